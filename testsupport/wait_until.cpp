@@ -5,7 +5,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
-namespace testsupport {
+namespace testsupport
+{
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {

@@ -3,7 +3,8 @@
 
 #include <functional>
 
-namespace testsupport {
+namespace testsupport
+{
 
 /// Processes events until the condition holds or the deadline (milliseconds) passes.
 /// Returns whether the condition held. Tests use this instead of sleeping.

@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/automation/serialization.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+namespace platform::automation {
+
+HandleCodec::~HandleCodec() = default;
+
+namespace {
+
+constexpr quint8 kByRefFlag = 1;
+
+[[noreturn]] void malformed(const char* what)
+{
+    throw AutomationError::malformed(QString::fromUtf8(what));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+ValueWriter::ValueWriter(HandleCodec* codec) : m_codec(codec) {}
+
+void ValueWriter::writeU8(quint8 v) { m_bytes.append(char(v)); }
+
+void ValueWriter::writeU16(quint16 v)
+{
+    const quint16 le = qToLittleEndian(v);
+    m_bytes.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+
+void ValueWriter::writeU32(quint32 v)
+{
+    const quint32 le = qToLittleEndian(v);
+    m_bytes.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+
+void ValueWriter::writeI32(qint32 v) { writeU32(quint32(v)); }
+
+void ValueWriter::writeU64(quint64 v)
+{
+    const quint64 le = qToLittleEndian(v);
+    m_bytes.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+
+void ValueWriter::writeI64(qint64 v) { writeU64(quint64(v)); }
+
+void ValueWriter::writeF64(double v)
+{
+    quint64 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    writeU64(bits);
+}
+
+void ValueWriter::writeString(const QString& text)
+{
+    writeU32(quint32(text.size()));
+    for (QChar c : text)
+        writeU16(c.unicode());
+}
+
+void ValueWriter::writeVariant(const Variant& value) { writeVariant(value, 0); }
+
+void ValueWriter::writeVariant(const Variant& value, int depth)
+{
+    if (depth > ValueReader::MaxDepth)
+        throw AutomationError::malformed(QStringLiteral("zu tief verschachteltes Datenfeld"));
+    writeU16(value.varType());
+    if (value.isArray()) {
+        const SafeArray& a = value.asArray();
+        writeU8(quint8(a.dimensions()));
+        for (int d = 1; d <= a.dimensions(); ++d) {
+            writeI32(a.lowerBound(d));
+            writeU32(quint32(a.bound(d).count));
+        }
+        for (const Variant& element : a)
+            writeVariant(element, depth + 1);
+        return;
+    }
+    switch (value.type()) {
+    case VarType::Empty:
+    case VarType::Null: return;
+    case VarType::Integer: writeU16(quint16(value.asInteger())); return;
+    case VarType::Long: writeI32(value.asLong()); return;
+    case VarType::Single: {
+        const float f = value.asSingle();
+        quint32 bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        writeU32(bits);
+        return;
+    }
+    case VarType::Double: writeF64(value.asDouble()); return;
+    case VarType::Currency: writeI64(value.asCurrencyRaw()); return;
+    case VarType::Date: writeF64(value.asDate()); return;
+    case VarType::String: writeString(value.asString()); return;
+    case VarType::Error: writeI32(value.asErrorNumber()); return;
+    case VarType::Boolean: writeU8(value.asBoolean() ? 1 : 0); return;
+    case VarType::Byte: writeU8(value.asByte()); return;
+    case VarType::LongLong: writeI64(value.asLongLong()); return;
+    case VarType::Object:
+    case VarType::Unknown: {
+        const ObjectRef& object = value.asObject();
+        if (!object) {
+            writeU64(0);
+            return;
+        }
+        if (!m_codec)
+            throw AutomationError::malformed(QStringLiteral("Objektverweise können hier nicht übertragen werden"));
+        writeU64(m_codec->encodeObject(object));
+        return;
+    }
+    default: throw AutomationError::malformed(QStringLiteral("unbekannter Typ ") + QString::number(value.varType()));
+    }
+}
+
+void ValueWriter::writeArgs(const Args& args)
+{
+    writeU32(quint32(args.positional.size()));
+    for (size_t i = 0; i < args.positional.size(); ++i) {
+        writeU8(args.isByRef(i) ? kByRefFlag : 0);
+        writeVariant(args.positional[i]);
+    }
+    writeU32(quint32(args.named.size()));
+    for (const NamedArgument& n : args.named) {
+        writeString(n.name);
+        writeU8(n.byRef ? kByRefFlag : 0);
+        writeVariant(n.value);
+    }
+    writeVariant(args.result);
+}
+
+void ValueWriter::writeError(const AutomationError& error)
+{
+    writeI32(error.number());
+    writeString(error.source());
+    writeString(error.description());
+}
+
+// ---------------------------------------------------------------------------------------------
+ValueReader::ValueReader(const char* data, qsizetype size, HandleCodec* codec)
+    : m_data(data)
+    , m_size(size)
+    , m_codec(codec)
+{
+}
+
+ValueReader::ValueReader(const QByteArray& data, HandleCodec* codec)
+    : ValueReader(data.constData(), data.size(), codec)
+{
+}
+
+const char* ValueReader::take(qsizetype n)
+{
+    if (n < 0 || n > m_size - m_pos)
+        malformed("Daten enden zu früh");
+    const char* p = m_data + m_pos;
+    m_pos += n;
+    return p;
+}
+
+quint8 ValueReader::readU8() { return quint8(*take(1)); }
+quint16 ValueReader::readU16() { return qFromLittleEndian<quint16>(take(2)); }
+quint32 ValueReader::readU32() { return qFromLittleEndian<quint32>(take(4)); }
+qint32 ValueReader::readI32() { return qint32(readU32()); }
+quint64 ValueReader::readU64() { return qFromLittleEndian<quint64>(take(8)); }
+qint64 ValueReader::readI64() { return qint64(readU64()); }
+
+double ValueReader::readF64()
+{
+    const quint64 bits = readU64();
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+QString ValueReader::readString()
+{
+    const quint32 length = readU32();
+    if (qint64(length) * 2 > remaining())
+        malformed("Textlänge größer als die Daten");
+    const char* p = take(qsizetype(length) * 2);
+    QString text(qsizetype(length), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (quint32 i = 0; i < length; ++i)
+        out[i] = QChar(qFromLittleEndian<quint16>(p + 2 * i));
+    return text;
+}
+
+Variant ValueReader::readVariant() { return readVariant(0); }
+
+Variant ValueReader::readVariant(int depth)
+{
+    if (depth > MaxDepth)
+        malformed("zu tief verschachteltes Datenfeld");
+    const quint16 code = readU16();
+    const bool isArray = code & ArrayFlag;
+    const quint16 base = code & ~ArrayFlag;
+    if ((code & ~(ArrayFlag | 0x00FF)) != 0 || !isKnownVarType(base))
+        malformed("unbekannter Typ");
+    const VarType type = VarType(base);
+    if (isArray) {
+        if (type == VarType::Empty || type == VarType::Null)
+            malformed("unzulässiger Elementtyp");
+        const quint8 dims = readU8();
+        if (dims > 2)
+            malformed("mehr als zwei Dimensionen");
+        qint32 lower[2] = {0, 0};
+        quint32 count[2] = {0, 0};
+        for (int d = 0; d < dims; ++d) {
+            lower[d] = readI32();
+            count[d] = readU32();
+            if (count[d] > 0x7FFFFFFFu || qint64(lower[d]) + qint64(count[d]) - 1 > 0x7FFFFFFF)
+                malformed("unzulässige Grenzen");
+        }
+        const quint64 total = dims == 0 ? 0 : dims == 1 ? quint64(count[0]) : quint64(count[0]) * count[1];
+        // Every element takes at least its two type bytes: refuse counts the input cannot hold.
+        if (total * 2 > quint64(remaining()))
+            malformed("Elementanzahl größer als die Daten");
+        SafeArray a = dims == 0 ? SafeArray(type)
+            : dims == 1 ? SafeArray(lower[0], qint32(qint64(lower[0]) + count[0] - 1), type)
+                        : SafeArray(lower[0], qint32(qint64(lower[0]) + count[0] - 1), lower[1],
+                                    qint32(qint64(lower[1]) + count[1] - 1), type);
+        for (quint64 i = 0; i < total; ++i) {
+            Variant element = readVariant(depth + 1);
+            if (type != VarType::Variant && (element.isArray() || element.type() != type))
+                malformed("Element passt nicht zum Elementtyp");
+            a.flatAt(qsizetype(i)) = std::move(element);
+        }
+        return Variant(std::move(a));
+    }
+    switch (type) {
+    case VarType::Empty: return Variant();
+    case VarType::Null: return Variant::null();
+    case VarType::Integer: return Variant(qint16(readU16()));
+    case VarType::Long: return Variant(int(readI32()));
+    case VarType::Single: {
+        const quint32 bits = readU32();
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        return Variant(f);
+    }
+    case VarType::Double: return Variant(readF64());
+    case VarType::Currency: return Variant::currencyRaw(readI64());
+    case VarType::Date: return Variant::date(readF64());
+    case VarType::String: return Variant(readString());
+    case VarType::Error: return Variant::error(readI32());
+    case VarType::Boolean: {
+        const quint8 b = readU8();
+        if (b > 1)
+            malformed("unzulässiger Wahrheitswert");
+        return Variant(b == 1);
+    }
+    case VarType::Byte: return Variant::byte(readU8());
+    case VarType::LongLong: return Variant::longLong(readI64());
+    case VarType::Object:
+    case VarType::Unknown: {
+        const quint64 handle = readU64();
+        ObjectRef object;
+        if (handle != 0) {
+            if (!m_codec)
+                malformed("Objektverweis ohne Verbindung");
+            object = m_codec->decodeObject(handle);
+        }
+        return type == VarType::Unknown ? Variant::unknown(object) : Variant(object);
+    }
+    default: malformed("unbekannter Typ");
+    }
+}
+
+Args ValueReader::readArgs()
+{
+    Args args;
+    const quint32 count = readU32();
+    if (quint64(count) * 3 > quint64(remaining()))
+        malformed("Argumentanzahl größer als die Daten");
+    args.positional.reserve(count);
+    bool anyByRef = false;
+    std::vector<bool> byRef;
+    byRef.reserve(count);
+    for (quint32 i = 0; i < count; ++i) {
+        const quint8 flags = readU8();
+        if (flags & ~kByRefFlag)
+            malformed("unbekannte Argumentkennzeichen");
+        byRef.push_back(flags & kByRefFlag);
+        anyByRef |= bool(flags & kByRefFlag);
+        args.positional.push_back(readVariant());
+    }
+    if (anyByRef)
+        args.byRef = std::move(byRef);
+    const quint32 namedCount = readU32();
+    if (quint64(namedCount) * 7 > quint64(remaining()))
+        malformed("Argumentanzahl größer als die Daten");
+    for (quint32 i = 0; i < namedCount; ++i) {
+        NamedArgument n;
+        n.name = readString();
+        const quint8 flags = readU8();
+        if (flags & ~kByRefFlag)
+            malformed("unbekannte Argumentkennzeichen");
+        n.byRef = flags & kByRefFlag;
+        n.value = readVariant();
+        args.named.push_back(std::move(n));
+    }
+    args.result = readVariant();
+    return args;
+}
+
+AutomationError ValueReader::readError()
+{
+    const qint32 number = readI32();
+    QString source = readString();
+    QString description = readString();
+    return AutomationError(number, std::move(description), std::move(source));
+}
+
+void ValueReader::expectEnd() const
+{
+    if (!atEnd())
+        malformed("überzählige Daten");
+}
+
+QByteArray serialize(const Variant& value, HandleCodec* codec)
+{
+    ValueWriter writer(codec);
+    writer.writeVariant(value);
+    return writer.take();
+}
+
+Variant deserialize(const QByteArray& bytes, HandleCodec* codec)
+{
+    ValueReader reader(bytes, codec);
+    Variant value = reader.readVariant();
+    reader.expectEnd();
+    return value;
+}
+
+} // namespace platform::automation

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/automation/automation_error.h"
+#include "platform/automation/automation_export.h"
+#include "platform/automation/object.h"
+
+#include <QByteArray>
+
+namespace platform::automation {
+
+/// Turns object references into opaque handles and back; the inter-process layer supplies one
+/// per connection. Handle 0 is reserved for Nothing.
+class TESSARO_AUTOMATION_EXPORT HandleCodec
+{
+public:
+    virtual ~HandleCodec();
+    virtual quint64 encodeObject(const ObjectRef& object) = 0;
+    /// The object for a handle; raises an AutomationError for a handle it does not know.
+    virtual ObjectRef decodeObject(quint64 handle) = 0;
+};
+
+/// Writes values in the little-endian wire form: every value with its exact subtype, arrays with
+/// element type and bounds, Missing inside arrays, object handles, argument lists with their
+/// by-reference marks, and errors with number, source and description.
+class TESSARO_AUTOMATION_EXPORT ValueWriter
+{
+public:
+    explicit ValueWriter(HandleCodec* codec = nullptr);
+
+    void writeVariant(const Variant& value);
+    void writeArgs(const Args& args);
+    void writeError(const AutomationError& error);
+    void writeString(const QString& text);
+    void writeU8(quint8 v);
+    void writeU16(quint16 v);
+    void writeU32(quint32 v);
+    void writeI32(qint32 v);
+    void writeU64(quint64 v);
+    void writeI64(qint64 v);
+    void writeF64(double v);
+
+    const QByteArray& bytes() const { return m_bytes; }
+    QByteArray take() { return std::move(m_bytes); }
+
+private:
+    void writeVariant(const Variant& value, int depth);
+    QByteArray m_bytes;
+    HandleCodec* m_codec;
+};
+
+/// Reads what ValueWriter wrote. Malformed or truncated input raises AutomationError::malformed;
+/// nothing is allocated beyond what the input can hold, and nesting is limited.
+class TESSARO_AUTOMATION_EXPORT ValueReader
+{
+public:
+    ValueReader(const char* data, qsizetype size, HandleCodec* codec = nullptr);
+    explicit ValueReader(const QByteArray& data, HandleCodec* codec = nullptr);
+
+    Variant readVariant();
+    Args readArgs();
+    AutomationError readError();
+    QString readString();
+    quint8 readU8();
+    quint16 readU16();
+    quint32 readU32();
+    qint32 readI32();
+    quint64 readU64();
+    qint64 readI64();
+    double readF64();
+
+    bool atEnd() const { return m_pos == m_size; }
+    qsizetype remaining() const { return m_size - m_pos; }
+    /// Raises the malformed error when bytes are left over.
+    void expectEnd() const;
+
+    /// Deepest nesting of arrays inside arrays that a reader accepts.
+    static constexpr int MaxDepth = 32;
+
+private:
+    Variant readVariant(int depth);
+    const char* take(qsizetype n);
+    const char* m_data;
+    qsizetype m_size;
+    qsizetype m_pos = 0;
+    HandleCodec* m_codec;
+};
+
+/// One value to bytes and back, without object handles.
+TESSARO_AUTOMATION_EXPORT QByteArray serialize(const Variant& value, HandleCodec* codec = nullptr);
+TESSARO_AUTOMATION_EXPORT Variant deserialize(const QByteArray& bytes, HandleCodec* codec = nullptr);
+
+} // namespace platform::automation

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/automation/serialization.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+
+using namespace platform::automation;
+
+namespace {
+
+class Probe : public Object
+{
+public:
+    QString typeName() const override { return QStringLiteral("Probe"); }
+    void invoke(const QString&, InvokeKind, Args&) override {}
+};
+
+/// Hands out increasing handles, as a connection does.
+class TableCodec : public HandleCodec
+{
+public:
+    quint64 encodeObject(const ObjectRef& object) override
+    {
+        for (const auto& [handle, o] : objects)
+            if (o == object)
+                return handle;
+        objects[++next] = object;
+        return next;
+    }
+    ObjectRef decodeObject(quint64 handle) override
+    {
+        auto it = objects.find(handle);
+        if (it == objects.end())
+            throw AutomationError::malformed(QStringLiteral("unbekannter Verweis"));
+        return it->second;
+    }
+    std::map<quint64, ObjectRef> objects;
+    quint64 next = 0;
+};
+
+Variant nested()
+{
+    SafeArray grid(1, 2, -2, -1);
+    grid(1, -2) = Variant("a");
+    grid(2, -1) = Variant::missing();
+    grid(1, -1) = Variant(SafeArray::of({Variant::null(), Variant(true)}));
+    return Variant(grid);
+}
+
+class RoundTrip : public ::testing::TestWithParam<Variant> {};
+
+TEST_P(RoundTrip, KeepsSubtypeValueAndShape)
+{
+    TableCodec codec;
+    const Variant& value = GetParam();
+    const QByteArray bytes = serialize(value, &codec);
+    const Variant back = deserialize(bytes, &codec);
+    EXPECT_EQ(back, value);
+    EXPECT_EQ(back.varType(), value.varType());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AlleFormen, RoundTrip,
+    ::testing::Values(Variant(), Variant::null(), Variant(qint16(-32768)), Variant(std::numeric_limits<int>::min()),
+                      Variant(-0.0f), Variant(std::nan("")), Variant(1e308), Variant::currencyRaw(-922337203685477580LL),
+                      Variant::date(-1.25), Variant(QStringLiteral("Grüße ß € \u0081 \U0001F600")), Variant(QString()),
+                      Variant::error(-90000), Variant::missing(), Variant(false), Variant(true), Variant::byte(255),
+                      Variant::longLong(std::numeric_limits<qint64>::min()), Variant::nothing(),
+                      Variant::unknown(nullptr), Variant(SafeArray()), Variant(SafeArray(VarType::String)),
+                      Variant(SafeArray(0, -1, VarType::Long)), Variant(SafeArray::of({Variant::missing(), 1}, -2)),
+                      Variant(SafeArray(1, 2, VarType::Date)), nested()));
+
+TEST(Serialization, ObjectsTravelAsHandles)
+{
+    TableCodec codec;
+    auto probe = std::make_shared<Probe>();
+    const Variant value(SafeArray::of({Variant(ObjectRef(probe)), Variant(ObjectRef(probe))}));
+    const Variant back = deserialize(serialize(value, &codec), &codec);
+    EXPECT_EQ(codec.objects.size(), 1u);
+    EXPECT_EQ(back.asArray().at(0).asObject(), probe);
+    EXPECT_THROW(serialize(Variant(ObjectRef(probe))), AutomationError); // no codec, no handles
+}
+
+TEST(Serialization, ArgumentsKeepByRefMarksNamesAndMissing)
+{
+    Args args{Variant(1), Variant::missing(), Variant("x")};
+    args.markByRef(2);
+    args.name(QStringLiteral("Öffnen"), Variant(true), true);
+    args.result = Variant(3.5);
+    ValueWriter writer;
+    writer.writeArgs(args);
+    ValueReader reader(writer.bytes());
+    const Args back = reader.readArgs();
+    reader.expectEnd();
+    ASSERT_EQ(back.positional.size(), 3u);
+    EXPECT_TRUE(back.positional[1].isMissing());
+    EXPECT_FALSE(back.isByRef(0));
+    EXPECT_TRUE(back.isByRef(2));
+    ASSERT_EQ(back.named.size(), 1u);
+    EXPECT_EQ(back.named[0].name, QStringLiteral("Öffnen"));
+    EXPECT_TRUE(back.named[0].byRef);
+    EXPECT_EQ(back.result, Variant(3.5));
+}
+
+TEST(Serialization, ErrorsKeepNumberSourceAndDescription)
+{
+    ValueWriter writer;
+    writer.writeError(AutomationError(-90002, QStringLiteral("Kennwort falsch"), QStringLiteral("Session")));
+    ValueReader reader(writer.bytes());
+    const AutomationError e = reader.readError();
+    EXPECT_EQ(e.number(), -90002);
+    EXPECT_EQ(e.source(), QStringLiteral("Session"));
+    EXPECT_EQ(e.description(), QStringLiteral("Kennwort falsch"));
+}
+
+class Malformed : public ::testing::TestWithParam<QByteArray> {};
+
+TEST_P(Malformed, IsAClearErrorNotACrash)
+{
+    try {
+        (void)deserialize(GetParam());
+        FAIL() << "accepted malformed input";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(e.description().startsWith(QStringLiteral("Ungültige Daten bei der Übertragung: ")));
+    }
+}
+
+QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Eingaben, Malformed,
+    ::testing::Values(QByteArray(), hex("03"), hex("030000"), hex("0e00"), hex("0800ffffffff"),
+                      hex("0b0002"), hex("0920" "01" "00000000" "ffffff7f"), // huge object array
+                      hex("0c20" "03"),                                      // three dimensions
+                      hex("0820" "01" "00000000" "01000000" "0300"),         // Long inside a String array
+                      hex("0900" "0100000000000000"),                       // handle without codec
+                      hex("0000" "00")));                                    // trailing byte
+
+TEST(Serialization, DeepNestingIsRefused)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 100; ++i)
+        bytes += hex("0c20" "01" "00000000" "01000000");
+    bytes += hex("0000");
+    EXPECT_THROW(deserialize(bytes), AutomationError);
+}
+
+} // namespace
