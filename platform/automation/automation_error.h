@@ -7,7 +7,8 @@
 
 #include <exception>
 
-namespace platform::automation {
+namespace platform::automation
+{
 
 /// The one error type across layers and processes: number, source and description, raised as a
 /// C++ exception. It crosses process boundaries unchanged.
@@ -38,7 +39,8 @@ private:
 };
 
 /// Run-time error numbers the layers raise.
-namespace RuntimeError {
+namespace RuntimeError
+{
 constexpr qint32 InvalidCall = 5;
 constexpr qint32 Overflow = 6;
 constexpr qint32 SubscriptOutOfRange = 9;

@@ -6,7 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace platform::automation {
+namespace platform::automation
+{
 
 /// Texts that carry bytes (digests, files read whole, fetched modules) are the Windows-1252
 /// decoding of the bytes, one character per byte. The five bytes Windows-1252 leaves unassigned

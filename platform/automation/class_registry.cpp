@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
-namespace platform::automation {
+namespace platform::automation
+{
 
-namespace {
+namespace
+{
 QString classKey(const QString& name)
 {
     return name.trimmed().toCaseFolded();
@@ -38,16 +40,18 @@ void ClassRegistry::registerPrefix(const QString& prefix, Resolver resolver)
     const QString key = classKey(prefix);
     unregisterPrefix(prefix);
     m_prefixes.emplace_back(key, std::move(resolver));
-    std::stable_sort(m_prefixes.begin(), m_prefixes.end(),
-                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    std::stable_sort(m_prefixes.begin(), m_prefixes.end(), [](const auto& a, const auto& b) {
+        return a.first.size() > b.first.size();
+    });
 }
 
 void ClassRegistry::unregisterPrefix(const QString& prefix)
 {
     std::lock_guard lock(m_mutex);
     const QString key = classKey(prefix);
-    m_prefixes.erase(std::remove_if(m_prefixes.begin(), m_prefixes.end(), [&](const auto& p) { return p.first == key; }),
-                     m_prefixes.end());
+    m_prefixes.erase(
+        std::remove_if(m_prefixes.begin(), m_prefixes.end(), [&](const auto& p) { return p.first == key; }),
+        m_prefixes.end());
 }
 
 bool ClassRegistry::isRegistered(const QString& className) const

@@ -11,7 +11,8 @@
 #include <mutex>
 #include <vector>
 
-namespace platform::automation {
+namespace platform::automation
+{
 
 /// Creates component objects by class name ("kalVORITesServer.Nachricht"). Names compare
 /// without case. Exact registrations come first; then prefix resolvers, longest prefix first,

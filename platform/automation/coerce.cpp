@@ -8,9 +8,11 @@
 #include <limits>
 #include <optional>
 
-namespace platform::automation {
+namespace platform::automation
+{
 
-namespace {
+namespace
+{
 
 [[noreturn]] void fail(qint32 number)
 {
@@ -68,8 +70,15 @@ std::optional<double> parseInvariantDate(const QString& text)
 {
     const QString t = text.trimmed();
     static const char* const formats[] = {
-        "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd", "yyyy-MM-ddTHH:mm:ss",
-        "M/d/yyyy H:mm:ss", "M/d/yyyy H:mm", "M/d/yyyy", "H:mm:ss", "H:mm",
+        "yyyy-MM-dd HH:mm:ss",
+        "yyyy-MM-dd HH:mm",
+        "yyyy-MM-dd",
+        "yyyy-MM-ddTHH:mm:ss",
+        "M/d/yyyy H:mm:ss",
+        "M/d/yyyy H:mm",
+        "M/d/yyyy",
+        "H:mm:ss",
+        "H:mm",
     };
     for (const char* format : formats) {
         const QString f = QString::fromLatin1(format);
@@ -90,17 +99,28 @@ std::optional<double> parseInvariantDate(const QString& text)
 double numericValue(const Variant& v)
 {
     switch (v.type()) {
-    case VarType::Empty: return 0.0;
-    case VarType::Null: fail(RuntimeError::InvalidUseOfNull);
-    case VarType::Integer: return v.asInteger();
-    case VarType::Long: return v.asLong();
-    case VarType::Single: return v.asSingle();
-    case VarType::Double: return v.asDouble();
-    case VarType::Currency: return double(v.asCurrencyRaw()) / 10000.0;
-    case VarType::Date: return v.asDate();
-    case VarType::Boolean: return v.asBoolean() ? -1.0 : 0.0;
-    case VarType::Byte: return v.asByte();
-    case VarType::LongLong: return double(v.asLongLong());
+    case VarType::Empty:
+        return 0.0;
+    case VarType::Null:
+        fail(RuntimeError::InvalidUseOfNull);
+    case VarType::Integer:
+        return v.asInteger();
+    case VarType::Long:
+        return v.asLong();
+    case VarType::Single:
+        return v.asSingle();
+    case VarType::Double:
+        return v.asDouble();
+    case VarType::Currency:
+        return double(v.asCurrencyRaw()) / 10000.0;
+    case VarType::Date:
+        return v.asDate();
+    case VarType::Boolean:
+        return v.asBoolean() ? -1.0 : 0.0;
+    case VarType::Byte:
+        return v.asByte();
+    case VarType::LongLong:
+        return double(v.asLongLong());
     case VarType::String: {
         if (auto n = parseInvariantNumber(v.asString()))
             return *n;
@@ -111,12 +131,12 @@ double numericValue(const Variant& v)
             return 0.0;
         fail(RuntimeError::TypeMismatch);
     }
-    default: fail(RuntimeError::TypeMismatch);
+    default:
+        fail(RuntimeError::TypeMismatch);
     }
 }
 
-template <typename T>
-T checkedInteger(double value)
+template <typename T> T checkedInteger(double value)
 {
     const double r = roundHalfEven(value);
     if (!(r >= double(std::numeric_limits<T>::min()) && r <= double(std::numeric_limits<T>::max())))
@@ -225,29 +245,36 @@ Variant coerce(const Variant& v, VarType target)
             return v;
         fail(RuntimeError::InvalidUseOfNull);
     }
-    if (v.isError() || v.isObject() || target == VarType::Error || target == VarType::Object ||
-        target == VarType::Unknown) {
+    if (v.isError() || v.isObject() || target == VarType::Error || target == VarType::Object
+        || target == VarType::Unknown) {
         if (v.isObject() && (target == VarType::Object || target == VarType::Unknown))
             return target == VarType::Unknown ? Variant::unknown(v.asObject()) : Variant(v.asObject());
         fail(RuntimeError::TypeMismatch);
     }
     switch (target) {
-    case VarType::Empty: return Variant();
-    case VarType::Null: return Variant::null();
-    case VarType::Integer: return Variant(checkedInteger<qint16>(numericValue(v)));
-    case VarType::Long: return Variant(int(checkedInteger<qint32>(numericValue(v))));
-    case VarType::Byte: return Variant::byte(checkedInteger<quint8>(numericValue(v)));
-    case VarType::LongLong: return Variant::longLong(integerValue64(v));
+    case VarType::Empty:
+        return Variant();
+    case VarType::Null:
+        return Variant::null();
+    case VarType::Integer:
+        return Variant(checkedInteger<qint16>(numericValue(v)));
+    case VarType::Long:
+        return Variant(int(checkedInteger<qint32>(numericValue(v))));
+    case VarType::Byte:
+        return Variant::byte(checkedInteger<quint8>(numericValue(v)));
+    case VarType::LongLong:
+        return Variant::longLong(integerValue64(v));
     case VarType::Single: {
         const double d = numericValue(v);
         if (std::fabs(d) > double(std::numeric_limits<float>::max()))
             fail(RuntimeError::Overflow);
         return Variant(float(d));
     }
-    case VarType::Double: return Variant(numericValue(v));
+    case VarType::Double:
+        return Variant(numericValue(v));
     case VarType::Currency: {
-        if (v.type() == VarType::LongLong || v.type() == VarType::Long || v.type() == VarType::Integer ||
-            v.type() == VarType::Byte) {
+        if (v.type() == VarType::LongLong || v.type() == VarType::Long || v.type() == VarType::Integer
+            || v.type() == VarType::Byte) {
             const qint64 n = v.type() == VarType::LongLong ? v.asLongLong() : qint64(numericValue(v));
             if (n > std::numeric_limits<qint64>::max() / 10000 || n < std::numeric_limits<qint64>::min() / 10000)
                 fail(RuntimeError::Overflow);
@@ -283,27 +310,54 @@ Variant coerce(const Variant& v, VarType target)
     }
     case VarType::String: {
         switch (v.type()) {
-        case VarType::Empty: return Variant(QString());
-        case VarType::Integer: return Variant(QString::number(v.asInteger()));
-        case VarType::Long: return Variant(QString::number(v.asLong()));
-        case VarType::Byte: return Variant(QString::number(v.asByte()));
-        case VarType::LongLong: return Variant(QString::number(v.asLongLong()));
-        case VarType::Single: return Variant(formatInvariantNumber(v.asSingle(), 7));
-        case VarType::Double: return Variant(formatInvariantNumber(v.asDouble(), 15));
-        case VarType::Currency: return Variant(currencyText(v.asCurrencyRaw()));
-        case VarType::Date: return Variant(dateText(v.asDate()));
-        case VarType::Boolean: return Variant(v.asBoolean() ? QStringLiteral("True") : QStringLiteral("False"));
-        default: fail(RuntimeError::TypeMismatch);
+        case VarType::Empty:
+            return Variant(QString());
+        case VarType::Integer:
+            return Variant(QString::number(v.asInteger()));
+        case VarType::Long:
+            return Variant(QString::number(v.asLong()));
+        case VarType::Byte:
+            return Variant(QString::number(v.asByte()));
+        case VarType::LongLong:
+            return Variant(QString::number(v.asLongLong()));
+        case VarType::Single:
+            return Variant(formatInvariantNumber(v.asSingle(), 7));
+        case VarType::Double:
+            return Variant(formatInvariantNumber(v.asDouble(), 15));
+        case VarType::Currency:
+            return Variant(currencyText(v.asCurrencyRaw()));
+        case VarType::Date:
+            return Variant(dateText(v.asDate()));
+        case VarType::Boolean:
+            return Variant(v.asBoolean() ? QStringLiteral("True") : QStringLiteral("False"));
+        default:
+            fail(RuntimeError::TypeMismatch);
         }
     }
-    default: fail(RuntimeError::TypeMismatch);
+    default:
+        fail(RuntimeError::TypeMismatch);
     }
 }
 
-qint32 toLong(const Variant& value) { return coerce(value, VarType::Long).asLong(); }
-qint64 toLongLong(const Variant& value) { return coerce(value, VarType::LongLong).asLongLong(); }
-double toDouble(const Variant& value) { return coerce(value, VarType::Double).asDouble(); }
-bool toBoolean(const Variant& value) { return coerce(value, VarType::Boolean).asBoolean(); }
-QString toText(const Variant& value) { return coerce(value, VarType::String).asString(); }
+qint32 toLong(const Variant& value)
+{
+    return coerce(value, VarType::Long).asLong();
+}
+qint64 toLongLong(const Variant& value)
+{
+    return coerce(value, VarType::LongLong).asLongLong();
+}
+double toDouble(const Variant& value)
+{
+    return coerce(value, VarType::Double).asDouble();
+}
+bool toBoolean(const Variant& value)
+{
+    return coerce(value, VarType::Boolean).asBoolean();
+}
+QString toText(const Variant& value)
+{
+    return coerce(value, VarType::String).asString();
+}
 
 } // namespace platform::automation

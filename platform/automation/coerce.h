@@ -4,7 +4,8 @@
 #include "platform/automation/automation_export.h"
 #include "platform/automation/variant.h"
 
-namespace platform::automation {
+namespace platform::automation
+{
 
 /// Converts a value to another subtype under the invariant locale, as the platform's
 /// VariantChangeType does with locale 127: Empty gives 0, "" or False; Null raises 94; numbers

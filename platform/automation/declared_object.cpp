@@ -3,7 +3,8 @@
 
 #include "platform/automation/automation_error.h"
 
-namespace platform::automation {
+namespace platform::automation
+{
 
 Param Param::opt(const char* utf8Name)
 {

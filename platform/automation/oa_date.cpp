@@ -3,9 +3,11 @@
 
 #include <cmath>
 
-namespace platform::automation {
+namespace platform::automation
+{
 
-namespace {
+namespace
+{
 const QDate kEpoch(1899, 12, 30);
 constexpr qint64 kMsPerDay = 86400000;
 } // namespace

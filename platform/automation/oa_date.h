@@ -5,7 +5,8 @@
 
 #include <QDateTime>
 
-namespace platform::automation {
+namespace platform::automation
+{
 
 /// The automation date: days since 30 Dec 1899 00:00, the time of day as the fraction. Before
 /// that day the integer part counts back while the fraction still runs forward

@@ -3,7 +3,8 @@
 
 #include "platform/automation/automation_error.h"
 
-namespace platform::automation {
+namespace platform::automation
+{
 
 Object::~Object() = default;
 
@@ -17,7 +18,7 @@ void Args::markByRef(size_t index)
 
 Args& Args::name(const QString& argumentName, const Variant& value, bool byReference)
 {
-    named.push_back(NamedArgument{argumentName, value, byReference});
+    named.push_back(NamedArgument {argumentName, value, byReference});
     return *this;
 }
 

@@ -9,14 +9,16 @@
 #include <memory>
 #include <vector>
 
-namespace platform::automation {
+namespace platform::automation
+{
 
 /// How a member is called: as a method, or as a property that is read, assigned a value (Let)
 /// or assigned an object reference (Set).
 enum class InvokeKind : quint8 { Method = 1, PropertyGet = 2, PropertyLet = 4, PropertySet = 8 };
 
 /// A named argument of a late-bound call.
-struct NamedArgument {
+struct NamedArgument
+{
     QString name;
     Variant value;
     bool byRef = false;
@@ -27,15 +29,20 @@ struct NamedArgument {
 /// Positional slots come in the caller's order; a left-out argument is Missing. A slot marked by
 /// reference is written back after the call. For PropertyLet and PropertySet the assigned value
 /// is the last positional slot, after the property's own arguments (`Item(key) = value`).
-struct TESSARO_AUTOMATION_EXPORT Args {
+struct TESSARO_AUTOMATION_EXPORT Args
+{
     std::vector<Variant> positional;
     std::vector<bool> byRef; ///< same length as positional, or empty for "all by value"
     std::vector<NamedArgument> named;
     Variant result;
 
     Args() = default;
-    Args(std::initializer_list<Variant> values) : positional(values) {}
-    explicit Args(std::vector<Variant> values) : positional(std::move(values)) {}
+    Args(std::initializer_list<Variant> values)
+        : positional(values)
+    { }
+    explicit Args(std::vector<Variant> values)
+        : positional(std::move(values))
+    { }
 
     bool isByRef(size_t index) const { return index < byRef.size() && byRef[index]; }
     /// Marks positional slot `index` as passed by reference.
@@ -61,17 +68,16 @@ public:
 TESSARO_AUTOMATION_EXPORT QString memberKey(const QString& name);
 
 /// Convenience calls on an object reference; Nothing raises error 91.
-TESSARO_AUTOMATION_EXPORT Variant callMethod(const ObjectRef& object, const QString& member,
-                                             std::vector<Variant> arguments = {});
-TESSARO_AUTOMATION_EXPORT Variant getProperty(const ObjectRef& object, const QString& member,
-                                              std::vector<Variant> arguments = {});
-TESSARO_AUTOMATION_EXPORT void letProperty(const ObjectRef& object, const QString& member, const Variant& value,
-                                           std::vector<Variant> arguments = {});
-TESSARO_AUTOMATION_EXPORT void setProperty(const ObjectRef& object, const QString& member, const Variant& value,
-                                           std::vector<Variant> arguments = {});
+TESSARO_AUTOMATION_EXPORT Variant callMethod(
+    const ObjectRef& object, const QString& member, std::vector<Variant> arguments = {});
+TESSARO_AUTOMATION_EXPORT Variant getProperty(
+    const ObjectRef& object, const QString& member, std::vector<Variant> arguments = {});
+TESSARO_AUTOMATION_EXPORT void letProperty(
+    const ObjectRef& object, const QString& member, const Variant& value, std::vector<Variant> arguments = {});
+TESSARO_AUTOMATION_EXPORT void setProperty(
+    const ObjectRef& object, const QString& member, const Variant& value, std::vector<Variant> arguments = {});
 /// The call with full control over the arguments; answers args.result.
-TESSARO_AUTOMATION_EXPORT Variant invoke(const ObjectRef& object, const QString& member, InvokeKind kind,
-                                         Args& args);
+TESSARO_AUTOMATION_EXPORT Variant invoke(const ObjectRef& object, const QString& member, InvokeKind kind, Args& args);
 
 /// The object a value refers to; error 91 for Nothing and 424 for a value that is no object.
 TESSARO_AUTOMATION_EXPORT const ObjectRef& objectOf(const Variant& value);

@@ -5,15 +5,18 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/variant.h"
 
-namespace platform::automation {
+namespace platform::automation
+{
 
-struct SafeArray::Data {
+struct SafeArray::Data
+{
     VarType elementType = VarType::Variant;
     std::vector<Bound> bounds; // empty: no dimensions
     std::vector<Variant> elements;
 };
 
-namespace {
+namespace
+{
 
 [[noreturn]] void outOfRange()
 {
@@ -23,20 +26,34 @@ namespace {
 Variant zeroValue(VarType type)
 {
     switch (type) {
-    case VarType::Integer: return Variant(qint16(0));
-    case VarType::Long: return Variant(0);
-    case VarType::Single: return Variant(0.0f);
-    case VarType::Double: return Variant(0.0);
-    case VarType::Currency: return Variant::currencyRaw(0);
-    case VarType::Date: return Variant::date(0.0);
-    case VarType::String: return Variant(QString());
-    case VarType::Object: return Variant::nothing();
-    case VarType::Unknown: return Variant::unknown(nullptr);
-    case VarType::Error: return Variant::error(0);
-    case VarType::Boolean: return Variant(false);
-    case VarType::Byte: return Variant::byte(0);
-    case VarType::LongLong: return Variant::longLong(0);
-    default: return Variant();
+    case VarType::Integer:
+        return Variant(qint16(0));
+    case VarType::Long:
+        return Variant(0);
+    case VarType::Single:
+        return Variant(0.0f);
+    case VarType::Double:
+        return Variant(0.0);
+    case VarType::Currency:
+        return Variant::currencyRaw(0);
+    case VarType::Date:
+        return Variant::date(0.0);
+    case VarType::String:
+        return Variant(QString());
+    case VarType::Object:
+        return Variant::nothing();
+    case VarType::Unknown:
+        return Variant::unknown(nullptr);
+    case VarType::Error:
+        return Variant::error(0);
+    case VarType::Boolean:
+        return Variant(false);
+    case VarType::Byte:
+        return Variant::byte(0);
+    case VarType::LongLong:
+        return Variant::longLong(0);
+    default:
+        return Variant();
     }
 }
 
@@ -49,19 +66,23 @@ void checkCount(qint64 count)
 
 } // namespace
 
-SafeArray::SafeArray() : d(std::make_shared<Data>()) {}
+SafeArray::SafeArray()
+    : d(std::make_shared<Data>())
+{ }
 
-SafeArray::SafeArray(VarType elementType) : d(std::make_shared<Data>())
+SafeArray::SafeArray(VarType elementType)
+    : d(std::make_shared<Data>())
 {
     d->elementType = elementType;
 }
 
-SafeArray::SafeArray(qint32 lower, qint32 upper, VarType elementType) : d(std::make_shared<Data>())
+SafeArray::SafeArray(qint32 lower, qint32 upper, VarType elementType)
+    : d(std::make_shared<Data>())
 {
     const qint64 count = qint64(upper) - lower + 1;
     checkCount(count);
     d->elementType = elementType;
-    d->bounds = {Bound{lower, qint32(count)}};
+    d->bounds = {Bound {lower, qint32(count)}};
     d->elements.assign(size_t(count), zeroValue(elementType));
 }
 
@@ -74,14 +95,14 @@ SafeArray::SafeArray(qint32 lower1, qint32 upper1, qint32 lower2, qint32 upper2,
     checkCount(count2);
     checkCount(count1 * count2);
     d->elementType = elementType;
-    d->bounds = {Bound{lower1, qint32(count1)}, Bound{lower2, qint32(count2)}};
+    d->bounds = {Bound {lower1, qint32(count1)}, Bound {lower2, qint32(count2)}};
     d->elements.assign(size_t(count1 * count2), zeroValue(elementType));
 }
 
 SafeArray SafeArray::of(std::initializer_list<Variant> values, qint32 lower)
 {
     SafeArray a;
-    a.d->bounds = {Bound{lower, qint32(values.size())}};
+    a.d->bounds = {Bound {lower, qint32(values.size())}};
     a.d->elements.assign(values.begin(), values.end());
     return a;
 }
@@ -90,7 +111,7 @@ SafeArray SafeArray::of(const std::vector<Variant>& values, qint32 lower)
 {
     SafeArray a;
     checkCount(qint64(values.size()));
-    a.d->bounds = {Bound{lower, qint32(values.size())}};
+    a.d->bounds = {Bound {lower, qint32(values.size())}};
     a.d->elements = values;
     return a;
 }
@@ -109,9 +130,15 @@ void SafeArray::detach()
         d = std::make_shared<Data>(*d);
 }
 
-int SafeArray::dimensions() const { return d ? int(d->bounds.size()) : 0; }
+int SafeArray::dimensions() const
+{
+    return d ? int(d->bounds.size()) : 0;
+}
 
-VarType SafeArray::elementType() const { return d ? d->elementType : VarType::Variant; }
+VarType SafeArray::elementType() const
+{
+    return d ? d->elementType : VarType::Variant;
+}
 
 SafeArray::Bound SafeArray::bound(int dim) const
 {
@@ -120,10 +147,19 @@ SafeArray::Bound SafeArray::bound(int dim) const
     return d->bounds[size_t(dim - 1)];
 }
 
-qint32 SafeArray::lowerBound(int dim) const { return bound(dim).lower; }
-qint32 SafeArray::upperBound(int dim) const { return bound(dim).upper(); }
+qint32 SafeArray::lowerBound(int dim) const
+{
+    return bound(dim).lower;
+}
+qint32 SafeArray::upperBound(int dim) const
+{
+    return bound(dim).upper();
+}
 
-qsizetype SafeArray::size() const { return d ? qsizetype(d->elements.size()) : 0; }
+qsizetype SafeArray::size() const
+{
+    return d ? qsizetype(d->elements.size()) : 0;
+}
 
 qsizetype SafeArray::offset(qint32 index) const
 {
@@ -149,7 +185,10 @@ qsizetype SafeArray::offset(qint32 index1, qint32 index2) const
     return qsizetype(i + j * b1.count);
 }
 
-const Variant& SafeArray::at(qint32 index) const { return d->elements[size_t(offset(index))]; }
+const Variant& SafeArray::at(qint32 index) const
+{
+    return d->elements[size_t(offset(index))];
+}
 
 const Variant& SafeArray::at(qint32 index1, qint32 index2) const
 {
@@ -207,7 +246,7 @@ void SafeArray::append(const Variant& value)
 {
     if (dimensions() == 0) {
         detach();
-        d->bounds = {Bound{0, 0}};
+        d->bounds = {Bound {0, 0}};
     } else if (dimensions() != 1) {
         outOfRange();
     }
@@ -218,8 +257,14 @@ void SafeArray::append(const Variant& value)
     d->elements.push_back(stored);
 }
 
-const Variant* SafeArray::begin() const { return d->elements.data(); }
-const Variant* SafeArray::end() const { return d->elements.data() + d->elements.size(); }
+const Variant* SafeArray::begin() const
+{
+    return d->elements.data();
+}
+const Variant* SafeArray::end() const
+{
+    return d->elements.data() + d->elements.size();
+}
 
 const Variant& SafeArray::flatAt(qsizetype position) const
 {

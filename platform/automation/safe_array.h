@@ -8,7 +8,8 @@
 #include <memory>
 #include <vector>
 
-namespace platform::automation {
+namespace platform::automation
+{
 
 class Variant;
 
@@ -21,7 +22,8 @@ class Variant;
 class TESSARO_AUTOMATION_EXPORT SafeArray
 {
 public:
-    struct Bound {
+    struct Bound
+    {
         qint32 lower = 0;
         qint32 count = 0;
         qint32 upper() const { return lower + count - 1; }

@@ -5,11 +5,13 @@
 
 #include <cstring>
 
-namespace platform::automation {
+namespace platform::automation
+{
 
 HandleCodec::~HandleCodec() = default;
 
-namespace {
+namespace
+{
 
 constexpr quint8 kByRefFlag = 1;
 
@@ -21,9 +23,14 @@ constexpr quint8 kByRefFlag = 1;
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
-ValueWriter::ValueWriter(HandleCodec* codec) : m_codec(codec) {}
+ValueWriter::ValueWriter(HandleCodec* codec)
+    : m_codec(codec)
+{ }
 
-void ValueWriter::writeU8(quint8 v) { m_bytes.append(char(v)); }
+void ValueWriter::writeU8(quint8 v)
+{
+    m_bytes.append(char(v));
+}
 
 void ValueWriter::writeU16(quint16 v)
 {
@@ -37,7 +44,10 @@ void ValueWriter::writeU32(quint32 v)
     m_bytes.append(reinterpret_cast<const char*>(&le), sizeof le);
 }
 
-void ValueWriter::writeI32(qint32 v) { writeU32(quint32(v)); }
+void ValueWriter::writeI32(qint32 v)
+{
+    writeU32(quint32(v));
+}
 
 void ValueWriter::writeU64(quint64 v)
 {
@@ -45,7 +55,10 @@ void ValueWriter::writeU64(quint64 v)
     m_bytes.append(reinterpret_cast<const char*>(&le), sizeof le);
 }
 
-void ValueWriter::writeI64(qint64 v) { writeU64(quint64(v)); }
+void ValueWriter::writeI64(qint64 v)
+{
+    writeU64(quint64(v));
+}
 
 void ValueWriter::writeF64(double v)
 {
@@ -61,7 +74,10 @@ void ValueWriter::writeString(const QString& text)
         writeU16(c.unicode());
 }
 
-void ValueWriter::writeVariant(const Variant& value) { writeVariant(value, 0); }
+void ValueWriter::writeVariant(const Variant& value)
+{
+    writeVariant(value, 0);
+}
 
 void ValueWriter::writeVariant(const Variant& value, int depth)
 {
@@ -81,9 +97,14 @@ void ValueWriter::writeVariant(const Variant& value, int depth)
     }
     switch (value.type()) {
     case VarType::Empty:
-    case VarType::Null: return;
-    case VarType::Integer: writeU16(quint16(value.asInteger())); return;
-    case VarType::Long: writeI32(value.asLong()); return;
+    case VarType::Null:
+        return;
+    case VarType::Integer:
+        writeU16(quint16(value.asInteger()));
+        return;
+    case VarType::Long:
+        writeI32(value.asLong());
+        return;
     case VarType::Single: {
         const float f = value.asSingle();
         quint32 bits;
@@ -91,14 +112,30 @@ void ValueWriter::writeVariant(const Variant& value, int depth)
         writeU32(bits);
         return;
     }
-    case VarType::Double: writeF64(value.asDouble()); return;
-    case VarType::Currency: writeI64(value.asCurrencyRaw()); return;
-    case VarType::Date: writeF64(value.asDate()); return;
-    case VarType::String: writeString(value.asString()); return;
-    case VarType::Error: writeI32(value.asErrorNumber()); return;
-    case VarType::Boolean: writeU8(value.asBoolean() ? 1 : 0); return;
-    case VarType::Byte: writeU8(value.asByte()); return;
-    case VarType::LongLong: writeI64(value.asLongLong()); return;
+    case VarType::Double:
+        writeF64(value.asDouble());
+        return;
+    case VarType::Currency:
+        writeI64(value.asCurrencyRaw());
+        return;
+    case VarType::Date:
+        writeF64(value.asDate());
+        return;
+    case VarType::String:
+        writeString(value.asString());
+        return;
+    case VarType::Error:
+        writeI32(value.asErrorNumber());
+        return;
+    case VarType::Boolean:
+        writeU8(value.asBoolean() ? 1 : 0);
+        return;
+    case VarType::Byte:
+        writeU8(value.asByte());
+        return;
+    case VarType::LongLong:
+        writeI64(value.asLongLong());
+        return;
     case VarType::Object:
     case VarType::Unknown: {
         const ObjectRef& object = value.asObject();
@@ -111,7 +148,8 @@ void ValueWriter::writeVariant(const Variant& value, int depth)
         writeU64(m_codec->encodeObject(object));
         return;
     }
-    default: throw AutomationError::malformed(QStringLiteral("unbekannter Typ ") + QString::number(value.varType()));
+    default:
+        throw AutomationError::malformed(QStringLiteral("unbekannter Typ ") + QString::number(value.varType()));
     }
 }
 
@@ -143,13 +181,11 @@ ValueReader::ValueReader(const char* data, qsizetype size, HandleCodec* codec)
     : m_data(data)
     , m_size(size)
     , m_codec(codec)
-{
-}
+{ }
 
 ValueReader::ValueReader(const QByteArray& data, HandleCodec* codec)
     : ValueReader(data.constData(), data.size(), codec)
-{
-}
+{ }
 
 const char* ValueReader::take(qsizetype n)
 {
@@ -160,12 +196,30 @@ const char* ValueReader::take(qsizetype n)
     return p;
 }
 
-quint8 ValueReader::readU8() { return quint8(*take(1)); }
-quint16 ValueReader::readU16() { return qFromLittleEndian<quint16>(take(2)); }
-quint32 ValueReader::readU32() { return qFromLittleEndian<quint32>(take(4)); }
-qint32 ValueReader::readI32() { return qint32(readU32()); }
-quint64 ValueReader::readU64() { return qFromLittleEndian<quint64>(take(8)); }
-qint64 ValueReader::readI64() { return qint64(readU64()); }
+quint8 ValueReader::readU8()
+{
+    return quint8(*take(1));
+}
+quint16 ValueReader::readU16()
+{
+    return qFromLittleEndian<quint16>(take(2));
+}
+quint32 ValueReader::readU32()
+{
+    return qFromLittleEndian<quint32>(take(4));
+}
+qint32 ValueReader::readI32()
+{
+    return qint32(readU32());
+}
+quint64 ValueReader::readU64()
+{
+    return qFromLittleEndian<quint64>(take(8));
+}
+qint64 ValueReader::readI64()
+{
+    return qint64(readU64());
+}
 
 double ValueReader::readF64()
 {
@@ -188,7 +242,10 @@ QString ValueReader::readString()
     return text;
 }
 
-Variant ValueReader::readVariant() { return readVariant(0); }
+Variant ValueReader::readVariant()
+{
+    return readVariant(0);
+}
 
 Variant ValueReader::readVariant(int depth)
 {
@@ -219,9 +276,12 @@ Variant ValueReader::readVariant(int depth)
         if (total * 2 > quint64(remaining()))
             malformed("Elementanzahl größer als die Daten");
         SafeArray a = dims == 0 ? SafeArray(type)
-            : dims == 1 ? SafeArray(lower[0], qint32(qint64(lower[0]) + count[0] - 1), type)
-                        : SafeArray(lower[0], qint32(qint64(lower[0]) + count[0] - 1), lower[1],
-                                    qint32(qint64(lower[1]) + count[1] - 1), type);
+            : dims == 1         ? SafeArray(lower[0], qint32(qint64(lower[0]) + count[0] - 1), type)
+                                : SafeArray(lower[0],
+                            qint32(qint64(lower[0]) + count[0] - 1),
+                            lower[1],
+                            qint32(qint64(lower[1]) + count[1] - 1),
+                            type);
         for (quint64 i = 0; i < total; ++i) {
             Variant element = readVariant(depth + 1);
             if (type != VarType::Variant && (element.isArray() || element.type() != type))
@@ -231,29 +291,40 @@ Variant ValueReader::readVariant(int depth)
         return Variant(std::move(a));
     }
     switch (type) {
-    case VarType::Empty: return Variant();
-    case VarType::Null: return Variant::null();
-    case VarType::Integer: return Variant(qint16(readU16()));
-    case VarType::Long: return Variant(int(readI32()));
+    case VarType::Empty:
+        return Variant();
+    case VarType::Null:
+        return Variant::null();
+    case VarType::Integer:
+        return Variant(qint16(readU16()));
+    case VarType::Long:
+        return Variant(int(readI32()));
     case VarType::Single: {
         const quint32 bits = readU32();
         float f;
         std::memcpy(&f, &bits, sizeof f);
         return Variant(f);
     }
-    case VarType::Double: return Variant(readF64());
-    case VarType::Currency: return Variant::currencyRaw(readI64());
-    case VarType::Date: return Variant::date(readF64());
-    case VarType::String: return Variant(readString());
-    case VarType::Error: return Variant::error(readI32());
+    case VarType::Double:
+        return Variant(readF64());
+    case VarType::Currency:
+        return Variant::currencyRaw(readI64());
+    case VarType::Date:
+        return Variant::date(readF64());
+    case VarType::String:
+        return Variant(readString());
+    case VarType::Error:
+        return Variant::error(readI32());
     case VarType::Boolean: {
         const quint8 b = readU8();
         if (b > 1)
             malformed("unzulässiger Wahrheitswert");
         return Variant(b == 1);
     }
-    case VarType::Byte: return Variant::byte(readU8());
-    case VarType::LongLong: return Variant::longLong(readI64());
+    case VarType::Byte:
+        return Variant::byte(readU8());
+    case VarType::LongLong:
+        return Variant::longLong(readI64());
     case VarType::Object:
     case VarType::Unknown: {
         const quint64 handle = readU64();
@@ -265,7 +336,8 @@ Variant ValueReader::readVariant(int depth)
         }
         return type == VarType::Unknown ? Variant::unknown(object) : Variant(object);
     }
-    default: malformed("unbekannter Typ");
+    default:
+        malformed("unbekannter Typ");
     }
 }
 

@@ -7,7 +7,8 @@
 
 #include <QByteArray>
 
-namespace platform::automation {
+namespace platform::automation
+{
 
 /// Turns object references into opaque handles and back; the inter-process layer supplies one
 /// per connection. Handle 0 is reserved for Nothing.

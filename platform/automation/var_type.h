@@ -3,7 +3,8 @@
 
 #include <QtGlobal>
 
-namespace platform::automation {
+namespace platform::automation
+{
 
 /// The platform's variant subtype numbers, kept exactly: programs and stored data compare them.
 enum class VarType : quint16 {
@@ -32,8 +33,22 @@ constexpr quint16 ArrayFlag = 0x2000;
 constexpr bool isKnownVarType(quint16 code)
 {
     switch (code) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8:
-    case 9: case 10: case 11: case 12: case 13: case 17: case 20:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 17:
+    case 20:
         return true;
     default:
         return false;

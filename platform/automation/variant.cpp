@@ -7,9 +7,11 @@
 #include <cstring>
 #include <ostream>
 
-namespace platform::automation {
+namespace platform::automation
+{
 
-namespace {
+namespace
+{
 
 [[noreturn]] void typeMismatch()
 {
@@ -19,43 +21,94 @@ namespace {
 const QString& typeNameOf(VarType type)
 {
     static const QString names[] = {
-        QStringLiteral("Empty"), QStringLiteral("Null"), QStringLiteral("Integer"), QStringLiteral("Long"),
-        QStringLiteral("Single"), QStringLiteral("Double"), QStringLiteral("Currency"), QStringLiteral("Date"),
-        QStringLiteral("String"), QStringLiteral("Object"), QStringLiteral("Error"), QStringLiteral("Boolean"),
-        QStringLiteral("Variant"), QStringLiteral("Unknown"), QStringLiteral("Byte"), QStringLiteral("LongLong"),
+        QStringLiteral("Empty"),
+        QStringLiteral("Null"),
+        QStringLiteral("Integer"),
+        QStringLiteral("Long"),
+        QStringLiteral("Single"),
+        QStringLiteral("Double"),
+        QStringLiteral("Currency"),
+        QStringLiteral("Date"),
+        QStringLiteral("String"),
+        QStringLiteral("Object"),
+        QStringLiteral("Error"),
+        QStringLiteral("Boolean"),
+        QStringLiteral("Variant"),
+        QStringLiteral("Unknown"),
+        QStringLiteral("Byte"),
+        QStringLiteral("LongLong"),
     };
     switch (type) {
-    case VarType::Byte: return names[14];
-    case VarType::LongLong: return names[15];
-    default: return names[qMin<int>(int(type), 13)];
+    case VarType::Byte:
+        return names[14];
+    case VarType::LongLong:
+        return names[15];
+    default:
+        return names[qMin<int>(int(type), 13)];
     }
 }
 
 } // namespace
 
-Variant::Variant(VarType type, qint64 number) : m_payload(number), m_type(type) {}
-Variant::Variant(VarType type, double number) : m_payload(number), m_type(type) {}
+Variant::Variant(VarType type, qint64 number)
+    : m_payload(number)
+    , m_type(type)
+{ }
+Variant::Variant(VarType type, double number)
+    : m_payload(number)
+    , m_type(type)
+{ }
 
-Variant::Variant(bool value) : Variant(VarType::Boolean, qint64(value ? -1 : 0)) {}
-Variant::Variant(unsigned char value) : Variant(VarType::Byte, qint64(value)) {}
-Variant::Variant(qint16 value) : Variant(VarType::Integer, qint64(value)) {}
-Variant::Variant(int value) : Variant(VarType::Long, qint64(value)) {}
-Variant::Variant(long value) : Variant(VarType::LongLong, qint64(value)) {}
-Variant::Variant(long long value) : Variant(VarType::LongLong, qint64(value)) {}
-Variant::Variant(float value) : Variant(VarType::Single, double(value)) {}
-Variant::Variant(double value) : Variant(VarType::Double, value) {}
-Variant::Variant(const QString& value) : m_payload(value), m_type(VarType::String) {}
-Variant::Variant(QString&& value) : m_payload(std::move(value)), m_type(VarType::String) {}
-Variant::Variant(const char* utf8) : m_payload(QString::fromUtf8(utf8)), m_type(VarType::String) {}
-Variant::Variant(QLatin1String value) : m_payload(QString(value)), m_type(VarType::String) {}
-Variant::Variant(const ObjectRef& object) : m_payload(object), m_type(VarType::Object) {}
+Variant::Variant(bool value)
+    : Variant(VarType::Boolean, qint64(value ? -1 : 0))
+{ }
+Variant::Variant(unsigned char value)
+    : Variant(VarType::Byte, qint64(value))
+{ }
+Variant::Variant(qint16 value)
+    : Variant(VarType::Integer, qint64(value))
+{ }
+Variant::Variant(int value)
+    : Variant(VarType::Long, qint64(value))
+{ }
+Variant::Variant(long value)
+    : Variant(VarType::LongLong, qint64(value))
+{ }
+Variant::Variant(long long value)
+    : Variant(VarType::LongLong, qint64(value))
+{ }
+Variant::Variant(float value)
+    : Variant(VarType::Single, double(value))
+{ }
+Variant::Variant(double value)
+    : Variant(VarType::Double, value)
+{ }
+Variant::Variant(const QString& value)
+    : m_payload(value)
+    , m_type(VarType::String)
+{ }
+Variant::Variant(QString&& value)
+    : m_payload(std::move(value))
+    , m_type(VarType::String)
+{ }
+Variant::Variant(const char* utf8)
+    : m_payload(QString::fromUtf8(utf8))
+    , m_type(VarType::String)
+{ }
+Variant::Variant(QLatin1String value)
+    : m_payload(QString(value))
+    , m_type(VarType::String)
+{ }
+Variant::Variant(const ObjectRef& object)
+    : m_payload(object)
+    , m_type(VarType::Object)
+{ }
 
 Variant::Variant(const SafeArray& array)
     : m_payload(array)
     , m_type(array.elementType())
     , m_isArray(true)
-{
-}
+{ }
 
 Variant::Variant(SafeArray&& array)
     : m_type(array.elementType())
@@ -71,15 +124,30 @@ Variant Variant::null()
     return v;
 }
 
-Variant Variant::missing() { return error(MissingErrorNumber); }
+Variant Variant::missing()
+{
+    return error(MissingErrorNumber);
+}
 
-Variant Variant::nothing() { return Variant(ObjectRef()); }
+Variant Variant::nothing()
+{
+    return Variant(ObjectRef());
+}
 
-Variant Variant::error(qint32 number) { return Variant(VarType::Error, qint64(number)); }
+Variant Variant::error(qint32 number)
+{
+    return Variant(VarType::Error, qint64(number));
+}
 
-Variant Variant::currencyRaw(qint64 scaled) { return Variant(VarType::Currency, scaled); }
+Variant Variant::currencyRaw(qint64 scaled)
+{
+    return Variant(VarType::Currency, scaled);
+}
 
-Variant Variant::date(double oaDate) { return Variant(VarType::Date, oaDate); }
+Variant Variant::date(double oaDate)
+{
+    return Variant(VarType::Date, oaDate);
+}
 
 Variant Variant::unknown(const ObjectRef& object)
 {
@@ -103,8 +171,13 @@ bool Variant::isNumeric() const
     if (m_isArray)
         return false;
     switch (m_type) {
-    case VarType::Integer: case VarType::Long: case VarType::Single: case VarType::Double:
-    case VarType::Currency: case VarType::Byte: case VarType::LongLong:
+    case VarType::Integer:
+    case VarType::Long:
+    case VarType::Single:
+    case VarType::Double:
+    case VarType::Currency:
+    case VarType::Byte:
+    case VarType::LongLong:
         return true;
     default:
         return false;
@@ -124,21 +197,54 @@ QString Variant::typeName() const
     return typeNameOf(m_type);
 }
 
-#define TESSARO_CHECK_TYPE(t) \
-    if (m_isArray || m_type != (t)) \
+#define TESSARO_CHECK_TYPE(t)                                                                                          \
+    if (m_isArray || m_type != (t))                                                                                    \
         typeMismatch();
 
-qint16 Variant::asInteger() const { TESSARO_CHECK_TYPE(VarType::Integer) return qint16(std::get<qint64>(m_payload)); }
-qint32 Variant::asLong() const { TESSARO_CHECK_TYPE(VarType::Long) return qint32(std::get<qint64>(m_payload)); }
-float Variant::asSingle() const { TESSARO_CHECK_TYPE(VarType::Single) return float(std::get<double>(m_payload)); }
-double Variant::asDouble() const { TESSARO_CHECK_TYPE(VarType::Double) return std::get<double>(m_payload); }
-qint64 Variant::asCurrencyRaw() const { TESSARO_CHECK_TYPE(VarType::Currency) return std::get<qint64>(m_payload); }
-double Variant::asDate() const { TESSARO_CHECK_TYPE(VarType::Date) return std::get<double>(m_payload); }
-const QString& Variant::asString() const { TESSARO_CHECK_TYPE(VarType::String) return std::get<QString>(m_payload); }
-bool Variant::asBoolean() const { TESSARO_CHECK_TYPE(VarType::Boolean) return std::get<qint64>(m_payload) != 0; }
-quint8 Variant::asByte() const { TESSARO_CHECK_TYPE(VarType::Byte) return quint8(std::get<qint64>(m_payload)); }
-qint64 Variant::asLongLong() const { TESSARO_CHECK_TYPE(VarType::LongLong) return std::get<qint64>(m_payload); }
-qint32 Variant::asErrorNumber() const { TESSARO_CHECK_TYPE(VarType::Error) return qint32(std::get<qint64>(m_payload)); }
+qint16 Variant::asInteger() const
+{
+    TESSARO_CHECK_TYPE(VarType::Integer) return qint16(std::get<qint64>(m_payload));
+}
+qint32 Variant::asLong() const
+{
+    TESSARO_CHECK_TYPE(VarType::Long) return qint32(std::get<qint64>(m_payload));
+}
+float Variant::asSingle() const
+{
+    TESSARO_CHECK_TYPE(VarType::Single) return float(std::get<double>(m_payload));
+}
+double Variant::asDouble() const
+{
+    TESSARO_CHECK_TYPE(VarType::Double) return std::get<double>(m_payload);
+}
+qint64 Variant::asCurrencyRaw() const
+{
+    TESSARO_CHECK_TYPE(VarType::Currency) return std::get<qint64>(m_payload);
+}
+double Variant::asDate() const
+{
+    TESSARO_CHECK_TYPE(VarType::Date) return std::get<double>(m_payload);
+}
+const QString& Variant::asString() const
+{
+    TESSARO_CHECK_TYPE(VarType::String) return std::get<QString>(m_payload);
+}
+bool Variant::asBoolean() const
+{
+    TESSARO_CHECK_TYPE(VarType::Boolean) return std::get<qint64>(m_payload) != 0;
+}
+quint8 Variant::asByte() const
+{
+    TESSARO_CHECK_TYPE(VarType::Byte) return quint8(std::get<qint64>(m_payload));
+}
+qint64 Variant::asLongLong() const
+{
+    TESSARO_CHECK_TYPE(VarType::LongLong) return std::get<qint64>(m_payload);
+}
+qint32 Variant::asErrorNumber() const
+{
+    TESSARO_CHECK_TYPE(VarType::Error) return qint32(std::get<qint64>(m_payload));
+}
 
 #undef TESSARO_CHECK_TYPE
 
@@ -185,8 +291,8 @@ QString Variant::debugText() const
         const SafeArray& a = std::get<SafeArray>(m_payload);
         QString text = typeName() + QLatin1Char('[');
         for (int d = 1; d <= a.dimensions(); ++d)
-            text += (d > 1 ? QStringLiteral(", ") : QString()) + QString::number(a.lowerBound(d)) +
-                QStringLiteral(" To ") + QString::number(a.upperBound(d));
+            text += (d > 1 ? QStringLiteral(", ") : QString()) + QString::number(a.lowerBound(d))
+                + QStringLiteral(" To ") + QString::number(a.upperBound(d));
         text += QStringLiteral("]{");
         bool first = true;
         for (const Variant& element : a) {
@@ -197,11 +303,16 @@ QString Variant::debugText() const
     }
     const QString name = typeNameOf(m_type);
     switch (m_payload.index()) {
-    case 1: return name + QLatin1Char('(') + QString::number(std::get<qint64>(m_payload)) + QLatin1Char(')');
-    case 2: return name + QLatin1Char('(') + QString::number(std::get<double>(m_payload), 'g', 17) + QLatin1Char(')');
-    case 3: return name + QStringLiteral("(\"") + std::get<QString>(m_payload) + QStringLiteral("\")");
-    case 4: return name + QLatin1Char('(') + typeName() + QLatin1Char(')');
-    default: return name;
+    case 1:
+        return name + QLatin1Char('(') + QString::number(std::get<qint64>(m_payload)) + QLatin1Char(')');
+    case 2:
+        return name + QLatin1Char('(') + QString::number(std::get<double>(m_payload), 'g', 17) + QLatin1Char(')');
+    case 3:
+        return name + QStringLiteral("(\"") + std::get<QString>(m_payload) + QStringLiteral("\")");
+    case 4:
+        return name + QLatin1Char('(') + typeName() + QLatin1Char(')');
+    default:
+        return name;
     }
 }
 

@@ -10,7 +10,8 @@
 #include <memory>
 #include <variant>
 
-namespace platform::automation {
+namespace platform::automation
+{
 
 class Object;
 using ObjectRef = std::shared_ptr<Object>;

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-namespace {
+namespace
+{
 class RefusingCodec : public platform::automation::HandleCodec
 {
 public:
@@ -27,12 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // What was read must write again.
         ValueWriter writer(&codec);
         writer.writeVariant(v);
-    } catch (const AutomationError&) {
-    }
+    } catch (const AutomationError&) { }
     try {
         ValueReader reader(bytes, qsizetype(size), &codec);
         (void)reader.readArgs();
-    } catch (const AutomationError&) {
-    }
+    } catch (const AutomationError&) { }
     return 0;
 }

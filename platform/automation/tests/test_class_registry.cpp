@@ -6,14 +6,17 @@
 
 using namespace platform::automation;
 
-namespace {
+namespace
+{
 
 class Named : public Object
 {
 public:
-    explicit Named(QString name) : m_name(std::move(name)) {}
+    explicit Named(QString name)
+        : m_name(std::move(name))
+    { }
     QString typeName() const override { return m_name; }
-    void invoke(const QString&, InvokeKind, Args&) override {}
+    void invoke(const QString&, InvokeKind, Args&) override { }
     QString m_name;
 };
 
@@ -21,17 +24,16 @@ TEST(ClassRegistry, ExactNamesFirstThenLongestPrefixWithoutCase)
 {
     ClassRegistry registry;
     registry.registerClass(QStringLiteral("kalVORITesClient.LocalSession"),
-                           [] { return std::make_shared<Named>(QStringLiteral("LocalSession")); });
-    registry.registerPrefix(QStringLiteral("kalVORITesServer."), [](const QString& name) {
-        return std::make_shared<Named>(QStringLiteral("server:") + name);
-    });
+        [] { return std::make_shared<Named>(QStringLiteral("LocalSession")); });
+    registry.registerPrefix(QStringLiteral("kalVORITesServer."),
+        [](const QString& name) { return std::make_shared<Named>(QStringLiteral("server:") + name); });
     registry.registerPrefix(QStringLiteral("kalVORITesServer.Nach"), [](const QString&) { return ObjectRef(); });
 
     EXPECT_EQ(registry.createObject(QStringLiteral("KALVORITESCLIENT.LOCALSESSION"))->typeName(),
-              QStringLiteral("LocalSession"));
+        QStringLiteral("LocalSession"));
     // The longer prefix declines, so the shorter one serves.
     EXPECT_EQ(registry.createObject(QStringLiteral("kalvoritesserver.Nachricht"))->typeName(),
-              QStringLiteral("server:kalvoritesserver.Nachricht"));
+        QStringLiteral("server:kalvoritesserver.Nachricht"));
     try {
         registry.createObject(QStringLiteral("KTSProxy.Session"));
         FAIL();

@@ -7,16 +7,20 @@
 
 using namespace platform::automation;
 
-namespace {
+namespace
+{
 
-struct CoerceCase {
+struct CoerceCase
+{
     Variant from;
     VarType to;
     Variant expected; // Empty with errorNumber set: the conversion must fail
     qint32 errorNumber = 0;
 };
 
-class Coerce : public ::testing::TestWithParam<CoerceCase> {};
+class Coerce : public ::testing::TestWithParam<CoerceCase>
+{
+};
 
 TEST_P(Coerce, InvariantRules)
 {
@@ -33,36 +37,36 @@ TEST_P(Coerce, InvariantRules)
     EXPECT_EQ(coerce(c.from, c.to), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabelle, Coerce,
-    ::testing::Values(CoerceCase{Variant(), VarType::Long, Variant(0)},
-                      CoerceCase{Variant(), VarType::String, Variant(QString())},
-                      CoerceCase{Variant(2.5), VarType::Long, Variant(2)},
-                      CoerceCase{Variant(3.5), VarType::Long, Variant(4)},
-                      CoerceCase{Variant(-2.5), VarType::Integer, Variant(qint16(-2))},
-                      CoerceCase{Variant(" 12.75 "), VarType::Double, Variant(12.75)},
-                      CoerceCase{Variant("1,234"), VarType::Long, Variant(1234)},
-                      CoerceCase{Variant("&HFFFF"), VarType::Long, Variant(-1)},
-                      CoerceCase{Variant("&H10"), VarType::Long, Variant(16)},
-                      CoerceCase{Variant(true), VarType::Long, Variant(-1)},
-                      CoerceCase{Variant("True"), VarType::Boolean, Variant(true)},
-                      CoerceCase{Variant(0.0), VarType::Boolean, Variant(false)},
-                      CoerceCase{Variant(1.5), VarType::String, Variant("1.5")},
-                      CoerceCase{Variant(1e15), VarType::String, Variant("1E+15")},
-                      CoerceCase{Variant(123456789012345.0), VarType::String, Variant("123456789012345")},
-                      CoerceCase{Variant(0.1f), VarType::String, Variant("0.1")},
-                      CoerceCase{Variant::currencyRaw(-15000), VarType::String, Variant("-1.5")},
-                      CoerceCase{Variant::currencyRaw(25000), VarType::Long, Variant(2)},
-                      CoerceCase{Variant(1.23456), VarType::Currency, Variant::currencyRaw(12346)},
-                      CoerceCase{Variant(false), VarType::String, Variant("False")},
-                      CoerceCase{Variant::date(45000.5), VarType::String, Variant("03/15/2023 12:00:00")},
-                      CoerceCase{Variant("2023-03-15"), VarType::Date, Variant::date(45000)},
-                      CoerceCase{Variant(70000), VarType::Integer, Variant(), 6},
-                      CoerceCase{Variant(256), VarType::Byte, Variant(), 6},
-                      CoerceCase{Variant("abc"), VarType::Long, Variant(), 13},
-                      CoerceCase{Variant::null(), VarType::String, Variant(), 94},
-                      CoerceCase{Variant::missing(), VarType::Long, Variant(), 13},
-                      CoerceCase{Variant(SafeArray::of({1})), VarType::Long, Variant(), 13}));
+INSTANTIATE_TEST_SUITE_P(Tabelle,
+    Coerce,
+    ::testing::Values(CoerceCase {Variant(), VarType::Long, Variant(0)},
+        CoerceCase {Variant(), VarType::String, Variant(QString())},
+        CoerceCase {Variant(2.5), VarType::Long, Variant(2)},
+        CoerceCase {Variant(3.5), VarType::Long, Variant(4)},
+        CoerceCase {Variant(-2.5), VarType::Integer, Variant(qint16(-2))},
+        CoerceCase {Variant(" 12.75 "), VarType::Double, Variant(12.75)},
+        CoerceCase {Variant("1,234"), VarType::Long, Variant(1234)},
+        CoerceCase {Variant("&HFFFF"), VarType::Long, Variant(-1)},
+        CoerceCase {Variant("&H10"), VarType::Long, Variant(16)},
+        CoerceCase {Variant(true), VarType::Long, Variant(-1)},
+        CoerceCase {Variant("True"), VarType::Boolean, Variant(true)},
+        CoerceCase {Variant(0.0), VarType::Boolean, Variant(false)},
+        CoerceCase {Variant(1.5), VarType::String, Variant("1.5")},
+        CoerceCase {Variant(1e15), VarType::String, Variant("1E+15")},
+        CoerceCase {Variant(123456789012345.0), VarType::String, Variant("123456789012345")},
+        CoerceCase {Variant(0.1f), VarType::String, Variant("0.1")},
+        CoerceCase {Variant::currencyRaw(-15000), VarType::String, Variant("-1.5")},
+        CoerceCase {Variant::currencyRaw(25000), VarType::Long, Variant(2)},
+        CoerceCase {Variant(1.23456), VarType::Currency, Variant::currencyRaw(12346)},
+        CoerceCase {Variant(false), VarType::String, Variant("False")},
+        CoerceCase {Variant::date(45000.5), VarType::String, Variant("03/15/2023 12:00:00")},
+        CoerceCase {Variant("2023-03-15"), VarType::Date, Variant::date(45000)},
+        CoerceCase {Variant(70000), VarType::Integer, Variant(), 6},
+        CoerceCase {Variant(256), VarType::Byte, Variant(), 6},
+        CoerceCase {Variant("abc"), VarType::Long, Variant(), 13},
+        CoerceCase {Variant::null(), VarType::String, Variant(), 94},
+        CoerceCase {Variant::missing(), VarType::Long, Variant(), 13},
+        CoerceCase {Variant(SafeArray::of({1})), VarType::Long, Variant(), 13}));
 
 TEST(OADate, BothSidesOfTheEpoch)
 {

@@ -8,7 +8,8 @@
 
 using namespace platform::automation;
 
-namespace {
+namespace
+{
 
 /// A small class publishing every member form the programs use.
 class Nachricht : public DeclaredObject<Nachricht>
@@ -79,7 +80,7 @@ TEST(DeclaredObject, MemberNamesMatchWithoutCaseUmlautsIncluded)
 TEST(DeclaredObject, ByReferenceArgumentsAreWrittenBack)
 {
     auto n = std::make_shared<Nachricht>();
-    Args args{Variant("links"), Variant("rechts")};
+    Args args {Variant("links"), Variant("rechts")};
     args.markByRef(0);
     invoke(n, QStringLiteral("Tauschen"), InvokeKind::Method, args);
     EXPECT_EQ(args.positional[0], Variant("rechts"));
@@ -103,7 +104,7 @@ TEST(DeclaredObject, CallErrorsCarryThePlatformNumbers)
     EXPECT_EQ(errorOf([&] { callMethod(n, QStringLiteral("Unbekannt")); }), 438);
     EXPECT_EQ(errorOf([&] { callMethod(n, QStringLiteral("NachrichtLesen")); }), 449);
     EXPECT_EQ(errorOf([&] { callMethod(n, QStringLiteral("NachrichtLesen"), {1, 2, 3}); }), 450);
-    Args args{Variant(1)};
+    Args args {Variant(1)};
     args.name(QStringLiteral("Gibtsnicht"), Variant(1));
     EXPECT_EQ(errorOf([&] { invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, args); }), 448);
     EXPECT_EQ(errorOf([&] { callMethod(nullptr, QStringLiteral("X")); }), 91);

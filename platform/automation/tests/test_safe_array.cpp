@@ -6,7 +6,8 @@
 
 using namespace platform::automation;
 
-namespace {
+namespace
+{
 
 qint32 errorOf(const std::function<void()>& f)
 {

@@ -9,13 +9,14 @@
 
 using namespace platform::automation;
 
-namespace {
+namespace
+{
 
 class Probe : public Object
 {
 public:
     QString typeName() const override { return QStringLiteral("Probe"); }
-    void invoke(const QString&, InvokeKind, Args&) override {}
+    void invoke(const QString&, InvokeKind, Args&) override { }
 };
 
 /// Hands out increasing handles, as a connection does.
@@ -50,7 +51,9 @@ Variant nested()
     return Variant(grid);
 }
 
-class RoundTrip : public ::testing::TestWithParam<Variant> {};
+class RoundTrip : public ::testing::TestWithParam<Variant>
+{
+};
 
 TEST_P(RoundTrip, KeepsSubtypeValueAndShape)
 {
@@ -62,16 +65,33 @@ TEST_P(RoundTrip, KeepsSubtypeValueAndShape)
     EXPECT_EQ(back.varType(), value.varType());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AlleFormen, RoundTrip,
-    ::testing::Values(Variant(), Variant::null(), Variant(qint16(-32768)), Variant(std::numeric_limits<int>::min()),
-                      Variant(-0.0f), Variant(std::nan("")), Variant(1e308), Variant::currencyRaw(-922337203685477580LL),
-                      Variant::date(-1.25), Variant(QStringLiteral("Grüße ß € \u0081 \U0001F600")), Variant(QString()),
-                      Variant::error(-90000), Variant::missing(), Variant(false), Variant(true), Variant::byte(255),
-                      Variant::longLong(std::numeric_limits<qint64>::min()), Variant::nothing(),
-                      Variant::unknown(nullptr), Variant(SafeArray()), Variant(SafeArray(VarType::String)),
-                      Variant(SafeArray(0, -1, VarType::Long)), Variant(SafeArray::of({Variant::missing(), 1}, -2)),
-                      Variant(SafeArray(1, 2, VarType::Date)), nested()));
+INSTANTIATE_TEST_SUITE_P(AlleFormen,
+    RoundTrip,
+    ::testing::Values(Variant(),
+        Variant::null(),
+        Variant(qint16(-32768)),
+        Variant(std::numeric_limits<int>::min()),
+        Variant(-0.0f),
+        Variant(std::nan("")),
+        Variant(1e308),
+        Variant::currencyRaw(-922337203685477580LL),
+        Variant::date(-1.25),
+        Variant(QStringLiteral("Grüße ß € \u0081 \U0001F600")),
+        Variant(QString()),
+        Variant::error(-90000),
+        Variant::missing(),
+        Variant(false),
+        Variant(true),
+        Variant::byte(255),
+        Variant::longLong(std::numeric_limits<qint64>::min()),
+        Variant::nothing(),
+        Variant::unknown(nullptr),
+        Variant(SafeArray()),
+        Variant(SafeArray(VarType::String)),
+        Variant(SafeArray(0, -1, VarType::Long)),
+        Variant(SafeArray::of({Variant::missing(), 1}, -2)),
+        Variant(SafeArray(1, 2, VarType::Date)),
+        nested()));
 
 TEST(Serialization, ObjectsTravelAsHandles)
 {
@@ -86,7 +106,7 @@ TEST(Serialization, ObjectsTravelAsHandles)
 
 TEST(Serialization, ArgumentsKeepByRefMarksNamesAndMissing)
 {
-    Args args{Variant(1), Variant::missing(), Variant("x")};
+    Args args {Variant(1), Variant::missing(), Variant("x")};
     args.markByRef(2);
     args.name(QStringLiteral("Öffnen"), Variant(true), true);
     args.result = Variant(3.5);
@@ -116,7 +136,9 @@ TEST(Serialization, ErrorsKeepNumberSourceAndDescription)
     EXPECT_EQ(e.description(), QStringLiteral("Kennwort falsch"));
 }
 
-class Malformed : public ::testing::TestWithParam<QByteArray> {};
+class Malformed : public ::testing::TestWithParam<QByteArray>
+{
+};
 
 TEST_P(Malformed, IsAClearErrorNotACrash)
 {
@@ -128,22 +150,43 @@ TEST_P(Malformed, IsAClearErrorNotACrash)
     }
 }
 
-QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
+QByteArray hex(const char* h)
+{
+    return QByteArray::fromHex(h);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Eingaben, Malformed,
-    ::testing::Values(QByteArray(), hex("03"), hex("030000"), hex("0e00"), hex("0800ffffffff"),
-                      hex("0b0002"), hex("0920" "01" "00000000" "ffffff7f"), // huge object array
-                      hex("0c20" "03"),                                      // three dimensions
-                      hex("0820" "01" "00000000" "01000000" "0300"),         // Long inside a String array
-                      hex("0900" "0100000000000000"),                       // handle without codec
-                      hex("0000" "00")));                                    // trailing byte
+INSTANTIATE_TEST_SUITE_P(Eingaben,
+    Malformed,
+    ::testing::Values(QByteArray(),
+        hex("03"),
+        hex("030000"),
+        hex("0e00"),
+        hex("0800ffffffff"),
+        hex("0b0002"),
+        hex("0920"
+            "01"
+            "00000000"
+            "ffffff7f"), // huge object array
+        hex("0c20"
+            "03"), // three dimensions
+        hex("0820"
+            "01"
+            "00000000"
+            "01000000"
+            "0300"), // Long inside a String array
+        hex("0900"
+            "0100000000000000"), // handle without codec
+        hex("0000"
+            "00"))); // trailing byte
 
 TEST(Serialization, DeepNestingIsRefused)
 {
     QByteArray bytes;
     for (int i = 0; i < 100; ++i)
-        bytes += hex("0c20" "01" "00000000" "01000000");
+        bytes += hex("0c20"
+                     "01"
+                     "00000000"
+                     "01000000");
     bytes += hex("0000");
     EXPECT_THROW(deserialize(bytes), AutomationError);
 }

@@ -2,6 +2,7 @@
 // German names with umlauts in C++ identifiers, moc's signals, slots and properties, and the
 // object names of Designer forms.
 #include "ui_umlaut_probe.h"
+
 #include "umlaut_probe.h"
 
 #include <QLineEdit>

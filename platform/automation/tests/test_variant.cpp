@@ -7,22 +7,26 @@
 
 using namespace platform::automation;
 
-namespace {
+namespace
+{
 
 class Kunde : public Object
 {
 public:
     QString typeName() const override { return QStringLiteral("Kunde"); }
-    void invoke(const QString&, InvokeKind, Args&) override {}
+    void invoke(const QString&, InvokeKind, Args&) override { }
 };
 
-struct SubtypeCase {
+struct SubtypeCase
+{
     Variant value;
     quint16 varType;
     const char* typeName;
 };
 
-class VariantSubtype : public ::testing::TestWithParam<SubtypeCase> {};
+class VariantSubtype : public ::testing::TestWithParam<SubtypeCase>
+{
+};
 
 TEST_P(VariantSubtype, KeepsPlatformNumberAndTypeName)
 {
@@ -31,20 +35,26 @@ TEST_P(VariantSubtype, KeepsPlatformNumberAndTypeName)
     EXPECT_EQ(c.value.typeName(), QString::fromUtf8(c.typeName));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AlleTypen, VariantSubtype,
-    ::testing::Values(SubtypeCase{Variant(), 0, "Empty"}, SubtypeCase{Variant::null(), 1, "Null"},
-                      SubtypeCase{Variant(qint16(7)), 2, "Integer"}, SubtypeCase{Variant(7), 3, "Long"},
-                      SubtypeCase{Variant(1.5f), 4, "Single"}, SubtypeCase{Variant(1.5), 5, "Double"},
-                      SubtypeCase{Variant::currencyRaw(12345), 6, "Currency"},
-                      SubtypeCase{Variant::date(45000.5), 7, "Date"}, SubtypeCase{Variant("Text"), 8, "String"},
-                      SubtypeCase{Variant::nothing(), 9, "Nothing"},
-                      SubtypeCase{Variant(ObjectRef(std::make_shared<Kunde>())), 9, "Kunde"},
-                      SubtypeCase{Variant::missing(), 10, "Error"}, SubtypeCase{Variant(true), 11, "Boolean"},
-                      SubtypeCase{Variant::unknown(nullptr), 13, "Nothing"}, SubtypeCase{Variant::byte(200), 17, "Byte"},
-                      SubtypeCase{Variant::longLong(1LL << 40), 20, "LongLong"},
-                      SubtypeCase{Variant(SafeArray::of({1, 2})), 8204, "Variant()"},
-                      SubtypeCase{Variant(SafeArray(1, 3, VarType::String)), 8200, "String()"}));
+INSTANTIATE_TEST_SUITE_P(AlleTypen,
+    VariantSubtype,
+    ::testing::Values(SubtypeCase {Variant(), 0, "Empty"},
+        SubtypeCase {Variant::null(), 1, "Null"},
+        SubtypeCase {Variant(qint16(7)), 2, "Integer"},
+        SubtypeCase {Variant(7), 3, "Long"},
+        SubtypeCase {Variant(1.5f), 4, "Single"},
+        SubtypeCase {Variant(1.5), 5, "Double"},
+        SubtypeCase {Variant::currencyRaw(12345), 6, "Currency"},
+        SubtypeCase {Variant::date(45000.5), 7, "Date"},
+        SubtypeCase {Variant("Text"), 8, "String"},
+        SubtypeCase {Variant::nothing(), 9, "Nothing"},
+        SubtypeCase {Variant(ObjectRef(std::make_shared<Kunde>())), 9, "Kunde"},
+        SubtypeCase {Variant::missing(), 10, "Error"},
+        SubtypeCase {Variant(true), 11, "Boolean"},
+        SubtypeCase {Variant::unknown(nullptr), 13, "Nothing"},
+        SubtypeCase {Variant::byte(200), 17, "Byte"},
+        SubtypeCase {Variant::longLong(1LL << 40), 20, "LongLong"},
+        SubtypeCase {Variant(SafeArray::of({1, 2})), 8204, "Variant()"},
+        SubtypeCase {Variant(SafeArray(1, 3, VarType::String)), 8200, "String()"}));
 
 TEST(Variant, MissingEmptyAndNothingAreDistinct)
 {
