@@ -18,6 +18,11 @@ struct CoerceCase
     qint32 errorNumber = 0;
 };
 
+void PrintTo(const CoerceCase& c, std::ostream* os)
+{
+    *os << c.from.debugText().toStdString() << " -> " << int(c.to);
+}
+
 class Coerce : public ::testing::TestWithParam<CoerceCase>
 {
 };

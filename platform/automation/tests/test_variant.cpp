@@ -24,6 +24,11 @@ struct SubtypeCase
     const char* typeName;
 };
 
+void PrintTo(const SubtypeCase& c, std::ostream* os)
+{
+    *os << c.typeName;
+}
+
 class VariantSubtype : public ::testing::TestWithParam<SubtypeCase>
 {
 };
