@@ -65,6 +65,10 @@ int32_t asnGetLength(char** data)
     u32 length = 0;
     for (u32 i = 1; i <= extra; ++i)
         length = length << 8 | in[i];
+    // Lengths of 2^31 and more come back negative; 0xFFFFFFFF alone would read as the failure
+    // value -1 with the data already shortened, so it is refused like any other bad length.
+    if (length == 0xFFFFFFFFu)
+        return -1;
     replaceBytes(data, in + 1 + extra, n - 1 - extra);
     return int32_t(length);
 }

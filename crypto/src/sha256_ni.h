@@ -12,8 +12,7 @@ namespace krypto
 {
 
 template <class Ops>
-__attribute__((target("sha,sse4.1"), always_inline)) inline void sha256BlocksNi(
-    u32 (&state)[8], const u8* data, std::size_t blocks)
+__attribute__((target("sha,sse4.1"))) inline void sha256BlocksNi(u32 (&state)[8], const u8* data, std::size_t blocks)
 {
     alignas(16) static constexpr u32 K[64] = {0x428a2f98,
         0x71374491,
