@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "framework/dialog/dialog_export.h"
+#include "platform/automation/object.h"
+#include "platform/automation/variant.h"
+
+#include <QString>
+
+namespace framework::dialog::kalVORITesDialog
+{
+
+/// The one place where a dialog obtains a server object ("Nachricht", "Texte", …).
+///
+/// It asks the local session's `CreateObject` first; when the session says its objects travel
+/// over the proxy transport, the object is wrapped in a "KTSProxy." + class proxy; when the
+/// session cannot serve it, "kalVORITesServer." + class is created directly and bound with
+/// `OpenObject`. The kind found is kept in `VerbindungsArt` for later calls; a call makes at
+/// most three attempts. -90101 from the session is passed on at once; after the third failure
+/// the last error goes to the caller with its number and description.
+TESSARO_DIALOG_EXPORT platform::automation::ObjectRef ServerObjektErzeugen(
+    const QString& klasse, const platform::automation::Variant& gemeinsam = platform::automation::Variant::missing());
+
+} // namespace framework::dialog::kalVORITesDialog

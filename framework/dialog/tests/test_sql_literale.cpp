@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/dialog/sql_literale.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
+#include "qt_drucken.h"
+
+#include <gtest/gtest.h>
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+
+namespace
+{
+
+TEST(SqlLiterale, EinfacheWerte)
+{
+    EXPECT_EQ(D::SQLText(QStringLiteral("O'Brien")), QStringLiteral("'O''Brien'"));
+    EXPECT_EQ(D::SQLText(QString()), QStringLiteral("''"));
+    EXPECT_EQ(D::SQLZahl(-12), QStringLiteral("-12"));
+    EXPECT_EQ(D::SQLBoolean(true), QStringLiteral("TRUE"));
+    EXPECT_EQ(D::SQLNull(), QStringLiteral("NULL"));
+    EXPECT_EQ(D::SQLDatum(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9))), QStringLiteral("{ts '2024-03-05 07:08:09'}"));
+}
+
+TEST(SqlLiterale, WertNachArt)
+{
+    EXPECT_EQ(D::SQLWert(Variant::date(platform::automation::toOADate(QDate(2020, 1, 2)))),
+        QStringLiteral("{ts '2020-01-02 00:00:00'}"));
+    EXPECT_EQ(D::SQLWert(Variant(qint16(3))), QStringLiteral("3"));
+    EXPECT_EQ(D::SQLWert(Variant::byte(7)), QStringLiteral("7"));
+    EXPECT_EQ(D::SQLWert(Variant::null()), QStringLiteral("NULL"));
+    EXPECT_EQ(D::SQLWert(Variant()), QStringLiteral("NULL"));
+    EXPECT_EQ(D::SQLWert(Variant(false)), QStringLiteral("FALSE"));
+    EXPECT_EQ(D::SQLWert(Variant(1.5)), QStringLiteral("'1.5'"));
+}
+
+TEST(SqlLiterale, InListe)
+{
+    EXPECT_EQ(D::SQLInListe(Variant(SafeArray(0, 0))), QStringLiteral("IN (NULL)"));
+    EXPECT_EQ(D::SQLInListe(Variant(SafeArray::of({Variant(5), Variant(QStringLiteral("a"))}, 1))),
+        QStringLiteral("IN (5, 'a')"));
+    const SafeArray zeilen = SafeArray::of({Variant(),
+        Variant(SafeArray::of({Variant(1), Variant(QStringLiteral("x"))})),
+        Variant(SafeArray::of({Variant(2), Variant(QStringLiteral("y'"))}))});
+    EXPECT_EQ(D::SQLInListeSpalte(1, Variant(zeilen)), QStringLiteral("IN ('x', 'y''')"));
+}
+
+struct Such
+{
+    const char* suchText;
+    const char* modus;
+    const char* bedingung;
+};
+
+class SQLSuchbedingung : public ::testing::TestWithParam<Such>
+{
+};
+
+TEST_P(SQLSuchbedingung, Ergibt)
+{
+    const Such& f = GetParam();
+    EXPECT_EQ(D::SQLSuchbedingung(QStringLiteral("Nummer"), QString::fromUtf8(f.suchText), QString::fromUtf8(f.modus)),
+        QString::fromUtf8(f.bedingung));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle,
+    SQLSuchbedingung,
+    ::testing::Values(Such {"1,3-5,7", "", "(Nummer BETWEEN 3 AND 5 OR Nummer IN(1, 7))"},
+        Such {"(1,3-5,7)", "A", "(Nummer BETWEEN '3' AND '5' OR Nummer IN('1', '7'))"},
+        Such {"Meier%,5", "N", ""},
+        Such {"Meier%,5", "", "(Nummer LIKE 'Meier%' OR Nummer IN(5))"},
+        Such {"a-b", "N", ""},
+        Such {"x'y", "", "(Nummer IN('x''y'))"},
+        Such {"1 OR 1=1", "", "(Nummer IN('1 OR 1=1'))"},
+        Such {"", "", ""}));
+
+} // namespace
