@@ -46,17 +46,18 @@ inline u32 smallSigma1(u32 x)
         h = t1 + bigSigma0(a) + ((a & b) | (c & (a | b)));                                                             \
     } while (0)
 
-} // namespace
-
-void sha256CompressPortable(u32 (&s)[8], const u8* p, std::size_t blocks)
+__attribute__((always_inline)) inline void compressBlocks(u32 (&s)[8], const u8* p, std::size_t blocks)
 {
     for (; blocks--; p += 64) {
         u32 w[16];
         for (int i = 0; i < 16; ++i)
             w[i] = load32be(p + 4 * i);
         u32 a = s[0], b = s[1], c = s[2], d = s[3], e = s[4], f = s[5], g = s[6], h = s[7];
+        // Fully unrolled, so every index into w[] and K[] is a constant.
+#pragma GCC unroll 8
         for (int i = 0; i < 64; i += 8) {
             if (i >= 16) {
+#pragma GCC unroll 8
                 for (int j = i; j < i + 8; ++j)
                     w[j & 15] += smallSigma1(w[(j - 2) & 15]) + w[(j - 7) & 15] + smallSigma0(w[(j - 15) & 15]);
             }
@@ -78,6 +79,25 @@ void sha256CompressPortable(u32 (&s)[8], const u8* p, std::size_t blocks)
         s[6] += g;
         s[7] += h;
     }
+}
+
+#if defined(__x86_64__)
+// The same rounds compiled for BMI2, whose three-operand rotate (RORX) and ANDN shorten them.
+__attribute__((target("bmi2"))) void compressBlocksBmi2(u32 (&s)[8], const u8* p, std::size_t blocks)
+{
+    compressBlocks(s, p, blocks);
+}
+#endif
+
+} // namespace
+
+void sha256CompressPortable(u32 (&s)[8], const u8* p, std::size_t blocks)
+{
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("bmi2"))
+        return compressBlocksBmi2(s, p, blocks);
+#endif
+    compressBlocks(s, p, blocks);
 }
 
 bool sha256HardwareAvailable()
