@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "attrappe.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/struktur_tabellen.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "qt_drucken.h"
+
+#include <gtest/gtest.h>
+
+using dialogtest::Attrappe;
+using platform::automation::Args;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace S = framework::dialog::DialogStrukturTabellen;
+
+namespace
+{
+
+Variant zeile(std::initializer_list<Variant> werte)
+{
+    return Variant(SafeArray::of(werte));
+}
+
+/// A local session that serves a few structure rows and counts its calls.
+class StrukturTabellen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        D::ZustandZurücksetzen();
+        S::CachesLeeren();
+        sitzung = std::make_shared<Attrappe>(QStringLiteral("LocalSession"));
+        auto nachSchlüssel = [](std::vector<std::pair<Variant, Variant>> zeilen) {
+            return [zeilen](Args& a) -> Variant {
+                const Variant& s = a.positional[0];
+                if (s == Variant(QStringLiteral("*ALL*"))) {
+                    SafeArray alle = SafeArray::of({Variant()});
+                    for (const auto& z : zeilen)
+                        alle.append(z.second);
+                    return Variant(alle);
+                }
+                for (const auto& [schlüssel, z] : zeilen) {
+                    if (s.isString() && z.asArray().at(1).isString()
+                        && s.asString().compare(z.asArray().at(1).asString(), Qt::CaseInsensitive) == 0)
+                        return z;
+                    if (!s.isString() && platform::automation::toLong(s) == schlüssel.asLong())
+                        return z;
+                }
+                return Variant();
+            };
+        };
+        sitzung->wenn(QStringLiteral("dbGesetzesVorlage"),
+            nachSchlüssel({{Variant(1), zeile({Variant(1), Variant(QStringLiteral("§301 Abs 1 SGB V"))})},
+                {Variant(2), zeile({Variant(2), Variant(QStringLiteral("§302 SGB V"))})},
+                {Variant(3), zeile({Variant(3), Variant(QStringLiteral("§301 Abs 4 SGB V XML"))})},
+                {Variant(4), zeile({Variant(4), Variant(QStringLiteral("§301 Abs 3 SGB V"))})}}));
+        auto variante = [](qint32 n, const char* name, qint32 verfahren, const char* kurz) {
+            SafeArray z(0, 15);
+            z(0) = Variant(n);
+            z(1) = Variant(QString::fromUtf8(name));
+            z(2) = Variant(verfahren);
+            z(15) = Variant(QString::fromUtf8(kurz));
+            return std::pair<Variant, Variant>(Variant(n), Variant(z));
+        };
+        sitzung->wenn(QStringLiteral("dbNachrichtenTypVariante"),
+            nachSchlüssel({variante(10, "AUFN_V3", 1, "AUFN"),
+                variante(11, "SLLA", 2, "SLLA"),
+                variante(12, "SLLA04", 2, "SLLA"),
+                variante(13, "SLLA07", 2, "SLLA"),
+                variante(14, "ABE_KV1", 3, "ABE"),
+                variante(15, "NACH13", 4, "X")}));
+        D::Sitzung = sitzung;
+    }
+    void TearDown() override
+    {
+        D::ZustandZurücksetzen();
+        S::CachesLeeren();
+        framework::dialog::MeldungsFunktionSetzen({});
+    }
+    int aufrufe(const char* member) const { return sitzung->protokoll().count(QString::fromUtf8(member)); }
+
+    std::shared_ptr<Attrappe> sitzung;
+};
+
+TEST_F(StrukturTabellen, ZeileNachNummerUndNameNurEinmal)
+{
+    S::NachrichtenTypVarianteHolen(Variant(10));
+    S::NachrichtenTypVarianteHolen(Variant(10));
+    EXPECT_EQ(aufrufe("LocalSession.dbNachrichtenTypVariante"), 1);
+
+    const Variant nachName = S::GesetzesVorlageHolen(Variant(QStringLiteral("§302 SGB V")));
+    EXPECT_EQ(S::GesetzesVorlageHolen(Variant(2)), nachName);
+    EXPECT_EQ(S::GesetzesVorlageHolen(Variant(QStringLiteral("§302 sgb v"))), nachName);
+    EXPECT_EQ(aufrufe("LocalSession.dbGesetzesVorlage"), 1);
+}
+
+TEST_F(StrukturTabellen, ListenUndNegativeSchlüsselImmerBeiDerSitzung)
+{
+    const Variant alle = S::GesetzesVorlageHolen(Variant(QStringLiteral("*ALL*")));
+    S::GesetzesVorlageHolen(Variant(QStringLiteral("*ALL*")));
+    S::GesetzesVorlageHolen(Variant(-1));
+    S::GesetzesVorlageHolen(Variant(-1));
+    S::GesetzesVorlageHolen(Variant(QStringLiteral("-x")));
+    EXPECT_EQ(aufrufe("LocalSession.dbGesetzesVorlage"), 5);
+    EXPECT_EQ(alle.asArray().upperBound(), 4);
+    // Rows of a list answer are not cached.
+    S::GesetzesVorlageHolen(Variant(1));
+    EXPECT_EQ(aufrufe("LocalSession.dbGesetzesVorlage"), 6);
+}
+
+TEST_F(StrukturTabellen, TabelleHolenNurBekannteNamen)
+{
+    EXPECT_EQ(S::TabelleHolen(QStringLiteral("Benutzer")), Variant(SafeArray::of({Variant::null()})));
+    EXPECT_EQ(S::TabelleHolen(QStringLiteral("gesetzesvorlage")), Variant(SafeArray::of({Variant::null()})));
+    EXPECT_TRUE(sitzung->protokoll().isEmpty());
+    EXPECT_EQ(S::TabelleHolen(QStringLiteral("GesetzesVorlage")).asArray().upperBound(), 4);
+    EXPECT_THROW(S::NachrichtenTypZuordnungHolen(Variant(QStringLiteral("x"))), platform::automation::AutomationError);
+}
+
+TEST_F(StrukturTabellen, SegmentFelder)
+{
+    SafeArray variante(0, 5);
+    variante(0) = Variant(7);
+    variante(1) = Variant(QStringLiteral("FKT5"));
+    variante(5) = Variant(SafeArray::of({Variant(), Variant(100), Variant(101), Variant(102)}));
+    sitzung->wenn(QStringLiteral("dbSegmentTypVariante"), [variante](Args&) { return Variant(variante); });
+    sitzung->wenn(QStringLiteral("dbSegmentFeldTypZuordnung"), [](Args& a) {
+        SafeArray z(0, 9);
+        z(0) = a.positional[0];
+        z(3) = Variant(platform::automation::toLong(a.positional[0]) + 100);
+        for (qint32 j = 4; j <= 9; ++j)
+            z(j) = Variant(j);
+        return Variant(z);
+    });
+    sitzung->wenn(QStringLiteral("dbSegmentFeldTyp"), [](Args& a) {
+        SafeArray f(0, 6);
+        f(0) = a.positional[0];
+        f(1) = Variant(QStringLiteral("EXT"));
+        f(3) = Variant(QStringLiteral("Anzeige"));
+        return Variant(f);
+    });
+    const Variant felder = S::SegmentFelderHolen(Variant(7));
+    ASSERT_EQ(felder.asArray().upperBound(), 3);
+    EXPECT_EQ(felder.asArray().at(0).asArray().at(7), Variant(QStringLiteral("FeldLängeMinimum")));
+    const SafeArray& erste = felder.asArray().at(1).asArray();
+    EXPECT_EQ(erste.at(0), Variant(200));
+    EXPECT_EQ(erste.at(1), Variant(QStringLiteral("EXT")));
+    EXPECT_EQ(erste.at(3), Variant(QStringLiteral("Anzeige")));
+    EXPECT_EQ(erste.at(7), Variant(4));
+    EXPECT_EQ(erste.at(12), Variant(9));
+}
+
+struct Aufruf
+{
+    const char* schlüssel;
+    qint32 programm;
+};
+
+class ProgrammNummer : public StrukturTabellen, public ::testing::WithParamInterface<Aufruf>
+{
+};
+
+TEST_P(ProgrammNummer, AusSchlüssel)
+{
+    EXPECT_EQ(D::ProgrammNummerErmitteln(QString::fromUtf8(GetParam().schlüssel)), GetParam().programm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle,
+    ProgrammNummer,
+    ::testing::Values(Aufruf {"Krankenkasse", 34},
+        Aufruf {"AUFN_V3", 70},
+        Aufruf {"SLLA", 82},
+        Aufruf {"SLLA04", 151},
+        Aufruf {"SLLA07", 197},
+        Aufruf {"ABE_KV1", 244},
+        Aufruf {"NACH13", 283},
+        Aufruf {"Benutzer", 25},
+        Aufruf {"KostenträgerVerknüpfung", 191}));
+
+TEST_F(StrukturTabellen, DialogAufrufenHoltLaufendenNachVorne)
+{
+    qint32 nächsteId = 500;
+    bool läuft = true;
+    sitzung->wenn(QStringLiteral("ProgrammStarten"), [&](Args&) { return Variant(nächsteId++); });
+    sitzung->wenn(QStringLiteral("PrüfeAufProzeßId"), [&](Args&) { return Variant(läuft); });
+    D::DialogAufrufen(QStringLiteral("Krankenkasse"), 17, QStringLiteral(" -P:-N17"));
+    D::DialogAufrufen(QStringLiteral("Krankenkasse"), 17, QStringLiteral(" -P:-N17"));
+    EXPECT_EQ(aufrufe("LocalSession.ProgrammStarten"), 1);
+    EXPECT_EQ(aufrufe("LocalSession.SetFocusToProzeßId"), 1);
+    D::DialogAufrufen(QStringLiteral("Krankenkasse"), 18, QString());
+    EXPECT_EQ(aufrufe("LocalSession.ProgrammStarten"), 2);
+
+    läuft = false;
+    D::DialogAufrufen(QStringLiteral("Krankenkasse"), 17, QString());
+    EXPECT_EQ(aufrufe("LocalSession.ProgrammStarten"), 3);
+    const SafeArray& tabelle = D::AufgerufeneDialoge.asArray();
+    ASSERT_EQ(tabelle.upperBound(), 2);
+    EXPECT_EQ(tabelle.at(0), Variant(1));
+    EXPECT_EQ(tabelle.at(2).asArray().at(1), Variant(502));
+}
+
+TEST_F(StrukturTabellen, DialogAufrufenWarntBeiUnbekanntemUndLeeremSchlüssel)
+{
+    QStringList meldungen;
+    framework::dialog::MeldungsFunktionSetzen([&](const QString& text, qint32, const QString&) {
+        meldungen << text;
+        return 1;
+    });
+    D::DialogAufrufen(QStringLiteral("krankenkasse"), 5, QString());
+    D::DialogAufrufen(QString(), 6, QString());
+    EXPECT_EQ(meldungen,
+        QStringList({QStringLiteral("Dialogaufrufen - Objektnummer:5Fehler: Unbekannter Dialogtyp >krankenkasse< !!"),
+            QStringLiteral("DialogAufrufen - Objektnummer:6Fehler: Dialogtyp ist leer !!")}));
+    EXPECT_EQ(aufrufe("LocalSession.ProgrammStarten"), 0);
+}
+
+} // namespace

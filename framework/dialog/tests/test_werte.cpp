@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/dialog/werte.h"
+#include "platform/automation/safe_array.h"
+#include "qt_drucken.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+using platform::automation::VarType;
+namespace D = framework::dialog::kalVORITesDialog;
+
+namespace
+{
+
+struct Runden
+{
+    double betrag;
+    qint64 centRoh;
+};
+
+class AufCentRunden : public ::testing::TestWithParam<Runden>
+{
+};
+
+TEST_P(AufCentRunden, HalbeZurGeradenCent)
+{
+    const Variant ergebnis = D::AufCentRunden(Variant(GetParam().betrag));
+    EXPECT_EQ(ergebnis.type(), VarType::Currency);
+    EXPECT_EQ(ergebnis.asCurrencyRaw(), GetParam().centRoh);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle,
+    AufCentRunden,
+    ::testing::Values(Runden {0.125, 1200},
+        Runden {0.135, 1400},
+        Runden {0.1251, 1300},
+        Runden {-0.125, -1200},
+        Runden {-0.135, -1400},
+        Runden {2.0, 20000},
+        Runden {19.994, 199900}));
+
+class DatumMitLocale : public ::testing::Test
+{
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    const QDate heute {2024, 1, 31};
+};
+
+TEST_F(DatumMitLocale, Kurzeingabe)
+{
+    const QString f = QStringLiteral("dd.mm.yyyy");
+    EXPECT_EQ(D::DatumKurzeingabe(f, QStringLiteral("T+1"), heute), QStringLiteral("01.02.2024"));
+    EXPECT_EQ(D::DatumKurzeingabe(f, QStringLiteral("W-2"), heute), QStringLiteral("17.01.2024"));
+    EXPECT_EQ(D::DatumKurzeingabe(f, QStringLiteral("J+1"), heute), QStringLiteral("31.01.2025"));
+    EXPECT_EQ(D::DatumKurzeingabe(f, QStringLiteral("m+1"), heute), QStringLiteral("02.03.2024"));
+    EXPECT_EQ(D::DatumKurzeingabe(f, QStringLiteral("m-1"), heute), QStringLiteral("31.12.2023"));
+    EXPECT_EQ(
+        D::DatumKurzeingabe(QStringLiteral("yyyymmdd"), QStringLiteral("5.3.2024"), heute), QStringLiteral("20240305"));
+    EXPECT_EQ(D::DatumKurzeingabe(f, QStringLiteral("abc"), heute), QStringLiteral("abc"));
+    EXPECT_EQ(D::DatumKurzeingabe(f, QStringLiteral("  "), heute), QString());
+}
+
+TEST_F(DatumMitLocale, Anzeige)
+{
+    EXPECT_EQ(
+        D::DatumAnzeigeFormatieren(QStringLiteral("20240230"), QStringLiteral("JJJJMMTT")), QStringLiteral("20240230"));
+    EXPECT_EQ(D::DatumAnzeigeFormatieren(QStringLiteral("2024-03-05"), QStringLiteral("JJJJ-MM-TT")),
+        QStringLiteral("05. März 2024"));
+    EXPECT_EQ(
+        D::DatumAnzeigeFormatieren(QStringLiteral("2403"), QStringLiteral("JJMM"), heute), QStringLiteral("März 2024"));
+    EXPECT_EQ(D::DatumAnzeigeFormatieren(QStringLiteral("1230"), QStringLiteral("HHMM")), QStringLiteral("12:30"));
+    EXPECT_EQ(D::DatumAnzeigeFormatieren(QStringLiteral("20240305143000"), QStringLiteral("JJJJMMTTHHMMSS")),
+        QStringLiteral("05. März 2024 14:30:00"));
+    EXPECT_EQ(D::DatumAnzeigeFormatieren(QStringLiteral("12.3"), QStringLiteral("JJMM")), QStringLiteral("12.3"));
+    EXPECT_EQ(D::DatumAnzeigeFormatieren(QStringLiteral("1234"), QStringLiteral("XXXX")), QString());
+    EXPECT_EQ(D::BetragFormatieren(QStringLiteral("12.5")), QStringLiteral("12,50"));
+    EXPECT_EQ(D::BetragFormatieren(QStringLiteral(" ")), QString());
+}
+
+TEST(Werte, PfadUndAnzahl)
+{
+    QString pfad;
+    D::PfadAbschließen(pfad, QStringLiteral(" C:\\Daten "));
+    EXPECT_EQ(pfad, QStringLiteral("C:\\Daten\\"));
+    D::PfadAbschließen(pfad, QStringLiteral("C:\\Daten\\"));
+    EXPECT_EQ(pfad, QStringLiteral("C:\\Daten\\"));
+    D::PfadAbschließen(pfad, QStringLiteral("/opt/kts"));
+    EXPECT_EQ(pfad, QStringLiteral("/opt/kts/"));
+
+    QString text = QStringLiteral("Nachrichten (3)");
+    D::AnzahlEntfernen(text);
+    EXPECT_EQ(text, QStringLiteral("Nachrichten "));
+    text = QStringLiteral("(3)");
+    D::AnzahlEntfernen(text);
+    EXPECT_EQ(text, QStringLiteral("(3)"));
+    text = QStringLiteral("Fälle ");
+    D::AnzahlAnhängen(text, 4, false);
+    EXPECT_EQ(text, QStringLiteral("Fälle (4)"));
+}
+
+TEST(Werte, Felder)
+{
+    Variant feld;
+    EXPECT_EQ(D::ArrayObergrenze(feld), -1);
+    D::ElementAnhängen(feld, Variant(1));
+    D::ArrayAnhängen(feld, Variant(SafeArray::of({Variant(), Variant(2), Variant(3)})));
+    D::AlleElementeAnhängen(feld, Variant(SafeArray::of({Variant(4)}, -1)));
+    EXPECT_EQ(feld, Variant(SafeArray::of({Variant(1), Variant(2), Variant(3), Variant(4)})));
+    EXPECT_EQ(D::ArrayObergrenze(feld), 3);
+
+    Variant text(QStringLiteral("x"));
+    D::NullErsetzen(text, Variant::null());
+    EXPECT_EQ(text, Variant(QString()));
+    Variant zahl(5);
+    D::NullErsetzen(zahl, Variant::null());
+    EXPECT_EQ(zahl, Variant(0));
+    D::NullErsetzen(zahl, Variant(7));
+    EXPECT_EQ(zahl, Variant(7));
+}
+
+} // namespace
