@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/os/file_write.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::os
+{
+namespace
+{
+bool writeAll(int fd, const QByteArray& data)
+{
+    const char* p = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+QString systemError(const QString& what, const QString& path)
+{
+    return what + QStringLiteral(" \"") + path + QStringLiteral("\": ") + QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool writeInPlace(const QByteArray& target, const QString& path, const QByteArray& data, QString* error)
+{
+    const int fd = ::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) {
+        if (error)
+            *error = systemError(QStringLiteral("Datei kann nicht geschrieben werden"), path);
+        return false;
+    }
+    const bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+    const QString failure = ok ? QString() : systemError(QStringLiteral("Fehler beim Schreiben"), path);
+    ::close(fd);
+    if (!ok && error)
+        *error = failure;
+    return ok;
+}
+} // namespace
+
+bool writeFileAtomically(const QString& linuxPath, const QByteArray& data, QString* error)
+{
+    QFileInfo info(linuxPath);
+    // Follow a symbolic link so that the link itself survives the rename.
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QByteArray targetBytes = QFile::encodeName(target);
+    struct stat st {};
+    const bool exists = ::stat(targetBytes.constData(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) {
+        if (error)
+            *error = QStringLiteral("\"") + linuxPath + QStringLiteral("\" ist keine Datei");
+        return false;
+    }
+
+    const QFileInfo targetInfo(target);
+    QByteArray tmpl = QFile::encodeName(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName()
+        + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) {
+        if (exists && (errno == EACCES || errno == EROFS || errno == EPERM))
+            return writeInPlace(targetBytes, linuxPath, data, error);
+        if (error)
+            *error = systemError(QStringLiteral("Datei kann nicht angelegt werden"), linuxPath);
+        return false;
+    }
+    bool ok = writeAll(fd, data);
+    if (ok) {
+        if (exists) {
+            ::fchmod(fd, st.st_mode & 07777);
+            // Only a privileged process may give the file away; others keep their own owner.
+            if (::fchown(fd, st.st_uid, st.st_gid) != 0)
+                (void)::fchown(fd, uid_t(-1), st.st_gid);
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            ::fchmod(fd, 0666 & ~mask);
+        }
+        ok = ::fsync(fd) == 0;
+    }
+    QString failure = ok ? QString() : systemError(QStringLiteral("Fehler beim Schreiben"), linuxPath);
+    ::close(fd);
+    if (ok && ::rename(tmpl.constData(), targetBytes.constData()) != 0) {
+        failure = systemError(QStringLiteral("Datei kann nicht ersetzt werden"), linuxPath);
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(tmpl.constData());
+        if (error)
+            *error = failure;
+        return false;
+    }
+    // Make the rename itself durable.
+    const int dirFd = ::open(QFile::encodeName(targetInfo.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+} // namespace platform::os

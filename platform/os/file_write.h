@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/os/os_export.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform::os
+{
+/// Replaces the content of a file so that a crash never leaves it truncated: the data goes to a
+/// temporary file in the same folder, is flushed to disk and renamed over the old file, which
+/// keeps its mode and (where the process may set it) its owner and group. A symbolic link is
+/// followed, so the link stays. Where the folder is not writable but the file is, the file is
+/// written in place instead. A new file gets the mode the process's umask allows.
+///
+/// Returns false and a German description in `error` when the file cannot be written.
+TESSARO_OS_EXPORT bool writeFileAtomically(const QString& linuxPath, const QByteArray& data, QString* error = nullptr);
+
+} // namespace platform::os

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/os/file_write.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace platform::os;
+
+namespace
+{
+QByteArray content(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(WriteFileAtomically, ReplacesContentAndKeepsModeAndLink)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("a.ini"));
+    ASSERT_TRUE(writeFileAtomically(target, "alt"));
+    ::chmod(QFile::encodeName(target).constData(), 0640);
+    const QString link = dir.filePath(QStringLiteral("link.ini"));
+    ASSERT_TRUE(QFile::link(target, link));
+
+    QString error;
+    ASSERT_TRUE(writeFileAtomically(link, "neu", &error)) << error.toStdString();
+    EXPECT_EQ(content(target), QByteArray("neu"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    struct stat st {};
+    ::stat(QFile::encodeName(target).constData(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(WriteFileAtomically, FailsWithoutTouchingAFolderInItsPlace)
+{
+    QTemporaryDir dir;
+    QString error;
+    EXPECT_FALSE(writeFileAtomically(dir.path(), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(writeFileAtomically(dir.filePath(QStringLiteral("fehlt/a")), "x", &error));
+}
+
+TEST(WriteFileAtomically, WritesInPlaceWhereTheFolderIsReadOnly)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write every folder";
+    QTemporaryDir dir;
+    const QString sub = dir.filePath(QStringLiteral("fest"));
+    QDir().mkpath(sub);
+    const QString target = sub + QStringLiteral("/a.ini");
+    ASSERT_TRUE(writeFileAtomically(target, "alt"));
+    ::chmod(QFile::encodeName(sub).constData(), 0555);
+    EXPECT_TRUE(writeFileAtomically(target, "neu"));
+    ::chmod(QFile::encodeName(sub).constData(), 0755);
+    EXPECT_EQ(content(target), QByteArray("neu"));
+}
+
+} // namespace
