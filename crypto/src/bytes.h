@@ -69,15 +69,15 @@ inline void store32le(u8* p, u32 v)
 
 inline u32 rotl32(u32 x, int n)
 {
-    return (x << n) | (x >> ((32 - n) & 31));
+    return (x << (n & 31)) | (x >> ((32 - n) & 31));
 }
 inline u32 rotr32(u32 x, int n)
 {
-    return (x >> n) | (x << ((32 - n) & 31));
+    return (x >> (n & 31)) | (x << ((32 - n) & 31));
 }
 inline u64 rotr64(u64 x, int n)
 {
-    return (x >> n) | (x << ((64 - n) & 63));
+    return (x >> (n & 63)) | (x << ((64 - n) & 63));
 }
 
 // Overwrites key material before it goes out of scope.

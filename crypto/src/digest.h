@@ -16,6 +16,8 @@ public:
     BlockHash() { Engine::init(state); }
     void update(const u8* data, std::size_t n)
     {
+        if (n == 0)
+            return;
         total += n;
         if (fill) {
             const std::size_t take = n < Engine::block - fill ? n : Engine::block - fill;

@@ -129,7 +129,8 @@ char* md2(const char* data)
     // Padding: i bytes of value i (1 to 16), then the checksum as one more block.
     u8 block[16];
     const u32 rest = n - off;
-    std::memcpy(block, in + off, rest);
+    if (rest)
+        std::memcpy(block, in + off, rest);
     std::memset(block + rest, int(16 - rest), 16 - rest);
     md2Block(x, checksum, last, block);
     u8 sum[16];

@@ -136,7 +136,8 @@ int32_t kryptoProtect(const char* value, const char* key, char** result)
         return KRYPTO_PROTECT_NO_RANDOM;
     const Keys keys(key, out.data() + 1);
     u8* body = out.data() + headerSize;
-    std::memcpy(body, bytesOf(value), n);
+    if (n)
+        std::memcpy(body, bytesOf(value), n);
     std::memset(body + n, int(padded - n), padded - n);
     aesCbcEncrypt(keys.aes, out.data() + 1 + saltSize, body, body, padded);
     HmacSha256 mac(keys.mac, 32);

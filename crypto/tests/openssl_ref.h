@@ -10,14 +10,24 @@
 namespace krypto_test
 {
 
-// Loads the default and legacy providers once; false when the legacy one is not installed.
+// Loads the default and legacy providers once (unloaded at exit, so leak checks stay quiet);
+// false when the legacy one is not installed.
 inline bool legacyProviderLoaded()
 {
-    static const bool loaded = [] {
-        OSSL_PROVIDER_load(nullptr, "default");
-        return OSSL_PROVIDER_load(nullptr, "legacy") != nullptr;
-    }();
-    return loaded;
+    struct Providers
+    {
+        OSSL_PROVIDER* base = OSSL_PROVIDER_load(nullptr, "default");
+        OSSL_PROVIDER* legacy = OSSL_PROVIDER_load(nullptr, "legacy");
+        ~Providers()
+        {
+            if (legacy)
+                OSSL_PROVIDER_unload(legacy);
+            if (base)
+                OSSL_PROVIDER_unload(base);
+        }
+    };
+    static const Providers providers;
+    return providers.legacy != nullptr;
 }
 
 // CBC without padding; rc2Bits > 0 sets RC2's effective key bits.

@@ -40,6 +40,11 @@ struct AesVector
     const char* cipher;
 };
 
+void PrintTo(const AesVector& v, std::ostream* os)
+{
+    *os << std::string(v.cipher).substr(0, 8);
+}
+
 class AesVectors : public ::testing::TestWithParam<AesVector>
 {
 };
@@ -144,6 +149,11 @@ struct DesVector
     const char* plain;
     const char* cipher;
 };
+
+void PrintTo(const DesVector& v, std::ostream* os)
+{
+    *os << v.cipher;
+}
 
 class DesVectors : public ::testing::TestWithParam<DesVector>
 {
@@ -254,6 +264,11 @@ struct Rc2Vector
     const char* plain;
     const char* cipher;
 };
+
+void PrintTo(const Rc2Vector& v, std::ostream* os)
+{
+    *os << v.cipher;
+}
 
 class Rc2Vectors : public ::testing::TestWithParam<Rc2Vector>
 {

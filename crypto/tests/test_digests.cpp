@@ -26,6 +26,11 @@ struct DigestVector
     const char* digest;
 };
 
+void PrintTo(const DigestVector& v, std::ostream* os)
+{
+    *os << std::string(v.digest).substr(0, 8);
+}
+
 class DigestVectors : public ::testing::TestWithParam<DigestVector>
 {
 };

@@ -59,6 +59,11 @@ struct HexNumCase
     const char* text;
 };
 
+void PrintTo(const HexNumCase& c, std::ostream* os)
+{
+    *os << c.value << "_" << c.digits;
+}
+
 class HexNumTest : public ::testing::TestWithParam<HexNumCase>
 {
 };
@@ -88,6 +93,11 @@ struct LengthCase
     std::size_t size;
     Bytes head;
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os)
+{
+    *os << c.size;
+}
 
 class AsnLengthTest : public ::testing::TestWithParam<LengthCase>
 {

@@ -156,6 +156,11 @@ struct PrimeCase
     int32_t prime;
 };
 
+void PrintTo(const PrimeCase& c, std::ostream* os)
+{
+    *os << c.n;
+}
+
 class IsPrime : public ::testing::TestWithParam<PrimeCase>
 {
 };
