@@ -66,8 +66,8 @@ def read_layouts(path):
     return layouts
 
 
-def params(pos, named=True):
-    return ", ".join(f"const QString& a{j + 1}" if named else "const QString&" for j in range(len(pos)))
+def params(pos):
+    return ", ".join(f"const QString& a{j + 1}" for j in range(len(pos)))
 
 
 def signature(key, pos):
