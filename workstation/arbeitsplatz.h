@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QMap>
 #include <QProcessEnvironment>
 #include <QStringList>
 
@@ -143,6 +144,8 @@ public:
     double letzterLogin = 0;
     int lebendeObjekte = 0;
     GestarteteDialoge gestarteteDialoge;
+    /// The client map of the login: client number (or "ALL") → (all clients, institution code).
+    QMap<QString, std::pair<bool, QString>> mandanten;
     QStringList angemeldeteDialoge; ///< the session manager's list lstDialoge
     QDate dokumentAusgabeGeleert;
     /// The object each registered dialog handed over for requests from the workstation

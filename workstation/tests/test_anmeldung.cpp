@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fake_server_session.h"
+#include "platform/automation/safe_array.h"
+#include "workstation/anmeldung.h"
+#include "workstation/arbeitsplatz.h"
+
+#include <gtest/gtest.h>
+
+using namespace workstation;
+using namespace platform::automation;
+
+namespace
+{
+
+struct Anmelden : testing::Test
+{
+    Arbeitsplatz ap;
+    std::shared_ptr<FakeServerSession> server = std::make_shared<FakeServerSession>();
+    std::shared_ptr<FakeServerSession> krankenhaus = std::make_shared<FakeServerSession>();
+
+    Anmelden()
+    {
+        ap.serverSession = server;
+        ap.konfiguration.standardKennwörter = {QStringLiteral("hans847158")};
+        server->antwort(QStringLiteral("BerechtigungPrüfen"), Variant(false));
+        server->antwort(QStringLiteral("SessionAnmelden"), [](Args& a) {
+            if (a.positional[1] != Variant("richtig") && a.positional[1] != Variant("847158"))
+                throw AutomationError(
+                    -90002, QStringLiteral("Die Benutzerkennung oder das Kennwort ist nicht zulässig!"));
+            a.positional[3] = Variant::date(45000.25);
+            return Variant();
+        });
+        for (const char* m : {"Version",
+                 "VersionDatum",
+                 "EinrichtungsTyp",
+                 "NutzerBereich",
+                 "NutzArt",
+                 "ProduktArt",
+                 "BenutzerKennung",
+                 "BenutzerDrucker"})
+            server->antwort(QString::fromUtf8(m), Variant("KH"));
+        server->antwort(QStringLiteral("BerechtigungMandant"), Variant(">12,17>"));
+        server->antwort(QStringLiteral("AnzeigeTyp"), Variant(1));
+        server->antwort(QStringLiteral("BenutzerNummer"), Variant(3));
+        server->antwort(QStringLiteral("BerechtigungAlleVorsysteme"), Variant(true));
+        server->antwort(QStringLiteral("BerechtigteVorsysteme"), Variant(SafeArray::of({Variant()})));
+        server->antwort(QStringLiteral("CreateObject"), Variant(std::static_pointer_cast<Object>(krankenhaus)));
+        krankenhaus->antwort(QStringLiteral("FeldLesen"),
+            [](Args& a) { return Variant(QStringLiteral("IK") + a.positional[1].asString().right(2)); });
+        for (const char* t : {"dbGesetzesVorlage", "dbVersandEinheitsTyp"})
+            server->antwort(QString::fromUtf8(t), Variant(SafeArray::of({Variant()})));
+    }
+};
+
+TEST_F(Anmelden, ErfolgreichMitMandantenUndTabellen)
+{
+    const auto e = anmelden(ap, QStringLiteral("hans"), QStringLiteral("richtig"));
+    EXPECT_EQ(e.art, Anmeldeergebnis::Art::Angemeldet) << e.text.toStdString();
+    EXPECT_TRUE(ap.angemeldet);
+    EXPECT_EQ(ap.letzterLogin, 45000.25);
+    EXPECT_EQ(ap.benutzerNummer, 3);
+    EXPECT_EQ(ap.mandanten.keys(), (QStringList {QStringLiteral("12"), QStringLiteral("17"), QStringLiteral("ALL")}));
+    EXPECT_EQ(ap.mandanten.value(QStringLiteral("17")).second, QStringLiteral("IK17"));
+    EXPECT_FALSE(ap.mandanten.value(QStringLiteral("ALL")).first);
+    EXPECT_EQ(server->anzahl(QStringLiteral("dbGesetzesVorlage")), 1);
+    EXPECT_EQ(server->anzahl(QStringLiteral("dbVersandEinheitsTyp")), 1);
+    EXPECT_TRUE(ap.standardKennwort.isEmpty());
+}
+
+TEST_F(Anmelden, FalschesKennwortWirdAbgewiesen)
+{
+    const auto e = anmelden(ap, QStringLiteral("hans"), QStringLiteral("falsch"));
+    EXPECT_EQ(e.art, Anmeldeergebnis::Art::Abgewiesen);
+    EXPECT_EQ(e.text, QStringLiteral("Die Benutzerkennung oder das Kennwort ist nicht zulässig!"));
+    EXPECT_FALSE(ap.angemeldet);
+}
+
+TEST_F(Anmelden, StandardKennwortAusDerEinstellungWirdGemerkt)
+{
+    EXPECT_TRUE(istStandardKennwort(ap, QStringLiteral("HANS"), QStringLiteral("847158")));
+    anmelden(ap, QStringLiteral("Hans"), QStringLiteral("847158"));
+    EXPECT_EQ(ap.standardKennwort, QStringLiteral("847158"));
+}
+
+} // namespace
