@@ -1,0 +1,978 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/dialog/objekt_steuerung.h"
+
+#include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/haupt_form.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/server_objekt.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPrinterInfo>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWidget>
+
+namespace framework::dialog::kalVORITesVorgabe
+{
+
+using platform::automation::Args;
+using platform::automation::AutomationError;
+using platform::automation::InvokeKind;
+using platform::automation::ObjectRef;
+using platform::automation::SafeArray;
+namespace D = kalVORITesDialog;
+
+qint16 Bearbeitungsmodus = Anzeigen;
+KriterienListe Kriterien;
+QHash<QString, QString> KrankenhausNamen;
+
+namespace
+{
+
+const QString CRLF = QStringLiteral("\r\n");
+constexpr qint32 Trefferschwelle = 1000;
+constexpr qsizetype ListenGrenze = 31000;
+constexpr qsizetype ListenKürzung = 30000;
+
+HauptForm* form = nullptr;
+qint32 schwelle = Trefferschwelle;
+int listenStil = 0; // 0 not decided, 1 hospital case, 2 general
+DruckRoutine druckRoutine;
+ExportRoutine exportRoutine;
+std::function<bool()> druckerPrüfung;
+
+template <class T> T* element(const QString& name)
+{
+    if (!form || !form->fenster())
+        return nullptr;
+    QWidget* fenster = form->fenster();
+    if (fenster->objectName() == name)
+        return qobject_cast<T*>(fenster);
+    return fenster->findChild<T*>(name);
+}
+
+QComboBox* comKennung()
+{
+    return element<QComboBox>(QStringLiteral("comKennung"));
+}
+
+QStatusBar* statusBar()
+{
+    return element<QStatusBar>(QStringLiteral("StatusBar"));
+}
+
+void statusText(const QString& text)
+{
+    QStatusBar* leiste = statusBar();
+    if (!leiste)
+        return;
+    // The first panel: a label named Panel_1 when the form has one, else the bar's message.
+    if (auto* panel = leiste->findChild<QLabel*>(QStringLiteral("Panel_1")))
+        panel->setText(text);
+    else
+        leiste->showMessage(text);
+}
+
+void rahmenText(const QString& text)
+{
+    if (auto* rahmen = element<QGroupBox>(QStringLiteral("fraObjekt")))
+        rahmen->setTitle(text);
+}
+
+void aktivieren(const char* name, bool an)
+{
+    const QString n = QString::fromUtf8(name);
+    if (auto* w = element<QWidget>(n))
+        w->setEnabled(an);
+    else if (auto* a = element<QAction>(n))
+        a->setEnabled(an);
+}
+
+void sichtbar(const char* name, bool an)
+{
+    if (auto* w = element<QWidget>(QString::fromUtf8(name)))
+        w->setVisible(an);
+}
+
+/// The toolbar's buttons by position 1 … n (placeholders count).
+QAction* knopf(int position)
+{
+    auto* leiste = element<QToolBar>(QStringLiteral("ToolObjekt"));
+    if (!leiste)
+        return nullptr;
+    const QList<QAction*> aktionen = leiste->actions();
+    return position >= 1 && position <= aktionen.size() ? aktionen.at(position - 1) : nullptr;
+}
+
+void knöpfe(std::initializer_list<int> positionen, bool an)
+{
+    for (int p : positionen)
+        if (QAction* a = knopf(p))
+            a->setEnabled(an);
+}
+
+void gedrückt(int position)
+{
+    for (int p = 1; p <= 4; ++p)
+        if (QAction* a = knopf(p)) {
+            a->setCheckable(true);
+            a->setChecked(p == position);
+        }
+}
+
+void menüs(std::initializer_list<const char*> namen, bool an)
+{
+    for (const char* n : namen)
+        if (auto* a = element<QAction>(QString::fromUtf8(n)))
+            a->setEnabled(an);
+}
+
+void menüHaken(const char* gewählt)
+{
+    for (const char* n : {"mnuObjektLöschen", "mnuObjektAnlegen", "mnuObjektÄndern", "mnuObjektAnzeigen"})
+        if (auto* a = element<QAction>(QString::fromUtf8(n))) {
+            a->setCheckable(true);
+            a->setChecked(qstrcmp(n, gewählt) == 0);
+        }
+}
+
+void aktionsKnopf(bool zeigen, bool an, const QString& text)
+{
+    if (auto* k = element<QAbstractButton>(QStringLiteral("cmdNeu"))) {
+        if (!text.isEmpty())
+            k->setText(text);
+        k->setVisible(zeigen);
+        k->setEnabled(an);
+    }
+}
+
+void sucheFreigeben(bool an)
+{
+    aktivieren("txtVorgabe", an);
+    aktivieren("cmdSuchen", an);
+    aktivieren("cmdSelektieren", an);
+}
+
+bool druckerVorhanden()
+{
+    if (druckerPrüfung)
+        return druckerPrüfung();
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+bool ausgewählt()
+{
+    QComboBox* liste = comKennung();
+    return liste && liste->currentIndex() >= 0;
+}
+
+qint32 gewählteNummer()
+{
+    QComboBox* liste = comKennung();
+    return liste && liste->currentIndex() >= 0 ? liste->currentData().toInt() : 0;
+}
+
+void sessionFreigabe()
+{
+    platform::automation::callMethod(D::Sitzung, QStringLiteral("SessionFreigabe"));
+}
+
+Variant objekt(const char* member, std::vector<Variant> argumente = {})
+{
+    return platform::automation::callMethod(D::DialogObjekt, QString::fromUtf8(member), std::move(argumente));
+}
+
+void datensatzÖffnen(qint32 nummer)
+{
+    objekt("OpenRecordSet", {Variant(QStringLiteral("Nummer = ") + QString::number(nummer))});
+}
+
+bool amEnde()
+{
+    return platform::automation::toBoolean(objekt("EOF"));
+}
+
+QString alsText(const Variant& wert)
+{
+    if (wert.isEmpty() || wert.isNull() || wert.isArray() || wert.isObject() || wert.isError())
+        return {};
+    return platform::automation::toText(wert);
+}
+
+QString klassenName()
+{
+    if (!D::DialogObjekt)
+        return {};
+    QString name = D::DialogObjekt->typeName();
+    return name.mid(name.lastIndexOf(QLatin1Char('.')) + 1);
+}
+
+void warten()
+{
+    QCoreApplication::processEvents();
+}
+
+QString tausender(qsizetype zahl)
+{
+    // "#,###,###,000" in the German locale: at least three digits, dots between thousands.
+    QString ziffern = QString::number(zahl).rightJustified(3, QLatin1Char('0'));
+    for (qsizetype i = ziffern.size() - 3; i > 0; i -= 3)
+        ziffern.insert(i, QLatin1Char('.'));
+    return ziffern;
+}
+
+void fensterNachVorne()
+{
+    if (form && form->fenster() && form->fenster()->isVisible()) {
+        form->fenster()->raise();
+        form->fenster()->activateWindow();
+    }
+}
+
+} // namespace
+
+void HauptFormSetzen(HauptForm* hauptForm)
+{
+    form = hauptForm;
+}
+
+HauptForm* Hauptform()
+{
+    return form;
+}
+
+void SucheAusführen(const Variant& suchText)
+{
+    if (!form)
+        return;
+    D::Beschäftigt busy(statusBar());
+    rahmenText(QStringLiteral("es wird noch gesucht"));
+    auto* vorgabe = element<QLineEdit>(QStringLiteral("txtVorgabe"));
+    QString bedingung;
+    try {
+        QString benutzer;
+        if (!suchText.isMissing() && !suchText.isEmpty()) {
+            benutzer = VorgabeÜbersetzen(suchText, Kriterien);
+            KlammernSchließen(benutzer);
+        } else {
+            benutzer = VorgabeÜbersetzen(Variant(vorgabe ? vorgabe->text().trimmed() : QString()), Kriterien);
+        }
+        const QString versteckt = VorgabeÜbersetzen(Variant(form->ObjektVorgabeUnsichtbar().trimmed()), Kriterien);
+        if (!benutzer.isEmpty() && !versteckt.isEmpty())
+            bedingung = QLatin1Char('(') + benutzer + QStringLiteral(") AND (") + versteckt + QLatin1Char(')');
+        else
+            bedingung = benutzer.isEmpty() ? versteckt : benutzer;
+    } catch (const AutomationError& fehler) {
+        Meldung(QStringLiteral("Suchvorgabe - Fehler: ") + fehler.description() + CRLF + CRLF
+                + QStringLiteral("Fehlerhafte Vorgabe: ") + (vorgabe ? vorgabe->text() : QString()),
+            Knöpfe::Ausrufezeichen);
+        if (QComboBox* liste = comKennung())
+            liste->clear();
+        rahmenText(QStringLiteral("Auswahl"));
+        return;
+    }
+    KennungFüllen(bedingung);
+    KennungAufklappen();
+    statusText(QStringLiteral("Es stehen neue Suchergebnisse in der Auswahlliste bereit"));
+}
+
+bool KennungFüllen(const QString& bedingung)
+{
+    QComboBox* liste = comKennung();
+    if (!form || !liste)
+        return false;
+    if (listenStil == 0)
+        listenStil = D::ProgrammName == QLatin1String("Fall Krankenhaus") || D::ProgrammName == QLatin1String("FallKH")
+            ? 1
+            : 2;
+    auto* vorgabe = element<QLineEdit>(QStringLiteral("txtVorgabe"));
+    try {
+        form->ListeAuswählbarerObjekteÖffnen(GroßSchreiben(bedingung.trimmed()));
+    } catch (const AutomationError& fehler) {
+        Meldung(QStringLiteral("Suchvorgabe - Fehler: ") + fehler.description() + CRLF + CRLF
+                + QStringLiteral("Fehlerhafte Vorgabe: ") + (vorgabe ? vorgabe->text() : QString()),
+            Knöpfe::Ausrufezeichen);
+        liste->clear();
+        rahmenText(QStringLiteral("Auswahl"));
+        return false;
+    }
+    try {
+        form->ObjektInitialisieren();
+    } catch (const AutomationError& fehler) {
+        Meldung(QStringLiteral("ObjektInitialisieren - Fehler: ") + fehler.description());
+        return false;
+    }
+    try {
+        liste->clear();
+        bool lesen = true;
+        const QString benutzer
+            = alsText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
+        if (GroßSchreiben(benutzer) == QLatin1String("WARTUNG")) {
+            const qint32 treffer = platform::automation::toLong(objekt("RowCount"));
+            if (treffer > schwelle) {
+                fensterNachVorne();
+                if (Meldung(QStringLiteral("Suchabfrage ergibt ") + tausender(treffer) + QStringLiteral(" Treffer!")
+                            + CRLF + CRLF + QStringLiteral("Auswahl anzeigen?"),
+                        Knöpfe::Frage | Knöpfe::JaNein)
+                    == Antwort::Ja)
+                    schwelle = treffer + 1000;
+                else
+                    lesen = false;
+            }
+        }
+        SafeArray zeilen;
+        if (lesen) {
+            const Variant antwort = objekt("Liste");
+            if (antwort.isArray() && antwort.asArray().dimensions() == 1)
+                zeilen = antwort.asArray();
+        }
+        objekt("CloseRecordSet");
+        liste->clear();
+        qint32 anzahl = zeilen.dimensions() == 1 ? std::max<qint32>(0, zeilen.upperBound()) : 0;
+        if (anzahl > ListenGrenze) {
+            Meldung(QStringLiteral("Ihre Suchabfrage ergibt ") + tausender(anzahl) + QStringLiteral(" Treffer!") + CRLF
+                    + CRLF + QStringLiteral("Das Suchergebnis wird auf die ersten 30.000 Einträge reduziert!"),
+                Knöpfe::Kritisch);
+            anzahl = ListenKürzung;
+        }
+        liste->setVisible(false);
+        liste->setUpdatesEnabled(false);
+        const QSignalBlocker stumm(liste);
+        for (qint32 i = 1; i <= anzahl; ++i) {
+            const Variant& zeile = zeilen.at(i);
+            if (!zeile.isArray() || zeile.asArray().dimensions() != 1)
+                continue;
+            const SafeArray& z = zeile.asArray();
+            auto wert = [&z](qint32 j) { return j <= z.upperBound() ? z.at(j) : Variant(); };
+            QString text = alsText(wert(1));
+            if (listenStil == 1) {
+                const QString ik = alsText(wert(2));
+                text += QStringLiteral(" -- ") + ik + QStringLiteral("  ") + KrankenhausNamen.value(ik);
+            }
+            liste->addItem(text, platform::automation::toLong(wert(0)));
+        }
+        liste->setUpdatesEnabled(true);
+        liste->setCurrentIndex(-1);
+        liste->setVisible(true);
+        rahmenText(QStringLiteral("Auswahl  aus  ") + QString::number(anzahl) + QStringLiteral("  Treffern"));
+        if (anzahl == 1) {
+            liste->setCurrentIndex(0);
+            form->comKennung_Click();
+        }
+        return true;
+    } catch (const AutomationError& fehler) {
+        liste->setUpdatesEnabled(true);
+        liste->setVisible(true);
+        Meldung(QStringLiteral("KennungFüllen - Fehler: ") + fehler.description(), Knöpfe::Ausrufezeichen);
+        return false;
+    }
+}
+
+void KennungAufklappen()
+{
+    QComboBox* liste = comKennung();
+    if (liste && liste->count() >= 2 && liste->isVisible() && liste->isEnabled()) {
+        liste->setFocus();
+        liste->showPopup();
+    }
+}
+
+void SchnellsucheAusführen(qint16& tastenCode, const Variant& spalten)
+{
+    if (tastenCode != 13)
+        return;
+    auto* vorgabe = element<QLineEdit>(QStringLiteral("txtVorgabe"));
+    if (vorgabe && spalten.isArray() && spalten.asArray().dimensions() == 1 && !vorgabe->text().isEmpty()) {
+        const SafeArray& s = spalten.asArray();
+        const qint32 anzahl = s.upperBound() - s.lowerBound() + 1;
+        const QString roh = vorgabe->text();
+        const QString t = roh.trimmed();
+        const Variant flagWert = s.at(s.lowerBound());
+        const bool flagFehlt = flagWert.isMissing() || flagWert.isEmpty();
+        const QString flag = alsText(flagWert);
+        auto spalte = [&s](qint32 i) { return alsText(s.at(s.lowerBound() + i)); };
+        auto istZahl = [](const QString& text) {
+            bool ok = false;
+            text.toDouble(&ok);
+            return ok && !text.isEmpty();
+        };
+        const QString q = QStringLiteral("\"");
+        bool schnell = !t.contains(QLatin1Char('=')) && !t.contains(QLatin1String("LIKE"));
+        if (anzahl == 3) {
+            schnell = schnell && !t.contains(QLatin1Char('>')) && !t.contains(QLatin1Char('<'));
+            if (schnell) {
+                if (!istZahl(t))
+                    vorgabe->setText(
+                        spalte(2) + QStringLiteral(" LIKE ") + q + QLatin1Char('%') + t + QLatin1Char('%') + q);
+                else if (t.size() == 9 || (!flagFehlt && flag == QLatin1String("N")))
+                    vorgabe->setText(spalte(1) + QStringLiteral(" = ") + q + roh + q);
+                else if (flagFehlt)
+                    vorgabe->setText(
+                        spalte(1) + QStringLiteral(" LIKE ") + q + QLatin1Char('%') + roh + QLatin1Char('%') + q);
+            }
+        } else if (anzahl == 2 && !flagFehlt && schnell) {
+            if (istZahl(t) && flag != QLatin1String("A"))
+                vorgabe->setText(spalte(1) + QStringLiteral(" = ") + q + roh + q);
+            else
+                vorgabe->setText(
+                    spalte(1) + QStringLiteral(" LIKE ") + q + QLatin1Char('%') + t + QLatin1Char('%') + q);
+        }
+    }
+    SucheAusführen();
+    tastenCode = 0;
+}
+
+void SucheZurücksetzen()
+{
+    if (auto* vorgabe = element<QLineEdit>(QStringLiteral("txtVorgabe")))
+        vorgabe->clear();
+    SucheAusführen();
+}
+
+void VorgabeMarkieren()
+{
+    if (auto* vorgabe = element<QLineEdit>(QStringLiteral("txtVorgabe")))
+        vorgabe->selectAll();
+}
+
+void ObjektLaden()
+{
+    if (!form || !ausgewählt())
+        return;
+    D::Beschäftigt busy(statusBar());
+    try {
+        sessionFreigabe();
+        const qint32 nummer = gewählteNummer();
+        datensatzÖffnen(nummer);
+        if (nummer > 0)
+            form->ObjektLesen();
+        if (Bearbeitungsmodus == Löschen)
+            aktivieren("cmdNeu", true);
+        objekt("CloseRecordSet");
+        form->ObjektSchließen();
+    } catch (const AutomationError& fehler) {
+        // A record that cannot be loaded must not end the dialog: the user is told, the form is
+        // emptied and the selection cleared, and the user may choose again.
+        Meldung(QStringLiteral("ObjektLaden - Fehler: ") + fehler.description(), Knöpfe::Kritisch);
+        try {
+            objekt("CloseRecordSet");
+        } catch (const AutomationError&) { }
+        try {
+            form->ObjektInitialisieren();
+        } catch (const AutomationError&) { }
+        if (QComboBox* liste = comKennung()) {
+            const QSignalBlocker stumm(liste);
+            liste->setCurrentIndex(-1);
+        }
+    }
+}
+
+void ModusLöschenSetzen()
+{
+    if (!form)
+        return;
+    if (!ausgewählt()) {
+        form->KeinObjektMeldung();
+        return;
+    }
+    Bearbeitungsmodus = Löschen;
+    menüHaken("mnuObjektLöschen");
+    gedrückt(4);
+    knöpfe({2, 4}, true);
+    knöpfe({1, 3, 6, 7, 9, 10, 12}, false);
+    statusText(QStringLiteral("Modus: ") + form->msObjekt() + QStringLiteral(" löschen"));
+    menüs({"mnuObjektAnzeigen", "mnuObjektLöschen"}, true);
+    menüs({"mnuObjektAnlegen",
+              "mnuObjektÄndern",
+              "mnuObjektDrucken",
+              "mnuObjektExportieren",
+              "mnuFelderLöschen",
+              "mnuBearbeitenRückgängig",
+              "mnuPrüfen"},
+        false);
+    aktionsKnopf(true, true, QStringLiteral("&Löschen"));
+    sucheFreigeben(true);
+    form->ObjektSchließen();
+}
+
+void ModusAnlegenSetzen()
+{
+    if (!form)
+        return;
+    Bearbeitungsmodus = Anlegen;
+    menüHaken("mnuObjektAnlegen");
+    gedrückt(1);
+    knöpfe({1, 2, 9, 10, 11, 13}, true);
+    knöpfe({3, 4, 5, 6, 7, 8}, false);
+    statusText(QStringLiteral("Modus: ") + form->msObjekt() + QStringLiteral(" anlegen"));
+    menüs({"mnuObjektAnlegen", "mnuObjektAnzeigen", "mnuFelderLöschen", "mnuBearbeitenRückgängig", "mnuPrüfen"}, true);
+    menüs({"mnuObjektÄndern", "mnuObjektLöschen", "mnuObjektDrucken", "mnuObjektExportieren"}, false);
+    aktionsKnopf(true, true, QStringLiteral("&Anlegen"));
+    if (auto* kennung = element<QLineEdit>(QStringLiteral("txtKennung")))
+        kennung->clear();
+    sichtbar("txtKennung", true);
+    sichtbar("comKennung", false);
+    sucheFreigeben(false);
+    form->ObjektÖffnen();
+}
+
+void ModusÄndernSetzen()
+{
+    if (!form)
+        return;
+    if (!ausgewählt()) {
+        form->KeinObjektMeldung();
+        return;
+    }
+    Bearbeitungsmodus = Ändern;
+    menüHaken("mnuObjektÄndern");
+    gedrückt(3);
+    knöpfe({2, 3, 9, 10, 11, 13}, true);
+    knöpfe({1, 4, 5, 6, 7, 8}, false);
+    statusText(QStringLiteral("Modus: ") + form->msObjekt() + QStringLiteral(" ändern"));
+    menüs({"mnuObjektAnzeigen", "mnuObjektÄndern", "mnuFelderLöschen", "mnuBearbeitenRückgängig", "mnuPrüfen"}, true);
+    menüs({"mnuObjektAnlegen", "mnuObjektLöschen", "mnuObjektDrucken", "mnuObjektExportieren"}, false);
+    aktionsKnopf(true, true, QStringLiteral("&Speichern"));
+    if (auto* kennung = element<QLineEdit>(QStringLiteral("txtKennung")))
+        kennung->setText(ComboKennungLesen(comKennung()));
+    sichtbar("txtKennung", true);
+    sichtbar("comKennung", false);
+    sucheFreigeben(false);
+    form->ObjektÖffnen();
+}
+
+void ModusAnzeigenSetzen(const Variant& ohneFrage)
+{
+    if (!form)
+        return;
+    const qint16 alt = Bearbeitungsmodus;
+    const bool bearbeitet = alt == Anlegen || alt == Ändern;
+    if (bearbeitet && (ohneFrage.isMissing() || ohneFrage.isEmpty()) && !form->ObjektNichtSpeichernMeldung())
+        return;
+    Bearbeitungsmodus = Anzeigen;
+    menüHaken("mnuObjektAnzeigen");
+    gedrückt(2);
+    const bool drucker = druckerVorhanden();
+    knöpfe({1, 2, 3, 4, 5, 7, 8}, true);
+    knöpfe({6}, drucker);
+    knöpfe({9, 10, 11}, false);
+    statusText(QStringLiteral("Modus: ") + form->msObjekt() + QStringLiteral(" anzeigen"));
+    menüs(
+        {"mnuObjektAnlegen", "mnuObjektAnzeigen", "mnuObjektÄndern", "mnuObjektLöschen", "mnuObjektExportieren"}, true);
+    menüs({"mnuObjektDrucken"}, drucker);
+    menüs({"mnuFelderLöschen", "mnuBearbeitenRückgängig", "mnuPrüfen"}, false);
+    if (D::VerweiseLesen)
+        aktionsKnopf(true, true, QStringLiteral("&Verweise lesen"));
+    else
+        aktionsKnopf(false, false, QString());
+    sichtbar("comKennung", true);
+    sichtbar("txtKennung", false);
+    sucheFreigeben(true);
+    if (bearbeitet)
+        ÄnderungenVerwerfen();
+    form->ObjektSchließen();
+}
+
+bool SpeichernBestätigen()
+{
+    if (Bearbeitungsmodus == Löschen || Bearbeitungsmodus == Anzeigen)
+        return true;
+    const QString was = Bearbeitungsmodus == Anlegen ? QStringLiteral("neu anlegen") : QStringLiteral("ändern");
+    return Meldung(QStringLiteral("Möchten Sie den Datensatz ") + was + QStringLiteral("?"),
+               Knöpfe::Ausrufezeichen | Knöpfe::JaNein | Knöpfe::ZweiterStandard,
+               QStringLiteral("Dialogarbeitsplatz"))
+        == Antwort::Ja;
+}
+
+void AktionAusführen(const Variant& ohneListe, const Variant& ohneFrage)
+{
+    const bool flag = ohneListe.isBoolean() && ohneListe.asBoolean();
+    if ((ohneFrage.isMissing() || ohneFrage.isEmpty()) && !SpeichernBestätigen()) {
+        ÄnderungenVerwerfen();
+        return;
+    }
+    ModusAktionAusführen(flag);
+}
+
+void ModusAktionAusführen(bool ohneListe)
+{
+    if (!form)
+        return;
+    D::Beschäftigt busy(statusBar());
+    warten();
+    QComboBox* liste = comKennung();
+    switch (Bearbeitungsmodus) {
+    case Anzeigen:
+        form->ObjektReloadReferenzen();
+        if (ausgewählt()) {
+            sessionFreigabe();
+            datensatzÖffnen(gewählteNummer());
+            if (!amEnde())
+                form->ObjektLesen();
+            objekt("CloseRecordSet");
+        }
+        break;
+    case Löschen: {
+        if (!ausgewählt()) {
+            form->KeinObjektMeldung();
+            return;
+        }
+        if (!form->ObjektLöschenMeldung())
+            return;
+        const qint32 nummer = gewählteNummer();
+        if (form->ObjektLöschen()) {
+            sessionFreigabe();
+            datensatzÖffnen(nummer);
+            if (!amEnde()) {
+                objekt("Delete");
+                const QString klasse = klassenName();
+                if (klasse == QLatin1String("DateiInhausPartner") || klasse == QLatin1String("DateiKomPartner")) {
+                    const bool inhaus = klasse == QLatin1String("DateiInhausPartner");
+                    const QString benutzer
+                        = alsText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
+                    platform::automation::callMethod(D::Sitzung,
+                        QStringLiteral("ProtokollSchreiben"),
+                        {Variant(QStringLiteral("ND")),
+                            Variant(0),
+                            Variant(inhaus ? 7 : 8),
+                            Variant(nummer),
+                            Variant(benutzer),
+                            Variant((inhaus ? QStringLiteral("DateiIP Nr. ") : QStringLiteral("DateiKP Nr. "))
+                                + QString::number(nummer) + QStringLiteral(" wurde physikalisch gelöscht von Benutzer:")
+                                + benutzer)});
+                }
+            }
+            objekt("CloseRecordSet");
+            if (!ohneListe && liste) {
+                const QSignalBlocker stumm(liste);
+                liste->removeItem(liste->currentIndex());
+                liste->setCurrentIndex(-1);
+            }
+            form->ObjektInitialisieren();
+            aktivieren("cmdNeu", false);
+        } else {
+            form->ObjektLesen();
+        }
+        ModusAnzeigenSetzen();
+        break;
+    }
+    case Ändern: {
+        if (!form->ObjektPrüfen())
+            return;
+        if (!ausgewählt()) {
+            form->KeinObjektMeldung();
+            return;
+        }
+        sessionFreigabe();
+        datensatzÖffnen(gewählteNummer());
+        if (!amEnde()) {
+            objekt("Edit");
+            form->ObjektSchreiben(false);
+        } else {
+            // Deleted meanwhile: the record is created again; the entry keeps its number until
+            // the new one is known after AddNew.
+            objekt("AddNew");
+            const qint32 neu = platform::automation::toLong(objekt("Nummer"));
+            form->ObjektSchreiben(true);
+            if (!ohneListe && liste && neu > 0)
+                liste->setItemData(liste->currentIndex(), neu);
+        }
+        if (!ohneListe && liste)
+            liste->setItemText(liste->currentIndex(), alsText(objekt("ObjektEintrag")));
+        objekt("Update");
+        if (ohneListe)
+            form->ObjektInitialisieren();
+        else
+            form->ObjektLesen();
+        objekt("CloseRecordSet");
+        ModusAnzeigenSetzen(Variant(false));
+        break;
+    }
+    case Anlegen: {
+        if (!form->ObjektPrüfen())
+            return;
+        sessionFreigabe();
+        datensatzÖffnen(0);
+        objekt("AddNew");
+        const qint32 neu = platform::automation::toLong(objekt("Nummer"));
+        form->ObjektSchreiben(true);
+        if (!ohneListe && liste) {
+            const QSignalBlocker stumm(liste);
+            liste->addItem(alsText(objekt("ObjektEintrag")), neu);
+        }
+        objekt("Update");
+        if (klassenName() == QLatin1String("Nachricht"))
+            D::SystemHinweisAnhängen(neu, QStringLiteral("Nachricht neu angelegt."));
+        if (ohneListe)
+            form->ObjektInitialisieren();
+        else
+            form->ObjektLesen();
+        objekt("CloseRecordSet");
+        if (!ohneListe && liste) {
+            {
+                const QSignalBlocker stumm(liste);
+                liste->setCurrentIndex(liste->count() - 1);
+            }
+            form->comKennung_Click();
+        }
+        ModusAnzeigenSetzen(Variant(false));
+        break;
+    }
+    default:
+        break;
+    }
+    warten();
+}
+
+void ÄnderungenVerwerfen()
+{
+    if (!form)
+        return;
+    const bool auswahl = ausgewählt();
+    if (Bearbeitungsmodus == Anzeigen) {
+        form->comKennung_Click();
+        return;
+    }
+    if (Bearbeitungsmodus == Anlegen && !auswahl) {
+        D::Beschäftigt busy(statusBar());
+        form->ObjektInitialisieren();
+        return;
+    }
+    if ((Bearbeitungsmodus == Anlegen || Bearbeitungsmodus == Ändern) && auswahl) {
+        D::Beschäftigt busy(statusBar());
+        sessionFreigabe();
+        datensatzÖffnen(gewählteNummer());
+        form->ObjektLesen();
+        objekt("CloseRecordSet");
+    }
+}
+
+void FelderLeeren()
+{
+    if (!form)
+        return;
+    form->ObjektInitialisieren();
+    form->ObjektÖffnen();
+}
+
+void AktionNachSchlüssel(const QString& schlüssel, const Variant&)
+{
+    if (!form)
+        return;
+    if (schlüssel == QLatin1String("Anlegen"))
+        ModusAnlegenSetzen();
+    else if (schlüssel == QStringLiteral("Ändern"))
+        ModusÄndernSetzen();
+    else if (schlüssel == QStringLiteral("Löschen"))
+        ModusLöschenSetzen();
+    else if (schlüssel == QLatin1String("Anzeigen"))
+        ModusAnzeigenSetzen();
+    else if (schlüssel == QLatin1String("Drucken"))
+        ObjektDrucken();
+    else if (schlüssel == QLatin1String("Import"))
+        ImportAusführen();
+    else if (schlüssel == QLatin1String("Export"))
+        ObjektExportieren();
+    else if (schlüssel == QLatin1String("Radieren"))
+        FelderLeeren();
+    else if (schlüssel == QStringLiteral("Rückgängig"))
+        ÄnderungenVerwerfen();
+    else if (schlüssel == QLatin1String("Routing"))
+        RoutingÖffnen();
+    else if (schlüssel == QStringLiteral("Prüfen") || schlüssel == QStringLiteral("FachPrüfen")) {
+        if (Bearbeitungsmodus == Anzeigen) {
+            form->ObjektÖffnen();
+            Bearbeitungsmodus = Ändern;
+        }
+        PrüfungAusführen(schlüssel == QStringLiteral("FachPrüfen"));
+    }
+    if (form->fenster())
+        form->fenster()->update();
+}
+
+void ObjektDrucken()
+{
+    if (!D::DialogObjekt || !ausgewählt()) {
+        Meldung(QStringLiteral("Sie haben kein Objekt zum Drucken ausgewählt!"));
+        return;
+    }
+    sessionFreigabe();
+    datensatzÖffnen(gewählteNummer());
+    if (druckRoutine)
+        druckRoutine(D::DialogObjekt);
+    objekt("CloseRecordSet");
+    statusText(QStringLiteral("Druckauftrag ausgeführt"));
+}
+
+void ObjektExportieren()
+{
+    if (!ausgewählt()) {
+        Meldung(QStringLiteral("Sie haben kein Objekt zum Exportieren ausgewählt!"));
+        return;
+    }
+    QString pfad;
+    if (Meldung(QStringLiteral("Möchten Sie einen Pfad & Dateinamen angeben?"), Knöpfe::JaNein) == Antwort::Ja) {
+        const QString vorschlag = D::KonfigWert(QStringLiteral("InstallationsVerzeichnis")) + QStringLiteral("Export/")
+            + klassenName() + QStringLiteral(" Export ")
+            + QDateTime::currentDateTime().toString(QStringLiteral("yyyy MM. dd. HHmmss")) + QStringLiteral(".exp");
+        pfad = Eingabe(QStringLiteral("Pfadauswahl"), QStringLiteral("Pfad"), vorschlag);
+        if (pfad.isEmpty()
+            && Meldung(QStringLiteral("Möchten Sie den Export abbrechen?"), Knöpfe::JaNein) == Antwort::Ja)
+            return;
+    }
+    D::Beschäftigt busy(statusBar());
+    if (D::DialogObjekt) {
+        sessionFreigabe();
+        datensatzÖffnen(gewählteNummer());
+        if (exportRoutine)
+            exportRoutine(D::DialogObjekt, pfad);
+        objekt("CloseRecordSet");
+        statusText(QStringLiteral("Exportauftrag ausgeführt"));
+    }
+}
+
+void ImportAusführen() { }
+
+void PrüfungAusführen(bool bFachverfahren)
+{
+    if (form)
+        form->ObjektPrüfenExtern(false, bFachverfahren);
+}
+
+void PrüfungÜbergehen()
+{
+    if (form)
+        form->ObjektPrüfenExtern(true, false);
+}
+
+void RoutingÖffnen()
+{
+    if (form)
+        form->cmdRoutingÖffnen_Click();
+    warten();
+}
+
+void AuftragEinplanen(const QString& serviceSchlüssel, Variant& parameter)
+{
+    try {
+        const qint32 obergrenze
+            = parameter.isArray() && parameter.asArray().dimensions() == 1 ? parameter.asArray().upperBound() : 0;
+        SafeArray auftragsParameter(-2, std::max(obergrenze, 0));
+        auftragsParameter(-2) = Variant(qint16(0));
+        auftragsParameter(-1) = Variant(QString());
+        auftragsParameter(0) = Variant::null();
+        for (qint32 i = 1; i <= obergrenze; ++i)
+            auftragsParameter(i) = Variant(alsText(parameter.asArray().at(i)));
+        parameter = Variant(SafeArray::of({Variant::null(), Variant(auftragsParameter)}));
+
+        ObjectRef service = D::ServerObjektErzeugen(QStringLiteral("Service"));
+        platform::automation::callMethod(
+            service, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = ") + [&] {
+                QString s = serviceSchlüssel;
+                return QLatin1Char('\'') + s.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+            }())});
+        if (platform::automation::toBoolean(platform::automation::callMethod(service, QStringLiteral("EOF")))) {
+            platform::automation::callMethod(service, QStringLiteral("CloseRecordSet"));
+            Meldung(QStringLiteral("Der Service '") + serviceSchlüssel
+                + QStringLiteral("' ist nicht eingerichtet! Der Auftrag kann deshalb nicht eingeplant werden!"));
+            return;
+        }
+        Args lesen;
+        lesen.name(QStringLiteral("nTimeout"), Variant(), true)
+            .name(QStringLiteral("sZeitregel"), Variant(), true)
+            .name(QStringLiteral("nPriorität"), Variant(), true)
+            .name(QStringLiteral("nNummer"), Variant(), true);
+        platform::automation::invoke(service, QStringLiteral("ServiceLesen"), InvokeKind::Method, lesen);
+        platform::automation::callMethod(service, QStringLiteral("CloseRecordSet"));
+        service.reset();
+
+        const ObjectRef auftrag = D::ServerObjektErzeugen(QStringLiteral("Auftrag"));
+        const Variant jetzt = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
+        Args schreiben;
+        schreiben.name(QStringLiteral("Nummer"), Variant(0), true)
+            .name(QStringLiteral("Service"), lesen.named[3].value)
+            .name(QStringLiteral("Priorität"), lesen.named[2].value)
+            .name(QStringLiteral("Zeitregel"), lesen.named[1].value)
+            .name(QStringLiteral("ErfaßZeitpunkt"), jetzt)
+            .name(QStringLiteral("TimeOutZeitpunkt"), jetzt)
+            .name(QStringLiteral("TimeOut"), lesen.named[0].value)
+            .name(QStringLiteral("Status"), Variant(QString()))
+            .name(QStringLiteral("Parameter"), Variant(auftragsParameter))
+            .name(QStringLiteral("DauerauftragTyp"), Variant(QString()))
+            .name(QStringLiteral("DauerauftragNr"), Variant(0))
+            .name(QStringLiteral("DauerauftragKennung"), Variant(QString()))
+            .name(QStringLiteral("ProzeßId"), Variant(0));
+        platform::automation::invoke(auftrag, QStringLiteral("AuftragSchreiben"), InvokeKind::Method, schreiben);
+    } catch (const AutomationError& fehler) {
+        Meldung(QStringLiteral("Der Auftrag kann in Folge des Fehlers '") + QString::number(fehler.number())
+            + QStringLiteral(": ") + fehler.description() + QStringLiteral("'nicht eingeplant werden!"));
+    }
+}
+
+namespace
+{
+
+QString kennungAusText(const QString& text)
+{
+    QString kennung = GroßSchreiben(text.trimmed());
+    const qsizetype semikolon = kennung.indexOf(QLatin1Char(';'));
+    return semikolon >= 0 ? kennung.left(semikolon) : kennung;
+}
+
+} // namespace
+
+QString ComboKennungLesen(const QComboBox* combo)
+{
+    if (!combo || combo->count() == 0)
+        return {};
+    return kennungAusText(combo->currentText());
+}
+
+QString ListeKennungLesen(const QListWidget* liste)
+{
+    if (!liste || liste->count() == 0 || !liste->currentItem())
+        return {};
+    return kennungAusText(liste->currentItem()->text());
+}
+
+void DruckRoutineSetzen(DruckRoutine routine)
+{
+    druckRoutine = std::move(routine);
+}
+
+void ExportRoutineSetzen(ExportRoutine routine)
+{
+    exportRoutine = std::move(routine);
+}
+
+void DruckerPrüfungSetzen(std::function<bool()> prüfung)
+{
+    druckerPrüfung = std::move(prüfung);
+}
+
+void SteuerungZurücksetzen()
+{
+    form = nullptr;
+    Bearbeitungsmodus = Anzeigen;
+    Kriterien = KriterienListe();
+    KrankenhausNamen.clear();
+    schwelle = Trefferschwelle;
+    listenStil = 0;
+}
+
+} // namespace framework::dialog::kalVORITesVorgabe

@@ -1,0 +1,364 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "attrappe.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "kriterien_fixture.h"
+#include "qt_drucken.h"
+#include "tabellen_attrappe.h"
+#include "test_form.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+using dialogtest::Attrappe;
+using dialogtest::TabellenAttrappe;
+using dialogtest::TestForm;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+
+namespace
+{
+
+/// A main form with three insurers, a local session that lets every call through, and
+/// message boxes answered from a script.
+class ObjektSteuerung : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        D::ZustandZurücksetzen();
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen([] { return true; });
+        sitzung = std::make_shared<Attrappe>(QStringLiteral("LocalSession"), protokoll);
+        sitzung->setzen(QStringLiteral("BenutzerKennung"), Variant(QStringLiteral("meier")));
+        D::Sitzung = sitzung;
+        objekt = std::make_shared<TabellenAttrappe>(protokoll);
+        objekt->hinzufügen(1, QStringLiteral("AOK"));
+        objekt->hinzufügen(2, QStringLiteral("BKK"));
+        objekt->hinzufügen(3, QStringLiteral("DAK"));
+        form = std::make_unique<TestForm>(protokoll, objekt);
+        form->ObjektDialogStarten();
+        V::HauptFormSetzen(form.get());
+        V::Kriterien = dialogtest::beispielKriterien();
+        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
+            meldungen << text;
+            return antworten.isEmpty() ? framework::dialog::Antwort::Ja : antworten.takeFirst();
+        });
+        form->show();
+        protokoll->clear();
+    }
+    void TearDown() override
+    {
+        framework::dialog::MeldungsFunktionSetzen({});
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen({});
+        D::ZustandZurücksetzen();
+    }
+    /// The protocol of the form's member calls only.
+    QStringList formAufrufe() const
+    {
+        QStringList aufrufe;
+        for (const QString& z : *protokoll)
+            if (!z.startsWith(QLatin1String("LocalSession.")) && !z.startsWith(QLatin1String("DialogObjekt.")))
+                aufrufe << z;
+        return aufrufe;
+    }
+    void suchenUndWählen(int index)
+    {
+        V::SucheAusführen();
+        form->comKennung->setCurrentIndex(index);
+        form->comKennung_Click();
+        protokoll->clear();
+    }
+
+    std::shared_ptr<QStringList> protokoll = std::make_shared<QStringList>();
+    std::shared_ptr<Attrappe> sitzung;
+    std::shared_ptr<TabellenAttrappe> objekt;
+    std::unique_ptr<TestForm> form;
+    QStringList meldungen;
+    QList<qint32> antworten;
+};
+
+TEST_F(ObjektSteuerung, SucheFuelltListeInDerReihenfolgeDesVertrags)
+{
+    QTest::mouseClick(form->cmdSuchen, Qt::LeftButton);
+    EXPECT_EQ(formAufrufe(),
+        QStringList({QStringLiteral("ObjektVorgabeUnsichtbar"),
+            QStringLiteral("ListeAuswählbarerObjekteÖffnen"),
+            QStringLiteral("ObjektInitialisieren")}));
+    ASSERT_EQ(form->comKennung->count(), 3);
+    EXPECT_EQ(form->comKennung->itemData(1).toInt(), 2);
+    EXPECT_EQ(form->comKennung->currentIndex(), -1);
+    EXPECT_EQ(
+        form->findChild<QGroupBox*>(QStringLiteral("fraObjekt"))->title(), QStringLiteral("Auswahl  aus  3  Treffern"));
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+        QStringLiteral("Es stehen neue Suchergebnisse in der Auswahlliste bereit"));
+}
+
+TEST_F(ObjektSteuerung, EinTrefferWirdSofortGeladen)
+{
+    QTest::keyClicks(form->txtVorgabe, QStringLiteral("Name = \"bkk\""));
+    V::SucheAusführen();
+    EXPECT_EQ(objekt->letzteListenBedingung, QStringLiteral("((NAME_FELD) = 'BKK')"));
+    ASSERT_EQ(form->comKennung->count(), 1);
+    EXPECT_EQ(form->txtName->text(), QStringLiteral("BKK"));
+    EXPECT_TRUE(protokoll->contains(QStringLiteral("DialogObjekt.OpenRecordSet(Nummer = 2)")));
+    EXPECT_EQ(formAufrufe().mid(3),
+        QStringList(
+            {QStringLiteral("comKennung_Click"), QStringLiteral("ObjektLesen"), QStringLiteral("ObjektSchließen")}));
+}
+
+TEST_F(ObjektSteuerung, VersteckteBedingungWirdGeklammertVerbunden)
+{
+    form->unsichtbar = QStringLiteral("Nummer = \"2\"");
+    form->txtVorgabe->setText(QStringLiteral("Name = \"a\" Oder Name = \"straße\""));
+    V::SucheAusführen();
+    EXPECT_EQ(objekt->letzteListenBedingung,
+        QStringLiteral("(((NAME_FELD) = 'A' OR (NAME_FELD) = 'STRAßE')) AND (((NUMMER) = 2))"));
+}
+
+TEST_F(ObjektSteuerung, FalscheZahlIstFehlerDerSuchvorgabeUndDialogBleibtBenutzbar)
+{
+    form->txtVorgabe->setText(QStringLiteral("Nummer = \"zwei\""));
+    V::SucheAusführen();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0],
+        QStringLiteral("Suchvorgabe - Fehler: Der Suchwert >zwei< für Nummer ist keine Zahl!\r\n\r\n"
+                       "Fehlerhafte Vorgabe: Nummer = \"zwei\""));
+    EXPECT_EQ(form->comKennung->count(), 0);
+    EXPECT_FALSE(protokoll->contains(QStringLiteral("ListeAuswählbarerObjekteÖffnen")));
+    form->txtVorgabe->clear();
+    V::SucheAusführen();
+    EXPECT_EQ(form->comKennung->count(), 3);
+}
+
+TEST_F(ObjektSteuerung, LadefehlerBeendetDenDialogNicht)
+{
+    V::SucheAusführen();
+    objekt->fehlerBeimÖffnen = true;
+    form->comKennung->setCurrentIndex(0);
+    form->comKennung_Click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], QStringLiteral("ObjektLaden - Fehler: Datenbank nicht lesbar"));
+    EXPECT_EQ(form->comKennung->currentIndex(), -1);
+    EXPECT_TRUE(protokoll->contains(QStringLiteral("ObjektInitialisieren")));
+    EXPECT_TRUE(form->isVisible());
+    objekt->fehlerBeimÖffnen = false;
+    form->comKennung->setCurrentIndex(2);
+    form->comKennung_Click();
+    EXPECT_EQ(form->txtName->text(), QStringLiteral("DAK"));
+}
+
+TEST_F(ObjektSteuerung, AendernBrauchtAuswahl)
+{
+    V::SucheAusführen();
+    protokoll->clear();
+    V::AktionNachSchlüssel(QStringLiteral("Ändern"));
+    EXPECT_EQ(formAufrufe(), QStringList({QStringLiteral("KeinObjektMeldung")}));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+}
+
+TEST_F(ObjektSteuerung, ModusAendernSetztSteuerelemente)
+{
+    suchenUndWählen(1);
+    form->ToolObjekt->actions().at(2)->trigger();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    EXPECT_EQ(formAufrufe(), QStringList({QStringLiteral("ObjektÖffnen")}));
+    EXPECT_EQ(form->cmdNeu->text(), QStringLiteral("&Speichern"));
+    EXPECT_TRUE(form->txtKennung->isVisible());
+    EXPECT_FALSE(form->comKennung->isVisible());
+    EXPECT_EQ(form->txtKennung->text(), QStringLiteral("BKK"));
+    EXPECT_FALSE(form->txtVorgabe->isEnabled());
+    const auto aktionen = form->ToolObjekt->actions();
+    EXPECT_TRUE(aktionen.at(2)->isChecked());
+    EXPECT_FALSE(aktionen.at(0)->isEnabled());
+    EXPECT_TRUE(aktionen.at(8)->isEnabled());
+    EXPECT_FALSE(form->findChild<QAction*>(QStringLiteral("mnuObjektDrucken"))->isEnabled());
+    EXPECT_EQ(form->statusBar()->currentMessage(), QStringLiteral("Modus: Krankenkasse ändern"));
+}
+
+TEST_F(ObjektSteuerung, AnzeigenBleibtInAendernWennFormNichtVerwerfenLaesst)
+{
+    suchenUndWählen(1);
+    V::ModusÄndernSetzen();
+    form->nichtSpeichern = false;
+    V::AktionNachSchlüssel(QStringLiteral("Anzeigen"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    EXPECT_FALSE(form->comKennung->isVisible());
+    form->nichtSpeichern = true;
+    V::AktionNachSchlüssel(QStringLiteral("Anzeigen"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    EXPECT_TRUE(form->comKennung->isVisible());
+    EXPECT_FALSE(form->cmdNeu->isVisible());
+}
+
+TEST_F(ObjektSteuerung, SpeichernInAendern)
+{
+    suchenUndWählen(1);
+    V::ModusÄndernSetzen();
+    form->txtName->setText(QStringLiteral("BKK Nord"));
+    protokoll->clear();
+    QTest::mouseClick(form->cmdNeu, Qt::LeftButton);
+    EXPECT_EQ(meldungen, QStringList({QStringLiteral("Möchten Sie den Datensatz ändern?")}));
+    EXPECT_EQ(objekt->zeilen.value(2), QStringLiteral("BKK Nord"));
+    EXPECT_EQ(form->comKennung->itemText(1), QStringLiteral("BKK Nord"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    const QStringList erwartet {QStringLiteral("ObjektPrüfen"),
+        QStringLiteral("LocalSession.SessionFreigabe"),
+        QStringLiteral("DialogObjekt.OpenRecordSet(Nummer = 2)"),
+        QStringLiteral("DialogObjekt.Edit"),
+        QStringLiteral("ObjektSchreiben(False)"),
+        QStringLiteral("DialogObjekt.Update"),
+        QStringLiteral("ObjektLesen"),
+        QStringLiteral("DialogObjekt.CloseRecordSet")};
+    EXPECT_EQ(protokoll->mid(0, erwartet.size()), erwartet);
+}
+
+TEST_F(ObjektSteuerung, SpeichernEinesInzwischenGeloeschtenLegtNeuAn)
+{
+    suchenUndWählen(1);
+    V::ModusÄndernSetzen();
+    objekt->zeilen.remove(2);
+    form->txtName->setText(QStringLiteral("BKK neu"));
+    V::AktionAusführen();
+    EXPECT_TRUE(protokoll->contains(QStringLiteral("DialogObjekt.AddNew")));
+    EXPECT_TRUE(protokoll->contains(QStringLiteral("ObjektSchreiben(True)")));
+    EXPECT_EQ(form->comKennung->itemData(1).toInt(), 4);
+    EXPECT_EQ(objekt->zeilen.value(4), QStringLiteral("BKK neu"));
+}
+
+TEST_F(ObjektSteuerung, PruefenFalschSchreibtNichts)
+{
+    suchenUndWählen(1);
+    V::ModusÄndernSetzen();
+    form->prüfen = false;
+    protokoll->clear();
+    V::AktionAusführen();
+    EXPECT_FALSE(protokoll->contains(QStringLiteral("DialogObjekt.OpenRecordSet(Nummer = 2)")));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
+}
+
+TEST_F(ObjektSteuerung, NeinZumSpeichernVerwirftAenderungen)
+{
+    suchenUndWählen(1);
+    V::ModusÄndernSetzen();
+    form->txtName->setText(QStringLiteral("anders"));
+    antworten = {framework::dialog::Antwort::Nein};
+    V::AktionAusführen();
+    EXPECT_EQ(form->txtName->text(), QStringLiteral("BKK"));
+    EXPECT_EQ(objekt->zeilen.value(2), QStringLiteral("BKK"));
+}
+
+TEST_F(ObjektSteuerung, AnlegenFuegtEintragAnUndWaehltIhn)
+{
+    V::SucheAusführen();
+    V::AktionNachSchlüssel(QStringLiteral("Anlegen"));
+    EXPECT_EQ(form->cmdNeu->text(), QStringLiteral("&Anlegen"));
+    form->txtName->setText(QStringLiteral("TK"));
+    V::AktionAusführen(Variant::missing(), Variant(true));
+    ASSERT_EQ(form->comKennung->count(), 4);
+    EXPECT_EQ(form->comKennung->currentIndex(), 3);
+    EXPECT_EQ(form->comKennung->itemData(3).toInt(), 4);
+    EXPECT_EQ(form->comKennung->itemText(3), QStringLiteral("TK"));
+    EXPECT_TRUE(protokoll->contains(QStringLiteral("DialogObjekt.OpenRecordSet(Nummer = 0)")));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+}
+
+TEST_F(ObjektSteuerung, LoeschenUndProgrammEigenesLoeschen)
+{
+    suchenUndWählen(0);
+    V::ModusLöschenSetzen();
+    form->löschenSelbst = false;
+    protokoll->clear();
+    V::AktionAusführen();
+    EXPECT_FALSE(protokoll->contains(QStringLiteral("DialogObjekt.Delete")));
+    EXPECT_TRUE(protokoll->contains(QStringLiteral("ObjektLesen")));
+
+    V::ModusLöschenSetzen();
+    form->löschenSelbst = true;
+    V::AktionAusführen();
+    EXPECT_TRUE(protokoll->contains(QStringLiteral("DialogObjekt.Delete")));
+    EXPECT_FALSE(objekt->zeilen.contains(1));
+    EXPECT_EQ(form->comKennung->count(), 2);
+    EXPECT_EQ(form->comKennung->currentIndex(), -1);
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+}
+
+TEST_F(ObjektSteuerung, LoeschenEinerDateiKomPartnerSchreibtProtokoll)
+{
+    objekt->klasse = QStringLiteral("kalVORITesServer.DateiKomPartner");
+    suchenUndWählen(2);
+    V::ModusLöschenSetzen();
+    V::AktionAusführen();
+    EXPECT_EQ(protokoll->count(QStringLiteral("LocalSession.ProtokollSchreiben")), 1);
+}
+
+TEST_F(ObjektSteuerung, DruckenUndExportOhneAuswahl)
+{
+    V::ObjektDrucken();
+    V::ObjektExportieren();
+    EXPECT_EQ(meldungen,
+        QStringList({QStringLiteral("Sie haben kein Objekt zum Drucken ausgewählt!"),
+            QStringLiteral("Sie haben kein Objekt zum Exportieren ausgewählt!")}));
+}
+
+TEST_F(ObjektSteuerung, ExportMitPfad)
+{
+    QString exportiertNach;
+    V::ExportRoutineSetzen([&](const platform::automation::ObjectRef&, const QString& pfad) { exportiertNach = pfad; });
+    framework::dialog::EingabeFunktionSetzen(
+        [](const QString&, const QString&, const QString& vorschlag) { return vorschlag; });
+    suchenUndWählen(0);
+    V::ObjektExportieren();
+    V::ExportRoutineSetzen({});
+    framework::dialog::EingabeFunktionSetzen({});
+    EXPECT_TRUE(exportiertNach.startsWith(QStringLiteral("Export/Krankenkasse Export ")));
+    EXPECT_TRUE(exportiertNach.endsWith(QStringLiteral(".exp")));
+    EXPECT_EQ(form->statusBar()->currentMessage(), QStringLiteral("Exportauftrag ausgeführt"));
+}
+
+struct Schnell
+{
+    const char* eingabe;
+    std::vector<const char*> spalten; ///< flag (nullptr = missing), display names
+    const char* ergebnis;
+};
+
+class Schnellsuche : public ObjektSteuerung, public ::testing::WithParamInterface<Schnell>
+{
+};
+
+TEST_P(Schnellsuche, SchreibtSuchtext)
+{
+    const Schnell& f = GetParam();
+    platform::automation::SafeArray spalten(0, qint32(f.spalten.size()) - 1);
+    for (qint32 i = 0; i < qint32(f.spalten.size()); ++i)
+        spalten(i) = f.spalten[i] ? Variant(QString::fromUtf8(f.spalten[i])) : Variant::missing();
+    form->txtVorgabe->setText(QString::fromUtf8(f.eingabe));
+    qint16 taste = 13;
+    V::SchnellsucheAusführen(taste, Variant(spalten));
+    EXPECT_EQ(taste, 0);
+    EXPECT_EQ(form->txtVorgabe->text(), QString::fromUtf8(f.ergebnis));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle,
+    Schnellsuche,
+    ::testing::Values(Schnell {"12", {"N", "Nummer"}, "Nummer = \"12\""},
+        Schnell {"12", {"A", "Nummer"}, "Nummer LIKE \"%12%\""},
+        Schnell {"Mei", {"N", "Name"}, "Name LIKE \"%Mei%\""},
+        Schnell {"123456789", {nullptr, "Nummer", "Name"}, "Nummer = \"123456789\""},
+        Schnell {"12", {nullptr, "Nummer", "Name"}, "Nummer LIKE \"%12%\""},
+        Schnell {"Mei", {nullptr, "Nummer", "Name"}, "Name LIKE \"%Mei%\""},
+        Schnell {"Name = \"x\"", {"N", "Name"}, "Name = \"x\""}));
+
+} // namespace
