@@ -1,0 +1,673 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ipc/connection.h"
+
+#include "platform/ipc/connection_p.h"
+#include "platform/ipc/export_table.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QLocalSocket>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QThread>
+#include <QTimer>
+#include <QtEndian>
+
+#include <atomic>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace platform::ipc
+{
+
+Q_LOGGING_CATEGORY(lcIpc, "tessaro.ipc")
+
+using automation::Args;
+using automation::AutomationError;
+using automation::InvokeKind;
+using automation::ObjectRef;
+using automation::ValueReader;
+using automation::ValueWriter;
+using automation::Variant;
+using wire::MessageType;
+
+namespace
+{
+
+const QString kSource = QStringLiteral("Tessaro IPC");
+std::atomic<quint64> g_nextConnectionId {1};
+thread_local std::vector<const PeerInfo*> t_peers;
+
+constexpr int kConnectTimeoutMs = 30000;
+
+void requireGuiThread()
+{
+    if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread())
+        throw AutomationError(automation::RuntimeError::Failure,
+            QStringLiteral("Objekte anderer Prozesse werden nur im Hauptthread aufgerufen."),
+            kSource);
+}
+
+/// The reader of a reply body; the header was taken off already.
+ValueReader replyReader(const QByteArray& body, Codec* codec)
+{
+    return ValueReader(body, codec);
+}
+
+} // namespace
+
+QString PeerInfo::identity() const
+{
+    return transport == Transport::Local ? QStringLiteral("uid:%1").arg(uid) : QStringLiteral("tls");
+}
+
+const PeerInfo* currentPeer()
+{
+    return t_peers.empty() ? nullptr : t_peers.back();
+}
+
+PeerScope::PeerScope(const PeerInfo* peer)
+{
+    t_peers.push_back(peer);
+}
+
+PeerScope::~PeerScope()
+{
+    t_peers.pop_back();
+}
+
+AutomationError connectionLost(const QString& detail)
+{
+    return AutomationError(kConnectionLostNumber, QString::fromLatin1(kConnectionLostPrefix) + u' ' + detail, kSource);
+}
+
+bool isConnectionLost(const AutomationError& error)
+{
+    return error.description().toUpper().startsWith(QLatin1StringView(kConnectionLostPrefix));
+}
+
+ObjectRef ClassTable::create(const QString& className) const
+{
+    const QString key = automation::memberKey(className);
+    if (const auto it = classes.constFind(key); it != classes.constEnd())
+        return (*it)();
+    for (const auto& [prefix, resolver] : prefixes) {
+        if (key.startsWith(prefix)) {
+            if (ObjectRef object = resolver(className))
+                return object;
+        }
+    }
+    throw AutomationError::runtime(automation::RuntimeError::CannotCreateObject, className);
+}
+
+// ---------------------------------------------------------------------------------------------
+quint64 Codec::encodeObject(const ObjectRef& object)
+{
+    if (auto* remote = dynamic_cast<RemoteObject*>(object.get()); remote && remote->d() == m_connection)
+        return remote->remoteId() | wire::kReceiverOwned;
+    return ExportTable::instance().exportTo(m_connection->id, object, m_group);
+}
+
+ObjectRef Codec::decodeObject(quint64 handle)
+{
+    if (handle & wire::kReceiverOwned) {
+        ObjectRef object = ExportTable::instance().lookup(m_connection->id, handle & ~wire::kReceiverOwned);
+        if (!object)
+            throw AutomationError::malformed(QStringLiteral("Verweis auf ein nicht übergebenes Objekt"));
+        return object;
+    }
+    return m_connection->importProxy(handle);
+}
+
+// ---------------------------------------------------------------------------------------------
+RemoteObject::~RemoteObject()
+{
+    d()->releaseRemote(m_id, m_references);
+}
+
+QString RemoteObject::typeName() const
+{
+    if (m_typeName.isEmpty()) {
+        const QByteArray body = d()->call(MessageType::TypeName, {}, [this](ValueWriter& w) { w.writeU64(m_id); });
+        ValueReader reader(body);
+        m_typeName = reader.readString();
+    }
+    return m_typeName;
+}
+
+void RemoteObject::invoke(const QString& member, InvokeKind kind, Args& args)
+{
+    Codec codec(d(), {});
+    const QByteArray body = d()->call(MessageType::Invoke, {}, [&](ValueWriter& w) {
+        w.writeU64(m_id);
+        w.writeString(member);
+        w.writeU8(quint8(kind));
+        w.writeArgs(args);
+    });
+    ValueReader reader = replyReader(body, &codec);
+    args.result = reader.readVariant();
+    const quint32 count = reader.readU32();
+    for (quint32 i = 0; i < count; ++i) {
+        const quint32 index = reader.readU32();
+        Variant value = reader.readVariant();
+        if (index >= args.positional.size())
+            throw AutomationError::malformed(QStringLiteral("Rückgabe für ein unbekanntes Argument"));
+        args.positional[index] = std::move(value);
+    }
+    const quint32 namedCount = reader.readU32();
+    for (quint32 i = 0; i < namedCount; ++i) {
+        const quint32 index = reader.readU32();
+        Variant value = reader.readVariant();
+        if (index >= args.named.size())
+            throw AutomationError::malformed(QStringLiteral("Rückgabe für ein unbekanntes Argument"));
+        args.named[index].value = std::move(value);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+ConnectionPrivate::ConnectionPrivate(QIODevice* socket, PeerInfo peerInfo, std::shared_ptr<const ClassTable> classes)
+    : id(g_nextConnectionId++)
+    , peer(std::move(peerInfo))
+    , m_socket(socket)
+    , m_classes(std::move(classes))
+{
+    m_socket->setParent(this);
+}
+
+ConnectionPrivate::~ConnectionPrivate()
+{
+    if (connected) {
+        connected = false;
+        m_socket->disconnect(this);
+        if (auto* local = qobject_cast<QLocalSocket*>(m_socket))
+            local->abort();
+        else if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket))
+            tcp->abort();
+        ExportTable::instance().releaseConnection(id);
+    }
+}
+
+void ConnectionPrivate::start()
+{
+    if (auto* local = qobject_cast<QLocalSocket*>(m_socket)) {
+        connect(local, &QLocalSocket::disconnected, this, &ConnectionPrivate::onDisconnected);
+        connect(local, &QLocalSocket::errorOccurred, this, [this](QLocalSocket::LocalSocketError) {
+            if (m_lostReason.isEmpty())
+                m_lostReason = m_socket->errorString();
+            onDisconnected();
+        });
+    } else if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket)) {
+        connect(tcp, &QAbstractSocket::disconnected, this, &ConnectionPrivate::onDisconnected);
+        connect(tcp, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
+            if (m_lostReason.isEmpty())
+                m_lostReason = m_socket->errorString();
+            onDisconnected();
+        });
+    }
+    connect(m_socket, &QIODevice::readyRead, this, &ConnectionPrivate::onReadyRead);
+    ValueWriter hello;
+    wire::writeHeader(hello, MessageType::Hello, 0);
+    hello.writeU32(wire::kMagic);
+    hello.writeU16(wire::kVersion);
+    sendPayload(hello.bytes());
+    if (m_socket->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, &ConnectionPrivate::onReadyRead, Qt::QueuedConnection);
+}
+
+void ConnectionPrivate::sendPayload(const QByteArray& payload)
+{
+    if (!connected)
+        return;
+    const quint32 le = qToLittleEndian(quint32(payload.size()));
+    m_socket->write(reinterpret_cast<const char*>(&le), 4);
+    m_socket->write(payload);
+    if (auto* local = qobject_cast<QLocalSocket*>(m_socket))
+        local->flush();
+    else if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket))
+        tcp->flush();
+}
+
+QByteArray ConnectionPrivate::call(
+    MessageType type, const QString& exportGroup, const std::function<void(ValueWriter&)>& writeBody)
+{
+    requireGuiThread();
+    const std::shared_ptr<Connection> self = q.lock(); // the connection outlives this call
+    if (!connected)
+        throw connectionLost(QStringLiteral("Verbindung zu %1 verloren (%2)").arg(peer.address, m_lostReason));
+    quint32 callId = m_nextCallId++;
+    if (callId == 0)
+        callId = m_nextCallId++;
+    Codec codec(this, exportGroup);
+    ValueWriter writer(&codec);
+    wire::writeHeader(writer, type, callId);
+    writeBody(writer);
+    Pending pending;
+    m_pending.insert(callId, &pending);
+    sendPayload(writer.bytes());
+    while (!pending.done && connected) {
+        QEventLoop loop;
+        pending.loop = &loop;
+        loop.exec();
+        pending.loop = nullptr;
+    }
+    m_pending.remove(callId);
+    if (!pending.done)
+        throw connectionLost(QStringLiteral("Verbindung zu %1 verloren (%2)").arg(peer.address, m_lostReason));
+    if (pending.failed) {
+        ValueReader reader(pending.body);
+        throw reader.readError();
+    }
+    return pending.body;
+}
+
+void ConnectionPrivate::releaseRemote(quint64 remoteId, quint32 count)
+{
+    const auto it = m_imports.find(remoteId);
+    if (it != m_imports.end() && it->expired())
+        m_imports.erase(it);
+    if (!connected)
+        return;
+    ValueWriter writer;
+    wire::writeHeader(writer, MessageType::Release, 0);
+    writer.writeU64(remoteId);
+    writer.writeU32(count);
+    sendPayload(writer.bytes());
+}
+
+ObjectRef ConnectionPrivate::importProxy(quint64 remoteId)
+{
+    if (remoteId == 0)
+        throw AutomationError::malformed(QStringLiteral("unzulässiger Objektverweis"));
+    if (const auto it = m_imports.constFind(remoteId); it != m_imports.constEnd()) {
+        if (auto proxy = it->lock()) {
+            proxy->addReference();
+            return proxy;
+        }
+    }
+    const std::shared_ptr<Connection> self = q.lock();
+    Q_ASSERT(self);
+    auto proxy = std::make_shared<RemoteObject>(self, remoteId);
+    m_imports.insert(remoteId, proxy);
+    return proxy;
+}
+
+void ConnectionPrivate::onReadyRead()
+{
+    if (m_reading || !connected)
+        return;
+    m_reading = true;
+    const std::shared_ptr<Connection> self = q.lock();
+    m_decoder.append(m_socket->readAll());
+    QByteArray payload;
+    QString error;
+    while (connected) {
+        const wire::FrameDecoder::Result result = m_decoder.next(&payload, &error);
+        if (result == wire::FrameDecoder::Result::NeedMore)
+            break;
+        if (result == wire::FrameDecoder::Result::Error) {
+            fail(error);
+            break;
+        }
+        try {
+            quint32 callId = 0;
+            const MessageType type = wire::peekType(payload, &callId);
+            if (!m_helloSeen) {
+                if (type != MessageType::Hello)
+                    throw AutomationError::malformed(QStringLiteral("Begrüßung fehlt"));
+                wire::parseRequest(payload, nullptr);
+                m_helloSeen = true;
+                continue;
+            }
+            if (type == MessageType::Reply || type == MessageType::Failure) {
+                Pending* pending = m_pending.value(callId);
+                if (!pending || pending->done)
+                    throw AutomationError::malformed(QStringLiteral("Antwort ohne Aufruf"));
+                pending->done = true;
+                pending->failed = type == MessageType::Failure;
+                pending->body = payload.mid(5);
+                if (pending->loop)
+                    pending->loop->quit();
+                continue;
+            }
+            // Requests are served from the event loop, outside this signal, so that a call
+            // that waits still sees the data that arrives meanwhile.
+            m_incoming.enqueue(payload);
+            QMetaObject::invokeMethod(this, &ConnectionPrivate::processOne, Qt::QueuedConnection);
+        } catch (const AutomationError& e) {
+            fail(e.description());
+            break;
+        }
+    }
+    m_reading = false;
+}
+
+void ConnectionPrivate::processOne()
+{
+    if (m_incoming.isEmpty() || !connected)
+        return;
+    const std::shared_ptr<Connection> self = q.lock();
+    if (!self)
+        return;
+    const QByteArray payload = m_incoming.dequeue();
+    Codec codec(this, {});
+    wire::Request request;
+    try {
+        request = wire::parseRequest(payload, &codec);
+    } catch (const AutomationError& e) {
+        fail(e.description());
+        return;
+    }
+    dispatch(request);
+}
+
+void ConnectionPrivate::dispatch(const wire::Request& request)
+{
+    ExportTable& exports = ExportTable::instance();
+    if (request.type == MessageType::Hello) {
+        fail(QStringLiteral("doppelte Begrüßung"));
+        return;
+    }
+    if (request.type == MessageType::Release) {
+        if (!exports.release(id, request.target, request.count))
+            fail(QStringLiteral("Freigabe eines nicht gehaltenen Objekts"));
+        return;
+    }
+    ObjectRef target; // held here, so a lost peer cannot destroy an object whose call still runs
+    if (request.type != MessageType::Create && request.type != MessageType::BindReference) {
+        target = exports.lookup(id, request.target);
+        if (!target) {
+            fail(QStringLiteral("Aufruf eines nicht gehaltenen Objekts"));
+            return;
+        }
+    }
+    Codec codec(this, target ? exports.groupOf(target) : QString());
+    ValueWriter writer(&codec);
+    wire::writeHeader(writer, MessageType::Reply, request.callId);
+    std::optional<AutomationError> error;
+    {
+        PeerScope scope(&peer);
+        try {
+            switch (request.type) {
+            case MessageType::Create:
+                if (!m_classes)
+                    throw AutomationError::runtime(automation::RuntimeError::CannotCreateObject, request.text);
+                writer.writeVariant(Variant(m_classes->create(request.text)));
+                break;
+            case MessageType::Invoke: {
+                Args args = request.args;
+                target->invoke(request.text, request.kind, args);
+                writer.writeVariant(args.result);
+                quint32 count = 0;
+                for (size_t i = 0; i < args.positional.size(); ++i)
+                    count += args.isByRef(i);
+                writer.writeU32(count);
+                for (size_t i = 0; i < args.positional.size(); ++i) {
+                    if (args.isByRef(i)) {
+                        writer.writeU32(quint32(i));
+                        writer.writeVariant(args.positional[i]);
+                    }
+                }
+                count = 0;
+                for (const auto& named : args.named)
+                    count += named.byRef;
+                writer.writeU32(count);
+                for (size_t i = 0; i < args.named.size(); ++i) {
+                    if (args.named[i].byRef) {
+                        writer.writeU32(quint32(i));
+                        writer.writeVariant(args.named[i].value);
+                    }
+                }
+                break;
+            }
+            case MessageType::TypeName:
+                writer.writeString(target->typeName());
+                break;
+            case MessageType::MakeReference:
+                writer.writeString(exports.makeReference(request.target, peer.identity()));
+                break;
+            case MessageType::BindReference: {
+                QString refusal;
+                const quint64 bound = exports.bindReference(id, request.text, peer.identity(), &refusal);
+                if (bound == 0)
+                    throw AutomationError(-90000, refusal, kSource);
+                // bindReference counted the reference for this connection already.
+                writer.writeU16(quint16(automation::VarType::Object));
+                writer.writeU64(bound);
+                break;
+            }
+            case MessageType::Keep:
+                exports.setKept(request.target, request.flag);
+                break;
+            default:
+                break;
+            }
+        } catch (const AutomationError& e) {
+            error = e;
+        } catch (const std::exception& e) {
+            error = AutomationError(automation::RuntimeError::Failure, QString::fromLocal8Bit(e.what()), kSource);
+        } catch (...) {
+            error = AutomationError::runtime(automation::RuntimeError::Failure, kSource);
+        }
+    }
+    if (error) {
+        ValueWriter failure;
+        wire::writeHeader(failure, MessageType::Failure, request.callId);
+        failure.writeError(*error);
+        sendPayload(failure.bytes());
+        return;
+    }
+    sendPayload(writer.bytes());
+}
+
+void ConnectionPrivate::fail(const QString& reason)
+{
+    qCWarning(lcIpc).noquote() << "Verbindung zu" << peer.address << "geschlossen:" << reason;
+    close(reason);
+}
+
+void ConnectionPrivate::close(const QString& reason)
+{
+    if (!connected)
+        return;
+    if (m_lostReason.isEmpty())
+        m_lostReason = reason;
+    if (auto* local = qobject_cast<QLocalSocket*>(m_socket))
+        local->abort();
+    else if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket))
+        tcp->abort();
+    onDisconnected();
+}
+
+void ConnectionPrivate::onDisconnected()
+{
+    if (!connected)
+        return;
+    // Answers that arrived before the end still count.
+    if (m_socket->bytesAvailable() > 0)
+        onReadyRead();
+    if (!connected)
+        return;
+    connected = false;
+    if (m_lostReason.isEmpty())
+        m_lostReason = QStringLiteral("Gegenseite beendet");
+    m_incoming.clear();
+    for (Pending* pending : std::as_const(m_pending)) {
+        if (pending->loop)
+            pending->loop->quit();
+    }
+    ExportTable::instance().releaseConnection(id);
+    if (onClosed)
+        onClosed();
+}
+
+// ---------------------------------------------------------------------------------------------
+Connection::Connection(std::unique_ptr<ConnectionPrivate> dd)
+    : d(std::move(dd))
+{ }
+
+Connection::~Connection() = default;
+
+namespace
+{
+
+std::shared_ptr<Connection> makeConnection(QIODevice* socket, PeerInfo peer)
+{
+    auto connection
+        = std::make_shared<Connection>(std::make_unique<ConnectionPrivate>(socket, std::move(peer), nullptr));
+    connection->d_func()->q = connection;
+    connection->d_func()->start();
+    return connection;
+}
+
+} // namespace
+
+std::shared_ptr<Connection> Connection::connectLocal(const QString& socketPath)
+{
+    requireGuiThread();
+    auto* socket = new QLocalSocket;
+    socket->connectToServer(socketPath);
+    if (!socket->waitForConnected(kConnectTimeoutMs)) {
+        const QString reason = socket->errorString();
+        delete socket;
+        throw connectionLost(QStringLiteral("TRANSIENT - %1 nicht erreichbar (%2)").arg(socketPath, reason));
+    }
+    PeerInfo peer;
+    peer.transport = PeerInfo::Transport::Local;
+    peer.address = socketPath;
+    ucred credentials {};
+    socklen_t length = sizeof credentials;
+    if (getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0
+        || credentials.uid != getuid()) {
+        delete socket;
+        throw connectionLost(QStringLiteral("NO_PERMISSION - %1 gehört einem anderen Benutzer").arg(socketPath));
+    }
+    peer.pid = credentials.pid;
+    peer.uid = credentials.uid;
+    return makeConnection(socket, std::move(peer));
+}
+
+std::shared_ptr<Connection> Connection::connectTls(const QString& host, quint16 port, const TlsOptions& options)
+{
+    requireGuiThread();
+    auto* socket = new QSslSocket;
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    QList<QSslCertificate> authorities = config.caCertificates();
+    QStringList files = options.caCertificateFiles;
+    for (const QString& extra : qEnvironmentVariable("TESSARO_TLS_CA_FILES").split(u':', Qt::SkipEmptyParts))
+        files.append(extra);
+    for (const QString& file : std::as_const(files))
+        authorities += QSslCertificate::fromPath(file, QSsl::Pem);
+    config.setCaCertificates(authorities);
+    config.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    config.setProtocol(QSsl::TlsV1_2OrLater);
+    socket->setSslConfiguration(config);
+
+    QEventLoop loop;
+    QString failure;
+    QObject::connect(socket, &QSslSocket::encrypted, &loop, &QEventLoop::quit);
+    QObject::connect(socket, &QSslSocket::sslErrors, &loop, [&](const QList<QSslError>& errors) {
+        QStringList texts;
+        for (const QSslError& e : errors)
+            texts << e.errorString();
+        failure = texts.join(QStringLiteral("; "));
+    });
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError) {
+        if (failure.isEmpty())
+            failure = socket->errorString();
+        loop.quit();
+    });
+    QTimer::singleShot(kConnectTimeoutMs, &loop, [&] {
+        failure = QStringLiteral("Zeitüberschreitung beim Verbindungsaufbau");
+        loop.quit();
+    });
+    socket->connectToHostEncrypted(host, port, options.peerName.isEmpty() ? host : options.peerName);
+    if (!socket->isEncrypted())
+        loop.exec();
+    QObject::disconnect(socket, nullptr, &loop, nullptr);
+    const QString address = host + u':' + QString::number(port);
+    if (!socket->isEncrypted()) {
+        socket->abort();
+        delete socket;
+        throw connectionLost(QStringLiteral("TRANSIENT - %1 nicht erreichbar (%2)").arg(address, failure));
+    }
+    PeerInfo peer;
+    peer.transport = PeerInfo::Transport::Tls;
+    peer.address = address;
+    return makeConnection(socket, std::move(peer));
+}
+
+ObjectRef Connection::createObject(const QString& className)
+{
+    Codec codec(d.get(), {});
+    const QByteArray body = d->call(MessageType::Create, {}, [&](ValueWriter& w) { w.writeString(className); });
+    ValueReader reader(body, &codec);
+    return reader.readVariant().asObject();
+}
+
+ObjectRef Connection::bindReference(const QString& text)
+{
+    Codec codec(d.get(), {});
+    const QByteArray body = d->call(MessageType::BindReference, {}, [&](ValueWriter& w) { w.writeString(text); });
+    ValueReader reader(body, &codec);
+    return reader.readVariant().asObject();
+}
+
+bool Connection::isConnected() const
+{
+    return d->connected;
+}
+
+const PeerInfo& Connection::peer() const
+{
+    return d->peer;
+}
+
+void Connection::close()
+{
+    d->close(QStringLiteral("Verbindung beendet"));
+}
+
+bool isRemote(const ObjectRef& object)
+{
+    return dynamic_cast<RemoteObject*>(object.get()) != nullptr;
+}
+
+std::shared_ptr<Connection> connectionOf(const ObjectRef& object)
+{
+    auto* remote = dynamic_cast<RemoteObject*>(object.get());
+    return remote ? remote->connection() : nullptr;
+}
+
+namespace
+{
+
+RemoteObject& remoteOf(const ObjectRef& object)
+{
+    auto* remote = dynamic_cast<RemoteObject*>(object.get());
+    if (!remote)
+        throw AutomationError::runtime(object ? 424 : automation::RuntimeError::ObjectNotSet, kSource);
+    return *remote;
+}
+
+} // namespace
+
+QString referenceText(const ObjectRef& object)
+{
+    RemoteObject& remote = remoteOf(object);
+    const QByteArray body
+        = remote.d()->call(MessageType::MakeReference, {}, [&](ValueWriter& w) { w.writeU64(remote.remoteId()); });
+    ValueReader reader(body);
+    return reader.readString();
+}
+
+void keepRemote(const ObjectRef& object, bool keep)
+{
+    RemoteObject& remote = remoteOf(object);
+    remote.d()->call(MessageType::Keep, {}, [&](ValueWriter& w) {
+        w.writeU64(remote.remoteId());
+        w.writeU8(keep ? 1 : 0);
+    });
+}
+
+} // namespace platform::ipc

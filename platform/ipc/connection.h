@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/automation/automation_error.h"
+#include "platform/automation/object.h"
+#include "platform/ipc/ipc_export.h"
+#include "platform/ipc/peer_info.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace platform::ipc
+{
+
+class ConnectionPrivate;
+
+/// Extra trust for a TLS connection: PEM files of certificates accepted beside the system's
+/// certificate authorities, and the name the server certificate must carry (the host when
+/// empty). The peer is always verified.
+struct TlsOptions
+{
+    QStringList caCertificateFiles;
+    QString peerName;
+};
+
+/// The text every lost or unreachable connection's error description begins with; the
+/// programs' repeat rules compare it in upper case.
+inline constexpr const char* kConnectionLostPrefix = "CORBA SYSTEM EXCEPTION:";
+/// Error number of a lost or unreachable peer (RPC_E_DISCONNECTED).
+inline constexpr qint32 kConnectionLostNumber = qint32(0x80010108);
+
+TESSARO_IPC_EXPORT automation::AutomationError connectionLost(const QString& detail);
+/// True when the error's description begins with kConnectionLostPrefix (compared in upper case).
+TESSARO_IPC_EXPORT bool isConnectionLost(const automation::AutomationError& error);
+
+/// One connection to a process that serves objects, seen from either side. Both sides may call
+/// the other's objects; a caller blocks in a nested event loop until the answer or the loss of
+/// the peer, and meanwhile serves the calls that arrive (there is no call time-out). Use it on
+/// the GUI thread only.
+class TESSARO_IPC_EXPORT Connection : public std::enable_shared_from_this<Connection>
+{
+public:
+    /// Connects to a local server socket; the server's uid must be ours. A failure raises
+    /// connectionLost().
+    static std::shared_ptr<Connection> connectLocal(const QString& socketPath);
+    /// Connects over TCP with TLS and verifies the server certificate. A failure raises
+    /// connectionLost().
+    static std::shared_ptr<Connection> connectTls(const QString& host, quint16 port, const TlsOptions& options = {});
+
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// Creates an object of a class the peer serves (error 429 when it serves no such class).
+    automation::ObjectRef createObject(const QString& className);
+    /// Binds the object a text reference names again (see referenceText()); refused when the
+    /// reference is unknown or belongs to another user.
+    automation::ObjectRef bindReference(const QString& text);
+
+    bool isConnected() const;
+    const PeerInfo& peer() const;
+    /// Closes the connection; pending calls fail with connectionLost().
+    void close();
+
+    /// Internal: the connections are built by the library.
+    explicit Connection(std::unique_ptr<ConnectionPrivate> d);
+    ConnectionPrivate* d_func() const { return d.get(); }
+
+private:
+    std::unique_ptr<ConnectionPrivate> d;
+};
+
+/// True when the object is a proxy for an object of another process.
+TESSARO_IPC_EXPORT bool isRemote(const automation::ObjectRef& object);
+/// The connection a proxy calls through, or null for a local object.
+TESSARO_IPC_EXPORT std::shared_ptr<Connection> connectionOf(const automation::ObjectRef& object);
+/// The text reference of a remote object: a random, unguessable token that another process of
+/// the same user binds again with Connection::bindReference() on a connection to the same
+/// server. Error 424 for an object that is not remote.
+TESSARO_IPC_EXPORT QString referenceText(const automation::ObjectRef& remote);
+/// Keeps the remote object alive after every reference to it is released (NoDestroy), or ends
+/// that; a kept object is released at the latest when its session group ends on the server.
+TESSARO_IPC_EXPORT void keepRemote(const automation::ObjectRef& remote, bool keep);
+
+} // namespace platform::ipc

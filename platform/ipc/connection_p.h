@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Internals of connections and proxies, shared by connection.cpp and object_server.cpp.
+#pragma once
+
+#include "platform/automation/serialization.h"
+#include "platform/ipc/connection.h"
+#include "platform/ipc/frame.h"
+
+#include <QHash>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QQueue>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QIODevice;
+class QEventLoop;
+
+namespace platform::ipc
+{
+
+Q_DECLARE_LOGGING_CATEGORY(lcIpc)
+
+/// The classes a server publishes by name and by prefix.
+struct ClassTable
+{
+    QHash<QString, std::function<automation::ObjectRef()>> classes;
+    std::vector<std::pair<QString, std::function<automation::ObjectRef(const QString&)>>> prefixes;
+
+    /// The new object, or error 429.
+    automation::ObjectRef create(const QString& className) const;
+};
+
+class RemoteObject;
+
+class ConnectionPrivate : public QObject
+{
+    Q_OBJECT
+public:
+    ConnectionPrivate(QIODevice* socket, PeerInfo peer, std::shared_ptr<const ClassTable> classes);
+    ~ConnectionPrivate() override;
+    Q_DISABLE_COPY_MOVE(ConnectionPrivate)
+
+    /// Sends our greeting and starts reading; q must be set.
+    void start();
+
+    /// Sends a request and waits for its answer, serving incoming calls meanwhile. Answers the
+    /// reply body (after the header); raises the peer's error or connectionLost().
+    QByteArray call(wire::MessageType type,
+        const QString& exportGroup,
+        const std::function<void(automation::ValueWriter&)>& writeBody);
+    /// A proxy's references are gone: tell the peer.
+    void releaseRemote(quint64 id, quint32 count);
+    automation::ObjectRef importProxy(quint64 id);
+    void close(const QString& reason);
+
+    std::weak_ptr<Connection> q;
+    const quint64 id;
+    PeerInfo peer;
+    bool connected = true;
+    std::function<void()> onClosed;
+
+private:
+    struct Pending
+    {
+        bool done = false;
+        bool failed = false;
+        QByteArray body;
+        QEventLoop* loop = nullptr;
+    };
+
+    void onReadyRead();
+    void onDisconnected();
+    void processOne();
+    void dispatch(const wire::Request& request);
+    void sendPayload(const QByteArray& payload);
+    void fail(const QString& reason);
+
+    QIODevice* m_socket;
+    std::shared_ptr<const ClassTable> m_classes;
+    wire::FrameDecoder m_decoder;
+    bool m_helloSeen = false;
+    bool m_reading = false;
+    quint32 m_nextCallId = 1;
+    QHash<quint32, Pending*> m_pending;
+    QQueue<QByteArray> m_incoming;
+    QHash<quint64, std::weak_ptr<RemoteObject>> m_imports;
+    QString m_lostReason;
+};
+
+/// Turns objects into handles of one connection and back.
+class Codec final : public automation::HandleCodec
+{
+public:
+    Codec(ConnectionPrivate* connection, QString exportGroup)
+        : m_connection(connection)
+        , m_group(std::move(exportGroup))
+    { }
+    quint64 encodeObject(const automation::ObjectRef& object) override;
+    automation::ObjectRef decodeObject(quint64 handle) override;
+
+private:
+    ConnectionPrivate* m_connection;
+    QString m_group;
+};
+
+/// The stand-in of an object of another process; every call goes over the connection.
+class RemoteObject final : public automation::Object
+{
+public:
+    RemoteObject(std::shared_ptr<Connection> connection, quint64 id)
+        : m_connection(std::move(connection))
+        , m_id(id)
+    { }
+    ~RemoteObject() override;
+
+    QString typeName() const override;
+    void invoke(const QString& member, automation::InvokeKind kind, automation::Args& args) override;
+
+    void addReference() { ++m_references; }
+    quint64 remoteId() const { return m_id; }
+    const std::shared_ptr<Connection>& connection() const { return m_connection; }
+    ConnectionPrivate* d() const { return m_connection->d_func(); }
+
+private:
+    std::shared_ptr<Connection> m_connection;
+    quint64 m_id;
+    quint32 m_references = 1;
+    mutable QString m_typeName;
+};
+
+/// Marks the peer of the call being served for currentPeer().
+class PeerScope
+{
+public:
+    explicit PeerScope(const PeerInfo* peer);
+    ~PeerScope();
+    Q_DISABLE_COPY_MOVE(PeerScope)
+};
+
+} // namespace platform::ipc

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ipc/object_server.h"
+
+#include "platform/ipc/connection_p.h"
+#include "platform/ipc/export_table.h"
+#include "platform/ipc/runtime_folder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace platform::ipc
+{
+
+using automation::ObjectRef;
+
+class ObjectServerPrivate : public QObject
+{
+public:
+    std::shared_ptr<ClassTable> classes = std::make_shared<ClassTable>();
+    QLocalServer* local = nullptr;
+    QSslServer* tls = nullptr;
+    std::vector<std::shared_ptr<Connection>> connections;
+
+    void adopt(QIODevice* socket, PeerInfo peer)
+    {
+        auto connection
+            = std::make_shared<Connection>(std::make_unique<ConnectionPrivate>(socket, std::move(peer), classes));
+        ConnectionPrivate* cd = connection->d_func();
+        cd->q = connection;
+        const quint64 connectionId = cd->id;
+        cd->onClosed = [this, connectionId] {
+            // Dropped from the event loop: the connection may be inside one of its own calls.
+            QMetaObject::invokeMethod(
+                this,
+                [this, connectionId] {
+                    std::erase_if(connections, [connectionId](const std::shared_ptr<Connection>& c) {
+                        return c->d_func()->id == connectionId;
+                    });
+                },
+                Qt::QueuedConnection);
+        };
+        connections.push_back(connection);
+        cd->start();
+    }
+
+    void acceptLocal()
+    {
+        while (QLocalSocket* socket = local->nextPendingConnection()) {
+            ucred credentials {};
+            socklen_t length = sizeof credentials;
+            if (getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0
+                || credentials.uid != getuid()) {
+                qCWarning(lcIpc).noquote() << "Verbindung eines anderen Benutzers abgewiesen: uid" << credentials.uid
+                                           << "pid" << credentials.pid;
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+            PeerInfo peer;
+            peer.transport = PeerInfo::Transport::Local;
+            peer.pid = credentials.pid;
+            peer.uid = credentials.uid;
+            peer.address = local->fullServerName() + QStringLiteral(" pid ") + QString::number(credentials.pid);
+            adopt(socket, std::move(peer));
+        }
+    }
+
+    void acceptTls()
+    {
+        while (QTcpSocket* socket = tls->nextPendingConnection()) {
+            PeerInfo peer;
+            peer.transport = PeerInfo::Transport::Tls;
+            peer.address = socket->peerAddress().toString() + u':' + QString::number(socket->peerPort());
+            adopt(socket, std::move(peer));
+        }
+    }
+};
+
+ObjectServer::ObjectServer()
+    : d(std::make_unique<ObjectServerPrivate>())
+{ }
+
+ObjectServer::~ObjectServer()
+{
+    close();
+}
+
+void ObjectServer::registerClass(const QString& className, Factory factory)
+{
+    d->classes->classes.insert(automation::memberKey(className), std::move(factory));
+}
+
+void ObjectServer::registerPrefix(const QString& prefix, std::function<ObjectRef(const QString&)> resolver)
+{
+    auto& prefixes = d->classes->prefixes;
+    const QString key = automation::memberKey(prefix);
+    std::erase_if(prefixes, [&](const auto& p) { return p.first == key; });
+    prefixes.emplace_back(key, std::move(resolver));
+    std::stable_sort(
+        prefixes.begin(), prefixes.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+}
+
+bool ObjectServer::listenLocal(const QString& socketPath, QString* error)
+{
+    QString reason;
+    if (!ensurePrivateFolder(QFileInfo(socketPath).absolutePath(), &reason)) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    // A socket file whose server still answers belongs to a running instance: leave it alone.
+    {
+        QLocalSocket probe;
+        probe.connectToServer(socketPath);
+        if (probe.waitForConnected(1000)) {
+            if (error)
+                *error = QStringLiteral("Unter %1 läuft bereits ein Server.").arg(socketPath);
+            return false;
+        }
+    }
+    QLocalServer::removeServer(socketPath);
+    if (!d->local) {
+        d->local = new QLocalServer(d.get());
+        d->local->setSocketOptions(QLocalServer::UserAccessOption);
+        QObject::connect(d->local, &QLocalServer::newConnection, d.get(), [this] { d->acceptLocal(); });
+    }
+    if (!d->local->listen(socketPath)) {
+        if (error)
+            *error = QStringLiteral("Der Server kann nicht unter %1 lauschen: %2")
+                         .arg(socketPath, d->local->errorString());
+        return false;
+    }
+    return true;
+}
+
+bool ObjectServer::listenTls(
+    quint16 port, const QString& certificateFile, const QString& keyFile, QString* error, const QString& address)
+{
+    auto fail = [&](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    const QList<QSslCertificate> chain = QSslCertificate::fromPath(certificateFile, QSsl::Pem);
+    if (chain.isEmpty())
+        return fail(QStringLiteral("Das Zertifikat %1 kann nicht gelesen werden.").arg(certificateFile));
+    QFile keyIn(keyFile);
+    if (!keyIn.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Der Schlüssel %1 kann nicht gelesen werden.").arg(keyFile));
+    const QByteArray keyBytes = keyIn.readAll();
+    QSslKey key(keyBytes, QSsl::Rsa, QSsl::Pem);
+    if (key.isNull())
+        key = QSslKey(keyBytes, QSsl::Ec, QSsl::Pem);
+    if (key.isNull())
+        return fail(QStringLiteral("Der Schlüssel %1 ist kein PEM-Schlüssel.").arg(keyFile));
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificateChain(chain);
+    config.setPrivateKey(key);
+    config.setPeerVerifyMode(QSslSocket::VerifyNone);
+    config.setProtocol(QSsl::TlsV1_2OrLater);
+    if (!d->tls) {
+        d->tls = new QSslServer(d.get());
+        QObject::connect(d->tls, &QSslServer::pendingConnectionAvailable, d.get(), [this] { d->acceptTls(); });
+        QObject::connect(
+            d->tls, &QSslServer::errorOccurred, d.get(), [](QSslSocket* socket, QAbstractSocket::SocketError) {
+                qCWarning(lcIpc).noquote() << "TLS-Verbindung abgewiesen:" << socket->errorString();
+            });
+    }
+    d->tls->setSslConfiguration(config);
+    const QHostAddress host = address.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(address);
+    if (!d->tls->listen(host, port))
+        return fail(
+            QStringLiteral("Der Server kann nicht an Port %1 lauschen: %2").arg(port).arg(d->tls->errorString()));
+    return true;
+}
+
+quint16 ObjectServer::tlsPort() const
+{
+    return d->tls && d->tls->isListening() ? d->tls->serverPort() : 0;
+}
+
+QString ObjectServer::localPath() const
+{
+    return d->local && d->local->isListening() ? d->local->fullServerName() : QString();
+}
+
+int ObjectServer::connectionCount() const
+{
+    return int(
+        std::count_if(d->connections.begin(), d->connections.end(), [](const auto& c) { return c->isConnected(); }));
+}
+
+void ObjectServer::close()
+{
+    if (d->local)
+        d->local->close();
+    if (d->tls)
+        d->tls->close();
+    const auto connections = std::move(d->connections);
+    d->connections.clear();
+    for (const auto& c : connections) {
+        c->d_func()->onClosed = nullptr;
+        c->close();
+    }
+}
+
+void setSessionGroup(const ObjectRef& object, const QString& group)
+{
+    ExportTable::instance().setGroup(object, group);
+}
+
+void endSessionGroup(const QString& group)
+{
+    ExportTable::instance().endGroup(group);
+}
+
+} // namespace platform::ipc

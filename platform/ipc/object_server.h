@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/automation/object.h"
+#include "platform/ipc/ipc_export.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace platform::ipc
+{
+
+class ObjectServerPrivate;
+
+/// Serves component classes to other processes: on a local socket (peers of our own uid only)
+/// and, optionally, over TCP with TLS. Calls are dispatched on the GUI thread one at a time; a
+/// call that waits in an event loop lets the calls of other peers in.
+///
+///     ObjectServer server;
+///     server.registerClass("kalVORITesServer.Session", [] { return std::make_shared<Session>(); });
+///     server.listenLocal(serverSocketPath());
+///     server.listenTls(4711, "server.crt", "server.key");
+class TESSARO_IPC_EXPORT ObjectServer
+{
+public:
+    using Factory = std::function<automation::ObjectRef()>;
+
+    ObjectServer();
+    ~ObjectServer();
+    ObjectServer(const ObjectServer&) = delete;
+    ObjectServer& operator=(const ObjectServer&) = delete;
+
+    /// Serves a class by name (compared without case); each creation calls the factory.
+    void registerClass(const QString& className, Factory factory);
+    /// Serves every class whose name begins with prefix (without case), longest prefix first;
+    /// the resolver answers null for a name it does not serve.
+    void registerPrefix(const QString& prefix, std::function<automation::ObjectRef(const QString&)> resolver);
+
+    /// Listens on a Unix socket; a stale socket file is replaced, its folder must be ours and
+    /// closed to others (mode 0700). False with a German reason in *error.
+    bool listenLocal(const QString& socketPath, QString* error = nullptr);
+    /// Listens for TLS on port (0 picks a free one, see tlsPort()) with a PEM certificate and
+    /// key; address empty for every interface.
+    bool listenTls(quint16 port,
+        const QString& certificateFile,
+        const QString& keyFile,
+        QString* error = nullptr,
+        const QString& address = {});
+    quint16 tlsPort() const;
+    QString localPath() const;
+    /// Peers connected now.
+    int connectionCount() const;
+    /// Stops listening and drops every connection.
+    void close();
+
+private:
+    std::unique_ptr<ObjectServerPrivate> d;
+};
+
+/// Puts a served object into a session group (the server session it belongs to). Objects handed
+/// out by a call on a grouped object join its group. An object kept by NoDestroy outlives the
+/// connections that held it until its group ends; one that never joined a group stays until
+/// the process ends, so a server groups what it hands out (its session object at login).
+TESSARO_IPC_EXPORT void setSessionGroup(const automation::ObjectRef& object, const QString& group);
+/// Ends a session group: objects kept by NoDestroy in it are released now (those still held by a
+/// connection live on until released).
+TESSARO_IPC_EXPORT void endSessionGroup(const QString& group);
+
+} // namespace platform::ipc

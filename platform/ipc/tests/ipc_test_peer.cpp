@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The other process of the connection tests.
+//   tessaro_ipc_test_peer serve <socket> [<certificate> <key>]   serves the test classes and
+//       prints "READY <tls port>" once it listens
+//   tessaro_ipc_test_peer bind <socket> <reference> <member>     binds a text reference, reads
+//       the member and prints its value, or "ERROR <number> <description>"
+#include "platform/automation/coerce.h"
+#include "platform/automation/declared_object.h"
+#include "platform/ipc/connection.h"
+#include "platform/ipc/object_server.h"
+#include "platform/ipc/peer_info.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace platform::automation;
+using namespace platform::ipc;
+
+namespace
+{
+
+ObjectServer* g_server = nullptr;
+
+/// An object whose instances are counted, to watch releases from the other side.
+class Zaehler final : public DeclaredObject<Zaehler>
+{
+public:
+    static inline int lebende = 0;
+    Zaehler() { ++lebende; }
+    ~Zaehler() override { --lebende; }
+    static void declareMembers(Members<Zaehler>& m) { m.get("Wert", &Zaehler::Wert).let("Wert", &Zaehler::SetWert); }
+    QString typeName() const { return QStringLiteral("Zaehler"); }
+    Variant Wert() { return m_wert; }
+    void SetWert(const Variant& v) { m_wert = v; }
+
+private:
+    Variant m_wert = Variant(7);
+};
+
+class Echo final : public DeclaredObject<Echo>
+{
+public:
+    static void declareMembers(Members<Echo>& m)
+    {
+        m.method("Zurueck", &Echo::Zurueck, {Param::opt("Wert")})
+            .method("Tausche", &Echo::Tausche, {"A", "B"})
+            .method("Benannt", &Echo::Benannt, {"Name", Param::opt("Alter", Variant(42)), Param::opt("Ort")})
+            .method("Fehler", &Echo::Fehler, {"Nummer", "Text", "Quelle"})
+            .method("Ruf", &Echo::Ruf, {"Objekt", "Member", "Wert"})
+            .method("Halte", &Echo::Halte, {"Objekt"})
+            .method("Gehalten", &Echo::Gehalten)
+            .method("Neu", &Echo::Neu)
+            .method("Lebende", &Echo::Lebende)
+            .method("Verbindungen", &Echo::Verbindungen)
+            .method("SetzeGruppe", &Echo::SetzeGruppe, {"Objekt", "Gruppe"})
+            .method("EndeGruppe", &Echo::EndeGruppe, {"Gruppe"})
+            .method("Warte", &Echo::Warte)
+            .method("Weiter", &Echo::Weiter)
+            .method("Schlafe", &Echo::Schlafe, {"Millisekunden"})
+            .method("AufruferPid", &Echo::AufruferPid)
+            .method("Laenge", &Echo::Laenge, {"Feld"})
+            .get("Element", &Echo::Element, {"Schluessel"})
+            .let("Element", &Echo::SetElement, {"Schluessel", "Wert"});
+    }
+    QString typeName() const { return QStringLiteral("Echo"); }
+
+    Variant Zurueck(const Variant& v) { return v; }
+    Variant Tausche(Variant& a, Variant& b)
+    {
+        std::swap(a, b);
+        return Variant(QStringLiteral("getauscht"));
+    }
+    Variant Benannt(const Variant& name, const Variant& alter, const Variant& ort)
+    {
+        return Variant(
+            toText(name) + u'/' + toText(alter) + u'/' + (ort.isMissing() ? QStringLiteral("fehlt") : toText(ort)));
+    }
+    void Fehler(const Variant& nummer, const Variant& text, const Variant& quelle)
+    {
+        throw AutomationError(toLong(nummer), toText(text), toText(quelle));
+    }
+    Variant Ruf(const Variant& objekt, const Variant& member, const Variant& wert)
+    {
+        return callMethod(objectOf(objekt), toText(member), {wert});
+    }
+    void Halte(const Variant& objekt) { m_gehalten = objekt; }
+    Variant Gehalten() { return m_gehalten; }
+    Variant Neu() { return Variant(ObjectRef(std::make_shared<Zaehler>())); }
+    Variant Lebende() { return Variant(Zaehler::lebende); }
+    Variant Verbindungen() { return Variant(g_server->connectionCount()); }
+    void SetzeGruppe(const Variant& objekt, const Variant& gruppe)
+    {
+        setSessionGroup(objectOf(objekt), toText(gruppe));
+    }
+    void EndeGruppe(const Variant& gruppe) { endSessionGroup(toText(gruppe)); }
+    Variant Warte()
+    {
+        // Waits in an event loop, as a question box does, until another peer calls Weiter.
+        QEventLoop loop;
+        m_warteschleife = &loop;
+        if (!m_weiter)
+            loop.exec();
+        m_warteschleife = nullptr;
+        m_weiter = false;
+        return Variant(QStringLiteral("fertig"));
+    }
+    void Weiter()
+    {
+        m_weiter = true;
+        if (m_warteschleife)
+            m_warteschleife->quit();
+    }
+    void Schlafe(const Variant& ms)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(toLong(ms), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    Variant AufruferPid() { return Variant(int(currentPeer() ? currentPeer()->pid : -1)); }
+    Variant Laenge(const Variant& feld) { return Variant(int(feld.asArray().size())); }
+    Variant Element(const Variant& schluessel) { return m_elemente.value(toText(schluessel)); }
+    void SetElement(const Variant& schluessel, const Variant& wert) { m_elemente.insert(toText(schluessel), wert); }
+
+private:
+    Variant m_gehalten;
+    QEventLoop* m_warteschleife = nullptr;
+    bool m_weiter = false;
+    QHash<QString, Variant> m_elemente;
+};
+
+// One Echo for every connection, so that a second peer can release a wait of the first.
+std::shared_ptr<Echo> sharedEcho()
+{
+    static auto echo = std::make_shared<Echo>();
+    return echo;
+}
+
+int serve(const QStringList& args)
+{
+    ObjectServer server;
+    g_server = &server;
+    server.registerClass(QStringLiteral("Test.Echo"), [] { return sharedEcho(); });
+    server.registerClass(QStringLiteral("Test.Zaehler"), [] { return std::make_shared<Zaehler>(); });
+    server.registerPrefix(QStringLiteral("kalVORITesServer."), [](const QString& name) -> ObjectRef {
+        if (name.compare(QStringLiteral("kalVORITesServer.Echo"), Qt::CaseInsensitive) == 0)
+            return std::make_shared<Echo>();
+        return nullptr;
+    });
+    QString error;
+    if (!server.listenLocal(args.value(0), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    if (args.size() >= 3 && !server.listenTls(0, args.value(1), args.value(2), &error, QStringLiteral("127.0.0.1"))) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("READY %u\n", unsigned(server.tlsPort()));
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
+int bind(const QStringList& args)
+{
+    try {
+        auto connection = Connection::connectLocal(args.value(0));
+        const ObjectRef object = connection->bindReference(args.value(1));
+        std::printf("%s\n", qPrintable(toText(getProperty(object, args.value(2)))));
+        return 0;
+    } catch (const AutomationError& e) {
+        std::printf("ERROR %d %s\n", e.number(), qPrintable(e.description()));
+        return 2;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const QString mode = args.value(0);
+    if (!args.isEmpty())
+        args.removeFirst();
+    if (mode == u"serve")
+        return serve(args);
+    if (mode == u"bind")
+        return bind(args);
+    std::fprintf(stderr, "usage: tessaro_ipc_test_peer serve|bind ...\n");
+    return 1;
+}

@@ -1,0 +1,385 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Calls between this process and the test peer program over real sockets.
+#include "peer_process.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/declared_object.h"
+#include "platform/ipc/connection.h"
+#include "platform/ipc/frame.h"
+#include "platform/ipc/kts_proxy.h"
+#include "platform/ipc/remote_classes.h"
+#include "testsupport/wait_until.h"
+
+#include <QCoreApplication>
+#include <QLocalSocket>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace platform::automation;
+using namespace platform::ipc;
+
+namespace
+{
+
+/// A local object the peer calls back while this side waits for its answer.
+class Rueckruf final : public DeclaredObject<Rueckruf>
+{
+public:
+    explicit Rueckruf(ObjectRef echo = {})
+        : m_echo(std::move(echo))
+    { }
+    static void declareMembers(Members<Rueckruf>& m)
+    {
+        m.method("Plus", &Rueckruf::Plus, {"Wert"}).method("Tiefer", &Rueckruf::Tiefer, {"Wert"});
+    }
+    QString typeName() const { return QStringLiteral("Rueckruf"); }
+    Variant Plus(const Variant& v) { return Variant(toLong(v) + 1); }
+    /// Calls the peer again from inside the peer's call, which calls Plus back on us.
+    Variant Tiefer(const Variant& v)
+    {
+        ++tiefe;
+        const Variant mine {ObjectRef(shared_from_this())};
+        return callMethod(
+            m_echo, QStringLiteral("Ruf"), {mine, Variant(QStringLiteral("Plus")), Variant(toLong(v) * 10)});
+    }
+    int tiefe = 0;
+
+private:
+    ObjectRef m_echo;
+};
+
+class Verbindung : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(peer.started());
+        connection = Connection::connectLocal(peer.socketPath());
+        echo = connection->createObject(QStringLiteral("Test.Echo"));
+    }
+    Variant call(const QString& member, std::vector<Variant> args = {})
+    {
+        return callMethod(echo, member, std::move(args));
+    }
+    PeerProcess peer;
+    std::shared_ptr<Connection> connection;
+    ObjectRef echo;
+};
+
+Variant shape(int i)
+{
+    switch (i) {
+    case 0:
+        return Variant();
+    case 1:
+        return Variant::null();
+    case 2:
+        return Variant(qint16(-7));
+    case 3:
+        return Variant(123456789);
+    case 4:
+        return Variant(1.5f);
+    case 5:
+        return Variant(-2.25);
+    case 6:
+        return Variant::currencyRaw(123456789012);
+    case 7:
+        return Variant::date(45000.75);
+    case 8:
+        return Variant(QStringLiteral("Prüfung ß \u20ac"));
+    case 9:
+        return Variant::missing();
+    case 10:
+        return Variant::error(-90000);
+    case 11:
+        return Variant(true);
+    case 12:
+        return Variant::byte(200);
+    case 13:
+        return Variant::longLong(-(qint64(1) << 40));
+    case 14:
+        return Variant::nothing();
+    case 15:
+        return Variant(SafeArray::of({Variant(1), Variant(2)}, -2));
+    case 16: {
+        SafeArray a(0, 1, 1, 2, VarType::Variant);
+        a(0, 1) = Variant(QStringLiteral("a"));
+        a(1, 2) = Variant(SafeArray::of({Variant::missing(), Variant::null()}, 1));
+        return Variant(std::move(a));
+    }
+    default: {
+        SafeArray typed(1, 3, VarType::String);
+        typed(2) = Variant(QStringLiteral("mitte"));
+        return Variant(std::move(typed));
+    }
+    }
+}
+
+class WerteFormen : public Verbindung, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(WerteFormen, KommenMitIhremUntertypZurueck)
+{
+    const Variant sent = shape(GetParam());
+    const Variant back = call(QStringLiteral("Zurueck"), {sent});
+    EXPECT_EQ(back.varType(), sent.varType());
+    EXPECT_TRUE(back.identical(sent)) << back.typeName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleFormen, WerteFormen, ::testing::Range(0, 18));
+
+TEST_F(Verbindung, PerReferenzUndBenannteArgumente)
+{
+    Args swap {Variant(1), Variant(QStringLiteral("zwei"))};
+    swap.markByRef(0);
+    swap.markByRef(1);
+    EXPECT_EQ(
+        invoke(echo, QStringLiteral("Tausche"), InvokeKind::Method, swap).asString(), QStringLiteral("getauscht"));
+    EXPECT_EQ(swap.positional[0].asString(), QStringLiteral("zwei"));
+    EXPECT_EQ(swap.positional[1].asLong(), 1);
+
+    Args byValue {Variant(1), Variant(2)};
+    invoke(echo, QStringLiteral("Tausche"), InvokeKind::Method, byValue);
+    EXPECT_EQ(byValue.positional[0].asLong(), 1) << "by value stays";
+
+    Args named {Variant(QStringLiteral("Anna"))};
+    named.name(QStringLiteral("Ort"), Variant(QStringLiteral("Köln")));
+    EXPECT_EQ(
+        invoke(echo, QStringLiteral("Benannt"), InvokeKind::Method, named).asString(), QStringLiteral("Anna/42/Köln"));
+    Args missing {Variant(QStringLiteral("Anna")), Variant::missing()};
+    EXPECT_EQ(invoke(echo, QStringLiteral("benannt"), InvokeKind::Method, missing).asString(),
+        QStringLiteral("Anna/42/fehlt"));
+}
+
+TEST_F(Verbindung, EigenschaftenMitArgumenten)
+{
+    letProperty(echo, QStringLiteral("Element"), Variant(3.5), {Variant(QStringLiteral("k"))});
+    EXPECT_EQ(getProperty(echo, QStringLiteral("Element"), {Variant(QStringLiteral("k"))}).asDouble(), 3.5);
+    const ObjectRef zaehler = objectOf(call(QStringLiteral("Neu")));
+    letProperty(zaehler, QStringLiteral("Wert"), Variant(QStringLiteral("neu")));
+    EXPECT_EQ(getProperty(zaehler, QStringLiteral("Wert")).asString(), QStringLiteral("neu"));
+    EXPECT_EQ(zaehler->typeName(), QStringLiteral("Zaehler"));
+}
+
+TEST_F(Verbindung, FehlerKommenMitNummerQuelleUndText)
+{
+    try {
+        call(QStringLiteral("Fehler"),
+            {Variant(-90001), Variant(QStringLiteral("Hinweis ä")), Variant(QStringLiteral("Nachricht"))});
+        FAIL() << "kein Fehler";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), -90001);
+        EXPECT_EQ(e.description(), QStringLiteral("Hinweis ä"));
+        EXPECT_EQ(e.source(), QStringLiteral("Nachricht"));
+    }
+    try {
+        call(QStringLiteral("GibtEsNicht"));
+        FAIL() << "kein Fehler";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), RuntimeError::MemberNotFound);
+    }
+    try {
+        connection->createObject(QStringLiteral("Test.Unbekannt"));
+        FAIL() << "kein Fehler";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), RuntimeError::CannotCreateObject);
+    }
+    EXPECT_TRUE(connection->isConnected()) << "errors leave the connection as it was";
+}
+
+TEST_F(Verbindung, AufrufeInBeideRichtungenWaehrendJedeSeiteWartet)
+{
+    auto rueckruf = std::make_shared<Rueckruf>(echo);
+    // We wait for Ruf; the peer calls Plus on us meanwhile.
+    EXPECT_EQ(call(QStringLiteral("Ruf"), {Variant(ObjectRef(rueckruf)), Variant(QStringLiteral("Plus")), Variant(1)})
+                  .asLong(),
+        2);
+    // Three levels: we -> peer.Ruf -> our Tiefer -> peer.Ruf -> our Plus.
+    EXPECT_EQ(call(QStringLiteral("Ruf"), {Variant(ObjectRef(rueckruf)), Variant(QStringLiteral("Tiefer")), Variant(4)})
+                  .asLong(),
+        41);
+    EXPECT_EQ(rueckruf->tiefe, 1);
+}
+
+TEST_F(Verbindung, EigeneObjekteKommenUnverpacktZurueck)
+{
+    auto rueckruf = std::make_shared<Rueckruf>();
+    call(QStringLiteral("Halte"), {Variant(ObjectRef(rueckruf))});
+    EXPECT_EQ(objectOf(call(QStringLiteral("Gehalten"))), rueckruf);
+    const ObjectRef zaehler = objectOf(call(QStringLiteral("Neu")));
+    call(QStringLiteral("Halte"), {Variant(zaehler)});
+    EXPECT_EQ(objectOf(call(QStringLiteral("Gehalten"))), zaehler) << "the same proxy for the same remote object";
+    call(QStringLiteral("Halte"), {Variant()});
+}
+
+TEST_F(Verbindung, AndererAufruferKommtHereinWaehrendDerServerWartet)
+{
+    auto second = Connection::connectLocal(peer.socketPath());
+    const ObjectRef echo2 = second->createObject(QStringLiteral("Test.Echo"));
+    // While our Warte waits on the peer, a call of another connection releases it.
+    QTimer::singleShot(50, [&] { callMethod(echo2, QStringLiteral("Weiter")); });
+    EXPECT_EQ(call(QStringLiteral("Warte")).asString(), QStringLiteral("fertig"));
+}
+
+TEST_F(Verbindung, FreigabeBeimTrennenUndBeimLoslassen)
+{
+    ASSERT_EQ(call(QStringLiteral("Lebende")).asLong(), 0);
+    auto second = Connection::connectLocal(peer.socketPath());
+    {
+        const ObjectRef echo2 = second->createObject(QStringLiteral("Test.Echo"));
+        std::vector<ObjectRef> held;
+        for (int i = 0; i < 3; ++i)
+            held.push_back(objectOf(callMethod(echo2, QStringLiteral("Neu"))));
+        EXPECT_EQ(call(QStringLiteral("Lebende")).asLong(), 3);
+        held.pop_back();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return call(QStringLiteral("Lebende")).asLong() == 2; }));
+        second->close();
+    }
+    EXPECT_TRUE(testsupport::waitUntil([&] { return call(QStringLiteral("Lebende")).asLong() == 0; }));
+    EXPECT_TRUE(connection->isConnected());
+}
+
+TEST_F(Verbindung, NoDestroyHaeltBisZumEndeDerSitzung)
+{
+    {
+        auto second = Connection::connectLocal(peer.socketPath());
+        const ObjectRef echo2 = second->createObject(QStringLiteral("Test.Echo"));
+        const ObjectRef kept = objectOf(callMethod(echo2, QStringLiteral("Neu")));
+        callMethod(echo2, QStringLiteral("SetzeGruppe"), {Variant(kept), Variant(QStringLiteral("Sitzung 7"))});
+        keepRemote(kept, true);
+        second->close();
+    }
+    EXPECT_TRUE(testsupport::waitUntil([&] { return call(QStringLiteral("Verbindungen")).asLong() == 1; }));
+    EXPECT_EQ(call(QStringLiteral("Lebende")).asLong(), 1) << "kept after its connection ended";
+    call(QStringLiteral("EndeGruppe"), {Variant(QStringLiteral("Sitzung 7"))});
+    EXPECT_EQ(call(QStringLiteral("Lebende")).asLong(), 0);
+}
+
+TEST_F(Verbindung, TextverweisBindetEinAndererProzess)
+{
+    const ObjectRef zaehler = objectOf(call(QStringLiteral("Neu")));
+    letProperty(zaehler, QStringLiteral("Wert"), Variant(QStringLiteral("geteilt")));
+    const QString text = referenceText(zaehler);
+    int exitCode = -1;
+    EXPECT_EQ(PeerProcess::run({QStringLiteral("bind"), peer.socketPath(), text, QStringLiteral("Wert")}, &exitCode),
+        QStringLiteral("geteilt"));
+    EXPECT_EQ(exitCode, 0);
+    const QString forged = text.left(text.size() - 1) + (text.endsWith(u'0') ? u'1' : u'0');
+    const QString refused
+        = PeerProcess::run({QStringLiteral("bind"), peer.socketPath(), forged, QStringLiteral("Wert")}, &exitCode);
+    EXPECT_EQ(exitCode, 2);
+    EXPECT_EQ(refused, QStringLiteral("ERROR -90000 Der Objektverweis ist unbekannt oder nicht mehr gültig."));
+}
+
+TEST_F(Verbindung, AufruferProzessIdVomKernel)
+{
+    EXPECT_EQ(call(QStringLiteral("AufruferPid")).asLong(), int(QCoreApplication::applicationPid()));
+}
+
+TEST_F(Verbindung, VerlustDerGegenseiteGibtDasPraefix)
+{
+    const ObjectRef zaehler = objectOf(call(QStringLiteral("Neu")));
+    QTimer::singleShot(100, [&] { peer.kill(); });
+    for (const auto& step : std::vector<std::function<void()>> {
+             [&] { call(QStringLiteral("Schlafe"), {Variant(60000)}); }, // pending while the peer dies
+             [&] { getProperty(zaehler, QStringLiteral("Wert")); }, // and every later call
+         }) {
+        try {
+            step();
+            FAIL() << "kein Fehler";
+        } catch (const AutomationError& e) {
+            EXPECT_TRUE(e.description().toUpper().startsWith(u"CORBA SYSTEM EXCEPTION:"))
+                << e.description().toStdString();
+            EXPECT_TRUE(isConnectionLost(e));
+        }
+    }
+    EXPECT_FALSE(connection->isConnected());
+}
+
+TEST_F(Verbindung, FehlerhafteRahmenSchliessenNurIhreVerbindung)
+{
+    const QList<QByteArray> streams {
+        QByteArray("\xff\xff\xff\xff", 4), // oversized
+        wire::frame(QByteArray("\x03\x01\0\0\0", 5)), // a call before the greeting
+        QByteArray(4, '\0'),
+    };
+    for (const QByteArray& bytes : streams) {
+        QLocalSocket raw;
+        raw.connectToServer(peer.socketPath());
+        ASSERT_TRUE(raw.waitForConnected(5000));
+        raw.write(bytes);
+        raw.flush();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return raw.state() == QLocalSocket::UnconnectedState; }))
+            << bytes.toHex().constData();
+    }
+    EXPECT_EQ(call(QStringLiteral("Zurueck"), {Variant(5)}).asLong(), 5);
+}
+
+TEST_F(Verbindung, EntfernteKlassenUeberDieKlassenregistrierung)
+{
+    registerRemotePrefix(QStringLiteral("Test."), Endpoint::local(peer.socketPath()));
+    const ObjectRef viaRegistry = createObject(QStringLiteral("test.echo"));
+    EXPECT_EQ(callMethod(viaRegistry, QStringLiteral("Zurueck"), {Variant(9)}).asLong(), 9);
+    EXPECT_TRUE(isRemote(viaRegistry));
+    ClassRegistry::instance().unregisterPrefix(QStringLiteral("Test."));
+    dropSharedConnection(Endpoint::local(peer.socketPath()));
+}
+
+// ---------------------------------------------------------------------------------------------
+class TlsVerbindung : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(peer.started());
+        ASSERT_NE(peer.tlsPort(), 0);
+        trust.caCertificateFiles = {peer.certificateFile()};
+    }
+    PeerProcess peer {true};
+    TlsOptions trust;
+};
+
+TEST_F(TlsVerbindung, RuftUeberTlsUndPrueftDasZertifikat)
+{
+    auto tls = Connection::connectTls(QStringLiteral("localhost"), peer.tlsPort(), trust);
+    const ObjectRef echo = tls->createObject(QStringLiteral("Test.Echo"));
+    EXPECT_EQ(callMethod(echo, QStringLiteral("Zurueck"), {Variant(QStringLiteral("über TLS"))}).asString(),
+        QStringLiteral("über TLS"));
+    try {
+        Connection::connectTls(QStringLiteral("localhost"), peer.tlsPort());
+        FAIL() << "unknown certificate accepted";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(isConnectionLost(e)) << e.description().toStdString();
+    }
+}
+
+TEST_F(TlsVerbindung, ProxyKomponenteMitStringrefUndNoDestroy)
+{
+    ktsproxy::registerClasses();
+    const ObjectRef client = createObject(QStringLiteral("KTSProxy.CorbaClient"));
+    EXPECT_EQ(callMethod(client, QStringLiteral("ProxyTyp")).asString(), QStringLiteral("KTSProxy.net"));
+    ktsproxy::configure(QStringLiteral("HTTPS"), QStringLiteral("localhost:") + QString::number(peer.tlsPort()), trust);
+
+    const ObjectRef first = createObject(QStringLiteral("KTSProxy.Echo"));
+    letProperty(first, QStringLiteral("Element"), Variant(QStringLiteral("eins")), {Variant(QStringLiteral("k"))});
+    letProperty(first, QStringLiteral("NoDestroy"), Variant(true));
+    EXPECT_TRUE(getProperty(first, QStringLiteral("NoDestroy")).asBoolean());
+
+    const ObjectRef second = createObject(QStringLiteral("kTSproxy.Echo"));
+    letProperty(second, QStringLiteral("stringref"), getProperty(first, QStringLiteral("stringref")));
+    EXPECT_EQ(getProperty(second, QStringLiteral("Element"), {Variant(QStringLiteral("k"))}).asString(),
+        QStringLiteral("eins"))
+        << "bound to the same remote object";
+    callMethod(client, QStringLiteral("Disconnect"));
+    try {
+        getProperty(second, QStringLiteral("Element"), {Variant(QStringLiteral("k"))});
+        FAIL() << "still connected";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(isConnectionLost(e));
+    }
+    EXPECT_THROW(ktsproxy::configure(QStringLiteral("NCACN_IP_TCP"), QStringLiteral("localhost")), AutomationError);
+}
+
+} // namespace

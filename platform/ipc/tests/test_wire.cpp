@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pieces of the protocol that need no second process: frames, the export table with its
+// text references, the transport mapping and the runtime folder.
+#include "platform/automation/declared_object.h"
+#include "platform/ipc/export_table.h"
+#include "platform/ipc/frame.h"
+#include "platform/ipc/runtime_folder.h"
+#include "platform/ipc/transport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace platform::automation;
+using namespace platform::ipc;
+
+namespace
+{
+
+class Leer final : public DeclaredObject<Leer>
+{
+public:
+    static inline int lebende = 0;
+    Leer() { ++lebende; }
+    ~Leer() override { --lebende; }
+    static void declareMembers(Members<Leer>&) { }
+    QString typeName() const { return QStringLiteral("Leer"); }
+};
+
+QByteArray lengthPrefix(quint32 length)
+{
+    QByteArray out(4, '\0');
+    qToLittleEndian(length, out.data());
+    return out;
+}
+
+} // namespace
+
+TEST(FrameDecoder, ReassemblesFramesSplitAnywhere)
+{
+    const QByteArray stream = wire::frame("abc") + wire::frame(QByteArray(1000, 'x')) + wire::frame("z");
+    for (qsizetype step : {qsizetype(1), qsizetype(3), qsizetype(7), stream.size()}) {
+        wire::FrameDecoder decoder;
+        QList<QByteArray> frames;
+        QByteArray payload;
+        QString error;
+        for (qsizetype i = 0; i < stream.size(); i += step) {
+            decoder.append(stream.mid(i, step));
+            while (decoder.next(&payload, &error) == wire::FrameDecoder::Result::Frame)
+                frames << payload;
+        }
+        ASSERT_EQ(frames.size(), 3) << "step " << step;
+        EXPECT_EQ(frames[0], "abc");
+        EXPECT_EQ(frames[1].size(), 1000);
+        EXPECT_EQ(frames[2], "z");
+        EXPECT_EQ(decoder.buffered(), 0);
+    }
+}
+
+TEST(FrameDecoder, RefusesEmptyAndOversizedFramesForGood)
+{
+    for (quint32 length : {0u, wire::kMaxFrameSize + 1, 0xFFFFFFFFu}) {
+        wire::FrameDecoder decoder;
+        decoder.append(lengthPrefix(length) + "rest");
+        QByteArray payload;
+        QString error;
+        EXPECT_EQ(decoder.next(&payload, &error), wire::FrameDecoder::Result::Error) << length;
+        EXPECT_FALSE(error.isEmpty());
+        decoder.append(wire::frame("gut"));
+        EXPECT_EQ(decoder.next(&payload, &error), wire::FrameDecoder::Result::Error);
+    }
+}
+
+TEST(ParseRequest, RefusesWhatTheProtocolDoesNotAllow)
+{
+    auto payload = [](wire::MessageType type, quint32 callId, const std::function<void(ValueWriter&)>& body) {
+        ValueWriter w;
+        wire::writeHeader(w, type, callId);
+        body(w);
+        return w.take();
+    };
+    const QByteArray good = payload(wire::MessageType::TypeName, 1, [](ValueWriter& w) { w.writeU64(5); });
+    EXPECT_EQ(wire::parseRequest(good, nullptr).target, 5u);
+    const QList<QByteArray> bad {
+        good + "x", // trailing bytes
+        payload(wire::MessageType::TypeName, 0, [](ValueWriter& w) { w.writeU64(5); }), // answer without id
+        payload(wire::MessageType::TypeName, 1, [](ValueWriter& w) { w.writeU64(0); }), // no target
+        payload(wire::MessageType::TypeName, 1, [](ValueWriter& w) { w.writeU64(wire::kReceiverOwned | 5); }),
+        payload(wire::MessageType::Release,
+            0,
+            [](ValueWriter& w) {
+                w.writeU64(5);
+                w.writeU32(0);
+            }),
+        payload(wire::MessageType::Invoke,
+            1,
+            [](ValueWriter& w) {
+                w.writeU64(5);
+                w.writeString(QStringLiteral("X"));
+                w.writeU8(3); // no such call kind
+                w.writeArgs(Args {});
+            }),
+        payload(wire::MessageType::Reply, 1, [](ValueWriter&) {}),
+        payload(wire::MessageType::Hello,
+            0,
+            [](ValueWriter& w) {
+                w.writeU32(0x12345678);
+                w.writeU16(1);
+            }),
+        QByteArray("\x63\0\0\0\0", 5), // unknown type
+    };
+    for (const QByteArray& p : bad)
+        EXPECT_THROW(wire::parseRequest(p, nullptr), AutomationError) << p.toHex().constData();
+}
+
+TEST(ExportTable, CountsReferencesPerConnectionAndKeepsWhatIsKept)
+{
+    ExportTable& table = ExportTable::instance();
+    {
+        auto object = std::make_shared<Leer>();
+        const quint64 id = table.exportTo(101, object, {});
+        EXPECT_EQ(table.exportTo(101, object, {}), id);
+        EXPECT_EQ(table.exportTo(102, object, {}), id);
+        EXPECT_EQ(table.lookup(101, id), object);
+        EXPECT_EQ(table.lookup(103, id), nullptr);
+        EXPECT_FALSE(table.release(101, id, 3)) << "more than it holds";
+        EXPECT_TRUE(table.release(101, id, 2));
+        EXPECT_EQ(table.lookup(101, id), nullptr);
+        table.setKept(id, true);
+        table.setGroup(object, QStringLiteral("Sitzung 1"));
+        table.releaseConnection(102);
+    }
+    EXPECT_EQ(Leer::lebende, 1) << "kept beyond every connection";
+    table.endGroup(QStringLiteral("Sitzung 2"));
+    EXPECT_EQ(Leer::lebende, 1);
+    table.endGroup(QStringLiteral("Sitzung 1"));
+    EXPECT_EQ(Leer::lebende, 0);
+}
+
+TEST(ExportTable, TextReferenceBindsOnlyForTheSameUser)
+{
+    ExportTable& table = ExportTable::instance();
+    auto object = std::make_shared<Leer>();
+    const quint64 id = table.exportTo(201, object, {});
+    const QString text = table.makeReference(id, QStringLiteral("uid:1000"));
+    EXPECT_TRUE(text.startsWith(u"TSR1:"));
+    EXPECT_EQ(text.size(), 5 + 32) << "128 random bits";
+    EXPECT_EQ(table.makeReference(id, QStringLiteral("uid:1000")), text);
+    EXPECT_NE(table.makeReference(id, QStringLiteral("uid:1001")), text);
+
+    QString refusal;
+    EXPECT_EQ(table.bindReference(202, text, QStringLiteral("uid:1001"), &refusal), 0u);
+    EXPECT_EQ(refusal, QStringLiteral("Der Objektverweis gehört einem anderen Benutzer."));
+    EXPECT_EQ(table.bindReference(
+                  202, QStringLiteral("TSR1:00000000000000000000000000000000"), QStringLiteral("uid:1000"), &refusal),
+        0u);
+    EXPECT_EQ(refusal, QStringLiteral("Der Objektverweis ist unbekannt oder nicht mehr gültig."));
+    EXPECT_EQ(table.bindReference(202, text, QStringLiteral("uid:1000"), &refusal), id);
+    EXPECT_EQ(table.lookup(202, id), object);
+
+    table.releaseConnection(201);
+    table.releaseConnection(202);
+    EXPECT_EQ(table.bindReference(203, text, QStringLiteral("uid:1000"), &refusal), 0u) << "gone with the object";
+}
+
+struct TransportCase
+{
+    const char* protokoll;
+    std::optional<Transport> expected;
+};
+
+class TransportFor : public ::testing::TestWithParam<TransportCase>
+{
+};
+
+TEST_P(TransportFor, MapsServerProtokoll)
+{
+    EXPECT_EQ(transportFor(QString::fromUtf8(GetParam().protokoll)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Protokolle,
+    TransportFor,
+    ::testing::Values(TransportCase {"", Transport::Direct},
+        TransportCase {"NCACN_IP_TCP", Transport::Direct},
+        TransportCase {"ncacn_ip_tcp", Transport::Direct},
+        TransportCase {"CORBA", Transport::Proxy},
+        TransportCase {"CorbaSSL", Transport::Proxy},
+        TransportCase {"HTTP", Transport::Proxy},
+        TransportCase {"HTTPS", Transport::Proxy},
+        TransportCase {"FTP", std::nullopt}));
+
+TEST(ParseServerName, ReadsHostAndPort)
+{
+    EXPECT_EQ(parseServerName(QStringLiteral("tessaro.example:9000"))->port, 9000);
+    EXPECT_EQ(parseServerName(QStringLiteral("tessaro.example"))->port, kDefaultTlsPort);
+    EXPECT_EQ(parseServerName(QStringLiteral("[::1]:9000"))->host, QStringLiteral("::1"));
+    EXPECT_EQ(parseServerName(QStringLiteral("::1"))->host, QStringLiteral("::1"));
+    for (const char* bad : {"", ":9000", "host:0", "host:70000", "host:x", "[::1"})
+        EXPECT_FALSE(parseServerName(QString::fromUtf8(bad))) << bad;
+}
+
+TEST(RuntimeFolder, IsCreatedPrivateAndClosedAgain)
+{
+    QTemporaryDir base;
+    const QString folder = base.path() + QStringLiteral("/laufzeit");
+    qputenv("TESSARO_RUNTIME_DIR", folder.toLocal8Bit());
+    EXPECT_EQ(serverSocketPath(), folder + QStringLiteral("/server.sock"));
+    EXPECT_EQ(workstationSocketPath(), folder + QStringLiteral("/workstation.sock"));
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    runtimeFolder();
+    ::stat(QFile::encodeName(folder).constData(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    qunsetenv("TESSARO_RUNTIME_DIR");
+}
