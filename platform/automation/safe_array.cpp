@@ -107,6 +107,15 @@ SafeArray SafeArray::of(std::initializer_list<Variant> values, qint32 lower)
     return a;
 }
 
+SafeArray SafeArray::of(std::vector<Variant>&& values, qint32 lower)
+{
+    SafeArray a;
+    checkCount(qint64(values.size()));
+    a.d->bounds = {Bound {lower, qint32(values.size())}};
+    a.d->elements = std::move(values);
+    return a;
+}
+
 SafeArray SafeArray::of(const std::vector<Variant>& values, qint32 lower)
 {
     SafeArray a;

@@ -39,6 +39,7 @@ public:
     /// The platform's `Array(...)`: a Variant array from index `lower` (0 by default).
     static SafeArray of(std::initializer_list<Variant> values, qint32 lower = 0);
     static SafeArray of(const std::vector<Variant>& values, qint32 lower = 0);
+    static SafeArray of(std::vector<Variant>&& values, qint32 lower = 0);
 
     SafeArray(const SafeArray&);
     SafeArray(SafeArray&&) noexcept;
