@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/dialog/dialog_start.h"
+
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/haupt_form.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/start_parameter.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QWidget>
+
+namespace framework::dialog
+{
+
+using platform::automation::AutomationError;
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
+
+namespace kalVORITesDialog
+{
+
+namespace
+{
+
+const QString CRLF = QStringLiteral("\r\n");
+
+QWidget* hauptFenster()
+{
+    HauptForm* form = kalVORITesVorgabe::Hauptform();
+    return form ? form->fenster() : nullptr;
+}
+
+} // namespace
+
+void DialogEröffnen(const QString& dialogName, const QString& fehlerText, HauptForm& form)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    HauptformName = form.fenster() ? form.fenster()->objectName() : QString();
+    VerweiseLesen = false;
+    StartParameter = StartParameterLesen(Befehlszeile);
+    RegisterkartenZurücksetzen(form.fenster());
+    try {
+        Sitzung = platform::automation::createObject(QStringLiteral("kalVORITesClient.LocalSession"));
+        platform::automation::callMethod(Sitzung,
+            QStringLiteral("DialogAnmelden"),
+            {Variant(dialogName), Variant(qint32(QCoreApplication::applicationPid()))});
+        auto konfig = std::make_shared<SpeicherKonfig>();
+        for (const char* name :
+            {"NutzerBereich", "EinrichtungsTyp", "NutzArt", "ProduktArt", "Version", "VersionDatum"})
+            konfig->setzen(
+                QString::fromUtf8(name), platform::automation::getProperty(Sitzung, QString::fromUtf8(name)));
+        ClntKonfig = konfig;
+    } catch (const AutomationError& fehler) {
+        Meldung(fehlerText + CRLF + QStringLiteral("Fehler: ") + fehler.description());
+        if (Sitzung && Sitzung->typeName() == QLatin1String("LocalSession")) {
+            try {
+                platform::automation::callMethod(Sitzung, QStringLiteral("DialogAbmelden"));
+            } catch (const AutomationError&) { }
+        }
+        Sitzung.reset();
+    }
+}
+
+void StartAbschließen()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    DialogZentrieren();
+    FensterNachVorne();
+}
+
+void DialogAbschließen()
+{
+    if (Sitzung && Sitzung->typeName() == QLatin1String("LocalSession")) {
+        try {
+            platform::automation::callMethod(Sitzung, QStringLiteral("DialogAbmelden"));
+        } catch (const AutomationError&) { }
+    }
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        if (fenster->isWindow() && fenster->objectName() != HauptformName && fenster->isVisible())
+            fenster->close();
+    if (Sitzung) {
+        Sitzung.reset();
+        ClntKonfig.reset();
+    }
+}
+
+void ArbeitsbereichLesen(qint32& links, qint32& oben, qint32& breite, qint32& höhe, bool twips)
+{
+    QScreen* bildschirm = QGuiApplication::primaryScreen();
+    const QRect bereich = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1024, 768);
+    const double faktor = twips ? 15.0 : 1.0;
+    links = qRound(bereich.left() * faktor);
+    oben = qRound(bereich.top() * faktor);
+    breite = qRound((bereich.right() + 1) * faktor) - links;
+    höhe = qRound((bereich.bottom() + 1) * faktor) - oben;
+}
+
+void DialogZentrieren()
+{
+    QWidget* fenster = hauptFenster();
+    if (!fenster)
+        return;
+    qint32 l = 0, o = 0, b = 0, h = 0;
+    ArbeitsbereichLesen(l, o, b, h, false);
+    fenster->move(l + (b - fenster->frameGeometry().width()) / 2, o + (h - fenster->frameGeometry().height()) / 2);
+}
+
+void FensterNachVorne(QWidget* fenster)
+{
+    QWidget* ziel = fenster ? fenster : hauptFenster();
+    if (!ziel)
+        return;
+    if (ziel->isMinimized())
+        ziel->showNormal();
+    else
+        ziel->show();
+    ziel->raise();
+    ziel->activateWindow();
+    if (fenster)
+        fenster->update();
+}
+
+void RegisterkartenZurücksetzen(QWidget* form)
+{
+    if (!form)
+        return;
+    for (QTabWidget* karten : form->findChildren<QTabWidget*>())
+        if (karten->count() > 0 && karten->isTabEnabled(0))
+            karten->setCurrentIndex(0);
+}
+
+void LogoLeisteAnordnen()
+{
+    QWidget* fenster = hauptFenster();
+    if (!fenster)
+        return;
+    QWidget* form[3] = {fenster->findChild<QWidget*>(QStringLiteral("shpLogo_0")),
+        fenster->findChild<QWidget*>(QStringLiteral("shpLogo_1")),
+        fenster->findChild<QWidget*>(QStringLiteral("shpLogo_2"))};
+    if (!form[0] || !form[1] || !form[2])
+        return;
+    // In twips as the layout was drawn: left -30, width 100, three equal parts of the height.
+    auto px = [](int twips) { return qRound(twips / 15.0); };
+    const int innenHöhe = fenster->height() * 15;
+    const int h = qRound((innenHöhe - form[0]->y() * 15) / 3.0);
+    form[0]->setGeometry(px(-30), form[0]->y(), px(100), h - 10 > 0 ? px(h - 10) : form[0]->height());
+    for (int i = 1; i < 3; ++i)
+        form[i]->setGeometry(form[0]->x(),
+            form[i - 1]->y() + (h - 10 > 0 ? px(h - 10) : form[i - 1]->height()),
+            form[0]->width(),
+            h - 10 > 0 ? px(h - 10) : form[i]->height());
+    form[2]->setStyleSheet(QStringLiteral("background-color: blue; border: 1px solid blue;"));
+    if (auto* leiste = fenster->findChild<QStatusBar*>(QStringLiteral("StatusBar")); leiste && leiste->isVisible())
+        leiste->move(form[2]->x() + form[2]->width() + 1, leiste->y());
+}
+
+} // namespace kalVORITesDialog
+
+namespace kalVORITesVorgabe
+{
+
+namespace D = kalVORITesDialog;
+
+bool DialogLaden(HauptForm& form)
+{
+    HauptFormSetzen(&form);
+    try {
+        if (auto* rahmen = form.fenster()->findChild<QGroupBox*>(QStringLiteral("fraObjekt"))) {
+            QFont schrift = rahmen->font();
+            schrift.setBold(true);
+            rahmen->setFont(schrift);
+        }
+        const QString name = form.msDialogName();
+        D::DialogEröffnen(name,
+            QStringLiteral("Der Dialog ") + name + QStringLiteral(" kann nicht gestartet werden!")
+                + QStringLiteral("\r\n\n")
+                + QStringLiteral("Bitte prüfen Sie die korrekte Installation des Tessaro Servers und\r\n")
+                + QStringLiteral("des Tessaro Server Clients."),
+            form);
+        if (!D::Sitzung)
+            throw AutomationError(-90000, QStringLiteral("Die lokale Sitzung ist nicht verfügbar."));
+        form.ObjektDialogStarten();
+        Kriterien = KriterienListe::ausObjektKriterien(
+            platform::automation::getProperty(D::DialogObjekt, QStringLiteral("ObjektKriterien")));
+        auto* liste = form.fenster()->findChild<QWidget*>(QStringLiteral("comKennung"));
+        if (liste)
+            liste->hide();
+        auto* vorgabe = form.fenster()->findChild<QLineEdit*>(QStringLiteral("txtVorgabe"));
+        SucheAusführen(Variant(vorgabe ? vorgabe->text() : QString()));
+        if (liste)
+            liste->show();
+        switch (D::StartModus) {
+        case Löschen:
+            ModusLöschenSetzen();
+            break;
+        case Anlegen:
+            ModusAnlegenSetzen();
+            break;
+        case Ändern:
+            ModusÄndernSetzen();
+            break;
+        default:
+            Bearbeitungsmodus = Anzeigen;
+            ModusAnzeigenSetzen(Variant(true));
+        }
+        D::LogoLeisteAnordnen();
+        D::StartAbschließen();
+        return true;
+    } catch (const AutomationError& fehler) {
+        StartfehlerMelden(QStringLiteral("DialogLaden"), fehler.description());
+        return false;
+    }
+}
+
+void StartfehlerMelden(const QString& schritt, const QString& beschreibung)
+{
+    try {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        D::FensterNachVorne();
+        Meldung(schritt + QStringLiteral(" - Fehler: ") + beschreibung, Knöpfe::Kritisch);
+        qint16 abbrechen = 0;
+        DialogEntladen(abbrechen, Variant(), Variant());
+    } catch (const AutomationError&) { }
+    if (HauptForm* form = Hauptform(); form && form->fenster())
+        form->fenster()->close();
+    QCoreApplication::exit(1);
+}
+
+void DialogEntladen(qint16& abbrechen, const Variant& statusArg, const Variant& nummerArg)
+{
+    const QString status = statusArg.isString() ? statusArg.asString() : QString();
+    qint32 nummer = 0;
+    if (!nummerArg.isMissing() && !nummerArg.isEmpty() && !nummerArg.isNull()) {
+        try {
+            nummer = platform::automation::toLong(nummerArg);
+        } catch (const AutomationError&) { }
+    }
+    if (status == QLatin1String("R") || (status == QLatin1String("M") && nummer > 0)) {
+        if (Meldung(QStringLiteral("Achtung: Diese Nachricht wurde nicht geprüft und wird somit nicht\r\n"
+                                   "bei der Abgrenzung mit berücksichtigt !!\r\n\r\n"
+                                   "Möchten Sie diese Nachricht dennoch schließen?"),
+                Knöpfe::Ausrufezeichen | Knöpfe::JaNein)
+            == Antwort::Nein) {
+            abbrechen = 1;
+            return;
+        }
+    }
+    abbrechen = 0;
+    HauptForm* form = Hauptform();
+    if ((Bearbeitungsmodus == Ändern || Bearbeitungsmodus == Anlegen) && form && !form->ObjektNichtSpeichernMeldung()) {
+        abbrechen = 1;
+        return;
+    }
+    D::DialogAbschließen();
+}
+
+void DialogSchließen()
+{
+    HauptForm* form = Hauptform();
+    if (!form)
+        return;
+    try {
+        const Variant einstellungen = form->AppIni();
+        if (einstellungen.isArray() && einstellungen.asArray().dimensions() == 1
+            && einstellungen.asArray().upperBound() > 0 && D::Sitzung)
+            platform::automation::letProperty(
+                D::Sitzung, QStringLiteral("BenutzerEinstellung"), einstellungen, {Variant(D::ProgrammName)});
+    } catch (const AutomationError&) { }
+    if (form->fenster())
+        form->fenster()->close();
+}
+
+void DialogVerlassen()
+{
+    DialogSchließen();
+}
+
+} // namespace kalVORITesVorgabe
+
+} // namespace framework::dialog

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "attrappe.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/safe_array.h"
+#include "qt_drucken.h"
+#include "tabellen_attrappe.h"
+#include "test_form.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using dialogtest::Attrappe;
+using platform::automation::Args;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+
+namespace
+{
+
+/// The start and end of the test dialog against a local session double served under the
+/// workstation's class name.
+class DialogStart : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        D::ZustandZurücksetzen();
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen([] { return false; });
+        platform::automation::ClassRegistry::instance().registerClass(
+            QStringLiteral("kalVORITesClient.LocalSession"), [this] {
+                if (keineSitzung)
+                    throw platform::automation::AutomationError(429, QStringLiteral("Keine Arbeitsstation"));
+                sitzung = std::make_shared<Attrappe>(QStringLiteral("LocalSession"), protokoll);
+                sitzung->setzen(QStringLiteral("BenutzerKennung"), Variant(QStringLiteral("meier")));
+                sitzung->setzen(QStringLiteral("NutzerBereich"), Variant(QStringLiteral("KH")));
+                sitzung->wenn(QStringLiteral("DialogAnmelden"), [this](Args& a) {
+                    anmeldung = a.positional[0].asString();
+                    return Variant();
+                });
+                return platform::automation::ObjectRef(sitzung);
+            });
+        objekt = std::make_shared<dialogtest::TabellenAttrappe>(protokoll);
+        objekt->hinzufügen(1, QStringLiteral("AOK"));
+        objekt->hinzufügen(2, QStringLiteral("BKK"));
+        objekt->kriterien = Variant(SafeArray::of({Variant(SafeArray::of({Variant(QStringLiteral("NAME"))})),
+            Variant(SafeArray::of({Variant(QStringLiteral("String"))})),
+            Variant(SafeArray::of({Variant()})),
+            Variant(SafeArray::of({Variant(QStringLiteral("Name"))}))}));
+        form = std::make_unique<dialogtest::TestForm>(protokoll, objekt);
+        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
+            meldungen << text;
+            return antwort;
+        });
+    }
+    void TearDown() override
+    {
+        platform::automation::ClassRegistry::instance().unregisterClass(
+            QStringLiteral("kalVORITesClient.LocalSession"));
+        framework::dialog::MeldungsFunktionSetzen({});
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen({});
+        D::ZustandZurücksetzen();
+    }
+
+    std::shared_ptr<QStringList> protokoll = std::make_shared<QStringList>();
+    std::shared_ptr<Attrappe> sitzung;
+    std::shared_ptr<dialogtest::TabellenAttrappe> objekt;
+    std::unique_ptr<dialogtest::TestForm> form;
+    QStringList meldungen;
+    qint32 antwort = framework::dialog::Antwort::Ja;
+    QString anmeldung;
+    bool keineSitzung = false;
+};
+
+TEST_F(DialogStart, StartSuchtUndSchaltetInDenStartmodus)
+{
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N2 -MULTIPLE CALL");
+    form->txtVorgabe->setText(QStringLiteral("Name = \"bkk\""));
+    ASSERT_TRUE(V::DialogLaden(*form));
+    EXPECT_EQ(anmeldung, QStringLiteral("Testdialog"));
+    EXPECT_EQ(D::StartParameter, QStringLiteral("-N2 "));
+    EXPECT_EQ(D::KonfigWert(QStringLiteral("NutzerBereich")), QStringLiteral("KH"));
+    EXPECT_EQ(V::Kriterien.eintraege().size(), 1u);
+    EXPECT_EQ(form->comKennung->count(), 1);
+    EXPECT_EQ(form->txtName->text(), QStringLiteral("BKK"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(DialogStart, OhneArbeitsstationMeldetDenStartfehler)
+{
+    keineSitzung = true;
+    EXPECT_FALSE(V::DialogLaden(*form));
+    ASSERT_EQ(meldungen.size(), 2);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Der Dialog Testdialog kann nicht gestartet werden!")));
+    EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral("\r\nFehler: Keine Arbeitsstation")));
+    EXPECT_EQ(meldungen[1], QStringLiteral("DialogLaden - Fehler: Die lokale Sitzung ist nicht verfügbar."));
+}
+
+TEST_F(DialogStart, UngepruefteNachrichtFragtVorDemSchliessen)
+{
+    ASSERT_TRUE(V::DialogLaden(*form));
+    antwort = framework::dialog::Antwort::Nein;
+    qint16 abbrechen = 0;
+    V::DialogEntladen(abbrechen, Variant(QStringLiteral("R")), Variant(5));
+    EXPECT_EQ(abbrechen, 1);
+    EXPECT_FALSE(protokoll->contains(QStringLiteral("LocalSession.DialogAbmelden")));
+
+    antwort = framework::dialog::Antwort::Ja;
+    V::ModusAnlegenSetzen();
+    form->nichtSpeichern = false;
+    V::DialogEntladen(abbrechen, Variant(QStringLiteral("R")), Variant(5));
+    EXPECT_EQ(abbrechen, 1);
+    form->nichtSpeichern = true;
+    V::DialogEntladen(abbrechen);
+    EXPECT_EQ(abbrechen, 0);
+    EXPECT_TRUE(protokoll->contains(QStringLiteral("LocalSession.DialogAbmelden")));
+    EXPECT_FALSE(D::Sitzung);
+}
+
+TEST_F(DialogStart, SchliessenSpeichertNurEchteEinstellungen)
+{
+    ASSERT_TRUE(V::DialogLaden(*form));
+    D::ProgrammName = QStringLiteral("Testdialog");
+    form->appIni = Variant(SafeArray::of({Variant()}));
+    V::DialogSchließen();
+    EXPECT_FALSE(protokoll->contains(QStringLiteral("LocalSession.BenutzerEinstellung=")));
+    form->show();
+    form->appIni = Variant(SafeArray::of({Variant(), Variant(QStringLiteral("Breite=5"))}));
+    V::DialogSchließen();
+    EXPECT_TRUE(protokoll->contains(QStringLiteral("LocalSession.BenutzerEinstellung=")));
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST(Arbeitsbereich, InTwips)
+{
+    qint32 l, o, b, h, bp, hp;
+    D::ArbeitsbereichLesen(l, o, bp, hp, false);
+    D::ArbeitsbereichLesen(l, o, b, h, true);
+    EXPECT_EQ(b, bp * 15);
+    EXPECT_EQ(h, hp * 15);
+}
+
+} // namespace
