@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+namespace Ui
+{
+class frmAnmelden;
+}
+
+namespace workstation
+{
+class Arbeitsplatz;
+}
+
+/// The login window: user, password, the try counter, "&Anmelden" and "A&bbrechen".
+class frmAnmelden : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmAnmelden)
+
+public:
+    explicit frmAnmelden(workstation::Arbeitsplatz& ap, QWidget* parent = nullptr);
+    ~frmAnmelden() override;
+
+    void benutzerSetzen(const QString& benutzer);
+    void kennwortSetzen(const QString& kennwort);
+    /// Called after a successful login; opens the main window or runs the transfer.
+    std::function<void()> angemeldet;
+
+    /// `cmdAnmelden_Click`: the login with its repeats.
+    void cmdAnmelden_Click();
+
+private:
+    void verbinden();
+    void cmdExit_Click();
+    /// The password window; true when the password was changed (the new one is in the field).
+    bool kennwortÄndern();
+
+    std::unique_ptr<Ui::frmAnmelden> ui;
+    workstation::Arbeitsplatz& m_ap;
+    bool m_läuft = false;
+};
