@@ -76,11 +76,13 @@ def signature(key, pos):
 
 def builder(key, tag, n, pos):
     argument_at = {p: j for j, p in enumerate(pos) if p is not None}
-    values = [f'Variant(QStringLiteral("{key}"))', f'Variant(QStringLiteral("{tag}"))']
+    # Each element is built once in place and the vector moves into the array: no copies.
+    values = [f'QStringLiteral("{key}")', f'QStringLiteral("{tag}")']
     for i in range(2, n):
-        values.append(f"Variant(a{argument_at[i] + 1})" if i in argument_at else "Variant(QString())")
-    body = ",\n        ".join(values)
-    return f"{signature(key, pos)}\n{{\n    return SafeArray::of({{\n        {body}}});\n}}\n"
+        values.append(f"a{argument_at[i] + 1}" if i in argument_at else "QString()")
+    body = "".join(f"    s.emplace_back({v});\n" for v in values)
+    return (f"{signature(key, pos)}\n{{\n    std::vector<Variant> s;\n    s.reserve({n});\n{body}"
+            f"    return SafeArray::of(std::move(s));\n}}\n")
 
 
 PROLOGUE = """// SPDX-License-Identifier: GPL-3.0-or-later
@@ -121,7 +123,7 @@ def header(layouts):
 
 
 def source(chunk):
-    out = [PROLOGUE, '#include "framework/segments/db_functions.h"', "", "namespace DBFunctions", "{", ""]
+    out = [PROLOGUE, '#include "framework/segments/db_functions.h"', "", "#include <vector>", "", "namespace DBFunctions", "{", ""]
     out += [builder(*layout) for layout in chunk]
     out += ["} // namespace DBFunctions", ""]
     return "\n".join(out)
