@@ -1,0 +1,526 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/server/bedingung_sql.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace platform::server
+{
+
+namespace
+{
+
+QString zeigen(const QString& text)
+{
+    return QStringLiteral(">") + text + QStringLiteral("<");
+}
+
+QString stelle(const Knoten& k)
+{
+    return QStringLiteral(" an Stelle ") + QString::number(k.stelle);
+}
+
+bool istText(Spaltentyp t)
+{
+    return t == Spaltentyp::String;
+}
+
+bool istZahl(Spaltentyp t)
+{
+    return t == Spaltentyp::Long || t == Spaltentyp::Integer || t == Spaltentyp::Byte || t == Spaltentyp::Double
+        || t == Spaltentyp::Currency;
+}
+
+bool vergleichbar(Spaltentyp a, Spaltentyp b)
+{
+    return a == b || (istZahl(a) && istZahl(b));
+}
+
+bool istLiteral(const Knoten& k)
+{
+    switch (k.art) {
+    case Knoten::Art::Text:
+    case Knoten::Art::Zahl:
+    case Knoten::Art::Zeitstempel:
+    case Knoten::Art::Wahrheitswert:
+    case Knoten::Art::Null:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString literalText(const Knoten& k)
+{
+    switch (k.art) {
+    case Knoten::Art::Text:
+        return QStringLiteral("'") + k.text + QStringLiteral("'");
+    case Knoten::Art::Zeitstempel:
+        return QStringLiteral("{ts '") + k.text + QStringLiteral("'}");
+    case Knoten::Art::Wahrheitswert:
+        return k.wahr ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case Knoten::Art::Null:
+        return QStringLiteral("NULL");
+    default:
+        return k.text;
+    }
+}
+
+std::optional<QDateTime> datumAusText(const QString& text)
+{
+    static const QRegularExpression iso(
+        QStringLiteral(R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?\s*$)"));
+    static const QRegularExpression deutsch(
+        QStringLiteral(R"(^\s*(\d{1,2})\.(\d{1,2})\.(\d{4})(?:\s+(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?\s*$)"));
+    auto m = iso.match(text);
+    int j = 1, mo = 2, t = 3;
+    if (!m.hasMatch()) {
+        m = deutsch.match(text);
+        j = 3;
+        t = 1;
+    }
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate d(m.captured(j).toInt(), m.captured(mo).toInt(), m.captured(t).toInt());
+    const QTime z(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    if (!d.isValid() || !z.isValid())
+        return std::nullopt;
+    return QDateTime(d, z);
+}
+
+QString spiegeln(const QString& op)
+{
+    if (op == QLatin1String("<"))
+        return QStringLiteral(">");
+    if (op == QLatin1String(">"))
+        return QStringLiteral("<");
+    if (op == QLatin1String("<="))
+        return QStringLiteral(">=");
+    if (op == QLatin1String(">="))
+        return QStringLiteral("<=");
+    return op;
+}
+
+} // namespace
+
+struct SqlBauer::Bereich
+{
+    std::vector<const Klasse*> klassen;
+};
+
+struct SqlBauer::Operand
+{
+    bool istSpalte = false;
+    QString sql;
+    Spaltentyp typ = Spaltentyp::String;
+    QString feld;
+    const Knoten* literal = nullptr;
+};
+
+SqlBauer::SqlBauer(const Klasse& klasse, Dialekt dialekt)
+    : m_klasse(klasse)
+    , m_dialekt(dialekt)
+{ }
+
+QString SqlBauer::name(const QString& bezeichner)
+{
+    QString n = bezeichner;
+    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+QVariant SqlBauer::bindeWert(const QVariant& wert, Spaltentyp typ, Dialekt dialekt)
+{
+    if (wert.isNull())
+        return wert;
+    switch (typ) {
+    case Spaltentyp::Date: {
+        // As text on both backends: PostgreSQL reads it as a timestamp without time zone, so no
+        // zone of the server process or the database session shifts it.
+        Q_UNUSED(dialekt);
+        return wert.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    case Spaltentyp::Boolean:
+        return QVariant(wert.toBool());
+    default:
+        return wert;
+    }
+}
+
+SqlBauer::Operand SqlBauer::operand(const Knoten& k, const std::vector<Bereich>& bereiche)
+{
+    Operand o;
+    if (k.art == Knoten::Art::Aggregat)
+        bedingungsFehler(
+            QStringLiteral("Die Funktion ") + zeigen(k.name) + stelle(k) + QStringLiteral(" ist hier nicht zulässig."));
+    if (k.art != Knoten::Art::Spalte) {
+        o.literal = &k;
+        return o;
+    }
+    const Klasse* gefunden = nullptr;
+    const Spalte* spalte = nullptr;
+    if (!k.tabelle.isEmpty()) {
+        const QString key = Schema::schlüssel(k.tabelle);
+        for (auto b = bereiche.rbegin(); b != bereiche.rend() && !gefunden; ++b)
+            for (const Klasse* c : b->klassen)
+                if (Schema::schlüssel(c->tabelle) == key || Schema::schlüssel(c->name) == key) {
+                    gefunden = c;
+                    break;
+                }
+        if (!gefunden)
+            bedingungsFehler(QStringLiteral("Die Tabelle ") + zeigen(k.tabelle) + stelle(k)
+                + QStringLiteral(" ist in dieser Abfrage nicht bekannt."));
+        spalte = gefunden->spalte(k.name);
+    } else {
+        for (auto b = bereiche.rbegin(); b != bereiche.rend() && !spalte; ++b)
+            for (const Klasse* c : b->klassen)
+                if (const Spalte* s = c->spalte(k.name); s && !s->geschützt) {
+                    gefunden = c;
+                    spalte = s;
+                    break;
+                }
+        if (!gefunden)
+            gefunden = bereiche.back().klassen.front();
+    }
+    if (!spalte || spalte->geschützt)
+        bedingungsFehler(QStringLiteral("Das Feld ") + zeigen(k.name) + stelle(k)
+            + QStringLiteral(" ist in der Tabelle ") + gefunden->tabelle + QStringLiteral(" nicht vorhanden."));
+    o.istSpalte = true;
+    o.typ = spalte->typ;
+    o.feld = spalte->name;
+    o.sql = name(gefunden->tabelle) + QLatin1Char('.') + name(spalte->name);
+    return o;
+}
+
+QString SqlBauer::wert(const Knoten& k, Spaltentyp typ, const QString& feld, QVariantList& werte)
+{
+    auto passtNicht = [&](const QString& erwartet) {
+        bedingungsFehler(QStringLiteral("Der Wert ") + zeigen(literalText(k)) + stelle(k)
+            + QStringLiteral(" passt nicht zum Feld ") + feld + QStringLiteral(" (") + erwartet + QStringLiteral(")."));
+    };
+    QVariant v;
+    switch (typ) {
+    case Spaltentyp::String:
+        if (k.art != Knoten::Art::Text && k.art != Knoten::Art::Zahl)
+            passtNicht(QStringLiteral("Text erwartet"));
+        werte << k.text;
+        return QStringLiteral("tessaro_fold(?)");
+    case Spaltentyp::Long:
+    case Spaltentyp::Integer:
+    case Spaltentyp::Byte: {
+        qint64 zahl = 0;
+        bool ok = false;
+        if (k.art == Knoten::Art::Zahl && k.ganzzahlig) {
+            ok = std::abs(k.zahl) < 9.0e15;
+            zahl = qint64(k.zahl);
+        } else if (k.art == Knoten::Art::Text) {
+            zahl = k.text.trimmed().toLongLong(&ok);
+        }
+        if (!ok || zahl < std::numeric_limits<qint32>::min() || zahl > std::numeric_limits<qint32>::max())
+            passtNicht(QStringLiteral("ganze Zahl erwartet"));
+        v = qlonglong(zahl);
+        break;
+    }
+    case Spaltentyp::Double:
+    case Spaltentyp::Currency: {
+        double zahl = 0;
+        bool ok = false;
+        if (k.art == Knoten::Art::Zahl) {
+            zahl = k.zahl;
+            ok = true;
+        } else if (k.art == Knoten::Art::Text) {
+            zahl = k.text.trimmed().toDouble(&ok);
+        }
+        if (!ok || !std::isfinite(zahl))
+            passtNicht(QStringLiteral("Zahl erwartet"));
+        v = typ == Spaltentyp::Currency ? QVariant(qlonglong(std::llround(zahl * 10000.0))) : QVariant(zahl);
+        break;
+    }
+    case Spaltentyp::Boolean: {
+        if (k.art == Knoten::Art::Wahrheitswert) {
+            v = k.wahr;
+        } else if (k.art == Knoten::Art::Zahl) {
+            v = k.zahl != 0;
+        } else if (k.art == Knoten::Art::Text) {
+            const QString t = k.text.trimmed().toUpper();
+            if (t == QLatin1String("TRUE") || t == QLatin1String("WAHR") || t == QLatin1String("-1")
+                || t == QLatin1String("1"))
+                v = true;
+            else if (t == QLatin1String("FALSE") || t == QLatin1String("FALSCH") || t == QLatin1String("0"))
+                v = false;
+            else
+                passtNicht(QStringLiteral("Wahrheitswert erwartet"));
+        } else {
+            passtNicht(QStringLiteral("Wahrheitswert erwartet"));
+        }
+        break;
+    }
+    case Spaltentyp::Date: {
+        if (k.art == Knoten::Art::Zeitstempel) {
+            v = k.zeit;
+        } else if (k.art == Knoten::Art::Text) {
+            const auto d = datumAusText(k.text);
+            if (!d)
+                passtNicht(QStringLiteral("Datum erwartet"));
+            v = *d;
+        } else {
+            passtNicht(QStringLiteral("Datum erwartet"));
+        }
+        break;
+    }
+    case Spaltentyp::Array:
+    case Spaltentyp::Binary:
+        bedingungsFehler(QStringLiteral("Das Feld ") + feld + QStringLiteral(" kann nicht verglichen werden."));
+    }
+    werte << bindeWert(v, typ, m_dialekt);
+    return QStringLiteral("?");
+}
+
+QString SqlBauer::vergleich(const Knoten& k, std::vector<Bereich>& bereiche, QVariantList& werte)
+{
+    Operand l = operand(*k.kinder[0], bereiche);
+    Operand r = operand(*k.kinder[1], bereiche);
+    QString op = k.op;
+    if (!l.istSpalte && !r.istSpalte) {
+        // Two values: only equality of like values is allowed, and decided here.
+        const Knoten& a = *l.literal;
+        const Knoten& b = *r.literal;
+        if ((op == QLatin1String("=") || op == QLatin1String("<>")) && a.art == b.art && a.art != Knoten::Art::Null
+            && a.art != Knoten::Art::Zeitstempel) {
+            bool gleich = a.art == Knoten::Art::Zahl  ? a.zahl == b.zahl
+                : a.art == Knoten::Art::Wahrheitswert ? a.wahr == b.wahr
+                                                      : a.text == b.text;
+            if (op == QLatin1String("<>"))
+                gleich = !gleich;
+            return gleich ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0");
+        }
+        bedingungsFehler(QStringLiteral("Der Vergleich ")
+            + zeigen(literalText(a) + QLatin1Char(' ') + op + QLatin1Char(' ') + literalText(b)) + stelle(k)
+            + QStringLiteral(" enthält kein Feld."));
+    }
+    if (!l.istSpalte) {
+        std::swap(l, r);
+        op = spiegeln(op);
+    }
+    if (l.typ == Spaltentyp::Array || l.typ == Spaltentyp::Binary)
+        bedingungsFehler(QStringLiteral("Das Feld ") + l.feld + QStringLiteral(" kann nicht verglichen werden."));
+    if (!r.istSpalte && r.literal->art == Knoten::Art::Null) {
+        // "= NULL" can never be true in SQL; the clients mean IS NULL.
+        if (op == QLatin1String("="))
+            return l.sql + QStringLiteral(" IS NULL");
+        if (op == QLatin1String("<>"))
+            return l.sql + QStringLiteral(" IS NOT NULL");
+        bedingungsFehler(QStringLiteral("Der Vergleich ")
+            + zeigen(l.feld + QLatin1Char(' ') + op + QStringLiteral(" NULL")) + stelle(k)
+            + QStringLiteral(" kann nie zutreffen."));
+    }
+    if (r.istSpalte) {
+        if (!vergleichbar(l.typ, r.typ))
+            bedingungsFehler(QStringLiteral("Die Felder ") + l.feld + QStringLiteral(" und ") + r.feld + stelle(k)
+                + QStringLiteral(" sind nicht vergleichbar."));
+        if (istText(l.typ))
+            return QStringLiteral("tessaro_fold(") + l.sql + QStringLiteral(") ") + op
+                + QStringLiteral(" tessaro_fold(") + r.sql + QLatin1Char(')');
+        return l.sql + QLatin1Char(' ') + op + QLatin1Char(' ') + r.sql;
+    }
+    const QString w = wert(*r.literal, l.typ, l.feld, werte);
+    if (istText(l.typ))
+        return QStringLiteral("tessaro_fold(") + l.sql + QStringLiteral(") ") + op + QLatin1Char(' ') + w;
+    return l.sql + QLatin1Char(' ') + op + QLatin1Char(' ') + w;
+}
+
+QString SqlBauer::knoten(const Knoten& k, std::vector<Bereich>& bereiche, QVariantList& werte)
+{
+    auto kind = [&](size_t i) { return QLatin1Char('(') + knoten(*k.kinder[i], bereiche, werte) + QLatin1Char(')'); };
+    auto spalteVon = [&](const Knoten& n, const QString& wozu) {
+        Operand o = operand(n, bereiche);
+        if (!o.istSpalte)
+            bedingungsFehler(
+                QStringLiteral("Vor ") + wozu + stelle(k) + QStringLiteral(" wird ein Feldname erwartet."));
+        if (o.typ == Spaltentyp::Array || o.typ == Spaltentyp::Binary)
+            bedingungsFehler(QStringLiteral("Das Feld ") + o.feld + QStringLiteral(" kann nicht verglichen werden."));
+        return o;
+    };
+    auto gefaltet = [](const Operand& o) {
+        return istText(o.typ) ? QStringLiteral("tessaro_fold(") + o.sql + QLatin1Char(')') : o.sql;
+    };
+    switch (k.art) {
+    case Knoten::Art::Und:
+        return kind(0) + QStringLiteral(" AND ") + kind(1);
+    case Knoten::Art::Oder:
+        return kind(0) + QStringLiteral(" OR ") + kind(1);
+    case Knoten::Art::Nicht:
+        return QStringLiteral("NOT ") + kind(0);
+    case Knoten::Art::ExOder: {
+        const QString a1 = kind(0), b1 = kind(1), a2 = kind(0), b2 = kind(1);
+        return QStringLiteral("(") + a1 + QStringLiteral(" AND NOT ") + b1 + QStringLiteral(") OR (NOT ") + a2
+            + QStringLiteral(" AND ") + b2 + QLatin1Char(')');
+    }
+    case Knoten::Art::Imp: {
+        const QString a = kind(0), b = kind(1);
+        return QStringLiteral("NOT ") + a + QStringLiteral(" OR ") + b;
+    }
+    case Knoten::Art::Äqv: {
+        const QString a1 = kind(0), b1 = kind(1), a2 = kind(0), b2 = kind(1);
+        return QStringLiteral("(") + a1 + QStringLiteral(" AND ") + b1 + QStringLiteral(") OR (NOT ") + a2
+            + QStringLiteral(" AND NOT ") + b2 + QLatin1Char(')');
+    }
+    case Knoten::Art::Vergleich:
+        return vergleich(k, bereiche, werte);
+    case Knoten::Art::Wie: {
+        const Operand l = spalteVon(*k.kinder[0], QStringLiteral("LIKE"));
+        if (!istText(l.typ))
+            bedingungsFehler(QStringLiteral("LIKE") + stelle(k) + QStringLiteral(" ist nur für Textfelder zulässig (")
+                + l.feld + QStringLiteral(")."));
+        const Knoten& muster = *k.kinder[1];
+        if (muster.art != Knoten::Art::Text)
+            bedingungsFehler(QStringLiteral("Nach LIKE") + stelle(k) + QStringLiteral(" wird ein Text erwartet."));
+        werte << muster.text;
+        return gefaltet(l) + (k.negiert ? QStringLiteral(" NOT LIKE ") : QStringLiteral(" LIKE "))
+            + QStringLiteral("tessaro_fold(?)");
+    }
+    case Knoten::Art::Zwischen: {
+        const Operand l = spalteVon(*k.kinder[0], QStringLiteral("BETWEEN"));
+        for (size_t i = 1; i <= 2; ++i)
+            if (!istLiteral(*k.kinder[i]) || k.kinder[i]->art == Knoten::Art::Null)
+                bedingungsFehler(QStringLiteral("BETWEEN") + stelle(k) + QStringLiteral(" erwartet zwei Werte."));
+        const QString von = wert(*k.kinder[1], l.typ, l.feld, werte);
+        const QString bis = wert(*k.kinder[2], l.typ, l.feld, werte);
+        return gefaltet(l) + (k.negiert ? QStringLiteral(" NOT BETWEEN ") : QStringLiteral(" BETWEEN ")) + von
+            + QStringLiteral(" AND ") + bis;
+    }
+    case Knoten::Art::In: {
+        const Operand l = spalteVon(*k.kinder[0], QStringLiteral("IN"));
+        QStringList liste;
+        for (size_t i = 1; i < k.kinder.size(); ++i) {
+            const Knoten& w = *k.kinder[i];
+            if (!istLiteral(w))
+                bedingungsFehler(
+                    QStringLiteral("Die Liste nach IN") + stelle(k) + QStringLiteral(" darf nur Werte enthalten."));
+            if (w.art == Knoten::Art::Null)
+                continue; // "IN (NULL)" is the clients' empty list
+            liste << wert(w, l.typ, l.feld, werte);
+        }
+        if (liste.isEmpty())
+            return k.negiert ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0");
+        return gefaltet(l) + (k.negiert ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN ("))
+            + liste.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    case Knoten::Art::InAuswahl:
+    case Knoten::Art::Existiert: {
+        Bereich neu;
+        for (const QString& t : k.tabellen) {
+            const Klasse* c = Schema::instance().tabelle(t);
+            if (!c)
+                bedingungsFehler(
+                    QStringLiteral("Die Tabelle ") + zeigen(t) + stelle(k) + QStringLiteral(" ist nicht bekannt."));
+            neu.klassen.push_back(c);
+        }
+        QStringList von;
+        for (const Klasse* c : neu.klassen)
+            von << name(c->tabelle);
+        QString links;
+        QString auswahl = QStringLiteral("1");
+        if (k.art == Knoten::Art::InAuswahl) {
+            const Operand l = spalteVon(*k.kinder[0], QStringLiteral("IN"));
+            bereiche.push_back(neu);
+            const Operand s = spalteVon(*k.kinder[1], QStringLiteral("FROM"));
+            bereiche.pop_back();
+            if (!vergleichbar(l.typ, s.typ))
+                bedingungsFehler(QStringLiteral("Die Felder ") + l.feld + QStringLiteral(" und ") + s.feld + stelle(k)
+                    + QStringLiteral(" sind nicht vergleichbar."));
+            links = gefaltet(l) + (k.negiert ? QStringLiteral(" NOT IN ") : QStringLiteral(" IN "));
+            auswahl = gefaltet(s);
+        } else {
+            links = QStringLiteral("EXISTS ");
+        }
+        const size_t bedingungsKind = k.art == Knoten::Art::InAuswahl ? 2 : 0;
+        QString where;
+        if (k.kinder.size() > bedingungsKind) {
+            bereiche.push_back(neu);
+            where = QStringLiteral(" WHERE ") + knoten(*k.kinder[bedingungsKind], bereiche, werte);
+            bereiche.pop_back();
+        }
+        return links + QStringLiteral("(SELECT ") + auswahl + QStringLiteral(" FROM ") + von.join(QStringLiteral(", "))
+            + where + QLatin1Char(')');
+    }
+    case Knoten::Art::IstNull: {
+        const Operand l = operand(*k.kinder[0], bereiche);
+        if (!l.istSpalte)
+            bedingungsFehler(
+                QStringLiteral("Vor IS NULL") + stelle(k) + QStringLiteral(" wird ein Feldname erwartet."));
+        return l.sql + (k.negiert ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" IS NULL"));
+    }
+    case Knoten::Art::Spalte: {
+        const Operand o = operand(k, bereiche);
+        if (o.typ != Spaltentyp::Boolean)
+            bedingungsFehler(QStringLiteral("Das Feld ") + o.feld + stelle(k)
+                + QStringLiteral(" ist kein Wahrheitswert und ist allein keine Bedingung."));
+        werte << bindeWert(true, Spaltentyp::Boolean, m_dialekt);
+        return o.sql + QStringLiteral(" = ?");
+    }
+    case Knoten::Art::Wahrheitswert:
+        return k.wahr ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0");
+    case Knoten::Art::Aggregat:
+        bedingungsFehler(
+            QStringLiteral("Die Funktion ") + zeigen(k.name) + stelle(k) + QStringLiteral(" ist hier nicht zulässig."));
+    default:
+        bedingungsFehler(QStringLiteral("Der Wert ") + zeigen(literalText(k)) + stelle(k)
+            + QStringLiteral(" ist allein keine Bedingung."));
+    }
+}
+
+SqlBauer::Teile SqlBauer::übersetzen(const QString& bedingung, const QString& vorgabeSortierung)
+{
+    return übersetzen(bedingungLesen(bedingung), vorgabeSortierung);
+}
+
+SqlBauer::Teile SqlBauer::übersetzen(const Bedingung& bedingung, const QString& vorgabeSortierung)
+{
+    Teile t;
+    std::vector<Bereich> bereiche {Bereich {{&m_klasse}}};
+    if (bedingung.wurzel)
+        t.where = knoten(*bedingung.wurzel, bereiche, t.werte);
+    std::vector<Sortierung> sortierung = bedingung.sortierung;
+    if (sortierung.empty() && !vorgabeSortierung.isEmpty())
+        sortierung = sortierungLesen(vorgabeSortierung);
+    QStringList teile;
+    for (const Sortierung& s : sortierung) {
+        Knoten k(Knoten::Art::Spalte, s.stelle);
+        k.tabelle = s.tabelle;
+        k.name = s.name;
+        const Operand o = operand(k, bereiche);
+        if (o.typ == Spaltentyp::Array || o.typ == Spaltentyp::Binary)
+            bedingungsFehler(
+                QStringLiteral("Nach dem Feld ") + o.feld + QStringLiteral(" kann nicht sortiert werden."));
+        teile << o.sql + (s.absteigend ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    }
+    t.orderBy = teile.join(QStringLiteral(", "));
+    return t;
+}
+
+AuswahlFeld SqlBauer::feld(const QString& text)
+{
+    const KnotenPtr k = feldLesen(text);
+    const std::vector<Bereich> bereiche {Bereich {{&m_klasse}}};
+    if (k->art == Knoten::Art::Spalte) {
+        const Operand o = operand(*k, bereiche);
+        return {o.sql, o.typ, o.feld};
+    }
+    if (k->kinder.empty())
+        return {QStringLiteral("COUNT(*)"), Spaltentyp::Long, {}};
+    const Operand o = operand(*k->kinder[0], bereiche);
+    if (k->name == QLatin1String("COUNT"))
+        return {QStringLiteral("COUNT(") + o.sql + QLatin1Char(')'), Spaltentyp::Long, {}};
+    if (o.typ == Spaltentyp::Array || o.typ == Spaltentyp::Binary || o.typ == Spaltentyp::Boolean
+        || (k->name == QLatin1String("SUM") && !istZahl(o.typ)))
+        bedingungsFehler(QStringLiteral("Die Funktion ") + k->name + QStringLiteral(" ist für das Feld ") + o.feld
+            + QStringLiteral(" nicht zulässig."));
+    const Spaltentyp typ = k->name == QLatin1String("SUM") ? Spaltentyp::Double : o.typ;
+    return {k->name + QLatin1Char('(') + o.sql + QLatin1Char(')'), typ, {}};
+}
+
+} // namespace platform::server

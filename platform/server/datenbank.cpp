@@ -1,0 +1,364 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/server/datenbank.h"
+
+#include "platform/automation/automation_error.h"
+#include "platform/automation/byte_text.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/serialization.h"
+
+#include <QAtomicInt>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <cmath>
+#include <sqlite3.h>
+
+namespace platform::server
+{
+
+using platform::automation::AutomationError;
+using platform::automation::Variant;
+
+namespace
+{
+
+QAtomicInt verbindungsZähler;
+
+[[noreturn]] void dbFehler(const QSqlError& fehler)
+{
+    QString text = fehler.databaseText().trimmed();
+    if (text.isEmpty())
+        text = fehler.text().trimmed();
+    throw AutomationError(-90000, QStringLiteral("Datenbankfehler: ") + text, QStringLiteral("kalVORITesServer"));
+}
+
+void sqliteFalten(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const QByteArray gefaltet = falten(QString::fromUtf8(text, sqlite3_value_bytes(argv[0]))).toUtf8();
+    sqlite3_result_text(ctx, gefaltet.constData(), int(gefaltet.size()), SQLITE_TRANSIENT);
+}
+
+QString sqlTyp(Spaltentyp typ, Dialekt d)
+{
+    const bool pg = d == Dialekt::PostgreSQL;
+    switch (typ) {
+    case Spaltentyp::Long:
+        return QStringLiteral("INTEGER");
+    case Spaltentyp::Integer:
+        return pg ? QStringLiteral("SMALLINT") : QStringLiteral("INTEGER");
+    case Spaltentyp::Byte:
+        return pg ? QStringLiteral("SMALLINT") : QStringLiteral("INTEGER");
+    case Spaltentyp::Boolean:
+        return pg ? QStringLiteral("BOOLEAN") : QStringLiteral("INTEGER");
+    case Spaltentyp::Double:
+        return pg ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("REAL");
+    case Spaltentyp::Currency:
+        return pg ? QStringLiteral("BIGINT") : QStringLiteral("INTEGER");
+    case Spaltentyp::Date:
+        return pg ? QStringLiteral("TIMESTAMP") : QStringLiteral("TEXT");
+    case Spaltentyp::String:
+        return QStringLiteral("TEXT");
+    case Spaltentyp::Array:
+    case Spaltentyp::Binary:
+        return pg ? QStringLiteral("BYTEA") : QStringLiteral("BLOB");
+    }
+    return QStringLiteral("TEXT");
+}
+
+} // namespace
+
+QString falten(const QString& text)
+{
+    QString t = text.toUpper();
+    t.replace(QChar(0x00DF), QLatin1String("SS"));
+    t.replace(QChar(0x1E9E), QLatin1String("SS"));
+    return t;
+}
+
+Verbindung Verbindung::sqlite(const QString& datei)
+{
+    Verbindung v;
+    v.datei = datei;
+    return v;
+}
+
+Verbindung Verbindung::postgres(const QString& verbindungsText)
+{
+    Verbindung v;
+    v.treiber = QStringLiteral("QPSQL");
+    for (const QString& teil : verbindungsText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const qsizetype gleich = teil.indexOf(QLatin1Char('='));
+        if (gleich < 0)
+            continue;
+        const QString schlüssel = teil.left(gleich).trimmed().toLower();
+        const QString wert = teil.mid(gleich + 1).trimmed();
+        if (schlüssel == QLatin1String("host"))
+            v.host = wert;
+        else if (schlüssel == QLatin1String("port"))
+            v.port = wert.toInt();
+        else if (schlüssel == QLatin1String("dbname"))
+            v.datenbank = wert;
+        else if (schlüssel == QLatin1String("user"))
+            v.benutzer = wert;
+        else if (schlüssel == QLatin1String("password"))
+            v.kennwort = wert;
+    }
+    return v;
+}
+
+Datenbank::Datenbank(const Verbindung& verbindung)
+    : m_name(QStringLiteral("tessaro_server_") + QString::number(verbindungsZähler.fetchAndAddRelaxed(1)))
+    , m_dialekt(verbindung.treiber == QLatin1String("QPSQL") ? Dialekt::PostgreSQL : Dialekt::SQLite)
+{
+    m_db = QSqlDatabase::addDatabase(verbindung.treiber, m_name);
+    if (m_dialekt == Dialekt::SQLite) {
+        m_db.setDatabaseName(verbindung.datei);
+    } else {
+        m_db.setHostName(verbindung.host);
+        m_db.setPort(verbindung.port);
+        m_db.setDatabaseName(verbindung.datenbank);
+        m_db.setUserName(verbindung.benutzer);
+        m_db.setPassword(verbindung.kennwort);
+    }
+    if (!m_db.open()) {
+        const QSqlError fehler = m_db.lastError();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+        dbFehler(fehler);
+    }
+    faltungEinrichten();
+    if (m_dialekt == Dialekt::SQLite) {
+        ausführen(QStringLiteral("PRAGMA journal_mode = WAL"));
+        ausführen(QStringLiteral("PRAGMA foreign_keys = ON"));
+    } else {
+        ausführen(QStringLiteral("SET client_min_messages = WARNING"));
+    }
+}
+
+Datenbank::~Datenbank()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+void Datenbank::faltungEinrichten()
+{
+    if (m_dialekt == Dialekt::SQLite) {
+        const QVariant handle = m_db.driver()->handle();
+        auto* sqlite = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+        if (!sqlite
+            || sqlite3_create_function_v2(sqlite,
+                   "tessaro_fold",
+                   1,
+                   SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                   nullptr,
+                   &sqliteFalten,
+                   nullptr,
+                   nullptr,
+                   nullptr)
+                != SQLITE_OK)
+            throw AutomationError(-90000,
+                QStringLiteral("Datenbankfehler: Die Textvergleichsfunktion kann nicht eingerichtet werden."),
+                QStringLiteral("kalVORITesServer"));
+        return;
+    }
+    // ICU upper-cases umlauts whatever the database's locale; without ICU the locale's upper().
+    QSqlQuery q(m_db);
+    const bool icu = q.exec(QStringLiteral("SELECT 1 FROM pg_collation WHERE collname = 'und-x-icu'")) && q.next();
+    const QString upper = icu ? QStringLiteral("upper(t COLLATE \"und-x-icu\")") : QStringLiteral("upper(t)");
+    ausführen(QStringLiteral("CREATE OR REPLACE FUNCTION tessaro_fold(t text) RETURNS text AS $$ SELECT "
+                             "replace(replace(")
+        + upper + QStringLiteral(", 'ß', 'SS'), 'ẞ', 'SS') $$ LANGUAGE sql IMMUTABLE"));
+}
+
+QString Datenbank::dbms()
+{
+    if (m_dialekt == Dialekt::SQLite) {
+        QSqlQuery q = ausführen(QStringLiteral("SELECT sqlite_version()"));
+        return QStringLiteral("SQLite ") + (q.next() ? q.value(0).toString() : QString());
+    }
+    QSqlQuery q = ausführen(QStringLiteral("SHOW server_version"));
+    return QStringLiteral("PostgreSQL ")
+        + (q.next() ? q.value(0).toString().section(QLatin1Char(' '), 0, 0) : QString());
+}
+
+bool Datenbank::schemaAnlegen()
+{
+    const QStringList vorhanden = m_db.tables();
+    auto hat = [&](const QString& t) { return vorhanden.contains(t, Qt::CaseSensitive); };
+    const bool leer = !hat(QStringLiteral("Benutzer"));
+    beginTrans();
+    try {
+        for (const Klasse& k : Schema::instance().klassen()) {
+            if (hat(k.tabelle))
+                continue;
+            QStringList spalten {SqlBauer::name(QStringLiteral("Nummer")) + QStringLiteral(" INTEGER PRIMARY KEY")};
+            for (const Spalte& s : k.spalten)
+                spalten << SqlBauer::name(s.name) + QLatin1Char(' ') + sqlTyp(s.typ, m_dialekt);
+            ausführen(QStringLiteral("CREATE TABLE ") + SqlBauer::name(k.tabelle) + QStringLiteral(" (")
+                + spalten.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        }
+        if (!hat(QStringLiteral("Nummernkreis")))
+            ausführen(
+                QStringLiteral("CREATE TABLE \"Nummernkreis\" (\"Tabelle\" TEXT PRIMARY KEY, \"Letzte\" INTEGER)"));
+        commitTrans();
+    } catch (...) {
+        rollbackTrans();
+        throw;
+    }
+    return leer;
+}
+
+QSqlQuery Datenbank::ausführen(const QString& sql, const QVariantList& werte)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    // PostgreSQL prepares statements as PREPARE … AS, which takes no DDL: run those directly.
+    if (werte.isEmpty()) {
+        if (!q.exec(sql))
+            dbFehler(q.lastError());
+        return q;
+    }
+    if (!q.prepare(sql))
+        dbFehler(q.lastError());
+    for (const QVariant& w : werte) {
+        // A null text is the empty text here; only an invalid value binds NULL.
+        if (w.typeId() == QMetaType::QString && w.toString().isNull())
+            q.addBindValue(QString(QLatin1String("")));
+        else
+            q.addBindValue(w);
+    }
+    if (!q.exec())
+        dbFehler(q.lastError());
+    return q;
+}
+
+qint32 Datenbank::neueNummer(const QString& tabelle)
+{
+    beginTrans();
+    try {
+        QSqlQuery u = ausführen(
+            QStringLiteral("UPDATE \"Nummernkreis\" SET \"Letzte\" = \"Letzte\" + 1 WHERE \"Tabelle\" = ?"), {tabelle});
+        if (u.numRowsAffected() <= 0) {
+            QSqlQuery m = ausführen(QStringLiteral("SELECT MAX(\"Nummer\") FROM ") + SqlBauer::name(tabelle));
+            const qint64 höchste = m.next() ? m.value(0).toLongLong() : 0;
+            ausführen(QStringLiteral("INSERT INTO \"Nummernkreis\" (\"Tabelle\", \"Letzte\") VALUES (?, ?)"),
+                {tabelle, qlonglong(höchste + 1)});
+        }
+        QSqlQuery s
+            = ausführen(QStringLiteral("SELECT \"Letzte\" FROM \"Nummernkreis\" WHERE \"Tabelle\" = ?"), {tabelle});
+        const qint32 nummer = s.next() ? qint32(s.value(0).toLongLong()) : 0;
+        commitTrans();
+        return nummer;
+    } catch (...) {
+        rollbackTrans();
+        throw;
+    }
+}
+
+void Datenbank::beginTrans()
+{
+    if (m_tiefe++ == 0 && !m_db.transaction())
+        dbFehler(m_db.lastError());
+}
+
+void Datenbank::commitTrans()
+{
+    if (m_tiefe == 0)
+        throw AutomationError(
+            -90000, QStringLiteral("Es ist keine Transaktion offen."), QStringLiteral("kalVORITesServer"));
+    if (--m_tiefe == 0 && !m_db.commit())
+        dbFehler(m_db.lastError());
+}
+
+void Datenbank::rollbackTrans()
+{
+    if (m_tiefe == 0)
+        throw AutomationError(
+            -90000, QStringLiteral("Es ist keine Transaktion offen."), QStringLiteral("kalVORITesServer"));
+    m_tiefe = 0;
+    if (!m_db.rollback())
+        dbFehler(m_db.lastError());
+}
+
+Variant Datenbank::lesen(const QVariant& wert, Spaltentyp typ) const
+{
+    if (wert.isNull())
+        return Variant::null();
+    switch (typ) {
+    case Spaltentyp::Long:
+        return Variant(int(wert.toLongLong()));
+    case Spaltentyp::Integer:
+        return Variant(qint16(wert.toInt()));
+    case Spaltentyp::Byte:
+        return Variant::byte(quint8(wert.toInt()));
+    case Spaltentyp::Boolean:
+        return Variant(wert.typeId() == QMetaType::QString ? wert.toString() == QLatin1String("true") : wert.toBool());
+    case Spaltentyp::Double:
+        return Variant(wert.toDouble());
+    case Spaltentyp::Currency:
+        return Variant::currencyRaw(wert.toLongLong());
+    case Spaltentyp::Date: {
+        QDateTime z = wert.typeId() == QMetaType::QString
+            ? QDateTime::fromString(wert.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+            : wert.toDateTime();
+        if (!z.isValid())
+            return Variant::null();
+        return Variant::date(platform::automation::toOADate(z));
+    }
+    case Spaltentyp::String:
+        return Variant(wert.toString());
+    case Spaltentyp::Array:
+        try {
+            return platform::automation::deserialize(wert.toByteArray());
+        } catch (const AutomationError&) {
+            return Variant::null();
+        }
+    case Spaltentyp::Binary:
+        return Variant(platform::automation::bytesToText(wert.toByteArray()));
+    }
+    return Variant::null();
+}
+
+QVariant Datenbank::schreiben(const Variant& wert, Spaltentyp typ) const
+{
+    using namespace platform::automation;
+    if (wert.isEmpty() || wert.isNull() || wert.isMissing())
+        return QVariant();
+    switch (typ) {
+    case Spaltentyp::Long:
+        return qlonglong(toLong(wert));
+    case Spaltentyp::Integer:
+        return qlonglong(coerce(wert, VarType::Integer).asInteger());
+    case Spaltentyp::Byte:
+        return qlonglong(coerce(wert, VarType::Byte).asByte());
+    case Spaltentyp::Boolean:
+        return SqlBauer::bindeWert(toBoolean(wert), typ, m_dialekt);
+    case Spaltentyp::Double:
+        return toDouble(wert);
+    case Spaltentyp::Currency:
+        return qlonglong(coerce(wert, VarType::Currency).asCurrencyRaw());
+    case Spaltentyp::Date:
+        return SqlBauer::bindeWert(fromOADate(coerce(wert, VarType::Date).asDate()), typ, m_dialekt);
+    case Spaltentyp::String:
+        return toText(wert);
+    case Spaltentyp::Array:
+        return serialize(wert);
+    case Spaltentyp::Binary: {
+        bool ok = true;
+        const QByteArray bytes = textToBytes(toText(wert), &ok);
+        return bytes;
+    }
+    }
+    return QVariant();
+}
+
+} // namespace platform::server

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/automation/variant.h"
+#include "platform/server/bedingung_sql.h"
+#include "platform/server/schema.h"
+#include "platform/server/server_export.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+namespace platform::server
+{
+
+/// Where the server keeps its data: an SQLite file, or a PostgreSQL database.
+struct TESSARO_SERVER_EXPORT Verbindung
+{
+    QString treiber = QStringLiteral("QSQLITE"); ///< "QSQLITE" or "QPSQL"
+    QString datei; ///< SQLite: the database file
+    QString host;
+    int port = 5432;
+    QString datenbank;
+    QString benutzer;
+    QString kennwort;
+
+    static Verbindung sqlite(const QString& datei);
+    /// A PostgreSQL connection from "host=… port=… dbname=… user=… password=…".
+    static Verbindung postgres(const QString& verbindungsText);
+};
+
+/// The server's database connection: schema creation, statements with bound values, the
+/// number ranges of the tables and the conversion between stored and automation values.
+/// Errors of the database become -90000 with the driver's text; the statement itself is never
+/// put into an error text shown to clients.
+class TESSARO_SERVER_EXPORT Datenbank
+{
+public:
+    explicit Datenbank(const Verbindung& verbindung);
+    ~Datenbank();
+    Datenbank(const Datenbank&) = delete;
+    Datenbank& operator=(const Datenbank&) = delete;
+
+    Dialekt dialekt() const { return m_dialekt; }
+    QSqlDatabase& db() { return m_db; }
+    /// "SQLite 3.40.1" or "PostgreSQL 15.8".
+    QString dbms();
+
+    /// Creates the tables that are missing; true when the database was empty before.
+    bool schemaAnlegen();
+
+    /// Runs a statement with its bound values; raises -90000 on failure.
+    QSqlQuery ausführen(const QString& sql, const QVariantList& werte = {});
+    /// The next number of a table's number range.
+    qint32 neueNummer(const QString& tabelle);
+
+    void beginTrans();
+    void commitTrans();
+    void rollbackTrans();
+    int transaktionsTiefe() const { return m_tiefe; }
+
+    /// A stored value as the automation value of the column's type (NULL gives Null).
+    platform::automation::Variant lesen(const QVariant& wert, Spaltentyp typ) const;
+    /// An automation value as the value to bind for the column's type (Empty and Null give NULL).
+    /// Raises 13 or 6 when the value does not fit the type.
+    QVariant schreiben(const platform::automation::Variant& wert, Spaltentyp typ) const;
+
+private:
+    void faltungEinrichten();
+    QString m_name;
+    QSqlDatabase m_db;
+    Dialekt m_dialekt;
+    int m_tiefe = 0;
+};
+
+/// The comparison key of texts on both backends: upper case, ß as SS.
+TESSARO_SERVER_EXPORT QString falten(const QString& text);
+
+} // namespace platform::server

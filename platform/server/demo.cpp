@@ -1,0 +1,477 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The demo installation: enough to log in and run the workstation and the framework's dialogs.
+// No password is built in: each is generated here, hashed into the database, written once to a
+// file only the server's user can read, and handed to the caller to show once.
+#include "platform/automation/automation_error.h"
+#include "platform/automation/oa_date.h"
+#include "platform/server/kennwort.h"
+#include "platform/server/schema.h"
+#include "platform/server/server.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform::server
+{
+
+using platform::automation::AutomationError;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+namespace
+{
+
+using Werte = std::vector<std::pair<const char*, Variant>>;
+
+qint32 einfügen(Datenbank& db, const char* klasse, const Werte& werte)
+{
+    const Klasse* k = Schema::instance().tabelle(QString::fromUtf8(klasse));
+    Q_ASSERT(k);
+    const qint32 nr = db.neueNummer(k->tabelle);
+    QStringList namen {QStringLiteral("\"Nummer\"")};
+    QStringList fragen {QStringLiteral("?")};
+    QVariantList gebunden {qlonglong(nr)};
+    for (const auto& [name, wert] : werte) {
+        const Spalte* s = k->spalte(QString::fromUtf8(name));
+        Q_ASSERT(s);
+        namen << SqlBauer::name(s->name);
+        fragen << QStringLiteral("?");
+        gebunden << db.schreiben(wert, s->typ);
+    }
+    db.ausführen(QStringLiteral("INSERT INTO ") + SqlBauer::name(k->tabelle) + QStringLiteral(" (")
+            + namen.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + fragen.join(QStringLiteral(", "))
+            + QLatin1Char(')'),
+        gebunden);
+    return nr;
+}
+
+Variant heute(int tage = 0)
+{
+    return Variant::date(platform::automation::toOADate(QDateTime::currentDateTime().addDays(tage)));
+}
+
+Variant datum(int j, int m, int t)
+{
+    return Variant::date(platform::automation::toOADate(QDate(j, m, t)));
+}
+
+void einstellung(
+    Datenbank& db, const char* kennung, const QString& wert, int typ = 8, const char* ref1 = "", const char* ref2 = "")
+{
+    einfügen(db,
+        "Einstellung",
+        {{"Kennung", QString::fromUtf8(kennung)},
+            {"Referenz1", QString::fromUtf8(ref1)},
+            {"Referenz2", QString::fromUtf8(ref2)},
+            {"Wert", wert},
+            {"Typ", typ}});
+}
+
+QString alleRechte()
+{
+    QStringList r;
+    for (const char* stamm : {"Benutzer",
+             "Krankenhaus",
+             "Krankenkasse",
+             "Katalog",
+             "Termin",
+             "Service",
+             "Nachricht",
+             "Verfahren",
+             "Protokoll"})
+        for (const char* art : {"Anzeigen", "Ändern"})
+            r << QString::fromUtf8(stamm) + QString::fromUtf8(art);
+    return r.join(QLatin1Char(';'));
+}
+
+QString anzeigeRechte()
+{
+    QStringList r;
+    for (const char* stamm : {"Benutzer",
+             "Krankenhaus",
+             "Krankenkasse",
+             "Katalog",
+             "Termin",
+             "Service",
+             "Nachricht",
+             "Verfahren",
+             "Protokoll"})
+        r << QString::fromUtf8(stamm) + QStringLiteral("Anzeigen");
+    return r.join(QLatin1Char(';'));
+}
+
+void modul(Datenbank& db,
+    const char* name,
+    const char* art,
+    const char* bezeichnung,
+    const char* anzeigen,
+    const QByteArray& daten)
+{
+    const QString hex = QString::fromLatin1(QCryptographicHash::hash(daten, QCryptographicHash::Sha256).toHex());
+    const Klasse* k = Schema::instance().tabelle(QStringLiteral("Modul"));
+    const qint32 nr = einfügen(db,
+        "Modul",
+        {{"ProgrammName", QString::fromUtf8(name)},
+            {"ModulDatum", datum(2026, 3, 1)},
+            {"ModulVersion", QStringLiteral("4.20.0")},
+            {"IsBereitstellenDA", true},
+            {"Art", QString::fromUtf8(art)},
+            {"Bezeichnung", QString::fromUtf8(bezeichnung)},
+            {"Anzeigen", QString::fromUtf8(anzeigen)},
+            {"Prüfsumme", hex}});
+    db.ausführen(QStringLiteral("UPDATE \"Modul\" SET \"Daten\" = ? WHERE \"Nummer\" = ?"), {daten, qlonglong(nr)});
+    Q_UNUSED(k);
+}
+
+/// Writes the password file with mode 0600 from its creation on.
+void kennwortDateiSchreiben(const QString& pfad, const std::vector<DemoKennwort>& kennwörter)
+{
+    QByteArray inhalt = "# Kennwörter der Demo-Installation des Tessaro Servers (einmalig erzeugt)\n";
+    for (const DemoKennwort& k : kennwörter)
+        inhalt += k.benutzer.toUtf8() + ": " + k.kennwort.toUtf8() + '\n';
+    const QByteArray name = QFile::encodeName(pfad);
+    ::unlink(name.constData());
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool ok = fd >= 0;
+    if (ok) {
+        ok = ::write(fd, inhalt.constData(), size_t(inhalt.size())) == inhalt.size();
+        ::close(fd);
+    }
+    if (!ok)
+        throw AutomationError(-90000,
+            QStringLiteral("Die Kennwortdatei ") + pfad + QStringLiteral(" kann nicht geschrieben werden."),
+            QStringLiteral("kalVORITesServer"));
+}
+
+} // namespace
+
+std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optionen)
+{
+    std::vector<DemoKennwort> kennwörter;
+    db.beginTrans();
+    try {
+        // Installation: a hospital installation in trial use, own product.
+        einstellung(db, "INSTALLATION_NUTZERBEREICH", QStringLiteral("KH"));
+        einstellung(db, "INSTALLATION_NUTZART", QStringLiteral("T"));
+        einstellung(db, "INSTALLATION_PRODUKTART", QStringLiteral("E"));
+        einstellung(db, "INSTALLATION_EINRICHTUNGSTYP", QStringLiteral("KH"));
+        einstellung(db, "INSTALLATION_VERSION", QStringLiteral("4.20.0"));
+        einstellung(db, "INSTALLATION_VERSIONDATUM", QStringLiteral("01.03.2026"));
+        einstellung(db, "CLIENTUPDATEVERSORGT", QStringLiteral("2026-03-01 00:00:00"), 7);
+        einstellung(db, "AnzeigeAMD", QStringLiteral("True"), 11);
+        einstellung(db, "Einzelquittierung301", QStringLiteral("False"), 11);
+        for (const char* schalter : {"3014XML_DRV_KLINIK",
+                 "3014XML_MITTEILUNGSVERFAHREN_DURCH_TS",
+                 "KRANKENHAUSGRUPPE_SENDEN_KK",
+                 "FORMULARE_MIT_PATIENTENNAMEN",
+                 "3014XML_REHA_ABTEILUNG",
+                 "3014XML_KEIN_EBERICHT_PDF",
+                 "3014XML_EBERICHT_MIT_MEHREREN_DOKUMENTEN"})
+            einstellung(db, schalter, QStringLiteral("False"), 11);
+
+        // Users: all rights, few rights, maintenance, and the service account of the framework's
+        // export, about-box and print sessions.
+        struct Nutzer
+        {
+            const char* kennung;
+            const char* name;
+            QString rechte;
+            const char* mandant;
+            bool alleVorsysteme;
+        };
+        const Nutzer nutzer[] = {{"ADMIN", "Administrator", alleRechte(), ">ALL", true},
+            {"SACHBEARBEITER",
+                "Sachbearbeiter",
+                QStringLiteral("KrankenhausAnzeigen;KatalogAnzeigen;NachrichtAnzeigen"),
+                ">1",
+                false},
+            {"WARTUNG", "Wartung", alleRechte(), ">ALL", true},
+            {"Service", "Service", anzeigeRechte(), ">ALL", true}};
+        for (const Nutzer& n : nutzer) {
+            const QString kennwort = zufallsKennwort(16);
+            const KennwortHash h = kennwortHashen(kennwort, optionen.kennwortRunden);
+            einfügen(db,
+                "Benutzer",
+                {{"Kennung", QString::fromUtf8(n.kennung)},
+                    {"Name", QString::fromUtf8(n.name)},
+                    {"Vorname", QString()},
+                    {"KennwortHash", h.hash},
+                    {"KennwortSalz", h.salz},
+                    {"KennwortRunden", h.runden},
+                    {"AnzeigeTyp", 0},
+                    {"Drucker", QString()},
+                    {"BerechtigungMandant", QString::fromUtf8(n.mandant)},
+                    {"Rechte", n.rechte},
+                    {"BerechtigungAlleVorsysteme", n.alleVorsysteme},
+                    {"BerechtigteVorsysteme", QStringLiteral("1")},
+                    {"StartModul", QString()},
+                    {"InfoListenAnzeigen", false},
+                    {"DefaultGesetzesvorlage", QStringLiteral("§301 Abs 1 SGB V")},
+                    {"Gesperrt", false},
+                    {"MenüKalvori", true},
+                    {"MenüAnzeige", true},
+                    {"BenutzerKTSStoppen", QByteArray(n.kennung) != "SACHBEARBEITER"}});
+            kennwörter.push_back({QString::fromUtf8(n.kennung), kennwort});
+        }
+
+        // Partners.
+        einfügen(db,
+            "Krankenhaus",
+            {{"IK", QStringLiteral("260100013")},
+                {"Name", QStringLiteral("Klinikum Musterstadt")},
+                {"Straße", QStringLiteral("Hauptstraße 1")},
+                {"PLZ", QStringLiteral("12345")},
+                {"Ort", QStringLiteral("Musterstadt")},
+                {"Aktiv", true}});
+        einfügen(db,
+            "Krankenhaus",
+            {{"IK", QStringLiteral("260100024")},
+                {"Name", QStringLiteral("St. Jürgen Krankenhaus")},
+                {"Straße", QStringLiteral("Kirchweg 5")},
+                {"PLZ", QStringLiteral("23456")},
+                {"Ort", QStringLiteral("Bad Übersee")},
+                {"Aktiv", true}});
+        einfügen(db,
+            "Krankenkasse",
+            {{"IK", QStringLiteral("101000015")},
+                {"Name", QStringLiteral("Musterkasse Nord")},
+                {"Ort", QStringLiteral("Hamburg")},
+                {"Kassenart", QStringLiteral("AOK")}});
+        einfügen(db,
+            "Krankenkasse",
+            {{"IK", QStringLiteral("102000026")},
+                {"Name", QStringLiteral("Betriebskrankenkasse Süd")},
+                {"Ort", QStringLiteral("München")},
+                {"Kassenart", QStringLiteral("BKK")}});
+        einfügen(db,
+            "Leistungserbringer",
+            {{"IK", QStringLiteral("260100035")},
+                {"Name", QStringLiteral("Tagesklinik Musterstadt")},
+                {"KrankenhausNr", 1}});
+        einfügen(db,
+            "Vorsystem",
+            {{"Kennung", QStringLiteral("KIS")}, {"Bezeichnung", QStringLiteral("Krankenhausinformationssystem")}});
+        einfügen(db,
+            "Vorsystem",
+            {{"Kennung", QStringLiteral("MANUELL")}, {"Bezeichnung", QStringLiteral("Manuelle Erfassung")}});
+
+        // Procedures, dispatch-unit types and message types.
+        einfügen(db,
+            "GesetzesVorlage",
+            {{"Name", QStringLiteral("§301 Abs 1 SGB V")},
+                {"Kurzname", QStringLiteral("301")},
+                {"Bezeichnung", QStringLiteral("Datenaustausch Krankenhaus - Krankenkasse")}});
+        einfügen(db,
+            "GesetzesVorlage",
+            {{"Name", QStringLiteral("§302 SGB V")},
+                {"Kurzname", QStringLiteral("302")},
+                {"Bezeichnung", QStringLiteral("Sonstige Leistungserbringer")}});
+        einfügen(db,
+            "GesetzesVorlage",
+            {{"Name", QStringLiteral("§301 Abs 4 SGB V XML")},
+                {"Kurzname", QStringLiteral("3014XML")},
+                {"Bezeichnung", QStringLiteral("Rehabilitation")}});
+        einfügen(db,
+            "VersandEinheitsTyp",
+            {{"Name", QStringLiteral("DateiKP")},
+                {"Bezeichnung", QStringLiteral("Datei an Kommunikationspartner")},
+                {"Tabelle", QStringLiteral("DateiKommunikationsPartner")}});
+        einfügen(db,
+            "VersandEinheitsTyp",
+            {{"Name", QStringLiteral("DateiIP")},
+                {"Bezeichnung", QStringLiteral("Datei an Inhauspartner")},
+                {"Tabelle", QStringLiteral("DateiInhausPartner")}});
+        einfügen(db,
+            "NachrichtenTyp",
+            {{"Name", QStringLiteral("AUFN")},
+                {"GesetzesVorlage", 1},
+                {"Bezeichnung", QStringLiteral("Aufnahmesatz")}});
+        einfügen(db,
+            "NachrichtenTyp",
+            {{"Name", QStringLiteral("ENT")}, {"GesetzesVorlage", 3}, {"Bezeichnung", QStringLiteral("Entlassung")}});
+        einfügen(db,
+            "NachrichtenTypVariante",
+            {{"Name", QStringLiteral("AUFN")},
+                {"GesetzesVorlage", 1},
+                {"NachrichtenTyp", 1},
+                {"Kurztext", QStringLiteral("Aufnahme")},
+                {"Beschreibung", QStringLiteral("Aufnahmesatz")},
+                {"Richtung", QStringLiteral("KHKK")},
+                {"Aktiv", true},
+                {"Version", 1}});
+        einfügen(db,
+            "NachrichtenTypVariante",
+            {{"Name", QStringLiteral("ENT_KV11")},
+                {"GesetzesVorlage", 3},
+                {"NachrichtenTyp", 2},
+                {"Kurztext", QStringLiteral("Entlassung")},
+                {"Beschreibung", QStringLiteral("Entlassung KV")},
+                {"Richtung", QStringLiteral("KHKK")},
+                {"Aktiv", true},
+                {"Version", 11},
+                {"XMLVersion", QStringLiteral("1.1")},
+                {"GeschäftsfallVersion", QStringLiteral("11")}});
+        einfügen(db,
+            "Verfahren",
+            {{"Kennung", QStringLiteral("301")}, {"Name", QStringLiteral("§301 Abs 1 SGB V")}, {"GesetzesVorlage", 1}});
+        einfügen(db,
+            "Verfahren",
+            {{"Kennung", QStringLiteral("3014XML")},
+                {"Name", QStringLiteral("§301 Abs 4 SGB V XML")},
+                {"GesetzesVorlage", 3}});
+
+        // Key directories and catalogues.
+        auto eintrag = [](const char* teil, const char* text) {
+            return Variant(SafeArray::of({Variant::missing(),
+                Variant(QString::fromUtf8(teil)),
+                Variant(false),
+                Variant(QString()),
+                Variant(QString()),
+                Variant(QString()),
+                Variant(QString::fromUtf8(text))}));
+        };
+        einfügen(db,
+            "SchluesselVerzeichnis",
+            {{"Kennung", QStringLiteral("Geschlecht")},
+                {"SchlüsselPosition", 1},
+                {"SchlüsselLänge", 1},
+                {"Bezeichnung", QStringLiteral("Geschlecht")},
+                {"Werte",
+                    SafeArray::of({Variant::missing(),
+                        eintrag("M", "männlich"),
+                        eintrag("W", "weiblich"),
+                        eintrag("D", "divers")})}});
+        einfügen(db,
+            "SchluesselVerzeichnis",
+            {{"Kennung", QStringLiteral("Bundesland")},
+                {"SchlüsselPosition", 1},
+                {"SchlüsselLänge", 2},
+                {"Bezeichnung", QStringLiteral("Bundesland")},
+                {"Werte",
+                    SafeArray::of({Variant::missing(),
+                        eintrag("01", "Schleswig-Holstein"),
+                        eintrag("02", "Hamburg"),
+                        eintrag("09", "Bayern")})}});
+        einfügen(db,
+            "KatalogEintrag",
+            {{"Katalog", QStringLiteral("ICD 10 Codes")},
+                {"Schlüssel", QStringLiteral("A09.0")},
+                {"Text", QStringLiteral("Sonstige Gastroenteritis")}});
+        einfügen(db,
+            "KatalogEintrag",
+            {{"Katalog", QStringLiteral("ICD 10 Codes")},
+                {"Schlüssel", QStringLiteral("J18.9")},
+                {"Text", QStringLiteral("Pneumonie, nicht näher bezeichnet")}});
+        einfügen(db, "Texte", {{"Text", QStringLiteral("Willkommen im Tessaro Server.")}});
+
+        // Services, orders, configuration and processes.
+        einfügen(db,
+            "Service",
+            {{"Kennung", QStringLiteral("IP_CRQ_ERZEUGEN")},
+                {"Bezeichnung", QStringLiteral("Zertifikatsanforderung erzeugen")},
+                {"Priorität", 2},
+                {"Zeitregel", QStringLiteral("d")},
+                {"Timeout", 600}});
+        einfügen(db,
+            "Service",
+            {{"Kennung", QStringLiteral("TC_ZERTIFIKATSREQUEST_SENDEN")},
+                {"Bezeichnung", QStringLiteral("Zertifikatsanforderung senden")},
+                {"Priorität", 2},
+                {"Zeitregel", QStringLiteral("d")},
+                {"Timeout", 600}});
+        einfügen(db,
+            "Dauerauftrag",
+            {{"Kennung", QStringLiteral("TAGESABSCHLUSS")},
+                {"Bezeichnung", QStringLiteral("Tagesabschluss")},
+                {"Zeitregel", QStringLiteral("t")},
+                {"Aktiv", true},
+                {"Service", 1}});
+        einfügen(db,
+            "Konfiguration",
+            {{"DebugLevel", 0},
+                {"Einzelquittierung301", false},
+                {"ProzesseAutomatischAnstarten", true},
+                {"PatchDatum", datum(2026, 3, 1)},
+                {"PatchLevel", QStringLiteral("Servicepack 1 vom 01.03.2026")}});
+        for (const char* stamm :
+            {"KommunikationKrankenhaus", "Terminplan", "KommunikationKrankenkasse", "Datenfernübertragung"})
+            einfügen(db,
+                "Prozess",
+                {{"Stamm", QString::fromUtf8(stamm)},
+                    {"Rückmeldung", QStringLiteral("Prozess ist aktiv.")},
+                    {"Läuft", true},
+                    {"Gesperrt", false},
+                    {"Unterbrochen", false}});
+        einfügen(db,
+            "DateiAnKommunikationsPartner",
+            {{"Name", QStringLiteral("KH260100013.001")},
+                {"EigentümerIK", QStringLiteral("260100013")},
+                {"EmpfängerIK", QStringLiteral("101000015")},
+                {"Richtung", QStringLiteral("S")},
+                {"Status", QStringLiteral("W")},
+                {"Bereitstellung", heute()}});
+        einfügen(db,
+            "DateiKommunikationsPartner",
+            {{"Name", QStringLiteral("KK101000015.001")},
+                {"EigentümerIK", QStringLiteral("260100013")},
+                {"EmpfängerIK", QStringLiteral("260100013")},
+                {"Richtung", QStringLiteral("S")},
+                {"Status", QStringLiteral("B")},
+                {"Bereich", QStringLiteral("KH")},
+                {"Bereitstellung", heute()},
+                {"Abgeholt", false},
+                {"Inhalt", QStringLiteral("UNA:+.? 'UNB+UNOC:3+101000015+260100013'")}});
+        einfügen(db,
+            "VerarbeitungsStatus",
+            {{"IK", QStringLiteral("260100013")},
+                {"Typ", QStringLiteral("Meldung")},
+                {"IstAbgeschlossen", true},
+                {"IstAktuell", true},
+                {"AnzahlUnterdrückt", 0},
+                {"ErstellDatum", heute()},
+                {"Ausprägung2", QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))}});
+
+        // Program files the clients fetch.
+        modul(db,
+            "kalVORI Tessaro Client.exe",
+            "W",
+            "Dialogarbeitsplatz",
+            "J",
+            QByteArray("\x7f"
+                       "ELF demo workstation"));
+        modul(db,
+            "Fall Krankenhaus.exe",
+            "D",
+            "Fall Krankenhaus",
+            "J",
+            QByteArray("\x7f"
+                       "ELF demo dialog"));
+        modul(db, "KTSProxy.net.dll", "B", "Proxy", "N", QByteArray("demo proxy"));
+        db.commitTrans();
+    } catch (...) {
+        db.rollbackTrans();
+        throw;
+    }
+
+    // The server folders.
+    const QString ordner = optionen.datenOrdner + QStringLiteral("/Verzeichnisse/");
+    for (const char* name : {"DOKUMENTE", "NEGATIVLISTE", "FEHLERLISTE"})
+        QDir().mkpath(ordner + QString::fromUtf8(name));
+    QFile handbuch(ordner + QStringLiteral("DOKUMENTE/Handbuch Dialogarbeitsplatz.pdf"));
+    if (handbuch.open(QIODevice::WriteOnly))
+        handbuch.write(
+            "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Count 0/Kids[]>>endobj\n"
+            "trailer<</Root 1 0 R>>\n%%EOF\n");
+
+    kennwortDateiSchreiben(optionen.datenOrdner + QStringLiteral("/demo-kennwoerter.txt"), kennwörter);
+    for (const DemoKennwort& k : kennwörter)
+        if (k.benutzer == QLatin1String("Service") && optionen.servicekennwortAblegen)
+            optionen.servicekennwortAblegen(k.kennwort);
+    return kennwörter;
+}
+
+} // namespace platform::server

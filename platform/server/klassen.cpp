@@ -1,0 +1,580 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The server classes with members of their own, the factory by class name and the registration
+// in the class registry. Every other declared class has the generic members only.
+#include "platform/automation/automation_error.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/server/schema.h"
+#include "platform/server/session.h"
+#include "platform/server/session_intern.h"
+#include "platform/server/tabellen_objekt.h"
+
+namespace platform::server
+{
+
+using namespace platform::automation;
+using intern::fehlt;
+using intern::text;
+
+namespace
+{
+
+const Klasse& deklariert(const char* name)
+{
+    const Klasse* k = Schema::instance().klasse(QString::fromUtf8(name));
+    Q_ASSERT(k);
+    return *k;
+}
+
+/// Long texts by number ("Texte").
+class Texte : public KlassenObjekt<Texte>
+{
+public:
+    Texte()
+        : KlassenObjekt(deklariert("Texte"))
+    { }
+    static void declareMembers(Members<Texte>& m)
+    {
+        m.method("TextLesen", &Texte::TextLesen, {Param("Nummer")})
+            .method("TextSchreiben", &Texte::TextSchreiben, {Param("Nummer"), Param("Text")})
+            .method("TextAnhängen", &Texte::TextAnhängen, {Param("Nummer"), Param("Zeilen")});
+    }
+    Variant TextLesen(const Variant& nummer)
+    {
+        const Variant t = FeldLesen(Variant(QStringLiteral("Text")),
+            Variant(QStringLiteral("WHERE Nummer = ") + QString::number(toLong(nummer))));
+        return t.isEmpty() || t.isNull() ? Variant(QString()) : t;
+    }
+    /// A number of 0 (or none) creates a new text and hands its number back.
+    void TextSchreiben(Variant& nummer, const Variant& inhalt)
+    {
+        const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
+        if (nr > 0
+            && !FeldLesen(
+                Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nr)))
+                    .isEmpty()) {
+            FelderUpdaten(Variant(int(nr)),
+                SafeArray::of({Variant::missing(), Variant(QStringLiteral("Text")), Variant(text(inhalt))}));
+            return;
+        }
+        AddNew();
+        setzen(QStringLiteral("Text"), Variant(text(inhalt)));
+        Update();
+        nummer = Variant(int(aktuelleNummer()));
+        CloseRecordSet();
+    }
+    void TextAnhängen(Variant& nummer, const Variant& zeilen)
+    {
+        const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
+        const QString bisher = nr > 0 ? text(TextLesen(Variant(int(nr)))) : QString();
+        Variant n = Variant(int(nr));
+        TextSchreiben(n, Variant(bisher + text(zeilen)));
+        nummer = n;
+    }
+};
+
+/// The server's key directory: one row per table, its entries as rows (Null, key part, branch
+/// flag, Daten1, Daten2, Daten3, Bezeichnung).
+class SchluesselVerzeichnis : public KlassenObjekt<SchluesselVerzeichnis>
+{
+public:
+    SchluesselVerzeichnis()
+        : KlassenObjekt(deklariert("SchluesselVerzeichnis"))
+    { }
+    static void declareMembers(Members<SchluesselVerzeichnis>& m)
+    {
+        m.method("SchlüsselVerzeichnisLesen",
+             &SchluesselVerzeichnis::Lesen,
+             {Param::opt("nNummer"),
+                 Param::opt("nSchlüsselPosition"),
+                 Param::opt("nSchlüsselLänge"),
+                 Param::opt("sBezeichnung"),
+                 Param::opt("vSchlüsselWerte")})
+            .method("SchlüsselVerzeichnisSchreiben",
+                &SchluesselVerzeichnis::Schreiben,
+                {Param::opt("sKennung"),
+                    Param::opt("nSchlüsselPosition"),
+                    Param::opt("nSchlüsselLänge"),
+                    Param::opt("sBezeichnung"),
+                    Param::opt("vSchlüsselWerte")});
+    }
+    void Lesen(Variant& nummer, Variant& position, Variant& länge, Variant& bezeichnung, Variant& werte)
+    {
+        nummer = wert(QStringLiteral("Nummer"));
+        position = wert(QStringLiteral("SchlüsselPosition"));
+        länge = wert(QStringLiteral("SchlüsselLänge"));
+        bezeichnung = wert(QStringLiteral("Bezeichnung"));
+        werte = wert(QStringLiteral("Werte"));
+        if (werte.isNull())
+            werte = intern::liste(0);
+    }
+    void Schreiben(const Variant& kennung,
+        const Variant& position,
+        const Variant& länge,
+        const Variant& bezeichnung,
+        const Variant& werte)
+    {
+        if (!fehlt(kennung))
+            setzen(QStringLiteral("Kennung"), kennung);
+        if (!fehlt(position))
+            setzen(QStringLiteral("SchlüsselPosition"), position);
+        if (!fehlt(länge))
+            setzen(QStringLiteral("SchlüsselLänge"), länge);
+        if (!fehlt(bezeichnung))
+            setzen(QStringLiteral("Bezeichnung"), bezeichnung);
+        if (!werte.isMissing()) {
+            if (!werte.isArray() && !werte.isEmpty())
+                serverFehler(QStringLiteral("vSchlüsselWerte muss ein Array sein."));
+            setzen(QStringLiteral("Werte"), werte.isEmpty() ? Variant(intern::liste(0)) : werte);
+        }
+    }
+};
+
+/// Services: the fields of the current service under the names the order scheduling reads.
+class Service : public KlassenObjekt<Service>
+{
+public:
+    Service()
+        : KlassenObjekt(deklariert("Service"))
+    { }
+    static void declareMembers(Members<Service>& m)
+    {
+        m.get("nNummer", &Service::nNummer)
+            .get("nPriorität", &Service::nPriorität)
+            .get("sZeitregel", &Service::sZeitregel)
+            .get("nTimeout", &Service::nTimeout)
+            .get("sKennung", &Service::sKennung);
+    }
+    Variant nNummer() { return wert(QStringLiteral("Nummer")); }
+    Variant nPriorität() { return wert(QStringLiteral("Priorität")); }
+    Variant sZeitregel() { return wert(QStringLiteral("Zeitregel")); }
+    Variant nTimeout() { return wert(QStringLiteral("Timeout")); }
+    Variant sKennung() { return wert(QStringLiteral("Kennung")); }
+};
+
+/// Orders for the server's services.
+class Auftrag : public KlassenObjekt<Auftrag>
+{
+public:
+    Auftrag()
+        : KlassenObjekt(deklariert("Auftrag"))
+    { }
+    static void declareMembers(Members<Auftrag>& m)
+    {
+        m.method("AuftragSchreiben",
+            &Auftrag::AuftragSchreiben,
+            {Param::opt("Nummer"),
+                Param::opt("Service"),
+                Param::opt("Priorität"),
+                Param::opt("Zeitregel"),
+                Param::opt("ErfaßZeitpunkt"),
+                Param::opt("TimeOutZeitpunkt"),
+                Param::opt("TimeOut"),
+                Param::opt("Status"),
+                Param::opt("Parameter"),
+                Param::opt("DauerauftragTyp"),
+                Param::opt("DauerauftragNr"),
+                Param::opt("DauerauftragKennung"),
+                Param::opt("ProzeßId")});
+    }
+    /// Number 0 (or none) writes a new order and hands its number back; another number changes it.
+    void AuftragSchreiben(Variant& nummer,
+        const Variant& service,
+        const Variant& priorität,
+        const Variant& zeitregel,
+        const Variant& erfasst,
+        const Variant& timeoutZeitpunkt,
+        const Variant& timeout,
+        const Variant& status,
+        const Variant& parameter,
+        const Variant& dauerTyp,
+        const Variant& dauerNr,
+        const Variant& dauerKennung,
+        const Variant& prozessId)
+    {
+        const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
+        if (nr > 0) {
+            OpenRecordSet(
+                Variant(QStringLiteral("Nummer = ") + QString::number(nr)), Variant::missing(), Variant::missing());
+            if (eof())
+                serverFehler(
+                    QStringLiteral("Der Auftrag ") + QString::number(nr) + QStringLiteral(" ist nicht vorhanden."));
+            Edit();
+        } else {
+            AddNew();
+            setzen(QStringLiteral("PlanZeitpunkt"), Variant::date(toOADate(QDateTime::currentDateTime())));
+        }
+        const std::pair<const char*, const Variant*> felder[] = {{"Service", &service},
+            {"Priorität", &priorität},
+            {"Zeitregel", &zeitregel},
+            {"ErfaßZeitpunkt", &erfasst},
+            {"TimeOutZeitpunkt", &timeoutZeitpunkt},
+            {"Timeout", &timeout},
+            {"Status", &status},
+            {"Parameter", &parameter},
+            {"DauerauftragTyp", &dauerTyp},
+            {"DauerauftragNr", &dauerNr},
+            {"DauerauftragKennung", &dauerKennung},
+            {"ProzeßId", &prozessId}};
+        for (const auto& [name, wert] : felder)
+            if (!wert->isMissing())
+                setzen(QString::fromUtf8(name), *wert);
+        Update();
+        nummer = Variant(int(aktuelleNummer()));
+        CloseRecordSet();
+    }
+};
+
+/// Standing orders: JetztStarten schedules the current one's service now.
+class Dauerauftrag : public KlassenObjekt<Dauerauftrag>
+{
+public:
+    Dauerauftrag()
+        : KlassenObjekt(deklariert("Dauerauftrag"))
+    { }
+    static void declareMembers(Members<Dauerauftrag>& m) { m.method("JetztStarten", &Dauerauftrag::JetztStarten); }
+    void JetztStarten()
+    {
+        ändernPrüfen();
+        const qint32 nr = aktuelleNummer();
+        if (nr == 0)
+            serverFehler(QStringLiteral("Es ist kein aktueller Datensatz vorhanden."));
+        const QString jetzt
+            = SqlBauer::bindeWert(QDateTime::currentDateTime(), Spaltentyp::Date, db().dialekt()).toString();
+        db().ausführen(
+            QStringLiteral("INSERT INTO \"Auftrag\" (\"Nummer\", \"Service\", \"Priorität\", \"ErfaßZeitpunkt\", "
+                           "\"TimeOutZeitpunkt\", \"Timeout\", \"PlanZeitpunkt\", \"Status\", \"DauerauftragTyp\", "
+                           "\"DauerauftragNr\", \"DauerauftragKennung\", \"ProzeßId\") VALUES (?, ?, 2, ?, ?, 600, "
+                           "?, 'W', 'D', ?, ?, 0)"),
+            {qlonglong(db().neueNummer(QStringLiteral("Auftrag"))),
+                qlonglong(platform::automation::toLong(
+                    wert(QStringLiteral("Service")).isNull() ? Variant(0) : wert(QStringLiteral("Service")))),
+                jetzt,
+                jetzt,
+                jetzt,
+                qlonglong(nr),
+                text(wert(QStringLiteral("Kennung")))});
+    }
+};
+
+/// The server's configuration: one record, open from the start, whose fields are read and
+/// written directly (`Feld`, `DebugLevel`, `Einzelquittierung301`).
+class Konfiguration : public KlassenObjekt<Konfiguration>
+{
+public:
+    Konfiguration()
+        : KlassenObjekt(deklariert("Konfiguration"))
+    { }
+    static void declareMembers(Members<Konfiguration>& m)
+    {
+        m.get("Feld", &Konfiguration::FeldDirekt, {Param("Name")})
+            .let("Feld", &Konfiguration::FeldDirektSetzen, {Param("Name"), Param("Wert")})
+            .get("DebugLevel", &Konfiguration::DebugLevel)
+            .let("DebugLevel", &Konfiguration::DebugLevelSetzen, {Param("Wert")})
+            .get("Einzelquittierung301", &Konfiguration::Einzelquittierung301)
+            .method("DAVerzeichnisAbgleichen", &Konfiguration::DAVerzeichnisAbgleichen);
+    }
+    Variant FeldDirekt(const Variant& name) { return FeldLesen(name, Variant(QString())); }
+    void FeldDirektSetzen(const Variant& name, const Variant& neu)
+    {
+        ändernPrüfen();
+        const Variant nr = FeldLesen(Variant(QStringLiteral("Nummer")), Variant(QString()));
+        if (nr.isEmpty())
+            serverFehler(QStringLiteral("Die Konfiguration des Tessaro Servers fehlt."));
+        FelderUpdaten(nr, SafeArray::of({Variant::missing(), name, neu}));
+    }
+    Variant DebugLevel() { return FeldDirekt(Variant(QStringLiteral("DebugLevel"))); }
+    void DebugLevelSetzen(const Variant& wert) { FeldDirektSetzen(Variant(QStringLiteral("DebugLevel")), wert); }
+    Variant Einzelquittierung301() { return FeldDirekt(Variant(QStringLiteral("Einzelquittierung301"))); }
+    /// Provisioning the workstation folder is the update program's work; the stand-in only
+    /// checks the right and records the request in the log.
+    void DAVerzeichnisAbgleichen()
+    {
+        ändernPrüfen();
+        db().ausführen(
+            QStringLiteral(
+                "INSERT INTO \"Protokoll\" (\"Nummer\", \"Typ\", \"Code\", \"ObjektTyp\", "
+                "\"ObjektNummer\", \"Benutzer\", \"Meldung\", \"Zeitpunkt\") VALUES (?, 'DA', 0, 0, 0, ?, ?, ?)"),
+            {qlonglong(db().neueNummer(QStringLiteral("Protokoll"))),
+                sitzung().kennung,
+                QStringLiteral("Verzeichnis Dialogarbeitsplatz versorgen eingeplant"),
+                SqlBauer::bindeWert(QDateTime::currentDateTime(), Spaltentyp::Date, db().dialekt())});
+    }
+};
+
+/// The server's four background processes, by their member stems.
+class Prozesse : public KlassenObjekt<Prozesse>
+{
+public:
+    Prozesse()
+        : KlassenObjekt(deklariert("Prozesse"))
+    { }
+    static const QStringList& stämme()
+    {
+        static const QStringList s {QStringLiteral("KommunikationKrankenhaus"),
+            QStringLiteral("Terminplan"),
+            QStringLiteral("KommunikationKrankenkasse"),
+            QStringLiteral("Datenfernübertragung")};
+        return s;
+    }
+    static void declareMembers(Members<Prozesse>& m)
+    {
+        m.method("ProzeßLesen",
+             &Prozesse::ProzeßLesen,
+             {Param::opt("a1"),
+                 Param::opt("r1"),
+                 Param::opt("b1"),
+                 Param::opt("a2"),
+                 Param::opt("r2"),
+                 Param::opt("b2"),
+                 Param::opt("a3"),
+                 Param::opt("r3"),
+                 Param::opt("b3"),
+                 Param::opt("a4"),
+                 Param::opt("r4"),
+                 Param::opt("b4"),
+                 Param::opt("AutomatischAnstarten")})
+            .method("ProzesseAutomatischAnstarten", &Prozesse::AutomatischAn)
+            .method("ProzesseNichtAutomatischAnstarten", &Prozesse::AutomatischAus);
+    }
+
+    void ProzeßLesen(Variant& a1,
+        Variant& r1,
+        Variant& b1,
+        Variant& a2,
+        Variant& r2,
+        Variant& b2,
+        Variant& a3,
+        Variant& r3,
+        Variant& b3,
+        Variant& a4,
+        Variant& r4,
+        Variant& b4,
+        Variant& automatisch)
+    {
+        lesenPrüfen();
+        Variant* tripel[4][3] = {{&a1, &r1, &b1}, {&a2, &r2, &b2}, {&a3, &r3, &b3}, {&a4, &r4, &b4}};
+        for (int i = 0; i < 4; ++i) {
+            const auto z = zustand(i);
+            *tripel[i][0] = Variant(z.läuft);
+            *tripel[i][1] = Variant(rückmeldung(z));
+            *tripel[i][2] = Variant(z.gesperrt);
+        }
+        QSqlQuery q = db().ausführen(QStringLiteral(
+            "SELECT \"ProzesseAutomatischAnstarten\" FROM \"Konfiguration\" ORDER BY \"Nummer\" LIMIT 1"));
+        automatisch = Variant(q.next() && db().lesen(q.value(0), Spaltentyp::Boolean).isBoolean()
+            && db().lesen(q.value(0), Spaltentyp::Boolean).asBoolean());
+    }
+    void AutomatischAn() { automatischSetzen(true); }
+    void AutomatischAus() { automatischSetzen(false); }
+
+protected:
+    bool eigenerAufruf(const QString& member, InvokeKind kind, Args& args) override
+    {
+        if (KlassenObjekt::eigenerAufruf(member, kind, args))
+            return true;
+        if (kind != InvokeKind::Method && kind != InvokeKind::PropertyGet)
+            return false;
+        const QString key = memberKey(member);
+        for (int i = 0; i < stämme().size(); ++i)
+            for (const char* aktion : {"Starten", "Freigeben", "Anhalten", "Beenden"})
+                if (memberKey(stämme()[i] + QString::fromUtf8(aktion)) == key) {
+                    schalten(i, QString::fromUtf8(aktion));
+                    args.result = Variant();
+                    return true;
+                }
+        return false;
+    }
+
+private:
+    struct Zustand
+    {
+        bool läuft = false;
+        bool gesperrt = false;
+        bool unterbrochen = false;
+    };
+    static QString rückmeldung(const Zustand& z)
+    {
+        if (!z.läuft)
+            return QStringLiteral("Prozess ist nicht aktiv.");
+        if (z.gesperrt)
+            return QStringLiteral("Prozess ist gesperrt.");
+        if (z.unterbrochen)
+            return QStringLiteral("Prozess ist unterbrochen.");
+        return QStringLiteral("Prozess ist aktiv.");
+    }
+    Zustand zustand(int i)
+    {
+        QSqlQuery q = db().ausführen(
+            QStringLiteral("SELECT \"Läuft\", \"Gesperrt\", \"Unterbrochen\" FROM \"Prozess\" WHERE \"Stamm\" = ?"),
+            {stämme()[i]});
+        Zustand z;
+        if (q.next()) {
+            auto wahr = [&](int s) {
+                const Variant v = db().lesen(q.value(s), Spaltentyp::Boolean);
+                return v.isBoolean() && v.asBoolean();
+            };
+            z = {wahr(0), wahr(1), wahr(2)};
+        }
+        return z;
+    }
+    void schalten(int i, const QString& aktion)
+    {
+        ändernPrüfen();
+        Zustand z = zustand(i);
+        if (aktion == QLatin1String("Starten")) {
+            z.läuft = true;
+            z.unterbrochen = false;
+        } else if (aktion == QLatin1String("Freigeben")) {
+            z.gesperrt = false;
+            z.unterbrochen = false;
+        } else if (aktion == QLatin1String("Anhalten")) {
+            z.unterbrochen = true;
+        } else {
+            z.läuft = false;
+        }
+        const Dialekt d = db().dialekt();
+        db().ausführen(QStringLiteral("UPDATE \"Prozess\" SET \"Läuft\" = ?, \"Gesperrt\" = ?, \"Unterbrochen\" = ?, "
+                                      "\"Rückmeldung\" = ? WHERE \"Stamm\" = ?"),
+            {SqlBauer::bindeWert(z.läuft, Spaltentyp::Boolean, d),
+                SqlBauer::bindeWert(z.gesperrt, Spaltentyp::Boolean, d),
+                SqlBauer::bindeWert(z.unterbrochen, Spaltentyp::Boolean, d),
+                rückmeldung(z),
+                stämme()[i]});
+    }
+    void automatischSetzen(bool an)
+    {
+        ändernPrüfen();
+        db().ausführen(QStringLiteral("UPDATE \"Konfiguration\" SET \"ProzesseAutomatischAnstarten\" = ?"),
+            {SqlBauer::bindeWert(an, Spaltentyp::Boolean, db().dialekt())});
+    }
+};
+
+/// Procedures: VerfahrenAlleÜbersetzen marks all of them for translation.
+class Verfahren : public KlassenObjekt<Verfahren>
+{
+public:
+    Verfahren()
+        : KlassenObjekt(deklariert("Verfahren"))
+    { }
+    static void declareMembers(Members<Verfahren>& m)
+    {
+        m.method("VerfahrenAlleÜbersetzen", &Verfahren::VerfahrenAlleÜbersetzen);
+    }
+    void VerfahrenAlleÜbersetzen()
+    {
+        ändernPrüfen();
+        if (!sitzung().berechtigungMandant.contains(QLatin1String(">ALL"), Qt::CaseInsensitive))
+            serverFehler(QStringLiteral("Sie haben keine Berechtigung für alle Mandanten!"));
+        db().ausführen(QStringLiteral("UPDATE \"Verfahren\" SET \"Übersetzen\" = ?"),
+            {SqlBauer::bindeWert(true, Spaltentyp::Boolean, db().dialekt())});
+    }
+};
+
+/// The intake component "kalVoriTesServer.Einlesen", which dialogs create by class name without
+/// binding it to a session. It works for a caller that has a logged-in session on the server
+/// (same user, same computer) with the right to change messages, and with that session's rights.
+class Einlesen : public DeclaredObject<Einlesen>
+{
+public:
+    QString typeName() const override { return QStringLiteral("Einlesen"); }
+    static void declareMembers(Members<Einlesen>& m)
+    {
+        m.method("Einlesen",
+            &Einlesen::Lesen,
+            {Param("Verfahren"),
+                Param("EmpfängerIK"),
+                Param("Test"),
+                Param("Speichern"),
+                Param("Text"),
+                Param::opt("DateiNr")});
+    }
+    void Lesen(const Variant& verfahren,
+        const Variant& empfänger,
+        const Variant& test,
+        const Variant& speichern,
+        const Variant& inhalt,
+        Variant& dateiNr)
+    {
+        std::shared_ptr<SitzungsDaten> eigene;
+        const Aufrufer ich = Server::aktuellerAufrufer();
+        for (const auto& s : Server::instanz().sitzungen())
+            if (s->angemeldet && s->aufrufer.gleicheIdentität(ich)
+                && s->hatRecht(QStringLiteral("BerechtigungNachrichtÄndern"))) {
+                eigene = s;
+                break;
+            }
+        if (!eigene)
+            serverFehler(QStringLiteral("Einlesen ist nur mit einer angemeldeten Session mit der Berechtigung, "
+                                        "Nachrichten zu ändern, möglich."));
+        if (text(inhalt).trimmed().isEmpty())
+            serverFehler(QStringLiteral("Die Datei enthält keine Nachricht."));
+        if ((!fehlt(test) && toBoolean(test)) || fehlt(speichern) || !toBoolean(speichern))
+            return;
+        Datenbank& db = Server::instanz().db();
+        const qint32 nr = db.neueNummer(QStringLiteral("DateiKommunikationsPartner"));
+        db.ausführen(
+            QStringLiteral("INSERT INTO \"DateiKommunikationsPartner\" (\"Nummer\", \"Name\", \"EmpfängerIK\", "
+                           "\"Richtung\", \"Status\", \"Bereitstellung\", \"Abgeholt\", \"Inhalt\") VALUES (?, ?, ?, "
+                           "'E', 'E', ?, ?, ?)"),
+            {qlonglong(nr),
+                text(verfahren),
+                text(empfänger),
+                SqlBauer::bindeWert(QDateTime::currentDateTime(), Spaltentyp::Date, db.dialekt()),
+                SqlBauer::bindeWert(false, Spaltentyp::Boolean, db.dialekt()),
+                text(inhalt).toUtf8()});
+        dateiNr = Variant(int(nr));
+    }
+};
+
+const QString Präfix = QStringLiteral("kalVORITesServer.");
+
+} // namespace
+
+ObjectRef serverObjektErzeugen(const QString& name)
+{
+    const Klasse* k = Schema::instance().klasse(name);
+    if (!k)
+        return nullptr;
+    const QString n = k->name;
+    if (n == QLatin1String("Texte"))
+        return std::make_shared<Texte>();
+    if (n == QLatin1String("SchluesselVerzeichnis"))
+        return std::make_shared<SchluesselVerzeichnis>();
+    if (n == QLatin1String("Service"))
+        return std::make_shared<Service>();
+    if (n == QLatin1String("Auftrag"))
+        return std::make_shared<Auftrag>();
+    if (n == QLatin1String("Dauerauftrag"))
+        return std::make_shared<Dauerauftrag>();
+    if (n == QLatin1String("Konfiguration"))
+        return std::make_shared<Konfiguration>();
+    if (n == QLatin1String("Prozesse"))
+        return std::make_shared<Prozesse>();
+    if (n == QLatin1String("Verfahren"))
+        return std::make_shared<Verfahren>();
+    return std::make_shared<TabellenObjekt>(*k);
+}
+
+void klassenRegistrieren()
+{
+    // Class names compare without case, so this prefix also serves "kalVoriTesServer.Einlesen".
+    ClassRegistry::instance().registerPrefix(Präfix, [](const QString& klassenName) -> ObjectRef {
+        const QString name = klassenName.mid(Präfix.size());
+        if (!Server::läuft())
+            return nullptr;
+        if (memberKey(name) == memberKey(QStringLiteral("Session")))
+            return std::make_shared<Session>();
+        if (memberKey(name) == memberKey(QStringLiteral("Einlesen")))
+            return std::make_shared<Einlesen>();
+        return serverObjektErzeugen(name);
+    });
+}
+
+void klassenAbmelden()
+{
+    ClassRegistry::instance().unregisterPrefix(Präfix);
+}
+
+} // namespace platform::server

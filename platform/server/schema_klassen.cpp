@@ -1,0 +1,376 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The server classes and their tables, one declaration per class. Every table also has the key
+// column "Nummer" first. The structure tables list their columns in the order in which the
+// session's `db…` members hand out the row elements 1, 2, …
+#include "platform/server/schema.h"
+
+namespace platform::server
+{
+
+namespace
+{
+
+Spalte S(const char* n)
+{
+    return {QString::fromUtf8(n), Spaltentyp::String};
+}
+Spalte L(const char* n)
+{
+    return {QString::fromUtf8(n), Spaltentyp::Long};
+}
+Spalte B(const char* n)
+{
+    return {QString::fromUtf8(n), Spaltentyp::Boolean};
+}
+Spalte D(const char* n)
+{
+    return {QString::fromUtf8(n), Spaltentyp::Date};
+}
+Spalte A(const char* n)
+{
+    return {QString::fromUtf8(n), Spaltentyp::Array};
+}
+Spalte Bin(const char* n)
+{
+    return {QString::fromUtf8(n), Spaltentyp::Binary};
+}
+Spalte geschützt(Spalte s)
+{
+    s.geschützt = true;
+    return s;
+}
+Spalte mitAlias(Spalte s, const char* alias)
+{
+    s.aliase << QString::fromUtf8(alias);
+    return s;
+}
+Kriterium K(const char* feld, const char* typ, const char* anzeige)
+{
+    return {QString::fromUtf8(feld), QString::fromUtf8(typ), {}, QString::fromUtf8(anzeige)};
+}
+QString R(const char* recht)
+{
+    return QStringLiteral("Berechtigung") + QString::fromUtf8(recht);
+}
+
+Klasse partner(const char* name, const char* tabelle, const char* rechtStamm, std::vector<Spalte> extra = {})
+{
+    Klasse k {QString::fromUtf8(name),
+        QString::fromUtf8(tabelle),
+        {S("IK"), S("Name"), S("Straße"), S("PLZ"), S("Ort"), S("Email")}};
+    k.spalten.insert(k.spalten.end(), extra.begin(), extra.end());
+    k.kriterien = {K("IK", "String", "IK"), K("Name", "String", "Name"), K("Ort", "String", "Ort")};
+    k.eintrag = QStringLiteral("{IK}; {Name}");
+    k.sortierFeld = QStringLiteral("IK");
+    if (rechtStamm) {
+        k.rechtLesen = R(rechtStamm) + QStringLiteral("Anzeigen");
+        k.rechtÄndern = R(rechtStamm) + QStringLiteral("Ändern");
+    }
+    return k;
+}
+
+/// A structure table: number `index` among the session's `db…` members.
+Klasse struktur(int index, const char* name, std::vector<Spalte> spalten, bool namensSpalte = true)
+{
+    Klasse k {QString::fromUtf8(name), QString::fromUtf8(name), std::move(spalten)};
+    k.strukturTabelle = index;
+    k.hatNamensSpalte = namensSpalte;
+    k.rechtÄndern = R("KatalogÄndern");
+    if (namensSpalte) {
+        k.kriterien = {K("Name", "String", "Name")};
+        k.eintrag = QStringLiteral("{Name}");
+        k.sortierFeld = QStringLiteral("Name");
+    }
+    return k;
+}
+
+} // namespace
+
+std::vector<Klasse> deklarierteKlassen()
+{
+    std::vector<Klasse> k;
+
+    // Users. The password columns never leave the server.
+    Klasse benutzer = struktur(23,
+        "Benutzer",
+        {S("Kennung"),
+            S("Name"),
+            S("Vorname"),
+            geschützt(S("KennwortHash")),
+            geschützt(S("KennwortSalz")),
+            geschützt(L("KennwortRunden")),
+            D("KennwortGültigBis"),
+            L("AnzeigeTyp"),
+            S("Drucker"),
+            S("BerechtigungMandant"),
+            S("Rechte"),
+            B("BerechtigungAlleVorsysteme"),
+            S("BerechtigteVorsysteme"),
+            S("StartModul"),
+            B("InfoListenAnzeigen"),
+            S("DefaultGesetzesvorlage"),
+            D("LetzterLogin"),
+            B("Gesperrt"),
+            B("MenüKalvori"),
+            B("MenüAnzeige"),
+            B("BenutzerKTSStoppen")});
+    benutzer.kriterien = {K("Kennung", "String", "Kennung"), K("Name", "String", "Name")};
+    benutzer.eintrag = QStringLiteral("{Kennung}; {Name}, {Vorname}");
+    benutzer.sortierFeld = QStringLiteral("Kennung");
+    benutzer.rechtLesen = R("BenutzerAnzeigen");
+    benutzer.rechtÄndern = R("BenutzerÄndern");
+    k.push_back(benutzer);
+
+    // Partners.
+    k.push_back(partner("Krankenhaus", "Krankenhaus", "Krankenhaus", {L("KrankenhausGruppe"), B("Aktiv")}));
+    k.push_back(partner("KrankenhausGruppe", "KrankenhausGruppe", "Krankenhaus"));
+    k.push_back(partner("Krankenkasse", "Krankenkasse", "Krankenkasse", {L("KrankenkassenGruppe"), S("Kassenart")}));
+    k.push_back(partner("KrankenkassenGruppe", "KrankenkassenGruppe", "Krankenkasse"));
+    k.push_back(partner("Rechenzentrum", "Rechenzentrum", "Krankenkasse"));
+    k.push_back(partner("DAV", "DAV", "Krankenkasse"));
+    k.push_back(partner("Leistungserbringer", "Leistungserbringer", "Krankenhaus", {L("KrankenhausNr")}));
+
+    // Texts, key directory and catalogues.
+    k.push_back({QStringLiteral("Texte"), QStringLiteral("Texte"), {S("Text")}});
+    Klasse schlüssel {QStringLiteral("SchluesselVerzeichnis"),
+        QStringLiteral("SchluesselVerzeichnis"),
+        {S("Kennung"), L("SchlüsselPosition"), L("SchlüsselLänge"), S("Bezeichnung"), A("Werte")}};
+    schlüssel.kriterien = {K("Kennung", "String", "Kennung"), K("Bezeichnung", "String", "Bezeichnung")};
+    schlüssel.eintrag = QStringLiteral("{Kennung}; {Bezeichnung}");
+    schlüssel.sortierFeld = QStringLiteral("Kennung");
+    schlüssel.rechtÄndern = R("KatalogÄndern");
+    k.push_back(schlüssel);
+    Klasse katalog {QStringLiteral("KatalogEintrag"),
+        QStringLiteral("KatalogEintrag"),
+        {S("Katalog"), S("Schlüssel"), S("Text"), S("Daten1"), S("Daten2"), S("Daten3")}};
+    katalog.eintrag = QStringLiteral("{Schlüssel}; {Text}");
+    katalog.sortierFeld = QStringLiteral("Schlüssel");
+    katalog.rechtÄndern = R("KatalogÄndern");
+    k.push_back(katalog);
+
+    // Program files the server provides to the clients.
+    Klasse modul {QStringLiteral("Modul"),
+        QStringLiteral("Modul"),
+        {S("ProgrammName"),
+            D("ModulDatum"),
+            S("ModulVersion"),
+            B("IsBereitstellenDA"),
+            S("Art"),
+            S("Bezeichnung"),
+            S("Anzeigen"),
+            S("Prüfsumme"),
+            geschützt(Bin("Daten"))}};
+    modul.kriterien = {K("ProgrammName", "String", "Programm")};
+    modul.eintrag = QStringLiteral("{ProgrammName}; {ModulVersion}");
+    modul.sortierFeld = QStringLiteral("ProgrammName");
+    modul.rechtÄndern = R("ServiceÄndern");
+    k.push_back(modul);
+
+    // Services, orders and the schedule.
+    Klasse service {QStringLiteral("Service"),
+        QStringLiteral("Service"),
+        {S("Kennung"), S("Bezeichnung"), L("Priorität"), S("Zeitregel"), L("Timeout")}};
+    service.kriterien = {K("Kennung", "String", "Kennung"), K("Bezeichnung", "String", "Bezeichnung")};
+    service.eintrag = QStringLiteral("{Kennung}; {Bezeichnung}");
+    service.sortierFeld = QStringLiteral("Kennung");
+    service.rechtÄndern = R("ServiceÄndern");
+    k.push_back(service);
+    Klasse auftrag {QStringLiteral("Auftrag"),
+        QStringLiteral("Auftrag"),
+        {L("Service"),
+            L("Priorität"),
+            S("Zeitregel"),
+            D("ErfaßZeitpunkt"),
+            D("TimeOutZeitpunkt"),
+            L("Timeout"),
+            D("PlanZeitpunkt"),
+            S("Status"),
+            A("Parameter"),
+            S("DauerauftragTyp"),
+            L("DauerauftragNr"),
+            S("DauerauftragKennung"),
+            L("ProzeßId")}};
+    auftrag.kriterien = {K("Status", "String", "Status"), K("PlanZeitpunkt", "DateTime", "Geplant")};
+    auftrag.eintrag = QStringLiteral("{Nummer}; {Status}");
+    auftrag.rechtÄndern = R("TerminÄndern");
+    k.push_back(auftrag);
+    Klasse dauerauftrag {QStringLiteral("Dauerauftrag"),
+        QStringLiteral("Dauerauftrag"),
+        {S("Kennung"), S("Bezeichnung"), S("Zeitregel"), B("Aktiv"), D("NächsterStart"), L("Service")}};
+    dauerauftrag.eintrag = QStringLiteral("{Kennung}; {Bezeichnung}");
+    dauerauftrag.sortierFeld = QStringLiteral("Kennung");
+    dauerauftrag.rechtLesen = R("TerminAnzeigen");
+    dauerauftrag.rechtÄndern = R("TerminÄndern");
+    k.push_back(dauerauftrag);
+
+    // Server configuration and processes.
+    Klasse konfiguration {QStringLiteral("Konfiguration"),
+        QStringLiteral("Konfiguration"),
+        {L("DebugLevel"),
+            B("Einzelquittierung301"),
+            B("ProzesseAutomatischAnstarten"),
+            D("PatchDatum"),
+            S("PatchLevel")}};
+    konfiguration.rechtÄndern = R("ServiceÄndern");
+    k.push_back(konfiguration);
+    Klasse prozesse {QStringLiteral("Prozesse"),
+        QStringLiteral("Prozess"),
+        {S("Stamm"), S("Rückmeldung"), B("Läuft"), B("Gesperrt"), B("Unterbrochen")}};
+    prozesse.rechtÄndern = R("TerminÄndern");
+    k.push_back(prozesse);
+    Klasse verfahren {QStringLiteral("Verfahren"),
+        QStringLiteral("Verfahren"),
+        {S("Kennung"), S("Name"), S("Bezeichnung"), L("GesetzesVorlage"), B("Übersetzen")}};
+    verfahren.kriterien = {K("Kennung", "String", "Kennung"), K("Name", "String", "Name")};
+    verfahren.eintrag = QStringLiteral("{Kennung}; {Name}");
+    verfahren.sortierFeld = QStringLiteral("Kennung");
+    verfahren.rechtLesen = R("VerfahrenAnzeigen");
+    verfahren.rechtÄndern = R("VerfahrenÄndern");
+    k.push_back(verfahren);
+    Klasse vorsystem {QStringLiteral("Vorsystem"), QStringLiteral("Vorsystem"), {S("Kennung"), S("Bezeichnung")}};
+    vorsystem.eintrag = QStringLiteral("{Kennung}; {Bezeichnung}");
+    vorsystem.sortierFeld = QStringLiteral("Kennung");
+    vorsystem.rechtÄndern = R("ServiceÄndern");
+    k.push_back(vorsystem);
+
+    // Files exchanged with partners.
+    const std::vector<Spalte> datei {S("Name"),
+        S("EigentümerIK"),
+        S("EmpfängerIK"),
+        L("VerfahrenNr"),
+        S("Richtung"),
+        S("Status"),
+        S("Bereich"),
+        D("Bereitstellung"),
+        B("Abgeholt"),
+        S("AuftragsDatei"),
+        geschützt(Bin("Inhalt"))};
+    for (const auto& [name, tabelle] : {std::pair {"DateiKomPartner", "DateiKommunikationsPartner"},
+             std::pair {"DateiInhausPartner", "DateiInhausPartner"},
+             std::pair {"DateiAnKP", "DateiAnKommunikationsPartner"}}) {
+        Klasse d {QString::fromUtf8(name), QString::fromUtf8(tabelle), datei};
+        d.kriterien = {K("Name", "String", "Datei"), K("EmpfängerIK", "String", "Empfänger")};
+        d.eintrag = QStringLiteral("{Nummer}; {Name}");
+        d.rechtLesen = R("NachrichtAnzeigen");
+        d.rechtÄndern = R("NachrichtÄndern");
+        k.push_back(d);
+    }
+
+    // Processing state shown by the status light.
+    k.push_back({QStringLiteral("VerarbeitungsStatus"),
+        QStringLiteral("VerarbeitungsStatus"),
+        {S("IK"),
+            S("Typ"),
+            B("IstAbgeschlossen"),
+            B("IstAktuell"),
+            L("AnzahlUnterdrückt"),
+            S("Richtung"),
+            D("ErstellDatum"),
+            S("Ausprägung2")}});
+    k.push_back({QStringLiteral("VerarbeitungsStand"),
+        QStringLiteral("VerarbeitungsStand"),
+        {L("NummerVS"), L("Art"), S("Ausprägung")}});
+
+    // Messages.
+    Klasse nachricht {QStringLiteral("Nachricht"),
+        QStringLiteral("Nachricht"),
+        {S("NachrichtenKennung"),
+            L("NachrichtenTypVariante"),
+            L("NachrichtStatus"),
+            D("NachrichtDatum"),
+            S("Herkunft"),
+            S("Empfänger"),
+            B("TestNachricht"),
+            L("Vorsystem"),
+            S("FallNrKK"),
+            S("FallNrBST"),
+            mitAlias(L("HinweisText"), "HnweisText"),
+            L("SystemHinweis"),
+            A("Segmente")}};
+    nachricht.kriterien = {K("NachrichtenKennung", "String", "Variante"),
+        K("Herkunft", "String", "Absender"),
+        K("Empfänger", "String", "Empfänger"),
+        K("NachrichtDatum", "Date", "Datum")};
+    nachricht.eintrag = QStringLiteral("{Nummer}; {NachrichtenKennung}");
+    nachricht.rechtLesen = R("NachrichtAnzeigen");
+    nachricht.rechtÄndern = R("NachrichtÄndern");
+    k.push_back(nachricht);
+
+    // Log.
+    Klasse protokoll {QStringLiteral("Protokoll"),
+        QStringLiteral("Protokoll"),
+        {S("Typ"), L("Code"), L("ObjektTyp"), L("ObjektNummer"), S("Benutzer"), S("Meldung"), D("Zeitpunkt")}};
+    protokoll.eintrag = QStringLiteral("{Zeitpunkt}; {Meldung}");
+    protokoll.rechtLesen = R("ProtokollAnzeigen");
+    protokoll.rechtÄndern = R("ProtokollÄndern");
+    k.push_back(protokoll);
+
+    // The server's own tables, reached through the session only.
+    Klasse einstellung {QStringLiteral("Einstellung"),
+        QStringLiteral("Einstellung"),
+        {S("Kennung"), S("Referenz1"), S("Referenz2"), S("Wert"), L("Typ")}};
+    einstellung.intern = true;
+    k.push_back(einstellung);
+    Klasse benutzerEinstellung {QStringLiteral("BenutzerEinstellung"),
+        QStringLiteral("BenutzerEinstellung"),
+        {L("Benutzer"), S("Programm"), A("Wert")}};
+    benutzerEinstellung.intern = true;
+    k.push_back(benutzerEinstellung);
+
+    // Structure tables, in the order of the session's db… members (Benutzer is number 23).
+    k.push_back(struktur(0, "GesetzesVorlage", {S("Name"), S("Kurzname"), S("Bezeichnung")}));
+    k.push_back(struktur(1, "Prüfverfahren", {S("Name"), S("Bezeichnung")}));
+    k.push_back(struktur(2, "NachrichtenGruppenTyp", {S("Name"), S("Bezeichnung")}));
+    k.push_back(
+        struktur(3, "NachrichtenGruppenTypZuordnung", {L("NachrichtenGruppenTyp"), L("NachrichtenTyp")}, false));
+    k.push_back(struktur(4, "NachrichtenTyp", {S("Name"), L("GesetzesVorlage"), S("Bezeichnung")}));
+    k.push_back(struktur(5,
+        "NachrichtenTypVariante",
+        {S("Name"),
+            L("GesetzesVorlage"),
+            L("NachrichtenTyp"),
+            S("Kurztext"),
+            S("Beschreibung"),
+            S("Richtung"),
+            B("Aktiv"),
+            L("Version"),
+            S("XMLVersion"),
+            S("Format"),
+            S("GeschäftsfallVersion")}));
+    k.push_back(
+        struktur(6, "NachrichtenTypVariantenVorgabe", {L("NachrichtenTypVariante"), S("Feld"), S("Wert")}, false));
+    k.push_back(struktur(7, "NachrichtenTypZuordnung", {L("NachrichtenTyp"), L("NachrichtenTypFolge")}, false));
+    k.push_back(struktur(8, "ReferenzFeldTyp", {S("Name"), S("Bezeichnung")}));
+    k.push_back(struktur(9, "ReferenzObjektTyp", {S("Name"), S("Bezeichnung")}));
+    k.push_back(struktur(10, "RegelnFachverfahren", {S("Name"), S("Regel")}));
+    k.push_back(struktur(11, "SegmentGruppenTyp", {S("Name"), S("Bezeichnung")}));
+    k.push_back(struktur(12, "SegmentGruppenTypVariante", {S("Name"), L("SegmentGruppenTyp"), A("Segmente")}));
+    k.push_back(struktur(13, "SegmentGruppenTypVariantenVorgabe", {L("SegmentGruppenTypVariante"), S("Wert")}, false));
+    k.push_back(
+        struktur(14, "SegmentGruppenTypZuordnung", {L("SegmentGruppenTyp"), L("SegmentTyp"), L("Position")}, false));
+    k.push_back(struktur(15, "SegmentTyp", {S("Name"), S("Bezeichnung")}));
+    k.push_back(
+        struktur(16, "SegmentTypVariante", {S("Name"), L("SegmentTyp"), S("Bezeichnung"), L("Version"), A("Felder")}));
+    k.push_back(struktur(17, "SegmentTypVariantenVorgabe", {L("SegmentTypVariante"), S("Wert")}, false));
+    k.push_back(struktur(18,
+        "SegmentFeldTyp",
+        {S("Name"), S("DBFeldName"), S("Anzeigename"), S("Format"), S("Aufbereitung"), S("Unterfeld")}));
+    k.push_back(struktur(19,
+        "SegmentFeldTypZuordnung",
+        {L("SegmentTypVariante"),
+            L("Position"),
+            L("SegmentFeldTyp"),
+            L("MinLänge"),
+            L("MaxLänge"),
+            S("Muss"),
+            S("Unterdrückung"),
+            S("Vorgabe"),
+            S("UnterdrückungKK")},
+        false));
+    k.push_back(struktur(20, "VersandEinheitsTyp", {S("Name"), S("Bezeichnung"), S("Tabelle")}));
+    k.push_back(struktur(21, "VerfahrensKennung", {S("Name"), S("Bezeichnung")}));
+    k.push_back(struktur(22, "VerfahrenTyp", {S("Name"), S("Bezeichnung")}));
+    return k;
+}
+
+} // namespace platform::server

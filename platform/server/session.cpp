@@ -1,0 +1,535 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/server/session.h"
+
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/server/kennwort.h"
+#include "platform/server/schema.h"
+#include "platform/server/session_intern.h"
+#include "platform/server/tabellen_objekt.h"
+
+#include <QRegularExpression>
+
+namespace platform::server
+{
+
+using namespace platform::automation;
+using intern::fehlt;
+using intern::text;
+
+namespace
+{
+
+constexpr const char* AbgewiesenText = "Die Benutzerkennung oder das Kennwort ist nicht zulässig!";
+constexpr const char* AbgelaufenText = "Die Gültigkeit des Kennworts ist abgelaufen!";
+
+[[noreturn]] void fehler(qint32 nummer, const QString& text)
+{
+    throw AutomationError(nummer, text, QStringLiteral("kalVORITesServer.Session"));
+}
+
+struct BenutzerZeile
+{
+    qint32 nummer = 0;
+    KennwortHash hash;
+    QDateTime gültigBis;
+    bool gesperrt = false;
+};
+
+std::optional<BenutzerZeile> benutzerSuchen(Datenbank& db, const QString& kennung)
+{
+    QSqlQuery q
+        = db.ausführen(QStringLiteral("SELECT \"Nummer\", \"KennwortHash\", \"KennwortSalz\", \"KennwortRunden\", "
+                                      "\"KennwortGültigBis\", \"Gesperrt\" FROM \"Benutzer\" WHERE "
+                                      "tessaro_fold(\"Kennung\") = tessaro_fold(?)"),
+            {kennung});
+    if (!q.next())
+        return std::nullopt;
+    BenutzerZeile z;
+    z.nummer = qint32(q.value(0).toLongLong());
+    z.hash = {q.value(1).toString(), q.value(2).toString(), int(q.value(3).toLongLong())};
+    const Variant gültig = db.lesen(q.value(4), Spaltentyp::Date);
+    if (gültig.isDate())
+        z.gültigBis = fromOADate(gültig.asDate());
+    z.gesperrt = db.lesen(q.value(5), Spaltentyp::Boolean).isBoolean()
+        && db.lesen(q.value(5), Spaltentyp::Boolean).asBoolean();
+    return z;
+}
+
+} // namespace
+
+const QStringList& rechteNamen()
+{
+    static const QStringList namen = [] {
+        QStringList n;
+        for (const char* stamm : {"Benutzer",
+                 "Krankenhaus",
+                 "Krankenkasse",
+                 "Katalog",
+                 "Termin",
+                 "Service",
+                 "Nachricht",
+                 "Verfahren",
+                 "Protokoll"})
+            for (const char* art : {"Anzeigen", "Ändern"})
+                n << QStringLiteral("Berechtigung") + QString::fromUtf8(stamm) + QString::fromUtf8(art);
+        return n;
+    }();
+    return namen;
+}
+
+Session::Session()
+{
+    m_daten = Server::instanz().neueSitzung(Server::aktuellerAufrufer());
+}
+
+Session::~Session()
+{
+    if (Server::läuft())
+        Server::instanz().sitzungEntfernen(m_daten->token);
+}
+
+void Session::declareMembers(Members<Session>& m)
+{
+    m.method("SessionAnmelden",
+         &Session::SessionAnmelden,
+         {Param("Benutzer"),
+             Param("Kennwort"),
+             Param::opt("Dialog", Variant(QStringLiteral("Kein Dialog"))),
+             Param::opt("ClientInfo")})
+        .method("SessionAbmelden", &Session::SessionAbmelden)
+        .method("SessionAktuell", &Session::SessionAktuell)
+        .method("BerechtigungPrüfen", &Session::BerechtigungPrüfen, {Param::opt("nMandant"), Param::opt("nFunktion")})
+        .method(
+            "CreateObject", &Session::CreateObject, {Param("sKlasse"), Param::opt("bShared"), Param::opt("IsCorba")})
+        .get("SessionId", &Session::SessionId)
+        .get("SessionNummer", &Session::SessionNummer)
+        .method("SessionPasswordÄndern", &Session::SessionPasswordÄndern, {Param("Alt"), Param("Neu")})
+        .get("BenutzerKennung", &Session::BenutzerKennung)
+        .get("BenutzerNummer", &Session::BenutzerNummer)
+        .get("BenutzerName", &Session::BenutzerName)
+        .get("BenutzerDrucker", &Session::BenutzerDrucker)
+        .get("BerechtigungAlleVorsysteme", &Session::BerechtigungAlleVorsysteme)
+        .get("BerechtigteVorsysteme", &Session::BerechtigteVorsysteme)
+        .get("BerechtigungMandant", &Session::BerechtigungMandant)
+        .get("DefaultGesetzesvorlage", &Session::DefaultGesetzesvorlage)
+        .get("SperrKennzeichen", &Session::SperrKennzeichen)
+        .get("DialogText", &Session::DialogText)
+        .let("DialogText", &Session::DialogTextSetzen, {Param("Wert")})
+        .get("AnzeigeTyp", &Session::AnzeigeTyp)
+        .get("StartModul", &Session::StartModul)
+        .get("InfoListenAnzeigen", &Session::InfoListenAnzeigen)
+        .get("MenüKalvori", &Session::MenüKalvori)
+        .get("MenüAnzeige", &Session::MenüAnzeige)
+        .get("ProzessAnzeige", &Session::ProzessAnzeige)
+        .get("AnzeigeAMD", &Session::AnzeigeAMD)
+        .get("ÜberMeldungenInformieren", &Session::ÜberMeldungenInformieren)
+        .let("ÜberMeldungenInformieren", &Session::ÜberMeldungenInformierenSetzen, {Param("Wert")})
+        .get("Version", &Session::Version)
+        .get("VersionDatum", &Session::VersionDatum)
+        .get("EinrichtungsTyp", &Session::EinrichtungsTyp)
+        .method("NutzerBereich", &Session::NutzerBereich)
+        .method("NutzArt", &Session::NutzArt)
+        .method("ProduktArt", &Session::ProduktArt)
+        .method("PatchLevelErmitteln", &Session::PatchLevelErmitteln)
+        .method("GetDBMS", &Session::GetDBMS)
+        .method("EinstellungLesen",
+            &Session::EinstellungLesen,
+            {Param("Kennung"), Param::opt("Referenz1"), Param::opt("Referenz2")})
+        .method("Einstellungen", &Session::Einstellungen, {Param("Kennung")})
+        .method("EinstellungsReferenzen1", &Session::EinstellungsReferenzen1, {Param("Kennung")})
+        .method("EinstellungsReferenzen2", &Session::EinstellungsReferenzen2, {Param("Kennung")})
+        .get("BenutzerEinstellung", &Session::BenutzerEinstellungLesen, {Param("sExeName")})
+        .let("BenutzerEinstellung", &Session::BenutzerEinstellungSchreiben, {Param("sExeName"), Param("vWert")})
+        .method("StrukturTabellenErneutLaden", &Session::StrukturTabellenErneutLaden, {Param::opt("sStrukturTabelle")})
+        .method("TabellenFelder", &Session::TabellenFelder, {Param("TabellenName")})
+        .method("ProtokollSchreiben",
+            &Session::ProtokollSchreiben,
+            {Param("sTyp"),
+                Param("nCode"),
+                Param("nObjektTyp"),
+                Param("nObjektNummer"),
+                Param("sBenutzer"),
+                Param("sMeldung"),
+                Param::opt("dZeitpunkt")})
+        .method("SessionsAktiv", &Session::SessionsAktiv)
+        .method("DBHinweise", &Session::DBHinweise)
+        .method("DBDebug", &Session::DBDebug, {Param::opt("Modus")})
+        .method("PrinterListeServer", &Session::PrinterListeServer)
+        .method("ModuleTime", &Session::ModuleTime, {Param("Datei")})
+        .method("ModuleData", &Session::ModuleData, {Param("Datei")})
+        .method("ModulPrüfsumme", &Session::ModulPrüfsumme, {Param("Datei")})
+        .method("ModulListe", &Session::ModulListe)
+        .method("Verzeichnis", &Session::Verzeichnis, {Param("sKennung")})
+        .method("IKInfo", &Session::IKInfo, {Param("Liste")})
+        .method("KatalogListe", &Session::KatalogListe, {Param("Anfragen")})
+        .method("SchluesselListe", &Session::SchluesselListe, {Param("Kennungen")})
+        .method("Einlesen",
+            &Session::Einlesen,
+            {Param("Test"),
+                Param("Speichern"),
+                Param("Datei"),
+                Param::opt("DateiNr"),
+                Param::opt("DateiName"),
+                Param::opt("Bereich"),
+                Param::opt("Inkrementell"),
+                Param::opt("Auftrag"),
+                Param::opt("ExistPrüfen"),
+                Param::opt("Verfahren"),
+                Param::opt("MandantenIK")})
+        .method("AbholListe", &Session::AbholListe, {Param::opt("Bereich")})
+        .method(
+            "DateiAbholen", &Session::DateiAbholen, {Param("Nummer"), Param::opt("Name"), Param::opt("AuftragsDatei")})
+        .method("FallInfo", &Session::FallInfo, {Param("IKKH"), Param("FallNrKH"), Param::opt("DatumVon")})
+        .method("DokumentAusgabeStarten", &Session::DokumentAusgabeStarten, {Param("sTyp"), Param::opt("vNummern")})
+        .method("DokumentAusgabeStatus", &Session::DokumentAusgabeStatus, {Param("iAuftragsID")})
+        .method("DokumentAusgabeAuslesen", &Session::DokumentAusgabeAuslesen, {Param("iAuftragsID")})
+        .method("DokumentAusgabeAbbrechen", &Session::DokumentAusgabeAbbrechen, {Param("iAuftragsID")})
+        .method("DokumentAusgabeInfo", &Session::DokumentAusgabeInfo, {Param("iAuftragsID")})
+        .method("DokumentAusgabeAktiveAuftragsID", &Session::DokumentAusgabeAktiveAuftragsID)
+        .method("BeginTrans", &Session::BeginTrans)
+        .method("CommitTrans", &Session::CommitTrans)
+        .method("RollbackTrans", &Session::RollbackTrans)
+        .method("ServerBeenden", &Session::ServerBeenden)
+        .method("ServerRestarten", &Session::ServerRestarten)
+        .method("ServerWindowsRestarten", &Session::ServerWindowsRestarten);
+}
+
+bool Session::invokeOther(const QString& member, InvokeKind kind, Args& args)
+{
+    if (kind == InvokeKind::PropertyLet || kind == InvokeKind::PropertySet)
+        return false;
+    const QString key = memberKey(member);
+    const QStringList& rechte = rechteNamen();
+    for (int i = 0; i < rechte.size(); ++i)
+        if (memberKey(rechte[i]) == key) {
+            args.result = recht(i);
+            return true;
+        }
+    // db + structure table name, with the key as the one argument.
+    if (key.startsWith(QLatin1String("db"))) {
+        const auto& tabellen = Schema::instance().strukturTabellen();
+        for (size_t i = 0; i < tabellen.size(); ++i)
+            if (tabellen[i] && memberKey(QStringLiteral("db") + tabellen[i]->name) == key) {
+                args.result
+                    = strukturTabelle(int(i), args.positional.empty() ? Variant::missing() : args.positional[0]);
+                return true;
+            }
+    }
+    if (key == memberKey(QStringLiteral("MandantenDatenÄndern"))) {
+        MandantenDatenÄndern(args.positional);
+        args.result = Variant();
+        return true;
+    }
+    return false;
+}
+
+SitzungsDaten& Session::angemeldet()
+{
+    if (!m_daten->angemeldet || !Server::instanz().sitzung(m_daten->token))
+        fehler(-90000, QStringLiteral("Die Session ist nicht angemeldet."));
+    return *m_daten;
+}
+
+bool Session::SessionAnmelden(
+    const Variant& benutzer, const Variant& kennwort, const Variant& dialog, Variant& clientInfo)
+{
+    Server& server = Server::instanz();
+    Datenbank& db = server.db();
+    m_daten->angemeldet = false;
+    m_daten->abgelaufenerBenutzer = 0;
+    const QString kennung = text(benutzer).trimmed();
+    const auto zeile = kennung.isEmpty() ? std::nullopt : benutzerSuchen(db, kennung);
+    // One answer for an unknown user and a wrong password, so the answer tells nobody which
+    // user names exist.
+    if (!zeile || zeile->gesperrt || !kennwortPrüfen(text(kennwort), zeile->hash))
+        fehler(-90002, QString::fromUtf8(AbgewiesenText));
+    if (zeile->gültigBis.isValid() && zeile->gültigBis < QDateTime::currentDateTime()) {
+        m_daten->abgelaufenerBenutzer = zeile->nummer;
+        fehler(-90007, QString::fromUtf8(AbgelaufenText));
+    }
+
+    QSqlQuery q
+        = db.ausführen(QStringLiteral("SELECT \"Kennung\", \"Name\", \"Vorname\", \"AnzeigeTyp\", \"Drucker\", "
+                                      "\"BerechtigungMandant\", \"Rechte\", \"BerechtigungAlleVorsysteme\", "
+                                      "\"BerechtigteVorsysteme\", \"StartModul\", \"InfoListenAnzeigen\", "
+                                      "\"DefaultGesetzesvorlage\", \"LetzterLogin\", \"MenüKalvori\", "
+                                      "\"MenüAnzeige\", \"BenutzerKTSStoppen\" FROM \"Benutzer\" WHERE \"Nummer\" = ?"),
+            {qlonglong(zeile->nummer)});
+    q.next();
+    auto wahr = [&](int i) {
+        const Variant v = db.lesen(q.value(i), Spaltentyp::Boolean);
+        return v.isBoolean() && v.asBoolean();
+    };
+    SitzungsDaten& s = *m_daten;
+    s.benutzerNummer = zeile->nummer;
+    s.kennung = q.value(0).toString();
+    s.name = (q.value(2).toString() + QLatin1Char(' ') + q.value(1).toString()).trimmed();
+    s.anzeigeTyp = qint32(q.value(3).toLongLong());
+    s.drucker = q.value(4).toString();
+    s.berechtigungMandant = q.value(5).toString();
+    s.rechte.clear();
+    for (QString r : q.value(6).toString().split(QRegularExpression(QStringLiteral("[;,\\s]+")), Qt::SkipEmptyParts)) {
+        if (!r.startsWith(QLatin1String("Berechtigung"), Qt::CaseInsensitive))
+            r.prepend(QStringLiteral("Berechtigung"));
+        s.rechte.insert(Schema::schlüssel(r));
+    }
+    s.alleVorsysteme = wahr(7);
+    s.vorsysteme = q.value(8).toString().split(QRegularExpression(QStringLiteral("[;,\\s]+")), Qt::SkipEmptyParts);
+    s.startModul = q.value(9).toString();
+    s.infoListen = wahr(10);
+    s.defaultGesetzesvorlage = q.value(11).toString();
+    const Variant letzter = db.lesen(q.value(12), Spaltentyp::Date);
+    s.menüKalvori = wahr(13);
+    s.menüAnzeige = wahr(14);
+    s.ktsStoppen = wahr(15);
+    s.dialogText = fehlt(dialog) ? QStringLiteral("Kein Dialog") : text(dialog);
+    if (clientInfo.isArray() && clientInfo.asArray().dimensions() == 1) {
+        const SafeArray& info = clientInfo.asArray();
+        if (info.upperBound() >= 1)
+            s.rechnerInfo = text(info.at(1)).left(200);
+        if (info.upperBound() >= 2)
+            s.programmInfo = text(info.at(2)).left(500);
+    }
+    s.anmeldezeit = QDateTime::currentDateTime();
+    s.aufrufer = Server::aktuellerAufrufer();
+    s.angemeldet = true;
+
+    db.ausführen(QStringLiteral("UPDATE \"Benutzer\" SET \"LetzterLogin\" = ? WHERE \"Nummer\" = ?"),
+        {SqlBauer::bindeWert(s.anmeldezeit, Spaltentyp::Date, db.dialekt()), qlonglong(s.benutzerNummer)});
+    db.ausführen(
+        QStringLiteral("INSERT INTO \"Protokoll\" (\"Nummer\", \"Typ\", \"Code\", \"ObjektTyp\", \"ObjektNummer\", "
+                       "\"Benutzer\", \"Meldung\", \"Zeitpunkt\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {qlonglong(db.neueNummer(QStringLiteral("Protokoll"))),
+            QStringLiteral("AN"),
+            0,
+            3,
+            qlonglong(s.benutzerNummer),
+            s.kennung,
+            QStringLiteral("Anmeldung von ") + (s.rechnerInfo.isEmpty() ? s.aufrufer.rechner : s.rechnerInfo),
+            SqlBauer::bindeWert(s.anmeldezeit, Spaltentyp::Date, db.dialekt())});
+    if (letzter.isDate())
+        clientInfo = letzter;
+    return true;
+}
+
+void Session::SessionAbmelden()
+{
+    m_daten->angemeldet = false;
+    m_daten->abgelaufenerBenutzer = 0;
+}
+
+bool Session::SessionAktuell()
+{
+    return m_daten->angemeldet && Server::instanz().sitzung(m_daten->token) != nullptr;
+}
+
+bool Session::BerechtigungPrüfen(const Variant& mandant, const Variant& funktion)
+{
+    if (!SessionAktuell())
+        return false;
+    if (fehlt(mandant) && fehlt(funktion))
+        return true;
+    // nMandant: a client number (0 for any); nFunktion: a right by its number in slot order
+    // (1 BerechtigungBenutzerAnzeigen … 18 BerechtigungProtokollÄndern; 0 for none).
+    const qint32 nr = fehlt(mandant) ? 0 : toLong(mandant);
+    const qint32 fn = fehlt(funktion) ? 0 : toLong(funktion);
+    if (nr != 0) {
+        const QString m = m_daten->berechtigungMandant;
+        const bool alle = m.contains(QLatin1String(">ALL"), Qt::CaseInsensitive);
+        const QRegularExpression genau(QStringLiteral(">") + QString::number(nr) + QStringLiteral("(?!\\d)"));
+        if (!alle && !genau.match(m).hasMatch())
+            return false;
+    }
+    if (fn > 0)
+        return fn <= rechteNamen().size() && m_daten->hatRecht(rechteNamen()[fn - 1]);
+    return true;
+}
+
+Variant Session::CreateObject(const Variant& klasse, const Variant&, Variant& isCorba)
+{
+    SitzungsDaten& s = angemeldet();
+    QString name = text(klasse).trimmed();
+    if (name.startsWith(QLatin1String("kalVORITesServer."), Qt::CaseInsensitive))
+        name = name.mid(int(qstrlen("kalVORITesServer.")));
+    const Klasse* k = Schema::instance().klasse(name);
+    const ObjectRef objekt = k ? serverObjektErzeugen(k->name) : nullptr;
+    if (!objekt)
+        fehler(-90101,
+            QStringLiteral("Die Klasse ") + name + QStringLiteral(" ist auf dem Tessaro Server nicht bekannt."));
+    if (!s.hatRecht(k->rechtLesen))
+        fehler(-90101, QStringLiteral("Keine Berechtigung für die Klasse ") + k->name + QLatin1Char('.'));
+    std::static_pointer_cast<TabellenObjekt>(objekt)->binden(m_daten);
+    if (!isCorba.isMissing())
+        isCorba = Variant(false);
+    return Variant(objekt);
+}
+
+Variant Session::SessionId()
+{
+    return m_daten->angemeldet ? Variant(m_daten->token) : Variant(QString());
+}
+
+Variant Session::SessionNummer()
+{
+    return m_daten->angemeldet ? Variant(m_daten->nummer) : Variant(qint16(0));
+}
+
+void Session::SessionPasswordÄndern(const Variant& alt, const Variant& neu)
+{
+    Server& server = Server::instanz();
+    Datenbank& db = server.db();
+    // Logged in, or refused a moment ago with a password that was right but expired.
+    const qint32 nr = m_daten->angemeldet ? m_daten->benutzerNummer : m_daten->abgelaufenerBenutzer;
+    if (nr == 0)
+        fehler(-90000, QStringLiteral("Die Session ist nicht angemeldet."));
+    QSqlQuery q = db.ausführen(
+        QStringLiteral(
+            "SELECT \"KennwortHash\", \"KennwortSalz\", \"KennwortRunden\" FROM \"Benutzer\" WHERE \"Nummer\" = ?"),
+        {qlonglong(nr)});
+    if (!q.next()
+        || !kennwortPrüfen(text(alt), {q.value(0).toString(), q.value(1).toString(), int(q.value(2).toLongLong())}))
+        fehler(-90002, QString::fromUtf8(AbgewiesenText));
+    const QString neues = text(neu);
+    if (neues.size() < 8)
+        fehler(-90000, QStringLiteral("Das neue Kennwort muss mindestens 8 Zeichen lang sein."));
+    if (neues == text(alt))
+        fehler(-90000, QStringLiteral("Das neue Kennwort muss sich vom alten unterscheiden."));
+    const KennwortHash h = kennwortHashen(neues, server.optionen().kennwortRunden);
+    db.ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"KennwortHash\" = ?, \"KennwortSalz\" = ?, \"KennwortRunden\" = ?, "
+                       "\"KennwortGültigBis\" = NULL WHERE \"Nummer\" = ?"),
+        {h.hash, h.salz, h.runden, qlonglong(nr)});
+    m_daten->abgelaufenerBenutzer = 0;
+}
+
+Variant Session::BenutzerKennung()
+{
+    return m_daten->angemeldet ? m_daten->kennung : QString();
+}
+Variant Session::BenutzerNummer()
+{
+    return m_daten->angemeldet ? int(m_daten->benutzerNummer) : 0;
+}
+Variant Session::BenutzerName()
+{
+    return m_daten->angemeldet ? m_daten->name : QString();
+}
+Variant Session::BenutzerDrucker()
+{
+    return angemeldet().drucker;
+}
+Variant Session::BerechtigungAlleVorsysteme()
+{
+    return angemeldet().alleVorsysteme;
+}
+
+Variant Session::BerechtigteVorsysteme()
+{
+    const SitzungsDaten& s = angemeldet();
+    SafeArray a = intern::liste(qint32(s.vorsysteme.size()));
+    for (qsizetype i = 0; i < s.vorsysteme.size(); ++i)
+        a(qint32(i + 1)) = Variant(int(s.vorsysteme[i].toInt()));
+    return a;
+}
+
+Variant Session::BerechtigungMandant()
+{
+    return m_daten->angemeldet ? m_daten->berechtigungMandant : QString();
+}
+Variant Session::DefaultGesetzesvorlage()
+{
+    return m_daten->angemeldet ? m_daten->defaultGesetzesvorlage : QString();
+}
+Variant Session::SperrKennzeichen()
+{
+    return !m_daten->angemeldet;
+}
+Variant Session::DialogText()
+{
+    return m_daten->dialogText;
+}
+void Session::DialogTextSetzen(const Variant& wert)
+{
+    angemeldet().dialogText = text(wert).left(2000);
+}
+Variant Session::AnzeigeTyp()
+{
+    return int(angemeldet().anzeigeTyp);
+}
+Variant Session::StartModul()
+{
+    return angemeldet().startModul;
+}
+Variant Session::InfoListenAnzeigen()
+{
+    return angemeldet().infoListen;
+}
+Variant Session::MenüKalvori()
+{
+    return angemeldet().menüKalvori;
+}
+Variant Session::MenüAnzeige()
+{
+    return angemeldet().menüAnzeige;
+}
+/// The process band is shown to users who may see the schedule.
+Variant Session::ProzessAnzeige()
+{
+    return angemeldet().hatRecht(QStringLiteral("BerechtigungTerminAnzeigen"));
+}
+Variant Session::ÜberMeldungenInformieren()
+{
+    return angemeldet().meldungenInformieren;
+}
+void Session::ÜberMeldungenInformierenSetzen(const Variant& wert)
+{
+    angemeldet().meldungenInformieren = toBoolean(wert);
+}
+
+Variant Session::recht(int index)
+{
+    return m_daten->angemeldet && m_daten->hatRecht(rechteNamen()[index]);
+}
+
+void Session::BeginTrans()
+{
+    angemeldet();
+    Server::instanz().db().beginTrans();
+}
+
+void Session::CommitTrans()
+{
+    angemeldet();
+    Server::instanz().db().commitTrans();
+}
+
+void Session::RollbackTrans()
+{
+    angemeldet();
+    Server::instanz().db().rollbackTrans();
+}
+
+void Session::steuern(const QString& was)
+{
+    if (!angemeldet().hatRecht(QStringLiteral("BerechtigungServiceÄndern")))
+        fehler(-90000, QStringLiteral("Keine Berechtigung, den Tessaro Server zu steuern."));
+    if (Server::instanz().optionen().steuerung)
+        Server::instanz().optionen().steuerung(was);
+}
+
+void Session::ServerBeenden()
+{
+    steuern(QStringLiteral("Beenden"));
+}
+void Session::ServerRestarten()
+{
+    steuern(QStringLiteral("Restarten"));
+}
+void Session::ServerWindowsRestarten()
+{
+    steuern(QStringLiteral("WindowsRestarten"));
+}
+
+} // namespace platform::server

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/automation/declared_object.h"
+#include "platform/server/server.h"
+#include "platform/server/server_export.h"
+
+#include <memory>
+
+namespace platform::server
+{
+
+/// The server session "kalVORITesServer.Session": login, the user's data and rights, settings,
+/// structure tables, modules, folders, the cached lists, file intake and fetch, document output,
+/// transactions and server control.
+///
+/// Errors: -90002 "Die Benutzerkennung oder das Kennwort ist nicht zulässig!", -90007 "Die
+/// Gültigkeit des Kennworts ist abgelaufen!", -90101 from CreateObject for a class that is
+/// unknown or that the user may not use, -90000 for everything else (not logged in, bad input).
+class TESSARO_SERVER_EXPORT Session : public platform::automation::DeclaredObject<Session>
+{
+public:
+    using Variant = platform::automation::Variant;
+
+    Session();
+    ~Session() override;
+    QString typeName() const override { return QStringLiteral("Session"); }
+    static void declareMembers(platform::automation::Members<Session>& m);
+
+    // Login and the session itself.
+    bool SessionAnmelden(const Variant& benutzer, const Variant& kennwort, const Variant& dialog, Variant& clientInfo);
+    void SessionAbmelden();
+    bool SessionAktuell();
+    bool BerechtigungPrüfen(const Variant& mandant, const Variant& funktion);
+    Variant CreateObject(const Variant& klasse, const Variant& shared, Variant& isCorba);
+    Variant SessionId();
+    Variant SessionNummer();
+    void SessionPasswordÄndern(const Variant& alt, const Variant& neu);
+
+    // The user.
+    Variant BenutzerKennung();
+    Variant BenutzerNummer();
+    Variant BenutzerName();
+    Variant BenutzerDrucker();
+    Variant BerechtigungAlleVorsysteme();
+    Variant BerechtigteVorsysteme();
+    Variant BerechtigungMandant();
+    Variant DefaultGesetzesvorlage();
+    Variant SperrKennzeichen();
+    Variant DialogText();
+    void DialogTextSetzen(const Variant& text);
+    Variant AnzeigeTyp();
+    Variant StartModul();
+    Variant InfoListenAnzeigen();
+    Variant MenüKalvori();
+    Variant MenüAnzeige();
+    Variant ProzessAnzeige();
+    Variant AnzeigeAMD();
+    Variant ÜberMeldungenInformieren();
+    void ÜberMeldungenInformierenSetzen(const Variant& wert);
+    /// One of the 18 rights, by its index in slot order.
+    Variant recht(int index);
+
+    // The installation. NutzerBereich, NutzArt and ProduktArt are the server's settings
+    // INSTALLATION_NUTZERBEREICH, INSTALLATION_NUTZART and INSTALLATION_PRODUKTART; the login
+    // copies them into the client configuration.
+    Variant Version();
+    Variant VersionDatum();
+    Variant EinrichtungsTyp();
+    Variant NutzerBereich();
+    Variant NutzArt();
+    Variant ProduktArt();
+    Variant PatchLevelErmitteln();
+    Variant GetDBMS();
+
+    // Settings.
+    Variant EinstellungLesen(const Variant& kennung, const Variant& referenz1, const Variant& referenz2);
+    Variant Einstellungen(const Variant& kennung);
+    Variant EinstellungsReferenzen1(const Variant& kennung);
+    Variant EinstellungsReferenzen2(const Variant& kennung);
+    Variant BenutzerEinstellungLesen(const Variant& programm);
+    void BenutzerEinstellungSchreiben(const Variant& programm, const Variant& wert);
+
+    // Structure tables.
+    Variant strukturTabelle(int index, const Variant& schlüssel);
+    void StrukturTabellenErneutLaden(const Variant& tabelle);
+    Variant TabellenFelder(const Variant& tabelle);
+
+    // Log, status, diagnostics.
+    Variant ProtokollSchreiben(const Variant& typ,
+        const Variant& code,
+        const Variant& objektTyp,
+        const Variant& objektNummer,
+        const Variant& benutzer,
+        const Variant& meldung,
+        const Variant& zeitpunkt);
+    Variant SessionsAktiv();
+    Variant DBHinweise();
+    Variant DBDebug(const Variant& modus);
+    Variant PrinterListeServer();
+
+    // Modules and folders.
+    Variant ModuleTime(const Variant& datei);
+    Variant ModuleData(const Variant& datei);
+    Variant ModulPrüfsumme(const Variant& datei);
+    Variant ModulListe();
+    Variant Verzeichnis(const Variant& kennung);
+
+    // Cached lists.
+    Variant IKInfo(const Variant& liste);
+    Variant KatalogListe(const Variant& anfragen);
+    Variant SchluesselListe(const Variant& kennungen);
+
+    // Files.
+    Variant Einlesen(const Variant& test,
+        const Variant& speichern,
+        Variant& datei,
+        Variant& dateiNr,
+        Variant& dateiName,
+        Variant& bereich,
+        const Variant& inkrementell,
+        const Variant& auftrag,
+        const Variant& existPrüfen,
+        const Variant& verfahren,
+        const Variant& mandantenIK);
+    Variant AbholListe(const Variant& bereich);
+    Variant DateiAbholen(const Variant& nummer, Variant& name, Variant& auftragsDatei);
+    Variant FallInfo(const Variant& ikKH, const Variant& fallNrKH, const Variant& datumVon);
+    void MandantenDatenÄndern(const std::vector<Variant>& werte);
+
+    // Document output.
+    Variant DokumentAusgabeStarten(const Variant& typ, const Variant& nummern);
+    Variant DokumentAusgabeStatus(const Variant& id);
+    Variant DokumentAusgabeAuslesen(const Variant& id);
+    Variant DokumentAusgabeAbbrechen(const Variant& id);
+    Variant DokumentAusgabeInfo(const Variant& id);
+    Variant DokumentAusgabeAktiveAuftragsID();
+
+    // Transactions and server control.
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    void ServerBeenden();
+    void ServerRestarten();
+    void ServerWindowsRestarten();
+
+    /// The session's state, for the server's status and for tests.
+    const std::shared_ptr<SitzungsDaten>& daten() const { return m_daten; }
+
+protected:
+    bool invokeOther(
+        const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args) override;
+
+private:
+    SitzungsDaten& angemeldet();
+    Variant einstellungsWert(const QString& kennung, const QString& vorgabe);
+    void steuern(const QString& was);
+    std::shared_ptr<SitzungsDaten> m_daten;
+};
+
+/// The 18 rights in slot order ("BerechtigungBenutzerAnzeigen" … "BerechtigungProtokollÄndern").
+TESSARO_SERVER_EXPORT const QStringList& rechteNamen();
+
+/// Creates a server object of a declared class (without binding it); null for unknown names.
+TESSARO_SERVER_EXPORT platform::automation::ObjectRef serverObjektErzeugen(const QString& klasse);
+
+} // namespace platform::server

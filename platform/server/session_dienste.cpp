@@ -1,0 +1,423 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Session members for modules, folders, the cached lists, file intake and fetch, and document
+// output. Where the answer is the server's own business (what the intake checks, what a document
+// job produces) the stand-in gives the simplest consistent answer, said at each member.
+#include "platform/automation/automation_error.h"
+#include "platform/automation/byte_text.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/server/schema.h"
+#include "platform/server/session.h"
+#include "platform/server/session_intern.h"
+#include "platform/server/verzeichnis.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <map>
+
+namespace platform::server
+{
+
+using namespace platform::automation;
+using intern::fehlt;
+using intern::text;
+
+namespace
+{
+
+[[noreturn]] void fehler(const QString& text)
+{
+    throw AutomationError(-90000, text, QStringLiteral("kalVORITesServer.Session"));
+}
+
+void rechtPrüfen(const SitzungsDaten& s, const char* recht)
+{
+    if (!s.hatRecht(QString::fromUtf8(recht)))
+        fehler(QStringLiteral("Keine Berechtigung (") + QString::fromUtf8(recht) + QStringLiteral(")."));
+}
+
+/// Entries of a list from element 1 (element 0 is a placeholder); a single value counts as one.
+std::vector<Variant> einträge(const Variant& liste)
+{
+    std::vector<Variant> e;
+    if (!liste.isArray()) {
+        if (!fehlt(liste))
+            e.push_back(liste);
+        return e;
+    }
+    const SafeArray& a = liste.asArray();
+    if (a.dimensions() != 1)
+        fehler(QStringLiteral("Die Liste muss ein eindimensionales Array sein."));
+    for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i)
+        e.push_back(a.at(i));
+    return e;
+}
+
+Variant alsListe(const std::vector<Variant>& werte)
+{
+    SafeArray a = intern::liste(qint32(werte.size()));
+    for (size_t i = 0; i < werte.size(); ++i)
+        a(qint32(i + 1)) = werte[i];
+    return a;
+}
+
+struct DokumentAuftrag
+{
+    QString typ;
+    Variant nummern;
+    QString status;
+    bool abgebrochen = false;
+};
+
+std::map<qint32, DokumentAuftrag>& dokumentAufträge()
+{
+    static std::map<qint32, DokumentAuftrag> aufträge;
+    return aufträge;
+}
+
+qint32& letzterDokumentAuftrag()
+{
+    static qint32 letzter = 0;
+    return letzter;
+}
+
+} // namespace
+
+Variant Session::ModuleTime(const Variant& datei)
+{
+    angemeldet();
+    Datenbank& db = Server::instanz().db();
+    QSqlQuery q = db.ausführen(
+        QStringLiteral("SELECT \"ModulDatum\" FROM \"Modul\" WHERE tessaro_fold(\"ProgrammName\") = tessaro_fold(?)"),
+        {text(datei)});
+    // An unknown module has the zero date, so the client never fetches it.
+    if (!q.next())
+        return Variant::date(0);
+    const Variant d = db.lesen(q.value(0), Spaltentyp::Date);
+    return d.isDate() ? d : Variant::date(0);
+}
+
+Variant Session::ModuleData(const Variant& datei)
+{
+    angemeldet();
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Daten\" FROM \"Modul\" WHERE tessaro_fold(\"ProgrammName\") = tessaro_fold(?)"),
+        {text(datei)});
+    if (!q.next())
+        fehler(QStringLiteral("Das Modul ") + text(datei)
+            + QStringLiteral(" ist auf dem Tessaro Server nicht vorhanden."));
+    return bytesToText(q.value(0).toByteArray());
+}
+
+Variant Session::ModulPrüfsumme(const Variant& datei)
+{
+    angemeldet();
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Prüfsumme\" FROM \"Modul\" WHERE tessaro_fold(\"ProgrammName\") = tessaro_fold(?)"),
+        {text(datei)});
+    if (!q.next())
+        fehler(QStringLiteral("Das Modul ") + text(datei)
+            + QStringLiteral(" ist auf dem Tessaro Server nicht vorhanden."));
+    return q.value(0).toString();
+}
+
+Variant Session::ModulListe()
+{
+    angemeldet();
+    QSqlQuery q = Server::instanz().db().ausführen(QStringLiteral(
+        "SELECT \"ProgrammName\", \"Art\", \"Bezeichnung\", \"Anzeigen\", \"ModulVersion\" FROM \"Modul\" "
+        "ORDER BY \"ProgrammName\""));
+    std::vector<Variant> zeilen;
+    while (q.next())
+        zeilen.push_back(SafeArray::of({Variant::null(),
+            Variant(q.value(0).toString()),
+            Variant(q.value(1).toString()),
+            Variant(q.value(2).toString()),
+            Variant(q.value(3).toString()),
+            Variant(q.value(4).toString())}));
+    return alsListe(zeilen);
+}
+
+Variant Session::Verzeichnis(const Variant& kennung)
+{
+    angemeldet();
+    const QString name = text(kennung).trimmed().toUpper();
+    static const QRegularExpression erlaubt(QStringLiteral("^[A-Z0-9_]{1,40}$"));
+    const QString pfad = Server::instanz().optionen().datenOrdner + QStringLiteral("/Verzeichnisse/") + name;
+    if (!erlaubt.match(name).hasMatch() || !QDir(pfad).exists())
+        fehler(QStringLiteral("Das Verzeichnis ") + text(kennung)
+            + QStringLiteral(" ist auf dem Tessaro Server nicht eingerichtet."));
+    return Variant(ObjectRef(std::make_shared<platform::server::Verzeichnis>(name, pfad)));
+}
+
+Variant Session::IKInfo(const Variant& liste)
+{
+    angemeldet();
+    Datenbank& db = Server::instanz().db();
+    // Per institution code: (Null, IK, name, kind "KH"/"KK"/"LE", number, town); Empty when unknown.
+    std::vector<Variant> antwort;
+    for (const Variant& ik : einträge(liste)) {
+        Variant info;
+        for (const auto& [tabelle, art] : {std::pair {"Krankenhaus", "KH"},
+                 std::pair {"Krankenkasse", "KK"},
+                 std::pair {"Leistungserbringer", "LE"}}) {
+            QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\", \"IK\", \"Name\", \"Ort\" FROM \"")
+                    + QString::fromUtf8(tabelle) + QStringLiteral("\" WHERE \"IK\" = ? ORDER BY \"Nummer\" LIMIT 1"),
+                {text(ik).trimmed()});
+            if (q.next()) {
+                info = SafeArray::of({Variant::null(),
+                    Variant(q.value(1).toString()),
+                    Variant(q.value(2).toString()),
+                    Variant(QString::fromUtf8(art)),
+                    Variant(int(q.value(0).toLongLong())),
+                    Variant(q.value(3).toString())});
+                break;
+            }
+        }
+        antwort.push_back(info);
+    }
+    return alsListe(antwort);
+}
+
+Variant Session::KatalogListe(const Variant& anfragen)
+{
+    angemeldet();
+    Datenbank& db = Server::instanz().db();
+    // Per request (catalogue, key pattern with "*" for any characters): the rows
+    // (catalogue, key, text, Daten1, Daten2, Daten3).
+    std::vector<Variant> zeilen;
+    for (const Variant& anfrage : einträge(anfragen)) {
+        if (!anfrage.isArray() || anfrage.asArray().size() < 2)
+            fehler(QStringLiteral("Eine Katalog-Anfrage besteht aus Katalog und Schlüssel."));
+        const SafeArray& a = anfrage.asArray();
+        const QString katalog = text(a.at(a.lowerBound()));
+        QString muster = text(a.at(a.lowerBound() + 1));
+        muster.replace(QLatin1Char('%'), QLatin1String("")).replace(QLatin1Char('_'), QLatin1String(""));
+        muster.replace(QLatin1Char('*'), QLatin1Char('%'));
+        if (muster.isEmpty())
+            muster = QStringLiteral("%");
+        QSqlQuery q
+            = db.ausführen(QStringLiteral("SELECT \"Katalog\", \"Schlüssel\", \"Text\", \"Daten1\", \"Daten2\", "
+                                          "\"Daten3\" FROM \"KatalogEintrag\" WHERE tessaro_fold(\"Katalog\") = "
+                                          "tessaro_fold(?) AND tessaro_fold(\"Schlüssel\") LIKE tessaro_fold(?) "
+                                          "ORDER BY \"Schlüssel\""),
+                {katalog, muster});
+        while (q.next()) {
+            SafeArray z(0, 5);
+            for (int i = 0; i < 6; ++i)
+                z(i) = Variant(q.value(i).toString());
+            zeilen.push_back(z);
+        }
+    }
+    return alsListe(zeilen);
+}
+
+Variant Session::SchluesselListe(const Variant& kennungen)
+{
+    angemeldet();
+    Datenbank& db = Server::instanz().db();
+    // Per known identifier: (identifier, rows, key position, key length, description), the
+    // shape the key-directory objects are initialised from; unknown identifiers are left out.
+    std::vector<Variant> antwort;
+    for (const Variant& kennung : einträge(kennungen)) {
+        QSqlQuery q = db.ausführen(
+            QStringLiteral("SELECT \"Kennung\", \"Werte\", \"SchlüsselPosition\", \"SchlüsselLänge\", "
+                           "\"Bezeichnung\" FROM \"SchluesselVerzeichnis\" WHERE tessaro_fold(\"Kennung\") "
+                           "= tessaro_fold(?)"),
+            {text(kennung)});
+        if (!q.next())
+            continue;
+        Variant werte = db.lesen(q.value(1), Spaltentyp::Array);
+        if (werte.isNull())
+            werte = intern::liste(0);
+        antwort.push_back(SafeArray::of({Variant(q.value(0).toString()),
+            werte,
+            Variant(int(q.value(2).toLongLong())),
+            Variant(int(q.value(3).toLongLong())),
+            Variant(q.value(4).toString())}));
+    }
+    return alsListe(antwort);
+}
+
+Variant Session::Einlesen(const Variant& test,
+    const Variant& speichern,
+    Variant& datei,
+    Variant& dateiNr,
+    Variant& dateiName,
+    Variant& bereich,
+    const Variant&,
+    const Variant&,
+    const Variant&,
+    const Variant& verfahren,
+    const Variant& mandantenIK)
+{
+    const SitzungsDaten& s = angemeldet();
+    // The stand-in checks only that the file has content: no message parsing. The answer has the
+    // shape the clients read: element 0 holds (Null, "more messages follow" = False), then one
+    // error row (Null, Null, segment, repetition, field, text) per error.
+    const QString inhalt = text(datei);
+    SafeArray kopf(0, 1);
+    kopf(0) = Variant::null();
+    kopf(1) = Variant(false);
+    if (inhalt.trimmed().isEmpty()) {
+        SafeArray antwort(0, 1);
+        antwort(0) = Variant(kopf);
+        antwort(1) = Variant(SafeArray::of({Variant::null(),
+            Variant::null(),
+            Variant(QString()),
+            Variant(0),
+            Variant(0),
+            Variant(QStringLiteral("Die Datei enthält keine Nachricht."))}));
+        return antwort;
+    }
+    const bool nurTest = !fehlt(test) && toBoolean(test);
+    if (!nurTest && !fehlt(speichern) && toBoolean(speichern)) {
+        rechtPrüfen(s, "BerechtigungNachrichtÄndern");
+        Datenbank& db = Server::instanz().db();
+        const qint32 nr = db.neueNummer(QStringLiteral("DateiKommunikationsPartner"));
+        bool ok = true;
+        const QByteArray bytes = textToBytes(inhalt, &ok);
+        db.ausführen(
+            QStringLiteral("INSERT INTO \"DateiKommunikationsPartner\" (\"Nummer\", \"Name\", \"EigentümerIK\", "
+                           "\"Richtung\", \"Status\", \"Bereich\", \"Bereitstellung\", \"Abgeholt\", \"Inhalt\") "
+                           "VALUES (?, ?, ?, 'E', 'E', ?, ?, ?, ?)"),
+            {qlonglong(nr),
+                text(dateiName).isEmpty() ? text(verfahren) : text(dateiName),
+                text(mandantenIK),
+                text(bereich),
+                SqlBauer::bindeWert(QDateTime::currentDateTime(), Spaltentyp::Date, db.dialekt()),
+                SqlBauer::bindeWert(false, Spaltentyp::Boolean, db.dialekt()),
+                ok ? bytes : inhalt.toUtf8()});
+        dateiNr = Variant(int(nr));
+    }
+    // The whole content was read as one message.
+    datei = Variant(QString());
+    SafeArray antwort(0, 0);
+    antwort(0) = Variant(kopf);
+    return antwort;
+}
+
+Variant Session::AbholListe(const Variant& bereich)
+{
+    const SitzungsDaten& s = angemeldet();
+    rechtPrüfen(s, "BerechtigungNachrichtAnzeigen");
+    Datenbank& db = Server::instanz().db();
+    QSqlQuery q
+        = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"DateiKommunikationsPartner\" WHERE \"Richtung\" = 'S' "
+                                      "AND tessaro_fold(COALESCE(\"Bereich\", '')) = tessaro_fold(?) AND "
+                                      "(\"Abgeholt\" IS NULL OR \"Abgeholt\" = ?) ORDER BY \"Nummer\""),
+            {text(bereich), SqlBauer::bindeWert(false, Spaltentyp::Boolean, db.dialekt())});
+    std::vector<Variant> nummern;
+    while (q.next())
+        nummern.push_back(Variant(int(q.value(0).toLongLong())));
+    return alsListe(nummern);
+}
+
+Variant Session::DateiAbholen(const Variant& nummer, Variant& name, Variant& auftragsDatei)
+{
+    const SitzungsDaten& s = angemeldet();
+    rechtPrüfen(s, "BerechtigungNachrichtAnzeigen");
+    Datenbank& db = Server::instanz().db();
+    const qint32 nr = toLong(coerce(Variant(text(nummer).trimmed()), VarType::Long));
+    QSqlQuery q
+        = db.ausführen(QStringLiteral("SELECT \"Inhalt\", \"AuftragsDatei\" FROM \"DateiKommunikationsPartner\" "
+                                      "WHERE \"Nummer\" = ? AND \"Richtung\" = 'S'"),
+            {qlonglong(nr)});
+    if (!q.next())
+        fehler(QStringLiteral("Die Datei ") + QString::number(nr) + QStringLiteral(" ist nicht zum Abholen bereit."));
+    const QString inhalt = bytesToText(q.value(0).toByteArray());
+    if (!auftragsDatei.isMissing())
+        auftragsDatei = Variant(q.value(1).toString());
+    Q_UNUSED(name);
+    db.ausführen(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Abgeholt\" = ? WHERE \"Nummer\" = ?"),
+        {SqlBauer::bindeWert(true, Spaltentyp::Boolean, db.dialekt()), qlonglong(nr)});
+    return inhalt;
+}
+
+Variant Session::FallInfo(const Variant&, const Variant&, const Variant&)
+{
+    // The stand-in keeps no hospital cases yet: no case is known.
+    angemeldet();
+    return Variant();
+}
+
+void Session::MandantenDatenÄndern(const std::vector<Variant>& werte)
+{
+    const SitzungsDaten& s = angemeldet();
+    rechtPrüfen(s, "BerechtigungKrankenhausÄndern");
+    if (werte.size() < 6)
+        fehler(QStringLiteral("MandantenDatenÄndern erwartet mindestens IK, Name, Straße, PLZ, Ort und Email."));
+    // IK, Name, Straße, PLZ, Ort, Email; the contact fields and the password of the client's own
+    // portal are not kept by the stand-in (a password is never stored in clear).
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral(
+            "UPDATE \"Krankenhaus\" SET \"Name\" = ?, \"Straße\" = ?, \"PLZ\" = ?, \"Ort\" = ?, \"Email\" = ? "
+            "WHERE \"IK\" = ?"),
+        {text(werte[1]), text(werte[2]), text(werte[3]), text(werte[4]), text(werte[5]), text(werte[0]).trimmed()});
+    if (q.numRowsAffected() == 0)
+        fehler(QStringLiteral("Der Mandant mit dem IK ") + text(werte[0]) + QStringLiteral(" ist nicht vorhanden."));
+}
+
+Variant Session::DokumentAusgabeStarten(const Variant& typ, const Variant& nummern)
+{
+    angemeldet();
+    // A job is finished at once; its result is the list handed in ("DateiausgabeSet") or one
+    // text per number.
+    if (text(typ) == QLatin1String("Aktualisieren"))
+        return Variant(0);
+    const qint32 id = ++letzterDokumentAuftrag();
+    dokumentAufträge()[id] = {text(typ), nummern, QStringLiteral("Fertig")};
+    return Variant(int(id));
+}
+
+Variant Session::DokumentAusgabeStatus(const Variant& id)
+{
+    angemeldet();
+    const auto it = dokumentAufträge().find(toLong(id));
+    if (it == dokumentAufträge().end())
+        return QString();
+    return it->second.abgebrochen ? QStringLiteral("Abgebrochen") : it->second.status;
+}
+
+Variant Session::DokumentAusgabeAuslesen(const Variant& id)
+{
+    angemeldet();
+    const auto it = dokumentAufträge().find(toLong(id));
+    if (it == dokumentAufträge().end())
+        return intern::nullListe();
+    if (it->second.typ == QLatin1String("DateiausgabeSet"))
+        return it->second.nummern;
+    std::vector<Variant> texte;
+    for (const Variant& n : einträge(it->second.nummern))
+        texte.push_back(Variant(QStringLiteral("Dokument ") + it->second.typ + QStringLiteral(" Nr. ") + text(n)));
+    return alsListe(texte);
+}
+
+Variant Session::DokumentAusgabeAbbrechen(const Variant& id)
+{
+    angemeldet();
+    const auto it = dokumentAufträge().find(toLong(id));
+    if (it == dokumentAufträge().end())
+        return false;
+    it->second.abgebrochen = true;
+    return true;
+}
+
+Variant Session::DokumentAusgabeInfo(const Variant& id)
+{
+    angemeldet();
+    const auto it = dokumentAufträge().find(toLong(id));
+    if (it == dokumentAufträge().end())
+        return QString();
+    return QStringLiteral("Auftrag ") + QString::number(it->first) + QStringLiteral(" (") + it->second.typ
+        + QStringLiteral("): ") + it->second.status;
+}
+
+Variant Session::DokumentAusgabeAktiveAuftragsID()
+{
+    angemeldet();
+    return Variant(int(letzterDokumentAuftrag()));
+}
+
+} // namespace platform::server

@@ -1,0 +1,367 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Session members for the installation, settings, user settings, structure tables and the log.
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/server/schema.h"
+#include "platform/server/session.h"
+#include "platform/server/session_intern.h"
+
+namespace platform::server
+{
+
+using namespace platform::automation;
+using intern::fehlt;
+using intern::text;
+
+namespace
+{
+
+[[noreturn]] void fehler(const QString& text)
+{
+    throw AutomationError(-90000, text, QStringLiteral("kalVORITesServer.Session"));
+}
+
+/// References as the callers pass them: left out, Empty, 0 and "" all mean "none".
+QString referenz(const Variant& v)
+{
+    if (fehlt(v) || v.isNull())
+        return {};
+    if (v.isNumeric() && toDouble(v) == 0)
+        return {};
+    const QString t = text(v).trimmed();
+    return t == QLatin1String("0") ? QString() : t;
+}
+
+Variant gespeicherterWert(const QVariant& wert, const QVariant& typ)
+{
+    if (wert.isNull())
+        return Variant();
+    const Variant text(wert.toString());
+    const quint16 code = quint16(typ.toInt());
+    if (code == 0 || code == quint16(VarType::String) || !isKnownVarType(code))
+        return text;
+    try {
+        return coerce(text, VarType(code));
+    } catch (const AutomationError&) {
+        return text;
+    }
+}
+
+Variant zeileAusAbfrage(QSqlQuery& q, const Klasse& k, Datenbank& db)
+{
+    std::vector<Spalte> spalten;
+    for (const Spalte& s : k.alleSpalten())
+        if (!s.geschützt)
+            spalten.push_back(s);
+    SafeArray zeile(0, qint32(spalten.size()) - 1);
+    for (int i = 0; i < int(spalten.size()); ++i)
+        zeile(i) = db.lesen(q.value(i), spalten[size_t(i)].typ);
+    if (zeile.at(0).isNull())
+        zeile(0) = Variant(0);
+    return zeile;
+}
+
+QString spaltenListe(const Klasse& k)
+{
+    QStringList namen;
+    for (const Spalte& s : k.alleSpalten())
+        if (!s.geschützt)
+            namen << SqlBauer::name(s.name);
+    return namen.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+Variant Session::einstellungsWert(const QString& kennung, const QString& vorgabe)
+{
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral(
+            "SELECT \"Wert\", \"Typ\" FROM \"Einstellung\" WHERE tessaro_fold(\"Kennung\") = tessaro_fold(?) "
+            "AND COALESCE(\"Referenz1\", '') = '' AND COALESCE(\"Referenz2\", '') = ''"),
+        {kennung});
+    if (!q.next())
+        return vorgabe;
+    return gespeicherterWert(q.value(0), q.value(1));
+}
+
+// The installation's data answer before the login too: the workstation copies them into its
+// client configuration before it logs in.
+Variant Session::Version()
+{
+    return einstellungsWert(QStringLiteral("INSTALLATION_VERSION"), QStringLiteral("<unbekannt>"));
+}
+Variant Session::VersionDatum()
+{
+    return text(einstellungsWert(QStringLiteral("INSTALLATION_VERSIONDATUM"), QStringLiteral("<unbekannt>")));
+}
+Variant Session::EinrichtungsTyp()
+{
+    return einstellungsWert(QStringLiteral("INSTALLATION_EINRICHTUNGSTYP"), QStringLiteral("<unbekannt>"));
+}
+Variant Session::NutzerBereich()
+{
+    return einstellungsWert(QStringLiteral("INSTALLATION_NUTZERBEREICH"), QStringLiteral("KH"));
+}
+Variant Session::NutzArt()
+{
+    return einstellungsWert(QStringLiteral("INSTALLATION_NUTZART"), QStringLiteral("T"));
+}
+Variant Session::ProduktArt()
+{
+    return einstellungsWert(QStringLiteral("INSTALLATION_PRODUKTART"), QStringLiteral("E"));
+}
+
+Variant Session::AnzeigeAMD()
+{
+    angemeldet();
+    const Variant v = einstellungsWert(QStringLiteral("AnzeigeAMD"), {});
+    return !fehlt(v) && toBoolean(v);
+}
+
+Variant Session::PatchLevelErmitteln()
+{
+    angemeldet();
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"PatchLevel\" FROM \"Konfiguration\" ORDER BY \"Nummer\" LIMIT 1"));
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+Variant Session::GetDBMS()
+{
+    angemeldet();
+    return Server::instanz().db().dbms();
+}
+
+Variant Session::EinstellungLesen(const Variant& kennung, const Variant& referenz1, const Variant& referenz2)
+{
+    angemeldet();
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral(
+            "SELECT \"Wert\", \"Typ\" FROM \"Einstellung\" WHERE tessaro_fold(\"Kennung\") = tessaro_fold(?) "
+            "AND tessaro_fold(COALESCE(\"Referenz1\", '')) = tessaro_fold(?) "
+            "AND tessaro_fold(COALESCE(\"Referenz2\", '')) = tessaro_fold(?)"),
+        {text(kennung), referenz(referenz1), referenz(referenz2)});
+    if (!q.next())
+        return Variant();
+    return gespeicherterWert(q.value(0), q.value(1));
+}
+
+Variant Session::Einstellungen(const Variant& kennung)
+{
+    angemeldet();
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Kennung\", \"Referenz1\", \"Referenz2\", \"Wert\", \"Typ\" FROM \"Einstellung\" "
+                       "WHERE tessaro_fold(\"Kennung\") = tessaro_fold(?) ORDER BY \"Nummer\""),
+        {text(kennung)});
+    std::vector<Variant> zeilen;
+    while (q.next())
+        zeilen.push_back(SafeArray::of({Variant(q.value(0).toString()),
+            Variant(q.value(1).toString()),
+            Variant(q.value(2).toString()),
+            gespeicherterWert(q.value(3), q.value(4))}));
+    SafeArray a = intern::liste(qint32(zeilen.size()));
+    for (size_t i = 0; i < zeilen.size(); ++i)
+        a(qint32(i + 1)) = zeilen[i];
+    return a;
+}
+
+static Variant referenzen(const Variant& kennung, const char* spalte)
+{
+    QSqlQuery q = Server::instanz().db().ausführen(QStringLiteral("SELECT DISTINCT \"") + QString::fromUtf8(spalte)
+            + QStringLiteral("\" FROM \"Einstellung\" WHERE tessaro_fold(\"Kennung\") = tessaro_fold(?) ORDER BY 1"),
+        {text(kennung)});
+    QStringList werte;
+    while (q.next())
+        if (!q.value(0).toString().isEmpty())
+            werte << q.value(0).toString();
+    SafeArray a = intern::liste(qint32(werte.size()));
+    for (qsizetype i = 0; i < werte.size(); ++i)
+        a(qint32(i + 1)) = Variant(werte[i]);
+    return a;
+}
+
+Variant Session::EinstellungsReferenzen1(const Variant& kennung)
+{
+    angemeldet();
+    return referenzen(kennung, "Referenz1");
+}
+
+Variant Session::EinstellungsReferenzen2(const Variant& kennung)
+{
+    angemeldet();
+    return referenzen(kennung, "Referenz2");
+}
+
+Variant Session::BenutzerEinstellungLesen(const Variant& programm)
+{
+    const SitzungsDaten& s = angemeldet();
+    Datenbank& db = Server::instanz().db();
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Wert\" FROM \"BenutzerEinstellung\" WHERE \"Benutzer\" = ? AND "
+                                              "tessaro_fold(\"Programm\") = tessaro_fold(?)"),
+        {qlonglong(s.benutzerNummer), text(programm)});
+    if (!q.next())
+        return intern::liste(0);
+    const Variant v = db.lesen(q.value(0), Spaltentyp::Array);
+    return v.isNull() ? Variant(intern::liste(0)) : v;
+}
+
+void Session::BenutzerEinstellungSchreiben(const Variant& programm, const Variant& wert)
+{
+    const SitzungsDaten& s = angemeldet();
+    Datenbank& db = Server::instanz().db();
+    const QVariant gespeichert = db.schreiben(wert, Spaltentyp::Array);
+    QSqlQuery u
+        = db.ausführen(QStringLiteral("UPDATE \"BenutzerEinstellung\" SET \"Wert\" = ? WHERE \"Benutzer\" = ? AND "
+                                      "tessaro_fold(\"Programm\") = tessaro_fold(?)"),
+            {gespeichert, qlonglong(s.benutzerNummer), text(programm)});
+    if (u.numRowsAffected() > 0)
+        return;
+    db.ausführen(
+        QStringLiteral("INSERT INTO \"BenutzerEinstellung\" (\"Nummer\", \"Benutzer\", \"Programm\", \"Wert\") "
+                       "VALUES (?, ?, ?, ?)"),
+        {qlonglong(db.neueNummer(QStringLiteral("BenutzerEinstellung"))),
+            qlonglong(s.benutzerNummer),
+            text(programm),
+            gespeichert});
+}
+
+Variant Session::strukturTabelle(int index, const Variant& schlüssel)
+{
+    angemeldet();
+    const Klasse* k = Schema::instance().strukturTabellen()[size_t(index)];
+    Datenbank& db = Server::instanz().db();
+    const QString auswahl
+        = QStringLiteral("SELECT ") + spaltenListe(*k) + QStringLiteral(" FROM ") + SqlBauer::name(k->tabelle);
+    Variant key = schlüssel;
+    // A key beginning with "-" asks for the row of what follows, bypassing the clients' caches.
+    if (key.isString() && key.asString().startsWith(QLatin1Char('-')))
+        key = Variant(key.asString().mid(1));
+    if (key.isString() && key.asString() == QLatin1String("*ALL*")) {
+        QSqlQuery q = db.ausführen(auswahl + QStringLiteral(" ORDER BY \"Nummer\""));
+        std::vector<Variant> zeilen;
+        while (q.next())
+            zeilen.push_back(zeileAusAbfrage(q, *k, db));
+        SafeArray a = intern::liste(qint32(zeilen.size()));
+        for (size_t i = 0; i < zeilen.size(); ++i)
+            a(qint32(i + 1)) = zeilen[i];
+        return a;
+    }
+    if (key.isString()) {
+        bool zahl = false;
+        const qint32 nr = key.asString().trimmed().toInt(&zahl);
+        if (zahl) {
+            key = Variant(int(nr));
+        } else {
+            if (!k->hatNamensSpalte)
+                return intern::nullListe();
+            QSqlQuery q = db.ausführen(auswahl + QStringLiteral(" WHERE tessaro_fold(")
+                    + SqlBauer::name(k->spalten[0].name) + QStringLiteral(") = tessaro_fold(?)"),
+                {key.asString()});
+            return q.next() ? zeileAusAbfrage(q, *k, db) : intern::nullListe();
+        }
+    }
+    if (fehlt(key) || !key.isNumeric())
+        return intern::nullListe();
+    const qint32 nr = toLong(key);
+    if (nr <= 0)
+        return intern::nullListe();
+    QSqlQuery q = db.ausführen(auswahl + QStringLiteral(" WHERE \"Nummer\" = ?"), {qlonglong(nr)});
+    return q.next() ? zeileAusAbfrage(q, *k, db) : intern::nullListe();
+}
+
+void Session::StrukturTabellenErneutLaden(const Variant&)
+{
+    // The server reads the structure tables from its database on every request; nothing is cached.
+    angemeldet();
+}
+
+Variant Session::TabellenFelder(const Variant& tabelle)
+{
+    angemeldet();
+    const Klasse* k = Schema::instance().tabelle(text(tabelle));
+    if (!k || k->intern)
+        fehler(QStringLiteral("Die Tabelle ") + text(tabelle) + QStringLiteral(" ist nicht bekannt."));
+    QStringList namen;
+    for (const Spalte& s : k->alleSpalten())
+        if (!s.geschützt)
+            namen << s.name;
+    SafeArray a = intern::liste(qint32(namen.size()));
+    for (qsizetype i = 0; i < namen.size(); ++i)
+        a(qint32(i + 1)) = Variant(namen[i]);
+    return a;
+}
+
+Variant Session::ProtokollSchreiben(const Variant& typ,
+    const Variant& code,
+    const Variant& objektTyp,
+    const Variant& objektNummer,
+    const Variant& benutzer,
+    const Variant& meldung,
+    const Variant& zeitpunkt)
+{
+    const SitzungsDaten& s = angemeldet();
+    Datenbank& db = Server::instanz().db();
+    // The entry names the session's own user; a different name given by the caller stays in
+    // the message, so nobody writes entries in another user's name.
+    QString text_ = text(meldung);
+    const QString genannt = text(benutzer).trimmed();
+    if (!genannt.isEmpty() && Schema::schlüssel(genannt) != Schema::schlüssel(s.kennung))
+        text_ += QStringLiteral(" (angegeben: ") + genannt + QLatin1Char(')');
+    const QDateTime wann
+        = fehlt(zeitpunkt) ? QDateTime::currentDateTime() : fromOADate(coerce(zeitpunkt, VarType::Date).asDate());
+    db.ausführen(
+        QStringLiteral("INSERT INTO \"Protokoll\" (\"Nummer\", \"Typ\", \"Code\", \"ObjektTyp\", \"ObjektNummer\", "
+                       "\"Benutzer\", \"Meldung\", \"Zeitpunkt\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {qlonglong(db.neueNummer(QStringLiteral("Protokoll"))),
+            text(typ).left(20),
+            qlonglong(toLong(code)),
+            qlonglong(toLong(objektTyp)),
+            qlonglong(toLong(objektNummer)),
+            s.kennung,
+            text_.left(4000),
+            SqlBauer::bindeWert(wann, Spaltentyp::Date, db.dialekt())});
+    return true;
+}
+
+Variant Session::SessionsAktiv()
+{
+    angemeldet();
+    std::vector<Variant> zeilen;
+    for (const auto& s : Server::instanz().sitzungen()) {
+        if (!s->angemeldet)
+            continue;
+        zeilen.push_back(SafeArray::of({Variant::null(),
+            Variant(s->nummer),
+            Variant(s->kennung),
+            Variant(s->rechnerInfo.isEmpty() ? s->aufrufer.rechner : s->rechnerInfo),
+            Variant(s->programmInfo),
+            Variant::date(toOADate(s->anmeldezeit)),
+            Variant(s->dialogText)}));
+    }
+    SafeArray a = intern::liste(qint32(zeilen.size()));
+    for (size_t i = 0; i < zeilen.size(); ++i)
+        a(qint32(i + 1)) = zeilen[i];
+    return a;
+}
+
+// The stand-in keeps no database notes, debug traces or server printers.
+Variant Session::DBHinweise()
+{
+    angemeldet();
+    return intern::liste(0);
+}
+
+Variant Session::DBDebug(const Variant&)
+{
+    angemeldet();
+    return intern::liste(0);
+}
+
+Variant Session::PrinterListeServer()
+{
+    angemeldet();
+    return intern::liste(0);
+}
+
+} // namespace platform::server

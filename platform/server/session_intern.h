@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Helpers shared by the Session's source files.
+#pragma once
+
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/automation/variant.h"
+
+#include <QString>
+
+namespace platform::server::intern
+{
+
+inline bool fehlt(const platform::automation::Variant& v)
+{
+    return v.isMissing() || v.isEmpty();
+}
+
+inline QString text(const platform::automation::Variant& v)
+{
+    if (v.isMissing() || v.isEmpty() || v.isNull())
+        return {};
+    return v.isString() ? v.asString() : platform::automation::toText(v);
+}
+
+/// A list in the programs' shape: element 0 a placeholder, entries from 1.
+inline platform::automation::SafeArray liste(qint32 anzahl)
+{
+    return platform::automation::SafeArray(0, anzahl);
+}
+
+/// The one-element array holding Null that several members answer for "nothing".
+inline platform::automation::Variant nullListe()
+{
+    return platform::automation::SafeArray::of({platform::automation::Variant::null()});
+}
+
+} // namespace platform::server::intern

@@ -1,0 +1,657 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/server/tabellen_objekt.h"
+
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/serialization.h"
+#include "platform/server/bedingung_sql.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace platform::server
+{
+
+using platform::automation::Args;
+using platform::automation::AutomationError;
+using platform::automation::InvokeKind;
+using platform::automation::Members;
+using platform::automation::MemberTable;
+using platform::automation::Param;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+void serverFehler(const QString& text)
+{
+    throw AutomationError(-90000, text, QStringLiteral("kalVORITesServer"));
+}
+
+namespace
+{
+
+QString alsText(const Variant& v)
+{
+    if (v.isEmpty() || v.isNull() || v.isMissing())
+        return {};
+    if (!v.isString())
+        return platform::automation::toText(v);
+    return v.asString();
+}
+
+/// The text of a value in an export line or a list text.
+QString werttext(const Variant& v, Spaltentyp typ)
+{
+    if (v.isNull() || v.isEmpty())
+        return {};
+    if (typ == Spaltentyp::Date)
+        return platform::automation::fromOADate(v.asDate()).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    if (typ == Spaltentyp::Array)
+        return QString::fromLatin1(platform::automation::serialize(v).toBase64());
+    return platform::automation::toText(v);
+}
+
+SafeArray liste1(qint32 anzahl)
+{
+    return SafeArray(0, anzahl);
+}
+
+} // namespace
+
+TabellenObjekt::TabellenObjekt(const Klasse& klasse)
+    : m_klasse(klasse)
+{
+    for (const Spalte& s : klasse.alleSpalten())
+        if (!s.geschützt)
+            m_spalten.push_back(s);
+}
+
+TabellenObjekt::~TabellenObjekt() = default;
+
+void TabellenObjekt::declareMembers(Members<TabellenObjekt>& m)
+{
+    m.method("OpenObject", &TabellenObjekt::OpenObject, {Param("SessionId")})
+        .method("OpenRecordSet",
+            &TabellenObjekt::OpenRecordSet,
+            {Param::opt("Bedingung", Variant(QString())),
+                Param::opt("Sortierung"),
+                Param::opt("Liste", Variant(false))})
+        .get("EOF", &TabellenObjekt::eof)
+        .method("MoveNext", &TabellenObjekt::MoveNext)
+        .method("MoveFirst", &TabellenObjekt::MoveFirst)
+        .method("CloseRecordSet", &TabellenObjekt::CloseRecordSet)
+        .get("Feld", &TabellenObjekt::FeldGet, {Param("Name")})
+        .let("Feld", &TabellenObjekt::FeldLet, {Param("Name"), Param("Wert")})
+        .method("FeldLesen", &TabellenObjekt::FeldLesen, {Param("Feld"), Param::opt("Bedingung", Variant(QString()))})
+        .method(
+            "FelderLesen", &TabellenObjekt::FelderLesen, {Param("Felder"), Param::opt("Bedingung", Variant(QString()))})
+        .method("RecordSetLesen",
+            &TabellenObjekt::RecordSetLesen,
+            {Param("Felder"), Param::opt("Bedingung", Variant(QString()))})
+        .method("FelderUpdaten", &TabellenObjekt::FelderUpdaten, {Param("Nummer"), Param("Werte")})
+        .method("AddNew", &TabellenObjekt::AddNew)
+        .method("Edit", &TabellenObjekt::Edit)
+        .method("Update", &TabellenObjekt::Update)
+        .method("CancelUpdate", &TabellenObjekt::CancelUpdate)
+        .method("Delete", &TabellenObjekt::Delete, {Param::opt("Nummer")})
+        .get("Nummer", &TabellenObjekt::Nummer)
+        .get("ObjektKriterien", &TabellenObjekt::ObjektKriterien)
+        .get("ObjektEintrag", &TabellenObjekt::ObjektEintrag)
+        .get("RowCount", &TabellenObjekt::RowCount)
+        .get("Liste", &TabellenObjekt::Liste)
+        .method("Export", &TabellenObjekt::Export, {Param::opt("Zusatz")})
+        .get("NameRecordSet", &TabellenObjekt::NameRecordSet)
+        .get("NameConnection", &TabellenObjekt::NameConnection)
+        .method("CloseObject", &TabellenObjekt::CloseObject);
+}
+
+void TabellenObjekt::invoke(const QString& member, InvokeKind kind, Args& args)
+{
+    if (eigenerAufruf(member, kind, args))
+        return;
+    static const MemberTable generisch = [] {
+        MemberTable t;
+        Members<TabellenObjekt> m(t);
+        declareMembers(m);
+        return t;
+    }();
+    if (generisch.invoke(this, member, kind, args))
+        return;
+    // A field of the current record by its own name.
+    if (const Spalte* s = m_klasse.spalte(member); s && !s->geschützt) {
+        if (kind == InvokeKind::PropertyGet || kind == InvokeKind::Method) {
+            if (!args.positional.empty())
+                throw AutomationError::runtime(platform::automation::RuntimeError::WrongArgumentCount, typeName());
+            args.result = wert(s->name);
+            return;
+        }
+        if (args.positional.size() != 1)
+            throw AutomationError::runtime(platform::automation::RuntimeError::WrongArgumentCount, typeName());
+        setzen(s->name, args.positional[0]);
+        args.result = Variant();
+        return;
+    }
+    throw AutomationError::runtime(platform::automation::RuntimeError::MemberNotFound, typeName());
+}
+
+bool TabellenObjekt::eigenerAufruf(const QString&, InvokeKind, Args&)
+{
+    return false;
+}
+
+void TabellenObjekt::binden(const std::shared_ptr<SitzungsDaten>& sitzung)
+{
+    m_sitzung = sitzung;
+}
+
+SitzungsDaten& TabellenObjekt::sitzung()
+{
+    if (!m_sitzung)
+        serverFehler(QStringLiteral("Das Objekt ") + typeName()
+            + QStringLiteral(" ist an keine Session gebunden (OpenObject fehlt)."));
+    if (!m_sitzung->angemeldet || !Server::instanz().sitzung(m_sitzung->token))
+        serverFehler(QStringLiteral("Die Session ist nicht mehr angemeldet."));
+    return *m_sitzung;
+}
+
+Datenbank& TabellenObjekt::db()
+{
+    return Server::instanz().db();
+}
+
+void TabellenObjekt::lesenPrüfen()
+{
+    SitzungsDaten& s = sitzung();
+    if (!s.hatRecht(m_klasse.rechtLesen))
+        serverFehler(QStringLiteral("Keine Berechtigung für ") + typeName() + QStringLiteral(" (") + m_klasse.rechtLesen
+            + QStringLiteral(")."));
+}
+
+void TabellenObjekt::ändernPrüfen()
+{
+    lesenPrüfen();
+    if (!sitzung().hatRecht(m_klasse.rechtÄndern))
+        serverFehler(QStringLiteral("Keine Berechtigung, ") + typeName() + QStringLiteral(" zu ändern (")
+            + m_klasse.rechtÄndern + QStringLiteral(")."));
+}
+
+void TabellenObjekt::OpenObject(const Variant& sessionId)
+{
+    auto s = Server::instanz().sitzung(alsText(sessionId));
+    // The token alone is not enough: it binds only for the same user on the same computer.
+    if (!s || !s->angemeldet || !s->aufrufer.gleicheIdentität(Server::aktuellerAufrufer()))
+        serverFehler(QStringLiteral("Die Session-Kennung ist nicht gültig."));
+    m_sitzung = s;
+    lesenPrüfen();
+}
+
+int TabellenObjekt::spaltenIndex(const QString& name) const
+{
+    const Spalte* s = m_klasse.spalte(name);
+    if (!s || s->geschützt)
+        return -1;
+    for (size_t i = 0; i < m_spalten.size(); ++i)
+        if (m_spalten[i].name == s->name)
+            return int(i);
+    return -1;
+}
+
+QStringList TabellenObjekt::feldListe(const Variant& felder)
+{
+    QStringList namen;
+    if (felder.isArray()) {
+        const SafeArray& a = felder.asArray();
+        if (a.dimensions() != 1)
+            serverFehler(QStringLiteral("Die Feldliste muss ein eindimensionales Array sein."));
+        // Element 0 is a placeholder; the names stand from element 1.
+        for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i)
+            namen << alsText(a.at(i)).trimmed();
+    } else {
+        // One name, or several separated by commas outside brackets.
+        const QString text = alsText(felder);
+        int tiefe = 0;
+        QString teil;
+        for (QChar c : text) {
+            if (c == QLatin1Char('('))
+                ++tiefe;
+            else if (c == QLatin1Char(')'))
+                --tiefe;
+            if (c == QLatin1Char(',') && tiefe == 0) {
+                namen << teil.trimmed();
+                teil.clear();
+            } else {
+                teil += c;
+            }
+        }
+        namen << teil.trimmed();
+    }
+    if (namen.isEmpty() || namen.contains(QString()))
+        serverFehler(QStringLiteral("Die Feldliste enthält einen leeren Feldnamen."));
+    return namen;
+}
+
+std::vector<std::vector<Variant>> TabellenObjekt::auswählen(
+    const QStringList& felder, const QString& bedingung, int höchstens)
+{
+    lesenPrüfen();
+    SqlBauer bauer(m_klasse, db().dialekt());
+    std::vector<AuswahlFeld> auswahl;
+    bool aggregat = false;
+    for (const QString& f : felder) {
+        auswahl.push_back(bauer.feld(f));
+        aggregat = aggregat || auswahl.back().name.isEmpty();
+    }
+    const SqlBauer::Teile teile = bauer.übersetzen(bedingung);
+    QStringList spalten;
+    for (const AuswahlFeld& a : auswahl)
+        spalten << a.sql;
+    QString sql = QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+        + SqlBauer::name(m_klasse.tabelle);
+    if (!teile.where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + teile.where;
+    if (!aggregat && !teile.orderBy.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + teile.orderBy;
+    if (höchstens > 0 && !aggregat)
+        sql += QStringLiteral(" LIMIT ") + QString::number(höchstens);
+    QSqlQuery q = db().ausführen(sql, teile.werte);
+    std::vector<std::vector<Variant>> zeilen;
+    while (q.next()) {
+        std::vector<Variant> zeile;
+        zeile.reserve(auswahl.size());
+        for (int i = 0; i < int(auswahl.size()); ++i)
+            zeile.push_back(db().lesen(q.value(i), auswahl[size_t(i)].typ));
+        zeilen.push_back(std::move(zeile));
+        if (höchstens > 0 && int(zeilen.size()) >= höchstens)
+            break;
+    }
+    return zeilen;
+}
+
+void TabellenObjekt::öffnen(const QString& bedingung, const QString& sortierung, bool liste)
+{
+    lesenPrüfen();
+    QStringList felder;
+    for (const Spalte& s : m_spalten)
+        felder << s.name;
+    QString text = bedingung.trimmed();
+    static const QRegularExpression order(
+        QStringLiteral("\\bORDER\\s+BY\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (!sortierung.trimmed().isEmpty() && !order.match(text).hasMatch())
+        text += QStringLiteral(" ORDER BY ") + sortierung.trimmed();
+    else if (sortierung.trimmed().isEmpty() && !order.match(text).hasMatch() && liste)
+        text += QStringLiteral(" ORDER BY ") + m_klasse.sortierFeld;
+    m_zeilen = auswählen(felder, text);
+    m_pos = 0;
+    m_offen = true;
+    m_liste = liste;
+    m_modus = Modus::Keiner;
+    m_abfrage
+        = QStringLiteral("SELECT * FROM ") + m_klasse.tabelle + (text.isEmpty() ? QString() : QLatin1Char(' ') + text);
+}
+
+void TabellenObjekt::OpenRecordSet(const Variant& bedingung, const Variant& sortierung, const Variant& liste)
+{
+    öffnen(alsText(bedingung),
+        sortierung.isMissing() ? QString() : alsText(sortierung),
+        !liste.isMissing() && !liste.isEmpty() && platform::automation::toBoolean(liste));
+}
+
+bool TabellenObjekt::eof()
+{
+    sitzung();
+    return !m_offen || m_pos >= m_zeilen.size();
+}
+
+void TabellenObjekt::MoveNext()
+{
+    sitzung();
+    if (!m_offen || m_pos >= m_zeilen.size())
+        serverFehler(QStringLiteral("Es ist kein aktueller Datensatz vorhanden."));
+    ++m_pos;
+}
+
+void TabellenObjekt::MoveFirst()
+{
+    sitzung();
+    m_pos = 0;
+}
+
+void TabellenObjekt::CloseRecordSet()
+{
+    m_zeilen.clear();
+    m_pos = 0;
+    m_offen = false;
+    m_modus = Modus::Keiner;
+}
+
+bool TabellenObjekt::hatAktuellenDatensatz() const
+{
+    return m_offen && m_pos < m_zeilen.size();
+}
+
+qint32 TabellenObjekt::aktuelleNummer() const
+{
+    if (m_modus != Modus::Keiner)
+        return m_puffer[0].isNull() ? 0 : m_puffer[0].asLong();
+    return hatAktuellenDatensatz() ? m_zeilen[m_pos][0].asLong() : 0;
+}
+
+Variant TabellenObjekt::wert(const QString& spalte)
+{
+    sitzung();
+    const int i = spaltenIndex(spalte);
+    if (i < 0)
+        serverFehler(QStringLiteral("Das Feld ") + spalte + QStringLiteral(" ist in der Tabelle ") + m_klasse.tabelle
+            + QStringLiteral(" nicht vorhanden."));
+    if (m_modus != Modus::Keiner)
+        return m_puffer[size_t(i)];
+    if (!hatAktuellenDatensatz())
+        serverFehler(QStringLiteral("Es ist kein aktueller Datensatz vorhanden."));
+    return m_zeilen[m_pos][size_t(i)];
+}
+
+void TabellenObjekt::setzen(const QString& spalte, const Variant& neu)
+{
+    sitzung();
+    const int i = spaltenIndex(spalte);
+    if (i < 0)
+        serverFehler(QStringLiteral("Das Feld ") + spalte + QStringLiteral(" ist in der Tabelle ") + m_klasse.tabelle
+            + QStringLiteral(" nicht vorhanden."));
+    if (m_modus == Modus::Keiner)
+        serverFehler(QStringLiteral("Der Datensatz wird nicht bearbeitet (AddNew oder Edit fehlt)."));
+    if (i == 0)
+        serverFehler(QStringLiteral("Das Feld Nummer kann nicht geändert werden."));
+    // Convert now, so a value that does not fit is refused where it is set.
+    const Spaltentyp typ = m_spalten[size_t(i)].typ;
+    m_puffer[size_t(i)] = db().lesen(db().schreiben(neu, typ), typ);
+    if (typ == Spaltentyp::Array)
+        m_puffer[size_t(i)] = neu.isEmpty() ? Variant::null() : neu;
+    m_geändert[size_t(i)] = true;
+}
+
+Variant TabellenObjekt::FeldGet(const Variant& name)
+{
+    return wert(alsText(name));
+}
+
+void TabellenObjekt::FeldLet(const Variant& name, const Variant& neu)
+{
+    setzen(alsText(name), neu);
+}
+
+Variant TabellenObjekt::FeldLesen(const Variant& feld, const Variant& bedingung)
+{
+    const auto zeilen = auswählen({alsText(feld).trimmed()}, alsText(bedingung), 1);
+    if (zeilen.empty())
+        return Variant();
+    return zeilen[0][0];
+}
+
+Variant TabellenObjekt::FelderLesen(const Variant& felder, const Variant& bedingung)
+{
+    const QStringList namen = feldListe(felder);
+    const auto zeilen = auswählen(namen, alsText(bedingung), 1);
+    if (zeilen.empty())
+        return liste1(0);
+    SafeArray a = liste1(qint32(namen.size()));
+    for (qsizetype i = 0; i < namen.size(); ++i)
+        a(qint32(i + 1)) = zeilen[0][size_t(i)];
+    return a;
+}
+
+Variant TabellenObjekt::RecordSetLesen(const Variant& felder, const Variant& bedingung)
+{
+    const QStringList namen = feldListe(felder);
+    const auto zeilen = auswählen(namen, alsText(bedingung));
+    SafeArray a = liste1(qint32(zeilen.size()));
+    for (size_t r = 0; r < zeilen.size(); ++r) {
+        SafeArray zeile = liste1(qint32(namen.size()));
+        for (qsizetype i = 0; i < namen.size(); ++i)
+            zeile(qint32(i + 1)) = zeilen[r][size_t(i)];
+        a(qint32(r + 1)) = Variant(std::move(zeile));
+    }
+    return a;
+}
+
+void TabellenObjekt::FelderUpdaten(const Variant& nummer, const Variant& werte)
+{
+    ändernPrüfen();
+    const qint32 nr = platform::automation::toLong(nummer);
+    if (!werte.isArray() || werte.asArray().dimensions() != 1)
+        serverFehler(QStringLiteral("FelderUpdaten erwartet ein Array aus Namen und Werten."));
+    const SafeArray& a = werte.asArray();
+    QStringList zuweisungen;
+    QVariantList gebunden;
+    for (qint32 i = std::max(a.lowerBound(), 1); i + 1 <= a.upperBound(); i += 2) {
+        const QString name = alsText(a.at(i)).trimmed();
+        const Spalte* s = m_klasse.spalte(name);
+        if (!s || s->geschützt)
+            serverFehler(QStringLiteral("Das Feld ") + name + QStringLiteral(" ist in der Tabelle ") + m_klasse.tabelle
+                + QStringLiteral(" nicht vorhanden."));
+        if (s->name == QLatin1String("Nummer"))
+            serverFehler(QStringLiteral("Das Feld Nummer kann nicht geändert werden."));
+        zuweisungen << SqlBauer::name(s->name) + QStringLiteral(" = ?");
+        gebunden << db().schreiben(a.at(i + 1), s->typ);
+    }
+    if (zuweisungen.isEmpty())
+        return;
+    gebunden << qlonglong(nr);
+    db().ausführen(QStringLiteral("UPDATE ") + SqlBauer::name(m_klasse.tabelle) + QStringLiteral(" SET ")
+            + zuweisungen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"Nummer\" = ?"),
+        gebunden);
+}
+
+void TabellenObjekt::AddNew()
+{
+    ändernPrüfen();
+    m_puffer.assign(m_spalten.size(), Variant::null());
+    m_geändert.assign(m_spalten.size(), false);
+    for (size_t i = 1; i < m_spalten.size(); ++i) {
+        switch (m_spalten[i].typ) {
+        case Spaltentyp::String:
+            m_puffer[i] = Variant(QString());
+            break;
+        case Spaltentyp::Boolean:
+            m_puffer[i] = Variant(false);
+            break;
+        case Spaltentyp::Long:
+            m_puffer[i] = Variant(0);
+            break;
+        default:
+            break;
+        }
+        m_geändert[i] = true;
+    }
+    // The number is known right after AddNew, as the callers rely on.
+    m_puffer[0] = Variant(int(db().neueNummer(m_klasse.tabelle)));
+    m_geändert[0] = true;
+    m_modus = Modus::Neu;
+}
+
+void TabellenObjekt::Edit()
+{
+    ändernPrüfen();
+    if (!hatAktuellenDatensatz())
+        serverFehler(QStringLiteral("Es ist kein aktueller Datensatz vorhanden."));
+    m_puffer = m_zeilen[m_pos];
+    m_geändert.assign(m_spalten.size(), false);
+    m_modus = Modus::Bearbeiten;
+}
+
+void TabellenObjekt::Update()
+{
+    ändernPrüfen();
+    if (m_modus == Modus::Keiner)
+        serverFehler(QStringLiteral("Der Datensatz wird nicht bearbeitet (AddNew oder Edit fehlt)."));
+    QStringList namen;
+    QVariantList werte;
+    for (size_t i = 0; i < m_spalten.size(); ++i) {
+        if (!m_geändert[i] || (m_modus == Modus::Bearbeiten && i == 0))
+            continue;
+        namen << SqlBauer::name(m_spalten[i].name);
+        werte << db().schreiben(m_puffer[i], m_spalten[i].typ);
+    }
+    const QString tabelle = SqlBauer::name(m_klasse.tabelle);
+    if (m_modus == Modus::Neu) {
+        QStringList fragen;
+        for (qsizetype i = 0; i < namen.size(); ++i)
+            fragen << QStringLiteral("?");
+        db().ausführen(QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" (")
+                + namen.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + fragen.join(QStringLiteral(", "))
+                + QLatin1Char(')'),
+            werte);
+        m_zeilen.push_back(m_puffer);
+        m_pos = m_zeilen.size() - 1;
+        m_offen = true;
+    } else {
+        if (!namen.isEmpty()) {
+            QStringList zuweisungen;
+            for (const QString& n : namen)
+                zuweisungen << n + QStringLiteral(" = ?");
+            werte << qlonglong(m_puffer[0].asLong());
+            db().ausführen(QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET ")
+                    + zuweisungen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"Nummer\" = ?"),
+                werte);
+        }
+        m_zeilen[m_pos] = m_puffer;
+    }
+    m_modus = Modus::Keiner;
+}
+
+void TabellenObjekt::CancelUpdate()
+{
+    m_modus = Modus::Keiner;
+}
+
+void TabellenObjekt::Delete(const Variant& nummer)
+{
+    ändernPrüfen();
+    qint32 nr = 0;
+    const bool mitNummer = !nummer.isMissing() && !nummer.isEmpty();
+    if (mitNummer) {
+        nr = platform::automation::toLong(nummer);
+    } else {
+        if (!hatAktuellenDatensatz())
+            serverFehler(QStringLiteral("Es ist kein aktueller Datensatz vorhanden."));
+        nr = m_zeilen[m_pos][0].asLong();
+    }
+    QSqlQuery q = db().ausführen(
+        QStringLiteral("DELETE FROM ") + SqlBauer::name(m_klasse.tabelle) + QStringLiteral(" WHERE \"Nummer\" = ?"),
+        {qlonglong(nr)});
+    if (mitNummer && q.numRowsAffected() == 0)
+        serverFehler(QStringLiteral("Der Datensatz ") + QString::number(nr) + QStringLiteral(" ist in der Tabelle ")
+            + m_klasse.tabelle + QStringLiteral(" nicht vorhanden."));
+    for (size_t i = 0; i < m_zeilen.size(); ++i)
+        if (m_zeilen[i][0].asLong() == nr) {
+            m_zeilen.erase(m_zeilen.begin() + qsizetype(i));
+            if (m_pos > i)
+                --m_pos;
+            break;
+        }
+    m_modus = Modus::Keiner;
+}
+
+Variant TabellenObjekt::Nummer()
+{
+    sitzung();
+    return Variant(int(aktuelleNummer()));
+}
+
+Variant TabellenObjekt::ObjektKriterien()
+{
+    lesenPrüfen();
+    const qint32 n = qint32(m_klasse.kriterien.size());
+    SafeArray felder(0, n - 1), typen(0, n - 1), werte(0, n - 1), anzeigen(0, n - 1);
+    for (qint32 i = 0; i < n; ++i) {
+        const Kriterium& k = m_klasse.kriterien[size_t(i)];
+        felder(i) = Variant(k.feldName);
+        typen(i) = Variant(k.typName);
+        anzeigen(i) = Variant(k.anzeigeName);
+        if (!k.werte.empty()) {
+            SafeArray paare(1, qint32(k.werte.size()));
+            for (size_t p = 0; p < k.werte.size(); ++p)
+                paare(qint32(p + 1)) = Variant(SafeArray::of({Variant(k.werte[p].first), Variant(k.werte[p].second)}));
+            werte(i) = Variant(paare);
+        }
+    }
+    return SafeArray::of({Variant(felder), Variant(typen), Variant(werte), Variant(anzeigen)});
+}
+
+QString TabellenObjekt::eintragText(const std::vector<Variant>& zeile) const
+{
+    QString text = m_klasse.eintrag.isEmpty() ? QStringLiteral("{Nummer}") : m_klasse.eintrag;
+    static const QRegularExpression feld(QStringLiteral("\\{([^}]+)\\}"));
+    QString ergebnis;
+    qsizetype letzte = 0;
+    for (auto it = feld.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        ergebnis += text.mid(letzte, m.capturedStart() - letzte);
+        const int i = spaltenIndex(m.captured(1));
+        if (i >= 0)
+            ergebnis += werttext(zeile[size_t(i)], m_spalten[size_t(i)].typ);
+        letzte = m.capturedEnd();
+    }
+    return ergebnis + text.mid(letzte);
+}
+
+Variant TabellenObjekt::ObjektEintrag()
+{
+    sitzung();
+    if (m_modus != Modus::Keiner)
+        return eintragText(m_puffer);
+    if (!hatAktuellenDatensatz())
+        serverFehler(QStringLiteral("Es ist kein aktueller Datensatz vorhanden."));
+    return eintragText(m_zeilen[m_pos]);
+}
+
+Variant TabellenObjekt::RowCount()
+{
+    sitzung();
+    return Variant(int(m_offen ? m_zeilen.size() : 0));
+}
+
+Variant TabellenObjekt::Liste()
+{
+    sitzung();
+    if (!m_offen)
+        serverFehler(QStringLiteral("Es ist keine Auswahl geöffnet."));
+    SafeArray a = liste1(qint32(m_zeilen.size()));
+    for (size_t r = 0; r < m_zeilen.size(); ++r)
+        a(qint32(r + 1)) = Variant(SafeArray::of({m_zeilen[r][0], Variant(eintragText(m_zeilen[r]))}));
+    return a;
+}
+
+Variant TabellenObjekt::Export(const Variant&)
+{
+    sitzung();
+    if (!hatAktuellenDatensatz())
+        serverFehler(QStringLiteral("Es ist kein aktueller Datensatz vorhanden."));
+    // One text "Feld=Wert" per column, which the import program reads back; array columns carry
+    // their wire form in Base64.
+    const std::vector<Variant>& zeile = m_zeilen[m_pos];
+    SafeArray a = liste1(qint32(m_spalten.size()));
+    a(0) = Variant(QStringLiteral("Klasse=") + m_klasse.name);
+    for (size_t i = 0; i < m_spalten.size(); ++i)
+        a(qint32(i + 1)) = Variant(m_spalten[i].name + QLatin1Char('=') + werttext(zeile[i], m_spalten[i].typ));
+    return a;
+}
+
+Variant TabellenObjekt::NameRecordSet()
+{
+    sitzung();
+    return Variant(m_abfrage);
+}
+
+Variant TabellenObjekt::NameConnection()
+{
+    sitzung();
+    return Variant(db().dbms() + QStringLiteral(" / ") + QFileInfo(db().db().databaseName()).fileName());
+}
+
+void TabellenObjekt::CloseObject()
+{
+    CloseRecordSet();
+    m_sitzung.reset();
+}
+
+} // namespace platform::server

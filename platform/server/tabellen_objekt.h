@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/automation/declared_object.h"
+#include "platform/server/schema.h"
+#include "platform/server/server.h"
+#include "platform/server/server_export.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform::server
+{
+
+/// A server table object: the generic members every server class offers (record sets, field
+/// reads, field updates, add/edit/update/delete, criteria and list text), checked against the
+/// schema and the rights of the session the object is bound to.
+///
+/// Fields of the current record are also read and set as properties of their own name.
+/// Errors: -90000 for unbound objects, lost sessions, missing rights, faulty conditions and
+/// record-set misuse (with a German text).
+class TESSARO_SERVER_EXPORT TabellenObjekt : public platform::automation::Object
+{
+public:
+    using Variant = platform::automation::Variant;
+
+    explicit TabellenObjekt(const Klasse& klasse);
+    ~TabellenObjekt() override;
+
+    QString typeName() const override { return m_klasse.name; }
+    void invoke(
+        const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args) override;
+
+    static void declareMembers(platform::automation::Members<TabellenObjekt>& m);
+
+    /// Binds the object to a session as OpenObject does, without the caller check (for objects
+    /// the session itself creates).
+    void binden(const std::shared_ptr<SitzungsDaten>& sitzung);
+    const Klasse& klasse() const { return m_klasse; }
+
+    // The generic members.
+    void OpenObject(const Variant& sessionId);
+    void OpenRecordSet(const Variant& bedingung, const Variant& sortierung, const Variant& liste);
+    bool eof();
+    void MoveNext();
+    void MoveFirst();
+    void CloseRecordSet();
+    Variant FeldGet(const Variant& name);
+    void FeldLet(const Variant& name, const Variant& wert);
+    Variant FeldLesen(const Variant& feld, const Variant& bedingung);
+    Variant FelderLesen(const Variant& felder, const Variant& bedingung);
+    Variant RecordSetLesen(const Variant& felder, const Variant& bedingung);
+    void FelderUpdaten(const Variant& nummer, const Variant& werte);
+    void AddNew();
+    void Edit();
+    void Update();
+    void CancelUpdate();
+    void Delete(const Variant& nummer);
+    Variant Nummer();
+    Variant ObjektKriterien();
+    Variant ObjektEintrag();
+    Variant RowCount();
+    Variant Liste();
+    Variant Export(const Variant& zusatz);
+    Variant NameRecordSet();
+    Variant NameConnection();
+    void CloseObject();
+
+protected:
+    /// Members of the derived class, asked before the generic ones.
+    virtual bool eigenerAufruf(
+        const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args);
+
+    /// The bound session; -90000 when the object is not bound or the session has ended.
+    SitzungsDaten& sitzung();
+    void lesenPrüfen();
+    void ändernPrüfen();
+    Datenbank& db();
+
+    /// The value of a column in the current record (or the record being edited).
+    Variant wert(const QString& spalte);
+    /// Sets a column of the record being edited.
+    void setzen(const QString& spalte, const Variant& wert);
+    bool hatAktuellenDatensatz() const;
+    /// The number of the current record, 0 without one.
+    qint32 aktuelleNummer() const;
+    /// Reads the rows of a condition into the record set (as OpenRecordSet does).
+    void öffnen(const QString& bedingung, const QString& sortierung, bool liste);
+    /// Runs a SELECT of the given fields; rows of automation values.
+    std::vector<std::vector<Variant>> auswählen(
+        const QStringList& felder, const QString& bedingung, int höchstens = -1);
+    static QStringList feldListe(const Variant& felder);
+
+private:
+    QString eintragText(const std::vector<Variant>& zeile) const;
+    int spaltenIndex(const QString& name) const;
+
+    const Klasse& m_klasse;
+    std::vector<Spalte> m_spalten; ///< "Nummer" first, protected columns left out
+    std::shared_ptr<SitzungsDaten> m_sitzung;
+    std::vector<std::vector<Variant>> m_zeilen;
+    size_t m_pos = 0;
+    bool m_offen = false;
+    bool m_liste = false;
+    QString m_abfrage;
+    enum class Modus { Keiner, Neu, Bearbeiten } m_modus = Modus::Keiner;
+    std::vector<Variant> m_puffer;
+    std::vector<bool> m_geändert;
+};
+
+/// Base of classes with members of their own: C declares them in
+/// `static void declareMembers(platform::automation::Members<C>&)`.
+template <class C> class KlassenObjekt : public TabellenObjekt
+{
+public:
+    using TabellenObjekt::TabellenObjekt;
+
+protected:
+    bool eigenerAufruf(
+        const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args) override
+    {
+        static const platform::automation::MemberTable tabelle = [] {
+            platform::automation::MemberTable t;
+            platform::automation::Members<C> m(t);
+            C::declareMembers(m);
+            return t;
+        }();
+        return tabelle.invoke(this, member, kind, args);
+    }
+};
+
+/// -90000 with the source "kalVORITesServer".
+[[noreturn]] TESSARO_SERVER_EXPORT void serverFehler(const QString& text);
+
+} // namespace platform::server

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/automation/object.h"
+#include "platform/server/server.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace servertest
+{
+
+enum class Backend { SQLite, PostgreSQL };
+
+/// The backend's name for test names.
+std::string backendName(const ::testing::TestParamInfo<Backend>& info);
+
+/// Starts the stand-in in process on a temporary folder with the demo installation, on SQLite or,
+/// when TESSARO_TEST_PG names a database ("host=… port=… dbname=… user=…"), on PostgreSQL (the
+/// database is emptied first). Without TESSARO_TEST_PG the PostgreSQL variant is skipped.
+class ServerTest : public ::testing::TestWithParam<Backend>
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// The demo password of a user.
+    QString kennwort(const QString& benutzer) const;
+    /// A logged-in session of a demo user.
+    platform::automation::ObjectRef anmelden(const QString& benutzer);
+    /// A server object of a class, created through the session.
+    platform::automation::ObjectRef objekt(const platform::automation::ObjectRef& session, const QString& klasse);
+
+    QTemporaryDir m_ordner;
+};
+
+} // namespace servertest

@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/automation/automation_error.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/object.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/session.h"
+#include "server_fixture.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSqlQuery>
+
+using namespace platform::automation;
+using namespace platform::server;
+using servertest::Backend;
+using servertest::ServerTest;
+
+namespace
+{
+
+qint32 fehlerNummer(const std::function<void()>& aufruf, QString* text = nullptr)
+{
+    try {
+        aufruf();
+    } catch (const AutomationError& e) {
+        if (text)
+            *text = e.description();
+        return e.number();
+    }
+    return 0;
+}
+
+using Session_ = ServerTest;
+
+} // namespace
+
+TEST_P(Session_, AnmeldungLiefertBenutzerdatenUndSessionId)
+{
+    ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    EXPECT_EQ(callMethod(s, QStringLiteral("SessionAktuell")), Variant(true));
+    EXPECT_EQ(getProperty(s, QStringLiteral("BenutzerKennung")), Variant(QStringLiteral("ADMIN")));
+    EXPECT_EQ(callMethod(s, QStringLiteral("BerechtigungPrüfen")), Variant(true));
+    const QString id = getProperty(s, QStringLiteral("sessionid")).asString();
+    EXPECT_EQ(id.size(), 64);
+    EXPECT_EQ(getProperty(s, QStringLiteral("BerechtigungKrankenhausÄndern")), Variant(true));
+    EXPECT_EQ(getProperty(s, QStringLiteral("SessionNummer")).varType(), quint16(VarType::Integer));
+}
+
+TEST_P(Session_, FalscheAnmeldungGibt90002OhneUnterschied)
+{
+    ObjectRef s = createObject(QStringLiteral("kalVORITesServer.Session"));
+    QString text;
+    EXPECT_EQ(
+        fehlerNummer(
+            [&] {
+                callMethod(s, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant("falsch"), Variant("x")});
+            },
+            &text),
+        -90002);
+    EXPECT_EQ(text, QStringLiteral("Die Benutzerkennung oder das Kennwort ist nicht zulässig!"));
+    EXPECT_EQ(
+        fehlerNummer(
+            [&] {
+                callMethod(s, QStringLiteral("SessionAnmelden"), {Variant("NIEMAND"), Variant("x"), Variant("x")});
+            },
+            &text),
+        -90002);
+    EXPECT_EQ(callMethod(s, QStringLiteral("SessionAktuell")), Variant(false));
+    EXPECT_EQ(callMethod(s, QStringLiteral("BerechtigungPrüfen")), Variant(false));
+}
+
+TEST_P(Session_, AbgelaufenesKennwortGibt90007UndLässtSichÄndern)
+{
+    Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"KennwortGültigBis\" = ? WHERE \"Kennung\" = 'SACHBEARBEITER'"),
+        {QStringLiteral("2020-01-01 00:00:00")});
+    ObjectRef s = createObject(QStringLiteral("kalVORITesServer.Session"));
+    const QString alt = kennwort(QStringLiteral("SACHBEARBEITER"));
+    QString text;
+    EXPECT_EQ(fehlerNummer(
+                  [&] {
+                      callMethod(s,
+                          QStringLiteral("SessionAnmelden"),
+                          {Variant("sachbearbeiter"), Variant(alt), Variant("x")});
+                  },
+                  &text),
+        -90007);
+    EXPECT_EQ(text, QStringLiteral("Die Gültigkeit des Kennworts ist abgelaufen!"));
+    callMethod(s, QStringLiteral("SessionPasswordÄndern"), {Variant(alt), Variant("neues-Kennwort-1")});
+    callMethod(
+        s, QStringLiteral("SessionAnmelden"), {Variant("SACHBEARBEITER"), Variant("neues-Kennwort-1"), Variant("x")});
+    EXPECT_EQ(callMethod(s, QStringLiteral("SessionAktuell")), Variant(true));
+}
+
+TEST_P(Session_, CreateObjectUnbekannteOderVerboteneKlasseGibt90101)
+{
+    ObjectRef wenig = anmelden(QStringLiteral("SACHBEARBEITER"));
+    EXPECT_EQ(fehlerNummer([&] { objekt(wenig, QStringLiteral("GibtEsNicht")); }), -90101);
+    EXPECT_EQ(fehlerNummer([&] { objekt(wenig, QStringLiteral("Benutzer")); }), -90101);
+    EXPECT_NE(objekt(wenig, QStringLiteral("krankenhaus")), nullptr);
+}
+
+TEST_P(Session_, RechteWerdenAufDemServerGeprüft)
+{
+    ObjectRef wenig = anmelden(QStringLiteral("SACHBEARBEITER"));
+    ObjectRef kh = objekt(wenig, QStringLiteral("Krankenhaus"));
+    QString text;
+    EXPECT_EQ(fehlerNummer([&] { callMethod(kh, QStringLiteral("AddNew")); }, &text), -90000);
+    EXPECT_TRUE(text.contains(QStringLiteral("BerechtigungKrankenhausÄndern"))) << text.toStdString();
+    EXPECT_EQ(fehlerNummer([&] {
+        callMethod(kh,
+            QStringLiteral("FelderUpdaten"),
+            {Variant(1), Variant(SafeArray::of({Variant::missing(), Variant("Name"), Variant("X")}))});
+    }),
+        -90000);
+    EXPECT_EQ(callMethod(wenig, QStringLiteral("BerechtigungPrüfen"), {Variant(1), Variant::byte(3)}), Variant(true));
+    EXPECT_EQ(callMethod(wenig, QStringLiteral("BerechtigungPrüfen"), {Variant(2), Variant::byte(0)}), Variant(false));
+    EXPECT_EQ(callMethod(wenig, QStringLiteral("BerechtigungPrüfen"), {Variant(1), Variant::byte(4)}), Variant(false));
+}
+
+TEST_P(Session_, OpenObjectBindetNurMitGültigerSessionDesselbenBenutzers)
+{
+    ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const Variant id = getProperty(s, QStringLiteral("SessionId"));
+    ObjectRef kh = createObject(QStringLiteral("kalVORITesServer.Krankenhaus"));
+    EXPECT_EQ(fehlerNummer([&] {
+        callMethod(kh, QStringLiteral("FeldLesen"), {Variant("Name"), Variant("WHERE Nummer = 1")});
+    }),
+        -90000);
+    EXPECT_EQ(
+        fehlerNummer([&] { callMethod(kh, QStringLiteral("OpenObject"), {Variant(QString(64, QLatin1Char('a')))}); }),
+        -90000);
+    {
+        Aufrufer fremd = Aufrufer::diesesProgramm();
+        fremd.uid += 1;
+        Server::AufruferBereich bereich(fremd);
+        EXPECT_EQ(fehlerNummer([&] { callMethod(kh, QStringLiteral("OpenObject"), {id}); }), -90000);
+    }
+    callMethod(kh, QStringLiteral("OpenObject"), {id});
+    EXPECT_EQ(callMethod(kh, QStringLiteral("FeldLesen"), {Variant("Name"), Variant("WHERE Nummer = 1")}),
+        Variant(QStringLiteral("Klinikum Musterstadt")));
+    callMethod(s, QStringLiteral("SessionAbmelden"));
+    EXPECT_EQ(fehlerNummer([&] {
+        callMethod(kh, QStringLiteral("FeldLesen"), {Variant("Name"), Variant("")});
+    }),
+        -90000);
+}
+
+TEST_P(Session_, EinstellungenUndBenutzerEinstellung)
+{
+    ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    EXPECT_TRUE(
+        callMethod(s, QStringLiteral("EinstellungLesen"), {Variant("CLIENTUPDATEVERSORGT"), Variant(0), Variant(0)})
+            .isDate());
+    EXPECT_EQ(
+        callMethod(s, QStringLiteral("EinstellungLesen"), {Variant("3014XML_DRV_KLINIK"), Variant(0), Variant(0)}),
+        Variant(false));
+    EXPECT_TRUE(
+        callMethod(s, QStringLiteral("EinstellungLesen"), {Variant("GIBTESNICHT"), Variant(0), Variant(0)}).isEmpty());
+    EXPECT_EQ(
+        callMethod(s, QStringLiteral("Einstellungen"), {Variant("3011_KK_NAD_ERHALTEN")}).asArray().upperBound(), 0);
+    EXPECT_EQ(getProperty(s, QStringLiteral("BenutzerEinstellung"), {Variant("Fall.exe")}).asArray().upperBound(), 0);
+    const Variant wert(SafeArray::of({Variant("a"), Variant(3)}));
+    letProperty(s, QStringLiteral("BenutzerEinstellung"), wert, {Variant("Fall.exe")});
+    EXPECT_EQ(getProperty(s, QStringLiteral("BenutzerEinstellung"), {Variant("FALL.EXE")}), wert);
+    EXPECT_EQ(callMethod(s, QStringLiteral("NutzerBereich")), Variant(QStringLiteral("KH")));
+}
+
+TEST_P(Session_, StrukturTabellenNachNummerNameUndAlle)
+{
+    ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const Variant zeile = callMethod(s, QStringLiteral("dbGesetzesVorlage"), {Variant(1)});
+    EXPECT_EQ(zeile.asArray().at(0), Variant(1));
+    EXPECT_EQ(zeile.asArray().at(1), Variant(QStringLiteral("§301 Abs 1 SGB V")));
+    EXPECT_EQ(callMethod(s, QStringLiteral("dbGesetzesVorlage"), {Variant("§301 ABS 1 SGB V")}), zeile);
+    const SafeArray alle = callMethod(s, QStringLiteral("dbGesetzesVorlage"), {Variant("*ALL*")}).asArray();
+    EXPECT_TRUE(alle.at(0).isEmpty());
+    EXPECT_EQ(alle.upperBound(), 3);
+    EXPECT_EQ(callMethod(s, QStringLiteral("dbVersandEinheitsTyp"), {Variant(1)}).asArray().at(3),
+        Variant(QStringLiteral("DateiKommunikationsPartner")));
+    EXPECT_EQ(
+        callMethod(s, QStringLiteral("dbGesetzesVorlage"), {Variant(0)}), Variant(SafeArray::of({Variant::null()})));
+    const SafeArray benutzer = callMethod(s, QStringLiteral("dbBenutzer"), {Variant("admin")}).asArray();
+    EXPECT_EQ(benutzer.at(1), Variant(QStringLiteral("ADMIN")));
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"KennwortHash\", \"KennwortSalz\" FROM \"Benutzer\" WHERE \"Nummer\" = 1"));
+    ASSERT_TRUE(q.next());
+    for (const Variant& v : benutzer)
+        EXPECT_FALSE(v.isString() && (v.asString() == q.value(0).toString() || v.asString() == q.value(1).toString()))
+            << "kein Kennwort-Hash in der Zeile";
+}
+
+TEST_P(Session_, KennwörterNurGehashtUndDateiNurFürDenBenutzer)
+{
+    const QString datei = Server::instanz().kennwortDatei();
+    const auto rechte = QFile::permissions(datei);
+    EXPECT_TRUE(rechte.testFlag(QFileDevice::ReadOwner));
+    EXPECT_FALSE(
+        rechte & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = f.readAll();
+    for (const DemoKennwort& k : Server::instanz().demoKennwörter()) {
+        EXPECT_TRUE(inhalt.contains(k.kennwort.toUtf8()));
+        QSqlQuery q = Server::instanz().db().ausführen(
+            QStringLiteral("SELECT COUNT(*) FROM \"Benutzer\" WHERE \"KennwortHash\" = ? OR \"Kennung\" = ?"),
+            {k.kennwort, k.kennwort});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 0);
+    }
+}
+
+TEST_P(Session_, ModuleUndVerzeichnisse)
+{
+    ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    EXPECT_GT(callMethod(s, QStringLiteral("ModuleTime"), {Variant("fall krankenhaus.exe")}).asDate(), 1.0);
+    EXPECT_EQ(callMethod(s, QStringLiteral("ModuleTime"), {Variant("gibtsnicht.exe")}), Variant::date(0));
+    const QString daten = callMethod(s, QStringLiteral("ModuleData"), {Variant("Fall Krankenhaus.exe")}).asString();
+    QByteArray bytes;
+    for (QChar c : daten)
+        bytes += char(c.unicode());
+    EXPECT_EQ(callMethod(s, QStringLiteral("ModulPrüfsumme"), {Variant("Fall Krankenhaus.exe")}).asString(),
+        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+    EXPECT_EQ(callMethod(s, QStringLiteral("ModulListe")).asArray().upperBound(), 3);
+    const ObjectRef ordner = objectOf(callMethod(s, QStringLiteral("Verzeichnis"), {Variant("DOKUMENTE")}));
+    const SafeArray dateien = getProperty(ordner, QStringLiteral("dateien")).asArray();
+    ASSERT_EQ(dateien.upperBound(), 1);
+    EXPECT_TRUE(callMethod(ordner, QStringLiteral("DateiLesen"), {dateien.at(1)})
+                    .asString()
+                    .startsWith(QStringLiteral("%PDF")));
+    EXPECT_EQ(fehlerNummer(
+                  [&] { callMethod(ordner, QStringLiteral("DateiLesen"), {Variant("../../demo-kennwoerter.txt")}); }),
+        -90000);
+    EXPECT_EQ(fehlerNummer([&] { callMethod(s, QStringLiteral("Verzeichnis"), {Variant("../DOKUMENTE")}); }), -90000);
+}
+
+TEST_P(Session_, StatusKenntDieSitzungen)
+{
+    ObjectRef a = anmelden(QStringLiteral("ADMIN"));
+    ObjectRef b = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const SafeArray aktiv = callMethod(a, QStringLiteral("SessionsAktiv")).asArray();
+    EXPECT_EQ(aktiv.upperBound(), 2);
+    b.reset();
+    EXPECT_EQ(callMethod(a, QStringLiteral("SessionsAktiv")).asArray().upperBound(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backends, Session_, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
