@@ -203,6 +203,9 @@ public:
         int nummer = -1,
         int anzahl = -1,
         bool still = false);
+    /// `CheckUPDFile`: puts a fetched ".UPD" copy of a program file in place and carries its
+    /// recorded date over to the plain name; a failed rename leaves the dates as they are.
+    void CheckUPDFile(const QString& dateiName);
     /// The run log: "[" + code + "] " + date and time + " " + text, only with the switch `log`.
     void LogSchreiben(int code, const QString& text);
     /// The folder programs are started from (set by the first start).

@@ -234,8 +234,8 @@ qint32 Arbeitsplatzaktionen::StatusAmpel(const Variant& startAnfrage)
         if (alle != m_ap.mandanten.constEnd() && alle->first) {
             statusPräfix = QStringLiteral("WHERE");
         } else {
-            const QString recht = toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant")))
-                + QLatin1Char('>');
+            const QString recht
+                = toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))) + QLatin1Char('>');
             QString liste;
             for (auto it = m_ap.mandanten.constBegin(); it != m_ap.mandanten.constEnd(); ++it) {
                 if (it.key() == QLatin1String("ALL") || !recht.contains(QLatin1Char('>') + it.key() + QLatin1Char('>')))
@@ -261,9 +261,12 @@ qint32 Arbeitsplatzaktionen::StatusAmpel(const Variant& startAnfrage)
     if (statusPräfix.isEmpty() || !anzeigeAMD)
         return Farbe::Knopfflaeche;
     auto zählen = [&](const QString& bedingung) {
-        return toLong(callMethod(statusObjekt, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("Nummer")), Variant(statusPräfix + bedingung)}));
+        return toLong(callMethod(statusObjekt,
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("Nummer")), Variant(statusPräfix + bedingung)}));
     };
-    if (zählen(QStringLiteral(" NOT IstAbgeschlossen AND IstAktuell AND Typ NOT IN ('NTV', 'NTV-FHL', 'NegativListe')")) != 0) {
+    if (zählen(QStringLiteral(" NOT IstAbgeschlossen AND IstAktuell AND Typ NOT IN ('NTV', 'NTV-FHL', 'NegativListe')"))
+        != 0) {
         farbe = Farbe::Rot;
     } else {
         const auto rows = zeilen(callMethod(statusObjekt,
@@ -280,8 +283,11 @@ qint32 Arbeitsplatzaktionen::StatusAmpel(const Variant& startAnfrage)
         }
     }
     if (farbe == Farbe::Grün) {
-        if (zählen(QStringLiteral(" NOT IstAbgeschlossen AND IstAktuell AND Typ IN ('NTV', 'NTV-FHL', 'NegativListe')")) > 0
-            || zählen(QStringLiteral(" IstAktuell AND AnzahlUnterdrückt > 0 AND Typ IN ('Zertifikat', 'DateiLückenKP')")) > 0
+        if (zählen(QStringLiteral(" NOT IstAbgeschlossen AND IstAktuell AND Typ IN ('NTV', 'NTV-FHL', 'NegativListe')"))
+                > 0
+            || zählen(
+                   QStringLiteral(" IstAktuell AND AnzahlUnterdrückt > 0 AND Typ IN ('Zertifikat', 'DateiLückenKP')"))
+                > 0
             || zählen(QStringLiteral(" IstAktuell AND AnzahlUnterdrückt > 0 AND Typ = 'DateiKP' AND Richtung = 'S' AND "
                                      "EXISTS (SELECT * FROM VerarbeitungsStand WHERE VerarbeitungsStand.NummerVS = "
                                      "VerarbeitungsStatus.Nummer AND Art = 2 AND Ausprägung = 'MitSendeAuftrag')"))
@@ -303,7 +309,8 @@ qint32 Arbeitsplatzaktionen::StatusAmpel(const Variant& startAnfrage)
 void Arbeitsplatzaktionen::ServerProzesseSteuern(bool stopp, bool meldungZeigen)
 {
     if (!prozesse) {
-        m_ap.meldung(QStringLiteral("Anweisung KTSStoppen(") + (stopp ? QStringLiteral("Wahr") : QStringLiteral("Falsch"))
+        m_ap.meldung(QStringLiteral("Anweisung KTSStoppen(")
+                + (stopp ? QStringLiteral("Wahr") : QStringLiteral("Falsch"))
                 + QStringLiteral(") kann nicht ausgeführt werden!"),
             Mb::OkOnly);
         return;
@@ -318,8 +325,9 @@ void Arbeitsplatzaktionen::ServerProzesseSteuern(bool stopp, bool meldungZeigen)
                  "KommunikationKrankenkasseBeenden"})
             prozessRufen(QString::fromUtf8(m));
         if (meldungZeigen)
-            m_ap.meldung(QStringLiteral("TS-Prozesse werden angehalten!\r\n\r\nHINWEIS: Dies gilt nur bis 23:59 Uhr,\r\n"
-                                        "solange der Dialogarbeitsplatz aktiv ist!"),
+            m_ap.meldung(
+                QStringLiteral("TS-Prozesse werden angehalten!\r\n\r\nHINWEIS: Dies gilt nur bis 23:59 Uhr,\r\n"
+                               "solange der Dialogarbeitsplatz aktiv ist!"),
                 Mb::Exclamation);
         return;
     }
@@ -356,12 +364,14 @@ void Arbeitsplatzaktionen::ProzessFreigabeAnbieten()
     if (!stoppZeit.isValid() || serverStartetAutomatisch)
         return;
     if (!m_ap.SessionAktuellPrüfen()) {
-        m_ap.meldung(QStringLiteral("TS-Prozesse wurden angehalten.\r\n\r\nWeil die Verbindung zum Server fehlt, können die "
-                                    "TS-Prozesse nicht freigegeben werden!"),
+        m_ap.meldung(
+            QStringLiteral("TS-Prozesse wurden angehalten.\r\n\r\nWeil die Verbindung zum Server fehlt, können die "
+                           "TS-Prozesse nicht freigegeben werden!"),
             Mb::Critical);
         return;
     }
-    if (m_ap.meldung(QStringLiteral("TS-Prozesse wurden angehalten!\r\n\r\nSollen die TS-Prozesse wieder freigegeben werden?"),
+    if (m_ap.meldung(
+            QStringLiteral("TS-Prozesse wurden angehalten!\r\n\r\nSollen die TS-Prozesse wieder freigegeben werden?"),
             Mb::YesNo | Mb::Exclamation)
         == Mb::Yes)
         ServerProzesseSteuern(false);
@@ -415,7 +425,8 @@ void Arbeitsplatzaktionen::VerfahrenÜbersetzenEinplanen()
         m_ap.meldung(QStringLiteral("Sie haben keine Berechtigung für alle Mandanten!"), Mb::OkOnly);
         return;
     }
-    const ObjectRef v = objectOf(m_ap.serverMethode(QStringLiteral("CreateObject"), {Variant(QStringLiteral("Verfahren"))}));
+    const ObjectRef v
+        = objectOf(m_ap.serverMethode(QStringLiteral("CreateObject"), {Variant(QStringLiteral("Verfahren"))}));
     callMethod(v, QStringLiteral("VerfahrenAlleÜbersetzen"));
     try {
         callMethod(v, QStringLiteral("CloseObject"));
@@ -452,8 +463,7 @@ std::pair<QString, bool> Arbeitsplatzaktionen::FernwartungsMenüAufbereiten()
     if (pfad.isEmpty())
         return {QStringLiteral("Fernwartungstool - Starten"), false};
     const QStringList teile = platform::os::fileVersion(pfad).split(QLatin1Char('.'));
-    return {QStringLiteral("Fernwartungstool - Starten  (") + teile.mid(0, 2).join(QLatin1Char('.'))
-            + QLatin1Char(')'),
+    return {QStringLiteral("Fernwartungstool - Starten  (") + teile.mid(0, 2).join(QLatin1Char('.')) + QLatin1Char(')'),
         true};
 }
 
@@ -467,7 +477,8 @@ void Arbeitsplatzaktionen::FernwartungstoolStarten()
 void Arbeitsplatzaktionen::FernwartungstoolHerunterladen()
 {
     DokumentÖffnen(fernwartungAdresse);
-    m_ap.meldung(QStringLiteral("Bitte legen Sie nach Möglichkeit das Fernwartungstool im folgenden Verzeichnis ab:\r\n\r\n  ")
+    m_ap.meldung(
+        QStringLiteral("Bitte legen Sie nach Möglichkeit das Fernwartungstool im folgenden Verzeichnis ab:\r\n\r\n  ")
             + m_ap.konfiguration.programmVerzeichnisClient,
         Mb::Information);
 }
@@ -475,6 +486,13 @@ void Arbeitsplatzaktionen::FernwartungstoolHerunterladen()
 bool Arbeitsplatzaktionen::DokumentÖffnen(const QString& pfad)
 {
     return öffnen && öffnen(pfad);
+}
+
+void Arbeitsplatzaktionen::HilfeAnzeigen(const QString& seite)
+{
+    // The help pages lie below the installation folder's "Hilfe" folder.
+    letzteHilfeSeite = seite;
+    DokumentÖffnen(installationsVerzeichnis + QStringLiteral("Hilfe/") + QString(seite).replace(QLatin1Char('\\'), QLatin1Char('/')));
 }
 
 Variant Arbeitsplatzaktionen::SitzungsEinstellungLesen(const QString& name, const Variant& r1, const Variant& r2)

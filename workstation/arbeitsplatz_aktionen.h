@@ -140,6 +140,9 @@ public:
     void FernwartungstoolStarten();
     void FernwartungstoolHerunterladen();
     bool DokumentÖffnen(const QString& pfad);
+    /// `kalVORITesHilfe.HilfeAnzeigen` with a help page ("Prozesse\\Dialogarbeitsplatz\\…").
+    void HilfeAnzeigen(const QString& seite);
+    QString letzteHilfeSeite;
     platform::automation::Variant SitzungsEinstellungLesen(
         const QString& name, const platform::automation::Variant& r1, const platform::automation::Variant& r2);
     /// Reads the patch level and its date (" vom " + dd.mm.yyyy).

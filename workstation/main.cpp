@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -173,6 +174,35 @@ int main(int argc, char** argv)
     }
     konfigurationLesen(ap);
     oberflaecheVerbinden(ap);
+    ap.CheckUPDFile(QStringLiteral("kalVORI Tessaro Client Update.exe"));
+    ap.CheckUPDFile(QStringLiteral("kalVORI Tessaro Client Helper.exe"));
+    {
+        // A per-user copy of the workstation in the update folder runs instead of this one, with
+        // the same command line; a password goes along in the environment, not on its command line.
+        const QString kopie = ap.konfiguration.updateVerzeichnis + QStringLiteral("kalVORI Tessaro Client");
+        if (ap.konfiguration.useLocalAppData
+            && QDir(ap.konfiguration.updateVerzeichnis).canonicalPath()
+                != QDir(ap.konfiguration.programmVerzeichnisClient).canonicalPath()
+            && QFileInfo(kopie).isExecutable()) {
+            QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+            if (ap.schalter.enthält(QStringLiteral("pwd")))
+                umgebung.insert(passwortVariable(), ap.schalter.wert(QStringLiteral("pwd")));
+            QString fehlertext;
+            QStringList argumente2;
+            for (qsizetype i = 0; i < argumente.size(); ++i) {
+                const QString a = argumente.at(i).toLower();
+                if (a == QLatin1String("-pwd") || a == QLatin1String("/pwd")) {
+                    ++i; // and its value
+                    continue;
+                }
+                if (a.startsWith(QLatin1String("-pwd=")) || a.startsWith(QLatin1String("/pwd=")))
+                    continue;
+                argumente2.append(argumente.at(i));
+            }
+            if (ap.system.starten(kopie, argumente2, umgebung, &fehlertext) != 0)
+                return 0;
+        }
+    }
 
     // Serve the session class to the dialogs: a new object per creation, the calling dialog's
     // process id taken from its connection.

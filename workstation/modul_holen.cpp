@@ -14,8 +14,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace workstation
 {
@@ -151,6 +153,27 @@ void Arbeitsplatz::ModulHolen(const QString& modulName,
             oberflaeche.hauptfensterNachVorne();
         meldung(text, Mb::Critical);
     }
+}
+
+void Arbeitsplatz::CheckUPDFile(const QString& dateiName)
+{
+    const QString ordner = konfiguration.updateVerzeichnis;
+    const QString upd = ordner + dateiName + QStringLiteral(".UPD");
+    if (!QFileInfo::exists(upd))
+        return;
+    LogSchreiben(10, QStringLiteral("CheckUPDFile"));
+    const QString ziel = ordner + programmDateiName(dateiName);
+    // One rename replaces the old file; there is no moment without a program file.
+    if (std::rename(QFile::encodeName(upd).constData(), QFile::encodeName(ziel).constData()) != 0) {
+        meldung(QStringLiteral("-CheckUPDFile-\r\n\r\nAbbruch beim Umbenennen:\r\n") + upd
+                + QStringLiteral("\r\n\r\nFehler: ") + QString::fromLocal8Bit(std::strerror(errno)),
+            Mb::Critical);
+        return;
+    }
+    if (istProgramm(dateiName))
+        QFile::setPermissions(
+            ziel, QFile::permissions(ziel) | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    modulDaten->setzen(dateiName, modulDaten->datum(dateiName + QStringLiteral(".UPD")));
 }
 
 } // namespace workstation
