@@ -35,7 +35,8 @@ QString fileVersion(const QString& linuxPath)
         qsizetype end = at + needle.size();
         while (end < bytes.size() && (std::isdigit(uchar(bytes[end])) || bytes[end] == '.'))
             ++end;
-        const QString text = QString::fromLatin1(bytes.sliced(at + needle.size(), end - at - needle.size()).toByteArray());
+        const QString text
+            = QString::fromLatin1(bytes.sliced(at + needle.size(), end - at - needle.size()).toByteArray());
         const QStringList parts = text.split(QLatin1Char('.'));
         if (!text.isEmpty() && parts.size() <= 4) {
             QStringList numbers;

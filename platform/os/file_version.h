@@ -9,9 +9,9 @@
 /// text, which TESSARO_FILE_VERSION("1.2.3.4") places into the file at one point of a program:
 ///
 ///     TESSARO_FILE_VERSION("3.0.12.0")
-#define TESSARO_FILE_VERSION(text)                                                                                   \
-    extern "C" __attribute__((used, visibility("default"))) const char tessaroFileVersionMarker[] =                  \
-        "TESSARO_FILE_" "VERSION=" text;
+#define TESSARO_FILE_VERSION(text)                                                                                     \
+    extern "C" __attribute__((used, visibility("default"))) const char tessaroFileVersionMarker[] = "TESSARO_FILE_"    \
+                                                                                                    "VERSION=" text;
 
 namespace platform::os
 {

@@ -58,7 +58,9 @@ bool writeFileAtomically(const QString& linuxPath, const QByteArray& data, QStri
     // Follow a symbolic link so that the link itself survives the rename.
     const QString target = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
     const QByteArray targetBytes = QFile::encodeName(target);
-    struct stat st {};
+    struct stat st
+    {
+    };
     const bool exists = ::stat(targetBytes.constData(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) {
         if (error)
@@ -67,8 +69,8 @@ bool writeFileAtomically(const QString& linuxPath, const QByteArray& data, QStri
     }
 
     const QFileInfo targetInfo(target);
-    QByteArray tmpl = QFile::encodeName(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName()
-        + QStringLiteral(".XXXXXX"));
+    QByteArray tmpl = QFile::encodeName(
+        targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         if (exists && (errno == EACCES || errno == EROFS || errno == EPERM))

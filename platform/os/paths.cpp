@@ -184,7 +184,8 @@ QString resolveCaseInsensitive(const QString& linuxPath)
         }
         const QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
         QString match;
-        const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList entries
+            = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString& e : entries) {
             if (e.compare(part, Qt::CaseInsensitive) == 0) {
                 match = e;
@@ -197,7 +198,7 @@ QString resolveCaseInsensitive(const QString& linuxPath)
                 result += QLatin1Char('/') + parts[j];
             return trailing ? result + QLatin1Char('/') : result;
         }
-        current = current.isEmpty() ? match
+        current = current.isEmpty()              ? match
             : current.endsWith(QLatin1Char('/')) ? current + match
                                                  : current + QLatin1Char('/') + match;
     }

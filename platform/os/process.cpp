@@ -19,7 +19,9 @@ namespace
 bool readProcess(qint64 pid, ProcessInfo& info)
 {
     const QString base = QStringLiteral("/proc/") + QString::number(pid);
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(QFile::encodeName(base).constData(), &st) != 0)
         return false;
     info.pid = pid;

@@ -20,10 +20,8 @@ struct ProcessInfo
 
 /// Starts a program with its arguments as a list (never through a shell), detached from this
 /// process. Answers the process id, or -1 with a German description in `error`.
-TESSARO_OS_EXPORT qint64 startProgram(const QString& program,
-    const QStringList& arguments,
-    const QString& workingFolder = {},
-    QString* error = nullptr);
+TESSARO_OS_EXPORT qint64 startProgram(
+    const QString& program, const QStringList& arguments, const QString& workingFolder = {}, QString* error = nullptr);
 
 /// Every process of the system that this user may inspect.
 TESSARO_OS_EXPORT QList<ProcessInfo> listProcesses();

@@ -191,7 +191,8 @@ void ProfileDocument::setValue(const QString& section, const QString& key, const
         fail(QStringLiteral("Der Abschnittsname \"") + section + QStringLiteral("\" darf kein \"]\" enthalten"));
     const QString k = key.trimmed();
     if (k.contains(QLatin1Char('=')) || k.startsWith(QLatin1Char(';')) || k.startsWith(QLatin1Char('[')))
-        fail(QStringLiteral("Der Schlüssel \"") + key + QStringLiteral("\" ist in einer Konfigurationsdatei nicht erlaubt"));
+        fail(QStringLiteral("Der Schlüssel \"") + key
+            + QStringLiteral("\" ist in einer Konfigurationsdatei nicht erlaubt"));
     if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')) || value.contains(QChar(0)))
         fail(QStringLiteral("Der Wert für \"") + key
             + QStringLiteral("\" enthält einen Zeilenumbruch und kann nicht gespeichert werden"));
@@ -282,7 +283,8 @@ void save(const QString& path, const ProfileDocument& doc)
 }
 } // namespace
 
-void writeProfileString(const QString& path, const QString& section, const QString& key, const std::optional<QString>& value)
+void writeProfileString(
+    const QString& path, const QString& section, const QString& key, const std::optional<QString>& value)
 {
     ProfileDocument doc = loadProfile(path);
     if (value) {

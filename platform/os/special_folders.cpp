@@ -62,7 +62,9 @@ QString tempFolder()
 
 QString loginName()
 {
-    struct passwd pw {};
+    struct passwd pw
+    {
+    };
     struct passwd* result = nullptr;
     char buffer[4096];
     if (::getpwuid_r(::geteuid(), &pw, buffer, sizeof buffer, &result) == 0 && result && result->pw_name)

@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         doc.setValue(QStringLiteral("Global"), QStringLiteral("UserName"), QStringLiteral("x ; y"));
         if (doc.value(QStringLiteral("Global"), QStringLiteral("UserName")) != QStringLiteral("x ; y"))
             std::abort();
-    } catch (const platform::automation::AutomationError&) {
-    }
+    } catch (const platform::automation::AutomationError&) { }
     (void)doc.serialize();
     return 0;
 }

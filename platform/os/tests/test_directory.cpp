@@ -24,8 +24,8 @@ class Wildcard : public testing::TestWithParam<WildcardCase>
 
 TEST_P(Wildcard, MatchesLikeTheFileSearch)
 {
-    EXPECT_EQ(matchesWildcard(QString::fromUtf8(GetParam().pattern), QString::fromUtf8(GetParam().name)),
-        GetParam().matches);
+    EXPECT_EQ(
+        matchesWildcard(QString::fromUtf8(GetParam().pattern), QString::fromUtf8(GetParam().name)), GetParam().matches);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle,

@@ -32,7 +32,9 @@ TEST(WriteFileAtomically, ReplacesContentAndKeepsModeAndLink)
     ASSERT_TRUE(writeFileAtomically(link, "neu", &error)) << error.toStdString();
     EXPECT_EQ(content(target), QByteArray("neu"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    struct stat st {};
+    struct stat st
+    {
+    };
     ::stat(QFile::encodeName(target).constData(), &st);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }

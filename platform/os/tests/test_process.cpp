@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/os/process.h"
 #include "platform/os/single_instance.h"
-
 #include "testsupport/wait_until.h"
 
 #include <QFileInfo>

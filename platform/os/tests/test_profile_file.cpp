@@ -85,7 +85,8 @@ TEST(ProfileDocument, RefusesValuesALineCannotHold)
 
 TEST(ProfileDocument, KeepsWindows1252BytesThatAreNoUtf8)
 {
-    const QByteArray ansi = "[kalVORI]\nName=Gr\xF6\xDF" "e\n";
+    const QByteArray ansi = "[kalVORI]\nName=Gr\xF6\xDF"
+                            "e\n";
     ProfileDocument doc = ProfileDocument::parse(ansi);
     EXPECT_EQ(doc.value(QStringLiteral("kalVORI"), QStringLiteral("Name")), QStringLiteral("Größe"));
     EXPECT_EQ(doc.serialize(), ansi);

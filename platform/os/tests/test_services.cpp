@@ -56,14 +56,16 @@ TEST_F(PlatformFile, RegistryValuesComeFromTheTable)
     write(ini(), "[HKEY_CURRENT_USER\\SOFTWARE\\7-Zip]\nPath=/usr/lib/p7zip\n");
     EXPECT_EQ(readRegistryValue(RegistryHive::CurrentUser, QStringLiteral("SOFTWARE\\7-Zip"), QStringLiteral("path")),
         QStringLiteral("/usr/lib/p7zip"));
-    EXPECT_FALSE(readRegistryValue(RegistryHive::LocalMachine, QStringLiteral("SOFTWARE\\7-Zip"), QStringLiteral("Path"))
-                     .has_value());
+    EXPECT_FALSE(
+        readRegistryValue(RegistryHive::LocalMachine, QStringLiteral("SOFTWARE\\7-Zip"), QStringLiteral("Path"))
+            .has_value());
 }
 
 TEST_F(PlatformFile, FileVersionFromTheMarker)
 {
     const QString file = m_dir.filePath(QStringLiteral("prog"));
-    QByteArray program("\x7f" "ELF....TESSARO_FILE_");
+    QByteArray program("\x7f"
+                       "ELF....TESSARO_FILE_");
     program += "VERSION=";
     program += '\0';
     program += "xx...TESSARO_FILE_VERSION=3.0.12";

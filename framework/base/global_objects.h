@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "framework/base/base_export.h"
+#include "platform/automation/object.h"
+
+#include <QString>
+
+/// The process-wide cache of shared objects, keyed by type name + ":" + identifier without
+/// regard to case (the key-directory tables live here). A cached object offers `Kennung` and
+/// `GlobalKey`.
+namespace framework::base::kalVoriTesGlobalObjects
+{
+using platform::automation::ObjectRef;
+
+/// The cached object for the fresh object's type and the identifier; when none is cached,
+/// the identifier is assigned to the fresh object's `Kennung` (which loads and registers it)
+/// and the fresh object is answered. Null for a null object.
+TESSARO_BASE_EXPORT ObjectRef GlobalesObjekt(const ObjectRef& frisch, const QString& kennung);
+TESSARO_BASE_EXPORT bool GlobalesObjektVorhanden(const ObjectRef& objekt, const QString& kennung);
+TESSARO_BASE_EXPORT void GlobalesObjektEintragen(const ObjectRef& objekt);
+TESSARO_BASE_EXPORT void GlobalesObjektEntfernen(const ObjectRef& objekt);
+/// Empties the cache (for tests).
+TESSARO_BASE_EXPORT void GlobaleObjekteLeeren();
+
+} // namespace framework::base::kalVoriTesGlobalObjects

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/base/text_compare.h"
+
+#include <QString>
+
+#include <array>
+
+namespace framework::base
+{
+namespace
+{
+// Primary weights: 0 ignorable (hyphen, apostrophe), punctuation and symbols in the desktop's
+// order, then digits, then letters by their base letter.
+constexpr char16_t symbolOrder[] = u" !\"#$%&()*,./:;?@[\\]^_`{|}~\u00A1\u00A6\u00A8\u00AF\u00B4\u00B8\u00BF"
+                                   u"\u00A2\u00A3\u00A4\u00A5\u20AC\u00A7\u00A9\u00AC\u00AE\u00B0\u00B1\u00B5\u00B6"
+                                   u"\u00B7\u00D7\u00F7+<=>";
+constexpr quint32 DigitBase = 1000;
+constexpr quint32 LetterBase = 2000;
+constexpr quint32 OtherBase = 100000;
+
+struct Weight
+{
+    quint32 primary = 0;
+    quint16 secondary = 0; ///< the diacritic, 0 for none
+    char16_t expansion = 0; ///< a second base letter ("ß" is "ss")
+};
+
+/// Base letter and diacritic of the Latin-1 letters, so that the common case needs no
+/// decomposition call.
+struct Latin1Table
+{
+    std::array<Weight, 256> w {};
+    Latin1Table()
+    {
+        for (int c = 0; c < 256; ++c) {
+            Weight& x = w[c];
+            const QChar ch {char16_t(c)};
+            if (c >= '0' && c <= '9') {
+                x.primary = DigitBase + quint32(c - '0');
+            } else if (c == '-' || c == '\'' || c == 0xAD) {
+                x.primary = 0;
+            } else if (ch.isLetter()) {
+                QChar base = ch;
+                quint16 diacritic = 0;
+                const QString dec = ch.decomposition();
+                if (dec.size() >= 2 && ch.decompositionTag() == QChar::Canonical) {
+                    base = dec.at(0);
+                    diacritic = dec.at(1).unicode();
+                }
+                if (c == 0xDF) {
+                    base = QLatin1Char('s');
+                    x.expansion = u's';
+                }
+                x.primary = LetterBase + base.toCaseFolded().unicode();
+                x.secondary = diacritic;
+            } else {
+                x.primary = OtherBase + quint32(c);
+                for (size_t i = 0; i < sizeof symbolOrder / sizeof symbolOrder[0] - 1; ++i) {
+                    if (symbolOrder[i] == char16_t(c)) {
+                        x.primary = 1 + quint32(i);
+                        break;
+                    }
+                }
+            }
+        }
+        // Controls sort first of all.
+        for (int c = 0; c < 32; ++c)
+            w[c].primary = 1;
+    }
+};
+
+const Latin1Table& latin1()
+{
+    static const Latin1Table table;
+    return table;
+}
+
+Weight weightOf(char16_t c)
+{
+    if (c < 256)
+        return latin1().w[c];
+    for (size_t i = 0; i < sizeof symbolOrder / sizeof symbolOrder[0] - 1; ++i) {
+        if (symbolOrder[i] == c)
+            return {1 + quint32(i), 0, 0};
+    }
+    const QChar ch(c);
+    Weight x;
+    if (ch.isLetter()) {
+        QChar base = ch;
+        const QString dec = ch.decomposition();
+        if (dec.size() >= 2 && ch.decompositionTag() == QChar::Canonical) {
+            base = dec.at(0);
+            x.secondary = dec.at(1).unicode();
+        }
+        x.primary = LetterBase + base.toCaseFolded().unicode();
+        return x;
+    }
+    if (ch.isDigit()) {
+        x.primary = DigitBase + quint32(qMax(0, ch.digitValue()));
+        return x;
+    }
+    x.primary = OtherBase + c;
+    return x;
+}
+
+/// Walks the primary weights of a text, skipping ignorables and expanding "ß".
+class Cursor
+{
+public:
+    explicit Cursor(QStringView s)
+        : m_s(s)
+    { }
+    /// The next primary weight, or 0 at the end.
+    quint32 next()
+    {
+        if (m_pending) {
+            const quint32 p = m_pending;
+            m_pending = 0;
+            return p;
+        }
+        while (m_i < m_s.size()) {
+            const Weight w = weightOf(m_s[m_i++].unicode());
+            if (w.primary == 0)
+                continue;
+            if (w.expansion)
+                m_pending = LetterBase + w.expansion;
+            return w.primary;
+        }
+        return 0;
+    }
+
+private:
+    QStringView m_s;
+    qsizetype m_i = 0;
+    quint32 m_pending = 0;
+};
+
+int sign(qint64 v)
+{
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
+} // namespace
+
+int compareText(QStringView a, QStringView b)
+{
+    // Fast path: equal without case.
+    Cursor ca(a), cb(b);
+    while (true) {
+        const quint32 pa = ca.next();
+        const quint32 pb = cb.next();
+        if (pa != pb)
+            return pa < pb ? -1 : 1;
+        if (pa == 0)
+            break;
+    }
+    // Same letters: the diacritics decide, in order.
+    qsizetype i = 0, j = 0;
+    while (true) {
+        while (i < a.size() && weightOf(a[i].unicode()).primary == 0)
+            ++i;
+        while (j < b.size() && weightOf(b[j].unicode()).primary == 0)
+            ++j;
+        if (i >= a.size() || j >= b.size())
+            break;
+        const quint16 da = weightOf(a[i].unicode()).secondary;
+        const quint16 db = weightOf(b[j].unicode()).secondary;
+        if (da != db)
+            return da < db ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    // Then the ignorable characters: the text without them first.
+    qsizetype ia = 0, ib = 0;
+    for (const QChar c : a)
+        ia += weightOf(c.unicode()).primary == 0;
+    for (const QChar c : b)
+        ib += weightOf(c.unicode()).primary == 0;
+    if (ia != ib)
+        return ia < ib ? -1 : 1;
+    for (qsizetype k = 0; k < qMin(a.size(), b.size()); ++k) {
+        const bool ga = weightOf(a[k].unicode()).primary == 0;
+        const bool gb = weightOf(b[k].unicode()).primary == 0;
+        if (ga != gb)
+            return ga ? 1 : -1;
+    }
+    return 0;
+}
+
+int compareBinary(QStringView a, QStringView b)
+{
+    return sign(a.compare(b, Qt::CaseSensitive));
+}
+
+} // namespace framework::base
