@@ -1,0 +1,25 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The dialog framework's catalogue, object export, about box and splash, attachment viewer, file
+# search, printer-choice placeholder and the services the dialogs call besides the core.
+target_sources(tessaro_dialog
+    PRIVATE
+        objekt_typen.cpp
+        objekt_typen_tabellen.cpp
+        objekt_typen_tabellen_p.h
+        objekt_export.cpp
+    PUBLIC FILE_SET HEADERS FILES
+        objekt_typen.h
+        objekt_export.h)
+target_link_libraries(tessaro_dialog PRIVATE tessaro_base tessaro_os)
+
+if(TESSARO_TESTS)
+    tessaro_add_test(test_dialog_dienste
+        SOURCES
+            tests/test_objekt_typen.cpp
+            tests/test_objekt_export.cpp
+        LIBS tessaro_dialog tessaro_base tessaro_os)
+    if(TARGET tessaro_server)
+        target_link_libraries(test_dialog_dienste PRIVATE tessaro_server)
+        target_compile_definitions(test_dialog_dienste PRIVATE TESSARO_MIT_SERVER=1)
+    endif()
+endif()
