@@ -348,10 +348,16 @@ QString SqlBauer::knoten(const Knoten& k, std::vector<Bereich>& bereiche, QVaria
         return istText(o.typ) ? QStringLiteral("tessaro_fold(") + o.sql + QLatin1Char(')') : o.sql;
     };
     switch (k.art) {
-    case Knoten::Art::Und:
-        return kind(0) + QStringLiteral(" AND ") + kind(1);
-    case Knoten::Art::Oder:
-        return kind(0) + QStringLiteral(" OR ") + kind(1);
+    // The bound values follow the placeholders, so the parts are built left to right, each in
+    // a declaration of its own (the operands of + have no order of evaluation).
+    case Knoten::Art::Und: {
+        const QString a = kind(0), b = kind(1);
+        return a + QStringLiteral(" AND ") + b;
+    }
+    case Knoten::Art::Oder: {
+        const QString a = kind(0), b = kind(1);
+        return a + QStringLiteral(" OR ") + b;
+    }
     case Knoten::Art::Nicht:
         return QStringLiteral("NOT ") + kind(0);
     case Knoten::Art::ExOder: {

@@ -31,13 +31,13 @@ void postgresLeeren(const QString& verbindung)
 
 } // namespace
 
-void ServerTest::SetUp()
+void ServerBasis::SetUp()
 {
     ASSERT_TRUE(m_ordner.isValid());
     ServerOptionen optionen;
     optionen.datenOrdner = m_ordner.path() + QStringLiteral("/daten");
     optionen.kennwortRunden = 1000; // fast hashes for the tests; the server's default is far slower
-    if (GetParam() == Backend::PostgreSQL) {
+    if (backend() == Backend::PostgreSQL) {
         const QString pg = qEnvironmentVariable("TESSARO_TEST_PG");
         if (pg.isEmpty())
             GTEST_SKIP() << "TESSARO_TEST_PG ist nicht gesetzt";
@@ -47,13 +47,13 @@ void ServerTest::SetUp()
     Server::starten(optionen);
 }
 
-void ServerTest::TearDown()
+void ServerBasis::TearDown()
 {
     if (Server::läuft())
         Server::beenden();
 }
 
-QString ServerTest::kennwort(const QString& benutzer) const
+QString ServerBasis::kennwort(const QString& benutzer) const
 {
     for (const DemoKennwort& k : Server::instanz().demoKennwörter())
         if (k.benutzer.compare(benutzer, Qt::CaseInsensitive) == 0)
@@ -62,7 +62,7 @@ QString ServerTest::kennwort(const QString& benutzer) const
     return {};
 }
 
-ObjectRef ServerTest::anmelden(const QString& benutzer)
+ObjectRef ServerBasis::anmelden(const QString& benutzer)
 {
     ObjectRef session = createObject(QStringLiteral("kalVORITesServer.Session"));
     callMethod(
@@ -70,7 +70,7 @@ ObjectRef ServerTest::anmelden(const QString& benutzer)
     return session;
 }
 
-ObjectRef ServerTest::objekt(const ObjectRef& session, const QString& klasse)
+ObjectRef ServerBasis::objekt(const ObjectRef& session, const QString& klasse)
 {
     Args args {Variant(klasse), Variant(false), Variant(false)};
     args.markByRef(2);

@@ -19,9 +19,10 @@ std::string backendName(const ::testing::TestParamInfo<Backend>& info);
 /// Starts the stand-in in process on a temporary folder with the demo installation, on SQLite or,
 /// when TESSARO_TEST_PG names a database ("host=… port=… dbname=… user=…"), on PostgreSQL (the
 /// database is emptied first). Without TESSARO_TEST_PG the PostgreSQL variant is skipped.
-class ServerTest : public ::testing::TestWithParam<Backend>
+class ServerBasis : public ::testing::Test
 {
 protected:
+    virtual Backend backend() const = 0;
     void SetUp() override;
     void TearDown() override;
 
@@ -33,6 +34,13 @@ protected:
     platform::automation::ObjectRef objekt(const platform::automation::ObjectRef& session, const QString& klasse);
 
     QTemporaryDir m_ordner;
+};
+
+/// The fixture for tests parametrised by the backend alone.
+class ServerTest : public ServerBasis, public ::testing::WithParamInterface<Backend>
+{
+protected:
+    Backend backend() const override { return GetParam(); }
 };
 
 } // namespace servertest
