@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 
 namespace framework::base
 {
@@ -103,30 +104,33 @@ Weight weightOf(char16_t c)
     return x;
 }
 
-/// Walks the primary weights of a text, skipping ignorables and expanding "ß".
+/// Walks the weights of a text, skipping ignorables and expanding "ß" into two "s" that
+/// carry a mark of their own.
 class Cursor
 {
 public:
     explicit Cursor(QStringView s)
         : m_s(s)
     { }
-    /// The next primary weight, or 0 at the end.
-    quint32 next()
+    /// The next primary and secondary weight; primary 0 at the end.
+    std::pair<quint32, quint16> next()
     {
         if (m_pending) {
             const quint32 p = m_pending;
             m_pending = 0;
-            return p;
+            return {p, 1};
         }
         while (m_i < m_s.size()) {
             const Weight w = weightOf(m_s[m_i++].unicode());
             if (w.primary == 0)
                 continue;
-            if (w.expansion)
+            if (w.expansion) {
                 m_pending = LetterBase + w.expansion;
-            return w.primary;
+                return {w.primary, 1};
+            }
+            return {w.primary, w.secondary};
         }
-        return 0;
+        return {0, 0};
     }
 
 private:
@@ -143,32 +147,21 @@ int sign(qint64 v)
 
 int compareText(QStringView a, QStringView b)
 {
-    // Fast path: equal without case.
     Cursor ca(a), cb(b);
+    int secondary = 0;
     while (true) {
-        const quint32 pa = ca.next();
-        const quint32 pb = cb.next();
+        const auto [pa, sa] = ca.next();
+        const auto [pb, sb] = cb.next();
         if (pa != pb)
             return pa < pb ? -1 : 1;
         if (pa == 0)
             break;
+        if (secondary == 0 && sa != sb)
+            secondary = sa < sb ? -1 : 1;
     }
-    // Same letters: the diacritics decide, in order.
-    qsizetype i = 0, j = 0;
-    while (true) {
-        while (i < a.size() && weightOf(a[i].unicode()).primary == 0)
-            ++i;
-        while (j < b.size() && weightOf(b[j].unicode()).primary == 0)
-            ++j;
-        if (i >= a.size() || j >= b.size())
-            break;
-        const quint16 da = weightOf(a[i].unicode()).secondary;
-        const quint16 db = weightOf(b[j].unicode()).secondary;
-        if (da != db)
-            return da < db ? -1 : 1;
-        ++i;
-        ++j;
-    }
+    // Same letters: the first diacritic decides.
+    if (secondary != 0)
+        return secondary;
     // Then the ignorable characters: the text without them first.
     qsizetype ia = 0, ib = 0;
     for (const QChar c : a)

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/base/helfer_verzeichnis_datei.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/os/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace framework::base::HelferVerzeichnisDatei;
+using platform::automation::AutomationError;
+using platform::automation::Variant;
+
+namespace
+{
+struct PathCase
+{
+    const char* function;
+    const char* input;
+    const char* expected;
+};
+
+class PathText : public testing::TestWithParam<PathCase>
+{
+};
+
+TEST_P(PathText, SplitsWindowsPaths)
+{
+    const QString in = QString::fromUtf8(GetParam().input);
+    const QString f = QString::fromUtf8(GetParam().function);
+    QString out;
+    if (f == QStringLiteral("DateiNameAusPfad"))
+        out = DateiNameAusPfad(in);
+    else if (f == QStringLiteral("VerzeichnisAusPfad"))
+        out = VerzeichnisAusPfad(in);
+    else if (f == QStringLiteral("OhneEndung"))
+        out = OhneEndung(in);
+    else if (f == QStringLiteral("DateiEndung"))
+        out = DateiEndung(in);
+    else if (f == QStringLiteral("PfadWurzel"))
+        out = PfadWurzel(in);
+    else if (f == QStringLiteral("Uebergeordnet"))
+        out = ÜbergeordnetesVerzeichnis(in);
+    else
+        out = LetzterPfadTeil(in);
+    EXPECT_EQ(out, QString::fromUtf8(GetParam().expected)) << GetParam().function << "(" << GetParam().input << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle,
+    PathText,
+    testing::Values(PathCase {"DateiNameAusPfad", "C:\\a\\b.txt", "b.txt"},
+        PathCase {"VerzeichnisAusPfad", "C:\\a\\b.txt", "C:\\a\\"},
+        PathCase {"OhneEndung", "C:\\a\\b.txt", "C:\\a\\b"},
+        PathCase {"DateiEndung", "C:\\a\\b.txt", "txt"},
+        PathCase {"DateiEndung", "C:\\a.b\\c", ""},
+        PathCase {"OhneEndung", "C:\\a.b\\c", "C:\\a"},
+        PathCase {"PfadWurzel", "C:\\a\\b", "C:\\"},
+        PathCase {"PfadWurzel", "\\\\srv\\share\\x", "\\\\srv\\"},
+        PathCase {"Uebergeordnet", "C:\\a\\b\\", "C:\\a\\"},
+        PathCase {"Uebergeordnet", "C:\\a\\b", "C:\\a\\"},
+        PathCase {"LetzterPfadTeil", "C:\\a\\b\\", "b"},
+        PathCase {"LetzterPfadTeil", "C:\\", "C:\\"}));
+
+TEST(Namen, CleansAndReplaces)
+{
+    EXPECT_EQ(DateiNameBereinigen(QStringLiteral("a/b:c*?.txt")), QStringLiteral("a_b_c__.txt"));
+    EXPECT_EQ(UmlauteErsetzen(QStringLiteral("Größe")), QStringLiteral("Groesse"));
+    EXPECT_TRUE(UngültigeZeichenEnthalten(QStringLiteral("a|b")));
+    EXPECT_EQ(ZeilenumbrücheMaskieren(QStringLiteral("a\r\nb")), QStringLiteral("a\\r\\nb"));
+}
+
+class Folder : public testing::Test
+{
+protected:
+    QString win(const QString& rel = {}) const
+    {
+        return platform::os::toWindowsPath(m_dir.path()) + QLatin1Char('\\') + rel;
+    }
+    void touch(const QString& rel, const QByteArray& data = "x")
+    {
+        QFile f(m_dir.filePath(rel));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(Folder, TestsAndWholeFiles)
+{
+    touch(QStringLiteral("a.txt"),
+        "Gr\xF6\xDF"
+        "e");
+    EXPECT_TRUE(DateiVorhanden(win(QStringLiteral("a.txt"))));
+    EXPECT_TRUE(DateiVorhanden(win(QStringLiteral("A.TXT"))));
+    EXPECT_TRUE(DateiVorhanden(win(QStringLiteral("*.txt"))));
+    EXPECT_FALSE(DateiVorhanden(QStringLiteral("a.txt")));
+    EXPECT_FALSE(DateiVorhanden(win()));
+    EXPECT_TRUE(IstVerzeichnis(win()));
+    EXPECT_EQ(DateiLesen(win(QStringLiteral("a.txt"))), QStringLiteral("Größe"));
+    EXPECT_EQ(DateiFehlerText(win(QStringLiteral("fehlt"))), QStringLiteral("Datei nicht vorhanden!"));
+    EXPECT_EQ(DateiFehlerText(win(QStringLiteral("x\\fehlt"))), QStringLiteral("Verzeichnis nicht vorhanden!"));
+    try {
+        DateiLesen(win(QStringLiteral("fehlt")), Variant(true));
+        FAIL();
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(
+            e.description(), QStringLiteral("DateiLesen: Datei nicht vorhanden --") + win(QStringLiteral("fehlt")));
+    }
+    DateiSchreiben(win(QStringLiteral("a.txt")), QStringLiteral("neu"));
+    EXPECT_EQ(DateiLesen(win(QStringLiteral("a.txt"))), QStringLiteral("neu"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("a.txt")});
+    EXPECT_THROW(DateiSchreiben(win(QStringLiteral("a.txt")), QStringLiteral("→")), AutomationError);
+    EXPECT_EQ(DateiLesen(win(QStringLiteral("a.txt"))), QStringLiteral("neu"));
+}
+
+TEST_F(Folder, UniqueNamesAndLists)
+{
+    touch(QStringLiteral("a.txt"));
+    touch(QStringLiteral("a.002.txt"));
+    EXPECT_EQ(DateiNameEindeutig(win(), QStringLiteral("a.txt")), QStringLiteral("a.003.txt"));
+    EXPECT_EQ(DateiNameEindeutig(win(), QStringLiteral("b.txt")), QStringLiteral("b.txt"));
+    EXPECT_EQ(DateiNameEindeutig(win(), QStringLiteral("b.txt"), Variant(), Variant(5)), QStringLiteral("b.005.txt"));
+    ASSERT_TRUE(VerzeichnisAnlegen(win(QStringLiteral("u\\v\\"))));
+    touch(QStringLiteral("u/v/abc.dat"));
+    touch(QStringLiteral("u/xabcx"));
+    const Variant list = DateiListe(win(), Variant(QStringLiteral("abc")), Variant(true));
+    const auto& a = list.asArray();
+    ASSERT_EQ(a.upperBound(), 2);
+    EXPECT_TRUE(a.at(0).isNull());
+    EXPECT_EQ(a.at(1), Variant(QStringLiteral("u\\xabcx")));
+    EXPECT_EQ(a.at(2), Variant(QStringLiteral("u\\v\\abc.dat")));
+    EXPECT_EQ(VerzeichnisListe(win(), Variant(), Variant(true)).asArray().at(2), Variant(QStringLiteral("u\\v")));
+    EXPECT_EQ(DateiListe(win(QStringLiteral("fehlt"))).asArray().upperBound(), 0);
+}
+
+TEST_F(Folder, EmptiesAndRemovesFolders)
+{
+    ASSERT_TRUE(VerzeichnisAnlegen(win(QStringLiteral("d\\e"))));
+    touch(QStringLiteral("d/1.txt"));
+    touch(QStringLiteral("d/e/2.txt"));
+    EXPECT_TRUE(VerzeichnisLeeren(win(QStringLiteral("d"))));
+    EXPECT_TRUE(IstVerzeichnis(win(QStringLiteral("d\\e"))));
+    EXPECT_FALSE(DateiVorhanden(win(QStringLiteral("d\\e\\2.txt"))));
+    EXPECT_TRUE(VerzeichnisLöschen(win(QStringLiteral("d"))));
+    EXPECT_FALSE(IstVerzeichnis(win(QStringLiteral("d"))));
+    EXPECT_TRUE(VerzeichnisLeeren(QStringLiteral("C:\\")));
+    touch(QStringLiteral("alt.txt"));
+    EXPECT_TRUE(DateiUmbenennen(win(QStringLiteral("alt.txt")), win(QStringLiteral("neu\\neu.txt"))));
+    EXPECT_TRUE(DateiVorhanden(win(QStringLiteral("neu\\neu.txt"))));
+    EXPECT_TRUE(DateiEntfernen(win(QStringLiteral("neu\\neu.txt"))));
+    EXPECT_TRUE(DateiEntfernen(win(QStringLiteral("neu\\neu.txt"))));
+}
+
+TEST_F(Folder, TraceWritesOnlyWhileTheFolderExists)
+{
+    setProgrammVerzeichnis(win(), QStringLiteral("prog"));
+    TraceSchreiben(QStringLiteral("ohne Ordner"));
+    QDir(m_dir.path()).mkdir(QStringLiteral("StackTrace"));
+    TraceSchreiben(QStringLiteral("erste Zeile"));
+    TraceSchreiben(QStringLiteral("zweite Zeile"));
+    setProgrammVerzeichnis({});
+    const QString trace = DateiLesen(win(QStringLiteral("StackTrace\\prog.app.dbg")));
+    const QStringList lines = trace.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("  erste Zeile")));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("  zweite Zeile")));
+}
+
+} // namespace
