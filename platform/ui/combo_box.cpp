@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/combo_box.h"
+
+#include "platform/ui/control_error.h"
+#include "platform/ui/events.h"
+#include "platform/ui/list_model.h"
+
+#include <QLineEdit>
+#include <QWheelEvent>
+
+namespace platform::ui
+{
+
+ComboBox::ComboBox(QWidget* parent)
+    : ControlBase<QComboBox>(parent)
+    , m_model(new ListItemModel(this))
+{
+    setModel(m_model);
+    setInsertPolicy(QComboBox::NoInsert);
+    setStyle(0);
+    connect(this, &QComboBox::currentIndexChanged, this, &ComboBox::onIndexChanged);
+    installKeyBridge(this, this, this);
+}
+
+template <class F> void ComboBox::quietly(F&& change)
+{
+    const bool was = m_quiet;
+    m_quiet = true;
+    change();
+    m_quiet = was;
+    m_lastIndex = currentIndex();
+}
+
+void ComboBox::onIndexChanged(int index)
+{
+    if (m_quiet || index == m_lastIndex)
+        return;
+    m_lastIndex = index;
+    if (index >= 0)
+        runEvent([this] { Q_EMIT Click(); });
+}
+
+void ComboBox::setStyle(int style)
+{
+    m_style = style;
+    const QString text = isEditable() ? lineEdit()->text() : QString();
+    quietly([&] { setEditable(style != 2); });
+    if (lineEdit()) {
+        lineEdit()->setText(text);
+        connect(
+            lineEdit(),
+            &QLineEdit::textEdited,
+            this,
+            [this] { runEvent([this] { Q_EMIT Change(); }); },
+            Qt::UniqueConnection);
+        installKeyBridge(lineEdit(), this, this);
+    }
+}
+
+bool ComboBox::Sorted() const
+{
+    return m_model->sorted();
+}
+
+void ComboBox::setSorted(bool on)
+{
+    quietly([&] { m_model->setSorted(on); });
+}
+
+void ComboBox::AddItem(const QString& text, int index)
+{
+    const int before = currentIndex();
+    const QString edited = isEditable() ? lineEdit()->text() : QString();
+    quietly([&] {
+        m_newIndex = m_model->addItem(text, index);
+        // Adding never selects an entry, and an entry added before the current one moves it.
+        int keep = before;
+        if (before >= 0 && m_newIndex <= before)
+            keep = before + 1;
+        setCurrentIndex(keep);
+        if (isEditable() && before < 0)
+            lineEdit()->setText(edited);
+    });
+}
+
+void ComboBox::RemoveItem(int index)
+{
+    quietly([&] { m_model->removeItem(index); });
+}
+
+void ComboBox::Clear()
+{
+    quietly([&] {
+        m_model->clear();
+        setCurrentIndex(-1);
+        if (isEditable())
+            lineEdit()->clear();
+    });
+    m_newIndex = -1;
+}
+
+int ComboBox::ListCount() const
+{
+    return m_model->count();
+}
+
+QString ComboBox::List(int index) const
+{
+    return m_model->text(index);
+}
+
+void ComboBox::setList(int index, const QString& text)
+{
+    m_model->setText(index, text);
+}
+
+qint32 ComboBox::ItemData(int index) const
+{
+    return m_model->itemData(index);
+}
+
+void ComboBox::setItemData(int index, qint32 value)
+{
+    m_model->setItemData(index, value);
+}
+
+void ComboBox::setListIndex(int index)
+{
+    if (index < -1 || index >= ListCount())
+        throw controlError(InvalidPropertyValue);
+    if (index == currentIndex())
+        return;
+    setCurrentIndex(index);
+}
+
+QString ComboBox::Text() const
+{
+    if (isEditable())
+        return lineEdit()->text();
+    return currentIndex() >= 0 ? m_model->text(currentIndex()) : QString();
+}
+
+void ComboBox::setText(const QString& text)
+{
+    if (isEditable()) {
+        const int found = m_model->find(text);
+        if (found >= 0 && m_model->text(found) == text)
+            setListIndex(found);
+        lineEdit()->setText(text);
+        runEvent([this] { Q_EMIT Change(); });
+        return;
+    }
+    const int found = m_model->find(text);
+    if (found < 0)
+        throw platform::automation::AutomationError(383, QStringLiteral("'Text'-Eigenschaft ist schreibgeschützt"));
+    setListIndex(found);
+}
+
+int ComboBox::SelStart() const
+{
+    return lineEdit() ? lineEdit()->cursorPosition() : 0;
+}
+
+void ComboBox::setSelStart(int start)
+{
+    if (lineEdit())
+        lineEdit()->setCursorPosition(start);
+}
+
+int ComboBox::SelLength() const
+{
+    return lineEdit() ? int(lineEdit()->selectedText().size()) : 0;
+}
+
+void ComboBox::setSelLength(int length)
+{
+    if (lineEdit())
+        lineEdit()->setSelection(lineEdit()->cursorPosition(), length);
+}
+
+void ComboBox::showPopup()
+{
+    if (m_locked)
+        return;
+    runEvent([this] { Q_EMIT DropDown(); });
+    QComboBox::showPopup();
+}
+
+void ComboBox::focusInEvent(QFocusEvent* event)
+{
+    QComboBox::focusInEvent(event);
+    runEvent([this] { Q_EMIT GotFocus(); });
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    runEvent([this] { Q_EMIT LostFocus(); });
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    // The platform's combos do not change their entry under the mouse wheel.
+    event->ignore();
+}
+
+} // namespace platform::ui

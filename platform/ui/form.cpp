@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/form.h"
+
+#include "platform/ui/command_button.h"
+#include "platform/ui/events.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/key_codes.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QShortcut>
+
+namespace platform::ui
+{
+
+namespace detail
+{
+void registerForm(Form* form);
+void unregisterForm(Form* form);
+} // namespace detail
+
+namespace
+{
+
+class HideWatcher final : public QObject
+{
+public:
+    HideWatcher(QEventLoop* loop, QObject* parent)
+        : QObject(parent)
+        , m_loop(loop)
+    { }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide)
+            m_loop->quit();
+        return false;
+    }
+
+private:
+    QEventLoop* m_loop;
+};
+
+} // namespace
+
+Form::Form(QWidget* parent)
+    : ControlBase<QMainWindow>(parent)
+{
+    // Enter and Escape reach the default and cancel buttons from anywhere in the form.
+    m_enter = new QShortcut(QKeySequence(Qt::Key_Return), this, [this] { clickDefaultButton(); });
+    m_keypadEnter = new QShortcut(QKeySequence(Qt::Key_Enter), this, [this] { clickDefaultButton(); });
+    m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { clickCancelButton(); });
+    for (QShortcut* s : {m_enter, m_keypadEnter, m_escape})
+        s->setEnabled(false);
+}
+
+Form::~Form()
+{
+    detail::unregisterForm(this);
+}
+
+void Form::runLoad()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    detail::registerForm(this);
+    runEvent([this] { Form_Load(); });
+}
+
+bool Form::runUnload(int mode)
+{
+    if (m_unloading)
+        return true;
+    int cancel = 0;
+    runEvent([&] { Form_QueryUnload(cancel, mode); });
+    if (cancel != 0)
+        return false;
+    runEvent([&] { Form_Unload(cancel); });
+    if (cancel != 0)
+        return false;
+    m_unloading = true;
+    hide();
+    m_loaded = false;
+    detail::unregisterForm(this);
+    deleteLater();
+    return true;
+}
+
+void Form::Show(int modal)
+{
+    runLoad();
+    if (m_unloading)
+        return;
+    if (modal == 0) {
+        show();
+        raise();
+        return;
+    }
+    setWindowModality(Qt::ApplicationModal);
+    QPointer<Form> self(this);
+    QEventLoop loop;
+    QObject::connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    show();
+    // The loop ends when the form is hidden, unloaded or deleted.
+    auto* hideWatcher = new HideWatcher(&loop, &loop);
+    installEventFilter(hideWatcher);
+    if (isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    if (self) {
+        removeEventFilter(hideWatcher);
+        setWindowModality(Qt::NonModal);
+    }
+}
+
+int Form::TextWidth(const QString& text) const
+{
+    return pixelsToTwipsX(QFontMetrics(font()).horizontalAdvance(text));
+}
+
+int Form::TextHeight(const QString& text) const
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    return pixelsToTwipsY(QFontMetrics(font()).height() * int(std::max<qsizetype>(1, lines.size())));
+}
+
+QWidget* Form::ActiveControl() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && isAncestorOf(focus) ? focus : nullptr;
+}
+
+void Form::previewKeyDown(int& keyCode, int shift)
+{
+    runEvent([&] { Form_KeyDown(keyCode, shift); });
+}
+
+void Form::previewKeyPress(int& keyAscii)
+{
+    runEvent([&] { Form_KeyPress(keyAscii); });
+}
+
+void Form::previewKeyUp(int& keyCode, int shift)
+{
+    runEvent([&] { Form_KeyUp(keyCode, shift); });
+}
+
+void Form::noteKeyFromControl(const QKeyEvent* event)
+{
+    m_lastControlKey = event;
+}
+
+CommandButton* Form::findButton(bool cancel) const
+{
+    for (CommandButton* b : findChildren<CommandButton*>())
+        if ((cancel ? b->Cancel() : b->isDefault()) && b->isEnabled())
+            return b;
+    return nullptr;
+}
+
+void Form::clickDefaultButton()
+{
+    // The focused command button takes Enter itself, as on the platform.
+    if (auto* focused = qobject_cast<CommandButton*>(QApplication::focusWidget()); focused && isAncestorOf(focused)) {
+        focused->click();
+        return;
+    }
+    if (CommandButton* b = findButton(false))
+        b->click();
+}
+
+void Form::clickCancelButton()
+{
+    if (CommandButton* b = findButton(true))
+        b->click();
+}
+
+bool Form::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::WindowActivate:
+        runEvent([this] { Form_Activate(); });
+        break;
+    case QEvent::WindowDeactivate:
+        runEvent([this] { Form_Deactivate(); });
+        break;
+    case QEvent::ChildPolished:
+    case QEvent::Show: {
+        m_enter->setEnabled(findButton(false) != nullptr);
+        m_keypadEnter->setEnabled(m_enter->isEnabled());
+        m_escape->setEnabled(findButton(true) != nullptr);
+        break;
+    }
+    default:
+        break;
+    }
+    return ControlBase<QMainWindow>::event(e);
+}
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    if (m_unloading) {
+        e->accept();
+        return;
+    }
+    if (runUnload(UnloadMode::FormControlMenu))
+        e->accept();
+    else
+        e->ignore();
+}
+
+void Form::keyPressEvent(QKeyEvent* e)
+{
+    // A key that a control saw already went through the preview; the form raises its own
+    // events only for keys that came to the form itself.
+    if (e == m_lastControlKey) {
+        m_lastControlKey = nullptr;
+        e->ignore();
+        return;
+    }
+    int code = keyCodeOf(e);
+    const int shift = shiftOf(e->modifiers());
+    if (code != 0)
+        previewKeyDown(code, shift);
+    int ascii = keyAsciiOf(e);
+    if (code != 0 && ascii != 0)
+        previewKeyPress(ascii);
+    e->ignore();
+}
+
+void Form::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e == m_lastControlKey) {
+        m_lastControlKey = nullptr;
+        e->ignore();
+        return;
+    }
+    int code = keyCodeOf(e);
+    if (code != 0)
+        previewKeyUp(code, shiftOf(e->modifiers()));
+    e->ignore();
+}
+
+void Form::resizeEvent(QResizeEvent* e)
+{
+    ControlBase<QMainWindow>::resizeEvent(e);
+    if (m_loaded)
+        runEvent([this] { Form_Resize(); });
+}
+
+void Form::showEvent(QShowEvent* e)
+{
+    runLoad();
+    ControlBase<QMainWindow>::showEvent(e);
+}
+
+} // namespace platform::ui

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/ui/control_base.h"
+#include "platform/ui/ui_export.h"
+
+#include <QGroupBox>
+
+namespace platform::ui
+{
+
+/// Frame: a container with `Caption`; `BorderStyle` 0 shows neither border nor caption.
+/// Disabling a frame disables what it holds, as on the platform.
+class TESSARO_UI_EXPORT Frame : public ControlBase<QGroupBox>
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(int BorderStyle READ BorderStyle WRITE setBorderStyle)
+
+public:
+    explicit Frame(QWidget* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(Frame)
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    int BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int style);
+
+Q_SIGNALS:
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString m_caption;
+    int m_borderStyle = 1;
+};
+
+} // namespace platform::ui

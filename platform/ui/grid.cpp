@@ -1,0 +1,720 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/grid.h"
+
+#include "platform/ui/control_error.h"
+#include "platform/ui/events.h"
+#include "platform/ui/grid_model.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+
+namespace platform::ui
+{
+
+namespace
+{
+
+constexpr int DefaultColWidth = 960; // twips
+
+} // namespace
+
+Grid::Grid(QWidget* parent)
+    : ControlBase<QTableView>(parent)
+    , m_model(new GridModel(this))
+{
+    setProperty("tessaroWindowBackground", true);
+    setModel(m_model);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    setCornerButtonEnabled(false);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Interactive);
+        header->setHighlightSections(false);
+        header->setSectionsClickable(true);
+        header->setMinimumSectionSize(0);
+        connect(header, &QHeaderView::sectionResized, this, [this, header](int section, int, int size) {
+            // A user who drags a column edge changes the column's width.
+            const size_t col = size_t(section + FixedCols());
+            if (!m_applying && header == horizontalHeader() && col < m_colWidth.size())
+                m_colWidth[col] = pixelsToTwipsX(size);
+        });
+    }
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setDefaultSectionSize(twipsToPixelsX(DefaultColWidth));
+    connect(horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int section) {
+        const int col = section + FixedCols();
+        setCurrent(std::max(FixedRows(), std::min(m_row, Rows() - 1)), col, false);
+        m_selLeft = m_selRight = col;
+        m_selTop = FixedRows();
+        m_selBottom = Rows() - 1;
+        updateSelection();
+        runEvent([this] { Q_EMIT SelChange(); });
+        runEvent([this] { Q_EMIT Click(); });
+    });
+    connect(verticalHeader(), &QHeaderView::sectionPressed, this, [this](int section) {
+        const int row = section + FixedRows();
+        setCurrent(row, std::max(FixedCols(), std::min(m_col, Cols() - 1)), false);
+        m_selTop = m_selBottom = row;
+        m_selLeft = FixedCols();
+        m_selRight = Cols() - 1;
+        updateSelection();
+        runEvent([this] { Q_EMIT SelChange(); });
+        runEvent([this] { Q_EMIT Click(); });
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { runEvent([this] { Q_EMIT Scroll(); }); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { runEvent([this] { Q_EMIT Scroll(); }); });
+    if (auto* corner = findChild<QAbstractButton*>())
+        corner->installEventFilter(this);
+    m_colWidth.assign(size_t(Cols()), -1);
+    m_rowHeight.assign(size_t(Rows()), -1);
+    installKeyBridge(this, this, this);
+    applyGeometry();
+    updateSelection();
+}
+
+int Grid::Rows() const
+{
+    return m_model->rows();
+}
+
+void Grid::setRows(int rows)
+{
+    if (rows < 0)
+        throw controlError(InvalidPropertyValue);
+    m_model->setRows(rows);
+    m_rowHeight.resize(size_t(rows), -1);
+    const int last = std::max(0, rows - 1);
+    m_row = std::min(m_row, last);
+    m_selTop = std::min(m_selTop, last);
+    m_selBottom = std::min(m_selBottom, last);
+    applyGeometry();
+    updateSelection();
+}
+
+int Grid::Cols() const
+{
+    return m_model->cols();
+}
+
+void Grid::setCols(int cols)
+{
+    if (cols < 0)
+        throw controlError(InvalidPropertyValue);
+    m_model->setCols(cols);
+    m_colWidth.resize(size_t(cols), -1);
+    const int last = std::max(0, cols - 1);
+    m_col = std::min(m_col, last);
+    m_selLeft = std::min(m_selLeft, last);
+    m_selRight = std::min(m_selRight, last);
+    applyGeometry();
+    updateSelection();
+}
+
+int Grid::FixedRows() const
+{
+    return m_model->fixedRows();
+}
+
+void Grid::setFixedRows(int rows)
+{
+    if (rows < 0 || rows > Rows())
+        throw controlError(InvalidPropertyValue);
+    m_model->setFixedRows(rows);
+    applyGeometry();
+    updateSelection();
+}
+
+int Grid::FixedCols() const
+{
+    return m_model->fixedCols();
+}
+
+void Grid::setFixedCols(int cols)
+{
+    if (cols < 0 || cols > Cols())
+        throw controlError(InvalidPropertyValue);
+    m_model->setFixedCols(cols);
+    applyGeometry();
+    updateSelection();
+}
+
+void Grid::checkRow(int row) const
+{
+    if (row < 0 || row >= Rows())
+        throw controlError(GridInvalidRow);
+}
+
+void Grid::checkCol(int col) const
+{
+    if (col < 0 || col >= Cols())
+        throw controlError(GridInvalidColumn);
+}
+
+void Grid::applyGeometry()
+{
+    const QScopedValueRollback applying(m_applying, true);
+    const int fixedRows = FixedRows();
+    const int fixedCols = FixedCols();
+    horizontalHeader()->setVisible(fixedRows > 0);
+    verticalHeader()->setVisible(fixedCols > 0);
+    for (int c = fixedCols; c < Cols(); ++c)
+        horizontalHeader()->resizeSection(c - fixedCols, twipsToPixelsX(ColWidth(c)));
+    if (fixedCols > 0)
+        verticalHeader()->setFixedWidth(twipsToPixelsX(ColWidth(fixedCols - 1)));
+    if (fixedRows > 0 && m_rowHeight[size_t(fixedRows - 1)] >= 0)
+        horizontalHeader()->setFixedHeight(twipsToPixelsY(m_rowHeight[size_t(fixedRows - 1)]));
+    for (int r = fixedRows; r < Rows(); ++r)
+        if (m_rowHeight[size_t(r)] >= 0)
+            verticalHeader()->resizeSection(r - fixedRows, twipsToPixelsY(m_rowHeight[size_t(r)]));
+}
+
+void Grid::updateSelection()
+{
+    const QRect cells(QPoint(std::min(m_selLeft, m_selRight), std::min(m_selTop, m_selBottom)),
+        QPoint(std::max(m_selLeft, m_selRight), std::max(m_selTop, m_selBottom)));
+    m_model->setSelection(cells, m_highlight);
+}
+
+QString Grid::TextMatrix(int row, int col) const
+{
+    checkRow(row);
+    checkCol(col);
+    return m_model->cell(row, col).text;
+}
+
+void Grid::setTextMatrix(int row, int col, const QString& text)
+{
+    checkRow(row);
+    checkCol(col);
+    m_model->cellForWrite(row, col).text = text;
+    m_model->cellChanged(row, col);
+    if (row < FixedRows() && col < FixedCols())
+        viewport()->parentWidget()->update();
+}
+
+template <class F> void Grid::forTargetCells(F&& f)
+{
+    if (m_fillStyle == 1) {
+        for (int r = std::min(m_selTop, m_selBottom); r <= std::max(m_selTop, m_selBottom); ++r)
+            for (int c = std::min(m_selLeft, m_selRight); c <= std::max(m_selLeft, m_selRight); ++c) {
+                f(m_model->cellForWrite(r, c));
+                m_model->cellChanged(r, c);
+            }
+        return;
+    }
+    checkRow(m_row);
+    checkCol(m_col);
+    f(m_model->cellForWrite(m_row, m_col));
+    m_model->cellChanged(m_row, m_col);
+}
+
+QString Grid::Text() const
+{
+    return TextMatrix(m_row, m_col);
+}
+
+void Grid::setText(const QString& text)
+{
+    forTargetCells([&](GridModel::Cell& cell) { cell.text = text; });
+    update();
+}
+
+void Grid::setCurrent(int row, int col, bool byUser)
+{
+    const bool changed = row != m_row || col != m_col;
+    m_row = row;
+    m_col = col;
+    if (row >= FixedRows() && col >= FixedCols())
+        selectionModel()->setCurrentIndex(
+            m_model->index(row - FixedRows(), col - FixedCols()), QItemSelectionModel::NoUpdate);
+    if (byUser) {
+        m_selTop = m_selBottom = row;
+        m_selLeft = m_selRight = col;
+        updateSelection();
+    }
+    if (changed)
+        runEvent([this] { Q_EMIT RowColChange(); });
+    if (byUser)
+        runEvent([this] { Q_EMIT SelChange(); });
+}
+
+void Grid::setRow(int row)
+{
+    checkRow(row);
+    setCurrent(row, m_col, false);
+}
+
+void Grid::setCol(int col)
+{
+    checkCol(col);
+    setCurrent(m_row, col, false);
+}
+
+void Grid::setSelStartRow(int row)
+{
+    checkRow(row);
+    m_selTop = row;
+    updateSelection();
+}
+
+void Grid::setSelEndRow(int row)
+{
+    checkRow(row);
+    m_selBottom = row;
+    updateSelection();
+}
+
+void Grid::setSelStartCol(int col)
+{
+    checkCol(col);
+    m_selLeft = col;
+    updateSelection();
+}
+
+void Grid::setSelEndCol(int col)
+{
+    checkCol(col);
+    m_selRight = col;
+    updateSelection();
+}
+
+int Grid::RowSel() const
+{
+    return m_selTop == m_row ? m_selBottom : m_selTop;
+}
+
+void Grid::setRowSel(int row)
+{
+    checkRow(row);
+    m_selTop = std::min(m_row, row);
+    m_selBottom = std::max(m_row, row);
+    updateSelection();
+}
+
+int Grid::ColSel() const
+{
+    return m_selLeft == m_col ? m_selRight : m_selLeft;
+}
+
+void Grid::setColSel(int col)
+{
+    checkCol(col);
+    m_selLeft = std::min(m_col, col);
+    m_selRight = std::max(m_col, col);
+    updateSelection();
+}
+
+void Grid::setHighLight(bool on)
+{
+    m_highlight = on;
+    updateSelection();
+}
+
+void Grid::setScrollBars(int bars)
+{
+    m_scrollBars = bars;
+    setHorizontalScrollBarPolicy(bars & 1 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(bars & 2 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+int Grid::ColWidth(int col) const
+{
+    checkCol(col);
+    const int w = m_colWidth[size_t(col)];
+    return w >= 0 ? w : DefaultColWidth;
+}
+
+void Grid::setColWidth(int col, int twips)
+{
+    checkCol(col);
+    if (twips < -1)
+        throw controlError(InvalidPropertyValue);
+    m_colWidth[size_t(col)] = twips;
+    const QScopedValueRollback applying(m_applying, true);
+    if (col >= FixedCols())
+        horizontalHeader()->resizeSection(col - FixedCols(), twipsToPixelsX(ColWidth(col)));
+    else if (col == FixedCols() - 1)
+        verticalHeader()->setFixedWidth(twipsToPixelsX(ColWidth(col)));
+}
+
+int Grid::RowHeight(int row) const
+{
+    checkRow(row);
+    const int h = m_rowHeight[size_t(row)];
+    if (h >= 0)
+        return h;
+    return pixelsToTwipsY(verticalHeader()->defaultSectionSize());
+}
+
+void Grid::setRowHeight(int row, int twips)
+{
+    checkRow(row);
+    m_rowHeight[size_t(row)] = std::max(0, twips);
+    if (row >= FixedRows())
+        verticalHeader()->resizeSection(row - FixedRows(), twipsToPixelsY(twips));
+    else if (row == FixedRows() - 1)
+        horizontalHeader()->setFixedHeight(twipsToPixelsY(twips));
+}
+
+int Grid::ColAlignment(int col) const
+{
+    checkCol(col);
+    return m_model->colAlignment(col);
+}
+
+void Grid::setColAlignment(int col, int alignment)
+{
+    checkCol(col);
+    m_model->setColAlignment(col, alignment);
+}
+
+int Grid::FixedAlignment(int col) const
+{
+    checkCol(col);
+    return m_model->fixedAlignment(col);
+}
+
+void Grid::setFixedAlignment(int col, int alignment)
+{
+    checkCol(col);
+    m_model->setFixedAlignment(col, alignment);
+}
+
+OleColor Grid::CellBackColor() const
+{
+    checkRow(m_row);
+    checkCol(m_col);
+    return m_model->cell(m_row, m_col).backColor.value_or(0);
+}
+
+void Grid::setCellBackColor(OleColor color)
+{
+    forTargetCells([&](GridModel::Cell& cell) {
+        if (color == 0)
+            cell.backColor.reset(); // 0 restores the grid's own colour
+        else
+            cell.backColor = color;
+    });
+}
+
+OleColor Grid::CellForeColor() const
+{
+    checkRow(m_row);
+    checkCol(m_col);
+    return m_model->cell(m_row, m_col).foreColor.value_or(0);
+}
+
+void Grid::setCellForeColor(OleColor color)
+{
+    forTargetCells([&](GridModel::Cell& cell) {
+        if (color == 0)
+            cell.foreColor.reset();
+        else
+            cell.foreColor = color;
+    });
+}
+
+QPixmap Grid::CellPicture() const
+{
+    checkRow(m_row);
+    checkCol(m_col);
+    return m_model->cell(m_row, m_col).picture;
+}
+
+void Grid::setCellPicture(const QPixmap& picture)
+{
+    forTargetCells([&](GridModel::Cell& cell) { cell.picture = picture; });
+}
+
+int Grid::TopRow() const
+{
+    return verticalScrollBar()->value() + FixedRows();
+}
+
+void Grid::setTopRow(int row)
+{
+    if (row < FixedRows() || row >= Rows())
+        throw controlError(GridInvalidRow);
+    const_cast<Grid*>(this)->executeDelayedItemsLayout();
+    updateGeometries();
+    verticalScrollBar()->setValue(row - FixedRows());
+}
+
+int Grid::LeftCol() const
+{
+    return horizontalScrollBar()->value() + FixedCols();
+}
+
+void Grid::setLeftCol(int col)
+{
+    if (col < FixedCols() || col >= Cols())
+        throw controlError(GridInvalidColumn);
+    executeDelayedItemsLayout();
+    updateGeometries();
+    horizontalScrollBar()->setValue(col - FixedCols());
+}
+
+bool Grid::RowIsVisible(int row) const
+{
+    checkRow(row);
+    if (row < FixedRows())
+        return true;
+    const int y = rowViewportPosition(row - FixedRows());
+    const int h = rowHeight(row - FixedRows());
+    return h > 0 && y + h > 0 && y < viewport()->height();
+}
+
+bool Grid::ColIsVisible(int col) const
+{
+    checkCol(col);
+    if (col < FixedCols())
+        return true;
+    const int x = columnViewportPosition(col - FixedCols());
+    const int w = columnWidth(col - FixedCols());
+    return w > 0 && x + w > 0 && x < viewport()->width();
+}
+
+int Grid::ColPos(int col) const
+{
+    checkCol(col);
+    if (col < FixedCols())
+        return 0;
+    return pixelsToTwipsX(viewport()->x() + columnViewportPosition(col - FixedCols()));
+}
+
+int Grid::RowPos(int row) const
+{
+    checkRow(row);
+    if (row < FixedRows())
+        return 0;
+    return pixelsToTwipsY(viewport()->y() + rowViewportPosition(row - FixedRows()));
+}
+
+int Grid::TextWidth(const QString& text) const
+{
+    return pixelsToTwipsX(fontMetrics().horizontalAdvance(text));
+}
+
+QString Grid::Clip() const
+{
+    QStringList lines;
+    for (int r = std::min(m_selTop, m_selBottom); r <= std::max(m_selTop, m_selBottom); ++r) {
+        QStringList cells;
+        for (int c = std::min(m_selLeft, m_selRight); c <= std::max(m_selLeft, m_selRight); ++c)
+            cells << m_model->cell(r, c).text;
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\r'));
+}
+
+void Grid::setClip(const QString& text)
+{
+    const QStringList lines = text.split(QLatin1Char('\r'));
+    const int top = std::min(m_selTop, m_selBottom);
+    const int left = std::min(m_selLeft, m_selRight);
+    for (int i = 0; i < lines.size() && top + i <= std::max(m_selTop, m_selBottom); ++i) {
+        const QStringList cells = lines.at(i).split(QLatin1Char('\t'));
+        for (int j = 0; j < cells.size() && left + j <= std::max(m_selLeft, m_selRight); ++j) {
+            m_model->cellForWrite(top + i, left + j).text = cells.at(j);
+            m_model->cellChanged(top + i, left + j);
+        }
+    }
+}
+
+void Grid::AddItem(const QString& item, int index)
+{
+    int row = index;
+    if (index < 0) {
+        row = Rows();
+        setRows(Rows() + 1);
+    } else {
+        if (index < FixedRows() || index > Rows())
+            throw controlError(GridInvalidRow);
+        m_model->insertRow(index);
+        m_rowHeight.insert(m_rowHeight.begin() + index, -1);
+    }
+    const QStringList cells = item.split(QLatin1Char('\t'));
+    for (int c = 0; c < cells.size() && c < Cols(); ++c) {
+        m_model->cellForWrite(row, c).text = cells.at(c);
+        m_model->cellChanged(row, c);
+    }
+}
+
+void Grid::RemoveItem(int index)
+{
+    if (index < FixedRows() || index >= Rows())
+        throw controlError(GridInvalidRow);
+    m_model->removeRow(index);
+    m_rowHeight.erase(m_rowHeight.begin() + index);
+    setRows(Rows());
+}
+
+void Grid::Clear()
+{
+    for (int r = 0; r < Rows(); ++r)
+        for (int c = 0; c < Cols(); ++c)
+            m_model->cellForWrite(r, c) = GridModel::Cell {};
+    m_model->setRows(Rows());
+    Q_EMIT m_model->layoutChanged();
+    Q_EMIT m_model->headerDataChanged(Qt::Horizontal, 0, std::max(0, Cols() - FixedCols() - 1));
+    Q_EMIT m_model->headerDataChanged(Qt::Vertical, 0, std::max(0, Rows() - FixedRows() - 1));
+}
+
+bool Grid::cellAt(const QPoint& viewportPoint, int& row, int& col) const
+{
+    const int r = rowAt(viewportPoint.y());
+    const int c = columnAt(viewportPoint.x());
+    if (r < 0 || c < 0)
+        return false;
+    row = r + FixedRows();
+    col = c + FixedCols();
+    return true;
+}
+
+void Grid::DoubleClickAt(int x, int y)
+{
+    const QPoint inViewport = viewport()->mapFrom(this, QPoint(x, y));
+    int row = -1;
+    int col = -1;
+    const int r = inViewport.y() < 0 ? FixedRows() - 1 : rowAt(inViewport.y());
+    const int c = inViewport.x() < 0 ? FixedCols() - 1 : columnAt(inViewport.x());
+    row = inViewport.y() < 0 ? r : (r < 0 ? -1 : r + FixedRows());
+    col = inViewport.x() < 0 ? c : (c < 0 ? -1 : c + FixedCols());
+    if (row >= 0 && col >= 0)
+        setCurrent(row, col, true);
+    runEvent([this] { Q_EMIT DblClick(); });
+}
+
+void Grid::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    int row = 0;
+    int col = 0;
+    if (event->button() == Qt::LeftButton && cellAt(event->position().toPoint(), row, col)) {
+        m_anchorRow = row;
+        m_anchorCol = col;
+        setCurrent(row, col, true);
+    }
+    event->accept();
+}
+
+void Grid::mouseMoveEvent(QMouseEvent* event)
+{
+    int row = 0;
+    int col = 0;
+    if ((event->buttons() & Qt::LeftButton) && m_anchorRow >= 0 && cellAt(event->position().toPoint(), row, col)) {
+        if (row != m_selBottom || col != m_selRight || m_selTop != m_anchorRow || m_selLeft != m_anchorCol) {
+            m_selTop = m_anchorRow;
+            m_selLeft = m_anchorCol;
+            m_selBottom = row;
+            m_selRight = col;
+            updateSelection();
+            runEvent([this] { Q_EMIT SelChange(); });
+        }
+    }
+    event->accept();
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_anchorRow = m_anchorCol = -1;
+    if (event->button() == Qt::LeftButton)
+        runEvent([this] { Q_EMIT Click(); });
+    event->accept();
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    int row = 0;
+    int col = 0;
+    if (cellAt(event->position().toPoint(), row, col))
+        setCurrent(row, col, true);
+    runEvent([this] { Q_EMIT DblClick(); });
+    event->accept();
+}
+
+void Grid::keyPressEvent(QKeyEvent* event)
+{
+    int row = m_row;
+    int col = m_col;
+    const int firstRow = FixedRows();
+    const int firstCol = FixedCols();
+    const int page = std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()) - 1);
+    switch (event->key()) {
+    case Qt::Key_Up:
+        row = std::max(firstRow, row - 1);
+        break;
+    case Qt::Key_Down:
+        row = std::min(Rows() - 1, row + 1);
+        break;
+    case Qt::Key_Left:
+        col = std::max(firstCol, col - 1);
+        break;
+    case Qt::Key_Right:
+        col = std::min(Cols() - 1, col + 1);
+        break;
+    case Qt::Key_PageUp:
+        row = std::max(firstRow, row - page);
+        break;
+    case Qt::Key_PageDown:
+        row = std::min(Rows() - 1, row + page);
+        break;
+    case Qt::Key_Home:
+        col = firstCol;
+        break;
+    case Qt::Key_End:
+        col = Cols() - 1;
+        break;
+    default:
+        event->ignore();
+        return;
+    }
+    if (row < firstRow || col < firstCol) {
+        event->accept();
+        return;
+    }
+    setCurrent(row, col, true);
+    scrollTo(m_model->index(row - firstRow, col - firstCol));
+    event->accept();
+}
+
+void Grid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    runEvent([this] { Q_EMIT GotFocus(); });
+}
+
+void Grid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    runEvent([this] { Q_EMIT LostFocus(); });
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event)
+{
+    // The corner button shows the text of the fixed cell where the shown fixed row and column meet.
+    if (event->type() == QEvent::Paint && FixedRows() > 0 && FixedCols() > 0) {
+        auto* corner = static_cast<QWidget*>(watched);
+        static_cast<QObject*>(corner)->event(event);
+        QPainter painter(corner);
+        const int col = FixedCols() - 1;
+        const int alignment = m_model->fixedAlignment(col);
+        const Qt::Alignment h = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+        painter.drawText(
+            corner->rect().adjusted(3, 0, -3, 0), int(h | Qt::AlignVCenter), m_model->cell(FixedRows() - 1, col).text);
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+} // namespace platform::ui

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/ui/control_base.h"
+#include "platform/ui/ui_export.h"
+
+#include <QTableView>
+
+namespace platform::ui
+{
+
+class GridModel;
+
+/// The grid control of the programs: a matrix of text cells with fixed rows and columns.
+///
+/// Rows and columns count from 0, fixed ones included (row 0 is the header row when
+/// `FixedRows` is 1). `Row`/`Col` are the current cell, whose `Text` the program reads and
+/// writes; `SelStartRow`…`SelEndCol` (or `RowSel`/`ColSel` from the current cell) the selection,
+/// shown while `HighLight` is on. Setting Row or Col leaves the selection alone; a click sets
+/// both. `FillStyle` 1 makes Text and the cell colours apply to the whole selection.
+/// Widths and heights are in twips; `ColAlignment`/`FixedAlignment` are 0 left, 1 right,
+/// 2 centred. Texts are kept whole and shown cut at the cell's edge. A row or column outside the
+/// grid raises 30009 or 30010. The shown fixed cells are the last fixed row and column.
+///
+/// Editing happens in controls the program places over a row; `DoubleClickAt` raises the double
+/// click a user would make at a point of the grid (pixels from its top left corner).
+class TESSARO_UI_EXPORT Grid : public ControlBase<QTableView>, public KeySink
+{
+    Q_OBJECT
+    Q_PROPERTY(int Rows READ Rows WRITE setRows)
+    Q_PROPERTY(int Cols READ Cols WRITE setCols)
+    Q_PROPERTY(int FixedRows READ FixedRows WRITE setFixedRows)
+    Q_PROPERTY(int FixedCols READ FixedCols WRITE setFixedCols)
+    Q_PROPERTY(bool HighLight READ HighLight WRITE setHighLight)
+    Q_PROPERTY(int FillStyle READ FillStyle WRITE setFillStyle)
+    Q_PROPERTY(bool GridLines READ GridLines WRITE setGridLines)
+    Q_PROPERTY(int ScrollBars READ ScrollBars WRITE setScrollBars)
+
+public:
+    explicit Grid(QWidget* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(Grid)
+
+    int Rows() const;
+    void setRows(int rows);
+    int Cols() const;
+    void setCols(int cols);
+    int FixedRows() const;
+    void setFixedRows(int rows);
+    int FixedCols() const;
+    void setFixedCols(int cols);
+
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    QString Text() const;
+    void setText(const QString& text);
+    int Row() const { return m_row; }
+    void setRow(int row);
+    int Col() const { return m_col; }
+    void setCol(int col);
+
+    int SelStartRow() const { return m_selTop; }
+    int SelEndRow() const { return m_selBottom; }
+    int SelStartCol() const { return m_selLeft; }
+    int SelEndCol() const { return m_selRight; }
+    void setSelStartRow(int row);
+    void setSelEndRow(int row);
+    void setSelStartCol(int col);
+    void setSelEndCol(int col);
+    /// The other corner of the selection from the current cell.
+    int RowSel() const;
+    void setRowSel(int row);
+    int ColSel() const;
+    void setColSel(int col);
+    bool HighLight() const { return m_highlight; }
+    void setHighLight(bool on);
+    int FillStyle() const { return m_fillStyle; }
+    void setFillStyle(int style) { m_fillStyle = style; }
+    bool GridLines() const { return showGrid(); }
+    void setGridLines(bool on) { setShowGrid(on); }
+    int ScrollBars() const { return m_scrollBars; }
+    void setScrollBars(int bars);
+
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int RowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+    int ColAlignment(int col) const;
+    void setColAlignment(int col, int alignment);
+    int FixedAlignment(int col) const;
+    void setFixedAlignment(int col, int alignment);
+
+    OleColor CellBackColor() const;
+    void setCellBackColor(OleColor color);
+    OleColor CellForeColor() const;
+    void setCellForeColor(OleColor color);
+    /// The picture of the current cell (of the selection with FillStyle 1).
+    QPixmap CellPicture() const;
+    void setCellPicture(const QPixmap& picture);
+
+    /// The first scrolling row shown; setting scrolls (as far as the grid can).
+    int TopRow() const;
+    void setTopRow(int row);
+    int LeftCol() const;
+    void setLeftCol(int col);
+    bool RowIsVisible(int row) const;
+    bool ColIsVisible(int col) const;
+    /// Left edge of a column and top edge of a row in twips from the grid's top left corner.
+    int ColPos(int col) const;
+    int RowPos(int row) const;
+    /// Width of a text in the grid's font, in twips (for sizing columns to their texts).
+    int TextWidth(const QString& text) const;
+
+    /// The selection as text: columns separated by Tab, rows by CR; setting fills the selection.
+    QString Clip() const;
+    void setClip(const QString& text);
+    /// Adds a row (cells separated by Tab) at `index` (-1: at the end).
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+
+    /// Raises a double click at a point of the grid in pixels (as a window message would).
+    void DoubleClickAt(int x, int y);
+
+Q_SIGNALS:
+    void Click();
+    void DblClick();
+    void RowColChange();
+    void SelChange();
+    void Scroll();
+    void GotFocus();
+    void LostFocus();
+    void KeyDown(int& keyCode, int shift);
+    void KeyPress(int& keyAscii);
+    void KeyUp(int& keyCode, int shift);
+
+public:
+    void raiseKeyDown(int& keyCode, int shift) override { Q_EMIT KeyDown(keyCode, shift); }
+    void raiseKeyPress(int& keyAscii) override { Q_EMIT KeyPress(keyAscii); }
+    void raiseKeyUp(int& keyCode, int shift) override { Q_EMIT KeyUp(keyCode, shift); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void checkRow(int row) const;
+    void checkCol(int col) const;
+    void applyGeometry();
+    void updateSelection();
+    void setCurrent(int row, int col, bool byUser);
+    bool cellAt(const QPoint& viewportPoint, int& row, int& col) const;
+    template <class F> void forTargetCells(F&& f);
+
+    GridModel* m_model;
+    int m_row = 1;
+    int m_col = 1;
+    int m_selTop = 1, m_selBottom = 1, m_selLeft = 1, m_selRight = 1;
+    bool m_highlight = true;
+    int m_fillStyle = 0;
+    int m_scrollBars = 3;
+    std::vector<int> m_colWidth; // twips, -1 default
+    std::vector<int> m_rowHeight; // twips, -1 default
+    bool m_applying = false;
+    int m_anchorRow = -1;
+    int m_anchorCol = -1;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/grid_model.h"
+
+#include <QBrush>
+
+namespace platform::ui
+{
+
+GridModel::GridModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+    resizeCells();
+}
+
+void GridModel::resizeCells()
+{
+    m_cells.resize(size_t(m_rows));
+    for (auto& row : m_cells)
+        row.resize(size_t(m_cols));
+    m_colAlignment.resize(size_t(m_cols), 0);
+    m_fixedAlignment.resize(size_t(m_cols), 0);
+}
+
+void GridModel::setRows(int rows)
+{
+    rows = std::max(0, rows);
+    if (rows == m_rows)
+        return;
+    const int shownBefore = rowCount();
+    const int fixed = std::min(m_fixedRows, rows);
+    const int shownAfter = rows - fixed;
+    if (fixed != m_fixedRows) {
+        beginResetModel();
+        m_rows = rows;
+        m_fixedRows = fixed;
+        resizeCells();
+        endResetModel();
+        return;
+    }
+    if (shownAfter > shownBefore) {
+        beginInsertRows({}, shownBefore, shownAfter - 1);
+        m_rows = rows;
+        resizeCells();
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, shownAfter, shownBefore - 1);
+        m_rows = rows;
+        resizeCells();
+        endRemoveRows();
+    }
+}
+
+void GridModel::setCols(int cols)
+{
+    cols = std::max(0, cols);
+    if (cols == m_cols)
+        return;
+    beginResetModel();
+    m_cols = cols;
+    m_fixedCols = std::min(m_fixedCols, cols);
+    resizeCells();
+    endResetModel();
+}
+
+void GridModel::setFixedRows(int rows)
+{
+    beginResetModel();
+    m_fixedRows = std::clamp(rows, 0, m_rows);
+    endResetModel();
+}
+
+void GridModel::setFixedCols(int cols)
+{
+    beginResetModel();
+    m_fixedCols = std::clamp(cols, 0, m_cols);
+    endResetModel();
+}
+
+void GridModel::insertRow(int row)
+{
+    row = std::clamp(row, m_fixedRows, m_rows);
+    beginInsertRows({}, row - m_fixedRows, row - m_fixedRows);
+    m_cells.insert(m_cells.begin() + row, std::vector<Cell>(size_t(m_cols)));
+    ++m_rows;
+    endInsertRows();
+}
+
+void GridModel::removeRow(int row)
+{
+    if (row < m_fixedRows || row >= m_rows)
+        return;
+    beginRemoveRows({}, row - m_fixedRows, row - m_fixedRows);
+    m_cells.erase(m_cells.begin() + row);
+    --m_rows;
+    endRemoveRows();
+}
+
+const GridModel::Cell& GridModel::cell(int row, int col) const
+{
+    return m_cells.at(size_t(row)).at(size_t(col));
+}
+
+GridModel::Cell& GridModel::cellForWrite(int row, int col)
+{
+    return m_cells.at(size_t(row)).at(size_t(col));
+}
+
+void GridModel::cellChanged(int row, int col)
+{
+    if (row < m_fixedRows || col < m_fixedCols) {
+        if (row < m_fixedRows && col >= m_fixedCols)
+            Q_EMIT headerDataChanged(Qt::Horizontal, col - m_fixedCols, col - m_fixedCols);
+        else if (col < m_fixedCols && row >= m_fixedRows)
+            Q_EMIT headerDataChanged(Qt::Vertical, row - m_fixedRows, row - m_fixedRows);
+        return;
+    }
+    const QModelIndex i = index(row - m_fixedRows, col - m_fixedCols);
+    Q_EMIT dataChanged(i, i);
+}
+
+int GridModel::colAlignment(int col) const
+{
+    return m_colAlignment.at(size_t(col));
+}
+
+void GridModel::setColAlignment(int col, int alignment)
+{
+    m_colAlignment.at(size_t(col)) = alignment;
+    if (col >= m_fixedCols && rowCount() > 0)
+        Q_EMIT dataChanged(index(0, col - m_fixedCols), index(rowCount() - 1, col - m_fixedCols));
+}
+
+int GridModel::fixedAlignment(int col) const
+{
+    return m_fixedAlignment.at(size_t(col));
+}
+
+void GridModel::setFixedAlignment(int col, int alignment)
+{
+    m_fixedAlignment.at(size_t(col)) = alignment;
+    if (col >= m_fixedCols)
+        Q_EMIT headerDataChanged(Qt::Horizontal, col - m_fixedCols, col - m_fixedCols);
+}
+
+void GridModel::setSelection(const QRect& cells, bool highlight)
+{
+    if (cells == m_selection && highlight == m_highlight)
+        return;
+    m_selection = cells;
+    m_highlight = highlight;
+    if (rowCount() > 0 && columnCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+}
+
+bool GridModel::isSelected(int row, int col) const
+{
+    return m_selection.contains(col, row);
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rows - m_fixedRows;
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_cols - m_fixedCols;
+}
+
+QVariant GridModel::alignmentOf(int alignment) const
+{
+    const Qt::Alignment h = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    return QVariant::fromValue(h | Qt::AlignVCenter);
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const int row = index.row() + m_fixedRows;
+    const int col = index.column() + m_fixedCols;
+    const Cell& c = cell(row, col);
+    const bool selected = m_highlight && isSelected(row, col);
+    switch (role) {
+    case Qt::DisplayRole:
+        return c.text;
+    case Qt::DecorationRole:
+        return c.picture.isNull() ? QVariant() : QVariant(c.picture);
+    case Qt::TextAlignmentRole:
+        return alignmentOf(m_colAlignment.at(size_t(col)));
+    case Qt::BackgroundRole:
+        if (selected)
+            return QBrush(toQColor(SystemColor::Highlight));
+        return c.backColor ? QVariant(QBrush(toQColor(*c.backColor))) : QVariant();
+    case Qt::ForegroundRole:
+        if (selected)
+            return QBrush(toQColor(SystemColor::HighlightText));
+        return c.foreColor ? QVariant(QBrush(toQColor(*c.foreColor))) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal) {
+        if (m_fixedRows == 0)
+            return {};
+        const int col = section + m_fixedCols;
+        if (col >= m_cols)
+            return {};
+        if (role == Qt::DisplayRole)
+            return cell(m_fixedRows - 1, col).text;
+        if (role == Qt::TextAlignmentRole)
+            return alignmentOf(m_fixedAlignment.at(size_t(col)));
+        return {};
+    }
+    if (m_fixedCols == 0)
+        return {};
+    const int row = section + m_fixedRows;
+    if (row >= m_rows)
+        return {};
+    if (role == Qt::DisplayRole)
+        return cell(row, m_fixedCols - 1).text;
+    if (role == Qt::TextAlignmentRole)
+        return alignmentOf(m_fixedAlignment.at(size_t(m_fixedCols - 1)));
+    if (role == Qt::DecorationRole && !cell(row, m_fixedCols - 1).picture.isNull())
+        return cell(row, m_fixedCols - 1).picture;
+    return {};
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+}
+
+} // namespace platform::ui

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/ui/colors.h"
+#include "platform/ui/ui_export.h"
+
+#include <QAbstractTableModel>
+#include <QPixmap>
+#include <QRect>
+
+#include <optional>
+#include <vector>
+
+namespace platform::ui
+{
+
+/// The cells of a Grid: every cell, fixed ones included, addressed by grid row and column. The
+/// model shows the scrolling cells as items and the last fixed row and column as header texts.
+/// Program code goes through the Grid's members, never through this model.
+class TESSARO_UI_EXPORT GridModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    struct Cell
+    {
+        QString text;
+        std::optional<OleColor> backColor;
+        std::optional<OleColor> foreColor;
+        QPixmap picture;
+    };
+
+    explicit GridModel(QObject* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(GridModel)
+
+    int rows() const { return m_rows; }
+    int cols() const { return m_cols; }
+    int fixedRows() const { return m_fixedRows; }
+    int fixedCols() const { return m_fixedCols; }
+    void setRows(int rows);
+    void setCols(int cols);
+    void setFixedRows(int rows);
+    void setFixedCols(int cols);
+    void insertRow(int row);
+    void removeRow(int row);
+
+    const Cell& cell(int row, int col) const;
+    Cell& cellForWrite(int row, int col);
+    void cellChanged(int row, int col);
+
+    int colAlignment(int col) const;
+    void setColAlignment(int col, int alignment);
+    int fixedAlignment(int col) const;
+    void setFixedAlignment(int col, int alignment);
+
+    /// The selection shown when `highlight` is on (grid rows and columns, inclusive).
+    void setSelection(const QRect& cells, bool highlight);
+    bool isSelected(int row, int col) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    QVariant alignmentOf(int alignment) const;
+    void resizeCells();
+
+    int m_rows = 2;
+    int m_cols = 2;
+    int m_fixedRows = 1;
+    int m_fixedCols = 1;
+    std::vector<std::vector<Cell>> m_cells; // [row][col]
+    std::vector<int> m_colAlignment;
+    std::vector<int> m_fixedAlignment;
+    QRect m_selection;
+    bool m_highlight = true;
+};
+
+} // namespace platform::ui

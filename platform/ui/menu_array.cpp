@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/menu_array.h"
+
+#include "platform/automation/automation_error.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/events.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace platform::ui
+{
+
+MenuArray* MenuArray::of(QObject* form, const QString& name)
+{
+    const QString objectName = name + QStringLiteral("[]");
+    if (auto* existing = form->findChild<MenuArray*>(objectName, Qt::FindDirectChildrenOnly))
+        return existing;
+    return new MenuArray(form, name);
+}
+
+MenuArray::MenuArray(QObject* form, const QString& name)
+    : QObject(form)
+    , m_form(form)
+    , m_name(name)
+{
+    setObjectName(name + QStringLiteral("[]"));
+    const ControlArray<QAction> elements(form, name);
+    for (const auto& [index, action] : elements)
+        wire(action, index);
+}
+
+void MenuArray::wire(QAction* action, int index)
+{
+    connect(action, &QAction::triggered, this, [this, index] { runEvent([this, index] { Q_EMIT Click(index); }); });
+}
+
+QAction* MenuArray::operator()(int index) const
+{
+    return ControlArray<QAction>(m_form, m_name)(index);
+}
+
+bool MenuArray::contains(int index) const
+{
+    return ControlArray<QAction>(m_form, m_name).contains(index);
+}
+
+int MenuArray::Count() const
+{
+    return ControlArray<QAction>(m_form, m_name).Count();
+}
+
+int MenuArray::UBound() const
+{
+    return ControlArray<QAction>(m_form, m_name).UBound();
+}
+
+QAction* MenuArray::Load(int index)
+{
+    const ControlArray<QAction> elements(m_form, m_name);
+    if (elements.contains(index))
+        throw platform::automation::AutomationError(360, QStringLiteral("Objekt bereits geladen"));
+    if (elements.Count() == 0)
+        throw controlArrayError(m_name, 0);
+    QAction* first = elements(elements.LBound());
+    QAction* last = elements(elements.UBound());
+    auto* action = new QAction(first->text(), m_form);
+    action->setObjectName(arrayElementName(m_name, index));
+    action->setCheckable(first->isCheckable());
+    action->setEnabled(first->isEnabled());
+    action->setVisible(first->isVisible());
+    // The new element follows the last one in each menu that shows the array.
+    for (QObject* owner : last->associatedObjects()) {
+        auto* menu = qobject_cast<QMenu*>(owner);
+        if (!menu)
+            continue;
+        const QList<QAction*> actions = menu->actions();
+        const qsizetype at = actions.indexOf(last);
+        menu->insertAction(at + 1 < actions.size() ? actions.at(at + 1) : nullptr, action);
+    }
+    wire(action, index);
+    return action;
+}
+
+void MenuArray::Unload(int index)
+{
+    QAction* action = (*this)(index);
+    if (!action->property("tessaroLoaded").isValid() && action->parent() != m_form)
+        throw platform::automation::AutomationError(
+            362, QStringLiteral("Steuerelemente, die zur Entwurfszeit erstellt wurden, können nicht entfernt werden"));
+    if (index == ControlArray<QAction>(m_form, m_name).LBound())
+        throw platform::automation::AutomationError(
+            362, QStringLiteral("Steuerelemente, die zur Entwurfszeit erstellt wurden, können nicht entfernt werden"));
+    delete action;
+}
+
+void setChecked(QAction* entry, bool on)
+{
+    entry->setCheckable(true);
+    entry->setChecked(on);
+}
+
+} // namespace platform::ui

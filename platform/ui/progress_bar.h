@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/ui/control_base.h"
+#include "platform/ui/ui_export.h"
+
+#include <QProgressBar>
+
+namespace platform::ui
+{
+
+/// Progress bar: `Min`, `Max`, `Value` (error 380 outside Min … Max).
+class TESSARO_UI_EXPORT ProgressBar : public ControlBase<QProgressBar>
+{
+    Q_OBJECT
+    Q_PROPERTY(int Min READ Min WRITE setMin)
+    Q_PROPERTY(int Max READ Max WRITE setMax)
+    Q_PROPERTY(int Value READ Value WRITE setValue)
+
+public:
+    explicit ProgressBar(QWidget* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(ProgressBar)
+
+    int Min() const { return minimum(); }
+    void setMin(int min) { setMinimum(min); }
+    int Max() const { return maximum(); }
+    void setMax(int max) { setMaximum(max); }
+    int Value() const { return value(); }
+    void setValue(int value);
+};
+
+} // namespace platform::ui

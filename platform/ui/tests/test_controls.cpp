@@ -1,0 +1,321 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui_frm_test.h"
+
+#include "frm_test.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/oa_date.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/hilfe.h"
+#include "platform/ui/image_list.h"
+#include "platform/ui/menu_array.h"
+#include "platform/ui/option_button.h"
+#include "platform/ui/progress_bar.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/rtf.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/testing/screenshot.h"
+#include "platform/ui/text_box.h"
+#include "platform/ui/timer.h"
+#include "platform/ui/tree_view.h"
+#include "testsupport/wait_until.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace platform::ui;
+using platform::automation::Variant;
+
+namespace
+{
+
+qint32 errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const platform::automation::AutomationError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(Farben, LongWerteInBlauGruenRot)
+{
+    EXPECT_EQ(RGB(0xF0, 0xC0, 0xC0), 0xC0C0F0);
+    EXPECT_EQ(toQColor(0xC0C0FF), QColor(0xFF, 0xC0, 0xC0));
+    EXPECT_EQ(fromQColor(QColor(1, 2, 3)), 0x030201);
+    TextBox box;
+    EXPECT_EQ(box.BackColor(), SystemColor::WindowBackground);
+    box.setBackColor(0xC0C0FF);
+    EXPECT_EQ(box.BackColor(), 0xC0C0FF);
+    EXPECT_EQ(box.editor()->palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0xC0));
+    box.setBackColor(SystemColor::WindowBackground);
+    EXPECT_EQ(box.BackColor(), qint32(0x80000005));
+    CheckBox check;
+    EXPECT_EQ(check.BackColor(), SystemColor::ButtonFace);
+}
+
+TEST(Twips, FuenfzehnJePixel)
+{
+    EXPECT_EQ(Screen::TwipsPerPixelX(), 15);
+    EXPECT_EQ(Screen::TwipsPerPixelY(), 15);
+    TextBox box;
+    Move(&box, 1500, 300, 3000, 315);
+    EXPECT_EQ(box.geometry(), QRect(100, 20, 200, 21));
+    EXPECT_EQ(box.Left(), 1500);
+    EXPECT_EQ(box.Width(), 3000);
+}
+
+TEST(Sanduhr, GuardStelltDenZeigerWiederHer)
+{
+    {
+        HourglassGuard busy;
+        EXPECT_EQ(Screen::MousePointer(), Screen::Hourglass);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(Screen::MousePointer(), Screen::Default);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(CheckBox, ValueAusCodeLoestClickAus)
+{
+    CheckBox check;
+    int clicks = 0;
+    QObject::connect(&check, &CheckBox::Click, [&] { ++clicks; });
+    check.setValue(1);
+    check.setValue(1);
+    check.setValue(2);
+    EXPECT_EQ(check.Value(), 2);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(errorOf([&] { check.setValue(3); }), 380);
+}
+
+TEST(OptionButton, GruppeImSelbenContainer)
+{
+    FrmTest form;
+    int clicks = 0;
+    QObject::connect(form.ui->optArt_1, &OptionButton::Click, [&] { ++clicks; });
+    form.ui->optArt_0->setValue(true);
+    form.ui->optArt_1->setValue(true);
+    EXPECT_FALSE(form.ui->optArt_0->Value());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(ScrollBar, MinUeberMaxSteigtMitDemOberenPfeil)
+{
+    FrmTest form;
+    ScrollBar* version = form.ui->scrVersion;
+    QList<int> changes;
+    QObject::connect(version, &ScrollBar::Change, [&] { changes << version->Value(); });
+    EXPECT_EQ(version->Value(), 1);
+    version->setValue(15);
+    version->triggerAction(QAbstractSlider::SliderSingleStepSub); // the upper arrow
+    EXPECT_EQ(version->Value(), 16);
+    version->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(changes, (QList<int> {15, 16, 15}));
+    EXPECT_EQ(errorOf([&] { version->setValue(17); }), 380);
+}
+
+TEST(Timer, IntervallUndEnabled)
+{
+    Timer timer;
+    int ticks = 0;
+    QObject::connect(&timer, &Timer::Tick, [&] { ++ticks; });
+    timer.setInterval(5);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return ticks >= 2; }));
+    timer.setEnabled(false);
+    const int stopped = ticks;
+    QTest::qWait(30);
+    EXPECT_EQ(ticks, stopped);
+    timer.setTag(Variant(3));
+    EXPECT_EQ(timer.Tag(), Variant(3));
+}
+
+TEST(DatePicker, LeerIstNull)
+{
+    DatePicker picker;
+    int changes = 0;
+    QObject::connect(&picker, &DatePicker::Change, [&] { ++changes; });
+    EXPECT_TRUE(picker.Value().isNull());
+    const Variant day = Variant::date(platform::automation::toOADate(QDate(2024, 3, 5)));
+    picker.setValue(day);
+    EXPECT_EQ(picker.Value(), day);
+    EXPECT_EQ(picker.text(), QStringLiteral("05.03.2024"));
+    QTest::keyClick(&picker, Qt::Key_Delete);
+    EXPECT_TRUE(picker.Value().isNull());
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(errorOf([&] { picker.setValue(Variant(QStringLiteral("gestern"))); }), 13);
+}
+
+TEST(ProgressBar, WertAusserhalbGibtFehler380)
+{
+    ProgressBar bar;
+    bar.setMax(10);
+    bar.setValue(10);
+    EXPECT_EQ(bar.Value(), 10);
+    EXPECT_EQ(errorOf([&] { bar.setValue(11); }), 380);
+}
+
+TEST(RichTextBox, RtfHinUndZurueck)
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("Größe {1}\r\nZweite\tZeile €"));
+    const QString rtf = box.TextRTF();
+    EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf1")));
+    EXPECT_TRUE(rtf.contains(QStringLiteral("Gr\\'f6\\'dfe \\{1\\}")));
+    RichTextBox other;
+    other.setTextRTF(rtf);
+    EXPECT_EQ(other.Text(), box.Text());
+    EXPECT_EQ(rtfToText(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\*\\generator x;}\\b Fett\\b0 \\u8364? "
+                                       "\\par zwei}")),
+        QStringLiteral("Fett € \r\nzwei"));
+}
+
+TEST(TreeView, KnotenNachSchluesselUndVerwandtschaft)
+{
+    TreeView tree;
+    tree.Add(Variant::missing(), TreeView::Last, QStringLiteral("N"), QStringLiteral("Nachricht"));
+    tree.Add(Variant(QStringLiteral("N")), TreeView::Child, QStringLiteral("FKT"), QStringLiteral("FKT"));
+    tree.Add(Variant(QStringLiteral("FKT")), TreeView::Next, QStringLiteral("INV"), QStringLiteral("INV"));
+    tree.Add(Variant(QStringLiteral("INV")), TreeView::Previous, QStringLiteral("NAD"), QStringLiteral("NAD"));
+    const TreeNode nad = tree.Nodes(QStringLiteral("nad"));
+    EXPECT_EQ(nad.Parent().Key(), QStringLiteral("N"));
+    EXPECT_EQ(nad.Next().Key(), QStringLiteral("INV"));
+    EXPECT_EQ(tree.Nodes(QStringLiteral("N")).Children(), 3);
+    EXPECT_EQ(tree.Nodes(4).Key(), QStringLiteral("NAD"));
+    tree.Nodes(QStringLiteral("N")).setExpanded(true);
+    EXPECT_TRUE(tree.Nodes(1).Expanded());
+    EXPECT_EQ(errorOf([&] { tree.Add(Variant::missing(), TreeView::Last, QStringLiteral("fkt")); }), 35602);
+    EXPECT_EQ(errorOf([&] { tree.Nodes(QStringLiteral("UNB")); }), 35601);
+    tree.Remove(tree.Nodes(QStringLiteral("N")));
+    EXPECT_EQ(tree.NodeCount(), 0);
+}
+
+TEST(StatusBar, PanelsNachPositionMitBild)
+{
+    FrmTest form;
+    StatusBar* bar = form.ui->StatusBar;
+    bar->Panels(1)->setText(QStringLiteral("Modus: Nachricht anzeigen"));
+    bar->Panels(1)->setPicture(form.ui->kalVORIImage->ListImage(1));
+    EXPECT_EQ(bar->Panels(1)->Text(), QStringLiteral("Modus: Nachricht anzeigen"));
+    EXPECT_EQ(bar->Panels(2)->Style(), 6);
+    EXPECT_EQ(bar->Panels(2)->shownText(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(errorOf([&] { bar->Panels(4); }), 35600);
+    QFont bold = bar->font();
+    bold.setBold(true);
+    bar->setFont(bold);
+    EXPECT_TRUE(bar->font().bold());
+}
+
+TEST(MenuArray, ElementeZurLaufzeitLaden)
+{
+    FrmTest form;
+    MenuArray* anhang = MenuArray::of(&form, QStringLiteral("mnuAnhang"));
+    EXPECT_EQ(MenuArray::of(&form, QStringLiteral("mnuAnhang")), anhang);
+    QList<int> clicked;
+    QObject::connect(anhang, &MenuArray::Click, [&](int i) { clicked << i; });
+    QAction* second = anhang->Load(1);
+    second->setText(QStringLiteral("Anhang 1"));
+    anhang->Load(2);
+    EXPECT_EQ(anhang->Count(), 3);
+    const QList<QAction*> entries = form.ui->mnuObjekt->actions();
+    EXPECT_EQ(entries.indexOf(second), entries.indexOf(form.ui->mnuAnhang_0) + 1);
+    second->trigger();
+    form.ui->mnuAnhang_0->trigger();
+    EXPECT_EQ(clicked, (QList<int> {1, 0}));
+    anhang->Unload(2);
+    EXPECT_EQ(anhang->UBound(), 1);
+    EXPECT_EQ(errorOf([&] { anhang->Unload(0); }), 362);
+    EXPECT_EQ(errorOf([&] { anhang->Load(1); }), 360);
+    setChecked(form.ui->mnuObjektAnlegen, true);
+    EXPECT_TRUE(form.ui->mnuObjektAnlegen->isChecked());
+}
+
+TEST(Hilfe, OrdnerWirdAufwaertsGesuchtUndGemerkt)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("A/B/Prog")));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("A/Hilfen/Dialoge")));
+    QFile page(root.filePath(QStringLiteral("A/Hilfen/Dialoge/Allgemeine Dialogsteuerung.htm")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    QStringList opened;
+    Hilfe::setPageOpener([&](const QString& path) {
+        opened << path;
+        return true;
+    });
+    Hilfe::setStartVerzeichnis(root.filePath(QStringLiteral("A/B/Prog")));
+    Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Allgemeine Dialogsteuerung.htm"));
+    EXPECT_EQ(Hilfe::HilfeAnzeigen(nullptr), 42);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QFileInfo(opened.at(0)).canonicalFilePath(), QFileInfo(page).canonicalFilePath());
+    // Remembered: the folder is not searched again even when it goes away.
+    QDir(root.filePath(QStringLiteral("A/Hilfen"))).removeRecursively();
+    EXPECT_FALSE(Hilfe::HilfeVerzeichnis().isEmpty());
+    EXPECT_EQ(Hilfe::HilfeAnzeigen(nullptr, Variant(true)), 2);
+    Hilfe::setStartVerzeichnis(root.filePath(QStringLiteral("A/B/Prog")));
+    EXPECT_TRUE(Hilfe::HilfeVerzeichnis().isEmpty());
+    Hilfe::setPageOpener({});
+    Hilfe::setStartVerzeichnis({});
+}
+
+TEST(Screenshot, FormularMitJedemSteuerelement)
+{
+    FrmTest form;
+    form.ui->comKennung->AddItem(QStringLiteral("260000001; AOK Niedersachsen"));
+    form.ui->comKennung->setListIndex(0);
+    form.ui->lstAuswahl->AddItem(QStringLiteral("Aufnahme"));
+    form.ui->lstAuswahl->AddItem(QStringLiteral("Entlassung"));
+    form.ui->lstAuswahl->setSelected(1, true);
+    form.ui->chkTest->setValue(1);
+    form.ui->optArt_0->setValue(true);
+    form.ui->txtBemerkung->setText(QStringLiteral("Erste Zeile\r\nZweite Zeile"));
+    form.ui->txtFeld_1->setBackColor(0xC0C0FF);
+    Grid* grid = form.ui->grdNachrichten;
+    const QStringList titles {QStringLiteral("Nr"),
+        QStringLiteral("Krankenhaus"),
+        QStringLiteral("Fallnummer"),
+        QStringLiteral("Eingelesen")};
+    for (int c = 0; c < 4; ++c) {
+        grid->setTextMatrix(0, c, titles.at(c));
+        grid->setColWidth(c, grid->TextWidth(titles.at(c)) + 200);
+    }
+    for (int r = 1; r < 4; ++r) {
+        grid->setTextMatrix(r, 0, QString::number(r));
+        grid->setTextMatrix(r, 1, QStringLiteral("260000001"));
+        grid->setTextMatrix(r, 2, QStringLiteral("4711-%1").arg(r));
+        grid->setTextMatrix(r, 3, QStringLiteral("05.03.2024"));
+    }
+    grid->setRow(2);
+    grid->setCol(1);
+    grid->setRowSel(2);
+    grid->setColSel(3);
+    form.ui->treSegmente->Add(Variant::missing(), TreeView::Last, QStringLiteral("N"), QStringLiteral("Nachricht"));
+    form.ui->treSegmente->Add(
+        Variant(QStringLiteral("N")), TreeView::Child, QStringLiteral("FKT"), QStringLiteral("FKT Verarbeitung"));
+    form.ui->treSegmente->Nodes(1).setExpanded(true);
+    form.ui->rtbText->setTextRTF(textToRtf(QStringLiteral("Hinweistext\r\nzur Nachricht")));
+    form.ui->dtpDatum->setValue(Variant::date(platform::automation::toOADate(QDate(2024, 3, 5))));
+    form.ui->imgNotiz->setPicture(form.ui->kalVORIImage->ListImage(QStringLiteral("Hilfe")));
+    form.ui->StatusBar->Panels(1)->setText(QStringLiteral("Modus: Nachricht anzeigen"));
+    form.ui->StatusBar->Panels(1)->setPicture(form.ui->kalVORIImage->ListImage(1));
+    form.ui->ToolObjekt->Buttons(1)->setValue(1);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QString path = platform::ui::testing::saveScreenshot(&form, QStringLiteral("frm_test"));
+    ASSERT_FALSE(path.isEmpty());
+    const QImage shot(path);
+    EXPECT_EQ(shot.size(), form.size() * form.devicePixelRatio());
+}

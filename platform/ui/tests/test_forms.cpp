@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui_frm_test.h"
+
+#include "frm_test.h"
+#include "platform/automation/automation_error.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/dir_list_box.h"
+#include "platform/ui/drive_list_box.h"
+#include "platform/ui/file_list_box.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/image.h"
+#include "platform/ui/image_list.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/option_button.h"
+#include "platform/ui/progress_bar.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/shape.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/tab_control.h"
+#include "platform/ui/text_box.h"
+#include "platform/ui/timer.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/tree_view.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace platform::ui;
+
+namespace
+{
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <class T> bool has(QObject* form, const char* name)
+{
+    return form->findChild<T*>(QString::fromUtf8(name)) != nullptr;
+}
+
+} // namespace
+
+TEST(Form, LaedtJedesSteuerelementAusDerFormulardatei)
+{
+    FrmTest form;
+    EXPECT_TRUE(has<Toolbar>(&form, "ToolObjekt"));
+    EXPECT_TRUE(has<ImageList>(&form, "kalVORIImage"));
+    EXPECT_TRUE(has<Frame>(&form, "fraObjekt"));
+    EXPECT_TRUE(has<Label>(&form, "lblVorgabe"));
+    EXPECT_TRUE(has<TextBox>(&form, "txtVorgabe"));
+    EXPECT_TRUE(has<CommandButton>(&form, "cmdSchließen"));
+    EXPECT_TRUE(has<ComboBox>(&form, "comKennung"));
+    EXPECT_TRUE(has<CheckBox>(&form, "chkTest"));
+    EXPECT_TRUE(has<OptionButton>(&form, "optArt_1"));
+    EXPECT_TRUE(has<ListBox>(&form, "lstAuswahl"));
+    EXPECT_TRUE(has<Grid>(&form, "grdNachrichten"));
+    EXPECT_TRUE(has<TabControl>(&form, "sstBenutzer"));
+    EXPECT_TRUE(has<StatusBar>(&form, "StatusBar"));
+    EXPECT_TRUE(has<TreeView>(&form, "treSegmente"));
+    EXPECT_TRUE(has<RichTextBox>(&form, "rtbText"));
+    EXPECT_TRUE(has<DatePicker>(&form, "dtpDatum"));
+    EXPECT_TRUE(has<ProgressBar>(&form, "prgFortschritt"));
+    EXPECT_TRUE(has<Shape>(&form, "shpLogo_2"));
+    EXPECT_TRUE(has<Image>(&form, "imgNotiz"));
+    EXPECT_TRUE(has<ScrollBar>(&form, "scrVersion"));
+    EXPECT_TRUE(has<Timer>(&form, "timPrüfen"));
+    EXPECT_TRUE(has<DriveListBox>(&form, "drvLaufwerk"));
+    EXPECT_TRUE(has<DirListBox>(&form, "dirOrdner"));
+    EXPECT_TRUE(has<FileListBox>(&form, "filDateien"));
+    EXPECT_TRUE(has<QAction>(&form, "mnuObjektÄndern"));
+    // Properties from the form file arrive through the controls' own members.
+    EXPECT_EQ(form.ui->txtVorgabe->Text(), QStringLiteral("Muster"));
+    EXPECT_EQ(form.ui->comKennung->Style(), 2);
+    EXPECT_TRUE(form.ui->txtBemerkung->MultiLine());
+    EXPECT_EQ(form.ui->txtFeld_0->MaxLength(), 10);
+    EXPECT_EQ(form.ui->ToolObjekt->ButtonCount(), 8);
+    EXPECT_EQ(form.ui->StatusBar->PanelCount(), 3);
+    EXPECT_EQ(form.ui->scrVersion->Min(), 16);
+    EXPECT_EQ(form.ui->lblVorgabe->text(), QStringLiteral("Suche:"));
+}
+
+TEST(Form, RegisterFindetFormularNachNamenOhneGrossKlein)
+{
+    auto* form = new FrmTest();
+    Load(form);
+    EXPECT_EQ(form->log, QStringList {QStringLiteral("Load")});
+    EXPECT_EQ(findForm(QStringLiteral("FRMTEST")), form);
+    EXPECT_TRUE(Forms().contains(form));
+    EXPECT_TRUE(Unload(form));
+    EXPECT_EQ(findForm(QStringLiteral("frmTest")), nullptr);
+    flushDeletes();
+}
+
+TEST(Form, AlleAusserDemHauptformularEntladen)
+{
+    auto* main = new FrmTest();
+    main->setObjectName(QStringLiteral("frmDialog"));
+    auto* second = new FrmTest();
+    second->setObjectName(QStringLiteral("frmVorgabe"));
+    auto* third = new FrmTest();
+    third->setObjectName(QStringLiteral("frmInfo"));
+    for (Form* f : {static_cast<Form*>(main), static_cast<Form*>(second), static_cast<Form*>(third)})
+        Load(f);
+    unloadAllExcept(findForm(QStringLiteral("frmDialog")));
+    EXPECT_EQ(Forms(), QList<Form*> {main});
+    flushDeletes();
+    Unload(main);
+    flushDeletes();
+    EXPECT_TRUE(Forms().isEmpty());
+}
+
+TEST(Form, QueryUnloadKannDasEntladenAbbrechen)
+{
+    auto* form = new FrmTest();
+    form->Show();
+    form->cancelUnload = 1;
+    EXPECT_FALSE(Unload(form));
+    EXPECT_TRUE(form->isVisible());
+    form->close(); // the user's close button asks with mode 0
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->log.mid(1), (QStringList {QStringLiteral("QueryUnload 1"), QStringLiteral("QueryUnload 0")}));
+    form->cancelUnload = 0;
+    EXPECT_TRUE(Unload(form));
+    EXPECT_FALSE(form->isVisible());
+    flushDeletes();
+}
+
+TEST(Form, FormInstanceLaedtBeiBedarf)
+{
+    FrmTest* first = formInstance<FrmTest>();
+    EXPECT_EQ(formInstance<FrmTest>(), first);
+    EXPECT_TRUE(first->isLoaded());
+    Unload(first);
+    flushDeletes();
+}
+
+TEST(ControlArray, ElementNachNamenUndIndex)
+{
+    FrmTest form;
+    EXPECT_EQ(control<TextBox>(&form, QStringLiteral("txtFeld"), 1), form.ui->txtFeld_1);
+    const ControlArray<TextBox> felder(&form, QStringLiteral("txtFeld"));
+    EXPECT_EQ(felder.Count(), 3);
+    EXPECT_EQ(felder.UBound(), 2);
+    for (const auto& [index, box] : felder)
+        box->setText(QString::number(index));
+    EXPECT_EQ(form.ui->txtFeld_2->Text(), QStringLiteral("2"));
+    try {
+        felder(3);
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const platform::automation::AutomationError& e) {
+        EXPECT_EQ(e.number(), 340);
+        EXPECT_TRUE(e.description().contains(QStringLiteral("txtFeld(3)")));
+    }
+    EXPECT_THROW(control<ComboBox>(&form, QStringLiteral("txtFeld"), 0), platform::automation::AutomationError);
+}
+
+TEST(Form, KeyPreviewSiehtTastenVorDemSteuerelement)
+{
+    FrmTest form;
+    form.setKeyPreview(true);
+    form.swallowKey = 116; // F5
+    QStringList order;
+    QObject::connect(form.ui->txtVorgabe, &TextBox::KeyDown, [&](int& code, int shift) {
+        order << QStringLiteral("txtKeyDown %1 %2").arg(code).arg(shift);
+    });
+    QTest::keyClick(form.ui->txtVorgabe->editor(), Qt::Key_F3, Qt::ShiftModifier);
+    QTest::keyClick(form.ui->txtVorgabe->editor(), Qt::Key_F5);
+    EXPECT_EQ(form.log, (QStringList {QStringLiteral("FormKeyDown 114 1"), QStringLiteral("FormKeyDown 116 0")}));
+    EXPECT_EQ(order, QStringList {QStringLiteral("txtKeyDown 114 1")});
+}
+
+TEST(Form, OhneKeyPreviewNurTastenDesFormulars)
+{
+    FrmTest form;
+    QTest::keyClick(form.ui->txtVorgabe->editor(), Qt::Key_F3);
+    EXPECT_TRUE(form.log.isEmpty());
+}
+
+TEST(Form, EnterKlicktStandardknopfEscapeDenAbbruchknopf)
+{
+    FrmTest form;
+    form.Show();
+    QApplication::setActiveWindow(&form);
+    form.ui->txtVorgabe->SetFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    int suchen = 0;
+    int schliessen = 0;
+    QObject::connect(form.ui->cmdSuchen, &CommandButton::Click, [&] { ++suchen; });
+    QObject::connect(form.ui->cmdSchließen, &CommandButton::Click, [&] { ++schliessen; });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(suchen, 1);
+    EXPECT_EQ(schliessen, 1);
+}
+
+TEST(Form, ZugriffstasteEinesKnopfsAusserhalbDesSichtbarenBereichs)
+{
+    FrmTest form;
+    form.Show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    int clicks = 0;
+    QObject::connect(form.ui->cmdVersteckt, &CommandButton::Click, [&] { ++clicks; });
+    QTest::keyClick(&form, Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(clicks, 1);
+}

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/automation/automation_error.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/screen.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace platform::ui;
+
+namespace
+{
+
+qint32 errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const platform::automation::AutomationError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+class GridTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        grid.resize(400, 200);
+        grid.setRows(21);
+        grid.setCols(4);
+        for (int r = 1; r < 21; ++r)
+            for (int c = 0; c < 4; ++c)
+                grid.setTextMatrix(r, c, QStringLiteral("%1/%2").arg(r).arg(c));
+        grid.setTextMatrix(0, 1, QStringLiteral("Datum"));
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    }
+
+    QPoint cellCentre(int row, int col) { return grid.visualRect(grid.model()->index(row - 1, col - 1)).center(); }
+
+    Grid grid;
+};
+
+} // namespace
+
+TEST_F(GridTest, AktuelleZelleUndText)
+{
+    grid.setRow(3);
+    grid.setCol(2);
+    EXPECT_EQ(grid.Text(), QStringLiteral("3/2"));
+    grid.setText(QStringLiteral("neu"));
+    EXPECT_EQ(grid.TextMatrix(3, 2), QStringLiteral("neu"));
+    grid.setRow(0);
+    grid.setCol(1);
+    EXPECT_EQ(grid.Text(), QStringLiteral("Datum"));
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Datum"));
+    EXPECT_EQ(errorOf([&] { grid.setRow(21); }), 30009);
+    EXPECT_EQ(errorOf([&] { grid.setCol(-1); }), 30010);
+    EXPECT_EQ(errorOf([&] { grid.TextMatrix(0, 4); }), 30010);
+}
+
+TEST_F(GridTest, KlickSetztZelleUndAuswahl)
+{
+    int rowColChanges = 0;
+    int clicks = 0;
+    QObject::connect(&grid, &Grid::RowColChange, [&] { ++rowColChanges; });
+    QObject::connect(&grid, &Grid::Click, [&] { ++clicks; });
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(2, 3));
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), 3);
+    EXPECT_EQ(grid.SelStartRow(), 2);
+    EXPECT_EQ(grid.SelEndCol(), 3);
+    EXPECT_EQ(rowColChanges, 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(GridTest, RowSetzenLaesstDieAuswahlStehen)
+{
+    grid.setHighLight(true);
+    grid.setSelStartRow(5);
+    grid.setSelEndRow(5);
+    grid.setSelStartCol(1);
+    grid.setSelEndCol(3);
+    grid.setRow(5);
+    EXPECT_EQ(grid.SelStartCol(), 1);
+    EXPECT_EQ(grid.SelEndCol(), 3);
+    EXPECT_EQ(grid.Clip(), QStringLiteral("5/1\t5/2\t5/3"));
+    grid.setCol(1);
+    grid.setColSel(2);
+    EXPECT_EQ(grid.ColSel(), 2);
+}
+
+TEST_F(GridTest, FillStyleEinsSchreibtDieGanzeAuswahl)
+{
+    grid.setRow(2);
+    grid.setCol(1);
+    grid.setRowSel(3);
+    grid.setColSel(2);
+    grid.setFillStyle(1);
+    grid.setText(QStringLiteral("x"));
+    grid.setCellBackColor(RGB(255, 0, 0));
+    EXPECT_EQ(grid.TextMatrix(3, 2), QStringLiteral("x"));
+    EXPECT_EQ(grid.TextMatrix(4, 2), QStringLiteral("4/2"));
+    grid.setFillStyle(0);
+    grid.setRow(3);
+    grid.setCol(2);
+    EXPECT_EQ(grid.CellBackColor(), RGB(255, 0, 0));
+}
+
+TEST_F(GridTest, SpaltenbreiteInTwipsNachTextbreite)
+{
+    const int width = grid.TextWidth(QStringLiteral("Eingelesen")) + 100;
+    grid.setColWidth(2, width);
+    EXPECT_EQ(grid.ColWidth(2), width);
+    EXPECT_EQ(grid.horizontalHeader()->sectionSize(1), twipsToPixelsX(width));
+    grid.setColWidth(0, 350);
+    EXPECT_EQ(grid.verticalHeader()->width(), twipsToPixelsX(350));
+    grid.setColAlignment(2, 2);
+    EXPECT_EQ(grid.model()->data(grid.model()->index(0, 1), Qt::TextAlignmentRole).value<Qt::Alignment>()
+            & Qt::AlignHorizontal_Mask,
+        Qt::AlignHCenter);
+    // A text wider than its cell is kept whole.
+    grid.setTextMatrix(1, 1, QString(1500, QLatin1Char('a')));
+    EXPECT_EQ(grid.TextMatrix(1, 1).size(), 1500);
+}
+
+TEST_F(GridTest, TopRowUndRowIsVisible)
+{
+    EXPECT_EQ(grid.TopRow(), 1);
+    EXPECT_TRUE(grid.RowIsVisible(1));
+    EXPECT_FALSE(grid.RowIsVisible(20));
+    grid.setTopRow(12);
+    EXPECT_GT(grid.TopRow(), 1);
+    EXPECT_TRUE(grid.RowIsVisible(20));
+    EXPECT_FALSE(grid.RowIsVisible(1));
+    EXPECT_TRUE(grid.RowIsVisible(0));
+    EXPECT_EQ(errorOf([&] { grid.setTopRow(21); }), 30009);
+}
+
+TEST_F(GridTest, DoppelklickAnEinerZellpositionAusCode)
+{
+    // As the programs open a row: a double click at the cell's position in pixels.
+    int dblClicks = 0;
+    QObject::connect(&grid, &Grid::DblClick, [&] { ++dblClicks; });
+    grid.setTopRow(4);
+    grid.setRow(6);
+    grid.setCol(2);
+    const int x = grid.ColPos(grid.Col()) / Screen::TwipsPerPixelX() + 1;
+    const int y = grid.RowPos(grid.Row()) / Screen::TwipsPerPixelY() + 1;
+    grid.setRow(1);
+    grid.DoubleClickAt(x, y);
+    EXPECT_EQ(grid.Row(), 6);
+    EXPECT_EQ(grid.Col(), 2);
+    EXPECT_EQ(dblClicks, 1);
+}
+
+TEST_F(GridTest, TastaturBewegtDieAktuelleZelle)
+{
+    grid.setRow(1);
+    grid.setCol(1);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClick(&grid, Qt::Key_Right);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), 2);
+    EXPECT_EQ(grid.SelStartRow(), 2);
+}
+
+TEST_F(GridTest, ZeilenHinzufuegenUndEntfernen)
+{
+    grid.setRows(2);
+    grid.AddItem(QStringLiteral("2\tA\tB"));
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("B"));
+    grid.RemoveItem(1);
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("A"));
+    grid.setRows(1);
+    EXPECT_EQ(grid.Row(), 0);
+}

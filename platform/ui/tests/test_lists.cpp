@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/automation/automation_error.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/gui_handling.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/send_keys.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace platform::ui;
+
+namespace
+{
+
+qint32 errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const platform::automation::AutomationError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+void fill(ComboBox& combo)
+{
+    combo.AddItem(QStringLiteral("260000001; AOK"));
+    combo.setItemData(combo.NewIndex(), 17);
+    combo.AddItem(QStringLiteral("100000002; BKK"));
+    combo.setItemData(combo.NewIndex(), 42);
+}
+
+} // namespace
+
+TEST(ComboBox, HinzufuegenWaehltNichtsAus)
+{
+    for (int style : {0, 2}) {
+        ComboBox combo;
+        combo.setStyle(style);
+        int clicks = 0;
+        QObject::connect(&combo, &ComboBox::Click, [&] { ++clicks; });
+        fill(combo);
+        EXPECT_EQ(combo.ListIndex(), -1) << style;
+        EXPECT_EQ(combo.ListCount(), 2);
+        EXPECT_EQ(combo.Text(), QString());
+        EXPECT_EQ(clicks, 0);
+    }
+}
+
+TEST(ComboBox, ListIndexAusCodeLoestClickAus)
+{
+    ComboBox combo;
+    combo.setStyle(2);
+    fill(combo);
+    QList<int> clicked;
+    QObject::connect(&combo, &ComboBox::Click, [&] { clicked << combo.ItemData(combo.ListIndex()); });
+    combo.setListIndex(1);
+    combo.setListIndex(1);
+    combo.setListIndex(0);
+    EXPECT_EQ(clicked, (QList<int> {42, 17}));
+    EXPECT_EQ(combo.Text(), QStringLiteral("260000001; AOK"));
+    EXPECT_EQ(combo.List(1), QStringLiteral("100000002; BKK"));
+    EXPECT_EQ(combo.List(5), QString());
+    EXPECT_EQ(errorOf([&] { combo.setListIndex(2); }), 380);
+    EXPECT_EQ(errorOf([&] { combo.ItemData(2); }), 381);
+}
+
+TEST(ComboBox, SortiertGibtNewIndexDerEinfuegestelle)
+{
+    ComboBox combo;
+    combo.setSorted(true);
+    combo.AddItem(QStringLiteral("Müller"));
+    combo.AddItem(QStringLiteral("albers"));
+    EXPECT_EQ(combo.NewIndex(), 0);
+    combo.AddItem(QStringLiteral("Bauer"));
+    EXPECT_EQ(combo.NewIndex(), 1);
+    EXPECT_EQ(combo.List(2), QStringLiteral("Müller"));
+}
+
+TEST(ComboBox, EintragVorDemGewaehltenVerschiebtDieAuswahl)
+{
+    ComboBox combo;
+    combo.setStyle(2);
+    fill(combo);
+    combo.setListIndex(0);
+    combo.AddItem(QStringLiteral("000000000; keine"), 0);
+    EXPECT_EQ(combo.ListIndex(), 1);
+    EXPECT_EQ(combo.ItemData(1), 17);
+}
+
+TEST(ComboBox, TextSetztInDerListeDenEintrag)
+{
+    ComboBox combo;
+    combo.setStyle(2);
+    fill(combo);
+    combo.setText(QStringLiteral("100000002; bkk"));
+    EXPECT_EQ(combo.ListIndex(), 1);
+    EXPECT_EQ(errorOf([&] { combo.setText(QStringLiteral("gibt es nicht")); }), 383);
+}
+
+TEST(ComboBox, AuswahlPerTastaturLoestClickAus)
+{
+    ComboBox combo;
+    combo.setStyle(2);
+    fill(combo);
+    int clicks = 0;
+    QObject::connect(&combo, &ComboBox::Click, [&] { ++clicks; });
+    QTest::keyClick(&combo, Qt::Key_Down);
+    EXPECT_EQ(combo.ListIndex(), 0);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(ComboBox, SendKeysOeffnetDieListe)
+{
+    QWidget window;
+    auto* combo = new ComboBox(&window);
+    combo->setStyle(2);
+    fill(*combo);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    combo->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    SendKeys(QStringLiteral("%{DOWN}"), true);
+    EXPECT_TRUE(combo->view()->isVisible());
+    combo->hidePopup();
+    GUIHandling::ListeAufklappen(combo);
+    EXPECT_TRUE(combo->view()->isVisible());
+    combo->hidePopup();
+}
+
+TEST(ListBox, MehrfachauswahlUndItemData)
+{
+    ListBox list;
+    list.setMultiSelect(1);
+    for (int i = 0; i < 4; ++i) {
+        list.AddItem(QStringLiteral("Eintrag %1").arg(i));
+        list.setItemData(list.NewIndex(), 100 + i);
+    }
+    int clicks = 0;
+    QObject::connect(&list, &ListBox::Click, [&] { ++clicks; });
+    list.setSelected(1, true);
+    list.setSelected(3, true);
+    EXPECT_EQ(list.SelCount(), 2);
+    EXPECT_TRUE(list.Selected(3));
+    EXPECT_FALSE(list.Selected(0));
+    EXPECT_EQ(list.ItemData(3), 103);
+    EXPECT_GT(clicks, 0);
+    list.RemoveItem(0);
+    EXPECT_EQ(list.ItemData(0), 101);
+    EXPECT_EQ(list.ListCount(), 3);
+}
+
+TEST(ListBox, ListIndexAusCodeUndPerMaus)
+{
+    ListBox list;
+    list.resize(200, 120);
+    list.AddItem(QStringLiteral("a"));
+    list.AddItem(QStringLiteral("b"));
+    int clicks = 0;
+    QObject::connect(&list, &ListBox::Click, [&] { ++clicks; });
+    EXPECT_EQ(list.ListIndex(), -1);
+    list.setListIndex(1);
+    EXPECT_EQ(list.Text(), QStringLiteral("b"));
+    EXPECT_TRUE(list.Selected(1));
+    list.show();
+    const QRect first = list.visualRect(list.model()->index(0, 0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(list.ListIndex(), 0);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(ListBox, ListenBreiteSetzenMitFaktor)
+{
+    ListBox list;
+    list.resize(300, 100);
+    GUIHandling::ListenBreiteSetzen(&list, 2.0f);
+    EXPECT_EQ(list.HorizontalExtent(), 600);
+}

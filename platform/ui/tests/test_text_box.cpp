@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/text_box.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace platform::ui;
+
+TEST(TextBox, ChangeAuchWennDerCodeDenTextSetzt)
+{
+    TextBox box;
+    int changes = 0;
+    QObject::connect(&box, &TextBox::Change, [&] { ++changes; });
+    box.setText(QStringLiteral("abc"));
+    box.setText(QStringLiteral("abc"));
+    QTest::keyClicks(box.editor(), QStringLiteral("d"));
+    EXPECT_EQ(box.Text(), QStringLiteral("abcd"));
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(TextBox, MaxLengthKuerztGetipptesUndGesetztes)
+{
+    for (bool multiLine : {false, true}) {
+        TextBox box;
+        box.setMultiLine(multiLine);
+        box.setMaxLength(4);
+        box.setText(QStringLiteral("abcdef"));
+        EXPECT_EQ(box.Text(), QStringLiteral("abcd")) << multiLine;
+        QTest::keyClicks(box.editor(), QStringLiteral("xy"));
+        EXPECT_EQ(box.Text().size(), 4) << multiLine;
+    }
+}
+
+TEST(TextBox, MehrzeiligMitCrLfUndPositionen)
+{
+    TextBox box;
+    box.setMultiLine(true);
+    box.setText(QStringLiteral("Zeile 1\r\nZeile 2"));
+    EXPECT_EQ(box.Text(), QStringLiteral("Zeile 1\r\nZeile 2"));
+    box.setSelStart(9);
+    box.setSelLength(5);
+    EXPECT_EQ(box.SelText(), QStringLiteral("Zeile"));
+    EXPECT_EQ(box.SelStart(), 9);
+    box.setSelText(QStringLiteral("Reihe"));
+    EXPECT_EQ(box.Text(), QStringLiteral("Zeile 1\r\nReihe 2"));
+}
+
+TEST(TextBox, KeyPressKannDasZeichenErsetzen)
+{
+    // As the programs replace a typed umlaut: swallow the key, insert the replacement.
+    TextBox box;
+    box.setText(QStringLiteral("Mller"));
+    box.setSelStart(1);
+    QObject::connect(&box, &TextBox::KeyPress, [&](int& ascii) {
+        if (ascii == 252) {
+            ascii = 0;
+            box.setSelText(QStringLiteral("ue"));
+        }
+    });
+    QTest::keyClicks(box.editor(), QStringLiteral("ü"));
+    EXPECT_EQ(box.Text(), QStringLiteral("Mueller"));
+    EXPECT_EQ(box.SelStart(), 3);
+}
+
+TEST(TextBox, AnderesKeyAsciiTipptEinAnderesZeichen)
+{
+    TextBox box;
+    QObject::connect(&box, &TextBox::KeyPress, [](int& ascii) {
+        if (ascii >= 'a' && ascii <= 'z')
+            ascii -= 32;
+    });
+    QTest::keyClicks(box.editor(), QStringLiteral("ab"));
+    EXPECT_EQ(box.Text(), QStringLiteral("AB"));
+}
+
+TEST(TextBox, LockedVerhindertEingabeAberNichtAuswahl)
+{
+    TextBox box;
+    box.setText(QStringLiteral("fest"));
+    box.setLocked(true);
+    QTest::keyClicks(box.editor(), QStringLiteral("x"));
+    box.setSelStart(1);
+    box.setSelLength(2);
+    EXPECT_EQ(box.Text(), QStringLiteral("fest"));
+    EXPECT_EQ(box.SelText(), QStringLiteral("es"));
+}
+
+TEST(TextBox, PasswordCharVerdecktDenText)
+{
+    TextBox box;
+    box.setPasswordChar(QStringLiteral("*"));
+    box.setText(QStringLiteral("geheim"));
+    EXPECT_EQ(static_cast<QLineEdit*>(box.editor())->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(box.Text(), QStringLiteral("geheim"));
+}

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui_frm_test.h"
+
+#include "frm_test.h"
+#include "platform/automation/automation_error.h"
+#include "platform/ui/tab_control.h"
+#include "platform/ui/toolbar.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+using namespace platform::ui;
+
+TEST(Toolbar, PositionenZaehlenTrennerUndPlatzhalter)
+{
+    FrmTest form;
+    Toolbar* bar = form.ui->ToolObjekt;
+    EXPECT_EQ(bar->Buttons(5)->Style(), ToolbarButton::Placeholder);
+    EXPECT_EQ(bar->Buttons(6)->Key(), QStringLiteral("Drucken"));
+    EXPECT_EQ(bar->Buttons(7)->Style(), ToolbarButton::Separator);
+    EXPECT_EQ(bar->Buttons(8)->ToolTipText(), QStringLiteral("Hilfe aufrufen"));
+    EXPECT_EQ(bar->Buttons(QStringLiteral("ändern"))->Index(), 3);
+}
+
+TEST(Toolbar, VersteckteKnoepfeBehaltenIhrePositionen)
+{
+    FrmTest form;
+    Toolbar* bar = form.ui->ToolObjekt;
+    for (int i : {1, 3, 4})
+        bar->Buttons(i)->setVisible(false);
+    EXPECT_EQ(bar->Buttons(6)->Key(), QStringLiteral("Drucken"));
+    EXPECT_FALSE(bar->Buttons(3)->action()->isVisible());
+    bar->Buttons(2)->setValue(1);
+    bar->Buttons(6)->setEnabled(false);
+    EXPECT_EQ(bar->Buttons(2)->Value(), 1);
+    EXPECT_TRUE(bar->Buttons(2)->action()->isChecked());
+    EXPECT_FALSE(bar->Buttons(QStringLiteral("Drucken"))->Enabled());
+}
+
+TEST(Toolbar, ButtonClickGibtDenKnopf)
+{
+    FrmTest form;
+    Toolbar* bar = form.ui->ToolObjekt;
+    QStringList keys;
+    QObject::connect(bar, &Toolbar::ButtonClick, [&](ToolbarButton* b) { keys << b->Key(); });
+    bar->Buttons(2)->setValue(1);
+    bar->Buttons(2)->action()->trigger();
+    bar->Buttons(8)->action()->trigger();
+    EXPECT_EQ(keys, (QStringList {QStringLiteral("Anzeigen"), QStringLiteral("Hilfe")}));
+    // A pressed plain button stays pressed when clicked.
+    EXPECT_EQ(bar->Buttons(2)->Value(), 1);
+}
+
+TEST(Toolbar, BilderAusDerBildlisteNachIndexUndSchluessel)
+{
+    FrmTest form;
+    form.show();
+    EXPECT_FALSE(form.ui->ToolObjekt->Buttons(1)->action()->icon().isNull());
+    EXPECT_FALSE(form.ui->ToolObjekt->Buttons(QStringLiteral("Hilfe"))->action()->icon().isNull());
+}
+
+TEST(Toolbar, UnbekannterSchluesselUndIndex)
+{
+    FrmTest form;
+    try {
+        form.ui->ToolObjekt->Buttons(QStringLiteral("Routing"));
+        ADD_FAILURE();
+    } catch (const platform::automation::AutomationError& e) {
+        EXPECT_EQ(e.number(), 35601);
+    }
+    try {
+        form.ui->ToolObjekt->Buttons(9);
+        ADD_FAILURE();
+    } catch (const platform::automation::AutomationError& e) {
+        EXPECT_EQ(e.number(), 35600);
+    }
+}
+
+TEST(TabControl, TabAusCodeLoestClickMitDemVorigenAus)
+{
+    FrmTest form;
+    TabControl* tabs = form.ui->sstBenutzer;
+    QList<int> previous;
+    QObject::connect(tabs, &TabControl::Click, [&](int p) { previous << p; });
+    tabs->setTab(2);
+    tabs->setTab(2);
+    tabs->setTab(0);
+    EXPECT_EQ(previous, (QList<int> {0, 2}));
+    EXPECT_EQ(tabs->Tabs(), 3);
+    EXPECT_EQ(tabs->TabCaption(1), QStringLiteral("&Krankenkasse"));
+}
+
+TEST(TabControl, UnsichtbarerTabBehaeltDieNummern)
+{
+    FrmTest form;
+    TabControl* tabs = form.ui->sstBenutzer;
+    tabs->setTabVisible(1, false);
+    EXPECT_FALSE(tabs->TabVisible(1));
+    tabs->setTab(2);
+    EXPECT_EQ(tabs->Tab(), 2);
+    EXPECT_EQ(tabs->Caption(), QStringLiteral("&Diagnose"));
+    tabs->setTabEnabled(0, false);
+    EXPECT_FALSE(tabs->TabEnabled(0));
+    EXPECT_THROW(tabs->setTab(3), platform::automation::AutomationError);
+}

@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/text_box.h"
+
+#include "platform/ui/events.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace platform::ui
+{
+
+namespace
+{
+
+QString toCrLf(const QString& text)
+{
+    QString result = text;
+    result.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return result;
+}
+
+QString fromCrLf(const QString& text)
+{
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+
+} // namespace
+
+TextBox::TextBox(QWidget* parent)
+    : ControlBase<QWidget>(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    buildEditor();
+}
+
+void TextBox::buildEditor()
+{
+    const QString text = m_line || m_plain ? Text() : QString();
+    QWidget* old = editor();
+    if (m_multiLine) {
+        m_plain = new QPlainTextEdit(this);
+        m_plain->setTabChangesFocus(true);
+        connect(m_plain, &QPlainTextEdit::textChanged, this, &TextBox::onTextChanged);
+        m_line = nullptr;
+    } else {
+        m_line = new QLineEdit(this);
+        connect(m_line, &QLineEdit::textChanged, this, &TextBox::onTextChanged);
+        m_plain = nullptr;
+    }
+    QWidget* inner = editor();
+    setProperty("tessaroColourTarget", QVariant::fromValue(inner));
+    layout()->addWidget(inner);
+    setFocusProxy(inner);
+    setFocusPolicy(Qt::StrongFocus);
+    inner->installEventFilter(this);
+    installKeyBridge(inner, this, this);
+    if (m_plain)
+        m_plain->viewport()->installEventFilter(this);
+    delete old;
+    applySettings();
+    const QSignalBlocker blocker(inner);
+    if (m_plain)
+        m_plain->setPlainText(fromCrLf(text));
+    else
+        m_line->setText(text);
+    m_lastText = text;
+}
+
+void TextBox::applySettings()
+{
+    const Qt::Alignment h = m_alignment == 1 ? Qt::AlignRight : m_alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (m_line) {
+        m_line->setReadOnly(m_locked);
+        m_line->setMaxLength(m_maxLength > 0 ? m_maxLength : 32767);
+        m_line->setEchoMode(m_passwordChar.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+        m_line->setAlignment(h | Qt::AlignVCenter);
+        m_line->setFrame(true);
+    } else {
+        m_plain->setReadOnly(m_locked);
+        m_plain->setTextInteractionFlags(
+            m_locked ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard : Qt::TextEditorInteraction);
+        m_plain->setLineWrapMode(m_scrollBars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        m_plain->setHorizontalScrollBarPolicy(m_scrollBars & 1 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        m_plain->setVerticalScrollBarPolicy(m_scrollBars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        if (property("tessaroBackColor").isValid())
+            platform::ui::setBackColor(this, BackColor());
+    }
+    if (property("tessaroBackColor").isValid())
+        platform::ui::setBackColor(this, BackColor());
+    if (property("tessaroForeColor").isValid())
+        platform::ui::setForeColor(this, ForeColor());
+}
+
+QWidget* TextBox::editor() const
+{
+    return m_line ? static_cast<QWidget*>(m_line) : static_cast<QWidget*>(m_plain);
+}
+
+QString TextBox::Text() const
+{
+    return m_line ? m_line->text() : toCrLf(m_plain->toPlainText());
+}
+
+void TextBox::setText(const QString& text)
+{
+    if (m_line) {
+        m_line->setText(text);
+    } else {
+        QString value = fromCrLf(text);
+        if (value == m_plain->toPlainText())
+            return;
+        m_plain->setPlainText(value);
+    }
+}
+
+void TextBox::onTextChanged()
+{
+    if (m_cutting)
+        return;
+    if (m_plain && m_maxLength > 0 && Text().size() > m_maxLength) {
+        m_cutting = true;
+        QString cut = Text().left(m_maxLength);
+        if (cut.endsWith(QLatin1Char('\r')))
+            cut.chop(1);
+        m_plain->setPlainText(fromCrLf(cut));
+        m_plain->moveCursor(QTextCursor::End);
+        m_cutting = false;
+    }
+    const QString now = Text();
+    if (now == m_lastText)
+        return;
+    m_lastText = now;
+    runEvent([this] { Q_EMIT Change(); });
+}
+
+void TextBox::setMultiLine(bool on)
+{
+    if (on == m_multiLine)
+        return;
+    m_multiLine = on;
+    buildEditor();
+}
+
+void TextBox::setLocked(bool on)
+{
+    m_locked = on;
+    applySettings();
+}
+
+void TextBox::setMaxLength(int length)
+{
+    m_maxLength = std::max(0, length);
+    applySettings();
+    if (m_plain && m_maxLength > 0 && Text().size() > m_maxLength)
+        onTextChanged();
+}
+
+void TextBox::setPasswordChar(const QString& c)
+{
+    m_passwordChar = c.left(1);
+    applySettings();
+}
+
+void TextBox::setAlignment(int alignment)
+{
+    m_alignment = alignment;
+    applySettings();
+}
+
+void TextBox::setScrollBars(int bars)
+{
+    m_scrollBars = bars;
+    applySettings();
+}
+
+int TextBox::toPlatformPos(int pos) const
+{
+    if (m_line)
+        return pos;
+    const QString text = m_plain->toPlainText();
+    return pos + int(text.left(pos).count(QLatin1Char('\n')));
+}
+
+int TextBox::fromPlatformPos(int pos) const
+{
+    if (m_line)
+        return pos;
+    const QString text = Text();
+    pos = std::clamp(pos, 0, int(text.size()));
+    return pos - int(text.left(pos).count(QStringLiteral("\r\n")));
+}
+
+int TextBox::SelStart() const
+{
+    if (m_line)
+        return m_line->hasSelectedText() ? m_line->selectionStart() : m_line->cursorPosition();
+    return toPlatformPos(m_plain->textCursor().selectionStart());
+}
+
+void TextBox::setSelStart(int start)
+{
+    start = std::max(0, start);
+    if (m_line) {
+        m_line->deselect();
+        m_line->setCursorPosition(std::min<int>(start, int(m_line->text().size())));
+        return;
+    }
+    QTextCursor cursor = m_plain->textCursor();
+    cursor.setPosition(std::min(fromPlatformPos(start), int(m_plain->toPlainText().size())));
+    m_plain->setTextCursor(cursor);
+}
+
+int TextBox::SelLength() const
+{
+    if (m_line)
+        return int(m_line->selectedText().size());
+    const QTextCursor cursor = m_plain->textCursor();
+    return toPlatformPos(cursor.selectionEnd()) - toPlatformPos(cursor.selectionStart());
+}
+
+void TextBox::setSelLength(int length)
+{
+    length = std::max(0, length);
+    const int start = SelStart();
+    if (m_line) {
+        m_line->setSelection(start, std::min<int>(length, int(m_line->text().size()) - start));
+        return;
+    }
+    QTextCursor cursor = m_plain->textCursor();
+    const int from = fromPlatformPos(start);
+    cursor.setPosition(from);
+    cursor.setPosition(
+        std::min(fromPlatformPos(start + length), int(m_plain->toPlainText().size())), QTextCursor::KeepAnchor);
+    m_plain->setTextCursor(cursor);
+}
+
+QString TextBox::SelText() const
+{
+    if (m_line)
+        return m_line->selectedText();
+    return toCrLf(m_plain->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+}
+
+void TextBox::setSelText(const QString& text)
+{
+    if (m_line) {
+        m_line->insert(text);
+        return;
+    }
+    m_plain->textCursor().insertText(fromCrLf(text));
+}
+
+bool TextBox::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (watched == editor())
+            runEvent([this] { Q_EMIT GotFocus(); });
+        break;
+    case QEvent::FocusOut:
+        if (watched == editor())
+            runEvent([this] { Q_EMIT LostFocus(); });
+        break;
+    case QEvent::MouseButtonRelease:
+        runEvent([this] { Q_EMIT Click(); });
+        break;
+    case QEvent::MouseButtonDblClick:
+        runEvent([this] { Q_EMIT DblClick(); });
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace platform::ui

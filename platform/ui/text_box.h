@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/ui/control_base.h"
+#include "platform/ui/ui_export.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace platform::ui
+{
+
+/// Text box, single- or multi-line (`MultiLine`, set in the form file).
+///
+/// `Text` of a multi-line box uses CR LF between lines, as the programs split and join it, and
+/// `SelStart`/`SelLength` count a line end as two characters. `Locked` keeps the text from
+/// being edited but not from being selected or copied; `MaxLength` (0 = no limit) cuts what is
+/// typed or set; `PasswordChar` (any character) hides the text. Change fires whenever the text
+/// changes, also when code sets `Text`. Key events come in the platform's order and codes
+/// (KeyDown, KeyPress, KeyUp; a KeyAscii set to 0 swallows the character).
+class TESSARO_UI_EXPORT TextBox : public ControlBase<QWidget>, public KeySink
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ Text WRITE setText)
+    Q_PROPERTY(bool MultiLine READ MultiLine WRITE setMultiLine)
+    Q_PROPERTY(bool Locked READ Locked WRITE setLocked)
+    Q_PROPERTY(int MaxLength READ MaxLength WRITE setMaxLength)
+    Q_PROPERTY(QString PasswordChar READ PasswordChar WRITE setPasswordChar)
+    Q_PROPERTY(int Alignment READ Alignment WRITE setAlignment)
+    Q_PROPERTY(int ScrollBars READ ScrollBars WRITE setScrollBars)
+
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(TextBox)
+
+    QString Text() const;
+    void setText(const QString& text);
+    bool MultiLine() const { return m_multiLine; }
+    void setMultiLine(bool on);
+    bool Locked() const { return m_locked; }
+    void setLocked(bool on);
+    int MaxLength() const { return m_maxLength; }
+    void setMaxLength(int length);
+    QString PasswordChar() const { return m_passwordChar; }
+    void setPasswordChar(const QString& c);
+    /// 0 left, 1 right, 2 centred.
+    int Alignment() const { return m_alignment; }
+    void setAlignment(int alignment);
+    /// 0 none, 1 horizontal, 2 vertical, 3 both (multi-line boxes).
+    int ScrollBars() const { return m_scrollBars; }
+    void setScrollBars(int bars);
+
+    int SelStart() const;
+    void setSelStart(int start);
+    int SelLength() const;
+    void setSelLength(int length);
+    QString SelText() const;
+    /// Replaces the selection (or inserts at the cursor) and puts the cursor after the text.
+    void setSelText(const QString& text);
+
+    /// The inner editor (a QLineEdit or a QPlainTextEdit), for tests that type into it.
+    QWidget* editor() const;
+
+Q_SIGNALS:
+    void Change();
+    void Click();
+    void DblClick();
+    void GotFocus();
+    void LostFocus();
+    void KeyDown(int& keyCode, int shift);
+    void KeyPress(int& keyAscii);
+    void KeyUp(int& keyCode, int shift);
+
+public:
+    void raiseKeyDown(int& keyCode, int shift) override { Q_EMIT KeyDown(keyCode, shift); }
+    void raiseKeyPress(int& keyAscii) override { Q_EMIT KeyPress(keyAscii); }
+    void raiseKeyUp(int& keyCode, int shift) override { Q_EMIT KeyUp(keyCode, shift); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildEditor();
+    void applySettings();
+    void onTextChanged();
+    /// Positions in the CR LF text ↔ positions in the editor's text (LF only).
+    int toPlatformPos(int pos) const;
+    int fromPlatformPos(int pos) const;
+
+    QLineEdit* m_line = nullptr;
+    QPlainTextEdit* m_plain = nullptr;
+    bool m_multiLine = false;
+    bool m_locked = false;
+    int m_maxLength = 0;
+    QString m_passwordChar;
+    int m_alignment = 0;
+    int m_scrollBars = 0;
+    QString m_lastText;
+    bool m_cutting = false;
+};
+
+} // namespace platform::ui
