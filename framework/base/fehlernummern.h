@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "framework/base/base_export.h"
+
+#include <QString>
+
+/// Error-number classes: notes (-90001, -90002, -90009), warnings (other negative numbers but
+/// -90000) and errors (-90000 and every number of 0 or above).
+namespace framework::base::kalVORITesFehlernummern
+{
+constexpr qint32 Anwendungsfehler = -90000;
+
+/// "Hinweis: ", "Warnung: " or "Fehler: ".
+TESSARO_BASE_EXPORT QString FehlerPräfix(qint32 nummer);
+
+} // namespace framework::base::kalVORITesFehlernummern
+
+/// The help pages of a dialog and the event-log entry. The form variant of HilfeAnzeigen,
+/// which takes the main form as the owner, belongs to the form layer and calls
+/// HilfeSeiteÖffnen.
+namespace framework::base::kalVORITesHilfe
+{
+/// The dialog's help page relative to the help folder ("Dialoge\Protokoll verwalten.htm").
+TESSARO_BASE_EXPORT QString& HilfeSeiteDialog();
+/// The page of procedure notes ("Nachrichtendialoge\NachrichtenTypen\AUFN.htm").
+TESSARO_BASE_EXPORT QString& HilfeSeiteDurchführungshinweise();
+/// The folder "Hilfen" found upwards from the program folder (last the drive's root), with a
+/// trailing "\"; remembered once found, searched again while it is not.
+TESSARO_BASE_EXPORT QString HilfeVerzeichnis();
+/// Opens help folder + the dialog's page, or the notes page with the flag, with the shell.
+/// Answers the shell's result (above 32 is success); raises nothing.
+TESSARO_BASE_EXPORT qint32 HilfeSeiteÖffnen(bool durchführungshinweise = false);
+/// Writes the text as an error entry (ID 1001, the program title as source) to the event log.
+TESSARO_BASE_EXPORT void EreignisProtokollSchreiben(const QString& text);
+/// Forgets the remembered help folder (for tests).
+TESSARO_BASE_EXPORT void HilfeVerzeichnisVergessen();
+
+} // namespace framework::base::kalVORITesHilfe
