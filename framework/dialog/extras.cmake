@@ -7,9 +7,21 @@ target_sources(tessaro_dialog
         objekt_typen_tabellen.cpp
         objekt_typen_tabellen_p.h
         objekt_export.cpp
+        anhang_menue.cpp
+        anhang_menue_p.h
+        frm_datei_suchen.cpp
+        frm_drucker_auswaehlen_dummy.cpp
+        frm_info.cpp
+        frm_logo.cpp
+        frm_pdf_viewer.cpp
     PUBLIC FILE_SET HEADERS FILES
         objekt_typen.h
-        objekt_export.h)
+        objekt_export.h
+        frm_datei_suchen.h
+        frm_drucker_auswaehlen_dummy.h
+        frm_info.h
+        frm_logo.h
+        frm_pdf_viewer.h)
 target_link_libraries(tessaro_dialog PRIVATE tessaro_base tessaro_os)
 
 if(TESSARO_TESTS)
@@ -17,6 +29,8 @@ if(TESSARO_TESTS)
         SOURCES
             tests/test_objekt_typen.cpp
             tests/test_objekt_export.cpp
+            tests/test_anhang.cpp
+            tests/test_kleine_formen.cpp
         LIBS tessaro_dialog tessaro_base tessaro_os)
     if(TARGET tessaro_server)
         target_link_libraries(test_dialog_dienste PRIVATE tessaro_server)

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/dialog/anhang_menue_p.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLocale>
+#include <QMenu>
+#include <QWidget>
+
+namespace framework::dialog::anhang
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+Menü::Menü(QWidget* fenster)
+    : m_fenster(fenster)
+    , m_menü(fenster ? fenster->findChild<QMenu*>(QStringLiteral("mnuAnhänge")) : nullptr)
+{ }
+
+QAction* Menü::eintrag(qint32 i) const
+{
+    return m_fenster ? m_fenster->findChild<QAction*>(QStringLiteral("mnuAnhang_") + QString::number(i)) : nullptr;
+}
+
+void Menü::sichtbar(bool ja)
+{
+    if (m_menü)
+        m_menü->menuAction()->setVisible(ja);
+}
+
+void Menü::eintragLaden(qint32 i)
+{
+    if (!m_menü || eintrag(i))
+        return;
+    QAction* vor = nullptr;
+    for (qint32 k = i - 1; k >= 0 && !vor; --k)
+        vor = eintrag(k);
+    auto* neu = new QAction(m_menü);
+    neu->setObjectName(QStringLiteral("mnuAnhang_") + QString::number(i));
+    const QList<QAction*> alle = m_menü->actions();
+    const qsizetype pos = vor ? alle.indexOf(vor) + 1 : 0;
+    m_menü->insertAction(pos < alle.size() ? alle.at(pos) : nullptr, neu);
+}
+
+void Menü::eintragFreigeben(qint32 i, bool ja)
+{
+    if (QAction* a = eintrag(i))
+        a->setEnabled(ja);
+}
+
+void Menü::eintragBeschriften(qint32 i, const QString& text)
+{
+    if (QAction* a = eintrag(i))
+        a->setText(text);
+}
+
+void Menü::kopfBeschriften(const QString& anhänge, const QString& ausgabe)
+{
+    if (m_menü)
+        m_menü->setTitle(anhänge);
+    if (auto* a = m_fenster ? m_fenster->findChild<QAction*>(QStringLiteral("mnuAnhangAusgabe")) : nullptr)
+        a->setText(ausgabe);
+}
+
+void summeSetzen(Variant& anhänge)
+{
+    SafeArray a = anhänge.asArray();
+    qint32 summe = 0;
+    for (qint32 k = 1; k <= a.upperBound(); ++k) {
+        const Variant& satz = a.at(k);
+        if (satz.isArray() && satz.asArray().upperBound() >= 2 && satz.asArray().at(2).isString())
+            summe += qint32(satz.asArray().at(2).asString().size());
+    }
+    a(0) = Variant(summe);
+    anhänge = Variant(a);
+}
+
+QString mb(qint64 zeichen, int stellen)
+{
+    return QLocale().toString(double(zeichen) / 1000000.0, 'f', stellen);
+}
+
+QString größeFormatieren(qint64 wert)
+{
+    QString ziffern = QString::number(qAbs(wert)).rightJustified(4, QLatin1Char('0'));
+    for (qsizetype i = ziffern.size() - 3; i > 0; i -= 3)
+        ziffern.insert(i, QLocale().groupSeparator());
+    return wert < 0 ? QLatin1Char('-') + ziffern : ziffern;
+}
+
+// TODO(issue 8): switch to kalVORITesDialog::SchlüsselListenFüllen and ComboSchlüsselAuswählen
+// of the framework core when they land; these two carry only what the viewer needs.
+void schlüsselListeFüllen(QComboBox* combo, const QString& tabelle)
+{
+    combo->clear();
+    combo->addItem(QStringLiteral("<keine Auswahl>"));
+    if (!kalVORITesDialog::Sitzung)
+        return;
+    try {
+        const Variant liste = platform::automation::callMethod(
+            kalVORITesDialog::Sitzung, QStringLiteral("SchluesselListe"), {Variant(tabelle)});
+        if (!liste.isArray())
+            return;
+        const SafeArray& a = liste.asArray();
+        for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i) {
+            const Variant& zeile = a.at(i);
+            if (zeile.isArray() && zeile.asArray().upperBound() >= 1)
+                combo->addItem(platform::automation::toText(zeile.asArray().at(0)) + QStringLiteral("; ")
+                    + platform::automation::toText(zeile.asArray().at(1)));
+        }
+    } catch (const platform::automation::AutomationError&) {
+        // An unreadable key directory leaves only the first entry; unknown keys are added below.
+    }
+}
+
+void comboSchlüsselAuswählen(QComboBox* combo, const QString& schlüssel)
+{
+    if (schlüssel.isEmpty()) {
+        combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+        return;
+    }
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i).startsWith(schlüssel + QStringLiteral("; "))) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    }
+    combo->addItem(schlüssel + QStringLiteral("; <nicht im Schlüsselverzeichnis enthalten>"));
+    combo->setCurrentIndex(combo->count() - 1);
+}
+
+} // namespace framework::dialog::anhang

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/automation/variant.h"
+
+#include <QString>
+
+class QAction;
+class QComboBox;
+class QMenu;
+class QWidget;
+
+/// The attachment menu of a main form and the small helpers of the attachment viewer.
+namespace framework::dialog::anhang
+{
+
+/// The menu `mnuAnhänge` of the main form's window, its array `mnuAnhang_<i>` and the entry
+/// `mnuAnhangAusgabe`; every call does nothing when the form has no such menu.
+class Menü
+{
+public:
+    explicit Menü(QWidget* fenster);
+    void sichtbar(bool ja);
+    /// Loads entry i of the array when it does not exist yet (behind the last one).
+    void eintragLaden(qint32 i);
+    void eintragFreigeben(qint32 i, bool ja);
+    void eintragBeschriften(qint32 i, const QString& text);
+    void kopfBeschriften(const QString& anhänge, const QString& ausgabe);
+
+private:
+    QAction* eintrag(qint32 i) const;
+
+    QWidget* m_fenster;
+    QMenu* m_menü = nullptr;
+};
+
+/// The sum of the content lengths of elements 1 … n into element 0.
+void summeSetzen(platform::automation::Variant& anhänge);
+/// Characters / 1,000,000 with the given decimals in the user's locale.
+QString mb(qint64 zeichen, int stellen);
+/// A number with thousands groups and at least four digits ("#,###,##0,000").
+QString größeFormatieren(qint64 wert);
+
+/// "<keine Auswahl>" followed by key + "; " + text of every key of the key directory table.
+void schlüsselListeFüllen(QComboBox* combo, const QString& tabelle);
+/// Selects the entry beginning with key + "; ", adding key + "; <nicht im Schlüsselverzeichnis
+/// enthalten>" when there is none; an empty key selects entry 0.
+void comboSchlüsselAuswählen(QComboBox* combo, const QString& schlüssel);
+
+} // namespace framework::dialog::anhang

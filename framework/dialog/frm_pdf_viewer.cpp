@@ -1,0 +1,334 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/dialog/frm_pdf_viewer.h"
+
+#include "framework/base/helfer_verzeichnis_datei.h"
+#include "framework/dialog/anhang_menue_p.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/haupt_form.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/struktur_tabellen.h"
+#include "framework/dialog/werte.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/byte_text.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+#include "platform/os/paths.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace framework::dialog
+{
+
+using platform::automation::AutomationError;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace H = framework::base::HelferVerzeichnisDatei;
+
+namespace
+{
+
+const QString CRLF = QStringLiteral("\r\n");
+
+qint32 anzahl(const Variant& anhänge)
+{
+    return anhänge.isArray() ? anhänge.asArray().upperBound() : 0;
+}
+
+Variant element(const Variant& anhänge, qint32 k, qint32 i)
+{
+    const Variant& satz = anhänge.asArray().at(k);
+    return satz.isArray() && i <= satz.asArray().upperBound() ? satz.asArray().at(i) : Variant();
+}
+
+QString text(const Variant& v)
+{
+    return v.isNull() || v.isEmpty() ? QString() : platform::automation::toText(v);
+}
+
+bool istPdf(const QString& inhalt)
+{
+    return inhalt.left(4).toUpper() == QLatin1String("%PDF");
+}
+
+QString hauptCaption()
+{
+    HauptForm* form = kalVORITesVorgabe::Hauptform();
+    return form && form->fenster() ? form->fenster()->windowTitle() : QString();
+}
+
+/// Element 0 a one-element array with the main form's caption, then one (Missing, file name,
+/// content) per document.
+Variant ausgabeListe(const std::vector<std::pair<QString, QString>>& dokumente)
+{
+    SafeArray liste(0, qint32(dokumente.size()));
+    liste(0) = Variant(SafeArray::of({Variant(hauptCaption())}));
+    for (size_t i = 0; i < dokumente.size(); ++i)
+        liste(qint32(i + 1))
+            = Variant(SafeArray::of({Variant::missing(), Variant(dokumente[i].first), Variant(dokumente[i].second)}));
+    return Variant(liste);
+}
+
+void dokumentAusgabe(const Variant& liste)
+{
+    platform::automation::callMethod(
+        kalVORITesDialog::Sitzung, QStringLiteral("DokumentAusgabe"), {Variant("DateiausgabeSet"), liste});
+}
+
+QString präfix()
+{
+    AnhangHauptForm* form = anhangHauptForm();
+    return form ? form->AnhangDateiNamePräfix() : QString();
+}
+
+} // namespace
+
+AnhangHauptForm* anhangHauptForm()
+{
+    return dynamic_cast<AnhangHauptForm*>(kalVORITesVorgabe::Hauptform());
+}
+
+frmPDFViewer::frmPDFViewer(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmPDFViewer"));
+    setWindowTitle(QStringLiteral("Dokument Anzeige"));
+    auto* felder = new QFormLayout;
+    txtDateiGröße = new QLineEdit(this);
+    txtDateiGröße->setObjectName(QStringLiteral("txtDateiGröße"));
+    txtDateiArt = new QLineEdit(this);
+    txtDateiArt->setObjectName(QStringLiteral("txtDateiArt"));
+    cmbABU_0 = new QComboBox(this);
+    cmbABU_0->setObjectName(QStringLiteral("cmbABU_0"));
+    cmbABU_1 = new QComboBox(this);
+    cmbABU_1->setObjectName(QStringLiteral("cmbABU_1"));
+    felder->addRow(QStringLiteral("Größe (Bytes)"), txtDateiGröße);
+    felder->addRow(QStringLiteral("Dateiart"), txtDateiArt);
+    felder->addRow(QStringLiteral("Inhaltstyp"), cmbABU_0);
+    felder->addRow(QStringLiteral("Dateityp"), cmbABU_1);
+    cmdAnhangAnzeigen = new QPushButton(QStringLiteral("Ausgabe/Anzeige"), this);
+    cmdAnhangAnzeigen->setObjectName(QStringLiteral("cmdAnhangAnzeigen"));
+    cmdAnhangLöschen = new QPushButton(QStringLiteral("Löschen"), this);
+    cmdAnhangLöschen->setObjectName(QStringLiteral("cmdAnhangLöschen"));
+    cmdBeenden = new QPushButton(QStringLiteral("Beenden"), this);
+    cmdBeenden->setObjectName(QStringLiteral("cmdBeenden"));
+    auto* knöpfe = new QHBoxLayout;
+    knöpfe->addWidget(cmdAnhangAnzeigen);
+    knöpfe->addWidget(cmdAnhangLöschen);
+    knöpfe->addWidget(cmdBeenden);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(felder);
+    layout->addLayout(knöpfe);
+
+    connect(cmdAnhangAnzeigen, &QPushButton::clicked, this, [this] { cmdAnhangAnzeigen_Click(); });
+    connect(cmdAnhangLöschen, &QPushButton::clicked, this, [this] { cmdAnhangLöschen_Click(); });
+    connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
+}
+
+frmPDFViewer::~frmPDFViewer() = default;
+
+void frmPDFViewer::Form_Load()
+{
+    anhang::schlüsselListeFüllen(cmbABU_0, QStringLiteral("105_Inhaltstyp"));
+    anhang::schlüsselListeFüllen(cmbABU_1, QStringLiteral("105_Dateityp"));
+    AnhangHauptForm* form = anhangHauptForm();
+    if (!form)
+        return;
+    m_anhang = form->Anhang();
+    const Variant anhänge = form->Anhänge();
+    if (m_anhang < 1 || m_anhang > anzahl(anhänge)) {
+        m_anhang = 0;
+        return;
+    }
+    const Variant inhalt = element(anhänge, m_anhang, 2);
+    m_inhalt = text(inhalt);
+    bool zahl = false;
+    const qint64 wert = m_inhalt.toLongLong(&zahl);
+    txtDateiGröße->setText(zahl ? anhang::größeFormatieren(wert) : QString::number(m_inhalt.size()));
+    m_pdf = istPdf(m_inhalt);
+    txtDateiArt->setText(m_pdf ? QStringLiteral("PDF") : QStringLiteral("XML"));
+    anhang::comboSchlüsselAuswählen(cmbABU_0, text(element(anhänge, m_anhang, 3)));
+    anhang::comboSchlüsselAuswählen(cmbABU_1, text(element(anhänge, m_anhang, 4)));
+    m_name = AnhangName(m_anhang, anhänge);
+    setWindowTitle(m_name);
+    adjustSize();
+    if (QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        const QRect r = bildschirm->availableGeometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + int((r.height() - height()) / 3.5));
+    }
+    show();
+    cmdAnhangAnzeigen->setFocus();
+}
+
+QString frmPDFViewer::AnhangName(qint32 iIndex, const Variant& vAnhänge)
+{
+    const qint32 n = anzahl(vAnhänge);
+    QString name
+        = QStringLiteral("(%1) (%2) - Anhang").arg(iIndex, 2, 10, QLatin1Char('0')).arg(n, 2, 10, QLatin1Char('0'));
+    if (iIndex < 1 || iIndex > n)
+        return name + QStringLiteral(" Falscher Index");
+    const QString dokument = text(element(vAnhänge, iIndex, 1));
+    if (!dokument.isEmpty())
+        name += QStringLiteral(" - ") + H::OhneEndung(H::DateiNameAusPfad(dokument));
+    name += QLatin1Char('.') + text(element(vAnhänge, iIndex, 4)).toLower();
+    if (!istPdf(text(element(vAnhänge, iIndex, 2))))
+        name += QStringLiteral(" - WARNUNG.txt");
+    return name;
+}
+
+QString frmPDFViewer::AnhangDateinameBereinigen(const QString& name)
+{
+    return H::UmlauteErsetzen(H::DateiNameBereinigen(name, Variant("#&")));
+}
+
+void frmPDFViewer::menüBeschriften(const Variant& vAnhänge)
+{
+    anhang::Menü menü(kalVORITesVorgabe::Hauptform() ? kalVORITesVorgabe::Hauptform()->fenster() : nullptr);
+    const qint32 n = anzahl(vAnhänge);
+    for (qint32 k = 1; k <= n; ++k)
+        menü.eintragBeschriften(k - 1,
+            AnhangName(k, vAnhänge) + QStringLiteral("   (") + anhang::mb(text(element(vAnhänge, k, 2)).size(), 3)
+                + QStringLiteral(" MB)"));
+    const qint64 summe = n > 0 || vAnhänge.isArray() ? platform::automation::toLongLong(vAnhänge.asArray().at(0)) : 0;
+    menü.kopfBeschriften(QStringLiteral("Anhänge (") + QString::number(n) + QStringLiteral(")") + QStringLiteral(" (")
+            + anhang::mb(summe, 1) + QStringLiteral(" MB)"),
+        QStringLiteral("Ausgabe/Anzeige") + QStringLiteral("   (") + anhang::mb(summe, 3) + QStringLiteral(" MB)"));
+}
+
+void frmPDFViewer::AnhängeFüllen(Variant& vAnhänge, const Variant& vSegment)
+{
+    if (!vAnhänge.isArray())
+        vAnhänge = Variant(SafeArray::of({Variant(0)}));
+    const SafeArray& segment = vSegment.asArray();
+    const auto feld = [&segment](qint32 i) { return i <= segment.upperBound() ? segment.at(i) : Variant(); };
+    kalVORITesDialog::ElementAnhängen(
+        vAnhänge, Variant(SafeArray::of({Variant::null(), feld(2), feld(3), feld(4), feld(5)})));
+    anhang::summeSetzen(vAnhänge);
+    const qint32 n = anzahl(vAnhänge);
+    anhang::Menü menü(kalVORITesVorgabe::Hauptform() ? kalVORITesVorgabe::Hauptform()->fenster() : nullptr);
+    if (n == 1)
+        menü.sichtbar(true);
+    menü.eintragLaden(n - 1);
+    menü.eintragFreigeben(n - 1, true);
+    menüBeschriften(vAnhänge);
+}
+
+Variant frmPDFViewer::AnhangLöschenAusführen(qint32 lAnhang, const Variant& vAnhänge)
+{
+    anhang::Menü menü(kalVORITesVorgabe::Hauptform() ? kalVORITesVorgabe::Hauptform()->fenster() : nullptr);
+    const qint32 n = anzahl(vAnhänge);
+    for (qint32 k = n; k >= 1; --k) {
+        menü.eintragFreigeben(k - 1, false);
+        menü.eintragBeschriften(k - 1, QStringLiteral("Anhang ") + QString::number(k));
+    }
+    Variant neu(SafeArray::of({Variant::null()}));
+    for (qint32 k = 1; k <= n; ++k)
+        if (k != lAnhang)
+            kalVORITesDialog::ElementAnhängen(neu, vAnhänge.asArray().at(k));
+    anhang::summeSetzen(neu);
+    for (qint32 k = 1; k <= anzahl(neu); ++k)
+        menü.eintragFreigeben(k - 1, true);
+    menüBeschriften(neu);
+    return neu;
+}
+
+void frmPDFViewer::AnhängeAusgeben(const Variant& vAnhänge)
+{
+    const qint32 n = anzahl(vAnhänge);
+    if (n == 0) {
+        Meldung(QStringLiteral("Kein Anhang vorhanden"));
+        return;
+    }
+    std::vector<std::pair<QString, QString>> dokumente;
+    for (qint32 k = 1; k <= n; ++k)
+        dokumente.emplace_back(AnhangDateinameBereinigen(präfix() + QLatin1Char(' ') + AnhangName(k, vAnhänge)),
+            text(element(vAnhänge, k, 2)));
+    dokumentAusgabe(ausgabeListe(dokumente));
+}
+
+void frmPDFViewer::AnhangAnhängen(const QString& sPfad, Variant& vAnhänge, const Variant&)
+{
+    QFile datei(platform::os::nativePath(sPfad));
+    if (sPfad.isEmpty() || !datei.exists() || !datei.open(QIODevice::ReadOnly))
+        return;
+    const QString name = QFileInfo(datei.fileName()).fileName();
+    const QString inhalt = platform::automation::bytesToText(datei.readAll());
+    const qsizetype punkt = name.lastIndexOf(QLatin1Char('.'));
+    const QString typ = punkt >= 0 ? name.mid(punkt + 1).toUpper() : QString();
+    for (qint32 k = 1; k <= anzahl(vAnhänge); ++k) {
+        if (text(element(vAnhänge, k, 2)) == inhalt) {
+            if (Meldung(QStringLiteral("Datei \"") + name + QStringLiteral("\" bereits als Anhang vorhanden!") + CRLF
+                        + CRLF + QStringLiteral("Soll das Speichern des Dokumentes abgebrochen werden?"),
+                    Knöpfe::JaNein | Knöpfe::Ausrufezeichen)
+                == Antwort::Ja)
+                return;
+            break;
+        }
+    }
+    AnhängeFüllen(vAnhänge,
+        Variant(SafeArray::of(
+            {Variant::null(), Variant("ABU"), Variant(sPfad), Variant(inhalt), Variant(""), Variant(typ)})));
+    kalVORITesDialog::FensterNachVorne();
+    Meldung(QStringLiteral("Datei \"") + name + QStringLiteral("\" als Anhang übernommen!"), Knöpfe::Information);
+}
+
+void frmPDFViewer::OLEDragDrop(const QStringList& dateien, Variant& vAnhänge, const Variant& bMedizinisch)
+{
+    if (!dateien.isEmpty())
+        AnhangAnhängen(dateien.first(), vAnhänge, bMedizinisch);
+}
+
+void frmPDFViewer::cmdAnhangAnzeigen_Click()
+{
+    if (m_anhang < 1)
+        return;
+    QString dateiName;
+    if (m_pdf) {
+        dateiName = AnhangDateinameBereinigen(präfix() + QLatin1Char(' ') + m_name);
+    } else {
+        QString variante;
+        QString nummer;
+        try {
+            const auto& objekt = kalVORITesDialog::DialogObjekt;
+            nummer = text(platform::automation::getProperty(objekt, QStringLiteral("Feld"), {Variant("Nummer")}));
+            const Variant zeile = DialogStrukturTabellen::NachrichtenTypVarianteHolen(
+                platform::automation::getProperty(objekt, QStringLiteral("Feld"), {Variant("NachrichtenTypVariante")}));
+            if (zeile.isArray() && zeile.asArray().upperBound() >= 1)
+                variante = text(zeile.asArray().at(1));
+        } catch (const AutomationError&) {
+            // Without an open message the name carries the attachment alone.
+        }
+        dateiName = H::DateiNameBereinigen(variante + QStringLiteral(" (") + nummer + QStringLiteral(") ") + m_name);
+    }
+    dokumentAusgabe(ausgabeListe({{dateiName, m_inhalt}}));
+    close();
+}
+
+void frmPDFViewer::cmdAnhangLöschen_Click()
+{
+    if (Meldung(QStringLiteral("Sind Sie sicher, dass der ") + windowTitle() + QStringLiteral(" gelöscht werden soll?"),
+            Knöpfe::Kritisch | Knöpfe::JaNein)
+        != Antwort::Ja)
+        return;
+    if (AnhangHauptForm* form = anhangHauptForm())
+        form->AnhangLöschen(m_anhang);
+    close();
+}
+
+void frmPDFViewer::cmdBeenden_Click()
+{
+    close();
+}
+
+} // namespace framework::dialog
