@@ -1,0 +1,614 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workstation/frm_client_neu.h"
+
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
+#include "platform/os/process.h"
+#include "workstation/arbeitsplatz.h"
+#include "workstation/arbeitsplatz_aktionen.h"
+#include "workstation/fenster_bausteine.h"
+#include "workstation/hauptfenster_tabellen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace workstation;
+using namespace platform::automation;
+
+namespace
+{
+constexpr int Twips = 15;
+const char* const stämme[4] = {"KommunikationKrankenhaus", "Terminplan", "KommunikationKrankenkasse", "Datenfernübertragung"};
+
+const ClientEintrag* eintragMit(int index)
+{
+    for (const ClientEintrag& e : clientEinträge())
+        if (e.index == index)
+            return &e;
+    return nullptr;
+}
+} // namespace
+
+int workstation::EintragZuModul(const QString& modul)
+{
+    for (const ClientEintrag& e : clientEinträge())
+        for (const QString& m : e.module)
+            if (m.compare(modul, Qt::CaseInsensitive) == 0)
+                return e.index;
+    return -1;
+}
+
+bool workstation::eintragÜberspringen(const ModulZeile& z)
+{
+    if (z.eintrag < 0 || z.name.startsWith(QLatin1String("KKS ")) || z.anzeigen == QLatin1String("N"))
+        return true;
+    const QString gross = z.name.toUpper();
+    return z.name.contains(QLatin1String(" 105")) || gross.contains(QLatin1String("L4-L5"))
+        || gross.contains(QLatin1String("GRUPPE 302")) || gross.contains(QLatin1String("DATEIENLEISTUNGSERBRINGER"));
+}
+
+frmClientNeu::frmClientNeu(Arbeitsplatz& ap, QWidget* parent)
+    : QMainWindow(parent)
+    , m_ap(ap)
+    , m_akt(Arbeitsplatzaktionen::von(ap))
+{
+    setObjectName(QStringLiteral("frmClientNeu"));
+    setWindowTitle(QStringLiteral("Dialogarbeitsplatz"));
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    aufbauen();
+
+    // Loading
+    if (toBoolean(m_ap.serverEigenschaft(QStringLiteral("ProzessAnzeige")))) {
+        bool istCorba = false;
+        m_akt.prozesse = m_ap.ServerObjektHolen(QStringLiteral("Prozesse"), false, istCorba);
+    } else {
+        m_akt.prozesse.reset();
+        m_tab->setTabVisible(2, false);
+    }
+    txtPatchLevel->setVisible(m_akt.istWartung());
+    m_akt.PatchLevelLesen();
+    txtPatchLevel->setText(m_akt.patchLevel);
+    menü(QStringLiteral("mnuPatchLevel"))->setText(m_akt.patchLevel);
+    AlteAufträgeErmitteln();
+    m_ap.hauptfensterBereit = true;
+    if (m_tab->isTabVisible(2))
+        m_tab->setCurrentIndex(2);
+    move(0, 0);
+    m_ap.oberflaeche.schliessTimer = [this](const QString& tag) {
+        m_timProzeßClose->setProperty("Tag", tag);
+        m_timProzeßClose->start();
+    };
+}
+
+frmClientNeu::~frmClientNeu() = default;
+
+QAction* frmClientNeu::menü(const QString& name) const
+{
+    return m_menü.value(name);
+}
+
+void frmClientNeu::aufbauen()
+{
+    m_tab = new QTabWidget(this);
+    m_tab->setObjectName(QStringLiteral("tabDialogarbeitsplatz"));
+    const char* titel[3] = {"Daten", "Konfig", "Prz"};
+    for (int i = 0; i < 3; ++i) {
+        m_seiten[size_t(i)] = new QWidget;
+        m_tab->addTab(m_seiten[size_t(i)], QString::fromUtf8(titel[i]));
+    }
+    setCentralWidget(m_tab);
+    for (const ClientEintrag& e : clientEinträge()) {
+        QWidget* seite = m_seiten[e.seite == 'K' ? 1 : 0];
+        auto* bild = new QToolButton(seite);
+        bild->setObjectName(QStringLiteral("imgButton_") + QString::number(e.index));
+        bild->setIcon(bildAusListe(e.index + 1));
+        bild->setAutoRaise(true);
+        auto* label = new KlickLabel(QString::fromUtf8(e.caption), seite);
+        label->setObjectName(QStringLiteral("lblButton_") + QString::number(e.index));
+        bild->hide();
+        label->hide();
+        imgButton[e.index] = bild;
+        lblButton[e.index] = label;
+        const int index = e.index;
+        connect(bild, &QToolButton::clicked, this, [this, index] { EintragStarten(index); });
+        connect(label, &KlickLabel::geklickt, this, [this, index] { EintragStarten(index); });
+    }
+    prozessSeiteAufbauen(m_seiten[2]);
+    m_timCheckServer = new QTimer(this);
+    m_timCheckServer->setObjectName(QStringLiteral("timCheckServer"));
+    m_timCheckServer->setInterval(60000);
+    m_timProzeßClose = new QTimer(this);
+    m_timProzeßClose->setObjectName(QStringLiteral("timProzeßClose"));
+    m_timProzeßClose->setInterval(1000);
+    connect(m_timCheckServer, &QTimer::timeout, this, &frmClientNeu::timCheckServer_Timer);
+    connect(m_timProzeßClose, &QTimer::timeout, this, [this] {
+        m_timProzeßClose->stop();
+        const QString tag = m_timProzeßClose->property("Tag").toString();
+        const std::tuple<const char*, const char*, const char*> zeilen[] = {{"End", "beendet", "ServerBeenden"},
+            {"Restart", "restartet", "ServerRestarten"},
+            {"Reboot", "neu gebootet", "ServerWindowsRestarten"},
+            {"Close", "beendet", ""}};
+        for (const auto& [t, grund, member] : zeilen) {
+            if (tag != QLatin1String(t))
+                continue;
+            if (*member) {
+                try {
+                    m_ap.serverMethode(QString::fromUtf8(member));
+                } catch (const AutomationError& f) {
+                    m_ap.meldung(f.description(), Mb::Critical);
+                    return;
+                }
+            }
+            m_ap.AbmeldungAnzeigen(QString::fromUtf8(grund));
+            m_entladen = true;
+            m_ap.ProgrammBeenden(0);
+        }
+    });
+
+    QMenuBar* leiste = menuBar();
+    auto menüAnlegen = [&](const char* name, const char* caption) {
+        QMenu* m = leiste->addMenu(QString::fromUtf8(caption));
+        m->setObjectName(QString::fromUtf8(name));
+        m->menuAction()->setObjectName(QString::fromUtf8(name));
+        m_menü.insert(QString::fromUtf8(name), m->menuAction());
+        return m;
+    };
+    auto eintrag = [&](QMenu* m, const char* name, const char* caption) {
+        QAction* a = m->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromUtf8(name));
+        m_menü.insert(a->objectName(), a);
+        return a;
+    };
+    QMenu* ts = menüAnlegen("mnuBenutzer", "&TS");
+    connect(eintrag(ts, "mnuStammdaten", "&Stammdaten"), &QAction::triggered, this, [this] {
+        m_ap.ModulStarten(214, Variant::missing(), Variant::missing());
+    });
+    menü(QStringLiteral("mnuStammdaten"))->setVisible(false);
+    QMenu* update = ts->addMenu(QStringLiteral("Client Update"));
+    eintrag(update, "mnuClientUpdateAusfuehren", "Client Update ausführen (alle Module)");
+    eintrag(update, "mnuClientVersorgen", "Client Update versorgen");
+    ts->addSeparator();
+    connect(eintrag(ts, "mnuBeenden", "Be&enden"), &QAction::triggered, this, [this] { Entladen(); });
+    QMenu* anzeige = menüAnlegen("mnuAnzeige", "&Anzeige");
+    eintrag(anzeige, "mnuAnzeigekalVORITes", "&Tessaro Server (einzeilig)")->setCheckable(true);
+    connect(leiste->addAction(QStringLiteral("&Passwort")), &QAction::triggered, this, [this] {
+        if (m_akt.kennwortFenster)
+            m_akt.kennwortFenster(QString());
+    });
+    QAction* aufträge = leiste->addAction(QString());
+    aufträge->setObjectName(QStringLiteral("mnuAufträge"));
+    aufträge->setVisible(false);
+    m_menü.insert(aufträge->objectName(), aufträge);
+    connect(aufträge, &QAction::triggered, this, [this] {
+        if (m_ap.meldung(QStringLiteral("Sollen alte Aufträge (-24h) gelöscht werden?"), Mb::YesNo) != Mb::Yes)
+            return;
+        bool istCorba = false;
+        const ObjectRef auftrag = m_ap.ServerObjektHolen(QStringLiteral("Auftrag"), true, istCorba);
+        QString abgelehnt;
+        for (qint32 n : std::as_const(m_alteAufträge)) {
+            try {
+                Args args;
+                args.name(QStringLiteral("Nummer"), Variant(n));
+                invoke(auftrag, QStringLiteral("Delete"), InvokeKind::Method, args);
+            } catch (const AutomationError& f) {
+                if (abgelehnt.isEmpty())
+                    abgelehnt = f.description();
+            }
+        }
+        AlteAufträgeErmitteln();
+        if (!abgelehnt.isEmpty()) {
+            m_ap.meldung(abgelehnt, Mb::Exclamation);
+            return;
+        }
+        for (const char* m : {"TerminplanBeenden", "TerminplanStarten", "TerminplanFreigeben"})
+            m_akt.prozessRufen(QString::fromUtf8(m));
+    });
+    QMenu* hilfe = menüAnlegen("mnuHilfe", "&Hilfe");
+    connect(eintrag(hilfe, "mnuAnleitung", "&Anleitung"), &QAction::triggered, this, [this] {
+        m_akt.HilfeAnzeigen(QStringLiteral("Prozesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm"));
+    });
+    eintrag(hilfe, "mnuPatchLevel", "Servicepack");
+    QMenu* wartung = menüAnlegen("mnuWartung", "Wartung");
+    connect(eintrag(wartung, "mnuDBZugang", "DBZugang"), &QAction::triggered, this, [this] {
+        m_ap.ModulStarten(223, Variant::missing(), Variant::missing());
+    });
+    connect(eintrag(wartung, "mnuVerfahrenÜbersetzen", "Verfahren übersetzen"), &QAction::triggered, this, [this] {
+        m_akt.VerfahrenÜbersetzenEinplanen();
+    });
+    menü(QStringLiteral("mnuWartung"))->setVisible(false);
+    QAction* doku = leiste->addAction(QStringLiteral("&Doku"));
+    doku->setObjectName(QStringLiteral("mnuDoku"));
+    m_menü.insert(doku->objectName(), doku);
+    connect(doku, &QAction::triggered, this, [this] {
+        if (m_akt.dokumenteZeigen)
+            m_akt.dokumenteZeigen();
+    });
+}
+
+void frmClientNeu::prozessSeiteAufbauen(QWidget* seite)
+{
+    const char* namen[4] = {"Kommunikation Krankenhaus", "Prozess Terminplan", "Kommunikation Krankenkasse", "Datenfernübertragung"};
+    for (int i = 0; i < 4; ++i) {
+        imgProzesse[size_t(i)] = new Lampe(seite);
+        imgProzesse[size_t(i)]->setObjectName(QStringLiteral("imgProzesse_") + QString::number(i));
+        imgProzesse[size_t(i)]->move(10, 14 + i * 44);
+        lblProzesse[size_t(i)] = new KlickLabel(QString::fromUtf8(namen[i]), seite);
+        lblProzesse[size_t(i)]->setObjectName(QStringLiteral("lblProzesse_") + QString::number(i));
+        lblProzesse[size_t(i)]->setGeometry(32, 12, 190, 18);
+        lblProzesse[size_t(i)]->move(32, 12 + i * 44);
+        lblProzessrückmeldung[size_t(i)] = new KlickLabel(QStringLiteral("Rückmeldung"), seite);
+        lblProzessrückmeldung[size_t(i)]->setObjectName(QStringLiteral("lblProzessrückmeldung_") + QString::number(i));
+        lblProzessrückmeldung[size_t(i)]->setGeometry(32, 30 + i * 44, 190, 18);
+        const int index = i;
+        connect(lblProzesse[size_t(i)], &KlickLabel::geklickt, this, [this, index](Qt::MouseButton k) {
+            lblProzesse_MouseDown(index, k);
+        });
+    }
+    shpSendeAufträge = new Lampe(seite, false);
+    shpSendeAufträge->setObjectName(QStringLiteral("shpSendeAufträge"));
+    shpSendeAufträge->move(10, 196);
+    lblSendeAufträge = new KlickLabel(QStringLiteral("Sendeaufträge"), seite);
+    lblSendeAufträge->setObjectName(QStringLiteral("lblSendeAufträge"));
+    lblSendeAufträge->setGeometry(32, 194, 190, 18);
+    connect(lblSendeAufträge, &KlickLabel::geklickt, this, [this] {
+        m_ap.ModulStarten(15, Variant(QStringLiteral("-Tab:") + (m_sendeaufträge == 0 ? QStringLiteral("0") : QStringLiteral("1"))), Variant::missing());
+    });
+    imgStatus = new Lampe(seite);
+    imgStatus->setObjectName(QStringLiteral("imgStatus"));
+    imgStatus->move(10, 222);
+    imgStatus->hide();
+    lblStatus = new KlickLabel(QStringLiteral("Systemstatus"), seite);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setGeometry(32, 220, 190, 18);
+    lblStatus->hide();
+    connect(lblStatus, &KlickLabel::geklickt, this, [this] { m_ap.ModulStarten(215, Variant::missing(), Variant::missing()); });
+    auto* anzeige = new KlickLabel(QStringLiteral("Benutzer: "), seite);
+    anzeige->setObjectName(QStringLiteral("lblBenutzerAnzeige"));
+    anzeige->setGeometry(10, 250, 70, 18);
+    lblBenutzerAuswahl = new KlickLabel(QStringLiteral("Angemeldet"), seite);
+    lblBenutzerAuswahl->setObjectName(QStringLiteral("lblBenutzerAuswahl"));
+    lblBenutzerAuswahl->setGeometry(80, 250, 150, 18);
+    lblLetzterLogin = new KlickLabel(QStringLiteral("Letztes Login:"), seite);
+    lblLetzterLogin->setObjectName(QStringLiteral("lblLetzterLogin"));
+    lblLetzterLogin->setGeometry(10, 272, 220, 18);
+    chkProzesseAutomatischAnstarten = new QCheckBox(QStringLiteral("Prozesse autom. anstarten"), seite);
+    chkProzesseAutomatischAnstarten->setObjectName(QStringLiteral("chkProzesseAutomatischAnstarten"));
+    chkProzesseAutomatischAnstarten->setGeometry(10, 296, 200, 20);
+    chkProzesseAutomatischAnstarten->setEnabled(false);
+    connect(chkProzesseAutomatischAnstarten, &QCheckBox::clicked, this, [this] {
+        m_akt.ServerProzesseSteuern(!chkProzesseAutomatischAnstarten->isChecked(), false);
+        txtPatchLevel->setFocus();
+        ProzesseAnzeigen();
+    });
+    cmdAktualisieren = new QToolButton(seite);
+    cmdAktualisieren->setObjectName(QStringLiteral("cmdAktualisieren"));
+    cmdAktualisieren->setIcon(QApplication::style()->standardIcon(QStyle::SP_BrowserReload));
+    cmdAktualisieren->move(10, 322);
+    connect(cmdAktualisieren, &QToolButton::clicked, this, [this] {
+        Aktualisieren();
+        AlteAufträgeErmitteln();
+    });
+    txtPatchLevel = new QLineEdit(seite);
+    txtPatchLevel->setObjectName(QStringLiteral("txtPatchLevel"));
+    txtPatchLevel->setReadOnly(true);
+    txtPatchLevel->setGeometry(10, 352, 220, 22);
+    connect(m_tab, &QTabWidget::currentChanged, this, [this](int seiteNr) {
+        if (seiteNr == 2 && m_ap.angemeldet)
+            Aktualisieren();
+    });
+}
+
+void frmClientNeu::warten(int ms)
+{
+    if (m_ap.system.warten)
+        m_ap.system.warten(ms);
+}
+
+bool frmClientNeu::eintragSichtbar(int index) const
+{
+    const auto it = lblButton.find(index);
+    return it != lblButton.end() && !it->second->isHidden();
+}
+
+int frmClientNeu::eintragOben(int index) const
+{
+    const auto it = m_oben.find(index);
+    return it == m_oben.end() ? 0 : it->second;
+}
+
+void frmClientNeu::FormAufbereiten()
+{
+    menü(QStringLiteral("mnuBenutzer"))->setVisible(toBoolean(m_ap.serverEigenschaft(QStringLiteral("MenüKalvori"))));
+    menü(QStringLiteral("mnuAnzeige"))->setVisible(toBoolean(m_ap.serverEigenschaft(QStringLiteral("MenüAnzeige"))));
+    for (auto& [i, l] : lblButton)
+        if (i <= 74) {
+            l->hide();
+            imgButton[i]->hide();
+        }
+    m_position = {{'D', 0}, {'K', 0}, {'S', 0}, {'C', 0}};
+    m_anzahlK = 0;
+    m_module.clear();
+    const Variant liste = m_ap.serverMethode(QStringLiteral("ModulListe"));
+    if (liste.isArray()) {
+        const SafeArray& a = liste.asArray();
+        for (qint32 r = std::max(1, a.lowerBound()); r <= a.upperBound(); ++r) {
+            if (!a.at(r).isArray())
+                continue;
+            const SafeArray& z = a.at(r).asArray();
+            auto feld = [&](int i) { return z.upperBound() >= i ? toText(z.at(i)) : QString(); };
+            ModulZeile m;
+            m.name = feld(1).chopped(std::min<qsizetype>(4, feld(1).size()));
+            m.art = feld(2);
+            m.anzeigen = feld(4);
+            m.eintrag = EintragZuModul(m.name);
+            m_module.push_back(m);
+        }
+    }
+    if (m_ap.konfiguration.einrichtungsTyp == QLatin1String("KL"))
+        for (const auto& [i, text] : clientEinträgeRehaklinik())
+            lblButton[i]->setText(QString::fromUtf8(text));
+    imgStatus->setFarbe(m_akt.StatusAmpel(Variant(m_ap.benutzerNummer)));
+    imgStatus->setVisible(m_akt.anzeigeAMD);
+    lblStatus->setVisible(m_akt.anzeigeAMD);
+    EinträgeAnordnen();
+    if (m_anzahlK == 0)
+        m_tab->setTabVisible(1, false);
+    menü(QStringLiteral("mnuWartung"))->setVisible(m_akt.istWartung());
+    m_akt.loginZeit = m_akt.jetzt();
+}
+
+void frmClientNeu::EinträgeAnordnen()
+{
+    auto zeigen = [&](int index, char art) {
+        lblButton[index]->show();
+        imgButton[index]->show();
+        if (m_position.count(art)) {
+            m_position[art] += 363;
+            m_oben[index] = m_position[art];
+            imgButton[index]->move(8, m_position[art] / Twips - 18);
+            lblButton[index]->setGeometry(36, m_position[art] / Twips - 16, 200, 18);
+            if (art == 'K')
+                ++m_anzahlK;
+        }
+    };
+    for (const ModulZeile& z : m_module) {
+        if (eintragÜberspringen(z) || eintragSichtbar(z.eintrag))
+            continue;
+        zeigen(z.eintrag, z.art.isEmpty() ? ' ' : char(z.art.at(0).toLatin1()));
+    }
+    if (!eintragSichtbar(77) && m_akt.anzeigeAMD)
+        zeigen(77, 'D');
+    int höchste = 0;
+    for (const auto& [art, p] : m_position)
+        höchste = std::max(höchste, p);
+    m_tabHöhe = (!m_tab->isTabVisible(2) || höchste + 495 > 6135) ? höchste + 495 : 6135;
+    const int fensterHöhe = m_tabHöhe + 825;
+    setFixedSize(250, fensterHöhe / Twips);
+}
+
+void frmClientNeu::EintragStarten(int index)
+{
+    if (index == 46)
+        return;
+    const ClientEintrag* e = eintragMit(index);
+    if (e && e->programm > 0)
+        m_ap.ModulStarten(qint16(e->programm), Variant::missing(), Variant::missing());
+}
+
+void frmClientNeu::Aktivieren()
+{
+    if (m_ap.konfiguration.nutzerBereich == QLatin1String("KK")) {
+        if (eintragSichtbar(68) && eintragSichtbar(59)) {
+            // The insurer side shows the data centre and the DAV crosswise.
+            const QRect rz = lblButton[68]->geometry();
+            lblButton[68]->setGeometry(lblButton[59]->geometry());
+            lblButton[59]->setGeometry(rz);
+            const QPoint brz = imgButton[68]->pos();
+            imgButton[68]->move(imgButton[59]->pos());
+            imgButton[59]->move(brz);
+        }
+        lblProzesse[0]->setText(QStringLiteral("Kommunikation Krankenkasse"));
+        lblProzesse[2]->setText(QStringLiteral("Kommunikation Krankenhaus"));
+    }
+    QString letzter;
+    if (m_ap.letzterLogin != 0)
+        letzter = fromOADate(m_ap.letzterLogin).toString(QStringLiteral("dd.MM.yyyy"));
+    lblLetzterLogin->setText(QStringLiteral("Letztes Login: ") + letzter);
+    if (m_tab->isTabVisible(2) && m_akt.prozesse) {
+        SendeaufträgeAnzeigen();
+        ProzesseAnzeigen();
+        if (toBoolean(m_ap.serverMethode(QStringLiteral("EinstellungLesen"),
+                {Variant(QStringLiteral("BenutzerKTSStoppen")), Variant(m_ap.benutzerNummer), Variant(0)})))
+            chkProzesseAutomatischAnstarten->setEnabled(true);
+    }
+    menü(QStringLiteral("mnuStammdaten"))->setVisible(toBoolean(m_ap.serverMethode(QStringLiteral("EinstellungLesen"),
+        {Variant(QStringLiteral("StammdatenAnzeige")), Variant(m_ap.benutzerNummer), Variant(0)})));
+    m_akt.StandardpasswortWarnen();
+}
+
+void frmClientNeu::ProzesseAnzeigen()
+{
+    if (!m_akt.prozesse)
+        return;
+    m_ap.VerbindungPrüfen();
+    lblBenutzerAuswahl->setText(m_ap.benutzerKennung
+        + (m_akt.istWartung() ? QStringLiteral(" (") + QString::number(platform::os::currentProcessId()) + QLatin1Char(')') : QString()));
+    const QStringList texte = m_akt.ProzeßLesen();
+    for (int i = 0; i < 4; ++i) {
+        lblProzessrückmeldung[size_t(i)]->setText(texte[i]);
+        imgProzesse[size_t(i)]->setFarbe(prozessZeileSetzen(m_akt.lampen, i, texte[i], m_akt.jetzt()));
+    }
+    m_akt.ProzessStoppAufheben();
+    chkProzesseAutomatischAnstarten->setChecked(m_akt.serverStartetAutomatisch);
+    chkProzesseAutomatischAnstarten->setStyleSheet(m_akt.stoppZeit.isValid()
+            ? QStringLiteral("background-color: %1;").arg(plattformFarbe(Farbe::Hellgelb).name())
+            : QString());
+}
+
+void frmClientNeu::SendeaufträgeAnzeigen()
+{
+    if (!m_akt.prozesse)
+        return;
+    bool istCorba = false;
+    const ObjectRef dateien = m_ap.ServerObjektHolen(QStringLiteral("DateiAnKP"), true, istCorba);
+    QString filter;
+    const QString recht = toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant")));
+    if (!recht.contains(QLatin1String(">ALL"))) {
+        QStringList iks;
+        for (const QString& n : ziffernfolgen(recht))
+            if (m_ap.mandanten.contains(n))
+                iks << QLatin1Char('\'') + QString(m_ap.mandanten.value(n).second).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+        if (!iks.isEmpty())
+            filter = QStringLiteral("WHERE EigentümerIK IN (") + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    m_sendeaufträge = toLong(callMethod(dateien, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("Count(Nummer)")), Variant(filter)}));
+    if (m_sendeaufträge == 0) {
+        shpSendeAufträge->setFarbe(Farbe::Grün);
+        lblSendeAufträge->setText(QStringLiteral("Sendeaufträge"));
+        return;
+    }
+    lblSendeAufträge->setText(QStringLiteral("Sendeaufträge / ") + QString::number(m_sendeaufträge));
+    const Variant alt = callMethod(dateien,
+        QStringLiteral("FeldLesen"),
+        {Variant(QStringLiteral("Bereitstellung")), Variant(QStringLiteral("WHERE Bereitstellung < ") + ZeitstempelLiteral(m_akt.jetzt().addDays(-1)))});
+    shpSendeAufträge->setFarbe(toText(alt).isEmpty() ? Farbe::Gelb : Farbe::Rot);
+}
+
+void frmClientNeu::AlteAufträgeErmitteln()
+{
+    bool istCorba = false;
+    const ObjectRef auftrag = m_ap.ServerObjektHolen(QStringLiteral("Auftrag"), true, istCorba);
+    const Variant antwort = callMethod(auftrag,
+        QStringLiteral("RecordSetLesen"),
+        {Variant(SafeArray::of({Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("Timeout")), Variant(QStringLiteral("PlanZeitpunkt"))})),
+            Variant(QStringLiteral("WHERE (Status = 'W' OR Status = 'A') AND PlanZeitpunkt < ") + ZeitstempelLiteral(m_akt.jetzt().addDays(-1)))});
+    m_alteAufträge.clear();
+    if (antwort.isArray()) {
+        const SafeArray& a = antwort.asArray();
+        for (qint32 r = a.lowerBound(); r <= a.upperBound(); ++r) {
+            if (!a.at(r).isArray())
+                continue;
+            const SafeArray& z = a.at(r).asArray();
+            if (z.upperBound() < z.lowerBound() + 2 || !z.at(z.lowerBound() + 2).isDate())
+                continue;
+            const QDateTime plan = fromOADate(z.at(z.lowerBound() + 2).asDate()).addSecs(toLong(z.at(z.lowerBound() + 1).isNull() ? Variant(0) : z.at(z.lowerBound() + 1)));
+            if (m_akt.jetzt().secsTo(plan) < 0)
+                m_alteAufträge << toLong(z.at(z.lowerBound()));
+        }
+    }
+    menü(QStringLiteral("mnuAufträge"))->setVisible(!m_alteAufträge.isEmpty());
+    menü(QStringLiteral("mnuAufträge"))->setText(QStringLiteral("AlteAufträge/") + QString::number(m_alteAufträge.size()));
+}
+
+void frmClientNeu::Aktualisieren()
+{
+    cmdAktualisieren->hide();
+    ProzesseAnzeigen();
+    SendeaufträgeAnzeigen();
+    imgStatus->setFarbe(m_akt.StatusAmpel());
+    warten(1000);
+    cmdAktualisieren->show();
+}
+
+void frmClientNeu::lblProzesse_MouseDown(int i, Qt::MouseButton knopf)
+{
+    if (knopf != Qt::LeftButton
+        || !toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))).contains(QLatin1String(">ALL")))
+        return;
+    if (!toBoolean(m_ap.serverEigenschaft(QStringLiteral("BerechtigungTerminÄndern")))) {
+        m_ap.meldung(QStringLiteral("Sie haben keine Berechtigung Termine zu ändern!"), Mb::OkOnly);
+        return;
+    }
+    const bool kk = m_ap.konfiguration.nutzerBereich == QLatin1String("KK");
+    const QString w0 = kk ? QStringLiteral("kasse") : QStringLiteral("haus");
+    const QString w2 = kk ? QStringLiteral("haus") : QStringLiteral("kasse");
+    const QString name = i == 0 ? QStringLiteral("Kommunikation Kranken") + w0
+        : i == 1               ? QStringLiteral("Terminplan")
+        : i == 2               ? QStringLiteral("Kommunikation Kranken") + w2
+                               : QStringLiteral("Datenfernübertragung");
+    const QString stamm = QString::fromUtf8(stämme[i]);
+    const QString text = lblProzessrückmeldung[size_t(i)]->text();
+    if (text == Rückmeldung::NichtAktiv || text == Rückmeldung::Gesperrt) {
+        if (m_ap.meldung(QStringLiteral("Möchten Sie den Prozess ") + name + QStringLiteral(" starten?"), Mb::YesNo) == Mb::Yes) {
+            const QString erst = i == 0 ? QStringLiteral("Freigeben") : QStringLiteral("Starten");
+            const QString dann = i == 0 ? QStringLiteral("Starten") : QStringLiteral("Freigeben");
+            m_akt.prozessRufen(stamm + erst);
+            m_akt.prozessRufen(stamm + dann);
+        }
+    } else if (text == Rückmeldung::Unterbrochen) {
+        m_akt.prozessRufen(stamm + QStringLiteral("Freigeben"));
+        m_ap.meldung(QStringLiteral("Prozess ") + name + QStringLiteral(" wird freigegeben."), Mb::OkOnly);
+    } else if (m_ap.meldung(QStringLiteral("Möchten Sie den Prozess ") + name + QStringLiteral(" anhalten?"), Mb::YesNo) == Mb::Yes) {
+        m_akt.prozessRufen(stamm + QStringLiteral("Anhalten"));
+    }
+}
+
+void frmClientNeu::timCheckServer_Timer()
+{
+    m_timCheckServer->stop();
+    if (m_tab->currentIndex() == 2 && m_akt.prozesse)
+        Aktualisieren();
+    if (m_akt.abmeldeStunden > 0 && m_akt.loginZeit.secsTo(m_akt.jetzt()) > qint64(m_akt.abmeldeStunden) * 3600) {
+        m_akt.ProzessStoppAufheben(true);
+        Entladen(false);
+        return;
+    }
+    m_timCheckServer->start();
+}
+
+bool frmClientNeu::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && !m_entladen && m_ap.angemeldet) {
+        try {
+            Aktivieren();
+        } catch (const AutomationError& f) {
+            m_ap.meldung(QStringLiteral("Fehler ") + QString::number(f.number()) + QStringLiteral(": ") + f.description(), Mb::Critical);
+        }
+    }
+    return QMainWindow::event(e);
+}
+
+void frmClientNeu::closeEvent(QCloseEvent* event)
+{
+    if (m_entladen || Entladen())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool frmClientNeu::Entladen(bool fragen)
+{
+    if (m_entladen)
+        return true;
+    if (!m_ap.endeOhneFrage && fragen && !m_akt.istWartung()) {
+        if (m_ap.meldung(QStringLiteral("Soll der Dialogarbeitsplatz beendet werden?\r\n\r\nAlle aktiven Dialoge werden somit "
+                                        "beendet bzw.\r\nkönnen somit nicht mehr genutzt werden!"),
+                Mb::YesNo | Mb::Exclamation | Mb::DefaultButton2,
+                QStringLiteral("Dialogarbeitsplatz im Tessaro Server"))
+            != Mb::Yes)
+            return false;
+    }
+    m_entladen = true;
+    m_timCheckServer->stop();
+    try {
+        m_akt.ProzessFreigabeAnbieten();
+    } catch (const AutomationError&) {
+    }
+    m_ap.ArbeitsplatzAbmelden();
+    m_akt.prozesse.reset();
+    if (m_akt.sessionManagerEntladen)
+        m_akt.sessionManagerEntladen();
+    hide();
+    m_ap.ProgrammBeenden(0);
+    return true;
+}

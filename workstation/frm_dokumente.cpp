@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workstation/frm_dokumente.h"
+
+#include "platform/automation/automation_error.h"
+#include "platform/automation/byte_text.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/os/process.h"
+#include "workstation/arbeitsplatz.h"
+#include "workstation/arbeitsplatz_aktionen.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace workstation;
+using namespace platform::automation;
+
+QString workstation::dokumentRelativerPfad(const QString& dokument)
+{
+    const QStringList teile = QString(dokument).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+    for (const QString& t : teile)
+        if (t.isEmpty() || t == QLatin1String(".") || t == QLatin1String("..") || t.contains(QLatin1Char(':')))
+            return {};
+    return teile.join(QLatin1Char('/'));
+}
+
+QString workstation::dokumentDateiName(const QString& dokument)
+{
+    const QString pfad = dokumentRelativerPfad(dokument);
+    return pfad.section(QLatin1Char('/'), -1);
+}
+
+frmDokumente::frmDokumente(Arbeitsplatz& ap, QWidget* parent)
+    : QDialog(parent)
+    , m_ap(ap)
+{
+    setObjectName(QStringLiteral("frmDokumente"));
+    setWindowTitle(QStringLiteral("Dokumente"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* haupt = new QVBoxLayout(this);
+    auto* menüLeiste = new QMenuBar(this);
+    QMenu* menü = menüLeiste->addMenu(QStringLiteral("Dokumente"));
+    QAction* beenden = menü->addAction(QStringLiteral("&beenden"));
+    beenden->setObjectName(QStringLiteral("mnuBeenden"));
+    connect(beenden, &QAction::triggered, this, &QDialog::close);
+    haupt->setMenuBar(menüLeiste);
+    lstDokumente = new QListWidget(this);
+    lstDokumente->setObjectName(QStringLiteral("lstDokumente"));
+    lstDokumente->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    haupt->addWidget(lstDokumente);
+    auto* raster = new QGridLayout;
+    cmdAnzeigen = new QPushButton(QStringLiteral("PDFs anzeigen"), this);
+    cmdAnzeigen->setObjectName(QStringLiteral("cmdDrucken_0"));
+    cmdDruckenKnopf = new QPushButton(QStringLiteral("PDFs drucken"), this);
+    cmdDruckenKnopf->setObjectName(QStringLiteral("cmdDrucken_1"));
+    cmbStandardDruckerFormular = new QComboBox(this);
+    cmbStandardDruckerFormular->setObjectName(QStringLiteral("cmbStandardDruckerFormular"));
+    cmdDokumenteSpeichern = new QPushButton(QStringLiteral("&Speichern"), this);
+    cmdDokumenteSpeichern->setObjectName(QStringLiteral("cmdDokumenteSpeichern"));
+    raster->addWidget(cmdAnzeigen, 0, 0);
+    raster->addWidget(cmdDruckenKnopf, 0, 1);
+    raster->addWidget(cmbStandardDruckerFormular, 1, 0, 1, 2);
+    raster->addWidget(cmdDokumenteSpeichern, 2, 0);
+    haupt->addLayout(raster);
+
+    drucker = [] { return QPrinterInfo::availablePrinterNames(); };
+    standardDrucker = [] { return QPrinterInfo::defaultPrinterName(); };
+    druckauftrag = [](const QString& datei, const QString& name) {
+        QStringList args;
+        if (!name.isEmpty())
+            args << QStringLiteral("-d") << name;
+        args << QStringLiteral("--") << datei;
+        return platform::os::startProgram(QStringLiteral("lp"), args) > 0;
+    };
+    verbinden();
+
+    const Variant v = m_ap.serverMethode(QStringLiteral("Verzeichnis"), {Variant(QStringLiteral("DOKUMENTE"))});
+    m_verzeichnis = objectOf(v);
+    const Variant namen = getProperty(m_verzeichnis, QStringLiteral("dateien"));
+    if (namen.isArray()) {
+        const SafeArray& a = namen.asArray();
+        for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i)
+            lstDokumente->addItem(toText(a.at(i)));
+    }
+    druckerLesen();
+}
+
+frmDokumente::~frmDokumente() = default;
+
+void frmDokumente::verbinden()
+{
+    connect(cmdAnzeigen, &QPushButton::clicked, this, [this] { cmdDrucken_Click(0); });
+    connect(cmdDruckenKnopf, &QPushButton::clicked, this, [this] { cmdDrucken_Click(1); });
+    connect(cmdDokumenteSpeichern, &QPushButton::clicked, this, &frmDokumente::cmdDokumenteSpeichern_Click);
+    connect(lstDokumente, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        DokumentÖffnen(item->text(), false);
+    });
+}
+
+void frmDokumente::druckerLesen()
+{
+    QStringList liste;
+    try {
+        liste = drucker();
+    } catch (...) {
+        liste.clear();
+    }
+    cmbStandardDruckerFormular->clear();
+    const bool da = !liste.isEmpty();
+    cmdDruckenKnopf->setVisible(da);
+    cmbStandardDruckerFormular->setVisible(da);
+    if (!da)
+        return;
+    cmbStandardDruckerFormular->addItems(liste);
+    int wahl = -1;
+    const QString eigener = m_ap.benutzerDrucker.toUpper();
+    for (int i = 0; i < liste.size() && wahl < 0; ++i)
+        if (!eigener.isEmpty() && liste[i].toUpper() == eigener)
+            wahl = i;
+    if (wahl < 0)
+        wahl = int(liste.indexOf(standardDrucker()));
+    cmbStandardDruckerFormular->setCurrentIndex(wahl);
+}
+
+void frmDokumente::DokumentÖffnen(const QString& name, bool drucken)
+{
+    if (name.isEmpty())
+        return;
+    try {
+        // The name comes from the server: only its file part is used, never a path.
+        const QString dateiName = dokumentDateiName(name);
+        if (dateiName.isEmpty())
+            throw AutomationError(-90000, QStringLiteral("Ungültiger Dokumentname"), QStringLiteral("frmDokumente"));
+        const QString text = toText(callMethod(m_verzeichnis, QStringLiteral("DateiLesen"), {Variant(name)}));
+        const QString pfad = QDir(m_ap.konfiguration.programmVerzeichnisClient).filePath(dateiName);
+        QFile f(pfad);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(textToBytes(text)) < 0)
+            throw AutomationError(-90000, f.errorString(), QStringLiteral("frmDokumente"));
+        f.close();
+        bool ok = false;
+        if (drucken)
+            ok = druckauftrag(pfad, cmbStandardDruckerFormular->currentText());
+        else
+            ok = Arbeitsplatzaktionen::von(m_ap).DokumentÖffnen(pfad);
+        if (!ok)
+            throw AutomationError(-90000, QString(), QStringLiteral("frmDokumente"));
+    } catch (const AutomationError&) {
+        m_ap.meldung(QStringLiteral("Fehler beim Öffnen des Pdf."), Mb::OkOnly);
+    }
+}
+
+void frmDokumente::cmdDrucken_Click(int index)
+{
+    for (int i = 0; i < lstDokumente->count(); ++i) {
+        QListWidgetItem* item = lstDokumente->item(i);
+        if (item->isSelected() && !item->text().isEmpty())
+            DokumentÖffnen(item->text(), index == 1);
+    }
+}
+
+void frmDokumente::cmdDokumenteSpeichern_Click()
+{
+    QString ordner = Arbeitsplatzaktionen::von(m_ap).eingabe(
+        QStringLiteral("Pfadauswahl"), QStringLiteral("Pfad"), Arbeitsplatzaktionen::von(m_ap).installationsVerzeichnis);
+    if (ordner.isEmpty())
+        return;
+    if (!ordner.endsWith(QLatin1Char('/')) && !ordner.endsWith(QLatin1Char('\\')))
+        ordner += QLatin1Char('/');
+    for (int i = 0; i < lstDokumente->count(); ++i) {
+        QListWidgetItem* item = lstDokumente->item(i);
+        if (!item->isSelected())
+            continue;
+        const QString relativ = dokumentRelativerPfad(item->text());
+        if (relativ.isEmpty()) {
+            m_ap.meldung(QStringLiteral("Ungültiger Dokumentname: ") + item->text(), Mb::Exclamation);
+            continue;
+        }
+        const QString text = toText(callMethod(m_verzeichnis, QStringLiteral("DateiLesen"), {Variant(item->text())}));
+        const QString ziel = ordner + relativ;
+        QDir().mkpath(QFileInfo(ziel).absolutePath());
+        QFile f(ziel);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(textToBytes(text)) < 0) {
+            m_ap.meldung(QStringLiteral("Fehler beim Speichern: ") + ziel + QStringLiteral(" - ") + f.errorString(), Mb::Critical);
+            return;
+        }
+    }
+}
