@@ -5,6 +5,7 @@
 #include "platform/ipc/export_table.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLocalSocket>
@@ -15,6 +16,7 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -40,6 +42,8 @@ std::atomic<quint64> g_nextConnectionId {1};
 thread_local std::vector<const PeerInfo*> t_peers;
 
 constexpr int kConnectTimeoutMs = 30000;
+/// How long a caller waits for an answer on the socket alone before it serves the event loop.
+constexpr qint64 kQuickWaitMs = 2;
 
 void requireGuiThread()
 {
@@ -173,6 +177,9 @@ ConnectionPrivate::ConnectionPrivate(QIODevice* socket, PeerInfo peerInfo, std::
     , m_classes(std::move(classes))
 {
     m_socket->setParent(this);
+    // A peer that dies while we write must be a lost connection, not the end of this process.
+    static const bool sigpipeIgnored = [] { return std::signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
+    Q_UNUSED(sigpipeIgnored);
 }
 
 ConnectionPrivate::~ConnectionPrivate()
@@ -192,14 +199,18 @@ void ConnectionPrivate::start()
 {
     if (auto* local = qobject_cast<QLocalSocket*>(m_socket)) {
         connect(local, &QLocalSocket::disconnected, this, &ConnectionPrivate::onDisconnected);
-        connect(local, &QLocalSocket::errorOccurred, this, [this](QLocalSocket::LocalSocketError) {
+        connect(local, &QLocalSocket::errorOccurred, this, [this](QLocalSocket::LocalSocketError error) {
+            if (error == QLocalSocket::SocketTimeoutError) // a short wait for data ended, see call()
+                return;
             if (m_lostReason.isEmpty())
                 m_lostReason = m_socket->errorString();
             onDisconnected();
         });
     } else if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket)) {
         connect(tcp, &QAbstractSocket::disconnected, this, &ConnectionPrivate::onDisconnected);
-        connect(tcp, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
+        connect(tcp, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+            if (error == QAbstractSocket::SocketTimeoutError)
+                return;
             if (m_lostReason.isEmpty())
                 m_lostReason = m_socket->errorString();
             onDisconnected();
@@ -245,6 +256,15 @@ QByteArray ConnectionPrivate::call(
     Pending pending;
     m_pending.insert(callId, &pending);
     sendPayload(writer.bytes());
+    // Most answers come within a moment: wait for them on this socket alone first, which saves
+    // the round through the event loop. A request of the peer ends the short wait at once (it
+    // is served from the event loop), and so does any wait beyond kQuickWaitMs.
+    QElapsedTimer quick;
+    quick.start();
+    while (!pending.done && connected && m_incoming.isEmpty() && !m_reading && quick.elapsed() < kQuickWaitMs) {
+        if (!waitForData(int(kQuickWaitMs - quick.elapsed())))
+            break;
+    }
     while (!pending.done && connected) {
         QEventLoop loop;
         pending.loop = &loop;
@@ -259,6 +279,21 @@ QByteArray ConnectionPrivate::call(
         throw reader.readError();
     }
     return pending.body;
+}
+
+bool ConnectionPrivate::waitForData(int ms)
+{
+    if (m_socket->bytesAvailable() == 0) {
+        bool ready = false;
+        if (auto* local = qobject_cast<QLocalSocket*>(m_socket))
+            ready = local->waitForReadyRead(ms);
+        else if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket))
+            ready = tcp->waitForReadyRead(ms);
+        if (!ready)
+            return false;
+    }
+    onReadyRead();
+    return true;
 }
 
 void ConnectionPrivate::releaseRemote(quint64 remoteId, quint32 count)

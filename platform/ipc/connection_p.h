@@ -72,6 +72,8 @@ private:
     };
 
     void onReadyRead();
+    /// Waits up to ms for data on the socket and reads it; false when none came.
+    bool waitForData(int ms);
     void onDisconnected();
     void processOne();
     void dispatch(const wire::Request& request);

@@ -5,6 +5,9 @@
 
 #include <QFile>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 PeerProcess::PeerProcess(bool withTls)
 {
     QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -40,6 +43,8 @@ PeerProcess::PeerProcess(bool withTls)
         arguments << certificateFile() << key;
     }
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The peer ends with the test, even when the test crashes.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_process.start(program(), arguments);
     testsupport::waitUntil(
         [this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; }, 10000);

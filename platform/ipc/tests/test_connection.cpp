@@ -219,7 +219,8 @@ TEST_F(Verbindung, AndererAufruferKommtHereinWaehrendDerServerWartet)
     auto second = Connection::connectLocal(peer.socketPath());
     const ObjectRef echo2 = second->createObject(QStringLiteral("Test.Echo"));
     // While our Warte waits on the peer, a call of another connection releases it.
-    QTimer::singleShot(50, [&] { callMethod(echo2, QStringLiteral("Weiter")); });
+    QObject guard;
+    QTimer::singleShot(50, &guard, [&] { callMethod(echo2, QStringLiteral("Weiter")); });
     EXPECT_EQ(call(QStringLiteral("Warte")).asString(), QStringLiteral("fertig"));
 }
 
@@ -281,7 +282,8 @@ TEST_F(Verbindung, AufruferProzessIdVomKernel)
 TEST_F(Verbindung, VerlustDerGegenseiteGibtDasPraefix)
 {
     const ObjectRef zaehler = objectOf(call(QStringLiteral("Neu")));
-    QTimer::singleShot(100, [&] { peer.kill(); });
+    QObject guard;
+    QTimer::singleShot(100, &guard, [&] { peer.kill(); });
     for (const auto& step : std::vector<std::function<void()>> {
              [&] { call(QStringLiteral("Schlafe"), {Variant(60000)}); }, // pending while the peer dies
              [&] { getProperty(zaehler, QStringLiteral("Wert")); }, // and every later call

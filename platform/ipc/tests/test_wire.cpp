@@ -174,6 +174,11 @@ struct TransportCase
     std::optional<Transport> expected;
 };
 
+void PrintTo(const TransportCase& c, std::ostream* os)
+{
+    *os << '"' << c.protokoll << '"';
+}
+
 class TransportFor : public ::testing::TestWithParam<TransportCase>
 {
 };

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Calls to another process beside their references in the same run: a raw ping-pong over a
+// Unix socket pair for the round trip, and serialising plus copying in process for a call that
+// carries a 10,000-row array.
+#include "platform/automation/object.h"
+#include "platform/automation/serialization.h"
+#include "platform/ipc/connection.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace platform::automation;
+using namespace platform::ipc;
+
+namespace
+{
+
+/// The test peer program serving "Test.Echo", started once for the run.
+struct Peer
+{
+    QTemporaryDir folder;
+    QProcess process;
+    std::shared_ptr<Connection> connection;
+    ObjectRef echo;
+
+    Peer()
+    {
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString socket = folder.path() + QStringLiteral("/server.sock");
+        process.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro_ipc_test_peer"), {QStringLiteral("serve"), socket});
+        process.waitForReadyRead(10000);
+        process.readLine();
+        connection = Connection::connectLocal(socket);
+        echo = connection->createObject(QStringLiteral("Test.Echo"));
+    }
+    ~Peer()
+    {
+        echo.reset();
+        connection.reset();
+        process.kill();
+        process.waitForFinished();
+    }
+};
+
+Peer& peer()
+{
+    static Peer p;
+    return p;
+}
+
+Variant rows10000()
+{
+    SafeArray a(0, 9999, 0, 2, VarType::Variant);
+    for (int r = 0; r < 10000; ++r) {
+        a(r, 0) = Variant(r);
+        a(r, 1) = Variant(QStringLiteral("Nachricht %1 an 260000000").arg(r));
+        a(r, 2) = Variant(r * 0.5);
+    }
+    return Variant(std::move(a));
+}
+
+void RawPingPong(benchmark::State& state)
+{
+    int fds[2];
+    socketpair(AF_UNIX, SOCK_STREAM, 0, fds);
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        char buffer[256];
+        ssize_t n;
+        while ((n = ::read(fds[1], buffer, sizeof buffer)) > 0) {
+            if (::write(fds[1], buffer, size_t(n)) != n)
+                break;
+        }
+        _exit(0);
+    }
+    ::close(fds[1]);
+    char message[48] = {};
+    for (auto _ : state) {
+        if (::write(fds[0], message, sizeof message) != sizeof message)
+            state.SkipWithError("write");
+        size_t got = 0;
+        while (got < sizeof message) {
+            const ssize_t n = ::read(fds[0], message + got, sizeof message - got);
+            if (n <= 0) {
+                state.SkipWithError("read");
+                break;
+            }
+            got += size_t(n);
+        }
+    }
+    ::close(fds[0]);
+    waitpid(child, nullptr, 0);
+}
+BENCHMARK(RawPingPong);
+
+void CallRoundTrip(benchmark::State& state)
+{
+    const ObjectRef& echo = peer().echo;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(callMethod(echo, QStringLiteral("Zurueck"), {Variant(42)}));
+}
+BENCHMARK(CallRoundTrip);
+
+void ArrayInProcess(benchmark::State& state)
+{
+    const Variant rows = rows10000();
+    for (auto _ : state) {
+        const QByteArray bytes = serialize(rows);
+        QByteArray copy(bytes.constData(), bytes.size());
+        benchmark::DoNotOptimize(deserialize(copy));
+    }
+}
+BENCHMARK(ArrayInProcess)->Unit(benchmark::kMillisecond);
+
+void ArrayCall(benchmark::State& state)
+{
+    const Variant rows = rows10000();
+    const ObjectRef& echo = peer().echo;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(callMethod(echo, QStringLiteral("Laenge"), {rows}));
+}
+BENCHMARK(ArrayCall)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
