@@ -87,6 +87,7 @@ private:
     int m_lastIndex = -1;
     bool m_quiet = false;
     bool m_locked = false;
+    QMetaObject::Connection m_editConnection;
 };
 
 } // namespace platform::ui

@@ -36,6 +36,8 @@ Grid::Grid(QWidget* parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     setCornerButtonEnabled(false);
+    // Setting Row or Col does not scroll; the programs scroll with TopRow.
+    setAutoScroll(false);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setSectionResizeMode(QHeaderView::Interactive);
         header->setHighlightSections(false);

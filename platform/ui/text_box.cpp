@@ -36,6 +36,7 @@ QString fromCrLf(const QString& text)
 TextBox::TextBox(QWidget* parent)
     : ControlBase<QWidget>(parent)
 {
+    setProperty("tessaroWindowBackground", true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     buildEditor();

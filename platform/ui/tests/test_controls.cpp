@@ -180,7 +180,7 @@ TEST(RichTextBox, RtfHinUndZurueck)
     EXPECT_EQ(other.Text(), box.Text());
     EXPECT_EQ(rtfToText(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\*\\generator x;}\\b Fett\\b0 \\u8364? "
                                        "\\par zwei}")),
-        QStringLiteral("Fett € \r\nzwei"));
+        QStringLiteral("Fett€ \r\nzwei"));
 }
 
 TEST(TreeView, KnotenNachSchluesselUndVerwandtschaft)

@@ -122,8 +122,8 @@ TEST(ComboBox, SendKeysOeffnetDieListe)
     fill(*combo);
     window.show();
     QApplication::setActiveWindow(&window);
-    combo->setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    combo->setFocus();
     SendKeys(QStringLiteral("%{DOWN}"), true);
     EXPECT_TRUE(combo->view()->isVisible());
     combo->hidePopup();

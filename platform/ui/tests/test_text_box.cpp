@@ -59,7 +59,7 @@ TEST(TextBox, KeyPressKannDasZeichenErsetzen)
             box.setSelText(QStringLiteral("ue"));
         }
     });
-    QTest::keyClicks(box.editor(), QStringLiteral("ü"));
+    QTest::sendKeyEvent(QTest::Click, box.editor(), Qt::Key_Udiaeresis, QStringLiteral("ü"), Qt::NoModifier);
     EXPECT_EQ(box.Text(), QStringLiteral("Mueller"));
     EXPECT_EQ(box.SelStart(), 3);
 }
