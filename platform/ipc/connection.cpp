@@ -59,6 +59,27 @@ ValueReader replyReader(const QByteArray& body, Codec* codec)
     return ValueReader(body, codec);
 }
 
+/// Keeps a connection alive to the end of a handler. When the handler held the last reference
+/// (the peer released what kept it), the connection goes from the event loop instead, since the
+/// socket whose signal is being delivered belongs to it.
+class KeepAlive
+{
+public:
+    explicit KeepAlive(std::shared_ptr<Connection> connection)
+        : m_connection(std::move(connection))
+    { }
+    ~KeepAlive()
+    {
+        if (m_connection && m_connection.use_count() == 1 && QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [c = std::move(m_connection)] {}, Qt::QueuedConnection);
+    }
+    Q_DISABLE_COPY_MOVE(KeepAlive)
+
+private:
+    std::shared_ptr<Connection> m_connection;
+};
+
 } // namespace
 
 QString PeerInfo::identity() const
@@ -243,7 +264,7 @@ QByteArray ConnectionPrivate::call(
     MessageType type, const QString& exportGroup, const std::function<void(ValueWriter&)>& writeBody)
 {
     requireGuiThread();
-    const std::shared_ptr<Connection> self = q.lock(); // the connection outlives this call
+    const KeepAlive self(q.lock()); // the connection outlives this call
     if (!connected)
         throw connectionLost(QStringLiteral("Verbindung zu %1 verloren (%2)").arg(peer.address, m_lostReason));
     quint32 callId = m_nextCallId++;
@@ -332,7 +353,7 @@ void ConnectionPrivate::onReadyRead()
     if (m_reading || !connected)
         return;
     m_reading = true;
-    const std::shared_ptr<Connection> self = q.lock();
+    const KeepAlive self(q.lock());
     m_decoder.append(m_socket->readAll());
     QByteArray payload;
     QString error;
@@ -381,9 +402,10 @@ void ConnectionPrivate::processOne()
 {
     if (m_incoming.isEmpty() || !connected)
         return;
-    const std::shared_ptr<Connection> self = q.lock();
-    if (!self)
+    const std::shared_ptr<Connection> connection = q.lock();
+    if (!connection)
         return;
+    const KeepAlive self(connection);
     const QByteArray payload = m_incoming.dequeue();
     Codec codec(this, {});
     wire::Request request;
@@ -518,6 +540,7 @@ void ConnectionPrivate::onDisconnected()
 {
     if (!connected)
         return;
+    const KeepAlive self(q.lock());
     // Answers that arrived before the end still count.
     if (m_socket->bytesAvailable() > 0)
         onReadyRead();
