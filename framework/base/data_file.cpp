@@ -176,11 +176,20 @@ Variant DataFile::ReadChars(const Variant& count)
 Variant DataFile::ReadToken(Variant& line)
 {
     requireOpen("ReadToken");
-    const qint64 end = length();
-    if (m_pos >= end) {
+    if (m_pos >= length()) {
         line = Variant(QString());
         return Variant(false);
     }
+    line = Variant(readLine());
+    return Variant(true);
+}
+
+QString DataFile::readLine()
+{
+    requireOpen("ReadToken");
+    const qint64 end = length();
+    if (m_pos >= end)
+        return QString();
     QByteArray buffered;
     const char* data = nullptr;
     qint64 base = 0;
@@ -211,9 +220,9 @@ Variant DataFile::ReadToken(Variant& line)
         }
     }
     const qint64 take = found < 0 ? left : found;
-    line = Variant(m_code.decode(start, take));
+    const QString line = m_code.decode(start, take);
     m_pos += take + (found < 0 ? 0 : m_marker.size());
-    return Variant(true);
+    return line;
 }
 
 void DataFile::WriteChars(const Variant& text)

@@ -44,6 +44,10 @@ public:
     void WriteChars(const V& text);
     void Sync();
 
+    /// The same operations without late binding, for File when it runs in this process.
+    bool atEnd() const { return m_pos >= length(); }
+    QString readLine();
+
 private:
     void requireOpen(const char* member) const;
     qint64 length() const;

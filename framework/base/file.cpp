@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/base/file.h"
 
+#include "framework/base/data_file.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
 #include "platform/automation/class_registry.h"
@@ -79,6 +80,7 @@ void File::OpenFile(const QString& name, bool ausgabe, bool ohneDatenObjekt)
                 callMethod(object, QStringLiteral("SetDFA"), {lineAutomaton()});
                 letProperty(object, QStringLiteral("FileName"), Variant(ausgabe ? name : QStringLiteral("RO:") + name));
                 m_object = object;
+                m_inProcess = dynamic_cast<DataFile*>(object.get());
                 m_name = name;
                 return;
             } catch (const AutomationError&) {
@@ -112,6 +114,7 @@ void File::CloseFile()
     if (m_object) {
         ObjectRef object = std::move(m_object);
         m_object.reset();
+        m_inProcess = nullptr;
         m_name.clear();
         if (m_output) {
             if (m_sequential)
@@ -176,6 +179,8 @@ void File::requireMode(bool output, const QString& member) const
 bool File::atEOF() const
 {
     requireOpen(QStringLiteral("Property Get EOF"));
+    if (m_inProcess)
+        return m_inProcess->atEnd();
     if (m_object)
         return getProperty(m_object, QStringLiteral("XPosition")).asCurrencyRaw()
             >= getProperty(m_object, QStringLiteral("XLength")).asCurrencyRaw();
@@ -284,6 +289,8 @@ QString File::ZeichenLesen()
 QString File::ZeileLesen()
 {
     requireOpen(QStringLiteral("ZeileLesen()"));
+    if (m_inProcess)
+        return m_inProcess->readLine();
     if (m_object) {
         Args args {Variant(QString())};
         args.markByRef(0);

@@ -72,6 +72,7 @@ private:
     QString m_marker = QStringLiteral("\r\n");
     QByteArray m_markerBytes = "\r\n";
     platform::automation::ObjectRef m_object;
+    class DataFile* m_inProcess = nullptr; ///< m_object when it is this process's data object
 };
 
 } // namespace framework::base

@@ -275,7 +275,8 @@ void Schluessel::writeTable()
     SafeArray rows(1, 0);
     const qint32 c = m_entries->OpenCursor();
     for (; !m_entries->atEOF(c); m_entries->MoveNext(c)) {
-        const SafeArray& e = m_entries->Value(c).asArray();
+        const Variant entry = m_entries->Value(c);
+        const SafeArray& e = entry.asArray();
         const auto name = [&](qint32 k) {
             const Variant& v = e.at(k);
             if (v.isObject() && !v.isNothing())

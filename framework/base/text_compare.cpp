@@ -147,6 +147,15 @@ int sign(qint64 v)
 
 int compareText(QStringView a, QStringView b)
 {
+    // A common prefix weighs the same on both sides at every level.
+    qsizetype same = 0;
+    const qsizetype shorter = qMin(a.size(), b.size());
+    while (same < shorter && a[same] == b[same])
+        ++same;
+    if (same == a.size() && same == b.size())
+        return 0;
+    a = a.mid(same);
+    b = b.mid(same);
     Cursor ca(a), cb(b);
     int secondary = 0;
     while (true) {
