@@ -40,6 +40,11 @@ QString& HilfeSeiteDialog()
     return page;
 }
 
+QString& HilfeSeite()
+{
+    return HilfeSeiteDialog();
+}
+
 QString& HilfeSeiteDurchführungshinweise()
 {
     static QString page;

@@ -23,6 +23,8 @@ namespace framework::base::kalVORITesHilfe
 {
 /// The dialog's help page relative to the help folder ("Dialoge\Protokoll verwalten.htm").
 TESSARO_BASE_EXPORT QString& HilfeSeiteDialog();
+/// The same page under the name the partner dialogs' group modules use.
+TESSARO_BASE_EXPORT QString& HilfeSeite();
 /// The page of procedure notes ("Nachrichtendialoge\NachrichtenTypen\AUFN.htm").
 TESSARO_BASE_EXPORT QString& HilfeSeiteDurchführungshinweise();
 /// The folder "Hilfen" found upwards from the program folder (last the drive's root), with a
