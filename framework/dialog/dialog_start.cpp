@@ -2,10 +2,13 @@
 #include "framework/dialog/dialog_start.h"
 
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fenster.h"
+#include "framework/dialog/frm_logo.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/start_parameter.h"
+#include "framework/dialog/steuerelemente.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -14,7 +17,9 @@
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -35,6 +40,12 @@ namespace
 
 const QString CRLF = QStringLiteral("\r\n");
 
+QPointer<frmLogo>& splash()
+{
+    static QPointer<frmLogo> logo;
+    return logo;
+}
+
 QWidget* hauptFenster()
 {
     HauptForm* form = kalVORITesVorgabe::Hauptform();
@@ -43,11 +54,20 @@ QWidget* hauptFenster()
 
 } // namespace
 
-void DialogEröffnen(const QString& dialogName, const QString& fehlerText, HauptForm& form)
+bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, HauptForm& form)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     HauptformName = form.fenster() ? form.fenster()->objectName() : QString();
     VerweiseLesen = false;
+    if (!EinzelInstanzPrüfen(form)) {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        if (QWidget* fenster = form.fenster())
+            fenster->close();
+        return false;
+    }
+    Logo()->lblDialogName->setText(dialogName);
+    FensterNachVorne(Logo());
     StartParameter = StartParameterLesen(Befehlszeile);
     RegisterkartenZurücksetzen(form.fenster());
     try {
@@ -70,10 +90,27 @@ void DialogEröffnen(const QString& dialogName, const QString& fehlerText, Haupt
         }
         Sitzung.reset();
     }
+    return true;
+}
+
+frmLogo* Logo()
+{
+    if (!splash()) {
+        splash() = new frmLogo();
+        splash()->Form_Load(QCoreApplication::applicationDirPath());
+    }
+    return splash();
+}
+
+void LogoEntladen()
+{
+    delete splash().data();
 }
 
 void StartAbschließen()
 {
+    if (splash())
+        splash()->hide();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     DialogZentrieren();
@@ -183,12 +220,16 @@ bool DialogLaden(HauptForm& form)
             rahmen->setFont(schrift);
         }
         const QString name = form.msDialogName();
-        D::DialogEröffnen(name,
-            QStringLiteral("Der Dialog ") + name + QStringLiteral(" kann nicht gestartet werden!")
-                + QStringLiteral("\r\n\n")
-                + QStringLiteral("Bitte prüfen Sie die korrekte Installation des Tessaro Servers und\r\n")
-                + QStringLiteral("des Tessaro Server Clients."),
-            form);
+        if (!D::DialogEröffnen(name,
+                QStringLiteral("Der Dialog ") + name + QStringLiteral(" kann nicht gestartet werden!")
+                    + QStringLiteral("\r\n\n")
+                    + QStringLiteral("Bitte prüfen Sie die korrekte Installation des Tessaro Servers und\r\n")
+                    + QStringLiteral("des Tessaro Server Clients."),
+                form)) {
+            // Another instance runs and shows its window: this one ends without a word.
+            QCoreApplication::exit(0);
+            return false;
+        }
         if (!D::Sitzung)
             throw AutomationError(-90000, QStringLiteral("Die lokale Sitzung ist nicht verfügbar."));
         form.ObjektDialogStarten();
@@ -197,7 +238,7 @@ bool DialogLaden(HauptForm& form)
         auto* liste = form.fenster()->findChild<QWidget*>(QStringLiteral("comKennung"));
         if (liste)
             liste->hide();
-        auto* vorgabe = form.fenster()->findChild<QLineEdit*>(QStringLiteral("txtVorgabe"));
+        auto vorgabe = TextFeld(form.fenster()->findChild<QWidget*>(QStringLiteral("txtVorgabe")));
         SucheAusführen(Variant(vorgabe ? vorgabe->text() : QString()));
         if (liste)
             liste->show();
@@ -265,6 +306,8 @@ void DialogEntladen(qint16& abbrechen, const Variant& statusArg, const Variant& 
         return;
     }
     D::DialogAbschließen();
+    D::LogoEntladen();
+    D::EinzelInstanzFreigeben();
 }
 
 void DialogSchließen()

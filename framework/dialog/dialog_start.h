@@ -12,16 +12,22 @@ namespace framework::dialog
 {
 
 class HauptForm;
+class frmLogo;
 
 /// Start and end of a dialog program, and the window helpers the start needs.
 namespace kalVORITesDialog
 {
 
-/// Opens the dialog: start parameters from `Befehlszeile`, the local session
+/// Opens the dialog: one instance per program (false when another instance runs: it was asked
+/// to show its window, this form is closed and the program is to end), the splash form with the
+/// dialog's name, start parameters from `Befehlszeile`, the local session
 /// ("kalVORITesClient.LocalSession") logged on with the dialog name and process id, and the
 /// client configuration with the six settings of the installation served. A failing session
 /// is reported with the error text; the start then fails in the following steps.
-TESSARO_DIALOG_EXPORT void DialogEröffnen(const QString& dialogName, const QString& fehlerText, HauptForm& form);
+TESSARO_DIALOG_EXPORT bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, HauptForm& form);
+/// The splash form of the start (loaded on first use) and its unloading.
+TESSARO_DIALOG_EXPORT frmLogo* Logo();
+TESSARO_DIALOG_EXPORT void LogoEntladen();
 /// Hides the splash, restores the pointer, centres the main form and brings it to the front.
 TESSARO_DIALOG_EXPORT void StartAbschließen();
 /// Logs off from the local session (errors ignored), closes every window but the main form and

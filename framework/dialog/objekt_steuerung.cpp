@@ -7,6 +7,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/steuerelemente.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
@@ -262,7 +263,7 @@ void SucheAusführen(const Variant& suchText)
         return;
     D::Beschäftigt busy(statusBar());
     rahmenText(QStringLiteral("es wird noch gesucht"));
-    auto* vorgabe = element<QLineEdit>(QStringLiteral("txtVorgabe"));
+    auto vorgabe = TextFeld(element<QWidget>(QStringLiteral("txtVorgabe")));
     QString bedingung;
     try {
         QString benutzer;
@@ -300,7 +301,7 @@ bool KennungFüllen(const QString& bedingung)
         listenStil = D::ProgrammName == QLatin1String("Fall Krankenhaus") || D::ProgrammName == QLatin1String("FallKH")
             ? 1
             : 2;
-    auto* vorgabe = element<QLineEdit>(QStringLiteral("txtVorgabe"));
+    auto vorgabe = TextFeld(element<QWidget>(QStringLiteral("txtVorgabe")));
     try {
         form->ListeAuswählbarerObjekteÖffnen(GroßSchreiben(bedingung.trimmed()));
     } catch (const AutomationError& fehler) {
@@ -396,7 +397,7 @@ void SchnellsucheAusführen(qint16& tastenCode, const Variant& spalten)
 {
     if (tastenCode != 13)
         return;
-    auto* vorgabe = element<QLineEdit>(QStringLiteral("txtVorgabe"));
+    auto vorgabe = TextFeld(element<QWidget>(QStringLiteral("txtVorgabe")));
     if (vorgabe && spalten.isArray() && spalten.asArray().dimensions() == 1 && !vorgabe->text().isEmpty()) {
         const SafeArray& s = spalten.asArray();
         const qint32 anzahl = s.upperBound() - s.lowerBound() + 1;
@@ -439,14 +440,14 @@ void SchnellsucheAusführen(qint16& tastenCode, const Variant& spalten)
 
 void SucheZurücksetzen()
 {
-    if (auto* vorgabe = element<QLineEdit>(QStringLiteral("txtVorgabe")))
+    if (auto vorgabe = TextFeld(element<QWidget>(QStringLiteral("txtVorgabe"))))
         vorgabe->clear();
     SucheAusführen();
 }
 
 void VorgabeMarkieren()
 {
-    if (auto* vorgabe = element<QLineEdit>(QStringLiteral("txtVorgabe")))
+    if (auto vorgabe = TextFeld(element<QWidget>(QStringLiteral("txtVorgabe"))))
         vorgabe->selectAll();
 }
 
@@ -523,7 +524,7 @@ void ModusAnlegenSetzen()
     menüs({"mnuObjektAnlegen", "mnuObjektAnzeigen", "mnuFelderLöschen", "mnuBearbeitenRückgängig", "mnuPrüfen"}, true);
     menüs({"mnuObjektÄndern", "mnuObjektLöschen", "mnuObjektDrucken", "mnuObjektExportieren"}, false);
     aktionsKnopf(true, true, QStringLiteral("&Anlegen"));
-    if (auto* kennung = element<QLineEdit>(QStringLiteral("txtKennung")))
+    if (auto kennung = TextFeld(element<QWidget>(QStringLiteral("txtKennung"))))
         kennung->clear();
     sichtbar("txtKennung", true);
     sichtbar("comKennung", false);
@@ -548,7 +549,7 @@ void ModusÄndernSetzen()
     menüs({"mnuObjektAnzeigen", "mnuObjektÄndern", "mnuFelderLöschen", "mnuBearbeitenRückgängig", "mnuPrüfen"}, true);
     menüs({"mnuObjektAnlegen", "mnuObjektLöschen", "mnuObjektDrucken", "mnuObjektExportieren"}, false);
     aktionsKnopf(true, true, QStringLiteral("&Speichern"));
-    if (auto* kennung = element<QLineEdit>(QStringLiteral("txtKennung")))
+    if (auto kennung = TextFeld(element<QWidget>(QStringLiteral("txtKennung"))))
         kennung->setText(ComboKennungLesen(comKennung()));
     sichtbar("txtKennung", true);
     sichtbar("comKennung", false);

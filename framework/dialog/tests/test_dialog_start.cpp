@@ -2,16 +2,26 @@
 #include "attrappe.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fenster.h"
+#include "framework/dialog/frm_logo.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/single_instance.h"
 #include "qt_drucken.h"
 #include "tabellen_attrappe.h"
 #include "test_form.h"
+#include "testsupport/wait_until.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +43,8 @@ protected:
     void SetUp() override
     {
         D::ZustandZurücksetzen();
+        // One instance per program: a name of this test process alone.
+        D::ProgrammName = programmName();
         V::SteuerungZurücksetzen();
         V::DruckerPrüfungSetzen([] { return false; });
         platform::automation::ClassRegistry::instance().registerClass(
@@ -68,7 +80,13 @@ protected:
         framework::dialog::MeldungsFunktionSetzen({});
         V::SteuerungZurücksetzen();
         V::DruckerPrüfungSetzen({});
+        D::EinzelInstanzFreigeben();
+        D::LogoEntladen();
         D::ZustandZurücksetzen();
+    }
+    static QString programmName()
+    {
+        return QStringLiteral("Testdialog-") + QString::number(QCoreApplication::applicationPid());
     }
 
     std::shared_ptr<QStringList> protokoll = std::make_shared<QStringList>();
@@ -141,6 +159,69 @@ TEST_F(DialogStart, SchliessenSpeichertNurEchteEinstellungen)
     EXPECT_TRUE(protokoll->contains(QStringLiteral("LocalSession.BenutzerEinstellung=")));
     EXPECT_FALSE(form->isVisible());
 }
+
+TEST_F(DialogStart, ZweiterStartHoltDasErsteFensterNachVorneUndEndet)
+{
+    platform::os::SingleInstance erste(QStringLiteral("dialog-") + programmName());
+    ASSERT_TRUE(erste.isPrimary());
+    QByteArray anfrage;
+    QObject::connect(&erste, &platform::os::SingleInstance::messageReceived, [&](const QByteArray& m) { anfrage = m; });
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N2");
+    EXPECT_FALSE(V::DialogLaden(*form));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !anfrage.isEmpty(); }, 3000));
+    EXPECT_EQ(anfrage, QByteArray("FensterAktivieren\nTestdialog im Tessaro Server"));
+    EXPECT_NE(form->windowTitle(), QStringLiteral("Testdialog im Tessaro Server"));
+    EXPECT_TRUE(anmeldung.isEmpty());
+    EXPECT_FALSE(D::Sitzung);
+    EXPECT_TRUE(meldungen.isEmpty());
+
+    // With the multiple-call marker the second instance starts all the same.
+    form = std::make_unique<dialogtest::TestForm>(protokoll, objekt);
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N2 -MULTIPLE CALL");
+    EXPECT_TRUE(V::DialogLaden(*form));
+    EXPECT_EQ(anmeldung, QStringLiteral("Testdialog"));
+}
+
+TEST_F(DialogStart, ErsteInstanzStelltIhrFensterAufAnfrageWiederHer)
+{
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+    ASSERT_TRUE(V::DialogLaden(*form));
+    EXPECT_FALSE(D::Logo()->isVisible());
+    EXPECT_EQ(D::Logo()->lblDialogName->text(), QStringLiteral("Testdialog"));
+    form->setWindowTitle(QStringLiteral("Fall Krankenhaus - 4711"));
+    form->showMinimized();
+    platform::os::SingleInstance zweite(QStringLiteral("dialog-") + programmName());
+    ASSERT_FALSE(zweite.isPrimary());
+    ASSERT_TRUE(zweite.sendToPrimary("FensterAktivieren\nfall krankenhaus"));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !form->isMinimized(); }, 3000));
+}
+
+struct FensterFall
+{
+    const char* titel;
+    const char* gesucht;
+    bool gefunden;
+};
+
+class FensterSuchen : public ::testing::TestWithParam<FensterFall>
+{
+};
+
+TEST_P(FensterSuchen, NachTitel)
+{
+    QMainWindow fenster;
+    fenster.setWindowTitle(QString::fromUtf8(GetParam().titel));
+    const qint64 h = D::FensterSuchen(QString::fromUtf8(GetParam().gesucht));
+    EXPECT_EQ(h == D::FensterHandle(&fenster), GetParam().gefunden) << GetParam().titel;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle,
+    FensterSuchen,
+    ::testing::Values(FensterFall {"Fall Krankenhaus - 4711", "fall krankenhaus", true},
+        FensterFall {"Fall Krankenhaus 4711", "fall krankenhaus", false},
+        FensterFall {"Fall Krankenhaus", " FALL KRANKENHAUS ", true},
+        FensterFall {"Fall Krankenhaus", "Fall Krankenhaus", true},
+        FensterFall {"Krankenhaus", "Fall Krankenhaus", false}));
 
 TEST(Arbeitsbereich, InTwips)
 {

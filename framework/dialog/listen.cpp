@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/dialog/listen.h"
+
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
+#include "framework/dialog/steuerelemente.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+
+#include <QComboBox>
+#include <QHash>
+#include <QRegularExpression>
+
+namespace framework::dialog::kalVORITesDialog
+{
+
+using platform::automation::AutomationError;
+using platform::automation::ObjectRef;
+using platform::automation::SafeArray;
+
+namespace
+{
+
+const QString Trenner = QStringLiteral("; ");
+
+QHash<QString, QHash<QString, Variant>>& katalogCache()
+{
+    static QHash<QString, QHash<QString, Variant>> cache;
+    return cache;
+}
+
+QString text(const Variant& v)
+{
+    if (v.isString())
+        return v.asString();
+    if (v.isEmpty() || v.isNull() || v.isArray() || v.isObject() || v.isError())
+        return {};
+    return platform::automation::toText(v);
+}
+
+/// Elements lower … upper of a one-dimensional array; nothing for anything else.
+std::vector<Variant> elemente(const Variant& v, bool abEins)
+{
+    std::vector<Variant> liste;
+    if (!v.isArray() || v.asArray().dimensions() != 1)
+        return liste;
+    const SafeArray& a = v.asArray();
+    for (qint32 i = abEins ? std::max(1, a.lowerBound()) : a.lowerBound(); i <= a.upperBound(); ++i)
+        liste.push_back(a.at(i));
+    return liste;
+}
+
+Variant element(const Variant& zeile, qint32 index)
+{
+    if (!zeile.isArray() || zeile.asArray().dimensions() != 1)
+        return {};
+    const SafeArray& a = zeile.asArray();
+    return index >= a.lowerBound() && index <= a.upperBound() ? a.at(index) : Variant();
+}
+
+} // namespace
+
+QString ComboSchlüsselLesen(const QComboBox* combo)
+{
+    if (!combo)
+        return {};
+    const QString t = combo->currentText();
+    const qsizetype p = t.indexOf(Trenner);
+    return p < 0 ? QString() : t.left(p);
+}
+
+void ComboSchlüsselÜbertragen(const QComboBox* combo, QWidget* textFeld)
+{
+    TextFeld(textFeld).setText(ComboSchlüsselLesen(combo));
+}
+
+void ComboSchlüsselAuswählen(QComboBox* combo, const QString& schlüssel, const Variant& sichtbar)
+{
+    if (!combo)
+        return;
+    QWidget* form = combo->window();
+    const bool hatteFokus = combo->hasFocus();
+    if (hatteFokus && form)
+        if (auto* schließen = form->findChild<QWidget*>(QStringLiteral("cmdSchließen")))
+            schließen->setFocus();
+    const bool warSichtbar = form && form->isVisible() ? combo->isVisible() : !combo->isHidden();
+    const QString key = schlüssel.trimmed();
+    if (key.isEmpty()) {
+        if (combo->count() > 0)
+            combo->setCurrentIndex(0);
+        return;
+    }
+    if (form && form->isVisible())
+        combo->hide();
+    int gefunden = -1;
+    for (int i = 0; i < combo->count() && gefunden < 0; ++i)
+        if (combo->itemText(i).startsWith(schlüssel + Trenner))
+            gefunden = i;
+    if (gefunden < 0) {
+        combo->insertItem(
+            combo->currentIndex() + 1, schlüssel + QStringLiteral("; <nicht im Schlüsselverzeichnis enthalten>"));
+        gefunden = combo->currentIndex() + 1;
+    }
+    combo->setCurrentIndex(gefunden);
+    if (!sichtbar.isMissing() && !sichtbar.isEmpty()) {
+        combo->setVisible(platform::automation::toBoolean(sichtbar));
+        return;
+    }
+    combo->setVisible(warSichtbar);
+    if (hatteFokus && combo->isEnabled() && combo->isVisible())
+        combo->setFocus();
+}
+
+Variant KatalogListeLesen(const Variant& anfragen)
+{
+    const Variant zeilen = platform::automation::callMethod(Sitzung, QStringLiteral("KatalogListe"), {anfragen});
+    for (const Variant& zeile : elemente(zeilen, true))
+        katalogCache()[text(element(zeile, 0))].insert(text(element(zeile, 1)), zeile);
+    return zeilen;
+}
+
+Variant KatalogZeile(const QString& katalog, const QString& schlüssel)
+{
+    const auto k = katalogCache().constFind(katalog);
+    if (k != katalogCache().constEnd())
+        if (const auto z = k->constFind(schlüssel); z != k->constEnd())
+            return *z;
+    return Variant(SafeArray::of({Variant::null()}));
+}
+
+void KatalogListenFüllen(const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen)
+{
+    SafeArray anfragen = SafeArray::of({Variant()});
+    for (const auto& r : registrierungen)
+        anfragen.append(Variant(SafeArray::of({Variant(r.first), Variant(QStringLiteral("*"))})));
+    const std::vector<Variant> zeilen = elemente(KatalogListeLesen(Variant(anfragen)), true);
+    size_t z = 0;
+    for (const auto& [katalog, combos] : registrierungen) {
+        QList<QStringList> einträge;
+        QStringList liste {QStringLiteral("<keine Auswahl>")};
+        // The session answers the rows grouped by catalogue, in request order.
+        while (z < zeilen.size() && text(element(zeilen[z], 0)).compare(katalog, Qt::CaseInsensitive) == 0) {
+            liste << text(element(zeilen[z], 1)) + Trenner + text(element(zeilen[z], 2));
+            ++z;
+        }
+        for (QComboBox* combo : combos) {
+            if (!combo)
+                continue;
+            combo->clear();
+            combo->addItems(liste);
+            combo->setCurrentIndex(0);
+        }
+    }
+}
+
+void AuswahlListenZurücksetzen(const QList<QComboBox*>& combos)
+{
+    for (QComboBox* combo : combos)
+        if (combo && combo->count() > 0)
+            combo->setCurrentIndex(0);
+}
+
+QString SchlüsselTextLesen(const QString& kennung, const QString& wert, const Variant& leerWennFehlt)
+{
+    if (wert.isEmpty())
+        return {};
+    const bool leer
+        = !leerWennFehlt.isMissing() && !leerWennFehlt.isEmpty() && platform::automation::toBoolean(leerWennFehlt);
+    const QString vorgabe = leer ? QString() : QStringLiteral("<unbekannt>");
+    const ObjectRef verzeichnis = ServerObjektErzeugen(QStringLiteral("SchluesselVerzeichnis"), Variant(true));
+    platform::automation::callMethod(
+        verzeichnis, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = ") + SQLText(kennung))});
+    if (platform::automation::toBoolean(platform::automation::getProperty(verzeichnis, QStringLiteral("EOF")))) {
+        platform::automation::callMethod(verzeichnis, QStringLiteral("CloseRecordSet"));
+        return vorgabe;
+    }
+    platform::automation::Args args;
+    args.named.push_back({QStringLiteral("vSchlüsselWerte"), Variant(), true});
+    platform::automation::invoke(
+        verzeichnis, QStringLiteral("SchlüsselVerzeichnisLesen"), platform::automation::InvokeKind::Method, args);
+    const Variant werte = args.named.front().value;
+    platform::automation::callMethod(verzeichnis, QStringLiteral("CloseRecordSet"));
+    for (const Variant& eintrag : elemente(werte, false))
+        if (text(element(eintrag, 1)) == wert)
+            return text(element(eintrag, 6));
+    return vorgabe;
+}
+
+void KrankenkasseNachschlagen(QWidget* nameFeldW, QWidget* ikFeldW, const QString& spalte)
+{
+    TextFeld nameFeld(nameFeldW);
+    TextFeld ikFeld(ikFeldW);
+    const QString getippt = nameFeld.text().trimmed();
+    if (getippt.isEmpty())
+        return;
+    static const QRegularExpression nurZiffern(QStringLiteral("^[0-9]+$"));
+    // The column takes part in the condition: only a plain field name may stand there.
+    static const QRegularExpression feldName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    const QString zusatz = spalte.isEmpty() || !feldName.match(spalte).hasMatch()
+        ? QString()
+        : QStringLiteral(" AND ") + spalte + QStringLiteral(" > 0");
+    const ObjectRef kasse = ServerObjektErzeugen(QStringLiteral("Krankenkasse"), Variant(true));
+    auto erste = [&](const QString& feld, const QString& bedingung, qint32 ab) {
+        return text(platform::automation::callMethod(kasse,
+            QStringLiteral("FeldLesen"),
+            {Variant(feld),
+                Variant(QStringLiteral("WHERE Nummer > ") + QString::number(ab) + QStringLiteral(" AND ") + bedingung
+                    + zusatz)}));
+    };
+    const bool ziffern = nurZiffern.match(getippt).hasMatch();
+    if (ziffern && getippt.size() == 9) {
+        nameFeld.setText(erste(QStringLiteral("Name"), QStringLiteral("IK = ") + SQLText(getippt), 0));
+        return;
+    }
+    const QString muster = SQLText(QLatin1Char('%') + getippt + QLatin1Char('%'));
+    qint32 ab = 0;
+    for (;;) {
+        const QString ik = ziffern ? erste(QStringLiteral("IK"), QStringLiteral("IK LIKE ") + muster, ab)
+                                   : erste(QStringLiteral("IK"), QStringLiteral("Name LIKE ") + muster, ab);
+        ikFeld.setText(ik);
+        if (!ziffern && ik.size() != 9) {
+            nameFeld.setText(getippt);
+            Meldung(QStringLiteral("Keine Krankenkasse gefunden!"));
+            return;
+        }
+        if (ik.isEmpty())
+            return;
+        const Variant nummer = platform::automation::callMethod(kasse,
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE IK = ") + SQLText(ik) + zusatz)});
+        ab = nummer.isNumeric() ? platform::automation::toLong(nummer) : 0;
+        if (Meldung(QStringLiteral("Zur nächsten Krankenkasse?"), Knöpfe::JaNein | Knöpfe::Frage) != Antwort::Ja)
+            return;
+    }
+}
+
+void KatalogCacheLeeren()
+{
+    katalogCache().clear();
+}
+
+} // namespace framework::dialog::kalVORITesDialog

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "framework/dialog/dialog_export.h"
+#include "platform/automation/variant.h"
+
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+namespace framework::dialog::kalVORITesDialog
+{
+
+using platform::automation::Variant;
+
+/// The key part of a combo entry (key + "; " + text); empty when the text has no "; ".
+TESSARO_DIALOG_EXPORT QString ComboSchlüsselLesen(const QComboBox* combo);
+TESSARO_DIALOG_EXPORT void ComboSchlüsselÜbertragen(const QComboBox* combo, QWidget* textFeld);
+/// Selects the entry of the key; a key missing from the list is added after the current entry
+/// as key + "; <nicht im Schlüsselverzeichnis enthalten>", so a stored key is never lost. An
+/// empty key selects entry 0. `sichtbar` sets the visibility afterwards when given.
+TESSARO_DIALOG_EXPORT void ComboSchlüsselAuswählen(
+    QComboBox* combo, const QString& schlüssel, const Variant& sichtbar = Variant::missing());
+
+/// The session's `KatalogListe` for requests [catalogue, key pattern] (1 … n), in one call; the
+/// rows are kept in the catalogue cache.
+TESSARO_DIALOG_EXPORT Variant KatalogListeLesen(const Variant& anfragen);
+/// A cached catalogue row; an array holding only Null for a key not read.
+TESSARO_DIALOG_EXPORT Variant KatalogZeile(const QString& katalog, const QString& schlüssel);
+/// Per registration a catalogue name and its combos: all catalogues are read in one call; every
+/// combo gets "<keine Auswahl>", then key + "; " + text of each row, and shows entry 0.
+TESSARO_DIALOG_EXPORT void KatalogListenFüllen(const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen);
+/// Selects entry 0 of every combo that has entries.
+TESSARO_DIALOG_EXPORT void AuswahlListenZurücksetzen(const QList<QComboBox*>& combos);
+/// The text (element 6) of the key-directory entry whose element 1 is the value; "<unbekannt>"
+/// (or an empty text with `leerWennFehlt`) when there is none; an empty value gives "".
+TESSARO_DIALOG_EXPORT QString SchlüsselTextLesen(
+    const QString& kennung, const QString& wert, const Variant& leerWennFehlt = Variant::missing());
+
+/// The insurer lookup while typing: digits search the IK (nine digits the name), a text the
+/// name; "Zur nächsten Krankenkasse?" steps on; "Keine Krankenkasse gefunden!" when a name
+/// finds none. `spalte` adds "AND spalte > 0".
+TESSARO_DIALOG_EXPORT void KrankenkasseNachschlagen(QWidget* nameFeld, QWidget* ikFeld, const QString& spalte = {});
+
+/// Empties the catalogue cache (a new process in tests).
+TESSARO_DIALOG_EXPORT void KatalogCacheLeeren();
+
+} // namespace framework::dialog::kalVORITesDialog

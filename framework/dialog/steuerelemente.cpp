@@ -1,0 +1,331 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/dialog/steuerelemente.h"
+
+#include "framework/dialog/datum_lesen.h"
+#include "framework/dialog/fehler.h"
+#include "framework/dialog/werte.h"
+#include "platform/automation/variant.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/text_box.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+namespace framework::dialog
+{
+
+using platform::automation::Variant;
+
+TextFeld::TextFeld(QWidget* steuerelement)
+    : m_w(steuerelement)
+{
+    if (m_w && !qobject_cast<platform::ui::TextBox*>(m_w) && !qobject_cast<QLineEdit*>(m_w)
+        && !qobject_cast<QPlainTextEdit*>(m_w) && !qobject_cast<QComboBox*>(m_w))
+        m_w = nullptr;
+}
+
+QString TextFeld::text() const
+{
+    if (auto* t = qobject_cast<platform::ui::TextBox*>(m_w))
+        return t->Text();
+    if (auto* l = qobject_cast<QLineEdit*>(m_w))
+        return l->text();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(m_w))
+        return p->toPlainText();
+    if (auto* c = qobject_cast<QComboBox*>(m_w))
+        return c->currentText();
+    return {};
+}
+
+void TextFeld::setText(const QString& text)
+{
+    if (auto* t = qobject_cast<platform::ui::TextBox*>(m_w))
+        t->setText(text);
+    else if (auto* l = qobject_cast<QLineEdit*>(m_w))
+        l->setText(text);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(m_w))
+        p->setPlainText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(m_w); c && c->isEditable())
+        c->setEditText(text);
+}
+
+void TextFeld::selectAll()
+{
+    if (auto* t = qobject_cast<platform::ui::TextBox*>(m_w)) {
+        t->setSelStart(0);
+        t->setSelLength(int(t->Text().size()));
+    } else if (auto* l = qobject_cast<QLineEdit*>(m_w)) {
+        l->selectAll();
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(m_w)) {
+        p->selectAll();
+    }
+}
+
+namespace kalVORITesDialog
+{
+
+namespace
+{
+
+void sperren(QWidget* w, bool an)
+{
+    if (auto* t = qobject_cast<platform::ui::TextBox*>(w))
+        t->setLocked(an);
+    else if (auto* l = qobject_cast<QLineEdit*>(w))
+        l->setReadOnly(an);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->setReadOnly(an);
+    else if (w)
+        w->setProperty("Locked", an);
+}
+
+} // namespace
+
+void SteuerelementeLeeren(const QList<QWidget*>& steuerelemente)
+{
+    for (QWidget* w : steuerelemente)
+        TextFeld(w).clear();
+}
+
+void SteuerelementeSperren(const QList<QWidget*>& steuerelemente, bool an)
+{
+    for (QWidget* w : steuerelemente)
+        sperren(w, an);
+}
+
+void SteuerelementeFreigeben(const QList<QWidget*>& steuerelemente, bool freigeben)
+{
+    for (QWidget* w : steuerelemente)
+        if (w)
+            w->setEnabled(freigeben);
+}
+
+bool SteuerelementeLeer(const QList<QWidget*>& steuerelemente)
+{
+    for (QWidget* w : steuerelemente)
+        if (!TextFeld(w).text().isEmpty())
+            return false;
+    return true;
+}
+
+void FeldFehlerhaftMarkieren(QWidget* feld)
+{
+    if (!feld)
+        return;
+    const qint32 farbe = platform::ui::BackColor(feld);
+    platform::ui::setBackColor(
+        feld, farbe == FarbeGrau || farbe == FarbeGrauFehlerhaft ? FarbeGrauFehlerhaft : FarbeFehlerhaft);
+}
+
+void FeldKorrektMarkieren(QWidget* feld)
+{
+    if (!feld)
+        return;
+    const qint32 farbe = platform::ui::BackColor(feld);
+    platform::ui::setBackColor(feld,
+        farbe == FarbeGrau || farbe == FarbeGrauFehlerhaft ? FarbeGrau : platform::ui::SystemColor::WindowBackground);
+}
+
+void DatumEingabeÜbernehmen(QWidget* zielFeld, QWidget* eingabeFeld, const QString& formatArg, bool nullDatumErlaubt)
+{
+    TextFeld ziel(zielFeld);
+    TextFeld eingabe(eingabeFeld);
+    const QString roh = eingabe.text();
+    QString text = roh;
+    const QString format = formatArg.toUpper();
+    static const QRegularExpression vierZiffern(QStringLiteral("^[0-9]{4}$"));
+    if (vierZiffern.match(text).hasMatch()) {
+        if (format == QLatin1String("HHMM"))
+            text = text.left(2) + QLatin1Char(':') + text.mid(2);
+        else if (format == QLatin1String("YYMM") && text.mid(2).toInt() < 13)
+            text = QStringLiteral("01.") + text.mid(2) + QLatin1Char('.') + text.left(2);
+    }
+    static const QRegularExpression monatJahr(QStringLiteral("^[0-9]{2}/[0-9]{2}$"));
+    static const QRegularExpression ohneTag(QStringLiteral("^00\\.[0-9]{2}\\.[0-9]{4}$"));
+    if (format == QLatin1String("YYMM") && monatJahr.match(text).hasMatch()) {
+        ziel.setText(text.mid(3, 2) + text.left(2));
+    } else if (const auto datum = DatumLesen(Variant(text))) {
+        ziel.setText(datum->toString(DatumsformatNachQt(formatArg)));
+        FeldKorrektMarkieren(eingabeFeld);
+    } else if (nullDatumErlaubt && text == QLatin1String("19000000")) {
+        ziel.setText(text);
+        FeldKorrektMarkieren(eingabeFeld);
+    } else if (format == QLatin1String("YYYYMMDD") && nullDatumErlaubt && ohneTag.match(text).hasMatch()) {
+        ziel.setText(text.mid(6, 4) + text.mid(3, 2) + QStringLiteral("00"));
+    } else {
+        ziel.setText(roh);
+        FeldFehlerhaftMarkieren(eingabeFeld);
+    }
+    if (ziel.text().isEmpty())
+        FeldKorrektMarkieren(eingabeFeld);
+}
+
+void UmlautErsetzen(QWidget* feld, int& tastenCode)
+{
+    QString ersatz;
+    switch (tastenCode) {
+    case 0xF6:
+        ersatz = QStringLiteral("oe");
+        break;
+    case 0xD6:
+        ersatz = QStringLiteral("Oe");
+        break;
+    case 0xE4:
+        ersatz = QStringLiteral("ae");
+        break;
+    case 0xC4:
+        ersatz = QStringLiteral("Ae");
+        break;
+    case 0xFC:
+        ersatz = QStringLiteral("ue");
+        break;
+    case 0xDC:
+        ersatz = QStringLiteral("Ue");
+        break;
+    case 0xDF:
+        ersatz = QStringLiteral("ss");
+        break;
+    default:
+        return;
+    }
+    tastenCode = 0;
+    if (auto* t = qobject_cast<platform::ui::TextBox*>(feld)) {
+        const int start = t->SelStart();
+        const QString text = t->Text();
+        t->setText(text.left(start) + ersatz + text.mid(start));
+        t->setSelStart(start + int(ersatz.size()));
+    } else if (auto* l = qobject_cast<QLineEdit*>(feld)) {
+        const int start = l->cursorPosition();
+        const QString text = l->text();
+        l->setText(text.left(start) + ersatz + text.mid(start));
+        l->setCursorPosition(start + int(ersatz.size()));
+    }
+}
+
+void GridInitialisieren(platform::ui::Grid* grid, const QStringList& titel, int zeilen)
+{
+    if (!grid)
+        return;
+    // Titles 1 … n; element 0 of the caller's array is not a column.
+    grid->setRows(1);
+    for (int c = 0; c < grid->Cols(); ++c)
+        grid->setTextMatrix(0, c, QString());
+    grid->setRows(zeilen >= 0 ? zeilen + 1 : 2);
+    grid->setCols(int(titel.size()));
+    grid->setTextMatrix(0, 0, QStringLiteral("Nr"));
+    grid->setColWidth(0, grid->TextWidth(QStringLiteral("Nr")) + 100);
+    for (int i = 1; i < titel.size(); ++i) {
+        grid->setTextMatrix(0, i, titel[i]);
+        grid->setColWidth(i, grid->TextWidth(titel[i]) + 100);
+    }
+    for (int r = 1; r < grid->Rows(); ++r)
+        grid->setTextMatrix(r, 0, QString::number(r));
+    if (grid->Rows() < 2)
+        grid->setRows(2);
+    grid->setFixedRows(1);
+    grid->setFixedCols(1);
+}
+
+void GridZelleSetzen(platform::ui::Grid* grid, int spalte, int zeile, const QString& text)
+{
+    if (!grid)
+        return;
+    if (zeile >= 0 && zeile < grid->Rows())
+        grid->setRow(zeile);
+    if (spalte < 0 || spalte >= grid->Cols())
+        return;
+    grid->setCol(spalte);
+    const QString kurz = text.left(1500);
+    const int breite = grid->TextWidth(kurz) + 90;
+    if (breite >= grid->ColWidth(spalte))
+        grid->setColWidth(spalte, breite);
+    grid->setText(kurz);
+}
+
+void GridLeeren(platform::ui::Grid* grid)
+{
+    if (!grid)
+        return;
+    for (int r = 1; r < grid->Rows(); ++r)
+        for (int c = 1; c < grid->Cols(); ++c)
+            grid->setTextMatrix(r, c, QString());
+}
+
+void GridAnsEndeRollen(platform::ui::Grid* grid)
+{
+    if (!grid || grid->Row() != grid->Rows() - 1)
+        return;
+    try {
+        for (int oben = grid->TopRow(); oben < grid->Rows(); ++oben) {
+            grid->setTopRow(oben);
+            if (grid->TopRow() != oben)
+                break;
+        }
+    } catch (const platform::automation::AutomationError&) { }
+}
+
+void TastenSenden(const QString& tasten)
+{
+    struct Taste
+    {
+        Qt::Key taste;
+        QString text;
+    };
+    std::vector<Taste> folge;
+    for (qsizetype i = 0; i < tasten.size(); ++i) {
+        const QChar c = tasten.at(i);
+        if (c == QLatin1Char('{')) {
+            const qsizetype ende = tasten.indexOf(QLatin1Char('}'), i + 2);
+            if (ende < 0)
+                throw Fehler::allgemein(QStringLiteral("Tastenfolge ungültig: >") + tasten + QStringLiteral("<"));
+            const QString wort = tasten.mid(i + 1, ende - i - 1).toUpper();
+            static const QHash<QString, Qt::Key> namen = {{QStringLiteral("ENTER"), Qt::Key_Return},
+                {QStringLiteral("TAB"), Qt::Key_Tab},
+                {QStringLiteral("ESC"), Qt::Key_Escape},
+                {QStringLiteral("BACKSPACE"), Qt::Key_Backspace},
+                {QStringLiteral("DELETE"), Qt::Key_Delete},
+                {QStringLiteral("LEFT"), Qt::Key_Left},
+                {QStringLiteral("RIGHT"), Qt::Key_Right},
+                {QStringLiteral("HOME"), Qt::Key_Home},
+                {QStringLiteral("END"), Qt::Key_End}};
+            Qt::Key taste = namen.value(wort, Qt::Key_unknown);
+            if (taste == Qt::Key_unknown && wort.startsWith(QLatin1Char('F'))) {
+                const int n = wort.mid(1).toInt();
+                if (n >= 1 && n <= 12)
+                    taste = Qt::Key(Qt::Key_F1 + n - 1);
+            }
+            if (taste == Qt::Key_unknown && wort.size() == 1)
+                folge.push_back({Qt::Key_unknown, wort});
+            else if (taste == Qt::Key_unknown)
+                throw Fehler::allgemein(QStringLiteral("Unbekannte Taste: {") + wort + QStringLiteral("}"));
+            else
+                folge.push_back({taste, taste == Qt::Key_Return ? QStringLiteral("\r") : QString()});
+            i = ende;
+            continue;
+        }
+        if (c == QLatin1Char('~')) {
+            folge.push_back({Qt::Key_Return, QStringLiteral("\r")});
+            continue;
+        }
+        folge.push_back({Qt::Key_unknown, QString(c)});
+    }
+    for (const Taste& t : folge) {
+        QWidget* ziel = QApplication::focusWidget();
+        if (!ziel)
+            return;
+        const int key = t.taste != Qt::Key_unknown ? int(t.taste) : int(t.text.at(0).toUpper().unicode());
+        QKeyEvent drücken(QEvent::KeyPress, key, Qt::NoModifier, t.text);
+        QApplication::sendEvent(ziel, &drücken);
+        QKeyEvent loslassen(QEvent::KeyRelease, key, Qt::NoModifier, t.text);
+        QApplication::sendEvent(ziel, &loslassen);
+    }
+}
+
+} // namespace kalVORITesDialog
+
+} // namespace framework::dialog

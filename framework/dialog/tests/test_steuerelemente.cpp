@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "attrappe.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/steuerelemente.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/text_box.h"
+#include "qt_drucken.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+using platform::automation::Args;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+
+namespace
+{
+
+TEST(ComboSchluessel, FehlenderSchluesselWirdErgaenztUndGefunden)
+{
+    platform::ui::ComboBox combo;
+    combo.AddItem(QStringLiteral("<keine Auswahl>"));
+    combo.AddItem(QStringLiteral("01; eins"));
+    combo.setListIndex(1);
+    D::ComboSchlüsselAuswählen(&combo, QStringLiteral("07"));
+    EXPECT_EQ(combo.ListCount(), 3);
+    EXPECT_EQ(combo.List(2), QStringLiteral("07; <nicht im Schlüsselverzeichnis enthalten>"));
+    EXPECT_EQ(combo.ListIndex(), 2);
+    EXPECT_EQ(D::ComboSchlüsselLesen(&combo), QStringLiteral("07"));
+    D::ComboSchlüsselAuswählen(&combo, QStringLiteral("01"));
+    D::ComboSchlüsselAuswählen(&combo, QStringLiteral("07"));
+    EXPECT_EQ(combo.ListCount(), 3);
+    D::ComboSchlüsselAuswählen(&combo, QStringLiteral("  "));
+    EXPECT_EQ(combo.ListIndex(), 0);
+    EXPECT_EQ(D::ComboSchlüsselLesen(&combo), QString());
+}
+
+TEST(KatalogListen, EinAufrufFuerAlleRegistrierungen)
+{
+    D::ZustandZurücksetzen();
+    D::KatalogCacheLeeren();
+    auto sitzung = std::make_shared<dialogtest::Attrappe>(QStringLiteral("LocalSession"));
+    int aufrufe = 0;
+    sitzung->wenn(QStringLiteral("KatalogListe"), [&](Args&) -> Variant {
+        ++aufrufe;
+        auto zeile = [](const char* k, const char* s, const char* t) {
+            return Variant(SafeArray::of(
+                {Variant(QString::fromUtf8(k)), Variant(QString::fromUtf8(s)), Variant(QString::fromUtf8(t))}));
+        };
+        return Variant(
+            SafeArray::of({Variant(), zeile("A", "1", "eins"), zeile("A", "2", "zwei"), zeile("B", "x", "ix")}));
+    });
+    D::Sitzung = sitzung;
+    platform::ui::ComboBox a1, a2, b;
+    D::KatalogListenFüllen({{QStringLiteral("A"), {&a1, &a2}}, {QStringLiteral("B"), {&b}}});
+    EXPECT_EQ(aufrufe, 1);
+    EXPECT_EQ(a2.ListCount(), 3);
+    EXPECT_EQ(a2.List(2), QStringLiteral("2; zwei"));
+    EXPECT_EQ(b.List(0), QStringLiteral("<keine Auswahl>"));
+    EXPECT_EQ(b.List(1), QStringLiteral("x; ix"));
+    EXPECT_EQ(b.ListIndex(), 0);
+    EXPECT_EQ(
+        D::KatalogZeile(QStringLiteral("A"), QStringLiteral("2")).asArray().at(2), Variant(QStringLiteral("zwei")));
+    EXPECT_TRUE(D::KatalogZeile(QStringLiteral("A"), QStringLiteral("9")).asArray().at(0).isNull());
+    D::ZustandZurücksetzen();
+    D::KatalogCacheLeeren();
+}
+
+TEST(Feldfarben, GrauBleibtGrau)
+{
+    platform::ui::TextBox feld;
+    D::FeldFehlerhaftMarkieren(&feld);
+    EXPECT_EQ(feld.BackColor(), D::FarbeFehlerhaft);
+    D::FeldKorrektMarkieren(&feld);
+    EXPECT_EQ(feld.BackColor(), platform::ui::SystemColor::WindowBackground);
+    feld.setBackColor(D::FarbeGrau);
+    D::FeldFehlerhaftMarkieren(&feld);
+    EXPECT_EQ(feld.BackColor(), D::FarbeGrauFehlerhaft);
+    D::FeldKorrektMarkieren(&feld);
+    EXPECT_EQ(feld.BackColor(), D::FarbeGrau);
+}
+
+struct Eingabe
+{
+    const char* format;
+    const char* text;
+    bool nullDatum;
+    const char* ziel;
+    bool fehlerhaft;
+};
+
+class DatumEingabe : public ::testing::TestWithParam<Eingabe>
+{
+};
+
+TEST_P(DatumEingabe, InsGespeicherteFormat)
+{
+    platform::ui::TextBox ziel, eingabe;
+    eingabe.setText(QString::fromUtf8(GetParam().text));
+    D::DatumEingabeÜbernehmen(&ziel, &eingabe, QString::fromUtf8(GetParam().format), GetParam().nullDatum);
+    EXPECT_EQ(ziel.Text(), QString::fromUtf8(GetParam().ziel));
+    EXPECT_EQ(eingabe.BackColor() == D::FarbeFehlerhaft, GetParam().fehlerhaft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle,
+    DatumEingabe,
+    ::testing::Values(Eingabe {"yyyymmdd", "05.03.2024", false, "20240305", false},
+        Eingabe {"yyyymmdd", "abc", false, "abc", true},
+        Eingabe {"yyyymmdd", "00.03.2024", true, "20240300", false},
+        Eingabe {"yyyymmdd", "19000000", true, "19000000", false},
+        Eingabe {"yymm", "03/24", false, "2403", false},
+        Eingabe {"yymm", "2403", false, "2403", false},
+        Eingabe {"hhmm", "1230", false, "1230", false}));
+
+TEST(Umlaute, WerdenAmCursorErsetzt)
+{
+    platform::ui::TextBox feld;
+    feld.setText(QStringLiteral("Mller"));
+    feld.setSelStart(1);
+    int taste = 0xFC;
+    D::UmlautErsetzen(&feld, taste);
+    EXPECT_EQ(taste, 0);
+    EXPECT_EQ(feld.Text(), QStringLiteral("Mueller"));
+    EXPECT_EQ(feld.SelStart(), 3);
+    int andere = 'a';
+    D::UmlautErsetzen(&feld, andere);
+    EXPECT_EQ(andere, int('a'));
+}
+
+TEST(Grid, InitialisierenUndZelleSetzen)
+{
+    platform::ui::Grid grid;
+    D::GridInitialisieren(&grid, {QString(), QStringLiteral("Datum"), QStringLiteral("Text")}, 3);
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.Cols(), 3);
+    EXPECT_EQ(grid.TextMatrix(0, 0), QStringLiteral("Nr"));
+    EXPECT_EQ(grid.TextMatrix(0, 2), QStringLiteral("Text"));
+    EXPECT_EQ(grid.TextMatrix(3, 0), QStringLiteral("3"));
+    const int breite = grid.ColWidth(2);
+    D::GridZelleSetzen(&grid, 2, 1, QString(2000, QLatin1Char('x')));
+    EXPECT_EQ(grid.TextMatrix(1, 2).size(), 1500);
+    EXPECT_GT(grid.ColWidth(2), breite);
+    D::GridZelleSetzen(&grid, 7, 1, QStringLiteral("nirgends"));
+    D::GridInitialisieren(&grid, {QString(), QStringLiteral("A")});
+    EXPECT_EQ(grid.Rows(), 2);
+}
+
+} // namespace
