@@ -309,6 +309,11 @@ void ClntKonfig::create()
         = NewKonfigVar(steuerung, QStringLiteral("ZeitregelTerminplan"), Text, QString(""));
     ProzessDatenfernübertragungAutomatischAnstarten
         = NewKonfigVar(steuerung, QStringLiteral("ZeitregelDFÜ"), Text, QString(""));
+    // The outside-tool search looks into the client's program folder of this configuration.
+    WindowsPfade::setProgrammVerzeichnisLeser([folder = std::weak_ptr<KonfigVar>(ProgrammVerzeichnisClient)] {
+        const KonfigVarRef setting = folder.lock();
+        return setting ? toText(setting->Value()) : H::ProgrammVerzeichnis();
+    });
     SchluesselDatei = NewKonfigVar({},
         QStringLiteral("Schluesseldatei"),
         Datei,

@@ -171,9 +171,10 @@ QString KonfigVar::fileSection() const
 
 bool KonfigVar::useLocal() const
 {
-    if (m_variable.compare(QStringLiteral("UseLocalAppData"), Qt::CaseInsensitive) == 0 || !m_variables)
+    const MappingRef variables = m_variables.lock();
+    if (m_variable.compare(QStringLiteral("UseLocalAppData"), Qt::CaseInsensitive) == 0 || !variables)
         return false;
-    const Variant v = m_variables->Item(QStringLiteral("USELOCALAPPDATA"));
+    const Variant v = variables->Item(QStringLiteral("USELOCALAPPDATA"));
     if (!v.isObject() || v.isNothing())
         return false;
     const Variant on = getProperty(objectOf(v), QStringLiteral("Value"));
@@ -182,17 +183,17 @@ bool KonfigVar::useLocal() const
 
 QString KonfigVar::localFile() const
 {
-    return variableText(m_variables, QStringLiteral("localAppDataIni"));
+    return variableText(m_variables.lock(), QStringLiteral("localAppDataIni"));
 }
 
 QString KonfigVar::sharedFile() const
 {
-    return variableText(m_variables, QStringLiteral("KONFIGURATIONSERVER"));
+    return variableText(m_variables.lock(), QStringLiteral("KONFIGURATIONSERVER"));
 }
 
 QString KonfigVar::winIni() const
 {
-    const QString set = variableText(m_variables, QStringLiteral("WININI"));
+    const QString set = variableText(m_variables.lock(), QStringLiteral("WININI"));
     if (!set.isEmpty())
         return set;
     return os::toWindowsPath(os::specialFolder(os::ShellFolder::AppData) + QStringLiteral("/tessaro/win.ini"));
@@ -587,6 +588,7 @@ QString KonfigVar::pathDefaultEintragen(const QString& pfad) const
     {
         ~Leave() { --referenceDepth; }
     } leave;
+    const MappingRef variables = m_variables.lock();
     QString text = pfad;
     qsizetype pos = 0;
     int replacements = 0;
@@ -598,13 +600,13 @@ QString KonfigVar::pathDefaultEintragen(const QString& pfad) const
         if (close < 0)
             break;
         const QString name = text.mid(open + 1, close - open - 1);
-        if (name.isEmpty() || !m_variables || !m_variables->HasKey(name)) {
+        if (name.isEmpty() || !variables || !variables->HasKey(name)) {
             pos = close;
             continue;
         }
         if (++replacements > 100)
             fail(QStringLiteral("Zirkulärer Verweis in der Konfiguration: ") + pfad);
-        QString replacement = variableText(m_variables, name);
+        QString replacement = variableText(variables, name);
         QString left = text.left(open);
         QString right = text.mid(close + 1);
         if (replacement.startsWith(QLatin1Char('\\')) && left.endsWith(QLatin1Char('\\')))
@@ -619,7 +621,7 @@ QString KonfigVar::pathDefaultEintragen(const QString& pfad) const
 
 QString KonfigVar::installationKey() const
 {
-    QString path = variableText(m_variables, QStringLiteral("SCHLUESSELDATEI"));
+    QString path = variableText(m_variables.lock(), QStringLiteral("SCHLUESSELDATEI"));
     if (path.isEmpty())
         path = HelferVerzeichnisDatei::VerzeichnisAusPfad(sharedFile()) + QStringLiteral("kalVORI.key");
     const QString native = os::nativePath(path);

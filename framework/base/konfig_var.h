@@ -114,7 +114,8 @@ private:
     V m_value;
     QString m_comment;
     V m_default;
-    MappingRef m_variables;
+    /// The owner's variables; held weakly, since the variables hold the settings.
+    std::weak_ptr<Mapping> m_variables;
     int m_source = 0;
     QDateTime m_lastTest;
     mutable QString m_loginName;
