@@ -12,6 +12,7 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/ui/label.h"
 
 #include <QApplication>
 #include <QFont>

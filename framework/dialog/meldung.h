@@ -37,7 +37,8 @@ TESSARO_DIALOG_EXPORT qint32 Meldung(const QString& text, qint32 knöpfe = Knöp
 using EingabeFunktion = std::function<QString(const QString& prompt, const QString& titel, const QString& vorschlag)>;
 TESSARO_DIALOG_EXPORT QString Eingabe(const QString& prompt, const QString& titel, const QString& vorschlag);
 
-/// Installs the functions that show the boxes; an empty function restores the plain Qt boxes.
+/// Installs the functions that show the boxes; an empty function restores the platform's
+/// MsgBox and InputBox (which tests may also answer through their box handler).
 TESSARO_DIALOG_EXPORT void MeldungsFunktionSetzen(MeldungsFunktion funktion);
 TESSARO_DIALOG_EXPORT void EingabeFunktionSetzen(EingabeFunktion funktion);
 

@@ -9,6 +9,7 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/single_instance.h"
+#include "platform/ui/label.h"
 #include "qt_drucken.h"
 #include "tabellen_attrappe.h"
 #include "test_form.h"
