@@ -119,7 +119,8 @@ QString Anpassen(int ordnerNummer, bool programmOrdner)
             ok = QFile::exists(alt) ? QFile::rename(alt, neu) || QDir().rename(alt, neu) : false;
         else
             ok = QFileInfo(alt).isDir() ? QDir(alt).removeRecursively() : QFile::remove(alt);
-        bericht += ok ? QStringLiteral("Ok\r\n") : QStringLiteral("Err.Nummer=75 Err.Description=Fehler beim Zugriff auf Pfad/Datei\r\n");
+        bericht += ok ? QStringLiteral("Ok\r\n")
+                      : QStringLiteral("Err.Nummer=75 Err.Description=Fehler beim Zugriff auf Pfad/Datei\r\n");
         bericht += alt + QStringLiteral(" ==> ...") + neu.right(32) + QStringLiteral("\r\n\r\n");
     }
     return bericht;
@@ -135,11 +136,15 @@ void AnpassenKTSinTS(Arbeitsplatz& ap)
     for (int n : {16, 25, 26, 35})
         bericht += Anpassen(n, false);
     if (!bericht.contains(QLatin1String("Err")))
-        ap.meldung(QStringLiteral("kalVORI Verknüpfungen in Ihrem Start-Menü\r\nund auf Ihrem Desktop wurden an den TS angepasst."),
+        ap.meldung(
+            QStringLiteral(
+                "kalVORI Verknüpfungen in Ihrem Start-Menü\r\nund auf Ihrem Desktop wurden an den TS angepasst."),
             Mb::OkOnly,
             QStringLiteral("TS (Tessaro Server)"));
     else
-        ap.meldung(QStringLiteral("Anpassung von kalVORI Verknüpfungen an den TS konnten nicht ausgeführt werden!\r\n\r\n") + bericht,
+        ap.meldung(
+            QStringLiteral("Anpassung von kalVORI Verknüpfungen an den TS konnten nicht ausgeführt werden!\r\n\r\n")
+                + bericht,
             Mb::OkOnly,
             QStringLiteral("Anpassung an TS"));
 }

@@ -146,10 +146,23 @@ Arbeitsplatzaktionen::Arbeitsplatzaktionen(Arbeitsplatz& ap)
     };
 }
 
-Arbeitsplatzaktionen& Arbeitsplatzaktionen::von(Arbeitsplatz& ap)
+namespace
+{
+std::map<const Arbeitsplatz*, std::unique_ptr<Arbeitsplatzaktionen>>& alleAktionen()
 {
     static std::map<const Arbeitsplatz*, std::unique_ptr<Arbeitsplatzaktionen>> alle;
-    auto& a = alle[&ap];
+    return alle;
+}
+} // namespace
+
+void Arbeitsplatzaktionen::vergessen(const Arbeitsplatz& ap)
+{
+    alleAktionen().erase(&ap);
+}
+
+Arbeitsplatzaktionen& Arbeitsplatzaktionen::von(Arbeitsplatz& ap)
+{
+    auto& a = alleAktionen()[&ap];
     if (!a)
         a = std::make_unique<Arbeitsplatzaktionen>(ap);
     return *a;
@@ -497,7 +510,8 @@ void Arbeitsplatzaktionen::HilfeAnzeigen(const QString& seite)
 {
     // The help pages lie below the installation folder's "Hilfe" folder.
     letzteHilfeSeite = seite;
-    DokumentÖffnen(installationsVerzeichnis + QStringLiteral("Hilfe/") + QString(seite).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    DokumentÖffnen(installationsVerzeichnis + QStringLiteral("Hilfe/")
+        + QString(seite).replace(QLatin1Char('\\'), QLatin1Char('/')));
 }
 
 Variant Arbeitsplatzaktionen::SitzungsEinstellungLesen(const QString& name, const Variant& r1, const Variant& r2)

@@ -84,6 +84,8 @@ public:
 
     /// The object of a workstation (created on first use).
     static Arbeitsplatzaktionen& von(Arbeitsplatz& ap);
+    /// Drops the object of a workstation that ends (tests create one workstation per case).
+    static void vergessen(const Arbeitsplatz& ap);
 
     // --- workstation-wide state
     platform::automation::ObjectRef prozesse; ///< the server object "Prozesse", or null

@@ -28,7 +28,8 @@ using namespace platform::automation;
 namespace
 {
 constexpr int Twips = 15;
-const char* const stämme[4] = {"KommunikationKrankenhaus", "Terminplan", "KommunikationKrankenkasse", "Datenfernübertragung"};
+const char* const stämme[4]
+    = {"KommunikationKrankenhaus", "Terminplan", "KommunikationKrankenkasse", "Datenfernübertragung"};
 
 const ClientEintrag* eintragMit(int index)
 {
@@ -237,7 +238,8 @@ void frmClientNeu::aufbauen()
 
 void frmClientNeu::prozessSeiteAufbauen(QWidget* seite)
 {
-    const char* namen[4] = {"Kommunikation Krankenhaus", "Prozess Terminplan", "Kommunikation Krankenkasse", "Datenfernübertragung"};
+    const char* namen[4]
+        = {"Kommunikation Krankenhaus", "Prozess Terminplan", "Kommunikation Krankenkasse", "Datenfernübertragung"};
     for (int i = 0; i < 4; ++i) {
         imgProzesse[size_t(i)] = new Lampe(seite);
         imgProzesse[size_t(i)]->setObjectName(QStringLiteral("imgProzesse_") + QString::number(i));
@@ -261,7 +263,9 @@ void frmClientNeu::prozessSeiteAufbauen(QWidget* seite)
     lblSendeAufträge->setObjectName(QStringLiteral("lblSendeAufträge"));
     lblSendeAufträge->setGeometry(32, 194, 190, 18);
     connect(lblSendeAufträge, &KlickLabel::geklickt, this, [this] {
-        m_ap.ModulStarten(15, Variant(QStringLiteral("-Tab:") + (m_sendeaufträge == 0 ? QStringLiteral("0") : QStringLiteral("1"))), Variant::missing());
+        m_ap.ModulStarten(15,
+            Variant(QStringLiteral("-Tab:") + (m_sendeaufträge == 0 ? QStringLiteral("0") : QStringLiteral("1"))),
+            Variant::missing());
     });
     imgStatus = new Lampe(seite);
     imgStatus->setObjectName(QStringLiteral("imgStatus"));
@@ -271,7 +275,9 @@ void frmClientNeu::prozessSeiteAufbauen(QWidget* seite)
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setGeometry(32, 220, 190, 18);
     lblStatus->hide();
-    connect(lblStatus, &KlickLabel::geklickt, this, [this] { m_ap.ModulStarten(215, Variant::missing(), Variant::missing()); });
+    connect(lblStatus, &KlickLabel::geklickt, this, [this] {
+        m_ap.ModulStarten(215, Variant::missing(), Variant::missing());
+    });
     auto* anzeige = new KlickLabel(QStringLiteral("Benutzer: "), seite);
     anzeige->setObjectName(QStringLiteral("lblBenutzerAnzeige"));
     anzeige->setGeometry(10, 250, 70, 18);
@@ -431,8 +437,9 @@ void frmClientNeu::Aktivieren()
                 {Variant(QStringLiteral("BenutzerKTSStoppen")), Variant(m_ap.benutzerNummer), Variant(0)})))
             chkProzesseAutomatischAnstarten->setEnabled(true);
     }
-    menü(QStringLiteral("mnuStammdaten"))->setVisible(toBoolean(m_ap.serverMethode(QStringLiteral("EinstellungLesen"),
-        {Variant(QStringLiteral("StammdatenAnzeige")), Variant(m_ap.benutzerNummer), Variant(0)})));
+    menü(QStringLiteral("mnuStammdaten"))
+        ->setVisible(toBoolean(m_ap.serverMethode(QStringLiteral("EinstellungLesen"),
+            {Variant(QStringLiteral("StammdatenAnzeige")), Variant(m_ap.benutzerNummer), Variant(0)})));
     m_akt.StandardpasswortWarnen();
 }
 
@@ -442,7 +449,9 @@ void frmClientNeu::ProzesseAnzeigen()
         return;
     m_ap.VerbindungPrüfen();
     lblBenutzerAuswahl->setText(m_ap.benutzerKennung
-        + (m_akt.istWartung() ? QStringLiteral(" (") + QString::number(platform::os::currentProcessId()) + QLatin1Char(')') : QString()));
+        + (m_akt.istWartung()
+                ? QStringLiteral(" (") + QString::number(platform::os::currentProcessId()) + QLatin1Char(')')
+                : QString()));
     const QStringList texte = m_akt.ProzeßLesen();
     for (int i = 0; i < 4; ++i) {
         lblProzessrückmeldung[size_t(i)]->setText(texte[i]);
@@ -467,11 +476,14 @@ void frmClientNeu::SendeaufträgeAnzeigen()
         QStringList iks;
         for (const QString& n : ziffernfolgen(recht))
             if (m_ap.mandanten.contains(n))
-                iks << QLatin1Char('\'') + QString(m_ap.mandanten.value(n).second).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+                iks << QLatin1Char('\'')
+                        + QString(m_ap.mandanten.value(n).second).replace(QLatin1Char('\''), QStringLiteral("''"))
+                        + QLatin1Char('\'');
         if (!iks.isEmpty())
             filter = QStringLiteral("WHERE EigentümerIK IN (") + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
-    m_sendeaufträge = toLong(callMethod(dateien, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("Count(Nummer)")), Variant(filter)}));
+    m_sendeaufträge = toLong(
+        callMethod(dateien, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("Count(Nummer)")), Variant(filter)}));
     if (m_sendeaufträge == 0) {
         shpSendeAufträge->setFarbe(Farbe::Grün);
         lblSendeAufträge->setText(QStringLiteral("Sendeaufträge"));
@@ -480,7 +492,8 @@ void frmClientNeu::SendeaufträgeAnzeigen()
     lblSendeAufträge->setText(QStringLiteral("Sendeaufträge / ") + QString::number(m_sendeaufträge));
     const Variant alt = callMethod(dateien,
         QStringLiteral("FeldLesen"),
-        {Variant(QStringLiteral("Bereitstellung")), Variant(QStringLiteral("WHERE Bereitstellung < ") + ZeitstempelLiteral(m_akt.jetzt().addDays(-1)))});
+        {Variant(QStringLiteral("Bereitstellung")),
+            Variant(QStringLiteral("WHERE Bereitstellung < ") + ZeitstempelLiteral(m_akt.jetzt().addDays(-1)))});
     shpSendeAufträge->setFarbe(toText(alt).isEmpty() ? Farbe::Gelb : Farbe::Rot);
 }
 
@@ -490,8 +503,11 @@ void frmClientNeu::AlteAufträgeErmitteln()
     const ObjectRef auftrag = m_ap.ServerObjektHolen(QStringLiteral("Auftrag"), true, istCorba);
     const Variant antwort = callMethod(auftrag,
         QStringLiteral("RecordSetLesen"),
-        {Variant(SafeArray::of({Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("Timeout")), Variant(QStringLiteral("PlanZeitpunkt"))})),
-            Variant(QStringLiteral("WHERE (Status = 'W' OR Status = 'A') AND PlanZeitpunkt < ") + ZeitstempelLiteral(m_akt.jetzt().addDays(-1)))});
+        {Variant(SafeArray::of({Variant(QStringLiteral("Nummer")),
+             Variant(QStringLiteral("Timeout")),
+             Variant(QStringLiteral("PlanZeitpunkt"))})),
+            Variant(QStringLiteral("WHERE (Status = 'W' OR Status = 'A') AND PlanZeitpunkt < ")
+                + ZeitstempelLiteral(m_akt.jetzt().addDays(-1)))});
     m_alteAufträge.clear();
     if (antwort.isArray()) {
         const SafeArray& a = antwort.asArray();
@@ -501,13 +517,16 @@ void frmClientNeu::AlteAufträgeErmitteln()
             const SafeArray& z = a.at(r).asArray();
             if (z.upperBound() < z.lowerBound() + 2 || !z.at(z.lowerBound() + 2).isDate())
                 continue;
-            const QDateTime plan = fromOADate(z.at(z.lowerBound() + 2).asDate()).addSecs(toLong(z.at(z.lowerBound() + 1).isNull() ? Variant(0) : z.at(z.lowerBound() + 1)));
+            const QDateTime plan
+                = fromOADate(z.at(z.lowerBound() + 2).asDate())
+                      .addSecs(toLong(z.at(z.lowerBound() + 1).isNull() ? Variant(0) : z.at(z.lowerBound() + 1)));
             if (m_akt.jetzt().secsTo(plan) < 0)
                 m_alteAufträge << toLong(z.at(z.lowerBound()));
         }
     }
     menü(QStringLiteral("mnuAufträge"))->setVisible(!m_alteAufträge.isEmpty());
-    menü(QStringLiteral("mnuAufträge"))->setText(QStringLiteral("AlteAufträge/") + QString::number(m_alteAufträge.size()));
+    menü(QStringLiteral("mnuAufträge"))
+        ->setText(QStringLiteral("AlteAufträge/") + QString::number(m_alteAufträge.size()));
 }
 
 void frmClientNeu::Aktualisieren()
@@ -533,13 +552,14 @@ void frmClientNeu::lblProzesse_MouseDown(int i, Qt::MouseButton knopf)
     const QString w0 = kk ? QStringLiteral("kasse") : QStringLiteral("haus");
     const QString w2 = kk ? QStringLiteral("haus") : QStringLiteral("kasse");
     const QString name = i == 0 ? QStringLiteral("Kommunikation Kranken") + w0
-        : i == 1               ? QStringLiteral("Terminplan")
-        : i == 2               ? QStringLiteral("Kommunikation Kranken") + w2
-                               : QStringLiteral("Datenfernübertragung");
+        : i == 1                ? QStringLiteral("Terminplan")
+        : i == 2                ? QStringLiteral("Kommunikation Kranken") + w2
+                                : QStringLiteral("Datenfernübertragung");
     const QString stamm = QString::fromUtf8(stämme[i]);
     const QString text = lblProzessrückmeldung[size_t(i)]->text();
     if (text == Rückmeldung::NichtAktiv || text == Rückmeldung::Gesperrt) {
-        if (m_ap.meldung(QStringLiteral("Möchten Sie den Prozess ") + name + QStringLiteral(" starten?"), Mb::YesNo) == Mb::Yes) {
+        if (m_ap.meldung(QStringLiteral("Möchten Sie den Prozess ") + name + QStringLiteral(" starten?"), Mb::YesNo)
+            == Mb::Yes) {
             const QString erst = i == 0 ? QStringLiteral("Freigeben") : QStringLiteral("Starten");
             const QString dann = i == 0 ? QStringLiteral("Starten") : QStringLiteral("Freigeben");
             m_akt.prozessRufen(stamm + erst);
@@ -548,7 +568,8 @@ void frmClientNeu::lblProzesse_MouseDown(int i, Qt::MouseButton knopf)
     } else if (text == Rückmeldung::Unterbrochen) {
         m_akt.prozessRufen(stamm + QStringLiteral("Freigeben"));
         m_ap.meldung(QStringLiteral("Prozess ") + name + QStringLiteral(" wird freigegeben."), Mb::OkOnly);
-    } else if (m_ap.meldung(QStringLiteral("Möchten Sie den Prozess ") + name + QStringLiteral(" anhalten?"), Mb::YesNo) == Mb::Yes) {
+    } else if (m_ap.meldung(QStringLiteral("Möchten Sie den Prozess ") + name + QStringLiteral(" anhalten?"), Mb::YesNo)
+        == Mb::Yes) {
         m_akt.prozessRufen(stamm + QStringLiteral("Anhalten"));
     }
 }
@@ -572,7 +593,9 @@ bool frmClientNeu::event(QEvent* e)
         try {
             Aktivieren();
         } catch (const AutomationError& f) {
-            m_ap.meldung(QStringLiteral("Fehler ") + QString::number(f.number()) + QStringLiteral(": ") + f.description(), Mb::Critical);
+            m_ap.meldung(
+                QStringLiteral("Fehler ") + QString::number(f.number()) + QStringLiteral(": ") + f.description(),
+                Mb::Critical);
         }
     }
     return QMainWindow::event(e);
@@ -591,8 +614,9 @@ bool frmClientNeu::Entladen(bool fragen)
     if (m_entladen)
         return true;
     if (!m_ap.endeOhneFrage && fragen && !m_akt.istWartung()) {
-        if (m_ap.meldung(QStringLiteral("Soll der Dialogarbeitsplatz beendet werden?\r\n\r\nAlle aktiven Dialoge werden somit "
-                                        "beendet bzw.\r\nkönnen somit nicht mehr genutzt werden!"),
+        if (m_ap.meldung(
+                QStringLiteral("Soll der Dialogarbeitsplatz beendet werden?\r\n\r\nAlle aktiven Dialoge werden somit "
+                               "beendet bzw.\r\nkönnen somit nicht mehr genutzt werden!"),
                 Mb::YesNo | Mb::Exclamation | Mb::DefaultButton2,
                 QStringLiteral("Dialogarbeitsplatz im Tessaro Server"))
             != Mb::Yes)
@@ -602,8 +626,7 @@ bool frmClientNeu::Entladen(bool fragen)
     m_timCheckServer->stop();
     try {
         m_akt.ProzessFreigabeAnbieten();
-    } catch (const AutomationError&) {
-    }
+    } catch (const AutomationError&) { }
     m_ap.ArbeitsplatzAbmelden();
     m_akt.prozesse.reset();
     if (m_akt.sessionManagerEntladen)

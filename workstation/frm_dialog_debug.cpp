@@ -168,17 +168,20 @@ void frmDialog::DebugStatusAnzeigen()
             }
             if (d > 0)
                 binMarke = QStringLiteral("/") + QString::number(d) + QLatin1Char('/')
-                    + (neueste.date() == m_akt.heute() ? neueste.toString(QStringLiteral("HH:mm"))
-                                                       : QLocale(QLocale::German).toString(neueste, QStringLiteral("ddd")));
+                    + (neueste.date() == m_akt.heute()
+                            ? neueste.toString(QStringLiteral("HH:mm"))
+                            : QLocale(QLocale::German).toString(neueste, QStringLiteral("ddd")));
             if (a > 0)
                 binMarke += QLatin1Char('!');
             menü(QStringLiteral("mnuDebugBin_0"))->setEnabled(d > 0);
             menü(QStringLiteral("mnuDebugBin_0"))->setText(QStringLiteral("DebugBin - Anzeigen") + neuText);
             menü(QStringLiteral("mnuDebugBin_3"))->setEnabled(d > 0 && k > 0);
             menü(QStringLiteral("mnuDebugBin_4"))->setEnabled(d > 0);
-            menü(QStringLiteral("mnuDebugBin_4"))->setText(QStringLiteral("DebugBin - Löschen / ") + QString::number(d));
+            menü(QStringLiteral("mnuDebugBin_4"))
+                ->setText(QStringLiteral("DebugBin - Löschen / ") + QString::number(d));
             menü(QStringLiteral("mnuDebugBin_5"))->setEnabled(k > 0);
-            menü(QStringLiteral("mnuDebugBin_5"))->setText(QStringLiteral("DebugBin - Deaktivieren* / ") + QString::number(k));
+            menü(QStringLiteral("mnuDebugBin_5"))
+                ->setText(QStringLiteral("DebugBin - Deaktivieren* / ") + QString::number(k));
             menüEinblenden(QStringLiteral("mnuDebugBin_6"), a > 0);
 
             // Stack traces of the server components.
@@ -224,8 +227,9 @@ void frmDialog::DebugStatusAnzeigen()
                         marke += QLatin1Char('+');
                 }
                 const QString zeitMarke = QStringLiteral(" / ")
-                    + (neuesteLog.date() == m_akt.heute() ? neuesteLog.toString(QStringLiteral("HH:mm"))
-                                                           : QLocale(QLocale::German).toString(neuesteLog, QStringLiteral("ddd")));
+                    + (neuesteLog.date() == m_akt.heute()
+                            ? neuesteLog.toString(QStringLiteral("HH:mm"))
+                            : QLocale(QLocale::German).toString(neuesteLog, QStringLiteral("ddd")));
                 stackText = QStringLiteral(" / ") + QString::number(w) + zeitMarke
                     + (marke.isEmpty() ? QString() : QStringLiteral(" / ") + marke);
             }
@@ -252,7 +256,8 @@ void frmDialog::DebugStatusAnzeigen()
                 bool istCorba = false;
                 m_konfiguration = m_ap.ServerObjektHolen(QStringLiteral("Konfiguration"), true, istCorba);
             }
-            m_debugStufe = toLong(getProperty(m_konfiguration, QStringLiteral("Feld"), {Variant(QStringLiteral("DebugLevel"))}));
+            m_debugStufe
+                = toLong(getProperty(m_konfiguration, QStringLiteral("Feld"), {Variant(QStringLiteral("DebugLevel"))}));
             if (m_debugStufe > 0)
                 stufenMarke = QStringLiteral("**");
         }
@@ -260,8 +265,9 @@ void frmDialog::DebugStatusAnzeigen()
         if (corba)
             stufenMarke = QStringLiteral("***");
         menü(QStringLiteral("mnuDebugCorba_0"))
-            ->setText(QStringLiteral("CorbaTrace") + (stufenMarke == QLatin1String("***") ? QStringLiteral(" - Deaktivieren/Löschen***")
-                                                                                         : QStringLiteral(" - Aktivieren/Anlegen")));
+            ->setText(QStringLiteral("CorbaTrace")
+                + (stufenMarke == QLatin1String("***") ? QStringLiteral(" - Deaktivieren/Löschen***")
+                                                       : QStringLiteral(" - Aktivieren/Anlegen")));
         menü(QStringLiteral("mnuDebugCorba_1"))->setEnabled(stufenMarke == QLatin1String("***"));
         menü(QStringLiteral("mnuDebugStatus"))->setText(QStringLiteral("Debug") + binMarke + stufenMarke);
     } catch (const AutomationError& e) {
@@ -273,7 +279,8 @@ void frmDialog::DebugStatusAnzeigen()
     if (m_debugErsterLauf) {
         m_debugErsterLauf = false;
         if (m_debugStufe > 0 && m_debugStufe <= 6
-            && m_ap.meldung(QStringLiteral("Soll ") + QString::fromUtf8(stufenTexte[m_debugStufe]) + QStringLiteral(" deaktiviert werden?"),
+            && m_ap.meldung(QStringLiteral("Soll ") + QString::fromUtf8(stufenTexte[m_debugStufe])
+                       + QStringLiteral(" deaktiviert werden?"),
                    Mb::YesNo | Mb::Question)
                 == Mb::Yes)
             mnuDebugModus_Click(m_debugStufe);
@@ -284,7 +291,8 @@ void frmDialog::mnuDebugModus_Click(int stufe)
 {
     if (!m_konfiguration)
         return;
-    const int aktuell = toLong(getProperty(m_konfiguration, QStringLiteral("Feld"), {Variant(QStringLiteral("DebugLevel"))}));
+    const int aktuell
+        = toLong(getProperty(m_konfiguration, QStringLiteral("Feld"), {Variant(QStringLiteral("DebugLevel"))}));
     const QString text = QString::fromUtf8(stufenTexte[stufe]);
     if (aktuell == stufe) {
         letProperty(m_konfiguration, QStringLiteral("Feld"), Variant(0), {Variant(QStringLiteral("DebugLevel"))});
@@ -312,14 +320,19 @@ void frmDialog::mnuDebugBin_Click(int eintrag)
         QDir().mkpath(gelöscht);
         QFile::remove(gelöscht + name);
         if (!QFile::rename(stack + name, gelöscht + name))
-            m_ap.meldung(QStringLiteral("Datei ") + name + QStringLiteral(" konnte nicht Verschoben werden in den Ordner 'Gelöscht'!"), Mb::OkOnly);
+            m_ap.meldung(QStringLiteral("Datei ") + name
+                    + QStringLiteral(" konnte nicht Verschoben werden in den Ordner 'Gelöscht'!"),
+                Mb::OkOnly);
     };
     switch (eintrag) {
     case -1:
-        anzeigen(liste(stack, QStringLiteral("TS.StackTrace*.log")) + liste(debug, QStringLiteral("TS.StackTrace*.log")), QStringLiteral("StackTrace"));
+        anzeigen(
+            liste(stack, QStringLiteral("TS.StackTrace*.log")) + liste(debug, QStringLiteral("TS.StackTrace*.log")),
+            QStringLiteral("StackTrace"));
         break;
     case 0:
-        anzeigen(liste(stack, QStringLiteral("*.dbg")) + liste(prog, QStringLiteral("*.dbg")), QStringLiteral("DebugBin"));
+        anzeigen(
+            liste(stack, QStringLiteral("*.dbg")) + liste(prog, QStringLiteral("*.dbg")), QStringLiteral("DebugBin"));
         break;
     case 1: {
         QStringList programme;
@@ -329,7 +342,9 @@ void frmDialog::mnuDebugBin_Click(int eintrag)
             m_ap.meldung(QStringLiteral("Kein Treffer!"), Mb::OkOnly);
             break;
         }
-        if (m_ap.meldung(QStringLiteral("DebugBin für StackTrace aktivieren?\r\n\r\n") + programme.join(QStringLiteral("\r\n")), Mb::YesNo | Mb::Question)
+        if (m_ap.meldung(
+                QStringLiteral("DebugBin für StackTrace aktivieren?\r\n\r\n") + programme.join(QStringLiteral("\r\n")),
+                Mb::YesNo | Mb::Question)
             == Mb::Yes)
             for (const QString& p : programme) {
                 QFile f(prog + p + QStringLiteral(".dba"));
@@ -340,8 +355,11 @@ void frmDialog::mnuDebugBin_Click(int eintrag)
     case 3:
     case 4:
     case 5: {
-        const QString progMuster = eintrag == 3 ? QStringLiteral("*.db?") : eintrag == 4 ? QStringLiteral("*.dbg") : QStringLiteral("*.dba");
-        const QString text = liste(prog, progMuster) + (eintrag == 5 ? QString() : liste(stack, QStringLiteral("*.dbg")));
+        const QString progMuster = eintrag == 3 ? QStringLiteral("*.db?")
+            : eintrag == 4                      ? QStringLiteral("*.dbg")
+                                                : QStringLiteral("*.dba");
+        const QString text
+            = liste(prog, progMuster) + (eintrag == 5 ? QString() : liste(stack, QStringLiteral("*.dbg")));
         if (text.isEmpty()) {
             m_ap.meldung(eintrag == 4 ? QStringLiteral("Kein Teffer!") : QStringLiteral("Kein Treffer!"), Mb::OkOnly);
             break;
@@ -361,10 +379,12 @@ void frmDialog::mnuDebugBin_Click(int eintrag)
         break;
     }
     case 6:
-        anzeigen(liste(gelöscht, QStringLiteral("*.dbg")) + liste(prog, QStringLiteral("*.del")), QStringLiteral("DebugBin # Gelöscht"));
+        anzeigen(liste(gelöscht, QStringLiteral("*.dbg")) + liste(prog, QStringLiteral("*.del")),
+            QStringLiteral("DebugBin # Gelöscht"));
         break;
     case 7:
-        anzeigen(liste(gelöscht, QStringLiteral("TS.StackTrace*.log")) + liste(debug, QStringLiteral("TS.StackTrace*.del")),
+        anzeigen(
+            liste(gelöscht, QStringLiteral("TS.StackTrace*.log")) + liste(debug, QStringLiteral("TS.StackTrace*.del")),
             QStringLiteral("StackTrace # Gelöscht"));
         break;
     default:
@@ -381,16 +401,19 @@ void frmDialog::mnuDebugCorba_Click(int eintrag)
         if (d.exists())
             explorer(ordner);
     } else if (!d.exists()) {
-        if (m_ap.meldung(QStringLiteral("CorbaTrace aktivieren/anlegen?"), Mb::YesNo | Mb::Question) == Mb::Yes && !QDir().mkpath(ordner))
+        if (m_ap.meldung(QStringLiteral("CorbaTrace aktivieren/anlegen?"), Mb::YesNo | Mb::Question) == Mb::Yes
+            && !QDir().mkpath(ordner))
             m_ap.meldung(QStringLiteral("Anlegen nicht möglich!"), Mb::OkOnly);
     } else {
         const QStringList inhalt = d.entryList(QDir::Files);
         const bool server = aufServerRechner() && !d.entryList({QStringLiteral("Server.*")}, QDir::Files).isEmpty();
-        const bool beenden = !inhalt.isEmpty() && (server || m_ap.konfiguration.serverProtokoll.startsWith(QLatin1String("CORBA")));
+        const bool beenden
+            = !inhalt.isEmpty() && (server || m_ap.konfiguration.serverProtokoll.startsWith(QLatin1String("CORBA")));
         int antwort;
         if (beenden)
             antwort = m_ap.meldung(QStringLiteral("Mit dem deaktivieren/löschen des CorbaTrace wird der Client beendet")
-                    + (server ? QStringLiteral(".\r\n\r\nAchtung: Der ObjektServer muss beendet werden!") : QStringLiteral("!"))
+                    + (server ? QStringLiteral(".\r\n\r\nAchtung: Der ObjektServer muss beendet werden!")
+                              : QStringLiteral("!"))
                     + QStringLiteral("\r\n\r\nCorbaTrace jetzt deaktivieren/löschen?"),
                 Mb::YesNo | Mb::Critical | Mb::DefaultButton2);
         else
@@ -425,7 +448,9 @@ void frmDialog::cmdStackTrace_Click()
             QFile::remove(gelöscht + name);
         }
         if (!QFile::rename(von + name, gelöscht + name)) {
-            m_ap.meldung(QStringLiteral("Datei ") + name + QStringLiteral(" konnte nicht Verschoben werden in den Ordner 'Gelöscht'!"), Mb::OkOnly);
+            m_ap.meldung(QStringLiteral("Datei ") + name
+                    + QStringLiteral(" konnte nicht Verschoben werden in den Ordner 'Gelöscht'!"),
+                Mb::OkOnly);
             return;
         }
         if (!alt.isEmpty()) {
@@ -436,7 +461,8 @@ void frmDialog::cmdStackTrace_Click()
     };
     const QString text = liste(stack, QStringLiteral("TS.StackTrace*.log")) + liste(stack, QStringLiteral("*.dbg"));
     if (!text.isEmpty()
-        && m_ap.meldung(QStringLiteral("StackTrace und DebugBin löschen?\r\n\r\n") + text, Mb::YesNo | Mb::Exclamation) == Mb::Yes) {
+        && m_ap.meldung(QStringLiteral("StackTrace und DebugBin löschen?\r\n\r\n") + text, Mb::YesNo | Mb::Exclamation)
+            == Mb::Yes) {
         for (const QString& n : dateien(stack, QStringLiteral("TS.StackTrace*.log")))
             verschieben(stack, n, true);
         for (const QString& n : dateien(stack, QStringLiteral("*.dbg")))
@@ -450,7 +476,8 @@ void frmDialog::cmdStackTrace_Click()
     }
     const QString debugText = liste(debug, QStringLiteral("TS.StackTrace*.log"));
     if (!debug.isEmpty() && !debugText.isEmpty()
-        && m_ap.meldung(QStringLiteral("StackTrace löschen?\r\n\r\n") + debugText, Mb::YesNo | Mb::Exclamation) == Mb::Yes) {
+        && m_ap.meldung(QStringLiteral("StackTrace löschen?\r\n\r\n") + debugText, Mb::YesNo | Mb::Exclamation)
+            == Mb::Yes) {
         for (const QString& n : dateien(debug, QStringLiteral("TS.StackTrace*.log")))
             verschieben(debug, n, true);
         löschen(debug, QStringLiteral("TS.StackTrace*.log.#*"));

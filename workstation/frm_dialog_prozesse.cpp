@@ -26,7 +26,8 @@ using namespace platform::automation;
 
 namespace
 {
-const char* const prozessStämme[4] = {"KommunikationKrankenhaus", "Terminplan", "KommunikationKrankenkasse", "Datenfernübertragung"};
+const char* const prozessStämme[4]
+    = {"KommunikationKrankenhaus", "Terminplan", "KommunikationKrankenkasse", "Datenfernübertragung"};
 
 /// The rows of a record-set answer (1-based rows of field arrays, or fields × rows).
 std::vector<std::vector<Variant>> zeilenVon(const Variant& antwort)
@@ -74,7 +75,8 @@ void frmDialog::prozessBandAufbauen()
     raster->setContentsMargins(12, 4, 6, 4);
     raster->setHorizontalSpacing(6);
     raster->setVerticalSpacing(2);
-    const char* namen[4] = {"Kommunikation Krankenhaus", "Prozess Terminplan", "Kommunikation Krankenkasse", "Datenfernübertragung"};
+    const char* namen[4]
+        = {"Kommunikation Krankenhaus", "Prozess Terminplan", "Kommunikation Krankenkasse", "Datenfernübertragung"};
     for (int i = 0; i < 4; ++i) {
         imgProzesse[size_t(i)] = new Lampe(frmProzesse);
         imgProzesse[size_t(i)]->setObjectName(QStringLiteral("imgProzesse_") + QString::number(i));
@@ -170,8 +172,13 @@ void frmDialog::prozessBandAufbauen()
     unten->addStretch();
     raster->addLayout(unten, 1, 8, 1, 1);
     auto* wartung = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*> {
-             lblPatchLevel, lblKalvori, lblKalvoriBin, lblClientVersorgenWartung, imgStackTrace, lblStackTrace, cmdStackTrace})
+    for (QWidget* w : std::initializer_list<QWidget*> {lblPatchLevel,
+             lblKalvori,
+             lblKalvoriBin,
+             lblClientVersorgenWartung,
+             imgStackTrace,
+             lblStackTrace,
+             cmdStackTrace})
         wartung->addWidget(w);
     wartung->addStretch();
     raster->addLayout(wartung, 2, 0, 1, 9);
@@ -226,7 +233,8 @@ void frmDialog::lblProzesse_MouseDown(int i, Qt::MouseButton knopf)
     const QString name = prozessName(i);
     const QString text = lblProzessrückmeldung[size_t(i)]->text();
     if (!Rückmeldung::läuft(text)) {
-        if (m_ap.meldung(QStringLiteral("Möchten Sie den Prozess ") + name + QStringLiteral(" starten?"), Mb::YesNo) == Mb::Yes) {
+        if (m_ap.meldung(QStringLiteral("Möchten Sie den Prozess ") + name + QStringLiteral(" starten?"), Mb::YesNo)
+            == Mb::Yes) {
             if (i == 0) {
                 m_akt.prozessRufen(stamm + QStringLiteral("Freigeben"));
                 m_akt.prozessRufen(stamm + QStringLiteral("Starten"));
@@ -239,7 +247,8 @@ void frmDialog::lblProzesse_MouseDown(int i, Qt::MouseButton knopf)
         m_akt.prozessRufen(stamm + QStringLiteral("Freigeben"));
         m_ap.meldung(QStringLiteral("Prozess ") + name + QStringLiteral(" wird freigegeben."), Mb::OkOnly);
     } else if (!m_akt.istWartung()) {
-        if (m_ap.meldung(QStringLiteral("Möchten Sie den Prozess ") + name + QStringLiteral(" anhalten?"), Mb::YesNo) == Mb::Yes)
+        if (m_ap.meldung(QStringLiteral("Möchten Sie den Prozess ") + name + QStringLiteral(" anhalten?"), Mb::YesNo)
+            == Mb::Yes)
             m_akt.prozessRufen(stamm + QStringLiteral("Anhalten"));
     } else {
         const int antwort = m_ap.meldung(QStringLiteral("Möchten Sie den Prozess ") + name
@@ -248,7 +257,8 @@ void frmDialog::lblProzesse_MouseDown(int i, Qt::MouseButton knopf)
         if (antwort == Mb::Yes) {
             m_akt.prozessRufen(stamm + QStringLiteral("Anhalten"));
         } else if (antwort == 2 /* Cancel */) {
-            if (m_ap.meldung(QStringLiteral("Soll der Restart des Prozesses ") + name + QStringLiteral(" jetzt aufgeführt werden?"),
+            if (m_ap.meldung(QStringLiteral("Soll der Restart des Prozesses ") + name
+                        + QStringLiteral(" jetzt aufgeführt werden?"),
                     Mb::YesNo | Mb::DefaultButton2)
                 != Mb::Yes)
                 return;
@@ -330,14 +340,18 @@ void frmDialog::SendeaufträgeAnzeigen()
             // The IKs come from the server's own tables; they are inserted as literals.
             QStringList literale;
             for (const QString& ik : iks)
-                literale << QLatin1Char('\'') + QString(ik).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+                literale << QLatin1Char('\'') + QString(ik).replace(QLatin1Char('\''), QStringLiteral("''"))
+                        + QLatin1Char('\'');
             if (!literale.isEmpty())
-                m_mandantenBedingung = QStringLiteral("WHERE EigentümerIK IN (") + literale.join(QStringLiteral(", ")) + QLatin1Char(')');
+                m_mandantenBedingung = QStringLiteral("WHERE EigentümerIK IN (") + literale.join(QStringLiteral(", "))
+                    + QLatin1Char(')');
         }
     }
     bool istCorba = false;
     const ObjectRef dateien = m_ap.ServerObjektHolen(QStringLiteral("DateiAnKP"), true, istCorba);
-    m_sendeaufträge = toLong(callMethod(dateien, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("Count(Nummer)")), Variant(m_mandantenBedingung)}));
+    m_sendeaufträge = toLong(callMethod(dateien,
+        QStringLiteral("FeldLesen"),
+        {Variant(QStringLiteral("Count(Nummer)")), Variant(m_mandantenBedingung)}));
     if (m_sendeaufträge > 0) {
         const Variant alt = callMethod(dateien,
             QStringLiteral("FeldLesen"),
@@ -370,13 +384,15 @@ void frmDialog::AlteAufträgeErmitteln()
     for (const auto& z : zeilenVon(antwort)) {
         if (z.size() < 3 || !z[2].isDate())
             continue;
-        const QDateTime plan = fromOADate(z[2].asDate()).addSecs(toLong(z[1].isEmpty() || z[1].isNull() ? Variant(0) : z[1]));
+        const QDateTime plan
+            = fromOADate(z[2].asDate()).addSecs(toLong(z[1].isEmpty() || z[1].isNull() ? Variant(0) : z[1]));
         if (jetzt.secsTo(plan) < 0)
             m_alteAufträge << toLong(z[0]);
     }
     QAction* a = menü(QStringLiteral("mnuAufträge"));
     a->setVisible(!m_alteAufträge.isEmpty());
-    a->setText(m_alteAufträge.isEmpty() ? QString() : QStringLiteral("AlteAufträge/") + QString::number(m_alteAufträge.size()));
+    a->setText(m_alteAufträge.isEmpty() ? QString()
+                                        : QStringLiteral("AlteAufträge/") + QString::number(m_alteAufträge.size()));
 }
 
 void frmDialog::mnuAufträge_Click()
@@ -427,24 +443,31 @@ void frmDialog::mnuAufträge_Click()
 
 void frmDialog::MandantenFüllen()
 {
-    const QString serverIK = toText(m_ap.serverMethode(QStringLiteral("EinstellungLesen"), {Variant(QStringLiteral("Server_IK")), Variant(0), Variant(0)}));
-    const QString serverName = toText(m_ap.serverMethode(QStringLiteral("EinstellungLesen"), {Variant(QStringLiteral("Server_Name")), Variant(0), Variant(0)}));
+    const QString serverIK = toText(m_ap.serverMethode(
+        QStringLiteral("EinstellungLesen"), {Variant(QStringLiteral("Server_IK")), Variant(0), Variant(0)}));
+    const QString serverName = toText(m_ap.serverMethode(
+        QStringLiteral("EinstellungLesen"), {Variant(QStringLiteral("Server_Name")), Variant(0), Variant(0)}));
     cmbMandanten->clear();
     bool istCorba = false;
-    const ObjectRef partner = m_ap.ServerObjektHolen(
-        m_ap.konfiguration.nutzerBereich == QLatin1String("KK") ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus"),
+    const ObjectRef partner = m_ap.ServerObjektHolen(m_ap.konfiguration.nutzerBereich == QLatin1String("KK")
+            ? QStringLiteral("Krankenkasse")
+            : QStringLiteral("Krankenhaus"),
         false,
         istCorba);
     const QString recht = toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant")));
     Variant antwort;
     if (recht.toUpper().contains(QLatin1String("ALL"))) {
-        antwort = callMethod(partner, QStringLiteral("RecordSetLesen"), {felder({"IK", "Name", "Nummer"}), Variant(QStringLiteral("WHERE Nummer > 0"))});
+        antwort = callMethod(partner,
+            QStringLiteral("RecordSetLesen"),
+            {felder({"IK", "Name", "Nummer"}), Variant(QStringLiteral("WHERE Nummer > 0"))});
     } else {
         const QStringList nummern = ziffernfolgen(recht);
         if (!nummern.isEmpty())
             antwort = callMethod(partner,
                 QStringLiteral("RecordSetLesen"),
-                {felder({"IK", "Name", "Nummer"}), Variant(QStringLiteral("WHERE Nummer IN (") + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'))});
+                {felder({"IK", "Name", "Nummer"}),
+                    Variant(
+                        QStringLiteral("WHERE Nummer IN (") + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'))});
     }
     QStringList einträge;
     QString eigener;
@@ -474,8 +497,8 @@ void frmDialog::DirektesAbgrenzenAnzeigen()
         return;
     m_direktesAbgrenzenGelesen = true;
     QString text;
-    const std::tuple<const char*, const char*, const char*> paare[] = {
-        {"EKRH0", "TKRH0", " §301.1"}, {"EREH0", "TREH0", " §301.4"}, {"ESOL0", "TSOL0", " §302"}};
+    const std::tuple<const char*, const char*, const char*> paare[]
+        = {{"EKRH0", "TKRH0", " §301.1"}, {"EREH0", "TREH0", " §301.4"}, {"ESOL0", "TSOL0", " §302"}};
     for (const auto& [a, b, t] : paare) {
         auto lesen = [&](const char* ref) {
             return toBoolean(m_ap.serverMethode(QStringLiteral("EinstellungLesen"),
@@ -494,7 +517,8 @@ void frmDialog::KKNADErhaltenAnzeigen()
 {
     if (m_ap.konfiguration.nutzerBereich == QLatin1String("KK"))
         return;
-    const auto zeilen = zeilenVon(m_ap.serverMethode(QStringLiteral("Einstellungen"), {Variant(QStringLiteral("3011_KK_NAD_ERHALTEN"))}));
+    const auto zeilen = zeilenVon(
+        m_ap.serverMethode(QStringLiteral("Einstellungen"), {Variant(QStringLiteral("3011_KK_NAD_ERHALTEN"))}));
     if (zeilen.empty())
         return;
     QString iks = QStringLiteral(";");
@@ -506,7 +530,9 @@ void frmDialog::KKNADErhaltenAnzeigen()
     bool istCorba = false;
     const ObjectRef vorsystem = m_ap.ServerObjektHolen(QStringLiteral("Vorsystem"), false, istCorba);
     if (m_ap.berechtigungAlleVorsysteme) {
-        for (const auto& z : zeilenVon(callMethod(vorsystem, QStringLiteral("RecordSetLesen"), {felder({"Nummer"}), Variant(QStringLiteral("WHERE Nummer >= 0"))})))
+        for (const auto& z : zeilenVon(callMethod(vorsystem,
+                 QStringLiteral("RecordSetLesen"),
+                 {felder({"Nummer"}), Variant(QStringLiteral("WHERE Nummer >= 0"))})))
             if (!z.empty())
                 nummern << QString::number(toLong(z[0]));
     } else if (m_ap.berechtigteVorsysteme.isArray()) {
@@ -517,7 +543,10 @@ void frmDialog::KKNADErhaltenAnzeigen()
     }
     QString kennungen = QStringLiteral(";");
     for (const QString& n : nummern)
-        kennungen += toText(callMethod(vorsystem, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("Kennung")), Variant(QStringLiteral("WHERE Nummer = ") + QString::number(n.toInt()))}))
+        kennungen += toText(callMethod(vorsystem,
+                         QStringLiteral("FeldLesen"),
+                         {Variant(QStringLiteral("Kennung")),
+                             Variant(QStringLiteral("WHERE Nummer = ") + QString::number(n.toInt()))}))
             + QLatin1Char(';');
     for (const auto& z : zeilen)
         if (z.size() >= 3 && iks.contains(QLatin1Char(';') + toText(z[1]) + QLatin1Char(';'))

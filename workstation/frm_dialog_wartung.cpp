@@ -54,8 +54,10 @@ void frmDialog::mnuWartung_Öffnen()
         return;
     m_wartungVorbereitet = true;
     const QString ordner = programmOrdner();
-    menü(QStringLiteral("mnuTSBeendenExe"))->setEnabled(!programmDatei(ordner, QStringLiteral("kalVORI Tes Server beenden.exe")).isEmpty());
-    menü(QStringLiteral("mnuExplorer"))->setText(m_akt.installationsVerzeichnis + QStringLiteral(" (") + WinVersion(false) + QLatin1Char(')'));
+    menü(QStringLiteral("mnuTSBeendenExe"))
+        ->setEnabled(!programmDatei(ordner, QStringLiteral("kalVORI Tes Server beenden.exe")).isEmpty());
+    menü(QStringLiteral("mnuExplorer"))
+        ->setText(m_akt.installationsVerzeichnis + QStringLiteral(" (") + WinVersion(false) + QLatin1Char(')'));
     menü(QStringLiteral("mnuWinUserTemp"))
         ->setText(QStringLiteral("WinUserTemp (") + platform::os::loginName() + QStringLiteral(") (PID:")
             + QString::number(platform::os::currentProcessId()) + QLatin1Char(')'));
@@ -71,11 +73,15 @@ void frmDialog::mnuWartung_Öffnen()
         if (!pfad.isEmpty())
             m_akt.starten(pfad, {});
     });
-    connect(menü(QStringLiteral("mnuExplorer")), &QAction::triggered, this, [this] { explorer(m_akt.installationsVerzeichnis); });
+    connect(menü(QStringLiteral("mnuExplorer")), &QAction::triggered, this, [this] {
+        explorer(m_akt.installationsVerzeichnis);
+    });
     connect(menü(QStringLiteral("mnuFtamLinkIni")), &QAction::triggered, this, [this] {
         m_akt.DokumentÖffnen(programmOrdner() + QStringLiteral("FTAMLINK.ini"));
     });
-    connect(menü(QStringLiteral("mnuWinUserTemp")), &QAction::triggered, this, [this] { explorer(platform::os::tempFolder() + QLatin1Char('/')); });
+    connect(menü(QStringLiteral("mnuWinUserTemp")), &QAction::triggered, this, [this] {
+        explorer(platform::os::tempFolder() + QLatin1Char('/'));
+    });
     connect(menü(QStringLiteral("mnuAnpassenKTSinTS")), &QAction::triggered, this, [this] { AnpassenKTSinTS(m_ap); });
 }
 
@@ -130,20 +136,22 @@ void frmDialog::DauerauftragEinplanen(const QString& kennung)
     const ObjectRef dauerauftrag = m_ap.ServerObjektHolen(QStringLiteral("Dauerauftrag"), false, istCorba);
     const qint32 nummer = toLong(callMethod(dauerauftrag,
         QStringLiteral("FeldLesen"),
-        {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Kennung = '") + kennung + QLatin1Char('\''))}));
+        {Variant(QStringLiteral("Nummer")),
+            Variant(QStringLiteral("WHERE Kennung = '") + kennung + QLatin1Char('\''))}));
     if (nummer == 0) {
         m_ap.meldung(QStringLiteral("Unbekannter Dauerauftrag: '") + kennung + QLatin1Char('\''), Mb::Critical);
         return;
     }
     // The server checks the right to change jobs when the standing order is started.
     try {
-        callMethod(dauerauftrag, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(nummer))});
+        callMethod(dauerauftrag,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Nummer = ") + QString::number(nummer))});
         callMethod(dauerauftrag, QStringLiteral("JetztStarten"));
     } catch (const AutomationError& f) {
         try {
             callMethod(dauerauftrag, QStringLiteral("CloseRecordSet"));
-        } catch (const AutomationError&) {
-        }
+        } catch (const AutomationError&) { }
         m_ap.meldung(f.description(), Mb::Critical);
         return;
     }
@@ -163,7 +171,8 @@ void frmDialog::UpdateLogHistorie()
         return;
     }
     const QString p = m_akt.patchLevel.mid(10, 6);
-    const QStringList zeilen = QString::fromLatin1(datei.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\n")));
+    const QStringList zeilen
+        = QString::fromLatin1(datei.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\n")));
     QString block, zusammenfassung, log, historie;
     for (qsizetype n = zeilen.size() - 1; n >= 0; --n) {
         const QString& l = zeilen[n];
@@ -175,7 +184,8 @@ void frmDialog::UpdateLogHistorie()
         else if (l.contains(QStringLiteral("\t-- Version=")))
             zusammenfassung.prepend(QStringLiteral("\r\n") + l);
         else if (l.contains(QLatin1String(">> ClientverzeichnisVersorgen")))
-            zusammenfassung.prepend(QStringLiteral("\r\n") + zeilen.value(n + 1) + QStringLiteral(":=ClientverzeichnisVersorgen"));
+            zusammenfassung.prepend(
+                QStringLiteral("\r\n") + zeilen.value(n + 1) + QStringLiteral(":=ClientverzeichnisVersorgen"));
         if (l.contains(QLatin1String("  >> Start  ts-"))) {
             log += QStringLiteral("\r\n\r\n") + block;
             block.clear();
@@ -202,7 +212,9 @@ void frmDialog::lblKalvoriBin_Click()
     explorer(konfiguriert);
     const QString laufend = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     if (laufend.toUpper() != konfiguriert.toUpper()) {
-        m_ap.meldung(QStringLiteral("Das aktuelle Programmverzeichnis weicht vom Programmverzeichnis in der Konfiguration ab!\r\n\r\n")
+        m_ap.meldung(
+            QStringLiteral(
+                "Das aktuelle Programmverzeichnis weicht vom Programmverzeichnis in der Konfiguration ab!\r\n\r\n")
                 + laufend + QStringLiteral("\r\n\r\n") + konfiguriert,
             Mb::Exclamation);
         explorer(laufend);

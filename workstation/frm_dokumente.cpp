@@ -169,8 +169,9 @@ void frmDokumente::cmdDrucken_Click(int index)
 
 void frmDokumente::cmdDokumenteSpeichern_Click()
 {
-    QString ordner = Arbeitsplatzaktionen::von(m_ap).eingabe(
-        QStringLiteral("Pfadauswahl"), QStringLiteral("Pfad"), Arbeitsplatzaktionen::von(m_ap).installationsVerzeichnis);
+    QString ordner = Arbeitsplatzaktionen::von(m_ap).eingabe(QStringLiteral("Pfadauswahl"),
+        QStringLiteral("Pfad"),
+        Arbeitsplatzaktionen::von(m_ap).installationsVerzeichnis);
     if (ordner.isEmpty())
         return;
     if (!ordner.endsWith(QLatin1Char('/')) && !ordner.endsWith(QLatin1Char('\\')))
@@ -189,7 +190,8 @@ void frmDokumente::cmdDokumenteSpeichern_Click()
         QDir().mkpath(QFileInfo(ziel).absolutePath());
         QFile f(ziel);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(textToBytes(text)) < 0) {
-            m_ap.meldung(QStringLiteral("Fehler beim Speichern: ") + ziel + QStringLiteral(" - ") + f.errorString(), Mb::Critical);
+            m_ap.meldung(QStringLiteral("Fehler beim Speichern: ") + ziel + QStringLiteral(" - ") + f.errorString(),
+                Mb::Critical);
             return;
         }
     }

@@ -160,8 +160,12 @@ void frmSessionManager::aufbauen()
     connect(cmdHilfe, &QPushButton::clicked, this, [this] {
         Arbeitsplatzaktionen::von(m_ap).HilfeAnzeigen(QStringLiteral("Dialoge\\Lokale Session anzeigen.htm"));
     });
-    connect(cmdVersion, &QPushButton::clicked, this, [this] { m_ap.ModulStarten(136, Variant::missing(), Variant::missing()); });
-    connect(cmdWartung, &QPushButton::clicked, this, [this] { m_ap.ModulStarten(156, Variant::missing(), Variant::missing()); });
+    connect(cmdVersion, &QPushButton::clicked, this, [this] {
+        m_ap.ModulStarten(136, Variant::missing(), Variant::missing());
+    });
+    connect(cmdWartung, &QPushButton::clicked, this, [this] {
+        m_ap.ModulStarten(156, Variant::missing(), Variant::missing());
+    });
     connect(vsKrankenhaus, &QScrollBar::valueChanged, this, [this](int wert) {
         KrankenhausAuswahlMerken();
         m_position = wert;
@@ -185,7 +189,7 @@ void frmSessionManager::BenutzerLesen()
 QString frmSessionManager::alleText() const
 {
     return m_ap.konfiguration.einrichtungsTyp == QLatin1String("KL") ? QStringLiteral("alle Rehakliniken")
-                                                                       : QStringLiteral("alle Krankenhäuser");
+                                                                     : QStringLiteral("alle Krankenhäuser");
 }
 
 void frmSessionManager::KrankenhäuserLesen()
@@ -264,8 +268,7 @@ bool frmSessionManager::event(QEvent* e)
                 BenutzerLesen();
                 KrankenhäuserLesen();
             }
-        } catch (const AutomationError&) {
-        }
+        } catch (const AutomationError&) { }
     }
     return QDialog::event(e);
 }

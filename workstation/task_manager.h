@@ -20,8 +20,8 @@ platform::automation::Variant ProzessSuchen(const platform::automation::Variant&
     bool idZurück,
     const platform::automation::Variant& idFilter = platform::automation::Variant::missing());
 qint64 ProzessId(const QString& programm);
-bool ProzessLäuft(const QString& programm,
-    const platform::automation::Variant& idFilter = platform::automation::Variant::missing());
+bool ProzessLäuft(
+    const QString& programm, const platform::automation::Variant& idFilter = platform::automation::Variant::missing());
 bool ProzessIdLäuft(qint64 id);
 bool ProzessBeenden(qint64 id, bool nurTest = false);
 bool ProzessBeendbar(const QString& programm);

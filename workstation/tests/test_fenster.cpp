@@ -1,0 +1,432 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The workstation's windows, headless, after a login at the server stand-in in process.
+#include "platform/automation/coerce.h"
+#include "platform/server/server.h"
+#include "workstation/anmeldung.h"
+#include "workstation/arbeitsplatz.h"
+#include "workstation/arbeitsplatz_aktionen.h"
+#include "workstation/fenster_bausteine.h"
+#include "workstation/frm_client_neu.h"
+#include "workstation/frm_dialog.h"
+#include "workstation/frm_dokumente.h"
+#include "workstation/frm_session_manager.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace workstation;
+using namespace platform::automation;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace
+{
+
+struct Meldung
+{
+    QString text;
+    int knöpfe;
+};
+
+struct Fenster : testing::Test
+{
+    QTemporaryDir ordner;
+    std::unique_ptr<Arbeitsplatz> ap = std::make_unique<Arbeitsplatz>();
+    QList<Meldung> meldungen;
+    QList<int> antworten; ///< answers to the next boxes; Yes when none is left
+    QStringList geöffnet;
+    int beendet = 0;
+
+    void SetUp() override
+    {
+        platform::server::ServerOptionen o;
+        o.datenOrdner = ordner.path() + QStringLiteral("/daten");
+        o.kennwortRunden = 1000;
+        platform::server::Server::starten(o);
+        ap->system.warten = [](int) {};
+        ap->oberflaeche.meldung = [this](const QString& text, int knöpfe, const QString&) {
+            meldungen.append({text, knöpfe});
+            return antworten.isEmpty() ? Mb::Yes : antworten.takeFirst();
+        };
+        ap->oberflaeche.programmBeenden = [this](int) { ++beendet; };
+        ap->konfiguration.programmVerzeichnisClient = ordner.path() + QStringLiteral("/bin/");
+        QDir().mkpath(ap->konfiguration.programmVerzeichnisClient);
+        auto& akt = Arbeitsplatzaktionen::von(*ap);
+        akt.öffnen = [this](const QString& p) {
+            geöffnet << p;
+            return true;
+        };
+        akt.installationsVerzeichnis = ordner.path() + QStringLiteral("/TS/");
+    }
+    void TearDown() override
+    {
+        Arbeitsplatzaktionen::vergessen(*ap);
+        ap.reset();
+        platform::server::Server::beenden();
+    }
+    void anmelden(const char* benutzer)
+    {
+        QString kennwort;
+        for (const auto& k : platform::server::Server::instanz().demoKennwörter())
+            if (k.benutzer.compare(QString::fromUtf8(benutzer), Qt::CaseInsensitive) == 0)
+                kennwort = k.kennwort;
+        const auto e = workstation::anmelden(*ap, QString::fromUtf8(benutzer), kennwort);
+        ASSERT_EQ(e.art, Anmeldeergebnis::Art::Angemeldet) << e.text.toStdString();
+        ap->angemeldet = true;
+    }
+    bool gemeldet(const QString& teil) const
+    {
+        for (const Meldung& m : meldungen)
+            if (m.text.contains(teil))
+                return true;
+        return false;
+    }
+};
+
+QAction* knopf(frmDialog& f, const char* leiste, int position)
+{
+    return f.findChild<Werkzeugleiste*>(QString::fromUtf8(leiste))->knopf(position);
+}
+
+// --- FormAufbereiten by user area and facility type
+
+struct Bereichsfall
+{
+    const char* bereich;
+    std::vector<int> versteckt;
+    std::vector<int> sichtbar;
+    const char* menüVersteckt;
+    const char* menüSichtbar;
+};
+
+class FormAufbereitenNachBereich : public Fenster, public testing::WithParamInterface<Bereichsfall>
+{
+};
+
+TEST_P(FormAufbereitenNachBereich, KonfigurationsknoepfeUndMenues)
+{
+    anmelden("ADMIN");
+    ap->konfiguration.nutzerBereich = QString::fromUtf8(GetParam().bereich);
+    frmDialog f(*ap);
+    f.FormAufbereiten();
+    for (int p : GetParam().versteckt)
+        EXPECT_FALSE(knopf(f, "toolkalVORIKonfiguration", p)->isVisible()) << p;
+    for (int p : GetParam().sichtbar)
+        EXPECT_TRUE(knopf(f, "toolkalVORIKonfiguration", p)->isVisible()) << p;
+    EXPECT_FALSE(f.menü(QString::fromUtf8(GetParam().menüVersteckt))->isVisible());
+    EXPECT_TRUE(f.menü(QString::fromUtf8(GetParam().menüSichtbar))->isVisible());
+    EXPECT_FALSE(knopf(f, "toolkalVORIKonfiguration", 13)->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bereiche,
+    FormAufbereitenNachBereich,
+    testing::Values(Bereichsfall {"KK",
+                        {4, 7, 12, 14, 19},
+                        {5, 11, 16},
+                        "mnuDialogeKrankenhausgruppeExtern",
+                        "mnuDialogeKrankenkassengruppeExtern"},
+        Bereichsfall {"KG",
+            {4, 7, 12, 16, 19},
+            {5, 11, 14},
+            "mnuDialogeKrankenkassengruppeExtern",
+            "mnuDialogeKrankenhausgesellschaftExtern"},
+        Bereichsfall {"KH",
+            {5, 11, 14, 16, 19},
+            {4, 7, 12},
+            "mnuDialogeKrankenhausgesellschaftExtern",
+            "mnuDialogeKrankenhausgruppeExtern"}),
+    [](const auto& info) { return std::string(info.param.bereich); });
+
+TEST_F(Fenster, RehaklinikBenenntKnoepfeMenuesUndSessionManagerUm)
+{
+    anmelden("ADMIN");
+    ap->konfiguration.einrichtungsTyp = QStringLiteral("KL");
+    frmDialog f(*ap);
+    f.FormAufbereiten();
+    EXPECT_EQ(knopf(f, "toolkalVORI", 1)->toolTip(), QStringLiteral("Fall Rehaklinik disponieren"));
+    EXPECT_EQ(knopf(f, "toolkalVORIDaten", 14)->toolTip(), QStringLiteral("Datei Rehaklinik verwalten"));
+    EXPECT_EQ(knopf(f, "toolkalVORI", 2)->toolTip(), QStringLiteral("EinzelQuittieren"));
+    EXPECT_EQ(knopf(f, "toolkalVORIDaten", 39)->toolTip(), QStringLiteral("Auswertung ambulant statt stationär"));
+    EXPECT_EQ(f.menü(QStringLiteral("mnuDialogeFallKH"))->text(), QStringLiteral("...in der &Rehaklinik"));
+    EXPECT_EQ(f.menü(QStringLiteral("mnuDialogeKrankenhaus"))->text(), QStringLiteral("Re&haklinik"));
+    frmSessionManager s(*ap);
+    EXPECT_EQ(s.findChild<QTabWidget*>(QStringLiteral("sstBenutzer"))->tabText(2), QStringLiteral("&Rehakliniken"));
+}
+
+TEST_F(Fenster, ToolbarPositionenUndImmerVersteckteKnoepfe)
+{
+    anmelden("ADMIN");
+    frmDialog f(*ap);
+    f.FormAufbereiten();
+    for (const char* leiste : {"toolkalVORI", "toolkalVORIDaten"}) {
+        for (int p : {9, 10, 11, 12, 13, 15, 18, 19})
+            EXPECT_FALSE(knopf(f, leiste, p)->isVisible()) << leiste << " " << p;
+        for (int p : {1, 3, 14, 16, 21, 22, 38})
+            EXPECT_TRUE(knopf(f, leiste, p)->isVisible()) << leiste << " " << p;
+        EXPECT_TRUE(knopf(f, leiste, 20)->isSeparator());
+    }
+    EXPECT_TRUE(knopf(f, "toolkalVORI", 39)->isSeparator());
+    EXPECT_EQ(knopf(f, "toolkalVORIDaten", 39)->toolTip(), QStringLiteral("ambulant statt stationär"));
+    // Einzelquittierung301 is off in the demo: button 2 is hidden, the menu entry stays.
+    EXPECT_FALSE(knopf(f, "toolkalVORI", 2)->isVisible());
+    EXPECT_TRUE(f.menü(QStringLiteral("mnuDialogeFallEinzelquittierung"))->isVisible());
+    EXPECT_FALSE(f.menü(QStringLiteral("mnuDialoge105"))->isVisible());
+    EXPECT_FALSE(f.menü(QStringLiteral("mnuDialogeL4L5"))->isVisible());
+
+    // "Lokale Session anzeigen" opens the session manager in both layouts, "Hilfe anzeigen" the help.
+    int manager = 0;
+    ap->oberflaeche.sessionManagerZeigen = [&] { ++manager; };
+    f.findChild<Werkzeugleiste*>(QStringLiteral("toolkalVORI"))->klicken(40);
+    f.findChild<Werkzeugleiste*>(QStringLiteral("toolkalVORIDaten"))->klicken(41);
+    EXPECT_EQ(manager, 2);
+    f.findChild<Werkzeugleiste*>(QStringLiteral("toolkalVORI"))->klicken(42);
+    EXPECT_EQ(Arbeitsplatzaktionen::von(*ap).letzteHilfeSeite,
+        QStringLiteral("Prozesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm"));
+    f.findChild<Werkzeugleiste*>(QStringLiteral("toolkalVORI"))->klicken(20);
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(Fenster, WartungSiehtSeineMenuesUndKnoepfe)
+{
+    anmelden("WARTUNG");
+    frmDialog w(*ap);
+    w.FormAufbereiten();
+    EXPECT_TRUE(w.menü(QStringLiteral("mnuWartung"))->isVisible());
+    EXPECT_TRUE(w.menü(QStringLiteral("mnuDebugStatus"))->isVisible());
+    EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("cmdBeenden"))->isHidden());
+    EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("cmdPosition"))->isHidden());
+    // The maintenance user closes without the question.
+    EXPECT_TRUE(w.Entladen());
+    EXPECT_FALSE(gemeldet(QStringLiteral("Soll der Dialogarbeitsplatz beendet werden?")));
+}
+
+TEST_F(Fenster, AndereBenutzerWerdenGefragtUndArbeitenBeiNeinWeiter)
+{
+    anmelden("ADMIN");
+    frmDialog f(*ap);
+    f.FormAufbereiten();
+    EXPECT_FALSE(f.menü(QStringLiteral("mnuWartung"))->isVisible());
+    EXPECT_TRUE(f.findChild<QPushButton*>(QStringLiteral("cmdBeenden"))->isHidden());
+    antworten = {Mb::No};
+    EXPECT_FALSE(f.Entladen());
+    EXPECT_EQ(beendet, 0);
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(meldungen.last().text,
+        QStringLiteral(
+            "Soll der Dialogarbeitsplatz beendet werden?\r\n\r\nAlle aktiven Dialoge werden somit beendet bzw.\r\n"
+            "können somit nicht mehr genutzt werden!"));
+    EXPECT_EQ(meldungen.last().knöpfe, Mb::YesNo | Mb::Exclamation | Mb::DefaultButton2);
+    EXPECT_TRUE(f.Entladen());
+    EXPECT_EQ(beendet, 1);
+}
+
+TEST_F(Fenster, AnzeigeTypNullZeigtNurDasProzessband)
+{
+    anmelden("ADMIN");
+    ap->anzeigeTyp = 0;
+    frmDialog f(*ap);
+    EXPECT_TRUE(f.findChild<QFrame*>(QStringLiteral("frakalVORITes"))->isHidden());
+    EXPECT_TRUE(f.findChild<QFrame*>(QStringLiteral("frakalVORITesZweizeilig"))->isHidden());
+    EXPECT_FALSE(f.findChild<QFrame*>(QStringLiteral("frmProzesse"))->isHidden());
+    EXPECT_EQ(f.centralWidget()->height(), 75);
+}
+
+TEST_F(Fenster, ProzessbandZeigtDieRueckmeldungenDesServers)
+{
+    anmelden("ADMIN");
+    frmDialog f(*ap);
+    f.FormAufbereiten();
+    f.ProzesseAnzeigen();
+    auto* rück = f.findChild<KlickLabel*>(QStringLiteral("lblProzessrückmeldung_1"));
+    EXPECT_FALSE(rück->text().isEmpty());
+    // A click on a process that does not run starts it after the question, through the server.
+    if (rück->text() == Rückmeldung::NichtAktiv) {
+        f.lblProzesse_MouseDown(1, Qt::LeftButton);
+        EXPECT_TRUE(gemeldet(QStringLiteral("Möchten Sie den Prozess Terminplan starten?")));
+        f.ProzesseAnzeigen();
+        EXPECT_TRUE(Rückmeldung::läuft(rück->text())) << rück->text().toStdString();
+    }
+    meldungen.clear();
+    f.lblProzesse_MouseDown(1, Qt::RightButton);
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+// --- rights behind the maintenance actions, checked by the server
+
+TEST_F(Fenster, ServerStoppOhneSteuerrechtBeendetNichts)
+{
+    anmelden("SACHBEARBEITER");
+    frmDialog f(*ap);
+    f.FormAufbereiten();
+    ap->oberflaeche.schliessTimer(QStringLiteral("End"));
+    f.timProzeßClose_Timer();
+    EXPECT_EQ(beendet, 0);
+    EXPECT_TRUE(gemeldet(QStringLiteral("Berechtigung")))
+        << (meldungen.isEmpty() ? "" : meldungen.last().text.toStdString());
+}
+
+TEST_F(Fenster, ProzessklickOhneMandantenrechtTutNichtsUndAOhneRechtMeldet)
+{
+    anmelden("SACHBEARBEITER");
+    frmDialog f(*ap);
+    f.lblProzesse_MouseDown(0, Qt::LeftButton);
+    EXPECT_TRUE(meldungen.isEmpty());
+    f.cmdAlleProzesseStarten_Click();
+    EXPECT_TRUE(gemeldet(QStringLiteral("Sie haben keine Berechtigung für alle Mandanten!")));
+}
+
+TEST_F(Fenster, DauerauftragEinplanenPrueftDerServer)
+{
+    anmelden("ADMIN");
+    frmDialog f(*ap);
+    f.DauerauftragEinplanen(QStringLiteral("GIBTESNICHT"));
+    EXPECT_TRUE(gemeldet(QStringLiteral("Unbekannter Dauerauftrag: 'GIBTESNICHT'")));
+}
+
+TEST_F(Fenster, VerknuepfungWirdDesktopEintragUndNichtUeberschrieben)
+{
+    anmelden("WARTUNG");
+    frmDialog f(*ap);
+    const QString ziel = ap->konfiguration.programmVerzeichnisClient + QStringLiteral("kalVORI Tessaro Client");
+    QFile z(ziel);
+    ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+    z.close();
+    const QString link = ordner.filePath(QStringLiteral("TS Client.desktop"));
+    f.CreateLink(ziel, link);
+    QFile l(link);
+    ASSERT_TRUE(l.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(l.readAll().contains("Exec=\""));
+    f.CreateLink(ziel, link);
+    EXPECT_TRUE(gemeldet(QStringLiteral("Bereits vorhanden:\r\n") + link));
+    f.CreateLink(ziel + QStringLiteral("x"), link + QStringLiteral("x"));
+    EXPECT_TRUE(gemeldet(QStringLiteral("Quelle nicht vorhanden:\r\n")));
+}
+
+// --- session manager
+
+TEST_F(Fenster, SessionManagerZeigtDieRechteUndKlicksAendernNichts)
+{
+    anmelden("SACHBEARBEITER");
+    frmSessionManager s(*ap);
+    auto recht = [&](int i) { return s.findChild<QCheckBox*>(QStringLiteral("chkRecht_") + QString::number(i)); };
+    EXPECT_TRUE(recht(2)->isChecked()); // Krankenhäuser anzeigen
+    EXPECT_FALSE(recht(3)->isChecked()); // Krankenhäuser verändern
+    EXPECT_FALSE(recht(9)->isChecked()); // Termine verändern
+    recht(3)->click();
+    EXPECT_FALSE(recht(3)->isChecked());
+    ap->angemeldeteDialoge = {QStringLiteral("Terminplan")};
+    s.DialogeAnzeigen();
+    EXPECT_EQ(s.findChild<QListWidget*>(QStringLiteral("lstDialoge"))->count(), 1);
+}
+
+TEST_F(Fenster, SessionManagerOhneKrankenhausseiteAusserhalbKH)
+{
+    anmelden("ADMIN");
+    ap->konfiguration.nutzerBereich = QStringLiteral("KK");
+    frmSessionManager s(*ap);
+    EXPECT_FALSE(s.findChild<QTabWidget*>(QStringLiteral("sstBenutzer"))->isTabVisible(2));
+}
+
+// --- documents window
+
+TEST_F(Fenster, DokumenteAusDemServerordnerAnzeigenUndSpeichern)
+{
+    anmelden("ADMIN");
+    frmDokumente d(*ap);
+    d.drucker = [] { return QStringList(); };
+    d.druckerLesen();
+    EXPECT_TRUE(d.findChild<QPushButton*>(QStringLiteral("cmdDrucken_1"))->isHidden());
+    auto* liste = d.findChild<QListWidget*>(QStringLiteral("lstDokumente"));
+    ASSERT_GE(liste->count(), 1);
+    liste->item(0)->setSelected(true);
+    d.cmdDrucken_Click(0);
+    ASSERT_EQ(geöffnet.size(), 1);
+    EXPECT_TRUE(QFileInfo(geöffnet[0]).size() > 0);
+    EXPECT_TRUE(geöffnet[0].startsWith(ap->konfiguration.programmVerzeichnisClient));
+
+    auto& akt = Arbeitsplatzaktionen::von(*ap);
+    akt.eingabe = [](const QString&, const QString&, const QString&) { return QString(); };
+    d.cmdDokumenteSpeichern_Click(); // cancelled: nothing saved
+    const QString ziel = ordner.filePath(QStringLiteral("kopie"));
+    akt.eingabe = [&](const QString& prompt, const QString& titel, const QString&) {
+        EXPECT_EQ(prompt, QStringLiteral("Pfadauswahl"));
+        EXPECT_EQ(titel, QStringLiteral("Pfad"));
+        return ziel;
+    };
+    d.cmdDokumenteSpeichern_Click();
+    EXPECT_TRUE(QFileInfo::exists(ziel + QLatin1Char('/') + liste->item(0)->text()));
+}
+
+TEST_F(Fenster, DruckenGehtAnDenGewaehltenDrucker)
+{
+    anmelden("ADMIN");
+    frmDokumente d(*ap);
+    d.drucker = [] { return QStringList {QStringLiteral("Buero"), QStringLiteral("Etiketten")}; };
+    d.standardDrucker = [] { return QStringLiteral("Etiketten"); };
+    QStringList aufträge;
+    d.druckauftrag = [&](const QString& datei, const QString& drucker) {
+        aufträge << drucker;
+        return QFileInfo::exists(datei);
+    };
+    d.druckerLesen();
+    auto* liste = d.findChild<QListWidget*>(QStringLiteral("lstDokumente"));
+    ASSERT_GE(liste->count(), 1);
+    liste->item(0)->setSelected(true);
+    d.cmdDrucken_Click(1);
+    EXPECT_EQ(aufträge, QStringList {QStringLiteral("Etiketten")});
+}
+
+// --- vertical window
+
+TEST_F(Fenster, SenkrechtesFensterZeigtEintraegeDerModulliste)
+{
+    anmelden("ADMIN");
+    frmClientNeu c(*ap);
+    c.FormAufbereiten();
+    int sichtbar = 0;
+    for (int i = 0; i <= 77; ++i)
+        sichtbar += c.eintragSichtbar(i) ? 1 : 0;
+    EXPECT_GT(sichtbar, 0);
+    for (int i : {4, 5, 8, 10, 11})
+        EXPECT_FALSE(c.eintragSichtbar(i)) << i;
+    EXPECT_GE(c.tabHöheTwips(), 495);
+}
+
+TEST_F(Fenster, BildschirmfotosBeiderHauptfensterNachDerDemoAnmeldung)
+{
+    anmelden("WARTUNG");
+    const QString ziel = QStringLiteral(TESSARO_BIN_DIR) + QStringLiteral("/../screenshots/");
+    QDir().mkpath(ziel);
+    {
+        ap->anzeigeTyp = 2;
+        frmDialog f(*ap);
+        f.setWindowTitle(Arbeitsplatzaktionen::von(*ap).FensterTitelSetzen());
+        f.show();
+        f.FormAufbereiten();
+        f.Aktivieren();
+        EXPECT_TRUE(f.grab().save(ziel + QStringLiteral("frmDialog.png")));
+    }
+    {
+        frmClientNeu c(*ap);
+        c.show();
+        c.FormAufbereiten();
+        c.Aktivieren();
+        c.tabDialogarbeitsplatz()->setCurrentIndex(0);
+        EXPECT_TRUE(c.grab().save(ziel + QStringLiteral("frmClientNeu.png")));
+    }
+}
+
+} // namespace
