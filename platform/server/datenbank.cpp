@@ -172,6 +172,8 @@ void Datenbank::faltungEinrichten()
     }
     // ICU upper-cases umlauts whatever the database's locale; without ICU the locale's upper().
     QSqlQuery q(m_db);
+    if (q.exec(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'tessaro_fold'")) && q.next())
+        return;
     const bool icu = q.exec(QStringLiteral("SELECT 1 FROM pg_collation WHERE collname = 'und-x-icu'")) && q.next();
     const QString upper = icu ? QStringLiteral("upper(t COLLATE \"und-x-icu\")") : QStringLiteral("upper(t)");
     ausführen(QStringLiteral("CREATE OR REPLACE FUNCTION tessaro_fold(t text) RETURNS text AS $$ SELECT "

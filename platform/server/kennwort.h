@@ -18,7 +18,8 @@ struct TESSARO_SERVER_EXPORT KennwortHash
 
 /// Hashes a password with a fresh salt.
 TESSARO_SERVER_EXPORT KennwortHash kennwortHashen(const QString& kennwort, int runden);
-/// Whether the password gives the stored hash; compares in constant time.
+/// Whether the password gives the stored hash; compares in constant time. A failed derivation
+/// never matches.
 TESSARO_SERVER_EXPORT bool kennwortPrüfen(const QString& kennwort, const KennwortHash& gespeichert);
 /// A random password of letters and digits (no look-alikes) from the system's random source.
 TESSARO_SERVER_EXPORT QString zufallsKennwort(int länge = 16);

@@ -258,8 +258,9 @@ public:
     }
 };
 
-/// The server's configuration: one record, open from the start, whose fields are read and
-/// written directly (`Feld`, `DebugLevel`, `Einzelquittierung301`).
+/// The server's configuration: one record whose fields are read and written directly (`Feld`,
+/// `DebugLevel`, `Einzelquittierung301`) when no record set is open; with one open they act on
+/// its current record like every class's fields.
 class Konfiguration : public KlassenObjekt<Konfiguration>
 {
 public:
@@ -275,9 +276,18 @@ public:
             .get("Einzelquittierung301", &Konfiguration::Einzelquittierung301)
             .method("DAVerzeichnisAbgleichen", &Konfiguration::DAVerzeichnisAbgleichen);
     }
-    Variant FeldDirekt(const Variant& name) { return FeldLesen(name, Variant(QString())); }
+    Variant FeldDirekt(const Variant& name)
+    {
+        if (bearbeitet() || hatAktuellenDatensatz())
+            return wert(text(name));
+        return FeldLesen(name, Variant(QString()));
+    }
     void FeldDirektSetzen(const Variant& name, const Variant& neu)
     {
+        if (bearbeitet()) {
+            setzen(text(name), neu);
+            return;
+        }
         ändernPrüfen();
         const Variant nr = FeldLesen(Variant(QStringLiteral("Nummer")), Variant(QString()));
         if (nr.isEmpty())

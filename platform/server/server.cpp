@@ -167,10 +167,24 @@ std::vector<Aufrufer> Server::clients() const
     return alle;
 }
 
+std::function<std::optional<Aufrufer>()>& aufruferQuelle()
+{
+    static std::function<std::optional<Aufrufer>()> quelle;
+    return quelle;
+}
+
+void Server::aufruferQuelleSetzen(std::function<std::optional<Aufrufer>()> quelle)
+{
+    aufruferQuelle() = std::move(quelle);
+}
+
 Aufrufer Server::aktuellerAufrufer()
 {
     if (g_hatAufrufer)
         return g_aufrufer;
+    if (aufruferQuelle())
+        if (const auto a = aufruferQuelle()())
+            return *a;
     static const Aufrufer selbst = Aufrufer::diesesProgramm();
     return selbst;
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::server
@@ -48,6 +49,10 @@ struct TESSARO_SERVER_EXPORT ServerOptionen
     std::function<void(const QString& kennwort)> servicekennwortAblegen;
     /// Server control members (ServerBeenden, ServerRestarten, ServerWindowsRestarten).
     std::function<void(const QString& was)> steuerung;
+    /// Called when a session object is released, with its group (Session::gruppe()).
+    std::function<void(const QString& gruppe)> sitzungBeendet;
+    /// The number of connected clients, for the status figures (0 in process).
+    std::function<int()> clientAnzahl;
 
     /// The user's data folder (XDG data home) + "/tessaro-server".
     static QString vorgabeOrdner();
@@ -120,8 +125,10 @@ public:
     void clientGetrennt(quint64 client);
     std::vector<Aufrufer> clients() const;
 
-    /// The caller of the call being served; the socket server sets it for each call.
+    /// The caller of the call being served: the innermost AufruferBereich, else what the
+    /// caller source answers (the socket server's peer), else this program.
     static Aufrufer aktuellerAufrufer();
+    static void aufruferQuelleSetzen(std::function<std::optional<Aufrufer>()> quelle);
     class TESSARO_SERVER_EXPORT AufruferBereich
     {
     public:

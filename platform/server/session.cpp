@@ -82,12 +82,16 @@ const QStringList& rechteNamen()
 Session::Session()
 {
     m_daten = Server::instanz().neueSitzung(Server::aktuellerAufrufer());
+    m_gruppe = m_daten->token;
 }
 
 Session::~Session()
 {
-    if (Server::läuft())
+    if (Server::läuft()) {
         Server::instanz().sitzungEntfernen(m_daten->token);
+        if (Server::instanz().optionen().sitzungBeendet)
+            Server::instanz().optionen().sitzungBeendet(m_gruppe);
+    }
 }
 
 void Session::declareMembers(Members<Session>& m)
@@ -154,6 +158,7 @@ void Session::declareMembers(Members<Session>& m)
                 Param("sMeldung"),
                 Param::opt("dZeitpunkt")})
         .method("SessionsAktiv", &Session::SessionsAktiv)
+        .method("ServerStatus", &Session::ServerStatus)
         .method("DBHinweise", &Session::DBHinweise)
         .method("DBDebug", &Session::DBDebug, {Param::opt("Modus")})
         .method("PrinterListeServer", &Session::PrinterListeServer)
@@ -316,8 +321,16 @@ bool Session::SessionAnmelden(
 
 void Session::SessionAbmelden()
 {
+    const bool war = m_daten->angemeldet;
     m_daten->angemeldet = false;
     m_daten->abgelaufenerBenutzer = 0;
+    // Objects kept alive for this session (NoDestroy) end with it; a new token for a new login.
+    if (war && Server::läuft()) {
+        Server& server = Server::instanz();
+        const Aufrufer aufrufer = m_daten->aufrufer;
+        server.sitzungEntfernen(m_daten->token);
+        m_daten = server.neueSitzung(aufrufer);
+    }
 }
 
 bool Session::SessionAktuell()

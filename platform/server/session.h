@@ -95,6 +95,8 @@ public:
         const Variant& meldung,
         const Variant& zeitpunkt);
     Variant SessionsAktiv();
+    /// The server's figures: (Null, logged-in sessions, connected clients, start time, database).
+    Variant ServerStatus();
     Variant DBHinweise();
     Variant DBDebug(const Variant& modus);
     Variant PrinterListeServer();
@@ -146,6 +148,8 @@ public:
 
     /// The session's state, for the server's status and for tests.
     const std::shared_ptr<SitzungsDaten>& daten() const { return m_daten; }
+    /// A name for the objects handed out by this session object, kept for its whole life.
+    const QString& gruppe() const { return m_gruppe; }
 
 protected:
     bool invokeOther(
@@ -156,6 +160,7 @@ private:
     Variant einstellungsWert(const QString& kennung, const QString& vorgabe);
     void steuern(const QString& was);
     std::shared_ptr<SitzungsDaten> m_daten;
+    QString m_gruppe;
 };
 
 /// The 18 rights in slot order ("BerechtigungBenutzerAnzeigen" … "BerechtigungProtokollÄndern").

@@ -345,6 +345,21 @@ Variant Session::SessionsAktiv()
     return a;
 }
 
+Variant Session::ServerStatus()
+{
+    angemeldet();
+    Server& server = Server::instanz();
+    int angemeldete = 0;
+    for (const auto& s : server.sitzungen())
+        angemeldete += s->angemeldet ? 1 : 0;
+    const int clients = server.optionen().clientAnzahl ? server.optionen().clientAnzahl() : 0;
+    return SafeArray::of({Variant::null(),
+        Variant(angemeldete),
+        Variant(clients),
+        Variant::date(toOADate(server.startZeit())),
+        Variant(server.db().dbms())});
+}
+
 // The stand-in keeps no database notes, debug traces or server printers.
 Variant Session::DBHinweise()
 {

@@ -230,21 +230,20 @@ QStringList TabellenObjekt::feldListe(const Variant& felder)
     return namen;
 }
 
-std::vector<std::vector<Variant>> TabellenObjekt::auswählen(
-    const QStringList& felder, const QString& bedingung, int höchstens)
+TabellenObjekt::Abfrage TabellenObjekt::abfragen(const QStringList& felder, const QString& bedingung, int höchstens)
 {
     lesenPrüfen();
     SqlBauer bauer(m_klasse, db().dialekt());
-    std::vector<AuswahlFeld> auswahl;
+    std::vector<Spaltentyp> typen;
+    QStringList spalten;
     bool aggregat = false;
     for (const QString& f : felder) {
-        auswahl.push_back(bauer.feld(f));
-        aggregat = aggregat || auswahl.back().name.isEmpty();
+        const AuswahlFeld a = bauer.feld(f);
+        typen.push_back(a.typ);
+        spalten << a.sql;
+        aggregat = aggregat || a.name.isEmpty();
     }
     const SqlBauer::Teile teile = bauer.übersetzen(bedingung);
-    QStringList spalten;
-    for (const AuswahlFeld& a : auswahl)
-        spalten << a.sql;
     QString sql = QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
         + SqlBauer::name(m_klasse.tabelle);
     if (!teile.where.isEmpty())
@@ -253,13 +252,20 @@ std::vector<std::vector<Variant>> TabellenObjekt::auswählen(
         sql += QStringLiteral(" ORDER BY ") + teile.orderBy;
     if (höchstens > 0 && !aggregat)
         sql += QStringLiteral(" LIMIT ") + QString::number(höchstens);
-    QSqlQuery q = db().ausführen(sql, teile.werte);
+    return {db().ausführen(sql, teile.werte), std::move(typen)};
+}
+
+std::vector<std::vector<Variant>> TabellenObjekt::auswählen(
+    const QStringList& felder, const QString& bedingung, int höchstens)
+{
+    Abfrage a = abfragen(felder, bedingung, höchstens);
+    Datenbank& datenbank = db();
     std::vector<std::vector<Variant>> zeilen;
-    while (q.next()) {
+    while (a.query.next()) {
         std::vector<Variant> zeile;
-        zeile.reserve(auswahl.size());
-        for (int i = 0; i < int(auswahl.size()); ++i)
-            zeile.push_back(db().lesen(q.value(i), auswahl[size_t(i)].typ));
+        zeile.reserve(a.typen.size());
+        for (int i = 0; i < int(a.typen.size()); ++i)
+            zeile.push_back(datenbank.lesen(a.query.value(i), a.typen[size_t(i)]));
         zeilen.push_back(std::move(zeile));
         if (höchstens > 0 && int(zeilen.size()) >= höchstens)
             break;
@@ -402,15 +408,21 @@ Variant TabellenObjekt::FelderLesen(const Variant& felder, const Variant& beding
 Variant TabellenObjekt::RecordSetLesen(const Variant& felder, const Variant& bedingung)
 {
     const QStringList namen = feldListe(felder);
-    const auto zeilen = auswählen(namen, alsText(bedingung));
-    SafeArray a = liste1(qint32(zeilen.size()));
-    for (size_t r = 0; r < zeilen.size(); ++r) {
-        SafeArray zeile = liste1(qint32(namen.size()));
-        for (qsizetype i = 0; i < namen.size(); ++i)
-            zeile(qint32(i + 1)) = zeilen[r][size_t(i)];
-        a(qint32(r + 1)) = Variant(std::move(zeile));
+    Abfrage a = abfragen(namen, alsText(bedingung));
+    Datenbank& datenbank = db();
+    const qint32 anzahl = qint32(a.typen.size());
+    // Rows go straight from the query into their arrays, without a copy in between.
+    std::vector<Variant> zeilen;
+    while (a.query.next()) {
+        SafeArray zeile = liste1(anzahl);
+        for (qint32 i = 0; i < anzahl; ++i)
+            zeile(i + 1) = datenbank.lesen(a.query.value(int(i)), a.typen[size_t(i)]);
+        zeilen.emplace_back(std::move(zeile));
     }
-    return a;
+    SafeArray ergebnis = liste1(qint32(zeilen.size()));
+    for (size_t r = 0; r < zeilen.size(); ++r)
+        ergebnis(qint32(r + 1)) = std::move(zeilen[r]);
+    return ergebnis;
 }
 
 void TabellenObjekt::FelderUpdaten(const Variant& nummer, const Variant& werte)

@@ -6,6 +6,8 @@
 #include "platform/server/server.h"
 #include "platform/server/server_export.h"
 
+#include <QSqlQuery>
+
 #include <memory>
 #include <vector>
 
@@ -82,6 +84,8 @@ protected:
     /// Sets a column of the record being edited.
     void setzen(const QString& spalte, const Variant& wert);
     bool hatAktuellenDatensatz() const;
+    /// True between AddNew/Edit and Update.
+    bool bearbeitet() const { return m_modus != Modus::Keiner; }
     /// The number of the current record, 0 without one.
     qint32 aktuelleNummer() const;
     /// Reads the rows of a condition into the record set (as OpenRecordSet does).
@@ -90,6 +94,13 @@ protected:
     std::vector<std::vector<Variant>> auswählen(
         const QStringList& felder, const QString& bedingung, int höchstens = -1);
     static QStringList feldListe(const Variant& felder);
+    /// Runs a SELECT of the given fields and answers the open query with the fields' types.
+    struct Abfrage
+    {
+        QSqlQuery query;
+        std::vector<Spaltentyp> typen;
+    };
+    Abfrage abfragen(const QStringList& felder, const QString& bedingung, int höchstens = -1);
 
 private:
     QString eintragText(const std::vector<Variant>& zeile) const;

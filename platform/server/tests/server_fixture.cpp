@@ -4,7 +4,10 @@
 #include "platform/automation/class_registry.h"
 #include "platform/server/datenbank.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace servertest
@@ -21,15 +24,46 @@ std::string backendName(const ::testing::TestParamInfo<Backend>& info)
 namespace
 {
 
-void postgresLeeren(const QString& verbindung)
+/// Runs statements on the cluster's maintenance database (outside any transaction).
+void verwalten(const QStringList& anweisungen)
 {
-    // Through the server's own connection class, so the same connection text is understood.
-    Datenbank db(Verbindung::postgres(verbindung));
-    db.ausführen(QStringLiteral("DROP SCHEMA public CASCADE"));
-    db.ausführen(QStringLiteral("CREATE SCHEMA public"));
+    const Verbindung v = Verbindung::postgres(qEnvironmentVariable("TESSARO_TEST_PG"));
+    const QString name = QStringLiteral("tessaro_test_verwaltung");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(v.host);
+        db.setPort(v.port);
+        db.setDatabaseName(v.datenbank);
+        db.setUserName(v.benutzer);
+        db.setPassword(v.kennwort);
+        if (!db.open())
+            ADD_FAILURE() << db.lastError().text().toStdString();
+        QSqlQuery q(db);
+        for (const QString& a : anweisungen)
+            if (!q.exec(a))
+                ADD_FAILURE() << q.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 } // namespace
+
+QString postgresTestDatenbank()
+{
+    static int zähler = 0;
+    const QString basis = qEnvironmentVariable("TESSARO_TEST_PG");
+    const QString name = QStringLiteral("tessaro_t%1_%2").arg(QCoreApplication::applicationPid()).arg(++zähler);
+    verwalten({QStringLiteral("DROP DATABASE IF EXISTS ") + name,
+        QStringLiteral("CREATE DATABASE ") + name + QStringLiteral(" TEMPLATE template0 ENCODING 'UTF8'")});
+    QString verbindung = basis;
+    verbindung.replace(QRegularExpression(QStringLiteral("dbname=\\S+")), QStringLiteral("dbname=") + name);
+    return verbindung;
+}
+
+void postgresTestDatenbankEntfernen(const QString& verbindung)
+{
+    verwalten({QStringLiteral("DROP DATABASE IF EXISTS ") + Verbindung::postgres(verbindung).datenbank});
+}
 
 void ServerBasis::SetUp()
 {
@@ -41,8 +75,8 @@ void ServerBasis::SetUp()
         const QString pg = qEnvironmentVariable("TESSARO_TEST_PG");
         if (pg.isEmpty())
             GTEST_SKIP() << "TESSARO_TEST_PG ist nicht gesetzt";
-        postgresLeeren(pg);
-        optionen.verbindung = Verbindung::postgres(pg);
+        m_postgres = postgresTestDatenbank();
+        optionen.verbindung = Verbindung::postgres(m_postgres);
     }
     Server::starten(optionen);
 }
@@ -51,6 +85,8 @@ void ServerBasis::TearDown()
 {
     if (Server::läuft())
         Server::beenden();
+    if (!m_postgres.isEmpty())
+        postgresTestDatenbankEntfernen(m_postgres);
 }
 
 QString ServerBasis::kennwort(const QString& benutzer) const

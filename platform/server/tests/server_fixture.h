@@ -13,6 +13,12 @@ namespace servertest
 
 enum class Backend { SQLite, PostgreSQL };
 
+/// A fresh PostgreSQL database of its own for one test (tests run in parallel), created through
+/// the connection in TESSARO_TEST_PG; answers the connection text for it.
+QString postgresTestDatenbank();
+/// Drops a database made by postgresTestDatenbank().
+void postgresTestDatenbankEntfernen(const QString& verbindung);
+
 /// The backend's name for test names.
 std::string backendName(const ::testing::TestParamInfo<Backend>& info);
 
@@ -34,6 +40,7 @@ protected:
     platform::automation::ObjectRef objekt(const platform::automation::ObjectRef& session, const QString& klasse);
 
     QTemporaryDir m_ordner;
+    QString m_postgres;
 };
 
 /// The fixture for tests parametrised by the backend alone.

@@ -1,2 +1,187 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Record sets and writes through the generic members, for every declared class, and the members
+// of the classes that have their own.
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/server/schema.h"
 #include "server_fixture.h"
+
+using namespace platform::automation;
+using namespace platform::server;
+using servertest::Backend;
+
+namespace
+{
+
+class JedeKlasse : public servertest::ServerBasis, public ::testing::WithParamInterface<std::tuple<Backend, QString>>
+{
+protected:
+    Backend backend() const override { return std::get<0>(GetParam()); }
+};
+
+std::vector<QString> klassenNamen()
+{
+    std::vector<QString> namen;
+    for (const Klasse& k : Schema::instance().klassen())
+        if (!k.intern)
+            namen.push_back(k.name);
+    return namen;
+}
+
+using Generisch = servertest::ServerTest;
+
+} // namespace
+
+TEST_P(JedeKlasse, AnlegenLesenÄndernLöschen)
+{
+    const Klasse* k = Schema::instance().klasse(std::get<1>(GetParam()));
+    ASSERT_TRUE(k);
+    const Spalte* feld = nullptr;
+    for (const Spalte& s : k->spalten)
+        if (!s.geschützt && (s.typ == Spaltentyp::String || s.typ == Spaltentyp::Long)) {
+            feld = &s;
+            break;
+        }
+    ASSERT_TRUE(feld) << "kein Text- oder Zahlenfeld";
+    const Variant wert = feld->typ == Spaltentyp::String ? Variant(QStringLiteral("Prüfwert ß")) : Variant(4711);
+    const Variant anders = feld->typ == Spaltentyp::String ? Variant(QStringLiteral("Geändert")) : Variant(815);
+
+    const ObjectRef session = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef o = objekt(session, k->name);
+    callMethod(o, QStringLiteral("AddNew"));
+    const qint32 nummer = getProperty(o, QStringLiteral("Nummer")).asLong();
+    EXPECT_GT(nummer, 0);
+    letProperty(o, feld->name, wert);
+    callMethod(o, QStringLiteral("Update"));
+    const QString bedingung = QStringLiteral("WHERE Nummer = ") + QString::number(nummer);
+    EXPECT_EQ(callMethod(o, QStringLiteral("FeldLesen"), {Variant(feld->name), Variant(bedingung)}), wert);
+
+    callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(nummer))});
+    ASSERT_EQ(getProperty(o, QStringLiteral("EOF")), Variant(false));
+    callMethod(o, QStringLiteral("Edit"));
+    letProperty(o, QStringLiteral("Feld"), anders, {Variant(feld->name)});
+    callMethod(o, QStringLiteral("Update"));
+    EXPECT_EQ(getProperty(o, QStringLiteral("Feld"), {Variant(feld->name)}), anders);
+    callMethod(o, QStringLiteral("CloseRecordSet"));
+    EXPECT_EQ(callMethod(o, QStringLiteral("FeldLesen"), {Variant(feld->name), Variant(bedingung)}), anders);
+
+    callMethod(o,
+        QStringLiteral("FelderUpdaten"),
+        {Variant(int(nummer)), Variant(SafeArray::of({Variant::missing(), Variant(feld->name), wert}))});
+    EXPECT_EQ(callMethod(o, QStringLiteral("FeldLesen"), {Variant(feld->name), Variant(bedingung)}), wert);
+
+    Args löschen;
+    löschen.name(QStringLiteral("Nummer"), Variant(int(nummer)));
+    invoke(o, QStringLiteral("Delete"), InvokeKind::Method, löschen);
+    EXPECT_TRUE(callMethod(o, QStringLiteral("FeldLesen"), {Variant(feld->name), Variant(bedingung)}).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Klassen,
+    JedeKlasse,
+    ::testing::Combine(::testing::Values(Backend::SQLite, Backend::PostgreSQL), ::testing::ValuesIn(klassenNamen())),
+    [](const auto& info) {
+        QString name = std::get<1>(info.param);
+        name.replace(QStringLiteral("ü"), QStringLiteral("ue"));
+        return std::string(std::get<0>(info.param) == Backend::SQLite ? "SQLite_" : "PostgreSQL_") + name.toStdString();
+    });
+
+TEST_P(Generisch, FormenDerLeseAntworten)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef o = objekt(s, QStringLiteral("Krankenhaus"));
+    const Variant felder = SafeArray::of({Variant::missing(), Variant("IK"), Variant("Name")});
+    const SafeArray eine
+        = callMethod(o, QStringLiteral("FelderLesen"), {felder, Variant("WHERE Nummer = 2")}).asArray();
+    ASSERT_EQ(eine.upperBound(), 2);
+    EXPECT_EQ(eine.at(1), Variant(QStringLiteral("260100024")));
+    EXPECT_EQ(
+        callMethod(o, QStringLiteral("FelderLesen"), {Variant("IK"), Variant("WHERE Nummer = 2")}).asArray().at(1),
+        Variant(QStringLiteral("260100024")));
+    EXPECT_EQ(
+        callMethod(o, QStringLiteral("FelderLesen"), {felder, Variant("WHERE Nummer = 99")}).asArray().upperBound(), 0);
+    EXPECT_EQ(
+        callMethod(o, QStringLiteral("RecordSetLesen"), {felder, Variant("WHERE Nummer = 99")}).asArray().upperBound(),
+        0);
+    EXPECT_TRUE(callMethod(o, QStringLiteral("FeldLesen"), {Variant("IK"), Variant("WHERE Nummer = 99")}).isEmpty());
+    EXPECT_EQ(
+        callMethod(o, QStringLiteral("FeldLesen"), {Variant("Count(Nummer)"), Variant("WHERE Aktiv")}), Variant(2));
+}
+
+TEST_P(Generisch, AuswahlListeKriterienUndExport)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef o = objekt(s, QStringLiteral("Krankenhaus"));
+    callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(""), Variant("IK"), Variant(true)});
+    EXPECT_EQ(getProperty(o, QStringLiteral("RowCount")), Variant(2));
+    const SafeArray liste = getProperty(o, QStringLiteral("Liste")).asArray();
+    ASSERT_EQ(liste.upperBound(), 2);
+    EXPECT_EQ(liste.at(1).asArray().at(0), Variant(1));
+    EXPECT_EQ(liste.at(1).asArray().at(1), Variant(QStringLiteral("260100013; Klinikum Musterstadt")));
+    EXPECT_EQ(
+        getProperty(o, QStringLiteral("ObjektEintrag")), Variant(QStringLiteral("260100013; Klinikum Musterstadt")));
+    const SafeArray export_ = callMethod(o, QStringLiteral("Export")).asArray();
+    EXPECT_EQ(export_.at(1), Variant(QStringLiteral("Nummer=1")));
+    EXPECT_EQ(export_.at(3), Variant(QStringLiteral("Name=Klinikum Musterstadt")));
+    const SafeArray kriterien = getProperty(o, QStringLiteral("ObjektKriterien")).asArray();
+    ASSERT_EQ(kriterien.upperBound(), 3);
+    EXPECT_EQ(kriterien.at(0).asArray().at(0), Variant(QStringLiteral("IK")));
+    EXPECT_EQ(kriterien.at(1).asArray().at(0), Variant(QStringLiteral("String")));
+}
+
+TEST_P(Generisch, KlassenMitEigenenMembern)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    // Texte: a new text gets its number.
+    const ObjectRef texte = objekt(s, QStringLiteral("Texte"));
+    Args schreiben {Variant(0), Variant("Erste Zeile")};
+    schreiben.markByRef(0);
+    invoke(texte, QStringLiteral("TextSchreiben"), InvokeKind::Method, schreiben);
+    const Variant nr = schreiben.positional[0];
+    EXPECT_GT(nr.asLong(), 0);
+    EXPECT_EQ(callMethod(texte, QStringLiteral("TextLesen"), {nr}), Variant(QStringLiteral("Erste Zeile")));
+
+    // SchluesselVerzeichnis: the named arguments come back filled.
+    const ObjectRef sv = objekt(s, QStringLiteral("SchluesselVerzeichnis"));
+    callMethod(sv, QStringLiteral("OpenRecordSet"), {Variant("Kennung = 'Geschlecht'")});
+    Args lesen;
+    lesen.name(QStringLiteral("nSchlüsselLänge"), Variant(0), true)
+        .name(QStringLiteral("vSchlüsselWerte"), Variant(0), true);
+    invoke(sv, QStringLiteral("SchlüsselVerzeichnisLesen"), InvokeKind::Method, lesen);
+    EXPECT_EQ(lesen.named[0].value, Variant(1));
+    EXPECT_EQ(lesen.named[1].value.asArray().upperBound(), 3);
+
+    // Auftrag: written with named fields, deleted by number without a record set.
+    const ObjectRef auftrag = objekt(s, QStringLiteral("Auftrag"));
+    Args a;
+    a.name(QStringLiteral("Nummer"), Variant(0), true)
+        .name(QStringLiteral("Service"), Variant(1))
+        .name(QStringLiteral("Status"), Variant("W"));
+    invoke(auftrag, QStringLiteral("AuftragSchreiben"), InvokeKind::Method, a);
+    const Variant auftragNr = a.named[0].value;
+    EXPECT_EQ(callMethod(auftrag,
+                  QStringLiteral("FeldLesen"),
+                  {Variant("Status"), Variant(QStringLiteral("WHERE Nummer = ") + toText(auftragNr))}),
+        Variant(QStringLiteral("W")));
+
+    // Prozesse: stopping the schedule shows in its feedback text.
+    const ObjectRef prozesse = objekt(s, QStringLiteral("Prozesse"));
+    callMethod(prozesse, QStringLiteral("TerminplanAnhalten"));
+    Args pl;
+    for (int i = 0; i < 13; ++i) {
+        pl.positional.push_back(Variant(0));
+        pl.markByRef(size_t(i));
+    }
+    invoke(prozesse, QStringLiteral("ProzeßLesen"), InvokeKind::Method, pl);
+    EXPECT_EQ(pl.positional[4], Variant(QStringLiteral("Prozess ist unterbrochen.")));
+    EXPECT_EQ(pl.positional[1], Variant(QStringLiteral("Prozess ist aktiv.")));
+
+    // Konfiguration: one record, its fields read and written directly.
+    const ObjectRef konf = objekt(s, QStringLiteral("Konfiguration"));
+    letProperty(konf, QStringLiteral("Feld"), Variant(3), {Variant("DebugLevel")});
+    EXPECT_EQ(getProperty(konf, QStringLiteral("Feld"), {Variant("DebugLevel")}), Variant(3));
+    EXPECT_EQ(getProperty(konf, QStringLiteral("Einzelquittierung301")), Variant(false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backends, Generisch, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program tessaro-server over its Unix socket, as a dialog-shaped client uses it: login,
+// records read and written with conditions, session members, and a server restart.
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/ipc/connection.h"
+#include "server_fixture.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace platform::automation;
+
+namespace
+{
+
+class ServerProgramm : public ::testing::TestWithParam<servertest::Backend>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_ordner.isValid());
+        if (GetParam() == servertest::Backend::PostgreSQL) {
+            if (qEnvironmentVariableIsEmpty("TESSARO_TEST_PG"))
+                GTEST_SKIP() << "TESSARO_TEST_PG ist nicht gesetzt";
+            m_postgres = servertest::postgresTestDatenbank();
+        }
+        QFile::setPermissions(m_ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_socket = m_ordner.path() + QStringLiteral("/server.sock");
+        starten();
+        QFile datei(m_ordner.path() + QStringLiteral("/daten/demo-kennwoerter.txt"));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        for (const QByteArray& zeile : datei.readAll().split('\n'))
+            if (zeile.startsWith("ADMIN: "))
+                m_kennwort = QString::fromUtf8(zeile.mid(7));
+        ASSERT_FALSE(m_kennwort.isEmpty());
+    }
+    void TearDown() override
+    {
+        beenden();
+        if (!m_postgres.isEmpty())
+            servertest::postgresTestDatenbankEntfernen(m_postgres);
+    }
+
+    void starten()
+    {
+        QStringList argumente {QStringLiteral("--daten"),
+            m_ordner.path() + QStringLiteral("/daten"),
+            QStringLiteral("--socket"),
+            m_socket};
+        if (!m_postgres.isEmpty())
+            argumente << QStringLiteral("--postgres") << m_postgres;
+        m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), argumente);
+        ASSERT_TRUE(m_prozess.waitForStarted(10000));
+        QByteArray ausgabe;
+        while (!ausgabe.contains("bereit") && m_prozess.waitForReadyRead(20000))
+            ausgabe += m_prozess.readAllStandardOutput();
+        ASSERT_TRUE(ausgabe.contains("bereit")) << ausgabe.toStdString();
+        m_verbindung = platform::ipc::Connection::connectLocal(m_socket);
+    }
+    void beenden()
+    {
+        m_verbindung.reset();
+        if (m_prozess.state() != QProcess::NotRunning) {
+            m_prozess.terminate();
+            if (!m_prozess.waitForFinished(10000))
+                m_prozess.kill();
+            m_prozess.waitForFinished(5000);
+        }
+    }
+    ObjectRef anmelden()
+    {
+        ObjectRef s = m_verbindung->createObject(QStringLiteral("kalVORITesServer.Session"));
+        callMethod(
+            s, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("Kein Dialog")});
+        return s;
+    }
+
+    QTemporaryDir m_ordner;
+    QString m_socket;
+    QString m_kennwort;
+    QString m_postgres;
+    QProcess m_prozess;
+    std::shared_ptr<platform::ipc::Connection> m_verbindung;
+};
+
+} // namespace
+
+TEST_P(ServerProgramm, DialogLiestUndSchreibtÜberDenSocket)
+{
+    ObjectRef session = anmelden();
+    EXPECT_EQ(callMethod(session, QStringLiteral("SessionAktuell")), Variant(true));
+    // As a dialog does: create the class directly and bind it with the session id.
+    ObjectRef kh = m_verbindung->createObject(QStringLiteral("kalVORITesServer.Krankenhaus"));
+    callMethod(kh, QStringLiteral("OpenObject"), {getProperty(session, QStringLiteral("SessionId"))});
+    const Variant felder = SafeArray::of({Variant::missing(), Variant("Nummer"), Variant("IK")});
+    const SafeArray zeilen
+        = callMethod(kh, QStringLiteral("RecordSetLesen"), {felder, Variant("WHERE NAME LIKE 'ST. JÜRGEN%'")})
+              .asArray();
+    ASSERT_EQ(zeilen.upperBound(), 1);
+    EXPECT_EQ(zeilen.at(1).asArray().at(2), Variant(QStringLiteral("260100024")));
+
+    callMethod(kh, QStringLiteral("AddNew"));
+    const Variant nummer = getProperty(kh, QStringLiteral("Nummer"));
+    letProperty(kh, QStringLiteral("Name"), Variant("Neues Haus"));
+    letProperty(kh, QStringLiteral("IK"), Variant("260199999"));
+    callMethod(kh, QStringLiteral("Update"));
+    EXPECT_EQ(callMethod(kh,
+                  QStringLiteral("FeldLesen"),
+                  {Variant("Name"), Variant(QStringLiteral("WHERE Nummer = ") + toText(nummer))}),
+        Variant(QStringLiteral("Neues Haus")));
+
+    try {
+        callMethod(kh, QStringLiteral("FeldLesen"), {Variant("Name"), Variant("WHERE 1 = 1; DELETE FROM Krankenhaus")});
+        FAIL() << "nicht abgewiesen";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), -90000);
+        EXPECT_TRUE(e.description().contains(QStringLiteral("Mehrere Anweisungen"))) << e.description().toStdString();
+    }
+    const SafeArray status = callMethod(session, QStringLiteral("ServerStatus")).asArray();
+    EXPECT_EQ(status.at(1), Variant(1));
+    EXPECT_GE(status.at(2).asLong(), 1);
+}
+
+TEST_P(ServerProgramm, NachNeustartVerbindungsfehlerUndNeueAnmeldung)
+{
+    ObjectRef session = anmelden();
+    ObjectRef kh;
+    {
+        Args args {Variant("Krankenhaus"), Variant(false), Variant(false)};
+        args.markByRef(2);
+        kh = objectOf(invoke(session, QStringLiteral("CreateObject"), InvokeKind::Method, args));
+    }
+    m_prozess.kill();
+    m_prozess.waitForFinished(5000);
+    try {
+        callMethod(session, QStringLiteral("SessionAktuell"));
+        FAIL() << "kein Fehler nach dem Ende des Servers";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(e.description().toUpper().startsWith(QStringLiteral("CORBA SYSTEM EXCEPTION:")))
+            << e.description().toStdString();
+    }
+    kh.reset();
+    session.reset();
+    starten();
+    ObjectRef neu = anmelden();
+    EXPECT_EQ(callMethod(neu, QStringLiteral("SessionAktuell")), Variant(true));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends,
+    ServerProgramm,
+    ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
+    servertest::backendName);
