@@ -6,11 +6,15 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "workstation/arbeitsplatz.h"
+#include "workstation/modul_holen.h"
+#include "workstation/programm_tabelle.h"
 #include "workstation/strukturtabellen.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSysInfo>
 
@@ -157,6 +161,185 @@ Anmeldeergebnis anmelden(Arbeitsplatz& ap, const QString& benutzer, const QStrin
         ap.angemeldet = false;
     }
     return e;
+}
+
+} // namespace workstation
+
+namespace workstation
+{
+
+namespace
+{
+
+QString sqlText(const QString& s)
+{
+    return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+QStringList textListe(const Variant& v)
+{
+    QStringList liste;
+    if (!v.isArray())
+        return liste;
+    const SafeArray& a = v.asArray();
+    for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i)
+        if (a.at(i).isString() && !a.at(i).asString().isEmpty())
+            liste.append(a.at(i).asString());
+    return liste;
+}
+
+/// `BerechtigungenInVariant`: the institution codes of the user's clients.
+QStringList berechtigungenInVariant(Arbeitsplatz& ap, const QString& mandant)
+{
+    ap.LogSchreiben(10, QStringLiteral("BerechtigungenInVariant"));
+    QStringList nummern;
+    static const QRegularExpression ziffern(QStringLiteral("[0-9]+"));
+    for (auto it = ziffern.globalMatch(mandant); it.hasNext();)
+        nummern.append(it.next().captured());
+    if (nummern.isEmpty())
+        return {};
+    bool corba = false;
+    const ObjectRef kh = ap.ServerObjektHolen(QStringLiteral("Krankenhaus"), true, corba);
+    const Variant iks = callMethod(kh,
+        QStringLiteral("FelderLesen"),
+        {Variant("IK"),
+            Variant(QStringLiteral("WHERE Nummer IN (") + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'))});
+    QStringList codes;
+    if (iks.isArray()) {
+        const SafeArray& a = iks.asArray();
+        for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i) {
+            const Variant& e = a.at(i);
+            const Variant w = e.isArray() && e.asArray().size() > 0 ? e.asArray().at(e.asArray().upperBound()) : e;
+            if (!w.isEmpty() && !w.isNull() && !toText(w).isEmpty())
+                codes.append(toText(w));
+        }
+    }
+    return codes;
+}
+
+} // namespace
+
+QStringList updDateien(const Arbeitsplatz& ap)
+{
+    return QDir(ap.konfiguration.programmVerzeichnisClient)
+        .entryList({QStringLiteral("*.UPD"), QStringLiteral("*.upd")}, QDir::Files, QDir::Name);
+}
+
+bool updDateienPrüfen(Arbeitsplatz& ap)
+{
+    const QStringList dateien = updDateien(ap);
+    if (ap.serverRechner || dateien.isEmpty())
+        return true;
+    const QString crlf = QStringLiteral("\r\n");
+    if (ap.meldung(QStringLiteral("Das Update des Dialogarbeitsplatzes wurde") + crlf
+                + QStringLiteral("nicht vollständig abgeschlossen!") + crlf + crlf
+                + QStringLiteral("Bitte wenden Sie sich an Ihre Administration!") + crlf + crlf
+                + QStringLiteral("Anmeldung fortsetzen ohne weitere Details?"),
+            Mb::YesNo | Mb::Exclamation)
+        == Mb::Yes)
+        return true;
+    QString text = QStringLiteral("Im Installationsverzeichnis befinden sich UPD-Dateien für ein Client Update.") + crlf
+        + crlf + ap.konfiguration.programmVerzeichnisClient + crlf + crlf;
+    for (const QString& d : dateien)
+        text += d + crlf;
+    // There is no VirtualStore copy of the configuration file here: the parent of the temporary
+    // folder stands in its place, as on a Windows system without one.
+    text += crlf + ap.konfiguration.konfigurationServer + crlf + crlf
+        + QDir::cleanPath(QDir::tempPath() + QStringLiteral("/..")) + crlf + crlf
+        + QStringLiteral("Automatisches Update: ")
+        + (ap.konfiguration.automatischUpdaten ? QStringLiteral("Wahr") : QStringLiteral("Falsch")) + crlf + crlf
+        + QStringLiteral("Fehlerbehebung:") + crlf
+        + QStringLiteral("Starten Sie den Dialogarbeitsplatz mit Rechtsklick 'Als Administrator ausführen'!");
+    ap.meldung(text, Mb::Information);
+    if (ap.meldung(QStringLiteral("Soll jetzt ein vollständiges Client Update ausgeführt werden?") + crlf + crlf
+                + QStringLiteral("Hinweis: Erweiterte Adminrechte gegebenfalls erforderlich!"),
+            Mb::YesNo | Mb::Question)
+        == Mb::Yes)
+        ap.ClientUpdateAusführen(Variant(true), false, false);
+    return false;
+}
+
+void NegativListe(Arbeitsplatz& ap)
+{
+    ap.LogSchreiben(10, QStringLiteral("NegativListe"));
+    try {
+        if (!toBoolean(ap.serverEigenschaft(QStringLiteral("InfoListenAnzeigen"))))
+            return;
+        const QString mandant = toText(ap.serverEigenschaft(QStringLiteral("BerechtigungMandant")));
+        const bool alle = mandant.contains(QLatin1String(">ALL"));
+        QStringList codes;
+        if (!alle) {
+            codes = berechtigungenInVariant(ap, mandant);
+            if (codes.isEmpty())
+                return;
+        }
+        auto lesenUndZeigen = [&](const ObjectRef& ordner, const QString& datei) {
+            callMethod(ordner, QStringLiteral("DateiLesen"), {Variant(datei)});
+            ap.ModulStarten(173, Variant::missing(), Variant::missing());
+        };
+        for (const char* name : {"NEGATIVLISTE", "FEHLERLISTE"}) {
+            const ObjectRef ordner
+                = objectOf(ap.serverMethode(QStringLiteral("Verzeichnis"), {Variant(QString::fromUtf8(name))}));
+            const QStringList dateien = textListe(getProperty(ordner, QStringLiteral("dateien")));
+            auto neu = [](const QString& d) { return d.startsWith(QLatin1String("NEU"), Qt::CaseInsensitive); };
+            if (!alle) {
+                for (const QString& code : codes)
+                    for (const QString& d : dateien)
+                        if (neu(d) && d.contains(code)) {
+                            lesenUndZeigen(ordner, d);
+                            return;
+                        }
+                continue;
+            }
+            bool corba = false;
+            const ObjectRef kh = ap.ServerObjektHolen(QStringLiteral("Krankenhaus"), true, corba);
+            for (const QString& d : dateien) {
+                const qsizetype csv = d.indexOf(QLatin1String(".csv"));
+                if (!neu(d) || csv < 9)
+                    continue;
+                // The code comes from a file name: it reaches the condition only as a text literal.
+                const QString ik = d.mid(csv - 9, 9);
+                const Variant nummer = callMethod(kh,
+                    QStringLiteral("FeldLesen"),
+                    {Variant("Nummer"), Variant(QStringLiteral("WHERE IK = ") + sqlText(ik))});
+                if (!nummer.isEmpty() && !nummer.isNull() && !toText(nummer).isEmpty()) {
+                    lesenUndZeigen(ordner, d);
+                    return;
+                }
+            }
+        }
+    } catch (const AutomationError& e) {
+        ap.LogSchreiben(400, QStringLiteral("NegativListe: ") + e.description());
+    }
+}
+
+qint64 StartModulStarten(Arbeitsplatz& ap)
+{
+    QString modul;
+    try {
+        modul = toText(ap.serverEigenschaft(QStringLiteral("StartModul"))).trimmed();
+    } catch (const AutomationError&) { }
+    if (modul.isEmpty())
+        return ap.ModulStarten(172, Variant::missing(), Variant::missing());
+    // The name comes from the server: it must name a file of the program folder, nothing else.
+    if (!modulNameZulässig(modul)) {
+        ap.meldung(QStringLiteral("Ungültiges Startmodul: >") + modul + QLatin1Char('<'), Mb::Critical);
+        return 0;
+    }
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.remove(passwortVariable());
+    QString fehler;
+    const qint64 pid = ap.system.starten
+        ? ap.system.starten(ap.konfiguration.programmVerzeichnisClient + programmDateiName(modul),
+            {QStringLiteral("-kalVORI Tessaro Client")},
+            umgebung,
+            &fehler)
+        : 0;
+    if (pid == 0)
+        ap.meldung(
+            QStringLiteral("Das Startmodul ") + modul + QStringLiteral(" kann nicht gestartet werden: ") + fehler,
+            Mb::Exclamation);
+    return pid;
 }
 
 } // namespace workstation

@@ -4,6 +4,7 @@
 #include "workstation/workstation_export.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace workstation
 {
@@ -41,5 +42,25 @@ TESSARO_WORKSTATION_CORE_EXPORT bool istStandardKennwort(
 /// flags), as `LoginClientInfo` builds them.
 TESSARO_WORKSTATION_CORE_EXPORT QString clientRechner(const QString& programmVerzeichnis);
 TESSARO_WORKSTATION_CORE_EXPORT QString clientProgramm(const Arbeitsplatz& ap, const QString& transferModus);
+
+} // namespace workstation
+
+namespace workstation
+{
+
+/// The ".UPD" files left in the program folder by an unfinished update.
+TESSARO_WORKSTATION_CORE_EXPORT QStringList updDateien(const Arbeitsplatz& ap);
+
+/// Login step 11: with ".UPD" files left in the program folder, the question whether to go on;
+/// the details and the offer of a full client update otherwise. False: the program ends.
+TESSARO_WORKSTATION_CORE_EXPORT bool updDateienPrüfen(Arbeitsplatz& ap);
+
+/// `NegativListe`: after the main window opened, the first new negative or error list of one of
+/// the user's clients opens in program 173 (only when the server's `InfoListenAnzeigen` is set).
+TESSARO_WORKSTATION_CORE_EXPORT void NegativListe(Arbeitsplatz& ap);
+
+/// Display type 4 (no main window): the user's `StartModul`, or program 172 when none is set;
+/// the process id or 0.
+TESSARO_WORKSTATION_CORE_EXPORT qint64 StartModulStarten(Arbeitsplatz& ap);
 
 } // namespace workstation

@@ -143,7 +143,8 @@ bool Arbeitsplatz::SessionAktuellPrüfen()
 {
     try {
         return toBoolean(serverMethode(QStringLiteral("SessionAktuell")));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& e) {
+        letzterFehler = e.description();
         return false;
     }
 }

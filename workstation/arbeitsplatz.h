@@ -51,8 +51,16 @@ struct ArbeitsplatzKonfiguration
     QString programmVerzeichnisClient; ///< ends with "/"
     QString updateVerzeichnis; ///< ends with "/"
     QString serverProtokoll;
+    /// `ServerProtokoll` as configured (the login's protocol choice changes serverProtokoll).
+    QString serverProtokollKonfiguriert;
     QString serverName;
+    QString serverNameGlobal;
+    /// "CORBAServerIP" of the section "kalVORI": the maintenance login's server list offers it.
+    QString corbaServerIP;
+    QStringList serverHistory;
     QString userName;
+    /// `KonfigurationServer`: the configuration file found (a Linux path; empty when none).
+    QString konfigurationServer;
     bool automatischUpdaten = false;
     bool useLocalAppData = false;
     /// The three standard values (user name and password in lower case, joined) that trigger the
@@ -86,6 +94,9 @@ struct Oberflaeche
     std::function<void(const QString& tag)> schliessTimer;
     /// Ends the workstation process with the exit code.
     std::function<void(int exitCode)> programmBeenden;
+    /// The splash window `frmLogo`: its label `lblDialogName`, shown or hidden.
+    std::function<void(const QString& text)> splashText;
+    std::function<void(bool sichtbar)> splashZeigen;
 };
 
 /// The operating-system calls of the logic.
@@ -105,6 +116,24 @@ struct Betriebssystem
     std::function<void(qint64 prozessId, const QString& programmDatei)> prozessSchliessen;
     /// Raises the window of a dialog process; true when it has one.
     std::function<bool(qint64 prozessId)> prozessFensterZeigen;
+    /// Ends every process of this user whose program file has that name (`TaskManger.
+    /// ProzesseBeenden`); the number ended.
+    std::function<int(const QString& programmDatei)> prozesseBeenden;
+};
+
+/// The entries of the client-update menu as `UpdateMenüAufbereiten` sets them.
+struct UpdateMenue
+{
+    QString versorgenText;
+    bool ausfuehrenAktiv = true;
+    QString automatischText;
+    bool automatischAktiv = true;
+    bool automatischAktivierenAktiv = false;
+    bool automatischDeaktivierenAktiv = false;
+    QString localAppDataText;
+    bool localAppDataAktiv = true;
+    bool localAppDataAktivierenAktiv = false;
+    bool localAppDataDeaktivierenAktiv = false;
 };
 
 /// The workstation-wide state and the routines of the unit `Dialogarbeitsplatz`, shared by every
@@ -124,6 +153,14 @@ public:
     Betriebssystem system;
     Aufrufparameter schalter;
     QString kommandozeile;
+    /// The program's own arguments, for the restart through the update program.
+    QStringList argumente;
+    /// Writes a setting of the client configuration by its name (`UseLocalAppData`,
+    /// `DialogArbeitsplatzAutomatischUpdaten`, `UpdateVerzeichnis`, …) and reads the
+    /// configuration again; empty in tests that set `konfiguration` directly.
+    std::function<void(const QString& name, const platform::automation::Variant& wert)> einstellungSchreiben;
+    /// The date of the server's patch level, read by the main window at its load.
+    double serverUpdateDatum = 0;
 
     // --- state of the session (the items of the login and of LocalSession)
     platform::automation::ObjectRef serverSession;
@@ -174,6 +211,8 @@ public:
         const QString& member, std::vector<platform::automation::Variant> a = {});
     platform::automation::Variant serverEigenschaft(const QString& member);
     bool SessionAktuellPrüfen();
+    /// The description of the last error SessionAktuellPrüfen met (the logoff notice shows it).
+    QString letzterFehler;
     /// Creates the workstation's own LocalSession on first use and calls its SessionFreigabe.
     void VerbindungPrüfen();
     /// The connection check and reconnect wait (`LocalSession.SessionFreigabe`).
@@ -206,6 +245,22 @@ public:
     /// `CheckUPDFile`: puts a fetched ".UPD" copy of a program file in place and carries its
     /// recorded date over to the plain name; a failed rename leaves the dates as they are.
     void CheckUPDFile(const QString& dateiName);
+    // --- client update and its menu (client_update.cpp)
+    void ClientUpdateAusführen(const platform::automation::Variant& bestätigt, bool updateProgramm, bool still);
+    UpdateMenue UpdateMenüAufbereiten();
+    void AutomatischesUpdateAktivieren();
+    void AutomatischesUpdateDeaktivieren();
+    void LocalAppDataAktivieren();
+    void LocalAppDataDeaktivieren();
+    QString VersorgungsKennzeichen();
+    bool ClientVersorgen();
+    void VerzeichnisVersorgenEinplanen();
+    /// The Windows VirtualStore copies of the configuration file have no counterpart here: a
+    /// program on Linux writes where it may or fails; nothing is redirected. Always empty.
+    QString VirtualStoreIni() const { return {}; }
+    /// The arguments of a restart, without the password (it goes into `umgebung`).
+    QStringList argumenteOhneKennwort(QProcessEnvironment& umgebung) const;
+
     /// The run log: "[" + code + "] " + date and time + " " + text, only with the switch `log`.
     void LogSchreiben(int code, const QString& text);
     /// The folder programs are started from (set by the first start).

@@ -6,9 +6,9 @@
 #include "platform/automation/automation_error.h"
 #include "workstation/anmeldung.h"
 #include "workstation/arbeitsplatz.h"
+#include "workstation/frm_passwort.h"
 
-#include <QDialogButtonBox>
-#include <QFormLayout>
+#include <QFileInfo>
 #include <QLineEdit>
 
 using namespace workstation;
@@ -37,6 +37,8 @@ void frmAnmelden::verbinden()
     connect(ui->cmdAnmelden, &QPushButton::clicked, this, &frmAnmelden::cmdAnmelden_Click);
     connect(ui->cmdExit, &QPushButton::clicked, this, &frmAnmelden::cmdExit_Click);
     connect(ui->txtBenutzer, &QLineEdit::returnPressed, this, [this] { ui->txtKennwort->setFocus(); });
+    connect(ui->txtBenutzer, &QLineEdit::textChanged, this, &frmAnmelden::txtBenutzer_Change);
+    connect(ui->cmdServer, &QComboBox::activated, this, &frmAnmelden::cmdServer_Click);
 }
 
 void frmAnmelden::benutzerSetzen(const QString& benutzer)
@@ -58,45 +60,90 @@ void frmAnmelden::cmdExit_Click()
 
 bool frmAnmelden::kennwortÄndern()
 {
-    // frmPasswort: old password, new password and its confirmation.
-    QDialog fenster(this);
-    fenster.setObjectName(QStringLiteral("frmPasswort"));
-    fenster.setWindowTitle(QStringLiteral("Passwort"));
-    auto* form = new QFormLayout(&fenster);
-    auto feld = [&](const char* name, const QString& text) {
-        auto* f = new QLineEdit(&fenster);
-        f->setObjectName(QString::fromUtf8(name));
-        f->setEchoMode(QLineEdit::Password);
-        form->addRow(text, f);
-        return f;
-    };
-    QLineEdit* alt = feld("txtPasswortAlt", QStringLiteral("Passwort"));
-    QLineEdit* neu = feld("txtPasswortNeu", QStringLiteral("Neues Passwort"));
-    QLineEdit* bestätigung = feld("txtPasswortNeuBestätigung", QStringLiteral("Bestätigung"));
-    auto* knöpfe = new QDialogButtonBox(&fenster);
-    knöpfe->addButton(QStringLiteral("&Übernehmen"), QDialogButtonBox::AcceptRole)
-        ->setObjectName(QStringLiteral("cmdÜbernehmen"));
-    knöpfe->addButton(QStringLiteral("&Abbrechen"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("cmdAbbrechen"));
-    form->addRow(knöpfe);
-    connect(knöpfe, &QDialogButtonBox::rejected, &fenster, &QDialog::reject);
-    connect(knöpfe, &QDialogButtonBox::accepted, &fenster, [&] {
-        if (neu->text() != bestätigung->text()) {
-            m_ap.meldung(QStringLiteral("Passwort und Bestätigung stimmen nicht überein"), Mb::OkOnly);
-            return;
-        }
-        try {
-            m_ap.serverMethode(QStringLiteral("SessionPasswordÄndern"), {alt->text(), neu->text()});
-            m_ap.meldung(QStringLiteral("Das Passwort wurde geändert"), Mb::OkOnly);
-            fenster.accept();
-        } catch (const platform::automation::AutomationError& e) {
-            m_ap.meldung(QStringLiteral("Fehler beim Ändern des Passworts: ") + e.description(), Mb::OkOnly);
-        }
-    });
-    if (fenster.exec() != QDialog::Accepted)
+    frmPasswort fenster(m_ap, this);
+    fenster.stammdatenVerbergen();
+    setEnabled(false);
+    fenster.exec();
+    setEnabled(true);
+    if (fenster.status() != frmPasswort::Geaendert)
         return false;
-    ui->txtKennwort->setText(neu->text());
+    ui->txtKennwort->setText(fenster.neuesKennwort());
     return true;
+}
+
+void frmAnmelden::serverEintragen(const QString& name)
+{
+    if (!name.isEmpty() && ui->cmdServer->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+        ui->cmdServer->addItem(name);
+}
+
+void frmAnmelden::serverListeFüllen(const QString& serverName, const QString& proxyTyp)
+{
+    const QString protokoll = m_ap.konfiguration.serverProtokoll.toUpper();
+    protokollAuswählen = (protokoll == QLatin1String("CORBA") || protokoll == QLatin1String("HTTP"))
+        && QFileInfo::exists(m_ap.konfiguration.programmVerzeichnisClient + QStringLiteral("ktsservice"));
+    ui->cmdServer->clear();
+    const bool liste = protokoll == QLatin1String("CORBA")
+        || ((protokoll == QLatin1String("CORBASSL") || protokoll == QLatin1String("HTTP")
+                || protokoll == QLatin1String("HTTPS"))
+            && proxyTyp == QLatin1String("KTSProxy.net"));
+    if (!liste)
+        return;
+    if (m_ap.schalter.enthält(QStringLiteral("server"))) {
+        ui->cmdServer->addItem(m_ap.schalter.wert(QStringLiteral("server")));
+        ui->cmdServer->setCurrentIndex(0);
+        return;
+    }
+    ui->lblServer->show();
+    ui->cmdServer->show();
+    if (serverName != QLatin1String("0.0.0.0"))
+        serverEintragen(serverName);
+    for (const QString& h : m_ap.konfiguration.serverHistory)
+        if (h != serverName)
+            serverEintragen(h);
+    if (protokollAuswählen)
+        ui->cmdServer->addItem(QStringLiteral("<NCACN_IP_TCP>"));
+    if (ui->cmdServer->count() > 0)
+        ui->cmdServer->setCurrentIndex(0);
+}
+
+void frmAnmelden::txtBenutzer_Change()
+{
+    const bool wartung = m_ap.wartungsBenutzer || ui->txtBenutzer->text().toUpper() == QLatin1String("WARTUNG");
+    if (m_ap.konfiguration.serverProtokoll.toUpper() != QLatin1String("NCACN_IP_TCP") || !wartung || m_wartungsListe)
+        return;
+    m_wartungsListe = true;
+    protokollAuswählen = true;
+    ui->lblServer->show();
+    ui->cmdServer->show();
+    ui->cmdServer->clear();
+    ui->cmdServer->addItem(QStringLiteral("<NCACN_IP_TCP>"));
+    const QString ip = m_ap.konfiguration.corbaServerIP;
+    if (!ip.isEmpty() && ip != QLatin1String("0.0.0.0"))
+        serverEintragen(ip);
+    const QString name = m_ap.konfiguration.serverName;
+    if (!name.isEmpty() && name != QLatin1String("0.0.0.0") && name != ip)
+        serverEintragen(name);
+    for (const QString& h : m_ap.konfiguration.serverHistory)
+        if (!h.isEmpty() && h != ip && h != name)
+            serverEintragen(h);
+    ui->cmdServer->setCurrentIndex(0);
+}
+
+void frmAnmelden::cmdServer_Click()
+{
+    if (!protokollAuswählen)
+        return;
+    m_ap.serverSession.reset();
+    const QString konfiguriert = m_ap.konfiguration.serverProtokollKonfiguriert.toUpper();
+    if (ui->cmdServer->currentText() == QLatin1String("<NCACN_IP_TCP>"))
+        m_ap.konfiguration.serverProtokoll = QStringLiteral("NCACN_IP_TCP");
+    else if (konfiguriert.isEmpty() || konfiguriert == QLatin1String("NCACN_IP_TCP"))
+        m_ap.konfiguration.serverProtokoll = QStringLiteral("CORBA");
+    else
+        m_ap.konfiguration.serverProtokoll = konfiguriert;
+    const QString p = m_ap.konfiguration.serverProtokoll;
+    m_ap.proxyTransport = p.startsWith(QLatin1String("HTTP")) || p.startsWith(QLatin1String("CORBA"));
 }
 
 void frmAnmelden::cmdAnmelden_Click()

@@ -33,14 +33,24 @@ public:
 
     /// `cmdAnmelden_Click`: the login with its repeats.
     void cmdAnmelden_Click();
+    /// Start step 20: the server list of the remote protocols.
+    void serverListeFüllen(const QString& serverName, const QString& proxyTyp);
+    /// The maintenance user's server list (`txtBenutzer_Change`).
+    void txtBenutzer_Change();
+    /// A choice in the server list: "<NCACN_IP_TCP>" switches to the direct protocol.
+    void cmdServer_Click();
+    /// `gbProtokollAuswählen`: the server list may offer the protocol choice.
+    bool protokollAuswählen = false;
 
 private:
     void verbinden();
     void cmdExit_Click();
     /// The password window; true when the password was changed (the new one is in the field).
     bool kennwortÄndern();
+    void serverEintragen(const QString& name);
 
     std::unique_ptr<Ui::frmAnmelden> ui;
     workstation::Arbeitsplatz& m_ap;
     bool m_läuft = false;
+    bool m_wartungsListe = false;
 };

@@ -1,122 +1,103 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kalVORI Tessaro Client: the dialog workstation users start.
+#include "framework/base/clnt_konfig.h"
+#include "framework/dialog/frm_logo.h"
 #include "platform/automation/automation_error.h"
+#include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/ipc/object_server.h"
 #include "platform/ipc/peer_info.h"
 #include "platform/ipc/remote_classes.h"
 #include "platform/ipc/runtime_folder.h"
-#include "platform/os/profile_file.h"
+#include "platform/os/paths.h"
 #include "platform/os/single_instance.h"
 #include "platform/os/text_viewer.h"
+#include "platform/ui/app.h"
+#include "platform/ui/msg_box.h"
+#include "workstation/anmeldung.h"
 #include "workstation/arbeitsplatz.h"
+#include "workstation/arbeitsplatz_aktionen.h"
+#include "workstation/arbeitsplatz_konfig.h"
+#include "workstation/frm_abmeldung.h"
 #include "workstation/frm_anmelden.h"
+#include "workstation/frm_client_neu.h"
 #include "workstation/frm_dialog.h"
+#include "workstation/frm_passwort.h"
 #include "workstation/local_session.h"
+#include "workstation/programm_tabelle.h"
 #include "workstation/prozesse_schliessen.h"
+#include "workstation/task_manager.h"
 #include "workstation/transfer.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QProcess>
-#include <QScreen>
-#include <QThread>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cstdio>
 
 using namespace workstation;
+using framework::dialog::frmLogo;
 using platform::automation::Variant;
 
 namespace
 {
 
-/// A setting of the configuration file; the value stands before " ; " and its comment.
-QString einstellung(const QString& ini, const QString& schluessel, const QString& vorgabe = {})
+/// A label of the splash window by its name; its caption where it has one.
+void logoText(QWidget& logo, const char* name, const QString& text)
 {
-    if (ini.isEmpty())
-        return vorgabe;
-    const auto wert = platform::os::readProfileString(ini, QStringLiteral("kalVORI"), schluessel);
-    if (!wert)
-        return vorgabe;
-    const qsizetype kommentar = wert->indexOf(QLatin1String(" ; "));
-    return (kommentar >= 0 ? wert->left(kommentar) : *wert).trimmed();
+    QWidget* w = logo.findChild<QWidget*>(QString::fromUtf8(name));
+    if (!w)
+        return;
+    if (w->metaObject()->indexOfProperty("Caption") >= 0)
+        w->setProperty("Caption", text);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
 }
 
-bool jaNein(const QString& s)
+/// The splash window's log panel: shown, and one line more.
+void logoPanelZeigen(QWidget& logo)
 {
-    return !s.isEmpty() && QStringLiteral("JWE1TY").contains(s.at(0).toUpper());
+    if (QWidget* w = logo.findChild<QWidget*>(QStringLiteral("frmLogfile")))
+        w->show();
 }
 
-/// The installation base: the first folder upwards from the program folder holding kalvori.ini.
-QString konfigurationsDatei(const QString& programmOrdner)
+void logoPanelZeile(QWidget& logo, const QString& zeile)
 {
-    for (QDir d(programmOrdner);;) {
-        const QStringList treffer = d.entryList({QStringLiteral("kalvori.ini")}, QDir::Files | QDir::CaseSensitive)
-            + d.entryList({QStringLiteral("kalVORI.ini")}, QDir::Files);
-        if (!treffer.isEmpty())
-            return d.filePath(treffer.first());
-        if (!d.cdUp())
-            return {};
-    }
+    if (auto* t = logo.findChild<QTextEdit*>(QStringLiteral("rtfLogfile")))
+        t->append(zeile);
+    else if (QWidget* w = logo.findChild<QWidget*>(QStringLiteral("rtfLogfile")))
+        w->setProperty("Text", w->property("Text").toString() + zeile + QStringLiteral("\r\n"));
 }
 
-void konfigurationLesen(Arbeitsplatz& ap)
-{
-    ArbeitsplatzKonfiguration& k = ap.konfiguration;
-    const QString ordner = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    const QString ini = konfigurationsDatei(ordner);
-    k.programmVerzeichnisClient = ordner;
-    k.updateVerzeichnis = einstellung(ini, QStringLiteral("UpdateVerzeichnis"), ordner);
-    if (!k.updateVerzeichnis.endsWith(QLatin1Char('/')))
-        k.updateVerzeichnis += QLatin1Char('/');
-    k.serverProtokoll = einstellung(ini, QStringLiteral("ServerProtokoll")).toUpper();
-    k.serverName = einstellung(ini, QStringLiteral("ServerName"));
-    k.userName = einstellung(ini, QStringLiteral("UserName"));
-    k.automatischUpdaten = jaNein(einstellung(ini, QStringLiteral("DialogArbeitsplatzAutomatischUpdaten")));
-    k.useLocalAppData = jaNein(einstellung(ini, QStringLiteral("UseLocalAppData")));
-    // The standard values that trigger the standard-password warning are a setting of the
-    // installation, not part of the program.
-    for (const QString& s :
-        einstellung(ini, QStringLiteral("StandardKennwoerter")).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        k.standardKennwörter.append(s.trimmed().toLower());
-    const QString protokoll = k.serverProtokoll;
-    ap.proxyTransport = protokoll.startsWith(QLatin1String("HTTP")) || protokoll.startsWith(QLatin1String("CORBA"));
-    // The server's database program lies only in a server's own installation; the stand-in
-    // beside a demo workstation is no such program.
-    ap.serverRechner = QFileInfo::exists(ordner + QStringLiteral("KALVORI Datenbank Management System"));
-}
-
-void oberflaecheVerbinden(Arbeitsplatz& ap)
+/// The message function of the workstation: the platform's MsgBox, which tests answer.
+void oberflaecheVerbinden(Arbeitsplatz& ap, frmLogo& logo, frmAbmeldung& abmeldung)
 {
     ap.oberflaeche.meldung = [](const QString& text, int knoepfe, const QString& titel) {
-        QMessageBox box;
-        box.setWindowTitle(titel.isEmpty() ? QStringLiteral("kalVORI Tessaro Client") : titel);
-        box.setText(text);
-        const int symbol = knoepfe & 0x70;
-        box.setIcon(symbol == Mb::Critical  ? QMessageBox::Critical
-                : symbol == Mb::Question    ? QMessageBox::Question
-                : symbol == Mb::Exclamation ? QMessageBox::Warning
-                : symbol == Mb::Information ? QMessageBox::Information
-                                            : QMessageBox::NoIcon);
-        if ((knoepfe & 0x7) == Mb::YesNo) {
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton((knoepfe & Mb::DefaultButton2) ? QMessageBox::No : QMessageBox::Yes);
-            return box.exec() == QMessageBox::Yes ? Mb::Yes : Mb::No;
-        }
-        box.exec();
-        return Mb::Ok;
+        return platform::ui::MsgBox(text, knoepfe, titel);
     };
     ap.oberflaeche.programmBeenden = [](int code) { QCoreApplication::exit(code); };
     ap.oberflaeche.schliessTimer = [&ap](const QString&) {
-        // The close timer of the main window: 1 s, then the workstation ends.
+        // Until a main window sets its close timer: 1 s, then the workstation ends.
         QTimer::singleShot(1000, [&ap] {
             ap.ArbeitsplatzAbmelden();
             ap.ProgrammBeenden(0);
         });
     };
+    ap.oberflaeche.splashText = [&logo](const QString& text) {
+        logoText(logo, "lblDialogName", text);
+        QCoreApplication::processEvents();
+    };
+    ap.oberflaeche.splashZeigen = [&logo](bool an) { logo.setVisible(an); };
+    ap.oberflaeche.abmeldungAnzeigen = [&abmeldung](const QString& grund) { abmeldung.abmeldungZeigen(grund); };
+    ap.oberflaeche.warteFensterOeffnen = [&abmeldung] { abmeldung.warteOeffnen(); };
+    ap.oberflaeche.warteFensterVersuch = [&abmeldung](int v, int g) { abmeldung.warteVersuch(v, g); };
+    ap.oberflaeche.warteFensterErfolg = [&abmeldung] { abmeldung.warteErfolg(); };
+    ap.system.prozesseBeenden = [](const QString& programm) { return TaskManger::ProzesseBeenden(programm); };
     // Requests to a dialog go over the dialog's own connection, through the object it handed
     // over at registration.
     setzeSchliessAnfrage([&ap](qint64 pid) {
@@ -143,6 +124,91 @@ void oberflaecheVerbinden(Arbeitsplatz& ap)
     };
 }
 
+bool hatTransfer(const Aufrufparameter& s)
+{
+    return s.enthält(QStringLiteral("transferDIR")) || s.enthält(QStringLiteral("transfer"))
+        || s.enthält(QStringLiteral("fetch"));
+}
+
+/// Start step 18: connection and update check through the proxy client. False after a
+/// connection failure (the program then ends with exit code 1).
+bool verbindungUndUpdatePrüfen(
+    Arbeitsplatz& ap, const QString& serverName, QString& proxyTyp, bool alleModule, bool still)
+{
+    using namespace platform::automation;
+    ap.LogSchreiben(100, QStringLiteral("Versuche Verbindungsaufbau zum Server"));
+    ap.oberflaeche.splashText(QStringLiteral("Aufbau der Verbindung..."));
+    try {
+        const ObjectRef client = createObject(QStringLiteral("KTSProxy.CorbaClient"));
+        callMethod(client,
+            QStringLiteral("InitClient"),
+            {Variant(ap.konfiguration.serverProtokoll),
+                Variant(serverName),
+                Variant(platform::os::toWindowsPath(ap.konfiguration.programmVerzeichnisClient))});
+        proxyTyp = toText(callMethod(client, QStringLiteral("ProxyTyp")));
+        ap.serverSession = createObject(QStringLiteral("KTSProxy.Session"));
+    } catch (const AutomationError& e) {
+        ap.oberflaeche.splashText(
+            QStringLiteral("Aufbau der Verbindung... Fehlgeschlagen\r\nFehler: ") + e.description());
+        ap.LogSchreiben(400, QStringLiteral("Verbindungsaufbau fehlgeschlagen: ") + e.description());
+        std::fprintf(stderr,
+            "Verbindungsaufbau fehlgeschlagen: %s (Servername: %s)\n",
+            e.description().toLocal8Bit().constData(),
+            serverName.toLocal8Bit().constData());
+        ap.system.warten(10000);
+        return false;
+    }
+    ap.oberflaeche.splashText(QStringLiteral("Aufbau der Verbindung... Ok"));
+    ap.LogSchreiben(100, QStringLiteral("Verbindungsaufbau zum Server erfolgreich"));
+    ap.oberflaeche.splashText(QStringLiteral("Prüfe auf Programmupdates..."));
+    ap.LogSchreiben(100, QStringLiteral("Prüfe auf Programmupdates"));
+    // Copies of the configuration file in the Windows VirtualStore have no counterpart here;
+    // only the leftover ".UPD" files of the update folder are removed.
+    for (const QString& d : QDir(ap.konfiguration.updateVerzeichnis)
+                                .entryList({QStringLiteral("*.UPD"), QStringLiteral("*.upd")}, QDir::Files))
+        QFile::remove(ap.konfiguration.updateVerzeichnis + d);
+    if (alleModule) {
+        ap.ClientUpdateAusführen(Variant(true), true, still);
+        return true;
+    }
+    QString ordner;
+    for (const char* d :
+        {"kalVORI Tessaro Client.exe", "Krypto.dll", "crypto.dll", "Orbis.net.dll", "KTSProxy.net.dll"}) {
+        const QString name = QString::fromUtf8(d);
+        ap.ModulHolen(name, programmDateiName(name) + QStringLiteral(".UPD"), ordner);
+    }
+    ap.ModulHolen(QStringLiteral("kalVORI Tessaro Client Update.exe"), QString(), ordner);
+    ap.ModulHolen(QStringLiteral("kalVORI Tessaro Client Helper.exe"), QString(), ordner);
+    if (!QDir(ap.konfiguration.updateVerzeichnis)
+             .entryList({QStringLiteral("*.UPD"), QStringLiteral("*.upd")}, QDir::Files)
+             .isEmpty()) {
+        if (ap.schalter.enthält(QStringLiteral("transfer"))) {
+            QFile status(QFileInfo(ap.schalter.wert(QStringLiteral("transfer")))
+                             .absoluteDir()
+                             .filePath(QStringLiteral("login.log")));
+            if (status.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                status.write("4");
+        }
+        ap.LogSchreiben(100, QStringLiteral("Restart des Programms nach dem Update"));
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        const QStringList args = ap.argumenteOhneKennwort(umgebung);
+        QString fehler;
+        ap.system.starten(ap.konfiguration.updateVerzeichnis + QStringLiteral("kalVORI Tessaro Client Helper"),
+            args,
+            umgebung,
+            &fehler);
+        ap.ProgrammBeenden(0);
+        return true;
+    }
+    // "register_dlls.exe" and "register_controls.exe" register Windows components, which has
+    // no meaning here; "Foxit Reader.exe" is replaced by the desktop's own viewer. None is
+    // fetched.
+    ap.oberflaeche.splashText(QStringLiteral("Prüfe auf Programmupdates... Ok"));
+    ap.LogSchreiben(100, QStringLiteral("Prüfung auf Programmupdates abgeschlossen"));
+    ap.serverSession.reset();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -150,11 +216,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kalVORI Tessaro Client"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
+    platform::ui::App::setTitle(QStringLiteral("Dialogarbeitsplatz im Tessaro Server"));
 
+    // 1.-4. The switch table.
     Arbeitsplatz ap;
-    QStringList argumente = QCoreApplication::arguments();
-    argumente.removeFirst();
-    ap.kommandozeile = kommandozeileAusArgumenten(argumente);
+    ap.argumente = QCoreApplication::arguments();
+    ap.argumente.removeFirst();
+    ap.kommandozeile = kommandozeileAusArgumenten(ap.argumente);
     ap.schalter = AufrufParameterLesen(ap.kommandozeile);
     if (ap.schalter.enthält(QStringLiteral("register")))
         return 0;
@@ -163,46 +231,113 @@ int main(int argc, char** argv)
             QStringLiteral("log"), ap.schalter.wert(QStringLiteral("transfer")) + QStringLiteral(".LOG"));
     ap.LogSchreiben(100, QStringLiteral("Starten des Programms"));
     ap.endeOhneFrage = ap.schalter.enthält(QStringLiteral("p"));
-    if (ap.kommandozeile.trimmed().toUpper().startsWith(QLatin1String("-R")))
-        return 0;
+    const QString zeileGroß = ap.kommandozeile.toUpper();
+    const bool alleModule = zeileGroß.contains(QLatin1String("#ALLEMODULE#"));
+    const bool still = zeileGroß.contains(QLatin1String("#S#"));
 
+    if (ap.schalter.enthält(QStringLiteral("screenshot"))) {
+        // The headless demo has nobody to answer a box: each is written to the error output
+        // and answered with its default button.
+        platform::ui::setBoxHandler([](const platform::ui::BoxRequest& r) {
+            std::fprintf(stderr, "Meldung: %s\n", r.prompt.toLocal8Bit().constData());
+            const QList<int> knöpfe = platform::ui::boxButtons(r.buttons);
+            const int vorgabe = (r.buttons >> 8) & 3;
+            platform::ui::BoxAnswer a;
+            a.answer = knöpfe.isEmpty() ? platform::ui::MsgBoxResult::OK : knöpfe.value(vorgabe, knöpfe.first());
+            a.text = r.defaultText;
+            return a;
+        });
+    }
+
+    // 5.-6. The splash window, unless the command line asks for silence.
+    framework::dialog::frmLogo logo;
+    logo.Form_Load(QCoreApplication::applicationDirPath());
+    frmAbmeldung abmeldung(ap);
+    oberflaecheVerbinden(ap, logo, abmeldung);
+    ap.gestarteteDialoge = GestarteteDialoge();
+    if (!still) {
+        logoText(logo, "lblDialogName", QStringLiteral("Dialogarbeitsplatz"));
+        logo.show();
+        QCoreApplication::processEvents();
+    }
+
+    // 7. kalVORITesProzeß.ProgrammStart: one instance, "-R", the client configuration.
     platform::os::SingleInstance instanz(QStringLiteral("kalVORI Tessaro Client"));
     if (!instanz.isPrimary()) {
+        logoText(logo, "lblDialogName", QStringLiteral("Eine andere Instance ist bereits aktiv!"));
+        logo.show();
+        logo.raise();
         std::fprintf(stderr, "Eine andere Instance ist bereits aktiv!\n");
-        QThread::sleep(3);
+        ap.system.warten(3000);
         return 0;
     }
-    konfigurationLesen(ap);
-    oberflaecheVerbinden(ap);
+    if (ap.kommandozeile.trimmed().toUpper().startsWith(QLatin1String("-R")))
+        return 0;
+    framework::base::ClntKonfig konfig;
+    KonfigurationAnlegen(ap, konfig, alleModule);
+    auto& aktionen = Arbeitsplatzaktionen::von(ap);
+    aktionen.konfigurationServer = ap.konfiguration.konfigurationServer;
+
+    // 8. The configuration file.
+    ap.LogSchreiben(100, QStringLiteral("kalvori.ini eingelesen"));
+    const QString ini = QFileInfo(ap.konfiguration.konfigurationServer).fileName().toLower();
+    if (ap.konfiguration.konfigurationServer.isEmpty() || !QFileInfo::exists(ap.konfiguration.konfigurationServer)
+        || ini != QLatin1String("kalvori.ini"))
+        ap.meldung(QStringLiteral("Konfigurationsdatei 'kalvori.ini' konnte nicht ermittelt werden!"), Mb::Critical);
+
+    // 9.-10. The server name; fetched copies of the update programs go in place.
+    QString serverName = ap.schalter.enthält(QStringLiteral("server")) ? ap.schalter.wert(QStringLiteral("server"))
+                                                                       : ap.konfiguration.serverName;
     ap.CheckUPDFile(QStringLiteral("kalVORI Tessaro Client Update.exe"));
     ap.CheckUPDFile(QStringLiteral("kalVORI Tessaro Client Helper.exe"));
+
+    // 11. A per-user copy of the workstation in the update folder runs instead of this one, with
+    // the same command line; a password goes along in the environment, not on its command line.
     {
-        // A per-user copy of the workstation in the update folder runs instead of this one, with
-        // the same command line; a password goes along in the environment, not on its command line.
         const QString kopie = ap.konfiguration.updateVerzeichnis + QStringLiteral("kalVORI Tessaro Client");
         if (ap.konfiguration.useLocalAppData
             && QDir(ap.konfiguration.updateVerzeichnis).canonicalPath()
                 != QDir(ap.konfiguration.programmVerzeichnisClient).canonicalPath()
             && QFileInfo(kopie).isExecutable()) {
             QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-            if (ap.schalter.enthält(QStringLiteral("pwd")))
-                umgebung.insert(passwortVariable(), ap.schalter.wert(QStringLiteral("pwd")));
+            const QStringList args = ap.argumenteOhneKennwort(umgebung);
             QString fehlertext;
-            QStringList argumente2;
-            for (qsizetype i = 0; i < argumente.size(); ++i) {
-                const QString a = argumente.at(i).toLower();
-                if (a == QLatin1String("-pwd") || a == QLatin1String("/pwd")) {
-                    ++i; // and its value
-                    continue;
-                }
-                if (a.startsWith(QLatin1String("-pwd=")) || a.startsWith(QLatin1String("/pwd=")))
-                    continue;
-                argumente2.append(argumente.at(i));
-            }
-            if (ap.system.starten(kopie, argumente2, umgebung, &fehlertext) != 0)
+            if (ap.system.starten(kopie, args, umgebung, &fehlertext) != 0)
                 return 0;
         }
     }
+
+    // 12.-18.
+    QString proxyTyp;
+    try {
+        if (serverName.isEmpty() && !ap.konfiguration.serverNameGlobal.isEmpty())
+            serverName = ap.konfiguration.serverNameGlobal;
+        if (ap.konfiguration.serverProtokoll.isEmpty())
+            ap.konfiguration.serverProtokoll = QStringLiteral("NCACN_IP_TCP");
+        const QString protokoll = ap.konfiguration.serverProtokoll;
+        ap.proxyTransport = protokoll.startsWith(QLatin1String("HTTP")) || protokoll.startsWith(QLatin1String("CORBA"));
+        // The server's database program lies only in a server's own installation; the stand-in
+        // tessaro-server beside a demo workstation is no such program.
+        ap.serverRechner = QFileInfo::exists(
+            ap.konfiguration.programmVerzeichnisClient + QStringLiteral("KALVORI Datenbank Management System"));
+        // Ending leftover REGSVR32 processes has no meaning here: nothing registers components.
+        if (ap.proxyTransport)
+            proxyTyp = platform::automation::toText(platform::automation::callMethod(
+                platform::automation::createObject(QStringLiteral("KTSProxy.CorbaClient")),
+                QStringLiteral("ProxyTyp")));
+        // The remote transports carry TLS themselves: no tunnel program runs beside the
+        // workstation, so there is none to end before the update check ("CORBASSL").
+        if ((!ap.serverRechner || alleModule || ap.konfiguration.automatischUpdaten) && ap.proxyTransport
+            && !serverName.isEmpty()) {
+            if (!verbindungUndUpdatePrüfen(ap, serverName, proxyTyp, alleModule, still))
+                return 1;
+        }
+    } catch (const platform::automation::AutomationError& e) {
+        ap.LogSchreiben(400, QStringLiteral("Programmupdate fehlgeschlagen: ") + e.description());
+    }
+    // 19.
+    if (ap.schalter.enthält(QStringLiteral("updateonly")))
+        return 0;
 
     // Serve the session class to the dialogs: a new object per creation, the calling dialog's
     // process id taken from its connection.
@@ -222,15 +357,29 @@ int main(int argc, char** argv)
     QString fehler;
     if (!dienst.listenLocal(platform::ipc::workstationSocketPath(), &fehler))
         std::fprintf(stderr, "%s\n", fehler.toLocal8Bit().constData());
-    ap.LogSchreiben(100, QStringLiteral("kalvori.ini eingelesen"));
 
+    // 20.-22. The login window.
     frmAnmelden anmelden(ap);
+    anmelden.serverListeFüllen(serverName, proxyTyp);
     std::unique_ptr<frmDialog> haupt;
-    int ergebnis = 0;
+    std::unique_ptr<frmClientNeu> senkrecht;
+    aktionen.kennwortFenster = [&](const QString& alt) {
+        frmPasswort fenster(ap, haupt ? static_cast<QWidget*>(haupt.get()) : nullptr);
+        fenster.altesKennwortSetzen(alt);
+        fenster.exec();
+    };
     anmelden.angemeldet = [&] {
-        if (ap.schalter.enthält(QStringLiteral("transferDIR")) || ap.schalter.enthält(QStringLiteral("transfer"))
-            || ap.schalter.enthält(QStringLiteral("fetch"))) {
-            Transferlauf lauf(ap);
+        logo.hide();
+        if (hatTransfer(ap.schalter)) {
+            // Unattended run: the splash window with its log panel is the run window.
+            logoPanelZeigen(logo);
+            logo.show();
+            Transferlauf lauf(ap, [&logo](int code, const QString& text) {
+                logoPanelZeile(logo,
+                    QLatin1Char('[') + QStringLiteral("%1").arg(code, 3, 10, QLatin1Char('0')) + QStringLiteral("] ")
+                        + text);
+                QCoreApplication::processEvents();
+            });
             lauf.textZeigen = [](const QString& datei) {
                 QFile f(datei);
                 if (f.open(QIODevice::ReadOnly))
@@ -239,25 +388,51 @@ int main(int argc, char** argv)
             ap.ProgrammBeenden(lauf.ausführen());
             return;
         }
+        if (!updDateienPrüfen(ap)) {
+            ap.ProgrammBeenden(0);
+            return;
+        }
+        // Display type 3: the vertical main window, with the toolbar window loaded hidden beside
+        // it; every other type the toolbar window (never shown with type 4).
         haupt = std::make_unique<frmDialog>(ap);
-        haupt->show();
-        haupt->FormAufbereiten();
+        QWidget* fenster = haupt.get();
+        if (ap.anzeigeTyp == 3) {
+            senkrecht = std::make_unique<frmClientNeu>(ap);
+            fenster = senkrecht.get();
+        }
+        if (ap.anzeigeTyp != 4)
+            fenster->show();
         ap.angemeldet = true;
+        if (senkrecht)
+            senkrecht->FormAufbereiten();
+        else
+            haupt->FormAufbereiten();
+        if (ap.anzeigeTyp != 4)
+            fenster->show();
+        if (ap.anzeigeTyp == 4) {
+            fenster->hide();
+            StartModulStarten(ap);
+        } else {
+            NegativListe(ap);
+        }
         if (ap.schalter.enthält(QStringLiteral("screenshot"))) {
             // Headless demo: a picture of the main window, then the regular end of the session.
-            QTimer::singleShot(300, [&] {
+            QTimer::singleShot(500, [&ap, fenster] {
                 const QString datei = QFileInfo(ap.schalter.wert(QStringLiteral("screenshot"))).absoluteFilePath();
-                const bool ok = haupt->grab().save(datei);
+                const bool ok = fenster->grab().save(datei);
                 std::printf("%s: %s\n",
                     ok ? "Bildschirmfoto gespeichert" : "Bildschirmfoto fehlgeschlagen",
                     datei.toLocal8Bit().constData());
                 std::fflush(stdout);
+                ap.endeOhneFrage = true;
                 ap.ArbeitsplatzAbmelden();
                 ap.ProgrammBeenden(ok ? 0 : 1);
             });
         }
     };
 
+    // 23. An automatic login with user and password; the password may also come from a file
+    // or the environment and is never logged.
     const auto kennwort = anmeldePasswort(ap.schalter, &fehler);
     if (ap.schalter.enthält(QStringLiteral("user")))
         anmelden.benutzerSetzen(ap.schalter.wert(QStringLiteral("user")));
@@ -268,14 +443,13 @@ int main(int argc, char** argv)
             if (!ap.angemeldet && anmelden.isHidden() && !haupt)
                 ap.ProgrammBeenden(1);
         });
-        if (!ap.schalter.enthält(QStringLiteral("transferDIR")) && !ap.schalter.enthält(QStringLiteral("transfer"))
-            && !ap.schalter.enthält(QStringLiteral("fetch")))
+        if (!hatTransfer(ap.schalter))
             anmelden.show();
     } else {
         if (!fehler.isEmpty())
             ap.meldung(fehler, Mb::Critical);
+        logo.hide();
         anmelden.show();
     }
-    ergebnis = app.exec();
-    return ergebnis;
+    return app.exec();
 }
