@@ -142,31 +142,6 @@ std::vector<std::shared_ptr<SitzungsDaten>> Server::sitzungen() const
     return alle;
 }
 
-void Server::clientVerbunden(const Aufrufer& aufrufer)
-{
-    m_clients[aufrufer.client] = aufrufer;
-}
-
-void Server::clientGetrennt(quint64 client)
-{
-    m_clients.erase(client);
-    // Sessions of a lost connection end with it; their objects are gone on the other side too.
-    for (auto it = m_sitzungen.begin(); it != m_sitzungen.end();) {
-        if ((*it)->aufrufer.client == client && client != 0)
-            it = m_sitzungen.erase(it);
-        else
-            ++it;
-    }
-}
-
-std::vector<Aufrufer> Server::clients() const
-{
-    std::vector<Aufrufer> alle;
-    for (const auto& [id, a] : m_clients)
-        alle.push_back(a);
-    return alle;
-}
-
 std::function<std::optional<Aufrufer>()>& aufruferQuelle()
 {
     static std::function<std::optional<Aufrufer>()> quelle;

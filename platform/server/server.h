@@ -26,7 +26,6 @@ struct TESSARO_SERVER_EXPORT Aufrufer
     QString rechner;
     qint64 uid = -1;
     qint64 pid = 0;
-    quint64 client = 0; ///< the connection, 0 in process
 
     bool gleicheIdentität(const Aufrufer& andere) const { return rechner == andere.rechner && uid == andere.uid; }
     static Aufrufer diesesProgramm();
@@ -120,11 +119,6 @@ public:
     void sitzungEntfernen(const QString& token);
     std::vector<std::shared_ptr<SitzungsDaten>> sitzungen() const;
 
-    /// Connected clients (socket connections), for the status figures.
-    void clientVerbunden(const Aufrufer& aufrufer);
-    void clientGetrennt(quint64 client);
-    std::vector<Aufrufer> clients() const;
-
     /// The caller of the call being served: the innermost AufruferBereich, else what the
     /// caller source answers (the socket server's peer), else this program.
     static Aufrufer aktuellerAufrufer();
@@ -146,7 +140,6 @@ private:
     std::unique_ptr<Datenbank> m_db;
     std::vector<DemoKennwort> m_demoKennwörter;
     QHash<QString, std::shared_ptr<SitzungsDaten>> m_sitzungen;
-    std::map<quint64, Aufrufer> m_clients;
     qint16 m_nächsteSitzung = 1;
     QDateTime m_start;
 };
