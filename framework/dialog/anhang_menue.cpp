@@ -5,6 +5,8 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/menu_array.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,12 +22,15 @@ using platform::automation::Variant;
 
 Menü::Menü(QWidget* fenster)
     : m_fenster(fenster)
-    , m_menü(fenster ? fenster->findChild<QMenu*>(QStringLiteral("mnuAnhänge")) : nullptr)
+    , m_menü(fenster ? qobject_cast<QMenu*>(platform::ui::findControl(fenster, QStringLiteral("mnuAnhänge"))) : nullptr)
 { }
 
 QAction* Menü::eintrag(qint32 i) const
 {
-    return m_fenster ? m_fenster->findChild<QAction*>(QStringLiteral("mnuAnhang_") + QString::number(i)) : nullptr;
+    if (!m_menü)
+        return nullptr;
+    platform::ui::MenuArray* mnuAnhang = platform::ui::MenuArray::of(m_fenster, QStringLiteral("mnuAnhang"));
+    return mnuAnhang->contains(i) ? (*mnuAnhang)(i) : nullptr;
 }
 
 void Menü::sichtbar(bool ja)
@@ -38,14 +43,7 @@ void Menü::eintragLaden(qint32 i)
 {
     if (!m_menü || eintrag(i))
         return;
-    QAction* vor = nullptr;
-    for (qint32 k = i - 1; k >= 0 && !vor; --k)
-        vor = eintrag(k);
-    auto* neu = new QAction(m_menü);
-    neu->setObjectName(QStringLiteral("mnuAnhang_") + QString::number(i));
-    const QList<QAction*> alle = m_menü->actions();
-    const qsizetype pos = vor ? alle.indexOf(vor) + 1 : 0;
-    m_menü->insertAction(pos < alle.size() ? alle.at(pos) : nullptr, neu);
+    platform::ui::MenuArray::of(m_fenster, QStringLiteral("mnuAnhang"))->Load(i);
 }
 
 void Menü::eintragFreigeben(qint32 i, bool ja)
@@ -64,7 +62,9 @@ void Menü::kopfBeschriften(const QString& anhänge, const QString& ausgabe)
 {
     if (m_menü)
         m_menü->setTitle(anhänge);
-    if (auto* a = m_fenster ? m_fenster->findChild<QAction*>(QStringLiteral("mnuAnhangAusgabe")) : nullptr)
+    if (auto* a = m_fenster
+            ? qobject_cast<QAction*>(platform::ui::findControl(m_fenster, QStringLiteral("mnuAnhangAusgabe")))
+            : nullptr)
         a->setText(ausgabe);
 }
 
@@ -94,12 +94,13 @@ QString größeFormatieren(qint64 wert)
     return wert < 0 ? QLatin1Char('-') + ziffern : ziffern;
 }
 
-// TODO(issue 8): switch to kalVORITesDialog::SchlüsselListenFüllen and ComboSchlüsselAuswählen
-// of the framework core when they land; these two carry only what the viewer needs.
+// TODO(issue 8): switch to kalVORITesDialog::SchlüsselListenFüllen of the framework core when it
+// lands; this carries only what the viewer needs.
 void schlüsselListeFüllen(QComboBox* combo, const QString& tabelle)
 {
     combo->clear();
     combo->addItem(QStringLiteral("<keine Auswahl>"));
+    combo->setCurrentIndex(0);
     if (!kalVORITesDialog::Sitzung)
         return;
     try {
@@ -115,24 +116,8 @@ void schlüsselListeFüllen(QComboBox* combo, const QString& tabelle)
                     + platform::automation::toText(zeile.asArray().at(1)));
         }
     } catch (const platform::automation::AutomationError&) {
-        // An unreadable key directory leaves only the first entry; unknown keys are added below.
+        // An unreadable key directory leaves only the first entry; unknown keys are added later.
     }
-}
-
-void comboSchlüsselAuswählen(QComboBox* combo, const QString& schlüssel)
-{
-    if (schlüssel.isEmpty()) {
-        combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
-        return;
-    }
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemText(i).startsWith(schlüssel + QStringLiteral("; "))) {
-            combo->setCurrentIndex(i);
-            return;
-        }
-    }
-    combo->addItem(schlüssel + QStringLiteral("; <nicht im Schlüsselverzeichnis enthalten>"));
-    combo->setCurrentIndex(combo->count() - 1);
 }
 
 } // namespace framework::dialog::anhang

@@ -41,10 +41,7 @@ QString mb(qint64 zeichen, int stellen);
 /// A number with thousands groups and at least four digits ("#,###,##0,000").
 QString größeFormatieren(qint64 wert);
 
-/// "<keine Auswahl>" followed by key + "; " + text of every key of the key directory table.
+/// "<keine Auswahl>" followed by key + "; " + text of every key of the key directory table;
+/// shows entry 0.
 void schlüsselListeFüllen(QComboBox* combo, const QString& tabelle);
-/// Selects the entry beginning with key + "; ", adding key + "; <nicht im Schlüsselverzeichnis
-/// enthalten>" when there is none; an empty key selects entry 0.
-void comboSchlüsselAuswählen(QComboBox* combo, const QString& schlüssel);
-
 } // namespace framework::dialog::anhang

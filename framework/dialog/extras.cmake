@@ -14,6 +14,12 @@ target_sources(tessaro_dialog
         frm_info.cpp
         frm_logo.cpp
         frm_pdf_viewer.cpp
+        logo_dateien_p.h
+        frm_datei_suchen.ui
+        frm_drucker_auswaehlen_dummy.ui
+        frm_info.ui
+        frm_logo.ui
+        frm_pdf_viewer.ui
     PUBLIC FILE_SET HEADERS FILES
         objekt_typen.h
         objekt_export.h
@@ -22,7 +28,8 @@ target_sources(tessaro_dialog
         frm_info.h
         frm_logo.h
         frm_pdf_viewer.h)
-target_link_libraries(tessaro_dialog PRIVATE tessaro_base tessaro_os)
+# The forms are platform/ui forms, and their headers show it.
+target_link_libraries(tessaro_dialog PUBLIC tessaro_ui PRIVATE tessaro_base tessaro_os)
 
 if(TESSARO_TESTS)
     tessaro_add_test(test_dialog_dienste
@@ -31,7 +38,7 @@ if(TESSARO_TESTS)
             tests/test_objekt_export.cpp
             tests/test_anhang.cpp
             tests/test_kleine_formen.cpp
-        LIBS tessaro_dialog tessaro_base tessaro_os)
+        LIBS tessaro_dialog tessaro_base tessaro_os tessaro_ui tessaro_ui_testing)
     if(TARGET tessaro_server)
         target_link_libraries(test_dialog_dienste PRIVATE tessaro_server)
         target_compile_definitions(test_dialog_dienste PRIVATE TESSARO_MIT_SERVER=1)

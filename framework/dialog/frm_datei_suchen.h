@@ -2,24 +2,26 @@
 #pragma once
 
 #include "framework/dialog/dialog_export.h"
+#include "platform/ui/form.h"
 
-#include <QWidget>
+#include <memory>
 
-class QComboBox;
-class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
-class QPushButton;
+namespace Ui
+{
+class frmDateiSuchen;
+}
 
 namespace framework::dialog
 {
 
-/// "Datei suchen": the user picks a drive, walks the folders and chooses a file, which
-/// "Hinzufügen" hands to the main form's `AnhangAnhängenAufrufen` as a Windows path. While the
-/// form is active the main form `frmDialog` is disabled. The drives are the letters the platform
-/// configuration maps (section "Laufwerke") and "C:". `txtSearchSpec` holds the file pattern.
-class TESSARO_DIALOG_EXPORT frmDateiSuchen : public QWidget
+/// "Datei suchen": the user picks a drive (`drvList`), walks the folders (`dirList`) and clicks
+/// a file (`flbDaten`); "Hinzufügen" hands its full path, in the programs' Windows form, to the
+/// main form's `AnhangAnhängenAufrufen`. While the form is active the loaded form `frmDialog`
+/// is disabled; closing the form (or `Entladen`) enables it again and hides this form.
+class TESSARO_DIALOG_EXPORT frmDateiSuchen : public platform::ui::Form
 {
+    Q_OBJECT
+
 public:
     explicit frmDateiSuchen(QWidget* parent = nullptr);
     ~frmDateiSuchen() override;
@@ -27,35 +29,22 @@ public:
 
     /// The steps of closing the form: the main form enabled again, this form hidden.
     void Entladen();
-    void Form_Activate();
-
-    /// The folder the folder list shows (a Windows path); false when it cannot be opened.
-    bool ordnerÖffnen(const QString& pfad);
-    QString ordner() const { return m_pfad; }
+    void Form_Activate() override;
 
     void drvList_Change();
-    void dirList_Click(QListWidgetItem* eintrag);
+    void dirList_Click();
     void dirList_LostFocus();
     void txtSuchergebnis_Change();
-    void flbDaten_Click(QListWidgetItem* eintrag);
+    void flbDaten_Click();
     void cmdHinzufügen_Click();
 
-    QComboBox* drvList;
-    QListWidget* dirList;
-    QLineEdit* txtSuchergebnis;
-    QLineEdit* txtSearchSpec;
-    QListWidget* flbDaten;
-    QLineEdit* txtVerzeichnisName;
-    QPushButton* cmdHinzufügen;
+    std::unique_ptr<Ui::frmDateiSuchen> ui;
 
 protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* objekt, QEvent* event) override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
-    void laufwerkeFüllen();
-    QString m_pfad;
+    void verbinden();
     QString m_geklickt;
 };
 

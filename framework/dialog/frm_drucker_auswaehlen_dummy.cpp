@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialog/frm_drucker_auswaehlen_dummy.h"
 
+#include "ui_frm_drucker_auswaehlen_dummy.h"
+
 #include "framework/dialog/objekt_steuerung.h"
 
 namespace framework::dialog::DruckerAuswählen
 {
 
 frmDruckerAuswählen::frmDruckerAuswählen(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : Form(parent)
+    , ui(std::make_unique<Ui::frmDruckerAuswählen>())
 {
-    setObjectName(QStringLiteral("frmDruckerAuswählen"));
-    setWindowTitle(QStringLiteral("Drucker auswählen ## Dummy ##"));
+    ui->setupUi(this);
 }
 
 frmDruckerAuswählen::~frmDruckerAuswählen() = default;

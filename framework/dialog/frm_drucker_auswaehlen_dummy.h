@@ -4,20 +4,28 @@
 #include "framework/dialog/dialog_export.h"
 #include "platform/automation/object.h"
 #include "platform/automation/variant.h"
+#include "platform/ui/form.h"
 
-#include <QWidget>
+#include <memory>
+
+namespace Ui
+{
+class frmDruckerAuswählen;
+}
 
 /// What programs without the printing module carry instead: an empty printer-choice form with
 /// the caption "Drucker auswählen ## Dummy ##" and a print routine that prints nothing.
 namespace framework::dialog::DruckerAuswählen
 {
 
-class TESSARO_DIALOG_EXPORT frmDruckerAuswählen : public QWidget
+class TESSARO_DIALOG_EXPORT frmDruckerAuswählen : public platform::ui::Form
 {
 public:
     explicit frmDruckerAuswählen(QWidget* parent = nullptr);
     ~frmDruckerAuswählen() override;
     Q_DISABLE_COPY_MOVE(frmDruckerAuswählen)
+
+    std::unique_ptr<Ui::frmDruckerAuswählen> ui;
 };
 
 /// The print routine of the same shape as the printing module's; does nothing.

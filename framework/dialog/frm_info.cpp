@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialog/frm_info.h"
 
+#include "ui_frm_info.h"
+
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/haupt_form.h"
+#include "framework/dialog/logo_dateien_p.h"
 #include "framework/dialog/objekt_export.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "platform/automation/automation_error.h"
@@ -11,14 +14,10 @@
 #include "platform/automation/object.h"
 #include "platform/os/file_version.h"
 #include "platform/os/special_folders.h"
+#include "platform/ui/form_registry.h"
 
-#include <QColor>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace framework::dialog
 {
@@ -31,13 +30,6 @@ namespace
 {
 
 const QString CRLF = QStringLiteral("\r\n");
-
-QLabel* label(QWidget* form, const char* name)
-{
-    auto* l = new QLabel(form);
-    l->setObjectName(QString::fromUtf8(name));
-    return l;
-}
 
 QString konfig(const char* name)
 {
@@ -94,53 +86,34 @@ QString serverVersion(const ObjectRef& modul, const QString& datei)
 
 } // namespace
 
-void hintergrundSetzen(QWidget* control, quint32 farbe)
-{
-    const QColor c(int(farbe & 0xFF), int((farbe >> 8) & 0xFF), int((farbe >> 16) & 0xFF));
-    QPalette p = control->palette();
-    p.setColor(QPalette::Window, c);
-    control->setPalette(p);
-    control->setAutoFillBackground(true);
-}
-
-quint32 hintergrund(const QWidget* control)
-{
-    const QColor c = control->palette().color(QPalette::Window);
-    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
-}
-
 frmInfo::frmInfo(QWidget* parent)
-    : QWidget(parent, Qt::Window)
-    , logo(this)
+    : Form(parent)
+    , ui(std::make_unique<Ui::frmInfo>())
 {
-    setObjectName(QStringLiteral("frmInfo"));
-    setWindowTitle(QStringLiteral("Tessaro Server"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(logo.layout());
-    lblProdukt = label(this, "lblProdukt");
-    lblVersion = label(this, "lblVersion");
-    lblAnwendung = label(this, "lblAnwendung");
-    lblProxy = label(this, "lblProxy");
-    for (QLabel* l : {lblProdukt, lblVersion, lblAnwendung, lblProxy})
-        layout->addWidget(l);
-    Command1 = new QPushButton(QStringLiteral("&Schließen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    layout->addWidget(Command1);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    ui->setupUi(this);
+    connect(ui->Command1, &platform::ui::CommandButton::Click, this, [this] { Command1_Click(); });
 }
 
 frmInfo::~frmInfo() = default;
 
 void frmInfo::Form_Load(const QString& programmOrdner)
 {
-    m_ordner = programmOrdner.isEmpty() ? platform::os::programFolder() : programmOrdner;
-    try {
-        logo.laden(m_ordner, 0, -1, true);
-    } catch (...) { }
-    lblProdukt->setText(produkt());
-    lblVersion->setText(
+    m_ordner = programmOrdner;
+    if (isLoaded())
+        Form_Load();
+    else
+        platform::ui::Load(this);
+}
+
+void frmInfo::Form_Load()
+{
+    if (m_ordner.isEmpty())
+        m_ordner = platform::os::programFolder();
+    logo::dateienLaden(this, ui->Picture3, ui->Label3, m_ordner, {0, true, -1});
+    ui->lblProdukt->setCaption(produkt());
+    ui->lblVersion->setCaption(
         QStringLiteral("Version ") + konfig("Version") + QStringLiteral(" vom ") + konfig("VersionDatum"));
-    fensterZentrieren(this);
+    logo::fensterZentrieren(this);
 }
 
 void frmInfo::Form_Activate()
@@ -179,9 +152,9 @@ void frmInfo::Form_Activate()
             if (modul)
                 server = serverVersion(modul, programm);
         } catch (const AutomationError&) { }
-        lblAnwendung->setText(programm + CRLF + QStringLiteral("Version  ") + lokal + CRLF
+        ui->lblAnwendung->setCaption(programm + CRLF + QStringLiteral("Version  ") + lokal + CRLF
             + QStringLiteral("Version auf dem Server  ") + server);
-        hintergrundSetzen(lblAnwendung, !server.isEmpty() && lokal == server ? Hellgrün : Hellgelb);
+        ui->lblAnwendung->setBackColor(!server.isEmpty() && lokal == server ? Hellgrün : Hellgelb);
     }
     try {
         const QString proxy = QStringLiteral("KTSProxy.net.dll");
@@ -189,7 +162,7 @@ void frmInfo::Form_Activate()
         if (!modul)
             throw AutomationError(-90000, QStringLiteral("Kein Modul-Objekt"), QStringLiteral("frmInfo"));
         const QString server = serverVersion(modul, proxy);
-        lblProxy->setText(proxy + CRLF + QStringLiteral("Version  ") + lokal + CRLF
+        ui->lblProxy->setCaption(proxy + CRLF + QStringLiteral("Version  ") + lokal + CRLF
             + QStringLiteral("Version auf dem Server:  ") + server);
     } catch (const AutomationError&) { }
     modul.reset();
@@ -202,23 +175,26 @@ void frmInfo::Form_Activate()
 
 void frmInfo::Command1_Click()
 {
-    hide();
-}
-
-void frmInfo::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
+    Hide();
 }
 
 void frmInfo::hideEvent(QHideEvent* event)
 {
-    QWidget::hideEvent(event);
+    Form::hideEvent(event);
     // Callers that disable the main form while the box is shown get it back when it goes.
     if (HauptForm* form = kalVORITesVorgabe::Hauptform())
         if (QWidget* fenster = form->fenster())
             fenster->setEnabled(true);
 }
+
+namespace kalVORITesVorgabe
+{
+
+void InfoAnzeigen()
+{
+    platform::ui::formInstance<frmInfo>()->Show();
+}
+
+} // namespace kalVORITesVorgabe
 
 } // namespace framework::dialog

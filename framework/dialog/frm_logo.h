@@ -2,65 +2,50 @@
 #pragma once
 
 #include "framework/dialog/dialog_export.h"
+#include "platform/ui/form.h"
 
-#include <QWidget>
+#include <memory>
 
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QTextEdit;
+namespace Ui
+{
+class frmLogo;
+}
+
+namespace platform::ui
+{
+class Frame;
+class Label;
+} // namespace platform::ui
 
 namespace framework::dialog
 {
 
-/// The contact block both small forms carry: the picture box `Picture3` and the six contact
-/// labels `Label2_4`, `Label2_3`, `Label2_2`, `Label2_1`, `Label2_5`, `Label3` (top to bottom),
-/// which an installation replaces with "logo.gif" and "logo.txt" in the program folder.
-class TESSARO_DIALOG_EXPORT LogoBlock
-{
-public:
-    /// Builds the block's controls as children of `form` into a new layout it answers.
-    explicit LogoBlock(QWidget* form);
-    QLayout* layout() const { return m_layout; }
-    /// Lines 1 … 5 into Label2_1 … Label2_5 and line 6 into Label3; missing lines empty them.
-    void zeilenSetzen(const QStringList& zeilen);
-    /// Loads "logo.gif" into Picture3 when `mindestLänge` is exceeded, and then "logo.txt"
-    /// (only when the picture was there); `txtMindestLänge` is the size "logo.txt" must exceed
-    /// to be read (a smaller one empties the labels; -1 reads any). With `txtNurMitBild` the
-    /// text is read only when the picture was loaded.
-    void laden(const QString& ordner, qint64 mindestLänge, qint64 txtMindestLänge, bool txtNurMitBild);
-
-    QLabel* Picture3;
-    QLabel* Label2[6] = {};
-    QLabel* Label3;
-
-private:
-    QLayout* m_layout;
-};
-
-/// The splash form, shown while a dialog program starts; the workstation's unattended transfer
-/// run also uses it as a progress window (with the hidden frame `frmLogfile`).
-class TESSARO_DIALOG_EXPORT frmLogo : public QWidget
+/// The splash form, shown while a dialog program starts, with the dialog's name in
+/// `lblDialogName`; the workstation's unattended transfer run also uses it as a progress window
+/// (with the hidden frame `frmLogfile`). An installation replaces the picture `Picture3` and the
+/// contact lines `Label2(1 … 5)` and `Label3` with "logo.gif" and "logo.txt" in the program folder.
+class TESSARO_DIALOG_EXPORT frmLogo : public platform::ui::Form
 {
 public:
     explicit frmLogo(QWidget* parent = nullptr);
     ~frmLogo() override;
     Q_DISABLE_COPY_MOVE(frmLogo)
 
-    /// Picture and contact lines from the program folder, then centred on the screen.
-    void Form_Load(const QString& programmOrdner = {});
+    /// Loads the form with picture and contact lines from `programmOrdner` (the folder of the
+    /// running program when empty) and centres it on the screen.
+    void Form_Load(const QString& programmOrdner);
 
-    LogoBlock logo;
-    QLabel* lblDialogName;
-    QLabel* lblAktivität;
-    QGroupBox* frmLogfile;
-    QTextEdit* rtfLogfile;
-    QLabel* lblFehler;
-    QLabel* lblDateinummer;
-    QFrame* shpDateinummer;
+    std::unique_ptr<Ui::frmLogo> ui;
+    /// The controls the start and the workstation write to.
+    platform::ui::Label* lblDialogName;
+    platform::ui::Label* lblAktivität;
+    platform::ui::Frame* frmLogfile;
+
+protected:
+    void Form_Load() override;
+
+private:
+    QString m_ordner;
 };
-
-/// Centres a window on the primary screen.
-TESSARO_DIALOG_EXPORT void fensterZentrieren(QWidget* fenster);
 
 } // namespace framework::dialog

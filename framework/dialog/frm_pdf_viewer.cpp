@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialog/frm_pdf_viewer.h"
 
+#include "ui_frm_pdf_viewer.h"
+
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/anhang_menue_p.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/haupt_form.h"
-#include "framework/dialog/meldung.h"
+#include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/dialog/werte.h"
@@ -16,17 +18,14 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/msg_box.h"
 
-#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace framework::dialog
 {
@@ -100,48 +99,28 @@ AnhangHauptForm* anhangHauptForm()
 }
 
 frmPDFViewer::frmPDFViewer(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : Form(parent)
+    , ui(std::make_unique<Ui::frmPDFViewer>())
 {
-    setObjectName(QStringLiteral("frmPDFViewer"));
-    setWindowTitle(QStringLiteral("Dokument Anzeige"));
-    auto* felder = new QFormLayout;
-    txtDateiGröße = new QLineEdit(this);
-    txtDateiGröße->setObjectName(QStringLiteral("txtDateiGröße"));
-    txtDateiArt = new QLineEdit(this);
-    txtDateiArt->setObjectName(QStringLiteral("txtDateiArt"));
-    cmbABU_0 = new QComboBox(this);
-    cmbABU_0->setObjectName(QStringLiteral("cmbABU_0"));
-    cmbABU_1 = new QComboBox(this);
-    cmbABU_1->setObjectName(QStringLiteral("cmbABU_1"));
-    felder->addRow(QStringLiteral("Größe (Bytes)"), txtDateiGröße);
-    felder->addRow(QStringLiteral("Dateiart"), txtDateiArt);
-    felder->addRow(QStringLiteral("Inhaltstyp"), cmbABU_0);
-    felder->addRow(QStringLiteral("Dateityp"), cmbABU_1);
-    cmdAnhangAnzeigen = new QPushButton(QStringLiteral("Ausgabe/Anzeige"), this);
-    cmdAnhangAnzeigen->setObjectName(QStringLiteral("cmdAnhangAnzeigen"));
-    cmdAnhangLöschen = new QPushButton(QStringLiteral("Löschen"), this);
-    cmdAnhangLöschen->setObjectName(QStringLiteral("cmdAnhangLöschen"));
-    cmdBeenden = new QPushButton(QStringLiteral("Beenden"), this);
-    cmdBeenden->setObjectName(QStringLiteral("cmdBeenden"));
-    auto* knöpfe = new QHBoxLayout;
-    knöpfe->addWidget(cmdAnhangAnzeigen);
-    knöpfe->addWidget(cmdAnhangLöschen);
-    knöpfe->addWidget(cmdBeenden);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(felder);
-    layout->addLayout(knöpfe);
+    ui->setupUi(this);
+    verbinden();
+}
 
-    connect(cmdAnhangAnzeigen, &QPushButton::clicked, this, [this] { cmdAnhangAnzeigen_Click(); });
-    connect(cmdAnhangLöschen, &QPushButton::clicked, this, [this] { cmdAnhangLöschen_Click(); });
-    connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
+void frmPDFViewer::verbinden()
+{
+    using platform::ui::CommandButton;
+    connect(ui->cmdAnhangAnzeigen, &CommandButton::Click, this, [this] { cmdAnhangAnzeigen_Click(); });
+    connect(ui->cmdAnhangLöschen, &CommandButton::Click, this, [this] { cmdAnhangLöschen_Click(); });
+    connect(ui->cmdBeenden, &CommandButton::Click, this, [this] { cmdBeenden_Click(); });
 }
 
 frmPDFViewer::~frmPDFViewer() = default;
 
 void frmPDFViewer::Form_Load()
 {
-    anhang::schlüsselListeFüllen(cmbABU_0, QStringLiteral("105_Inhaltstyp"));
-    anhang::schlüsselListeFüllen(cmbABU_1, QStringLiteral("105_Dateityp"));
+    const platform::ui::ControlArray<platform::ui::ComboBox> cmbABU(this, QStringLiteral("cmbABU"));
+    anhang::schlüsselListeFüllen(cmbABU(0), QStringLiteral("105_Inhaltstyp"));
+    anhang::schlüsselListeFüllen(cmbABU(1), QStringLiteral("105_Dateityp"));
     AnhangHauptForm* form = anhangHauptForm();
     if (!form)
         return;
@@ -155,20 +134,19 @@ void frmPDFViewer::Form_Load()
     m_inhalt = text(inhalt);
     bool zahl = false;
     const qint64 wert = m_inhalt.toLongLong(&zahl);
-    txtDateiGröße->setText(zahl ? anhang::größeFormatieren(wert) : QString::number(m_inhalt.size()));
+    ui->txtDateiGröße->setText(zahl ? anhang::größeFormatieren(wert) : QString::number(m_inhalt.size()));
     m_pdf = istPdf(m_inhalt);
-    txtDateiArt->setText(m_pdf ? QStringLiteral("PDF") : QStringLiteral("XML"));
-    anhang::comboSchlüsselAuswählen(cmbABU_0, text(element(anhänge, m_anhang, 3)));
-    anhang::comboSchlüsselAuswählen(cmbABU_1, text(element(anhänge, m_anhang, 4)));
+    ui->txtDateiArt->setText(m_pdf ? QStringLiteral("PDF") : QStringLiteral("XML"));
+    kalVORITesDialog::ComboSchlüsselAuswählen(cmbABU(0), text(element(anhänge, m_anhang, 3)));
+    kalVORITesDialog::ComboSchlüsselAuswählen(cmbABU(1), text(element(anhänge, m_anhang, 4)));
     m_name = AnhangName(m_anhang, anhänge);
-    setWindowTitle(m_name);
-    adjustSize();
+    setCaption(m_name);
     if (QScreen* bildschirm = QGuiApplication::primaryScreen()) {
         const QRect r = bildschirm->availableGeometry();
         move(r.x() + (r.width() - width()) / 2, r.y() + int((r.height() - height()) / 3.5));
     }
     show();
-    cmdAnhangAnzeigen->setFocus();
+    ui->cmdAnhangAnzeigen->SetFocus();
 }
 
 QString frmPDFViewer::AnhangName(qint32 iIndex, const Variant& vAnhänge)
@@ -247,7 +225,7 @@ void frmPDFViewer::AnhängeAusgeben(const Variant& vAnhänge)
 {
     const qint32 n = anzahl(vAnhänge);
     if (n == 0) {
-        Meldung(QStringLiteral("Kein Anhang vorhanden"));
+        platform::ui::MsgBox(QStringLiteral("Kein Anhang vorhanden"));
         return;
     }
     std::vector<std::pair<QString, QString>> dokumente;
@@ -268,10 +246,11 @@ void frmPDFViewer::AnhangAnhängen(const QString& sPfad, Variant& vAnhänge, con
     const QString typ = punkt >= 0 ? name.mid(punkt + 1).toUpper() : QString();
     for (qint32 k = 1; k <= anzahl(vAnhänge); ++k) {
         if (text(element(vAnhänge, k, 2)) == inhalt) {
-            if (Meldung(QStringLiteral("Datei \"") + name + QStringLiteral("\" bereits als Anhang vorhanden!") + CRLF
-                        + CRLF + QStringLiteral("Soll das Speichern des Dokumentes abgebrochen werden?"),
-                    Knöpfe::JaNein | Knöpfe::Ausrufezeichen)
-                == Antwort::Ja)
+            if (platform::ui::MsgBox(QStringLiteral("Datei \"") + name
+                        + QStringLiteral("\" bereits als Anhang vorhanden!") + CRLF + CRLF
+                        + QStringLiteral("Soll das Speichern des Dokumentes abgebrochen werden?"),
+                    platform::ui::MsgBoxStyle::YesNo | platform::ui::MsgBoxStyle::Exclamation)
+                == platform::ui::MsgBoxResult::Yes)
                 return;
             break;
         }
@@ -280,7 +259,8 @@ void frmPDFViewer::AnhangAnhängen(const QString& sPfad, Variant& vAnhänge, con
         Variant(SafeArray::of(
             {Variant::null(), Variant("ABU"), Variant(sPfad), Variant(inhalt), Variant(""), Variant(typ)})));
     kalVORITesDialog::FensterNachVorne();
-    Meldung(QStringLiteral("Datei \"") + name + QStringLiteral("\" als Anhang übernommen!"), Knöpfe::Information);
+    platform::ui::MsgBox(QStringLiteral("Datei \"") + name + QStringLiteral("\" als Anhang übernommen!"),
+        platform::ui::MsgBoxStyle::Information);
 }
 
 void frmPDFViewer::OLEDragDrop(const QStringList& dateien, Variant& vAnhänge, const Variant& bMedizinisch)
@@ -312,23 +292,24 @@ void frmPDFViewer::cmdAnhangAnzeigen_Click()
         dateiName = H::DateiNameBereinigen(variante + QStringLiteral(" (") + nummer + QStringLiteral(") ") + m_name);
     }
     dokumentAusgabe(ausgabeListe({{dateiName, m_inhalt}}));
-    close();
+    platform::ui::Unload(this);
 }
 
 void frmPDFViewer::cmdAnhangLöschen_Click()
 {
-    if (Meldung(QStringLiteral("Sind Sie sicher, dass der ") + windowTitle() + QStringLiteral(" gelöscht werden soll?"),
-            Knöpfe::Kritisch | Knöpfe::JaNein)
-        != Antwort::Ja)
+    if (platform::ui::MsgBox(
+            QStringLiteral("Sind Sie sicher, dass der ") + Caption() + QStringLiteral(" gelöscht werden soll?"),
+            platform::ui::MsgBoxStyle::Critical | platform::ui::MsgBoxStyle::YesNo)
+        != platform::ui::MsgBoxResult::Yes)
         return;
     if (AnhangHauptForm* form = anhangHauptForm())
         form->AnhangLöschen(m_anhang);
-    close();
+    platform::ui::Unload(this);
 }
 
 void frmPDFViewer::cmdBeenden_Click()
 {
-    close();
+    platform::ui::Unload(this);
 }
 
 } // namespace framework::dialog

@@ -3,13 +3,16 @@
 
 #include "framework/dialog/dialog_export.h"
 #include "platform/automation/variant.h"
+#include "platform/ui/form.h"
 
 #include <QStringList>
-#include <QWidget>
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include <memory>
+
+namespace Ui
+{
+class frmPDFViewer;
+}
 
 namespace framework::dialog
 {
@@ -17,22 +20,24 @@ namespace framework::dialog
 class AnhangHauptForm;
 
 /// The attachment viewer "Dokument Anzeige" of the message dialogs with attachments, and the
-/// upkeep of the main form's attachment menu (`mnuAnhänge`, the array `mnuAnhang_<k-1>` for
-/// attachment k, `mnuAnhangAusgabe`, found by name below the main form's window).
+/// upkeep of the main form's attachment menu (`mnuAnhänge`, the menu array `mnuAnhang`, element
+/// k - 1 for attachment k, and `mnuAnhangAusgabe`, found by name below the main form's window).
 ///
 /// The attachment array: element 0 the total size of all contents in characters, elements 1 … n
 /// (Null, name, content, content-type key, file-type key). A content beginning with "%PDF" (in
 /// any case) is a PDF document, any other an XML document. The viewer hands documents to the
 /// local session's `DokumentAusgabe`; it does not render them itself.
-class TESSARO_DIALOG_EXPORT frmPDFViewer : public QWidget
+///
+/// The main form opens the viewer for attachment k by remembering k as its `Anhang`, unloading
+/// the viewer and showing it again (`Show` loads it); output and deletion unload it.
+class TESSARO_DIALOG_EXPORT frmPDFViewer : public platform::ui::Form
 {
+    Q_OBJECT
+
 public:
     explicit frmPDFViewer(QWidget* parent = nullptr);
     ~frmPDFViewer() override;
     Q_DISABLE_COPY_MOVE(frmPDFViewer)
-
-    /// Fills the viewer for the main form's `Anhang`, places and shows it.
-    void Form_Load();
 
     /// Appends the "ABU" segment's elements 2 to 5 as a new attachment and recaptions the menu.
     void AnhängeFüllen(platform::automation::Variant& vAnhänge, const platform::automation::Variant& vSegment);
@@ -59,15 +64,14 @@ public:
     void cmdAnhangLöschen_Click();
     void cmdBeenden_Click();
 
-    QLineEdit* txtDateiGröße;
-    QLineEdit* txtDateiArt;
-    QComboBox* cmbABU_0;
-    QComboBox* cmbABU_1;
-    QPushButton* cmdAnhangAnzeigen;
-    QPushButton* cmdAnhangLöschen;
-    QPushButton* cmdBeenden;
+    std::unique_ptr<Ui::frmPDFViewer> ui;
+
+protected:
+    /// Fills the viewer for the main form's `Anhang`, places and shows it.
+    void Form_Load() override;
 
 private:
+    void verbinden();
     void menüBeschriften(const platform::automation::Variant& vAnhänge);
 
     qint32 m_anhang = 0;

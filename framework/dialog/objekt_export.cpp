@@ -3,7 +3,6 @@
 
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
-#include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/werte.h"
 #include "platform/automation/automation_error.h"
@@ -13,6 +12,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
 #include "platform/os/text_viewer.h"
+#include "platform/ui/msg_box.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -219,8 +219,9 @@ void ExportierenObjekt(const ObjectRef& objekt, QString& pfad, const Variant& ko
             ExportDateiOffen = false;
         }
     } catch (const AutomationError& e) {
-        Meldung(QStringLiteral("Feher: ") + e.description() + QStringLiteral(" --") + schritt + CRLF + pfad,
-            Knöpfe::NurOK,
+        platform::ui::MsgBox(
+            QStringLiteral("Feher: ") + e.description() + QStringLiteral(" --") + schritt + CRLF + pfad,
+            platform::ui::MsgBoxStyle::OKOnly,
             QStringLiteral("ExportierenObjekt"));
         if (!ExportDateiOffen) {
             if (pfad.isEmpty() || !ExportOrdnerVorhanden(pfad)) {

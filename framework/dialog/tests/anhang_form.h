@@ -2,9 +2,9 @@
 #pragma once
 
 #include "framework/dialog/haupt_form.h"
+#include "platform/ui/form.h"
 
 #include <QAction>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
@@ -12,9 +12,9 @@
 namespace dialogtest
 {
 
-/// A main form with the attachment menu of the message dialogs: `mnuAnhänge` with the first
-/// array entry `mnuAnhang_0` and `mnuAnhangAusgabe`.
-class AnhangForm final : public QMainWindow,
+/// A main form `frmDialog` with the attachment menu of the message dialogs: `mnuAnhänge` with
+/// element 0 of the menu array `mnuAnhang` and `mnuAnhangAusgabe`.
+class AnhangForm final : public platform::ui::Form,
                          public framework::dialog::HauptForm,
                          public framework::dialog::AnhangHauptForm
 {

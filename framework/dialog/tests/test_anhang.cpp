@@ -3,15 +3,17 @@
 #include "attrappe.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/frm_pdf_viewer.h"
-#include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/msg_box.h"
+#include "platform/ui/text_box.h"
+#include "steuerelement.h"
 
-#include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,11 @@ Variant abu(const QString& id, const QString& inhalt, const QString& inhaltsTyp,
         {Variant::null(), Variant("ABU"), Variant(id), Variant(inhalt), Variant(inhaltsTyp), Variant(dateiTyp)}));
 }
 
+QString text(QObject* form, const char* name)
+{
+    return dialogtest::steuerelement<platform::ui::TextBox>(form, name)->Text();
+}
+
 QString mb(double wert, int stellen)
 {
     return QLocale().toString(wert / 1000000.0, 'f', stellen);
@@ -43,10 +50,11 @@ protected:
     void SetUp() override
     {
         kalVORITesVorgabe::HauptFormSetzen(&form);
-        MeldungsFunktionSetzen([this](const QString& text, qint32 knöpfe, const QString&) {
-            meldungen << text;
-            return antwort;
+        vorigeBoxen = platform::ui::setBoxHandler([this](const platform::ui::BoxRequest& box) {
+            meldungen << box.prompt;
+            return platform::ui::BoxAnswer {antwort, {}};
         });
+        viewer = new frmPDFViewer;
         sitzung = std::make_shared<Attrappe>(QStringLiteral("LocalSession"));
         sitzung->wenn(QStringLiteral("DokumentAusgabe"), [this](Args& a) {
             ausgaben << a.positional[0].asString();
@@ -57,22 +65,24 @@ protected:
     }
     void TearDown() override
     {
-        MeldungsFunktionSetzen({});
+        delete viewer.data();
+        platform::ui::setBoxHandler(vorigeBoxen);
         kalVORITesVorgabe::SteuerungZurücksetzen();
         kalVORITesDialog::ZustandZurücksetzen();
     }
     void dreiFüllen()
     {
-        viewer.AnhängeFüllen(form.anhänge, abu("C:\\a\\Befund.pdf", "%PDF-1.4 eins", "01", "PDF"));
-        viewer.AnhängeFüllen(form.anhänge, abu("Pflegebericht", "<xml/>", "02", "XML"));
-        viewer.AnhängeFüllen(form.anhänge, abu("", "%pdf drei", "03", "PDF"));
+        viewer->AnhängeFüllen(form.anhänge, abu("C:\\a\\Befund.pdf", "%PDF-1.4 eins", "01", "PDF"));
+        viewer->AnhängeFüllen(form.anhänge, abu("Pflegebericht", "<xml/>", "02", "XML"));
+        viewer->AnhängeFüllen(form.anhänge, abu("", "%pdf drei", "03", "PDF"));
     }
 
     AnhangForm form;
-    frmPDFViewer viewer;
+    QPointer<frmPDFViewer> viewer;
+    platform::ui::BoxHandler vorigeBoxen;
     std::shared_ptr<Attrappe> sitzung;
     QStringList meldungen;
-    qint32 antwort = Antwort::Ja;
+    int antwort = platform::ui::MsgBoxResult::Yes;
     QStringList ausgaben;
     std::vector<Variant> listen;
 };
@@ -108,7 +118,7 @@ TEST_F(Anhänge, DreiSegmenteGebenDreiEinträge)
 TEST_F(Anhänge, LöschenNummeriertUm)
 {
     dreiFüllen();
-    const Variant neu = viewer.AnhangLöschenAusführen(2, form.anhänge);
+    const Variant neu = viewer->AnhangLöschenAusführen(2, form.anhänge);
     EXPECT_EQ(neu.asArray().upperBound(), 2);
     EXPECT_EQ(neu.asArray().at(0).asLong(), 13 + 9);
     EXPECT_EQ(neu.asArray().at(2).asArray().at(2).asString(), QStringLiteral("%pdf drei"));
@@ -119,7 +129,7 @@ TEST_F(Anhänge, LöschenNummeriertUm)
         form.eintrag(1)->text(), QStringLiteral("(02) (02) - Anhang.pdf   (") + mb(9, 3) + QStringLiteral(" MB)"));
     EXPECT_TRUE(form.menü->title().startsWith(QStringLiteral("Anhänge (2)")));
     // The last one gone: the menu stays visible with no entries enabled.
-    const Variant leer = viewer.AnhangLöschenAusführen(1, viewer.AnhangLöschenAusführen(1, neu));
+    const Variant leer = viewer->AnhangLöschenAusführen(1, viewer->AnhangLöschenAusführen(1, neu));
     EXPECT_EQ(leer.asArray().upperBound(), 0);
     EXPECT_TRUE(form.menü->menuAction()->isVisible());
     EXPECT_FALSE(form.eintrag(0)->isEnabled());
@@ -130,33 +140,34 @@ TEST_F(Anhänge, ViewerZeigtAnhangUndGibtAus)
     dreiFüllen();
     form.anhang = 1;
     form.präfix = QStringLiteral("Präfix");
-    viewer.Form_Load();
-    EXPECT_EQ(viewer.windowTitle(), QStringLiteral("(01) (03) - Anhang - Befund.pdf"));
-    EXPECT_EQ(viewer.txtDateiArt->text(), QStringLiteral("PDF"));
-    EXPECT_EQ(viewer.txtDateiGröße->text(), QStringLiteral("13"));
+    viewer->Show();
+    EXPECT_EQ(viewer->Caption(), QStringLiteral("(01) (03) - Anhang - Befund.pdf"));
+    EXPECT_EQ(text(viewer, "txtDateiArt"), QStringLiteral("PDF"));
+    EXPECT_EQ(text(viewer, "txtDateiGröße"), QStringLiteral("13"));
     // The content-type key is not in the key directory.
-    EXPECT_EQ(viewer.cmbABU_0->currentText(), QStringLiteral("01; <nicht im Schlüsselverzeichnis enthalten>"));
-    viewer.cmdAnhangAnzeigen->click();
+    EXPECT_EQ(dialogtest::steuerelement<platform::ui::ComboBox>(viewer, "cmbABU_0")->Text(),
+        QStringLiteral("01; <nicht im Schlüsselverzeichnis enthalten>"));
+    dialogtest::steuerelement<platform::ui::CommandButton>(viewer, "cmdAnhangAnzeigen")->click();
     ASSERT_EQ(ausgaben, QStringList {QStringLiteral("DateiausgabeSet")});
     const SafeArray& liste = listen[0].asArray();
     EXPECT_EQ(liste.at(0).asArray().at(0).asString(), QStringLiteral("Pflege 105"));
     EXPECT_TRUE(liste.at(1).asArray().at(0).isMissing());
     EXPECT_EQ(liste.at(1).asArray().at(1).asString(), QStringLiteral("Praefix (01) (03) - Anhang - Befund.pdf"));
     EXPECT_EQ(liste.at(1).asArray().at(2).asString(), QStringLiteral("%PDF-1.4 eins"));
-    EXPECT_FALSE(viewer.isVisible());
+    EXPECT_FALSE(viewer && viewer->isVisible());
 }
 
 TEST_F(Anhänge, LöschenFragtUndRuftHauptform)
 {
     dreiFüllen();
     form.anhang = 2;
-    viewer.Form_Load();
-    EXPECT_EQ(viewer.txtDateiArt->text(), QStringLiteral("XML"));
-    antwort = Antwort::Nein;
-    viewer.cmdAnhangLöschen->click();
+    viewer->Show();
+    EXPECT_EQ(text(viewer, "txtDateiArt"), QStringLiteral("XML"));
+    antwort = platform::ui::MsgBoxResult::No;
+    dialogtest::steuerelement<platform::ui::CommandButton>(viewer, "cmdAnhangLöschen")->click();
     EXPECT_TRUE(form.gelöscht.isEmpty());
-    antwort = Antwort::Ja;
-    viewer.cmdAnhangLöschen->click();
+    antwort = platform::ui::MsgBoxResult::Yes;
+    dialogtest::steuerelement<platform::ui::CommandButton>(viewer, "cmdAnhangLöschen")->click();
     EXPECT_EQ(form.gelöscht, QList<qint32> {2});
     EXPECT_EQ(meldungen.last(),
         QStringLiteral(
@@ -165,11 +176,11 @@ TEST_F(Anhänge, LöschenFragtUndRuftHauptform)
 
 TEST_F(Anhänge, AlleAusgeben)
 {
-    viewer.AnhängeAusgeben(Variant(SafeArray::of({Variant(0)})));
+    viewer->AnhängeAusgeben(Variant(SafeArray::of({Variant(0)})));
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Kein Anhang vorhanden")});
     dreiFüllen();
     form.präfix = QStringLiteral("P#1&2");
-    viewer.AnhängeAusgeben(form.anhänge);
+    viewer->AnhängeAusgeben(form.anhänge);
     ASSERT_EQ(listen.size(), 1u);
     EXPECT_EQ(listen[0].asArray().upperBound(), 3);
     EXPECT_EQ(listen[0].asArray().at(2).asArray().at(1).asString(),
@@ -183,16 +194,16 @@ TEST_F(Anhänge, DateiAnhängenFragtBeiGleichemInhalt)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("%PDF brief");
     f.close();
-    viewer.OLEDragDrop({f.fileName()}, form.anhänge);
+    viewer->OLEDragDrop({f.fileName()}, form.anhänge);
     EXPECT_EQ(form.anhänge.asArray().upperBound(), 1);
     EXPECT_EQ(form.anhänge.asArray().at(1).asArray().at(4).asString(), QStringLiteral("PDF"));
     EXPECT_EQ(meldungen.last(), QStringLiteral("Datei \"brief.pdf\" als Anhang übernommen!"));
-    antwort = Antwort::Ja; // cancel the second copy
-    viewer.AnhangAnhängen(f.fileName(), form.anhänge);
+    antwort = platform::ui::MsgBoxResult::Yes; // cancel the second copy
+    viewer->AnhangAnhängen(f.fileName(), form.anhänge);
     EXPECT_EQ(form.anhänge.asArray().upperBound(), 1);
     EXPECT_TRUE(
         meldungen.last().startsWith(QStringLiteral("Datei \"brief.pdf\" bereits als Anhang vorhanden!\r\n\r\n")));
-    viewer.AnhangAnhängen(ordner.filePath(QStringLiteral("fehlt.pdf")), form.anhänge);
+    viewer->AnhangAnhängen(ordner.filePath(QStringLiteral("fehlt.pdf")), form.anhänge);
     EXPECT_EQ(form.anhänge.asArray().upperBound(), 1);
 }
 

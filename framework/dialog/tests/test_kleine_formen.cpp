@@ -9,15 +9,20 @@
 #include "framework/dialog/objekt_export.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "platform/automation/class_registry.h"
+#include "platform/os/paths.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/dir_list_box.h"
+#include "platform/ui/drive_list_box.h"
+#include "platform/ui/file_list_box.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/label.h"
+#include "platform/ui/text_box.h"
+#include "steuerelement.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +38,14 @@ using platform::automation::Args;
 using platform::automation::AutomationError;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
+
+using dialogtest::steuerelement;
+using platform::ui::Label;
+
+QString caption(const QObject* form, const char* name)
+{
+    return steuerelement<Label>(form, name)->Caption();
+}
 
 void schreiben(const QString& pfad, const QByteArray& inhalt)
 {
@@ -59,27 +72,29 @@ TEST_F(KleineFormen, SplashMitBildUndDreiZeilen)
     schreiben(datei("logo.gif"), "GIF89a-kein-echtes-bild");
     schreiben(datei("logo.txt"), "Zeile 1\r\nZeile 2\r\nZeile 3\r\n");
     frmLogo logo;
-    EXPECT_EQ(logo.lblDialogName->text(), QStringLiteral("Der Dialog wird initialisiert"));
+    EXPECT_EQ(logo.lblDialogName->Caption(), QStringLiteral("Der Dialog wird initialisiert"));
     logo.Form_Load(m_ordner.path());
-    EXPECT_EQ(logo.logo.Label2[1]->text(), QStringLiteral("Zeile 1"));
-    EXPECT_EQ(logo.logo.Label2[3]->text(), QStringLiteral("Zeile 3"));
-    EXPECT_EQ(logo.logo.Label2[4]->text(), QString());
-    EXPECT_EQ(logo.logo.Label2[5]->text(), QString());
-    EXPECT_EQ(logo.logo.Label3->text(), QString());
+    EXPECT_TRUE(logo.isLoaded());
+    EXPECT_EQ(caption(&logo, "Label2_1"), QStringLiteral("Zeile 1"));
+    EXPECT_EQ(caption(&logo, "Label2_3"), QStringLiteral("Zeile 3"));
+    EXPECT_EQ(caption(&logo, "Label2_4"), QString());
+    EXPECT_EQ(caption(&logo, "Label2_5"), QString());
+    EXPECT_EQ(caption(&logo, "Label3"), QString());
     EXPECT_TRUE(logo.frmLogfile->isHidden());
-    EXPECT_EQ(logo.lblFehler->text(), QStringLiteral("Meldungen sind fehlerhaft !!!!"));
+    EXPECT_EQ(caption(&logo, "lblFehler"), QStringLiteral("Meldungen sind fehlerhaft !!!!"));
 }
 
 TEST_F(KleineFormen, OhneBildWirdDerTextNichtGelesen)
 {
     schreiben(datei("logo.txt"), "Fremd\r\n");
     frmLogo logo;
-    const QString vorher = logo.logo.Label2[1]->text();
+    const QString vorher = caption(&logo, "Label2_4");
+    EXPECT_FALSE(vorher.isEmpty());
     logo.Form_Load(m_ordner.path());
-    EXPECT_EQ(logo.logo.Label2[1]->text(), vorher);
+    EXPECT_EQ(caption(&logo, "Label2_4"), vorher);
     frmInfo info;
     info.Form_Load(m_ordner.path());
-    EXPECT_EQ(info.logo.Label2[1]->text(), vorher);
+    EXPECT_EQ(caption(&info, "Label2_4"), vorher);
 }
 
 class Info : public KleineFormen
@@ -125,8 +140,8 @@ TEST_F(Info, InstallationsArtUndVersion)
 {
     frmInfo info;
     info.Form_Load(m_ordner.path());
-    EXPECT_EQ(info.lblProdukt->text(), QStringLiteral("Rehaklinik Testsystem (E)"));
-    EXPECT_EQ(info.lblVersion->text(), QStringLiteral("Version 4.20 vom 01.03.2026"));
+    EXPECT_EQ(caption(&info, "lblProdukt"), QStringLiteral("Rehaklinik Testsystem (E)"));
+    EXPECT_EQ(caption(&info, "lblVersion"), QStringLiteral("Version 4.20 vom 01.03.2026"));
 }
 
 TEST_F(Info, GleicheVersionHellgrünSonstHellgelb)
@@ -134,17 +149,17 @@ TEST_F(Info, GleicheVersionHellgrünSonstHellgelb)
     frmInfo info;
     info.Form_Load(m_ordner.path());
     info.Form_Activate();
-    EXPECT_EQ(info.lblAnwendung->text(),
+    EXPECT_EQ(caption(&info, "lblAnwendung"),
         QStringLiteral("Pflege.exe\r\nVersion  4.20.0.0\r\nVersion auf dem Server  4.20.0.0"));
-    EXPECT_EQ(hintergrund(info.lblAnwendung), frmInfo::Hellgrün);
+    EXPECT_EQ(steuerelement<Label>(&info, "lblAnwendung")->BackColor(), frmInfo::Hellgrün);
     EXPECT_EQ(
         bedingungen, (QStringList {"Where ProgrammName = 'Pflege.exe'", "Where ProgrammName = 'KTSProxy.net.dll'"}));
-    EXPECT_EQ(
-        info.lblProxy->text(), QStringLiteral("KTSProxy.net.dll\r\nVersion  \r\nVersion auf dem Server:  4.20.0.0"));
+    EXPECT_EQ(caption(&info, "lblProxy"),
+        QStringLiteral("KTSProxy.net.dll\r\nVersion  \r\nVersion auf dem Server:  4.20.0.0"));
     EXPECT_FALSE(lokal->protokoll().contains(QStringLiteral("LocalSession.SessionAnmelden")));
     serverVersion = QStringLiteral("4.21.0.0");
     info.Form_Activate();
-    EXPECT_EQ(hintergrund(info.lblAnwendung), frmInfo::Hellgelb);
+    EXPECT_EQ(steuerelement<Label>(&info, "lblAnwendung")->BackColor(), frmInfo::Hellgelb);
 }
 
 TEST_F(Info, SchließenGibtDieHauptformFrei)
@@ -152,11 +167,15 @@ TEST_F(Info, SchließenGibtDieHauptformFrei)
     AnhangForm form;
     kalVORITesVorgabe::HauptFormSetzen(&form);
     form.setEnabled(false);
-    frmInfo info;
-    info.show();
-    info.Command1->click();
-    EXPECT_FALSE(info.isVisible());
+    kalVORITesVorgabe::InfoAnzeigen();
+    QPointer<frmInfo> info = qobject_cast<frmInfo*>(platform::ui::findForm(QStringLiteral("frmInfo")));
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_FALSE(caption(info, "lblProdukt").isEmpty());
+    steuerelement<platform::ui::CommandButton>(info, "Command1")->click();
+    EXPECT_FALSE(info->isVisible());
     EXPECT_TRUE(form.isEnabled());
+    delete info.data();
 }
 
 TEST_F(Info, MitServerSitzungAlsServiceAngemeldet)
@@ -171,7 +190,7 @@ TEST_F(Info, MitServerSitzungAlsServiceAngemeldet)
     platform::automation::ClassRegistry::instance().unregisterClass(QStringLiteral("kalVORITesServer.Session"));
     EXPECT_EQ(server->protokoll().first(), QStringLiteral("Session.SessionAnmelden"));
     EXPECT_EQ(server->protokoll().last(), QStringLiteral("Session.SessionAbmelden"));
-    EXPECT_EQ(hintergrund(info.lblAnwendung), frmInfo::Hellgrün);
+    EXPECT_EQ(steuerelement<Label>(&info, "lblAnwendung")->BackColor(), frmInfo::Hellgrün);
 }
 
 class DateiSuchen : public KleineFormen
@@ -185,78 +204,92 @@ protected:
         schreiben(datei("daten/a.txt"), "x");
         schreiben(datei("wurzel.pdf"), "x");
         const QString ini = datei("plattform.ini");
-        schreiben(ini, "[Laufwerke]\nT=" + m_ordner.path().toUtf8() + "\nQ=" + m_ordner.path().toUtf8() + "/fehlt\n");
+        schreiben(ini, "[Laufwerke]\nT=" + m_ordner.path().toUtf8() + "\n");
         qputenv("TESSARO_PLATFORM_INI", ini.toUtf8());
+        platform::ui::Load(&form);
         kalVORITesVorgabe::HauptFormSetzen(&form);
+        suchen = new frmDateiSuchen;
+        platform::ui::Load(suchen);
+        ordner()->setPath(m_ordner.path());
     }
     void TearDown() override
     {
+        delete suchen.data();
         qunsetenv("TESSARO_PLATFORM_INI");
         KleineFormen::TearDown();
     }
-    QListWidgetItem* eintrag(QListWidget* liste, const QString& text)
+    platform::ui::DirListBox* ordner() { return steuerelement<platform::ui::DirListBox>(suchen, "dirList"); }
+    platform::ui::FileListBox* dateien() { return steuerelement<platform::ui::FileListBox>(suchen, "flbDaten"); }
+    platform::ui::CommandButton* hinzufügen()
     {
-        const auto treffer = liste->findItems(text, Qt::MatchEndsWith);
-        return treffer.isEmpty() ? nullptr : treffer.first();
+        return steuerelement<platform::ui::CommandButton>(suchen, "cmdHinzufügen");
+    }
+    QString text(const char* name) { return steuerelement<platform::ui::TextBox>(suchen, name)->Text(); }
+    static void wählen(platform::ui::ListBox* liste, const QString& eintrag)
+    {
+        for (int i = 0; i < liste->ListCount(); ++i)
+            if (liste->List(i).endsWith(eintrag))
+                return liste->setListIndex(i);
+        ADD_FAILURE() << eintrag.toStdString();
     }
     AnhangForm form;
+    QPointer<frmDateiSuchen> suchen;
 };
 
-TEST_F(DateiSuchen, WurzelOhneDoppeltenTrenner)
+TEST_F(DateiSuchen, DateiWählenUndHinzufügen)
 {
-    frmDateiSuchen suchen;
-    EXPECT_EQ(suchen.drvList->count(), 3); // C:, Q:, T:
-    suchen.drvList->setCurrentText(QStringLiteral("T:"));
-    EXPECT_EQ(suchen.ordner(), QStringLiteral("T:\\"));
-    suchen.Form_Activate();
+    suchen->Form_Activate();
     EXPECT_FALSE(form.isEnabled());
-    EXPECT_EQ(suchen.txtSuchergebnis->text(), QStringLiteral("T:\\"));
-    EXPECT_FALSE(suchen.cmdHinzufügen->isEnabled());
-    QListWidgetItem* datei = eintrag(suchen.flbDaten, QStringLiteral("wurzel.pdf"));
-    ASSERT_NE(datei, nullptr);
-    suchen.flbDaten_Click(datei);
-    EXPECT_TRUE(suchen.cmdHinzufügen->isEnabled());
-    suchen.cmdHinzufügen->click();
+    EXPECT_EQ(text("txtSuchergebnis"), m_ordner.path());
+    EXPECT_FALSE(hinzufügen()->isEnabled());
+    wählen(dateien(), QStringLiteral("wurzel.pdf"));
+    EXPECT_EQ(text("txtVerzeichnisName"), QStringLiteral("wurzel.pdf"));
+    EXPECT_TRUE(hinzufügen()->isEnabled());
+    hinzufügen()->click();
     EXPECT_EQ(form.angehängt, QStringList {QStringLiteral("T:\\wurzel.pdf")});
-    EXPECT_FALSE(suchen.cmdHinzufügen->isEnabled());
-    EXPECT_TRUE(suchen.txtVerzeichnisName->text().isEmpty());
-    suchen.Entladen();
+    EXPECT_FALSE(hinzufügen()->isEnabled());
+    EXPECT_TRUE(text("txtVerzeichnisName").isEmpty());
+    // Closing the window hides the form and gives the main form back.
+    suchen->show();
+    suchen->close();
+    ASSERT_TRUE(suchen);
+    EXPECT_FALSE(suchen->isVisible());
+    EXPECT_TRUE(suchen->isLoaded());
     EXPECT_TRUE(form.isEnabled());
 }
 
-TEST_F(DateiSuchen, OrdnerWandernUndMuster)
+TEST_F(DateiSuchen, OrdnerWandern)
 {
-    frmDateiSuchen suchen;
-    suchen.drvList->setCurrentText(QStringLiteral("T:"));
-    QListWidgetItem* daten = eintrag(suchen.dirList, QStringLiteral("daten"));
-    ASSERT_NE(daten, nullptr);
-    suchen.dirList_Click(daten);
-    EXPECT_EQ(suchen.txtSuchergebnis->text(), QStringLiteral("T:\\daten"));
-    EXPECT_EQ(suchen.flbDaten->count(), 2);
-    suchen.txtSearchSpec->setText(QStringLiteral("*.pdf"));
-    ASSERT_EQ(suchen.flbDaten->count(), 1);
-    EXPECT_EQ(suchen.flbDaten->item(0)->text(), QStringLiteral("b.pdf"));
-    suchen.dirList_LostFocus();
-    EXPECT_EQ(suchen.ordner(), QStringLiteral("T:\\daten"));
-    EXPECT_NE(eintrag(suchen.dirList, QStringLiteral("unter")), nullptr);
-    suchen.flbDaten_Click(suchen.flbDaten->item(0));
-    suchen.cmdHinzufügen_Click();
+    wählen(ordner(), QStringLiteral("daten"));
+    EXPECT_EQ(text("txtSuchergebnis"), datei("daten"));
+    EXPECT_EQ(dateien()->ListCount(), 2);
+    EXPECT_EQ(ordner()->Path(), m_ordner.path());
+    suchen->dirList_LostFocus();
+    EXPECT_EQ(ordner()->Path(), datei("daten"));
+    EXPECT_EQ(ordner()->List(0), datei("daten/unter"));
+    // A folder that already ends with the separator gets no second one.
+    steuerelement<platform::ui::TextBox>(suchen, "txtSuchergebnis")->setText(datei("daten") + '/');
+    wählen(dateien(), QStringLiteral("b.pdf"));
+    hinzufügen()->click();
     EXPECT_EQ(form.angehängt, QStringList {QStringLiteral("T:\\daten\\b.pdf")});
+    suchen->Entladen();
+    EXPECT_TRUE(form.isEnabled());
 }
 
 TEST_F(DateiSuchen, LaufwerkOhneMediumBleibtBeimVorigen)
 {
-    frmDateiSuchen suchen;
-    suchen.drvList->setCurrentText(QStringLiteral("T:"));
-    suchen.drvList->setCurrentText(QStringLiteral("Q:"));
-    EXPECT_EQ(suchen.drvList->currentText(), QStringLiteral("T:"));
-    EXPECT_EQ(suchen.ordner(), QStringLiteral("T:\\"));
+    auto* laufwerke = steuerelement<platform::ui::DriveListBox>(suchen, "drvList");
+    laufwerke->addItem(datei("fehlt"));
+    laufwerke->setCurrentIndex(laufwerke->count() - 1);
+    EXPECT_NE(laufwerke->Drive(), datei("fehlt"));
+    EXPECT_TRUE(m_ordner.path().startsWith(laufwerke->Drive())) << laufwerke->Drive().toStdString();
+    EXPECT_EQ(ordner()->Path(), m_ordner.path());
 }
 
 TEST(DruckerAuswählen, PlatzhalterForm)
 {
     DruckerAuswählen::frmDruckerAuswählen form;
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Drucker auswählen ## Dummy ##"));
+    EXPECT_EQ(form.Caption(), QStringLiteral("Drucker auswählen ## Dummy ##"));
     EXPECT_EQ(form.objectName(), QStringLiteral("frmDruckerAuswählen"));
     DruckerAuswählen::DatensatzDrucken(nullptr);
 }

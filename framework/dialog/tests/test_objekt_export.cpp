@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "attrappe.h"
 #include "framework/dialog/dialog_zustand.h"
-#include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_export.h"
 #include "platform/automation/byte_text.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/text_viewer.h"
+#include "platform/ui/msg_box.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,16 +79,16 @@ protected:
         kalVORITesDialog::ClntKonfig = k;
         platform::os::setTextViewer(
             [this](const QString& titel, const QString& text) { m_gezeigt << titel + '|' + text; });
-        MeldungsFunktionSetzen([this](const QString& text, qint32, const QString& titel) {
-            m_meldungen << titel + '|' + text;
-            return Antwort::OK;
+        m_vorigeBoxen = platform::ui::setBoxHandler([this](const platform::ui::BoxRequest& box) {
+            m_meldungen << box.title + '|' + box.prompt;
+            return platform::ui::BoxAnswer {platform::ui::MsgBoxResult::OK, {}};
         });
     }
     void TearDown() override
     {
         ExportZurücksetzen();
         platform::os::setTextViewer({});
-        MeldungsFunktionSetzen({});
+        platform::ui::setBoxHandler(m_vorigeBoxen);
         kalVORITesDialog::ZustandZurücksetzen();
         qunsetenv("TESSARO_PLATFORM_INI");
     }
@@ -108,6 +108,7 @@ protected:
     QTemporaryDir m_ordner;
     QStringList m_gezeigt;
     QStringList m_meldungen;
+    platform::ui::BoxHandler m_vorigeBoxen;
 };
 
 TEST_F(Export, EinDatensatzOhnePfadGehtInDenExportOrdner)
