@@ -6,6 +6,7 @@
 #include "framework/dialog/frm_logo.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_export.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/start_parameter.h"
 #include "framework/dialog/steuerelemente.h"
@@ -67,6 +68,8 @@ bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, Haupt
             fenster->close();
         return false;
     }
+    // The controller's action "Export" writes through the export unit.
+    kalVORITesExportieren::ExportEinrichten();
     Logo()->lblDialogName->setText(dialogName);
     FensterNachVorne(Logo());
     StartParameter = StartParameterLesen(Befehlszeile);
