@@ -27,21 +27,35 @@ ValueWriter::ValueWriter(HandleCodec* codec)
     : m_codec(codec)
 { }
 
+char* ValueWriter::grow(qsizetype n)
+{
+    // Geometric growth: a large array is written with a few reallocations instead of one per value.
+    const qsizetype old = m_size;
+    if (old + n > m_bytes.size())
+        m_bytes.resize(qMax(old + n, 2 * m_bytes.size() + 256));
+    m_size = old + n;
+    return m_bytes.data() + old;
+}
+
+template <typename T> void ValueWriter::writeLittleEndian(T v)
+{
+    const T le = qToLittleEndian(v);
+    std::memcpy(grow(sizeof le), &le, sizeof le);
+}
+
 void ValueWriter::writeU8(quint8 v)
 {
-    m_bytes.append(char(v));
+    *grow(1) = char(v);
 }
 
 void ValueWriter::writeU16(quint16 v)
 {
-    const quint16 le = qToLittleEndian(v);
-    m_bytes.append(reinterpret_cast<const char*>(&le), sizeof le);
+    writeLittleEndian(v);
 }
 
 void ValueWriter::writeU32(quint32 v)
 {
-    const quint32 le = qToLittleEndian(v);
-    m_bytes.append(reinterpret_cast<const char*>(&le), sizeof le);
+    writeLittleEndian(v);
 }
 
 void ValueWriter::writeI32(qint32 v)
@@ -51,8 +65,7 @@ void ValueWriter::writeI32(qint32 v)
 
 void ValueWriter::writeU64(quint64 v)
 {
-    const quint64 le = qToLittleEndian(v);
-    m_bytes.append(reinterpret_cast<const char*>(&le), sizeof le);
+    writeLittleEndian(v);
 }
 
 void ValueWriter::writeI64(qint64 v)
@@ -70,8 +83,26 @@ void ValueWriter::writeF64(double v)
 void ValueWriter::writeString(const QString& text)
 {
     writeU32(quint32(text.size()));
-    for (QChar c : text)
-        writeU16(c.unicode());
+    char* out = grow(text.size() * 2);
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        std::memcpy(out, text.constData(), size_t(text.size()) * 2);
+    } else {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            qToLittleEndian<quint16>(text.at(i).unicode(), out + 2 * i);
+    }
+}
+
+const QByteArray& ValueWriter::bytes() const
+{
+    m_bytes.truncate(m_size);
+    return m_bytes;
+}
+
+QByteArray ValueWriter::take()
+{
+    m_bytes.truncate(m_size);
+    m_size = 0;
+    return std::move(m_bytes);
 }
 
 void ValueWriter::writeVariant(const Variant& value)
@@ -235,6 +266,8 @@ QString ValueReader::readString()
     if (qint64(length) * 2 > remaining())
         malformed("Textlänge größer als die Daten");
     const char* p = take(qsizetype(length) * 2);
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN)
+        return QString(reinterpret_cast<const QChar*>(p), qsizetype(length));
     QString text(qsizetype(length), Qt::Uninitialized);
     QChar* out = text.data();
     for (quint32 i = 0; i < length; ++i)

@@ -41,12 +41,15 @@ public:
     void writeI64(qint64 v);
     void writeF64(double v);
 
-    const QByteArray& bytes() const { return m_bytes; }
-    QByteArray take() { return std::move(m_bytes); }
+    const QByteArray& bytes() const;
+    QByteArray take();
 
 private:
     void writeVariant(const Variant& value, int depth);
-    QByteArray m_bytes;
+    char* grow(qsizetype n);
+    template <typename T> void writeLittleEndian(T v);
+    mutable QByteArray m_bytes; // holds spare capacity beyond m_size until bytes() or take()
+    qsizetype m_size = 0;
     HandleCodec* m_codec;
 };
 
