@@ -638,11 +638,12 @@ Variant TabellenObjekt::Export(const Variant&)
     sitzung();
     if (!hatAktuellenDatensatz())
         serverFehler(QStringLiteral("Es ist kein aktueller Datensatz vorhanden."));
-    // One text "Feld=Wert" per column, which the import program reads back; array columns carry
-    // their wire form in Base64.
+    // The header "[" + class + "]" that starts an object in a transfer file, then one text
+    // "Feld=Wert" per column, which the import program reads back; array columns carry their
+    // wire form in Base64.
     const std::vector<Variant>& zeile = m_zeilen[m_pos];
     SafeArray a = liste1(qint32(m_spalten.size()));
-    a(0) = Variant(QStringLiteral("Klasse=") + m_klasse.name);
+    a(0) = Variant(QLatin1Char('[') + m_klasse.name + QLatin1Char(']'));
     for (size_t i = 0; i < m_spalten.size(); ++i)
         a(qint32(i + 1)) = Variant(m_spalten[i].name + QLatin1Char('=') + werttext(zeile[i], m_spalten[i].typ));
     return a;

@@ -4,7 +4,9 @@
 #include "framework/dialog/objekt_export.h"
 #include "platform/automation/byte_text.h"
 #include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/text_viewer.h"
 #include "platform/ui/msg_box.h"
@@ -17,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #ifdef TESSARO_MIT_SERVER
 #include "platform/server/server.h"
@@ -307,9 +311,36 @@ TEST_F(Export, LokaleSitzungMitProxy)
 }
 
 #ifdef TESSARO_MIT_SERVER
-/// The import reads a record back as "[" + type + "]" followed by "name=value" lines; every
-/// line the stand-in's `Export` answers must come back as one line of the file.
-TEST_F(Export, StandInDatensätzeKommenZeileFürZeileZurück)
+/// An object block as the import program reads a transfer file: lines trimmed, empty ones and
+/// control lines "(…)" dropped, "[" + type + "]" starts a block, "name=value" lines belong to it
+/// (the value is everything after the first "="); lines before the first header belong to none.
+struct Block
+{
+    QString typ;
+    std::map<QString, QString> felder;
+};
+
+std::vector<Block> importLesen(const QStringList& zeilen)
+{
+    std::vector<Block> blöcke;
+    for (const QString& roh : zeilen) {
+        const QString zeile = roh.trimmed();
+        if (zeile.isEmpty() || zeile.startsWith('(') || zeile.startsWith('<'))
+            continue;
+        if (zeile.startsWith('[')) {
+            blöcke.push_back({zeile.mid(1, zeile.size() - 2), {}});
+            continue;
+        }
+        const qsizetype gleich = zeile.indexOf('=');
+        if (!blöcke.empty() && gleich > 0)
+            blöcke.back().felder[zeile.left(gleich)] = zeile.mid(gleich + 1);
+    }
+    return blöcke;
+}
+
+/// Records exported from the server stand-in come back from the file as one object block each,
+/// of the exported class, with the record's values.
+TEST_F(Export, StandInDatensätzeKommenAlsObjekteZurück)
 {
     platform::server::ServerOptionen optionen;
     optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
@@ -320,13 +351,33 @@ TEST_F(Export, StandInDatensätzeKommenZeileFürZeileZurück)
     kalVORITesDialog::ClntKonfig->setzen(ServiceKennwortEinstellung, Variant(service));
     QString pfad;
     BedingungExportieren(QStringLiteral("Modul"), QString(), pfad);
-    const QStringList z = zeilen(pfad);
+    const std::vector<Block> blöcke = importLesen(zeilen(pfad));
+
+    const ObjectRef sitzung = platform::automation::createObject(QStringLiteral("kalVORITesServer.Session"));
+    platform::automation::callMethod(
+        sitzung, QStringLiteral("SessionAnmelden"), {Variant("Service"), Variant(service), Variant("Test")});
+    const ObjectRef modul
+        = platform::automation::callMethod(sitzung, QStringLiteral("CreateObject"), {Variant("Modul")}).asObject();
+    const auto feld = [&modul](const char* name, const QString& nummer) {
+        return platform::automation::toText(platform::automation::callMethod(modul,
+            QStringLiteral("FeldLesen"),
+            {Variant(QString::fromUtf8(name)), Variant(QStringLiteral("WHERE Nummer = ") + nummer)}));
+    };
+    const qint32 anzahl = platform::automation::toLong(
+        platform::automation::callMethod(modul, QStringLiteral("FeldLesen"), {Variant("Count(Nummer)"), Variant("")}));
+    ASSERT_GT(anzahl, 1);
+    ASSERT_EQ(qint32(blöcke.size()), anzahl);
+    for (const Block& block : blöcke) {
+        EXPECT_EQ(block.typ, QStringLiteral("Modul"));
+        const QString nummer
+            = block.felder.count(QStringLiteral("Nummer")) ? block.felder.at(QStringLiteral("Nummer")) : QString();
+        ASSERT_FALSE(nummer.isEmpty());
+        EXPECT_EQ(block.felder.at(QStringLiteral("ProgrammName")), feld("ProgrammName", nummer));
+        EXPECT_EQ(block.felder.at(QStringLiteral("ModulVersion")), feld("ModulVersion", nummer));
+    }
+    platform::automation::callMethod(sitzung, QStringLiteral("SessionAbmelden"));
     platform::server::Server::beenden();
-    ASSERT_GT(z.size(), 2);
     EXPECT_TRUE(m_meldungen.isEmpty()) << m_meldungen.join('\n').toStdString();
-    for (const QString& zeile : z)
-        EXPECT_TRUE(zeile.startsWith('[') || zeile.contains('=')) << zeile.toStdString();
-    EXPECT_TRUE(z.contains(QStringLiteral("ModulVersion=4.20.0")));
 }
 #endif
 
