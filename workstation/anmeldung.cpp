@@ -5,6 +5,7 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/paths.h"
 #include "workstation/arbeitsplatz.h"
 #include "workstation/modul_holen.h"
 #include "workstation/programm_tabelle.h"
@@ -106,9 +107,47 @@ Anmeldeergebnis anmelden(Arbeitsplatz& ap, const QString& benutzer, const QStrin
         ap.wartungsBenutzer = benutzer.toUpper() == QLatin1String("WARTUNG");
         if (!ap.wartungsBenutzer && istStandardKennwort(ap, benutzer, kennwort))
             ap.standardKennwort = kennwort;
-        if (!ap.serverSession) {
+        const QString protokoll = ap.konfiguration.serverProtokoll.toUpper();
+        const bool fern = protokoll == QLatin1String("CORBA") || protokoll == QLatin1String("HTTP")
+            || protokoll == QLatin1String("CORBASSL") || protokoll == QLatin1String("HTTPS");
+        if (!fern && !ap.serverSession) {
             schritt = QStringLiteral("D:Create:Server.Session");
             ap.serverSession = createObject(QStringLiteral("kalVORITesServer.Session"));
+        }
+        if (fern) {
+            const QString server = ap.serverListeText;
+            if (server != ap.konfiguration.serverName && !ap.schalter.enthält(QStringLiteral("server"))) {
+                // The old server name goes to the front of the history; the chosen one is kept.
+                schritt = QStringLiteral("A");
+                QStringList historie = ap.konfiguration.serverHistory;
+                historie.removeAll(ap.konfiguration.serverName);
+                if (!ap.konfiguration.serverName.isEmpty())
+                    historie.prepend(ap.konfiguration.serverName);
+                SafeArray liste(0, qint32(historie.size()));
+                for (qsizetype i = 0; i < historie.size(); ++i)
+                    liste(qint32(i + 1)) = Variant(historie.at(i));
+                if (ap.einstellungSchreiben) {
+                    ap.einstellungSchreiben(QStringLiteral("ServerHistory"), Variant(liste));
+                    ap.einstellungSchreiben(QStringLiteral("ServerName"), Variant(server));
+                } else {
+                    ap.konfiguration.serverHistory = historie;
+                    ap.konfiguration.serverName = server;
+                }
+            }
+            if (!ap.serverSession) {
+                schritt = QStringLiteral("B:Create:Proxy.CorbaClient");
+                const ObjectRef client = createObject(QStringLiteral("KTSProxy.CorbaClient"));
+                schritt = QStringLiteral("B");
+                callMethod(client,
+                    QStringLiteral("InitClient"),
+                    {Variant(protokoll),
+                        Variant(server),
+                        Variant(platform::os::toWindowsPath(ap.konfiguration.programmVerzeichnisClient))});
+                // The proxy component is part of this program: there is no .NET assembly to
+                // register (RegASM) when it answers another type.
+                schritt = QStringLiteral("B:Create:Proxy.Session");
+                ap.serverSession = createObject(QStringLiteral("KTSProxy.Session"));
+            }
         }
         schritt = QStringLiteral("E");
         ap.konfiguration.userName = benutzer;

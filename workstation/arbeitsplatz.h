@@ -159,6 +159,8 @@ public:
     /// `DialogArbeitsplatzAutomatischUpdaten`, `UpdateVerzeichnis`, …) and reads the
     /// configuration again; empty in tests that set `konfiguration` directly.
     std::function<void(const QString& name, const platform::automation::Variant& wert)> einstellungSchreiben;
+    /// The login window's server list text (the server a remote protocol connects to).
+    QString serverListeText;
     /// The date of the server's patch level, read by the main window at its load.
     double serverUpdateDatum = 0;
 

@@ -157,6 +157,7 @@ void frmAnmelden::cmdAnmelden_Click()
     ui->lblAnzahlVersuche->clear();
     int versuch = 0;
     while (true) {
+        m_ap.serverListeText = ui->cmdServer->currentText();
         const Anmeldeergebnis e = anmelden(m_ap, ui->txtBenutzer->text(), ui->txtKennwort->text());
         if (e.art == Anmeldeergebnis::Art::Angemeldet)
             break;

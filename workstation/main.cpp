@@ -5,6 +5,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
 #include "platform/ipc/object_server.h"
 #include "platform/ipc/peer_info.h"
 #include "platform/ipc/remote_classes.h"
@@ -388,6 +389,13 @@ int main(int argc, char** argv)
             ap.ProgrammBeenden(lauf.ausführen());
             return;
         }
+        // The six settings of the installation served, as the session gave them.
+        konfig.SitzungsWerteEintragen(ap.konfiguration.nutzerBereich,
+            ap.konfiguration.einrichtungsTyp,
+            ap.konfiguration.nutzArt,
+            ap.konfiguration.produktArt,
+            ap.konfiguration.version,
+            Variant(ap.konfiguration.versionDatum));
         if (!updDateienPrüfen(ap)) {
             ap.ProgrammBeenden(0);
             return;
@@ -409,6 +417,8 @@ int main(int argc, char** argv)
             haupt->FormAufbereiten();
         if (ap.anzeigeTyp != 4)
             fenster->show();
+        if (aktionen.patchDatum.isValid())
+            ap.serverUpdateDatum = platform::automation::toOADate(aktionen.patchDatum);
         if (ap.anzeigeTyp == 4) {
             fenster->hide();
             StartModulStarten(ap);

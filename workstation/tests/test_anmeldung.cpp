@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fake_server_session.h"
+#include "platform/automation/class_registry.h"
 #include "platform/automation/safe_array.h"
 #include "workstation/anmeldung.h"
 #include "workstation/arbeitsplatz.h"
@@ -83,3 +84,32 @@ TEST_F(Anmelden, StandardKennwortAusDerEinstellungWirdGemerkt)
 }
 
 } // namespace
+
+TEST_F(Anmelden, FernprotokollUeberDenProxyClientMitServerHistorie)
+{
+    // The proxy component: InitClient is recorded, "KTSProxy.Session" is the session above.
+    auto client = std::make_shared<FakeServerSession>();
+    client->antwort(QStringLiteral("InitClient"), Variant());
+    ClassRegistry::instance().registerClass(
+        QStringLiteral("KTSProxy.CorbaClient"), [client] { return std::static_pointer_cast<Object>(client); });
+    auto sitzung = server;
+    ClassRegistry::instance().registerClass(
+        QStringLiteral("KTSProxy.Session"), [sitzung] { return std::static_pointer_cast<Object>(sitzung); });
+    ap.serverSession.reset();
+    ap.konfiguration.serverProtokoll = QStringLiteral("CORBA");
+    ap.konfiguration.programmVerzeichnisClient = QStringLiteral("/opt/ts/");
+    ap.konfiguration.serverName = QStringLiteral("alt.example");
+    ap.konfiguration.serverHistory = {QStringLiteral("neu.example:4711"), QStringLiteral("alt.example")};
+    ap.serverListeText = QStringLiteral("neu.example:4711");
+
+    const auto e = anmelden(ap, QStringLiteral("hans"), QStringLiteral("richtig"));
+    EXPECT_EQ(e.art, Anmeldeergebnis::Art::Angemeldet) << e.text.toStdString();
+    const auto args = client->letzteArgumente.value(memberKey(QStringLiteral("InitClient")));
+    ASSERT_EQ(args.size(), 3u);
+    EXPECT_EQ(args[0].asString(), QStringLiteral("CORBA"));
+    EXPECT_EQ(args[1].asString(), QStringLiteral("neu.example:4711"));
+    EXPECT_EQ(ap.serverSession, server);
+    EXPECT_EQ(ap.konfiguration.serverName, QStringLiteral("neu.example:4711"));
+    EXPECT_EQ(ap.konfiguration.serverHistory,
+        (QStringList {QStringLiteral("alt.example"), QStringLiteral("neu.example:4711")}));
+}
