@@ -13,6 +13,7 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/ui/events.h"
 #include "platform/ui/label.h"
 
 #include <QApplication>
@@ -69,6 +70,14 @@ bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, Haupt
         return false;
     }
     // The controller's action "Export" writes through the export unit.
+    kalVORITesExportieren::ExportEinrichten();
+    // An error that reaches an event handler of a form (a refused save, a lost server) is shown
+    // in the framework's box; the dialog goes on.
+    platform::ui::setEventErrorHandler([](const AutomationError& fehler) {
+        Meldung(
+            QStringLiteral("Fehler ") + QString::number(fehler.number()) + QStringLiteral(": ") + fehler.description(),
+            Knöpfe::Kritisch);
+    });
     kalVORITesExportieren::ExportEinrichten();
     Logo()->lblDialogName->setText(dialogName);
     FensterNachVorne(Logo());

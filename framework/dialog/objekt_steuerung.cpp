@@ -12,6 +12,8 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/status_bar.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -27,6 +29,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWidget>
+
+#include <optional>
 
 namespace framework::dialog::kalVORITesVorgabe
 {
@@ -79,6 +83,14 @@ QStatusBar* statusBar()
 
 void statusText(const QString& text)
 {
+    if (auto* plattform = element<platform::ui::StatusBar>(QStringLiteral("StatusBar"))) {
+        // The platform's status bar: its first panel, or the simple text without panels.
+        if (plattform->PanelCount() > 0)
+            plattform->Panels(1)->setText(text);
+        else
+            plattform->setSimpleText(text);
+        return;
+    }
     QStatusBar* leiste = statusBar();
     if (!leiste)
         return;
@@ -176,6 +188,72 @@ bool druckerVorhanden()
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
+// The selection list: a platform combo box keeps its item data in its own role and fires its
+// Click event when another entry is selected (the main form wires it to comKennung_Click); a
+// plain QComboBox keeps the data as user data, and the controller runs the click itself.
+platform::ui::ComboBox* plattformListe(QComboBox* liste)
+{
+    return qobject_cast<platform::ui::ComboBox*>(liste);
+}
+
+void listeLeeren(QComboBox* liste)
+{
+    if (auto* p = plattformListe(liste))
+        p->Clear();
+    else
+        liste->clear();
+}
+
+void eintragAnfügen(QComboBox* liste, const QString& text, qint32 nummer)
+{
+    if (auto* p = plattformListe(liste)) {
+        p->AddItem(text);
+        p->setItemData(p->NewIndex(), nummer);
+    } else {
+        liste->addItem(text, nummer);
+    }
+}
+
+qint32 eintragsNummer(QComboBox* liste, int index)
+{
+    if (auto* p = plattformListe(liste))
+        return p->ItemData(index);
+    return liste->itemData(index).toInt();
+}
+
+void eintragsNummerSetzen(QComboBox* liste, int index, qint32 nummer)
+{
+    if (auto* p = plattformListe(liste))
+        p->setItemData(index, nummer);
+    else
+        liste->setItemData(index, nummer);
+}
+
+void auswahlAufheben(QComboBox* liste)
+{
+    if (auto* p = plattformListe(liste)) {
+        p->setListIndex(-1);
+        return;
+    }
+    const QSignalBlocker stumm(liste);
+    liste->setCurrentIndex(-1);
+}
+
+/// Selects an entry and loads it, as the user's click does.
+void eintragWählen(QComboBox* liste, int index)
+{
+    auto* p = plattformListe(liste);
+    if (p && p->ListIndex() != index) {
+        p->setListIndex(index);
+        return;
+    }
+    if (!p) {
+        const QSignalBlocker stumm(liste);
+        liste->setCurrentIndex(index);
+    }
+    form->comKennung_Click();
+}
+
 bool ausgewählt()
 {
     QComboBox* liste = comKennung();
@@ -185,7 +263,7 @@ bool ausgewählt()
 qint32 gewählteNummer()
 {
     QComboBox* liste = comKennung();
-    return liste && liste->currentIndex() >= 0 ? liste->currentData().toInt() : 0;
+    return liste && liste->currentIndex() >= 0 ? eintragsNummer(liste, liste->currentIndex()) : 0;
 }
 
 void sessionFreigabe()
@@ -283,7 +361,7 @@ void SucheAusführen(const Variant& suchText)
                 + QStringLiteral("Fehlerhafte Vorgabe: ") + (vorgabe ? vorgabe->text() : QString()),
             Knöpfe::Ausrufezeichen);
         if (QComboBox* liste = comKennung())
-            liste->clear();
+            listeLeeren(liste);
         rahmenText(QStringLiteral("Auswahl"));
         return;
     }
@@ -308,7 +386,7 @@ bool KennungFüllen(const QString& bedingung)
         Meldung(QStringLiteral("Suchvorgabe - Fehler: ") + fehler.description() + CRLF + CRLF
                 + QStringLiteral("Fehlerhafte Vorgabe: ") + (vorgabe ? vorgabe->text() : QString()),
             Knöpfe::Ausrufezeichen);
-        liste->clear();
+        listeLeeren(liste);
         rahmenText(QStringLiteral("Auswahl"));
         return false;
     }
@@ -319,7 +397,7 @@ bool KennungFüllen(const QString& bedingung)
         return false;
     }
     try {
-        liste->clear();
+        listeLeeren(liste);
         bool lesen = true;
         const QString benutzer
             = alsText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
@@ -343,7 +421,7 @@ bool KennungFüllen(const QString& bedingung)
                 zeilen = antwort.asArray();
         }
         objekt("CloseRecordSet");
-        liste->clear();
+        listeLeeren(liste);
         qint32 anzahl = zeilen.dimensions() == 1 ? std::max<qint32>(0, zeilen.upperBound()) : 0;
         if (anzahl > ListenGrenze) {
             Meldung(QStringLiteral("Ihre Suchabfrage ergibt ") + tausender(anzahl) + QStringLiteral(" Treffer!") + CRLF
@@ -353,7 +431,9 @@ bool KennungFüllen(const QString& bedingung)
         }
         liste->setVisible(false);
         liste->setUpdatesEnabled(false);
-        const QSignalBlocker stumm(liste);
+        std::optional<QSignalBlocker> stumm;
+        if (!plattformListe(liste))
+            stumm.emplace(liste);
         for (qint32 i = 1; i <= anzahl; ++i) {
             const Variant& zeile = zeilen.at(i);
             if (!zeile.isArray() || zeile.asArray().dimensions() != 1)
@@ -365,16 +445,15 @@ bool KennungFüllen(const QString& bedingung)
                 const QString ik = alsText(wert(2));
                 text += QStringLiteral(" -- ") + ik + QStringLiteral("  ") + KrankenhausNamen.value(ik);
             }
-            liste->addItem(text, platform::automation::toLong(wert(0)));
+            eintragAnfügen(liste, text, platform::automation::toLong(wert(0)));
         }
+        stumm.reset();
         liste->setUpdatesEnabled(true);
-        liste->setCurrentIndex(-1);
+        auswahlAufheben(liste);
         liste->setVisible(true);
         rahmenText(QStringLiteral("Auswahl  aus  ") + QString::number(anzahl) + QStringLiteral("  Treffern"));
-        if (anzahl == 1) {
-            liste->setCurrentIndex(0);
-            form->comKennung_Click();
-        }
+        if (anzahl == 1)
+            eintragWählen(liste, 0);
         return true;
     } catch (const AutomationError& fehler) {
         liste->setUpdatesEnabled(true);
@@ -476,10 +555,8 @@ void ObjektLaden()
         try {
             form->ObjektInitialisieren();
         } catch (const AutomationError&) { }
-        if (QComboBox* liste = comKennung()) {
-            const QSignalBlocker stumm(liste);
-            liste->setCurrentIndex(-1);
-        }
+        if (QComboBox* liste = comKennung())
+            auswahlAufheben(liste);
     }
 }
 
@@ -660,9 +737,12 @@ void ModusAktionAusführen(bool ohneListe)
             }
             objekt("CloseRecordSet");
             if (!ohneListe && liste) {
-                const QSignalBlocker stumm(liste);
-                liste->removeItem(liste->currentIndex());
-                liste->setCurrentIndex(-1);
+                const int index = liste->currentIndex();
+                auswahlAufheben(liste);
+                if (auto* p = plattformListe(liste))
+                    p->RemoveItem(index);
+                else
+                    liste->removeItem(index);
             }
             form->ObjektInitialisieren();
             aktivieren("cmdNeu", false);
@@ -691,7 +771,7 @@ void ModusAktionAusführen(bool ohneListe)
             const qint32 neu = platform::automation::toLong(objekt("Nummer"));
             form->ObjektSchreiben(true);
             if (!ohneListe && liste && neu > 0)
-                liste->setItemData(liste->currentIndex(), neu);
+                eintragsNummerSetzen(liste, liste->currentIndex(), neu);
         }
         if (!ohneListe && liste)
             liste->setItemText(liste->currentIndex(), alsText(objekt("ObjektEintrag")));
@@ -712,10 +792,8 @@ void ModusAktionAusführen(bool ohneListe)
         objekt("AddNew");
         const qint32 neu = platform::automation::toLong(objekt("Nummer"));
         form->ObjektSchreiben(true);
-        if (!ohneListe && liste) {
-            const QSignalBlocker stumm(liste);
-            liste->addItem(alsText(objekt("ObjektEintrag")), neu);
-        }
+        if (!ohneListe && liste)
+            eintragAnfügen(liste, alsText(objekt("ObjektEintrag")), neu);
         objekt("Update");
         if (klassenName() == QLatin1String("Nachricht"))
             D::SystemHinweisAnhängen(neu, QStringLiteral("Nachricht neu angelegt."));
@@ -724,13 +802,8 @@ void ModusAktionAusführen(bool ohneListe)
         else
             form->ObjektLesen();
         objekt("CloseRecordSet");
-        if (!ohneListe && liste) {
-            {
-                const QSignalBlocker stumm(liste);
-                liste->setCurrentIndex(liste->count() - 1);
-            }
-            form->comKennung_Click();
-        }
+        if (!ohneListe && liste)
+            eintragWählen(liste, liste->count() - 1);
         ModusAnzeigenSetzen(Variant(false));
         break;
     }

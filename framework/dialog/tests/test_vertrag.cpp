@@ -1,0 +1,358 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole main-form contract, headless, through the controls of a Designer form, against
+// the server stand-in running in this process: start, search, selection, the four modes,
+// save, delete, export and the end.
+#include "ui_vertrag_form.h"
+
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fenster.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_export.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "local_session.h"
+#include "platform/automation/byte_text.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
+#include "platform/os/text_viewer.h"
+#include "platform/server/server.h"
+#include "platform/ui/form_registry.h"
+#include "testsupport/wait_until.h"
+#include "vertrag_form.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace
+{
+
+using dialogtest::LocalSession;
+using dialogtest::VertragForm;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace A = framework::dialog::Antwort;
+
+class Vertrag : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_ordner.isValid());
+        // The Windows drive T: is the test folder (export paths are the programs' Windows paths).
+        const QString ini = m_ordner.filePath(QStringLiteral("plattform.ini"));
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Laufwerke]\nT=" + m_ordner.path().toUtf8() + "\n");
+        f.close();
+        qputenv("TESSARO_PLATFORM_INI", ini.toUtf8());
+        platform::os::setTextViewer([this](const QString& titel, const QString&) { gezeigt << titel; });
+
+        platform::server::ServerOptionen optionen;
+        optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
+        optionen.kennwortRunden = 1000;
+        platform::server::Server::starten(optionen);
+
+        D::ZustandZurücksetzen();
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen([] { return false; });
+        D::ProgrammName = QStringLiteral("Vertragsdialog-") + QString::number(QCoreApplication::applicationPid());
+        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
+            meldungen << text;
+            if (antworten.empty())
+                return A::OK;
+            const qint32 a = antworten.front();
+            antworten.pop_front();
+            return a;
+        });
+        framework::dialog::EingabeFunktionSetzen(
+            [this](const QString&, const QString&, const QString&) { return eingabe; });
+    }
+    void TearDown() override
+    {
+        if (form)
+            platform::ui::Unload(form);
+        framework::dialog::kalVORITesExportieren::ExportZurücksetzen();
+        framework::dialog::MeldungsFunktionSetzen({});
+        framework::dialog::EingabeFunktionSetzen({});
+        LocalSession::abmelden();
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen({});
+        D::EinzelInstanzFreigeben();
+        D::LogoEntladen();
+        D::ZustandZurücksetzen();
+        platform::server::Server::beenden();
+        platform::os::setTextViewer({});
+        qunsetenv("TESSARO_PLATFORM_INI");
+    }
+
+    /// Starts the dialog as the user of the demo installation.
+    void starten(const QString& benutzer = QStringLiteral("ADMIN"))
+    {
+        LocalSession::registrieren(benutzer);
+        form = new VertragForm();
+        platform::ui::Load(form);
+        ASSERT_TRUE(form);
+        ui = form->ui.get();
+    }
+    void suchen(const QString& text)
+    {
+        ui->txtVorgabe->setText(QString());
+        QTest::keyClicks(eingabeFeld(), text);
+        QTest::mouseClick(ui->cmdSuchen, Qt::LeftButton);
+    }
+    /// The editor inside the search text box, where the user types.
+    QWidget* eingabeFeld() const
+    {
+        auto* zeile = ui->txtVorgabe->findChild<QLineEdit*>();
+        return zeile ? static_cast<QWidget*>(zeile) : ui->txtVorgabe;
+    }
+    void knopf(const QString& schlüssel) { ui->ToolObjekt->Buttons(schlüssel)->action()->trigger(); }
+    QStringList einträge() const
+    {
+        QStringList e;
+        for (int i = 0; i < ui->comKennung->count(); ++i)
+            e << ui->comKennung->itemText(i);
+        return e;
+    }
+    /// A field of a Krankenhaus record as the server holds it now.
+    Variant feldAufDemServer(const QString& feld, const QString& bedingung)
+    {
+        const auto sitzung = LocalSession::anmelden(QStringLiteral("ADMIN"));
+        platform::automation::Args args {Variant(QStringLiteral("Krankenhaus")), Variant(false), Variant(false)};
+        args.markByRef(2);
+        platform::automation::invoke(
+            sitzung, QStringLiteral("CreateObject"), platform::automation::InvokeKind::Method, args);
+        return platform::automation::callMethod(platform::automation::objectOf(args.result),
+            QStringLiteral("FeldLesen"),
+            {Variant(feld), Variant(bedingung)});
+    }
+
+    QTemporaryDir m_ordner;
+    QPointer<VertragForm> form;
+    Ui::frmDialog* ui = nullptr;
+    QStringList meldungen;
+    std::deque<qint32> antworten;
+    QString eingabe;
+    QStringList gezeigt;
+};
+
+TEST_F(Vertrag, StartMeldetAnSuchtUndZeigtDieTreffer)
+{
+    starten();
+    ASSERT_TRUE(LocalSession::zuletzt);
+    EXPECT_TRUE(LocalSession::zuletzt->angemeldet);
+    EXPECT_EQ(LocalSession::zuletzt->dialogName, QStringLiteral("Krankenhaus Testdialog"));
+    EXPECT_EQ(LocalSession::zuletzt->prozess, qint32(QCoreApplication::applicationPid()));
+    EXPECT_FALSE(D::KonfigWert(QStringLiteral("Version")).isEmpty());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(einträge(),
+        (QStringList {
+            QStringLiteral("260100013; Klinikum Musterstadt"), QStringLiteral("260100024; St. Jürgen Krankenhaus")}));
+    EXPECT_EQ(ui->fraObjekt->title(), QStringLiteral("Auswahl  aus  2  Treffern"));
+    EXPECT_TRUE(ui->fraObjekt->font().bold());
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    EXPECT_EQ(ui->StatusBar->Panels(1)->Text(), QStringLiteral("Modus: Krankenhaus anzeigen"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+TEST_F(Vertrag, GetippteSucheMitEinemTrefferLaedtIhnSofort)
+{
+    starten();
+    suchen(QStringLiteral("PLZ Wie \"123*\""));
+    EXPECT_EQ(ui->txtVorgabe->Text(), QStringLiteral("PLZ Wie \"123*\""));
+    EXPECT_EQ(einträge(), (QStringList {QStringLiteral("260100013; Klinikum Musterstadt")}))
+        << meldungen.join('\n').toStdString();
+    EXPECT_EQ(ui->txtName->Text(), QStringLiteral("Klinikum Musterstadt"));
+    EXPECT_EQ(ui->txtOrt->Text(), QStringLiteral("Musterstadt"));
+    EXPECT_TRUE(ui->txtName->Locked());
+    EXPECT_EQ(
+        ui->StatusBar->Panels(1)->Text(), QStringLiteral("Es stehen neue Suchergebnisse in der Auswahlliste bereit"));
+}
+
+TEST_F(Vertrag, AuswahlInDerListeLaedtJedesMalDasGewaehlteObjekt)
+{
+    starten();
+    ui->comKennung->setCurrentIndex(1);
+    EXPECT_EQ(ui->txtIK->Text(), QStringLiteral("260100024"));
+    ui->comKennung->setCurrentIndex(0);
+    EXPECT_EQ(ui->txtIK->Text(), QStringLiteral("260100013"));
+    // A new search starts with no selection; choosing the same position again loads it.
+    QTest::mouseClick(ui->cmdSuchen, Qt::LeftButton);
+    EXPECT_EQ(ui->comKennung->currentIndex(), -1);
+    EXPECT_TRUE(ui->txtIK->Text().isEmpty());
+    ui->comKennung->setCurrentIndex(0);
+    EXPECT_EQ(ui->txtIK->Text(), QStringLiteral("260100013"));
+}
+
+TEST_F(Vertrag, FehlerhafteSucheWirdGemeldetUndDerDialogBleibtBenutzbar)
+{
+    starten();
+    suchen(QStringLiteral("Name = \"x\" ; DROP TABLE Krankenhaus"));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Suchvorgabe - Fehler: "))) << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral("Fehlerhafte Vorgabe: Name = \"x\" ; DROP TABLE Krankenhaus")));
+    EXPECT_EQ(ui->comKennung->count(), 0);
+    suchen(QStringLiteral("PLZ = \"23456\""));
+    EXPECT_EQ(ui->txtName->Text(), QStringLiteral("St. Jürgen Krankenhaus"));
+}
+
+TEST_F(Vertrag, AendernSpeichertAufDemServer)
+{
+    starten();
+    ui->comKennung->setCurrentIndex(0);
+    knopf(QStringLiteral("Ändern"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    EXPECT_FALSE(ui->txtName->Locked());
+    EXPECT_EQ(ui->StatusBar->Panels(1)->Text(), QStringLiteral("Modus: Krankenhaus ändern"));
+    ui->txtOrt->setText(QStringLiteral("Neustadt"));
+    antworten = {A::Ja};
+    QTest::mouseClick(ui->cmdNeu, Qt::LeftButton);
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    EXPECT_TRUE(ui->txtOrt->Locked());
+    EXPECT_EQ(ui->txtOrt->Text(), QStringLiteral("Neustadt"));
+    EXPECT_EQ(feldAufDemServer(QStringLiteral("Ort"), QStringLiteral("IK = '260100013'")).asString(),
+        QStringLiteral("Neustadt"));
+    EXPECT_EQ(meldungen, (QStringList {QStringLiteral("Möchten Sie den Datensatz ändern?")}));
+}
+
+TEST_F(Vertrag, AnzeigenAusAendernFragtUndBleibtBeiNein)
+{
+    starten();
+    ui->comKennung->setCurrentIndex(0);
+    knopf(QStringLiteral("Ändern"));
+    ui->txtOrt->setText(QStringLiteral("Anderswo"));
+    antworten = {A::Nein};
+    knopf(QStringLiteral("Anzeigen"));
+    EXPECT_EQ(meldungen, (QStringList {QStringLiteral("Möchten Sie die Änderungen verwerfen?")}));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    antworten = {A::Ja};
+    knopf(QStringLiteral("Anzeigen"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    EXPECT_EQ(ui->txtOrt->Text(), QStringLiteral("Musterstadt"));
+}
+
+TEST_F(Vertrag, AnlegenUndLoeschen)
+{
+    starten();
+    knopf(QStringLiteral("Anlegen"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    // Without a name the check stops the save before anything is written.
+    antworten = {A::Ja};
+    QTest::mouseClick(ui->cmdNeu, Qt::LeftButton);
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Möchten Sie den Datensatz neu anlegen?"),
+            QStringLiteral("Bitte geben Sie den Namen des Krankenhauses an!")}));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    meldungen.clear();
+
+    ui->txtIK->setText(QStringLiteral("260100099"));
+    ui->txtName->setText(QStringLiteral("Neues Haus"));
+    antworten = {A::Ja};
+    QTest::mouseClick(ui->cmdNeu, Qt::LeftButton);
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    ASSERT_EQ(ui->comKennung->count(), 3);
+    EXPECT_EQ(ui->comKennung->currentIndex(), 2);
+    EXPECT_EQ(ui->comKennung->currentText(), QStringLiteral("260100099; Neues Haus"));
+    EXPECT_EQ(ui->txtName->Text(), QStringLiteral("Neues Haus"));
+    const Variant nummer = feldAufDemServer(QStringLiteral("Nummer"), QStringLiteral("IK = '260100099'"));
+    EXPECT_EQ(ui->comKennung->ItemData(2), platform::automation::toLong(nummer));
+
+    EXPECT_EQ(meldungen, (QStringList {QStringLiteral("Möchten Sie den Datensatz neu anlegen?")}));
+    meldungen.clear();
+
+    knopf(QStringLiteral("Löschen"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Löschen);
+    antworten = {A::Ja};
+    QTest::mouseClick(ui->cmdNeu, Qt::LeftButton);
+    EXPECT_EQ(meldungen, (QStringList {QStringLiteral("Möchten Sie das Krankenhaus Neues Haus löschen?")}));
+    EXPECT_EQ(ui->comKennung->count(), 2);
+    EXPECT_EQ(ui->comKennung->currentIndex(), -1);
+    EXPECT_TRUE(ui->txtName->Text().isEmpty());
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    const Variant weg = feldAufDemServer(QStringLiteral("Nummer"), QStringLiteral("IK = '260100099'"));
+    EXPECT_TRUE(weg.isEmpty() || weg.isNull() || platform::automation::toLong(weg) == 0);
+}
+
+TEST_F(Vertrag, OhneAenderungsrechtMeldetDenFehlerUndDerDialogLaeuftWeiter)
+{
+    starten(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_EQ(ui->comKennung->count(), 2);
+    ui->comKennung->setCurrentIndex(0);
+    knopf(QStringLiteral("Ändern"));
+    ui->txtOrt->setText(QStringLiteral("Verboten"));
+    antworten = {A::Ja};
+    QTest::mouseClick(ui->cmdNeu, Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 2);
+    EXPECT_TRUE(meldungen[1].startsWith(QStringLiteral("Fehler -90000: "))) << meldungen[1].toStdString();
+    EXPECT_EQ(feldAufDemServer(QStringLiteral("Ort"), QStringLiteral("IK = '260100013'")).asString(),
+        QStringLiteral("Musterstadt"));
+    antworten = {A::Ja};
+    knopf(QStringLiteral("Anzeigen"));
+    ui->comKennung->setCurrentIndex(1);
+    EXPECT_EQ(ui->txtIK->Text(), QStringLiteral("260100024"));
+}
+
+TEST_F(Vertrag, ExportSchreibtDenDatensatzInDieGewaehlteDatei)
+{
+    starten();
+    knopf(QStringLiteral("Export"));
+    EXPECT_EQ(meldungen, (QStringList {QStringLiteral("Sie haben kein Objekt zum Exportieren ausgewählt!")}));
+    meldungen.clear();
+    ui->comKennung->setCurrentIndex(1);
+    antworten = {A::Ja};
+    eingabe = QStringLiteral("T:\\krankenhaus.exp");
+    ui->mnuObjektExportieren->trigger();
+    EXPECT_EQ(meldungen, (QStringList {QStringLiteral("Möchten Sie einen Pfad & Dateinamen angeben?")}));
+    QFile datei(m_ordner.filePath(QStringLiteral("krankenhaus.exp")));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString text = platform::automation::bytesToText(datei.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("IK=260100024\r\n"))) << text.toStdString();
+    EXPECT_EQ(ui->StatusBar->Panels(1)->Text(), QStringLiteral("Exportauftrag ausgeführt"));
+    EXPECT_EQ(gezeigt.size(), 1);
+}
+
+TEST_F(Vertrag, StartmodusAusDemStartparameter)
+{
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-M2");
+    starten();
+    EXPECT_EQ(D::StartParameter, QStringLiteral("-M2 "));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    EXPECT_FALSE(ui->txtName->Locked());
+    EXPECT_EQ(ui->StatusBar->Panels(1)->Text(), QStringLiteral("Modus: Krankenhaus anlegen"));
+}
+
+TEST_F(Vertrag, EndeMeldetAbUndSpeichertDieBenutzereinstellungen)
+{
+    starten();
+    const auto sitzung = LocalSession::zuletzt;
+    ui->comKennung->setCurrentIndex(0);
+    knopf(QStringLiteral("Ändern"));
+    // Unsaved input: "Nein" keeps the dialog open and logged on.
+    antworten = {A::Nein};
+    form->setAppIni(Variant(platform::automation::SafeArray::of({Variant(), Variant(QStringLiteral("Breite=600"))})));
+    QTest::mouseClick(ui->cmdSchließen, Qt::LeftButton);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(sitzung->angemeldet);
+
+    antworten = {A::Ja};
+    QTest::mouseClick(ui->cmdSchließen, Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return form.isNull(); }, 2000));
+    EXPECT_FALSE(sitzung->angemeldet);
+    EXPECT_FALSE(D::Sitzung);
+    const Variant gespeichert = sitzung->benutzerEinstellungen.value(D::ProgrammName);
+    ASSERT_TRUE(gespeichert.isArray());
+    EXPECT_EQ(gespeichert.asArray().at(1).asString(), QStringLiteral("Breite=600"));
+}
+
+} // namespace
