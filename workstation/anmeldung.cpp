@@ -150,6 +150,8 @@ Anmeldeergebnis anmelden(Arbeitsplatz& ap, const QString& benutzer, const QStrin
             }
         }
         schritt = QStringLiteral("E");
+        if (ap.einstellungSchreiben)
+            ap.einstellungSchreiben(QStringLiteral("UserName"), Variant(benutzer));
         ap.konfiguration.userName = benutzer;
         if (!toBoolean(ap.serverMethode(QStringLiteral("BerechtigungPrüfen")))) {
             SafeArray info = SafeArray::of({Variant::missing(), Variant(QString()), Variant(QString())});

@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace workstation;
 
@@ -26,6 +27,13 @@ frmAnmelden::frmAnmelden(Arbeitsplatz& ap, QWidget* parent)
     ui->lblBenutzeranmeldung->hide();
     ui->lblVersuchNr->hide();
     ui->lblAnzahlVersuche->hide();
+    ui->txtAutologOut->hide();
+    ui->lblAutologOut->hide();
+    // "&wartung" lies outside the visible area: only its access key reaches it.
+    auto* wartung = new QPushButton(QStringLiteral("&wartung"), this);
+    wartung->setObjectName(QStringLiteral("cmdWartung"));
+    wartung->setGeometry(-200, -200, 80, 24);
+    connect(wartung, &QPushButton::clicked, this, &frmAnmelden::cmdWartung_Click);
     ui->txtBenutzer->setText(ap.konfiguration.userName);
     verbinden();
 }
@@ -38,6 +46,7 @@ void frmAnmelden::verbinden()
     connect(ui->cmdExit, &QPushButton::clicked, this, &frmAnmelden::cmdExit_Click);
     connect(ui->txtBenutzer, &QLineEdit::returnPressed, this, [this] { ui->txtKennwort->setFocus(); });
     connect(ui->txtBenutzer, &QLineEdit::textChanged, this, &frmAnmelden::txtBenutzer_Change);
+    connect(ui->txtBenutzer, &QLineEdit::textEdited, this, &frmAnmelden::txtBenutzer_KeyUp);
     connect(ui->cmdServer, &QComboBox::activated, this, &frmAnmelden::cmdServer_Click);
 }
 
@@ -130,6 +139,25 @@ void frmAnmelden::txtBenutzer_Change()
     ui->cmdServer->setCurrentIndex(0);
 }
 
+void frmAnmelden::txtBenutzer_KeyUp()
+{
+    const bool wartung = ui->txtBenutzer->text().toUpper() == QLatin1String("WARTUNG");
+    ui->txtAutologOut->setVisible(wartung);
+    ui->lblAutologOut->setVisible(wartung);
+    m_abmeldeStunden = wartung ? qMax(0, ui->txtAutologOut->text().trimmed().toInt()) : 0;
+}
+
+void frmAnmelden::cmdWartung_Click()
+{
+    m_wartungsKnopf = true;
+    ui->txtBenutzer->setText(QStringLiteral("wartung"));
+    if (ui->txtKennwort->isVisible())
+        ui->txtKennwort->setFocus();
+    else
+        ui->txtBenutzer->setFocus();
+    txtBenutzer_KeyUp();
+}
+
 void frmAnmelden::cmdServer_Click()
 {
     if (!protokollAuswählen)
@@ -158,6 +186,9 @@ void frmAnmelden::cmdAnmelden_Click()
     int versuch = 0;
     while (true) {
         m_ap.serverListeText = ui->cmdServer->currentText();
+        txtBenutzer_KeyUp();
+        if (m_wartungsKnopf && ui->txtBenutzer->text().toUpper() == QLatin1String("WARTUNG"))
+            gemerkterBenutzer = m_ap.konfiguration.userName;
         const Anmeldeergebnis e = anmelden(m_ap, ui->txtBenutzer->text(), ui->txtKennwort->text());
         if (e.art == Anmeldeergebnis::Art::Angemeldet)
             break;

@@ -39,6 +39,14 @@ public:
     void txtBenutzer_Change();
     /// A choice in the server list: "<NCACN_IP_TCP>" switches to the direct protocol.
     void cmdServer_Click();
+    /// `txtBenutzer_KeyUp`: the automatic-logout field for the maintenance user.
+    void txtBenutzer_KeyUp();
+    /// The hidden "&wartung": the maintenance user's login.
+    void cmdWartung_Click();
+    /// The automatic-logout hours of the maintenance user (0 for every other user).
+    int abmeldeStunden() const { return m_abmeldeStunden; }
+    /// The configured user name before a login through "&wartung" (written back at the end).
+    QString gemerkterBenutzer;
     /// `gbProtokollAuswählen`: the server list may offer the protocol choice.
     bool protokollAuswählen = false;
 
@@ -53,4 +61,6 @@ private:
     workstation::Arbeitsplatz& m_ap;
     bool m_läuft = false;
     bool m_wartungsListe = false;
+    bool m_wartungsKnopf = false;
+    int m_abmeldeStunden = 0;
 };

@@ -389,6 +389,7 @@ int main(int argc, char** argv)
             ap.ProgrammBeenden(lauf.ausführen());
             return;
         }
+        aktionen.abmeldeStunden = anmelden.abmeldeStunden();
         // The six settings of the installation served, as the session gave them.
         konfig.SitzungsWerteEintragen(ap.konfiguration.nutzerBereich,
             ap.konfiguration.einrichtungsTyp,
@@ -461,5 +462,9 @@ int main(int argc, char** argv)
         logo.hide();
         anmelden.show();
     }
-    return app.exec();
+    const int ergebnis = app.exec();
+    // After a login through "&wartung" the configured user name is the one from before.
+    if (!anmelden.gemerkterBenutzer.isEmpty() && ap.einstellungSchreiben)
+        ap.einstellungSchreiben(QStringLiteral("UserName"), Variant(anmelden.gemerkterBenutzer));
+    return ergebnis;
 }

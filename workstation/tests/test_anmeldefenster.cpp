@@ -4,8 +4,10 @@
 #include "workstation/anmeldung.h"
 #include "workstation/arbeitsplatz.h"
 #include "workstation/frm_abmeldung.h"
+#include "workstation/frm_anmelden.h"
 #include "workstation/frm_passwort.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,4 +131,40 @@ TEST(Anzeigetyp4, StartModulDesServersOderProgramm172)
     EXPECT_EQ(StartModulStarten(u.ap), 0);
     EXPECT_EQ(u.gestartet.size(), 1);
     EXPECT_TRUE(u.meldungen.last().startsWith(QStringLiteral("Ungültiges Startmodul")));
+}
+
+TEST(Anmeldefenster, WartungszugangMitAbmeldezeitUndServerliste)
+{
+    Umgebung u;
+    u.ap.konfiguration.serverProtokoll = QStringLiteral("NCACN_IP_TCP");
+    u.ap.konfiguration.serverProtokollKonfiguriert = QStringLiteral("ncacn_ip_tcp");
+    u.ap.konfiguration.corbaServerIP = QStringLiteral("10.0.0.5");
+    u.ap.konfiguration.serverName = QStringLiteral("ts-server");
+    u.ap.konfiguration.serverHistory = {QStringLiteral("10.0.0.5"), QStringLiteral("alt")};
+    frmAnmelden f(u.ap);
+    EXPECT_TRUE(feld<QLineEdit>(f, "txtAutologOut")->isHidden());
+    feld<QPushButton>(f, "cmdWartung")->click();
+    EXPECT_EQ(feld<QLineEdit>(f, "txtBenutzer")->text(), QStringLiteral("wartung"));
+    EXPECT_FALSE(feld<QLineEdit>(f, "txtAutologOut")->isHidden());
+    EXPECT_EQ(f.abmeldeStunden(), 24);
+
+    auto* liste = feld<QComboBox>(f, "cmdServer");
+    QStringList einträge;
+    for (int i = 0; i < liste->count(); ++i)
+        einträge.append(liste->itemText(i));
+    EXPECT_EQ(einträge,
+        (QStringList {QStringLiteral("<NCACN_IP_TCP>"),
+            QStringLiteral("10.0.0.5"),
+            QStringLiteral("ts-server"),
+            QStringLiteral("alt")}));
+    // Another server than "<NCACN_IP_TCP>" switches to the remote protocol and drops the session.
+    liste->setCurrentIndex(2);
+    f.cmdServer_Click();
+    EXPECT_EQ(u.ap.konfiguration.serverProtokoll, QStringLiteral("CORBA"));
+    EXPECT_TRUE(u.ap.proxyTransport);
+    EXPECT_FALSE(u.ap.serverSession);
+    liste->setCurrentIndex(0);
+    f.cmdServer_Click();
+    EXPECT_EQ(u.ap.konfiguration.serverProtokoll, QStringLiteral("NCACN_IP_TCP"));
+    EXPECT_FALSE(u.ap.proxyTransport);
 }
