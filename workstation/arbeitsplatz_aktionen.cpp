@@ -7,6 +7,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/os/file_version.h"
 #include "workstation/arbeitsplatz.h"
+#include "workstation/satz_zeilen.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -194,36 +195,6 @@ QStringList Arbeitsplatzaktionen::ProzeßLesen()
 
 namespace
 {
-/// The rows of a record-set answer: a 1-based list of rows or a two-dimensional array
-/// (fields × rows).
-std::vector<std::vector<Variant>> zeilen(const Variant& antwort)
-{
-    std::vector<std::vector<Variant>> z;
-    if (!antwort.isArray())
-        return z;
-    const SafeArray& a = antwort.asArray();
-    if (a.dimensions() == 2) {
-        for (qint32 r = a.lowerBound(2); r <= a.upperBound(2); ++r) {
-            std::vector<Variant> zeile;
-            for (qint32 f = a.lowerBound(1); f <= a.upperBound(1); ++f)
-                zeile.push_back(a.at(f, r));
-            z.push_back(zeile);
-        }
-        return z;
-    }
-    for (qint32 r = a.lowerBound(); r <= a.upperBound(); ++r) {
-        const Variant& zeile = a.at(r);
-        if (!zeile.isArray())
-            continue;
-        std::vector<Variant> werte;
-        const SafeArray& za = zeile.asArray();
-        for (qint32 f = za.lowerBound(); f <= za.upperBound(); ++f)
-            werte.push_back(za.at(f));
-        z.push_back(werte);
-    }
-    return z;
-}
-
 QDate alsDatum(const Variant& v)
 {
     if (v.isDate())
@@ -267,7 +238,7 @@ qint32 Arbeitsplatzaktionen::StatusAmpel(const Variant& startAnfrage)
                         Variant(QStringLiteral("WHERE KrankenhausNr = ") + it.key() + QStringLiteral(" AND IK <> '")
                             + QString(it->second).replace(QLatin1Char('\''), QStringLiteral("''"))
                             + QLatin1Char('\''))});
-                for (const auto& z : zeilen(ik))
+                for (const auto& z : satzZeilen(ik))
                     if (!z.empty())
                         liste += QLatin1Char('\'') + toText(z[0]) + QStringLiteral("', ");
             }
@@ -287,7 +258,7 @@ qint32 Arbeitsplatzaktionen::StatusAmpel(const Variant& startAnfrage)
         != 0) {
         farbe = Farbe::Rot;
     } else {
-        const auto rows = zeilen(callMethod(statusObjekt,
+        const auto rows = satzZeilen(callMethod(statusObjekt,
             QStringLiteral("FelderLesen"),
             {Variant(SafeArray::of({Variant(QStringLiteral("ErstellDatum")), Variant(QStringLiteral("Ausprägung2"))})),
                 Variant(QStringLiteral("WHERE Typ = 'Meldung'"))}));

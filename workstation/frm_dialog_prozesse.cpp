@@ -8,6 +8,7 @@
 #include "workstation/arbeitsplatz_aktionen.h"
 #include "workstation/fenster_bausteine.h"
 #include "workstation/frm_dialog.h"
+#include "workstation/satz_zeilen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,34 +29,6 @@ namespace
 {
 const char* const prozessStämme[4]
     = {"KommunikationKrankenhaus", "Terminplan", "KommunikationKrankenkasse", "Datenfernübertragung"};
-
-/// The rows of a record-set answer (1-based rows of field arrays, or fields × rows).
-std::vector<std::vector<Variant>> zeilenVon(const Variant& antwort)
-{
-    std::vector<std::vector<Variant>> z;
-    if (!antwort.isArray())
-        return z;
-    const SafeArray& a = antwort.asArray();
-    if (a.dimensions() == 2) {
-        for (qint32 r = a.lowerBound(2); r <= a.upperBound(2); ++r) {
-            std::vector<Variant> zeile;
-            for (qint32 f = a.lowerBound(1); f <= a.upperBound(1); ++f)
-                zeile.push_back(a.at(f, r));
-            z.push_back(zeile);
-        }
-        return z;
-    }
-    for (qint32 r = a.lowerBound(); r <= a.upperBound(); ++r) {
-        if (!a.at(r).isArray())
-            continue;
-        const SafeArray& za = a.at(r).asArray();
-        std::vector<Variant> werte;
-        for (qint32 f = za.lowerBound(); f <= za.upperBound(); ++f)
-            werte.push_back(za.at(f));
-        z.push_back(werte);
-    }
-    return z;
-}
 
 Variant felder(std::initializer_list<const char*> namen)
 {
@@ -381,7 +354,7 @@ void frmDialog::AlteAufträgeErmitteln()
                 + ZeitstempelLiteral(m_akt.jetzt().addDays(-1)))});
     m_alteAufträge.clear();
     const QDateTime jetzt = m_akt.jetzt();
-    for (const auto& z : zeilenVon(antwort)) {
+    for (const auto& z : satzZeilen(antwort)) {
         if (z.size() < 3 || !z[2].isDate())
             continue;
         const QDateTime plan
@@ -475,7 +448,7 @@ void frmDialog::MandantenFüllen()
         eigener = serverIK + QStringLiteral("; ") + serverName;
         einträge << eigener;
     }
-    for (const auto& z : zeilenVon(antwort))
+    for (const auto& z : satzZeilen(antwort))
         if (z.size() >= 2 && toText(z[0]) != serverIK)
             einträge << toText(z[0]) + QStringLiteral("; ") + toText(z[1]);
     einträge.sort();
@@ -517,7 +490,7 @@ void frmDialog::KKNADErhaltenAnzeigen()
 {
     if (m_ap.konfiguration.nutzerBereich == QLatin1String("KK"))
         return;
-    const auto zeilen = zeilenVon(
+    const auto zeilen = satzZeilen(
         m_ap.serverMethode(QStringLiteral("Einstellungen"), {Variant(QStringLiteral("3011_KK_NAD_ERHALTEN"))}));
     if (zeilen.empty())
         return;
@@ -530,7 +503,7 @@ void frmDialog::KKNADErhaltenAnzeigen()
     bool istCorba = false;
     const ObjectRef vorsystem = m_ap.ServerObjektHolen(QStringLiteral("Vorsystem"), false, istCorba);
     if (m_ap.berechtigungAlleVorsysteme) {
-        for (const auto& z : zeilenVon(callMethod(vorsystem,
+        for (const auto& z : satzZeilen(callMethod(vorsystem,
                  QStringLiteral("RecordSetLesen"),
                  {felder({"Nummer"}), Variant(QStringLiteral("WHERE Nummer >= 0"))})))
             if (!z.empty())
