@@ -113,3 +113,39 @@ TEST_F(Anmelden, FernprotokollUeberDenProxyClientMitServerHistorie)
     EXPECT_EQ(ap.konfiguration.serverHistory,
         (QStringList {QStringLiteral("alt.example"), QStringLiteral("neu.example:4711")}));
 }
+
+TEST_F(Anmelden, NegativListeOeffnetDieErsteNeueListeEinesMandanten)
+{
+    auto ordner = std::make_shared<FakeServerSession>();
+    ordner->antwort(QStringLiteral("dateien"),
+        Variant(SafeArray::of(
+            {Variant(), Variant("ALT_260000017.csv"), Variant("neu_260000099.csv"), Variant("NEU_260000017.csv")})));
+    ordner->antwort(QStringLiteral("DateiLesen"), Variant(QStringLiteral("Inhalt")));
+    server->antwort(QStringLiteral("InfoListenAnzeigen"), Variant(true));
+    server->antwort(QStringLiteral("SessionAktuell"), Variant(true));
+    server->antwort(QStringLiteral("Verzeichnis"), Variant(std::static_pointer_cast<Object>(ordner)));
+    krankenhaus->antwort(
+        QStringLiteral("FelderLesen"), Variant(SafeArray::of({Variant(), Variant(QStringLiteral("260000017"))})));
+    QStringList gestartet;
+    ap.system.starten = [&](const QString& p, const QStringList&, const QProcessEnvironment&, QString*) {
+        gestartet.append(p);
+        return qint64(7);
+    };
+    ap.oberflaeche.meldung = [](const QString&, int, const QString&) { return Mb::Ok; };
+
+    NegativListe(ap);
+    const auto gelesen = ordner->letzteArgumente.value(memberKey(QStringLiteral("DateiLesen")));
+    ASSERT_EQ(gelesen.size(), 1u);
+    EXPECT_EQ(gelesen[0].asString(), QStringLiteral("NEU_260000017.csv"));
+    EXPECT_EQ(ordner->anzahl(QStringLiteral("DateiLesen")), 1);
+    ASSERT_EQ(gestartet.size(), 1);
+    EXPECT_EQ(krankenhaus->letzteArgumente.value(memberKey(QStringLiteral("FelderLesen")))[1].asString(),
+        QStringLiteral("WHERE Nummer IN (12, 17)"));
+}
+
+TEST_F(Anmelden, NegativListeNurWennDerServerSieAnzeigenLaesst)
+{
+    server->antwort(QStringLiteral("InfoListenAnzeigen"), Variant(false));
+    NegativListe(ap);
+    EXPECT_EQ(server->anzahl(QStringLiteral("Verzeichnis")), 0);
+}
