@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialog/objekt_steuerung.h"
 
+#include "ui_frm_vorgabe.h"
+
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/frm_vorgabe.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -13,7 +16,9 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/form_registry.h"
 #include "platform/ui/status_bar.h"
+#include "platform/ui/text_box.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -528,6 +533,18 @@ void VorgabeMarkieren()
 {
     if (auto vorgabe = TextFeld(element<QWidget>(QStringLiteral("txtVorgabe"))))
         vorgabe->selectAll();
+}
+
+void VorgabeBearbeiten()
+{
+    if (!form || !form->fenster())
+        return;
+    frmVorgabe* builder = VorgabeForm() ? VorgabeForm() : new frmVorgabe();
+    platform::ui::Load(builder);
+    auto vorgabe = TextFeld(element<QWidget>(QStringLiteral("txtVorgabe")));
+    builder->ui->txtVorgabe->setText(vorgabe ? vorgabe->text() : QString());
+    form->fenster()->setEnabled(false);
+    builder->Show();
 }
 
 void ObjektLaden()

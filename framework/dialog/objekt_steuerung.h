@@ -49,6 +49,9 @@ TESSARO_DIALOG_EXPORT void KennungAufklappen();
 TESSARO_DIALOG_EXPORT void SchnellsucheAusführen(qint16& tastenCode, const Variant& spalten);
 TESSARO_DIALOG_EXPORT void SucheZurücksetzen();
 TESSARO_DIALOG_EXPORT void VorgabeMarkieren();
+/// Opens the search-expression builder with the text of `txtVorgabe`; the main form stays
+/// disabled until the builder closes.
+TESSARO_DIALOG_EXPORT void VorgabeBearbeiten();
 /// Loads the selected entry; an error is reported and leaves the dialog open with an empty
 /// form and no selection.
 TESSARO_DIALOG_EXPORT void ObjektLaden();

@@ -7,6 +7,7 @@
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fenster.h"
+#include "framework/dialog/frm_vorgabe.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_export.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -177,6 +178,23 @@ TEST_F(Vertrag, GetippteSucheMitEinemTrefferLaedtIhnSofort)
     EXPECT_TRUE(ui->txtName->Locked());
     EXPECT_EQ(
         ui->StatusBar->Panels(1)->Text(), QStringLiteral("Es stehen neue Suchergebnisse in der Auswahlliste bereit"));
+}
+
+TEST_F(Vertrag, SuchausdruckAusDemBaukasten)
+{
+    starten();
+    QTest::mouseClick(ui->cmdSelektieren, Qt::LeftButton);
+    framework::dialog::frmVorgabe* baukasten = framework::dialog::VorgabeForm();
+    ASSERT_TRUE(baukasten);
+    EXPECT_FALSE(form->isEnabled());
+    baukasten->findChild<platform::ui::TextBox*>(QStringLiteral("txtVorgabe"))
+        ->setText(QStringLiteral("PLZ = \"23456\""));
+    QTest::mouseClick(
+        baukasten->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdÜbernehmen")), Qt::LeftButton);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(ui->txtVorgabe->Text(), QStringLiteral("PLZ = \"23456\""));
+    QTest::mouseClick(ui->cmdSuchen, Qt::LeftButton);
+    EXPECT_EQ(ui->txtName->Text(), QStringLiteral("St. Jürgen Krankenhaus"));
 }
 
 TEST_F(Vertrag, AuswahlInDerListeLaedtJedesMalDasGewaehlteObjekt)

@@ -31,6 +31,7 @@ VertragForm::VertragForm(QWidget* parent)
     ui->setupUi(this);
     connect(ui->cmdSuchen, &platform::ui::CommandButton::Click, this, [] { V::SucheAusführen(); });
     connect(ui->cmdSelektionLöschen, &platform::ui::CommandButton::Click, this, [] { V::SucheZurücksetzen(); });
+    connect(ui->cmdSelektieren, &platform::ui::CommandButton::Click, this, [] { V::VorgabeBearbeiten(); });
     connect(ui->txtVorgabe, &platform::ui::TextBox::GotFocus, this, [] { V::VorgabeMarkieren(); });
     connect(ui->txtVorgabe, &platform::ui::TextBox::KeyPress, this, [](int& taste) {
         qint16 code = qint16(taste);
