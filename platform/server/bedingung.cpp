@@ -373,13 +373,19 @@ private:
             auswahlRest(*k);
             return k;
         }
+        KnotenPtr links;
         if (istZeichen("(")) {
             weiter();
             KnotenPtr k = ausdruck();
             erwarteZeichen(")");
-            return k;
+            // The search language writes a criterion as "(" + field + ")": "((NAME) LIKE 'K%')".
+            // A bracketed operand followed by a comparison is the left side of that comparison.
+            if (!istOperand(*k) || !folgtVergleich())
+                return k;
+            links = std::move(k);
+        } else {
+            links = operand();
         }
-        KnotenPtr links = operand();
         bool nicht = false;
         if (istWort("NOT")) {
             nicht = true;
@@ -460,6 +466,32 @@ private:
         }
         // A bare operand: a Boolean column or TRUE/FALSE; the schema check decides.
         return links;
+    }
+
+    static bool istOperand(const Knoten& k)
+    {
+        switch (k.art) {
+        case Knoten::Art::Spalte:
+        case Knoten::Art::Aggregat:
+        case Knoten::Art::Text:
+        case Knoten::Art::Zahl:
+        case Knoten::Art::Zeitstempel:
+        case Knoten::Art::Wahrheitswert:
+        case Knoten::Art::Null:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    /// Whether a comparison, LIKE, BETWEEN, IN or IS follows (NOT included).
+    bool folgtVergleich() const
+    {
+        const Token& t = aktuell();
+        if (t.typ == Token::Typ::Zeichen)
+            return t.text == QLatin1String("=") || t.text == QLatin1String("<>") || t.text == QLatin1String("<")
+                || t.text == QLatin1String("<=") || t.text == QLatin1String(">") || t.text == QLatin1String(">=");
+        return istWort("LIKE") || istWort("BETWEEN") || istWort("IN") || istWort("IS") || istWort("NOT");
     }
 
     /// FROM t1 [, t2 …] [WHERE expr] ")" of a sub-select.
