@@ -144,6 +144,7 @@ void ClntKonfig::release()
              &ProzessTerminplanAutomatischAnstarten,
              &ProzessDatenfernübertragungAutomatischAnstarten,
              &SchluesselDatei,
+             &ServiceKennwort,
              &NutzerBereich,
              &EinrichtungsTyp,
              &NutzArt,
@@ -320,6 +321,9 @@ void ClntKonfig::create()
         QStringLiteral("Datei mit dem Schlüssel für geschützte Einstellungen"),
         Variant(QStringLiteral("$KTS-SERVER$\\kalVORI.key")),
         QStringLiteral("SCHLUESSELDATEI"));
+    // No alias: the password must not be substituted into other settings' "$name$" texts.
+    ServiceKennwort = NewKonfigVar(
+        kalvori, QStringLiteral("ServiceKennwort"), Geschützt, QStringLiteral("Kennwort des Dienstkontos"));
 }
 
 } // namespace framework::base

@@ -81,6 +81,9 @@ public:
     KonfigVarRef ProzessDatenfernübertragungAutomatischAnstarten;
     /// The file with the installation's key for protected settings.
     KonfigVarRef SchluesselDatei;
+    /// The password of the service account ("Service") with which the export, about-box and
+    /// print sessions log in; a protected setting, enciphered in the file.
+    KonfigVarRef ServiceKennwort;
     KonfigVarRef NutzerBereich;
     KonfigVarRef EinrichtungsTyp;
     KonfigVarRef NutzArt;
