@@ -78,7 +78,6 @@ bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, Haupt
             QStringLiteral("Fehler ") + QString::number(fehler.number()) + QStringLiteral(": ") + fehler.description(),
             Knöpfe::Kritisch);
     });
-    kalVORITesExportieren::ExportEinrichten();
     Logo()->lblDialogName->setText(dialogName);
     FensterNachVorne(Logo());
     StartParameter = StartParameterLesen(Befehlszeile);
