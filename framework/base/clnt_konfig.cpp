@@ -3,6 +3,7 @@
 
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/base/windows_pfade.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 
@@ -324,6 +325,15 @@ void ClntKonfig::create()
     // No alias: the password must not be substituted into other settings' "$name$" texts.
     ServiceKennwort = NewKonfigVar(
         kalvori, QStringLiteral("ServiceKennwort"), Geschützt, QStringLiteral("Kennwort des Dienstkontos"));
+    // A password that the installation put into the file in plain text is enciphered as soon
+    // as a program opens the configuration, not only when a service session first needs it. A
+    // failure here (key file not writable) is raised again by the read that needs the value.
+    // A copy reads it, so the setting itself still reads the file on its first use.
+    try {
+        KonfigVar schützen;
+        schützen.Init(m_variables, kalvori, ServiceKennwort->variable(), Geschützt, ServiceKennwort->kommentar());
+        schützen.Value();
+    } catch (const AutomationError&) { }
 }
 
 } // namespace framework::base

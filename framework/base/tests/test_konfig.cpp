@@ -277,20 +277,18 @@ TEST_F(Konfig, ClientConfigurationFindsTheInstallationUpwards)
 }
 
 /// The service account's password, put into the file in plain text by the installation, is
-/// enciphered on its first read and reads back the same from then on.
+/// enciphered as soon as a program opens the configuration and reads back the same.
 TEST_F(Konfig, ServiceKennwortIsEncipheredOnFirstRead)
 {
     write(QStringLiteral("Inst/kalVORI.ini"), "[kalVORI]\nServiceKennwort=Ab3xYz7Q ; Kennwort des Dienstkontos\n");
-    {
-        ClntKonfig k(win(QStringLiteral("Inst\\Programme")));
-        EXPECT_EQ(k.ServiceKennwort->typ(), KonfigTyp::Geschützt);
-        EXPECT_EQ(k.ServiceKennwort->Value(), Variant(QStringLiteral("Ab3xYz7Q")));
-    }
+    ClntKonfig k(win(QStringLiteral("Inst\\Programme")));
+    EXPECT_EQ(k.ServiceKennwort->typ(), KonfigTyp::Geschützt);
     const QByteArray stored = read(QStringLiteral("Inst/kalVORI.ini"));
     EXPECT_FALSE(stored.contains("Ab3xYz7Q"));
     EXPECT_TRUE(stored.contains("ServiceKennwort={"));
     EXPECT_TRUE(stored.contains("} ; Kennwort des Dienstkontos"));
     EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("Inst/kalVORI.key"))));
+    EXPECT_EQ(k.ServiceKennwort->Value(), Variant(QStringLiteral("Ab3xYz7Q")));
     ClntKonfig again(win(QStringLiteral("Inst\\Programme")));
     EXPECT_EQ(again.ServiceKennwort->Value(), Variant(QStringLiteral("Ab3xYz7Q")));
     EXPECT_EQ(read(QStringLiteral("Inst/kalVORI.ini")), stored);
