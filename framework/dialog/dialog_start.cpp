@@ -1,20 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialog/dialog_start.h"
 
+#include "framework/base/kartenleser.h"
+#include "framework/base/schluessel.h"
+#include "framework/base/windows_pfade.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/einstellungen.h"
 #include "framework/dialog/fenster.h"
 #include "framework/dialog/frm_logo.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_export.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
 #include "framework/dialog/start_parameter.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/ipc/kts_proxy.h"
+#include "platform/ipc/transport.h"
 #include "platform/ui/events.h"
 #include "platform/ui/label.h"
+#include "platform/ui/msg_box.h"
+#include "platform/ui/text_viewer.h"
 
 #include <QApplication>
 #include <QFont>
@@ -55,6 +64,41 @@ QWidget* hauptFenster()
     return form ? form->fenster() : nullptr;
 }
 
+/// The services of the lower layers that a dialog process provides: key directories are server
+/// objects of the dialog's factory, program searches read the server settings of the session,
+/// the card reader tells the user in the platform's box and texts open in the viewer window.
+void DiensteEinrichten()
+{
+    framework::base::Schluessel::setServerFabrik([](const QString& klasse) { return ServerObjektErzeugen(klasse); });
+    framework::base::WindowsPfade::setEinstellungLeser([](const QString& name) {
+        const Variant wert = EinstellungHolen(name);
+        try {
+            return wert.isEmpty() || wert.isNull() ? QString() : platform::automation::toText(wert);
+        } catch (const AutomationError&) {
+            return QString();
+        }
+    });
+    framework::base::setMeldung([](const QString& titel, const QString& text) {
+        platform::ui::MsgBox(text, platform::ui::MsgBoxStyle::Exclamation, titel);
+    });
+    platform::ui::installTextViewer();
+}
+
+/// Points the proxy objects of the process to the server of the client configuration when its
+/// protocol goes through the proxy component. A protocol or server name it cannot use is shown
+/// to the user; the factory then reports the failing connection itself.
+void ProxyEinrichten()
+{
+    const QString protokoll = KonfigWert(QStringLiteral("ServerProtokoll"));
+    if (platform::ipc::transportFor(protokoll) != platform::ipc::Transport::Proxy)
+        return;
+    try {
+        platform::ipc::ktsproxy::configure(protokoll, KonfigWert(QStringLiteral("ServerName")));
+    } catch (const AutomationError& fehler) {
+        Meldung(QStringLiteral("Fehler: ") + fehler.description(), Knöpfe::Kritisch);
+    }
+}
+
 } // namespace
 
 bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, HauptForm& form)
@@ -78,7 +122,8 @@ bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, Haupt
             QStringLiteral("Fehler ") + QString::number(fehler.number()) + QStringLiteral(": ") + fehler.description(),
             Knöpfe::Kritisch);
     });
-    Logo()->lblDialogName->setText(dialogName);
+    DiensteEinrichten();
+    Logo()->lblDialogName->setCaption(dialogName);
     FensterNachVorne(Logo());
     StartParameter = StartParameterLesen(Befehlszeile);
     RegisterkartenZurücksetzen(form.fenster());
@@ -87,12 +132,14 @@ bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, Haupt
         platform::automation::callMethod(Sitzung,
             QStringLiteral("DialogAnmelden"),
             {Variant(dialogName), Variant(qint32(QCoreApplication::applicationPid()))});
-        auto konfig = std::make_shared<SpeicherKonfig>();
+        // A configuration the program set up before keeps its settings (server protocol and name).
+        std::shared_ptr<KonfigQuelle> konfig = ClntKonfig ? ClntKonfig : std::make_shared<SpeicherKonfig>();
         for (const char* name :
             {"NutzerBereich", "EinrichtungsTyp", "NutzArt", "ProduktArt", "Version", "VersionDatum"})
             konfig->setzen(
                 QString::fromUtf8(name), platform::automation::getProperty(Sitzung, QString::fromUtf8(name)));
         ClntKonfig = konfig;
+        ProxyEinrichten();
     } catch (const AutomationError& fehler) {
         Meldung(fehlerText + CRLF + QStringLiteral("Fehler: ") + fehler.description());
         if (Sitzung && Sitzung->typeName() == QLatin1String("LocalSession")) {

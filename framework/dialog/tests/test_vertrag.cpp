@@ -4,6 +4,7 @@
 // save, delete, export and the end.
 #include "ui_vertrag_form.h"
 
+#include "framework/base/kartenleser.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fenster.h"
@@ -18,6 +19,8 @@
 #include "platform/os/text_viewer.h"
 #include "platform/server/server.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/msg_box.h"
+#include "platform/ui/text_viewer.h"
 #include "testsupport/wait_until.h"
 #include "vertrag_form.h"
 
@@ -55,7 +58,8 @@ protected:
         f.write("[Laufwerke]\nT=" + m_ordner.path().toUtf8() + "\n");
         f.close();
         qputenv("TESSARO_PLATFORM_INI", ini.toUtf8());
-        platform::os::setTextViewer([this](const QString& titel, const QString&) { gezeigt << titel; });
+        // The start opens texts in the viewer window, which hands them to this handler here.
+        platform::ui::setTextHandler([this](const QString& titel, const QString&) { gezeigt << titel; });
 
         platform::server::ServerOptionen optionen;
         optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
@@ -93,6 +97,8 @@ protected:
         D::ZustandZurücksetzen();
         platform::server::Server::beenden();
         platform::os::setTextViewer({});
+        platform::ui::setTextHandler({});
+        platform::ui::setBoxHandler({});
         qunsetenv("TESSARO_PLATFORM_INI");
     }
 
@@ -107,9 +113,21 @@ protected:
     }
     void suchen(const QString& text)
     {
-        ui->txtVorgabe->setText(QString());
-        QTest::keyClicks(eingabeFeld(), text);
+        tippen(text);
         QTest::mouseClick(ui->cmdSuchen, Qt::LeftButton);
+    }
+    /// Types the text into the empty search text, key by key (umlauts as keys without a code).
+    void tippen(const QString& text)
+    {
+        ui->txtVorgabe->setText(QString());
+        for (const QChar zeichen : text) {
+            if (zeichen.unicode() < 128) {
+                QTest::keyClick(eingabeFeld(), char(zeichen.unicode()));
+            } else {
+                QTest::sendKeyEvent(QTest::Press, eingabeFeld(), Qt::Key_unknown, QString(zeichen), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, eingabeFeld(), Qt::Key_unknown, QString(zeichen), Qt::NoModifier);
+            }
+        }
     }
     /// The editor inside the search text box, where the user types.
     QWidget* eingabeFeld() const
@@ -166,19 +184,76 @@ TEST_F(Vertrag, StartMeldetAnSuchtUndZeigtDieTreffer)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 
-TEST_F(Vertrag, GetippteSucheMitEinemTrefferLaedtIhnSofort)
+/// A search as the user types it, the IK of the one record found and loaded at once.
+struct Suche
+{
+    const char* name;
+    const char* text;
+    const char* ik;
+};
+
+class GetippteSuche : public Vertrag, public ::testing::WithParamInterface<Suche>
+{
+};
+
+TEST_P(GetippteSuche, MitEinemTrefferLaedtSieIhnSofort)
 {
     starten();
-    suchen(QStringLiteral("PLZ Wie \"123*\""));
-    EXPECT_EQ(ui->txtVorgabe->Text(), QStringLiteral("PLZ Wie \"123*\""));
-    EXPECT_EQ(einträge(), (QStringList {QStringLiteral("260100013; Klinikum Musterstadt")}))
-        << meldungen.join('\n').toStdString();
-    EXPECT_EQ(ui->txtName->Text(), QStringLiteral("Klinikum Musterstadt"));
-    EXPECT_EQ(ui->txtOrt->Text(), QStringLiteral("Musterstadt"));
+    const QString text = QString::fromUtf8(GetParam().text);
+    suchen(text);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(ui->txtVorgabe->Text(), text);
+    ASSERT_EQ(ui->comKennung->count(), 1) << einträge().join('\n').toStdString();
+    EXPECT_EQ(ui->txtIK->Text(), QString::fromUtf8(GetParam().ik));
     EXPECT_TRUE(ui->txtName->Locked());
     EXPECT_EQ(
         ui->StatusBar->Panels(1)->Text(), QStringLiteral("Es stehen neue Suchergebnisse in der Auswahlliste bereit"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Vertrag,
+    GetippteSuche,
+    ::testing::Values(Suche {"NameWie", "Name Wie \"Klinik*\"", "260100013"},
+        Suche {"NameMitUmlaut", "Name Wie \"St. Jü*\"", "260100024"},
+        Suche {"IkGleich", "IK = \"260100024\"", "260100024"},
+        Suche {"OrtUndName", "Ort Wie \"Bad*\" Und Name Wie \"*Krankenhaus\"", "260100024"},
+        Suche {"FeldOhneKriterium", "PLZ Wie \"123*\"", "260100013"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// Enter in the search text: a text searches the names, a number the IK.
+struct Schnellsuche
+{
+    const char* name;
+    const char* getippt;
+    const char* vorgabe;
+    int treffer;
+    const char* ik;
+};
+
+class SchnellsucheMitEnter : public Vertrag, public ::testing::WithParamInterface<Schnellsuche>
+{
+};
+
+TEST_P(SchnellsucheMitEnter, SuchtAufDemServer)
+{
+    starten();
+    tippen(QString::fromUtf8(GetParam().getippt));
+    QTest::keyClick(eingabeFeld(), Qt::Key_Return);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(ui->txtVorgabe->Text(), QString::fromUtf8(GetParam().vorgabe));
+    EXPECT_EQ(ui->comKennung->count(), GetParam().treffer) << einträge().join('\n').toStdString();
+    EXPECT_EQ(ui->fraObjekt->title(),
+        QStringLiteral("Auswahl  aus  ") + QString::number(GetParam().treffer) + QStringLiteral("  Treffern"));
+    EXPECT_EQ(ui->txtIK->Text(), QString::fromUtf8(GetParam().ik));
+}
+
+INSTANTIATE_TEST_SUITE_P(Vertrag,
+    SchnellsucheMitEnter,
+    ::testing::Values(Schnellsuche {"Name", "jürgen", "Name LIKE \"%jürgen%\"", 1, "260100024"},
+        Schnellsuche {"IkMitNeunStellen", "260100013", "IK = \"260100013\"", 1, "260100013"},
+        Schnellsuche {"ZahlSuchtDasIk", "2601", "IK = \"2601\"", 0, ""},
+        Schnellsuche {"TextAlsNameTeil", "Kranken", "Name LIKE \"%Kranken%\"", 1, "260100024"},
+        Schnellsuche {"AusdruckBleibt", "Ort = \"Musterstadt\"", "Ort = \"Musterstadt\"", 1, "260100013"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Vertrag, SuchausdruckAusDemBaukasten)
 {
@@ -337,6 +412,36 @@ TEST_F(Vertrag, ExportSchreibtDenDatensatzInDieGewaehlteDatei)
     EXPECT_TRUE(text.contains(QStringLiteral("IK=260100024\r\n"))) << text.toStdString();
     EXPECT_EQ(ui->StatusBar->Panels(1)->Text(), QStringLiteral("Exportauftrag ausgeführt"));
     EXPECT_EQ(gezeigt.size(), 1);
+}
+
+TEST_F(Vertrag, DerKartenleserMeldetSichImKastenDerPlattform)
+{
+    starten();
+    std::vector<platform::ui::BoxRequest> kästen;
+    platform::ui::setBoxHandler([&kästen](const platform::ui::BoxRequest& r) {
+        kästen.push_back(r);
+        return platform::ui::BoxAnswer {};
+    });
+    framework::base::MeldungZeigen(QStringLiteral("Fehler beim Kartenlesen"), QStringLiteral("Keine Karte gesteckt"));
+    ASSERT_EQ(kästen.size(), 1u);
+    EXPECT_EQ(kästen[0].title, QStringLiteral("Fehler beim Kartenlesen"));
+    EXPECT_EQ(kästen[0].prompt, QStringLiteral("Keine Karte gesteckt"));
+    EXPECT_EQ(kästen[0].buttons, platform::ui::MsgBoxStyle::Exclamation);
+}
+
+TEST_F(Vertrag, UnbrauchbarerProxyServerWirdBeimStartGemeldet)
+{
+    auto konfig = std::make_shared<framework::dialog::SpeicherKonfig>();
+    konfig->setzen(QStringLiteral("ServerProtokoll"), Variant(QStringLiteral("HTTPS")));
+    konfig->setzen(QStringLiteral("ServerName"), Variant(QStringLiteral(":4711")));
+    D::ClntKonfig = konfig;
+    starten();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Fehler: "))) << meldungen[0].toStdString();
+    // The settings of the program's configuration stay, the session's are added.
+    EXPECT_EQ(D::KonfigWert(QStringLiteral("ServerProtokoll")), QStringLiteral("HTTPS"));
+    EXPECT_FALSE(D::KonfigWert(QStringLiteral("Version")).isEmpty());
+    EXPECT_EQ(ui->comKennung->count(), 2);
 }
 
 TEST_F(Vertrag, StartmodusAusDemStartparameter)
