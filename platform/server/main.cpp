@@ -11,6 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QHostInfo>
 #include <QTextStream>
 
@@ -27,6 +28,17 @@ constexpr int RestartCode = 3;
 void fehlerZeigen(const QString& text)
 {
     QTextStream(stderr) << "tessaro-server: " << text << Qt::endl;
+}
+
+/// The computer of a TLS peer from its "address:port": the port follows the last colon (an
+/// IPv6 address has colons of its own); an IPv4 peer seen through an IPv6 socket is named by
+/// its IPv4 address.
+QString rechnerAusAdresse(const QString& adresse)
+{
+    const QString rechner = adresse.left(adresse.lastIndexOf(QLatin1Char(':')));
+    bool v4 = false;
+    const quint32 ipv4 = QHostAddress(rechner).toIPv4Address(&v4);
+    return v4 ? QHostAddress(ipv4).toString() : rechner;
 }
 
 } // namespace
@@ -55,6 +67,22 @@ int main(int argc, char** argv)
     parser.addOptions({daten, postgres, socket, tlsPort, zertifikat, schlüssel});
     parser.process(app);
 
+    quint16 port = 0;
+    if (parser.isSet(tlsPort)) {
+        bool zahl = false;
+        const uint wert = parser.value(tlsPort).toUInt(&zahl);
+        if (!zahl || wert > 65535) {
+            fehlerZeigen(QStringLiteral("Der TLS-Port \"") + parser.value(tlsPort)
+                + QStringLiteral("\" ist keine Portnummer zwischen 0 und 65535."));
+            return 1;
+        }
+        if (parser.value(zertifikat).isEmpty() || parser.value(schlüssel).isEmpty()) {
+            fehlerZeigen(QStringLiteral("Für TLS sind --zertifikat und --schluessel anzugeben."));
+            return 1;
+        }
+        port = quint16(wert);
+    }
+
     platform::ipc::ObjectServer objektServer;
     int exitCode = 0;
     ServerOptionen optionen;
@@ -76,9 +104,8 @@ int main(int argc, char** argv)
         if (!peer)
             return std::nullopt;
         Aufrufer a;
-        a.rechner = peer->transport == platform::ipc::PeerInfo::Transport::Local
-            ? QHostInfo::localHostName()
-            : peer->address.section(QLatin1Char(':'), 0, 0);
+        a.rechner = peer->transport == platform::ipc::PeerInfo::Transport::Local ? QHostInfo::localHostName()
+                                                                                 : rechnerAusAdresse(peer->address);
         a.uid = peer->uid;
         a.pid = peer->pid;
         return a;
@@ -118,13 +145,17 @@ int main(int argc, char** argv)
         return 1;
     }
     if (parser.isSet(tlsPort)
-        && !objektServer.listenTls(
-            quint16(parser.value(tlsPort).toUInt()), parser.value(zertifikat), parser.value(schlüssel), &fehler)) {
+        && !objektServer.listenTls(port, parser.value(zertifikat), parser.value(schlüssel), &fehler)) {
         fehlerZeigen(fehler);
         Server::beenden();
         return 1;
     }
-    QTextStream(stdout) << "Tessaro Server bereit: " << objektServer.localPath() << Qt::endl;
+    QTextStream bereit(stdout);
+    bereit << "Tessaro Server bereit: " << objektServer.localPath();
+    // The port actually taken, for --tls-port 0.
+    if (parser.isSet(tlsPort))
+        bereit << " TLS-Port " << objektServer.tlsPort();
+    bereit << Qt::endl;
 
     app.exec();
     objektServer.close();

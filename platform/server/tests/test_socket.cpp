@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program tessaro-server over its Unix socket, as a dialog-shaped client uses it: login,
-// records read and written with conditions, session members, and a server restart.
+// records read and written with conditions, session members, a server restart, and the same
+// over TLS.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -54,6 +55,7 @@ protected:
             m_socket};
         if (!m_postgres.isEmpty())
             argumente << QStringLiteral("--postgres") << m_postgres;
+        argumente << m_zusatz;
         m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), argumente);
         ASSERT_TRUE(m_prozess.waitForStarted(10000));
@@ -61,6 +63,7 @@ protected:
         while (!ausgabe.contains("bereit") && m_prozess.waitForReadyRead(20000))
             ausgabe += m_prozess.readAllStandardOutput();
         ASSERT_TRUE(ausgabe.contains("bereit")) << ausgabe.toStdString();
+        m_ausgabe = ausgabe;
         m_verbindung = platform::ipc::Connection::connectLocal(m_socket);
     }
     void beenden()
@@ -82,6 +85,8 @@ protected:
     }
 
     QTemporaryDir m_ordner;
+    QStringList m_zusatz; ///< further arguments of the program
+    QByteArray m_ausgabe; ///< its output up to "bereit"
     QString m_socket;
     QString m_kennwort;
     QString m_postgres;
@@ -151,6 +156,96 @@ TEST_P(ServerProgramm, NachNeustartVerbindungsfehlerUndNeueAnmeldung)
     ObjectRef neu = anmelden();
     EXPECT_EQ(callMethod(neu, QStringLiteral("SessionAktuell")), Variant(true));
 }
+
+/// The program with a TLS listener on a free port, with a self-signed certificate that the
+/// openssl program makes per run (Qt cannot make certificates).
+class ServerProgrammTls : public ServerProgramm
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_ordner.isValid());
+        const QString zertifikat = m_ordner.path() + QStringLiteral("/server.crt");
+        const QString schlüssel = m_ordner.path() + QStringLiteral("/server.key");
+        QProcess openssl;
+        openssl.setStandardOutputFile(QProcess::nullDevice());
+        openssl.setStandardErrorFile(QProcess::nullDevice());
+        openssl.start(QStringLiteral("openssl"),
+            {QStringLiteral("req"),
+                QStringLiteral("-x509"),
+                QStringLiteral("-newkey"),
+                QStringLiteral("ec"),
+                QStringLiteral("-pkeyopt"),
+                QStringLiteral("ec_paramgen_curve:prime256v1"),
+                QStringLiteral("-nodes"),
+                QStringLiteral("-keyout"),
+                schlüssel,
+                QStringLiteral("-out"),
+                zertifikat,
+                QStringLiteral("-days"),
+                QStringLiteral("1"),
+                QStringLiteral("-subj"),
+                QStringLiteral("/CN=localhost"),
+                QStringLiteral("-addext"),
+                QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1")});
+        ASSERT_TRUE(
+            openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0);
+        m_vertrauen.caCertificateFiles = {zertifikat};
+        m_zusatz = {QStringLiteral("--tls-port"),
+            QStringLiteral("0"),
+            QStringLiteral("--zertifikat"),
+            zertifikat,
+            QStringLiteral("--schluessel"),
+            schlüssel};
+        ServerProgramm::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const qsizetype at = m_ausgabe.indexOf("TLS-Port ");
+        ASSERT_GE(at, 0) << m_ausgabe.toStdString();
+        m_tlsPort = quint16(m_ausgabe.mid(at + 9).trimmed().toUInt());
+        ASSERT_NE(m_tlsPort, 0);
+    }
+    platform::ipc::TlsOptions m_vertrauen;
+    quint16 m_tlsPort = 0;
+};
+
+TEST_P(ServerProgrammTls, AnmeldenUndLesenÜberTls)
+{
+    auto tls = platform::ipc::Connection::connectTls(QStringLiteral("127.0.0.1"), m_tlsPort, m_vertrauen);
+    ObjectRef session = tls->createObject(QStringLiteral("kalVORITesServer.Session"));
+    try {
+        callMethod(session, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant("falsch"), Variant("Test")});
+        FAIL() << "falsches Kennwort angenommen";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), -90002);
+    }
+    callMethod(session, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("Test")});
+    ObjectRef kh = tls->createObject(QStringLiteral("kalVORITesServer.Krankenhaus"));
+    callMethod(kh, QStringLiteral("OpenObject"), {getProperty(session, QStringLiteral("SessionId"))});
+    EXPECT_EQ(callMethod(kh, QStringLiteral("FeldLesen"), {Variant("Name"), Variant("WHERE IK = '260100013'")}),
+        Variant(QStringLiteral("Klinikum Musterstadt")));
+    // The session list names the TLS peer's computer by its address.
+    const SafeArray aktiv = callMethod(session, QStringLiteral("SessionsAktiv")).asArray();
+    ASSERT_EQ(aktiv.upperBound(), 1);
+    EXPECT_EQ(aktiv.at(1).asArray().at(3), Variant(QStringLiteral("127.0.0.1")));
+    // A certificate the client does not trust is refused.
+    EXPECT_THROW(platform::ipc::Connection::connectTls(QStringLiteral("127.0.0.1"), m_tlsPort), AutomationError);
+}
+
+/// A TLS port that is no port number is refused with a German message before anything starts.
+TEST(ServerProgrammAufruf, UngültigerTlsPort)
+{
+    QProcess p;
+    p.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), {QStringLiteral("--tls-port"), QStringLiteral("80x")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(p.readAllStandardError().contains("ist keine Portnummer"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends,
+    ServerProgrammTls,
+    ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
+    servertest::backendName);
 
 INSTANTIATE_TEST_SUITE_P(Backends,
     ServerProgramm,
