@@ -168,6 +168,9 @@ public:
     platform::automation::ObjectRef serverSession;
     bool angemeldet = false;
     QString benutzerKennung;
+    /// The configured user name from before a login as the maintenance user; the main window
+    /// writes it back as `UserName` when it closes.
+    QString gemerkterBenutzer;
     qint32 benutzerNummer = 0;
     QString benutzerDrucker;
     bool berechtigungAlleVorsysteme = false;

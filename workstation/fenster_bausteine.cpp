@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workstation/fenster_bausteine.h"
 
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/frm_info.h"
+#include "platform/automation/automation_error.h"
+#include "platform/ui/form_registry.h"
+#include "workstation/arbeitsplatz.h"
 #include "workstation/arbeitsplatz_aktionen.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -111,6 +117,143 @@ void Werkzeugleiste::leeren()
 {
     clear();
     m_knöpfe.clear();
+}
+
+void clientUpdateMenüAufbauen(QMenu* programmMenü,
+    Arbeitsplatz& ap,
+    QHash<QString, QAction*>& einträge,
+    std::function<void(bool geplant)> nachVersorgen,
+    std::function<void()> nachLocalAppData)
+{
+    auto eintrag = [&](QMenu* menü, const char* name, const char* caption, std::function<void()> aktion) {
+        QAction* a = menü->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromUtf8(name));
+        einträge.insert(a->objectName(), a);
+        // A failing setting or server call is reported; it never leaves the menu's event.
+        QObject::connect(a, &QAction::triggered, a, [&ap, aktion = std::move(aktion)] {
+            try {
+                aktion();
+            } catch (const platform::automation::AutomationError& f) {
+                ap.meldung(
+                    QStringLiteral("Fehler ") + QString::number(f.number()) + QStringLiteral(": ") + f.description(),
+                    Mb::Critical);
+            }
+        });
+        return a;
+    };
+    auto untermenü = [&](QMenu* menü, const char* name, const char* caption) {
+        QMenu* m = menü->addMenu(QString::fromUtf8(caption));
+        m->setObjectName(QString::fromUtf8(name));
+        m->menuAction()->setObjectName(m->objectName());
+        einträge.insert(m->objectName(), m->menuAction());
+        return m;
+    };
+
+    QMenu* update = untermenü(programmMenü, "mnuClientUpdate", "Client Update");
+    eintrag(update, "mnuClientUpdateAusführen", "Client Update ausführen (alle Module)", [&ap] {
+        ap.ClientUpdateAusführen(platform::automation::Variant::missing(), false, false);
+    });
+    update->addSeparator();
+    eintrag(update, "mnuClientUpdateVersorgen", "Client Update versorgen", [&ap, nachVersorgen] {
+        const bool geplant = ap.ClientVersorgen();
+        if (nachVersorgen)
+            nachVersorgen(geplant);
+    });
+    update->addSeparator();
+    QMenu* automatisch = untermenü(update, "mnuClientUpdateAutomatisch", "Automatisches Update");
+    eintrag(
+        automatisch, "mnuClientUpdateAutomatischAktiv", "Aktivieren", [&ap] { ap.AutomatischesUpdateAktivieren(); });
+    eintrag(automatisch, "mnuClientUpdateAutomatischDeaktiv", "Deaktivieren", [&ap] {
+        ap.AutomatischesUpdateDeaktivieren();
+    });
+    QMenu* appData = untermenü(update, "mnuClientUseLocalAppData", "Use LocalAppData");
+    eintrag(appData, "mnuClientUseLocalAppDataAktiv", "Aktivieren", [&ap, nachLocalAppData] {
+        ap.LocalAppDataAktivieren();
+        if (nachLocalAppData)
+            nachLocalAppData();
+    });
+    eintrag(appData, "mnuClientUseLocalAppDataDeaktiv", "Deaktivieren", [&ap, nachLocalAppData] {
+        ap.LocalAppDataDeaktivieren();
+        if (nachLocalAppData)
+            nachLocalAppData();
+    });
+
+    QObject::connect(programmMenü, &QMenu::aboutToShow, programmMenü, [&ap, &einträge] {
+        const UpdateMenue m = ap.UpdateMenüAufbereiten();
+        auto setzen = [&](const char* name, const QString& text, bool an) {
+            QAction* a = einträge.value(QString::fromUtf8(name));
+            if (!text.isEmpty())
+                a->setText(text);
+            a->setEnabled(an);
+        };
+        setzen("mnuClientUpdateVersorgen", m.versorgenText, true);
+        setzen("mnuClientUpdateAusführen", QString(), m.ausfuehrenAktiv);
+        setzen("mnuClientUpdateAutomatisch", m.automatischText, m.automatischAktiv);
+        setzen("mnuClientUseLocalAppData", m.localAppDataText, m.localAppDataAktiv);
+        if (!m.automatischAktiv)
+            return; // the server installation: the switches below keep their state
+        setzen("mnuClientUpdateAutomatischAktiv", QString(), m.automatischAktivierenAktiv);
+        setzen("mnuClientUpdateAutomatischDeaktiv", QString(), m.automatischDeaktivierenAktiv);
+        setzen("mnuClientUseLocalAppDataAktiv", QString(), m.localAppDataAktivierenAktiv);
+        setzen("mnuClientUseLocalAppDataDeaktiv", QString(), m.localAppDataDeaktivierenAktiv);
+    });
+}
+
+namespace
+{
+
+framework::dialog::frmInfo* geladeneInfo()
+{
+    for (platform::ui::Form* f : platform::ui::Forms())
+        if (auto* info = qobject_cast<framework::dialog::frmInfo*>(f))
+            return info;
+    return nullptr;
+}
+
+} // namespace
+
+void InfoZeigen(Arbeitsplatz& ap)
+{
+    namespace zustand = framework::dialog::kalVORITesDialog;
+    using platform::automation::Variant;
+    if (!zustand::ClntKonfig) {
+        // The about box reads the installation's settings from the process's client
+        // configuration; the workstation keeps them as the session gave them at login.
+        auto k = std::make_shared<framework::dialog::SpeicherKonfig>();
+        const ArbeitsplatzKonfiguration& c = ap.konfiguration;
+        k->setzen(QStringLiteral("NutzerBereich"), Variant(c.nutzerBereich));
+        k->setzen(QStringLiteral("EinrichtungsTyp"), Variant(c.einrichtungsTyp));
+        k->setzen(QStringLiteral("NutzArt"), Variant(c.nutzArt));
+        k->setzen(QStringLiteral("ProduktArt"), Variant(c.produktArt));
+        k->setzen(QStringLiteral("Version"), Variant(c.version));
+        k->setzen(QStringLiteral("VersionDatum"), Variant(c.versionDatum));
+        zustand::ClntKonfig = k;
+    }
+    framework::dialog::frmInfo* info = geladeneInfo();
+    if (!info) {
+        info = new framework::dialog::frmInfo();
+        info->Form_Load(ap.konfiguration.programmVerzeichnisClient);
+    }
+    info->Show();
+}
+
+void InfoEntladen()
+{
+    if (framework::dialog::frmInfo* info = geladeneInfo())
+        platform::ui::Unload(info);
+}
+
+void GemerktenBenutzerZurückschreiben(Arbeitsplatz& ap)
+{
+    if (ap.gemerkterBenutzer.isEmpty() || !ap.einstellungSchreiben)
+        return;
+    const QString name = std::exchange(ap.gemerkterBenutzer, QString());
+    try {
+        ap.einstellungSchreiben(QStringLiteral("UserName"), platform::automation::Variant(name));
+        ap.konfiguration.userName = name;
+    } catch (const platform::automation::AutomationError&) {
+        // The workstation is ending: an unwritable configuration must not keep it alive.
+    }
 }
 
 } // namespace workstation

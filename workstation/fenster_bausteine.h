@@ -4,15 +4,20 @@
 #include "workstation/hauptfenster_tabellen.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QToolBar>
 
+#include <functional>
 #include <map>
 
 class QAction;
+class QMenu;
 
 namespace workstation
 {
+
+class Arbeitsplatz;
 
 /// A label that reports mouse presses with their button (the programs' MouseDown on labels).
 class KlickLabel : public QLabel
@@ -76,5 +81,26 @@ Q_SIGNALS:
 private:
     std::map<int, QAction*> m_knöpfe;
 };
+
+/// The "Client Update" submenu of both main windows' program menu. Its entries call the
+/// workstation's client-update routines, and each opening of `programmMenü` refreshes their
+/// captions and enabled states first. The entries are entered into `einträge` by name;
+/// `nachVersorgen` receives the answer of `ClientVersorgen`, `nachLocalAppData` runs after either
+/// LocalAppData switch.
+void clientUpdateMenüAufbauen(QMenu* programmMenü,
+    Arbeitsplatz& ap,
+    QHash<QString, QAction*>& einträge,
+    std::function<void(bool geplant)> nachVersorgen = {},
+    std::function<void()> nachLocalAppData = {});
+
+/// The about box of the dialog framework, modeless; loaded on first use with the installation's
+/// settings of the session and the program folder's logo files.
+void InfoZeigen(Arbeitsplatz& ap);
+/// Unloads the about box when it is loaded (the end of the workstation).
+void InfoEntladen();
+
+/// Writes the user name remembered before a maintenance login back as the client
+/// configuration's `UserName`, once.
+void GemerktenBenutzerZurückschreiben(Arbeitsplatz& ap);
 
 } // namespace workstation

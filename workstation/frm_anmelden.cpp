@@ -188,7 +188,7 @@ void frmAnmelden::cmdAnmelden_Click()
         m_ap.serverListeText = ui->cmdServer->currentText();
         txtBenutzer_KeyUp();
         if (m_wartungsKnopf && ui->txtBenutzer->text().toUpper() == QLatin1String("WARTUNG"))
-            gemerkterBenutzer = m_ap.konfiguration.userName;
+            m_ap.gemerkterBenutzer = m_ap.konfiguration.userName;
         const Anmeldeergebnis e = anmelden(m_ap, ui->txtBenutzer->text(), ui->txtKennwort->text());
         if (e.art == Anmeldeergebnis::Art::Angemeldet)
             break;

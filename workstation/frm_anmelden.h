@@ -45,8 +45,6 @@ public:
     void cmdWartung_Click();
     /// The automatic-logout hours of the maintenance user (0 for every other user).
     int abmeldeStunden() const { return m_abmeldeStunden; }
-    /// The configured user name before a login through "&wartung" (written back at the end).
-    QString gemerkterBenutzer;
     /// `gbProtokollAuswählen`: the server list may offer the protocol choice.
     bool protokollAuswählen = false;
 

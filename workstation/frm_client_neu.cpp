@@ -175,9 +175,7 @@ void frmClientNeu::aufbauen()
         m_ap.ModulStarten(214, Variant::missing(), Variant::missing());
     });
     menü(QStringLiteral("mnuStammdaten"))->setVisible(false);
-    QMenu* update = ts->addMenu(QStringLiteral("Client Update"));
-    eintrag(update, "mnuClientUpdateAusfuehren", "Client Update ausführen (alle Module)");
-    eintrag(update, "mnuClientVersorgen", "Client Update versorgen");
+    clientUpdateMenüAufbauen(ts, m_ap, m_menü);
     ts->addSeparator();
     connect(eintrag(ts, "mnuBeenden", "Be&enden"), &QAction::triggered, this, [this] { Entladen(); });
     QMenu* anzeige = menüAnlegen("mnuAnzeige", "&Anzeige");
@@ -218,10 +216,14 @@ void frmClientNeu::aufbauen()
     connect(eintrag(hilfe, "mnuAnleitung", "&Anleitung"), &QAction::triggered, this, [this] {
         m_akt.HilfeAnzeigen(QStringLiteral("Prozesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm"));
     });
+    connect(eintrag(hilfe, "mnuInfo", "&Info..."), &QAction::triggered, this, [this] { InfoZeigen(m_ap); });
     eintrag(hilfe, "mnuPatchLevel", "Servicepack");
     QMenu* wartung = menüAnlegen("mnuWartung", "Wartung");
     connect(eintrag(wartung, "mnuDBZugang", "DBZugang"), &QAction::triggered, this, [this] {
         m_ap.ModulStarten(223, Variant::missing(), Variant::missing());
+    });
+    connect(eintrag(wartung, "mnuVerzeichnisVersorgen", "Client Update versorgen"), &QAction::triggered, this, [this] {
+        m_ap.VerzeichnisVersorgenEinplanen();
     });
     connect(eintrag(wartung, "mnuVerfahrenÜbersetzen", "Verfahren übersetzen"), &QAction::triggered, this, [this] {
         m_akt.VerfahrenÜbersetzenEinplanen();
@@ -627,10 +629,12 @@ bool frmClientNeu::Entladen(bool fragen)
     try {
         m_akt.ProzessFreigabeAnbieten();
     } catch (const AutomationError&) { }
+    GemerktenBenutzerZurückschreiben(m_ap);
     m_ap.ArbeitsplatzAbmelden();
     m_akt.prozesse.reset();
     if (m_akt.sessionManagerEntladen)
         m_akt.sessionManagerEntladen();
+    InfoEntladen();
     hide();
     m_ap.ProgrammBeenden(0);
     return true;

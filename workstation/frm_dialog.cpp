@@ -136,19 +136,15 @@ void frmDialog::menüsAufbauen()
         if (e.immerVersteckt)
             a->setVisible(false);
     }
-    QMenu* update = benutzer->addMenu(QStringLiteral("Client Update"));
-    update->setObjectName(QStringLiteral("mnuClientUpdate"));
-    eintrag(
-        update, QStringLiteral("mnuClientUpdateAusfuehren"), QStringLiteral("Client Update ausführen (alle Module)"));
-    update->addSeparator();
-    eintrag(update, QStringLiteral("mnuClientVersorgen"), QStringLiteral("Client Update versorgen"));
-    update->addSeparator();
-    QMenu* automatisch = update->addMenu(QStringLiteral("Automatisches Update"));
-    eintrag(automatisch, QStringLiteral("mnuAutomatischesUpdateAktivieren"), QStringLiteral("Aktivieren"));
-    eintrag(automatisch, QStringLiteral("mnuAutomatischesUpdateDeaktivieren"), QStringLiteral("Deaktivieren"));
-    QMenu* appData = update->addMenu(QStringLiteral("Use LocalAppData"));
-    eintrag(appData, QStringLiteral("mnuLocalAppDataAktivieren"), QStringLiteral("Aktivieren"));
-    eintrag(appData, QStringLiteral("mnuLocalAppDataDeaktivieren"), QStringLiteral("Deaktivieren"));
+    clientUpdateMenüAufbauen(
+        benutzer,
+        m_ap,
+        m_menü,
+        [this](bool geplant) { lblClientVersorgenWartung->setVisible(!geplant); },
+        [this] {
+            lblKalvoriBin->setText(
+                m_ap.konfiguration.useLocalAppData ? QStringLiteral("App") : QStringLiteral("TS\\Bin"));
+        });
     benutzer->addSeparator();
     eintrag(benutzer, QStringLiteral("mnuBeenden"), QStringLiteral("Be&enden"));
 
@@ -267,27 +263,7 @@ void frmDialog::verbinden()
         leisteGeklickt(konfigurationsLeiste(), p);
     });
 
-    // Program menu: client update and end
-    connect(m_menüs.value(QStringLiteral("mnuBenutzer")), &QMenu::aboutToShow, this, [this] {
-        // Refreshing the client-update entries belongs to the module fetch (UpdateMenüAufbereiten).
-    });
-    connect(menü(QStringLiteral("mnuClientVersorgen")), &QAction::triggered, this, [this] {
-        m_ap.meldung(QStringLiteral("Die Versorgung der Clients übernimmt das Client-Update."), Mb::Information);
-    });
-    connect(menü(QStringLiteral("mnuLocalAppDataAktivieren")), &QAction::triggered, this, [this] {
-        m_ap.konfiguration.useLocalAppData = true;
-        lblKalvoriBin->setText(QStringLiteral("App"));
-    });
-    connect(menü(QStringLiteral("mnuLocalAppDataDeaktivieren")), &QAction::triggered, this, [this] {
-        m_ap.konfiguration.useLocalAppData = false;
-        lblKalvoriBin->setText(QStringLiteral("TS\\Bin"));
-    });
-    connect(menü(QStringLiteral("mnuAutomatischesUpdateAktivieren")), &QAction::triggered, this, [this] {
-        m_ap.konfiguration.automatischUpdaten = true;
-    });
-    connect(menü(QStringLiteral("mnuAutomatischesUpdateDeaktivieren")), &QAction::triggered, this, [this] {
-        m_ap.konfiguration.automatischUpdaten = false;
-    });
+    // Program menu: the end (the client-update entries are wired where they are built)
     connect(menü(QStringLiteral("mnuBeenden")), &QAction::triggered, this, [this] { Entladen(); });
 
     // Help menu
@@ -303,12 +279,7 @@ void frmDialog::verbinden()
                                                                    : m_ap.konfiguration.serverProtokoll);
     });
     connect(menü(QStringLiteral("mnuAnleitung")), &QAction::triggered, this, &frmDialog::HilfeAufrufen);
-    connect(menü(QStringLiteral("mnuInfo")), &QAction::triggered, this, [this] {
-        m_ap.meldung(
-            QStringLiteral("Dialogarbeitsplatz im Tessaro Server\r\n\r\nVersion ") + m_ap.konfiguration.version,
-            Mb::Information,
-            QStringLiteral("Info"));
-    });
+    connect(menü(QStringLiteral("mnuInfo")), &QAction::triggered, this, [this] { InfoZeigen(m_ap); });
     connect(
         menü(QStringLiteral("mnuFernwartung")), &QAction::triggered, this, [this] { m_akt.FernwartungstoolStarten(); });
     connect(menü(QStringLiteral("mnuFernwartungDownLoad")), &QAction::triggered, this, [this] {
@@ -346,7 +317,7 @@ void frmDialog::verbinden()
     connect(lblKalvori, &KlickLabel::geklickt, this, [this] { lblKalvori_Click(); });
     connect(lblKalvoriBin, &KlickLabel::geklickt, this, [this] { lblKalvoriBin_Click(); });
     connect(lblClientVersorgenWartung, &KlickLabel::geklickt, this, [this] {
-        menü(QStringLiteral("mnuClientVersorgen"))->trigger();
+        menü(QStringLiteral("mnuClientUpdateVersorgen"))->trigger();
     });
     connect(lblStackTrace, &KlickLabel::geklickt, this, [this] { mnuDebugBin_Click(-1); });
     connect(cmdStackTrace, &QPushButton::clicked, this, &frmDialog::cmdStackTrace_Click);
@@ -386,7 +357,7 @@ void frmDialog::verbinden()
         DauerauftragEinplanen(QStringLiteral("BACKOFFICE"));
     });
     connect(menü(QStringLiteral("mnuClientVorlageVersorgen")), &QAction::triggered, this, [this] {
-        menü(QStringLiteral("mnuClientVersorgen"))->trigger();
+        menü(QStringLiteral("mnuClientUpdateVersorgen"))->trigger();
     });
     connect(menü(QStringLiteral("mnuVerfahrenÜbersetzen")), &QAction::triggered, this, [this] {
         m_akt.VerfahrenÜbersetzenEinplanen();
@@ -721,6 +692,7 @@ bool frmDialog::Entladen(bool fragen)
     }
     m_entladen = true;
     m_timCheckServer->stop();
+    GemerktenBenutzerZurückschreiben(m_ap);
     if (!m_ap.endeOhneFrage) {
         try {
             m_akt.ProzessFreigabeAnbieten();
@@ -731,6 +703,7 @@ bool frmDialog::Entladen(bool fragen)
     }
     if (m_akt.sessionManagerEntladen)
         m_akt.sessionManagerEntladen();
+    InfoEntladen();
     m_akt.prozesse.reset();
     m_akt.statusObjekt.reset();
     toolkalVORI->leeren();

@@ -463,8 +463,9 @@ int main(int argc, char** argv)
         anmelden.show();
     }
     const int ergebnis = app.exec();
-    // After a login through "&wartung" the configured user name is the one from before.
-    if (!anmelden.gemerkterBenutzer.isEmpty() && ap.einstellungSchreiben)
-        ap.einstellungSchreiben(QStringLiteral("UserName"), Variant(anmelden.gemerkterBenutzer));
+    // After a login through "&wartung" the configured user name is the one from before; the
+    // main window's closing writes it back, this covers an end that did not pass it.
+    if (!ap.gemerkterBenutzer.isEmpty() && ap.einstellungSchreiben)
+        ap.einstellungSchreiben(QStringLiteral("UserName"), Variant(ap.gemerkterBenutzer));
     return ergebnis;
 }

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The workstation's windows, headless, after a login at the server stand-in in process.
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/frm_info.h"
 #include "platform/automation/coerce.h"
 #include "platform/server/server.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/label.h"
 #include "workstation/anmeldung.h"
 #include "workstation/arbeitsplatz.h"
 #include "workstation/arbeitsplatz_aktionen.h"
@@ -14,13 +18,18 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace workstation;
 using namespace platform::automation;
@@ -387,6 +396,168 @@ TEST_F(Fenster, DruckenGehtAnDenGewaehltenDrucker)
     liste->item(0)->setSelected(true);
     d.cmdDrucken_Click(1);
     EXPECT_EQ(aufträge, QStringList {QStringLiteral("Etiketten")});
+}
+
+// --- the client-update entries of both main windows
+
+struct Fensterart
+{
+    const char* name;
+    std::function<std::unique_ptr<QMainWindow>(Arbeitsplatz&)> neu;
+};
+
+void PrintTo(const Fensterart& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class BeideHauptfenster : public Fenster, public testing::WithParamInterface<Fensterart>
+{
+protected:
+    std::unique_ptr<QMainWindow> w;
+
+    void fensterAnlegen(const char* benutzer)
+    {
+        anmelden(benutzer);
+        w = GetParam().neu(*ap);
+    }
+    QAction* eintrag(const char* name) const
+    {
+        QAction* a = w->findChild<QAction*>(QString::fromUtf8(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    /// Opens the program menu as the user does: its entries are refreshed first.
+    void programmMenüÖffnen() const { Q_EMIT w->findChild<QMenu*>(QStringLiteral("mnuBenutzer"))->aboutToShow(); }
+    void TearDown() override
+    {
+        w.reset();
+        Fenster::TearDown();
+    }
+};
+
+TEST_P(BeideHauptfenster, UpdateSchalterRufenDieRoutinenUndDasMenueFolgtIhnen)
+{
+    fensterAnlegen("ADMIN");
+    programmMenüÖffnen();
+    EXPECT_EQ(eintrag("mnuClientUpdateAutomatisch")->text(), QStringLiteral("Automatisches Update (inaktiv)"));
+    EXPECT_EQ(eintrag("mnuClientUseLocalAppData")->text(), QStringLiteral("Use LocalAppData (inaktiv)"));
+    EXPECT_TRUE(eintrag("mnuClientUpdateAusführen")->isEnabled());
+    EXPECT_TRUE(eintrag("mnuClientUpdateAutomatischAktiv")->isEnabled());
+    EXPECT_FALSE(eintrag("mnuClientUpdateAutomatischDeaktiv")->isEnabled());
+    EXPECT_TRUE(eintrag("mnuClientUpdateVersorgen")->text().startsWith(QStringLiteral("Client Update versorgen")));
+
+    antworten = {Mb::No};
+    eintrag("mnuClientUseLocalAppDataAktiv")->trigger();
+    EXPECT_FALSE(ap->konfiguration.useLocalAppData);
+    eintrag("mnuClientUseLocalAppDataAktiv")->trigger();
+    EXPECT_TRUE(ap->konfiguration.useLocalAppData);
+    EXPECT_TRUE(ap->konfiguration.automatischUpdaten);
+
+    programmMenüÖffnen();
+    EXPECT_EQ(eintrag("mnuClientUpdateAutomatisch")->text(), QStringLiteral("Automatisches Update (aktiv)"));
+    EXPECT_EQ(eintrag("mnuClientUseLocalAppData")->text(), QStringLiteral("Use LocalAppData (aktiv)"));
+    EXPECT_FALSE(eintrag("mnuClientUseLocalAppDataAktiv")->isEnabled());
+    EXPECT_TRUE(eintrag("mnuClientUseLocalAppDataDeaktiv")->isEnabled());
+    eintrag("mnuClientUpdateAutomatischDeaktiv")->trigger();
+    EXPECT_FALSE(ap->konfiguration.automatischUpdaten);
+    EXPECT_FALSE(ap->konfiguration.useLocalAppData);
+    EXPECT_TRUE(gemeldet(QStringLiteral("Das automatische Client Update wurde deaktiviert.")));
+}
+
+TEST_P(BeideHauptfenster, AufDemServerBleibenUpdateUndSchalterGesperrt)
+{
+    fensterAnlegen("ADMIN");
+    ap->serverRechner = true;
+    programmMenüÖffnen();
+    EXPECT_FALSE(eintrag("mnuClientUpdateAusführen")->isEnabled());
+    EXPECT_FALSE(eintrag("mnuClientUpdateAutomatisch")->isEnabled());
+    EXPECT_FALSE(eintrag("mnuClientUseLocalAppData")->isEnabled());
+}
+
+TEST_P(BeideHauptfenster, SchliessenSchreibtDenGemerktenBenutzerZurueck)
+{
+    fensterAnlegen("WARTUNG");
+    QList<std::pair<QString, Variant>> geschrieben;
+    ap->einstellungSchreiben = [&](const QString& name, const Variant& wert) { geschrieben.append({name, wert}); };
+    ap->gemerkterBenutzer = QStringLiteral("MEIER");
+    w->close();
+    ASSERT_EQ(geschrieben.size(), 1);
+    EXPECT_EQ(geschrieben.first().first, QStringLiteral("UserName"));
+    EXPECT_EQ(toText(geschrieben.first().second), QStringLiteral("MEIER"));
+    EXPECT_EQ(ap->konfiguration.userName, QStringLiteral("MEIER"));
+    EXPECT_TRUE(ap->gemerkterBenutzer.isEmpty());
+    EXPECT_EQ(beendet, 1);
+}
+
+TEST_P(BeideHauptfenster, InfoZeigtDasInfofensterDesRahmensUndSchliessenEntlaedtEs)
+{
+    fensterAnlegen("ADMIN");
+    ap->konfiguration.version = QStringLiteral("4.2");
+    ap->konfiguration.versionDatum = QStringLiteral("01.02.2026");
+    auto geladen = []() -> framework::dialog::frmInfo* {
+        for (platform::ui::Form* f : platform::ui::Forms())
+            if (auto* i = qobject_cast<framework::dialog::frmInfo*>(f))
+                return i;
+        return nullptr;
+    };
+    eintrag("mnuInfo")->trigger();
+    framework::dialog::frmInfo* info = geladen();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(info->findChild<platform::ui::Label*>(QStringLiteral("lblVersion"))->Caption(),
+        QStringLiteral("Version 4.2 vom 01.02.2026"));
+    EXPECT_TRUE(meldungen.isEmpty());
+    w->close();
+    EXPECT_EQ(geladen(), nullptr);
+    framework::dialog::kalVORITesDialog::ZustandZurücksetzen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster,
+    BeideHauptfenster,
+    testing::Values(Fensterart {"Werkzeugleisten",
+                        [](Arbeitsplatz& ap) -> std::unique_ptr<QMainWindow> {
+                            auto f = std::make_unique<frmDialog>(ap);
+                            f->FormAufbereiten();
+                            return f;
+                        }},
+        Fensterart {"Senkrecht",
+            [](Arbeitsplatz& ap) -> std::unique_ptr<QMainWindow> {
+                auto f = std::make_unique<frmClientNeu>(ap);
+                f->FormAufbereiten();
+                return f;
+            }}),
+    [](const testing::TestParamInfo<Fensterart>& i) { return std::string(i.param.name); });
+
+TEST_F(Fenster, LocalAppDataSchalterBeschriftenDasProgrammordnerLabel)
+{
+    anmelden("WARTUNG");
+    frmDialog f(*ap);
+    f.FormAufbereiten();
+    auto* bin = f.findChild<QLabel*>(QStringLiteral("lblKalvoriBin"));
+    antworten = {Mb::No};
+    f.menü(QStringLiteral("mnuClientUseLocalAppDataAktiv"))->trigger();
+    EXPECT_EQ(bin->text(), QStringLiteral("TS\\Bin")); // declined: still the program folder
+    f.menü(QStringLiteral("mnuClientUseLocalAppDataAktiv"))->trigger();
+    EXPECT_EQ(bin->text(), QStringLiteral("App"));
+    f.menü(QStringLiteral("mnuClientUseLocalAppDataDeaktiv"))->trigger();
+    EXPECT_EQ(bin->text(), QStringLiteral("TS\\Bin"));
+}
+
+TEST_F(Fenster, VersorgenFragtUndDasWartungslabelFolgtDerAntwort)
+{
+    anmelden("WARTUNG");
+    frmDialog f(*ap);
+    f.FormAufbereiten();
+    auto* label = f.findChild<QLabel*>(QStringLiteral("lblClientVersorgenWartung"));
+    antworten = {Mb::No};
+    f.menü(QStringLiteral("mnuClientUpdateVersorgen"))->trigger();
+    EXPECT_TRUE(gemeldet(QStringLiteral("Soll das Versorgen der Clients eingeplant werden?")));
+    EXPECT_FALSE(label->isHidden());
+    meldungen.clear();
+    f.menü(QStringLiteral("mnuClientVorlageVersorgen"))->trigger(); // Yes: scheduled at the server
+    EXPECT_TRUE(gemeldet(QStringLiteral("Soll das Versorgen der Clients eingeplant werden?")));
+    EXPECT_TRUE(label->isHidden());
 }
 
 // --- vertical window
