@@ -89,6 +89,12 @@ frmClientNeu::frmClientNeu(Arbeitsplatz& ap, QWidget* parent)
         m_timProzeßClose->setProperty("Tag", tag);
         m_timProzeßClose->start();
     };
+    // This window is the main window: the toolbar window loaded beside it stays hidden.
+    m_ap.oberflaeche.hauptfensterNachVorne = [this] {
+        show();
+        raise();
+        activateWindow();
+    };
 }
 
 frmClientNeu::~frmClientNeu() = default;

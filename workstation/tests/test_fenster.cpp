@@ -576,6 +576,21 @@ TEST_F(Fenster, SenkrechtesFensterZeigtEintraegeDerModulliste)
     EXPECT_GE(c.tabHöheTwips(), 495);
 }
 
+TEST_F(Fenster, SenkrechtesFensterKommtNachVorneUndDasWerkzeugleistenfensterBleibtVerborgen)
+{
+    anmelden("ADMIN");
+    ap->anzeigeTyp = 3;
+    frmDialog verborgen(*ap);
+    verborgen.nurGeladen(true);
+    frmClientNeu c(*ap);
+    ap->oberflaeche.hauptfensterNachVorne();
+    EXPECT_TRUE(c.isVisible());
+    EXPECT_FALSE(verborgen.isVisible());
+    // Unloading the hidden window does not end the workstation.
+    EXPECT_TRUE(verborgen.Entladen());
+    EXPECT_EQ(beendet, 0);
+}
+
 TEST_F(Fenster, BildschirmfotosBeiderHauptfensterNachDerDemoAnmeldung)
 {
     anmelden("WARTUNG");
