@@ -23,7 +23,9 @@
 #include "workstation/frm_anmelden.h"
 #include "workstation/frm_client_neu.h"
 #include "workstation/frm_dialog.h"
+#include "workstation/frm_dokumente.h"
 #include "workstation/frm_passwort.h"
+#include "workstation/frm_session_manager.h"
 #include "workstation/local_session.h"
 #include "workstation/programm_tabelle.h"
 #include "workstation/prozesse_schliessen.h"
@@ -278,6 +280,19 @@ int main(int argc, char** argv)
     KonfigurationAnlegen(ap, konfig, alleModule);
     auto& aktionen = Arbeitsplatzaktionen::von(ap);
     aktionen.konfigurationServer = ap.konfiguration.konfigurationServer;
+    // The installation and debug folders the maintenance and debug menus show and open.
+    auto ordnerLesen = [](const framework::base::KonfigVarRef& variable) {
+        QString o;
+        try {
+            if (variable)
+                o = platform::os::toLinuxPath(platform::automation::toText(variable->Value()));
+        } catch (const platform::automation::AutomationError&) { }
+        if (!o.isEmpty() && !o.endsWith(QLatin1Char('/')))
+            o += QLatin1Char('/');
+        return o;
+    };
+    aktionen.installationsVerzeichnis = ordnerLesen(konfig.InstallationsVerzeichnis);
+    aktionen.debugVerzeichnis = ordnerLesen(konfig.DebugVerzeichnis);
 
     // 8. The configuration file.
     ap.LogSchreiben(100, QStringLiteral("kalvori.ini eingelesen"));
@@ -364,6 +379,36 @@ int main(int argc, char** argv)
     anmelden.serverListeFüllen(serverName, proxyTyp);
     std::unique_ptr<frmDialog> haupt;
     std::unique_ptr<frmClientNeu> senkrecht;
+    // The session manager (program 24) and the documents window, created on first use; closing
+    // them hides them, the main window's end unloads the session manager.
+    std::unique_ptr<frmSessionManager> sessionManager;
+    std::unique_ptr<frmDokumente> dokumente;
+    auto nachVorne = [](QWidget* w) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    };
+    ap.oberflaeche.sessionManagerZeigen = [&] {
+        try {
+            if (sessionManager)
+                sessionManager->DialogeAnzeigen();
+            else
+                sessionManager = std::make_unique<frmSessionManager>(ap);
+            nachVorne(sessionManager.get());
+        } catch (const platform::automation::AutomationError& e) {
+            ap.meldung(e.description(), Mb::Critical);
+        }
+    };
+    aktionen.sessionManagerEntladen = [&] { sessionManager.reset(); };
+    aktionen.dokumenteZeigen = [&] {
+        try {
+            if (!dokumente)
+                dokumente = std::make_unique<frmDokumente>(ap);
+            nachVorne(dokumente.get());
+        } catch (const platform::automation::AutomationError& e) {
+            ap.meldung(e.description(), Mb::Critical);
+        }
+    };
     aktionen.kennwortFenster = [&](const QString& alt) {
         frmPasswort fenster(ap, haupt ? static_cast<QWidget*>(haupt.get()) : nullptr);
         fenster.altesKennwortSetzen(alt);
@@ -406,16 +451,19 @@ int main(int argc, char** argv)
         haupt = std::make_unique<frmDialog>(ap);
         QWidget* fenster = haupt.get();
         if (ap.anzeigeTyp == 3) {
+            haupt->nurGeladen(true);
             senkrecht = std::make_unique<frmClientNeu>(ap);
             fenster = senkrecht.get();
         }
         if (ap.anzeigeTyp != 4)
             fenster->show();
         ap.angemeldet = true;
+        fenster->setWindowTitle(aktionen.FensterTitelSetzen());
         if (senkrecht)
             senkrecht->FormAufbereiten();
         else
             haupt->FormAufbereiten();
+        (senkrecht ? senkrecht->timCheckServer() : haupt->timCheckServer())->start();
         if (ap.anzeigeTyp != 4)
             fenster->show();
         if (aktionen.patchDatum.isValid())
