@@ -37,7 +37,10 @@ inline const QString WirdGestartet = QStringLiteral("Prozess wird gestartet.");
 inline const QString Unterbrochen = QStringLiteral("Prozess ist unterbrochen.");
 /// A process counts as not running while its feedback is one of the first three texts.
 bool läuft(const QString& text);
+// clang-format 14 miscounts the umlaut of this closing comment and flags it for ever.
+// clang-format off
 } // namespace Rückmeldung
+// clang-format on
 
 /// The not-running times of the four process lights, kept for the workstation's run: the empty
 /// text while a process runs, else the time it was first seen not running.
