@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialog/datum_lesen.h"
 
+#include "framework/base/konvertierung.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/os/locale_info.h"
 
 #include <QRegularExpression>
 
@@ -22,31 +24,22 @@ std::optional<QDateTime> DatumLesen(const Variant& wert)
     const QString text = wert.asString().trimmed();
     if (text.isEmpty())
         return std::nullopt;
-    // German forms first: users type them, and "1.2.2020" must never be read as a number.
-    static const char* const formate[] = {
-        "d.M.yyyy H:mm:ss",
-        "d.M.yyyy H:mm",
-        "d.M.yyyy",
-        "d.M.yy H:mm:ss",
-        "d.M.yy H:mm",
-        "d.M.yy",
-    };
-    for (const char* format : formate) {
-        QDateTime zeitpunkt = QDateTime::fromString(text, QString::fromLatin1(format));
-        if (zeitpunkt.isValid()) {
-            // Two-digit years: 00 … 29 are this century, as the platform reads them.
-            if (!QString::fromLatin1(format).contains(QLatin1String("yyyy")) && zeitpunkt.date().year() < 1930)
-                zeitpunkt = zeitpunkt.addYears(100);
-            return zeitpunkt;
-        }
+    // A bare number is no date for a search ("1.2" or "2020" must never become one).
+    static const QRegularExpression nurZiffern(QStringLiteral("^[+-]?[0-9.,]+$"));
+    const bool nurZahl = nurZiffern.match(text).hasMatch();
+    // German forms first, as users type them, through the basic services' date reading.
+    Variant datum;
+    if (!nurZahl || text.count(QLatin1Char('.')) == 2) {
+        if (framework::base::kalVORITesKonvertierung::DatumVersuchen(
+                Variant(text), datum, Variant(platform::os::LocaleId::German)))
+            return platform::automation::fromOADate(datum.asDate());
     }
     // The invariant forms of the conversion layer (ISO dates, M/d/yyyy, times); a bare number is
     // no date for a search.
-    static const QRegularExpression nurZiffern(QStringLiteral("^[+-]?[0-9.,]+$"));
-    if (nurZiffern.match(text).hasMatch())
+    if (nurZahl)
         return std::nullopt;
     try {
-        const Variant datum = platform::automation::coerce(wert, VarType::Date);
+        datum = platform::automation::coerce(wert, VarType::Date);
         return platform::automation::fromOADate(datum.asDate());
     } catch (const platform::automation::AutomationError&) {
         return std::nullopt;

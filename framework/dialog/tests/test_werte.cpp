@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/dialog/datum_lesen.h"
 #include "framework/dialog/werte.h"
 #include "platform/automation/safe_array.h"
 #include "qt_drucken.h"
@@ -80,6 +81,44 @@ TEST_F(DatumMitLocale, Anzeige)
     EXPECT_EQ(D::BetragFormatieren(QStringLiteral("12.5")), QStringLiteral("12,50"));
     EXPECT_EQ(D::BetragFormatieren(QStringLiteral(" ")), QString());
 }
+
+/// A date as users type it in searches and fields; an empty expectation means no date.
+struct DatumsText
+{
+    const char* text;
+    const char* erwartet;
+};
+
+class DatumLesen : public ::testing::TestWithParam<DatumsText>
+{
+};
+
+TEST_P(DatumLesen, DeutscheUndInvarianteFormen)
+{
+    const auto datum = framework::dialog::DatumLesen(Variant(QString::fromUtf8(GetParam().text)));
+    const QString erwartet = QString::fromUtf8(GetParam().erwartet);
+    if (erwartet.isEmpty())
+        EXPECT_FALSE(datum) << datum->toString(Qt::ISODate).toStdString();
+    else
+        EXPECT_EQ(datum ? datum->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QStringLiteral("keins"), erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Werte,
+    DatumLesen,
+    ::testing::Values(DatumsText {"31.12.2020", "2020-12-31 00:00:00"},
+        DatumsText {" 1.2.2020 ", "2020-02-01 00:00:00"},
+        DatumsText {"31.12.20", "2020-12-31 00:00:00"},
+        DatumsText {"1.1.29", "2029-01-01 00:00:00"},
+        DatumsText {"1.1.30", "1930-01-01 00:00:00"},
+        DatumsText {"31.12.2020 14:30", "2020-12-31 14:30:00"},
+        DatumsText {"31.12.2020 14:30:15", "2020-12-31 14:30:15"},
+        DatumsText {"2020-05-06 07:08:09", "2020-05-06 07:08:09"},
+        DatumsText {"1.2", ""},
+        DatumsText {"2020", ""},
+        DatumsText {"1,5", ""},
+        DatumsText {"31.02.2020", ""},
+        DatumsText {"Montag", ""},
+        DatumsText {"", ""}));
 
 TEST(Werte, PfadUndAnzahl)
 {
