@@ -4,6 +4,7 @@
 #include "framework/base/kartenleser.h"
 #include "framework/base/schluessel.h"
 #include "framework/base/windows_pfade.h"
+#include "framework/dialog/client_konfig_quelle.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/fenster.h"
@@ -133,7 +134,7 @@ bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, Haupt
             QStringLiteral("DialogAnmelden"),
             {Variant(dialogName), Variant(qint32(QCoreApplication::applicationPid()))});
         // A configuration the program set up before keeps its settings (server protocol and name).
-        std::shared_ptr<KonfigQuelle> konfig = ClntKonfig ? ClntKonfig : std::make_shared<SpeicherKonfig>();
+        std::shared_ptr<KonfigQuelle> konfig = ClntKonfig ? ClntKonfig : InstallationsKonfig();
         for (const char* name :
             {"NutzerBereich", "EinrichtungsTyp", "NutzArt", "ProduktArt", "Version", "VersionDatum"})
             konfig->setzen(
