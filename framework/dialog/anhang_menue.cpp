@@ -94,30 +94,4 @@ QString größeFormatieren(qint64 wert)
     return wert < 0 ? QLatin1Char('-') + ziffern : ziffern;
 }
 
-// TODO(issue 8): switch to kalVORITesDialog::SchlüsselListenFüllen of the framework core when it
-// lands; this carries only what the viewer needs.
-void schlüsselListeFüllen(QComboBox* combo, const QString& tabelle)
-{
-    combo->clear();
-    combo->addItem(QStringLiteral("<keine Auswahl>"));
-    combo->setCurrentIndex(0);
-    if (!kalVORITesDialog::Sitzung)
-        return;
-    try {
-        const Variant liste = platform::automation::callMethod(
-            kalVORITesDialog::Sitzung, QStringLiteral("SchluesselListe"), {Variant(tabelle)});
-        if (!liste.isArray())
-            return;
-        const SafeArray& a = liste.asArray();
-        for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i) {
-            const Variant& zeile = a.at(i);
-            if (zeile.isArray() && zeile.asArray().upperBound() >= 1)
-                combo->addItem(platform::automation::toText(zeile.asArray().at(0)) + QStringLiteral("; ")
-                    + platform::automation::toText(zeile.asArray().at(1)));
-        }
-    } catch (const platform::automation::AutomationError&) {
-        // An unreadable key directory leaves only the first entry; unknown keys are added later.
-    }
-}
-
 } // namespace framework::dialog::anhang

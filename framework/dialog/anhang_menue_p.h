@@ -41,7 +41,4 @@ QString mb(qint64 zeichen, int stellen);
 /// A number with thousands groups and at least four digits ("#,###,##0,000").
 QString größeFormatieren(qint64 wert);
 
-/// "<keine Auswahl>" followed by key + "; " + text of every key of the key directory table;
-/// shows entry 0.
-void schlüsselListeFüllen(QComboBox* combo, const QString& tabelle);
 } // namespace framework::dialog::anhang

@@ -119,8 +119,18 @@ frmPDFViewer::~frmPDFViewer() = default;
 void frmPDFViewer::Form_Load()
 {
     const platform::ui::ControlArray<platform::ui::ComboBox> cmbABU(this, QStringLiteral("cmbABU"));
-    anhang::schlüsselListeFüllen(cmbABU(0), QStringLiteral("105_Inhaltstyp"));
-    anhang::schlüsselListeFüllen(cmbABU(1), QStringLiteral("105_Dateityp"));
+    try {
+        kalVORITesDialog::SchlüsselListenFüllen(
+            {{QStringLiteral("105_Inhaltstyp"), {cmbABU(0)}}, {QStringLiteral("105_Dateityp"), {cmbABU(1)}}});
+    } catch (const platform::automation::AutomationError&) {
+        // An unreadable key directory leaves the lists with their first entry; the viewer opens
+        // all the same and unknown keys are added when an attachment names them.
+        for (int i = 0; i <= 1; ++i) {
+            cmbABU(i)->clear();
+            cmbABU(i)->addItem(QStringLiteral("<keine Auswahl>"));
+            cmbABU(i)->setCurrentIndex(0);
+        }
+    }
     AnhangHauptForm* form = anhangHauptForm();
     if (!form)
         return;

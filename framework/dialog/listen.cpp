@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialog/listen.h"
 
+#include "framework/base/global_objects.h"
+#include "framework/base/schluessel.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -26,6 +28,18 @@ namespace
 {
 
 const QString Trenner = QStringLiteral("; ");
+
+/// Gives every combo the entries and selects entry 0.
+void listeSetzen(const QList<QComboBox*>& combos, const QStringList& liste)
+{
+    for (QComboBox* combo : combos) {
+        if (!combo)
+            continue;
+        combo->clear();
+        combo->addItems(liste);
+        combo->setCurrentIndex(0);
+    }
+}
 
 QHash<QString, QHash<QString, Variant>>& katalogCache()
 {
@@ -147,13 +161,44 @@ void KatalogListenFüllen(const QList<std::pair<QString, QList<QComboBox*>>>& re
             liste << text(element(zeilen[z], 1)) + Trenner + text(element(zeilen[z], 2));
             ++z;
         }
-        for (QComboBox* combo : combos) {
-            if (!combo)
-                continue;
-            combo->clear();
-            combo->addItems(liste);
-            combo->setCurrentIndex(0);
+        listeSetzen(combos, liste);
+    }
+}
+
+void SchlüsselListenFüllen(
+    const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen, const Variant& ersterEintrag)
+{
+    namespace G = framework::base::kalVoriTesGlobalObjects;
+    using framework::base::Schluessel;
+    // The key directories not cached yet come in one call and stay in the process-wide cache.
+    const ObjectRef probe = Schluessel::create();
+    SafeArray fehlend = SafeArray::of({Variant()});
+    for (const auto& r : registrierungen) {
+        if (!G::GlobalesObjektVorhanden(probe, r.first))
+            fehlend.append(Variant(r.first));
+    }
+    if (fehlend.upperBound() > 0 && Sitzung) {
+        const Variant antwort
+            = platform::automation::callMethod(Sitzung, QStringLiteral("SchluesselListe"), {Variant(fehlend)});
+        for (const Variant& zeile : elemente(antwort, true)) {
+            if (zeile.isArray())
+                Schluessel::create()->Initialisieren(zeile);
         }
+    }
+    const QString erster = ersterEintrag.isNull() || ersterEintrag.isMissing() || ersterEintrag.isEmpty()
+        ? QStringLiteral("<keine Auswahl>")
+        : text(ersterEintrag);
+    for (const auto& [kennung, combos] : registrierungen) {
+        QStringList liste {erster};
+        const auto tabelle = std::dynamic_pointer_cast<Schluessel>(G::GlobalesObjekt(Schluessel::create(), kennung));
+        if (tabelle) {
+            for (const Variant& schlüssel : elemente(tabelle->AllKeys(), false)) {
+                const QString k = text(schlüssel);
+                if (!k.isEmpty())
+                    liste << k + Trenner + tabelle->Bezeichnung(k);
+            }
+        }
+        listeSetzen(combos, liste);
     }
 }
 

@@ -31,6 +31,12 @@ TESSARO_DIALOG_EXPORT Variant KatalogZeile(const QString& katalog, const QString
 /// Per registration a catalogue name and its combos: all catalogues are read in one call; every
 /// combo gets "<keine Auswahl>", then key + "; " + text of each row, and shows entry 0.
 TESSARO_DIALOG_EXPORT void KatalogListenFüllen(const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen);
+/// Per registration a key-directory identifier and its combos: the directories not cached yet
+/// are read in one call of the session's `SchluesselListe` and kept in the global object cache;
+/// every combo gets the first entry (`ersterEintrag`, "<keine Auswahl>" when Null or left out),
+/// then key + "; " + `Bezeichnung` of each key in order, and shows entry 0.
+TESSARO_DIALOG_EXPORT void SchlüsselListenFüllen(const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen,
+    const Variant& ersterEintrag = Variant::missing());
 /// Selects entry 0 of every combo that has entries.
 TESSARO_DIALOG_EXPORT void AuswahlListenZurücksetzen(const QList<QComboBox*>& combos);
 /// The text (element 6) of the key-directory entry whose element 1 is the value; "<unbekannt>"

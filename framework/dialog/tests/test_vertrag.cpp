@@ -9,6 +9,7 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fenster.h"
 #include "framework/dialog/frm_vorgabe.h"
+#include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_export.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -25,6 +26,7 @@
 #include "vertrag_form.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -476,6 +478,33 @@ TEST_F(Vertrag, EndeMeldetAbUndSpeichertDieBenutzereinstellungen)
     const Variant gespeichert = sitzung->benutzerEinstellungen.value(D::ProgrammName);
     ASSERT_TRUE(gespeichert.isArray());
     EXPECT_EQ(gespeichert.asArray().at(1).asString(), QStringLiteral("Breite=600"));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Vertrag, SchluesselListenKommenInEinemAufrufVomServer)
+{
+    starten();
+    QComboBox geschlecht;
+    QComboBox bundesland;
+    QComboBox unbekannt;
+    framework::dialog::kalVORITesDialog::SchlüsselListenFüllen({{QStringLiteral("Geschlecht"), {&geschlecht}},
+        {QStringLiteral("Bundesland"), {&bundesland}},
+        {QStringLiteral("GibtEsNicht"), {&unbekannt}}});
+    ASSERT_EQ(geschlecht.count(), 4);
+    EXPECT_EQ(geschlecht.itemText(0), QStringLiteral("<keine Auswahl>"));
+    EXPECT_EQ(geschlecht.itemText(1), QStringLiteral("D; divers"));
+    EXPECT_EQ(geschlecht.currentIndex(), 0);
+    EXPECT_EQ(bundesland.itemText(3), QStringLiteral("09; Bayern"));
+    EXPECT_EQ(unbekannt.count(), 1);
+    // A second filling takes the directories from the process-wide cache.
+    framework::dialog::kalVORITesDialog::SchlüsselListenFüllen(
+        {{QStringLiteral("Geschlecht"), {&bundesland}}}, Variant(QStringLiteral("(alle)")));
+    ASSERT_EQ(bundesland.count(), 4);
+    EXPECT_EQ(bundesland.itemText(0), QStringLiteral("(alle)"));
 }
 
 } // namespace
