@@ -7,6 +7,7 @@
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
+#include "platform/server/session.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -73,18 +74,10 @@ void einstellung(
 
 QString alleRechte()
 {
+    // Every right of the session's list, stored without the prefix "Berechtigung".
     QStringList r;
-    for (const char* stamm : {"Benutzer",
-             "Krankenhaus",
-             "Krankenkasse",
-             "Katalog",
-             "Termin",
-             "Service",
-             "Nachricht",
-             "Verfahren",
-             "Protokoll"})
-        for (const char* art : {"Anzeigen", "Ändern"})
-            r << QString::fromUtf8(stamm) + QString::fromUtf8(art);
+    for (const QString& name : rechteNamen())
+        r << name.mid(int(qstrlen("Berechtigung")));
     return r.join(QLatin1Char(';'));
 }
 
