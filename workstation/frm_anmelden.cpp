@@ -3,14 +3,29 @@
 
 #include "ui_frm_anmelden.h"
 
+#include "framework/base/helfer_verzeichnis_datei.h"
+#include "framework/base/windows_pfade.h"
 #include "platform/automation/automation_error.h"
+#include "platform/os/paths.h"
+#include "platform/os/shell_open.h"
+#include "platform/ui/hilfe.h"
+#include "workstation/anmelde_helfer.h"
 #include "workstation/anmeldung.h"
 #include "workstation/arbeitsplatz.h"
+#include "workstation/arbeitsplatz_aktionen.h"
+#include "workstation/fenster_bausteine.h"
 #include "workstation/frm_passwort.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
 #include <QFileInfo>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 using namespace workstation;
 
@@ -34,8 +49,180 @@ frmAnmelden::frmAnmelden(Arbeitsplatz& ap, QWidget* parent)
     wartung->setObjectName(QStringLiteral("cmdWartung"));
     wartung->setGeometry(-200, -200, 80, 24);
     connect(wartung, &QPushButton::clicked, this, &frmAnmelden::cmdWartung_Click);
+    menüsAnlegen();
     ui->txtBenutzer->setText(ap.konfiguration.userName);
     verbinden();
+}
+
+namespace
+{
+
+int imDateimanagerÖffnen(const QString& ordner)
+{
+    return platform::os::openWithShell(ordner);
+}
+
+} // namespace
+
+QString frmAnmelden::programmOrdner()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+void frmAnmelden::menüsAnlegen()
+{
+    m_menüleiste = new QMenuBar(this);
+    m_menüleiste->setObjectName(QStringLiteral("mnuLeiste"));
+    layout()->setMenuBar(m_menüleiste);
+    m_statusleiste = new QStatusBar(this);
+    m_statusleiste->setObjectName(QStringLiteral("StatusBar2"));
+    m_statusleiste->setSizeGripEnabled(false);
+    layout()->addWidget(m_statusleiste);
+
+    QMenu* hilfe = m_menüleiste->addMenu(QStringLiteral("&Hilfe"));
+    hilfe->setObjectName(QStringLiteral("mnuHilfe"));
+    hilfe->setToolTipsVisible(true);
+    const auto eintrag = [this, hilfe](const char* name, const QString& text) {
+        QAction* a = hilfe->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        m_menüs.insert(a->objectName(), a);
+        return a;
+    };
+    QAction* anleitung = eintrag("mnuAnleitung", QStringLiteral("&Anleitung"));
+    anleitung->setShortcut(QKeySequence(Qt::Key_F1));
+    anleitung->setShortcutContext(Qt::WindowShortcut);
+    hilfe->addSeparator();
+    QAction* info = eintrag("mnuInfo", QStringLiteral("&Info..."));
+    QAction* status = eintrag("mnuKonfigurationStatus", QStringLiteral("kalvori.ini (Status)"));
+    QAction* temp = eintrag("mnuWinUserTemp", QStringLiteral("WinUserTemp"));
+    QAction* appPath = eintrag("mnuAppPath", QStringLiteral("AppPath"));
+    QAction* store = eintrag("mnuVirtualStore", QStringLiteral("AppData\\Local\\VirtualStore (kalvori.ini)"));
+    // Also the window's own action, so that F1 works while the menu is closed.
+    addAction(anleitung);
+
+    QAction* stack = m_menüleiste->addAction(QStringLiteral("StackTrace"));
+    stack->setObjectName(QStringLiteral("mnuStackTrace"));
+    stack->setVisible(false);
+    m_menüs.insert(stack->objectName(), stack);
+
+    connect(hilfe, &QMenu::aboutToShow, this, &frmAnmelden::mnuHilfe_Öffnen);
+    connect(anleitung, &QAction::triggered, this, [] {
+        namespace h = platform::ui::Hilfe;
+        h::setHilfeSeiteDialog(QStringLiteral("Prozesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm"));
+        h::HilfeAnzeigen(nullptr);
+    });
+    connect(info, &QAction::triggered, this, [this] { InfoZeigen(m_ap); });
+    connect(status, &QAction::triggered, this, &frmAnmelden::mnuKonfigurationStatus_Click);
+    connect(temp, &QAction::triggered, this, [] {
+        imDateimanagerÖffnen(platform::os::toLinuxPath(framework::base::WindowsPfade::TempVerzeichnis()));
+    });
+    connect(appPath, &QAction::triggered, this, [] { imDateimanagerÖffnen(programmOrdner() + QLatin1Char('/')); });
+    connect(store, &QAction::triggered, this, [this] {
+        // Windows redirects writes into protected program folders to the user's VirtualStore;
+        // Linux has no such redirection, so there is no folder to open and the entry says so.
+        const QString ini = m_ap.VirtualStoreIni();
+        if (ini.isEmpty())
+            m_ap.meldung(QStringLiteral("Kein VirtualStore-Verzeichnis vorhanden."), Mb::Information);
+        else
+            imDateimanagerÖffnen(QFileInfo(ini).absolutePath());
+    });
+    connect(stack, &QAction::triggered, this, &frmAnmelden::mnuStackTrace_Click);
+}
+
+void frmAnmelden::mnuHilfe_Öffnen()
+{
+    if (m_hilfeGeöffnet)
+        return;
+    m_hilfeGeöffnet = true;
+    QAction* temp = menü(QStringLiteral("mnuWinUserTemp"));
+    temp->setText(
+        temp->text() + QStringLiteral(" (") + framework::base::WindowsPfade::AnmeldeName() + QLatin1Char(')'));
+    QAction* store = menü(QStringLiteral("mnuVirtualStore"));
+    store->setEnabled(!m_ap.VirtualStoreIni().isEmpty());
+    if (!store->isEnabled())
+        store->setToolTip(QStringLiteral("Kein VirtualStore-Verzeichnis vorhanden."));
+}
+
+void frmAnmelden::mnuKonfigurationStatus_Click()
+{
+    const QString ordner = programmOrdner() + QLatin1Char('/');
+    const QString client = m_ap.konfiguration.programmVerzeichnisClient;
+    QString clientText = client;
+    if (client.toUpper() != ordner.toUpper())
+        clientText = programmOrdner() + QStringLiteral("/ (Aktuell)")
+            + (m_nurLesen ? QStringLiteral(" (ReadOnly)") : QString())
+            + (m_virtualStore ? QStringLiteral(" (VirtualStore)") : QString()) + QStringLiteral("\r\n") + client
+            + QStringLiteral(" (kalvori.ini)");
+    const QString frage = QStringLiteral("Verzeichnis Client:\r\n") + clientText
+        + QStringLiteral("\r\n\r\nKonfigurationsdatei:\r\n") + m_ap.konfiguration.konfigurationServer
+        + QStringLiteral("\r\n\r\nkalvori.ini anzeigen?");
+    if (m_ap.meldung(frage, Mb::YesNo | Mb::Question) == Mb::Yes)
+        Arbeitsplatzaktionen::von(m_ap).KonfigurationsdateiÖffnen();
+}
+
+namespace
+{
+
+QStringList stackTraceDateien(const QString& ordner)
+{
+    if (ordner.isEmpty())
+        return {};
+    return QDir(ordner).entryList({QStringLiteral("TS.StackTrace*.log")}, QDir::Files);
+}
+
+} // namespace
+
+void frmAnmelden::stackTraceMenüPrüfen()
+{
+    if (m_stackTraceGeprüft || !m_ap.serverRechner || ui->txtBenutzer->text().toUpper() != QLatin1String("WARTUNG"))
+        return;
+    m_stackTraceGeprüft = true;
+    const qsizetype anzahl = stackTraceDateien(programmOrdner() + QStringLiteral("/StackTrace/")).size()
+        + stackTraceDateien(Arbeitsplatzaktionen::von(m_ap).debugVerzeichnis).size();
+    if (anzahl == 0)
+        return;
+    QAction* stack = menü(QStringLiteral("mnuStackTrace"));
+    stack->setText(QStringLiteral("StackTrace/") + QString::number(anzahl));
+    stack->setVisible(true);
+}
+
+void frmAnmelden::mnuStackTrace_Click()
+{
+    const QString stack = programmOrdner() + QStringLiteral("/StackTrace/");
+    if (!stackTraceDateien(stack).isEmpty())
+        imDateimanagerÖffnen(stack);
+    const QString debug = Arbeitsplatzaktionen::von(m_ap).debugVerzeichnis;
+    if (!stackTraceDateien(debug).isEmpty())
+        imDateimanagerÖffnen(debug);
+}
+
+void frmAnmelden::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+}
+
+void frmAnmelden::Form_Activate()
+{
+    m_ap.LogSchreiben(10, QStringLiteral("Form_Activate"));
+    ui->txtBenutzer->setFocus();
+    QString ordner = programmOrdner() + QLatin1Char('/');
+    if (ordner.size() > 55)
+        ordner = ordner.left(50) + QStringLiteral("...");
+    menü(QStringLiteral("mnuAppPath"))->setText(ordner + QStringLiteral(" (") + WinVersion(true) + QLatin1Char(')'));
+    QString status = framework::base::HelferVerzeichnisDatei::DateiVersion(QCoreApplication::applicationFilePath());
+    if (m_ap.konfiguration.useLocalAppData)
+        status += QStringLiteral("/AppData");
+    // The test write of the program folder; Linux never redirects it, so no virtual store.
+    m_nurLesen = ProgrammordnerPrüfen(programmOrdner());
+    m_virtualStore = false;
+    if (m_nurLesen)
+        status += QStringLiteral("/ReadOnly");
+    if (m_virtualStore)
+        status += QStringLiteral("/VirtualStore");
+    m_statusleiste->showMessage(status);
+    ui->txtKennwort->setFocus();
 }
 
 frmAnmelden::~frmAnmelden() = default;
@@ -118,6 +305,7 @@ void frmAnmelden::serverListeFüllen(const QString& serverName, const QString& p
 
 void frmAnmelden::txtBenutzer_Change()
 {
+    stackTraceMenüPrüfen();
     const bool wartung = m_ap.wartungsBenutzer || ui->txtBenutzer->text().toUpper() == QLatin1String("WARTUNG");
     if (m_ap.konfiguration.serverProtokoll.toUpper() != QLatin1String("NCACN_IP_TCP") || !wartung || m_wartungsListe)
         return;

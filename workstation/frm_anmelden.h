@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 
 #include <functional>
 #include <memory>
@@ -10,6 +11,11 @@ namespace Ui
 {
 class frmAnmelden;
 }
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
 
 namespace workstation
 {
@@ -48,7 +54,25 @@ public:
     /// `gbProtokollAuswählen`: the server list may offer the protocol choice.
     bool protokollAuswählen = false;
 
+    /// `Form_Activate`: the "AppPath" caption, the status line and the folder flags.
+    void Form_Activate();
+    /// The program folder cannot be written (computed again at every activation).
+    bool nurLesen() const { return m_nurLesen; }
+    /// A test file was redirected into a virtual store; Linux has none, so this stays false.
+    bool virtualStore() const { return m_virtualStore; }
+    /// The menu entries by object name ("mnuAppPath", "mnuStackTrace", …), for tests.
+    QAction* menü(const QString& name) const { return m_menüs.value(name); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void menüsAnlegen();
+    void mnuHilfe_Öffnen();
+    void mnuKonfigurationStatus_Click();
+    void stackTraceMenüPrüfen();
+    void mnuStackTrace_Click();
+    static QString programmOrdner();
     void verbinden();
     void cmdExit_Click();
     /// The password window; true when the password was changed (the new one is in the field).
@@ -61,4 +85,11 @@ private:
     bool m_wartungsListe = false;
     bool m_wartungsKnopf = false;
     int m_abmeldeStunden = 0;
+    QMenuBar* m_menüleiste = nullptr;
+    QStatusBar* m_statusleiste = nullptr;
+    QHash<QString, QAction*> m_menüs;
+    bool m_hilfeGeöffnet = false;
+    bool m_stackTraceGeprüft = false;
+    bool m_nurLesen = false;
+    bool m_virtualStore = false;
 };

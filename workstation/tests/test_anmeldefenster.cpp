@@ -1,16 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The password window, the logoff notice and the display type without main window, headless.
 #include "fake_server_session.h"
+#include "framework/base/helfer_verzeichnis_datei.h"
+#include "platform/os/shell_open.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/hilfe.h"
 #include "workstation/anmeldung.h"
 #include "workstation/arbeitsplatz.h"
+#include "workstation/arbeitsplatz_aktionen.h"
+#include "workstation/fenster_bausteine.h"
 #include "workstation/frm_abmeldung.h"
 #include "workstation/frm_anmelden.h"
 #include "workstation/frm_passwort.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -167,4 +180,117 @@ TEST(Anmeldefenster, WartungszugangMitAbmeldezeitUndServerliste)
     f.cmdServer_Click();
     EXPECT_EQ(u.ap.konfiguration.serverProtokoll, QStringLiteral("NCACN_IP_TCP"));
     EXPECT_FALSE(u.ap.proxyTransport);
+}
+
+TEST(Anmeldefenster, HilfemenueOeffnetOrdnerStatusUndStackTrace)
+{
+    Umgebung u;
+    QTemporaryDir tmp;
+    const QString debug = tmp.path() + QStringLiteral("/debug/");
+    ASSERT_TRUE(QDir().mkpath(debug));
+    QFile(debug + QStringLiteral("TS.StackTrace7.log")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QDir().mkpath(tmp.path() + QStringLiteral("/Hilfen/Prozesse/Dialogarbeitsplatz")));
+    const QString seite = tmp.path() + QStringLiteral("/Hilfen/Prozesse/Dialogarbeitsplatz/Dialogarbeitsplatz.htm");
+    QFile(seite).open(QIODevice::WriteOnly);
+
+    QStringList geöffnet;
+    platform::os::setShellOpener([&](const QString& pfad) {
+        geöffnet.append(pfad);
+        return 42;
+    });
+    platform::ui::Hilfe::setStartVerzeichnis(tmp.path());
+    platform::ui::Hilfe::setPageOpener([&](const QString& pfad) {
+        geöffnet.append(pfad);
+        return true;
+    });
+    u.ap.serverRechner = true;
+    u.ap.konfiguration.useLocalAppData = true;
+    u.ap.konfiguration.programmVerzeichnisClient = QStringLiteral("/opt/kalvori/");
+    u.ap.konfiguration.konfigurationServer = tmp.path() + QStringLiteral("/kalvori.ini");
+    auto& akt = Arbeitsplatzaktionen::von(u.ap);
+    akt.debugVerzeichnis = debug;
+    akt.konfigurationServer = u.ap.konfiguration.konfigurationServer;
+    QFile(akt.konfigurationServer).open(QIODevice::WriteOnly);
+    akt.öffnen = [&](const QString& pfad) {
+        geöffnet.append(pfad);
+        return true;
+    };
+
+    frmAnmelden f(u.ap);
+    auto* hilfe = feld<QMenu>(f, "mnuHilfe");
+    ASSERT_NE(hilfe, nullptr);
+    QStringList texte;
+    for (QAction* a : hilfe->actions())
+        texte.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(texte,
+        (QStringList {QStringLiteral("&Anleitung"),
+            QStringLiteral("-"),
+            QStringLiteral("&Info..."),
+            QStringLiteral("kalvori.ini (Status)"),
+            QStringLiteral("WinUserTemp"),
+            QStringLiteral("AppPath"),
+            QStringLiteral("AppData\\Local\\VirtualStore (kalvori.ini)")}));
+    EXPECT_EQ(f.menü(QStringLiteral("mnuAnleitung"))->shortcut(), QKeySequence(Qt::Key_F1));
+
+    // Activation: the program folder in the "AppPath" caption and the status line.
+    f.Form_Activate();
+    const QString programm = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    if (programm.size() <= 55) {
+        EXPECT_TRUE(f.menü(QStringLiteral("mnuAppPath"))->text().startsWith(programm + QStringLiteral(" (")));
+    }
+    EXPECT_EQ(feld<QStatusBar>(f, "StatusBar2")->currentMessage(),
+        framework::base::HelferVerzeichnisDatei::DateiVersion(QCoreApplication::applicationFilePath())
+            + QStringLiteral("/AppData"));
+    EXPECT_FALSE(f.nurLesen());
+
+    // First opening: the login name after "WinUserTemp"; no VirtualStore file on this platform.
+    Q_EMIT hilfe->aboutToShow();
+    EXPECT_TRUE(f.menü(QStringLiteral("mnuWinUserTemp"))->text().startsWith(QStringLiteral("WinUserTemp (")));
+    EXPECT_FALSE(f.menü(QStringLiteral("mnuVirtualStore"))->isEnabled());
+    EXPECT_EQ(f.menü(QStringLiteral("mnuVirtualStore"))->toolTip(),
+        QStringLiteral("Kein VirtualStore-Verzeichnis vorhanden."));
+
+    f.menü(QStringLiteral("mnuAnleitung"))->trigger();
+    f.menü(QStringLiteral("mnuAppPath"))->trigger();
+    f.menü(QStringLiteral("mnuWinUserTemp"))->trigger();
+    ASSERT_EQ(geöffnet.size(), 3);
+    EXPECT_EQ(geöffnet[0], seite);
+    EXPECT_EQ(geöffnet[1], programm);
+    EXPECT_FALSE(geöffnet[2].isEmpty());
+    geöffnet.clear();
+
+    // The configuration status: No shows only, Yes opens the file.
+    u.antworten = {Mb::No, Mb::Yes};
+    f.menü(QStringLiteral("mnuKonfigurationStatus"))->trigger();
+    f.menü(QStringLiteral("mnuKonfigurationStatus"))->trigger();
+    ASSERT_EQ(u.meldungen.size(), 2);
+    EXPECT_EQ(u.meldungen[0],
+        QStringLiteral("Verzeichnis Client:\r\n") + programm
+            + QStringLiteral(" (Aktuell)\r\n/opt/kalvori/ (kalvori.ini)")
+            + QStringLiteral("\r\n\r\nKonfigurationsdatei:\r\n") + akt.konfigurationServer
+            + QStringLiteral("\r\n\r\nkalvori.ini anzeigen?"));
+    EXPECT_EQ(geöffnet, QStringList {akt.konfigurationServer});
+    geöffnet.clear();
+
+    f.menü(QStringLiteral("mnuVirtualStore"))->trigger();
+    EXPECT_TRUE(geöffnet.isEmpty());
+
+    // The maintenance user on the server machine sees the stack-trace files and opens their folder.
+    QAction* stack = f.menü(QStringLiteral("mnuStackTrace"));
+    EXPECT_FALSE(stack->isVisible());
+    feld<QLineEdit>(f, "txtBenutzer")->setText(QStringLiteral("WARTUNG"));
+    EXPECT_TRUE(stack->isVisible());
+    EXPECT_EQ(stack->text(), QStringLiteral("StackTrace/1"));
+    stack->trigger();
+    EXPECT_EQ(geöffnet, QStringList {debug});
+
+    f.menü(QStringLiteral("mnuInfo"))->trigger();
+    bool info = false;
+    for (platform::ui::Form* form : platform::ui::Forms())
+        info = info || form->inherits("framework::dialog::frmInfo");
+    EXPECT_TRUE(info);
+    InfoEntladen();
+    platform::os::setShellOpener({});
+    platform::ui::Hilfe::setPageOpener({});
+    platform::ui::Hilfe::setStartVerzeichnis({});
 }
