@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workstation/anmelde_helfer.h"
 
-#include "platform/os/special_folders.h"
+#include "platform/os/shell_folders.h"
 #include "workstation/arbeitsplatz.h"
 
 #include <QDir>

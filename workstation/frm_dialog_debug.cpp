@@ -3,7 +3,7 @@
 // the server's debug level and the proxy client's CorbaTrace folder.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
-#include "platform/os/special_folders.h"
+#include "platform/os/shell_folders.h"
 #include "workstation/arbeitsplatz.h"
 #include "workstation/arbeitsplatz_aktionen.h"
 #include "workstation/fenster_bausteine.h"

@@ -3,7 +3,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/os/process.h"
-#include "platform/os/special_folders.h"
+#include "platform/os/shell_folders.h"
 #include "workstation/anmelde_helfer.h"
 #include "workstation/arbeitsplatz.h"
 #include "workstation/arbeitsplatz_aktionen.h"

@@ -5,7 +5,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
-#include "platform/os/special_folders.h"
+#include "platform/os/shell_folders.h"
 #include "platform/os/text_viewer.h"
 
 #include <QStringList>

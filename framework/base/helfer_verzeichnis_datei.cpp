@@ -12,7 +12,7 @@
 #include "platform/os/file_version.h"
 #include "platform/os/file_write.h"
 #include "platform/os/paths.h"
-#include "platform/os/special_folders.h"
+#include "platform/os/shell_folders.h"
 
 #include <QDateTime>
 #include <QDir>

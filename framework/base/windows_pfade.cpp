@@ -6,7 +6,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/os/paths.h"
 #include "platform/os/registry.h"
-#include "platform/os/special_folders.h"
+#include "platform/os/shell_folders.h"
 
 #include <QDir>
 

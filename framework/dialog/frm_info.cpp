@@ -13,7 +13,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/os/file_version.h"
-#include "platform/os/special_folders.h"
+#include "platform/os/shell_folders.h"
 #include "platform/ui/form_registry.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 
 #include "framework/dialog/logo_dateien_p.h"
 #include "platform/automation/automation_error.h"
-#include "platform/os/special_folders.h"
+#include "platform/os/shell_folders.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/image.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/os/single_instance.h"
 
-#include "platform/os/special_folders.h"
+#include "platform/os/shell_folders.h"
 
 #include <QCryptographicHash>
 #include <QLocalServer>

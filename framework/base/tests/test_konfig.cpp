@@ -7,7 +7,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/os/paths.h"
 #include "platform/os/profile_file.h"
-#include "platform/os/special_folders.h"
+#include "platform/os/shell_folders.h"
 
 #include <QDir>
 #include <QFile>

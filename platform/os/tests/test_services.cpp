@@ -4,7 +4,7 @@
 #include "platform/os/file_version.h"
 #include "platform/os/locale_info.h"
 #include "platform/os/registry.h"
-#include "platform/os/special_folders.h"
+#include "platform/os/shell_folders.h"
 #include "platform/os/text_viewer.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/os/special_folders.h"
+#include "platform/os/shell_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
