@@ -2,6 +2,7 @@
 #include "workstation/frm_abmeldung.h"
 
 #include "workstation/arbeitsplatz.h"
+#include "workstation/logo_leiste.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -49,10 +50,17 @@ frmAbmeldung::frmAbmeldung(Arbeitsplatz& ap, QWidget* parent)
     QPalette p = Label2->palette();
     p.setColor(QPalette::Window, palette().color(QPalette::Button));
     Label2->setPalette(p);
+    shpLogo = logoLeisteAnlegen(this, 0);
     adjustSize();
 }
 
 frmAbmeldung::~frmAbmeldung() = default;
+
+void frmAbmeldung::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LogoLeisteAnordnen(shpLogo, height());
+}
 
 void frmAbmeldung::farbe(quint32 bgr)
 {

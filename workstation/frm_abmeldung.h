@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "workstation/logo_leiste.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -40,6 +42,11 @@ public:
     QPushButton* cmdAbbruch;
     QGroupBox* Frame1;
     QTimer* timUnload;
+    /// The logo bar along the left edge, laid out again with every size change.
+    workstation::LogoLeiste shpLogo {};
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void farbe(quint32 bgr);

@@ -9,13 +9,16 @@
 #include "platform/os/paths.h"
 #include "platform/os/shell_open.h"
 #include "platform/ui/hilfe.h"
+#include "platform/ui/shape.h"
 #include "workstation/anmelde_helfer.h"
 #include "workstation/anmeldung.h"
 #include "workstation/arbeitsplatz.h"
 #include "workstation/arbeitsplatz_aktionen.h"
 #include "workstation/fenster_bausteine.h"
 #include "workstation/frm_passwort.h"
+#include "workstation/hauptfenster_tabellen.h"
 
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -50,6 +53,7 @@ frmAnmelden::frmAnmelden(Arbeitsplatz& ap, QWidget* parent)
     wartung->setGeometry(-200, -200, 80, 24);
     connect(wartung, &QPushButton::clicked, this, &frmAnmelden::cmdWartung_Click);
     menüsAnlegen();
+    shpLogo = logoLeisteAnlegen(this, 0);
     ui->txtBenutzer->setText(ap.konfiguration.userName);
     verbinden();
 }
@@ -79,6 +83,13 @@ void frmAnmelden::menüsAnlegen()
     m_statusleiste->setSizeGripEnabled(false);
     layout()->addWidget(m_statusleiste);
 
+    QMenu* benutzer = m_menüleiste->addMenu(QStringLiteral("Be&nutzer"));
+    benutzer->setObjectName(QStringLiteral("mnuBenutzer"));
+    QAction* beenden = benutzer->addAction(QStringLiteral("&Beenden"));
+    beenden->setObjectName(QStringLiteral("mnuBeenden"));
+    m_menüs.insert(beenden->objectName(), beenden);
+    connect(beenden, &QAction::triggered, this, &frmAnmelden::cmdExit_Click);
+
     QMenu* hilfe = m_menüleiste->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("mnuHilfe"));
     hilfe->setToolTipsVisible(true);
@@ -106,11 +117,12 @@ void frmAnmelden::menüsAnlegen()
     m_menüs.insert(stack->objectName(), stack);
 
     connect(hilfe, &QMenu::aboutToShow, this, &frmAnmelden::mnuHilfe_Öffnen);
-    connect(anleitung, &QAction::triggered, this, [] {
-        namespace h = platform::ui::Hilfe;
-        h::setHilfeSeiteDialog(QStringLiteral("Prozesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm"));
-        h::HilfeAnzeigen(nullptr);
-    });
+    connect(anleitung, &QAction::triggered, this, &frmAnmelden::hilfeZeigen);
+    // The toolbar's only button is the help as well.
+    toolBenutzer = new Werkzeugleiste(
+        QStringLiteral("toolBenutzer"), {{1, "Hilfe anzeigen", 25, Anfangs::Sichtbar, Knopfziel::Hilfe}}, this);
+    qobject_cast<QBoxLayout*>(layout())->insertWidget(0, toolBenutzer);
+    connect(toolBenutzer, &Werkzeugleiste::knopfGeklickt, this, &frmAnmelden::hilfeZeigen);
     connect(info, &QAction::triggered, this, [this] { InfoZeigen(m_ap); });
     connect(status, &QAction::triggered, this, &frmAnmelden::mnuKonfigurationStatus_Click);
     connect(temp, &QAction::triggered, this, [] {
@@ -127,6 +139,13 @@ void frmAnmelden::menüsAnlegen()
             imDateimanagerÖffnen(QFileInfo(ini).absolutePath());
     });
     connect(stack, &QAction::triggered, this, &frmAnmelden::mnuStackTrace_Click);
+}
+
+void frmAnmelden::hilfeZeigen()
+{
+    namespace h = platform::ui::Hilfe;
+    h::setHilfeSeiteDialog(QStringLiteral("Prozesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm"));
+    h::HilfeAnzeigen(nullptr);
 }
 
 void frmAnmelden::mnuHilfe_Öffnen()
@@ -203,9 +222,38 @@ void frmAnmelden::changeEvent(QEvent* event)
         Form_Activate();
 }
 
+void frmAnmelden::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    LogoLeisteAnordnen();
+}
+
+void frmAnmelden::LogoLeisteAnordnen()
+{
+    m_ap.LogSchreiben(10, QStringLiteral("LogoLeisteAnordnen"));
+    // The bar starts below the toolbar and fills the rest of the window's height.
+    shpLogo[0]->move(shpLogo[0]->x(), toolBenutzer->geometry().bottom() + 1);
+    workstation::LogoLeisteAnordnen(shpLogo, height());
+}
+
+void frmAnmelden::done(int ergebnis)
+{
+    Form_Unload();
+    QDialog::done(ergebnis);
+}
+
+void frmAnmelden::Form_Unload()
+{
+    m_ap.LogSchreiben(10, QStringLiteral("Form_Unload"));
+    if (m_ap.oberflaeche.splashZeigen)
+        m_ap.oberflaeche.splashZeigen(false);
+    toolBenutzer->leeren();
+}
+
 void frmAnmelden::Form_Activate()
 {
     m_ap.LogSchreiben(10, QStringLiteral("Form_Activate"));
+    LogoLeisteAnordnen();
     ui->txtBenutzer->setFocus();
     QString ordner = programmOrdner() + QLatin1Char('/');
     if (ordner.size() > 55)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "workstation/logo_leiste.h"
+
 #include <QDialog>
 #include <QHash>
 
@@ -20,6 +22,7 @@ class QStatusBar;
 namespace workstation
 {
 class Arbeitsplatz;
+class Werkzeugleiste;
 }
 
 /// The login window: user, password, the try counter, "&Anmelden" and "A&bbrechen".
@@ -60,14 +63,27 @@ public:
     bool nurLesen() const { return m_nurLesen; }
     /// A test file was redirected into a virtual store; Linux has none, so this stays false.
     bool virtualStore() const { return m_virtualStore; }
+    /// `LogoLeisteAnordnen`: the logo bar below the toolbar over the rest of the height.
+    void LogoLeisteAnordnen();
+    /// `Form_Unload`: logs, closes the splash window and clears the toolbar.
+    void Form_Unload();
+    /// Accepting or cancelling the window unloads it.
+    void done(int ergebnis) override;
+
+    /// The toolbar (its one button shows the help) and the logo bar.
+    workstation::Werkzeugleiste* toolBenutzer = nullptr;
+    workstation::LogoLeiste shpLogo {};
+
     /// The menu entries by object name ("mnuAppPath", "mnuStackTrace", …), for tests.
     QAction* menü(const QString& name) const { return m_menüs.value(name); }
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void menüsAnlegen();
+    void hilfeZeigen();
     void mnuHilfe_Öffnen();
     void mnuKonfigurationStatus_Click();
     void stackTraceMenüPrüfen();

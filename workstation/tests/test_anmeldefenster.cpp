@@ -5,13 +5,16 @@
 #include "platform/os/shell_open.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
+#include "platform/ui/shape.h"
 #include "workstation/anmeldung.h"
 #include "workstation/arbeitsplatz.h"
 #include "workstation/arbeitsplatz_aktionen.h"
+#include "workstation/aufruf_parameter.h"
 #include "workstation/fenster_bausteine.h"
 #include "workstation/frm_abmeldung.h"
 #include "workstation/frm_anmelden.h"
 #include "workstation/frm_passwort.h"
+#include "workstation/logo_leiste.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -293,4 +297,76 @@ TEST(Anmeldefenster, HilfemenueOeffnetOrdnerStatusUndStackTrace)
     platform::os::setShellOpener({});
     platform::ui::Hilfe::setPageOpener({});
     platform::ui::Hilfe::setStartVerzeichnis({});
+}
+
+TEST(Anmeldefenster, BenutzermenueWerkzeugleisteUndEntladen)
+{
+    Umgebung u;
+    QTemporaryDir tmp;
+    const QString log = tmp.path() + QStringLiteral("/anmeldung.log");
+    u.ap.schalter = AufrufParameterLesen(QStringLiteral("-log=") + log);
+    ASSERT_TRUE(QDir().mkpath(tmp.path() + QStringLiteral("/Hilfen/Prozesse/Dialogarbeitsplatz")));
+    const QString seite = tmp.path() + QStringLiteral("/Hilfen/Prozesse/Dialogarbeitsplatz/Dialogarbeitsplatz.htm");
+    QFile(seite).open(QIODevice::WriteOnly);
+    QStringList geöffnet;
+    platform::ui::Hilfe::setStartVerzeichnis(tmp.path());
+    platform::ui::Hilfe::setPageOpener([&](const QString& pfad) {
+        geöffnet.append(pfad);
+        return true;
+    });
+    QList<bool> splash;
+    u.ap.oberflaeche.splashZeigen = [&](bool an) { splash.append(an); };
+    QList<int> beendet;
+    u.ap.oberflaeche.programmBeenden = [&](int code) { beendet.append(code); };
+
+    frmAnmelden f(u.ap);
+    QStringList menüs;
+    for (QAction* a : feld<QMenuBar>(f, "mnuLeiste")->actions())
+        menüs.append(a->text());
+    EXPECT_EQ(
+        menüs, (QStringList {QStringLiteral("Be&nutzer"), QStringLiteral("&Hilfe"), QStringLiteral("StackTrace")}));
+    EXPECT_EQ(f.menü(QStringLiteral("mnuBeenden"))->text(), QStringLiteral("&Beenden"));
+
+    // The toolbar's button opens the same help page as "&Anleitung".
+    ASSERT_EQ(f.toolBenutzer->anzahl(), 1);
+    EXPECT_EQ(f.toolBenutzer->knopf(1)->toolTip(), QStringLiteral("Hilfe anzeigen"));
+    f.toolBenutzer->klicken(1);
+    EXPECT_EQ(geöffnet, QStringList {seite});
+
+    // The logo bar runs from below the toolbar down the left edge, without gaps.
+    f.resize(320, 300);
+    f.LogoLeisteAnordnen();
+    EXPECT_EQ(f.shpLogo[0]->y(), f.toolBenutzer->geometry().bottom() + 1);
+    for (int i = 1; i < 3; ++i)
+        EXPECT_GE(f.shpLogo[size_t(i)]->y(), f.shpLogo[size_t(i) - 1]->y() + f.shpLogo[size_t(i) - 1]->height() - 1);
+    EXPECT_NEAR(f.shpLogo[2]->y() + f.shpLogo[2]->height(), f.height(), 2);
+
+    // "&Beenden" cancels like "A&bbrechen": the window unloads and the program ends.
+    f.menü(QStringLiteral("mnuBeenden"))->trigger();
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(f.toolBenutzer->anzahl(), 0);
+    EXPECT_EQ(splash, QList<bool> {false});
+    EXPECT_EQ(beendet, QList<int> {0});
+    QFile protokoll(log);
+    ASSERT_TRUE(protokoll.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(protokoll.readAll().contains("Form_Unload"));
+    platform::ui::Hilfe::setPageOpener({});
+    platform::ui::Hilfe::setStartVerzeichnis({});
+}
+
+TEST(Logoleiste, DreiDrittelAbDerOberkanteInTwips)
+{
+    // 300 pixels at 15 twips each, shape 0 at 15 pixels: h = (4500 - 225) / 3 = 1425 twips = 95 pixels.
+    QWidget fenster;
+    fenster.resize(200, 300);
+    const LogoLeiste leiste = logoLeisteAnlegen(&fenster, 15);
+    LogoLeisteAnordnen(leiste, fenster.height());
+    const QRect erwartet[3] = {{-2, 15, 7, 95}, {-2, 110, 7, 96}, {-2, 205, 7, 95}};
+    const platform::ui::OleColor farben[3]
+        = {platform::ui::RGB(64, 64, 64), platform::ui::RGB(255, 255, 255), platform::ui::RGB(0, 0, 255)};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(leiste[size_t(i)]->geometry(), erwartet[i]) << i;
+        EXPECT_EQ(leiste[size_t(i)]->FillColor(), farben[i]) << i;
+        EXPECT_EQ(leiste[size_t(i)]->BorderColor(), farben[i]) << i;
+    }
 }
