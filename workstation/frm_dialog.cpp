@@ -5,6 +5,8 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/gui_handling.h"
 #include "workstation/arbeitsplatz.h"
 #include "workstation/arbeitsplatz_aktionen.h"
 #include "workstation/fenster_bausteine.h"
@@ -327,24 +329,18 @@ void frmDialog::verbinden()
 
     // Maintenance and debug menus
     connect(m_menüs.value(QStringLiteral("mnuWartung")), &QMenu::aboutToShow, this, &frmDialog::mnuWartung_Öffnen);
-    connect(m_menüs.value(QStringLiteral("mnuDebugStatus")), &QMenu::aboutToShow, this, [this] {
-        DebugStatusAnzeigen();
-        if (!m_konfiguration)
-            return;
-        const char* texte[] = {"Debug ausschalten",
-            "Debug für kritische Fehler (TS4.0)",
-            "Debug für allgemeine Fehler",
-            "Debug für fehlerhafte Datenbankanfragen",
-            "Debug für Warnungen",
-            "Debug für Meldungen"};
-        for (int i = 0; i < 6; ++i) {
-            QAction* a = menü(QStringLiteral("mnuDebugModus_") + QString::number(i));
-            a->setText(QString::fromUtf8(texte[i]) + QStringLiteral(" - ")
-                + (m_debugStufe == i ? QStringLiteral("Deaktivieren**") : QStringLiteral("Aktivieren")));
-            if (i == 1 || i == 3)
-                a->setEnabled(m_debugStufe == i);
-        }
+    connect(
+        m_menüs.value(QStringLiteral("mnuDebugStatus")), &QMenu::aboutToShow, this, &frmDialog::mnuDebugStatus_Öffnen);
+    // The DebugBin choice list: Enter and "->" switch the chosen program's trace, other keys
+    // drop the list down, "X" puts the list away.
+    connect(cmbDebugBin, &platform::ui::ComboBox::KeyPress, this, [this](int& zeichen) {
+        if (zeichen == 13)
+            DebugBinUmschalten();
+        else
+            platform::ui::GUIHandling::ListeAufklappen(cmbDebugBin);
     });
+    connect(cmdDebugBin[0], &QPushButton::clicked, this, &frmDialog::DebugBinUmschalten);
+    connect(cmdDebugBin[1], &QPushButton::clicked, this, &frmDialog::debugBinAuswahlVerbergen);
     connect(menü(QStringLiteral("mnuDBZugang")), &QAction::triggered, this, [this] { starten(223); });
     connect(menü(QStringLiteral("mnuKalvoriIni")), &QAction::triggered, this, [this] {
         m_akt.KonfigurationsdateiÖffnen();

@@ -22,6 +22,11 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 
+namespace platform::ui
+{
+class ComboBox;
+} // namespace platform::ui
+
 namespace workstation
 {
 class Arbeitsplatz;
@@ -93,6 +98,14 @@ public:
     void mnuDebugBin_Click(int eintrag);
     void mnuDebugCorba_Click(int eintrag);
     void cmdStackTrace_Click();
+    /// The opening of the debug menu: refreshes it and labels the server's debug levels.
+    void mnuDebugStatus_Öffnen();
+    /// "DebugBin - Aktivieren - Auswahl": fills and shows the choice list of program files.
+    void DebugBinAuswahl();
+    /// Switches the trace of the program file chosen in the list on or off.
+    void DebugBinUmschalten();
+    /// Shows the files that match the path's pattern in the document output.
+    void DateienAnzeigen(const QString& pfadMitMuster, const QString& titel);
     int TraceDateienZählen(const QString& ordner,
         const QString& muster,
         QString& neuesteText,
@@ -107,6 +120,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -125,6 +139,7 @@ private:
     bool aufServerRechner() const;
     QString prozessName(int i) const;
     void menüEinblenden(const QString& name, bool an);
+    void debugBinAuswahlVerbergen();
     QString programmOrdner() const;
 
     workstation::Arbeitsplatz& m_ap;
@@ -167,6 +182,8 @@ private:
     workstation::KlickLabel* lblStackTrace = nullptr;
     workstation::Lampe* imgStackTrace = nullptr;
     QPushButton* cmdStackTrace = nullptr;
+    platform::ui::ComboBox* cmbDebugBin = nullptr;
+    std::array<QPushButton*, 2> cmdDebugBin {};
     QTimer* m_timCheckServer = nullptr;
     QTimer* m_timProzeßClose = nullptr;
 

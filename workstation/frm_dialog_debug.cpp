@@ -1,19 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Trace and debug diagnostics of the maintenance user: switch files, trace files, stack traces,
 // the server's debug level and the proxy client's CorbaTrace folder.
+#include "framework/base/debug.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
 #include "platform/os/shell_folders.h"
+#include "platform/os/text_viewer.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/gui_handling.h"
 #include "workstation/arbeitsplatz.h"
 #include "workstation/arbeitsplatz_aktionen.h"
 #include "workstation/fenster_bausteine.h"
 #include "workstation/frm_dialog.h"
+#include "workstation/local_session.h"
+#include "workstation/programm_tabelle.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace workstation;
@@ -29,8 +39,19 @@ const char* const stufenTexte[7] = {"Debug ausschalten",
     "Debug für Meldungen",
     "Debug für alle Datenbankanfragen"};
 
+/// The age classes of a trace file: 4 within the last minute, 3 within 15 minutes, 2 within 60
+/// minutes, 1 today, 0 older; with the range text each class shows in the tooltip.
+const char* const bereichsTexte[5]
+    = {"", " / 60 Minuten", " / 15 bis 60 Minuten", " / 1 bis 15 Minuten", " / 0 bis 1 Minute"};
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+/// The files of a folder that match a pattern, by name. A folder that is not set has none: an
+/// empty path must not mean the current folder, whose old files the scans would delete.
 QStringList dateien(const QString& ordner, const QString& muster)
 {
+    if (ordner.isEmpty())
+        return {};
     return QDir(ordner).entryList({muster}, QDir::Files, QDir::Name);
 }
 
@@ -38,7 +59,7 @@ QString liste(const QString& ordner, const QString& muster)
 {
     QString text;
     for (const QString& n : dateien(ordner, muster))
-        text += ordner + n + QStringLiteral("\r\n");
+        text += ordner + n + kCrLf;
     return text;
 }
 
@@ -50,6 +71,21 @@ bool löschen(const QString& ordner, const QString& muster)
     return ok;
 }
 
+/// Deletes the files of the pattern last written before the limit.
+void alteDateienLöschen(const QString& ordner, const QString& muster, const QDateTime& grenze)
+{
+    for (const QString& n : dateien(ordner, muster))
+        if (QFileInfo(ordner + n).lastModified() < grenze)
+            QFile::remove(ordner + n);
+}
+
+/// True when a single or double marker file (name + ".#" or ".##") stands beside the file.
+bool markerDaneben(const QString& ordner, const QString& name)
+{
+    return QFileInfo::exists(ordner + name + QStringLiteral(".#"))
+        || QFileInfo::exists(ordner + name + QStringLiteral(".##"));
+}
+
 /// The program name of a stack-trace file: from the 15th character to the first "." after it.
 QString programmAusTraceName(const QString& name)
 {
@@ -57,11 +93,117 @@ QString programmAusTraceName(const QString& name)
     return rest.left(rest.indexOf(QLatin1Char('.')));
 }
 
+/// The program file name of a stack-trace file: from the 15th character to three characters
+/// past the first "." after it.
+QString programmDateiAusTraceName(const QString& name)
+{
+    const QString rest = name.mid(14);
+    const qsizetype punkt = rest.indexOf(QLatin1Char('.'));
+    return punkt < 0 ? rest : rest.left(punkt + 4);
+}
+
+/// The caption entry of a program: its name without blanks, and "/" + the text when one is given.
+QString traceEintragText(const QString& programm, const QString& text)
+{
+    QString eintrag = programm;
+    eintrag.remove(QLatin1Char(' '));
+    if (!text.isEmpty())
+        eintrag += QLatin1Char('/') + text;
+    return eintrag;
+}
+
+/// The short German day name as the system writes it ("Mo", "Di", …, without a dot).
+QString wochentag(const QDate& tag)
+{
+    static const char* const namen[8] = {"", "Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    return tag.isValid() ? QString::fromUtf8(namen[tag.dayOfWeek()]) : QString();
+}
+
 QString ordnerMitStrich(QString o)
 {
     if (!o.isEmpty() && !o.endsWith(QLatin1Char('/')))
         o += QLatin1Char('/');
     return o;
+}
+
+/// The first moment of the day so many days before today.
+QDateTime tageVorHeute(const QDate& heute, int tage)
+{
+    return heute.addDays(-tage).startOfDay();
+}
+
+/// Moves a file into a folder. A file of that name already there is set aside first and only
+/// dropped once the move succeeded (a failed move keeps it); with `altesAnhängen` its content is
+/// appended, enclosed in CR LF, to the moved file.
+bool verschieben(const QString& von, const QString& name, const QString& nach, bool altesAnhängen)
+{
+    QDir().mkpath(nach);
+    const QString ziel = nach + name;
+    QString beiseite;
+    QByteArray alt;
+    if (QFileInfo::exists(ziel)) {
+        if (altesAnhängen) {
+            QFile f(ziel);
+            if (f.open(QIODevice::ReadOnly))
+                alt = f.readAll();
+        }
+        beiseite = ziel + QStringLiteral(".alt");
+        for (int i = 1; QFileInfo::exists(beiseite); ++i)
+            beiseite = ziel + QStringLiteral(".alt") + QString::number(i);
+        if (!QFile::rename(ziel, beiseite))
+            return false;
+    }
+    if (!QFile::rename(von + name, ziel)) {
+        if (!beiseite.isEmpty())
+            QFile::rename(beiseite, ziel);
+        return false;
+    }
+    if (!beiseite.isEmpty())
+        QFile::remove(beiseite);
+    if (!alt.isEmpty()) {
+        QFile f(ziel);
+        if (f.open(QIODevice::Append))
+            f.write("\r\n" + alt + "\r\n");
+    }
+    return true;
+}
+
+/// The program files of the program folder that a trace can be switched on for: libraries and
+/// programs. On Linux the installed programs carry no extension and libraries end in ".so", so
+/// executable files without extension and "*.so" count beside "*.dll" and "*.exe".
+bool traceFähigeDatei(const QFileInfo& info)
+{
+    const QString endung = info.suffix().toLower();
+    if (endung == QLatin1String("dll") || endung == QLatin1String("exe") || endung == QLatin1String("so"))
+        return true;
+    return !info.fileName().contains(QLatin1Char('.')) && info.isExecutable();
+}
+
+/// True when the value text of the server's module list names the file: as it is, and for a
+/// Linux program or library also under the Windows name the server keeps (".exe", ".dll").
+bool vomServerBereitgestellt(const QString& modulText, const QFileInfo& info)
+{
+    const QChar q = QLatin1Char('"');
+    QStringList namen {info.fileName()};
+    if (!info.fileName().contains(QLatin1Char('.')))
+        namen << info.fileName() + QStringLiteral(".exe");
+    if (info.suffix().compare(QLatin1String("so"), Qt::CaseInsensitive) == 0)
+        namen << info.completeBaseName() + QStringLiteral(".dll");
+    for (const QString& n : namen)
+        if (modulText.contains(q + n + q, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+/// The name of the switch file of a program file: without the extension of a library or a
+/// Windows program; a Linux program's whole name is its program name.
+QString ohneProgrammEndung(const QString& datei)
+{
+    const QFileInfo info(datei);
+    const QString endung = info.suffix().toLower();
+    if (endung == QLatin1String("dll") || endung == QLatin1String("exe") || endung == QLatin1String("so"))
+        return info.completeBaseName();
+    return info.fileName();
 }
 } // namespace
 
@@ -78,7 +220,7 @@ int frmDialog::TraceDateienZählen(const QString& ordner,
         m_titelListe.clear();
     int anzahl = 0;
     QDateTime neueste;
-    const QDateTime grenze = m_akt.jetzt().addDays(-7);
+    const QDateTime grenze = tageVorHeute(m_akt.heute(), 7);
     for (const QString& name : dateien(ordner, muster)) {
         const QFileInfo info(ordner + name);
         const QDateTime zeit = info.lastModified();
@@ -94,21 +236,22 @@ int frmDialog::TraceDateienZählen(const QString& ordner,
         if (!neueste.isValid() || zeit > neueste)
             neueste = zeit;
         if (mitTitel) {
-            const QString key = zeit.toString(QStringLiteral("yyyyMMddHHmmss")) + programmAusTraceName(name);
+            const QString programm = programmAusTraceName(name);
+            const QString key = zeit.toString(QStringLiteral("yyyyMMddHHmmss")) + programm;
             if (!name.contains(QLatin1Char('#'))) {
-                if (dateien(ordner, name + QStringLiteral(".#?")).isEmpty())
-                    m_titelListe[key] = programmAusTraceName(name).remove(QLatin1Char(' '));
+                if (!markerDaneben(ordner, name))
+                    m_titelListe[key] = traceEintragText(programm, QString());
             } else {
                 QFile f(info.filePath());
                 const QString text = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
-                m_titelListe[key] = programmAusTraceName(name).remove(QLatin1Char(' ')) + QLatin1Char('/') + text;
+                m_titelListe[key] = traceEintragText(programm, text);
             }
         }
         ++anzahl;
     }
     if (anzahl > 0) {
         neuesteText = QStringLiteral(" / ") + QString::number(anzahl) + QStringLiteral(" / ")
-            + QLocale(QLocale::German).toString(neueste, QStringLiteral("ddd dd.MM HH:mm"));
+            + wochentag(neueste.date()) + QLatin1Char(' ') + neueste.toString(QStringLiteral("dd.MM HH:mm"));
         neuesteZeit = neueste;
     } else {
         neuesteText.clear();
@@ -151,16 +294,40 @@ void frmDialog::DebugStatusAnzeigen()
             if (!m_debugOrdnerAngelegt) {
                 m_debugOrdnerAngelegt = true;
                 QDir().mkpath(gelöscht);
+                alteDateienLöschen(prog, QStringLiteral("*.db?"), tageVorHeute(m_akt.heute(), 7));
+            }
+            if (m_aufräumen) {
+                // The components stop tracing once their switch file is gone; their last lines
+                // are given a minute, during which the workstation keeps serving its messages.
+                m_aufräumen = false;
+                DebugStatusAnzeigen();
+                const QPointer<frmDialog> selbst(this);
+                const std::function<void(int)> warten = m_ap.system.warten;
+                for (int i = 0; i < 180 && selbst; ++i)
+                    if (warten)
+                        warten(333);
+                if (!selbst)
+                    return;
+                löschen(stack, QStringLiteral("*.dbg"));
+                löschen(prog, QStringLiteral("*.dbg"));
             }
             k = int(dateien(prog, QStringLiteral("*.dba")).size());
+
+            // Trace files of the programs.
             QString ta, tb, tc;
             QDateTime za, zb, zc;
             const int a = TraceDateienZählen(gelöscht, QStringLiteral("*.dbg"), ta, za, false, false);
             const int b = TraceDateienZählen(stack, QStringLiteral("*.dbg"), tb, zb, false, false);
             const int c = TraceDateienZählen(prog, QStringLiteral("*.dbg"), tc, zc, false, false);
             const int d = b + c;
-            QDateTime neueste = b > 0 ? zb : (a > 0 ? za : QDateTime());
-            QString neuText = tb;
+            QDateTime neueste;
+            QString neuText;
+            if (b > 0) {
+                neueste = zb;
+                neuText = tb;
+            } else if (a > 0) {
+                neueste = za;
+            }
             if (c > 0 && (!neueste.isValid() || zc > neueste)) {
                 neueste = zc;
                 if (b == 0)
@@ -168,14 +335,14 @@ void frmDialog::DebugStatusAnzeigen()
             }
             if (d > 0)
                 binMarke = QStringLiteral("/") + QString::number(d) + QLatin1Char('/')
-                    + (neueste.date() == m_akt.heute()
-                            ? neueste.toString(QStringLiteral("HH:mm"))
-                            : QLocale(QLocale::German).toString(neueste, QStringLiteral("ddd")));
+                    + (neueste.date() == m_akt.heute() ? neueste.toString(QStringLiteral("HH:mm"))
+                                                       : wochentag(neueste.date()));
             if (a > 0)
                 binMarke += QLatin1Char('!');
             menü(QStringLiteral("mnuDebugBin_0"))->setEnabled(d > 0);
             menü(QStringLiteral("mnuDebugBin_0"))->setText(QStringLiteral("DebugBin - Anzeigen") + neuText);
             menü(QStringLiteral("mnuDebugBin_3"))->setEnabled(d > 0 && k > 0);
+            menü(QStringLiteral("mnuDebugBin_3"))->setText(QStringLiteral("DebugBin - Deaktivieren* / Löschen"));
             menü(QStringLiteral("mnuDebugBin_4"))->setEnabled(d > 0);
             menü(QStringLiteral("mnuDebugBin_4"))
                 ->setText(QStringLiteral("DebugBin - Löschen / ") + QString::number(d));
@@ -185,55 +352,98 @@ void frmDialog::DebugStatusAnzeigen()
             menüEinblenden(QStringLiteral("mnuDebugBin_6"), a > 0);
 
             // Stack traces of the server components.
-            QString t;
-            QDateTime z;
-            const int f = TraceDateienZählen(debug, QStringLiteral("TS.StackTrace*.del"), t, z, false, false);
-            const int h = TraceDateienZählen(debug, QStringLiteral("TS.StackTrace*.log.#"), t, z, true, true);
-            const int l = TraceDateienZählen(debug, QStringLiteral("TS.StackTrace*.log"), t, z, false, false);
-            const int m = TraceDateienZählen(gelöscht, QStringLiteral("TS.StackTrace*.log"), t, z, false, false);
-            QString tt, tv, tw;
-            QDateTime ztt, zv, zw;
-            const int st = TraceDateienZählen(stack, QStringLiteral("TS.StackTrace*.log.#"), tt, ztt, true, false);
+            QString tf, th, tl, tm, tt, tv, tw;
+            QDateTime zf, zh, zl, zm, zt, zv, zw;
+            const int f = TraceDateienZählen(debug, QStringLiteral("TS.StackTrace*.del"), tf, zf, false, false);
+            const int h = TraceDateienZählen(debug, QStringLiteral("TS.StackTrace*.log.#"), th, zh, true, true);
+            const int l = TraceDateienZählen(debug, QStringLiteral("TS.StackTrace*.log"), tl, zl, false, false);
+            const int m = TraceDateienZählen(gelöscht, QStringLiteral("TS.StackTrace*.log"), tm, zm, false, false);
+            const int t = TraceDateienZählen(stack, QStringLiteral("TS.StackTrace*.log.#"), tt, zt, true, false);
             const int v = TraceDateienZählen(stack, QStringLiteral("TS.StackTrace*.log.##"), tv, zv, true, false);
             int w = TraceDateienZählen(stack, QStringLiteral("TS.StackTrace*.log"), tw, zw, true, false);
-            menü(QStringLiteral("mnuDebugBin_1"))->setEnabled(w > 0);
-            int doppelt = v + (l > 0 ? h : 0);
-            int einfach = st;
-            w += l;
-            QDateTime neuesteLog = zw.isValid() ? zw : ztt;
-            QString marke;
-            QString stackText;
+            // The newest log is that of the last of m, t and w that found files.
+            QString logText;
+            QDateTime logZeit;
+            if (m > 0) {
+                logText = tm;
+                logZeit = zm;
+            }
+            if (t > 0) {
+                logText = tt;
+                logZeit = zt;
+            }
             if (w > 0) {
-                const qint64 alter = neuesteLog.isValid() ? neuesteLog.secsTo(m_akt.jetzt()) : 1 << 30;
+                logText = tw;
+                logZeit = zw;
+            }
+            QDateTime doppeltZeit = zv;
+            QString titelTeil;
+            if (w > 0) {
+                const QString titel = windowTitle();
+                const qsizetype raute = titel.indexOf(QLatin1Char('#'));
+                if (raute < 0)
+                    throw AutomationError::runtime(5);
+                titelTeil = titel.mid(raute).replace(QLatin1Char('#'), QLatin1Char('+'));
+            }
+            menü(QStringLiteral("mnuDebugBin_1"))->setEnabled(w > 0);
+            int doppelt = v;
+            int einfach = t;
+            if (l > 0) {
+                w += l;
+                doppelt += h;
+                if (!logZeit.isValid() || zl > logZeit) {
+                    logZeit = zl;
+                    logText = tl;
+                }
+                if (h > 0 && (!doppeltZeit.isValid() || zh > doppeltZeit)) {
+                    doppeltZeit = zh;
+                    logText = tl;
+                }
+            }
+
+            QString stackText;
+            QString bereich;
+            if (w > 0) {
+                const QDateTime jetzt = m_akt.jetzt();
+                const QDate heute = m_akt.heute();
+                auto altersklasse = [&](const QDateTime& zeit) {
+                    if (zeit >= jetzt.addSecs(-60))
+                        return 4;
+                    if (zeit >= jetzt.addSecs(-15 * 60))
+                        return 3;
+                    if (zeit >= jetzt.addSecs(-60 * 60))
+                        return 2;
+                    return zeit.date() == heute ? 1 : 0;
+                };
+                QString marke;
                 if (doppelt > 0) {
-                    const qint64 da = zv.isValid() ? zv.secsTo(m_akt.jetzt()) : 1 << 30;
-                    if (da <= 60)
-                        marke = QStringLiteral("####");
-                    else if (da <= 900)
-                        marke = QStringLiteral("###");
-                    else if (da <= 3600)
-                        marke = QStringLiteral("##");
-                    else if (zv.date() == m_akt.heute())
-                        marke = QStringLiteral("#");
-                    else if (zv.date().daysTo(m_akt.heute()) > 1) {
+                    const int klasse = altersklasse(doppeltZeit);
+                    if (klasse > 0) {
+                        marke = QString(klasse, QLatin1Char('#'));
+                        bereich = QString::fromUtf8(bereichsTexte[klasse]);
+                    } else if (doppeltZeit.date() < heute.addDays(-1)) {
                         einfach += doppelt;
                         doppelt = 0;
                     }
                 }
-                const int länge = alter <= 60 ? 4 : alter <= 900 ? 3 : alter <= 3600 ? 2 : 1;
-                if (neuesteLog.date() == m_akt.heute()) {
-                    marke = marke.left(länge);
-                    while (marke.size() < länge)
-                        marke += QLatin1Char('+');
+                QString zeitMarke;
+                const int klasse = altersklasse(logZeit);
+                if (klasse > 0) {
+                    marke = marke.left(klasse).leftJustified(klasse, QLatin1Char('+'));
+                    bereich = QString::fromUtf8(bereichsTexte[klasse]);
+                    zeitMarke = QStringLiteral(" / ") + logZeit.toString(QStringLiteral("HH:mm"));
+                } else {
+                    zeitMarke = QStringLiteral(" / ") + wochentag(logZeit.date());
                 }
-                const QString zeitMarke = QStringLiteral(" / ")
-                    + (neuesteLog.date() == m_akt.heute()
-                            ? neuesteLog.toString(QStringLiteral("HH:mm"))
-                            : QLocale(QLocale::German).toString(neuesteLog, QStringLiteral("ddd")));
                 stackText = QStringLiteral(" / ") + QString::number(w) + zeitMarke
                     + (marke.isEmpty() ? QString() : QStringLiteral(" / ") + marke);
             }
             lblStackTrace->setText(QStringLiteral("StackTrace") + stackText);
+            QString tipp;
+            if (!logText.isEmpty())
+                tipp = (titelTeil.isEmpty() ? logText.mid(2) : titelTeil) + bereich
+                    + (bereich.isEmpty() ? QString() : QStringLiteral(" und älter"));
+            lblStackTrace->setToolTip(tipp);
             lblStackTrace->show();
             imgStackTrace->show();
             imgStackTrace->setFarbe(doppelt > 0 ? Farbe::Rot : einfach > 0 ? Farbe::Gelb : Farbe::Grün);
@@ -284,24 +494,67 @@ void frmDialog::DebugStatusAnzeigen()
                    Mb::YesNo | Mb::Question)
                 == Mb::Yes)
             mnuDebugModus_Click(m_debugStufe);
+        if (QDir(platform::os::tempFolder() + QStringLiteral("/CorbaTrace")).exists())
+            mnuDebugCorba_Click(0);
+    }
+}
+
+void frmDialog::mnuDebugStatus_Öffnen()
+{
+    DebugStatusAnzeigen();
+    if (!m_konfiguration)
+        return;
+    for (int i = 0; i < 6; ++i) {
+        QAction* a = menü(QStringLiteral("mnuDebugModus_") + QString::number(i));
+        a->setText(QString::fromUtf8(stufenTexte[i]) + QStringLiteral(" - ")
+            + (m_debugStufe == i ? QStringLiteral("Deaktivieren**") : QStringLiteral("Aktivieren")));
+        if (i == 1 || i == 3)
+            a->setEnabled(m_debugStufe == i);
     }
 }
 
 void frmDialog::mnuDebugModus_Click(int stufe)
 {
-    if (!m_konfiguration)
+    if (!m_konfiguration || stufe < 0 || stufe > 6)
         return;
-    const int aktuell
-        = toLong(getProperty(m_konfiguration, QStringLiteral("Feld"), {Variant(QStringLiteral("DebugLevel"))}));
     const QString text = QString::fromUtf8(stufenTexte[stufe]);
-    if (aktuell == stufe) {
-        letProperty(m_konfiguration, QStringLiteral("Feld"), Variant(0), {Variant(QStringLiteral("DebugLevel"))});
-        m_ap.meldung(text + QStringLiteral(" wurde deaktiviert!"), Mb::OkOnly);
-    } else {
-        letProperty(m_konfiguration, QStringLiteral("Feld"), Variant(stufe), {Variant(QStringLiteral("DebugLevel"))});
-        m_ap.meldung(text + QStringLiteral(" wurde aktiviert!"), Mb::OkOnly);
+    try {
+        const int aktuell
+            = toLong(getProperty(m_konfiguration, QStringLiteral("Feld"), {Variant(QStringLiteral("DebugLevel"))}));
+        const bool aus = aktuell == stufe;
+        letProperty(
+            m_konfiguration, QStringLiteral("Feld"), Variant(aus ? 0 : stufe), {Variant(QStringLiteral("DebugLevel"))});
+        m_ap.meldung(
+            text + (aus ? QStringLiteral(" wurde deaktiviert!") : QStringLiteral(" wurde aktiviert!")), Mb::OkOnly);
+    } catch (const AutomationError& e) {
+        m_ap.meldung(QStringLiteral("Fehler ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(),
+            Mb::Critical);
     }
     DebugStatusAnzeigen();
+}
+
+void frmDialog::DateienAnzeigen(const QString& pfadMitMuster, const QString& titel)
+{
+    const QFileInfo info(pfadMitMuster);
+    const QString ordner = ordnerMitStrich(info.path());
+    const QString text = liste(ordner, info.fileName());
+    if (text.isEmpty())
+        return;
+    const QString caption = QStringLiteral("Dialogarbeitsplatz # ") + titel + QStringLiteral(" #");
+    m_akt.letzteAnzeige = text;
+    // The document output shows the files; until its program is installed here, the list
+    // goes to the text viewer under the same caption.
+    const Programm ausgabe = programmZuNummer(273, m_ap.konfiguration.einrichtungsTyp);
+    const QString startOrdner
+        = m_ap.startVerzeichnis.isEmpty() ? m_ap.konfiguration.updateVerzeichnis : m_ap.startVerzeichnis;
+    if (ausgabe.name.isEmpty() || startOrdner.isEmpty() || !QFileInfo(startOrdner + ausgabe.name).isFile()) {
+        platform::os::TextAnzeigen(caption, text);
+        return;
+    }
+    const auto sitzung = std::make_shared<LocalSession>(m_ap);
+    const SafeArray kopf = SafeArray::of({Variant(caption), Variant(1)});
+    sitzung->DokumentAusgabe(
+        Variant(QStringLiteral("DateiausgabeGet")), Variant(SafeArray::of({Variant(kopf), Variant(pfadMitMuster)})));
 }
 
 void frmDialog::mnuDebugBin_Click(int eintrag)
@@ -310,56 +563,59 @@ void frmDialog::mnuDebugBin_Click(int eintrag)
     const QString stack = prog + QStringLiteral("StackTrace/");
     const QString gelöscht = stack + QStringLiteral("Gelöscht/");
     const QString debug = ordnerMitStrich(m_akt.debugVerzeichnis);
-    auto anzeigen = [&](const QString& text, const QString& titel) {
-        if (text.isEmpty())
-            return;
-        m_akt.letzteAnzeige = text;
-        m_ap.meldung(text, Mb::OkOnly, QStringLiteral("Dialogarbeitsplatz # ") + titel + QStringLiteral(" #"));
-    };
-    auto verschieben = [&](const QString& name) {
-        QDir().mkpath(gelöscht);
-        QFile::remove(gelöscht + name);
-        if (!QFile::rename(stack + name, gelöscht + name))
+    auto inGelöscht = [&](const QString& name) {
+        if (!verschieben(stack, name, gelöscht, false))
             m_ap.meldung(QStringLiteral("Datei ") + name
                     + QStringLiteral(" konnte nicht Verschoben werden in den Ordner 'Gelöscht'!"),
                 Mb::OkOnly);
     };
     switch (eintrag) {
     case -1:
-        anzeigen(
-            liste(stack, QStringLiteral("TS.StackTrace*.log")) + liste(debug, QStringLiteral("TS.StackTrace*.log")),
-            QStringLiteral("StackTrace"));
+        DateienAnzeigen(stack + QStringLiteral("TS.StackTrace*.log"), QStringLiteral("StackTrace"));
+        if (!debug.isEmpty())
+            DateienAnzeigen(debug + QStringLiteral("TS.StackTrace*.log"), QStringLiteral("StackTrace"));
         break;
     case 0:
-        anzeigen(
-            liste(stack, QStringLiteral("*.dbg")) + liste(prog, QStringLiteral("*.dbg")), QStringLiteral("DebugBin"));
+        DateienAnzeigen(stack + QStringLiteral("*.dbg"), QStringLiteral("DebugBin"));
+        DateienAnzeigen(prog + QStringLiteral("*.dbg"), QStringLiteral("DebugBin"));
         break;
     case 1: {
+        QString text;
         QStringList programme;
-        for (const QString& n : dateien(stack, QStringLiteral("TS.StackTrace*.log")))
+        for (const QString& n : dateien(stack, QStringLiteral("TS.StackTrace*.log"))) {
+            text += programmDateiAusTraceName(n) + kCrLf;
             programme << programmAusTraceName(n);
+        }
         if (programme.isEmpty()) {
             m_ap.meldung(QStringLiteral("Kein Treffer!"), Mb::OkOnly);
             break;
         }
         if (m_ap.meldung(
-                QStringLiteral("DebugBin für StackTrace aktivieren?\r\n\r\n") + programme.join(QStringLiteral("\r\n")),
-                Mb::YesNo | Mb::Question)
+                QStringLiteral("DebugBin für StackTrace aktivieren?") + kCrLf + kCrLf + text, Mb::YesNo | Mb::Question)
             == Mb::Yes)
             for (const QString& p : programme) {
+                // The name comes from a file name of the folder: it cannot leave the folder.
+                if (p.isEmpty() || p.contains(QLatin1Char('/')))
+                    continue;
                 QFile f(prog + p + QStringLiteral(".dba"));
-                f.open(QIODevice::WriteOnly);
+                if (!f.exists())
+                    f.open(QIODevice::WriteOnly);
             }
         break;
     }
+    case 2:
+        DebugBinAuswahl();
+        break;
     case 3:
     case 4:
     case 5: {
         const QString progMuster = eintrag == 3 ? QStringLiteral("*.db?")
             : eintrag == 4                      ? QStringLiteral("*.dbg")
                                                 : QStringLiteral("*.dba");
-        const QString text
-            = liste(prog, progMuster) + (eintrag == 5 ? QString() : liste(stack, QStringLiteral("*.dbg")));
+        const QStringList stackDateien = eintrag == 5 ? QStringList() : dateien(stack, QStringLiteral("*.dbg"));
+        QString text = liste(prog, progMuster);
+        for (const QString& n : stackDateien)
+            text += stack + n + kCrLf;
         if (text.isEmpty()) {
             m_ap.meldung(eintrag == 4 ? QStringLiteral("Kein Teffer!") : QStringLiteral("Kein Treffer!"), Mb::OkOnly);
             break;
@@ -367,30 +623,115 @@ void frmDialog::mnuDebugBin_Click(int eintrag)
         const QString frage = eintrag == 3 ? QStringLiteral("DebugBin deaktivieren/löschen?")
             : eintrag == 4                 ? QStringLiteral("DebugBin löschen?")
                                            : QStringLiteral("DebugBin deaktivieren?");
-        if (m_ap.meldung(frage + QStringLiteral("\r\n\r\n") + text, Mb::YesNo | Mb::Exclamation) != Mb::Yes)
+        if (m_ap.meldung(frage + kCrLf + kCrLf + text, Mb::YesNo | Mb::Exclamation) != Mb::Yes)
             break;
         if (!löschen(prog, progMuster))
             m_ap.meldung(QStringLiteral("Fehler beim löschen: ") + prog + progMuster, Mb::OkOnly);
         else if (eintrag != 4)
             m_aufräumen = true;
-        if (eintrag != 5)
-            for (const QString& n : dateien(stack, QStringLiteral("*.dbg")))
-                verschieben(n);
+        for (const QString& n : stackDateien)
+            inGelöscht(n);
         break;
     }
     case 6:
-        anzeigen(liste(gelöscht, QStringLiteral("*.dbg")) + liste(prog, QStringLiteral("*.del")),
-            QStringLiteral("DebugBin # Gelöscht"));
+        DateienAnzeigen(gelöscht + QStringLiteral("*.dbg"), QStringLiteral("DebugBin # Gelöscht"));
+        DateienAnzeigen(prog + QStringLiteral("*.del"), QStringLiteral("DebugBin # Gelöscht"));
         break;
     case 7:
-        anzeigen(
-            liste(gelöscht, QStringLiteral("TS.StackTrace*.log")) + liste(debug, QStringLiteral("TS.StackTrace*.del")),
-            QStringLiteral("StackTrace # Gelöscht"));
+        DateienAnzeigen(gelöscht + QStringLiteral("TS.StackTrace*.log"), QStringLiteral("StackTrace # Gelöscht"));
+        if (!debug.isEmpty())
+            DateienAnzeigen(debug + QStringLiteral("TS.StackTrace*.del"), QStringLiteral("StackTrace # Gelöscht"));
         break;
     default:
         break;
     }
     DebugStatusAnzeigen();
+}
+
+void frmDialog::DebugBinAuswahl()
+{
+    if (cmbDebugBin->count() > 0) {
+        cmbDebugBin->setCurrentIndex(-1);
+    } else {
+        QString modulText;
+        try {
+            // The programs the server provides trace through their own switches; the list
+            // offers the others.
+            const ObjectRef modul = m_ap.SessionObjektErzeugen(QStringLiteral("Modul"));
+            modulText = framework::base::kalVORITesDebug::WertAlsText(callMethod(modul,
+                QStringLiteral("RecordSetLesen"),
+                {Variant(QStringLiteral("ProgrammName")), Variant(QStringLiteral("WHERE IsBereitstellenDA = True"))}));
+        } catch (const AutomationError& e) {
+            m_ap.meldung(
+                QStringLiteral("Fehler ") + QString::number(e.number()) + QStringLiteral(": ") + e.description(),
+                Mb::Critical);
+            return;
+        }
+        const QString prog = programmOrdner();
+        const QDateTime grenze = tageVorHeute(m_akt.heute(), 500);
+        QStringList namen;
+        const QFileInfoList dateienImOrdner
+            = prog.isEmpty() ? QFileInfoList() : QDir(prog).entryInfoList(QDir::Files, QDir::Name);
+        for (const QFileInfo& info : dateienImOrdner)
+            if (traceFähigeDatei(info) && !vomServerBereitgestellt(modulText, info) && info.lastModified() > grenze)
+                namen << info.fileName();
+        for (const QString& n : namen)
+            cmbDebugBin->AddItem(n);
+    }
+    cmbDebugBin->show();
+    cmdDebugBin[0]->show();
+    cmdDebugBin[1]->show();
+    cmbDebugBin->setFocus(Qt::OtherFocusReason);
+}
+
+void frmDialog::debugBinAuswahlVerbergen()
+{
+    cmbDebugBin->hidePopup();
+    cmbDebugBin->hide();
+    cmdDebugBin[0]->hide();
+    cmdDebugBin[1]->hide();
+}
+
+void frmDialog::DebugBinUmschalten()
+{
+    const QString datei = cmbDebugBin->currentText();
+    const QString prog = programmOrdner();
+    // Only a file of the program folder itself: the choice names no other folder.
+    if (!datei.isEmpty() && QFileInfo(datei).fileName() == datei && !prog.isEmpty()
+        && QFileInfo(prog + datei).isFile()) {
+        const QString schalter = prog + ohneProgrammEndung(datei) + QStringLiteral(".dba");
+        bool ja = false;
+        if (QFileInfo::exists(schalter)) {
+            ja = m_ap.meldung(QStringLiteral("DebugBin für ") + datei + QStringLiteral(" deaktivieren/löschen?"),
+                     Mb::YesNo | Mb::Exclamation)
+                == Mb::Yes;
+            if (ja)
+                QFile::remove(schalter);
+        } else {
+            ja = m_ap.meldung(
+                     QStringLiteral("DebugBin für ") + datei + QStringLiteral(" aktivieren?"), Mb::YesNo | Mb::Question)
+                == Mb::Yes;
+            if (ja) {
+                QFile f(schalter);
+                f.open(QIODevice::WriteOnly);
+            }
+        }
+        if (ja)
+            debugBinAuswahlVerbergen();
+    }
+    DebugStatusAnzeigen();
+}
+
+bool frmDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // The choice list drops down when it gets the focus, not when the focus comes back from its
+    // own drop-down or with the window.
+    if (watched == cmbDebugBin && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
+        if (grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason)
+            platform::ui::GUIHandling::ListeAufklappen(cmbDebugBin);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmDialog::mnuDebugCorba_Click(int eintrag)
@@ -423,8 +764,11 @@ void frmDialog::mnuDebugCorba_Click(int eintrag)
         if (!d.removeRecursively()) {
             m_ap.meldung(QStringLiteral("Löschen nicht möglich!"), Mb::OkOnly);
         } else if (beenden) {
-            if (server)
+            if (server) {
+                // The entry is wired when the maintenance menu is first prepared.
+                mnuWartung_Öffnen();
                 menü(QStringLiteral("mnuTSBeendenExe"))->trigger();
+            }
             Entladen(false);
             return;
         }
@@ -438,52 +782,54 @@ void frmDialog::cmdStackTrace_Click()
     const QString stack = prog + QStringLiteral("StackTrace/");
     const QString gelöscht = stack + QStringLiteral("Gelöscht/");
     const QString debug = ordnerMitStrich(m_akt.debugVerzeichnis);
-    auto verschieben = [&](const QString& von, const QString& name, bool altesAnhängen) {
-        QDir().mkpath(gelöscht);
-        QByteArray alt;
-        if (QFile::exists(gelöscht + name)) {
-            QFile f(gelöscht + name);
-            if (altesAnhängen && f.open(QIODevice::ReadOnly))
-                alt = f.readAll();
-            QFile::remove(gelöscht + name);
-        }
-        if (!QFile::rename(von + name, gelöscht + name)) {
+    auto inGelöscht = [&](const QString& von, const QString& name, bool altesAnhängen) {
+        if (!verschieben(von, name, gelöscht, altesAnhängen))
             m_ap.meldung(QStringLiteral("Datei ") + name
                     + QStringLiteral(" konnte nicht Verschoben werden in den Ordner 'Gelöscht'!"),
                 Mb::OkOnly);
-            return;
-        }
-        if (!alt.isEmpty()) {
-            QFile f(gelöscht + name);
-            if (f.open(QIODevice::Append))
-                f.write("\r\n" + alt + "\r\n");
-        }
     };
-    const QString text = liste(stack, QStringLiteral("TS.StackTrace*.log")) + liste(stack, QStringLiteral("*.dbg"));
+    const QStringList logs = dateien(stack, QStringLiteral("TS.StackTrace*.log"));
+    const QStringList traces = dateien(stack, QStringLiteral("*.dbg"));
+    QString text;
+    for (const QString& n : logs + traces)
+        text += stack + n + kCrLf;
     if (!text.isEmpty()
-        && m_ap.meldung(QStringLiteral("StackTrace und DebugBin löschen?\r\n\r\n") + text, Mb::YesNo | Mb::Exclamation)
+        && m_ap.meldung(
+               QStringLiteral("StackTrace und DebugBin löschen?") + kCrLf + kCrLf + text, Mb::YesNo | Mb::Exclamation)
             == Mb::Yes) {
-        for (const QString& n : dateien(stack, QStringLiteral("TS.StackTrace*.log")))
-            verschieben(stack, n, true);
-        for (const QString& n : dateien(stack, QStringLiteral("*.dbg")))
-            verschieben(stack, n, false);
-        löschen(stack, QStringLiteral("TS.StackTrace*.log.#*"));
+        for (const QString& n : logs)
+            inGelöscht(stack, n, true);
+        for (const QString& n : traces)
+            inGelöscht(stack, n, false);
+        löschen(stack, QStringLiteral("TS.StackTrace*.log.#"));
+        löschen(stack, QStringLiteral("TS.StackTrace*.log.#?"));
         if (!löschen(prog, QStringLiteral("*.db?")))
             m_ap.meldung(QStringLiteral("Fehler beim löschen: ") + prog + QStringLiteral("*.db?"), Mb::OkOnly);
         else
             m_aufräumen = true;
         DebugStatusAnzeigen();
     }
-    const QString debugText = liste(debug, QStringLiteral("TS.StackTrace*.log"));
-    if (!debug.isEmpty() && !debugText.isEmpty()
-        && m_ap.meldung(QStringLiteral("StackTrace löschen?\r\n\r\n") + debugText, Mb::YesNo | Mb::Exclamation)
+    const QStringList debugLogs = dateien(debug, QStringLiteral("TS.StackTrace*.log"));
+    QString debugText;
+    for (const QString& n : debugLogs)
+        debugText += debug + n + kCrLf;
+    if (!debugText.isEmpty()
+        && m_ap.meldung(QStringLiteral("StackTrace löschen?") + kCrLf + kCrLf + debugText, Mb::YesNo | Mb::Exclamation)
             == Mb::Yes) {
-        for (const QString& n : dateien(debug, QStringLiteral("TS.StackTrace*.log")))
-            verschieben(debug, n, true);
-        löschen(debug, QStringLiteral("TS.StackTrace*.log.#*"));
+        for (const QString& n : debugLogs)
+            inGelöscht(debug, n, true);
+        if (!löschen(debug, QStringLiteral("TS.StackTrace*.log")))
+            m_ap.meldung(
+                QStringLiteral("Fehler beim löschen: ") + debug + QStringLiteral("TS.StackTrace*.log"), Mb::OkOnly);
+        löschen(debug, QStringLiteral("TS.StackTrace*.log.#"));
+        löschen(debug, QStringLiteral("TS.StackTrace*.log.#?"));
         löschen(debug, QStringLiteral("TS.StackTrace*.del"));
         DebugStatusAnzeigen();
     }
     if (cmdPosition->isVisible())
         cmdPosition->setFocus();
+    else if (cmbMandanten->isVisible())
+        cmbMandanten->setFocus();
+    else
+        txtMandanten->setFocus();
 }

@@ -4,6 +4,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/combo_box.h"
 #include "workstation/arbeitsplatz.h"
 #include "workstation/arbeitsplatz_aktionen.h"
 #include "workstation/fenster_bausteine.h"
@@ -83,6 +84,16 @@ void frmDialog::prozessBandAufbauen()
     knopf(cmdPosition, "cmdPosition", "=");
     knopf(cmdStackTrace, "cmdStackTrace", "X");
     cmdStackTrace->setToolTip(QStringLiteral("StackTrace und DebugBin löschen"));
+    // The choice list of "DebugBin - Aktivieren - Auswahl" with its buttons "->" and "X".
+    cmbDebugBin = new platform::ui::ComboBox(frmProzesse);
+    cmbDebugBin->setObjectName(QStringLiteral("cmbDebugBin"));
+    cmbDebugBin->setStyle(2);
+    cmbDebugBin->setSorted(true);
+    cmbDebugBin->setMinimumWidth(220);
+    cmbDebugBin->installEventFilter(this);
+    knopf(cmdDebugBin[0], "cmdDebugBin_0", "->");
+    knopf(cmdDebugBin[1], "cmdDebugBin_1", "X");
+    cmdDebugBin[0]->setFixedWidth(28);
     imgRouting = new QToolButton(frmProzesse);
     imgRouting->setObjectName(QStringLiteral("imgRouting"));
     imgRouting->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowRight));
@@ -119,7 +130,8 @@ void frmDialog::prozessBandAufbauen()
     label(lblStackTrace, "lblStackTrace", "StackTrace");
     imgStackTrace = new Lampe(frmProzesse);
     imgStackTrace->setObjectName(QStringLiteral("imgStackTrace"));
-    for (QWidget* w : std::initializer_list<QWidget*> {lblStackTrace, imgStackTrace, cmdStackTrace})
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             lblStackTrace, imgStackTrace, cmdStackTrace, cmbDebugBin, cmdDebugBin[0], cmdDebugBin[1]})
         w->hide();
 
     auto* rechts = new QHBoxLayout;
@@ -151,7 +163,10 @@ void frmDialog::prozessBandAufbauen()
              lblClientVersorgenWartung,
              imgStackTrace,
              lblStackTrace,
-             cmdStackTrace})
+             cmdStackTrace,
+             cmbDebugBin,
+             cmdDebugBin[0],
+             cmdDebugBin[1]})
         wartung->addWidget(w);
     wartung->addStretch();
     raster->addLayout(wartung, 2, 0, 1, 9);
