@@ -153,6 +153,11 @@ struct Anzeigefall
     bool xSichtbar;
 };
 
+void PrintTo(const Anzeigefall& fall, std::ostream* os)
+{
+    *os << fall.name;
+}
+
 class Traceanzeige : public DebugFenster, public testing::WithParamInterface<Anzeigefall>
 {
 };
