@@ -9,6 +9,7 @@
 #include "workstation/arbeitsplatz.h"
 #include "workstation/modul_holen.h"
 #include "workstation/programm_tabelle.h"
+#include "workstation/satz_zeilen.h"
 #include "workstation/strukturtabellen.h"
 
 #include <QCoreApplication>
@@ -86,14 +87,10 @@ void mandantenLesen(Arbeitsplatz& ap)
     }
     const Variant zeilen = callMethod(objekt,
         QStringLiteral("RecordSetLesen"),
-        {Variant(SafeArray::of({Variant("Nummer"), Variant("IK")}, 1)), Variant(QStringLiteral("WHERE Nummer > 0"))});
-    if (zeilen.isArray())
-        for (const Variant& zeile : zeilen.asArray()) {
-            if (!zeile.isArray() || zeile.asArray().size() < 2)
-                continue;
-            const SafeArray& z = zeile.asArray();
-            ap.mandanten.insert(toText(z.at(z.lowerBound())), {false, toText(z.at(z.lowerBound() + 1))});
-        }
+        {feldListe({"Nummer", "IK"}), Variant(QStringLiteral("WHERE Nummer > 0"))});
+    for (const auto& z : satzZeilen(zeilen))
+        if (z.size() >= 2)
+            ap.mandanten.insert(toText(z[0]), {false, toText(z[1])});
     ap.mandanten.insert(QStringLiteral("ALL"), {true, QString()});
 }
 

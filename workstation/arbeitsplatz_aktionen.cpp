@@ -234,7 +234,7 @@ qint32 Arbeitsplatzaktionen::StatusAmpel(const Variant& startAnfrage)
                 // The key is a client number of the login's own table: digits only.
                 const Variant ik = callMethod(le,
                     QStringLiteral("RecordSetLesen"),
-                    {Variant(SafeArray::of({Variant(QStringLiteral("IK"))})),
+                    {feldListe({"IK"}),
                         Variant(QStringLiteral("WHERE KrankenhausNr = ") + it.key() + QStringLiteral(" AND IK <> '")
                             + QString(it->second).replace(QLatin1Char('\''), QStringLiteral("''"))
                             + QLatin1Char('\''))});
@@ -258,13 +258,12 @@ qint32 Arbeitsplatzaktionen::StatusAmpel(const Variant& startAnfrage)
         != 0) {
         farbe = Farbe::Rot;
     } else {
-        const auto rows = satzZeilen(callMethod(statusObjekt,
+        const auto satz = satzFelder(callMethod(statusObjekt,
             QStringLiteral("FelderLesen"),
-            {Variant(SafeArray::of({Variant(QStringLiteral("ErstellDatum")), Variant(QStringLiteral("Ausprägung2"))})),
-                Variant(QStringLiteral("WHERE Typ = 'Meldung'"))}));
-        if (!rows.empty() && rows[0].size() >= 2) {
-            const QDate erstellt = alsDatum(rows[0][0]);
-            const QDate ausprägung = alsDatum(rows[0][1]);
+            {feldListe({"ErstellDatum", "Ausprägung2"}), Variant(QStringLiteral("WHERE Typ = 'Meldung'"))}));
+        if (satz.size() >= 2) {
+            const QDate erstellt = alsDatum(satz[0]);
+            const QDate ausprägung = alsDatum(satz[1]);
             if (erstellt != heute())
                 farbe = Farbe::Rot;
             else

@@ -8,6 +8,7 @@
 #include "platform/os/paths.h"
 #include "workstation/arbeitsplatz.h"
 #include "workstation/programm_tabelle.h"
+#include "workstation/satz_zeilen.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -123,20 +124,13 @@ void Arbeitsplatz::ClientUpdateAusführen(const Variant& bestätigt, bool update
             const ObjectRef modul = objectOf(serverMethode(QStringLiteral("CreateObject"), {Variant("Modul")}));
             const Variant zeilen = callMethod(modul,
                 QStringLiteral("RecordSetLesen"),
-                {Variant(SafeArray::of({Variant("ProgrammName"), Variant("ModulDatum")}, 1)),
+                {feldListe({"ProgrammName", "ModulDatum"}),
                     Variant(QStringLiteral("WHERE IsBereitstellenDA AND ProgrammName LIKE '%.exe' AND ProgrammName <> "
                                            "'KALVORI TESSARO CLIENT.EXE' ORDER BY ProgrammName ASC"))});
             QList<std::pair<QString, Variant>> module;
-            if (zeilen.isArray()) {
-                const SafeArray& a = zeilen.asArray();
-                for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i) {
-                    const Variant& z = a.at(i);
-                    if (!z.isArray() || z.asArray().size() < 2)
-                        continue;
-                    const SafeArray& r = z.asArray();
-                    module.append({toText(r.at(r.lowerBound())), r.at(r.lowerBound() + 1)});
-                }
-            }
+            for (const auto& z : satzZeilen(zeilen))
+                if (z.size() >= 2)
+                    module.append({toText(z[0]), z[1]});
             const int anzahl = 5 + int(module.size());
             int nummer = 0;
             for (const char* d : kFesteListe) {

@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -254,6 +256,19 @@ void GemerktenBenutzerZurückschreiben(Arbeitsplatz& ap)
     } catch (const platform::automation::AutomationError&) {
         // The workstation is ending: an unwritable configuration must not keep it alive.
     }
+}
+
+QString programmDatei(const QString& ordner, const QString& name)
+{
+    QString ohne = name;
+    if (ohne.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        ohne.chop(4);
+    for (const QString& n : {ohne, name}) {
+        const QString pfad = QDir(ordner).filePath(n);
+        if (QFileInfo(pfad).isFile())
+            return pfad;
+    }
+    return {};
 }
 
 } // namespace workstation

@@ -93,6 +93,10 @@ void clientUpdateMenüAufbauen(QMenu* programmMenü,
     std::function<void(bool geplant)> nachVersorgen = {},
     std::function<void()> nachLocalAppData = {});
 
+/// A program of the installation in a folder: the Linux file (without ".exe") or the file with
+/// the name as written. Empty when neither exists.
+QString programmDatei(const QString& ordner, const QString& name);
+
 /// The about box of the dialog framework, modeless; loaded on first use with the installation's
 /// settings of the session and the program folder's logo files.
 void InfoZeigen(Arbeitsplatz& ap);

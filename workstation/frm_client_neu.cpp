@@ -10,6 +10,7 @@
 #include "workstation/arbeitsplatz_aktionen.h"
 #include "workstation/fenster_bausteine.h"
 #include "workstation/hauptfenster_tabellen.h"
+#include "workstation/satz_zeilen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -222,8 +223,24 @@ void frmClientNeu::aufbauen()
     connect(eintrag(hilfe, "mnuAnleitung", "&Anleitung"), &QAction::triggered, this, [this] {
         m_akt.HilfeAnzeigen(QStringLiteral("Prozesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm"));
     });
+    menü(QStringLiteral("mnuAnleitung"))->setShortcut(Qt::Key_F1);
     connect(eintrag(hilfe, "mnuInfo", "&Info..."), &QAction::triggered, this, [this] { InfoZeigen(m_ap); });
+    hilfe->addSeparator();
+    connect(eintrag(hilfe, "mnuFernwartung", "Fernwartungstool - Starten"), &QAction::triggered, this, [this] {
+        m_akt.FernwartungstoolStarten();
+    });
+    connect(eintrag(hilfe, "mnuFernwartungDownLoad", "Fernwartungstool - Download"), &QAction::triggered, this, [this] {
+        m_akt.FernwartungstoolHerunterladen();
+    });
+    connect(eintrag(hilfe, "mnuStammdatenDownLoad", "Stammdaten - Download"), &QAction::triggered, this, [this] {
+        m_akt.DokumentÖffnen(m_akt.stammdatenAdresse);
+    });
+    hilfe->addSeparator();
+    // Information entries without an action.
     eintrag(hilfe, "mnuPatchLevel", "Servicepack");
+    eintrag(hilfe, "mnuDatenBank", "DatenBank");
+    eintrag(hilfe, "mnuProtokoll", "Protokoll");
+    connect(hilfe, &QMenu::aboutToShow, this, &frmClientNeu::mnuHilfe_Öffnen);
     QMenu* wartung = menüAnlegen("mnuWartung", "Wartung");
     connect(eintrag(wartung, "mnuDBZugang", "DBZugang"), &QAction::triggered, this, [this] {
         m_ap.ModulStarten(223, Variant::missing(), Variant::missing());
@@ -235,6 +252,11 @@ void frmClientNeu::aufbauen()
         m_akt.VerfahrenÜbersetzenEinplanen();
     });
     menü(QStringLiteral("mnuWartung"))->setVisible(false);
+    menü(QStringLiteral("mnuDBZugang"))->setEnabled(false);
+    connect(wartung, &QMenu::aboutToShow, this, [this] {
+        if (!programmDatei(m_ap.konfiguration.programmVerzeichnisClient, QStringLiteral("DBZugang.exe")).isEmpty())
+            menü(QStringLiteral("mnuDBZugang"))->setEnabled(true);
+    });
     QAction* doku = leiste->addAction(QStringLiteral("&Doku"));
     doku->setObjectName(QStringLiteral("mnuDoku"));
     m_menü.insert(doku->objectName(), doku);
@@ -242,6 +264,21 @@ void frmClientNeu::aufbauen()
         if (m_akt.dokumenteZeigen)
             m_akt.dokumenteZeigen();
     });
+}
+
+void frmClientNeu::mnuHilfe_Öffnen()
+{
+    const auto [caption, an] = m_akt.FernwartungsMenüAufbereiten();
+    menü(QStringLiteral("mnuFernwartung"))->setText(caption);
+    menü(QStringLiteral("mnuFernwartung"))->setEnabled(an);
+    try {
+        menü(QStringLiteral("mnuDatenBank"))->setText(toText(m_ap.serverMethode(QStringLiteral("GetDBMS"))));
+    } catch (const AutomationError&) {
+        // The entry keeps its last text when the server cannot tell.
+    }
+    menü(QStringLiteral("mnuProtokoll"))
+        ->setText(m_ap.konfiguration.serverProtokoll.isEmpty() ? QStringLiteral("Protokoll")
+                                                               : m_ap.konfiguration.serverProtokoll);
 }
 
 void frmClientNeu::prozessSeiteAufbauen(QWidget* seite)
@@ -511,26 +548,16 @@ void frmClientNeu::AlteAufträgeErmitteln()
     const ObjectRef auftrag = m_ap.ServerObjektHolen(QStringLiteral("Auftrag"), true, istCorba);
     const Variant antwort = callMethod(auftrag,
         QStringLiteral("RecordSetLesen"),
-        {Variant(SafeArray::of({Variant(QStringLiteral("Nummer")),
-             Variant(QStringLiteral("Timeout")),
-             Variant(QStringLiteral("PlanZeitpunkt"))})),
+        {feldListe({"Nummer", "Timeout", "PlanZeitpunkt"}),
             Variant(QStringLiteral("WHERE (Status = 'W' OR Status = 'A') AND PlanZeitpunkt < ")
                 + ZeitstempelLiteral(m_akt.jetzt().addDays(-1)))});
     m_alteAufträge.clear();
-    if (antwort.isArray()) {
-        const SafeArray& a = antwort.asArray();
-        for (qint32 r = a.lowerBound(); r <= a.upperBound(); ++r) {
-            if (!a.at(r).isArray())
-                continue;
-            const SafeArray& z = a.at(r).asArray();
-            if (z.upperBound() < z.lowerBound() + 2 || !z.at(z.lowerBound() + 2).isDate())
-                continue;
-            const QDateTime plan
-                = fromOADate(z.at(z.lowerBound() + 2).asDate())
-                      .addSecs(toLong(z.at(z.lowerBound() + 1).isNull() ? Variant(0) : z.at(z.lowerBound() + 1)));
-            if (m_akt.jetzt().secsTo(plan) < 0)
-                m_alteAufträge << toLong(z.at(z.lowerBound()));
-        }
+    for (const auto& z : satzZeilen(antwort)) {
+        if (z.size() < 3 || !z[2].isDate())
+            continue;
+        const QDateTime plan = fromOADate(z[2].asDate()).addSecs(toLong(z[1].isNull() ? Variant(0) : z[1]));
+        if (m_akt.jetzt().secsTo(plan) < 0)
+            m_alteAufträge << toLong(z[0]);
     }
     menü(QStringLiteral("mnuAufträge"))->setVisible(!m_alteAufträge.isEmpty());
     menü(QStringLiteral("mnuAufträge"))

@@ -61,6 +61,9 @@ public:
     void lblProzesse_MouseDown(int index, Qt::MouseButton knopf);
     void timCheckServer_Timer();
     bool Entladen(bool fragen = true);
+    /// The help menu's opening: the remote-maintenance entry, the server's database system and
+    /// the protocol of the login.
+    void mnuHilfe_Öffnen();
 
     /// Whether entry i is shown, and its top in twips.
     bool eintragSichtbar(int index) const;

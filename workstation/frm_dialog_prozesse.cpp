@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace workstation;
 using namespace platform::automation;
 
@@ -31,12 +33,24 @@ namespace
 const char* const prozessStämme[4]
     = {"KommunikationKrankenhaus", "Terminplan", "KommunikationKrankenkasse", "Datenfernübertragung"};
 
-Variant felder(std::initializer_list<const char*> namen)
+/// The rows of a settings list (`Einstellungen`): rows from element 1, each row whole from its
+/// element 0 (identifier, reference 1, reference 2, value).
+std::vector<std::vector<Variant>> einstellungsZeilen(const Variant& antwort)
 {
-    std::vector<Variant> v;
-    for (const char* n : namen)
-        v.emplace_back(QString::fromUtf8(n));
-    return Variant(SafeArray::of(v));
+    std::vector<std::vector<Variant>> zeilen;
+    if (!antwort.isArray() || antwort.asArray().dimensions() != 1)
+        return zeilen;
+    const SafeArray& a = antwort.asArray();
+    for (qint32 r = std::max(a.lowerBound(), 1); r <= a.upperBound(); ++r) {
+        if (!a.at(r).isArray() || a.at(r).asArray().dimensions() != 1)
+            continue;
+        const SafeArray& z = a.at(r).asArray();
+        std::vector<Variant> zeile;
+        for (qint32 f = z.lowerBound(); f <= z.upperBound(); ++f)
+            zeile.push_back(z.at(f));
+        zeilen.push_back(std::move(zeile));
+    }
+    return zeilen;
 }
 } // namespace
 
@@ -364,7 +378,7 @@ void frmDialog::AlteAufträgeErmitteln()
     const ObjectRef auftrag = m_ap.ServerObjektHolen(QStringLiteral("Auftrag"), true, istCorba);
     const Variant antwort = callMethod(auftrag,
         QStringLiteral("RecordSetLesen"),
-        {felder({"Nummer", "Timeout", "PlanZeitpunkt"}),
+        {feldListe({"Nummer", "Timeout", "PlanZeitpunkt"}),
             Variant(QStringLiteral("WHERE (Status = 'W' OR Status = 'A' OR Status IS Null) AND PlanZeitpunkt < ")
                 + ZeitstempelLiteral(m_akt.jetzt().addDays(-1)))});
     m_alteAufträge.clear();
@@ -447,13 +461,13 @@ void frmDialog::MandantenFüllen()
     if (recht.toUpper().contains(QLatin1String("ALL"))) {
         antwort = callMethod(partner,
             QStringLiteral("RecordSetLesen"),
-            {felder({"IK", "Name", "Nummer"}), Variant(QStringLiteral("WHERE Nummer > 0"))});
+            {feldListe({"IK", "Name", "Nummer"}), Variant(QStringLiteral("WHERE Nummer > 0"))});
     } else {
         const QStringList nummern = ziffernfolgen(recht);
         if (!nummern.isEmpty())
             antwort = callMethod(partner,
                 QStringLiteral("RecordSetLesen"),
-                {felder({"IK", "Name", "Nummer"}),
+                {feldListe({"IK", "Name", "Nummer"}),
                     Variant(
                         QStringLiteral("WHERE Nummer IN (") + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'))});
     }
@@ -505,7 +519,7 @@ void frmDialog::KKNADErhaltenAnzeigen()
 {
     if (m_ap.konfiguration.nutzerBereich == QLatin1String("KK"))
         return;
-    const auto zeilen = satzZeilen(
+    const auto zeilen = einstellungsZeilen(
         m_ap.serverMethode(QStringLiteral("Einstellungen"), {Variant(QStringLiteral("3011_KK_NAD_ERHALTEN"))}));
     if (zeilen.empty())
         return;
@@ -520,7 +534,7 @@ void frmDialog::KKNADErhaltenAnzeigen()
     if (m_ap.berechtigungAlleVorsysteme) {
         for (const auto& z : satzZeilen(callMethod(vorsystem,
                  QStringLiteral("RecordSetLesen"),
-                 {felder({"Nummer"}), Variant(QStringLiteral("WHERE Nummer >= 0"))})))
+                 {feldListe({"Nummer"}), Variant(QStringLiteral("WHERE Nummer >= 0"))})))
             if (!z.empty())
                 nummern << QString::number(toLong(z[0]));
     } else if (m_ap.berechtigteVorsysteme.isArray()) {

@@ -20,24 +20,6 @@
 using namespace workstation;
 using namespace platform::automation;
 
-namespace
-{
-/// A program of the installation in a folder: the Linux file (without ".exe") or the file with
-/// the name as written. Empty when neither exists.
-QString programmDatei(const QString& ordner, const QString& name)
-{
-    QString ohne = name;
-    if (ohne.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
-        ohne.chop(4);
-    for (const QString& n : {ohne, name}) {
-        const QString pfad = QDir(ordner).filePath(n);
-        if (QFileInfo(pfad).isFile())
-            return pfad;
-    }
-    return {};
-}
-} // namespace
-
 bool frmDialog::aufServerRechner() const
 {
     return m_ap.serverRechner;

@@ -1,8 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workstation/satz_zeilen.h"
 
+#include "platform/automation/safe_array.h"
+
+#include <algorithm>
+
+namespace workstation
+{
+
 using platform::automation::SafeArray;
 using platform::automation::Variant;
+
+Variant feldListe(std::initializer_list<const char*> namen)
+{
+    std::vector<Variant> v {Variant::missing()};
+    for (const char* n : namen)
+        v.emplace_back(QString::fromUtf8(n));
+    return Variant(SafeArray::of(v));
+}
+
+std::vector<Variant> satzFelder(const Variant& antwort)
+{
+    std::vector<Variant> felder;
+    if (!antwort.isArray() || antwort.asArray().dimensions() != 1)
+        return felder;
+    const SafeArray& a = antwort.asArray();
+    for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i)
+        felder.push_back(a.at(i));
+    return felder;
+}
 
 std::vector<std::vector<Variant>> satzZeilen(const Variant& antwort)
 {
@@ -21,15 +47,10 @@ std::vector<std::vector<Variant>> satzZeilen(const Variant& antwort)
     }
     if (a.dimensions() != 1)
         return z;
-    for (qint32 r = a.lowerBound(); r <= a.upperBound(); ++r) {
-        const Variant& zeile = a.at(r);
-        if (!zeile.isArray())
-            continue;
-        std::vector<Variant> werte;
-        const SafeArray& za = zeile.asArray();
-        for (qint32 f = za.lowerBound(); f <= za.upperBound(); ++f)
-            werte.push_back(za.at(f));
-        z.push_back(werte);
-    }
+    for (qint32 r = std::max(a.lowerBound(), 1); r <= a.upperBound(); ++r)
+        if (a.at(r).isArray())
+            z.push_back(satzFelder(a.at(r)));
     return z;
 }
+
+} // namespace workstation

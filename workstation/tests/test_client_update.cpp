@@ -65,8 +65,10 @@ struct Update
         server->antwort(QStringLiteral("SessionAktuell"), Variant(true));
         server->antwort(QStringLiteral("SessionAbmelden"), Variant());
         server->antwort(QStringLiteral("CreateObject"), Variant(platform::automation::ObjectRef(modul)));
+        // The server's layout: rows from element 1, each with its fields from element 1.
         modul->antwort(QStringLiteral("RecordSetLesen"),
-            Variant(SafeArray::of({Variant(SafeArray::of({Variant("Verfahren.exe"), Variant::date(45001.0)}))})));
+            Variant(SafeArray::of(
+                {Variant(), Variant(SafeArray::of({Variant(), Variant("Verfahren.exe"), Variant::date(45001.0)}))})));
     }
 };
 

@@ -3,6 +3,9 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/frm_info.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/schema.h"
 #include "platform/server/server.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/label.h"
@@ -17,12 +20,17 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -513,6 +521,70 @@ TEST_P(BeideHauptfenster, InfoZeigtDasInfofensterDesRahmensUndSchliessenEntlaedt
     framework::dialog::kalVORITesDialog::ZustandZurücksetzen();
 }
 
+TEST_P(BeideHauptfenster, HilfemenueZeigtDatenbankProtokollUndFernwartung)
+{
+    fensterAnlegen("ADMIN");
+    ap->konfiguration.serverProtokoll = QStringLiteral("NCACN_IP_TCP");
+    QStringList texte;
+    auto* hilfe = w->findChild<QMenu*>(QStringLiteral("mnuHilfe"));
+    ASSERT_NE(hilfe, nullptr);
+    Q_EMIT hilfe->aboutToShow();
+    for (QAction* a : hilfe->actions())
+        texte.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    const QString dbms = toText(ap->serverMethode(QStringLiteral("GetDBMS")));
+    EXPECT_FALSE(dbms.isEmpty());
+    EXPECT_EQ(texte.mid(0, 7),
+        (QStringList {QStringLiteral("&Anleitung"),
+            QStringLiteral("&Info..."),
+            QStringLiteral("-"),
+            QStringLiteral("Fernwartungstool - Starten"),
+            QStringLiteral("Fernwartungstool - Download"),
+            QStringLiteral("Stammdaten - Download"),
+            QStringLiteral("-")}));
+    EXPECT_EQ(texte.mid(8), (QStringList {dbms, QStringLiteral("NCACN_IP_TCP")}));
+    EXPECT_EQ(eintrag("mnuAnleitung")->shortcut(), QKeySequence(Qt::Key_F1));
+    // No remote-maintenance tool in the program folder: the entry stays disabled.
+    EXPECT_FALSE(eintrag("mnuFernwartung")->isEnabled());
+
+    eintrag("mnuStammdatenDownLoad")->trigger();
+    EXPECT_EQ(geöffnet, QStringList {Arbeitsplatzaktionen::von(*ap).stammdatenAdresse});
+}
+
+TEST_P(BeideHauptfenster, UeberfaelligeAuftraegeZaehlenUndLoeschen)
+{
+    fensterAnlegen("ADMIN");
+    namespace s = platform::server;
+    s::Datenbank& db = s::Server::instanz().db();
+    const auto auftrag = [&](int tageZurück, const char* status) {
+        const qint32 nr = db.neueNummer(QStringLiteral("Auftrag"));
+        db.ausführen(QStringLiteral("INSERT INTO \"Auftrag\" (\"Nummer\", \"Timeout\", \"PlanZeitpunkt\", \"Status\") "
+                                    "VALUES (?, ?, ?, ?)"),
+            {qlonglong(nr),
+                60,
+                db.schreiben(
+                    Variant::date(toOADate(QDateTime::currentDateTime().addDays(-tageZurück))), s::Spaltentyp::Date),
+                QString::fromUtf8(status)});
+        return nr;
+    };
+    const qint32 alt = auftrag(3, "W");
+    auftrag(3, "F"); // finished jobs do not count
+    auftrag(0, "W"); // nor do jobs of today
+    if (auto* d = dynamic_cast<frmDialog*>(w.get()))
+        d->AlteAufträgeErmitteln();
+    else
+        dynamic_cast<frmClientNeu*>(w.get())->AlteAufträgeErmitteln();
+    QAction* menü = eintrag("mnuAufträge");
+    EXPECT_TRUE(menü->isVisible());
+    EXPECT_EQ(menü->text(), QStringLiteral("AlteAufträge/1"));
+
+    antworten = {Mb::Yes};
+    menü->trigger();
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\" WHERE \"Nummer\" = ?"), {alt});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+    EXPECT_FALSE(menü->isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Fenster,
     BeideHauptfenster,
     testing::Values(Fensterart {"Werkzeugleisten",
@@ -559,6 +631,115 @@ TEST_F(Fenster, VersorgenFragtUndDasWartungslabelFolgtDerAntwort)
     EXPECT_TRUE(gemeldet(QStringLiteral("Soll das Versorgen der Clients eingeplant werden?")));
     EXPECT_TRUE(label->isHidden());
 }
+
+TEST_F(Fenster, MandantenlisteZeigtIkUndNameDerKrankenhaeuser)
+{
+    anmelden("ADMIN");
+    frmDialog f(*ap);
+    f.FormAufbereiten();
+    auto* liste = f.findChild<QComboBox*>(QStringLiteral("cmbMandanten"));
+    auto* feld = f.findChild<QLineEdit*>(QStringLiteral("txtMandanten"));
+    ASSERT_TRUE(liste && feld);
+    QStringList einträge {feld->text()};
+    for (int i = 0; i < liste->count(); ++i)
+        einträge << liste->itemText(i);
+    bool gefunden = false;
+    for (const QString& e : einträge) {
+        // "IK; Name": an IK of nine digits before the separator, a name after it.
+        if (e.isEmpty())
+            continue;
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{9}; .+$")).match(e).hasMatch()) << e.toStdString();
+        gefunden = true;
+    }
+    EXPECT_TRUE(gefunden);
+}
+
+// --- the status light over the server's processing states
+
+struct Statuszeile
+{
+    const char* typ;
+    bool abgeschlossen;
+    int unterdrückt;
+    const char* richtung;
+    int standArt; ///< 0: no processing step; else the step's kind, with "MitSendeAuftrag"
+};
+
+struct Ampelfall
+{
+    const char* name;
+    std::vector<Statuszeile> zeilen;
+    int erstelltVorTagen; ///< the age of the demo's "Meldung" state
+    int ausprägungVorTagen; ///< the date in its "Ausprägung2"
+    qint32 farbe;
+};
+
+class StatusAmpelNachStand : public Fenster, public testing::WithParamInterface<std::tuple<Ampelfall, const char*>>
+{
+protected:
+    static void zeileEinfügen(const Statuszeile& z)
+    {
+        namespace s = platform::server;
+        s::Datenbank& db = s::Server::instanz().db();
+        const qint32 nr = db.neueNummer(QStringLiteral("VerarbeitungsStatus"));
+        db.ausführen(QStringLiteral("INSERT INTO \"VerarbeitungsStatus\" (\"Nummer\", \"IK\", \"Typ\", "
+                                    "\"IstAbgeschlossen\", \"IstAktuell\", \"AnzahlUnterdrückt\", \"Richtung\") "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {qlonglong(nr),
+                QStringLiteral("260100013"),
+                QString::fromUtf8(z.typ),
+                db.schreiben(Variant(z.abgeschlossen), s::Spaltentyp::Boolean),
+                db.schreiben(Variant(true), s::Spaltentyp::Boolean),
+                z.unterdrückt,
+                QString::fromUtf8(z.richtung)});
+        if (z.standArt == 0)
+            return;
+        db.ausführen(QStringLiteral("INSERT INTO \"VerarbeitungsStand\" (\"Nummer\", \"NummerVS\", \"Art\", "
+                                    "\"Ausprägung\") VALUES (?, ?, ?, ?)"),
+            {qlonglong(db.neueNummer(QStringLiteral("VerarbeitungsStand"))),
+                qlonglong(nr),
+                z.standArt,
+                QStringLiteral("MitSendeAuftrag")});
+    }
+};
+
+// The same rules for a user of all clients and one of a single client (whose conditions carry
+// the client's institution codes).
+TEST_P(StatusAmpelNachStand, FarbeDerLampe)
+{
+    const auto& [f, benutzer] = GetParam();
+    anmelden(benutzer);
+    for (const Statuszeile& z : f.zeilen)
+        zeileEinfügen(z);
+    namespace s = platform::server;
+    s::Datenbank& db = s::Server::instanz().db();
+    const QDate heute = QDate::currentDate();
+    db.ausführen(QStringLiteral("UPDATE \"VerarbeitungsStatus\" SET \"ErstellDatum\" = ?, \"Ausprägung2\" = ? "
+                                "WHERE \"Typ\" = 'Meldung'"),
+        {db.schreiben(Variant::date(toOADate(heute.addDays(-f.erstelltVorTagen))), s::Spaltentyp::Date),
+            heute.addDays(-f.ausprägungVorTagen).toString(QStringLiteral("dd.MM.yyyy"))});
+    EXPECT_EQ(Arbeitsplatzaktionen::von(*ap).StatusAmpel(Variant::missing()), f.farbe);
+}
+
+std::string ampelfallName(const testing::TestParamInfo<std::tuple<Ampelfall, const char*>>& i)
+{
+    return std::string(std::get<0>(i.param).name) + "_" + std::get<1>(i.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster,
+    StatusAmpelNachStand,
+    testing::Combine(testing::Values(Ampelfall {"Demodaten", {}, 0, 0, Farbe::Grün},
+                         Ampelfall {"OffenerStand", {{"Datei", false, 0, "E", 0}}, 0, 0, Farbe::Rot},
+                         Ampelfall {"MeldungVonGestern", {}, 1, 1, Farbe::Rot},
+                         Ampelfall {"AuspraegungVonGestern", {}, 0, 1, Farbe::Grün},
+                         Ampelfall {"AuspraegungVorZweiTagen", {}, 0, 2, Farbe::Rot},
+                         Ampelfall {"OffeneNegativliste", {{"NTV", false, 0, "E", 0}}, 0, 0, Farbe::Gelb},
+                         Ampelfall {"UnterdruecktesZertifikat", {{"Zertifikat", true, 2, "E", 0}}, 0, 0, Farbe::Gelb},
+                         Ampelfall {"SendedateiMitSendeauftrag", {{"DateiKP", true, 1, "S", 2}}, 0, 0, Farbe::Gelb},
+                         Ampelfall {"SendedateiOhneSendeauftrag", {{"DateiKP", true, 1, "S", 1}}, 0, 0, Farbe::Grün},
+                         Ampelfall {"EmpfangsdateiMitSendeauftrag", {{"DateiKP", true, 1, "E", 2}}, 0, 0, Farbe::Grün}),
+        testing::Values("ADMIN", "SACHBEARBEITER")),
+    ampelfallName);
 
 // --- vertical window
 
