@@ -40,6 +40,11 @@ void ComboBox::onIndexChanged(int index)
         runEvent([this] { Q_EMIT Click(); });
 }
 
+void ComboBox::onTextEdited()
+{
+    runEvent([this] { Q_EMIT Change(); });
+}
+
 void ComboBox::setStyle(int style)
 {
     m_style = style;
@@ -47,12 +52,8 @@ void ComboBox::setStyle(int style)
     quietly([&] { setEditable(style != 2); });
     if (lineEdit()) {
         lineEdit()->setText(text);
-        connect(
-            lineEdit(),
-            &QLineEdit::textEdited,
-            this,
-            [this] { runEvent([this] { Q_EMIT Change(); }); },
-            Qt::UniqueConnection);
+        // A unique connection needs a member function: Qt refuses one to a lambda outright.
+        connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::onTextEdited, Qt::UniqueConnection);
         installKeyBridge(lineEdit(), this, this);
     }
 }

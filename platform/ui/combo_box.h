@@ -79,6 +79,7 @@ protected:
 
 private:
     void onIndexChanged(int index);
+    void onTextEdited();
     template <class F> void quietly(F&& change);
 
     ListItemModel* m_model;

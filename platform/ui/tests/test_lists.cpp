@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -112,6 +113,17 @@ TEST(ComboBox, AuswahlPerTastaturLoestClickAus)
     QTest::keyClick(&combo, Qt::Key_Down);
     EXPECT_EQ(combo.ListIndex(), 0);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(ComboBox, TippenImEditierbarenFeldLoestChangeAusEinmalJeTaste)
+{
+    ComboBox combo;
+    combo.setStyle(0);
+    combo.setStyle(0); // setting the style again must not double the event
+    int changes = 0;
+    QObject::connect(&combo, &ComboBox::Change, [&] { ++changes; });
+    QTest::keyClicks(combo.lineEdit(), QStringLiteral("AOK"));
+    EXPECT_EQ(changes, 3);
 }
 
 TEST(ComboBox, SendKeysOeffnetDieListe)
