@@ -550,6 +550,10 @@ void frmDialog::laden()
 
 void frmDialog::LeistenAnordnen()
 {
+    // The process band was drawn for a smaller system font; with a larger one, or a long client
+    // name, the window grows to what the band's rows need instead of cutting them off.
+    if (m_akt.prozesse)
+        m_breite = qMax(m_breite, frmProzesse->sizeHint().width());
     int p = 0;
     auto setzen = [&](QFrame* band, bool an, int höhe) {
         band->setVisible(an);
@@ -562,7 +566,7 @@ void frmDialog::LeistenAnordnen()
     setzen(frakalVORITesZweizeilig,
         menü(QStringLiteral("mnuAnzeigekalVORITesZweizeilig"))->isChecked(),
         BandHöheZweizeilig);
-    setzen(frmProzesse, bool(m_akt.prozesse), BandHöheProzesse);
+    setzen(frmProzesse, bool(m_akt.prozesse), qMax(BandHöheProzesse, frmProzesse->sizeHint().height()));
     m_mitte->setFixedSize(m_breite, p);
     m_inResize = true;
     if (!isMinimized() && !isMaximized())
@@ -617,6 +621,9 @@ void frmDialog::Aktivieren()
     lblStatus->setVisible(amd);
     toolkalVORI->knopf(31)->setVisible(amd);
     toolkalVORIDaten->knopf(31)->setVisible(amd);
+    if (m_akt.prozesse
+        && (frmProzesse->sizeHint().width() > m_breite || frmProzesse->sizeHint().height() > frmProzesse->height()))
+        LeistenAnordnen();
     m_akt.StandardpasswortWarnen();
     if (m_akt.istWartung())
         cmdPosition->setFocus();

@@ -171,6 +171,7 @@ void frmDialog::prozessBandAufbauen()
     unten->addStretch();
     raster->addLayout(unten, 1, 8, 1, 1);
     auto* wartung = new QHBoxLayout;
+    wartung->setSpacing(12);
     for (QWidget* w : std::initializer_list<QWidget*> {lblPatchLevel,
              lblKalvori,
              lblKalvoriBin,
