@@ -231,6 +231,9 @@ void frmAnmelden::resizeEvent(QResizeEvent* event)
 void frmAnmelden::LogoLeisteAnordnen()
 {
     m_ap.LogSchreiben(10, QStringLiteral("LogoLeisteAnordnen"));
+    // The login window stays in front of the splash window while it is laid out.
+    if (isVisible())
+        raise();
     // The bar starts below the toolbar and fills the rest of the window's height.
     shpLogo[0]->move(shpLogo[0]->x(), toolBenutzer->geometry().bottom() + 1);
     workstation::LogoLeisteAnordnen(shpLogo, height());
