@@ -9,6 +9,7 @@
 #include "workstation/arbeitsplatz.h"
 #include "workstation/arbeitsplatz_aktionen.h"
 #include "workstation/fenster_bausteine.h"
+#include "workstation/frm_dialog.h"
 #include "workstation/hauptfenster_tabellen.h"
 #include "workstation/satz_zeilen.h"
 
@@ -16,8 +17,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -29,6 +32,7 @@ using namespace platform::automation;
 namespace
 {
 constexpr int Twips = 15;
+constexpr int FensterBreite = 270;
 const char* const stämme[4]
     = {"KommunikationKrankenhaus", "Terminplan", "KommunikationKrankenkasse", "Datenfernübertragung"};
 
@@ -77,11 +81,18 @@ frmClientNeu::frmClientNeu(Arbeitsplatz& ap, QWidget* parent)
         m_akt.prozesse.reset();
         m_tab->setTabVisible(2, false);
     }
+    const int typ = m_ap.anzeigeTyp;
+    menü(QStringLiteral("mnuAnzeigekalVORITes"))->setChecked(typ == 1);
+    menü(QStringLiteral("mnuAnzeigekalVORITesIndividuell"))->setChecked(typ == 3);
+    menü(QStringLiteral("mnuAnzeigekalVORITesZweizeilig"))->setChecked(typ != 0 && typ != 1 && typ != 3);
+    menü(QStringLiteral("mnuAnzeigeMeldung"))
+        ->setChecked(toBoolean(m_ap.serverEigenschaft(QStringLiteral("ÜberMeldungenInformieren"))));
     txtPatchLevel->setVisible(m_akt.istWartung());
     m_akt.PatchLevelLesen();
     txtPatchLevel->setText(m_akt.patchLevel);
     menü(QStringLiteral("mnuPatchLevel"))->setText(m_akt.patchLevel);
     AlteAufträgeErmitteln();
+    KKNADErhaltenAnzeigen();
     m_ap.hauptfensterBereit = true;
     if (m_tab->isTabVisible(2))
         m_tab->setCurrentIndex(2);
@@ -98,7 +109,31 @@ frmClientNeu::frmClientNeu(Arbeitsplatz& ap, QWidget* parent)
     };
 }
 
-frmClientNeu::~frmClientNeu() = default;
+frmClientNeu::~frmClientNeu()
+{
+    // The workstation must not reach a window that is gone through the main-form reference.
+    if (!m_entladen) {
+        m_ap.oberflaeche.schliessTimer = {};
+        m_ap.oberflaeche.hauptfensterNachVorne = {};
+    }
+}
+
+void frmClientNeu::abfangen(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const AutomationError& f) {
+        m_ap.meldung(QStringLiteral("Fehler ") + QString::number(f.number()) + QStringLiteral(": ") + f.description(),
+            Mb::Critical);
+    }
+}
+
+qint64 frmClientNeu::FensterProzessId(const QWidget* fenster)
+{
+    // Every window this program shows belongs to its own process.
+    Q_UNUSED(fenster);
+    return platform::os::currentProcessId();
+}
 
 QAction* frmClientNeu::menü(const QString& name) const
 {
@@ -128,8 +163,41 @@ void frmClientNeu::aufbauen()
         imgButton[e.index] = bild;
         lblButton[e.index] = label;
         const int index = e.index;
-        connect(bild, &QToolButton::clicked, this, [this, index] { EintragStarten(index); });
-        connect(label, &KlickLabel::geklickt, this, [this, index] { EintragStarten(index); });
+        connect(
+            bild, &QToolButton::clicked, this, [this, index] { abfangen([this, index] { EintragStarten(index); }); });
+        connect(
+            label, &KlickLabel::geklickt, this, [this, index] { abfangen([this, index] { EintragStarten(index); }); });
+    }
+    // The insurer side shows the data centre and the DAV crosswise: copies that start the
+    // program of the entry they copy.
+    auto kopie = [&](QToolButton*& bild, KlickLabel*& label, const char* name, int eintrag) {
+        bild = new QToolButton(m_seiten[1]);
+        bild->setObjectName(QStringLiteral("imgButton") + QString::fromUtf8(name));
+        bild->setIcon(bildAusListe(eintrag + 1));
+        bild->setAutoRaise(true);
+        label = new KlickLabel(lblButton[eintrag]->text(), m_seiten[1]);
+        label->setObjectName(QStringLiteral("lblButton") + QString::fromUtf8(name));
+        bild->hide();
+        label->hide();
+        connect(bild, &QToolButton::clicked, this, [this, eintrag] {
+            abfangen([this, eintrag] { EintragStarten(eintrag); });
+        });
+        connect(label, &KlickLabel::geklickt, this, [this, eintrag] {
+            abfangen([this, eintrag] { EintragStarten(eintrag); });
+        });
+    };
+    kopie(imgButtonRZKK, lblButtonRZKK, "RZKK", 68);
+    kopie(imgButtonDAVKK, lblButtonDAVKK, "DAVKK", 59);
+    for (int i = 0; i < 3; ++i) {
+        imgRouting[size_t(i)] = new QToolButton(m_seiten[size_t(i)]);
+        imgRouting[size_t(i)]->setObjectName(QStringLiteral("imgRouting_") + QString::number(i));
+        imgRouting[size_t(i)]->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowRight));
+        imgRouting[size_t(i)]->setAutoRaise(true);
+        imgRouting[size_t(i)]->setGeometry(FensterBreite - 30, 4, 22, 22);
+        connect(imgRouting[size_t(i)], &QToolButton::clicked, this, [this] {
+            abfangen(
+                [this] { m_ap.ModulStarten(219, Variant(QStringLiteral("Dialogarbeitsplatz")), Variant::missing()); });
+        });
     }
     prozessSeiteAufbauen(m_seiten[2]);
     m_timCheckServer = new QTimer(this);
@@ -138,30 +206,13 @@ void frmClientNeu::aufbauen()
     m_timProzeßClose = new QTimer(this);
     m_timProzeßClose->setObjectName(QStringLiteral("timProzeßClose"));
     m_timProzeßClose->setInterval(1000);
-    connect(m_timCheckServer, &QTimer::timeout, this, &frmClientNeu::timCheckServer_Timer);
-    connect(m_timProzeßClose, &QTimer::timeout, this, [this] {
-        m_timProzeßClose->stop();
-        const QString tag = m_timProzeßClose->property("Tag").toString();
-        const std::tuple<const char*, const char*, const char*> zeilen[] = {{"End", "beendet", "ServerBeenden"},
-            {"Restart", "restartet", "ServerRestarten"},
-            {"Reboot", "neu gebootet", "ServerWindowsRestarten"},
-            {"Close", "beendet", ""}};
-        for (const auto& [t, grund, member] : zeilen) {
-            if (tag != QLatin1String(t))
-                continue;
-            if (*member) {
-                try {
-                    m_ap.serverMethode(QString::fromUtf8(member));
-                } catch (const AutomationError& f) {
-                    m_ap.meldung(f.description(), Mb::Critical);
-                    return;
-                }
-            }
-            m_ap.AbmeldungAnzeigen(QString::fromUtf8(grund));
-            m_entladen = true;
-            m_ap.ProgrammBeenden(0);
-        }
-    });
+    // The login switches the message timer off; this window never switches it on.
+    m_timMeldung = new QTimer(this);
+    m_timMeldung->setObjectName(QStringLiteral("timMeldung"));
+    m_timMeldung->setInterval(1500);
+    // A tick that fails leaves the check timer off, as its work switched it off.
+    connect(m_timCheckServer, &QTimer::timeout, this, [this] { abfangen([this] { timCheckServer_Timer(); }); });
+    connect(m_timProzeßClose, &QTimer::timeout, this, &frmClientNeu::timProzeßClose_Timer);
 
     QMenuBar* leiste = menuBar();
     auto menüAnlegen = [&](const char* name, const char* caption) {
@@ -179,77 +230,70 @@ void frmClientNeu::aufbauen()
     };
     QMenu* ts = menüAnlegen("mnuBenutzer", "&TS");
     connect(eintrag(ts, "mnuStammdaten", "&Stammdaten"), &QAction::triggered, this, [this] {
-        m_ap.ModulStarten(214, Variant::missing(), Variant::missing());
+        abfangen([this] { m_ap.ModulStarten(214, Variant::missing(), Variant::missing()); });
     });
     menü(QStringLiteral("mnuStammdaten"))->setVisible(false);
     clientUpdateMenüAufbauen(ts, m_ap, m_menü);
     ts->addSeparator();
     connect(eintrag(ts, "mnuBeenden", "Be&enden"), &QAction::triggered, this, [this] { Entladen(); });
     QMenu* anzeige = menüAnlegen("mnuAnzeige", "&Anzeige");
-    eintrag(anzeige, "mnuAnzeigekalVORITes", "&Tessaro Server (einzeilig)")->setCheckable(true);
-    connect(leiste->addAction(QStringLiteral("&Passwort")), &QAction::triggered, this, [this] {
-        if (m_akt.kennwortFenster)
-            m_akt.kennwortFenster(QString());
+    // Check marks only: the display type of this window is fixed by the login.
+    for (const auto& [name, caption] : {std::pair {"mnuAnzeigekalVORITes", "&Tessaro Server (einzeilig)"},
+             std::pair {"mnuAnzeigekalVORITesZweizeilig", "Tessaro Server (&zweizeilig)"},
+             std::pair {"mnuAnzeigekalVORITesIndividuell", "Tessaro Server (individuell)"},
+             std::pair {"mnuAnzeigeMeldung", "über neue &Meldungen informieren"}}) {
+        QAction* a = eintrag(anzeige, name, caption);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, a, [a](bool an) { a->setChecked(!an); });
+    }
+    QAction* passwort = leiste->addAction(QStringLiteral("&Passwort"));
+    passwort->setObjectName(QStringLiteral("mnuPasswort"));
+    m_menü.insert(passwort->objectName(), passwort);
+    connect(passwort, &QAction::triggered, this, [this] {
+        abfangen([this] {
+            if (m_akt.kennwortFenster)
+                m_akt.kennwortFenster(QString());
+        });
     });
     QAction* aufträge = leiste->addAction(QString());
     aufträge->setObjectName(QStringLiteral("mnuAufträge"));
     aufträge->setVisible(false);
     m_menü.insert(aufträge->objectName(), aufträge);
-    connect(aufträge, &QAction::triggered, this, [this] {
-        if (m_ap.meldung(QStringLiteral("Sollen alte Aufträge (-24h) gelöscht werden?"), Mb::YesNo) != Mb::Yes)
-            return;
-        bool istCorba = false;
-        const ObjectRef auftrag = m_ap.ServerObjektHolen(QStringLiteral("Auftrag"), true, istCorba);
-        QString abgelehnt;
-        for (qint32 n : std::as_const(m_alteAufträge)) {
-            try {
-                Args args;
-                args.name(QStringLiteral("Nummer"), Variant(n));
-                invoke(auftrag, QStringLiteral("Delete"), InvokeKind::Method, args);
-            } catch (const AutomationError& f) {
-                if (abgelehnt.isEmpty())
-                    abgelehnt = f.description();
-            }
-        }
-        AlteAufträgeErmitteln();
-        if (!abgelehnt.isEmpty()) {
-            m_ap.meldung(abgelehnt, Mb::Exclamation);
-            return;
-        }
-        for (const char* m : {"TerminplanBeenden", "TerminplanStarten", "TerminplanFreigeben"})
-            m_akt.prozessRufen(QString::fromUtf8(m));
-    });
+    connect(aufträge, &QAction::triggered, this, [this] { abfangen([this] { mnuAufträge_Click(); }); });
     QMenu* hilfe = menüAnlegen("mnuHilfe", "&Hilfe");
     connect(eintrag(hilfe, "mnuAnleitung", "&Anleitung"), &QAction::triggered, this, [this] {
-        m_akt.HilfeAnzeigen(QStringLiteral("Prozesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm"));
+        abfangen(
+            [this] { m_akt.HilfeAnzeigen(QStringLiteral("Prozesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm")); });
     });
     menü(QStringLiteral("mnuAnleitung"))->setShortcut(Qt::Key_F1);
-    connect(eintrag(hilfe, "mnuInfo", "&Info..."), &QAction::triggered, this, [this] { InfoZeigen(m_ap); });
+    connect(eintrag(hilfe, "mnuInfo", "&Info..."), &QAction::triggered, this, [this] {
+        abfangen([this] { InfoZeigen(m_ap); });
+    });
     hilfe->addSeparator();
     connect(eintrag(hilfe, "mnuFernwartung", "Fernwartungstool - Starten"), &QAction::triggered, this, [this] {
-        m_akt.FernwartungstoolStarten();
+        abfangen([this] { m_akt.FernwartungstoolStarten(); });
     });
     connect(eintrag(hilfe, "mnuFernwartungDownLoad", "Fernwartungstool - Download"), &QAction::triggered, this, [this] {
-        m_akt.FernwartungstoolHerunterladen();
+        abfangen([this] { m_akt.FernwartungstoolHerunterladen(); });
     });
     connect(eintrag(hilfe, "mnuStammdatenDownLoad", "Stammdaten - Download"), &QAction::triggered, this, [this] {
-        m_akt.DokumentÖffnen(m_akt.stammdatenAdresse);
+        abfangen([this] { m_akt.DokumentÖffnen(m_akt.stammdatenAdresse); });
     });
     hilfe->addSeparator();
     // Information entries without an action.
     eintrag(hilfe, "mnuPatchLevel", "Servicepack");
     eintrag(hilfe, "mnuDatenBank", "DatenBank");
     eintrag(hilfe, "mnuProtokoll", "Protokoll");
-    connect(hilfe, &QMenu::aboutToShow, this, &frmClientNeu::mnuHilfe_Öffnen);
+    connect(hilfe, &QMenu::aboutToShow, this, [this] { abfangen([this] { mnuHilfe_Öffnen(); }); });
     QMenu* wartung = menüAnlegen("mnuWartung", "Wartung");
     connect(eintrag(wartung, "mnuDBZugang", "DBZugang"), &QAction::triggered, this, [this] {
-        m_ap.ModulStarten(223, Variant::missing(), Variant::missing());
+        abfangen([this] { m_ap.ModulStarten(223, Variant::missing(), Variant::missing()); });
     });
     connect(eintrag(wartung, "mnuVerzeichnisVersorgen", "Client Update versorgen"), &QAction::triggered, this, [this] {
-        m_ap.VerzeichnisVersorgenEinplanen();
+        abfangen([this] { m_ap.VerzeichnisVersorgenEinplanen(); });
     });
     connect(eintrag(wartung, "mnuVerfahrenÜbersetzen", "Verfahren übersetzen"), &QAction::triggered, this, [this] {
-        m_akt.VerfahrenÜbersetzenEinplanen();
+        abfangen([this] { m_akt.VerfahrenÜbersetzenEinplanen(); });
     });
     menü(QStringLiteral("mnuWartung"))->setVisible(false);
     menü(QStringLiteral("mnuDBZugang"))->setEnabled(false);
@@ -261,8 +305,10 @@ void frmClientNeu::aufbauen()
     doku->setObjectName(QStringLiteral("mnuDoku"));
     m_menü.insert(doku->objectName(), doku);
     connect(doku, &QAction::triggered, this, [this] {
-        if (m_akt.dokumenteZeigen)
-            m_akt.dokumenteZeigen();
+        abfangen([this] {
+            if (m_akt.dokumenteZeigen)
+                m_akt.dokumenteZeigen();
+        });
     });
 }
 
@@ -298,7 +344,7 @@ void frmClientNeu::prozessSeiteAufbauen(QWidget* seite)
         lblProzessrückmeldung[size_t(i)]->setGeometry(32, 30 + i * 44, 190, 18);
         const int index = i;
         connect(lblProzesse[size_t(i)], &KlickLabel::geklickt, this, [this, index](Qt::MouseButton k) {
-            lblProzesse_MouseDown(index, k);
+            abfangen([this, index, k] { lblProzesse_MouseDown(index, k); });
         });
     }
     shpSendeAufträge = new Lampe(seite, false);
@@ -308,9 +354,11 @@ void frmClientNeu::prozessSeiteAufbauen(QWidget* seite)
     lblSendeAufträge->setObjectName(QStringLiteral("lblSendeAufträge"));
     lblSendeAufträge->setGeometry(32, 194, 190, 18);
     connect(lblSendeAufträge, &KlickLabel::geklickt, this, [this] {
-        m_ap.ModulStarten(15,
-            Variant(QStringLiteral("-Tab:") + (m_sendeaufträge == 0 ? QStringLiteral("0") : QStringLiteral("1"))),
-            Variant::missing());
+        abfangen([this] {
+            m_ap.ModulStarten(15,
+                Variant(QStringLiteral("-Tab:") + (m_sendeaufträge == 0 ? QStringLiteral("0") : QStringLiteral("1"))),
+                Variant::missing());
+        });
     });
     imgStatus = new Lampe(seite);
     imgStatus->setObjectName(QStringLiteral("imgStatus"));
@@ -321,7 +369,7 @@ void frmClientNeu::prozessSeiteAufbauen(QWidget* seite)
     lblStatus->setGeometry(32, 220, 190, 18);
     lblStatus->hide();
     connect(lblStatus, &KlickLabel::geklickt, this, [this] {
-        m_ap.ModulStarten(215, Variant::missing(), Variant::missing());
+        abfangen([this] { m_ap.ModulStarten(215, Variant::missing(), Variant::missing()); });
     });
     auto* anzeige = new KlickLabel(QStringLiteral("Benutzer: "), seite);
     anzeige->setObjectName(QStringLiteral("lblBenutzerAnzeige"));
@@ -334,28 +382,56 @@ void frmClientNeu::prozessSeiteAufbauen(QWidget* seite)
     lblLetzterLogin->setGeometry(10, 272, 220, 18);
     chkProzesseAutomatischAnstarten = new QCheckBox(QStringLiteral("Prozesse autom. anstarten"), seite);
     chkProzesseAutomatischAnstarten->setObjectName(QStringLiteral("chkProzesseAutomatischAnstarten"));
-    chkProzesseAutomatischAnstarten->setGeometry(10, 296, 200, 20);
+    chkProzesseAutomatischAnstarten->setGeometry(10, 296, 180, 20);
     chkProzesseAutomatischAnstarten->setEnabled(false);
+    // clicked() comes from the user alone; the program setting the value does nothing.
     connect(chkProzesseAutomatischAnstarten, &QCheckBox::clicked, this, [this] {
-        m_akt.ServerProzesseSteuern(!chkProzesseAutomatischAnstarten->isChecked(), false);
-        txtPatchLevel->setFocus();
-        ProzesseAnzeigen();
+        abfangen([this] {
+            m_akt.ServerProzesseSteuern(!chkProzesseAutomatischAnstarten->isChecked(), false);
+            txtPatchLevel->setFocus();
+            ProzesseAnzeigen();
+        });
+    });
+    auto knopf = [&](QPushButton*& k, const char* name, const char* text, int links) {
+        k = new QPushButton(QString::fromUtf8(text), seite);
+        k->setObjectName(QString::fromUtf8(name));
+        k->setGeometry(links, 296, 22, 20);
+        QFont f = k->font();
+        f.setBold(true);
+        k->setFont(f);
+    };
+    knopf(cmdAlleProzesseStarten, "cmdAlleProzesseStarten", "A", 194);
+    knopf(cmdWartungseintrag, "cmdWartungseintrag", "W", 218);
+    connect(cmdAlleProzesseStarten, &QPushButton::clicked, this, [this] {
+        abfangen([this] { cmdAlleProzesseStarten_Click(); });
+    });
+    connect(cmdWartungseintrag, &QPushButton::clicked, this, [this] {
+        abfangen([this] { m_ap.ModulStarten(156, Variant(QStringLiteral("Dialogarbeitsplatz")), Variant::missing()); });
     });
     cmdAktualisieren = new QToolButton(seite);
     cmdAktualisieren->setObjectName(QStringLiteral("cmdAktualisieren"));
     cmdAktualisieren->setIcon(QApplication::style()->standardIcon(QStyle::SP_BrowserReload));
     cmdAktualisieren->move(10, 322);
-    connect(cmdAktualisieren, &QToolButton::clicked, this, [this] {
-        Aktualisieren();
-        AlteAufträgeErmitteln();
-    });
+    connect(cmdAktualisieren, &QToolButton::clicked, this, [this] { abfangen([this] { cmdAktualisieren_Click(); }); });
     txtPatchLevel = new QLineEdit(seite);
     txtPatchLevel->setObjectName(QStringLiteral("txtPatchLevel"));
     txtPatchLevel->setReadOnly(true);
     txtPatchLevel->setGeometry(10, 352, 220, 22);
+    const char* abgrenzen[3] = {"!", "Direktes Abgrenzen:", "KK NAD erhalten aktiviert"};
+    const int links[3] = {10, 22, 22};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(QString::fromUtf8(abgrenzen[i]), seite);
+        l->setObjectName(QStringLiteral("lblDirektesAbgrenzen_") + QString::number(i));
+        l->setGeometry(links[i], i == 2 ? 402 : 382, i == 0 ? 10 : 220, 18);
+        l->hide();
+        lblDirektesAbgrenzen[size_t(i)] = l;
+    }
     connect(m_tab, &QTabWidget::currentChanged, this, [this](int seiteNr) {
-        if (seiteNr == 2 && m_ap.angemeldet)
-            Aktualisieren();
+        if (seiteNr != 2)
+            return;
+        lblDirektesAbgrenzen[2]->move(150 / Twips, lblDirektesAbgrenzen[2]->y());
+        if (m_ap.angemeldet)
+            abfangen([this] { Aktualisieren(); });
     });
 }
 
@@ -386,19 +462,23 @@ void frmClientNeu::FormAufbereiten()
             l->hide();
             imgButton[i]->hide();
         }
+    // The insurer-side copies stand for entries 68 and 59 and go with them.
+    for (QWidget* w : std::initializer_list<QWidget*> {imgButtonRZKK, lblButtonRZKK, imgButtonDAVKK, lblButtonDAVKK})
+        w->hide();
     m_position = {{'D', 0}, {'K', 0}, {'S', 0}, {'C', 0}};
     m_anzahlK = 0;
     m_module.clear();
     const Variant liste = m_ap.serverMethode(QStringLiteral("ModulListe"));
-    if (liste.isArray()) {
+    if (liste.isArray() && liste.asArray().dimensions() == 1) {
         const SafeArray& a = liste.asArray();
         for (qint32 r = std::max(1, a.lowerBound()); r <= a.upperBound(); ++r) {
-            if (!a.at(r).isArray())
+            if (!a.at(r).isArray() || a.at(r).asArray().dimensions() != 1)
                 continue;
             const SafeArray& z = a.at(r).asArray();
-            auto feld = [&](int i) { return z.upperBound() >= i ? toText(z.at(i)) : QString(); };
+            auto feld = [&](int i) { return i >= z.lowerBound() && i <= z.upperBound() ? toText(z.at(i)) : QString(); };
             ModulZeile m;
-            m.name = feld(1).chopped(std::min<qsizetype>(4, feld(1).size()));
+            const QString datei = feld(1);
+            m.name = datei.chopped(std::min<qsizetype>(4, datei.size()));
             m.art = feld(2);
             m.anzeigen = feld(4);
             m.eintrag = EintragZuModul(m.name);
@@ -407,7 +487,7 @@ void frmClientNeu::FormAufbereiten()
     }
     if (m_ap.konfiguration.einrichtungsTyp == QLatin1String("KL"))
         for (const auto& [i, text] : clientEinträgeRehaklinik())
-            lblButton[i]->setText(QString::fromUtf8(text));
+            EintragBeschriften(i, QString::fromUtf8(text));
     imgStatus->setFarbe(m_akt.StatusAmpel(Variant(m_ap.benutzerNummer)));
     imgStatus->setVisible(m_akt.anzeigeAMD);
     lblStatus->setVisible(m_akt.anzeigeAMD);
@@ -416,6 +496,13 @@ void frmClientNeu::FormAufbereiten()
         m_tab->setTabVisible(1, false);
     menü(QStringLiteral("mnuWartung"))->setVisible(m_akt.istWartung());
     m_akt.loginZeit = m_akt.jetzt();
+}
+
+void frmClientNeu::EintragBeschriften(int index, const QString& caption)
+{
+    const auto it = lblButton.find(index);
+    if (it != lblButton.end())
+        it->second->setText(caption);
 }
 
 void frmClientNeu::EinträgeAnordnen()
@@ -444,7 +531,7 @@ void frmClientNeu::EinträgeAnordnen()
         höchste = std::max(höchste, p);
     m_tabHöhe = (!m_tab->isTabVisible(2) || höchste + 495 > 6135) ? höchste + 495 : 6135;
     const int fensterHöhe = m_tabHöhe + 825;
-    setFixedSize(250, fensterHöhe / Twips);
+    setFixedSize(FensterBreite, fensterHöhe / Twips);
 }
 
 void frmClientNeu::EintragStarten(int index)
@@ -460,13 +547,19 @@ void frmClientNeu::Aktivieren()
 {
     if (m_ap.konfiguration.nutzerBereich == QLatin1String("KK")) {
         if (eintragSichtbar(68) && eintragSichtbar(59)) {
-            // The insurer side shows the data centre and the DAV crosswise.
-            const QRect rz = lblButton[68]->geometry();
-            lblButton[68]->setGeometry(lblButton[59]->geometry());
-            lblButton[59]->setGeometry(rz);
-            const QPoint brz = imgButton[68]->pos();
-            imgButton[68]->move(imgButton[59]->pos());
-            imgButton[59]->move(brz);
+            // The copy captioned "DAV" takes the data centre's place and the other way round;
+            // the entries themselves go, so a later activation finds nothing to swap.
+            lblButtonDAVKK->setGeometry(lblButton[68]->geometry());
+            imgButtonDAVKK->move(imgButton[68]->pos());
+            lblButtonRZKK->setGeometry(lblButton[59]->geometry());
+            imgButtonRZKK->move(imgButton[59]->pos());
+            for (QWidget* w :
+                std::initializer_list<QWidget*> {imgButtonRZKK, lblButtonRZKK, imgButtonDAVKK, lblButtonDAVKK})
+                w->show();
+            for (int i : {68, 59}) {
+                lblButton[i]->hide();
+                imgButton[i]->hide();
+            }
         }
         lblProzesse[0]->setText(QStringLiteral("Kommunikation Krankenkasse"));
         lblProzesse[2]->setText(QStringLiteral("Kommunikation Krankenhaus"));
@@ -475,7 +568,7 @@ void frmClientNeu::Aktivieren()
     if (m_ap.letzterLogin != 0)
         letzter = fromOADate(m_ap.letzterLogin).toString(QStringLiteral("dd.MM.yyyy"));
     lblLetzterLogin->setText(QStringLiteral("Letztes Login: ") + letzter);
-    if (m_tab->isTabVisible(2) && m_akt.prozesse) {
+    if (m_tab->isTabVisible(2)) {
         SendeaufträgeAnzeigen();
         ProzesseAnzeigen();
         if (toBoolean(m_ap.serverMethode(QStringLiteral("EinstellungLesen"),
@@ -494,9 +587,8 @@ void frmClientNeu::ProzesseAnzeigen()
         return;
     m_ap.VerbindungPrüfen();
     lblBenutzerAuswahl->setText(m_ap.benutzerKennung
-        + (m_akt.istWartung()
-                ? QStringLiteral(" (") + QString::number(platform::os::currentProcessId()) + QLatin1Char(')')
-                : QString()));
+        + (m_akt.istWartung() ? QStringLiteral(" (") + QString::number(FensterProzessId(this)) + QLatin1Char(')')
+                              : QString()));
     const QStringList texte = m_akt.ProzeßLesen();
     for (int i = 0; i < 4; ++i) {
         lblProzessrückmeldung[size_t(i)]->setText(texte[i]);
@@ -513,22 +605,28 @@ void frmClientNeu::SendeaufträgeAnzeigen()
 {
     if (!m_akt.prozesse)
         return;
+    if (!m_mandantenBedingungGebaut) {
+        m_mandantenBedingungGebaut = true;
+        const QString recht = toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant")));
+        if (!recht.contains(QLatin1String(">ALL"))) {
+            // The IKs come from the login's client table; they go into the condition as literals.
+            QStringList iks;
+            for (const QString& n : ziffernfolgen(recht)) {
+                const auto it = m_ap.mandanten.constFind(n);
+                if (it != m_ap.mandanten.constEnd())
+                    iks << QLatin1Char('\'') + QString(it->second).replace(QLatin1Char('\''), QStringLiteral("''"))
+                            + QLatin1Char('\'');
+            }
+            if (!iks.isEmpty())
+                m_mandantenBedingung
+                    = QStringLiteral("WHERE EigentümerIK IN (") + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+    }
     bool istCorba = false;
     const ObjectRef dateien = m_ap.ServerObjektHolen(QStringLiteral("DateiAnKP"), true, istCorba);
-    QString filter;
-    const QString recht = toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant")));
-    if (!recht.contains(QLatin1String(">ALL"))) {
-        QStringList iks;
-        for (const QString& n : ziffernfolgen(recht))
-            if (m_ap.mandanten.contains(n))
-                iks << QLatin1Char('\'')
-                        + QString(m_ap.mandanten.value(n).second).replace(QLatin1Char('\''), QStringLiteral("''"))
-                        + QLatin1Char('\'');
-        if (!iks.isEmpty())
-            filter = QStringLiteral("WHERE EigentümerIK IN (") + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    }
-    m_sendeaufträge = toLong(
-        callMethod(dateien, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("Count(Nummer)")), Variant(filter)}));
+    m_sendeaufträge = toLong(callMethod(dateien,
+        QStringLiteral("FeldLesen"),
+        {Variant(QStringLiteral("Count(Nummer)")), Variant(m_mandantenBedingung)}));
     if (m_sendeaufträge == 0) {
         shpSendeAufträge->setFarbe(Farbe::Grün);
         lblSendeAufträge->setText(QStringLiteral("Sendeaufträge"));
@@ -552,16 +650,98 @@ void frmClientNeu::AlteAufträgeErmitteln()
             Variant(QStringLiteral("WHERE (Status = 'W' OR Status = 'A') AND PlanZeitpunkt < ")
                 + ZeitstempelLiteral(m_akt.jetzt().addDays(-1)))});
     m_alteAufträge.clear();
+    const QDateTime jetzt = m_akt.jetzt();
     for (const auto& z : satzZeilen(antwort)) {
         if (z.size() < 3 || !z[2].isDate())
             continue;
-        const QDateTime plan = fromOADate(z[2].asDate()).addSecs(toLong(z[1].isNull() ? Variant(0) : z[1]));
-        if (m_akt.jetzt().secsTo(plan) < 0)
+        const qint32 timeout = z[1].isEmpty() || z[1].isNull() ? 0 : toLong(z[1]);
+        if (jetzt.secsTo(fromOADate(z[2].asDate()).addSecs(timeout)) < 0)
             m_alteAufträge << toLong(z[0]);
     }
     menü(QStringLiteral("mnuAufträge"))->setVisible(!m_alteAufträge.isEmpty());
     menü(QStringLiteral("mnuAufträge"))
         ->setText(QStringLiteral("AlteAufträge/") + QString::number(m_alteAufträge.size()));
+}
+
+void frmClientNeu::mnuAufträge_Click()
+{
+    if (m_ap.meldung(QStringLiteral("Sollen alte Aufträge (-24h) gelöscht werden?"), Mb::YesNo) != Mb::Yes)
+        return;
+    // The server checks every deletion against the user's right to change jobs. A refused
+    // deletion is skipped and told once; its order stays in the menu instead of the menu going
+    // as if every order were gone.
+    bool istCorba = false;
+    const ObjectRef auftrag = m_ap.ServerObjektHolen(QStringLiteral("Auftrag"), true, istCorba);
+    QString abgelehnt;
+    QList<qint32> übrig;
+    for (qint32 n : std::as_const(m_alteAufträge)) {
+        try {
+            Args args;
+            args.name(QStringLiteral("Nummer"), Variant(n));
+            invoke(auftrag, QStringLiteral("Delete"), InvokeKind::Method, args);
+        } catch (const AutomationError& f) {
+            übrig << n;
+            if (abgelehnt.isEmpty())
+                abgelehnt = f.description();
+        }
+    }
+    const bool gelöscht = übrig.size() < m_alteAufträge.size();
+    m_alteAufträge = übrig;
+    menü(QStringLiteral("mnuAufträge"))->setVisible(!übrig.isEmpty());
+    menü(QStringLiteral("mnuAufträge"))->setText(QStringLiteral("AlteAufträge/") + QString::number(übrig.size()));
+    if (gelöscht) {
+        try {
+            for (const char* m : {"TerminplanBeenden", "TerminplanStarten", "TerminplanFreigeben"})
+                m_akt.prozessRufen(QString::fromUtf8(m));
+        } catch (const AutomationError&) {
+            // Restarting the schedule after the cleanup is best effort; without the process
+            // object (no process page) there is nothing to restart.
+        }
+    }
+    if (!abgelehnt.isEmpty())
+        m_ap.meldung(abgelehnt, Mb::Exclamation);
+}
+
+void frmClientNeu::DirektesAbgrenzenAnzeigen()
+{
+    if (m_direktesAbgrenzenGelesen)
+        return;
+    m_direktesAbgrenzenGelesen = true;
+    QString text;
+    const std::tuple<const char*, const char*, const char*> paare[]
+        = {{"EKRH0", "TKRH0", " §301.1"}, {"EREH0", "TREH0", " §301.4"}, {"ESOL0", "TSOL0", " §302"}};
+    auto lesen = [&](const char* referenz) {
+        return toBoolean(m_ap.serverMethode(QStringLiteral("EinstellungLesen"),
+            {Variant(QStringLiteral("DIREKTESABGRENZENKP")), Variant(QString::fromUtf8(referenz)), Variant(0)}));
+    };
+    for (const auto& [a, b, t] : paare)
+        if (lesen(a) || lesen(b))
+            text += QString::fromUtf8(t);
+    lblDirektesAbgrenzen[1]->setText(QStringLiteral("Direktes Abgrenzen:") + text);
+    lblDirektesAbgrenzen[1]->setVisible(!text.isEmpty());
+}
+
+void frmClientNeu::KKNADErhaltenAnzeigen()
+{
+    if (m_ap.konfiguration.nutzerBereich == QLatin1String("KK"))
+        return;
+    const Variant liste
+        = m_ap.serverMethode(QStringLiteral("Einstellungen"), {Variant(QStringLiteral("3011_KK_NAD_ERHALTEN"))});
+    if (!liste.isArray() || liste.asArray().dimensions() != 1 || liste.asArray().upperBound() < 1)
+        return;
+    // Whether a client and pre-system of this user receive the insurers' NAD is the toolbar
+    // window's rule (its marker menu), over its client list. That window is loaded hidden beside
+    // this one when this one is the main window; the label follows its marker. Without it the
+    // label stays hidden.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* werkzeugleisten = qobject_cast<frmDialog*>(w);
+        if (!werkzeugleisten)
+            continue;
+        werkzeugleisten->KKNADErhaltenAnzeigen();
+        const QAction* marke = werkzeugleisten->menü(QStringLiteral("mnuKK_NAD_Erhalten"));
+        lblDirektesAbgrenzen[2]->setVisible(marke && marke->isVisible());
+        return;
+    }
 }
 
 void frmClientNeu::Aktualisieren()
@@ -574,9 +754,42 @@ void frmClientNeu::Aktualisieren()
     cmdAktualisieren->show();
 }
 
+void frmClientNeu::cmdAktualisieren_Click()
+{
+    Aktualisieren();
+    AlteAufträgeErmitteln();
+    DirektesAbgrenzenAnzeigen();
+    KKNADErhaltenAnzeigen();
+}
+
+void frmClientNeu::cmdAlleProzesseStarten_Click()
+{
+    m_ap.VerbindungPrüfen();
+    if (!toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))).contains(QLatin1String(">ALL"))) {
+        m_ap.meldung(QStringLiteral("Sie haben keine Berechtigung für alle Mandanten!"), Mb::OkOnly);
+        return;
+    }
+    if (!toBoolean(m_ap.serverEigenschaft(QStringLiteral("BerechtigungTerminÄndern")))) {
+        m_ap.meldung(QStringLiteral("Sie haben keine Berechtigung Termine zu ändern!"), Mb::OkOnly);
+        return;
+    }
+    if (m_ap.meldung(QStringLiteral("Möchten Sie alle Prozesse starten?"), Mb::YesNo) == Mb::No)
+        return;
+    for (const char* m : {"KommunikationKrankenhausFreigeben",
+             "KommunikationKrankenhausStarten",
+             "TerminplanStarten",
+             "TerminplanFreigeben",
+             "KommunikationKrankenkasseStarten",
+             "KommunikationKrankenkasseFreigeben",
+             "DatenfernübertragungStarten",
+             "DatenfernübertragungFreigeben"})
+        m_akt.prozessRufen(QString::fromUtf8(m));
+    ProzesseAnzeigen();
+}
+
 void frmClientNeu::lblProzesse_MouseDown(int i, Qt::MouseButton knopf)
 {
-    if (knopf != Qt::LeftButton
+    if (knopf != Qt::LeftButton || i < 0 || i > 3
         || !toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))).contains(QLatin1String(">ALL")))
         return;
     if (!toBoolean(m_ap.serverEigenschaft(QStringLiteral("BerechtigungTerminÄndern")))) {
@@ -612,7 +825,7 @@ void frmClientNeu::lblProzesse_MouseDown(int i, Qt::MouseButton knopf)
 void frmClientNeu::timCheckServer_Timer()
 {
     m_timCheckServer->stop();
-    if (m_tab->currentIndex() == 2 && m_akt.prozesse)
+    if (m_tab->currentIndex() == 2 && m_tab->isTabVisible(2))
         Aktualisieren();
     if (m_akt.abmeldeStunden > 0 && m_akt.loginZeit.secsTo(m_akt.jetzt()) > qint64(m_akt.abmeldeStunden) * 3600) {
         m_akt.ProzessStoppAufheben(true);
@@ -622,17 +835,41 @@ void frmClientNeu::timCheckServer_Timer()
     m_timCheckServer->start();
 }
 
+void frmClientNeu::timProzeßClose_Timer()
+{
+    m_timProzeßClose->stop();
+    const QString tag = m_timProzeßClose->property("Tag").toString();
+    const std::tuple<const char*, const char*, const char*> zeilen[] = {{"End", "beendet", "ServerBeenden"},
+        {"Restart", "restartet", "ServerRestarten"},
+        {"Reboot", "neu gebootet", "ServerWindowsRestarten"},
+        {"Close", "beendet", ""}};
+    for (const auto& [t, grund, member] : zeilen) {
+        if (tag != QLatin1String(t))
+            continue;
+        if (*member) {
+            // The server refuses its control members without the server-control right; then
+            // the workstation keeps running and says why.
+            try {
+                m_ap.serverMethode(QString::fromUtf8(member));
+            } catch (const AutomationError& f) {
+                m_ap.meldung(f.description(), Mb::Critical);
+                return;
+            }
+        }
+        m_ap.AbmeldungAnzeigen(QString::fromUtf8(grund));
+        m_entladen = true;
+        m_timCheckServer->stop();
+        m_ap.oberflaeche.schliessTimer = {};
+        m_ap.oberflaeche.hauptfensterNachVorne = {};
+        m_ap.ProgrammBeenden(0);
+        return;
+    }
+}
+
 bool frmClientNeu::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && !m_entladen && m_ap.angemeldet) {
-        try {
-            Aktivieren();
-        } catch (const AutomationError& f) {
-            m_ap.meldung(
-                QStringLiteral("Fehler ") + QString::number(f.number()) + QStringLiteral(": ") + f.description(),
-                Mb::Critical);
-        }
-    }
+    if (e->type() == QEvent::WindowActivate && !m_entladen && m_ap.angemeldet)
+        abfangen([this] { Aktivieren(); });
     return QMainWindow::event(e);
 }
 
@@ -648,26 +885,39 @@ bool frmClientNeu::Entladen(bool fragen)
 {
     if (m_entladen)
         return true;
-    if (!m_ap.endeOhneFrage && fragen && !m_akt.istWartung()) {
-        if (m_ap.meldung(
-                QStringLiteral("Soll der Dialogarbeitsplatz beendet werden?\r\n\r\nAlle aktiven Dialoge werden somit "
-                               "beendet bzw.\r\nkönnen somit nicht mehr genutzt werden!"),
-                Mb::YesNo | Mb::Exclamation | Mb::DefaultButton2,
-                QStringLiteral("Dialogarbeitsplatz im Tessaro Server"))
-            != Mb::Yes)
+    if (m_ap.endeOhneFrage) {
+        // The end was asked for by the program: no question, no offer to release processes.
+        m_entladen = true;
+        m_timCheckServer->stop();
+        m_akt.prozesse.reset();
+        m_ap.ArbeitsplatzAbmelden();
+    } else {
+        if (fragen && !m_akt.istWartung()
+            && m_ap.meldung(QStringLiteral("Soll der Dialogarbeitsplatz beendet werden?\r\n\r\nAlle aktiven Dialoge "
+                                           "werden somit beendet bzw.\r\nkönnen somit nicht mehr genutzt werden!"),
+                   Mb::YesNo | Mb::Exclamation | Mb::DefaultButton2,
+                   QStringLiteral("Dialogarbeitsplatz im Tessaro Server"))
+                != Mb::Yes)
             return false;
+        m_entladen = true;
+        m_timCheckServer->stop();
+        GemerktenBenutzerZurückschreiben(m_ap);
+        try {
+            m_akt.ProzessFreigabeAnbieten();
+        } catch (const AutomationError&) {
+            // The session is ending: a failed release offer must not keep the workstation alive.
+        }
+        m_ap.ArbeitsplatzAbmelden();
+        m_akt.prozesse.reset();
+        m_akt.statusObjekt.reset();
+        m_ap.serverSession.reset();
+        if (m_akt.sessionManagerEntladen)
+            m_akt.sessionManagerEntladen();
+        InfoEntladen();
     }
-    m_entladen = true;
-    m_timCheckServer->stop();
-    try {
-        m_akt.ProzessFreigabeAnbieten();
-    } catch (const AutomationError&) { }
-    GemerktenBenutzerZurückschreiben(m_ap);
-    m_ap.ArbeitsplatzAbmelden();
-    m_akt.prozesse.reset();
-    if (m_akt.sessionManagerEntladen)
-        m_akt.sessionManagerEntladen();
-    InfoEntladen();
+    // Nothing may reach this window through the main-form reference any more.
+    m_ap.oberflaeche.schliessTimer = {};
+    m_ap.oberflaeche.hauptfensterNachVorne = {};
     hide();
     m_ap.ProgrammBeenden(0);
     return true;
