@@ -5,7 +5,6 @@
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
-#include "platform/os/process.h"
 #include "workstation/arbeitsplatz.h"
 #include "workstation/arbeitsplatz_aktionen.h"
 
@@ -14,7 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QInputDialog>
+#include <QHideEvent>
+#include <QLibrary>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPrinterInfo>
@@ -39,14 +39,47 @@ QString workstation::dokumentDateiName(const QString& dokument)
     return pfad.section(QLatin1Char('/'), -1);
 }
 
+bool workstation::dateiDrucken(const QString& datei, const QString& drucker, QString* fehler)
+{
+    auto melden = [fehler](const QString& text) {
+        if (fehler)
+            *fehler = text;
+        return false;
+    };
+    QString ziel = drucker;
+    if (ziel.isEmpty())
+        ziel = QPrinterInfo::defaultPrinterName();
+    if (ziel.isEmpty() || QPrinterInfo::printerInfo(ziel).isNull())
+        return melden(QStringLiteral("Der Drucker \"") + ziel + QStringLiteral("\" ist nicht vorhanden."));
+    // Qt Print Support draws pages itself and cannot pass a PDF file on; the job goes to the
+    // library it prints through (CUPS), which renders PDF files on every printer.
+    static QLibrary cups(QStringLiteral("cups"), 2);
+    using DateiDrucken = int (*)(const char* drucker, const char* datei, const char* titel, int anzahl, void* optionen);
+    using LetzterFehler = const char* (*)();
+    const auto drucken = reinterpret_cast<DateiDrucken>(cups.resolve("cupsPrintFile"));
+    if (!drucken)
+        return melden(cups.errorString());
+    const int auftrag = drucken(ziel.toLocal8Bit().constData(),
+        QFile::encodeName(datei).constData(),
+        QFileInfo(datei).fileName().toUtf8().constData(),
+        0,
+        nullptr);
+    if (auftrag > 0)
+        return true;
+    const auto letzter = reinterpret_cast<LetzterFehler>(cups.resolve("cupsLastErrorString"));
+    return melden(letzter && letzter() ? QString::fromUtf8(letzter()) : QStringLiteral("Druckauftrag abgelehnt"));
+}
+
 frmDokumente::frmDokumente(Arbeitsplatz& ap, QWidget* parent)
     : QDialog(parent)
     , m_ap(ap)
 {
     setObjectName(QStringLiteral("frmDokumente"));
     setWindowTitle(QStringLiteral("Dokumente"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A tool window stays out of the task bar.
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* haupt = new QVBoxLayout(this);
+    haupt->setSizeConstraint(QLayout::SetFixedSize);
     auto* menüLeiste = new QMenuBar(this);
     QMenu* menü = menüLeiste->addMenu(QStringLiteral("Dokumente"));
     QAction* beenden = menü->addAction(QStringLiteral("&beenden"));
@@ -66,23 +99,55 @@ frmDokumente::frmDokumente(Arbeitsplatz& ap, QWidget* parent)
     cmbStandardDruckerFormular->setObjectName(QStringLiteral("cmbStandardDruckerFormular"));
     cmdDokumenteSpeichern = new QPushButton(QStringLiteral("&Speichern"), this);
     cmdDokumenteSpeichern->setObjectName(QStringLiteral("cmdDokumenteSpeichern"));
+    cmdSchließen = new QPushButton(QStringLiteral("x"), this);
+    cmdSchließen->setObjectName(QStringLiteral("cmdSchließen"));
+    cmdSchließen->setVisible(false);
     raster->addWidget(cmdAnzeigen, 0, 0);
     raster->addWidget(cmdDruckenKnopf, 0, 1);
     raster->addWidget(cmbStandardDruckerFormular, 1, 0, 1, 2);
     raster->addWidget(cmdDokumenteSpeichern, 2, 0);
+    raster->addWidget(cmdSchließen, 2, 1);
     haupt->addLayout(raster);
+    // The drive list the PDF reader was looked for on has no counterpart: printing goes to the
+    // printing system, which needs no reader program.
 
     drucker = [] { return QPrinterInfo::availablePrinterNames(); };
     standardDrucker = [] { return QPrinterInfo::defaultPrinterName(); };
-    druckauftrag = [](const QString& datei, const QString& name) {
-        QStringList args;
-        if (!name.isEmpty())
-            args << QStringLiteral("-d") << name;
-        args << QStringLiteral("--") << datei;
-        return platform::os::startProgram(QStringLiteral("lp"), args) > 0;
-    };
+    druckauftrag = [](const QString& datei, const QString& name) { return dateiDrucken(datei, name); };
     verbinden();
+    laden();
+}
 
+frmDokumente::~frmDokumente() = default;
+
+void frmDokumente::ereignis(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const AutomationError& fehler) {
+        m_ap.meldung(
+            QStringLiteral("Fehler ") + QString::number(fehler.number()) + QStringLiteral(": ") + fehler.description(),
+            Mb::Critical);
+    }
+}
+
+void frmDokumente::verbinden()
+{
+    connect(cmdAnzeigen, &QPushButton::clicked, this, [this] { ereignis([this] { cmdDrucken_Click(0); }); });
+    connect(cmdDruckenKnopf, &QPushButton::clicked, this, [this] { ereignis([this] { cmdDrucken_Click(1); }); });
+    connect(cmdDokumenteSpeichern, &QPushButton::clicked, this, [this] {
+        ereignis([this] { cmdDokumenteSpeichern_Click(); });
+    });
+    connect(cmdSchließen, &QPushButton::clicked, this, &QDialog::close);
+    connect(lstDokumente, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        ereignis([this, item] { DokumentÖffnen(item->text(), false); });
+    });
+}
+
+void frmDokumente::laden()
+{
+    lstDokumente->clear();
+    cmbStandardDruckerFormular->clear();
     const Variant v = m_ap.serverMethode(QStringLiteral("Verzeichnis"), {Variant(QStringLiteral("DOKUMENTE"))});
     m_verzeichnis = objectOf(v);
     const Variant namen = getProperty(m_verzeichnis, QStringLiteral("dateien"));
@@ -94,16 +159,21 @@ frmDokumente::frmDokumente(Arbeitsplatz& ap, QWidget* parent)
     druckerLesen();
 }
 
-frmDokumente::~frmDokumente() = default;
-
-void frmDokumente::verbinden()
+void frmDokumente::showEvent(QShowEvent* event)
 {
-    connect(cmdAnzeigen, &QPushButton::clicked, this, [this] { cmdDrucken_Click(0); });
-    connect(cmdDruckenKnopf, &QPushButton::clicked, this, [this] { cmdDrucken_Click(1); });
-    connect(cmdDokumenteSpeichern, &QPushButton::clicked, this, &frmDokumente::cmdDokumenteSpeichern_Click);
-    connect(lstDokumente, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        DokumentÖffnen(item->text(), false);
-    });
+    // The window was closed (unloaded): this showing is a new load, with the list read anew.
+    if (m_entladen && !event->spontaneous()) {
+        m_entladen = false;
+        ereignis([this] { laden(); });
+    }
+    QDialog::showEvent(event);
+}
+
+void frmDokumente::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous())
+        m_entladen = true;
+    QDialog::hideEvent(event);
 }
 
 void frmDokumente::druckerLesen()
@@ -148,7 +218,7 @@ void frmDokumente::DokumentÖffnen(const QString& name, bool drucken)
         f.close();
         bool ok = false;
         if (drucken)
-            ok = druckauftrag(pfad, cmbStandardDruckerFormular->currentText());
+            ok = druckauftrag && druckauftrag(pfad, cmbStandardDruckerFormular->currentText());
         else
             ok = Arbeitsplatzaktionen::von(m_ap).DokumentÖffnen(pfad);
         if (!ok)
@@ -180,19 +250,19 @@ void frmDokumente::cmdDokumenteSpeichern_Click()
         QListWidgetItem* item = lstDokumente->item(i);
         if (!item->isSelected())
             continue;
+        // The name comes from the server: it stays below the chosen folder.
         const QString relativ = dokumentRelativerPfad(item->text());
-        if (relativ.isEmpty()) {
-            m_ap.meldung(QStringLiteral("Ungültiger Dokumentname: ") + item->text(), Mb::Exclamation);
-            continue;
-        }
+        if (relativ.isEmpty())
+            throw AutomationError(
+                -90000, QStringLiteral("Ungültiger Dokumentname: ") + item->text(), QStringLiteral("frmDokumente"));
         const QString text = toText(callMethod(m_verzeichnis, QStringLiteral("DateiLesen"), {Variant(item->text())}));
         const QString ziel = ordner + relativ;
         QDir().mkpath(QFileInfo(ziel).absolutePath());
         QFile f(ziel);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(textToBytes(text)) < 0) {
-            m_ap.meldung(QStringLiteral("Fehler beim Speichern: ") + ziel + QStringLiteral(" - ") + f.errorString(),
-                Mb::Critical);
-            return;
-        }
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(textToBytes(text)) < 0)
+            throw AutomationError(-90000,
+                QStringLiteral("Die Datei \"") + ziel + QStringLiteral("\" kann nicht geschrieben werden: ")
+                    + f.errorString(),
+                QStringLiteral("frmDokumente"));
     }
 }

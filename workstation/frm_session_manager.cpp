@@ -6,6 +6,7 @@
 #include "platform/automation/safe_array.h"
 #include "workstation/arbeitsplatz.h"
 #include "workstation/arbeitsplatz_aktionen.h"
+#include "workstation/fenster_bausteine.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -15,13 +16,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace workstation;
 using namespace platform::automation;
+
+namespace
+{
+const QString AnleitungSeite = QStringLiteral("Dialoge\\Lokale Session anzeigen.htm");
+const QString ArbeitsplatzSeite = QStringLiteral("Prozesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm");
+/// Check boxes of the hospital page.
+constexpr int Zeilen = 9;
+} // namespace
 
 bool workstation::mandantBerechtigt(const QString& recht, qint32 nummer)
 {
@@ -56,12 +69,17 @@ frmSessionManager::frmSessionManager(Arbeitsplatz& ap, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmSessionManager"));
     setWindowTitle(QStringLiteral("Dialogarbeitsplatz im Tessaro Server"));
-    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+        | Qt::WindowCloseButtonHint);
     aufbauen();
     if (Arbeitsplatzaktionen::von(ap).rehaklinikBeschriftung) {
         sstBenutzer->setTabText(2, QStringLiteral("&Rehakliniken"));
         findChild<QLabel*>(QStringLiteral("lblRecht_1"))->setText(QStringLiteral("Rehakliniken"));
     }
+    // Centred on the screen.
+    adjustSize();
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
     const QString& bereich = ap.konfiguration.nutzerBereich;
     sstBenutzer->setTabVisible(2, bereich != QLatin1String("KG") && bereich != QLatin1String("KK"));
     BenutzerLesen();
@@ -71,9 +89,54 @@ frmSessionManager::frmSessionManager(Arbeitsplatz& ap, QWidget* parent)
 
 frmSessionManager::~frmSessionManager() = default;
 
+void frmSessionManager::ereignis(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const AutomationError& fehler) {
+        m_ap.meldung(
+            QStringLiteral("Fehler ") + QString::number(fehler.number()) + QStringLiteral(": ") + fehler.description(),
+            Mb::Critical);
+    }
+}
+
+void frmSessionManager::hilfe(const QString& seite)
+{
+    Arbeitsplatzaktionen::von(m_ap).HilfeAnzeigen(seite);
+}
+
+void frmSessionManager::menüAufbauen(QVBoxLayout* haupt)
+{
+    auto* leiste = new QMenuBar(this);
+    QMenu* dialoge = leiste->addMenu(QStringLiteral("&Dialoge"));
+    dialoge->setObjectName(QStringLiteral("mnuDialoge"));
+    QAction* schließen = dialoge->addAction(QStringLiteral("&Schließen"));
+    schließen->setObjectName(QStringLiteral("mnuDialogeSchließen"));
+    connect(schließen, &QAction::triggered, this, &QWidget::hide);
+    QMenu* hilfeMenü = leiste->addMenu(QStringLiteral("&Hilfe"));
+    hilfeMenü->setObjectName(QStringLiteral("mnuHilfe"));
+    QAction* anleitung = hilfeMenü->addAction(QStringLiteral("Anleitung"));
+    anleitung->setObjectName(QStringLiteral("mnuHilfeAnleitung"));
+    anleitung->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(anleitung, &QAction::triggered, this, [this] { hilfe(AnleitungSeite); });
+    QAction* info = hilfeMenü->addAction(QStringLiteral("Info..."));
+    info->setObjectName(QStringLiteral("mnuHilfeInfo"));
+    connect(info, &QAction::triggered, this, [this] { ereignis([this] { InfoZeigen(m_ap); }); });
+    haupt->setMenuBar(leiste);
+
+    ToolObjekt = new Werkzeugleiste(
+        QStringLiteral("ToolObjekt"), {{1, "Hilfe", 25, Anfangs::Sichtbar, Knopfziel::Hilfe}}, this);
+    connect(ToolObjekt, &Werkzeugleiste::knopfGeklickt, this, [this] { hilfe(ArbeitsplatzSeite); });
+    haupt->addWidget(ToolObjekt);
+}
+
 void frmSessionManager::aufbauen()
 {
     auto* haupt = new QVBoxLayout(this);
+    // A fixed border: the window keeps the size of its controls.
+    haupt->setSizeConstraint(QLayout::SetFixedSize);
+    menüAufbauen(haupt);
+
     auto* benutzer = new QGroupBox(QStringLiteral("Benutzer"), this);
     auto* bl = new QGridLayout(benutzer);
     txtKennung = new QLineEdit(benutzer);
@@ -112,36 +175,36 @@ void frmSessionManager::aufbauen()
 
     auto* rechteSeite = new QWidget;
     auto* rl = new QGridLayout(rechteSeite);
-    rl->addWidget(new QLabel(QStringLiteral("anzeigen")), 0, 1);
-    rl->addWidget(new QLabel(QStringLiteral("verändern")), 0, 2);
     for (size_t i = 0; i < rechte().size(); ++i) {
         auto* l = new QLabel(QString::fromUtf8(rechte()[i].first), rechteSeite);
         l->setObjectName(QStringLiteral("lblRecht_") + QString::number(i));
-        rl->addWidget(l, int(i) + 1, 0);
-        for (int art = 0; art < 2; ++art) {
-            auto* c = new QCheckBox(rechteSeite);
-            c->setObjectName(QStringLiteral("chkRecht_") + QString::number(i * 2 + size_t(art)));
-            chkRecht[i * 2 + size_t(art)] = c;
-            rl->addWidget(c, int(i) + 1, art + 1);
+        rl->addWidget(l, int(i), 0);
+        for (size_t art = 0; art < 2; ++art) {
+            const size_t index = i * 2 + art;
+            auto* c = new QCheckBox(art == 0 ? QStringLiteral("anzeigen") : QStringLiteral("verändern"), rechteSeite);
+            c->setObjectName(QStringLiteral("chkRecht_") + QString::number(index));
+            chkRecht[index] = c;
+            rl->addWidget(c, int(i), int(art) + 1);
             // A click changes nothing: the box goes back to the session's answer.
-            connect(c, &QCheckBox::clicked, this, [this] { BenutzerLesen(); });
+            connect(c, &QCheckBox::clicked, this, [this, index] { rechtZurücksetzen(index); });
         }
     }
     sstBenutzer->addTab(rechteSeite, QStringLiteral("&Berechtigung"));
 
     auto* kh = new QWidget;
     auto* kl = new QGridLayout(kh);
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < Zeilen; ++i) {
         chkKrankenhaus[size_t(i)] = new QCheckBox(kh);
         chkKrankenhaus[size_t(i)]->setObjectName(QStringLiteral("chkKrankenhaus_") + QString::number(i));
         kl->addWidget(chkKrankenhaus[size_t(i)], i, 0);
+        // A click changes nothing: the box goes back to the flag of the entry it shows.
         connect(chkKrankenhaus[size_t(i)], &QCheckBox::clicked, this, [this] { KrankenhausSeiteAnzeigen(); });
     }
     vsKrankenhaus = new QScrollBar(Qt::Vertical, kh);
     vsKrankenhaus->setObjectName(QStringLiteral("vsKrankenhaus"));
     vsKrankenhaus->setMinimum(1);
-    vsKrankenhaus->setPageStep(9);
-    kl->addWidget(vsKrankenhaus, 0, 1, 9, 1);
+    vsKrankenhaus->setPageStep(Zeilen);
+    kl->addWidget(vsKrankenhaus, 0, 1, Zeilen, 1);
     sstBenutzer->addTab(kh, QStringLiteral("&Krankenhäuser"));
     haupt->addWidget(sstBenutzer);
 
@@ -155,22 +218,40 @@ void frmSessionManager::aufbauen()
     knöpfe->addWidget(cmdSchließen);
     knöpfe->addWidget(cmdHilfe);
     haupt->addLayout(knöpfe);
+    StatusBar2 = new QStatusBar(this);
+    StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
+    StatusBar2->setSizeGripEnabled(false);
+    haupt->addWidget(StatusBar2);
 
     connect(cmdSchließen, &QPushButton::clicked, this, &QWidget::hide);
-    connect(cmdHilfe, &QPushButton::clicked, this, [this] {
-        Arbeitsplatzaktionen::von(m_ap).HilfeAnzeigen(QStringLiteral("Dialoge\\Lokale Session anzeigen.htm"));
-    });
+    connect(cmdHilfe, &QPushButton::clicked, this, [this] { hilfe(AnleitungSeite); });
     connect(cmdVersion, &QPushButton::clicked, this, [this] {
-        m_ap.ModulStarten(136, Variant::missing(), Variant::missing());
+        ereignis([this] { m_ap.ModulStarten(136, Variant::missing(), Variant::missing()); });
     });
     connect(cmdWartung, &QPushButton::clicked, this, [this] {
-        m_ap.ModulStarten(156, Variant::missing(), Variant::missing());
+        ereignis([this] { m_ap.ModulStarten(156, Variant::missing(), Variant::missing()); });
     });
     connect(vsKrankenhaus, &QScrollBar::valueChanged, this, [this](int wert) {
         KrankenhausAuswahlMerken();
         m_position = wert;
         KrankenhausSeiteAnzeigen();
     });
+
+    m_dialogeFolgen = new QTimer(this);
+    m_dialogeFolgen->setInterval(1000);
+    connect(m_dialogeFolgen, &QTimer::timeout, this, [this] {
+        QStringList gezeigt;
+        for (int i = 0; i < lstDialoge->count(); ++i)
+            gezeigt << lstDialoge->item(i)->text();
+        if (gezeigt != m_ap.angemeldeteDialoge)
+            DialogeAnzeigen();
+    });
+}
+
+QString frmSessionManager::rechtMitglied(size_t i) const
+{
+    return QStringLiteral("Berechtigung") + QString::fromUtf8(rechte()[i / 2].second)
+        + (i % 2 == 0 ? QStringLiteral("Anzeigen") : QStringLiteral("Ändern"));
 }
 
 void frmSessionManager::BenutzerLesen()
@@ -179,11 +260,20 @@ void frmSessionManager::BenutzerLesen()
     txtKennung->setText(m_ap.benutzerKennung);
     txtNameVorname->setText(toText(m_ap.serverEigenschaft(QStringLiteral("BenutzerName"))));
     txtSessionNummer->setText(toText(m_ap.serverEigenschaft(QStringLiteral("SessionNummer"))));
-    for (size_t i = 0; i < rechte().size(); ++i) {
-        const QString stamm = QStringLiteral("Berechtigung") + QString::fromUtf8(rechte()[i].second);
-        chkRecht[i * 2]->setChecked(toBoolean(m_ap.serverEigenschaft(stamm + QStringLiteral("Anzeigen"))));
-        chkRecht[i * 2 + 1]->setChecked(toBoolean(m_ap.serverEigenschaft(stamm + QStringLiteral("Ändern"))));
+    for (size_t i = 0; i < chkRecht.size(); ++i) {
+        m_rechtWerte[i] = toBoolean(m_ap.serverEigenschaft(rechtMitglied(i)));
+        chkRecht[i]->setChecked(m_rechtWerte[i]);
     }
+}
+
+void frmSessionManager::rechtZurücksetzen(size_t i)
+{
+    try {
+        m_rechtWerte[i] = toBoolean(m_ap.serverEigenschaft(rechtMitglied(i)));
+    } catch (const AutomationError&) {
+        // The session cannot answer now: the box keeps what it showed.
+    }
+    chkRecht[i]->setChecked(m_rechtWerte[i]);
 }
 
 QString frmSessionManager::alleText() const
@@ -207,12 +297,15 @@ void frmSessionManager::KrankenhäuserLesen()
     callMethod(kh, QStringLiteral("CloseRecordSet"));
     const QString recht = toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant")));
     m_liste.push_back({0, {}, {}, mandantBerechtigt(recht, 0)});
+    // The list's rows stand from element 1; each row holds the row number and "IK; Name".
     if (liste.isArray()) {
         const SafeArray& a = liste.asArray();
         for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i) {
             if (!a.at(i).isArray())
                 continue;
             const SafeArray& z = a.at(i).asArray();
+            if (z.upperBound() < z.lowerBound() + 1)
+                continue;
             const QString text = toText(z.at(z.lowerBound() + 1));
             const qsizetype semi = text.indexOf(QLatin1Char(';'));
             Krankenhaus k;
@@ -224,12 +317,14 @@ void frmSessionManager::KrankenhäuserLesen()
         }
     }
     const int anzahl = int(m_liste.size()) - 1;
-    for (int i = 1; i < 9; ++i)
+    for (int i = 1; i < Zeilen; ++i)
         chkKrankenhaus[size_t(i)]->setVisible(i <= anzahl);
-    vsKrankenhaus->setVisible(anzahl >= 9);
-    if (anzahl >= 9) {
+    vsKrankenhaus->setVisible(anzahl >= Zeilen);
+    if (anzahl >= Zeilen) {
+        // The nine boxes show the entries from position − 1 on, entry 0 ("alle …") included:
+        // the last hospital is in the bottom box at position anzahl − 7.
         QSignalBlocker sperre(vsKrankenhaus);
-        vsKrankenhaus->setMaximum(anzahl - 8);
+        vsKrankenhaus->setMaximum(anzahl - (Zeilen - 2));
         vsKrankenhaus->setValue(1);
     }
     KrankenhausSeiteAnzeigen();
@@ -237,7 +332,7 @@ void frmSessionManager::KrankenhäuserLesen()
 
 void frmSessionManager::KrankenhausSeiteAnzeigen()
 {
-    for (int i = m_position - 1; i <= m_position + 7; ++i) {
+    for (int i = m_position - 1; i <= m_position + Zeilen - 2; ++i) {
         if (i < 0 || i >= int(m_liste.size()))
             continue;
         QCheckBox* c = chkKrankenhaus[size_t(i - m_position + 1)];
@@ -248,7 +343,7 @@ void frmSessionManager::KrankenhausSeiteAnzeigen()
 
 void frmSessionManager::KrankenhausAuswahlMerken()
 {
-    for (int i = m_position - 1; i <= m_position + 7; ++i)
+    for (int i = m_position - 1; i <= m_position + Zeilen - 2; ++i)
         if (i >= 0 && i < int(m_liste.size()))
             m_liste[size_t(i)].berechtigt = chkKrankenhaus[size_t(i - m_position + 1)]->isChecked();
 }
@@ -259,10 +354,26 @@ void frmSessionManager::DialogeAnzeigen()
     lstDialoge->addItems(m_ap.angemeldeteDialoge);
 }
 
+void frmSessionManager::showEvent(QShowEvent* e)
+{
+    DialogeAnzeigen();
+    m_dialogeFolgen->start();
+    QDialog::showEvent(e);
+}
+
+void frmSessionManager::hideEvent(QHideEvent* e)
+{
+    m_dialogeFolgen->stop();
+    QDialog::hideEvent(e);
+}
+
 bool frmSessionManager::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate && m_ap.angemeldet) {
         DialogeAnzeigen();
+        // The session was renewed since the last reading (a reconnect): read it again. The
+        // activation has no caller to hand an error to; the workstation's own connection
+        // check reports a lost server.
         try {
             if (!toBoolean(m_ap.serverMethode(QStringLiteral("SessionAktuell")))) {
                 BenutzerLesen();

@@ -4,17 +4,22 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QScrollBar;
+class QStatusBar;
 class QTabWidget;
+class QTimer;
+class QVBoxLayout;
 
 namespace workstation
 {
 class Arbeitsplatz;
+class Werkzeugleiste;
 
 /// Whether a client right text names a client: ">ALL" for all (number 0), else ">" + number as
 /// a whole number (">3" names 3, not 31).
@@ -22,7 +27,7 @@ bool mandantBerechtigt(const QString& recht, qint32 nummer);
 } // namespace workstation
 
 /// `frmSessionManager`: the workstation's own session, read-only: user, session number, the
-/// registered dialogs, the rights and the hospitals the user may see.
+/// registered dialogs, the rights and the hospitals the user may see. Closing hides it.
 class frmSessionManager : public QDialog
 {
     Q_OBJECT
@@ -36,7 +41,8 @@ public:
     void KrankenhäuserLesen();
     void KrankenhausSeiteAnzeigen();
     void KrankenhausAuswahlMerken();
-    /// The registered dialogs, as the workstation lists them.
+    /// The registered dialogs, as the workstation lists them; while the window is shown the
+    /// list follows every registration within a second.
     void DialogeAnzeigen();
 
     struct Krankenhaus
@@ -53,20 +59,34 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void aufbauen();
+    void menüAufbauen(QVBoxLayout* haupt);
     QString alleText() const;
+    /// The session member behind rights check box i (two per area: show, change).
+    QString rechtMitglied(size_t i) const;
+    /// A click on a rights check box: the box goes back to its session member.
+    void rechtZurücksetzen(size_t i);
+    void hilfe(const QString& seite);
+    /// Runs the handler of a control; a numbered error shows its message.
+    void ereignis(const std::function<void()>& handler);
 
     workstation::Arbeitsplatz& m_ap;
+    workstation::Werkzeugleiste* ToolObjekt = nullptr;
     QTabWidget* sstBenutzer = nullptr;
     QLineEdit* txtKennung = nullptr;
     QLineEdit* txtNameVorname = nullptr;
     QLineEdit* txtSessionNummer = nullptr;
     QListWidget* lstDialoge = nullptr;
     std::array<QCheckBox*, 18> chkRecht {};
+    std::array<bool, 18> m_rechtWerte {};
     std::array<QCheckBox*, 9> chkKrankenhaus {};
     QScrollBar* vsKrankenhaus = nullptr;
+    QStatusBar* StatusBar2 = nullptr;
+    QTimer* m_dialogeFolgen = nullptr;
     std::vector<Krankenhaus> m_liste; ///< element 0: all hospitals
     int m_position = 1;
 };
