@@ -2,6 +2,7 @@
 #include "workstation/frm_dialog.h"
 
 #include "platform/automation/automation_error.h"
+#include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
@@ -11,6 +12,7 @@
 #include "workstation/arbeitsplatz_aktionen.h"
 #include "workstation/fenster_bausteine.h"
 #include "workstation/hauptfenster_tabellen.h"
+#include "workstation/strukturtabellen.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,6 +25,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <type_traits>
 
 using namespace workstation;
 using namespace platform::automation;
@@ -49,6 +54,32 @@ frmDialog::frmDialog(Arbeitsplatz& ap, QWidget* parent)
 }
 
 frmDialog::~frmDialog() = default;
+
+void frmDialog::ereignis(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const AutomationError& fehler) {
+        m_ap.meldung(
+            QStringLiteral("Fehler ") + QString::number(fehler.number()) + QStringLiteral(": ") + fehler.description(),
+            Mb::Critical);
+    }
+}
+
+template <typename Sender, typename Signal, typename Handler>
+void frmDialog::anbinden(Sender* sender, Signal signal, Handler handler)
+{
+    connect(sender, signal, this, [this, handler](auto&&... argumente) -> void {
+        ereignis([&] {
+            if constexpr (std::is_member_function_pointer_v<Handler>)
+                std::invoke(handler, this);
+            else if constexpr (std::is_invocable_v<const Handler&, decltype(argumente)...>)
+                std::invoke(handler, argumente...);
+            else
+                handler();
+        });
+    });
+}
 
 QAction* frmDialog::eintrag(QMenu* menü, const QString& name, const QString& caption)
 {
@@ -133,7 +164,7 @@ void frmDialog::menüsAufbauen()
         } else {
             a = eintrag(eltern, name, QString::fromUtf8(e.caption));
             const int programm = e.programm;
-            connect(a, &QAction::triggered, this, [this, programm] { starten(programm); });
+            anbinden(a, &QAction::triggered, [this, programm] { starten(programm); });
         }
         if (e.immerVersteckt)
             a->setVisible(false);
@@ -157,6 +188,8 @@ void frmDialog::menüsAufbauen()
              std::pair {"mnuAnzeigeMeldung", "Über neue &Meldungen informieren"}}) {
         QAction* a = eintrag(anzeige, QString::fromUtf8(name), QString::fromUtf8(caption));
         a->setCheckable(true);
+        // The check marks show what was set at load; choosing an entry changes nothing.
+        connect(a, &QAction::triggered, this, [a](bool an) { a->setChecked(!an); });
     }
     m_menü.value(QStringLiteral("mnuAnzeigekalVORITes"))->setChecked(true);
 
@@ -202,7 +235,7 @@ void frmDialog::menüsAufbauen()
     for (const char* n : {"TS", "TS beenden", "TS Client", "TS Objektserver", "TS DBManager", "Alle Top 3", "Alle"}) {
         QAction* a = eintrag(links, QStringLiteral("mnuLink_") + QString::fromUtf8(n), QString::fromUtf8(n));
         const QString welche = QString::fromUtf8(n);
-        connect(a, &QAction::triggered, this, [this, welche] { VerknüpfungenErstellen(welche); });
+        anbinden(a, &QAction::triggered, [this, welche] { VerknüpfungenErstellen(welche); });
     }
     eintrag(wartung, QStringLiteral("mnuAnpassenKTSinTS"), QStringLiteral("Verknüpfungen KTS umbenennen in TS"));
 
@@ -216,7 +249,7 @@ void frmDialog::menüsAufbauen()
     for (int i = 0; i < 6; ++i) {
         QAction* a
             = eintrag(debug, QStringLiteral("mnuDebugModus_") + QString::number(i), QString::fromUtf8(stufen[i]));
-        connect(a, &QAction::triggered, this, [this, i] { mnuDebugModus_Click(i); });
+        anbinden(a, &QAction::triggered, [this, i] { mnuDebugModus_Click(i); });
     }
     debug->addSeparator();
     const char* bin[] = {"DebugBin - Anzeigen",
@@ -227,7 +260,7 @@ void frmDialog::menüsAufbauen()
         "DebugBin - Deaktivieren*"};
     for (int i = 0; i < 6; ++i) {
         QAction* a = eintrag(debug, QStringLiteral("mnuDebugBin_") + QString::number(i), QString::fromUtf8(bin[i]));
-        connect(a, &QAction::triggered, this, [this, i] { mnuDebugBin_Click(i); });
+        anbinden(a, &QAction::triggered, [this, i] { mnuDebugBin_Click(i); });
     }
     QAction* trenner = debug->addSeparator();
     trenner->setObjectName(QStringLiteral("mnuDebugTrenner"));
@@ -236,14 +269,14 @@ void frmDialog::menüsAufbauen()
         QAction* a = eintrag(debug,
             QStringLiteral("mnuDebugBin_") + QString::number(i),
             i == 6 ? QStringLiteral("DebugBin - Gelöscht!") : QStringLiteral("StackTrace - Gelöscht!!"));
-        connect(a, &QAction::triggered, this, [this, i] { mnuDebugBin_Click(i); });
+        anbinden(a, &QAction::triggered, [this, i] { mnuDebugBin_Click(i); });
     }
     debug->addSeparator();
     for (int i = 0; i < 2; ++i) {
         QAction* a = eintrag(debug,
             QStringLiteral("mnuDebugCorba_") + QString::number(i),
             i == 0 ? QStringLiteral("CorbaTrace - Aktivieren/Anlegen") : QStringLiteral("CorbaTrace - Anzeigen"));
-        connect(a, &QAction::triggered, this, [this, i] { mnuDebugCorba_Click(i); });
+        anbinden(a, &QAction::triggered, [this, i] { mnuDebugCorba_Click(i); });
     }
 
     // The three markers of the menu bar, hidden until their routines show them.
@@ -257,19 +290,17 @@ void frmDialog::menüsAufbauen()
 void frmDialog::verbinden()
 {
     // Toolbars
-    connect(
-        toolkalVORI, &Werkzeugleiste::knopfGeklickt, this, [this](int p) { leisteGeklickt(einzeiligeLeiste(), p); });
-    connect(
-        toolkalVORIDaten, &Werkzeugleiste::knopfGeklickt, this, [this](int p) { leisteGeklickt(datenLeiste(), p); });
-    connect(toolkalVORIKonfiguration, &Werkzeugleiste::knopfGeklickt, this, [this](int p) {
+    anbinden(toolkalVORI, &Werkzeugleiste::knopfGeklickt, [this](int p) { leisteGeklickt(einzeiligeLeiste(), p); });
+    anbinden(toolkalVORIDaten, &Werkzeugleiste::knopfGeklickt, [this](int p) { leisteGeklickt(datenLeiste(), p); });
+    anbinden(toolkalVORIKonfiguration, &Werkzeugleiste::knopfGeklickt, [this](int p) {
         leisteGeklickt(konfigurationsLeiste(), p);
     });
 
     // Program menu: the end (the client-update entries are wired where they are built)
-    connect(menü(QStringLiteral("mnuBeenden")), &QAction::triggered, this, [this] { Entladen(); });
+    anbinden(menü(QStringLiteral("mnuBeenden")), &QAction::triggered, [this] { Entladen(); });
 
     // Help menu
-    connect(m_menüs.value(QStringLiteral("mnuHilfe")), &QMenu::aboutToShow, this, [this] {
+    anbinden(m_menüs.value(QStringLiteral("mnuHilfe")), &QMenu::aboutToShow, [this] {
         const auto [caption, an] = m_akt.FernwartungsMenüAufbereiten();
         menü(QStringLiteral("mnuFernwartung"))->setText(caption);
         menü(QStringLiteral("mnuFernwartung"))->setEnabled(an);
@@ -280,91 +311,84 @@ void frmDialog::verbinden()
             ->setText(m_ap.konfiguration.serverProtokoll.isEmpty() ? QStringLiteral("Protokoll")
                                                                    : m_ap.konfiguration.serverProtokoll);
     });
-    connect(menü(QStringLiteral("mnuAnleitung")), &QAction::triggered, this, &frmDialog::HilfeAufrufen);
-    connect(menü(QStringLiteral("mnuInfo")), &QAction::triggered, this, [this] { InfoZeigen(m_ap); });
-    connect(
-        menü(QStringLiteral("mnuFernwartung")), &QAction::triggered, this, [this] { m_akt.FernwartungstoolStarten(); });
-    connect(menü(QStringLiteral("mnuFernwartungDownLoad")), &QAction::triggered, this, [this] {
+    anbinden(menü(QStringLiteral("mnuAnleitung")), &QAction::triggered, &frmDialog::HilfeAufrufen);
+    anbinden(menü(QStringLiteral("mnuInfo")), &QAction::triggered, [this] { InfoZeigen(m_ap); });
+    anbinden(menü(QStringLiteral("mnuFernwartung")), &QAction::triggered, [this] { m_akt.FernwartungstoolStarten(); });
+    anbinden(menü(QStringLiteral("mnuFernwartungDownLoad")), &QAction::triggered, [this] {
         m_akt.FernwartungstoolHerunterladen();
     });
-    connect(menü(QStringLiteral("mnuStammdatenDownLoad")), &QAction::triggered, this, [this] {
+    anbinden(menü(QStringLiteral("mnuStammdatenDownLoad")), &QAction::triggered, [this] {
         m_akt.DokumentÖffnen(m_akt.stammdatenAdresse);
     });
-    connect(menü(QStringLiteral("mnuPasswort")), &QAction::triggered, this, [this] {
+    anbinden(menü(QStringLiteral("mnuPasswort")), &QAction::triggered, [this] {
         if (m_akt.kennwortFenster)
             m_akt.kennwortFenster(QString());
     });
-    connect(menü(QStringLiteral("mnuHandbücher")), &QAction::triggered, this, [this] {
+    anbinden(menü(QStringLiteral("mnuHandbücher")), &QAction::triggered, [this] {
         if (m_akt.dokumenteZeigen)
             m_akt.dokumenteZeigen();
     });
 
     // Process panel
     for (int i = 0; i < 4; ++i)
-        connect(lblProzesse[size_t(i)], &KlickLabel::geklickt, this, [this, i](Qt::MouseButton k) {
+        anbinden(lblProzesse[size_t(i)], &KlickLabel::geklickt, [this, i](Qt::MouseButton k) {
             lblProzesse_MouseDown(i, k);
         });
-    connect(cmdAlleProzesseStarten, &QPushButton::clicked, this, &frmDialog::cmdAlleProzesseStarten_Click);
-    connect(
-        chkProzesseAutomatischAnstarten, &QCheckBox::clicked, this, &frmDialog::chkProzesseAutomatischAnstarten_Click);
-    connect(cmdWartungseintrag, &QPushButton::clicked, this, [this] {
-        starten(156, QStringLiteral("Dialogarbeitsplatz"));
-    });
-    connect(imgRouting, &QToolButton::clicked, this, [this] { starten(219, QStringLiteral("Dialogarbeitsplatz")); });
-    connect(cmdAktualisieren, &QToolButton::clicked, this, &frmDialog::cmdAktualisieren_Click);
-    connect(lblSendeAufträge, &KlickLabel::geklickt, this, [this] { lblSendeAufträge_Click(); });
-    connect(lblStatus, &KlickLabel::geklickt, this, [this] { starten(215); });
-    connect(cmdPosition, &QPushButton::clicked, this, &frmDialog::cmdPosition_Click);
-    connect(cmdBeenden, &QPushButton::clicked, this, [this] { Entladen(); });
-    connect(lblKalvori, &KlickLabel::geklickt, this, [this] { lblKalvori_Click(); });
-    connect(lblKalvoriBin, &KlickLabel::geklickt, this, [this] { lblKalvoriBin_Click(); });
-    connect(lblClientVersorgenWartung, &KlickLabel::geklickt, this, [this] {
+    anbinden(cmdAlleProzesseStarten, &QPushButton::clicked, &frmDialog::cmdAlleProzesseStarten_Click);
+    anbinden(chkProzesseAutomatischAnstarten, &QCheckBox::clicked, &frmDialog::chkProzesseAutomatischAnstarten_Click);
+    anbinden(cmdWartungseintrag, &QPushButton::clicked, [this] { starten(156, QStringLiteral("Dialogarbeitsplatz")); });
+    anbinden(imgRouting, &QToolButton::clicked, [this] { starten(219, QStringLiteral("Dialogarbeitsplatz")); });
+    anbinden(cmdAktualisieren, &QToolButton::clicked, &frmDialog::cmdAktualisieren_Click);
+    anbinden(lblSendeAufträge, &KlickLabel::geklickt, [this] { lblSendeAufträge_Click(); });
+    anbinden(lblStatus, &KlickLabel::geklickt, [this] { starten(215); });
+    anbinden(cmdPosition, &QPushButton::clicked, &frmDialog::cmdPosition_Click);
+    anbinden(cmdBeenden, &QPushButton::clicked, [this] { Entladen(); });
+    anbinden(lblKalvori, &KlickLabel::geklickt, [this] { lblKalvori_Click(); });
+    anbinden(lblKalvoriBin, &KlickLabel::geklickt, [this] { lblKalvoriBin_Click(); });
+    anbinden(lblClientVersorgenWartung, &KlickLabel::geklickt, [this] {
         menü(QStringLiteral("mnuClientUpdateVersorgen"))->trigger();
     });
-    connect(lblStackTrace, &KlickLabel::geklickt, this, [this] { mnuDebugBin_Click(-1); });
-    connect(cmdStackTrace, &QPushButton::clicked, this, &frmDialog::cmdStackTrace_Click);
-    connect(menü(QStringLiteral("mnuAufträge")), &QAction::triggered, this, &frmDialog::mnuAufträge_Click);
-    connect(m_timCheckServer, &QTimer::timeout, this, &frmDialog::timCheckServer_Timer);
-    connect(m_timProzeßClose, &QTimer::timeout, this, &frmDialog::timProzeßClose_Timer);
+    anbinden(lblStackTrace, &KlickLabel::geklickt, [this] { mnuDebugBin_Click(-1); });
+    anbinden(cmdStackTrace, &QPushButton::clicked, &frmDialog::cmdStackTrace_Click);
+    anbinden(menü(QStringLiteral("mnuAufträge")), &QAction::triggered, &frmDialog::mnuAufträge_Click);
+    anbinden(m_timCheckServer, &QTimer::timeout, &frmDialog::timCheckServer_Timer);
+    anbinden(m_timProzeßClose, &QTimer::timeout, &frmDialog::timProzeßClose_Timer);
 
     // Maintenance and debug menus
-    connect(m_menüs.value(QStringLiteral("mnuWartung")), &QMenu::aboutToShow, this, &frmDialog::mnuWartung_Öffnen);
-    connect(
-        m_menüs.value(QStringLiteral("mnuDebugStatus")), &QMenu::aboutToShow, this, &frmDialog::mnuDebugStatus_Öffnen);
+    anbinden(m_menüs.value(QStringLiteral("mnuWartung")), &QMenu::aboutToShow, &frmDialog::mnuWartung_Öffnen);
+    anbinden(m_menüs.value(QStringLiteral("mnuDebugStatus")), &QMenu::aboutToShow, &frmDialog::mnuDebugStatus_Öffnen);
     // The DebugBin choice list: Enter and "->" switch the chosen program's trace, other keys
     // drop the list down, "X" puts the list away.
-    connect(cmbDebugBin, &platform::ui::ComboBox::KeyPress, this, [this](int& zeichen) {
+    anbinden(cmbDebugBin, &platform::ui::ComboBox::KeyPress, [this](int& zeichen) {
         if (zeichen == 13)
             DebugBinUmschalten();
         else
             platform::ui::GUIHandling::ListeAufklappen(cmbDebugBin);
     });
-    connect(cmdDebugBin[0], &QPushButton::clicked, this, &frmDialog::DebugBinUmschalten);
-    connect(cmdDebugBin[1], &QPushButton::clicked, this, &frmDialog::debugBinAuswahlVerbergen);
-    connect(menü(QStringLiteral("mnuDBZugang")), &QAction::triggered, this, [this] { starten(223); });
-    connect(menü(QStringLiteral("mnuKalvoriIni")), &QAction::triggered, this, [this] {
-        m_akt.KonfigurationsdateiÖffnen();
-    });
-    connect(menü(QStringLiteral("mnuUpdateLogHistorie")), &QAction::triggered, this, &frmDialog::UpdateLogHistorie);
-    connect(menü(QStringLiteral("mnuStatusPruefenEinplanen")), &QAction::triggered, this, [this] {
+    anbinden(cmdDebugBin[0], &QPushButton::clicked, &frmDialog::DebugBinUmschalten);
+    anbinden(cmdDebugBin[1], &QPushButton::clicked, &frmDialog::debugBinAuswahlVerbergen);
+    anbinden(menü(QStringLiteral("mnuDBZugang")), &QAction::triggered, [this] { starten(223); });
+    anbinden(menü(QStringLiteral("mnuKalvoriIni")), &QAction::triggered, [this] { m_akt.KonfigurationsdateiÖffnen(); });
+    anbinden(menü(QStringLiteral("mnuUpdateLogHistorie")), &QAction::triggered, &frmDialog::UpdateLogHistorie);
+    anbinden(menü(QStringLiteral("mnuStatusPruefenEinplanen")), &QAction::triggered, [this] {
         DauerauftragEinplanen(QStringLiteral("STATUS_PRÜFEN"));
     });
-    connect(menü(QStringLiteral("mnuBackoEinplanen")), &QAction::triggered, this, [this] {
+    anbinden(menü(QStringLiteral("mnuBackoEinplanen")), &QAction::triggered, [this] {
         DauerauftragEinplanen(QStringLiteral("BACKOFFICE"));
     });
-    connect(menü(QStringLiteral("mnuClientVorlageVersorgen")), &QAction::triggered, this, [this] {
+    anbinden(menü(QStringLiteral("mnuClientVorlageVersorgen")), &QAction::triggered, [this] {
         menü(QStringLiteral("mnuClientUpdateVersorgen"))->trigger();
     });
-    connect(menü(QStringLiteral("mnuVerfahrenÜbersetzen")), &QAction::triggered, this, [this] {
+    anbinden(menü(QStringLiteral("mnuVerfahrenÜbersetzen")), &QAction::triggered, [this] {
         m_akt.VerfahrenÜbersetzenEinplanen();
     });
-    connect(menü(QStringLiteral("mnuLinkServicePack")), &QAction::triggered, this, [this] {
+    anbinden(menü(QStringLiteral("mnuLinkServicePack")), &QAction::triggered, [this] {
         m_akt.DokumentÖffnen(m_akt.servicePackAdresse);
     });
-    connect(menü(QStringLiteral("mnuLinkPatch")), &QAction::triggered, this, [this] {
+    anbinden(menü(QStringLiteral("mnuLinkPatch")), &QAction::triggered, [this] {
         m_akt.DokumentÖffnen(m_akt.patchAdresse);
     });
-    connect(menü(QStringLiteral("mnuLinkLibreOffice")), &QAction::triggered, this, [this] {
+    anbinden(menü(QStringLiteral("mnuLinkLibreOffice")), &QAction::triggered, [this] {
         m_akt.DokumentÖffnen(m_akt.libreOfficeAdresse);
     });
 }
@@ -419,9 +443,18 @@ void frmDialog::FormAufbereiten()
     if (wartung && m_akt.patchDatum.isValid()) {
         const Variant versorgt
             = m_akt.SitzungsEinstellungLesen(QStringLiteral("CLIENTUPDATEVERSORGT"), Variant(0), Variant(0));
+        // The setting holds a date, or a date text; an unreadable value counts as no provisioning.
+        double tag = 0;
+        if (versorgt.isDate())
+            tag = versorgt.asDate();
+        else if (!versorgt.isEmpty() && !versorgt.isNull()) {
+            try {
+                tag = toDouble(coerce(versorgt, VarType::Date));
+            } catch (const AutomationError&) { }
+        }
         QDate datum;
-        if (versorgt.isDate() && versorgt.asDate() != 0)
-            datum = fromOADate(versorgt.asDate()).date();
+        if (tag != 0)
+            datum = fromOADate(tag).date();
         if (datum.isValid() && datum.daysTo(m_akt.patchDatum) >= 1) {
             const Variant aktiv = m_ap.serverMethode(QStringLiteral("SessionsAktiv"));
             int n = 0;
@@ -570,7 +603,9 @@ void frmDialog::LeistenAnordnen()
     m_mitte->setFixedSize(m_breite, p);
     m_inResize = true;
     if (!isMinimized() && !isMaximized())
-        setFixedSize(m_breite, p + (menuBar()->isVisible() ? menuBar()->sizeHint().height() : 0));
+        // The menu bar lies inside the window: it counts whether or not the window is shown yet,
+        // so that the inner height is exactly the shown bands.
+        setFixedSize(m_breite, p + (menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height()));
     m_inResize = false;
     LogoStreifenPositionieren();
 }
@@ -603,6 +638,7 @@ void frmDialog::Aktivieren()
         lblProzesse[0]->setText(QStringLiteral("Kommunikation Krankenkasse"));
         lblProzesse[2]->setText(QStringLiteral("Kommunikation Krankenhaus"));
     }
+    const qint32 nummer = benutzerNummerLesen();
     QString letzter;
     if (m_ap.letzterLogin != 0)
         letzter = fromOADate(m_ap.letzterLogin).toString(QStringLiteral("dd.MM.yyyy"));
@@ -611,16 +647,18 @@ void frmDialog::Aktivieren()
         SendeaufträgeAnzeigen();
         ProzesseAnzeigen();
         const Variant stoppen = m_ap.serverMethode(QStringLiteral("EinstellungLesen"),
-            {Variant(QStringLiteral("BenutzerKTSStoppen")), Variant(m_ap.benutzerNummer), Variant(0)});
+            {Variant(QStringLiteral("BenutzerKTSStoppen")), Variant(nummer), Variant(0)});
         if (toBoolean(stoppen))
             chkProzesseAutomatischAnstarten->setEnabled(true);
     }
-    imgStatus->setFarbe(m_akt.StatusAmpel(Variant(m_ap.benutzerNummer)));
+    imgStatus->setFarbe(m_akt.StatusAmpel(Variant(nummer)));
     const bool amd = m_akt.anzeigeAMD;
     imgStatus->setVisible(amd);
     lblStatus->setVisible(amd);
     toolkalVORI->knopf(31)->setVisible(amd);
     toolkalVORIDaten->knopf(31)->setVisible(amd);
+    // 20000 twips: the data toolbar keeps all its buttons in one row, wider than the band.
+    toolkalVORIDaten->resize(20000 / 15, toolkalVORIDaten->height());
     if (m_akt.prozesse
         && (frmProzesse->sizeHint().width() > m_breite || frmProzesse->sizeHint().height() > frmProzesse->height()))
         LeistenAnordnen();
@@ -629,17 +667,24 @@ void frmDialog::Aktivieren()
         cmdPosition->setFocus();
 }
 
+qint32 frmDialog::benutzerNummerLesen()
+{
+    // The user's row of the user structure table by login name; element 0 is the number. A row
+    // the table does not give leaves the number the login read.
+    const auto tabelle = Strukturtabellen::tabelleZuMember(QStringLiteral("dbBenutzer"));
+    if (!tabelle)
+        return m_ap.benutzerNummer;
+    const Variant zeile = m_ap.strukturtabellen().holen(*tabelle, Variant(m_ap.benutzerKennung));
+    if (!zeile.isArray() || zeile.asArray().dimensions() != 1 || zeile.asArray().upperBound() < 0
+        || zeile.asArray().lowerBound() > 0 || !zeile.asArray().at(0).isNumeric())
+        return m_ap.benutzerNummer;
+    return toLong(zeile.asArray().at(0));
+}
+
 bool frmDialog::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && !m_entladen && !m_nurGeladen) {
-        try {
-            Aktivieren();
-        } catch (const AutomationError& fehler) {
-            m_ap.meldung(QStringLiteral("Fehler ") + QString::number(fehler.number()) + QStringLiteral(": ")
-                    + fehler.description(),
-                Mb::Critical);
-        }
-    }
+    if (e->type() == QEvent::WindowActivate && !m_entladen && !m_nurGeladen)
+        ereignis([this] { Aktivieren(); });
     return QMainWindow::event(e);
 }
 
@@ -709,6 +754,11 @@ bool frmDialog::Entladen(bool fragen)
     InfoEntladen();
     m_akt.prozesse.reset();
     m_akt.statusObjekt.reset();
+    m_ap.serverSession.reset();
+    // The proxy transport of this process ends with it; without a proxy there is nothing to end.
+    try {
+        callMethod(createObject(QStringLiteral("KTSProxy.CorbaClient")), QStringLiteral("Disconnect"));
+    } catch (const AutomationError&) { }
     toolkalVORI->leeren();
     toolkalVORIDaten->leeren();
     toolkalVORIKonfiguration->leeren();

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -125,12 +126,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// Runs an event handler: a server error ends it with the run time's error message
+    /// ("Fehler <number>: <text>") instead of reaching Qt's event loop.
+    void ereignis(const std::function<void()>& handler);
+    /// Connects a signal of a control to a handler of this window through `ereignis`.
+    template <typename Sender, typename Signal, typename Handler>
+    void anbinden(Sender* sender, Signal signal, Handler handler);
     void aufbauen();
     void menüsAufbauen();
     void prozessBandAufbauen();
     void verbinden();
     void laden();
     void LogoStreifenPositionieren();
+    qint32 benutzerNummerLesen();
     void leisteGeklickt(const std::vector<workstation::Leistenknopf>& tabelle, int position);
     void starten(int programm, const QString& parameter = {});
     QAction* eintrag(QMenu* menü, const QString& name, const QString& caption);

@@ -627,6 +627,8 @@ void frmDialog::timProzeßClose_Timer()
         }
     }
     m_ap.AbmeldungAnzeigen(grund);
-    m_entladen = true;
-    m_ap.ProgrammBeenden(0);
+    // The end of the program unloads this window without the question: the session is logged
+    // off at the server before the program ends.
+    m_ap.endeOhneFrage = true;
+    Entladen(false);
 }
