@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QThread>
+#include <QUrl>
 
 namespace workstation
 {
@@ -47,6 +48,13 @@ QString WinVersion(bool erweitert)
         + QLatin1Char('/') + QSysInfo::currentCpuArchitecture();
 }
 
+QString GetSpecialFolderPath(const QString& ordnerNummer)
+{
+    bool ok = false;
+    const int nummer = ordnerNummer.trimmed().toInt(&ok);
+    return ok ? platform::os::specialFolder(nummer) : QString();
+}
+
 QString GetDesktopDir()
 {
     QString d = platform::os::specialFolder(platform::os::ShellFolder::DesktopDirectory);
@@ -63,20 +71,94 @@ QString Ersetze(const QString& text, const QString& alt, const QString& neu)
     return text.left(pos) + neu + text.mid(pos + alt.size());
 }
 
+namespace
+{
+
+/// A value of a desktop entry: backslash, newline, tab and carriage return escaped.
+QString eintragsWert(const QString& wert)
+{
+    QString w;
+    for (const QChar c : wert) {
+        if (c == QLatin1Char('\\'))
+            w += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\n'))
+            w += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            w += QStringLiteral("\\t");
+        else if (c == QLatin1Char('\r'))
+            w += QStringLiteral("\\r");
+        else
+            w += c;
+    }
+    return w;
+}
+
+bool hatSteuerzeichen(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control)
+            return true;
+    return false;
+}
+
+/// Renames the display name of a renamed desktop entry the same way as its file, so that the
+/// desktop shows the new name (a desktop entry shows its "Name", not its file name).
+void eintragsNamenAnpassen(const QString& datei, const QString& alt, const QString& neu)
+{
+    if (!datei.endsWith(QLatin1String(".desktop")))
+        return;
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    QStringList zeilen = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    f.close();
+    bool geändert = false;
+    for (QString& z : zeilen) {
+        if (!z.startsWith(QLatin1String("Name=")) && !z.startsWith(QLatin1String("Name[")))
+            continue;
+        const qsizetype gleich = z.indexOf(QLatin1Char('='));
+        const QString wert = z.mid(gleich + 1);
+        // "KTS" is found with case, "kalVORI" without, as in the file names.
+        if (!wert.contains(alt, alt == QLatin1String("KTS") ? Qt::CaseSensitive : Qt::CaseInsensitive))
+            continue;
+        z = z.left(gleich + 1) + Ersetze(wert, alt, neu);
+        geändert = true;
+    }
+    if (geändert && f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(zeilen.join(QLatin1Char('\n')).toUtf8());
+}
+
+} // namespace
+
 bool desktopVerknüpfungSchreiben(const QString& ziel, const QString& linkDatei, QString* fehler)
 {
     const QFileInfo info(ziel);
-    QString inhalt = QStringLiteral("[Desktop Entry]\nVersion=1.0\nName=") + QFileInfo(linkDatei).completeBaseName()
-        + QLatin1Char('\n');
+    if (hatSteuerzeichen(info.absoluteFilePath())) {
+        if (fehler)
+            *fehler = QStringLiteral("Ungültiges Zeichen im Pfad: ") + info.absoluteFilePath().simplified();
+        return false;
+    }
+    QString inhalt = QStringLiteral("[Desktop Entry]\nVersion=1.0\nName=")
+        + eintragsWert(QFileInfo(linkDatei).completeBaseName()) + QLatin1Char('\n');
     if (info.isDir()) {
-        inhalt += QStringLiteral("Type=Link\nURL=file://") + info.absoluteFilePath() + QLatin1Char('\n');
-    } else {
-        // Desktop-entry quoting: the path in double quotes, with \ " ` $ escaped.
-        QString pfad = info.absoluteFilePath();
-        for (const char* z : {"\\", "\"", "`", "$"})
-            pfad.replace(QString::fromLatin1(z), QStringLiteral("\\\\") + QString::fromLatin1(z));
-        inhalt += QStringLiteral("Type=Application\nExec=\"") + pfad + QStringLiteral("\"\nPath=") + info.absolutePath()
+        inhalt += QStringLiteral("Type=Link\nURL=")
+            + eintragsWert(QString::fromLatin1(QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded()))
             + QLatin1Char('\n');
+    } else {
+        // The program as one quoted argument: inside the quotes \ " ` $ take a backslash, a
+        // percent sign is doubled (it would start a field code), and then the value's own
+        // escaping doubles every backslash.
+        QString argument;
+        for (const QChar c : info.absoluteFilePath()) {
+            if (c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$'))
+                argument += QLatin1Char('\\');
+            argument += c;
+            if (c == QLatin1Char('%'))
+                argument += c;
+        }
+        inhalt += QStringLiteral("Type=Application\nExec=")
+            + eintragsWert(QLatin1Char('"') + argument + QLatin1Char('"')) + QStringLiteral("\nPath=")
+            + eintragsWert(info.absolutePath()) + QLatin1Char('\n');
     }
     QFile f(linkDatei);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -84,44 +166,84 @@ bool desktopVerknüpfungSchreiben(const QString& ziel, const QString& linkDatei,
             *fehler = f.errorString();
         return false;
     }
-    f.write(inhalt.toUtf8());
+    const QByteArray bytes = inhalt.toUtf8();
+    if (f.write(bytes) != bytes.size()) {
+        if (fehler)
+            *fehler = f.errorString();
+        f.close();
+        f.remove();
+        return false;
+    }
     f.close();
+    // Desktops start only entries marked executable.
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     return true;
 }
 
 QString Anpassen(int ordnerNummer, bool programmOrdner)
 {
-    QString ordner = platform::os::specialFolder(ordnerNummer);
+    QString ordner = GetSpecialFolderPath(QString::number(ordnerNummer));
     if (ordner.isEmpty())
         return {};
     ordner += QLatin1Char('/');
+    if (ordnerNummer == 26 || ordnerNummer == 35)
+        ordner += QStringLiteral("Microsoft/Internet Explorer/Quick Launch/");
     if (programmOrdner)
         ordner += QStringLiteral("kalVORI/");
-    std::vector<std::pair<QString, QString>> paare;
+    struct Paar
+    {
+        QString alt, neu, altText, neuText;
+    };
+    std::vector<Paar> paare;
     const QDir d(ordner);
-    for (const QString& name : d.entryList({QStringLiteral("*.desktop")}, QDir::Files)) {
+    // Desktop entries stand in for the Windows shortcut files.
+    for (const QString& name : d.entryList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name)) {
         if (name.contains(QLatin1String("KTS")))
-            paare.emplace_back(ordner + name, ordner + Ersetze(name, QStringLiteral("KTS"), QStringLiteral("TS")));
+            paare.push_back({ordner + name,
+                ordner + Ersetze(name, QStringLiteral("KTS"), QStringLiteral("TS")),
+                QStringLiteral("KTS"),
+                QStringLiteral("TS")});
         if (name.toUpper().contains(QLatin1String("KALVORI")))
-            paare.emplace_back(ordner + name, ordner + Ersetze(name, QStringLiteral("KALVORI"), QStringLiteral("TS")));
+            paare.push_back({ordner + name,
+                ordner + Ersetze(name, QStringLiteral("KALVORI"), QStringLiteral("TS")),
+                QStringLiteral("KALVORI"),
+                QStringLiteral("TS")});
     }
     if (programmOrdner && d.exists()) {
         QString ohne = ordner;
         ohne.chop(1);
-        paare.emplace_back(ohne, Ersetze(ohne, QStringLiteral("KALVORI"), QStringLiteral("TS")));
+        paare.push_back({ohne, Ersetze(ohne, QStringLiteral("KALVORI"), QStringLiteral("TS")), {}, {}});
     }
     QString bericht;
-    for (const auto& [alt, neu] : paare) {
-        bool ok = true;
-        QString text;
-        if (!QFileInfo::exists(neu))
-            ok = QFile::exists(alt) ? QFile::rename(alt, neu) || QDir().rename(alt, neu) : false;
-        else
-            ok = QFileInfo(alt).isDir() ? QDir(alt).removeRecursively() : QFile::remove(alt);
-        bericht += ok ? QStringLiteral("Ok\r\n")
-                      : QStringLiteral("Err.Nummer=75 Err.Description=Fehler beim Zugriff auf Pfad/Datei\r\n");
-        bericht += alt + QStringLiteral(" ==> ...") + neu.right(32) + QStringLiteral("\r\n\r\n");
+    for (const Paar& p : paare) {
+        int nummer = 0;
+        QString beschreibung;
+        const QFileInfo alt(p.alt);
+        if (!alt.exists() && !alt.isSymLink()) {
+            nummer = 53;
+            beschreibung = QStringLiteral("Datei nicht gefunden");
+        } else if (!QFileInfo::exists(p.neu)) {
+            if (QFile::rename(p.alt, p.neu) || QDir().rename(p.alt, p.neu)) {
+                if (!p.altText.isEmpty())
+                    eintragsNamenAnpassen(p.neu, p.altText, p.neuText);
+            } else {
+                nummer = 75;
+                beschreibung = QStringLiteral("Fehler beim Zugriff auf Pfad/Datei");
+            }
+        } else if (alt.isDir() && !alt.isSymLink()) {
+            // A folder is removed only when empty: what it still holds is not thrown away.
+            if (!QDir().rmdir(p.alt)) {
+                nummer = 75;
+                beschreibung = QStringLiteral("Fehler beim Zugriff auf Pfad/Datei");
+            }
+        } else if (!QFile::remove(p.alt)) {
+            nummer = 75;
+            beschreibung = QStringLiteral("Fehler beim Zugriff auf Pfad/Datei");
+        }
+        bericht += nummer == 0 ? QStringLiteral("Ok\r\n")
+                               : QStringLiteral("Err.Nummer=") + QString::number(nummer)
+                + QStringLiteral(" Err.Description=") + beschreibung + QStringLiteral("\r\n");
+        bericht += p.alt + QStringLiteral(" ==> ...") + p.neu.right(32) + QStringLiteral("\r\n\r\n");
     }
     return bericht;
 }

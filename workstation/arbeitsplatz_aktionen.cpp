@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workstation/arbeitsplatz_aktionen.h"
 
+#include "framework/base/clnt_konfig.h"
+#include "framework/base/konfig_var.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -174,6 +176,30 @@ bool Arbeitsplatzaktionen::istWartung() const
     return m_ap.benutzerKennung.toUpper() == QLatin1String("WARTUNG");
 }
 
+void Arbeitsplatzaktionen::KonfigurationÜbernehmen(framework::base::ClntKonfig& konfig)
+{
+    auto text = [](const framework::base::KonfigVarRef& v) {
+        try {
+            const Variant w = v ? v->Value() : Variant();
+            return w.isEmpty() || w.isNull() ? QString() : toText(w);
+        } catch (const AutomationError&) {
+            return QString(); // an unreadable entry counts as not set
+        }
+    };
+    amdAnzeigen = text(konfig.AMDAnzeigen);
+    const std::pair<const char*, const framework::base::KonfigVarRef*> regeln[]
+        = {{"ZeitregelDFÜ", &konfig.ProzessDatenfernübertragungAutomatischAnstarten},
+            {"ZeitregelKommunikationKH", &konfig.ProzessKommunikationKrankenhausAutomatischAnstarten},
+            {"ZeitregelTerminplan", &konfig.ProzessTerminplanAutomatischAnstarten},
+            {"ZeitregelKommunikationKK", &konfig.ProzessKommunikationKrankenkasseAutomatischAnstarten}};
+    for (const auto& [name, variable] : regeln)
+        zeitregeln.insert(QString::fromUtf8(name), text(*variable).trimmed());
+    amdAnzeigenSchreiben = [variable = konfig.AMDAnzeigen](const QString& wert) {
+        if (variable)
+            variable->setValue(Variant(wert));
+    };
+}
+
 void Arbeitsplatzaktionen::prozessRufen(const QString& member)
 {
     callMethod(prozesse, member);
@@ -229,9 +255,11 @@ qint32 Arbeitsplatzaktionen::StatusAmpel(const Variant& startAnfrage)
             for (auto it = m_ap.mandanten.constBegin(); it != m_ap.mandanten.constEnd(); ++it) {
                 if (it.key() == QLatin1String("ALL") || !recht.contains(QLatin1Char('>') + it.key() + QLatin1Char('>')))
                     continue;
+                // The key goes into the condition unquoted: only a client number (digits) may.
+                if (!QRegularExpression(QStringLiteral("^[0-9]+$")).match(it.key()).hasMatch())
+                    continue;
                 liste += QLatin1Char('\'') + it->second + QStringLiteral("', ");
                 ObjectRef le = m_ap.ServerObjektHolen(QStringLiteral("Leistungserbringer"), false, istCorba);
-                // The key is a client number of the login's own table: digits only.
                 const Variant ik = callMethod(le,
                     QStringLiteral("RecordSetLesen"),
                     {feldListe({"IK"}),
@@ -304,10 +332,22 @@ void Arbeitsplatzaktionen::ServerProzesseSteuern(bool stopp, bool meldungZeigen)
         return;
     }
     m_ap.VerbindungPrüfen();
+    // A server that refuses the first call (no right to switch the processes) has changed
+    // nothing: the stop time stays as it was, so the workstation neither offers to release
+    // processes it never stopped nor forgets a stop it made. The error goes to the caller.
+    const QDateTime vorher = stoppZeit;
+    auto ersterAufruf = [&](const QString& member) {
+        try {
+            prozessRufen(member);
+        } catch (const AutomationError&) {
+            stoppZeit = vorher;
+            throw;
+        }
+    };
     if (stopp) {
         stoppZeit = jetzt();
-        for (const char* m : {"ProzesseNichtAutomatischAnstarten",
-                 "TerminplanBeenden",
+        ersterAufruf(QStringLiteral("ProzesseNichtAutomatischAnstarten"));
+        for (const char* m : {"TerminplanBeenden",
                  "DatenfernübertragungBeenden",
                  "KommunikationKrankenhausBeenden",
                  "KommunikationKrankenkasseBeenden"})
@@ -320,7 +360,7 @@ void Arbeitsplatzaktionen::ServerProzesseSteuern(bool stopp, bool meldungZeigen)
         return;
     }
     stoppZeit = QDateTime();
-    prozessRufen(QStringLiteral("ProzesseAutomatischAnstarten"));
+    ersterAufruf(QStringLiteral("ProzesseAutomatischAnstarten"));
     const std::pair<const char*, const char*> regeln[] = {{"ZeitregelDFÜ", "Datenfernübertragung"},
         {"ZeitregelKommunikationKH", "KommunikationKrankenhaus"},
         {"ZeitregelTerminplan", "Terminplan"},
@@ -388,6 +428,7 @@ void Arbeitsplatzaktionen::KonfigurationsdateiÖffnen()
         m_ap.meldung(QStringLiteral("Konfigurationsdatei 'kalvori.ini' konnte nicht ermittelt werden!"), Mb::Critical);
         return;
     }
+    // The desktop's text program (the file's open verb) stands in for Notepad.
     if (QFileInfo::exists(konfigurationServer))
         öffnen(konfigurationServer);
     else
@@ -413,9 +454,17 @@ void Arbeitsplatzaktionen::VerfahrenÜbersetzenEinplanen()
         m_ap.meldung(QStringLiteral("Sie haben keine Berechtigung für alle Mandanten!"), Mb::OkOnly);
         return;
     }
-    const ObjectRef v
-        = objectOf(m_ap.serverMethode(QStringLiteral("CreateObject"), {Variant(QStringLiteral("Verfahren"))}));
-    callMethod(v, QStringLiteral("VerfahrenAlleÜbersetzen"));
+    // The server checks the right to change procedures; its refusal is shown instead of the
+    // success message and never leaves the menu's event.
+    ObjectRef v;
+    try {
+        v = objectOf(m_ap.serverMethode(QStringLiteral("CreateObject"), {Variant(QStringLiteral("Verfahren"))}));
+        callMethod(v, QStringLiteral("VerfahrenAlleÜbersetzen"));
+    } catch (const AutomationError& f) {
+        m_ap.meldung(QStringLiteral("Fehler ") + QString::number(f.number()) + QStringLiteral(": ") + f.description(),
+            Mb::Critical);
+        return;
+    }
     try {
         callMethod(v, QStringLiteral("CloseObject"));
     } catch (const AutomationError&) {

@@ -11,6 +11,11 @@
 
 #include <functional>
 
+namespace framework::base
+{
+class ClntKonfig;
+} // namespace framework::base
+
 namespace workstation
 {
 
@@ -136,6 +141,10 @@ public:
 
     // --- the routines
     bool istWartung() const;
+    /// Takes the per-user key `AMDAnzeigen` and the time rules of the section "Steuerung" from
+    /// the client configuration, and writes `AMDAnzeigen` back there when the status light
+    /// started the status dialog (so it opens at most once a day per user, across runs too).
+    void KonfigurationÜbernehmen(framework::base::ClntKonfig& konfig);
     /// `StatusAmpel`: the colour of the status light; with a start request (the user number) a
     /// red light starts the status dialog once a day.
     qint32 StatusAmpel(const platform::automation::Variant& startAnfrage = platform::automation::Variant::missing());

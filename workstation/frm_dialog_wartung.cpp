@@ -20,6 +20,33 @@
 using namespace workstation;
 using namespace platform::automation;
 
+namespace
+{
+
+/// A file of the folder by its name, found without regard to case (the names stem from Windows
+/// installations); a program may also lack its ".exe". Empty when there is none.
+QString dateiImOrdner(const QString& ordner, const QString& name)
+{
+    const QString genau = programmDatei(ordner, name);
+    if (!genau.isEmpty())
+        return genau;
+    QString ohne = name;
+    if (ohne.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        ohne.chop(4);
+    const QDir d(ordner);
+    for (const QString& n : d.entryList(QDir::Files))
+        if (n.compare(name, Qt::CaseInsensitive) == 0 || n.compare(ohne, Qt::CaseInsensitive) == 0)
+            return d.filePath(n);
+    return {};
+}
+
+QString fehlerText(const AutomationError& f)
+{
+    return QStringLiteral("Fehler ") + QString::number(f.number()) + QStringLiteral(": ") + f.description();
+}
+
+} // namespace
+
 bool frmDialog::aufServerRechner() const
 {
     return m_ap.serverRechner;
@@ -37,21 +64,21 @@ void frmDialog::mnuWartung_Öffnen()
     m_wartungVorbereitet = true;
     const QString ordner = programmOrdner();
     menü(QStringLiteral("mnuTSBeendenExe"))
-        ->setEnabled(!programmDatei(ordner, QStringLiteral("kalVORI Tes Server beenden.exe")).isEmpty());
+        ->setEnabled(!dateiImOrdner(ordner, QStringLiteral("kalVORI Tes Server beenden.exe")).isEmpty());
     menü(QStringLiteral("mnuExplorer"))
         ->setText(m_akt.installationsVerzeichnis + QStringLiteral(" (") + WinVersion(false) + QLatin1Char(')'));
     menü(QStringLiteral("mnuWinUserTemp"))
         ->setText(QStringLiteral("WinUserTemp (") + platform::os::loginName() + QStringLiteral(") (PID:")
             + QString::number(platform::os::currentProcessId()) + QLatin1Char(')'));
     QAction* ftam = menü(QStringLiteral("mnuFtamLinkIni"));
-    ftam->setEnabled(QFileInfo::exists(ordner + QStringLiteral("FTAMLINK.ini")));
+    ftam->setEnabled(!dateiImOrdner(ordner, QStringLiteral("FTAMLINK.ini")).isEmpty());
     if (!aufServerRechner()) {
         ftam->setText(QStringLiteral("Client"));
         ftam->setEnabled(false);
     }
     // The entries that act on files are wired once, here, with the folders of this run.
     connect(menü(QStringLiteral("mnuTSBeendenExe")), &QAction::triggered, this, [this] {
-        const QString pfad = programmDatei(programmOrdner(), QStringLiteral("kalVORI Tes Server beenden.exe"));
+        const QString pfad = dateiImOrdner(programmOrdner(), QStringLiteral("kalVORI Tes Server beenden.exe"));
         if (!pfad.isEmpty())
             m_akt.starten(pfad, {});
     });
@@ -59,7 +86,9 @@ void frmDialog::mnuWartung_Öffnen()
         explorer(m_akt.installationsVerzeichnis);
     });
     connect(menü(QStringLiteral("mnuFtamLinkIni")), &QAction::triggered, this, [this] {
-        m_akt.DokumentÖffnen(programmOrdner() + QStringLiteral("FTAMLINK.ini"));
+        // The editor stands in for Notepad: the file opens with the desktop's text program.
+        const QString datei = dateiImOrdner(programmOrdner(), QStringLiteral("FTAMLINK.ini"));
+        m_akt.DokumentÖffnen(datei.isEmpty() ? programmOrdner() + QStringLiteral("FTAMLINK.ini") : datei);
     });
     connect(menü(QStringLiteral("mnuWinUserTemp")), &QAction::triggered, this, [this] {
         explorer(platform::os::tempFolder() + QLatin1Char('/'));
@@ -114,30 +143,40 @@ void frmDialog::VerknüpfungenErstellen(const QString& welche)
 
 void frmDialog::DauerauftragEinplanen(const QString& kennung)
 {
-    bool istCorba = false;
-    const ObjectRef dauerauftrag = m_ap.ServerObjektHolen(QStringLiteral("Dauerauftrag"), false, istCorba);
-    const qint32 nummer = toLong(callMethod(dauerauftrag,
-        QStringLiteral("FeldLesen"),
-        {Variant(QStringLiteral("Nummer")),
-            Variant(QStringLiteral("WHERE Kennung = '") + kennung + QLatin1Char('\''))}));
-    if (nummer == 0) {
-        m_ap.meldung(QStringLiteral("Unbekannter Dauerauftrag: '") + kennung + QLatin1Char('\''), Mb::Critical);
-        return;
-    }
-    // The server checks the right to change jobs when the standing order is started.
+    // The server checks the rights to read and to start standing orders; a refusal, like any
+    // other server error, is shown and ends the handler without the success message.
+    ObjectRef dauerauftrag;
+    bool offen = false;
     try {
+        bool istCorba = false;
+        dauerauftrag = m_ap.ServerObjektHolen(QStringLiteral("Dauerauftrag"), false, istCorba);
+        const Variant antwort = callMethod(dauerauftrag,
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("Nummer")),
+                Variant(QStringLiteral("WHERE Kennung = '")
+                    + QString(kennung).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''))});
+        // No row answers Empty or Null: the order is unknown.
+        const qint32 nummer = antwort.isEmpty() || antwort.isNull() ? 0 : toLong(antwort);
+        if (nummer == 0) {
+            m_ap.meldung(QStringLiteral("Unbekannter Dauerauftrag: '") + kennung + QLatin1Char('\''), Mb::Critical);
+            return;
+        }
         callMethod(dauerauftrag,
             QStringLiteral("OpenRecordSet"),
             {Variant(QStringLiteral("Nummer = ") + QString::number(nummer))});
+        offen = true;
         callMethod(dauerauftrag, QStringLiteral("JetztStarten"));
+        offen = false;
+        callMethod(dauerauftrag, QStringLiteral("CloseRecordSet"));
     } catch (const AutomationError& f) {
-        try {
-            callMethod(dauerauftrag, QStringLiteral("CloseRecordSet"));
-        } catch (const AutomationError&) { }
-        m_ap.meldung(f.description(), Mb::Critical);
+        if (offen) {
+            try {
+                callMethod(dauerauftrag, QStringLiteral("CloseRecordSet"));
+            } catch (const AutomationError&) { }
+        }
+        m_ap.meldung(fehlerText(f), Mb::Critical);
         return;
     }
-    callMethod(dauerauftrag, QStringLiteral("CloseRecordSet"));
     m_ap.meldung(QStringLiteral("Dauerauftrag '") + kennung + QStringLiteral("' wurde eingeplant!"), Mb::OkOnly);
 }
 
@@ -151,6 +190,12 @@ void frmDialog::UpdateLogHistorie()
     if (!datei.open(QIODevice::ReadOnly)) {
         m_ap.meldung(QStringLiteral("Fehler: ") + datei.errorString(), Mb::OkOnly);
         return;
+    }
+    // The current patch level, asked again (the one read at the load may be older).
+    try {
+        m_akt.PatchLevelLesen();
+    } catch (const AutomationError&) {
+        // Without the server the level read at the load serves.
     }
     const QString p = m_akt.patchLevel.mid(10, 6);
     const QStringList zeilen
