@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Writes "programme.sha256" in ORDNER: the SHA-256 digest of every executable file there, in the
-# form of sha256sum. The workstation's code-signature check reads it; a program that is missing
-# from it counts as unsigned.
+# Writes "programme.sha256" in ORDNER: the SHA-256 digest of every file there (folders and the
+# manifest itself left out), in the form of sha256sum. The workstation's code-signature check
+# reads it; a program missing from it, or changed after it was written, counts as unsigned.
 file(GLOB dateien LIST_DIRECTORIES false "${ORDNER}/*")
 set(text "")
 foreach(datei IN LISTS dateien)
