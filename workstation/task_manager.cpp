@@ -122,7 +122,8 @@ Variant ProzessListe()
     const qint64 eigene = EigeneProzessId();
     for (const auto& p : platform::os::listProcesses()) {
         // A process whose program file cannot be read (another user's, or one that has ended
-        // and waits for its parent) is left out.
+        // and waits for its parent) is left out. /proc needs no process-status library that
+        // could be missing.
         if (p.pid == eigene || p.pid == 0 || p.executable.isEmpty())
             continue;
         liste.append(Variant(SafeArray::of({Variant(QFileInfo(p.executable).fileName()),
