@@ -280,6 +280,8 @@ int main(int argc, char** argv)
     KonfigurationAnlegen(ap, konfig, alleModule);
     auto& aktionen = Arbeitsplatzaktionen::von(ap);
     aktionen.konfigurationServer = ap.konfiguration.konfigurationServer;
+    // The time rules of the process release and the per-user day of the status dialog.
+    aktionen.KonfigurationÜbernehmen(konfig);
     // The installation and debug folders the maintenance and debug menus show and open.
     auto ordnerLesen = [](const framework::base::KonfigVarRef& variable) {
         QString o;
