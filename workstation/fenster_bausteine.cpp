@@ -258,6 +258,17 @@ void GemerktenBenutzerZurückschreiben(Arbeitsplatz& ap)
     }
 }
 
+void ereignisAusführen(Arbeitsplatz& ap, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const platform::automation::AutomationError& fehler) {
+        ap.meldung(
+            QStringLiteral("Fehler ") + QString::number(fehler.number()) + QStringLiteral(": ") + fehler.description(),
+            Mb::Critical);
+    }
+}
+
 QString programmDatei(const QString& ordner, const QString& name)
 {
     QString ohne = name;

@@ -93,6 +93,10 @@ void clientUpdateMenüAufbauen(QMenu* programmMenü,
     std::function<void(bool geplant)> nachVersorgen = {},
     std::function<void()> nachLocalAppData = {});
 
+/// Runs an event handler of a window: a server error ends it with the run time's error message
+/// ("Fehler <number>: <text>") instead of reaching Qt's event loop, which would end the program.
+void ereignisAusführen(Arbeitsplatz& ap, const std::function<void()>& handler);
+
 /// A program of the installation in a folder: the Linux file (without ".exe") or the file with
 /// the name as written. Empty when neither exists.
 QString programmDatei(const QString& ordner, const QString& name);

@@ -120,12 +120,7 @@ frmClientNeu::~frmClientNeu()
 
 void frmClientNeu::abfangen(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const AutomationError& f) {
-        m_ap.meldung(QStringLiteral("Fehler ") + QString::number(f.number()) + QStringLiteral(": ") + f.description(),
-            Mb::Critical);
-    }
+    ereignisAusführen(m_ap, handler);
 }
 
 qint64 frmClientNeu::FensterProzessId(const QWidget* fenster)

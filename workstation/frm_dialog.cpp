@@ -57,13 +57,7 @@ frmDialog::~frmDialog() = default;
 
 void frmDialog::ereignis(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const AutomationError& fehler) {
-        m_ap.meldung(
-            QStringLiteral("Fehler ") + QString::number(fehler.number()) + QStringLiteral(": ") + fehler.description(),
-            Mb::Critical);
-    }
+    ereignisAusführen(m_ap, handler);
 }
 
 template <typename Sender, typename Signal, typename Handler>

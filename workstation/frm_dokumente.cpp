@@ -7,6 +7,7 @@
 #include "platform/automation/safe_array.h"
 #include "workstation/arbeitsplatz.h"
 #include "workstation/arbeitsplatz_aktionen.h"
+#include "workstation/fenster_bausteine.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -122,13 +123,7 @@ frmDokumente::~frmDokumente() = default;
 
 void frmDokumente::ereignis(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const AutomationError& fehler) {
-        m_ap.meldung(
-            QStringLiteral("Fehler ") + QString::number(fehler.number()) + QStringLiteral(": ") + fehler.description(),
-            Mb::Critical);
-    }
+    ereignisAusführen(m_ap, handler);
 }
 
 void frmDokumente::verbinden()

@@ -91,13 +91,7 @@ frmSessionManager::~frmSessionManager() = default;
 
 void frmSessionManager::ereignis(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const AutomationError& fehler) {
-        m_ap.meldung(
-            QStringLiteral("Fehler ") + QString::number(fehler.number()) + QStringLiteral(": ") + fehler.description(),
-            Mb::Critical);
-    }
+    ereignisAusführen(m_ap, handler);
 }
 
 void frmSessionManager::hilfe(const QString& seite)
