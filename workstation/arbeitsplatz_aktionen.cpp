@@ -322,6 +322,31 @@ qint32 Arbeitsplatzaktionen::StatusAmpel(const Variant& startAnfrage)
     return farbe;
 }
 
+bool Arbeitsplatzaktionen::AlleProzesseStarten()
+{
+    m_ap.VerbindungPrüfen();
+    if (!toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))).contains(QLatin1String(">ALL"))) {
+        m_ap.meldung(QStringLiteral("Sie haben keine Berechtigung für alle Mandanten!"), Mb::OkOnly);
+        return false;
+    }
+    if (!toBoolean(m_ap.serverEigenschaft(QStringLiteral("BerechtigungTerminÄndern")))) {
+        m_ap.meldung(QStringLiteral("Sie haben keine Berechtigung Termine zu ändern!"), Mb::OkOnly);
+        return false;
+    }
+    if (m_ap.meldung(QStringLiteral("Möchten Sie alle Prozesse starten?"), Mb::YesNo) == Mb::No)
+        return false;
+    for (const char* m : {"KommunikationKrankenhausFreigeben",
+             "KommunikationKrankenhausStarten",
+             "TerminplanStarten",
+             "TerminplanFreigeben",
+             "KommunikationKrankenkasseStarten",
+             "KommunikationKrankenkasseFreigeben",
+             "DatenfernübertragungStarten",
+             "DatenfernübertragungFreigeben"})
+        prozessRufen(QString::fromUtf8(m));
+    return true;
+}
+
 void Arbeitsplatzaktionen::ServerProzesseSteuern(bool stopp, bool meldungZeigen)
 {
     if (!prozesse) {

@@ -147,6 +147,9 @@ public:
     void KonfigurationÜbernehmen(framework::base::ClntKonfig& konfig);
     /// `StatusAmpel`: the colour of the status light; with a start request (the user number) a
     /// red light starts the status dialog once a day.
+    /// The button "A": with the rights for all clients and for schedules, asks and starts and
+    /// releases all four server processes; false when it stopped before (no right, No).
+    bool AlleProzesseStarten();
     qint32 StatusAmpel(const platform::automation::Variant& startAnfrage = platform::automation::Variant::missing());
     void ServerProzesseSteuern(bool stopp, bool meldungZeigen = false);
     void ProzessStoppAufheben(bool erzwingen = false);

@@ -291,27 +291,8 @@ void frmDialog::lblProzesse_MouseDown(int i, Qt::MouseButton knopf)
 
 void frmDialog::cmdAlleProzesseStarten_Click()
 {
-    m_ap.VerbindungPrüfen();
-    if (!toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))).contains(QLatin1String(">ALL"))) {
-        m_ap.meldung(QStringLiteral("Sie haben keine Berechtigung für alle Mandanten!"), Mb::OkOnly);
-        return;
-    }
-    if (!toBoolean(m_ap.serverEigenschaft(QStringLiteral("BerechtigungTerminÄndern")))) {
-        m_ap.meldung(QStringLiteral("Sie haben keine Berechtigung Termine zu ändern!"), Mb::OkOnly);
-        return;
-    }
-    if (m_ap.meldung(QStringLiteral("Möchten Sie alle Prozesse starten?"), Mb::YesNo) == Mb::No)
-        return;
-    for (const char* m : {"KommunikationKrankenhausFreigeben",
-             "KommunikationKrankenhausStarten",
-             "TerminplanStarten",
-             "TerminplanFreigeben",
-             "KommunikationKrankenkasseStarten",
-             "KommunikationKrankenkasseFreigeben",
-             "DatenfernübertragungStarten",
-             "DatenfernübertragungFreigeben"})
-        m_akt.prozessRufen(QString::fromUtf8(m));
-    ProzesseAnzeigen();
+    if (m_akt.AlleProzesseStarten())
+        ProzesseAnzeigen();
 }
 
 void frmDialog::chkProzesseAutomatischAnstarten_Click()
