@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The workstation's windows, headless, after a login at the server stand-in in process.
+#include "fenster_umgebung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/frm_info.h"
 #include "platform/automation/coerce.h"
@@ -41,76 +42,13 @@
 
 using namespace workstation;
 using namespace platform::automation;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
+using namespace workstation::testumgebung;
 
 namespace
 {
 
-struct Meldung
+struct Fenster : FensterUmgebung
 {
-    QString text;
-    int knöpfe;
-};
-
-struct Fenster : testing::Test
-{
-    QTemporaryDir ordner;
-    std::unique_ptr<Arbeitsplatz> ap = std::make_unique<Arbeitsplatz>();
-    QList<Meldung> meldungen;
-    QList<int> antworten; ///< answers to the next boxes; Yes when none is left
-    QStringList geöffnet;
-    int beendet = 0;
-
-    void SetUp() override
-    {
-        platform::server::ServerOptionen o;
-        o.datenOrdner = ordner.path() + QStringLiteral("/daten");
-        o.kennwortRunden = 1000;
-        platform::server::Server::starten(o);
-        ap->system.warten = [](int) {};
-        ap->oberflaeche.meldung = [this](const QString& text, int knöpfe, const QString&) {
-            meldungen.append({text, knöpfe});
-            return antworten.isEmpty() ? Mb::Yes : antworten.takeFirst();
-        };
-        ap->oberflaeche.programmBeenden = [this](int) { ++beendet; };
-        ap->konfiguration.programmVerzeichnisClient = ordner.path() + QStringLiteral("/bin/");
-        QDir().mkpath(ap->konfiguration.programmVerzeichnisClient);
-        auto& akt = Arbeitsplatzaktionen::von(*ap);
-        akt.öffnen = [this](const QString& p) {
-            geöffnet << p;
-            return true;
-        };
-        akt.installationsVerzeichnis = ordner.path() + QStringLiteral("/TS/");
-    }
-    void TearDown() override
-    {
-        Arbeitsplatzaktionen::vergessen(*ap);
-        ap.reset();
-        platform::server::Server::beenden();
-    }
-    void anmelden(const char* benutzer)
-    {
-        QString kennwort;
-        for (const auto& k : platform::server::Server::instanz().demoKennwörter())
-            if (k.benutzer.compare(QString::fromUtf8(benutzer), Qt::CaseInsensitive) == 0)
-                kennwort = k.kennwort;
-        const auto e = workstation::anmelden(*ap, QString::fromUtf8(benutzer), kennwort);
-        ASSERT_EQ(e.art, Anmeldeergebnis::Art::Angemeldet) << e.text.toStdString();
-        ap->angemeldet = true;
-    }
-    bool gemeldet(const QString& teil) const
-    {
-        for (const Meldung& m : meldungen)
-            if (m.text.contains(teil))
-                return true;
-        return false;
-    }
 };
 
 QAction* knopf(frmDialog& f, const char* leiste, int position)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar window's loading, band layout, activation, process band, timers and closing,
 // headless against the server stand-in in process.
+#include "fenster_umgebung.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -34,13 +35,7 @@
 
 using namespace workstation;
 using namespace platform::automation;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
+using namespace workstation::testumgebung;
 
 namespace
 {
@@ -74,62 +69,30 @@ private:
     QHash<QString, std::function<Variant()>> ersatz;
 };
 
-struct Band : testing::Test
+struct Band : FensterUmgebung
 {
-    QTemporaryDir ordner;
-    std::unique_ptr<Arbeitsplatz> ap = std::make_unique<Arbeitsplatz>();
-    QStringList meldungen;
-    QList<int> knöpfe;
-    QList<int> antworten; ///< answers to the next boxes; Yes when none is left
-    QStringList abmeldungen;
     QStringList steuerung;
     QList<QStringList> gestartet;
-    int beendet = 0;
     std::shared_ptr<Sitzungshuelle> hülle;
 
     void SetUp() override
     {
-        s::ServerOptionen o;
-        o.datenOrdner = ordner.path() + QStringLiteral("/daten");
-        o.kennwortRunden = 1000;
-        o.steuerung = [this](const QString& was) { steuerung << was; };
-        s::Server::starten(o);
-        ap->system.warten = [](int) {};
+        serverOptionen.steuerung = [this](const QString& was) { steuerung << was; };
+        FensterUmgebung::SetUp();
         ap->system.starten = [this](const QString&, const QStringList& a, const QProcessEnvironment&, QString*) {
             gestartet << a;
             return qint64(4711 + gestartet.size());
         };
-        ap->oberflaeche.meldung = [this](const QString& text, int k, const QString&) {
-            meldungen << text;
-            knöpfe << k;
-            return antworten.isEmpty() ? Mb::Yes : antworten.takeFirst();
-        };
-        ap->oberflaeche.abmeldungAnzeigen = [this](const QString& grund) { abmeldungen << grund; };
-        ap->oberflaeche.programmBeenden = [this](int) { ++beendet; };
-        ap->konfiguration.programmVerzeichnisClient = ordner.path() + QStringLiteral("/bin/");
-        QDir().mkpath(ap->konfiguration.programmVerzeichnisClient);
-        Arbeitsplatzaktionen::von(*ap).installationsVerzeichnis = ordner.path() + QStringLiteral("/TS/");
-    }
-    void TearDown() override
-    {
-        Arbeitsplatzaktionen::vergessen(*ap);
-        ap.reset();
-        s::Server::beenden();
     }
     void anmelden(const char* benutzer, int anzeigeTyp = 1)
     {
-        QString kennwort;
-        for (const auto& k : s::Server::instanz().demoKennwörter())
-            if (k.benutzer.compare(QString::fromUtf8(benutzer), Qt::CaseInsensitive) == 0)
-                kennwort = k.kennwort;
-        const auto e = workstation::anmelden(*ap, QString::fromUtf8(benutzer), kennwort);
-        ASSERT_EQ(e.art, Anmeldeergebnis::Art::Angemeldet) << e.text.toStdString();
-        ap->angemeldet = true;
+        FensterUmgebung::anmelden(benutzer);
+        if (HasFatalFailure())
+            return;
         ap->anzeigeTyp = anzeigeTyp;
         hülle = std::make_shared<Sitzungshuelle>(ap->serverSession);
         ap->serverSession = hülle;
     }
-    static s::Datenbank& db() { return s::Server::instanz().db(); }
     static void einstellung(const char* kennung, const QString& ref1, bool wert)
     {
         db().ausführen(QStringLiteral("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", "
@@ -302,7 +265,7 @@ TEST_P(ProzessKlick, FragenUndSchalten)
     f.ProzesseAnzeigen();
     antworten = k.antworten;
     teil<KlickLabel>(f, "lblProzesse_1")->klicken(Qt::LeftButton);
-    EXPECT_EQ(meldungen, k.meldungen);
+    EXPECT_EQ(meldungsTexte(), k.meldungen);
     f.ProzesseAnzeigen();
     EXPECT_EQ(teil<QLabel>(f, "lblProzessrückmeldung_1")->text(), QString::fromUtf8(k.danach));
 }
@@ -386,7 +349,7 @@ TEST_F(Band, SendeauftraegeLampeBeschriftungUndTerminplanReiter)
         ASSERT_EQ(gestartet.size(), 1);
         EXPECT_TRUE(gestartet[0].contains(QString::fromUtf8(st.reiter))) << gestartet[0].join(u'|').toStdString();
     }
-    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungsTexte().join(u'|').toStdString();
 }
 
 // --- the client list
@@ -520,7 +483,7 @@ TEST_P(AutomatischeAbmeldung, NurNachDenStundenDesWartungsbenutzers)
     EXPECT_EQ(beendet, GetParam().endet ? 1 : 0);
     EXPECT_EQ(f.timCheckServer()->isActive(), !GetParam().endet);
     EXPECT_EQ(angemeldetAmServer(QStringLiteral("WARTUNG")), !GetParam().endet);
-    EXPECT_FALSE(meldungen.join(u'|').contains(QStringLiteral("Soll der Dialogarbeitsplatz beendet werden?")));
+    EXPECT_FALSE(meldungsTexte().join(u'|').contains(QStringLiteral("Soll der Dialogarbeitsplatz beendet werden?")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle,
@@ -560,7 +523,7 @@ TEST_P(Schliesstimer, TagEntscheidet)
     EXPECT_EQ(beendet, endet ? 1 : 0);
     // Ending logs the session off at the server, without the question.
     EXPECT_EQ(angemeldetAmServer(QString::fromUtf8(c.benutzer)), !endet);
-    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungsTexte().join(u'|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags,
@@ -584,15 +547,15 @@ TEST_F(Band, ServerfehlerImEreignisWirdGemeldetUndDerPruefTimerBleibtAus)
     });
     const QString fehler = QStringLiteral("Fehler -90000: Verbindung unterbrochen");
     teil<KlickLabel>(f, "lblProzesse_0")->klicken(Qt::LeftButton);
-    EXPECT_EQ(meldungen, QStringList {fehler});
-    EXPECT_EQ(knöpfe.value(0), Mb::Critical);
+    EXPECT_EQ(meldungsTexte(), QStringList {fehler});
+    EXPECT_EQ(meldungen.value(0).knöpfe, Mb::Critical);
 
     // The check timer's tick fails in the send orders: told once, and the timer stays off.
     meldungen.clear();
     f.timCheckServer()->setInterval(0);
     f.timCheckServer()->start();
     ASSERT_TRUE(testsupport::waitUntil([&] { return !meldungen.isEmpty(); }));
-    EXPECT_EQ(meldungen, QStringList {fehler});
+    EXPECT_EQ(meldungsTexte(), QStringList {fehler});
     EXPECT_FALSE(f.timCheckServer()->isActive());
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The maintenance user's trace and debug diagnostics of the toolbar main window, headless,
 // against the server stand-in, with a program folder of fixture files.
+#include "fenster_umgebung.h"
 #include "platform/automation/coerce.h"
 #include "platform/os/text_viewer.h"
 #include "platform/server/server.h"
@@ -27,6 +28,7 @@
 
 using namespace workstation;
 using namespace platform::automation;
+using namespace workstation::testumgebung;
 
 namespace
 {
@@ -40,11 +42,9 @@ struct Box
     QString enthält;
 };
 
-struct DebugFenster : testing::Test
+struct DebugFenster : FensterUmgebung
 {
-    QTemporaryDir ordner;
     QByteArray alterTmp = qgetenv("TMPDIR");
-    std::unique_ptr<Arbeitsplatz> ap = std::make_unique<Arbeitsplatz>();
     std::deque<Box> erwartet; ///< the boxes the test expects, in order, with their answers
     QStringList gezeigt;
     QList<std::pair<QString, QString>> texte; ///< (title, text) sent to the text viewer
@@ -56,10 +56,7 @@ struct DebugFenster : testing::Test
         // The CorbaTrace folder lies in the user's temporary folder: one of this test's own.
         QDir().mkpath(ordner.path() + QStringLiteral("/tmp"));
         qputenv("TMPDIR", QFile::encodeName(ordner.path() + QStringLiteral("/tmp")));
-        platform::server::ServerOptionen o;
-        o.datenOrdner = ordner.path() + QStringLiteral("/daten");
-        o.kennwortRunden = 1000;
-        platform::server::Server::starten(o);
+        FensterUmgebung::SetUp();
         ap->system.warten = [this](int ms) { pausen << ms; };
         ap->oberflaeche.meldung = [this](const QString& text, int knöpfe, const QString&) {
             gezeigt << text;
@@ -72,42 +69,27 @@ struct DebugFenster : testing::Test
             EXPECT_TRUE(text.contains(b.enthält)) << text.toStdString() << " / " << b.enthält.toStdString();
             return b.antwort;
         };
-        ap->oberflaeche.programmBeenden = [](int) {};
-        prog = ordner.path() + QStringLiteral("/bin/");
+        prog = ap->konfiguration.programmVerzeichnisClient;
         stack = prog + QStringLiteral("StackTrace/");
         gelöscht = stack + QStringLiteral("Gelöscht/");
         debug = ordner.path() + QStringLiteral("/debug/");
-        for (const QString& o : {prog, stack, debug})
+        for (const QString& o : {stack, debug})
             QDir().mkpath(o);
-        ap->konfiguration.programmVerzeichnisClient = prog;
         ap->serverRechner = true;
         auto& akt = Arbeitsplatzaktionen::von(*ap);
-        akt.öffnen = [](const QString&) { return true; };
         akt.debugVerzeichnis = debug;
         akt.jetzt = [] { return jetzt; };
         akt.heute = [] { return jetzt.date(); };
         platform::os::setTextViewer([this](const QString& titel, const QString& text) { texte.append({titel, text}); });
-        anmelden();
+        anmelden("WARTUNG");
     }
     void TearDown() override
     {
         platform::os::setTextViewer({});
-        Arbeitsplatzaktionen::vergessen(*ap);
-        ap.reset();
-        platform::server::Server::beenden();
+        FensterUmgebung::TearDown();
         qputenv("TMPDIR", alterTmp);
         for (const Box& b : erwartet)
             ADD_FAILURE() << "Erwartete Meldung wurde nicht gezeigt: " << b.enthält.toStdString();
-    }
-    void anmelden()
-    {
-        QString kennwort;
-        for (const auto& k : platform::server::Server::instanz().demoKennwörter())
-            if (k.benutzer.compare(QStringLiteral("WARTUNG"), Qt::CaseInsensitive) == 0)
-                kennwort = k.kennwort;
-        const auto e = workstation::anmelden(*ap, QStringLiteral("WARTUNG"), kennwort);
-        ASSERT_EQ(e.art, Anmeldeergebnis::Art::Angemeldet) << e.text.toStdString();
-        ap->angemeldet = true;
     }
     void erwarte(int antwort, const QString& enthält) { erwartet.push_back({antwort, enthält}); }
 

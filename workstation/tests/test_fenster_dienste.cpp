@@ -2,6 +2,7 @@
 // The session manager, the documents window and the task manager's process and service
 // operations, headless, against the server stand-in in process and real processes.
 #include "fake_server_session.h"
+#include "fenster_umgebung.h"
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -36,66 +37,24 @@
 
 using namespace workstation;
 using namespace platform::automation;
+using namespace workstation::testumgebung;
 namespace s = platform::server;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace
 {
 
-struct Dienste : testing::Test
+struct Dienste : FensterUmgebung
 {
-    QTemporaryDir ordner;
-    std::unique_ptr<Arbeitsplatz> ap = std::make_unique<Arbeitsplatz>();
-    QStringList meldungen;
-    QStringList geöffnet;
     QStringList gestartet;
 
     void SetUp() override
     {
-        s::ServerOptionen o;
-        o.datenOrdner = ordner.path() + QStringLiteral("/daten");
-        o.kennwortRunden = 1000;
-        s::Server::starten(o);
-        ap->system.warten = [](int) {};
+        standardAntwort = Mb::Ok;
+        FensterUmgebung::SetUp();
         ap->system.starten = [this](const QString& programm, const QStringList&, const QProcessEnvironment&, QString*) {
             gestartet << programm;
             return qint64(4711 + gestartet.size());
         };
-        ap->oberflaeche.meldung = [this](const QString& text, int, const QString&) {
-            meldungen << text;
-            return Mb::Ok;
-        };
-        ap->oberflaeche.programmBeenden = [](int) {};
-        ap->konfiguration.programmVerzeichnisClient = ordner.path() + QStringLiteral("/bin/");
-        QDir().mkpath(ap->konfiguration.programmVerzeichnisClient);
-        auto& akt = Arbeitsplatzaktionen::von(*ap);
-        akt.öffnen = [this](const QString& p) {
-            geöffnet << p;
-            return true;
-        };
-        akt.installationsVerzeichnis = ordner.path() + QStringLiteral("/TS/");
-    }
-    void TearDown() override
-    {
-        Arbeitsplatzaktionen::vergessen(*ap);
-        ap.reset();
-        s::Server::beenden();
-    }
-    void anmelden(const char* benutzer)
-    {
-        QString kennwort;
-        for (const auto& k : s::Server::instanz().demoKennwörter())
-            if (k.benutzer.compare(QString::fromUtf8(benutzer), Qt::CaseInsensitive) == 0)
-                kennwort = k.kennwort;
-        const auto e = workstation::anmelden(*ap, QString::fromUtf8(benutzer), kennwort);
-        ASSERT_EQ(e.art, Anmeldeergebnis::Art::Angemeldet) << e.text.toStdString();
-        ap->angemeldet = true;
     }
     /// Hospitals 3 … bis after the two of the demo, sorted by IK after them.
     static void krankenhäuserBis(int bis)
@@ -121,13 +80,6 @@ struct Dienste : testing::Test
     }
 };
 
-template <typename W> W* kind(QWidget& w, const QString& name)
-{
-    W* k = w.findChild<W*>(name);
-    EXPECT_NE(k, nullptr) << name.toStdString();
-    return k;
-}
-
 // --- session manager
 
 TEST_F(Dienste, SessionManagerZeigtBenutzerUndRechteUndKlicksAendernNichts)
@@ -146,7 +98,7 @@ TEST_F(Dienste, SessionManagerZeigtBenutzerUndRechteUndKlicksAendernNichts)
         c->click();
         EXPECT_EQ(c->isChecked(), erwartet.count(i) == 1) << "nach Klick " << i;
     }
-    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungsTexte().join(u'|').toStdString();
 }
 
 TEST_F(Dienste, KrankenhausseiteRolltBisZumLetztenHaus)
@@ -258,7 +210,7 @@ TEST_F(Dienste, HilfeSeitenUndProgrammknoepfe)
 
     kind<QPushButton>(s, QStringLiteral("cmdVersion"))->click();
     kind<QPushButton>(s, QStringLiteral("cmdWartung"))->click();
-    EXPECT_EQ(gestartet.size(), 2) << meldungen.join(u'|').toStdString();
+    EXPECT_EQ(gestartet.size(), 2) << meldungsTexte().join(u'|').toStdString();
 }
 
 // --- documents window
@@ -352,7 +304,7 @@ TEST_F(Dienste, AbgelehnterDruckMeldetJedesDokument)
     auto* liste = kind<QListWidget>(d, QStringLiteral("lstDokumente"));
     liste->selectAll();
     kind<QPushButton>(d, QStringLiteral("cmdDrucken_1"))->click();
-    EXPECT_EQ(meldungen,
+    EXPECT_EQ(meldungsTexte(),
         (QStringList {QStringLiteral("Fehler beim Öffnen des Pdf."), QStringLiteral("Fehler beim Öffnen des Pdf.")}));
 }
 
@@ -413,7 +365,8 @@ TEST_F(Dienste, SpeicherfehlerWirdGemeldetUndFruehereKopienBleiben)
     kind<QPushButton>(d, QStringLiteral("cmdDokumenteSpeichern"))->click();
     EXPECT_TRUE(QFileInfo(ziel + QStringLiteral("Erst.pdf")).isFile());
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Fehler -90000: Die Datei \""))) << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].text.startsWith(QStringLiteral("Fehler -90000: Die Datei \"")))
+        << meldungen[0].text.toStdString();
 }
 
 TEST_F(Dienste, DokumentnamenVerlassenIhrenOrdnerNie)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The vertical main window, headless, after a login at the server stand-in in process.
+#include "fenster_umgebung.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/os/process.h"
@@ -31,17 +32,12 @@
 
 using namespace workstation;
 using namespace platform::automation;
+using namespace workstation::testumgebung;
 
 namespace
 {
 
 namespace s = platform::server;
-
-struct Meldung
-{
-    QString text;
-    int knöpfe;
-};
 
 /// One row of the server's module list: program file, kind letter and the "N" flag.
 struct Modul
@@ -51,62 +47,19 @@ struct Modul
     const char* anzeigen = "";
 };
 
-struct Senkrecht : testing::Test
+struct Senkrecht : FensterUmgebung
 {
-    QTemporaryDir ordner;
-    std::unique_ptr<Arbeitsplatz> ap = std::make_unique<Arbeitsplatz>();
-    QList<Meldung> meldungen;
-    QList<int> antworten; ///< answers to the next boxes; Yes when none is left
     QList<QStringList> aufrufe; ///< started programs: file name and arguments
-    int beendet = 0;
-    QStringList abmeldungen;
 
     void SetUp() override
     {
-        s::ServerOptionen o;
-        o.datenOrdner = ordner.path() + QStringLiteral("/daten");
-        o.kennwortRunden = 1000;
-        s::Server::starten(o);
-        ap->system.warten = [](int) {};
-        ap->oberflaeche.meldung = [this](const QString& text, int knöpfe, const QString&) {
-            meldungen.append({text, knöpfe});
-            return antworten.isEmpty() ? Mb::Yes : antworten.takeFirst();
-        };
-        ap->oberflaeche.programmBeenden = [this](int) { ++beendet; };
-        ap->oberflaeche.abmeldungAnzeigen = [this](const QString& grund) { abmeldungen << grund; };
-        ap->konfiguration.programmVerzeichnisClient = ordner.path() + QStringLiteral("/bin/");
+        FensterUmgebung::SetUp();
         ap->startVerzeichnis = ap->konfiguration.programmVerzeichnisClient;
-        QDir().mkpath(ap->konfiguration.programmVerzeichnisClient);
         ap->system.starten
             = [this](const QString& programm, const QStringList& argumente, const QProcessEnvironment&, QString*) {
                   aufrufe.append(QStringList {QDir(programm).dirName()} + argumente);
                   return qint64(4000 + aufrufe.size());
               };
-        Arbeitsplatzaktionen::von(*ap).öffnen = [](const QString&) { return true; };
-    }
-    void TearDown() override
-    {
-        Arbeitsplatzaktionen::vergessen(*ap);
-        ap.reset();
-        s::Server::beenden();
-    }
-    static s::Datenbank& db() { return s::Server::instanz().db(); }
-    void anmelden(const char* benutzer)
-    {
-        QString kennwort;
-        for (const auto& k : s::Server::instanz().demoKennwörter())
-            if (k.benutzer.compare(QString::fromUtf8(benutzer), Qt::CaseInsensitive) == 0)
-                kennwort = k.kennwort;
-        const auto e = workstation::anmelden(*ap, QString::fromUtf8(benutzer), kennwort);
-        ASSERT_EQ(e.art, Anmeldeergebnis::Art::Angemeldet) << e.text.toStdString();
-        ap->angemeldet = true;
-    }
-    bool gemeldet(const QString& teil) const
-    {
-        for (const Meldung& m : meldungen)
-            if (m.text.contains(teil))
-                return true;
-        return false;
     }
     /// Replaces the server's module list.
     void module(const std::vector<Modul>& liste)
@@ -142,12 +95,6 @@ struct Senkrecht : testing::Test
         db().ausführen(QStringLiteral("UPDATE \"Prozess\" SET \"Läuft\" = ?, \"Gesperrt\" = ?, \"Unterbrochen\" = ? "
                                       "WHERE \"Stamm\" = ?"),
             {b(läuft), b(gesperrt), b(unterbrochen), QString::fromUtf8(stamm)});
-    }
-    template <class T> static T* kind(QWidget& f, const QString& name)
-    {
-        T* w = f.findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
     }
 };
 

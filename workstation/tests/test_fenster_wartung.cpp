@@ -2,6 +2,7 @@
 // The maintenance menu, the status light's daily start of the status dialog, the process stop
 // and release, the remote-maintenance tool and the shortcut helpers, against the server
 // stand-in in process.
+#include "fenster_umgebung.h"
 #include "framework/base/clnt_konfig.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -30,24 +31,11 @@
 
 using namespace workstation;
 using namespace platform::automation;
+using namespace workstation::testumgebung;
 namespace server = platform::server;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace
 {
-
-struct Meldung
-{
-    QString text;
-    int knöpfe;
-    QString titel;
-};
 
 void schreiben(const QString& pfad, const QByteArray& inhalt)
 {
@@ -65,13 +53,8 @@ QByteArray lesen(const QString& pfad)
 
 /// A logged-in workstation at the stand-in; the home folder (desktop, menu entries) lies in the
 /// test's temporary folder.
-struct Wartung : testing::Test
+struct Wartung : FensterUmgebung
 {
-    QTemporaryDir ordner;
-    std::unique_ptr<Arbeitsplatz> ap = std::make_unique<Arbeitsplatz>();
-    QList<Meldung> meldungen;
-    QList<int> antworten; ///< answers to the next boxes; Yes when none is left
-    QStringList geöffnet;
     QList<QStringList> gestartet;
     QByteArray home, xdgConfig, xdgData;
 
@@ -85,35 +68,16 @@ struct Wartung : testing::Test
         qunsetenv("XDG_DATA_HOME");
         QDir().mkpath(ordner.filePath(QStringLiteral("home/Desktop")));
 
-        server::ServerOptionen o;
-        o.datenOrdner = ordner.path() + QStringLiteral("/daten");
-        o.kennwortRunden = 1000;
-        server::Server::starten(o);
-        ap->system.warten = [](int) {};
+        FensterUmgebung::SetUp();
         ap->system.starten = [this](const QString& p, const QStringList& a, const QProcessEnvironment&, QString*) {
             gestartet.append(QStringList {p} + a);
             return qint64(4711);
         };
-        ap->oberflaeche.meldung = [this](const QString& text, int knöpfe, const QString& titel) {
-            meldungen.append({text, knöpfe, titel});
-            return antworten.isEmpty() ? Mb::Yes : antworten.takeFirst();
-        };
-        ap->oberflaeche.programmBeenden = [](int) {};
-        ap->konfiguration.programmVerzeichnisClient = ordner.path() + QStringLiteral("/bin/");
         ap->konfiguration.updateVerzeichnis = ap->konfiguration.programmVerzeichnisClient;
-        QDir().mkpath(ap->konfiguration.programmVerzeichnisClient);
-        auto& akt = Arbeitsplatzaktionen::von(*ap);
-        akt.öffnen = [this](const QString& p) {
-            geöffnet << p;
-            return true;
-        };
-        akt.installationsVerzeichnis = ordner.path() + QStringLiteral("/TS/");
     }
     void TearDown() override
     {
-        Arbeitsplatzaktionen::vergessen(*ap);
-        ap.reset();
-        server::Server::beenden();
+        FensterUmgebung::TearDown();
         qputenv("HOME", home);
         for (const auto& [name, wert] : {std::pair {"XDG_CONFIG_HOME", &xdgConfig}, {"XDG_DATA_HOME", &xdgData}})
             if (wert->isEmpty())
@@ -122,7 +86,6 @@ struct Wartung : testing::Test
                 qputenv(name, *wert);
     }
     Arbeitsplatzaktionen& akt() { return Arbeitsplatzaktionen::von(*ap); }
-    static server::Datenbank& db() { return server::Server::instanz().db(); }
     /// Takes rights (without the prefix "Berechtigung") from a demo user before the login reads them.
     static void rechteEntziehen(const char* benutzer, const QStringList& rechte)
     {
@@ -134,23 +97,6 @@ struct Wartung : testing::Test
             ASSERT_TRUE(bleiben.removeAll(r) == 1) << r.toStdString();
         db().ausführen(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = ? WHERE \"Kennung\" = ?"),
             {bleiben.join(QLatin1Char(';')), QString::fromUtf8(benutzer)});
-    }
-    void anmelden(const char* benutzer)
-    {
-        QString kennwort;
-        for (const auto& k : server::Server::instanz().demoKennwörter())
-            if (k.benutzer.compare(QString::fromUtf8(benutzer), Qt::CaseInsensitive) == 0)
-                kennwort = k.kennwort;
-        const auto e = workstation::anmelden(*ap, QString::fromUtf8(benutzer), kennwort);
-        ASSERT_EQ(e.art, Anmeldeergebnis::Art::Angemeldet) << e.text.toStdString();
-        ap->angemeldet = true;
-    }
-    bool gemeldet(const QString& teil) const
-    {
-        for (const Meldung& m : meldungen)
-            if (m.text.contains(teil))
-                return true;
-        return false;
     }
     QString letzteMeldung() const { return meldungen.isEmpty() ? QString() : meldungen.last().text; }
     int letzteKnöpfe() const { return meldungen.isEmpty() ? -1 : meldungen.last().knöpfe; }
