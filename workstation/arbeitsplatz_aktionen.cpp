@@ -322,6 +322,52 @@ qint32 Arbeitsplatzaktionen::StatusAmpel(const Variant& startAnfrage)
     return farbe;
 }
 
+QList<qint32> Arbeitsplatzaktionen::ÜberfälligeAufträge(bool auchOhneStatus)
+{
+    bool istCorba = false;
+    const ObjectRef auftrag = m_ap.ServerObjektHolen(QStringLiteral("Auftrag"), true, istCorba);
+    const Variant antwort = callMethod(auftrag,
+        QStringLiteral("RecordSetLesen"),
+        {feldListe({"Nummer", "Timeout", "PlanZeitpunkt"}),
+            Variant((auchOhneStatus ? QStringLiteral("WHERE (Status = 'W' OR Status = 'A' OR Status IS Null)")
+                                    : QStringLiteral("WHERE (Status = 'W' OR Status = 'A')"))
+                + QStringLiteral(" AND PlanZeitpunkt < ") + ZeitstempelLiteral(jetzt().addDays(-1)))});
+    QList<qint32> überfällig;
+    const QDateTime jetztZeit = jetzt();
+    for (const auto& z : satzZeilen(antwort)) {
+        if (z.size() < 3 || !z[2].isDate())
+            continue;
+        const qint32 timeout = z[1].isEmpty() || z[1].isNull() ? 0 : toLong(z[1]);
+        if (jetztZeit.secsTo(fromOADate(z[2].asDate()).addSecs(timeout)) < 0)
+            überfällig << toLong(z[0]);
+    }
+    return überfällig;
+}
+
+QList<qint32> Arbeitsplatzaktionen::AufträgeLöschen(const QList<qint32>& nummern, QString& abgelehnt)
+{
+    QList<qint32> übrig;
+    try {
+        bool istCorba = false;
+        const ObjectRef auftrag = m_ap.ServerObjektHolen(QStringLiteral("Auftrag"), true, istCorba);
+        for (qint32 nummer : nummern) {
+            try {
+                Args args;
+                args.name(QStringLiteral("Nummer"), Variant(nummer));
+                invoke(auftrag, QStringLiteral("Delete"), InvokeKind::Method, args);
+            } catch (const AutomationError& f) {
+                übrig << nummer;
+                if (abgelehnt.isEmpty())
+                    abgelehnt = f.description();
+            }
+        }
+    } catch (const AutomationError& f) {
+        übrig = nummern;
+        abgelehnt = f.description();
+    }
+    return übrig;
+}
+
 bool Arbeitsplatzaktionen::AlleProzesseStarten()
 {
     m_ap.VerbindungPrüfen();

@@ -147,6 +147,12 @@ public:
     void KonfigurationÜbernehmen(framework::base::ClntKonfig& konfig);
     /// `StatusAmpel`: the colour of the status light; with a start request (the user number) a
     /// red light starts the status dialog once a day.
+    /// The numbers of the overdue jobs: waiting or active jobs (with `auchOhneStatus` also those
+    /// without a status) planned more than a day ago whose time-out has run out.
+    QList<qint32> ÜberfälligeAufträge(bool auchOhneStatus);
+    /// Deletes jobs through the server object "Auftrag", which checks each against the user's
+    /// right to change jobs. Answers the jobs not deleted; `abgelehnt` gets the first refusal.
+    QList<qint32> AufträgeLöschen(const QList<qint32>& nummern, QString& abgelehnt);
     /// The button "A": with the rights for all clients and for schedules, asks and starts and
     /// releases all four server processes; false when it stopped before (no right, No).
     bool AlleProzesseStarten();

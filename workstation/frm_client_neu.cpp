@@ -637,22 +637,7 @@ void frmClientNeu::SendeaufträgeAnzeigen()
 
 void frmClientNeu::AlteAufträgeErmitteln()
 {
-    bool istCorba = false;
-    const ObjectRef auftrag = m_ap.ServerObjektHolen(QStringLiteral("Auftrag"), true, istCorba);
-    const Variant antwort = callMethod(auftrag,
-        QStringLiteral("RecordSetLesen"),
-        {feldListe({"Nummer", "Timeout", "PlanZeitpunkt"}),
-            Variant(QStringLiteral("WHERE (Status = 'W' OR Status = 'A') AND PlanZeitpunkt < ")
-                + ZeitstempelLiteral(m_akt.jetzt().addDays(-1)))});
-    m_alteAufträge.clear();
-    const QDateTime jetzt = m_akt.jetzt();
-    for (const auto& z : satzZeilen(antwort)) {
-        if (z.size() < 3 || !z[2].isDate())
-            continue;
-        const qint32 timeout = z[1].isEmpty() || z[1].isNull() ? 0 : toLong(z[1]);
-        if (jetzt.secsTo(fromOADate(z[2].asDate()).addSecs(timeout)) < 0)
-            m_alteAufträge << toLong(z[0]);
-    }
+    m_alteAufträge = m_akt.ÜberfälligeAufträge(false);
     menü(QStringLiteral("mnuAufträge"))->setVisible(!m_alteAufträge.isEmpty());
     menü(QStringLiteral("mnuAufträge"))
         ->setText(QStringLiteral("AlteAufträge/") + QString::number(m_alteAufträge.size()));
@@ -665,21 +650,8 @@ void frmClientNeu::mnuAufträge_Click()
     // The server checks every deletion against the user's right to change jobs. A refused
     // deletion is skipped and told once; its order stays in the menu instead of the menu going
     // as if every order were gone.
-    bool istCorba = false;
-    const ObjectRef auftrag = m_ap.ServerObjektHolen(QStringLiteral("Auftrag"), true, istCorba);
     QString abgelehnt;
-    QList<qint32> übrig;
-    for (qint32 n : std::as_const(m_alteAufträge)) {
-        try {
-            Args args;
-            args.name(QStringLiteral("Nummer"), Variant(n));
-            invoke(auftrag, QStringLiteral("Delete"), InvokeKind::Method, args);
-        } catch (const AutomationError& f) {
-            übrig << n;
-            if (abgelehnt.isEmpty())
-                abgelehnt = f.description();
-        }
-    }
+    const QList<qint32> übrig = m_akt.AufträgeLöschen(m_alteAufträge, abgelehnt);
     const bool gelöscht = übrig.size() < m_alteAufträge.size();
     m_alteAufträge = übrig;
     menü(QStringLiteral("mnuAufträge"))->setVisible(!übrig.isEmpty());

@@ -356,23 +356,7 @@ void frmDialog::lblSendeAufträge_Click()
 
 void frmDialog::AlteAufträgeErmitteln()
 {
-    bool istCorba = false;
-    const ObjectRef auftrag = m_ap.ServerObjektHolen(QStringLiteral("Auftrag"), true, istCorba);
-    const Variant antwort = callMethod(auftrag,
-        QStringLiteral("RecordSetLesen"),
-        {feldListe({"Nummer", "Timeout", "PlanZeitpunkt"}),
-            Variant(QStringLiteral("WHERE (Status = 'W' OR Status = 'A' OR Status IS Null) AND PlanZeitpunkt < ")
-                + ZeitstempelLiteral(m_akt.jetzt().addDays(-1)))});
-    m_alteAufträge.clear();
-    const QDateTime jetzt = m_akt.jetzt();
-    for (const auto& z : satzZeilen(antwort)) {
-        if (z.size() < 3 || !z[2].isDate())
-            continue;
-        const QDateTime plan
-            = fromOADate(z[2].asDate()).addSecs(toLong(z[1].isEmpty() || z[1].isNull() ? Variant(0) : z[1]));
-        if (jetzt.secsTo(plan) < 0)
-            m_alteAufträge << toLong(z[0]);
-    }
+    m_alteAufträge = m_akt.ÜberfälligeAufträge(true);
     QAction* a = menü(QStringLiteral("mnuAufträge"));
     a->setVisible(!m_alteAufträge.isEmpty());
     a->setText(m_alteAufträge.isEmpty() ? QString()
@@ -387,25 +371,7 @@ void frmDialog::mnuAufträge_Click()
     // deletion is told once and its job stays in the list, instead of hiding the menu as if all
     // jobs were gone.
     QString abgelehnt;
-    QList<qint32> übrig;
-    try {
-        bool istCorba = false;
-        const ObjectRef auftrag = m_ap.ServerObjektHolen(QStringLiteral("Auftrag"), true, istCorba);
-        for (qint32 nummer : std::as_const(m_alteAufträge)) {
-            try {
-                Args args;
-                args.name(QStringLiteral("Nummer"), Variant(nummer));
-                invoke(auftrag, QStringLiteral("Delete"), InvokeKind::Method, args);
-            } catch (const AutomationError& f) {
-                übrig << nummer;
-                if (abgelehnt.isEmpty())
-                    abgelehnt = f.description();
-            }
-        }
-    } catch (const AutomationError& f) {
-        übrig = m_alteAufträge;
-        abgelehnt = f.description();
-    }
+    const QList<qint32> übrig = m_akt.AufträgeLöschen(m_alteAufträge, abgelehnt);
     m_alteAufträge = übrig;
     QAction* a = menü(QStringLiteral("mnuAufträge"));
     a->setVisible(!übrig.isEmpty());
