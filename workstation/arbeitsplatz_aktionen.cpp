@@ -368,6 +368,16 @@ QList<qint32> Arbeitsplatzaktionen::AufträgeLöschen(const QList<qint32>& numme
     return übrig;
 }
 
+bool Arbeitsplatzaktionen::BeendenBestätigt()
+{
+    return m_ap.meldung(QStringLiteral("Soll der Dialogarbeitsplatz beendet werden?\r\n\r\n"
+                                       "Alle aktiven Dialoge werden somit beendet bzw.\r\n"
+                                       "können somit nicht mehr genutzt werden!"),
+               Mb::YesNo | Mb::Exclamation | Mb::DefaultButton2,
+               QStringLiteral("Dialogarbeitsplatz im Tessaro Server"))
+        == Mb::Yes;
+}
+
 bool Arbeitsplatzaktionen::AlleProzesseStarten()
 {
     m_ap.VerbindungPrüfen();

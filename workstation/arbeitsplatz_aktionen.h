@@ -153,6 +153,8 @@ public:
     /// Deletes jobs through the server object "Auftrag", which checks each against the user's
     /// right to change jobs. Answers the jobs not deleted; `abgelehnt` gets the first refusal.
     QList<qint32> AufträgeLöschen(const QList<qint32>& nummern, QString& abgelehnt);
+    /// The question before a main window ends the workstation; true for Yes.
+    bool BeendenBestätigt();
     /// The button "A": with the rights for all clients and for schedules, asks and starts and
     /// releases all four server processes; false when it stopped before (no right, No).
     bool AlleProzesseStarten();

@@ -840,12 +840,7 @@ bool frmClientNeu::Entladen(bool fragen)
         m_akt.prozesse.reset();
         m_ap.ArbeitsplatzAbmelden();
     } else {
-        if (fragen && !m_akt.istWartung()
-            && m_ap.meldung(QStringLiteral("Soll der Dialogarbeitsplatz beendet werden?\r\n\r\nAlle aktiven Dialoge "
-                                           "werden somit beendet bzw.\r\nkönnen somit nicht mehr genutzt werden!"),
-                   Mb::YesNo | Mb::Exclamation | Mb::DefaultButton2,
-                   QStringLiteral("Dialogarbeitsplatz im Tessaro Server"))
-                != Mb::Yes)
+        if (fragen && !m_akt.istWartung() && !m_akt.BeendenBestätigt())
             return false;
         m_entladen = true;
         m_timCheckServer->stop();

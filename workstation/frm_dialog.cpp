@@ -723,14 +723,8 @@ bool frmDialog::Entladen(bool fragen)
         toolkalVORIKonfiguration->leeren();
         m_entladen = true;
         return true;
-    } else if (fragen && !m_akt.istWartung()) {
-        const int antwort = m_ap.meldung(QStringLiteral("Soll der Dialogarbeitsplatz beendet werden?\r\n\r\n"
-                                                        "Alle aktiven Dialoge werden somit beendet bzw.\r\n"
-                                                        "können somit nicht mehr genutzt werden!"),
-            Mb::YesNo | Mb::Exclamation | Mb::DefaultButton2,
-            QStringLiteral("Dialogarbeitsplatz im Tessaro Server"));
-        if (antwort != Mb::Yes)
-            return false;
+    } else if (fragen && !m_akt.istWartung() && !m_akt.BeendenBestätigt()) {
+        return false;
     }
     m_entladen = true;
     m_timCheckServer->stop();
