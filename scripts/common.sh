@@ -3,6 +3,8 @@
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$ROOT/build}
+# How many compile and test jobs run at once (all cores unless JOBS says otherwise).
+JOBS=${JOBS:-$(nproc)}
 
 tessaro_packages() { grep -v -e '^#' -e '^$' "$ROOT/scripts/packages.txt"; }
 
@@ -29,6 +31,10 @@ tessaro_install() {
 tessaro_build() {
     local dir=$1
     shift
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} -DTESSARO_WERROR=ON "$@"
-    cmake --build "$dir" --parallel "$(nproc)"
+    local launcher=()
+    # ccache, where installed, keeps rebuilds of unchanged sources cheap.
+    command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} -DTESSARO_WERROR=ON \
+        "${launcher[@]}" "$@"
+    cmake --build "$dir" --parallel "$JOBS"
 }

@@ -5,8 +5,8 @@
 #include "platform/automation/declared_object.h"
 #include "platform/ipc/connection.h"
 #include "platform/ipc/object_server.h"
-#include "workstation/arbeitsplatz.h"
-#include "workstation/local_session.h"
+#include "workstation/core/arbeitsplatz.h"
+#include "workstation/core/local_session.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,0 +1,326 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workstation/core/arbeitsplatz.h"
+
+#include "platform/automation/automation_error.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
+#include "workstation/core/prozesse_schliessen.h"
+#include "workstation/core/strukturtabellen.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace workstation
+{
+
+using namespace platform::automation;
+
+ModulDaten::~ModulDaten() = default;
+
+double ModulDatenImSpeicher::datum(const QString& dateiName) const
+{
+    return m_daten.value(dateiName.toCaseFolded());
+}
+
+void ModulDatenImSpeicher::setzen(const QString& dateiName, double datum)
+{
+    m_daten.insert(dateiName.toCaseFolded(), datum);
+}
+
+namespace
+{
+
+void standardWarten(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const qint64 rest = ms - t.elapsed();
+        if (rest > 0)
+            QThread::msleep(quint64(qMin<qint64>(rest, 100)));
+    }
+    QCoreApplication::processEvents();
+}
+
+qint64 standardUhr()
+{
+    static QElapsedTimer t = [] {
+        QElapsedTimer e;
+        e.start();
+        return e;
+    }();
+    return t.elapsed();
+}
+
+qint64 standardStarten(
+    const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung, QString* fehler)
+{
+    if (!QFileInfo(programm).isFile()) {
+        if (fehler)
+            *fehler = AutomationError::runtimeText(53); // "Datei nicht gefunden"
+        return 0;
+    }
+    QProcess p;
+    p.setProgram(programm);
+    p.setArguments(argumente);
+    p.setProcessEnvironment(umgebung);
+    p.setWorkingDirectory(QFileInfo(programm).absolutePath());
+    qint64 pid = 0;
+    if (!p.startDetached(&pid)) {
+        if (fehler)
+            *fehler = QStringLiteral("Das Programm konnte nicht gestartet werden");
+        return 0;
+    }
+    return pid;
+}
+
+} // namespace
+
+Arbeitsplatz::Arbeitsplatz()
+    : modulDaten(std::make_unique<ModulDatenImSpeicher>())
+    , berechtigteVorsysteme(SafeArray::of({Variant::null()}))
+{
+    oberflaeche.meldung = [](const QString& text, int, const QString&) {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        return Mb::Ok;
+    };
+    oberflaeche.programmBeenden = [](int code) { std::exit(code); };
+    system.warten = standardWarten;
+    system.uhrMs = standardUhr;
+    system.starten = standardStarten;
+    system.prozessLaeuft = [](qint64 pid) { return prozessLäuft(pid); };
+    system.prozessSchliessen
+        = [this](qint64 pid, const QString& datei) { ProzeßSchließen(pid, datei, this->system.warten, 30000); };
+    system.prozessFensterZeigen = [](qint64) { return false; };
+}
+
+Arbeitsplatz::~Arbeitsplatz() = default;
+
+Strukturtabellen& Arbeitsplatz::strukturtabellen()
+{
+    if (!m_strukturtabellen)
+        m_strukturtabellen = std::make_unique<Strukturtabellen>(
+            [this](const QString& member, const Variant& key) { return serverMethode(member, {key}); },
+            [this] { VerbindungPrüfen(); });
+    return *m_strukturtabellen;
+}
+
+int Arbeitsplatz::meldung(const QString& text, int knoepfe, const QString& titel)
+{
+    return oberflaeche.meldung ? oberflaeche.meldung(text, knoepfe, titel) : Mb::Ok;
+}
+
+Variant Arbeitsplatz::serverRufen(const QString& member, InvokeKind art, Args& args)
+{
+    if (!serverSession)
+        throw AutomationError::runtime(RuntimeError::ObjectNotSet);
+    return invoke(serverSession, member, art, args);
+}
+
+Variant Arbeitsplatz::serverMethode(const QString& member, std::vector<Variant> a)
+{
+    Args args(std::move(a));
+    return serverRufen(member, InvokeKind::Method, args);
+}
+
+Variant Arbeitsplatz::serverEigenschaft(const QString& member)
+{
+    Args args;
+    return serverRufen(member, InvokeKind::PropertyGet, args);
+}
+
+bool Arbeitsplatz::SessionAktuellPrüfen()
+{
+    try {
+        return toBoolean(serverMethode(QStringLiteral("SessionAktuell")));
+    } catch (const AutomationError& e) {
+        letzterFehler = e.description();
+        return false;
+    }
+}
+
+void Arbeitsplatz::VerbindungPrüfen()
+{
+    SessionFreigabe();
+}
+
+ObjectRef Arbeitsplatz::SessionObjektErzeugen(const QString& klasse)
+{
+    try {
+        return objectOf(serverMethode(QStringLiteral("CreateObject"), {Variant(klasse)}));
+    } catch (const AutomationError&) {
+        VerbindungPrüfen();
+        return objectOf(serverMethode(QStringLiteral("CreateObject"), {Variant(klasse)}));
+    }
+}
+
+ObjectRef Arbeitsplatz::ServerObjektHolen(const QString& klasse, bool shared, bool& istCorba)
+{
+    istCorba = proxyTransport;
+    auto direkt = [&] {
+        ObjectRef o = createObject(QStringLiteral("kalVORITesServer.") + klasse);
+        callMethod(o, QStringLiteral("OpenObject"), {serverEigenschaft(QStringLiteral("SessionId"))});
+        return o;
+    };
+    if (proxyTransport) {
+        if (!shared)
+            return SessionObjektErzeugen(klasse);
+        m_proxyCacheAngelegt = true;
+        const QString key = klasse.toCaseFolded();
+        auto it = m_proxyCache.find(key);
+        if (it != m_proxyCache.end() && it->second)
+            return it->second;
+        ObjectRef o = SessionObjektErzeugen(klasse);
+        m_proxyCache[key] = o;
+        return o;
+    }
+    if (direktErzeugung)
+        return direkt();
+    try {
+        return SessionObjektErzeugen(klasse);
+    } catch (const AutomationError& fehler) {
+        if (fehler.number() == -90101)
+            throw;
+        direktErzeugung = true;
+    }
+    return direkt();
+}
+
+void Arbeitsplatz::DialogTextSetzen()
+{
+    try {
+        const QString text = angemeldeteDialoge.isEmpty() ? QStringLiteral("Kein Dialog")
+                                                          : angemeldeteDialoge.join(QStringLiteral(", "));
+        if (serverSession)
+            letProperty(serverSession, QStringLiteral("DialogText"), Variant(text));
+    } catch (const AutomationError&) { }
+}
+
+void Arbeitsplatz::DialogEintragen(const QString& name, qint64 prozessId)
+{
+    gestarteteDialoge.ProzessAnmelden(prozessId);
+    angemeldeteDialoge.append(name);
+    DialogTextSetzen();
+}
+
+void Arbeitsplatz::DialogAustragen(const QString& name, qint64 prozessId)
+{
+    try {
+        gestarteteDialoge.ProzessAustragen(prozessId);
+        if (!serverSession || !SessionAktuellPrüfen())
+            return;
+        angemeldeteDialoge.removeOne(name);
+        DialogTextSetzen();
+        if (anzeigeTyp == 4 && angemeldeteDialoge.isEmpty()) {
+            // Without a main window the last dialog's end is the workstation's end.
+            endeOhneFrage = true;
+            lebendeObjekte = 0;
+            ProgrammBeenden(0);
+        }
+    } catch (const AutomationError&) { }
+}
+
+bool Arbeitsplatz::ProzessLäuftNoch(qint64 prozessId)
+{
+    return gestarteteDialoge.enthält(prozessId) && system.prozessLaeuft && system.prozessLaeuft(prozessId);
+}
+
+bool Arbeitsplatz::ProzessNachVorne(qint64 prozessId)
+{
+    return gestarteteDialoge.enthält(prozessId) && system.prozessFensterZeigen
+        && system.prozessFensterZeigen(prozessId);
+}
+
+void Arbeitsplatz::AlleDialogeSchließen()
+{
+    const auto einträge = gestarteteDialoge.einträge();
+    for (qsizetype i = einträge.size() - 1; i >= 0; --i) {
+        const auto& e = einträge.at(i);
+        if (e.prozessId == 0)
+            continue;
+        try {
+            const QString name = m_programmNamen.value(e.programmNummer);
+            if (system.prozessSchliessen)
+                system.prozessSchliessen(e.prozessId, name.isEmpty() ? QString() : programmPfad(name));
+        } catch (...) { }
+    }
+    gestarteteDialoge.leeren();
+}
+
+void Arbeitsplatz::AbmeldungAnzeigen(const QString& grund)
+{
+    angemeldet = false;
+    if (oberflaeche.abmeldungAnzeigen)
+        oberflaeche.abmeldungAnzeigen(grund);
+    AlleDialogeSchließen();
+}
+
+void Arbeitsplatz::ServerNichtErreicht()
+{
+    AbmeldungAnzeigen(QStringLiteral("nicht erreicht"));
+    if (system.warten)
+        system.warten(3000);
+    ProgrammBeenden(0);
+}
+
+void Arbeitsplatz::ProgrammBeenden(int exitCode)
+{
+    endeOhneFrage = true;
+    if (oberflaeche.programmBeenden)
+        oberflaeche.programmBeenden(exitCode);
+}
+
+void Arbeitsplatz::ArbeitsplatzAbmelden()
+{
+    AlleDialogeSchließen();
+    if (m_proxyCacheAngelegt) {
+        for (auto& [key, o] : m_proxyCache) {
+            try {
+                if (o)
+                    letProperty(o, QStringLiteral("NoDestroy"), Variant(false));
+            } catch (const AutomationError&) { }
+        }
+        m_proxyCache.clear();
+        m_proxyCacheAngelegt = false;
+    }
+    if (serverSession) {
+        try {
+            if (SessionAktuellPrüfen())
+                serverMethode(QStringLiteral("SessionAbmelden"));
+        } catch (const AutomationError&) { }
+    }
+    angemeldet = false;
+}
+
+QString Arbeitsplatz::programmPfad(const QString& programmName) const
+{
+    return startVerzeichnis + programmName;
+}
+
+void Arbeitsplatz::LogSchreiben(int code, const QString& text)
+{
+    if (!schalter.enthält(QStringLiteral("log")))
+        return;
+    const QString datei = schalter.wert(QStringLiteral("log"));
+    if (datei.isEmpty() || !QFileInfo(QFileInfo(datei).absolutePath()).isDir())
+        return;
+    QFile f(datei);
+    if (!f.open(QIODevice::Append | QIODevice::Text))
+        return;
+    const QString zeile = QStringLiteral("[%1] ").arg(code, 3, 10, QLatin1Char('0'))
+        + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) + QLatin1Char(' ') + text
+        + QLatin1Char('\n');
+    f.write(zeile.toUtf8());
+}
+
+} // namespace workstation

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "workstation/core/core_export.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace workstation
+{
+
+/// What a program number names.
+struct Programm
+{
+    enum class Art { Unbekannt, Dialog, SessionManager };
+    Art art = Art::Unbekannt;
+    /// The program file name without extension ("Fall Krankenhaus"); empty for the others.
+    QString name;
+};
+
+/// The workstation's program table: a program number to its program file, by the installation's
+/// facility type (`EinrichtungsTyp`, "KL" for rehabilitation clinics). Number 24 is the session
+/// manager inside the workstation; numbers the table does not know are Unbekannt.
+TESSARO_WORKSTATION_CORE_EXPORT Programm programmZuNummer(int nummer, const QString& einrichtungsTyp);
+
+/// The file of a program in a folder: Linux programs carry no extension, so the module name
+/// "Verfahren.exe" of the server is the file "Verfahren". Other files keep their names.
+TESSARO_WORKSTATION_CORE_EXPORT QString programmDateiName(const QString& modulName);
+
+} // namespace workstation

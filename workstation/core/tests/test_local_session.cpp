@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workstation/core/tests/fake_server_session.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/safe_array.h"
+#include "workstation/core/arbeitsplatz.h"
+#include "workstation/core/local_session.h"
+
+#include <gtest/gtest.h>
+
+using namespace workstation;
+using namespace platform::automation;
+
+namespace
+{
+
+struct Sitzung : testing::Test
+{
+    Arbeitsplatz ap;
+    std::shared_ptr<FakeServerSession> server = std::make_shared<FakeServerSession>();
+    std::shared_ptr<LocalSession> ls;
+    ObjectRef obj;
+
+    Sitzung()
+    {
+        ap.serverSession = server;
+        ap.system.warten = [](int) {};
+        server->antwort(QStringLiteral("SessionAktuell"), Variant(true));
+        ls = std::make_shared<LocalSession>(ap);
+        obj = ls;
+    }
+    void anmelden() { ap.angemeldet = true; }
+    Variant lesen(const char* member) { return getProperty(obj, QString::fromUtf8(member)); }
+};
+
+TEST_F(Sitzung, VorDerAnmeldungFesteAntwortenOhneServer)
+{
+    EXPECT_EQ(lesen("SperrKennzeichen"), Variant(true));
+    EXPECT_EQ(lesen("DialogText"), Variant("Kein Dialog"));
+    EXPECT_EQ(lesen("Version"), Variant("<unbekannt>"));
+    EXPECT_EQ(lesen("VersionDatum"), Variant("<unbekannt>"));
+    EXPECT_EQ(lesen("BerechtigungNachrichtÄndern"), Variant(false));
+    EXPECT_EQ(lesen("BerechtigungProtokollÄndern"), Variant(false));
+    EXPECT_EQ(lesen("BenutzerKennung"), Variant(QString()));
+    EXPECT_EQ(lesen("SessionNummer"), Variant(qint16(0)));
+    const Variant tabelle = callMethod(obj, QStringLiteral("dbSegmentTyp"), {Variant(5)});
+    ASSERT_TRUE(tabelle.isArray());
+    EXPECT_TRUE(tabelle.asArray().at(0).isNull());
+    EXPECT_TRUE(server->aufrufe.isEmpty());
+}
+
+TEST_F(Sitzung, RechteKommenAlsBooleanVomServer)
+{
+    anmelden();
+    server->antwort(QStringLiteral("BerechtigungTerminÄndern"), Variant(-1));
+    EXPECT_EQ(lesen("berechtigungterminändern"), Variant(true));
+}
+
+TEST_F(Sitzung, BerechtigungPruefenNormalisiertDieArgumente)
+{
+    anmelden();
+    server->antwort(QStringLiteral("BerechtigungPrüfen"), Variant(true));
+    EXPECT_EQ(
+        callMethod(obj, QStringLiteral("BerechtigungPrüfen"), {Variant(qint16(12)), Variant::byte(3)}), Variant(true));
+    const auto& a = server->letzteArgumente.value(memberKey(QStringLiteral("BerechtigungPrüfen")));
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0], Variant(0));
+    EXPECT_EQ(a[1], Variant::byte(3));
+}
+
+struct RegelFall
+{
+    const char* member;
+    const char* fehlertext;
+    int erwarteteAufrufe;
+    bool fehlerBeimAufrufer;
+};
+
+class Wiederholregel : public Sitzung, public testing::WithParamInterface<RegelFall>
+{
+};
+
+TEST_P(Wiederholregel, FamilienWiederholenNachIhrerRegel)
+{
+    const RegelFall& f = GetParam();
+    anmelden();
+    server->antwort(QString::fromUtf8(f.member), Variant(QStringLiteral("ok")));
+    server->scheitern(QString::fromUtf8(f.member), 1, -123, QString::fromUtf8(f.fehlertext));
+    try {
+        const Variant r = callMethod(obj, QString::fromUtf8(f.member), {Variant("x")});
+        EXPECT_FALSE(f.fehlerBeimAufrufer);
+        if (QString::fromUtf8(f.member) != QLatin1String("TabellenFelder")) {
+            EXPECT_EQ(r, Variant("ok"));
+        }
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(f.fehlerBeimAufrufer);
+        EXPECT_EQ(e.number(), -123);
+        EXPECT_EQ(e.source(), QStringLiteral("Server"));
+        EXPECT_EQ(e.description(), QString::fromUtf8(f.fehlertext));
+    }
+    EXPECT_EQ(server->anzahl(QString::fromUtf8(f.member)), f.erwarteteAufrufe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Familien,
+    Wiederholregel,
+    testing::Values(RegelFall {"BeginTrans", "corba system exception: weg", 2, false},
+        RegelFall {"BeginTrans", "Sperre", 1, true},
+        RegelFall {"EinstellungLesen", "irgendwas", 2, false},
+        RegelFall {"Einlesen", "CORBA SYSTEM EXCEPTION: x", 2, false},
+        RegelFall {"DBHinweise", "x", 1, true},
+        RegelFall {"TabellenFelder", "abgelehnt", 1, false},
+        RegelFall {"AbholListe", "x", 2, false}));
+
+TEST_F(Sitzung, AbgelehnteTabellenFelderGebenArrayMitNull)
+{
+    anmelden();
+    server->scheitern(QStringLiteral("TabellenFelder"), 1);
+    const Variant r = callMethod(obj, QStringLiteral("TabellenFelder"), {Variant("Gibtsnicht")});
+    ASSERT_TRUE(r.isArray());
+    EXPECT_TRUE(r.asArray().at(0).isNull());
+}
+
+TEST_F(Sitzung, StrukturTabellenErneutLadenSendetNurDenNamen)
+{
+    anmelden();
+    server->antwort(QStringLiteral("StrukturTabellenErneutLaden"), Variant());
+    callMethod(obj, QStringLiteral("StrukturTabellenErneutLaden"), {Variant("SegmentTyp"), Variant(5)});
+    EXPECT_EQ(server->letzteArgumente.value(memberKey(QStringLiteral("StrukturTabellenErneutLaden"))).size(), 1u);
+}
+
+TEST_F(Sitzung, DirekteErzeugungNachErstemFehlschlag)
+{
+    ClassRegistry::instance().registerClass(QStringLiteral("kalVORITesServer.Testklasse"), [this] {
+        auto o = std::make_shared<FakeServerSession>();
+        o->antwort(QStringLiteral("OpenObject"), Variant(true));
+        return std::static_pointer_cast<Object>(o);
+    });
+    server->antwort(QStringLiteral("SessionId"), Variant("sid"));
+    server->scheitern(QStringLiteral("CreateObject"), 2, -1, QStringLiteral("nicht da"));
+    Args a {Variant("Testklasse"), Variant::missing(), Variant(true)};
+    a.markByRef(2);
+    invoke(obj, QStringLiteral("CreateObject"), InvokeKind::Method, a);
+    EXPECT_TRUE(a.result.isObject());
+    EXPECT_EQ(a.positional[2], Variant(false));
+    EXPECT_TRUE(ap.direktErzeugung);
+    try {
+        callMethod(obj, QStringLiteral("CreateObject"), {Variant("Testklasse")});
+        ADD_FAILURE();
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), -90000);
+        EXPECT_EQ(
+            e.description(), QStringLiteral("Neue CreateObject Methode wird auf diesem System nicht unterstützt"));
+    }
+    ClassRegistry::instance().unregisterClass(QStringLiteral("kalVORITesServer.Testklasse"));
+}
+
+TEST_F(Sitzung, Fehler90101SetztKeineDirekteErzeugung)
+{
+    server->scheitern(QStringLiteral("CreateObject"), 2, -90101, QStringLiteral("verboten"));
+    EXPECT_THROW(callMethod(obj, QStringLiteral("CreateObject"), {Variant("X")}), AutomationError);
+    EXPECT_FALSE(ap.direktErzeugung);
+}
+
+TEST_F(Sitzung, GeteiltesProxyObjektOhneZweitenServerAufruf)
+{
+    ap.proxyTransport = true;
+    server->antwort(QStringLiteral("CreateObject"),
+        [](Args&) { return Variant(std::static_pointer_cast<Object>(std::make_shared<FakeServerSession>())); });
+    const Variant a = callMethod(obj, QStringLiteral("CreateObject"), {Variant("Nachricht"), Variant(true)});
+    const Variant b = callMethod(obj, QStringLiteral("CreateObject"), {Variant("Nachricht"), Variant(true)});
+    const Variant c = callMethod(obj, QStringLiteral("CreateObject"), {Variant("Nachricht")});
+    EXPECT_EQ(a.asObject(), b.asObject());
+    EXPECT_NE(a.asObject(), c.asObject());
+    EXPECT_EQ(server->anzahl(QStringLiteral("CreateObject")), 2);
+}
+
+TEST_F(Sitzung, BenutzerEinstellungRegeln)
+{
+    anmelden();
+    EXPECT_EQ(getProperty(obj, QStringLiteral("BenutzerEinstellung"), {Variant("Verfahren")}),
+        Variant(SafeArray::of({Variant(0)})));
+    ap.hauptfensterBereit = true;
+    server->antwort(QStringLiteral("BenutzerEinstellung"), Variant(SafeArray::of({Variant()})));
+    EXPECT_EQ(getProperty(obj, QStringLiteral("BenutzerEinstellung"), {Variant("Verfahren")}),
+        Variant(SafeArray::of({Variant(QString()), Variant(QString())})));
+    server->antwort(QStringLiteral("SessionAktuell"), Variant(false));
+    letProperty(
+        obj, QStringLiteral("BenutzerEinstellung"), Variant(SafeArray::of({Variant(1)})), {Variant("Verfahren")});
+    EXPECT_EQ(server->anzahl(QStringLiteral("BenutzerEinstellung")), 1); // writing while lost does nothing
+}
+
+TEST_F(Sitzung, AnzeigeTypBleibtFuerDasObjekt)
+{
+    anmelden();
+    server->antwort(QStringLiteral("AnzeigeTyp"), Variant(3));
+    EXPECT_EQ(lesen("AnzeigeTyp"), Variant(3));
+    server->antwort(QStringLiteral("AnzeigeTyp"), Variant(5));
+    EXPECT_EQ(lesen("AnzeigeTyp"), Variant(3));
+}
+
+TEST_F(Sitzung, ProzessIdDerVerbindungZaehlt)
+{
+    anmelden();
+    server->antwort(QStringLiteral("DialogText"), Variant());
+    auto vonDerVerbindung = std::make_shared<LocalSession>(ap, [] { return qint64(4242); });
+    callMethod(vonDerVerbindung, QStringLiteral("DialogAnmelden"), {Variant("Verfahren"), Variant(1)});
+    EXPECT_TRUE(ap.gestarteteDialoge.enthält(4242));
+    EXPECT_FALSE(ap.gestarteteDialoge.enthält(1));
+    EXPECT_EQ(lesen("AktiveDialoge"), Variant(qint16(1)));
+    callMethod(vonDerVerbindung, QStringLiteral("DialogAbmelden"));
+    EXPECT_TRUE(ap.gestarteteDialoge.leer());
+    EXPECT_TRUE(ap.angemeldeteDialoge.isEmpty());
+}
+
+TEST_F(Sitzung, KlassenNeuJeErzeugungUndPingOhneAnmeldung)
+{
+    ap.konfiguration.nutzerBereich = QStringLiteral("KK");
+    klassenRegistrieren(ap);
+    const int vorher = ap.lebendeObjekte;
+    {
+        ObjectRef a = createObject(QStringLiteral("kalvoritesclient.localsession"));
+        ObjectRef b = createObject(QStringLiteral("kalVORITesClient.LocalSession"));
+        EXPECT_NE(a, b);
+        EXPECT_EQ(ap.lebendeObjekte, vorher + 2);
+        ObjectRef p = createObject(QStringLiteral("kalVORITesClient.Ping"));
+        EXPECT_EQ(callMethod(p, QStringLiteral("Ping")), Variant(true));
+        EXPECT_EQ(callMethod(p, QStringLiteral("NutzerBereich")), Variant("KK"));
+    }
+    EXPECT_EQ(ap.lebendeObjekte, vorher);
+}
+
+} // namespace

@@ -1,0 +1,285 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workstation/core/transfer.h"
+
+#include "platform/automation/automation_error.h"
+#include "platform/automation/byte_text.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+#include "workstation/core/arbeitsplatz.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace workstation
+{
+
+using namespace platform::automation;
+
+namespace
+{
+
+QString mitTrenner(QString ordner)
+{
+    if (!ordner.endsWith(QLatin1Char('/')))
+        ordner += QLatin1Char('/');
+    return ordner;
+}
+
+bool beginntMitJ(const QString& s)
+{
+    return s.startsWith(QLatin1Char('J'), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+Transferlauf::Transferlauf(Arbeitsplatz& ap, std::function<void(int, const QString&)> panel)
+    : m_ap(ap)
+    , m_panel(std::move(panel))
+{ }
+
+void Transferlauf::panelZeile(int code, const QString& text)
+{
+    m_ap.LogSchreiben(code, text);
+    if (m_panel)
+        m_panel(code, text);
+}
+
+void Transferlauf::status(const QString& pfad, const QString& wert)
+{
+    QSaveFile f(QFileInfo(pfad).absoluteDir().filePath(QStringLiteral("login.log")));
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(wert.toLatin1());
+        f.commit();
+    }
+}
+
+int Transferlauf::ausführen()
+{
+    const Aufrufparameter& s = m_ap.schalter;
+    const QString bereich = s.wert(QStringLiteral("bereich"));
+    const QString sicherung = s.enthält(QStringLiteral("bereich")) ? s.wert(QStringLiteral("sicherung")) : QString();
+    qint32 nummer = 0;
+    if (s.enthält(QStringLiteral("transferDIR"))) {
+        const QDir ordner(s.wert(QStringLiteral("transferDIR")));
+        const QStringList dateien = ordner.entryList(QDir::Files, QDir::Name);
+        for (const QString& name : dateien) {
+            if (name.compare(QLatin1String("login.log"), Qt::CaseInsensitive) == 0
+                || name.endsWith(QLatin1String(".AUF"), Qt::CaseInsensitive))
+                continue;
+            if (TransferDatei(ordner.filePath(name), bereich, nummer, sicherung))
+                return TransferBeenden(true, nummer);
+        }
+        return TransferBeenden(false, nummer);
+    }
+    if (s.enthält(QStringLiteral("fetch")) && FetchFile(s.wert(QStringLiteral("fetch")), bereich))
+        return TransferBeenden(true, 0);
+    if (s.enthält(QStringLiteral("transfer"))
+        && TransferDatei(s.wert(QStringLiteral("transfer")), bereich, nummer, sicherung))
+        return TransferBeenden(true, nummer);
+    return TransferBeenden(false, nummer);
+}
+
+bool Transferlauf::TransferDatei(
+    const QString& pfad, const QString& bereich, qint32& dateiNummer, const QString& sicherungWert)
+{
+    dateiNummer = 0;
+    try {
+        QString sicherung;
+        if (sicherungWert.compare(QLatin1String("JA"), Qt::CaseInsensitive) == 0) {
+            sicherung = mitTrenner(QFileInfo(pfad).absoluteDir().filePath(QStringLiteral("sicher")));
+            QDir().mkpath(sicherung);
+        } else if (!sicherungWert.isEmpty()) {
+            sicherung = mitTrenner(sicherungWert);
+            if (!QFileInfo(sicherung).isDir())
+                sicherung.clear();
+        }
+        status(pfad, QStringLiteral("0"));
+        // The command line is logged with its password masked.
+        panelZeile(100, QStringLiteral("AufrufParameter: ") + kommandozeileMaskiert(m_ap.kommandozeile));
+        panelZeile(100, QString(99, QLatin1Char('=')));
+        panelZeile(100, QString(99, QLatin1Char('=')));
+        panelZeile(100,
+            QStringLiteral("Benutzer : ") + m_ap.benutzerKennung
+                + QStringLiteral(" ist erfolgreich angemeldet für Bereich ") + bereich);
+        panelZeile(100,
+            QStringLiteral("Anmeldung erfolgte ")
+                + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+                + QStringLiteral("   letzter Login: ")
+                + (m_ap.letzterLogin != 0
+                        ? fromOADate(m_ap.letzterLogin).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+                        : QString()));
+        panelZeile(100, QStringLiteral("Einlesen von ") + pfad);
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadOnly))
+            throw AutomationError::runtime(53);
+        Variant inhalt(bytesToText(datei.readAll()));
+        datei.close();
+        status(pfad, QStringLiteral("1"));
+        const bool test = beginntMitJ(m_ap.schalter.wert(QStringLiteral("test")));
+        const bool speichern = !beginntMitJ(m_ap.schalter.wert(QStringLiteral("probelauf")));
+        panelZeile(100, QString());
+        panelZeile(100, QStringLiteral("Parameter"));
+        panelZeile(100,
+            QStringLiteral("Testkennzeichen: ")
+                + (test ? QStringLiteral("Daten senden als Testdaten") : QStringLiteral("Daten senden als Echtdaten")));
+        panelZeile(100,
+            QStringLiteral("Übertragung    : ")
+                + (speichern ? QStringLiteral("Daten werden auf Serverdatenbank abgelegt")
+                             : QStringLiteral("Daten werden nur geprüft")));
+        panelZeile(100, QString());
+        panelZeile(100, QStringLiteral("Übertragung der Datei"));
+        int anzahl = 0;
+        int fehlerhaft = 0;
+        int fehlerZeilen = 0;
+        Variant nummer(0);
+        Variant pfadArg(pfad);
+        Variant bereichArg(bereich);
+        bool weiter = true;
+        while (weiter) {
+            Args a {Variant(test), Variant(speichern), inhalt, nummer, pfadArg, bereichArg};
+            for (size_t i = 2; i < 6; ++i)
+                a.markByRef(i);
+            a.name(QStringLiteral("Inkrementell"), Variant(SafeArray::of({Variant("C1"), Variant(true)})));
+            const Variant antwort = m_ap.serverRufen(QStringLiteral("Einlesen"), InvokeKind::Method, a);
+            inhalt = a.positional[2];
+            nummer = a.positional[3];
+            if (!toText(inhalt).isEmpty()) {
+                inhalt = Variant(QString());
+            } else {
+                ++anzahl;
+                m_ap.LogSchreiben(100, QString());
+                m_ap.LogSchreiben(100, QStringLiteral("Prüfung von Nachricht ") + QString::number(anzahl));
+                const qint32 ub = antwort.isArray() ? antwort.asArray().upperBound() : 0;
+                if (ub == 0) {
+                    panelZeile(201,
+                        QStringLiteral("Nachricht Nr. ") + QString::number(anzahl) + QStringLiteral(" ist fehlerfrei"));
+                } else {
+                    ++fehlerhaft;
+                    fehlerZeilen += ub;
+                    panelZeile(301,
+                        QStringLiteral("Nachricht Nr. ") + QString::number(anzahl) + QStringLiteral(" ist fehlerhaft (")
+                            + QString::number(ub) + QStringLiteral(" Fehlerzeilen)"));
+                    QString vorher;
+                    for (qint32 i = 1; i <= ub; ++i) {
+                        const SafeArray& z = antwort.asArray().at(i).asArray();
+                        const QString ort = toText(z.at(2)) + QStringLiteral(" // Wiederholung: ") + toText(z.at(3))
+                            + QStringLiteral(" // FeldNr: ") + toText(z.at(4));
+                        if (i == 1 || ort != vorher)
+                            panelZeile(301, QStringLiteral("Segment: ") + ort);
+                        vorher = ort;
+                        panelZeile(301, QStringLiteral("Fehlertext: ") + toText(z.at(5)));
+                    }
+                }
+            }
+            m_ap.system.warten(0);
+            weiter = false;
+            if (antwort.isArray() && antwort.asArray().upperBound() >= 0 && antwort.asArray().at(0).isArray()) {
+                const SafeArray& kopf = antwort.asArray().at(0).asArray();
+                weiter = kopf.upperBound() >= 1 && toBoolean(kopf.at(1));
+            }
+        }
+        dateiNummer = toLong(nummer);
+        panelZeile(100, QString());
+        panelZeile(100, QStringLiteral("Status Gesamt"));
+        panelZeile(100, QString(99, QLatin1Char('=')));
+        panelZeile(100,
+            QStringLiteral("Prüfung: ") + QString::number(anzahl) + QStringLiteral(", Fehler: ")
+                + QString::number(fehlerhaft));
+        panelZeile(100, QString());
+        panelZeile(100,
+            dateiNummer < 1 ? QStringLiteral("Daten wurden nicht auf Server übertragen")
+                            : QStringLiteral("Dateinummer auf Server: ") + QString::number(dateiNummer));
+        if (fehlerZeilen == 0)
+            panelZeile(200, QStringLiteral("Datei ohne Fehler eingelesen"));
+        if (!sicherung.isEmpty()) {
+            const QString ziel = sicherung + QFileInfo(pfad).fileName();
+            QFile::remove(ziel);
+            if (!QFile::copy(pfad, ziel))
+                throw AutomationError(
+                    -90000, QStringLiteral("Die Sicherung nach ") + ziel + QStringLiteral(" ist fehlgeschlagen!"));
+            QFile::remove(pfad);
+        }
+        return fehlerZeilen > 0;
+    } catch (const AutomationError& e) {
+        status(pfad, QStringLiteral("-1"));
+        panelZeile(400, QStringLiteral("Fehler in der Verarbeitung: ") + e.description());
+        panelZeile(400, QStringLiteral("Die Datei wurde nicht übertragen!"));
+        return true;
+    }
+}
+
+bool Transferlauf::FetchFile(const QString& ordnerWert, const QString& bereich)
+{
+    const QString ordner = mitTrenner(ordnerWert);
+    try {
+        m_ap.LogSchreiben(100, QStringLiteral("Abholen in Verzeichnis ") + ordner);
+        const Variant liste = m_ap.serverMethode(QStringLiteral("AbholListe"), {Variant(bereich)});
+        if (liste.isArray())
+            for (qint32 i = 1; i <= liste.asArray().upperBound(); ++i) {
+                const qint32 nr = toLong(liste.asArray().at(i));
+                m_ap.LogSchreiben(100, QStringLiteral("Hole Datei Nr. ") + QString::number(nr));
+                const QString name = QStringLiteral("KTS-") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+                    + QStringLiteral("-") + QStringLiteral("%1").arg(nr, 6, 10, QLatin1Char('0'));
+                Args a {Variant(QString::number(nr)), Variant(name), Variant(QString())};
+                a.markByRef(1);
+                a.markByRef(2);
+                const Variant inhalt = m_ap.serverRufen(QStringLiteral("DateiAbholen"), InvokeKind::Method, a);
+                auto schreiben = [](const QString& pfad, const QString& text) {
+                    QSaveFile f(pfad);
+                    if (!f.open(QIODevice::WriteOnly) || f.write(textToBytes(text)) < 0 || !f.commit())
+                        throw AutomationError(-90000,
+                            QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden!"));
+                };
+                const QString auftrag = toText(a.positional[2]);
+                if (!auftrag.isEmpty())
+                    schreiben(ordner + name + QStringLiteral(".AUF"), auftrag);
+                schreiben(ordner + name, toText(inhalt));
+                m_ap.LogSchreiben(200, QStringLiteral("Datei ") + name + QStringLiteral(" gespeichert"));
+            }
+        m_ap.LogSchreiben(200, QStringLiteral("Keine weiteren Dateien"));
+        return false;
+    } catch (const AutomationError& e) {
+        m_ap.LogSchreiben(400, QStringLiteral("Fehler in der Verarbeitung: ") + e.description());
+        return true;
+    }
+}
+
+int Transferlauf::TransferBeenden(bool fehler, qint32 dateiNummer)
+{
+    m_ap.LogSchreiben(10, QStringLiteral("TransferBeenden"));
+    const Aufrufparameter& s = m_ap.schalter;
+    QString aktion;
+    if (fehler && s.enthält(QStringLiteral("onerror")))
+        aktion = s.wert(QStringLiteral("onerror"));
+    else if (s.enthält(QStringLiteral("onexit")))
+        aktion = s.wert(QStringLiteral("onexit"));
+    aktion = aktion.toLower();
+    if (aktion == QLatin1String("showlog") && textZeigen) {
+        // In place of Notepad: the platform's "show a text" function.
+        textZeigen(s.wert(QStringLiteral("log")));
+    } else if (aktion == QLatin1String("showfile")) {
+        m_ap.angemeldet = true;
+        m_ap.ModulStarten(9,
+            dateiNummer > 0 ? Variant(QStringLiteral("-N:") + QString::number(dateiNummer)) : Variant::missing(),
+            Variant::missing());
+        while (!m_ap.gestarteteDialoge.leer()) {
+            m_ap.system.warten(100);
+            for (const auto& e : m_ap.gestarteteDialoge.einträge())
+                if (!m_ap.system.prozessLaeuft(e.prozessId)) {
+                    m_ap.gestarteteDialoge.ProzessAustragen(e.prozessId);
+                    break;
+                }
+        }
+    }
+    m_ap.endeOhneFrage = true;
+    m_ap.ArbeitsplatzAbmelden();
+    return fehler ? 1 : 0;
+}
+
+} // namespace workstation

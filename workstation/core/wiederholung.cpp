@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workstation/core/wiederholung.h"
+
+#include "platform/automation/safe_array.h"
+
+namespace workstation
+{
+
+using platform::automation::AutomationError;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+bool VerbindungsfehlerPrüfen(const AutomationError& fehler)
+{
+    if (fehler.number() == 0)
+        return false;
+    if (fehler.description().toUpper().startsWith(QLatin1String("CORBA SYSTEM EXCEPTION:")))
+        return true;
+    throw fehler;
+}
+
+Variant weiterleiten(
+    Familie familie, const Aufruf& aufruf, const Pruefung& verbindungPruefen, bool angemeldet, const Variant& fest)
+{
+    switch (familie) {
+    case Familie::A:
+        try {
+            return aufruf();
+        } catch (const AutomationError&) {
+            verbindungPruefen();
+            return aufruf();
+        }
+    case Familie::B:
+        try {
+            return aufruf();
+        } catch (const AutomationError& fehler) {
+            if (!VerbindungsfehlerPrüfen(fehler)) // raises every other error again
+                throw;
+            verbindungPruefen();
+            return aufruf();
+        }
+    case Familie::C:
+    case Familie::E:
+        if (!angemeldet)
+            return fest;
+        return aufruf();
+    case Familie::D:
+        if (!angemeldet)
+            return fest;
+        try {
+            return aufruf();
+        } catch (const AutomationError&) {
+            return fest;
+        }
+    }
+    return fest;
+}
+
+Variant arrayMitNull()
+{
+    return Variant(SafeArray::of({Variant::null()}));
+}
+
+} // namespace workstation

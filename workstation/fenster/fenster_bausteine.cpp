@@ -1,0 +1,285 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workstation/fenster/fenster_bausteine.h"
+
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/frm_info.h"
+#include "platform/automation/automation_error.h"
+#include "platform/ui/form_registry.h"
+#include "workstation/core/arbeitsplatz.h"
+#include "workstation/fenster/arbeitsplatz_aktionen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+
+namespace workstation
+{
+
+KlickLabel::KlickLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
+{ }
+
+void KlickLabel::mousePressEvent(QMouseEvent* event)
+{
+    Q_EMIT geklickt(event->button());
+    QLabel::mousePressEvent(event);
+}
+
+QColor plattformFarbe(qint32 farbe)
+{
+    if (farbe < 0)
+        return QApplication::palette().color(QPalette::Button);
+    return QColor(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF);
+}
+
+Lampe::Lampe(QWidget* parent, bool rund)
+    : QFrame(parent)
+    , m_rund(rund)
+{
+    setFixedSize(16, 16);
+    setFarbe(Farbe::Grün);
+}
+
+void Lampe::setFarbe(qint32 farbe)
+{
+    m_farbe = farbe;
+    const QColor c = plattformFarbe(farbe);
+    setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid %2; border-radius: %3px;")
+                      .arg(c.name(), c.darker(150).name())
+                      .arg(m_rund ? 7 : 0));
+}
+
+QIcon bildAusListe(int index)
+{
+    // The pictures are the workstation's own: a coloured tile with the image number.
+    QPixmap bild(24, 24);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor::fromHsv((index * 47) % 360, 140, 210));
+    p.setPen(QColor(60, 60, 60));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 21, 21), 4, 4);
+    p.setPen(Qt::black);
+    QFont f = p.font();
+    f.setPixelSize(10);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, QString::number(index));
+    return QIcon(bild);
+}
+
+Werkzeugleiste::Werkzeugleiste(const QString& name, const std::vector<Leistenknopf>& knöpfe, QWidget* parent)
+    : QToolBar(parent)
+{
+    setObjectName(name);
+    setMovable(false);
+    setFloatable(false);
+    setIconSize(QSize(24, 24));
+    for (const Leistenknopf& k : knöpfe) {
+        QAction* a = nullptr;
+        if (k.anfangs == Anfangs::Trenner) {
+            a = addSeparator();
+        } else {
+            a = addAction(k.bild > 0 ? bildAusListe(k.bild) : QIcon(), QString());
+            a->setToolTip(QString::fromUtf8(k.tooltip));
+            a->setVisible(k.anfangs == Anfangs::Sichtbar || k.anfangs == Anfangs::NachAMD);
+            const int position = k.position;
+            connect(a, &QAction::triggered, this, [this, position] { Q_EMIT knopfGeklickt(position); });
+        }
+        a->setObjectName(name + QStringLiteral("_") + QString::number(k.position));
+        m_knöpfe[k.position] = a;
+    }
+}
+
+QAction* Werkzeugleiste::knopf(int position) const
+{
+    const auto it = m_knöpfe.find(position);
+    return it == m_knöpfe.end() ? nullptr : it->second;
+}
+
+void Werkzeugleiste::klicken(int position)
+{
+    QAction* a = knopf(position);
+    if (!a)
+        return;
+    if (a->isSeparator()) {
+        Q_EMIT knopfGeklickt(position);
+        return;
+    }
+    if (a->isVisible() && a->isEnabled())
+        a->trigger();
+}
+
+void Werkzeugleiste::leeren()
+{
+    clear();
+    m_knöpfe.clear();
+}
+
+void clientUpdateMenüAufbauen(QMenu* programmMenü,
+    Arbeitsplatz& ap,
+    QHash<QString, QAction*>& einträge,
+    std::function<void(bool geplant)> nachVersorgen,
+    std::function<void()> nachLocalAppData)
+{
+    auto eintrag = [&](QMenu* menü, const char* name, const char* caption, std::function<void()> aktion) {
+        QAction* a = menü->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromUtf8(name));
+        einträge.insert(a->objectName(), a);
+        // A failing setting or server call is reported; it never leaves the menu's event.
+        QObject::connect(a, &QAction::triggered, a, [&ap, aktion = std::move(aktion)] {
+            try {
+                aktion();
+            } catch (const platform::automation::AutomationError& f) {
+                ap.meldung(
+                    QStringLiteral("Fehler ") + QString::number(f.number()) + QStringLiteral(": ") + f.description(),
+                    Mb::Critical);
+            }
+        });
+        return a;
+    };
+    auto untermenü = [&](QMenu* menü, const char* name, const char* caption) {
+        QMenu* m = menü->addMenu(QString::fromUtf8(caption));
+        m->setObjectName(QString::fromUtf8(name));
+        m->menuAction()->setObjectName(m->objectName());
+        einträge.insert(m->objectName(), m->menuAction());
+        return m;
+    };
+
+    QMenu* update = untermenü(programmMenü, "mnuClientUpdate", "Client Update");
+    eintrag(update, "mnuClientUpdateAusführen", "Client Update ausführen (alle Module)", [&ap] {
+        ap.ClientUpdateAusführen(platform::automation::Variant::missing(), false, false);
+    });
+    update->addSeparator();
+    eintrag(update, "mnuClientUpdateVersorgen", "Client Update versorgen", [&ap, nachVersorgen] {
+        const bool geplant = ap.ClientVersorgen();
+        if (nachVersorgen)
+            nachVersorgen(geplant);
+    });
+    update->addSeparator();
+    QMenu* automatisch = untermenü(update, "mnuClientUpdateAutomatisch", "Automatisches Update");
+    eintrag(
+        automatisch, "mnuClientUpdateAutomatischAktiv", "Aktivieren", [&ap] { ap.AutomatischesUpdateAktivieren(); });
+    eintrag(automatisch, "mnuClientUpdateAutomatischDeaktiv", "Deaktivieren", [&ap] {
+        ap.AutomatischesUpdateDeaktivieren();
+    });
+    QMenu* appData = untermenü(update, "mnuClientUseLocalAppData", "Use LocalAppData");
+    eintrag(appData, "mnuClientUseLocalAppDataAktiv", "Aktivieren", [&ap, nachLocalAppData] {
+        ap.LocalAppDataAktivieren();
+        if (nachLocalAppData)
+            nachLocalAppData();
+    });
+    eintrag(appData, "mnuClientUseLocalAppDataDeaktiv", "Deaktivieren", [&ap, nachLocalAppData] {
+        ap.LocalAppDataDeaktivieren();
+        if (nachLocalAppData)
+            nachLocalAppData();
+    });
+
+    QObject::connect(programmMenü, &QMenu::aboutToShow, programmMenü, [&ap, &einträge] {
+        const UpdateMenue m = ap.UpdateMenüAufbereiten();
+        auto setzen = [&](const char* name, const QString& text, bool an) {
+            QAction* a = einträge.value(QString::fromUtf8(name));
+            if (!text.isEmpty())
+                a->setText(text);
+            a->setEnabled(an);
+        };
+        setzen("mnuClientUpdateVersorgen", m.versorgenText, true);
+        setzen("mnuClientUpdateAusführen", QString(), m.ausfuehrenAktiv);
+        setzen("mnuClientUpdateAutomatisch", m.automatischText, m.automatischAktiv);
+        setzen("mnuClientUseLocalAppData", m.localAppDataText, m.localAppDataAktiv);
+        if (!m.automatischAktiv)
+            return; // the server installation: the switches below keep their state
+        setzen("mnuClientUpdateAutomatischAktiv", QString(), m.automatischAktivierenAktiv);
+        setzen("mnuClientUpdateAutomatischDeaktiv", QString(), m.automatischDeaktivierenAktiv);
+        setzen("mnuClientUseLocalAppDataAktiv", QString(), m.localAppDataAktivierenAktiv);
+        setzen("mnuClientUseLocalAppDataDeaktiv", QString(), m.localAppDataDeaktivierenAktiv);
+    });
+}
+
+namespace
+{
+
+framework::dialog::frmInfo* geladeneInfo()
+{
+    for (platform::ui::Form* f : platform::ui::Forms())
+        if (auto* info = qobject_cast<framework::dialog::frmInfo*>(f))
+            return info;
+    return nullptr;
+}
+
+} // namespace
+
+void InfoZeigen(Arbeitsplatz& ap)
+{
+    namespace zustand = framework::dialog::kalVORITesDialog;
+    using platform::automation::Variant;
+    if (!zustand::ClntKonfig) {
+        // The about box reads the installation's settings from the process's client
+        // configuration; the workstation keeps them as the session gave them at login.
+        auto k = std::make_shared<framework::dialog::SpeicherKonfig>();
+        const ArbeitsplatzKonfiguration& c = ap.konfiguration;
+        k->setzen(QStringLiteral("NutzerBereich"), Variant(c.nutzerBereich));
+        k->setzen(QStringLiteral("EinrichtungsTyp"), Variant(c.einrichtungsTyp));
+        k->setzen(QStringLiteral("NutzArt"), Variant(c.nutzArt));
+        k->setzen(QStringLiteral("ProduktArt"), Variant(c.produktArt));
+        k->setzen(QStringLiteral("Version"), Variant(c.version));
+        k->setzen(QStringLiteral("VersionDatum"), Variant(c.versionDatum));
+        zustand::ClntKonfig = k;
+    }
+    framework::dialog::frmInfo* info = geladeneInfo();
+    if (!info) {
+        info = new framework::dialog::frmInfo();
+        info->Form_Load(ap.konfiguration.programmVerzeichnisClient);
+    }
+    info->Show();
+}
+
+void InfoEntladen()
+{
+    if (framework::dialog::frmInfo* info = geladeneInfo())
+        platform::ui::Unload(info);
+}
+
+void GemerktenBenutzerZurückschreiben(Arbeitsplatz& ap)
+{
+    if (ap.gemerkterBenutzer.isEmpty() || !ap.einstellungSchreiben)
+        return;
+    const QString name = std::exchange(ap.gemerkterBenutzer, QString());
+    try {
+        ap.einstellungSchreiben(QStringLiteral("UserName"), platform::automation::Variant(name));
+        ap.konfiguration.userName = name;
+    } catch (const platform::automation::AutomationError&) {
+        // The workstation is ending: an unwritable configuration must not keep it alive.
+    }
+}
+
+void ereignisAusführen(Arbeitsplatz& ap, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const platform::automation::AutomationError& fehler) {
+        ap.meldung(
+            QStringLiteral("Fehler ") + QString::number(fehler.number()) + QStringLiteral(": ") + fehler.description(),
+            Mb::Critical);
+    }
+}
+
+QString programmDatei(const QString& ordner, const QString& name)
+{
+    QString ohne = name;
+    if (ohne.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        ohne.chop(4);
+    for (const QString& n : {ohne, name}) {
+        const QString pfad = QDir(ordner).filePath(n);
+        if (QFileInfo(pfad).isFile())
+            return pfad;
+    }
+    return {};
+}
+
+} // namespace workstation
