@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workstation/anmeldung/frm_abmeldung.h"
 
-#include "workstation/core/arbeitsplatz.h"
 #include "workstation/anmeldung/logo_leiste.h"
+#include "workstation/core/arbeitsplatz.h"
 
 #include <QApplication>
 #include <QDateTime>

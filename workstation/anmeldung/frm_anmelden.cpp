@@ -10,12 +10,12 @@
 #include "platform/os/shell_open.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/shape.h"
-#include "workstation/fenster/anmelde_helfer.h"
+#include "workstation/anmeldung/frm_passwort.h"
 #include "workstation/core/anmeldung.h"
 #include "workstation/core/arbeitsplatz.h"
+#include "workstation/fenster/anmelde_helfer.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
-#include "workstation/anmeldung/frm_passwort.h"
 #include "workstation/fenster/hauptfenster_tabellen.h"
 
 #include <QBoxLayout>

@@ -4,8 +4,8 @@
 #include "platform/automation/object.h"
 #include "platform/automation/variant.h"
 #include "workstation/core/aufruf_parameter.h"
-#include "workstation/core/gestartete_dialoge.h"
 #include "workstation/core/core_export.h"
+#include "workstation/core/gestartete_dialoge.h"
 
 #include <QDate>
 #include <QHash>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/automation/declared_object.h"
-#include "workstation/core/gecachte_listen.h"
 #include "workstation/core/core_export.h"
+#include "workstation/core/gecachte_listen.h"
 
 #include <functional>
 

@@ -7,11 +7,11 @@
 #include "platform/automation/safe_array.h"
 #include "platform/os/process.h"
 #include "workstation/core/arbeitsplatz.h"
+#include "workstation/core/satz_zeilen.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
 #include "workstation/fenster/frm_dialog.h"
 #include "workstation/fenster/hauptfenster_tabellen.h"
-#include "workstation/core/satz_zeilen.h"
 
 #include <QAction>
 #include <QApplication>

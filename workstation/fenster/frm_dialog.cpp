@@ -9,10 +9,10 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/gui_handling.h"
 #include "workstation/core/arbeitsplatz.h"
+#include "workstation/core/strukturtabellen.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
 #include "workstation/fenster/hauptfenster_tabellen.h"
-#include "workstation/core/strukturtabellen.h"
 
 #include <QAction>
 #include <QCheckBox>

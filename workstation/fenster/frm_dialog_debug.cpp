@@ -10,11 +10,11 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/gui_handling.h"
 #include "workstation/core/arbeitsplatz.h"
+#include "workstation/core/local_session.h"
+#include "workstation/core/programm_tabelle.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
 #include "workstation/fenster/frm_dialog.h"
-#include "workstation/core/local_session.h"
-#include "workstation/core/programm_tabelle.h"
 
 #include <QAction>
 #include <QDir>

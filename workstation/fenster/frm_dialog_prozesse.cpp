@@ -6,10 +6,10 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/combo_box.h"
 #include "workstation/core/arbeitsplatz.h"
+#include "workstation/core/satz_zeilen.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
 #include "workstation/fenster/frm_dialog.h"
-#include "workstation/core/satz_zeilen.h"
 
 #include <QAction>
 #include <QApplication>

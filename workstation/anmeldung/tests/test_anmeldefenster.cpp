@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The password window, the logoff notice and the display type without main window, headless.
-#include "workstation/core/tests/fake_server_session.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "platform/os/shell_open.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/shape.h"
-#include "workstation/core/anmeldung.h"
-#include "workstation/core/arbeitsplatz.h"
-#include "workstation/fenster/arbeitsplatz_aktionen.h"
-#include "workstation/core/aufruf_parameter.h"
-#include "workstation/fenster/fenster_bausteine.h"
 #include "workstation/anmeldung/frm_abmeldung.h"
 #include "workstation/anmeldung/frm_anmelden.h"
 #include "workstation/anmeldung/frm_passwort.h"
 #include "workstation/anmeldung/logo_leiste.h"
+#include "workstation/core/anmeldung.h"
+#include "workstation/core/arbeitsplatz.h"
+#include "workstation/core/aufruf_parameter.h"
+#include "workstation/core/tests/fake_server_session.h"
+#include "workstation/fenster/arbeitsplatz_aktionen.h"
+#include "workstation/fenster/fenster_bausteine.h"
 
 #include <QAction>
 #include <QComboBox>

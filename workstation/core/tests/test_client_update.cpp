@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "workstation/core/tests/fake_server_session.h"
 #include "framework/base/clnt_konfig.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "platform/automation/byte_text.h"
@@ -10,6 +9,7 @@
 #include "workstation/core/arbeitsplatz_konfig.h"
 #include "workstation/core/aufruf_parameter.h"
 #include "workstation/core/modul_holen.h"
+#include "workstation/core/tests/fake_server_session.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "workstation/core/tests/fake_server_session.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/safe_array.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/local_session.h"
+#include "workstation/core/tests/fake_server_session.h"
 
 #include <gtest/gtest.h>
 

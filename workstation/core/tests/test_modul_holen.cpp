@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "workstation/core/tests/fake_server_session.h"
 #include "platform/automation/byte_text.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/modul_holen.h"
+#include "workstation/core/tests/fake_server_session.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "workstation/core/tests/fake_server_session.h"
 #include "platform/automation/safe_array.h"
 #include "workstation/core/arbeitsplatz.h"
+#include "workstation/core/tests/fake_server_session.h"
 #include "workstation/core/transfer.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "workstation/core/tests/fake_server_session.h"
 #include "workstation/core/arbeitsplatz.h"
+#include "workstation/core/tests/fake_server_session.h"
 
 #include <gtest/gtest.h>
 

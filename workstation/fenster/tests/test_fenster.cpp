@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The workstation's windows, headless, after a login at the server stand-in in process.
-#include "workstation/fenster/tests/fenster_umgebung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/frm_info.h"
 #include "platform/automation/coerce.h"
@@ -18,6 +17,7 @@
 #include "workstation/fenster/frm_dialog.h"
 #include "workstation/fenster/frm_dokumente.h"
 #include "workstation/fenster/frm_session_manager.h"
+#include "workstation/fenster/tests/fenster_umgebung.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar window's loading, band layout, activation, process band, timers and closing,
 // headless against the server stand-in in process.
-#include "workstation/fenster/tests/fenster_umgebung.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -15,6 +14,7 @@
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
 #include "workstation/fenster/frm_dialog.h"
+#include "workstation/fenster/tests/fenster_umgebung.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The maintenance user's trace and debug diagnostics of the toolbar main window, headless,
 // against the server stand-in, with a program folder of fixture files.
-#include "workstation/fenster/tests/fenster_umgebung.h"
 #include "platform/automation/coerce.h"
 #include "platform/os/text_viewer.h"
 #include "platform/server/server.h"
@@ -11,6 +10,7 @@
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
 #include "workstation/fenster/frm_dialog.h"
+#include "workstation/fenster/tests/fenster_umgebung.h"
 
 #include <QAbstractItemView>
 #include <QAction>

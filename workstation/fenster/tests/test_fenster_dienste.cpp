@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The session manager, the documents window and the task manager's process and service
 // operations, headless, against the server stand-in in process and real processes.
-#include "workstation/core/tests/fake_server_session.h"
-#include "workstation/fenster/tests/fenster_umgebung.h"
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -12,11 +10,13 @@
 #include "testsupport/wait_until.h"
 #include "workstation/core/anmeldung.h"
 #include "workstation/core/arbeitsplatz.h"
+#include "workstation/core/tests/fake_server_session.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
 #include "workstation/fenster/frm_dokumente.h"
 #include "workstation/fenster/frm_session_manager.h"
 #include "workstation/fenster/task_manager.h"
+#include "workstation/fenster/tests/fenster_umgebung.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The vertical main window, headless, after a login at the server stand-in in process.
-#include "workstation/fenster/tests/fenster_umgebung.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/os/process.h"
@@ -13,6 +12,7 @@
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
 #include "workstation/fenster/frm_client_neu.h"
+#include "workstation/fenster/tests/fenster_umgebung.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,7 +2,6 @@
 // The maintenance menu, the status light's daily start of the status dialog, the process stop
 // and release, the remote-maintenance tool and the shortcut helpers, against the server
 // stand-in in process.
-#include "workstation/fenster/tests/fenster_umgebung.h"
 #include "framework/base/clnt_konfig.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -11,12 +10,13 @@
 #include "platform/server/datenbank.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
-#include "workstation/fenster/anmelde_helfer.h"
 #include "workstation/core/anmeldung.h"
 #include "workstation/core/arbeitsplatz.h"
+#include "workstation/fenster/anmelde_helfer.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
 #include "workstation/fenster/frm_dialog.h"
+#include "workstation/fenster/tests/fenster_umgebung.h"
 
 #include <QAction>
 #include <QCheckBox>
