@@ -373,7 +373,10 @@ protected:
 
 TEST_F(Hilfetasten, HilfeUndHilfeknopfOeffnenDieSeiteDesDialogs)
 {
-    V::AktionNachSchlüssel(QStringLiteral("Hilfe"));
+    // The toolbar's button "Hilfe" (position 14).
+    QAction* hilfe = form->ToolObjekt->actions().at(13);
+    ASSERT_EQ(hilfe->data().toString(), QStringLiteral("Hilfe"));
+    hilfe->trigger();
     V::DialogHilfe();
     EXPECT_EQ(geöffnet,
         QStringList({QStringLiteral("Hilfen/Dialoge/Krankenkasse.htm"), QStringLiteral("Hilfen/Dialoge/Krankenkasse.htm")}));
