@@ -38,8 +38,7 @@ void HilfeAnzeigen(bool durchführungshinweise)
     if (ergebnis > 32)
         return;
     // The help used to stay silent when it could not be opened, and the help key seemed dead.
-    const QString seite
-        = durchführungshinweise ? Hilfe::HilfeSeiteDurchführungshinweise() : Hilfe::HilfeSeiteDialog();
+    const QString seite = durchführungshinweise ? Hilfe::HilfeSeiteDurchführungshinweise() : Hilfe::HilfeSeiteDialog();
     QString text;
     if (seite.isEmpty())
         text = QStringLiteral("Für diesen Dialog ist keine Hilfeseite hinterlegt.");

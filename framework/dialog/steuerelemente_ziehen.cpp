@@ -25,8 +25,7 @@ public:
     explicit Ziehen(QWidget* steuerelement)
         : QObject(steuerelement)
         , m_steuerelement(steuerelement)
-    {
-    }
+    { }
 
     AblageRoutine ablage;
 
@@ -125,7 +124,7 @@ void ComboZiehenErlauben(QComboBox* combo, bool erlauben)
 qint16 ZiehModus(const QWidget* steuerelement)
 {
     return steuerelement && steuerelement->property(ModusEigenschaft).toInt() == ZiehenAutomatisch ? ZiehenAutomatisch
-                                                                                                    : ZiehenManuell;
+                                                                                                   : ZiehenManuell;
 }
 
 void AblageRoutineSetzen(QWidget* ziel, AblageRoutine routine)

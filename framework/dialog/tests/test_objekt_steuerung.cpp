@@ -3,10 +3,10 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "kriterien_fixture.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
-#include "kriterien_fixture.h"
 #include "qt_drucken.h"
 #include "tabellen_attrappe.h"
 #include "test_form.h"
@@ -379,7 +379,8 @@ TEST_F(Hilfetasten, HilfeUndHilfeknopfOeffnenDieSeiteDesDialogs)
     hilfe->trigger();
     V::DialogHilfe();
     EXPECT_EQ(geöffnet,
-        QStringList({QStringLiteral("Hilfen/Dialoge/Krankenkasse.htm"), QStringLiteral("Hilfen/Dialoge/Krankenkasse.htm")}));
+        QStringList(
+            {QStringLiteral("Hilfen/Dialoge/Krankenkasse.htm"), QStringLiteral("Hilfen/Dialoge/Krankenkasse.htm")}));
     EXPECT_TRUE(meldungen.isEmpty());
 }
 
@@ -398,8 +399,8 @@ TEST_F(Hilfetasten, SeiteDieKeinProgrammOeffnetWirdGemeldet)
 {
     Hilfe::setPageOpener([](const QString&) { return false; });
     V::HilfeAnzeigen();
-    EXPECT_EQ(
-        meldungen, QStringList {QStringLiteral("Die Hilfeseite \"Dialoge\\Krankenkasse.htm\" kann nicht angezeigt werden.")});
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Die Hilfeseite \"Dialoge\\Krankenkasse.htm\" kann nicht angezeigt werden.")});
 }
 
 TEST_F(Hilfetasten, TastenVergleichenGenau)
@@ -424,7 +425,8 @@ TEST_F(Hilfetasten, SupportMailAnDieEingestellteAdresse)
     D::ClntKonfig = konfig;
     V::SupportMailÖffnen();
     EXPECT_EQ(adressen,
-        QStringList({QStringLiteral("mailto:support@orvelian.de"), QStringLiteral("mailto:hilfe@kasse.de%3Fbcc=x@y.de")}));
+        QStringList(
+            {QStringLiteral("mailto:support@orvelian.de"), QStringLiteral("mailto:hilfe@kasse.de%3Fbcc=x@y.de")}));
     EXPECT_TRUE(meldungen.isEmpty());
 
     V::MailÖffnerSetzen([](const QUrl&) { return false; });

@@ -78,8 +78,8 @@ class ProfileLineEnds : public testing::TestWithParam<const char*>
 TEST_P(ProfileLineEnds, ReadsEachStyleAndWritesItBack)
 {
     const QByteArray eol(GetParam());
-    const QByteArray text = "; Kopf" + eol + "[Global]" + eol + "ServerName=srv" + eol + eol + "[Module]" + eol
-        + "a.exe=1" + eol;
+    const QByteArray text
+        = "; Kopf" + eol + "[Global]" + eol + "ServerName=srv" + eol + eol + "[Module]" + eol + "a.exe=1" + eol;
     ProfileDocument doc = ProfileDocument::parse(text);
     EXPECT_EQ(doc.lines().size(), 6);
     EXPECT_EQ(doc.value(QStringLiteral("Global"), QStringLiteral("ServerName")), QStringLiteral("srv"));
