@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QComboBox;
 class QWidget;
@@ -61,6 +62,9 @@ inline constexpr qint16 ZiehenManuell = 0;
 inline constexpr qint16 ZiehenAutomatisch = 1;
 /// Every control of every list gets the automatic drag mode with `erlauben`, else the manual one.
 TESSARO_DIALOG_EXPORT void SteuerelementeZiehenErlauben(const QList<QList<QWidget*>>& steuerelemente, bool erlauben);
+/// The same for the combo boxes of catalogue registrations (name, combos), as the forms keep them.
+TESSARO_DIALOG_EXPORT void SteuerelementeZiehenErlauben(
+    const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen, bool erlauben);
 /// The same for one combo box.
 TESSARO_DIALOG_EXPORT void ComboZiehenErlauben(QComboBox* combo, bool erlauben);
 /// The control's drag mode (manual for one that was never set).

@@ -116,6 +116,13 @@ void SteuerelementeZiehenErlauben(const QList<QList<QWidget*>>& steuerelemente, 
             modusSetzen(w, erlauben);
 }
 
+void SteuerelementeZiehenErlauben(const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen, bool erlauben)
+{
+    for (const auto& registrierung : registrierungen)
+        for (QComboBox* combo : registrierung.second)
+            modusSetzen(combo, erlauben);
+}
+
 void ComboZiehenErlauben(QComboBox* combo, bool erlauben)
 {
     modusSetzen(combo, erlauben);

@@ -229,6 +229,9 @@ TEST_F(Ziehen, ListenVonSteuerelementenBekommenDenModus)
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zweite.center());
     EXPECT_EQ(klicks, 1);
     EXPECT_EQ(liste->currentRow(), 1);
+
+    D::SteuerelementeZiehenErlauben({{QStringLiteral("Kassenart"), {combo}}}, true);
+    EXPECT_EQ(D::ZiehModus(combo), D::ZiehenAutomatisch);
 }
 
 } // namespace
