@@ -393,6 +393,12 @@ TEST_F(Hilfetasten, FehlendeSeiteWirdGemeldet)
     Hilfe::setHilfeSeiteDialog({});
     V::HilfeAnzeigen();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Für diesen Dialog ist keine Hilfeseite hinterlegt.")});
+    meldungen.clear();
+    QTemporaryDir ohneHilfen;
+    Hilfe::setStartVerzeichnis(ohneHilfen.path());
+    Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Krankenkasse.htm"));
+    V::DialogHilfe();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Das Hilfesystem des Tessaro Servers ist nicht verfügbar.")});
 }
 
 TEST_F(Hilfetasten, SeiteDieKeinProgrammOeffnetWirdGemeldet)
