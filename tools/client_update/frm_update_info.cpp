@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/client_update/frm_update_info.h"
 
-#include "platform/ui/screen.h"
 #include "ui_frm_update_info.h"
+
+#include "platform/ui/screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

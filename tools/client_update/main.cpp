@@ -69,18 +69,13 @@ int main(int argc, char** argv)
     u.warten = warten;
     u.prozesseBeenden = eigeneProzesseBeenden;
     u.fensterSchließen = [&fenster] { fenster.hide(); };
-    u.automatischUpdatenSchreiben = [&konfig](bool an) {
-        konfig.DialogArbeitsplatzAutomatischUpdaten->setValue(Variant(an));
-    };
-    u.letzterUpdateSchreiben = [&konfig](double datum) {
-        konfig.DialogArbeitsplatzLetzterUpdate->setValue(Variant::date(datum));
-    };
+    u.automatischUpdatenSchreiben
+        = [&konfig](bool an) { konfig.DialogArbeitsplatzAutomatischUpdaten->setValue(Variant(an)); };
+    u.letzterUpdateSchreiben
+        = [&konfig](double datum) { konfig.DialogArbeitsplatzLetzterUpdate->setValue(Variant::date(datum)); };
 
-    UpdateLauf lauf(einstellungen,
-        std::make_shared<workstation::KonfigModulDaten>(konfig),
-        argumente,
-        programmName,
-        std::move(u));
+    UpdateLauf lauf(
+        einstellungen, std::make_shared<workstation::KonfigModulDaten>(konfig), argumente, programmName, std::move(u));
     if (lauf.stillerLauf()) {
         warten(1);
         return lauf.Hauptlauf() == UpdateLauf::Ausgang::Abgebrochen ? 1 : 0;

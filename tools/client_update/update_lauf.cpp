@@ -113,10 +113,7 @@ bool istUpdateProgramm(const QString& name)
 
 QString dateiImOrdner(const QString& ordnerPfad, const QString& name)
 {
-    for (const QString& d : dateienIm(ordnerPfad))
-        if (d.compare(name, Qt::CaseInsensitive) == 0)
-            return ordnerPfad + d;
-    return ordnerPfad + name;
+    return platform::os::resolveCaseInsensitive(ordnerPfad + name);
 }
 
 UpdateLauf::UpdateLauf(UpdateEinstellungen einstellungen,
@@ -268,7 +265,8 @@ UpdateLauf::Ausgang UpdateLauf::Hauptlauf()
             meldung(QStringLiteral("Abbruch beim Umbenennen von UPD-Dateien!") + kCrLf + kCrLf
                     + QStringLiteral("Fehler: ") + e.description(),
                 Box::OKOnly | Box::Critical);
-            std::fprintf(stderr, "Abbruch beim Umbenennen von UPD-Dateien! Fehler: %s\n",
+            std::fprintf(stderr,
+                "Abbruch beim Umbenennen von UPD-Dateien! Fehler: %s\n",
                 e.description().toLocal8Bit().constData());
             return Ausgang::Abgebrochen;
         }
@@ -354,8 +352,11 @@ void UpdateLauf::DateiEinspielen(const QString& datei, bool registrieren)
     // The assemblies would be registered now, without waiting; without the tool the label is
     // cleared and nothing is started.
     if (registrieren && !regAsmPfad().isEmpty())
-        m_u.starten(regAsmPfad(), {QStringLiteral("/codebase"), QStringLiteral("/nologo"), QStringLiteral("/silent"),
-                                      m_e.updateVerzeichnis + datei},
+        m_u.starten(regAsmPfad(),
+            {QStringLiteral("/codebase"),
+                QStringLiteral("/nologo"),
+                QStringLiteral("/silent"),
+                m_e.updateVerzeichnis + datei},
             nullptr);
     hinweis(QString());
 }
@@ -372,7 +373,8 @@ UpdateLauf::Ausgang UpdateLauf::netzverzeichnisUpdate(const QStringList& neustar
     if (da.size() <= 1)
         grund = QStringLiteral("Das ServerDAVerzeichnis(Update über OLE/Netzverzeichnis) ist nicht definiert!");
     else if (dateienIm(da).isEmpty())
-        grund = QStringLiteral("Das ServerDAVerzeichnis(Update über OLE/Netzverzeichnis) ist nicht verfügbar oder leer!");
+        grund
+            = QStringLiteral("Das ServerDAVerzeichnis(Update über OLE/Netzverzeichnis) ist nicht verfügbar oder leer!");
     else if (QDir(da).canonicalPath() == QDir(ziel).canonicalPath() || QDir::cleanPath(da) == QDir::cleanPath(ziel))
         grund = QStringLiteral(
             "Das ServerDAverzeichnisUpdate über OLE/Netzverzeichnis) ist identisch mit dem Programmverzeichnis des "

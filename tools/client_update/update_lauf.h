@@ -63,8 +63,7 @@ class UpdateLauf
 {
 public:
     /// What became of one main run.
-    enum class Ausgang
-    {
+    enum class Ausgang {
         Beendet, ///< the program ends; the workstation was started where the run asks for it
         Wiederholen, ///< the standard run failed: try again one second later
         Abgebrochen, ///< the program ends after an error (refusal, sixth failed attempt)

@@ -97,7 +97,8 @@ void modulAblegen(const QString& ordner, const QString& dateiName, const QByteAr
         QSaveFile digest(updPrüfsummenDatei(ziel));
         if (!digest.open(QIODevice::WriteOnly) || digest.write(ist + '\n') != ist.size() + 1 || !digest.commit()) {
             QFile::remove(ziel);
-            fehler(QStringLiteral("Die Prüfsumme der Datei ") + ziel + QStringLiteral(" kann nicht geschrieben werden!"));
+            fehler(
+                QStringLiteral("Die Prüfsumme der Datei ") + ziel + QStringLiteral(" kann nicht geschrieben werden!"));
         }
     }
 }
@@ -116,7 +117,8 @@ bool updKopieUnverändert(const QString& updDatei, QString* grund)
     };
     QFile soll(updPrüfsummenDatei(updDatei));
     if (!soll.open(QIODevice::ReadOnly))
-        return nein(QStringLiteral("Für die Datei ") + updDatei + QStringLiteral(" liegt keine geprüfte Prüfsumme vor!"));
+        return nein(
+            QStringLiteral("Für die Datei ") + updDatei + QStringLiteral(" liegt keine geprüfte Prüfsumme vor!"));
     const QByteArray erwartet = soll.readAll().trimmed().toLower();
     QFile kopie(updDatei);
     if (!kopie.open(QIODevice::ReadOnly))

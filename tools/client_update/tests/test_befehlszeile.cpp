@@ -20,7 +20,8 @@ QStringList argumente(const char* zeile)
 }
 
 class Still : public ::testing::TestWithParam<StillFall>
-{ };
+{
+};
 
 TEST_P(Still, ErkenntDenStillenLauf)
 {

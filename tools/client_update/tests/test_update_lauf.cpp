@@ -85,7 +85,7 @@ struct Installation
             starts.append({p, a});
             return true;
         };
-        u.warten = [](double) { };
+        u.warten = [](double) {};
         u.prozesseBeenden = [this](const QString& p) {
             beendet.append(p);
             return 0;
@@ -139,8 +139,8 @@ TEST(UpdateLauf, VeraenderteOderUngepruefteKopienWerdenNieEingespielt)
         EXPECT_TRUE(inst.starts.isEmpty());
         ASSERT_EQ(inst.meldungen.size(), 7);
         EXPECT_TRUE(inst.meldungen.first().startsWith(QStringLiteral("Abbruch beim Umbenennen:")));
-        EXPECT_TRUE(inst.meldungen.first().contains(mitPrüfsumme ? QStringLiteral("stimmt nicht überein")
-                                                                 : QStringLiteral("keine geprüfte Prüfsumme")));
+        EXPECT_TRUE(inst.meldungen.first().contains(
+            mitPrüfsumme ? QStringLiteral("stimmt nicht überein") : QStringLiteral("keine geprüfte Prüfsumme")));
         EXPECT_TRUE(inst.meldungen.last().startsWith(QStringLiteral("Abbruch beim Umbenennen von UPD-Dateien!")));
     }
 }
@@ -228,8 +228,11 @@ TEST(UpdateLauf, NetzverzeichnisKopiertJedeDateiUndLaesstBeiFehlernDieAlte)
     EXPECT_EQ(lesen(inst.bin + QStringLiteral("Fall Krankenhaus")), "Dialog");
     EXPECT_FALSE(QFile::exists(inst.bin + QStringLiteral("kalVORI Tessaro Client Update")));
     EXPECT_TRUE(QFileInfo(inst.bin + QStringLiteral("gesperrt")).isDir());
-    EXPECT_TRUE(inst.hinweise.contains(QStringLiteral("Programm 'Fall Krankenhaus' kopieren! Alt: <nicht vorhanden>; Neu: ")
-        + QFileInfo(inst.da + QStringLiteral("Fall Krankenhaus")).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))));
+    EXPECT_TRUE(
+        inst.hinweise.contains(QStringLiteral("Programm 'Fall Krankenhaus' kopieren! Alt: <nicht vorhanden>; Neu: ")
+            + QFileInfo(inst.da + QStringLiteral("Fall Krankenhaus"))
+                  .lastModified()
+                  .toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))));
     EXPECT_TRUE(std::any_of(inst.hinweise.begin(), inst.hinweise.end(), [](const QString& h) {
         return h.startsWith(QStringLiteral("Programm 'gesperrt' kopieren! Fehler: "));
     }));
@@ -241,10 +244,36 @@ TEST(UpdateLauf, NetzverzeichnisKopiertJedeDateiUndLaesstBeiFehlernDieAlte)
 TEST(UpdateLauf, RegistrierungstextDerHelferversion)
 {
     Installation inst;
-    EXPECT_EQ(inst.lauf({}, QStringLiteral("CORBA"), QStringLiteral("kalVORI Tessaro Client Helper")).registrierungsText(),
+    EXPECT_EQ(
+        inst.lauf({}, QStringLiteral("CORBA"), QStringLiteral("kalVORI Tessaro Client Helper")).registrierungsText(),
         QStringLiteral("(Reg:0Bit)*"));
-    EXPECT_EQ(inst.lauf({}, QStringLiteral("CORBA"), QStringLiteral("kalVORI Tessaro Client Update")).registrierungsText(),
+    EXPECT_EQ(
+        inst.lauf({}, QStringLiteral("CORBA"), QStringLiteral("kalVORI Tessaro Client Update")).registrierungsText(),
         QStringLiteral("(Reg:0Bit)"));
+}
+
+} // namespace
+
+#include "platform/ui/testing/screenshot.h"
+#include "tools/client_update/frm_update_info.h"
+
+#include <QLabel>
+
+namespace
+{
+
+TEST(UpdateFenster, ZeigtOrdnerRegistrierungUndFortschritt)
+{
+    frmUpdateInfo fenster;
+    fenster.Form_Load(QStringLiteral("C:\\kalVORI\\Programme\\"), QStringLiteral("(Reg:0Bit)*"));
+    fenster.HinweisSchreiben(QStringLiteral("KTSProxy.net.dll   (Reg)"));
+    fenster.show();
+    EXPECT_EQ(fenster.windowTitle(), QStringLiteral("TS Dialogarbeitsplatz updaten"));
+    EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("lblDateiEinspielen"))->text(),
+        QStringLiteral("Datei einspielen:\n(Reg:0Bit)*"));
+    EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("lblDateiKopie"))->text(),
+        QStringLiteral("KTSProxy.net.dll   (Reg)"));
+    platform::ui::testing::saveScreenshot(&fenster, QStringLiteral("client_update"));
 }
 
 } // namespace
