@@ -111,14 +111,22 @@ TEST_P(Verzeichnisse, UnterVerzeichnisUndDateienNachMuster)
 
 TEST_P(Verzeichnisse, NichtsAußerhalbDesVerzeichnisses)
 {
-    for (const char* name : {"..", "../VORLAGEN", "2026/../..", "2026/./12", "/etc", "\\etc", "C:\\Windows", "aussen",
-             "gibtsnicht", "Sonstiges.docx"})
+    for (const char* name : {"..",
+             "../VORLAGEN",
+             "2026/../..",
+             "2026/./12",
+             "/etc",
+             "\\etc",
+             "C:\\Windows",
+             "aussen",
+             "gibtsnicht",
+             "Sonstiges.docx"})
         EXPECT_EQ(fehlerNummer([&] { unter(m_vorlagen, QString::fromUtf8(name)); }), -90000) << name;
     // A link to a file outside is neither listed nor read.
     EXPECT_FALSE(namen(callMethod(m_vorlagen, QStringLiteral("Dateien"), {Variant("*")}))
                      .contains(QStringLiteral("link 295.xlsx")));
-    EXPECT_EQ(
-        fehlerNummer([&] { callMethod(m_vorlagen, QStringLiteral("DateiLesen"), {Variant("link 295.xlsx")}); }), -90000);
+    EXPECT_EQ(fehlerNummer([&] { callMethod(m_vorlagen, QStringLiteral("DateiLesen"), {Variant("link 295.xlsx")}); }),
+        -90000);
     const ObjectRef ablage = unter(m_vorlagen, QStringLiteral("2026"));
     for (const char* name : {"../Sonstiges.docx", "12/Datei 8.pdf", "/etc/passwd", ""})
         EXPECT_EQ(fehlerNummer([&] { callMethod(ablage, QStringLiteral("DateiLesen"), {Variant(name)}); }), -90000)
@@ -126,7 +134,5 @@ TEST_P(Verzeichnisse, NichtsAußerhalbDesVerzeichnisses)
     EXPECT_EQ(fehlerNummer([&] { callMethod(ablage, QStringLiteral("Dateien"), {Variant("../*")}); }), -90000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends,
-    Verzeichnisse,
-    ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
-    servertest::backendName);
+INSTANTIATE_TEST_SUITE_P(
+    Backends, Verzeichnisse, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
