@@ -76,6 +76,8 @@ protected:
     /// The bound session; -90000 when the object is not bound or the session has ended.
     SitzungsDaten& sitzung();
     void lesenPrüfen();
+    /// The same check for another class whose table a condition names.
+    void lesenPrüfen(const Klasse& klasse);
     void ändernPrüfen();
     Datenbank& db();
 

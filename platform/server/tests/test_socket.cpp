@@ -132,6 +132,55 @@ TEST_P(ServerProgramm, DialogLiestUndSchreibtÜberDenSocket)
     EXPECT_GE(status.at(2).asLong(), 1);
 }
 
+TEST_P(ServerProgramm, LangeUndTiefeBedingungenLassenDenServerStehen)
+{
+    ObjectRef session = anmelden();
+    ObjectRef kh = m_verbindung->createObject(QStringLiteral("kalVORITesServer.Krankenhaus"));
+    callMethod(kh, QStringLiteral("OpenObject"), {getProperty(session, QStringLiteral("SessionId"))});
+    const Variant felder = SafeArray::of({Variant::missing(), Variant("Nummer")});
+    auto kette = [](int n, const QString& verbinder, const QString& term, int von = 1) {
+        QStringList teile;
+        for (int k = von; k < von + n; ++k)
+            teile << term.arg(k);
+        return QStringLiteral("WHERE ") + teile.join(verbinder);
+    };
+    // 20,000 terms of OR and of AND, and XOR of 20 terms (each term once in the SQL).
+    EXPECT_EQ(callMethod(kh,
+                  QStringLiteral("RecordSetLesen"),
+                  {felder, Variant(kette(20000, QStringLiteral(" OR "), QStringLiteral("Nummer = %1")))})
+                  .asArray()
+                  .upperBound(),
+        2);
+    EXPECT_EQ(callMethod(kh,
+                  QStringLiteral("RecordSetLesen"),
+                  {felder, Variant(kette(20000, QStringLiteral(" AND "), QStringLiteral("Nummer <> %1"), 2))})
+                  .asArray()
+                  .upperBound(),
+        1);
+    const SafeArray xor20 = callMethod(kh,
+        QStringLiteral("RecordSetLesen"),
+        {felder, Variant(kette(20, QStringLiteral(" XOR "), QStringLiteral("Nummer >= %1")))})
+                                .asArray();
+    ASSERT_EQ(xor20.upperBound(), 1);
+    EXPECT_EQ(xor20.at(1).asArray().at(1), Variant(1));
+    // COUNT( nested 20,000 deep is refused with an error, and the server answers on.
+    const QString tief
+        = QStringLiteral("COUNT(").repeated(20000) + QStringLiteral("Nummer") + QStringLiteral(")").repeated(20000);
+    for (const Variant& feld : {Variant(tief), Variant(QStringLiteral("Nummer"))}) {
+        try {
+            callMethod(kh,
+                QStringLiteral("RecordSetLesen"),
+                {SafeArray::of({Variant::missing(), feld}),
+                    Variant(QStringLiteral("WHERE ") + tief + QStringLiteral(" > 1"))});
+            ADD_FAILURE() << "nicht abgewiesen";
+        } catch (const AutomationError& e) {
+            EXPECT_EQ(
+                e.description(), QStringLiteral("Fehler in der Bedingung: Die Bedingung ist zu tief geschachtelt."));
+        }
+    }
+    EXPECT_EQ(callMethod(session, QStringLiteral("SessionAktuell")), Variant(true));
+}
+
 TEST_P(ServerProgramm, NachNeustartVerbindungsfehlerUndNeueAnmeldung)
 {
     ObjectRef session = anmelden();
