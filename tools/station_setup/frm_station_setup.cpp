@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/station_setup/frm_station_setup.h"
 
+#include "ui_frm_station_setup.h"
+
 #include "framework/base/clnt_konfig.h"
 #include "framework/base/konfig_var.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
-#include "ui_frm_station_setup.h"
 
 namespace tools::station_setup
 {
