@@ -137,8 +137,7 @@ void ConnectionPrivate::answerOutOfMemory(const QByteArray& payload)
             sendFailure(callId, outOfMemory());
             return;
         }
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) { }
     fail(QStringLiteral("nicht genügend Speicher"));
 }
 

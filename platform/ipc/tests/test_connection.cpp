@@ -467,9 +467,8 @@ TEST_F(Grenzen, TlsVorDerAnmeldungNurWenigUndNichtLangeStill)
     still->write(helloFrame());
     still->flush();
     EXPECT_TRUE(testsupport::waitUntil([&] {
-        return std::all_of(raw.begin(), raw.end(), [](const auto& r) {
-            return r->state() == QAbstractSocket::UnconnectedState;
-        });
+        return std::all_of(
+            raw.begin(), raw.end(), [](const auto& r) { return r->state() == QAbstractSocket::UnconnectedState; });
     })) << "a frame beyond the limit before a login closes its connection";
     EXPECT_TRUE(testsupport::waitUntil([&] { return still->state() == QAbstractSocket::UnconnectedState; }))
         << "silent before a login";
