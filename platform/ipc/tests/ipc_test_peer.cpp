@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <new>
 
 using namespace platform::automation;
 using namespace platform::ipc;
@@ -64,6 +65,7 @@ public:
             .method("Schlafe", &Echo::Schlafe, {"Millisekunden"})
             .method("AufruferPid", &Echo::AufruferPid)
             .method("Laenge", &Echo::Laenge, {"Feld"})
+            .method("KeinSpeicher", &Echo::KeinSpeicher)
             .get("Element", &Echo::Element, {"Schluessel"})
             .let("Element", &Echo::SetElement, {"Schluessel", "Wert"});
     }
@@ -123,6 +125,8 @@ public:
     }
     Variant AufruferPid() { return Variant(int(currentPeer() ? currentPeer()->pid : -1)); }
     Variant Laenge(const Variant& feld) { return Variant(int(feld.asArray().size())); }
+    /// A request whose memory cannot be had.
+    void KeinSpeicher() { throw std::bad_alloc(); }
     Variant Element(const Variant& schluessel) { return m_elemente.value(toText(schluessel)); }
     void SetElement(const Variant& schluessel, const Variant& wert) { m_elemente.insert(toText(schluessel), wert); }
 

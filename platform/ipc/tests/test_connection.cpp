@@ -322,6 +322,18 @@ TEST_F(Verbindung, FehlerhafteRahmenSchliessenNurIhreVerbindung)
     EXPECT_EQ(call(QStringLiteral("Zurueck"), {Variant(5)}).asLong(), 5);
 }
 
+TEST_F(Verbindung, FehlenderSpeicherGibtFehler7UndDerServerBleibt)
+{
+    try {
+        call(QStringLiteral("KeinSpeicher"));
+        FAIL() << "kein Fehler";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), 7);
+        EXPECT_EQ(e.description(), QStringLiteral("Nicht genügend Speicher"));
+    }
+    EXPECT_EQ(call(QStringLiteral("Zurueck"), {Variant(8)}).asLong(), 8);
+}
+
 TEST_F(Verbindung, EntfernteKlassenUeberDieKlassenregistrierung)
 {
     registerRemotePrefix(QStringLiteral("Test."), Endpoint::local(peer.socketPath()));

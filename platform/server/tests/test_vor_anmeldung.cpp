@@ -79,9 +79,8 @@ TEST_P(VorDerAnmeldung, AntwortetNurDemAnmeldefensterUndMitKonstanten)
             }
             continue;
         }
-        const Variant erwartet = antwort->isEmpty() && name != QLatin1String("SessionAbmelden")
-            ? callMethod(angemeldet, name)
-            : *antwort;
+        const Variant erwartet
+            = antwort->isEmpty() && name != QLatin1String("SessionAbmelden") ? callMethod(angemeldet, name) : *antwort;
         EXPECT_FALSE(erwartet.isEmpty() && name != QLatin1String("SessionAbmelden")) << name.toStdString();
         EXPECT_EQ(rufen(s, name), erwartet) << name.toStdString();
     }
