@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QThread>
@@ -214,6 +215,7 @@ ConnectionPrivate::~ConnectionPrivate()
             tcp->abort();
         ExportTable::instance().releaseConnection(id);
     }
+    releaseHeld(m_held);
 }
 
 void ConnectionPrivate::start()
@@ -354,17 +356,30 @@ void ConnectionPrivate::onReadyRead()
         return;
     m_reading = true;
     const KeepAlive self(q.lock());
-    m_decoder.append(m_socket->readAll());
     QByteArray payload;
     QString error;
-    while (connected) {
-        const wire::FrameDecoder::Result result = m_decoder.next(&payload, &error);
+    try {
+        m_decoder.append(m_socket->readAll());
+        noteTraffic();
+    } catch (const std::bad_alloc&) {
+        fail(QStringLiteral("nicht genügend Speicher"));
+    }
+    while (connected && admitFrame()) {
+        wire::FrameDecoder::Result result = wire::FrameDecoder::Result::Error;
+        try {
+            result = m_decoder.next(&payload, &error);
+        } catch (const std::bad_alloc&) {
+            error = QStringLiteral("nicht genügend Speicher");
+        }
         if (result == wire::FrameDecoder::Result::NeedMore)
             break;
         if (result == wire::FrameDecoder::Result::Error) {
             fail(error);
             break;
         }
+        // A request keeps its bytes counted until it is served; anything else only until here.
+        m_headAdmitted = false;
+        qint64 servedHere = payload.size();
         try {
             quint32 callId = 0;
             const MessageType type = wire::peekType(payload, &callId);
@@ -373,6 +388,7 @@ void ConnectionPrivate::onReadyRead()
                     throw AutomationError::malformed(QStringLiteral("Begrüßung fehlt"));
                 wire::parseRequest(payload, nullptr);
                 m_helloSeen = true;
+                releaseHeld(servedHere);
                 continue;
             }
             if (type == MessageType::Reply || type == MessageType::Failure) {
@@ -384,14 +400,20 @@ void ConnectionPrivate::onReadyRead()
                 pending->body = payload.mid(5);
                 if (pending->loop)
                     pending->loop->quit();
+                releaseHeld(servedHere);
                 continue;
             }
             // Requests are served from the event loop, outside this signal, so that a call
             // that waits still sees the data that arrives meanwhile.
             m_incoming.enqueue(payload);
+            servedHere = 0;
             QMetaObject::invokeMethod(this, &ConnectionPrivate::processOne, Qt::QueuedConnection);
         } catch (const AutomationError& e) {
             fail(e.description());
+            break;
+        } catch (const std::bad_alloc&) {
+            releaseHeld(servedHere);
+            fail(QStringLiteral("nicht genügend Speicher"));
             break;
         }
     }
@@ -407,15 +429,21 @@ void ConnectionPrivate::processOne()
         return;
     const KeepAlive self(connection);
     const QByteArray payload = m_incoming.dequeue();
+    const auto served = qScopeGuard([this, bytes = payload.size()] { releaseHeld(bytes); });
     Codec codec(this, {});
     wire::Request request;
+    // One request never ends the process: without the memory for it, it gets an error.
     try {
-        request = wire::parseRequest(payload, &codec);
-    } catch (const AutomationError& e) {
-        fail(e.description());
-        return;
+        try {
+            request = wire::parseRequest(payload, &codec);
+        } catch (const AutomationError& e) {
+            fail(e.description());
+            return;
+        }
+        dispatch(request);
+    } catch (const std::bad_alloc&) {
+        answerOutOfMemory(payload);
     }
-    dispatch(request);
 }
 
 void ConnectionPrivate::dispatch(const wire::Request& request)
@@ -454,6 +482,7 @@ void ConnectionPrivate::dispatch(const wire::Request& request)
             case MessageType::Invoke: {
                 Args args = request.args;
                 target->invoke(request.text, request.kind, args);
+                noteLogin(target);
                 writer.writeVariant(args.result);
                 quint32 count = 0;
                 for (size_t i = 0; i < args.positional.size(); ++i)
@@ -491,16 +520,19 @@ void ConnectionPrivate::dispatch(const wire::Request& request)
                 // bindReference counted the reference for this connection already.
                 writer.writeU16(quint16(automation::VarType::Object));
                 writer.writeU64(bound);
+                noteLogin(exports.lookup(id, bound));
                 break;
             }
             case MessageType::Keep:
-                exports.setKept(request.target, request.flag);
+                keep(request.target, request.flag, target);
                 break;
             default:
                 break;
             }
         } catch (const AutomationError& e) {
             error = e;
+        } catch (const std::bad_alloc&) {
+            error = AutomationError::runtime(automation::RuntimeError::OutOfMemory, kSource);
         } catch (const std::exception& e) {
             error = AutomationError(automation::RuntimeError::Failure, QString::fromLocal8Bit(e.what()), kSource);
         } catch (...) {
@@ -508,13 +540,18 @@ void ConnectionPrivate::dispatch(const wire::Request& request)
         }
     }
     if (error) {
-        ValueWriter failure;
-        wire::writeHeader(failure, MessageType::Failure, request.callId);
-        failure.writeError(*error);
-        sendPayload(failure.bytes());
+        sendFailure(request.callId, *error);
         return;
     }
     sendPayload(writer.bytes());
+}
+
+void ConnectionPrivate::sendFailure(quint32 callId, const AutomationError& error)
+{
+    ValueWriter failure;
+    wire::writeHeader(failure, MessageType::Failure, callId);
+    failure.writeError(error);
+    sendPayload(failure.bytes());
 }
 
 void ConnectionPrivate::fail(const QString& reason)
@@ -550,6 +587,9 @@ void ConnectionPrivate::onDisconnected()
     if (m_lostReason.isEmpty())
         m_lostReason = QStringLiteral("Gegenseite beendet");
     m_incoming.clear();
+    releaseHeld(m_held);
+    if (m_loginTimer)
+        m_loginTimer->stop();
     for (Pending* pending : std::as_const(m_pending)) {
         if (pending->loop)
             pending->loop->quit();

@@ -5,18 +5,21 @@
 #include "platform/automation/serialization.h"
 #include "platform/ipc/connection.h"
 #include "platform/ipc/frame.h"
+#include "platform/ipc/object_server.h"
 
 #include <QHash>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QQueue>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QIODevice;
 class QEventLoop;
+class QTimer;
 
 namespace platform::ipc
 {
@@ -31,6 +34,15 @@ struct ClassTable
 
     /// The new object, or error 429.
     automation::ObjectRef create(const QString& className) const;
+};
+
+/// What the connections of one server share: its limits, the bytes of requests they hold
+/// together, and the question whether a session group has logged in.
+struct ServerContext
+{
+    ServerLimits limits;
+    std::atomic<qint64> held {0};
+    std::function<bool(const QString& group)> loginCheck;
 };
 
 class RemoteObject;
@@ -61,6 +73,11 @@ public:
     PeerInfo peer;
     bool connected = true;
     std::function<void()> onClosed;
+    /// The peer has logged in, or needs no login: the limits before a login are off.
+    bool loggedIn = true;
+
+    /// Makes this a connection of a server, held to its limits; before start().
+    void joinServer(std::shared_ptr<ServerContext> context);
 
 private:
     struct Pending
@@ -78,7 +95,22 @@ private:
     void processOne();
     void dispatch(const wire::Request& request);
     void sendPayload(const QByteArray& payload);
+    void sendFailure(quint32 callId, const automation::AutomationError& error);
     void fail(const QString& reason);
+
+    // The server's limits (connection_limits.cpp).
+    /// Checks the next frame against the limits once its length is known; false to stop
+    /// reading for now (more must come first, or the connection was closed).
+    bool admitFrame();
+    bool refuseFrame();
+    void releaseHeld(qint64 bytes);
+    /// Answers a request with error 7 (not enough memory), or closes the connection when not
+    /// even that can be done.
+    void answerOutOfMemory(const QByteArray& payload);
+    /// After a call on target: the peer counts as logged in once target's group has.
+    void noteLogin(const automation::ObjectRef& target);
+    void noteTraffic();
+    void keep(quint64 target, bool flag, const automation::ObjectRef& object);
 
     QIODevice* m_socket;
     std::shared_ptr<const ClassTable> m_classes;
@@ -90,6 +122,10 @@ private:
     QQueue<QByteArray> m_incoming;
     QHash<quint64, std::weak_ptr<RemoteObject>> m_imports;
     QString m_lostReason;
+    std::shared_ptr<ServerContext> m_server; ///< null on the calling side
+    qint64 m_held = 0; ///< bytes of this connection counted in m_server->held
+    bool m_headAdmitted = false; ///< the next frame's bytes are counted already
+    QTimer* m_loginTimer = nullptr;
 };
 
 /// Turns objects into handles of one connection and back.

@@ -14,6 +14,22 @@ namespace platform::ipc
 
 class ObjectServerPrivate;
 
+/// What a server lets its peers make it hold. A connection that would go beyond them is closed,
+/// or, when its peer has logged in, gets an error for the call that does.
+struct ServerLimits
+{
+    /// Bytes of requests a TLS peer may have on the way before it has logged in (a login
+    /// needs a few hundred).
+    qint64 beforeLogin = 16 * 1024;
+    /// Bytes of requests all connections together may have on the way.
+    qint64 total = 256 * 1024 * 1024;
+    /// A TLS connection that sends nothing for this long before it has logged in is closed;
+    /// 0 for never.
+    int idleBeforeLoginMs = 5 * 60 * 1000;
+    /// Objects one connection may keep alive (NoDestroy) at a time.
+    int keptPerConnection = 1000;
+};
+
 /// Serves component classes to other processes: on a local socket (peers of our own uid only)
 /// and, optionally, over TCP with TLS. Calls are dispatched on the GUI thread one at a time; a
 /// call that waits in an event loop lets the calls of other peers in.
@@ -42,7 +58,8 @@ public:
     /// closed to others (mode 0700). False with a German reason in *error.
     bool listenLocal(const QString& socketPath, QString* error = nullptr);
     /// Listens for TLS on port (0 picks a free one, see tlsPort()) with a PEM certificate and
-    /// key; address empty for every interface.
+    /// key; address empty for every interface. A key file open to its group or others is
+    /// refused, as ssh refuses one.
     bool listenTls(quint16 port,
         const QString& certificateFile,
         const QString& keyFile,
@@ -54,6 +71,14 @@ public:
     int connectionCount() const;
     /// Stops listening and drops every connection.
     void close();
+
+    /// Sets the limits; they hold for the connections there are and for later ones.
+    void setLimits(const ServerLimits& limits);
+    /// Names the session groups whose session has logged in (see setSessionGroup()). With it
+    /// set, a TLS peer counts as logged in once it called an object of such a group, and is held
+    /// to the limits before a login until then (local peers, whom the kernel vouches for, are
+    /// not); and NoDestroy is refused for objects outside such groups.
+    void setLoginCheck(std::function<bool(const QString& group)> check);
 
 private:
     std::unique_ptr<ObjectServerPrivate> d;

@@ -8,12 +8,15 @@
 #include "platform/automation/serialization.h"
 
 #include <QAtomicInt>
+#include <QFile>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 
 #include <cmath>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace platform::server
 {
@@ -72,6 +75,18 @@ QString sqlTyp(Spaltentyp typ, Dialekt d)
     return QStringLiteral("TEXT");
 }
 
+/// Creates a missing SQLite file readable by its owner only, before SQLite opens it: SQLite
+/// creates the side files (-wal, -shm, -journal) with the mode of the database file.
+void sqliteDateiAnlegen(const QString& datei)
+{
+    if (datei.isEmpty() || datei.startsWith(QLatin1Char(':')) || datei.startsWith(QLatin1String("file:")))
+        return;
+    const QByteArray name = QFile::encodeName(datei);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+}
+
 } // namespace
 
 QString falten(const QString& text)
@@ -119,6 +134,8 @@ Datenbank::Datenbank(const Verbindung& verbindung)
 {
     m_db = QSqlDatabase::addDatabase(verbindung.treiber, m_name);
     if (m_dialekt == Dialekt::SQLite) {
+        // Mended: the file was created with the process's umask (0644).
+        sqliteDateiAnlegen(verbindung.datei);
         m_db.setDatabaseName(verbindung.datei);
     } else {
         m_db.setHostName(verbindung.host);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tessaro-server: the exchange-server stand-in as a program. Serves the classes
-// "kalVORITesServer.*" on the per-user local socket and, with --tls-port, over TLS.
+// "kalVORITesServer.*" on the per-user local socket and, with --tls-port, over TLS (on the
+// loopback address unless --tls-adresse names another).
 #include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
 #include "platform/ipc/object_server.h"
@@ -64,7 +65,11 @@ int main(int argc, char** argv)
         QStringLiteral("zertifikat"), QStringLiteral("PEM-Zertifikat für TLS."), QStringLiteral("datei"));
     const QCommandLineOption schlüssel(
         QStringLiteral("schluessel"), QStringLiteral("PEM-Schlüssel für TLS."), QStringLiteral("datei"));
-    parser.addOptions({daten, postgres, socket, tlsPort, zertifikat, schlüssel});
+    const QCommandLineOption tlsAdresse(QStringLiteral("tls-adresse"),
+        QStringLiteral("Adresse, an der der TLS-Port lauscht (Vorgabe 127.0.0.1; 0.0.0.0 oder :: für alle Netze)."),
+        QStringLiteral("adresse"),
+        QStringLiteral("127.0.0.1"));
+    parser.addOptions({daten, postgres, socket, tlsPort, zertifikat, schlüssel, tlsAdresse});
     parser.process(app);
 
     quint16 port = 0;
@@ -81,6 +86,23 @@ int main(int argc, char** argv)
             return 1;
         }
         port = quint16(wert);
+        if (QHostAddress(parser.value(tlsAdresse)).isNull()) {
+            fehlerZeigen(QStringLiteral("Die TLS-Adresse \"") + parser.value(tlsAdresse)
+                + QStringLiteral("\" ist keine IP-Adresse."));
+            return 1;
+        }
+    }
+
+    // Mended: the runtime folder's check raised outside any handler and ended the program
+    // through std::terminate; it is refused with its message now, before anything starts.
+    QString pfad = parser.value(socket);
+    if (pfad.isEmpty()) {
+        try {
+            pfad = platform::ipc::serverSocketPath();
+        } catch (const platform::automation::AutomationError& e) {
+            fehlerZeigen(e.description());
+            return 1;
+        }
     }
 
     platform::ipc::ObjectServer objektServer;
@@ -95,7 +117,16 @@ int main(int argc, char** argv)
         QMetaObject::invokeMethod(
             &app, [] { QCoreApplication::exit(); }, Qt::QueuedConnection);
     };
-    optionen.sitzungBeendet = [](const QString& gruppe) { platform::ipc::endSessionGroup(gruppe); };
+    // The session objects by their group, for the question whether a group has logged in.
+    QHash<QString, std::weak_ptr<Session>> sitzungsObjekte;
+    optionen.sitzungBeendet = [&sitzungsObjekte](const QString& gruppe) {
+        sitzungsObjekte.remove(gruppe);
+        platform::ipc::endSessionGroup(gruppe);
+    };
+    objektServer.setLoginCheck([&sitzungsObjekte](const QString& gruppe) {
+        const std::shared_ptr<Session> s = sitzungsObjekte.value(gruppe).lock();
+        return s && s->daten()->angemeldet;
+    });
     optionen.clientAnzahl = [&] { return objektServer.connectionCount(); };
 
     // Who calls comes from the kernel (local peers) or the TLS layer, never from the caller.
@@ -126,11 +157,13 @@ int main(int argc, char** argv)
     }
 
     const QString präfix = QStringLiteral("kalVORITesServer.");
-    objektServer.registerPrefix(präfix, [präfix](const QString& klasse) -> platform::automation::ObjectRef {
+    objektServer.registerPrefix(präfix, [&sitzungsObjekte](const QString& klasse) -> platform::automation::ObjectRef {
         try {
             platform::automation::ObjectRef o = platform::automation::createObject(klasse);
-            if (auto* s = dynamic_cast<Session*>(o.get()))
+            if (auto s = std::dynamic_pointer_cast<Session>(o)) {
                 platform::ipc::setSessionGroup(o, s->gruppe());
+                sitzungsObjekte.insert(s->gruppe(), s);
+            }
             return o;
         } catch (const platform::automation::AutomationError&) {
             return nullptr;
@@ -138,14 +171,14 @@ int main(int argc, char** argv)
     });
 
     QString fehler;
-    const QString pfad = parser.isSet(socket) ? parser.value(socket) : platform::ipc::serverSocketPath();
     if (!objektServer.listenLocal(pfad, &fehler)) {
         fehlerZeigen(fehler);
         Server::beenden();
         return 1;
     }
     if (parser.isSet(tlsPort)
-        && !objektServer.listenTls(port, parser.value(zertifikat), parser.value(schlüssel), &fehler)) {
+        && !objektServer.listenTls(
+            port, parser.value(zertifikat), parser.value(schlüssel), &fehler, parser.value(tlsAdresse))) {
         fehlerZeigen(fehler);
         Server::beenden();
         return 1;

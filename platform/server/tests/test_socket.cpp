@@ -8,11 +8,15 @@
 #include "platform/ipc/connection.h"
 #include "server_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform::automation;
 
@@ -206,8 +210,41 @@ TEST_P(ServerProgramm, NachNeustartVerbindungsfehlerUndNeueAnmeldung)
     EXPECT_EQ(callMethod(neu, QStringLiteral("SessionAktuell")), Variant(true));
 }
 
-/// The program with a TLS listener on a free port, with a self-signed certificate that the
-/// openssl program makes per run (Qt cannot make certificates).
+namespace
+{
+
+/// A self-signed certificate and its key (mode 0600), made by the openssl program (Qt cannot
+/// make certificates).
+bool zertifikatAnlegen(const QString& zertifikat, const QString& schlüssel)
+{
+    QProcess openssl;
+    openssl.setStandardOutputFile(QProcess::nullDevice());
+    openssl.setStandardErrorFile(QProcess::nullDevice());
+    openssl.start(QStringLiteral("openssl"),
+        {QStringLiteral("req"),
+            QStringLiteral("-x509"),
+            QStringLiteral("-newkey"),
+            QStringLiteral("ec"),
+            QStringLiteral("-pkeyopt"),
+            QStringLiteral("ec_paramgen_curve:prime256v1"),
+            QStringLiteral("-nodes"),
+            QStringLiteral("-keyout"),
+            schlüssel,
+            QStringLiteral("-out"),
+            zertifikat,
+            QStringLiteral("-days"),
+            QStringLiteral("1"),
+            QStringLiteral("-subj"),
+            QStringLiteral("/CN=localhost"),
+            QStringLiteral("-addext"),
+            QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1")});
+    return openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0
+        && QFile::setPermissions(schlüssel, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+} // namespace
+
+/// The program with a TLS listener on a free port, with a self-signed certificate made per run.
 class ServerProgrammTls : public ServerProgramm
 {
 protected:
@@ -216,29 +253,7 @@ protected:
         ASSERT_TRUE(m_ordner.isValid());
         const QString zertifikat = m_ordner.path() + QStringLiteral("/server.crt");
         const QString schlüssel = m_ordner.path() + QStringLiteral("/server.key");
-        QProcess openssl;
-        openssl.setStandardOutputFile(QProcess::nullDevice());
-        openssl.setStandardErrorFile(QProcess::nullDevice());
-        openssl.start(QStringLiteral("openssl"),
-            {QStringLiteral("req"),
-                QStringLiteral("-x509"),
-                QStringLiteral("-newkey"),
-                QStringLiteral("ec"),
-                QStringLiteral("-pkeyopt"),
-                QStringLiteral("ec_paramgen_curve:prime256v1"),
-                QStringLiteral("-nodes"),
-                QStringLiteral("-keyout"),
-                schlüssel,
-                QStringLiteral("-out"),
-                zertifikat,
-                QStringLiteral("-days"),
-                QStringLiteral("1"),
-                QStringLiteral("-subj"),
-                QStringLiteral("/CN=localhost"),
-                QStringLiteral("-addext"),
-                QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1")});
-        ASSERT_TRUE(
-            openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0);
+        ASSERT_TRUE(zertifikatAnlegen(zertifikat, schlüssel));
         m_vertrauen.caCertificateFiles = {zertifikat};
         m_zusatz = {QStringLiteral("--tls-port"),
             QStringLiteral("0"),
@@ -281,14 +296,170 @@ TEST_P(ServerProgrammTls, AnmeldenUndLesenÜberTls)
     EXPECT_THROW(platform::ipc::Connection::connectTls(QStringLiteral("127.0.0.1"), m_tlsPort), AutomationError);
 }
 
-/// A TLS port that is no port number is refused with a German message before anything starts.
-TEST(ServerProgrammAufruf, UngültigerTlsPort)
+TEST_P(ServerProgrammTls, GroßeAnfrageVorDerAnmeldungSchließtDieVerbindung)
+{
+    auto tls = platform::ipc::Connection::connectTls(QStringLiteral("127.0.0.1"), m_tlsPort, m_vertrauen);
+    ObjectRef session = tls->createObject(QStringLiteral("kalVORITesServer.Session"));
+    try {
+        callMethod(session,
+            QStringLiteral("SessionAnmelden"),
+            {Variant(QString(50000, u'A')), Variant(m_kennwort), Variant("Test")});
+        FAIL() << "100 KB vor der Anmeldung angenommen";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(platform::ipc::isConnectionLost(e)) << e.description().toStdString();
+    }
+    // Others log in as before, and after the login large requests are served.
+    auto andere = platform::ipc::Connection::connectTls(QStringLiteral("127.0.0.1"), m_tlsPort, m_vertrauen);
+    ObjectRef angemeldet = andere->createObject(QStringLiteral("kalVORITesServer.Session"));
+    callMethod(angemeldet, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("Test")});
+    letProperty(angemeldet, QStringLiteral("DialogText"), Variant(QString(50000, u'D')));
+    EXPECT_EQ(getProperty(angemeldet, QStringLiteral("DialogText")).asString().size(), 2000);
+}
+
+TEST_P(ServerProgramm, NoDestroyErstNachDerAnmeldung)
+{
+    ObjectRef session = m_verbindung->createObject(QStringLiteral("kalVORITesServer.Session"));
+    try {
+        platform::ipc::keepRemote(session, true);
+        FAIL() << "NoDestroy vor der Anmeldung angenommen";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), -90000);
+        EXPECT_EQ(e.description(),
+            QStringLiteral("Vor der Anmeldung einer Session werden keine Objekte gehalten (NoDestroy)."));
+    }
+    callMethod(
+        session, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("Kein Dialog")});
+    Args args {Variant("Krankenhaus"), Variant(false), Variant(false)};
+    args.markByRef(2);
+    const ObjectRef kh = objectOf(invoke(session, QStringLiteral("CreateObject"), InvokeKind::Method, args));
+    platform::ipc::keepRemote(kh, true);
+    platform::ipc::keepRemote(kh, false);
+}
+
+TEST_P(ServerProgramm, DatenbankdateienNurFürDenEigentümer)
+{
+    if (GetParam() != servertest::Backend::SQLite)
+        GTEST_SKIP() << "nur SQLite legt Dateien an";
+    anmelden(); // a write: the side files exist
+    for (const char* endung : {"", "-wal", "-shm"}) {
+        const QString datei = m_ordner.path() + QStringLiteral("/daten/tessaro.sqlite") + QString::fromUtf8(endung);
+        struct stat info
+        {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(datei).constData(), &info), 0) << datei.toStdString();
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << datei.toStdString();
+    }
+}
+
+struct AufrufFall
+{
+    const char* name;
+    QStringList argumente;
+    const char* meldung;
+};
+
+void PrintTo(const AufrufFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class ServerProgrammAufruf : public ::testing::TestWithParam<AufrufFall>
+{
+};
+
+/// Wrong options are refused with a German message before anything starts.
+TEST_P(ServerProgrammAufruf, WirdMitMeldungUndExit1Abgewiesen)
 {
     QProcess p;
-    p.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), {QStringLiteral("--tls-port"), QStringLiteral("80x")});
+    p.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), GetParam().argumente);
     ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 1);
-    EXPECT_TRUE(p.readAllStandardError().contains("ist keine Portnummer"));
+    const QString fehler = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(fehler.contains(QString::fromUtf8(GetParam().meldung))) << fehler.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle,
+    ServerProgrammAufruf,
+    ::testing::Values(
+        AufrufFall {"TlsPort", {QStringLiteral("--tls-port"), QStringLiteral("80x")}, "ist keine Portnummer"},
+        AufrufFall {"TlsAdresse",
+            {QStringLiteral("--tls-port"),
+                QStringLiteral("0"),
+                QStringLiteral("--zertifikat"),
+                QStringLiteral("z"),
+                QStringLiteral("--schluessel"),
+                QStringLiteral("s"),
+                QStringLiteral("--tls-adresse"),
+                QStringLiteral("irgendwo")},
+            "Die TLS-Adresse \"irgendwo\" ist keine IP-Adresse."}));
+
+/// A runtime folder that is a symbolic link or belongs to another user: refused with its
+/// message and exit code 1, not through an abort.
+TEST(ServerProgrammStart, FremderOderVerlinkterLaufzeitordner)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString echt = ordner.path() + QStringLiteral("/echt");
+    const QString verweis = ordner.path() + QStringLiteral("/verweis");
+    ASSERT_TRUE(QDir().mkdir(echt));
+    QFile::setPermissions(echt, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(QFile::link(echt, verweis));
+    // A folder of another user: made so as root, else one of root's.
+    QString fremd = QStringLiteral("/");
+    if (::getuid() == 0) {
+        fremd = ordner.path() + QStringLiteral("/fremd");
+        ASSERT_TRUE(QDir().mkdir(fremd));
+        ASSERT_EQ(::chown(QFile::encodeName(fremd).constData(), 65534, 65534), 0);
+    }
+    const std::pair<QString, QString> fälle[] {
+        {verweis, verweis + QStringLiteral(" ist kein Ordner.")},
+        {fremd, QStringLiteral("Der Ordner ") + fremd + QStringLiteral(" gehört einem anderen Benutzer.")},
+    };
+    for (const auto& [laufzeit, meldung] : fälle) {
+        QProcess p;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("TESSARO_RUNTIME_DIR"), laufzeit);
+        p.setProcessEnvironment(umgebung);
+        p.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"),
+            {QStringLiteral("--daten"), ordner.path() + QStringLiteral("/daten")});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << laufzeit.toStdString();
+        EXPECT_EQ(p.exitCode(), 1) << laufzeit.toStdString();
+        const QString fehler = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_TRUE(fehler.contains(meldung)) << fehler.toStdString();
+    }
+}
+
+/// A private key that others may read is refused, as ssh refuses it.
+TEST(ServerProgrammStart, FremdLesbarerSchlüssel)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString zertifikat = ordner.path() + QStringLiteral("/server.crt");
+    const QString schlüssel = ordner.path() + QStringLiteral("/server.key");
+    ASSERT_TRUE(zertifikatAnlegen(zertifikat, schlüssel));
+    ::chmod(QFile::encodeName(schlüssel).constData(), 0644);
+    QProcess p;
+    p.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"),
+        {QStringLiteral("--daten"),
+            ordner.path() + QStringLiteral("/daten"),
+            QStringLiteral("--socket"),
+            ordner.path() + QStringLiteral("/server.sock"),
+            QStringLiteral("--tls-port"),
+            QStringLiteral("0"),
+            QStringLiteral("--zertifikat"),
+            zertifikat,
+            QStringLiteral("--schluessel"),
+            schlüssel});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    const QString fehler = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(fehler.contains(QStringLiteral("Der Schlüssel ") + schlüssel
+        + QStringLiteral(" ist für andere Benutzer zugänglich (Rechte 644); nur sein Eigentümer darf ihn lesen "
+                         "(chmod 600).")))
+        << fehler.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends,
