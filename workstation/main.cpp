@@ -143,6 +143,9 @@ bool verbindungUndUpdatePrüfen(
                 Variant(platform::os::toWindowsPath(ap.konfiguration.programmVerzeichnisClient))});
         proxyTyp = toText(callMethod(client, QStringLiteral("ProxyTyp")));
         ap.serverSession = createObject(QStringLiteral("KTSProxy.Session"));
+        // The proxy session connects on first use: reaching its server object now makes a server
+        // that cannot be reached a connection failure of this check.
+        getProperty(ap.serverSession, QStringLiteral("StringRef"));
     } catch (const AutomationError& e) {
         VerbindungsfehlerZeigen(logo, e.description(), serverName);
         QCoreApplication::processEvents();
@@ -286,6 +289,11 @@ int main(int argc, char** argv)
         logo.raise();
         std::fprintf(stderr, "Eine andere Instance ist bereits aktiv!\n");
         ap.system.warten(3000);
+        // An unattended run that ends here transferred nothing: its caller must not read success.
+        if (!ap.transferModus.isEmpty()) {
+            ap.LogSchreiben(400, QStringLiteral("Eine andere Instance ist bereits aktiv!"));
+            return 1;
+        }
         return 0;
     }
     if (ap.kommandozeile.trimmed().toUpper().startsWith(QLatin1String("-R")))
@@ -339,6 +347,11 @@ int main(int argc, char** argv)
         }
     }
 
+    // The classes of the server, the proxy client and the workstation's own session; the update
+    // check below already needs the proxy client's.
+    platform::ipc::registerStandardClasses();
+    klassenRegistrieren(ap);
+
     // The server connection: protocol, server machine, proxy type and the update check. Any
     // error but a failed connection is logged and the start goes on.
     QString proxyTyp;
@@ -373,8 +386,6 @@ int main(int argc, char** argv)
 
     // Serve the session class to the dialogs: a new object per creation, the calling dialog's
     // process id taken from its connection.
-    platform::ipc::registerStandardClasses();
-    klassenRegistrieren(ap);
     platform::ipc::ObjectServer dienst;
     auto sitzung = [&ap] {
         const auto* peer = platform::ipc::currentPeer();

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,9 @@ protected:
         QDir().mkpath(laufzeit);
         QFile::setPermissions(laufzeit, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QDir().mkpath(basis + QStringLiteral("/home"));
+        // The single-instance check lives in the user's runtime folder: one of its own.
+        QDir().mkpath(basis + QStringLiteral("/xdg"));
+        QFile::setPermissions(basis + QStringLiteral("/xdg"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         // The program beside its own kalvori.ini; the libraries where the build keeps them.
         QDir().mkpath(basis + QStringLiteral("/bin"));
@@ -85,6 +89,7 @@ protected:
         const QString basis = s_ordner->path();
         u.insert(QStringLiteral("TESSARO_RUNTIME_DIR"), laufzeit);
         u.insert(QStringLiteral("HOME"), basis + QStringLiteral("/home"));
+        u.insert(QStringLiteral("XDG_RUNTIME_DIR"), basis + QStringLiteral("/xdg"));
         u.insert(QStringLiteral("XDG_CONFIG_HOME"), basis + QStringLiteral("/home/.config"));
         u.insert(QStringLiteral("XDG_DATA_HOME"), basis + QStringLiteral("/home/.local/share"));
         u.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -101,13 +106,17 @@ protected:
     /// -1 when it did not end within a minute.
     int laufen(const QStringList& argumente, const QString& anderesKennwort = {})
     {
+        return starten(programm, QStringList {QStringLiteral("-user=ADMIN")} + argumente, anderesKennwort);
+    }
+    int starten(const QString& datei, const QStringList& argumente, const QString& anderesKennwort = {})
+    {
         QProcessEnvironment u = umgebung();
         // The password travels in the environment, as a scheduler gives it.
         u.insert(QStringLiteral("KALVORI_TESSARO_KENNWORT"), anderesKennwort.isEmpty() ? kennwort : anderesKennwort);
         QProcess p;
         p.setProcessEnvironment(u);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(programm, QStringList {QStringLiteral("-user=ADMIN")} + argumente);
+        p.start(datei, argumente);
         if (!p.waitForStarted(10000))
             return -2;
         if (!p.waitForFinished(60000)) {
@@ -208,6 +217,57 @@ TEST_F(UnbeaufsichtigterLauf, FalschesKennwortWartetNichtUndEndetMitEins)
         << m_ausgabe.toStdString();
     EXPECT_EQ(status(), QByteArray("-1"));
     EXPECT_TRUE(log().contains(QStringLiteral("Die Kennwortdatei "))) << log().toStdString();
+}
+
+TEST_F(UnbeaufsichtigterLauf, SchalterPSchließtDasAnmeldefensterSofort)
+{
+    // Without an automatic login nothing is left open: the program ends after its start.
+    EXPECT_EQ(starten(programm, {QStringLiteral("-p"), logSchalter()}), 0) << m_ausgabe.toStdString();
+    EXPECT_TRUE(log().contains(QStringLiteral("Starten des Programms"))) << log().toStdString();
+}
+
+TEST_F(UnbeaufsichtigterLauf, VerbindungsfehlerBeimStartEndetMitEins)
+{
+    // A remote protocol to a server that does not answer: the update check's connection fails.
+    QTemporaryDir installation;
+    const QString bin = installation.filePath(QStringLiteral("bin"));
+    QDir().mkpath(bin);
+    ASSERT_TRUE(QFile::copy(programm, bin + QStringLiteral("/kalVORI Tessaro Client")));
+    QFile::link(QStringLiteral(TESSARO_LIB_DIR), installation.filePath(QStringLiteral("lib")));
+    schreiben(bin + QStringLiteral("/kalvori.ini"), "[Global]\r\nServerProtokoll=CORBA\r\n");
+    const QString datei = m_ordner + QStringLiteral("gut.dat");
+    schreiben(datei, "UNH+1+AUFN:14:000:00'");
+    EXPECT_EQ(starten(bin + QStringLiteral("/kalVORI Tessaro Client"),
+                  {QStringLiteral("-server=127.0.0.1:1"),
+                      QStringLiteral("-user=ADMIN"),
+                      QStringLiteral("-transfer=") + datei,
+                      logSchalter()}),
+        1)
+        << m_ausgabe.toStdString();
+    EXPECT_TRUE(log().contains(QStringLiteral("[400]"))) << log().toStdString();
+    EXPECT_TRUE(log().contains(QStringLiteral("Verbindungsaufbau fehlgeschlagen: "))) << log().toStdString();
+    EXPECT_TRUE(m_ausgabe.contains("Servername: 127.0.0.1:1")) << m_ausgabe.toStdString();
+    EXPECT_FALSE(log().contains(QStringLiteral("Einlesen von")));
+}
+
+TEST_F(UnbeaufsichtigterLauf, ZweiteInstanzEndetMitEins)
+{
+    // A workstation waiting in its login window (a user without a password), then a scheduler's
+    // run: it transfers nothing and must not report success.
+    QProcess erste;
+    erste.setProcessEnvironment(umgebung());
+    erste.setProcessChannelMode(QProcess::MergedChannels);
+    erste.start(programm, {QStringLiteral("-user=ADMIN")});
+    ASSERT_TRUE(erste.waitForStarted(10000));
+    const QString sockets = s_ordner->path() + QStringLiteral("/xdg");
+    for (int i = 0; i < 100 && QDir(sockets).entryList(QDir::System).isEmpty(); ++i)
+        QThread::msleep(100);
+    const QString datei = m_ordner + QStringLiteral("gut.dat");
+    schreiben(datei, "UNH+1+AUFN:14:000:00'");
+    EXPECT_EQ(laufen({QStringLiteral("-transfer=") + datei, logSchalter()}), 1) << m_ausgabe.toStdString();
+    EXPECT_TRUE(log().contains(QStringLiteral("Eine andere Instance ist bereits aktiv!"))) << log().toStdString();
+    erste.kill();
+    erste.waitForFinished(5000);
 }
 
 } // namespace
