@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window as the run window of an unattended transfer, the connection failure of the
-// start on it, the help page of the start and bringing a window to the front, headless.
+// start on it, the help page of the start, bringing a window to the front and the end of a failed
+// unattended login, headless.
 #include "framework/base/fehlernummern.h"
 #include "framework/dialog/frm_logo.h"
 #include "platform/automation/safe_array.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/shape.h"
+#include "workstation/anmeldung/frm_anmelden.h"
 #include "workstation/anmeldung/logo_laufanzeige.h"
 #include "workstation/anmeldung/start_fenster.h"
 #include "workstation/core/arbeitsplatz.h"
@@ -191,6 +193,49 @@ TEST(StartFenster, VordergrundFensterZeigtOhneZuVerschieben)
     VordergrundFenster(&fenster);
     EXPECT_FALSE(fenster.isMinimized());
     EXPECT_EQ(fenster.geometry(), QRect(10, 20, 200, 100));
+}
+
+TEST(UnbeaufsichtigteAnmeldung, EndetOhneFrageMitEins)
+{
+    // An expired password ends at once (no password window), a server that keeps failing after
+    // the 21st try (no connection question); neither shows a box.
+    const struct
+    {
+        qint32 nummer;
+        int versuche;
+    } fälle[] = {{-90007, 1}, {-90000, 21}};
+    for (const auto& fall : fälle) {
+        QTemporaryDir dir;
+        Arbeitsplatz ap;
+        auto server = std::make_shared<FakeServerSession>();
+        server->scheitern(QStringLiteral("BerechtigungPrüfen"), 100, fall.nummer, QStringLiteral("Kein Zugang"));
+        ap.serverSession = server;
+        ap.system.warten = [](int) {};
+        QStringList meldungen;
+        ap.oberflaeche.meldung = [&meldungen](const QString& t, int, const QString&) {
+            meldungen.append(t);
+            return Mb::Ok;
+        };
+        QList<int> beendet;
+        ap.oberflaeche.programmBeenden = [&beendet](int code) { beendet.append(code); };
+        const QString datei = dir.filePath(QStringLiteral("a.dat"));
+        ap.schalter = AufrufParameterLesen(QStringLiteral("-user=u -transfer=") + datei);
+        ap.schalter.setzen(QStringLiteral("log"), datei + QStringLiteral(".LOG"));
+        ap.transferModus = transferModusAus(ap.schalter);
+        frmAnmelden f(ap);
+        f.benutzerSetzen(QStringLiteral("u"));
+        f.kennwortSetzen(QStringLiteral("geheim"));
+        f.cmdAnmelden_Click();
+        EXPECT_EQ(server->anzahl(QStringLiteral("BerechtigungPrüfen")), fall.versuche) << fall.nummer;
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(beendet, QList<int> {1}) << fall.nummer;
+        QFile status(dir.filePath(QStringLiteral("login.log")));
+        ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+        EXPECT_EQ(status.readAll(), QByteArray("-1"));
+        QFile log(datei + QStringLiteral(".LOG"));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("[400]")));
+    }
 }
 
 } // namespace
