@@ -13,6 +13,7 @@
 #include "workstation/anmeldung/frm_passwort.h"
 #include "workstation/core/anmeldung.h"
 #include "workstation/core/arbeitsplatz.h"
+#include "workstation/core/transfer.h"
 #include "workstation/fenster/anmelde_helfer.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
@@ -431,6 +432,13 @@ void frmAnmelden::cmdAnmelden_Click()
         const Anmeldeergebnis e = anmelden(m_ap, ui->txtBenutzer->text(), ui->txtKennwort->text());
         if (e.art == Anmeldeergebnis::Art::Angemeldet)
             break;
+        if (!m_ap.transferModus.isEmpty() && (e.art != Anmeldeergebnis::Art::Fehler || versuch >= 20)) {
+            // An unattended run has nobody to answer a box or the password window: a refused or
+            // expired login, or a server that did not answer 21 tries, ends it with exit code 1.
+            m_läuft = false;
+            unbeaufsichtigteAnmeldungFehlgeschlagen(m_ap, e.text);
+            return;
+        }
         if (e.art == Anmeldeergebnis::Art::Abgelaufen) {
             if (!kennwortÄndern()) {
                 m_läuft = false;

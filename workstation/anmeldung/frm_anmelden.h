@@ -42,7 +42,7 @@ public:
 
     /// `cmdAnmelden_Click`: the login with its repeats.
     void cmdAnmelden_Click();
-    /// Start step 20: the server list of the remote protocols.
+    /// The server list of the remote protocols, filled by the start (hidden for the direct one).
     void serverListeFüllen(const QString& serverName, const QString& proxyTyp);
     /// The maintenance user's server list (`txtBenutzer_Change`).
     void txtBenutzer_Change();

@@ -154,7 +154,7 @@ Anmeldeergebnis anmelden(Arbeitsplatz& ap, const QString& benutzer, const QStrin
             SafeArray info = SafeArray::of({Variant::missing(), Variant(QString()), Variant(QString())});
             if (!ap.serverRechner) {
                 info(1) = Variant(clientRechner(ap.konfiguration.programmVerzeichnisClient));
-                info(2) = Variant(clientProgramm(ap, QString()));
+                info(2) = Variant(clientProgramm(ap, ap.transferModus));
             }
             Args args {Variant(benutzer), Variant(kennwort), Variant(QStringLiteral("Kein Dialog")), Variant(info)};
             args.markByRef(3);
