@@ -10,6 +10,7 @@
 #include "framework/dialog/werte.h"
 #include "framework/messagelist/druck_optionen.h"
 #include "framework/messagelist/druck_satz.h"
+#include "framework/messagelist/printer_dialog.h"
 #include "platform/automation/byte_text.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
@@ -654,8 +655,10 @@ QString KatalogText(const QString& katalog, const QString& schlüssel)
 
 void DruckenEinrichten()
 {
-    framework::dialog::kalVORITesVorgabe::DruckRoutineSetzen(
-        [](const ObjectRef& objekt) { DatensatzDrucken(objekt); });
+    namespace V = framework::dialog::kalVORITesVorgabe;
+    V::DruckRoutineSetzen([](const ObjectRef& objekt) { DatensatzDrucken(objekt); });
+    // The print entries follow the same printer collection that the printing uses.
+    V::DruckerPrüfungSetzen([] { return PrinterDialog::DruckerAnzahl() > 0; });
 }
 
 void DruckenZurücksetzen()
