@@ -9,8 +9,11 @@
 #include "framework/dialog/tests/local_session.h"
 #include "framework/dialog/tests/vertrag_form.h"
 #include "framework/messagelist/drucken.h"
+#include "framework/messagelist/etiketten.h"
 #include "framework/messagelist/printer_dialog.h"
 #include "platform/print/printers.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/safe_array.h"
 #include "platform/print/recording_surface.h"
 #include "platform/server/server.h"
 #include "platform/ui/form_registry.h"
@@ -89,6 +92,24 @@ TEST_F(DruckenImDialog, DruckenDesGewaehltenKrankenhausesDrucktSeinBlatt)
     EXPECT_TRUE(texte.contains("IK"));
     EXPECT_TRUE(texte.contains("260100024"));
     EXPECT_EQ(form->ui->StatusBar->Panels(1)->Text(), QStringLiteral("Druckauftrag ausgeführt"));
+}
+
+/// The label layout comes from the stand-in's table `Etiketten`; its lengths become twips.
+TEST_F(DruckenImDialog, EtikettenbogenAusDerTabelleDesServers)
+{
+    namespace Druck = framework::messagelist::kalVORITesDrucken;
+    namespace DF = framework::messagelist::DialogDruckFunktionen;
+    const platform::automation::Variant keineDateien = platform::automation::SafeArray(1, 0);
+    DF::EtikettenDrucken(keineDateien, "Name", "Laser", "<keine Auswahl>", 0);
+    EXPECT_DOUBLE_EQ(Druck::RandLinks, 567.0 * 80 / 100);
+    EXPECT_DOUBLE_EQ(Druck::RandOben, 567.0 * 215 / 100);
+    EXPECT_DOUBLE_EQ(Druck::RandUnten, 16838 - 567.0 * 215 / 100);
+    try {
+        DF::EtikettenDrucken(keineDateien, "Name", "Laser", "FEHLT", 0);
+        FAIL();
+    } catch (const platform::automation::AutomationError& e) {
+        EXPECT_EQ(e.number(), -90000);
+    }
 }
 
 } // namespace
