@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace framework::messagelist
 {
@@ -491,6 +492,32 @@ qint32 gebundeneNummer(const DruckTabelle& bindungen, size_t zeile)
     return nummer.trimmed().toInt();
 }
 
+/// A job that an error leaves is discarded: its unfinished document is killed, so that nothing
+/// half printed reaches the printer later, and the next print starts a job of its own.
+class AuftragsWache
+{
+public:
+    AuftragsWache()
+        : m_fehler(std::uncaught_exceptions())
+    { }
+    ~AuftragsWache()
+    {
+        if (std::uncaught_exceptions() <= m_fehler)
+            return;
+        auftrag() = Auftrag();
+        try {
+            platform::print::currentPrinter().KillDoc();
+        } catch (const platform::automation::AutomationError&) {
+            // No printer: nothing to discard.
+        }
+    }
+    AuftragsWache(const AuftragsWache&) = delete;
+    AuftragsWache& operator=(const AuftragsWache&) = delete;
+
+private:
+    int m_fehler;
+};
+
 bool gleicheKlasse(const ObjectRef& objekt, const char* klasse)
 {
     return objekt->typeName().compare(QString::fromUtf8(klasse), Qt::CaseInsensitive) == 0;
@@ -500,6 +527,7 @@ bool gleicheKlasse(const ObjectRef& objekt, const char* klasse)
 
 void DatensatzDrucken(const ObjectRef& objekt, const Variant& feldListe)
 {
+    const AuftragsWache wache;
     jobBeginnen(objekt->typeName());
     const std::optional<DruckTabelle> bindungen = satzBlattDrucken(objekt, feldListe);
 
@@ -536,6 +564,7 @@ void DatensatzDrucken(const ObjectRef& objekt, const Variant& feldListe)
 void ObjekteDrucken(QString& klasse, const Variant& bedingungen)
 {
     namespace E = framework::dialog::kalVORITesExportieren;
+    const AuftragsWache wache;
     auftrag().begonnen = false;
     auftrag().stapel = true;
     ObjectRef sitzung = D::Sitzung;

@@ -4,6 +4,8 @@
 #include "framework/messagelist/druck_optionen.h"
 #include "framework/messagelist/druck_satz.h"
 #include "platform/print/painter_surface.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/testing/scripted_boxes.h"
 
 #include <QDir>
@@ -293,6 +295,44 @@ TEST_F(Satzblatt, PdfMitDerselbenZeichnung)
     Druck::DatensatzDrucken(satzObjekt("Nachricht", {nachricht(160)}));
     EXPECT_GE(zähler->seiten, 2);
     EXPECT_EQ(pdfSeiten(pfad), zähler->seiten);
+}
+
+TEST_F(Satzblatt, DruckenListeZeigtDieDokumentlaenge)
+{
+    auto* liste = new platform::ui::Form();
+    liste->setObjectName("frmDruckenListe");
+    auto* leiste = new platform::ui::StatusBar(liste);
+    leiste->setPanels({"|3000|0|0|0"});
+    platform::ui::Load(liste);
+    Druck::DatensatzDrucken(satzObjekt("Nachricht", {nachricht()}));
+    EXPECT_TRUE(leiste->Panels(1)->Text().startsWith("Druckauftrag ausgeführt;(Dokumentlänge: eine Seite). "))
+        << leiste->Panels(1)->Text().toStdString();
+    Druck::DatensatzDrucken(satzObjekt("Nachricht", {nachricht(90)}));
+    EXPECT_TRUE(leiste->Panels(1)->Text().startsWith("Druckauftrag ausgeführt;(Dokumentlänge: 2 Seiten). "));
+    platform::ui::Unload(liste);
+}
+
+TEST_F(Satzblatt, FehlerBeendetDenStapelUndDerNaechsteAuftragLaeuftFuerSich)
+{
+    QTemporaryDir ordner;
+    D::ClntKonfig = std::make_shared<framework::dialog::SpeicherKonfig>();
+    D::ClntKonfig->setzen("InstallationsVerzeichnis", Variant(ordner.path() + "/"));
+    framework::messagelist::NotepadModus = true;
+    auto module = satzObjekt("Modul", {{"[Modul]", "Name=A"}}, [](const QString& b) {
+        if (b != QLatin1String("Nummer = 1"))
+            throw platform::automation::AutomationError(-90000, "Verbindung verloren");
+        return std::vector<size_t> {0};
+    });
+    D::Sitzung = sitzung({{"Modul", [module] { return module; }}});
+    QString klasse = QStringLiteral("Modul");
+    EXPECT_THROW(Druck::ObjekteDrucken(klasse, SafeArray::of({Variant("Nummer = 1"), Variant("Nummer = 2")})),
+        platform::automation::AutomationError);
+    EXPECT_TRUE(platform::ui::testing::shownTexts().isEmpty());
+
+    Druck::DatensatzDrucken(satzObjekt("Nachricht", {nachricht()}));
+    const auto gezeigt = platform::ui::testing::shownTexts();
+    ASSERT_EQ(gezeigt.size(), 1);
+    EXPECT_EQ(gezeigt.at(0).second, nachricht().join("\r\n"));
 }
 
 using Formdruck = DruckTest;
