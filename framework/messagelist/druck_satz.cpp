@@ -79,9 +79,8 @@ Zeile zeileLesen(const QStringList& zeilen, qsizetype& i, int t)
         const QString name = grundName(kopfName(z, k));
         ++i;
         const Zeile tiefer = zeileLesen(zeilen, i, k);
-        auto vorhanden = std::find_if(zeile.begin(), zeile.end(), [&name](const auto& p) {
-            return p.first == name && p.second.tabelle;
-        });
+        auto vorhanden = std::find_if(
+            zeile.begin(), zeile.end(), [&name](const auto& p) { return p.first == name && p.second.tabelle; });
         if (vorhanden == zeile.end()) {
             auto tabelle = std::make_shared<DruckTabelle>();
             tabelle->name = name;

@@ -118,9 +118,9 @@ QStringList feldListenZeilen(const ObjectRef& objekt, const SafeArray& liste)
             const QString präfix = alsText(liste.at(i)) + QLatin1Char('=');
             for (const QString& zeile : satz)
                 if (zeile.startsWith(präfix, Qt::CaseInsensitive)) {
-                    zeilen << (i == liste.lowerBound() + 1 ? QLatin1Char('<') + zeile.mid(präfix.size())
-                                      + QLatin1Char('>')
-                                                           : zeile);
+                    zeilen << (i == liste.lowerBound() + 1
+                            ? QLatin1Char('<') + zeile.mid(präfix.size()) + QLatin1Char('>')
+                            : zeile);
                     break;
                 }
         }
@@ -430,7 +430,8 @@ void statusMelden(qint32 seiten)
     auto* leiste = liste->findChild<platform::ui::StatusBar*>();
     if (!leiste || leiste->PanelCount() == 0)
         return;
-    const QString länge = seiten <= 1 ? QStringLiteral("eine Seite") : QString::number(seiten) + QStringLiteral(" Seiten");
+    const QString länge
+        = seiten <= 1 ? QStringLiteral("eine Seite") : QString::number(seiten) + QStringLiteral(" Seiten");
     leiste->Panels(1)->setText(QStringLiteral("Druckauftrag ausgeführt;(Dokumentlänge: ") + länge + QStringLiteral(").")
         + QLatin1Char(' ') + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
 }
@@ -445,7 +446,8 @@ void jobBeenden()
         // program's text viewer (the original opened the file empty, through a command line).
         const QString inhalt = a.dateiZeilen.join(QStringLiteral("\r\n"));
         QFile datei(platform::os::nativePath(a.dateiPfad));
-        if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) || datei.write(platform::automation::textToBytes(inhalt)) < 0)
+        if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || datei.write(platform::automation::textToBytes(inhalt)) < 0)
             throw platform::automation::AutomationError(-90000,
                 QStringLiteral("Die Datei '") + a.dateiPfad + QStringLiteral("' kann nicht geschrieben werden."),
                 QStringLiteral("kalVORITesDrucken"));
@@ -477,7 +479,8 @@ std::optional<DruckTabelle> satzBlattDrucken(const ObjectRef& objekt, const Vari
         drucker.drucken(satz);
         a.seiten = drucker.seiten();
     }
-    if (const DruckTabelle* bindungen = satz.block(QStringLiteral("Bindungen")); bindungen && !bindungen->zeilen.empty())
+    if (const DruckTabelle* bindungen = satz.block(QStringLiteral("Bindungen"));
+        bindungen && !bindungen->zeilen.empty())
         return *bindungen;
     return std::nullopt;
 }
@@ -532,8 +535,8 @@ void DatensatzDrucken(const ObjectRef& objekt, const Variant& feldListe)
     const std::optional<DruckTabelle> bindungen = satzBlattDrucken(objekt, feldListe);
 
     const bool fall = gleicheKlasse(objekt, "FallKH") || gleicheKlasse(objekt, "FallKK");
-    const bool datei = gleicheKlasse(objekt, "DateiInhausPartner") || gleicheKlasse(objekt, "DateiKommunikationsPartner")
-        || gleicheKlasse(objekt, "DateiKomPartner");
+    const bool datei = gleicheKlasse(objekt, "DateiInhausPartner")
+        || gleicheKlasse(objekt, "DateiKommunikationsPartner") || gleicheKlasse(objekt, "DateiKomPartner");
     if (fall || (datei && bindungen)) {
         const ObjectRef nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"), Variant(false));
         const auto alleDrucken = [&nachricht] {
@@ -546,7 +549,8 @@ void DatensatzDrucken(const ObjectRef& objekt, const Variant& feldListe)
         if (fall) {
             callMethod(nachricht,
                 QStringLiteral("OpenRecordSet"),
-                {Variant(QStringLiteral("FallNr = ") + QString::number(toLong(getProperty(objekt, QStringLiteral("Nummer")))))});
+                {Variant(QStringLiteral("FallNr = ")
+                    + QString::number(toLong(getProperty(objekt, QStringLiteral("Nummer")))))});
             alleDrucken();
         } else {
             for (size_t z = 0; z < bindungen->zeilen.size(); ++z) {

@@ -105,7 +105,8 @@ Variant DruckerErmitteln(const Variant& satz)
         return a;
     }
     a(1) = Variant(z.standard);
-    a(5) = Variant(element(a, 5) + (gefragt.isEmpty() ? QStringLiteral("<GetStandard>") : QStringLiteral("<SetStandard>")));
+    a(5) = Variant(
+        element(a, 5) + (gefragt.isEmpty() ? QStringLiteral("<GetStandard>") : QStringLiteral("<SetStandard>")));
     return a;
 }
 

@@ -151,7 +151,8 @@ void Etikettendruck::etikettDrucken(const Eintrag& e, bool ohneSummen)
     if (ohneSummen)
         return;
     schrift(6, true);
-    paar(y, x, QStringLiteral("GesBrut: ") + BetragText(e.feld(6)), QStringLiteral("GesZuz.: ") + BetragText(e.feld(7)));
+    paar(
+        y, x, QStringLiteral("GesBrut: ") + BetragText(e.feld(6)), QStringLiteral("GesZuz.: ") + BetragText(e.feld(7)));
     schrift(6, false);
     // Six position lines fit on a label, two a line; further ones go on the next labels.
     double zeilenX = x;
@@ -197,7 +198,8 @@ Bogen bogenLesen(const QString& kennung, const Printer& p)
         felder(i + 1) = Variant(QString::fromUtf8(namen[i]));
     const Variant zeile = callMethod(etiketten,
         QStringLiteral("FelderLesen"),
-        {Variant(felder), Variant(QStringLiteral("WHERE Kennung = ") + framework::dialog::kalVORITesDialog::SQLText(kennung))});
+        {Variant(felder),
+            Variant(QStringLiteral("WHERE Kennung = ") + framework::dialog::kalVORITesDialog::SQLText(kennung))});
     callMethod(etiketten, QStringLiteral("CloseObject"));
     if (!zeile.isArray() || zeile.asArray().upperBound() < 1)
         // Without a layout the labels would get no size; nothing is printed and nothing marked.
@@ -214,9 +216,10 @@ Bogen bogenLesen(const QString& kennung, const Printer& p)
 
 bool ohneSummen(const QString& ik)
 {
-    const QString wert = text(D::EinstellungHolen(QStringLiteral("ETIKETTEN_OHNE_SUMMEN"), Variant(ik), Variant(QString())))
-                             .trimmed();
-    return !wert.isEmpty() && wert != QLatin1String("0") && wert.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0
+    const QString wert
+        = text(D::EinstellungHolen(QStringLiteral("ETIKETTEN_OHNE_SUMMEN"), Variant(ik), Variant(QString()))).trimmed();
+    return !wert.isEmpty() && wert != QLatin1String("0")
+        && wert.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0
         && wert.compare(QLatin1String("Falsch"), Qt::CaseInsensitive) != 0;
 }
 
@@ -272,8 +275,8 @@ void EtikettenDrucken(const Variant& dateien,
     E::DruckerSetzen(satz);
     Printer& p = platform::print::currentPrinter();
     p.setOrientation(1);
-    const Bogen b = bogenLesen(
-        bogen == QStringLiteral("<keine Auswahl>") ? QStringLiteral("ZWECKFORM_4780") : bogen, p);
+    const Bogen b
+        = bogenLesen(bogen == QStringLiteral("<keine Auswahl>") ? QStringLiteral("ZWECKFORM_4780") : bogen, p);
     Druck::RandOben = b.oben;
     Druck::RandUnten = b.unten;
     Druck::RandRechts = b.rechts;
@@ -327,7 +330,8 @@ void EtikettenDrucken(const Variant& dateien,
     // run, also those whose invoices were all filtered out).
     for (const qint32 nummer : gedruckt) {
         Args schreiben;
-        schreiben.name(QStringLiteral("Nummer"), Variant(nummer)).name(QStringLiteral("EtikettenGedruckt"), Variant(true));
+        schreiben.name(QStringLiteral("Nummer"), Variant(nummer))
+            .name(QStringLiteral("EtikettenGedruckt"), Variant(true));
         platform::automation::invoke(
             dateiObjekt, QStringLiteral("DateiKommunikationsPartnerSchreiben"), InvokeKind::Method, schreiben);
     }

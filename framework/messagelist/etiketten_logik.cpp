@@ -106,7 +106,8 @@ std::vector<Position> PositionenZusammenfassen(const Variant& positionen)
             if (!liste.at(i).isArray())
                 continue;
             const SafeArray& p = liste.at(i).asArray();
-            const auto element = [&p](qint32 n) { return n >= p.lowerBound() && n <= p.upperBound() ? p.at(n) : Variant(); };
+            const auto element
+                = [&p](qint32 n) { return n >= p.lowerBound() && n <= p.upperBound() ? p.at(n) : Variant(); };
             const QString schlüssel = platform::automation::toText(element(1));
             const double anzahl = element(2).isEmpty() ? 0 : platform::automation::toDouble(element(2));
             Position& ziel = nachSchlüssel[schlüssel];
@@ -121,7 +122,8 @@ std::vector<Position> PositionenZusammenfassen(const Variant& positionen)
 QString PositionsZeile(const Position& position)
 {
     return position.schlüssel + QStringLiteral(": ") + platform::automation::formatInvariantNumber(position.anzahl)
-        + QStringLiteral("x  ") + framework::base::kalVORITesKonvertierung::BetragFormatieren(position.betrag, QStringLiteral("########0.00"));
+        + QStringLiteral("x  ")
+        + framework::base::kalVORITesKonvertierung::BetragFormatieren(position.betrag, QStringLiteral("########0.00"));
 }
 
 } // namespace framework::messagelist::DialogDruckFunktionen

@@ -35,7 +35,8 @@ struct TESSARO_MESSAGELIST_EXPORT Bogen
 
 /// The layout from the values TopY, Height, Width, TopX, SkipX, SkipY, CountX, CountY on a page
 /// of the given size in twips.
-TESSARO_MESSAGELIST_EXPORT Bogen BogenAusWerten(const std::vector<double>& werte, double seitenBreite, double seitenHöhe);
+TESSARO_MESSAGELIST_EXPORT Bogen BogenAusWerten(
+    const std::vector<double>& werte, double seitenBreite, double seitenHöhe);
 
 /// Twips of a length in hundredths of a centimetre.
 TESSARO_MESSAGELIST_EXPORT double InTwips(double hundertstelZentimeter);

@@ -38,10 +38,7 @@ public:
         return liste;
     }
     QString defaultPrinter() const override { return QPrinterInfo::defaultPrinterName(); }
-    std::unique_ptr<Surface> open(const QString& deviceName) override
-    {
-        return PainterSurface::forPrinter(deviceName);
-    }
+    std::unique_ptr<Surface> open(const QString& deviceName) override { return PainterSurface::forPrinter(deviceName); }
 };
 
 struct Zustand

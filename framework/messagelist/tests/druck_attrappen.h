@@ -13,8 +13,9 @@
 
 #include <QHash>
 
-#include <functional>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace drucktest
 {
@@ -36,9 +37,8 @@ inline Variant zeilen(const QStringList& texte)
 
 /// A table object over records of export lines: OpenRecordSet picks the records through
 /// `auswahl` (all when unset), EOF, MoveNext, Export, Nummer and CloseRecordSet.
-inline std::shared_ptr<Attrappe> satzObjekt(const QString& typ,
-    std::vector<QStringList> sätze,
-    std::function<std::vector<size_t>(const QString&)> auswahl = {})
+inline std::shared_ptr<Attrappe> satzObjekt(
+    const QString& typ, std::vector<QStringList> sätze, std::function<std::vector<size_t>(const QString&)> auswahl = {})
 {
     auto objekt = std::make_shared<Attrappe>(typ);
     struct Stand

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "druck_attrappen.h"
-
 #include "framework/messagelist/druck_optionen.h"
 #include "framework/messagelist/druck_satz.h"
 #include "platform/print/painter_surface.h"
@@ -354,11 +353,18 @@ TEST_F(Formdruck, SeiteZeileUndTrennlinie)
     EXPECT_EQ(Druck::ZeilenPosition, 1100 + 240);
 
     const auto zelle = [](const QString& text, double links, double breite, bool rechts) {
-        return Variant(SafeArray::of(
-            {Variant(), Variant(text), Variant(false), Variant(false), Variant(10), Variant(links), Variant(breite), Variant(rechts)}));
+        return Variant(SafeArray::of({Variant(),
+            Variant(text),
+            Variant(false),
+            Variant(false),
+            Variant(10),
+            Variant(links),
+            Variant(breite),
+            Variant(rechts)}));
     };
     // 10 % of 10000 twips hold 9 characters of 100 twips plus 25.
-    Druck::ZeileDrucken(SafeArray::of({zelle("ABCDEFGHIJKLMNOP", 0, 10, false), zelle("rechtsbündig lang", 50, 10, true)}, 1));
+    Druck::ZeileDrucken(
+        SafeArray::of({zelle("ABCDEFGHIJKLMNOP", 0, 10, false), zelle("rechtsbündig lang", 50, 10, true)}, 1));
     EXPECT_EQ(texte("ABCDEFGHI").at(0).x1, 1100);
     EXPECT_EQ(texte("ABCDEFGHI").at(0).y1, 1340);
     EXPECT_EQ(texte("rechtsbündig lang").at(0).x1, 1100 + 5000 + 1000 - 1700);

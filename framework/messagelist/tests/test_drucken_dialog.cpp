@@ -11,9 +11,9 @@
 #include "framework/messagelist/drucken.h"
 #include "framework/messagelist/etiketten.h"
 #include "framework/messagelist/printer_dialog.h"
-#include "platform/print/printers.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/safe_array.h"
+#include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
 #include "platform/server/server.h"
 #include "platform/ui/form_registry.h"
@@ -38,7 +38,7 @@ protected:
     {
         quelle = std::make_shared<platform::print::RecordingPrinterSource>(QStringList {"Laser"}, "Laser");
         platform::print::setPrinterSource(quelle);
-        platform::ui::setTextHandler([](const QString&, const QString&) { });
+        platform::ui::setTextHandler([](const QString&, const QString&) {});
         platform::server::ServerOptionen optionen;
         optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
         optionen.kennwortRunden = 1000;

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "druck_attrappen.h"
-
 #include "ui_frm_drucker_auswaehlen.h"
 
+#include "druck_attrappen.h"
 #include "framework/messagelist/druck_optionen.h"
 #include "framework/messagelist/frm_drucker_auswaehlen.h"
 #include "platform/ui/form_registry.h"
@@ -77,7 +76,8 @@ TEST_F(Druckerwahl, VerborgenerStandardDruckerAlsLetzterEintrag)
 
 TEST_F(Druckerwahl, OhneDruckerSindDieDruckmenuesAus)
 {
-    platform::print::setPrinterSource(std::make_shared<platform::print::RecordingPrinterSource>(QStringList {}, QString()));
+    platform::print::setPrinterSource(
+        std::make_shared<platform::print::RecordingPrinterSource>(QStringList {}, QString()));
     QWidget haupt;
     auto* einrichten = new QAction(&haupt);
     einrichten->setObjectName("mnuObjektDruckerEinrichten");
@@ -102,7 +102,8 @@ TEST_F(Druckerwahl, ErmittlungFindetNamenOhneGrossKlein)
 
 TEST_F(Druckerwahl, FehlenderDruckerFragtEinmal)
 {
-    expectMsgBox(No, "Drucker <Fehlt> (<Get>) nicht verfügbar!\r\n\r\nSoll der Standarddrucker <Laser> verwendet werden?");
+    expectMsgBox(
+        No, "Drucker <Fehlt> (<Get>) nicht verfügbar!\r\n\r\nSoll der Standarddrucker <Laser> verwendet werden?");
     EXPECT_EQ(platform::automation::toLong(DE::DruckerSatz(1, "Fehlt").asArray().at(0)), 0);
     EXPECT_EQ(platform::automation::toLong(DE::DruckerSatz(1, "Fehlt").asArray().at(0)), 0);
 

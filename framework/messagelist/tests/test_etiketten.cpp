@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "druck_attrappen.h"
-
 #include "framework/messagelist/etiketten.h"
 #include "framework/messagelist/etiketten_logik.h"
 #include "platform/ui/msg_box.h"
@@ -28,8 +27,8 @@ TEST(EtikettenLogik, StartEtikett)
         qint32 start;
         std::pair<qint32, qint32> position;
     };
-    for (const Fall& f : std::vector<Fall> {{7, {2, 1}}, {0, {0, 0}}, {40, {0, 0}}, {41, {0, 0}}, {1, {0, 0}},
-             {39, {2, 9}}, {-3, {0, 0}}})
+    for (const Fall& f : std::vector<Fall> {
+             {7, {2, 1}}, {0, {0, 0}}, {40, {0, 0}}, {41, {0, 0}}, {1, {0, 0}}, {39, {2, 9}}, {-3, {0, 0}}})
         EXPECT_EQ(DF::StartPosition(f.start, 4, 10), f.position) << f.start;
 }
 
@@ -98,14 +97,20 @@ Variant felder(const QString& ik, const QString& kostenträger, const QString& b
         0);
 }
 
-Variant rechnung(const QString& ik, const QString& kostenträger, const QString& name, const QString& vorname,
+Variant rechnung(const QString& ik,
+    const QString& kostenträger,
+    const QString& name,
+    const QString& vorname,
     const QString& beleg = "1")
 {
-    const Variant positionen = SafeArray::of(
-        {Variant(SafeArray::of({Variant(), Variant("K1"), Variant(2), Variant(4)})),
-            Variant(SafeArray::of({Variant(), Variant("K1"), Variant(3), Variant(4)}))},
-        1);
-    return SafeArray::of({Variant(), felder(ik, kostenträger, beleg), SafeArray::of({Variant(), Variant(name), Variant(vorname)}), positionen});
+    const Variant positionen
+        = SafeArray::of({Variant(SafeArray::of({Variant(), Variant("K1"), Variant(2), Variant(4)})),
+                            Variant(SafeArray::of({Variant(), Variant("K1"), Variant(3), Variant(4)}))},
+            1);
+    return SafeArray::of({Variant(),
+        felder(ik, kostenträger, beleg),
+        SafeArray::of({Variant(), Variant(name), Variant(vorname)}),
+        positionen});
 }
 
 class Etiketten : public DruckTest
@@ -118,8 +123,15 @@ protected:
         etiketten->wenn("FelderLesen", [](Args& a) {
             if (a.positional.at(1).asString() != "WHERE Kennung = 'ZWECKFORM_4780'")
                 return Variant(SafeArray(1, 0));
-            return Variant(SafeArray::of({Variant::missing(), Variant(150), Variant(150), Variant(50), Variant(50),
-                Variant(20), Variant(10), Variant(4), Variant(10)}));
+            return Variant(SafeArray::of({Variant::missing(),
+                Variant(150),
+                Variant(150),
+                Variant(50),
+                Variant(50),
+                Variant(20),
+                Variant(10),
+                Variant(4),
+                Variant(10)}));
         });
         dateien = std::make_shared<Attrappe>("DateiKomPartner");
         dateien->wenn("ZusatzErmitteln", [this](Args& a) {
@@ -133,7 +145,8 @@ protected:
                     markiert << platform::automation::toLong(n.value);
             return Variant();
         });
-        auto s = sitzung({{"Etiketten", [this] { return etiketten; }}, {"DateiKomPartner", [this] { return dateien; }}});
+        auto s
+            = sitzung({{"Etiketten", [this] { return etiketten; }}, {"DateiKomPartner", [this] { return dateien; }}});
         s->wenn("EinstellungLesen", [this](Args& a) {
             return Variant(ohneSummen.contains(a.positional.at(1).asString()) ? QString("1") : QString());
         });
@@ -179,8 +192,13 @@ TEST_F(Etiketten, StartEtikettSiebenUndDerInhaltEinesEtiketts)
     ASSERT_EQ(name.size(), 1u);
     EXPECT_EQ(name[0].x1, ik[0].x1 + 1418);
     EXPECT_EQ(name[0].y1, ik[0].y1);
-    for (const char* t : {"RechNr: R-1", "BelNr: B-1", "Ktr :999999999", "Datum: 5.1.2024", "GesBrut: 123,45",
-             "GesZuz.: 0,07", "K1: 5x  4,00"})
+    for (const char* t : {"RechNr: R-1",
+             "BelNr: B-1",
+             "Ktr :999999999",
+             "Datum: 5.1.2024",
+             "GesBrut: 123,45",
+             "GesZuz.: 0,07",
+             "K1: 5x  4,00"})
         EXPECT_EQ(texte(t, "Etiketten").size(), 1u) << t;
     EXPECT_FALSE(texte("RechNr: R-1", "Etiketten")[0].font.bold);
     EXPECT_EQ(texte("Datum: 5.1.2024", "Etiketten")[0].font.size, 5);
