@@ -41,6 +41,8 @@ function(tessaro_add_program target)
     if(ARG_OUTPUT_NAME)
         set_target_properties(${target} PROPERTIES OUTPUT_NAME "${ARG_OUTPUT_NAME}")
     endif()
+    # The digest manifest of bin/ is written after every program is built.
+    set_property(GLOBAL APPEND PROPERTY TESSARO_PROGRAMME ${target})
 endfunction()
 
 # tessaro_add_test(<target> SOURCES … [FORMS …] [LIBS …])

@@ -16,9 +16,9 @@ TESSARO_BASE_EXPORT QString FehlerPräfix(qint32 nummer);
 
 } // namespace framework::base::kalVORITesFehlernummern
 
-/// The help pages of a dialog and the event-log entry. The form variant of HilfeAnzeigen,
-/// which takes the main form as the owner, belongs to the form layer and calls
-/// HilfeSeiteÖffnen.
+/// The help pages of a dialog and the event-log entry, for code without forms. The form variant
+/// of HilfeAnzeigen, which takes the main form as the owner and which the object controller's help
+/// keys use, belongs to the form layer (platform::ui::Hilfe) and keeps its own page names there.
 namespace framework::base::kalVORITesHilfe
 {
 /// The dialog's help page relative to the help folder ("Dialoge\Protokoll verwalten.htm").

@@ -15,6 +15,7 @@
 #include "platform/os/shell_folders.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -210,8 +211,11 @@ QString DateiLesen(const QString& pfad, const Variant& fehlerWennFehlt)
         return QString();
     }
     QFile file(nativePath(pfad));
-    if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("Zugriff verweigert (") + file.errorString() + QLatin1Char(')'));
+    if (!file.open(QIODevice::ReadOnly)) {
+        // The system's own text; the reason goes to the trace.
+        qWarning().noquote() << QStringLiteral("DateiLesen %1: %2").arg(pfad, file.errorString());
+        fail(QStringLiteral("Zugriff verweigert"));
+    }
     return bytesToText(file.readAll());
 }
 
@@ -229,8 +233,11 @@ void DateiSchreiben(const QString& pfad, const QString& text, const Variant& nur
     if (!ok)
         fail(QStringLiteral("Der Text enthält Zeichen, die die Datei nicht aufnehmen kann"));
     QString error;
-    if (!platform::os::writeFileAtomically(nativePath(pfad), bytes, &error))
-        fail(QStringLiteral("Zugriff verweigert (") + error + QLatin1Char(')'));
+    if (!platform::os::writeFileAtomically(nativePath(pfad), bytes, &error)) {
+        // The system's own text; the reason goes to the trace.
+        qWarning().noquote() << QStringLiteral("DateiSchreiben %1: %2").arg(pfad, error);
+        fail(QStringLiteral("Zugriff verweigert"));
+    }
 }
 
 void DateiSchreibenAnhang(const QString& dateiName, const QString& text)

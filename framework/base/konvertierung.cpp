@@ -187,6 +187,10 @@ QString localeText(const Variant& value, const LocaleInfo& info)
         }
         return hasTime ? date + QLatin1Char(' ') + dt.time().toString(QStringLiteral("HH:mm:ss")) : date;
     }
+    // The platform writes Boolean values in the locale's words ("Wahr" and "Falsch" in German),
+    // which the Boolean conversion reads back.
+    if (value.isBoolean() && info.german)
+        return value.asBoolean() ? QStringLiteral("Wahr") : QStringLiteral("Falsch");
     QString t = toText(value);
     if (info.decimalSeparator != QLatin1Char('.')
         && (value.type() == VarType::Single || value.type() == VarType::Double || value.type() == VarType::Currency))

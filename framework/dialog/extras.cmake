@@ -7,6 +7,7 @@ target_sources(tessaro_dialog
         objekt_typen_tabellen.cpp
         objekt_typen_tabellen_p.h
         objekt_export.cpp
+        objekt_steuerung_dienste.cpp
         anhang_menue.cpp
         anhang_menue_p.h
         frm_datei_suchen.cpp

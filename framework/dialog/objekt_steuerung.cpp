@@ -358,6 +358,7 @@ void SucheAusführen(const Variant& suchText)
         }
         const QString versteckt = VorgabeÜbersetzen(Variant(form->ObjektVorgabeUnsichtbar().trimmed()), Kriterien);
         if (!benutzer.isEmpty() && !versteckt.isEmpty())
+            // Bracketed, so that an OR in either condition cannot undo the hidden one.
             bedingung = QLatin1Char('(') + benutzer + QStringLiteral(") AND (") + versteckt + QLatin1Char(')');
         else
             bedingung = benutzer.isEmpty() ? versteckt : benutzer;
@@ -891,7 +892,12 @@ void AktionNachSchlüssel(const QString& schlüssel, const Variant&)
             Bearbeitungsmodus = Ändern;
         }
         PrüfungAusführen(schlüssel == QStringLiteral("FachPrüfen"));
-    }
+    } else if (schlüssel == QLatin1String("Hilfe"))
+        HilfeAnzeigen();
+    else if (schlüssel == QStringLiteral("Durchführungshinweise"))
+        HilfeAnzeigen(true);
+    else if (schlüssel == QLatin1String("MailToOrvelian"))
+        SupportMailÖffnen();
     if (form->fenster())
         form->fenster()->update();
 }
@@ -918,7 +924,7 @@ void ObjektExportieren()
     }
     QString pfad;
     if (Meldung(QStringLiteral("Möchten Sie einen Pfad & Dateinamen angeben?"), Knöpfe::JaNein) == Antwort::Ja) {
-        const QString vorschlag = D::KonfigWert(QStringLiteral("InstallationsVerzeichnis")) + QStringLiteral("Export/")
+        const QString vorschlag = D::KonfigWert(QStringLiteral("InstallationsVerzeichnis")) + QStringLiteral("Export\\")
             + klassenName() + QStringLiteral(" Export ")
             + QDateTime::currentDateTime().toString(QStringLiteral("yyyy MM. dd. HHmmss")) + QStringLiteral(".exp");
         pfad = Eingabe(QStringLiteral("Pfadauswahl"), QStringLiteral("Pfad"), vorschlag);

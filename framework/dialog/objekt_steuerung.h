@@ -12,6 +12,12 @@
 
 class QComboBox;
 class QListWidget;
+class QUrl;
+
+namespace platform::ui
+{
+class Form;
+}
 
 namespace framework::dialog
 {
@@ -75,6 +81,20 @@ TESSARO_DIALOG_EXPORT void ImportAusführen();
 TESSARO_DIALOG_EXPORT void PrüfungAusführen(bool bFachverfahren = false);
 TESSARO_DIALOG_EXPORT void PrüfungÜbergehen();
 TESSARO_DIALOG_EXPORT void RoutingÖffnen();
+/// Opens the dialog's help page, or with the flag its page of procedure notes, through the
+/// help of the form layer. When the page is missing or no viewer opens it, the user is told
+/// in a box.
+TESSARO_DIALOG_EXPORT void HilfeAnzeigen(bool durchführungshinweise = false);
+/// The help button `cmdHilfe`: the dialog's help page.
+TESSARO_DIALOG_EXPORT void DialogHilfe();
+/// Shows the printer choice `frmDruckerAuswählen` without blocking: the printing module's form
+/// when it installed its factory, else the empty placeholder "Drucker auswählen ## Dummy ##".
+/// A printer choice that is already loaded is shown again.
+TESSARO_DIALOG_EXPORT void DruckerAuswahlÖffnen();
+/// Opens a new mail to the support address ("mailto:" + address) in the desktop's mail program.
+/// The address is the configuration's `SupportMailAdresse`, else StandardSupportMailAdresse.
+TESSARO_DIALOG_EXPORT void SupportMailÖffnen();
+inline constexpr char16_t StandardSupportMailAdresse[] = u"support@orvelian.de";
 /// Schedules a job for a server service; the caller's parameters become (Null, job array).
 TESSARO_DIALOG_EXPORT void AuftragEinplanen(const QString& serviceSchlüssel, Variant& parameter);
 TESSARO_DIALOG_EXPORT QString ComboKennungLesen(const QComboBox* combo);
@@ -86,6 +106,13 @@ using DruckRoutine = std::function<void(const platform::automation::ObjectRef& o
 using ExportRoutine = std::function<void(const platform::automation::ObjectRef& objekt, const QString& pfad)>;
 TESSARO_DIALOG_EXPORT void DruckRoutineSetzen(DruckRoutine routine);
 TESSARO_DIALOG_EXPORT void ExportRoutineSetzen(ExportRoutine routine);
+/// The printing module's printer choice: the factory makes a new form (object name
+/// "frmDruckerAuswählen"); an empty factory brings the placeholder back.
+using DruckerAuswahlFabrik = std::function<platform::ui::Form*()>;
+TESSARO_DIALOG_EXPORT void DruckerAuswahlFabrikSetzen(DruckerAuswahlFabrik fabrik);
+/// For tests: what opens a mail address (empty: the desktop) and answers whether it opened.
+using MailÖffner = std::function<bool(const QUrl& adresse)>;
+TESSARO_DIALOG_EXPORT void MailÖffnerSetzen(MailÖffner öffner);
 /// Whether the system has a printer (the print entries depend on it); tests may override it.
 TESSARO_DIALOG_EXPORT void DruckerPrüfungSetzen(std::function<bool()> prüfung);
 

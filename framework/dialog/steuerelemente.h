@@ -6,6 +6,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <utility>
+
+class QComboBox;
 class QWidget;
 
 namespace platform::ui
@@ -49,6 +53,25 @@ TESSARO_DIALOG_EXPORT void SteuerelementeLeeren(const QList<QWidget*>& steuerele
 TESSARO_DIALOG_EXPORT void SteuerelementeSperren(const QList<QWidget*>& steuerelemente, bool sperren);
 TESSARO_DIALOG_EXPORT void SteuerelementeFreigeben(const QList<QWidget*>& steuerelemente, bool freigeben);
 TESSARO_DIALOG_EXPORT bool SteuerelementeLeer(const QList<QWidget*>& steuerelemente);
+
+/// Drag modes: in the automatic mode a mouse press on a control starts a drag instead of the
+/// control's own reaction (it reports no clicks, a combo box does not open its list); releasing
+/// the mouse drops it on the control below the pointer, whose drop routine runs with the
+/// dragged control (a click on the control drops it on itself).
+inline constexpr qint16 ZiehenManuell = 0;
+inline constexpr qint16 ZiehenAutomatisch = 1;
+/// Every control of every list gets the automatic drag mode with `erlauben`, else the manual one.
+TESSARO_DIALOG_EXPORT void SteuerelementeZiehenErlauben(const QList<QList<QWidget*>>& steuerelemente, bool erlauben);
+/// The same for the combo boxes of catalogue registrations (name, combos), as the forms keep them.
+TESSARO_DIALOG_EXPORT void SteuerelementeZiehenErlauben(
+    const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen, bool erlauben);
+/// The same for one combo box.
+TESSARO_DIALOG_EXPORT void ComboZiehenErlauben(QComboBox* combo, bool erlauben);
+/// The control's drag mode (manual for one that was never set).
+TESSARO_DIALOG_EXPORT qint16 ZiehModus(const QWidget* steuerelement);
+/// The control's drop routine (the program's `_DragDrop`), called with the dragged control.
+using AblageRoutine = std::function<void(QWidget* quelle)>;
+TESSARO_DIALOG_EXPORT void AblageRoutineSetzen(QWidget* ziel, AblageRoutine routine);
 
 /// &HC0C0F0 for a grey field (or one already marked so), else &HC0C0FF.
 TESSARO_DIALOG_EXPORT void FeldFehlerhaftMarkieren(QWidget* feld);

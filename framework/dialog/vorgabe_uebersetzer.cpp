@@ -199,6 +199,7 @@ QString wertÜbersetzen(const QString& wert, const KriterienListe& kriterien, co
     QString w = wert;
     if (k->istListe()) {
         w = ListenwertSchlüssel(kriterien, k->feldName, wert);
+        // A value not in the list is refused, instead of searching for an empty key.
         if (w.isEmpty() && !wert.isEmpty() && k->typName.compare(QLatin1String("ListeString")) != 0)
             throw Fehler::allgemein(QStringLiteral("Der Suchwert >") + wert
                 + QStringLiteral("< ist in der Werteliste von ") + k->anzeigeName
@@ -232,6 +233,7 @@ QString VorgabeWertLiteral(const QString& typName, const QString& wert, const QS
     }
     if (datumsTypen.contains(typName)) {
         const auto datum = DatumLesen(Variant(wert));
+        // An unreadable date is refused, instead of a condition the server cannot read.
         if (!datum)
             throw Fehler::allgemein(QStringLiteral("Der Suchwert >") + wert + QStringLiteral("< für ")
                 + (kriterium.isEmpty() ? QStringLiteral("das Suchkriterium") : kriterium)

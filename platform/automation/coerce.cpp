@@ -66,6 +66,56 @@ std::optional<double> parseInvariantNumber(const QString& text)
     return v;
 }
 
+/// A plain decimal text (an optional sign, digits with group commas, one decimal point) as its
+/// exact value times 10^places, rounded half to even; nullopt for any other text (exponents,
+/// "&H", words), which goes the way of a double. Magnitudes far beyond 64 bits are capped, so
+/// the caller's range check still fails.
+std::optional<__int128> parseExactDecimal(const QString& text, int places)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        negative = t[i++] == QLatin1Char('-');
+    constexpr __int128 cap = __int128(1) << 100;
+    __int128 value = 0;
+    bool digits = false;
+    bool point = false;
+    int fraction = 0;
+    int firstDropped = -1;
+    bool restNonZero = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == QLatin1Char(',') && !point)
+            continue; // group separator of the invariant locale
+        if (c == QLatin1Char('.') && !point) {
+            point = true;
+            continue;
+        }
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        digits = true;
+        const int d = c.unicode() - u'0';
+        if (point && fraction >= places) {
+            if (firstDropped < 0)
+                firstDropped = d;
+            else if (d != 0)
+                restNonZero = true;
+            continue;
+        }
+        if (point)
+            ++fraction;
+        value = value < cap ? value * 10 + d : cap;
+    }
+    if (!digits)
+        return std::nullopt;
+    for (; fraction < places; ++fraction)
+        value = value < cap ? value * 10 : cap;
+    if (firstDropped > 5 || (firstDropped == 5 && (restNonZero || value % 2 != 0)))
+        ++value;
+    return negative ? -value : value;
+}
+
 std::optional<double> parseInvariantDate(const QString& text)
 {
     const QString t = text.trimmed();
@@ -148,6 +198,12 @@ qint64 integerValue64(const Variant& v)
 {
     if (v.type() == VarType::LongLong)
         return v.asLongLong();
+    // A decimal text is read exactly: through a double, 2^63 - 1 overflowed and 2^53 + 1 changed.
+    if (const auto exact = v.isString() ? parseExactDecimal(v.asString(), 0) : std::nullopt) {
+        if (*exact > std::numeric_limits<qint64>::max() || *exact < std::numeric_limits<qint64>::min())
+            fail(RuntimeError::Overflow);
+        return qint64(*exact);
+    }
     if (v.type() == VarType::Currency) {
         // Halves to even on the exact scaled value.
         const qint64 raw = v.asCurrencyRaw();
@@ -279,6 +335,13 @@ Variant coerce(const Variant& v, VarType target)
             if (n > std::numeric_limits<qint64>::max() / 10000 || n < std::numeric_limits<qint64>::min() / 10000)
                 fail(RuntimeError::Overflow);
             return Variant::currencyRaw(n * 10000);
+        }
+        // A decimal text is read exactly to four places (halves to even), not through a double,
+        // which lost the last places of large amounts and overflowed at the top of the range.
+        if (const auto exact = v.isString() ? parseExactDecimal(v.asString(), 4) : std::nullopt) {
+            if (*exact > std::numeric_limits<qint64>::max() || *exact < std::numeric_limits<qint64>::min())
+                fail(RuntimeError::Overflow);
+            return Variant::currencyRaw(qint64(*exact));
         }
         const double scaled = roundHalfEven(numericValue(v) * 10000.0);
         if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0))

@@ -10,7 +10,9 @@ namespace platform::automation
 /// Converts a value to another subtype under the invariant locale, as the platform's
 /// VariantChangeType does with locale 127: Empty gives 0, "" or False; Null raises 94; numbers
 /// round halves to even into integer subtypes and raise 6 when they do not fit; texts are read
-/// with "." as the decimal mark ("&H" and "&O" prefixes included); True is -1.
+/// with "." as the decimal mark ("&H" and "&O" prefixes included), and a plain decimal text
+/// becomes a LongLong or a Currency (four places, halves to even) exactly over the whole range;
+/// True is -1.
 /// Anything that has no conversion raises 13. The locale-aware conversions of the programs build
 /// on this in the basic services.
 TESSARO_AUTOMATION_EXPORT Variant coerce(const Variant& value, VarType target);

@@ -81,25 +81,35 @@ ProfileDocument ProfileDocument::parse(const QByteArray& bytes)
     }
     if (text.isEmpty())
         return doc;
-    doc.m_finalNewline = text.endsWith(QLatin1Char('\n'));
-    if (doc.m_finalNewline)
-        text.chop(1);
-    doc.m_lines = text.split(QLatin1Char('\n'));
-    for (QString& line : doc.m_lines) {
-        if (line.endsWith(QLatin1Char('\r'))) {
-            line.chop(1);
-            doc.m_crlf = true;
+    // CR LF, LF and a lone CR all end a line (a file with CR-only line ends was read as one
+    // line); the file's first line end is kept for writing.
+    qsizetype start = 0;
+    bool eolSeen = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        const bool crlf = c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n');
+        if (!eolSeen) {
+            doc.m_eol = crlf ? QStringLiteral("\r\n") : QString(c);
+            eolSeen = true;
         }
+        doc.m_lines.append(text.mid(start, i - start));
+        if (crlf)
+            ++i;
+        start = i + 1;
     }
+    doc.m_finalNewline = start == text.size();
+    if (!doc.m_finalNewline)
+        doc.m_lines.append(text.mid(start));
     return doc;
 }
 
 QByteArray ProfileDocument::serialize() const
 {
-    const QString eol = m_crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QString text = m_lines.join(eol);
+    QString text = m_lines.join(m_eol);
     if (!m_lines.isEmpty() && m_finalNewline)
-        text += eol;
+        text += m_eol;
     QByteArray out;
     if (m_bom)
         out = "\xEF\xBB\xBF";

@@ -21,7 +21,8 @@ constexpr int ProfileValueLimit = 65526;
 ///
 /// Files are read as UTF-8 when they are valid UTF-8 and as Windows-1252 otherwise, so no byte
 /// is ever lost, and written back in the encoding they were read in (a Windows-1252 file that
-/// receives a character it cannot hold is written as UTF-8). Line ends are kept (CR LF or LF).
+/// receives a character it cannot hold is written as UTF-8). CR LF, LF and CR alike end a line;
+/// the file is written back with its own line end (the first one it has; LF for a new file).
 class TESSARO_OS_EXPORT ProfileDocument
 {
 public:
@@ -57,7 +58,7 @@ private:
     QStringList m_lines;
     bool m_utf8 = true;
     bool m_bom = false;
-    bool m_crlf = false;
+    QString m_eol = QStringLiteral("\n"); ///< the file's line end: CR LF, LF or CR
     bool m_finalNewline = true;
 };
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -90,6 +91,44 @@ void modulAblegen(const QString& ordner, const QString& dateiName, const QByteAr
     const QString ziel = QDir(ordner).filePath(programmDateiName(dateiName));
     if (std::rename(QFile::encodeName(zwischen).constData(), QFile::encodeName(ziel).constData()) != 0)
         fehler(QStringLiteral("Die Datei ") + ziel + QStringLiteral(" kann nicht ersetzt werden!"));
+    // The update program puts a ".UPD" copy in place only while its bytes still match the
+    // digest verified here, so the digest is kept beside the copy.
+    if (ziel.endsWith(QLatin1String(".UPD"), Qt::CaseInsensitive)) {
+        QSaveFile digest(updPrüfsummenDatei(ziel));
+        if (!digest.open(QIODevice::WriteOnly) || digest.write(ist + '\n') != ist.size() + 1 || !digest.commit()) {
+            QFile::remove(ziel);
+            fehler(
+                QStringLiteral("Die Prüfsumme der Datei ") + ziel + QStringLiteral(" kann nicht geschrieben werden!"));
+        }
+    }
+}
+
+QString updPrüfsummenDatei(const QString& updDatei)
+{
+    return updDatei + QStringLiteral(".sha256");
+}
+
+bool updKopieUnverändert(const QString& updDatei, QString* grund)
+{
+    const auto nein = [grund](const QString& text) {
+        if (grund)
+            *grund = text;
+        return false;
+    };
+    QFile soll(updPrüfsummenDatei(updDatei));
+    if (!soll.open(QIODevice::ReadOnly))
+        return nein(
+            QStringLiteral("Für die Datei ") + updDatei + QStringLiteral(" liegt keine geprüfte Prüfsumme vor!"));
+    const QByteArray erwartet = soll.readAll().trimmed().toLower();
+    QFile kopie(updDatei);
+    if (!kopie.open(QIODevice::ReadOnly))
+        return nein(QStringLiteral("Die Datei ") + updDatei + QStringLiteral(" kann nicht gelesen werden!"));
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&kopie);
+    if (erwartet.isEmpty() || h.result().toHex() != erwartet)
+        return nein(QStringLiteral("Die Prüfsumme der Datei ") + updDatei
+            + QStringLiteral(" stimmt nicht überein! Die Datei wird nicht eingespielt."));
+    return true;
 }
 
 void Arbeitsplatz::ModulHolen(const QString& modulName,
@@ -163,6 +202,13 @@ void Arbeitsplatz::CheckUPDFile(const QString& dateiName)
         return;
     LogSchreiben(10, QStringLiteral("CheckUPDFile"));
     const QString ziel = ordner + programmDateiName(dateiName);
+    QString grund;
+    if (!updKopieUnverändert(upd, &grund)) {
+        meldung(QStringLiteral("-CheckUPDFile-\r\n\r\nAbbruch beim Umbenennen:\r\n") + upd
+                + QStringLiteral("\r\n\r\nFehler: ") + grund,
+            Mb::Critical);
+        return;
+    }
     // One rename replaces the old file; there is no moment without a program file.
     if (std::rename(QFile::encodeName(upd).constData(), QFile::encodeName(ziel).constData()) != 0) {
         meldung(QStringLiteral("-CheckUPDFile-\r\n\r\nAbbruch beim Umbenennen:\r\n") + upd
@@ -170,6 +216,7 @@ void Arbeitsplatz::CheckUPDFile(const QString& dateiName)
             Mb::Critical);
         return;
     }
+    QFile::remove(updPrüfsummenDatei(upd));
     if (istProgramm(dateiName))
         QFile::setPermissions(
             ziel, QFile::permissions(ziel) | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);

@@ -23,6 +23,14 @@ TESSARO_WORKSTATION_CORE_EXPORT bool modulNameZulässig(const QString& name);
 TESSARO_WORKSTATION_CORE_EXPORT void modulAblegen(
     const QString& ordner, const QString& dateiName, const QByteArray& inhalt, const QString& sollPrüfsumme);
 
+/// The file beside a fetched ".UPD" copy that keeps the digest verified when it was fetched.
+TESSARO_WORKSTATION_CORE_EXPORT QString updPrüfsummenDatei(const QString& updDatei);
+
+/// Whether the bytes of a fetched ".UPD" copy still match the digest kept beside it; false
+/// with a German reason in `grund` when the digest is missing or differs. Only such a copy
+/// may replace a program file.
+TESSARO_WORKSTATION_CORE_EXPORT bool updKopieUnverändert(const QString& updDatei, QString* grund = nullptr);
+
 /// The difference of two automation dates in whole seconds.
 TESSARO_WORKSTATION_CORE_EXPORT qint64 sekundenZwischen(double von, double bis);
 

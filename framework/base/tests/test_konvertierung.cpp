@@ -180,6 +180,124 @@ TEST(Datum, ArithmeticAndDifferences)
     EXPECT_THROW(DatumAddieren(QStringLiteral("x"), 1, jan1), AutomationError);
 }
 
+/// A text and what the 64-bit or Currency conversion makes of it: the exact raw value, or
+/// failure (-90000).
+struct ExactCase
+{
+    const char* text;
+    qint64 raw;
+    bool fails;
+};
+
+void PrintTo(const ExactCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
+
+class Int64WandelnCase : public testing::TestWithParam<ExactCase>
+{
+};
+
+TEST_P(Int64WandelnCase, ReadsTheWholeRangeExactly)
+{
+    const Variant text(QString::fromUtf8(GetParam().text));
+    if (GetParam().fails) {
+        try {
+            Int64Wandeln(text, Variant(127));
+            FAIL() << GetParam().text;
+        } catch (const AutomationError& e) {
+            EXPECT_EQ(e.number(), -90000);
+            EXPECT_EQ(e.description(),
+                QStringLiteral("Fehler bei Typumwandlung: >") + text.asString() + QStringLiteral("< in Typ 20"));
+        }
+        Variant out;
+        EXPECT_FALSE(Int64Versuchen(text, out, Variant(127)));
+        return;
+    }
+    const Variant v = Int64Wandeln(text, Variant(127));
+    EXPECT_EQ(v.type(), platform::automation::VarType::LongLong);
+    EXPECT_EQ(v.asLongLong(), GetParam().raw);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grenzen,
+    Int64WandelnCase,
+    testing::Values(ExactCase {"9223372036854775807", 9223372036854775807LL, false},
+        ExactCase {"-9223372036854775808", -9223372036854775807LL - 1, false},
+        ExactCase {"9223372036854775808", 0, true},
+        ExactCase {"-9223372036854775809", 0, true},
+        ExactCase {"9007199254740993", 9007199254740993LL, false},
+        ExactCase {"-9007199254740993", -9007199254740993LL, false},
+        ExactCase {" 9,007,199,254,740,993 ", 9007199254740993LL, false},
+        ExactCase {"2.5", 2, false},
+        ExactCase {"3.5", 4, false},
+        ExactCase {"-2.5", -2, false},
+        ExactCase {"9223372036854775807.4", 9223372036854775807LL, false},
+        ExactCase {"9223372036854775807.5", 0, true},
+        ExactCase {"1E3", 1000, false},
+        ExactCase {"abc", 0, true}));
+
+class WaehrungWandelnCase : public testing::TestWithParam<ExactCase>
+{
+};
+
+TEST_P(WaehrungWandelnCase, ReadsTheWholeRangeToFourPlaces)
+{
+    const Variant text(QString::fromUtf8(GetParam().text));
+    for (const qint32 locale : {127, 1031}) {
+        if (GetParam().fails) {
+            try {
+                WährungWandeln(text, Variant(locale));
+                FAIL() << GetParam().text << " " << locale;
+            } catch (const AutomationError& e) {
+                EXPECT_EQ(e.number(), -90000);
+            }
+            continue;
+        }
+        const Variant v = WährungWandeln(text, Variant(locale));
+        EXPECT_EQ(v.type(), platform::automation::VarType::Currency);
+        EXPECT_EQ(v.asCurrencyRaw(), GetParam().raw) << GetParam().text << " " << locale;
+    }
+    if (!GetParam().fails) {
+        EXPECT_EQ(WährungAusWert(text).asCurrencyRaw(), GetParam().raw);
+    }
+}
+
+// Both marks are decimal separators under the rule, so the texts carry only one of them.
+INSTANTIATE_TEST_SUITE_P(Grenzen,
+    WaehrungWandelnCase,
+    testing::Values(ExactCase {"922337203685477,5807", 9223372036854775807LL, false},
+        ExactCase {"-922337203685477,5808", -9223372036854775807LL - 1, false},
+        ExactCase {"922337203685477,5808", 0, true},
+        ExactCase {"-922337203685477,5809", 0, true},
+        ExactCase {"1234567890123,4567", 12345678901234567LL, false},
+        ExactCase {"1234567890123.4567", 12345678901234567LL, false},
+        ExactCase {"0,00005", 0, false},
+        ExactCase {"0,00015", 2, false},
+        ExactCase {"0,000051", 1, false},
+        ExactCase {"-0,00015", -2, false},
+        ExactCase {"1,23455", 12346, false},
+        ExactCase {"1,23445", 12344, false},
+        ExactCase {"922337203685477,58074", 9223372036854775807LL, false},
+        ExactCase {"922337203685477,58075", 0, true},
+        ExactCase {"x", 0, true}));
+
+TEST(Boolean, GermanWordsRoundTrip)
+{
+    EXPECT_EQ(TextWandeln(Variant(true), Variant(1031)), QStringLiteral("Wahr"));
+    EXPECT_EQ(TextWandeln(Variant(false), Variant(1031)), QStringLiteral("Falsch"));
+    EXPECT_EQ(TextWandeln(Variant(true), Variant(127)), QStringLiteral("True"));
+    for (const bool wert : {true, false}) {
+        const Variant text(TextWandeln(Variant(wert), Variant(1031)));
+        EXPECT_EQ(WertUmwandeln(text, platform::automation::VarType::Boolean, 1031).asBoolean(), wert);
+        EXPECT_EQ(BooleanWandeln(text, Variant(1031)), wert);
+        EXPECT_EQ(WertUmwandeln(Variant(wert ? QStringLiteral("True") : QStringLiteral("False")),
+                      platform::automation::VarType::Boolean,
+                      1031)
+                      .asBoolean(),
+            wert);
+    }
+}
+
 TEST(Text, UnderGermanLocale)
 {
     EXPECT_EQ(TextWandeln(Variant(1.5), Variant(1031)), QStringLiteral("1,5"));

@@ -4,18 +4,25 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "kriterien_fixture.h"
+#include "platform/ui/form.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/hilfe.h"
 #include "qt_drucken.h"
 #include "tabellen_attrappe.h"
 #include "test_form.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +32,7 @@ using dialogtest::TestForm;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
+namespace Hilfe = platform::ui::Hilfe;
 
 namespace
 {
@@ -322,9 +330,149 @@ TEST_F(ObjektSteuerung, ExportMitPfad)
     V::ObjektExportieren();
     V::ExportRoutineSetzen({});
     framework::dialog::EingabeFunktionSetzen({});
-    EXPECT_TRUE(exportiertNach.startsWith(QStringLiteral("Export/Krankenkasse Export ")));
+    EXPECT_TRUE(exportiertNach.startsWith(QStringLiteral("Export\\Krankenkasse Export ")));
     EXPECT_TRUE(exportiertNach.endsWith(QStringLiteral(".exp")));
     EXPECT_EQ(form->statusBar()->currentMessage(), QStringLiteral("Exportauftrag ausgeführt"));
+}
+
+/// The help folder "Hilfen" of a temporary program folder, with the dialog's pages set; the
+/// pages the help opens are recorded instead of shown.
+class Hilfetasten : public ObjektSteuerung
+{
+protected:
+    void SetUp() override
+    {
+        ObjektSteuerung::SetUp();
+        ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("Prog")));
+        ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("Hilfen/Dialoge")));
+        QFile seite(ordner.filePath(QStringLiteral("Hilfen/Dialoge/Krankenkasse.htm")));
+        ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
+        seite.write("<html></html>");
+        seite.close();
+        Hilfe::setStartVerzeichnis(ordner.filePath(QStringLiteral("Prog")));
+        Hilfe::setPageOpener([this](const QString& pfad) {
+            geöffnet << QDir(ordner.path()).relativeFilePath(pfad);
+            return true;
+        });
+        Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Krankenkasse.htm"));
+        Hilfe::setHilfeSeiteDurchführungshinweise(QStringLiteral("Dialoge\\Fehlt.htm"));
+    }
+    void TearDown() override
+    {
+        Hilfe::setPageOpener({});
+        Hilfe::setStartVerzeichnis({});
+        Hilfe::setHilfeSeiteDialog({});
+        Hilfe::setHilfeSeiteDurchführungshinweise({});
+        V::MailÖffnerSetzen({});
+        ObjektSteuerung::TearDown();
+    }
+
+    QTemporaryDir ordner;
+    QStringList geöffnet;
+};
+
+TEST_F(Hilfetasten, HilfeUndHilfeknopfOeffnenDieSeiteDesDialogs)
+{
+    // The toolbar's button "Hilfe" (position 14).
+    QAction* hilfe = form->ToolObjekt->actions().at(13);
+    ASSERT_EQ(hilfe->data().toString(), QStringLiteral("Hilfe"));
+    hilfe->trigger();
+    V::DialogHilfe();
+    EXPECT_EQ(geöffnet,
+        QStringList(
+            {QStringLiteral("Hilfen/Dialoge/Krankenkasse.htm"), QStringLiteral("Hilfen/Dialoge/Krankenkasse.htm")}));
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(Hilfetasten, FehlendeSeiteWirdGemeldet)
+{
+    V::AktionNachSchlüssel(QStringLiteral("Durchführungshinweise"));
+    EXPECT_TRUE(geöffnet.isEmpty());
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Die Hilfeseite \"Dialoge\\Fehlt.htm\" wurde nicht gefunden.")});
+    meldungen.clear();
+    Hilfe::setHilfeSeiteDialog({});
+    V::HilfeAnzeigen();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Für diesen Dialog ist keine Hilfeseite hinterlegt.")});
+    meldungen.clear();
+    QTemporaryDir ohneHilfen;
+    Hilfe::setStartVerzeichnis(ohneHilfen.path());
+    Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Krankenkasse.htm"));
+    V::DialogHilfe();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Das Hilfesystem des Tessaro Servers ist nicht verfügbar.")});
+}
+
+TEST_F(Hilfetasten, SeiteDieKeinProgrammOeffnetWirdGemeldet)
+{
+    Hilfe::setPageOpener([](const QString&) { return false; });
+    V::HilfeAnzeigen();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Die Hilfeseite \"Dialoge\\Krankenkasse.htm\" kann nicht angezeigt werden.")});
+}
+
+TEST_F(Hilfetasten, TastenVergleichenGenau)
+{
+    V::AktionNachSchlüssel(QStringLiteral("hilfe"));
+    V::AktionNachSchlüssel(QStringLiteral("DruckerEinrichten"));
+    V::AktionNachSchlüssel(QStringLiteral("ObjektListe"));
+    EXPECT_TRUE(geöffnet.isEmpty());
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(Hilfetasten, SupportMailAnDieEingestellteAdresse)
+{
+    QStringList adressen;
+    V::MailÖffnerSetzen([&](const QUrl& url) {
+        adressen << url.toString(QUrl::FullyEncoded);
+        return true;
+    });
+    V::AktionNachSchlüssel(QStringLiteral("MailToOrvelian"));
+    auto konfig = std::make_shared<framework::dialog::SpeicherKonfig>();
+    konfig->setzen(QStringLiteral("SupportMailAdresse"), Variant(QStringLiteral(" hilfe@kasse.de?bcc=x@y.de ")));
+    D::ClntKonfig = konfig;
+    V::SupportMailÖffnen();
+    EXPECT_EQ(adressen,
+        QStringList(
+            {QStringLiteral("mailto:support@orvelian.de"), QStringLiteral("mailto:hilfe@kasse.de%3Fbcc=x@y.de")}));
+    EXPECT_TRUE(meldungen.isEmpty());
+
+    V::MailÖffnerSetzen([](const QUrl&) { return false; });
+    V::SupportMailÖffnen();
+    EXPECT_EQ(meldungen.size(), 1);
+}
+
+TEST(DruckerAuswahl, OhneDruckmodulDerPlatzhalterUndNurEinmal)
+{
+    V::DruckerAuswahlÖffnen();
+    V::DruckerAuswahlÖffnen();
+    QList<platform::ui::Form*> auswahl;
+    for (platform::ui::Form* f : platform::ui::Forms())
+        if (f->objectName() == QStringLiteral("frmDruckerAuswählen"))
+            auswahl << f;
+    ASSERT_EQ(auswahl.size(), 1);
+    EXPECT_EQ(auswahl.front()->windowTitle(), QStringLiteral("Drucker auswählen ## Dummy ##"));
+    EXPECT_TRUE(auswahl.front()->isVisible());
+    platform::ui::Unload(auswahl.front());
+}
+
+TEST(DruckerAuswahl, DasDruckmodulLiefertSeineForm)
+{
+    int gebaut = 0;
+    V::DruckerAuswahlFabrikSetzen([&]() -> platform::ui::Form* {
+        ++gebaut;
+        auto* form = new platform::ui::Form();
+        form->setObjectName(QStringLiteral("frmDruckerAuswählen"));
+        form->setWindowTitle(QStringLiteral("Drucker auswählen"));
+        return form;
+    });
+    V::DruckerAuswahlÖffnen();
+    V::DruckerAuswahlÖffnen();
+    V::DruckerAuswahlFabrikSetzen({});
+    EXPECT_EQ(gebaut, 1);
+    platform::ui::Form* form = platform::ui::findForm(QStringLiteral("frmDruckerAuswählen"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Drucker auswählen"));
+    EXPECT_TRUE(form->isVisible());
+    platform::ui::Unload(form);
 }
 
 struct Schnell

@@ -11,6 +11,11 @@
 #include "qt_drucken.h"
 
 #include <QDate>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +154,84 @@ TEST(Grid, InitialisierenUndZelleSetzen)
     D::GridZelleSetzen(&grid, 7, 1, QStringLiteral("nirgends"));
     D::GridInitialisieren(&grid, {QString(), QStringLiteral("A")});
     EXPECT_EQ(grid.Rows(), 2);
+}
+
+/// A window with a combo box, a button and a list, as a locked form has them.
+class Ziehen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&fenster);
+        combo = new platform::ui::ComboBox(&fenster);
+        combo->setStyle(2); // a list without free text
+        combo->addItem(QStringLiteral("AOK"));
+        combo->addItem(QStringLiteral("BKK"));
+        knopf = new QPushButton(QStringLiteral("Familie"), &fenster);
+        liste = new QListWidget(&fenster);
+        liste->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        layout->addWidget(combo);
+        layout->addWidget(knopf);
+        layout->addWidget(liste);
+        fenster.resize(300, 300);
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        QObject::connect(knopf, &QPushButton::clicked, [this] { ++klicks; });
+        QObject::connect(combo, &platform::ui::ComboBox::DropDown, [this] { ++aufgeklappt; });
+    }
+
+    QWidget fenster;
+    platform::ui::ComboBox* combo = nullptr;
+    QPushButton* knopf = nullptr;
+    QListWidget* liste = nullptr;
+    int klicks = 0;
+    int aufgeklappt = 0;
+};
+
+TEST_F(Ziehen, GesperrteComboLaesstSichNichtOeffnenUndFaelltAufSich)
+{
+    QList<QWidget*> abgelegt;
+    D::AblageRoutineSetzen(combo, [&](QWidget* quelle) { abgelegt << quelle; });
+    D::ComboZiehenErlauben(combo, true);
+    EXPECT_EQ(D::ZiehModus(combo), D::ZiehenAutomatisch);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    EXPECT_EQ(aufgeklappt, 0);
+    EXPECT_EQ(abgelegt, QList<QWidget*> {combo});
+
+    D::ComboZiehenErlauben(combo, false);
+    EXPECT_EQ(D::ZiehModus(combo), D::ZiehenManuell);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    EXPECT_EQ(aufgeklappt, 1);
+    combo->hidePopup();
+    EXPECT_EQ(abgelegt.size(), 1);
+
+    // A combo box with free text: its text part takes the mouse, and is held as well.
+    combo->setStyle(0);
+    D::ComboZiehenErlauben(combo, true);
+    QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(abgelegt, QList<QWidget*>({combo, combo}));
+}
+
+TEST_F(Ziehen, ListenVonSteuerelementenBekommenDenModus)
+{
+    EXPECT_EQ(D::ZiehModus(knopf), D::ZiehenManuell);
+    D::SteuerelementeZiehenErlauben({{combo}, {knopf, liste}}, true);
+    for (QWidget* w : {static_cast<QWidget*>(combo), static_cast<QWidget*>(knopf), static_cast<QWidget*>(liste)})
+        EXPECT_EQ(D::ZiehModus(w), D::ZiehenAutomatisch);
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    const QRect zweite = liste->visualItemRect(liste->item(1));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zweite.center());
+    EXPECT_EQ(klicks, 0);
+    EXPECT_NE(liste->currentRow(), 1);
+
+    D::SteuerelementeZiehenErlauben({{combo}, {knopf, liste}}, false);
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zweite.center());
+    EXPECT_EQ(klicks, 1);
+    EXPECT_EQ(liste->currentRow(), 1);
+
+    D::SteuerelementeZiehenErlauben({{QStringLiteral("Kassenart"), {combo}}}, true);
+    EXPECT_EQ(D::ZiehModus(combo), D::ZiehenAutomatisch);
 }
 
 } // namespace

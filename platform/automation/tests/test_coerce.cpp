@@ -71,7 +71,14 @@ INSTANTIATE_TEST_SUITE_P(Tabelle,
         CoerceCase {Variant("abc"), VarType::Long, Variant(), 13},
         CoerceCase {Variant::null(), VarType::String, Variant(), 94},
         CoerceCase {Variant::missing(), VarType::Long, Variant(), 13},
-        CoerceCase {Variant(SafeArray::of({1})), VarType::Long, Variant(), 13}));
+        CoerceCase {Variant(SafeArray::of({1})), VarType::Long, Variant(), 13},
+        CoerceCase {Variant("9223372036854775807"), VarType::LongLong, Variant::longLong(9223372036854775807LL)},
+        CoerceCase {Variant("9223372036854775808"), VarType::LongLong, Variant(), 6},
+        CoerceCase {Variant("9007199254740993"), VarType::LongLong, Variant::longLong(9007199254740993LL)},
+        CoerceCase {Variant("922337203685477.5807"), VarType::Currency, Variant::currencyRaw(9223372036854775807LL)},
+        CoerceCase {Variant("-922337203685477.5809"), VarType::Currency, Variant(), 6},
+        CoerceCase {Variant("1234567890123.4567"), VarType::Currency, Variant::currencyRaw(12345678901234567LL)},
+        CoerceCase {Variant("1.23455"), VarType::Currency, Variant::currencyRaw(12346)}));
 
 TEST(OADate, BothSidesOfTheEpoch)
 {

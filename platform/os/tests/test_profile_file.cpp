@@ -71,6 +71,46 @@ TEST(ProfileDocument, WriteKeepsEveryOtherLineAndTheLineEnds)
         QStringList({QStringLiteral("ServerName"), QStringLiteral("Zitat"), QStringLiteral("Neu")}));
 }
 
+class ProfileLineEnds : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(ProfileLineEnds, ReadsEachStyleAndWritesItBack)
+{
+    const QByteArray eol(GetParam());
+    const QByteArray text
+        = "; Kopf" + eol + "[Global]" + eol + "ServerName=srv" + eol + eol + "[Module]" + eol + "a.exe=1" + eol;
+    ProfileDocument doc = ProfileDocument::parse(text);
+    EXPECT_EQ(doc.lines().size(), 6);
+    EXPECT_EQ(doc.value(QStringLiteral("Global"), QStringLiteral("ServerName")), QStringLiteral("srv"));
+    EXPECT_EQ(doc.value(QStringLiteral("Module"), QStringLiteral("a.exe")), QStringLiteral("1"));
+    EXPECT_EQ(doc.serialize(), text);
+    doc.setValue(QStringLiteral("Global"), QStringLiteral("UserName"), QStringLiteral("anna"));
+    EXPECT_EQ(doc.serialize(),
+        "; Kopf" + eol + "[Global]" + eol + "ServerName=srv" + eol + "UserName=anna" + eol + eol + "[Module]" + eol
+            + "a.exe=1" + eol);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kalvori.ini"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    f.close();
+    writeProfileString(path, QStringLiteral("Module"), QStringLiteral("b.exe"), QStringLiteral("2"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), text + "b.exe=2" + eol);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stile, ProfileLineEnds, testing::Values("\r\n", "\n", "\r"));
+
+TEST(ProfileDocument, LastLineWithoutLineEndStaysSo)
+{
+    const QByteArray text = "[Global]\rServerName=srv";
+    ProfileDocument doc = ProfileDocument::parse(text);
+    EXPECT_EQ(doc.value(QStringLiteral("Global"), QStringLiteral("ServerName")), QStringLiteral("srv"));
+    EXPECT_EQ(doc.serialize(), text);
+}
+
 TEST(ProfileDocument, RefusesValuesALineCannotHold)
 {
     ProfileDocument doc;

@@ -96,6 +96,36 @@ TEST(ModulHolen, UpdKopieErfasstUnterIhremNamen)
     EXPECT_EQ(u.lesen(QStringLiteral("Krypto.dll.UPD")), u.inhalt);
     EXPECT_EQ(u.ap.modulDaten->datum(QStringLiteral("Krypto.dll.UPD")), u.datum);
     EXPECT_EQ(u.ap.modulDaten->datum(QStringLiteral("Krypto.dll")), 0);
+    // The verified digest lies beside the copy, for the update program.
+    EXPECT_EQ(u.lesen(QStringLiteral("Krypto.dll.UPD.sha256")).trimmed(),
+        QCryptographicHash::hash(u.inhalt, QCryptographicHash::Sha256).toHex());
+    EXPECT_TRUE(updKopieUnverändert(u.dir.filePath(QStringLiteral("Krypto.dll.UPD"))));
+}
+
+TEST(ModulHolen, CheckUPDFileSetztNurUnveraenderteKopienEin)
+{
+    Holumgebung u;
+    QString ordner;
+    u.ap.ModulHolen(QStringLiteral("kalVORI Tessaro Client Update.exe"),
+        QStringLiteral("kalVORI Tessaro Client Update.exe.UPD"),
+        ordner);
+    {
+        QFile upd(u.dir.filePath(QStringLiteral("kalVORI Tessaro Client Update.exe.UPD")));
+        ASSERT_TRUE(upd.open(QIODevice::Append));
+        upd.write("angehängt");
+    }
+    u.ap.CheckUPDFile(QStringLiteral("kalVORI Tessaro Client Update.exe"));
+    ASSERT_EQ(u.meldungen.size(), 1);
+    EXPECT_TRUE(u.meldungen[0].contains(QStringLiteral("stimmt nicht überein")));
+    EXPECT_FALSE(QFile::exists(u.dir.filePath(QStringLiteral("kalVORI Tessaro Client Update"))));
+
+    u.meldungen.clear();
+    u.ap.ModulHolen(QStringLiteral("kalVORI Tessaro Client Update.exe"),
+        QStringLiteral("kalVORI Tessaro Client Update.exe.UPD"),
+        ordner);
+    u.ap.CheckUPDFile(QStringLiteral("kalVORI Tessaro Client Update.exe"));
+    EXPECT_TRUE(u.meldungen.isEmpty());
+    EXPECT_EQ(u.lesen(QStringLiteral("kalVORI Tessaro Client Update")), u.inhalt);
 }
 
 class UnzulaessigerName : public testing::TestWithParam<const char*>

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// StationSetup: the connection settings of one workstation installation.
+#include "framework/base/clnt_konfig.h"
+#include "tools/station_setup/frm_station_setup.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    framework::base::ClntKonfig konfig;
+    tools::station_setup::frmStationSetup fenster(konfig);
+    fenster.Form_Load();
+    fenster.show();
+    return app.exec();
+}
