@@ -10,6 +10,7 @@
 #include "framework/dialog/werte.h"
 #include "framework/messagelist/druck_optionen.h"
 #include "framework/messagelist/druck_satz.h"
+#include "framework/messagelist/frm_drucker_auswaehlen.h"
 #include "framework/messagelist/printer_dialog.h"
 #include "platform/automation/byte_text.h"
 #include "platform/automation/class_registry.h"
@@ -692,6 +693,7 @@ void DruckenEinrichten()
     V::DruckRoutineSetzen([](const ObjectRef& objekt) { DatensatzDrucken(objekt); });
     // The print entries follow the same printer collection that the printing uses.
     V::DruckerPrüfungSetzen([] { return PrinterDialog::DruckerAnzahl() > 0; });
+    V::DruckerAuswahlFabrikSetzen([]() -> platform::ui::Form* { return new frmDruckerAuswählen(); });
 }
 
 void DruckenZurücksetzen()

@@ -55,8 +55,10 @@ TESSARO_MESSAGELIST_EXPORT void SeiteBeginnen(const Variant& seitenNummer = Vari
 /// empty when either is not found.
 TESSARO_MESSAGELIST_EXPORT QString KatalogText(const QString& katalog, const QString& schlüssel);
 
-/// Makes DatensatzDrucken the object controller's print routine (action "Drucken"); once at the
-/// start of a program that carries the printing module.
+/// Gives the object controller the printing module: DatensatzDrucken as its print routine
+/// (action "Drucken"), the printer collection for its print entries and the printer choice
+/// `frmDruckerAuswählen` for `DruckerAuswahlÖffnen`. Once at the start of a program that carries
+/// the printing module.
 TESSARO_MESSAGELIST_EXPORT void DruckenEinrichten();
 
 /// Back to the state of a new process (tests).

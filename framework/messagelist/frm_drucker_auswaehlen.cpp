@@ -8,7 +8,6 @@
 #include "framework/messagelist/printer_dialog.h"
 #include "platform/automation/automation_error.h"
 #include "platform/print/printers.h"
-#include "platform/ui/form_registry.h"
 
 namespace framework::messagelist
 {
@@ -167,18 +166,6 @@ void frmDruckerAuswählen::lblNotepad_DblClick()
 void frmDruckerAuswählen::notepadAnzeigen()
 {
     ui->lblNotepad->setCaption(NotepadModus ? QStringLiteral("Notepad") : QString());
-}
-
-void DruckerAuswahlZeigen()
-{
-    auto* form = dynamic_cast<frmDruckerAuswählen*>(platform::ui::findForm(QStringLiteral("frmDruckerAuswählen")));
-    if (!form) {
-        form = new frmDruckerAuswählen();
-        platform::ui::Load(form);
-    }
-    form->Show();
-    form->raise();
-    form->activateWindow();
 }
 
 } // namespace framework::messagelist

@@ -18,7 +18,8 @@ namespace framework::messagelist
 /// "&Default" (the user's printer), "&Standard" (the default printer) and "&Abbrechen". Its
 /// frames with the printer's details and the print options stay hidden; the options are stored
 /// for the record printer on "&OK". A double-click on the hidden `lblNotepad` switches the
-/// text-file mode. Loaded once; closing only hides it.
+/// text-file mode. Loaded once; closing only hides it. The object controller's
+/// `DruckerAuswahlÖffnen` shows it (kalVORITesDrucken::DruckenEinrichten installs it there).
 class TESSARO_MESSAGELIST_EXPORT frmDruckerAuswählen : public platform::ui::Form
 {
 public:
@@ -44,9 +45,5 @@ private:
     void notepadAnzeigen();
     bool m_laden = false;
 };
-
-/// Shows the printer choice without blocking, loading it on first use (the main form's menu
-/// item for the printer set-up).
-TESSARO_MESSAGELIST_EXPORT void DruckerAuswahlZeigen();
 
 } // namespace framework::messagelist

@@ -2,6 +2,7 @@
 #include "ui_frm_drucker_auswaehlen.h"
 
 #include "druck_attrappen.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/messagelist/druck_optionen.h"
 #include "framework/messagelist/frm_drucker_auswaehlen.h"
 #include "platform/ui/form_registry.h"
@@ -16,6 +17,7 @@ namespace drucktest
 {
 
 namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
 namespace PD = framework::messagelist::PrinterDialog;
 namespace DE = framework::messagelist::DruckerErmittlungDialog;
 using framework::messagelist::frmDruckerAuswählen;
@@ -123,7 +125,8 @@ protected:
     {
         DruckTest::SetUp();
         benutzerDrucker("Etiketten");
-        framework::messagelist::DruckerAuswahlZeigen();
+        framework::messagelist::kalVORITesDrucken::DruckenEinrichten();
+        V::DruckerAuswahlÖffnen();
         form = dynamic_cast<frmDruckerAuswählen*>(platform::ui::findForm("frmDruckerAuswählen"));
         ASSERT_NE(form, nullptr);
     }
@@ -131,6 +134,10 @@ protected:
     {
         if (platform::ui::findForm("frmDruckerAuswählen"))
             platform::ui::Unload(form);
+        V::SteuerungZurücksetzen();
+        V::DruckRoutineSetzen({});
+        V::DruckerPrüfungSetzen({});
+        V::DruckerAuswahlFabrikSetzen({});
         DruckTest::TearDown();
     }
     frmDruckerAuswählen* form = nullptr;
@@ -174,7 +181,7 @@ TEST_F(DruckerwahlForm, OkWaehltDenDruckerUndSpeichertDieOptionen)
     EXPECT_FALSE(o.fußzeile);
     EXPECT_EQ(o.titelText, "Kopf");
 
-    framework::messagelist::DruckerAuswahlZeigen();
+    V::DruckerAuswahlÖffnen();
     EXPECT_EQ(platform::ui::findForm("frmDruckerAuswählen"), form);
     EXPECT_EQ(form->ui->chkLeerzeilen->Value(), 0);
     EXPECT_EQ(form->ui->chkKopfzeile->Value(), 1);
@@ -200,7 +207,7 @@ TEST_F(DruckerwahlForm, DefaultOhneBenutzerDruckerMeldetEs)
     platform::ui::Unload(form);
     PD::PrinterDialogZurücksetzen();
     benutzerDrucker("");
-    framework::messagelist::DruckerAuswahlZeigen();
+    V::DruckerAuswahlÖffnen();
     form = dynamic_cast<frmDruckerAuswählen*>(platform::ui::findForm("frmDruckerAuswählen"));
     expectMsgBox(OK, "Keinen Defaultdrucker für diesen Benutzer vergeben!");
     QTest::mouseClick(form->ui->cmdStandard_0, Qt::LeftButton);
