@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/automation/automation_error.h"
+#include "platform/print/painter_surface.h"
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
 
@@ -147,4 +148,19 @@ TEST(DruckerPdf, SchreibtDieSeitenInDieDatei)
     pdf->Print("verworfen");
     pdf->KillDoc();
     EXPECT_FALSE(QFile::exists(pfad));
+}
+
+/// A queue that CUPS does not know is refused with the printer error, never a crash; a CUPS
+/// that takes the job anyway drops it itself.
+TEST(DruckerCups, UnbekannteWarteschlangeIstEinDruckerfehler)
+{
+    Printer p(PrinterInfo {"Tessaro-Gibt-Es-Nicht"}, PainterSurface::forPrinter("Tessaro-Gibt-Es-Nicht"));
+    EXPECT_GT(p.ScaleWidth(), 0);
+    try {
+        p.Print("Probe");
+        p.EndDoc();
+    } catch (const platform::automation::AutomationError& e) {
+        EXPECT_EQ(e.number(), 482);
+        EXPECT_TRUE(e.description().contains("Tessaro-Gibt-Es-Nicht")) << e.description().toStdString();
+    }
 }
