@@ -37,8 +37,9 @@ struct PainterSurface::Zeichner
     QPainter painter;
 };
 
-PainterSurface::PainterSurface(std::unique_ptr<QPrinter> printer, bool pdf)
+PainterSurface::PainterSurface(std::unique_ptr<QPrinter> printer, QString name, bool pdf)
     : m_printer(std::move(printer))
+    , m_name(std::move(name))
     , m_pdf(pdf)
 { }
 
@@ -55,7 +56,7 @@ std::unique_ptr<PainterSurface> PainterSurface::forPrinter(const QString& queueN
                                  : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::NativeFormat);
     printer->setPrinterName(queueName);
-    return std::unique_ptr<PainterSurface>(new PainterSurface(std::move(printer), false));
+    return std::unique_ptr<PainterSurface>(new PainterSurface(std::move(printer), queueName, false));
 }
 
 std::unique_ptr<PainterSurface> PainterSurface::forPdf(const QString& path)
@@ -64,7 +65,7 @@ std::unique_ptr<PainterSurface> PainterSurface::forPdf(const QString& path)
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
     printer->setPageSize(QPageSize(QPageSize::A4));
-    return std::unique_ptr<PainterSurface>(new PainterSurface(std::move(printer), true));
+    return std::unique_ptr<PainterSurface>(new PainterSurface(std::move(printer), path, true));
 }
 
 PainterSurface::Zeichner& PainterSurface::zeichner()
@@ -73,7 +74,7 @@ PainterSurface::Zeichner& PainterSurface::zeichner()
         auto z = std::make_unique<Zeichner>();
         if (!z->painter.begin(m_printer.get()))
             throw platform::automation::AutomationError(482,
-                QStringLiteral("Druckerfehler: Der Drucker \"") + m_printer->printerName()
+                QStringLiteral("Druckerfehler: Der Drucker \"") + m_name
                     + QStringLiteral("\" kann nicht angesprochen werden."),
                 QStringLiteral("Printer"));
         QPen stift(Qt::black);

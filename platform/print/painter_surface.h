@@ -38,12 +38,13 @@ public:
     QPrinter& printer() { return *m_printer; }
 
 private:
-    explicit PainterSurface(std::unique_ptr<QPrinter> printer, bool pdf);
+    PainterSurface(std::unique_ptr<QPrinter> printer, QString name, bool pdf);
     struct Zeichner;
     Zeichner& zeichner();
 
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<Zeichner> m_zeichner;
+    QString m_name; ///< the queue or the PDF file
     bool m_pdf = false;
 };
 
