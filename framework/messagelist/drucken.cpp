@@ -228,12 +228,12 @@ void Satzdrucker::seitenKopf()
         schrift(titel);
     }
     text(zentriert(1200, W - 100 - zeitBreite, TitelText), zweite, TitelText);
-    const double ende = p.CurrentY();
     schrift(Titelschrift);
     L = zeilenhöhe();
     p.Line(1200, 2 * L, W, 2 * L);
     senkrecht(W - (100 + zeitBreite + 40), 0, 2 * L);
-    Y = std::max(ende, 2 * L);
+    // The table starts where the printer stands: at the end of that line, below the head.
+    Y = p.CurrentY();
     schrift(Überschrift);
     seitenFuß();
     schrift(Normalschrift);

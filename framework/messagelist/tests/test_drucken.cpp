@@ -200,6 +200,21 @@ TEST_F(Satzblatt, BlockMitFortsetzungenIstEineTabelleMitDreiZeilen)
     EXPECT_EQ(texte("A1").at(0).x1, 2300 + (breite - 160) / 2);
 }
 
+TEST_F(Satzblatt, FeldlisteMachtJedenDatensatzZumBlock)
+{
+    auto objekt = satzObjekt("Nachricht",
+        {{"[Nachricht]", "Nummer=1", "Name=Erste", "Status=3"}, {"[Nachricht]", "Nummer=2", "name=Zweite"}});
+    Druck::DatensatzDrucken(objekt, SafeArray::of({Variant("Nachricht:Fall 4711"), Variant("Nummer"), Variant("Name")}));
+    EXPECT_EQ(Druck::TitelText, "Nachricht:");
+    EXPECT_EQ(texte("Kriterium").size(), 1u);
+    EXPECT_EQ(texte("Fall 4711").size(), 1u);
+    EXPECT_EQ(texte("1").size(), 1u); // the block titles
+    EXPECT_EQ(texte("2").size(), 1u);
+    EXPECT_EQ(texte("Erste").size(), 1u);
+    EXPECT_EQ(texte("Zweite").size(), 1u);
+    EXPECT_TRUE(texte("3").empty());
+}
+
 TEST(DruckSatz, TiefereBloeckeUndZeilenFortsetzung)
 {
     const auto satz = framework::messagelist::SatzZerlegen({"",

@@ -213,6 +213,24 @@ TEST_F(DruckerwahlForm, DefaultOhneBenutzerDruckerMeldetEs)
     QTest::mouseClick(form->ui->cmdStandard_0, Qt::LeftButton);
 }
 
+TEST_F(DruckerwahlForm, VerborgenerStandardKannNichtGewaehltWerden)
+{
+    platform::ui::Unload(form);
+    PD::PrinterDialogZurücksetzen();
+    platform::print::setPrinterSource(
+        std::make_shared<platform::print::RecordingPrinterSource>(QStringList {"A"}, QStringLiteral("Versteckt")));
+    V::DruckerAuswahlÖffnen();
+    form = dynamic_cast<frmDruckerAuswählen*>(platform::ui::findForm("frmDruckerAuswählen"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->ui->lstDrucker->ListIndex(), 1);
+    expectMsgBox(OK,
+        "Drucker <Versteckt  --  (Standard/Verborgen)> kann nicht ausgewählt werden!\r\nDieser Standarddrucker steht "
+        "beim Neustart des Dialoges wieder zur Verfügung!");
+    QTest::mouseClick(form->ui->cmdStandard_1, Qt::LeftButton);
+    QTest::mouseClick(form->ui->cmdDrucken, Qt::LeftButton);
+    EXPECT_EQ(platform::print::currentPrinter().DeviceName(), "Versteckt");
+}
+
 TEST_F(DruckerwahlForm, DoppelklickAufNotepadSchaltetDenTextdateiModus)
 {
     QTest::mouseDClick(form->ui->lblNotepad, Qt::LeftButton);
