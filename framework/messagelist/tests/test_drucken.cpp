@@ -204,7 +204,8 @@ TEST_F(Satzblatt, FeldlisteMachtJedenDatensatzZumBlock)
 {
     auto objekt = satzObjekt("Nachricht",
         {{"[Nachricht]", "Nummer=1", "Name=Erste", "Status=3"}, {"[Nachricht]", "Nummer=2", "name=Zweite"}});
-    Druck::DatensatzDrucken(objekt, SafeArray::of({Variant("Nachricht:Fall 4711"), Variant("Nummer"), Variant("Name")}));
+    Druck::DatensatzDrucken(
+        objekt, SafeArray::of({Variant("Nachricht:Fall 4711"), Variant("Nummer"), Variant("Name")}));
     EXPECT_EQ(Druck::TitelText, "Nachricht:");
     EXPECT_EQ(texte("Kriterium").size(), 1u);
     EXPECT_EQ(texte("Fall 4711").size(), 1u);
