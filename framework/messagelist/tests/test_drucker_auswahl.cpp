@@ -7,6 +7,7 @@
 #include "framework/messagelist/frm_drucker_auswaehlen.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/msg_box.h"
+#include "platform/ui/toolbar.h"
 #include "platform/ui/testing/screenshot.h"
 #include "platform/ui/testing/scripted_boxes.h"
 
@@ -89,6 +90,18 @@ TEST_F(Druckerwahl, OhneDruckerSindDieDruckmenuesAus)
     PD::DruckMenüsAktualisieren(&haupt);
     EXPECT_FALSE(einrichten->isEnabled());
     EXPECT_FALSE(drucken->isEnabled());
+}
+
+TEST_F(Druckerwahl, DruckknopfNenntDenAktuellenDrucker)
+{
+    QWidget haupt;
+    auto* leiste = new platform::ui::Toolbar(&haupt);
+    leiste->setObjectName("ToolObjekt");
+    leiste->setButtons({"Drucken|0|0|Drucken"});
+    platform::print::setCurrentPrinter("Etiketten");
+    PD::DruckMenüsAktualisieren(&haupt);
+    EXPECT_EQ(leiste->Buttons(QStringLiteral("Drucken"))->ToolTipText(), "Etiketten");
+    EXPECT_TRUE(leiste->Buttons(QStringLiteral("Drucken"))->Enabled());
 }
 
 TEST_F(Druckerwahl, ErmittlungFindetNamenOhneGrossKlein)
