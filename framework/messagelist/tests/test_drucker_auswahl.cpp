@@ -7,9 +7,9 @@
 #include "framework/messagelist/frm_drucker_auswaehlen.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/msg_box.h"
-#include "platform/ui/toolbar.h"
 #include "platform/ui/testing/screenshot.h"
 #include "platform/ui/testing/scripted_boxes.h"
+#include "platform/ui/toolbar.h"
 
 #include <QFileInfo>
 #include <QTest>
