@@ -360,6 +360,19 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"Schlüssel", QStringLiteral("J18.9")},
                 {"Text", QStringLiteral("Pneumonie, nicht näher bezeichnet")}});
         einfügen(db, "Texte", {{"Text", QStringLiteral("Willkommen im Tessaro Server.")}});
+        // A sheet of 4 × 10 labels of 48.5 × 25.4 mm on A4.
+        einfügen(db,
+            "Etiketten",
+            {{"Kennung", QStringLiteral("ZWECKFORM_4780")},
+                {"Bezeichnung", QStringLiteral("Zweckform 4780, 48,5 x 25,4 mm")},
+                {"TopY", 215},
+                {"Height", 215},
+                {"Width", 80},
+                {"TopX", 80},
+                {"SkipX", 20},
+                {"SkipY", 15},
+                {"CountX", 4},
+                {"CountY", 10}});
 
         // Services, orders, configuration and processes.
         einfügen(db,
