@@ -30,6 +30,7 @@ public:
     QLocalServer* local = nullptr;
     QSslServer* tls = nullptr;
     std::vector<std::shared_ptr<Connection>> connections;
+    std::function<void(std::function<void()>)> executor;
 
     void adopt(QIODevice* socket, PeerInfo peer)
     {
@@ -37,6 +38,7 @@ public:
             = std::make_shared<Connection>(std::make_unique<ConnectionPrivate>(socket, std::move(peer), classes));
         ConnectionPrivate* cd = connection->d_func();
         cd->q = connection;
+        cd->executor = executor;
         const quint64 connectionId = cd->id;
         cd->onClosed = [this, connectionId] {
             // Dropped from the event loop: the connection may be inside one of its own calls.
@@ -192,6 +194,11 @@ quint16 ObjectServer::tlsPort() const
 QString ObjectServer::localPath() const
 {
     return d->local && d->local->isListening() ? d->local->fullServerName() : QString();
+}
+
+void ObjectServer::setExecutor(std::function<void(std::function<void()>)> run)
+{
+    d->executor = std::move(run);
 }
 
 int ObjectServer::connectionCount() const

@@ -50,6 +50,12 @@ public:
         const QString& address = {});
     quint16 tlsPort() const;
     QString localPath() const;
+    /// Runs the served method and property calls on other threads: run() is handed each call's
+    /// work and calls it once on a thread of its choice. The calls of one connection are still
+    /// answered one at a time and in order; everything else (creation, release, references)
+    /// stays on the GUI thread. Without an executor every call runs on the GUI thread. Set it
+    /// before listening.
+    void setExecutor(std::function<void(std::function<void()> work)> run);
     /// Peers connected now.
     int connectionCount() const;
     /// Stops listening and drops every connection.
@@ -58,6 +64,11 @@ public:
 private:
     std::unique_ptr<ObjectServerPrivate> d;
 };
+
+/// Postpones the answer to the call being served by ms milliseconds without holding a thread
+/// (the connection's later calls wait behind it, other connections go on): for a server that
+/// slows down repeated failures. False outside a call served through an executor.
+TESSARO_IPC_EXPORT bool delayCurrentReply(int ms);
 
 /// Puts a served object into a session group (the server session it belongs to). Objects handed
 /// out by a call on a grouped object join its group. An object kept by NoDestroy outlives the

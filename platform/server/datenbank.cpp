@@ -8,6 +8,7 @@
 #include "platform/automation/serialization.h"
 
 #include <QAtomicInt>
+#include <QDeadlineTimer>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -26,8 +27,35 @@ namespace
 
 QAtomicInt verbindungsZähler;
 
+thread_local QDeadlineTimer t_frist;
+thread_local bool t_hatFrist = false;
+thread_local int t_fristMs = 0;
+
+[[noreturn]] void fristFehler()
+{
+    throw AutomationError(-90000,
+        QStringLiteral("Die Anfrage hat ihre Zeitgrenze von %1 Sekunden überschritten und wurde abgebrochen.")
+            .arg(std::max(1, (t_fristMs + 999) / 1000)),
+        QStringLiteral("kalVORITesServer"));
+}
+
+/// Interrupts an SQLite statement of a request whose time is up.
+int sqliteFortschritt(void*)
+{
+    return t_hatFrist && t_frist.hasExpired() ? 1 : 0;
+}
+
 [[noreturn]] void dbFehler(const QSqlError& fehler)
 {
+    const QString code = fehler.nativeErrorCode();
+    // SQLITE_INTERRUPT from the progress handler, query_canceled from statement_timeout.
+    if ((t_hatFrist && t_frist.hasExpired()) || code == QLatin1String("57014"))
+        fristFehler();
+    if (code == QLatin1String("5") || code == QLatin1String("6"))
+        throw AutomationError(-90000,
+            QStringLiteral("Die Datenbank ist durch die Transaktion einer anderen Sitzung belegt. Bitte versuchen "
+                           "Sie es später erneut."),
+            QStringLiteral("kalVORITesServer"));
     QString text = fehler.databaseText().trimmed();
     if (text.isEmpty())
         text = fehler.text().trimmed();
@@ -137,8 +165,13 @@ Datenbank::Datenbank(const Verbindung& verbindung)
     if (m_dialekt == Dialekt::SQLite) {
         ausführen(QStringLiteral("PRAGMA journal_mode = WAL"));
         ausführen(QStringLiteral("PRAGMA foreign_keys = ON"));
+        const QVariant handle = m_db.driver()->handle();
+        if (auto* sqlite = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr)
+            sqlite3_progress_handler(sqlite, 1000, &sqliteFortschritt, nullptr);
     } else {
         ausführen(QStringLiteral("SET client_min_messages = WARNING"));
+        if (verbindung.anweisungsFristMs > 0)
+            ausführen(QStringLiteral("SET statement_timeout = %1").arg(verbindung.anweisungsFristMs));
     }
 }
 
@@ -219,8 +252,26 @@ bool Datenbank::schemaAnlegen()
     return leer;
 }
 
+Datenbank::FristBereich::FristBereich(int ms)
+{
+    if (t_hatFrist || ms <= 0)
+        return;
+    t_frist = QDeadlineTimer(ms);
+    t_fristMs = ms;
+    t_hatFrist = true;
+    m_gesetzt = true;
+}
+
+Datenbank::FristBereich::~FristBereich()
+{
+    if (m_gesetzt)
+        t_hatFrist = false;
+}
+
 QSqlQuery Datenbank::ausführen(const QString& sql, const QVariantList& werte)
 {
+    if (t_hatFrist && t_frist.hasExpired())
+        fristFehler();
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     // PostgreSQL prepares statements as PREPARE … AS, which takes no DDL: run those directly.

@@ -23,6 +23,8 @@ struct TESSARO_SERVER_EXPORT Verbindung
     QString datenbank;
     QString benutzer;
     QString kennwort;
+    /// PostgreSQL: the longest a single statement may run (0: no limit).
+    int anweisungsFristMs = 0;
 
     static Verbindung sqlite(const QString& datei);
     /// A PostgreSQL connection from "host=… port=… dbname=… user=… password=…".
@@ -58,6 +60,21 @@ public:
     void commitTrans();
     void rollbackTrans();
     int transaktionsTiefe() const { return m_tiefe; }
+
+    /// The time limit of the request being served on this thread: statements that run past it
+    /// are cancelled with -90000 "Die Anfrage hat ihre Zeitgrenze … überschritten …". Nested
+    /// limits keep the outer one.
+    class TESSARO_SERVER_EXPORT FristBereich
+    {
+    public:
+        explicit FristBereich(int ms);
+        ~FristBereich();
+        FristBereich(const FristBereich&) = delete;
+        FristBereich& operator=(const FristBereich&) = delete;
+
+    private:
+        bool m_gesetzt = false;
+    };
 
     /// A stored value as the automation value of the column's type (NULL gives Null).
     platform::automation::Variant lesen(const QVariant& wert, Spaltentyp typ) const;

@@ -6,6 +6,7 @@
 #include "platform/ipc/object_server.h"
 #include "platform/ipc/peer_info.h"
 #include "platform/ipc/runtime_folder.h"
+#include "platform/server/arbeiter_pool.h"
 #include "platform/server/server.h"
 #include "platform/server/session.h"
 
@@ -14,6 +15,7 @@
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -64,7 +66,13 @@ int main(int argc, char** argv)
         QStringLiteral("zertifikat"), QStringLiteral("PEM-Zertifikat für TLS."), QStringLiteral("datei"));
     const QCommandLineOption schlüssel(
         QStringLiteral("schluessel"), QStringLiteral("PEM-Schlüssel für TLS."), QStringLiteral("datei"));
-    parser.addOptions({daten, postgres, socket, tlsPort, zertifikat, schlüssel});
+    const QCommandLineOption arbeiter(QStringLiteral("arbeiter"),
+        QStringLiteral("Arbeitsthreads für die Aufrufe (0: alle im Hauptthread; Vorgabe: die Kerne)."),
+        QStringLiteral("anzahl"));
+    const QCommandLineOption anfrageFrist(QStringLiteral("anfrage-frist"),
+        QStringLiteral("Zeitgrenze einer Anfrage in der Datenbank in Millisekunden (0: keine)."),
+        QStringLiteral("ms"));
+    parser.addOptions({daten, postgres, socket, tlsPort, zertifikat, schlüssel, arbeiter, anfrageFrist});
     parser.process(app);
 
     quint16 port = 0;
@@ -83,9 +91,22 @@ int main(int argc, char** argv)
         port = quint16(wert);
     }
 
+    int arbeiterAnzahl = ArbeiterPool::vorgabeAnzahl();
+    ServerOptionen optionen;
+    for (const auto& [option, ziel] : {std::pair {&arbeiter, &arbeiterAnzahl}, std::pair {&anfrageFrist, &optionen.anfrageFristMs}}) {
+        if (!parser.isSet(*option))
+            continue;
+        bool zahl = false;
+        *ziel = parser.value(*option).toInt(&zahl);
+        if (!zahl || *ziel < 0) {
+            fehlerZeigen(QStringLiteral("Der Wert \"") + parser.value(*option) + QStringLiteral("\" für --")
+                + option->names().constFirst() + QStringLiteral(" ist keine Zahl ab 0."));
+            return 1;
+        }
+    }
+
     platform::ipc::ObjectServer objektServer;
     int exitCode = 0;
-    ServerOptionen optionen;
     if (parser.isSet(daten))
         optionen.datenOrdner = parser.value(daten);
     if (parser.isSet(postgres))
@@ -97,6 +118,7 @@ int main(int argc, char** argv)
     };
     optionen.sitzungBeendet = [](const QString& gruppe) { platform::ipc::endSessionGroup(gruppe); };
     optionen.clientAnzahl = [&] { return objektServer.connectionCount(); };
+    optionen.antwortVerzögern = [](int ms) { return platform::ipc::delayCurrentReply(ms); };
 
     // Who calls comes from the kernel (local peers) or the TLS layer, never from the caller.
     Server::aufruferQuelleSetzen([]() -> std::optional<Aufrufer> {
@@ -108,6 +130,7 @@ int main(int argc, char** argv)
                                                                                  : rechnerAusAdresse(peer->address);
         a.uid = peer->uid;
         a.pid = peer->pid;
+        a.tls = peer->transport == platform::ipc::PeerInfo::Transport::Tls;
         return a;
     });
 
@@ -137,6 +160,18 @@ int main(int argc, char** argv)
         }
     });
 
+    // Calls run on the worker threads, each with its own database connection; the GUI thread
+    // reads and writes the sockets.
+    std::unique_ptr<ArbeiterPool> pool;
+    if (arbeiterAnzahl > 0) {
+        pool = std::make_unique<ArbeiterPool>(arbeiterAnzahl);
+        objektServer.setExecutor([&pool](std::function<void()> arbeit) { pool->ausführen(std::move(arbeit)); });
+    }
+    // Transactions left open past their time are rolled back.
+    QTimer transaktionsUhr;
+    QObject::connect(&transaktionsUhr, &QTimer::timeout, [] { Server::instanz().abgelaufeneTransaktionenBeenden(); });
+    transaktionsUhr.start(1000);
+
     QString fehler;
     const QString pfad = parser.isSet(socket) ? parser.value(socket) : platform::ipc::serverSocketPath();
     if (!objektServer.listenLocal(pfad, &fehler)) {
@@ -158,7 +193,11 @@ int main(int argc, char** argv)
     bereit << Qt::endl;
 
     app.exec();
+    transaktionsUhr.stop();
     objektServer.close();
+    pool.reset();
+    // Answers of the last calls that were still on their way back.
+    QCoreApplication::processEvents();
     Server::beenden();
     return exitCode;
 }

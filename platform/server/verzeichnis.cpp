@@ -13,10 +13,25 @@ namespace platform::server
 
 using namespace platform::automation;
 
-Verzeichnis::Verzeichnis(QString kennung, QString pfad)
-    : m_kennung(std::move(kennung))
+Verzeichnis::Verzeichnis(QString kennung, QString pfad, std::shared_ptr<SitzungsDaten> sitzung)
+    : m_sitzung(std::move(sitzung))
+    , m_kennung(std::move(kennung))
     , m_pfad(std::move(pfad))
 { }
+
+void Verzeichnis::sitzungPrüfen() const
+{
+    if (!m_sitzung || !m_sitzung->angemeldet || !Server::läuft() || !Server::instanz().sitzung(m_sitzung->token))
+        throw AutomationError(-90000,
+            QStringLiteral("Die Session ist nicht mehr angemeldet."),
+            QStringLiteral("kalVORITesServer.Verzeichnis"));
+}
+
+Variant Verzeichnis::Kennung()
+{
+    sitzungPrüfen();
+    return m_kennung;
+}
 
 void Verzeichnis::declareMembers(Members<Verzeichnis>& m)
 {
@@ -27,6 +42,7 @@ void Verzeichnis::declareMembers(Members<Verzeichnis>& m)
 
 Variant Verzeichnis::dateien()
 {
+    sitzungPrüfen();
     const QStringList namen = QDir(m_pfad).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     SafeArray a = intern::liste(qint32(namen.size()));
     for (qsizetype i = 0; i < namen.size(); ++i)
@@ -36,6 +52,7 @@ Variant Verzeichnis::dateien()
 
 Variant Verzeichnis::DateiLesen(const Variant& name)
 {
+    sitzungPrüfen();
     const QString datei = intern::text(name);
     const QStringList namen = QDir(m_pfad).entryList(QDir::Files | QDir::NoDotAndDotDot);
     if (datei.isEmpty() || !namen.contains(datei))
