@@ -33,9 +33,10 @@ thread_local int t_fristMs = 0;
 
 [[noreturn]] void fristFehler()
 {
+    const int sekunden = std::max(1, (t_fristMs + 999) / 1000);
     throw AutomationError(-90000,
-        QStringLiteral("Die Anfrage hat ihre Zeitgrenze von %1 Sekunden überschritten und wurde abgebrochen.")
-            .arg(std::max(1, (t_fristMs + 999) / 1000)),
+        QStringLiteral("Die Anfrage hat ihre Zeitgrenze von %1 überschritten und wurde abgebrochen.")
+            .arg(sekunden == 1 ? QStringLiteral("1 Sekunde") : QStringLiteral("%1 Sekunden").arg(sekunden)),
         QStringLiteral("kalVORITesServer"));
 }
 
@@ -148,6 +149,8 @@ Datenbank::Datenbank(const Verbindung& verbindung)
     m_db = QSqlDatabase::addDatabase(verbindung.treiber, m_name);
     if (m_dialekt == Dialekt::SQLite) {
         m_db.setDatabaseName(verbindung.datei);
+        // Writers of other connections wait for each other this long before giving up.
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     } else {
         m_db.setHostName(verbindung.host);
         m_db.setPort(verbindung.port);
@@ -170,8 +173,10 @@ Datenbank::Datenbank(const Verbindung& verbindung)
             sqlite3_progress_handler(sqlite, 1000, &sqliteFortschritt, nullptr);
     } else {
         ausführen(QStringLiteral("SET client_min_messages = WARNING"));
-        if (verbindung.anweisungsFristMs > 0)
-            ausführen(QStringLiteral("SET statement_timeout = %1").arg(verbindung.anweisungsFristMs));
+        m_grundFrist = std::max(0, verbindung.anweisungsFristMs);
+        if (m_grundFrist > 0)
+            ausführen(QStringLiteral("SET statement_timeout = %1").arg(m_grundFrist));
+        m_gesetzteFrist = m_grundFrist;
     }
 }
 
@@ -272,6 +277,8 @@ QSqlQuery Datenbank::ausführen(const QString& sql, const QVariantList& werte)
 {
     if (t_hatFrist && t_frist.hasExpired())
         fristFehler();
+    if (m_dialekt == Dialekt::PostgreSQL)
+        pgFristAnpassen();
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     // PostgreSQL prepares statements as PREPARE … AS, which takes no DDL: run those directly.
@@ -292,6 +299,27 @@ QSqlQuery Datenbank::ausführen(const QString& sql, const QVariantList& werte)
     if (!q.exec())
         dbFehler(q.lastError());
     return q;
+}
+
+void Datenbank::pgFristAnpassen()
+{
+    // The server cancels a statement at statement_timeout; it is lowered to what is left of the
+    // request's time when that is a second or more shorter, and set back after the request.
+    int soll = m_grundFrist;
+    if (t_hatFrist) {
+        const int rest = int(std::max<qint64>(1, t_frist.remainingTime()));
+        if (soll == 0 || rest < soll)
+            soll = rest;
+    }
+    // A rollback takes back a SET made in the transaction: the setting is then unknown (-1).
+    const bool kürzer = soll > 0 && (m_gesetzteFrist <= 0 || m_gesetzteFrist - soll > 1000);
+    const bool zurück = !t_hatFrist && m_gesetzteFrist != m_grundFrist;
+    if (!kürzer && !zurück)
+        return;
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SET statement_timeout = %1").arg(soll)))
+        dbFehler(q.lastError());
+    m_gesetzteFrist = soll;
 }
 
 qint32 Datenbank::neueNummer(const QString& tabelle)
@@ -317,10 +345,17 @@ qint32 Datenbank::neueNummer(const QString& tabelle)
     }
 }
 
-void Datenbank::beginTrans()
+void Datenbank::beginTrans(Sperre sperre)
 {
-    if (m_tiefe++ == 0 && !m_db.transaction())
+    if (m_tiefe > 0) {
+        ++m_tiefe;
+        return;
+    }
+    if (m_dialekt == Dialekt::SQLite && sperre == Sperre::Sofort)
+        ausführen(QStringLiteral("BEGIN IMMEDIATE"));
+    else if (!m_db.transaction())
         dbFehler(m_db.lastError());
+    m_tiefe = 1;
 }
 
 void Datenbank::commitTrans()
@@ -338,6 +373,8 @@ void Datenbank::rollbackTrans()
         throw AutomationError(
             -90000, QStringLiteral("Es ist keine Transaktion offen."), QStringLiteral("kalVORITesServer"));
     m_tiefe = 0;
+    if (m_dialekt == Dialekt::PostgreSQL)
+        m_gesetzteFrist = -1;
     if (!m_db.rollback())
         dbFehler(m_db.lastError());
 }

@@ -56,7 +56,11 @@ public:
     /// The next number of a table's number range.
     qint32 neueNummer(const QString& tabelle);
 
-    void beginTrans();
+    /// When an SQLite transaction takes the write lock: at once (the server's own short
+    /// transactions, which then never fail on a lock taken by a writer that came between), or at
+    /// its first write (a session's transaction, so that reading in it holds up nobody).
+    enum class Sperre { Sofort, BeimSchreiben };
+    void beginTrans(Sperre sperre = Sperre::Sofort);
     void commitTrans();
     void rollbackTrans();
     int transaktionsTiefe() const { return m_tiefe; }
@@ -84,10 +88,13 @@ public:
 
 private:
     void faltungEinrichten();
+    void pgFristAnpassen();
     QString m_name;
     QSqlDatabase m_db;
     Dialekt m_dialekt;
     int m_tiefe = 0;
+    int m_grundFrist = 0; ///< PostgreSQL: the connection's statement_timeout in ms (0: none)
+    int m_gesetzteFrist = 0; ///< the one set now
 };
 
 /// The comparison key of texts on both backends: upper case, ß as SS.

@@ -137,7 +137,7 @@ void Server::transaktionBeginnen(SitzungsDaten& sitzung)
     }
     auto t = std::make_shared<Transaktion>();
     t->db = neueVerbindung();
-    t->db->beginTrans();
+    t->db->beginTrans(Datenbank::Sperre::BeimSchreiben);
     t->frist = QDeadlineTimer(m_optionen.transaktionsFristMs);
     {
         const std::lock_guard sperre(m_sperre);

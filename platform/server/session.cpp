@@ -318,6 +318,9 @@ bool Session::SessionAnmelden(
     s.menüKalvori = wahr(13);
     s.menüAnzeige = wahr(14);
     s.ktsStoppen = wahr(15);
+    // An SQLite read still open would keep its snapshot and fail the writes below when another
+    // connection wrote in between.
+    q.finish();
     {
         const std::lock_guard sperre(s.feldSperre);
         s.dialogText = fehlt(dialog) ? QStringLiteral("Kein Dialog") : text(dialog);

@@ -313,6 +313,7 @@ Variant Session::DateiAbholen(const Variant& nummer, Variant& name, Variant& auf
     if (!auftragsDatei.isMissing())
         auftragsDatei = Variant(q.value(1).toString());
     Q_UNUSED(name);
+    q.finish();
     db.ausführen(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Abgeholt\" = ? WHERE \"Nummer\" = ?"),
         {SqlBauer::bindeWert(true, Spaltentyp::Boolean, db.dialekt()), qlonglong(nr)});
     return inhalt;
