@@ -262,9 +262,13 @@ void ConnectionPrivate::sendPayload(const QByteArray& payload)
 {
     if (!connected)
         return;
+    // Length and payload in one piece, so that the socket sends them with one system call.
     const quint32 le = qToLittleEndian(quint32(payload.size()));
-    m_socket->write(reinterpret_cast<const char*>(&le), 4);
-    m_socket->write(payload);
+    QByteArray frame;
+    frame.reserve(4 + payload.size());
+    frame.append(reinterpret_cast<const char*>(&le), 4);
+    frame.append(payload);
+    m_socket->write(frame);
     if (auto* local = qobject_cast<QLocalSocket*>(m_socket))
         local->flush();
     else if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket))

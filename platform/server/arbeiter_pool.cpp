@@ -28,11 +28,15 @@ int ArbeiterPool::vorgabeAnzahl()
 
 void ArbeiterPool::ausführen(std::function<void()> arbeit)
 {
+    bool wecken = false;
     {
         const std::lock_guard sperre(m_sperre);
         m_arbeit.push_back(std::move(arbeit));
+        // A thread that is busy takes the work when it is done; only a sleeping one is woken.
+        wecken = m_schlafend > 0;
     }
-    m_wecker.notify_one();
+    if (wecken)
+        m_wecker.notify_one();
 }
 
 void ArbeiterPool::schleife()
@@ -41,7 +45,9 @@ void ArbeiterPool::schleife()
         std::function<void()> arbeit;
         {
             std::unique_lock sperre(m_sperre);
+            ++m_schlafend;
             m_wecker.wait(sperre, [this] { return m_ende || !m_arbeit.empty(); });
+            --m_schlafend;
             if (m_arbeit.empty())
                 return;
             arbeit = std::move(m_arbeit.front());

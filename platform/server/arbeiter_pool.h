@@ -38,6 +38,7 @@ private:
     std::condition_variable m_wecker;
     std::deque<std::function<void()>> m_arbeit;
     bool m_ende = false;
+    int m_schlafend = 0; ///< threads waiting for work
     std::vector<std::thread> m_threads;
 };
 

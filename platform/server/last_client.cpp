@@ -2,7 +2,8 @@
 // tessaro-server-last: one client of a load run against the tessaro-server program over its
 // Unix socket. It logs in and makes calls of one kind, checks every answer, and prints the
 // wall time of each call in microseconds on one line. Exit code 0 when every answer was
-// right, 2 when one was wrong, 1 when the run could not be made.
+// right, 2 when one was wrong, 1 when the run could not be made. A first line gives the start
+// and end of the calls in microseconds of the system clock, for the throughput of many clients.
 //
 //   gemischt        four reads to one write of a record of its own, each read checked against
 //                   the last write
@@ -16,6 +17,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
+
+#include <chrono>
 
 using namespace platform::automation;
 
@@ -49,10 +52,16 @@ int main(int argc, char** argv)
     std::vector<qint64> zeiten;
     zeiten.reserve(size_t(anzahl));
     QElapsedTimer uhr;
+    auto jetzt = [] {
+        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    qint64 beginn = 0;
     try {
         auto verbindung = platform::ipc::Connection::connectLocal(parser.value(socket));
         ObjectRef session = verbindung->createObject(QStringLiteral("kalVORITesServer.Session"));
         if (modus == QLatin1String("fehlanmeldung")) {
+            beginn = jetzt();
             for (int i = 0; i < anzahl; ++i) {
                 uhr.start();
                 try {
@@ -81,6 +90,7 @@ int main(int argc, char** argv)
             for (int i = 2; i <= 12; ++i)
                 langsam += QStringLiteral(" XOR Nummer = %1").arg(i);
             QString zuletzt = QStringLiteral("Last 0");
+            beginn = jetzt();
             for (int i = 1; i <= anzahl; ++i) {
                 uhr.start();
                 if (modus == QLatin1String("langsam")) {
@@ -104,6 +114,7 @@ int main(int argc, char** argv)
         fehler << e.description() << Qt::endl;
         return 1;
     }
+    aus << beginn << ' ' << jetzt() << Qt::endl;
     for (size_t i = 0; i < zeiten.size(); ++i)
         aus << (i ? " " : "") << zeiten[i];
     aus << Qt::endl;

@@ -234,7 +234,9 @@ TEST_P(ServerProgramm, GleichzeitigeClientsBekommenRichtigeAntworten)
         QProcess& p = *clients[i];
         ASSERT_TRUE(p.waitForFinished(120000)) << i;
         EXPECT_EQ(p.exitCode(), 0) << i << ": " << p.readAllStandardError().toStdString();
-        const QList<QByteArray> zeiten = p.readAllStandardOutput().trimmed().split(' ');
+        const QList<QByteArray> zeilen = p.readAllStandardOutput().trimmed().split('\n');
+        ASSERT_EQ(zeilen.size(), 2) << i;
+        const QList<QByteArray> zeiten = zeilen[1].split(' ');
         EXPECT_EQ(zeiten.size(), i == 0 ? 6 : 100) << i;
     }
 }
