@@ -38,11 +38,14 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption socket(QStringLiteral("socket"), QStringLiteral("Socket des Servers."), QStringLiteral("pfad"));
+    const QCommandLineOption socket(
+        QStringLiteral("socket"), QStringLiteral("Socket des Servers."), QStringLiteral("pfad"));
     const QCommandLineOption benutzer(QStringLiteral("benutzer"), QStringLiteral("Benutzer."), QStringLiteral("name"));
     const QCommandLineOption kennwort(QStringLiteral("kennwort"), QStringLiteral("Kennwort."), QStringLiteral("text"));
-    const QCommandLineOption aufrufe(QStringLiteral("aufrufe"), QStringLiteral("Anzahl der Aufrufe."), QStringLiteral("n"));
-    const QCommandLineOption art(QStringLiteral("art"), QStringLiteral("gemischt, fehlanmeldung oder langsam."), QStringLiteral("art"));
+    const QCommandLineOption aufrufe(
+        QStringLiteral("aufrufe"), QStringLiteral("Anzahl der Aufrufe."), QStringLiteral("n"));
+    const QCommandLineOption art(
+        QStringLiteral("art"), QStringLiteral("gemischt, fehlanmeldung oder langsam."), QStringLiteral("art"));
     parser.addOptions({socket, benutzer, kennwort, aufrufe, art});
     parser.process(app);
     const int anzahl = parser.value(aufrufe).toInt();
@@ -53,7 +56,8 @@ int main(int argc, char** argv)
     zeiten.reserve(size_t(anzahl));
     QElapsedTimer uhr;
     auto jetzt = [] {
-        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::system_clock::now().time_since_epoch())
             .count();
     };
     qint64 beginn = 0;
@@ -67,7 +71,9 @@ int main(int argc, char** argv)
                 try {
                     callMethod(session,
                         QStringLiteral("SessionAnmelden"),
-                        {Variant(parser.value(benutzer)), Variant(QStringLiteral("falsch-%1").arg(i)), Variant("Last")});
+                        {Variant(parser.value(benutzer)),
+                            Variant(QStringLiteral("falsch-%1").arg(i)),
+                            Variant("Last")});
                     fehler << "falsches Kennwort angenommen" << Qt::endl;
                     return 2;
                 } catch (const AutomationError& e) {
@@ -99,9 +105,11 @@ int main(int argc, char** argv)
                     zuletzt = QStringLiteral("Last %1").arg(i);
                     callMethod(kh,
                         QStringLiteral("FelderUpdaten"),
-                        {Variant(nummer), Variant(SafeArray::of({Variant::missing(), Variant("Name"), Variant(zuletzt)}))});
+                        {Variant(nummer),
+                            Variant(SafeArray::of({Variant::missing(), Variant("Name"), Variant(zuletzt)}))});
                 } else {
-                    const Variant gelesen = callMethod(kh, QStringLiteral("FeldLesen"), {Variant("Name"), Variant(bedingung)});
+                    const Variant gelesen
+                        = callMethod(kh, QStringLiteral("FeldLesen"), {Variant("Name"), Variant(bedingung)});
                     if (gelesen != Variant(zuletzt)) {
                         fehler << "falsche Antwort: " << gelesen.asString() << " statt " << zuletzt << Qt::endl;
                         return 2;

@@ -93,7 +93,8 @@ int main(int argc, char** argv)
 
     int arbeiterAnzahl = ArbeiterPool::vorgabeAnzahl();
     ServerOptionen optionen;
-    for (const auto& [option, ziel] : {std::pair {&arbeiter, &arbeiterAnzahl}, std::pair {&anfrageFrist, &optionen.anfrageFristMs}}) {
+    for (const auto& [option, ziel] :
+        {std::pair {&arbeiter, &arbeiterAnzahl}, std::pair {&anfrageFrist, &optionen.anfrageFristMs}}) {
         if (!parser.isSet(*option))
             continue;
         bool zahl = false;

@@ -41,6 +41,17 @@ struct ThreadVerbindung
 };
 thread_local ThreadVerbindung t_verbindung;
 
+/// Rolls back a transaction and closes its connection; called with its lock held.
+void zurücknehmen(Transaktion& t)
+{
+    if (!t.db)
+        return;
+    try {
+        t.db->rollbackTrans();
+    } catch (const AutomationError&) { }
+    t.db.reset();
+}
+
 [[noreturn]] void transaktionsFehler(const QString& text)
 {
     throw AutomationError(-90000, text, QStringLiteral("kalVORITesServer.Session"));
@@ -159,14 +170,8 @@ void Server::abgelaufeneTransaktionenBeenden()
     for (const auto& t : offen) {
         // A transaction busy in a call is left to the next round (the call has its own limit).
         std::unique_lock sperre(t->sperre, std::try_to_lock);
-        if (!sperre.owns_lock() || !t->db || !t->frist.hasExpired())
-            continue;
-        try {
-            t->db->rollbackTrans();
-        } catch (const AutomationError&) {
-        }
-        t->db.reset();
-        t->abgelaufen = true;
+        if (sperre.owns_lock() && t->frist.hasExpired())
+            zurücknehmen(*t);
     }
 }
 
@@ -183,8 +188,12 @@ Server::SitzungsBereich::SitzungsBereich(std::shared_ptr<SitzungsDaten> sitzung)
         return;
     m_aufruf = std::unique_lock(m_sitzung->aufrufSperre);
     m_transaktion = m_sitzung->transaktion;
-    if (m_transaktion)
+    if (m_transaktion) {
         m_transaktionsSperre = std::unique_lock(m_transaktion->sperre);
+        // Past its time it ends here too, should the server's timer not have come yet.
+        if (m_transaktion->frist.hasExpired())
+            zurücknehmen(*m_transaktion);
+    }
     t_sitzung = m_sitzung.get();
 }
 
@@ -274,13 +283,7 @@ void Server::sitzungEntfernen(const QString& token)
         const bool eigene = t_sitzung == s.get();
         if (!eigene)
             sperre.lock();
-        if (t->db) {
-            try {
-                t->db->rollbackTrans();
-            } catch (const AutomationError&) {
-            }
-            t->db.reset();
-        }
+        zurücknehmen(*t);
     }
 }
 

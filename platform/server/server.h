@@ -87,9 +87,8 @@ struct TESSARO_SERVER_EXPORT DokumentAuftrag
 struct TESSARO_SERVER_EXPORT Transaktion
 {
     std::mutex sperre; ///< held while a call works in it and while it is ended
-    std::unique_ptr<Datenbank> db;
+    std::unique_ptr<Datenbank> db; ///< null once rolled back at the end of its time
     QDeadlineTimer frist;
-    bool abgelaufen = false; ///< rolled back because its time was up
 };
 
 /// The state of one logged-in (or logging-in) session. What a login fills in is written before

@@ -49,8 +49,9 @@ protected:
     }
     static Variant name(const ObjectRef& kh, int nummer)
     {
-        return callMethod(
-            kh, QStringLiteral("FeldLesen"), {Variant("Name"), Variant(QStringLiteral("WHERE Nummer = %1").arg(nummer))});
+        return callMethod(kh,
+            QStringLiteral("FeldLesen"),
+            {Variant("Name"), Variant(QStringLiteral("WHERE Nummer = %1").arg(nummer))});
     }
     /// The name straight from the database, as a restart would find it.
     static QString gespeichert(int nummer)
@@ -178,10 +179,12 @@ TEST_P(Sitzungen, DokumentAufträgeGehörenIhrerSitzung)
 {
     ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
     ObjectRef wenig = anmelden(QStringLiteral("SACHBEARBEITER"));
-    const Variant id = callMethod(
-        admin, QStringLiteral("DokumentAusgabeStarten"), {Variant("Brief"), Variant(SafeArray::of({Variant(), Variant(7)}))});
+    const Variant id = callMethod(admin,
+        QStringLiteral("DokumentAusgabeStarten"),
+        {Variant("Brief"), Variant(SafeArray::of({Variant(), Variant(7)}))});
     EXPECT_EQ(callMethod(wenig, QStringLiteral("DokumentAusgabeStatus"), {id}), Variant(QString()));
-    EXPECT_EQ(callMethod(wenig, QStringLiteral("DokumentAusgabeAuslesen"), {id}), Variant(SafeArray::of({Variant::null()})));
+    EXPECT_EQ(
+        callMethod(wenig, QStringLiteral("DokumentAusgabeAuslesen"), {id}), Variant(SafeArray::of({Variant::null()})));
     EXPECT_EQ(callMethod(wenig, QStringLiteral("DokumentAusgabeAbbrechen"), {id}), Variant(false));
     EXPECT_EQ(callMethod(wenig, QStringLiteral("DokumentAusgabeAktiveAuftragsID")), Variant(0));
     EXPECT_EQ(callMethod(admin, QStringLiteral("DokumentAusgabeStatus"), {id}), Variant(QStringLiteral("Fertig")));
@@ -250,7 +253,8 @@ TEST_P(Sitzungen, AnfrageÜberIhrerZeitgrenzeWirdAbgebrochen)
             -90000);
     }
     EXPECT_LT(uhr.elapsed(), 10000);
-    EXPECT_EQ(text, QStringLiteral("Die Anfrage hat ihre Zeitgrenze von 1 Sekunde überschritten und wurde abgebrochen."));
+    EXPECT_EQ(
+        text, QStringLiteral("Die Anfrage hat ihre Zeitgrenze von 1 Sekunde überschritten und wurde abgebrochen."));
     // The connection goes on serving.
     QSqlQuery q = db.ausführen(QStringLiteral("SELECT 1"));
     EXPECT_TRUE(q.next());

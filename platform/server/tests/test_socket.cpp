@@ -323,7 +323,8 @@ TEST_P(ServerProgrammTls, EinlesenÜberTlsNurMitEigenerSession)
     ObjectRef session = tls->createObject(QStringLiteral("kalVORITesServer.Session"));
     callMethod(session, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("Test")});
     auto einlesen = [&](const ObjectRef& objekt) {
-        Args args {Variant("KHS"), Variant("260100013"), Variant(false), Variant(true), Variant("UNB+UNOC:3'"), Variant(0)};
+        Args args {
+            Variant("KHS"), Variant("260100013"), Variant(false), Variant(true), Variant("UNB+UNOC:3'"), Variant(0)};
         args.markByRef(5);
         invoke(objekt, QStringLiteral("Einlesen"), InvokeKind::Method, args);
         return args.positional[5];
