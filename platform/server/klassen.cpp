@@ -494,6 +494,7 @@ public:
     void invoke(const QString& member, InvokeKind kind, Args& args) override
     {
         const std::lock_guard sperre(m_sperre);
+        const Datenbank::FristBereich frist(Server::läuft() ? Server::instanz().optionen().anfrageFristMs : 0);
         DeclaredObject<Einlesen>::invoke(member, kind, args);
     }
     static void declareMembers(Members<Einlesen>& m)
