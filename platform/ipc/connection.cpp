@@ -209,6 +209,7 @@ ConnectionPrivate::ConnectionPrivate(QIODevice* socket, PeerInfo peerInfo, std::
     , m_classes(std::move(classes))
 {
     m_socket->setParent(this);
+    peer.connection = id;
     // A peer that dies while we write must be a lost connection, not the end of this process.
     static const bool sigpipeIgnored = [] { return std::signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
     Q_UNUSED(sigpipeIgnored);

@@ -31,6 +31,7 @@ public:
     QSslServer* tls = nullptr;
     std::vector<std::shared_ptr<Connection>> connections;
     std::function<void(std::function<void()>)> executor;
+    std::function<void(quint64)> closedHandler;
 
     void adopt(QIODevice* socket, PeerInfo peer)
     {
@@ -48,6 +49,8 @@ public:
                     std::erase_if(connections, [connectionId](const std::shared_ptr<Connection>& c) {
                         return c->d_func()->id == connectionId;
                     });
+                    if (closedHandler)
+                        closedHandler(connectionId);
                 },
                 Qt::QueuedConnection);
         };
@@ -199,6 +202,11 @@ QString ObjectServer::localPath() const
 void ObjectServer::setExecutor(std::function<void(std::function<void()>)> run)
 {
     d->executor = std::move(run);
+}
+
+void ObjectServer::setConnectionClosedHandler(std::function<void(quint64)> handler)
+{
+    d->closedHandler = std::move(handler);
 }
 
 int ObjectServer::connectionCount() const

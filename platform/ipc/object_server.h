@@ -56,6 +56,9 @@ public:
     /// stays on the GUI thread. Without an executor every call runs on the GUI thread. Set it
     /// before listening.
     void setExecutor(std::function<void(std::function<void()> work)> run);
+    /// Called on the GUI thread when a served connection has ended, with its number
+    /// (PeerInfo::connection).
+    void setConnectionClosedHandler(std::function<void(quint64 connection)> handler);
     /// Peers connected now.
     int connectionCount() const;
     /// Stops listening and drops every connection.

@@ -119,6 +119,11 @@ int main(int argc, char** argv)
     };
     optionen.sitzungBeendet = [](const QString& gruppe) { platform::ipc::endSessionGroup(gruppe); };
     optionen.clientAnzahl = [&] { return objektServer.connectionCount(); };
+    // A transaction ends with the connection that began it, also when its session is kept.
+    objektServer.setConnectionClosedHandler([](quint64 verbindung) {
+        if (Server::läuft())
+            Server::instanz().verbindungBeendet(verbindung);
+    });
     optionen.antwortVerzögern = [](int ms) { return platform::ipc::delayCurrentReply(ms); };
 
     // Who calls comes from the kernel (local peers) or the TLS layer, never from the caller.
@@ -132,6 +137,7 @@ int main(int argc, char** argv)
         a.uid = peer->uid;
         a.pid = peer->pid;
         a.tls = peer->transport == platform::ipc::PeerInfo::Transport::Tls;
+        a.verbindung = peer->connection;
         return a;
     });
 

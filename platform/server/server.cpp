@@ -115,7 +115,7 @@ Datenbank& Server::db()
         // A transaction rolled back at the end of its time: nothing more happens in it until
         // the session ends it, so no write is taken for part of it.
         if (!t_sitzung->transaktion->db)
-            transaktionsFehler(QStringLiteral("Die Transaktion wurde nach Ablauf ihrer Frist zurückgenommen."));
+            transaktionZurückgenommen();
         return *t_sitzung->transaktion->db;
     }
     if (std::this_thread::get_id() == m_hauptThread)
@@ -150,6 +150,7 @@ void Server::transaktionBeginnen(SitzungsDaten& sitzung)
     t->db = neueVerbindung();
     t->db->beginTrans(Datenbank::Sperre::BeimSchreiben);
     t->frist = QDeadlineTimer(m_optionen.transaktionsFristMs);
+    t->verbindung = aktuellerAufrufer().verbindung;
     {
         const std::lock_guard sperre(m_sperre);
         m_transaktionen.push_back(t);
@@ -170,9 +171,28 @@ void Server::abgelaufeneTransaktionenBeenden()
     for (const auto& t : offen) {
         // A transaction busy in a call is left to the next round (the call has its own limit).
         std::unique_lock sperre(t->sperre, std::try_to_lock);
-        if (sperre.owns_lock() && t->frist.hasExpired())
+        if (sperre.owns_lock() && (t->frist.hasExpired() || t->verwaist))
             zurücknehmen(*t);
     }
+}
+
+void Server::verbindungBeendet(quint64 verbindung)
+{
+    if (verbindung == 0)
+        return;
+    {
+        const std::lock_guard sperre(m_sperre);
+        for (const auto& w : m_transaktionen)
+            if (auto t = w.lock(); t && t->verbindung == verbindung)
+                t->verwaist = true;
+    }
+    abgelaufeneTransaktionenBeenden();
+}
+
+void Server::transaktionZurückgenommen()
+{
+    transaktionsFehler(QStringLiteral(
+        "Die Transaktion wurde nach Ablauf ihrer Frist oder mit dem Ende ihrer Verbindung zurückgenommen."));
 }
 
 SitzungsDaten* Server::aktuelleSitzung()
@@ -191,7 +211,7 @@ Server::SitzungsBereich::SitzungsBereich(std::shared_ptr<SitzungsDaten> sitzung)
     if (m_transaktion) {
         m_transaktionsSperre = std::unique_lock(m_transaktion->sperre);
         // Past its time it ends here too, should the server's timer not have come yet.
-        if (m_transaktion->frist.hasExpired())
+        if (m_transaktion->frist.hasExpired() || m_transaktion->verwaist)
             zurücknehmen(*m_transaktion);
     }
     t_sitzung = m_sitzung.get();

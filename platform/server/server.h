@@ -33,6 +33,7 @@ struct TESSARO_SERVER_EXPORT Aufrufer
     qint64 uid = -1;
     qint64 pid = 0;
     bool tls = false; ///< the caller came over TLS (identified by its address only)
+    quint64 verbindung = 0; ///< the socket server's connection of the call (0 in process)
 
     bool gleicheIdentität(const Aufrufer& andere) const { return rechner == andere.rechner && uid == andere.uid; }
     static Aufrufer diesesProgramm();
@@ -89,6 +90,8 @@ struct TESSARO_SERVER_EXPORT Transaktion
     std::mutex sperre; ///< held while a call works in it and while it is ended
     std::unique_ptr<Datenbank> db; ///< null once rolled back at the end of its time
     QDeadlineTimer frist;
+    quint64 verbindung = 0; ///< the connection that began it (0 in process)
+    std::atomic<bool> verwaist = false; ///< that connection has ended
 };
 
 /// The state of one logged-in (or logging-in) session. What a login fills in is written before
@@ -180,8 +183,15 @@ public:
 
     /// Opens the session's own transaction, or nests one more level in it.
     void transaktionBeginnen(SitzungsDaten& sitzung);
-    /// Rolls back the transactions whose time is up (called by the server's timer).
+    /// Rolls back the transactions whose time is up or whose connection ended (called by the
+    /// server's timer).
     void abgelaufeneTransaktionenBeenden();
+    /// A client connection has ended: the transactions it began are rolled back (at once, or
+    /// when a call still working in one is done).
+    void verbindungBeendet(quint64 verbindung);
+    /// -90000 for a session whose transaction was rolled back at the end of its time or of its
+    /// connection: nothing more happens in it until the session ends it.
+    [[noreturn]] static void transaktionZurückgenommen();
 
     /// Marks the session whose call is served on this thread, for db() and the request's time
     /// limit; holds the session's call lock and, when it has one, its transaction's lock.

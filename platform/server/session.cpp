@@ -554,7 +554,7 @@ void Session::CommitTrans()
         fehler(-90000, QStringLiteral("Es ist keine Transaktion offen."));
     if (!s.transaktion->db) {
         s.transaktion = nullptr;
-        fehler(-90000, QStringLiteral("Die Transaktion wurde nach Ablauf ihrer Frist zurückgenommen."));
+        Server::transaktionZurückgenommen();
     }
     Datenbank& db = *s.transaktion->db;
     try {

@@ -127,7 +127,9 @@ TEST_P(Sitzungen, TransaktionEndetNachIhrerFristUndBeimAbmelden)
     QString text;
     EXPECT_EQ(fehlerNummer([&] { nameSetzen(kh, 1, QStringLiteral("danach")); }, &text), -90000);
     EXPECT_EQ(fehlerNummer([&] { callMethod(a, QStringLiteral("CommitTrans")); }, &text), -90000);
-    EXPECT_EQ(text, QStringLiteral("Die Transaktion wurde nach Ablauf ihrer Frist zurückgenommen."));
+    EXPECT_EQ(text,
+        QStringLiteral(
+            "Die Transaktion wurde nach Ablauf ihrer Frist oder mit dem Ende ihrer Verbindung zurückgenommen."));
     EXPECT_EQ(gespeichert(1), QStringLiteral("Klinikum Musterstadt"));
     // After that, writes are committed at once again; a logout rolls back what is open.
     nameSetzen(kh, 1, QStringLiteral("sofort"));

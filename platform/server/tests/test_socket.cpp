@@ -176,23 +176,29 @@ ObjectRef erzeugen(const ObjectRef& session, const QString& klasse)
 
 } // namespace
 
-/// A client that vanishes inside its transaction takes it with it: the others' acknowledged
-/// writes are committed and survive the server's kill.
+/// A client that vanishes inside its transaction takes it with it, also when it kept its
+/// session (NoDestroy): the others write the same record at once, and their acknowledged writes
+/// survive the server's kill.
 TEST_P(ServerProgramm, TransaktionEinesVerschwundenenClientsWirdZurückgenommen)
 {
     ObjectRef session = anmelden();
     ObjectRef kh = erzeugen(session, QStringLiteral("Krankenhaus"));
-    {
-        auto weg = platform::ipc::Connection::connectLocal(m_socket);
-        ObjectRef s = weg->createObject(QStringLiteral("kalVORITesServer.Session"));
-        callMethod(s, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("x")});
-        ObjectRef khWeg = erzeugen(s, QStringLiteral("Krankenhaus"));
-        callMethod(s, QStringLiteral("BeginTrans"));
-        nameSetzen(khWeg, 2, QStringLiteral("nie bestätigt"));
-        weg->close();
+    for (const bool behalten : {false, true}) {
+        {
+            auto weg = platform::ipc::Connection::connectLocal(m_socket);
+            ObjectRef s = weg->createObject(QStringLiteral("kalVORITesServer.Session"));
+            callMethod(s, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("x")});
+            if (behalten)
+                platform::ipc::keepRemote(s, true);
+            ObjectRef khWeg = erzeugen(s, QStringLiteral("Krankenhaus"));
+            callMethod(s, QStringLiteral("BeginTrans"));
+            nameSetzen(khWeg, 2, QStringLiteral("nie bestätigt"));
+            weg->close();
+        }
+        nameSetzen(kh, 2, QStringLiteral("danach bestätigt %1").arg(behalten));
+        for (int i = 0; i < 20; ++i)
+            nameSetzen(kh, 1, QStringLiteral("bestätigt %1").arg(i));
     }
-    for (int i = 0; i < 20; ++i)
-        nameSetzen(kh, 1, QStringLiteral("bestätigt %1").arg(i));
     m_prozess.kill();
     m_prozess.waitForFinished(5000);
     kh.reset();
@@ -202,8 +208,8 @@ TEST_P(ServerProgramm, TransaktionEinesVerschwundenenClientsWirdZurückgenommen)
     kh = erzeugen(session, QStringLiteral("Krankenhaus"));
     EXPECT_EQ(callMethod(kh, QStringLiteral("FeldLesen"), {Variant("Name"), Variant("WHERE Nummer = 1")}),
         Variant(QStringLiteral("bestätigt 19")));
-    EXPECT_NE(callMethod(kh, QStringLiteral("FeldLesen"), {Variant("Name"), Variant("WHERE Nummer = 2")}),
-        Variant(QStringLiteral("nie bestätigt")));
+    EXPECT_EQ(callMethod(kh, QStringLiteral("FeldLesen"), {Variant("Name"), Variant("WHERE Nummer = 2")}),
+        Variant(QStringLiteral("danach bestätigt 1")));
 }
 
 /// Clients served at the same time each get their own right answers, while another one fails
