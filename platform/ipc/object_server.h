@@ -16,7 +16,8 @@ class ObjectServerPrivate;
 
 /// Serves component classes to other processes: on a local socket (peers of our own uid only)
 /// and, optionally, over TCP with TLS. Calls are dispatched on the GUI thread one at a time; a
-/// call that waits in an event loop lets the calls of other peers in.
+/// call that waits in an event loop lets the calls of other peers in. A server may hand the
+/// method calls to worker threads instead (setExecutor).
 ///
 ///     ObjectServer server;
 ///     server.registerClass("kalVORITesServer.Session", [] { return std::make_shared<Session>(); });

@@ -112,8 +112,8 @@ Server::Server(const ServerOptionen& optionen)
 Datenbank& Server::db()
 {
     if (t_sitzung && t_sitzung->transaktion) {
-        // A transaction rolled back at the end of its time: nothing more happens in it until
-        // the session ends it, so no write is taken for part of it.
+        // A transaction rolled back at the end of its time or connection: nothing more happens
+        // in it until the session ends it, so no write is taken for part of it.
         if (!t_sitzung->transaktion->db)
             transaktionZurückgenommen();
         return *t_sitzung->transaktion->db;
