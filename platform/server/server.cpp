@@ -52,6 +52,20 @@ void zurücknehmen(Transaktion& t)
     t.db.reset();
 }
 
+/// Frees what an ended session holds: its jobs, and its transaction (rolled back). Called with
+/// the session's call lock held.
+void aufräumen(SitzungsDaten& s)
+{
+    s.dokumentAufträge.clear();
+    if (auto t = std::exchange(s.transaktion, nullptr)) {
+        // Called from inside a call of this session, the call's scope holds the lock already.
+        std::unique_lock sperre(t->sperre, std::defer_lock);
+        if (t_sitzung != &s)
+            sperre.lock();
+        zurücknehmen(*t);
+    }
+}
+
 [[noreturn]] void transaktionsFehler(const QString& text)
 {
     throw AutomationError(-90000, text, QStringLiteral("kalVORITesServer.Session"));
@@ -219,8 +233,17 @@ Server::SitzungsBereich::SitzungsBereich(std::shared_ptr<SitzungsDaten> sitzung)
 
 Server::SitzungsBereich::~SitzungsBereich()
 {
-    if (m_sitzung)
-        t_sitzung = m_vorher;
+    if (!m_sitzung)
+        return;
+    t_sitzung = m_vorher;
+    if (m_transaktionsSperre.owns_lock())
+        m_transaktionsSperre.unlock();
+    m_aufruf.unlock();
+    // The session ended while this call ran (see sitzungEntfernen).
+    if (m_sitzung->endeAusstehend.exchange(false)) {
+        const std::lock_guard aufruf(m_sitzung->aufrufSperre);
+        aufräumen(*m_sitzung);
+    }
 }
 
 Server& Server::starten(const ServerOptionen& optionen)
@@ -293,18 +316,13 @@ void Server::sitzungEntfernen(const QString& token)
     }
     if (!s)
         return;
-    // A call of the session still running on another thread ends first.
-    const std::lock_guard aufruf(s->aufrufSperre);
     s->angemeldet = false;
-    s->dokumentAufträge.clear();
-    if (auto t = std::exchange(s->transaktion, nullptr)) {
-        // Called from inside a call of this session, the call's scope holds the lock already.
-        std::unique_lock sperre(t->sperre, std::defer_lock);
-        const bool eigene = t_sitzung == s.get();
-        if (!eigene)
-            sperre.lock();
-        zurücknehmen(*t);
-    }
+    // A call of the session still running on another thread ends it when it is done, so that
+    // this thread (the socket server's) never waits for it.
+    s->endeAusstehend = true;
+    std::unique_lock aufruf(s->aufrufSperre, std::try_to_lock);
+    if (aufruf.owns_lock() && s->endeAusstehend.exchange(false))
+        aufräumen(*s);
 }
 
 std::vector<std::shared_ptr<SitzungsDaten>> Server::sitzungen() const

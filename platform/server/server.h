@@ -134,6 +134,8 @@ struct TESSARO_SERVER_EXPORT SitzungsDaten
 
     std::recursive_mutex aufrufSperre;
     mutable std::mutex feldSperre;
+    /// Ended while a call of it ran on another thread: that call frees it when done.
+    std::atomic<bool> endeAusstehend = false;
 
     bool hatRecht(const QString& recht) const;
     QString dialogTextLesen() const;

@@ -15,6 +15,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using namespace platform::automation;
 using namespace platform::server;
@@ -138,6 +141,45 @@ TEST_P(Sitzungen, TransaktionEndetNachIhrerFristUndBeimAbmelden)
     nameSetzen(kh, 1, QStringLiteral("abgemeldet"));
     callMethod(a, QStringLiteral("SessionAbmelden"));
     EXPECT_EQ(gespeichert(1), QStringLiteral("sofort"));
+}
+
+/// A session released while a call of it runs on another thread ends without waiting for the
+/// call; the call frees the session's transaction and jobs when it is done.
+TEST_P(Sitzungen, SitzungsendeWartetNichtAufEinenLaufendenAufruf)
+{
+    ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    ObjectRef kh = objekt(s, QStringLiteral("Krankenhaus"));
+    callMethod(s, QStringLiteral("DokumentAusgabeStarten"), {Variant("Brief"), Variant(1)});
+    callMethod(s, QStringLiteral("BeginTrans"));
+    nameSetzen(kh, 1, QStringLiteral("nie bestätigt"));
+    const std::shared_ptr<SitzungsDaten> daten = std::dynamic_pointer_cast<Session>(s)->daten();
+    std::mutex m;
+    std::condition_variable cv;
+    bool läuft = false;
+    bool beendet = false;
+    bool ohneWarten = false;
+    std::thread aufruf([&] {
+        const Server::SitzungsBereich bereich(daten);
+        std::unique_lock l(m);
+        läuft = true;
+        cv.notify_all();
+        ohneWarten = cv.wait_for(l, std::chrono::seconds(10), [&] { return beendet; });
+    });
+    {
+        std::unique_lock l(m);
+        cv.wait(l, [&] { return läuft; });
+    }
+    s.reset();
+    {
+        const std::lock_guard l(m);
+        beendet = true;
+    }
+    cv.notify_all();
+    aufruf.join();
+    EXPECT_TRUE(ohneWarten);
+    EXPECT_EQ(daten->transaktion, nullptr);
+    EXPECT_TRUE(daten->dokumentAufträge.empty());
+    EXPECT_EQ(gespeichert(1), QStringLiteral("Klinikum Musterstadt"));
 }
 
 TEST_P(Sitzungen, ZweiteAnmeldungBeendetDieErste)
