@@ -3,6 +3,7 @@
 // module entries, the digest manifest and the version names.
 #include "workstation/fenster/anmelde_helfer.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
+#include "workstation/fenster/bilder.h"
 #include "workstation/fenster/frm_client_neu.h"
 #include "workstation/fenster/frm_dokumente.h"
 #include "workstation/fenster/frm_session_manager.h"
@@ -160,3 +161,28 @@ TEST(Zeitstempel, Literal)
 }
 
 } // namespace
+
+TEST(Bilder, JederBildindexDerTabellenHatEinBild)
+{
+    // Every image index a toolbar uses, every entry of the vertical window and the login
+    // window's help button has a picture: an icon name with a file of the installed theme.
+    std::vector<int> indizes;
+    for (const auto* tabelle : {&einzeiligeLeiste(), &datenLeiste(), &konfigurationsLeiste()})
+        for (const Leistenknopf& k : *tabelle)
+            if (k.bild > 0)
+                indizes.push_back(k.bild);
+    for (int i : indizes) {
+        const auto it = leistenBilder().find(i);
+        ASSERT_NE(it, leistenBilder().end()) << "Bildindex " << i;
+        EXPECT_FALSE(bildDatei(QString::fromUtf8(it->second)).isEmpty()) << it->second;
+        EXPECT_FALSE(bildAusListe(i).isNull()) << i;
+    }
+    for (const ClientEintrag& e : clientEinträge()) {
+        const auto it = eintragsBilder().find(e.index);
+        ASSERT_NE(it, eintragsBilder().end()) << "Eintrag " << e.index;
+        EXPECT_FALSE(bildDatei(QString::fromUtf8(it->second)).isEmpty()) << it->second;
+        EXPECT_FALSE(eintragsBild(e.index).pixmap(24, 24).isNull()) << e.index;
+    }
+    // An index no table uses has no picture rather than a made-up one.
+    EXPECT_TRUE(bildAusListe(999).isNull());
+}
