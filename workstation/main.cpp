@@ -15,6 +15,7 @@
 #include "platform/os/text_viewer.h"
 #include "platform/ui/app.h"
 #include "platform/ui/msg_box.h"
+#include "platform/ui/uebersetzung.h"
 #include "workstation/anmeldung/frm_abmeldung.h"
 #include "workstation/anmeldung/frm_anmelden.h"
 #include "workstation/anmeldung/frm_passwort.h"
@@ -220,6 +221,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("kalVORI Tessaro Client"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
     platform::ui::App::setTitle(QStringLiteral("Dialogarbeitsplatz im Tessaro Server"));
+    // Qt's standard buttons and dialogs in German, whatever the desktop's language.
+    platform::ui::deutscheOberflaecheLaden();
 
     // 1.-4. The switch table.
     Arbeitsplatz ap;
