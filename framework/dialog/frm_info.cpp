@@ -111,8 +111,12 @@ void frmInfo::Form_Load()
         m_ordner = platform::os::programFolder();
     logo::dateienLaden(this, ui->Picture3, ui->Label3, m_ordner, {0, true, -1});
     ui->lblProdukt->setCaption(produkt());
-    ui->lblVersion->setCaption(
-        QStringLiteral("Version ") + konfig("Version") + QStringLiteral(" vom ") + konfig("VersionDatum"));
+    // Without a version (a workstation before its login) the line stays empty rather than
+    // reading "Version  vom ".
+    const QString version = konfig("Version");
+    ui->lblVersion->setCaption(version.isEmpty() && konfig("VersionDatum").isEmpty()
+            ? QString()
+            : QStringLiteral("Version ") + version + QStringLiteral(" vom ") + konfig("VersionDatum"));
     logo::fensterZentrieren(this);
 }
 
