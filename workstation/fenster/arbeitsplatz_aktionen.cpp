@@ -606,12 +606,37 @@ bool Arbeitsplatzaktionen::DokumentÖffnen(const QString& pfad)
     return öffnen && öffnen(pfad);
 }
 
+bool Arbeitsplatzaktionen::DokumentÖffnenOderMelden(const QString& pfad)
+{
+    // Without a word the user could not tell a missing file from a desktop that opens nothing.
+    const bool lokal = !pfad.contains(QLatin1String("://"));
+    if (lokal && !QFileInfo::exists(pfad)) {
+        m_ap.meldung(QStringLiteral("Die Datei oder das Verzeichnis\r\n") + pfad
+                + QStringLiteral("\r\nist auf Ihrem Client nicht vorhanden!"),
+            Mb::Exclamation);
+        return false;
+    }
+    if (DokumentÖffnen(pfad))
+        return true;
+    m_ap.meldung(QStringLiteral("Für\r\n") + pfad
+            + QStringLiteral("\r\nist auf diesem Rechner kein Programm zum Öffnen eingerichtet."),
+        Mb::Exclamation);
+    return false;
+}
+
 void Arbeitsplatzaktionen::HilfeAnzeigen(const QString& seite)
 {
     // The help pages lie below the installation folder's "Hilfe" folder.
     letzteHilfeSeite = seite;
-    DokumentÖffnen(installationsVerzeichnis + QStringLiteral("Hilfe/")
-        + QString(seite).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    const QString pfad = installationsVerzeichnis + QStringLiteral("Hilfe/")
+        + QString(seite).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!QFileInfo(pfad).isFile()) {
+        m_ap.meldung(
+            QStringLiteral("Die Hilfeseite\r\n") + seite + QStringLiteral("\r\nist auf Ihrem Client nicht verfügbar!"),
+            Mb::Information);
+        return;
+    }
+    DokumentÖffnenOderMelden(pfad);
 }
 
 Variant Arbeitsplatzaktionen::SitzungsEinstellungLesen(const QString& name, const Variant& r1, const Variant& r2)

@@ -302,7 +302,7 @@ void frmDialog::verbinden()
             menü(QStringLiteral("mnuDatenBank"))->setText(toText(m_ap.serverMethode(QStringLiteral("GetDBMS"))));
         } catch (const AutomationError&) { }
         menü(QStringLiteral("mnuProtokoll"))
-            ->setText(m_ap.konfiguration.serverProtokoll.isEmpty() ? QStringLiteral("Protokoll")
+            ->setText(m_ap.konfiguration.serverProtokoll.isEmpty() ? QStringLiteral("NCACN_IP_TCP")
                                                                    : m_ap.konfiguration.serverProtokoll);
     });
     anbinden(menü(QStringLiteral("mnuAnleitung")), &QAction::triggered, &frmDialog::HilfeAufrufen);

@@ -150,6 +150,11 @@ TEST_F(Fenster, ToolbarPositionenUndImmerVersteckteKnoepfe)
     f.findChild<Werkzeugleiste*>(QStringLiteral("toolkalVORI"))->klicken(42);
     EXPECT_EQ(Arbeitsplatzaktionen::von(*ap).letzteHilfeSeite,
         QStringLiteral("Prozesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm"));
+    // No help pages are installed here: the user is told so instead of nothing happening.
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen.takeFirst().text,
+        QStringLiteral("Die Hilfeseite\r\nProzesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm\r\nist auf Ihrem Client "
+                       "nicht verfügbar!"));
     f.findChild<Werkzeugleiste*>(QStringLiteral("toolkalVORI"))->klicken(20);
     EXPECT_TRUE(meldungen.isEmpty());
 }
