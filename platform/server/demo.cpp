@@ -460,6 +460,22 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             "J",
             QByteArray("\x7f"
                        "ELF demo dialog"));
+        // A few more programs of the data and configuration pages, so that the vertical main
+        // window shows entries on both.
+        for (const auto& [name, art] : {std::pair {"Termine", "D"},
+                 std::pair {"Protokoll", "D"},
+                 std::pair {"Serverstatus", "D"},
+                 std::pair {"Benutzer", "K"},
+                 std::pair {"Drucker", "K"},
+                 std::pair {"Konfiguration", "K"},
+                 std::pair {"Daueraufträge", "K"}})
+            modul(db,
+                (QByteArray(name) + ".exe").constData(),
+                art,
+                name,
+                "J",
+                QByteArray("\x7f"
+                           "ELF demo dialog"));
         modul(db, "KTSProxy.net.dll", "B", "Proxy", "N", QByteArray("demo proxy"));
         db.commitTrans();
     } catch (...) {

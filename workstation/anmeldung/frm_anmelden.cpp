@@ -86,7 +86,8 @@ void frmAnmelden::anordnen()
     // The title bar shows the whole title: the window is at least as wide as the title with
     // room for the window buttons.
     const int titel = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle());
-    setMinimumWidth(titel + 140);
+    const QMargins rand = layout()->contentsMargins();
+    ui->fraBenutzer->setMinimumWidth(titel + 140 - rand.left() - rand.right());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -258,9 +258,11 @@ void rahmenObenLinks(QWidget* fenster)
 {
     const QScreen* bildschirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
     const QPoint ecke = bildschirm ? bildschirm->availableGeometry().topLeft() : QPoint();
-    fenster->winId();
-    if (QWindow* w = fenster->windowHandle())
-        w->setFramePosition(ecke);
+    // Before the window exists Qt places its frame at the point; once it exists (it may, before
+    // it is first shown), only the platform window can place the frame rather than the client
+    // area.
+    if (fenster->testAttribute(Qt::WA_WState_Created) && fenster->windowHandle())
+        fenster->windowHandle()->setFramePosition(ecke);
     else
         fenster->move(ecke);
 }

@@ -529,7 +529,20 @@ void frmClientNeu::EinträgeAnordnen()
         höchste = std::max(höchste, p);
     m_tabHöhe = (!m_tab->isTabVisible(2) || höchste + 495 > 6135) ? höchste + 495 : 6135;
     const int fensterHöhe = m_tabHöhe + 825;
-    setFixedSize(FensterBreite, fensterHöhe / Twips);
+    // The width was drawn for a smaller system font: the window grows to show its whole menu
+    // bar instead of hiding entries behind the bar's extension button.
+    int breite = FensterBreite;
+    if (QMenuBar* leiste = menuBar()) {
+        int menüs = 2 * leiste->style()->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, leiste);
+        for (QAction* a : leiste->actions())
+            if (a->isVisible())
+                menüs += leiste->fontMetrics().horizontalAdvance(QString(a->text()).remove(QLatin1Char('&'))) + 12
+                    + leiste->style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, leiste);
+        breite = std::max(breite, menüs + 10);
+    }
+    setFixedSize(breite, fensterHöhe / Twips);
+    for (QToolButton* r : imgRouting)
+        r->move(breite - 30, r->y());
 }
 
 void frmClientNeu::EintragStarten(int index)

@@ -562,7 +562,8 @@ void frmDialog::laden()
     menü(QStringLiteral("mnuDebugModus_3"))->setVisible(false);
     if (m_ap.konfiguration.useLocalAppData)
         lblKalvoriBin->setText(QStringLiteral("App"));
-    move(0, 0);
+    // The frame with its title bar at the top left corner, not the client area.
+    rahmenObenLinks(this);
 
     m_ap.oberflaeche.schliessTimer = [this](const QString& tag) {
         m_timProzeßClose->setProperty("Tag", tag);
