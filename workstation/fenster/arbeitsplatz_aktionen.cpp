@@ -511,7 +511,7 @@ void Arbeitsplatzaktionen::KonfigurationsdateiÖffnen()
     }
     // The desktop's text program (the file's open verb) stands in for Notepad.
     if (QFileInfo::exists(konfigurationServer))
-        öffnen(konfigurationServer);
+        DokumentÖffnenOderMelden(konfigurationServer);
     else
         m_ap.meldung(QStringLiteral("Datei ist nicht vorhanden!\r\n\r\n") + konfigurationServer, Mb::OkOnly);
 }
@@ -594,7 +594,7 @@ void Arbeitsplatzaktionen::FernwartungstoolStarten()
 
 void Arbeitsplatzaktionen::FernwartungstoolHerunterladen()
 {
-    DokumentÖffnen(fernwartungAdresse);
+    DokumentÖffnenOderMelden(fernwartungAdresse);
     m_ap.meldung(
         QStringLiteral("Bitte legen Sie nach Möglichkeit das Fernwartungstool im folgenden Verzeichnis ab:\r\n\r\n  ")
             + m_ap.konfiguration.programmVerzeichnisClient,
@@ -609,6 +609,10 @@ bool Arbeitsplatzaktionen::DokumentÖffnen(const QString& pfad)
 bool Arbeitsplatzaktionen::DokumentÖffnenOderMelden(const QString& pfad)
 {
     // Without a word the user could not tell a missing file from a desktop that opens nothing.
+    if (pfad.trimmed().isEmpty()) {
+        m_ap.meldung(QStringLiteral("Für diesen Eintrag ist keine Adresse eingerichtet."), Mb::Exclamation);
+        return false;
+    }
     const bool lokal = !pfad.contains(QLatin1String("://"));
     if (lokal && !QFileInfo::exists(pfad)) {
         m_ap.meldung(QStringLiteral("Die Datei oder das Verzeichnis\r\n") + pfad

@@ -275,7 +275,7 @@ void frmClientNeu::aufbauen()
         abfangen([this] { m_akt.FernwartungstoolHerunterladen(); });
     });
     connect(eintrag(hilfe, "mnuStammdatenDownLoad", "Stammdaten - Download"), &QAction::triggered, this, [this] {
-        abfangen([this] { m_akt.DokumentÖffnen(m_akt.stammdatenAdresse); });
+        abfangen([this] { m_akt.DokumentÖffnenOderMelden(m_akt.stammdatenAdresse); });
     });
     hilfe->addSeparator();
     // Information entries without an action.

@@ -312,7 +312,7 @@ void frmDialog::verbinden()
         m_akt.FernwartungstoolHerunterladen();
     });
     anbinden(menü(QStringLiteral("mnuStammdatenDownLoad")), &QAction::triggered, [this] {
-        m_akt.DokumentÖffnen(m_akt.stammdatenAdresse);
+        m_akt.DokumentÖffnenOderMelden(m_akt.stammdatenAdresse);
     });
     anbinden(menü(QStringLiteral("mnuPasswort")), &QAction::triggered, [this] {
         if (m_akt.kennwortFenster)
@@ -377,13 +377,13 @@ void frmDialog::verbinden()
         m_akt.VerfahrenÜbersetzenEinplanen();
     });
     anbinden(menü(QStringLiteral("mnuLinkServicePack")), &QAction::triggered, [this] {
-        m_akt.DokumentÖffnen(m_akt.servicePackAdresse);
+        m_akt.DokumentÖffnenOderMelden(m_akt.servicePackAdresse);
     });
     anbinden(menü(QStringLiteral("mnuLinkPatch")), &QAction::triggered, [this] {
-        m_akt.DokumentÖffnen(m_akt.patchAdresse);
+        m_akt.DokumentÖffnenOderMelden(m_akt.patchAdresse);
     });
     anbinden(menü(QStringLiteral("mnuLinkLibreOffice")), &QAction::triggered, [this] {
-        m_akt.DokumentÖffnen(m_akt.libreOfficeAdresse);
+        m_akt.DokumentÖffnenOderMelden(m_akt.libreOfficeAdresse);
     });
 }
 

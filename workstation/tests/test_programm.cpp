@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The workstation program as a user starts it, against the server stand-in program, headless:
 // every display type's hand-over from the login window to its main window, for each demo user.
+#include "platform/os/file_version.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,19 +80,36 @@ public:
     bool bereit() const { return m_bereit; }
     QString pfad(const char* teil) const { return m_ordner.path() + QLatin1Char('/') + QString::fromUtf8(teil); }
 
-    /// Gives every user of the demo database the display type.
-    bool anzeigeTypSetzen(int typ)
+    /// The demo database, opened beside the running server.
+    bool datenbankOffen()
     {
         QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("arbeitsplatzprogramm"))
             ? QSqlDatabase::database(QStringLiteral("arbeitsplatzprogramm"))
             : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("arbeitsplatzprogramm"));
         db.setDatabaseName(pfad("daten/tessaro.sqlite"));
-        if (!db.isOpen() && !db.open())
+        return db.isOpen() || db.open();
+    }
+
+    /// Gives every user of the demo database the display type.
+    bool anzeigeTypSetzen(int typ)
+    {
+        if (!datenbankOffen())
             return false;
-        QSqlQuery q(db);
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("arbeitsplatzprogramm")));
         q.prepare(QStringLiteral("UPDATE \"Benutzer\" SET \"AnzeigeTyp\" = ?"));
         q.addBindValue(typ);
         return q.exec();
+    }
+
+    /// The version the demo database keeps for a program file.
+    QString modulVersion(const QString& programm)
+    {
+        if (!datenbankOffen())
+            return {};
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("arbeitsplatzprogramm")));
+        q.prepare(QStringLiteral("SELECT \"ModulVersion\" FROM \"Modul\" WHERE \"ProgrammName\" = ?"));
+        q.addBindValue(programm);
+        return q.exec() && q.next() ? q.value(0).toString() : QString();
     }
 
     struct Lauf
@@ -167,3 +186,14 @@ TEST_P(Anzeigetyp, JederDemoBenutzerKommtInSeinHauptfenster)
 }
 
 INSTANTIATE_TEST_SUITE_P(Arbeitsplatzprogramm, Anzeigetyp, testing::Values(0, 1, 2, 3, 4, 5));
+
+TEST(Programmversion, DasProgrammTraegtDieVersionDieDerServerFuerEsKennt)
+{
+    // The about box compares the two as texts: equal means up to date (the light green line).
+    Installation installation;
+    ASSERT_TRUE(installation.bereit());
+    const QString version = platform::os::fileVersion(installation.pfad("bin/kalVORI Tessaro Client"));
+    EXPECT_EQ(version, QStringLiteral(TESSARO_FILE_VERSION_TEXT));
+    EXPECT_NE(version, QStringLiteral("0.0.0.0"));
+    EXPECT_EQ(installation.modulVersion(QStringLiteral("kalVORI Tessaro Client.exe")), version);
+}

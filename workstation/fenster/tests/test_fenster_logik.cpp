@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The widget-free rules of the workstation's windows: lights, client rights, document names,
 // module entries, the digest manifest and the version names.
+#include "workstation/core/arbeitsplatz.h"
 #include "workstation/fenster/anmelde_helfer.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/bilder.h"
@@ -185,4 +186,33 @@ TEST(Bilder, JederBildindexDerTabellenHatEinBild)
     }
     // An index no table uses has no picture rather than a made-up one.
     EXPECT_TRUE(bildAusListe(999).isNull());
+}
+
+TEST(Oeffnen, FehlendesUndUnoeffnbaresWirdDemBenutzerGesagt)
+{
+    Arbeitsplatz ap;
+    QStringList meldungen;
+    ap.oberflaeche.meldung = [&](const QString& t, int, const QString&) {
+        meldungen.append(t);
+        return Mb::Ok;
+    };
+    auto& akt = Arbeitsplatzaktionen::von(ap);
+    QTemporaryDir ordner;
+    bool geht = false;
+    akt.öffnen = [&](const QString&) { return geht; };
+    EXPECT_FALSE(akt.DokumentÖffnenOderMelden(ordner.path() + QStringLiteral("/fehlt")));
+    EXPECT_FALSE(akt.DokumentÖffnenOderMelden(ordner.path()));
+    ASSERT_EQ(meldungen.size(), 2);
+    EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral("ist auf Ihrem Client nicht vorhanden!")));
+    EXPECT_TRUE(meldungen[1].endsWith(QStringLiteral("ist auf diesem Rechner kein Programm zum Öffnen eingerichtet.")));
+    geht = true;
+    EXPECT_TRUE(akt.DokumentÖffnenOderMelden(ordner.path()));
+    EXPECT_EQ(meldungen.size(), 2);
+    // A help page that is not installed.
+    akt.installationsVerzeichnis = ordner.path() + QLatin1Char('/');
+    akt.HilfeAnzeigen(QStringLiteral("Prozesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm"));
+    ASSERT_EQ(meldungen.size(), 3);
+    EXPECT_EQ(meldungen[2],
+        QStringLiteral("Die Hilfeseite\r\nProzesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm\r\nist auf Ihrem Client "
+                       "nicht verfügbar!"));
 }
