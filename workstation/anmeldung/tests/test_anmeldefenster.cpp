@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -402,6 +403,11 @@ TEST(Anmeldefenster, FesteGroesseDieAlleTexteFasst)
     f.show();
     QCoreApplication::processEvents();
     const QSize vorher = f.size();
+    // Horizontally centred, 0.4 of its height below the vertical centre.
+    const QRect bild = f.screen()->availableGeometry();
+    const QRect rahmen = f.frameGeometry();
+    EXPECT_EQ(rahmen.x(), bild.x() + (bild.width() - rahmen.width()) / 2);
+    EXPECT_EQ(rahmen.y(), bild.y() + (bild.height() - rahmen.height()) / 2 + qRound(0.4 * rahmen.height()));
     // A fixed border without maximise; the window is wide enough for its title.
     EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(f.minimumSize(), f.maximumSize());
