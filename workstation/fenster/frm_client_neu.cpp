@@ -493,6 +493,7 @@ void frmClientNeu::FormAufbereiten()
     if (m_anzahlK == 0)
         m_tab->setTabVisible(1, false);
     menü(QStringLiteral("mnuWartung"))->setVisible(m_akt.istWartung());
+    BreiteAnpassen();
     m_akt.loginZeit = m_akt.jetzt();
 }
 
@@ -528,7 +529,12 @@ void frmClientNeu::EinträgeAnordnen()
     for (const auto& [art, p] : m_position)
         höchste = std::max(höchste, p);
     m_tabHöhe = (!m_tab->isTabVisible(2) || höchste + 495 > 6135) ? höchste + 495 : 6135;
-    const int fensterHöhe = m_tabHöhe + 825;
+    m_fensterHöhe = (m_tabHöhe + 825) / Twips;
+    BreiteAnpassen();
+}
+
+void frmClientNeu::BreiteAnpassen()
+{
     // The width was drawn for a smaller system font: the window grows to show its whole menu
     // bar instead of hiding entries behind the bar's extension button.
     int breite = FensterBreite;
@@ -540,7 +546,7 @@ void frmClientNeu::EinträgeAnordnen()
                     + leiste->style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, leiste);
         breite = std::max(breite, menüs + 10);
     }
-    setFixedSize(breite, fensterHöhe / Twips);
+    setFixedSize(breite, m_fensterHöhe > 0 ? m_fensterHöhe : height());
     for (QToolButton* r : imgRouting)
         r->move(breite - 30, r->y());
 }
