@@ -130,9 +130,7 @@ void frmAnmelden::imDateimanagerÖffnen(const QString& ordner)
         m_ap.meldung(QStringLiteral("Das Verzeichnis\r\n") + ordner + QStringLiteral("\r\nist nicht vorhanden!"),
             Mb::Exclamation);
     else if (ergebnis <= 32)
-        m_ap.meldung(QStringLiteral("Für das Verzeichnis\r\n") + ordner
-                + QStringLiteral("\r\nist auf diesem Rechner kein Dateimanager eingerichtet."),
-            Mb::Exclamation);
+        m_ap.meldung(keinProgrammText(ordner), Mb::Exclamation);
 }
 
 QString frmAnmelden::programmOrdner()
@@ -215,13 +213,9 @@ void frmAnmelden::hilfeZeigen()
     // A page that is not installed, or a desktop without a viewer, is told to the user.
     const qint32 ergebnis = h::HilfeAnzeigen(nullptr);
     if (ergebnis == 2)
-        m_ap.meldung(QStringLiteral("Die Hilfeseite\r\n") + h::HilfeSeiteDialog()
-                + QStringLiteral("\r\nist auf Ihrem Client nicht verfügbar!"),
-            Mb::Information);
+        m_ap.meldung(hilfeseiteFehltText(h::HilfeSeiteDialog()), Mb::Information);
     else if (ergebnis <= 32)
-        m_ap.meldung(QStringLiteral("Für die Hilfeseite\r\n") + h::HilfeSeiteDialog()
-                + QStringLiteral("\r\nist auf diesem Rechner kein Programm zum Öffnen eingerichtet."),
-            Mb::Exclamation);
+        m_ap.meldung(keinProgrammText(h::HilfeSeiteDialog()), Mb::Exclamation);
 }
 
 void frmAnmelden::mnuHilfe_Öffnen()

@@ -10,6 +10,7 @@
 #include "platform/os/file_version.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/satz_zeilen.h"
+#include "workstation/fenster/fenster_bausteine.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -622,9 +623,7 @@ bool Arbeitsplatzaktionen::DokumentÖffnenOderMelden(const QString& pfad)
     }
     if (DokumentÖffnen(pfad))
         return true;
-    m_ap.meldung(QStringLiteral("Für\r\n") + pfad
-            + QStringLiteral("\r\nist auf diesem Rechner kein Programm zum Öffnen eingerichtet."),
-        Mb::Exclamation);
+    m_ap.meldung(keinProgrammText(pfad), Mb::Exclamation);
     return false;
 }
 
@@ -635,9 +634,7 @@ void Arbeitsplatzaktionen::HilfeAnzeigen(const QString& seite)
     const QString pfad = installationsVerzeichnis + QStringLiteral("Hilfe/")
         + QString(seite).replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!QFileInfo(pfad).isFile()) {
-        m_ap.meldung(
-            QStringLiteral("Die Hilfeseite\r\n") + seite + QStringLiteral("\r\nist auf Ihrem Client nicht verfügbar!"),
-            Mb::Information);
+        m_ap.meldung(hilfeseiteFehltText(seite), Mb::Information);
         return;
     }
     DokumentÖffnenOderMelden(pfad);

@@ -254,6 +254,17 @@ void ereignisAusführen(Arbeitsplatz& ap, const std::function<void()>& handler)
     }
 }
 
+QString hilfeseiteFehltText(const QString& seite)
+{
+    return QStringLiteral("Die Hilfeseite\r\n") + seite + QStringLiteral("\r\nist auf Ihrem Client nicht verfügbar!");
+}
+
+QString keinProgrammText(const QString& pfad)
+{
+    return QStringLiteral("Für\r\n") + pfad
+        + QStringLiteral("\r\nist auf diesem Rechner kein Programm zum Öffnen eingerichtet.");
+}
+
 void rahmenObenLinks(QWidget* fenster)
 {
     const QScreen* bildschirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();

@@ -99,6 +99,11 @@ void ereignisAusführen(Arbeitsplatz& ap, const std::function<void()>& handler);
 /// the name as written. Empty when neither exists.
 QString programmDatei(const QString& ordner, const QString& name);
 
+/// The notices of a help page that is not installed and of a file, folder or address that no
+/// program of the desktop opens.
+QString hilfeseiteFehltText(const QString& seite);
+QString keinProgrammText(const QString& pfad);
+
 /// Places a window's frame, title bar included, at the top left corner of its screen's free area.
 void rahmenObenLinks(QWidget* fenster);
 
