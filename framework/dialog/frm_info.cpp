@@ -12,6 +12,7 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/ipc/kts_proxy.h"
 #include "platform/os/file_version.h"
 #include "platform/os/shell_folders.h"
 #include "platform/ui/form_registry.h"
@@ -162,7 +163,10 @@ void frmInfo::Form_Activate()
     }
     try {
         const QString proxy = QStringLiteral("KTSProxy.net.dll");
-        const QString lokal = lokaleVersion(m_ordner, proxy);
+        QString lokal = lokaleVersion(m_ordner, proxy);
+        // Here the proxy component is the connection library, not a file of that name.
+        if (lokal.isEmpty())
+            lokal = platform::os::fileVersion(platform::ipc::ktsproxy::libraryFile());
         if (!modul)
             throw AutomationError(-90000, QStringLiteral("Kein Modul-Objekt"), QStringLiteral("frmInfo"));
         const QString server = serverVersion(modul, proxy);
