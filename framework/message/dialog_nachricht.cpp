@@ -262,13 +262,13 @@ void feldSetzen(const QString& n, const Variant& v)
         return;
     if (n == QLatin1String("Nummer")) k.Nummer = zahl(v);
     else if (n == QLatin1String("NachrichtenTypVariante")) k.NachrichtenTypVariante = zahl(v);
-    else if (n == QLatin1String("Empfänger")) k.Empfänger = text(v);
+    else if (n == QStringLiteral("Empfänger")) k.Empfänger = text(v);
     else if (n == QLatin1String("FallNr")) k.FallNr = zahl(v);
     else if (n == QLatin1String("FallNrKK")) k.FallNrKK = zahl(v);
     else if (n == QLatin1String("NachrichtStatus")) k.NachrichtStatus = text(v);
     else if (n == QLatin1String("NachrichtDatum")) k.NachrichtDatum = datum(v);
     else if (n == QLatin1String("Eingelesen")) k.Eingelesen = datum(v);
-    else if (n == QLatin1String("Geprüft")) k.Geprüft = datum(v);
+    else if (n == QStringLiteral("Geprüft")) k.Geprüft = datum(v);
     else if (n == QLatin1String("Manipuliert")) k.Manipuliert = datum(v);
     else if (n == QLatin1String("Ausgegeben")) k.Ausgegeben = datum(v);
     else if (n == QLatin1String("Gedruckt")) k.Gedruckt = datum(v);

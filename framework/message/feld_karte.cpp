@@ -86,17 +86,19 @@ void Feldkarte::setzen(const FeldEintrag& e, const QString& wert) const
     if (auto* t = qobject_cast<platform::ui::TextBox*>(w)) {
         t->setText(wert);
     } else if (auto* c = qobject_cast<platform::ui::ComboBox*>(w)) {
-        if (!e.schlüsselVerzeichnis.isEmpty()) {
-            for (int i = 0; i < c->ListCount(); ++i)
-                if (schlüsselDesEintrags(c->List(i)) == wert && !wert.isEmpty()) {
-                    c->setListIndex(i);
-                    return;
-                }
-            if (c->isEditable() || wert.isEmpty())
-                c->setText(wert);
-            return;
+        // The entry that stands for the value (its key, or its whole text); a drop-down list
+        // without such an entry shows nothing.
+        for (int i = 0; i < c->ListCount() && !wert.isEmpty(); ++i) {
+            const QString eintrag = c->List(i);
+            if (eintrag == wert || (!e.schlüsselVerzeichnis.isEmpty() && schlüsselDesEintrags(eintrag) == wert)) {
+                c->setListIndex(i);
+                return;
+            }
         }
-        c->setText(wert);
+        if (c->isEditable())
+            c->setText(wert);
+        else
+            c->setListIndex(-1);
     } else if (auto* k = qobject_cast<platform::ui::CheckBox*>(w)) {
         k->setValue(wert == QLatin1String("1") ? 1 : 0);
     }
