@@ -72,12 +72,18 @@ void markieren(QWidget* steuerelement)
         steuerelement->setFocus(Qt::OtherFocusReason);
 }
 
-/// Opens the grid's current row for editing: a double click at the row's position.
+/// Opens the grid's current row for editing: a double click at the row's position. The click
+/// moves the grid's selection to the cell; the highlighted row is put back afterwards.
 void zeileÖffnen(platform::ui::Grid* grid)
 {
+    const int oben = grid->SelStartRow(), unten = grid->SelEndRow(), links = grid->SelStartCol(), rechts = grid->SelEndCol();
     const int x = int(std::lround(double(grid->ColPos(grid->Col())) / platform::ui::Screen::TwipsPerPixelX())) + 1;
     const int y = int(std::lround(double(grid->RowPos(grid->Row())) / platform::ui::Screen::TwipsPerPixelY())) + 1;
     grid->DoubleClickAt(x, y);
+    grid->setSelStartRow(oben);
+    grid->setSelEndRow(unten);
+    grid->setSelStartCol(links);
+    grid->setSelEndCol(rechts);
 }
 
 /// The edit control after the chosen field of a grid segment, marked when it is of a markable kind.

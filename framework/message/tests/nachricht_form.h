@@ -22,7 +22,7 @@ class TestNachrichtenModul final : public framework::message::StandardNachrichte
 {
 public:
     TestNachrichtenModul()
-        : StandardNachrichtenModul({QStringLiteral("Datei")})
+        : StandardNachrichtenModul({QStringLiteral("Datei"), QStringLiteral("Datum")})
     { }
     QString NachrichtenTypSeite(const QString& kennung) override
     {
