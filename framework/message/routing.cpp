@@ -158,6 +158,9 @@ void RoutingRahmenUmschalten()
     auto* leiste = Statusleiste();
     auto* knopf = Feld<platform::ui::CommandButton>(QStringLiteral("cmdRoutingÖffnen"));
     const int höhe = platform::ui::Height(rahmen);
+    // The inner height is that of the area the controls stand in (below the menu bar).
+    QWidget* innen = w && w->parentWidget() ? w->parentWidget() : form;
+    const int innenVorher = platform::ui::Height(innen);
     if (!rahmen->isHidden()) {
         platform::ui::setHeight(form, platform::ui::Height(form) - höhe);
         if (auto* register_ = Feld<QWidget>(QStringLiteral("sstBenutzer"))) {
@@ -172,11 +175,11 @@ void RoutingRahmenUmschalten()
         rahmen->setVisible(false);
     } else {
         platform::ui::setHeight(form, platform::ui::Height(form) + höhe);
-        const int innen = platform::ui::Height(form);
+        const int innenHöhe = innenVorher + höhe;
         if (w)
-            platform::ui::setTop(w, innen - platform::ui::Height(w));
+            platform::ui::setTop(w, innenHöhe - platform::ui::Height(w));
         if (leiste)
-            platform::ui::setTop(leiste, innen - platform::ui::Height(leiste));
+            platform::ui::setTop(leiste, innenHöhe - platform::ui::Height(leiste));
         if (knopf)
             knopf->setCaption(QStringLiteral("<-"));
         rahmen->setVisible(true);

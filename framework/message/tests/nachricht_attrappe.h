@@ -224,7 +224,7 @@ private:
     QString eintrag(qint32 n) const
     {
         return QString::number(n) + QStringLiteral("; ")
-            + s().nachrichten.value(n).value(QStringLiteral("NachrichtenKennung")).debugText();
+            + platform::automation::toText(s().nachrichten.value(n).value(QStringLiteral("NachrichtenKennung"), Variant(QString())));
     }
     void abbruchPrüfen(const QString& member)
     {
