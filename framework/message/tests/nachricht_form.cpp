@@ -9,6 +9,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/dokumentation.h"
+#include "framework/message/nachrichten_form_handler.h"
 #include "framework/message/pruef_fehler.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -27,6 +28,7 @@ namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace Doku = framework::message::DokumentationDialogNachricht;
+namespace H = framework::message::frmDialogNachricht;
 using framework::dialog::Meldung;
 
 namespace
@@ -96,12 +98,10 @@ NachrichtForm::NachrichtForm(QWidget* parent)
             N::StatusVerändertSetzen();
     });
     connect(ui->mnuPrüfen, &QAction::triggered, this, [this] {
-        if (PflichtfelderPrüfen())
-            ObjektPrüfenExtern(false, false);
+        H::PrüfenMenü(markiert, ui->grdFehlerKK, false, [this] { return PflichtfelderPrüfen(); });
     });
     connect(ui->mnuPrüfungÜbergehen, &QAction::triggered, this, [this] {
-        if (PflichtfelderPrüfen())
-            ObjektPrüfenExtern(true, false);
+        H::PrüfenMenü(markiert, ui->grdFehlerKK, true, [this] { return PflichtfelderPrüfen(); });
     });
     connect(ui->mnuFachverfahren, &QAction::triggered, this, [] {
         bool still = false;
@@ -113,14 +113,10 @@ NachrichtForm::NachrichtForm(QWidget* parent)
     });
     connect(ui->chkTestnachricht, &platform::ui::CheckBox::Click, this, [this] { N::TestFarbeSetzen(ui->chkTestnachricht); });
     connect(ui->grdFehler, &platform::ui::Grid::DblClick, this, [this] {
-        N::FehlerMarkierungAufheben(markiert);
-        if (N::GridHatEintrag(ui->grdFehler))
-            N::FehlerMarkieren(markiert, ui->sstBenutzer);
+        H::FehlerGridDoppelklick(markiert, ui->grdFehler, ui->sstBenutzer);
     });
     connect(ui->grdFehlerKK, &platform::ui::Grid::DblClick, this, [this] {
-        N::FehlerMarkierungAufheben(markiert);
-        if (N::GridHatEintrag(ui->grdFehlerKK))
-            N::FehlerMarkierenKK(markiert, ui->sstBenutzer);
+        H::FehlerGridKKDoppelklick(markiert, ui->grdFehlerKK, ui->sstBenutzer);
     });
     // The row editor of the repeating segment: a double click loads the row.
     connect(ui->grdBES, &platform::ui::Grid::DblClick, this, [this] {
@@ -185,7 +181,7 @@ bool NachrichtForm::ObjektNichtSpeichernMeldung()
 
 void NachrichtForm::KeinObjektMeldung()
 {
-    Meldung(QStringLiteral("Sie haben keinen AUFN ausgewählt!"));
+    H::KeinObjektMeldung(msObjekt());
 }
 
 void NachrichtForm::ObjektInitialisieren()
@@ -226,16 +222,7 @@ void NachrichtForm::ObjektSchließen()
 
 bool NachrichtForm::ObjektLöschen()
 {
-    if (N::Kopf.Nummer <= 0)
-        return false;
-    if (N::Kopf.NachrichtStatus == QLatin1String("L"))
-        return Meldung(QStringLiteral("Wollen Sie diese Nachricht wirklich physikalisch löschen?"),
-                   framework::dialog::Knöpfe::JaNein | framework::dialog::Knöpfe::Kritisch
-                       | framework::dialog::Knöpfe::ZweiterStandard,
-                   QStringLiteral("Nachricht löschen"))
-            == framework::dialog::Antwort::Ja;
-    N::LogischLöschen();
-    return false;
+    return H::ObjektLöschen();
 }
 
 void NachrichtForm::ObjektLesen()
@@ -277,8 +264,7 @@ void NachrichtForm::ObjektSchreiben(bool anlegen)
 
 void NachrichtForm::ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahren)
 {
-    N::FehlerMarkierungAufheben(markiert);
-    N::PrüfenUndSpeichern(bPrüfungÜbergehen, ui->grdFehlerKK, bFachverfahren);
+    H::ObjektPrüfenExtern(markiert, ui->grdFehlerKK, bPrüfungÜbergehen, bFachverfahren);
 }
 
 void NachrichtForm::cmdRoutingÖffnen_Click()
@@ -288,13 +274,10 @@ void NachrichtForm::cmdRoutingÖffnen_Click()
 
 void NachrichtForm::RoutingAnzeigen()
 {
-    Variant text(QStringLiteral("00"));
-    N::RoutingErmitteln(N::GesetzesVorlageNummer(QStringLiteral("§301 Abs 1 SGB V")),
-        text,
+    H::RoutingErmitteln(N::GesetzesVorlageNummer(QStringLiteral("§301 Abs 1 SGB V")),
         ui->txtAbsenderIK->Text(),
         ui->txtEmpfängerIK->Text(),
-        Variant::missing(),
-        Variant(SafeArray::of({Variant(QStringLiteral("FallKK")), Variant(QStringLiteral("IKKrankenkassenGruppe")), Variant(N::Kopf.FallNrKK)})));
+        N::Kopf.FallNrKK);
 }
 
 bool NachrichtForm::PflichtfelderPrüfen()
@@ -302,8 +285,7 @@ bool NachrichtForm::PflichtfelderPrüfen()
     const QList<FeldEintrag> fehlend = karte.fehlendePflichtfelder(N::EigeneNachrichtenKennung);
     if (fehlend.isEmpty())
         return true;
-    Meldung(QStringLiteral("Das Feld '") + fehlend.first().bezeichnung
-        + QStringLiteral("' muss gefüllt sein, damit die Nachricht angelegt werden kann!"));
+    H::PflichtfeldMeldung(fehlend.first().bezeichnung);
     return false;
 }
 

@@ -155,3 +155,24 @@ TEST_F(NachrichtenDialog, SteuerungsinformationenNurImAnzeigemodus)
 
 } // namespace
 } // namespace messagetest
+
+namespace messagetest
+{
+namespace
+{
+
+TEST_F(NachrichtenDialog, GelöschteNachrichtWirdNachFragePhysikalischGelöscht)
+{
+    const qint32 nr = nachricht(QStringLiteral("L"));
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    antworten = {A::Ja};
+    EXPECT_TRUE(form->ObjektLöschen());
+    EXPECT_EQ(meldungen.last(), QStringLiteral("Wollen Sie diese Nachricht wirklich physikalisch löschen?"));
+    EXPECT_EQ(titelListe.last(), QStringLiteral("Nachricht löschen"));
+    N::Kopf.NachrichtStatus = QStringLiteral("C");
+    EXPECT_FALSE(form->ObjektLöschen()) << "any other status is deleted logically";
+    EXPECT_EQ(gespeichert(nr, "NachrichtStatus").asString(), QStringLiteral("L"));
+}
+
+} // namespace
+} // namespace messagetest

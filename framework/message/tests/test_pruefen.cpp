@@ -190,3 +190,25 @@ TEST_F(PrüfenUndSpeichern, TechnischerFehlerDerVorprüfung)
 
 } // namespace
 } // namespace messagetest
+
+namespace messagetest
+{
+namespace
+{
+
+TEST_F(NachrichtenDialog, PflichtfeldLeerVerhindertDiePrüfung)
+{
+    const qint32 nr = nachricht(QStringLiteral("R"));
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    ui->mnuObjektÄndern->trigger();
+    meldungen.clear();
+    ui->txtFKT_0->setText(QString());
+    ui->mnuPrüfen->trigger();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0],
+        QStringLiteral("Das Feld 'Aufnahmetag' muss gefüllt sein, damit die Nachricht angelegt werden kann!"));
+    EXPECT_FALSE(speicher().protokoll.contains(QStringLiteral("Vorprüfung")));
+}
+
+} // namespace
+} // namespace messagetest
