@@ -149,8 +149,8 @@ void Beschäftigt(bool an)
 
 void Schnappschuss(const QString& label, const Variant& segmente)
 {
-    framework::message::DokumentationDialogNachricht::SchnappschussHinzufügen(
-        label, framework::message::NachrichtenEditieren::NachrichtAlsText(segmente, Variant(Kopf.NachrichtenTypVariante)));
+    framework::message::DokumentationDialogNachricht::SchnappschussHinzufügen(label,
+        framework::message::NachrichtenEditieren::NachrichtAlsText(segmente, Variant(Kopf.NachrichtenTypVariante)));
 }
 
 } // namespace intern
@@ -222,7 +222,8 @@ Variant wertDesFelds(const QString& name)
     const Nachrichtenkopf& k = Kopf;
     static const QHash<QString, std::function<Variant(const Nachrichtenkopf&)>> leser = {
         {QStringLiteral("Nummer"), [](const Nachrichtenkopf& k) { return Variant(k.Nummer); }},
-        {QStringLiteral("NachrichtenTypVariante"), [](const Nachrichtenkopf& k) { return Variant(k.NachrichtenTypVariante); }},
+        {QStringLiteral("NachrichtenTypVariante"),
+            [](const Nachrichtenkopf& k) { return Variant(k.NachrichtenTypVariante); }},
         {QStringLiteral("Empfänger"), [](const Nachrichtenkopf& k) { return Variant(k.Empfänger); }},
         {QStringLiteral("FallNr"), [](const Nachrichtenkopf& k) { return Variant(k.FallNr); }},
         {QStringLiteral("FallNrKK"), [](const Nachrichtenkopf& k) { return Variant(k.FallNrKK); }},
@@ -249,7 +250,8 @@ Variant wertDesFelds(const QString& name)
         {QStringLiteral("Benutzer"), [](const Nachrichtenkopf& k) { return Variant(k.Benutzer); }},
         {QStringLiteral("AblagePfad"), [](const Nachrichtenkopf& k) { return Variant(k.AblagePfad); }},
         {QStringLiteral("SystemHinweis"), [](const Nachrichtenkopf& k) { return Variant(k.SystemHinweis); }},
-        {QStringLiteral("NachrichtVersandAbwarten"), [](const Nachrichtenkopf& k) { return Variant(k.NachrichtVersandAbwarten); }},
+        {QStringLiteral("NachrichtVersandAbwarten"),
+            [](const Nachrichtenkopf& k) { return Variant(k.NachrichtVersandAbwarten); }},
         {QStringLiteral("OriginalText"), [](const Nachrichtenkopf& k) { return Variant(k.OriginalText); }},
         {QStringLiteral("FallNrBST"), [](const Nachrichtenkopf& k) { return Variant(k.FallNrBST); }}};
     return leser.value(name)(k);
@@ -260,37 +262,68 @@ void feldSetzen(const QString& n, const Variant& v)
     Nachrichtenkopf& k = Kopf;
     if (v.isMissing())
         return;
-    if (n == QLatin1String("Nummer")) k.Nummer = zahl(v);
-    else if (n == QLatin1String("NachrichtenTypVariante")) k.NachrichtenTypVariante = zahl(v);
-    else if (n == QStringLiteral("Empfänger")) k.Empfänger = text(v);
-    else if (n == QLatin1String("FallNr")) k.FallNr = zahl(v);
-    else if (n == QLatin1String("FallNrKK")) k.FallNrKK = zahl(v);
-    else if (n == QLatin1String("NachrichtStatus")) k.NachrichtStatus = text(v);
-    else if (n == QLatin1String("NachrichtDatum")) k.NachrichtDatum = datum(v);
-    else if (n == QLatin1String("Eingelesen")) k.Eingelesen = datum(v);
-    else if (n == QStringLiteral("Geprüft")) k.Geprüft = datum(v);
-    else if (n == QLatin1String("Manipuliert")) k.Manipuliert = datum(v);
-    else if (n == QLatin1String("Ausgegeben")) k.Ausgegeben = datum(v);
-    else if (n == QLatin1String("Gedruckt")) k.Gedruckt = datum(v);
-    else if (n == QLatin1String("TestNachricht")) k.TestNachricht = !v.isEmpty() && !v.isNull() && platform::automation::toBoolean(v);
-    else if (n == QLatin1String("Herkunft")) k.Herkunft = text(v);
-    else if (n == QLatin1String("NachrichtenKennung")) k.NachrichtenKennung = text(v);
-    else if (n == QLatin1String("Segmente")) k.Segmente = v;
-    else if (n == QLatin1String("VersandEinheiten")) k.VersandEinheiten = v;
-    else if (n == QLatin1String("Bindungen")) k.Bindungen = v;
-    else if (n == QLatin1String("GebundenAn")) k.GebundenAn = v;
-    else if (n == QLatin1String("LevelQuittung")) k.LevelQuittung = text(v);
-    else if (n == QLatin1String("Quittung")) k.Quittung = v;
-    else if (n == QLatin1String("Fehler")) k.Fehler = v;
-    else if (n == QLatin1String("Vorsystem")) k.Vorsystem = zahl(v);
-    else if (n == QLatin1String("BearbeitungsStatus")) k.BearbeitungsStatus = zahl(v);
-    else if (n == QLatin1String("HinweisText")) k.HinweisText = zahl(v);
-    else if (n == QLatin1String("Benutzer")) k.Benutzer = text(v);
-    else if (n == QLatin1String("AblagePfad")) k.AblagePfad = text(v);
-    else if (n == QLatin1String("SystemHinweis")) k.SystemHinweis = zahl(v);
-    else if (n == QLatin1String("NachrichtVersandAbwarten")) k.NachrichtVersandAbwarten = zahl(v);
-    else if (n == QLatin1String("OriginalText")) k.OriginalText = zahl(v);
-    else if (n == QLatin1String("FallNrBST")) k.FallNrBST = zahl(v);
+    if (n == QLatin1String("Nummer"))
+        k.Nummer = zahl(v);
+    else if (n == QLatin1String("NachrichtenTypVariante"))
+        k.NachrichtenTypVariante = zahl(v);
+    else if (n == QStringLiteral("Empfänger"))
+        k.Empfänger = text(v);
+    else if (n == QLatin1String("FallNr"))
+        k.FallNr = zahl(v);
+    else if (n == QLatin1String("FallNrKK"))
+        k.FallNrKK = zahl(v);
+    else if (n == QLatin1String("NachrichtStatus"))
+        k.NachrichtStatus = text(v);
+    else if (n == QLatin1String("NachrichtDatum"))
+        k.NachrichtDatum = datum(v);
+    else if (n == QLatin1String("Eingelesen"))
+        k.Eingelesen = datum(v);
+    else if (n == QStringLiteral("Geprüft"))
+        k.Geprüft = datum(v);
+    else if (n == QLatin1String("Manipuliert"))
+        k.Manipuliert = datum(v);
+    else if (n == QLatin1String("Ausgegeben"))
+        k.Ausgegeben = datum(v);
+    else if (n == QLatin1String("Gedruckt"))
+        k.Gedruckt = datum(v);
+    else if (n == QLatin1String("TestNachricht"))
+        k.TestNachricht = !v.isEmpty() && !v.isNull() && platform::automation::toBoolean(v);
+    else if (n == QLatin1String("Herkunft"))
+        k.Herkunft = text(v);
+    else if (n == QLatin1String("NachrichtenKennung"))
+        k.NachrichtenKennung = text(v);
+    else if (n == QLatin1String("Segmente"))
+        k.Segmente = v;
+    else if (n == QLatin1String("VersandEinheiten"))
+        k.VersandEinheiten = v;
+    else if (n == QLatin1String("Bindungen"))
+        k.Bindungen = v;
+    else if (n == QLatin1String("GebundenAn"))
+        k.GebundenAn = v;
+    else if (n == QLatin1String("LevelQuittung"))
+        k.LevelQuittung = text(v);
+    else if (n == QLatin1String("Quittung"))
+        k.Quittung = v;
+    else if (n == QLatin1String("Fehler"))
+        k.Fehler = v;
+    else if (n == QLatin1String("Vorsystem"))
+        k.Vorsystem = zahl(v);
+    else if (n == QLatin1String("BearbeitungsStatus"))
+        k.BearbeitungsStatus = zahl(v);
+    else if (n == QLatin1String("HinweisText"))
+        k.HinweisText = zahl(v);
+    else if (n == QLatin1String("Benutzer"))
+        k.Benutzer = text(v);
+    else if (n == QLatin1String("AblagePfad"))
+        k.AblagePfad = text(v);
+    else if (n == QLatin1String("SystemHinweis"))
+        k.SystemHinweis = zahl(v);
+    else if (n == QLatin1String("NachrichtVersandAbwarten"))
+        k.NachrichtVersandAbwarten = zahl(v);
+    else if (n == QLatin1String("OriginalText"))
+        k.OriginalText = zahl(v);
+    else if (n == QLatin1String("FallNrBST"))
+        k.FallNrBST = zahl(v);
 }
 
 /// The number after the switch in the upper-cased start parameters, 0 without it.
@@ -404,7 +437,8 @@ void StartParameterAuswerten()
     // too and would otherwise give the number 0 and open the dialog for a new message.
     static const QRegularExpression nummer(QStringLiteral("-N(?=[0-9])"));
     const QRegularExpressionMatch treffer = nummer.match(parameter);
-    StartNachrichtNummer = treffer.hasMatch() ? zahlNach(parameter.mid(treffer.capturedStart()), QStringLiteral("-N")) : 0;
+    StartNachrichtNummer
+        = treffer.hasMatch() ? zahlNach(parameter.mid(treffer.capturedStart()), QStringLiteral("-N")) : 0;
     if (StartNachrichtNummer != 0)
         return;
     StartFallNrKK = zahlNach(parameter, QStringLiteral("-FKK"));

@@ -70,8 +70,11 @@ void DokumentationNachLesen()
         z.statusBeimLesen = N::Kopf.NachrichtStatus;
         z.serverFehlerText = NachrichtenEditieren::ServerFehlerEditieren(N::Kopf.Fehler);
         if (!z.ausstehenderText.isEmpty()) {
-            NachrichtenAbgleich::AbgleichNotieren(
-                QStringLiteral("N.Speichern"), z.ausstehenderText, z.gespeicherterText, Variant(z.typName), N::Kopf.Nummer);
+            NachrichtenAbgleich::AbgleichNotieren(QStringLiteral("N.Speichern"),
+                z.ausstehenderText,
+                z.gespeicherterText,
+                Variant(z.typName),
+                N::Kopf.Nummer);
             z.ausstehenderText.clear();
         }
     } catch (const AutomationError& fehler) {
@@ -113,7 +116,8 @@ void DokumentationBeimSchreiben()
     const QString neuerFehlerText = NachrichtenEditieren::ServerFehlerEditieren(N::Kopf.Fehler);
     if (z.serverFehlerText != neuerFehlerText)
         notieren(NachrichtenAbgleich::NachrichtKlarText(
-            NachrichtenAbgleich::NachrichtenAbgleichen(z.serverFehlerText, neuerFehlerText, true, QStringLiteral("N.FehlerTS")),
+            NachrichtenAbgleich::NachrichtenAbgleichen(
+                z.serverFehlerText, neuerFehlerText, true, QStringLiteral("N.FehlerTS")),
             Variant(QStringLiteral("FEHL14"))));
     if (!z.statusBeimLesen.isEmpty() && z.statusBeimLesen != N::Kopf.NachrichtStatus)
         notieren(QStringLiteral("Nachrichtenstatus geändert von '") + z.statusBeimLesen + QLatin1Char(':')
@@ -154,8 +158,8 @@ void WartungFehlerMelden(const QString& beschreibung, const QString& titel)
     } catch (const AutomationError&) {
         return;
     }
-    framework::dialog::Meldung(QStringLiteral("Lieber Benutzer WARTUNG!") + CRLF + CRLF + QStringLiteral("Fehler: ")
-            + beschreibung,
+    framework::dialog::Meldung(
+        QStringLiteral("Lieber Benutzer WARTUNG!") + CRLF + CRLF + QStringLiteral("Fehler: ") + beschreibung,
         framework::dialog::Knöpfe::NurOK,
         titel);
 }

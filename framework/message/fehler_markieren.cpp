@@ -76,7 +76,8 @@ void markieren(QWidget* steuerelement)
 /// moves the grid's selection to the cell; the highlighted row is put back afterwards.
 void zeileÖffnen(platform::ui::Grid* grid)
 {
-    const int oben = grid->SelStartRow(), unten = grid->SelEndRow(), links = grid->SelStartCol(), rechts = grid->SelEndCol();
+    const int oben = grid->SelStartRow(), unten = grid->SelEndRow(), links = grid->SelStartCol(),
+              rechts = grid->SelEndCol();
     const int x = int(std::lround(double(grid->ColPos(grid->Col())) / platform::ui::Screen::TwipsPerPixelX())) + 1;
     const int y = int(std::lround(double(grid->RowPos(grid->Row())) / platform::ui::Screen::TwipsPerPixelY())) + 1;
     grid->DoubleClickAt(x, y);
@@ -120,7 +121,8 @@ Variant FehlerZeileLesen()
         return FehlerpositionLeer();
     const int spalte = grid->Col(), zeile = grid->Row();
     const bool fest = grid->FixedCols() == 1;
-    auto zelle = [&](int c) { return c < grid->Cols() && zeile < grid->Rows() ? grid->TextMatrix(zeile, c) : QString(); };
+    auto zelle
+        = [&](int c) { return c < grid->Cols() && zeile < grid->Rows() ? grid->TextMatrix(zeile, c) : QString(); };
     const QString tag = zelle(fest ? 1 : 0).trimmed().toUpper();
     const qint32 feld = ZellenZahl(zelle(fest ? 3 : 2));
     const qint32 position = ZellenZahl(zelle(fest ? 2 : 1));
@@ -168,15 +170,17 @@ Variant FehlerpositionZeigen(const Variant& p, platform::ui::TabControl* registe
     qint32 feldNummer = platform::automation::toLong(p.asArray().upperBound() >= 4 ? p.asArray().at(4) : Variant(0));
     if (auto* grid = Feld<platform::ui::Grid>(QStringLiteral("grdFehler"))) {
         const int zeile = grid->Row();
-        auto zelle = [&](int c) { return c >= 0 && c < grid->Cols() && zeile < grid->Rows() ? grid->TextMatrix(zeile, c) : QString(); };
+        auto zelle = [&](int c) {
+            return c >= 0 && c < grid->Cols() && zeile < grid->Rows() ? grid->TextMatrix(zeile, c) : QString();
+        };
         if (grid->Cols() == 7) {
-            panelText(QStringLiteral("F e h l e r :  ") + zelle(5) + QStringLiteral("    [") + zelle(1) + QLatin1Char('|')
-                + zelle(3) + QStringLiteral("] ") + zelle(6));
+            panelText(QStringLiteral("F e h l e r :  ") + zelle(5) + QStringLiteral("    [") + zelle(1)
+                + QLatin1Char('|') + zelle(3) + QStringLiteral("] ") + zelle(6));
             feldNummer += 1;
         } else {
             const int textSpalte = grid->FixedCols() == 1 ? 4 : grid->FixedCols() == 0 ? 3 : grid->Col();
-            panelText(QStringLiteral("F e h l e r :  ") + zelle(textSpalte) + QStringLiteral("    [") + zelle(textSpalte - 3)
-                + QLatin1Char('|') + zelle(textSpalte - 1) + QLatin1Char(']'));
+            panelText(QStringLiteral("F e h l e r :  ") + zelle(textSpalte) + QStringLiteral("    [")
+                + zelle(textSpalte - 3) + QLatin1Char('|') + zelle(textSpalte - 1) + QLatin1Char(']'));
         }
         grid->setCol(grid->Cols() - 1);
     }
@@ -202,8 +206,7 @@ Variant FehlerpositionZeigen(const Variant& p, platform::ui::TabControl* registe
             for (int k = 0; k <= zeile - 1 && !grid->RowIsVisible(zeile); ++k) {
                 try {
                     grid->setTopRow(zeile - k);
-                } catch (const platform::automation::AutomationError&) {
-                }
+                } catch (const platform::automation::AutomationError&) { }
             }
             grid->setSelStartCol(grid->FixedCols() == 0 ? 0 : 1);
             grid->setSelEndCol(grid->Cols() - 1);

@@ -23,11 +23,8 @@ QString PartnerArtText(const QString& seite, bool kurz)
         D::KonfigWert(QStringLiteral("EinrichtungsTyp")));
 }
 
-QString PartnerArtText(const QString& seite,
-    bool kurz,
-    const QString& bereich,
-    const QString& art,
-    const QString& einrichtungsTyp)
+QString PartnerArtText(
+    const QString& seite, bool kurz, const QString& bereich, const QString& art, const QString& einrichtungsTyp)
 {
     const bool klinik = einrichtungsTyp == QLatin1String("KL");
     const QString haus = klinik ? QStringLiteral("Klinik") : QStringLiteral("Krankenhaus");

@@ -36,7 +36,8 @@ QString maskiert(QString wert, bool mitPrüfsumme)
         QString ersatz = QStringLiteral("[Binärdatei Zeichenanzahl:") + QString::number(wert.size());
         if (mitPrüfsumme)
             ersatz += QStringLiteral(" Checksumme:")
-                + QString::fromLatin1(QCryptographicHash::hash(wert.toUtf8(), QCryptographicHash::Sha256).toHex().toUpper());
+                + QString::fromLatin1(
+                    QCryptographicHash::hash(wert.toUtf8(), QCryptographicHash::Sha256).toHex().toUpper());
         return ersatz + QLatin1Char(']');
     }
     wert.replace(QLatin1Char('\\'), QStringLiteral("\\?"));
@@ -213,7 +214,8 @@ QString NachrichtKlarText(const QString& text, const Variant&)
     return text;
 }
 
-void AbgleichNotieren(const QString& label, const QString& alt, const QString& neu, const Variant& variante, qint32 nummer)
+void AbgleichNotieren(
+    const QString& label, const QString& alt, const QString& neu, const Variant& variante, qint32 nummer)
 {
     if (alt == neu)
         return;

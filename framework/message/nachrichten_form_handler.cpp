@@ -13,7 +13,8 @@ namespace K = framework::dialog::Knöpfe;
 using framework::dialog::Meldung;
 using platform::automation::SafeArray;
 
-void ObjektPrüfenExtern(Variant& markiert, platform::ui::Grid* fehlerGridKK, bool bPrüfungÜbergehen, bool bFachverfahren)
+void ObjektPrüfenExtern(
+    Variant& markiert, platform::ui::Grid* fehlerGridKK, bool bPrüfungÜbergehen, bool bFachverfahren)
 {
     N::FehlerMarkierungAufheben(markiert);
     N::PrüfenUndSpeichern(bPrüfungÜbergehen, fehlerGridKK, bFachverfahren);

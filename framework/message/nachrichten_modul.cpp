@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/message/nachrichten_modul.h"
 
-#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/haupt_form.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/pruef_fehler.h"
 #include "platform/automation/automation_error.h"
@@ -49,7 +49,11 @@ void StandardNachrichtenModul::FehlerGridInitialisieren(platform::ui::Grid* grid
 {
     if (!grid)
         return;
-    QStringList titel {QString(), QStringLiteral("Typ"), QStringLiteral("Pos."), QStringLiteral("Feld"), QStringLiteral("Text"),
+    QStringList titel {QString(),
+        QStringLiteral("Typ"),
+        QStringLiteral("Pos."),
+        QStringLiteral("Feld"),
+        QStringLiteral("Text"),
         QStringLiteral("Code")};
     titel += m_weitereSpalten;
     framework::dialog::kalVORITesDialog::GridInitialisieren(grid, titel, 1);

@@ -16,8 +16,8 @@ using platform::automation::SafeArray;
 
 Variant Fehlerposition(const QString& tag, qint32 position, qint32 feld)
 {
-    return Variant(SafeArray::of(
-        {Variant::null(), Variant(QString()), Variant(tag.toUpper()), Variant(position), Variant(feld)}));
+    return Variant(
+        SafeArray::of({Variant::null(), Variant(QString()), Variant(tag.toUpper()), Variant(position), Variant(feld)}));
 }
 
 Variant FehlerpositionLeer()
@@ -37,13 +37,8 @@ Variant PrüfFehler(const QString& tag,
     const QString& code,
     const QStringList& details)
 {
-    std::vector<Variant> e {Variant::null(),
-        Variant::null(),
-        Variant(tag),
-        Variant(position),
-        Variant(feld),
-        Variant(text),
-        Variant(code)};
+    std::vector<Variant> e {
+        Variant::null(), Variant::null(), Variant(tag), Variant(position), Variant(feld), Variant(text), Variant(code)};
     for (const QString& d : details)
         e.emplace_back(d);
     return Variant(SafeArray::of(std::move(e)));

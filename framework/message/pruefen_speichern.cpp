@@ -2,8 +2,8 @@
 // Check and save of a message with the server's application procedure and pre-check.
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
-#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/dialog_nachricht_p.h"
@@ -113,7 +113,10 @@ bool CorbaFehlerWiederholen(const AutomationError* fehler)
 
 Variant FeldLesenWiederholt(const ObjectRef& objekt, const QString& feld, const QString& bedingung)
 {
-    auto aufruf = [&] { return platform::automation::callMethod(objekt, QStringLiteral("FeldLesen"), {Variant(feld), Variant(bedingung)}); };
+    auto aufruf = [&] {
+        return platform::automation::callMethod(
+            objekt, QStringLiteral("FeldLesen"), {Variant(feld), Variant(bedingung)});
+    };
     try {
         return aufruf();
     } catch (const AutomationError& fehler) {
@@ -125,7 +128,9 @@ Variant FeldLesenWiederholt(const ObjectRef& objekt, const QString& feld, const 
 void OpenRecordSetWiederholt(
     const ObjectRef& objekt, const Variant& bedingung, const Variant& sortierung, const Variant& liste)
 {
-    auto aufruf = [&] { platform::automation::callMethod(objekt, QStringLiteral("OpenRecordSet"), {bedingung, sortierung, liste}); };
+    auto aufruf = [&] {
+        platform::automation::callMethod(objekt, QStringLiteral("OpenRecordSet"), {bedingung, sortierung, liste});
+    };
     try {
         aufruf();
         return;
@@ -170,7 +175,8 @@ Variant VorprüfungWiederholt(
         Args args {kopfArgumente, segmente, fehlerListe, flag};
         for (size_t i = 0; i < 4; ++i)
             args.markByRef(i);
-        const Variant ergebnis = platform::automation::invoke(objekt, QStringLiteral("Vorprüfung"), InvokeKind::Method, args);
+        const Variant ergebnis
+            = platform::automation::invoke(objekt, QStringLiteral("Vorprüfung"), InvokeKind::Method, args);
         kopfArgumente = args.positional[0];
         segmente = args.positional[1];
         fehlerListe = args.positional[2];
@@ -200,7 +206,8 @@ Variant VorprüfungZulässig(const Variant&, bool kkFehlerVorhanden)
     if (V::Bearbeitungsmodus == V::Anlegen)
         Kopf.NachrichtenKennung = GeprüfteVariante;
     if (Kopf.NachrichtStatus != QLatin1String("R") && Kopf.NachrichtStatus != QLatin1String("M"))
-        return ergebnis(false, QStringLiteral("Vorprüfung unzulässig:") + CRLF + QStringLiteral("Status = ") + Kopf.NachrichtStatus);
+        return ergebnis(false,
+            QStringLiteral("Vorprüfung unzulässig:") + CRLF + QStringLiteral("Status = ") + Kopf.NachrichtStatus);
     const QString seite = Nachrichtenmodul().NachrichtenTypSeite(Kopf.NachrichtenKennung);
     QString ohneFehler, mitFehlern;
     if (seite == QLatin1String("KH")) {
@@ -213,10 +220,12 @@ Variant VorprüfungZulässig(const Variant&, bool kkFehlerVorhanden)
         return ergebnis(true, QString());
     }
     if (kkFehlerVorhanden && Kopf.Empfänger != mitFehlern)
-        return ergebnis(false, QStringLiteral("Vorprüfung unzulässig:") + CRLF + Kopf.NachrichtenKennung
+        return ergebnis(false,
+            QStringLiteral("Vorprüfung unzulässig:") + CRLF + Kopf.NachrichtenKennung
                 + QStringLiteral(" + Fehler und Richtung = ") + Kopf.Empfänger);
     if (!kkFehlerVorhanden && Kopf.Empfänger != ohneFehler)
-        return ergebnis(false, QStringLiteral("Vorprüfung unzulässig:") + CRLF + Kopf.NachrichtenKennung
+        return ergebnis(false,
+            QStringLiteral("Vorprüfung unzulässig:") + CRLF + Kopf.NachrichtenKennung
                 + QStringLiteral(" und Richtung = ") + Kopf.Empfänger);
     return ergebnis(true, QString());
 }
@@ -254,11 +263,11 @@ bool VorprüfungsErgebnisZeigen(bool fehlerGefunden, const Variant& fehlerListe,
         text = QStringLiteral("Vorprüfung beendet: Nachricht OK !!!");
     }
     text += CRLF + CRLF
-        + (übergangen ? QStringLiteral("Ergebnis in Datenbank speichern?") : QStringLiteral("Prüfergebnis in Datenbank speichern?"))
+        + (übergangen ? QStringLiteral("Ergebnis in Datenbank speichern?")
+                      : QStringLiteral("Prüfergebnis in Datenbank speichern?"))
         + CRLF + CRLF + QStringLiteral("Wenn 'Nein', werden Status/Richtung zurückgesetzt!");
-    const qint32 antwort = Meldung(text,
-        K::JaNein | K::Ausrufezeichen,
-        übergangen ? QStringLiteral("Vorprüfung übergehen") : TitelVorprüfung);
+    const qint32 antwort = Meldung(
+        text, K::JaNein | K::Ausrufezeichen, übergangen ? QStringLiteral("Vorprüfung übergehen") : TitelVorprüfung);
     sessionFreigabe();
     if (antwort == A::Ja) {
         if (ausFlag)
@@ -273,7 +282,8 @@ bool VorprüfungsErgebnisZeigen(bool fehlerGefunden, const Variant& fehlerListe,
     }
     StatusVerändertSetzen();
     if (anzahl > 0) {
-        const qint32 übernehmen = Meldung(QStringLiteral("Fehler in die Nachricht übernehmen?"), K::JaNein | K::Ausrufezeichen, TitelVorprüfung);
+        const qint32 übernehmen = Meldung(
+            QStringLiteral("Fehler in die Nachricht übernehmen?"), K::JaNein | K::Ausrufezeichen, TitelVorprüfung);
         sessionFreigabe();
         if (übernehmen == A::Ja)
             Nachrichtenmodul().PrüfFehlerÜbernehmen(fehlerListe);
@@ -348,9 +358,11 @@ void PrüfenUndSpeichern(bool bPrüfungÜbergehen, platform::ui::Grid* fehlerGri
             objekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
             if (bFachverfahren) {
                 schritt = QStringLiteral("F1:FeldLesen");
-                statusVorher = alsText(FeldLesenWiederholt(objekt, QStringLiteral("NachrichtStatus"), bedingungNummer(true)));
+                statusVorher
+                    = alsText(FeldLesenWiederholt(objekt, QStringLiteral("NachrichtStatus"), bedingungNummer(true)));
                 schritt = QStringLiteral("F1:OpenRecordSet");
-                OpenRecordSetWiederholt(objekt, Variant(bedingungNummer(false)), Variant::missing(), Variant::missing());
+                OpenRecordSetWiederholt(
+                    objekt, Variant(bedingungNummer(false)), Variant::missing(), Variant::missing());
                 Schnappschuss(QStringLiteral("N.Benutzer"), segmente);
                 schritt = QStringLiteral("F1:Fachverfahren");
                 FachverfahrenWiederholt(objekt, kopfArgumente, segmente, Variant::missing());
@@ -369,7 +381,8 @@ void PrüfenUndSpeichern(bool bPrüfungÜbergehen, platform::ui::Grid* fehlerGri
                         Args args;
                         args.name(QStringLiteral("Nummer"), Variant(Kopf.Nummer))
                             .name(QStringLiteral("GebundenAn"), Variant(), true);
-                        platform::automation::invoke(D::DialogObjekt, QStringLiteral("NachrichtLesen"), InvokeKind::Method, args);
+                        platform::automation::invoke(
+                            D::DialogObjekt, QStringLiteral("NachrichtLesen"), InvokeKind::Method, args);
                         Kopf.GebundenAn = args.named[1].value;
                         DokumentationDialogNachricht::BindungenLaden();
                     }
@@ -382,7 +395,8 @@ void PrüfenUndSpeichern(bool bPrüfungÜbergehen, platform::ui::Grid* fehlerGri
             }
             if (statusVorher.isEmpty()) {
                 schritt = QStringLiteral("V1:FeldLesen");
-                statusVorher = alsText(FeldLesenWiederholt(objekt, QStringLiteral("NachrichtStatus"), bedingungNummer(true)));
+                statusVorher
+                    = alsText(FeldLesenWiederholt(objekt, QStringLiteral("NachrichtStatus"), bedingungNummer(true)));
             }
             schritt = QStringLiteral("V1:OpenRecordSet") + QString::number(Kopf.Nummer);
             Variant fehlerListe = PrüfFehlerListeLeer();
@@ -397,7 +411,8 @@ void PrüfenUndSpeichern(bool bPrüfungÜbergehen, platform::ui::Grid* fehlerGri
                 ergebnis = PrüfFehlerListeLeer();
             if (ergebnis.isArray() && ElementText(ergebnis, 0) == QLatin1String("F")) {
                 Meldung(QStringLiteral("Technischer Fehler: ") + ElementText(ergebnis, 1) + QStringLiteral(", ")
-                        + ElementText(ergebnis, 2) + QStringLiteral(", ") + ElementText(ergebnis, 3) + QStringLiteral(" !!!"),
+                        + ElementText(ergebnis, 2) + QStringLiteral(", ") + ElementText(ergebnis, 3)
+                        + QStringLiteral(" !!!"),
                     K::Ausrufezeichen,
                     TitelVorprüfung);
                 return;
@@ -425,7 +440,8 @@ void PrüfenUndSpeichern(bool bPrüfungÜbergehen, platform::ui::Grid* fehlerGri
         schritt = QStringLiteral("S1");
         if (!objekt)
             objekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
-        const QString gespeichert = alsText(FeldLesenWiederholt(objekt, QStringLiteral("NachrichtStatus"), bedingungNummer(true)));
+        const QString gespeichert
+            = alsText(FeldLesenWiederholt(objekt, QStringLiteral("NachrichtStatus"), bedingungNummer(true)));
         if (gespeichert != statusVorher) {
             for (const auto& [buchstabe, wort] : {std::pair {"S", "S=abgegrenzt"}, std::pair {"V", "V=verdichtet"}})
                 if (gespeichert == QLatin1String(buchstabe)

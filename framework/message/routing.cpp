@@ -87,7 +87,8 @@ Variant RoutingErmitteln(qint32 verfahren,
     if (D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK"))
         return {};
     QString hausIK = absenderIK, anderesIK = empfängerIK;
-    if (PartnerName(absenderIK, QStringLiteral("KH")).isEmpty() && !PartnerName(empfängerIK, QStringLiteral("KH")).isEmpty())
+    if (PartnerName(absenderIK, QStringLiteral("KH")).isEmpty()
+        && !PartnerName(empfängerIK, QStringLiteral("KH")).isEmpty())
         std::swap(hausIK, anderesIK);
     auto ist = [verfahren](const char* name) { return GesetzesVorlageNummer(QString::fromUtf8(name)) == verfahren; };
     QString erster, zweiter;
@@ -106,20 +107,28 @@ Variant RoutingErmitteln(qint32 verfahren,
     }
     // From here on a failure of the server leaves the labels as they are.
     try {
-        Args a1 {Variant(verfahren), text, Variant(hausIK), Variant(anderesIK), Variant(erster), Variant::missing(), elektronischerWeg};
+        Args a1 {Variant(verfahren),
+            text,
+            Variant(hausIK),
+            Variant(anderesIK),
+            Variant(erster),
+            Variant::missing(),
+            elektronischerWeg};
         a1.markByRef(1);
-        Variant erstes = platform::automation::invoke(D::DialogObjekt, QStringLiteral("Routing"), InvokeKind::Method, a1);
+        Variant erstes
+            = platform::automation::invoke(D::DialogObjekt, QStringLiteral("Routing"), InvokeKind::Method, a1);
         text = a1.positional[1];
         Args a2 {Variant(verfahren), text, Variant(hausIK), Variant(anderesIK), Variant(zweiter), papierweg};
         a2.markByRef(1);
-        const Variant zweites = platform::automation::invoke(D::DialogObjekt, QStringLiteral("Routing"), InvokeKind::Method, a2);
+        const Variant zweites
+            = platform::automation::invoke(D::DialogObjekt, QStringLiteral("Routing"), InvokeKind::Method, a2);
         text = a2.positional[1];
         if (!erstes.isArray())
             return {};
-        erstes.array().append(zweites.isArray() && zweites.asArray().upperBound() >= 4 ? zweites.asArray().at(4) : Variant());
+        erstes.array().append(
+            zweites.isArray() && zweites.asArray().upperBound() >= 4 ? zweites.asArray().at(4) : Variant());
         RoutingAnzeigen(erstes);
-    } catch (const AutomationError&) {
-    }
+    } catch (const AutomationError&) { }
     return {};
 }
 

@@ -48,8 +48,7 @@ QWidget* SteuerelementFeldVerweis::element(int index) const
 {
     if (!m_form)
         return nullptr;
-    return qobject_cast<QWidget*>(
-        platform::ui::findControl(m_form, platform::ui::arrayElementName(m_name, index)));
+    return qobject_cast<QWidget*>(platform::ui::findControl(m_form, platform::ui::arrayElementName(m_name, index)));
 }
 
 int SteuerelementFeldVerweis::untergrenze() const

@@ -22,7 +22,8 @@ class TESSARO_MESSAGE_EXPORT SteuerelementVerweis final : public platform::autom
 public:
     explicit SteuerelementVerweis(QWidget* steuerelement);
     QString typeName() const override;
-    void invoke(const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args) override;
+    void invoke(
+        const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args) override;
     QWidget* steuerelement() const { return m_steuerelement; }
 
 private:
@@ -36,7 +37,8 @@ class TESSARO_MESSAGE_EXPORT SteuerelementFeldVerweis final : public platform::a
 public:
     SteuerelementFeldVerweis(QWidget* form, const QString& name);
     QString typeName() const override { return QStringLiteral("Object"); }
-    void invoke(const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args) override;
+    void invoke(
+        const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args) override;
     /// The element at the index, or nullptr.
     QWidget* element(int index) const;
     /// The indexes from the lowest to the highest (gaps allowed); -1 as upper bound when empty.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The additional-information tab: bound messages, the files that carry the message, the texts
 // bound to a file, and the output of message forms and bound texts.
+#include "framework/message/zusatzinformationen.h"
+
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/server_objekt.h"
@@ -9,7 +11,6 @@
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/dialog_nachricht_p.h"
 #include "framework/message/pruef_fehler.h"
-#include "framework/message/zusatzinformationen.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/form.h"
@@ -69,7 +70,8 @@ QString richtungsText(const QString& tabelle)
 {
     const QString bereich = D::KonfigWert(QStringLiteral("NutzerBereich"));
     if (tabelle == KomPartner)
-        return bereich == QLatin1String("KK") ? QStringLiteral("Datei Krankenhaus") : QStringLiteral("Datei Krankenkasse");
+        return bereich == QLatin1String("KK") ? QStringLiteral("Datei Krankenhaus")
+                                              : QStringLiteral("Datei Krankenkasse");
     if (tabelle == InhausPartner) {
         if (bereich == QLatin1String("KH"))
             return QStringLiteral("Datei Krankenhaus");
@@ -138,9 +140,8 @@ void DateienGridFüllen(platform::ui::Grid* grid, const Variant& einheiten)
     const SafeArray& e = einheiten.asArray();
     for (qint32 i = 1; i <= e.upperBound(); ++i) {
         const Variant& einheit = e.at(i);
-        const QString tabelle = ElementText(
-            framework::dialog::DialogStrukturTabellen::VersandEinheitsTypHolen(
-                einheit.isArray() ? einheit.asArray().at(1) : Variant()),
+        const QString tabelle = ElementText(framework::dialog::DialogStrukturTabellen::VersandEinheitsTypHolen(
+                                                einheit.isArray() ? einheit.asArray().at(1) : Variant()),
             3);
         if (i > 1)
             grid->setRows(grid->Rows() + 1);
@@ -166,7 +167,8 @@ void DateienGridFüllen(platform::ui::Grid* grid, const Variant& einheiten)
         D::GridZelleSetzen(grid,
             4,
             i,
-            (!test.isEmpty() && !test.isNull() && platform::automation::toBoolean(test)) ? QStringLiteral("X") : QString());
+            (!test.isEmpty() && !test.isNull() && platform::automation::toBoolean(test)) ? QStringLiteral("X")
+                                                                                         : QString());
         D::GridZelleSetzen(grid, 5, i, richtungsText(tabelle));
         D::GridZelleSetzen(grid, 6, i, feld("Verzeichnis"));
         D::GridZelleSetzen(grid, 7, i, feld("EinspielungBeginn"));
@@ -220,7 +222,8 @@ void GebundeneTexteAusgeben(const Variant& einheit)
     }
     Variant texte = einheit.asArray().at(7);
     texte.array().set(0, Variant(SafeArray::of({Variant(formTitel())})));
-    platform::automation::callMethod(D::Sitzung, QStringLiteral("DokumentAusgabe"), {Variant(QStringLiteral("Text")), texte});
+    platform::automation::callMethod(
+        D::Sitzung, QStringLiteral("DokumentAusgabe"), {Variant(QStringLiteral("Text")), texte});
 }
 
 void NachrichtenformulareDrucken()
@@ -235,7 +238,8 @@ void BindungenAnzeigen()
 {
     Kopf.Bindungen = platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Bindungen"));
     if (Nachrichtenlistendienste().listeFüllen)
-        Nachrichtenlistendienste().listeFüllen(Feld<platform::ui::Grid>(QStringLiteral("grdNachrichten")), Kopf.Bindungen, false);
+        Nachrichtenlistendienste().listeFüllen(
+            Feld<platform::ui::Grid>(QStringLiteral("grdNachrichten")), Kopf.Bindungen, false);
 }
 
 } // namespace framework::message::KALVORITesDialogNachricht

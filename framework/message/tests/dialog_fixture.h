@@ -52,11 +52,34 @@ inline Variant seg(std::initializer_list<Variant> e)
 inline Variant aufnahmeSegmente()
 {
     return Variant(SafeArray::of({Variant::null(),
-        seg({Variant("6FKT5"), Variant("FKT"), Variant("20240105"), Variant("0101"), Variant("1500"), Variant(""),
-            Variant(""), Variant(""), Variant(""), Variant(""), Variant(""), Variant(""), Variant("")}),
-        seg({Variant("6BES5"), Variant("BES"), Variant("Befund 1"), Variant("A"), Variant(""), Variant(""), Variant(""),
+        seg({Variant("6FKT5"),
+            Variant("FKT"),
+            Variant("20240105"),
+            Variant("0101"),
+            Variant("1500"),
+            Variant(""),
+            Variant(""),
+            Variant(""),
+            Variant(""),
+            Variant(""),
+            Variant(""),
+            Variant(""),
             Variant("")}),
-        seg({Variant("6BES5"), Variant("BES"), Variant("Befund 2"), Variant("B"), Variant(""), Variant(""), Variant(""),
+        seg({Variant("6BES5"),
+            Variant("BES"),
+            Variant("Befund 1"),
+            Variant("A"),
+            Variant(""),
+            Variant(""),
+            Variant(""),
+            Variant("")}),
+        seg({Variant("6BES5"),
+            Variant("BES"),
+            Variant("Befund 2"),
+            Variant("B"),
+            Variant(""),
+            Variant(""),
+            Variant(""),
             Variant("")})}));
 }
 
@@ -118,7 +141,8 @@ protected:
     static Nachrichtenspeicher& speicher() { return Nachrichtenspeicher::instanz(); }
 
     /// A stored admission message of the kind "AUFN" with the given status and sides.
-    qint32 nachricht(const QString& status, const QString& herkunft = QStringLiteral("KH"),
+    qint32 nachricht(const QString& status,
+        const QString& herkunft = QStringLiteral("KH"),
         const QString& empfänger = QStringLiteral("KK"))
     {
         return speicher().anlegen({{QStringLiteral("NachrichtenTypVariante"), Variant(1)},
@@ -128,14 +152,16 @@ protected:
             {QStringLiteral("Empfänger"), Variant(empfänger)},
             {QStringLiteral("FallNr"), Variant(11)},
             {QStringLiteral("FallNrKK"), Variant(22)},
-            {QStringLiteral("NachrichtDatum"), Variant::date(platform::automation::toOADate(QDateTime::currentDateTime().addDays(-1)))},
+            {QStringLiteral("NachrichtDatum"),
+                Variant::date(platform::automation::toOADate(QDateTime::currentDateTime().addDays(-1)))},
             {QStringLiteral("Segmente"), aufnahmeSegmente()}});
     }
 
     /// Starts the dialog as the user with the start parameters.
     void starten(const QString& benutzer = QStringLiteral("ADMIN"), const QString& parameter = QString())
     {
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT") + (parameter.isEmpty() ? QString() : QStringLiteral(" -P:") + parameter);
+        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT")
+            + (parameter.isEmpty() ? QString() : QStringLiteral(" -P:") + parameter);
         NachrichtenSitzung::registrieren(benutzer);
         form = new NachrichtForm();
         platform::ui::Load(form);
@@ -150,9 +176,8 @@ protected:
     /// The system note text of the message on the server.
     QString systemHinweis(qint32 nummer) const
     {
-        const qint32 text = platform::automation::toLong(gespeichert(nummer, "SystemHinweis").isEmpty()
-                ? Variant(0)
-                : gespeichert(nummer, "SystemHinweis"));
+        const qint32 text = platform::automation::toLong(
+            gespeichert(nummer, "SystemHinweis").isEmpty() ? Variant(0) : gespeichert(nummer, "SystemHinweis"));
         if (text == 0)
             return {};
         const Variant t = D::LangtextLesen(Variant(text));

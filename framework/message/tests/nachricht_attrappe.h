@@ -56,7 +56,9 @@ public:
     static void declareMembers(platform::automation::Members<NachrichtAttrappe>& m)
     {
         using platform::automation::Param;
-        m.method("OpenRecordSet", &NachrichtAttrappe::OpenRecordSet, {Param::opt("Bedingung"), Param::opt("Sortierung"), Param::opt("Liste")})
+        m.method("OpenRecordSet",
+             &NachrichtAttrappe::OpenRecordSet,
+             {Param::opt("Bedingung"), Param::opt("Sortierung"), Param::opt("Liste")})
             .get("EOF", &NachrichtAttrappe::istEnde)
             .method("MoveNext", &NachrichtAttrappe::MoveNext)
             .method("CloseRecordSet", &NachrichtAttrappe::CloseRecordSet)
@@ -72,11 +74,21 @@ public:
             .get("Bindungen", &NachrichtAttrappe::Bindungen)
             .method("FeldLesen", &NachrichtAttrappe::FeldLesen, {Param("Feld"), Param("Bedingung")})
             .method("FelderUpdaten", &NachrichtAttrappe::FelderUpdaten, {Param("Nummer"), Param("Liste")})
-            .method("Fachverfahren", &NachrichtAttrappe::Fachverfahren, {Param("Kopf"), Param("Segmente"), Param::opt("Speichern")})
-            .method("Vorprüfung", &NachrichtAttrappe::Vorprüfung, {Param("Kopf"), Param("Segmente"), Param("Fehler"), Param("Flag")})
+            .method("Fachverfahren",
+                &NachrichtAttrappe::Fachverfahren,
+                {Param("Kopf"), Param("Segmente"), Param::opt("Speichern")})
+            .method("Vorprüfung",
+                &NachrichtAttrappe::Vorprüfung,
+                {Param("Kopf"), Param("Segmente"), Param("Fehler"), Param("Flag")})
             .method("Routing",
                 &NachrichtAttrappe::Routing,
-                {Param("Verfahren"), Param("Text"), Param("HausIK"), Param("PartnerIK"), Param("Code"), Param::opt("Papierweg"), Param::opt("Bezug")});
+                {Param("Verfahren"),
+                    Param("Text"),
+                    Param("HausIK"),
+                    Param("PartnerIK"),
+                    Param("Code"),
+                    Param::opt("Papierweg"),
+                    Param::opt("Bezug")});
     }
 
     bool invokeOther(const QString& member, platform::automation::InvokeKind, platform::automation::Args& args) override
@@ -136,10 +148,7 @@ public:
     void MoveNext() { m_aktuell = 0; }
     void CloseRecordSet() { }
     void Edit() { }
-    void AddNew()
-    {
-        m_aktuell = s().anlegen({});
-    }
+    void AddNew() { m_aktuell = s().anlegen({}); }
     void Update() { }
     void Delete()
     {
@@ -167,7 +176,8 @@ public:
         const QString b = bedingung.asString();
         const qsizetype gleich = b.lastIndexOf(QStringLiteral("= "));
         const qint32 wert = gleich < 0 ? 0 : b.mid(gleich + 2).toInt();
-        const QString spalte = b.contains(QLatin1String("FallNrKK")) ? QStringLiteral("FallNrKK") : QStringLiteral("Nummer");
+        const QString spalte
+            = b.contains(QLatin1String("FallNrKK")) ? QStringLiteral("FallNrKK") : QStringLiteral("Nummer");
         for (auto it = s().nachrichten.cbegin(); it != s().nachrichten.cend(); ++it)
             if (platform::automation::toLong(it.value().value(spalte, Variant(0))) == wert)
                 return it.value().value(feld.asString());
@@ -224,7 +234,8 @@ private:
     QString eintrag(qint32 n) const
     {
         return QString::number(n) + QStringLiteral("; ")
-            + platform::automation::toText(s().nachrichten.value(n).value(QStringLiteral("NachrichtenKennung"), Variant(QString())));
+            + platform::automation::toText(
+                s().nachrichten.value(n).value(QStringLiteral("NachrichtenKennung"), Variant(QString())));
     }
     void abbruchPrüfen(const QString& member)
     {

@@ -111,7 +111,9 @@ NachrichtForm::NachrichtForm(QWidget* parent)
     connect(ui->cmdStatusAnzeigeSchliessen, &platform::ui::CommandButton::Click, this, [] {
         N::SteuerungsinformationenUmschalten();
     });
-    connect(ui->chkTestnachricht, &platform::ui::CheckBox::Click, this, [this] { N::TestFarbeSetzen(ui->chkTestnachricht); });
+    connect(ui->chkTestnachricht, &platform::ui::CheckBox::Click, this, [this] {
+        N::TestFarbeSetzen(ui->chkTestnachricht);
+    });
     connect(ui->grdFehler, &platform::ui::Grid::DblClick, this, [this] {
         H::FehlerGridDoppelklick(markiert, ui->grdFehler, ui->sstBenutzer);
     });
@@ -200,7 +202,8 @@ void NachrichtForm::ObjektInitialisieren()
     ui->grdFehlerKK->setFixedRows(1);
     ui->grdFehlerKK->setFixedCols(0);
     for (int c = 0; c < 3; ++c) {
-        ui->grdFehlerKK->setTextMatrix(0, c, QStringList {QStringLiteral("Typ"), QStringLiteral("Pos."), QStringLiteral("Feld")}[c]);
+        ui->grdFehlerKK->setTextMatrix(
+            0, c, QStringList {QStringLiteral("Typ"), QStringLiteral("Pos."), QStringLiteral("Feld")}[c]);
         ui->grdFehlerKK->setTextMatrix(1, c, QString());
     }
     N::ZusatzinformationenGeladen = false;
@@ -230,7 +233,8 @@ void NachrichtForm::ObjektLesen()
     // The selected entry names the message (check and save puts a new number there).
     qint32 nummer = ui->comKennung->ListIndex() >= 0 ? ui->comKennung->ItemData(ui->comKennung->ListIndex()) : 0;
     if (nummer <= 0)
-        nummer = platform::automation::toLong(platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer")));
+        nummer = platform::automation::toLong(
+            platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer")));
     N::KopfLesen(D::DialogObjekt, nummer);
     N::VersandEinheitenKopie = N::Kopf.VersandEinheiten;
     if (N::StartNachrichtNummer > 0) {
@@ -249,11 +253,13 @@ void NachrichtForm::ObjektLesen()
 void NachrichtForm::ObjektSchreiben(bool anlegen)
 {
     N::Kopf.Segmente = FormfelderAuslesen();
-    N::Kopf.Benutzer = platform::automation::toText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
+    N::Kopf.Benutzer = platform::automation::toText(
+        platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
     N::Kopf.Manipuliert = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
     N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
     if (anlegen) {
-        N::Kopf.Nummer = platform::automation::toLong(platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer")));
+        N::Kopf.Nummer = platform::automation::toLong(
+            platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer")));
         N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
         if (N::Kopf.Herkunft.isEmpty())
             N::Kopf.Herkunft = QStringLiteral("KH");
@@ -325,7 +331,8 @@ Variant NachrichtForm::FormfelderAuslesen()
         segmente.array().append(N::SegmentAusPositionen(Variant(SafeArray::of(
             {Variant(SafeArray::of({Variant(QStringLiteral("BES")), Variant(QStringLiteral("6BES5")), Variant(7)})),
                 Variant(SafeArray::of({Variant::missing(), Variant(ui->grdBES->TextMatrix(zeile, 1)), Variant(2)})),
-                Variant(SafeArray::of({Variant::missing(), Variant(ui->grdBES->TextMatrix(zeile, 2)), Variant(3)}))}))));
+                Variant(
+                    SafeArray::of({Variant::missing(), Variant(ui->grdBES->TextMatrix(zeile, 2)), Variant(3)}))}))));
     return segmente;
 }
 

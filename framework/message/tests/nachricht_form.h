@@ -3,8 +3,8 @@
 
 #include "framework/dialog/haupt_form.h"
 #include "framework/message/feld_karte.h"
-#include "framework/message/steuerelement_verweis.h"
 #include "framework/message/nachrichten_modul.h"
+#include "framework/message/steuerelement_verweis.h"
 #include "platform/ui/form.h"
 
 #include <memory>

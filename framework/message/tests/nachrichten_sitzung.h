@@ -19,7 +19,8 @@ class NachrichtenSitzung final : public platform::automation::Object
 public:
     explicit NachrichtenSitzung(platform::automation::ObjectRef innen);
     QString typeName() const override { return QStringLiteral("LocalSession"); }
-    void invoke(const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args) override;
+    void invoke(
+        const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args) override;
 
     /// Serves "kalVORITesClient.LocalSession" with a session of the user.
     static void registrieren(const QString& benutzer);

@@ -107,12 +107,14 @@ TEST_F(NachrichtenDialog, LöschfrageVerweigertGenauAbgegrenzt)
     antworten = {A::Ja};
     EXPECT_TRUE(N::LöschenBestätigen());
     EXPECT_EQ(meldungen[1],
-        QStringLiteral("Sie haben die Nachricht zum Löschen ausgewählt.\r\n\nWollen Sie diese Nachricht wirklich löschen?"));
+        QStringLiteral(
+            "Sie haben die Nachricht zum Löschen ausgewählt.\r\n\nWollen Sie diese Nachricht wirklich löschen?"));
     EXPECT_EQ(titelListe[1], QStringLiteral("Nachricht löschen"));
     EXPECT_EQ(knopfListe[1], 4 | 16 | 256);
     EXPECT_FALSE(N::VerwerfenBestätigen());
     EXPECT_EQ(meldungen[2],
-        QStringLiteral("Sie haben die Nachricht nicht gespeichert.\r\n\nWollen Sie die Änderungen für diese Nachricht verwerfen?"));
+        QStringLiteral("Sie haben die Nachricht nicht gespeichert.\r\n\nWollen Sie die Änderungen für diese Nachricht "
+                       "verwerfen?"));
     EXPECT_EQ(titelListe[2], QStringLiteral("Nachricht speichern"));
 }
 

@@ -2,7 +2,6 @@
 // Error marking through double clicks on the error grids of the test dialog: fields, grid rows,
 // control arrays, tabs, the insurer errors and the undo.
 #include "dialog_fixture.h"
-
 #include "framework/dialog/steuerelemente.h"
 #include "platform/ui/status_bar.h"
 
@@ -63,7 +62,8 @@ TEST_F(Markieren, FeldJenseitsDerSteuerelementeMarkiertDasLetzte)
 TEST_F(Markieren, WiederholtesSegmentMarkiertUndÖffnetSeineZeile)
 {
     starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
-    fehlerZeigen({{"BES", "2", "3", "Art fehlt", "F04"}, {"BES", "5", "3", "gibt es nicht", "F05"},
+    fehlerZeigen({{"BES", "2", "3", "Art fehlt", "F04"},
+        {"BES", "5", "3", "gibt es nicht", "F05"},
         {"BES", "0", "2", "erster", "F06"}});
     doppelklick(ui->grdFehler, 1);
     EXPECT_TRUE(ui->grdBES->HighLight());

@@ -22,10 +22,7 @@ protected:
         meldungen.clear();
         return nr;
     }
-    int aufrufe(const QString& member) const
-    {
-        return int(speicher().protokoll.count(member));
-    }
+    int aufrufe(const QString& member) const { return int(speicher().protokoll.count(member)); }
 };
 
 TEST_F(PrüfenUndSpeichern, OhneFehlerWirdGeprüftGespeichertUndNotiert)
@@ -45,7 +42,8 @@ TEST_F(PrüfenUndSpeichern, OhneFehlerWirdGeprüftGespeichertUndNotiert)
     EXPECT_EQ(aufrufe(QStringLiteral("Vorprüfung")), 1);
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
     const QString notiz = systemHinweis(nr);
-    EXPECT_TRUE(notiz.contains(QStringLiteral("[N.Benutzer]  <GEÄNDERT>  1.FKT.3:=0201  [VORHER:0101]"))) << notiz.toStdString();
+    EXPECT_TRUE(notiz.contains(QStringLiteral("[N.Benutzer]  <GEÄNDERT>  1.FKT.3:=0201  [VORHER:0101]")))
+        << notiz.toStdString();
     EXPECT_TRUE(notiz.contains(QStringLiteral("Nachrichtenstatus geändert von 'R:gelesen' auf 'C:geprüft'.\r\n-- ")))
         << notiz.toStdString();
     EXPECT_TRUE(notiz.contains(QStringLiteral(" Benutzer ADMIN --")));
@@ -76,9 +74,9 @@ TEST_F(PrüfenUndSpeichern, MitFehlernDreiZeilenUndNeinÜbernimmtNurDieFehler)
     ui->mnuPrüfen->trigger();
     ASSERT_EQ(meldungen.size(), 2);
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Vorprüfung beendet: Nachricht fehlerhaft !!! (4 Fehler)\r\n"
-                                                        "\r\n01.  FKT, 1, 3, F01, Aufnahmegrund fehlt"
-                                                        "\r\n02.  BES, 2, 2, F02, Befund unbekannt"
-                                                        "\r\n03.  FKT, 1, 2, F03, Datum falsch\r\n\r\n")))
+                                                       "\r\n01.  FKT, 1, 3, F01, Aufnahmegrund fehlt"
+                                                       "\r\n02.  BES, 2, 2, F02, Befund unbekannt"
+                                                       "\r\n03.  FKT, 1, 2, F03, Datum falsch\r\n\r\n")))
         << meldungen[0].toStdString();
     EXPECT_EQ(meldungen[1], QStringLiteral("Fehler in die Nachricht übernehmen?"));
     EXPECT_EQ(ui->grdFehler->Rows(), 5);
@@ -98,7 +96,8 @@ TEST_F(PrüfenUndSpeichern, MitFehlernUndJaGehtDieNachrichtZurückZumAbsender)
     };
     antworten = {A::Ja};
     ui->mnuPrüfen->trigger();
-    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("(1 Fehler)\r\n\r\n01.  FKT, 1, 3, F01, Aufnahmegrund fehlt\r\n\r\n")));
+    EXPECT_TRUE(
+        meldungen[0].contains(QStringLiteral("(1 Fehler)\r\n\r\n01.  FKT, 1, 3, F01, Aufnahmegrund fehlt\r\n\r\n")));
     EXPECT_EQ(gespeichert(nr, "NachrichtStatus").asString(), QStringLiteral("E"));
     EXPECT_EQ(gespeichert(nr, "Empfänger").asString(), QStringLiteral("KH"));
 }
@@ -142,7 +141,8 @@ TEST_F(PrüfenUndSpeichern, VerloreneVerbindungWirdEinmalWiederholt)
     EXPECT_GE(NachrichtenSitzung::zuletzt->freigaben - freigabenVorher, 2);
     EXPECT_EQ(speicher().nachrichten.size(), vorher) << "no second message";
     EXPECT_EQ(gespeichert(nr, "NachrichtStatus").asString(), QStringLiteral("C"));
-    EXPECT_FALSE(meldungen.join('\n').contains(QStringLiteral("Vorprüfung - Abschnitt"))) << meldungen.join('\n').toStdString();
+    EXPECT_FALSE(meldungen.join('\n').contains(QStringLiteral("Vorprüfung - Abschnitt")))
+        << meldungen.join('\n').toStdString();
 }
 
 TEST_F(PrüfenUndSpeichern, NeueNachrichtWirdNachVerlorenerAntwortNichtZweimalGespeichert)

@@ -2,7 +2,6 @@
 // Routing frame and display, side texts in the header, the additional-information tab with its
 // files grid and bound texts, and the output of message forms.
 #include "dialog_fixture.h"
-
 #include "framework/message/zusatzinformationen.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/status_bar.h"
@@ -50,8 +49,15 @@ TEST_F(Zusatz, RoutingZeigtAlleFünfPaareUndFragtZweimal)
     D::ClntKonfig->setzen(QStringLiteral("NutzerBereich"), Variant(QStringLiteral("KH")));
     speicher().routing = [](const std::vector<Variant>& a) {
         if (a[4].asString() == QLatin1String("08"))
-            return Variant(SafeArray::of({Variant::null(), Variant("KHG1"), Variant(""), Variant("RZ3"), Variant("DAV4"),
-                Variant("KKG5"), Variant(""), Variant(""), Variant("DAV8")}));
+            return Variant(SafeArray::of({Variant::null(),
+                Variant("KHG1"),
+                Variant(""),
+                Variant("RZ3"),
+                Variant("DAV4"),
+                Variant("KKG5"),
+                Variant(""),
+                Variant(""),
+                Variant("DAV8")}));
         return Variant(SafeArray::of({Variant::null(), Variant(""), Variant(""), Variant(""), Variant("PAP4")}));
     };
     ui->txtAbsenderIK->setText(QStringLiteral("260100013"));
@@ -87,10 +93,16 @@ TEST_F(Zusatz, KopfZeigtDieSeitenDerInstallation)
 TEST_F(Zusatz, LetzteSeiteFülltDateienUndGebundeneTexteEinmal)
 {
     const qint32 nr = nachricht(QStringLiteral("V"));
-    const Variant einheit(SafeArray::of({Variant::null(), Variant(99), Variant(7), Variant(), Variant(), Variant(), Variant(),
+    const Variant einheit(SafeArray::of({Variant::null(),
+        Variant(99),
+        Variant(7),
+        Variant(),
+        Variant(),
+        Variant(),
+        Variant(),
         Variant(SafeArray::of({Variant::null(), Variant("Text A"), Variant("  "), Variant("Text B")}))}));
-    speicher().nachrichten[nr].insert(QStringLiteral("VersandEinheiten"),
-        Variant(SafeArray::of({Variant::null(), einheit, einheit})));
+    speicher().nachrichten[nr].insert(
+        QStringLiteral("VersandEinheiten"), Variant(SafeArray::of({Variant::null(), einheit, einheit})));
     int füllungen = 0;
     Variant liste;
     framework::message::NachrichtenlistenDienste dienste;
