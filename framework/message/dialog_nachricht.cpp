@@ -59,6 +59,21 @@ qint32 EigeneNachrichtenTypVariante = 0;
 Variant VersandEinheitenKopie;
 Variant GebundeneNachrichten;
 bool ZusatzinformationenGeladen = false;
+QString& AktuelleVariante = EigeneNachrichtenKennung;
+QString& DialogNachrichtenTyp = EigeneNachrichtenKennung;
+QString& TypKennung = EigeneNachrichtenKennung;
+qint32& AktuelleVariantenNummer = EigeneNachrichtenTypVariante;
+qint32& DialogTypVariante = EigeneNachrichtenTypVariante;
+qint32& TypNummer = EigeneNachrichtenTypVariante;
+Variant& BindungsListe = GebundeneNachrichten;
+Variant& Dateiliste = VersandEinheitenKopie;
+qint32& StartNummer = StartNachrichtNummer;
+qint32& StartNachrichtNr = StartNachrichtNummer;
+qint32& StartFallNrKH = StartFallNr;
+bool& IsKartenleser = Kartenleser;
+bool& IstKartenleser = Kartenleser;
+bool& IsKomforterfassung = Komforterfassung;
+bool& IstKomforterfassung = Komforterfassung;
 
 void ZustandZurücksetzen()
 {
@@ -443,6 +458,11 @@ void StartParameterAuswerten()
         return;
     StartFallNrKK = zahlNach(parameter, QStringLiteral("-FKK"));
     StartFallNr = zahlNach(parameter, QStringLiteral("-FKH"));
+}
+
+void StartParameterLesen()
+{
+    StartParameterAuswerten();
 }
 
 void KopfAnzeigen()

@@ -87,6 +87,23 @@ TESSARO_MESSAGE_EXPORT extern Variant VersandEinheitenKopie;
 TESSARO_MESSAGE_EXPORT extern Variant GebundeneNachrichten;
 TESSARO_MESSAGE_EXPORT extern bool ZusatzinformationenGeladen;
 
+/// The same state under the names the dialogs of the several procedures use for it.
+TESSARO_MESSAGE_EXPORT extern QString& AktuelleVariante;
+TESSARO_MESSAGE_EXPORT extern QString& DialogNachrichtenTyp;
+TESSARO_MESSAGE_EXPORT extern QString& TypKennung;
+TESSARO_MESSAGE_EXPORT extern qint32& AktuelleVariantenNummer;
+TESSARO_MESSAGE_EXPORT extern qint32& DialogTypVariante;
+TESSARO_MESSAGE_EXPORT extern qint32& TypNummer;
+TESSARO_MESSAGE_EXPORT extern Variant& BindungsListe;
+TESSARO_MESSAGE_EXPORT extern Variant& Dateiliste;
+TESSARO_MESSAGE_EXPORT extern qint32& StartNummer;
+TESSARO_MESSAGE_EXPORT extern qint32& StartNachrichtNr;
+TESSARO_MESSAGE_EXPORT extern qint32& StartFallNrKH;
+TESSARO_MESSAGE_EXPORT extern bool& IsKartenleser;
+TESSARO_MESSAGE_EXPORT extern bool& IstKartenleser;
+TESSARO_MESSAGE_EXPORT extern bool& IsKomforterfassung;
+TESSARO_MESSAGE_EXPORT extern bool& IstKomforterfassung;
+
 /// Back to a freshly started program (tests, and a dialog that shows another message kind).
 TESSARO_MESSAGE_EXPORT void ZustandZurücksetzen();
 
@@ -104,6 +121,8 @@ TESSARO_MESSAGE_EXPORT void KopfSchreiben(const ObjectRef& nachricht);
 
 TESSARO_MESSAGE_EXPORT void DialogEinrichten();
 TESSARO_MESSAGE_EXPORT void StartParameterAuswerten();
+/// The same reading of the start parameters under its other name.
+TESSARO_MESSAGE_EXPORT void StartParameterLesen();
 TESSARO_MESSAGE_EXPORT void KopfAnzeigen();
 TESSARO_MESSAGE_EXPORT void StatusAnzeigeFüllen(platform::ui::Grid* fehlerGrid);
 TESSARO_MESSAGE_EXPORT void StatusVerändertSetzen();

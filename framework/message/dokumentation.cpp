@@ -120,9 +120,7 @@ void DokumentationBeimSchreiben()
                 z.serverFehlerText, neuerFehlerText, true, QStringLiteral("N.FehlerTS")),
             Variant(QStringLiteral("FEHL14"))));
     if (!z.statusBeimLesen.isEmpty() && z.statusBeimLesen != N::Kopf.NachrichtStatus)
-        notieren(QStringLiteral("Nachrichtenstatus geändert von '") + z.statusBeimLesen + QLatin1Char(':')
-            + D::NachrichtStatusText(z.statusBeimLesen) + QStringLiteral("' auf '") + N::Kopf.NachrichtStatus
-            + QLatin1Char(':') + D::NachrichtStatusText(N::Kopf.NachrichtStatus) + QStringLiteral("'."));
+        notieren(NachrichtenAbgleich::StatusänderungText(z.statusBeimLesen, N::Kopf.NachrichtStatus));
 }
 
 void FehlerTSTextKorrekt(const Variant& fehlerListe)

@@ -224,6 +224,22 @@ void AbgleichNotieren(
         framework::dialog::kalVORITesDialog::SystemHinweisAnhängen(nummer, text);
 }
 
+QString StatusänderungText(const QString& alt, const QString& neu)
+{
+    namespace D = framework::dialog::kalVORITesDialog;
+    return QStringLiteral("Nachrichtenstatus geändert von '") + alt + QLatin1Char(':') + D::NachrichtStatusText(alt)
+        + QStringLiteral("' auf '") + neu + QLatin1Char(':') + D::NachrichtStatusText(neu) + QStringLiteral("'.");
+}
+
+void StatusänderungNotieren(const QString& alt, const QString& neu, qint32 nummer, const QString& label)
+{
+    if (alt.isEmpty() || alt == neu)
+        return;
+    framework::dialog::kalVORITesDialog::SystemHinweisAnhängen(nummer,
+        (label.isEmpty() ? QString() : QLatin1Char('[') + label + QStringLiteral("]  "))
+            + StatusänderungText(alt, neu));
+}
+
 } // namespace NachrichtenAbgleich
 
 } // namespace framework::message

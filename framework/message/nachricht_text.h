@@ -39,6 +39,12 @@ TESSARO_MESSAGE_EXPORT void AbgleichNotieren(const QString& label,
     const QString& neu,
     const platform::automation::Variant& variante,
     qint32 nummer);
+/// "Nachrichtenstatus geändert von '" + old + ":" + its text + "' auf '" + new + ":" + its text + "'."
+TESSARO_MESSAGE_EXPORT QString StatusänderungText(const QString& alt, const QString& neu);
+/// Appends "[label]  " (with a label) + "Nachrichtenstatus geändert von '…' auf '…'." as a
+/// system note when the old status is set and differs from the new one.
+TESSARO_MESSAGE_EXPORT void StatusänderungNotieren(
+    const QString& alt, const QString& neu, qint32 nummer, const QString& label = {});
 } // namespace NachrichtenAbgleich
 
 } // namespace framework::message
