@@ -300,6 +300,28 @@ public:
     }
 };
 
+/// A transfer file of the communication partners ("DateiKomPartner"), one record for every number.
+class DateiAttrappe : public platform::automation::DeclaredObject<DateiAttrappe>
+{
+public:
+    QString typeName() const override { return QStringLiteral("DateiKomPartner"); }
+    static void declareMembers(platform::automation::Members<DateiAttrappe>& m)
+    {
+        using platform::automation::Param;
+        m.method("FeldLesen", &DateiAttrappe::FeldLesen, {Param("Feld"), Param("Bedingung")});
+    }
+    Variant FeldLesen(const Variant& feld, const Variant& bedingung)
+    {
+        const QString f = feld.asString();
+        const QString nummer = bedingung.asString().section(QLatin1Char(' '), -1);
+        if (f == QLatin1String("TestDaten"))
+            return Variant(true);
+        if (f == QLatin1String("Name"))
+            return Variant(QStringLiteral("KH") + nummer + QStringLiteral(".EDI"));
+        return Variant(f + QLatin1Char(':') + nummer);
+    }
+};
+
 /// The server configuration as the message dialogs read it.
 class KonfigurationAttrappe : public platform::automation::DeclaredObject<KonfigurationAttrappe>
 {

@@ -34,6 +34,8 @@ void NachrichtenSitzung::invoke(const QString& member, InvokeKind kind, Args& ar
         ObjectRef objekt;
         if (klasse.compare(QLatin1String("Nachricht"), Qt::CaseInsensitive) == 0)
             objekt = std::make_shared<NachrichtAttrappe>();
+        else if (klasse.compare(QLatin1String("DateiKomPartner"), Qt::CaseInsensitive) == 0)
+            objekt = std::make_shared<DateiAttrappe>();
         else if (klasse.compare(QLatin1String("Texte"), Qt::CaseInsensitive) == 0)
             objekt = std::make_shared<TexteAttrappe>();
         else if (klasse.compare(QLatin1String("Konfiguration"), Qt::CaseInsensitive) == 0)

@@ -2,7 +2,6 @@
 // History notes of the documentation: fields the form cannot show, two snapshots in one load,
 // changed server errors, and the application procedure alone.
 #include "dialog_fixture.h"
-
 #include "framework/message/dokumentation.h"
 
 namespace messagetest
@@ -23,7 +22,8 @@ TEST_F(NachrichtenDialog, NichtGezeigtesFeldWirdUnterNLadenNotiert)
     ui->mnuPrüfungÜbergehen->trigger();
     const QString notiz = systemHinweis(nr);
     EXPECT_TRUE(notiz.contains(QStringLiteral("[N.Laden]  <ENTFERNT>  1.FKT.8:=verborgen"))) << notiz.toStdString();
-    EXPECT_TRUE(notiz.contains(QStringLiteral("\r\n-- -- -- -- -- -- -- -- --\r\n[N.Benutzer]  <GEÄNDERT>  1.FKT.3:=0301  [VORHER:0101]")))
+    EXPECT_TRUE(notiz.contains(
+        QStringLiteral("\r\n-- -- -- -- -- -- -- -- --\r\n[N.Benutzer]  <GEÄNDERT>  1.FKT.3:=0301  [VORHER:0101]")))
         << notiz.toStdString();
 }
 
@@ -37,7 +37,7 @@ TEST_F(NachrichtenDialog, GeänderteServerfehlerWerdenNotiert)
     framework::message::DokumentationDialogNachricht::DokumentationBeimSchreiben();
     const QString notiz = systemHinweis(nr);
     EXPECT_TRUE(notiz.startsWith(QStringLiteral("[N.FehlerTS]  <ENTFERNT>  1.FHL.1:=[FHL14]\r\n"
-                                                 "[N.FehlerTS]  <ENTFERNT>  1.FHL.2:=F01\r\n-- ")))
+                                                "[N.FehlerTS]  <ENTFERNT>  1.FHL.2:=F01\r\n-- ")))
         << notiz.toStdString();
     EXPECT_FALSE(notiz.contains(QStringLiteral("Nachrichtenstatus")));
 }
@@ -46,9 +46,8 @@ TEST_F(NachrichtenDialog, FachverfahrenAlleinFülltDieFormNeu)
 {
     const qint32 nr = nachricht(QStringLiteral("M"));
     starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
-    speicher().fachverfahren = [](Variant&, Variant& segmente) {
-        segmente.array()(1).array().set(3, Variant(QStringLiteral("0999")));
-    };
+    speicher().fachverfahren
+        = [](Variant&, Variant& segmente) { segmente.array()(1).array().set(3, Variant(QStringLiteral("0999"))); };
     ui->mnuFachverfahren->trigger();
     EXPECT_EQ(ui->txtFKT_1->Text(), QStringLiteral("0999"));
     ASSERT_FALSE(meldungen.isEmpty());

@@ -135,6 +135,24 @@ TEST_F(Zusatz, LetzteSeiteFülltDateienUndGebundeneTexteEinmal)
     EXPECT_EQ(framework::message::ElementText(texte, 1), QStringLiteral("Text A"));
 }
 
+TEST_F(Zusatz, DateienDerKommunikationspartnerMitRichtung)
+{
+    const qint32 nr = nachricht(QStringLiteral("C"));
+    const Variant einheit(SafeArray::of({Variant::null(), Variant(1), Variant(7)}));
+    speicher().nachrichten[nr].insert(
+        QStringLiteral("VersandEinheiten"), Variant(SafeArray::of({Variant::null(), einheit})));
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    D::ClntKonfig->setzen(QStringLiteral("NutzerBereich"), Variant(QStringLiteral("KH")));
+    ui->sstBenutzer->setTab(2);
+    EXPECT_EQ(ui->grdDateien->TextMatrix(1, 0), QStringLiteral("7"));
+    EXPECT_EQ(ui->grdDateien->TextMatrix(1, 1), QStringLiteral("EigentümerIK:7"));
+    EXPECT_EQ(ui->grdDateien->TextMatrix(1, 2), QStringLiteral("EmpfängerIK:7"));
+    EXPECT_EQ(ui->grdDateien->TextMatrix(1, 3), QStringLiteral("KH7.EDI"));
+    EXPECT_EQ(ui->grdDateien->TextMatrix(1, 4), QStringLiteral("X"));
+    EXPECT_EQ(ui->grdDateien->TextMatrix(1, 5), QStringLiteral("Datei Krankenkasse"));
+    EXPECT_EQ(ui->grdDateien->TextMatrix(1, 9), QStringLiteral("ÜbertragungEnde:7"));
+}
+
 TEST_F(Zusatz, NachrichtenformulareUndKeineTexte)
 {
     const qint32 nr = nachricht(QStringLiteral("C"));
