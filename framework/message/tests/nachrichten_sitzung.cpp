@@ -29,6 +29,7 @@ NachrichtenSitzung::NachrichtenSitzung(ObjectRef innen)
 void NachrichtenSitzung::invoke(const QString& member, InvokeKind kind, Args& args)
 {
     const QString name = platform::automation::memberKey(member);
+    protokoll << member;
     if (name == platform::automation::memberKey(QStringLiteral("CreateObject")) && !args.positional.empty()) {
         const QString klasse = platform::automation::toText(args.positional[0]);
         ObjectRef objekt;

@@ -28,6 +28,8 @@ public:
     static std::shared_ptr<NachrichtenSitzung> zuletzt;
 
     int freigaben = 0;
+    /// Every member called, by name.
+    QStringList protokoll;
     /// (kind, data) of every `DokumentAusgabe`
     std::vector<std::pair<QString, platform::automation::Variant>> ausgaben;
 

@@ -178,3 +178,40 @@ TEST_F(NachrichtenDialog, GelöschteNachrichtWirdNachFragePhysikalischGelöscht)
 
 } // namespace
 } // namespace messagetest
+
+namespace messagetest
+{
+namespace
+{
+
+TEST_F(NachrichtenDialog, WartungSiehtDenMarkerBeiKünftigemDatum)
+{
+    const qint32 nr = nachricht(QStringLiteral("C"));
+    speicher().nachrichten[nr].insert(QStringLiteral("NachrichtDatum"),
+        Variant::date(platform::automation::toOADate(QDateTime::currentDateTime().addSecs(60))));
+    starten(QStringLiteral("WARTUNG"), QStringLiteral("-N") + QString::number(nr));
+    EXPECT_EQ(ui->lblStatusAnzeige_6->Caption(), QStringLiteral("Nachricht Datum*"));
+    EXPECT_TRUE(ui->mnuHilfe->title().endsWith(QLatin1Char('*')));
+    N::Kopf.NachrichtDatum = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime().addSecs(-60)));
+    N::StatusAnzeigeFüllen(ui->grdFehlerKK);
+    EXPECT_EQ(ui->lblStatusAnzeige_6->Caption(), QStringLiteral("Nachricht Datum"));
+    EXPECT_EQ(ui->txtStatusAnzeige_6->BackColor(), platform::ui::SystemColor::WindowBackground);
+}
+
+TEST_F(NachrichtenDialog, MandantenrechtWirdEinmalGelesen)
+{
+    const qint32 eins = nachricht(QStringLiteral("C"));
+    nachricht(QStringLiteral("R"));
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(eins));
+    const auto zählen
+        = [] { return NachrichtenSitzung::zuletzt->protokoll.count(QStringLiteral("BerechtigungMandant")); };
+    ui->comKennung->setListIndex(0);
+    EXPECT_EQ(N::Kopf.NachrichtStatus, QStringLiteral("C"));
+    EXPECT_EQ(zählen(), 1);
+    ui->comKennung->setListIndex(1);
+    EXPECT_EQ(N::Kopf.NachrichtStatus, QStringLiteral("R"));
+    EXPECT_EQ(zählen(), 1) << "the second message reads no permission";
+}
+
+} // namespace
+} // namespace messagetest
