@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/message/dokumentation.h"
 
-#include "framework/dialog/fenster.h"
+#include "framework/dialog/dialog_start.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/message/dialog_nachricht_p.h"
 #include "framework/message/nachricht_text.h"

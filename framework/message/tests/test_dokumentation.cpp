@@ -63,5 +63,23 @@ TEST_F(NachrichtenDialog, FachverfahrenAlleinFülltDieFormNeu)
     EXPECT_EQ(speicher().protokoll.count(QStringLiteral("Fachverfahren")), 1);
 }
 
+TEST_F(NachrichtenDialog, NurWartungSiehtDieFehlerDerAuswertung)
+{
+    starten(QStringLiteral("ADMIN"));
+    meldungen.clear();
+    framework::message::DokumentationDialogNachricht::WartungFehlerMelden(
+        QStringLiteral("kaputt"), QStringLiteral("Titel"));
+    EXPECT_TRUE(meldungen.isEmpty());
+    platform::ui::Unload(form);
+    NachrichtenSitzung::abmelden();
+    starten(QStringLiteral("WARTUNG"));
+    meldungen.clear();
+    framework::message::DokumentationDialogNachricht::WartungFehlerMelden(
+        QStringLiteral("kaputt"), QStringLiteral("Titel"));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], QStringLiteral("Lieber Benutzer WARTUNG!\r\n\r\nFehler: kaputt"));
+    EXPECT_EQ(titelListe.last(), QStringLiteral("Titel"));
+}
+
 } // namespace
 } // namespace messagetest
