@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/message/feld_karte.h"
 
+#include "framework/base/global_objects.h"
+#include "framework/base/schluessel.h"
 #include "framework/message/pruef_fehler.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "framework/segments/segment_layout.h"
@@ -167,6 +169,26 @@ QList<FeldEintrag> Feldkarte::fehlendePflichtfelder(const QString& variante) con
         if (e.pflicht && wert(e).trimmed().isEmpty())
             fehlend << e;
     return fehlend;
+}
+
+void Feldkarte::schlüsselFüllen() const
+{
+    for (const FeldEintrag& e : m_einträge) {
+        auto* kombi = qobject_cast<platform::ui::ComboBox*>(steuerelement(e));
+        if (!kombi || e.schlüsselVerzeichnis.isEmpty())
+            continue;
+        const platform::automation::ObjectRef tabelle = framework::base::kalVoriTesGlobalObjects::GlobalesObjekt(
+            framework::base::Schluessel::create(), e.schlüsselVerzeichnis);
+        auto* schlüssel = dynamic_cast<framework::base::Schluessel*>(tabelle.get());
+        if (!schlüssel)
+            continue;
+        kombi->Clear();
+        const Variant alle = schlüssel->AllKeys();
+        for (qint32 i = 1; i <= alle.asArray().upperBound(); ++i) {
+            const QString key = alle.asArray().at(i).asString();
+            kombi->AddItem(key.trimmed() + QLatin1Char(' ') + schlüssel->Bezeichnung(key));
+        }
+    }
 }
 
 void Feldkarte::sperren(bool gesperrt, const QString& variante) const

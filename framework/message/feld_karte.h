@@ -62,6 +62,9 @@ public:
     Variant auslesen(const QString& variante) const;
     /// The required lines of the variant whose control is empty.
     QList<FeldEintrag> fehlendePflichtfelder(const QString& variante) const;
+    /// Fills the combo boxes of the lines with a key directory with its entries, "key text",
+    /// from the process-wide cache of key tables.
+    void schlüsselFüllen() const;
     /// Locks or unlocks the controls; read-only lines stay locked.
     void sperren(bool gesperrt, const QString& variante) const;
     /// The control map of a tag for error marking: element 0 (Null, tab page), then one

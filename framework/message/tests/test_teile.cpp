@@ -2,6 +2,8 @@
 // The parts of the message dialog framework that need no form: side texts, start parameters,
 // error lines, the sparse segment form, the pre-check admission, the repeat rule, the text form
 // and its comparison, and the field map.
+#include "framework/base/global_objects.h"
+#include "framework/base/schluessel.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
@@ -317,6 +319,36 @@ TEST(Feldkarte, FülltDieFormUndBautDieSegmenteZurück)
     ASSERT_EQ(steuer.asArray().upperBound(), 3);
     EXPECT_EQ(framework::message::SteuerelementAus(steuer.asArray().at(1)), tag);
     EXPECT_EQ(framework::message::SteuerelementAus(steuer.asArray().at(3)), kombi);
+}
+
+TEST(Feldkarte, SchlüsselverzeichnisFülltDieAuswahl)
+{
+    auto tabelle = framework::base::Schluessel::create();
+    auto zeile = [](const char* key, const char* text) {
+        return Variant(SafeArray::of(
+            {Variant(), Variant(key), Variant(false), Variant(""), Variant(""), Variant(""), Variant(text)}));
+    };
+    tabelle->Initialisieren(Variant(SafeArray::of({Variant(QStringLiteral("FachabteilungTest")),
+        Variant(SafeArray::of({Variant(), zeile("0100", "Innere Medizin"), zeile("1500", "Chirurgie")}, 0)),
+        Variant(1),
+        Variant(4),
+        Variant(QStringLiteral("Fachabteilungen"))})));
+    QWidget form;
+    auto* kombi = new platform::ui::ComboBox(&form);
+    kombi->setObjectName(QStringLiteral("comFA"));
+    framework::message::FeldEintrag e;
+    e.steuerelement = QStringLiteral("comFA");
+    e.segment = QStringLiteral("6FKT5");
+    e.tag = QStringLiteral("FKT");
+    e.element = 4;
+    e.schlüsselVerzeichnis = QStringLiteral("FachabteilungTest");
+    const framework::message::Feldkarte karte(&form, {e});
+    karte.schlüsselFüllen();
+    ASSERT_EQ(kombi->ListCount(), 2);
+    EXPECT_EQ(kombi->List(1), QStringLiteral("1500 Chirurgie"));
+    karte.setzen(e, QStringLiteral("1500"));
+    EXPECT_EQ(karte.wert(e), QStringLiteral("1500"));
+    framework::base::kalVoriTesGlobalObjects::GlobaleObjekteLeeren();
 }
 
 } // namespace
