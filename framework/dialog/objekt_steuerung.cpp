@@ -28,13 +28,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QListWidget>
 #include <QLocale>
 #include <QPrinterInfo>
 #include <QStatusBar>
+#include <QStringList>
 #include <QToolBar>
 #include <QWidget>
 
+#include <exception>
 #include <optional>
 
 namespace framework::dialog::kalVORITesVorgabe
@@ -217,6 +220,17 @@ void eintragAnfügen(QComboBox* liste, const QString& text, qint32 nummer)
     } else {
         liste->addItem(text, nummer);
     }
+}
+
+// All entries in one go: the platform's list then tells its view once, not once per entry.
+void einträgeAnfügen(QComboBox* liste, const QStringList& texte, const QList<qint32>& nummern)
+{
+    if (auto* p = plattformListe(liste)) {
+        p->AddItems(texte, nummern);
+        return;
+    }
+    for (qsizetype i = 0; i < texte.size(); ++i)
+        liste->addItem(texte.at(i), nummern.at(i));
 }
 
 qint32 eintragsNummer(QComboBox* liste, int index)
@@ -439,19 +453,34 @@ bool KennungFüllen(const QString& bedingung)
         std::optional<QSignalBlocker> stumm;
         if (!plattformListe(liste))
             stumm.emplace(liste);
-        for (qint32 i = 1; i <= anzahl; ++i) {
-            const Variant& zeile = zeilen.at(i);
-            if (!zeile.isArray() || zeile.asArray().dimensions() != 1)
-                continue;
-            const SafeArray& z = zeile.asArray();
-            auto wert = [&z](qint32 j) { return j <= z.upperBound() ? z.at(j) : Variant(); };
-            QString text = alsText(wert(1));
-            if (listenStil == 1) {
-                const QString ik = alsText(wert(2));
-                text += QStringLiteral(" -- ") + ik + QStringLiteral("  ") + KrankenhausNamen.value(ik);
+        QStringList texte;
+        QList<qint32> nummern;
+        texte.reserve(anzahl);
+        nummern.reserve(anzahl);
+        // A row that cannot be read ends the filling; the rows before it stay in the list.
+        std::exception_ptr lesefehler;
+        try {
+            for (qint32 i = 1; i <= anzahl; ++i) {
+                const Variant& zeile = zeilen.at(i);
+                if (!zeile.isArray() || zeile.asArray().dimensions() != 1)
+                    continue;
+                const SafeArray& z = zeile.asArray();
+                auto wert = [&z](qint32 j) { return j <= z.upperBound() ? z.at(j) : Variant(); };
+                QString text = alsText(wert(1));
+                if (listenStil == 1) {
+                    const QString ik = alsText(wert(2));
+                    text += QStringLiteral(" -- ") + ik + QStringLiteral("  ") + KrankenhausNamen.value(ik);
+                }
+                const qint32 nummer = platform::automation::toLong(wert(0));
+                texte.append(std::move(text));
+                nummern.append(nummer);
             }
-            eintragAnfügen(liste, text, platform::automation::toLong(wert(0)));
+        } catch (const AutomationError&) {
+            lesefehler = std::current_exception();
         }
+        einträgeAnfügen(liste, texte, nummern);
+        if (lesefehler)
+            std::rethrow_exception(lesefehler);
         stumm.reset();
         liste->setUpdatesEnabled(true);
         auswahlAufheben(liste);
