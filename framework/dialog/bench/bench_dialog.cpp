@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog framework beside plain Qt doing the same visible work in the same run, offscreen:
-// - the start of the test dialog program (the server stand-in in its process, local session,
-//   server object, first search) up to its first painted main form, beside a plain Qt program
+// - the start of the test dialog program on a running server stand-in (the tessaro-server
+//   program, started once with a demo installation, as users have it running): the dialog logs
+//   a demo user on over the server's socket, opens its local session and server object, runs
+//   its first search and ends when its main form has been painted; beside a plain Qt program
 //   that shows one window, each a child process from start to end;
 // - filling the selection list comKennung (the platform's combo box with ItemData) with 10,000
 //   entries as the controller does, beside a plain QComboBox with addItem(text, data).
@@ -12,6 +14,9 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/tests/local_session.h"
 #include "framework/dialog/tests/vertrag_form.h"
+#include "platform/automation/class_registry.h"
+#include "platform/ipc/remote_classes.h"
+#include "platform/ipc/runtime_folder.h"
 #include "platform/server/server.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/form_registry.h"
@@ -19,7 +24,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
+#include <QList>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -28,6 +37,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 namespace
 {
@@ -57,29 +67,41 @@ void bisGemalt(Gemalt& g)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-/// Child process "dialog <folder>": the test dialog program. It starts the server stand-in on a
-/// new data folder (the demo installation, whose passwords only its creator knows), the dialog
-/// with its local session and first search, and ends as soon as the main form has been painted.
-int dialogProgramm(const QString& datenOrdner)
+/// The password of the demo user, handed to the dialog child in its environment.
+const char* const KennwortVariable = "TESSARO_BENCH_KENNWORT";
+
+/// Child process "dialog": the test dialog program on the running stand-in, whose socket lies
+/// in $TESSARO_RUNTIME_DIR. The server classes are created on the stand-in; the local session
+/// (the test dialog's own) logs ADMIN on there. Ends as soon as the main form has been painted.
+int dialogProgramm()
 {
-    platform::server::ServerOptionen optionen;
-    optionen.datenOrdner = datenOrdner;
-    optionen.kennwortRunden = 1000;
-    platform::server::Server::starten(optionen);
+    const platform::ipc::Endpoint server = platform::ipc::Endpoint::local(platform::ipc::serverSocketPath());
+    platform::ipc::registerRemotePrefix(QStringLiteral("kalVORITesServer."), server);
+    const QString kennwort = qEnvironmentVariable(KennwortVariable);
+    platform::automation::ClassRegistry::instance().registerClass(
+        QStringLiteral("kalVORITesClient.LocalSession"), [kennwort]() -> platform::automation::ObjectRef {
+            auto sitzung = platform::automation::createObject(QStringLiteral("kalVORITesServer.Session"));
+            platform::automation::callMethod(sitzung,
+                QStringLiteral("SessionAnmelden"),
+                {Variant(QStringLiteral("ADMIN")), Variant(kennwort), Variant(QStringLiteral("Testdialog"))});
+            return std::make_shared<dialogtest::LocalSession>(sitzung);
+        });
+    // A start on a sound server shows no message; one that does has not measured the start.
+    static bool gemeldet = false;
     framework::dialog::MeldungsFunktionSetzen([](const QString& text, qint32, const QString&) -> qint32 {
         std::fprintf(stderr, "Meldung: %s\n", qPrintable(text));
+        gemeldet = true;
         return framework::dialog::Antwort::OK;
     });
     D::ProgrammName = QStringLiteral("Vertragsdialog-Messung");
     D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL");
-    dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
     Gemalt g;
     auto* form = new dialogtest::VertragForm();
     form->installEventFilter(&g);
     platform::ui::Load(form);
     bisGemalt(g);
     std::fflush(nullptr);
-    std::_Exit(form->ui && form->isVisible() ? 0 : 1);
+    std::_Exit(form->ui && form->isVisible() && !gemeldet ? 0 : 1);
 }
 
 /// Child process "fenster": a plain Qt program that shows one window.
@@ -95,16 +117,65 @@ int fensterProgramm()
     std::_Exit(0);
 }
 
-void programmStarten(benchmark::State& state, QStringList argumente, bool mitServer)
+/// The stand-in as users have it: the tessaro-server program on a demo installation, running
+/// before the first dialog starts and through all of them.
+struct LaufenderServer
+{
+    QTemporaryDir ordner;
+    QProcess prozess;
+    QString kennwort;
+
+    LaufenderServer()
+    {
+        QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString daten = ordner.filePath(QStringLiteral("daten"));
+        {
+            // The demo installation, with few password rounds so that logging on stays cheap.
+            platform::server::ServerOptionen o;
+            o.datenOrdner = daten;
+            o.kennwortRunden = 1000;
+            for (const auto& k : platform::server::Server::starten(o).demoKennwörter())
+                if (k.benutzer == QLatin1String("ADMIN"))
+                    kennwort = k.kennwort;
+            platform::server::Server::beenden();
+        }
+        prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        prozess.setProcessEnvironment(umgebung());
+        prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), {QStringLiteral("--daten"), daten});
+        while (prozess.waitForReadyRead(10000))
+            if (prozess.readAll().contains("bereit"))
+                break;
+    }
+    ~LaufenderServer()
+    {
+        prozess.terminate();
+        prozess.waitForFinished();
+    }
+    /// The environment of the server and the dialogs: the same private socket folder.
+    QProcessEnvironment umgebung() const
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("TESSARO_RUNTIME_DIR"), ordner.path());
+        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), ordner.path());
+        return e;
+    }
+};
+
+std::unique_ptr<LaufenderServer> laufend;
+
+LaufenderServer& laufenderServer()
+{
+    if (!laufend)
+        laufend = std::make_unique<LaufenderServer>();
+    return *laufend;
+}
+
+void programmStarten(benchmark::State& state, const QStringList& argumente, const QProcessEnvironment& umgebung)
 {
     for (auto _ : state) {
-        state.PauseTiming();
-        QTemporaryDir ordner;
-        if (mitServer)
-            argumente.last() = ordner.filePath(QStringLiteral("server"));
-        state.ResumeTiming();
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.setProcessEnvironment(umgebung);
         p.start(QCoreApplication::applicationFilePath(), argumente);
         if (!p.waitForFinished(60000) || p.exitCode() != 0) {
             state.SkipWithError("Das Programm ist nicht sauber gelaufen.");
@@ -115,13 +186,15 @@ void programmStarten(benchmark::State& state, QStringList argumente, bool mitSer
 
 void TestdialogStarten(benchmark::State& state)
 {
-    programmStarten(state, {QStringLiteral("dialog"), QString()}, true);
+    QProcessEnvironment umgebung = laufenderServer().umgebung();
+    umgebung.insert(QString::fromLatin1(KennwortVariable), laufenderServer().kennwort);
+    programmStarten(state, {QStringLiteral("dialog")}, umgebung);
 }
 BENCHMARK(TestdialogStarten)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void FensterZeigen(benchmark::State& state)
 {
-    programmStarten(state, {QStringLiteral("fenster")}, false);
+    programmStarten(state, {QStringLiteral("fenster")}, QProcessEnvironment::systemEnvironment());
 }
 BENCHMARK(FensterZeigen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -137,13 +210,42 @@ const std::vector<QString>& einträge()
     return e;
 }
 
-// As the controller fills the list: hidden, without updates, AddItem + ItemData.
+// The selection list as the test dialog's form has it: a drop-down list (Style 2).
+void kennungslisteVorbereiten(platform::ui::ComboBox& liste)
+{
+    liste.setStyle(2);
+    liste.setVisible(false);
+    liste.setUpdatesEnabled(false);
+}
+
+// As the controller fills the list: hidden, without updates, the texts and numbers gathered
+// while reading the rows and added in one go.
 void KennungFuellen(benchmark::State& state)
 {
     for (auto _ : state) {
         platform::ui::ComboBox liste;
-        liste.setVisible(false);
-        liste.setUpdatesEnabled(false);
+        kennungslisteVorbereiten(liste);
+        QStringList texte;
+        QList<qint32> nummern;
+        texte.reserve(listenLänge);
+        nummern.reserve(listenLänge);
+        for (int i = 0; i < listenLänge; ++i) {
+            texte.append(einträge()[size_t(i)]);
+            nummern.append(i + 1);
+        }
+        liste.AddItems(texte, nummern);
+        liste.setUpdatesEnabled(true);
+        benchmark::DoNotOptimize(liste.ItemData(listenLänge - 1));
+    }
+}
+BENCHMARK(KennungFuellen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One entry at a time (AddItem + ItemData), as programs fill their own lists.
+void KennungEinzelnFuellen(benchmark::State& state)
+{
+    for (auto _ : state) {
+        platform::ui::ComboBox liste;
+        kennungslisteVorbereiten(liste);
         for (int i = 0; i < listenLänge; ++i) {
             liste.AddItem(einträge()[size_t(i)]);
             liste.setItemData(liste.NewIndex(), i + 1);
@@ -152,7 +254,7 @@ void KennungFuellen(benchmark::State& state)
         benchmark::DoNotOptimize(liste.ItemData(listenLänge - 1));
     }
 }
-BENCHMARK(KennungFuellen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(KennungEinzelnFuellen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void QComboBoxFuellen(benchmark::State& state)
 {
@@ -202,8 +304,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList a = QCoreApplication::arguments();
-    if (a.size() >= 3 && a.at(1) == QLatin1String("dialog"))
-        return dialogProgramm(a.at(2));
+    if (a.size() >= 2 && a.at(1) == QLatin1String("dialog"))
+        return dialogProgramm();
     if (a.size() >= 2 && a.at(1) == QLatin1String("fenster"))
         return fensterProgramm();
     benchmark::Initialize(&argc, argv);
@@ -211,8 +313,12 @@ int main(int argc, char** argv)
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    // The stand-in ends while the application that started it still exists.
+    laufend.reset();
     benchmark::Shutdown();
     reporter.verhältnis("TestdialogStarten", "FensterZeigen", "test dialog start / plain window", 3);
     reporter.verhältnis("KennungFuellen", "QComboBoxFuellen", "comKennung 10,000 entries / QComboBox", 2);
+    reporter.verhältnis(
+        "KennungEinzelnFuellen", "QComboBoxFuellen", "comKennung 10,000 entries one by one / QComboBox", 2);
     return 0;
 }
