@@ -25,20 +25,24 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QListWidget>
 #include <QLocale>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QStatusBar>
 #include <QStringList>
+#include <QTimer>
 #include <QToolBar>
 #include <QWidget>
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace framework::dialog::kalVORITesVorgabe
 {
@@ -194,6 +198,37 @@ bool druckerVorhanden()
     if (druckerPrüfung)
         return druckerPrüfung();
     return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+/// Runs a function once, just after a window's first paint.
+class NachDemErstenBild : public QObject
+{
+public:
+    NachDemErstenBild(QWidget* fenster, std::function<void()> tun)
+        : QObject(fenster)
+        , m_tun(std::move(tun))
+    {
+        fenster->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Paint && m_tun) {
+            objekt->removeEventFilter(this);
+            QTimer::singleShot(0, objekt, std::exchange(m_tun, {}));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_tun;
+};
+
+void nachDemErstenBild(QWidget* fenster, std::function<void()> tun)
+{
+    static QPointer<NachDemErstenBild> wartend;
+    if (!wartend)
+        wartend = new NachDemErstenBild(fenster, std::move(tun));
 }
 
 // The selection list: a platform combo box keeps its item data in its own role and fires its
@@ -691,7 +726,20 @@ void ModusAnzeigenSetzen(const Variant& ohneFrage)
     Bearbeitungsmodus = Anzeigen;
     menüHaken("mnuObjektAnzeigen");
     gedrückt(2);
-    const bool drucker = druckerVorhanden();
+    // A form not shown yet (the dialog's start) asks for a printer once it is shown: the first
+    // query loads the printing system, several milliseconds before the window could appear.
+    // Printing stays off until the answer is there.
+    QWidget* fenster = form->fenster();
+    const bool nachDemZeigen = fenster && !fenster->isVisible();
+    const bool drucker = !nachDemZeigen && druckerVorhanden();
+    if (nachDemZeigen)
+        nachDemErstenBild(fenster, [] {
+            if (Bearbeitungsmodus != Anzeigen)
+                return;
+            const bool vorhanden = druckerVorhanden();
+            knöpfe({6}, vorhanden);
+            menüs({"mnuObjektDrucken"}, vorhanden);
+        });
     knöpfe({1, 2, 3, 4, 5, 7, 8}, true);
     knöpfe({6}, drucker);
     knöpfe({9, 10, 11}, false);
