@@ -1,36 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog framework beside plain Qt doing the same visible work in the same run, offscreen:
-// - the start of the test dialog program on a running server stand-in (the tessaro-server
-//   program, started once with a demo installation, as users have it running): the dialog logs
-//   a demo user on over the server's socket, opens its local session and server object, runs
-//   its first search and ends when its main form has been painted; beside a plain Qt program
-//   that shows one window, each a child process from start to end;
+// - the start of the test dialog program (bench_dialog_testdialog) on a running server stand-in
+//   (the tessaro-server program, started once with a demo installation, as users have it
+//   running): the dialog logs a demo user on over the server's socket, opens its local session
+//   and server object, runs its first search and ends when its main form has been painted;
+//   beside a plain Qt program linked to Qt Widgets only (bench_dialog_fenster) that shows one
+//   window; each a child process from start to end;
 // - filling the selection list comKennung (the platform's combo box with ItemData) with 10,000
 //   entries as the controller does, beside a plain QComboBox with addItem(text, data).
-#include "framework/dialog/dialog_start.h"
-#include "framework/dialog/dialog_zustand.h"
-#include "framework/dialog/fenster.h"
-#include "framework/dialog/meldung.h"
-#include "framework/dialog/objekt_steuerung.h"
-#include "framework/dialog/tests/local_session.h"
-#include "framework/dialog/tests/vertrag_form.h"
-#include "platform/automation/class_registry.h"
-#include "platform/ipc/remote_classes.h"
-#include "platform/ipc/runtime_folder.h"
+#include "framework/dialog/bench/erstes_bild.h"
 #include "platform/server/server.h"
 #include "platform/ui/combo_box.h"
-#include "platform/ui/form_registry.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QFile>
 #include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -42,80 +31,7 @@
 namespace
 {
 
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-
 constexpr int listenLänge = 10000;
-
-/// Notes the first paint of a window.
-class Gemalt : public QObject
-{
-public:
-    bool gemalt = false;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            gemalt = true;
-        return false;
-    }
-};
-
-void bisGemalt(Gemalt& g)
-{
-    while (!g.gemalt)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-/// The password of the demo user, handed to the dialog child in its environment.
-const char* const KennwortVariable = "TESSARO_BENCH_KENNWORT";
-
-/// Child process "dialog": the test dialog program on the running stand-in, whose socket lies
-/// in $TESSARO_RUNTIME_DIR. The server classes are created on the stand-in; the local session
-/// (the test dialog's own) logs ADMIN on there. Ends as soon as the main form has been painted.
-int dialogProgramm()
-{
-    const platform::ipc::Endpoint server = platform::ipc::Endpoint::local(platform::ipc::serverSocketPath());
-    platform::ipc::registerRemotePrefix(QStringLiteral("kalVORITesServer."), server);
-    const QString kennwort = qEnvironmentVariable(KennwortVariable);
-    platform::automation::ClassRegistry::instance().registerClass(
-        QStringLiteral("kalVORITesClient.LocalSession"), [kennwort]() -> platform::automation::ObjectRef {
-            auto sitzung = platform::automation::createObject(QStringLiteral("kalVORITesServer.Session"));
-            platform::automation::callMethod(sitzung,
-                QStringLiteral("SessionAnmelden"),
-                {Variant(QStringLiteral("ADMIN")), Variant(kennwort), Variant(QStringLiteral("Testdialog"))});
-            return std::make_shared<dialogtest::LocalSession>(sitzung);
-        });
-    // A start on a sound server shows no message; one that does has not measured the start.
-    static bool gemeldet = false;
-    framework::dialog::MeldungsFunktionSetzen([](const QString& text, qint32, const QString&) -> qint32 {
-        std::fprintf(stderr, "Meldung: %s\n", qPrintable(text));
-        gemeldet = true;
-        return framework::dialog::Antwort::OK;
-    });
-    D::ProgrammName = QStringLiteral("Vertragsdialog-Messung");
-    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL");
-    Gemalt g;
-    auto* form = new dialogtest::VertragForm();
-    form->installEventFilter(&g);
-    platform::ui::Load(form);
-    bisGemalt(g);
-    std::fflush(nullptr);
-    std::_Exit(form->ui && form->isVisible() && !gemeldet ? 0 : 1);
-}
-
-/// Child process "fenster": a plain Qt program that shows one window.
-int fensterProgramm()
-{
-    Gemalt g;
-    auto* fenster = new QWidget();
-    fenster->resize(640, 480);
-    fenster->installEventFilter(&g);
-    fenster->show();
-    bisGemalt(g);
-    std::fflush(nullptr);
-    std::_Exit(0);
-}
 
 /// The stand-in as users have it: the tessaro-server program on a demo installation, running
 /// before the first dialog starts and through all of them.
@@ -170,13 +86,15 @@ LaufenderServer& laufenderServer()
     return *laufend;
 }
 
-void programmStarten(benchmark::State& state, const QStringList& argumente, const QProcessEnvironment& umgebung)
+/// Starts a program beside this one and waits for its end.
+void programmStarten(benchmark::State& state, const QString& programm, const QProcessEnvironment& umgebung)
 {
+    const QString pfad = QCoreApplication::applicationDirPath() + u'/' + programm;
     for (auto _ : state) {
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.setProcessEnvironment(umgebung);
-        p.start(QCoreApplication::applicationFilePath(), argumente);
+        p.start(pfad, {});
         if (!p.waitForFinished(60000) || p.exitCode() != 0) {
             state.SkipWithError("Das Programm ist nicht sauber gelaufen.");
             break;
@@ -187,14 +105,14 @@ void programmStarten(benchmark::State& state, const QStringList& argumente, cons
 void TestdialogStarten(benchmark::State& state)
 {
     QProcessEnvironment umgebung = laufenderServer().umgebung();
-    umgebung.insert(QString::fromLatin1(KennwortVariable), laufenderServer().kennwort);
-    programmStarten(state, {QStringLiteral("dialog")}, umgebung);
+    umgebung.insert(QString::fromLatin1(dialogbench::KennwortVariable), laufenderServer().kennwort);
+    programmStarten(state, QStringLiteral("bench_dialog_testdialog"), umgebung);
 }
 BENCHMARK(TestdialogStarten)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void FensterZeigen(benchmark::State& state)
 {
-    programmStarten(state, {QStringLiteral("fenster")}, QProcessEnvironment::systemEnvironment());
+    programmStarten(state, QStringLiteral("bench_dialog_fenster"), laufenderServer().umgebung());
 }
 BENCHMARK(FensterZeigen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -303,11 +221,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList a = QCoreApplication::arguments();
-    if (a.size() >= 2 && a.at(1) == QLatin1String("dialog"))
-        return dialogProgramm();
-    if (a.size() >= 2 && a.at(1) == QLatin1String("fenster"))
-        return fensterProgramm();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
