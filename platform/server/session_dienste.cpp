@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Session members for modules, folders, the cached lists, file intake and fetch, and document
-// output. Where the answer is the server's own business (what the intake checks, what a document
-// job produces) the stand-in gives the simplest consistent answer, said at each member.
+// Session members for modules, folders, the cached lists, and file intake and fetch. Where the
+// answer is the server's own business (what the intake checks) the stand-in gives the simplest
+// consistent answer, said at each member.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
@@ -60,26 +60,6 @@ Variant alsListe(const std::vector<Variant>& werte)
     for (size_t i = 0; i < werte.size(); ++i)
         a(qint32(i + 1)) = werte[i];
     return a;
-}
-
-struct DokumentAuftrag
-{
-    QString typ;
-    Variant nummern;
-    QString status;
-    bool abgebrochen = false;
-};
-
-std::map<qint32, DokumentAuftrag>& dokumentAufträge()
-{
-    static std::map<qint32, DokumentAuftrag> aufträge;
-    return aufträge;
-}
-
-qint32& letzterDokumentAuftrag()
-{
-    static qint32 letzter = 0;
-    return letzter;
 }
 
 } // namespace
@@ -357,67 +337,6 @@ void Session::MandantenDatenÄndern(const std::vector<Variant>& werte)
         {text(werte[1]), text(werte[2]), text(werte[3]), text(werte[4]), text(werte[5]), text(werte[0]).trimmed()});
     if (q.numRowsAffected() == 0)
         fehler(QStringLiteral("Der Mandant mit dem IK ") + text(werte[0]) + QStringLiteral(" ist nicht vorhanden."));
-}
-
-Variant Session::DokumentAusgabeStarten(const Variant& typ, const Variant& nummern)
-{
-    angemeldet();
-    // A job is finished at once; its result is the list handed in ("DateiausgabeSet") or one
-    // text per number.
-    if (text(typ) == QLatin1String("Aktualisieren"))
-        return Variant(0);
-    const qint32 id = ++letzterDokumentAuftrag();
-    dokumentAufträge()[id] = {text(typ), nummern, QStringLiteral("Fertig")};
-    return Variant(int(id));
-}
-
-Variant Session::DokumentAusgabeStatus(const Variant& id)
-{
-    angemeldet();
-    const auto it = dokumentAufträge().find(toLong(id));
-    if (it == dokumentAufträge().end())
-        return QString();
-    return it->second.abgebrochen ? QStringLiteral("Abgebrochen") : it->second.status;
-}
-
-Variant Session::DokumentAusgabeAuslesen(const Variant& id)
-{
-    angemeldet();
-    const auto it = dokumentAufträge().find(toLong(id));
-    if (it == dokumentAufträge().end())
-        return intern::nullListe();
-    if (it->second.typ == QLatin1String("DateiausgabeSet"))
-        return it->second.nummern;
-    std::vector<Variant> texte;
-    for (const Variant& n : einträge(it->second.nummern))
-        texte.push_back(Variant(QStringLiteral("Dokument ") + it->second.typ + QStringLiteral(" Nr. ") + text(n)));
-    return alsListe(texte);
-}
-
-Variant Session::DokumentAusgabeAbbrechen(const Variant& id)
-{
-    angemeldet();
-    const auto it = dokumentAufträge().find(toLong(id));
-    if (it == dokumentAufträge().end())
-        return false;
-    it->second.abgebrochen = true;
-    return true;
-}
-
-Variant Session::DokumentAusgabeInfo(const Variant& id)
-{
-    angemeldet();
-    const auto it = dokumentAufträge().find(toLong(id));
-    if (it == dokumentAufträge().end())
-        return QString();
-    return QStringLiteral("Auftrag ") + QString::number(it->first) + QStringLiteral(" (") + it->second.typ
-        + QStringLiteral("): ") + it->second.status;
-}
-
-Variant Session::DokumentAusgabeAktiveAuftragsID()
-{
-    angemeldet();
-    return Variant(int(letzterDokumentAuftrag()));
 }
 
 } // namespace platform::server
