@@ -39,7 +39,8 @@ bool PrinterSource::printFile(const QString& deviceName, const QString& path, QS
     if (auftrag > 0)
         return true;
     const auto letzter = reinterpret_cast<LetzterFehler>(cups.resolve("cupsLastErrorString"));
-    return melden(error, letzter && letzter() ? QString::fromUtf8(letzter()) : QStringLiteral("Druckauftrag abgelehnt"));
+    return melden(
+        error, letzter && letzter() ? QString::fromUtf8(letzter()) : QStringLiteral("Druckauftrag abgelehnt"));
 }
 
 bool RecordingPrinterSource::printFile(const QString& deviceName, const QString& path, QString* error)

@@ -48,7 +48,8 @@ QString PrivatesArbeitsverzeichnis(const QString& basis, const QStringList& teil
 void ArbeitsverzeichnisLeeren(const QString& ordner)
 {
     QDir dir(ordner);
-    for (const QFileInfo& e : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    for (const QFileInfo& e :
+        dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         if (e.isDir() && !e.isSymLink())
             QDir(e.filePath()).removeRecursively();
         else

@@ -43,8 +43,8 @@ SafeArray& geladen()
     if (!werte()) {
         SafeArray a(0, 14);
         try {
-            const Variant gespeichert
-                = platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(kProgramm)});
+            const Variant gespeichert = platform::automation::getProperty(
+                D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(kProgramm)});
             if (gespeichert.isArray() && gespeichert.asArray().dimensions() == 1) {
                 const SafeArray& g = gespeichert.asArray();
                 for (qint32 i = std::max(g.lowerBound(), 0); i <= std::min(g.upperBound(), 14); ++i)
@@ -124,10 +124,18 @@ void VersionPrüfen()
 
 QString Text()
 {
-    const std::pair<const char*, int> zeilen[] = {{"PDFAnzeigen", 1}, {"PDFAusdrucken", 2},
-        {"VerzeichnisNachrichtenformulare", 3}, {"VerzeichnisSendeprotokoll", 4}, {"VerzeichnisBegleitdokumente", 5},
-        {"VerzeichnisDateientschlüsselung", 6}, {"DirektDrucken", 7}, {"DirektAnzeigen", 12}, {"DirektSpeichern", 8},
-        {"VerzeichnisDokumentausgabe", 9}, {"VerzeichnisEMail", 10}, {"VerzeichnisText", 11},
+    const std::pair<const char*, int> zeilen[] = {{"PDFAnzeigen", 1},
+        {"PDFAusdrucken", 2},
+        {"VerzeichnisNachrichtenformulare", 3},
+        {"VerzeichnisSendeprotokoll", 4},
+        {"VerzeichnisBegleitdokumente", 5},
+        {"VerzeichnisDateientschlüsselung", 6},
+        {"DirektDrucken", 7},
+        {"DirektAnzeigen", 12},
+        {"DirektSpeichern", 8},
+        {"VerzeichnisDokumentausgabe", 9},
+        {"VerzeichnisEMail", 10},
+        {"VerzeichnisText", 11},
         {"VerzeichnisBegleitdokumenteDrucken", 13}};
     QString t = QStringLiteral("[Dialog.Benutzer]");
     for (const auto& [name, slot] : zeilen)

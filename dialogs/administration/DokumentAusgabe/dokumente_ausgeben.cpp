@@ -3,12 +3,11 @@
 // printing system, show them with the desktop's viewer, save copies into a folder; and the
 // controls of these actions (printer list, the user's default printer, folder row, direct
 // output boxes), the reports and the maintenance menu.
+#include "ui_frm_dialog.h"
+
 #include "dialogs/administration/DokumentAusgabe/benutzer_werte.h"
 #include "dialogs/administration/DokumentAusgabe/frm_dialog.h"
 #include "dialogs/administration/DokumentAusgabe/wartung.h"
-
-#include "ui_frm_dialog.h"
-
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -93,32 +92,38 @@ void frmDialog::verbinden()
     connect(ui->txtVerzeichnis, &platform::ui::TextBox::Change, this, &frmDialog::verzeichnisGeändert);
     connect(ui->cmdVerzeichnis, &platform::ui::CommandButton::Click, this, [this] {
         const int breite = ui->frmDokumente->width();
-        ui->frmSpeichernIn->move(ui->frmDokumente->x() + (breite - ui->frmSpeichernIn->width()) / 2, ui->frmDokumente->y());
+        ui->frmSpeichernIn->move(
+            ui->frmDokumente->x() + (breite - ui->frmSpeichernIn->width()) / 2, ui->frmDokumente->y());
         const QString ordner = mitStrich(ui->txtVerzeichnis->Text());
         ui->dirVerzeichnis->setPath(QFileInfo(ordner).isDir() ? ordner : QDir::homePath());
         ui->lblVerzeichnis->setCaption(mitStrich(ui->dirVerzeichnis->Path()));
         ui->frmSpeichernIn->setVisible(true);
         ui->frmSpeichernIn->raise();
     });
-    connect(ui->dirVerzeichnis, &platform::ui::DirListBox::Change, this,
-        [this] { ui->lblVerzeichnis->setCaption(mitStrich(ui->dirVerzeichnis->Path())); });
+    connect(ui->dirVerzeichnis, &platform::ui::DirListBox::Change, this, [this] {
+        ui->lblVerzeichnis->setCaption(mitStrich(ui->dirVerzeichnis->Path()));
+    });
     connect(ui->cmdÜbernehmen, &platform::ui::CommandButton::Click, this, [this] {
         ui->txtVerzeichnis->setText(ui->lblVerzeichnis->Caption());
         ui->frmSpeichernIn->setVisible(false);
     });
-    connect(ui->cmdSpeichernAbbrechen, &platform::ui::CommandButton::Click, this,
-        [this] { ui->frmSpeichernIn->setVisible(false); });
+    connect(ui->cmdSpeichernAbbrechen, &platform::ui::CommandButton::Click, this, [this] {
+        ui->frmSpeichernIn->setVisible(false);
+    });
     connect(ui->cmdExplorer, &platform::ui::CommandButton::Click, this, [this] {
         ui->cmdExplorer->setEnabled(false);
         if (!m_arbeitsverzeichnis.isEmpty() && QFileInfo(m_arbeitsverzeichnis).isDir())
             platform::os::openWithShell(m_arbeitsverzeichnis);
         else
             framework::dialog::Meldung(
-                QStringLiteral("Verzeichnis nicht vorhanden!") + CRLF + CRLF + m_arbeitsverzeichnis, K::Kritisch, kTitel);
+                QStringLiteral("Verzeichnis nicht vorhanden!") + CRLF + CRLF + m_arbeitsverzeichnis,
+                K::Kritisch,
+                kTitel);
         ui->cmdExplorer->setEnabled(true);
     });
-    const std::pair<platform::ui::CheckBox*, int> schalter[]
-        = {{ui->chkDrucken, W::DirektDrucken}, {ui->chkAnzeigen, W::DirektAnzeigen}, {ui->chkSpeichern, W::DirektSpeichern}};
+    const std::pair<platform::ui::CheckBox*, int> schalter[] = {{ui->chkDrucken, W::DirektDrucken},
+        {ui->chkAnzeigen, W::DirektAnzeigen},
+        {ui->chkSpeichern, W::DirektSpeichern}};
     for (const auto& [box, slot] : schalter) {
         platform::ui::CheckBox* b = box;
         const int s = slot;
@@ -132,9 +137,8 @@ void frmDialog::verbinden()
     });
     connect(ui->cmdAbbrechen, &platform::ui::CommandButton::Click, this, [this] {
         namespace A = framework::dialog::Antwort;
-        if (framework::dialog::Meldung(QStringLiteral("Dokumentausgabe abbrechen?"),
-                K::JaNein | K::Frage | K::ZweiterStandard,
-                kTitel)
+        if (framework::dialog::Meldung(
+                QStringLiteral("Dokumentausgabe abbrechen?"), K::JaNein | K::Frage | K::ZweiterStandard, kTitel)
             != A::Ja)
             return;
         const Variant id(m_start.auftragsId);
@@ -334,7 +338,8 @@ void frmDialog::direktSchalterFärben()
         b->setBackColor(b->Value() == 1 ? platform::ui::OleColor(kHellgelb) : platform::ui::SystemColor::ButtonFace);
         eines = eines || b->Value() == 1;
     }
-    ui->lblDirektAusgabe->setBackColor(eines ? platform::ui::OleColor(kHellgelb) : platform::ui::SystemColor::ButtonFace);
+    ui->lblDirektAusgabe->setBackColor(
+        eines ? platform::ui::OleColor(kHellgelb) : platform::ui::SystemColor::ButtonFace);
 }
 
 void frmDialog::StandardDruckerSpeichern()
@@ -344,8 +349,8 @@ void frmDialog::StandardDruckerSpeichern()
     if (!platform::automation::toBoolean(
             platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungBenutzerÄndern")))) {
         framework::dialog::Meldung(
-            QStringLiteral("Sie haben keine Berechtigung den Defaultdrucker für Ihren Benutzer zu ändern!") + CRLF + CRLF
-                + QStringLiteral("Bitte wenden Sie sich an Ihre Adminstartion für den KTS!"),
+            QStringLiteral("Sie haben keine Berechtigung den Defaultdrucker für Ihren Benutzer zu ändern!") + CRLF
+                + CRLF + QStringLiteral("Bitte wenden Sie sich an Ihre Adminstartion für den KTS!"),
             K::NurOK,
             kTitel);
         return;
@@ -365,7 +370,8 @@ void frmDialog::StandardDruckerSpeichern()
             + text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerNummer"))))});
     if (!platform::automation::toBoolean(platform::automation::getProperty(benutzer, QStringLiteral("EOF")))) {
         platform::automation::callMethod(benutzer, QStringLiteral("Edit"));
-        platform::automation::letProperty(benutzer, QStringLiteral("Feld"), Variant(gerät), {Variant(QStringLiteral("Drucker"))});
+        platform::automation::letProperty(
+            benutzer, QStringLiteral("Feld"), Variant(gerät), {Variant(QStringLiteral("Drucker"))});
         platform::automation::callMethod(benutzer, QStringLiteral("Update"));
     }
     m_benutzerDrucker = gerät;

@@ -80,9 +80,12 @@ frmDialog::frmDialog(QWidget* parent)
     ui->tmrAuftrag->setEnabled(false);
     ui->tmrCountdown->setInterval(1000);
     ui->tmrCountdown->setEnabled(false);
-    for (QWidget* w : {static_cast<QWidget*>(ui->txtText), static_cast<QWidget*>(ui->frmDrucken),
-             static_cast<QWidget*>(ui->frmDirekt), static_cast<QWidget*>(ui->frmSpeichernIn),
-             static_cast<QWidget*>(ui->cmdWiederholen), static_cast<QWidget*>(ui->lblStandardDrucker)})
+    for (QWidget* w : {static_cast<QWidget*>(ui->txtText),
+             static_cast<QWidget*>(ui->frmDrucken),
+             static_cast<QWidget*>(ui->frmDirekt),
+             static_cast<QWidget*>(ui->frmSpeichernIn),
+             static_cast<QWidget*>(ui->cmdWiederholen),
+             static_cast<QWidget*>(ui->lblStandardDrucker)})
         w->setVisible(false);
     verbinden();
 }
@@ -165,14 +168,17 @@ bool frmDialog::Starten()
             ui->chkDrucken->setEnabled(false);
             ui->chkSpeichern->setEnabled(false);
         }
-        for (QWidget* w : {static_cast<QWidget*>(ui->chkDrucken), static_cast<QWidget*>(ui->chkAnzeigen),
-                 static_cast<QWidget*>(ui->chkSpeichern), static_cast<QWidget*>(ui->lblDirektAusgabe),
+        for (QWidget* w : {static_cast<QWidget*>(ui->chkDrucken),
+                 static_cast<QWidget*>(ui->chkAnzeigen),
+                 static_cast<QWidget*>(ui->chkSpeichern),
+                 static_cast<QWidget*>(ui->lblDirektAusgabe),
                  static_cast<QWidget*>(ui->lblBenutzerEinstellung)})
             w->setVisible(m_typ->direktAusgabe);
 
         W::VersionPrüfen();
-        const std::pair<platform::ui::CheckBox*, int> schalter[]
-            = {{ui->chkDrucken, W::DirektDrucken}, {ui->chkAnzeigen, W::DirektAnzeigen}, {ui->chkSpeichern, W::DirektSpeichern}};
+        const std::pair<platform::ui::CheckBox*, int> schalter[] = {{ui->chkDrucken, W::DirektDrucken},
+            {ui->chkAnzeigen, W::DirektAnzeigen},
+            {ui->chkSpeichern, W::DirektSpeichern}};
         for (const auto& [box, slot] : schalter)
             if (!W::Lesen(slot).isEmpty())
                 box->setValue(W::SchalterWahr(W::Lesen(slot)) ? 1 : 0);
@@ -187,7 +193,8 @@ bool frmDialog::Starten()
         m_arbeitsverzeichnis = PrivatesArbeitsverzeichnis(
             platform::os::tempFolder(), {QStringLiteral("KTS"), kTitel, QString::number(m_start.auftragsId)}, &fehler);
         if (m_arbeitsverzeichnis.isEmpty())
-            framework::dialog::Meldung(QStringLiteral("Verzeichnis konnte nicht angelegt werden!") + CRLF + CRLF + fehler,
+            framework::dialog::Meldung(
+                QStringLiteral("Verzeichnis konnte nicht angelegt werden!") + CRLF + CRLF + fehler,
                 K::Kritisch,
                 kTitel);
         ui->mnuPdfErstellen->setEnabled(false);
@@ -223,9 +230,12 @@ void frmDialog::wartenAnzeigen(bool an)
         ui->lstDokumente->Clear();
         ui->cmdWiederholen->setVisible(false);
         ui->cmdAbbrechen->setVisible(true);
-        for (QWidget* w : {static_cast<QWidget*>(ui->lblOfficeStatus), static_cast<QWidget*>(ui->cmdLibreOffice),
-                 static_cast<QWidget*>(ui->cmdInstallation), static_cast<QWidget*>(ui->shpStatusInfo),
-                 static_cast<QWidget*>(ui->cmdBenutzer), static_cast<QWidget*>(ui->shpStatusUser)})
+        for (QWidget* w : {static_cast<QWidget*>(ui->lblOfficeStatus),
+                 static_cast<QWidget*>(ui->cmdLibreOffice),
+                 static_cast<QWidget*>(ui->cmdInstallation),
+                 static_cast<QWidget*>(ui->shpStatusInfo),
+                 static_cast<QWidget*>(ui->cmdBenutzer),
+                 static_cast<QWidget*>(ui->shpStatusUser)})
             w->setVisible(false);
         m_startZeit = QDateTime::currentDateTime();
         m_letzterStatus.clear();
@@ -266,7 +276,8 @@ void frmDialog::AuftragPrüfen()
                 K::JaNein | K::Information,
                 kTitel)
                 == A::Ja
-            && framework::dialog::Meldung(QStringLiteral("Abbrechen bestätigen?"), K::JaNein | K::Ausrufezeichen, kTitel)
+            && framework::dialog::Meldung(
+                   QStringLiteral("Abbrechen bestätigen?"), K::JaNein | K::Ausrufezeichen, kTitel)
                 == A::Ja)
             auftragAbschließen(true);
         return;
@@ -274,35 +285,37 @@ void frmDialog::AuftragPrüfen()
     if (++m_unverändert <= 40)
         return;
     m_unverändert = 0;
-    const qint32 aktiv = qint32(
-        platform::automation::toLong(platform::automation::callMethod(D::Sitzung, QStringLiteral("DokumentAusgabeAktiveAuftragsID"))));
+    const qint32 aktiv = qint32(platform::automation::toLong(
+        platform::automation::callMethod(D::Sitzung, QStringLiteral("DokumentAusgabeAktiveAuftragsID"))));
     if (aktiv < 1)
         return;
     D::FensterNachVorne(this);
     const qint32 nein = K::JaNein | K::ZweiterStandard;
     if (aktiv == m_start.auftragsId) {
         if (framework::dialog::Meldung(
-                QStringLiteral("Der Status der Ausgabe hat sich seit einer längeren Zeit nicht verändert!") + CRLF + CRLF
-                    + status + CRLF + CRLF + dauerText() + CRLF + CRLF + QStringLiteral("Ausgabe abbrechen?"),
+                QStringLiteral("Der Status der Ausgabe hat sich seit einer längeren Zeit nicht verändert!") + CRLF
+                    + CRLF + status + CRLF + CRLF + dauerText() + CRLF + CRLF + QStringLiteral("Ausgabe abbrechen?"),
                 nein | K::Frage,
                 kTitel)
                 == A::Ja
             && !sitzungText(QStringLiteral("DokumentAusgabeStatus"), id).isEmpty()
-            && framework::dialog::Meldung(QStringLiteral("Abbrechen bestätigen?"), nein | K::Ausrufezeichen, kTitel) == A::Ja
+            && framework::dialog::Meldung(QStringLiteral("Abbrechen bestätigen?"), nein | K::Ausrufezeichen, kTitel)
+                == A::Ja
             && !sitzungText(QStringLiteral("DokumentAusgabeStatus"), id).isEmpty())
             auftragAbschließen(true);
         return;
     }
     const Variant fremd(aktiv);
     if (framework::dialog::Meldung(
-            QStringLiteral("Der Status eines fremden Auftrags hat sich seit einer längeren Zeit nicht verändert!") + CRLF
-                + CRLF + sitzungText(QStringLiteral("DokumentAusgabeInfo"), fremd) + CRLF + CRLF
+            QStringLiteral("Der Status eines fremden Auftrags hat sich seit einer längeren Zeit nicht verändert!")
+                + CRLF + CRLF + sitzungText(QStringLiteral("DokumentAusgabeInfo"), fremd) + CRLF + CRLF
                 + QStringLiteral("Fremden Auftrag abbrechen?"),
             nein | K::Ausrufezeichen,
             kTitel)
             == A::Ja
         && !sitzungText(QStringLiteral("DokumentAusgabeStatus"), fremd).isEmpty()
-        && framework::dialog::Meldung(QStringLiteral("Fremden Auftrag abbrechen bestätigen?"), nein | K::Kritisch, kTitel)
+        && framework::dialog::Meldung(
+               QStringLiteral("Fremden Auftrag abbrechen bestätigen?"), nein | K::Kritisch, kTitel)
             == A::Ja
         && !sitzungText(QStringLiteral("DokumentAusgabeStatus"), fremd).isEmpty())
         platform::automation::callMethod(D::Sitzung, QStringLiteral("DokumentAusgabeAbbrechen"), {fremd});
@@ -315,7 +328,8 @@ void frmDialog::auftragAbschließen(bool abbrechen)
     ui->lblDauer->setCaption(dauerText());
     if (abbrechen)
         platform::automation::callMethod(D::Sitzung, QStringLiteral("DokumentAusgabeAbbrechen"), {id});
-    const Variant dokumente = platform::automation::callMethod(D::Sitzung, QStringLiteral("DokumentAusgabeAuslesen"), {id});
+    const Variant dokumente
+        = platform::automation::callMethod(D::Sitzung, QStringLiteral("DokumentAusgabeAuslesen"), {id});
     dokumenteLaden(dokumente);
     const QString status = text(element(dokumente, 0));
     ui->lblStatus->setCaption(status);
@@ -354,7 +368,8 @@ bool frmDialog::dokumenteLaden(const Variant& dokumente)
     if (m_arbeitsverzeichnis.isEmpty())
         return false;
     ArbeitsverzeichnisLeeren(m_arbeitsverzeichnis);
-    const qint32 n = dokumente.isArray() && dokumente.asArray().dimensions() == 1 ? dokumente.asArray().upperBound() : 0;
+    const qint32 n
+        = dokumente.isArray() && dokumente.asArray().dimensions() == 1 ? dokumente.asArray().upperBound() : 0;
     for (qint32 i = 1; i <= n; ++i) {
         const Variant dok = element(dokumente, i);
         // The name comes from the server: only its last component is used, so that no name
@@ -378,7 +393,8 @@ bool frmDialog::dokumenteLaden(const Variant& dokumente)
                 K::Kritisch,
                 kTitel);
             if (!QFile::remove(pfad)) {
-                framework::dialog::Meldung(QStringLiteral("Laden der Dokumente wird abgebrochen!"), K::Kritisch, kTitel);
+                framework::dialog::Meldung(
+                    QStringLiteral("Laden der Dokumente wird abgebrochen!"), K::Kritisch, kTitel);
                 return false;
             }
         }

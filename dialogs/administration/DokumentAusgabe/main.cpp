@@ -17,7 +17,8 @@ int main(int argc, char** argv)
     D::ProgrammName = QStringLiteral("DokumentAusgabe");
     D::Befehlszeile = D::BefehlszeileZusammensetzen(app.arguments().mid(1));
     auto* form = new dokumentausgabe::frmDialog();
-    QObject::connect(form, &dokumentausgabe::frmDialog::ende, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QObject::connect(
+        form, &dokumentausgabe::frmDialog::ende, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     platform::ui::Load(form);
     form->show();
     if (!form->Starten())

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/DokumentAusgabe/wartung.h"
 
-#include "dialogs/administration/DokumentAusgabe/benutzer_werte.h"
-#include "dialogs/administration/DokumentAusgabe/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/DokumentAusgabe/benutzer_werte.h"
+#include "dialogs/administration/DokumentAusgabe/frm_dialog.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
@@ -72,8 +71,9 @@ QString installationsText()
     return QStringLiteral("LibreOffice Exe: ")
         + (office.isEmpty() ? QStringLiteral("Datei nicht vorhanden!")
                             : QFileInfo(office).lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")))
-        + QStringLiteral(" - Version: ") + (office.isEmpty() ? QString() : framework::base::HelferVerzeichnisDatei::DateiVersion(office))
-        + CRLF + QStringLiteral("Programm: ") + (office.isEmpty() ? QStringLiteral("soffice nicht im Suchpfad") : office);
+        + QStringLiteral(" - Version: ")
+        + (office.isEmpty() ? QString() : framework::base::HelferVerzeichnisDatei::DateiVersion(office)) + CRLF
+        + QStringLiteral("Programm: ") + (office.isEmpty() ? QStringLiteral("soffice nicht im Suchpfad") : office);
 }
 
 QString benutzerStatusText()
@@ -120,10 +120,14 @@ void WartungsMenüAktualisieren(frmDialog& form)
         return;
     const bool server = läuft(kDruckServer);
     const bool office = läuft(kOffice);
-    form.ui->mnuDruckServer->setText(QStringLiteral("DODurazUzavor ") + (server ? QStringLiteral("(KILL)") : QStringLiteral("(START)*")));
-    form.ui->mnuLibreOffice->setText(QStringLiteral("LibreOffice ") + (office ? QStringLiteral("(KILL)") : QStringLiteral("(START)**")));
+    form.ui->mnuDruckServer->setText(
+        QStringLiteral("DODurazUzavor ") + (server ? QStringLiteral("(KILL)") : QStringLiteral("(START)*")));
+    form.ui->mnuLibreOffice->setText(
+        QStringLiteral("LibreOffice ") + (office ? QStringLiteral("(KILL)") : QStringLiteral("(START)**")));
     form.ui->mnuWartung->setTitle(QStringLiteral("Wartung")
-        + (!office ? QStringLiteral("**") : !server ? QStringLiteral("*") : QString()));
+        + (!office        ? QStringLiteral("**")
+                : !server ? QStringLiteral("*")
+                          : QString()));
 }
 
 void ProzessUmschalten(frmDialog& form, const QString& name)
@@ -143,7 +147,8 @@ void ProzessUmschalten(frmDialog& form, const QString& name)
             const QString office = LibreOfficePfad();
             if (office.isEmpty()) {
                 framework::dialog::Meldung(
-                    QStringLiteral("LibreOffice ist nicht installiert (Programm soffice nicht gefunden)."), K::Information);
+                    QStringLiteral("LibreOffice ist nicht installiert (Programm soffice nicht gefunden)."),
+                    K::Information);
                 return;
             }
             platform::os::startProgram(office, {QStringLiteral("--invisible"), QStringLiteral("--norestore")});
@@ -160,7 +165,8 @@ void ProzessUmschalten(frmDialog& form, const QString& name)
     const bool jetzt = läuft(name);
     if (jetzt == lief)
         framework::dialog::Meldung(
-            name + QStringLiteral(" - Aktiv:") + (jetzt ? QStringLiteral("Wahr") : QStringLiteral("Falsch")), K::Information);
+            name + QStringLiteral(" - Aktiv:") + (jetzt ? QStringLiteral("Wahr") : QStringLiteral("Falsch")),
+            K::Information);
     WartungsMenüAktualisieren(form);
 }
 
@@ -169,17 +175,18 @@ void WartungVerbinden(frmDialog& form)
     Ui::frmDialog* ui = form.ui.get();
     QObject::connect(ui->mnuAuftragInfo, &QAction::triggered, &form, [&form] {
         const Variant id(form.startWerte().auftragsId);
-        platform::os::TextAnzeigen(
-            framework::base::HelferVerzeichnisDatei::DateiNameBereinigen(form.DialogTitelText())
+        platform::os::TextAnzeigen(framework::base::HelferVerzeichnisDatei::DateiNameBereinigen(form.DialogTitelText())
                 + QStringLiteral("  Information"),
             QStringLiteral("AuftragsID: ") + QString::number(form.startWerte().auftragsId) + CRLF
                 + text(platform::automation::callMethod(D::Sitzung, QStringLiteral("DokumentAusgabeInfo"), {id})));
     });
-    QObject::connect(ui->mnuEinstellungAnzeigen, &QAction::triggered, &form,
-        [] { platform::os::TextAnzeigen(QStringLiteral("Benutzer Einstellungen"), EinstellungenBericht()); });
+    QObject::connect(ui->mnuEinstellungAnzeigen, &QAction::triggered, &form, [] {
+        platform::os::TextAnzeigen(QStringLiteral("Benutzer Einstellungen"), EinstellungenBericht());
+    });
     QObject::connect(ui->mnuEinstellungLöschen, &QAction::triggered, &form, [] { W::Löschen(); });
     QObject::connect(ui->mnuWartung, &QMenu::aboutToShow, &form, [&form] { WartungsMenüAktualisieren(form); });
-    QObject::connect(ui->mnuDruckServer, &QAction::triggered, &form, [&form] { ProzessUmschalten(form, kDruckServer); });
+    QObject::connect(
+        ui->mnuDruckServer, &QAction::triggered, &form, [&form] { ProzessUmschalten(form, kDruckServer); });
     QObject::connect(ui->mnuLibreOffice, &QAction::triggered, &form, [&form] { ProzessUmschalten(form, kOffice); });
     auto officeStarten = [] {
         const QString office = LibreOfficePfad();

@@ -2,6 +2,8 @@
 // The document output headless against the server stand-in running in this process: the start
 // parameters, the user settings, the job wait, loading into the private working folder, and
 // printing on the recording printer, showing and saving.
+#include "ui_frm_dialog.h"
+
 #include "dialogs/administration/DokumentAusgabe/arbeitsverzeichnis.h"
 #include "dialogs/administration/DokumentAusgabe/ausgabe_typen.h"
 #include "dialogs/administration/DokumentAusgabe/benutzer_werte.h"
@@ -9,11 +11,11 @@
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fenster.h"
-#include "platform/automation/coerce.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/shell_open.h"
@@ -23,19 +25,16 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/text_viewer.h"
 
-#include "ui_frm_dialog.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
+#include <gtest/gtest.h>
 
 #include <deque>
-
-#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using dialogtest::LocalSession;
 using platform::automation::Args;
@@ -77,10 +76,15 @@ TEST(StartWerte, AusgabeTypen)
         int nummer;
         bool drucken;
         bool direkt;
-    } fälle[] = {{"Nachrichtenformulare", 3, true, true}, {"Sendeprotokoll", 4, true, true},
-        {"BegleitdokumenteDrucken", 13, true, true}, {"Begleitdokumente", 5, true, true},
-        {"Dateientschlüsselung", 6, false, false}, {"DateiausgabeGet", 9, true, false}, {"DateiausgabeSet", 9, true, false},
-        {"EMail", 10, true, false}, {"Text", 11, true, false}};
+    } fälle[] = {{"Nachrichtenformulare", 3, true, true},
+        {"Sendeprotokoll", 4, true, true},
+        {"BegleitdokumenteDrucken", 13, true, true},
+        {"Begleitdokumente", 5, true, true},
+        {"Dateientschlüsselung", 6, false, false},
+        {"DateiausgabeGet", 9, true, false},
+        {"DateiausgabeSet", 9, true, false},
+        {"EMail", 10, true, false},
+        {"Text", 11, true, false}};
     for (const auto& f : fälle) {
         const auto* t = dokumentausgabe::AusgabeTypSuchen(QString::fromUtf8(f.typ));
         ASSERT_TRUE(t) << f.typ;
@@ -129,8 +133,7 @@ class StatusSitzung final : public platform::automation::Object
 public:
     explicit StatusSitzung(platform::automation::ObjectRef innen)
         : m_innen(std::move(innen))
-    {
-    }
+    { }
     QString typeName() const override { return QStringLiteral("LocalSession"); }
     void invoke(const QString& member, InvokeKind kind, Args& args) override
     {
@@ -168,7 +171,7 @@ protected:
         W::Vergessen();
         D::ProgrammName = QStringLiteral("DokumentAusgabe-") + QString::number(QCoreApplication::applicationPid());
         drucker = std::make_shared<platform::print::RecordingPrinterSource>(
-            QStringList{QStringLiteral("Buero"), QStringLiteral("Labor")}, QStringLiteral("Buero"));
+            QStringList {QStringLiteral("Buero"), QStringLiteral("Labor")}, QStringLiteral("Buero"));
         platform::print::setPrinterSource(drucker);
         framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
             meldungen << text;
@@ -182,7 +185,8 @@ protected:
             geöffnet << pfad;
             return 42;
         });
-        platform::os::setTextViewer([this](const QString& titel, const QString& text) { texte << titel + QStringLiteral("|") + text; });
+        platform::os::setTextViewer(
+            [this](const QString& titel, const QString& text) { texte << titel + QStringLiteral("|") + text; });
     }
     void TearDown() override
     {
@@ -192,7 +196,8 @@ protected:
         platform::os::setShellOpener({});
         platform::os::setTextViewer({});
         platform::print::setPrinterSource(nullptr);
-        platform::automation::ClassRegistry::instance().unregisterClass(QStringLiteral("kalVORITesClient.LocalSession"));
+        platform::automation::ClassRegistry::instance().unregisterClass(
+            QStringLiteral("kalVORITesClient.LocalSession"));
         LocalSession::abmelden();
         D::EinzelInstanzFreigeben();
         D::LogoEntladen();
@@ -205,8 +210,8 @@ protected:
     /// A job of the stand-in, started as the workstation's session starts it.
     qint32 auftrag(const QString& typ, const Variant& nummern)
     {
-        return qint32(platform::automation::toLong(
-            platform::automation::callMethod(server, QStringLiteral("DokumentAusgabeStarten"), {Variant(typ), nummern})));
+        return qint32(platform::automation::toLong(platform::automation::callMethod(
+            server, QStringLiteral("DokumentAusgabeStarten"), {Variant(typ), nummern})));
     }
 
     void starten(const QString& parameter, const QString& benutzer = QStringLiteral("ADMIN"))
@@ -251,14 +256,17 @@ protected:
 TEST_F(Dokumentausgabe, AuftragWirdGeladenUndAufDemDruckerGedruckt)
 {
     server = LocalSession::anmelden(QStringLiteral("ADMIN"));
-    const qint32 id = auftrag(QStringLiteral("Sendeprotokoll"), Variant(SafeArray::of({Variant(), Variant(7), Variant(8)})));
+    const qint32 id
+        = auftrag(QStringLiteral("Sendeprotokoll"), Variant(SafeArray::of({Variant(), Variant(7), Variant(8)})));
     starten(QStringLiteral("-ID:") + QString::number(id) + QStringLiteral(" -Typ:Sendeprotokoll "));
     ASSERT_TRUE(gestartet) << meldungen.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(form->wartet());
-    EXPECT_EQ(einträge(), (QStringList{QStringLiteral("Sendeprotokoll_7.pdf"), QStringLiteral("Sendeprotokoll_8.pdf")}));
+    EXPECT_EQ(
+        einträge(), (QStringList {QStringLiteral("Sendeprotokoll_7.pdf"), QStringLiteral("Sendeprotokoll_8.pdf")}));
     EXPECT_EQ(ui->frmDokumente->Caption(), QStringLiteral("Sendeprotokoll drucken  --  Anzahl Dokumente: 2"));
     EXPECT_EQ(form->arbeitsverzeichnis(),
-        m_ordner.filePath(QStringLiteral("tmp")) + QStringLiteral("/KTS/Dokumentausgabe/") + QString::number(id) + QLatin1Char('/'));
+        m_ordner.filePath(QStringLiteral("tmp")) + QStringLiteral("/KTS/Dokumentausgabe/") + QString::number(id)
+            + QLatin1Char('/'));
     EXPECT_EQ(ui->cmbDrucker->Text(), QStringLiteral("Buero  --  (Windows-Standard)"));
 
     ui->cmbDrucker->setListIndex(1);
@@ -280,14 +288,16 @@ TEST_F(Dokumentausgabe, StatusFrageUndWartenAufDenAuftrag)
     server = LocalSession::anmelden(QStringLiteral("ADMIN"));
     const qint32 id = auftrag(QStringLiteral("Nachrichtenformulare"), Variant(SafeArray::of({Variant(), Variant(1)})));
     // A status that is no "WARTEN AUF " text is a message at the first poll already.
-    status = {QStringLiteral("Drucker nicht bereit"), QStringLiteral("Warten auf Drucker"),
-        QStringLiteral("Warten auf Drucker"), QString()};
+    status = {QStringLiteral("Drucker nicht bereit"),
+        QStringLiteral("Warten auf Drucker"),
+        QStringLiteral("Warten auf Drucker"),
+        QString()};
     antworten = {A::Nein};
     starten(QStringLiteral("-ID:") + QString::number(id) + QStringLiteral(" -Typ:Nachrichtenformulare"));
     ASSERT_TRUE(gestartet);
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_EQ(meldungen[0],
-        QStringLiteral("Ausgabe meldet Status!\r\n\r\nDrucker nicht bereit\r\n\r\nAusgabe abbrechen?"));
+    EXPECT_EQ(
+        meldungen[0], QStringLiteral("Ausgabe meldet Status!\r\n\r\nDrucker nicht bereit\r\n\r\nAusgabe abbrechen?"));
     EXPECT_TRUE(form->wartet());
     EXPECT_TRUE(ui->tmrAuftrag->isEnabled());
     EXPECT_EQ(ui->tmrAuftrag->Interval(), 3000);
@@ -298,7 +308,7 @@ TEST_F(Dokumentausgabe, StatusFrageUndWartenAufDenAuftrag)
     EXPECT_EQ(meldungen.size(), 1);
     form->AuftragPrüfen();
     EXPECT_FALSE(form->wartet());
-    EXPECT_EQ(einträge(), QStringList{QStringLiteral("Nachrichtenformulare_1.pdf")});
+    EXPECT_EQ(einträge(), QStringList {QStringLiteral("Nachrichtenformulare_1.pdf")});
     EXPECT_EQ(ui->shpStatus->FillColor(), platform::ui::RGB(0, 192, 0));
 }
 
@@ -311,7 +321,8 @@ TEST_F(Dokumentausgabe, AbbrechenWaehrendDesWartens)
     ASSERT_TRUE(form->wartet());
     antworten = {A::Ja, A::Ja};
     QTest::mouseClick(ui->cmdAbbrechen, Qt::LeftButton);
-    EXPECT_EQ(meldungen, (QStringList{QStringLiteral("Dokumentausgabe abbrechen?"), QStringLiteral("Abbrechen bestätigen?")}));
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Dokumentausgabe abbrechen?"), QStringLiteral("Abbrechen bestätigen?")}));
     EXPECT_FALSE(form->wartet());
     EXPECT_TRUE(sitzung->aufrufe.contains(QStringLiteral("DokumentAusgabeAbbrechen")));
     // A cancelled job still delivers its documents.
@@ -388,12 +399,14 @@ TEST_F(Dokumentausgabe, DateiausgabeSetMitFeindlichemNamenUndText)
     server = LocalSession::anmelden(QStringLiteral("ADMIN"));
     const SafeArray kopf = SafeArray::of({Variant(QStringLiteral("Liste"))});
     const SafeArray dokumente = SafeArray::of({Variant(kopf),
-        Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("../../boese.txt")), Variant(QStringLiteral("Inhalt"))})),
-        Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("Text.txt")), Variant(QStringLiteral("Zwei"))}))});
+        Variant(SafeArray::of(
+            {Variant::missing(), Variant(QStringLiteral("../../boese.txt")), Variant(QStringLiteral("Inhalt"))})),
+        Variant(SafeArray::of(
+            {Variant::missing(), Variant(QStringLiteral("Text.txt")), Variant(QStringLiteral("Zwei"))}))});
     const qint32 id = auftrag(QStringLiteral("DateiausgabeSet"), Variant(dokumente));
     starten(QStringLiteral("-ID:") + QString::number(id) + QStringLiteral(" -Typ:DateiausgabeSet -Caption:Liste: a/b"));
     ASSERT_TRUE(gestartet);
-    EXPECT_EQ(einträge(), (QStringList{QStringLiteral("boese.txt"), QStringLiteral("Text.Liste_ a_b.txt")}));
+    EXPECT_EQ(einträge(), (QStringList {QStringLiteral("boese.txt"), QStringLiteral("Text.Liste_ a_b.txt")}));
     EXPECT_TRUE(QFile::exists(form->arbeitsverzeichnis() + QStringLiteral("boese.txt")));
     EXPECT_FALSE(QFile::exists(m_ordner.filePath(QStringLiteral("tmp/KTS/boese.txt"))));
     QTest::mouseClick(ui->cmdAnzeigen, Qt::LeftButton);
@@ -436,7 +449,8 @@ TEST_F(Dokumentausgabe, EinstellungenBleibenUndVersionLeertDieLeser)
 TEST_F(Dokumentausgabe, Bildschirmfoto)
 {
     server = LocalSession::anmelden(QStringLiteral("ADMIN"));
-    const qint32 id = auftrag(QStringLiteral("Sendeprotokoll"), Variant(SafeArray::of({Variant(), Variant(11), Variant(12)})));
+    const qint32 id
+        = auftrag(QStringLiteral("Sendeprotokoll"), Variant(SafeArray::of({Variant(), Variant(11), Variant(12)})));
     starten(QStringLiteral("-ID:") + QString::number(id) + QStringLiteral(" -Typ:Sendeprotokoll"));
     form->show();
     const QString pfad = qEnvironmentVariable("TESSARO_SCREENSHOT_DIR");
@@ -454,8 +468,8 @@ TEST_F(Dokumentausgabe, DateiausgabeGetNurImProgrammordner)
 {
     server = LocalSession::anmelden(QStringLiteral("ADMIN"));
     const SafeArray kopf = SafeArray::of({Variant(QStringLiteral("Liste"))});
-    const qint32 id = auftrag(
-        QStringLiteral("DateiausgabeGet"), Variant(SafeArray::of({Variant(kopf), Variant(QStringLiteral("/etc/*.conf"))})));
+    const qint32 id = auftrag(QStringLiteral("DateiausgabeGet"),
+        Variant(SafeArray::of({Variant(kopf), Variant(QStringLiteral("/etc/*.conf"))})));
     const Variant dokumente
         = platform::automation::callMethod(server, QStringLiteral("DokumentAusgabeAuslesen"), {Variant(id)});
     ASSERT_TRUE(dokumente.isArray());
@@ -472,9 +486,11 @@ TEST_F(Dokumentausgabe, DateiausgabeGetNurImProgrammordner)
 TEST_F(Dokumentausgabe, DruckEinerDateiNurAufBekanntemDrucker)
 {
     QString fehler;
-    EXPECT_FALSE(platform::print::printFile(QStringLiteral("Unbekannt"), m_ordner.filePath(QStringLiteral("x.pdf")), &fehler));
+    EXPECT_FALSE(
+        platform::print::printFile(QStringLiteral("Unbekannt"), m_ordner.filePath(QStringLiteral("x.pdf")), &fehler));
     EXPECT_EQ(fehler, QStringLiteral("Der Drucker \"Unbekannt\" ist nicht vorhanden."));
-    EXPECT_FALSE(platform::print::printFile(QStringLiteral("Buero"), m_ordner.filePath(QStringLiteral("x.pdf")), &fehler));
+    EXPECT_FALSE(
+        platform::print::printFile(QStringLiteral("Buero"), m_ordner.filePath(QStringLiteral("x.pdf")), &fehler));
     EXPECT_TRUE(fehler.startsWith(QStringLiteral("Datei nicht vorhanden: ")));
     EXPECT_TRUE(drucker->printedFiles().isEmpty());
 }
