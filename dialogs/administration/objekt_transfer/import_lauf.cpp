@@ -102,89 +102,121 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
             objektImportieren(objekt, optionen);
         objekt.clear();
     };
-    try {
-        for (qsizetype n = 0; n < zeilen.size(); ++n) {
-            const QString zeile = zeilen[n].trimmed();
-            if (zeile.isEmpty())
-                continue;
-            const QString ort = name + QStringLiteral(", Zeile ") + QString::number(n + 1) + QStringLiteral(": ");
-            switch (Art(zeile)) {
-            case ZeilenArt::Steuerzeile: {
-                QString ziel;
-                if (IstOptionNonf(zeile)) {
-                    optionen = {QStringLiteral("NONF")};
-                } else if (EinbindungLesen(zeile, ziel)) {
-                    objektAbschließen();
-                    const QString aufgelöst = ZielAuflösen(ziel, pfad);
-                    if (aufgelöst.isEmpty())
-                        break;
-                    if (const QString grund = ZielUnzulässig(aufgelöst); !grund.isEmpty()) {
-                        fehler << ort + grund + QStringLiteral(": ") + ziel;
-                        break;
-                    }
-                    const QString datei = linuxPfad(aufgelöst);
-                    QStringList dateien;
-                    if (datei.contains(QLatin1Char('*'))) {
-                        const QFileInfo info(datei);
-                        QStringList namen = QDir(info.path()).entryList({info.fileName()}, QDir::Files);
-                        std::sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) {
-                            return a.compare(b, Qt::CaseInsensitive) < 0;
-                        });
-                        for (const QString& d : namen)
-                            dateien << info.path() + QLatin1Char('/') + d;
-                        if (namen.isEmpty())
-                            hinweise << ort + QStringLiteral("Verzeichnis ist leer!   ") + ziel;
-                    } else if (!QFileInfo(datei).isFile() || !QFileInfo(datei).isReadable()) {
-                        fehler << ort + QStringLiteral("Datei nicht vorhanden: ") + ziel;
-                        break;
-                    } else {
-                        dateien << datei;
-                    }
-                    for (const QString& d : dateien) {
-                        if (stapel.contains(QFileInfo(d).canonicalFilePath())) {
-                            fehler << ort + QStringLiteral("Die Datei bindet sich selbst ein: ") + ziel;
-                        } else if (stapel.size() >= kGrößteTiefe) {
-                            fehler << ort + QStringLiteral("Zu tief verschachtelte Einbindung: ") + ziel;
+    for (int versuch = 0;; ++versuch) {
+        const int gelesenVorher = gelesen;
+        const int geändertVorher = geändert;
+        const int angelegtVorher = angelegt;
+        const qsizetype fehlerVorher = fehler.size();
+        try {
+            for (qsizetype n = 0; n < zeilen.size(); ++n) {
+                const QString zeile = zeilen[n].trimmed();
+                if (zeile.isEmpty())
+                    continue;
+                const QString ort = name + QStringLiteral(", Zeile ") + QString::number(n + 1) + QStringLiteral(": ");
+                switch (Art(zeile)) {
+                case ZeilenArt::Steuerzeile: {
+                    QString ziel;
+                    if (IstOptionNonf(zeile)) {
+                        optionen = {QStringLiteral("NONF")};
+                    } else if (EinbindungLesen(zeile, ziel)) {
+                        objektAbschließen();
+                        const QString aufgelöst = ZielAuflösen(ziel, pfad);
+                        if (aufgelöst.isEmpty())
+                            break;
+                        if (const QString grund = ZielUnzulässig(aufgelöst); !grund.isEmpty()) {
+                            fehler << ort + grund + QStringLiteral(": ") + ziel;
+                            break;
+                        }
+                        const QString datei = linuxPfad(aufgelöst);
+                        QStringList dateien;
+                        if (datei.contains(QLatin1Char('*'))) {
+                            const QFileInfo info(datei);
+                            QStringList namen = QDir(info.path()).entryList({info.fileName()}, QDir::Files);
+                            std::sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) {
+                                return a.compare(b, Qt::CaseInsensitive) < 0;
+                            });
+                            for (const QString& d : namen)
+                                dateien << info.path() + QLatin1Char('/') + d;
+                            if (namen.isEmpty())
+                                hinweise << ort + QStringLiteral("Verzeichnis ist leer!   ") + ziel;
+                        } else if (!QFileInfo(datei).isFile() || !QFileInfo(datei).isReadable()) {
+                            fehler << ort + QStringLiteral("Datei nicht vorhanden: ") + ziel;
+                            break;
                         } else {
-                            protokoll
-                                += QStringLiteral("  (Importieren der Datei ") + aufgelöst + QStringLiteral(")") + CRLF;
-                            dateiLesen(d, stapel);
+                            dateien << datei;
+                        }
+                        for (const QString& d : dateien) {
+                            if (stapel.contains(QFileInfo(d).canonicalFilePath())) {
+                                fehler << ort + QStringLiteral("Die Datei bindet sich selbst ein: ") + ziel;
+                            } else if (stapel.size() >= kGrößteTiefe) {
+                                fehler << ort + QStringLiteral("Zu tief verschachtelte Einbindung: ") + ziel;
+                            } else {
+                                protokoll += QStringLiteral("  (Importieren der Datei ") + aufgelöst
+                                    + QStringLiteral(")") + CRLF;
+                                dateiLesen(d, stapel);
+                            }
                         }
                     }
-                }
-                // Revision, group, URL and any other control lines carry nothing for the run.
-                break;
-            }
-            case ZeilenArt::Objektkopf:
-                objektAbschließen();
-                if (!zeile.endsWith(QLatin1Char(']')) || ObjektTyp(zeile).trimmed().isEmpty()) {
-                    fehler << ort + QStringLiteral("Ungültiger Objektkopf: ") + zeile;
+                    // Revision, group, URL and any other control lines carry nothing for the run.
                     break;
                 }
-                objekt << zeile;
-                break;
-            case ZeilenArt::Unterblock:
-                if (!objekt.isEmpty())
+                case ZeilenArt::Objektkopf:
+                    objektAbschließen();
+                    if (!zeile.endsWith(QLatin1Char(']')) || ObjektTyp(zeile).trimmed().isEmpty()) {
+                        fehler << ort + QStringLiteral("Ungültiger Objektkopf: ") + zeile;
+                        break;
+                    }
                     objekt << zeile;
-                break;
-            case ZeilenArt::Attribut:
-                if (!zeile.contains(QLatin1Char('='))) {
-                    fehler << ort + QStringLiteral("Ungültige Zeile: ") + zeile;
+                    break;
+                case ZeilenArt::Unterblock:
+                    if (!objekt.isEmpty())
+                        objekt << zeile;
+                    break;
+                case ZeilenArt::Attribut:
+                    if (!zeile.contains(QLatin1Char('='))) {
+                        fehler << ort + QStringLiteral("Ungültige Zeile: ") + zeile;
+                        break;
+                    }
+                    if (!objekt.isEmpty())
+                        objekt << zeile;
                     break;
                 }
-                if (!objekt.isEmpty())
-                    objekt << zeile;
-                break;
             }
+            objektAbschließen();
+            break;
+        } catch (const AutomationError& e) {
+            protokoll += CRLF + QStringLiteral("    ") + name + CRLF + QStringLiteral("    Fehler ")
+                + QString::number(e.number()) + QStringLiteral(": ") + e.description() + CRLF;
+            // After a repair of the number ranges the file is read again from its start, a
+            // bounded number of times: a file that keeps failing is not restarted without end.
+            if (versuch < kGrößteWiederholungen && nummernkreisRepariert()) {
+                protokoll += CRLF + QStringLiteral("    NummernkreisReparatur wurde ausgeführt!") + CRLF;
+                gelesen = gelesenVorher;
+                geändert = geändertVorher;
+                angelegt = angelegtVorher;
+                fehler = fehler.mid(0, fehlerVorher);
+                optionen.clear();
+                objekt.clear();
+                ++wiederholungen;
+                continue;
+            }
+            fehler << name + QStringLiteral(": Fehler ") + QString::number(e.number()) + QStringLiteral(": ")
+                    + e.description();
+            break;
         }
-        objektAbschließen();
-    } catch (const AutomationError& e) {
-        protokoll += CRLF + QStringLiteral("    ") + name + CRLF + QStringLiteral("    Fehler ")
-            + QString::number(e.number()) + QStringLiteral(": ") + e.description() + CRLF;
-        fehler << name + QStringLiteral(": Fehler ") + QString::number(e.number()) + QStringLiteral(": ")
-                + e.description();
     }
     stapel.removeLast();
+}
+
+bool ImportLauf::nummernkreisRepariert()
+{
+    try {
+        return platform::automation::toBoolean(platform::automation::callMethod(
+            m_fabrik(QStringLiteral("NummernkreisTyp")), QStringLiteral("NummernkreisReparieren")));
+    } catch (const AutomationError&) {
+        // A server without the repair repairs nothing.
+        return false;
+    }
 }
 
 ImportLauf::Typ& ImportLauf::typ(const QString& name)

@@ -19,8 +19,9 @@ namespace objekttransfer
 /// Import files are outside input: an include that climbs out with "..", that resolves to no
 /// readable file, or that would include a file already being read, is reported with its file
 /// and line and skipped; a malformed line is reported and skipped; includes nest at most
-/// `kGrößteTiefe` deep. An error of the server ends the file it came from; the run goes on
-/// with the next file.
+/// `kGrößteTiefe` deep. An error of the server ends the file it came from (after the server
+/// repaired its number ranges the file is read again, at most `kGrößteWiederholungen` times);
+/// the run goes on with the next file.
 class ImportLauf
 {
 public:
@@ -29,6 +30,8 @@ public:
     explicit ImportLauf(Fabrik fabrik);
 
     static constexpr int kGrößteTiefe = 32;
+    /// How often a file is read again after the server repaired its number ranges.
+    static constexpr int kGrößteWiederholungen = 3;
 
     /// Imports the file (a Windows or Linux path). True when at least one file was read.
     bool Importieren(const QString& pfad);
@@ -36,6 +39,8 @@ public:
     int gelesen = 0;
     int geändert = 0;
     int angelegt = 0;
+    /// Restarts of files after a repair of the number ranges.
+    int wiederholungen = 0;
     /// One entry per problem: display name + ", Zeile " + n + ": " + text (or without the line).
     QStringList fehler;
     QStringList hinweise;
@@ -50,6 +55,7 @@ private:
         QHash<QString, QString> feldTypen; ///< upper-cased field name -> criteria type
     };
     void dateiLesen(const QString& pfad, QStringList& stapel);
+    bool nummernkreisRepariert();
     void objektImportieren(const QStringList& zeilen, const QStringList& optionen);
     Typ& typ(const QString& name);
     QString identBedingung(const Typ& t, const QString& feld, const QString& wert) const;

@@ -213,3 +213,45 @@ TEST_F(ObjektImport, OhneAenderungsrechtWirdNichtsImportiert)
 }
 
 } // namespace
+
+namespace
+{
+
+/// A server object whose every member answers as set: `Import` fails, `NummernkreisReparieren`
+/// always reports a repair.
+class Attrappe final : public platform::automation::Object
+{
+public:
+    QString typeName() const override { return QStringLiteral("Attrappe"); }
+    void invoke(const QString& member, platform::automation::InvokeKind, platform::automation::Args& args) override
+    {
+        aufrufe << member;
+        if (member == QLatin1String("Import"))
+            throw AutomationError(-90000, QStringLiteral("Doppelter Schlüssel"));
+        if (member == QLatin1String("EOF") || member == QLatin1String("NummernkreisReparieren"))
+            args.result = Variant(true);
+        else if (member == QLatin1String("ObjektIdentifikationsFelder") || member == QLatin1String("ObjektKriterien"))
+            args.result = Variant(SafeArray(0, 0));
+    }
+    QStringList aufrufe;
+};
+
+TEST(ImportWiederholung, NachNummernkreisReparaturBegrenzt)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("n.exp"));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Nachricht]\r\nBetreff=x\r\n");
+    f.close();
+    auto attrappe = std::make_shared<Attrappe>();
+    objekttransfer::ImportLauf lauf([attrappe](const QString&) { return attrappe; });
+    ASSERT_TRUE(lauf.Importieren(pfad));
+    EXPECT_EQ(lauf.wiederholungen, objekttransfer::ImportLauf::kGrößteWiederholungen);
+    EXPECT_EQ(attrappe->aufrufe.count(QStringLiteral("Import")), objekttransfer::ImportLauf::kGrößteWiederholungen + 1);
+    ASSERT_EQ(lauf.fehler.size(), 1);
+    EXPECT_EQ(lauf.fehler[0], QStringLiteral("n.exp: Fehler -90000: Doppelter Schlüssel"));
+    EXPECT_EQ(lauf.gelesen, 1);
+}
+
+} // namespace

@@ -147,3 +147,87 @@ TEST(TransferDatei, Revisionsregeln)
 }
 
 } // namespace
+
+#include "dialogs/administration/objekt_transfer/block_export.h"
+
+namespace
+{
+
+TEST(BlockExport, DreiBloeckeUndStrukturDatei)
+{
+    T::BlockExport e {QStringLiteral("Nachricht"),
+        50000,
+        0,
+        65000,
+        QStringLiteral("Nummer"),
+        false,
+        QString(),
+        QStringLiteral("D:\\Export")};
+    QString fehler;
+    const auto blöcke = T::BlöckePlanen(e, &fehler);
+    ASSERT_EQ(blöcke.size(), 3u) << fehler.toStdString();
+    EXPECT_EQ(blöcke[0].datei, QStringLiteral("D:\\Export\\Daten\\Nachricht 0 bis Nachricht 30000.kon"));
+    EXPECT_EQ(blöcke[2].datei, QStringLiteral("D:\\Export\\Daten\\Nachricht 60000 bis Nachricht 90000.kon"));
+    EXPECT_EQ(blöcke[1].bedingung, QStringLiteral("Nummer > 30000 AND Nummer <= 60000"));
+    const QString struktur = T::StrukturText(blöcke);
+    EXPECT_TRUE(
+        struktur.startsWith(QStringLiteral("(#include D:\\Export\\Daten\\Nachricht 0 bis Nachricht 30000.kon)\r\n")));
+    EXPECT_TRUE(struktur.endsWith(QStringLiteral(".kon)\r\n\r\n")));
+    // What the block export writes, the import reads back as absolute includes.
+    QString ziel;
+    ASSERT_TRUE(T::EinbindungLesen(struktur.section(QStringLiteral("\r\n"), 0, 0), ziel));
+    EXPECT_EQ(T::ZielAuflösen(ziel, QStringLiteral("D:\\Export\\Struktur.kon")), blöcke[0].datei);
+}
+
+TEST(BlockExport, StartSchrittUndIK)
+{
+    T::BlockExport e {QStringLiteral("Nachricht"),
+        1000,
+        100,
+        1500,
+        QStringLiteral("Nummer"),
+        true,
+        QStringLiteral("260123456"),
+        QStringLiteral("D:\\E\\")};
+    const auto blöcke = T::BlöckePlanen(e, nullptr);
+    ASSERT_EQ(blöcke.size(), 2u);
+    EXPECT_TRUE(blöcke[0].datei.endsWith(QStringLiteral("Nachricht 0 bis Nachricht 1000.kon")));
+    EXPECT_TRUE(
+        blöcke[0].bedingung.startsWith(QStringLiteral("Nummer > 100 AND Nummer <= 1100 AND FallNr > 0 AND "
+                                                      "(EXISTS(SELECT * FROM FallKH F WHERE F.IKKH IN ('260123456')")));
+    EXPECT_EQ(blöcke[0].bedingung.count(QStringLiteral(" OR ")), 4);
+    EXPECT_TRUE(blöcke[0].bedingung.endsWith(QStringLiteral("NZ.NachrichtNr = Nachricht.Nummer))")));
+    e.ik = QStringLiteral("('260123456', 260123457)");
+    EXPECT_TRUE(T::BlöckePlanen(e, nullptr)[0].bedingung.contains(QStringLiteral("IN ('260123456', '260123457')")));
+}
+
+TEST(BlockExport, UnzulaessigeSchrittweiteUndIK)
+{
+    const struct
+    {
+        qint64 schritt;
+        const char* ik;
+        const char* fehler;
+    } fälle[] = {{0, "", "Die Schrittweite muss größer als 0 sein!"},
+        {-5, "", "Die Schrittweite muss größer als 0 sein!"},
+        {100, "(1) OR 1=1 --", "Ungültige IK-Angabe: (1) OR 1=1 --"},
+        {100, "26012345'", "Ungültige IK-Angabe: 26012345'"}};
+    for (const auto& f : fälle) {
+        T::BlockExport e {QStringLiteral("Nachricht"),
+            f.schritt,
+            0,
+            500,
+            QStringLiteral("Nummer"),
+            false,
+            QString::fromUtf8(f.ik),
+            QStringLiteral("D:\\E")};
+        QString fehler;
+        EXPECT_TRUE(T::BlöckePlanen(e, &fehler).empty());
+        EXPECT_EQ(fehler, QString::fromUtf8(f.fehler));
+    }
+    T::BlockExport ohne {
+        QStringLiteral("Nachricht"), 100, 0, 0, QStringLiteral("Nummer"), false, QString(), QStringLiteral("D:\\E")};
+    EXPECT_TRUE(T::BlöckePlanen(ohne, nullptr).empty());
+}
+
+} // namespace
