@@ -202,6 +202,25 @@ QString MandantenListe(const QString& berechtigung)
     return QLatin1Char('(') + läufe.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
+QString KrankenhausBedingung(const QStringList& iks)
+{
+    QStringList literale;
+    for (const QString& ik : iks)
+        literale << D::SQLText(ik);
+    return QStringLiteral("WHERE IK IN (") + literale.join(QStringLiteral(" , ")) + QLatin1Char(')');
+}
+
+bool DateiÖffnenErlaubt(const QString& berechtigung, const QString& krankenhausNummer)
+{
+    if (berechtigung.toUpper().contains(QStringLiteral(">ALL")))
+        return true;
+    // Fail closed: a file that belongs to no known hospital is no file of a permitted client.
+    if (krankenhausNummer.trimmed().isEmpty())
+        return false;
+    return (berechtigung + QLatin1Char('>'))
+        .contains(QLatin1Char('>') + krankenhausNummer.trimmed() + QLatin1Char('>'));
+}
+
 void Protokollliste::Laden(const Variant& zeilen, bool anhängen)
 {
     if (!anhängen)

@@ -496,3 +496,22 @@ TEST_F(Dokumentausgabe, DruckEinerDateiNurAufBekanntemDrucker)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Dokumentausgabe, BildschirmfotoWarten)
+{
+    server = LocalSession::anmelden(QStringLiteral("WARTUNG"));
+    const qint32 id = auftrag(QStringLiteral("Sendeprotokoll"), Variant(SafeArray::of({Variant(), Variant(11)})));
+    status = {QStringLiteral("WARTEN AUF Drucker \"Buero\"")};
+    starten(QStringLiteral("-ID:") + QString::number(id) + QStringLiteral(" -Typ:Sendeprotokoll"));
+    ASSERT_TRUE(form->wartet());
+    EXPECT_TRUE(ui->mnuWartung->menuAction()->isVisible());
+    form->show();
+    const QString pfad = qEnvironmentVariable("TESSARO_SCREENSHOT_DIR");
+    if (!pfad.isEmpty())
+        form->grab().save(pfad + QStringLiteral("/dokumentausgabe_warten.png"));
+}
+
+} // namespace

@@ -131,4 +131,24 @@ TEST(ProtokollAbfrage, SucheImSpeicherUndAnzeigeGrenze)
     EXPECT_EQ(P::AnzeigeBeginn(16000), 0);
 }
 
+TEST(ProtokollAbfrage, DateiNurFuerBerechtigteMandanten)
+{
+    const struct
+    {
+        const char* berechtigung;
+        const char* krankenhaus;
+        bool erlaubt;
+    } fälle[] = {{">ALL", "", true},
+        {">all", "5", true},
+        {">12>34", "34", true},
+        {">12>34", "3", false},
+        {">12>34", "", false},
+        {"", "", false}};
+    for (const auto& f : fälle)
+        EXPECT_EQ(P::DateiÖffnenErlaubt(QString::fromUtf8(f.berechtigung), QString::fromUtf8(f.krankenhaus)), f.erlaubt)
+            << f.berechtigung << " " << f.krankenhaus;
+    EXPECT_EQ(P::KrankenhausBedingung({QStringLiteral("1"), QStringLiteral("2'x")}),
+        QStringLiteral("WHERE IK IN ('1' , '2''x')"));
+}
+
 } // namespace
