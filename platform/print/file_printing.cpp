@@ -2,6 +2,7 @@
 // Finished document files (PDF, text) go to the printing system as they are: Qt Print Support
 // draws pages itself and cannot pass a file on, so the job goes to the library it prints
 // through (CUPS), which renders PDF and text files on every printer.
+#include "platform/os/system_fehler.h"
 #include "platform/print/printers.h"
 
 #include <QFile>
@@ -30,7 +31,7 @@ bool PrinterSource::printFile(const QString& deviceName, const QString& path, QS
     using LetzterFehler = const char* (*)();
     const auto drucken = reinterpret_cast<DateiDrucken>(cups.resolve("cupsPrintFile"));
     if (!drucken)
-        return melden(error, cups.errorString());
+        return melden(error, platform::os::systemFehlerTextDeutsch(cups.errorString()));
     const int auftrag = drucken(deviceName.toLocal8Bit().constData(),
         QFile::encodeName(path).constData(),
         QFileInfo(path).fileName().toUtf8().constData(),

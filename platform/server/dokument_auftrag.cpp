@@ -5,6 +5,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
+#include "platform/server/server.h"
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
 
@@ -13,7 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <map>
+#include <atomic>
 
 namespace platform::server
 {
@@ -27,25 +28,15 @@ namespace
 /// A file larger than this is not handed out (one client's request must not load the server).
 constexpr qint64 kGrößteDatei = 32 * 1024 * 1024;
 
-struct DokumentAuftrag
+/// Job ids are unique over all sessions, so an id of another session finds nothing.
+std::atomic<qint32> g_letzterDokumentAuftrag {0};
+
+/// What a job produces before it is stored.
+struct Ergebnis
 {
-    QString typ;
     QString fehler; ///< the job's error text; empty when it succeeded
     std::vector<std::pair<QString, QString>> dokumente; ///< file name, content (bytes as text)
-    bool abgebrochen = false;
 };
-
-std::map<qint32, DokumentAuftrag>& dokumentAufträge()
-{
-    static std::map<qint32, DokumentAuftrag> aufträge;
-    return aufträge;
-}
-
-qint32& letzterDokumentAuftrag()
-{
-    static qint32 letzter = 0;
-    return letzter;
-}
 
 Variant element(const Variant& liste, qint32 i)
 {
@@ -96,7 +87,7 @@ QString einfachesPdf(const QString& zeile)
 
 /// The files of a pattern ("folder/*.log"). Only folders below the stand-in's program folder
 /// are read: the pattern comes from a client and must not open the server's other files.
-void dateienLesen(DokumentAuftrag& auftrag, const QString& pfadMitMuster)
+void dateienLesen(Ergebnis& auftrag, const QString& pfadMitMuster)
 {
     const QFileInfo info(QString(pfadMitMuster).replace(QLatin1Char('\\'), QLatin1Char('/')));
     const QString ordner = QFileInfo(info.path()).canonicalFilePath();
@@ -120,7 +111,7 @@ void dateienLesen(DokumentAuftrag& auftrag, const QString& pfadMitMuster)
 }
 
 /// The documents handed in: element 0 the header, elements 1 … n (anything, name, content).
-void dateienÜbernehmen(DokumentAuftrag& auftrag, const Variant& liste)
+void dateienÜbernehmen(Ergebnis& auftrag, const Variant& liste)
 {
     for (qint32 i = 1; i <= obereGrenze(liste); ++i) {
         const Variant eintrag = element(liste, i);
@@ -132,19 +123,20 @@ void dateienÜbernehmen(DokumentAuftrag& auftrag, const Variant& liste)
 
 } // namespace
 
+// A job belongs to the session that started it (the document output program reaches the same
+// session through the workstation): only that session sees it, and it goes with the session.
 Variant Session::DokumentAusgabeStarten(const Variant& typ, const Variant& nummern)
 {
-    angemeldet();
+    SitzungsDaten& s = angemeldet();
     const QString art = text(typ);
     if (art == QLatin1String("Aktualisieren"))
         return Variant(0);
-    DokumentAuftrag auftrag;
-    auftrag.typ = art;
+    Ergebnis ergebnis;
     if (art == QLatin1String("DateiausgabeSet")) {
-        dateienÜbernehmen(auftrag, nummern);
+        dateienÜbernehmen(ergebnis, nummern);
     } else if (art == QLatin1String("DateiausgabeGet")) {
         for (qint32 i = 1; i <= obereGrenze(nummern); ++i)
-            dateienLesen(auftrag, text(element(nummern, i)));
+            dateienLesen(ergebnis, text(element(nummern, i)));
     } else {
         std::vector<QString> liste;
         if (nummern.isArray()) {
@@ -154,45 +146,54 @@ Variant Session::DokumentAusgabeStarten(const Variant& typ, const Variant& numme
             liste.push_back(text(nummern));
         }
         for (const QString& n : liste)
-            auftrag.dokumente.emplace_back(art + QLatin1Char('_') + n + QStringLiteral(".pdf"),
+            ergebnis.dokumente.emplace_back(art + QLatin1Char('_') + n + QStringLiteral(".pdf"),
                 einfachesPdf(QStringLiteral("Dokument ") + art + QStringLiteral(" Nr. ") + n));
     }
-    const qint32 id = ++letzterDokumentAuftrag();
-    dokumentAufträge()[id] = std::move(auftrag);
+    SafeArray antwort = intern::liste(qint32(ergebnis.dokumente.size()));
+    antwort(0) = Variant(ergebnis.fehler);
+    for (size_t i = 0; i < ergebnis.dokumente.size(); ++i)
+        antwort(qint32(i + 1)) = Variant(SafeArray::of({Variant::null(),
+            Variant(ergebnis.dokumente[i].first),
+            Variant(QString()),
+            Variant(ergebnis.dokumente[i].second)}));
+    // A session keeps at most this many jobs; the oldest goes first.
+    constexpr size_t HöchsteAufträge = 1000;
+    if (s.dokumentAufträge.size() >= HöchsteAufträge)
+        s.dokumentAufträge.erase(s.dokumentAufträge.begin());
+    const qint32 id = ++g_letzterDokumentAuftrag;
+    // Every job of the stand-in has ended when it is started: its status is the empty text.
+    s.dokumentAufträge[id] = {art, nummern, QString(), false, Variant(antwort)};
+    s.letzterDokumentAuftrag = id;
     return Variant(int(id));
 }
 
 Variant Session::DokumentAusgabeStatus(const Variant& id)
 {
-    angemeldet();
-    Q_UNUSED(id)
-    // Every job has ended by the time it is asked about: the empty text.
-    return QString();
+    // The empty text: the job has ended (or is none of this session's).
+    auto& aufträge = angemeldet().dokumentAufträge;
+    const auto it = aufträge.find(toLong(id));
+    return it == aufträge.end() ? QString() : it->second.status;
 }
 
 Variant Session::DokumentAusgabeAuslesen(const Variant& id)
 {
-    angemeldet();
-    const auto it = dokumentAufträge().find(toLong(id));
-    if (it == dokumentAufträge().end()) {
+    // The documents stay with the job until the session ends, so that the document output
+    // can fetch them again after a refresh.
+    auto& aufträge = angemeldet().dokumentAufträge;
+    const auto it = aufträge.find(toLong(id));
+    if (it == aufträge.end()) {
         SafeArray leer = intern::liste(0);
         leer(0) = Variant(QStringLiteral("Auftrag ") + text(id) + QStringLiteral(" ist nicht vorhanden."));
         return leer;
     }
-    const DokumentAuftrag& a = it->second;
-    SafeArray ergebnis = intern::liste(qint32(a.dokumente.size()));
-    ergebnis(0) = Variant(a.fehler);
-    for (size_t i = 0; i < a.dokumente.size(); ++i)
-        ergebnis(qint32(i + 1)) = Variant(SafeArray::of(
-            {Variant::null(), Variant(a.dokumente[i].first), Variant(QString()), Variant(a.dokumente[i].second)}));
-    return ergebnis;
+    return it->second.dokumente;
 }
 
 Variant Session::DokumentAusgabeAbbrechen(const Variant& id)
 {
-    angemeldet();
-    const auto it = dokumentAufträge().find(toLong(id));
-    if (it == dokumentAufträge().end())
+    auto& aufträge = angemeldet().dokumentAufträge;
+    const auto it = aufträge.find(toLong(id));
+    if (it == aufträge.end())
         return false;
     it->second.abgebrochen = true;
     return true;
@@ -200,21 +201,22 @@ Variant Session::DokumentAusgabeAbbrechen(const Variant& id)
 
 Variant Session::DokumentAusgabeInfo(const Variant& id)
 {
-    angemeldet();
-    const auto it = dokumentAufträge().find(toLong(id));
-    if (it == dokumentAufträge().end())
+    auto& aufträge = angemeldet().dokumentAufträge;
+    const auto it = aufträge.find(toLong(id));
+    if (it == aufträge.end())
         return QString();
-    return QStringLiteral("Auftrag ") + QString::number(it->first) + QStringLiteral(" (") + it->second.typ
-        + QStringLiteral("): ") + QString::number(it->second.dokumente.size()) + QStringLiteral(" Dokument(e)")
-        + (it->second.fehler.isEmpty() ? QString() : QStringLiteral(", Fehler: ") + it->second.fehler)
-        + (it->second.abgebrochen ? QStringLiteral(", abgebrochen") : QString());
+    const DokumentAuftrag& a = it->second;
+    const qint32 anzahl = a.dokumente.isArray() ? a.dokumente.asArray().upperBound() : 0;
+    const QString fehler = a.dokumente.isArray() ? text(a.dokumente.asArray().at(0)) : QString();
+    return QStringLiteral("Auftrag ") + QString::number(it->first) + QStringLiteral(" (") + a.typ
+        + QStringLiteral("): ") + QString::number(anzahl) + QStringLiteral(" Dokument(e)")
+        + (fehler.isEmpty() ? QString() : QStringLiteral(", Fehler: ") + fehler)
+        + (a.abgebrochen ? QStringLiteral(", abgebrochen") : QString());
 }
 
 Variant Session::DokumentAusgabeAktiveAuftragsID()
 {
-    angemeldet();
-    // No job is ever being worked on.
-    return Variant(0);
+    return Variant(int(angemeldet().letzterDokumentAuftrag));
 }
 
 } // namespace platform::server

@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include <map>
+#include <atomic>
 
 namespace platform::server
 {
@@ -128,7 +128,7 @@ Variant Session::Verzeichnis(const Variant& kennung)
     if (!erlaubt.match(name).hasMatch() || !QDir(pfad).exists())
         fehler(QStringLiteral("Das Verzeichnis ") + text(kennung)
             + QStringLiteral(" ist auf dem Tessaro Server nicht eingerichtet."));
-    return Variant(ObjectRef(std::make_shared<platform::server::Verzeichnis>(name, pfad)));
+    return Variant(ObjectRef(std::make_shared<platform::server::Verzeichnis>(name, pfad, m_daten)));
 }
 
 Variant Session::IKInfo(const Variant& liste)
@@ -310,6 +310,7 @@ Variant Session::DateiAbholen(const Variant& nummer, Variant& name, Variant& auf
     if (!auftragsDatei.isMissing())
         auftragsDatei = Variant(q.value(1).toString());
     Q_UNUSED(name);
+    q.finish();
     db.ausführen(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Abgeholt\" = ? WHERE \"Nummer\" = ?"),
         {SqlBauer::bindeWert(true, Spaltentyp::Boolean, db.dialekt()), qlonglong(nr)});
     return inhalt;
