@@ -6,6 +6,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
+#include "platform/server/termin_klassen.h"
 #include "platform/server/server.h"
 #include "platform/server/session.h"
 
@@ -427,6 +428,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"AnzahlUnterdrückt", 0},
                 {"ErstellDatum", heute()},
                 {"Ausprägung2", QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))}});
+
+        terminDemoFüllen([&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); });
 
         // Program files the clients fetch.
         modul(db,

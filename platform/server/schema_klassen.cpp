@@ -3,6 +3,7 @@
 // column "Nummer" first. The structure tables list their columns in the order in which the
 // session's `db…` members hand out the row elements 1, 2, …
 #include "platform/server/schema.h"
+#include "platform/server/termin_klassen.h"
 
 namespace platform::server
 {
@@ -370,6 +371,7 @@ std::vector<Klasse> deklarierteKlassen()
     k.push_back(struktur(20, "VersandEinheitsTyp", {S("Name"), S("Bezeichnung"), S("Tabelle")}));
     k.push_back(struktur(21, "VerfahrensKennung", {S("Name"), S("Bezeichnung")}));
     k.push_back(struktur(22, "VerfahrenTyp", {S("Name"), S("Bezeichnung")}));
+    terminKlassenErgänzen(k);
     return k;
 }
 
