@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The standing-order program "Daueraufträge".
-#include "frm_dialog.h"
+#include "dialogs/administration/Dauerauftraege/frm_dialog.h"
 
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/start_parameter.h"
