@@ -13,6 +13,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
+#include "framework/dialog/steuerelemente.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -191,8 +192,9 @@ void frmDialog::listingZeile(const QStringList& zellen, qint32 nummer)
     const int zeile = int(m_dauerauftragsNummern.size()) - 1;
     if (zeile > 1)
         grid->setRows(zeile + 1);
+    // Columns widen to their texts, so that nothing is cut off.
     for (int s = 0; s < zellen.size() && s < grid->Cols(); ++s)
-        grid->setTextMatrix(zeile, s, zellen[s]);
+        D::GridZelleSetzen(grid, s, zeile, zellen[s]);
 }
 
 void frmDialog::InitialisierenDA()

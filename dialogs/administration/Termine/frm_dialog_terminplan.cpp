@@ -6,7 +6,6 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/Termine/termine_logik.h"
-#include "dialogs/administration/zeitberechnung/zeitberechnung.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -159,7 +158,7 @@ void frmDialog::TerminplanAktualisieren()
             D::GridZelleSetzen(grid, 3, zeile, alsText(z[2]));
             D::GridZelleSetzen(grid, 4, zeile, kennung);
             D::GridZelleSetzen(grid, 5, zeile, alsText(z[4]));
-            D::GridZelleSetzen(grid, 6, zeile, Zeitberechnung::AusdruckAlsText(alsText(z[5])));
+            D::GridZelleSetzen(grid, 6, zeile, TermineLogik::ZeitregelText(alsText(z[5])));
             D::GridZelleSetzen(grid, 7, zeile, alsText(z[6]));
             auto& eintrag = anzahl[kennung.toUpper()];
             if (eintrag.second == 0)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/Termine/termine_logik.h"
 
+#include "dialogs/administration/zeitberechnung/zeitberechnung.h"
 #include "framework/dialog/sql_literale.h"
 
 namespace TermineLogik
@@ -72,6 +73,12 @@ bool ParameterFest(const QString& kennung)
         if (kennung.startsWith(QString::fromUtf8(art)))
             return true;
     return false;
+}
+
+QString ZeitregelText(const QString& zeitregel)
+{
+    const QString text = Zeitberechnung::AusdruckAlsText(zeitregel);
+    return text.contains(QLatin1String("<Fehler>")) ? zeitregel : text;
 }
 
 } // namespace TermineLogik

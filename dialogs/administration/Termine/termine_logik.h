@@ -38,4 +38,8 @@ std::optional<int> StartSeite(const QString& befehlszeile);
 /// listings), by the beginning of its `Kennung`.
 bool ParameterFest(const QString& kennung);
 
+/// A job's time rule for display: the readable text of a rule in the token form of the
+/// time-expression language, any other rule ("immer") as it is stored.
+QString ZeitregelText(const QString& zeitregel);
+
 } // namespace TermineLogik

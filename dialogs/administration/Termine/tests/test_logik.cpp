@@ -48,4 +48,10 @@ TEST(TermineLogik, ParameterFest)
     EXPECT_FALSE(TermineLogik::ParameterFest(QStringLiteral("KP_ALLE_NACHRICHTENDATEI_SENDEN")));
 }
 
+TEST(TermineLogik, ZeitregelText)
+{
+    EXPECT_EQ(TermineLogik::ZeitregelText(QStringLiteral("FR@0005")), QStringLiteral("Stunde = 5"));
+    EXPECT_EQ(TermineLogik::ZeitregelText(QStringLiteral("immer")), QStringLiteral("immer"));
+}
+
 } // namespace
