@@ -203,7 +203,8 @@ public:
             QStringLiteral("WHERE Nummer = ") + QString::number(nr),
             1);
         if (zeilen.empty())
-            serverFehler(QStringLiteral("Der Auftrag ") + QString::number(nr) + QStringLiteral(" ist nicht vorhanden."));
+            serverFehler(
+                QStringLiteral("Der Auftrag ") + QString::number(nr) + QStringLiteral(" ist nicht vorhanden."));
         const std::vector<Variant>& z = zeilen.front();
         Variant* ziele[] = {&service,
             &priorität,

@@ -136,8 +136,8 @@ public:
         parameterInfo = zeilenListe(feld("ParameterInfo"));
         info = zeilenListe(feld("DauerauftragInfo"));
         // The stored password stays on the server; the client learns only that there is one.
-        passwort = Variant(gespeichertesPasswort(aktuelleNummer()).isEmpty() ? QString()
-                                                                              : QString::fromUtf16(PasswortGespeichert));
+        passwort = Variant(
+            gespeichertesPasswort(aktuelleNummer()).isEmpty() ? QString() : QString::fromUtf16(PasswortGespeichert));
         tatsächlich = datumOderNull(feld("TatsächlicherLetzterZeitpunkt"));
     }
 
@@ -249,8 +249,8 @@ private:
             return {};
         QString ausdruck = Zeitberechnung::TextAlsAusdruck(lesbar);
         if (!Zeitberechnung::AusdruckPrüfen(ausdruck))
-            serverFehler(QStringLiteral("Die Zeitberechnung ist fehlerhaft: ")
-                + Zeitberechnung::AusdruckAlsText(ausdruck));
+            serverFehler(
+                QStringLiteral("Die Zeitberechnung ist fehlerhaft: ") + Zeitberechnung::AusdruckAlsText(ausdruck));
         return ausdruck;
     }
 

@@ -6,9 +6,9 @@
 #include "platform/automation/oa_date.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
-#include "platform/server/termin_klassen.h"
 #include "platform/server/server.h"
 #include "platform/server/session.h"
+#include "platform/server/termin_klassen.h"
 
 #include <QCryptographicHash>
 #include <QDir>

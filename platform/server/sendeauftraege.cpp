@@ -23,8 +23,8 @@ const QString TerminRecht = QStringLiteral("BerechtigungTerminÄndern");
 void terminRechtPrüfen(SitzungsDaten& s, const QString& was)
 {
     if (!s.hatRecht(TerminRecht))
-        serverFehler(QStringLiteral("Keine Berechtigung, ") + was + QStringLiteral(" (") + TerminRecht
-            + QStringLiteral(")."));
+        serverFehler(
+            QStringLiteral("Keine Berechtigung, ") + was + QStringLiteral(" (") + TerminRecht + QStringLiteral(")."));
 }
 
 } // namespace

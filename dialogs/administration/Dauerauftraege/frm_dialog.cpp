@@ -94,8 +94,7 @@ void frmDialog::verbinden()
     connect(ui->cmdJetztStarten, &platform::ui::CommandButton::Click, this, [this] { jetztStarten(); });
     connect(ui->cmdDruckerÜbernehmen, &platform::ui::CommandButton::Click, this, [this] { druckerÜbernehmen(); });
     connect(ui->cmdService, &platform::ui::CommandButton::Click, this, [this] {
-        D::DialogAufrufen(
-            QStringLiteral("Service"), 0, QStringLiteral("-P:-N") + QString::number(serviceNummer()));
+        D::DialogAufrufen(QStringLiteral("Service"), 0, QStringLiteral("-P:-N") + QString::number(serviceNummer()));
     });
     // Toolbar and menus.
     connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
@@ -192,8 +191,10 @@ void frmDialog::ObjektReloadReferenzen()
     const ObjectRef service = D::ServerObjektErzeugen(QStringLiteral("Service"));
     const Variant zeilen = platform::automation::callMethod(service,
         QStringLiteral("RecordSetLesen"),
-        {Variant(SafeArray::of({Variant(), Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("Kennung")),
-            Variant(QStringLiteral("DruckerVorgabe"))})),
+        {Variant(SafeArray::of({Variant(),
+             Variant(QStringLiteral("Nummer")),
+             Variant(QStringLiteral("Kennung")),
+             Variant(QStringLiteral("DruckerVorgabe"))})),
             Variant(QStringLiteral("WHERE Nummer > 0 ORDER BY Kennung ASC"))});
     m_services = {{QStringLiteral("<kein Service>"), 0, false}};
     if (zeilen.isArray() && zeilen.asArray().dimensions() == 1)
@@ -239,7 +240,8 @@ void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
     // Unlocked orders first, whatever the database's truth values are.
     platform::automation::callMethod(D::DialogObjekt,
         QStringLiteral("OpenRecordSet"),
-        {Variant(sVorgabe + QStringLiteral(" ORDER BY SperrKennzeichen DESC, Kennung")), Variant::missing(),
+        {Variant(sVorgabe + QStringLiteral(" ORDER BY SperrKennzeichen DESC, Kennung")),
+            Variant::missing(),
             Variant(true)});
     if (!platform::automation::toBoolean(platform::automation::getProperty(D::DialogObjekt, QStringLiteral("EOF")))) {
         const Variant gesperrt = platform::automation::getProperty(
@@ -247,7 +249,8 @@ void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
         if (!gesperrt.isNull() && !gesperrt.isEmpty() && platform::automation::toBoolean(gesperrt))
             platform::automation::callMethod(D::DialogObjekt,
                 QStringLiteral("OpenRecordSet"),
-                {Variant(sVorgabe + QStringLiteral(" ORDER BY SperrKennzeichen ASC, Kennung")), Variant::missing(),
+                {Variant(sVorgabe + QStringLiteral(" ORDER BY SperrKennzeichen ASC, Kennung")),
+                    Variant::missing(),
                     Variant(true)});
     }
 }

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The standing-order record on the form: empty, read, check, write, lock, start now.
-#include "frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/Dauerauftraege/dauerauftraege_logik.h"
@@ -14,6 +12,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
+#include "frm_dialog.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -80,9 +79,21 @@ void frmDialog::ObjektInitialisieren()
 void frmDialog::ObjektLesen()
 {
     Args a;
-    for (const char* f : {"Nummer", "Typ", "Kennung", "ObjektNr", "Bezeichnung", "SperrKennzeichen",
-             "StartZeitpunkt", "LetzterZeitpunkt", "Zeitberechnung", "Service", "Parameter", "Eingeplant",
-             "ParameterInfo", "DauerauftragInfo", "Passwort"})
+    for (const char* f : {"Nummer",
+             "Typ",
+             "Kennung",
+             "ObjektNr",
+             "Bezeichnung",
+             "SperrKennzeichen",
+             "StartZeitpunkt",
+             "LetzterZeitpunkt",
+             "Zeitberechnung",
+             "Service",
+             "Parameter",
+             "Eingeplant",
+             "ParameterInfo",
+             "DauerauftragInfo",
+             "Passwort"})
         a.name(QString::fromUtf8(f), Variant(), true);
     platform::automation::invoke(D::DialogObjekt, QStringLiteral("DauerauftragLesen"), InvokeKind::Method, a);
     auto w = [&a](const char* name) {
@@ -127,8 +138,8 @@ bool frmDialog::ObjektPrüfen()
     if (ui->txtBezeichnung->Text().trimmed().isEmpty())
         return fehler(QStringLiteral("Die Bezeichnung muß gefüllt sein!"));
     if (!K::IstDatum(Variant(ui->txtStartzeitpunkt->Text())))
-        return fehler(QStringLiteral(
-            "Es muß ein zulässiger Startzeitpunkt in der Form 'TT.MM.JJJJ SS:MM' eingegeben werden!"));
+        return fehler(
+            QStringLiteral("Es muß ein zulässiger Startzeitpunkt in der Form 'TT.MM.JJJJ SS:MM' eingegeben werden!"));
     if (!ui->txtLetzterZeitpunkt->Text().trimmed().isEmpty() && !K::IstDatum(Variant(ui->txtLetzterZeitpunkt->Text())))
         return fehler(QStringLiteral("Es darf kein letzter Zeitpunkt oder ein zulässiger letzter Zeitpunkt in der Form "
                                      "'TT.MM.JJJJ SS:MM' eingegeben werden!"));

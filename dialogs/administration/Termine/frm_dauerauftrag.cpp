@@ -70,12 +70,19 @@ void frmDauerauftrag::anzeigen(qint32 nummer, const QString& einrichtung, const 
 {
     Args a;
     a.name(QStringLiteral("Nummer"), Variant(nummer), true);
-    for (const char* f : {"Kennung", "Bezeichnung", "Parameter", "SperrKennzeichen", "StartZeitpunkt",
-             "LetzterZeitpunkt", "Zeitberechnung"})
+    for (const char* f : {"Kennung",
+             "Bezeichnung",
+             "Parameter",
+             "SperrKennzeichen",
+             "StartZeitpunkt",
+             "LetzterZeitpunkt",
+             "Zeitberechnung"})
         a.name(QString::fromUtf8(f), Variant(), true);
     try {
-        platform::automation::invoke(
-            D::ServerObjektErzeugen(QStringLiteral("Dauerauftrag")), QStringLiteral("DauerauftragLesen"), InvokeKind::Method, a);
+        platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("Dauerauftrag")),
+            QStringLiteral("DauerauftragLesen"),
+            InvokeKind::Method,
+            a);
     } catch (const AutomationError& f) {
         Meldung(QStringLiteral("Fehler: ") + f.description(), Knöpfe::Ausrufezeichen);
         return;
@@ -112,23 +119,40 @@ void frmDauerauftrag::speichern()
             Meldung(QStringLiteral("Der Dauerauftrag konnte nicht gespeichert werden!"));
         } else {
             Args a;
-            for (const char* f : {"Nummer", "Typ", "Kennung", "ObjektNr", "Bezeichnung", "SperrKennzeichen",
-                     "StartZeitpunkt", "LetzterZeitpunkt", "Zeitberechnung", "Service", "Parameter", "Eingeplant",
+            for (const char* f : {"Nummer",
+                     "Typ",
+                     "Kennung",
+                     "ObjektNr",
+                     "Bezeichnung",
+                     "SperrKennzeichen",
+                     "StartZeitpunkt",
+                     "LetzterZeitpunkt",
+                     "Zeitberechnung",
+                     "Service",
+                     "Parameter",
+                     "Eingeplant",
                      "TatsächlicherLetzterZeitpunkt"})
                 a.name(QString::fromUtf8(f), Variant(), true);
             platform::automation::invoke(da, QStringLiteral("DauerauftragLesen"), InvokeKind::Method, a);
             platform::automation::callMethod(da, QStringLiteral("Edit"));
             Args s;
-            for (const char* f : {"Typ", "Kennung", "ObjektNr", "Bezeichnung", "LetzterZeitpunkt", "Service",
+            for (const char* f : {"Typ",
+                     "Kennung",
+                     "ObjektNr",
+                     "Bezeichnung",
+                     "LetzterZeitpunkt",
+                     "Service",
                      "TatsächlicherLetzterZeitpunkt"})
                 s.name(QString::fromUtf8(f), wertVon(a, f));
             s.name(QStringLiteral("SperrKennzeichen"), Variant(ui->chkAktiv->Value() != 1));
             // A start box without a valid date keeps the stored start time.
             const Variant start(ui->txtStartZeitpunkt->Text());
-            s.name(QStringLiteral("StartZeitpunkt"), K::IstDatum(start) ? K::DatumAusWert(start) : wertVon(a, "StartZeitpunkt"));
+            s.name(QStringLiteral("StartZeitpunkt"),
+                K::IstDatum(start) ? K::DatumAusWert(start) : wertVon(a, "StartZeitpunkt"));
             s.name(QStringLiteral("Zeitberechnung"), Variant(ui->txtZeitberechnung->Text()));
             s.name(QStringLiteral("Parameter"),
-                ui->txtParameter->Locked() ? wertVon(a, "Parameter") : Dauerauftrag::ZeilenAusText(ui->txtParameter->Text()));
+                ui->txtParameter->Locked() ? wertVon(a, "Parameter")
+                                           : Dauerauftrag::ZeilenAusText(ui->txtParameter->Text()));
             platform::automation::invoke(da, QStringLiteral("DauerauftragSchreiben"), InvokeKind::Method, s);
             platform::automation::callMethod(da, QStringLiteral("Update"));
             Meldung(QStringLiteral("Der Dauerauftrag wurde gespeichert!"));

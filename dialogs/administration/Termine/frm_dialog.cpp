@@ -7,6 +7,7 @@
 
 #include "dialogs/administration/Termine/frm_dauerauftrag.h"
 #include "dialogs/administration/Termine/termine_logik.h"
+#include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -14,7 +15,6 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
-#include "framework/dialog/beschaeftigt.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -45,7 +45,8 @@ frmDialog::~frmDialog() = default;
 
 void frmDialog::verbinden()
 {
-    connect(ui->timAktualisieren, &platform::ui::Timer::Tick, this, [this] { SeiteAktualisieren(ui->sstTermine->Tab()); });
+    connect(
+        ui->timAktualisieren, &platform::ui::Timer::Tick, this, [this] { SeiteAktualisieren(ui->sstTermine->Tab()); });
     connect(ui->sstTermine, &platform::ui::TabControl::Click, this, [this](int) {
         SeiteAktualisieren(ui->sstTermine->Tab());
     });
@@ -100,8 +101,9 @@ void frmDialog::Form_Load()
 {
     V::HauptFormSetzen(this);
     platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Terminplan verwalten.htm"));
-    const QString fehlerText = QStringLiteral("Der Dialog Terminanzeige konnte nicht gestartet werden. Bitte überprüfen "
-                                              "Sie die Konfiguration des Servers bzw. des Clients.");
+    const QString fehlerText
+        = QStringLiteral("Der Dialog Terminanzeige konnte nicht gestartet werden. Bitte überprüfen "
+                         "Sie die Konfiguration des Servers bzw. des Clients.");
     try {
         if (!D::DialogEröffnen(msDialogName(), fehlerText, *this)) {
             QCoreApplication::exit(0);
@@ -200,8 +202,8 @@ void frmDialog::mandantenLesen()
 {
     // Until the clients are known the user sees none of them, also when reading them fails.
     msMandantenIKs = TermineLogik::MandantenBedingung({});
-    const QString berechtigung
-        = platform::automation::toText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
+    const QString berechtigung = platform::automation::toText(
+        platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
     const std::optional<QString> nummern = TermineLogik::MandantenNummern(berechtigung);
     if (!nummern) {
         msMandantenIKs.clear();
@@ -214,7 +216,8 @@ void frmDialog::mandantenLesen()
             mbKrankenkasse ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus"), Variant(true));
         const Variant antwort = platform::automation::callMethod(partner,
             QStringLiteral("RecordSetLesen"),
-            {workstation::feldListe({"IK"}), Variant(QStringLiteral("WHERE Nummer IN (") + *nummern + QLatin1Char(')'))});
+            {workstation::feldListe({"IK"}),
+                Variant(QStringLiteral("WHERE Nummer IN (") + *nummern + QLatin1Char(')'))});
         for (const auto& zeile : workstation::satzZeilen(antwort))
             if (!zeile.empty() && !zeile[0].isNull())
                 iks << platform::automation::toText(zeile[0]);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Page 3, the standing orders by partner kind: the procedure and partner choice, the listings
 // and the editor they open.
-#include "frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/Termine/frm_dauerauftrag.h"
@@ -14,6 +12,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
+#include "frm_dialog.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -82,7 +81,8 @@ void gridAnlegen(platform::ui::Grid* grid, std::initializer_list<Spaltenbreite> 
 void frmDialog::verbindenDaueraufträge()
 {
     connect(ui->comVerfahren, &platform::ui::ComboBox::Click, this, [this] {
-        const int nummer = ui->comVerfahren->ListIndex() < 0 ? 0 : ui->comVerfahren->ItemData(ui->comVerfahren->ListIndex());
+        const int nummer
+            = ui->comVerfahren->ListIndex() < 0 ? 0 : ui->comVerfahren->ItemData(ui->comVerfahren->ListIndex());
         D::Beschäftigt beschäftigt;
         try {
             if (nummer == 0) {
@@ -178,8 +178,13 @@ void frmDialog::partnerGewählt()
             // The data-centre and trust-centre listings need the partner tables of the
             // in-house partners and trust centres, which the server does not offer yet.
             gridAnlegen(ui->grxDaueraufträge,
-                {{"Typ", 380}, {"IK", 850}, {"Name", 3750}, {"Dauerauftrag", 2000}, {"aktiv", 500},
-                    {"Startzeitpunkt", 1600}, {"Zeitberechnung", 2400}});
+                {{"Typ", 380},
+                    {"IK", 850},
+                    {"Name", 3750},
+                    {"Dauerauftrag", 2000},
+                    {"aktiv", 500},
+                    {"Startzeitpunkt", 1600},
+                    {"Zeitberechnung", 2400}});
     } catch (const AutomationError& f) {
         fehlerMelden(f.description());
     }
@@ -205,9 +210,11 @@ void frmDialog::InitialisierenDA()
     const ObjectRef da = D::ServerObjektErzeugen(QStringLiteral("Dauerauftrag"));
     platform::automation::callMethod(da,
         QStringLiteral("OpenRecordSet"),
-        {Variant(QStringLiteral("Typ = ") + D::SQLText(QStringLiteral("DA"))), Variant(QStringLiteral("Kennung")),
+        {Variant(QStringLiteral("Typ = ") + D::SQLText(QStringLiteral("DA"))),
+            Variant(QStringLiteral("Kennung")),
             Variant(true)});
-    const qint32 anzahl = platform::automation::toLong(platform::automation::getProperty(da, QStringLiteral("RowCount")));
+    const qint32 anzahl
+        = platform::automation::toLong(platform::automation::getProperty(da, QStringLiteral("RowCount")));
     if (anzahl > 0)
         platform::automation::callMethod(da, QStringLiteral("MoveFirst"));
     for (qint32 i = 0; i < anzahl; ++i) {
@@ -229,8 +236,14 @@ void frmDialog::InitialisierenDAV()
 {
     m_dauerauftragsNummern = {0};
     gridAnlegen(ui->grxDaueraufträge,
-        {{"Typ", 380}, {"IK", 850}, {"Name", 3000}, {"Dauerauftrag", 2100}, {"aktiv", 500}, {"Sicherung", 1150},
-            {"Startzeitpunkt", 1600}, {"Zeitberechnung", 1900}});
+        {{"Typ", 380},
+            {"IK", 850},
+            {"Name", 3000},
+            {"Dauerauftrag", 2100},
+            {"aktiv", 500},
+            {"Sicherung", 1150},
+            {"Startzeitpunkt", 1600},
+            {"Zeitberechnung", 1900}});
     const QString eintrag = ui->comDAV->Text();
     const qint32 davNummer = ui->comDAV->ItemData(ui->comDAV->ListIndex());
     const QString ik = eintrag.mid(6).section(QLatin1Char(';'), 0, 0);
@@ -239,26 +252,29 @@ void frmDialog::InitialisierenDAV()
     const auto zeilen = workstation::satzZeilen(platform::automation::callMethod(da,
         QStringLiteral("RecordSetLesen"),
         {workstation::feldListe({"Nummer", "Kennung", "SperrKennzeichen", "Startzeitpunkt", "ZeitBerechnung"}),
-            Variant(QStringLiteral("WHERE (Kennung LIKE 'DAV.SENDEN%' OR Kennung LIKE 'DAV.PROTOKOLL%') AND ObjektNr = ")
+            Variant(
+                QStringLiteral("WHERE (Kennung LIKE 'DAV.SENDEN%' OR Kennung LIKE 'DAV.PROTOKOLL%') AND ObjektNr = ")
                 + QString::number(davNummer))}));
     for (const auto& z : zeilen)
         if (z.size() >= 5)
-            listingZeile({QStringLiteral("DAV"),
-                             ik,
-                             name,
-                             alsText(z[1]).startsWith(QLatin1String("DAV.SENDEN")) ? QStringLiteral("Senden Nachrichtendateien")
-                                                                                   : QStringLiteral("Drucken Protokolle"),
-                             wahr(z[2]) ? QStringLiteral("inaktiv") : QStringLiteral("aktiv"),
-                             QStringLiteral("entfällt"),
-                             Dauerauftrag::ZeitpunktText(z[3]),
-                             Zeitberechnung::AusdruckAlsText(alsText(z[4]))},
+            listingZeile(
+                {QStringLiteral("DAV"),
+                    ik,
+                    name,
+                    alsText(z[1]).startsWith(QLatin1String("DAV.SENDEN")) ? QStringLiteral("Senden Nachrichtendateien")
+                                                                          : QStringLiteral("Drucken Protokolle"),
+                    wahr(z[2]) ? QStringLiteral("inaktiv") : QStringLiteral("aktiv"),
+                    QStringLiteral("entfällt"),
+                    Dauerauftrag::ZeitpunktText(z[3]),
+                    Zeitberechnung::AusdruckAlsText(alsText(z[4]))},
                 platform::automation::toLong(z[0]));
 }
 
 void frmDialog::DauerauftragslisteLaden()
 {
     try {
-        const int nummer = ui->comVerfahren->ListIndex() < 0 ? 0 : ui->comVerfahren->ItemData(ui->comVerfahren->ListIndex());
+        const int nummer
+            = ui->comVerfahren->ListIndex() < 0 ? 0 : ui->comVerfahren->ItemData(ui->comVerfahren->ListIndex());
         if (nummer == 14)
             InitialisierenDA();
         else if (nummer != 0)

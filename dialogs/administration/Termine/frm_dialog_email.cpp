@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Page 2, the mails: the waiting mails or a search by the filter, sending them again, deleting
 // them, and a mail in the document output.
-#include "frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "framework/base/konvertierung.h"
@@ -12,6 +10,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
+#include "frm_dialog.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -135,7 +134,8 @@ void frmDialog::EMailListeAktualisieren()
     timerSchalten(false);
     platform::ui::Grid* grid = ui->grdEMail;
     D::GridInitialisieren(grid,
-        {QString(), QStringLiteral("Status"),
+        {QString(),
+            QStringLiteral("Status"),
             QStringLiteral("Betreff"),
             QStringLiteral("Empfänger"),
             QStringLiteral("Kopie"),
@@ -153,12 +153,19 @@ void frmDialog::EMailListeAktualisieren()
         if (!msMandantenIKs.isEmpty())
             abfrage += QStringLiteral(" AND Eigentümer ") + msMandantenIKs;
         abfrage += QStringLiteral(" ORDER BY Nummer DESC");
-        const auto zeilen = workstation::satzZeilen(platform::automation::callMethod(
-            D::ServerObjektErzeugen(QStringLiteral("Email"), Variant(true)),
-            QStringLiteral("RecordSetLesen"),
-            {workstation::feldListe({"Status", "Thema", "Empfänger", "Kopie", "Blindkopie", "Absender", "Eigentümer",
-                 "Nummer", "Bereitstellung"}),
-                Variant(abfrage)}));
+        const auto zeilen = workstation::satzZeilen(
+            platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Email"), Variant(true)),
+                QStringLiteral("RecordSetLesen"),
+                {workstation::feldListe({"Status",
+                     "Thema",
+                     "Empfänger",
+                     "Kopie",
+                     "Blindkopie",
+                     "Absender",
+                     "Eigentümer",
+                     "Nummer",
+                     "Bereitstellung"}),
+                    Variant(abfrage)}));
         n = qsizetype(zeilen.size());
         for (qsizetype i = 0; i < n; ++i) {
             const auto& z = zeilen[size_t(i)];
@@ -180,7 +187,8 @@ void frmDialog::EMailListeAktualisieren()
     } catch (const AutomationError& f) {
         fehlerMelden(f.description());
     }
-    ui->lblLetzteAktualisierungEmail->setCaption((mbEMailSuche ? QStringLiteral("Suche: ") : QStringLiteral("Aktualisierung: "))
+    ui->lblLetzteAktualisierungEmail->setCaption(
+        (mbEMailSuche ? QStringLiteral("Suche: ") : QStringLiteral("Aktualisierung: "))
         + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
     QString titel = QStringLiteral("EMail");
     if (n > 0)
@@ -237,27 +245,32 @@ void frmDialog::emailAktion(int knopf)
             {Variant(QStringLiteral("Nummer IN (") + geprüft.join(QStringLiteral(", ")) + QLatin1Char(')'))});
         std::optional<bool> physischLöschen;
         while (!platform::automation::toBoolean(platform::automation::getProperty(mail, QStringLiteral("EOF")))) {
-            const QString alt
-                = alsText(platform::automation::getProperty(mail, QStringLiteral("Feld"), {Variant(QStringLiteral("Status"))}));
+            const QString alt = alsText(
+                platform::automation::getProperty(mail, QStringLiteral("Feld"), {Variant(QStringLiteral("Status"))}));
             if (alt == QLatin1String("L") && !senden) {
                 if (!physischLöschen)
-                    physischLöschen = Meldung(QStringLiteral("Sollen EMails im Status 'L' physikalisch gelöscht werden?"),
-                                          Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard)
+                    physischLöschen
+                        = Meldung(QStringLiteral("Sollen EMails im Status 'L' physikalisch gelöscht werden?"),
+                              Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard)
                         == Antwort::Ja;
                 if (*physischLöschen) {
                     platform::automation::callMethod(mail, QStringLiteral("Delete"));
                     continue;
                 }
             } else if (alt != ziel) {
-                const Variant nummer
-                    = platform::automation::getProperty(mail, QStringLiteral("Feld"), {Variant(QStringLiteral("Nummer"))});
+                const Variant nummer = platform::automation::getProperty(
+                    mail, QStringLiteral("Feld"), {Variant(QStringLiteral("Nummer"))});
                 platform::automation::callMethod(mail, QStringLiteral("Edit"));
                 platform::automation::letProperty(
                     mail, QStringLiteral("Feld"), Variant(ziel), {Variant(QStringLiteral("Status"))});
                 platform::automation::callMethod(mail, QStringLiteral("Update"));
                 platform::automation::callMethod(D::Sitzung,
                     QStringLiteral("ProtokollSchreiben"),
-                    {Variant(QStringLiteral("ND")), Variant(0), Variant(183), nummer, Variant(benutzer),
+                    {Variant(QStringLiteral("ND")),
+                        Variant(0),
+                        Variant(183),
+                        nummer,
+                        Variant(benutzer),
                         Variant(QStringLiteral("EMailstatus von '") + alt + QStringLiteral("' auf '") + ziel
                             + QStringLiteral("' geändert von Benutzer:") + benutzer),
                         Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()))});
@@ -282,8 +295,10 @@ void frmDialog::emailÖffnen()
     if (!ok)
         return;
     try {
-        const Variant liste(SafeArray::of({Variant(SafeArray::of({Variant(windowTitle())})), Variant(QString::number(nummer))}));
-        platform::automation::callMethod(D::Sitzung, QStringLiteral("DokumentAusgabe"), {Variant(QStringLiteral("EMail")), liste});
+        const Variant liste(
+            SafeArray::of({Variant(SafeArray::of({Variant(windowTitle())})), Variant(QString::number(nummer))}));
+        platform::automation::callMethod(
+            D::Sitzung, QStringLiteral("DokumentAusgabe"), {Variant(QStringLiteral("EMail")), liste});
     } catch (const AutomationError& f) {
         fehlerMelden(f.description());
     }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The actions of the send-job page: send for one DAV or for all, create a file's send job
 // again, delete jobs one by one, by the selection or all, optionally marking files processed.
-#include "frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/dauerauftrag/dauerauftrag.h"
@@ -11,6 +9,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
+#include "frm_dialog.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -51,8 +50,12 @@ qint32 zahl(const QString& text)
 
 bool statusBleibt(const QString& status)
 {
-    static const QStringList bleiben {QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("K"),
-        QStringLiteral("Q"), QStringLiteral("B"), QStringLiteral("L")};
+    static const QStringList bleiben {QStringLiteral("O"),
+        QStringLiteral("I"),
+        QStringLiteral("K"),
+        QStringLiteral("Q"),
+        QStringLiteral("B"),
+        QStringLiteral("L")};
     return bleiben.contains(status);
 }
 
@@ -77,8 +80,13 @@ void frmDialog::protokollieren(qint32 objekt, const QString& text)
     const QString benutzer = alsText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
     platform::automation::callMethod(D::Sitzung,
         QStringLiteral("ProtokollSchreiben"),
-        {Variant(QStringLiteral("ND")), Variant(0), Variant(8), Variant(objekt), Variant(benutzer),
-            Variant(text + benutzer), Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()))});
+        {Variant(QStringLiteral("ND")),
+            Variant(0),
+            Variant(8),
+            Variant(objekt),
+            Variant(benutzer),
+            Variant(text + benutzer),
+            Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()))});
 }
 
 void frmDialog::davVersenden()
@@ -120,10 +128,11 @@ void frmDialog::alleVersenden()
         platform::ui::Grid* grid = ui->grdFTAM;
         const int spalte = grid->Col();
         if (!m_sendeService) {
-            const Variant nr = platform::automation::callMethod(
-                D::ServerObjektErzeugen(QStringLiteral("Service"), Variant(true)),
-                QStringLiteral("FeldLesen"),
-                {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Kennung = 'KP_NACHRICHTENDATEI_SENDEN'"))});
+            const Variant nr
+                = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Service"), Variant(true)),
+                    QStringLiteral("FeldLesen"),
+                    {Variant(QStringLiteral("Nummer")),
+                        Variant(QStringLiteral("WHERE Kennung = 'KP_NACHRICHTENDATEI_SENDEN'"))});
             m_sendeService = alsText(nr).isEmpty() ? 0 : platform::automation::toLong(nr);
         }
         // The rows must not be rebuilt by the refresh while the pass walks them.
@@ -148,7 +157,8 @@ void frmDialog::alleVersenden()
                         + QStringLiteral(" AND EXISTS (SELECT * FROM Auftragsparameter A WHERE A.Auftrag = "
                                          "Auftrag.Nummer AND Zeile = 1 AND ZeilenInhalt = ")
                         + D::SQLText(ik) + QLatin1Char(')'))});
-                while (!platform::automation::toBoolean(platform::automation::getProperty(aufträge, QStringLiteral("EOF"))))
+                while (!platform::automation::toBoolean(
+                    platform::automation::getProperty(aufträge, QStringLiteral("EOF"))))
                     platform::automation::callMethod(aufträge, QStringLiteral("Delete"));
                 platform::automation::callMethod(aufträge, QStringLiteral("CloseRecordSet"));
                 const ObjectRef dav = davÖffnen(ik);
@@ -217,8 +227,8 @@ void frmDialog::dateiBearbeitetSetzen(qint32 datei, bool mitFrage)
     platform::automation::callMethod(
         d, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(datei))});
     if (!platform::automation::toBoolean(platform::automation::getProperty(d, QStringLiteral("EOF")))) {
-        const QString alt = alsText(
-            platform::automation::getProperty(d, QStringLiteral("Feld"), {Variant(QStringLiteral("StatusVerarbeitung"))}));
+        const QString alt = alsText(platform::automation::getProperty(
+            d, QStringLiteral("Feld"), {Variant(QStringLiteral("StatusVerarbeitung"))}));
         if (!statusBleibt(alt)
             && (!mitFrage
                 || Meldung(QStringLiteral("Der Sendeauftrag wurde gelöscht.\r\n\r\nSoll die Datei den Status "
@@ -256,8 +266,8 @@ void frmDialog::sendeauftragLöschen()
             wort + QStringLiteral("aufträge löschen"))
         != Antwort::Ja)
         return;
-    if (Meldung(QStringLiteral("Bitte bestätigen Sie das Löschen des ") + wort + QStringLiteral("auftrags Nummer ")
-                + nr + QLatin1Char('!'),
+    if (Meldung(QStringLiteral("Bitte bestätigen Sie das Löschen des ") + wort + QStringLiteral("auftrags Nummer ") + nr
+                + QLatin1Char('!'),
             OKAbbrechen | Knöpfe::Kritisch | Knöpfe::ZweiterStandard,
             wort + QStringLiteral("auftrag löschen"))
         != Antwort::OK)

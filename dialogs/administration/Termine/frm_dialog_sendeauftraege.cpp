@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Page 1, the send jobs: the list with its counts per DAV and the details of a row, and the
 // actions on it: send for one or all DAVs, create a send job again, delete jobs.
-#include "frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/Termine/termine_logik.h"
@@ -16,6 +14,7 @@
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "frm_dialog.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -82,8 +81,7 @@ void frmDialog::verbindenSendeaufträge()
                         QStringLiteral("-P:") + text);
                 break;
             case Dav:
-                D::DialogAufrufen(
-                    QStringLiteral("DAV"), 0, QStringLiteral("-P:-N") + TermineLogik::DavSchlüssel(text));
+                D::DialogAufrufen(QStringLiteral("DAV"), 0, QStringLiteral("-P:-N") + TermineLogik::DavSchlüssel(text));
                 break;
             case Rz:
                 D::DialogAufrufen(QStringLiteral("Rechenzentrum"), 0, QStringLiteral("-P:-N") + text);
@@ -101,7 +99,8 @@ void frmDialog::verbindenSendeaufträge()
         ui->grdFTAM->setVisible(!liste);
         ui->cmdSendeAufträgeZählen->setCaption(liste ? QStringLiteral("-") : QStringLiteral("+"));
     });
-    connect(ui->cmdAktualisierenFTAM, &platform::ui::CommandButton::Click, this, [this] { SendeaufträgeAktualisieren(); });
+    connect(
+        ui->cmdAktualisierenFTAM, &platform::ui::CommandButton::Click, this, [this] { SendeaufträgeAktualisieren(); });
     connect(ui->cmdDAVAbgrenzen, &platform::ui::CommandButton::Click, this, [this] { davVersenden(); });
     connect(ui->cmdAlleDAV, &platform::ui::CommandButton::Click, this, [this] { alleVersenden(); });
     connect(ui->cmdNeuEinplanen, &platform::ui::CommandButton::Click, this, [this] { neuAnlegen(); });
@@ -152,7 +151,8 @@ void frmDialog::SendeaufträgeAktualisieren()
     ui->lstSendeTypen->Clear();
     platform::ui::Grid* grid = ui->grdFTAM;
     D::GridInitialisieren(grid,
-        {QString(), QStringLiteral("Nummer"),
+        {QString(),
+            QStringLiteral("Nummer"),
             QStringLiteral("Datei"),
             QStringLiteral("DAV"),
             QStringLiteral("RZ"),
@@ -177,8 +177,14 @@ void frmDialog::SendeaufträgeAktualisieren()
         const ObjectRef jobs = D::ServerObjektErzeugen(QStringLiteral("DateiAnKP"), Variant(true));
         auto zeilen = workstation::satzZeilen(platform::automation::callMethod(jobs,
             QStringLiteral("RecordSetLesen"),
-            {workstation::feldListe({"Nummer", "Typ", "Objekt", "IKDAV", "StatusVerarbeitung", "Verschlüsselung",
-                 "AnzahlVersuche", "AbsenderIK"}),
+            {workstation::feldListe({"Nummer",
+                 "Typ",
+                 "Objekt",
+                 "IKDAV",
+                 "StatusVerarbeitung",
+                 "Verschlüsselung",
+                 "AnzahlVersuche",
+                 "AbsenderIK"}),
                 Variant(bedingung)}));
         std::stable_sort(zeilen.begin(), zeilen.end(), [](const auto& a, const auto& b) {
             return TermineLogik::StatusRang(alsText(a.size() > 4 ? a[4] : Variant()))
@@ -201,7 +207,7 @@ void frmDialog::SendeaufträgeAktualisieren()
             const QString typ = alsText(z[1]);
             const bool ohneDatei = typ == QLatin1String("A") || typ == QLatin1String("Q");
             const QString typText = typ == QLatin1String("A") ? QStringLiteral("Abholauftrag")
-                : typ == QLatin1String("Q")                  ? QStringLiteral("Zertifikatsrequest")
+                : typ == QLatin1String("Q")                   ? QStringLiteral("Zertifikatsrequest")
                                                               : QStringLiteral("Datei senden");
             abholauftrag = abholauftrag || typ == QLatin1String("A");
             const QString datei = ohneDatei ? QString() : alsText(z[2]);
@@ -219,8 +225,9 @@ void frmDialog::SendeaufträgeAktualisieren()
                 D::GridZelleSetzen(grid,
                     Verschlüsselt,
                     zeile,
-                    !z[5].isNull() && !z[5].isEmpty() && platform::automation::toBoolean(z[5]) ? QStringLiteral("Wahr")
-                                                                                              : QStringLiteral("Falsch"));
+                    !z[5].isNull() && !z[5].isEmpty() && platform::automation::toBoolean(z[5])
+                        ? QStringLiteral("Wahr")
+                        : QStringLiteral("Falsch"));
             ++anzahl[dav];
             stati.insert(status, true);
             if (status == QLatin1String("S")) {
@@ -267,8 +274,15 @@ void frmDialog::dateiInfoZeigen()
             f = workstation::satzFelder(platform::automation::callMethod(
                 D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"), Variant(true)),
                 QStringLiteral("FelderLesen"),
-                {workstation::feldListe({"VersandEinheitsTyp", "Name", "PhysischerDateiName", "EmpfängerIK",
-                     "PhysikalischerEmpfängerIK", "DateiReferenzNr", "Transfernummer", "SecurityTyp", "AbsenderIK",
+                {workstation::feldListe({"VersandEinheitsTyp",
+                     "Name",
+                     "PhysischerDateiName",
+                     "EmpfängerIK",
+                     "PhysikalischerEmpfängerIK",
+                     "DateiReferenzNr",
+                     "Transfernummer",
+                     "SecurityTyp",
+                     "AbsenderIK",
                      "CheckSumme"}),
                     Variant(QStringLiteral("WHERE Nummer = ") + QString::number(datei))}));
         if (f.size() == 10) {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Page 0, the job schedule: every waiting job, counted per service, deleted one by one, per
 // service or all, or run now.
-#include "frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/Termine/termine_logik.h"
@@ -12,6 +10,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/steuerelemente.h"
+#include "frm_dialog.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -59,13 +58,15 @@ QString jetztText()
 
 /// The double question of destructive actions: Yes, No, Cancel, then OK and Cancel, the second
 /// button preselected in both.
-bool zweimalGefragt(const QString& frage, qint32 ersteIcon, const QString& bestätigung, const QString& titel,
+bool zweimalGefragt(const QString& frage,
+    qint32 ersteIcon,
+    const QString& bestätigung,
+    const QString& titel,
     const QString& zweiterTitel)
 {
     if (Meldung(frage, JaNeinAbbrechen | ersteIcon | Knöpfe::ZweiterStandard, titel) != Antwort::Ja)
         return false;
-    return Meldung(bestätigung, OKAbbrechen | Knöpfe::Kritisch | Knöpfe::ZweiterStandard, zweiterTitel)
-        == Antwort::OK;
+    return Meldung(bestätigung, OKAbbrechen | Knöpfe::Kritisch | Knöpfe::ZweiterStandard, zweiterTitel) == Antwort::OK;
 }
 
 } // namespace
@@ -86,7 +87,8 @@ void frmDialog::verbindenTerminplan()
             auftragLöschen();
     });
     connect(ui->cmdAufträgeLöschen, &platform::ui::CommandButton::Click, this, [this] { alleAufträgeLöschen(); });
-    connect(ui->cmdAuftragJetztAusführen, &platform::ui::CommandButton::Click, this, [this] { auftragJetztAusführen(); });
+    connect(
+        ui->cmdAuftragJetztAusführen, &platform::ui::CommandButton::Click, this, [this] { auftragJetztAusführen(); });
     connect(ui->cmdAktualisieren, &platform::ui::CommandButton::Click, this, [this] { TerminplanAktualisieren(); });
     connect(ui->cmdAufträgeZählen, &platform::ui::CommandButton::Click, this, [this] {
         const bool liste = ui->cmdAufträgeZählen->Caption() == QLatin1String("+");
@@ -115,7 +117,8 @@ void frmDialog::TerminplanAktualisieren()
     ui->lstTypen->Clear();
     platform::ui::Grid* grid = ui->grdTerminplan;
     D::GridInitialisieren(grid,
-        {QString(), QStringLiteral("Nummer"),
+        {QString(),
+            QStringLiteral("Nummer"),
             QStringLiteral("Planzeitpunkt"),
             QStringLiteral("Priorität"),
             QStringLiteral("Service"),
@@ -209,9 +212,11 @@ void frmDialog::aufträgeDesServiceLöschen()
     if (!darfÄndern() || ui->lstTypen->ListIndex() < 0)
         return;
     const QString service = ui->lstTypen->Text().section(QStringLiteral(" -> "), 1);
-    if (!zweimalGefragt(QStringLiteral("Sollen alle Aufträge von Typ '") + service + QStringLiteral("' gelöscht werden?"),
+    if (!zweimalGefragt(
+            QStringLiteral("Sollen alle Aufträge von Typ '") + service + QStringLiteral("' gelöscht werden?"),
             Knöpfe::Kritisch,
-            QStringLiteral("Bitte bestätigen Sie das Löschen aller Aufträge von Typ '") + service + QStringLiteral("'!"),
+            QStringLiteral("Bitte bestätigen Sie das Löschen aller Aufträge von Typ '") + service
+                + QStringLiteral("'!"),
             QStringLiteral("Terminplan löschen"),
             QStringLiteral("Terminplan löschen")))
         return;
@@ -280,7 +285,8 @@ void frmDialog::auftragJetztAusführen()
             Knöpfe::JaNein | Knöpfe::Frage)
         == Antwort::Ja)
         priorität = 2;
-    else if (Meldung(QStringLiteral("Auftrag Nummer ") + nr + QStringLiteral(" einzig und alleine ausführen mit Priorität 1!?"),
+    else if (Meldung(QStringLiteral("Auftrag Nummer ") + nr
+                     + QStringLiteral(" einzig und alleine ausführen mit Priorität 1!?"),
                  Knöpfe::JaNein | Knöpfe::Ausrufezeichen | Knöpfe::ZweiterStandard)
         == Antwort::Ja)
         priorität = 1;
@@ -291,8 +297,7 @@ void frmDialog::auftragJetztAusführen()
         const ObjectRef auftrag = D::ServerObjektErzeugen(QStringLiteral("Auftrag"));
         platform::automation::callMethod(
             auftrag, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + nr)});
-        const Variant gestern
-            = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime().addDays(-1)));
+        const Variant gestern = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime().addDays(-1)));
         platform::automation::callMethod(auftrag,
             QStringLiteral("AuftragSchreiben"),
             {Variant::missing(), Variant::missing(), Variant(priorität), gestern, Variant(QStringLiteral("immer"))});

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule display "Termine".
 #include "dialogs/administration/Termine/frm_dialog.h"
-
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/start_parameter.h"
 #include "platform/ipc/remote_classes.h"

@@ -68,8 +68,15 @@ std::optional<int> StartSeite(const QString& befehlszeile)
 
 bool ParameterFest(const QString& kennung)
 {
-    for (const char* art : {"IP.ABGRENZEN.KONF", "IP.ABGRENZEN.PROT", "IP.ABHOLEN", "IP.ABGRENZEN", "IP.BUCHEN",
-             "DAV.SENDEN.", "DAV.PROTOKOLL.", "KP.ABGRENZEN", "TC.SCHLUESSEL.HOLEN"})
+    for (const char* art : {"IP.ABGRENZEN.KONF",
+             "IP.ABGRENZEN.PROT",
+             "IP.ABHOLEN",
+             "IP.ABGRENZEN",
+             "IP.BUCHEN",
+             "DAV.SENDEN.",
+             "DAV.PROTOKOLL.",
+             "KP.ABGRENZEN",
+             "TC.SCHLUESSEL.HOLEN"})
         if (kennung.startsWith(QString::fromUtf8(art)))
             return true;
     return false;

@@ -3,8 +3,8 @@
 // password that never leaves the server, the time expression's token form, and the rights.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
-#include "platform/automation/object.h"
 #include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/termin_klassen.h"
 #include "server_fixture.h"
@@ -117,7 +117,8 @@ TEST_P(Termin, FehlerhafteZeitberechnungWirdAbgewiesen)
         anlegen(da, QStringLiteral("Tag = 1.5"), QString());
         FAIL() << "angenommen";
     } catch (const AutomationError& f) {
-        EXPECT_TRUE(f.description().startsWith(QStringLiteral("Die Zeitberechnung ist fehlerhaft: "))) << qPrintable(f.description());
+        EXPECT_TRUE(f.description().startsWith(QStringLiteral("Die Zeitberechnung ist fehlerhaft: ")))
+            << qPrintable(f.description());
     }
 }
 
@@ -131,7 +132,8 @@ TEST_P(Termin, PasswortVerlässtDenServerNie)
     EXPECT_EQ(gespeichert(sql, nr), QStringLiteral("geheim"));
     const auto w = lesen(da, Variant(int(nr)));
     EXPECT_EQ(w.value(QStringLiteral("Passwort")), Variant(QString::fromUtf16(PasswortGespeichert)));
-    EXPECT_THROW(callMethod(da, QStringLiteral("FeldLesen"),
+    EXPECT_THROW(callMethod(da,
+                     QStringLiteral("FeldLesen"),
                      {Variant("Passwort"), Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nr))}),
         AutomationError);
 
@@ -163,15 +165,23 @@ TEST_P(Termin, JetztStartenSchreibtAuftragMitParameterzeilen)
     ASSERT_FALSE(nummer.isEmpty());
 
     Args a;
-    a.positional = {nummer, Variant::missing(), Variant::missing(), Variant::missing(), Variant::missing(),
-        Variant::missing(), Variant::missing(), Variant::missing(), Variant::missing(), Variant()};
+    a.positional = {nummer,
+        Variant::missing(),
+        Variant::missing(),
+        Variant::missing(),
+        Variant::missing(),
+        Variant::missing(),
+        Variant::missing(),
+        Variant::missing(),
+        Variant::missing(),
+        Variant()};
     a.byRef = std::vector<bool>(a.positional.size(), true);
     invoke(auftrag, QStringLiteral("AuftragLesen"), InvokeKind::Method, a);
     EXPECT_EQ(a.positional[9].asArray().at(2), Variant(QStringLiteral("y")));
-    EXPECT_EQ(callMethod(objekt(session, QStringLiteral("Auftragsparameter")),
-                  QStringLiteral("FeldLesen"),
-                  {Variant("ZeilenInhalt"),
-                      Variant(QStringLiteral("WHERE Zeile = 1 AND Auftrag = ") + toText(nummer))}),
+    EXPECT_EQ(
+        callMethod(objekt(session, QStringLiteral("Auftragsparameter")),
+            QStringLiteral("FeldLesen"),
+            {Variant("ZeilenInhalt"), Variant(QStringLiteral("WHERE Zeile = 1 AND Auftrag = ") + toText(nummer))}),
         Variant(QStringLiteral("x")));
 
     Args löschen;
@@ -200,7 +210,8 @@ TEST_P(Termin, OhneTerminrechtKeineÄnderung)
     callMethod(dav, QStringLiteral("OpenRecordSet"), {Variant("Kennung = '109900019'")});
     EXPECT_THROW(callMethod(dav, QStringLiteral("DateienSofortSenden")), AutomationError);
     const ObjectRef jobs = objekt(session, QStringLiteral("DateiAnKP"));
-    const Variant erster = callMethod(jobs, QStringLiteral("FeldLesen"), {Variant("Nummer"), Variant("WHERE Typ = 'D'")});
+    const Variant erster
+        = callMethod(jobs, QStringLiteral("FeldLesen"), {Variant("Nummer"), Variant("WHERE Typ = 'D'")});
     Args löschen;
     löschen.name(QStringLiteral("Nummer"), erster);
     EXPECT_THROW(invoke(jobs, QStringLiteral("Delete"), InvokeKind::Method, löschen), AutomationError);
@@ -243,10 +254,9 @@ TEST_P(Termin, DateienSofortSendenUndErneutesVersenden)
     status.positional.push_back(Variant("B"));
     invoke(datei, QStringLiteral("DateiKommunikationsPartnerSchreiben"), InvokeKind::Method, status);
     callMethod(datei, QStringLiteral("Update"));
-    EXPECT_EQ(getProperty(datei, QStringLiteral("Feld"), {Variant("StatusVerarbeitung")}), Variant(QStringLiteral("B")));
+    EXPECT_EQ(
+        getProperty(datei, QStringLiteral("Feld"), {Variant("StatusVerarbeitung")}), Variant(QStringLiteral("B")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends,
-    Termin,
-    ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
-    servertest::backendName);
+INSTANTIATE_TEST_SUITE_P(
+    Backends, Termin, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);

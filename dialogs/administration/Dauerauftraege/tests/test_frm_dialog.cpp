@@ -3,13 +3,13 @@
 // create, change, start now, delete, the password marker and the rights.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/Dauerauftraege/frm_dialog.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fenster.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/tests/local_session.h"
-#include "dialogs/administration/Dauerauftraege/frm_dialog.h"
 #include "platform/automation/coerce.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/server.h"
@@ -144,7 +144,8 @@ TEST_F(Dauerauftraege, LesenZeigtDatensatzUndDruckerzeile)
 TEST_F(Dauerauftraege, StartparameterSuchtDieKennung)
 {
     starten(QStringLiteral("ADMIN"), QStringLiteral("-NKP_ALLE_NACHRICHTENDATEI_SENDEN"));
-    EXPECT_EQ(einträge(), (QStringList {QStringLiteral("KP_ALLE_NACHRICHTENDATEI_SENDEN; Alle Nachrichtendateien senden")}));
+    EXPECT_EQ(
+        einträge(), (QStringList {QStringLiteral("KP_ALLE_NACHRICHTENDATEI_SENDEN; Alle Nachrichtendateien senden")}));
     EXPECT_EQ(ui->txtBezeichnung->Text(), QStringLiteral("Alle Nachrichtendateien senden"));
 }
 
@@ -226,7 +227,8 @@ TEST_F(Dauerauftraege, JetztAusfuehrenPlantDenAuftragEin)
     ASSERT_TRUE(ui->cmdJetztStarten->isEnabled());
     ui->txtParameter->setText(QStringLiteral("x\r\ny\r\n"));
     QTest::mouseClick(ui->cmdJetztStarten, Qt::LeftButton);
-    EXPECT_EQ(meldungen, (QStringList {QStringLiteral("Der Auftrag 'KP_ALLE_NACHRICHTENDATEI_SENDEN' wurde eingeplant!")}));
+    EXPECT_EQ(
+        meldungen, (QStringList {QStringLiteral("Der Auftrag 'KP_ALLE_NACHRICHTENDATEI_SENDEN' wurde eingeplant!")}));
     EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\" WHERE \"DauerauftragKennung\" = "
                                      "'KP_ALLE_NACHRICHTENDATEI_SENDEN'")),
         QStringLiteral("1"));

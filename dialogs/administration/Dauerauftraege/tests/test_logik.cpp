@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(DauerauftraegeLogik,
 
 TEST(DauerauftraegeLogik, DruckerParameter)
 {
-    EXPECT_EQ(DauerauftraegeLogik::DruckerParameter(QStringLiteral("PRN1  --  (Raum 2)"), QStringLiteral("formulare_3011")),
+    EXPECT_EQ(
+        DauerauftraegeLogik::DruckerParameter(QStringLiteral("PRN1  --  (Raum 2)"), QStringLiteral("formulare_3011")),
         QStringLiteral("DR:PRN1"));
     EXPECT_EQ(DauerauftraegeLogik::DruckerParameter(QStringLiteral("PRN1"), QStringLiteral("ANDERER")),
         QStringLiteral("PRN1"));

@@ -86,7 +86,8 @@ TEST_F(TermineDauerauftraege, JetztAusfuehrenMeldetEinenVerschwundenenAuftrag)
     db().ausführen(QStringLiteral("DELETE FROM \"Dauerauftrag\" WHERE \"Nummer\" = ?"), {nummer.toLongLong()});
     QTest::mouseClick(e->ui->cmdJetztStarten, Qt::LeftButton);
     EXPECT_EQ(meldungen,
-        (QStringList {QStringLiteral("Der Dauerauftrag Nummer ") + nummer + QStringLiteral(" konnte nicht gefunden werden!")}));
+        (QStringList {
+            QStringLiteral("Der Dauerauftrag Nummer ") + nummer + QStringLiteral(" konnte nicht gefunden werden!")}));
     EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), QStringLiteral("0"));
 }
 

@@ -68,7 +68,8 @@ TEST_F(Termine, AuftragLoeschenFragtZweimal)
     zeileDoppelklicken(ui->grdTerminplan, 1);
     EXPECT_EQ(abfrage(zählen), QStringLiteral("1"));
     ASSERT_EQ(meldungen.size(), 2);
-    EXPECT_EQ(meldungen[0], QStringLiteral("Soll der Auftrag IP_CRQ_ERZEUGEN (") + QString::number(nr)
+    EXPECT_EQ(meldungen[0],
+        QStringLiteral("Soll der Auftrag IP_CRQ_ERZEUGEN (") + QString::number(nr)
             + QStringLiteral(") gelöscht werden?"));
     EXPECT_EQ(titelListe[0], QStringLiteral("Terminplan löschen"));
     EXPECT_EQ(knopfListe[0], 3 | 48 | 256);
@@ -153,8 +154,8 @@ TEST_F(Termine, AlleVersendenBesuchtJedeZeile)
 {
     db().ausführen(QStringLiteral("INSERT INTO \"DAV\" (\"Nummer\", \"IK\", \"Kennung\", \"Name\", \"IsAnzeige\") "
                                   "VALUES (?, '108800018', '108800018', 'Datenannahmestelle Süd', ?)"),
-        {qlonglong(db().neueNummer(QStringLiteral("DAV"))), db().schreiben(platform::automation::Variant(true),
-                                                                 platform::server::Spaltentyp::Boolean)});
+        {qlonglong(db().neueNummer(QStringLiteral("DAV"))),
+            db().schreiben(platform::automation::Variant(true), platform::server::Spaltentyp::Boolean)});
     db().ausführen(QStringLiteral("INSERT INTO \"DateiAnKommunikationsPartner\" (\"Nummer\", \"Typ\", \"Objekt\", "
                                   "\"IKDAV\", \"StatusVerarbeitung\", \"EigentümerIK\") VALUES (?, 'D', 999, "
                                   "'108800018', 'W', '260100013')"),
@@ -167,8 +168,8 @@ TEST_F(Termine, AlleVersendenBesuchtJedeZeile)
     EXPECT_EQ(meldungen[0],
         QStringLiteral("Das Senden für \r\n   109900019 Datenannahmestelle Nord\r\n   108800018 Datenannahmestelle "
                        "Süd\r\n wurde eingeplant!"));
-    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Auftragsparameter\" WHERE \"Zeile\" = 1")),
-        QStringLiteral("2"));
+    EXPECT_EQ(
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Auftragsparameter\" WHERE \"Zeile\" = 1")), QStringLiteral("2"));
     EXPECT_FALSE(ui->prgAlleDaven->isVisible());
 }
 
@@ -176,7 +177,8 @@ TEST_F(Termine, AlleVersendenOhneAktivesAbholenStartetDenDauerauftrag)
 {
     starten();
     QTest::mouseClick(ui->cmdAlleDAV, Qt::LeftButton);
-    EXPECT_EQ(meldungen, (QStringList {QStringLiteral("Dauerauftrag 'KP_ALLE_NACHRICHTENDATEI_SENDEN' wurde eingeplant!")}));
+    EXPECT_EQ(
+        meldungen, (QStringList {QStringLiteral("Dauerauftrag 'KP_ALLE_NACHRICHTENDATEI_SENDEN' wurde eingeplant!")}));
     EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\" WHERE \"DauerauftragKennung\" = "
                                      "'KP_ALLE_NACHRICHTENDATEI_SENDEN'")),
         QStringLiteral("1"));
@@ -192,7 +194,8 @@ TEST_F(Termine, DavVersendenUndNeuAnlegen)
     ui->grdFTAM->setRow(2);
     QTest::mouseClick(ui->cmdDAVAbgrenzen, Qt::LeftButton);
     EXPECT_EQ(meldungen,
-        (QStringList {QStringLiteral("Der Auftrag 'Datei senden' für 109900019; Datenannahmestelle Nord wurde eingeplant!")}));
+        (QStringList {
+            QStringLiteral("Der Auftrag 'Datei senden' für 109900019; Datenannahmestelle Nord wurde eingeplant!")}));
     EXPECT_EQ(abfrage(QStringLiteral("SELECT \"ZeilenInhalt\" FROM \"Auftragsparameter\" WHERE \"Zeile\" = 2")),
         QStringLiteral("NichtAbholen"));
     meldungen.clear();
@@ -241,8 +244,8 @@ TEST_F(Termine, EMailErneutVersendenUndSuchen)
     QTest::mouseClick(ui->cmdAktualisierenEMail_3, Qt::LeftButton);
     EXPECT_EQ(meldungen, (QStringList {QStringLiteral("Soll die EMail in Zeile 1 erneut versendet werden?")}));
     EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Email\" WHERE \"Status\" = 'W'")), QStringLiteral("2"));
-    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Protokoll\" WHERE \"ObjektTyp\" = 183")),
-        QStringLiteral("1"));
+    EXPECT_EQ(
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Protokoll\" WHERE \"ObjektTyp\" = 183")), QStringLiteral("1"));
     EXPECT_FALSE(ui->sstTermine->TabCaption(2).contains(QStringLiteral("Fehler")));
 
     ui->txtEMailDatum_0->setText(QStringLiteral("kein Datum"));

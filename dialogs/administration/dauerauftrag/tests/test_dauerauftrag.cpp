@@ -8,9 +8,9 @@
 #include <QDateTime>
 #include <QStringList>
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace
 {
