@@ -371,6 +371,8 @@ std::vector<Klasse> deklarierteKlassen()
     k.push_back(struktur(20, "VersandEinheitsTyp", {S("Name"), S("Bezeichnung"), S("Tabelle")}));
     k.push_back(struktur(21, "VerfahrensKennung", {S("Name"), S("Bezeichnung")}));
     k.push_back(struktur(22, "VerfahrenTyp", {S("Name"), S("Bezeichnung")}));
+    for (Klasse& druck : druckKlassen())
+        k.push_back(std::move(druck));
     terminKlassenErgänzen(k);
     return k;
 }
