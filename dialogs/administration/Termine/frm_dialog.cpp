@@ -92,6 +92,7 @@ void frmDialog::verbinden()
         platform::ui::Unload(this);
     });
     verbindenTerminplan();
+    verbindenAuftragsinfo();
     verbindenSendeaufträge();
     verbindenEMail();
     verbindenDaueraufträge();

@@ -6,6 +6,7 @@
 #include "platform/ui/form.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVector>
 
@@ -71,6 +72,8 @@ public:
     void DauerauftragslisteLaden();
     /// The refresh of a page, as the timer and a click on a tab run it (never page 3).
     void SeiteAktualisieren(int seite);
+    /// The details of the job of the grid's current row, over the grid (right mouse press).
+    void AuftragsinfoZeigen();
     /// The standing-order editor, once it was opened.
     frmDauerauftrag* Editor() const { return m_editor; }
 
@@ -87,6 +90,7 @@ protected:
 private:
     void verbinden();
     void verbindenTerminplan();
+    void verbindenAuftragsinfo();
     void verbindenSendeaufträge();
     void verbindenEMail();
     void verbindenDaueraufträge();
@@ -127,6 +131,8 @@ private:
     bool m_darfÄndern = false;
     platform::automation::ObjectRef moAuftrag;
     QHash<qint32, QString> m_serviceKennungen;
+    QList<std::pair<QString, QString>> m_serviceProgramme; ///< (Kennung, Programm), read once
+    bool m_serviceProgrammeGelesen = false;
     QHash<QString, QString> m_davNamen;
     QHash<qint32, QString> m_dateinamen;
     std::optional<qint32> m_sendeService;

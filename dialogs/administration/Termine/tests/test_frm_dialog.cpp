@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule display headless: start, the pages, the refresh, the rights and the actions of
 // the job schedule, the send jobs and the mails.
+#include "platform/automation/safe_array.h"
 #include "platform/ui/testing/screenshot.h"
 #include "termine_fixture.h"
 
@@ -260,6 +261,38 @@ TEST_F(Termine, EMailErneutVersendenUndSuchen)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
     EXPECT_EQ(spalte(ui->grdEMail, 2), (QStringList {QStringLiteral("Fehlerprotokoll")}));
     EXPECT_TRUE(ui->lblLetzteAktualisierungEmail->Caption().startsWith(QStringLiteral("Suche: ")));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Termine, RechteMaustasteZeigtDieParameter)
+{
+    const qint32 nr = auftragEinfügen(1, QStringLiteral("W"));
+    db().ausführen(QStringLiteral("UPDATE \"Auftrag\" SET \"Parameter\" = ? WHERE \"Nummer\" = ?"),
+        {db().schreiben(
+             platform::automation::Variant(platform::automation::SafeArray::of(
+                 {platform::automation::Variant(), platform::automation::Variant(QStringLiteral("DR:PRN1"))})),
+             platform::server::Spaltentyp::Array),
+            qlonglong(nr)});
+    const qint32 weg = auftragEinfügen(2, QString());
+    starten();
+    ui->grdTerminplan->setRow(1);
+    QTest::mouseClick(ui->grdTerminplan->viewport(), Qt::RightButton);
+    ASSERT_TRUE(ui->txtExe->isVisibleTo(form));
+    EXPECT_TRUE(ui->txtExe->Text().endsWith(QStringLiteral("Parameter\r\n=========\r\nDR:PRN1\r\n\r\n")))
+        << ui->txtExe->Text().toStdString();
+    QTest::mouseClick(ui->txtExe, Qt::RightButton);
+    EXPECT_FALSE(ui->txtExe->isVisibleTo(form));
+
+    // A job that is gone meanwhile.
+    db().ausführen(QStringLiteral("DELETE FROM \"Auftrag\" WHERE \"Nummer\" = ?"), {qlonglong(weg)});
+    ui->grdTerminplan->setRow(2);
+    QTest::mouseClick(ui->grdTerminplan->viewport(), Qt::RightButton);
+    EXPECT_TRUE(ui->txtExe->Text().endsWith(QStringLiteral("Kein Eintrag")));
+    EXPECT_EQ(ui->sstTermine->TabCaption(0), QStringLiteral("&Terminplan / 1"));
 }
 
 } // namespace
