@@ -94,6 +94,7 @@ void frmDialog::verbinden()
     verbindenTerminplan();
     verbindenAuftragsinfo();
     verbindenSendeaufträge();
+    verbindenSendeauswahl();
     verbindenEMail();
     verbindenDaueraufträge();
 }

@@ -74,6 +74,8 @@ public:
     void SeiteAktualisieren(int seite);
     /// The details of the job of the grid's current row, over the grid (right mouse press).
     void AuftragsinfoZeigen();
+    /// An entry of the send-job grid's context frame (0 "Alle versenden" … 8 "DAV öffnen").
+    void AuswahlEintrag(int eintrag);
     /// The standing-order editor, once it was opened.
     frmDauerauftrag* Editor() const { return m_editor; }
 
@@ -92,6 +94,7 @@ private:
     void verbindenTerminplan();
     void verbindenAuftragsinfo();
     void verbindenSendeaufträge();
+    void verbindenSendeauswahl();
     void verbindenEMail();
     void verbindenDaueraufträge();
     bool darfÄndern() const { return m_darfÄndern; }
@@ -133,6 +136,7 @@ private:
     QHash<qint32, QString> m_serviceKennungen;
     QList<std::pair<QString, QString>> m_serviceProgramme; ///< (Kennung, Programm), read once
     bool m_serviceProgrammeGelesen = false;
+    bool m_auswahlRechts = false; ///< the last press on a context entry was made with the right button
     QHash<QString, QString> m_davNamen;
     QHash<qint32, QString> m_dateinamen;
     std::optional<qint32> m_sendeService;

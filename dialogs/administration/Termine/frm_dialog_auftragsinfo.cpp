@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Page 0, the details of one job: its service's program with date and version and the job's
 // parameters, shown in a box over the grid after a right mouse press on a row.
-#include "frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "framework/base/debug.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/server_objekt.h"
+#include "frm_dialog.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -76,7 +75,8 @@ void frmDialog::verbindenAuftragsinfo()
         new RechteMaustaste(innen, [this] { ui->txtExe->hide(); });
     connect(ui->txtExe, &platform::ui::TextBox::LostFocus, this, [this] { ui->txtExe->hide(); });
     connect(ui->txtExe, &platform::ui::TextBox::DblClick, this, [this] {
-        framework::base::kalVORITesDebug::WertAnzeigen(Variant(ui->txtExe->Text()), Variant(QStringLiteral("Auftrag Info")));
+        framework::base::kalVORITesDebug::WertAnzeigen(
+            Variant(ui->txtExe->Text()), Variant(QStringLiteral("Auftrag Info")));
     });
 }
 
@@ -124,8 +124,10 @@ void frmDialog::AuftragsinfoZeigen()
     lesen.byRef = std::vector<bool>(10, false);
     lesen.byRef[9] = true;
     try {
-        platform::automation::invoke(
-            D::ServerObjektErzeugen(QStringLiteral("Auftrag")), QStringLiteral("AuftragLesen"), InvokeKind::Method, lesen);
+        platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("Auftrag")),
+            QStringLiteral("AuftragLesen"),
+            InvokeKind::Method,
+            lesen);
     } catch (const AutomationError&) {
         ui->txtExe->setText(text + QStringLiteral("Kein Eintrag"));
         TerminplanAktualisieren();

@@ -296,3 +296,25 @@ TEST_F(Termine, RechteMaustasteZeigtDieParameter)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Termine, KontextrahmenDerSendeauftraege)
+{
+    starten();
+    ui->sstTermine->setTab(1);
+    QTest::mouseClick(ui->grdFTAM->viewport(), Qt::RightButton, {}, QPoint(40, 200));
+    ASSERT_TRUE(ui->frmAuswahl->isVisibleTo(form));
+    // Below the last row the last row is chosen.
+    EXPECT_EQ(ui->grdFTAM->Row(), 2);
+    platform::ui::testing::saveScreenshot(form, QStringLiteral("termine_auswahl"));
+    // A right click on an entry is no choice.
+    QTest::mouseClick(ui->lblAuswahl_2, Qt::RightButton);
+    EXPECT_TRUE(meldungen.isEmpty());
+    QTest::mouseClick(ui->lblAuswahl_2, Qt::LeftButton);
+    EXPECT_EQ(meldungen, (QStringList {QStringLiteral("Der Sende-Auftrag wird erneut angelegt!")}));
+    EXPECT_FALSE(ui->frmAuswahl->isVisibleTo(form));
+}
+
+} // namespace
