@@ -120,7 +120,7 @@ private:
     bool auswahlPasst(int zeile) const;
     void auswahlLöschen();
     void auswahlNeuAnlegen();
-    void sendeauftragEntfernen(qint32 auftrag, const QString& benutzer);
+    void sendeauftragEntfernen(qint32 auftrag);
     void protokollieren(qint32 objekt, const QString& text);
     void dateiBearbeitetSetzen(qint32 datei, bool mitProtokoll);
     // Page 2.

@@ -208,7 +208,7 @@ void frmDialog::neuAnlegen()
     grid->setCol(spalte);
 }
 
-void frmDialog::sendeauftragEntfernen(qint32 auftrag, const QString&)
+void frmDialog::sendeauftragEntfernen(qint32 auftrag)
 {
     const ObjectRef jobs = D::ServerObjektErzeugen(QStringLiteral("DateiAnKP"));
     const QString objekt = alsText(platform::automation::callMethod(jobs,
@@ -274,7 +274,7 @@ void frmDialog::sendeauftragLöschen()
         return;
     try {
         D::Beschäftigt beschäftigt;
-        sendeauftragEntfernen(nummer, QString());
+        sendeauftragEntfernen(nummer);
         if (const qint32 datei = zahl(grid->TextMatrix(zeile, Datei)); datei > 0)
             dateiBearbeitetSetzen(datei, true);
     } catch (const AutomationError& f) {
@@ -301,7 +301,7 @@ void frmDialog::alleSendeaufträgeLöschen()
         D::Beschäftigt beschäftigt;
         for (int r = 1; r < grid->Rows(); ++r)
             if (const qint32 nummer = zahl(grid->TextMatrix(r, Nummer)); nummer > 0)
-                sendeauftragEntfernen(nummer, QString());
+                sendeauftragEntfernen(nummer);
         if (Meldung(QStringLiteral("Alle Sendeaufträge wurden gelöscht.\r\n\r\nSollen alle Dateien den Status "
                                    "'bearbeitet' erhalten?"),
                 Knöpfe::JaNein | Knöpfe::Ausrufezeichen | Knöpfe::ZweiterStandard)
@@ -353,7 +353,7 @@ void frmDialog::auswahlLöschen()
                 args.name(QStringLiteral("Nummer"), Variant(nummer));
                 platform::automation::invoke(jobs, QStringLiteral("Delete"), InvokeKind::Method, args);
             } else {
-                sendeauftragEntfernen(nummer, QString());
+                sendeauftragEntfernen(nummer);
             }
         }
     } catch (const AutomationError& f) {

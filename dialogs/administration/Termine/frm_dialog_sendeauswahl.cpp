@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Page 1, the context frame "Auswahl" of the send-job grid: shown at the pointer by the right
 // mouse button over a row, its entries run the page's actions for that row.
-#include "frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/Termine/termine_logik.h"
 #include "framework/dialog/dialog_aufrufen.h"
+#include "frm_dialog.h"
 #include "platform/automation/automation_error.h"
 
 #include <QMouseEvent>
@@ -46,7 +45,7 @@ void frmDialog::verbindenSendeauswahl()
 {
     new AuswahlMaus(ui->grdFTAM->viewport(), [this](QMouseEvent* maus) {
         const bool rechts = maus->type() == QEvent::MouseButtonPress ? maus->button() == Qt::RightButton
-                                                                      : bool(maus->buttons() & Qt::RightButton);
+                                                                     : bool(maus->buttons() & Qt::RightButton);
         if (!rechts || maus->position().y() <= 0)
             return;
         platform::ui::Grid* grid = ui->grdFTAM;
@@ -59,8 +58,8 @@ void frmDialog::verbindenSendeauswahl()
         grid->setCol(1);
         grid->setColSel(grid->Cols() - 1);
         const QPoint ort = grid->viewport()->mapTo(ui->frmAuswahl->parentWidget(), maus->position().toPoint());
-        ui->frmAuswahl->move(qMin(ort.x(), ui->frmAuswahl->parentWidget()->width() - ui->frmAuswahl->width()),
-            ui->frmAuswahl->y());
+        ui->frmAuswahl->move(
+            qMin(ort.x(), ui->frmAuswahl->parentWidget()->width() - ui->frmAuswahl->width()), ui->frmAuswahl->y());
         ui->frmAuswahl->show();
         ui->frmAuswahl->raise();
     });
