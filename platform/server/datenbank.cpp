@@ -348,8 +348,17 @@ qint32 Datenbank::neueNummer(const QString& tabelle)
         if (u.numRowsAffected() <= 0) {
             QSqlQuery m = ausführen(QStringLiteral("SELECT MAX(\"Nummer\") FROM ") + SqlBauer::name(tabelle));
             const qint64 höchste = m.next() ? m.value(0).toLongLong() : 0;
-            ausführen(QStringLiteral("INSERT INTO \"Nummernkreis\" (\"Tabelle\", \"Letzte\") VALUES (?, ?)"),
-                {tabelle, qlonglong(höchste + 1)});
+            m.finish();
+            // Two sessions may start a table's range at once: the one that comes second counts
+            // on from the row the first one made instead of failing on its key.
+            QSqlQuery i
+                = ausführen(QStringLiteral("INSERT INTO \"Nummernkreis\" (\"Tabelle\", \"Letzte\") VALUES (?, ?) "
+                                           "ON CONFLICT (\"Tabelle\") DO NOTHING"),
+                    {tabelle, qlonglong(höchste + 1)});
+            if (i.numRowsAffected() <= 0)
+                ausführen(
+                    QStringLiteral("UPDATE \"Nummernkreis\" SET \"Letzte\" = \"Letzte\" + 1 WHERE \"Tabelle\" = ?"),
+                    {tabelle});
         }
         QSqlQuery s
             = ausführen(QStringLiteral("SELECT \"Letzte\" FROM \"Nummernkreis\" WHERE \"Tabelle\" = ?"), {tabelle});
