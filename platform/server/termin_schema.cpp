@@ -124,6 +124,50 @@ void terminKlassenErgänzen(std::vector<Klasse>& klassen)
         x400.rechtÄndern = R("KrankenkasseÄndern");
         klassen.push_back(x400);
     }
+    // The partners whose standing orders the schedule lists: communication partners with their
+    // DAV per procedure, the in-house partners of data centres, trust centres, hospital societies.
+    if (!finden(klassen, "KommunikationsPartner")) {
+        Klasse partner {
+            QStringLiteral("KommunikationsPartner"), QStringLiteral("KommunikationsPartner"), {S("IK"), S("Typ")}};
+        for (const char* verfahren : {"", "3014", "PKV", "302", "105", "L4L5"}) {
+            const QByteArray v(verfahren);
+            partner.spalten.push_back(L(("DAV" + v).constData()));
+            partner.spalten.push_back(B(("DatenVerschlüsselnTest" + v).constData()));
+            partner.spalten.push_back(B(("DatenVerschlüsselnEcht" + v).constData()));
+        }
+        partner.eintrag = QStringLiteral("{IK}; {Typ}");
+        partner.sortierFeld = QStringLiteral("IK");
+        partner.rechtLesen = R("KrankenkasseAnzeigen");
+        partner.rechtÄndern = R("KrankenkasseÄndern");
+        klassen.push_back(partner);
+    }
+    if (!finden(klassen, "InhausPartner")) {
+        Klasse inhaus {QStringLiteral("InhausPartner"),
+            QStringLiteral("InhausPartner"),
+            {S("IK"), S("Name"), L("RechenZentrumNr")}};
+        inhaus.eintrag = QStringLiteral("{IK}; {Name}");
+        inhaus.sortierFeld = QStringLiteral("IK");
+        inhaus.rechtLesen = R("KrankenhausAnzeigen");
+        inhaus.rechtÄndern = R("KrankenhausÄndern");
+        klassen.push_back(inhaus);
+    }
+    if (!finden(klassen, "TrustCenter")) {
+        Klasse tc {QStringLiteral("TrustCenter"), QStringLiteral("TrustCenter"), {S("Kennung"), S("Name")}};
+        tc.eintrag = QStringLiteral("{Kennung}; {Name}");
+        tc.sortierFeld = QStringLiteral("Kennung");
+        tc.rechtLesen = R("KrankenkasseAnzeigen");
+        tc.rechtÄndern = R("KrankenkasseÄndern");
+        klassen.push_back(tc);
+    }
+    if (!finden(klassen, "KrankenhausGesellschaft")) {
+        Klasse kg {
+            QStringLiteral("KrankenhausGesellschaft"), QStringLiteral("KrankenhausGesellschaft"), {S("IK"), S("Name")}};
+        kg.eintrag = QStringLiteral("{IK}; {Name}");
+        kg.sortierFeld = QStringLiteral("IK");
+        kg.rechtLesen = R("KrankenhausAnzeigen");
+        kg.rechtÄndern = R("KrankenhausÄndern");
+        klassen.push_back(kg);
+    }
     if (!finden(klassen, "Email")) {
         Klasse email {QStringLiteral("Email"),
             QStringLiteral("Email"),

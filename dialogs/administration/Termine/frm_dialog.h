@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -63,9 +64,12 @@ public:
     /// Page 2: the mails, in the mode last chosen (waiting mails or the filter's search).
     void EMailListeAktualisieren();
     void EMailFilterZurücksetzen();
-    /// Page 3: the general standing orders (type "DA") and a DAV's own orders.
+    /// Page 3: the standing orders of a DAV and its partners, of a data centre's in-house
+    /// partners, of a trust centre, or every general one (type "DA").
     void InitialisierenDA();
     void InitialisierenDAV();
+    void InitialisierenRZ();
+    void InitialisierenTC();
     /// Opens the standing-order editor for an order of page 3.
     void DauerauftragAnzeigen(qint32 nummer, const QString& einrichtung = {}, const QString& bezeichnung = {});
     /// Loads the listing chosen on page 3 again (after the editor closed).
@@ -130,6 +134,9 @@ private:
     void verfahrenGewählt();
     void partnerGewählt();
     void listingZeile(const QStringList& zellen, qint32 nummer);
+    void davPartnerZeilen(qint32 davNummer);
+    void offeneAufträgeZeilen(
+        const platform::automation::ObjectRef& da, const std::function<QStringList(const QString&)>& anfang);
 
     bool m_darfÄndern = false;
     platform::automation::ObjectRef moAuftrag;

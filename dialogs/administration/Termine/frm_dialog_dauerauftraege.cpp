@@ -50,6 +50,43 @@ const std::pair<const char*, int> Verfahren[] = {{"<bitte Verfahren auswählen>"
     {"Daueraufträge", 14},
     {"Trustcenter", 13}};
 
+/// The key words of a procedure entry (1 … 12): the partner's DAV column, its encryption column,
+/// the suffix of the DAV cut-off orders and that of the data-centre orders.
+struct Schlüsselwörter
+{
+    QString partnerSpalte;
+    QString verschlüsselung;
+    QString davSuffix;
+    QString rzSuffix;
+};
+
+Schlüsselwörter schlüsselwörter(int verfahren)
+{
+    static const char* const stämme[] = {"", "3014", "PKV", "302", "105", "L4L5"};
+    const int i = qBound(0, (verfahren - 1) / 2, 5);
+    const bool test = verfahren % 2 == 1;
+    const QString stamm = QString::fromUtf8(stämme[i]);
+    const QString art = test ? QStringLiteral(".TEST") : QStringLiteral(".PROD");
+    return {QStringLiteral("DAV") + stamm,
+        (test ? QStringLiteral("DatenVerschlüsselnTest") : QStringLiteral("DatenVerschlüsselnEcht")) + stamm,
+        stamm + art,
+        stamm + art + QLatin1Char('.')};
+}
+
+/// The kind of a data-centre order, by the beginning of its identification.
+QString rzAuftragText(const QString& kennung)
+{
+    const std::pair<const char*, const char*> arten[] = {{"IP.ABGRENZEN.KONF.", "Abgrenzen Konfiguration"},
+        {"IP.ABGRENZEN.PROT.", "Abgrenzen Protokoll"},
+        {"IP.ABHOLEN", "Abholen Nachrichten"},
+        {"IP.ABGRENZEN", "Abgrenzen Nachrichten"},
+        {"IP.BUCHEN", "Buchen Nachrichten"}};
+    for (const auto& [anfang, text] : arten)
+        if (kennung.startsWith(QString::fromUtf8(anfang)))
+            return QString::fromUtf8(text);
+    return kennung;
+}
+
 QString alsText(const Variant& v)
 {
     return v.isEmpty() || v.isNull() || v.isMissing() ? QString() : platform::automation::toText(v);
@@ -172,19 +209,12 @@ void frmDialog::partnerGewählt()
         const QString text = ui->comDAV->Text();
         if (ui->comDAV->ListIndex() <= 0)
             ui->grxDaueraufträge->hide();
-        else if (text.startsWith(QLatin1String("DAV")))
-            InitialisierenDAV();
+        else if (text.startsWith(QLatin1String("RZ")))
+            InitialisierenRZ();
+        else if (text.startsWith(QLatin1String("TC")))
+            InitialisierenTC();
         else
-            // The data-centre and trust-centre listings need the partner tables of the
-            // in-house partners and trust centres, which the server does not offer yet.
-            gridAnlegen(ui->grxDaueraufträge,
-                {{"Typ", 380},
-                    {"IK", 850},
-                    {"Name", 3750},
-                    {"Dauerauftrag", 2000},
-                    {"aktiv", 500},
-                    {"Startzeitpunkt", 1600},
-                    {"Zeitberechnung", 2400}});
+            InitialisierenDAV();
     } catch (const AutomationError& f) {
         fehlerMelden(f.description());
     }
@@ -268,6 +298,157 @@ void frmDialog::InitialisierenDAV()
                     Dauerauftrag::ZeitpunktText(z[3]),
                     Zeitberechnung::AusdruckAlsText(alsText(z[4]))},
                 platform::automation::toLong(z[0]));
+    davPartnerZeilen(davNummer);
+}
+
+void frmDialog::davPartnerZeilen(qint32 davNummer)
+{
+    const Schlüsselwörter w = schlüsselwörter(ui->comVerfahren->ItemData(ui->comVerfahren->ListIndex()));
+    const auto partner = workstation::satzZeilen(
+        platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("KommunikationsPartner")),
+            QStringLiteral("RecordSetLesen"),
+            {Variant(platform::automation::SafeArray::of({Variant::missing(),
+                 Variant(QStringLiteral("IK")),
+                 Variant(QStringLiteral("Nummer")),
+                 Variant(w.verschlüsselung),
+                 Variant(QStringLiteral("Typ"))})),
+                Variant(QStringLiteral("WHERE ") + w.partnerSpalte + QStringLiteral(" = ") + QString::number(davNummer)
+                    + QStringLiteral(" ORDER BY IK"))}));
+    const ObjectRef da = D::ServerObjektErzeugen(QStringLiteral("Dauerauftrag"));
+    QString letzterTyp;
+    ObjectRef namen;
+    for (const auto& p : partner) {
+        if (p.size() < 4)
+            continue;
+        const QString typ = alsText(p[3]);
+        if (!namen || typ != letzterTyp) {
+            const QString klasse = typ == QLatin1String("KKG") ? QStringLiteral("KrankenkassenGruppe")
+                : typ == QLatin1String("KG")                   ? QStringLiteral("KrankenhausGesellschaft")
+                                                               : QStringLiteral("KrankenhausGruppe");
+            namen = D::ServerObjektErzeugen(klasse);
+            letzterTyp = typ;
+        }
+        const QString ik = alsText(p[0]);
+        const QString name = alsText(platform::automation::callMethod(namen,
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("Name")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))}));
+        const auto aufträge = workstation::satzZeilen(platform::automation::callMethod(da,
+            QStringLiteral("RecordSetLesen"),
+            {workstation::feldListe({"Nummer", "SperrKennzeichen", "Startzeitpunkt", "ZeitBerechnung"}),
+                Variant(QStringLiteral("WHERE Kennung LIKE ")
+                    + D::SQLText(QStringLiteral("KP.ABGRENZEN") + w.davSuffix + QLatin1Char('%'))
+                    + QStringLiteral(" AND ObjektNr = ") + QString::number(platform::automation::toLong(p[1])))}));
+        for (const auto& z : aufträge)
+            if (z.size() >= 4)
+                listingZeile({typ,
+                                 ik,
+                                 name,
+                                 QStringLiteral("Nachrichten abgrenzen"),
+                                 wahr(z[1]) ? QStringLiteral("inaktiv") : QStringLiteral("aktiv"),
+                                 wahr(p[2]) ? QStringLiteral("verschlüsselt") : QStringLiteral("unverschlüsselt"),
+                                 Dauerauftrag::ZeitpunktText(z[2]),
+                                 Zeitberechnung::AusdruckAlsText(alsText(z[3]))},
+                    platform::automation::toLong(z[0]));
+    }
+}
+
+/// The standing orders of an opened record set, walked from the first record.
+void frmDialog::offeneAufträgeZeilen(const ObjectRef& da, const std::function<QStringList(const QString&)>& anfang)
+{
+    if (platform::automation::toLong(platform::automation::getProperty(da, QStringLiteral("RowCount"))) == 0)
+        return;
+    platform::automation::callMethod(da, QStringLiteral("MoveFirst"));
+    while (!platform::automation::toBoolean(platform::automation::getProperty(da, QStringLiteral("EOF")))) {
+        auto feld = [&da](const char* name) {
+            return platform::automation::getProperty(da, QStringLiteral("Feld"), {Variant(QString::fromUtf8(name))});
+        };
+        QStringList zellen = anfang(alsText(feld("Kennung")));
+        zellen << (wahr(feld("SperrKennzeichen")) ? QStringLiteral("inaktiv") : QStringLiteral("aktiv"))
+               << Dauerauftrag::ZeitpunktText(feld("StartZeitpunkt"))
+               << Zeitberechnung::AusdruckAlsText(alsText(feld("ZeitBerechnung")));
+        listingZeile(zellen, platform::automation::toLong(feld("Nummer")));
+        platform::automation::callMethod(da, QStringLiteral("MoveNext"));
+    }
+}
+
+void frmDialog::InitialisierenRZ()
+{
+    m_dauerauftragsNummern = {0};
+    gridAnlegen(ui->grxDaueraufträge,
+        {{"Typ", 380},
+            {"IK", 850},
+            {"Name", 3750},
+            {"Dauerauftrag", 2000},
+            {"aktiv", 500},
+            {"Startzeitpunkt", 1600},
+            {"Zeitberechnung", 2400}});
+    const qint32 rz = ui->comDAV->ItemData(ui->comDAV->ListIndex());
+    const QString suffix = schlüsselwörter(ui->comVerfahren->ItemData(ui->comVerfahren->ListIndex())).rzSuffix;
+    const auto partner = workstation::satzZeilen(
+        platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("InhausPartner")),
+            QStringLiteral("RecordSetLesen"),
+            {workstation::feldListe({"IK", "Nummer"}),
+                Variant(QStringLiteral("WHERE RechenZentrumNr = ") + QString::number(rz)
+                    + QStringLiteral(" ORDER BY IK"))}));
+    const QString typ = D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KH")
+        ? QStringLiteral("KHG")
+        : QStringLiteral("KLG");
+    const ObjectRef gruppe = D::ServerObjektErzeugen(QStringLiteral("KrankenhausGruppe"));
+    for (const auto& p : partner) {
+        if (p.empty())
+            continue;
+        const QString ik = alsText(p[0]);
+        const QString name = alsText(platform::automation::callMethod(gruppe,
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("Name")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))}));
+        QStringList kennungen;
+        for (const QString& k : {QStringLiteral("IP.ABHOLEN") + suffix + ik,
+                 QStringLiteral("IP.ABGRENZEN") + suffix + ik,
+                 QStringLiteral("IP.BUCHEN") + suffix + ik,
+                 QStringLiteral("IP.ABGRENZEN.KONF.") + ik,
+                 QStringLiteral("IP.ABGRENZEN.PROT.") + ik})
+            kennungen << QStringLiteral("Kennung = ") + D::SQLText(k);
+        const ObjectRef da = D::ServerObjektErzeugen(QStringLiteral("Dauerauftrag"));
+        platform::automation::callMethod(da,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(kennungen.join(QStringLiteral(" OR "))), Variant::missing(), Variant(true)});
+        offeneAufträgeZeilen(da, [&](const QString& kennung) {
+            return QStringList {typ, ik, name, rzAuftragText(kennung)};
+        });
+        platform::automation::callMethod(da, QStringLiteral("CloseRecordSet"));
+    }
+}
+
+void frmDialog::InitialisierenTC()
+{
+    m_dauerauftragsNummern = {0};
+    gridAnlegen(ui->grxDaueraufträge,
+        {{"Typ", 380},
+            {"IK", 850},
+            {"Name", 5000},
+            {"Dauerauftrag", 2000},
+            {"aktiv", 500},
+            {"Startzeitpunkt", 1600},
+            {"Zeitberechnung", 1200}});
+    const qint32 nr = ui->comDAV->ItemData(ui->comDAV->ListIndex());
+    const auto tc = workstation::satzFelder(
+        platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("TrustCenter")),
+            QStringLiteral("FelderLesen"),
+            {workstation::feldListe({"Kennung", "Name"}),
+                Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nr))}));
+    if (tc.size() < 2)
+        return;
+    const ObjectRef da = D::ServerObjektErzeugen(QStringLiteral("Dauerauftrag"));
+    platform::automation::callMethod(da,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(QStringLiteral("Kennung = ") + D::SQLText(QStringLiteral("TC.SCHLUESSEL.HOLEN.") + alsText(tc[0]))),
+            Variant::missing(),
+            Variant(true)});
+    offeneAufträgeZeilen(da, [&](const QString&) {
+        return QStringList {
+            QStringLiteral("TC"), alsText(tc[0]), alsText(tc[1]), QStringLiteral("Öffentliche Schlüssel holen")};
+    });
+    platform::automation::callMethod(da, QStringLiteral("CloseRecordSet"));
 }
 
 void frmDialog::DauerauftragslisteLaden()

@@ -103,3 +103,86 @@ TEST_F(TermineDauerauftraege, JetztAusfuehrenPlantEin)
 }
 
 } // namespace
+
+namespace
+{
+
+/// The partner listings: a DAV with a partner's cut-off order, a data centre's in-house partner,
+/// a trust centre.
+TEST_F(TermineDauerauftraege, PartnerListen)
+{
+    auto einfügen = [](const char* tabelle, const QStringList& spalten, const QVariantList& werte) {
+        const qint32 nr = db().neueNummer(QString::fromUtf8(tabelle));
+        QStringList namen {QStringLiteral("\"Nummer\"")};
+        QStringList fragen {QStringLiteral("?")};
+        for (const QString& s : spalten) {
+            namen << QLatin1Char('"') + s + QLatin1Char('"');
+            fragen << QStringLiteral("?");
+        }
+        QVariantList alle {qlonglong(nr)};
+        alle << werte;
+        db().ausführen(QStringLiteral("INSERT INTO \"") + QString::fromUtf8(tabelle) + QStringLiteral("\" (")
+                + namen.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + fragen.join(QStringLiteral(", "))
+                + QLatin1Char(')'),
+            alle);
+        return nr;
+    };
+    const qint32 dav
+        = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"DAV\" WHERE \"Kennung\" = '109900019'")).toInt();
+    const qint32 partner = einfügen("KommunikationsPartner",
+        {QStringLiteral("IK"), QStringLiteral("Typ"), QStringLiteral("DAV3014")},
+        {QStringLiteral("260100013"), QStringLiteral("KHG"), qlonglong(dav)});
+    einfügen("KrankenhausGruppe",
+        {QStringLiteral("IK"), QStringLiteral("Name")},
+        {QStringLiteral("260100013"), QStringLiteral("Gruppe Musterstadt")});
+    einfügen("Dauerauftrag",
+        {QStringLiteral("Kennung"), QStringLiteral("ObjektNr"), QStringLiteral("ZeitBerechnung")},
+        {QStringLiteral("KP.ABGRENZEN3014.PROD.260100013"), qlonglong(partner), QStringLiteral("FR@0005")});
+    const qint32 rz = einfügen("Rechenzentrum",
+        {QStringLiteral("IK"), QStringLiteral("Name")},
+        {QStringLiteral("661430035"), QStringLiteral("Rechenzentrum West")});
+    einfügen("InhausPartner",
+        {QStringLiteral("IK"), QStringLiteral("RechenZentrumNr")},
+        {QStringLiteral("260100013"), qlonglong(rz)});
+    einfügen("Dauerauftrag", {QStringLiteral("Kennung")}, {QStringLiteral("IP.ABHOLEN3014.PROD.260100013")});
+    einfügen("TrustCenter",
+        {QStringLiteral("Kennung"), QStringLiteral("Name")},
+        {QStringLiteral("ITSG"), QStringLiteral("ITSG Trust Center")});
+    einfügen("Dauerauftrag", {QStringLiteral("Kennung")}, {QStringLiteral("TC.SCHLUESSEL.HOLEN.ITSG")});
+
+    starten();
+    ui->sstTermine->setTab(3);
+    auto wählen = [](platform::ui::ComboBox* combo, const QString& anfang) {
+        for (int i = 0; i < combo->ListCount(); ++i)
+            if (combo->List(i).startsWith(anfang)) {
+                combo->setListIndex(i);
+                return;
+            }
+        FAIL() << anfang.toStdString();
+    };
+    wählen(ui->comVerfahren, QStringLiteral("§301 Absatz 4 SGB V Produktionsverfahren"));
+    wählen(ui->comDAV, QStringLiteral("DAV - 109900019"));
+    platform::ui::Grid* grid = ui->grxDaueraufträge;
+    ASSERT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("Gruppe Musterstadt"));
+    EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("Nachrichten abgrenzen"));
+    EXPECT_EQ(grid->TextMatrix(1, 5), QStringLiteral("unverschlüsselt"));
+    EXPECT_EQ(grid->TextMatrix(1, 7), QStringLiteral("Stunde = 5"));
+
+    wählen(ui->comDAV, QStringLiteral("RZ - 661430035"));
+    EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("Abholen Nachrichten"));
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("260100013"));
+
+    wählen(ui->comVerfahren, QStringLiteral("Trustcenter"));
+    wählen(ui->comDAV, QStringLiteral("TC - ITSG"));
+    EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("Öffentliche Schlüssel holen"));
+    // A partner order opens the editor with fixed parameters.
+    zeileDoppelklicken(grid, 1);
+    ASSERT_TRUE(form->Editor());
+    EXPECT_EQ(form->Editor()->ui->lblKennung_0->Caption(), QStringLiteral("Einrichtung"));
+    EXPECT_TRUE(form->Editor()->ui->txtParameter->Locked());
+    EXPECT_EQ(form->Editor()->ui->txtEinrichtung->Text(), QStringLiteral("TC - ITSG"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+} // namespace
