@@ -318,3 +318,28 @@ TEST_F(Termine, KontextrahmenDerSendeauftraege)
 }
 
 } // namespace
+
+namespace
+{
+
+// Deleting all mails of a search that holds mails already in "L" asks once to remove them.
+TEST_F(Termine, EMailsLoeschenUndPhysischEntfernen)
+{
+    db().ausführen(QStringLiteral("UPDATE \"Email\" SET \"Status\" = 'L' WHERE \"Status\" = 'E'"));
+    db().ausführen(QStringLiteral("INSERT INTO \"Email\" (\"Nummer\", \"Status\", \"Thema\", \"Eigentümer\", "
+                                  "\"Bereitstellung\") SELECT 3, 'L', 'Alt', \"Eigentümer\", \"Bereitstellung\" FROM "
+                                  "\"Email\" WHERE \"Status\" = 'W'"));
+    starten();
+    ui->sstTermine->setTab(2);
+    QTest::mouseClick(ui->cmdAktualisierenEMail_1, Qt::LeftButton);
+    ASSERT_EQ(ui->grdEMail->Rows(), 4);
+    antworten = {A::Ja, A::Ja};
+    QTest::mouseClick(ui->cmdAktualisierenEMail_6, Qt::LeftButton);
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Sollen alle EMails gelöscht werden?"),
+            QStringLiteral("Sollen EMails im Status 'L' physikalisch gelöscht werden?")}));
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Email\"")), QStringLiteral("1"));
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT \"Status\" FROM \"Email\"")), QStringLiteral("L"));
+}
+
+} // namespace
