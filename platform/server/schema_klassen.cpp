@@ -113,7 +113,37 @@ std::vector<Klasse> deklarierteKlassen()
             B("Gesperrt"),
             B("MenüKalvori"),
             B("MenüAnzeige"),
-            B("BenutzerKTSStoppen")});
+            B("BenutzerKTSStoppen"),
+            // The contact data, notes and workstation settings the user maintenance keeps.
+            S("Straße"),
+            S("PLZ"),
+            S("Ort"),
+            S("TelefonPrivat"),
+            S("Hinweis"),
+            S("Arbeitsplatz"),
+            S("Direktruf"),
+            S("TelefonDienst"),
+            S("Fax"),
+            S("Vertreter"),
+            S("EMail"),
+            L("SystemInfo"),
+            B("mnuKKSKH"),
+            B("mnuEDialog"),
+            B("mnuTolvGate"),
+            A("ModulZuordnung"),
+            S("Etiketten"),
+            L("EtikettDrucker"),
+            L("FormularDrucker3011"),
+            L("FormularDrucker3014"),
+            L("FormularDrucker302"),
+            B("ÜbermeldungenInformieren"),
+            B("ProzessAnzeige"),
+            S("SperrGrund"),
+            A("HinweisText"),
+            B("AnzeigeAMD"),
+            A("BenutzerVorsystemZuordnung"),
+            B("VersandQuittung"),
+            B("MailsPGPVerschlüsseln")});
     benutzer.kriterien = {K("Kennung", "String", "Kennung"), K("Name", "String", "Name")};
     benutzer.eintrag = QStringLiteral("{Kennung}; {Name}, {Vorname}");
     benutzer.sortierFeld = QStringLiteral("Kennung");
