@@ -285,7 +285,7 @@ private:
         switch (f.art) {
         case Art::Recht:
             return Variant::byte(rechte.contains(rechtSchlüssel(f.spalte, "Ändern")) ? 2
-                    : rechte.contains(rechtSchlüssel(f.spalte, "Anzeigen"))         ? 1
+                    : rechte.contains(rechtSchlüssel(f.spalte, "Anzeigen"))          ? 1
                                                                                      : 0);
         case Art::Gesetzesvorlage:
             return Variant(nummerVonName(QStringLiteral("GesetzesVorlage"), QStringLiteral("Name"), wert(spalte)));
@@ -488,8 +488,8 @@ private:
                 alle = true;
             if (n <= 0)
                 continue;
-            QSqlQuery q = db().ausführen(
-                QStringLiteral("SELECT \"Nummer\" FROM \"Vorsystem\" WHERE \"Kennung\" = ?"), {text(e.asArray().at(2))});
+            QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Vorsystem\" WHERE \"Kennung\" = ?"),
+                {text(e.asArray().at(2))});
             if (q.next())
                 nummern << QString::number(q.value(0).toLongLong());
         }

@@ -151,6 +151,30 @@ std::vector<Klasse> deklarierteKlassen()
     benutzer.rechtÄndern = R("BenutzerÄndern");
     k.push_back(benutzer);
 
+    // Printers of the server's print services. The PDF password never leaves the server.
+    Klasse drucker {QStringLiteral("Drucker"),
+        QStringLiteral("Drucker"),
+        {S("Kennung"),
+            S("Bezeichnung"),
+            B("SperrKennzeichen"),
+            S("DeviceNameServer"),
+            S("DeviceNameClient"),
+            L("Hinweis"),
+            S("Fachabteilung"),
+            S("IKKH"),
+            S("GesetzesVorlage"),
+            S("NTV"),
+            L("Vorsystem"),
+            L("Dauerauftrag"),
+            S("NachrichtenTyp"),
+            B("AbweichungAusschliessen"),
+            geschützt(S("Passwort"))}};
+    drucker.kriterien = {K("Kennung", "String", "Kennung"), K("Bezeichnung", "String", "Bezeichnung")};
+    drucker.eintrag = QStringLiteral("{Kennung}; {Bezeichnung}");
+    drucker.sortierFeld = QStringLiteral("Kennung");
+    drucker.rechtÄndern = R("KatalogÄndern");
+    k.push_back(drucker);
+
     // Partners.
     k.push_back(partner("Krankenhaus", "Krankenhaus", "Krankenhaus", {L("KrankenhausGruppe"), B("Aktiv")}));
     k.push_back(partner("KrankenhausGruppe", "KrankenhausGruppe", "Krankenhaus"));
@@ -189,7 +213,11 @@ std::vector<Klasse> deklarierteKlassen()
             S("Bezeichnung"),
             S("Anzeigen"),
             S("Prüfsumme"),
-            geschützt(Bin("Daten"))}};
+            geschützt(Bin("Daten")),
+            // The program's kind ("D" data, "K" configuration, …) and identification, by which
+            // users are kept from seeing it.
+            S("ModulTyp"),
+            S("Kennung")}};
     modul.kriterien = {K("ProgrammName", "String", "Programm")};
     modul.eintrag = QStringLiteral("{ProgrammName}; {ModulVersion}");
     modul.sortierFeld = QStringLiteral("ProgrammName");
