@@ -27,16 +27,6 @@ Variant wert(const KonfigVarRef& v)
     }
 }
 
-QString text(const KonfigVarRef& v)
-{
-    const Variant w = wert(v);
-    try {
-        return w.isEmpty() || w.isNull() ? QString() : toText(w);
-    } catch (const AutomationError&) {
-        return {};
-    }
-}
-
 } // namespace
 
 const QStringList& protokollListe()
@@ -82,7 +72,7 @@ frmStationSetup::~frmStationSetup() = default;
 
 void frmStationSetup::Form_Load()
 {
-    m_ui->txtProgrammVerzeichnis->setText(text(m_konfig.ProgrammVerzeichnisClient));
+    m_ui->txtProgrammVerzeichnis->setText(framework::base::KonfigText(m_konfig.ProgrammVerzeichnisClient));
     const Variant automatisch = wert(m_konfig.DialogArbeitsplatzAutomatischUpdaten);
     bool an = false;
     try {
@@ -98,12 +88,12 @@ void frmStationSetup::Form_Load()
             standText = toText(stand);
     } catch (const AutomationError&) { }
     m_ui->txtLetzterUpdate->setText(standText);
-    m_ui->txtInstallationsVerzeichnis->setText(text(m_konfig.InstallationsVerzeichnis));
-    m_ui->txtServerName->setText(text(m_konfig.ServerName));
+    m_ui->txtInstallationsVerzeichnis->setText(framework::base::KonfigText(m_konfig.InstallationsVerzeichnis));
+    m_ui->txtServerName->setText(framework::base::KonfigText(m_konfig.ServerName));
 
     m_ui->cmbServerProtokoll->clear();
     m_ui->cmbServerProtokoll->addItems(protokollListe());
-    const QString protokoll = text(m_konfig.ServerProtokoll);
+    const QString protokoll = framework::base::KonfigText(m_konfig.ServerProtokoll);
     const int eintrag = protokollEintrag(protokoll);
     m_ui->cmbServerProtokoll->setCurrentIndex(eintrag);
     m_ungelistetesProtokoll = eintrag == 0 ? protokoll : QString();

@@ -20,8 +20,7 @@ namespace Zeitberechnung
 namespace
 {
 
-enum Token : int
-{
+enum Token : int {
     Fehler = 0,
     Konstante = 1,
     Jahr = 2,
@@ -469,7 +468,8 @@ int HexAlsKonstante(const QString& ziffern)
 int ZahlLesen(const QString& wort)
 {
     const QString w = wort.trimmed();
-    if (w.isEmpty() || w.size() > 5 || !std::all_of(w.begin(), w.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; }))
+    if (w.isEmpty() || w.size() > 5
+        || !std::all_of(w.begin(), w.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; }))
         return -1;
     const int v = w.toInt();
     return v <= 32767 ? v : -1;
@@ -502,7 +502,8 @@ QString TextAlsAusdruck(const QString& text)
             while (ende < text.size() && kLaufzeichen.contains(text.at(ende)))
                 ++ende;
         } else {
-            while (ende < text.size() && !kEinzelzeichen.contains(text.at(ende)) && !kLaufzeichen.contains(text.at(ende)))
+            while (
+                ende < text.size() && !kEinzelzeichen.contains(text.at(ende)) && !kLaufzeichen.contains(text.at(ende)))
                 ++ende;
         }
         const QString wort = text.mid(i, ende - i).trimmed();
@@ -546,7 +547,8 @@ QString TokenAlsText(const QString& token)
             "März",
             "Februar",
             "Januar"};
-        static const char* const tage[] = {"Sonntag", "Samstag", "Freitag", "Donnerstag", "Mittwoch", "Dienstag", "Montag"};
+        static const char* const tage[]
+            = {"Sonntag", "Samstag", "Freitag", "Donnerstag", "Mittwoch", "Dienstag", "Montag"};
         const int v = HexAlsKonstante(token.mid(1, 4));
         if (v >= -20 && v <= -9)
             return QString::fromUtf8(monate[v + 20]);
@@ -648,14 +650,7 @@ bool AusdruckPrüfen(QString& ausdruck)
         return true;
     if (t.size() == 1 && (t.first().n == Immer || t.first().n == Nie))
         return true;
-    enum Zustand
-    {
-        Term,
-        Vergleich,
-        Wert,
-        Listenwert,
-        NachWert
-    } z = Term;
+    enum Zustand { Term, Vergleich, Wert, Listenwert, NachWert } z = Term;
     int tiefe = 0;
     bool liste = false;
     bool nachBereich = false;
@@ -803,9 +798,8 @@ double VerschiebungAnwenden(double zeitpunkt, const QString& ausdruck)
         if (t.at(i + 1).n == Minus)
             wert = -wert;
         try {
-            ergebnis = framework::base::kalVORITesKonvertierung::DatumAddieren(QString::fromLatin1(intervalle[t.at(i).n - Jahr]),
-                wert,
-                platform::automation::Variant::date(ergebnis))
+            ergebnis = framework::base::kalVORITesKonvertierung::DatumAddieren(
+                QString::fromLatin1(intervalle[t.at(i).n - Jahr]), wert, platform::automation::Variant::date(ergebnis))
                            .asDate();
         } catch (const platform::automation::AutomationError&) {
             // A date outside the calendar's range leaves the point in time where it was.

@@ -24,7 +24,8 @@ struct Lesefall
 };
 
 class Lesen : public ::testing::TestWithParam<Lesefall>
-{ };
+{
+};
 
 TEST_P(Lesen, TokenFormUndAnzeige)
 {
@@ -64,7 +65,8 @@ struct Prüffall
 };
 
 class Prüfen : public ::testing::TestWithParam<Prüffall>
-{ };
+{
+};
 
 TEST_P(Prüfen, MarkiertDenErstenFehler)
 {
@@ -113,12 +115,13 @@ struct Zeitfall
 };
 
 class Erfüllt : public ::testing::TestWithParam<Zeitfall>
-{ };
+{
+};
 
 TEST_P(Erfüllt, WertetDieBedingungAus)
 {
-    EXPECT_EQ(ZeitpunktErfüllt(GetParam().zeitpunkt, TextAlsAusdruck(QString::fromUtf8(GetParam().text))),
-        GetParam().erfüllt)
+    EXPECT_EQ(
+        ZeitpunktErfüllt(GetParam().zeitpunkt, TextAlsAusdruck(QString::fromUtf8(GetParam().text))), GetParam().erfüllt)
         << GetParam().text;
 }
 
