@@ -10,6 +10,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/bedingung_sql.h"
+#include "platform/server/benannte_argumente.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/session_intern.h"
@@ -251,16 +252,9 @@ protected:
     }
 
 private:
-    /// The argument slot of a field: by name, else by its position in the call.
     static Variant* slot(Args& args, const QStringList& reihenfolge, const QString& name)
     {
-        for (NamedArgument& n : args.named)
-            if (memberKey(n.name) == memberKey(name))
-                return &n.value;
-        const qsizetype i = reihenfolge.indexOf(name);
-        if (i >= 0 && size_t(i) < args.positional.size())
-            return &args.positional[size_t(i)];
-        return nullptr;
+        return intern::argumentSlot(args, reihenfolge, name);
     }
 
     void lesen(Args& args)

@@ -6,6 +6,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/server/benutzer_pflege.h"
+#include "platform/server/drucker.h"
 #include "platform/server/schema.h"
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
@@ -567,6 +568,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return std::make_shared<Verfahren>();
     if (n == QLatin1String("Benutzer"))
         return benutzerPflegeObjekt(*k);
+    if (n == QLatin1String("Drucker"))
+        return druckerObjekt(*k);
     return std::make_shared<TabellenObjekt>(*k);
 }
 

@@ -61,7 +61,8 @@ QString dreiFormen(const QString& feld, const QString& text)
     const QString t = text.trimmed();
     return QLatin1Char('(') + feld + QStringLiteral(" LIKE ") + D::SQLText(QLatin1Char('%') + t + QLatin1Char('%'))
         + QStringLiteral(" OR ") + feld + QStringLiteral(" LIKE ") + D::SQLText(t + QLatin1Char('%'))
-        + QStringLiteral(" OR ") + feld + QStringLiteral(" LIKE ") + D::SQLText(QLatin1Char('%') + t) + QLatin1Char(')');
+        + QStringLiteral(" OR ") + feld + QStringLiteral(" LIKE ") + D::SQLText(QLatin1Char('%') + t)
+        + QLatin1Char(')');
 }
 
 } // namespace

@@ -5,12 +5,12 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/benutzer/benutzer_regeln.h"
+#include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/frm_info.h"
-#include "framework/base/konvertierung.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -176,15 +176,15 @@ void frmDialog::verbinden()
     });
     connect(ui->cmdHistorieSchließen, &CommandButton::Click, this, [this] { ui->fraHistorie->setVisible(false); });
     connect(ui->lstHistorie, &platform::ui::ListBox::Click, this, [this] {
-        const QString eintrag = ui->lstHistorie->ListIndex() >= 0 ? ui->lstHistorie->List(ui->lstHistorie->ListIndex())
-                                                                   : QString();
+        const QString eintrag
+            = ui->lstHistorie->ListIndex() >= 0 ? ui->lstHistorie->List(ui->lstHistorie->ListIndex()) : QString();
         ui->fraHistorie->setVisible(false);
         if (!eintrag.contains(QLatin1String("; ")))
             return;
         ui->txtVorgabe->setText(eintrag.section(QStringLiteral("; "), 0, 0));
         qint16 taste = 13;
-        V::SchnellsucheAusführen(taste,
-            Variant(SafeArray::of({Variant(QStringLiteral("A")), Variant(QStringLiteral("Kennung"))})));
+        V::SchnellsucheAusführen(
+            taste, Variant(SafeArray::of({Variant(QStringLiteral("A")), Variant(QStringLiteral("Kennung"))})));
     });
 }
 
@@ -230,8 +230,7 @@ void frmDialog::ObjektDialogStarten()
     D::VerweiseLesen = true;
     ObjektReloadReferenzen();
     SystemInfoFüllen();
-    const Variant tage
-        = D::EinstellungHolen(QStringLiteral("PASSWORT"), Variant(qint16(2)), Variant(qint16(0)));
+    const Variant tage = D::EinstellungHolen(QStringLiteral("PASSWORT"), Variant(qint16(2)), Variant(qint16(0)));
     qint32 n = 0;
     m_tage = framework::base::kalVORITesKonvertierung::LongVersuchen(tage, n) ? n : 0;
     ui->cmbGültigkeit->Clear();
@@ -338,7 +337,8 @@ void frmDialog::mandantenBoxFüllen()
     const QString recht = sitzungsText("BerechtigungMandant");
     const bool alle = recht.toUpper().contains(QLatin1String("ALL"));
     ui->cmbMandant->Clear();
-    ui->cmbMandant->AddItem(alle ? QStringLiteral("<alle Mandanten>") : QStringLiteral("<alle Mandanten des Benutzers>"));
+    ui->cmbMandant->AddItem(
+        alle ? QStringLiteral("<alle Mandanten>") : QStringLiteral("<alle Mandanten des Benutzers>"));
     QString bedingung;
     if (alle) {
         bedingung = QStringLiteral("WHERE Nummer > 0 ORDER BY IK");
@@ -352,7 +352,8 @@ void frmDialog::mandantenBoxFüllen()
     }
     int anzahl = 0;
     if (!bedingung.isEmpty()) {
-        const auto objekt = D::ServerObjektErzeugen(kk ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus"));
+        const auto objekt
+            = D::ServerObjektErzeugen(kk ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus"));
         const Variant zeilen = platform::automation::callMethod(objekt,
             QStringLiteral("RecordSetLesen"),
             {Variant(SafeArray::of({Variant::missing(),
@@ -363,8 +364,8 @@ void frmDialog::mandantenBoxFüllen()
         const SafeArray& a = zeilen.asArray();
         for (qint32 i = 1; i <= a.upperBound(); ++i) {
             const SafeArray& z = a.at(i).asArray();
-            ui->cmbMandant->AddItem(platform::automation::toText(z.at(1)) + QStringLiteral("; ")
-                + platform::automation::toText(z.at(2)));
+            ui->cmbMandant->AddItem(
+                platform::automation::toText(z.at(1)) + QStringLiteral("; ") + platform::automation::toText(z.at(2)));
             ui->cmbMandant->setItemData(ui->cmbMandant->NewIndex(), platform::automation::toLong(z.at(3)));
             ++anzahl;
         }
@@ -409,7 +410,8 @@ void frmDialog::ObjektInitialisieren()
             QStringLiteral("OpenRecordSet"),
             {Variant(QStringLiteral("Nummer = ") + QString::number(m_startNummer))});
         if (!sitzungsText("BerechtigungMandant").toUpper().contains(QLatin1String("ALL")))
-            for (QWidget* feld : QList<QWidget*> {ui->txtSuchName, ui->txtSuchVorname, ui->cmbMandant, ui->txtSuchKennung})
+            for (QWidget* feld :
+                QList<QWidget*> {ui->txtSuchName, ui->txtSuchVorname, ui->cmbMandant, ui->txtSuchKennung})
                 feld->setEnabled(false);
     }
 }
@@ -577,7 +579,8 @@ void frmDialog::notizenSpeichern()
     platform::automation::callMethod(objekt, QStringLiteral("Edit"));
     platform::automation::Args args;
     args.name(QStringLiteral("HinweisText"), zeilen);
-    platform::automation::invoke(objekt, QStringLiteral("BenutzerSchreiben"), platform::automation::InvokeKind::Method, args);
+    platform::automation::invoke(
+        objekt, QStringLiteral("BenutzerSchreiben"), platform::automation::InvokeKind::Method, args);
     platform::automation::callMethod(objekt, QStringLiteral("Update"));
     platform::automation::callMethod(objekt, QStringLiteral("CloseRecordSet"));
     notizBilder(benutzer::HatHinweis(zeilen));
@@ -591,8 +594,9 @@ void frmDialog::SuchbedingungAusführen()
         const qint32 mandant = ui->cmbMandant->ItemData(gewählt);
         const Variant zeilen = platform::automation::callMethod(D::DialogObjekt,
             QStringLiteral("RecordSetLesen"),
-            {Variant(SafeArray::of(
-                 {Variant::missing(), Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("BerechtigungMandant"))})),
+            {Variant(SafeArray::of({Variant::missing(),
+                 Variant(QStringLiteral("Nummer")),
+                 Variant(QStringLiteral("BerechtigungMandant"))})),
                 Variant(QStringLiteral("WHERE Nummer > 0"))});
         QStringList behalten;
         const SafeArray& a = zeilen.asArray();

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading, checking and writing the user record (BenutzerLesen / BenutzerSchreiben by name).
+#include "ui_frm_dialog.h"
+
 #include "dialogs/administration/benutzer/benutzer_regeln.h"
 #include "dialogs/administration/benutzer/frm_dialog.h"
 #include "framework/base/konvertierung.h"
@@ -11,7 +13,6 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
-#include "ui_frm_dialog.h"
 
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
@@ -29,7 +30,7 @@ const QString CRLF = QStringLiteral("\r\n");
 struct Textfeld
 {
     const char* feld;
-    platform::ui::TextBox* Ui::frmDialog::* box;
+    platform::ui::TextBox* Ui::frmDialog::*box;
 };
 const Textfeld textfelder[] = {{"Name", &Ui::frmDialog::txtName},
     {"Vorname", &Ui::frmDialog::txtVorname},
@@ -145,8 +146,8 @@ void frmDialog::ObjektLesen()
     ui->txtGültigBis->setText(datumText(gültigBis));
 
     for (int i = 0; i < 9; ++i) {
-        const qint32 stufe = platform::automation::toLong(
-            w.value(QStringLiteral("Berechtigung") + QString::fromUtf8(benutzer::Bereiche()[size_t(i)].feld), Variant(0)));
+        const qint32 stufe = platform::automation::toLong(w.value(
+            QStringLiteral("Berechtigung") + QString::fromUtf8(benutzer::Bereiche()[size_t(i)].feld), Variant(0)));
         leseBoxen()[i]->setValue(stufe != 0 ? 1 : 0);
         änderBoxen()[i]->setValue(stufe != 0 && stufe != 1 ? 1 : 0);
     }
@@ -170,8 +171,7 @@ void frmDialog::ObjektSchreiben(bool)
     // Written only when password and confirmation are exactly equal (the check refuses any
     // other entry); an empty text keeps the stored password.
     const QString kennwort = ui->txtKennwort->Text().trimmed();
-    w[QStringLiteral("Kennwort")]
-        = Variant(kennwort == ui->txtBestätigung->Text().trimmed() ? kennwort : QString());
+    w[QStringLiteral("Kennwort")] = Variant(kennwort == ui->txtBestätigung->Text().trimmed() ? kennwort : QString());
     for (const Textfeld& t : textfelder)
         w[QString::fromUtf8(t.feld)] = Variant((ui.get()->*t.box)->Text());
     const QString login = ui->txtLetztesLogin->Text().trimmed();
@@ -182,8 +182,8 @@ void frmDialog::ObjektSchreiben(bool)
     w[QStringLiteral("KennwortGültigBis")] = gültigBis;
     ui->txtGültigBis->setText(datumText(gültigBis));
     for (int i = 0; i < 9; ++i)
-        w[QStringLiteral("Berechtigung") + QString::fromUtf8(benutzer::Bereiche()[size_t(i)].feld)] = Variant::byte(
-            benutzer::Stufe(leseBoxen()[i]->Value() == 1, änderBoxen()[i]->Value() == 1));
+        w[QStringLiteral("Berechtigung") + QString::fromUtf8(benutzer::Bereiche()[size_t(i)].feld)]
+            = Variant::byte(benutzer::Stufe(leseBoxen()[i]->Value() == 1, änderBoxen()[i]->Value() == 1));
     w[QStringLiteral("HinweisText")] = benutzer::HinweisZeilen(ui->txtNotizen->Text());
     w[QStringLiteral("BerechtigungMandant")] = Variant(MandantenSchreiben());
     w[QStringLiteral("BenutzerVorsystemZuordnung")] = VorsystemeSchreiben();
@@ -230,14 +230,16 @@ bool frmDialog::ObjektPrüfen()
     }
     if (imBearbeiten() && ui->comKennung->ListCount() > 0) {
         const int gewählt = ui->comKennung->ListIndex();
-        const QString bisher
-            = gewählt >= 0 ? ui->comKennung->List(gewählt).section(QLatin1Char(';'), 0, 0).trimmed().toUpper() : QString();
+        const QString bisher = gewählt >= 0
+            ? ui->comKennung->List(gewählt).section(QLatin1Char(';'), 0, 0).trimmed().toUpper()
+            : QString();
         if (V::Bearbeitungsmodus == V::Anlegen || kennung != bisher) {
             const auto objekt = D::ServerObjektErzeugen(QStringLiteral("Benutzer"));
             platform::automation::callMethod(objekt,
                 QStringLiteral("OpenRecordSet"),
                 {Variant(QStringLiteral("Kennung = ") + D::SQLText(kennung)), Variant::missing(), Variant(true)});
-            if (platform::automation::toLong(platform::automation::getProperty(objekt, QStringLiteral("RowCount"))) > 0) {
+            if (platform::automation::toLong(platform::automation::getProperty(objekt, QStringLiteral("RowCount")))
+                > 0) {
                 prüfMeldung(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. ") + CRLF
                     + QStringLiteral("Bitte wählen Sie eine andere Kennung."));
                 return false;

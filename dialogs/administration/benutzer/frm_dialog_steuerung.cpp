@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's printers and the settings the workstation applies at login (tab "Steuerung" and
 // the printer and system-information boxes of tab "Verwaltung").
+#include "ui_frm_dialog.h"
+
 #include "dialogs/administration/benutzer/frm_dialog.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
@@ -10,7 +12,6 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/print/printers.h"
-#include "ui_frm_dialog.h"
 
 using platform::automation::SafeArray;
 using platform::automation::Variant;
@@ -51,7 +52,7 @@ void nachNummerWählen(platform::ui::ComboBox* box, qint32 nummer)
 struct Schalter
 {
     const char* feld;
-    platform::ui::CheckBox* Ui::frmDialog::* box;
+    platform::ui::CheckBox* Ui::frmDialog::*box;
 };
 const Schalter schalter[] = {{"mnukalVORI", &Ui::frmDialog::chkmnukalVORI},
     {"mnuAnzeige", &Ui::frmDialog::chkmnuAnzeige},
@@ -152,7 +153,8 @@ void frmDialog::SteuerungInitialisieren()
     ui->cmbDefaultGesetzesVorlage->AddItem(KeineAuswahl);
     ui->cmbDefaultGesetzesVorlage->setItemData(0, 0);
     for (const char* name : Gesetzesvorlagen) {
-        const Variant zeile = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(QString::fromUtf8(name)));
+        const Variant zeile
+            = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(QString::fromUtf8(name)));
         const qint32 nummer = zeile.isArray() && zeile.asArray().upperBound() >= 0 ? zahl(zeile.asArray().at(0)) : 0;
         ui->cmbDefaultGesetzesVorlage->AddItem(QString::fromUtf8(name));
         ui->cmbDefaultGesetzesVorlage->setItemData(ui->cmbDefaultGesetzesVorlage->NewIndex(), nummer);
@@ -230,8 +232,9 @@ void frmDialog::SteuerungSchreiben(QMap<QString, Variant>& w) const
 {
     w[QStringLiteral("EMail")] = Variant(ui->txtEMail->Text());
     w[QStringLiteral("SystemInfo")] = Variant(qint32(std::max(ui->cmbSystemInfo->ListIndex(), 0)));
-    w[QStringLiteral("DefaultPrinter")] = Variant(
-        ui->cmbDefaultPrinter->ListIndex() > 0 ? ui->cmbDefaultPrinter->List(ui->cmbDefaultPrinter->ListIndex()) : QString());
+    w[QStringLiteral("DefaultPrinter")] = Variant(ui->cmbDefaultPrinter->ListIndex() > 0
+            ? ui->cmbDefaultPrinter->List(ui->cmbDefaultPrinter->ListIndex())
+            : QString());
     const QStringList serverFelder {QStringLiteral("EtikettDrucker"),
         QStringLiteral("FormularDrucker3011"),
         QStringLiteral("FormularDrucker3014"),

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three assignment grids of the user maintenance: clients ("Mandanten"), source systems
 // ("Vorsysteme") and the programs hidden from the user ("Module").
+#include "ui_frm_dialog.h"
+
 #include "dialogs/administration/benutzer/benutzer_regeln.h"
 #include "dialogs/administration/benutzer/frm_dialog.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -10,7 +12,6 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
-#include "ui_frm_dialog.h"
 
 using platform::automation::SafeArray;
 using platform::automation::Variant;
@@ -42,8 +43,8 @@ std::vector<std::vector<Variant>> lesen(
     const QString& klasse, std::initializer_list<const char*> namen, const QString& bedingung)
 {
     const auto objekt = D::ServerObjektErzeugen(klasse);
-    const Variant zeilen
-        = platform::automation::callMethod(objekt, QStringLiteral("RecordSetLesen"), {felder(namen), Variant(bedingung)});
+    const Variant zeilen = platform::automation::callMethod(
+        objekt, QStringLiteral("RecordSetLesen"), {felder(namen), Variant(bedingung)});
     std::vector<std::vector<Variant>> ergebnis;
     if (!zeilen.isArray())
         return ergebnis;
@@ -93,7 +94,11 @@ void frmDialog::MandantenGridAufbauen()
 {
     platform::ui::Grid* g = ui->grdMandant;
     D::GridInitialisieren(g,
-        {QString(), QStringLiteral("IK"), QStringLiteral("Name"), QStringLiteral("Berechtigung"), QStringLiteral("Nummer KTS")},
+        {QString(),
+            QStringLiteral("IK"),
+            QStringLiteral("Name"),
+            QStringLiteral("Berechtigung"),
+            QStringLiteral("Nummer KTS")},
         int(m_mandanten.size()) + 1);
     D::GridZelleSetzen(g, 1, 1, QStringLiteral("<alle Mandanten>"));
     for (size_t i = 0; i < m_mandanten.size(); ++i) {
@@ -171,10 +176,12 @@ void frmDialog::NurIK()
 
 void frmDialog::VorsystemeAufbauen()
 {
-    const auto zeilen = lesen(QStringLiteral("Vorsystem"), {"Kennung", "Bezeichnung", "Nummer"}, QStringLiteral("WHERE Nummer > 0"));
+    const auto zeilen
+        = lesen(QStringLiteral("Vorsystem"), {"Kennung", "Bezeichnung", "Nummer"}, QStringLiteral("WHERE Nummer > 0"));
     m_vorsysteme.clear();
     platform::ui::Grid* g = ui->grdVorsystem;
-    D::GridInitialisieren(g, {QString(), QStringLiteral("Vorsystem"), QStringLiteral("Berechtigung")}, int(zeilen.size()) + 1);
+    D::GridInitialisieren(
+        g, {QString(), QStringLiteral("Vorsystem"), QStringLiteral("Berechtigung")}, int(zeilen.size()) + 1);
     D::GridZelleSetzen(g, 1, 1, QStringLiteral("alle Vorsysteme"));
     D::GridZelleSetzen(g, 2, 1, Falsch);
     for (size_t i = 0; i < zeilen.size(); ++i) {
@@ -244,7 +251,11 @@ void frmDialog::ModuleAufbauen()
     m_modulReihe.clear();
     platform::ui::Grid* g = ui->grdModul;
     D::GridInitialisieren(g,
-        {QString(), QStringLiteral("Dialog"), QStringLiteral("Typ"), QStringLiteral("Anzeige"), QStringLiteral("Kennung")},
+        {QString(),
+            QStringLiteral("Dialog"),
+            QStringLiteral("Typ"),
+            QStringLiteral("Anzeige"),
+            QStringLiteral("Kennung")},
         std::max(int(zeilen.size()), 1));
     for (size_t i = 0; i < zeilen.size(); ++i) {
         const int zeile = int(i) + 1;

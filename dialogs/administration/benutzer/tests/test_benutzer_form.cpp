@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_ordner.isValid());
-        platform::ui::setTextHandler([](const QString&, const QString&) { });
+        platform::ui::setTextHandler([](const QString&, const QString&) {});
         platform::server::ServerOptionen optionen;
         optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
         optionen.kennwortRunden = 1000;
@@ -169,7 +169,8 @@ TEST_F(BenutzerForm, NeuerBenutzerKennwortMandantenUndVorsysteme)
     ui->cmdNeu->click();
     EXPECT_TRUE(meldungen.contains(QStringLiteral("Das Kennwort muß gleich der Bestätigung sein!")))
         << meldungen.join('\n').toStdString();
-    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Benutzer\" WHERE \"Kennung\" = 'NEU'")).value(0).toInt(), 0);
+    EXPECT_EQ(
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Benutzer\" WHERE \"Kennung\" = 'NEU'")).value(0).toInt(), 0);
     ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
 
     meldungen.clear();
@@ -200,8 +201,9 @@ TEST_F(BenutzerForm, VersteckteMenüsWerdenImmerFalschGeschrieben)
     ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
     antworten = {A::Ja};
     ui->cmdNeu->click();
-    QSqlQuery q = abfrage(QStringLiteral("SELECT \"mnuKKSKH\", \"mnuEDialog\", \"mnuTolvGate\", \"BerechtigungMandant\" "
-                                         "FROM \"Benutzer\" WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    QSqlQuery q
+        = abfrage(QStringLiteral("SELECT \"mnuKKSKH\", \"mnuEDialog\", \"mnuTolvGate\", \"BerechtigungMandant\" "
+                                 "FROM \"Benutzer\" WHERE \"Kennung\" = 'SACHBEARBEITER'"));
     EXPECT_FALSE(q.value(0).toBool()) << meldungen.join('\n').toStdString();
     EXPECT_FALSE(q.value(1).toBool());
     EXPECT_FALSE(q.value(2).toBool());
