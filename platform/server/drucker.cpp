@@ -9,6 +9,7 @@
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 namespace platform::server
@@ -48,7 +49,9 @@ public:
 
     static void declareMembers(Members<Drucker>& m)
     {
-        m.method("Update", &Drucker::Speichern).method("CancelUpdate", &Drucker::Verwerfen);
+        m.method("Update", &Drucker::Speichern)
+            .method("CancelUpdate", &Drucker::Verwerfen)
+            .method("RecordSetLesen", &Drucker::ZeilenLesen, {Param("Felder"), Param::opt("Bedingung")});
     }
 
     void Speichern()
@@ -68,6 +71,38 @@ public:
         if (passwort)
             db().ausführen(QStringLiteral("UPDATE \"Drucker\" SET \"Passwort\" = ? WHERE \"Nummer\" = ?"),
                 {*passwort, qlonglong(aktuelleNummer())});
+    }
+    /// As every class's RecordSetLesen; the field "Passwort" answers the marker for each row
+    /// that has one stored, never the password.
+    Variant ZeilenLesen(const Variant& felderListe, const Variant& bedingung)
+    {
+        QStringList namen = feldListe(felderListe);
+        qsizetype passwortStelle = -1;
+        for (qsizetype i = 0; i < namen.size(); ++i)
+            if (memberKey(namen[i]) == memberKey(QStringLiteral("Passwort"))) {
+                passwortStelle = i;
+                namen[i] = QStringLiteral("Nummer");
+            }
+        SafeArray liste(0, qint32(namen.size()));
+        for (qsizetype i = 0; i < namen.size(); ++i)
+            liste(qint32(i + 1)) = Variant(namen[i]);
+        const Variant zeilen = RecordSetLesen(Variant(liste), bedingung);
+        if (passwortStelle < 0 || !zeilen.isArray())
+            return zeilen;
+        QSet<qint32> mitPasswort;
+        QSqlQuery q = db().ausführen(
+            QStringLiteral("SELECT \"Nummer\" FROM \"Drucker\" WHERE COALESCE(\"Passwort\", '') <> ''"));
+        while (q.next())
+            mitPasswort.insert(qint32(q.value(0).toLongLong()));
+        SafeArray a = zeilen.asArray();
+        for (qint32 r = 1; r <= a.upperBound(); ++r) {
+            SafeArray zeile = a.at(r).asArray();
+            const Variant nr = zeile.at(qint32(passwortStelle + 1));
+            zeile(qint32(passwortStelle + 1))
+                = Variant(!nr.isNull() && mitPasswort.contains(toLong(nr)) ? DruckerPasswortGespeichert() : QString());
+            a(r) = Variant(zeile);
+        }
+        return Variant(a);
     }
     void Verwerfen()
     {
@@ -202,8 +237,8 @@ private:
         const qint32 nr = aktuelleNummer();
         if (nr == 0)
             return {};
-        QSqlQuery q
-            = db().ausführen(QStringLiteral("SELECT \"Passwort\" FROM \"Drucker\" WHERE \"Nummer\" = ?"), {qlonglong(nr)});
+        QSqlQuery q = db().ausführen(
+            QStringLiteral("SELECT \"Passwort\" FROM \"Drucker\" WHERE \"Nummer\" = ?"), {qlonglong(nr)});
         return q.next() ? q.value(0).toString() : QString();
     }
 
@@ -213,9 +248,10 @@ private:
         const QString kennung = text(wert(QStringLiteral("Kennung"))).trimmed().toUpper();
         if (kennung.isEmpty())
             return;
-        QSqlQuery q = db().ausführen(
-            QStringLiteral("SELECT \"Nummer\" FROM \"Drucker\" WHERE tessaro_fold(TRIM(\"Kennung\")) = tessaro_fold(?) AND \"Nummer\" <> ?"),
-            {kennung, qlonglong(aktuelleNummer())});
+        QSqlQuery q
+            = db().ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Drucker\" WHERE tessaro_fold(TRIM(\"Kennung\")) "
+                                            "= tessaro_fold(?) AND \"Nummer\" <> ?"),
+                {kennung, qlonglong(aktuelleNummer())});
         if (q.next())
             serverFehler(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine "
                                         "andere Kennung."));

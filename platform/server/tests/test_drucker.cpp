@@ -48,7 +48,8 @@ protected:
                 {QStringLiteral("Bezeichnung"), Variant(QStringLiteral("Etiketten Station 3"))},
                 {QStringLiteral("DeviceNameServer"), Variant(QStringLiteral("<Druck als EMail>"))},
                 {QStringLiteral("Hinweis"),
-                    Variant(SafeArray::of({Variant::null(), Variant(QStringLiteral("Zeile 1")), Variant(QStringLiteral("Zeile 2"))}))},
+                    Variant(SafeArray::of(
+                        {Variant::null(), Variant(QStringLiteral("Zeile 1")), Variant(QStringLiteral("Zeile 2"))}))},
                 {QStringLiteral("Passwort"), Variant(passwort)}});
         callMethod(o, QStringLiteral("Update"));
         return getProperty(o, QStringLiteral("Nummer")).asLong();
@@ -83,6 +84,13 @@ TEST_P(DruckerPflege, PasswortBleibtAufDemServer)
     EXPECT_EQ(w[QStringLiteral("Hinweis")].asArray().upperBound(), 2);
     EXPECT_EQ(w[QStringLiteral("Hinweis")].asArray().at(2), Variant(QStringLiteral("Zeile 2")));
     EXPECT_THROW(getProperty(o, QStringLiteral("Passwort")), AutomationError);
+    const Variant zeilen = callMethod(o,
+        QStringLiteral("RecordSetLesen"),
+        {Variant(SafeArray::of(
+             {Variant::missing(), Variant(QStringLiteral("Kennung")), Variant(QStringLiteral("Passwort"))})),
+            Variant(QString())});
+    ASSERT_EQ(zeilen.asArray().upperBound(), 1);
+    EXPECT_EQ(zeilen.asArray().at(1).asArray().at(2), Variant(DruckerPasswortGespeichert()));
 
     // The marker handed back keeps the password; a new text replaces it; the empty text clears it.
     const struct
