@@ -7,6 +7,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/server/benutzer_pflege.h"
 #include "platform/server/drucker.h"
+#include "platform/server/konflikt_nummernkreis.h"
 #include "platform/server/schema.h"
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
@@ -570,6 +571,10 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return benutzerPflegeObjekt(*k);
     if (n == QLatin1String("Drucker"))
         return druckerObjekt(*k);
+    if (n == QLatin1String("Fehler"))
+        return fehlerObjekt(*k);
+    if (n == QLatin1String("NummernkreisTyp"))
+        return nummernkreisObjekt(*k);
     return std::make_shared<TabellenObjekt>(*k);
 }
 

@@ -175,6 +175,28 @@ std::vector<Klasse> deklarierteKlassen()
     drucker.rechtÄndern = R("KatalogÄndern");
     k.push_back(drucker);
 
+    // Error numbers of the conflict management and the number ranges of the tables.
+    Klasse fehler {
+        QStringLiteral("Fehler"), QStringLiteral("Fehler"), {S("Kennung"), S("Typ"), S("FehlerText"), L("Service")}};
+    fehler.kriterien
+        = {K("Kennung", "String", "Kennung"), K("Typ", "ListeString", "Typ"), K("FehlerText", "String", "Fehlertext")};
+    fehler.kriterien[1].werte = {{QString(), QStringLiteral("<keine Zuordnung>")},
+        {QStringLiteral("V"), QStringLiteral("Verfahrensbezogen")},
+        {QStringLiteral("C"), QStringLiteral("Tessaro Server bezogen")},
+        {QStringLiteral("U"), QStringLiteral("Benutzer bezogen")}};
+    fehler.eintrag = QStringLiteral("{Kennung}; {FehlerText}");
+    fehler.sortierFeld = QStringLiteral("Kennung");
+    fehler.rechtÄndern = R("ServiceÄndern");
+    k.push_back(fehler);
+    Klasse nummernkreis {QStringLiteral("NummernkreisTyp"),
+        QStringLiteral("NummernkreisTyp"),
+        {S("Kennung"), S("TabellenName"), L("Zähler")}};
+    nummernkreis.kriterien = {K("Nummer", "Long", "Nummer"), K("Kennung", "String", "Kennung")};
+    nummernkreis.eintrag = QStringLiteral("{Kennung}; {TabellenName}");
+    nummernkreis.sortierFeld = QStringLiteral("Kennung");
+    nummernkreis.rechtÄndern = R("ServiceÄndern");
+    k.push_back(nummernkreis);
+
     // Partners.
     k.push_back(partner("Krankenhaus", "Krankenhaus", "Krankenhaus", {L("KrankenhausGruppe"), B("Aktiv")}));
     k.push_back(partner("KrankenhausGruppe", "KrankenhausGruppe", "Krankenhaus"));

@@ -57,11 +57,12 @@ Variant felder(std::initializer_list<const char*> namen)
 }
 
 /// Rows 1 … n of RecordSetLesen on a fresh object, each as its fields 1 … k; the object is closed.
-std::vector<std::vector<Variant>> lesen(const QString& klasse, std::initializer_list<const char*> namen, const QString& bedingung)
+std::vector<std::vector<Variant>> lesen(
+    const QString& klasse, std::initializer_list<const char*> namen, const QString& bedingung)
 {
     const auto objekt = D::ServerObjektErzeugen(klasse);
-    const Variant zeilen
-        = platform::automation::callMethod(objekt, QStringLiteral("RecordSetLesen"), {felder(namen), Variant(bedingung)});
+    const Variant zeilen = platform::automation::callMethod(
+        objekt, QStringLiteral("RecordSetLesen"), {felder(namen), Variant(bedingung)});
     std::vector<std::vector<Variant>> ergebnis;
     if (zeilen.isArray())
         for (qint32 i = 1; i <= zeilen.asArray().upperBound(); ++i) {
@@ -223,7 +224,8 @@ void frmDialog::verbinden()
             MandantInaktivAnlegen();
         }
     });
-    connect(ui->cmdMandantSchließen, &CommandButton::Click, this, [this] { ui->fraMandantOhneDrucker->setVisible(false); });
+    connect(
+        ui->cmdMandantSchließen, &CommandButton::Click, this, [this] { ui->fraMandantOhneDrucker->setVisible(false); });
     connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
         ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, ui->tabDrucker->y());
         ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
@@ -296,13 +298,15 @@ void frmDialog::ObjektReloadReferenzen()
     ui->cmbKrankenhaus->Clear();
     ui->cmbKrankenhaus->AddItem(KeineAuswahl);
     QStringList iks;
-    for (const auto& z : lesen(kk ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus"), {"Name", "IK"}, {})) {
+    for (const auto& z :
+        lesen(kk ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus"), {"Name", "IK"}, {})) {
         iks << text(z[1]);
         ui->cmbKrankenhaus->AddItem(text(z[1]) + QStringLiteral("; ") + text(z[0]));
     }
     for (const auto& z : lesen(QStringLiteral("Leistungserbringer"), {"Name", "IK"}, {}))
         if (!iks.contains(text(z[1])))
-            ui->cmbKrankenhaus->AddItem(text(z[1]) + QStringLiteral("; ") + text(z[0]) + QStringLiteral("  (Leistungserbringer)"));
+            ui->cmbKrankenhaus->AddItem(
+                text(z[1]) + QStringLiteral("; ") + text(z[0]) + QStringLiteral("  (Leistungserbringer)"));
 }
 
 void frmDialog::bedingungslistenFüllen()
@@ -337,7 +341,8 @@ void frmDialog::bedingungslistenFüllen()
     ui->cmbVorsystem->AddItem(KeineAuswahl);
     ui->cmbVorsystem->setItemData(0, 0);
     m_vorsystemKennung.clear();
-    for (const auto& z : lesen(QStringLiteral("Vorsystem"), {"Kennung", "Bezeichnung", "Nummer"}, QStringLiteral("WHERE Nummer > 0"))) {
+    for (const auto& z :
+        lesen(QStringLiteral("Vorsystem"), {"Kennung", "Bezeichnung", "Nummer"}, QStringLiteral("WHERE Nummer > 0"))) {
         ui->cmbVorsystem->AddItem(text(z[0]) + QStringLiteral("; ") + text(z[1]));
         ui->cmbVorsystem->setItemData(ui->cmbVorsystem->NewIndex(), zahl(z[2]));
         m_vorsystemKennung.insert(QString::number(zahl(z[2])), text(z[0]));
@@ -345,12 +350,18 @@ void frmDialog::bedingungslistenFüllen()
     ui->cmbDauerauftrag->Clear();
     ui->cmbDauerauftrag->AddItem(KeineAuswahl);
     ui->cmbDauerauftrag->setItemData(0, 0);
-    for (const auto& z : lesen(QStringLiteral("Dauerauftrag"), {"Kennung", "Nummer"}, QStringLiteral("WHERE Nummer > 0 ORDER BY Kennung ASC"))) {
+    for (const auto& z : lesen(QStringLiteral("Dauerauftrag"),
+             {"Kennung", "Nummer"},
+             QStringLiteral("WHERE Nummer > 0 ORDER BY Kennung ASC"))) {
         ui->cmbDauerauftrag->AddItem(text(z[0]));
         ui->cmbDauerauftrag->setItemData(ui->cmbDauerauftrag->NewIndex(), zahl(z[1]));
     }
-    for (platform::ui::ComboBox* box :
-        {ui->cmbKrankenhaus, ui->cmbGesetzesVorlage, ui->cmbNachrichtenTyp, ui->cmbNTV, ui->cmbVorsystem, ui->cmbDauerauftrag})
+    for (platform::ui::ComboBox* box : {ui->cmbKrankenhaus,
+             ui->cmbGesetzesVorlage,
+             ui->cmbNachrichtenTyp,
+             ui->cmbNTV,
+             ui->cmbVorsystem,
+             ui->cmbDauerauftrag})
         box->setListIndex(0);
 }
 
@@ -416,15 +427,22 @@ void frmDialog::ObjektInitialisieren()
     zielGeändert();
     const bool kl = D::KonfigWert(QStringLiteral("EinrichtungsTyp")).toUpper() == QLatin1String("KL");
     const bool kk = D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK");
-    ui->lblKrankenhaus->setCaption(kk ? QStringLiteral("Krankenkasse") : kl ? QStringLiteral("Rehaklinik") : QStringLiteral("Krankenhaus"));
+    ui->lblKrankenhaus->setCaption(kk ? QStringLiteral("Krankenkasse")
+            : kl                      ? QStringLiteral("Rehaklinik")
+                                      : QStringLiteral("Krankenhaus"));
     // Only a display: the weights are the print services' business.
     QString kennung;
     try {
         kennung = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
     } catch (const platform::automation::AutomationError&) { }
     const bool wartung = kennung.toUpper() == QLatin1String("WARTUNG");
-    for (platform::ui::Label* l : {ui->lblGewicht_0, ui->lblGewicht_1, ui->lblGewicht_2, ui->lblGewicht_3, ui->lblGewicht_4,
-             ui->lblGewicht_5, ui->lblGewicht_6})
+    for (platform::ui::Label* l : {ui->lblGewicht_0,
+             ui->lblGewicht_1,
+             ui->lblGewicht_2,
+             ui->lblGewicht_3,
+             ui->lblGewicht_4,
+             ui->lblGewicht_5,
+             ui->lblGewicht_6})
         l->setVisible(wartung);
 }
 
@@ -432,15 +450,16 @@ void frmDialog::zielGeändert()
 {
     const int i = ui->lstDeviceNameServer->ListIndex();
     const QString ziel = i >= 0 ? ui->lstDeviceNameServer->List(i) : QString();
-    ui->lblDeviceNameServer->setCaption(ziel.startsWith(QLatin1Char('<')) ? QString() : QStringLiteral("Name im Server"));
+    ui->lblDeviceNameServer->setCaption(
+        ziel.startsWith(QLatin1Char('<')) ? QString() : QStringLiteral("Name im Server"));
     ui->lblDeviceNameClient->setCaption(QString());
     ui->lblHinweis->setCaption(QStringLiteral("Hinweis"));
     ui->txtDeviceNameClient->setVisible(false);
     ui->lstDeviceNameClient->setVisible(false);
     if (ziel == QLatin1String("<Druck als EMail>")) {
         ui->lblDeviceNameClient->setCaption(QStringLiteral("Adressen"));
-        ui->lblHinweis->setCaption(QStringLiteral("weitere Adressen") + CRLF + CRLF + QStringLiteral("Trennzeichen:") + CRLF
-            + QStringLiteral("Komma oder Semikolon"));
+        ui->lblHinweis->setCaption(QStringLiteral("weitere Adressen") + CRLF + CRLF + QStringLiteral("Trennzeichen:")
+            + CRLF + QStringLiteral("Komma oder Semikolon"));
         ui->txtDeviceNameClient->setVisible(true);
     } else if (ziel == QLatin1String("<Druck aus open Office>")) {
         ui->lblDeviceNameClient->setCaption(QStringLiteral("Name im Server"));
@@ -471,8 +490,8 @@ void frmDialog::fachabteilungGeändert()
     ui->lblFachabteilungName->setCaption(text(platform::automation::callMethod(eintrag,
         QStringLiteral("FeldLesen"),
         {Variant(QStringLiteral("Bezeichnung")),
-            Variant(QStringLiteral("WHERE KatalogNummer = ") + QString::number(katalog) + QStringLiteral(" AND Schlüssel = ")
-                + D::SQLText(schlüssel))})));
+            Variant(QStringLiteral("WHERE KatalogNummer = ") + QString::number(katalog)
+                + QStringLiteral(" AND Schlüssel = ") + D::SQLText(schlüssel))})));
 }
 
 void frmDialog::sperren(bool gesperrt)
@@ -485,9 +504,16 @@ void frmDialog::sperren(bool gesperrt)
              ui->txtPasswort,
              ui->txtDeviceNameClient})
         feld->setLocked(gesperrt);
-    for (QWidget* w : QList<QWidget*> {ui->lstDeviceNameServer, ui->lstDeviceNameClient, ui->cmbKrankenhaus,
-             ui->cmbGesetzesVorlage, ui->cmbNachrichtenTyp, ui->cmbNTV, ui->cmbVorsystem, ui->cmbDauerauftrag,
-             ui->chkAbweichungAusschliessen, ui->chkSperrKennzeichen})
+    for (QWidget* w : QList<QWidget*> {ui->lstDeviceNameServer,
+             ui->lstDeviceNameClient,
+             ui->cmbKrankenhaus,
+             ui->cmbGesetzesVorlage,
+             ui->cmbNachrichtenTyp,
+             ui->cmbNTV,
+             ui->cmbVorsystem,
+             ui->cmbDauerauftrag,
+             ui->chkAbweichungAusschliessen,
+             ui->chkSperrKennzeichen})
         w->setEnabled(!gesperrt);
     ui->txtPasswortBestätigung->setVisible(!gesperrt);
 }
@@ -505,11 +531,25 @@ void frmDialog::ObjektSchließen()
 void frmDialog::ObjektLesen()
 {
     platform::automation::Args args;
-    for (const char* f : {"Nummer", "Kennung", "Bezeichnung", "SperrKennzeichen", "DeviceNameServer", "DeviceNameClient",
-             "Hinweis", "Fachabteilung", "IKKH", "GesetzesVorlage", "NTV", "Vorsystem", "Dauerauftrag", "NachrichtenTyp",
-             "AbweichungAusschliessen", "Passwort"})
+    for (const char* f : {"Nummer",
+             "Kennung",
+             "Bezeichnung",
+             "SperrKennzeichen",
+             "DeviceNameServer",
+             "DeviceNameClient",
+             "Hinweis",
+             "Fachabteilung",
+             "IKKH",
+             "GesetzesVorlage",
+             "NTV",
+             "Vorsystem",
+             "Dauerauftrag",
+             "NachrichtenTyp",
+             "AbweichungAusschliessen",
+             "Passwort"})
         args.name(QString::fromUtf8(f), Variant(), true);
-    platform::automation::invoke(D::DialogObjekt, QStringLiteral("DruckerLesen"), platform::automation::InvokeKind::Method, args);
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("DruckerLesen"), platform::automation::InvokeKind::Method, args);
     QMap<QString, Variant> w;
     for (const platform::automation::NamedArgument& n : args.named)
         w.insert(n.name, n.value);
@@ -527,7 +567,8 @@ void frmDialog::ObjektLesen()
         for (qint32 i = std::max(hinweis.asArray().lowerBound(), 1); i <= hinweis.asArray().upperBound(); ++i)
             zeilen << text(hinweis.asArray().at(i));
     ui->txtHinweis->setText(zeilen.join(CRLF));
-    ui->chkSperrKennzeichen->setValue(platform::automation::toBoolean(w.value(QStringLiteral("SperrKennzeichen"), Variant(false))) ? 1 : 0);
+    ui->chkSperrKennzeichen->setValue(
+        platform::automation::toBoolean(w.value(QStringLiteral("SperrKennzeichen"), Variant(false))) ? 1 : 0);
     ui->chkAbweichungAusschliessen->setValue(
         platform::automation::toBoolean(w.value(QStringLiteral("AbweichungAusschliessen"), Variant(false))) ? 1 : 0);
     abweichungGeändert();
@@ -599,7 +640,8 @@ void frmDialog::ObjektSchreiben(bool)
         .name(QStringLiteral("NachrichtenTyp"), Variant(boxText(ui->cmbNachrichtenTyp)))
         .name(QStringLiteral("AbweichungAusschliessen"), Variant(ui->chkAbweichungAusschliessen->Value() == 1))
         .name(QStringLiteral("Passwort"), Variant(ui->txtPasswort->Text()));
-    platform::automation::invoke(D::DialogObjekt, QStringLiteral("DruckerSchreiben"), platform::automation::InvokeKind::Method, args);
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("DruckerSchreiben"), platform::automation::InvokeKind::Method, args);
 }
 
 bool frmDialog::ObjektPrüfen()
@@ -614,13 +656,16 @@ bool frmDialog::ObjektPrüfen()
         return false;
     }
     if (!drucker::PasswortGültig(ui->txtPasswort->Text(), m_passwortGelesen, ui->txtPasswortBestätigung->Text())) {
-        prüfMeldung(QStringLiteral("Das Passwort und die Bestätigung sind nicht indentisch!"), QStringLiteral("Passwort Änderung"));
+        prüfMeldung(QStringLiteral("Das Passwort und die Bestätigung sind nicht indentisch!"),
+            QStringLiteral("Passwort Änderung"));
         return false;
     }
     const bool bearbeiten = V::Bearbeitungsmodus == V::Anlegen || V::Bearbeitungsmodus == V::Ändern;
     if (bearbeiten && ui->comKennung->ListCount() > 0) {
         const int gewählt = ui->comKennung->ListIndex();
-        const QString bisher = gewählt >= 0 ? ui->comKennung->List(gewählt).section(QLatin1Char(';'), 0, 0).trimmed().toUpper() : QString();
+        const QString bisher = gewählt >= 0
+            ? ui->comKennung->List(gewählt).section(QLatin1Char(';'), 0, 0).trimmed().toUpper()
+            : QString();
         if (V::Bearbeitungsmodus == V::Anlegen || kennung != bisher) {
             const auto objekt = D::ServerObjektErzeugen(QStringLiteral("Drucker"));
             platform::automation::callMethod(objekt,

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printer overview (tab "Übersicht") with its filters, and the clients without a printer.
+#include "ui_frm_dialog.h"
+
 #include "dialogs/administration/drucker/drucker_regeln.h"
 #include "dialogs/administration/drucker/frm_dialog.h"
 #include "framework/base/konvertierung.h"
@@ -11,7 +13,6 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
-#include "ui_frm_dialog.h"
 
 #include <QSet>
 
@@ -50,7 +51,9 @@ QString text(const Variant& v)
 
 qint32 zahl(const Variant& v)
 {
-    return v.isNull() || v.isEmpty() ? 0 : platform::automation::toLong(framework::base::kalVORITesKonvertierung::ZahlAusText(text(v)));
+    return v.isNull() || v.isEmpty()
+        ? 0
+        : platform::automation::toLong(framework::base::kalVORITesKonvertierung::ZahlAusText(text(v)));
 }
 
 QString kennungVon(const QString& klasse, qint32 nummer)
@@ -195,8 +198,8 @@ void frmDialog::MandantenOhneDruckerAnzeigen()
     }
     if (ui->lstMandantOhneDrucker->ListCount() > 0)
         ui->lstMandantOhneDrucker->setListIndex(0);
-    ui->fraMandantOhneDrucker->setCaption(
-        QStringLiteral("Mandant ohne Drucker (") + QString::number(ui->lstMandantOhneDrucker->ListCount()) + QLatin1Char(')'));
+    ui->fraMandantOhneDrucker->setCaption(QStringLiteral("Mandant ohne Drucker (")
+        + QString::number(ui->lstMandantOhneDrucker->ListCount()) + QLatin1Char(')'));
     ui->fraMandantOhneDrucker->setVisible(true);
     ui->fraMandantOhneDrucker->raise();
 }

@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_ordner.isValid());
-        platform::ui::setTextHandler([](const QString&, const QString&) { });
+        platform::ui::setTextHandler([](const QString&, const QString&) {});
         platform::server::ServerOptionen optionen;
         optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
         optionen.kennwortRunden = 1000;
@@ -108,7 +108,8 @@ protected:
 
 TEST(DruckerRegeln, ZieleMarkenUndHinweis)
 {
-    EXPECT_EQ(drucker::ZielAnzeige(QStringLiteral("<Pdf aus open Office ablegen>")), QStringLiteral("<Ablage in Verzeichnis>"));
+    EXPECT_EQ(drucker::ZielAnzeige(QStringLiteral("<Pdf aus open Office ablegen>")),
+        QStringLiteral("<Ablage in Verzeichnis>"));
     EXPECT_EQ(drucker::OhneMarke(QStringLiteral("LASER7  <Drucker unbekannt>")), QStringLiteral("LASER7"));
     EXPECT_TRUE(drucker::PasswortGültig(QStringLiteral("********"), QStringLiteral("********"), QString()));
     EXPECT_FALSE(drucker::PasswortGültig(QStringLiteral("neu"), QStringLiteral("********"), QStringLiteral("Neu")));
@@ -189,7 +190,8 @@ TEST_F(DruckerForm, MandantenOhneDruckerInaktivAnlegen)
     ASSERT_TRUE(ui->fraMandantOhneDrucker->isVisible());
     const int anzahl = ui->lstMandantOhneDrucker->ListCount();
     ASSERT_GT(anzahl, 0);
-    EXPECT_EQ(ui->fraMandantOhneDrucker->Caption(), QStringLiteral("Mandant ohne Drucker (") + QString::number(anzahl) + ")");
+    EXPECT_EQ(
+        ui->fraMandantOhneDrucker->Caption(), QStringLiteral("Mandant ohne Drucker (") + QString::number(anzahl) + ")");
     antworten = {A::Ja, A::Ja, A::Ja, A::Ja, A::Ja, A::Ja, A::Ja, A::Ja};
     ui->cmdMandantAlle->click();
     EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Drucker\" WHERE \"DeviceNameServer\" = '<Druck inaktiv>'"))
