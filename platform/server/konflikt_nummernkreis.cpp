@@ -34,7 +34,11 @@ public:
     {
         m.method("FehlerLesen",
              &Fehler::Lesen,
-             {Param::opt("Nummer"), Param::opt("Kennung"), Param::opt("Typ"), Param::opt("FehlerText"), Param::opt("Service")})
+             {Param::opt("Nummer"),
+                 Param::opt("Kennung"),
+                 Param::opt("Typ"),
+                 Param::opt("FehlerText"),
+                 Param::opt("Service")})
             .method("FehlerSchreiben",
                 &Fehler::Schreiben,
                 {Param::opt("Kennung"), Param::opt("Typ"), Param::opt("FehlerText"), Param::opt("Service")});
@@ -64,8 +68,8 @@ public:
             if (!ok || n > 2147483647)
                 serverFehler(QStringLiteral("Die Fehlernummer muß nummerisch sein!"));
             const QString normal = QString::number(n);
-            QSqlQuery q = db().ausführen(
-                QStringLiteral("SELECT \"Kennung\" FROM \"Fehler\" WHERE \"Nummer\" <> ?"), {qlonglong(aktuelleNummer())});
+            QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"Kennung\" FROM \"Fehler\" WHERE \"Nummer\" <> ?"),
+                {qlonglong(aktuelleNummer())});
             while (q.next()) {
                 bool andereZahl = false;
                 if (q.value(0).toString().trimmed().toLongLong(&andereZahl) == n && andereZahl)
@@ -110,8 +114,9 @@ public:
         const qlonglong selbst = aktuelleNummer();
         if (!fehlt(kennung)) {
             const QString k = text(kennung).trimmed().toUpper();
-            QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"NummernkreisTyp\" WHERE "
-                                                        "tessaro_fold(TRIM(\"Kennung\")) = tessaro_fold(?) AND \"Nummer\" <> ?"),
+            QSqlQuery q = db().ausführen(
+                QStringLiteral("SELECT \"Nummer\" FROM \"NummernkreisTyp\" WHERE "
+                               "tessaro_fold(TRIM(\"Kennung\")) = tessaro_fold(?) AND \"Nummer\" <> ?"),
                 {k, selbst});
             if (q.next())
                 serverFehler(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine "

@@ -19,7 +19,8 @@ using KonfliktNummernkreis = servertest::ServerTest;
 
 int anzahl(const char* tabelle)
 {
-    QSqlQuery q = Server::instanz().db().ausführen(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QString::fromUtf8(tabelle)));
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QString::fromUtf8(tabelle)));
     return q.next() ? q.value(0).toInt() : -1;
 }
 
@@ -49,7 +50,8 @@ TEST_P(KonfliktNummernkreis, FehlernummerAlsZahlEinmalig)
     EXPECT_EQ(a.positional[1], Variant(QStringLiteral("42")));
     EXPECT_EQ(a.positional[2], Variant(QStringLiteral("V")));
     for (const char* doppelt : {"42", "042"})
-        EXPECT_THROW(anlegen(o, QStringLiteral("FehlerSchreiben"), {Variant(doppelt), Variant(""), Variant("x"), Variant(0)}),
+        EXPECT_THROW(
+            anlegen(o, QStringLiteral("FehlerSchreiben"), {Variant(doppelt), Variant(""), Variant("x"), Variant(0)}),
             AutomationError)
             << doppelt;
     EXPECT_THROW(anlegen(o, QStringLiteral("FehlerSchreiben"), {Variant("12a"), Variant(""), Variant("x"), Variant(0)}),
@@ -68,13 +70,15 @@ TEST_P(KonfliktNummernkreis, NummernkreisJeTabelleEinmalUndZählerImBereich)
         {Variant("NK4"), Variant("Datei"), Variant(-1)},
         {Variant("NK5"), Variant("Datei"), Variant(2147483648.0)}};
     for (const auto& w : falsch)
-        EXPECT_THROW(anlegen(o, QStringLiteral("NummernkreisSchreiben"), w), AutomationError) << toText(w[0]).toStdString();
+        EXPECT_THROW(anlegen(o, QStringLiteral("NummernkreisSchreiben"), w), AutomationError)
+            << toText(w[0]).toStdString();
     EXPECT_EQ(anzahl("NummernkreisTyp"), 2);
 
     // Moving an existing range to the table of another one is refused as well.
     callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = 'NK2'"))});
     callMethod(o, QStringLiteral("Edit"));
-    EXPECT_THROW(callMethod(o, QStringLiteral("NummernkreisSchreiben"), {Variant("NK2"), Variant("Nachricht"), Variant(5)}),
+    EXPECT_THROW(
+        callMethod(o, QStringLiteral("NummernkreisSchreiben"), {Variant("NK2"), Variant("Nachricht"), Variant(5)}),
         AutomationError);
     callMethod(o, QStringLiteral("CancelUpdate"));
 
