@@ -15,6 +15,7 @@
 #include "platform/os/text_viewer.h"
 #include "platform/ui/app.h"
 #include "platform/ui/msg_box.h"
+#include "platform/ui/uebersetzung.h"
 #include "workstation/anmeldung/frm_abmeldung.h"
 #include "workstation/anmeldung/frm_anmelden.h"
 #include "workstation/anmeldung/frm_passwort.h"
@@ -216,6 +217,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("kalVORI Tessaro Client"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
     platform::ui::App::setTitle(QStringLiteral("Dialogarbeitsplatz im Tessaro Server"));
+    // Qt's standard buttons and dialogs in German, whatever the desktop's language.
+    platform::ui::deutscheOberflaecheLaden();
 
     // The command line into the switch table; "-register" (a restart after a silent full update)
     // ends here, and a single-file transfer without `log` logs beside its file.

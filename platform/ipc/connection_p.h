@@ -15,6 +15,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QIODevice;
@@ -78,6 +79,18 @@ public:
 
     /// Makes this a connection of a server, held to its limits; before start().
     void joinServer(std::shared_ptr<ServerContext> context);
+    /// Where served method calls run (see ObjectServer::setExecutor); empty: right here.
+    std::function<void(std::function<void()>)> executor;
+
+    /// A method call handed to the executor, and what it gives back.
+    struct AsyncCall
+    {
+        automation::ObjectRef target;
+        wire::Request request; ///< its arguments are the call's
+        PeerInfo peer;
+        std::optional<automation::AutomationError> error;
+        int delayMs = 0;
+    };
 
 private:
     struct Pending
@@ -94,6 +107,11 @@ private:
     void onDisconnected();
     void processOne();
     void dispatch(const wire::Request& request);
+    /// Hands a method call to the executor; the answer is sent by finishAsync.
+    void dispatchAsync(const wire::Request& request, automation::ObjectRef target);
+    void finishAsync(AsyncCall& call);
+    void writeInvokeReply(automation::ValueWriter& writer, automation::Args& args);
+    static QByteArray failurePayload(quint32 callId, const automation::AutomationError& error);
     void sendPayload(const QByteArray& payload);
     void sendFailure(quint32 callId, const automation::AutomationError& error);
     void fail(const QString& reason);
@@ -117,6 +135,7 @@ private:
     wire::FrameDecoder m_decoder;
     bool m_helloSeen = false;
     bool m_reading = false;
+    bool m_busy = false; ///< a call of this connection runs on the executor
     quint32 m_nextCallId = 1;
     QHash<quint32, Pending*> m_pending;
     QQueue<QByteArray> m_incoming;

@@ -32,6 +32,8 @@ public:
     QLocalServer* local = nullptr;
     QSslServer* tls = nullptr;
     std::vector<std::shared_ptr<Connection>> connections;
+    std::function<void(std::function<void()>)> executor;
+    std::function<void(quint64)> closedHandler;
 
     void adopt(QIODevice* socket, PeerInfo peer)
     {
@@ -40,6 +42,7 @@ public:
         ConnectionPrivate* cd = connection->d_func();
         cd->q = connection;
         cd->joinServer(context);
+        cd->executor = executor;
         const quint64 connectionId = cd->id;
         cd->onClosed = [this, connectionId] {
             // Dropped from the event loop: the connection may be inside one of its own calls.
@@ -49,6 +52,8 @@ public:
                     std::erase_if(connections, [connectionId](const std::shared_ptr<Connection>& c) {
                         return c->d_func()->id == connectionId;
                     });
+                    if (closedHandler)
+                        closedHandler(connectionId);
                 },
                 Qt::QueuedConnection);
         };
@@ -203,6 +208,16 @@ quint16 ObjectServer::tlsPort() const
 QString ObjectServer::localPath() const
 {
     return d->local && d->local->isListening() ? d->local->fullServerName() : QString();
+}
+
+void ObjectServer::setExecutor(std::function<void(std::function<void()>)> run)
+{
+    d->executor = std::move(run);
+}
+
+void ObjectServer::setConnectionClosedHandler(std::function<void(quint64)> handler)
+{
+    d->closedHandler = std::move(handler);
 }
 
 int ObjectServer::connectionCount() const

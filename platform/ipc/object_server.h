@@ -32,7 +32,8 @@ struct ServerLimits
 
 /// Serves component classes to other processes: on a local socket (peers of our own uid only)
 /// and, optionally, over TCP with TLS. Calls are dispatched on the GUI thread one at a time; a
-/// call that waits in an event loop lets the calls of other peers in.
+/// call that waits in an event loop lets the calls of other peers in. A server may hand the
+/// method calls to worker threads instead (setExecutor).
 ///
 ///     ObjectServer server;
 ///     server.registerClass("kalVORITesServer.Session", [] { return std::make_shared<Session>(); });
@@ -67,6 +68,15 @@ public:
         const QString& address = {});
     quint16 tlsPort() const;
     QString localPath() const;
+    /// Runs the served method and property calls on other threads: run() is handed each call's
+    /// work and calls it once on a thread of its choice. The calls of one connection are still
+    /// answered one at a time and in order; everything else (creation, release, references)
+    /// stays on the GUI thread. Without an executor every call runs on the GUI thread. Set it
+    /// before listening.
+    void setExecutor(std::function<void(std::function<void()> work)> run);
+    /// Called on the GUI thread when a served connection has ended, with its number
+    /// (PeerInfo::connection).
+    void setConnectionClosedHandler(std::function<void(quint64 connection)> handler);
     /// Peers connected now.
     int connectionCount() const;
     /// Stops listening and drops every connection.
@@ -83,6 +93,11 @@ public:
 private:
     std::unique_ptr<ObjectServerPrivate> d;
 };
+
+/// Postpones the answer to the call being served by ms milliseconds without holding a thread
+/// (the connection's later calls wait behind it, other connections go on): for a server that
+/// slows down repeated failures. False outside a call served through an executor.
+TESSARO_IPC_EXPORT bool delayCurrentReply(int ms);
 
 /// Puts a served object into a session group (the server session it belongs to). Objects handed
 /// out by a call on a grouped object join its group. An object kept by NoDestroy outlives the

@@ -107,6 +107,15 @@ void TabellenObjekt::declareMembers(Members<TabellenObjekt>& m)
 
 void TabellenObjekt::invoke(const QString& member, InvokeKind kind, Args& args)
 {
+    // Calls of one object, and of all objects of one session, run one at a time.
+    const std::lock_guard objekt(m_aufrufSperre);
+    const Server::SitzungsBereich bereich(m_sitzung);
+    const Datenbank::FristBereich frist(Server::läuft() ? Server::instanz().optionen().anfrageFristMs : 0);
+    aufrufen(member, kind, args);
+}
+
+void TabellenObjekt::aufrufen(const QString& member, InvokeKind kind, Args& args)
+{
     if (eigenerAufruf(member, kind, args))
         return;
     static const MemberTable generisch = [] {

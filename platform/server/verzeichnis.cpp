@@ -25,15 +25,28 @@ namespace
 
 } // namespace
 
-Verzeichnis::Verzeichnis(QString kennung, QString pfad)
-    : Verzeichnis(kennung, QFileInfo(pfad).canonicalFilePath(), QFileInfo(pfad).canonicalFilePath())
+Verzeichnis::Verzeichnis(QString kennung, QString pfad, std::shared_ptr<SitzungsDaten> sitzung)
+    : Verzeichnis(kennung, QFileInfo(pfad).canonicalFilePath(), QFileInfo(pfad).canonicalFilePath(), std::move(sitzung))
 { }
 
-Verzeichnis::Verzeichnis(QString kennung, QString wurzel, QString pfad)
-    : m_kennung(std::move(kennung))
+Verzeichnis::Verzeichnis(QString kennung, QString wurzel, QString pfad, std::shared_ptr<SitzungsDaten> sitzung)
+    : m_sitzung(std::move(sitzung))
+    , m_kennung(std::move(kennung))
     , m_wurzel(std::move(wurzel))
     , m_pfad(std::move(pfad))
 { }
+
+void Verzeichnis::sitzungPrüfen() const
+{
+    if (!m_sitzung || !m_sitzung->angemeldet || !Server::läuft() || !Server::instanz().sitzung(m_sitzung->token))
+        verzeichnisFehler(QStringLiteral("Die Session ist nicht mehr angemeldet."));
+}
+
+Variant Verzeichnis::Kennung()
+{
+    sitzungPrüfen();
+    return m_kennung;
+}
 
 void Verzeichnis::declareMembers(Members<Verzeichnis>& m)
 {
@@ -64,6 +77,7 @@ QStringList Verzeichnis::dateiNamen(const QString& muster) const
 
 Variant Verzeichnis::Dateien(const Variant& muster)
 {
+    sitzungPrüfen();
     const QString m = intern::text(muster).trimmed();
     if (m.contains(QLatin1Char('/')) || m.contains(QLatin1Char('\\')))
         verzeichnisFehler(QStringLiteral("Das Muster ") + m + QStringLiteral(" darf keinen Pfad enthalten."));
@@ -76,6 +90,7 @@ Variant Verzeichnis::Dateien(const Variant& muster)
 
 Variant Verzeichnis::UnterVerzeichnis(const Variant& name)
 {
+    sitzungPrüfen();
     const QString text = intern::text(name).trimmed();
     auto fehlt = [&] {
         verzeichnisFehler(QStringLiteral("Das Verzeichnis ") + text + QStringLiteral(" ist im Verzeichnis ") + m_kennung
@@ -107,11 +122,12 @@ Variant Verzeichnis::UnterVerzeichnis(const Variant& name)
         fehlt();
     const QString kennung = teile.isEmpty() ? m_kennung : m_kennung + QLatin1Char('\\') + teile.join(QLatin1Char('\\'));
     return Variant(ObjectRef(std::shared_ptr<Verzeichnis>(
-        new Verzeichnis(kennung, m_wurzel, QFileInfo(ordner.path()).canonicalFilePath()))));
+        new Verzeichnis(kennung, m_wurzel, QFileInfo(ordner.path()).canonicalFilePath(), m_sitzung))));
 }
 
 Variant Verzeichnis::DateiLesen(const Variant& name)
 {
+    sitzungPrüfen();
     const QString datei = intern::text(name);
     if (datei.isEmpty() || !dateiNamen({}).contains(datei))
         verzeichnisFehler(QStringLiteral("Die Datei ") + datei + QStringLiteral(" ist im Verzeichnis ") + m_kennung

@@ -80,10 +80,14 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
     void menüsAnlegen();
+    void anordnen();
     void hilfeZeigen();
+    void imDateimanagerÖffnen(const QString& ordner);
     void mnuHilfe_Öffnen();
     void mnuKonfigurationStatus_Click();
     void stackTraceMenüPrüfen();
@@ -108,4 +112,5 @@ private:
     bool m_stackTraceGeprüft = false;
     bool m_nurLesen = false;
     bool m_virtualStore = false;
+    bool m_platziert = false;
 };

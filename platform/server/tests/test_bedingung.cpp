@@ -254,7 +254,7 @@ const Fall ausgewählt[] = {
         "WHERE IsBereitstellenDA AND ProgrammName LIKE '%.exe' AND ProgrammName <> 'KALVORI TESSARO CLIENT.EXE' ORDER "
         "BY "
         "ProgrammName ASC",
-        {2},
+        {6, 9, 7, 2, 8, 4, 5, 3},
         true},
 };
 

@@ -213,6 +213,96 @@ TEST_P(ServerProgramm, NachNeustartVerbindungsfehlerUndNeueAnmeldung)
 namespace
 {
 
+void nameSetzen(const ObjectRef& kh, int nummer, const QString& name)
+{
+    callMethod(kh,
+        QStringLiteral("FelderUpdaten"),
+        {Variant(nummer), Variant(SafeArray::of({Variant::missing(), Variant("Name"), Variant(name)}))});
+}
+
+ObjectRef erzeugen(const ObjectRef& session, const QString& klasse)
+{
+    Args args {Variant(klasse), Variant(false), Variant(false)};
+    args.markByRef(2);
+    return objectOf(invoke(session, QStringLiteral("CreateObject"), InvokeKind::Method, args));
+}
+
+} // namespace
+
+/// A client that vanishes inside its transaction takes it with it, also when it kept its
+/// session (NoDestroy): the others write the same record at once, and their acknowledged writes
+/// survive the server's kill.
+TEST_P(ServerProgramm, TransaktionEinesVerschwundenenClientsWirdZurückgenommen)
+{
+    ObjectRef session = anmelden();
+    ObjectRef kh = erzeugen(session, QStringLiteral("Krankenhaus"));
+    for (const bool behalten : {false, true}) {
+        {
+            auto weg = platform::ipc::Connection::connectLocal(m_socket);
+            ObjectRef s = weg->createObject(QStringLiteral("kalVORITesServer.Session"));
+            callMethod(s, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("x")});
+            if (behalten)
+                platform::ipc::keepRemote(s, true);
+            ObjectRef khWeg = erzeugen(s, QStringLiteral("Krankenhaus"));
+            callMethod(s, QStringLiteral("BeginTrans"));
+            nameSetzen(khWeg, 2, QStringLiteral("nie bestätigt"));
+            weg->close();
+        }
+        nameSetzen(kh, 2, QStringLiteral("danach bestätigt %1").arg(behalten));
+        for (int i = 0; i < 20; ++i)
+            nameSetzen(kh, 1, QStringLiteral("bestätigt %1").arg(i));
+    }
+    m_prozess.kill();
+    m_prozess.waitForFinished(5000);
+    kh.reset();
+    session.reset();
+    starten();
+    session = anmelden();
+    kh = erzeugen(session, QStringLiteral("Krankenhaus"));
+    EXPECT_EQ(callMethod(kh, QStringLiteral("FeldLesen"), {Variant("Name"), Variant("WHERE Nummer = 1")}),
+        Variant(QStringLiteral("bestätigt 19")));
+    EXPECT_EQ(callMethod(kh, QStringLiteral("FeldLesen"), {Variant("Name"), Variant("WHERE Nummer = 2")}),
+        Variant(QStringLiteral("danach bestätigt 1")));
+}
+
+/// Clients served at the same time each get their own right answers, while another one fails
+/// its logins again and again.
+TEST_P(ServerProgramm, GleichzeitigeClientsBekommenRichtigeAntworten)
+{
+    auto client = [&](const QString& art, int aufrufe) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::SeparateChannels);
+        p->start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server-last"),
+            {QStringLiteral("--socket"),
+                m_socket,
+                QStringLiteral("--benutzer"),
+                QStringLiteral("ADMIN"),
+                QStringLiteral("--kennwort"),
+                m_kennwort,
+                QStringLiteral("--aufrufe"),
+                QString::number(aufrufe),
+                QStringLiteral("--art"),
+                art});
+        return p;
+    };
+    std::vector<std::unique_ptr<QProcess>> clients;
+    clients.push_back(client(QStringLiteral("fehlanmeldung"), 6));
+    for (int i = 0; i < 8; ++i)
+        clients.push_back(client(QStringLiteral("gemischt"), 100));
+    for (size_t i = 0; i < clients.size(); ++i) {
+        QProcess& p = *clients[i];
+        ASSERT_TRUE(p.waitForFinished(120000)) << i;
+        EXPECT_EQ(p.exitCode(), 0) << i << ": " << p.readAllStandardError().toStdString();
+        const QList<QByteArray> zeilen = p.readAllStandardOutput().trimmed().split('\n');
+        ASSERT_EQ(zeilen.size(), 2) << i;
+        const QList<QByteArray> zeiten = zeilen[1].split(' ');
+        EXPECT_EQ(zeiten.size(), i == 0 ? 6 : 100) << i;
+    }
+}
+
+namespace
+{
+
 /// A self-signed certificate and its key (mode 0600), made by the openssl program (Qt cannot
 /// make certificates).
 bool zertifikatAnlegen(const QString& zertifikat, const QString& schlüssel)
@@ -294,6 +384,34 @@ TEST_P(ServerProgrammTls, AnmeldenUndLesenÜberTls)
     EXPECT_EQ(aktiv.at(1).asArray().at(3), Variant(QStringLiteral("127.0.0.1")));
     // A certificate the client does not trust is refused.
     EXPECT_THROW(platform::ipc::Connection::connectTls(QStringLiteral("127.0.0.1"), m_tlsPort), AutomationError);
+}
+
+/// Over TLS the caller is known by its address only: the intake takes the caller's own session.
+TEST_P(ServerProgrammTls, EinlesenÜberTlsNurMitEigenerSession)
+{
+    auto tls = platform::ipc::Connection::connectTls(QStringLiteral("127.0.0.1"), m_tlsPort, m_vertrauen);
+    ObjectRef session = tls->createObject(QStringLiteral("kalVORITesServer.Session"));
+    callMethod(session, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("Test")});
+    auto einlesen = [&](const ObjectRef& objekt) {
+        Args args {
+            Variant("KHS"), Variant("260100013"), Variant(false), Variant(true), Variant("UNB+UNOC:3'"), Variant(0)};
+        args.markByRef(5);
+        invoke(objekt, QStringLiteral("Einlesen"), InvokeKind::Method, args);
+        return args.positional[5];
+    };
+    // Another TLS peer from the same address, without a session of its own.
+    auto fremd = platform::ipc::Connection::connectTls(QStringLiteral("127.0.0.1"), m_tlsPort, m_vertrauen);
+    ObjectRef ohne = fremd->createObject(QStringLiteral("kalVoriTesServer.Einlesen"));
+    try {
+        einlesen(ohne);
+        FAIL() << "Einlesen ohne Session angenommen";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), -90000);
+        EXPECT_TRUE(e.description().startsWith(QStringLiteral("Über TLS"))) << e.description().toStdString();
+    }
+    ObjectRef mit = tls->createObject(QStringLiteral("kalVoriTesServer.Einlesen"));
+    callMethod(mit, QStringLiteral("OpenObject"), {getProperty(session, QStringLiteral("SessionId"))});
+    EXPECT_GT(toLong(einlesen(mit)), 0);
 }
 
 TEST_P(ServerProgrammTls, GroßeAnfrageVorDerAnmeldungSchließtDieVerbindung)
