@@ -8,6 +8,7 @@
 #include "platform/server/benutzer_pflege.h"
 #include "platform/server/drucker.h"
 #include "platform/server/konflikt_nummernkreis.h"
+#include "platform/server/produktionsaufnahme.h"
 #include "platform/server/schema.h"
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
@@ -605,6 +606,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return fehlerObjekt(*k);
     if (n == QLatin1String("NummernkreisTyp"))
         return nummernkreisObjekt(*k);
+    if (n == QLatin1String("ProduktionsAufnahme"))
+        return produktionsAufnahmeObjekt(*k);
     return std::make_shared<TabellenObjekt>(*k);
 }
 

@@ -197,6 +197,22 @@ std::vector<Klasse> deklarierteKlassen()
     nummernkreis.rechtÄndern = R("ServiceÄndern");
     k.push_back(nummernkreis);
 
+    // Production intake of a hospital with an insurer group under a procedure.
+    Klasse produktion {QStringLiteral("ProduktionsAufnahme"),
+        QStringLiteral("ProduktionsAufnahme"),
+        {S("Kennung"),
+            L("Gesetzesvorlage"),
+            S("IKKrankenkassenGruppe"),
+            S("IKKH"),
+            B("IsDrucken"),
+            B("IsAktiv"),
+            D("AktivAb"),
+            L("TestVerfahren")}};
+    produktion.eintrag = QStringLiteral("{Kennung}");
+    produktion.sortierFeld = QStringLiteral("Kennung");
+    produktion.rechtÄndern = R("KrankenhausÄndern");
+    k.push_back(produktion);
+
     // Partners.
     k.push_back(partner("Krankenhaus", "Krankenhaus", "Krankenhaus", {L("KrankenhausGruppe"), B("Aktiv")}));
     k.push_back(partner("KrankenhausGruppe", "KrankenhausGruppe", "Krankenhaus"));

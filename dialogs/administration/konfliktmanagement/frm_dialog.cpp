@@ -25,10 +25,8 @@ namespace
 {
 
 const QString CRLF = QStringLiteral("\r\n");
-const char* const Typen[][2] = {{"", "<keine Zuordnung>"},
-    {"V", "Verfahrensbezogen"},
-    {"C", "Tessaro Server bezogen"},
-    {"U", "Benutzer bezogen"}};
+const char* const Typen[][2] = {
+    {"", "<keine Zuordnung>"}, {"V", "Verfahrensbezogen"}, {"C", "Tessaro Server bezogen"}, {"U", "Benutzer bezogen"}};
 
 QString text(const Variant& v)
 {
@@ -48,7 +46,8 @@ frmDialog::frmDialog(QWidget* parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    administration::standardVerbinden(this, ui.get(), QStringLiteral("Konfliktmanagement"), {QStringLiteral("A"), QStringLiteral("Kennung")});
+    administration::standardVerbinden(
+        this, ui.get(), QStringLiteral("Konfliktmanagement"), {QStringLiteral("A"), QStringLiteral("Kennung")});
 }
 
 frmDialog::~frmDialog() = default;
@@ -88,7 +87,8 @@ void frmDialog::ObjektReloadReferenzen()
     ui->cmbService->AddItem(QStringLiteral("<kein Service>"));
     ui->cmbService->setItemData(0, 0);
     const auto service = D::ServerObjektErzeugen(QStringLiteral("Service"));
-    platform::automation::callMethod(service, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant::missing(), Variant(true)});
+    platform::automation::callMethod(
+        service, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant::missing(), Variant(true)});
     const Variant liste = platform::automation::getProperty(service, QStringLiteral("Liste"));
     if (liste.isArray())
         for (qint32 i = std::max(liste.asArray().lowerBound(), 1); i <= liste.asArray().upperBound(); ++i) {
@@ -166,7 +166,8 @@ void frmDialog::ObjektLesen()
     platform::automation::Args a {Variant(), Variant(), Variant(), Variant(), Variant()};
     for (size_t i = 0; i < 5; ++i)
         a.markByRef(i);
-    platform::automation::invoke(D::DialogObjekt, QStringLiteral("FehlerLesen"), platform::automation::InvokeKind::Method, a);
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("FehlerLesen"), platform::automation::InvokeKind::Method, a);
     ui->txtNummer->setText(text(a.positional[0]));
     ui->txtKennung->setText(text(a.positional[1]));
     ui->txtFehlerText->setText(text(a.positional[3]));
@@ -176,7 +177,8 @@ void frmDialog::ObjektLesen()
         if (code == QString::fromUtf8(Typen[i][0]))
             typ = i;
     ui->cmbTyp->setListIndex(typ);
-    const qint32 service = a.positional[4].isNull() || a.positional[4].isEmpty() ? 0 : platform::automation::toLong(a.positional[4]);
+    const qint32 service
+        = a.positional[4].isNull() || a.positional[4].isEmpty() ? 0 : platform::automation::toLong(a.positional[4]);
     ui->cmbService->setListIndex(0);
     for (int i = 1; i < ui->cmbService->ListCount(); ++i)
         if (ui->cmbService->ItemData(i) == service) {
@@ -218,8 +220,10 @@ bool frmDialog::ObjektPrüfen()
     // Compared as stored: "0042" is the number 42.
     const QString normal = FehlernummerNormal(kennung);
     const int gewählt = ui->comKennung->ListIndex();
-    const QString bisher = gewählt >= 0 ? ui->comKennung->List(gewählt).section(QLatin1Char(';'), 0, 0).trimmed() : QString();
-    const bool prüfen = V::Bearbeitungsmodus == V::Anlegen || (V::Bearbeitungsmodus == V::Ändern && gewählt >= 0 && normal != FehlernummerNormal(bisher));
+    const QString bisher
+        = gewählt >= 0 ? ui->comKennung->List(gewählt).section(QLatin1Char(';'), 0, 0).trimmed() : QString();
+    const bool prüfen = V::Bearbeitungsmodus == V::Anlegen
+        || (V::Bearbeitungsmodus == V::Ändern && gewählt >= 0 && normal != FehlernummerNormal(bisher));
     if (prüfen) {
         const auto objekt = D::ServerObjektErzeugen(QStringLiteral("Fehler"));
         platform::automation::callMethod(objekt,

@@ -41,7 +41,8 @@ void prüfMeldung(const QString& t)
 bool vorhanden(const QString& bedingung)
 {
     const auto objekt = D::ServerObjektErzeugen(QStringLiteral("NummernkreisTyp"));
-    platform::automation::callMethod(objekt, QStringLiteral("OpenRecordSet"), {Variant(bedingung), Variant::missing(), Variant(true)});
+    platform::automation::callMethod(
+        objekt, QStringLiteral("OpenRecordSet"), {Variant(bedingung), Variant::missing(), Variant(true)});
     return platform::automation::toLong(platform::automation::getProperty(objekt, QStringLiteral("RowCount"))) > 0;
 }
 
@@ -60,7 +61,9 @@ frmDialog::frmDialog(QWidget* parent)
         ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
         ui->fraHistorie->raise();
     });
-    connect(ui->cmdHistorieSchließen, &platform::ui::CommandButton::Click, this, [this] { ui->fraHistorie->setVisible(false); });
+    connect(ui->cmdHistorieSchließen, &platform::ui::CommandButton::Click, this, [this] {
+        ui->fraHistorie->setVisible(false);
+    });
     connect(ui->lstHistorie, &platform::ui::ListBox::Click, this, [this] {
         const int i = ui->lstHistorie->ListIndex();
         ui->fraHistorie->setVisible(false);
@@ -69,7 +72,9 @@ frmDialog::frmDialog(QWidget* parent)
         ui->txtVorgabe->setText(ui->lstHistorie->List(i).section(QStringLiteral("; "), 0, 0));
         qint16 taste = 13;
         V::SchnellsucheAusführen(taste,
-            Variant(SafeArray::of({Variant(QStringLiteral("N")), Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("Kennung"))})));
+            Variant(SafeArray::of({Variant(QStringLiteral("N")),
+                Variant(QStringLiteral("Nummer")),
+                Variant(QStringLiteral("Kennung"))})));
     });
 }
 
@@ -83,7 +88,8 @@ void frmDialog::Form_Load()
 void frmDialog::Form_Activate()
 {
     try {
-        setAppIni(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)}));
+        setAppIni(platform::automation::getProperty(
+            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)}));
     } catch (const platform::automation::AutomationError&) {
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
@@ -180,11 +186,13 @@ void frmDialog::ObjektLesen()
     platform::automation::Args a {Variant(), Variant(), Variant(), Variant()};
     for (size_t i = 0; i < 4; ++i)
         a.markByRef(i);
-    platform::automation::invoke(D::DialogObjekt, QStringLiteral("NummernkreisLesen"), platform::automation::InvokeKind::Method, a);
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("NummernkreisLesen"), platform::automation::InvokeKind::Method, a);
     ui->txtNummer->setText(text(a.positional[0]));
     ui->txtKennung->setText(text(a.positional[1]));
     ui->txtTabellenName->setText(text(a.positional[2]));
-    ui->txtZähler->setText(QString::number(a.positional[3].isNull() ? 0 : platform::automation::toLong(a.positional[3])));
+    ui->txtZähler->setText(
+        QString::number(a.positional[3].isNull() ? 0 : platform::automation::toLong(a.positional[3])));
     if (ui->comKennung->ListIndex() >= 0)
         historieErgänzen(ui->comKennung->List(ui->comKennung->ListIndex()));
 }
@@ -215,10 +223,12 @@ bool frmDialog::ObjektPrüfen()
     }
     const bool anlegen = V::Bearbeitungsmodus == V::Anlegen;
     const int gewählt = ui->comKennung->ListIndex();
-    const QString bisher = gewählt >= 0 ? ui->comKennung->List(gewählt).section(QLatin1Char(';'), 0, 0).trimmed().toUpper() : QString();
+    const QString bisher
+        = gewählt >= 0 ? ui->comKennung->List(gewählt).section(QLatin1Char(';'), 0, 0).trimmed().toUpper() : QString();
     if ((anlegen || (V::Bearbeitungsmodus == V::Ändern && kennung != bisher))
         && vorhanden(QStringLiteral("Kennung = ") + D::SQLText(kennung))) {
-        prüfMeldung(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. ") + CRLF + QStringLiteral("Bitte wählen Sie eine andere Kennung."));
+        prüfMeldung(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. ") + CRLF
+            + QStringLiteral("Bitte wählen Sie eine andere Kennung."));
         return false;
     }
     // One number range per table, checked here before the framework begins creating the record.

@@ -32,9 +32,11 @@ TEST_F(Konfliktmanagement, NummerNormalisiertUndVorDemAnlegenGeprüft)
         ui->cmbTyp->setListIndex(1);
         speichern();
         if (f.meldung) {
-            EXPECT_TRUE(meldungen.contains(QString::fromUtf8(f.meldung))) << f.kennung << ": " << meldungen.join('\n').toStdString();
+            EXPECT_TRUE(meldungen.contains(QString::fromUtf8(f.meldung)))
+                << f.kennung << ": " << meldungen.join('\n').toStdString();
         } else {
-            EXPECT_FALSE(meldungen.join('\n').contains(QStringLiteral("Fehler "))) << meldungen.join('\n').toStdString();
+            EXPECT_FALSE(meldungen.join('\n').contains(QStringLiteral("Fehler ")))
+                << meldungen.join('\n').toStdString();
         }
         V::ModusAnzeigenSetzen(platform::automation::Variant(true));
     }

@@ -30,7 +30,10 @@ TEST_F(Nummernkreis, ZweiterKreisFürDieselbeTabelleWirdVorDemAnlegenAbgewiesen)
     } fälle[] = {{"nk1", "Nachricht", "2147483648", "Der Zähler muß zwischen 0 und 2147483647 liegen!"},
         {"nk1", "Nachricht", "100", nullptr},
         {"NK2", " nachricht", "5", "Es existiert bereits ein Nummernkreis zu dieser Tabelle !"},
-        {" nk1 ", "Fall", "5", "Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung."}};
+        {" nk1 ",
+            "Fall",
+            "5",
+            "Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung."}};
     for (const auto& f : fälle) {
         meldungen.clear();
         knopf(QStringLiteral("Anlegen"));
@@ -40,11 +43,13 @@ TEST_F(Nummernkreis, ZweiterKreisFürDieselbeTabelleWirdVorDemAnlegenAbgewiesen)
         ui->txtZähler->setText(QString::fromUtf8(f.zähler));
         speichern();
         if (f.meldung) {
-            EXPECT_TRUE(meldungen.contains(QString::fromUtf8(f.meldung))) << f.kennung << ": " << meldungen.join('\n').toStdString();
+            EXPECT_TRUE(meldungen.contains(QString::fromUtf8(f.meldung)))
+                << f.kennung << ": " << meldungen.join('\n').toStdString();
         }
         V::ModusAnzeigenSetzen(platform::automation::Variant(true));
     }
-    QSqlQuery q = abfrage(QStringLiteral("SELECT COUNT(*), MIN(\"Kennung\"), MIN(\"Zähler\") FROM \"NummernkreisTyp\""));
+    QSqlQuery q
+        = abfrage(QStringLiteral("SELECT COUNT(*), MIN(\"Kennung\"), MIN(\"Zähler\") FROM \"NummernkreisTyp\""));
     EXPECT_EQ(q.value(0).toInt(), 1);
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("NK1"));
     EXPECT_EQ(q.value(2).toInt(), 100);

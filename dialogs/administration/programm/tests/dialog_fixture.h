@@ -34,7 +34,7 @@ protected:
         namespace D = framework::dialog::kalVORITesDialog;
         namespace V = framework::dialog::kalVORITesVorgabe;
         ASSERT_TRUE(m_ordner.isValid());
-        platform::ui::setTextHandler([](const QString&, const QString&) { });
+        platform::ui::setTextHandler([](const QString&, const QString&) {});
         platform::server::ServerOptionen optionen;
         optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
         optionen.kennwortRunden = 1000;
