@@ -7,6 +7,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/server/benutzer_pflege.h"
 #include "platform/server/drucker.h"
+#include "platform/server/katalog.h"
 #include "platform/server/konflikt_nummernkreis.h"
 #include "platform/server/produktionsaufnahme.h"
 #include "platform/server/schema.h"
@@ -608,6 +609,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return nummernkreisObjekt(*k);
     if (n == QLatin1String("ProduktionsAufnahme"))
         return produktionsAufnahmeObjekt(*k);
+    if (n == QLatin1String("KatalogDefinition"))
+        return katalogDefinitionObjekt(*k);
     return std::make_shared<TabellenObjekt>(*k);
 }
 

@@ -234,11 +234,34 @@ std::vector<Klasse> deklarierteKlassen()
     k.push_back(schlüssel);
     Klasse katalog {QStringLiteral("KatalogEintrag"),
         QStringLiteral("KatalogEintrag"),
-        {S("Katalog"), S("Schlüssel"), S("Text"), S("Daten1"), S("Daten2"), S("Daten3")}};
+        {S("Katalog"),
+            S("Schlüssel"),
+            S("Text"),
+            S("Daten1"),
+            S("Daten2"),
+            S("Daten3"),
+            // The catalogue maintenance's entries: definition number, re-key and description.
+            L("KatalogNummer"),
+            S("Umschlüssel"),
+            S("Bezeichnung")}};
     katalog.eintrag = QStringLiteral("{Schlüssel}; {Text}");
     katalog.sortierFeld = QStringLiteral("Schlüssel");
     katalog.rechtÄndern = R("KatalogÄndern");
     k.push_back(katalog);
+    Klasse definition {QStringLiteral("KatalogDefinition"),
+        QStringLiteral("KatalogDefinition"),
+        {S("Kennung"),
+            S("Bezeichnung"),
+            B("SperrKennzeichen"),
+            S("SchlüsselFormat"),
+            L("SchlüsselLänge"),
+            S("UmSchlüsselFormat"),
+            L("UmSchlüsselLänge")}};
+    definition.kriterien = {K("Kennung", "String", "Kennung"), K("Bezeichnung", "String", "Bezeichnung")};
+    definition.eintrag = QStringLiteral("{Kennung}; {Bezeichnung}");
+    definition.sortierFeld = QStringLiteral("Kennung");
+    definition.rechtÄndern = R("KatalogÄndern");
+    k.push_back(definition);
 
     // Program files the server provides to the clients.
     Klasse modul {QStringLiteral("Modul"),

@@ -116,7 +116,7 @@ void frmDialog::verbinden()
     // Toolbar and menus; the changing actions need the right to change users.
     connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [this](platform::ui::ToolbarButton* knopf) {
         const QString k = knopf->Key();
-        if ((k == QLatin1String("Anlegen") || k == QLatin1String("Ändern") || k == QLatin1String("Löschen"))
+        if ((k == QStringLiteral("Anlegen") || k == QStringLiteral("Ändern") || k == QStringLiteral("Löschen"))
             && !darfÄndern(QStringLiteral("Sie haben keine Berechtigung zum Ändern von Benutzern!")))
             return;
         V::AktionNachSchlüssel(k);

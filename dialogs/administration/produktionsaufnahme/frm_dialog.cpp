@@ -167,7 +167,9 @@ void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
 {
     platform::automation::callMethod(D::DialogObjekt,
         QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant(QStringLiteral("Nummer < 0")) : Variant(sVorgabe), Variant::missing(), Variant(true)});
+        {sVorgabe.trimmed().isEmpty() ? Variant(QStringLiteral("Nummer < 0")) : Variant(sVorgabe),
+            Variant::missing(),
+            Variant(true)});
 }
 
 void frmDialog::ObjektInitialisieren()
@@ -175,8 +177,9 @@ void frmDialog::ObjektInitialisieren()
     m_bestätigt = false;
     m_kassen.clear();
     const auto kassen = D::ServerObjektErzeugen(QStringLiteral("KrankenkassenGruppe"));
-    const Variant zeilen = platform::automation::callMethod(
-        kassen, QStringLiteral("RecordSetLesen"), {felder({"IK", "Name"}), Variant(QStringLiteral("WHERE Nummer > 0"))});
+    const Variant zeilen = platform::automation::callMethod(kassen,
+        QStringLiteral("RecordSetLesen"),
+        {felder({"IK", "Name"}), Variant(QStringLiteral("WHERE Nummer > 0"))});
     if (zeilen.isArray())
         for (qint32 i = 1; i <= zeilen.asArray().upperBound(); ++i) {
             const SafeArray& z = zeilen.asArray().at(i).asArray();
@@ -185,7 +188,8 @@ void frmDialog::ObjektInitialisieren()
     m_verfahren.clear();
     ui->lstGesetzesvorlage->Clear();
     for (const char* n : VerfahrenNamen) {
-        const Variant zeile = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(QString::fromUtf8(n)));
+        const Variant zeile
+            = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(QString::fromUtf8(n)));
         const qint32 nummer = zeile.isArray() && zeile.asArray().upperBound() >= 0 && !zeile.asArray().at(0).isNull()
             ? platform::automation::toLong(zeile.asArray().at(0))
             : 0;
@@ -306,7 +310,8 @@ void frmDialog::ZeileUmschalten()
 {
     const qint32 test = ui->chkTestkennung->Value() != 1 ? 0 : ui->optTestnachricht->Value() ? 1 : 2;
     if (!m_bestätigt) {
-        if (Meldung(QStringLiteral("Wollen Sie Änderungen an den Startterminen vornehmen?"), Knöpfe::JaNein) != Antwort::Ja)
+        if (Meldung(QStringLiteral("Wollen Sie Änderungen an den Startterminen vornehmen?"), Knöpfe::JaNein)
+            != Antwort::Ja)
             return;
         m_bestätigt = true;
     }

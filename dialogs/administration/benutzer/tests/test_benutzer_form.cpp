@@ -217,6 +217,10 @@ TEST_F(BenutzerForm, OhneRechtKeinAnlegen)
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung zum Ändern von Benutzern!")});
     meldungen.clear();
+    knopf(QStringLiteral("Ändern"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung zum Ändern von Benutzern!")});
+    meldungen.clear();
     ui->mnuObjektÄndern->trigger();
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigungen zum Ändern von Benutzern!")});

@@ -19,15 +19,19 @@ protected:
     {
         DialogTest::SetUp();
         const QString kasse = QStringLiteral("101520006");
-        abfrage(QStringLiteral("INSERT INTO \"KrankenkassenGruppe\" (\"Nummer\", \"IK\", \"Name\") VALUES (900, '101520006', 'AOK Testgruppe')"));
+        abfrage(QStringLiteral("INSERT INTO \"KrankenkassenGruppe\" (\"Nummer\", \"IK\", \"Name\") VALUES (900, "
+                               "'101520006', 'AOK Testgruppe')"));
         const int verfahren
-            = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"GesetzesVorlage\" WHERE \"Name\" = '§302 SGB V'")).value(0).toInt();
-        abfrage(QStringLiteral("INSERT INTO \"ProduktionsAufnahme\" (\"Nummer\", \"Kennung\", \"Gesetzesvorlage\", "
-                               "\"IKKrankenkassenGruppe\", \"IKKH\", \"IsDrucken\", \"IsAktiv\", \"TestVerfahren\") VALUES "
-                               "(1, '%1.260100013.§302 SGB V', %2, '%1', '260100013', 0, 0, 0), "
-                               "(2, '999999999.260100013.§302 SGB V', %2, '999999999', '260100013', 0, 0, 0)")
-                    .arg(kasse)
-                    .arg(verfahren));
+            = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"GesetzesVorlage\" WHERE \"Name\" = '§302 SGB V'"))
+                  .value(0)
+                  .toInt();
+        abfrage(
+            QStringLiteral("INSERT INTO \"ProduktionsAufnahme\" (\"Nummer\", \"Kennung\", \"Gesetzesvorlage\", "
+                           "\"IKKrankenkassenGruppe\", \"IKKH\", \"IsDrucken\", \"IsAktiv\", \"TestVerfahren\") VALUES "
+                           "(1, '%1.260100013.§302 SGB V', %2, '%1', '260100013', 0, 0, 0), "
+                           "(2, '999999999.260100013.§302 SGB V', %2, '999999999', '260100013', 0, 0, 0)")
+                .arg(kasse)
+                .arg(verfahren));
     }
     void mandant(const QString& beginn)
     {
@@ -70,13 +74,16 @@ TEST_F(Produktionsaufnahme, VerfahrenWählenUndAktivieren)
     ui->optAktivieren->setValue(true);
     antworten = {A::Nein};
     klicken(1);
-    EXPECT_FALSE(abfrage(QStringLiteral("SELECT \"IsAktiv\" FROM \"ProduktionsAufnahme\" WHERE \"Nummer\" = 1")).value(0).toBool());
+    EXPECT_FALSE(abfrage(QStringLiteral("SELECT \"IsAktiv\" FROM \"ProduktionsAufnahme\" WHERE \"Nummer\" = 1"))
+                     .value(0)
+                     .toBool());
     ui->chkTestkennung->setValue(1);
     Q_EMIT ui->chkTestkennung->Click();
     ui->optTestnachricht->setValue(true);
     antworten = {A::Ja};
     klicken(1);
-    QSqlQuery q = abfrage(QStringLiteral("SELECT \"IsAktiv\", \"AktivAb\", \"TestVerfahren\" FROM \"ProduktionsAufnahme\" WHERE \"Nummer\" = 1"));
+    QSqlQuery q = abfrage(QStringLiteral(
+        "SELECT \"IsAktiv\", \"AktivAb\", \"TestVerfahren\" FROM \"ProduktionsAufnahme\" WHERE \"Nummer\" = 1"));
     EXPECT_TRUE(q.value(0).toBool()) << meldungen.join('\n').toStdString();
     EXPECT_TRUE(q.value(1).toString().startsWith(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
     EXPECT_EQ(q.value(2).toInt(), 1);
@@ -88,14 +95,17 @@ TEST_F(Produktionsaufnahme, VerfahrenWählenUndAktivieren)
     ui->optDeaktivieren->setValue(true);
     klicken(1);
     klicken(2);
-    EXPECT_FALSE(abfrage(QStringLiteral("SELECT \"IsAktiv\" FROM \"ProduktionsAufnahme\" WHERE \"Nummer\" = 1")).value(0).toBool());
+    EXPECT_FALSE(abfrage(QStringLiteral("SELECT \"IsAktiv\" FROM \"ProduktionsAufnahme\" WHERE \"Nummer\" = 1"))
+                     .value(0)
+                     .toBool());
     EXPECT_EQ(meldungen.count(QStringLiteral("Wollen Sie Änderungen an den Startterminen vornehmen?")), 2);
     bild(QStringLiteral("produktionsaufnahme"));
 }
 
 TEST_F(Produktionsaufnahme, MandantenAusDemRechtDesBenutzers)
 {
-    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = \"Rechte\" || ';KrankenkasseAnzeigen' WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = \"Rechte\" || ';KrankenkasseAnzeigen' WHERE "
+                           "\"Kennung\" = 'SACHBEARBEITER'"));
     starten(QStringLiteral("SACHBEARBEITER"));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
     ASSERT_EQ(ui->cmbMandanten->ListCount(), 2);
