@@ -642,16 +642,20 @@ void AbgleichNotieren(
         nummer, NachrichtKlarText(NachrichtenAbgleichen(alt, neu, Variant(true), Variant(bezeichnung)), typ));
 }
 
+QString StatusänderungText(const QString& alt, const QString& neu)
+{
+    namespace D = framework::dialog::kalVORITesDialog;
+    return QStringLiteral("Nachrichtenstatus geändert von '") + alt + QLatin1Char(':') + D::NachrichtStatusText(alt)
+        + QStringLiteral("' auf '") + neu + QLatin1Char(':') + D::NachrichtStatusText(neu) + QStringLiteral("'.");
+}
+
 void StatusänderungNotieren(const QString& alt, const QString& neu, qint32 nummer, const Variant& bezeichnung)
 {
     if (alt.isEmpty() || alt == neu)
         return;
-    namespace D = framework::dialog::kalVORITesDialog;
     const QString b = framework::base::kalVORITesDebug::ArgumentFehlt(bezeichnung) ? QString() : toText(bezeichnung);
-    const QString text = (b.isEmpty() ? QString() : QLatin1Char('[') + b + QStringLiteral("]  "))
-        + QStringLiteral("Nachrichtenstatus geändert von '") + alt + QLatin1Char(':') + D::NachrichtStatusText(alt)
-        + QStringLiteral("' auf '") + neu + QLatin1Char(':') + D::NachrichtStatusText(neu) + QStringLiteral("'.");
-    D::SystemHinweisAnhängen(nummer, text);
+    framework::dialog::kalVORITesDialog::SystemHinweisAnhängen(nummer,
+        (b.isEmpty() ? QString() : QLatin1Char('[') + b + QStringLiteral("]  ")) + StatusänderungText(alt, neu));
 }
 
 } // namespace framework::message::NachrichtenAbgleich
