@@ -169,6 +169,20 @@ void Schnappschuss(const QString& label, const Variant& segmente)
         framework::message::NachrichtenEditieren::NachrichtAlsText(segmente, Variant(Kopf.NachrichtenTypVariante)));
 }
 
+qint32 ZahlOderNull(const Variant& v)
+{
+    if (v.isEmpty() || v.isNull() || v.isMissing())
+        return 0;
+    return platform::automation::toLong(v);
+}
+
+QString TextOderLeer(const Variant& v)
+{
+    if (v.isEmpty() || v.isNull() || v.isMissing())
+        return {};
+    return platform::automation::toText(v);
+}
+
 } // namespace intern
 
 using namespace intern;
@@ -214,18 +228,6 @@ constexpr KopfFeld KopfFelder[] = {{"Nummer", false},
     {"OriginalText", true},
     {"FallNrBST", true}};
 
-qint32 zahl(const Variant& v)
-{
-    if (v.isEmpty() || v.isNull() || v.isMissing())
-        return 0;
-    return platform::automation::toLong(v);
-}
-QString text(const Variant& v)
-{
-    if (v.isEmpty() || v.isNull() || v.isMissing())
-        return {};
-    return platform::automation::toText(v);
-}
 Variant datum(const Variant& v)
 {
     if (v.isEmpty() || v.isNull() || v.isMissing())
@@ -279,17 +281,17 @@ void feldSetzen(const QString& n, const Variant& v)
     if (v.isMissing())
         return;
     if (n == QLatin1String("Nummer"))
-        k.Nummer = zahl(v);
+        k.Nummer = ZahlOderNull(v);
     else if (n == QLatin1String("NachrichtenTypVariante"))
-        k.NachrichtenTypVariante = zahl(v);
+        k.NachrichtenTypVariante = ZahlOderNull(v);
     else if (n == QStringLiteral("Empfänger"))
-        k.Empfänger = text(v);
+        k.Empfänger = TextOderLeer(v);
     else if (n == QLatin1String("FallNr"))
-        k.FallNr = zahl(v);
+        k.FallNr = ZahlOderNull(v);
     else if (n == QLatin1String("FallNrKK"))
-        k.FallNrKK = zahl(v);
+        k.FallNrKK = ZahlOderNull(v);
     else if (n == QLatin1String("NachrichtStatus"))
-        k.NachrichtStatus = text(v);
+        k.NachrichtStatus = TextOderLeer(v);
     else if (n == QLatin1String("NachrichtDatum"))
         k.NachrichtDatum = datum(v);
     else if (n == QLatin1String("Eingelesen"))
@@ -305,9 +307,9 @@ void feldSetzen(const QString& n, const Variant& v)
     else if (n == QLatin1String("TestNachricht"))
         k.TestNachricht = !v.isEmpty() && !v.isNull() && platform::automation::toBoolean(v);
     else if (n == QLatin1String("Herkunft"))
-        k.Herkunft = text(v);
+        k.Herkunft = TextOderLeer(v);
     else if (n == QLatin1String("NachrichtenKennung"))
-        k.NachrichtenKennung = text(v);
+        k.NachrichtenKennung = TextOderLeer(v);
     else if (n == QLatin1String("Segmente"))
         k.Segmente = v;
     else if (n == QLatin1String("VersandEinheiten"))
@@ -317,29 +319,29 @@ void feldSetzen(const QString& n, const Variant& v)
     else if (n == QLatin1String("GebundenAn"))
         k.GebundenAn = v;
     else if (n == QLatin1String("LevelQuittung"))
-        k.LevelQuittung = text(v);
+        k.LevelQuittung = TextOderLeer(v);
     else if (n == QLatin1String("Quittung"))
         k.Quittung = v;
     else if (n == QLatin1String("Fehler"))
         k.Fehler = v;
     else if (n == QLatin1String("Vorsystem"))
-        k.Vorsystem = zahl(v);
+        k.Vorsystem = ZahlOderNull(v);
     else if (n == QLatin1String("BearbeitungsStatus"))
-        k.BearbeitungsStatus = zahl(v);
+        k.BearbeitungsStatus = ZahlOderNull(v);
     else if (n == QLatin1String("HinweisText"))
-        k.HinweisText = zahl(v);
+        k.HinweisText = ZahlOderNull(v);
     else if (n == QLatin1String("Benutzer"))
-        k.Benutzer = text(v);
+        k.Benutzer = TextOderLeer(v);
     else if (n == QLatin1String("AblagePfad"))
-        k.AblagePfad = text(v);
+        k.AblagePfad = TextOderLeer(v);
     else if (n == QLatin1String("SystemHinweis"))
-        k.SystemHinweis = zahl(v);
+        k.SystemHinweis = ZahlOderNull(v);
     else if (n == QLatin1String("NachrichtVersandAbwarten"))
-        k.NachrichtVersandAbwarten = zahl(v);
+        k.NachrichtVersandAbwarten = ZahlOderNull(v);
     else if (n == QLatin1String("OriginalText"))
-        k.OriginalText = zahl(v);
+        k.OriginalText = ZahlOderNull(v);
     else if (n == QLatin1String("FallNrBST"))
-        k.FallNrBST = zahl(v);
+        k.FallNrBST = ZahlOderNull(v);
 }
 
 /// The number after the switch in the upper-cased start parameters, 0 without it.
@@ -424,8 +426,8 @@ void KopfSchreiben(const ObjectRef& nachricht)
             args.name(QString::fromUtf8(f.name), wertDesFelds(QString::fromUtf8(f.name)));
     platform::automation::invoke(nachricht, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, args);
     for (const auto& n : args.named)
-        if (n.name == QLatin1String("Nummer") && zahl(n.value) > 0)
-            Kopf.Nummer = zahl(n.value);
+        if (n.name == QLatin1String("Nummer") && ZahlOderNull(n.value) > 0)
+            Kopf.Nummer = ZahlOderNull(n.value);
 }
 
 void DialogEinrichten()
@@ -476,7 +478,7 @@ void KopfAnzeigen()
         t->setText(D::NachrichtStatusText(Kopf.NachrichtStatus));
     if (!MandantBerechtigung.isEmpty())
         return;
-    MandantBerechtigung = text(Sitzungswert(QStringLiteral("BerechtigungMandant")));
+    MandantBerechtigung = TextOderLeer(Sitzungswert(QStringLiteral("BerechtigungMandant")));
     const bool alle = MandantBerechtigung.toUpper().contains(QLatin1String("ALL"));
     sichtbar(Feld<QWidget>(QStringLiteral("cmdAbsenderAnzeigen")), alle);
     sichtbar(Feld<QWidget>(QStringLiteral("cmdEmpfängerAnzeigen")), alle);
@@ -503,7 +505,7 @@ void StatusAnzeigeFüllen(platform::ui::Grid* fehlerGrid)
         Variant(k.NachrichtVersandAbwarten)};
     for (int i = 0; i < 14; ++i)
         if (auto* t = Feld<platform::ui::TextBox>(QStringLiteral("txtStatusAnzeige"), i))
-            t->setText(text(werte[i]));
+            t->setText(TextOderLeer(werte[i]));
     const bool zukunft = platform::automation::toDouble(k.NachrichtDatum)
         > platform::automation::toOADate(QDateTime::currentDateTime());
     if (auto* t = Feld<platform::ui::TextBox>(QStringLiteral("txtStatusAnzeige"), 6))

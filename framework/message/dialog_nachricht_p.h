@@ -42,6 +42,9 @@ Variant VariantenZeile(const Variant& schlüssel);
 /// "KK" for "KH", "KH" for "KK", any other side unchanged.
 QString Gegenseite(const QString& seite);
 Variant Jetzt();
+/// A field value as a number or a text; Empty, Null and Missing give 0 and the empty text.
+qint32 ZahlOderNull(const Variant& v);
+QString TextOderLeer(const Variant& v);
 /// The busy display on the main form's status bar.
 void Beschäftigt(bool an);
 /// The main form's status bar as the platform control.

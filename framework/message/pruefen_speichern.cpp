@@ -48,24 +48,10 @@ QString zeitText()
     return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 }
 
-qint32 alsZahl(const Variant& v)
-{
-    if (v.isEmpty() || v.isNull() || v.isMissing())
-        return 0;
-    return platform::automation::toLong(v);
-}
-
-QString alsText(const Variant& v)
-{
-    if (v.isEmpty() || v.isNull() || v.isMissing())
-        return {};
-    return platform::automation::toText(v);
-}
-
 /// The message number in element 1 of the argument array.
 qint32 nummerDerArgumente(const Variant& kopfArgumente)
 {
-    return alsZahl(kopfArgumente.asArray().at(1));
+    return ZahlOderNull(kopfArgumente.asArray().at(1));
 }
 
 /// The error the rule raises again: number, source and description of the original.
@@ -305,7 +291,7 @@ void varianteÜbernehmen(const Variant& kopfArgumente, bool mitKennung)
         Kopf.NachrichtenKennung = ElementText(VariantenZeile(Variant(Kopf.NachrichtenTypVariante)), 1);
         GeprüfteVariante = Kopf.NachrichtenKennung;
     }
-    Kopf.NachrichtVersandAbwarten = alsZahl(kopfArgumente.asArray().at(18));
+    Kopf.NachrichtVersandAbwarten = ZahlOderNull(kopfArgumente.asArray().at(18));
 }
 
 void nummerInAuswahl(qint32 nummer)
@@ -359,8 +345,8 @@ void PrüfenUndSpeichern(bool bPrüfungÜbergehen, platform::ui::Grid* fehlerGri
             objekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
             if (bFachverfahren) {
                 schritt = QStringLiteral("F1:FeldLesen");
-                statusVorher
-                    = alsText(FeldLesenWiederholt(objekt, QStringLiteral("NachrichtStatus"), bedingungNummer(true)));
+                statusVorher = TextOderLeer(
+                    FeldLesenWiederholt(objekt, QStringLiteral("NachrichtStatus"), bedingungNummer(true)));
                 schritt = QStringLiteral("F1:OpenRecordSet");
                 OpenRecordSetWiederholt(
                     objekt, Variant(bedingungNummer(false)), Variant::missing(), Variant::missing());
@@ -396,8 +382,8 @@ void PrüfenUndSpeichern(bool bPrüfungÜbergehen, platform::ui::Grid* fehlerGri
             }
             if (statusVorher.isEmpty()) {
                 schritt = QStringLiteral("V1:FeldLesen");
-                statusVorher
-                    = alsText(FeldLesenWiederholt(objekt, QStringLiteral("NachrichtStatus"), bedingungNummer(true)));
+                statusVorher = TextOderLeer(
+                    FeldLesenWiederholt(objekt, QStringLiteral("NachrichtStatus"), bedingungNummer(true)));
             }
             schritt = QStringLiteral("V1:OpenRecordSet") + QString::number(Kopf.Nummer);
             Variant fehlerListe = PrüfFehlerListeLeer();
@@ -442,7 +428,7 @@ void PrüfenUndSpeichern(bool bPrüfungÜbergehen, platform::ui::Grid* fehlerGri
         if (!objekt)
             objekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
         const QString gespeichert
-            = alsText(FeldLesenWiederholt(objekt, QStringLiteral("NachrichtStatus"), bedingungNummer(true)));
+            = TextOderLeer(FeldLesenWiederholt(objekt, QStringLiteral("NachrichtStatus"), bedingungNummer(true)));
         if (gespeichert != statusVorher) {
             for (const auto& [buchstabe, wort] : {std::pair {"S", "S=abgegrenzt"}, std::pair {"V", "V=verdichtet"}})
                 if (gespeichert == QLatin1String(buchstabe)
