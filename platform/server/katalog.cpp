@@ -72,8 +72,9 @@ public:
         ändernPrüfen();
         if (!fehlt(kennung)) {
             const QString k = text(kennung).trimmed().toUpper();
-            QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"KatalogDefinition\" WHERE "
-                                                        "tessaro_fold(TRIM(\"Kennung\")) = tessaro_fold(?) AND \"Nummer\" <> ?"),
+            QSqlQuery q = db().ausführen(
+                QStringLiteral("SELECT \"Nummer\" FROM \"KatalogDefinition\" WHERE "
+                               "tessaro_fold(TRIM(\"Kennung\")) = tessaro_fold(?) AND \"Nummer\" <> ?"),
                 {k, qlonglong(aktuelleNummer())});
             if (q.next())
                 serverFehler(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine "

@@ -60,8 +60,8 @@ void TabellenObjekt::RecordSetLet(const Variant& felder, const Variant& zeilen)
     for (qsizetype k = 1; k < namen.size(); ++k) {
         const Spalte* s = m_klasse.spalte(namen[k]);
         if (!s || s->geschützt)
-            serverFehler(QStringLiteral("Das Feld ") + namen[k] + QStringLiteral(" ist in der Tabelle ") + m_klasse.tabelle
-                + QStringLiteral(" nicht vorhanden."));
+            serverFehler(QStringLiteral("Das Feld ") + namen[k] + QStringLiteral(" ist in der Tabelle ")
+                + m_klasse.tabelle + QStringLiteral(" nicht vorhanden."));
         if (s->name == QLatin1String("Nummer"))
             nummerSpalte = int(k);
         spalten.push_back(s);
@@ -72,9 +72,7 @@ void TabellenObjekt::RecordSetLet(const Variant& felder, const Variant& zeilen)
     datenbank.beginTrans();
     try {
         for (qint32 r = std::max(a.lowerBound(1), 1); r <= a.upperBound(1); ++r) {
-            auto zelle = [&](int k) {
-                return k <= a.upperBound(2) ? a.at(r, qint32(k)) : Variant();
-            };
+            auto zelle = [&](int k) { return k <= a.upperBound(2) ? a.at(r, qint32(k)) : Variant(); };
             const QString funktion = text(zelle(0)).trimmed().toUpper();
             const qint32 nummer = nummerSpalte > 0 && !text(zelle(nummerSpalte)).isEmpty()
                 ? platform::automation::toLong(zelle(nummerSpalte))
@@ -92,7 +90,8 @@ void TabellenObjekt::RecordSetLet(const Variant& felder, const Variant& zeilen)
                 QStringList fragen(feldNamen.size() + 1, QStringLiteral("?"));
                 werte.prepend(qlonglong(datenbank.neueNummer(m_klasse.tabelle)));
                 datenbank.ausführen(QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" (\"Nummer\"")
-                        + (feldNamen.isEmpty() ? QString() : QStringLiteral(", ") + feldNamen.join(QStringLiteral(", ")))
+                        + (feldNamen.isEmpty() ? QString()
+                                               : QStringLiteral(", ") + feldNamen.join(QStringLiteral(", ")))
                         + QStringLiteral(") VALUES (") + fragen.join(QStringLiteral(", ")) + QLatin1Char(')'),
                     werte);
             } else if (funktion == QLatin1String("U")) {
@@ -106,8 +105,8 @@ void TabellenObjekt::RecordSetLet(const Variant& felder, const Variant& zeilen)
                         + zuweisungen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"Nummer\" = ?"),
                     werte);
             } else if (funktion == QLatin1String("D")) {
-                datenbank.ausführen(
-                    QStringLiteral("DELETE FROM ") + tabelle + QStringLiteral(" WHERE \"Nummer\" = ?"), {qlonglong(nummer)});
+                datenbank.ausführen(QStringLiteral("DELETE FROM ") + tabelle + QStringLiteral(" WHERE \"Nummer\" = ?"),
+                    {qlonglong(nummer)});
             } else {
                 serverFehler(QStringLiteral("Unbekannte Funktion \"") + funktion + QStringLiteral("\" in Zeile ")
                     + QString::number(r) + QStringLiteral(" (erwartet N, U oder D)."));

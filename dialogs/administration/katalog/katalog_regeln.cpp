@@ -30,8 +30,7 @@ QStringList zeilen(const QString& text)
 
 QString anLänge(QString wert, int& länge)
 {
-    const double zahl
-        = platform::automation::toDouble(framework::base::kalVORITesKonvertierung::ZahlAusText(wert));
+    const double zahl = platform::automation::toDouble(framework::base::kalVORITesKonvertierung::ZahlAusText(wert));
     if (wert.size() > länge) {
         if (zahl > 0)
             wert = wert.left(länge);

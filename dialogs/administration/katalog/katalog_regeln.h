@@ -25,8 +25,11 @@ struct Eintrag
 /// The entries of the three pasted lists: one per key line, the re-key and description of the
 /// same line number. A numeric key (or re-key) longer than its length is cut to it; any other
 /// longer one raises the length. Every entry is "geändert" with record number 0.
-std::vector<Eintrag> Listenübernahme(
-    const QString& schlüssel, const QString& umschlüssel, const QString& bezeichnung, int& schlüsselLänge, int& umLänge);
+std::vector<Eintrag> Listenübernahme(const QString& schlüssel,
+    const QString& umschlüssel,
+    const QString& bezeichnung,
+    int& schlüsselLänge,
+    int& umLänge);
 
 /// The rows of the bulk write on `KatalogEintrag` with the field list "Funktion", "Nummer",
 /// "KatalogNummer", "Schlüssel", "Umschlüssel", "Bezeichnung"; an empty list when nothing is

@@ -22,7 +22,8 @@ TEST(KatalogListe, ÜbernahmeAusEingefügtemText)
 {
     int länge = 4;
     int umLänge = 4;
-    auto e = katalog::Listenübernahme(QStringLiteral("1\r\n2\r\n3"), QStringLiteral("A\r\nB"), QStringLiteral("x  y\r\n"), länge, umLänge);
+    auto e = katalog::Listenübernahme(
+        QStringLiteral("1\r\n2\r\n3"), QStringLiteral("A\r\nB"), QStringLiteral("x  y\r\n"), länge, umLänge);
     ASSERT_EQ(e.size(), 3u);
     EXPECT_EQ(e[0].bezeichnung, QStringLiteral("x  y"));
     EXPECT_EQ(e[2].umschlüssel, QString());
@@ -112,7 +113,14 @@ TEST_F(KatalogServer, DefinitionUndEinträgeInEinemZug)
     callMethod(d, QStringLiteral("AddNew"));
     callMethod(d,
         QStringLiteral("KatalogDefinitionSchreiben"),
-        {Variant::missing(), Variant(" fach "), Variant("Fachabteilungen"), Variant(false), Variant("n"), Variant(4), Variant("A"), Variant(10)});
+        {Variant::missing(),
+            Variant(" fach "),
+            Variant("Fachabteilungen"),
+            Variant(false),
+            Variant("n"),
+            Variant(4),
+            Variant("A"),
+            Variant(10)});
     callMethod(d, QStringLiteral("Update"));
     const qint32 nr = getProperty(d, QStringLiteral("Nummer")).asLong();
     Args lesen {Variant(), Variant(), Variant(), Variant(), Variant(), Variant(), Variant(), Variant()};
@@ -131,26 +139,32 @@ TEST_F(KatalogServer, DefinitionUndEinträgeInEinemZug)
         länge,
         umLänge);
     const ObjectRef eintrag = objekt(admin, QStringLiteral("KatalogEintrag"));
-    callMethod(eintrag, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("KatalogNummer = ") + QString::number(nr))});
+    callMethod(
+        eintrag, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("KatalogNummer = ") + QString::number(nr))});
     schreiben(eintrag, katalog::Schreibzeilen(e, nr));
-    QSqlQuery q = abfrage(QStringLiteral("SELECT COUNT(*), MAX(\"Schlüssel\"), MAX(\"Bezeichnung\") FROM \"KatalogEintrag\" "
-                                         "WHERE \"KatalogNummer\" = ") + QString::number(nr));
+    QSqlQuery q
+        = abfrage(QStringLiteral("SELECT COUNT(*), MAX(\"Schlüssel\"), MAX(\"Bezeichnung\") FROM \"KatalogEintrag\" "
+                                 "WHERE \"KatalogNummer\" = ")
+            + QString::number(nr));
     EXPECT_EQ(q.value(0).toInt(), 2);
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("X'; DROP TABLE \"KatalogEintrag\"; --"));
     EXPECT_EQ(q.value(2).toString(), QStringLiteral("Innere <b>Medizin</b>"));
 
     // Read back in bulk, then delete all in one write.
-    callMethod(eintrag, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("KatalogNummer = ") + QString::number(nr))});
+    callMethod(
+        eintrag, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("KatalogNummer = ") + QString::number(nr))});
     const Variant gelesen = getProperty(eintrag,
         QStringLiteral("RecordSet"),
-        {Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("Schlüssel"))}))});
+        {Variant(SafeArray::of(
+            {Variant::missing(), Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("Schlüssel"))}))});
     ASSERT_EQ(gelesen.asArray().dimensions(), 2);
     ASSERT_EQ(gelesen.asArray().upperBound(1), 2);
     std::vector<Eintrag> weg;
     for (qint32 r = 1; r <= 2; ++r)
         weg.push_back({{}, {}, {}, QStringLiteral("gelöscht"), gelesen.asArray().at(r, 1).asLong(), true});
     schreiben(eintrag, katalog::Schreibzeilen(weg, nr));
-    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"KatalogEintrag\" WHERE \"KatalogNummer\" = ") + QString::number(nr))
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"KatalogEintrag\" WHERE \"KatalogNummer\" = ")
+                  + QString::number(nr))
                   .value(0)
                   .toInt(),
         0);
@@ -167,7 +181,9 @@ TEST_F(KatalogServer, FehlerhafteZeileSchreibtNichtsUndOhneRechtNichts)
     const int vorher = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"KatalogEintrag\"")).value(0).toInt();
     EXPECT_THROW(schreiben(eintrag, Variant(a)), AutomationError);
     EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"KatalogEintrag\"")).value(0).toInt(), vorher);
-    EXPECT_THROW(letProperty(eintrag, QStringLiteral("RecordSet"), Variant(a),
+    EXPECT_THROW(letProperty(eintrag,
+                     QStringLiteral("RecordSet"),
+                     Variant(a),
                      {Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("Schlüssel"))}))}),
         AutomationError);
 
