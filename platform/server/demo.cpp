@@ -8,6 +8,7 @@
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
 #include "platform/server/session.h"
+#include "platform/server/termin_klassen.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -460,6 +461,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"AnzahlUnterdrückt", 0},
                 {"ErstellDatum", heute()},
                 {"Ausprägung2", QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))}});
+
+        terminDemoFüllen([&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); });
 
         // Program files the clients fetch.
         modul(db,

@@ -3,6 +3,7 @@
 // column "Nummer" first. The structure tables list their columns in the order in which the
 // session's `db…` members hand out the row elements 1, 2, …
 #include "platform/server/schema.h"
+#include "platform/server/termin_klassen.h"
 
 namespace platform::server
 {
@@ -491,6 +492,7 @@ std::vector<Klasse> deklarierteKlassen()
     k.push_back(struktur(22, "VerfahrenTyp", {S("Name"), S("Bezeichnung")}));
     for (Klasse& druck : druckKlassen())
         k.push_back(std::move(druck));
+    terminKlassenErgänzen(k);
     return k;
 }
 
