@@ -116,7 +116,10 @@ void modul(Datenbank& db,
             {"Art", QString::fromUtf8(art)},
             {"Bezeichnung", QString::fromUtf8(bezeichnung)},
             {"Anzeigen", QString::fromUtf8(anzeigen)},
-            {"Prüfsumme", hex}});
+            {"Prüfsumme", hex},
+            // The program's kind and identification, by which users are kept from seeing it.
+            {"ModulTyp", QString::fromUtf8(art)},
+            {"Kennung", QString::fromUtf8(name)}});
     db.ausführen(QStringLiteral("UPDATE \"Modul\" SET \"Daten\" = ? WHERE \"Nummer\" = ?"), {daten, qlonglong(nr)});
     Q_UNUSED(k);
 }

@@ -5,6 +5,11 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/server/benutzer_pflege.h"
+#include "platform/server/drucker.h"
+#include "platform/server/katalog.h"
+#include "platform/server/konflikt_nummernkreis.h"
+#include "platform/server/produktionsaufnahme.h"
 #include "platform/server/schema.h"
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
@@ -488,6 +493,18 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return std::make_shared<Prozesse>();
     if (n == QLatin1String("Verfahren"))
         return std::make_shared<Verfahren>();
+    if (n == QLatin1String("Benutzer"))
+        return benutzerPflegeObjekt(*k);
+    if (n == QLatin1String("Drucker"))
+        return druckerObjekt(*k);
+    if (n == QLatin1String("Fehler"))
+        return fehlerObjekt(*k);
+    if (n == QLatin1String("NummernkreisTyp"))
+        return nummernkreisObjekt(*k);
+    if (n == QLatin1String("ProduktionsAufnahme"))
+        return produktionsAufnahmeObjekt(*k);
+    if (n == QLatin1String("KatalogDefinition"))
+        return katalogDefinitionObjekt(*k);
     return std::make_shared<TabellenObjekt>(*k);
 }
 
