@@ -435,7 +435,9 @@ QList<qint32> failuresOn(QIODevice& socket)
     QString error;
     while (decoder.next(&payload, &error) == wire::FrameDecoder::Result::Frame) {
         if (quint8(payload.at(0)) == quint8(wire::MessageType::Failure)) {
-            ValueReader reader(payload.mid(5));
+            // The reader keeps a view of its bytes: they must outlive it.
+            const QByteArray fehler = payload.mid(5);
+            ValueReader reader(fehler);
             numbers << reader.readError().number();
         }
     }
