@@ -173,6 +173,9 @@ void TabellenObjekt::ändernPrüfen()
     if (!sitzung().hatRecht(m_klasse.rechtÄndern))
         serverFehler(QStringLiteral("Keine Berechtigung, ") + typeName() + QStringLiteral(" zu ändern (")
             + m_klasse.rechtÄndern + QStringLiteral(")."));
+    // Segment rows belong to their message: only NachrichtSchreiben keeps them in order.
+    if (m_klasse.segmentTabelle)
+        serverFehler(typeName() + QStringLiteral(" wird nur mit der Nachricht geschrieben."));
 }
 
 void TabellenObjekt::OpenObject(const Variant& sessionId)

@@ -24,7 +24,7 @@ std::vector<QString> klassenNamen()
 {
     std::vector<QString> namen;
     for (const Klasse& k : Schema::instance().klassen())
-        if (!k.intern)
+        if (!k.intern && !k.segmentTabelle)
             namen.push_back(k.name);
     return namen;
 }
