@@ -5,6 +5,7 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
@@ -564,6 +565,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return std::make_shared<Prozesse>();
     if (n == QLatin1String("Verfahren"))
         return std::make_shared<Verfahren>();
+    if (n == QLatin1String("Nachricht"))
+        return nachrichtObjekt();
     return std::make_shared<TabellenObjekt>(*k);
 }
 

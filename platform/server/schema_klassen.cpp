@@ -2,6 +2,7 @@
 // The server classes and their tables, one declaration per class. Every table also has the key
 // column "Nummer" first. The structure tables list their columns in the order in which the
 // session's `db…` members hand out the row elements 1, 2, …
+#include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
 #include "platform/server/struktur_katalog.h"
 
@@ -288,6 +289,8 @@ std::vector<Klasse> deklarierteKlassen()
             mitAlias(L("HinweisText"), "HnweisText"),
             L("SystemHinweis"),
             A("Segmente")}};
+    for (Spalte& zusatz : nachrichtZusatzSpalten())
+        nachricht.spalten.push_back(std::move(zusatz));
     nachricht.kriterien = {K("NachrichtenKennung", "String", "Variante"),
         K("Herkunft", "String", "Absender"),
         K("Empfänger", "String", "Empfänger"),

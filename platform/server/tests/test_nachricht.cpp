@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Messages: NachrichtSchreiben splits the segments into the segment tables, NachrichtLesen puts
+// them back together; both limited to the clients the user may see.
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/server.h"
+#include "server_fixture.h"
+
+#include <QSqlQuery>
+
+namespace
+{
+
+using namespace platform::automation;
+using namespace platform::server;
+using servertest::Backend;
+
+using Nachrichten = servertest::ServerTest;
+
+Variant texte(std::initializer_list<const char*> werte)
+{
+    std::vector<Variant> v;
+    for (const char* w : werte)
+        v.emplace_back(QString::fromUtf8(w));
+    return SafeArray::of(std::move(v));
+}
+
+Variant gruppe(std::initializer_list<Variant> glieder)
+{
+    std::vector<Variant> v {Variant::null()};
+    v.insert(v.end(), glieder.begin(), glieder.end());
+    return SafeArray::of(std::move(v));
+}
+
+/// A §301 admission message: header segments, a group, empty values, umlauts and a long text.
+Variant aufnahme(const char* absender = "260100013")
+{
+    const QString lang = QString(5000, QChar(0x00E4)) + QStringLiteral("\r\nEnde");
+    return SafeArray::of({Variant::null(),
+        texte({"UNH", "UNH", "00001", "AUFN:13:000:00", "", "", ""}),
+        texte({"FKT", "FKT", "10", "01", absender, "101000015"}),
+        gruppe(
+            {texte({"INV", "INV", "A123456789", "1000", "", "", "", "Fall-Ü1", "", "", "", "", "", "", "", "", "", ""}),
+                texte({"NAD",
+                    "NAD",
+                    "Müller-Lüdenscheidt",
+                    "Jürgen",
+                    "M",
+                    "19600101",
+                    "Straße 1",
+                    "",
+                    "",
+                    "",
+                    "",
+                    "",
+                    "",
+                    ""}),
+                gruppe({texte({"TXT", "TXT", ""})})}),
+        SafeArray::of({Variant("TXT"), Variant("TXT"), Variant(lang)}),
+        texte({"FKT", "FKT", "10"}), // ends before the layout's last field
+        texte({"UNT", "UNT", "6", "00001"})});
+}
+
+Args schreibArgs(const Variant& segmente, qint32 nummer = 0)
+{
+    Args a;
+    a.name(QStringLiteral("Nummer"), Variant(int(nummer)), true);
+    a.name(QStringLiteral("NachrichtenTypVariante"), Variant(1));
+    a.name(QStringLiteral("NachrichtenKennung"), Variant("AUFN"));
+    a.name(QStringLiteral("Herkunft"), Variant("KH"));
+    a.name(QStringLiteral("Empfänger"), Variant("KK"));
+    a.name(QStringLiteral("Benutzer"), Variant("ADMIN"));
+    a.name(QStringLiteral("Segmente"), segmente);
+    return a;
+}
+
+qint32 neueNachricht(const ObjectRef& n, const Variant& segmente)
+{
+    Args a = schreibArgs(segmente);
+    invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+    return toLong(a.named[0].value);
+}
+
+Variant lesen(const ObjectRef& n, qint32 nummer, const char* feld)
+{
+    Args a;
+    a.name(QStringLiteral("Nummer"), Variant(int(nummer)));
+    a.name(QString::fromUtf8(feld), Variant(), true);
+    invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
+    return a.named[1].value;
+}
+
+TEST_P(Nachrichten, SegmenteKommenUnverändertZurück)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    const qint32 nr = neueNachricht(n, aufnahme());
+    ASSERT_GT(nr, 0);
+    EXPECT_EQ(lesen(n, nr, "Segmente"), aufnahme());
+    EXPECT_EQ(lesen(n, nr, "NachrichtenKennung"), Variant(QStringLiteral("AUFN")));
+    EXPECT_EQ(lesen(n, nr, "Empfänger"), Variant(QStringLiteral("KK")));
+    EXPECT_EQ(lesen(n, nr, "Eingelesen"), Variant::date(0)); // not yet
+    EXPECT_EQ(lesen(n, nr, "FallNr"), Variant(0));
+    EXPECT_EQ(lesen(n, nr, "GebundenAn").asArray().upperBound(), -1);
+
+    // The rows are where the catalogue puts them, reachable by conditions.
+    const Variant gefunden = callMethod(n,
+        QStringLiteral("FeldLesen"),
+        {Variant("Nummer"),
+            Variant("WHERE Nummer IN (SELECT Nachricht FROM SegmentNameAdresse WHERE NameVersicherter = "
+                    "'MÜLLER-LÜDENSCHEIDT')")});
+    EXPECT_EQ(gefunden, Variant(int(nr)));
+
+    // Fields not passed stay; new segments replace the old ones.
+    Args a;
+    a.name(QStringLiteral("Nummer"), Variant(int(nr)));
+    a.name(QStringLiteral("Segmente"), SafeArray::of({Variant(), texte({"UNH", "UNH", "00002", "", "", "", ""})}));
+    invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+    EXPECT_EQ(lesen(n, nr, "NachrichtenKennung"), Variant(QStringLiteral("AUFN")));
+    EXPECT_EQ(
+        lesen(n, nr, "Segmente"), Variant(SafeArray::of({Variant(), texte({"UNH", "UNH", "00002", "", "", "", ""})})));
+    EXPECT_TRUE(callMethod(n,
+        QStringLiteral("FeldLesen"),
+        {Variant("Nummer"), Variant("WHERE Nummer IN (SELECT Nachricht FROM SegmentNameAdresse)")})
+                    .isEmpty());
+}
+
+TEST_P(Nachrichten, FalscheSegmenteSpeichernNichts)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    const qint32 nr = neueNachricht(n, aufnahme());
+    const struct
+    {
+        const char* name;
+        Variant segmente;
+        const char* meldung;
+    } fälle[] = {{"UnbekannteStruktur", SafeArray::of({Variant(), texte({"XYZ99", "XYZ", "1"})}), "nicht bekannt"},
+        {"FalscheKennung", SafeArray::of({Variant(), texte({"FKT", "FKX", "10"})}), "Kennung"},
+        {"ZuVieleElemente", SafeArray::of({Variant(), texte({"TXT", "TXT", "a", "b"})}), "Elemente"},
+        {"KeinArray", SafeArray::of({Variant(), Variant("FKT")}), "weder"},
+        {"SpäterFalsch",
+            SafeArray::of({Variant(), texte({"TXT", "TXT", "a"}), texte({"TXT", "TXX", "b"})}),
+            "Kennung"}};
+    for (const auto& f : fälle) {
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(int(nr)));
+        a.name(QStringLiteral("Segmente"), f.segmente);
+        try {
+            invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+            ADD_FAILURE() << f.name << ": kein Fehler";
+        } catch (const AutomationError& e) {
+            EXPECT_EQ(e.number(), -90000) << f.name;
+            EXPECT_TRUE(e.description().contains(QString::fromUtf8(f.meldung)))
+                << f.name << ": " << e.description().toStdString();
+        }
+        EXPECT_EQ(lesen(n, nr, "Segmente"), aufnahme()) << f.name;
+    }
+}
+
+TEST_P(Nachrichten, MandantenUndRechte)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(admin, QStringLiteral("Nachricht"));
+    const qint32 eigene = neueNachricht(n, aufnahme("260100013")); // client 1
+    const qint32 fremde = neueNachricht(n, aufnahme("260100024")); // client 2
+
+    // The clerk sees client 1 only and may not change messages.
+    const ObjectRef s = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const ObjectRef m = objekt(s, QStringLiteral("Nachricht"));
+    EXPECT_EQ(lesen(m, eigene, "NachrichtenKennung"), Variant(QStringLiteral("AUFN")));
+    EXPECT_THROW(lesen(m, fremde, "NachrichtenKennung"), AutomationError);
+    Args a = schreibArgs(aufnahme(), eigene);
+    EXPECT_THROW(invoke(m, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a), AutomationError);
+
+    // With the right to change messages, still only those of client 1.
+    Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern' WHERE \"Kennung\" = "
+                       "'SACHBEARBEITER'"));
+    const ObjectRef s2 = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const ObjectRef m2 = objekt(s2, QStringLiteral("Nachricht"));
+    Args eigen = schreibArgs(aufnahme(), eigene);
+    invoke(m2, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, eigen);
+    Args fremd = schreibArgs(aufnahme("260100013"), fremde);
+    EXPECT_THROW(invoke(m2, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, fremd), AutomationError);
+    Args neuFremd = schreibArgs(aufnahme("260100024"));
+    EXPECT_THROW(invoke(m2, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, neuFremd), AutomationError);
+    EXPECT_EQ(lesen(n, fremde, "Segmente"), aufnahme("260100024"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backends, Nachrichten, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
+
+} // namespace
