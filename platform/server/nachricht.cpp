@@ -147,6 +147,9 @@ private:
         return aktuelleNummer();
     }
 
+    /// The generic members see the user's clients only.
+    QString zugriffsFilter() override { return mandantenFilter(); }
+
     /// The client filter of the session's user as SQL ("" for all clients).
     QString mandantenFilter()
     {

@@ -174,6 +174,13 @@ TEST_P(Nachrichten, MandantenUndRechte)
     EXPECT_THROW(lesen(m, fremde, "NachrichtenKennung"), AutomationError);
     Args a = schreibArgs(aufnahme(), eigene);
     EXPECT_THROW(invoke(m, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a), AutomationError);
+    // The generic members see the same rows.
+    const SafeArray alle = callMethod(m,
+        QStringLiteral("RecordSetLesen"),
+        {Variant(SafeArray::of({Variant::missing(), Variant("Nummer")})), Variant("WHERE Nummer > 0")})
+                               .asArray();
+    ASSERT_EQ(alle.upperBound(), 1);
+    EXPECT_EQ(alle.at(1).asArray().at(1), Variant(int(eigene)));
 
     // With the right to change messages, still only those of client 1.
     Server::instanz().db().ausführen(
@@ -187,7 +194,14 @@ TEST_P(Nachrichten, MandantenUndRechte)
     EXPECT_THROW(invoke(m2, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, fremd), AutomationError);
     Args neuFremd = schreibArgs(aufnahme("260100024"));
     EXPECT_THROW(invoke(m2, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, neuFremd), AutomationError);
+    EXPECT_THROW(
+        callMethod(m2,
+            QStringLiteral("FelderUpdaten"),
+            {Variant(int(fremde)), Variant(SafeArray::of({Variant::missing(), Variant("Herkunft"), Variant("KK")}))}),
+        AutomationError);
+    EXPECT_THROW(callMethod(m2, QStringLiteral("Delete"), {Variant(int(fremde))}), AutomationError);
     EXPECT_EQ(lesen(n, fremde, "Segmente"), aufnahme("260100024"));
+    EXPECT_EQ(lesen(n, fremde, "Herkunft"), Variant(QStringLiteral("KH")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
