@@ -131,10 +131,25 @@ protected:
             schreiben(args);
             return true;
         }
+        if (key == memberKey(QStringLiteral("ÜbersichtsListe"))) {
+            lesenPrüfen();
+            args.result
+                = übersichtsListe(db(), mandantenFilter(), argument(args, 0, "Auswahl"), argument(args, 1, "Spalten"));
+            return true;
+        }
         return false;
     }
 
 private:
+    /// Positional argument i, or the named one.
+    static Variant argument(const Args& args, size_t i, const char* name)
+    {
+        for (const NamedArgument& n : args.named)
+            if (memberKey(n.name) == memberKey(QString::fromUtf8(name)))
+                return n.value;
+        return i < args.positional.size() ? args.positional[i] : Variant::missing();
+    }
+
     /// The message number of a call: the named argument Nummer, else the first positional one,
     /// else the current record; 0 for none.
     qint32 nummerDesAufrufs(const Args& args)

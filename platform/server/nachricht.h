@@ -20,6 +20,13 @@ std::vector<Spalte> nachrichtZusatzSpalten();
 /// The server class "Nachricht" with its own members.
 platform::automation::ObjectRef nachrichtObjekt();
 
+/// ÜbersichtsListe: the rows of the selected messages (a list of numbers or a condition) with
+/// the columns of the specification; `filter` the SQL condition of the messages the user may see.
+platform::automation::Variant übersichtsListe(Datenbank& db,
+    const QString& filter,
+    const platform::automation::Variant& auswahl,
+    const platform::automation::Variant& spalten);
+
 /// The client numbers a session may see: none (all) for ">ALL", else the numbers between ">".
 TESSARO_SERVER_EXPORT std::optional<std::vector<qint32>> erlaubteMandanten(const SitzungsDaten& sitzung);
 

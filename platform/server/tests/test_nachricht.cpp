@@ -204,6 +204,91 @@ TEST_P(Nachrichten, MandantenUndRechte)
     EXPECT_EQ(lesen(n, fremde, "Herkunft"), Variant(QStringLiteral("KH")));
 }
 
+Variant spalte(const char* tabelle, const char* feld, const char* qualifikation = nullptr)
+{
+    if (qualifikation)
+        return texte({tabelle, feld, qualifikation});
+    return texte({tabelle, feld});
+}
+
+TEST_P(Nachrichten, ÜbersichtsListeInAllenFormen)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    const qint32 a = neueNachricht(n, aufnahme());
+    const qint32 b = neueNachricht(n, aufnahme("260100024"));
+    const qint32 c
+        = neueNachricht(n, SafeArray::of({Variant(), texte({"FKT", "FKT", "10", "02", "260100013", "101000015"})}));
+    const qint32 gelöscht = neueNachricht(n, aufnahme());
+    callMethod(n,
+        QStringLiteral("FelderUpdaten"),
+        {Variant(int(gelöscht)), Variant(SafeArray::of({Variant::missing(), Variant("Gelöscht"), Variant(true)}))});
+    // a and c belong to one case; c is of another variant.
+    for (const auto& [nr, variante] : {std::pair {a, 1}, std::pair {c, 2}, std::pair {b, 1}})
+        callMethod(n,
+            QStringLiteral("FelderUpdaten"),
+            {Variant(int(nr)),
+                Variant(SafeArray::of({Variant::missing(),
+                    Variant("FallNr"),
+                    Variant(nr == b ? 8 : 7),
+                    Variant("NachrichtenTypVariante"),
+                    Variant(variante)}))});
+
+    const Variant spalten
+        = SafeArray::of({spalte("Nachricht", "Nummer"),
+                            spalte("SegmentFunktion", "AbsenderIK"),
+                            spalte("SegmentFunktion", "*LaufendeNummer"),
+                            spalte("SegmentText", "*Text"),
+                            spalte("SegmentFunktion", "VerarbeitungsKennzeichen", "LaufendeNummer = '01'"),
+                            spalte("[2]SegmentFunktion", "LaufendeNummer"),
+                            spalte("Nachricht", "HnweisText"),
+                            spalte("NachrichtenZuordnung", "*DateiNr")},
+            1);
+    // A number list: selection order, unknown and deleted numbers left out.
+    const SafeArray liste = callMethod(n,
+        QStringLiteral("ÜbersichtsListe"),
+        {Variant(SafeArray::of({Variant(int(c)), Variant(999), Variant(int(gelöscht)), Variant(int(a))}, 1)), spalten})
+                                .asArray();
+    ASSERT_EQ(liste.lowerBound(), 1);
+    ASSERT_EQ(liste.upperBound(), 2);
+    const SafeArray zc = liste.at(1).asArray();
+    const SafeArray za = liste.at(2).asArray();
+    EXPECT_EQ(zc.at(0), Variant(true));
+    EXPECT_EQ(zc.at(1), Variant(int(c)));
+    EXPECT_EQ(za.at(1), Variant(int(a)));
+    EXPECT_EQ(za.at(2), Variant(QStringLiteral("260100013")));
+    EXPECT_EQ(za.at(3), Variant(SafeArray::of({Variant("01"), Variant("")}, 1)));
+    EXPECT_EQ(za.at(4).asArray().upperBound(), 2);
+    EXPECT_EQ(za.at(5), Variant(QStringLiteral("10")));
+    EXPECT_EQ(zc.at(4), Variant(SafeArray(1, 0)));
+    EXPECT_EQ(za.at(6), Variant(QStringLiteral("02"))); // from c, the case's message of variant 2
+    EXPECT_TRUE(zc.at(6).isEmpty());
+    EXPECT_EQ(za.at(8), Variant(SafeArray(1, 0)));
+
+    // A condition; a clerk of client 1 does not get client 2's rows.
+    const Variant eine = SafeArray::of({spalte("Nachricht", "Nummer")}, 1);
+    EXPECT_EQ(callMethod(n, QStringLiteral("ÜbersichtsListe"), {Variant("WHERE FallNr > 0 ORDER BY Nummer DESC"), eine})
+                  .asArray()
+                  .upperBound(),
+        3);
+    const ObjectRef sb = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const ObjectRef m = objekt(sb, QStringLiteral("Nachricht"));
+    const SafeArray sicht
+        = callMethod(m, QStringLiteral("ÜbersichtsListe"), {Variant("WHERE FallNr > 0"), eine}).asArray();
+    ASSERT_EQ(sicht.upperBound(), 2);
+    EXPECT_EQ(sicht.at(1).asArray().at(1), Variant(int(a)));
+    EXPECT_EQ(callMethod(m, QStringLiteral("ÜbersichtsListe"), {Variant(SafeArray::of({Variant(int(b))}, 1)), eine})
+                  .asArray()
+                  .upperBound(),
+        0);
+    EXPECT_THROW(callMethod(n, QStringLiteral("ÜbersichtsListe"), {Variant("WHERE Nummer = 1; DROP TABLE x"), eine}),
+        AutomationError);
+    EXPECT_THROW(callMethod(n,
+                     QStringLiteral("ÜbersichtsListe"),
+                     {Variant("WHERE Nummer > 0"), Variant(SafeArray::of({spalte("Benutzer", "KennwortHash")}, 1))}),
+        AutomationError);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Backends, Nachrichten, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
 
