@@ -10,9 +10,12 @@
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/session_intern.h"
+#include "platform/server/struktur_katalog.h"
 #include "platform/server/tabellen_objekt.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 namespace platform::server
 {
@@ -129,6 +132,14 @@ protected:
         }
         if (key == memberKey(QStringLiteral("NachrichtSchreiben"))) {
             schreiben(args);
+            return true;
+        }
+        if (key == memberKey(QStringLiteral("Vorprüfung"))) {
+            vorprüfung(args);
+            return true;
+        }
+        if (key == memberKey(QStringLiteral("Fachverfahren"))) {
+            fachverfahren(args);
             return true;
         }
         if (key == memberKey(QStringLiteral("ÜbersichtsListe"))) {
@@ -351,6 +362,131 @@ private:
                 n.value = Variant(int(nummer));
         if (!args.positional.empty() && args.isByRef(0))
             args.positional[0] = Variant(int(nummer));
+    }
+
+    static Variant& slot(Args& args, size_t i)
+    {
+        if (args.positional.size() <= i)
+            args.positional.resize(i + 1, Variant::missing());
+        return args.positional[i];
+    }
+    static Variant element(const SafeArray& a, qint32 i)
+    {
+        return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : Variant::missing();
+    }
+
+    /// Vorprüfung(arguments, segments, error list, flag): the catalogue check; the errors go into
+    /// the error list (element 0 unused, the PrüfFehler rows from 1); nothing is stored.
+    void vorprüfung(Args& args)
+    {
+        lesenPrüfen();
+        const SafeArray a = slot(args, 0).isArray() ? slot(args, 0).asArray() : SafeArray(0, -1);
+        const Variant nr = element(a, 1);
+        const std::vector<Variant> fehler
+            = nachrichtPrüfen(intern::fehlt(nr) ? 0 : toLong(nr), intern::text(element(a, 3)), slot(args, 1));
+        if (!fehler.empty()) {
+            SafeArray liste(0, qint32(fehler.size()));
+            liste(0) = Variant::null();
+            for (size_t i = 0; i < fehler.size(); ++i)
+                liste(qint32(i + 1)) = fehler[i];
+            slot(args, 2) = liste;
+        }
+        args.result = SafeArray::of({Variant::null()});
+    }
+
+    /// Fachverfahren(arguments, segments, mode): the catalogue check, then the message stored (a
+    /// new one when element 1 is 0) and element 1 and the segments written back as stored. A long
+    /// 0 as mode is the dry run of the maintenance views: nothing is stored. A repeat of a call
+    /// whose answer was lost finds the message the first call stored by the call's request key.
+    void fachverfahren(Args& args)
+    {
+        const Variant modus = args.positional.size() > 2 ? args.positional[2] : Variant::missing();
+        const bool trocken = !modus.isMissing() && modus.isNumeric() && toLong(modus) == 0;
+        if (trocken)
+            lesenPrüfen();
+        else
+            ändernPrüfen();
+        if (!slot(args, 0).isArray())
+            serverFehler(QStringLiteral("Fachverfahren erwartet die Nachrichtenangaben als Array."));
+        SafeArray a = slot(args, 0).asArray();
+        const Variant segmente = slot(args, 1);
+        const qint32 nummer = intern::fehlt(element(a, 1)) ? 0 : toLong(element(a, 1));
+        const QString variante = intern::text(element(a, 3));
+        const std::vector<Variant> fehler = nachrichtPrüfen(nummer, variante, segmente);
+        SafeArray antwort(0, qint32(fehler.size()));
+        antwort(0) = Variant::null();
+        bool baufehler = false;
+        for (size_t i = 0; i < fehler.size(); ++i) {
+            antwort(qint32(i + 1)) = fehler[i];
+            const QString code = intern::text(fehler[i].asArray().at(6));
+            baufehler = baufehler || code.startsWith(QLatin1Char('S')) || code.startsWith(QLatin1Char('N'));
+        }
+        args.result = antwort;
+        if (trocken || baufehler)
+            return;
+
+        qint32 variantenNummer = 0;
+        for (const KatalogNachrichtenVariante& v : StrukturKatalog::instanz().nachrichtenVarianten())
+            if (v.name == variante)
+                variantenNummer = v.nummer;
+        // The request key: who asks, and everything the call carries but the message number.
+        SafeArray ohneNummer = a;
+        if (a.lowerBound() <= 1 && a.upperBound() >= 1)
+            ohneNummer(1) = Variant();
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        h.addData(sitzung().kennung.toUtf8());
+        h.addData(db().schreiben(Variant(ohneNummer), Spaltentyp::Array).toByteArray());
+        h.addData(db().schreiben(segmente, Spaltentyp::Array).toByteArray());
+        const QString anfrage = QString::fromLatin1(h.result().toHex());
+
+        Datenbank& d = db();
+        d.beginTrans();
+        qint32 gespeichert = nummer;
+        try {
+            if (nummer <= 0) {
+                QSqlQuery q = d.ausführen(
+                    QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"Anfrage\" = ?"), {anfrage});
+                if (q.next())
+                    gespeichert = qint32(q.value(0).toLongLong());
+            }
+            if (gespeichert <= 0 || nummer > 0) {
+                Args s;
+                s.name(QStringLiteral("Nummer"), Variant(int(std::max(nummer, 0))), true);
+                const std::pair<const char*, qint32> felder[] = {{"Empfänger", 2},
+                    {"FallNr", 4},
+                    {"FallNrKK", 5},
+                    {"NachrichtStatus", 6},
+                    {"NachrichtDatum", 7},
+                    {"TestNachricht", 8},
+                    {"Herkunft", 9},
+                    {"FallNrBST", 10},
+                    {"LevelQuittung", 11},
+                    {"NachrichtVersandAbwarten", 18}};
+                for (const auto& [name, i] : felder)
+                    if (!intern::fehlt(element(a, i)))
+                        s.name(QString::fromUtf8(name), element(a, i));
+                s.name(QStringLiteral("NachrichtenTypVariante"), Variant(int(variantenNummer)));
+                s.name(QStringLiteral("NachrichtenKennung"), Variant(variante));
+                s.name(QStringLiteral("Benutzer"), Variant(sitzung().kennung));
+                s.name(QStringLiteral("Segmente"), segmente);
+                schreiben(s);
+                gespeichert = toLong(s.named[0].value);
+                if (nummer <= 0)
+                    d.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Anfrage\" = ? WHERE \"Nummer\" = ?"),
+                        {anfrage, qlonglong(gespeichert)});
+            }
+            d.commitTrans();
+        } catch (...) {
+            d.rollbackTrans();
+            throw;
+        }
+        a(1) = Variant(int(gespeichert));
+        slot(args, 0) = a;
+        Args l;
+        l.name(QStringLiteral("Nummer"), Variant(int(gespeichert)));
+        l.name(QStringLiteral("Segmente"), Variant(), true);
+        lesen(l);
+        slot(args, 1) = l.named[1].value;
     }
 
     /// The client of a message, as the stand-in finds it: the hospital whose institution code

@@ -278,7 +278,7 @@ std::vector<Klasse> deklarierteKlassen()
         QStringLiteral("Nachricht"),
         {S("NachrichtenKennung"),
             L("NachrichtenTypVariante"),
-            L("NachrichtStatus"),
+            S("NachrichtStatus"),
             D("NachrichtDatum"),
             S("Herkunft"),
             S("Empfänger"),

@@ -289,6 +289,127 @@ TEST_P(Nachrichten, ÜbersichtsListeInAllenFormen)
         AutomationError);
 }
 
+/// The argument array of Fachverfahren and Vorprüfung as the message dialogs build it.
+SafeArray prüfArgumente(qint32 nummer, const char* variante)
+{
+    SafeArray a(0, 18);
+    a(0) = Variant::missing();
+    a(1) = Variant(int(nummer));
+    a(2) = Variant("KK");
+    a(3) = Variant(QString::fromUtf8(variante));
+    a(4) = Variant(7);
+    a(5) = Variant(0);
+    a(6) = Variant("M");
+    a(7) = Variant::date(46000);
+    a(8) = Variant(false);
+    a(9) = Variant("KH");
+    a(10) = Variant(0);
+    a(11) = Variant("");
+    a(12) = Variant("");
+    a(13) = Variant::date(0);
+    a(14) = Variant("");
+    a(15) = Variant("");
+    a(16) = Variant(0);
+    a(17) = Variant::date(46000.5);
+    a(18) = Variant(0);
+    return a;
+}
+
+TEST_P(Nachrichten, VorprüfungMeldetFehlerZeilen)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    const struct
+    {
+        const char* name;
+        const char* variante;
+        Variant segment;
+        const char* tag;
+        int feld;
+        const char* code;
+    } fälle[] = {{"Gut", "AUFN", texte({"FKT", "FKT", "10", "01", "260100013", "101000015"}), nullptr, 0, nullptr},
+        {"UnbekannteStruktur", "AUFN", texte({"QQQ", "QQQ"}), "QQQ", 0, "S001"},
+        {"FalscheKennung", "AUFN", texte({"FKT", "FKX", "10"}), "FKX", 0, "S002"},
+        {"ZuVieleElemente", "AUFN", texte({"CUX", "CUX", "EUR", "x"}), "CUX", 0, "S003"},
+        {"PflichtfeldFehlt", "AUFN", texte({"FKT", "FKT", "10", "01", "", "101000015"}), "FKT", 3, "F001"},
+        {"ZuKurz", "AUFN", texte({"FKT", "FKT", "1", "01", "260100013", "101000015"}), "FKT", 1, "F002"},
+        {"ZuLang", "AUFN", texte({"CUX", "CUX", "EURO"}), "CUX", 1, "F003"},
+        {"KeineZiffern", "AUFN", texte({"FKT", "FKT", "10", "01", "26010001X", "101000015"}), "FKT", 3, "F004"},
+        {"KeinDatum", "AUFN", texte({"REC", "REC", "R1", "2026011", "", "", "", "", "", "", "", ""}), "REC", 2, "F005"},
+        {"UnbekannterTyp", "GIBTSNICHT", texte({"CUX", "CUX", "EUR"}), "", 0, "N001"}};
+    for (const auto& f : fälle) {
+        Args a {Variant(prüfArgumente(0, f.variante)),
+            Variant(SafeArray::of({Variant::null(), f.segment})),
+            Variant(SafeArray::of({Variant::null()})),
+            Variant(true)};
+        for (size_t i = 0; i < 4; ++i)
+            a.markByRef(i);
+        invoke(n, QStringLiteral("Vorprüfung"), InvokeKind::Method, a);
+        const SafeArray liste = a.positional[2].asArray();
+        if (!f.code) {
+            EXPECT_EQ(liste.upperBound(), 0) << f.name;
+            continue;
+        }
+        ASSERT_EQ(liste.upperBound(), 1) << f.name;
+        const SafeArray fehler = liste.at(1).asArray();
+        EXPECT_EQ(fehler.at(2), Variant(QString::fromUtf8(f.tag))) << f.name;
+        EXPECT_EQ(fehler.at(3), Variant(f.code[0] == 'N' ? 0 : 1)) << f.name;
+        EXPECT_EQ(fehler.at(4), Variant(f.feld)) << f.name;
+        EXPECT_FALSE(fehler.at(5).asString().isEmpty()) << f.name;
+        EXPECT_EQ(fehler.at(6), Variant(QString::fromUtf8(f.code))) << f.name;
+    }
+    // Nothing was stored.
+    EXPECT_TRUE(callMethod(n, QStringLiteral("FeldLesen"), {Variant("Nummer"), Variant("WHERE Nummer > 0")}).isEmpty());
+}
+
+TEST_P(Nachrichten, FachverfahrenSpeichertEinmalUndTrockenNie)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    const Variant segmente = aufnahme();
+    auto zählen = [&] {
+        return callMethod(n,
+            QStringLiteral("RecordSetLesen"),
+            {Variant(SafeArray::of({Variant::missing(), Variant("Nummer")})), Variant("WHERE Nummer > 0")})
+            .asArray()
+            .upperBound();
+    };
+
+    // The maintenance views' dry run: a long 0 as third argument stores nothing.
+    Args trocken {Variant(prüfArgumente(0, "AUFN")), segmente, Variant(0)};
+    trocken.markByRef(0);
+    trocken.markByRef(1);
+    invoke(n, QStringLiteral("Fachverfahren"), InvokeKind::Method, trocken);
+    EXPECT_EQ(zählen(), 0);
+    EXPECT_EQ(trocken.positional[0].asArray().at(1), Variant(0));
+
+    // The dialogs' call stores the message and writes its number back.
+    Args erst {Variant(prüfArgumente(0, "AUFN")), segmente, Variant::missing()};
+    erst.markByRef(0);
+    erst.markByRef(1);
+    invoke(n, QStringLiteral("Fachverfahren"), InvokeKind::Method, erst);
+    const Variant nr = erst.positional[0].asArray().at(1);
+    ASSERT_GT(toLong(nr), 0);
+    EXPECT_EQ(erst.positional[1], segmente);
+    EXPECT_EQ(erst.positional[0].asArray().at(3), Variant(QStringLiteral("AUFN")));
+    EXPECT_EQ(lesen(n, toLong(nr), "NachrichtStatus"), Variant(QStringLiteral("M")));
+
+    // The repeat after a lost answer sends the same call again: the same message, not a second.
+    Args wieder {Variant(prüfArgumente(0, "AUFN")), segmente, Variant::missing()};
+    wieder.markByRef(0);
+    invoke(n, QStringLiteral("Fachverfahren"), InvokeKind::Method, wieder);
+    EXPECT_EQ(wieder.positional[0].asArray().at(1), nr);
+    EXPECT_EQ(zählen(), 1);
+
+    // A message with structure errors is answered with the rows and not stored.
+    Args kaputt {Variant(prüfArgumente(0, "AUFN")),
+        Variant(SafeArray::of({Variant::null(), texte({"QQQ", "QQQ"})})),
+        Variant::missing()};
+    invoke(n, QStringLiteral("Fachverfahren"), InvokeKind::Method, kaputt);
+    EXPECT_EQ(kaputt.result.asArray().upperBound(), 1);
+    EXPECT_EQ(zählen(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Backends, Nachrichten, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
 
