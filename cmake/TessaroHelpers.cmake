@@ -38,6 +38,13 @@ function(tessaro_add_program target)
     cmake_parse_arguments(ARG "" "OUTPUT_NAME" "SOURCES;FORMS;LIBS" ${ARGN})
     add_executable(${target} ${ARG_SOURCES} ${ARG_FORMS})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+    # Every program carries the build's version as its file version (read by the about box and
+    # compared with the version the server keeps for the program).
+    set(version_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_file_version.cpp")
+    file(CONFIGURE OUTPUT "${version_file}" CONTENT
+        "#include \"platform/os/file_version.h\"\nTESSARO_FILE_VERSION(\"${TESSARO_FILE_VERSION}\")\n" @ONLY)
+    target_sources(${target} PRIVATE "${version_file}")
+    target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
     if(ARG_OUTPUT_NAME)
         set_target_properties(${target} PROPERTIES OUTPUT_NAME "${ARG_OUTPUT_NAME}")
     endif()

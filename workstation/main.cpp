@@ -15,9 +15,12 @@
 #include "platform/os/text_viewer.h"
 #include "platform/ui/app.h"
 #include "platform/ui/msg_box.h"
+#include "platform/ui/uebersetzung.h"
 #include "workstation/anmeldung/frm_abmeldung.h"
 #include "workstation/anmeldung/frm_anmelden.h"
 #include "workstation/anmeldung/frm_passwort.h"
+#include "workstation/anmeldung/logo_laufanzeige.h"
+#include "workstation/anmeldung/start_fenster.h"
 #include "workstation/core/anmeldung.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/arbeitsplatz_konfig.h"
@@ -36,12 +39,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
-#include <QTextEdit>
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 using namespace workstation;
 using framework::dialog::frmLogo;
@@ -62,28 +64,19 @@ void logoText(QWidget& logo, const char* name, const QString& text)
         l->setText(text);
 }
 
-/// The splash window's log panel: shown, and one line more.
-void logoPanelZeigen(QWidget& logo)
-{
-    if (QWidget* w = logo.findChild<QWidget*>(QStringLiteral("frmLogfile")))
-        w->show();
-}
-
-void logoPanelZeile(QWidget& logo, const QString& zeile)
-{
-    if (auto* t = logo.findChild<QTextEdit*>(QStringLiteral("rtfLogfile")))
-        t->append(zeile);
-    else if (QWidget* w = logo.findChild<QWidget*>(QStringLiteral("rtfLogfile")))
-        w->setProperty("Text", w->property("Text").toString() + zeile + QStringLiteral("\r\n"));
-}
-
 /// The message function of the workstation: the platform's MsgBox, which tests answer.
 void oberflaecheVerbinden(Arbeitsplatz& ap, frmLogo& logo, frmAbmeldung& abmeldung)
 {
     ap.oberflaeche.meldung = [](const QString& text, int knoepfe, const QString& titel) {
         return platform::ui::MsgBox(text, knoepfe, titel);
     };
-    ap.oberflaeche.programmBeenden = [](int code) { QCoreApplication::exit(code); };
+    // The first request to end decides the exit code: a later one while the program winds down
+    // (the check after the automatic login, a main window's close) must not change it.
+    ap.oberflaeche.programmBeenden = [erster = std::optional<int>()](int code) mutable {
+        if (!erster)
+            erster = code;
+        QCoreApplication::exit(*erster);
+    };
     ap.oberflaeche.schliessTimer = [&ap](const QString&) {
         // Until a main window sets its close timer: 1 s, then the workstation ends.
         QTimer::singleShot(1000, [&ap] {
@@ -133,10 +126,11 @@ bool hatTransfer(const Aufrufparameter& s)
         || s.enthält(QStringLiteral("fetch"));
 }
 
-/// Start step 18: connection and update check through the proxy client. False after a
-/// connection failure (the program then ends with exit code 1).
+/// The connection and update check through the proxy client: fetches newer program files and
+/// restarts through the update helper when one arrived. False after a connection failure (the
+/// program then ends with exit code 1).
 bool verbindungUndUpdatePrüfen(
-    Arbeitsplatz& ap, const QString& serverName, QString& proxyTyp, bool alleModule, bool still)
+    Arbeitsplatz& ap, frmLogo& logo, const QString& serverName, QString& proxyTyp, bool alleModule, bool still)
 {
     using namespace platform::automation;
     ap.LogSchreiben(100, QStringLiteral("Versuche Verbindungsaufbau zum Server"));
@@ -150,9 +144,12 @@ bool verbindungUndUpdatePrüfen(
                 Variant(platform::os::toWindowsPath(ap.konfiguration.programmVerzeichnisClient))});
         proxyTyp = toText(callMethod(client, QStringLiteral("ProxyTyp")));
         ap.serverSession = createObject(QStringLiteral("KTSProxy.Session"));
+        // The proxy session connects on first use: reaching its server object now makes a server
+        // that cannot be reached a connection failure of this check.
+        getProperty(ap.serverSession, QStringLiteral("StringRef"));
     } catch (const AutomationError& e) {
-        ap.oberflaeche.splashText(
-            QStringLiteral("Aufbau der Verbindung... Fehlgeschlagen\r\nFehler: ") + e.description());
+        VerbindungsfehlerZeigen(logo, e.description(), serverName);
+        QCoreApplication::processEvents();
         ap.LogSchreiben(400, QStringLiteral("Verbindungsaufbau fehlgeschlagen: ") + e.description());
         std::fprintf(stderr,
             "Verbindungsaufbau fehlgeschlagen: %s (Servername: %s)\n",
@@ -220,8 +217,11 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("kalVORI Tessaro Client"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
     platform::ui::App::setTitle(QStringLiteral("Dialogarbeitsplatz im Tessaro Server"));
+    // Qt's standard buttons and dialogs in German, whatever the desktop's language.
+    platform::ui::deutscheOberflaecheLaden();
 
-    // 1.-4. The switch table.
+    // The command line into the switch table; "-register" (a restart after a silent full update)
+    // ends here, and a single-file transfer without `log` logs beside its file.
     Arbeitsplatz ap;
     ap.argumente = QCoreApplication::arguments();
     ap.argumente.removeFirst();
@@ -233,16 +233,36 @@ int main(int argc, char** argv)
         ap.schalter.setzen(
             QStringLiteral("log"), ap.schalter.wert(QStringLiteral("transfer")) + QStringLiteral(".LOG"));
     ap.LogSchreiben(100, QStringLiteral("Starten des Programms"));
-    ap.endeOhneFrage = ap.schalter.enthält(QStringLiteral("p"));
+    // "-p": the main windows close without asking, and the login window is closed at once: it
+    // never shows, only an automatic login still runs.
+    const bool anmeldefensterSchließen = ap.schalter.enthält(QStringLiteral("p"));
+    ap.endeOhneFrage = anmeldefensterSchließen;
     const QString zeileGroß = ap.kommandozeile.toUpper();
     const bool alleModule = zeileGroß.contains(QLatin1String("#ALLEMODULE#"));
     const bool still = zeileGroß.contains(QLatin1String("#S#"));
+    // The password of an automatic login may also come from a file or the environment and is
+    // never logged. With a user and a password, a transfer switch makes the run unattended.
+    QString kennwortFehler;
+    const auto kennwort = anmeldePasswort(ap.schalter, &kennwortFehler);
+    const bool automatisch = ap.schalter.enthält(QStringLiteral("user")) && kennwort;
+    if (ap.schalter.enthält(QStringLiteral("user")) && (automatisch || ap.schalter.enthält(QStringLiteral("pwdfile"))))
+        ap.transferModus = transferModusAus(ap.schalter);
+    if (!ap.transferModus.isEmpty() && !kennwort) {
+        // A scheduler's run whose password file cannot be used has nobody to ask for one.
+        std::fprintf(stderr, "%s\n", kennwortFehler.toLocal8Bit().constData());
+        std::fflush(stderr);
+        // No event loop runs yet: the program returns the exit code itself.
+        ap.oberflaeche.programmBeenden = {};
+        unbeaufsichtigteAnmeldungFehlgeschlagen(ap, kennwortFehler);
+        return 1;
+    }
 
-    if (ap.schalter.enthält(QStringLiteral("screenshot"))) {
-        // The headless demo has nobody to answer a box: each is written to the error output
-        // and answered with its default button.
-        platform::ui::setBoxHandler([](const platform::ui::BoxRequest& r) {
+    if (ap.schalter.enthält(QStringLiteral("screenshot")) || !ap.transferModus.isEmpty()) {
+        // The headless demo and unattended runs have nobody to answer a box: each is written
+        // to the error output and the run log and answered with its default button.
+        platform::ui::setBoxHandler([&ap](const platform::ui::BoxRequest& r) {
             std::fprintf(stderr, "Meldung: %s\n", r.prompt.toLocal8Bit().constData());
+            ap.LogSchreiben((r.buttons & 0x70) == Mb::Critical ? 400 : 100, QStringLiteral("Meldung: ") + r.prompt);
             const QList<int> knöpfe = platform::ui::boxButtons(r.buttons);
             const int vorgabe = (r.buttons >> 8) & 3;
             platform::ui::BoxAnswer a;
@@ -252,7 +272,7 @@ int main(int argc, char** argv)
         });
     }
 
-    // 5.-6. The splash window, unless the command line asks for silence.
+    // The splash window, unless the command line asks for silence ("#S#").
     framework::dialog::frmLogo logo;
     logo.Form_Load(QCoreApplication::applicationDirPath());
     frmAbmeldung abmeldung(ap);
@@ -264,7 +284,7 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
     }
 
-    // 7. kalVORITesProzeß.ProgrammStart: one instance, "-R", the client configuration.
+    // The start check: one instance only, "-R" ends at once, then the client configuration.
     platform::os::SingleInstance instanz(QStringLiteral("kalVORI Tessaro Client"));
     if (!instanz.isPrimary()) {
         logoText(logo, "lblDialogName", QStringLiteral("Eine andere Instance ist bereits aktiv!"));
@@ -272,6 +292,11 @@ int main(int argc, char** argv)
         logo.raise();
         std::fprintf(stderr, "Eine andere Instance ist bereits aktiv!\n");
         ap.system.warten(3000);
+        // An unattended run that ends here transferred nothing: its caller must not read success.
+        if (!ap.transferModus.isEmpty()) {
+            ap.LogSchreiben(400, QStringLiteral("Eine andere Instance ist bereits aktiv!"));
+            return 1;
+        }
         return 0;
     }
     if (ap.kommandozeile.trimmed().toUpper().startsWith(QLatin1String("-R")))
@@ -296,20 +321,20 @@ int main(int argc, char** argv)
     aktionen.installationsVerzeichnis = ordnerLesen(konfig.InstallationsVerzeichnis);
     aktionen.debugVerzeichnis = ordnerLesen(konfig.DebugVerzeichnis);
 
-    // 8. The configuration file.
+    // The configuration file: a missing one is reported and the defaults apply.
     ap.LogSchreiben(100, QStringLiteral("kalvori.ini eingelesen"));
     const QString ini = QFileInfo(ap.konfiguration.konfigurationServer).fileName().toLower();
     if (ap.konfiguration.konfigurationServer.isEmpty() || !QFileInfo::exists(ap.konfiguration.konfigurationServer)
         || ini != QLatin1String("kalvori.ini"))
         ap.meldung(QStringLiteral("Konfigurationsdatei 'kalvori.ini' konnte nicht ermittelt werden!"), Mb::Critical);
 
-    // 9.-10. The server name; fetched copies of the update programs go in place.
+    // The server name; fetched copies of the update programs go in place.
     QString serverName = ap.schalter.enthält(QStringLiteral("server")) ? ap.schalter.wert(QStringLiteral("server"))
                                                                        : ap.konfiguration.serverName;
     ap.CheckUPDFile(QStringLiteral("kalVORI Tessaro Client Update.exe"));
     ap.CheckUPDFile(QStringLiteral("kalVORI Tessaro Client Helper.exe"));
 
-    // 11. A per-user copy of the workstation in the update folder runs instead of this one, with
+    // A per-user copy of the workstation in the update folder runs instead of this one, with
     // the same command line; a password goes along in the environment, not on its command line.
     {
         const QString kopie = ap.konfiguration.updateVerzeichnis + QStringLiteral("kalVORI Tessaro Client");
@@ -325,7 +350,13 @@ int main(int argc, char** argv)
         }
     }
 
-    // 12.-18.
+    // The classes of the server, the proxy client and the workstation's own session; the update
+    // check below already needs the proxy client's.
+    platform::ipc::registerStandardClasses();
+    klassenRegistrieren(ap);
+
+    // The server connection: protocol, server machine, proxy type and the update check. Any
+    // error but a failed connection is logged and the start goes on.
     QString proxyTyp;
     try {
         if (serverName.isEmpty() && !ap.konfiguration.serverNameGlobal.isEmpty())
@@ -347,20 +378,17 @@ int main(int argc, char** argv)
         // workstation, so there is none to end before the update check ("CORBASSL").
         if ((!ap.serverRechner || alleModule || ap.konfiguration.automatischUpdaten) && ap.proxyTransport
             && !serverName.isEmpty()) {
-            if (!verbindungUndUpdatePrüfen(ap, serverName, proxyTyp, alleModule, still))
+            if (!verbindungUndUpdatePrüfen(ap, logo, serverName, proxyTyp, alleModule, still))
                 return 1;
         }
     } catch (const platform::automation::AutomationError& e) {
         ap.LogSchreiben(400, QStringLiteral("Programmupdate fehlgeschlagen: ") + e.description());
     }
-    // 19.
     if (ap.schalter.enthält(QStringLiteral("updateonly")))
         return 0;
 
     // Serve the session class to the dialogs: a new object per creation, the calling dialog's
     // process id taken from its connection.
-    platform::ipc::registerStandardClasses();
-    klassenRegistrieren(ap);
     platform::ipc::ObjectServer dienst;
     auto sitzung = [&ap] {
         const auto* peer = platform::ipc::currentPeer();
@@ -376,9 +404,10 @@ int main(int argc, char** argv)
     if (!dienst.listenLocal(platform::ipc::workstationSocketPath(), &fehler))
         std::fprintf(stderr, "%s\n", fehler.toLocal8Bit().constData());
 
-    // 20.-22. The login window.
+    // The login window with the server list of the remote protocols; the workstation's help page.
     frmAnmelden anmelden(ap);
     anmelden.serverListeFüllen(serverName, proxyTyp);
+    ArbeitsplatzHilfeSeiteSetzen();
     std::unique_ptr<frmDialog> haupt;
     std::unique_ptr<frmClientNeu> senkrecht;
     // The session manager (program 24) and the documents window, created on first use; closing
@@ -420,14 +449,9 @@ int main(int argc, char** argv)
         logo.hide();
         if (hatTransfer(ap.schalter)) {
             // Unattended run: the splash window with its log panel is the run window.
-            logoPanelZeigen(logo);
             logo.show();
-            Transferlauf lauf(ap, [&logo](int code, const QString& text) {
-                logoPanelZeile(logo,
-                    QLatin1Char('[') + QStringLiteral("%1").arg(code, 3, 10, QLatin1Char('0')) + QStringLiteral("] ")
-                        + text);
-                QCoreApplication::processEvents();
-            });
+            LogoLaufanzeige anzeige(logo);
+            Transferlauf lauf(ap, &anzeige);
             lauf.textZeigen = [](const QString& datei) {
                 QFile f(datei);
                 if (f.open(QIODevice::ReadOnly))
@@ -492,25 +516,27 @@ int main(int argc, char** argv)
         }
     };
 
-    // 23. An automatic login with user and password; the password may also come from a file
-    // or the environment and is never logged.
-    const auto kennwort = anmeldePasswort(ap.schalter, &fehler);
+    // An automatic login with user and password runs as if "&Anmelden" had been pressed.
     if (ap.schalter.enthält(QStringLiteral("user")))
         anmelden.benutzerSetzen(ap.schalter.wert(QStringLiteral("user")));
-    if (ap.schalter.enthält(QStringLiteral("user")) && kennwort) {
+    if (automatisch) {
         anmelden.kennwortSetzen(*kennwort);
         QTimer::singleShot(0, &anmelden, [&] {
             anmelden.cmdAnmelden_Click();
+            // A login that failed with no window left open ends the program.
             if (!ap.angemeldet && anmelden.isHidden() && !haupt)
                 ap.ProgrammBeenden(1);
         });
-        if (!hatTransfer(ap.schalter))
+        if (!hatTransfer(ap.schalter) && !anmeldefensterSchließen)
             anmelden.show();
     } else {
-        if (!fehler.isEmpty())
-            ap.meldung(fehler, Mb::Critical);
+        if (!kennwortFehler.isEmpty())
+            ap.meldung(kennwortFehler, Mb::Critical);
         logo.hide();
+        if (anmeldefensterSchließen)
+            return 0;
         anmelden.show();
+        VordergrundFenster();
     }
     const int ergebnis = app.exec();
     // After a login through "&wartung" the configured user name is the one from before; the

@@ -162,7 +162,7 @@ void ClntKonfig::create()
     const QString kalvori = QStringLiteral("kalVORI");
     const QString steuerung = QStringLiteral("Steuerung");
 
-    // 1. and 2. The variables.
+    // The path variables the settings' values may name ($regCompany$, $localAppData$, $AppPath$, …).
     m_variables = Mapping::create();
     m_variables->setDefault(Variant(QString()));
     const QString localAppData
@@ -175,14 +175,14 @@ void ClntKonfig::create()
     const QString appPath = slash(m_programFolder.isEmpty() ? H::ProgrammVerzeichnis() : m_programFolder);
     m_variables->setItem(QStringLiteral("AppPath"), Variant(appPath));
 
-    // 3. The installation base.
+    // The installation base: the first folder upwards from the program folder with a kalvori.ini.
     QString base = appPath;
     while (!base.isEmpty() && !H::DateiVorhanden(base + QStringLiteral("kalvori.ini"))) {
         const QString parent = H::ÜbergeordnetesVerzeichnis(base);
         base = parent == base ? QString() : parent;
     }
 
-    // 4. The file settings.
+    // The settings that say which configuration file is read.
     const auto fileSettings = [&](const QString& installation) {
         UseLocalAppData = NewKonfigVar({},
             QStringLiteral("UseLocalAppData"),
@@ -212,7 +212,7 @@ void ClntKonfig::create()
             Variant(QString()));
     };
 
-    // 5. Started from the private folder: the shared file is the installation's it came from.
+    // Started from the private folder: the shared file is the installation's it came from.
     if (localAppData.compare(base, Qt::CaseInsensitive) == 0) {
         const QString from = toText(updateFrom()->Value());
         if (from != QStringLiteral("\\")) {
@@ -223,14 +223,14 @@ void ClntKonfig::create()
         }
     }
 
-    // 6. The private folder and file.
+    // The private folder and file, which remember the installation they were copied from.
     if (toBoolean(UseLocalAppData->Value())) {
         H::VerzeichnisAnlegen(localAppData);
         if (!H::DateiVorhanden(localAppData + QStringLiteral("kalVORI.ini")))
             updateFrom()->setValue(InstallationsVerzeichnis->Value());
     }
 
-    // 7. The other settings, in table order.
+    // The other settings, in table order.
     ProgrammVerzeichnisClient = NewKonfigVar({},
         QStringLiteral("ProgrammVerzeichnisClient"),
         Verzeichnis,

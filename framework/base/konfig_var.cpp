@@ -91,6 +91,37 @@ Variant emptyList()
 }
 } // namespace
 
+QString KonfigText(const KonfigVarRef& setting)
+{
+    if (!setting)
+        return {};
+    try {
+        const platform::automation::Variant w = setting->Value();
+        return w.isEmpty() || w.isNull() ? QString() : platform::automation::toText(w);
+    } catch (const platform::automation::AutomationError&) {
+        return {};
+    }
+}
+
+bool KonfigSchalter(const KonfigVarRef& setting)
+{
+    if (!setting)
+        return false;
+    try {
+        return platform::automation::toBoolean(setting->Value());
+    } catch (const platform::automation::AutomationError&) {
+        return false;
+    }
+}
+
+QString KonfigOrdner(const KonfigVarRef& setting)
+{
+    QString pfad = platform::os::toLinuxPath(KonfigText(setting));
+    if (!pfad.isEmpty() && !pfad.endsWith(QLatin1Char('/')))
+        pfad += QLatin1Char('/');
+    return pfad;
+}
+
 qint32 AufzählungsIndex(const QString& text, const QString& namen)
 {
     bool numeric = false;

@@ -125,4 +125,12 @@ private:
 /// the position itself; unknown names give 0.
 TESSARO_BASE_EXPORT qint32 AufzählungsIndex(const QString& text, const QString& namen);
 
+/// A setting's value as text for the programs that only show or pass it on: empty for a missing
+/// setting, for Empty and Null, and for a value that cannot be read.
+TESSARO_BASE_EXPORT QString KonfigText(const KonfigVarRef& setting);
+/// A setting as a switch; false for a missing setting or a value that cannot be read.
+TESSARO_BASE_EXPORT bool KonfigSchalter(const KonfigVarRef& setting);
+/// A folder setting as a Linux path ending in "/"; empty when unset.
+TESSARO_BASE_EXPORT QString KonfigOrdner(const KonfigVarRef& setting);
+
 } // namespace framework::base

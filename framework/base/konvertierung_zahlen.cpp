@@ -61,7 +61,8 @@ int digitValue(QChar c)
 
 Variant ZahlAusText(const QString& text)
 {
-    // 1. The thousands separator.
+    // Which of "." and "," separates the thousands: the one that occurs twice; otherwise a dot
+    // after the first comma, or a dot without any comma, is the decimal point.
     const qsizetype dots = text.count(QLatin1Char('.'));
     const qsizetype commas = text.count(QLatin1Char(','));
     QChar thousands;
@@ -76,7 +77,7 @@ Variant ZahlAusText(const QString& text)
     }
     const QChar decimal = thousands == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
 
-    // 2. and 3. The walk, all in currency arithmetic.
+    // Digits and signs from left to right, all in currency arithmetic.
     qint64 result = 0;
     qint64 base = 10;
     qint64 place = Scale; // 1

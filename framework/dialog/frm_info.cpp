@@ -12,6 +12,7 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/ipc/kts_proxy.h"
 #include "platform/os/file_version.h"
 #include "platform/os/shell_folders.h"
 #include "platform/ui/form_registry.h"
@@ -111,8 +112,12 @@ void frmInfo::Form_Load()
         m_ordner = platform::os::programFolder();
     logo::dateienLaden(this, ui->Picture3, ui->Label3, m_ordner, {0, true, -1});
     ui->lblProdukt->setCaption(produkt());
-    ui->lblVersion->setCaption(
-        QStringLiteral("Version ") + konfig("Version") + QStringLiteral(" vom ") + konfig("VersionDatum"));
+    // Without a version (a workstation before its login) the line stays empty rather than
+    // reading "Version  vom ".
+    const QString version = konfig("Version");
+    ui->lblVersion->setCaption(version.isEmpty() && konfig("VersionDatum").isEmpty()
+            ? QString()
+            : QStringLiteral("Version ") + version + QStringLiteral(" vom ") + konfig("VersionDatum"));
     logo::fensterZentrieren(this);
 }
 
@@ -158,7 +163,10 @@ void frmInfo::Form_Activate()
     }
     try {
         const QString proxy = QStringLiteral("KTSProxy.net.dll");
-        const QString lokal = lokaleVersion(m_ordner, proxy);
+        QString lokal = lokaleVersion(m_ordner, proxy);
+        // Here the proxy component is the connection library, not a file of that name.
+        if (lokal.isEmpty())
+            lokal = platform::os::fileVersion(platform::ipc::ktsproxy::libraryFile());
         if (!modul)
             throw AutomationError(-90000, QStringLiteral("Kein Modul-Objekt"), QStringLiteral("frmInfo"));
         const QString server = serverVersion(modul, proxy);

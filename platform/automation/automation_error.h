@@ -43,6 +43,7 @@ namespace RuntimeError
 {
 constexpr qint32 InvalidCall = 5;
 constexpr qint32 Overflow = 6;
+constexpr qint32 OutOfMemory = 7;
 constexpr qint32 SubscriptOutOfRange = 9;
 constexpr qint32 ArrayFixedOrLocked = 10;
 constexpr qint32 TypeMismatch = 13;

@@ -3,12 +3,14 @@
 
 #include "platform/ipc/connection_p.h"
 #include "platform/ipc/export_table.h"
+#include "platform/ipc/object_server.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QThread>
@@ -40,6 +42,8 @@ namespace
 const QString kSource = QStringLiteral("Tessaro IPC");
 std::atomic<quint64> g_nextConnectionId {1};
 thread_local std::vector<const PeerInfo*> t_peers;
+/// The reply delay of the call being served through an executor on this thread.
+thread_local int* t_replyDelay = nullptr;
 
 constexpr int kConnectTimeoutMs = 30000;
 /// How long a caller waits for an answer on the socket alone before it serves the event loop.
@@ -100,6 +104,14 @@ PeerScope::PeerScope(const PeerInfo* peer)
 PeerScope::~PeerScope()
 {
     t_peers.pop_back();
+}
+
+bool delayCurrentReply(int ms)
+{
+    if (!t_replyDelay)
+        return false;
+    *t_replyDelay = std::max(*t_replyDelay, ms);
+    return true;
 }
 
 AutomationError connectionLost(const QString& detail)
@@ -198,6 +210,7 @@ ConnectionPrivate::ConnectionPrivate(QIODevice* socket, PeerInfo peerInfo, std::
     , m_classes(std::move(classes))
 {
     m_socket->setParent(this);
+    peer.connection = id;
     // A peer that dies while we write must be a lost connection, not the end of this process.
     static const bool sigpipeIgnored = [] { return std::signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
     Q_UNUSED(sigpipeIgnored);
@@ -214,6 +227,7 @@ ConnectionPrivate::~ConnectionPrivate()
             tcp->abort();
         ExportTable::instance().releaseConnection(id);
     }
+    releaseHeld(m_held);
 }
 
 void ConnectionPrivate::start()
@@ -251,9 +265,13 @@ void ConnectionPrivate::sendPayload(const QByteArray& payload)
 {
     if (!connected)
         return;
+    // Length and payload in one piece, so that the socket sends them with one system call.
     const quint32 le = qToLittleEndian(quint32(payload.size()));
-    m_socket->write(reinterpret_cast<const char*>(&le), 4);
-    m_socket->write(payload);
+    QByteArray frame;
+    frame.reserve(4 + payload.size());
+    frame.append(reinterpret_cast<const char*>(&le), 4);
+    frame.append(payload);
+    m_socket->write(frame);
     if (auto* local = qobject_cast<QLocalSocket*>(m_socket))
         local->flush();
     else if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket))
@@ -354,17 +372,30 @@ void ConnectionPrivate::onReadyRead()
         return;
     m_reading = true;
     const KeepAlive self(q.lock());
-    m_decoder.append(m_socket->readAll());
     QByteArray payload;
     QString error;
-    while (connected) {
-        const wire::FrameDecoder::Result result = m_decoder.next(&payload, &error);
+    try {
+        m_decoder.append(m_socket->readAll());
+        noteTraffic();
+    } catch (const std::bad_alloc&) {
+        fail(QStringLiteral("nicht genügend Speicher"));
+    }
+    while (connected && admitFrame()) {
+        wire::FrameDecoder::Result result = wire::FrameDecoder::Result::Error;
+        try {
+            result = m_decoder.next(&payload, &error);
+        } catch (const std::bad_alloc&) {
+            error = QStringLiteral("nicht genügend Speicher");
+        }
         if (result == wire::FrameDecoder::Result::NeedMore)
             break;
         if (result == wire::FrameDecoder::Result::Error) {
             fail(error);
             break;
         }
+        // A request keeps its bytes counted until it is served; anything else only until here.
+        m_headAdmitted = false;
+        qint64 servedHere = payload.size();
         try {
             quint32 callId = 0;
             const MessageType type = wire::peekType(payload, &callId);
@@ -373,6 +404,7 @@ void ConnectionPrivate::onReadyRead()
                     throw AutomationError::malformed(QStringLiteral("Begrüßung fehlt"));
                 wire::parseRequest(payload, nullptr);
                 m_helloSeen = true;
+                releaseHeld(servedHere);
                 continue;
             }
             if (type == MessageType::Reply || type == MessageType::Failure) {
@@ -384,14 +416,20 @@ void ConnectionPrivate::onReadyRead()
                 pending->body = payload.mid(5);
                 if (pending->loop)
                     pending->loop->quit();
+                releaseHeld(servedHere);
                 continue;
             }
             // Requests are served from the event loop, outside this signal, so that a call
             // that waits still sees the data that arrives meanwhile.
             m_incoming.enqueue(payload);
+            servedHere = 0;
             QMetaObject::invokeMethod(this, &ConnectionPrivate::processOne, Qt::QueuedConnection);
         } catch (const AutomationError& e) {
             fail(e.description());
+            break;
+        } catch (const std::bad_alloc&) {
+            releaseHeld(servedHere);
+            fail(QStringLiteral("nicht genügend Speicher"));
             break;
         }
     }
@@ -400,22 +438,32 @@ void ConnectionPrivate::onReadyRead()
 
 void ConnectionPrivate::processOne()
 {
-    if (m_incoming.isEmpty() || !connected)
+    if (m_incoming.isEmpty() || !connected || m_busy)
         return;
     const std::shared_ptr<Connection> connection = q.lock();
     if (!connection)
         return;
     const KeepAlive self(connection);
-    const QByteArray payload = m_incoming.dequeue();
-    Codec codec(this, {});
-    wire::Request request;
-    try {
-        request = wire::parseRequest(payload, &codec);
-    } catch (const AutomationError& e) {
-        fail(e.description());
-        return;
-    }
-    dispatch(request);
+    // With an executor, what is queued runs up to the next call handed to it; without one, one
+    // request per event, so that a call waiting in an event loop lets the next one in.
+    do {
+        const QByteArray payload = m_incoming.dequeue();
+        const auto served = qScopeGuard([this, bytes = payload.size()] { releaseHeld(bytes); });
+        Codec codec(this, {});
+        wire::Request request;
+        // One request never ends the process: without the memory for it, it gets an error.
+        try {
+            try {
+                request = wire::parseRequest(payload, &codec);
+            } catch (const AutomationError& e) {
+                fail(e.description());
+                return;
+            }
+            dispatch(request);
+        } catch (const std::bad_alloc&) {
+            answerOutOfMemory(payload);
+        }
+    } while (executor && connected && !m_busy && !m_incoming.isEmpty());
 }
 
 void ConnectionPrivate::dispatch(const wire::Request& request)
@@ -438,6 +486,10 @@ void ConnectionPrivate::dispatch(const wire::Request& request)
             return;
         }
     }
+    if (executor && request.type == MessageType::Invoke) {
+        dispatchAsync(request, std::move(target));
+        return;
+    }
     Codec codec(this, target ? exports.groupOf(target) : QString());
     ValueWriter writer(&codec);
     wire::writeHeader(writer, MessageType::Reply, request.callId);
@@ -454,27 +506,8 @@ void ConnectionPrivate::dispatch(const wire::Request& request)
             case MessageType::Invoke: {
                 Args args = request.args;
                 target->invoke(request.text, request.kind, args);
-                writer.writeVariant(args.result);
-                quint32 count = 0;
-                for (size_t i = 0; i < args.positional.size(); ++i)
-                    count += args.isByRef(i);
-                writer.writeU32(count);
-                for (size_t i = 0; i < args.positional.size(); ++i) {
-                    if (args.isByRef(i)) {
-                        writer.writeU32(quint32(i));
-                        writer.writeVariant(args.positional[i]);
-                    }
-                }
-                count = 0;
-                for (const auto& named : args.named)
-                    count += named.byRef;
-                writer.writeU32(count);
-                for (size_t i = 0; i < args.named.size(); ++i) {
-                    if (args.named[i].byRef) {
-                        writer.writeU32(quint32(i));
-                        writer.writeVariant(args.named[i].value);
-                    }
-                }
+                noteLogin(target);
+                writeInvokeReply(writer, args);
                 break;
             }
             case MessageType::TypeName:
@@ -491,16 +524,19 @@ void ConnectionPrivate::dispatch(const wire::Request& request)
                 // bindReference counted the reference for this connection already.
                 writer.writeU16(quint16(automation::VarType::Object));
                 writer.writeU64(bound);
+                noteLogin(exports.lookup(id, bound));
                 break;
             }
             case MessageType::Keep:
-                exports.setKept(request.target, request.flag);
+                keep(request.target, request.flag, target);
                 break;
             default:
                 break;
             }
         } catch (const AutomationError& e) {
             error = e;
+        } catch (const std::bad_alloc&) {
+            error = AutomationError::runtime(automation::RuntimeError::OutOfMemory, kSource);
         } catch (const std::exception& e) {
             error = AutomationError(automation::RuntimeError::Failure, QString::fromLocal8Bit(e.what()), kSource);
         } catch (...) {
@@ -508,13 +544,120 @@ void ConnectionPrivate::dispatch(const wire::Request& request)
         }
     }
     if (error) {
-        ValueWriter failure;
-        wire::writeHeader(failure, MessageType::Failure, request.callId);
-        failure.writeError(*error);
-        sendPayload(failure.bytes());
+        sendFailure(request.callId, *error);
         return;
     }
     sendPayload(writer.bytes());
+}
+
+void ConnectionPrivate::writeInvokeReply(ValueWriter& writer, Args& args)
+{
+    writer.writeVariant(args.result);
+    quint32 count = 0;
+    for (size_t i = 0; i < args.positional.size(); ++i)
+        count += args.isByRef(i);
+    writer.writeU32(count);
+    for (size_t i = 0; i < args.positional.size(); ++i) {
+        if (args.isByRef(i)) {
+            writer.writeU32(quint32(i));
+            writer.writeVariant(args.positional[i]);
+        }
+    }
+    count = 0;
+    for (const auto& named : args.named)
+        count += named.byRef;
+    writer.writeU32(count);
+    for (size_t i = 0; i < args.named.size(); ++i) {
+        if (args.named[i].byRef) {
+            writer.writeU32(quint32(i));
+            writer.writeVariant(args.named[i].value);
+        }
+    }
+}
+
+QByteArray ConnectionPrivate::failurePayload(quint32 callId, const AutomationError& error)
+{
+    ValueWriter failure;
+    wire::writeHeader(failure, MessageType::Failure, callId);
+    failure.writeError(error);
+    return failure.bytes();
+}
+
+void ConnectionPrivate::sendFailure(quint32 callId, const AutomationError& error)
+{
+    sendPayload(failurePayload(callId, error));
+}
+
+void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef target)
+{
+    m_busy = true;
+    auto call = std::make_shared<AsyncCall>();
+    call->target = std::move(target);
+    call->request = request;
+    call->peer = peer;
+    std::weak_ptr<Connection> weak = q;
+    executor([call, weak]() mutable {
+        {
+            PeerScope scope(&call->peer);
+            t_replyDelay = &call->delayMs;
+            try {
+                call->target->invoke(call->request.text, call->request.kind, call->request.args);
+            } catch (const AutomationError& e) {
+                call->error = e;
+            } catch (const std::bad_alloc&) {
+                call->error = AutomationError::runtime(automation::RuntimeError::OutOfMemory, kSource);
+            } catch (const std::exception& e) {
+                call->error
+                    = AutomationError(automation::RuntimeError::Failure, QString::fromLocal8Bit(e.what()), kSource);
+            } catch (...) {
+                call->error = AutomationError::runtime(automation::RuntimeError::Failure, kSource);
+            }
+            t_replyDelay = nullptr;
+        }
+        // The call's objects and arguments go back to the GUI thread, which encodes the answer
+        // and is where they end (the export table lives there).
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [call = std::move(call), weak = std::move(weak)] {
+                if (const std::shared_ptr<Connection> connection = weak.lock())
+                    connection->d_func()->finishAsync(*call);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ConnectionPrivate::finishAsync(AsyncCall& call)
+{
+    const KeepAlive self(q.lock());
+    QByteArray payload;
+    if (call.error) {
+        payload = failurePayload(call.request.callId, *call.error);
+    } else {
+        // A call that logged its session in lifts the limits before a login on this connection.
+        noteLogin(call.target);
+        Codec codec(this, ExportTable::instance().groupOf(call.target));
+        ValueWriter writer(&codec);
+        wire::writeHeader(writer, MessageType::Reply, call.request.callId);
+        try {
+            writeInvokeReply(writer, call.request.args);
+            payload = writer.bytes();
+        } catch (const AutomationError& e) {
+            payload = failurePayload(call.request.callId, e);
+        } catch (const std::bad_alloc&) {
+            payload = failurePayload(
+                call.request.callId, AutomationError::runtime(automation::RuntimeError::OutOfMemory, kSource));
+        }
+    }
+    auto send = [this, payload] {
+        sendPayload(payload);
+        m_busy = false;
+        if (!m_incoming.isEmpty())
+            QMetaObject::invokeMethod(this, &ConnectionPrivate::processOne, Qt::QueuedConnection);
+    };
+    if (call.delayMs > 0)
+        QTimer::singleShot(call.delayMs, this, send);
+    else
+        send();
 }
 
 void ConnectionPrivate::fail(const QString& reason)
@@ -550,6 +693,9 @@ void ConnectionPrivate::onDisconnected()
     if (m_lostReason.isEmpty())
         m_lostReason = QStringLiteral("Gegenseite beendet");
     m_incoming.clear();
+    releaseHeld(m_held);
+    if (m_loginTimer)
+        m_loginTimer->stop();
     for (Pending* pending : std::as_const(m_pending)) {
         if (pending->loop)
             pending->loop->quit();

@@ -5,18 +5,22 @@
 #include "platform/automation/serialization.h"
 #include "platform/ipc/connection.h"
 #include "platform/ipc/frame.h"
+#include "platform/ipc/object_server.h"
 
 #include <QHash>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QQueue>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QIODevice;
 class QEventLoop;
+class QTimer;
 
 namespace platform::ipc
 {
@@ -31,6 +35,15 @@ struct ClassTable
 
     /// The new object, or error 429.
     automation::ObjectRef create(const QString& className) const;
+};
+
+/// What the connections of one server share: its limits, the bytes of requests they hold
+/// together, and the question whether a session group has logged in.
+struct ServerContext
+{
+    ServerLimits limits;
+    std::atomic<qint64> held {0};
+    std::function<bool(const QString& group)> loginCheck;
 };
 
 class RemoteObject;
@@ -61,6 +74,23 @@ public:
     PeerInfo peer;
     bool connected = true;
     std::function<void()> onClosed;
+    /// The peer has logged in, or needs no login: the limits before a login are off.
+    bool loggedIn = true;
+
+    /// Makes this a connection of a server, held to its limits; before start().
+    void joinServer(std::shared_ptr<ServerContext> context);
+    /// Where served method calls run (see ObjectServer::setExecutor); empty: right here.
+    std::function<void(std::function<void()>)> executor;
+
+    /// A method call handed to the executor, and what it gives back.
+    struct AsyncCall
+    {
+        automation::ObjectRef target;
+        wire::Request request; ///< its arguments are the call's
+        PeerInfo peer;
+        std::optional<automation::AutomationError> error;
+        int delayMs = 0;
+    };
 
 private:
     struct Pending
@@ -77,19 +107,44 @@ private:
     void onDisconnected();
     void processOne();
     void dispatch(const wire::Request& request);
+    /// Hands a method call to the executor; the answer is sent by finishAsync.
+    void dispatchAsync(const wire::Request& request, automation::ObjectRef target);
+    void finishAsync(AsyncCall& call);
+    void writeInvokeReply(automation::ValueWriter& writer, automation::Args& args);
+    static QByteArray failurePayload(quint32 callId, const automation::AutomationError& error);
     void sendPayload(const QByteArray& payload);
+    void sendFailure(quint32 callId, const automation::AutomationError& error);
     void fail(const QString& reason);
+
+    // The server's limits (connection_limits.cpp).
+    /// Checks the next frame against the limits once its length is known; false to stop
+    /// reading for now (more must come first, or the connection was closed).
+    bool admitFrame();
+    bool refuseFrame();
+    void releaseHeld(qint64 bytes);
+    /// Answers a request with error 7 (not enough memory), or closes the connection when not
+    /// even that can be done.
+    void answerOutOfMemory(const QByteArray& payload);
+    /// After a call on target: the peer counts as logged in once target's group has.
+    void noteLogin(const automation::ObjectRef& target);
+    void noteTraffic();
+    void keep(quint64 target, bool flag, const automation::ObjectRef& object);
 
     QIODevice* m_socket;
     std::shared_ptr<const ClassTable> m_classes;
     wire::FrameDecoder m_decoder;
     bool m_helloSeen = false;
     bool m_reading = false;
+    bool m_busy = false; ///< a call of this connection runs on the executor
     quint32 m_nextCallId = 1;
     QHash<quint32, Pending*> m_pending;
     QQueue<QByteArray> m_incoming;
     QHash<quint64, std::weak_ptr<RemoteObject>> m_imports;
     QString m_lostReason;
+    std::shared_ptr<ServerContext> m_server; ///< null on the calling side
+    qint64 m_held = 0; ///< bytes of this connection counted in m_server->held
+    bool m_headAdmitted = false; ///< the next frame's bytes are counted already
+    QTimer* m_loginTimer = nullptr;
 };
 
 /// Turns objects into handles of one connection and back.

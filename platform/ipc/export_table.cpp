@@ -33,22 +33,23 @@ quint64 ExportTable::exportTo(quint64 connection, const ObjectRef& object, const
         Entry entry;
         entry.object = object;
         entry.group = defaultGroup;
-        for (auto it = m_pendingGroups.begin(); it != m_pendingGroups.end();) {
-            const ObjectRef pending = it->first.lock();
-            if (!pending) {
-                it = m_pendingGroups.erase(it);
-            } else if (pending == object) {
-                entry.group = it->second;
-                it = m_pendingGroups.erase(it);
-            } else {
-                ++it;
-            }
+        if (const auto pending = m_pendingGroups.find(object.get()); pending != m_pendingGroups.end()) {
+            if (pending->object.lock() == object)
+                entry.group = pending->group;
+            m_pendingGroups.erase(pending);
         }
+        m_byGroup[entry.group].insert(id);
         m_entries.insert(id, std::move(entry));
         m_ids.insert(object.get(), id);
     }
-    ++m_entries[id].refs[connection];
+    addReference(connection, id);
     return id;
+}
+
+void ExportTable::addReference(quint64 connection, quint64 id)
+{
+    ++m_entries[id].refs[connection];
+    m_byConnection[connection].insert(id);
 }
 
 ObjectRef ExportTable::lookup(quint64 connection, quint64 id) const
@@ -66,6 +67,11 @@ void ExportTable::dropIfUnused(quint64 id, std::vector<ObjectRef>& graveyard)
         return;
     for (const QString& token : std::as_const(it->tokens))
         m_tokens.remove(token);
+    if (const auto group = m_byGroup.find(it->group); group != m_byGroup.end()) {
+        group->remove(id);
+        if (group->isEmpty())
+            m_byGroup.erase(group);
+    }
     m_ids.remove(it->object.get());
     graveyard.push_back(std::move(it->object));
     m_entries.erase(it);
@@ -81,8 +87,14 @@ bool ExportTable::release(quint64 connection, quint64 id, quint32 count)
     if (ref == it->refs.end() || *ref < count)
         return false;
     *ref -= count;
-    if (*ref == 0)
+    if (*ref == 0) {
         it->refs.erase(ref);
+        if (const auto held = m_byConnection.find(connection); held != m_byConnection.end()) {
+            held->remove(id);
+            if (held->isEmpty())
+                m_byConnection.erase(held);
+        }
+    }
     dropIfUnused(id, graveyard);
     return true;
 }
@@ -90,22 +102,54 @@ bool ExportTable::release(quint64 connection, quint64 id, quint32 count)
 void ExportTable::releaseConnection(quint64 connection)
 {
     std::vector<ObjectRef> graveyard;
-    const QList<quint64> ids = m_entries.keys();
+    // Its marks end with it: what it kept stays kept, but counts for nobody.
+    m_keptCount.remove(connection);
+    const QSet<quint64> ids = m_byConnection.take(connection);
     for (quint64 id : ids) {
-        auto it = m_entries.find(id);
-        if (it->refs.remove(connection))
-            dropIfUnused(id, graveyard);
+        const auto it = m_entries.find(id);
+        if (it == m_entries.end())
+            continue;
+        if (it->keptBy == connection)
+            it->keptBy = 0;
+        it->refs.remove(connection);
+        dropIfUnused(id, graveyard);
     }
 }
 
-void ExportTable::setKept(quint64 id, bool kept)
+void ExportTable::unmarkKept(Entry& entry)
+{
+    if (entry.keptBy != 0) {
+        if (const auto count = m_keptCount.find(entry.keptBy); count != m_keptCount.end() && --*count <= 0)
+            m_keptCount.erase(count);
+        entry.keptBy = 0;
+    }
+    entry.kept = false;
+}
+
+void ExportTable::setKept(quint64 id, bool kept, quint64 connection)
 {
     std::vector<ObjectRef> graveyard;
     const auto it = m_entries.find(id);
     if (it == m_entries.end())
         return;
-    it->kept = kept;
-    dropIfUnused(id, graveyard);
+    if (!kept) {
+        unmarkKept(*it);
+        dropIfUnused(id, graveyard);
+        return;
+    }
+    if (it->kept)
+        return;
+    it->kept = true;
+    if (connection != 0) {
+        it->keptBy = connection;
+        ++m_keptCount[connection];
+    }
+}
+
+bool ExportTable::isKept(quint64 id) const
+{
+    const auto it = m_entries.constFind(id);
+    return it != m_entries.constEnd() && it->kept;
 }
 
 QString ExportTable::makeReference(quint64 id, const QString& identity)
@@ -138,7 +182,7 @@ quint64 ExportTable::bindReference(quint64 connection, const QString& text, cons
         return 0;
     }
     const quint64 id = it->id;
-    ++m_entries[id].refs[connection];
+    addReference(connection, id);
     return id;
 }
 
@@ -146,10 +190,23 @@ void ExportTable::setGroup(const ObjectRef& object, const QString& group)
 {
     const quint64 id = m_ids.value(object.get(), 0);
     if (id != 0) {
-        m_entries[id].group = group;
+        Entry& entry = m_entries[id];
+        if (const auto old = m_byGroup.find(entry.group); old != m_byGroup.end()) {
+            old->remove(id);
+            if (old->isEmpty())
+                m_byGroup.erase(old);
+        }
+        entry.group = group;
+        m_byGroup[group].insert(id);
         return;
     }
-    m_pendingGroups.emplace_back(object, group);
+    // Objects that go before they are exported leave their entry behind: sweep those out
+    // whenever the list has doubled, so it stays as long as the objects waiting in it.
+    if (m_pendingGroups.size() >= m_pendingSweepAt) {
+        m_pendingGroups.removeIf([](const auto& pending) { return pending.value().object.expired(); });
+        m_pendingSweepAt = qMax<qsizetype>(64, 2 * m_pendingGroups.size());
+    }
+    m_pendingGroups.insert(object.get(), PendingGroup {object, group});
 }
 
 QString ExportTable::groupOf(const ObjectRef& object) const
@@ -161,11 +218,11 @@ QString ExportTable::groupOf(const ObjectRef& object) const
 void ExportTable::endGroup(const QString& group)
 {
     std::vector<ObjectRef> graveyard;
-    const QList<quint64> ids = m_entries.keys();
+    const QSet<quint64> ids = m_byGroup.value(group);
     for (quint64 id : ids) {
-        auto it = m_entries.find(id);
-        if (it->group == group && it->kept) {
-            it->kept = false;
+        const auto it = m_entries.find(id);
+        if (it != m_entries.end() && it->kept) {
+            unmarkKept(*it);
             dropIfUnused(id, graveyard);
         }
     }
@@ -176,6 +233,9 @@ void ExportTable::clear()
     QHash<quint64, Entry> entries;
     entries.swap(m_entries);
     m_ids.clear();
+    m_byConnection.clear();
+    m_byGroup.clear();
+    m_keptCount.clear();
     m_tokens.clear();
     m_pendingGroups.clear();
 }

@@ -5,6 +5,7 @@
 #include "platform/ipc/ipc_export.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -15,7 +16,9 @@ namespace platform::ipc
 
 /// The objects this process hands to its peers: an id per object, reference counts per
 /// connection, the NoDestroy mark, the session group and the text references. An object stays
-/// alive while a connection holds it or it is kept. Used on the GUI thread only.
+/// alive while a connection holds it or it is kept. Entries are indexed by connection and by
+/// group, so the end of either costs what it holds, not what the table holds. Used on the GUI
+/// thread only.
 class TESSARO_IPC_EXPORT ExportTable
 {
 public:
@@ -30,7 +33,12 @@ public:
     bool release(quint64 connection, quint64 id, quint32 count);
     /// Drops everything a connection held (at its end); kept objects stay.
     void releaseConnection(quint64 connection);
-    void setKept(quint64 id, bool kept);
+    /// Marks an object kept (NoDestroy) or no longer; a mark counts for the connection that set
+    /// it (see keptBy()) until it is taken back, the object goes or that connection ends.
+    void setKept(quint64 id, bool kept, quint64 connection = 0);
+    bool isKept(quint64 id) const;
+    /// The objects a connection marked kept and that are kept still.
+    int keptBy(quint64 connection) const { return m_keptCount.value(connection); }
 
     /// The text reference of an exported object for a principal (see PeerInfo::identity()):
     /// a random 128-bit token, the same on each request of the same principal.
@@ -54,21 +62,35 @@ private:
         automation::ObjectRef object;
         QString group;
         bool kept = false;
+        quint64 keptBy = 0; ///< the connection whose mark it is; 0 for none
         QHash<quint64, quint32> refs;
         QStringList tokens;
     };
     void dropIfUnused(quint64 id, std::vector<automation::ObjectRef>& graveyard);
+    void addReference(quint64 connection, quint64 id);
+    void unmarkKept(Entry& entry);
 
     quint64 m_nextId = 1;
     QHash<quint64, Entry> m_entries;
     QHash<const automation::Object*, quint64> m_ids;
+    QHash<quint64, QSet<quint64>> m_byConnection; ///< the ids each connection holds
+    QHash<QString, QSet<quint64>> m_byGroup; ///< the ids of each group
+    QHash<quint64, int> m_keptCount; ///< per connection, see keptBy()
     struct Token
     {
         quint64 id;
         QString identity;
     };
     QHash<QString, Token> m_tokens;
-    std::vector<std::pair<std::weak_ptr<automation::Object>, QString>> m_pendingGroups;
+    struct PendingGroup
+    {
+        std::weak_ptr<automation::Object> object;
+        QString group;
+    };
+    /// Groups named before the object was exported, by the object's address (checked against
+    /// the weak pointer, since an address may be taken again by a later object).
+    QHash<const automation::Object*, PendingGroup> m_pendingGroups;
+    qsizetype m_pendingSweepAt = 64;
 };
 
 } // namespace platform::ipc

@@ -14,6 +14,13 @@ void FrameDecoder::append(const QByteArray& bytes)
 {
     if (m_failed)
         return;
+    if (m_skip > 0) {
+        const qsizetype dropped = qsizetype(qMin<qint64>(m_skip, bytes.size()));
+        m_skip -= dropped;
+        if (dropped < bytes.size())
+            append(bytes.mid(dropped));
+        return;
+    }
     // Drop what was consumed before growing, so a long-lived connection does not keep it all.
     if (m_pos > 0 && m_pos >= m_buffer.size() / 2) {
         m_buffer.remove(0, m_pos);
@@ -45,6 +52,36 @@ FrameDecoder::Result FrameDecoder::next(QByteArray* payload, QString* error)
         m_pos = 0;
     }
     return Result::Frame;
+}
+
+qint64 FrameDecoder::announcedLength() const
+{
+    if (m_failed || m_skip > 0 || buffered() < 4)
+        return -1;
+    return qFromLittleEndian<quint32>(m_buffer.constData() + m_pos);
+}
+
+QByteArray FrameDecoder::peekPayload(qsizetype n) const
+{
+    return m_buffer.mid(m_pos + 4, qMin(n, qMax<qsizetype>(buffered() - 4, 0)));
+}
+
+void FrameDecoder::skipFrame()
+{
+    const qint64 length = announcedLength();
+    if (length < 0)
+        return;
+    const qint64 whole = 4 + length;
+    if (buffered() >= whole) {
+        m_pos += qsizetype(whole);
+    } else {
+        m_skip = whole - buffered();
+        m_pos = m_buffer.size();
+    }
+    if (m_pos == m_buffer.size()) {
+        m_buffer.clear();
+        m_pos = 0;
+    }
 }
 
 QByteArray frame(const QByteArray& payload)

@@ -43,10 +43,18 @@ public:
     /// The next complete payload, or NeedMore, or Error with a German reason.
     Result next(QByteArray* payload, QString* error);
     qsizetype buffered() const { return m_buffer.size() - m_pos; }
+    /// The payload length the next frame announces, once its prefix is here; -1 before.
+    qint64 announcedLength() const;
+    /// The first n bytes of the next frame's payload, or fewer when fewer are here.
+    QByteArray peekPayload(qsizetype n) const;
+    /// Drops the next frame (its length must be announced), also the part still to come, so
+    /// that a frame refused by its length is never held in memory.
+    void skipFrame();
 
 private:
     QByteArray m_buffer;
     qsizetype m_pos = 0;
+    qint64 m_skip = 0;
     bool m_failed = false;
 };
 

@@ -7,6 +7,11 @@
 #include "platform/ipc/remote_classes.h"
 #include "platform/ipc/transport.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
 namespace platform::ipc::ktsproxy
 {
 
@@ -154,6 +159,14 @@ void registerClasses()
             return nullptr;
         return std::make_shared<ProxyObject>(suffix);
     });
+}
+
+QString libraryFile()
+{
+    Dl_info info {};
+    if (::dladdr(reinterpret_cast<const void*>(&registerClasses), &info) == 0 || !info.dli_fname)
+        return {};
+    return QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath();
 }
 
 } // namespace platform::ipc::ktsproxy

@@ -27,6 +27,9 @@ inline constexpr const char* kProxyTyp = "KTSProxy.net";
 TESSARO_IPC_EXPORT void configure(const QString& protocol, const QString& serverName, const TlsOptions& options = {});
 /// Registers "KTSProxy.CorbaClient" and the "KTSProxy." prefix with ClassRegistry.
 TESSARO_IPC_EXPORT void registerClasses();
+/// The file of the library that carries the proxy component (the counterpart of the Windows
+/// installation's "KTSProxy.net.dll"); it carries the build's file version. Empty when unknown.
+TESSARO_IPC_EXPORT QString libraryFile();
 
 } // namespace ktsproxy
 

@@ -16,6 +16,7 @@
 #include <QSslSocket>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::ipc
@@ -27,9 +28,12 @@ class ObjectServerPrivate : public QObject
 {
 public:
     std::shared_ptr<ClassTable> classes = std::make_shared<ClassTable>();
+    std::shared_ptr<ServerContext> context = std::make_shared<ServerContext>();
     QLocalServer* local = nullptr;
     QSslServer* tls = nullptr;
     std::vector<std::shared_ptr<Connection>> connections;
+    std::function<void(std::function<void()>)> executor;
+    std::function<void(quint64)> closedHandler;
 
     void adopt(QIODevice* socket, PeerInfo peer)
     {
@@ -37,6 +41,8 @@ public:
             = std::make_shared<Connection>(std::make_unique<ConnectionPrivate>(socket, std::move(peer), classes));
         ConnectionPrivate* cd = connection->d_func();
         cd->q = connection;
+        cd->joinServer(context);
+        cd->executor = executor;
         const quint64 connectionId = cd->id;
         cd->onClosed = [this, connectionId] {
             // Dropped from the event loop: the connection may be inside one of its own calls.
@@ -46,6 +52,8 @@ public:
                     std::erase_if(connections, [connectionId](const std::shared_ptr<Connection>& c) {
                         return c->d_func()->id == connectionId;
                     });
+                    if (closedHandler)
+                        closedHandler(connectionId);
                 },
                 Qt::QueuedConnection);
         };
@@ -157,6 +165,14 @@ bool ObjectServer::listenTls(
     QFile keyIn(keyFile);
     if (!keyIn.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("Der Schlüssel %1 kann nicht gelesen werden.").arg(keyFile));
+    // A private key that others may read is no longer private: refused, as ssh refuses it.
+    struct stat keyInfo
+    {
+    };
+    if (::fstat(keyIn.handle(), &keyInfo) != 0 || (keyInfo.st_mode & 077) != 0)
+        return fail(QStringLiteral("Der Schlüssel %1 ist für andere Benutzer zugänglich (Rechte %2); nur sein "
+                                   "Eigentümer darf ihn lesen (chmod 600).")
+                        .arg(keyFile, QString::number(keyInfo.st_mode & 0777, 8)));
     const QByteArray keyBytes = keyIn.readAll();
     QSslKey key(keyBytes, QSsl::Rsa, QSsl::Pem);
     if (key.isNull())
@@ -194,6 +210,16 @@ QString ObjectServer::localPath() const
     return d->local && d->local->isListening() ? d->local->fullServerName() : QString();
 }
 
+void ObjectServer::setExecutor(std::function<void(std::function<void()>)> run)
+{
+    d->executor = std::move(run);
+}
+
+void ObjectServer::setConnectionClosedHandler(std::function<void(quint64)> handler)
+{
+    d->closedHandler = std::move(handler);
+}
+
 int ObjectServer::connectionCount() const
 {
     return int(
@@ -212,6 +238,16 @@ void ObjectServer::close()
         c->d_func()->onClosed = nullptr;
         c->close();
     }
+}
+
+void ObjectServer::setLimits(const ServerLimits& limits)
+{
+    d->context->limits = limits;
+}
+
+void ObjectServer::setLoginCheck(std::function<bool(const QString& group)> check)
+{
+    d->context->loginCheck = std::move(check);
 }
 
 void setSessionGroup(const ObjectRef& object, const QString& group)

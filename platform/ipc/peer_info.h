@@ -19,6 +19,8 @@ struct TESSARO_IPC_EXPORT PeerInfo
     qint64 uid = -1;
     /// The socket path or "host:port" of the peer.
     QString address;
+    /// The connection's number in this process (see ObjectServer::setConnectionClosedHandler).
+    quint64 connection = 0;
 
     /// The principal a text reference is bound to: "uid:<n>" for a local peer; every TLS peer
     /// shares "tls" (the transport has no user of its own; the token's randomness protects it).

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/os/file_write.h"
 
+#include "platform/os/system_fehler.h"
+
 #include <QFileInfo>
 
 #include <cerrno>
@@ -32,7 +34,7 @@ bool writeAll(int fd, const QByteArray& data)
 
 QString systemError(const QString& what, const QString& path)
 {
-    return what + QStringLiteral(" \"") + path + QStringLiteral("\": ") + QString::fromLocal8Bit(std::strerror(errno));
+    return what + QStringLiteral(" \"") + path + QStringLiteral("\": ") + systemFehlerText(errno);
 }
 
 bool writeInPlace(const QByteArray& target, const QString& path, const QByteArray& data, QString* error)

@@ -52,6 +52,33 @@ QDateTime zeitstempelLesen(const QString& text, int stelle)
         + QString::number(stelle) + QStringLiteral(" ist ungültig."));
 }
 
+const QStringList& schlüsselwörter()
+{
+    static const QStringList w {QStringLiteral("WHERE"),
+        QStringLiteral("ORDER"),
+        QStringLiteral("BY"),
+        QStringLiteral("GROUP"),
+        QStringLiteral("ASC"),
+        QStringLiteral("DESC"),
+        QStringLiteral("AND"),
+        QStringLiteral("OR"),
+        QStringLiteral("NOT"),
+        QStringLiteral("XOR"),
+        QStringLiteral("IMP"),
+        QStringLiteral("EQV"),
+        QStringLiteral("LIKE"),
+        QStringLiteral("BETWEEN"),
+        QStringLiteral("IN"),
+        QStringLiteral("IS"),
+        QStringLiteral("NULL"),
+        QStringLiteral("EXISTS"),
+        QStringLiteral("SELECT"),
+        QStringLiteral("FROM"),
+        QStringLiteral("TRUE"),
+        QStringLiteral("FALSE")};
+    return w;
+}
+
 class Zerleger
 {
 public:
@@ -110,7 +137,8 @@ private:
                 ++m_pos;
             t.typ = Token::Typ::Zahl;
             t.text = m_text.mid(start, m_pos - start);
-            if (m_pos < m_text.size() && istWortZeichen(m_text.at(m_pos)))
+            // A keyword may follow a number without a blank ("> 0AND NOT EXISTS").
+            if (m_pos < m_text.size() && istWortZeichen(m_text.at(m_pos)) && !folgtSchlüsselwort())
                 bedingungsFehler(QStringLiteral("Ungültige Zahl ") + zeigen(m_text.mid(start, m_pos - start + 1))
                     + QStringLiteral(" an Stelle ") + QString::number(t.stelle) + QLatin1Char('.'));
             return t;
@@ -146,6 +174,15 @@ private:
         }
         bedingungsFehler(QStringLiteral("Das Zeichen ") + zeigen(QString(c)) + QStringLiteral(" an Stelle ")
             + QString::number(t.stelle) + QStringLiteral(" ist nicht zulässig."));
+    }
+
+    /// Whether the word at the current position is a keyword.
+    bool folgtSchlüsselwort() const
+    {
+        qsizetype ende = m_pos;
+        while (ende < m_text.size() && istWortZeichen(m_text.at(ende)))
+            ++ende;
+        return schlüsselwörter().contains(m_text.mid(m_pos, ende - m_pos).toUpper());
     }
 
     Token textLesen(Token t)
@@ -192,32 +229,6 @@ private:
     qsizetype m_pos = 0;
 };
 
-const QStringList& schlüsselwörter()
-{
-    static const QStringList w {QStringLiteral("WHERE"),
-        QStringLiteral("ORDER"),
-        QStringLiteral("BY"),
-        QStringLiteral("ASC"),
-        QStringLiteral("DESC"),
-        QStringLiteral("AND"),
-        QStringLiteral("OR"),
-        QStringLiteral("NOT"),
-        QStringLiteral("XOR"),
-        QStringLiteral("IMP"),
-        QStringLiteral("EQV"),
-        QStringLiteral("LIKE"),
-        QStringLiteral("BETWEEN"),
-        QStringLiteral("IN"),
-        QStringLiteral("IS"),
-        QStringLiteral("NULL"),
-        QStringLiteral("EXISTS"),
-        QStringLiteral("SELECT"),
-        QStringLiteral("FROM"),
-        QStringLiteral("TRUE"),
-        QStringLiteral("FALSE")};
-    return w;
-}
-
 class Leser
 {
 public:
@@ -230,8 +241,13 @@ public:
         Bedingung b;
         if (istWort("WHERE"))
             weiter();
-        if (!istEnde() && !istWort("ORDER"))
+        if (!istEnde() && !istWort("GROUP") && !istWort("ORDER"))
             b.wurzel = ausdruck();
+        if (istWort("GROUP")) {
+            weiter();
+            erwarteWort("BY");
+            b.gruppierung = gruppenListe();
+        }
         if (istWort("ORDER")) {
             weiter();
             erwarteWort("BY");
@@ -313,22 +329,11 @@ private:
             unerwartet();
     }
 
-    KnotenPtr verbinden(Knoten::Art art, KnotenPtr links, KnotenPtr rechts, int stelle)
-    {
-        auto k = std::make_unique<Knoten>(art, stelle);
-        k->kinder.push_back(std::move(links));
-        k->kinder.push_back(std::move(rechts));
-        return k;
-    }
-
     // Precedence from low to high: IMP, EQV, XOR, OR, AND, NOT.
     KnotenPtr ausdruck()
     {
-        if (++m_tiefe > 64)
-            bedingungsFehler(QStringLiteral("Die Bedingung ist zu tief geschachtelt."));
-        KnotenPtr k = stufe(0);
-        --m_tiefe;
-        return k;
+        const Tiefe tiefe(m_tiefe);
+        return stufe(0);
     }
     KnotenPtr stufe(int n)
     {
@@ -339,23 +344,25 @@ private:
             {"AND", Knoten::Art::Und}};
         if (n == 5)
             return nicht();
-        KnotenPtr links = stufe(n + 1);
+        KnotenPtr erster = stufe(n + 1);
+        if (!istWort(stufen[n].first))
+            return erster;
+        // The whole chain becomes one node: a chain of thousands of terms stays a flat tree.
+        auto kette = std::make_unique<Knoten>(stufen[n].second, aktuell().stelle);
+        kette->kinder.push_back(std::move(erster));
         while (istWort(stufen[n].first)) {
-            const int stelle = aktuell().stelle;
             weiter();
-            links = verbinden(stufen[n].second, std::move(links), stufe(n + 1), stelle);
+            kette->kinder.push_back(stufe(n + 1));
         }
-        return links;
+        return kette;
     }
     KnotenPtr nicht()
     {
         if (istWort("NOT")) {
             auto k = std::make_unique<Knoten>(Knoten::Art::Nicht, aktuell().stelle);
             weiter();
-            if (++m_tiefe > 64)
-                bedingungsFehler(QStringLiteral("Die Bedingung ist zu tief geschachtelt."));
+            const Tiefe tiefe(m_tiefe);
             k->kinder.push_back(nicht());
-            --m_tiefe;
             return k;
         }
         return prädikat();
@@ -494,7 +501,7 @@ private:
         return istWort("LIKE") || istWort("BETWEEN") || istWort("IN") || istWort("IS") || istWort("NOT");
     }
 
-    /// FROM t1 [, t2 …] [WHERE expr] ")" of a sub-select.
+    /// FROM t1 [alias] [, t2 [alias] …] [WHERE expr] [GROUP BY columns] ")" of a sub-select.
     void auswahlRest(Knoten& k)
     {
         erwarteWort("FROM");
@@ -503,6 +510,12 @@ private:
                 unerwartet(QStringLiteral("Tabellenname"));
             k.tabellen << aktuell().text;
             weiter();
+            QString alias;
+            if (aktuell().typ == Token::Typ::Wort && !istSchlüsselwort()) {
+                alias = aktuell().text;
+                weiter();
+            }
+            k.aliase << alias;
             if (istZeichen(",")) {
                 weiter();
                 continue;
@@ -513,7 +526,27 @@ private:
             weiter();
             k.kinder.push_back(ausdruck());
         }
+        if (istWort("GROUP")) {
+            weiter();
+            erwarteWort("BY");
+            k.gruppierung = gruppenListe();
+        }
         erwarteZeichen(")");
+    }
+
+    std::vector<Feldbezug> gruppenListe()
+    {
+        std::vector<Feldbezug> liste;
+        for (;;) {
+            KnotenPtr s = operand();
+            if (s->art != Knoten::Art::Spalte)
+                bedingungsFehler(QStringLiteral("Nach GROUP BY wird ein Feldname erwartet (Stelle ")
+                    + QString::number(s->stelle) + QStringLiteral(")."));
+            liste.push_back({s->tabelle, s->name, s->stelle});
+            if (!istZeichen(","))
+                return liste;
+            weiter();
+        }
     }
 
     KnotenPtr operand()
@@ -578,6 +611,7 @@ private:
             if (istZeichen("*") && t.oberText == QLatin1String("COUNT")) {
                 weiter();
             } else {
+                const Tiefe tiefe(m_tiefe);
                 KnotenPtr spalte = operand();
                 if (spalte->art != Knoten::Art::Spalte)
                     bedingungsFehler(

@@ -13,9 +13,19 @@
 namespace platform::server
 {
 
+/// A column named in a GROUP BY list.
+struct TESSARO_SERVER_EXPORT Feldbezug
+{
+    QString tabelle;
+    QString name;
+    int stelle = 0;
+};
+
 /// A node of the syntax tree of a condition in the clients' dialect.
 struct TESSARO_SERVER_EXPORT Knoten
 {
+    /// Und, Oder, ExOder, Äqv and Imp hold a whole chain of one operator, its terms in order
+    /// (two or more), so that long chains make a flat tree; Imp groups from the left.
     enum class Art {
         Und,
         Oder,
@@ -50,6 +60,8 @@ struct TESSARO_SERVER_EXPORT Knoten
     QDateTime zeit;
     bool wahr = false;
     QStringList tabellen; ///< Existiert and InAuswahl: the tables after FROM
+    QStringList aliase; ///< for each of the tables its alias, empty where it has none
+    std::vector<Feldbezug> gruppierung; ///< Existiert and InAuswahl: the GROUP BY columns
     int stelle = 0; ///< 1-based position in the condition text, for error texts
     std::vector<std::unique_ptr<Knoten>> kinder;
 
@@ -68,19 +80,26 @@ struct TESSARO_SERVER_EXPORT Sortierung
     int stelle = 0;
 };
 
-/// A parsed condition: the optional WHERE part and the optional ORDER BY part.
+/// A parsed condition: the optional WHERE part, GROUP BY part and ORDER BY part.
 struct TESSARO_SERVER_EXPORT Bedingung
 {
     KnotenPtr wurzel; ///< null for a condition without WHERE part
+    std::vector<Feldbezug> gruppierung;
     std::vector<Sortierung> sortierung;
 };
 
 /// Parses a condition: an optional leading WHERE (any case), a Boolean expression with AND, OR,
-/// NOT, XOR, IMP, EQV, comparisons, LIKE, BETWEEN, IN lists, IS NULL, EXISTS (SELECT * FROM …),
-/// and an optional ORDER BY. Anything outside that grammar (comments, a second statement,
-/// other keywords, unknown characters) raises -90000 with a German text naming the part.
+/// NOT, XOR, IMP, EQV, comparisons, LIKE, BETWEEN, IN lists, IS NULL, EXISTS (SELECT * FROM …)
+/// and IN (SELECT column FROM …) with table aliases and GROUP BY, and an optional GROUP BY and
+/// ORDER BY.
+/// Anything outside that grammar (comments, a second statement, other keywords, unknown
+/// characters, nesting deeper than the server serves) raises -90000 with a German text naming
+/// the part.
 /// Tables and columns are checked later, against the schema (bedingung_sql.h).
 TESSARO_SERVER_EXPORT Bedingung bedingungLesen(const QString& text);
+
+/// The deepest nesting of brackets, NOT and functions a condition may have.
+inline constexpr int höchsteTiefe = 64;
 
 /// Parses one field of a field list: a column, table.column, or COUNT/MAX/MIN/SUM of a column
 /// (COUNT also of "*").
@@ -91,5 +110,24 @@ TESSARO_SERVER_EXPORT std::vector<Sortierung> sortierungLesen(const QString& tex
 
 /// The error all condition checks raise: -90000 "Fehler in der Bedingung: " + detail.
 [[noreturn]] TESSARO_SERVER_EXPORT void bedingungsFehler(const QString& detail);
+
+/// Counts one level of nesting for as long as it lives. Beyond the bound the condition is refused,
+/// before the recursion of the reader or of the SQL builder can exhaust the stack.
+class Tiefe
+{
+public:
+    explicit Tiefe(int& tiefe, int grenze = höchsteTiefe)
+        : m_tiefe(tiefe)
+    {
+        if (++m_tiefe > grenze)
+            bedingungsFehler(QStringLiteral("Die Bedingung ist zu tief geschachtelt."));
+    }
+    ~Tiefe() { --m_tiefe; }
+    Tiefe(const Tiefe&) = delete;
+    Tiefe& operator=(const Tiefe&) = delete;
+
+private:
+    int& m_tiefe;
+};
 
 } // namespace platform::server

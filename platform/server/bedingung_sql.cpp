@@ -104,11 +104,41 @@ QString spiegeln(const QString& op)
     return op;
 }
 
+/// The terms joined by the operator as a balanced tree, so that the SQL nests only as deep as
+/// the logarithm of the number of terms. Every term is already bracketed.
+QString ausgewogen(const QStringList& teile, qsizetype von, qsizetype bis, const QString& op)
+{
+    if (bis - von == 1)
+        return teile[von];
+    const qsizetype mitte = von + (bis - von) / 2;
+    return QLatin1Char('(') + ausgewogen(teile, von, mitte, op) + op + ausgewogen(teile, mitte, bis, op)
+        + QLatin1Char(')');
+}
+
+/// How deep the builder may recurse: every level of the reader's nesting makes a few levels of
+/// the tree.
+constexpr int höchsteBauTiefe = 8 * höchsteTiefe;
+
 } // namespace
 
+/// The tables of one FROM list (the class's own table outside sub-selects).
 struct SqlBauer::Bereich
 {
-    std::vector<const Klasse*> klassen;
+    struct Tabelle
+    {
+        const Klasse* klasse;
+        QString alias; ///< empty: named by its table
+        /// How SQL names it: by its alias when it has one, else by its table.
+        QString bezug() const { return SqlBauer::name(alias.isEmpty() ? klasse->tabelle : alias); }
+        /// Whether a qualifier names it: an alias hides the table's own name, as in SQL.
+        bool heißt(const QString& schlüssel) const
+        {
+            if (!alias.isEmpty())
+                return Schema::schlüssel(alias) == schlüssel;
+            return Schema::schlüssel(klasse->tabelle) == schlüssel || Schema::schlüssel(klasse->name) == schlüssel;
+        }
+    };
+    std::vector<Tabelle> tabellen;
 };
 
 struct SqlBauer::Operand
@@ -120,9 +150,10 @@ struct SqlBauer::Operand
     const Knoten* literal = nullptr;
 };
 
-SqlBauer::SqlBauer(const Klasse& klasse, Dialekt dialekt)
+SqlBauer::SqlBauer(const Klasse& klasse, Dialekt dialekt, Leserecht leserecht)
     : m_klasse(klasse)
     , m_dialekt(dialekt)
+    , m_leserecht(std::move(leserecht))
 { }
 
 QString SqlBauer::name(const QString& bezeichner)
@@ -160,38 +191,39 @@ SqlBauer::Operand SqlBauer::operand(const Knoten& k, const std::vector<Bereich>&
         o.literal = &k;
         return o;
     }
-    const Klasse* gefunden = nullptr;
+    const Bereich::Tabelle* gefunden = nullptr;
     const Spalte* spalte = nullptr;
     if (!k.tabelle.isEmpty()) {
         const QString key = Schema::schlüssel(k.tabelle);
         for (auto b = bereiche.rbegin(); b != bereiche.rend() && !gefunden; ++b)
-            for (const Klasse* c : b->klassen)
-                if (Schema::schlüssel(c->tabelle) == key || Schema::schlüssel(c->name) == key) {
-                    gefunden = c;
+            for (const Bereich::Tabelle& t : b->tabellen)
+                if (t.heißt(key)) {
+                    gefunden = &t;
                     break;
                 }
         if (!gefunden)
             bedingungsFehler(QStringLiteral("Die Tabelle ") + zeigen(k.tabelle) + stelle(k)
                 + QStringLiteral(" ist in dieser Abfrage nicht bekannt."));
-        spalte = gefunden->spalte(k.name);
+        spalte = gefunden->klasse->spalte(k.name);
     } else {
         for (auto b = bereiche.rbegin(); b != bereiche.rend() && !spalte; ++b)
-            for (const Klasse* c : b->klassen)
-                if (const Spalte* s = c->spalte(k.name); s && !s->geschützt) {
-                    gefunden = c;
+            for (const Bereich::Tabelle& t : b->tabellen)
+                if (const Spalte* s = t.klasse->spalte(k.name); s && !s->geschützt) {
+                    gefunden = &t;
                     spalte = s;
                     break;
                 }
         if (!gefunden)
-            gefunden = bereiche.back().klassen.front();
+            gefunden = &bereiche.back().tabellen.front();
     }
+    // Protected columns stay out of reach whichever name or alias their table is called by.
     if (!spalte || spalte->geschützt)
         bedingungsFehler(QStringLiteral("Das Feld ") + zeigen(k.name) + stelle(k)
-            + QStringLiteral(" ist in der Tabelle ") + gefunden->tabelle + QStringLiteral(" nicht vorhanden."));
+            + QStringLiteral(" ist in der Tabelle ") + gefunden->klasse->tabelle + QStringLiteral(" nicht vorhanden."));
     o.istSpalte = true;
     o.typ = spalte->typ;
     o.feld = spalte->name;
-    o.sql = name(gefunden->tabelle) + QLatin1Char('.') + name(spalte->name);
+    o.sql = gefunden->bezug() + QLatin1Char('.') + name(spalte->name);
     return o;
 }
 
@@ -332,48 +364,131 @@ QString SqlBauer::vergleich(const Knoten& k, std::vector<Bereich>& bereiche, QVa
     return l.sql + QLatin1Char(' ') + op + QLatin1Char(' ') + w;
 }
 
+SqlBauer::Operand SqlBauer::spalte(
+    const Knoten& n, const Knoten& an, const QString& wozu, const std::vector<Bereich>& bereiche)
+{
+    Operand o = operand(n, bereiche);
+    if (!o.istSpalte)
+        bedingungsFehler(QStringLiteral("Vor ") + wozu + stelle(an) + QStringLiteral(" wird ein Feldname erwartet."));
+    if (o.typ == Spaltentyp::Array || o.typ == Spaltentyp::Binary)
+        bedingungsFehler(QStringLiteral("Das Feld ") + o.feld + QStringLiteral(" kann nicht verglichen werden."));
+    return o;
+}
+
+QString SqlBauer::gefaltet(const Operand& o)
+{
+    return istText(o.typ) ? QStringLiteral("tessaro_fold(") + o.sql + QLatin1Char(')') : o.sql;
+}
+
+QString SqlBauer::kette(const Knoten& k, std::vector<Bereich>& bereiche, QVariantList& werte)
+{
+    // Each term once: XOR and EQV compare the truth values of their terms, which gives NULL when
+    // a term is NULL, as writing each term twice in AND/OR form did.
+    if (k.art == Knoten::Art::Imp && k.kinder.size() > size_t(höchsteTiefe))
+        bedingungsFehler(QStringLiteral("Die Bedingung ist zu tief geschachtelt."));
+    QStringList teile;
+    teile.reserve(qsizetype(k.kinder.size()));
+    for (const KnotenPtr& kind : k.kinder)
+        teile << QLatin1Char('(') + knoten(*kind, bereiche, werte) + QLatin1Char(')');
+    switch (k.art) {
+    case Knoten::Art::Und:
+        return ausgewogen(teile, 0, teile.size(), QStringLiteral(" AND "));
+    case Knoten::Art::Oder:
+        return ausgewogen(teile, 0, teile.size(), QStringLiteral(" OR "));
+    case Knoten::Art::ExOder:
+        return ausgewogen(teile, 0, teile.size(), QStringLiteral(" <> "));
+    case Knoten::Art::Äqv:
+        return ausgewogen(teile, 0, teile.size(), QStringLiteral(" = "));
+    default: {
+        // a IMP b IMP c groups from the left: NOT (NOT a OR b) OR c.
+        QString sql = teile[0];
+        for (qsizetype i = 1; i < teile.size(); ++i)
+            sql = QStringLiteral("(NOT ") + sql + QStringLiteral(" OR ") + teile[i] + QLatin1Char(')');
+        return sql;
+    }
+    }
+}
+
+QStringList SqlBauer::gruppierung(const std::vector<Feldbezug>& felder, const std::vector<Bereich>& bereiche)
+{
+    QStringList sql;
+    for (const Feldbezug& f : felder) {
+        Knoten k(Knoten::Art::Spalte, f.stelle);
+        k.tabelle = f.tabelle;
+        k.name = f.name;
+        sql << spalte(k, k, QStringLiteral("GROUP BY"), bereiche).sql;
+    }
+    return sql;
+}
+
+QString SqlBauer::auswahl(const Knoten& k, std::vector<Bereich>& bereiche, QVariantList& werte)
+{
+    Bereich neu;
+    QStringList von;
+    QStringList namen;
+    for (qsizetype i = 0; i < k.tabellen.size(); ++i) {
+        const QString& t = k.tabellen[i];
+        // The server's internal tables are reached through the session only.
+        const Klasse* c = Schema::instance().tabelle(t);
+        if (!c || c->intern)
+            bedingungsFehler(
+                QStringLiteral("Die Tabelle ") + zeigen(t) + stelle(k) + QStringLiteral(" ist nicht bekannt."));
+        // A table read in a sub-select needs the read right the class itself needs.
+        if (m_leserecht)
+            m_leserecht(*c);
+        const QString alias = k.aliase.value(i);
+        const QString bezeichnung = alias.isEmpty() ? c->tabelle : alias;
+        if (namen.contains(Schema::schlüssel(bezeichnung)))
+            bedingungsFehler(QStringLiteral("Der Name ") + zeigen(bezeichnung) + stelle(k)
+                + QStringLiteral(" steht zweimal in der Tabellenliste."));
+        namen << Schema::schlüssel(bezeichnung);
+        neu.tabellen.push_back({c, alias});
+        von << name(c->tabelle) + (alias.isEmpty() ? QString() : QLatin1Char(' ') + name(alias));
+    }
+    QString links = QStringLiteral("EXISTS ");
+    QString ausgewählt = QStringLiteral("1");
+    Operand l;
+    if (k.art == Knoten::Art::InAuswahl)
+        l = spalte(*k.kinder[0], k, QStringLiteral("IN"), bereiche);
+    bereiche.push_back(std::move(neu));
+    const QStringList gruppen = gruppierung(k.gruppierung, bereiche);
+    if (k.art == Knoten::Art::InAuswahl) {
+        const Operand s = spalte(*k.kinder[1], k, QStringLiteral("FROM"), bereiche);
+        if (!vergleichbar(l.typ, s.typ))
+            bedingungsFehler(QStringLiteral("Die Felder ") + l.feld + QStringLiteral(" und ") + s.feld + stelle(k)
+                + QStringLiteral(" sind nicht vergleichbar."));
+        if (!gruppen.isEmpty() && !gruppen.contains(s.sql))
+            bedingungsFehler(QStringLiteral("Das Feld ") + s.feld + stelle(*k.kinder[1])
+                + QStringLiteral(" ist nicht gruppiert (GROUP BY)."));
+        links = gefaltet(l) + (k.negiert ? QStringLiteral(" NOT IN ") : QStringLiteral(" IN "));
+        ausgewählt = gefaltet(s);
+    }
+    const size_t bedingungsKind = k.art == Knoten::Art::InAuswahl ? 2 : 0;
+    QString where;
+    if (k.kinder.size() > bedingungsKind)
+        where = QStringLiteral(" WHERE ") + knoten(*k.kinder[bedingungsKind], bereiche, werte);
+    bereiche.pop_back();
+    return links + QStringLiteral("(SELECT ") + ausgewählt + QStringLiteral(" FROM ") + von.join(QStringLiteral(", "))
+        + where + (gruppen.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + gruppen.join(QStringLiteral(", ")))
+        + QLatin1Char(')');
+}
+
 QString SqlBauer::knoten(const Knoten& k, std::vector<Bereich>& bereiche, QVariantList& werte)
 {
+    const Tiefe tiefe(m_tiefe, höchsteBauTiefe);
     auto kind = [&](size_t i) { return QLatin1Char('(') + knoten(*k.kinder[i], bereiche, werte) + QLatin1Char(')'); };
-    auto spalteVon = [&](const Knoten& n, const QString& wozu) {
-        Operand o = operand(n, bereiche);
-        if (!o.istSpalte)
-            bedingungsFehler(
-                QStringLiteral("Vor ") + wozu + stelle(k) + QStringLiteral(" wird ein Feldname erwartet."));
-        if (o.typ == Spaltentyp::Array || o.typ == Spaltentyp::Binary)
-            bedingungsFehler(QStringLiteral("Das Feld ") + o.feld + QStringLiteral(" kann nicht verglichen werden."));
-        return o;
-    };
-    auto gefaltet = [](const Operand& o) {
-        return istText(o.typ) ? QStringLiteral("tessaro_fold(") + o.sql + QLatin1Char(')') : o.sql;
-    };
+    auto spalteVon = [&](const Knoten& n, const QString& wozu) { return spalte(n, k, wozu, bereiche); };
     switch (k.art) {
     // The bound values follow the placeholders, so the parts are built left to right, each in
     // a declaration of its own (the operands of + have no order of evaluation).
-    case Knoten::Art::Und: {
-        const QString a = kind(0), b = kind(1);
-        return a + QStringLiteral(" AND ") + b;
-    }
-    case Knoten::Art::Oder: {
-        const QString a = kind(0), b = kind(1);
-        return a + QStringLiteral(" OR ") + b;
-    }
+    case Knoten::Art::Und:
+    case Knoten::Art::Oder:
+    case Knoten::Art::ExOder:
+    case Knoten::Art::Äqv:
+    case Knoten::Art::Imp:
+        return kette(k, bereiche, werte);
     case Knoten::Art::Nicht:
         return QStringLiteral("NOT ") + kind(0);
-    case Knoten::Art::ExOder: {
-        const QString a1 = kind(0), b1 = kind(1), a2 = kind(0), b2 = kind(1);
-        return QStringLiteral("(") + a1 + QStringLiteral(" AND NOT ") + b1 + QStringLiteral(") OR (NOT ") + a2
-            + QStringLiteral(" AND ") + b2 + QLatin1Char(')');
-    }
-    case Knoten::Art::Imp: {
-        const QString a = kind(0), b = kind(1);
-        return QStringLiteral("NOT ") + a + QStringLiteral(" OR ") + b;
-    }
-    case Knoten::Art::Äqv: {
-        const QString a1 = kind(0), b1 = kind(1), a2 = kind(0), b2 = kind(1);
-        return QStringLiteral("(") + a1 + QStringLiteral(" AND ") + b1 + QStringLiteral(") OR (NOT ") + a2
-            + QStringLiteral(" AND NOT ") + b2 + QLatin1Char(')');
-    }
     case Knoten::Art::Vergleich:
         return vergleich(k, bereiche, werte);
     case Knoten::Art::Wie: {
@@ -416,43 +531,8 @@ QString SqlBauer::knoten(const Knoten& k, std::vector<Bereich>& bereiche, QVaria
             + liste.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
     case Knoten::Art::InAuswahl:
-    case Knoten::Art::Existiert: {
-        Bereich neu;
-        for (const QString& t : k.tabellen) {
-            const Klasse* c = Schema::instance().tabelle(t);
-            if (!c)
-                bedingungsFehler(
-                    QStringLiteral("Die Tabelle ") + zeigen(t) + stelle(k) + QStringLiteral(" ist nicht bekannt."));
-            neu.klassen.push_back(c);
-        }
-        QStringList von;
-        for (const Klasse* c : neu.klassen)
-            von << name(c->tabelle);
-        QString links;
-        QString auswahl = QStringLiteral("1");
-        if (k.art == Knoten::Art::InAuswahl) {
-            const Operand l = spalteVon(*k.kinder[0], QStringLiteral("IN"));
-            bereiche.push_back(neu);
-            const Operand s = spalteVon(*k.kinder[1], QStringLiteral("FROM"));
-            bereiche.pop_back();
-            if (!vergleichbar(l.typ, s.typ))
-                bedingungsFehler(QStringLiteral("Die Felder ") + l.feld + QStringLiteral(" und ") + s.feld + stelle(k)
-                    + QStringLiteral(" sind nicht vergleichbar."));
-            links = gefaltet(l) + (k.negiert ? QStringLiteral(" NOT IN ") : QStringLiteral(" IN "));
-            auswahl = gefaltet(s);
-        } else {
-            links = QStringLiteral("EXISTS ");
-        }
-        const size_t bedingungsKind = k.art == Knoten::Art::InAuswahl ? 2 : 0;
-        QString where;
-        if (k.kinder.size() > bedingungsKind) {
-            bereiche.push_back(neu);
-            where = QStringLiteral(" WHERE ") + knoten(*k.kinder[bedingungsKind], bereiche, werte);
-            bereiche.pop_back();
-        }
-        return links + QStringLiteral("(SELECT ") + auswahl + QStringLiteral(" FROM ") + von.join(QStringLiteral(", "))
-            + where + QLatin1Char(')');
-    }
+    case Knoten::Art::Existiert:
+        return auswahl(k, bereiche, werte);
     case Knoten::Art::IstNull: {
         const Operand l = operand(*k.kinder[0], bereiche);
         if (!l.istSpalte)
@@ -487,9 +567,11 @@ SqlBauer::Teile SqlBauer::übersetzen(const QString& bedingung, const QString& v
 SqlBauer::Teile SqlBauer::übersetzen(const Bedingung& bedingung, const QString& vorgabeSortierung)
 {
     Teile t;
-    std::vector<Bereich> bereiche {Bereich {{&m_klasse}}};
+    std::vector<Bereich> bereiche {Bereich {{{&m_klasse, {}}}}};
     if (bedingung.wurzel)
         t.where = knoten(*bedingung.wurzel, bereiche, t.werte);
+    t.gruppenSpalten = gruppierung(bedingung.gruppierung, bereiche);
+    t.groupBy = t.gruppenSpalten.join(QStringLiteral(", "));
     std::vector<Sortierung> sortierung = bedingung.sortierung;
     if (sortierung.empty() && !vorgabeSortierung.isEmpty())
         sortierung = sortierungLesen(vorgabeSortierung);
@@ -502,6 +584,9 @@ SqlBauer::Teile SqlBauer::übersetzen(const Bedingung& bedingung, const QString&
         if (o.typ == Spaltentyp::Array || o.typ == Spaltentyp::Binary)
             bedingungsFehler(
                 QStringLiteral("Nach dem Feld ") + o.feld + QStringLiteral(" kann nicht sortiert werden."));
+        if (!t.gruppenSpalten.isEmpty() && !t.gruppenSpalten.contains(o.sql))
+            bedingungsFehler(
+                QStringLiteral("Das Feld ") + o.feld + stelle(k) + QStringLiteral(" ist nicht gruppiert (GROUP BY)."));
         teile << o.sql + (s.absteigend ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
     }
     t.orderBy = teile.join(QStringLiteral(", "));
@@ -511,7 +596,7 @@ SqlBauer::Teile SqlBauer::übersetzen(const Bedingung& bedingung, const QString&
 AuswahlFeld SqlBauer::feld(const QString& text)
 {
     const KnotenPtr k = feldLesen(text);
-    const std::vector<Bereich> bereiche {Bereich {{&m_klasse}}};
+    const std::vector<Bereich> bereiche {Bereich {{{&m_klasse, {}}}}};
     if (k->art == Knoten::Art::Spalte) {
         const Operand o = operand(*k, bereiche);
         return {o.sql, o.typ, o.feld};
@@ -527,6 +612,14 @@ AuswahlFeld SqlBauer::feld(const QString& text)
             + QStringLiteral(" nicht zulässig."));
     const Spaltentyp typ = k->name == QLatin1String("SUM") ? Spaltentyp::Double : o.typ;
     return {k->name + QLatin1Char('(') + o.sql + QLatin1Char(')'), typ, {}};
+}
+
+void SqlBauer::gruppiertPrüfen(const AuswahlFeld& feld, const Teile& teile)
+{
+    if (!teile.gruppenSpalten.isEmpty() && !feld.name.isEmpty() && !teile.gruppenSpalten.contains(feld.sql))
+        bedingungsFehler(QStringLiteral("Das Feld ") + feld.name
+            + QStringLiteral(" ist nicht gruppiert (GROUP BY); gewählt werden können nur gruppierte Felder und "
+                             "Funktionen."));
 }
 
 } // namespace platform::server

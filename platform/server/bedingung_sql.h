@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 namespace platform::server
 {
 
@@ -32,18 +34,28 @@ struct TESSARO_SERVER_EXPORT AuswahlFeld
 /// Turns parsed conditions into SQL for one class, checking every table and column against the
 /// schema. Text comparisons (=, <>, LIKE, IN, BETWEEN, <, >) go through the function
 /// tessaro_fold on both sides, so they ignore case, umlauts included, on both backends.
+/// Chains of AND, OR, XOR and EQV become balanced SQL of logarithmic depth, each term written
+/// once, so that neither this builder nor the database's parser nests deeply.
 class TESSARO_SERVER_EXPORT SqlBauer
 {
 public:
-    SqlBauer(const Klasse& klasse, Dialekt dialekt);
+    /// Checks that the session may read a table a condition names; raises the error of a missing
+    /// read right.
+    using Leserecht = std::function<void(const Klasse&)>;
 
-    /// The WHERE part (without the keyword; empty for no condition) and the ORDER BY part
-    /// (without the keywords; `vorgabeSortierung` when the condition has none).
+    /// `leserecht` is asked for every table of a sub-select (the class itself is the caller's to
+    /// check); without it, every table may be named.
+    SqlBauer(const Klasse& klasse, Dialekt dialekt, Leserecht leserecht = {});
+
+    /// The WHERE part (without the keyword; empty for no condition), the GROUP BY part and the
+    /// ORDER BY part (without the keywords; `vorgabeSortierung` when the condition has none).
     struct Teile
     {
         QString where;
+        QString groupBy;
         QString orderBy;
         QVariantList werte;
+        QStringList gruppenSpalten; ///< the SQL of each GROUP BY column
     };
     Teile übersetzen(const Bedingung& bedingung, const QString& vorgabeSortierung = {});
     /// The same for condition text (parsed with bedingungLesen).
@@ -51,6 +63,8 @@ public:
 
     /// A field of a field list; raises -90000 for unknown or protected columns.
     AuswahlFeld feld(const QString& text);
+    /// Raises -90000 when a grouped query selects a column it does not group by.
+    static void gruppiertPrüfen(const AuswahlFeld& feld, const Teile& teile);
 
     /// The value to bind for a column of the given type (dates as the dialect stores them).
     static QVariant bindeWert(const QVariant& wert, Spaltentyp typ, Dialekt dialekt);
@@ -60,13 +74,20 @@ public:
 private:
     struct Bereich;
     QString knoten(const Knoten& k, std::vector<Bereich>& bereiche, QVariantList& werte);
+    QString kette(const Knoten& k, std::vector<Bereich>& bereiche, QVariantList& werte);
+    QString auswahl(const Knoten& k, std::vector<Bereich>& bereiche, QVariantList& werte);
+    QStringList gruppierung(const std::vector<Feldbezug>& felder, const std::vector<Bereich>& bereiche);
     struct Operand;
     Operand operand(const Knoten& k, const std::vector<Bereich>& bereiche);
+    Operand spalte(const Knoten& n, const Knoten& an, const QString& wozu, const std::vector<Bereich>& bereiche);
+    static QString gefaltet(const Operand& o);
     QString wert(const Knoten& k, Spaltentyp typ, const QString& feld, QVariantList& werte);
     QString vergleich(const Knoten& k, std::vector<Bereich>& bereiche, QVariantList& werte);
 
     const Klasse& m_klasse;
     Dialekt m_dialekt;
+    Leserecht m_leserecht;
+    int m_tiefe = 0;
 };
 
 } // namespace platform::server

@@ -8,12 +8,16 @@
 #include "platform/automation/serialization.h"
 
 #include <QAtomicInt>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 
 #include <cmath>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace platform::server
 {
@@ -26,8 +30,36 @@ namespace
 
 QAtomicInt verbindungsZähler;
 
+thread_local QDeadlineTimer t_frist;
+thread_local bool t_hatFrist = false;
+thread_local int t_fristMs = 0;
+
+[[noreturn]] void fristFehler()
+{
+    const int sekunden = std::max(1, (t_fristMs + 999) / 1000);
+    throw AutomationError(-90000,
+        QStringLiteral("Die Anfrage hat ihre Zeitgrenze von %1 überschritten und wurde abgebrochen.")
+            .arg(sekunden == 1 ? QStringLiteral("1 Sekunde") : QStringLiteral("%1 Sekunden").arg(sekunden)),
+        QStringLiteral("kalVORITesServer"));
+}
+
+/// Interrupts an SQLite statement of a request whose time is up.
+int sqliteFortschritt(void*)
+{
+    return t_hatFrist && t_frist.hasExpired() ? 1 : 0;
+}
+
 [[noreturn]] void dbFehler(const QSqlError& fehler)
 {
+    const QString code = fehler.nativeErrorCode();
+    // SQLITE_INTERRUPT from the progress handler, query_canceled from statement_timeout.
+    if ((t_hatFrist && t_frist.hasExpired()) || code == QLatin1String("57014"))
+        fristFehler();
+    if (code == QLatin1String("5") || code == QLatin1String("6"))
+        throw AutomationError(-90000,
+            QStringLiteral("Die Datenbank ist durch die Transaktion einer anderen Sitzung belegt. Bitte versuchen "
+                           "Sie es später erneut."),
+            QStringLiteral("kalVORITesServer"));
     QString text = fehler.databaseText().trimmed();
     if (text.isEmpty())
         text = fehler.text().trimmed();
@@ -70,6 +102,18 @@ QString sqlTyp(Spaltentyp typ, Dialekt d)
         return pg ? QStringLiteral("BYTEA") : QStringLiteral("BLOB");
     }
     return QStringLiteral("TEXT");
+}
+
+/// Creates a missing SQLite file readable by its owner only, before SQLite opens it: SQLite
+/// creates the side files (-wal, -shm, -journal) with the mode of the database file.
+void sqliteDateiAnlegen(const QString& datei)
+{
+    if (datei.isEmpty() || datei.startsWith(QLatin1Char(':')) || datei.startsWith(QLatin1String("file:")))
+        return;
+    const QByteArray name = QFile::encodeName(datei);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 } // namespace
@@ -119,7 +163,11 @@ Datenbank::Datenbank(const Verbindung& verbindung)
 {
     m_db = QSqlDatabase::addDatabase(verbindung.treiber, m_name);
     if (m_dialekt == Dialekt::SQLite) {
+        // Mended: the file was created with the process's umask (0644).
+        sqliteDateiAnlegen(verbindung.datei);
         m_db.setDatabaseName(verbindung.datei);
+        // Writers of other connections wait for each other this long before giving up.
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     } else {
         m_db.setHostName(verbindung.host);
         m_db.setPort(verbindung.port);
@@ -137,8 +185,15 @@ Datenbank::Datenbank(const Verbindung& verbindung)
     if (m_dialekt == Dialekt::SQLite) {
         ausführen(QStringLiteral("PRAGMA journal_mode = WAL"));
         ausführen(QStringLiteral("PRAGMA foreign_keys = ON"));
+        const QVariant handle = m_db.driver()->handle();
+        if (auto* sqlite = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr)
+            sqlite3_progress_handler(sqlite, 1000, &sqliteFortschritt, nullptr);
     } else {
         ausführen(QStringLiteral("SET client_min_messages = WARNING"));
+        m_grundFrist = std::max(0, verbindung.anweisungsFristMs);
+        if (m_grundFrist > 0)
+            ausführen(QStringLiteral("SET statement_timeout = %1").arg(m_grundFrist));
+        m_gesetzteFrist = m_grundFrist;
     }
 }
 
@@ -219,8 +274,28 @@ bool Datenbank::schemaAnlegen()
     return leer;
 }
 
+Datenbank::FristBereich::FristBereich(int ms)
+{
+    if (t_hatFrist || ms <= 0)
+        return;
+    t_frist = QDeadlineTimer(ms);
+    t_fristMs = ms;
+    t_hatFrist = true;
+    m_gesetzt = true;
+}
+
+Datenbank::FristBereich::~FristBereich()
+{
+    if (m_gesetzt)
+        t_hatFrist = false;
+}
+
 QSqlQuery Datenbank::ausführen(const QString& sql, const QVariantList& werte)
 {
+    if (t_hatFrist && t_frist.hasExpired())
+        fristFehler();
+    if (m_dialekt == Dialekt::PostgreSQL)
+        pgFristAnpassen();
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     // PostgreSQL prepares statements as PREPARE … AS, which takes no DDL: run those directly.
@@ -243,6 +318,27 @@ QSqlQuery Datenbank::ausführen(const QString& sql, const QVariantList& werte)
     return q;
 }
 
+void Datenbank::pgFristAnpassen()
+{
+    // The server cancels a statement at statement_timeout; it is lowered to what is left of the
+    // request's time when that is a second or more shorter, and set back after the request.
+    int soll = m_grundFrist;
+    if (t_hatFrist) {
+        const int rest = int(std::max<qint64>(1, t_frist.remainingTime()));
+        if (soll == 0 || rest < soll)
+            soll = rest;
+    }
+    // A rollback takes back a SET made in the transaction: the setting is then unknown (-1).
+    const bool kürzer = soll > 0 && (m_gesetzteFrist <= 0 || m_gesetzteFrist - soll > 1000);
+    const bool zurück = !t_hatFrist && m_gesetzteFrist != m_grundFrist;
+    if (!kürzer && !zurück)
+        return;
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SET statement_timeout = %1").arg(soll)))
+        dbFehler(q.lastError());
+    m_gesetzteFrist = soll;
+}
+
 qint32 Datenbank::neueNummer(const QString& tabelle)
 {
     beginTrans();
@@ -252,8 +348,17 @@ qint32 Datenbank::neueNummer(const QString& tabelle)
         if (u.numRowsAffected() <= 0) {
             QSqlQuery m = ausführen(QStringLiteral("SELECT MAX(\"Nummer\") FROM ") + SqlBauer::name(tabelle));
             const qint64 höchste = m.next() ? m.value(0).toLongLong() : 0;
-            ausführen(QStringLiteral("INSERT INTO \"Nummernkreis\" (\"Tabelle\", \"Letzte\") VALUES (?, ?)"),
-                {tabelle, qlonglong(höchste + 1)});
+            m.finish();
+            // Two sessions may start a table's range at once: the one that comes second counts
+            // on from the row the first one made instead of failing on its key.
+            QSqlQuery i
+                = ausführen(QStringLiteral("INSERT INTO \"Nummernkreis\" (\"Tabelle\", \"Letzte\") VALUES (?, ?) "
+                                           "ON CONFLICT (\"Tabelle\") DO NOTHING"),
+                    {tabelle, qlonglong(höchste + 1)});
+            if (i.numRowsAffected() <= 0)
+                ausführen(
+                    QStringLiteral("UPDATE \"Nummernkreis\" SET \"Letzte\" = \"Letzte\" + 1 WHERE \"Tabelle\" = ?"),
+                    {tabelle});
         }
         QSqlQuery s
             = ausführen(QStringLiteral("SELECT \"Letzte\" FROM \"Nummernkreis\" WHERE \"Tabelle\" = ?"), {tabelle});
@@ -266,10 +371,17 @@ qint32 Datenbank::neueNummer(const QString& tabelle)
     }
 }
 
-void Datenbank::beginTrans()
+void Datenbank::beginTrans(Sperre sperre)
 {
-    if (m_tiefe++ == 0 && !m_db.transaction())
+    if (m_tiefe > 0) {
+        ++m_tiefe;
+        return;
+    }
+    if (m_dialekt == Dialekt::SQLite && sperre == Sperre::Sofort)
+        ausführen(QStringLiteral("BEGIN IMMEDIATE"));
+    else if (!m_db.transaction())
         dbFehler(m_db.lastError());
+    m_tiefe = 1;
 }
 
 void Datenbank::commitTrans()
@@ -287,6 +399,8 @@ void Datenbank::rollbackTrans()
         throw AutomationError(
             -90000, QStringLiteral("Es ist keine Transaktion offen."), QStringLiteral("kalVORITesServer"));
     m_tiefe = 0;
+    if (m_dialekt == Dialekt::PostgreSQL)
+        m_gesetzteFrist = -1;
     if (!m_db.rollback())
         dbFehler(m_db.lastError());
 }

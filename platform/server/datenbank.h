@@ -23,6 +23,8 @@ struct TESSARO_SERVER_EXPORT Verbindung
     QString datenbank;
     QString benutzer;
     QString kennwort;
+    /// PostgreSQL: the longest a single statement may run (0: no limit).
+    int anweisungsFristMs = 0;
 
     static Verbindung sqlite(const QString& datei);
     /// A PostgreSQL connection from "host=… port=… dbname=… user=… password=…".
@@ -54,10 +56,29 @@ public:
     /// The next number of a table's number range.
     qint32 neueNummer(const QString& tabelle);
 
-    void beginTrans();
+    /// When an SQLite transaction takes the write lock: at once (the server's own short
+    /// transactions, which then never fail on a lock taken by a writer that came between), or at
+    /// its first write (a session's transaction, so that reading in it holds up nobody).
+    enum class Sperre { Sofort, BeimSchreiben };
+    void beginTrans(Sperre sperre = Sperre::Sofort);
     void commitTrans();
     void rollbackTrans();
     int transaktionsTiefe() const { return m_tiefe; }
+
+    /// The time limit of the request being served on this thread: statements that run past it
+    /// are cancelled with -90000 "Die Anfrage hat ihre Zeitgrenze … überschritten …". Nested
+    /// limits keep the outer one.
+    class TESSARO_SERVER_EXPORT FristBereich
+    {
+    public:
+        explicit FristBereich(int ms);
+        ~FristBereich();
+        FristBereich(const FristBereich&) = delete;
+        FristBereich& operator=(const FristBereich&) = delete;
+
+    private:
+        bool m_gesetzt = false;
+    };
 
     /// A stored value as the automation value of the column's type (NULL gives Null).
     platform::automation::Variant lesen(const QVariant& wert, Spaltentyp typ) const;
@@ -67,10 +88,13 @@ public:
 
 private:
     void faltungEinrichten();
+    void pgFristAnpassen();
     QString m_name;
     QSqlDatabase m_db;
     Dialekt m_dialekt;
     int m_tiefe = 0;
+    int m_grundFrist = 0; ///< PostgreSQL: the connection's statement_timeout in ms (0: none)
+    int m_gesetzteFrist = 0; ///< the one set now
 };
 
 /// The comparison key of texts on both backends: upper case, ß as SS.

@@ -110,7 +110,7 @@ void modul(Datenbank& db,
         "Modul",
         {{"ProgrammName", QString::fromUtf8(name)},
             {"ModulDatum", datum(2026, 3, 1)},
-            {"ModulVersion", QStringLiteral("4.20.0")},
+            {"ModulVersion", QStringLiteral(TESSARO_FILE_VERSION_TEXT)},
             {"IsBereitstellenDA", true},
             {"Art", QString::fromUtf8(art)},
             {"Bezeichnung", QString::fromUtf8(bezeichnung)},
@@ -175,15 +175,17 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             QString rechte;
             const char* mandant;
             bool alleVorsysteme;
+            int anzeigeTyp; ///< 1 one-row toolbar, 2 both toolbars, 3 the vertical window
         };
-        const Nutzer nutzer[] = {{"ADMIN", "Administrator", alleRechte(), ">ALL", true},
+        const Nutzer nutzer[] = {{"ADMIN", "Administrator", alleRechte(), ">ALL", true, 2},
             {"SACHBEARBEITER",
                 "Sachbearbeiter",
                 QStringLiteral("KrankenhausAnzeigen;KatalogAnzeigen;NachrichtAnzeigen"),
                 ">1",
-                false},
-            {"WARTUNG", "Wartung", alleRechte(), ">ALL", true},
-            {"Service", "Service", anzeigeRechte(), ">ALL", true}};
+                false,
+                1},
+            {"WARTUNG", "Wartung", alleRechte(), ">ALL", true, 3},
+            {"Service", "Service", anzeigeRechte(), ">ALL", true, 0}};
         for (const Nutzer& n : nutzer) {
             const QString kennwort = zufallsKennwort(16);
             const KennwortHash h = kennwortHashen(kennwort, optionen.kennwortRunden);
@@ -195,7 +197,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                     {"KennwortHash", h.hash},
                     {"KennwortSalz", h.salz},
                     {"KennwortRunden", h.runden},
-                    {"AnzeigeTyp", 0},
+                    {"AnzeigeTyp", n.anzeigeTyp},
                     {"Drucker", QString()},
                     {"BerechtigungMandant", QString::fromUtf8(n.mandant)},
                     {"Rechte", n.rechte},
@@ -305,6 +307,19 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"Schlüssel", QStringLiteral("J18.9")},
                 {"Text", QStringLiteral("Pneumonie, nicht näher bezeichnet")}});
         einfügen(db, "Texte", {{"Text", QStringLiteral("Willkommen im Tessaro Server.")}});
+        // A sheet of 4 × 10 labels of 48.5 × 25.4 mm on A4.
+        einfügen(db,
+            "Etiketten",
+            {{"Kennung", QStringLiteral("ZWECKFORM_4780")},
+                {"Bezeichnung", QStringLiteral("Zweckform 4780, 48,5 x 25,4 mm")},
+                {"TopY", 215},
+                {"Height", 215},
+                {"Width", 80},
+                {"TopX", 80},
+                {"SkipX", 20},
+                {"SkipY", 15},
+                {"CountX", 4},
+                {"CountY", 10}});
 
         // Services, orders, configuration and processes.
         einfügen(db,
@@ -328,6 +343,21 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"Zeitregel", QStringLiteral("t")},
                 {"Aktiv", true},
                 {"Service", 1}});
+        // The two standing orders the maintenance menu schedules.
+        einfügen(db,
+            "Dauerauftrag",
+            {{"Kennung", QStringLiteral("STATUS_PRÜFEN")},
+                {"Bezeichnung", QStringLiteral("Status prüfen")},
+                {"Zeitregel", QStringLiteral("t")},
+                {"Aktiv", true},
+                {"Service", 2}});
+        einfügen(db,
+            "Dauerauftrag",
+            {{"Kennung", QStringLiteral("BACKOFFICE")},
+                {"Bezeichnung", QStringLiteral("Backoffice")},
+                {"Zeitregel", QStringLiteral("t")},
+                {"Aktiv", true},
+                {"Service", 2}});
         einfügen(db,
             "Konfiguration",
             {{"DebugLevel", 0},
@@ -388,6 +418,22 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             "J",
             QByteArray("\x7f"
                        "ELF demo dialog"));
+        // A few more programs of the data and configuration pages, so that the vertical main
+        // window shows entries on both.
+        for (const auto& [name, art] : {std::pair {"Termine", "D"},
+                 std::pair {"Protokoll", "D"},
+                 std::pair {"Serverstatus", "D"},
+                 std::pair {"Benutzer", "K"},
+                 std::pair {"Drucker", "K"},
+                 std::pair {"Konfiguration", "K"},
+                 std::pair {"Daueraufträge", "K"}})
+            modul(db,
+                (QByteArray(name) + ".exe").constData(),
+                art,
+                name,
+                "J",
+                QByteArray("\x7f"
+                           "ELF demo dialog"));
         modul(db, "KTSProxy.net.dll", "B", "Proxy", "N", QByteArray("demo proxy"));
         db.commitTrans();
     } catch (...) {

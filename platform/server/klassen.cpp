@@ -484,22 +484,38 @@ public:
 };
 
 /// The intake component "kalVoriTesServer.Einlesen", which dialogs create by class name without
-/// binding it to a session. It works for a caller that has a logged-in session on the server
-/// (same user, same computer) with the right to change messages, and with that session's rights.
+/// binding it to a session. It works with the rights of a logged-in session with the right to
+/// change messages: the one OpenObject binds it to, or, for a local caller, a session of the
+/// same user on the same computer. A TLS caller is known by its address only, which others may
+/// share, so it must bind the component to its own session.
 class Einlesen : public DeclaredObject<Einlesen>
 {
 public:
     QString typeName() const override { return QStringLiteral("Einlesen"); }
+    void invoke(const QString& member, InvokeKind kind, Args& args) override
+    {
+        const std::lock_guard sperre(m_sperre);
+        const Datenbank::FristBereich frist(Server::läuft() ? Server::instanz().optionen().anfrageFristMs : 0);
+        DeclaredObject<Einlesen>::invoke(member, kind, args);
+    }
     static void declareMembers(Members<Einlesen>& m)
     {
-        m.method("Einlesen",
-            &Einlesen::Lesen,
-            {Param("Verfahren"),
-                Param("EmpfängerIK"),
-                Param("Test"),
-                Param("Speichern"),
-                Param("Text"),
-                Param::opt("DateiNr")});
+        m.method("OpenObject", &Einlesen::OpenObject, {Param("SessionId")})
+            .method("Einlesen",
+                &Einlesen::Lesen,
+                {Param("Verfahren"),
+                    Param("EmpfängerIK"),
+                    Param("Test"),
+                    Param("Speichern"),
+                    Param("Text"),
+                    Param::opt("DateiNr")});
+    }
+    void OpenObject(const Variant& sessionId)
+    {
+        auto s = Server::instanz().sitzung(text(sessionId));
+        if (!s || !s->angemeldet || !s->aufrufer.gleicheIdentität(Server::aktuellerAufrufer()))
+            serverFehler(QStringLiteral("Die Session-Kennung ist nicht gültig."));
+        m_sitzung = s;
     }
     void Lesen(const Variant& verfahren,
         const Variant& empfänger,
@@ -508,14 +524,24 @@ public:
         const Variant& inhalt,
         Variant& dateiNr)
     {
-        std::shared_ptr<SitzungsDaten> eigene;
+        const QString recht = QStringLiteral("BerechtigungNachrichtÄndern");
         const Aufrufer ich = Server::aktuellerAufrufer();
-        for (const auto& s : Server::instanz().sitzungen())
-            if (s->angemeldet && s->aufrufer.gleicheIdentität(ich)
-                && s->hatRecht(QStringLiteral("BerechtigungNachrichtÄndern"))) {
-                eigene = s;
-                break;
-            }
+        std::shared_ptr<SitzungsDaten> eigene;
+        if (m_sitzung) {
+            if (!m_sitzung->angemeldet || !Server::instanz().sitzung(m_sitzung->token))
+                serverFehler(QStringLiteral("Die Session ist nicht mehr angemeldet."));
+            if (m_sitzung->hatRecht(recht))
+                eigene = m_sitzung;
+        } else if (ich.tls) {
+            serverFehler(QStringLiteral("Über TLS ist das Einlesen nur mit der Session-Kennung der eigenen "
+                                        "Anmeldung möglich (OpenObject)."));
+        } else {
+            for (const auto& s : Server::instanz().sitzungen())
+                if (s->angemeldet && s->aufrufer.gleicheIdentität(ich) && s->hatRecht(recht)) {
+                    eigene = s;
+                    break;
+                }
+        }
         if (!eigene)
             serverFehler(QStringLiteral("Einlesen ist nur mit einer angemeldeten Session mit der Berechtigung, "
                                         "Nachrichten zu ändern, möglich."));
@@ -537,6 +563,10 @@ public:
                 text(inhalt).toUtf8()});
         dateiNr = Variant(int(nr));
     }
+
+private:
+    std::mutex m_sperre;
+    std::shared_ptr<SitzungsDaten> m_sitzung;
 };
 
 const QString Präfix = QStringLiteral("kalVORITesServer.");

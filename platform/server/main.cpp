@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tessaro-server: the exchange-server stand-in as a program. Serves the classes
-// "kalVORITesServer.*" on the per-user local socket and, with --tls-port, over TLS.
+// "kalVORITesServer.*" on the per-user local socket and, with --tls-port, over TLS (on the
+// loopback address unless --tls-adresse names another).
 #include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
 #include "platform/ipc/object_server.h"
 #include "platform/ipc/peer_info.h"
 #include "platform/ipc/runtime_folder.h"
+#include "platform/server/arbeiter_pool.h"
 #include "platform/server/server.h"
 #include "platform/server/session.h"
 
@@ -13,7 +15,9 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QMutex>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -64,7 +68,17 @@ int main(int argc, char** argv)
         QStringLiteral("zertifikat"), QStringLiteral("PEM-Zertifikat für TLS."), QStringLiteral("datei"));
     const QCommandLineOption schlüssel(
         QStringLiteral("schluessel"), QStringLiteral("PEM-Schlüssel für TLS."), QStringLiteral("datei"));
-    parser.addOptions({daten, postgres, socket, tlsPort, zertifikat, schlüssel});
+    const QCommandLineOption tlsAdresse(QStringLiteral("tls-adresse"),
+        QStringLiteral("Adresse, an der der TLS-Port lauscht (Vorgabe 127.0.0.1; 0.0.0.0 oder :: für alle Netze)."),
+        QStringLiteral("adresse"),
+        QStringLiteral("127.0.0.1"));
+    const QCommandLineOption arbeiter(QStringLiteral("arbeiter"),
+        QStringLiteral("Arbeitsthreads für die Aufrufe (0: alle im Hauptthread; Vorgabe: die Kerne)."),
+        QStringLiteral("anzahl"));
+    const QCommandLineOption anfrageFrist(QStringLiteral("anfrage-frist"),
+        QStringLiteral("Zeitgrenze einer Anfrage in der Datenbank in Millisekunden (0: keine)."),
+        QStringLiteral("ms"));
+    parser.addOptions({daten, postgres, socket, tlsPort, zertifikat, schlüssel, tlsAdresse, arbeiter, anfrageFrist});
     parser.process(app);
 
     quint16 port = 0;
@@ -81,11 +95,42 @@ int main(int argc, char** argv)
             return 1;
         }
         port = quint16(wert);
+        if (QHostAddress(parser.value(tlsAdresse)).isNull()) {
+            fehlerZeigen(QStringLiteral("Die TLS-Adresse \"") + parser.value(tlsAdresse)
+                + QStringLiteral("\" ist keine IP-Adresse."));
+            return 1;
+        }
+    }
+
+    // Mended: the runtime folder's check raised outside any handler and ended the program
+    // through std::terminate; it is refused with its message now, before anything starts.
+    QString pfad = parser.value(socket);
+    if (pfad.isEmpty()) {
+        try {
+            pfad = platform::ipc::serverSocketPath();
+        } catch (const platform::automation::AutomationError& e) {
+            fehlerZeigen(e.description());
+            return 1;
+        }
+    }
+
+    int arbeiterAnzahl = ArbeiterPool::vorgabeAnzahl();
+    ServerOptionen optionen;
+    for (const auto& [option, ziel] :
+        {std::pair {&arbeiter, &arbeiterAnzahl}, std::pair {&anfrageFrist, &optionen.anfrageFristMs}}) {
+        if (!parser.isSet(*option))
+            continue;
+        bool zahl = false;
+        *ziel = parser.value(*option).toInt(&zahl);
+        if (!zahl || *ziel < 0) {
+            fehlerZeigen(QStringLiteral("Der Wert \"") + parser.value(*option) + QStringLiteral("\" für --")
+                + option->names().constFirst() + QStringLiteral(" ist keine Zahl ab 0."));
+            return 1;
+        }
     }
 
     platform::ipc::ObjectServer objektServer;
     int exitCode = 0;
-    ServerOptionen optionen;
     if (parser.isSet(daten))
         optionen.datenOrdner = parser.value(daten);
     if (parser.isSet(postgres))
@@ -95,8 +140,32 @@ int main(int argc, char** argv)
         QMetaObject::invokeMethod(
             &app, [] { QCoreApplication::exit(); }, Qt::QueuedConnection);
     };
-    optionen.sitzungBeendet = [](const QString& gruppe) { platform::ipc::endSessionGroup(gruppe); };
+    // The session objects by their group, for the question whether a group has logged in; the
+    // socket thread asks while worker threads end sessions, so the map has a lock.
+    QHash<QString, std::weak_ptr<Session>> sitzungsObjekte;
+    QMutex sitzungsObjekteSperre;
+    optionen.sitzungBeendet = [&sitzungsObjekte, &sitzungsObjekteSperre](const QString& gruppe) {
+        {
+            QMutexLocker lock(&sitzungsObjekteSperre);
+            sitzungsObjekte.remove(gruppe);
+        }
+        platform::ipc::endSessionGroup(gruppe);
+    };
+    objektServer.setLoginCheck([&sitzungsObjekte, &sitzungsObjekteSperre](const QString& gruppe) {
+        std::shared_ptr<Session> s;
+        {
+            QMutexLocker lock(&sitzungsObjekteSperre);
+            s = sitzungsObjekte.value(gruppe).lock();
+        }
+        return s && s->daten()->angemeldet;
+    });
     optionen.clientAnzahl = [&] { return objektServer.connectionCount(); };
+    // A transaction ends with the connection that began it, also when its session is kept.
+    objektServer.setConnectionClosedHandler([](quint64 verbindung) {
+        if (Server::läuft())
+            Server::instanz().verbindungBeendet(verbindung);
+    });
+    optionen.antwortVerzögern = [](int ms) { return platform::ipc::delayCurrentReply(ms); };
 
     // Who calls comes from the kernel (local peers) or the TLS layer, never from the caller.
     Server::aufruferQuelleSetzen([]() -> std::optional<Aufrufer> {
@@ -108,6 +177,8 @@ int main(int argc, char** argv)
                                                                                  : rechnerAusAdresse(peer->address);
         a.uid = peer->uid;
         a.pid = peer->pid;
+        a.tls = peer->transport == platform::ipc::PeerInfo::Transport::Tls;
+        a.verbindung = peer->connection;
         return a;
     });
 
@@ -126,26 +197,42 @@ int main(int argc, char** argv)
     }
 
     const QString präfix = QStringLiteral("kalVORITesServer.");
-    objektServer.registerPrefix(präfix, [präfix](const QString& klasse) -> platform::automation::ObjectRef {
-        try {
-            platform::automation::ObjectRef o = platform::automation::createObject(klasse);
-            if (auto* s = dynamic_cast<Session*>(o.get()))
-                platform::ipc::setSessionGroup(o, s->gruppe());
-            return o;
-        } catch (const platform::automation::AutomationError&) {
-            return nullptr;
-        }
-    });
+    objektServer.registerPrefix(
+        präfix, [&sitzungsObjekte, &sitzungsObjekteSperre](const QString& klasse) -> platform::automation::ObjectRef {
+            try {
+                platform::automation::ObjectRef o = platform::automation::createObject(klasse);
+                if (auto s = std::dynamic_pointer_cast<Session>(o)) {
+                    platform::ipc::setSessionGroup(o, s->gruppe());
+                    QMutexLocker lock(&sitzungsObjekteSperre);
+                    sitzungsObjekte.insert(s->gruppe(), s);
+                }
+                return o;
+            } catch (const platform::automation::AutomationError&) {
+                return nullptr;
+            }
+        });
+
+    // Calls run on the worker threads, each with its own database connection; the GUI thread
+    // reads and writes the sockets.
+    std::unique_ptr<ArbeiterPool> pool;
+    if (arbeiterAnzahl > 0) {
+        pool = std::make_unique<ArbeiterPool>(arbeiterAnzahl);
+        objektServer.setExecutor([&pool](std::function<void()> arbeit) { pool->ausführen(std::move(arbeit)); });
+    }
+    // Transactions left open past their time are rolled back.
+    QTimer transaktionsUhr;
+    QObject::connect(&transaktionsUhr, &QTimer::timeout, [] { Server::instanz().abgelaufeneTransaktionenBeenden(); });
+    transaktionsUhr.start(1000);
 
     QString fehler;
-    const QString pfad = parser.isSet(socket) ? parser.value(socket) : platform::ipc::serverSocketPath();
     if (!objektServer.listenLocal(pfad, &fehler)) {
         fehlerZeigen(fehler);
         Server::beenden();
         return 1;
     }
     if (parser.isSet(tlsPort)
-        && !objektServer.listenTls(port, parser.value(zertifikat), parser.value(schlüssel), &fehler)) {
+        && !objektServer.listenTls(
+            port, parser.value(zertifikat), parser.value(schlüssel), &fehler, parser.value(tlsAdresse))) {
         fehlerZeigen(fehler);
         Server::beenden();
         return 1;
@@ -158,7 +245,11 @@ int main(int argc, char** argv)
     bereit << Qt::endl;
 
     app.exec();
+    transaktionsUhr.stop();
     objektServer.close();
+    pool.reset();
+    // Answers of the last calls that were still on their way back.
+    QCoreApplication::processEvents();
     Server::beenden();
     return exitCode;
 }

@@ -99,5 +99,7 @@ private:
 
 /// The declarations, in schema_klassen.cpp.
 std::vector<Klasse> deklarierteKlassen();
+/// The tables of the desktop's printing, in schema_druck.cpp.
+std::vector<Klasse> druckKlassen();
 
 } // namespace platform::server

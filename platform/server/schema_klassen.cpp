@@ -395,6 +395,8 @@ std::vector<Klasse> deklarierteKlassen()
         20, "VersandEinheitsTyp", {S("Name"), S("Bezeichnung"), S("Tabelle"), S("Art"), L("GesetzesVorlage")}));
     k.push_back(struktur(21, "VerfahrensKennung", {S("Name"), S("Bezeichnung"), L("GesetzesVorlage")}));
     k.push_back(struktur(22, "VerfahrenTyp", {S("Name"), S("Bezeichnung")}));
+    for (Klasse& druck : druckKlassen())
+        k.push_back(std::move(druck));
 
     // The segment tables of the structure catalogue.
     for (Klasse& segment : segmentTabellenKlassen())

@@ -26,9 +26,51 @@ std::unique_ptr<Server>& laufenderServer()
     return server;
 }
 
-// The server serves one call at a time on its GUI thread, so one caller slot suffices.
-Aufrufer g_aufrufer;
-bool g_hatAufrufer = false;
+// Calls are served on the GUI thread and on worker threads: the caller and the session of the
+// call being served are the thread's own.
+thread_local Aufrufer g_aufrufer;
+thread_local bool g_hatAufrufer = false;
+thread_local SitzungsDaten* t_sitzung = nullptr;
+
+std::atomic<quint64> g_generation {1};
+
+/// A worker thread's own connection, made on its first use for the running server.
+struct ThreadVerbindung
+{
+    quint64 generation = 0;
+    std::unique_ptr<Datenbank> db;
+};
+thread_local ThreadVerbindung t_verbindung;
+
+/// Rolls back a transaction and closes its connection; called with its lock held.
+void zurücknehmen(Transaktion& t)
+{
+    if (!t.db)
+        return;
+    try {
+        t.db->rollbackTrans();
+    } catch (const AutomationError&) { }
+    t.db.reset();
+}
+
+/// Frees what an ended session holds: its jobs, and its transaction (rolled back). Called with
+/// the session's call lock held.
+void aufräumen(SitzungsDaten& s)
+{
+    s.dokumentAufträge.clear();
+    if (auto t = std::exchange(s.transaktion, nullptr)) {
+        // Called from inside a call of this session, the call's scope holds the lock already.
+        std::unique_lock sperre(t->sperre, std::defer_lock);
+        if (t_sitzung != &s)
+            sperre.lock();
+        zurücknehmen(*t);
+    }
+}
+
+[[noreturn]] void transaktionsFehler(const QString& text)
+{
+    throw AutomationError(-90000, text, QStringLiteral("kalVORITesServer.Session"));
+}
 
 } // namespace
 
@@ -46,6 +88,12 @@ bool SitzungsDaten::hatRecht(const QString& recht) const
     return recht.isEmpty() || rechte.contains(Schema::schlüssel(recht));
 }
 
+QString SitzungsDaten::dialogTextLesen() const
+{
+    const std::lock_guard sperre(feldSperre);
+    return dialogText;
+}
+
 QString ServerOptionen::vorgabeOrdner()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tessaro-server");
@@ -53,6 +101,8 @@ QString ServerOptionen::vorgabeOrdner()
 
 Server::Server(const ServerOptionen& optionen)
     : m_optionen(optionen)
+    , m_hauptThread(std::this_thread::get_id())
+    , m_generation(g_generation++)
     , m_start(QDateTime::currentDateTime())
 {
     if (m_optionen.datenOrdner.isEmpty())
@@ -66,12 +116,137 @@ Server::Server(const ServerOptionen& optionen)
         m_optionen.datenOrdner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (m_optionen.verbindung.treiber == QLatin1String("QSQLITE") && m_optionen.verbindung.datei.isEmpty())
         m_optionen.verbindung.datei = m_optionen.datenOrdner + QStringLiteral("/tessaro.sqlite");
+    m_optionen.verbindung.anweisungsFristMs = m_optionen.anfrageFristMs;
     m_db = std::make_unique<Datenbank>(m_optionen.verbindung);
     const bool leer = m_db->schemaAnlegen();
     if (leer)
         StrukturKatalog::instanz().laden(*m_db);
     if (leer && m_optionen.demoAnlegen)
         m_demoKennwörter = demoAnlegen(*m_db, m_optionen);
+    m_attrappe = kennwortHashen(zufallsKennwort(), m_optionen.kennwortRunden);
+}
+
+Datenbank& Server::db()
+{
+    if (t_sitzung && t_sitzung->transaktion) {
+        // A transaction rolled back at the end of its time or connection: nothing more happens
+        // in it until the session ends it, so no write is taken for part of it.
+        if (!t_sitzung->transaktion->db)
+            transaktionZurückgenommen();
+        return *t_sitzung->transaktion->db;
+    }
+    if (std::this_thread::get_id() == m_hauptThread)
+        return *m_db;
+    if (t_verbindung.generation != m_generation || !t_verbindung.db) {
+        t_verbindung.db.reset();
+        t_verbindung.db = neueVerbindung();
+        t_verbindung.generation = m_generation;
+    }
+    return *t_verbindung.db;
+}
+
+std::unique_ptr<Datenbank> Server::neueVerbindung() const
+{
+    return std::make_unique<Datenbank>(m_optionen.verbindung);
+}
+
+void Server::transaktionBeginnen(SitzungsDaten& sitzung)
+{
+    if (sitzung.transaktion) {
+        db().beginTrans();
+        return;
+    }
+    {
+        const std::lock_guard sperre(m_sperre);
+        std::erase_if(m_transaktionen, [](const auto& t) { return t.expired(); });
+        if (int(m_transaktionen.size()) >= m_optionen.höchsteTransaktionen)
+            transaktionsFehler(QStringLiteral("Es sind zu viele Transaktionen gleichzeitig offen. Bitte versuchen Sie "
+                                              "es später erneut."));
+    }
+    auto t = std::make_shared<Transaktion>();
+    t->db = neueVerbindung();
+    t->db->beginTrans(Datenbank::Sperre::BeimSchreiben);
+    t->frist = QDeadlineTimer(m_optionen.transaktionsFristMs);
+    t->verbindung = aktuellerAufrufer().verbindung;
+    {
+        const std::lock_guard sperre(m_sperre);
+        m_transaktionen.push_back(t);
+    }
+    sitzung.transaktion = std::move(t);
+}
+
+void Server::abgelaufeneTransaktionenBeenden()
+{
+    std::vector<std::shared_ptr<Transaktion>> offen;
+    {
+        const std::lock_guard sperre(m_sperre);
+        std::erase_if(m_transaktionen, [](const auto& t) { return t.expired(); });
+        for (const auto& w : m_transaktionen)
+            if (auto t = w.lock())
+                offen.push_back(std::move(t));
+    }
+    for (const auto& t : offen) {
+        // A transaction busy in a call is left to the next round (the call has its own limit).
+        std::unique_lock sperre(t->sperre, std::try_to_lock);
+        if (sperre.owns_lock() && (t->frist.hasExpired() || t->verwaist))
+            zurücknehmen(*t);
+    }
+}
+
+void Server::verbindungBeendet(quint64 verbindung)
+{
+    if (verbindung == 0)
+        return;
+    {
+        const std::lock_guard sperre(m_sperre);
+        for (const auto& w : m_transaktionen)
+            if (auto t = w.lock(); t && t->verbindung == verbindung)
+                t->verwaist = true;
+    }
+    abgelaufeneTransaktionenBeenden();
+}
+
+void Server::transaktionZurückgenommen()
+{
+    transaktionsFehler(QStringLiteral(
+        "Die Transaktion wurde nach Ablauf ihrer Frist oder mit dem Ende ihrer Verbindung zurückgenommen."));
+}
+
+SitzungsDaten* Server::aktuelleSitzung()
+{
+    return t_sitzung;
+}
+
+Server::SitzungsBereich::SitzungsBereich(std::shared_ptr<SitzungsDaten> sitzung)
+    : m_sitzung(std::move(sitzung))
+    , m_vorher(t_sitzung)
+{
+    if (!m_sitzung)
+        return;
+    m_aufruf = std::unique_lock(m_sitzung->aufrufSperre);
+    m_transaktion = m_sitzung->transaktion;
+    if (m_transaktion) {
+        m_transaktionsSperre = std::unique_lock(m_transaktion->sperre);
+        // Past its time it ends here too, should the server's timer not have come yet.
+        if (m_transaktion->frist.hasExpired() || m_transaktion->verwaist)
+            zurücknehmen(*m_transaktion);
+    }
+    t_sitzung = m_sitzung.get();
+}
+
+Server::SitzungsBereich::~SitzungsBereich()
+{
+    if (!m_sitzung)
+        return;
+    t_sitzung = m_vorher;
+    if (m_transaktionsSperre.owns_lock())
+        m_transaktionsSperre.unlock();
+    m_aufruf.unlock();
+    // The session ended while this call ran (see sitzungEntfernen).
+    if (m_sitzung->endeAusstehend.exchange(false)) {
+        const std::lock_guard aufruf(m_sitzung->aufrufSperre);
+        aufräumen(*m_sitzung);
+    }
 }
 
 Server& Server::starten(const ServerOptionen& optionen)
@@ -111,6 +286,7 @@ QString Server::kennwortDatei() const
 std::shared_ptr<SitzungsDaten> Server::neueSitzung(const Aufrufer& aufrufer)
 {
     auto s = std::make_shared<SitzungsDaten>();
+    const std::lock_guard sperre(m_sperre);
     do
         s->token = zufallsToken();
     while (m_sitzungen.contains(s->token));
@@ -126,6 +302,7 @@ std::shared_ptr<SitzungsDaten> Server::neueSitzung(const Aufrufer& aufrufer)
 
 std::shared_ptr<SitzungsDaten> Server::sitzung(const QString& token)
 {
+    const std::lock_guard sperre(m_sperre);
     const auto it = m_sitzungen.constFind(token);
     if (it == m_sitzungen.cend())
         return nullptr;
@@ -135,11 +312,25 @@ std::shared_ptr<SitzungsDaten> Server::sitzung(const QString& token)
 
 void Server::sitzungEntfernen(const QString& token)
 {
-    m_sitzungen.remove(token);
+    std::shared_ptr<SitzungsDaten> s;
+    {
+        const std::lock_guard sperre(m_sperre);
+        s = m_sitzungen.take(token);
+    }
+    if (!s)
+        return;
+    s->angemeldet = false;
+    // A call of the session still running on another thread ends it when it is done, so that
+    // this thread (the socket server's) never waits for it.
+    s->endeAusstehend = true;
+    std::unique_lock aufruf(s->aufrufSperre, std::try_to_lock);
+    if (aufruf.owns_lock() && s->endeAusstehend.exchange(false))
+        aufräumen(*s);
 }
 
 std::vector<std::shared_ptr<SitzungsDaten>> Server::sitzungen() const
 {
+    const std::lock_guard sperre(m_sperre);
     std::vector<std::shared_ptr<SitzungsDaten>> alle(m_sitzungen.cbegin(), m_sitzungen.cend());
     std::sort(alle.begin(), alle.end(), [](const auto& a, const auto& b) { return a->nummer < b->nummer; });
     return alle;

@@ -1,19 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/server/anmelde_bremse.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/kennwort.h"
 #include "platform/server/server_export.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace platform::server
@@ -26,6 +32,8 @@ struct TESSARO_SERVER_EXPORT Aufrufer
     QString rechner;
     qint64 uid = -1;
     qint64 pid = 0;
+    bool tls = false; ///< the caller came over TLS (identified by its address only)
+    quint64 verbindung = 0; ///< the socket server's connection of the call (0 in process)
 
     bool gleicheIdentität(const Aufrufer& andere) const { return rechner == andere.rechner && uid == andere.uid; }
     static Aufrufer diesesProgramm();
@@ -52,17 +60,48 @@ struct TESSARO_SERVER_EXPORT ServerOptionen
     std::function<void(const QString& gruppe)> sitzungBeendet;
     /// The number of connected clients, for the status figures (0 in process).
     std::function<int()> clientAnzahl;
+    /// How long one request may spend in the database before it is cancelled (0: no limit).
+    int anfrageFristMs = 30000;
+    /// How long a session's transaction may stay open before it is rolled back.
+    int transaktionsFristMs = 120000;
+    /// Transactions open at the same time, over all sessions.
+    int höchsteTransaktionen = 64;
+    /// Postpones the answer of the request being served (a failed login's delay) without
+    /// holding a thread; false when the caller is in process (the answer then comes at once).
+    std::function<bool(int ms)> antwortVerzögern;
 
     /// The user's data folder (XDG data home) + "/tessaro-server".
     static QString vorgabeOrdner();
 };
 
-/// The state of one logged-in (or logging-in) session.
+/// A job of the document output: it belongs to the session that started it.
+struct TESSARO_SERVER_EXPORT DokumentAuftrag
+{
+    QString typ;
+    platform::automation::Variant nummern;
+    QString status;
+    bool abgebrochen = false;
+};
+
+/// A session's own transaction: a database connection of its own, so that other sessions'
+/// writes are never part of it; rolled back when the session ends or its time is up.
+struct TESSARO_SERVER_EXPORT Transaktion
+{
+    std::mutex sperre; ///< held while a call works in it and while it is ended
+    std::unique_ptr<Datenbank> db; ///< null once rolled back at the end of its time
+    QDeadlineTimer frist;
+    quint64 verbindung = 0; ///< the connection that began it (0 in process)
+    std::atomic<bool> verwaist = false; ///< that connection has ended
+};
+
+/// The state of one logged-in (or logging-in) session. What a login fills in is written before
+/// `angemeldet` is set and not changed afterwards (a new login makes a new session); the calls
+/// of one session run one at a time under `aufrufSperre`.
 struct TESSARO_SERVER_EXPORT SitzungsDaten
 {
     QString token;
     qint16 nummer = 0;
-    bool angemeldet = false;
+    std::atomic<bool> angemeldet = false;
     qint32 benutzerNummer = 0;
     QString kennung;
     QString name;
@@ -78,7 +117,7 @@ struct TESSARO_SERVER_EXPORT SitzungsDaten
     bool menüKalvori = true;
     bool menüAnzeige = true;
     bool ktsStoppen = false;
-    QString dialogText = QStringLiteral("Kein Dialog");
+    QString dialogText = QStringLiteral("Kein Dialog"); ///< read and written under `feldSperre`
     QString rechnerInfo; ///< the client description's computer entry
     QString programmInfo; ///< its program entry
     QDateTime anmeldezeit;
@@ -87,8 +126,19 @@ struct TESSARO_SERVER_EXPORT SitzungsDaten
     /// The user whose password was right but has expired: SessionPasswordÄndern may change it.
     qint32 abgelaufenerBenutzer = 0;
     bool meldungenInformieren = true;
+    /// The session's document-output jobs by id (freed when fetched or when the session ends).
+    std::map<qint32, DokumentAuftrag> dokumentAufträge;
+    qint32 letzterDokumentAuftrag = 0;
+    /// The open transaction, or null.
+    std::shared_ptr<Transaktion> transaktion;
+
+    std::recursive_mutex aufrufSperre;
+    mutable std::mutex feldSperre;
+    /// Ended while a call of it ran on another thread: that call frees it when done.
+    std::atomic<bool> endeAusstehend = false;
 
     bool hatRecht(const QString& recht) const;
+    QString dialogTextLesen() const;
 };
 
 /// The stand-in server: its database, its sessions and its clients. One instance per process,
@@ -105,17 +155,26 @@ public:
     /// The running server; -90000 "Der Tessaro Server ist nicht gestartet." when there is none.
     static Server& instanz();
 
-    Datenbank& db() { return *m_db; }
+    /// The database of the call being served: the session's own transaction when it has one
+    /// open, else the connection of this thread (each worker thread has its own).
+    Datenbank& db();
+    /// A new connection to the server's database, for a worker thread or a transaction.
+    std::unique_ptr<Datenbank> neueVerbindung() const;
     const ServerOptionen& optionen() const { return m_optionen; }
     /// The demo passwords created by this start (empty when the database existed).
     const std::vector<DemoKennwort>& demoKennwörter() const { return m_demoKennwörter; }
     /// The password file of the demo installation.
     QString kennwortDatei() const;
     QDateTime startZeit() const { return m_start; }
+    /// A hash of a random password with the configured iterations: checked instead of a
+    /// stored one for unknown and locked users, so that their answer takes as long.
+    const KennwortHash& attrappe() const { return m_attrappe; }
+    AnmeldeBremse& anmeldeBremse() { return m_bremse; }
 
     std::shared_ptr<SitzungsDaten> neueSitzung(const Aufrufer& aufrufer);
     /// The session of a token, or null; touching it marks it used.
     std::shared_ptr<SitzungsDaten> sitzung(const QString& token);
+    /// Ends a session: its transaction is rolled back and its document jobs are freed.
     void sitzungEntfernen(const QString& token);
     std::vector<std::shared_ptr<SitzungsDaten>> sitzungen() const;
 
@@ -123,6 +182,38 @@ public:
     /// caller source answers (the socket server's peer), else this program.
     static Aufrufer aktuellerAufrufer();
     static void aufruferQuelleSetzen(std::function<std::optional<Aufrufer>()> quelle);
+
+    /// Opens the session's own transaction, or nests one more level in it.
+    void transaktionBeginnen(SitzungsDaten& sitzung);
+    /// Rolls back the transactions whose time is up or whose connection ended (called by the
+    /// server's timer).
+    void abgelaufeneTransaktionenBeenden();
+    /// A client connection has ended: the transactions it began are rolled back (at once, or
+    /// when a call still working in one is done).
+    void verbindungBeendet(quint64 verbindung);
+    /// -90000 for a session whose transaction was rolled back at the end of its time or of its
+    /// connection: nothing more happens in it until the session ends it.
+    [[noreturn]] static void transaktionZurückgenommen();
+
+    /// Marks the session whose call is served on this thread, for db() and the request's time
+    /// limit; holds the session's call lock and, when it has one, its transaction's lock.
+    class TESSARO_SERVER_EXPORT SitzungsBereich
+    {
+    public:
+        explicit SitzungsBereich(std::shared_ptr<SitzungsDaten> sitzung);
+        ~SitzungsBereich();
+        SitzungsBereich(const SitzungsBereich&) = delete;
+        SitzungsBereich& operator=(const SitzungsBereich&) = delete;
+
+    private:
+        std::shared_ptr<SitzungsDaten> m_sitzung;
+        SitzungsDaten* m_vorher;
+        std::unique_lock<std::recursive_mutex> m_aufruf;
+        std::shared_ptr<Transaktion> m_transaktion;
+        std::unique_lock<std::mutex> m_transaktionsSperre;
+    };
+    /// The session whose call is served on this thread, or null.
+    static SitzungsDaten* aktuelleSitzung();
     class TESSARO_SERVER_EXPORT AufruferBereich
     {
     public:
@@ -139,7 +230,13 @@ private:
     ServerOptionen m_optionen;
     std::unique_ptr<Datenbank> m_db;
     std::vector<DemoKennwort> m_demoKennwörter;
+    mutable std::mutex m_sperre; ///< guards the session table and the transaction list
     QHash<QString, std::shared_ptr<SitzungsDaten>> m_sitzungen;
+    std::vector<std::weak_ptr<Transaktion>> m_transaktionen;
+    std::thread::id m_hauptThread;
+    quint64 m_generation;
+    AnmeldeBremse m_bremse;
+    KennwortHash m_attrappe; ///< hashed for unknown and locked users, so they take as long
     qint16 m_nächsteSitzung = 1;
     QDateTime m_start;
 };

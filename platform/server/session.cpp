@@ -237,19 +237,48 @@ SitzungsDaten& Session::angemeldet()
     return *m_daten;
 }
 
+void Session::invoke(const QString& member, InvokeKind kind, Args& args)
+{
+    const std::lock_guard objekt(m_aufrufSperre);
+    const Server::SitzungsBereich bereich(m_daten);
+    const Datenbank::FristBereich frist(Server::läuft() ? Server::instanz().optionen().anfrageFristMs : 0);
+    DeclaredObject<Session>::invoke(member, kind, args);
+}
+
+void Session::sitzungErneuern()
+{
+    Server& server = Server::instanz();
+    const Aufrufer aufrufer = m_daten->aufrufer;
+    server.sitzungEntfernen(m_daten->token);
+    m_daten = server.neueSitzung(aufrufer);
+}
+
 bool Session::SessionAnmelden(
     const Variant& benutzer, const Variant& kennwort, const Variant& dialog, Variant& clientInfo)
 {
     Server& server = Server::instanz();
+    // A new login on a logged-in session object ends the old login first: a new token, and the
+    // objects bound under the old user stop working.
+    if (m_daten->angemeldet)
+        sitzungErneuern();
     Datenbank& db = server.db();
-    m_daten->angemeldet = false;
     m_daten->abgelaufenerBenutzer = 0;
     const QString kennung = text(benutzer).trimmed();
     const auto zeile = kennung.isEmpty() ? std::nullopt : benutzerSuchen(db, kennung);
-    // One answer for an unknown user and a wrong password, so the answer tells nobody which
-    // user names exist.
-    if (!zeile || zeile->gesperrt || !kennwortPrüfen(text(kennwort), zeile->hash))
+    const Aufrufer aufrufer = Server::aktuellerAufrufer();
+    const QString gegenstelle = aufrufer.rechner + QLatin1Char('/') + QString::number(aufrufer.uid);
+    // Unknown and locked users have a password checked as well (against a stand-in hash), so
+    // that neither the answer nor its time tells which user names exist.
+    const bool richtig = kennwortPrüfen(text(kennwort), zeile ? zeile->hash : server.attrappe());
+    if (!zeile || zeile->gesperrt || !richtig) {
+        // Repeated failures for a name or from a peer are answered later and later; the
+        // account itself is never locked by them.
+        const int ms = server.anmeldeBremse().fehlschlag(kennung, gegenstelle);
+        if (ms > 0 && server.optionen().antwortVerzögern)
+            server.optionen().antwortVerzögern(ms);
         fehler(-90002, QString::fromUtf8(AbgewiesenText));
+    }
+    server.anmeldeBremse().erfolg(kennung, gegenstelle);
     if (zeile->gültigBis.isValid() && zeile->gültigBis < QDateTime::currentDateTime()) {
         m_daten->abgelaufenerBenutzer = zeile->nummer;
         fehler(-90007, QString::fromUtf8(AbgelaufenText));
@@ -289,7 +318,13 @@ bool Session::SessionAnmelden(
     s.menüKalvori = wahr(13);
     s.menüAnzeige = wahr(14);
     s.ktsStoppen = wahr(15);
-    s.dialogText = fehlt(dialog) ? QStringLiteral("Kein Dialog") : text(dialog);
+    // An SQLite read still open would keep its snapshot and fail the writes below when another
+    // connection wrote in between.
+    q.finish();
+    {
+        const std::lock_guard sperre(s.feldSperre);
+        s.dialogText = fehlt(dialog) ? QStringLiteral("Kein Dialog") : text(dialog);
+    }
     if (clientInfo.isArray() && clientInfo.asArray().dimensions() == 1) {
         const SafeArray& info = clientInfo.asArray();
         if (info.upperBound() >= 1)
@@ -298,8 +333,7 @@ bool Session::SessionAnmelden(
             s.programmInfo = text(info.at(2)).left(500);
     }
     s.anmeldezeit = QDateTime::currentDateTime();
-    s.aufrufer = Server::aktuellerAufrufer();
-    s.angemeldet = true;
+    s.aufrufer = aufrufer;
 
     db.ausführen(QStringLiteral("UPDATE \"Benutzer\" SET \"LetzterLogin\" = ? WHERE \"Nummer\" = ?"),
         {SqlBauer::bindeWert(s.anmeldezeit, Spaltentyp::Date, db.dialekt()), qlonglong(s.benutzerNummer)});
@@ -314,6 +348,7 @@ bool Session::SessionAnmelden(
             s.kennung,
             QStringLiteral("Anmeldung von ") + (s.rechnerInfo.isEmpty() ? s.aufrufer.rechner : s.rechnerInfo),
             SqlBauer::bindeWert(s.anmeldezeit, Spaltentyp::Date, db.dialekt())});
+    s.angemeldet = true;
     if (letzter.isDate())
         clientInfo = letzter;
     return true;
@@ -324,13 +359,10 @@ void Session::SessionAbmelden()
     const bool war = m_daten->angemeldet;
     m_daten->angemeldet = false;
     m_daten->abgelaufenerBenutzer = 0;
-    // Objects kept alive for this session (NoDestroy) end with it; a new token for a new login.
-    if (war && Server::läuft()) {
-        Server& server = Server::instanz();
-        const Aufrufer aufrufer = m_daten->aufrufer;
-        server.sitzungEntfernen(m_daten->token);
-        m_daten = server.neueSitzung(aufrufer);
-    }
+    // Objects handed out under this login stop working with it (their transaction is rolled
+    // back, their jobs freed); a new token for a new login.
+    if (war && Server::läuft())
+        sitzungErneuern();
 }
 
 bool Session::SessionAktuell()
@@ -461,11 +493,13 @@ Variant Session::SperrKennzeichen()
 }
 Variant Session::DialogText()
 {
-    return m_daten->dialogText;
+    return m_daten->dialogTextLesen();
 }
 void Session::DialogTextSetzen(const Variant& wert)
 {
-    angemeldet().dialogText = text(wert).left(2000);
+    SitzungsDaten& s = angemeldet();
+    const std::lock_guard sperre(s.feldSperre);
+    s.dialogText = text(wert).left(2000);
 }
 Variant Session::AnzeigeTyp()
 {
@@ -506,22 +540,42 @@ Variant Session::recht(int index)
     return m_daten->angemeldet && m_daten->hatRecht(rechteNamen()[index]);
 }
 
+// A transaction is the session's own, on a database connection of its own: other sessions'
+// writes are never part of it, and it is rolled back when the session ends or its time is up.
 void Session::BeginTrans()
 {
-    angemeldet();
-    Server::instanz().db().beginTrans();
+    Server::instanz().transaktionBeginnen(angemeldet());
 }
 
 void Session::CommitTrans()
 {
-    angemeldet();
-    Server::instanz().db().commitTrans();
+    SitzungsDaten& s = angemeldet();
+    if (!s.transaktion)
+        fehler(-90000, QStringLiteral("Es ist keine Transaktion offen."));
+    if (!s.transaktion->db) {
+        s.transaktion = nullptr;
+        Server::transaktionZurückgenommen();
+    }
+    Datenbank& db = *s.transaktion->db;
+    try {
+        db.commitTrans();
+    } catch (const AutomationError&) {
+        s.transaktion = nullptr;
+        throw;
+    }
+    if (db.transaktionsTiefe() == 0)
+        s.transaktion = nullptr;
 }
 
 void Session::RollbackTrans()
 {
-    angemeldet();
-    Server::instanz().db().rollbackTrans();
+    SitzungsDaten& s = angemeldet();
+    if (!s.transaktion)
+        fehler(-90000, QStringLiteral("Es ist keine Transaktion offen."));
+    const std::shared_ptr<Transaktion> t = std::exchange(s.transaktion, nullptr);
+    // One rolled back at the end of its time is rolled back already.
+    if (t->db)
+        t->db->rollbackTrans();
 }
 
 void Session::steuern(const QString& was)

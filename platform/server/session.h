@@ -6,6 +6,7 @@
 #include "platform/server/server_export.h"
 
 #include <memory>
+#include <mutex>
 
 namespace platform::server
 {
@@ -25,6 +26,9 @@ public:
     Session();
     ~Session() override;
     QString typeName() const override { return QStringLiteral("Session"); }
+    /// Calls of one session run one at a time, within the request's time limit.
+    void invoke(
+        const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args) override;
     static void declareMembers(platform::automation::Members<Session>& m);
 
     // Login and the session itself.
@@ -159,6 +163,10 @@ private:
     SitzungsDaten& angemeldet();
     Variant einstellungsWert(const QString& kennung, const QString& vorgabe);
     void steuern(const QString& was);
+    /// Ends the session's login (its token, transaction, jobs and the objects bound to it) and
+    /// starts a new, not logged-in one.
+    void sitzungErneuern();
+    std::mutex m_aufrufSperre;
     std::shared_ptr<SitzungsDaten> m_daten;
     QString m_gruppe;
 };

@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include <map>
+#include <atomic>
 
 namespace platform::server
 {
@@ -62,25 +62,8 @@ Variant alsListe(const std::vector<Variant>& werte)
     return a;
 }
 
-struct DokumentAuftrag
-{
-    QString typ;
-    Variant nummern;
-    QString status;
-    bool abgebrochen = false;
-};
-
-std::map<qint32, DokumentAuftrag>& dokumentAufträge()
-{
-    static std::map<qint32, DokumentAuftrag> aufträge;
-    return aufträge;
-}
-
-qint32& letzterDokumentAuftrag()
-{
-    static qint32 letzter = 0;
-    return letzter;
-}
+/// Job ids are unique over all sessions, so an id of another session finds nothing.
+std::atomic<qint32> g_letzterDokumentAuftrag {0};
 
 } // namespace
 
@@ -148,7 +131,7 @@ Variant Session::Verzeichnis(const Variant& kennung)
     if (!erlaubt.match(name).hasMatch() || !QDir(pfad).exists())
         fehler(QStringLiteral("Das Verzeichnis ") + text(kennung)
             + QStringLiteral(" ist auf dem Tessaro Server nicht eingerichtet."));
-    return Variant(ObjectRef(std::make_shared<platform::server::Verzeichnis>(name, pfad)));
+    return Variant(ObjectRef(std::make_shared<platform::server::Verzeichnis>(name, pfad, m_daten)));
 }
 
 Variant Session::IKInfo(const Variant& liste)
@@ -330,6 +313,7 @@ Variant Session::DateiAbholen(const Variant& nummer, Variant& name, Variant& auf
     if (!auftragsDatei.isMissing())
         auftragsDatei = Variant(q.value(1).toString());
     Q_UNUSED(name);
+    q.finish();
     db.ausführen(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Abgeholt\" = ? WHERE \"Nummer\" = ?"),
         {SqlBauer::bindeWert(true, Spaltentyp::Boolean, db.dialekt()), qlonglong(nr)});
     return inhalt;
@@ -359,46 +343,54 @@ void Session::MandantenDatenÄndern(const std::vector<Variant>& werte)
         fehler(QStringLiteral("Der Mandant mit dem IK ") + text(werte[0]) + QStringLiteral(" ist nicht vorhanden."));
 }
 
+// A job belongs to the session that started it (the document output program reaches the same
+// session): only that session sees it, and it is freed when fetched or when the session ends.
 Variant Session::DokumentAusgabeStarten(const Variant& typ, const Variant& nummern)
 {
-    angemeldet();
+    SitzungsDaten& s = angemeldet();
     // A job is finished at once; its result is the list handed in ("DateiausgabeSet") or one
     // text per number.
     if (text(typ) == QLatin1String("Aktualisieren"))
         return Variant(0);
-    const qint32 id = ++letzterDokumentAuftrag();
-    dokumentAufträge()[id] = {text(typ), nummern, QStringLiteral("Fertig")};
+    constexpr size_t HöchsteAufträge = 1000;
+    if (s.dokumentAufträge.size() >= HöchsteAufträge)
+        s.dokumentAufträge.erase(s.dokumentAufträge.begin());
+    const qint32 id = ++g_letzterDokumentAuftrag;
+    s.dokumentAufträge[id] = {text(typ), nummern, QStringLiteral("Fertig")};
+    s.letzterDokumentAuftrag = id;
     return Variant(int(id));
 }
 
 Variant Session::DokumentAusgabeStatus(const Variant& id)
 {
-    angemeldet();
-    const auto it = dokumentAufträge().find(toLong(id));
-    if (it == dokumentAufträge().end())
+    auto& aufträge = angemeldet().dokumentAufträge;
+    const auto it = aufträge.find(toLong(id));
+    if (it == aufträge.end())
         return QString();
     return it->second.abgebrochen ? QStringLiteral("Abgebrochen") : it->second.status;
 }
 
 Variant Session::DokumentAusgabeAuslesen(const Variant& id)
 {
-    angemeldet();
-    const auto it = dokumentAufträge().find(toLong(id));
-    if (it == dokumentAufträge().end())
+    auto& aufträge = angemeldet().dokumentAufträge;
+    const auto it = aufträge.find(toLong(id));
+    if (it == aufträge.end())
         return intern::nullListe();
-    if (it->second.typ == QLatin1String("DateiausgabeSet"))
-        return it->second.nummern;
+    const DokumentAuftrag auftrag = std::move(it->second);
+    aufträge.erase(it);
+    if (auftrag.typ == QLatin1String("DateiausgabeSet"))
+        return auftrag.nummern;
     std::vector<Variant> texte;
-    for (const Variant& n : einträge(it->second.nummern))
-        texte.push_back(Variant(QStringLiteral("Dokument ") + it->second.typ + QStringLiteral(" Nr. ") + text(n)));
+    for (const Variant& n : einträge(auftrag.nummern))
+        texte.push_back(Variant(QStringLiteral("Dokument ") + auftrag.typ + QStringLiteral(" Nr. ") + text(n)));
     return alsListe(texte);
 }
 
 Variant Session::DokumentAusgabeAbbrechen(const Variant& id)
 {
-    angemeldet();
-    const auto it = dokumentAufträge().find(toLong(id));
-    if (it == dokumentAufträge().end())
+    auto& aufträge = angemeldet().dokumentAufträge;
+    const auto it = aufträge.find(toLong(id));
+    if (it == aufträge.end())
         return false;
     it->second.abgebrochen = true;
     return true;
@@ -406,9 +398,9 @@ Variant Session::DokumentAusgabeAbbrechen(const Variant& id)
 
 Variant Session::DokumentAusgabeInfo(const Variant& id)
 {
-    angemeldet();
-    const auto it = dokumentAufträge().find(toLong(id));
-    if (it == dokumentAufträge().end())
+    auto& aufträge = angemeldet().dokumentAufträge;
+    const auto it = aufträge.find(toLong(id));
+    if (it == aufträge.end())
         return QString();
     return QStringLiteral("Auftrag ") + QString::number(it->first) + QStringLiteral(" (") + it->second.typ
         + QStringLiteral("): ") + it->second.status;
@@ -416,8 +408,7 @@ Variant Session::DokumentAusgabeInfo(const Variant& id)
 
 Variant Session::DokumentAusgabeAktiveAuftragsID()
 {
-    angemeldet();
-    return Variant(int(letzterDokumentAuftrag()));
+    return Variant(int(angemeldet().letzterDokumentAuftrag));
 }
 
 } // namespace platform::server

@@ -62,6 +62,27 @@ Variant zeileAusAbfrage(QSqlQuery& q, const Klasse& k, Datenbank& db)
     return zeile;
 }
 
+/// A user's row as others without the right to see users get it: number, login name, name
+/// and first name; the other fields Null. The user's own row stays whole.
+Variant benutzerAnzeigeZeile(const Variant& zeile, const Klasse& k, qint32 eigeneNummer)
+{
+    const SafeArray& a = zeile.asArray();
+    if (toLong(a.at(0)) == eigeneNummer)
+        return zeile;
+    static const QStringList anzeige {QStringLiteral("Kennung"), QStringLiteral("Name"), QStringLiteral("Vorname")};
+    SafeArray gekürzt(a.lowerBound(), a.upperBound());
+    gekürzt(0) = a.at(0);
+    qint32 i = 0;
+    for (const Spalte& s : k.alleSpalten()) {
+        if (s.geschützt)
+            continue;
+        if (i > 0 && i <= a.upperBound())
+            gekürzt(i) = anzeige.contains(s.name) ? a.at(i) : Variant::null();
+        ++i;
+    }
+    return gekürzt;
+}
+
 QString spaltenListe(const Klasse& k)
 {
     QStringList namen;
@@ -237,11 +258,20 @@ Variant Session::strukturTabelle(int index, const Variant& schlüssel)
     // A key beginning with "-" asks for the row of what follows, bypassing the clients' caches.
     if (key.isString() && key.asString().startsWith(QLatin1Char('-')))
         key = Variant(key.asString().mid(1));
+    // The users' rights, clients, lock state and logins are shown in full only to users who may
+    // see users; everyone else gets their own row in full and the others' display fields.
+    const SitzungsDaten& s = *m_daten;
+    const bool benutzerTabelle = k->tabelle == QLatin1String("Benutzer");
+    const bool alleFelder = !benutzerTabelle || s.hatRecht(k->rechtLesen);
+    auto zeile = [&](QSqlQuery& q) {
+        Variant z = zeileAusAbfrage(q, *k, db);
+        return alleFelder ? z : benutzerAnzeigeZeile(z, *k, s.benutzerNummer);
+    };
     if (key.isString() && key.asString() == QLatin1String("*ALL*")) {
         QSqlQuery q = db.ausführen(auswahl + QStringLiteral(" ORDER BY \"Nummer\""));
         std::vector<Variant> zeilen;
         while (q.next())
-            zeilen.push_back(zeileAusAbfrage(q, *k, db));
+            zeilen.push_back(zeile(q));
         SafeArray a = intern::liste(qint32(zeilen.size()));
         for (size_t i = 0; i < zeilen.size(); ++i)
             a(qint32(i + 1)) = zeilen[i];
@@ -258,7 +288,7 @@ Variant Session::strukturTabelle(int index, const Variant& schlüssel)
             QSqlQuery q = db.ausführen(auswahl + QStringLiteral(" WHERE tessaro_fold(")
                     + SqlBauer::name(k->spalten[0].name) + QStringLiteral(") = tessaro_fold(?)"),
                 {key.asString()});
-            return q.next() ? zeileAusAbfrage(q, *k, db) : intern::nullListe();
+            return q.next() ? zeile(q) : intern::nullListe();
         }
     }
     if (fehlt(key) || !key.isNumeric())
@@ -267,7 +297,7 @@ Variant Session::strukturTabelle(int index, const Variant& schlüssel)
     if (nr <= 0)
         return intern::nullListe();
     QSqlQuery q = db.ausführen(auswahl + QStringLiteral(" WHERE \"Nummer\" = ?"), {qlonglong(nr)});
-    return q.next() ? zeileAusAbfrage(q, *k, db) : intern::nullListe();
+    return q.next() ? zeile(q) : intern::nullListe();
 }
 
 void Session::StrukturTabellenErneutLaden(const Variant&)
@@ -337,7 +367,7 @@ Variant Session::SessionsAktiv()
             Variant(s->rechnerInfo.isEmpty() ? s->aufrufer.rechner : s->rechnerInfo),
             Variant(s->programmInfo),
             Variant::date(toOADate(s->anmeldezeit)),
-            Variant(s->dialogText)}));
+            Variant(s->dialogTextLesen())}));
     }
     SafeArray a = intern::liste(qint32(zeilen.size()));
     for (size_t i = 0; i < zeilen.size(); ++i)

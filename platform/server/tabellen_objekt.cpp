@@ -107,6 +107,15 @@ void TabellenObjekt::declareMembers(Members<TabellenObjekt>& m)
 
 void TabellenObjekt::invoke(const QString& member, InvokeKind kind, Args& args)
 {
+    // Calls of one object, and of all objects of one session, run one at a time.
+    const std::lock_guard objekt(m_aufrufSperre);
+    const Server::SitzungsBereich bereich(m_sitzung);
+    const Datenbank::FristBereich frist(Server::läuft() ? Server::instanz().optionen().anfrageFristMs : 0);
+    aufrufen(member, kind, args);
+}
+
+void TabellenObjekt::aufrufen(const QString& member, InvokeKind kind, Args& args)
+{
     if (eigenerAufruf(member, kind, args))
         return;
     static const MemberTable generisch = [] {
@@ -161,9 +170,14 @@ Datenbank& TabellenObjekt::db()
 
 void TabellenObjekt::lesenPrüfen()
 {
+    lesenPrüfen(m_klasse);
+}
+
+void TabellenObjekt::lesenPrüfen(const Klasse& klasse)
+{
     SitzungsDaten& s = sitzung();
-    if (!s.hatRecht(m_klasse.rechtLesen))
-        serverFehler(QStringLiteral("Keine Berechtigung für ") + typeName() + QStringLiteral(" (") + m_klasse.rechtLesen
+    if (!s.hatRecht(klasse.rechtLesen))
+        serverFehler(QStringLiteral("Keine Berechtigung für ") + klasse.name + QStringLiteral(" (") + klasse.rechtLesen
             + QStringLiteral(")."));
 }
 
@@ -236,17 +250,23 @@ QStringList TabellenObjekt::feldListe(const Variant& felder)
 TabellenObjekt::Abfrage TabellenObjekt::abfragen(const QStringList& felder, const QString& bedingung, int höchstens)
 {
     lesenPrüfen();
-    SqlBauer bauer(m_klasse, db().dialekt());
+    // Every table a condition names needs the session's read right, not only the class's own.
+    SqlBauer bauer(m_klasse, db().dialekt(), [this](const Klasse& k) { lesenPrüfen(k); });
+    std::vector<AuswahlFeld> auswahl;
+    for (const QString& f : felder)
+        auswahl.push_back(bauer.feld(f));
+    const SqlBauer::Teile teile = bauer.übersetzen(bedingung);
     std::vector<Spaltentyp> typen;
     QStringList spalten;
     bool aggregat = false;
-    for (const QString& f : felder) {
-        const AuswahlFeld a = bauer.feld(f);
+    for (const AuswahlFeld& a : auswahl) {
+        SqlBauer::gruppiertPrüfen(a, teile);
         typen.push_back(a.typ);
         spalten << a.sql;
         aggregat = aggregat || a.name.isEmpty();
     }
-    const SqlBauer::Teile teile = bauer.übersetzen(bedingung);
+    // Without GROUP BY, aggregates give one row; grouped, they give one row per group.
+    const bool eineZeile = aggregat && teile.groupBy.isEmpty();
     QString sql = QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
         + SqlBauer::name(m_klasse.tabelle);
     const QString filter = zugriffsFilter();
@@ -254,9 +274,11 @@ TabellenObjekt::Abfrage TabellenObjekt::abfragen(const QStringList& felder, cons
         sql += QStringLiteral(" WHERE (") + teile.where + QStringLiteral(") AND ") + filter;
     else if (!teile.where.isEmpty() || !filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + teile.where + filter;
-    if (!aggregat && !teile.orderBy.isEmpty())
+    if (!teile.groupBy.isEmpty())
+        sql += QStringLiteral(" GROUP BY ") + teile.groupBy;
+    if (!eineZeile && !teile.orderBy.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + teile.orderBy;
-    if (höchstens > 0 && !aggregat)
+    if (höchstens > 0 && !eineZeile)
         sql += QStringLiteral(" LIMIT ") + QString::number(höchstens);
     return {db().ausführen(sql, teile.werte), std::move(typen)};
 }

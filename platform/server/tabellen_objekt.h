@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace platform::server
@@ -82,6 +83,8 @@ protected:
     /// The bound session; -90000 when the object is not bound or the session has ended.
     SitzungsDaten& sitzung();
     void lesenPrüfen();
+    /// The same check for another class whose table a condition names.
+    void lesenPrüfen(const Klasse& klasse);
     void ändernPrüfen();
     Datenbank& db();
 
@@ -109,9 +112,11 @@ protected:
     Abfrage abfragen(const QStringList& felder, const QString& bedingung, int höchstens = -1);
 
 private:
+    void aufrufen(const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args);
     QString eintragText(const std::vector<Variant>& zeile) const;
     int spaltenIndex(const QString& name) const;
 
+    std::mutex m_aufrufSperre;
     const Klasse& m_klasse;
     std::vector<Spalte> m_spalten; ///< "Nummer" first, protected columns left out
     std::shared_ptr<SitzungsDaten> m_sitzung;

@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace platform::ui
 {
 
@@ -92,7 +94,15 @@ public:
             auto* text = new QLabel(prompt, this);
             text->setObjectName(QStringLiteral("lblMeldung"));
             text->setTextFormat(Qt::PlainText);
-            text->setWordWrap(prompt.size() > 120);
+            // As wide as the widest line, up to a limit: only lines longer than that wrap, so
+            // that short lines such as the closing question stay whole.
+            int breite = 0;
+            for (const QString& zeile : QString(prompt).remove(QLatin1Char('\r')).split(QLatin1Char('\n')))
+                breite = std::max(breite, text->fontMetrics().horizontalAdvance(zeile));
+            const int grenze = text->fontMetrics().averageCharWidth() * 90;
+            text->setWordWrap(breite > grenze);
+            if (breite > grenze)
+                text->setFixedWidth(grenze);
             text->setTextInteractionFlags(Qt::TextSelectableByMouse);
             row->addWidget(text, 1);
         }

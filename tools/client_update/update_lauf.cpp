@@ -30,6 +30,9 @@ namespace tools::client_update
 
 using namespace platform::automation;
 using framework::base::ClntKonfig;
+using framework::base::KonfigOrdner;
+using framework::base::KonfigSchalter;
+using framework::base::KonfigText;
 using framework::base::KonfigVarRef;
 namespace Box = platform::ui::MsgBoxStyle;
 namespace Antwort = platform::ui::MsgBoxResult;
@@ -57,35 +60,6 @@ const std::pair<const char*, bool> kStandardDateien[] = {{"kalVORI Tessaro Clien
 [[noreturn]] void fehler(const QString& text)
 {
     throw AutomationError(-90000, text);
-}
-
-QString text(const KonfigVarRef& v)
-{
-    if (!v)
-        return {};
-    try {
-        const Variant w = v->Value();
-        return w.isEmpty() || w.isNull() ? QString() : toText(w);
-    } catch (const AutomationError&) {
-        return {};
-    }
-}
-
-bool schalter(const KonfigVarRef& v)
-{
-    try {
-        return v && toBoolean(v->Value());
-    } catch (const AutomationError&) {
-        return false;
-    }
-}
-
-QString ordner(const KonfigVarRef& v)
-{
-    QString pfad = platform::os::toLinuxPath(text(v));
-    if (!pfad.isEmpty() && !pfad.endsWith(QLatin1Char('/')))
-        pfad += QLatin1Char('/');
-    return pfad;
 }
 
 QString datumText(const QDateTime& zeit)
@@ -141,15 +115,15 @@ UpdateLauf::UpdateLauf(UpdateEinstellungen einstellungen,
 UpdateEinstellungen UpdateLauf::einstellungenLesen(ClntKonfig& konfig)
 {
     UpdateEinstellungen e;
-    e.programmVerzeichnisClient = ordner(konfig.ProgrammVerzeichnisClient);
-    e.updateVerzeichnis = ordner(konfig.UpdateVerzeichnis);
+    e.programmVerzeichnisClient = KonfigOrdner(konfig.ProgrammVerzeichnisClient);
+    e.updateVerzeichnis = KonfigOrdner(konfig.UpdateVerzeichnis);
     if (e.updateVerzeichnis.isEmpty())
         e.updateVerzeichnis = e.programmVerzeichnisClient;
-    e.serverDAVerzeichnis = ordner(konfig.ServerDAVerzeichnis);
-    e.serverProtokoll = text(konfig.ServerProtokoll);
-    e.serverName = text(konfig.ServerName);
-    e.keinCorbaDotNet = schalter(konfig.KeinCorbaDotNet);
-    e.automatischUpdaten = schalter(konfig.DialogArbeitsplatzAutomatischUpdaten);
+    e.serverDAVerzeichnis = KonfigOrdner(konfig.ServerDAVerzeichnis);
+    e.serverProtokoll = KonfigText(konfig.ServerProtokoll);
+    e.serverName = KonfigText(konfig.ServerName);
+    e.keinCorbaDotNet = KonfigSchalter(konfig.KeinCorbaDotNet);
+    e.automatischUpdaten = KonfigSchalter(konfig.DialogArbeitsplatzAutomatischUpdaten);
     return e;
 }
 

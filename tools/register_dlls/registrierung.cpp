@@ -87,7 +87,8 @@ QList<ListenDatei> dateiListe(const QString& ordner, const QString& art)
     QList<ListenDatei> liste;
     // Name filters match without regard to case; dangling links are listed too, so that they
     // are reported as not registered.
-    const QStringList namen = QDir(ordner).entryList({QStringLiteral("*.") + art}, QDir::Files | QDir::System, QDir::NoSort);
+    const QStringList namen
+        = QDir(ordner).entryList({QStringLiteral("*.") + art}, QDir::Files | QDir::System, QDir::NoSort);
     for (const QString& n : namen) {
         if (liste.size() >= 10000)
             break;
@@ -100,7 +101,8 @@ QList<ListenDatei> dateiListe(const QString& ordner, const QString& art)
     return liste;
 }
 
-Registrierung::Registrierung(QString programmOrdner, QString programmName, QStringList argumente, RegistrierUmgebung umgebung)
+Registrierung::Registrierung(
+    QString programmOrdner, QString programmName, QStringList argumente, RegistrierUmgebung umgebung)
     : m_ordner(std::move(programmOrdner))
     , m_art(artAusProgrammName(programmName))
     , m_still(istStillerLauf(argumente))
@@ -149,8 +151,8 @@ int Registrierung::Ausführen()
     if (m_u.titelSetzen)
         m_u.titelSetzen(t);
     if (!m_still && m_u.meldung
-        && m_u.meldung(QStringLiteral("Sollen alle ") + m_art + QStringLiteral("'s registriert werden?") + kCrLf
-                + kCrLf + platform::os::toWindowsPath(m_ordner),
+        && m_u.meldung(QStringLiteral("Sollen alle ") + m_art + QStringLiteral("'s registriert werden?") + kCrLf + kCrLf
+                   + platform::os::toWindowsPath(m_ordner),
                Box::YesNo | Box::Question)
             != Antwort::Yes)
         return 0;
@@ -198,8 +200,8 @@ int Registrierung::Ausführen()
         return ende;
     }
 
-    const QString letzte = m_art == QLatin1String("OCX") ? QStringLiteral("ccrpDtp.ocx")
-                                                          : QStringLiteral("kalVORITesServer.dll");
+    const QString letzte
+        = m_art == QLatin1String("OCX") ? QStringLiteral("ccrpDtp.ocx") : QStringLiteral("kalVORITesServer.dll");
     const QString letzterPfad = platform::os::resolveCaseInsensitive(m_ordner + letzte);
     if (QFileInfo(letzterPfad).isFile())
         registrieren(QFileInfo(letzterPfad).fileName());

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/station_setup/frm_station_setup.h"
 
+#include "ui_frm_station_setup.h"
+
 #include "framework/base/clnt_konfig.h"
 #include "framework/base/konfig_var.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
-#include "ui_frm_station_setup.h"
 
 namespace tools::station_setup
 {
@@ -23,16 +24,6 @@ Variant wert(const KonfigVarRef& v)
         return v ? v->Value() : Variant();
     } catch (const AutomationError&) {
         return Variant();
-    }
-}
-
-QString text(const KonfigVarRef& v)
-{
-    const Variant w = wert(v);
-    try {
-        return w.isEmpty() || w.isNull() ? QString() : toText(w);
-    } catch (const AutomationError&) {
-        return {};
     }
 }
 
@@ -81,7 +72,7 @@ frmStationSetup::~frmStationSetup() = default;
 
 void frmStationSetup::Form_Load()
 {
-    m_ui->txtProgrammVerzeichnis->setText(text(m_konfig.ProgrammVerzeichnisClient));
+    m_ui->txtProgrammVerzeichnis->setText(framework::base::KonfigText(m_konfig.ProgrammVerzeichnisClient));
     const Variant automatisch = wert(m_konfig.DialogArbeitsplatzAutomatischUpdaten);
     bool an = false;
     try {
@@ -97,12 +88,12 @@ void frmStationSetup::Form_Load()
             standText = toText(stand);
     } catch (const AutomationError&) { }
     m_ui->txtLetzterUpdate->setText(standText);
-    m_ui->txtInstallationsVerzeichnis->setText(text(m_konfig.InstallationsVerzeichnis));
-    m_ui->txtServerName->setText(text(m_konfig.ServerName));
+    m_ui->txtInstallationsVerzeichnis->setText(framework::base::KonfigText(m_konfig.InstallationsVerzeichnis));
+    m_ui->txtServerName->setText(framework::base::KonfigText(m_konfig.ServerName));
 
     m_ui->cmbServerProtokoll->clear();
     m_ui->cmbServerProtokoll->addItems(protokollListe());
-    const QString protokoll = text(m_konfig.ServerProtokoll);
+    const QString protokoll = framework::base::KonfigText(m_konfig.ServerProtokoll);
     const int eintrag = protokollEintrag(protokoll);
     m_ui->cmbServerProtokoll->setCurrentIndex(eintrag);
     m_ungelistetesProtokoll = eintrag == 0 ? protokoll : QString();

@@ -13,21 +13,25 @@
 #include "workstation/anmeldung/frm_passwort.h"
 #include "workstation/core/anmeldung.h"
 #include "workstation/core/arbeitsplatz.h"
+#include "workstation/core/transfer.h"
 #include "workstation/fenster/anmelde_helfer.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
 #include "workstation/fenster/hauptfenster_tabellen.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 
 using namespace workstation;
@@ -55,18 +59,80 @@ frmAnmelden::frmAnmelden(Arbeitsplatz& ap, QWidget* parent)
     menüsAnlegen();
     shpLogo = logoLeisteAnlegen(this, 0);
     ui->txtBenutzer->setText(ap.konfiguration.userName);
+    ui->txtBenutzer->installEventFilter(this);
     verbinden();
+    anordnen();
 }
 
-namespace
+void frmAnmelden::anordnen()
 {
-
-int imDateimanagerÖffnen(const QString& ordner)
-{
-    return platform::os::openWithShell(ordner);
+    // A fixed border: the window takes the size its contents need under the system font and
+    // keeps it. The try labels keep their room while hidden, so that the first try does not
+    // make the window grow; the maintenance rows add theirs when they appear.
+    const QFontMetrics fm(font());
+    const int feld = fm.horizontalAdvance(QLatin1Char('M')) * 16;
+    ui->txtBenutzer->setMinimumWidth(feld);
+    ui->txtKennwort->setMinimumWidth(feld);
+    ui->cmdServer->setMinimumWidth(feld);
+    ui->cmdServer->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ui->txtAutologOut->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("00000")) + 16);
+    for (QWidget* w : {static_cast<QWidget*>(ui->lblBenutzeranmeldung),
+             static_cast<QWidget*>(ui->lblVersuchNr),
+             static_cast<QWidget*>(ui->lblAnzahlVersuche)}) {
+        QSizePolicy sp = w->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(sp);
+    }
+    ui->lblAnzahlVersuche->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("20 von 20")));
+    // The title bar shows the whole title: the window is at least as wide as the title with
+    // room for the window buttons.
+    const int titel = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle());
+    const QMargins rand = layout()->contentsMargins();
+    ui->fraBenutzer->setMinimumWidth(titel + 140 - rand.left() - rand.right());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-} // namespace
+bool frmAnmelden::eventFilter(QObject* objekt, QEvent* event)
+{
+    // Enter in the user field moves on to the password field; it does not press the default
+    // button "&Anmelden" with an empty password.
+    if (objekt == ui->txtBenutzer && event->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(event)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            ui->txtKennwort->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, event);
+}
+
+void frmAnmelden::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_platziert)
+        return;
+    m_platziert = true;
+    // Horizontally centred, vertically 0.4 of its height below the centre.
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect bild = s->availableGeometry();
+    const QRect rahmen = frameGeometry();
+    move(bild.x() + (bild.width() - rahmen.width()) / 2,
+        bild.y() + (bild.height() - rahmen.height()) / 2 + qRound(0.4 * rahmen.height()));
+}
+
+void frmAnmelden::imDateimanagerÖffnen(const QString& ordner)
+{
+    // The folder opens in the desktop's file manager; a missing folder or a desktop without a
+    // file manager is told to the user.
+    const int ergebnis = platform::os::openWithShell(ordner);
+    if (ergebnis == 2)
+        m_ap.meldung(QStringLiteral("Das Verzeichnis\r\n") + ordner + QStringLiteral("\r\nist nicht vorhanden!"),
+            Mb::Exclamation);
+    else if (ergebnis <= 32)
+        m_ap.meldung(keinProgrammText(ordner), Mb::Exclamation);
+}
 
 QString frmAnmelden::programmOrdner()
 {
@@ -125,10 +191,10 @@ void frmAnmelden::menüsAnlegen()
     connect(toolBenutzer, &Werkzeugleiste::knopfGeklickt, this, &frmAnmelden::hilfeZeigen);
     connect(info, &QAction::triggered, this, [this] { InfoZeigen(m_ap); });
     connect(status, &QAction::triggered, this, &frmAnmelden::mnuKonfigurationStatus_Click);
-    connect(temp, &QAction::triggered, this, [] {
+    connect(temp, &QAction::triggered, this, [this] {
         imDateimanagerÖffnen(platform::os::toLinuxPath(framework::base::WindowsPfade::TempVerzeichnis()));
     });
-    connect(appPath, &QAction::triggered, this, [] { imDateimanagerÖffnen(programmOrdner() + QLatin1Char('/')); });
+    connect(appPath, &QAction::triggered, this, [this] { imDateimanagerÖffnen(programmOrdner() + QLatin1Char('/')); });
     connect(store, &QAction::triggered, this, [this] {
         // Windows redirects writes into protected program folders to the user's VirtualStore;
         // Linux has no such redirection, so there is no folder to open and the entry says so.
@@ -145,7 +211,12 @@ void frmAnmelden::hilfeZeigen()
 {
     namespace h = platform::ui::Hilfe;
     h::setHilfeSeiteDialog(QStringLiteral("Prozesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm"));
-    h::HilfeAnzeigen(nullptr);
+    // A page that is not installed, or a desktop without a viewer, is told to the user.
+    const qint32 ergebnis = h::HilfeAnzeigen(nullptr);
+    if (ergebnis == 2)
+        m_ap.meldung(hilfeseiteFehltText(h::HilfeSeiteDialog()), Mb::Information);
+    else if (ergebnis <= 32)
+        m_ap.meldung(keinProgrammText(h::HilfeSeiteDialog()), Mb::Exclamation);
 }
 
 void frmAnmelden::mnuHilfe_Öffnen()
@@ -282,7 +353,6 @@ void frmAnmelden::verbinden()
 {
     connect(ui->cmdAnmelden, &QPushButton::clicked, this, &frmAnmelden::cmdAnmelden_Click);
     connect(ui->cmdExit, &QPushButton::clicked, this, &frmAnmelden::cmdExit_Click);
-    connect(ui->txtBenutzer, &QLineEdit::returnPressed, this, [this] { ui->txtKennwort->setFocus(); });
     connect(ui->txtBenutzer, &QLineEdit::textChanged, this, &frmAnmelden::txtBenutzer_Change);
     connect(ui->txtBenutzer, &QLineEdit::textEdited, this, &frmAnmelden::txtBenutzer_KeyUp);
     connect(ui->cmdServer, &QComboBox::activated, this, &frmAnmelden::cmdServer_Click);
@@ -431,6 +501,13 @@ void frmAnmelden::cmdAnmelden_Click()
         const Anmeldeergebnis e = anmelden(m_ap, ui->txtBenutzer->text(), ui->txtKennwort->text());
         if (e.art == Anmeldeergebnis::Art::Angemeldet)
             break;
+        if (!m_ap.transferModus.isEmpty() && (e.art != Anmeldeergebnis::Art::Fehler || versuch >= 20)) {
+            // An unattended run has nobody to answer a box or the password window: a refused or
+            // expired login, or a server that did not answer 21 tries, ends it with exit code 1.
+            m_läuft = false;
+            unbeaufsichtigteAnmeldungFehlgeschlagen(m_ap, e.text);
+            return;
+        }
         if (e.art == Anmeldeergebnis::Art::Abgelaufen) {
             if (!kennwortÄndern()) {
                 m_läuft = false;
@@ -464,7 +541,11 @@ void frmAnmelden::cmdAnmelden_Click()
         m_ap.system.warten(1000);
     }
     m_läuft = false;
-    accept();
+    // From here on the workstation ends only through its own end: the login window closes after
+    // the main window is shown, and display type 4 shows no window at all, so Qt must not end
+    // the program when its last window closes.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     if (angemeldet)
         angemeldet();
+    accept();
 }

@@ -42,7 +42,7 @@ public:
 
     /// `cmdAnmelden_Click`: the login with its repeats.
     void cmdAnmelden_Click();
-    /// Start step 20: the server list of the remote protocols.
+    /// The server list of the remote protocols, filled by the start (hidden for the direct one).
     void serverListeFüllen(const QString& serverName, const QString& proxyTyp);
     /// The maintenance user's server list (`txtBenutzer_Change`).
     void txtBenutzer_Change();
@@ -80,10 +80,14 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
     void menüsAnlegen();
+    void anordnen();
     void hilfeZeigen();
+    void imDateimanagerÖffnen(const QString& ordner);
     void mnuHilfe_Öffnen();
     void mnuKonfigurationStatus_Click();
     void stackTraceMenüPrüfen();
@@ -108,4 +112,5 @@ private:
     bool m_stackTraceGeprüft = false;
     bool m_nurLesen = false;
     bool m_virtualStore = false;
+    bool m_platziert = false;
 };

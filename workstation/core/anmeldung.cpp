@@ -4,6 +4,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
 #include "workstation/core/arbeitsplatz.h"
@@ -154,7 +155,7 @@ Anmeldeergebnis anmelden(Arbeitsplatz& ap, const QString& benutzer, const QStrin
             SafeArray info = SafeArray::of({Variant::missing(), Variant(QString()), Variant(QString())});
             if (!ap.serverRechner) {
                 info(1) = Variant(clientRechner(ap.konfiguration.programmVerzeichnisClient));
-                info(2) = Variant(clientProgramm(ap, QString()));
+                info(2) = Variant(clientProgramm(ap, ap.transferModus));
             }
             Args args {Variant(benutzer), Variant(kennwort), Variant(QStringLiteral("Kein Dialog")), Variant(info)};
             args.markByRef(3);
@@ -164,7 +165,11 @@ Anmeldeergebnis anmelden(Arbeitsplatz& ap, const QString& benutzer, const QStrin
         }
         // The installation served: its version and the three values the server keeps for it.
         ap.konfiguration.version = toText(ap.serverEigenschaft(QStringLiteral("Version")));
-        ap.konfiguration.versionDatum = toText(ap.serverEigenschaft(QStringLiteral("VersionDatum")));
+        // The date of the version is shown to users: German, as "01.03.2026".
+        const Variant versionDatum = ap.serverEigenschaft(QStringLiteral("VersionDatum"));
+        ap.konfiguration.versionDatum = versionDatum.isDate()
+            ? platform::automation::fromOADate(versionDatum.asDate()).toString(QStringLiteral("dd.MM.yyyy"))
+            : toText(versionDatum);
         ap.konfiguration.einrichtungsTyp = toText(ap.serverEigenschaft(QStringLiteral("EinrichtungsTyp")));
         for (auto [member, ziel] : {std::pair {"NutzerBereich", &ap.konfiguration.nutzerBereich},
                  std::pair {"NutzArt", &ap.konfiguration.nutzArt},

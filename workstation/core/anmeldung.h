@@ -11,7 +11,7 @@ namespace workstation
 
 class Arbeitsplatz;
 
-/// The outcome of one login attempt (steps 3 to 12 of pressing "&Anmelden").
+/// The outcome of one login attempt of "&Anmelden", from the connection to the user data.
 struct Anmeldeergebnis
 {
     enum class Art {
@@ -51,8 +51,9 @@ namespace workstation
 /// The ".UPD" files left in the program folder by an unfinished update.
 TESSARO_WORKSTATION_CORE_EXPORT QStringList updDateien(const Arbeitsplatz& ap);
 
-/// Login step 11: with ".UPD" files left in the program folder, the question whether to go on;
-/// the details and the offer of a full client update otherwise. False: the program ends.
+/// Before the main window opens: with ".UPD" files left in the program folder, the question
+/// whether to go on; the details and the offer of a full client update otherwise. False: the
+/// program ends.
 TESSARO_WORKSTATION_CORE_EXPORT bool updDateienPrüfen(Arbeitsplatz& ap);
 
 /// `NegativListe`: after the main window opened, the first new negative or error list of one of

@@ -307,14 +307,19 @@ QString Arbeitsplatz::programmPfad(const QString& programmName) const
     return startVerzeichnis + programmName;
 }
 
-void Arbeitsplatz::LogSchreiben(int code, const QString& text)
+bool Arbeitsplatz::logAktiv() const
 {
     if (!schalter.enthält(QStringLiteral("log")))
-        return;
+        return false;
     const QString datei = schalter.wert(QStringLiteral("log"));
-    if (datei.isEmpty() || !QFileInfo(QFileInfo(datei).absolutePath()).isDir())
+    return !datei.isEmpty() && QFileInfo(QFileInfo(datei).absolutePath()).isDir();
+}
+
+void Arbeitsplatz::LogSchreiben(int code, const QString& text)
+{
+    if (!logAktiv())
         return;
-    QFile f(datei);
+    QFile f(schalter.wert(QStringLiteral("log")));
     if (!f.open(QIODevice::Append | QIODevice::Text))
         return;
     const QString zeile = QStringLiteral("[%1] ").arg(code, 3, 10, QLatin1Char('0'))

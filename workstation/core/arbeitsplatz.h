@@ -268,6 +268,11 @@ public:
 
     /// The run log: "[" + code + "] " + date and time + " " + text, only with the switch `log`.
     void LogSchreiben(int code, const QString& text);
+    /// Whether the run log reaches a file: the switch `log` names one whose folder exists.
+    bool logAktiv() const;
+    /// "TRANSFERDIR", "TRANSFER" or "FETCH" when the command line asks for an unattended run
+    /// with a user and a password; empty otherwise.
+    QString transferModus;
     /// The folder programs are started from (set by the first start).
     QString startVerzeichnis;
     /// The file of a started program in the start folder.

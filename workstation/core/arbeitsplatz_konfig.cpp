@@ -13,6 +13,9 @@ namespace workstation
 
 using namespace platform::automation;
 using framework::base::ClntKonfig;
+using framework::base::KonfigOrdner;
+using framework::base::KonfigSchalter;
+using framework::base::KonfigText;
 using framework::base::KonfigVarRef;
 namespace KonfigTyp = framework::base::KonfigTyp;
 
@@ -24,38 +27,6 @@ const QString kModule = QStringLiteral("Module");
 KonfigVarRef modulVariable(ClntKonfig& konfig, const QString& dateiName)
 {
     return konfig.NewKonfigVar(kModule, dateiName, KonfigTyp::Datum, QString(), Variant::date(0));
-}
-
-QString text(const KonfigVarRef& v)
-{
-    if (!v)
-        return {};
-    try {
-        const Variant w = v->Value();
-        return w.isEmpty() || w.isNull() ? QString() : toText(w);
-    } catch (const AutomationError&) {
-        return {};
-    }
-}
-
-bool schalter(const KonfigVarRef& v)
-{
-    if (!v)
-        return false;
-    try {
-        return toBoolean(v->Value());
-    } catch (const AutomationError&) {
-        return false;
-    }
-}
-
-/// A folder setting as a Linux path ending in "/".
-QString ordner(const KonfigVarRef& v)
-{
-    QString pfad = platform::os::toLinuxPath(text(v));
-    if (!pfad.isEmpty() && !pfad.endsWith(QLatin1Char('/')))
-        pfad += QLatin1Char('/');
-    return pfad;
 }
 
 /// The setting a menu switch writes, by the name of its ClntKonfig member.
@@ -105,22 +76,22 @@ void KonfigModulDaten::setzen(const QString& dateiName, double datum)
 void KonfigurationLesen(Arbeitsplatz& ap, ClntKonfig& konfig)
 {
     ArbeitsplatzKonfiguration& k = ap.konfiguration;
-    k.programmVerzeichnisClient = ordner(konfig.ProgrammVerzeichnisClient);
-    k.updateVerzeichnis = ordner(konfig.UpdateVerzeichnis);
+    k.programmVerzeichnisClient = KonfigOrdner(konfig.ProgrammVerzeichnisClient);
+    k.updateVerzeichnis = KonfigOrdner(konfig.UpdateVerzeichnis);
     if (k.updateVerzeichnis.isEmpty())
         k.updateVerzeichnis = k.programmVerzeichnisClient;
-    k.konfigurationServer = platform::os::nativePath(text(konfig.KonfigurationServer));
-    k.serverProtokollKonfiguriert = text(konfig.ServerProtokoll);
+    k.konfigurationServer = platform::os::nativePath(KonfigText(konfig.KonfigurationServer));
+    k.serverProtokollKonfiguriert = KonfigText(konfig.ServerProtokoll);
     k.serverProtokoll = k.serverProtokollKonfiguriert.toUpper();
-    k.serverName = text(konfig.ServerName);
-    k.serverNameGlobal = text(konfig.ServerNameGlobal);
-    k.corbaServerIP = text(konfig.NewKonfigVar(QStringLiteral("kalVORI"),
+    k.serverName = KonfigText(konfig.ServerName);
+    k.serverNameGlobal = KonfigText(konfig.ServerNameGlobal);
+    k.corbaServerIP = KonfigText(konfig.NewKonfigVar(QStringLiteral("kalVORI"),
         QStringLiteral("CORBAServerIP"),
         KonfigTyp::Text,
         QStringLiteral("Rechner-Name des Tessaro Servers")));
-    k.userName = text(konfig.UserName);
-    k.automatischUpdaten = schalter(konfig.DialogArbeitsplatzAutomatischUpdaten);
-    k.useLocalAppData = schalter(konfig.UseLocalAppData);
+    k.userName = KonfigText(konfig.UserName);
+    k.automatischUpdaten = KonfigSchalter(konfig.DialogArbeitsplatzAutomatischUpdaten);
+    k.useLocalAppData = KonfigSchalter(konfig.UseLocalAppData);
     k.serverHistory.clear();
     try {
         const Variant liste = konfig.ServerHistory ? konfig.ServerHistory->Value() : Variant();
@@ -133,13 +104,13 @@ void KonfigurationLesen(Arbeitsplatz& ap, ClntKonfig& konfig)
 void KonfigurationAnlegen(Arbeitsplatz& ap, ClntKonfig& konfig, bool alleModule)
 {
     // Settings corrected at every start.
-    if (schalter(konfig.KeinCorbaDotNet))
+    if (KonfigSchalter(konfig.KeinCorbaDotNet))
         konfig.KeinCorbaDotNet->setValue(Variant(false));
-    if (schalter(konfig.DialogArbeitsplatzAutomatischTeilUpdaten)) {
+    if (KonfigSchalter(konfig.DialogArbeitsplatzAutomatischTeilUpdaten)) {
         konfig.DialogArbeitsplatzAutomatischTeilUpdaten->setValue(Variant(false));
         konfig.DialogArbeitsplatzAutomatischUpdaten->setValue(Variant(true));
     }
-    if (schalter(konfig.UseLocalAppData)) {
+    if (KonfigSchalter(konfig.UseLocalAppData)) {
         konfig.DialogArbeitsplatzAutomatischUpdaten->setValue(Variant(true));
         if (alleModule)
             konfig.UpdateVerzeichnis->setValue(konfig.ProgrammVerzeichnisClient->Value());
@@ -149,7 +120,7 @@ void KonfigurationAnlegen(Arbeitsplatz& ap, ClntKonfig& konfig, bool alleModule)
     // The standard values that trigger the standard-password warning are a setting of the
     // installation ("user name and password, lower case, joined", separated by commas), not
     // part of the program.
-    const QString standard = text(konfig.NewKonfigVar(QStringLiteral("kalVORI"),
+    const QString standard = KonfigText(konfig.NewKonfigVar(QStringLiteral("kalVORI"),
         QStringLiteral("StandardKennwoerter"),
         KonfigTyp::Text,
         QStringLiteral("Standardkennwörter")));

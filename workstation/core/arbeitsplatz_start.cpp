@@ -102,6 +102,14 @@ qint64 Arbeitsplatz::ModulStarten(qint16 nummer, const Variant& parameter, const
         umgebung.remove(passwortVariable());
         QString fehler;
         const qint64 pid = system.starten(programmPfad(name), argumente, umgebung, &fehler);
+        // A program file that is not installed is told with the missing-file text rather than
+        // with the bare start failure (proxy installations were told so above already).
+        if (pid == 0 && !proxyTransport && !QFileInfo::exists(programmPfad(name))) {
+            if (oberflaeche.hauptfensterNachVorne)
+                oberflaeche.hauptfensterNachVorne();
+            meldung(dateiFehltText(name), Mb::Exclamation);
+            return 0;
+        }
         if (pid == 0)
             return fehlschlag(fehler);
         gestarteteDialoge.ProgrammEintragen(pid, nummer, mehrfach);

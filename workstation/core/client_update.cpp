@@ -271,12 +271,19 @@ QString Arbeitsplatz::VersorgungsKennzeichen()
 
 bool Arbeitsplatz::ClientVersorgen()
 {
+    // Both dates are shown the German way ("01.03.2026"), with the time only where there is one.
+    auto datumText = [](double datum) {
+        const QDateTime d = fromOADate(datum);
+        return d.time().msecsSinceStartOfDay() == 0 ? d.toString(QStringLiteral("dd.MM.yyyy"))
+                                                    : d.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    };
     QString versorgt;
     try {
-        versorgt = toText(serverMethode(
-            QStringLiteral("EinstellungLesen"), {Variant("CLIENTUPDATEVERSORGT"), Variant(0), Variant(0)}));
+        const Variant v = serverMethode(
+            QStringLiteral("EinstellungLesen"), {Variant("CLIENTUPDATEVERSORGT"), Variant(0), Variant(0)});
+        versorgt = v.isDate() ? datumText(v.asDate()) : toText(v);
     } catch (const AutomationError&) { }
-    const QString server = serverUpdateDatum == 0 ? QString() : toText(Variant::date(serverUpdateDatum));
+    const QString server = serverUpdateDatum == 0 ? QString() : datumText(serverUpdateDatum);
     if (meldung(QStringLiteral("Server Update ausgeführt am: ") + server + kCrLf + kCrLf
                 + QStringLiteral("Client Versorgen ausgeführt am: ") + versorgt + kCrLf + kCrLf
                 + QStringLiteral("Soll das Versorgen der Clients eingeplant werden?"),

@@ -139,6 +139,10 @@ Variant LocalSession::CreateObject(const Variant& sKlasse, const Variant& bShare
     if (m_ap.direktErzeugung)
         throw AutomationError(
             -90000, QStringLiteral("Neue CreateObject Methode wird auf diesem System nicht unterstützt"));
+    // Without any server session (before the first login) there is no connection to wait for:
+    // the caller gets an error at once instead of the reconnect wait.
+    if (!m_ap.serverSession)
+        throw AutomationError(-90000, QStringLiteral("Keine Verbindung zum Tessaro Server (nicht angemeldet)."));
     bool corba = false;
     const bool shared = fehlt(bShared) ? false : toBoolean(bShared);
     isCorba = Variant(m_ap.proxyTransport);

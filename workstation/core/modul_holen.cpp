@@ -5,6 +5,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
+#include "platform/os/system_fehler.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/programm_tabelle.h"
 
@@ -212,7 +213,7 @@ void Arbeitsplatz::CheckUPDFile(const QString& dateiName)
     // One rename replaces the old file; there is no moment without a program file.
     if (std::rename(QFile::encodeName(upd).constData(), QFile::encodeName(ziel).constData()) != 0) {
         meldung(QStringLiteral("-CheckUPDFile-\r\n\r\nAbbruch beim Umbenennen:\r\n") + upd
-                + QStringLiteral("\r\n\r\nFehler: ") + QString::fromLocal8Bit(std::strerror(errno)),
+                + QStringLiteral("\r\n\r\nFehler: ") + platform::os::systemFehlerText(errno),
             Mb::Critical);
         return;
     }

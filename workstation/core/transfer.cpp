@@ -36,27 +36,62 @@ bool beginntMitJ(const QString& s)
     return s.startsWith(QLatin1Char('J'), Qt::CaseInsensitive);
 }
 
-} // namespace
-
-Transferlauf::Transferlauf(Arbeitsplatz& ap, std::function<void(int, const QString&)> panel)
-    : m_ap(ap)
-    , m_panel(std::move(panel))
-{ }
-
-void Transferlauf::panelZeile(int code, const QString& text)
+/// The status file "login.log" of a folder holds only the last status written.
+void statusSchreiben(const QDir& ordner, const QString& wert)
 {
-    m_ap.LogSchreiben(code, text);
-    if (m_panel)
-        m_panel(code, text);
-}
-
-void Transferlauf::status(const QString& pfad, const QString& wert)
-{
-    QSaveFile f(QFileInfo(pfad).absoluteDir().filePath(QStringLiteral("login.log")));
+    QSaveFile f(ordner.filePath(QStringLiteral("login.log")));
     if (f.open(QIODevice::WriteOnly)) {
         f.write(wert.toLatin1());
         f.commit();
     }
+}
+
+/// The status file beside the file being transferred.
+void status(const QString& pfad, const QString& wert)
+{
+    statusSchreiben(QFileInfo(pfad).absoluteDir(), wert);
+}
+
+} // namespace
+
+Laufanzeige::~Laufanzeige() = default;
+
+QString transferModusAus(const Aufrufparameter& schalter)
+{
+    if (schalter.enthält(QStringLiteral("transferDIR")))
+        return QStringLiteral("TRANSFERDIR");
+    if (schalter.enthält(QStringLiteral("transfer")))
+        return QStringLiteral("TRANSFER");
+    if (schalter.enthält(QStringLiteral("fetch")))
+        return QStringLiteral("FETCH");
+    return {};
+}
+
+void unbeaufsichtigteAnmeldungFehlgeschlagen(Arbeitsplatz& ap, const QString& text)
+{
+    const Aufrufparameter& s = ap.schalter;
+    if (s.enthält(QStringLiteral("transferDIR")))
+        statusSchreiben(QDir(s.wert(QStringLiteral("transferDIR"))), QStringLiteral("-1"));
+    else if (s.enthält(QStringLiteral("transfer")))
+        status(s.wert(QStringLiteral("transfer")), QStringLiteral("-1"));
+    ap.LogSchreiben(400, QStringLiteral("Anmeldung fehlgeschlagen: ") + text);
+    ap.endeOhneFrage = true;
+    ap.ArbeitsplatzAbmelden();
+    ap.ProgrammBeenden(1);
+}
+
+Transferlauf::Transferlauf(Arbeitsplatz& ap, Laufanzeige* anzeige)
+    : m_ap(ap)
+    , m_anzeige(anzeige ? *anzeige : m_ohneAnzeige)
+{ }
+
+void Transferlauf::panelZeile(int code, const QString& text)
+{
+    // Without a log file nothing is logged anywhere, the panel included.
+    if (!m_ap.logAktiv())
+        return;
+    m_ap.LogSchreiben(code, text);
+    m_anzeige.zeile(code, text);
 }
 
 int Transferlauf::ausführen()
@@ -100,6 +135,8 @@ bool Transferlauf::TransferDatei(
                 sicherung.clear();
         }
         status(pfad, QStringLiteral("0"));
+        m_anzeige.panelÖffnen();
+        m_anzeige.panelLeeren();
         // The command line is logged with its password masked.
         panelZeile(100, QStringLiteral("AufrufParameter: ") + kommandozeileMaskiert(m_ap.kommandozeile));
         panelZeile(100, QString(99, QLatin1Char('=')));
@@ -151,6 +188,7 @@ bool Transferlauf::TransferDatei(
             nummer = a.positional[3];
             if (!toText(inhalt).isEmpty()) {
                 inhalt = Variant(QString());
+                m_anzeige.fortschritt(QStringLiteral("Datei wird zur Prüfung an Server übergeben"));
             } else {
                 ++anzahl;
                 m_ap.LogSchreiben(100, QString());
@@ -160,6 +198,7 @@ bool Transferlauf::TransferDatei(
                     panelZeile(201,
                         QStringLiteral("Nachricht Nr. ") + QString::number(anzahl) + QStringLiteral(" ist fehlerfrei"));
                 } else {
+                    m_anzeige.fehlerhaftZeigen();
                     ++fehlerhaft;
                     fehlerZeilen += ub;
                     panelZeile(301,
@@ -176,6 +215,8 @@ bool Transferlauf::TransferDatei(
                         panelZeile(301, QStringLiteral("Fehlertext: ") + toText(z.at(5)));
                     }
                 }
+                m_anzeige.fortschritt(QStringLiteral("Prüfung: ") + QString::number(anzahl)
+                    + QStringLiteral(", Fehler: ") + QString::number(fehlerhaft));
             }
             m_ap.system.warten(0);
             weiter = false;
@@ -191,12 +232,18 @@ bool Transferlauf::TransferDatei(
         panelZeile(100,
             QStringLiteral("Prüfung: ") + QString::number(anzahl) + QStringLiteral(", Fehler: ")
                 + QString::number(fehlerhaft));
+        const QString nummerText = dateiNummer < 1
+            ? QStringLiteral("Daten wurden nicht auf Server übertragen")
+            : QStringLiteral("Dateinummer auf Server: ") + QString::number(dateiNummer);
+        m_anzeige.dateinummer(nummerText, dateiNummer >= 1);
         panelZeile(100, QString());
-        panelZeile(100,
-            dateiNummer < 1 ? QStringLiteral("Daten wurden nicht auf Server übertragen")
-                            : QStringLiteral("Dateinummer auf Server: ") + QString::number(dateiNummer));
-        if (fehlerZeilen == 0)
+        panelZeile(100, nummerText);
+        if (fehlerZeilen > 0) {
+            m_anzeige.fortschritt(QString::number(fehlerZeilen) + QStringLiteral("Fehler in den Daten!"));
+        } else {
             panelZeile(200, QStringLiteral("Datei ohne Fehler eingelesen"));
+            m_anzeige.fortschritt(QStringLiteral("Datei ohne Fehler eingelesen"));
+        }
         if (!sicherung.isEmpty()) {
             const QString ziel = sicherung + QFileInfo(pfad).fileName();
             QFile::remove(ziel);
@@ -209,6 +256,8 @@ bool Transferlauf::TransferDatei(
     } catch (const AutomationError& e) {
         status(pfad, QStringLiteral("-1"));
         panelZeile(400, QStringLiteral("Fehler in der Verarbeitung: ") + e.description());
+        m_anzeige.fortschritt(QStringLiteral("Fehler in der Verarbeitung: ") + e.description()
+            + QStringLiteral(" Die Datei wurde nicht übertagen!"));
         panelZeile(400, QStringLiteral("Die Datei wurde nicht übertragen!"));
         return true;
     }

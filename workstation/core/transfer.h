@@ -11,6 +11,36 @@ namespace workstation
 {
 
 class Arbeitsplatz;
+class Aufrufparameter;
+
+/// What the run window shows of a transfer run: the workstation's splash window implements it,
+/// tests record it. Every member does nothing by default.
+class TESSARO_WORKSTATION_CORE_EXPORT Laufanzeige
+{
+public:
+    virtual ~Laufanzeige();
+    /// Each file's run: the log panel is shown; the first time in the process the window is
+    /// widened and centred on the screen, and stays so.
+    virtual void panelÖffnen() { }
+    /// Every file's run starts with an empty panel.
+    virtual void panelLeeren() { }
+    /// One line of the log panel (written only while the run has a log file).
+    virtual void zeile(int /*code*/, const QString& /*text*/) { }
+    /// The progress label of the window.
+    virtual void fortschritt(const QString& /*text*/) { }
+    /// The file holds faulty messages ("Meldungen sind fehlerhaft !!!!").
+    virtual void fehlerhaftZeigen() { }
+    /// The server's file number, green, or red when the data did not reach the server.
+    virtual void dateinummer(const QString& /*text*/, bool /*übertragen*/) { }
+};
+
+/// The transfer mode of a command line: "TRANSFERDIR", "TRANSFER" or "FETCH", the first of the
+/// switches `transferDIR`, `transfer` and `fetch` present; empty without one.
+TESSARO_WORKSTATION_CORE_EXPORT QString transferModusAus(const Aufrufparameter& schalter);
+
+/// The automatic login of an unattended run failed: nobody is there to answer a box, so the
+/// error goes into the run log and the status file ("-1"), and the program ends with exit code 1.
+TESSARO_WORKSTATION_CORE_EXPORT void unbeaufsichtigteAnmeldungFehlgeschlagen(Arbeitsplatz& ap, const QString& text);
 
 /// An unattended transfer run after an automatic login: one file (`transfer`), every file of a
 /// folder (`transferDIR`) or a fetch (`fetch`). Every step goes to the run log, the status file
@@ -19,11 +49,13 @@ class Arbeitsplatz;
 class TESSARO_WORKSTATION_CORE_EXPORT Transferlauf
 {
 public:
-    /// `panel` receives the lines meant for the run window's log panel (code, text).
-    explicit Transferlauf(Arbeitsplatz& ap, std::function<void(int code, const QString& text)> panel = {});
+    /// `anzeige` is the run window (none: the run shows nothing).
+    explicit Transferlauf(Arbeitsplatz& ap, Laufanzeige* anzeige = nullptr);
+    Transferlauf(const Transferlauf&) = delete;
+    Transferlauf& operator=(const Transferlauf&) = delete;
 
-    /// The dispatch of login step 10, then `TransferBeenden`: ends the workstation session and
-    /// answers the exit code (the caller ends the process with it).
+    /// Runs the files or the fetch the switches name, then `TransferBeenden`: ends the
+    /// workstation session and answers the exit code (the caller ends the process with it).
     int ausführen();
 
     /// `TransferDatei`: true when the server reported errors or the run failed.
@@ -38,10 +70,10 @@ public:
 private:
     int TransferBeenden(bool fehler, qint32 dateiNummer);
     void panelZeile(int code, const QString& text);
-    void status(const QString& pfad, const QString& wert);
 
     Arbeitsplatz& m_ap;
-    std::function<void(int, const QString&)> m_panel;
+    Laufanzeige m_ohneAnzeige;
+    Laufanzeige& m_anzeige;
 };
 
 } // namespace workstation

@@ -2,6 +2,7 @@
 #include "workstation/fenster/anmelde_helfer.h"
 
 #include "platform/os/shell_folders.h"
+#include "platform/os/system_fehler.h"
 #include "workstation/core/arbeitsplatz.h"
 
 #include <QDir>
@@ -163,13 +164,13 @@ bool desktopVerknüpfungSchreiben(const QString& ziel, const QString& linkDatei,
     QFile f(linkDatei);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         if (fehler)
-            *fehler = f.errorString();
+            *fehler = platform::os::systemFehlerTextDeutsch(f.errorString());
         return false;
     }
     const QByteArray bytes = inhalt.toUtf8();
     if (f.write(bytes) != bytes.size()) {
         if (fehler)
-            *fehler = f.errorString();
+            *fehler = platform::os::systemFehlerTextDeutsch(f.errorString());
         f.close();
         f.remove();
         return false;

@@ -10,6 +10,7 @@
 #include "platform/os/file_version.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/satz_zeilen.h"
+#include "workstation/fenster/fenster_bausteine.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -511,7 +512,7 @@ void Arbeitsplatzaktionen::KonfigurationsdateiÖffnen()
     }
     // The desktop's text program (the file's open verb) stands in for Notepad.
     if (QFileInfo::exists(konfigurationServer))
-        öffnen(konfigurationServer);
+        DokumentÖffnenOderMelden(konfigurationServer);
     else
         m_ap.meldung(QStringLiteral("Datei ist nicht vorhanden!\r\n\r\n") + konfigurationServer, Mb::OkOnly);
 }
@@ -594,7 +595,7 @@ void Arbeitsplatzaktionen::FernwartungstoolStarten()
 
 void Arbeitsplatzaktionen::FernwartungstoolHerunterladen()
 {
-    DokumentÖffnen(fernwartungAdresse);
+    DokumentÖffnenOderMelden(fernwartungAdresse);
     m_ap.meldung(
         QStringLiteral("Bitte legen Sie nach Möglichkeit das Fernwartungstool im folgenden Verzeichnis ab:\r\n\r\n  ")
             + m_ap.konfiguration.programmVerzeichnisClient,
@@ -606,12 +607,37 @@ bool Arbeitsplatzaktionen::DokumentÖffnen(const QString& pfad)
     return öffnen && öffnen(pfad);
 }
 
+bool Arbeitsplatzaktionen::DokumentÖffnenOderMelden(const QString& pfad)
+{
+    // Without a word the user could not tell a missing file from a desktop that opens nothing.
+    if (pfad.trimmed().isEmpty()) {
+        m_ap.meldung(QStringLiteral("Für diesen Eintrag ist keine Adresse eingerichtet."), Mb::Exclamation);
+        return false;
+    }
+    const bool lokal = !pfad.contains(QLatin1String("://"));
+    if (lokal && !QFileInfo::exists(pfad)) {
+        m_ap.meldung(QStringLiteral("Die Datei oder das Verzeichnis\r\n") + pfad
+                + QStringLiteral("\r\nist auf Ihrem Client nicht vorhanden!"),
+            Mb::Exclamation);
+        return false;
+    }
+    if (DokumentÖffnen(pfad))
+        return true;
+    m_ap.meldung(keinProgrammText(pfad), Mb::Exclamation);
+    return false;
+}
+
 void Arbeitsplatzaktionen::HilfeAnzeigen(const QString& seite)
 {
     // The help pages lie below the installation folder's "Hilfe" folder.
     letzteHilfeSeite = seite;
-    DokumentÖffnen(installationsVerzeichnis + QStringLiteral("Hilfe/")
-        + QString(seite).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    const QString pfad = installationsVerzeichnis + QStringLiteral("Hilfe/")
+        + QString(seite).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!QFileInfo(pfad).isFile()) {
+        m_ap.meldung(hilfeseiteFehltText(seite), Mb::Information);
+        return;
+    }
+    DokumentÖffnenOderMelden(pfad);
 }
 
 Variant Arbeitsplatzaktionen::SitzungsEinstellungLesen(const QString& name, const Variant& r1, const Variant& r2)

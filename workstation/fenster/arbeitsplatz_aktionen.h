@@ -173,7 +173,11 @@ public:
     void FernwartungstoolStarten();
     void FernwartungstoolHerunterladen();
     bool DokumentÖffnen(const QString& pfad);
-    /// `kalVORITesHilfe.HilfeAnzeigen` with a help page ("Prozesse\\Dialogarbeitsplatz\\…").
+    /// Opens a file, folder or address like `DokumentÖffnen`; a missing file or folder, or a
+    /// desktop without a program to open it, is told to the user in a box.
+    bool DokumentÖffnenOderMelden(const QString& pfad);
+    /// `kalVORITesHilfe.HilfeAnzeigen` with a help page ("Prozesse\\Dialogarbeitsplatz\\…"); a
+    /// page that is not installed is told to the user.
     void HilfeAnzeigen(const QString& seite);
     QString letzteHilfeSeite;
     platform::automation::Variant SitzungsEinstellungLesen(

@@ -7,6 +7,7 @@
 #include "platform/ui/form_registry.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
+#include "workstation/fenster/bilder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,8 +15,9 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPalette>
+#include <QScreen>
+#include <QWindow>
 
 namespace workstation
 {
@@ -52,25 +54,6 @@ void Lampe::setFarbe(qint32 farbe)
     setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid %2; border-radius: %3px;")
                       .arg(c.name(), c.darker(150).name())
                       .arg(m_rund ? 7 : 0));
-}
-
-QIcon bildAusListe(int index)
-{
-    // The pictures are the workstation's own: a coloured tile with the image number.
-    QPixmap bild(24, 24);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor::fromHsv((index * 47) % 360, 140, 210));
-    p.setPen(QColor(60, 60, 60));
-    p.drawRoundedRect(QRectF(1.5, 1.5, 21, 21), 4, 4);
-    p.setPen(Qt::black);
-    QFont f = p.font();
-    f.setPixelSize(10);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, QString::number(index));
-    return QIcon(bild);
 }
 
 Werkzeugleiste::Werkzeugleiste(const QString& name, const std::vector<Leistenknopf>& knöpfe, QWidget* parent)
@@ -218,9 +201,11 @@ void InfoZeigen(Arbeitsplatz& ap)
 {
     namespace zustand = framework::dialog::kalVORITesDialog;
     using platform::automation::Variant;
-    if (!zustand::ClntKonfig) {
-        // The about box reads the installation's settings from the process's client
-        // configuration; the workstation keeps them as the session gave them at login.
+    // The about box reads the installation's settings from the process's client configuration;
+    // the workstation keeps them as the session gave them at login, so they are taken anew at
+    // every opening (before a login they are empty and the box shows what it has without them).
+    static std::shared_ptr<framework::dialog::SpeicherKonfig> eigene;
+    if (!zustand::ClntKonfig || zustand::ClntKonfig == eigene) {
         auto k = std::make_shared<framework::dialog::SpeicherKonfig>();
         const ArbeitsplatzKonfiguration& c = ap.konfiguration;
         k->setzen(QStringLiteral("NutzerBereich"), Variant(c.nutzerBereich));
@@ -230,12 +215,12 @@ void InfoZeigen(Arbeitsplatz& ap)
         k->setzen(QStringLiteral("Version"), Variant(c.version));
         k->setzen(QStringLiteral("VersionDatum"), Variant(c.versionDatum));
         zustand::ClntKonfig = k;
+        eigene = k;
     }
     framework::dialog::frmInfo* info = geladeneInfo();
-    if (!info) {
+    if (!info)
         info = new framework::dialog::frmInfo();
-        info->Form_Load(ap.konfiguration.programmVerzeichnisClient);
-    }
+    info->Form_Load(ap.konfiguration.programmVerzeichnisClient);
     info->Show();
 }
 
@@ -267,6 +252,30 @@ void ereignisAusführen(Arbeitsplatz& ap, const std::function<void()>& handler)
             QStringLiteral("Fehler ") + QString::number(fehler.number()) + QStringLiteral(": ") + fehler.description(),
             Mb::Critical);
     }
+}
+
+QString hilfeseiteFehltText(const QString& seite)
+{
+    return QStringLiteral("Die Hilfeseite\r\n") + seite + QStringLiteral("\r\nist auf Ihrem Client nicht verfügbar!");
+}
+
+QString keinProgrammText(const QString& pfad)
+{
+    return QStringLiteral("Für\r\n") + pfad
+        + QStringLiteral("\r\nist auf diesem Rechner kein Programm zum Öffnen eingerichtet.");
+}
+
+void rahmenObenLinks(QWidget* fenster)
+{
+    const QScreen* bildschirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    const QPoint ecke = bildschirm ? bildschirm->availableGeometry().topLeft() : QPoint();
+    // Before the window exists Qt places its frame at the point; once it exists (it may, before
+    // it is first shown), only the platform window can place the frame rather than the client
+    // area.
+    if (fenster->testAttribute(Qt::WA_WState_Created) && fenster->windowHandle())
+        fenster->windowHandle()->setFramePosition(ecke);
+    else
+        fenster->move(ecke);
 }
 
 QString programmDatei(const QString& ordner, const QString& name)

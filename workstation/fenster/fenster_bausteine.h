@@ -55,8 +55,6 @@ private:
 
 /// The Qt colour of a platform colour number.
 QColor plattformFarbe(qint32 farbe);
-/// The picture of the image list kalVORIImage at an index.
-QIcon bildAusListe(int index);
 
 /// A toolbar whose buttons are addressed by their 1-based position, separators included; a
 /// click reports the position.
@@ -100,6 +98,14 @@ void ereignisAusführen(Arbeitsplatz& ap, const std::function<void()>& handler);
 /// A program of the installation in a folder: the Linux file (without ".exe") or the file with
 /// the name as written. Empty when neither exists.
 QString programmDatei(const QString& ordner, const QString& name);
+
+/// The notices of a help page that is not installed and of a file, folder or address that no
+/// program of the desktop opens.
+QString hilfeseiteFehltText(const QString& seite);
+QString keinProgrammText(const QString& pfad);
+
+/// Places a window's frame, title bar included, at the top left corner of its screen's free area.
+void rahmenObenLinks(QWidget* fenster);
 
 /// The about box of the dialog framework, modeless; loaded on first use with the installation's
 /// settings of the session and the program folder's logo files.

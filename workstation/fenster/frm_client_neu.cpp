@@ -9,6 +9,7 @@
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/satz_zeilen.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
+#include "workstation/fenster/bilder.h"
 #include "workstation/fenster/fenster_bausteine.h"
 #include "workstation/fenster/frm_dialog.h"
 #include "workstation/fenster/hauptfenster_tabellen.h"
@@ -96,7 +97,9 @@ frmClientNeu::frmClientNeu(Arbeitsplatz& ap, QWidget* parent)
     m_ap.hauptfensterBereit = true;
     if (m_tab->isTabVisible(2))
         m_tab->setCurrentIndex(2);
-    move(0, 0);
+    // The top left corner of the screen, with its title bar: the frame is placed, not the
+    // client area (which left the title bar off the screen).
+    rahmenObenLinks(this);
     m_ap.oberflaeche.schliessTimer = [this](const QString& tag) {
         m_timProzeßClose->setProperty("Tag", tag);
         m_timProzeßClose->start();
@@ -149,7 +152,7 @@ void frmClientNeu::aufbauen()
         QWidget* seite = m_seiten[e.seite == 'K' ? 1 : 0];
         auto* bild = new QToolButton(seite);
         bild->setObjectName(QStringLiteral("imgButton_") + QString::number(e.index));
-        bild->setIcon(bildAusListe(e.index + 1));
+        bild->setIcon(eintragsBild(e.index));
         bild->setAutoRaise(true);
         auto* label = new KlickLabel(QString::fromUtf8(e.caption), seite);
         label->setObjectName(QStringLiteral("lblButton_") + QString::number(e.index));
@@ -168,7 +171,7 @@ void frmClientNeu::aufbauen()
     auto kopie = [&](QToolButton*& bild, KlickLabel*& label, const char* name, int eintrag) {
         bild = new QToolButton(m_seiten[1]);
         bild->setObjectName(QStringLiteral("imgButton") + QString::fromUtf8(name));
-        bild->setIcon(bildAusListe(eintrag + 1));
+        bild->setIcon(eintragsBild(eintrag));
         bild->setAutoRaise(true);
         label = new KlickLabel(lblButton[eintrag]->text(), m_seiten[1]);
         label->setObjectName(QStringLiteral("lblButton") + QString::fromUtf8(name));
@@ -272,7 +275,7 @@ void frmClientNeu::aufbauen()
         abfangen([this] { m_akt.FernwartungstoolHerunterladen(); });
     });
     connect(eintrag(hilfe, "mnuStammdatenDownLoad", "Stammdaten - Download"), &QAction::triggered, this, [this] {
-        abfangen([this] { m_akt.DokumentÖffnen(m_akt.stammdatenAdresse); });
+        abfangen([this] { m_akt.DokumentÖffnenOderMelden(m_akt.stammdatenAdresse); });
     });
     hilfe->addSeparator();
     // Information entries without an action.
@@ -318,7 +321,7 @@ void frmClientNeu::mnuHilfe_Öffnen()
         // The entry keeps its last text when the server cannot tell.
     }
     menü(QStringLiteral("mnuProtokoll"))
-        ->setText(m_ap.konfiguration.serverProtokoll.isEmpty() ? QStringLiteral("Protokoll")
+        ->setText(m_ap.konfiguration.serverProtokoll.isEmpty() ? QStringLiteral("NCACN_IP_TCP")
                                                                : m_ap.konfiguration.serverProtokoll);
 }
 
@@ -490,6 +493,7 @@ void frmClientNeu::FormAufbereiten()
     if (m_anzahlK == 0)
         m_tab->setTabVisible(1, false);
     menü(QStringLiteral("mnuWartung"))->setVisible(m_akt.istWartung());
+    BreiteAnpassen();
     m_akt.loginZeit = m_akt.jetzt();
 }
 
@@ -525,8 +529,26 @@ void frmClientNeu::EinträgeAnordnen()
     for (const auto& [art, p] : m_position)
         höchste = std::max(höchste, p);
     m_tabHöhe = (!m_tab->isTabVisible(2) || höchste + 495 > 6135) ? höchste + 495 : 6135;
-    const int fensterHöhe = m_tabHöhe + 825;
-    setFixedSize(FensterBreite, fensterHöhe / Twips);
+    m_fensterHöhe = (m_tabHöhe + 825) / Twips;
+    BreiteAnpassen();
+}
+
+void frmClientNeu::BreiteAnpassen()
+{
+    // The width was drawn for a smaller system font: the window grows to show its whole menu
+    // bar instead of hiding entries behind the bar's extension button.
+    int breite = FensterBreite;
+    if (QMenuBar* leiste = menuBar()) {
+        int menüs = 2 * leiste->style()->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, leiste);
+        for (QAction* a : leiste->actions())
+            if (a->isVisible())
+                menüs += leiste->fontMetrics().horizontalAdvance(QString(a->text()).remove(QLatin1Char('&'))) + 12
+                    + leiste->style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, leiste);
+        breite = std::max(breite, menüs + 10);
+    }
+    setFixedSize(breite, m_fensterHöhe > 0 ? m_fensterHöhe : height());
+    for (QToolButton* r : imgRouting)
+        r->move(breite - 30, r->y());
 }
 
 void frmClientNeu::EintragStarten(int index)

@@ -58,6 +58,8 @@ public:
     /// master-data menu.
     void Aktivieren();
     void EinträgeAnordnen();
+    /// The window's width: at least the designed width, and wide enough for its menu bar.
+    void BreiteAnpassen();
     void EintragStarten(int index);
     void EintragBeschriften(int index, const QString& caption);
     void ProzesseAnzeigen();
@@ -140,6 +142,7 @@ private:
     std::map<char, int> m_position;
     int m_anzahlK = 0;
     int m_tabHöhe = 0;
+    int m_fensterHöhe = 0; ///< the height the entries need, in pixels
     int m_sendeaufträge = 0;
     QList<qint32> m_alteAufträge;
     QString m_mandantenBedingung;

@@ -302,7 +302,7 @@ void frmDialog::verbinden()
             menü(QStringLiteral("mnuDatenBank"))->setText(toText(m_ap.serverMethode(QStringLiteral("GetDBMS"))));
         } catch (const AutomationError&) { }
         menü(QStringLiteral("mnuProtokoll"))
-            ->setText(m_ap.konfiguration.serverProtokoll.isEmpty() ? QStringLiteral("Protokoll")
+            ->setText(m_ap.konfiguration.serverProtokoll.isEmpty() ? QStringLiteral("NCACN_IP_TCP")
                                                                    : m_ap.konfiguration.serverProtokoll);
     });
     anbinden(menü(QStringLiteral("mnuAnleitung")), &QAction::triggered, &frmDialog::HilfeAufrufen);
@@ -312,7 +312,7 @@ void frmDialog::verbinden()
         m_akt.FernwartungstoolHerunterladen();
     });
     anbinden(menü(QStringLiteral("mnuStammdatenDownLoad")), &QAction::triggered, [this] {
-        m_akt.DokumentÖffnen(m_akt.stammdatenAdresse);
+        m_akt.DokumentÖffnenOderMelden(m_akt.stammdatenAdresse);
     });
     anbinden(menü(QStringLiteral("mnuPasswort")), &QAction::triggered, [this] {
         if (m_akt.kennwortFenster)
@@ -377,13 +377,13 @@ void frmDialog::verbinden()
         m_akt.VerfahrenÜbersetzenEinplanen();
     });
     anbinden(menü(QStringLiteral("mnuLinkServicePack")), &QAction::triggered, [this] {
-        m_akt.DokumentÖffnen(m_akt.servicePackAdresse);
+        m_akt.DokumentÖffnenOderMelden(m_akt.servicePackAdresse);
     });
     anbinden(menü(QStringLiteral("mnuLinkPatch")), &QAction::triggered, [this] {
-        m_akt.DokumentÖffnen(m_akt.patchAdresse);
+        m_akt.DokumentÖffnenOderMelden(m_akt.patchAdresse);
     });
     anbinden(menü(QStringLiteral("mnuLinkLibreOffice")), &QAction::triggered, [this] {
-        m_akt.DokumentÖffnen(m_akt.libreOfficeAdresse);
+        m_akt.DokumentÖffnenOderMelden(m_akt.libreOfficeAdresse);
     });
 }
 
@@ -562,7 +562,8 @@ void frmDialog::laden()
     menü(QStringLiteral("mnuDebugModus_3"))->setVisible(false);
     if (m_ap.konfiguration.useLocalAppData)
         lblKalvoriBin->setText(QStringLiteral("App"));
-    move(0, 0);
+    // The frame with its title bar at the top left corner, not the client area.
+    rahmenObenLinks(this);
 
     m_ap.oberflaeche.schliessTimer = [this](const QString& tag) {
         m_timProzeßClose->setProperty("Tag", tag);

@@ -148,14 +148,26 @@ void frmDialog::prozessBandAufbauen()
              lblStackTrace, imgStackTrace, cmdStackTrace, cmbDebugBin, cmdDebugBin[0], cmdDebugBin[1]})
         w->hide();
 
+    // The band's right end has fixed room: the refresh button keeps its place while a refresh
+    // hides it, and the send-order count and the status light do not run into each other.
+    for (QWidget* w : std::initializer_list<QWidget*> {cmdAktualisieren, imgStatus, lblStatus}) {
+        QSizePolicy sp = w->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(sp);
+    }
+    lblSendeAufträge->setMinimumWidth(
+        lblSendeAufträge->fontMetrics().horizontalAdvance(QStringLiteral("Sendeaufträge / 9999")));
     auto* rechts = new QHBoxLayout;
+    rechts->setSpacing(6);
     rechts->addWidget(chkProzesseAutomatischAnstarten);
     rechts->addWidget(cmdAlleProzesseStarten);
     rechts->addWidget(cmdWartungseintrag);
     rechts->addWidget(imgRouting);
     rechts->addWidget(cmdAktualisieren);
+    rechts->addSpacing(6);
     rechts->addWidget(shpSendeAufträge);
     rechts->addWidget(lblSendeAufträge);
+    rechts->addSpacing(12);
     rechts->addWidget(imgStatus);
     rechts->addWidget(lblStatus);
     rechts->addStretch();
@@ -163,10 +175,13 @@ void frmDialog::prozessBandAufbauen()
     rechts->addWidget(cmdBeenden);
     raster->addLayout(rechts, 0, 8, 1, 1);
     auto* unten = new QHBoxLayout;
+    unten->setSpacing(6);
     unten->addWidget(lblBenutzerAnzeige);
     unten->addWidget(lblBenutzerAuswahl);
+    unten->addSpacing(12);
     unten->addWidget(cmbMandanten);
     unten->addWidget(txtMandanten);
+    unten->addSpacing(12);
     unten->addWidget(lblLetzterLogin);
     unten->addStretch();
     raster->addLayout(unten, 1, 8, 1, 1);

@@ -4,6 +4,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/os/process.h"
 #include "platform/os/shell_folders.h"
+#include "platform/os/system_fehler.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/fenster/anmelde_helfer.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
@@ -54,7 +55,7 @@ bool frmDialog::aufServerRechner() const
 
 void frmDialog::explorer(const QString& ordner)
 {
-    m_akt.DokumentÖffnen(ordner);
+    m_akt.DokumentÖffnenOderMelden(ordner);
 }
 
 void frmDialog::mnuWartung_Öffnen()
@@ -88,7 +89,7 @@ void frmDialog::mnuWartung_Öffnen()
     connect(menü(QStringLiteral("mnuFtamLinkIni")), &QAction::triggered, this, [this] {
         // The editor stands in for Notepad: the file opens with the desktop's text program.
         const QString datei = dateiImOrdner(programmOrdner(), QStringLiteral("FTAMLINK.ini"));
-        m_akt.DokumentÖffnen(datei.isEmpty() ? programmOrdner() + QStringLiteral("FTAMLINK.ini") : datei);
+        m_akt.DokumentÖffnenOderMelden(datei.isEmpty() ? programmOrdner() + QStringLiteral("FTAMLINK.ini") : datei);
     });
     connect(menü(QStringLiteral("mnuWinUserTemp")), &QAction::triggered, this, [this] {
         explorer(platform::os::tempFolder() + QLatin1Char('/'));
@@ -188,7 +189,8 @@ void frmDialog::UpdateLogHistorie()
         return;
     }
     if (!datei.open(QIODevice::ReadOnly)) {
-        m_ap.meldung(QStringLiteral("Fehler: ") + datei.errorString(), Mb::OkOnly);
+        m_ap.meldung(
+            QStringLiteral("Fehler: ") + platform::os::systemFehlerTextDeutsch(datei.errorString()), Mb::OkOnly);
         return;
     }
     // The current patch level, asked again (the one read at the load may be older).

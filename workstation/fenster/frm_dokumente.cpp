@@ -5,6 +5,7 @@
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/system_fehler.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
@@ -59,7 +60,7 @@ bool workstation::dateiDrucken(const QString& datei, const QString& drucker, QSt
     using LetzterFehler = const char* (*)();
     const auto drucken = reinterpret_cast<DateiDrucken>(cups.resolve("cupsPrintFile"));
     if (!drucken)
-        return melden(cups.errorString());
+        return melden(platform::os::systemFehlerTextDeutsch(cups.errorString()));
     const int auftrag = drucken(ziel.toLocal8Bit().constData(),
         QFile::encodeName(datei).constData(),
         QFileInfo(datei).fileName().toUtf8().constData(),
@@ -209,7 +210,8 @@ void frmDokumente::DokumentÖffnen(const QString& name, bool drucken)
         const QString pfad = QDir(m_ap.konfiguration.programmVerzeichnisClient).filePath(dateiName);
         QFile f(pfad);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(textToBytes(text)) < 0)
-            throw AutomationError(-90000, f.errorString(), QStringLiteral("frmDokumente"));
+            throw AutomationError(
+                -90000, platform::os::systemFehlerTextDeutsch(f.errorString()), QStringLiteral("frmDokumente"));
         f.close();
         bool ok = false;
         if (drucken)
@@ -257,7 +259,7 @@ void frmDokumente::cmdDokumenteSpeichern_Click()
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(textToBytes(text)) < 0)
             throw AutomationError(-90000,
                 QStringLiteral("Die Datei \"") + ziel + QStringLiteral("\" kann nicht geschrieben werden: ")
-                    + f.errorString(),
+                    + platform::os::systemFehlerTextDeutsch(f.errorString()),
                 QStringLiteral("frmDokumente"));
     }
 }

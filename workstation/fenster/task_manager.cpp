@@ -55,7 +55,8 @@ bool eigenerBenutzer(qint64 id)
     return ::stat(pfad.constData(), &st) == 0 && st.st_uid == ::geteuid();
 }
 
-/// Step 6 of the search: the rows of the process list.
+/// The search over the rows of the process list: by process id, or by program name (answering
+/// the first id, or whether one matches the filter id).
 Variant listeSuchen(bool istId, qint64 id, const QString& name, bool idZurück, qint64 filter, const Variant& nichts)
 {
     const SafeArray l = ProzessListe().asArray();

@@ -9,6 +9,7 @@
 #include "framework/dialog/objekt_export.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "platform/automation/class_registry.h"
+#include "platform/os/file_version.h"
 #include "platform/os/paths.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/dir_list_box.h"
@@ -154,8 +155,12 @@ TEST_F(Info, GleicheVersionHellgrünSonstHellgelb)
     EXPECT_EQ(steuerelement<Label>(&info, "lblAnwendung")->BackColor(), frmInfo::Hellgrün);
     EXPECT_EQ(
         bedingungen, (QStringList {"Where ProgrammName = 'Pflege.exe'", "Where ProgrammName = 'KTSProxy.net.dll'"}));
+    // Without a "KTSProxy.net.dll" the connection library stands for the proxy component.
+    const QString proxyLokal = platform::os::fileVersion(QStringLiteral(TESSARO_LIB_DIR "/libtessaro_ipc.so"));
+    EXPECT_FALSE(proxyLokal.isEmpty());
     EXPECT_EQ(caption(&info, "lblProxy"),
-        QStringLiteral("KTSProxy.net.dll\r\nVersion  \r\nVersion auf dem Server:  4.20.0.0"));
+        QStringLiteral("KTSProxy.net.dll\r\nVersion  ") + proxyLokal
+            + QStringLiteral("\r\nVersion auf dem Server:  4.20.0.0"));
     EXPECT_FALSE(lokal->protokoll().contains(QStringLiteral("LocalSession.SessionAnmelden")));
     serverVersion = QStringLiteral("4.21.0.0");
     info.Form_Activate();

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Calls to another process beside their references in the same run: a raw ping-pong over a
-// Unix socket pair for the round trip, and serialising plus copying in process for a call that
-// carries a 10,000-row array.
+// Unix socket pair for the round trip, serialising plus copying in process for a call that
+// carries a 10,000-row array, and freeing plain objects for the release of the objects kept for
+// ended sessions.
 #include "platform/automation/object.h"
 #include "platform/automation/serialization.h"
 #include "platform/ipc/connection.h"
+#include "platform/ipc/export_table.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -131,6 +133,50 @@ void ArrayCall(benchmark::State& state)
         benchmark::DoNotOptimize(callMethod(echo, QStringLiteral("Laenge"), {rows}));
 }
 BENCHMARK(ArrayCall)->Unit(benchmark::kMillisecond);
+
+class Plain final : public Object
+{
+public:
+    QString typeName() const override { return QStringLiteral("Plain"); }
+    void invoke(const QString&, InvokeKind, Args&) override { }
+};
+
+/// n sessions, each with one object kept for it, end one after the other.
+void KeptObjectsReleased(benchmark::State& state)
+{
+    ExportTable& table = ExportTable::instance();
+    const int n = int(state.range(0));
+    QStringList groups;
+    for (int i = 0; i < n; ++i)
+        groups << QStringLiteral("Sitzung %1").arg(i);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < n; ++i)
+            table.setKept(table.exportTo(1, std::make_shared<Plain>(), groups[i]), true, 1);
+        table.releaseConnection(1);
+        state.ResumeTiming();
+        for (const QString& group : std::as_const(groups))
+            table.endGroup(group);
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(KeptObjectsReleased)->RangeMultiplier(10)->Range(100, 10000)->Complexity()->Unit(benchmark::kMicrosecond);
+
+/// The reference: n plain objects freed.
+void ObjectsFreed(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<ObjectRef> objects;
+        for (int i = 0; i < n; ++i)
+            objects.push_back(std::make_shared<Plain>());
+        state.ResumeTiming();
+        objects.clear();
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(ObjectsFreed)->RangeMultiplier(10)->Range(100, 10000)->Complexity()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The other process of the connection tests.
-//   tessaro_ipc_test_peer serve <socket> [<certificate> <key>]   serves the test classes and
-//       prints "READY <tls port>" once it listens
+//   tessaro_ipc_test_peer serve <socket> [<certificate> <key>] [--grenzen=<before login>,<total>,
+//       <idle ms>,<kept>]   serves the test classes (groups whose name begins with "Gast" stand
+//       for sessions that have not logged in, as the group of each "Test.Gast"), with other
+//       limits, and prints "READY <tls port>" once it listens
 //   tessaro_ipc_test_peer bind <socket> <reference> <member>     binds a text reference, reads
 //       the member and prints its value, or "ERROR <number> <description>"
 #include "platform/automation/coerce.h"
@@ -15,6 +17,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <new>
 
 using namespace platform::automation;
 using namespace platform::ipc;
@@ -62,6 +65,7 @@ public:
             .method("Schlafe", &Echo::Schlafe, {"Millisekunden"})
             .method("AufruferPid", &Echo::AufruferPid)
             .method("Laenge", &Echo::Laenge, {"Feld"})
+            .method("KeinSpeicher", &Echo::KeinSpeicher)
             .get("Element", &Echo::Element, {"Schluessel"})
             .let("Element", &Echo::SetElement, {"Schluessel", "Wert"});
     }
@@ -121,6 +125,8 @@ public:
     }
     Variant AufruferPid() { return Variant(int(currentPeer() ? currentPeer()->pid : -1)); }
     Variant Laenge(const Variant& feld) { return Variant(int(feld.asArray().size())); }
+    /// A request whose memory cannot be had.
+    void KeinSpeicher() { throw std::bad_alloc(); }
     Variant Element(const Variant& schluessel) { return m_elemente.value(toText(schluessel)); }
     void SetElement(const Variant& schluessel, const Variant& wert) { m_elemente.insert(toText(schluessel), wert); }
 
@@ -138,12 +144,32 @@ std::shared_ptr<Echo> sharedEcho()
     return echo;
 }
 
-int serve(const QStringList& args)
+int serve(QStringList args)
 {
     ObjectServer server;
     g_server = &server;
+    server.setLoginCheck([](const QString& group) { return !group.startsWith(u"Gast"); });
+    const QString limitsOption = QStringLiteral("--grenzen=");
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i].startsWith(limitsOption)) {
+            const QStringList values = args.takeAt(i).mid(limitsOption.size()).split(u',');
+            ServerLimits limits;
+            limits.beforeLogin = values.value(0).toLongLong();
+            limits.total = values.value(1).toLongLong();
+            limits.idleBeforeLoginMs = values.value(2).toInt();
+            limits.keptPerConnection = values.value(3).toInt();
+            server.setLimits(limits);
+            break;
+        }
+    }
     server.registerClass(QStringLiteral("Test.Echo"), [] { return sharedEcho(); });
     server.registerClass(QStringLiteral("Test.Zaehler"), [] { return std::make_shared<Zaehler>(); });
+    // An Echo of a session that has not logged in.
+    server.registerClass(QStringLiteral("Test.Gast"), [] {
+        ObjectRef echo = std::make_shared<Echo>();
+        setSessionGroup(echo, QStringLiteral("Gast"));
+        return echo;
+    });
     server.registerPrefix(QStringLiteral("kalVORITesServer."), [](const QString& name) -> ObjectRef {
         if (name.compare(QStringLiteral("kalVORITesServer.Echo"), Qt::CaseInsensitive) == 0)
             return std::make_shared<Echo>();

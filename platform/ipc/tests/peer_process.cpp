@@ -8,7 +8,7 @@
 #include <csignal>
 #include <sys/prctl.h>
 
-PeerProcess::PeerProcess(bool withTls)
+PeerProcess::PeerProcess(bool withTls, const QStringList& more)
 {
     QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QStringList arguments {QStringLiteral("serve"), socketPath()};
@@ -42,6 +42,7 @@ PeerProcess::PeerProcess(bool withTls)
             return;
         arguments << certificateFile() << key;
     }
+    arguments << more;
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The peer ends with the test, even when the test crashes.
     m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });

@@ -9,11 +9,11 @@
 #include <memory>
 
 /// The test peer program serving the test classes in a private runtime folder, with an optional
-/// TLS port whose certificate is made for the run.
+/// TLS port whose certificate is made for the run, and further arguments of "serve".
 class PeerProcess
 {
 public:
-    explicit PeerProcess(bool withTls = false);
+    explicit PeerProcess(bool withTls = false, const QStringList& more = {});
     ~PeerProcess();
 
     bool started() const { return m_ready; }

@@ -12,7 +12,10 @@
 
 #include <QCoreApplication>
 #include <QLocalSocket>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTimer>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -319,6 +322,18 @@ TEST_F(Verbindung, FehlerhafteRahmenSchliessenNurIhreVerbindung)
     EXPECT_EQ(call(QStringLiteral("Zurueck"), {Variant(5)}).asLong(), 5);
 }
 
+TEST_F(Verbindung, FehlenderSpeicherGibtFehler7UndDerServerBleibt)
+{
+    try {
+        call(QStringLiteral("KeinSpeicher"));
+        FAIL() << "kein Fehler";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), 7);
+        EXPECT_EQ(e.description(), QStringLiteral("Nicht genügend Speicher"));
+    }
+    EXPECT_EQ(call(QStringLiteral("Zurueck"), {Variant(8)}).asLong(), 8);
+}
+
 TEST_F(Verbindung, EntfernteKlassenUeberDieKlassenregistrierung)
 {
     registerRemotePrefix(QStringLiteral("Test."), Endpoint::local(peer.socketPath()));
@@ -382,6 +397,204 @@ TEST_F(TlsVerbindung, ProxyKomponenteMitStringrefUndNoDestroy)
         EXPECT_TRUE(isConnectionLost(e));
     }
     EXPECT_THROW(ktsproxy::configure(QStringLiteral("NCACN_IP_TCP"), QStringLiteral("localhost")), AutomationError);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What a server lets its peers make it hold.
+
+QByteArray helloFrame()
+{
+    ValueWriter w;
+    wire::writeHeader(w, wire::MessageType::Hello, 0);
+    w.writeU32(wire::kMagic);
+    w.writeU16(wire::kVersion);
+    return wire::frame(w.bytes());
+}
+
+/// The start of a call whose frame announces length bytes: prefix, type and call id, then
+/// filler up to sent bytes in all.
+QByteArray partialCall(quint32 length, qsizetype sent)
+{
+    QByteArray out(4, '\0');
+    qToLittleEndian(length, out.data());
+    out.append(char(wire::MessageType::Invoke));
+    QByteArray id(4, '\0');
+    qToLittleEndian(quint32(1), id.data());
+    out.append(id);
+    out.append(QByteArray(sent - out.size(), 'x'));
+    return out;
+}
+
+/// The error numbers of the Failure frames that came on a raw socket.
+QList<qint32> failuresOn(QIODevice& socket)
+{
+    wire::FrameDecoder decoder;
+    decoder.append(socket.readAll());
+    QList<qint32> numbers;
+    QByteArray payload;
+    QString error;
+    while (decoder.next(&payload, &error) == wire::FrameDecoder::Result::Frame) {
+        if (quint8(payload.at(0)) == quint8(wire::MessageType::Failure)) {
+            ValueReader reader(payload.mid(5));
+            numbers << reader.readError().number();
+        }
+    }
+    return numbers;
+}
+
+std::unique_ptr<QSslSocket> rawTls(quint16 port, const TlsOptions& trust)
+{
+    auto socket = std::make_unique<QSslSocket>();
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setCaCertificates(QSslCertificate::fromPath(trust.caCertificateFiles.value(0), QSsl::Pem));
+    socket->setSslConfiguration(config);
+    socket->connectToHostEncrypted(QStringLiteral("localhost"), port);
+    testsupport::waitUntil([&] { return socket->isEncrypted(); });
+    return socket;
+}
+
+class Grenzen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(peer.started());
+        trust.caCertificateFiles = {peer.certificateFile()};
+    }
+    // 4 KiB before a login, 1 MiB in all, 300 ms of silence before a login, 3 kept objects.
+    PeerProcess peer {true, {QStringLiteral("--grenzen=4096,1048576,300,3")}};
+    TlsOptions trust;
+};
+
+TEST_F(Grenzen, TlsVorDerAnmeldungNurWenigUndNichtLangeStill)
+{
+    std::vector<std::unique_ptr<QSslSocket>> raw;
+    for (int i = 0; i < 10; ++i) {
+        raw.push_back(rawTls(peer.tlsPort(), trust));
+        ASSERT_TRUE(raw.back()->isEncrypted());
+        raw.back()->write(helloFrame() + partialCall(60u * 1024 * 1024, 3000));
+        raw.back()->flush();
+    }
+    auto still = rawTls(peer.tlsPort(), trust);
+    still->write(helloFrame());
+    still->flush();
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return std::all_of(
+            raw.begin(), raw.end(), [](const auto& r) { return r->state() == QAbstractSocket::UnconnectedState; });
+    })) << "a frame beyond the limit before a login closes its connection";
+    EXPECT_TRUE(testsupport::waitUntil([&] { return still->state() == QAbstractSocket::UnconnectedState; }))
+        << "silent before a login";
+
+    const QString big(20000, u'g'); // 40 KB on the wire
+    auto gast = Connection::connectTls(QStringLiteral("localhost"), peer.tlsPort(), trust);
+    const ObjectRef gastEcho = gast->createObject(QStringLiteral("Test.Gast"));
+    // Calls on the objects of a session that has not logged in leave the limit in place.
+    EXPECT_EQ(callMethod(gastEcho, QStringLiteral("Zurueck"), {Variant(3)}).asLong(), 3);
+    try {
+        callMethod(gastEcho, QStringLiteral("Zurueck"), {Variant(big)});
+        FAIL() << "large request before the login";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(isConnectionLost(e)) << e.description().toStdString();
+    }
+
+    auto tls = Connection::connectTls(QStringLiteral("localhost"), peer.tlsPort(), trust);
+    const ObjectRef echo = tls->createObject(QStringLiteral("Test.Echo"));
+    EXPECT_EQ(callMethod(echo, QStringLiteral("Zurueck"), {Variant(1)}).asLong(), 1);
+    EXPECT_EQ(callMethod(echo, QStringLiteral("Zurueck"), {Variant(big)}).asString(), big) << "after the login";
+    QEventLoop pause;
+    QTimer::singleShot(600, &pause, &QEventLoop::quit);
+    pause.exec();
+    EXPECT_EQ(callMethod(echo, QStringLiteral("Zurueck"), {Variant(2)}).asLong(), 2) << "silence after the login";
+}
+
+TEST_F(Grenzen, InsgesamtAntwortetDerServerMitFehler7)
+{
+    // The first raw peer announces 700 KiB and sends part of it: counted against the 1 MiB.
+    QLocalSocket first;
+    first.connectToServer(peer.socketPath());
+    ASSERT_TRUE(first.waitForConnected(5000));
+    first.write(helloFrame() + partialCall(700 * 1024, 2000));
+    first.flush();
+    auto connection = Connection::connectLocal(peer.socketPath());
+    const ObjectRef echo = connection->createObject(QStringLiteral("Test.Echo"));
+    EXPECT_EQ(callMethod(echo, QStringLiteral("Zurueck"), {Variant(5)}).asLong(), 5);
+
+    QLocalSocket second;
+    second.connectToServer(peer.socketPath());
+    ASSERT_TRUE(second.waitForConnected(5000));
+    second.write(helloFrame() + partialCall(700 * 1024, 2000));
+    second.flush();
+    QList<qint32> failures;
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        second.waitForReadyRead(10);
+        failures += failuresOn(second);
+        return !failures.isEmpty();
+    }));
+    EXPECT_EQ(failures, QList<qint32> {7}) << "Nicht genügend Speicher";
+    EXPECT_EQ(second.state(), QLocalSocket::ConnectedState) << "a local peer keeps its connection";
+
+    const QString big(200000, u'b'); // 400 KB: beyond what is left
+    try {
+        callMethod(echo, QStringLiteral("Zurueck"), {Variant(big)});
+        FAIL() << "beyond the budget";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), 7);
+        EXPECT_EQ(e.description(), QStringLiteral("Nicht genügend Speicher"));
+    }
+    EXPECT_EQ(callMethod(echo, QStringLiteral("Zurueck"), {Variant(6)}).asLong(), 6);
+    first.abort();
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        try {
+            return callMethod(echo, QStringLiteral("Zurueck"), {Variant(big)}).asString() == big;
+        } catch (const AutomationError&) {
+            return false;
+        }
+    })) << "the budget is free again when the peer that held it goes";
+}
+
+TEST_F(Grenzen, NoDestroyNurNachDerAnmeldungUndBegrenzt)
+{
+    auto connection = Connection::connectLocal(peer.socketPath());
+    const ObjectRef echo = connection->createObject(QStringLiteral("Test.Echo"));
+    auto neu = [&](const char* gruppe) {
+        const ObjectRef o = objectOf(callMethod(echo, QStringLiteral("Neu")));
+        callMethod(echo, QStringLiteral("SetzeGruppe"), {Variant(o), Variant(QString::fromUtf8(gruppe))});
+        return o;
+    };
+    ObjectRef gast = neu("Gast 2");
+    try {
+        keepRemote(gast, true);
+        FAIL() << "kept before the login";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), -90000);
+        EXPECT_EQ(e.description(),
+            QStringLiteral("Vor der Anmeldung einer Session werden keine Objekte gehalten (NoDestroy)."));
+    }
+    keepRemote(gast, false);
+    std::vector<ObjectRef> kept;
+    for (int i = 0; i < 3; ++i) {
+        kept.push_back(neu("Sitzung 3"));
+        keepRemote(kept.back(), true);
+    }
+    keepRemote(kept.front(), true); // kept already: no new one
+    ObjectRef fourth = neu("Sitzung 3");
+    try {
+        keepRemote(fourth, true);
+        FAIL() << "beyond the bound";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.description(),
+            QStringLiteral(
+                "Für diese Verbindung werden bereits 3 Objekte gehalten (NoDestroy); weitere werden nicht gehalten."));
+    }
+    keepRemote(kept.front(), false);
+    keepRemote(fourth, true);
+    kept.clear();
+    gast.reset();
+    fourth.reset();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return callMethod(echo, QStringLiteral("Lebende")).asLong() == 3; }))
+        << "the three kept ones stay";
+    callMethod(echo, QStringLiteral("EndeGruppe"), {Variant(QStringLiteral("Sitzung 3"))});
+    EXPECT_EQ(callMethod(echo, QStringLiteral("Lebende")).asLong(), 0);
 }
 
 } // namespace

@@ -76,6 +76,29 @@ TEST(FrameDecoder, RefusesEmptyAndOversizedFramesForGood)
     }
 }
 
+TEST(FrameDecoder, SkipsARefusedFrameAlsoWhereItIsStillToCome)
+{
+    const QByteArray refused = wire::frame(QByteArray(5000, 'r'));
+    // Whole, or with the prefix and part of it here and the rest coming in pieces.
+    for (qsizetype here : {qsizetype(4), qsizetype(100), refused.size()}) {
+        wire::FrameDecoder decoder;
+        EXPECT_EQ(decoder.announcedLength(), -1);
+        decoder.append(refused.left(here));
+        EXPECT_EQ(decoder.announcedLength(), 5000);
+        EXPECT_EQ(decoder.peekPayload(5), here > 4 ? QByteArray("rrrrr") : QByteArray());
+        decoder.skipFrame();
+        EXPECT_EQ(decoder.buffered(), 0);
+        const QByteArray rest = refused.mid(here) + wire::frame("danach");
+        for (qsizetype i = 0; i < rest.size(); i += 999)
+            decoder.append(rest.mid(i, 999));
+        QByteArray payload;
+        QString error;
+        ASSERT_EQ(decoder.next(&payload, &error), wire::FrameDecoder::Result::Frame) << here;
+        EXPECT_EQ(payload, "danach");
+        EXPECT_EQ(decoder.buffered(), 0);
+    }
+}
+
 TEST(ParseRequest, RefusesWhatTheProtocolDoesNotAllow)
 {
     auto payload = [](wire::MessageType type, quint32 callId, const std::function<void(ValueWriter&)>& body) {
@@ -140,6 +163,82 @@ TEST(ExportTable, CountsReferencesPerConnectionAndKeepsWhatIsKept)
     EXPECT_EQ(Leer::lebende, 1);
     table.endGroup(QStringLiteral("Sitzung 1"));
     EXPECT_EQ(Leer::lebende, 0);
+}
+
+TEST(ExportTable, EndsManyGroupsAndConnectionsWithWhatTheyHold)
+{
+    // 10,000 sessions' kept objects, each group ended in turn (the end of a session object), and
+    // 10,000 objects of one connection dropped at its end: everything goes, nothing else does.
+    constexpr int n = 10000;
+    ExportTable& table = ExportTable::instance();
+    const int before = table.size();
+    auto bleibt = std::make_shared<Leer>();
+    const quint64 bleibtId = table.exportTo(300, bleibt, QStringLiteral("andere"));
+    table.setKept(bleibtId, true, 300);
+    {
+        std::vector<quint64> ids;
+        for (int i = 0; i < n; ++i) {
+            const quint64 id = table.exportTo(301, std::make_shared<Leer>(), QStringLiteral("g%1").arg(i));
+            table.setKept(id, true, 301);
+            ids.push_back(id);
+        }
+        EXPECT_EQ(table.keptBy(301), n);
+        table.releaseConnection(301);
+        EXPECT_EQ(table.keptBy(301), 0) << "its marks end with it";
+        EXPECT_EQ(Leer::lebende, n + 1) << "kept beyond the connection";
+        for (int i = 0; i < n; ++i)
+            table.endGroup(QStringLiteral("g%1").arg(i));
+        EXPECT_EQ(Leer::lebende, 1);
+    }
+    for (int i = 0; i < n; ++i)
+        table.exportTo(302, std::make_shared<Leer>(), QStringLiteral("eine"));
+    EXPECT_EQ(Leer::lebende, n + 1);
+    table.releaseConnection(302);
+    EXPECT_EQ(Leer::lebende, 1);
+    EXPECT_EQ(table.size(), before + 1);
+    EXPECT_EQ(table.lookup(300, bleibtId), bleibt);
+    table.setKept(bleibtId, false, 300);
+    EXPECT_EQ(table.keptBy(300), 0);
+    table.releaseConnection(300);
+    EXPECT_EQ(table.size(), before);
+}
+
+TEST(ExportTable, CountsKeptObjectsForTheConnectionThatKeptThem)
+{
+    ExportTable& table = ExportTable::instance();
+    auto a = std::make_shared<Leer>();
+    auto b = std::make_shared<Leer>();
+    const quint64 idA = table.exportTo(401, a, QStringLiteral("s"));
+    const quint64 idB = table.exportTo(401, b, QStringLiteral("s"));
+    table.setKept(idA, true, 401);
+    table.setKept(idA, true, 401);
+    table.setKept(idB, true, 401);
+    EXPECT_EQ(table.keptBy(401), 2) << "a second mark counts once";
+    EXPECT_TRUE(table.isKept(idA));
+    table.setKept(idA, false, 401);
+    EXPECT_EQ(table.keptBy(401), 1);
+    table.endGroup(QStringLiteral("s"));
+    EXPECT_EQ(table.keptBy(401), 0) << "released with its group";
+    EXPECT_FALSE(table.isKept(idB));
+    table.releaseConnection(401);
+}
+
+TEST(ExportTable, GroupNamedBeforeTheExportBelongsToThatObjectOnly)
+{
+    ExportTable& table = ExportTable::instance();
+    {
+        auto gone = std::make_shared<Leer>();
+        table.setGroup(gone, QStringLiteral("verfallen"));
+    }
+    // A later object may take the address of the one that went: it gets the default group.
+    auto later = std::make_shared<Leer>();
+    auto named = std::make_shared<Leer>();
+    table.setGroup(named, QStringLiteral("Sitzung 9"));
+    table.exportTo(501, later, QStringLiteral("vorgabe"));
+    table.exportTo(501, named, QStringLiteral("vorgabe"));
+    EXPECT_EQ(table.groupOf(later), QStringLiteral("vorgabe"));
+    EXPECT_EQ(table.groupOf(named), QStringLiteral("Sitzung 9"));
+    table.releaseConnection(501);
 }
 
 TEST(ExportTable, TextReferenceBindsOnlyForTheSameUser)

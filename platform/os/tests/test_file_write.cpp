@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/os/file_write.h"
+#include "platform/os/system_fehler.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,3 +66,16 @@ TEST(WriteFileAtomically, WritesInPlaceWhereTheFolderIsReadOnly)
 }
 
 } // namespace
+
+TEST(SystemFehler, TexteFuerDenBenutzerSindDeutsch)
+{
+    EXPECT_EQ(platform::os::systemFehlerText(ENOENT), QStringLiteral("Datei oder Verzeichnis nicht gefunden"));
+    EXPECT_EQ(platform::os::systemFehlerText(EACCES), QStringLiteral("Keine Berechtigung"));
+    // Qt's file errors carry the system's text: it becomes German, the rest of the text stays.
+    QFile f(QStringLiteral("/gibt/es/nicht/datei.txt"));
+    ASSERT_FALSE(f.open(QIODevice::WriteOnly));
+    EXPECT_EQ(platform::os::systemFehlerTextDeutsch(f.errorString()),
+        QStringLiteral("Datei oder Verzeichnis nicht gefunden"));
+    EXPECT_EQ(platform::os::systemFehlerTextDeutsch(QStringLiteral("Prozess: Permission denied")),
+        QStringLiteral("Prozess: Keine Berechtigung"));
+}

@@ -78,6 +78,7 @@ void ServerBasis::SetUp()
         m_postgres = postgresTestDatenbank();
         optionen.verbindung = Verbindung::postgres(m_postgres);
     }
+    optionenAnpassen(optionen);
     Server::starten(optionen);
 }
 

@@ -29,6 +29,8 @@ class ServerBasis : public ::testing::Test
 {
 protected:
     virtual Backend backend() const = 0;
+    /// Changes the server's options before it starts.
+    virtual void optionenAnpassen(platform::server::ServerOptionen&) { }
     void SetUp() override;
     void TearDown() override;
 

@@ -2,6 +2,7 @@
 // Conditions in the clients' dialect: which rows they select on a small fixture, on both
 // backends, and which they refuse with which error.
 #include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/server/bedingung.h"
 #include "platform/server/datenbank.h"
@@ -58,6 +59,9 @@ protected:
         db.ausführen(QStringLiteral(
             "INSERT INTO \"VerarbeitungsStand\" (\"Nummer\", \"NummerVS\", \"Art\", \"Ausprägung\") VALUES "
             "(1, 2, 2, 'MitSendeAuftrag')"));
+        db.ausführen(QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", "
+                                    "\"NachrichtStatus\", \"Vorsystem\") VALUES (1, 'A', 'R', 1), (2, 'A', 'L', 1), "
+                                    "(3, 'B', 'CE', 3)"));
         m_session = anmelden(QStringLiteral("ADMIN"));
     }
     void TearDown() override
@@ -68,14 +72,29 @@ protected:
 
     std::vector<int> nummern(const char* klasse, const QString& bedingung)
     {
-        const ObjectRef o = objekt(m_session, QString::fromUtf8(klasse));
-        const Variant felder = SafeArray::of({Variant::missing(), Variant("Nummer")});
-        const SafeArray zeilen
-            = callMethod(o, QStringLiteral("RecordSetLesen"), {felder, Variant(bedingung)}).asArray();
         std::vector<int> n;
-        for (qint32 i = 1; i <= zeilen.upperBound(); ++i)
-            n.push_back(zeilen.at(i).asArray().at(1).asLong());
+        for (const QStringList& zeile : zeilen(klasse, {QStringLiteral("Nummer")}, bedingung))
+            n.push_back(zeile[0].toInt());
         return n;
+    }
+
+    /// The fields of the rows a condition selects, as texts.
+    std::vector<QStringList> zeilen(const char* klasse, const QStringList& felder, const QString& bedingung)
+    {
+        const ObjectRef o = objekt(m_session, QString::fromUtf8(klasse));
+        SafeArray liste(0, qint32(felder.size()));
+        for (qsizetype i = 0; i < felder.size(); ++i)
+            liste(qint32(i + 1)) = Variant(felder[i]);
+        const SafeArray gelesen
+            = callMethod(o, QStringLiteral("RecordSetLesen"), {Variant(liste), Variant(bedingung)}).asArray();
+        std::vector<QStringList> z;
+        for (qint32 i = 1; i <= gelesen.upperBound(); ++i) {
+            QStringList zeile;
+            for (qint32 f = 1; f <= qint32(felder.size()); ++f)
+                zeile << toText(gelesen.at(i).asArray().at(f));
+            z.push_back(zeile);
+        }
+        return z;
     }
 
     ObjectRef m_session;
@@ -177,12 +196,65 @@ const Fall ausgewählt[] = {
         {2}},
     {"UmlautSpalteGross", "VerarbeitungsStatus", "WHERE ANZAHLUNTERDRÜCKT > 0", {2}},
     {"UmlautSpalteKlein", "VerarbeitungsStatus", "WHERE anzahlunterdrückt > 0", {2}},
+    {"ZahlVorAnd",
+        "Krankenhaus",
+        "WHERE Nummer > 0AND NOT EXISTS (SELECT * FROM Leistungserbringer WHERE Leistungserbringer.KrankenhausNr = "
+        "Krankenhaus.Nummer)",
+        {2, 3, 4}},
+    {"ZahlVorOr", "Krankenhaus", "WHERE Nummer = 1OR Nummer = 3", {1, 3}},
+    {"ZahlVorBetweenAnd", "Krankenhaus", "WHERE Nummer BETWEEN 2AND 3", {2, 3}},
+    {"ZahlVorOrder", "Krankenhaus", "WHERE Nummer > 1ORDER BY Nummer DESC", {4, 3, 2}, true},
+    {"AliasExists",
+        "Krankenhaus",
+        "WHERE EXISTS (SELECT * FROM Leistungserbringer LE WHERE LE.KrankenhausNr = Krankenhaus.Nummer)",
+        {1}},
+    {"AliasUnqualifiziertesFeld",
+        "Nachricht",
+        "WHERE EXISTS (SELECT * FROM Krankenhaus KH WHERE KH.Nummer = Nachricht.Vorsystem AND Aktiv)",
+        {1, 2}},
+    {"Selbstverbund",
+        "Nachricht",
+        "WHERE EXISTS (SELECT * FROM Nachricht N2 WHERE N2.NachrichtenKennung = Nachricht.NachrichtenKennung AND "
+        "N2.Nummer <> Nachricht.Nummer)",
+        {1, 2}},
+    {"AliasVerdecktDieTabelle",
+        "Nachricht",
+        "WHERE EXISTS (SELECT * FROM Nachricht N2 WHERE N2.Nummer = Nachricht.Nummer AND N2.NachrichtStatus = 'L')",
+        {2}},
+    {"ZweiTabellenMitAlias",
+        "Nachricht",
+        "WHERE EXISTS (SELECT * FROM Nachricht N2, Krankenhaus KH WHERE N2.Nummer = Nachricht.Nummer AND KH.Nummer = "
+        "N2.Vorsystem AND KH.Aktiv)",
+        {1, 2}},
+    {"AliasOhneGrossschreibung",
+        "Nachricht",
+        "WHERE EXISTS (SELECT * FROM NACHRICHT n WHERE N.Nummer = Nachricht.Nummer AND n.NachrichtStatus = 'ce')",
+        {3}},
+    {"InAuswahlMitAlias",
+        "Nachricht",
+        "WHERE Nummer IN (SELECT N2.Nummer FROM Nachricht N2 WHERE N2.Vorsystem = 3)",
+        {3}},
+    {"InAuswahlGruppiert",
+        "Nachricht",
+        "WHERE NachrichtenKennung IN (SELECT N2.NachrichtenKennung FROM Nachricht N2 WHERE N2.Vorsystem = 1 GROUP BY "
+        "N2.NachrichtenKennung)",
+        {1, 2}},
+    {"Gruppiert", "Nachricht", "WHERE Nummer IN (1, 2) GROUP BY Nummer ORDER BY Nummer DESC", {2, 1}, true},
+    {"StatusIstText", "Nachricht", "WHERE NachrichtStatus <> 'L'", {1, 3}},
+    {"StatusMehrereBuchstaben", "Nachricht", "WHERE NachrichtStatus LIKE '%E%'", {3}},
+    // XOR and EQV on a truth table; a NULL term makes the whole chain NULL, also under NOT.
+    {"XorKette", "Krankenhaus", "WHERE Nummer >= 2 XOR Nummer >= 3 XOR Nummer >= 4", {2, 4}},
+    {"EqvKette", "Krankenhaus", "WHERE Nummer >= 2 EQV Nummer >= 3 EQV Nummer >= 4", {2, 4}},
+    {"XorMitNull", "Krankenhaus", "WHERE Email = 'info@kh.example' XOR Nummer = 2", {1}},
+    {"NichtXorMitNull", "Krankenhaus", "WHERE NOT (Email = 'info@kh.example' XOR Nummer = 2)", {2}},
+    {"NichtEqvMitNull", "Krankenhaus", "WHERE NOT (Email = 'info@kh.example' EQV Nummer = 2)", {1}},
+    {"ImpKette", "Krankenhaus", "WHERE Nummer >= 2 IMP Nummer >= 3 IMP Nummer = 1", {1, 2}},
     {"ModulListe",
         "Modul",
         "WHERE IsBereitstellenDA AND ProgrammName LIKE '%.exe' AND ProgrammName <> 'KALVORI TESSARO CLIENT.EXE' ORDER "
         "BY "
         "ProgrammName ASC",
-        {2},
+        {6, 9, 7, 2, 8, 4, 5, 3},
         true},
 };
 
@@ -248,6 +320,39 @@ const Abweisung abgewiesen[] = {
     {"SortierungUnbekannt", "WHERE Nummer = 1 ORDER BY Geheim", "Das Feld >Geheim<"},
     {"Aggregat", "WHERE Count(Nummer) > 1", "Die Funktion >COUNT<"},
     {"ZeitstempelFalsch", "WHERE Nummer = 1 AND Email = {ts '2026-13-40 00:00:00'}", "Der Zeitstempel"},
+    {"ZahlMitBuchstaben", "WHERE Nummer = 0A", "Ungültige Zahl >0A<"},
+    {"ZahlVorNichtSchluesselwort", "WHERE Nummer = 0ANDERS", "Ungültige Zahl >0A<"},
+    {"GeschuetztUeberAlias",
+        "WHERE EXISTS (SELECT * FROM Benutzer B WHERE B.KennwortHash LIKE 'a%')",
+        "Das Feld >KennwortHash<"},
+    {"AliasVerdecktDenTabellennamen",
+        "WHERE EXISTS (SELECT * FROM Leistungserbringer L WHERE Leistungserbringer.Nummer = 1)",
+        "Die Tabelle >Leistungserbringer< an Stelle 56 ist in dieser Abfrage nicht bekannt."},
+    {"AliasDoppelt", "WHERE EXISTS (SELECT * FROM Leistungserbringer L, Krankenhaus L)", "Der Name >L<"},
+    {"TabelleDoppelt", "WHERE EXISTS (SELECT * FROM Krankenhaus, Krankenhaus)", "steht zweimal in der Tabellenliste"},
+    {"AliasIstSchluesselwort", "WHERE EXISTS (SELECT * FROM Krankenhaus SELECT)", "Unerwartet >SELECT<"},
+    {"InterneTabelle",
+        "WHERE EXISTS (SELECT * FROM Einstellung)",
+        "Die Tabelle >Einstellung< an Stelle 7 ist nicht bekannt."},
+    {"InterneTabelleMitAlias",
+        "WHERE Nummer IN (SELECT BE.Benutzer FROM BenutzerEinstellung BE)",
+        "Die Tabelle >BenutzerEinstellung<"},
+    {"GruppeUnbekannt", "WHERE Nummer = 1 GROUP BY Geheim", "Das Feld >Geheim<"},
+    {"GruppeOhneFeld", "WHERE Nummer = 1 GROUP BY 1", "Nach GROUP BY wird ein Feldname erwartet"},
+    {"NichtGruppiertGewaehlt", "WHERE Nummer > 0 GROUP BY IK", "Das Feld Nummer ist nicht gruppiert"},
+    {"NichtGruppiertSortiert", "GROUP BY Nummer ORDER BY IK", "Das Feld IK an Stelle 26 ist nicht gruppiert"},
+    {"InAuswahlNichtGruppiert",
+        "WHERE Nummer IN (SELECT KrankenhausNr FROM Leistungserbringer GROUP BY Nummer)",
+        "Das Feld KrankenhausNr an Stelle 25 ist nicht gruppiert"},
+    {"ImpKetteZuLang",
+        "WHERE Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP "
+        "Aktiv "
+        "IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv "
+        "IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv "
+        "IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv "
+        "IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv "
+        "IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv IMP Aktiv",
+        "Die Bedingung ist zu tief geschachtelt."},
 };
 
 class Abgewiesen : public BedingungTest, public ::testing::WithParamInterface<std::tuple<Backend, Abweisung>>
@@ -279,3 +384,194 @@ INSTANTIATE_TEST_SUITE_P(Bedingungen,
         return std::string(std::get<0>(info.param) == Backend::SQLite ? "SQLite_" : "PostgreSQL_")
             + std::get<1>(info.param).name;
     });
+
+namespace
+{
+
+class Ketten : public BedingungTest, public ::testing::WithParamInterface<Backend>
+{
+public:
+    Backend backend() const override { return GetParam(); }
+};
+
+/// n terms "<feld> <op> k" for k = von, von + 1, …, joined by the operator.
+QString kette(int n, const QString& verbinder, const QString& term, int von = 1)
+{
+    QStringList teile;
+    teile.reserve(n);
+    for (int k = von; k < von + n; ++k)
+        teile << term.arg(k);
+    return teile.join(QLatin1Char(' ') + verbinder + QLatin1Char(' '));
+}
+
+/// The text nested n times in "vorn" and "hinten".
+QString geschachtelt(int n, const QString& vorn, const QString& innen, const QString& hinten)
+{
+    return vorn.repeated(n) + innen + hinten.repeated(n);
+}
+
+} // namespace
+
+TEST(BedingungLesen, LangeKettenBleibenFlach)
+{
+    const Bedingung b
+        = bedingungLesen(QStringLiteral("WHERE ") + kette(20000, QStringLiteral("OR"), QStringLiteral("Nummer = %1")));
+    ASSERT_EQ(b.wurzel->art, Knoten::Art::Oder);
+    EXPECT_EQ(b.wurzel->kinder.size(), 20000u);
+    const Bedingung c = bedingungLesen(QStringLiteral("a = 1 AND b = 2 OR c = 3 AND d = 4 AND e = 5"));
+    ASSERT_EQ(c.wurzel->art, Knoten::Art::Oder);
+    ASSERT_EQ(c.wurzel->kinder.size(), 2u);
+    EXPECT_EQ(c.wurzel->kinder[1]->kinder.size(), 3u);
+}
+
+TEST_P(Ketten, LangeUndOderKettenWählenRichtig)
+{
+    const QString oder = QStringLiteral("WHERE ") + kette(20000, QStringLiteral("OR"), QStringLiteral("Nummer = %1"));
+    std::vector<int> ist = nummern("Krankenhaus", oder);
+    std::sort(ist.begin(), ist.end());
+    EXPECT_EQ(ist, (std::vector<int> {1, 2, 3, 4}));
+    const QString und = QStringLiteral("WHERE Nummer <> 2 AND ")
+        + kette(19999, QStringLiteral("AND"), QStringLiteral("Nummer <> %1"), 5);
+    ist = nummern("Krankenhaus", und);
+    std::sort(ist.begin(), ist.end());
+    EXPECT_EQ(ist, (std::vector<int> {1, 3, 4}));
+}
+
+TEST_P(Ketten, XorUndEqvKettenSchreibenJedenTermEinmal)
+{
+    // Row r fulfils the terms "Nummer >= k" for k <= r: XOR selects the rows with an odd r, EQV
+    // of an even number of terms the others.
+    for (int n : {16, 20}) {
+        const QString terme = QStringLiteral("Nummer >= %1");
+        std::vector<int> ist
+            = nummern("Krankenhaus", QStringLiteral("WHERE ") + kette(n, QStringLiteral("XOR"), terme));
+        std::sort(ist.begin(), ist.end());
+        EXPECT_EQ(ist, (std::vector<int> {1, 3})) << n;
+        ist = nummern("Krankenhaus", QStringLiteral("WHERE ") + kette(n, QStringLiteral("EQV"), terme));
+        std::sort(ist.begin(), ist.end());
+        EXPECT_EQ(ist, (std::vector<int> {2, 4})) << n;
+        ist = nummern(
+            "Krankenhaus", QStringLiteral("WHERE NOT (") + kette(n, QStringLiteral("XOR"), terme) + QLatin1Char(')'));
+        std::sort(ist.begin(), ist.end());
+        EXPECT_EQ(ist, (std::vector<int> {2, 4})) << n;
+    }
+    SqlBauer bauer(*Schema::instance().klasse(QStringLiteral("Krankenhaus")), Dialekt::SQLite);
+    const SqlBauer::Teile teile = bauer.übersetzen(kette(20, QStringLiteral("XOR"), QStringLiteral("Nummer >= %1")));
+    EXPECT_EQ(teile.werte.size(), 20);
+    EXPECT_LT(teile.where.size(), 2000);
+}
+
+TEST_P(Ketten, ZuTiefGeschachteltWirdAbgewiesen)
+{
+    const QString zuTief = QStringLiteral("Fehler in der Bedingung: Die Bedingung ist zu tief geschachtelt.");
+    const QString bedingungen[] = {
+        geschachtelt(20000, QStringLiteral("("), QStringLiteral("Nummer = 1"), QStringLiteral(")")),
+        QStringLiteral("NOT ").repeated(20000) + QStringLiteral("Aktiv"),
+        QStringLiteral("WHERE ")
+            + geschachtelt(20000, QStringLiteral("COUNT("), QStringLiteral("Nummer"), QStringLiteral(")"))
+            + QStringLiteral(" > 1"),
+        geschachtelt(200,
+            QStringLiteral("EXISTS (SELECT * FROM Krankenhaus WHERE "),
+            QStringLiteral("1 = 1"),
+            QStringLiteral(")")),
+        geschachtelt(20000,
+            QStringLiteral("Nummer IN (SELECT Nummer FROM Krankenhaus WHERE "),
+            QStringLiteral("1 = 1"),
+            QStringLiteral(")")),
+    };
+    for (const QString& b : bedingungen) {
+        try {
+            nummern("Krankenhaus", b);
+            ADD_FAILURE() << "nicht abgewiesen: " << b.left(60).toStdString();
+        } catch (const AutomationError& e) {
+            EXPECT_EQ(e.number(), -90000);
+            EXPECT_EQ(e.description(), zuTief) << b.left(60).toStdString();
+        }
+    }
+    // The same for a field of the field list.
+    try {
+        zeilen("Krankenhaus",
+            {geschachtelt(20000, QStringLiteral("COUNT("), QStringLiteral("Nummer"), QStringLiteral(")"))},
+            QString());
+        ADD_FAILURE() << "nicht abgewiesen";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.description(), zuTief);
+    }
+}
+
+TEST_P(Ketten, GruppiertNachFeldernUndFunktionen)
+{
+    // As the case search reads the case numbers of its hits: one row per group.
+    const QString bedingung
+        = QStringLiteral("WHERE Nummer IN (1, 2, 3) GROUP BY NachrichtenKennung ORDER BY NachrichtenKennung");
+    EXPECT_EQ(zeilen("Nachricht", {QStringLiteral("NachrichtenKennung")}, bedingung),
+        (std::vector<QStringList> {{QStringLiteral("A")}, {QStringLiteral("B")}}));
+    EXPECT_EQ(zeilen("Nachricht", {QStringLiteral("NachrichtenKennung"), QStringLiteral("COUNT(*)")}, bedingung),
+        (std::vector<QStringList> {
+            {QStringLiteral("A"), QStringLiteral("2")}, {QStringLiteral("B"), QStringLiteral("1")}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bedingungen, Ketten, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
+
+namespace
+{
+
+/// Conditions of a user with few rights (no users, log, procedures or schedule) on hospitals.
+class Rechte : public BedingungTest, public ::testing::WithParamInterface<Backend>
+{
+public:
+    Backend backend() const override { return GetParam(); }
+    void SetUp() override
+    {
+        BedingungTest::SetUp();
+        if (!IsSkipped())
+            m_session = anmelden(QStringLiteral("SACHBEARBEITER"));
+    }
+};
+
+} // namespace
+
+TEST_P(Rechte, JedeTabelleBrauchtDasLeserecht)
+{
+    struct Fall
+    {
+        const char* bedingung;
+        const char* fehler;
+    };
+    const Fall fälle[] = {
+        {"WHERE EXISTS (SELECT * FROM Benutzer WHERE Kennung = 'ADMIN')",
+            "Keine Berechtigung für Benutzer (BerechtigungBenutzerAnzeigen)."},
+        {"WHERE EXISTS (SELECT * FROM Benutzer B WHERE B.BerechtigungMandant LIKE '>%')",
+            "Keine Berechtigung für Benutzer (BerechtigungBenutzerAnzeigen)."},
+        {"WHERE Nummer IN (SELECT ObjektNummer FROM Protokoll)",
+            "Keine Berechtigung für Protokoll (BerechtigungProtokollAnzeigen)."},
+        {"WHERE EXISTS (SELECT * FROM Verfahren V WHERE V.Kennung = 'x')",
+            "Keine Berechtigung für Verfahren (BerechtigungVerfahrenAnzeigen)."},
+        {"WHERE EXISTS (SELECT * FROM Krankenhaus K2, Dauerauftrag D WHERE 1 = 1)",
+            "Keine Berechtigung für Dauerauftrag (BerechtigungTerminAnzeigen)."},
+        {"WHERE EXISTS (SELECT * FROM Leistungserbringer L WHERE EXISTS (SELECT * FROM Benutzer WHERE Gesperrt))",
+            "Keine Berechtigung für Benutzer (BerechtigungBenutzerAnzeigen)."},
+        {"WHERE EXISTS (SELECT * FROM Einstellung WHERE Wert = 'x')",
+            "Fehler in der Bedingung: Die Tabelle >Einstellung< an Stelle 7 ist nicht bekannt."},
+        {"WHERE EXISTS (SELECT * FROM BenutzerEinstellung)",
+            "Fehler in der Bedingung: Die Tabelle >BenutzerEinstellung< an Stelle 7 ist nicht bekannt."},
+    };
+    for (const Fall& f : fälle) {
+        try {
+            nummern("Krankenhaus", QString::fromUtf8(f.bedingung));
+            ADD_FAILURE() << "nicht abgewiesen: " << f.bedingung;
+        } catch (const AutomationError& e) {
+            EXPECT_EQ(e.number(), -90000);
+            EXPECT_EQ(e.description(), QString::fromUtf8(f.fehler)) << f.bedingung;
+        }
+    }
+    // Tables the user may read stay usable in sub-selects.
+    EXPECT_EQ(nummern("Krankenhaus",
+                  QStringLiteral("WHERE EXISTS (SELECT * FROM Leistungserbringer L WHERE L.KrankenhausNr = "
+                                 "Krankenhaus.Nummer)")),
+        (std::vector<int> {1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bedingungen, Rechte, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);

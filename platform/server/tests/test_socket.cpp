@@ -8,11 +8,15 @@
 #include "platform/ipc/connection.h"
 #include "server_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform::automation;
 
@@ -132,6 +136,55 @@ TEST_P(ServerProgramm, DialogLiestUndSchreibtÜberDenSocket)
     EXPECT_GE(status.at(2).asLong(), 1);
 }
 
+TEST_P(ServerProgramm, LangeUndTiefeBedingungenLassenDenServerStehen)
+{
+    ObjectRef session = anmelden();
+    ObjectRef kh = m_verbindung->createObject(QStringLiteral("kalVORITesServer.Krankenhaus"));
+    callMethod(kh, QStringLiteral("OpenObject"), {getProperty(session, QStringLiteral("SessionId"))});
+    const Variant felder = SafeArray::of({Variant::missing(), Variant("Nummer")});
+    auto kette = [](int n, const QString& verbinder, const QString& term, int von = 1) {
+        QStringList teile;
+        for (int k = von; k < von + n; ++k)
+            teile << term.arg(k);
+        return QStringLiteral("WHERE ") + teile.join(verbinder);
+    };
+    // 20,000 terms of OR and of AND, and XOR of 20 terms (each term once in the SQL).
+    EXPECT_EQ(callMethod(kh,
+                  QStringLiteral("RecordSetLesen"),
+                  {felder, Variant(kette(20000, QStringLiteral(" OR "), QStringLiteral("Nummer = %1")))})
+                  .asArray()
+                  .upperBound(),
+        2);
+    EXPECT_EQ(callMethod(kh,
+                  QStringLiteral("RecordSetLesen"),
+                  {felder, Variant(kette(20000, QStringLiteral(" AND "), QStringLiteral("Nummer <> %1"), 2))})
+                  .asArray()
+                  .upperBound(),
+        1);
+    const SafeArray xor20 = callMethod(kh,
+        QStringLiteral("RecordSetLesen"),
+        {felder, Variant(kette(20, QStringLiteral(" XOR "), QStringLiteral("Nummer >= %1")))})
+                                .asArray();
+    ASSERT_EQ(xor20.upperBound(), 1);
+    EXPECT_EQ(xor20.at(1).asArray().at(1), Variant(1));
+    // COUNT( nested 20,000 deep is refused with an error, and the server answers on.
+    const QString tief
+        = QStringLiteral("COUNT(").repeated(20000) + QStringLiteral("Nummer") + QStringLiteral(")").repeated(20000);
+    for (const Variant& feld : {Variant(tief), Variant(QStringLiteral("Nummer"))}) {
+        try {
+            callMethod(kh,
+                QStringLiteral("RecordSetLesen"),
+                {SafeArray::of({Variant::missing(), feld}),
+                    Variant(QStringLiteral("WHERE ") + tief + QStringLiteral(" > 1"))});
+            ADD_FAILURE() << "nicht abgewiesen";
+        } catch (const AutomationError& e) {
+            EXPECT_EQ(
+                e.description(), QStringLiteral("Fehler in der Bedingung: Die Bedingung ist zu tief geschachtelt."));
+        }
+    }
+    EXPECT_EQ(callMethod(session, QStringLiteral("SessionAktuell")), Variant(true));
+}
+
 TEST_P(ServerProgramm, NachNeustartVerbindungsfehlerUndNeueAnmeldung)
 {
     ObjectRef session = anmelden();
@@ -157,8 +210,131 @@ TEST_P(ServerProgramm, NachNeustartVerbindungsfehlerUndNeueAnmeldung)
     EXPECT_EQ(callMethod(neu, QStringLiteral("SessionAktuell")), Variant(true));
 }
 
-/// The program with a TLS listener on a free port, with a self-signed certificate that the
-/// openssl program makes per run (Qt cannot make certificates).
+namespace
+{
+
+void nameSetzen(const ObjectRef& kh, int nummer, const QString& name)
+{
+    callMethod(kh,
+        QStringLiteral("FelderUpdaten"),
+        {Variant(nummer), Variant(SafeArray::of({Variant::missing(), Variant("Name"), Variant(name)}))});
+}
+
+ObjectRef erzeugen(const ObjectRef& session, const QString& klasse)
+{
+    Args args {Variant(klasse), Variant(false), Variant(false)};
+    args.markByRef(2);
+    return objectOf(invoke(session, QStringLiteral("CreateObject"), InvokeKind::Method, args));
+}
+
+} // namespace
+
+/// A client that vanishes inside its transaction takes it with it, also when it kept its
+/// session (NoDestroy): the others write the same record at once, and their acknowledged writes
+/// survive the server's kill.
+TEST_P(ServerProgramm, TransaktionEinesVerschwundenenClientsWirdZurückgenommen)
+{
+    ObjectRef session = anmelden();
+    ObjectRef kh = erzeugen(session, QStringLiteral("Krankenhaus"));
+    for (const bool behalten : {false, true}) {
+        {
+            auto weg = platform::ipc::Connection::connectLocal(m_socket);
+            ObjectRef s = weg->createObject(QStringLiteral("kalVORITesServer.Session"));
+            callMethod(s, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("x")});
+            if (behalten)
+                platform::ipc::keepRemote(s, true);
+            ObjectRef khWeg = erzeugen(s, QStringLiteral("Krankenhaus"));
+            callMethod(s, QStringLiteral("BeginTrans"));
+            nameSetzen(khWeg, 2, QStringLiteral("nie bestätigt"));
+            weg->close();
+        }
+        nameSetzen(kh, 2, QStringLiteral("danach bestätigt %1").arg(behalten));
+        for (int i = 0; i < 20; ++i)
+            nameSetzen(kh, 1, QStringLiteral("bestätigt %1").arg(i));
+    }
+    m_prozess.kill();
+    m_prozess.waitForFinished(5000);
+    kh.reset();
+    session.reset();
+    starten();
+    session = anmelden();
+    kh = erzeugen(session, QStringLiteral("Krankenhaus"));
+    EXPECT_EQ(callMethod(kh, QStringLiteral("FeldLesen"), {Variant("Name"), Variant("WHERE Nummer = 1")}),
+        Variant(QStringLiteral("bestätigt 19")));
+    EXPECT_EQ(callMethod(kh, QStringLiteral("FeldLesen"), {Variant("Name"), Variant("WHERE Nummer = 2")}),
+        Variant(QStringLiteral("danach bestätigt 1")));
+}
+
+/// Clients served at the same time each get their own right answers, while another one fails
+/// its logins again and again.
+TEST_P(ServerProgramm, GleichzeitigeClientsBekommenRichtigeAntworten)
+{
+    auto client = [&](const QString& art, int aufrufe) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::SeparateChannels);
+        p->start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server-last"),
+            {QStringLiteral("--socket"),
+                m_socket,
+                QStringLiteral("--benutzer"),
+                QStringLiteral("ADMIN"),
+                QStringLiteral("--kennwort"),
+                m_kennwort,
+                QStringLiteral("--aufrufe"),
+                QString::number(aufrufe),
+                QStringLiteral("--art"),
+                art});
+        return p;
+    };
+    std::vector<std::unique_ptr<QProcess>> clients;
+    clients.push_back(client(QStringLiteral("fehlanmeldung"), 6));
+    for (int i = 0; i < 8; ++i)
+        clients.push_back(client(QStringLiteral("gemischt"), 100));
+    for (size_t i = 0; i < clients.size(); ++i) {
+        QProcess& p = *clients[i];
+        ASSERT_TRUE(p.waitForFinished(120000)) << i;
+        EXPECT_EQ(p.exitCode(), 0) << i << ": " << p.readAllStandardError().toStdString();
+        const QList<QByteArray> zeilen = p.readAllStandardOutput().trimmed().split('\n');
+        ASSERT_EQ(zeilen.size(), 2) << i;
+        const QList<QByteArray> zeiten = zeilen[1].split(' ');
+        EXPECT_EQ(zeiten.size(), i == 0 ? 6 : 100) << i;
+    }
+}
+
+namespace
+{
+
+/// A self-signed certificate and its key (mode 0600), made by the openssl program (Qt cannot
+/// make certificates).
+bool zertifikatAnlegen(const QString& zertifikat, const QString& schlüssel)
+{
+    QProcess openssl;
+    openssl.setStandardOutputFile(QProcess::nullDevice());
+    openssl.setStandardErrorFile(QProcess::nullDevice());
+    openssl.start(QStringLiteral("openssl"),
+        {QStringLiteral("req"),
+            QStringLiteral("-x509"),
+            QStringLiteral("-newkey"),
+            QStringLiteral("ec"),
+            QStringLiteral("-pkeyopt"),
+            QStringLiteral("ec_paramgen_curve:prime256v1"),
+            QStringLiteral("-nodes"),
+            QStringLiteral("-keyout"),
+            schlüssel,
+            QStringLiteral("-out"),
+            zertifikat,
+            QStringLiteral("-days"),
+            QStringLiteral("1"),
+            QStringLiteral("-subj"),
+            QStringLiteral("/CN=localhost"),
+            QStringLiteral("-addext"),
+            QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1")});
+    return openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0
+        && QFile::setPermissions(schlüssel, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+} // namespace
+
+/// The program with a TLS listener on a free port, with a self-signed certificate made per run.
 class ServerProgrammTls : public ServerProgramm
 {
 protected:
@@ -167,29 +343,7 @@ protected:
         ASSERT_TRUE(m_ordner.isValid());
         const QString zertifikat = m_ordner.path() + QStringLiteral("/server.crt");
         const QString schlüssel = m_ordner.path() + QStringLiteral("/server.key");
-        QProcess openssl;
-        openssl.setStandardOutputFile(QProcess::nullDevice());
-        openssl.setStandardErrorFile(QProcess::nullDevice());
-        openssl.start(QStringLiteral("openssl"),
-            {QStringLiteral("req"),
-                QStringLiteral("-x509"),
-                QStringLiteral("-newkey"),
-                QStringLiteral("ec"),
-                QStringLiteral("-pkeyopt"),
-                QStringLiteral("ec_paramgen_curve:prime256v1"),
-                QStringLiteral("-nodes"),
-                QStringLiteral("-keyout"),
-                schlüssel,
-                QStringLiteral("-out"),
-                zertifikat,
-                QStringLiteral("-days"),
-                QStringLiteral("1"),
-                QStringLiteral("-subj"),
-                QStringLiteral("/CN=localhost"),
-                QStringLiteral("-addext"),
-                QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1")});
-        ASSERT_TRUE(
-            openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0);
+        ASSERT_TRUE(zertifikatAnlegen(zertifikat, schlüssel));
         m_vertrauen.caCertificateFiles = {zertifikat};
         m_zusatz = {QStringLiteral("--tls-port"),
             QStringLiteral("0"),
@@ -232,14 +386,198 @@ TEST_P(ServerProgrammTls, AnmeldenUndLesenÜberTls)
     EXPECT_THROW(platform::ipc::Connection::connectTls(QStringLiteral("127.0.0.1"), m_tlsPort), AutomationError);
 }
 
-/// A TLS port that is no port number is refused with a German message before anything starts.
-TEST(ServerProgrammAufruf, UngültigerTlsPort)
+/// Over TLS the caller is known by its address only: the intake takes the caller's own session.
+TEST_P(ServerProgrammTls, EinlesenÜberTlsNurMitEigenerSession)
+{
+    auto tls = platform::ipc::Connection::connectTls(QStringLiteral("127.0.0.1"), m_tlsPort, m_vertrauen);
+    ObjectRef session = tls->createObject(QStringLiteral("kalVORITesServer.Session"));
+    callMethod(session, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("Test")});
+    auto einlesen = [&](const ObjectRef& objekt) {
+        Args args {
+            Variant("KHS"), Variant("260100013"), Variant(false), Variant(true), Variant("UNB+UNOC:3'"), Variant(0)};
+        args.markByRef(5);
+        invoke(objekt, QStringLiteral("Einlesen"), InvokeKind::Method, args);
+        return args.positional[5];
+    };
+    // Another TLS peer from the same address, without a session of its own.
+    auto fremd = platform::ipc::Connection::connectTls(QStringLiteral("127.0.0.1"), m_tlsPort, m_vertrauen);
+    ObjectRef ohne = fremd->createObject(QStringLiteral("kalVoriTesServer.Einlesen"));
+    try {
+        einlesen(ohne);
+        FAIL() << "Einlesen ohne Session angenommen";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), -90000);
+        EXPECT_TRUE(e.description().startsWith(QStringLiteral("Über TLS"))) << e.description().toStdString();
+    }
+    ObjectRef mit = tls->createObject(QStringLiteral("kalVoriTesServer.Einlesen"));
+    callMethod(mit, QStringLiteral("OpenObject"), {getProperty(session, QStringLiteral("SessionId"))});
+    EXPECT_GT(toLong(einlesen(mit)), 0);
+}
+
+TEST_P(ServerProgrammTls, GroßeAnfrageVorDerAnmeldungSchließtDieVerbindung)
+{
+    auto tls = platform::ipc::Connection::connectTls(QStringLiteral("127.0.0.1"), m_tlsPort, m_vertrauen);
+    ObjectRef session = tls->createObject(QStringLiteral("kalVORITesServer.Session"));
+    try {
+        callMethod(session,
+            QStringLiteral("SessionAnmelden"),
+            {Variant(QString(50000, u'A')), Variant(m_kennwort), Variant("Test")});
+        FAIL() << "100 KB vor der Anmeldung angenommen";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(platform::ipc::isConnectionLost(e)) << e.description().toStdString();
+    }
+    // Others log in as before, and after the login large requests are served.
+    auto andere = platform::ipc::Connection::connectTls(QStringLiteral("127.0.0.1"), m_tlsPort, m_vertrauen);
+    ObjectRef angemeldet = andere->createObject(QStringLiteral("kalVORITesServer.Session"));
+    callMethod(angemeldet, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("Test")});
+    letProperty(angemeldet, QStringLiteral("DialogText"), Variant(QString(50000, u'D')));
+    EXPECT_EQ(getProperty(angemeldet, QStringLiteral("DialogText")).asString().size(), 2000);
+}
+
+TEST_P(ServerProgramm, NoDestroyErstNachDerAnmeldung)
+{
+    ObjectRef session = m_verbindung->createObject(QStringLiteral("kalVORITesServer.Session"));
+    try {
+        platform::ipc::keepRemote(session, true);
+        FAIL() << "NoDestroy vor der Anmeldung angenommen";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), -90000);
+        EXPECT_EQ(e.description(),
+            QStringLiteral("Vor der Anmeldung einer Session werden keine Objekte gehalten (NoDestroy)."));
+    }
+    callMethod(
+        session, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("Kein Dialog")});
+    Args args {Variant("Krankenhaus"), Variant(false), Variant(false)};
+    args.markByRef(2);
+    const ObjectRef kh = objectOf(invoke(session, QStringLiteral("CreateObject"), InvokeKind::Method, args));
+    platform::ipc::keepRemote(kh, true);
+    platform::ipc::keepRemote(kh, false);
+}
+
+TEST_P(ServerProgramm, DatenbankdateienNurFürDenEigentümer)
+{
+    if (GetParam() != servertest::Backend::SQLite)
+        GTEST_SKIP() << "nur SQLite legt Dateien an";
+    anmelden(); // a write: the side files exist
+    for (const char* endung : {"", "-wal", "-shm"}) {
+        const QString datei = m_ordner.path() + QStringLiteral("/daten/tessaro.sqlite") + QString::fromUtf8(endung);
+        struct stat info
+        {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(datei).constData(), &info), 0) << datei.toStdString();
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << datei.toStdString();
+    }
+}
+
+struct AufrufFall
+{
+    const char* name;
+    QStringList argumente;
+    const char* meldung;
+};
+
+void PrintTo(const AufrufFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class ServerProgrammAufruf : public ::testing::TestWithParam<AufrufFall>
+{
+};
+
+/// Wrong options are refused with a German message before anything starts.
+TEST_P(ServerProgrammAufruf, WirdMitMeldungUndExit1Abgewiesen)
 {
     QProcess p;
-    p.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), {QStringLiteral("--tls-port"), QStringLiteral("80x")});
+    p.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), GetParam().argumente);
     ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 1);
-    EXPECT_TRUE(p.readAllStandardError().contains("ist keine Portnummer"));
+    const QString fehler = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(fehler.contains(QString::fromUtf8(GetParam().meldung))) << fehler.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle,
+    ServerProgrammAufruf,
+    ::testing::Values(
+        AufrufFall {"TlsPort", {QStringLiteral("--tls-port"), QStringLiteral("80x")}, "ist keine Portnummer"},
+        AufrufFall {"TlsAdresse",
+            {QStringLiteral("--tls-port"),
+                QStringLiteral("0"),
+                QStringLiteral("--zertifikat"),
+                QStringLiteral("z"),
+                QStringLiteral("--schluessel"),
+                QStringLiteral("s"),
+                QStringLiteral("--tls-adresse"),
+                QStringLiteral("irgendwo")},
+            "Die TLS-Adresse \"irgendwo\" ist keine IP-Adresse."}));
+
+/// A runtime folder that is a symbolic link or belongs to another user: refused with its
+/// message and exit code 1, not through an abort.
+TEST(ServerProgrammStart, FremderOderVerlinkterLaufzeitordner)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString echt = ordner.path() + QStringLiteral("/echt");
+    const QString verweis = ordner.path() + QStringLiteral("/verweis");
+    ASSERT_TRUE(QDir().mkdir(echt));
+    QFile::setPermissions(echt, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(QFile::link(echt, verweis));
+    // A folder of another user: made so as root, else one of root's.
+    QString fremd = QStringLiteral("/");
+    if (::getuid() == 0) {
+        fremd = ordner.path() + QStringLiteral("/fremd");
+        ASSERT_TRUE(QDir().mkdir(fremd));
+        ASSERT_EQ(::chown(QFile::encodeName(fremd).constData(), 65534, 65534), 0);
+    }
+    const std::pair<QString, QString> fälle[] {
+        {verweis, verweis + QStringLiteral(" ist kein Ordner.")},
+        {fremd, QStringLiteral("Der Ordner ") + fremd + QStringLiteral(" gehört einem anderen Benutzer.")},
+    };
+    for (const auto& [laufzeit, meldung] : fälle) {
+        QProcess p;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("TESSARO_RUNTIME_DIR"), laufzeit);
+        p.setProcessEnvironment(umgebung);
+        p.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"),
+            {QStringLiteral("--daten"), ordner.path() + QStringLiteral("/daten")});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << laufzeit.toStdString();
+        EXPECT_EQ(p.exitCode(), 1) << laufzeit.toStdString();
+        const QString fehler = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_TRUE(fehler.contains(meldung)) << fehler.toStdString();
+    }
+}
+
+/// A private key that others may read is refused, as ssh refuses it.
+TEST(ServerProgrammStart, FremdLesbarerSchlüssel)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString zertifikat = ordner.path() + QStringLiteral("/server.crt");
+    const QString schlüssel = ordner.path() + QStringLiteral("/server.key");
+    ASSERT_TRUE(zertifikatAnlegen(zertifikat, schlüssel));
+    ::chmod(QFile::encodeName(schlüssel).constData(), 0644);
+    QProcess p;
+    p.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"),
+        {QStringLiteral("--daten"),
+            ordner.path() + QStringLiteral("/daten"),
+            QStringLiteral("--socket"),
+            ordner.path() + QStringLiteral("/server.sock"),
+            QStringLiteral("--tls-port"),
+            QStringLiteral("0"),
+            QStringLiteral("--zertifikat"),
+            zertifikat,
+            QStringLiteral("--schluessel"),
+            schlüssel});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    const QString fehler = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(fehler.contains(QStringLiteral("Der Schlüssel ") + schlüssel
+        + QStringLiteral(" ist für andere Benutzer zugänglich (Rechte 644); nur sein Eigentümer darf ihn lesen "
+                         "(chmod 600).")))
+        << fehler.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends,

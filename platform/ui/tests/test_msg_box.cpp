@@ -5,6 +5,12 @@
 #include "platform/ui/events.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/testing/scripted_boxes.h"
+#include "platform/ui/uebersetzung.h"
+
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QLocale>
+#include <QPushButton>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -71,4 +77,20 @@ TEST(TextViewer, TexteDesBetriebssystemsGehenAnDenViewer)
     EXPECT_TRUE(platform::os::TextAnzeigen(QStringLiteral("Protokoll"), QStringLiteral("Zeile 1\r\nZeile 2")));
     ASSERT_EQ(scripted::shownTexts().size(), 1);
     EXPECT_EQ(scripted::shownTexts().at(0).first, QStringLiteral("Protokoll"));
+}
+
+TEST(Uebersetzung, StandardknoepfeSindDeutsch)
+{
+    // Qt's own standard buttons and dialogs speak German, whatever the desktop's language.
+    ASSERT_TRUE(deutscheOberflaecheLaden());
+    QDialogButtonBox knöpfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Open
+        | QDialogButtonBox::Yes | QDialogButtonBox::No);
+    auto text = [&](QDialogButtonBox::StandardButton k) { return knöpfe.button(k)->text().remove(QLatin1Char('&')); };
+    EXPECT_EQ(text(QDialogButtonBox::Ok), QStringLiteral("OK"));
+    EXPECT_EQ(text(QDialogButtonBox::Cancel), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(text(QDialogButtonBox::Open), QStringLiteral("Öffnen"));
+    EXPECT_EQ(text(QDialogButtonBox::Yes), QStringLiteral("Ja"));
+    EXPECT_EQ(text(QDialogButtonBox::No), QStringLiteral("Nein"));
+    EXPECT_EQ(QLocale().toString(QDate(2026, 3, 1), QLocale::ShortFormat), QStringLiteral("01.03.26"));
+    QLocale::setDefault(QLocale::c());
 }

@@ -63,7 +63,8 @@ TEST(UpdateProzess, SetztDenGeholtenArbeitsplatzEinUndStartetIhn)
 
     EXPECT_EQ(inst.starten({QStringLiteral("-user=ADMIN"), QStringLiteral("#S#")}), 0);
     EXPECT_EQ(Installation::lesen(inst.bin + QStringLiteral("kalVORI Tessaro Client")), kNeuerArbeitsplatz);
-    EXPECT_TRUE(testsupport::waitUntil([&] { return QFile::exists(inst.bin + QStringLiteral("gestartet.txt")); }, 20000));
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return QFile::exists(inst.bin + QStringLiteral("gestartet.txt")); }, 20000));
     EXPECT_TRUE(testsupport::waitUntil(
         [&] { return Installation::lesen(inst.bin + QStringLiteral("gestartet.txt")) == "-user=ADMIN #S#\n"; }, 5000));
 }

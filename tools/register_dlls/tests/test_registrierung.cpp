@@ -56,7 +56,8 @@ TEST(Registrierung, ErkenntDotNetAssemblies)
     EXPECT_FALSE(istDotNetAssembly(peDatei(0x8664, 72))); // 64-bit files never are
     EXPECT_FALSE(istDotNetAssembly(peDatei(0x014C, 0))); // a native library
     EXPECT_FALSE(istDotNetAssembly(peDatei(0x014C, 72).left(300)));
-    EXPECT_FALSE(istDotNetAssembly(QByteArray("\x7f" "ELF")));
+    EXPECT_FALSE(istDotNetAssembly(QByteArray("\x7f"
+                                              "ELF")));
     QByteArray fremd = peDatei(0x014C, 72);
     qToLittleEndian<quint32>(0x7fffffff, fremd.data() + 60); // a header offset past the end
     EXPECT_FALSE(istDotNetAssembly(fremd));

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui_frm_station_setup.h"
+
 #include "framework/base/clnt_konfig.h"
 #include "framework/base/konfig_var.h"
 #include "platform/automation/coerce.h"
 #include "platform/os/paths.h"
 #include "platform/ui/testing/screenshot.h"
 #include "tools/station_setup/frm_station_setup.h"
-#include "ui_frm_station_setup.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,8 @@ struct ProtokollFall
 };
 
 class Protokoll : public ::testing::TestWithParam<ProtokollFall>
-{ };
+{
+};
 
 TEST_P(Protokoll, WaehltDenErstenPassendenEintrag)
 {

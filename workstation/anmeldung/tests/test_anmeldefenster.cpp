@@ -17,15 +17,18 @@
 #include "workstation/fenster/fenster_bausteine.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -369,4 +372,89 @@ TEST(Logoleiste, DreiDrittelAbDerOberkanteInTwips)
         EXPECT_EQ(leiste[size_t(i)]->FillColor(), farben[i]) << i;
         EXPECT_EQ(leiste[size_t(i)]->BorderColor(), farben[i]) << i;
     }
+}
+
+TEST(Anmeldefenster, EnterInDerKennungFuehrtZumKennwort)
+{
+    Umgebung u;
+    frmAnmelden f(u.ap);
+    int anmeldungen = 0;
+    f.angemeldet = [&] { ++anmeldungen; };
+    f.show();
+    f.activateWindow();
+    auto* kennung = feld<QLineEdit>(f, "txtBenutzer");
+    kennung->setText(QStringLiteral("ADMIN"));
+    kennung->setFocus();
+    QCoreApplication::processEvents();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(kennung, &enter);
+    // No login with an empty password: the password field takes the focus.
+    EXPECT_EQ(anmeldungen, 0);
+    EXPECT_EQ(u.server->anzahl(QStringLiteral("SessionAnmelden")), 0);
+    EXPECT_TRUE(feld<QLineEdit>(f, "txtKennwort")->hasFocus());
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST(Anmeldefenster, FesteGroesseDieAlleTexteFasst)
+{
+    Umgebung u;
+    u.ap.konfiguration.serverProtokoll = QStringLiteral("NCACN_IP_TCP");
+    frmAnmelden f(u.ap);
+    f.show();
+    QCoreApplication::processEvents();
+    const QSize vorher = f.size();
+    // Horizontally centred, 0.4 of its height below the vertical centre.
+    const QRect bild = f.screen()->availableGeometry();
+    const QRect rahmen = f.frameGeometry();
+    EXPECT_EQ(rahmen.x(), bild.x() + (bild.width() - rahmen.width()) / 2);
+    EXPECT_EQ(rahmen.y(), bild.y() + (bild.height() - rahmen.height()) / 2 + qRound(0.4 * rahmen.height()));
+    // A fixed border without maximise; the window is wide enough for its title.
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(f.minimumSize(), f.maximumSize());
+    EXPECT_GT(f.width(), f.fontMetrics().horizontalAdvance(f.windowTitle()) + 100);
+    for (const char* name : {"txtBenutzer", "txtKennwort"}) {
+        auto* l = feld<QLineEdit>(f, name);
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 16) << name;
+    }
+    // The try labels that the first try shows do not change the size.
+    for (const char* name : {"lblBenutzeranmeldung", "lblVersuchNr", "lblAnzahlVersuche"})
+        feld<QLabel>(f, name)->show();
+    feld<QLabel>(f, "lblAnzahlVersuche")->setText(QStringLiteral("20 von 20"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.size(), vorher);
+    // The maintenance rows keep the fields at their width and show the server list whole.
+    feld<QLineEdit>(f, "txtBenutzer")->setText(QStringLiteral("WARTUNG"));
+    QCoreApplication::processEvents();
+    auto* server = feld<QComboBox>(f, "cmdServer");
+    ASSERT_TRUE(server->isVisible());
+    EXPECT_GE(server->width(), server->fontMetrics().horizontalAdvance(QStringLiteral("<NCACN_IP_TCP>")) + 20);
+    EXPECT_GE(feld<QLineEdit>(f, "txtKennwort")->width(), f.fontMetrics().horizontalAdvance(QStringLiteral("M")) * 16);
+}
+
+TEST(Anmeldefenster, InfoVorDerAnmeldungOhneWiederverbindung)
+{
+    // Before any login there is no server session: the about box shows the program's own
+    // version, an empty server version, and never starts the reconnect wait.
+    Umgebung u;
+    u.ap.serverSession.reset();
+    int wartefenster = 0;
+    u.ap.oberflaeche.warteFensterOeffnen = [&] { ++wartefenster; };
+    u.ap.system.warten = [](int) {};
+    frmAnmelden f(u.ap);
+    f.menü(QStringLiteral("mnuInfo"))->trigger();
+    QCoreApplication::processEvents();
+    QWidget* info = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmInfo") && w->isVisible())
+            info = w;
+    ASSERT_NE(info, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wartefenster, 0);
+    EXPECT_TRUE(u.meldungen.isEmpty()) << u.meldungen.join(QLatin1Char('|')).toStdString();
+    QString anwendung;
+    for (QLabel* l : info->findChildren<QLabel*>())
+        if (l->objectName() == QLatin1String("lblAnwendung"))
+            anwendung = l->property("Caption").toString();
+    EXPECT_TRUE(anwendung.endsWith(QStringLiteral("Version auf dem Server  "))) << anwendung.toStdString();
+    InfoEntladen();
 }

@@ -25,12 +25,39 @@ Variant antwort(bool weitere, int fehlerZeilen)
     return Variant(a);
 }
 
+/// Records what the run window would show.
+struct Aufzeichnung : Laufanzeige
+{
+    QStringList panel;
+    QStringList fortschritte;
+    int geöffnet = 0;
+    int geleert = 0;
+    bool fehlerhaft = false;
+    QString nummer;
+    bool übertragen = false;
+
+    void panelÖffnen() override { ++geöffnet; }
+    void panelLeeren() override { ++geleert; }
+    void zeile(int code, const QString& text) override
+    {
+        panel.append(QString::number(code) + QLatin1Char(' ') + text);
+    }
+    void fortschritt(const QString& text) override { fortschritte.append(text); }
+    void fehlerhaftZeigen() override { fehlerhaft = true; }
+    void dateinummer(const QString& text, bool ok) override
+    {
+        nummer = text;
+        übertragen = ok;
+    }
+};
+
 struct Lauf : testing::Test
 {
     Arbeitsplatz ap;
     QTemporaryDir dir;
     std::shared_ptr<FakeServerSession> server = std::make_shared<FakeServerSession>();
-    QStringList panel;
+    Aufzeichnung anzeige;
+    QStringList& panel = anzeige.panel;
     std::vector<Variant> antworten;
     size_t naechste = 0;
 
@@ -58,12 +85,14 @@ struct Lauf : testing::Test
         QFile f(dir.filePath(QStringLiteral("login.log")));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    int laufen(const QString& zeile)
+    /// One run; a run log beside the files unless the line names one or `ohneLog`.
+    int laufen(const QString& zeile, bool ohneLog = false)
     {
         ap.kommandozeile = zeile;
         ap.schalter = AufrufParameterLesen(zeile);
-        Transferlauf t(ap,
-            [this](int code, const QString& text) { panel.append(QString::number(code) + QLatin1Char(' ') + text); });
+        if (!ohneLog && !ap.schalter.enthält(QStringLiteral("log")))
+            ap.schalter.setzen(QStringLiteral("log"), dir.filePath(QStringLiteral("lauf.log")));
+        Transferlauf t(ap, &anzeige);
         return t.ausführen();
     }
 };
@@ -79,6 +108,43 @@ TEST_F(Lauf, FehlerfreieDateiEndetMitNull)
     EXPECT_TRUE(panel.contains(QStringLiteral("100 Dateinummer auf Server: 17")));
     for (const QString& z : panel)
         EXPECT_FALSE(z.contains(QStringLiteral("geheim"))) << z.toStdString();
+    // The window: the panel opened once, the server handed the file, then each check counted.
+    EXPECT_EQ(anzeige.geöffnet, 1);
+    EXPECT_EQ(anzeige.geleert, 1);
+    EXPECT_FALSE(anzeige.fehlerhaft);
+    EXPECT_EQ(anzeige.fortschritte,
+        (QStringList {QStringLiteral("Prüfung: 1, Fehler: 0"),
+            QStringLiteral("Prüfung: 2, Fehler: 0"),
+            QStringLiteral("Datei ohne Fehler eingelesen")}));
+    EXPECT_EQ(anzeige.nummer, QStringLiteral("Dateinummer auf Server: 17"));
+    EXPECT_TRUE(anzeige.übertragen);
+}
+
+TEST_F(Lauf, ServerÜbernimmtDenInhaltErstBeimZweitenAufruf)
+{
+    // A first answer that leaves the content in place is the hand-over, not a message check.
+    server->antwort(QStringLiteral("Einlesen"), [this](Args& a) {
+        const bool übergeben = naechste++ > 0;
+        if (übergeben)
+            a.positional[2] = Variant(QString());
+        return antwort(!übergeben, 0);
+    });
+    EXPECT_EQ(laufen(QStringLiteral("-probelauf=ja -transfer=") + datei("p.dat")), 0);
+    EXPECT_EQ(anzeige.fortschritte.value(0), QStringLiteral("Datei wird zur Prüfung an Server übergeben"));
+    EXPECT_EQ(anzeige.fortschritte.value(1), QStringLiteral("Prüfung: 1, Fehler: 0"));
+    EXPECT_TRUE(panel.contains(QStringLiteral("100 Übertragung    : Daten werden nur geprüft")));
+    // A trial run stores nothing: no file number, shown in red.
+    EXPECT_EQ(anzeige.nummer, QStringLiteral("Daten wurden nicht auf Server übertragen"));
+    EXPECT_FALSE(anzeige.übertragen);
+}
+
+TEST_F(Lauf, OhneLogdateiBleibtDasPanelLeer)
+{
+    antworten = {antwort(false, 0)};
+    datei("d.dat");
+    EXPECT_EQ(laufen(QStringLiteral("-transferDIR=") + dir.path(), true), 0);
+    EXPECT_TRUE(panel.isEmpty());
+    EXPECT_EQ(anzeige.fortschritte.value(0), QStringLiteral("Prüfung: 1, Fehler: 0"));
 }
 
 TEST_F(Lauf, FehlerhafteNachrichtEndetMitEins)
@@ -89,6 +155,9 @@ TEST_F(Lauf, FehlerhafteNachrichtEndetMitEins)
     // Two rows of the same segment, repetition and field: one "Segment:" line, two texts.
     EXPECT_EQ(panel.filter(QStringLiteral("301 Segment: FKT // Wiederholung: 1 // FeldNr: 3")).size(), 1);
     EXPECT_EQ(panel.filter(QStringLiteral("301 Fehlertext: falsch")).size(), 2);
+    EXPECT_TRUE(anzeige.fehlerhaft);
+    EXPECT_EQ(anzeige.fortschritte.value(0), QStringLiteral("Prüfung: 1, Fehler: 1"));
+    EXPECT_EQ(anzeige.fortschritte.last(), QStringLiteral("2Fehler in den Daten!"));
 }
 
 TEST_F(Lauf, FehlendeDateiSchreibtMinusEins)
@@ -101,6 +170,28 @@ TEST_F(Lauf, FehlendeDateiSchreibtMinusEins)
     EXPECT_EQ(laufen(QStringLiteral("-transfer=") + dir.filePath(QStringLiteral("fehlt.dat"))), 1);
     EXPECT_EQ(statusDatei(), QByteArray("-1"));
     EXPECT_TRUE(panel.filter(QStringLiteral("400 Fehler in der Verarbeitung: ")).size() == 1);
+    ASSERT_FALSE(anzeige.fortschritte.isEmpty());
+    EXPECT_TRUE(anzeige.fortschritte.last().startsWith(QStringLiteral("Fehler in der Verarbeitung: ")));
+    EXPECT_TRUE(anzeige.fortschritte.last().endsWith(QStringLiteral(" Die Datei wurde nicht übertagen!")));
+}
+
+TEST_F(Lauf, AbgewieseneUnbeaufsichtigteAnmeldungSchreibtMinusEinsUndEndetMitEins)
+{
+    int code = -1;
+    ap.oberflaeche.programmBeenden = [&code](int c) { code = c; };
+    const QString pfad = datei("e.dat");
+    const QString log = dir.filePath(QStringLiteral("e.log"));
+    ap.schalter = AufrufParameterLesen(QStringLiteral("-user=u -transfer=") + pfad + QStringLiteral(" -log=") + log);
+    EXPECT_EQ(transferModusAus(ap.schalter), QStringLiteral("TRANSFER"));
+    unbeaufsichtigteAnmeldungFehlgeschlagen(
+        ap, QStringLiteral("Die Benutzerkennung oder das Kennwort ist nicht zulässig!"));
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(statusDatei(), QByteArray("-1"));
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll())
+                    .contains(QStringLiteral(
+                        "Anmeldung fehlgeschlagen: Die Benutzerkennung oder das Kennwort ist nicht zulässig!")));
 }
 
 TEST_F(Lauf, OrdnerOhneDatenUndSicherung)
@@ -124,6 +215,18 @@ TEST_F(Lauf, AbholenOhneDateien)
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("Keine weiteren Dateien"));
+}
+
+TEST(TransferModus, DerErsteVorhandeneSchalterZählt)
+{
+    const std::pair<const char*, const char*> fälle[] = {
+        {"-fetch=a -transfer=b -transferDIR=c", "TRANSFERDIR"},
+        {"-fetch=a -transfer=b", "TRANSFER"},
+        {"/FETCH a", "FETCH"},
+        {"-user=u -pwd=p", ""},
+    };
+    for (const auto& [zeile, modus] : fälle)
+        EXPECT_EQ(transferModusAus(AufrufParameterLesen(QString::fromUtf8(zeile))), QString::fromUtf8(modus)) << zeile;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "framework/dialog/frm_info.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/os/file_version.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/label.h"
 #include "workstation/core/anmeldung.h"
 #include "workstation/core/arbeitsplatz.h"
+#include "workstation/core/local_session.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
 #include "workstation/fenster/frm_client_neu.h"
@@ -150,6 +152,11 @@ TEST_F(Fenster, ToolbarPositionenUndImmerVersteckteKnoepfe)
     f.findChild<Werkzeugleiste*>(QStringLiteral("toolkalVORI"))->klicken(42);
     EXPECT_EQ(Arbeitsplatzaktionen::von(*ap).letzteHilfeSeite,
         QStringLiteral("Prozesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm"));
+    // No help pages are installed here: the user is told so instead of nothing happening.
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen.takeFirst().text,
+        QStringLiteral("Die Hilfeseite\r\nProzesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm\r\nist auf Ihrem Client "
+                       "nicht verfügbar!"));
     f.findChild<Werkzeugleiste*>(QStringLiteral("toolkalVORI"))->klicken(20);
     EXPECT_TRUE(meldungen.isEmpty());
 }
@@ -447,12 +454,30 @@ TEST_P(BeideHauptfenster, InfoZeigtDasInfofensterDesRahmensUndSchliessenEntlaedt
                 return i;
         return nullptr;
     };
+    // The workstation program in the program folder: it carries the build's version, which the
+    // server keeps for it, so the program line is the light green one of an up-to-date client.
+    const QString programm = ap->konfiguration.programmVerzeichnisClient + QStringLiteral("kalVORI Tessaro Client");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TESSARO_BIN_DIR "/kalVORI Tessaro Client"), programm));
+    framework::dialog::kalVORITesDialog::ProgrammName = QStringLiteral("kalVORI Tessaro Client");
+    // The box reads the server's versions through the workstation's session class.
+    framework::dialog::kalVORITesDialog::Sitzung = std::make_shared<LocalSession>(*ap);
     eintrag("mnuInfo")->trigger();
     framework::dialog::frmInfo* info = geladen();
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->isVisible());
     EXPECT_EQ(info->findChild<platform::ui::Label*>(QStringLiteral("lblVersion"))->Caption(),
         QStringLiteral("Version 4.2 vom 01.02.2026"));
+    info->Form_Activate(); // the box becoming the active window
+    const QString version = platform::os::fileVersion(programm);
+    EXPECT_NE(version, QStringLiteral("0.0.0.0"));
+    auto* anwendung = info->findChild<platform::ui::Label*>(QStringLiteral("lblAnwendung"));
+    EXPECT_EQ(anwendung->Caption(),
+        QStringLiteral("kalVORI Tessaro Client.exe\r\nVersion  ") + version
+            + QStringLiteral("\r\nVersion auf dem Server  ") + version);
+    EXPECT_EQ(anwendung->BackColor(), framework::dialog::frmInfo::Hellgrün);
+    EXPECT_TRUE(info->findChild<platform::ui::Label*>(QStringLiteral("lblProxy"))
+                    ->Caption()
+                    .endsWith(QStringLiteral("Version auf dem Server:  ") + version));
     EXPECT_TRUE(meldungen.isEmpty());
     w->close();
     EXPECT_EQ(geladen(), nullptr);

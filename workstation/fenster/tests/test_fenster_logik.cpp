@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The widget-free rules of the workstation's windows: lights, client rights, document names,
 // module entries, the digest manifest and the version names.
+#include "workstation/core/arbeitsplatz.h"
 #include "workstation/fenster/anmelde_helfer.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
+#include "workstation/fenster/bilder.h"
 #include "workstation/fenster/frm_client_neu.h"
 #include "workstation/fenster/frm_dokumente.h"
 #include "workstation/fenster/frm_session_manager.h"
@@ -160,3 +162,57 @@ TEST(Zeitstempel, Literal)
 }
 
 } // namespace
+
+TEST(Bilder, JederBildindexDerTabellenHatEinBild)
+{
+    // Every image index a toolbar uses, every entry of the vertical window and the login
+    // window's help button has a picture: an icon name with a file of the installed theme.
+    std::vector<int> indizes;
+    for (const auto* tabelle : {&einzeiligeLeiste(), &datenLeiste(), &konfigurationsLeiste()})
+        for (const Leistenknopf& k : *tabelle)
+            if (k.bild > 0)
+                indizes.push_back(k.bild);
+    for (int i : indizes) {
+        const auto it = leistenBilder().find(i);
+        ASSERT_NE(it, leistenBilder().end()) << "Bildindex " << i;
+        EXPECT_FALSE(bildDatei(QString::fromUtf8(it->second)).isEmpty()) << it->second;
+        EXPECT_FALSE(bildAusListe(i).isNull()) << i;
+    }
+    for (const ClientEintrag& e : clientEinträge()) {
+        const auto it = eintragsBilder().find(e.index);
+        ASSERT_NE(it, eintragsBilder().end()) << "Eintrag " << e.index;
+        EXPECT_FALSE(bildDatei(QString::fromUtf8(it->second)).isEmpty()) << it->second;
+        EXPECT_FALSE(eintragsBild(e.index).pixmap(24, 24).isNull()) << e.index;
+    }
+    // An index no table uses has no picture rather than a made-up one.
+    EXPECT_TRUE(bildAusListe(999).isNull());
+}
+
+TEST(Oeffnen, FehlendesUndUnoeffnbaresWirdDemBenutzerGesagt)
+{
+    Arbeitsplatz ap;
+    QStringList meldungen;
+    ap.oberflaeche.meldung = [&](const QString& t, int, const QString&) {
+        meldungen.append(t);
+        return Mb::Ok;
+    };
+    auto& akt = Arbeitsplatzaktionen::von(ap);
+    QTemporaryDir ordner;
+    bool geht = false;
+    akt.öffnen = [&](const QString&) { return geht; };
+    EXPECT_FALSE(akt.DokumentÖffnenOderMelden(ordner.path() + QStringLiteral("/fehlt")));
+    EXPECT_FALSE(akt.DokumentÖffnenOderMelden(ordner.path()));
+    ASSERT_EQ(meldungen.size(), 2);
+    EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral("ist auf Ihrem Client nicht vorhanden!")));
+    EXPECT_TRUE(meldungen[1].endsWith(QStringLiteral("ist auf diesem Rechner kein Programm zum Öffnen eingerichtet.")));
+    geht = true;
+    EXPECT_TRUE(akt.DokumentÖffnenOderMelden(ordner.path()));
+    EXPECT_EQ(meldungen.size(), 2);
+    // A help page that is not installed.
+    akt.installationsVerzeichnis = ordner.path() + QLatin1Char('/');
+    akt.HilfeAnzeigen(QStringLiteral("Prozesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm"));
+    ASSERT_EQ(meldungen.size(), 3);
+    EXPECT_EQ(meldungen[2],
+        QStringLiteral("Die Hilfeseite\r\nProzesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm\r\nist auf Ihrem Client "
+                       "nicht verfügbar!"));
+}

@@ -388,13 +388,8 @@ class DauerauftragNachRecht : public Wartung, public testing::WithParamInterface
 
 TEST_P(DauerauftragNachRecht, MeldungUndAuftrag)
 {
+    // The demo installation carries both standing orders.
     const Dauerauftragsfall& c = GetParam();
-    for (const char* kennung : {"STATUS_PRÜFEN", "BACKOFFICE"})
-        db().ausführen(QStringLiteral("INSERT INTO \"Dauerauftrag\" (\"Nummer\", \"Kennung\", \"Bezeichnung\", "
-                                      "\"Zeitregel\", \"Service\") VALUES (?, ?, ?, 't', 1)"),
-            {qlonglong(db().neueNummer(QStringLiteral("Dauerauftrag"))),
-                QString::fromUtf8(kennung),
-                QString::fromUtf8(kennung)});
     if (c.ohne)
         rechteEntziehen("WARTUNG", QString::fromUtf8(c.ohne).split(QLatin1Char(';')));
     anmelden("WARTUNG");
@@ -664,6 +659,7 @@ TEST_F(Wartung, ProgrammordnerLabelWarntBeiAbweichendemOrdner)
     anmelden("WARTUNG");
     frmDialog f(*ap);
     f.FormAufbereiten();
+    ASSERT_TRUE(QDir().mkpath(akt().installationsVerzeichnis));
     f.findChild<KlickLabel*>(QStringLiteral("lblKalvori"))->klicken();
     EXPECT_EQ(geöffnet, QStringList {akt().installationsVerzeichnis});
     f.findChild<KlickLabel*>(QStringLiteral("lblKalvoriBin"))->klicken();

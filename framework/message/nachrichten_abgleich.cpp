@@ -1,0 +1,634 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// NachrichtenAbgleich: comparing two text forms of a message, and their plain-text display.
+#include "framework/message/nachrichten_abgleich.h"
+
+#include "framework/base/debug.h"
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/einstellungen.h"
+#include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/struktur_tabellen.h"
+#include "framework/message/nachrichten_editieren.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+
+#include <QHash>
+#include <QMutex>
+
+namespace framework::message::NachrichtenAbgleich
+{
+
+using platform::automation::AutomationError;
+using platform::automation::SafeArray;
+using platform::automation::toText;
+namespace Struktur = framework::dialog::DialogStrukturTabellen;
+
+namespace
+{
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kFehlerSchlüssel = QStringLiteral("0.Fehler:SegmentBaumLaden");
+const QString kBinär = QStringLiteral("[Binärdatei Zeichenanzahl:");
+const QString kVorher = QStringLiteral("  [VORHER:");
+const QString kVerfahren301Abs4 = QStringLiteral("§301 Abs 4 SGB V");
+
+// The row elements of the structure tables this module reads.
+constexpr qint32 kVarianteSegmentTyp = 2; ///< SegmentTypVariante: its segment type
+constexpr qint32 kVarianteTabelle = 6; ///< SegmentTypVariante: its own storage table, where it has one
+constexpr qint32 kSegmentTypTabelle = 4; ///< SegmentTyp: the storage table
+constexpr qint32 kTypVerfahren = 2; ///< NachrichtenTypVariante: its procedure
+
+[[noreturn]] void fehler(const QString& text)
+{
+    throw AutomationError(-90000, text);
+}
+
+Variant element(const Variant& v, qint32 i)
+{
+    if (!v.isArray())
+        return Variant();
+    const SafeArray& a = v.asArray();
+    return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : Variant();
+}
+
+QString textVon(const Variant& v)
+{
+    try {
+        return v.isEmpty() || v.isNull() || v.isMissing() || v.isArray() ? QString() : toText(v);
+    } catch (const AutomationError&) {
+        return {};
+    }
+}
+
+QStringList zeilenVon(const QString& text)
+{
+    QStringList z;
+    const Variant liste = framework::base::kalVORITesDebug::TextInZeilen(text);
+    if (liste.isArray())
+        // The lines stand from element 1 on.
+        for (qint32 i = 1; i <= liste.asArray().upperBound(); ++i)
+            z.append(textVon(liste.asArray().at(i)));
+    return z;
+}
+
+qint32 zahl(const QString& text)
+{
+    try {
+        return qint32(platform::automation::toLong(framework::base::kalVORITesKonvertierung::ZahlAusText(text)));
+    } catch (const AutomationError&) {
+        return 0;
+    }
+}
+
+/// The storage table of a segment type variant (by name), through its segment type.
+QString tabelleDerVariante(const QString& variante)
+{
+    try {
+        const Variant zeile = Struktur::SegmentTypVarianteHolen(Variant(variante));
+        return textVon(element(Struktur::SegmentTypHolen(element(zeile, kVarianteSegmentTyp)), kSegmentTypTabelle));
+    } catch (const AutomationError&) {
+        return {};
+    }
+}
+
+QString tabelleDesSegmentTyps(const QString& segmentTyp)
+{
+    try {
+        return textVon(element(Struktur::SegmentTypHolen(Variant(segmentTyp)), kSegmentTypTabelle));
+    } catch (const AutomationError&) {
+        return {};
+    }
+}
+
+QString inhaltstext(const QString& strukturName, const QStringList& werte)
+{
+    SafeArray a(0, qint32(werte.size()) - 1);
+    for (qsizetype i = 0; i < werte.size(); ++i)
+        if (!werte.at(i).isEmpty())
+            a(qint32(i)) = Variant(werte.at(i));
+    return strukturName + QStringLiteral("::") + framework::base::kalVORITesDebug::WertAlsText(Variant(a));
+}
+
+Eintrag fehlerEintrag(const QString& text)
+{
+    return Eintrag {kFehlerSchlüssel, QStringLiteral("Fehler"), {QString(), text}, text};
+}
+
+Eintrag endeEintrag(const QString& seite)
+{
+    return Eintrag {QStringLiteral("Ende"), seite, {QString()}, seite};
+}
+
+/// One comparison run: both entry lists and the output.
+class Abgleich
+{
+public:
+    Abgleich(QList<Eintrag> alt, QList<Eintrag> neu, bool kompakt, QString bezeichnung)
+        : m_alt(std::move(alt))
+        , m_neu(std::move(neu))
+        , m_kompakt(kompakt)
+        , m_bezeichnung(std::move(bezeichnung))
+    { }
+
+    QString ausführen();
+    const QString& ergebnis() const { return m_ergebnis; }
+
+private:
+    struct Vormerkung
+    {
+        const Eintrag* alt;
+        const Eintrag* neu;
+        bool weg;
+        bool hin;
+    };
+
+    void vergleichen(const Eintrag* a, const Eintrag* b, bool weg, bool hin);
+    void vormerkungenAusgeben();
+    QString zeile(const QString& art, const QString& bewegung, const QString& schlüssel, qsizetype position,
+        const QString& wert, const QString& anhang = {}) const;
+
+    QList<Eintrag> m_alt;
+    QList<Eintrag> m_neu;
+    bool m_kompakt;
+    QString m_bezeichnung;
+    QList<Vormerkung> m_vormerkungen;
+    QString m_ergebnis;
+};
+
+QString Abgleich::zeile(const QString& art,
+    const QString& bewegung,
+    const QString& schlüssel,
+    qsizetype position,
+    const QString& wert,
+    const QString& anhang) const
+{
+    return m_bezeichnung + bewegung + art + schlüssel + QString::number(position)
+        + (schlüssel.endsWith(QLatin1Char('.')) ? QStringLiteral(":=") : QStringLiteral("=")) + wert + anhang + kCrLf;
+}
+
+void Abgleich::vergleichen(const Eintrag* a, const Eintrag* b, bool weg, bool hin)
+{
+    const QString bewegung = weg ? QStringLiteral("<weg verschoben>  ") : hin ? QStringLiteral("<hin verschoben>  ") : QString();
+    const QString schlüssel = b ? b->schlüssel : a->schlüssel;
+    const auto wert = [](const Eintrag* e, qsizetype i) { return e && i < e->werte.size() ? e->werte.at(i) : QString(); };
+    const qsizetype altHöchste = a ? a->werte.size() - 1 : 0;
+    const qsizetype neuHöchste = b ? b->werte.size() - 1 : 0;
+    QString block;
+    const auto neueWerte = [&](const QString& art, const QString& vorherPosition, bool nurErste) {
+        for (qsizetype i = 1; i <= neuHöchste; ++i) {
+            if (wert(b, i).isEmpty())
+                continue;
+            const bool erste = i == 1 && !vorherPosition.isEmpty();
+            if (nurErste && !erste)
+                continue;
+            block += zeile(erste ? QString() : art, bewegung, schlüssel, i, wert(b, i),
+                erste ? QStringLiteral("  [POSITION VORHER:") + vorherPosition + QLatin1Char(']') : QString());
+        }
+    };
+
+    const bool gleich = a && b && a->inhalt == b->inhalt;
+    QString q;
+    QString p;
+    if (!gleich) {
+        if (b && !InhaltPosition(m_neu, *b).isEmpty())
+            q = InhaltPosition(m_alt, *b);
+        if (a && !InhaltPosition(m_alt, *a).isEmpty())
+            p = InhaltPosition(m_neu, *a);
+    }
+    if (gleich && m_kompakt && !weg && !hin)
+        return;
+    if (!gleich && !q.isEmpty() && p.isEmpty()) {
+        for (qsizetype i = 1; i <= altHöchste; ++i)
+            if (!wert(a, i).isEmpty())
+                block += zeile(QStringLiteral("<ENTFERNT>  "), bewegung, a->schlüssel, i, wert(a, i));
+        if (!m_kompakt) {
+            if (!block.isEmpty())
+                block += kCrLf;
+            neueWerte(QString(), q, false);
+        }
+    } else if (!gleich && !p.isEmpty()) {
+        if (q.isEmpty())
+            neueWerte(QStringLiteral("<HINZUGEFÜGT>  "), QString(), false);
+        else
+            neueWerte(QString(), q, m_kompakt);
+    } else {
+        // Up to the larger bound of the two versions: a new entry with fewer or more positions
+        // than the old one is compared over all of them.
+        const qsizetype höchste = std::max(altHöchste, neuHöchste);
+        for (qsizetype i = 1; i <= höchste; ++i) {
+            QString alt = wert(a, i);
+            const QString neu = wert(b, i);
+            if (alt.isEmpty() && neu.isEmpty())
+                continue;
+            if (alt.size() > 3000 && neu.startsWith(kBinär))
+                alt = QStringLiteral("[Binärdatei Zeichenanzahl:Versionskonflikt:Korrekte Anzahl nicht möglich!]");
+            if (alt == neu) {
+                if (!m_kompakt || weg || hin)
+                    block += zeile(QString(), bewegung, schlüssel, i, neu);
+            } else if (alt.isEmpty()) {
+                block += zeile(QStringLiteral("<HINZUGEFÜGT>  "), bewegung, schlüssel, i, neu);
+            } else if (neu.isEmpty()) {
+                block += zeile(QStringLiteral("<ENTFERNT>  "), bewegung, schlüssel, i, alt);
+            } else {
+                block += zeile(QStringLiteral("<GEÄNDERT>  "), bewegung, schlüssel, i, neu, kVorher + alt + QLatin1Char(']'));
+            }
+        }
+    }
+    if (!block.isEmpty())
+        m_ergebnis += block + kCrLf;
+}
+
+void Abgleich::vormerkungenAusgeben()
+{
+    for (const Vormerkung& v : m_vormerkungen)
+        vergleichen(v.alt, v.neu, v.weg, v.hin);
+    m_vormerkungen.clear();
+}
+
+QString Abgleich::ausführen()
+{
+    m_alt.append(endeEintrag(QStringLiteral("Alt")));
+    m_neu.append(endeEintrag(QStringLiteral("Neu")));
+    const qint32 endeAlt = qint32(m_alt.size());
+    const qint32 endeNeu = qint32(m_neu.size());
+    qint32 j = 1;
+    qint32 i = 1;
+    const auto alt = [this](qint32 k) { return &m_alt.at(k - 1); };
+    const auto neu = [this](qint32 k) { return &m_neu.at(k - 1); };
+    while (j != endeAlt || i != endeNeu) {
+        if (alt(j)->schlüssel == neu(i)->schlüssel) {
+            vormerkungenAusgeben();
+            vergleichen(alt(j), neu(i), false, false);
+            ++j;
+            ++i;
+            continue;
+        }
+        const qint32 l = SchlüsselPosition(m_neu, alt(j)->schlüssel);
+        if (j != endeAlt) {
+            if (l == 0) {
+                vergleichen(alt(j), nullptr, false, false);
+                ++j;
+                continue;
+            }
+            if (l < i) {
+                if (!m_kompakt)
+                    vergleichen(alt(j), neu(l), true, false);
+                ++j;
+                continue;
+            }
+        }
+        const qint32 b = SchlüsselPosition(m_alt, neu(i)->schlüssel);
+        if (i != endeNeu) {
+            if (b == 0) {
+                m_vormerkungen.append({nullptr, neu(i), false, false});
+                ++i;
+                continue;
+            }
+            if (b < j) {
+                if (!m_kompakt)
+                    m_vormerkungen.append({alt(b), neu(i), false, true});
+                ++i;
+                continue;
+            }
+        }
+        if (l - i >= b - j) {
+            vergleichen(alt(j), neu(l), true, false);
+            ++j;
+        } else {
+            m_vormerkungen.append({alt(b), neu(i), false, true});
+            ++i;
+        }
+    }
+    vormerkungenAusgeben();
+    if (m_ergebnis.endsWith(kCrLf + kCrLf))
+        m_ergebnis.chop(4);
+    return m_ergebnis;
+}
+
+struct FeldNamenCache
+{
+    QMutex sperre;
+    QHash<QString, QString> namen;
+};
+
+FeldNamenCache& feldNamenCache()
+{
+    static FeldNamenCache c;
+    return c;
+}
+
+} // namespace
+
+std::pair<QString, QString> ZeileTeilen(const QString& zeile)
+{
+    const qsizetype p = zeile.indexOf(QLatin1Char('='));
+    if (p < 0)
+        return {zeile, QStringLiteral("<unbekannt>")};
+    return {zeile.left(p), zeile.mid(p + 1)};
+}
+
+QString TypPfad(const QString& schlüssel)
+{
+    QString t = QLatin1Char('.') + schlüssel;
+    while (true) {
+        const qsizetype erster = t.indexOf(QLatin1Char('.'));
+        if (erster < 0)
+            break;
+        const qsizetype nächster = t.indexOf(QLatin1Char('.'), erster + 1);
+        if (nächster < 0)
+            break;
+        t.replace(erster, nächster - erster + 1, QLatin1Char('#'));
+    }
+    return t;
+}
+
+qint32 LetzterPunkt(const QString& text)
+{
+    return qint32(text.lastIndexOf(QLatin1Char('.')) + 1);
+}
+
+qint32 SchlüsselPosition(const QList<Eintrag>& liste, const QString& schlüssel)
+{
+    for (qsizetype i = 0; i < liste.size(); ++i)
+        if (liste.at(i).schlüssel == schlüssel)
+            return qint32(i + 1);
+    return 0;
+}
+
+QString InhaltPosition(const QList<Eintrag>& liste, const Eintrag& eintrag)
+{
+    QString gefunden;
+    int anzahl = 0;
+    for (const Eintrag& e : liste)
+        if (e.typPfad == eintrag.typPfad && e.inhalt == eintrag.inhalt) {
+            gefunden = e.schlüssel;
+            ++anzahl;
+        }
+    return anzahl == 1 ? gefunden : QString();
+}
+
+QString FeldName(const QString& tabelle, qint32 n)
+{
+    if (tabelle.isEmpty())
+        return n == 0 ? QStringLiteral("100") : QString();
+    FeldNamenCache& c = feldNamenCache();
+    const QString schlüssel = tabelle + QString::number(n);
+    {
+        QMutexLocker lock(&c.sperre);
+        if (const auto it = c.namen.constFind(schlüssel); it != c.namen.constEnd())
+            return *it;
+    }
+    Variant felder;
+    try {
+        felder = framework::dialog::kalVORITesDialog::TabellenFelderLesen(tabelle);
+    } catch (const AutomationError&) {
+        felder = Variant(); // a table the server does not know has no column list
+    }
+    QMutexLocker lock(&c.sperre);
+    if (felder.isArray()) {
+        const SafeArray& a = felder.asArray();
+        c.namen.insert(tabelle + QStringLiteral("0"), QString::number(a.upperBound()));
+        for (qint32 i = 1; i <= a.upperBound(); ++i) {
+            const Variant& zeile = a.at(i);
+            c.namen.insert(tabelle + QString::number(i), textVon(zeile.isArray() ? element(zeile, 0) : zeile));
+        }
+        return c.namen.value(schlüssel);
+    }
+    if (n == 0) {
+        c.namen.insert(schlüssel, QStringLiteral("100"));
+        return QStringLiteral("100");
+    }
+    return {};
+}
+
+void FeldNamenVergessen()
+{
+    FeldNamenCache& c = feldNamenCache();
+    QMutexLocker lock(&c.sperre);
+    c.namen.clear();
+}
+
+QList<Eintrag> SegmentBaumLaden(const QStringList& zeilen)
+{
+    QList<Eintrag> liste;
+    bool sammeln = false;
+    Eintrag aktuell;
+    QString strukturName;
+    qint32 höchste = 0;
+    QString pfad;
+    QStringList fehlerTexte;
+    const auto abschließen = [&] {
+        if (sammeln) {
+            aktuell.inhalt = inhaltstext(strukturName, aktuell.werte);
+            liste.append(aktuell);
+        }
+        for (const QString& f : fehlerTexte)
+            liste.append(fehlerEintrag(f));
+        fehlerTexte.clear();
+        sammeln = false;
+    };
+    for (const QString& zeile : zeilen) {
+        if (zeile.isEmpty())
+            continue;
+        const auto [schlüssel, wert] = ZeileTeilen(zeile);
+        if (!zeile.startsWith(QLatin1Char('.'))) {
+            abschließen();
+            const qsizetype eins = schlüssel.indexOf(QStringLiteral(".1:"));
+            pfad = eins < 0 ? schlüssel : schlüssel.left(eins + 1);
+            if (wert.isEmpty())
+                fehler(QStringLiteral("SegmentBaumLaden: Key ohne Wert: ") + zeile);
+            strukturName = wert.mid(1, wert.size() - 2);
+            if (pfad == QLatin1String("0.TYP.")) {
+                liste.append(Eintrag {schlüssel, TypPfad(schlüssel), {QString(), wert}, wert});
+                pfad.clear();
+                höchste = 0;
+                continue;
+            }
+            höchste = zahl(FeldName(tabelleDerVariante(strukturName), 0)) - 1;
+            aktuell = Eintrag {pfad, TypPfad(pfad), QStringList(std::max<qint32>(höchste, 1) + 1, QString()), {}};
+            aktuell.werte[1] = wert;
+            sammeln = true;
+            continue;
+        }
+        const qint32 position = zahl(schlüssel.mid(1));
+        if (!sammeln || position < 2 || position > höchste)
+            fehlerTexte.append(QStringLiteral("UnzulässigerIndex ") + QString::number(position) + QStringLiteral("; ") + pfad
+                + schlüssel + QLatin1Char('=') + wert);
+        else
+            aktuell.werte[position] = wert;
+    }
+    abschließen();
+    return liste;
+}
+
+QString NachrichtenAbgleichen(const QString& alt, const QString& neu, const Variant& kompakt, const Variant& bezeichnung)
+{
+    if (alt == neu)
+        return QStringLiteral("!! Kein Abgleich: Nachrichten sind identisch !!");
+    const bool nurÄnderungen = !framework::base::kalVORITesDebug::ArgumentFehlt(kompakt) && platform::automation::toBoolean(kompakt);
+    const QString b = framework::base::kalVORITesDebug::ArgumentFehlt(bezeichnung) ? QString() : toText(bezeichnung);
+    const QString marke = b.isEmpty() ? QString() : QLatin1Char('[') + b + QStringLiteral("]  ");
+    std::unique_ptr<Abgleich> lauf;
+    try {
+        lauf = std::make_unique<Abgleich>(SegmentBaumLaden(zeilenVon(alt)), SegmentBaumLaden(zeilenVon(neu)), nurÄnderungen, marke);
+        return lauf->ausführen();
+    } catch (const AutomationError& e) {
+        const QString teil = lauf ? lauf->ergebnis() : QString();
+        QString t = QStringLiteral("0.Fehler:NachrichtenAbgleichen.1:=[") + e.description() + QLatin1Char(']') + kCrLf + kCrLf + teil;
+        if (!nurÄnderungen)
+            t += kCrLf + kCrLf + QStringLiteral("======  Nachricht ALT  ======") + kCrLf + kCrLf + alt + kCrLf + kCrLf + kCrLf
+                + QStringLiteral("======  Nachricht NEU  ======") + kCrLf + kCrLf + neu;
+        return t;
+    }
+}
+
+QString ZeilenEndeMarkieren(const QString& zeile)
+{
+    if (zeile.endsWith(QLatin1String("[CRLF]")) || zeile.endsWith(QLatin1String("<-[CR]"))
+        || zeile.endsWith(QLatin1String("<-[LF]")))
+        return zeile;
+    return zeile + QStringLiteral("<-");
+}
+
+QString WertKlarText(const QString& wert)
+{
+    if (!wert.contains(QLatin1String("\\r")) && !wert.contains(QLatin1String("\\n")))
+        return QString(wert).replace(QStringLiteral("\\?"), QStringLiteral("\\")) + kCrLf;
+    QString t = wert;
+    t.replace(QStringLiteral("\\r\\n"), QStringLiteral("<-[CRLF]") + kCrLf);
+    t.replace(QStringLiteral("\\r"), QStringLiteral("<-[CR]") + kCrLf);
+    t.replace(QStringLiteral("\\n"), QStringLiteral("<-[LF]") + kCrLf);
+    t.replace(QStringLiteral("\\?"), QStringLiteral("\\"));
+    QStringList ausgabe;
+    const auto zeilen = [](const QString& s) { return s.split(kCrLf); };
+    const auto nummeriert = [&](const QStringList& z, qsizetype von, qsizetype bis) {
+        for (qsizetype k = von; k <= bis && k <= z.size(); ++k)
+            ausgabe.append(QString::number(k).rightJustified(3, QLatin1Char('0')) + QStringLiteral("->")
+                + ZeilenEndeMarkieren(z.at(k - 1)));
+    };
+    const qsizetype vorher = t.indexOf(kVorher);
+    if (vorher >= 0) {
+        QString altTeil = t.mid(vorher + kVorher.size());
+        if (altTeil.endsWith(QLatin1Char(']')))
+            altTeil.chop(1);
+        const QStringList n = zeilen(t.left(vorher));
+        const QStringList a = zeilen(altTeil);
+        const qsizetype kürzer = std::min(n.size(), a.size());
+        qsizetype gleichVorn = 0;
+        while (gleichVorn < kürzer && n.at(gleichVorn) == a.at(gleichVorn))
+            ++gleichVorn;
+        const bool unterschied = gleichVorn < kürzer;
+        qsizetype gleichHinten = 0;
+        while (unterschied && gleichHinten < kürzer && n.at(n.size() - 1 - gleichHinten) == a.at(a.size() - 1 - gleichHinten))
+            ++gleichHinten;
+        const qsizetype s = unterschied ? std::max<qsizetype>(gleichVorn, 1) : 1;
+        const qsizetype rest = unterschied ? std::max<qsizetype>(gleichHinten - 1, 0) : 0;
+        const auto teil = [&](const QStringList& z) {
+            if (s > 1)
+                ausgabe.append(QStringLiteral("..."));
+            nummeriert(z, s, z.size() - rest);
+            if (rest > 0)
+                ausgabe.append(QStringLiteral("..."));
+        };
+        teil(n);
+        ausgabe.append(QStringLiteral("===  VORHER:[...]  ==="));
+        teil(a);
+    } else {
+        const QStringList z = zeilen(t);
+        nummeriert(z, 1, z.size());
+    }
+    return QStringLiteral("[...]") + kCrLf + ausgabe.join(kCrLf) + kCrLf;
+}
+
+QString StrukturSchlüsselText(const QString& strukturName, const QString& tabelle)
+{
+    QString eigene;
+    try {
+        eigene = textVon(element(Struktur::SegmentTypVarianteHolen(Variant(strukturName)), kVarianteTabelle)).mid(7).trimmed();
+    } catch (const AutomationError&) {
+        eigene.clear();
+    }
+    if (!eigene.isEmpty() && eigene != tabelle.mid(7))
+        return QLatin1Char('[') + strukturName + QLatin1Char(':') + eigene + QLatin1Char(']');
+    return QLatin1Char('[') + strukturName + QLatin1Char(']');
+}
+
+QString NachrichtKlarText(const QString& text, const Variant& typ)
+{
+    if (text.isEmpty())
+        return {};
+    QString ergebnis;
+    try {
+        const QString verfahren
+            = textVon(element(Struktur::GesetzesVorlageHolen(element(Struktur::NachrichtenTypVarianteHolen(typ), kTypVerfahren)), 1));
+        const bool abs4 = verfahren == kVerfahren301Abs4;
+        QString letzterKopf;
+        QString letzteTabelle;
+        for (const QString& zeile : zeilenVon(text)) {
+            const qsizetype zuweisung = zeile.indexOf(QStringLiteral(":="));
+            if (zuweisung < 0) {
+                ergebnis += zeile + kCrLf;
+                continue;
+            }
+            const QString wert = zeile.mid(zuweisung + 2);
+            if (!zeile.startsWith(QLatin1Char('.'))) {
+                const QString vorn = zeile.left(zuweisung);
+                const qsizetype punkt = vorn.lastIndexOf(QLatin1Char('.'));
+                const qint32 position = zahl(vorn.mid(punkt + 1));
+                const QString kopf = zeile.left(punkt + 1);
+                QString tabelle;
+                if (!abs4) {
+                    if (punkt >= 3)
+                        tabelle = tabelleDesSegmentTyps(verfahren + QLatin1Char('.') + zeile.mid(punkt - 3, 3));
+                } else if (wert.startsWith(QLatin1Char('['))) {
+                    tabelle = tabelleDerVariante(wert.mid(1, wert.indexOf(QLatin1Char(']')) - 1));
+                } else {
+                    const QStringList teile = kopf.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+                    tabelle = tabelleDerVariante(teile.isEmpty() ? QString() : teile.last());
+                }
+                letzterKopf = kopf;
+                letzteTabelle = tabelle;
+                if (position == 1) {
+                    const QString strukturName = wert.startsWith(QLatin1Char('[')) ? wert.mid(1, wert.indexOf(QLatin1Char(']')) - 1) : wert;
+                    ergebnis += zeile.left(zuweisung + 1) + tabelle.mid(7)
+                        + (abs4 ? QLatin1Char('=') + StrukturSchlüsselText(strukturName, tabelle) : zeile.mid(zuweisung + 1))
+                        + kCrLf;
+                } else {
+                    ergebnis += zeile.left(zuweisung + 1) + FeldName(tabelle, position + 1) + QLatin1Char('=') + WertKlarText(wert);
+                }
+                continue;
+            }
+            const qint32 position = zahl(zeile.mid(1, zuweisung - 1));
+            ergebnis += letzterKopf + zeile.mid(1, zuweisung) + FeldName(letzteTabelle, position + 1) + QLatin1Char('=')
+                + WertKlarText(wert);
+        }
+        if (ergebnis.endsWith(kCrLf))
+            ergebnis.chop(2);
+        return ergebnis.isEmpty() ? text : ergebnis;
+    } catch (const AutomationError& e) {
+        const QString f = QStringLiteral("Fehler.NachrichtKlarText: ") + e.description();
+        return ergebnis.isEmpty() ? f : ergebnis + kCrLf + f;
+    }
+}
+
+void AbgleichNotieren(const QString& bezeichnung, const QString& alt, const QString& neu, const Variant& typ, qint32 nummer)
+{
+    if (alt == neu)
+        return;
+    framework::dialog::kalVORITesDialog::SystemHinweisAnhängen(
+        nummer, NachrichtKlarText(NachrichtenAbgleichen(alt, neu, Variant(true), Variant(bezeichnung)), typ));
+}
+
+void StatusänderungNotieren(const QString& alt, const QString& neu, qint32 nummer, const Variant& bezeichnung)
+{
+    if (alt.isEmpty() || alt == neu)
+        return;
+    namespace D = framework::dialog::kalVORITesDialog;
+    const QString b = framework::base::kalVORITesDebug::ArgumentFehlt(bezeichnung) ? QString() : toText(bezeichnung);
+    const QString text = (b.isEmpty() ? QString() : QLatin1Char('[') + b + QStringLiteral("]  "))
+        + QStringLiteral("Nachrichtenstatus geändert von '") + alt + QLatin1Char(':') + D::NachrichtStatusText(alt)
+        + QStringLiteral("' auf '") + neu + QLatin1Char(':') + D::NachrichtStatusText(neu) + QStringLiteral("'.");
+    D::SystemHinweisAnhängen(nummer, text);
+}
+
+} // namespace framework::message::NachrichtenAbgleich

@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// NachrichtenEditieren: segment arrays and error lists as the text form of a message.
+#include "framework/message/nachrichten_editieren.h"
+
+#include "crypto/binding/krypto.h"
+#include "framework/base/debug.h"
+#include "framework/base/mapping.h"
+#include "framework/dialog/einstellungen.h"
+#include "framework/dialog/struktur_tabellen.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/byte_text.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+
+namespace framework::message::NachrichtenEditieren
+{
+
+using platform::automation::AutomationError;
+using platform::automation::SafeArray;
+using platform::automation::toText;
+namespace Struktur = framework::dialog::DialogStrukturTabellen;
+
+namespace
+{
+
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr qsizetype kLangerWert = 3000;
+
+bool gesetzt(const Variant& v)
+{
+    return !v.isMissing() && !v.isEmpty() && !v.isNull() && !(v.isString() && v.asString().isEmpty());
+}
+
+bool schalter(const Variant& v)
+{
+    return !framework::base::kalVORITesDebug::ArgumentFehlt(v) && platform::automation::toBoolean(v);
+}
+
+Variant element(const Variant& v, qint32 i)
+{
+    if (!v.isArray())
+        return Variant();
+    const SafeArray& a = v.asArray();
+    return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : Variant();
+}
+
+/// The name of a segment or group inside its array: its tag, or its variant's name in
+/// structure-name mode; "XXX" for a group whose first member is a group itself.
+QString elementName(const Variant& e, bool strukturNamen)
+{
+    const Variant erstes = element(e, 1);
+    if (erstes.isArray()) {
+        if (element(erstes, 1).isArray())
+            return QStringLiteral("XXX");
+        return strukturNamen ? SegmentTypVarianteName(element(erstes, 0)) : toText(element(erstes, 1));
+    }
+    return strukturNamen ? SegmentTypVarianteName(element(e, 0)) : toText(erstes);
+}
+
+} // namespace
+
+bool WertVorhanden(const Variant& wert)
+{
+    if (!gesetzt(wert))
+        return false;
+    if (wert.isString())
+        return wert.asString() != QLatin1String("Empty") && wert.asString() != QLatin1String("Null");
+    return true;
+}
+
+QString WertSchreiben(const Variant& wert, bool mitPrüfsumme)
+{
+    QString t = toText(wert);
+    if (t.size() > kLangerWert) {
+        QString marke = QStringLiteral("[Binärdatei Zeichenanzahl:") + QString::number(t.size());
+        if (mitPrüfsumme)
+            marke += QStringLiteral(" Checksumme:")
+                + QString::fromLatin1(crypto::binding::StringToHex(
+                    crypto::binding::sha256(platform::automation::textToBytes(t))));
+        return marke + QLatin1Char(']');
+    }
+    t.replace(QLatin1Char('\\'), QStringLiteral("\\?"));
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\\r\\n"));
+    t.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    t.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return t;
+}
+
+QString SegmentTypVarianteName(const Variant& schlüssel)
+{
+    QString name;
+    try {
+        const Variant zeile = Struktur::SegmentTypVarianteHolen(schlüssel);
+        if (zeile.isArray())
+            name = toText(element(zeile, 1));
+    } catch (const AutomationError&) {
+        name.clear();
+    }
+    if (name.isEmpty())
+        return QStringLiteral("<unbekannt:") + toText(schlüssel) + QLatin1Char('>');
+    return name;
+}
+
+QString SegmenteEditieren(const Variant& segmente, const Variant& strukturNamen, const Variant& pfad, const Variant& mitPrüfsumme)
+{
+    QString text;
+    try {
+        if (!segmente.isArray() || segmente.asArray().upperBound() == 0)
+            return {};
+        const bool namen = schalter(strukturNamen);
+        const bool prüfsumme = schalter(mitPrüfsumme);
+        const bool außen = framework::base::kalVORITesDebug::ArgumentFehlt(pfad);
+        const QString eigenerPfad = außen ? QString() : toText(pfad);
+        const SafeArray& a = segmente.asArray();
+        if (gesetzt(a.at(a.lowerBound())))
+            text += eigenerPfad + QStringLiteral("1:=[") + SegmentTypVarianteName(a.at(a.lowerBound())) + QLatin1Char(']')
+                + kCrLf;
+        QHash<QString, int> zähler;
+        for (qint32 i = 1; i <= a.upperBound(); ++i) {
+            const Variant& e = a.at(i);
+            if (e.isArray()) {
+                const QString name = elementName(e, namen);
+                const QString teil = QString::number(++zähler[name]) + QLatin1Char('.') + name + QLatin1Char('.');
+                const QString unterpfad = außen ? teil : (i == 1 ? eigenerPfad : eigenerPfad + teil);
+                text += SegmenteEditieren(e, Variant(namen), Variant(unterpfad), Variant(prüfsumme)) + kCrLf;
+            } else if (i >= 2 && WertVorhanden(e)) {
+                text += QLatin1Char('.') + QString::number(i) + QStringLiteral(":=") + WertSchreiben(e, prüfsumme) + kCrLf;
+            }
+        }
+        if (text.endsWith(kCrLf + kCrLf))
+            text.chop(2);
+        if (außen && !text.isEmpty() && text.endsWith(kCrLf))
+            text.chop(2);
+        return text;
+    } catch (const AutomationError& e) {
+        return text + QStringLiteral("0.Fehler:SegmenteEditieren.1:=[") + e.description() + QLatin1Char(']');
+    } catch (const std::exception& e) {
+        return text + QStringLiteral("0.Fehler:SegmenteEditieren.1:=[") + QString::fromLocal8Bit(e.what()) + QLatin1Char(']');
+    }
+}
+
+QString NachrichtAlsText(const Variant& segmente, const Variant& typ, const Variant& mitPrüfsumme)
+{
+    const Variant variante = Struktur::NachrichtenTypVarianteHolen(typ);
+    const Variant verfahren301Abs4 = Struktur::GesetzesVorlageHolen(Variant(QStringLiteral("§301 Abs 4 SGB V")));
+    const Variant eigenesVerfahren = element(variante, 2);
+    const Variant nummer301 = element(verfahren301Abs4, 0);
+    bool strukturNamen = false;
+    try {
+        strukturNamen = gesetzt(eigenesVerfahren) && gesetzt(nummer301)
+            && platform::automation::toLong(eigenesVerfahren) == platform::automation::toLong(nummer301);
+    } catch (const AutomationError&) {
+        strukturNamen = false;
+    }
+    return QStringLiteral("0.TYP.1:Variante=") + toText(element(variante, 1)) + kCrLf + kCrLf
+        + SegmenteEditieren(segmente, Variant(strukturNamen), Variant::missing(), mitPrüfsumme);
+}
+
+QString ServerFehlerEditieren(const Variant& fehler)
+{
+    try {
+        std::vector<Variant> zeilen {Variant::null()};
+        if (fehler.isArray()) {
+            const SafeArray& a = fehler.asArray();
+            for (qint32 i = 1; i <= a.upperBound(); ++i) {
+                SafeArray zeile(0, 6);
+                for (qint32 k = 0; k <= 6; ++k)
+                    zeile(k) = element(a.at(i), k);
+                zeile(0) = Variant(QStringLiteral("FHL"));
+                zeile(1) = Variant(QStringLiteral("FHL"));
+                const Variant t = zeile.at(5);
+                // The server's own marker row says nothing about the message.
+                if (t.isString()
+                    && (t.asString() == QLatin1String("Fehlermeldung(en) generiert durch den Tessaro Server.")
+                        || t.asString() == QLatin1String("Fehlermeldung(en) generiert durch den kalVORI-Tessaro Server")))
+                    continue;
+                zeilen.push_back(Variant(zeile));
+            }
+        }
+        return SegmenteEditieren(Variant(SafeArray::of(zeilen)));
+    } catch (const AutomationError& e) {
+        return QStringLiteral("0.Fehler:FehlerTSEditieren.1:=[") + e.description() + QLatin1Char(']');
+    }
+}
+
+QString TextReduzieren(const QString& alt, const QString& neu, qint32& präfix, qint32& suffix)
+{
+    präfix = 0;
+    suffix = 0;
+    if (alt == neu)
+        return {};
+    if (alt.isEmpty() || neu.isEmpty())
+        return QStringLiteral("Fehler.TextReduzieren: Parameter Text-") + (alt.isEmpty() ? QStringLiteral("Alt") : QStringLiteral("Neu"))
+            + QStringLiteral(" unzulässig leer!");
+    constexpr qsizetype block = 300;
+    const qsizetype kürzer = std::min(alt.size(), neu.size());
+    qsizetype p = 0;
+    while (p + block <= kürzer && QStringView(alt).mid(p, block) == QStringView(neu).mid(p, block))
+        p += block;
+    while (p < kürzer && alt.at(p) == neu.at(p))
+        ++p;
+    qsizetype q = 0;
+    while (q + block <= kürzer - p
+        && QStringView(alt).mid(alt.size() - q - block, block) == QStringView(neu).mid(neu.size() - q - block, block))
+        q += block;
+    while (q < kürzer - p && alt.at(alt.size() - q - 1) == neu.at(neu.size() - q - 1))
+        ++q;
+    präfix = qint32(p);
+    suffix = qint32(q);
+    return neu.mid(p, neu.size() - p - q);
+}
+
+bool EinlesenMitSicherung()
+{
+    try {
+        const Variant v = framework::dialog::kalVORITesDialog::EinstellungHolen(
+            QStringLiteral("EINLESEN_OHNE_SICHERUNG_IN_DB"), Variant(qint32(0)), Variant(qint32(0)));
+        return !(gesetzt(v) && platform::automation::toBoolean(v));
+    } catch (const AutomationError&) {
+        return true;
+    }
+}
+
+} // namespace framework::message::NachrichtenEditieren

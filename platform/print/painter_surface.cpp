@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/print/painter_surface.h"
+
+#include "platform/automation/automation_error.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace platform::print
+{
+
+namespace
+{
+
+constexpr double TwipsJeZoll = 1440.0;
+
+QFont qtSchrift(const PrintFont& font)
+{
+    QFont f(font.name);
+    f.setPointSizeF(font.size > 0 ? font.size : 1);
+    f.setBold(font.bold);
+    f.setUnderline(font.underline);
+    return f;
+}
+
+} // namespace
+
+/// The painter of the open document, begun with the first drawing call.
+struct PainterSurface::Zeichner
+{
+    QPainter painter;
+};
+
+PainterSurface::PainterSurface(std::unique_ptr<QPrinter> printer, QString name, bool pdf)
+    : m_printer(std::move(printer))
+    , m_name(std::move(name))
+    , m_pdf(pdf)
+{ }
+
+PainterSurface::~PainterSurface()
+{
+    if (m_zeichner)
+        m_zeichner->painter.end();
+}
+
+std::unique_ptr<PainterSurface> PainterSurface::forPrinter(const QString& queueName)
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(queueName);
+    auto printer = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
+                                 : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::NativeFormat);
+    printer->setPrinterName(queueName);
+    return std::unique_ptr<PainterSurface>(new PainterSurface(std::move(printer), queueName, false));
+}
+
+std::unique_ptr<PainterSurface> PainterSurface::forPdf(const QString& path)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    return std::unique_ptr<PainterSurface>(new PainterSurface(std::move(printer), path, true));
+}
+
+PainterSurface::Zeichner& PainterSurface::zeichner()
+{
+    if (!m_zeichner) {
+        auto z = std::make_unique<Zeichner>();
+        if (!z->painter.begin(m_printer.get()))
+            throw platform::automation::AutomationError(482,
+                QStringLiteral("Druckerfehler: Der Drucker \"") + m_name
+                    + QStringLiteral("\" kann nicht angesprochen werden."),
+                QStringLiteral("Printer"));
+        QPen stift(Qt::black);
+        stift.setWidthF(m_printer->resolution() / 96.0);
+        z->painter.setPen(stift);
+        m_zeichner = std::move(z);
+    }
+    return *m_zeichner;
+}
+
+QSizeF PainterSurface::pageSize() const
+{
+    const QRectF fläche = m_printer->pageLayout().paintRect(QPageLayout::Point);
+    return {fläche.width() * 20, fläche.height() * 20};
+}
+
+int PainterSurface::orientation() const
+{
+    return m_printer->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+}
+
+void PainterSurface::setOrientation(int orientation)
+{
+    if (!m_zeichner)
+        m_printer->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+double PainterSurface::textWidth(const QString& text, const PrintFont& font) const
+{
+    const QFontMetricsF maß(qtSchrift(font), m_printer.get());
+    return maß.horizontalAdvance(text) * TwipsJeZoll / m_printer->resolution();
+}
+
+double PainterSurface::lineHeight(const PrintFont& font) const
+{
+    const QFontMetricsF maß(qtSchrift(font), m_printer.get());
+    return maß.height() * TwipsJeZoll / m_printer->resolution();
+}
+
+void PainterSurface::drawText(double x, double y, const QString& text, const PrintFont& font)
+{
+    QPainter& p = zeichner().painter;
+    const double faktor = m_printer->resolution() / TwipsJeZoll;
+    const QFont f = qtSchrift(font);
+    p.setFont(f);
+    const QFontMetricsF maß(f, m_printer.get());
+    p.drawText(QPointF(x * faktor, y * faktor + maß.ascent()), text);
+}
+
+void PainterSurface::drawLine(double x1, double y1, double x2, double y2)
+{
+    const double faktor = m_printer->resolution() / TwipsJeZoll;
+    zeichner().painter.drawLine(QPointF(x1 * faktor, y1 * faktor), QPointF(x2 * faktor, y2 * faktor));
+}
+
+void PainterSurface::drawRectangle(double x1, double y1, double x2, double y2)
+{
+    const double faktor = m_printer->resolution() / TwipsJeZoll;
+    QPainter& p = zeichner().painter;
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(QPointF(x1 * faktor, y1 * faktor), QPointF(x2 * faktor, y2 * faktor)).normalized());
+}
+
+void PainterSurface::newPage()
+{
+    zeichner();
+    m_printer->newPage();
+}
+
+void PainterSurface::endDoc()
+{
+    if (!m_zeichner)
+        return;
+    m_zeichner->painter.end();
+    m_zeichner.reset();
+}
+
+void PainterSurface::killDoc()
+{
+    if (!m_zeichner)
+        return;
+    // CUPS drops the job; a PDF file cannot be aborted, so the written file is removed.
+    m_printer->abort();
+    m_zeichner->painter.end();
+    m_zeichner.reset();
+    if (m_pdf)
+        QFile::remove(m_printer->outputFileName());
+}
+
+} // namespace platform::print

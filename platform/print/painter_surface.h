@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/print/print_export.h"
+#include "platform/print/surface.h"
+
+#include <memory>
+
+class QPrinter;
+
+namespace platform::print
+{
+
+/// The drawing surface of a real printer or a PDF file, over Qt Print Support: the same
+/// drawing calls go to a CUPS queue or into a PDF file. Twips become device units at the
+/// printer's resolution; text is measured in the printer's own font metrics.
+class TESSARO_PRINT_EXPORT PainterSurface final : public Surface
+{
+public:
+    /// A surface printing to the CUPS queue of that name.
+    static std::unique_ptr<PainterSurface> forPrinter(const QString& queueName);
+    /// A surface writing its documents into a PDF file (A4); each document replaces the file.
+    static std::unique_ptr<PainterSurface> forPdf(const QString& path);
+    ~PainterSurface() override;
+
+    QSizeF pageSize() const override;
+    int orientation() const override;
+    void setOrientation(int orientation) override;
+    double textWidth(const QString& text, const PrintFont& font) const override;
+    double lineHeight(const PrintFont& font) const override;
+    void drawText(double x, double y, const QString& text, const PrintFont& font) override;
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void drawRectangle(double x1, double y1, double x2, double y2) override;
+    void newPage() override;
+    void endDoc() override;
+    void killDoc() override;
+
+    QPrinter& printer() { return *m_printer; }
+
+private:
+    PainterSurface(std::unique_ptr<QPrinter> printer, QString name, bool pdf);
+    struct Zeichner;
+    Zeichner& zeichner();
+
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<Zeichner> m_zeichner;
+    QString m_name; ///< the queue or the PDF file
+    bool m_pdf = false;
+};
+
+} // namespace platform::print

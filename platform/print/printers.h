@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/print/print_export.h"
+#include "platform/print/printer.h"
+
+#include <QHash>
+#include <QList>
+
+#include <memory>
+
+namespace platform::print
+{
+
+class RecordingSurface;
+
+/// Where the printer collection comes from: the installed printers, the default printer and a
+/// drawing surface for each. The default source is CUPS (QPrinterInfo), whose default printer
+/// is CUPS's default destination.
+class TESSARO_PRINT_EXPORT PrinterSource
+{
+public:
+    virtual ~PrinterSource();
+    virtual QList<PrinterInfo> printers() const = 0;
+    /// The default printer's name; empty when there is none.
+    virtual QString defaultPrinter() const = 0;
+    virtual std::unique_ptr<Surface> open(const QString& deviceName) = 0;
+};
+
+/// A printer collection for tests: named printers that record their drawing calls.
+class TESSARO_PRINT_EXPORT RecordingPrinterSource final : public PrinterSource
+{
+public:
+    RecordingPrinterSource(QStringList names, QString defaultName);
+    QList<PrinterInfo> printers() const override;
+    QString defaultPrinter() const override { return m_default; }
+    std::unique_ptr<Surface> open(const QString& deviceName) override;
+    /// The surface last opened for that printer, or nullptr.
+    RecordingSurface* surface(const QString& deviceName) const;
+
+private:
+    QStringList m_names;
+    QString m_default;
+    QHash<QString, RecordingSurface*> m_surfaces;
+};
+
+/// Replaces the printer collection (tests); nullptr restores CUPS. The current printer becomes
+/// the new source's default printer.
+TESSARO_PRINT_EXPORT void setPrinterSource(std::shared_ptr<PrinterSource> source);
+
+/// The platform's printer collection in its order.
+TESSARO_PRINT_EXPORT QList<PrinterInfo> Printers();
+/// The default printer's name (empty when there is none).
+TESSARO_PRINT_EXPORT QString defaultPrinterName();
+/// The current printer, which every print uses: at first the default printer.
+/// Error 484 when the system has no printer.
+TESSARO_PRINT_EXPORT Printer& currentPrinter();
+/// Makes the printer of that name the current printer (a fresh document); error 484 for a name
+/// the collection does not know.
+TESSARO_PRINT_EXPORT void setCurrentPrinter(const QString& deviceName);
+/// Makes any printer the current one, such as a PDF printer.
+TESSARO_PRINT_EXPORT void setCurrentPrinter(std::shared_ptr<Printer> printer);
+/// A printer that writes its documents into a PDF file through the same drawing code.
+TESSARO_PRINT_EXPORT std::shared_ptr<Printer> pdfPrinter(const QString& path);
+
+} // namespace platform::print

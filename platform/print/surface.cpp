@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/print/surface.h"
+
+namespace platform::print
+{
+
+Surface::~Surface() = default;
+
+} // namespace platform::print

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/server/server_export.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform::server
+{
+
+/// The server's worker threads: database work and password hashing of the served calls run
+/// here, each thread with a database connection of its own (see Server::db()), so that one slow
+/// request or login does not hold up the others.
+class TESSARO_SERVER_EXPORT ArbeiterPool
+{
+public:
+    /// Starts anzahl threads (at least one).
+    explicit ArbeiterPool(int anzahl);
+    /// Finishes the work handed in and ends the threads.
+    ~ArbeiterPool();
+    ArbeiterPool(const ArbeiterPool&) = delete;
+    ArbeiterPool& operator=(const ArbeiterPool&) = delete;
+
+    void ausführen(std::function<void()> arbeit);
+    int anzahl() const { return int(m_threads.size()); }
+    /// The number of threads when none is given: the cores, at least four.
+    static int vorgabeAnzahl();
+
+private:
+    void schleife();
+
+    std::mutex m_sperre;
+    std::condition_variable m_wecker;
+    std::deque<std::function<void()>> m_arbeit;
+    bool m_ende = false;
+    int m_schlafend = 0; ///< threads waiting for work
+    std::vector<std::thread> m_threads;
+};
+
+} // namespace platform::server

@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What belongs to one session stays with it: its transaction, its login, its document jobs, the
+// objects it hands out, and what other users' rows show; and a login's answer takes as long for
+// an unknown user as for a wrong password.
+#include "platform/automation/automation_error.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/object.h"
+#include "platform/server/anmelde_bremse.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/session.h"
+#include "server_fixture.h"
+
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+using namespace platform::automation;
+using namespace platform::server;
+using servertest::Backend;
+using servertest::ServerTest;
+
+namespace
+{
+
+qint32 fehlerNummer(const std::function<void()>& aufruf, QString* text = nullptr)
+{
+    try {
+        aufruf();
+    } catch (const AutomationError& e) {
+        if (text)
+            *text = e.description();
+        return e.number();
+    }
+    return 0;
+}
+
+class Sitzungen : public ServerTest
+{
+protected:
+    void optionenAnpassen(ServerOptionen& o) override { o.transaktionsFristMs = 300; }
+
+    static void nameSetzen(const ObjectRef& kh, int nummer, const QString& name)
+    {
+        callMethod(kh,
+            QStringLiteral("FelderUpdaten"),
+            {Variant(nummer), Variant(SafeArray::of({Variant::missing(), Variant("Name"), Variant(name)}))});
+    }
+    static Variant name(const ObjectRef& kh, int nummer)
+    {
+        return callMethod(kh,
+            QStringLiteral("FeldLesen"),
+            {Variant("Name"), Variant(QStringLiteral("WHERE Nummer = %1").arg(nummer))});
+    }
+    /// The name straight from the database, as a restart would find it.
+    static QString gespeichert(int nummer)
+    {
+        QSqlQuery q = Server::instanz().db().ausführen(
+            QStringLiteral("SELECT \"Name\" FROM \"Krankenhaus\" WHERE \"Nummer\" = ?"), {nummer});
+        return q.next() ? q.value(0).toString() : QString();
+    }
+    /// A second Krankenhaus row to write beside number 1.
+    int zweiteZeile(const ObjectRef& kh)
+    {
+        callMethod(kh, QStringLiteral("AddNew"));
+        setProperty(kh, QStringLiteral("Name"), Variant(QStringLiteral("Zweites Haus")));
+        callMethod(kh, QStringLiteral("Update"));
+        const int nr = getProperty(kh, QStringLiteral("Nummer")).asLong();
+        callMethod(kh, QStringLiteral("CloseRecordSet"));
+        return nr;
+    }
+};
+
+} // namespace
+
+TEST_P(Sitzungen, RollbackEinerSitzungNimmtKeineSchreibvorgängeAndererZurück)
+{
+    ObjectRef a = anmelden(QStringLiteral("ADMIN"));
+    ObjectRef b = anmelden(QStringLiteral("ADMIN"));
+    ObjectRef khA = objekt(a, QStringLiteral("Krankenhaus"));
+    ObjectRef khB = objekt(b, QStringLiteral("Krankenhaus"));
+    const int zwei = zweiteZeile(khB);
+    callMethod(a, QStringLiteral("BeginTrans"));
+    nameSetzen(khB, zwei, QStringLiteral("von B bestätigt"));
+    nameSetzen(khA, 1, QStringLiteral("von A in der Transaktion"));
+    // A sees its own write; B does not, and B's write is not part of A's transaction.
+    EXPECT_EQ(name(khA, 1), Variant(QStringLiteral("von A in der Transaktion")));
+    EXPECT_EQ(name(khB, 1), Variant(QStringLiteral("Klinikum Musterstadt")));
+    callMethod(a, QStringLiteral("RollbackTrans"));
+    EXPECT_EQ(gespeichert(zwei), QStringLiteral("von B bestätigt"));
+    EXPECT_EQ(gespeichert(1), QStringLiteral("Klinikum Musterstadt"));
+    // Commit makes A's writes visible to all.
+    callMethod(a, QStringLiteral("BeginTrans"));
+    nameSetzen(khA, 1, QStringLiteral("bestätigt von A"));
+    callMethod(a, QStringLiteral("CommitTrans"));
+    EXPECT_EQ(name(khB, 1), Variant(QStringLiteral("bestätigt von A")));
+    EXPECT_EQ(fehlerNummer([&] { callMethod(a, QStringLiteral("CommitTrans")); }), -90000);
+}
+
+TEST_P(Sitzungen, TransaktionEinerVerschwundenenSitzungWirdZurückgenommen)
+{
+    ObjectRef b = anmelden(QStringLiteral("ADMIN"));
+    ObjectRef khB = objekt(b, QStringLiteral("Krankenhaus"));
+    {
+        ObjectRef a = anmelden(QStringLiteral("ADMIN"));
+        ObjectRef khA = objekt(a, QStringLiteral("Krankenhaus"));
+        callMethod(a, QStringLiteral("BeginTrans"));
+        nameSetzen(khA, 1, QStringLiteral("nie bestätigt"));
+    }
+    // The session is gone with its objects: its transaction is rolled back, and others write.
+    EXPECT_EQ(gespeichert(1), QStringLiteral("Klinikum Musterstadt"));
+    nameSetzen(khB, 1, QStringLiteral("von B"));
+    EXPECT_EQ(gespeichert(1), QStringLiteral("von B"));
+}
+
+TEST_P(Sitzungen, TransaktionEndetNachIhrerFristUndBeimAbmelden)
+{
+    ObjectRef a = anmelden(QStringLiteral("ADMIN"));
+    ObjectRef kh = objekt(a, QStringLiteral("Krankenhaus"));
+    callMethod(a, QStringLiteral("BeginTrans"));
+    nameSetzen(kh, 1, QStringLiteral("zu spät"));
+    QThread::msleep(400);
+    Server::instanz().abgelaufeneTransaktionenBeenden();
+    EXPECT_EQ(gespeichert(1), QStringLiteral("Klinikum Musterstadt"));
+    // Nothing more is written as part of it, and its commit says why it failed.
+    QString text;
+    EXPECT_EQ(fehlerNummer([&] { nameSetzen(kh, 1, QStringLiteral("danach")); }, &text), -90000);
+    EXPECT_EQ(fehlerNummer([&] { callMethod(a, QStringLiteral("CommitTrans")); }, &text), -90000);
+    EXPECT_EQ(text,
+        QStringLiteral(
+            "Die Transaktion wurde nach Ablauf ihrer Frist oder mit dem Ende ihrer Verbindung zurückgenommen."));
+    EXPECT_EQ(gespeichert(1), QStringLiteral("Klinikum Musterstadt"));
+    // After that, writes are committed at once again; a logout rolls back what is open.
+    nameSetzen(kh, 1, QStringLiteral("sofort"));
+    EXPECT_EQ(gespeichert(1), QStringLiteral("sofort"));
+    callMethod(a, QStringLiteral("BeginTrans"));
+    nameSetzen(kh, 1, QStringLiteral("abgemeldet"));
+    callMethod(a, QStringLiteral("SessionAbmelden"));
+    EXPECT_EQ(gespeichert(1), QStringLiteral("sofort"));
+}
+
+/// A session released while a call of it runs on another thread ends without waiting for the
+/// call; the call frees the session's transaction and jobs when it is done.
+TEST_P(Sitzungen, SitzungsendeWartetNichtAufEinenLaufendenAufruf)
+{
+    ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    ObjectRef kh = objekt(s, QStringLiteral("Krankenhaus"));
+    callMethod(s, QStringLiteral("DokumentAusgabeStarten"), {Variant("Brief"), Variant(1)});
+    callMethod(s, QStringLiteral("BeginTrans"));
+    nameSetzen(kh, 1, QStringLiteral("nie bestätigt"));
+    const std::shared_ptr<SitzungsDaten> daten = std::dynamic_pointer_cast<Session>(s)->daten();
+    std::mutex m;
+    std::condition_variable cv;
+    bool läuft = false;
+    bool beendet = false;
+    bool ohneWarten = false;
+    std::thread aufruf([&] {
+        const Server::SitzungsBereich bereich(daten);
+        std::unique_lock l(m);
+        läuft = true;
+        cv.notify_all();
+        ohneWarten = cv.wait_for(l, std::chrono::seconds(10), [&] { return beendet; });
+    });
+    {
+        std::unique_lock l(m);
+        cv.wait(l, [&] { return läuft; });
+    }
+    s.reset();
+    {
+        const std::lock_guard l(m);
+        beendet = true;
+    }
+    cv.notify_all();
+    aufruf.join();
+    EXPECT_TRUE(ohneWarten);
+    EXPECT_EQ(daten->transaktion, nullptr);
+    EXPECT_TRUE(daten->dokumentAufträge.empty());
+    EXPECT_EQ(gespeichert(1), QStringLiteral("Klinikum Musterstadt"));
+}
+
+TEST_P(Sitzungen, ZweiteAnmeldungBeendetDieErste)
+{
+    ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const Variant erstes = getProperty(s, QStringLiteral("SessionId"));
+    ObjectRef kh = objekt(s, QStringLiteral("Krankenhaus"));
+    ASSERT_EQ(name(kh, 1), Variant(QStringLiteral("Klinikum Musterstadt")));
+    callMethod(s,
+        QStringLiteral("SessionAnmelden"),
+        {Variant("SACHBEARBEITER"), Variant(kennwort(QStringLiteral("SACHBEARBEITER"))), Variant("x")});
+    EXPECT_NE(getProperty(s, QStringLiteral("SessionId")), erstes);
+    EXPECT_EQ(getProperty(s, QStringLiteral("BenutzerKennung")), Variant(QStringLiteral("SACHBEARBEITER")));
+    // The object bound under the administrator no longer acts, with neither user's rights.
+    EXPECT_EQ(fehlerNummer([&] { nameSetzen(kh, 1, QStringLiteral("X")); }), -90000);
+    EXPECT_EQ(fehlerNummer([&] { name(kh, 1); }), -90000);
+    ObjectRef andere = createObject(QStringLiteral("kalVORITesServer.Krankenhaus"));
+    EXPECT_EQ(fehlerNummer([&] { callMethod(andere, QStringLiteral("OpenObject"), {erstes}); }), -90000);
+    // A failed login on a logged-in object ends the old login too.
+    ObjectRef t = anmelden(QStringLiteral("ADMIN"));
+    EXPECT_EQ(fehlerNummer([&] {
+        callMethod(t, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant("falsch"), Variant("x")});
+    }),
+        -90002);
+    EXPECT_EQ(callMethod(t, QStringLiteral("SessionAktuell")), Variant(false));
+}
+
+TEST_P(Sitzungen, VerzeichnisEndetMitDerSitzung)
+{
+    ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef ordner = objectOf(callMethod(s, QStringLiteral("Verzeichnis"), {Variant("DOKUMENTE")}));
+    ASSERT_EQ(getProperty(ordner, QStringLiteral("dateien")).asArray().upperBound(), 1);
+    callMethod(s, QStringLiteral("SessionAbmelden"));
+    QString text;
+    EXPECT_EQ(fehlerNummer([&] { getProperty(ordner, QStringLiteral("dateien")); }, &text), -90000);
+    EXPECT_EQ(text, QStringLiteral("Die Session ist nicht mehr angemeldet."));
+    EXPECT_EQ(fehlerNummer([&] { callMethod(ordner, QStringLiteral("DateiLesen"), {Variant("x.pdf")}); }), -90000);
+}
+
+TEST_P(Sitzungen, DokumentAufträgeGehörenIhrerSitzung)
+{
+    ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    ObjectRef wenig = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const Variant id = callMethod(admin,
+        QStringLiteral("DokumentAusgabeStarten"),
+        {Variant("Brief"), Variant(SafeArray::of({Variant(), Variant(7)}))});
+    EXPECT_EQ(callMethod(wenig, QStringLiteral("DokumentAusgabeStatus"), {id}), Variant(QString()));
+    EXPECT_EQ(
+        callMethod(wenig, QStringLiteral("DokumentAusgabeAuslesen"), {id}), Variant(SafeArray::of({Variant::null()})));
+    EXPECT_EQ(callMethod(wenig, QStringLiteral("DokumentAusgabeAbbrechen"), {id}), Variant(false));
+    EXPECT_EQ(callMethod(wenig, QStringLiteral("DokumentAusgabeAktiveAuftragsID")), Variant(0));
+    EXPECT_EQ(callMethod(admin, QStringLiteral("DokumentAusgabeStatus"), {id}), Variant(QStringLiteral("Fertig")));
+    EXPECT_EQ(callMethod(admin, QStringLiteral("DokumentAusgabeAktiveAuftragsID")), id);
+    const SafeArray dokument = callMethod(admin, QStringLiteral("DokumentAusgabeAuslesen"), {id}).asArray();
+    EXPECT_EQ(dokument.at(1), Variant(QStringLiteral("Dokument Brief Nr. 7")));
+    // Fetched, the job is freed; a job left at the end of the session goes with it.
+    EXPECT_EQ(callMethod(admin, QStringLiteral("DokumentAusgabeStatus"), {id}), Variant(QString()));
+    const Variant offen = callMethod(admin, QStringLiteral("DokumentAusgabeStarten"), {Variant("Brief"), Variant(8)});
+    callMethod(admin, QStringLiteral("SessionAbmelden"));
+    callMethod(admin,
+        QStringLiteral("SessionAnmelden"),
+        {Variant("ADMIN"), Variant(kennwort(QStringLiteral("ADMIN"))), Variant("x")});
+    EXPECT_EQ(callMethod(admin, QStringLiteral("DokumentAusgabeStatus"), {offen}), Variant(QString()));
+}
+
+TEST_P(Sitzungen, BenutzerzeilenAndererNurMitDemRechtBenutzerAnzeigen)
+{
+    ObjectRef wenig = anmelden(QStringLiteral("SACHBEARBEITER"));
+    ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const int spalteMandant = 7;
+    const int spalteRechte = 8;
+    auto zeileVon = [](const SafeArray& alle, const QString& kennung) {
+        for (qint32 i = 1; i <= alle.upperBound(); ++i)
+            if (alle.at(i).asArray().at(1) == Variant(kennung))
+                return alle.at(i).asArray();
+        return SafeArray();
+    };
+    const SafeArray gekürzt = callMethod(wenig, QStringLiteral("dbBenutzer"), {Variant("*ALL*")}).asArray();
+    const SafeArray voll = callMethod(admin, QStringLiteral("dbBenutzer"), {Variant("*ALL*")}).asArray();
+    ASSERT_EQ(gekürzt.upperBound(), voll.upperBound());
+    const SafeArray andererGekürzt = zeileVon(gekürzt, QStringLiteral("ADMIN"));
+    const SafeArray andererVoll = zeileVon(voll, QStringLiteral("ADMIN"));
+    ASSERT_EQ(andererGekürzt.upperBound(), andererVoll.upperBound());
+    // The display fields stay; rights, clients, lock state and last login do not.
+    EXPECT_EQ(andererGekürzt.at(0), andererVoll.at(0));
+    EXPECT_EQ(andererGekürzt.at(2), Variant(QStringLiteral("Administrator")));
+    EXPECT_TRUE(andererGekürzt.at(spalteMandant).isNull());
+    EXPECT_TRUE(andererGekürzt.at(spalteRechte).isNull());
+    for (qint32 i = 4; i <= andererGekürzt.upperBound(); ++i)
+        EXPECT_TRUE(andererGekürzt.at(i).isNull()) << i;
+    EXPECT_EQ(andererVoll.at(spalteMandant), Variant(QStringLiteral(">ALL")));
+    // The own row is whole, as the login reads it.
+    const SafeArray eigene = zeileVon(gekürzt, QStringLiteral("SACHBEARBEITER"));
+    EXPECT_EQ(eigene.at(spalteMandant), Variant(QStringLiteral(">1")));
+    EXPECT_EQ(eigene, zeileVon(voll, QStringLiteral("SACHBEARBEITER")));
+    // By number and by name alike.
+    EXPECT_EQ(callMethod(wenig, QStringLiteral("dbBenutzer"), {andererVoll.at(0)}), Variant(andererGekürzt));
+    EXPECT_EQ(callMethod(wenig, QStringLiteral("dbBenutzer"), {Variant("admin")}), Variant(andererGekürzt));
+}
+
+TEST_P(Sitzungen, AnfrageÜberIhrerZeitgrenzeWirdAbgebrochen)
+{
+    Datenbank& db = Server::instanz().db();
+    QString text;
+    QElapsedTimer uhr;
+    uhr.start();
+    {
+        const Datenbank::FristBereich frist(200);
+        EXPECT_EQ(fehlerNummer(
+                      [&] {
+                          db.ausführen(QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c "
+                                                      "WHERE x < 1000000000) SELECT COUNT(*) FROM c"));
+                      },
+                      &text),
+            -90000);
+    }
+    EXPECT_LT(uhr.elapsed(), 10000);
+    EXPECT_EQ(
+        text, QStringLiteral("Die Anfrage hat ihre Zeitgrenze von 1 Sekunde überschritten und wurde abgebrochen."));
+    // The connection goes on serving.
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT 1"));
+    EXPECT_TRUE(q.next());
+}
+
+TEST(AnmeldeBremse, VerzögerungWächstNachDenFreienVersuchenUndEndetMitErfolg)
+{
+    EXPECT_EQ(AnmeldeBremse::verzögerung(1), 0);
+    EXPECT_EQ(AnmeldeBremse::verzögerung(AnmeldeBremse::FreieVersuche), 0);
+    EXPECT_EQ(AnmeldeBremse::verzögerung(AnmeldeBremse::FreieVersuche + 1), AnmeldeBremse::ErsteVerzögerungMs);
+    EXPECT_EQ(AnmeldeBremse::verzögerung(AnmeldeBremse::FreieVersuche + 2), 2 * AnmeldeBremse::ErsteVerzögerungMs);
+    EXPECT_EQ(AnmeldeBremse::verzögerung(100), AnmeldeBremse::HöchsteVerzögerungMs);
+    AnmeldeBremse bremse;
+    int letzte = 0;
+    // Per name: from other peers too; per peer: for other names too.
+    for (int i = 0; i < AnmeldeBremse::FreieVersuche + 2; ++i)
+        letzte = bremse.fehlschlag(QStringLiteral("admin"), QStringLiteral("peer-%1").arg(i));
+    EXPECT_EQ(letzte, 2 * AnmeldeBremse::ErsteVerzögerungMs);
+    for (int i = 0; i < AnmeldeBremse::FreieVersuche + 1; ++i)
+        letzte = bremse.fehlschlag(QStringLiteral("name-%1").arg(i), QStringLiteral("angreifer"));
+    EXPECT_EQ(letzte, AnmeldeBremse::ErsteVerzögerungMs);
+    bremse.erfolg(QStringLiteral("ADMIN"), QStringLiteral("peer-0"));
+    EXPECT_EQ(bremse.fehlschlag(QStringLiteral("Admin"), QStringLiteral("peer-0")), 0);
+}
+
+namespace
+{
+
+/// With a realistic hash strength, so that the hash dominates a login's time.
+class AnmeldeZeit : public Sitzungen
+{
+protected:
+    void optionenAnpassen(ServerOptionen& o) override { o.kennwortRunden = 100000; }
+};
+
+} // namespace
+
+TEST_P(AnmeldeZeit, UnbekannterOderGesperrterBenutzerBrauchtSoLangeWieFalschesKennwort)
+{
+    Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Gesperrt\" = ? WHERE \"Kennung\" = 'WARTUNG'"),
+        {SqlBauer::bindeWert(true, Spaltentyp::Boolean, Server::instanz().db().dialekt())});
+    ObjectRef s = createObject(QStringLiteral("kalVORITesServer.Session"));
+    auto median = [&](const char* benutzer) {
+        std::vector<qint64> zeiten;
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer uhr;
+            uhr.start();
+            EXPECT_EQ(fehlerNummer([&] {
+                callMethod(s, QStringLiteral("SessionAnmelden"), {Variant(benutzer), Variant("falsch"), Variant("x")});
+            }),
+                -90002);
+            zeiten.push_back(uhr.nsecsElapsed());
+        }
+        std::sort(zeiten.begin(), zeiten.end());
+        return double(zeiten[2]);
+    };
+    const double falsch = median("ADMIN");
+    for (const char* benutzer : {"NIEMAND", "WARTUNG"}) {
+        const double verhältnis = median(benutzer) / falsch;
+        EXPECT_GT(verhältnis, 0.33) << benutzer;
+        EXPECT_LT(verhältnis, 3.0) << benutzer;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backends, Sitzungen, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
+INSTANTIATE_TEST_SUITE_P(
+    Backends, AnmeldeZeit, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The workstation program as a user starts it, against the server stand-in program, headless:
+// every display type's hand-over from the login window to its main window, for each demo user.
+#include "platform/os/file_version.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+/// The server stand-in on a demo database of its own and a copy of the workstation program in
+/// an installation folder of its own (with its "kalvori.ini"), both in one temporary folder.
+class Installation
+{
+public:
+    Installation()
+    {
+        for (const char* o : {"daten", "laufzeit", "bin", "xdg/data", "xdg/config", "xdg/cache"})
+            QDir().mkpath(pfad(o));
+        QFile::setPermissions(pfad("laufzeit"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_umgebung = QProcessEnvironment::systemEnvironment();
+        m_umgebung.insert(QStringLiteral("TESSARO_RUNTIME_DIR"), pfad("laufzeit"));
+        m_umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), pfad("laufzeit"));
+        m_umgebung.insert(QStringLiteral("XDG_DATA_HOME"), pfad("xdg/data"));
+        m_umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), pfad("xdg/config"));
+        m_umgebung.insert(QStringLiteral("XDG_CACHE_HOME"), pfad("xdg/cache"));
+        m_umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_umgebung.remove(QStringLiteral("KALVORI_TESSARO_KENNWORT"));
+
+        m_server.setProcessEnvironment(m_umgebung);
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server.start(QStringLiteral(TESSARO_SERVER_PROGRAMM),
+            {QStringLiteral("--daten"), pfad("daten"), QStringLiteral("--socket"), pfad("laufzeit/server.sock")});
+        if (!m_server.waitForStarted(10000))
+            return;
+        QByteArray ausgabe;
+        while (!ausgabe.contains("bereit") && m_server.waitForReadyRead(120000))
+            ausgabe += m_server.readAllStandardOutput();
+        QFile datei(pfad("daten/demo-kennwoerter.txt"));
+        if (!ausgabe.contains("bereit") || !datei.open(QIODevice::ReadOnly))
+            return;
+        for (const QByteArray& zeile : datei.readAll().split('\n')) {
+            const qsizetype doppelpunkt = zeile.indexOf(": ");
+            if (!zeile.startsWith('#') && doppelpunkt > 0)
+                m_kennwörter[QString::fromUtf8(zeile.left(doppelpunkt))]
+                    = QString::fromUtf8(zeile.mid(doppelpunkt + 2));
+        }
+
+        // The installation: the program, and its configuration with the service account.
+        const QString programm = pfad("bin/kalVORI Tessaro Client");
+        QFile::copy(QStringLiteral(TESSARO_WS_PROGRAMM), programm);
+        // The program finds its libraries beside its folder, as in the build.
+        QFile::link(QStringLiteral(TESSARO_LIB_DIR), pfad("lib"));
+        QFile ini(pfad("kalvori.ini"));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[kalVORI]\r\nStandardKennwoerter=quintalferbodynix,847158,926649\r\nServiceKennwort="
+                + m_kennwörter.value(QStringLiteral("Service")).toUtf8() + "\r\n");
+        m_bereit = !m_kennwörter.isEmpty() && QFileInfo(programm).isExecutable();
+    }
+    ~Installation()
+    {
+        m_server.terminate();
+        if (!m_server.waitForFinished(10000))
+            m_server.kill();
+        QSqlDatabase::removeDatabase(QStringLiteral("arbeitsplatzprogramm"));
+    }
+
+    bool bereit() const { return m_bereit; }
+    QString pfad(const char* teil) const { return m_ordner.path() + QLatin1Char('/') + QString::fromUtf8(teil); }
+
+    /// The demo database, opened beside the running server.
+    bool datenbankOffen()
+    {
+        QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("arbeitsplatzprogramm"))
+            ? QSqlDatabase::database(QStringLiteral("arbeitsplatzprogramm"))
+            : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("arbeitsplatzprogramm"));
+        db.setDatabaseName(pfad("daten/tessaro.sqlite"));
+        return db.isOpen() || db.open();
+    }
+
+    /// Gives every user of the demo database the display type.
+    bool anzeigeTypSetzen(int typ)
+    {
+        if (!datenbankOffen())
+            return false;
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("arbeitsplatzprogramm")));
+        q.prepare(QStringLiteral("UPDATE \"Benutzer\" SET \"AnzeigeTyp\" = ?"));
+        q.addBindValue(typ);
+        return q.exec();
+    }
+
+    /// The version the demo database keeps for a program file.
+    QString modulVersion(const QString& programm)
+    {
+        if (!datenbankOffen())
+            return {};
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("arbeitsplatzprogramm")));
+        q.prepare(QStringLiteral("SELECT \"ModulVersion\" FROM \"Modul\" WHERE \"ProgrammName\" = ?"));
+        q.addBindValue(programm);
+        return q.exec() && q.next() ? q.value(0).toString() : QString();
+    }
+
+    struct Lauf
+    {
+        int exitCode = -1;
+        bool beendet = false;
+        QByteArray ausgabe;
+        QImage bild;
+    };
+    /// Starts the workstation as a user: automatic login, then the headless picture of the main
+    /// window and the regular end.
+    Lauf starten(const QString& benutzer, const QString& bildName)
+    {
+        QProcessEnvironment umgebung = m_umgebung;
+        umgebung.insert(QStringLiteral("KALVORI_TESSARO_KENNWORT"), m_kennwörter.value(benutzer));
+        const QString bild = m_ordner.path() + QLatin1Char('/') + bildName;
+        QProcess p;
+        p.setProcessEnvironment(umgebung);
+        p.start(pfad("bin/kalVORI Tessaro Client"),
+            {QStringLiteral("-user=") + benutzer, QStringLiteral("-screenshot=") + bild});
+        Lauf l;
+        l.beendet = p.waitForStarted(10000) && p.waitForFinished(120000);
+        if (!l.beendet)
+            p.kill();
+        p.waitForFinished(5000);
+        l.exitCode = p.exitCode();
+        l.ausgabe = p.readAllStandardOutput() + p.readAllStandardError();
+        l.bild.load(bild);
+        return l;
+    }
+
+private:
+    QTemporaryDir m_ordner;
+    QProcessEnvironment m_umgebung;
+    QProcess m_server;
+    QHash<QString, QString> m_kennwörter;
+    bool m_bereit = false;
+};
+
+class Anzeigetyp : public testing::TestWithParam<int>
+{
+protected:
+    static void SetUpTestSuite() { installation = std::make_unique<Installation>(); }
+    static void TearDownTestSuite() { installation.reset(); }
+    static std::unique_ptr<Installation> installation;
+};
+std::unique_ptr<Installation> Anzeigetyp::installation;
+
+} // namespace
+
+TEST_P(Anzeigetyp, JederDemoBenutzerKommtInSeinHauptfenster)
+{
+    ASSERT_TRUE(installation->bereit());
+    const int typ = GetParam();
+    ASSERT_TRUE(installation->anzeigeTypSetzen(typ));
+    for (const char* benutzer : {"ADMIN", "SACHBEARBEITER", "WARTUNG"}) {
+        SCOPED_TRACE(benutzer);
+        const QString name = QString::fromUtf8(benutzer);
+        const auto lauf
+            = installation->starten(name, name + QStringLiteral("_") + QString::number(typ) + QStringLiteral(".png"));
+        ASSERT_TRUE(lauf.beendet) << lauf.ausgabe.toStdString();
+        // The program ends through the picture of its main window, not through a window change.
+        EXPECT_EQ(lauf.exitCode, 0) << lauf.ausgabe.toStdString();
+        EXPECT_TRUE(lauf.ausgabe.contains("Bildschirmfoto gespeichert")) << lauf.ausgabe.toStdString();
+        ASSERT_FALSE(lauf.bild.isNull());
+        if (typ == 3)
+            EXPECT_LT(lauf.bild.width(), 400); // the narrow vertical window
+        else if (typ != 4)
+            EXPECT_GT(lauf.bild.width(), 600); // the wide toolbar window
+        else
+            // Display type 4 shows no main window; its start module is not installed here.
+            EXPECT_TRUE(lauf.ausgabe.contains("ist auf Ihrem Client nicht verfügbar!")) << lauf.ausgabe.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arbeitsplatzprogramm, Anzeigetyp, testing::Values(0, 1, 2, 3, 4, 5));
+
+TEST(Programmversion, DasProgrammTraegtDieVersionDieDerServerFuerEsKennt)
+{
+    // The about box compares the two as texts: equal means up to date (the light green line).
+    Installation installation;
+    ASSERT_TRUE(installation.bereit());
+    const QString version = platform::os::fileVersion(installation.pfad("bin/kalVORI Tessaro Client"));
+    EXPECT_EQ(version, QStringLiteral(TESSARO_FILE_VERSION_TEXT));
+    EXPECT_NE(version, QStringLiteral("0.0.0.0"));
+    EXPECT_EQ(installation.modulVersion(QStringLiteral("kalVORI Tessaro Client.exe")), version);
+    // The connection library stands for the proxy component "KTSProxy.net.dll".
+    EXPECT_EQ(platform::os::fileVersion(QStringLiteral(TESSARO_LIB_DIR "/libtessaro_ipc.so")), version);
+    EXPECT_EQ(installation.modulVersion(QStringLiteral("KTSProxy.net.dll")), version);
+}
