@@ -5,6 +5,7 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/server/auftrag_bedingung.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
 #include "platform/server/session.h"
@@ -195,6 +196,10 @@ public:
         const Variant& prozessId)
     {
         const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
+        // The condition texts travel stored, unchanged; they are parsed here so that a text
+        // outside the condition language is refused before any service could meet it.
+        if (!parameter.isMissing())
+            auftragsParameterPrüfen(parameter);
         if (nr > 0) {
             OpenRecordSet(
                 Variant(QStringLiteral("Nummer = ") + QString::number(nr)), Variant::missing(), Variant::missing());
