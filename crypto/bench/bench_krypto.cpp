@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libKrypto beside OpenSSL doing the same work in the same run. Ciphers and digests run over
 // 32 MiB; the ciphers are measured on their CBC routines with the output buffer allocated once,
-// as OpenSSL's EVP calls are. At the end a table gives our throughput as a share of OpenSSL's.
+// as OpenSSL's EVP calls are. At the end a table gives our throughput as a share of OpenSSL's,
+// from the CPU time of each (single-threaded) run: on a loaded machine the wall time mostly
+// measures the waits for a core.
 #include "crypto/krypto.h"
 #include "crypto/src/aes.h"
 
@@ -187,7 +189,7 @@ void opensslExpMod(benchmark::State& state)
     BN_CTX_free(ctx);
 }
 
-// Collects the times per iteration and prints the ratio table after the console output.
+// Collects the CPU times per iteration and prints the ratio table after the console output.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -196,7 +198,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+                times_[r.benchmark_name()] = r.GetAdjustedCPUTime();
     }
     void Finalize() override
     {

@@ -116,13 +116,32 @@ void Sha256Engine::init(State& s)
     std::memcpy(s, H, sizeof H);
 }
 
-void Sha256Engine::compress(State& s, const u8* p, std::size_t blocks)
+namespace
+{
+
+using CompressFunction = void (*)(u32 (&)[8], const u8*, std::size_t);
+
+CompressFunction chooseCompress()
 {
 #if defined(__x86_64__) || defined(__i386__)
+    __builtin_cpu_init();
     if (sha256HardwareAvailable())
-        return sha256CompressHw(s, p, blocks);
+        return sha256CompressHw;
 #endif
-    sha256CompressPortable(s, p, blocks);
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("bmi2"))
+        return compressBlocksBmi2;
+#endif
+    return compressBlocks;
+}
+
+} // namespace
+
+void Sha256Engine::compress(State& s, const u8* p, std::size_t blocks)
+{
+    // Chosen on first use, not on each call: HMAC and PBKDF2 compress one or two blocks a call.
+    static const CompressFunction chosen = chooseCompress();
+    chosen(s, p, blocks);
 }
 
 void Sha256Engine::output(const State& s, u8* out)

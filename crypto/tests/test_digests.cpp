@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <utility>
+
 using namespace krypto_test;
 
 namespace
@@ -178,7 +182,68 @@ __attribute__((target("sse4.1"))) void modelCompress(uint32_t (&s)[8], const uns
     krypto::sha256BlocksNi<ModelOps>(s, p, blocks);
 }
 
+// Whether the kernel lists the SHA extensions for this CPU (read apart from the library's own
+// detection, so that a detection fault cannot hide the hardware path).
+bool cpuListsShaExtensions()
+{
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    for (std::string line; std::getline(cpuinfo, line);)
+        if (line.rfind("flags", 0) == 0)
+            return (line + ' ').find(" sha_ni ") != std::string::npos;
+    return false;
+}
+
+using Compress = void (*)(uint32_t (&)[8], const unsigned char*, std::size_t);
+
+// SHA-256 with the library's framing over one compression path.
+template <Compress F> struct EngineWith : krypto::Sha256Engine
+{
+    static void compress(State& s, const unsigned char* p, std::size_t blocks) { F(s, p, blocks); }
+};
+
+template <Compress F> Bytes digestWith(const std::string& message)
+{
+    krypto::BlockHash<EngineWith<F>> h;
+    h.update(reinterpret_cast<const unsigned char*>(message.data()), message.size());
+    Bytes out(32);
+    h.final(out.data());
+    return out;
+}
+
+struct CompressPath
+{
+    const char* name;
+    Bytes (*digest)(const std::string&);
+    bool hardware;
+};
+
+const CompressPath compressPaths[] = {{"portable", digestWith<krypto::sha256CompressPortable>, false},
+    {"instruction model", digestWith<modelCompress>, false},
+    {"SHA extensions", digestWith<krypto::sha256CompressHw>, true}};
+
 } // namespace
+
+TEST(Digests, LibraryFindsTheShaExtensionsWhereTheCpuHasThem)
+{
+    EXPECT_EQ(krypto::sha256HardwareAvailable(), cpuListsShaExtensions());
+}
+
+TEST(Digests, EveryCompressionPathGivesThePublishedSha256)
+{
+    const std::pair<std::string, const char*> vectors[]
+        = {{"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+            {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+            {fips448, "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+            {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"}};
+    for (const CompressPath& path : compressPaths) {
+        if (path.hardware && !krypto::sha256HardwareAvailable()) {
+            ASSERT_FALSE(cpuListsShaExtensions());
+            continue;
+        }
+        for (const auto& [message, digest] : vectors)
+            EXPECT_EQ(toHex(path.digest(message)), digest) << path.name << ", " << message.size() << " bytes";
+    }
+}
 
 TEST(Digests, ShaExtensionPathMatchesPortablePath)
 {
@@ -192,8 +257,11 @@ TEST(Digests, ShaExtensionPathMatchesPortablePath)
     krypto::sha256CompressPortable(portable, data.data(), 9);
     modelCompress(model, data.data(), 9);
     EXPECT_TRUE(std::equal(portable, portable + 8, model));
-    if (!krypto::sha256HardwareAvailable())
+    if (!krypto::sha256HardwareAvailable()) {
+        // Only a CPU without the extensions may leave the hardware path untried.
+        ASSERT_FALSE(cpuListsShaExtensions());
         GTEST_SKIP() << "no SHA extensions on this CPU; checked against the instruction model only";
+    }
     krypto::sha256CompressHw(hardware, data.data(), 9);
     EXPECT_TRUE(std::equal(portable, portable + 8, hardware));
 }

@@ -25,17 +25,24 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QListWidget>
 #include <QLocale>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QStatusBar>
+#include <QStringList>
+#include <QTimer>
 #include <QToolBar>
 #include <QWidget>
 
+#include <exception>
 #include <optional>
+#include <utility>
 
 namespace framework::dialog::kalVORITesVorgabe
 {
@@ -193,6 +200,37 @@ bool druckerVorhanden()
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
+/// Runs a function once, just after a window's first paint.
+class NachDemErstenBild : public QObject
+{
+public:
+    NachDemErstenBild(QWidget* fenster, std::function<void()> tun)
+        : QObject(fenster)
+        , m_tun(std::move(tun))
+    {
+        fenster->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Paint && m_tun) {
+            objekt->removeEventFilter(this);
+            QTimer::singleShot(0, objekt, std::exchange(m_tun, {}));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_tun;
+};
+
+void nachDemErstenBild(QWidget* fenster, std::function<void()> tun)
+{
+    static QPointer<NachDemErstenBild> wartend;
+    if (!wartend)
+        wartend = new NachDemErstenBild(fenster, std::move(tun));
+}
+
 // The selection list: a platform combo box keeps its item data in its own role and fires its
 // Click event when another entry is selected (the main form wires it to comKennung_Click); a
 // plain QComboBox keeps the data as user data, and the controller runs the click itself.
@@ -217,6 +255,17 @@ void eintragAnfügen(QComboBox* liste, const QString& text, qint32 nummer)
     } else {
         liste->addItem(text, nummer);
     }
+}
+
+// All entries in one go: the platform's list then tells its view once, not once per entry.
+void einträgeAnfügen(QComboBox* liste, const QStringList& texte, const QList<qint32>& nummern)
+{
+    if (auto* p = plattformListe(liste)) {
+        p->AddItems(texte, nummern);
+        return;
+    }
+    for (qsizetype i = 0; i < texte.size(); ++i)
+        liste->addItem(texte.at(i), nummern.at(i));
 }
 
 qint32 eintragsNummer(QComboBox* liste, int index)
@@ -440,19 +489,34 @@ bool KennungFüllen(const QString& bedingung)
         std::optional<QSignalBlocker> stumm;
         if (!plattformListe(liste))
             stumm.emplace(liste);
-        for (qint32 i = 1; i <= anzahl; ++i) {
-            const Variant& zeile = zeilen.at(i);
-            if (!zeile.isArray() || zeile.asArray().dimensions() != 1)
-                continue;
-            const SafeArray& z = zeile.asArray();
-            auto wert = [&z](qint32 j) { return j <= z.upperBound() ? z.at(j) : Variant(); };
-            QString text = alsText(wert(1));
-            if (listenStil == 1) {
-                const QString ik = alsText(wert(2));
-                text += QStringLiteral(" -- ") + ik + QStringLiteral("  ") + KrankenhausNamen.value(ik);
+        QStringList texte;
+        QList<qint32> nummern;
+        texte.reserve(anzahl);
+        nummern.reserve(anzahl);
+        // A row that cannot be read ends the filling; the rows before it stay in the list.
+        std::exception_ptr lesefehler;
+        try {
+            for (qint32 i = 1; i <= anzahl; ++i) {
+                const Variant& zeile = zeilen.at(i);
+                if (!zeile.isArray() || zeile.asArray().dimensions() != 1)
+                    continue;
+                const SafeArray& z = zeile.asArray();
+                auto wert = [&z](qint32 j) { return j <= z.upperBound() ? z.at(j) : Variant(); };
+                QString text = alsText(wert(1));
+                if (listenStil == 1) {
+                    const QString ik = alsText(wert(2));
+                    text += QStringLiteral(" -- ") + ik + QStringLiteral("  ") + KrankenhausNamen.value(ik);
+                }
+                const qint32 nummer = platform::automation::toLong(wert(0));
+                texte.append(std::move(text));
+                nummern.append(nummer);
             }
-            eintragAnfügen(liste, text, platform::automation::toLong(wert(0)));
+        } catch (const AutomationError&) {
+            lesefehler = std::current_exception();
         }
+        einträgeAnfügen(liste, texte, nummern);
+        if (lesefehler)
+            std::rethrow_exception(lesefehler);
         stumm.reset();
         liste->setUpdatesEnabled(true);
         auswahlAufheben(liste);
@@ -663,7 +727,20 @@ void ModusAnzeigenSetzen(const Variant& ohneFrage)
     Bearbeitungsmodus = Anzeigen;
     menüHaken("mnuObjektAnzeigen");
     gedrückt(2);
-    const bool drucker = druckerVorhanden();
+    // A form not shown yet (the dialog's start) asks for a printer once it is shown: the first
+    // query loads the printing system, several milliseconds before the window could appear.
+    // Printing stays off until the answer is there.
+    QWidget* fenster = form->fenster();
+    const bool nachDemZeigen = fenster && !fenster->isVisible();
+    const bool drucker = !nachDemZeigen && druckerVorhanden();
+    if (nachDemZeigen)
+        nachDemErstenBild(fenster, [] {
+            if (Bearbeitungsmodus != Anzeigen)
+                return;
+            const bool vorhanden = druckerVorhanden();
+            knöpfe({6}, vorhanden);
+            menüs({"mnuObjektDrucken"}, vorhanden);
+        });
     knöpfe({1, 2, 3, 4, 5, 7, 8}, true);
     knöpfe({6}, drucker);
     knöpfe({9, 10, 11}, false);

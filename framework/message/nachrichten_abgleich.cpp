@@ -144,8 +144,12 @@ private:
 
     void vergleichen(const Eintrag* a, const Eintrag* b, bool weg, bool hin);
     void vormerkungenAusgeben();
-    QString zeile(const QString& art, const QString& bewegung, const QString& schlüssel, qsizetype position,
-        const QString& wert, const QString& anhang = {}) const;
+    QString zeile(const QString& art,
+        const QString& bewegung,
+        const QString& schlüssel,
+        qsizetype position,
+        const QString& wert,
+        const QString& anhang = {}) const;
 
     QList<Eintrag> m_alt;
     QList<Eintrag> m_neu;
@@ -168,9 +172,12 @@ QString Abgleich::zeile(const QString& art,
 
 void Abgleich::vergleichen(const Eintrag* a, const Eintrag* b, bool weg, bool hin)
 {
-    const QString bewegung = weg ? QStringLiteral("<weg verschoben>  ") : hin ? QStringLiteral("<hin verschoben>  ") : QString();
+    const QString bewegung = weg ? QStringLiteral("<weg verschoben>  ")
+        : hin                    ? QStringLiteral("<hin verschoben>  ")
+                                 : QString();
     const QString schlüssel = b ? b->schlüssel : a->schlüssel;
-    const auto wert = [](const Eintrag* e, qsizetype i) { return e && i < e->werte.size() ? e->werte.at(i) : QString(); };
+    const auto wert
+        = [](const Eintrag* e, qsizetype i) { return e && i < e->werte.size() ? e->werte.at(i) : QString(); };
     const qsizetype altHöchste = a ? a->werte.size() - 1 : 0;
     const qsizetype neuHöchste = b ? b->werte.size() - 1 : 0;
     QString block;
@@ -181,7 +188,11 @@ void Abgleich::vergleichen(const Eintrag* a, const Eintrag* b, bool weg, bool hi
             const bool erste = i == 1 && !vorherPosition.isEmpty();
             if (nurErste && !erste)
                 continue;
-            block += zeile(erste ? QString() : art, bewegung, schlüssel, i, wert(b, i),
+            block += zeile(erste ? QString() : art,
+                bewegung,
+                schlüssel,
+                i,
+                wert(b, i),
                 erste ? QStringLiteral("  [POSITION VORHER:") + vorherPosition + QLatin1Char(']') : QString());
         }
     };
@@ -230,7 +241,8 @@ void Abgleich::vergleichen(const Eintrag* a, const Eintrag* b, bool weg, bool hi
             } else if (neu.isEmpty()) {
                 block += zeile(QStringLiteral("<ENTFERNT>  "), bewegung, schlüssel, i, alt);
             } else {
-                block += zeile(QStringLiteral("<GEÄNDERT>  "), bewegung, schlüssel, i, neu, kVorher + alt + QLatin1Char(']'));
+                block += zeile(
+                    QStringLiteral("<GEÄNDERT>  "), bewegung, schlüssel, i, neu, kVorher + alt + QLatin1Char(']'));
             }
         }
     }
@@ -452,8 +464,8 @@ QList<Eintrag> SegmentBaumLaden(const QStringList& zeilen)
         }
         const qint32 position = zahl(schlüssel.mid(1));
         if (!sammeln || position < 2 || position > höchste)
-            fehlerTexte.append(QStringLiteral("UnzulässigerIndex ") + QString::number(position) + QStringLiteral("; ") + pfad
-                + schlüssel + QLatin1Char('=') + wert);
+            fehlerTexte.append(QStringLiteral("UnzulässigerIndex ") + QString::number(position) + QStringLiteral("; ")
+                + pfad + schlüssel + QLatin1Char('=') + wert);
         else
             aktuell.werte[position] = wert;
     }
@@ -461,23 +473,27 @@ QList<Eintrag> SegmentBaumLaden(const QStringList& zeilen)
     return liste;
 }
 
-QString NachrichtenAbgleichen(const QString& alt, const QString& neu, const Variant& kompakt, const Variant& bezeichnung)
+QString NachrichtenAbgleichen(
+    const QString& alt, const QString& neu, const Variant& kompakt, const Variant& bezeichnung)
 {
     if (alt == neu)
         return QStringLiteral("!! Kein Abgleich: Nachrichten sind identisch !!");
-    const bool nurÄnderungen = !framework::base::kalVORITesDebug::ArgumentFehlt(kompakt) && platform::automation::toBoolean(kompakt);
+    const bool nurÄnderungen
+        = !framework::base::kalVORITesDebug::ArgumentFehlt(kompakt) && platform::automation::toBoolean(kompakt);
     const QString b = framework::base::kalVORITesDebug::ArgumentFehlt(bezeichnung) ? QString() : toText(bezeichnung);
     const QString marke = b.isEmpty() ? QString() : QLatin1Char('[') + b + QStringLiteral("]  ");
     std::unique_ptr<Abgleich> lauf;
     try {
-        lauf = std::make_unique<Abgleich>(SegmentBaumLaden(zeilenVon(alt)), SegmentBaumLaden(zeilenVon(neu)), nurÄnderungen, marke);
+        lauf = std::make_unique<Abgleich>(
+            SegmentBaumLaden(zeilenVon(alt)), SegmentBaumLaden(zeilenVon(neu)), nurÄnderungen, marke);
         return lauf->ausführen();
     } catch (const AutomationError& e) {
         const QString teil = lauf ? lauf->ergebnis() : QString();
-        QString t = QStringLiteral("0.Fehler:NachrichtenAbgleichen.1:=[") + e.description() + QLatin1Char(']') + kCrLf + kCrLf + teil;
+        QString t = QStringLiteral("0.Fehler:NachrichtenAbgleichen.1:=[") + e.description() + QLatin1Char(']') + kCrLf
+            + kCrLf + teil;
         if (!nurÄnderungen)
-            t += kCrLf + kCrLf + QStringLiteral("======  Nachricht ALT  ======") + kCrLf + kCrLf + alt + kCrLf + kCrLf + kCrLf
-                + QStringLiteral("======  Nachricht NEU  ======") + kCrLf + kCrLf + neu;
+            t += kCrLf + kCrLf + QStringLiteral("======  Nachricht ALT  ======") + kCrLf + kCrLf + alt + kCrLf + kCrLf
+                + kCrLf + QStringLiteral("======  Nachricht NEU  ======") + kCrLf + kCrLf + neu;
         return t;
     }
 }
@@ -519,7 +535,8 @@ QString WertKlarText(const QString& wert)
             ++gleichVorn;
         const bool unterschied = gleichVorn < kürzer;
         qsizetype gleichHinten = 0;
-        while (unterschied && gleichHinten < kürzer && n.at(n.size() - 1 - gleichHinten) == a.at(a.size() - 1 - gleichHinten))
+        while (unterschied && gleichHinten < kürzer
+            && n.at(n.size() - 1 - gleichHinten) == a.at(a.size() - 1 - gleichHinten))
             ++gleichHinten;
         const qsizetype s = unterschied ? std::max<qsizetype>(gleichVorn, 1) : 1;
         const qsizetype rest = unterschied ? std::max<qsizetype>(gleichHinten - 1, 0) : 0;
@@ -544,7 +561,9 @@ QString StrukturSchlüsselText(const QString& strukturName, const QString& tabel
 {
     QString eigene;
     try {
-        eigene = textVon(element(Struktur::SegmentTypVarianteHolen(Variant(strukturName)), kVarianteTabelle)).mid(7).trimmed();
+        eigene = textVon(element(Struktur::SegmentTypVarianteHolen(Variant(strukturName)), kVarianteTabelle))
+                     .mid(7)
+                     .trimmed();
     } catch (const AutomationError&) {
         eigene.clear();
     }
@@ -559,8 +578,8 @@ QString NachrichtKlarText(const QString& text, const Variant& typ)
         return {};
     QString ergebnis;
     try {
-        const QString verfahren
-            = textVon(element(Struktur::GesetzesVorlageHolen(element(Struktur::NachrichtenTypVarianteHolen(typ), kTypVerfahren)), 1));
+        const QString verfahren = textVon(element(
+            Struktur::GesetzesVorlageHolen(element(Struktur::NachrichtenTypVarianteHolen(typ), kTypVerfahren)), 1));
         const bool abs4 = verfahren == kVerfahren301Abs4;
         QString letzterKopf;
         QString letzteTabelle;
@@ -589,12 +608,15 @@ QString NachrichtKlarText(const QString& text, const Variant& typ)
                 letzterKopf = kopf;
                 letzteTabelle = tabelle;
                 if (position == 1) {
-                    const QString strukturName = wert.startsWith(QLatin1Char('[')) ? wert.mid(1, wert.indexOf(QLatin1Char(']')) - 1) : wert;
+                    const QString strukturName
+                        = wert.startsWith(QLatin1Char('[')) ? wert.mid(1, wert.indexOf(QLatin1Char(']')) - 1) : wert;
                     ergebnis += zeile.left(zuweisung + 1) + tabelle.mid(7)
-                        + (abs4 ? QLatin1Char('=') + StrukturSchlüsselText(strukturName, tabelle) : zeile.mid(zuweisung + 1))
+                        + (abs4 ? QLatin1Char('=') + StrukturSchlüsselText(strukturName, tabelle)
+                                : zeile.mid(zuweisung + 1))
                         + kCrLf;
                 } else {
-                    ergebnis += zeile.left(zuweisung + 1) + FeldName(tabelle, position + 1) + QLatin1Char('=') + WertKlarText(wert);
+                    ergebnis += zeile.left(zuweisung + 1) + FeldName(tabelle, position + 1) + QLatin1Char('=')
+                        + WertKlarText(wert);
                 }
                 continue;
             }
@@ -611,7 +633,8 @@ QString NachrichtKlarText(const QString& text, const Variant& typ)
     }
 }
 
-void AbgleichNotieren(const QString& bezeichnung, const QString& alt, const QString& neu, const Variant& typ, qint32 nummer)
+void AbgleichNotieren(
+    const QString& bezeichnung, const QString& alt, const QString& neu, const Variant& typ, qint32 nummer)
 {
     if (alt == neu)
         return;
@@ -619,16 +642,20 @@ void AbgleichNotieren(const QString& bezeichnung, const QString& alt, const QStr
         nummer, NachrichtKlarText(NachrichtenAbgleichen(alt, neu, Variant(true), Variant(bezeichnung)), typ));
 }
 
+QString StatusänderungText(const QString& alt, const QString& neu)
+{
+    namespace D = framework::dialog::kalVORITesDialog;
+    return QStringLiteral("Nachrichtenstatus geändert von '") + alt + QLatin1Char(':') + D::NachrichtStatusText(alt)
+        + QStringLiteral("' auf '") + neu + QLatin1Char(':') + D::NachrichtStatusText(neu) + QStringLiteral("'.");
+}
+
 void StatusänderungNotieren(const QString& alt, const QString& neu, qint32 nummer, const Variant& bezeichnung)
 {
     if (alt.isEmpty() || alt == neu)
         return;
-    namespace D = framework::dialog::kalVORITesDialog;
     const QString b = framework::base::kalVORITesDebug::ArgumentFehlt(bezeichnung) ? QString() : toText(bezeichnung);
-    const QString text = (b.isEmpty() ? QString() : QLatin1Char('[') + b + QStringLiteral("]  "))
-        + QStringLiteral("Nachrichtenstatus geändert von '") + alt + QLatin1Char(':') + D::NachrichtStatusText(alt)
-        + QStringLiteral("' auf '") + neu + QLatin1Char(':') + D::NachrichtStatusText(neu) + QStringLiteral("'.");
-    D::SystemHinweisAnhängen(nummer, text);
+    framework::dialog::kalVORITesDialog::SystemHinweisAnhängen(nummer,
+        (b.isEmpty() ? QString() : QLatin1Char('[') + b + QStringLiteral("]  ")) + StatusänderungText(alt, neu));
 }
 
 } // namespace framework::message::NachrichtenAbgleich

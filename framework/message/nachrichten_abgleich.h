@@ -40,8 +40,11 @@ TESSARO_MESSAGE_EXPORT QString NachrichtKlarText(const QString& text, const Vari
 
 /// Appends the plain text of the compact comparison to the message's system note when the texts
 /// differ.
-TESSARO_MESSAGE_EXPORT void AbgleichNotieren(const QString& bezeichnung, const QString& alt, const QString& neu, const Variant& typ, qint32 nummer);
+TESSARO_MESSAGE_EXPORT void AbgleichNotieren(
+    const QString& bezeichnung, const QString& alt, const QString& neu, const Variant& typ, qint32 nummer);
 
+/// "Nachrichtenstatus geändert von '" + old + ":" + its text + "' auf '" + new + ":" + its text + "'."
+TESSARO_MESSAGE_EXPORT QString StatusänderungText(const QString& alt, const QString& neu);
 /// Appends "Nachrichtenstatus geändert von …" to the system note when the old status is set and
 /// differs from the new one.
 TESSARO_MESSAGE_EXPORT void StatusänderungNotieren(

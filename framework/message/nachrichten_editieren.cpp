@@ -75,8 +75,8 @@ QString WertSchreiben(const Variant& wert, bool mitPrüfsumme)
         QString marke = QStringLiteral("[Binärdatei Zeichenanzahl:") + QString::number(t.size());
         if (mitPrüfsumme)
             marke += QStringLiteral(" Checksumme:")
-                + QString::fromLatin1(crypto::binding::StringToHex(
-                    crypto::binding::sha256(platform::automation::textToBytes(t))));
+                + QString::fromLatin1(
+                    crypto::binding::StringToHex(crypto::binding::sha256(platform::automation::textToBytes(t))));
         return marke + QLatin1Char(']');
     }
     t.replace(QLatin1Char('\\'), QStringLiteral("\\?"));
@@ -101,7 +101,8 @@ QString SegmentTypVarianteName(const Variant& schlüssel)
     return name;
 }
 
-QString SegmenteEditieren(const Variant& segmente, const Variant& strukturNamen, const Variant& pfad, const Variant& mitPrüfsumme)
+QString SegmenteEditieren(
+    const Variant& segmente, const Variant& strukturNamen, const Variant& pfad, const Variant& mitPrüfsumme)
 {
     QString text;
     try {
@@ -113,8 +114,8 @@ QString SegmenteEditieren(const Variant& segmente, const Variant& strukturNamen,
         const QString eigenerPfad = außen ? QString() : toText(pfad);
         const SafeArray& a = segmente.asArray();
         if (gesetzt(a.at(a.lowerBound())))
-            text += eigenerPfad + QStringLiteral("1:=[") + SegmentTypVarianteName(a.at(a.lowerBound())) + QLatin1Char(']')
-                + kCrLf;
+            text += eigenerPfad + QStringLiteral("1:=[") + SegmentTypVarianteName(a.at(a.lowerBound()))
+                + QLatin1Char(']') + kCrLf;
         QHash<QString, int> zähler;
         for (qint32 i = 1; i <= a.upperBound(); ++i) {
             const Variant& e = a.at(i);
@@ -124,7 +125,8 @@ QString SegmenteEditieren(const Variant& segmente, const Variant& strukturNamen,
                 const QString unterpfad = außen ? teil : (i == 1 ? eigenerPfad : eigenerPfad + teil);
                 text += SegmenteEditieren(e, Variant(namen), Variant(unterpfad), Variant(prüfsumme)) + kCrLf;
             } else if (i >= 2 && WertVorhanden(e)) {
-                text += QLatin1Char('.') + QString::number(i) + QStringLiteral(":=") + WertSchreiben(e, prüfsumme) + kCrLf;
+                text += QLatin1Char('.') + QString::number(i) + QStringLiteral(":=") + WertSchreiben(e, prüfsumme)
+                    + kCrLf;
             }
         }
         if (text.endsWith(kCrLf + kCrLf))
@@ -135,7 +137,8 @@ QString SegmenteEditieren(const Variant& segmente, const Variant& strukturNamen,
     } catch (const AutomationError& e) {
         return text + QStringLiteral("0.Fehler:SegmenteEditieren.1:=[") + e.description() + QLatin1Char(']');
     } catch (const std::exception& e) {
-        return text + QStringLiteral("0.Fehler:SegmenteEditieren.1:=[") + QString::fromLocal8Bit(e.what()) + QLatin1Char(']');
+        return text + QStringLiteral("0.Fehler:SegmenteEditieren.1:=[") + QString::fromLocal8Bit(e.what())
+            + QLatin1Char(']');
     }
 }
 
@@ -172,7 +175,8 @@ QString ServerFehlerEditieren(const Variant& fehler)
                 // The server's own marker row says nothing about the message.
                 if (t.isString()
                     && (t.asString() == QLatin1String("Fehlermeldung(en) generiert durch den Tessaro Server.")
-                        || t.asString() == QLatin1String("Fehlermeldung(en) generiert durch den kalVORI-Tessaro Server")))
+                        || t.asString()
+                            == QLatin1String("Fehlermeldung(en) generiert durch den kalVORI-Tessaro Server")))
                     continue;
                 zeilen.push_back(Variant(zeile));
             }
@@ -190,8 +194,8 @@ QString TextReduzieren(const QString& alt, const QString& neu, qint32& präfix, 
     if (alt == neu)
         return {};
     if (alt.isEmpty() || neu.isEmpty())
-        return QStringLiteral("Fehler.TextReduzieren: Parameter Text-") + (alt.isEmpty() ? QStringLiteral("Alt") : QStringLiteral("Neu"))
-            + QStringLiteral(" unzulässig leer!");
+        return QStringLiteral("Fehler.TextReduzieren: Parameter Text-")
+            + (alt.isEmpty() ? QStringLiteral("Alt") : QStringLiteral("Neu")) + QStringLiteral(" unzulässig leer!");
     constexpr qsizetype block = 300;
     const qsizetype kürzer = std::min(alt.size(), neu.size());
     qsizetype p = 0;

@@ -23,7 +23,8 @@ using platform::automation::Variant;
 
 /// The header line with the variant's name, an empty line, then the segments. Segments of
 /// "§301 Abs 4 SGB V" messages are named by their variant instead of their tag.
-TESSARO_MESSAGE_EXPORT QString NachrichtAlsText(const Variant& segmente, const Variant& typ, const Variant& mitPrüfsumme = Variant::missing());
+TESSARO_MESSAGE_EXPORT QString NachrichtAlsText(
+    const Variant& segmente, const Variant& typ, const Variant& mitPrüfsumme = Variant::missing());
 
 /// One array (the outer segment array, a segment or a group) as text; `pfad` is missing at the
 /// outer level.

@@ -11,8 +11,17 @@ namespace platform::automation
 struct SafeArray::Data
 {
     VarType elementType = VarType::Variant;
-    std::vector<Bound> bounds; // empty: no dimensions
+    // Kept inline (at most two dimensions), so that an array costs one allocation besides its
+    // elements.
+    int dimensions = 0;
+    Bound bounds[2] {};
     std::vector<Variant> elements;
+
+    void setBounds(Bound first)
+    {
+        dimensions = 1;
+        bounds[0] = first;
+    }
 };
 
 namespace
@@ -82,7 +91,7 @@ SafeArray::SafeArray(qint32 lower, qint32 upper, VarType elementType)
     const qint64 count = qint64(upper) - lower + 1;
     checkCount(count);
     d->elementType = elementType;
-    d->bounds = {Bound {lower, qint32(count)}};
+    d->setBounds(Bound {lower, qint32(count)});
     d->elements.assign(size_t(count), zeroValue(elementType));
 }
 
@@ -95,14 +104,16 @@ SafeArray::SafeArray(qint32 lower1, qint32 upper1, qint32 lower2, qint32 upper2,
     checkCount(count2);
     checkCount(count1 * count2);
     d->elementType = elementType;
-    d->bounds = {Bound {lower1, qint32(count1)}, Bound {lower2, qint32(count2)}};
+    d->dimensions = 2;
+    d->bounds[0] = Bound {lower1, qint32(count1)};
+    d->bounds[1] = Bound {lower2, qint32(count2)};
     d->elements.assign(size_t(count1 * count2), zeroValue(elementType));
 }
 
 SafeArray SafeArray::of(std::initializer_list<Variant> values, qint32 lower)
 {
     SafeArray a;
-    a.d->bounds = {Bound {lower, qint32(values.size())}};
+    a.d->setBounds(Bound {lower, qint32(values.size())});
     a.d->elements.assign(values.begin(), values.end());
     return a;
 }
@@ -111,7 +122,7 @@ SafeArray SafeArray::of(std::vector<Variant>&& values, qint32 lower)
 {
     SafeArray a;
     checkCount(qint64(values.size()));
-    a.d->bounds = {Bound {lower, qint32(values.size())}};
+    a.d->setBounds(Bound {lower, qint32(values.size())});
     a.d->elements = std::move(values);
     return a;
 }
@@ -120,7 +131,7 @@ SafeArray SafeArray::of(const std::vector<Variant>& values, qint32 lower)
 {
     SafeArray a;
     checkCount(qint64(values.size()));
-    a.d->bounds = {Bound {lower, qint32(values.size())}};
+    a.d->setBounds(Bound {lower, qint32(values.size())});
     a.d->elements = values;
     return a;
 }
@@ -141,7 +152,7 @@ void SafeArray::detach()
 
 int SafeArray::dimensions() const
 {
-    return d ? int(d->bounds.size()) : 0;
+    return d ? d->dimensions : 0;
 }
 
 VarType SafeArray::elementType() const
@@ -153,7 +164,7 @@ SafeArray::Bound SafeArray::bound(int dim) const
 {
     if (dim < 1 || dim > dimensions())
         outOfRange();
-    return d->bounds[size_t(dim - 1)];
+    return d->bounds[dim - 1];
 }
 
 qint32 SafeArray::lowerBound(int dim) const
@@ -241,13 +252,13 @@ void SafeArray::redimPreserve(qint32 newUpper)
         *this = SafeArray(0, newUpper, elementType());
         return;
     }
-    Bound last = d->bounds.back();
+    const Bound last = d->bounds[dims - 1];
     const qint64 newCount = qint64(newUpper) - last.lower + 1;
     checkCount(newCount);
     const qint64 stride = dims == 2 ? d->bounds[0].count : 1;
     checkCount(newCount * stride);
     detach();
-    d->bounds.back().count = qint32(newCount);
+    d->bounds[dims - 1].count = qint32(newCount);
     d->elements.resize(size_t(newCount * stride), zeroValue(d->elementType));
 }
 
@@ -255,7 +266,7 @@ void SafeArray::append(const Variant& value)
 {
     if (dimensions() == 0) {
         detach();
-        d->bounds = {Bound {0, 0}};
+        d->setBounds(Bound {0, 0});
     } else if (dimensions() != 1) {
         outOfRange();
     }

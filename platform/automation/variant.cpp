@@ -83,14 +83,6 @@ Variant::Variant(float value)
 Variant::Variant(double value)
     : Variant(VarType::Double, value)
 { }
-Variant::Variant(const QString& value)
-    : m_payload(value)
-    , m_type(VarType::String)
-{ }
-Variant::Variant(QString&& value)
-    : m_payload(std::move(value))
-    , m_type(VarType::String)
-{ }
 Variant::Variant(const char* utf8)
     : m_payload(QString::fromUtf8(utf8))
     , m_type(VarType::String)

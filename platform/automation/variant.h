@@ -35,8 +35,15 @@ public:
     Variant(long long value);
     Variant(float value);
     Variant(double value);
-    Variant(const QString& value);
-    Variant(QString&& value);
+    // Inline: segments and record sets build texts into Variants by the million.
+    Variant(const QString& value)
+        : m_payload(std::in_place_type<QString>, value)
+        , m_type(VarType::String)
+    { }
+    Variant(QString&& value)
+        : m_payload(std::in_place_type<QString>, std::move(value))
+        , m_type(VarType::String)
+    { }
     Variant(const char* utf8);
     Variant(QLatin1String value);
     Variant(const ObjectRef& object);

@@ -107,6 +107,23 @@ QList<PrinterInfo> Printers()
     return zustand().quelle->printers();
 }
 
+bool printFile(const QString& deviceName, const QString& path, QString* error)
+{
+    auto melden = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    bool bekannt = false;
+    for (const PrinterInfo& info : Printers())
+        bekannt = bekannt || info.DeviceName == deviceName;
+    if (deviceName.isEmpty() || !bekannt)
+        return melden(QStringLiteral("Der Drucker \"") + deviceName + QStringLiteral("\" ist nicht vorhanden."));
+    if (!QFileInfo(path).isFile())
+        return melden(QStringLiteral("Datei nicht vorhanden: ") + path);
+    return zustand().quelle->printFile(deviceName, path, error);
+}
+
 QString defaultPrinterName()
 {
     return zustand().quelle->defaultPrinter();

@@ -4,6 +4,7 @@
 #include "platform/print/print_export.h"
 #include "platform/print/printer.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 
@@ -25,6 +26,10 @@ public:
     /// The default printer's name; empty when there is none.
     virtual QString defaultPrinter() const = 0;
     virtual std::unique_ptr<Surface> open(const QString& deviceName) = 0;
+    /// Hands a finished document file (PDF or text) to the printer, which renders it itself.
+    /// False with the printing system's German or own text in `error` when it is refused. The
+    /// default hands it to CUPS.
+    virtual bool printFile(const QString& deviceName, const QString& path, QString* error);
 };
 
 /// A printer collection for tests: named printers that record their drawing calls.
@@ -35,6 +40,15 @@ public:
     QList<PrinterInfo> printers() const override;
     QString defaultPrinter() const override { return m_default; }
     std::unique_ptr<Surface> open(const QString& deviceName) override;
+    /// Records the file (its content as it was then) instead of printing it.
+    bool printFile(const QString& deviceName, const QString& path, QString* error) override;
+    struct PrintedFile
+    {
+        QString deviceName;
+        QString path;
+        QByteArray content;
+    };
+    const QList<PrintedFile>& printedFiles() const { return m_files; }
     /// The surface last opened for that printer, or nullptr.
     RecordingSurface* surface(const QString& deviceName) const;
 
@@ -42,6 +56,7 @@ private:
     QStringList m_names;
     QString m_default;
     QHash<QString, RecordingSurface*> m_surfaces;
+    QList<PrintedFile> m_files;
 };
 
 /// Replaces the printer collection (tests); nullptr restores CUPS. The current printer becomes
@@ -60,6 +75,9 @@ TESSARO_PRINT_EXPORT Printer& currentPrinter();
 TESSARO_PRINT_EXPORT void setCurrentPrinter(const QString& deviceName);
 /// Makes any printer the current one, such as a PDF printer.
 TESSARO_PRINT_EXPORT void setCurrentPrinter(std::shared_ptr<Printer> printer);
+/// Prints a finished document file on the printer of that name through the printer collection;
+/// false with a German description in `error` when the printer is unknown or refuses it.
+TESSARO_PRINT_EXPORT bool printFile(const QString& deviceName, const QString& path, QString* error = nullptr);
 /// A printer that writes its documents into a PDF file through the same drawing code.
 TESSARO_PRINT_EXPORT std::shared_ptr<Printer> pdfPrinter(const QString& path);
 

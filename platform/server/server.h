@@ -81,6 +81,9 @@ struct TESSARO_SERVER_EXPORT DokumentAuftrag
     platform::automation::Variant nummern;
     QString status;
     bool abgebrochen = false;
+    /// What `DokumentAusgabeAuslesen` answers: element 0 the job's error text, then one
+    /// (Null, file name, date, content) per document.
+    platform::automation::Variant dokumente = {};
 };
 
 /// A session's own transaction: a database connection of its own, so that other sessions'

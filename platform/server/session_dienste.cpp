@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Session members for modules, folders, the cached lists, file intake and fetch, and document
-// output. Where the answer is the server's own business (what the intake checks, what a document
-// job produces) the stand-in gives the simplest consistent answer, said at each member.
+// Session members for modules, folders, the cached lists, and file intake and fetch. Where the
+// answer is the server's own business (what the intake checks) the stand-in gives the simplest
+// consistent answer, said at each member.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
@@ -61,9 +61,6 @@ Variant alsListe(const std::vector<Variant>& werte)
         a(qint32(i + 1)) = werte[i];
     return a;
 }
-
-/// Job ids are unique over all sessions, so an id of another session finds nothing.
-std::atomic<qint32> g_letzterDokumentAuftrag {0};
 
 } // namespace
 
@@ -341,74 +338,6 @@ void Session::MandantenDatenÄndern(const std::vector<Variant>& werte)
         {text(werte[1]), text(werte[2]), text(werte[3]), text(werte[4]), text(werte[5]), text(werte[0]).trimmed()});
     if (q.numRowsAffected() == 0)
         fehler(QStringLiteral("Der Mandant mit dem IK ") + text(werte[0]) + QStringLiteral(" ist nicht vorhanden."));
-}
-
-// A job belongs to the session that started it (the document output program reaches the same
-// session): only that session sees it, and it is freed when fetched or when the session ends.
-Variant Session::DokumentAusgabeStarten(const Variant& typ, const Variant& nummern)
-{
-    SitzungsDaten& s = angemeldet();
-    // A job is finished at once; its result is the list handed in ("DateiausgabeSet") or one
-    // text per number.
-    if (text(typ) == QLatin1String("Aktualisieren"))
-        return Variant(0);
-    constexpr size_t HöchsteAufträge = 1000;
-    if (s.dokumentAufträge.size() >= HöchsteAufträge)
-        s.dokumentAufträge.erase(s.dokumentAufträge.begin());
-    const qint32 id = ++g_letzterDokumentAuftrag;
-    s.dokumentAufträge[id] = {text(typ), nummern, QStringLiteral("Fertig")};
-    s.letzterDokumentAuftrag = id;
-    return Variant(int(id));
-}
-
-Variant Session::DokumentAusgabeStatus(const Variant& id)
-{
-    auto& aufträge = angemeldet().dokumentAufträge;
-    const auto it = aufträge.find(toLong(id));
-    if (it == aufträge.end())
-        return QString();
-    return it->second.abgebrochen ? QStringLiteral("Abgebrochen") : it->second.status;
-}
-
-Variant Session::DokumentAusgabeAuslesen(const Variant& id)
-{
-    auto& aufträge = angemeldet().dokumentAufträge;
-    const auto it = aufträge.find(toLong(id));
-    if (it == aufträge.end())
-        return intern::nullListe();
-    const DokumentAuftrag auftrag = std::move(it->second);
-    aufträge.erase(it);
-    if (auftrag.typ == QLatin1String("DateiausgabeSet"))
-        return auftrag.nummern;
-    std::vector<Variant> texte;
-    for (const Variant& n : einträge(auftrag.nummern))
-        texte.push_back(Variant(QStringLiteral("Dokument ") + auftrag.typ + QStringLiteral(" Nr. ") + text(n)));
-    return alsListe(texte);
-}
-
-Variant Session::DokumentAusgabeAbbrechen(const Variant& id)
-{
-    auto& aufträge = angemeldet().dokumentAufträge;
-    const auto it = aufträge.find(toLong(id));
-    if (it == aufträge.end())
-        return false;
-    it->second.abgebrochen = true;
-    return true;
-}
-
-Variant Session::DokumentAusgabeInfo(const Variant& id)
-{
-    auto& aufträge = angemeldet().dokumentAufträge;
-    const auto it = aufträge.find(toLong(id));
-    if (it == aufträge.end())
-        return QString();
-    return QStringLiteral("Auftrag ") + QString::number(it->first) + QStringLiteral(" (") + it->second.typ
-        + QStringLiteral("): ") + it->second.status;
-}
-
-Variant Session::DokumentAusgabeAktiveAuftragsID()
-{
-    return Variant(int(angemeldet().letzterDokumentAuftrag));
 }
 
 } // namespace platform::server

@@ -6,6 +6,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/serialization.h"
 #include "platform/server/bedingung_sql.h"
+#include "platform/server/geheimnisse.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -100,6 +101,9 @@ void TabellenObjekt::declareMembers(Members<TabellenObjekt>& m)
         .get("RowCount", &TabellenObjekt::RowCount)
         .get("Liste", &TabellenObjekt::Liste)
         .method("Export", &TabellenObjekt::Export, {Param::opt("Zusatz")})
+        .method("Import", &TabellenObjekt::Import, {Param("Zeilen"), Param::opt("Optionen")})
+        .get("ObjektIdentifikationsFelder", &TabellenObjekt::ObjektIdentifikationsFelder)
+        .get("ObjektKennung", &TabellenObjekt::ObjektKennung)
         .get("NameRecordSet", &TabellenObjekt::NameRecordSet)
         .get("NameConnection", &TabellenObjekt::NameConnection)
         .method("CloseObject", &TabellenObjekt::CloseObject);
@@ -695,10 +699,18 @@ Variant TabellenObjekt::Export(const Variant&)
     // "Feld=Wert" per column, which the import program reads back; array columns carry their
     // wire form in Base64.
     const std::vector<Variant>& zeile = m_zeilen[m_pos];
-    SafeArray a = liste1(qint32(m_spalten.size()));
-    a(0) = Variant(QLatin1Char('[') + m_klasse.name + QLatin1Char(']'));
+    // Secrets never travel in transfer files: password columns are left out, and so is the
+    // value of a typed setting of type "Passwort".
+    const int typIndex = spaltenIndex(QStringLiteral("Typ"));
+    const int typ = typIndex >= 0 ? int(platform::automation::toLong(zeile[size_t(typIndex)])) : 0;
+    std::vector<QString> zeilen;
     for (size_t i = 0; i < m_spalten.size(); ++i)
-        a(qint32(i + 1)) = Variant(m_spalten[i].name + QLatin1Char('=') + werttext(zeile[i], m_spalten[i].typ));
+        if (!istGeheim(m_spalten[i]) && !istGeheimeEinstellung(m_klasse, m_spalten[i].name, typ))
+            zeilen.push_back(m_spalten[i].name + QLatin1Char('=') + werttext(zeile[i], m_spalten[i].typ));
+    SafeArray a = liste1(qint32(zeilen.size()));
+    a(0) = Variant(QLatin1Char('[') + m_klasse.name + QLatin1Char(']'));
+    for (size_t i = 0; i < zeilen.size(); ++i)
+        a(qint32(i + 1)) = Variant(zeilen[i]);
     return a;
 }
 

@@ -65,6 +65,9 @@ public:
     Variant RowCount();
     Variant Liste();
     Variant Export(const Variant& zusatz);
+    void Import(const Variant& zeilen, const Variant& optionen);
+    Variant ObjektIdentifikationsFelder();
+    Variant ObjektKennung();
     Variant NameRecordSet();
     Variant NameConnection();
     void CloseObject();

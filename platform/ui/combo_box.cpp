@@ -68,19 +68,44 @@ void ComboBox::setSorted(bool on)
     quietly([&] { m_model->setSorted(on); });
 }
 
+// Adding never selects an entry: undoes the selection QComboBox makes when a first entry
+// arrives, and keeps the free text of an editable box. Calls nothing when nothing changed, so
+// that filling a long list stays cheap.
+void ComboBox::keepSelection(int keep, const QString& edited)
+{
+    if (keep >= 0 || currentIndex() != -1)
+        setCurrentIndex(keep);
+    if (isEditable() && keep < 0 && lineEdit()->text() != edited)
+        lineEdit()->setText(edited);
+}
+
 void ComboBox::AddItem(const QString& text, int index)
 {
     const int before = currentIndex();
     const QString edited = isEditable() ? lineEdit()->text() : QString();
     quietly([&] {
         m_newIndex = m_model->addItem(text, index);
-        // Adding never selects an entry, and an entry added before the current one moves it.
-        int keep = before;
-        if (before >= 0 && m_newIndex <= before)
-            keep = before + 1;
-        setCurrentIndex(keep);
-        if (isEditable() && before < 0)
-            lineEdit()->setText(edited);
+        // An entry added before the current one moves it.
+        keepSelection(before >= 0 && m_newIndex <= before ? before + 1 : before, edited);
+    });
+}
+
+void ComboBox::AddItems(const QStringList& texts, const QList<qint32>& itemData)
+{
+    if (m_model->sorted()) {
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            AddItem(texts.at(i));
+            setItemData(m_newIndex, itemData.value(i));
+        }
+        return;
+    }
+    if (texts.isEmpty())
+        return;
+    const int before = currentIndex();
+    const QString edited = isEditable() ? lineEdit()->text() : QString();
+    quietly([&] {
+        m_newIndex = m_model->appendItems(texts, itemData);
+        keepSelection(before, edited);
     });
 }
 

@@ -5,6 +5,8 @@
 #include "platform/ui/ui_export.h"
 
 #include <QComboBox>
+#include <QList>
+#include <QStringList>
 
 namespace platform::ui
 {
@@ -39,6 +41,9 @@ public:
     void setLocked(bool on) { m_locked = on; }
 
     void AddItem(const QString& text, int index = -1);
+    /// Adds entries with their item data, as AddItem and ItemData one by one do (at the end, in
+    /// a sorted list each at its place; `NewIndex` is the last one's), for a list being filled.
+    void AddItems(const QStringList& texts, const QList<qint32>& itemData);
     void RemoveItem(int index);
     void Clear();
     int ListCount() const;
@@ -81,6 +86,7 @@ private:
     void onIndexChanged(int index);
     void onTextEdited();
     template <class F> void quietly(F&& change);
+    void keepSelection(int keep, const QString& edited);
 
     ListItemModel* m_model;
     int m_style = 0;

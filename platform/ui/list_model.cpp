@@ -45,6 +45,19 @@ int ListItemModel::addItem(const QString& text, int index)
     return at;
 }
 
+int ListItemModel::appendItems(const QStringList& texts, const QList<qint32>& itemData)
+{
+    const int at = count();
+    if (texts.isEmpty())
+        return at - 1;
+    beginInsertRows({}, at, at + int(texts.size()) - 1);
+    m_items.reserve(at + texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        m_items.append(Item {texts.at(i), itemData.value(i)});
+    endInsertRows();
+    return count() - 1;
+}
+
 void ListItemModel::checkIndex(int index) const
 {
     if (index < 0 || index >= count())

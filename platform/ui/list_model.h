@@ -5,6 +5,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QStringList>
 
 namespace platform::ui
 {
@@ -28,6 +29,9 @@ public:
     /// Adds an item at `index` (-1: at the end, or at its sorted place) and answers its index;
     /// error 5 for an index beyond the count.
     int addItem(const QString& text, int index = -1);
+    /// Adds items at the end, whether sorted or not, with one insertion notice; answers the last
+    /// one's index. Item data beyond `itemData` is 0.
+    int appendItems(const QStringList& texts, const QList<qint32>& itemData);
     void removeItem(int index);
     void clear();
     int count() const { return int(m_items.size()); }

@@ -6,6 +6,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/system_fehler.h"
+#include "platform/print/printers.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHideEvent>
-#include <QLibrary>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPrinterInfo>
@@ -43,33 +43,11 @@ QString workstation::dokumentDateiName(const QString& dokument)
 
 bool workstation::dateiDrucken(const QString& datei, const QString& drucker, QString* fehler)
 {
-    auto melden = [fehler](const QString& text) {
-        if (fehler)
-            *fehler = text;
-        return false;
-    };
     QString ziel = drucker;
     if (ziel.isEmpty())
-        ziel = QPrinterInfo::defaultPrinterName();
-    if (ziel.isEmpty() || QPrinterInfo::printerInfo(ziel).isNull())
-        return melden(QStringLiteral("Der Drucker \"") + ziel + QStringLiteral("\" ist nicht vorhanden."));
-    // Qt Print Support draws pages itself and cannot pass a PDF file on; the job goes to the
-    // library it prints through (CUPS), which renders PDF files on every printer.
-    static QLibrary cups(QStringLiteral("cups"), 2);
-    using DateiDrucken = int (*)(const char* drucker, const char* datei, const char* titel, int anzahl, void* optionen);
-    using LetzterFehler = const char* (*)();
-    const auto drucken = reinterpret_cast<DateiDrucken>(cups.resolve("cupsPrintFile"));
-    if (!drucken)
-        return melden(platform::os::systemFehlerTextDeutsch(cups.errorString()));
-    const int auftrag = drucken(ziel.toLocal8Bit().constData(),
-        QFile::encodeName(datei).constData(),
-        QFileInfo(datei).fileName().toUtf8().constData(),
-        0,
-        nullptr);
-    if (auftrag > 0)
-        return true;
-    const auto letzter = reinterpret_cast<LetzterFehler>(cups.resolve("cupsLastErrorString"));
-    return melden(letzter && letzter() ? QString::fromUtf8(letzter()) : QStringLiteral("Druckauftrag abgelehnt"));
+        ziel = platform::print::defaultPrinterName();
+    // The printer layer hands the file to the printing system, which renders PDF files itself.
+    return platform::print::printFile(ziel, datei, fehler);
 }
 
 frmDokumente::frmDokumente(Arbeitsplatz& ap, QWidget* parent)

@@ -1,111 +1,100 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog framework beside plain Qt doing the same visible work in the same run, offscreen:
-// - the start of the test dialog program (the server stand-in in its process, local session,
-//   server object, first search) up to its first painted main form, beside a plain Qt program
-//   that shows one window, each a child process from start to end;
+// - the start of the test dialog program (bench_dialog_testdialog) on a running server stand-in
+//   (the tessaro-server program, started once with a demo installation, as users have it
+//   running): the dialog logs a demo user on over the server's socket, opens its local session
+//   and server object, runs its first search and ends when its main form has been painted;
+//   beside a plain Qt program linked to Qt Widgets only (bench_dialog_fenster) that shows one
+//   window; each a child process from start to end;
 // - filling the selection list comKennung (the platform's combo box with ItemData) with 10,000
 //   entries as the controller does, beside a plain QComboBox with addItem(text, data).
-#include "framework/dialog/dialog_start.h"
-#include "framework/dialog/dialog_zustand.h"
-#include "framework/dialog/fenster.h"
-#include "framework/dialog/meldung.h"
-#include "framework/dialog/objekt_steuerung.h"
-#include "framework/dialog/tests/local_session.h"
-#include "framework/dialog/tests/vertrag_form.h"
+#include "framework/dialog/bench/erstes_bild.h"
 #include "platform/server/server.h"
 #include "platform/ui/combo_box.h"
-#include "platform/ui/form_registry.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
+#include <QFile>
+#include <QList>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
 #include <QTemporaryDir>
-#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 namespace
 {
 
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-
 constexpr int listenLänge = 10000;
 
-/// Notes the first paint of a window.
-class Gemalt : public QObject
+/// The stand-in as users have it: the tessaro-server program on a demo installation, running
+/// before the first dialog starts and through all of them.
+struct LaufenderServer
 {
-public:
-    bool gemalt = false;
-    bool eventFilter(QObject*, QEvent* e) override
+    QTemporaryDir ordner;
+    QProcess prozess;
+    QString kennwort;
+
+    LaufenderServer()
     {
-        if (e->type() == QEvent::Paint)
-            gemalt = true;
-        return false;
+        QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString daten = ordner.filePath(QStringLiteral("daten"));
+        {
+            // The demo installation, with few password rounds so that logging on stays cheap.
+            platform::server::ServerOptionen o;
+            o.datenOrdner = daten;
+            o.kennwortRunden = 1000;
+            for (const auto& k : platform::server::Server::starten(o).demoKennwörter())
+                if (k.benutzer == QLatin1String("ADMIN"))
+                    kennwort = k.kennwort;
+            platform::server::Server::beenden();
+        }
+        prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        prozess.setProcessEnvironment(umgebung());
+        prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), {QStringLiteral("--daten"), daten});
+        while (prozess.waitForReadyRead(10000))
+            if (prozess.readAll().contains("bereit"))
+                break;
+    }
+    ~LaufenderServer()
+    {
+        prozess.terminate();
+        prozess.waitForFinished();
+    }
+    /// The environment of the server and the dialogs: the same private socket folder.
+    QProcessEnvironment umgebung() const
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("TESSARO_RUNTIME_DIR"), ordner.path());
+        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), ordner.path());
+        return e;
     }
 };
 
-void bisGemalt(Gemalt& g)
+std::unique_ptr<LaufenderServer> laufend;
+
+LaufenderServer& laufenderServer()
 {
-    while (!g.gemalt)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!laufend)
+        laufend = std::make_unique<LaufenderServer>();
+    return *laufend;
 }
 
-/// Child process "dialog <folder>": the test dialog program. It starts the server stand-in on a
-/// new data folder (the demo installation, whose passwords only its creator knows), the dialog
-/// with its local session and first search, and ends as soon as the main form has been painted.
-int dialogProgramm(const QString& datenOrdner)
+/// Starts a program beside this one and waits for its end.
+void programmStarten(benchmark::State& state, const QString& programm, const QProcessEnvironment& umgebung)
 {
-    platform::server::ServerOptionen optionen;
-    optionen.datenOrdner = datenOrdner;
-    optionen.kennwortRunden = 1000;
-    platform::server::Server::starten(optionen);
-    framework::dialog::MeldungsFunktionSetzen([](const QString& text, qint32, const QString&) -> qint32 {
-        std::fprintf(stderr, "Meldung: %s\n", qPrintable(text));
-        return framework::dialog::Antwort::OK;
-    });
-    D::ProgrammName = QStringLiteral("Vertragsdialog-Messung");
-    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL");
-    dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
-    Gemalt g;
-    auto* form = new dialogtest::VertragForm();
-    form->installEventFilter(&g);
-    platform::ui::Load(form);
-    bisGemalt(g);
-    std::fflush(nullptr);
-    std::_Exit(form->ui && form->isVisible() ? 0 : 1);
-}
-
-/// Child process "fenster": a plain Qt program that shows one window.
-int fensterProgramm()
-{
-    Gemalt g;
-    auto* fenster = new QWidget();
-    fenster->resize(640, 480);
-    fenster->installEventFilter(&g);
-    fenster->show();
-    bisGemalt(g);
-    std::fflush(nullptr);
-    std::_Exit(0);
-}
-
-void programmStarten(benchmark::State& state, QStringList argumente, bool mitServer)
-{
+    const QString pfad = QCoreApplication::applicationDirPath() + u'/' + programm;
     for (auto _ : state) {
-        state.PauseTiming();
-        QTemporaryDir ordner;
-        if (mitServer)
-            argumente.last() = ordner.filePath(QStringLiteral("server"));
-        state.ResumeTiming();
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start(QCoreApplication::applicationFilePath(), argumente);
+        p.setProcessEnvironment(umgebung);
+        p.start(pfad, {});
         if (!p.waitForFinished(60000) || p.exitCode() != 0) {
             state.SkipWithError("Das Programm ist nicht sauber gelaufen.");
             break;
@@ -115,13 +104,15 @@ void programmStarten(benchmark::State& state, QStringList argumente, bool mitSer
 
 void TestdialogStarten(benchmark::State& state)
 {
-    programmStarten(state, {QStringLiteral("dialog"), QString()}, true);
+    QProcessEnvironment umgebung = laufenderServer().umgebung();
+    umgebung.insert(QString::fromLatin1(dialogbench::KennwortVariable), laufenderServer().kennwort);
+    programmStarten(state, QStringLiteral("bench_dialog_testdialog"), umgebung);
 }
 BENCHMARK(TestdialogStarten)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void FensterZeigen(benchmark::State& state)
 {
-    programmStarten(state, {QStringLiteral("fenster")}, false);
+    programmStarten(state, QStringLiteral("bench_dialog_fenster"), laufenderServer().umgebung());
 }
 BENCHMARK(FensterZeigen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -137,13 +128,42 @@ const std::vector<QString>& einträge()
     return e;
 }
 
-// As the controller fills the list: hidden, without updates, AddItem + ItemData.
+// The selection list as the test dialog's form has it: a drop-down list (Style 2).
+void kennungslisteVorbereiten(platform::ui::ComboBox& liste)
+{
+    liste.setStyle(2);
+    liste.setVisible(false);
+    liste.setUpdatesEnabled(false);
+}
+
+// As the controller fills the list: hidden, without updates, the texts and numbers gathered
+// while reading the rows and added in one go.
 void KennungFuellen(benchmark::State& state)
 {
     for (auto _ : state) {
         platform::ui::ComboBox liste;
-        liste.setVisible(false);
-        liste.setUpdatesEnabled(false);
+        kennungslisteVorbereiten(liste);
+        QStringList texte;
+        QList<qint32> nummern;
+        texte.reserve(listenLänge);
+        nummern.reserve(listenLänge);
+        for (int i = 0; i < listenLänge; ++i) {
+            texte.append(einträge()[size_t(i)]);
+            nummern.append(i + 1);
+        }
+        liste.AddItems(texte, nummern);
+        liste.setUpdatesEnabled(true);
+        benchmark::DoNotOptimize(liste.ItemData(listenLänge - 1));
+    }
+}
+BENCHMARK(KennungFuellen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One entry at a time (AddItem + ItemData), as programs fill their own lists.
+void KennungEinzelnFuellen(benchmark::State& state)
+{
+    for (auto _ : state) {
+        platform::ui::ComboBox liste;
+        kennungslisteVorbereiten(liste);
         for (int i = 0; i < listenLänge; ++i) {
             liste.AddItem(einträge()[size_t(i)]);
             liste.setItemData(liste.NewIndex(), i + 1);
@@ -152,7 +172,7 @@ void KennungFuellen(benchmark::State& state)
         benchmark::DoNotOptimize(liste.ItemData(listenLänge - 1));
     }
 }
-BENCHMARK(KennungFuellen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(KennungEinzelnFuellen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void QComboBoxFuellen(benchmark::State& state)
 {
@@ -201,18 +221,17 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList a = QCoreApplication::arguments();
-    if (a.size() >= 3 && a.at(1) == QLatin1String("dialog"))
-        return dialogProgramm(a.at(2));
-    if (a.size() >= 2 && a.at(1) == QLatin1String("fenster"))
-        return fensterProgramm();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    // The stand-in ends while the application that started it still exists.
+    laufend.reset();
     benchmark::Shutdown();
     reporter.verhältnis("TestdialogStarten", "FensterZeigen", "test dialog start / plain window", 3);
     reporter.verhältnis("KennungFuellen", "QComboBoxFuellen", "comKennung 10,000 entries / QComboBox", 2);
+    reporter.verhältnis(
+        "KennungEinzelnFuellen", "QComboBoxFuellen", "comKennung 10,000 entries one by one / QComboBox", 2);
     return 0;
 }

@@ -1,63 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "local_session.h"
 
-#include "platform/automation/automation_error.h"
-#include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
-#include "platform/server/server.h"
 
 namespace dialogtest
 {
 
 using platform::automation::Args;
-using platform::automation::AutomationError;
 using platform::automation::InvokeKind;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
-std::shared_ptr<LocalSession> LocalSession::zuletzt;
-
-namespace
-{
-
-const QString Klasse = QStringLiteral("kalVORITesClient.LocalSession");
-
-QString kennwortVon(const QString& benutzer)
-{
-    for (const platform::server::DemoKennwort& k : platform::server::Server::instanz().demoKennwörter())
-        if (k.benutzer.compare(benutzer, Qt::CaseInsensitive) == 0)
-            return k.kennwort;
-    throw AutomationError(-90000, QStringLiteral("Kein Demo-Benutzer ") + benutzer);
-}
-
-} // namespace
-
 LocalSession::LocalSession(ObjectRef serverSitzung)
     : m_server(std::move(serverSitzung))
 { }
-
-std::shared_ptr<LocalSession> LocalSession::anmelden(const QString& benutzer)
-{
-    ObjectRef sitzung = platform::automation::createObject(QStringLiteral("kalVORITesServer.Session"));
-    platform::automation::callMethod(sitzung,
-        QStringLiteral("SessionAnmelden"),
-        {Variant(benutzer), Variant(kennwortVon(benutzer)), Variant(QStringLiteral("Testdialog"))});
-    return std::make_shared<LocalSession>(sitzung);
-}
-
-void LocalSession::registrieren(const QString& benutzer)
-{
-    platform::automation::ClassRegistry::instance().registerClass(Klasse, [benutzer] {
-        zuletzt = anmelden(benutzer);
-        return ObjectRef(zuletzt);
-    });
-}
-
-void LocalSession::abmelden()
-{
-    platform::automation::ClassRegistry::instance().unregisterClass(Klasse);
-    zuletzt.reset();
-}
 
 void LocalSession::invoke(const QString& member, InvokeKind kind, Args& args)
 {

@@ -510,3 +510,28 @@ INSTANTIATE_TEST_SUITE_P(Tabelle,
         Schnell {"Name = \"x\"", {"N", "Name"}, "Name = \"x\""}));
 
 } // namespace
+
+// At the start the form is not shown yet: the printer question waits for its first paint, and
+// printing is offered once the answer is there.
+TEST_F(ObjektSteuerung, DruckerWirdNachDemErstenBildGefragt)
+{
+    form->hide();
+    int fragen = 0;
+    V::DruckerPrüfungSetzen([&fragen] {
+        ++fragen;
+        return true;
+    });
+    auto* drucken = form->findChild<QAction*>(QStringLiteral("mnuObjektDrucken"));
+    QAction* knopf = form->ToolObjekt->actions().at(5);
+    V::ModusAnzeigenSetzen(Variant(true));
+    EXPECT_EQ(fragen, 0);
+    EXPECT_FALSE(drucken->isEnabled());
+    EXPECT_FALSE(knopf->isEnabled());
+    form->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fragen == 1; }, 2000));
+    EXPECT_TRUE(drucken->isEnabled());
+    EXPECT_TRUE(knopf->isEnabled());
+    // Once shown, the question is asked at once.
+    V::ModusAnzeigenSetzen(Variant(true));
+    EXPECT_EQ(fragen, 2);
+}

@@ -59,8 +59,10 @@ TEST_F(Abgleich, GeloeschtesErstesSegmentNummeriertDasZweiteUm)
 
 TEST_F(Abgleich, UnzulaessigePositionenUndSchluesselOhneWert)
 {
-    const QList<A::Eintrag> liste = A::SegmentBaumLaden(
-        {QStringLiteral("1.ABU.1:=[elnABU]"), QStringLiteral(".1:=a"), QStringLiteral(".9:=b"), QStringLiteral(".3:=c")});
+    const QList<A::Eintrag> liste = A::SegmentBaumLaden({QStringLiteral("1.ABU.1:=[elnABU]"),
+        QStringLiteral(".1:=a"),
+        QStringLiteral(".9:=b"),
+        QStringLiteral(".3:=c")});
     ASSERT_EQ(liste.size(), 3);
     EXPECT_EQ(liste[0].schlüssel, QStringLiteral("1.ABU."));
     EXPECT_EQ(liste[0].typPfad, QStringLiteral("#ABU."));
@@ -69,8 +71,10 @@ TEST_F(Abgleich, UnzulaessigePositionenUndSchluesselOhneWert)
     EXPECT_EQ(liste[1].inhalt, QStringLiteral("UnzulässigerIndex 1; 1.ABU..1:=a"));
     EXPECT_TRUE(liste[2].inhalt.startsWith(QStringLiteral("UnzulässigerIndex 9; ")));
 
-    const QString fehler = A::NachrichtenAbgleichen(QStringLiteral("1.ABU.1:="), QStringLiteral("1.ABU.1:=[elnABU]"), Variant(true));
-    EXPECT_EQ(fehler, QStringLiteral("0.Fehler:NachrichtenAbgleichen.1:=[SegmentBaumLaden: Key ohne Wert: 1.ABU.1:=]\r\n\r\n"));
+    const QString fehler
+        = A::NachrichtenAbgleichen(QStringLiteral("1.ABU.1:="), QStringLiteral("1.ABU.1:=[elnABU]"), Variant(true));
+    EXPECT_EQ(fehler,
+        QStringLiteral("0.Fehler:NachrichtenAbgleichen.1:=[SegmentBaumLaden: Key ohne Wert: 1.ABU.1:=]\r\n\r\n"));
 }
 
 TEST_F(Abgleich, NeuerEintragMitMehrPositionenWirdGanzVerglichen)
@@ -90,7 +94,8 @@ TEST(AbgleichHilfen, TypPfadUndZeileTeilen)
     EXPECT_EQ(A::TypPfad(QStringLiteral("1.ELS.2.HIL.")), QStringLiteral("#ELS#HIL."));
     EXPECT_EQ(A::TypPfad(QStringLiteral("1.ABR.")), QStringLiteral("#ABR."));
     EXPECT_EQ(A::ZeileTeilen(QStringLiteral("a=b=c")), (std::pair {QStringLiteral("a"), QStringLiteral("b=c")}));
-    EXPECT_EQ(A::ZeileTeilen(QStringLiteral("ohne")), (std::pair {QStringLiteral("ohne"), QStringLiteral("<unbekannt>")}));
+    EXPECT_EQ(
+        A::ZeileTeilen(QStringLiteral("ohne")), (std::pair {QStringLiteral("ohne"), QStringLiteral("<unbekannt>")}));
     EXPECT_EQ(A::LetzterPunkt(QStringLiteral("1.ABR.2")), 6);
     EXPECT_EQ(A::LetzterPunkt(QStringLiteral("x")), 0);
 }
@@ -100,8 +105,9 @@ TEST(AbgleichHilfen, MehrzeiligerWertGeaendertInDerDrittenZeile)
     const QString neu = QStringLiteral("z1\\r\\nz2\\r\\nNEU\\r\\nz4\\r\\nz5");
     const QString alt = QStringLiteral("z1\\r\\nz2\\r\\nalt\\r\\nz4\\r\\nz5");
     EXPECT_EQ(A::WertKlarText(neu + QStringLiteral("  [VORHER:") + alt + QLatin1Char(']')),
-        QStringLiteral("[...]\r\n...\r\n002->z2<-[CRLF]\r\n003->NEU<-[CRLF]\r\n004->z4<-[CRLF]\r\n...\r\n"
-                       "===  VORHER:[...]  ===\r\n...\r\n002->z2<-[CRLF]\r\n003->alt<-[CRLF]\r\n004->z4<-[CRLF]\r\n...\r\n"));
+        QStringLiteral(
+            "[...]\r\n...\r\n002->z2<-[CRLF]\r\n003->NEU<-[CRLF]\r\n004->z4<-[CRLF]\r\n...\r\n"
+            "===  VORHER:[...]  ===\r\n...\r\n002->z2<-[CRLF]\r\n003->alt<-[CRLF]\r\n004->z4<-[CRLF]\r\n...\r\n"));
     EXPECT_EQ(A::WertKlarText(QStringLiteral("a\\?b")), QStringLiteral("a\\b\r\n"));
     EXPECT_EQ(A::ZeilenEndeMarkieren(QStringLiteral("x")), QStringLiteral("x<-"));
     EXPECT_EQ(A::ZeilenEndeMarkieren(QStringLiteral("x<-[LF]")), QStringLiteral("x<-[LF]"));
@@ -124,7 +130,8 @@ TEST_F(Abgleich, RundreiseUeberDieEintraege)
 {
     // Text form → entries → the values written back line by line give the same text.
     const Variant nachricht = segmente({segment(Variant(101), "HDR", {Variant(), Variant("1"), Variant("2")}),
-        segment(Variant(102), "ABR", {Variant("a\r\nb"), Variant("c")}), segment(Variant(103), "ABU", {Variant("x")})});
+        segment(Variant(102), "ABR", {Variant("a\r\nb"), Variant("c")}),
+        segment(Variant(103), "ABU", {Variant("x")})});
     const QString text = E::SegmenteEditieren(nachricht);
     QStringList zeilen;
     for (const A::Eintrag& e : A::SegmentBaumLaden(text.split(QStringLiteral("\r\n")))) {

@@ -17,9 +17,15 @@ using Textform = TextformTest;
 /// two lines.
 Variant beispiel()
 {
-    return segmente({segment(Variant(101), "HDR",
-                         {Variant(QString()), Variant("123456789"), Variant("987654321"), Variant("20240105"),
-                             Variant("0930"), Variant("F1"), Variant("EPFL0")}),
+    return segmente({segment(Variant(101),
+                         "HDR",
+                         {Variant(QString()),
+                             Variant("123456789"),
+                             Variant("987654321"),
+                             Variant("20240105"),
+                             Variant("0930"),
+                             Variant("F1"),
+                             Variant("EPFL0")}),
         segment(Variant(QStringLiteral("elnABR")), "ABR", {Variant(QStringLiteral("A\\B\r\nC"))})});
 }
 
@@ -58,8 +64,8 @@ TEST_F(Textform, WerteUndIhreSchreibweise)
     };
     for (const Wertfall& f : fälle) {
         const QString text = E::SegmenteEditieren(segmente({segment(Variant(102), "ABR", {Variant(f.wert)})}));
-        const QString erwartet
-            = QStringLiteral("1.ABR.1:=[elnABR]") + (f.geschrieben.isEmpty() ? QString() : QStringLiteral("\r\n.2:=") + f.geschrieben);
+        const QString erwartet = QStringLiteral("1.ABR.1:=[elnABR]")
+            + (f.geschrieben.isEmpty() ? QString() : QStringLiteral("\r\n.2:=") + f.geschrieben);
         EXPECT_EQ(text, erwartet) << f.name;
     }
 }
@@ -70,10 +76,13 @@ TEST_F(Textform, LangerWertMitPruefsummeDerAnsiBytes)
     wert[0] = QChar(0x20AC); // the euro sign is byte 0x80 in the ANSI code page
     const QString erwartet = QStringLiteral("[Binärdatei Zeichenanzahl:3001 Checksumme:")
         + QString::fromLatin1(
-            QCryptographicHash::hash(platform::automation::textToBytes(wert), QCryptographicHash::Sha256).toHex().toUpper())
+            QCryptographicHash::hash(platform::automation::textToBytes(wert), QCryptographicHash::Sha256)
+                .toHex()
+                .toUpper())
         + QLatin1Char(']');
     EXPECT_EQ(E::WertSchreiben(Variant(wert), true), erwartet);
-    EXPECT_EQ(E::SegmenteEditieren(segmente({segment(Variant(102), "ABR", {Variant(wert)})}), Variant(), Variant(), Variant(true)),
+    EXPECT_EQ(E::SegmenteEditieren(
+                  segmente({segment(Variant(102), "ABR", {Variant(wert)})}), Variant(), Variant(), Variant(true)),
         QStringLiteral("1.ABR.1:=[elnABR]\r\n.2:=") + erwartet);
 }
 
@@ -81,11 +90,16 @@ TEST_F(Textform, PfadeZaehlenJeNameUndGruppe)
 {
     // Two ABU segments around an ABR, then a group ELS with two HIL members, a group whose first
     // member is a group, and an unknown key.
-    const Variant gruppe = feld({Variant(), segment(Variant(104), "ELS", {Variant("e")}),
-        segment(Variant(105), "HIL", {Variant("h1")}), segment(Variant(105), "HIL", {Variant("h2")})});
+    const Variant gruppe = feld({Variant(),
+        segment(Variant(104), "ELS", {Variant("e")}),
+        segment(Variant(105), "HIL", {Variant("h1")}),
+        segment(Variant(105), "HIL", {Variant("h2")})});
     const Variant gruppeInGruppe = feld({Variant(), gruppe});
     const QString text = E::SegmenteEditieren(segmente({segment(Variant(103), "ABU", {Variant("1")}),
-        segment(Variant(102), "ABR", {Variant("r")}), segment(Variant(103), "ABU", {Variant("2")}), gruppe, gruppeInGruppe,
+        segment(Variant(102), "ABR", {Variant("r")}),
+        segment(Variant(103), "ABU", {Variant("2")}),
+        gruppe,
+        gruppeInGruppe,
         segment(Variant(999), "XYZ", {Variant("u")})}));
     EXPECT_EQ(text,
         QStringLiteral("1.ABU.1:=[elnABU]\r\n.2:=1\r\n\r\n"
@@ -108,12 +122,31 @@ TEST_F(Textform, StrukturNamenFuer301Abs4)
 TEST_F(Textform, ServerfehlerOhneDieMarkierungszeilen)
 {
     const Variant fehler = feld({Variant(),
-        feld({Variant(1), Variant(), Variant("ABR"), Variant("2"), Variant("3"), Variant("Betrag fehlt"), Variant("E01"), Variant("zuviel")}),
-        feld({Variant(2), Variant(), Variant(), Variant(), Variant(), Variant("Fehlermeldung(en) generiert durch den Tessaro Server.")}),
+        feld({Variant(1),
+            Variant(),
+            Variant("ABR"),
+            Variant("2"),
+            Variant("3"),
+            Variant("Betrag fehlt"),
+            Variant("E01"),
+            Variant("zuviel")}),
+        feld({Variant(2),
+            Variant(),
+            Variant(),
+            Variant(),
+            Variant(),
+            Variant("Fehlermeldung(en) generiert durch den Tessaro Server.")}),
         feld({Variant(3), Variant(), Variant("HDR")}),
-        feld({Variant(4), Variant(), Variant(), Variant(), Variant(), Variant("Fehlermeldung(en) generiert durch den kalVORI-Tessaro Server")})});
+        feld({Variant(4),
+            Variant(),
+            Variant(),
+            Variant(),
+            Variant(),
+            Variant("Fehlermeldung(en) generiert durch den kalVORI-Tessaro Server")})});
     sitzung->wenn(QStringLiteral("dbSegmentTypVariante"), [](Args& a) -> Variant {
-        return platform::automation::toText(a.positional[0]) == QLatin1String("FHL") ? feld({Variant(7), Variant("elnFHL")}) : Variant();
+        return platform::automation::toText(a.positional[0]) == QLatin1String("FHL")
+            ? feld({Variant(7), Variant("elnFHL")})
+            : Variant();
     });
     EXPECT_EQ(E::ServerFehlerEditieren(fehler),
         QStringLiteral("1.FHL.1:=[elnFHL]\r\n.2:=ABR\r\n.3:=2\r\n.4:=3\r\n.5:=Betrag fehlt\r\n.6:=E01\r\n\r\n"
@@ -133,8 +166,11 @@ TEST(TextReduzieren, MitteUndWiederaufbau)
     // Long texts across the 300-character blocks, and overlapping prefix and suffix.
     const QString kopf(700, QLatin1Char('k'));
     const QString fuß(650, QLatin1Char('f'));
-    const std::vector<std::pair<QString, QString>> paare {{kopf + QStringLiteral("ALT") + fuß, kopf + QStringLiteral("NEU!") + fuß},
-        {QStringLiteral("aaaa"), QStringLiteral("aaaaaa")}, {kopf, kopf + fuß}, {QStringLiteral("abXba"), QStringLiteral("aba")}};
+    const std::vector<std::pair<QString, QString>> paare {
+        {kopf + QStringLiteral("ALT") + fuß, kopf + QStringLiteral("NEU!") + fuß},
+        {QStringLiteral("aaaa"), QStringLiteral("aaaaaa")},
+        {kopf, kopf + fuß},
+        {QStringLiteral("abXba"), QStringLiteral("aba")}};
     for (const auto& [alt, neu] : paare) {
         const QString mitte = E::TextReduzieren(alt, neu, p, q);
         EXPECT_LE(p + q, std::min(alt.size(), neu.size()));

@@ -54,9 +54,16 @@ protected:
         framework::message::NachrichtenAbgleich::FeldNamenVergessen();
         sitzung = std::make_shared<dialogtest::Attrappe>(QStringLiteral("LocalSession"));
         tabelle(QStringLiteral("dbSegmentTypVariante"),
-            {{101, "elnHDR", 201}, {102, "elnABR", 202}, {103, "elnABU", 203}, {104, "elnELS", 204}, {105, "elnHIL", 205}});
+            {{101, "elnHDR", 201},
+                {102, "elnABR", 202},
+                {103, "elnABU", 203},
+                {104, "elnELS", 204},
+                {105, "elnHIL", 205}});
         tabelle(QStringLiteral("dbSegmentTyp"),
-            {{201, "§105 SGB XI.HDR", 0}, {202, "§105 SGB XI.ABR", 0}, {203, "§105 SGB XI.ABU", 0}, {204, "§105 SGB XI.ELS", 0},
+            {{201, "§105 SGB XI.HDR", 0},
+                {202, "§105 SGB XI.ABR", 0},
+                {203, "§105 SGB XI.ABU", 0},
+                {204, "§105 SGB XI.ELS", 0},
                 {205, "§105 SGB XI.HIL", 0}});
         tabelle(QStringLiteral("dbNachrichtenTypVariante"), {{300, "ELN_ABR", 5}, {301, "KOSTENUEBERNAHME", 6}});
         tabelle(QStringLiteral("dbGesetzesVorlage"), {{5, "§105 SGB XI", 0}, {6, "§301 Abs 4 SGB V", 0}});
@@ -66,7 +73,8 @@ protected:
             if (t == QLatin1String("SegmentRechnung"))
                 return namen({"Nummer", "Nachricht", "Rechnungsart", "Rechnungsnummer", "Betrag", "Text", "Datum"});
             if (t == QLatin1String("SegmentKopf"))
-                return namen({"Nummer", "Nachricht", "Leer", "IKAbsender", "IKEmpfänger", "Datum", "Zeit", "Kennung", "Art"});
+                return namen(
+                    {"Nummer", "Nachricht", "Leer", "IKAbsender", "IKEmpfänger", "Datum", "Zeit", "Kennung", "Art"});
             return namen({"Nummer", "Nachricht", "Wert1", "Wert2", "Wert3", "Wert4"});
         });
         D::Sitzung = sitzung;
@@ -101,9 +109,9 @@ protected:
                 r(1) = Variant(name);
                 r(2) = Variant(z.verweis);
                 if (member == QLatin1String("dbSegmentTyp"))
-                    r(4) = Variant(name.endsWith(QLatin1String("ABR"))   ? QStringLiteral("SegmentRechnung")
-                            : name.endsWith(QLatin1String("HDR")) ? QStringLiteral("SegmentKopf")
-                                                                   : QStringLiteral("SegmentAllgemein"));
+                    r(4) = Variant(name.endsWith(QLatin1String("ABR")) ? QStringLiteral("SegmentRechnung")
+                            : name.endsWith(QLatin1String("HDR"))      ? QStringLiteral("SegmentKopf")
+                                                                       : QStringLiteral("SegmentAllgemein"));
                 return Variant(r);
             }
             return Variant();

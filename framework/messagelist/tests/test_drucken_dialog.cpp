@@ -18,6 +18,7 @@
 #include "platform/server/server.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/text_viewer.h"
+#include "testsupport/wait_until.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -82,7 +83,11 @@ protected:
 TEST_F(DruckenImDialog, DruckenDesGewaehltenKrankenhausesDrucktSeinBlatt)
 {
     form->ui->comKennung->setCurrentIndex(1);
-    form->ui->ToolObjekt->Buttons(QStringLiteral("Drucken"))->action()->trigger();
+    // The dialog asks for a printer once its form has been painted; printing is off until then.
+    form->show();
+    QAction* drucken = form->ui->ToolObjekt->Buttons(QStringLiteral("Drucken"))->action();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return drucken->isEnabled(); }));
+    drucken->trigger();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
     auto* fläche = quelle->surface("Laser");
     ASSERT_NE(fläche, nullptr);

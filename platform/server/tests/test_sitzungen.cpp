@@ -227,22 +227,28 @@ TEST_P(Sitzungen, DokumentAufträgeGehörenIhrerSitzung)
         QStringLiteral("DokumentAusgabeStarten"),
         {Variant("Brief"), Variant(SafeArray::of({Variant(), Variant(7)}))});
     EXPECT_EQ(callMethod(wenig, QStringLiteral("DokumentAusgabeStatus"), {id}), Variant(QString()));
-    EXPECT_EQ(
-        callMethod(wenig, QStringLiteral("DokumentAusgabeAuslesen"), {id}), Variant(SafeArray::of({Variant::null()})));
+    // Another session's job is none of this one's: its error text, no documents.
+    const SafeArray fremd = callMethod(wenig, QStringLiteral("DokumentAusgabeAuslesen"), {id}).asArray();
+    EXPECT_EQ(fremd.upperBound(), 0);
+    EXPECT_EQ(fremd.at(0),
+        Variant(QStringLiteral("Auftrag ") + QString::number(id.asLong()) + QStringLiteral(" ist nicht vorhanden.")));
     EXPECT_EQ(callMethod(wenig, QStringLiteral("DokumentAusgabeAbbrechen"), {id}), Variant(false));
     EXPECT_EQ(callMethod(wenig, QStringLiteral("DokumentAusgabeAktiveAuftragsID")), Variant(0));
-    EXPECT_EQ(callMethod(admin, QStringLiteral("DokumentAusgabeStatus"), {id}), Variant(QStringLiteral("Fertig")));
+    // The stand-in's job has ended at once (empty status) and delivers one PDF per number.
+    EXPECT_EQ(callMethod(admin, QStringLiteral("DokumentAusgabeStatus"), {id}), Variant(QString()));
     EXPECT_EQ(callMethod(admin, QStringLiteral("DokumentAusgabeAktiveAuftragsID")), id);
     const SafeArray dokument = callMethod(admin, QStringLiteral("DokumentAusgabeAuslesen"), {id}).asArray();
-    EXPECT_EQ(dokument.at(1), Variant(QStringLiteral("Dokument Brief Nr. 7")));
-    // Fetched, the job is freed; a job left at the end of the session goes with it.
-    EXPECT_EQ(callMethod(admin, QStringLiteral("DokumentAusgabeStatus"), {id}), Variant(QString()));
+    ASSERT_EQ(dokument.upperBound(), 1);
+    EXPECT_EQ(dokument.at(0), Variant(QString()));
+    EXPECT_EQ(dokument.at(1).asArray().at(1), Variant(QStringLiteral("Brief_7.pdf")));
+    EXPECT_TRUE(dokument.at(1).asArray().at(3).asString().startsWith(QStringLiteral("%PDF")));
+    // A job left at the end of the session goes with it.
     const Variant offen = callMethod(admin, QStringLiteral("DokumentAusgabeStarten"), {Variant("Brief"), Variant(8)});
     callMethod(admin, QStringLiteral("SessionAbmelden"));
     callMethod(admin,
         QStringLiteral("SessionAnmelden"),
         {Variant("ADMIN"), Variant(kennwort(QStringLiteral("ADMIN"))), Variant("x")});
-    EXPECT_EQ(callMethod(admin, QStringLiteral("DokumentAusgabeStatus"), {offen}), Variant(QString()));
+    EXPECT_EQ(callMethod(admin, QStringLiteral("DokumentAusgabeAuslesen"), {offen}).asArray().upperBound(), 0);
 }
 
 TEST_P(Sitzungen, BenutzerzeilenAndererNurMitDemRechtBenutzerAnzeigen)

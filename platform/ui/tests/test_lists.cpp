@@ -52,6 +52,53 @@ TEST(ComboBox, HinzufuegenWaehltNichtsAus)
     }
 }
 
+TEST(ComboBox, HinzufuegenBehaeltDenGetipptenText)
+{
+    ComboBox combo;
+    combo.setStyle(0);
+    QTest::keyClicks(combo.lineEdit(), QStringLiteral("AO"));
+    fill(combo);
+    combo.AddItems({QStringLiteral("300000003; IKK")}, {7});
+    EXPECT_EQ(combo.Text(), QStringLiteral("AO"));
+    EXPECT_EQ(combo.ListIndex(), -1);
+    EXPECT_EQ(combo.ListCount(), 3);
+}
+
+// Adding several entries at once ends as adding them one by one does.
+TEST(ComboBox, MehrereEintraegeWieEinzeln)
+{
+    const QStringList texte = {QStringLiteral("Müller"), QStringLiteral("albers"), QStringLiteral("Bauer")};
+    const QList<qint32> nummern = {3, 1, 2};
+    for (const bool sortiert : {false, true}) {
+        for (const int vorher : {-1, 0}) {
+            ComboBox einzeln, gesammelt;
+            int clicks = 0;
+            for (ComboBox* c : {&einzeln, &gesammelt}) {
+                c->setStyle(2);
+                c->setSorted(sortiert);
+                fill(*c);
+                if (vorher >= 0)
+                    c->setListIndex(vorher);
+                QObject::connect(c, &ComboBox::Click, [&] { ++clicks; });
+            }
+            for (qsizetype i = 0; i < texte.size(); ++i) {
+                einzeln.AddItem(texte.at(i));
+                einzeln.setItemData(einzeln.NewIndex(), nummern.at(i));
+            }
+            gesammelt.AddItems(texte, nummern);
+            ASSERT_EQ(gesammelt.ListCount(), 5) << sortiert;
+            for (int i = 0; i < 5; ++i) {
+                EXPECT_EQ(gesammelt.List(i), einzeln.List(i)) << sortiert << " " << i;
+                EXPECT_EQ(gesammelt.ItemData(i), einzeln.ItemData(i)) << sortiert << " " << i;
+            }
+            EXPECT_EQ(gesammelt.NewIndex(), einzeln.NewIndex()) << sortiert;
+            EXPECT_EQ(gesammelt.ListIndex(), einzeln.ListIndex()) << sortiert << " " << vorher;
+            EXPECT_EQ(gesammelt.Text(), einzeln.Text()) << sortiert << " " << vorher;
+            EXPECT_EQ(clicks, 0);
+        }
+    }
+}
+
 TEST(ComboBox, ListIndexAusCodeLoestClickAus)
 {
     ComboBox combo;

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/automation/object.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace objekttransfer
+{
+
+/// One import run over a transfer file: reads it, follows its includes depth-first, and
+/// creates or overwrites every object through its server class: found by its identification
+/// fields, `AddNew` or `Edit`, the object's lines unchanged to `Import`, `Update`.
+///
+/// Import files are outside input: an include that climbs out with "..", that resolves to no
+/// readable file, or that would include a file already being read, is reported with its file
+/// and line and skipped; a malformed line is reported and skipped; includes nest at most
+/// `kGrößteTiefe` deep. An error of the server ends the file it came from (after the server
+/// repaired its number ranges the file is read again, at most `kGrößteWiederholungen` times);
+/// the run goes on with the next file.
+class ImportLauf
+{
+public:
+    /// Creates the server object of a class ("Benutzer"); errors pass to the run.
+    using Fabrik = std::function<platform::automation::ObjectRef(const QString& klasse)>;
+    explicit ImportLauf(Fabrik fabrik);
+
+    static constexpr int kGrößteTiefe = 32;
+    /// How often a file is read again after the server repaired its number ranges.
+    static constexpr int kGrößteWiederholungen = 3;
+
+    /// Imports the file (a Windows or Linux path). True when at least one file was read.
+    bool Importieren(const QString& pfad);
+
+    int gelesen = 0;
+    int geändert = 0;
+    int angelegt = 0;
+    /// Restarts of files after a repair of the number ranges.
+    int wiederholungen = 0;
+    /// One entry per problem: display name + ", Zeile " + n + ": " + text (or without the line).
+    QStringList fehler;
+    QStringList hinweise;
+    /// The protocol text of the run.
+    QString protokoll;
+
+private:
+    struct Typ
+    {
+        platform::automation::ObjectRef objekt;
+        QStringList identFelder;
+        QHash<QString, QString> feldTypen; ///< upper-cased field name -> criteria type
+    };
+    void dateiLesen(const QString& pfad, QStringList& stapel);
+    bool nummernkreisRepariert();
+    void objektImportieren(const QStringList& zeilen, const QStringList& optionen);
+    Typ& typ(const QString& name);
+    QString identBedingung(const Typ& t, const QString& feld, const QString& wert) const;
+
+    Fabrik m_fabrik;
+    QHash<QString, Typ> m_typen;
+};
+
+} // namespace objekttransfer

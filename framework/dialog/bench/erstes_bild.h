@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// For the two programs whose start bench_dialog times: waits for a window's first paint.
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+
+namespace dialogbench
+{
+
+/// Notes the first paint of a window.
+class Gemalt : public QObject
+{
+public:
+    bool gemalt = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            gemalt = true;
+        return false;
+    }
+};
+
+/// Runs the event loop one pass at a time until the window has been painted: work the program
+/// queues for after its first paint is not counted.
+inline void bisGemalt(Gemalt& g)
+{
+    while (!g.gemalt)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+/// The password of the demo user, handed to the test dialog in its environment.
+inline const char* const KennwortVariable = "TESSARO_BENCH_KENNWORT";
+
+} // namespace dialogbench

@@ -1,0 +1,666 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/message/dialog_nachricht.h"
+
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/struktur_tabellen.h"
+#include "framework/message/dialog_nachricht_p.h"
+#include "framework/message/dokumentation.h"
+#include "framework/message/nachricht_allg.h"
+#include "framework/message/nachrichten_abgleich.h"
+#include "framework/message/nachrichten_editieren.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/label.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/text_box.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QStatusBar>
+
+#include <cmath>
+
+namespace framework::message::KALVORITesDialogNachricht
+{
+
+using platform::automation::Args;
+using platform::automation::AutomationError;
+using platform::automation::InvokeKind;
+using platform::automation::SafeArray;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace K = framework::dialog::Knöpfe;
+namespace A = framework::dialog::Antwort;
+using framework::dialog::Meldung;
+
+Nachrichtenkopf Kopf;
+qint32 StartNachrichtNummer = 0;
+qint32 StartFallNr = 0;
+qint32 StartFallNrKK = 0;
+bool Kartenleser = false;
+bool Komforterfassung = false;
+QString MandantBerechtigung;
+QString GeprüfteVariante;
+QString EigeneNachrichtenKennung;
+qint32 EigeneNachrichtenTypVariante = 0;
+Variant VersandEinheitenKopie;
+Variant GebundeneNachrichten;
+bool ZusatzinformationenGeladen = false;
+QString& AktuelleVariante = EigeneNachrichtenKennung;
+QString& DialogNachrichtenTyp = EigeneNachrichtenKennung;
+QString& TypKennung = EigeneNachrichtenKennung;
+qint32& AktuelleVariantenNummer = EigeneNachrichtenTypVariante;
+qint32& DialogTypVariante = EigeneNachrichtenTypVariante;
+qint32& TypNummer = EigeneNachrichtenTypVariante;
+Variant& BindungsListe = GebundeneNachrichten;
+Variant& Dateiliste = VersandEinheitenKopie;
+qint32& StartNummer = StartNachrichtNummer;
+qint32& StartNachrichtNr = StartNachrichtNummer;
+qint32& StartFallNrKH = StartFallNr;
+bool& IsKartenleser = Kartenleser;
+bool& IstKartenleser = Kartenleser;
+bool& IsKomforterfassung = Komforterfassung;
+bool& IstKomforterfassung = Komforterfassung;
+
+void ZustandZurücksetzen()
+{
+    Kopf = Nachrichtenkopf();
+    StartNachrichtNummer = StartFallNr = StartFallNrKK = 0;
+    Kartenleser = Komforterfassung = false;
+    MandantBerechtigung.clear();
+    GeprüfteVariante.clear();
+    EigeneNachrichtenKennung.clear();
+    EigeneNachrichtenTypVariante = 0;
+    VersandEinheitenKopie = Variant();
+    GebundeneNachrichten = Variant();
+    ZusatzinformationenGeladen = false;
+    framework::message::DokumentationDialogNachricht::ZustandZurücksetzen();
+}
+
+namespace intern
+{
+
+framework::dialog::HauptForm& Hauptform()
+{
+    framework::dialog::HauptForm* form = V::Hauptform();
+    if (!form)
+        throw AutomationError::runtime(platform::automation::RuntimeError::ObjectNotSet);
+    return *form;
+}
+
+framework::dialog::NachrichtenHauptForm& Nachrichtenform()
+{
+    auto* form = dynamic_cast<framework::dialog::NachrichtenHauptForm*>(&Hauptform());
+    if (!form)
+        throw AutomationError::runtime(438);
+    return *form;
+}
+
+QWidget* Formfenster()
+{
+    QWidget* w = Hauptform().fenster();
+    if (!w)
+        throw AutomationError::runtime(platform::automation::RuntimeError::ObjectNotSet);
+    return w;
+}
+
+Variant Sitzungswert(const QString& member)
+{
+    return platform::automation::getProperty(D::Sitzung, member);
+}
+
+bool SitzungsRecht(const QString& recht)
+{
+    const Variant wert = Sitzungswert(recht);
+    return !wert.isEmpty() && !wert.isNull() && platform::automation::toBoolean(wert);
+}
+
+QString BenutzerKennung()
+{
+    return platform::automation::toText(Sitzungswert(QStringLiteral("BenutzerKennung")));
+}
+
+Variant VariantenZeile(const Variant& schlüssel)
+{
+    return framework::dialog::DialogStrukturTabellen::NachrichtenTypVarianteHolen(schlüssel);
+}
+
+QString Gegenseite(const QString& seite)
+{
+    if (seite == QLatin1String("KH"))
+        return QStringLiteral("KK");
+    if (seite == QLatin1String("KK"))
+        return QStringLiteral("KH");
+    return seite;
+}
+
+Variant Jetzt()
+{
+    return Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
+}
+
+QWidget* Statusleiste()
+{
+    return Feld<QWidget>(QStringLiteral("StatusBar"));
+}
+
+void Beschäftigt(bool an)
+{
+    framework::dialog::kalVORITesDialog::BeschäftigtAnzeigen(an, Feld<QStatusBar>(QStringLiteral("StatusBar")));
+}
+
+void Schnappschuss(const QString& label, const Variant& segmente)
+{
+    framework::message::DokumentationDialogNachricht::SchnappschussHinzufügen(label,
+        framework::message::NachrichtenEditieren::NachrichtAlsText(segmente, Variant(Kopf.NachrichtenTypVariante)));
+}
+
+qint32 ZahlOderNull(const Variant& v)
+{
+    if (v.isEmpty() || v.isNull() || v.isMissing())
+        return 0;
+    return platform::automation::toLong(v);
+}
+
+QString TextOderLeer(const Variant& v)
+{
+    if (v.isEmpty() || v.isNull() || v.isMissing())
+        return {};
+    return platform::automation::toText(v);
+}
+
+} // namespace intern
+
+using namespace intern;
+
+namespace
+{
+
+/// The fields of the header by their server names, for reading and writing.
+struct KopfFeld
+{
+    const char* name;
+    bool schreiben;
+};
+constexpr KopfFeld KopfFelder[] = {{"Nummer", false},
+    {"NachrichtenTypVariante", true},
+    {"Empfänger", true},
+    {"FallNr", true},
+    {"FallNrKK", true},
+    {"NachrichtStatus", true},
+    {"NachrichtDatum", true},
+    {"Eingelesen", true},
+    {"Geprüft", true},
+    {"Manipuliert", true},
+    {"Ausgegeben", true},
+    {"Gedruckt", true},
+    {"TestNachricht", true},
+    {"Herkunft", true},
+    {"NachrichtenKennung", false},
+    {"Segmente", true},
+    {"VersandEinheiten", true},
+    {"Bindungen", true},
+    {"GebundenAn", true},
+    {"LevelQuittung", true},
+    {"Quittung", true},
+    {"Fehler", true},
+    {"Vorsystem", true},
+    {"BearbeitungsStatus", false},
+    {"HinweisText", false},
+    {"Benutzer", true},
+    {"AblagePfad", false},
+    {"SystemHinweis", true},
+    {"NachrichtVersandAbwarten", true},
+    {"OriginalText", true},
+    {"FallNrBST", true}};
+
+Variant datum(const Variant& v)
+{
+    if (v.isEmpty() || v.isNull() || v.isMissing())
+        return Variant::date(0);
+    return framework::base::kalVORITesKonvertierung::DatumAusWert(v);
+}
+
+Variant wertDesFelds(const QString& name)
+{
+    const Nachrichtenkopf& k = Kopf;
+    static const QHash<QString, std::function<Variant(const Nachrichtenkopf&)>> leser = {
+        {QStringLiteral("Nummer"), [](const Nachrichtenkopf& k) { return Variant(k.Nummer); }},
+        {QStringLiteral("NachrichtenTypVariante"),
+            [](const Nachrichtenkopf& k) { return Variant(k.NachrichtenTypVariante); }},
+        {QStringLiteral("Empfänger"), [](const Nachrichtenkopf& k) { return Variant(k.Empfänger); }},
+        {QStringLiteral("FallNr"), [](const Nachrichtenkopf& k) { return Variant(k.FallNr); }},
+        {QStringLiteral("FallNrKK"), [](const Nachrichtenkopf& k) { return Variant(k.FallNrKK); }},
+        {QStringLiteral("NachrichtStatus"), [](const Nachrichtenkopf& k) { return Variant(k.NachrichtStatus); }},
+        {QStringLiteral("NachrichtDatum"), [](const Nachrichtenkopf& k) { return k.NachrichtDatum; }},
+        {QStringLiteral("Eingelesen"), [](const Nachrichtenkopf& k) { return k.Eingelesen; }},
+        {QStringLiteral("Geprüft"), [](const Nachrichtenkopf& k) { return k.Geprüft; }},
+        {QStringLiteral("Manipuliert"), [](const Nachrichtenkopf& k) { return k.Manipuliert; }},
+        {QStringLiteral("Ausgegeben"), [](const Nachrichtenkopf& k) { return k.Ausgegeben; }},
+        {QStringLiteral("Gedruckt"), [](const Nachrichtenkopf& k) { return k.Gedruckt; }},
+        {QStringLiteral("TestNachricht"), [](const Nachrichtenkopf& k) { return Variant(k.TestNachricht); }},
+        {QStringLiteral("Herkunft"), [](const Nachrichtenkopf& k) { return Variant(k.Herkunft); }},
+        {QStringLiteral("NachrichtenKennung"), [](const Nachrichtenkopf& k) { return Variant(k.NachrichtenKennung); }},
+        {QStringLiteral("Segmente"), [](const Nachrichtenkopf& k) { return k.Segmente; }},
+        {QStringLiteral("VersandEinheiten"), [](const Nachrichtenkopf& k) { return k.VersandEinheiten; }},
+        {QStringLiteral("Bindungen"), [](const Nachrichtenkopf& k) { return k.Bindungen; }},
+        {QStringLiteral("GebundenAn"), [](const Nachrichtenkopf& k) { return k.GebundenAn; }},
+        {QStringLiteral("LevelQuittung"), [](const Nachrichtenkopf& k) { return Variant(k.LevelQuittung); }},
+        {QStringLiteral("Quittung"), [](const Nachrichtenkopf& k) { return k.Quittung; }},
+        {QStringLiteral("Fehler"), [](const Nachrichtenkopf& k) { return k.Fehler; }},
+        {QStringLiteral("Vorsystem"), [](const Nachrichtenkopf& k) { return Variant(k.Vorsystem); }},
+        {QStringLiteral("BearbeitungsStatus"), [](const Nachrichtenkopf& k) { return Variant(k.BearbeitungsStatus); }},
+        {QStringLiteral("HinweisText"), [](const Nachrichtenkopf& k) { return Variant(k.HinweisText); }},
+        {QStringLiteral("Benutzer"), [](const Nachrichtenkopf& k) { return Variant(k.Benutzer); }},
+        {QStringLiteral("AblagePfad"), [](const Nachrichtenkopf& k) { return Variant(k.AblagePfad); }},
+        {QStringLiteral("SystemHinweis"), [](const Nachrichtenkopf& k) { return Variant(k.SystemHinweis); }},
+        {QStringLiteral("NachrichtVersandAbwarten"),
+            [](const Nachrichtenkopf& k) { return Variant(k.NachrichtVersandAbwarten); }},
+        {QStringLiteral("OriginalText"), [](const Nachrichtenkopf& k) { return Variant(k.OriginalText); }},
+        {QStringLiteral("FallNrBST"), [](const Nachrichtenkopf& k) { return Variant(k.FallNrBST); }}};
+    return leser.value(name)(k);
+}
+
+void feldSetzen(const QString& n, const Variant& v)
+{
+    Nachrichtenkopf& k = Kopf;
+    if (v.isMissing())
+        return;
+    if (n == QLatin1String("Nummer"))
+        k.Nummer = ZahlOderNull(v);
+    else if (n == QLatin1String("NachrichtenTypVariante"))
+        k.NachrichtenTypVariante = ZahlOderNull(v);
+    else if (n == QStringLiteral("Empfänger"))
+        k.Empfänger = TextOderLeer(v);
+    else if (n == QLatin1String("FallNr"))
+        k.FallNr = ZahlOderNull(v);
+    else if (n == QLatin1String("FallNrKK"))
+        k.FallNrKK = ZahlOderNull(v);
+    else if (n == QLatin1String("NachrichtStatus"))
+        k.NachrichtStatus = TextOderLeer(v);
+    else if (n == QLatin1String("NachrichtDatum"))
+        k.NachrichtDatum = datum(v);
+    else if (n == QLatin1String("Eingelesen"))
+        k.Eingelesen = datum(v);
+    else if (n == QStringLiteral("Geprüft"))
+        k.Geprüft = datum(v);
+    else if (n == QLatin1String("Manipuliert"))
+        k.Manipuliert = datum(v);
+    else if (n == QLatin1String("Ausgegeben"))
+        k.Ausgegeben = datum(v);
+    else if (n == QLatin1String("Gedruckt"))
+        k.Gedruckt = datum(v);
+    else if (n == QLatin1String("TestNachricht"))
+        k.TestNachricht = !v.isEmpty() && !v.isNull() && platform::automation::toBoolean(v);
+    else if (n == QLatin1String("Herkunft"))
+        k.Herkunft = TextOderLeer(v);
+    else if (n == QLatin1String("NachrichtenKennung"))
+        k.NachrichtenKennung = TextOderLeer(v);
+    else if (n == QLatin1String("Segmente"))
+        k.Segmente = v;
+    else if (n == QLatin1String("VersandEinheiten"))
+        k.VersandEinheiten = v;
+    else if (n == QLatin1String("Bindungen"))
+        k.Bindungen = v;
+    else if (n == QLatin1String("GebundenAn"))
+        k.GebundenAn = v;
+    else if (n == QLatin1String("LevelQuittung"))
+        k.LevelQuittung = TextOderLeer(v);
+    else if (n == QLatin1String("Quittung"))
+        k.Quittung = v;
+    else if (n == QLatin1String("Fehler"))
+        k.Fehler = v;
+    else if (n == QLatin1String("Vorsystem"))
+        k.Vorsystem = ZahlOderNull(v);
+    else if (n == QLatin1String("BearbeitungsStatus"))
+        k.BearbeitungsStatus = ZahlOderNull(v);
+    else if (n == QLatin1String("HinweisText"))
+        k.HinweisText = ZahlOderNull(v);
+    else if (n == QLatin1String("Benutzer"))
+        k.Benutzer = TextOderLeer(v);
+    else if (n == QLatin1String("AblagePfad"))
+        k.AblagePfad = TextOderLeer(v);
+    else if (n == QLatin1String("SystemHinweis"))
+        k.SystemHinweis = ZahlOderNull(v);
+    else if (n == QLatin1String("NachrichtVersandAbwarten"))
+        k.NachrichtVersandAbwarten = ZahlOderNull(v);
+    else if (n == QLatin1String("OriginalText"))
+        k.OriginalText = ZahlOderNull(v);
+    else if (n == QLatin1String("FallNrBST"))
+        k.FallNrBST = ZahlOderNull(v);
+}
+
+/// The number after the switch in the upper-cased start parameters, 0 without it.
+qint32 zahlNach(const QString& parameter, const QString& schalter)
+{
+    const qsizetype stelle = parameter.indexOf(schalter);
+    if (stelle < 0)
+        return 0;
+    const Variant zahl = framework::base::kalVORITesKonvertierung::ZahlAusText(parameter.mid(stelle + schalter.size()));
+    return qint32(std::llround(platform::automation::toDouble(zahl)));
+}
+
+void sichtbar(QObject* objekt, bool an)
+{
+    if (auto* menü = qobject_cast<QMenu*>(objekt))
+        menü->menuAction()->setVisible(an);
+    else if (auto* aktion = qobject_cast<QAction*>(objekt))
+        aktion->setVisible(an);
+    else if (auto* w = qobject_cast<QWidget*>(objekt))
+        w->setVisible(an);
+}
+
+/// A cell outside the fixed rows and columns that is neither empty nor "0".
+bool gridHatEintrag(const platform::ui::Grid* grid)
+{
+    if (!grid)
+        return false;
+    for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
+        for (int c = grid->FixedCols(); c < grid->Cols(); ++c) {
+            const QString zelle = grid->TextMatrix(r, c);
+            if (!zelle.isEmpty() && zelle != QLatin1String("0"))
+                return true;
+        }
+    return false;
+}
+
+/// The caption marker of the maintenance user: the text up to its first "*" and the marker.
+void markerSetzen(QObject* objekt, const QString& marker)
+{
+    auto neu = [&marker](QString text) {
+        const qsizetype stern = text.indexOf(QLatin1Char('*'));
+        if (stern >= 0)
+            text.truncate(stern);
+        return text + marker;
+    };
+    if (auto* menü = qobject_cast<QMenu*>(objekt))
+        menü->setTitle(neu(menü->title()));
+    else if (auto* aktion = qobject_cast<QAction*>(objekt))
+        aktion->setText(neu(aktion->text()));
+    else if (auto* label = qobject_cast<platform::ui::Label*>(objekt))
+        label->setCaption(neu(label->Caption()));
+}
+
+} // namespace
+
+bool GridHatEintrag(const platform::ui::Grid* grid)
+{
+    return gridHatEintrag(grid);
+}
+
+void KopfLesen(const ObjectRef& nachricht, qint32 nummer)
+{
+    Args args;
+    args.name(QStringLiteral("Nummer"), Variant(nummer), true);
+    for (const KopfFeld& f : KopfFelder)
+        if (qstrcmp(f.name, "Nummer") != 0)
+            args.name(QString::fromUtf8(f.name), Variant(), true);
+    platform::automation::invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, args);
+    Kopf = Nachrichtenkopf();
+    for (const auto& n : args.named)
+        feldSetzen(n.name, n.value);
+    if (Kopf.Nummer == 0)
+        Kopf.Nummer = nummer;
+}
+
+void KopfSchreiben(const ObjectRef& nachricht)
+{
+    Args args;
+    args.name(QStringLiteral("Nummer"), Variant(Kopf.Nummer), true);
+    for (const KopfFeld& f : KopfFelder)
+        if (f.schreiben)
+            args.name(QString::fromUtf8(f.name), wertDesFelds(QString::fromUtf8(f.name)));
+    platform::automation::invoke(nachricht, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, args);
+    for (const auto& n : args.named)
+        if (n.name == QLatin1String("Nummer") && ZahlOderNull(n.value) > 0)
+            Kopf.Nummer = ZahlOderNull(n.value);
+}
+
+void DialogEinrichten()
+{
+    const ObjectRef konfiguration = D::ServerObjektErzeugen(QStringLiteral("Konfiguration"), Variant(true));
+    Kartenleser = platform::automation::toBoolean(
+        platform::automation::getProperty(konfiguration, QStringLiteral("IsKartenleser")));
+    Komforterfassung = platform::automation::toBoolean(
+        platform::automation::getProperty(konfiguration, QStringLiteral("IsKomforterfassung")));
+    StartParameterAuswerten();
+    D::VerweiseLesen = false;
+    Hauptform().ObjektReloadReferenzen();
+    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    D::StartModus = StartNachrichtNummer != 0 ? qint16(V::Anzeigen) : qint16(V::Anlegen);
+    if (!SitzungsRecht(QStringLiteral("BerechtigungTerminÄndern")))
+        for (int i = 0; i <= 3; ++i)
+            sichtbar(Feld<QWidget>(QStringLiteral("cmdRouting"), i), false);
+    sichtbar(platform::ui::findControl(Formfenster(), QStringLiteral("mnuWartung")), Wartungsbenutzer());
+}
+
+void StartParameterAuswerten()
+{
+    const QString parameter = D::StartParameter.toUpper();
+    // "-N" counts only when a digit follows: the switches "-NT:" and the like begin with "-N"
+    // too and would otherwise give the number 0 and open the dialog for a new message.
+    static const QRegularExpression nummer(QStringLiteral("-N(?=[0-9])"));
+    const QRegularExpressionMatch treffer = nummer.match(parameter);
+    StartNachrichtNummer
+        = treffer.hasMatch() ? zahlNach(parameter.mid(treffer.capturedStart()), QStringLiteral("-N")) : 0;
+    if (StartNachrichtNummer != 0)
+        return;
+    StartFallNrKK = zahlNach(parameter, QStringLiteral("-FKK"));
+    StartFallNr = zahlNach(parameter, QStringLiteral("-FKH"));
+}
+
+void StartParameterLesen()
+{
+    StartParameterAuswerten();
+}
+
+void KopfAnzeigen()
+{
+    if (auto* t = Feld<platform::ui::TextBox>(QStringLiteral("txtHerkunft")))
+        t->setText(KALVORITesNachrichtAllg::PartnerArtText(Kopf.Herkunft, false));
+    if (auto* t = Feld<platform::ui::TextBox>(QStringLiteral("txtEmpfänger")))
+        t->setText(KALVORITesNachrichtAllg::PartnerArtText(Kopf.Empfänger, false));
+    if (auto* t = Feld<platform::ui::TextBox>(QStringLiteral("txtStatus")))
+        t->setText(D::NachrichtStatusText(Kopf.NachrichtStatus));
+    if (!MandantBerechtigung.isEmpty())
+        return;
+    MandantBerechtigung = TextOderLeer(Sitzungswert(QStringLiteral("BerechtigungMandant")));
+    const bool alle = MandantBerechtigung.toUpper().contains(QLatin1String("ALL"));
+    sichtbar(Feld<QWidget>(QStringLiteral("cmdAbsenderAnzeigen")), alle);
+    sichtbar(Feld<QWidget>(QStringLiteral("cmdEmpfängerAnzeigen")), alle);
+    for (int i = 0; i <= 4; ++i)
+        sichtbar(Feld<QWidget>(QStringLiteral("cmdRoutingAnzeigen"), i), alle);
+}
+
+void StatusAnzeigeFüllen(platform::ui::Grid* fehlerGrid)
+{
+    const Nachrichtenkopf& k = Kopf;
+    const Variant werte[14] = {Variant(k.Nummer),
+        Variant(k.NachrichtenTypVariante),
+        Variant(k.Empfänger),
+        Variant(k.FallNr),
+        Variant(k.FallNrKK),
+        Variant(k.NachrichtStatus),
+        k.NachrichtDatum,
+        k.Eingelesen,
+        k.Geprüft,
+        k.Manipuliert,
+        k.Gedruckt,
+        Variant(k.TestNachricht),
+        Variant(k.Herkunft),
+        Variant(k.NachrichtVersandAbwarten)};
+    for (int i = 0; i < 14; ++i)
+        if (auto* t = Feld<platform::ui::TextBox>(QStringLiteral("txtStatusAnzeige"), i))
+            t->setText(TextOderLeer(werte[i]));
+    const bool zukunft = platform::automation::toDouble(k.NachrichtDatum)
+        > platform::automation::toOADate(QDateTime::currentDateTime());
+    if (auto* t = Feld<platform::ui::TextBox>(QStringLiteral("txtStatusAnzeige"), 6))
+        t->setBackColor(zukunft ? platform::ui::OleColor(0xC0FFFF) : platform::ui::SystemColor::WindowBackground);
+    if (Wartungsbenutzer()) {
+        const QString marker = zukunft ? QStringLiteral("*") : QString();
+        QWidget* form = Formfenster();
+        markerSetzen(platform::ui::findControl(form, QStringLiteral("mnuHilfe")), marker);
+        markerSetzen(platform::ui::findControl(form, QStringLiteral("mnuStatusAnzeige")), marker);
+        markerSetzen(Feld<QObject>(QStringLiteral("lblStatusAnzeige"), 6), marker);
+    }
+    bool fehler = false;
+    if (!k.Fehler.isEmpty())
+        fehler = (k.Fehler.isArray() && k.Fehler.asArray().upperBound() > 0) || gridHatEintrag(fehlerGrid);
+    if (StartNachrichtNummer == 0 && k.Nummer > 0)
+        StartNachrichtNummer = k.Nummer;
+    auto* status = Feld<platform::ui::TextBox>(QStringLiteral("txtStatus"));
+    if (!status)
+        return;
+    const QString s = k.NachrichtStatus;
+    constexpr platform::ui::OleColor grün = 0xC0FFC0, gelb = 0xC0FFFF, rot = 0xC0C0FF;
+    if (s == QLatin1String("C") || s == QLatin1String("O"))
+        status->setBackColor(grün);
+    else if (s == QLatin1String("M") || s == QLatin1String("R"))
+        status->setBackColor(gelb);
+    else if (s == QLatin1String("E") || s == QLatin1String("F") || s == QLatin1String("L"))
+        status->setBackColor(rot);
+    else if (s == QLatin1String("S"))
+        status->setBackColor(fehler ? rot : grün);
+    QFont schrift = status->font();
+    schrift.setBold(true);
+    status->setFont(schrift);
+    QCoreApplication::processEvents();
+}
+
+void StatusVerändertSetzen()
+{
+    Kopf.Empfänger = Gegenseite(Kopf.Herkunft) != Kopf.Herkunft ? Gegenseite(Kopf.Herkunft) : Kopf.Empfänger;
+    Kopf.NachrichtStatus = QStringLiteral("M");
+    KopfAnzeigen();
+}
+
+void DatenNeueNachricht()
+{
+    Kopf.Eingelesen = Jetzt();
+    const Variant leer = framework::base::kalVORITesKonvertierung::DatumAusWert(Variant(0));
+    Kopf.Geprüft = Kopf.Manipuliert = Kopf.Ausgegeben = Kopf.Gedruckt = leer;
+}
+
+bool NachrichtÄnderbar(const QString& status)
+{
+    const QString s = status.toUpper();
+    if (!s.contains(QLatin1Char('S')) && !s.contains(QLatin1Char('V')) && !s.contains(QLatin1Char('O')))
+        return true;
+    auto intern = [](const QString& seite) { return seite == QLatin1String("KH") || seite == QLatin1String("KL"); };
+    if (intern(D::KonfigWert(QStringLiteral("NutzerBereich"))) && intern(Kopf.Herkunft) && intern(Kopf.Empfänger))
+        return true;
+    Meldung(QStringLiteral("Eine Nachricht mit Status \"") + D::NachrichtStatusText(status)
+            + QStringLiteral("\" kann/darf nicht verändert werden!"),
+        K::Ausrufezeichen,
+        QStringLiteral("Nachricht ändern"));
+    return false;
+}
+
+bool ÄnderungsrechtVorhanden()
+{
+    return SitzungsRecht(QStringLiteral("BerechtigungNachrichtÄndern"));
+}
+
+bool Wartungsbenutzer()
+{
+    return BenutzerKennung().toUpper() == QLatin1String("WARTUNG");
+}
+
+namespace
+{
+const QString OhneLöschrecht = QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu löschen!");
+}
+
+void LogischLöschen()
+{
+    // The right is checked here too, not only by the buttons the form shows.
+    if (!ÄnderungsrechtVorhanden())
+        throw AutomationError(-90000, OhneLöschrecht);
+    Kopf.NachrichtStatus = QStringLiteral("L");
+    D::NachrichtStatusSetzen(Kopf.Nummer, QStringLiteral("L"));
+    framework::message::DokumentationDialogNachricht::StatusBeimLesenSetzen(QStringLiteral("L"));
+}
+
+bool LöschenBestätigen()
+{
+    if (Kopf.NachrichtStatus == QLatin1String("S")) {
+        Meldung(QStringLiteral("Nachricht im Status abgegrenzt darf nicht gelöscht werden!"), K::Ausrufezeichen);
+        return false;
+    }
+    // Deleting changes the message: without the right the question is not even asked.
+    if (!ÄnderungsrechtVorhanden()) {
+        Meldung(OhneLöschrecht, K::Ausrufezeichen, QStringLiteral("Nachricht löschen"));
+        return false;
+    }
+    return Meldung(QStringLiteral("Sie haben die Nachricht zum Löschen ausgewählt.") + CRLF + QStringLiteral("\n")
+                   + QStringLiteral("Wollen Sie diese Nachricht wirklich löschen?"),
+               K::JaNein | K::Kritisch | K::ZweiterStandard,
+               QStringLiteral("Nachricht löschen"))
+        == A::Ja;
+}
+
+bool VerwerfenBestätigen()
+{
+    return Meldung(QStringLiteral("Sie haben die Nachricht nicht gespeichert.") + CRLF + QStringLiteral("\n")
+                   + QStringLiteral("Wollen Sie die Änderungen für diese Nachricht verwerfen?"),
+               K::JaNein | K::Kritisch | K::ZweiterStandard,
+               QStringLiteral("Nachricht speichern"))
+        == A::Ja;
+}
+
+void NachrichtenÖffnen(const Variant& bedingung)
+{
+    const bool mit = bedingung.isString() && !bedingung.asString().trimmed().isEmpty();
+    platform::automation::callMethod(D::DialogObjekt,
+        QStringLiteral("OpenRecordSet"),
+        {mit ? bedingung : Variant::missing(), Variant::missing(), Variant(true)});
+}
+
+void TestFarbeSetzen(platform::ui::CheckBox* kontrollkästchen)
+{
+    if (!kontrollkästchen)
+        return;
+    kontrollkästchen->setBackColor(
+        kontrollkästchen->Value() == 1 ? platform::ui::OleColor(0xC0FFFF) : platform::ui::SystemColor::ButtonFace);
+}
+
+Variant SteuerungsinformationenUmschalten()
+{
+    auto* rahmen = Feld<platform::ui::Frame>(QStringLiteral("frmStatusAnzeige"));
+    if (!rahmen)
+        return {};
+    if (V::Bearbeitungsmodus == V::Anzeigen) {
+        rahmen->setVisible(rahmen->isHidden());
+        rahmen->setHeight(5490);
+    } else {
+        rahmen->setVisible(false);
+    }
+    return {};
+}
+
+QString GridWertBereinigen(const QString& zelle)
+{
+    if (zelle == QLatin1String("0") || zelle == QLatin1String("1") || zelle == QLatin1String("'"))
+        return {};
+    return zelle;
+}
+
+void ReferenzenNeuLaden() { }
+
+void LeererAufruf() { }
+
+} // namespace framework::message::KALVORITesDialogNachricht

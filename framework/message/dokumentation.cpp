@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/message/dokumentation.h"
+
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/nachricht_status.h"
+#include "framework/message/dialog_nachricht_p.h"
+#include "framework/message/nachrichten_abgleich.h"
+#include "framework/message/nachrichten_editieren.h"
+#include "framework/message/pruef_fehler.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+
+namespace framework::message::DokumentationDialogNachricht
+{
+
+using platform::automation::AutomationError;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace D = framework::dialog::kalVORITesDialog;
+
+namespace
+{
+struct Zustand
+{
+    QString typName;
+    QString gespeicherterText;
+    QString statusBeimLesen;
+    QString serverFehlerText;
+    QString ausstehenderText;
+    QString letzterSchnappschuss;
+    QString dokumentation;
+};
+Zustand z;
+
+const QString CRLF = QStringLiteral("\r\n");
+
+Variant typ()
+{
+    return Variant(N::Kopf.NachrichtenTypVariante);
+}
+
+void notieren(const QString& text)
+{
+    const qint32 nummer = D::SystemHinweisAnhängen(N::Kopf.Nummer, text);
+    N::Kopf.SystemHinweis = nummer;
+}
+} // namespace
+
+void ZustandZurücksetzen()
+{
+    z = Zustand();
+}
+
+QString Dokumentation()
+{
+    return z.dokumentation;
+}
+
+void StatusBeimLesenSetzen(const QString& status)
+{
+    z.statusBeimLesen = status;
+}
+
+void DokumentationNachLesen()
+{
+    try {
+        z.typName = ElementText(N::intern::VariantenZeile(typ()), 1);
+        z.gespeicherterText = NachrichtenEditieren::NachrichtAlsText(N::Kopf.Segmente, typ());
+        z.statusBeimLesen = N::Kopf.NachrichtStatus;
+        z.serverFehlerText = NachrichtenEditieren::ServerFehlerEditieren(N::Kopf.Fehler);
+        if (!z.ausstehenderText.isEmpty()) {
+            NachrichtenAbgleich::AbgleichNotieren(QStringLiteral("N.Speichern"),
+                z.ausstehenderText,
+                z.gespeicherterText,
+                Variant(z.typName),
+                N::Kopf.Nummer);
+            z.ausstehenderText.clear();
+        }
+    } catch (const AutomationError& fehler) {
+        WartungFehlerMelden(fehler.description(), QStringLiteral("Auswertung Textansicht"));
+    }
+}
+
+void DokumentationNachFüllen()
+{
+    try {
+        z.dokumentation.clear();
+        z.letzterSchnappschuss = z.gespeicherterText;
+        SchnappschussHinzufügen(QStringLiteral("N.Laden"),
+            NachrichtenEditieren::NachrichtAlsText(N::intern::Nachrichtenform().FormfelderAuslesen(), typ()));
+    } catch (const AutomationError& fehler) {
+        WartungFehlerMelden(fehler.description(), QStringLiteral("Abschluss Auswertung Nachricht"));
+    }
+}
+
+void SchnappschussHinzufügen(const QString& label, const QString& textForm)
+{
+    if (z.letzterSchnappschuss.isEmpty() || z.letzterSchnappschuss == textForm)
+        return;
+    if (!z.dokumentation.isEmpty())
+        z.dokumentation += CRLF + QStringLiteral("-- -- -- -- -- -- -- -- --") + CRLF;
+    z.dokumentation += NachrichtenAbgleich::NachrichtKlarText(
+        NachrichtenAbgleich::NachrichtenAbgleichen(z.letzterSchnappschuss, textForm, true, label), typ());
+    z.letzterSchnappschuss = textForm;
+}
+
+void DokumentationBeimSchreiben()
+{
+    if (!z.letzterSchnappschuss.isEmpty()) {
+        z.ausstehenderText = NachrichtenEditieren::NachrichtAlsText(N::Kopf.Segmente, typ());
+        SchnappschussHinzufügen(QStringLiteral("N.Benutzer"), z.ausstehenderText);
+        if (!z.dokumentation.isEmpty())
+            notieren(z.dokumentation);
+    }
+    const QString neuerFehlerText = NachrichtenEditieren::ServerFehlerEditieren(N::Kopf.Fehler);
+    if (z.serverFehlerText != neuerFehlerText)
+        notieren(NachrichtenAbgleich::NachrichtKlarText(
+            NachrichtenAbgleich::NachrichtenAbgleichen(
+                z.serverFehlerText, neuerFehlerText, true, QStringLiteral("N.FehlerTS")),
+            Variant(QStringLiteral("FEHL14"))));
+    if (!z.statusBeimLesen.isEmpty() && z.statusBeimLesen != N::Kopf.NachrichtStatus)
+        notieren(NachrichtenAbgleich::StatusänderungText(z.statusBeimLesen, N::Kopf.NachrichtStatus));
+}
+
+void FehlerTSTextKorrekt(const Variant& fehlerListe)
+{
+    try {
+        z.serverFehlerText = NachrichtenEditieren::ServerFehlerEditieren(fehlerListe);
+    } catch (const AutomationError& fehler) {
+        WartungFehlerMelden(fehler.description(), QStringLiteral("FehlerTSTextKorrekt"));
+    }
+}
+
+void BindungenLaden()
+{
+    Variant liste = N::Kopf.Bindungen.isArray() ? N::Kopf.Bindungen : Variant(SafeArray::of({Variant::null()}));
+    if (N::Kopf.GebundenAn.isArray()) {
+        const SafeArray& an = N::Kopf.GebundenAn.asArray();
+        for (qint32 i = an.lowerBound(); i <= an.upperBound(); ++i) {
+            const Variant& eintrag = an.at(i);
+            if (ElementText(eintrag, 1) == QLatin1String("27"))
+                liste.array().append(eintrag.asArray().at(2));
+        }
+    }
+    N::GebundeneNachrichten = liste;
+    N::ZusatzinformationenGeladen = false;
+    N::ZusatzinformationenLaden(N::GebundeneNachrichten);
+}
+
+void WartungFehlerMelden(const QString& beschreibung, const QString& titel)
+{
+    try {
+        if (!N::Wartungsbenutzer())
+            return;
+    } catch (const AutomationError&) {
+        return;
+    }
+    framework::dialog::Meldung(
+        QStringLiteral("Lieber Benutzer WARTUNG!") + CRLF + CRLF + QStringLiteral("Fehler: ") + beschreibung,
+        framework::dialog::Knöpfe::NurOK,
+        titel);
+}
+
+} // namespace framework::message::DokumentationDialogNachricht

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "nachrichten_sitzung.h"
+
+#include "framework/dialog/tests/local_session.h"
+#include "nachricht_attrappe.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
+
+namespace messagetest
+{
+
+using platform::automation::Args;
+using platform::automation::InvokeKind;
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
+
+std::shared_ptr<NachrichtenSitzung> NachrichtenSitzung::zuletzt;
+
+Nachrichtenspeicher& Nachrichtenspeicher::instanz()
+{
+    static Nachrichtenspeicher speicher;
+    return speicher;
+}
+
+NachrichtenSitzung::NachrichtenSitzung(ObjectRef innen)
+    : m_innen(std::move(innen))
+{ }
+
+void NachrichtenSitzung::invoke(const QString& member, InvokeKind kind, Args& args)
+{
+    const QString name = platform::automation::memberKey(member);
+    protokoll << member;
+    if (name == platform::automation::memberKey(QStringLiteral("CreateObject")) && !args.positional.empty()) {
+        const QString klasse = platform::automation::toText(args.positional[0]);
+        ObjectRef objekt;
+        if (klasse.compare(QLatin1String("Nachricht"), Qt::CaseInsensitive) == 0)
+            objekt = std::make_shared<NachrichtAttrappe>();
+        else if (klasse.compare(QLatin1String("DateiKomPartner"), Qt::CaseInsensitive) == 0)
+            objekt = std::make_shared<DateiAttrappe>();
+        else if (klasse.compare(QLatin1String("Texte"), Qt::CaseInsensitive) == 0)
+            objekt = std::make_shared<TexteAttrappe>();
+        else if (klasse.compare(QLatin1String("Konfiguration"), Qt::CaseInsensitive) == 0)
+            objekt = std::make_shared<KonfigurationAttrappe>();
+        if (objekt) {
+            if (args.positional.size() > 2)
+                args.positional[2] = Variant(false);
+            args.result = Variant(objekt);
+            return;
+        }
+    } else if (name == platform::automation::memberKey(QStringLiteral("SessionFreigabe"))) {
+        ++freigaben;
+    } else if (name == platform::automation::memberKey(QStringLiteral("DokumentAusgabe"))) {
+        ausgaben.emplace_back(platform::automation::toText(args.positional.at(0)), args.positional.at(1));
+        args.result = Variant();
+        return;
+    }
+    m_innen->invoke(member, kind, args);
+}
+
+void NachrichtenSitzung::registrieren(const QString& benutzer)
+{
+    platform::automation::ClassRegistry::instance().registerClass(
+        QStringLiteral("kalVORITesClient.LocalSession"), [benutzer] {
+            zuletzt = std::make_shared<NachrichtenSitzung>(dialogtest::LocalSession::anmelden(benutzer));
+            return ObjectRef(zuletzt);
+        });
+}
+
+void NachrichtenSitzung::abmelden()
+{
+    platform::automation::ClassRegistry::instance().unregisterClass(QStringLiteral("kalVORITesClient.LocalSession"));
+    zuletzt.reset();
+}
+
+} // namespace messagetest

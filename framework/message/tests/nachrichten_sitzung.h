@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/automation/object.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace messagetest
+{
+
+/// The workstation's local session for a message dialog: the dialog framework's test session
+/// over the in-process stand-in, with the server classes `Nachricht` and `Texte` (and the
+/// configuration flags) served by the test's doubles, `SessionFreigabe` counted and the document output kept.
+class NachrichtenSitzung final : public platform::automation::Object
+{
+public:
+    explicit NachrichtenSitzung(platform::automation::ObjectRef innen);
+    QString typeName() const override { return QStringLiteral("LocalSession"); }
+    void invoke(
+        const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args) override;
+
+    /// Serves "kalVORITesClient.LocalSession" with a session of the user.
+    static void registrieren(const QString& benutzer);
+    static void abmelden();
+    static std::shared_ptr<NachrichtenSitzung> zuletzt;
+
+    int freigaben = 0;
+    /// Every member called, by name.
+    QStringList protokoll;
+    /// (kind, data) of every `DokumentAusgabe`
+    std::vector<std::pair<QString, platform::automation::Variant>> ausgaben;
+
+private:
+    platform::automation::ObjectRef m_innen;
+};
+
+} // namespace messagetest

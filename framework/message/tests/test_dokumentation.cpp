@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// History notes of the documentation: fields the form cannot show, two snapshots in one load,
+// changed server errors, and the application procedure alone.
+#include "dialog_fixture.h"
+#include "framework/message/dokumentation.h"
+
+namespace messagetest
+{
+namespace
+{
+
+TEST_F(NachrichtenDialog, NichtGezeigtesFeldWirdUnterNLadenNotiert)
+{
+    const qint32 nr = nachricht(QStringLiteral("M"));
+    Variant segmente = aufnahmeSegmente();
+    segmente.array()(1).array().set(8, Variant(QStringLiteral("verborgen")));
+    speicher().nachrichten[nr].insert(QStringLiteral("Segmente"), segmente);
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    ui->mnuObjektÄndern->trigger();
+    ui->txtFKT_1->setText(QStringLiteral("0301"));
+    antworten = {A::Ja};
+    ui->mnuPrüfungÜbergehen->trigger();
+    const QString notiz = systemHinweis(nr);
+    EXPECT_TRUE(notiz.contains(QStringLiteral("[N.Laden]  <ENTFERNT>  1.FKT.8:=verborgen"))) << notiz.toStdString();
+    EXPECT_TRUE(notiz.contains(
+        QStringLiteral("\r\n-- -- -- -- -- -- -- -- --\r\n[N.Benutzer]  <GEÄNDERT>  1.FKT.3:=0301  [VORHER:0101]")))
+        << notiz.toStdString();
+}
+
+TEST_F(NachrichtenDialog, GeänderteServerfehlerWerdenNotiert)
+{
+    const qint32 nr = nachricht(QStringLiteral("E"));
+    speicher().nachrichten[nr].insert(QStringLiteral("Fehler"),
+        Variant(SafeArray::of({Variant::null(), seg({Variant("FHL14"), Variant("FHL"), Variant("F01")})})));
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    N::Kopf.Fehler = Variant(SafeArray::of({Variant::null()}));
+    framework::message::DokumentationDialogNachricht::DokumentationBeimSchreiben();
+    const QString notiz = systemHinweis(nr);
+    // The error rows are written as "FHL" segments named by the variant of the key "FHL".
+    EXPECT_TRUE(notiz.startsWith(QStringLiteral("[N.FehlerTS]  <ENTFERNT>  1.FHL.1:=["))
+        && notiz.contains(QStringLiteral("]\r\n[N.FehlerTS]  <ENTFERNT>  1.FHL.2:=F01\r\n-- ")))
+        << notiz.toStdString();
+    EXPECT_FALSE(notiz.contains(QStringLiteral("Nachrichtenstatus")));
+}
+
+TEST_F(NachrichtenDialog, FachverfahrenAlleinFülltDieFormNeu)
+{
+    const qint32 nr = nachricht(QStringLiteral("M"));
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    speicher().fachverfahren
+        = [](Variant&, Variant& segmente) { segmente.array()(1).array().set(3, Variant(QStringLiteral("0999"))); };
+    ui->mnuFachverfahren->trigger();
+    EXPECT_EQ(ui->txtFKT_1->Text(), QStringLiteral("0999"));
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(meldungen.last(), QStringLiteral("Fachverfahren beendet!"));
+    EXPECT_EQ(titelListe.last(), QStringLiteral("Fachverfahren"));
+    EXPECT_TRUE(framework::message::DokumentationDialogNachricht::Dokumentation().contains(
+        QStringLiteral("[N.Fach]  <GEÄNDERT>  1.FKT.3:=0999  [VORHER:0101]")));
+    // A cut-off message is left alone.
+    meldungen.clear();
+    N::Kopf.NachrichtStatus = QStringLiteral("S");
+    ui->mnuFachverfahren->trigger();
+    EXPECT_TRUE(meldungen.isEmpty());
+    EXPECT_EQ(speicher().protokoll.count(QStringLiteral("Fachverfahren")), 1);
+}
+
+TEST_F(NachrichtenDialog, NurWartungSiehtDieFehlerDerAuswertung)
+{
+    starten(QStringLiteral("ADMIN"));
+    meldungen.clear();
+    framework::message::DokumentationDialogNachricht::WartungFehlerMelden(
+        QStringLiteral("kaputt"), QStringLiteral("Titel"));
+    EXPECT_TRUE(meldungen.isEmpty());
+    platform::ui::Unload(form);
+    NachrichtenSitzung::abmelden();
+    starten(QStringLiteral("WARTUNG"));
+    meldungen.clear();
+    framework::message::DokumentationDialogNachricht::WartungFehlerMelden(
+        QStringLiteral("kaputt"), QStringLiteral("Titel"));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], QStringLiteral("Lieber Benutzer WARTUNG!\r\n\r\nFehler: kaputt"));
+    EXPECT_EQ(titelListe.last(), QStringLiteral("Titel"));
+}
+
+} // namespace
+} // namespace messagetest

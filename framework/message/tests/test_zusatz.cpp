@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Routing frame and display, side texts in the header, the additional-information tab with its
+// files grid and bound texts, and the output of message forms.
+#include "dialog_fixture.h"
+#include "framework/message/zusatzinformationen.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/testing/screenshot.h"
+
+namespace messagetest
+{
+namespace
+{
+
+class Zusatz : public NachrichtenDialog
+{
+protected:
+    void TearDown() override
+    {
+        framework::message::NachrichtenlistenDiensteSetzen({});
+        NachrichtenDialog::TearDown();
+    }
+};
+
+TEST_F(Zusatz, RoutingRahmenVergrößertUndVerkleinertDieForm)
+{
+    starten();
+    form->show();
+    const int höhe = platform::ui::Height(form);
+    const int rahmen = platform::ui::Height(ui->frmRouting);
+    const int innen = platform::ui::Height(ui->centralwidget);
+    ASSERT_FALSE(ui->frmRouting->isVisibleTo(form));
+    ui->cmdRoutingÖffnen->click();
+    EXPECT_TRUE(ui->frmRouting->isVisibleTo(form));
+    EXPECT_EQ(platform::ui::Height(form), höhe + rahmen);
+    EXPECT_EQ(ui->cmdRoutingÖffnen->Caption(), QStringLiteral("<-"));
+    EXPECT_EQ(platform::ui::Top(ui->cmdWartungseintrag), innen + rahmen - platform::ui::Height(ui->cmdWartungseintrag));
+    ui->cmdRoutingÖffnen->click();
+    EXPECT_FALSE(ui->frmRouting->isVisibleTo(form));
+    EXPECT_EQ(platform::ui::Height(form), höhe);
+    EXPECT_EQ(ui->cmdRoutingÖffnen->Caption(), QStringLiteral("->"));
+    EXPECT_EQ(platform::ui::Top(ui->cmdWartungseintrag),
+        platform::ui::Top(ui->sstBenutzer) + platform::ui::Height(ui->sstBenutzer));
+}
+
+TEST_F(Zusatz, RoutingZeigtAlleFünfPaareUndFragtZweimal)
+{
+    starten();
+    D::ClntKonfig->setzen(QStringLiteral("NutzerBereich"), Variant(QStringLiteral("KH")));
+    speicher().routing = [](const std::vector<Variant>& a) {
+        if (a[4].asString() == QLatin1String("08"))
+            return Variant(SafeArray::of({Variant::null(),
+                Variant("KHG1"),
+                Variant(""),
+                Variant("RZ3"),
+                Variant("DAV4"),
+                Variant("KKG5"),
+                Variant(""),
+                Variant(""),
+                Variant("DAV8")}));
+        return Variant(SafeArray::of({Variant::null(), Variant(""), Variant(""), Variant(""), Variant("PAP4")}));
+    };
+    ui->txtAbsenderIK->setText(QStringLiteral("260100013"));
+    ui->txtEmpfängerIK->setText(QStringLiteral("101234567"));
+    form->RoutingAnzeigen();
+    EXPECT_TRUE(speicher().protokoll.contains(QStringLiteral("Routing(08)")));
+    EXPECT_TRUE(speicher().protokoll.contains(QStringLiteral("Routing(12)")));
+    EXPECT_EQ(ui->lblRoutingAnzeige_7->Caption(), QStringLiteral("KHG1"));
+    EXPECT_EQ(ui->lblRoutingAnzeige_9->Caption(), QStringLiteral("RZ3"));
+    EXPECT_EQ(ui->lblRoutingAnzeige_0->Caption(), QStringLiteral("KKG5"));
+    EXPECT_EQ(ui->lblRoutingAnzeige_2->Caption(), QStringLiteral("DAV4"));
+    EXPECT_EQ(ui->lblRoutingAnzeige_5->Caption(), QStringLiteral("PAP4")) << "the paper acceptance office";
+    // An insurer installation asks nothing.
+    speicher().protokoll.clear();
+    D::ClntKonfig->setzen(QStringLiteral("NutzerBereich"), Variant(QStringLiteral("KK")));
+    form->RoutingAnzeigen();
+    EXPECT_TRUE(speicher().protokoll.isEmpty());
+}
+
+TEST_F(Zusatz, KopfZeigtDieSeitenDerInstallation)
+{
+    const qint32 nr = nachricht(QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    D::ClntKonfig->setzen(QStringLiteral("NutzerBereich"), Variant(QStringLiteral("KH")));
+    D::ClntKonfig->setzen(QStringLiteral("NutzArt"), Variant(QStringLiteral("T")));
+    D::ClntKonfig->setzen(QStringLiteral("EinrichtungsTyp"), Variant(QStringLiteral("KH")));
+    N::KopfAnzeigen();
+    EXPECT_EQ(ui->txtHerkunft->Text(), QStringLiteral("Krankenkasse"));
+    EXPECT_EQ(ui->txtEmpfänger->Text(), QStringLiteral("Krankenhaus"));
+    EXPECT_EQ(ui->txtStatus->BackColor(), 0xC0FFC0);
+}
+
+TEST_F(Zusatz, LetzteSeiteFülltDateienUndGebundeneTexteEinmal)
+{
+    const qint32 nr = nachricht(QStringLiteral("V"));
+    const Variant einheit(SafeArray::of({Variant::null(),
+        Variant(99),
+        Variant(7),
+        Variant(),
+        Variant(),
+        Variant(),
+        Variant(),
+        Variant(SafeArray::of({Variant::null(), Variant("Text A"), Variant("  "), Variant("Text B")}))}));
+    speicher().nachrichten[nr].insert(
+        QStringLiteral("VersandEinheiten"), Variant(SafeArray::of({Variant::null(), einheit, einheit})));
+    int füllungen = 0;
+    Variant liste;
+    framework::message::NachrichtenlistenDienste dienste;
+    dienste.listeFüllen = [&](platform::ui::Grid*, const Variant& l, bool) {
+        ++füllungen;
+        liste = l;
+    };
+    framework::message::NachrichtenlistenDiensteSetzen(dienste);
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    EXPECT_EQ(ui->grdDateien->Cols(), 10);
+    EXPECT_EQ(ui->grdDateien->TextMatrix(0, 9), QStringLiteral("Versendet"));
+    EXPECT_EQ(füllungen, 0) << "only when the last tab is shown";
+    ui->sstBenutzer->setTab(2);
+    ui->sstBenutzer->setTab(0);
+    ui->sstBenutzer->setTab(2);
+    EXPECT_EQ(füllungen, 1);
+    // A condensed message without bindings lists itself.
+    ASSERT_TRUE(liste.isArray());
+    EXPECT_EQ(framework::message::ElementText(liste, 1), QString::number(nr));
+    // Units of a type without a table keep their rows.
+    EXPECT_EQ(ui->grdDateien->Rows(), 3);
+    N::GebundeneTexteAnzeigen(N::VersandEinheitenKopie, 2);
+    EXPECT_EQ(ui->txtGebundeneTexte->Text(), QStringLiteral("Text A\r\nText B\r\n"));
+    ui->grdDateien->setRow(1);
+    ui->cmdGebundeneTexteDrucken->click();
+    ASSERT_EQ(NachrichtenSitzung::zuletzt->ausgaben.size(), 1u);
+    EXPECT_EQ(NachrichtenSitzung::zuletzt->ausgaben[0].first, QStringLiteral("Text"));
+    const Variant texte = NachrichtenSitzung::zuletzt->ausgaben[0].second;
+    EXPECT_EQ(framework::message::ElementText(texte.asArray().at(0), 0), form->windowTitle());
+    EXPECT_EQ(framework::message::ElementText(texte, 1), QStringLiteral("Text A"));
+}
+
+TEST_F(Zusatz, DateienDerKommunikationspartnerMitRichtung)
+{
+    const qint32 nr = nachricht(QStringLiteral("C"));
+    const Variant einheit(SafeArray::of({Variant::null(), Variant(1), Variant(7)}));
+    speicher().nachrichten[nr].insert(
+        QStringLiteral("VersandEinheiten"), Variant(SafeArray::of({Variant::null(), einheit})));
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    D::ClntKonfig->setzen(QStringLiteral("NutzerBereich"), Variant(QStringLiteral("KH")));
+    ui->sstBenutzer->setTab(2);
+    EXPECT_EQ(ui->grdDateien->TextMatrix(1, 0), QStringLiteral("7"));
+    EXPECT_EQ(ui->grdDateien->TextMatrix(1, 1), QStringLiteral("EigentümerIK:7"));
+    EXPECT_EQ(ui->grdDateien->TextMatrix(1, 2), QStringLiteral("EmpfängerIK:7"));
+    EXPECT_EQ(ui->grdDateien->TextMatrix(1, 3), QStringLiteral("KH7.EDI"));
+    EXPECT_EQ(ui->grdDateien->TextMatrix(1, 4), QStringLiteral("X"));
+    EXPECT_EQ(ui->grdDateien->TextMatrix(1, 5), QStringLiteral("Datei Krankenkasse"));
+    EXPECT_EQ(ui->grdDateien->TextMatrix(1, 9), QStringLiteral("ÜbertragungEnde:7"));
+}
+
+TEST_F(Zusatz, NachrichtenformulareUndKeineTexte)
+{
+    const qint32 nr = nachricht(QStringLiteral("C"));
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    N::NachrichtenformulareDrucken();
+    ASSERT_EQ(NachrichtenSitzung::zuletzt->ausgaben.size(), 1u) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(NachrichtenSitzung::zuletzt->ausgaben[0].first, QStringLiteral("Nachrichtenformulare"));
+    const Variant daten = NachrichtenSitzung::zuletzt->ausgaben[0].second;
+    EXPECT_EQ(framework::message::ElementText(daten.asArray().at(0), 0), QStringLiteral("Aufnahmenachricht (AUFN)"));
+    EXPECT_EQ(framework::message::ElementText(daten, 1), QString::number(nr));
+    N::GebundeneTexteAusgeben(Variant(SafeArray::of({Variant::null(), Variant(1), Variant(2)})));
+    EXPECT_EQ(meldungen.last(), QStringLiteral("Keine Texte an Nachricht gebunden"));
+    EXPECT_EQ(NachrichtenSitzung::zuletzt->ausgaben.size(), 1u);
+}
+
+TEST_F(Zusatz, BildschirmfotoDerForm)
+{
+    const qint32 nr = nachricht(QStringLiteral("R"));
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    form->show();
+    ui->cmdRoutingÖffnen->click();
+    ui->frmStatusAnzeige->setVisible(true);
+    EXPECT_FALSE(platform::ui::testing::saveScreenshot(form, QStringLiteral("nachricht_form")).isEmpty());
+    ui->frmStatusAnzeige->setVisible(false);
+    ui->sstBenutzer->setTab(1);
+    EXPECT_FALSE(platform::ui::testing::saveScreenshot(form, QStringLiteral("nachricht_fehler")).isEmpty());
+}
+
+} // namespace
+} // namespace messagetest
