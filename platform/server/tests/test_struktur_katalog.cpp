@@ -79,13 +79,11 @@ TEST_P(Katalog, StrukturZeilenDerProgramme)
 TEST_P(Katalog, SegmentTabellenAusDemKatalog)
 {
     const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
-    QStringList spalten;
-    for (const Variant& v : callMethod(s, QStringLiteral("TabellenFelder"), {Variant("SegmentFunktion")}).asArray())
-        if (v.isString())
-            spalten << v.asString();
+    const Klasse* funktion = Schema::instance().tabelle(QStringLiteral("SegmentFunktion"));
+    ASSERT_TRUE(funktion);
     for (const char* name :
         {"Nummer", "Nachricht", "Position", "SegmentTypVariante", "AbsenderIK", "EmpfängerIK", "LaufendeNummer"})
-        EXPECT_TRUE(spalten.contains(QString::fromUtf8(name))) << name;
+        EXPECT_TRUE(funktion->spalte(QString::fromUtf8(name))) << name;
     // Each table holds the union of its variants' fields.
     const auto& k = StrukturKatalog::instanz();
     for (const KatalogSegmentVariante& v : k.segmentVarianten()) {
