@@ -9,9 +9,11 @@
 /// text, which TESSARO_FILE_VERSION("1.2.3.4") places into the file at one point of a program:
 ///
 ///     TESSARO_FILE_VERSION("3.0.12.0")
+// The marker is found in the file's bytes, not by its symbol: it has internal linkage, so that
+// a program and the libraries it loads each keep their own without clashing.
 #define TESSARO_FILE_VERSION(text)                                                                                     \
-    extern "C" __attribute__((used, visibility("default"))) const char tessaroFileVersionMarker[] = "TESSARO_FILE_"    \
-                                                                                                    "VERSION=" text;
+    __attribute__((used)) static const char tessaroFileVersionMarker[] = "TESSARO_FILE_"                               \
+                                                                         "VERSION=" text;
 
 namespace platform::os
 {

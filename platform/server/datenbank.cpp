@@ -255,8 +255,16 @@ bool Datenbank::schemaAnlegen()
     beginTrans();
     try {
         for (const Klasse& k : Schema::instance().klassen()) {
-            if (hat(k.tabelle))
+            if (hat(k.tabelle)) {
+                // A data file of an earlier version gets the columns declared since.
+                const QSqlRecord da = m_db.record(k.tabelle);
+                for (const Spalte& s : k.spalten)
+                    if (da.indexOf(s.name) < 0)
+                        ausführen(QStringLiteral("ALTER TABLE ") + SqlBauer::name(k.tabelle)
+                            + QStringLiteral(" ADD COLUMN ") + SqlBauer::name(s.name) + QLatin1Char(' ')
+                            + sqlTyp(s.typ, m_dialekt));
                 continue;
+            }
             QStringList spalten {SqlBauer::name(QStringLiteral("Nummer")) + QStringLiteral(" INTEGER PRIMARY KEY")};
             for (const Spalte& s : k.spalten)
                 spalten << SqlBauer::name(s.name) + QLatin1Char(' ') + sqlTyp(s.typ, m_dialekt);

@@ -8,6 +8,7 @@
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
 #include "platform/server/session.h"
+#include "platform/server/termin_klassen.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -115,7 +116,10 @@ void modul(Datenbank& db,
             {"Art", QString::fromUtf8(art)},
             {"Bezeichnung", QString::fromUtf8(bezeichnung)},
             {"Anzeigen", QString::fromUtf8(anzeigen)},
-            {"Prüfsumme", hex}});
+            {"Prüfsumme", hex},
+            // The program's kind and identification, by which users are kept from seeing it.
+            {"ModulTyp", QString::fromUtf8(art)},
+            {"Kennung", QString::fromUtf8(name)}});
     db.ausführen(QStringLiteral("UPDATE \"Modul\" SET \"Daten\" = ? WHERE \"Nummer\" = ?"), {daten, qlonglong(nr)});
     Q_UNUSED(k);
 }
@@ -402,6 +406,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"AnzahlUnterdrückt", 0},
                 {"ErstellDatum", heute()},
                 {"Ausprägung2", QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))}});
+
+        terminDemoFüllen([&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); });
 
         // Program files the clients fetch.
         modul(db,

@@ -7,10 +7,16 @@
 #include "platform/automation/oa_date.h"
 #include "platform/server/auftrag_bedingung.h"
 #include "platform/server/nachricht.h"
+#include "platform/server/benutzer_pflege.h"
+#include "platform/server/drucker.h"
+#include "platform/server/katalog.h"
+#include "platform/server/konflikt_nummernkreis.h"
+#include "platform/server/produktionsaufnahme.h"
 #include "platform/server/schema.h"
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
+#include "platform/server/termin_klassen.h"
 
 namespace platform::server
 {
@@ -153,115 +159,6 @@ public:
     Variant sZeitregel() { return wert(QStringLiteral("Zeitregel")); }
     Variant nTimeout() { return wert(QStringLiteral("Timeout")); }
     Variant sKennung() { return wert(QStringLiteral("Kennung")); }
-};
-
-/// Orders for the server's services.
-class Auftrag : public KlassenObjekt<Auftrag>
-{
-public:
-    Auftrag()
-        : KlassenObjekt(deklariert("Auftrag"))
-    { }
-    static void declareMembers(Members<Auftrag>& m)
-    {
-        m.method("AuftragSchreiben",
-            &Auftrag::AuftragSchreiben,
-            {Param::opt("Nummer"),
-                Param::opt("Service"),
-                Param::opt("Priorität"),
-                Param::opt("Zeitregel"),
-                Param::opt("ErfaßZeitpunkt"),
-                Param::opt("TimeOutZeitpunkt"),
-                Param::opt("TimeOut"),
-                Param::opt("Status"),
-                Param::opt("Parameter"),
-                Param::opt("DauerauftragTyp"),
-                Param::opt("DauerauftragNr"),
-                Param::opt("DauerauftragKennung"),
-                Param::opt("ProzeßId")});
-    }
-    /// Number 0 (or none) writes a new order and hands its number back; another number changes it.
-    void AuftragSchreiben(Variant& nummer,
-        const Variant& service,
-        const Variant& priorität,
-        const Variant& zeitregel,
-        const Variant& erfasst,
-        const Variant& timeoutZeitpunkt,
-        const Variant& timeout,
-        const Variant& status,
-        const Variant& parameter,
-        const Variant& dauerTyp,
-        const Variant& dauerNr,
-        const Variant& dauerKennung,
-        const Variant& prozessId)
-    {
-        const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
-        // The condition texts travel stored, unchanged; they are parsed here so that a text
-        // outside the condition language is refused before any service could meet it.
-        if (!parameter.isMissing())
-            auftragsParameterPrüfen(parameter);
-        if (nr > 0) {
-            OpenRecordSet(
-                Variant(QStringLiteral("Nummer = ") + QString::number(nr)), Variant::missing(), Variant::missing());
-            if (eof())
-                serverFehler(
-                    QStringLiteral("Der Auftrag ") + QString::number(nr) + QStringLiteral(" ist nicht vorhanden."));
-            Edit();
-        } else {
-            AddNew();
-            setzen(QStringLiteral("PlanZeitpunkt"), Variant::date(toOADate(QDateTime::currentDateTime())));
-        }
-        const std::pair<const char*, const Variant*> felder[] = {{"Service", &service},
-            {"Priorität", &priorität},
-            {"Zeitregel", &zeitregel},
-            {"ErfaßZeitpunkt", &erfasst},
-            {"TimeOutZeitpunkt", &timeoutZeitpunkt},
-            {"Timeout", &timeout},
-            {"Status", &status},
-            {"Parameter", &parameter},
-            {"DauerauftragTyp", &dauerTyp},
-            {"DauerauftragNr", &dauerNr},
-            {"DauerauftragKennung", &dauerKennung},
-            {"ProzeßId", &prozessId}};
-        for (const auto& [name, wert] : felder)
-            if (!wert->isMissing())
-                setzen(QString::fromUtf8(name), *wert);
-        Update();
-        nummer = Variant(int(aktuelleNummer()));
-        CloseRecordSet();
-    }
-};
-
-/// Standing orders: JetztStarten schedules the current one's service now.
-class Dauerauftrag : public KlassenObjekt<Dauerauftrag>
-{
-public:
-    Dauerauftrag()
-        : KlassenObjekt(deklariert("Dauerauftrag"))
-    { }
-    static void declareMembers(Members<Dauerauftrag>& m) { m.method("JetztStarten", &Dauerauftrag::JetztStarten); }
-    void JetztStarten()
-    {
-        ändernPrüfen();
-        const qint32 nr = aktuelleNummer();
-        if (nr == 0)
-            serverFehler(QStringLiteral("Es ist kein aktueller Datensatz vorhanden."));
-        const QString jetzt
-            = SqlBauer::bindeWert(QDateTime::currentDateTime(), Spaltentyp::Date, db().dialekt()).toString();
-        db().ausführen(
-            QStringLiteral("INSERT INTO \"Auftrag\" (\"Nummer\", \"Service\", \"Priorität\", \"ErfaßZeitpunkt\", "
-                           "\"TimeOutZeitpunkt\", \"Timeout\", \"PlanZeitpunkt\", \"Status\", \"DauerauftragTyp\", "
-                           "\"DauerauftragNr\", \"DauerauftragKennung\", \"ProzeßId\") VALUES (?, ?, 2, ?, ?, 600, "
-                           "?, 'W', 'D', ?, ?, 0)"),
-            {qlonglong(db().neueNummer(QStringLiteral("Auftrag"))),
-                qlonglong(platform::automation::toLong(
-                    wert(QStringLiteral("Service")).isNull() ? Variant(0) : wert(QStringLiteral("Service")))),
-                jetzt,
-                jetzt,
-                jetzt,
-                qlonglong(nr),
-                text(wert(QStringLiteral("Kennung")))});
-    }
 };
 
 /// The server's configuration: one record whose fields are read and written directly (`Feld`,
@@ -584,16 +481,14 @@ ObjectRef serverObjektErzeugen(const QString& name)
     if (!k)
         return nullptr;
     const QString n = k->name;
+    if (ObjectRef termin = terminObjektErzeugen(*k))
+        return termin;
     if (n == QLatin1String("Texte"))
         return std::make_shared<Texte>();
     if (n == QLatin1String("SchluesselVerzeichnis"))
         return std::make_shared<SchluesselVerzeichnis>();
     if (n == QLatin1String("Service"))
         return std::make_shared<Service>();
-    if (n == QLatin1String("Auftrag"))
-        return std::make_shared<Auftrag>();
-    if (n == QLatin1String("Dauerauftrag"))
-        return std::make_shared<Dauerauftrag>();
     if (n == QLatin1String("Konfiguration"))
         return std::make_shared<Konfiguration>();
     if (n == QLatin1String("Prozesse"))
@@ -602,6 +497,18 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return std::make_shared<Verfahren>();
     if (n == QLatin1String("Nachricht"))
         return nachrichtObjekt();
+    if (n == QLatin1String("Benutzer"))
+        return benutzerPflegeObjekt(*k);
+    if (n == QLatin1String("Drucker"))
+        return druckerObjekt(*k);
+    if (n == QLatin1String("Fehler"))
+        return fehlerObjekt(*k);
+    if (n == QLatin1String("NummernkreisTyp"))
+        return nummernkreisObjekt(*k);
+    if (n == QLatin1String("ProduktionsAufnahme"))
+        return produktionsAufnahmeObjekt(*k);
+    if (n == QLatin1String("KatalogDefinition"))
+        return katalogDefinitionObjekt(*k);
     return std::make_shared<TabellenObjekt>(*k);
 }
 

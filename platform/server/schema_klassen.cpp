@@ -5,6 +5,7 @@
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
 #include "platform/server/struktur_katalog.h"
+#include "platform/server/termin_klassen.h"
 
 namespace platform::server
 {
@@ -115,13 +116,105 @@ std::vector<Klasse> deklarierteKlassen()
             B("Gesperrt"),
             B("MenüKalvori"),
             B("MenüAnzeige"),
-            B("BenutzerKTSStoppen")});
+            B("BenutzerKTSStoppen"),
+            // The contact data, notes and workstation settings the user maintenance keeps.
+            S("Straße"),
+            S("PLZ"),
+            S("Ort"),
+            S("TelefonPrivat"),
+            S("Hinweis"),
+            S("Arbeitsplatz"),
+            S("Direktruf"),
+            S("TelefonDienst"),
+            S("Fax"),
+            S("Vertreter"),
+            S("EMail"),
+            L("SystemInfo"),
+            B("mnuKKSKH"),
+            B("mnuEDialog"),
+            B("mnuTolvGate"),
+            A("ModulZuordnung"),
+            S("Etiketten"),
+            L("EtikettDrucker"),
+            L("FormularDrucker3011"),
+            L("FormularDrucker3014"),
+            L("FormularDrucker302"),
+            B("ÜbermeldungenInformieren"),
+            B("ProzessAnzeige"),
+            S("SperrGrund"),
+            A("HinweisText"),
+            B("AnzeigeAMD"),
+            A("BenutzerVorsystemZuordnung"),
+            B("VersandQuittung"),
+            B("MailsPGPVerschlüsseln")});
     benutzer.kriterien = {K("Kennung", "String", "Kennung"), K("Name", "String", "Name")};
     benutzer.eintrag = QStringLiteral("{Kennung}; {Name}, {Vorname}");
     benutzer.sortierFeld = QStringLiteral("Kennung");
     benutzer.rechtLesen = R("BenutzerAnzeigen");
     benutzer.rechtÄndern = R("BenutzerÄndern");
     k.push_back(benutzer);
+
+    // Printers of the server's print services. The PDF password never leaves the server.
+    Klasse drucker {QStringLiteral("Drucker"),
+        QStringLiteral("Drucker"),
+        {S("Kennung"),
+            S("Bezeichnung"),
+            B("SperrKennzeichen"),
+            S("DeviceNameServer"),
+            S("DeviceNameClient"),
+            L("Hinweis"),
+            S("Fachabteilung"),
+            S("IKKH"),
+            S("GesetzesVorlage"),
+            S("NTV"),
+            L("Vorsystem"),
+            L("Dauerauftrag"),
+            S("NachrichtenTyp"),
+            B("AbweichungAusschliessen"),
+            geschützt(S("Passwort"))}};
+    drucker.kriterien = {K("Kennung", "String", "Kennung"), K("Bezeichnung", "String", "Bezeichnung")};
+    drucker.eintrag = QStringLiteral("{Kennung}; {Bezeichnung}");
+    drucker.sortierFeld = QStringLiteral("Kennung");
+    drucker.rechtÄndern = R("KatalogÄndern");
+    k.push_back(drucker);
+
+    // Error numbers of the conflict management and the number ranges of the tables.
+    Klasse fehler {
+        QStringLiteral("Fehler"), QStringLiteral("Fehler"), {S("Kennung"), S("Typ"), S("FehlerText"), L("Service")}};
+    fehler.kriterien
+        = {K("Kennung", "String", "Kennung"), K("Typ", "ListeString", "Typ"), K("FehlerText", "String", "Fehlertext")};
+    fehler.kriterien[1].werte = {{QString(), QStringLiteral("<keine Zuordnung>")},
+        {QStringLiteral("V"), QStringLiteral("Verfahrensbezogen")},
+        {QStringLiteral("C"), QStringLiteral("Tessaro Server bezogen")},
+        {QStringLiteral("U"), QStringLiteral("Benutzer bezogen")}};
+    fehler.eintrag = QStringLiteral("{Kennung}; {FehlerText}");
+    fehler.sortierFeld = QStringLiteral("Kennung");
+    fehler.rechtÄndern = R("ServiceÄndern");
+    k.push_back(fehler);
+    Klasse nummernkreis {QStringLiteral("NummernkreisTyp"),
+        QStringLiteral("NummernkreisTyp"),
+        {S("Kennung"), S("TabellenName"), L("Zähler")}};
+    nummernkreis.kriterien = {K("Nummer", "Long", "Nummer"), K("Kennung", "String", "Kennung")};
+    nummernkreis.eintrag = QStringLiteral("{Kennung}; {TabellenName}");
+    nummernkreis.sortierFeld = QStringLiteral("Kennung");
+    nummernkreis.rechtÄndern = R("ServiceÄndern");
+    k.push_back(nummernkreis);
+
+    // Production intake of a hospital with an insurer group under a procedure.
+    Klasse produktion {QStringLiteral("ProduktionsAufnahme"),
+        QStringLiteral("ProduktionsAufnahme"),
+        {S("Kennung"),
+            L("Gesetzesvorlage"),
+            S("IKKrankenkassenGruppe"),
+            S("IKKH"),
+            B("IsDrucken"),
+            B("IsAktiv"),
+            D("AktivAb"),
+            L("TestVerfahren")}};
+    produktion.eintrag = QStringLiteral("{Kennung}");
+    produktion.sortierFeld = QStringLiteral("Kennung");
+    produktion.rechtÄndern = R("KrankenhausÄndern");
+    k.push_back(produktion);
 
     // Partners.
     k.push_back(partner("Krankenhaus", "Krankenhaus", "Krankenhaus", {L("KrankenhausGruppe"), B("Aktiv")}));
@@ -144,11 +237,34 @@ std::vector<Klasse> deklarierteKlassen()
     k.push_back(schlüssel);
     Klasse katalog {QStringLiteral("KatalogEintrag"),
         QStringLiteral("KatalogEintrag"),
-        {S("Katalog"), S("Schlüssel"), S("Text"), S("Daten1"), S("Daten2"), S("Daten3")}};
+        {S("Katalog"),
+            S("Schlüssel"),
+            S("Text"),
+            S("Daten1"),
+            S("Daten2"),
+            S("Daten3"),
+            // The catalogue maintenance's entries: definition number, re-key and description.
+            L("KatalogNummer"),
+            S("Umschlüssel"),
+            S("Bezeichnung")}};
     katalog.eintrag = QStringLiteral("{Schlüssel}; {Text}");
     katalog.sortierFeld = QStringLiteral("Schlüssel");
     katalog.rechtÄndern = R("KatalogÄndern");
     k.push_back(katalog);
+    Klasse definition {QStringLiteral("KatalogDefinition"),
+        QStringLiteral("KatalogDefinition"),
+        {S("Kennung"),
+            S("Bezeichnung"),
+            B("SperrKennzeichen"),
+            S("SchlüsselFormat"),
+            L("SchlüsselLänge"),
+            S("UmSchlüsselFormat"),
+            L("UmSchlüsselLänge")}};
+    definition.kriterien = {K("Kennung", "String", "Kennung"), K("Bezeichnung", "String", "Bezeichnung")};
+    definition.eintrag = QStringLiteral("{Kennung}; {Bezeichnung}");
+    definition.sortierFeld = QStringLiteral("Kennung");
+    definition.rechtÄndern = R("KatalogÄndern");
+    k.push_back(definition);
 
     // Program files the server provides to the clients.
     Klasse modul {QStringLiteral("Modul"),
@@ -161,7 +277,11 @@ std::vector<Klasse> deklarierteKlassen()
             S("Bezeichnung"),
             S("Anzeigen"),
             S("Prüfsumme"),
-            geschützt(Bin("Daten"))}};
+            geschützt(Bin("Daten")),
+            // The program's kind ("D" data, "K" configuration, …) and identification, by which
+            // users are kept from seeing it.
+            S("ModulTyp"),
+            S("Kennung")}};
     modul.kriterien = {K("ProgrammName", "String", "Programm")};
     modul.eintrag = QStringLiteral("{ProgrammName}; {ModulVersion}");
     modul.sortierFeld = QStringLiteral("ProgrammName");
@@ -401,6 +521,7 @@ std::vector<Klasse> deklarierteKlassen()
     // The segment tables of the structure catalogue.
     for (Klasse& segment : segmentTabellenKlassen())
         k.push_back(std::move(segment));
+    terminKlassenErgänzen(k);
     return k;
 }
 

@@ -90,6 +90,8 @@ void TabellenObjekt::declareMembers(Members<TabellenObjekt>& m)
             &TabellenObjekt::RecordSetLesen,
             {Param("Felder"), Param::opt("Bedingung", Variant(QString()))})
         .method("FelderUpdaten", &TabellenObjekt::FelderUpdaten, {Param("Nummer"), Param("Werte")})
+        .get("RecordSet", &TabellenObjekt::RecordSetGet, {Param("Felder")})
+        .let("RecordSet", &TabellenObjekt::RecordSetLet, {Param("Felder"), Param("Wert")})
         .method("AddNew", &TabellenObjekt::AddNew)
         .method("Edit", &TabellenObjekt::Edit)
         .method("Update", &TabellenObjekt::Update)

@@ -53,6 +53,9 @@ public:
     Variant FeldLesen(const Variant& feld, const Variant& bedingung);
     Variant FelderLesen(const Variant& felder, const Variant& bedingung);
     Variant RecordSetLesen(const Variant& felder, const Variant& bedingung);
+    /// Bulk access of the open record set (tabellen_objekt_recordset.cpp).
+    Variant RecordSetGet(const Variant& felder);
+    void RecordSetLet(const Variant& felder, const Variant& zeilen);
     void FelderUpdaten(const Variant& nummer, const Variant& werte);
     void AddNew();
     void Edit();

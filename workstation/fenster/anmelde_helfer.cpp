@@ -5,6 +5,7 @@
 #include "platform/os/system_fehler.h"
 #include "workstation/core/arbeitsplatz.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -274,7 +275,11 @@ void AnpassenKTSinTS(Arbeitsplatz& ap)
 
 bool ProgrammordnerPrüfen(const QString& programmOrdner)
 {
-    const QString datei = QDir(programmOrdner).filePath(platform::os::programName() + QStringLiteral(".Test.txt"));
+    // The process id in the name keeps two programs started at once from removing each other's
+    // test file, which made the folder look read-only to one of them.
+    const QString datei = QDir(programmOrdner)
+                              .filePath(platform::os::programName() + QLatin1Char('.')
+                                  + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".Test.txt"));
     QFile f(datei);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write("Test") != 4)
         return true;

@@ -457,6 +457,9 @@ TEST_P(BeideHauptfenster, InfoZeigtDasInfofensterDesRahmensUndSchliessenEntlaedt
     // The workstation program in the program folder: it carries the build's version, which the
     // server keeps for it, so the program line is the light green one of an up-to-date client.
     const QString programm = ap->konfiguration.programmVerzeichnisClient + QStringLiteral("kalVORI Tessaro Client");
+    // The libraries-only build (the sanitizer pass) has no programs.
+    if (!QFile::exists(QStringLiteral(TESSARO_BIN_DIR "/kalVORI Tessaro Client")))
+        GTEST_SKIP() << "Das Programm kalVORI Tessaro Client ist in diesem Build nicht gebaut.";
     ASSERT_TRUE(QFile::copy(QStringLiteral(TESSARO_BIN_DIR "/kalVORI Tessaro Client"), programm));
     framework::dialog::kalVORITesDialog::ProgrammName = QStringLiteral("kalVORI Tessaro Client");
     // The box reads the server's versions through the workstation's session class.

@@ -1,0 +1,645 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main form of the user maintenance: start, search, modes, questions, notes and history.
+#include "dialogs/administration/benutzer/frm_dialog.h"
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/benutzer/benutzer_regeln.h"
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/einstellungen.h"
+#include "framework/dialog/frm_info.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/hilfe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QRegularExpression>
+#include <QStyle>
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace Antwort = framework::dialog::Antwort;
+namespace Knöpfe = framework::dialog::Knöpfe;
+using framework::dialog::Meldung;
+
+namespace
+{
+
+const QString CRLF = QStringLiteral("\r\n");
+
+bool sitzungsRecht(const char* recht)
+{
+    try {
+        return platform::automation::toBoolean(platform::automation::getProperty(D::Sitzung, QString::fromUtf8(recht)));
+    } catch (const platform::automation::AutomationError&) {
+        return false;
+    }
+}
+
+QString sitzungsText(const char* name)
+{
+    try {
+        const Variant v = platform::automation::getProperty(D::Sitzung, QString::fromUtf8(name));
+        return v.isString() ? v.asString() : QString();
+    } catch (const platform::automation::AutomationError&) {
+        return {};
+    }
+}
+
+} // namespace
+
+frmDialog::frmDialog(QWidget* parent)
+    : Form(parent)
+    , ui(std::make_unique<Ui::frmDialog>())
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    ui->imgHinweis_0->setPicture(style()->standardPixmap(QStyle::SP_FileIcon));
+    ui->imgHinweis_1->setPicture(style()->standardPixmap(QStyle::SP_FileDialogDetailedView));
+    ui->lblHistory->raise();
+    verbinden();
+}
+
+frmDialog::~frmDialog() = default;
+
+void frmDialog::verbinden()
+{
+    using platform::ui::CheckBox;
+    using platform::ui::CommandButton;
+    // Search, selection and the action buttons.
+    connect(ui->cmdSuchen, &CommandButton::Click, this, [this] { SuchbedingungAusführen(); });
+    for (platform::ui::TextBox* feld : {ui->txtSuchName, ui->txtSuchVorname, ui->txtSuchKennung})
+        connect(feld, &platform::ui::TextBox::KeyPress, this, [this](int& taste) {
+            if (taste == 13) {
+                taste = 0;
+                SuchbedingungAusführen();
+            }
+        });
+    connect(ui->cmdSuchfelderLeeren, &CommandButton::Click, this, [this] {
+        for (platform::ui::TextBox* feld : {ui->txtSuchName, ui->txtSuchVorname, ui->txtSuchKennung})
+            feld->setText(QString());
+        if (ui->cmbMandant->ListCount() > 0)
+            ui->cmbMandant->setListIndex(0);
+    });
+    connect(ui->cmbMandant, &platform::ui::ComboBox::KeyPress, this, [this](int& taste) {
+        if (taste == 13 || taste == 23) {
+            MandantSuchen(taste);
+            taste = 0;
+        }
+    });
+    connect(ui->comKennung, &platform::ui::ComboBox::Click, this, [this] { comKennung_Click(); });
+    connect(ui->cmdNeu, &CommandButton::Click, this, [] {
+        V::AktionAusführen();
+        if (V::Bearbeitungsmodus == V::Löschen) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            V::SucheAusführen();
+            QApplication::restoreOverrideCursor();
+        }
+    });
+    connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
+    connect(ui->cmdHilfe, &CommandButton::Click, this, [] { V::DialogHilfe(); });
+    connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [this] {
+        D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, msObjekt());
+    });
+
+    // Toolbar and menus; the changing actions need the right to change users.
+    connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [this](platform::ui::ToolbarButton* knopf) {
+        const QString k = knopf->Key();
+        if ((k == QStringLiteral("Anlegen") || k == QStringLiteral("Ändern") || k == QStringLiteral("Löschen"))
+            && !darfÄndern(QStringLiteral("Sie haben keine Berechtigung zum Ändern von Benutzern!")))
+            return;
+        V::AktionNachSchlüssel(k);
+    });
+    const QString menüText = QStringLiteral("Sie haben keine Berechtigungen zum Ändern von Benutzern!");
+    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [this, menüText] {
+        if (darfÄndern(menüText))
+            V::ModusAnlegenSetzen();
+    });
+    connect(ui->mnuObjektÄndern, &QAction::triggered, this, [this, menüText] {
+        if (darfÄndern(menüText))
+            V::ModusÄndernSetzen();
+    });
+    connect(ui->mnuObjektLöschen, &QAction::triggered, this, [this, menüText] {
+        if (darfÄndern(menüText))
+            V::ModusLöschenSetzen();
+    });
+    connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
+    connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
+    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [] { V::ObjektDrucken(); });
+    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
+    connect(ui->mnuObjektImportieren, &QAction::triggered, this, [] { V::ImportAusführen(); });
+    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
+    connect(ui->mnuFelderLöschen, &QAction::triggered, this, [] { V::FelderLeeren(); });
+    connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
+    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
+    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+
+    // Rights: "verändern" implies "lesen".
+    for (int i = 0; i < 9; ++i) {
+        connect(änderBoxen()[i], &CheckBox::Click, this, [this, i] { rechtKlick(i, true); });
+        connect(leseBoxen()[i], &CheckBox::Click, this, [this, i] { rechtKlick(i, false); });
+    }
+
+    // Grids of the clients, programs and source systems.
+    connect(ui->grdMandant, &platform::ui::Grid::Click, this, [this] { MandantenKlick(); });
+    connect(ui->cmdSucheIK, &CommandButton::Click, this, [this] { SucheIK(); });
+    connect(ui->cmdNurIK, &CommandButton::Click, this, [this] { NurIK(); });
+    connect(ui->grdVorsystem, &platform::ui::Grid::Click, this, [this] { VorsystemKlick(); });
+    connect(ui->grdModul, &platform::ui::Grid::Click, this, [this] { ModulKlick(); });
+    connect(ui->cmdModulAnzeigen, &CommandButton::Click, this, [this] { ModuleUmschalten(true); });
+    connect(ui->cmdModulNichtAnzeigen, &CommandButton::Click, this, [this] { ModuleUmschalten(false); });
+
+    // Notes and history.
+    for (platform::ui::Image* bild : {ui->imgHinweis_0, ui->imgHinweis_1})
+        connect(bild, &platform::ui::Image::Click, this, [this] {
+            ui->fraNotizen->move(ui->fraNotizen->x(), ui->tabBenutzer->y());
+            ui->fraNotizen->setVisible(!ui->fraNotizen->isVisible());
+            ui->fraNotizen->raise();
+        });
+    connect(ui->cmdNotizenSpeichern, &CommandButton::Click, this, [this] { notizenSpeichern(); });
+    connect(ui->cmdNotizenSchließen, &CommandButton::Click, this, [this] { ui->fraNotizen->setVisible(false); });
+    connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
+        ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, ui->tabBenutzer->y());
+        ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
+        ui->fraHistorie->raise();
+    });
+    connect(ui->cmdHistorieSchließen, &CommandButton::Click, this, [this] { ui->fraHistorie->setVisible(false); });
+    connect(ui->lstHistorie, &platform::ui::ListBox::Click, this, [this] {
+        const QString eintrag
+            = ui->lstHistorie->ListIndex() >= 0 ? ui->lstHistorie->List(ui->lstHistorie->ListIndex()) : QString();
+        ui->fraHistorie->setVisible(false);
+        if (!eintrag.contains(QLatin1String("; ")))
+            return;
+        ui->txtVorgabe->setText(eintrag.section(QStringLiteral("; "), 0, 0));
+        qint16 taste = 13;
+        V::SchnellsucheAusführen(
+            taste, Variant(SafeArray::of({Variant(QStringLiteral("A")), Variant(QStringLiteral("Kennung"))})));
+    });
+}
+
+void frmDialog::Form_Load()
+{
+    V::DialogLaden(*this);
+}
+
+void frmDialog::Form_Activate()
+{
+    try {
+        setAppIni(platform::automation::getProperty(
+            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)}));
+    } catch (const platform::automation::AutomationError&) {
+        ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
+    }
+}
+
+void frmDialog::Form_QueryUnload(int& cancel, int)
+{
+    qint16 abbrechen = 0;
+    V::DialogEntladen(abbrechen);
+    cancel = abbrechen;
+}
+
+bool frmDialog::darfÄndern(const QString& meldung)
+{
+    if (sitzungsRecht("BerechtigungBenutzerÄndern"))
+        return true;
+    Meldung(meldung);
+    return false;
+}
+
+void frmDialog::ObjektDialogStarten()
+{
+    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Benutzer pflegen.htm"));
+    if (D::KonfigWert(QStringLiteral("EinrichtungsTyp")).toUpper() == QLatin1String("KL")) {
+        ui->tabBenutzer->setTabCaption(4, QStringLiteral("&Rehakliniken"));
+        ui->lblBereich_1->setCaption(QStringLiteral("Rehakliniken"));
+    } else if (D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK")) {
+        ui->tabBenutzer->setTabCaption(4, QStringLiteral("Mandanten"));
+    }
+    D::VerweiseLesen = true;
+    ObjektReloadReferenzen();
+    SystemInfoFüllen();
+    const Variant tage = D::EinstellungHolen(QStringLiteral("PASSWORT"), Variant(qint16(2)), Variant(qint16(0)));
+    qint32 n = 0;
+    m_tage = framework::base::kalVORITesKonvertierung::LongVersuchen(tage, n) ? n : 0;
+    ui->cmbGültigkeit->Clear();
+    ui->cmbGültigkeit->AddItem(QStringLiteral("unbegrenzt"));
+    ui->cmbGültigkeit->AddItem(QStringLiteral("läuft sofort ab"));
+    if (m_tage > 0)
+        ui->cmbGültigkeit->AddItem(QString::number(m_tage) + QStringLiteral(" Tage"));
+    ui->cmbGültigkeit->setListIndex(0);
+    const QRegularExpressionMatch nr
+        = QRegularExpression(QStringLiteral("N:\\s*(-?[0-9]+)"), QRegularExpression::CaseInsensitiveOption)
+              .match(D::StartParameter);
+    m_startNummer = nr.hasMatch() ? nr.captured(1).toInt() : 0;
+    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Benutzer"));
+}
+
+void frmDialog::ObjektReloadReferenzen()
+{
+    MandantenLaden();
+    ServerDruckerLaden();
+}
+
+void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
+{
+    platform::automation::callMethod(D::DialogObjekt,
+        QStringLiteral("OpenRecordSet"),
+        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe), Variant::missing(), Variant(true)});
+}
+
+QString frmDialog::meldungsKopf() const
+{
+    return QStringLiteral("Sie haben den Benutzer ") + ui->txtVorname->Text().trimmed() + QLatin1Char(' ')
+        + ui->txtName->Text().trimmed() + CRLF + QStringLiteral("mit der Benutzerkennung ")
+        + ui->txtKennung->Text().trimmed().toUpper();
+}
+
+bool frmDialog::ObjektLöschenMeldung()
+{
+    return Meldung(meldungsKopf() + QStringLiteral(" zu Löschen ausgewählt.") + CRLF + QStringLiteral("\n")
+                   + QStringLiteral("Wollen Sie diesen Benutzer wirklich löschen?"),
+               Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Kritisch,
+               QStringLiteral("Benutzer löschen"))
+        == Antwort::Ja;
+}
+
+bool frmDialog::ObjektNichtSpeichernMeldung()
+{
+    return Meldung(meldungsKopf() + QStringLiteral(" nicht gespeichert.") + CRLF + QStringLiteral("\n")
+                   + QStringLiteral("Wollen Sie die Änderungen für diesen Benutzer verwerfen?"),
+               Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Kritisch,
+               QStringLiteral("Benutzer pflegen"))
+        == Antwort::Ja;
+}
+
+void frmDialog::KeinObjektMeldung()
+{
+    Meldung(QStringLiteral("Sie haben keinen Benutzer ausgewählt!"));
+}
+
+QList<platform::ui::CheckBox*> frmDialog::leseBoxen() const
+{
+    return {ui->chkLesen_0,
+        ui->chkLesen_1,
+        ui->chkLesen_2,
+        ui->chkLesen_3,
+        ui->chkLesen_4,
+        ui->chkLesen_5,
+        ui->chkLesen_6,
+        ui->chkLesen_7,
+        ui->chkLesen_8};
+}
+
+QList<platform::ui::CheckBox*> frmDialog::änderBoxen() const
+{
+    return {ui->chkÄndern_0,
+        ui->chkÄndern_1,
+        ui->chkÄndern_2,
+        ui->chkÄndern_3,
+        ui->chkÄndern_4,
+        ui->chkÄndern_5,
+        ui->chkÄndern_6,
+        ui->chkÄndern_7,
+        ui->chkÄndern_8};
+}
+
+void frmDialog::rechtKlick(int bereich, bool verändern)
+{
+    if (verändern && änderBoxen()[bereich]->Value() == 1)
+        leseBoxen()[bereich]->setValue(1);
+    if (!verändern && änderBoxen()[bereich]->Value() == 1)
+        leseBoxen()[bereich]->setValue(1);
+}
+
+bool frmDialog::imBearbeiten() const
+{
+    return V::Bearbeitungsmodus == V::Anlegen || V::Bearbeitungsmodus == V::Ändern;
+}
+
+void frmDialog::mandantenBoxFüllen()
+{
+    if (m_mandantBoxGefüllt)
+        return;
+    m_mandantBoxGefüllt = true;
+    const bool kk = D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK");
+    const QString recht = sitzungsText("BerechtigungMandant");
+    const bool alle = recht.toUpper().contains(QLatin1String("ALL"));
+    ui->cmbMandant->Clear();
+    ui->cmbMandant->AddItem(
+        alle ? QStringLiteral("<alle Mandanten>") : QStringLiteral("<alle Mandanten des Benutzers>"));
+    QString bedingung;
+    if (alle) {
+        bedingung = QStringLiteral("WHERE Nummer > 0 ORDER BY IK");
+    } else {
+        QStringList nummern;
+        for (qint32 n : benutzer::Ziffernfolgen(recht))
+            nummern << QString::number(n);
+        if (!nummern.isEmpty())
+            bedingung = QStringLiteral("WHERE Nummer IN (") + nummern.join(QStringLiteral(", "))
+                + QStringLiteral(") ORDER BY IK");
+    }
+    int anzahl = 0;
+    if (!bedingung.isEmpty()) {
+        const auto objekt
+            = D::ServerObjektErzeugen(kk ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus"));
+        const Variant zeilen = platform::automation::callMethod(objekt,
+            QStringLiteral("RecordSetLesen"),
+            {Variant(SafeArray::of({Variant::missing(),
+                 Variant(QStringLiteral("IK")),
+                 Variant(QStringLiteral("Name")),
+                 Variant(QStringLiteral("Nummer"))})),
+                Variant(bedingung)});
+        const SafeArray& a = zeilen.asArray();
+        for (qint32 i = 1; i <= a.upperBound(); ++i) {
+            const SafeArray& z = a.at(i).asArray();
+            ui->cmbMandant->AddItem(
+                platform::automation::toText(z.at(1)) + QStringLiteral("; ") + platform::automation::toText(z.at(2)));
+            ui->cmbMandant->setItemData(ui->cmbMandant->NewIndex(), platform::automation::toLong(z.at(3)));
+            ++anzahl;
+        }
+    }
+    ui->cmbMandant->setListIndex(anzahl == 1 ? 1 : 0);
+}
+
+void frmDialog::ObjektInitialisieren()
+{
+    for (platform::ui::TextBox* feld : {ui->txtKennung,
+             ui->txtNummer,
+             ui->txtName,
+             ui->txtVorname,
+             ui->txtKennwort,
+             ui->txtBestätigung,
+             ui->txtStraße,
+             ui->txtPLZ,
+             ui->txtOrt,
+             ui->txtTelefonPrivat,
+             ui->txtHinweis,
+             ui->txtArbeitsplatz,
+             ui->txtDirektruf,
+             ui->txtTelefonDienst,
+             ui->txtFax,
+             ui->txtVertreter,
+             ui->txtEMail,
+             ui->txtLetztesLogin,
+             ui->txtNotizen})
+        feld->setText(QString());
+    for (platform::ui::CheckBox* box : leseBoxen() + änderBoxen())
+        box->setValue(0);
+    ui->chkMailsPGPVerschlüsseln->setValue(0);
+    ui->lstHistorie->Clear();
+    ui->fraHistorie->setVisible(false);
+    MandantenInitialisieren();
+    VorsystemeAufbauen();
+    ModuleAufbauen();
+    SteuerungInitialisieren();
+    mandantenBoxFüllen();
+    if (m_startNummer != 0) {
+        platform::automation::callMethod(D::DialogObjekt,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Nummer = ") + QString::number(m_startNummer))});
+        if (!sitzungsText("BerechtigungMandant").toUpper().contains(QLatin1String("ALL")))
+            for (QWidget* feld :
+                QList<QWidget*> {ui->txtSuchName, ui->txtSuchVorname, ui->cmbMandant, ui->txtSuchKennung})
+                feld->setEnabled(false);
+    }
+}
+
+QList<QWidget*> frmDialog::sperrbareFelder() const
+{
+    return {ui->cmbSystemInfo,
+        ui->cmbDefaultPrinter,
+        ui->cmbGültigkeit,
+        ui->cmbEtikettDrucker,
+        ui->cmbFormularDrucker3011,
+        ui->cmbFormularDrucker3014,
+        ui->cmbFormularDrucker302,
+        ui->cmbEtiketten,
+        ui->cmbDefaultGesetzesVorlage,
+        ui->cmbAnzeigeTyp,
+        ui->cmbStartModul,
+        ui->chkMailsPGPVerschlüsseln,
+        ui->chkmnukalVORI,
+        ui->chkmnuAnzeige,
+        ui->chkmnuKKSKH,
+        ui->chkmnuEDialog,
+        ui->chkmnuTolvGate,
+        ui->chkÜbermeldungenInformieren,
+        ui->chkProzessAnzeige,
+        ui->chkInfoListenAnzeigen,
+        ui->chkAnzeigeAMD,
+        ui->chkVersandQuittung,
+        ui->txtSperrGrund,
+        ui->grdMandant,
+        ui->grdVorsystem,
+        ui->txtSucheIK,
+        ui->cmdSucheIK,
+        ui->cmdNurIK,
+        ui->cmbModulTyp,
+        ui->cmdModulAnzeigen,
+        ui->cmdModulNichtAnzeigen};
+}
+
+void frmDialog::ObjektÖffnen()
+{
+    for (platform::ui::TextBox* feld : {ui->txtName,
+             ui->txtVorname,
+             ui->txtKennwort,
+             ui->txtBestätigung,
+             ui->txtStraße,
+             ui->txtPLZ,
+             ui->txtOrt,
+             ui->txtTelefonPrivat,
+             ui->txtHinweis,
+             ui->txtArbeitsplatz,
+             ui->txtDirektruf,
+             ui->txtTelefonDienst,
+             ui->txtFax,
+             ui->txtVertreter,
+             ui->txtEMail,
+             ui->txtSperrGrund,
+             ui->txtNotizen})
+        feld->setLocked(false);
+    for (QWidget* w : sperrbareFelder())
+        w->setEnabled(true);
+    ui->txtLetztesLogin->setEnabled(false);
+    for (platform::ui::CheckBox* box : leseBoxen() + änderBoxen())
+        box->setEnabled(true);
+    // Only the display: the right to change users is the server's to check.
+    if (ui->txtKennung->Text().trimmed().toUpper() == QLatin1String("SUPERUSER")) {
+        ui->chkLesen_0->setValue(1);
+        ui->chkÄndern_0->setValue(1);
+        ui->chkLesen_0->setEnabled(false);
+        ui->chkÄndern_0->setEnabled(false);
+    }
+}
+
+void frmDialog::ObjektSchließen()
+{
+    for (platform::ui::TextBox* feld : {ui->txtName,
+             ui->txtVorname,
+             ui->txtKennwort,
+             ui->txtBestätigung,
+             ui->txtStraße,
+             ui->txtPLZ,
+             ui->txtOrt,
+             ui->txtTelefonPrivat,
+             ui->txtHinweis,
+             ui->txtArbeitsplatz,
+             ui->txtDirektruf,
+             ui->txtTelefonDienst,
+             ui->txtFax,
+             ui->txtVertreter,
+             ui->txtEMail,
+             ui->txtSperrGrund})
+        feld->setLocked(true);
+    for (QWidget* w : sperrbareFelder())
+        w->setEnabled(false);
+    ui->txtLetztesLogin->setEnabled(false);
+    for (platform::ui::CheckBox* box : leseBoxen() + änderBoxen())
+        box->setEnabled(false);
+    ui->txtNotizen->setLocked(false);
+}
+
+Variant frmDialog::AppIni() const
+{
+    SafeArray a(0, qint32(m_historie.size()));
+    a(0) = Variant(QStringLiteral("Benutzer"));
+    QStringList sortiert = m_historie;
+    sortiert.sort(Qt::CaseInsensitive);
+    for (qsizetype i = 0; i < sortiert.size(); ++i)
+        a(qint32(i + 1)) = Variant(sortiert[i]);
+    return a;
+}
+
+void frmDialog::setAppIni(const Variant& wert)
+{
+    m_appIni = wert;
+    if (!wert.isArray())
+        return;
+    const SafeArray& a = wert.asArray();
+    m_historie.clear();
+    for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i) {
+        const QString e = a.at(i).isString() ? a.at(i).asString() : QString();
+        if (!e.trimmed().isEmpty() && !m_historie.contains(e))
+            m_historie << e;
+    }
+    historieAnzeigen();
+}
+
+void frmDialog::historieErgänzen(const QString& eintrag)
+{
+    if (eintrag.trimmed().isEmpty())
+        return;
+    m_historie.removeAll(eintrag);
+    m_historie << eintrag;
+    while (m_historie.size() > 30)
+        m_historie.removeFirst();
+    historieAnzeigen();
+}
+
+void frmDialog::historieAnzeigen()
+{
+    QStringList sortiert = m_historie;
+    sortiert.sort(Qt::CaseInsensitive);
+    ui->lstHistorie->Clear();
+    for (const QString& e : sortiert)
+        ui->lstHistorie->AddItem(e);
+    ui->shpHistorie->setFillColor(sortiert.isEmpty() ? 0xE0E0E0 : 0xFF0000);
+}
+
+void frmDialog::notizBilder(bool mitNotiz)
+{
+    ui->imgHinweis_0->setVisible(!mitNotiz);
+    ui->imgHinweis_1->setVisible(mitNotiz);
+}
+
+void frmDialog::notizenSpeichern()
+{
+    ui->fraNotizen->setVisible(false);
+    const int i = ui->comKennung->ListIndex();
+    if (i < 0)
+        return;
+    const qint32 nummer = ui->comKennung->ItemData(i);
+    const Variant zeilen = benutzer::HinweisZeilen(ui->txtNotizen->Text());
+    const auto objekt = D::ServerObjektErzeugen(QStringLiteral("Benutzer"));
+    platform::automation::callMethod(
+        objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(nummer))});
+    platform::automation::callMethod(objekt, QStringLiteral("Edit"));
+    platform::automation::Args args;
+    args.name(QStringLiteral("HinweisText"), zeilen);
+    platform::automation::invoke(
+        objekt, QStringLiteral("BenutzerSchreiben"), platform::automation::InvokeKind::Method, args);
+    platform::automation::callMethod(objekt, QStringLiteral("Update"));
+    platform::automation::callMethod(objekt, QStringLiteral("CloseRecordSet"));
+    notizBilder(benutzer::HatHinweis(zeilen));
+}
+
+void frmDialog::SuchbedingungAusführen()
+{
+    QString mandantTeil;
+    const int gewählt = ui->cmbMandant->ListIndex();
+    if (gewählt > 0) {
+        const qint32 mandant = ui->cmbMandant->ItemData(gewählt);
+        const Variant zeilen = platform::automation::callMethod(D::DialogObjekt,
+            QStringLiteral("RecordSetLesen"),
+            {Variant(SafeArray::of({Variant::missing(),
+                 Variant(QStringLiteral("Nummer")),
+                 Variant(QStringLiteral("BerechtigungMandant"))})),
+                Variant(QStringLiteral("WHERE Nummer > 0"))});
+        QStringList behalten;
+        const SafeArray& a = zeilen.asArray();
+        for (qint32 i = 1; i <= a.upperBound(); ++i) {
+            const SafeArray& z = a.at(i).asArray();
+            const QString recht = z.at(2).isString() ? z.at(2).asString() : QString();
+            if (benutzer::HatMandant(recht, mandant))
+                behalten << QString::number(platform::automation::toLong(z.at(1)));
+        }
+        mandantTeil = behalten.isEmpty()
+            ? QStringLiteral("Nummer < 0")
+            : QStringLiteral("Nummer IN (") + behalten.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    V::SucheAusführen(Variant(benutzer::Suchbedingung(
+        ui->txtSuchKennung->Text(), ui->txtSuchName->Text(), ui->txtSuchVorname->Text(), mandantTeil)));
+}
+
+void frmDialog::MandantSuchen(int taste)
+{
+    platform::ui::ComboBox* box = ui->cmbMandant;
+    if (taste == 13)
+        m_mandantSuchtext = box->Text();
+    const QString suche = m_mandantSuchtext.toUpper();
+    const int anzahl = box->ListCount();
+    if (anzahl == 0)
+        return;
+    if (box->ListIndex() == anzahl - 1)
+        box->setListIndex(0);
+    const bool warGewählt = box->ListIndex() >= 0;
+    auto suchen = [&](int ab) {
+        for (int i = ab; i < anzahl; ++i)
+            if (box->List(i).toUpper().contains(suche)) {
+                box->setListIndex(i);
+                return true;
+            }
+        return false;
+    };
+    bool gefunden = suchen(box->ListIndex() + 1);
+    if (!gefunden && warGewählt) {
+        box->setListIndex(0);
+        gefunden = suchen(1);
+    }
+    if (!gefunden)
+        box->setText(m_mandantSuchtext);
+    ui->lblWeitersuchen->setVisible(gefunden);
+}

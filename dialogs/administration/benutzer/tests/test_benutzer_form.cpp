@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The user maintenance through its own controls, headless, against the server stand-in running
+// in this process.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/benutzer/frm_dialog.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fenster.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/tests/local_session.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/server.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/text_viewer.h"
+
+#include <QPointer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace
+{
+
+using dialogtest::LocalSession;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace A = framework::dialog::Antwort;
+
+class BenutzerForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_ordner.isValid());
+        platform::ui::setTextHandler([](const QString&, const QString&) {});
+        platform::server::ServerOptionen optionen;
+        optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
+        optionen.kennwortRunden = 1000;
+        platform::server::Server::starten(optionen);
+        D::ZustandZurücksetzen();
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen([] { return false; });
+        D::ProgrammName = QStringLiteral("Benutzer-") + QString::number(QCoreApplication::applicationPid());
+        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
+            meldungen << text;
+            if (antworten.empty())
+                return A::OK;
+            const qint32 a = antworten.front();
+            antworten.pop_front();
+            return a;
+        });
+    }
+    void TearDown() override
+    {
+        if (form)
+            platform::ui::Unload(form);
+        framework::dialog::MeldungsFunktionSetzen({});
+        LocalSession::abmelden();
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen({});
+        D::EinzelInstanzFreigeben();
+        D::LogoEntladen();
+        D::ZustandZurücksetzen();
+        platform::server::Server::beenden();
+        platform::ui::setTextHandler({});
+    }
+
+    void starten(const QString& benutzer = QStringLiteral("ADMIN"))
+    {
+        LocalSession::registrieren(benutzer);
+        form = new frmDialog();
+        platform::ui::Load(form);
+        ASSERT_TRUE(form);
+        ui = form->ui.get();
+    }
+    void knopf(const QString& schlüssel) { ui->ToolObjekt->Buttons(schlüssel)->action()->trigger(); }
+    void wählen(const QString& kennung)
+    {
+        for (int i = 0; i < ui->comKennung->ListCount(); ++i)
+            if (ui->comKennung->List(i).startsWith(kennung + QStringLiteral(";"))) {
+                ui->comKennung->setListIndex(i);
+                return;
+            }
+        ADD_FAILURE() << "kein Eintrag " << kennung.toStdString();
+    }
+    static void klicken(platform::ui::Grid* g, int zeile, int spalte)
+    {
+        g->setRow(zeile);
+        g->setCol(spalte);
+        Q_EMIT g->Click();
+    }
+    static QSqlQuery abfrage(const QString& sql, const QVariantList& werte = {})
+    {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(sql, werte);
+        q.next();
+        return q;
+    }
+    void bild(const char* name)
+    {
+        form->grab().save(QStringLiteral("/tmp/benutzer_%1.png").arg(QString::fromUtf8(name)));
+    }
+
+    QTemporaryDir m_ordner;
+    QPointer<frmDialog> form;
+    Ui::frmDialog* ui = nullptr;
+    QStringList meldungen;
+    std::deque<qint32> antworten;
+};
+
+} // namespace
+
+TEST_F(BenutzerForm, StartZeigtDieBenutzerUndLiestEinen)
+{
+    starten();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Benutzerpflege im Tessaro Server"));
+    EXPECT_EQ(ui->comKennung->ListCount(), 4);
+    EXPECT_EQ(ui->cmbMandant->List(0), QStringLiteral("<alle Mandanten>"));
+    EXPECT_EQ(ui->cmbGültigkeit->ListCount(), 2);
+    wählen(QStringLiteral("SACHBEARBEITER"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(ui->txtKennung->Text(), QStringLiteral("SACHBEARBEITER"));
+    EXPECT_EQ(ui->txtName->Text(), QStringLiteral("Sachbearbeiter"));
+    EXPECT_EQ(ui->chkLesen_1->Value(), 1);
+    EXPECT_EQ(ui->chkÄndern_1->Value(), 0);
+    EXPECT_EQ(ui->chkLesen_0->Value(), 0);
+    EXPECT_EQ(ui->cmbGültigkeit->ListIndex(), 0);
+    // ">1" marks the client with the record number 1, not the row "<alle Mandanten>".
+    EXPECT_EQ(ui->grdMandant->TextMatrix(1, 3), QString());
+    for (int r = 2; r < ui->grdMandant->Rows(); ++r)
+        EXPECT_EQ(ui->grdMandant->TextMatrix(r, 3), ui->grdMandant->TextMatrix(r, 4) == "1" ? "X" : "");
+    EXPECT_TRUE(ui->txtName->Locked());
+    form->show();
+    bild("verwaltung");
+    ui->tabBenutzer->setTab(3);
+    bild("berechtigung");
+    ui->tabBenutzer->setTab(6);
+    bild("steuerung");
+    ui->tabBenutzer->setTab(4);
+    bild("mandanten");
+}
+
+TEST_F(BenutzerForm, NeuerBenutzerKennwortMandantenUndVorsysteme)
+{
+    starten();
+    knopf(QStringLiteral("Anlegen"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    ui->txtKennung->setText(QStringLiteral("neu"));
+    ui->txtName->setText(QStringLiteral("Neumann"));
+    ui->txtKennwort->setText(QStringLiteral("Geheim-123"));
+    ui->txtBestätigung->setText(QStringLiteral("geheim-123"));
+    ui->chkLesen_3->setValue(1);
+    klicken(ui->grdMandant, 1, 3);
+    klicken(ui->grdMandant, 3, 3);
+    const QString zweiterMandant = ui->grdMandant->TextMatrix(3, 4);
+
+    // A confirmation that differs only in letter case is refused before anything is written.
+    antworten = {A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Das Kennwort muß gleich der Bestätigung sein!")))
+        << meldungen.join('\n').toStdString();
+    EXPECT_EQ(
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Benutzer\" WHERE \"Kennung\" = 'NEU'")).value(0).toInt(), 0);
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+
+    meldungen.clear();
+    ui->txtBestätigung->setText(QStringLiteral("Geheim-123"));
+    antworten = {A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_FALSE(meldungen.join('\n').contains(QStringLiteral("Fehler"))) << meldungen.join('\n').toStdString();
+    QSqlQuery q = abfrage(QStringLiteral("SELECT \"BerechtigungMandant\", \"Rechte\", \"BerechtigungAlleVorsysteme\", "
+                                         "\"BerechtigteVorsysteme\", \"KennwortHash\" FROM \"Benutzer\" WHERE "
+                                         "\"Kennung\" = 'NEU'"));
+    ASSERT_TRUE(q.isValid()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral(">ALL>") + zweiterMandant);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("KatalogAnzeigen"));
+    EXPECT_FALSE(q.value(2).toBool());
+    EXPECT_EQ(q.value(3).toString(), QString());
+    EXPECT_FALSE(q.value(4).toString().isEmpty());
+    EXPECT_NE(q.value(4).toString(), QStringLiteral("Geheim-123"));
+}
+
+TEST_F(BenutzerForm, VersteckteMenüsWerdenImmerFalschGeschrieben)
+{
+    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"mnuKKSKH\" = 1, \"mnuEDialog\" = 1, \"mnuTolvGate\" = 1 "
+                           "WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    starten();
+    wählen(QStringLiteral("SACHBEARBEITER"));
+    EXPECT_EQ(ui->chkmnuKKSKH->Value(), 1);
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    antworten = {A::Ja};
+    ui->cmdNeu->click();
+    QSqlQuery q
+        = abfrage(QStringLiteral("SELECT \"mnuKKSKH\", \"mnuEDialog\", \"mnuTolvGate\", \"BerechtigungMandant\" "
+                                 "FROM \"Benutzer\" WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    EXPECT_FALSE(q.value(0).toBool()) << meldungen.join('\n').toStdString();
+    EXPECT_FALSE(q.value(1).toBool());
+    EXPECT_FALSE(q.value(2).toBool());
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral(">1"));
+}
+
+TEST_F(BenutzerForm, OhneRechtKeinAnlegen)
+{
+    starten(QStringLiteral("Service"));
+    knopf(QStringLiteral("Anlegen"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung zum Ändern von Benutzern!")});
+    meldungen.clear();
+    knopf(QStringLiteral("Ändern"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung zum Ändern von Benutzern!")});
+    meldungen.clear();
+    ui->mnuObjektÄndern->trigger();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigungen zum Ändern von Benutzern!")});
+}
+
+TEST_F(BenutzerForm, WartungNurMitAllenMandanten)
+{
+    starten();
+    wählen(QStringLiteral("WARTUNG"));
+    knopf(QStringLiteral("Ändern"));
+    klicken(ui->grdMandant, 1, 3);
+    EXPECT_EQ(ui->grdMandant->TextMatrix(1, 3), QString());
+    antworten = {A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_TRUE(meldungen.contains(
+        QStringLiteral("Der Wartungsbenutzer mit Berechtigungen auf allen Mandanten sollte erhalten bleiben!")))
+        << meldungen.join('\n').toStdString();
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT \"BerechtigungMandant\" FROM \"Benutzer\" WHERE \"Kennung\" = 'WARTUNG'"))
+                  .value(0)
+                  .toString(),
+        QStringLiteral(">ALL"));
+}

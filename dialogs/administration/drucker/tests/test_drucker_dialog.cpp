@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The printer maintenance through its own controls, headless, against the server stand-in
+// running in this process; and its rules without the form.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/drucker/drucker_regeln.h"
+#include "dialogs/administration/drucker/frm_dialog.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fenster.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/tests/local_session.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/server.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/text_viewer.h"
+
+#include <QPointer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace
+{
+
+using dialogtest::LocalSession;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace A = framework::dialog::Antwort;
+
+class DruckerForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_ordner.isValid());
+        platform::ui::setTextHandler([](const QString&, const QString&) {});
+        platform::server::ServerOptionen optionen;
+        optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
+        optionen.kennwortRunden = 1000;
+        platform::server::Server::starten(optionen);
+        D::ZustandZurücksetzen();
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen([] { return false; });
+        D::ProgrammName = QStringLiteral("Drucker-") + QString::number(QCoreApplication::applicationPid());
+        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
+            meldungen << text;
+            if (antworten.empty())
+                return A::OK;
+            const qint32 a = antworten.front();
+            antworten.pop_front();
+            return a;
+        });
+    }
+    void TearDown() override
+    {
+        if (form)
+            platform::ui::Unload(form);
+        framework::dialog::MeldungsFunktionSetzen({});
+        LocalSession::abmelden();
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen({});
+        D::EinzelInstanzFreigeben();
+        D::LogoEntladen();
+        D::ZustandZurücksetzen();
+        platform::server::Server::beenden();
+        platform::ui::setTextHandler({});
+    }
+    void starten(const QString& benutzer = QStringLiteral("ADMIN"))
+    {
+        LocalSession::registrieren(benutzer);
+        form = new frmDialog();
+        platform::ui::Load(form);
+        ASSERT_TRUE(form);
+        ui = form->ui.get();
+    }
+    void knopf(const QString& schlüssel) { ui->ToolObjekt->Buttons(schlüssel)->action()->trigger(); }
+    static QSqlQuery abfrage(const QString& sql)
+    {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(sql);
+        q.next();
+        return q;
+    }
+    void ziel(const QString& text)
+    {
+        for (int i = 0; i < ui->lstDeviceNameServer->ListCount(); ++i)
+            if (ui->lstDeviceNameServer->List(i) == text) {
+                ui->lstDeviceNameServer->setListIndex(i);
+                Q_EMIT ui->lstDeviceNameServer->Click();
+                return;
+            }
+        ADD_FAILURE() << text.toStdString();
+    }
+
+    QTemporaryDir m_ordner;
+    QPointer<frmDialog> form;
+    Ui::frmDialog* ui = nullptr;
+    QStringList meldungen;
+    std::deque<qint32> antworten;
+};
+
+} // namespace
+
+TEST(DruckerRegeln, ZieleMarkenUndHinweis)
+{
+    EXPECT_EQ(drucker::ZielAnzeige(QStringLiteral("<Pdf aus open Office ablegen>")),
+        QStringLiteral("<Ablage in Verzeichnis>"));
+    EXPECT_EQ(drucker::OhneMarke(QStringLiteral("LASER7  <Drucker unbekannt>")), QStringLiteral("LASER7"));
+    EXPECT_TRUE(drucker::PasswortGültig(QStringLiteral("********"), QStringLiteral("********"), QString()));
+    EXPECT_FALSE(drucker::PasswortGültig(QStringLiteral("neu"), QStringLiteral("********"), QStringLiteral("Neu")));
+    EXPECT_EQ(drucker::HinweisKurz({QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("a + b"));
+    const QString lang = drucker::HinweisKurz(QStringList(20, QStringLiteral("0123456789")));
+    EXPECT_EQ(lang.size(), 151);
+    EXPECT_TRUE(lang.endsWith(QStringLiteral("...")));
+}
+
+TEST_F(DruckerForm, AnlegenMitPasswortUndÄndernOhneEsZuVerlieren)
+{
+    starten();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    knopf(QStringLiteral("Anlegen"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    ui->txtKennung->setText(QStringLiteral("mail1"));
+    ui->txtBezeichnung->setText(QStringLiteral("Sendeprotokolle per Mail"));
+    ziel(QStringLiteral("<Druck als EMail>"));
+    EXPECT_FALSE(ui->txtDeviceNameClient->isHidden());
+    EXPECT_EQ(ui->lblDeviceNameClient->Caption(), QStringLiteral("Adressen"));
+    ui->txtDeviceNameClient->setText(QStringLiteral("a@example.org;b@example.org"));
+    ui->txtPasswort->setText(QStringLiteral("pdf-geheim"));
+    ui->txtPasswortBestätigung->setText(QStringLiteral("pdf-geheimX"));
+    antworten = {A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Das Passwort und die Bestätigung sind nicht indentisch!")));
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Drucker\"")).value(0).toInt(), 0);
+
+    meldungen.clear();
+    ui->txtPasswortBestätigung->setText(QStringLiteral("pdf-geheim"));
+    antworten = {A::Ja};
+    ui->cmdNeu->click();
+    QSqlQuery q = abfrage(QStringLiteral("SELECT \"Kennung\", \"DeviceNameClient\", \"Passwort\" FROM \"Drucker\""));
+    ASSERT_TRUE(q.isValid()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("MAIL1"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("a@example.org;b@example.org"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("pdf-geheim"));
+
+    // Read back: the box holds the server's marker only; a change keeps the stored password.
+    ASSERT_GE(ui->comKennung->ListIndex(), 0);
+    EXPECT_EQ(ui->txtPasswort->Text(), QStringLiteral("********"));
+    knopf(QStringLiteral("Ändern"));
+    ui->txtBezeichnung->setText(QStringLiteral("Geändert"));
+    antworten = {A::Ja};
+    ui->cmdNeu->click();
+    q = abfrage(QStringLiteral("SELECT \"Bezeichnung\", \"Passwort\" FROM \"Drucker\""));
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Geändert")) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("pdf-geheim"));
+
+    ui->tabDrucker->setTab(1);
+    EXPECT_EQ(ui->tabDrucker->TabCaption(1), QStringLiteral("Übersicht  (1)"));
+    EXPECT_EQ(ui->grdÜbersicht->TextMatrix(1, 14), QStringLiteral("********"));
+    EXPECT_TRUE(ui->grdÜbersicht->TextMatrix(1, 1).endsWith(QStringLiteral(": MAIL1")));
+    form->show();
+    form->grab().save(QStringLiteral("/tmp/drucker_uebersicht.png"));
+    ui->tabDrucker->setTab(0);
+    form->grab().save(QStringLiteral("/tmp/drucker_verwaltung.png"));
+}
+
+TEST_F(DruckerForm, OhneKatalogRechtKeinSpeichern)
+{
+    starten(QStringLiteral("SACHBEARBEITER"));
+    knopf(QStringLiteral("Anlegen"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    ui->txtKennung->setText(QStringLiteral("LASER1"));
+    ui->txtBezeichnung->setText(QStringLiteral("Laser"));
+    antworten = {A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Sie haben keine Berechtigung, Drucker anzulegen oder zu ändern.")))
+        << meldungen.join('\n').toStdString();
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Drucker\"")).value(0).toInt(), 0);
+}
+
+TEST_F(DruckerForm, MandantenOhneDruckerInaktivAnlegen)
+{
+    starten();
+    ui->mnuMandantOhneDrucker->trigger();
+    ASSERT_TRUE(ui->fraMandantOhneDrucker->isVisible());
+    const int anzahl = ui->lstMandantOhneDrucker->ListCount();
+    ASSERT_GT(anzahl, 0);
+    EXPECT_EQ(
+        ui->fraMandantOhneDrucker->Caption(), QStringLiteral("Mandant ohne Drucker (") + QString::number(anzahl) + ")");
+    antworten = {A::Ja, A::Ja, A::Ja, A::Ja, A::Ja, A::Ja, A::Ja, A::Ja};
+    ui->cmdMandantAlle->click();
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Drucker\" WHERE \"DeviceNameServer\" = '<Druck inaktiv>'"))
+                  .value(0)
+                  .toInt(),
+        anzahl)
+        << meldungen.join('\n').toStdString();
+    ui->mnuMandantOhneDrucker->trigger();
+    ui->mnuMandantOhneDrucker->trigger();
+    EXPECT_EQ(ui->lstMandantOhneDrucker->ListCount(), 0);
+}

@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/administration/konfliktmanagement/frm_dialog.h"
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/programm/standard_verbindungen.h"
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/ui/hilfe.h"
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace Antwort = framework::dialog::Antwort;
+namespace Knöpfe = framework::dialog::Knöpfe;
+using framework::dialog::Meldung;
+
+namespace
+{
+
+const QString CRLF = QStringLiteral("\r\n");
+const char* const Typen[][2] = {
+    {"", "<keine Zuordnung>"}, {"V", "Verfahrensbezogen"}, {"C", "Tessaro Server bezogen"}, {"U", "Benutzer bezogen"}};
+
+QString text(const Variant& v)
+{
+    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
+}
+
+void prüfMeldung(const QString& t)
+{
+    Meldung(t, Knöpfe::Kritisch, QStringLiteral("Fehler prüfen"));
+}
+
+} // namespace
+
+frmDialog::frmDialog(QWidget* parent)
+    : Form(parent)
+    , ui(std::make_unique<Ui::frmDialog>())
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    administration::standardVerbinden(
+        this, ui.get(), QStringLiteral("Konfliktmanagement"), {QStringLiteral("A"), QStringLiteral("Kennung")});
+}
+
+frmDialog::~frmDialog() = default;
+
+void frmDialog::Form_Load()
+{
+    V::DialogLaden(*this);
+}
+
+void frmDialog::Form_QueryUnload(int& cancel, int)
+{
+    qint16 abbrechen = 0;
+    V::DialogEntladen(abbrechen);
+    cancel = abbrechen;
+}
+
+QString frmDialog::FehlernummerNormal(const QString& eingabe)
+{
+    const Variant zahl = framework::base::kalVORITesKonvertierung::ZahlAusText(eingabe.trimmed());
+    return QString::number(platform::automation::toLong(zahl));
+}
+
+void frmDialog::ObjektDialogStarten()
+{
+    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Konfliktmanagement pflegen.htm"));
+    D::VerweiseLesen = true;
+    ui->cmbTyp->Clear();
+    for (const auto& t : Typen)
+        ui->cmbTyp->AddItem(QString::fromUtf8(t[1]));
+    ObjektReloadReferenzen();
+    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Fehler"));
+}
+
+void frmDialog::ObjektReloadReferenzen()
+{
+    ui->cmbService->Clear();
+    ui->cmbService->AddItem(QStringLiteral("<kein Service>"));
+    ui->cmbService->setItemData(0, 0);
+    const auto service = D::ServerObjektErzeugen(QStringLiteral("Service"));
+    platform::automation::callMethod(
+        service, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant::missing(), Variant(true)});
+    const Variant liste = platform::automation::getProperty(service, QStringLiteral("Liste"));
+    if (liste.isArray())
+        for (qint32 i = std::max(liste.asArray().lowerBound(), 1); i <= liste.asArray().upperBound(); ++i) {
+            const SafeArray& z = liste.asArray().at(i).asArray();
+            ui->cmbService->AddItem(text(z.at(1)));
+            ui->cmbService->setItemData(ui->cmbService->NewIndex(), platform::automation::toLong(z.at(0)));
+        }
+    ui->cmbService->setListIndex(0);
+}
+
+void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
+{
+    platform::automation::callMethod(D::DialogObjekt,
+        QStringLiteral("OpenRecordSet"),
+        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe), Variant::missing(), Variant(true)});
+}
+
+QString frmDialog::meldungsKopf() const
+{
+    return QStringLiteral("Sie haben den Fehler ") + ui->txtFehlerText->Text().trimmed() + CRLF
+        + QStringLiteral("mit der Fehlernummer ") + ui->txtKennung->Text().trimmed().toUpper();
+}
+
+bool frmDialog::ObjektLöschenMeldung()
+{
+    return Meldung(meldungsKopf() + QStringLiteral(" zum Löschen ausgewählt.") + CRLF + QStringLiteral("\n")
+                   + QStringLiteral("Wollen Sie diesen Fehler wirklich löschen?"),
+               Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Kritisch,
+               QStringLiteral("Fehler löschen"))
+        == Antwort::Ja;
+}
+
+bool frmDialog::ObjektNichtSpeichernMeldung()
+{
+    return Meldung(meldungsKopf() + QStringLiteral(" nicht gespeichert.") + CRLF + QStringLiteral("\n")
+                   + QStringLiteral("Wollen Sie die Änderungen für diesen Fehler verwerfen?"),
+               Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Kritisch,
+               QStringLiteral("Fehler pflegen"))
+        == Antwort::Ja;
+}
+
+void frmDialog::KeinObjektMeldung()
+{
+    Meldung(QStringLiteral("Sie haben keinen Fehler ausgewählt!"));
+}
+
+void frmDialog::ObjektInitialisieren()
+{
+    for (platform::ui::TextBox* f : {ui->txtKennung, ui->txtNummer, ui->txtFehlerText})
+        f->setText(QString());
+    ui->cmbTyp->setListIndex(0);
+    ui->cmbService->setListIndex(ui->cmbService->ListCount() > 0 ? 0 : -1);
+}
+
+void frmDialog::sperren(bool gesperrt)
+{
+    for (platform::ui::TextBox* f : {ui->txtKennung, ui->txtNummer, ui->txtFehlerText})
+        f->setLocked(gesperrt);
+    ui->cmbTyp->setEnabled(!gesperrt);
+    ui->cmbService->setEnabled(!gesperrt);
+}
+
+void frmDialog::ObjektÖffnen()
+{
+    sperren(false);
+}
+
+void frmDialog::ObjektSchließen()
+{
+    sperren(true);
+}
+
+void frmDialog::ObjektLesen()
+{
+    platform::automation::Args a {Variant(), Variant(), Variant(), Variant(), Variant()};
+    for (size_t i = 0; i < 5; ++i)
+        a.markByRef(i);
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("FehlerLesen"), platform::automation::InvokeKind::Method, a);
+    ui->txtNummer->setText(text(a.positional[0]));
+    ui->txtKennung->setText(text(a.positional[1]));
+    ui->txtFehlerText->setText(text(a.positional[3]));
+    const QString code = text(a.positional[2]).trimmed();
+    int typ = 0;
+    for (int i = 1; i < 4; ++i)
+        if (code == QString::fromUtf8(Typen[i][0]))
+            typ = i;
+    ui->cmbTyp->setListIndex(typ);
+    const qint32 service
+        = a.positional[4].isNull() || a.positional[4].isEmpty() ? 0 : platform::automation::toLong(a.positional[4]);
+    ui->cmbService->setListIndex(0);
+    for (int i = 1; i < ui->cmbService->ListCount(); ++i)
+        if (ui->cmbService->ItemData(i) == service) {
+            ui->cmbService->setListIndex(i);
+            break;
+        }
+}
+
+void frmDialog::ObjektSchreiben(bool)
+{
+    const int typ = ui->cmbTyp->ListIndex();
+    const int service = ui->cmbService->ListIndex();
+    // A text typed into the service box that is no entry carries no service: 0.
+    const bool dienst = service > 0 && ui->cmbService->Text() == ui->cmbService->List(service);
+    platform::automation::callMethod(D::DialogObjekt,
+        QStringLiteral("FehlerSchreiben"),
+        {Variant(FehlernummerNormal(ui->txtKennung->Text())),
+            Variant(QString::fromUtf8(Typen[typ >= 0 && typ < 4 ? typ : 0][0])),
+            Variant(ui->txtFehlerText->Text()),
+            Variant(dienst ? ui->cmbService->ItemData(service) : qint32(0))});
+}
+
+bool frmDialog::ObjektPrüfen()
+{
+    const QString kennung = ui->txtKennung->Text().trimmed();
+    if (kennung.isEmpty()) {
+        prüfMeldung(QStringLiteral("Die Fehlernummer muß gefüllt sein!"));
+        return false;
+    }
+    for (const QChar c : kennung)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            prüfMeldung(QStringLiteral("Die Fehlernummer muß nummerisch sein!"));
+            return false;
+        }
+    if (ui->txtFehlerText->Text().trimmed().isEmpty()) {
+        prüfMeldung(QStringLiteral("Der Fehlertext muß gefüllt sein!"));
+        return false;
+    }
+    // Compared as stored: "0042" is the number 42.
+    const QString normal = FehlernummerNormal(kennung);
+    const int gewählt = ui->comKennung->ListIndex();
+    const QString bisher
+        = gewählt >= 0 ? ui->comKennung->List(gewählt).section(QLatin1Char(';'), 0, 0).trimmed() : QString();
+    const bool prüfen = V::Bearbeitungsmodus == V::Anlegen
+        || (V::Bearbeitungsmodus == V::Ändern && gewählt >= 0 && normal != FehlernummerNormal(bisher));
+    if (prüfen) {
+        const auto objekt = D::ServerObjektErzeugen(QStringLiteral("Fehler"));
+        platform::automation::callMethod(objekt,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Kennung = ") + D::SQLText(normal)), Variant::missing(), Variant(true)});
+        if (platform::automation::toLong(platform::automation::getProperty(objekt, QStringLiteral("RowCount"))) > 0) {
+            prüfMeldung(QStringLiteral("Die neu gewählte Fehlernummer ist schon vergeben. ") + CRLF
+                + QStringLiteral("Bitte wählen Sie eine andere Fehlernummer."));
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "framework/dialog/haupt_form.h"
+#include "platform/ui/form.h"
+
+#include <memory>
+
+namespace Ui
+{
+class frmDialog;
+}
+
+/// The conflict management "Konfliktmanagement": the error numbers of the server with their
+/// text, kind and responsible service.
+class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    QWidget* fenster() override { return this; }
+    QString msObjekt() const override { return QStringLiteral("Fehler"); }
+    QString msDialogName() const override { return QStringLiteral("Konfliktmanagement"); }
+    void ObjektDialogStarten() override;
+    void ObjektReloadReferenzen() override;
+    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
+    bool ObjektLöschenMeldung() override;
+    bool ObjektNichtSpeichernMeldung() override;
+    void KeinObjektMeldung() override;
+    void ObjektInitialisieren() override;
+    void ObjektÖffnen() override;
+    void ObjektSchließen() override;
+    bool ObjektLöschen() override { return true; }
+    void ObjektLesen() override;
+    void ObjektSchreiben(bool anlegen) override;
+    bool ObjektPrüfen() override;
+
+    /// The identification as it is stored: the number read locale-free, as its decimal text.
+    static QString FehlernummerNormal(const QString& eingabe);
+
+    std::unique_ptr<Ui::frmDialog> ui;
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+private:
+    QString meldungsKopf() const;
+    void sperren(bool gesperrt);
+};

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The conflict management through its own controls against the stand-in in this process.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/konfliktmanagement/frm_dialog.h"
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+
+namespace V = framework::dialog::kalVORITesVorgabe;
+
+using Konfliktmanagement = administration::test::DialogTest<frmDialog, Ui::frmDialog>;
+
+TEST_F(Konfliktmanagement, NummerNormalisiertUndVorDemAnlegenGeprüft)
+{
+    starten();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(ui->cmbTyp->ListCount(), 4);
+    const struct
+    {
+        const char* kennung;
+        const char* meldung;
+    } fälle[] = {{"", "Die Fehlernummer muß gefüllt sein!"},
+        {"12a", "Die Fehlernummer muß nummerisch sein!"},
+        {"0042", nullptr},
+        {"42", "Die neu gewählte Fehlernummer ist schon vergeben. \r\nBitte wählen Sie eine andere Fehlernummer."},
+        {"042", "Die neu gewählte Fehlernummer ist schon vergeben. \r\nBitte wählen Sie eine andere Fehlernummer."}};
+    for (const auto& f : fälle) {
+        meldungen.clear();
+        knopf(QStringLiteral("Anlegen"));
+        ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+        ui->txtKennung->setText(QString::fromUtf8(f.kennung));
+        ui->txtFehlerText->setText(QStringLiteral("Satz fehlt"));
+        ui->cmbTyp->setListIndex(1);
+        speichern();
+        if (f.meldung) {
+            EXPECT_TRUE(meldungen.contains(QString::fromUtf8(f.meldung)))
+                << f.kennung << ": " << meldungen.join('\n').toStdString();
+        } else {
+            EXPECT_FALSE(meldungen.join('\n').contains(QStringLiteral("Fehler ")))
+                << meldungen.join('\n').toStdString();
+        }
+        V::ModusAnzeigenSetzen(platform::automation::Variant(true));
+    }
+    QSqlQuery q = abfrage(QStringLiteral("SELECT COUNT(*), MIN(\"Kennung\"), MIN(\"Typ\") FROM \"Fehler\""));
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("42"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("V"));
+    bild(QStringLiteral("konfliktmanagement"));
+}
+
+TEST_F(Konfliktmanagement, UnbekannterTypUndServiceWerdenLeerGeschrieben)
+{
+    abfrage(QStringLiteral("INSERT INTO \"Fehler\" (\"Nummer\", \"Kennung\", \"Typ\", \"FehlerText\", \"Service\") "
+                           "VALUES (5, '7', 'Q', 'Alt', 999)"));
+    starten();
+    ASSERT_GE(ui->comKennung->ListCount(), 1);
+    ui->comKennung->setListIndex(0);
+    EXPECT_EQ(ui->cmbTyp->ListIndex(), 0);
+    EXPECT_EQ(ui->cmbService->ListIndex(), 0);
+    knopf(QStringLiteral("Ändern"));
+    speichern();
+    QSqlQuery q = abfrage(QStringLiteral("SELECT \"Typ\", \"Service\" FROM \"Fehler\" WHERE \"Nummer\" = 5"));
+    EXPECT_EQ(q.value(0).toString(), QString()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(q.value(1).toInt(), 0);
+}

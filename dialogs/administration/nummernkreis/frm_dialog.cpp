@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/administration/nummernkreis/frm_dialog.h"
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/programm/standard_verbindungen.h"
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/ui/hilfe.h"
+
+#include <QRegularExpression>
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace Antwort = framework::dialog::Antwort;
+namespace Knöpfe = framework::dialog::Knöpfe;
+using framework::dialog::Meldung;
+
+namespace
+{
+
+const QString CRLF = QStringLiteral("\r\n");
+
+QString text(const Variant& v)
+{
+    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
+}
+
+void prüfMeldung(const QString& t)
+{
+    Meldung(t, Knöpfe::Kritisch, QStringLiteral("Nummernkreis prüfen"));
+}
+
+bool vorhanden(const QString& bedingung)
+{
+    const auto objekt = D::ServerObjektErzeugen(QStringLiteral("NummernkreisTyp"));
+    platform::automation::callMethod(
+        objekt, QStringLiteral("OpenRecordSet"), {Variant(bedingung), Variant::missing(), Variant(true)});
+    return platform::automation::toLong(platform::automation::getProperty(objekt, QStringLiteral("RowCount"))) > 0;
+}
+
+} // namespace
+
+frmDialog::frmDialog(QWidget* parent)
+    : Form(parent)
+    , ui(std::make_unique<Ui::frmDialog>())
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    ui->lblHistory->raise();
+    administration::standardVerbinden(
+        this, ui.get(), msObjekt(), {QStringLiteral("N"), QStringLiteral("Nummer"), QStringLiteral("Kennung")});
+    connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
+        ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
+        ui->fraHistorie->raise();
+    });
+    connect(ui->cmdHistorieSchließen, &platform::ui::CommandButton::Click, this, [this] {
+        ui->fraHistorie->setVisible(false);
+    });
+    connect(ui->lstHistorie, &platform::ui::ListBox::Click, this, [this] {
+        const int i = ui->lstHistorie->ListIndex();
+        ui->fraHistorie->setVisible(false);
+        if (i < 0)
+            return;
+        ui->txtVorgabe->setText(ui->lstHistorie->List(i).section(QStringLiteral("; "), 0, 0));
+        qint16 taste = 13;
+        V::SchnellsucheAusführen(taste,
+            Variant(SafeArray::of({Variant(QStringLiteral("N")),
+                Variant(QStringLiteral("Nummer")),
+                Variant(QStringLiteral("Kennung"))})));
+    });
+}
+
+frmDialog::~frmDialog() = default;
+
+void frmDialog::Form_Load()
+{
+    V::DialogLaden(*this);
+}
+
+void frmDialog::Form_Activate()
+{
+    try {
+        setAppIni(platform::automation::getProperty(
+            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)}));
+    } catch (const platform::automation::AutomationError&) {
+        ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
+    }
+}
+
+void frmDialog::Form_QueryUnload(int& cancel, int)
+{
+    qint16 abbrechen = 0;
+    V::DialogEntladen(abbrechen);
+    cancel = abbrechen;
+}
+
+std::optional<qint32> frmDialog::Zähler(const QString& t)
+{
+    const QString s = t.trimmed();
+    // The locale-free reader stops at the first other character; a text that is no number fails.
+    if (!QRegularExpression(QStringLiteral("^[-+]?[0-9][0-9.,]*$")).match(s).hasMatch())
+        return std::nullopt;
+    const double wert = platform::automation::toDouble(framework::base::kalVORITesKonvertierung::ZahlAusText(s));
+    if (wert < 0 || wert > 2147483647.0)
+        return std::nullopt;
+    return qint32(wert);
+}
+
+void frmDialog::ObjektDialogStarten()
+{
+    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Nummernkreis pflegen.htm"));
+    D::VerweiseLesen = false;
+    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("NummernkreisTyp"));
+}
+
+void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
+{
+    platform::automation::callMethod(D::DialogObjekt,
+        QStringLiteral("OpenRecordSet"),
+        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe), Variant::missing(), Variant(true)});
+}
+
+QString frmDialog::meldungsKopf() const
+{
+    return QStringLiteral("Sie haben den Nummernkreis ") + ui->txtTabellenName->Text().trimmed() + CRLF
+        + QStringLiteral("mit der Nummernkreiskennung ") + ui->txtKennung->Text().trimmed().toUpper();
+}
+
+bool frmDialog::ObjektLöschenMeldung()
+{
+    return Meldung(meldungsKopf() + QStringLiteral(" zu Löschen ausgewählt.") + CRLF + QStringLiteral("\n")
+                   + QStringLiteral("Wollen Sie diesen Nummernkreis wirklich löschen?"),
+               Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Kritisch,
+               QStringLiteral("Nummernkreis löschen"))
+        == Antwort::Ja;
+}
+
+bool frmDialog::ObjektNichtSpeichernMeldung()
+{
+    return Meldung(meldungsKopf() + QStringLiteral(" nicht gespeichert.") + CRLF + QStringLiteral("\n")
+                   + QStringLiteral("Wollen Sie die Änderungen für diesen Nummernkreis verwerfen?"),
+               Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Kritisch,
+               QStringLiteral("Nummernkreis pflegen"))
+        == Antwort::Ja;
+}
+
+void frmDialog::KeinObjektMeldung()
+{
+    Meldung(QStringLiteral("Sie haben keinen Nummernkreis ausgewählt!"));
+}
+
+void frmDialog::ObjektInitialisieren()
+{
+    ui->fraHistorie->setVisible(false);
+    for (platform::ui::TextBox* f : {ui->txtKennung, ui->txtNummer, ui->txtTabellenName})
+        f->setText(QString());
+    ui->txtZähler->setText(QStringLiteral("0"));
+}
+
+void frmDialog::sperren(bool gesperrt)
+{
+    for (platform::ui::TextBox* f : {ui->txtKennung, ui->txtNummer, ui->txtTabellenName, ui->txtZähler})
+        f->setLocked(gesperrt);
+}
+
+void frmDialog::ObjektÖffnen()
+{
+    sperren(false);
+}
+
+void frmDialog::ObjektSchließen()
+{
+    sperren(true);
+}
+
+void frmDialog::ObjektLesen()
+{
+    platform::automation::Args a {Variant(), Variant(), Variant(), Variant()};
+    for (size_t i = 0; i < 4; ++i)
+        a.markByRef(i);
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("NummernkreisLesen"), platform::automation::InvokeKind::Method, a);
+    ui->txtNummer->setText(text(a.positional[0]));
+    ui->txtKennung->setText(text(a.positional[1]));
+    ui->txtTabellenName->setText(text(a.positional[2]));
+    ui->txtZähler->setText(
+        QString::number(a.positional[3].isNull() ? 0 : platform::automation::toLong(a.positional[3])));
+    if (ui->comKennung->ListIndex() >= 0)
+        historieErgänzen(ui->comKennung->List(ui->comKennung->ListIndex()));
+}
+
+void frmDialog::ObjektSchreiben(bool)
+{
+    platform::automation::callMethod(D::DialogObjekt,
+        QStringLiteral("NummernkreisSchreiben"),
+        {Variant(ui->txtKennung->Text().trimmed().toUpper()),
+            Variant(ui->txtTabellenName->Text()),
+            Variant(Zähler(ui->txtZähler->Text()).value_or(0))});
+}
+
+bool frmDialog::ObjektPrüfen()
+{
+    const QString kennung = ui->txtKennung->Text().trimmed().toUpper();
+    if (kennung.isEmpty()) {
+        prüfMeldung(QStringLiteral("Die Nummernkreiskennung muß gefüllt sein!"));
+        return false;
+    }
+    if (ui->txtTabellenName->Text().trimmed().isEmpty()) {
+        prüfMeldung(QStringLiteral("Der Tabellenname muß gefüllt sein!"));
+        return false;
+    }
+    if (!Zähler(ui->txtZähler->Text())) {
+        prüfMeldung(QStringLiteral("Der Zähler muß zwischen 0 und 2147483647 liegen!"));
+        return false;
+    }
+    const bool anlegen = V::Bearbeitungsmodus == V::Anlegen;
+    const int gewählt = ui->comKennung->ListIndex();
+    const QString bisher
+        = gewählt >= 0 ? ui->comKennung->List(gewählt).section(QLatin1Char(';'), 0, 0).trimmed().toUpper() : QString();
+    if ((anlegen || (V::Bearbeitungsmodus == V::Ändern && kennung != bisher))
+        && vorhanden(QStringLiteral("Kennung = ") + D::SQLText(kennung))) {
+        prüfMeldung(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. ") + CRLF
+            + QStringLiteral("Bitte wählen Sie eine andere Kennung."));
+        return false;
+    }
+    // One number range per table, checked here before the framework begins creating the record.
+    if (anlegen && vorhanden(QStringLiteral("TabellenName = ") + D::SQLText(ui->txtTabellenName->Text().trimmed()))) {
+        Meldung(QStringLiteral("Es existiert bereits ein Nummernkreis zu dieser Tabelle !"));
+        return false;
+    }
+    return true;
+}
+
+platform::automation::Variant frmDialog::AppIni() const
+{
+    SafeArray a(0, qint32(m_historie.size()));
+    a(0) = Variant(QStringLiteral("Nummernkreis"));
+    for (qsizetype i = 0; i < m_historie.size(); ++i)
+        a(qint32(i + 1)) = Variant(m_historie[i]);
+    return a;
+}
+
+void frmDialog::setAppIni(const platform::automation::Variant& wert)
+{
+    if (!wert.isArray())
+        return;
+    const SafeArray& a = wert.asArray();
+    for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i)
+        historieErgänzen(text(a.at(i)));
+}
+
+void frmDialog::historieErgänzen(const QString& eintrag)
+{
+    if (eintrag.trimmed().isEmpty())
+        return;
+    m_historie.removeAll(eintrag);
+    m_historie << eintrag;
+    while (m_historie.size() > 30)
+        m_historie.removeFirst();
+    m_historie.sort(Qt::CaseInsensitive);
+    ui->lstHistorie->Clear();
+    for (const QString& e : m_historie)
+        ui->lstHistorie->AddItem(e);
+    ui->shpHistorie->setFillColor(m_historie.isEmpty() ? 0xE0E0E0 : 0xFF0000);
+}

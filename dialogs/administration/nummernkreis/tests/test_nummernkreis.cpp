@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The number ranges through their own controls against the stand-in in this process.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/nummernkreis/frm_dialog.h"
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+
+namespace V = framework::dialog::kalVORITesVorgabe;
+
+using Nummernkreis = administration::test::DialogTest<frmDialog, Ui::frmDialog>;
+
+TEST(NummernkreisZähler, Bereich)
+{
+    EXPECT_EQ(frmDialog::Zähler(QStringLiteral("2147483647")), 2147483647);
+    EXPECT_EQ(frmDialog::Zähler(QStringLiteral("0")), 0);
+    for (const char* falsch : {"2147483648", "-1", "abc", ""})
+        EXPECT_FALSE(frmDialog::Zähler(QString::fromUtf8(falsch))) << falsch;
+}
+
+TEST_F(Nummernkreis, ZweiterKreisFürDieselbeTabelleWirdVorDemAnlegenAbgewiesen)
+{
+    starten();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    const struct
+    {
+        const char* kennung;
+        const char* tabelle;
+        const char* zähler;
+        const char* meldung;
+    } fälle[] = {{"nk1", "Nachricht", "2147483648", "Der Zähler muß zwischen 0 und 2147483647 liegen!"},
+        {"nk1", "Nachricht", "100", nullptr},
+        {"NK2", " nachricht", "5", "Es existiert bereits ein Nummernkreis zu dieser Tabelle !"},
+        {" nk1 ",
+            "Fall",
+            "5",
+            "Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung."}};
+    for (const auto& f : fälle) {
+        meldungen.clear();
+        knopf(QStringLiteral("Anlegen"));
+        ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+        ui->txtKennung->setText(QString::fromUtf8(f.kennung));
+        ui->txtTabellenName->setText(QString::fromUtf8(f.tabelle));
+        ui->txtZähler->setText(QString::fromUtf8(f.zähler));
+        speichern();
+        if (f.meldung) {
+            EXPECT_TRUE(meldungen.contains(QString::fromUtf8(f.meldung)))
+                << f.kennung << ": " << meldungen.join('\n').toStdString();
+        }
+        V::ModusAnzeigenSetzen(platform::automation::Variant(true));
+    }
+    QSqlQuery q
+        = abfrage(QStringLiteral("SELECT COUNT(*), MIN(\"Kennung\"), MIN(\"Zähler\") FROM \"NummernkreisTyp\""));
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("NK1"));
+    EXPECT_EQ(q.value(2).toInt(), 100);
+    ui->comKennung->setListIndex(0);
+    EXPECT_EQ(ui->txtTabellenName->Text(), QStringLiteral("Nachricht"));
+    EXPECT_EQ(ui->lstHistorie->ListCount(), 1);
+    bild(QStringLiteral("nummernkreis"));
+}

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/server/produktionsaufnahme.h"
+
+#include "platform/automation/coerce.h"
+#include "platform/automation/declared_object.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/session_intern.h"
+#include "platform/server/tabellen_objekt.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+namespace platform::server
+{
+
+using namespace platform::automation;
+using intern::fehlt;
+using intern::text;
+
+namespace
+{
+
+class ProduktionsAufnahme final : public KlassenObjekt<ProduktionsAufnahme>
+{
+public:
+    using KlassenObjekt::KlassenObjekt;
+    static void declareMembers(Members<ProduktionsAufnahme>& m)
+    {
+        m.method("ProduktionsAufnahmeSchreiben",
+            &ProduktionsAufnahme::Schreiben,
+            {Param::opt("Kennung"),
+                Param::opt("Gesetzesvorlage"),
+                Param::opt("IKKrankenkassenGruppe"),
+                Param::opt("IKKH"),
+                Param::opt("Frei"),
+                Param::opt("IsAktiv"),
+                Param::opt("AktivAb"),
+                Param::opt("TestVerfahren")});
+    }
+    void Schreiben(const Variant& kennung,
+        const Variant& gesetzesvorlage,
+        const Variant& ikKasse,
+        const Variant& ikKh,
+        const Variant&,
+        const Variant& aktiv,
+        const Variant& aktivAb,
+        const Variant& testVerfahren)
+    {
+        ändernPrüfen();
+        const QString kh = fehlt(ikKh) ? text(wert(QStringLiteral("IKKH"))) : text(ikKh).trimmed();
+        mandantPrüfen(kh);
+        if (!fehlt(kennung))
+            setzen(QStringLiteral("Kennung"), Variant(text(kennung).trimmed()));
+        if (!fehlt(gesetzesvorlage))
+            setzen(QStringLiteral("Gesetzesvorlage"), Variant(toLong(gesetzesvorlage)));
+        if (!fehlt(ikKasse))
+            setzen(QStringLiteral("IKKrankenkassenGruppe"), Variant(text(ikKasse).trimmed()));
+        if (!fehlt(ikKh))
+            setzen(QStringLiteral("IKKH"), Variant(kh));
+        if (!aktiv.isMissing())
+            setzen(QStringLiteral("IsAktiv"), Variant(!fehlt(aktiv) && toBoolean(aktiv)));
+        if (!aktivAb.isMissing())
+            setzen(QStringLiteral("AktivAb"), aktivAb);
+        if (!testVerfahren.isMissing()) {
+            const qint32 t = fehlt(testVerfahren) ? 0 : toLong(testVerfahren);
+            if (t < 0 || t > 2)
+                serverFehler(QStringLiteral("TestVerfahren muss 0, 1 oder 2 sein."));
+            setzen(QStringLiteral("TestVerfahren"), Variant(t));
+        }
+    }
+
+private:
+    /// Only clients the session may see: ">ALL", or the hospital numbers of its client right.
+    void mandantPrüfen(const QString& ik)
+    {
+        const QString recht = sitzung().berechtigungMandant;
+        if (recht.contains(QLatin1String("ALL"), Qt::CaseInsensitive))
+            return;
+        QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" = ?"), {ik});
+        while (q.next()) {
+            const QString n = QString::number(q.value(0).toLongLong());
+            if ((recht + QLatin1Char('>')).contains(QLatin1Char('>') + n + QLatin1Char('>')))
+                return;
+        }
+        serverFehler(QStringLiteral("Sie haben keine Berechtigung für den Mandanten ") + ik + QLatin1Char('.'));
+    }
+};
+
+} // namespace
+
+ObjectRef produktionsAufnahmeObjekt(const Klasse& klasse)
+{
+    return std::make_shared<ProduktionsAufnahme>(klasse);
+}
+
+} // namespace platform::server
