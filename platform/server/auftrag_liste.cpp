@@ -31,13 +31,18 @@ void parameterZeilenSchreiben(Datenbank& db, qint32 auftrag, const Variant& para
     if (!parameter.isArray() || parameter.asArray().dimensions() != 1)
         return;
     const SafeArray& zeilen = parameter.asArray();
-    for (qint32 i = qMax(1, zeilen.lowerBound()); i <= zeilen.upperBound(); ++i)
+    for (qint32 i = qMax(1, zeilen.lowerBound()); i <= zeilen.upperBound(); ++i) {
+        // Structured parameter rows (arrays of their own, as the cut-off orders write them) stay
+        // in the order's array only; the lines are the plain texts.
+        if (zeilen.at(i).isArray())
+            continue;
         db.ausführen(QStringLiteral("INSERT INTO \"Auftragsparameter\" (\"Nummer\", \"Auftrag\", \"Zeile\", "
                                     "\"ZeilenInhalt\") VALUES (?, ?, ?, ?)"),
             {qlonglong(db.neueNummer(QStringLiteral("Auftragsparameter"))),
                 qlonglong(auftrag),
                 qlonglong(i),
                 intern::text(zeilen.at(i))});
+    }
 }
 
 } // namespace
