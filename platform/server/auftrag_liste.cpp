@@ -2,6 +2,7 @@
 // The job table of the schedule: writing, reading and deleting jobs.
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/server/auftrag_bedingung.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/session_intern.h"
@@ -30,13 +31,18 @@ void parameterZeilenSchreiben(Datenbank& db, qint32 auftrag, const Variant& para
     if (!parameter.isArray() || parameter.asArray().dimensions() != 1)
         return;
     const SafeArray& zeilen = parameter.asArray();
-    for (qint32 i = qMax(1, zeilen.lowerBound()); i <= zeilen.upperBound(); ++i)
+    for (qint32 i = qMax(1, zeilen.lowerBound()); i <= zeilen.upperBound(); ++i) {
+        // Structured parameter rows (arrays of their own, as the cut-off orders write them) stay
+        // in the order's array only; the lines are the plain texts.
+        if (zeilen.at(i).isArray())
+            continue;
         db.ausführen(QStringLiteral("INSERT INTO \"Auftragsparameter\" (\"Nummer\", \"Auftrag\", \"Zeile\", "
                                     "\"ZeilenInhalt\") VALUES (?, ?, ?, ?)"),
             {qlonglong(db.neueNummer(QStringLiteral("Auftragsparameter"))),
                 qlonglong(auftrag),
                 qlonglong(i),
                 intern::text(zeilen.at(i))});
+    }
 }
 
 } // namespace
@@ -129,6 +135,10 @@ public:
         Variant& prozessId)
     {
         ändernPrüfen();
+        // The condition texts travel stored, unchanged; they are parsed here so that a text
+        // outside the condition language is refused before any service could meet it.
+        if (!parameter.isMissing())
+            auftragsParameterPrüfen(parameter);
         const bool aufOffenem = nummer.isMissing() && (bearbeitet() || hatAktuellenDatensatz());
         const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
         if (aufOffenem) {

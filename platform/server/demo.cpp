@@ -258,62 +258,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             "Vorsystem",
             {{"Kennung", QStringLiteral("MANUELL")}, {"Bezeichnung", QStringLiteral("Manuelle Erfassung")}});
 
-        // Procedures, dispatch-unit types and message types.
-        einfügen(db,
-            "GesetzesVorlage",
-            {{"Name", QStringLiteral("§301 Abs 1 SGB V")},
-                {"Kurzname", QStringLiteral("301")},
-                {"Bezeichnung", QStringLiteral("Datenaustausch Krankenhaus - Krankenkasse")}});
-        einfügen(db,
-            "GesetzesVorlage",
-            {{"Name", QStringLiteral("§302 SGB V")},
-                {"Kurzname", QStringLiteral("302")},
-                {"Bezeichnung", QStringLiteral("Sonstige Leistungserbringer")}});
-        einfügen(db,
-            "GesetzesVorlage",
-            {{"Name", QStringLiteral("§301 Abs 4 SGB V XML")},
-                {"Kurzname", QStringLiteral("3014XML")},
-                {"Bezeichnung", QStringLiteral("Rehabilitation")}});
-        einfügen(db,
-            "VersandEinheitsTyp",
-            {{"Name", QStringLiteral("DateiKP")},
-                {"Bezeichnung", QStringLiteral("Datei an Kommunikationspartner")},
-                {"Tabelle", QStringLiteral("DateiKommunikationsPartner")}});
-        einfügen(db,
-            "VersandEinheitsTyp",
-            {{"Name", QStringLiteral("DateiIP")},
-                {"Bezeichnung", QStringLiteral("Datei an Inhauspartner")},
-                {"Tabelle", QStringLiteral("DateiInhausPartner")}});
-        einfügen(db,
-            "NachrichtenTyp",
-            {{"Name", QStringLiteral("AUFN")},
-                {"GesetzesVorlage", 1},
-                {"Bezeichnung", QStringLiteral("Aufnahmesatz")}});
-        einfügen(db,
-            "NachrichtenTyp",
-            {{"Name", QStringLiteral("ENT")}, {"GesetzesVorlage", 3}, {"Bezeichnung", QStringLiteral("Entlassung")}});
-        einfügen(db,
-            "NachrichtenTypVariante",
-            {{"Name", QStringLiteral("AUFN")},
-                {"GesetzesVorlage", 1},
-                {"NachrichtenTyp", 1},
-                {"Kurztext", QStringLiteral("Aufnahme")},
-                {"Beschreibung", QStringLiteral("Aufnahmesatz")},
-                {"Richtung", QStringLiteral("KHKK")},
-                {"Aktiv", true},
-                {"Version", 1}});
-        einfügen(db,
-            "NachrichtenTypVariante",
-            {{"Name", QStringLiteral("ENT_KV11")},
-                {"GesetzesVorlage", 3},
-                {"NachrichtenTyp", 2},
-                {"Kurztext", QStringLiteral("Entlassung")},
-                {"Beschreibung", QStringLiteral("Entlassung KV")},
-                {"Richtung", QStringLiteral("KHKK")},
-                {"Aktiv", true},
-                {"Version", 11},
-                {"XMLVersion", QStringLiteral("1.1")},
-                {"GeschäftsfallVersion", QStringLiteral("11")}});
+        // Procedures, message types and dispatch-unit types come from the structure catalogue.
         einfügen(db,
             "Verfahren",
             {{"Kennung", QStringLiteral("301")}, {"Name", QStringLiteral("§301 Abs 1 SGB V")}, {"GesetzesVorlage", 1}});

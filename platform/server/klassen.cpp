@@ -5,10 +5,12 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/server/auftrag_bedingung.h"
 #include "platform/server/benutzer_pflege.h"
 #include "platform/server/drucker.h"
 #include "platform/server/katalog.h"
 #include "platform/server/konflikt_nummernkreis.h"
+#include "platform/server/nachricht.h"
 #include "platform/server/produktionsaufnahme.h"
 #include "platform/server/schema.h"
 #include "platform/server/session.h"
@@ -493,6 +495,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return std::make_shared<Prozesse>();
     if (n == QLatin1String("Verfahren"))
         return std::make_shared<Verfahren>();
+    if (n == QLatin1String("Nachricht"))
+        return nachrichtObjekt();
     if (n == QLatin1String("Benutzer"))
         return benutzerPflegeObjekt(*k);
     if (n == QLatin1String("Drucker"))

@@ -67,6 +67,8 @@ struct TESSARO_SERVER_EXPORT Klasse
     int strukturTabelle = -1;
     /// Structure tables with a name column have it as their first column.
     bool hatNamensSpalte = false;
+    /// A segment table of the structure catalogue: written by the message members only.
+    bool segmentTabelle = false;
 
     /// The column of a name or alias (without case); null when the table lacks it.
     const Spalte* spalte(const QString& name) const;

@@ -2,7 +2,9 @@
 // The server classes and their tables, one declaration per class. Every table also has the key
 // column "Nummer" first. The structure tables list their columns in the order in which the
 // session's `db…` members hand out the row elements 1, 2, …
+#include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
+#include "platform/server/struktur_katalog.h"
 #include "platform/server/termin_klassen.h"
 
 namespace platform::server
@@ -407,6 +409,8 @@ std::vector<Klasse> deklarierteKlassen()
             mitAlias(L("HinweisText"), "HnweisText"),
             L("SystemHinweis"),
             A("Segmente")}};
+    for (Spalte& zusatz : nachrichtZusatzSpalten())
+        nachricht.spalten.push_back(std::move(zusatz));
     nachricht.kriterien = {K("NachrichtenKennung", "String", "Variante"),
         K("Herkunft", "String", "Absender"),
         K("Empfänger", "String", "Empfänger"),
@@ -443,20 +447,29 @@ std::vector<Klasse> deklarierteKlassen()
     k.push_back(struktur(2, "NachrichtenGruppenTyp", {S("Name"), S("Bezeichnung")}));
     k.push_back(
         struktur(3, "NachrichtenGruppenTypZuordnung", {L("NachrichtenGruppenTyp"), L("NachrichtenTyp")}, false));
-    k.push_back(struktur(4, "NachrichtenTyp", {S("Name"), L("GesetzesVorlage"), S("Bezeichnung")}));
+    // Element 7 of a message type: the numbers of its variants.
+    k.push_back(struktur(4,
+        "NachrichtenTyp",
+        {S("Name"), L("GesetzesVorlage"), S("Bezeichnung"), S("Kurztyp"), S("Richtung"), B("Aktiv"), A("Varianten")}));
+    // Elements the programs read of a variant: 2 the procedure, 5 the list text, 9 the version text,
+    // 15 the short message type.
     k.push_back(struktur(5,
         "NachrichtenTypVariante",
         {S("Name"),
             L("GesetzesVorlage"),
             L("NachrichtenTyp"),
-            S("Kurztext"),
             S("Beschreibung"),
+            S("Kurztext"),
             S("Richtung"),
             B("Aktiv"),
             L("Version"),
+            S("VersionText"),
             S("XMLVersion"),
             S("Format"),
-            S("GeschäftsfallVersion")}));
+            S("GeschäftsfallVersion"),
+            L("VersandEinheitsTyp"),
+            S("Bemerkung"),
+            S("Kurztyp")}));
     k.push_back(
         struktur(6, "NachrichtenTypVariantenVorgabe", {L("NachrichtenTypVariante"), S("Feld"), S("Wert")}, false));
     k.push_back(struktur(7, "NachrichtenTypZuordnung", {L("NachrichtenTyp"), L("NachrichtenTypFolge")}, false));
@@ -468,9 +481,20 @@ std::vector<Klasse> deklarierteKlassen()
     k.push_back(struktur(13, "SegmentGruppenTypVariantenVorgabe", {L("SegmentGruppenTypVariante"), S("Wert")}, false));
     k.push_back(
         struktur(14, "SegmentGruppenTypZuordnung", {L("SegmentGruppenTyp"), L("SegmentTyp"), L("Position")}, false));
-    k.push_back(struktur(15, "SegmentTyp", {S("Name"), S("Bezeichnung")}));
+    // Element 4 of a segment type and of a variant: the storage table; element 5 of a variant: the
+    // numbers of its field assignments.
     k.push_back(
-        struktur(16, "SegmentTypVariante", {S("Name"), L("SegmentTyp"), S("Bezeichnung"), L("Version"), A("Felder")}));
+        struktur(15, "SegmentTyp", {S("Name"), L("GesetzesVorlage"), S("Bezeichnung"), S("Tabelle"), S("Tag")}));
+    k.push_back(struktur(16,
+        "SegmentTypVariante",
+        {S("Name"),
+            L("SegmentTyp"),
+            S("Bezeichnung"),
+            S("Tabelle"),
+            A("Felder"),
+            L("Version"),
+            L("Elemente"),
+            S("Tag")}));
     k.push_back(struktur(17, "SegmentTypVariantenVorgabe", {L("SegmentTypVariante"), S("Wert")}, false));
     k.push_back(struktur(18,
         "SegmentFeldTyp",
@@ -487,11 +511,16 @@ std::vector<Klasse> deklarierteKlassen()
             S("Vorgabe"),
             S("UnterdrückungKK")},
         false));
-    k.push_back(struktur(20, "VersandEinheitsTyp", {S("Name"), S("Bezeichnung"), S("Tabelle")}));
-    k.push_back(struktur(21, "VerfahrensKennung", {S("Name"), S("Bezeichnung")}));
+    k.push_back(struktur(
+        20, "VersandEinheitsTyp", {S("Name"), S("Bezeichnung"), S("Tabelle"), S("Art"), L("GesetzesVorlage")}));
+    k.push_back(struktur(21, "VerfahrensKennung", {S("Name"), S("Bezeichnung"), L("GesetzesVorlage")}));
     k.push_back(struktur(22, "VerfahrenTyp", {S("Name"), S("Bezeichnung")}));
     for (Klasse& druck : druckKlassen())
         k.push_back(std::move(druck));
+
+    // The segment tables of the structure catalogue.
+    for (Klasse& segment : segmentTabellenKlassen())
+        k.push_back(std::move(segment));
     terminKlassenErgänzen(k);
     return k;
 }

@@ -4,6 +4,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
+#include "platform/server/struktur_katalog.h"
 
 #include <QDir>
 #include <QHostInfo>
@@ -118,6 +119,8 @@ Server::Server(const ServerOptionen& optionen)
     m_optionen.verbindung.anweisungsFristMs = m_optionen.anfrageFristMs;
     m_db = std::make_unique<Datenbank>(m_optionen.verbindung);
     const bool leer = m_db->schemaAnlegen();
+    if (leer)
+        StrukturKatalog::instanz().laden(*m_db);
     if (leer && m_optionen.demoAnlegen)
         m_demoKennwörter = demoAnlegen(*m_db, m_optionen);
     m_attrappe = kennwortHashen(zufallsKennwort(), m_optionen.kennwortRunden);

@@ -310,7 +310,9 @@ Variant Session::TabellenFelder(const Variant& tabelle)
 {
     angemeldet();
     const Klasse* k = Schema::instance().tabelle(text(tabelle));
-    if (!k || k->intern)
+    // Segment tables are left out: the message comparison reads a table's columns as the elements
+    // of its segments, which the stand-in's shared tables do not follow.
+    if (!k || k->intern || k->segmentTabelle)
         fehler(QStringLiteral("Die Tabelle ") + text(tabelle) + QStringLiteral(" ist nicht bekannt."));
     QStringList namen;
     for (const Spalte& s : k->alleSpalten())

@@ -193,6 +193,9 @@ void TabellenObjekt::ändernPrüfen()
     if (!sitzung().hatRecht(m_klasse.rechtÄndern))
         serverFehler(QStringLiteral("Keine Berechtigung, ") + typeName() + QStringLiteral(" zu ändern (")
             + m_klasse.rechtÄndern + QStringLiteral(")."));
+    // Segment rows belong to their message: only NachrichtSchreiben keeps them in order.
+    if (m_klasse.segmentTabelle)
+        serverFehler(typeName() + QStringLiteral(" wird nur mit der Nachricht geschrieben."));
 }
 
 void TabellenObjekt::OpenObject(const Variant& sessionId)
@@ -272,8 +275,11 @@ TabellenObjekt::Abfrage TabellenObjekt::abfragen(const QStringList& felder, cons
     const bool eineZeile = aggregat && teile.groupBy.isEmpty();
     QString sql = QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
         + SqlBauer::name(m_klasse.tabelle);
-    if (!teile.where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + teile.where;
+    const QString filter = zugriffsFilter();
+    if (!teile.where.isEmpty() && !filter.isEmpty())
+        sql += QStringLiteral(" WHERE (") + teile.where + QStringLiteral(") AND ") + filter;
+    else if (!teile.where.isEmpty() || !filter.isEmpty())
+        sql += QStringLiteral(" WHERE ") + teile.where + filter;
     if (!teile.groupBy.isEmpty())
         sql += QStringLiteral(" GROUP BY ") + teile.groupBy;
     if (!eineZeile && !teile.orderBy.isEmpty())
@@ -475,10 +481,34 @@ void TabellenObjekt::FelderUpdaten(const Variant& nummer, const Variant& werte)
     }
     if (zuweisungen.isEmpty())
         return;
+    zugriffPrüfen(nr);
     gebunden << qlonglong(nr);
     db().ausführen(QStringLiteral("UPDATE ") + SqlBauer::name(m_klasse.tabelle) + QStringLiteral(" SET ")
             + zuweisungen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"Nummer\" = ?"),
         gebunden);
+}
+
+QString TabellenObjekt::zugriffsFilter()
+{
+    return {};
+}
+
+void TabellenObjekt::zugriffPrüfen(qint32 nummer)
+{
+    const QString filter = zugriffsFilter();
+    if (filter.isEmpty())
+        return;
+    QSqlQuery q = db().ausführen(QStringLiteral("SELECT 1 FROM ") + SqlBauer::name(m_klasse.tabelle)
+            + QStringLiteral(" WHERE \"Nummer\" = ? AND (") + filter + QLatin1Char(')'),
+        {qlonglong(nummer)});
+    if (!q.next()) {
+        QSqlQuery da = db().ausführen(QStringLiteral("SELECT 1 FROM ") + SqlBauer::name(m_klasse.tabelle)
+                + QStringLiteral(" WHERE \"Nummer\" = ?"),
+            {qlonglong(nummer)});
+        if (da.next())
+            serverFehler(QStringLiteral("Keine Berechtigung für den Datensatz ") + QString::number(nummer)
+                + QStringLiteral(" der Tabelle ") + m_klasse.tabelle + QLatin1Char('.'));
+    }
 }
 
 void TabellenObjekt::AddNew()
@@ -575,6 +605,7 @@ void TabellenObjekt::Delete(const Variant& nummer)
             serverFehler(QStringLiteral("Es ist kein aktueller Datensatz vorhanden."));
         nr = m_zeilen[m_pos][0].asLong();
     }
+    zugriffPrüfen(nr);
     QSqlQuery q = db().ausführen(
         QStringLiteral("DELETE FROM ") + SqlBauer::name(m_klasse.tabelle) + QStringLiteral(" WHERE \"Nummer\" = ?"),
         {qlonglong(nr)});

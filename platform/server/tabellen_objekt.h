@@ -80,6 +80,12 @@ protected:
     virtual bool eigenerAufruf(
         const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args);
 
+    /// A condition (SQL) every row the session reads or changes must meet, such as the user's
+    /// clients; empty for none.
+    virtual QString zugriffsFilter();
+    /// -90000 when the row exists but does not meet the access filter.
+    void zugriffPrüfen(qint32 nummer);
+
     /// The bound session; -90000 when the object is not bound or the session has ended.
     SitzungsDaten& sitzung();
     void lesenPrüfen();

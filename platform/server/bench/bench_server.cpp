@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading 10,000 rows with RecordSetLesen from the tessaro-server program over its Unix socket,
-// beside the same query straight on the SQLite file in the same run.
+// Reading 10,000 rows with RecordSetLesen, and a message of 60 segments with NachrichtLesen, from
+// the tessaro-server program over its Unix socket, beside the same queries straight on the SQLite
+// file in the same run.
+#include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/ipc/connection.h"
 #include "platform/server/datenbank.h"
@@ -10,6 +13,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -21,6 +25,30 @@ namespace
 {
 
 constexpr int Zeilen = 10000;
+constexpr int Segmente = 60;
+
+/// A §301 message of 60 segments over six segment tables.
+Variant nachrichtMit60Segmenten()
+{
+    auto seg = [](std::initializer_list<const char*> werte) {
+        std::vector<Variant> v;
+        for (const char* w : werte)
+            v.emplace_back(QString::fromUtf8(w));
+        return Variant(SafeArray::of(std::move(v)));
+    };
+    std::vector<Variant> s {Variant::null()};
+    for (int i = 0; i < Segmente / 6; ++i) {
+        s.push_back(seg({"FKT", "FKT", "10", "01", "260100013", "101000015"}));
+        s.push_back(
+            seg({"INV", "INV", "A123456789", "1000", "", "", "", "Fall-1", "", "", "", "", "", "", "", "", "", ""}));
+        s.push_back(
+            seg({"NAD", "NAD", "Müller", "Jürgen", "M", "19600101", "Straße 1", "12345", "Ort", "", "", "", "", ""}));
+        s.push_back(seg({"REC", "REC", "R1", "20260101", "01", "20251201", "1234,56", "", "", "", "", ""}));
+        s.push_back(seg({"CUX", "CUX", "EUR"}));
+        s.push_back(seg({"TXT", "TXT", "Ein Freitext mit einigen Worten darin."}));
+    }
+    return SafeArray::of(std::move(s));
+}
 
 struct Aufbau
 {
@@ -30,6 +58,8 @@ struct Aufbau
     std::shared_ptr<platform::ipc::Connection> verbindung;
     ObjectRef session;
     ObjectRef krankenhaus;
+    ObjectRef nachricht;
+    qint32 nachrichtNr = 0;
 
     Aufbau()
     {
@@ -54,6 +84,22 @@ struct Aufbau
                         QStringLiteral("Krankenhaus Nr. %1").arg(i),
                         QStringLiteral("Ort")});
             db.commitTrans();
+            {
+                const ObjectRef sitzung
+                    = ClassRegistry::instance().createObject(QStringLiteral("kalVORITesServer.Session"));
+                callMethod(sitzung,
+                    QStringLiteral("SessionAnmelden"),
+                    {Variant("ADMIN"), Variant(kennwort), Variant("Benchmark")});
+                Args neu {Variant("Nachricht"), Variant(false), Variant(false)};
+                neu.markByRef(2);
+                const ObjectRef n = objectOf(invoke(sitzung, QStringLiteral("CreateObject"), InvokeKind::Method, neu));
+                Args a;
+                a.name(QStringLiteral("Nummer"), Variant(0), true);
+                a.name(QStringLiteral("NachrichtenTypVariante"), Variant(1));
+                a.name(QStringLiteral("Segmente"), nachrichtMit60Segmenten());
+                invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+                nachrichtNr = toLong(a.named[0].value);
+            }
             Server::beenden();
         }
         QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -71,10 +117,14 @@ struct Aufbau
         Args args {Variant("Krankenhaus"), Variant(false), Variant(false)};
         args.markByRef(2);
         krankenhaus = objectOf(invoke(session, QStringLiteral("CreateObject"), InvokeKind::Method, args));
+        Args n {Variant("Nachricht"), Variant(false), Variant(false)};
+        n.markByRef(2);
+        nachricht = objectOf(invoke(session, QStringLiteral("CreateObject"), InvokeKind::Method, n));
     }
     ~Aufbau()
     {
         krankenhaus.reset();
+        nachricht.reset();
         session.reset();
         verbindung.reset();
         prozess.terminate();
@@ -130,6 +180,62 @@ void SqliteDirekt(benchmark::State& state)
     QSqlDatabase::removeDatabase(QStringLiteral("referenz"));
 }
 BENCHMARK(SqliteDirekt)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void NachrichtLesenUeberSocket(benchmark::State& state)
+{
+    Aufbau& a = aufbau();
+    for (auto _ : state) {
+        Args args;
+        args.name(QStringLiteral("Nummer"), Variant(int(a.nachrichtNr)));
+        args.name(QStringLiteral("Segmente"), Variant(), true);
+        invoke(a.nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, args);
+        if (args.named[1].value.asArray().upperBound() != Segmente)
+            state.SkipWithError("falsche Segmentzahl");
+    }
+}
+BENCHMARK(NachrichtLesenUeberSocket)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+/// The reference: the message's rows of the six segment tables straight from the file, each row
+/// read into an array of texts.
+void NachrichtSqliteDirekt(benchmark::State& state)
+{
+    Aufbau& a = aufbau();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("referenz2"));
+        db.setDatabaseName(a.daten + QStringLiteral("/tessaro.sqlite"));
+        db.open();
+        const QStringList tabellen {QStringLiteral("SegmentFunktion"),
+            QStringLiteral("SegmentInfoVersicherter"),
+            QStringLiteral("SegmentNameAdresse"),
+            QStringLiteral("SegmentRechnung"),
+            QStringLiteral("SegmentWährung"),
+            QStringLiteral("SegmentText")};
+        for (auto _ : state) {
+            std::vector<Variant> segmente;
+            for (const QString& t : tabellen) {
+                QSqlQuery q(db);
+                q.setForwardOnly(true);
+                q.prepare(QStringLiteral("SELECT * FROM \"") + t
+                    + QStringLiteral("\" WHERE \"Nachricht\" = ? ORDER BY \"Position\""));
+                q.addBindValue(a.nachrichtNr);
+                q.exec();
+                while (q.next()) {
+                    const int n = q.record().count();
+                    SafeArray s(0, n - 1);
+                    for (int i = 0; i < n; ++i)
+                        s(i) = Variant(q.value(i).toString());
+                    segmente.emplace_back(std::move(s));
+                }
+            }
+            if (segmente.size() != size_t(Segmente))
+                state.SkipWithError("falsche Segmentzahl");
+            benchmark::DoNotOptimize(segmente);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("referenz2"));
+}
+BENCHMARK(NachrichtSqliteDirekt)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "platform/automation/object.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/session.h"
+#include "platform/server/struktur_katalog.h"
 #include "server_fixture.h"
 
 #include <QCryptographicHash>
@@ -175,7 +176,7 @@ TEST_P(Session_, StrukturTabellenNachNummerNameUndAlle)
     EXPECT_EQ(callMethod(s, QStringLiteral("dbGesetzesVorlage"), {Variant("§301 ABS 1 SGB V")}), zeile);
     const SafeArray alle = callMethod(s, QStringLiteral("dbGesetzesVorlage"), {Variant("*ALL*")}).asArray();
     EXPECT_TRUE(alle.at(0).isEmpty());
-    EXPECT_EQ(alle.upperBound(), 3);
+    EXPECT_EQ(alle.upperBound(), qint32(StrukturKatalog::instanz().gesetzesVorlagen().size()));
     EXPECT_EQ(callMethod(s, QStringLiteral("dbVersandEinheitsTyp"), {Variant(1)}).asArray().at(3),
         Variant(QStringLiteral("DateiKommunikationsPartner")));
     EXPECT_EQ(

@@ -24,7 +24,7 @@ std::vector<QString> klassenNamen()
 {
     std::vector<QString> namen;
     for (const Klasse& k : Schema::instance().klassen())
-        if (!k.intern)
+        if (!k.intern && !k.segmentTabelle)
             namen.push_back(k.name);
     return namen;
 }
@@ -163,6 +163,36 @@ TEST_P(Generisch, KlassenMitEigenenMembern)
                   QStringLiteral("FeldLesen"),
                   {Variant("Status"), Variant(QStringLiteral("WHERE Nummer = ") + toText(auftragNr))}),
         Variant(QStringLiteral("W")));
+
+    // Order parameters: a condition or "BEN:" + login is stored as given; a text outside the
+    // condition language is refused and nothing is stored.
+    auto parameter = [](const char* bedingung) {
+        SafeArray p(-2, 4);
+        p(-2) = Variant("");
+        p(-1) = Variant("0");
+        p(0) = Variant::null();
+        p(1) = Variant("");
+        p(2) = Variant("101000015");
+        p(4) = Variant(QString::fromUtf8(bedingung));
+        return Variant(SafeArray::of({Variant::null(), Variant(p)}));
+    };
+    for (const char* gut : {"BEN:ADMIN", "KrankenkassenIK = '101000015'"}) {
+        Args b;
+        b.name(QStringLiteral("Nummer"), Variant(0), true).name(QStringLiteral("Parameter"), parameter(gut));
+        invoke(auftrag, QStringLiteral("AuftragSchreiben"), InvokeKind::Method, b);
+        const Variant gespeichert = callMethod(auftrag,
+            QStringLiteral("FeldLesen"),
+            {Variant("Parameter"), Variant(QStringLiteral("WHERE Nummer = ") + toText(b.named[0].value))});
+        EXPECT_EQ(gespeichert, parameter(gut)) << gut;
+    }
+    const Variant anzahl = callMethod(auftrag, QStringLiteral("FeldLesen"), {Variant("COUNT(*)"), Variant("")});
+    for (const char* schlecht : {"1 = 1; DROP TABLE Auftrag", "BEN:", "BEN:x' OR '1'='1"}) {
+        Args b;
+        b.name(QStringLiteral("Nummer"), Variant(0), true).name(QStringLiteral("Parameter"), parameter(schlecht));
+        EXPECT_THROW(invoke(auftrag, QStringLiteral("AuftragSchreiben"), InvokeKind::Method, b), AutomationError)
+            << schlecht;
+    }
+    EXPECT_EQ(callMethod(auftrag, QStringLiteral("FeldLesen"), {Variant("COUNT(*)"), Variant("")}), anzahl);
 
     // Prozesse: stopping the schedule shows in its feedback text.
     const ObjectRef prozesse = objekt(s, QStringLiteral("Prozesse"));

@@ -1,0 +1,557 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The server class "Nachricht": the header fields of a message in the table "Nachricht", its
+// segments in the segment tables of the structure catalogue. NachrichtLesen and NachrichtSchreiben
+// take the fields as named arguments; reads and writes are limited to the clients the session's
+// user may see (BerechtigungMandant).
+#include "platform/server/nachricht.h"
+
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/server/bedingung_sql.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/session_intern.h"
+#include "platform/server/struktur_katalog.h"
+#include "platform/server/tabellen_objekt.h"
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+namespace platform::server
+{
+
+using namespace platform::automation;
+
+namespace
+{
+
+/// The 31 header fields NachrichtLesen delivers, with the type the programs keep them in.
+struct Kopffeld
+{
+    const char* name;
+    Spaltentyp typ;
+};
+const Kopffeld kopffelder[] = {{"Nummer", Spaltentyp::Long},
+    {"NachrichtenTypVariante", Spaltentyp::Long},
+    {"FallNr", Spaltentyp::Long},
+    {"FallNrKK", Spaltentyp::Long},
+    {"FallNrBST", Spaltentyp::Long},
+    {"Vorsystem", Spaltentyp::Long},
+    {"BearbeitungsStatus", Spaltentyp::Long},
+    {"HinweisText", Spaltentyp::Long},
+    {"SystemHinweis", Spaltentyp::Long},
+    {"OriginalText", Spaltentyp::Long},
+    {"NachrichtVersandAbwarten", Spaltentyp::Long},
+    {"Empfänger", Spaltentyp::String},
+    {"Herkunft", Spaltentyp::String},
+    {"NachrichtStatus", Spaltentyp::String},
+    {"NachrichtenKennung", Spaltentyp::String},
+    {"LevelQuittung", Spaltentyp::String},
+    {"Benutzer", Spaltentyp::String},
+    {"AblagePfad", Spaltentyp::String},
+    {"NachrichtDatum", Spaltentyp::Date},
+    {"Eingelesen", Spaltentyp::Date},
+    {"Geprüft", Spaltentyp::Date},
+    {"Manipuliert", Spaltentyp::Date},
+    {"Ausgegeben", Spaltentyp::Date},
+    {"Gedruckt", Spaltentyp::Date},
+    {"TestNachricht", Spaltentyp::Boolean},
+    {"Segmente", Spaltentyp::Array},
+    {"VersandEinheiten", Spaltentyp::Array},
+    {"Bindungen", Spaltentyp::Array},
+    {"GebundenAn", Spaltentyp::Array},
+    {"Quittung", Spaltentyp::Array},
+    {"Fehler", Spaltentyp::Array}};
+
+const Kopffeld* kopffeld(const QString& name)
+{
+    const QString key = memberKey(name);
+    if (key == memberKey(QStringLiteral("HnweisText")))
+        return kopffeld(QStringLiteral("HinweisText"));
+    for (const Kopffeld& f : kopffelder)
+        if (memberKey(QString::fromUtf8(f.name)) == key)
+            return &f;
+    return nullptr;
+}
+
+const Klasse& nachrichtKlasse()
+{
+    const Klasse* k = Schema::instance().klasse(QStringLiteral("Nachricht"));
+    Q_ASSERT(k);
+    return *k;
+}
+
+/// The value a header field holds when the stored one is NULL.
+Variant leerwert(Spaltentyp typ)
+{
+    switch (typ) {
+    case Spaltentyp::Long:
+        return Variant(0);
+    case Spaltentyp::String:
+        return Variant(QString(QLatin1String("")));
+    case Spaltentyp::Date:
+        return Variant::date(0); // the empty date: not yet
+    case Spaltentyp::Boolean:
+        return Variant(false);
+    default:
+        return Variant(SafeArray(0, -1));
+    }
+}
+
+/// A stored value in the type the programs keep the field in.
+Variant alsKopfwert(const Variant& v, Spaltentyp typ)
+{
+    if (v.isNull() || v.isEmpty())
+        return leerwert(typ);
+    switch (typ) {
+    case Spaltentyp::Long:
+        return v.isString() && v.asString().trimmed().isEmpty() ? Variant(0) : Variant(int(toLong(v)));
+    case Spaltentyp::String:
+        return Variant(platform::automation::toText(v));
+    default:
+        return v;
+    }
+}
+
+class Nachricht : public TabellenObjekt
+{
+public:
+    Nachricht()
+        : TabellenObjekt(nachrichtKlasse())
+    { }
+
+protected:
+    bool eigenerAufruf(const QString& member, InvokeKind kind, Args& args) override
+    {
+        if (kind != InvokeKind::Method && kind != InvokeKind::PropertyGet)
+            return false;
+        const QString key = memberKey(member);
+        if (key == memberKey(QStringLiteral("NachrichtLesen"))) {
+            lesen(args);
+            return true;
+        }
+        if (key == memberKey(QStringLiteral("NachrichtSchreiben"))) {
+            schreiben(args);
+            return true;
+        }
+        if (key == memberKey(QStringLiteral("Vorprüfung"))) {
+            vorprüfung(args);
+            return true;
+        }
+        if (key == memberKey(QStringLiteral("Fachverfahren"))) {
+            fachverfahren(args);
+            return true;
+        }
+        if (key == memberKey(QStringLiteral("ÜbersichtsListe"))) {
+            lesenPrüfen();
+            args.result
+                = übersichtsListe(db(), mandantenFilter(), argument(args, 0, "Auswahl"), argument(args, 1, "Spalten"));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    /// Positional argument i, or the named one.
+    static Variant argument(const Args& args, size_t i, const char* name)
+    {
+        for (const NamedArgument& n : args.named)
+            if (memberKey(n.name) == memberKey(QString::fromUtf8(name)))
+                return n.value;
+        return i < args.positional.size() ? args.positional[i] : Variant::missing();
+    }
+
+    /// The message number of a call: the named argument Nummer, else the first positional one,
+    /// else the current record; 0 for none.
+    qint32 nummerDesAufrufs(const Args& args)
+    {
+        for (const NamedArgument& n : args.named)
+            if (memberKey(n.name) == memberKey(QStringLiteral("Nummer")))
+                return intern::fehlt(n.value) ? 0 : toLong(n.value);
+        if (!args.positional.empty() && !intern::fehlt(args.positional[0]))
+            return toLong(args.positional[0]);
+        return aktuelleNummer();
+    }
+
+    /// The generic members see the user's clients only.
+    QString zugriffsFilter() override { return mandantenFilter(); }
+
+    /// The client filter of the session's user as SQL ("" for all clients).
+    QString mandantenFilter()
+    {
+        const auto erlaubt = erlaubteMandanten(sitzung());
+        if (!erlaubt)
+            return {};
+        QStringList n {QStringLiteral("0")};
+        for (qint32 m : *erlaubt)
+            n << QString::number(m);
+        return QStringLiteral("(\"Mandant\" IS NULL OR \"Mandant\" IN (") + n.join(QStringLiteral(", "))
+            + QStringLiteral("))");
+    }
+    bool mandantErlaubt(qint32 mandant)
+    {
+        const auto erlaubt = erlaubteMandanten(sitzung());
+        return mandant == 0 || !erlaubt || std::find(erlaubt->begin(), erlaubt->end(), mandant) != erlaubt->end();
+    }
+
+    /// The stored row of a message the session may see; empty when there is none.
+    std::vector<Variant> zeile(qint32 nummer)
+    {
+        const Klasse& k = klasse();
+        QStringList namen;
+        const std::vector<Spalte> alle = k.alleSpalten();
+        for (const Spalte& s : alle)
+            namen << SqlBauer::name(s.name);
+        const QString filter = mandantenFilter();
+        QSqlQuery q = db().ausführen(QStringLiteral("SELECT ") + namen.join(QStringLiteral(", "))
+                + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" = ?")
+                + (filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter),
+            {qlonglong(nummer)});
+        std::vector<Variant> z;
+        if (q.next())
+            for (int i = 0; i < int(alle.size()); ++i)
+                z.push_back(db().lesen(q.value(i), alle[size_t(i)].typ));
+        return z;
+    }
+    static int spalte(const Klasse& k, const QString& name)
+    {
+        const std::vector<Spalte> alle = k.alleSpalten();
+        const Spalte* s = k.spalte(name);
+        for (int i = 0; s && i < int(alle.size()); ++i)
+            if (alle[size_t(i)].name == s->name)
+                return i;
+        return -1;
+    }
+
+    void lesen(Args& args)
+    {
+        lesenPrüfen();
+        const qint32 nummer = nummerDesAufrufs(args);
+        if (nummer <= 0)
+            serverFehler(QStringLiteral("Es ist keine Nachricht angegeben."));
+        const std::vector<Variant> z = zeile(nummer);
+        if (z.empty())
+            serverFehler(
+                QStringLiteral("Die Nachricht ") + QString::number(nummer) + QStringLiteral(" ist nicht vorhanden."));
+        const Klasse& k = klasse();
+        for (NamedArgument& n : args.named) {
+            const Kopffeld* f = kopffeld(n.name);
+            if (!f)
+                serverFehler(
+                    QStringLiteral("Das Feld ") + n.name + QStringLiteral(" der Nachricht ist nicht bekannt."));
+            const QString name = QString::fromUtf8(f->name);
+            if (name == QLatin1String("Segmente")) {
+                const int t = spalte(k, QStringLiteral("SegmentTabellen"));
+                const int p = spalte(k, QStringLiteral("SegmentePlatzhalter"));
+                const QStringList tabellen = intern::text(z[size_t(t)]).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+                n.value
+                    = segmente::lesen(db(), nummer, tabellen, z[size_t(p)].isNull() ? 1 : int(toLong(z[size_t(p)])));
+                continue;
+            }
+            const int i = spalte(k, name);
+            n.value = i < 0 ? leerwert(f->typ) : alsKopfwert(z[size_t(i)], f->typ);
+        }
+    }
+
+    void schreiben(Args& args)
+    {
+        ändernPrüfen();
+        Datenbank& d = db();
+        const Klasse& k = klasse();
+        qint32 nummer = nummerDesAufrufs(args);
+        const bool imPuffer = bearbeitet();
+        const bool neu = !imPuffer && nummer <= 0;
+        std::vector<Variant> alt;
+        if (!imPuffer && !neu) {
+            alt = zeile(nummer);
+            if (alt.empty())
+                serverFehler(QStringLiteral("Die Nachricht ") + QString::number(nummer)
+                    + QStringLiteral(" ist nicht vorhanden."));
+        }
+        if (imPuffer)
+            nummer = aktuelleNummer();
+
+        // Check every field before anything is written.
+        std::vector<std::pair<const Spalte*, Variant>> werte;
+        const Variant* segmente = nullptr;
+        qint32 mandant = -1;
+        for (const NamedArgument& n : args.named) {
+            if (memberKey(n.name) == memberKey(QStringLiteral("Mandant"))) {
+                mandant = intern::fehlt(n.value) ? 0 : toLong(n.value);
+                continue;
+            }
+            const Kopffeld* f = kopffeld(n.name);
+            if (!f)
+                serverFehler(
+                    QStringLiteral("Das Feld ") + n.name + QStringLiteral(" der Nachricht ist nicht bekannt."));
+            const QString name = QString::fromUtf8(f->name);
+            if (name == QLatin1String("Nummer") || n.value.isMissing())
+                continue;
+            if (name == QLatin1String("Segmente")) {
+                segmente = &n.value;
+                continue;
+            }
+            const Spalte* s = k.spalte(name);
+            if (!s)
+                continue;
+            Variant w = n.value;
+            if (f->typ == Spaltentyp::Date && w.isDate() && w.asDate() == 0)
+                w = Variant::null(); // the empty date
+            d.schreiben(w, s->typ); // raises 13 for a value of the wrong kind
+            werte.emplace_back(s, w);
+        }
+        if (mandant < 0 && segmente)
+            mandant = mandantDerSegmente(*segmente);
+        if (mandant > 0 && !mandantErlaubt(mandant))
+            serverFehler(QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten."));
+
+        d.beginTrans();
+        try {
+            if (neu)
+                nummer = d.neueNummer(QStringLiteral("Nachricht"));
+            QStringList tabellen;
+            if (segmente) {
+                if (!neu && !imPuffer)
+                    segmente::löschen(d,
+                        nummer,
+                        intern::text(alt[size_t(spalte(k, QStringLiteral("SegmentTabellen")))])
+                            .split(QLatin1Char(';'), Qt::SkipEmptyParts));
+                tabellen = segmente::schreiben(d, nummer, *segmente);
+                const SafeArray a = segmente->isArray() ? segmente->asArray() : SafeArray(0, -1);
+                const int platzhalter = a.upperBound() >= 0 && a.lowerBound() == 0 && a.at(0).isEmpty() ? 0 : 1;
+                werte.emplace_back(
+                    k.spalte(QStringLiteral("SegmentTabellen")), Variant(tabellen.join(QLatin1Char(';'))));
+                werte.emplace_back(k.spalte(QStringLiteral("SegmentePlatzhalter")), Variant(platzhalter));
+            }
+            if (mandant >= 0)
+                werte.emplace_back(k.spalte(QStringLiteral("Mandant")), Variant(int(mandant)));
+            if (imPuffer) {
+                for (const auto& [s, w] : werte)
+                    setzen(s->name, w);
+            } else if (neu) {
+                QStringList namen {QStringLiteral("\"Nummer\"")};
+                QVariantList gebunden {qlonglong(nummer)};
+                for (const auto& [s, w] : werte) {
+                    namen << SqlBauer::name(s->name);
+                    gebunden << d.schreiben(w, s->typ);
+                }
+                d.ausführen(QStringLiteral("INSERT INTO \"Nachricht\" (") + namen.join(QStringLiteral(", "))
+                        + QStringLiteral(") VALUES (")
+                        + QStringList(namen.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'),
+                    gebunden);
+            } else if (!werte.empty()) {
+                QStringList zuweisungen;
+                QVariantList gebunden;
+                for (const auto& [s, w] : werte) {
+                    zuweisungen << SqlBauer::name(s->name) + QStringLiteral(" = ?");
+                    gebunden << d.schreiben(w, s->typ);
+                }
+                gebunden << qlonglong(nummer);
+                d.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET ") + zuweisungen.join(QStringLiteral(", "))
+                        + QStringLiteral(" WHERE \"Nummer\" = ?"),
+                    gebunden);
+            }
+            d.commitTrans();
+        } catch (...) {
+            d.rollbackTrans();
+            throw;
+        }
+        // A new message's number goes back to the caller.
+        for (NamedArgument& n : args.named)
+            if (memberKey(n.name) == memberKey(QStringLiteral("Nummer")))
+                n.value = Variant(int(nummer));
+        if (!args.positional.empty() && args.isByRef(0))
+            args.positional[0] = Variant(int(nummer));
+    }
+
+    static Variant& slot(Args& args, size_t i)
+    {
+        if (args.positional.size() <= i)
+            args.positional.resize(i + 1, Variant::missing());
+        return args.positional[i];
+    }
+    static Variant element(const SafeArray& a, qint32 i)
+    {
+        return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : Variant::missing();
+    }
+
+    /// Vorprüfung(arguments, segments, error list, flag): the catalogue check; the errors go into
+    /// the error list (element 0 unused, the PrüfFehler rows from 1); nothing is stored.
+    void vorprüfung(Args& args)
+    {
+        lesenPrüfen();
+        const SafeArray a = slot(args, 0).isArray() ? slot(args, 0).asArray() : SafeArray(0, -1);
+        const Variant nr = element(a, 1);
+        const std::vector<Variant> fehler
+            = nachrichtPrüfen(intern::fehlt(nr) ? 0 : toLong(nr), intern::text(element(a, 3)), slot(args, 1));
+        if (!fehler.empty()) {
+            SafeArray liste(0, qint32(fehler.size()));
+            liste(0) = Variant::null();
+            for (size_t i = 0; i < fehler.size(); ++i)
+                liste(qint32(i + 1)) = fehler[i];
+            slot(args, 2) = liste;
+        }
+        args.result = SafeArray::of({Variant::null()});
+    }
+
+    /// Fachverfahren(arguments, segments, mode): the catalogue check, then the message stored (a
+    /// new one when element 1 is 0) and element 1 and the segments written back as stored. A long
+    /// 0 as mode is the dry run of the maintenance views: nothing is stored. A repeat of a call
+    /// whose answer was lost finds the message the first call stored by the call's request key.
+    void fachverfahren(Args& args)
+    {
+        const Variant modus = args.positional.size() > 2 ? args.positional[2] : Variant::missing();
+        const bool trocken = !modus.isMissing() && modus.isNumeric() && toLong(modus) == 0;
+        if (trocken)
+            lesenPrüfen();
+        else
+            ändernPrüfen();
+        if (!slot(args, 0).isArray())
+            serverFehler(QStringLiteral("Fachverfahren erwartet die Nachrichtenangaben als Array."));
+        SafeArray a = slot(args, 0).asArray();
+        const Variant segmente = slot(args, 1);
+        const qint32 nummer = intern::fehlt(element(a, 1)) ? 0 : toLong(element(a, 1));
+        const QString variante = intern::text(element(a, 3));
+        const std::vector<Variant> fehler = nachrichtPrüfen(nummer, variante, segmente);
+        SafeArray antwort(0, qint32(fehler.size()));
+        antwort(0) = Variant::null();
+        bool baufehler = false;
+        for (size_t i = 0; i < fehler.size(); ++i) {
+            antwort(qint32(i + 1)) = fehler[i];
+            const QString code = intern::text(fehler[i].asArray().at(6));
+            baufehler = baufehler || code.startsWith(QLatin1Char('S')) || code.startsWith(QLatin1Char('N'));
+        }
+        args.result = antwort;
+        if (trocken || baufehler)
+            return;
+
+        qint32 variantenNummer = 0;
+        for (const KatalogNachrichtenVariante& v : StrukturKatalog::instanz().nachrichtenVarianten())
+            if (v.name == variante)
+                variantenNummer = v.nummer;
+        // The request key: who asks, and everything the call carries but the message number.
+        SafeArray ohneNummer = a;
+        if (a.lowerBound() <= 1 && a.upperBound() >= 1)
+            ohneNummer(1) = Variant();
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        h.addData(sitzung().kennung.toUtf8());
+        h.addData(db().schreiben(Variant(ohneNummer), Spaltentyp::Array).toByteArray());
+        h.addData(db().schreiben(segmente, Spaltentyp::Array).toByteArray());
+        const QString anfrage = QString::fromLatin1(h.result().toHex());
+
+        Datenbank& d = db();
+        d.beginTrans();
+        qint32 gespeichert = nummer;
+        try {
+            if (nummer <= 0) {
+                QSqlQuery q = d.ausführen(
+                    QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"Anfrage\" = ?"), {anfrage});
+                if (q.next())
+                    gespeichert = qint32(q.value(0).toLongLong());
+            }
+            if (gespeichert <= 0 || nummer > 0) {
+                Args s;
+                s.name(QStringLiteral("Nummer"), Variant(int(std::max(nummer, 0))), true);
+                const std::pair<const char*, qint32> felder[] = {{"Empfänger", 2},
+                    {"FallNr", 4},
+                    {"FallNrKK", 5},
+                    {"NachrichtStatus", 6},
+                    {"NachrichtDatum", 7},
+                    {"TestNachricht", 8},
+                    {"Herkunft", 9},
+                    {"FallNrBST", 10},
+                    {"LevelQuittung", 11},
+                    {"NachrichtVersandAbwarten", 18}};
+                for (const auto& [name, i] : felder)
+                    if (!intern::fehlt(element(a, i)))
+                        s.name(QString::fromUtf8(name), element(a, i));
+                s.name(QStringLiteral("NachrichtenTypVariante"), Variant(int(variantenNummer)));
+                s.name(QStringLiteral("NachrichtenKennung"), Variant(variante));
+                s.name(QStringLiteral("Benutzer"), Variant(sitzung().kennung));
+                s.name(QStringLiteral("Segmente"), segmente);
+                schreiben(s);
+                gespeichert = toLong(s.named[0].value);
+                if (nummer <= 0)
+                    d.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Anfrage\" = ? WHERE \"Nummer\" = ?"),
+                        {anfrage, qlonglong(gespeichert)});
+            }
+            d.commitTrans();
+        } catch (...) {
+            d.rollbackTrans();
+            throw;
+        }
+        a(1) = Variant(int(gespeichert));
+        slot(args, 0) = a;
+        Args l;
+        l.name(QStringLiteral("Nummer"), Variant(int(gespeichert)));
+        l.name(QStringLiteral("Segmente"), Variant(), true);
+        lesen(l);
+        slot(args, 1) = l.named[1].value;
+    }
+
+    /// The client of a message, as the stand-in finds it: the hospital whose institution code
+    /// stands in one of the segments' IK fields; 0 when none does.
+    qint32 mandantDerSegmente(const Variant& segmente)
+    {
+        QStringList iks;
+        std::function<void(const Variant&)> suchen = [&](const Variant& v) {
+            if (!v.isArray())
+                return;
+            const SafeArray a = v.asArray();
+            if (a.upperBound() >= 0 && a.lowerBound() == 0 && a.at(0).isString()) {
+                for (qint32 i = 2; i <= a.upperBound(); ++i)
+                    if (a.at(i).isString() && a.at(i).asString().size() == 9
+                        && a.at(i).asString().contains(QRegularExpression(QStringLiteral("^\\d{9}$"))))
+                        iks << a.at(i).asString();
+                return;
+            }
+            for (qint32 i = a.lowerBound() + 1; i <= a.upperBound(); ++i)
+                suchen(a.at(i));
+        };
+        suchen(segmente);
+        for (const QString& ik : iks) {
+            QSqlQuery q
+                = db().ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" = ?"), {ik});
+            if (q.next())
+                return qint32(q.value(0).toLongLong());
+        }
+        return 0;
+    }
+};
+
+} // namespace
+
+std::vector<Spalte> nachrichtZusatzSpalten()
+{
+    std::vector<Spalte> s;
+    for (const char* n :
+        {"FallNr", "BearbeitungsStatus", "OriginalText", "NachrichtVersandAbwarten", "Mandant", "SegmentePlatzhalter"})
+        s.push_back({QString::fromUtf8(n), Spaltentyp::Long});
+    for (const char* n : {"LevelQuittung", "Benutzer", "AblagePfad", "SegmentTabellen", "Anfrage"})
+        s.push_back({QString::fromUtf8(n), Spaltentyp::String});
+    for (const char* n : {"Eingelesen", "Geprüft", "Manipuliert", "Ausgegeben", "Gedruckt"})
+        s.push_back({QString::fromUtf8(n), Spaltentyp::Date});
+    for (const char* n : {"VersandEinheiten", "Bindungen", "GebundenAn", "Quittung", "Fehler"})
+        s.push_back({QString::fromUtf8(n), Spaltentyp::Array});
+    s.push_back({QStringLiteral("Gelöscht"), Spaltentyp::Boolean});
+    return s;
+}
+
+ObjectRef nachrichtObjekt()
+{
+    return std::make_shared<Nachricht>();
+}
+
+std::optional<std::vector<qint32>> erlaubteMandanten(const SitzungsDaten& sitzung)
+{
+    // ">ALL" or "ALL" for every client, else the client numbers between ">" signs.
+    if (sitzung.berechtigungMandant.contains(QLatin1String("ALL"), Qt::CaseInsensitive))
+        return std::nullopt;
+    std::vector<qint32> n;
+    static const QRegularExpression nummer(QStringLiteral(">(\\d+)"));
+    for (auto m = nummer.globalMatch(sitzung.berechtigungMandant); m.hasNext();)
+        n.push_back(m.next().captured(1).toInt());
+    return n;
+}
+
+} // namespace platform::server

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A message's segments in the segment tables: one row per segment with the message number, its
+// position in the message (1, 2, … in order), its path (the indexes from the segment array down
+// through the groups, "4.2.1"), its segment-type variant, its element count and its values in
+// the columns the catalogue names. Reading puts the same array back together: groups as arrays
+// whose element 0 is Null, every stored element as its text ("" stays "").
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/server/bedingung_sql.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/nachricht.h"
+#include "platform/server/struktur_katalog.h"
+#include "platform/server/tabellen_objekt.h"
+
+#include <map>
+
+namespace platform::server::segmente
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+namespace
+{
+
+struct Zeile
+{
+    const KatalogSegmentVariante* variante;
+    QString pfad;
+    int elemente;
+    QStringList werte; ///< elements 2 onward
+};
+
+QString alsText(const Variant& v)
+{
+    if (v.isString())
+        return v.asString();
+    if (v.isEmpty() || v.isNull() || v.isMissing())
+        return QString(QLatin1String(""));
+    return platform::automation::toText(v);
+}
+
+void sammeln(const SafeArray& a, const QString& präfix, std::vector<Zeile>& zeilen)
+{
+    for (qint32 i = std::max(a.lowerBound() + 1, 1); i <= a.upperBound(); ++i) {
+        const Variant& eintrag = a.at(i);
+        const QString pfad = präfix + QString::number(i);
+        if (!eintrag.isArray())
+            serverFehler(QStringLiteral("Das Element ") + pfad
+                + QStringLiteral(" der Segmente ist weder ein Segment noch eine Segmentgruppe."));
+        const SafeArray s = eintrag.asArray();
+        if (s.lowerBound() != 0 || s.upperBound() < 0)
+            serverFehler(QStringLiteral("Das Segment ") + pfad + QStringLiteral(" beginnt nicht mit dem Element 0."));
+        const Variant& kopf = s.at(0);
+        if (!kopf.isString()) {
+            if (!kopf.isNull() && !kopf.isEmpty())
+                serverFehler(QStringLiteral("Die Segmentgruppe ") + pfad
+                    + QStringLiteral(" hat im Element 0 weder Null noch einen Strukturschlüssel."));
+            sammeln(s, pfad + QLatin1Char('.'), zeilen);
+            continue;
+        }
+        const KatalogSegmentVariante* v = StrukturKatalog::instanz().variante(kopf.asString());
+        if (!v)
+            serverFehler(QStringLiteral("Die Segmentstruktur ") + kopf.asString() + QStringLiteral(" (Segment ") + pfad
+                + QStringLiteral(") ist nicht bekannt."));
+        const QString tag = s.upperBound() >= 1 ? alsText(s.at(1)) : QString();
+        if (tag != v->tag)
+            serverFehler(QStringLiteral("Das Segment ") + pfad + QStringLiteral(" der Struktur ") + v->schlüssel
+                + QStringLiteral(" hat die Kennung ") + tag + QStringLiteral(" statt ") + v->tag + QLatin1Char('.'));
+        if (s.upperBound() + 1 > v->elemente)
+            serverFehler(QStringLiteral("Das Segment ") + pfad + QStringLiteral(" der Struktur ") + v->schlüssel
+                + QStringLiteral(" hat ") + QString::number(s.upperBound() + 1)
+                + QStringLiteral(" Elemente, höchstens ") + QString::number(v->elemente)
+                + QStringLiteral(" sind vorgesehen."));
+        Zeile z {v, pfad, int(s.upperBound() + 1), {}};
+        for (qint32 k = 2; k <= s.upperBound(); ++k)
+            z.werte << alsText(s.at(k));
+        zeilen.push_back(std::move(z));
+    }
+}
+
+/// A block of numbers of a table's number range; answers the first.
+qint32 nummernBlock(Datenbank& db, const QString& tabelle, qint32 anzahl)
+{
+    const qint32 erste = db.neueNummer(tabelle);
+    if (anzahl > 1)
+        db.ausführen(QStringLiteral("UPDATE \"Nummernkreis\" SET \"Letzte\" = \"Letzte\" + ? WHERE \"Tabelle\" = ?"),
+            {qlonglong(anzahl - 1), tabelle});
+    return erste;
+}
+
+/// A node of the segment tree being put back together: a segment or a group of nodes.
+struct Knoten
+{
+    Variant segment;
+    std::map<int, Knoten> kinder;
+};
+
+Variant alsArray(const Knoten& k, bool oben, int platzhalter)
+{
+    SafeArray a(0, qint32(k.kinder.size()));
+    a(0) = oben && platzhalter == 0 ? Variant() : Variant::null();
+    qint32 i = 0;
+    for (const auto& [_, kind] : k.kinder)
+        a(++i) = kind.kinder.empty() ? kind.segment : alsArray(kind, false, platzhalter);
+    return a;
+}
+
+} // namespace
+
+QStringList schreiben(Datenbank& db, qint32 nachricht, const Variant& segmente)
+{
+    std::vector<Zeile> zeilen;
+    if (segmente.isArray())
+        sammeln(segmente.asArray(), QString(), zeilen);
+    else if (!segmente.isEmpty() && !segmente.isNull())
+        serverFehler(QStringLiteral("Segmente muss ein Array sein."));
+
+    std::map<QString, std::vector<const Zeile*>> jeTabelle;
+    for (const Zeile& z : zeilen)
+        jeTabelle[z.variante->tabelle].push_back(&z);
+    QStringList tabellen;
+    std::map<const Zeile*, qint32> position;
+    for (size_t i = 0; i < zeilen.size(); ++i)
+        position[&zeilen[i]] = qint32(i + 1);
+    for (const auto& [tabelle, liste] : jeTabelle) {
+        tabellen << tabelle;
+        const Klasse* k = Schema::instance().tabelle(tabelle);
+        Q_ASSERT(k);
+        QStringList namen {QStringLiteral("\"Nummer\"")};
+        for (const Spalte& s : k->spalten)
+            namen << SqlBauer::name(s.name);
+        const QString sql = QStringLiteral("INSERT INTO ") + SqlBauer::name(tabelle) + QStringLiteral(" (")
+            + namen.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+            + QStringList(namen.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+        qint32 nummer = nummernBlock(db, tabelle, qint32(liste.size()));
+        for (const Zeile* z : liste) {
+            QVariantList werte {qlonglong(nummer++),
+                qlonglong(nachricht),
+                qlonglong(position[z]),
+                z->pfad,
+                qlonglong(z->variante->nummer),
+                qlonglong(z->elemente)};
+            for (qsizetype s = 5; s < qsizetype(k->spalten.size()); ++s)
+                werte << QVariant();
+            for (int e = 0; e < int(z->werte.size()); ++e) {
+                const QString& spalte = z->variante->felder[size_t(e)].spalte;
+                for (qsizetype s = 5; s < qsizetype(k->spalten.size()); ++s)
+                    if (k->spalten[size_t(s)].name == spalte) {
+                        werte[s + 1] = z->werte[e];
+                        break;
+                    }
+            }
+            db.ausführen(sql, werte);
+        }
+    }
+    return tabellen;
+}
+
+void löschen(Datenbank& db, qint32 nachricht, const QStringList& tabellen)
+{
+    for (const QString& t : tabellen)
+        if (Schema::instance().tabelle(t) && Schema::instance().tabelle(t)->segmentTabelle)
+            db.ausführen(
+                QStringLiteral("DELETE FROM ") + SqlBauer::name(t) + QStringLiteral(" WHERE \"Nachricht\" = ?"),
+                {qlonglong(nachricht)});
+}
+
+Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int platzhalter)
+{
+    std::map<qint32, std::pair<QString, Variant>> nachPosition;
+    for (const QString& t : tabellen) {
+        const Klasse* k = Schema::instance().tabelle(t);
+        if (!k || !k->segmentTabelle)
+            continue;
+        QStringList namen;
+        for (const Spalte& s : k->spalten)
+            namen << SqlBauer::name(s.name);
+        QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + namen.join(QStringLiteral(", "))
+                + QStringLiteral(" FROM ") + SqlBauer::name(t) + QStringLiteral(" WHERE \"Nachricht\" = ?"),
+            {qlonglong(nachricht)});
+        QHash<QString, int> index;
+        for (int i = 0; i < int(k->spalten.size()); ++i)
+            index.insert(k->spalten[size_t(i)].name, i);
+        while (q.next()) {
+            const KatalogSegmentVariante* v = StrukturKatalog::instanz().variante(qint32(q.value(3).toLongLong()));
+            if (!v)
+                continue;
+            const int elemente = int(q.value(4).toLongLong());
+            SafeArray s(0, elemente - 1);
+            s(0) = Variant(v->schlüssel);
+            if (elemente > 1)
+                s(1) = Variant(v->tag);
+            for (int e = 2; e < elemente; ++e) {
+                const QVariant w = q.value(index.value(v->felder[size_t(e - 2)].spalte));
+                s(e) = Variant(w.isNull() ? QString(QLatin1String("")) : w.toString());
+            }
+            nachPosition[qint32(q.value(1).toLongLong())] = {q.value(2).toString(), Variant(s)};
+        }
+    }
+    Knoten wurzel;
+    for (const auto& [_, eintrag] : nachPosition) {
+        Knoten* k = &wurzel;
+        for (const QString& teil : eintrag.first.split(QLatin1Char('.')))
+            k = &k->kinder[teil.toInt()];
+        k->segment = eintrag.second;
+    }
+    return alsArray(wurzel, true, platzhalter);
+}
+
+} // namespace platform::server::segmente

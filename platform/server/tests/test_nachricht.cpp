@@ -1,0 +1,416 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Messages: NachrichtSchreiben splits the segments into the segment tables, NachrichtLesen puts
+// them back together; both limited to the clients the user may see.
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/server.h"
+#include "server_fixture.h"
+
+#include <QSqlQuery>
+
+namespace
+{
+
+using namespace platform::automation;
+using namespace platform::server;
+using servertest::Backend;
+
+using Nachrichten = servertest::ServerTest;
+
+Variant texte(std::initializer_list<const char*> werte)
+{
+    std::vector<Variant> v;
+    for (const char* w : werte)
+        v.emplace_back(QString::fromUtf8(w));
+    return SafeArray::of(std::move(v));
+}
+
+Variant gruppe(std::initializer_list<Variant> glieder)
+{
+    std::vector<Variant> v {Variant::null()};
+    v.insert(v.end(), glieder.begin(), glieder.end());
+    return SafeArray::of(std::move(v));
+}
+
+/// A §301 admission message: header segments, a group, empty values, umlauts and a long text.
+Variant aufnahme(const char* absender = "260100013")
+{
+    const QString lang = QString(5000, QChar(0x00E4)) + QStringLiteral("\r\nEnde");
+    return SafeArray::of({Variant::null(),
+        texte({"UNH", "UNH", "00001", "AUFN:13:000:00", "", "", ""}),
+        texte({"FKT", "FKT", "10", "01", absender, "101000015"}),
+        gruppe(
+            {texte({"INV", "INV", "A123456789", "1000", "", "", "", "Fall-Ü1", "", "", "", "", "", "", "", "", "", ""}),
+                texte({"NAD",
+                    "NAD",
+                    "Müller-Lüdenscheidt",
+                    "Jürgen",
+                    "M",
+                    "19600101",
+                    "Straße 1",
+                    "",
+                    "",
+                    "",
+                    "",
+                    "",
+                    "",
+                    ""}),
+                gruppe({texte({"TXT", "TXT", ""})})}),
+        SafeArray::of({Variant("TXT"), Variant("TXT"), Variant(lang)}),
+        texte({"FKT", "FKT", "10"}), // ends before the layout's last field
+        texte({"UNT", "UNT", "6", "00001"})});
+}
+
+Args schreibArgs(const Variant& segmente, qint32 nummer = 0)
+{
+    Args a;
+    a.name(QStringLiteral("Nummer"), Variant(int(nummer)), true);
+    a.name(QStringLiteral("NachrichtenTypVariante"), Variant(1));
+    a.name(QStringLiteral("NachrichtenKennung"), Variant("AUFN"));
+    a.name(QStringLiteral("Herkunft"), Variant("KH"));
+    a.name(QStringLiteral("Empfänger"), Variant("KK"));
+    a.name(QStringLiteral("Benutzer"), Variant("ADMIN"));
+    a.name(QStringLiteral("Segmente"), segmente);
+    return a;
+}
+
+qint32 neueNachricht(const ObjectRef& n, const Variant& segmente)
+{
+    Args a = schreibArgs(segmente);
+    invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+    return toLong(a.named[0].value);
+}
+
+Variant lesen(const ObjectRef& n, qint32 nummer, const char* feld)
+{
+    Args a;
+    a.name(QStringLiteral("Nummer"), Variant(int(nummer)));
+    a.name(QString::fromUtf8(feld), Variant(), true);
+    invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
+    return a.named[1].value;
+}
+
+TEST_P(Nachrichten, SegmenteKommenUnverändertZurück)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    const qint32 nr = neueNachricht(n, aufnahme());
+    ASSERT_GT(nr, 0);
+    EXPECT_EQ(lesen(n, nr, "Segmente"), aufnahme());
+    EXPECT_EQ(lesen(n, nr, "NachrichtenKennung"), Variant(QStringLiteral("AUFN")));
+    EXPECT_EQ(lesen(n, nr, "Empfänger"), Variant(QStringLiteral("KK")));
+    EXPECT_EQ(lesen(n, nr, "Eingelesen"), Variant::date(0)); // not yet
+    EXPECT_EQ(lesen(n, nr, "FallNr"), Variant(0));
+    EXPECT_EQ(lesen(n, nr, "GebundenAn").asArray().upperBound(), -1);
+
+    // The rows are where the catalogue puts them, reachable by conditions.
+    const Variant gefunden = callMethod(n,
+        QStringLiteral("FeldLesen"),
+        {Variant("Nummer"),
+            Variant("WHERE Nummer IN (SELECT Nachricht FROM SegmentNameAdresse WHERE NameVersicherter = "
+                    "'MÜLLER-LÜDENSCHEIDT')")});
+    EXPECT_EQ(gefunden, Variant(int(nr)));
+
+    // Fields not passed stay; new segments replace the old ones.
+    Args a;
+    a.name(QStringLiteral("Nummer"), Variant(int(nr)));
+    a.name(QStringLiteral("Segmente"), SafeArray::of({Variant(), texte({"UNH", "UNH", "00002", "", "", "", ""})}));
+    invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+    EXPECT_EQ(lesen(n, nr, "NachrichtenKennung"), Variant(QStringLiteral("AUFN")));
+    EXPECT_EQ(
+        lesen(n, nr, "Segmente"), Variant(SafeArray::of({Variant(), texte({"UNH", "UNH", "00002", "", "", "", ""})})));
+    EXPECT_TRUE(callMethod(n,
+        QStringLiteral("FeldLesen"),
+        {Variant("Nummer"), Variant("WHERE Nummer IN (SELECT Nachricht FROM SegmentNameAdresse)")})
+                    .isEmpty());
+}
+
+TEST_P(Nachrichten, FalscheSegmenteSpeichernNichts)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    const qint32 nr = neueNachricht(n, aufnahme());
+    const struct
+    {
+        const char* name;
+        Variant segmente;
+        const char* meldung;
+    } fälle[] = {{"UnbekannteStruktur", SafeArray::of({Variant(), texte({"XYZ99", "XYZ", "1"})}), "nicht bekannt"},
+        {"FalscheKennung", SafeArray::of({Variant(), texte({"FKT", "FKX", "10"})}), "Kennung"},
+        {"ZuVieleElemente", SafeArray::of({Variant(), texte({"TXT", "TXT", "a", "b"})}), "Elemente"},
+        {"KeinArray", SafeArray::of({Variant(), Variant("FKT")}), "weder"},
+        {"SpäterFalsch",
+            SafeArray::of({Variant(), texte({"TXT", "TXT", "a"}), texte({"TXT", "TXX", "b"})}),
+            "Kennung"}};
+    for (const auto& f : fälle) {
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(int(nr)));
+        a.name(QStringLiteral("Segmente"), f.segmente);
+        try {
+            invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+            ADD_FAILURE() << f.name << ": kein Fehler";
+        } catch (const AutomationError& e) {
+            EXPECT_EQ(e.number(), -90000) << f.name;
+            EXPECT_TRUE(e.description().contains(QString::fromUtf8(f.meldung)))
+                << f.name << ": " << e.description().toStdString();
+        }
+        EXPECT_EQ(lesen(n, nr, "Segmente"), aufnahme()) << f.name;
+    }
+}
+
+TEST_P(Nachrichten, MandantenUndRechte)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(admin, QStringLiteral("Nachricht"));
+    const qint32 eigene = neueNachricht(n, aufnahme("260100013")); // client 1
+    const qint32 fremde = neueNachricht(n, aufnahme("260100024")); // client 2
+
+    // The clerk sees client 1 only and may not change messages.
+    const ObjectRef s = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const ObjectRef m = objekt(s, QStringLiteral("Nachricht"));
+    EXPECT_EQ(lesen(m, eigene, "NachrichtenKennung"), Variant(QStringLiteral("AUFN")));
+    EXPECT_THROW(lesen(m, fremde, "NachrichtenKennung"), AutomationError);
+    Args a = schreibArgs(aufnahme(), eigene);
+    EXPECT_THROW(invoke(m, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a), AutomationError);
+    // The generic members see the same rows.
+    const SafeArray alle = callMethod(m,
+        QStringLiteral("RecordSetLesen"),
+        {Variant(SafeArray::of({Variant::missing(), Variant("Nummer")})), Variant("WHERE Nummer > 0")})
+                               .asArray();
+    ASSERT_EQ(alle.upperBound(), 1);
+    EXPECT_EQ(alle.at(1).asArray().at(1), Variant(int(eigene)));
+
+    // With the right to change messages, still only those of client 1.
+    Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern' WHERE \"Kennung\" = "
+                       "'SACHBEARBEITER'"));
+    const ObjectRef s2 = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const ObjectRef m2 = objekt(s2, QStringLiteral("Nachricht"));
+    Args eigen = schreibArgs(aufnahme(), eigene);
+    invoke(m2, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, eigen);
+    Args fremd = schreibArgs(aufnahme("260100013"), fremde);
+    EXPECT_THROW(invoke(m2, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, fremd), AutomationError);
+    Args neuFremd = schreibArgs(aufnahme("260100024"));
+    EXPECT_THROW(invoke(m2, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, neuFremd), AutomationError);
+    EXPECT_THROW(
+        callMethod(m2,
+            QStringLiteral("FelderUpdaten"),
+            {Variant(int(fremde)), Variant(SafeArray::of({Variant::missing(), Variant("Herkunft"), Variant("KK")}))}),
+        AutomationError);
+    EXPECT_THROW(callMethod(m2, QStringLiteral("Delete"), {Variant(int(fremde))}), AutomationError);
+    EXPECT_EQ(lesen(n, fremde, "Segmente"), aufnahme("260100024"));
+    EXPECT_EQ(lesen(n, fremde, "Herkunft"), Variant(QStringLiteral("KH")));
+}
+
+Variant spalte(const char* tabelle, const char* feld, const char* qualifikation = nullptr)
+{
+    if (qualifikation)
+        return texte({tabelle, feld, qualifikation});
+    return texte({tabelle, feld});
+}
+
+TEST_P(Nachrichten, ÜbersichtsListeInAllenFormen)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    const qint32 a = neueNachricht(n, aufnahme());
+    const qint32 b = neueNachricht(n, aufnahme("260100024"));
+    const qint32 c
+        = neueNachricht(n, SafeArray::of({Variant(), texte({"FKT", "FKT", "10", "02", "260100013", "101000015"})}));
+    const qint32 gelöscht = neueNachricht(n, aufnahme());
+    callMethod(n,
+        QStringLiteral("FelderUpdaten"),
+        {Variant(int(gelöscht)), Variant(SafeArray::of({Variant::missing(), Variant("Gelöscht"), Variant(true)}))});
+    // a and c belong to one case; c is of another variant.
+    for (const auto& [nr, variante] : {std::pair {a, 1}, std::pair {c, 2}, std::pair {b, 1}})
+        callMethod(n,
+            QStringLiteral("FelderUpdaten"),
+            {Variant(int(nr)),
+                Variant(SafeArray::of({Variant::missing(),
+                    Variant("FallNr"),
+                    Variant(nr == b ? 8 : 7),
+                    Variant("NachrichtenTypVariante"),
+                    Variant(variante)}))});
+
+    const Variant spalten
+        = SafeArray::of({spalte("Nachricht", "Nummer"),
+                            spalte("SegmentFunktion", "AbsenderIK"),
+                            spalte("SegmentFunktion", "*LaufendeNummer"),
+                            spalte("SegmentText", "*Text"),
+                            spalte("SegmentFunktion", "VerarbeitungsKennzeichen", "LaufendeNummer = '01'"),
+                            spalte("[2]SegmentFunktion", "LaufendeNummer"),
+                            spalte("Nachricht", "HnweisText"),
+                            spalte("NachrichtenZuordnung", "*DateiNr")},
+            1);
+    // A number list: selection order, unknown and deleted numbers left out.
+    const SafeArray liste = callMethod(n,
+        QStringLiteral("ÜbersichtsListe"),
+        {Variant(SafeArray::of({Variant(int(c)), Variant(999), Variant(int(gelöscht)), Variant(int(a))}, 1)), spalten})
+                                .asArray();
+    ASSERT_EQ(liste.lowerBound(), 1);
+    ASSERT_EQ(liste.upperBound(), 2);
+    const SafeArray zc = liste.at(1).asArray();
+    const SafeArray za = liste.at(2).asArray();
+    EXPECT_EQ(zc.at(0), Variant(true));
+    EXPECT_EQ(zc.at(1), Variant(int(c)));
+    EXPECT_EQ(za.at(1), Variant(int(a)));
+    EXPECT_EQ(za.at(2), Variant(QStringLiteral("260100013")));
+    EXPECT_EQ(za.at(3), Variant(SafeArray::of({Variant("01"), Variant("")}, 1)));
+    EXPECT_EQ(za.at(4).asArray().upperBound(), 2);
+    EXPECT_EQ(za.at(5), Variant(QStringLiteral("10")));
+    EXPECT_EQ(zc.at(4), Variant(SafeArray(1, 0)));
+    EXPECT_EQ(za.at(6), Variant(QStringLiteral("02"))); // from c, the case's message of variant 2
+    EXPECT_TRUE(zc.at(6).isEmpty());
+    EXPECT_EQ(za.at(8), Variant(SafeArray(1, 0)));
+
+    // A condition; a clerk of client 1 does not get client 2's rows.
+    const Variant eine = SafeArray::of({spalte("Nachricht", "Nummer")}, 1);
+    EXPECT_EQ(callMethod(n, QStringLiteral("ÜbersichtsListe"), {Variant("WHERE FallNr > 0 ORDER BY Nummer DESC"), eine})
+                  .asArray()
+                  .upperBound(),
+        3);
+    const ObjectRef sb = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const ObjectRef m = objekt(sb, QStringLiteral("Nachricht"));
+    const SafeArray sicht
+        = callMethod(m, QStringLiteral("ÜbersichtsListe"), {Variant("WHERE FallNr > 0"), eine}).asArray();
+    ASSERT_EQ(sicht.upperBound(), 2);
+    EXPECT_EQ(sicht.at(1).asArray().at(1), Variant(int(a)));
+    EXPECT_EQ(callMethod(m, QStringLiteral("ÜbersichtsListe"), {Variant(SafeArray::of({Variant(int(b))}, 1)), eine})
+                  .asArray()
+                  .upperBound(),
+        0);
+    EXPECT_THROW(callMethod(n, QStringLiteral("ÜbersichtsListe"), {Variant("WHERE Nummer = 1; DROP TABLE x"), eine}),
+        AutomationError);
+    EXPECT_THROW(callMethod(n,
+                     QStringLiteral("ÜbersichtsListe"),
+                     {Variant("WHERE Nummer > 0"), Variant(SafeArray::of({spalte("Benutzer", "KennwortHash")}, 1))}),
+        AutomationError);
+}
+
+/// The argument array of Fachverfahren and Vorprüfung as the message dialogs build it.
+SafeArray prüfArgumente(qint32 nummer, const char* variante)
+{
+    SafeArray a(0, 18);
+    a(0) = Variant::missing();
+    a(1) = Variant(int(nummer));
+    a(2) = Variant("KK");
+    a(3) = Variant(QString::fromUtf8(variante));
+    a(4) = Variant(7);
+    a(5) = Variant(0);
+    a(6) = Variant("M");
+    a(7) = Variant::date(46000);
+    a(8) = Variant(false);
+    a(9) = Variant("KH");
+    a(10) = Variant(0);
+    a(11) = Variant("");
+    a(12) = Variant("");
+    a(13) = Variant::date(0);
+    a(14) = Variant("");
+    a(15) = Variant("");
+    a(16) = Variant(0);
+    a(17) = Variant::date(46000.5);
+    a(18) = Variant(0);
+    return a;
+}
+
+TEST_P(Nachrichten, VorprüfungMeldetFehlerZeilen)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    const struct
+    {
+        const char* name;
+        const char* variante;
+        Variant segment;
+        const char* tag;
+        int feld;
+        const char* code;
+    } fälle[] = {{"Gut", "AUFN", texte({"FKT", "FKT", "10", "01", "260100013", "101000015"}), nullptr, 0, nullptr},
+        {"UnbekannteStruktur", "AUFN", texte({"QQQ", "QQQ"}), "QQQ", 0, "S001"},
+        {"FalscheKennung", "AUFN", texte({"FKT", "FKX", "10"}), "FKX", 0, "S002"},
+        {"ZuVieleElemente", "AUFN", texte({"CUX", "CUX", "EUR", "x"}), "CUX", 0, "S003"},
+        {"PflichtfeldFehlt", "AUFN", texte({"FKT", "FKT", "10", "01", "", "101000015"}), "FKT", 3, "F001"},
+        {"ZuKurz", "AUFN", texte({"FKT", "FKT", "1", "01", "260100013", "101000015"}), "FKT", 1, "F002"},
+        {"ZuLang", "AUFN", texte({"CUX", "CUX", "EURO"}), "CUX", 1, "F003"},
+        {"KeineZiffern", "AUFN", texte({"FKT", "FKT", "10", "01", "26010001X", "101000015"}), "FKT", 3, "F004"},
+        {"KeinDatum", "AUFN", texte({"REC", "REC", "R1", "2026011", "", "", "", "", "", "", "", ""}), "REC", 2, "F005"},
+        {"UnbekannterTyp", "GIBTSNICHT", texte({"CUX", "CUX", "EUR"}), "", 0, "N001"}};
+    for (const auto& f : fälle) {
+        Args a {Variant(prüfArgumente(0, f.variante)),
+            Variant(SafeArray::of({Variant::null(), f.segment})),
+            Variant(SafeArray::of({Variant::null()})),
+            Variant(true)};
+        for (size_t i = 0; i < 4; ++i)
+            a.markByRef(i);
+        invoke(n, QStringLiteral("Vorprüfung"), InvokeKind::Method, a);
+        const SafeArray liste = a.positional[2].asArray();
+        if (!f.code) {
+            EXPECT_EQ(liste.upperBound(), 0) << f.name;
+            continue;
+        }
+        ASSERT_EQ(liste.upperBound(), 1) << f.name;
+        const SafeArray fehler = liste.at(1).asArray();
+        EXPECT_EQ(fehler.at(2), Variant(QString::fromUtf8(f.tag))) << f.name;
+        EXPECT_EQ(fehler.at(3), Variant(f.code[0] == 'N' ? 0 : 1)) << f.name;
+        EXPECT_EQ(fehler.at(4), Variant(f.feld)) << f.name;
+        EXPECT_FALSE(fehler.at(5).asString().isEmpty()) << f.name;
+        EXPECT_EQ(fehler.at(6), Variant(QString::fromUtf8(f.code))) << f.name;
+    }
+    // Nothing was stored.
+    EXPECT_TRUE(callMethod(n, QStringLiteral("FeldLesen"), {Variant("Nummer"), Variant("WHERE Nummer > 0")}).isEmpty());
+}
+
+TEST_P(Nachrichten, FachverfahrenSpeichertEinmalUndTrockenNie)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    const Variant segmente = aufnahme();
+    auto zählen = [&] {
+        return callMethod(n,
+            QStringLiteral("RecordSetLesen"),
+            {Variant(SafeArray::of({Variant::missing(), Variant("Nummer")})), Variant("WHERE Nummer > 0")})
+            .asArray()
+            .upperBound();
+    };
+
+    // The maintenance views' dry run: a long 0 as third argument stores nothing.
+    Args trocken {Variant(prüfArgumente(0, "AUFN")), segmente, Variant(0)};
+    trocken.markByRef(0);
+    trocken.markByRef(1);
+    invoke(n, QStringLiteral("Fachverfahren"), InvokeKind::Method, trocken);
+    EXPECT_EQ(zählen(), 0);
+    EXPECT_EQ(trocken.positional[0].asArray().at(1), Variant(0));
+
+    // The dialogs' call stores the message and writes its number back.
+    Args erst {Variant(prüfArgumente(0, "AUFN")), segmente, Variant::missing()};
+    erst.markByRef(0);
+    erst.markByRef(1);
+    invoke(n, QStringLiteral("Fachverfahren"), InvokeKind::Method, erst);
+    const Variant nr = erst.positional[0].asArray().at(1);
+    ASSERT_GT(toLong(nr), 0);
+    EXPECT_EQ(erst.positional[1], segmente);
+    EXPECT_EQ(erst.positional[0].asArray().at(3), Variant(QStringLiteral("AUFN")));
+    EXPECT_EQ(lesen(n, toLong(nr), "NachrichtStatus"), Variant(QStringLiteral("M")));
+
+    // The repeat after a lost answer sends the same call again: the same message, not a second.
+    Args wieder {Variant(prüfArgumente(0, "AUFN")), segmente, Variant::missing()};
+    wieder.markByRef(0);
+    invoke(n, QStringLiteral("Fachverfahren"), InvokeKind::Method, wieder);
+    EXPECT_EQ(wieder.positional[0].asArray().at(1), nr);
+    EXPECT_EQ(zählen(), 1);
+
+    // A message with structure errors is answered with the rows and not stored.
+    Args kaputt {Variant(prüfArgumente(0, "AUFN")),
+        Variant(SafeArray::of({Variant::null(), texte({"QQQ", "QQQ"})})),
+        Variant::missing()};
+    invoke(n, QStringLiteral("Fachverfahren"), InvokeKind::Method, kaputt);
+    EXPECT_EQ(kaputt.result.asArray().upperBound(), 1);
+    EXPECT_EQ(zählen(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backends, Nachrichten, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
+
+} // namespace
