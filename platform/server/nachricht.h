@@ -21,7 +21,7 @@ std::vector<Spalte> nachrichtZusatzSpalten();
 platform::automation::ObjectRef nachrichtObjekt();
 
 /// ÜbersichtsListe: the rows of the selected messages (a list of numbers or a condition) with
-/// the columns of the specification; `filter` the SQL condition of the messages the user may see.
+/// the columns as the caller describes them; `filter` the SQL condition of the messages the user may see.
 platform::automation::Variant übersichtsListe(Datenbank& db,
     const QString& filter,
     const platform::automation::Variant& auswahl,

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ÜbersichtsListe of the message class: one row per selected message, in the order of the
-// selection, with the values a column specification names. Element 0 of a row is the
+// selection, with the values a column description names. Element 0 of a row is the
 // permission flag; messages the user may not see and deleted messages are left out.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -40,7 +40,7 @@ QString inListe(const std::vector<qint32>& nummern)
     return QLatin1Char('(') + (l.isEmpty() ? QStringLiteral("0") : l.join(QStringLiteral(", "))) + QLatin1Char(')');
 }
 
-/// One column of the specification.
+/// One column as the caller describes it.
 struct Spaltenwunsch
 {
     QString tabelle;
