@@ -4,6 +4,7 @@
 // session's `db…` members hand out the row elements 1, 2, …
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
+#include "platform/server/schema_spalten.h"
 #include "platform/server/struktur_katalog.h"
 #include "platform/server/termin_klassen.h"
 
@@ -13,30 +14,8 @@ namespace platform::server
 namespace
 {
 
-Spalte S(const char* n)
-{
-    return {QString::fromUtf8(n), Spaltentyp::String};
-}
-Spalte L(const char* n)
-{
-    return {QString::fromUtf8(n), Spaltentyp::Long};
-}
-Spalte B(const char* n)
-{
-    return {QString::fromUtf8(n), Spaltentyp::Boolean};
-}
-Spalte D(const char* n)
-{
-    return {QString::fromUtf8(n), Spaltentyp::Date};
-}
-Spalte A(const char* n)
-{
-    return {QString::fromUtf8(n), Spaltentyp::Array};
-}
-Spalte Bin(const char* n)
-{
-    return {QString::fromUtf8(n), Spaltentyp::Binary};
-}
+using namespace spalten;
+
 Spalte geschützt(Spalte s)
 {
     s.geschützt = true;
@@ -50,10 +29,6 @@ Spalte mitAlias(Spalte s, const char* alias)
 Kriterium K(const char* feld, const char* typ, const char* anzeige)
 {
     return {QString::fromUtf8(feld), QString::fromUtf8(typ), {}, QString::fromUtf8(anzeige)};
-}
-QString R(const char* recht)
-{
-    return QStringLiteral("Berechtigung") + QString::fromUtf8(recht);
 }
 
 Klasse partner(const char* name, const char* tabelle, const char* rechtStamm, std::vector<Spalte> extra = {})

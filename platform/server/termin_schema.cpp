@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Columns and classes of standing orders, the job schedule, send jobs, X.400 addresses and
 // mails, added to the declarations of schema_klassen.cpp.
+#include "platform/server/schema_spalten.h"
 #include "platform/server/termin_klassen.h"
 
 namespace platform::server
@@ -9,30 +10,7 @@ namespace platform::server
 namespace
 {
 
-Spalte S(const char* n)
-{
-    return {QString::fromUtf8(n), Spaltentyp::String};
-}
-Spalte L(const char* n)
-{
-    return {QString::fromUtf8(n), Spaltentyp::Long};
-}
-Spalte B(const char* n)
-{
-    return {QString::fromUtf8(n), Spaltentyp::Boolean};
-}
-Spalte D(const char* n)
-{
-    return {QString::fromUtf8(n), Spaltentyp::Date};
-}
-Spalte A(const char* n)
-{
-    return {QString::fromUtf8(n), Spaltentyp::Array};
-}
-QString R(const char* recht)
-{
-    return QStringLiteral("Berechtigung") + QString::fromUtf8(recht);
-}
+using namespace spalten;
 
 Klasse* finden(std::vector<Klasse>& klassen, const char* name)
 {
