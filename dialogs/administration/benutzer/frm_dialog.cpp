@@ -5,6 +5,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/benutzer/benutzer_regeln.h"
+#include "dialogs/administration/programm/datensatz_fragen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -268,20 +269,18 @@ QString frmDialog::meldungsKopf() const
 
 bool frmDialog::ObjektLöschenMeldung()
 {
-    return Meldung(meldungsKopf() + QStringLiteral(" zu Löschen ausgewählt.") + CRLF + QStringLiteral("\n")
-                   + QStringLiteral("Wollen Sie diesen Benutzer wirklich löschen?"),
-               Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Kritisch,
-               QStringLiteral("Benutzer löschen"))
-        == Antwort::Ja;
+    return administration::DatensatzFrage(meldungsKopf(),
+        QStringLiteral(" zu Löschen ausgewählt."),
+        QStringLiteral("Wollen Sie diesen Benutzer wirklich löschen?"),
+        QStringLiteral("Benutzer löschen"));
 }
 
 bool frmDialog::ObjektNichtSpeichernMeldung()
 {
-    return Meldung(meldungsKopf() + QStringLiteral(" nicht gespeichert.") + CRLF + QStringLiteral("\n")
-                   + QStringLiteral("Wollen Sie die Änderungen für diesen Benutzer verwerfen?"),
-               Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Kritisch,
-               QStringLiteral("Benutzer pflegen"))
-        == Antwort::Ja;
+    return administration::DatensatzFrage(meldungsKopf(),
+        QStringLiteral(" nicht gespeichert."),
+        QStringLiteral("Wollen Sie die Änderungen für diesen Benutzer verwerfen?"),
+        QStringLiteral("Benutzer pflegen"));
 }
 
 void frmDialog::KeinObjektMeldung()

@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/drucker/drucker_regeln.h"
+#include "dialogs/administration/programm/datensatz_fragen.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -380,20 +381,18 @@ QString frmDialog::meldungsKopf() const
 
 bool frmDialog::ObjektLöschenMeldung()
 {
-    return Meldung(meldungsKopf() + QStringLiteral(" zum Löschen ausgewählt.") + CRLF + QStringLiteral("\n")
-                   + QStringLiteral("Wollen Sie diesen Drucker wirklich löschen?"),
-               Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Kritisch,
-               QStringLiteral("Drucker löschen"))
-        == Antwort::Ja;
+    return administration::DatensatzFrage(meldungsKopf(),
+        QStringLiteral(" zum Löschen ausgewählt."),
+        QStringLiteral("Wollen Sie diesen Drucker wirklich löschen?"),
+        QStringLiteral("Drucker löschen"));
 }
 
 bool frmDialog::ObjektNichtSpeichernMeldung()
 {
-    return Meldung(meldungsKopf() + QStringLiteral(" nicht gespeichert.") + CRLF + QStringLiteral("\n")
-                   + QStringLiteral("Wollen Sie die Änderungen für diesen Drucker verwerfen?"),
-               Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Kritisch,
-               QStringLiteral("Drucker pflegen"))
-        == Antwort::Ja;
+    return administration::DatensatzFrage(meldungsKopf(),
+        QStringLiteral(" nicht gespeichert."),
+        QStringLiteral("Wollen Sie die Änderungen für diesen Drucker verwerfen?"),
+        QStringLiteral("Drucker pflegen"));
 }
 
 void frmDialog::KeinObjektMeldung()

@@ -3,6 +3,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/programm/datensatz_fragen.h"
 #include "dialogs/administration/programm/standard_verbindungen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -114,20 +115,18 @@ QString frmDialog::meldungsKopf() const
 
 bool frmDialog::ObjektLöschenMeldung()
 {
-    return Meldung(meldungsKopf() + QStringLiteral(" zum Löschen ausgewählt.") + CRLF + QStringLiteral("\n")
-                   + QStringLiteral("Wollen Sie diesen Fehler wirklich löschen?"),
-               Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Kritisch,
-               QStringLiteral("Fehler löschen"))
-        == Antwort::Ja;
+    return administration::DatensatzFrage(meldungsKopf(),
+        QStringLiteral(" zum Löschen ausgewählt."),
+        QStringLiteral("Wollen Sie diesen Fehler wirklich löschen?"),
+        QStringLiteral("Fehler löschen"));
 }
 
 bool frmDialog::ObjektNichtSpeichernMeldung()
 {
-    return Meldung(meldungsKopf() + QStringLiteral(" nicht gespeichert.") + CRLF + QStringLiteral("\n")
-                   + QStringLiteral("Wollen Sie die Änderungen für diesen Fehler verwerfen?"),
-               Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Kritisch,
-               QStringLiteral("Fehler pflegen"))
-        == Antwort::Ja;
+    return administration::DatensatzFrage(meldungsKopf(),
+        QStringLiteral(" nicht gespeichert."),
+        QStringLiteral("Wollen Sie die Änderungen für diesen Fehler verwerfen?"),
+        QStringLiteral("Fehler pflegen"));
 }
 
 void frmDialog::KeinObjektMeldung()

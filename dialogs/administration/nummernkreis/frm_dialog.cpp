@@ -3,6 +3,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/programm/datensatz_fragen.h"
 #include "dialogs/administration/programm/standard_verbindungen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -136,20 +137,18 @@ QString frmDialog::meldungsKopf() const
 
 bool frmDialog::ObjektLöschenMeldung()
 {
-    return Meldung(meldungsKopf() + QStringLiteral(" zu Löschen ausgewählt.") + CRLF + QStringLiteral("\n")
-                   + QStringLiteral("Wollen Sie diesen Nummernkreis wirklich löschen?"),
-               Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Kritisch,
-               QStringLiteral("Nummernkreis löschen"))
-        == Antwort::Ja;
+    return administration::DatensatzFrage(meldungsKopf(),
+        QStringLiteral(" zu Löschen ausgewählt."),
+        QStringLiteral("Wollen Sie diesen Nummernkreis wirklich löschen?"),
+        QStringLiteral("Nummernkreis löschen"));
 }
 
 bool frmDialog::ObjektNichtSpeichernMeldung()
 {
-    return Meldung(meldungsKopf() + QStringLiteral(" nicht gespeichert.") + CRLF + QStringLiteral("\n")
-                   + QStringLiteral("Wollen Sie die Änderungen für diesen Nummernkreis verwerfen?"),
-               Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Kritisch,
-               QStringLiteral("Nummernkreis pflegen"))
-        == Antwort::Ja;
+    return administration::DatensatzFrage(meldungsKopf(),
+        QStringLiteral(" nicht gespeichert."),
+        QStringLiteral("Wollen Sie die Änderungen für diesen Nummernkreis verwerfen?"),
+        QStringLiteral("Nummernkreis pflegen"));
 }
 
 void frmDialog::KeinObjektMeldung()
