@@ -6,6 +6,7 @@
 
 #include "dialogs/administration/benutzer/benutzer_regeln.h"
 #include "dialogs/administration/programm/datensatz_fragen.h"
+#include "dialogs/administration/programm/sitzung.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -38,25 +39,6 @@ namespace
 {
 
 const QString CRLF = QStringLiteral("\r\n");
-
-bool sitzungsRecht(const char* recht)
-{
-    try {
-        return platform::automation::toBoolean(platform::automation::getProperty(D::Sitzung, QString::fromUtf8(recht)));
-    } catch (const platform::automation::AutomationError&) {
-        return false;
-    }
-}
-
-QString sitzungsText(const char* name)
-{
-    try {
-        const Variant v = platform::automation::getProperty(D::Sitzung, QString::fromUtf8(name));
-        return v.isString() ? v.asString() : QString();
-    } catch (const platform::automation::AutomationError&) {
-        return {};
-    }
-}
 
 } // namespace
 
@@ -213,7 +195,7 @@ void frmDialog::Form_QueryUnload(int& cancel, int)
 
 bool frmDialog::darfÄndern(const QString& meldung)
 {
-    if (sitzungsRecht("BerechtigungBenutzerÄndern"))
+    if (administration::SitzungsRecht("BerechtigungBenutzerÄndern"))
         return true;
     Meldung(meldung);
     return false;
@@ -333,7 +315,7 @@ void frmDialog::mandantenBoxFüllen()
         return;
     m_mandantBoxGefüllt = true;
     const bool kk = D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK");
-    const QString recht = sitzungsText("BerechtigungMandant");
+    const QString recht = administration::SitzungsText("BerechtigungMandant");
     const bool alle = recht.toUpper().contains(QLatin1String("ALL"));
     ui->cmbMandant->Clear();
     ui->cmbMandant->AddItem(
@@ -408,7 +390,7 @@ void frmDialog::ObjektInitialisieren()
         platform::automation::callMethod(D::DialogObjekt,
             QStringLiteral("OpenRecordSet"),
             {Variant(QStringLiteral("Nummer = ") + QString::number(m_startNummer))});
-        if (!sitzungsText("BerechtigungMandant").toUpper().contains(QLatin1String("ALL")))
+        if (!administration::SitzungsText("BerechtigungMandant").toUpper().contains(QLatin1String("ALL")))
             for (QWidget* feld :
                 QList<QWidget*> {ui->txtSuchName, ui->txtSuchVorname, ui->cmbMandant, ui->txtSuchKennung})
                 feld->setEnabled(false);

@@ -7,6 +7,7 @@
 
 #include "dialogs/administration/drucker/drucker_regeln.h"
 #include "dialogs/administration/programm/datensatz_fragen.h"
+#include "dialogs/administration/programm/sitzung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -77,15 +78,6 @@ std::vector<std::vector<Variant>> lesen(
         platform::automation::callMethod(objekt, QStringLiteral("CloseObject"));
     } catch (const platform::automation::AutomationError&) { }
     return ergebnis;
-}
-
-bool sitzungsRecht(const char* recht)
-{
-    try {
-        return platform::automation::toBoolean(platform::automation::getProperty(D::Sitzung, QString::fromUtf8(recht)));
-    } catch (const platform::automation::AutomationError&) {
-        return false;
-    }
 }
 
 void prüfMeldung(const QString& t, const QString& titel = QStringLiteral("Drucker prüfen"))
@@ -677,7 +669,7 @@ bool frmDialog::ObjektPrüfen()
             }
         }
     }
-    if (!sitzungsRecht("BerechtigungKatalogÄndern")) {
+    if (!administration::SitzungsRecht("BerechtigungKatalogÄndern")) {
         prüfMeldung(QStringLiteral("Sie haben keine Berechtigung, Drucker anzulegen oder zu ändern."));
         return false;
     }
