@@ -353,12 +353,19 @@ void frmDialog::ObjektLesen()
     m_einträge = einträgeLesen(nummer);
     eintragFelderLeeren();
     gridFüllen();
-    historieErgänzen(ui->txtKennung->Text().trimmed().toUpper() + QStringLiteral("; ")
-        + ui->txtBezeichnung->Text().trimmed());
+    historieErgänzen(
+        ui->txtKennung->Text().trimmed().toUpper() + QStringLiteral("; ") + ui->txtBezeichnung->Text().trimmed());
 }
 
-void frmDialog::ObjektSchreiben(bool)
+void frmDialog::ObjektSchreiben(bool anlegen)
 {
+    // A new catalogue made from a shown one must not take over or change that one's entries:
+    // every row it writes is a new entry.
+    if (anlegen)
+        for (Eintrag& e : m_einträge) {
+            e.gelesen = false;
+            e.nummer = 0;
+        }
     platform::automation::callMethod(D::DialogObjekt,
         QStringLiteral("KatalogDefinitionSchreiben"),
         {Variant::missing(),
@@ -369,8 +376,8 @@ void frmDialog::ObjektSchreiben(bool)
             Variant(qint16(länge(false))),
             Variant(formatBuchstabe(ui->comUmSchlüsselFormat)),
             Variant(qint16(länge(true)))});
-    const qint32 nummer
-        = qint32(platform::automation::toLong(platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer"))));
+    const qint32 nummer = qint32(
+        platform::automation::toLong(platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer"))));
     ui->txtNummer->setText(QString::number(nummer));
     eintragFelderLeeren();
 
@@ -385,10 +392,12 @@ bool frmDialog::ObjektLöschen()
 {
     const qint32 nummer = qint32(ui->txtNummer->Text().toInt());
     const auto objekt = D::ServerObjektErzeugen(QStringLiteral("KatalogEintrag"));
-    platform::automation::callMethod(
-        objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("KatalogNummer =") + QString::number(nummer))});
-    const Variant zeilen = platform::automation::getProperty(
-        objekt, QStringLiteral("RecordSet"), {Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("Nummer"))}))});
+    platform::automation::callMethod(objekt,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(QStringLiteral("KatalogNummer =") + QString::number(nummer))});
+    const Variant zeilen = platform::automation::getProperty(objekt,
+        QStringLiteral("RecordSet"),
+        {Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("Nummer"))}))});
     platform::automation::callMethod(objekt, QStringLiteral("CloseRecordSet"));
     if (!zeilen.isArray() || zeilen.asArray().dimensions() != 2 || zeilen.asArray().upperBound(1) < 1)
         return true;
@@ -540,7 +549,8 @@ void frmDialog::eintragÜbernehmen()
         e.bezeichnung = bezeichnung;
         e.modus = QStringLiteral("geändert");
     } else {
-        m_einträge.push_back({schlüssel.trimmed(), umschlüssel.trimmed(), bezeichnung.trimmed(), QStringLiteral("neu"), 0, false});
+        m_einträge.push_back(
+            {schlüssel.trimmed(), umschlüssel.trimmed(), bezeichnung.trimmed(), QStringLiteral("neu"), 0, false});
     }
     gridFüllen();
     eintragFelderLeeren();
@@ -554,9 +564,7 @@ void frmDialog::eintragSuchen(bool vorwärts)
         return;
     const int spalte = ui->comSuchSpalte->ListIndex() == 1 ? SpalteUmschlüssel : SpalteSchlüssel;
     const int start = ui->grdTabelle->Row();
-    auto trifft = [&](int zeile) {
-        return ui->grdTabelle->TextMatrix(zeile, spalte).toUpper().contains(gesucht);
-    };
+    auto trifft = [&](int zeile) { return ui->grdTabelle->TextMatrix(zeile, spalte).toUpper().contains(gesucht); };
     auto laden = [&](int zeile) {
         ui->grdTabelle->setRow(zeile);
         ui->grdTabelle->setCol(spalte);

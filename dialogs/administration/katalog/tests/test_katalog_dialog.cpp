@@ -17,6 +17,16 @@ QString modus(const Ui::frmDialog* ui, int zeile)
     return ui->grdTabelle->TextMatrix(zeile, 4);
 }
 
+void wählen(const Ui::frmDialog* ui, const QString& eintrag)
+{
+    for (int i = 0; i < ui->comKennung->ListCount(); ++i)
+        if (ui->comKennung->List(i) == eintrag) {
+            ui->comKennung->setListIndex(i);
+            return;
+        }
+    ADD_FAILURE() << eintrag.toStdString();
+}
+
 } // namespace
 
 TEST(KatalogVorgabe, FormatBuchstabeAusSuchwert)
@@ -44,6 +54,8 @@ TEST_F(Katalog, AnlegenÄndernUndEinträgeSchreiben)
     ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
     knopf(QStringLiteral("Anlegen"));
     ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    knopf(QStringLiteral("Radieren"));
+    ASSERT_EQ(ui->grdTabelle->Rows(), 2);
 
     // The checks of the definition, each before anything is written.
     speichern();
@@ -52,7 +64,8 @@ TEST_F(Katalog, AnlegenÄndernUndEinträgeSchreiben)
     ui->txtSchlüsselLänge->setText(QStringLiteral("51"));
     meldungen.clear();
     speichern();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Schlüssellänge muß im Bereich 1 <= Schlüssellänge <= 50 sein!")));
+    EXPECT_TRUE(
+        meldungen.contains(QStringLiteral("Die Schlüssellänge muß im Bereich 1 <= Schlüssellänge <= 50 sein!")));
     ui->txtBezeichnung->setText(QStringLiteral("Fachabteilungen"));
     ui->txtSchlüsselLänge->setText(QStringLiteral("4"));
     ui->comSchlüsselFormat->setListIndex(0);
@@ -84,15 +97,14 @@ TEST_F(Katalog, AnlegenÄndernUndEinträgeSchreiben)
     meldungen.clear();
     speichern();
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
-    QSqlQuery q = abfrage(
-        QStringLiteral("SELECT d.\"Kennung\", COUNT(e.\"Nummer\") FROM \"KatalogDefinition\" d JOIN \"KatalogEintrag\" e "
-                       "ON e.\"KatalogNummer\" = d.\"Nummer\" WHERE d.\"Kennung\" = 'FACH' GROUP BY d.\"Kennung\""));
+    QSqlQuery q = abfrage(QStringLiteral(
+        "SELECT d.\"Kennung\", COUNT(e.\"Nummer\") FROM \"KatalogDefinition\" d JOIN \"KatalogEintrag\" e "
+        "ON e.\"KatalogNummer\" = d.\"Nummer\" WHERE d.\"Kennung\" = 'FACH' GROUP BY d.\"Kennung\""));
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("FACH"));
     EXPECT_EQ(q.value(1).toInt(), 2);
 
     // Change mode: the entries come back ordered by key with their record numbers.
-    ASSERT_GE(ui->comKennung->ListCount(), 1);
-    ui->comKennung->setListIndex(0);
+    wählen(ui, QStringLiteral("FACH; Fachabteilungen"));
     ASSERT_EQ(ui->grdTabelle->Rows(), 3);
     EXPECT_EQ(ui->grdTabelle->TextMatrix(2, 1), QStringLiteral("1500"));
     knopf(QStringLiteral("Ändern"));
@@ -107,13 +119,39 @@ TEST_F(Katalog, AnlegenÄndernUndEinträgeSchreiben)
     ui->grdTabelle->setRow(1);
     ui->cmdEintragLöschen->click();
     speichern();
-    q = abfrage(QStringLiteral("SELECT COUNT(*), MAX(e.\"Bezeichnung\") FROM \"KatalogEintrag\" e JOIN \"KatalogDefinition\" d "
-                               "ON e.\"KatalogNummer\" = d.\"Nummer\" WHERE d.\"Kennung\" = 'FACH'"));
+    q = abfrage(
+        QStringLiteral("SELECT COUNT(*), MAX(e.\"Bezeichnung\") FROM \"KatalogEintrag\" e JOIN \"KatalogDefinition\" d "
+                       "ON e.\"KatalogNummer\" = d.\"Nummer\" WHERE d.\"Kennung\" = 'FACH'"));
     EXPECT_EQ(q.value(0).toInt(), 1);
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("Chirurgie"));
     bild(QStringLiteral("katalog"));
     ui->tabKatalog->setCurrentIndex(1);
     bild(QStringLiteral("katalog-eintraege"));
+}
+
+TEST_F(Katalog, NeuerKatalogAusEinemGezeigtenLässtDessenEinträge)
+{
+    starten();
+    wählen(ui, QStringLiteral("FACHABTEILUNG; Fachabteilungen"));
+    ASSERT_EQ(ui->grdTabelle->Rows(), 4);
+    knopf(QStringLiteral("Anlegen"));
+    ui->txtKennung->setText(QStringLiteral("FACH2"));
+    ui->grdTabelle->setRow(1);
+    ui->cmdÄndern->click();
+    ui->txtEintragBezeichnung->setText(QStringLiteral("Innere Medizin II"));
+    ui->cmdÜbernehmen->click();
+    speichern();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    QSqlQuery q = abfrage(QStringLiteral(
+        "SELECT COUNT(*), MIN(e.\"Bezeichnung\") FROM \"KatalogEintrag\" e JOIN \"KatalogDefinition\" d ON "
+        "e.\"KatalogNummer\" = d.\"Nummer\" WHERE d.\"Kennung\" = 'FACHABTEILUNG'"));
+    EXPECT_EQ(q.value(0).toInt(), 3);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("Allgemeine Chirurgie"));
+    q = abfrage(QStringLiteral(
+        "SELECT COUNT(*), MIN(e.\"Bezeichnung\") FROM \"KatalogEintrag\" e JOIN \"KatalogDefinition\" d ON "
+        "e.\"KatalogNummer\" = d.\"Nummer\" WHERE d.\"Kennung\" = 'FACH2'"));
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("Innere Medizin II"));
 }
 
 TEST_F(Katalog, ListeneingabeSucheUndSystemkatalog)
@@ -160,7 +198,7 @@ TEST_F(Katalog, ListeneingabeSucheUndSystemkatalog)
         1);
 
     // A system catalogue keeps its identification in change mode and cannot be deleted.
-    ui->comKennung->setListIndex(0);
+    wählen(ui, QStringLiteral("KTS_STATUS; Status"));
     knopf(QStringLiteral("Ändern"));
     EXPECT_FALSE(ui->txtKennung->isEnabled());
     V::ModusAnzeigenSetzen(platform::automation::Variant(true));
