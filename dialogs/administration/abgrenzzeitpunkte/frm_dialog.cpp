@@ -78,7 +78,8 @@ QMap<qint32, QString> partnerTexte(const char* klasse, const char* schlüssel)
     if (zeilen.isArray())
         for (qint32 i = 1; i <= zeilen.asArray().upperBound(); ++i) {
             const SafeArray& z = zeilen.asArray().at(i).asArray();
-            m.insert(qint32(platform::automation::toLong(z.at(1))), text(z.at(2)) + QStringLiteral("; ") + text(z.at(3)));
+            m.insert(
+                qint32(platform::automation::toLong(z.at(1))), text(z.at(2)) + QStringLiteral("; ") + text(z.at(3)));
         }
     return m;
 }
@@ -86,8 +87,8 @@ QMap<qint32, QString> partnerTexte(const char* klasse, const char* schlüssel)
 qint32 nummerLesen(const char* klasse, const QString& bedingung)
 {
     const auto objekt = D::ServerObjektErzeugen(QString::fromUtf8(klasse));
-    const Variant nr
-        = platform::automation::callMethod(objekt, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("Nummer")), Variant(bedingung)});
+    const Variant nr = platform::automation::callMethod(
+        objekt, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("Nummer")), Variant(bedingung)});
     return nr.isNull() || nr.isEmpty() ? 0 : qint32(platform::automation::toLong(nr));
 }
 
@@ -137,10 +138,8 @@ frmDialog::frmDialog(QWidget* parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    m_auswahl = new administration::Verfahrensauswahl(ui->lblGesetzesvorlage,
-        ui->lstGesetzesvorlage,
-        menüEinträge(),
-        [this](int) { AbgrenzzeitpunkteAnzeigen(); });
+    m_auswahl = new administration::Verfahrensauswahl(
+        ui->lblGesetzesvorlage, ui->lstGesetzesvorlage, menüEinträge(), [this](int) { AbgrenzzeitpunkteAnzeigen(); });
     connect(ui->cmdSchließen, &platform::ui::CommandButton::Click, this, [] { V::DialogSchließen(); });
     connect(ui->cmdHilfe, &platform::ui::CommandButton::Click, this, [] { V::DialogHilfe(); });
     connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
@@ -206,7 +205,8 @@ void frmDialog::ObjektInitialisieren()
         ui->cmbEinheit->AddItem(QString::fromUtf8(e));
     ui->cmbEinheit->setListIndex(1);
     ui->txtAnzahl->setText(QStringLiteral("12"));
-    ui->txtStartZeitpunkt->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 12:00:00"));
+    ui->txtStartZeitpunkt->setText(
+        QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 12:00:00"));
     ui->optAktivieren->setValue(true);
 
     m_kassenGruppen = partnerTexte("KrankenkassenGruppe", "IK");
@@ -287,7 +287,8 @@ void frmDialog::AbgrenzzeitpunkteAnzeigen()
             r,
             partnerText(art, z.at(3).isNull() ? 0 : qint32(platform::automation::toLong(z.at(3)))));
         const bool gesperrt = !z.at(4).isNull() && platform::automation::toBoolean(z.at(4));
-        D::GridZelleSetzen(g, SpalteSperre, r, gesperrt ? QStringLiteral("gesperrt") : QStringLiteral("nicht gesperrt"));
+        D::GridZelleSetzen(
+            g, SpalteSperre, r, gesperrt ? QStringLiteral("gesperrt") : QStringLiteral("nicht gesperrt"));
         D::GridZelleSetzen(g, SpalteStart, r, text(z.at(5)));
         D::GridZelleSetzen(g, SpalteZeitBerechnung, r, Zeitberechnung::AusdruckAlsText(text(z.at(6))));
     }
@@ -329,8 +330,9 @@ void frmDialog::ZeileUmschalten()
     const Variant start = K::DatumAusWert(Variant(ui->txtStartZeitpunkt->Text()));
     platform::automation::callMethod(D::DialogObjekt,
         QStringLiteral("OpenRecordSet"),
-        {Variant(QStringLiteral("Kennung LIKE ") + D::SQLText(kennung + QLatin1Char('%')) + QStringLiteral(" AND Typ = ")
-            + D::SQLText(art) + QStringLiteral(" AND ObjektNr = ") + QString::number(partnerNr))});
+        {Variant(QStringLiteral("Kennung LIKE ") + D::SQLText(kennung + QLatin1Char('%'))
+            + QStringLiteral(" AND Typ = ") + D::SQLText(art) + QStringLiteral(" AND ObjektNr = ")
+            + QString::number(partnerNr))});
     platform::automation::callMethod(D::DialogObjekt, QStringLiteral("Edit"));
     platform::automation::callMethod(D::DialogObjekt,
         QStringLiteral("DauerauftragSchreiben"),
@@ -346,10 +348,12 @@ void frmDialog::ZeileUmschalten()
     platform::automation::callMethod(D::DialogObjekt, QStringLiteral("Update"));
     platform::automation::callMethod(D::DialogObjekt, QStringLiteral("CloseRecordSet"));
 
-    D::GridZelleSetzen(g, SpalteSperre, zeile, aktivieren ? QStringLiteral("nicht gesperrt") : QStringLiteral("gesperrt"));
+    D::GridZelleSetzen(
+        g, SpalteSperre, zeile, aktivieren ? QStringLiteral("nicht gesperrt") : QStringLiteral("gesperrt"));
     if (aktivieren) {
         D::GridZelleSetzen(g, SpalteStart, zeile, text(start));
-        D::GridZelleSetzen(g, SpalteZeitBerechnung, zeile, Zeitberechnung::AusdruckAlsText(Zeitberechnung::TextAlsAusdruck(ausdruck)));
+        D::GridZelleSetzen(
+            g, SpalteZeitBerechnung, zeile, Zeitberechnung::AusdruckAlsText(Zeitberechnung::TextAlsAusdruck(ausdruck)));
     }
     g->setRow(zeile);
     g->setCol(spalte);

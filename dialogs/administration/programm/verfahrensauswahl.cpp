@@ -10,10 +10,8 @@
 namespace administration
 {
 
-Verfahrensauswahl::Verfahrensauswahl(platform::ui::Label* label,
-    platform::ui::ListBox* liste,
-    QList<QAction*> menü,
-    std::function<void(int)> gewählt)
+Verfahrensauswahl::Verfahrensauswahl(
+    platform::ui::Label* label, platform::ui::ListBox* liste, QList<QAction*> menü, std::function<void(int)> gewählt)
     : QObject(label)
     , m_label(label)
     , m_liste(liste)

@@ -20,8 +20,9 @@ protected:
         DialogTest::SetUp();
         abfrage(QStringLiteral("INSERT INTO \"KrankenkassenGruppe\" (\"Nummer\", \"IK\", \"Name\") VALUES (900, "
                                "'101520006', 'AOK Testgruppe')"));
-        abfrage(QStringLiteral("INSERT INTO \"KommunikationsPartner\" (\"Nummer\", \"IK\", \"Typ\", \"DAV\", \"DAV302\") "
-                               "VALUES (910, '101520006', 'KK', 1, 0)"));
+        abfrage(
+            QStringLiteral("INSERT INTO \"KommunikationsPartner\" (\"Nummer\", \"IK\", \"Typ\", \"DAV\", \"DAV302\") "
+                           "VALUES (910, '101520006', 'KK', 1, 0)"));
         abfrage(QStringLiteral(
             "INSERT INTO \"Dauerauftrag\" (\"Nummer\", \"Typ\", \"Kennung\", \"ObjektNr\", \"SperrKennzeichen\", "
             "\"ZeitBerechnung\") VALUES (920, 'KP', 'KP.ABGRENZEN.PROD.101520006', 910, 1, 'FR@0006'), "
@@ -42,7 +43,8 @@ protected:
 
 TEST(AbgrenzzeitpunkteRegeln, KennungUndBedingung)
 {
-    EXPECT_EQ(frmDialog::KennungAnzeige(QStringLiteral("KP.ABGRENZEN.PROD.101520006")), QStringLiteral("KP.ABGRENZEN.PROD"));
+    EXPECT_EQ(
+        frmDialog::KennungAnzeige(QStringLiteral("KP.ABGRENZEN.PROD.101520006")), QStringLiteral("KP.ABGRENZEN.PROD"));
     EXPECT_EQ(frmDialog::KennungAnzeige(QStringLiteral("KP.ABGRENZEN.PROD.10152000X")),
         QStringLiteral("KP.ABGRENZEN.PROD.10152000X"));
     EXPECT_EQ(frmDialog::KennungAnzeige(QStringLiteral("123456789")), QStringLiteral("123456789"));
