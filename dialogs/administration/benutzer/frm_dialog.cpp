@@ -6,6 +6,7 @@
 
 #include "dialogs/administration/benutzer/benutzer_regeln.h"
 #include "dialogs/administration/programm/datensatz_fragen.h"
+#include "dialogs/administration/programm/eintrag_suche.h"
 #include "dialogs/administration/programm/sitzung.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -597,30 +598,12 @@ void frmDialog::SuchbedingungAusführen()
 
 void frmDialog::MandantSuchen(int taste)
 {
-    platform::ui::ComboBox* box = ui->cmbMandant;
     if (taste == 13)
-        m_mandantSuchtext = box->Text();
-    const QString suche = m_mandantSuchtext.toUpper();
-    const int anzahl = box->ListCount();
-    if (anzahl == 0)
+        m_mandantSuchtext = ui->cmbMandant->Text();
+    if (ui->cmbMandant->ListCount() == 0)
         return;
-    if (box->ListIndex() == anzahl - 1)
-        box->setListIndex(0);
-    const bool warGewählt = box->ListIndex() >= 0;
-    auto suchen = [&](int ab) {
-        for (int i = ab; i < anzahl; ++i)
-            if (box->List(i).toUpper().contains(suche)) {
-                box->setListIndex(i);
-                return true;
-            }
-        return false;
-    };
-    bool gefunden = suchen(box->ListIndex() + 1);
-    if (!gefunden && warGewählt) {
-        box->setListIndex(0);
-        gefunden = suchen(1);
-    }
+    const bool gefunden = administration::EintragWeitersuchen(ui->cmbMandant, m_mandantSuchtext);
     if (!gefunden)
-        box->setText(m_mandantSuchtext);
+        ui->cmbMandant->setText(m_mandantSuchtext);
     ui->lblWeitersuchen->setVisible(gefunden);
 }
