@@ -151,6 +151,19 @@ void frmDialog::verbinden()
             ui->fraNotizen->setVisible(!ui->fraNotizen->isVisible());
             ui->fraNotizen->raise();
         });
+    // Hovering over a note picture shows the notes beside the toolbar; over the label it goes.
+    for (platform::ui::Image* bild : {ui->imgHinweis_0, ui->imgHinweis_1})
+        connect(bild, &platform::ui::Image::MouseMove, this, [this](int, int, int, int) {
+            const QString notizen = ui->txtNotizen->Text();
+            if (notizen.trimmed().isEmpty())
+                return;
+            ui->lblHinweisText->setCaption(QString(notizen).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+            ui->lblHinweisText->setVisible(true);
+            ui->lblHinweisText->raise();
+        });
+    connect(ui->lblHinweisText, &platform::ui::Label::MouseMove, this, [this](int, int, int, int) {
+        ui->lblHinweisText->setVisible(false);
+    });
     connect(ui->cmdNotizenSpeichern, &CommandButton::Click, this, [this] { notizenSpeichern(); });
     connect(ui->cmdNotizenSchließen, &CommandButton::Click, this, [this] { ui->fraNotizen->setVisible(false); });
     connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
