@@ -208,7 +208,7 @@ public:
         db().ausführen(
             QStringLiteral(
                 "INSERT INTO \"Protokoll\" (\"Nummer\", \"Typ\", \"Code\", \"ObjektTyp\", "
-                "\"ObjektNummer\", \"Benutzer\", \"Meldung\", \"Zeitpunkt\") VALUES (?, 'DA', 0, 0, 0, ?, ?, ?)"),
+                "\"ObjektNr\", \"Benutzer\", \"Meldung\", \"Zeitpunkt\") VALUES (?, 'DA', 0, 0, 0, ?, ?, ?)"),
             {qlonglong(db().neueNummer(QStringLiteral("Protokoll"))),
                 sitzung().kennung,
                 QStringLiteral("Verzeichnis Dialogarbeitsplatz versorgen eingeplant"),

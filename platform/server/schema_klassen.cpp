@@ -399,7 +399,15 @@ std::vector<Klasse> deklarierteKlassen()
     // Log.
     Klasse protokoll {QStringLiteral("Protokoll"),
         QStringLiteral("Protokoll"),
-        {S("Typ"), L("Code"), L("ObjektTyp"), L("ObjektNummer"), S("Benutzer"), S("Meldung"), D("Zeitpunkt")}};
+        {S("Typ"),
+            L("Code"),
+            L("ObjektTyp"),
+            L("ObjektNr"),
+            S("Benutzer"),
+            S("Meldung"),
+            D("Zeitpunkt"),
+            // The IK of the client an entry belongs to, "*" for entries of every client.
+            S("IKIP")}};
     protokoll.eintrag = QStringLiteral("{Zeitpunkt}; {Meldung}");
     protokoll.rechtLesen = R("ProtokollAnzeigen");
     protokoll.rechtÄndern = R("ProtokollÄndern");

@@ -340,7 +340,7 @@ bool Session::SessionAnmelden(
     db.ausführen(QStringLiteral("UPDATE \"Benutzer\" SET \"LetzterLogin\" = ? WHERE \"Nummer\" = ?"),
         {SqlBauer::bindeWert(s.anmeldezeit, Spaltentyp::Date, db.dialekt()), qlonglong(s.benutzerNummer)});
     db.ausführen(
-        QStringLiteral("INSERT INTO \"Protokoll\" (\"Nummer\", \"Typ\", \"Code\", \"ObjektTyp\", \"ObjektNummer\", "
+        QStringLiteral("INSERT INTO \"Protokoll\" (\"Nummer\", \"Typ\", \"Code\", \"ObjektTyp\", \"ObjektNr\", "
                        "\"Benutzer\", \"Meldung\", \"Zeitpunkt\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
         {qlonglong(db.neueNummer(QStringLiteral("Protokoll"))),
             QStringLiteral("AN"),

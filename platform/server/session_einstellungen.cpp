@@ -343,7 +343,7 @@ Variant Session::ProtokollSchreiben(const Variant& typ,
     const QDateTime wann
         = fehlt(zeitpunkt) ? QDateTime::currentDateTime() : fromOADate(coerce(zeitpunkt, VarType::Date).asDate());
     db.ausführen(
-        QStringLiteral("INSERT INTO \"Protokoll\" (\"Nummer\", \"Typ\", \"Code\", \"ObjektTyp\", \"ObjektNummer\", "
+        QStringLiteral("INSERT INTO \"Protokoll\" (\"Nummer\", \"Typ\", \"Code\", \"ObjektTyp\", \"ObjektNr\", "
                        "\"Benutzer\", \"Meldung\", \"Zeitpunkt\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
         {qlonglong(db.neueNummer(QStringLiteral("Protokoll"))),
             text(typ).left(20),

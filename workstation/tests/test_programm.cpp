@@ -209,6 +209,7 @@ TEST(Dialogprogramme, LaufenVomArbeitsplatzAusGegenDieDemo)
         int nummer;
         const char* programm;
     } programme[] = {{15, "Termine"},
+        {16, "Protokoll"},
         {25, "Benutzer"},
         {38, "Daueraufträge"},
         {40, "Konfliktmanagement"},

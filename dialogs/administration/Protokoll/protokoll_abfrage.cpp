@@ -236,7 +236,7 @@ void Protokollliste::Laden(const Variant& zeilen, bool anhängen)
         Eintrag e;
         const Variant zeit = feld(1);
         e.zeit = zeit.type() == platform::automation::VarType::Date
-            ? platform::automation::fromOADate(zeit.asDouble()).toString(QStringLiteral("hh:mm:ss"))
+            ? platform::automation::fromOADate(zeit.asDate()).toString(QStringLiteral("hh:mm:ss"))
             : text(zeit);
         e.typ = text(feld(2));
         e.objektTyp = qint32(zahlAusText(text(feld(3))));

@@ -88,6 +88,8 @@ public:
     void Laden(const platform::automation::Variant& zeilen, bool anhängen);
     const std::vector<Eintrag>& einträge() const { return m_einträge; }
     void leeren() { m_einträge.clear(); }
+    /// Makes a list put aside earlier the loaded entries again.
+    void übernehmen(std::vector<Eintrag> einträge) { m_einträge = std::move(einträge); }
 
 private:
     std::vector<Eintrag> m_einträge;

@@ -544,7 +544,7 @@ TEST_P(Rechte, JedeTabelleBrauchtDasLeserecht)
             "Keine Berechtigung für Benutzer (BerechtigungBenutzerAnzeigen)."},
         {"WHERE EXISTS (SELECT * FROM Benutzer B WHERE B.BerechtigungMandant LIKE '>%')",
             "Keine Berechtigung für Benutzer (BerechtigungBenutzerAnzeigen)."},
-        {"WHERE Nummer IN (SELECT ObjektNummer FROM Protokoll)",
+        {"WHERE Nummer IN (SELECT ObjektNr FROM Protokoll)",
             "Keine Berechtigung für Protokoll (BerechtigungProtokollAnzeigen)."},
         {"WHERE EXISTS (SELECT * FROM Verfahren V WHERE V.Kennung = 'x')",
             "Keine Berechtigung für Verfahren (BerechtigungVerfahrenAnzeigen)."},
