@@ -199,6 +199,7 @@ Datenbank::Datenbank(const Verbindung& verbindung)
 
 Datenbank::~Datenbank()
 {
+    m_vorbereitet.clear();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_name);
@@ -326,6 +327,36 @@ QSqlQuery Datenbank::ausführen(const QString& sql, const QVariantList& werte)
     return q;
 }
 
+QSqlQuery& Datenbank::vorbereitet(const QString& sql)
+{
+    auto it = m_vorbereitet.find(sql);
+    if (it == m_vorbereitet.end()) {
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            dbFehler(q.lastError());
+        it = m_vorbereitet.insert(sql, q);
+    }
+    return *it;
+}
+
+void Datenbank::ausführen(QSqlQuery& vorbereitet, const QVariantList& werte)
+{
+    if (t_hatFrist && t_frist.hasExpired())
+        fristFehler();
+    if (m_dialekt == Dialekt::PostgreSQL)
+        pgFristAnpassen();
+    for (qsizetype i = 0; i < werte.size(); ++i) {
+        const QVariant& w = werte[i];
+        if (w.typeId() == QMetaType::QString && w.toString().isNull())
+            vorbereitet.bindValue(int(i), QString(QLatin1String("")));
+        else
+            vorbereitet.bindValue(int(i), w);
+    }
+    if (!vorbereitet.exec())
+        dbFehler(vorbereitet.lastError());
+}
+
 void Datenbank::pgFristAnpassen()
 {
     // The server cancels a statement at statement_timeout; it is lowered to what is left of the
@@ -351,9 +382,12 @@ qint32 Datenbank::neueNummer(const QString& tabelle)
 {
     beginTrans();
     try {
-        QSqlQuery u = ausführen(
-            QStringLiteral("UPDATE \"Nummernkreis\" SET \"Letzte\" = \"Letzte\" + 1 WHERE \"Tabelle\" = ?"), {tabelle});
-        if (u.numRowsAffected() <= 0) {
+        QSqlQuery& u = vorbereitet(
+            QStringLiteral("UPDATE \"Nummernkreis\" SET \"Letzte\" = \"Letzte\" + 1 WHERE \"Tabelle\" = ?"));
+        ausführen(u, {tabelle});
+        const bool vorhanden = u.numRowsAffected() > 0;
+        u.finish();
+        if (!vorhanden) {
             QSqlQuery m = ausführen(QStringLiteral("SELECT MAX(\"Nummer\") FROM ") + SqlBauer::name(tabelle));
             const qint64 höchste = m.next() ? m.value(0).toLongLong() : 0;
             m.finish();
@@ -368,9 +402,10 @@ qint32 Datenbank::neueNummer(const QString& tabelle)
                     QStringLiteral("UPDATE \"Nummernkreis\" SET \"Letzte\" = \"Letzte\" + 1 WHERE \"Tabelle\" = ?"),
                     {tabelle});
         }
-        QSqlQuery s
-            = ausführen(QStringLiteral("SELECT \"Letzte\" FROM \"Nummernkreis\" WHERE \"Tabelle\" = ?"), {tabelle});
+        QSqlQuery& s = vorbereitet(QStringLiteral("SELECT \"Letzte\" FROM \"Nummernkreis\" WHERE \"Tabelle\" = ?"));
+        ausführen(s, {tabelle});
         const qint32 nummer = s.next() ? qint32(s.value(0).toLongLong()) : 0;
+        s.finish();
         commitTrans();
         return nummer;
     } catch (...) {

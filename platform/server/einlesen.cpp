@@ -411,13 +411,16 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
             a.name(QStringLiteral("VersandEinheiten"), Variant(SafeArray::of({Variant::null(), Variant(einheit)})));
             a.name(QStringLiteral("Fehler"), Variant(fehler));
             objekt->invoke(QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
-            d.ausführen(QStringLiteral("INSERT INTO \"NachrichtenZuordnung\" (\"Nummer\", \"Nachricht\", "
-                                       "\"VersandEinheitsTyp\", \"DateiNr\", \"Position\") VALUES (?, ?, ?, ?, ?)"),
+            QSqlQuery& zuordnung = d.vorbereitet(
+                QStringLiteral("INSERT INTO \"NachrichtenZuordnung\" (\"Nummer\", \"Nachricht\", "
+                               "\"VersandEinheitsTyp\", \"DateiNr\", \"Position\") VALUES (?, ?, ?, ?, ?)"));
+            d.ausführen(zuordnung,
                 {qlonglong(d.neueNummer(QStringLiteral("NachrichtenZuordnung"))),
                     qlonglong(toLong(a.named[0].value)),
                     qlonglong(typ),
                     qlonglong(datei),
                     qlonglong(i + 1)});
+            zuordnung.finish();
         }
         d.commitTrans();
         z.dateiNr = datei;

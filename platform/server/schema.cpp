@@ -17,6 +17,10 @@ const Spalte* Klasse::spalte(const QString& name) const
     const QString key = Schema::schlüssel(name);
     if (key == QLatin1String("nummer"))
         return &nummer;
+    if (!spaltenIndex.isEmpty()) {
+        const auto it = spaltenIndex.constFind(key);
+        return it == spaltenIndex.cend() ? nullptr : &spalten[size_t(*it)];
+    }
     for (const Spalte& s : spalten) {
         if (Schema::schlüssel(s.name) == key)
             return &s;
@@ -37,10 +41,24 @@ std::vector<Spalte> Klasse::alleSpalten() const
 Schema::Schema()
     : m_klassen(deklarierteKlassen())
 {
+    for (Klasse& k : m_klassen)
+        for (int i = int(k.spalten.size()) - 1; i >= 0; --i) {
+            // The first column of a name wins, as the search in spalte() finds it.
+            for (const QString& alias : k.spalten[size_t(i)].aliase)
+                k.spaltenIndex.insert(schlüssel(alias), i);
+            k.spaltenIndex.insert(schlüssel(k.spalten[size_t(i)].name), i);
+        }
     m_struktur.resize(24, nullptr);
     for (const Klasse& k : m_klassen)
         if (k.strukturTabelle >= 0 && k.strukturTabelle < 24)
             m_struktur[size_t(k.strukturTabelle)] = &k;
+    for (const Klasse& k : m_klassen)
+        if (!m_nachTabelle.contains(schlüssel(k.tabelle)))
+            m_nachTabelle.insert(schlüssel(k.tabelle), &k);
+    // Conditions may name a table by its class name (the two differ for a few classes).
+    for (const Klasse& k : m_klassen)
+        if (!m_nachTabelle.contains(schlüssel(k.name)))
+            m_nachTabelle.insert(schlüssel(k.name), &k);
 }
 
 const Schema& Schema::instance()
@@ -60,15 +78,7 @@ const Klasse* Schema::klasse(const QString& name) const
 
 const Klasse* Schema::tabelle(const QString& tabellenName) const
 {
-    const QString key = schlüssel(tabellenName);
-    for (const Klasse& k : m_klassen)
-        if (schlüssel(k.tabelle) == key)
-            return &k;
-    // Conditions may name a table by its class name (the two differ for a few classes).
-    for (const Klasse& k : m_klassen)
-        if (schlüssel(k.name) == key)
-            return &k;
-    return nullptr;
+    return m_nachTabelle.value(schlüssel(tabellenName), nullptr);
 }
 
 } // namespace platform::server

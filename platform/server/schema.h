@@ -3,6 +3,7 @@
 
 #include "platform/server/server_export.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -72,6 +73,8 @@ struct TESSARO_SERVER_EXPORT Klasse
 
     /// The column of a name or alias (without case); null when the table lacks it.
     const Spalte* spalte(const QString& name) const;
+    /// Column positions by folded name and alias, filled by the schema.
+    QHash<QString, int> spaltenIndex = {};
     /// All columns, "Nummer" first.
     std::vector<Spalte> alleSpalten() const;
 };
@@ -95,6 +98,7 @@ private:
     Schema();
     std::vector<Klasse> m_klassen;
     std::vector<const Klasse*> m_struktur;
+    QHash<QString, const Klasse*> m_nachTabelle; ///< by folded table name, then by class name
 };
 
 /// The declarations, in schema_klassen.cpp.
