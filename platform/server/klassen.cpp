@@ -8,6 +8,7 @@
 #include "platform/server/auftrag_bedingung.h"
 #include "platform/server/benutzer_pflege.h"
 #include "platform/server/drucker.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/katalog.h"
 #include "platform/server/konflikt_nummernkreis.h"
 #include "platform/server/nachricht.h"
@@ -483,6 +484,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
     const QString n = k->name;
     if (ObjectRef termin = terminObjektErzeugen(*k))
         return termin;
+    if (ObjectRef fall = fallObjektErzeugen(*k))
+        return fall;
     if (n == QLatin1String("Texte"))
         return std::make_shared<Texte>();
     if (n == QLatin1String("SchluesselVerzeichnis"))
