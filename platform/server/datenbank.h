@@ -56,7 +56,7 @@ public:
     QSqlQuery ausführen(const QString& sql, const QVariantList& werte = {});
     /// A statement prepared once per connection and kept, to be run many times with other
     /// values (the server's own frequent statements); finish() it after reading its rows.
-    QSqlQuery& vorbereitet(const QString& sql);
+    QSqlQuery vorbereitet(const QString& sql);
     void ausführen(QSqlQuery& vorbereitet, const QVariantList& werte);
     /// The next number of a table's number range.
     qint32 neueNummer(const QString& tabelle);
@@ -96,8 +96,8 @@ private:
     void pgFristAnpassen();
     QString m_name;
     QSqlDatabase m_db;
+    QHash<QString, QSqlQuery> m_vorbereitet; ///< prepared writes by their text
     Dialekt m_dialekt;
-    QHash<QString, QSqlQuery> m_vorbereitet;
     int m_tiefe = 0;
     int m_grundFrist = 0; ///< PostgreSQL: the connection's statement_timeout in ms (0: none)
     int m_gesetzteFrist = 0; ///< the one set now

@@ -411,7 +411,7 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
             a.name(QStringLiteral("VersandEinheiten"), Variant(SafeArray::of({Variant::null(), Variant(einheit)})));
             a.name(QStringLiteral("Fehler"), Variant(fehler));
             objekt->invoke(QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
-            QSqlQuery& zuordnung = d.vorbereitet(
+            QSqlQuery zuordnung = d.vorbereitet(
                 QStringLiteral("INSERT INTO \"NachrichtenZuordnung\" (\"Nummer\", \"Nachricht\", "
                                "\"VersandEinheitsTyp\", \"DateiNr\", \"Position\") VALUES (?, ?, ?, ?, ?)"));
             d.ausführen(zuordnung,

@@ -10,6 +10,7 @@
 #include "platform/server/datei_klassen.h"
 #include "platform/server/drucker.h"
 #include "platform/server/einlesen.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/katalog.h"
 #include "platform/server/konflikt_nummernkreis.h"
 #include "platform/server/nachricht.h"
@@ -36,53 +37,6 @@ const Klasse& deklariert(const char* name)
     Q_ASSERT(k);
     return *k;
 }
-
-/// Long texts by number ("Texte").
-class Texte : public KlassenObjekt<Texte>
-{
-public:
-    Texte()
-        : KlassenObjekt(deklariert("Texte"))
-    { }
-    static void declareMembers(Members<Texte>& m)
-    {
-        m.method("TextLesen", &Texte::TextLesen, {Param("Nummer")})
-            .method("TextSchreiben", &Texte::TextSchreiben, {Param("Nummer"), Param("Text")})
-            .method("TextAnhängen", &Texte::TextAnhängen, {Param("Nummer"), Param("Zeilen")});
-    }
-    Variant TextLesen(const Variant& nummer)
-    {
-        const Variant t = FeldLesen(Variant(QStringLiteral("Text")),
-            Variant(QStringLiteral("WHERE Nummer = ") + QString::number(toLong(nummer))));
-        return t.isEmpty() || t.isNull() ? Variant(QString()) : t;
-    }
-    /// A number of 0 (or none) creates a new text and hands its number back.
-    void TextSchreiben(Variant& nummer, const Variant& inhalt)
-    {
-        const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
-        if (nr > 0
-            && !FeldLesen(
-                Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nr)))
-                    .isEmpty()) {
-            FelderUpdaten(Variant(int(nr)),
-                SafeArray::of({Variant::missing(), Variant(QStringLiteral("Text")), Variant(text(inhalt))}));
-            return;
-        }
-        AddNew();
-        setzen(QStringLiteral("Text"), Variant(text(inhalt)));
-        Update();
-        nummer = Variant(int(aktuelleNummer()));
-        CloseRecordSet();
-    }
-    void TextAnhängen(Variant& nummer, const Variant& zeilen)
-    {
-        const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
-        const QString bisher = nr > 0 ? text(TextLesen(Variant(int(nr)))) : QString();
-        Variant n = Variant(int(nr));
-        TextSchreiben(n, Variant(bisher + text(zeilen)));
-        nummer = n;
-    }
-};
 
 /// The server's key directory: one row per table, its entries as rows (Null, key part, branch
 /// flag, Daten1, Daten2, Daten3, Bezeichnung).
@@ -498,8 +452,10 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return termin;
     if (ObjectRef datei = dateiObjektErzeugen(*k))
         return datei;
+    if (ObjectRef fall = fallObjektErzeugen(*k))
+        return fall;
     if (n == QLatin1String("Texte"))
-        return std::make_shared<Texte>();
+        return texteObjekt(*k);
     if (n == QLatin1String("SchluesselVerzeichnis"))
         return std::make_shared<SchluesselVerzeichnis>();
     if (n == QLatin1String("Service"))

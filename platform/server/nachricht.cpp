@@ -9,6 +9,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/struktur_katalog.h"
 #include "platform/server/tabellen_objekt.h"
@@ -149,6 +150,12 @@ protected:
                 = übersichtsListe(db(), mandantenFilter(), argument(args, 0, "Auswahl"), argument(args, 1, "Spalten"));
             return true;
         }
+        if (bindungsMemberBekannt(key)) {
+            lesenPrüfen();
+            args.result = bindungsMember(
+                db(), *this, mandantenFilter(), key, args, [this](const Klasse& k) { lesenPrüfen(k); });
+            return true;
+        }
         return false;
     }
 
@@ -275,6 +282,7 @@ private:
         // Check every field before anything is written.
         std::vector<std::pair<const Spalte*, Variant>> werte;
         const Variant* segmente = nullptr;
+        const Variant* bindungen = nullptr;
         qint32 mandant = -1;
         for (const NamedArgument& n : args.named) {
             if (memberKey(n.name) == memberKey(QStringLiteral("Mandant"))) {
@@ -292,6 +300,8 @@ private:
                 segmente = &n.value;
                 continue;
             }
+            if (name == QLatin1String("Bindungen"))
+                bindungen = &n.value;
             const Spalte* s = k.spalte(name);
             if (!s)
                 continue;
@@ -336,7 +346,7 @@ private:
                     namen << SqlBauer::name(s->name);
                     gebunden << d.schreiben(w, s->typ);
                 }
-                QSqlQuery& einfügen = d.vorbereitet(QStringLiteral("INSERT INTO \"Nachricht\" (")
+                QSqlQuery einfügen = d.vorbereitet(QStringLiteral("INSERT INTO \"Nachricht\" (")
                     + namen.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
                     + QStringList(namen.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'));
                 d.ausführen(einfügen, gebunden);
@@ -353,6 +363,8 @@ private:
                         + QStringLiteral(" WHERE \"Nummer\" = ?"),
                     gebunden);
             }
+            if (bindungen && nummer > 0)
+                bindungenAbgleichen(d, nummer, *bindungen);
             d.commitTrans();
         } catch (...) {
             d.rollbackTrans();
@@ -512,7 +524,7 @@ private:
                 suchen(a.at(i));
         };
         suchen(segmente);
-        QSqlQuery& q = db().vorbereitet(QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" = ?"));
+        QSqlQuery q = db().vorbereitet(QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" = ?"));
         for (const QString& ik : iks) {
             db().ausführen(q, {ik});
             const qint32 mandant = q.next() ? qint32(q.value(0).toLongLong()) : 0;

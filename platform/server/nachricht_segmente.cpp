@@ -139,7 +139,7 @@ QStringList schreiben(Datenbank& db, qint32 nachricht, const Variant& segmente)
                 + QStringList(namen.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
         }
         qint32 nummer = nummernBlock(db, tabelle, qint32(liste.size()));
-        QSqlQuery& einfügen = db.vorbereitet(sql);
+        QSqlQuery einfügen = db.vorbereitet(sql);
         for (const Zeile* z : liste) {
             QVariantList werte {qlonglong(nummer++),
                 qlonglong(nachricht),

@@ -17,9 +17,9 @@ const Spalte* Klasse::spalte(const QString& name) const
     const QString key = Schema::schlüssel(name);
     if (key == QLatin1String("nummer"))
         return &nummer;
-    if (!spaltenIndex.isEmpty()) {
-        const auto it = spaltenIndex.constFind(key);
-        return it == spaltenIndex.cend() ? nullptr : &spalten[size_t(*it)];
+    if (!spaltenSchlüssel.isEmpty()) {
+        const auto i = spaltenSchlüssel.constFind(key);
+        return i == spaltenSchlüssel.cend() ? nullptr : &spalten[size_t(*i)];
     }
     for (const Spalte& s : spalten) {
         if (Schema::schlüssel(s.name) == key)
@@ -41,20 +41,27 @@ std::vector<Spalte> Klasse::alleSpalten() const
 Schema::Schema()
     : m_klassen(deklarierteKlassen())
 {
-    for (Klasse& k : m_klassen)
-        for (int i = int(k.spalten.size()) - 1; i >= 0; --i) {
-            // The first column of a name wins, as the search in spalte() finds it.
-            for (const QString& alias : k.spalten[size_t(i)].aliase)
-                k.spaltenIndex.insert(schlüssel(alias), i);
-            k.spaltenIndex.insert(schlüssel(k.spalten[size_t(i)].name), i);
-        }
     m_struktur.resize(24, nullptr);
     for (const Klasse& k : m_klassen)
         if (k.strukturTabelle >= 0 && k.strukturTabelle < 24)
             m_struktur[size_t(k.strukturTabelle)] = &k;
-    for (const Klasse& k : m_klassen)
+    // Look-ups by key, built once: every request names classes, tables and columns. The first
+    // declaration of a name wins, as the searches in declaration order did.
+    for (Klasse& k : m_klassen) {
+        QHash<QString, qsizetype> spaltenSchlüssel;
+        for (qsizetype i = 0; i < qsizetype(k.spalten.size()); ++i) {
+            if (!spaltenSchlüssel.contains(schlüssel(k.spalten[size_t(i)].name)))
+                spaltenSchlüssel.insert(schlüssel(k.spalten[size_t(i)].name), i);
+            for (const QString& alias : k.spalten[size_t(i)].aliase)
+                if (!spaltenSchlüssel.contains(schlüssel(alias)))
+                    spaltenSchlüssel.insert(schlüssel(alias), i);
+        }
+        k.spaltenSchlüssel = std::move(spaltenSchlüssel);
+        if (!k.intern && !m_nachName.contains(schlüssel(k.name)))
+            m_nachName.insert(schlüssel(k.name), &k);
         if (!m_nachTabelle.contains(schlüssel(k.tabelle)))
             m_nachTabelle.insert(schlüssel(k.tabelle), &k);
+    }
     // Conditions may name a table by its class name (the two differ for a few classes).
     for (const Klasse& k : m_klassen)
         if (!m_nachTabelle.contains(schlüssel(k.name)))
@@ -69,11 +76,7 @@ const Schema& Schema::instance()
 
 const Klasse* Schema::klasse(const QString& name) const
 {
-    const QString key = schlüssel(name);
-    for (const Klasse& k : m_klassen)
-        if (!k.intern && schlüssel(k.name) == key)
-            return &k;
-    return nullptr;
+    return m_nachName.value(schlüssel(name), nullptr);
 }
 
 const Klasse* Schema::tabelle(const QString& tabellenName) const

@@ -73,8 +73,8 @@ struct TESSARO_SERVER_EXPORT Klasse
 
     /// The column of a name or alias (without case); null when the table lacks it.
     const Spalte* spalte(const QString& name) const;
-    /// Column positions by folded name and alias, filled by the schema.
-    QHash<QString, int> spaltenIndex = {};
+    /// The comparison keys of the columns' names and aliases, filled once the schema is complete.
+    QHash<QString, qsizetype> spaltenSchlüssel = {};
     /// All columns, "Nummer" first.
     std::vector<Spalte> alleSpalten() const;
 };
@@ -97,8 +97,9 @@ public:
 private:
     Schema();
     std::vector<Klasse> m_klassen;
+    QHash<QString, const Klasse*> m_nachName; ///< class names' keys (internal tables left out)
+    QHash<QString, const Klasse*> m_nachTabelle; ///< table names' keys, then class names' keys
     std::vector<const Klasse*> m_struktur;
-    QHash<QString, const Klasse*> m_nachTabelle; ///< by folded table name, then by class name
 };
 
 /// The declarations, in schema_klassen.cpp.
