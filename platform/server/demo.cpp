@@ -16,6 +16,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace platform::server
@@ -311,6 +312,25 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             {{"Katalog", QStringLiteral("ICD 10 Codes")},
                 {"Schlüssel", QStringLiteral("J18.9")},
                 {"Text", QStringLiteral("Pneumonie, nicht näher bezeichnet")}});
+        // A catalogue of the catalogue maintenance with its entries.
+        const qint32 fachabteilung = einfügen(db,
+            "KatalogDefinition",
+            {{"Kennung", QStringLiteral("FACHABTEILUNG")},
+                {"Bezeichnung", QStringLiteral("Fachabteilungen")},
+                {"SperrKennzeichen", false},
+                {"SchlüsselFormat", QStringLiteral("N")},
+                {"SchlüsselLänge", 4},
+                {"UmSchlüsselFormat", QStringLiteral("A")},
+                {"UmSchlüsselLänge", 10}});
+        for (const auto& [schlüssel, um, bezeichnung] : {std::tuple {"0100", "INN", "Innere Medizin"},
+                 std::tuple {"1500", "CHI", "Allgemeine Chirurgie"},
+                 std::tuple {"2400", "GYN", "Frauenheilkunde und Geburtshilfe"}})
+            einfügen(db,
+                "KatalogEintrag",
+                {{"KatalogNummer", fachabteilung},
+                    {"Schlüssel", QString::fromUtf8(schlüssel)},
+                    {"Umschlüssel", QString::fromUtf8(um)},
+                    {"Bezeichnung", QString::fromUtf8(bezeichnung)}});
         einfügen(db, "Texte", {{"Text", QStringLiteral("Willkommen im Tessaro Server.")}});
         // A sheet of 4 × 10 labels of 48.5 × 25.4 mm on A4.
         einfügen(db,
@@ -436,7 +456,9 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                  std::pair {"Benutzer", "K"},
                  std::pair {"Drucker", "K"},
                  std::pair {"Konfiguration", "K"},
-                 std::pair {"Daueraufträge", "K"}})
+                 std::pair {"Daueraufträge", "K"},
+                 std::pair {"Katalog", "K"},
+                 std::pair {"Abgrenzzeitpunkte", "K"}})
             modul(db,
                 (QByteArray(name) + ".exe").constData(),
                 art,
