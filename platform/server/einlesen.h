@@ -52,6 +52,14 @@ TESSARO_SERVER_EXPORT platform::automation::Variant abholListe(
 TESSARO_SERVER_EXPORT QString dateiAbholen(
     const std::shared_ptr<SitzungsDaten>& sitzung, qint32 nummer, QString& name, QString& auftrag);
 
+/// Messages (segment array, name of the message-type variant) written as one interchange from
+/// `absender` to `empfänger`; a message without UNH and UNT gets them, UNT with its count.
+TESSARO_SERVER_EXPORT QString übertragungSchreiben(
+    const std::vector<std::pair<platform::automation::Variant, QString>>& nachrichten,
+    const QString& absender,
+    const QString& empfänger,
+    qint32 referenz);
+
 /// Stored messages written as one interchange from `absender` to `empfänger`.
 TESSARO_SERVER_EXPORT QString nachrichtenAlsÜbertragung(const std::shared_ptr<SitzungsDaten>& sitzung,
     const std::vector<qint32>& nachrichten,
