@@ -312,6 +312,19 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
                     z->speicherbar = false;
                 m.fehler.push_back(std::move(f));
             }
+        // A message with findings names its patient first, as the file transfer shows it.
+        if (!m.fehler.empty())
+            for (const edifact::Segment& s : n.segmente)
+                if (s.tag == QLatin1String("NAD") && !s.elemente.value(0).isEmpty()) {
+                    m.fehler.insert(m.fehler.begin(),
+                        zeile(nr,
+                            QString(),
+                            0,
+                            0,
+                            s.elemente.value(0) + QStringLiteral(", ") + s.elemente.value(1),
+                            QStringLiteral("00000")));
+                    break;
+                }
     }
     return z;
 }

@@ -18,7 +18,8 @@ using namespace platform::server;
 namespace
 {
 
-/// §301 messages of 21 segments each (header, function, name, 17 long free texts, trailer).
+/// §301 messages of 21 segments each (header, function, name, 17 long free texts, trailer): 1,218
+/// messages, 25,580 segments.
 QString übertragung()
 {
     const QString text = QString(468, QLatin1Char('x')).replace(0, 20, QStringLiteral("Freitext mit Ä?+ö?'ü "));

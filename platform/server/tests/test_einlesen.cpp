@@ -198,6 +198,9 @@ TEST_P(Einlesen, FehlerhafteÜbertragungenSpeichernNichts)
             QString(gut).replace(QStringLiteral("AUFN:13"), QStringLiteral("QQQQ:13")),
             "N002"},
         {"Segment nach UNZ", gut + QStringLiteral("FKT+10'"), "E013"},
+        {"mit dem Patienten der Nachricht",
+            QString(gut).replace(QStringLiteral("UNT+4+00002"), QStringLiteral("UNT+3+00002")),
+            "00000"},
     };
     const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
     const qint64 nachrichten = zählen("Nachricht");
