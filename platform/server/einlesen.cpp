@@ -197,7 +197,8 @@ const KatalogNachrichtenVariante* varianteWählen(qint32 gesetzesVorlage, const 
     return nullptr;
 }
 
-/// The procedure of a file without area code: the first that knows its first message's type.
+/// The procedure of a file without a procedure's area code: the first that knows its first
+/// message's type.
 qint32 verfahrenZumTyp(const QString& typ)
 {
     for (const KatalogNachrichtenTyp& t : StrukturKatalog::instanz().nachrichtenTypen())
@@ -222,10 +223,6 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
     auto z = std::make_shared<LeserZustand>();
     z->aufruf = a;
     z->gesetzesVorlage = verfahrenZuBereich(a.bereich);
-    if (z->gesetzesVorlage == 0 && !a.bereich.trimmed().isEmpty()) {
-        verweigert = -2;
-        return nullptr;
-    }
     const edifact::Übertragung ü = edifact::lesen(a.datei);
     z->absender = ü.unb.elemente.value(1).section(QLatin1Char(':'), 0, 0).trimmed();
     z->empfänger = ü.unb.elemente.value(2).section(QLatin1Char(':'), 0, 0).trimmed();
@@ -248,8 +245,14 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
             return nullptr;
         }
     }
+    // An area that names no procedure (a file group of the installation) leaves the procedure
+    // to the first message's type; without one the file has no group.
     if (z->gesetzesVorlage == 0 && !ü.nachrichten.empty())
         z->gesetzesVorlage = verfahrenZumTyp(nachrichtenTyp(ü.nachrichten.front()));
+    if (z->gesetzesVorlage == 0 && !ü.nachrichten.empty()) {
+        verweigert = -2;
+        return nullptr;
+    }
 
     z->nachrichten.resize(ü.nachrichten.size());
     for (const edifact::Befund& b : ü.befunde) {
@@ -470,7 +473,9 @@ Variant einlesen(const std::shared_ptr<SitzungsDaten>& sitzung, const EinlesenAu
     }
     const std::shared_ptr<LeserZustand> z = s.leser;
     if (!z)
-        return antwort(false, 0, {});
+        return antwort(false,
+            0,
+            {zeile(0, QString(), 0, 0, QStringLiteral("Die Datei enthält keine Nachricht."), QStringLiteral("E009"))});
     if (aufruf.speichern && !s.hatRecht(RechtÄndern))
         return antwort(false, -1, {});
     z->aufruf.test = z->aufruf.test || aufruf.test;

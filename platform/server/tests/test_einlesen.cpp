@@ -225,8 +225,13 @@ TEST_P(Einlesen, FehlerhafteÜbertragungenSpeichernNichts)
     EXPECT_TRUE(mitUna.zeilen.empty());
     EXPECT_GT(mitUna.dateiNr, 0);
     EXPECT_EQ(lauf(s, QStringLiteral("UNB+UNOC:3+260100013+1+1:1+1'UNZ+0+1'"), false).anzahl, 0);
-    EXPECT_EQ(lauf(s, gut, false, false, "XYZ").anzahl, -2);
-    EXPECT_EQ(lauf(s, QString(), false).anzahl, 0);
+    EXPECT_EQ(lauf(s, gut, false, false, "KH").anzahl, 2); // the procedure from the messages
+    EXPECT_EQ(
+        lauf(s, QString(gut).replace(QStringLiteral("AUFN:13"), QStringLiteral("QQQQ:13")), false, false, "KH").anzahl,
+        -2);
+    const Lauf leer = lauf(s, QString(), false);
+    EXPECT_EQ(leer.anzahl, 0);
+    EXPECT_TRUE(hatCode(leer, "E009"));
 }
 
 TEST_P(Einlesen, AbgeholteDateiLiestSichAlsGleicheNachrichtenEin)
