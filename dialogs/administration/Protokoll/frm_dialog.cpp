@@ -18,8 +18,8 @@
 #include "framework/dialog/vorgabe_uebersetzer.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
-#include "platform/automation/object.h"
 #include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/print/printers.h"
 #include "platform/ui/hilfe.h"
@@ -57,14 +57,14 @@ void fensterWertSetzen(const QString& name, const Variant& wert)
         return;
     if (auto* quelle = dynamic_cast<framework::dialog::ClntKonfigQuelle*>(D::ClntKonfig.get())) {
         auto& k = quelle->konfig();
-        const std::pair<const char*, framework::base::KonfigVarRef> variablen[] = {
-            {"ProtokollAnpassen", k.ProtokollAnpassen},
-            {"ProtokollTop", k.ProtokollTop},
-            {"ProtokollLeft", k.ProtokollLeft},
-            {"ProtokollWidth", k.ProtokollWidth},
-            {"ProtokollHeight", k.ProtokollHeight},
-            {"ProtokollFontSize", k.ProtokollFontSize},
-            {"ProtokollColWidth", k.ProtokollColWidth}};
+        const std::pair<const char*, framework::base::KonfigVarRef> variablen[]
+            = {{"ProtokollAnpassen", k.ProtokollAnpassen},
+                {"ProtokollTop", k.ProtokollTop},
+                {"ProtokollLeft", k.ProtokollLeft},
+                {"ProtokollWidth", k.ProtokollWidth},
+                {"ProtokollHeight", k.ProtokollHeight},
+                {"ProtokollFontSize", k.ProtokollFontSize},
+                {"ProtokollColWidth", k.ProtokollColWidth}};
         for (const auto& [n, variable] : variablen)
             if (name == QLatin1String(n) && variable) {
                 try {
@@ -158,8 +158,8 @@ void frmDialog::verbinden()
             platform::automation::callMethod(D::Sitzung,
                 QStringLiteral("DokumentAusgabe"),
                 {Variant(QStringLiteral("DateiausgabeGet")),
-                    Variant(SafeArray::of({Variant(SafeArray::of({Variant(windowTitle()), Variant(1)})),
-                        Variant(m_stackTraceMuster)}))});
+                    Variant(SafeArray::of(
+                        {Variant(SafeArray::of({Variant(windowTitle()), Variant(1)})), Variant(m_stackTraceMuster)}))});
         } catch (const platform::automation::AutomationError& e) {
             Meldung(e.description());
         }
@@ -196,8 +196,7 @@ void frmDialog::verbinden()
     connect(ui->cmdDatumA, &CommandButton::Click, this, [this] {
         const QDate heute = QDate::currentDate();
         const Variant datum(ui->txtDatum->Text());
-        if (!K::IstDatum(datum)
-            || platform::automation::fromOADate(K::DatumAusWert(datum).asDate()).date() != heute) {
+        if (!K::IstDatum(datum) || platform::automation::fromOADate(K::DatumAusWert(datum).asDate()).date() != heute) {
             TagAnzeigen(heute);
             ui->txtZeitVon->setFocus();
             return;
@@ -236,10 +235,15 @@ void frmDialog::verbinden()
             Suchen();
             feld->setFocus();
         });
-    connect(ui->txtObjektNummer, &platform::ui::TextBox::DblClick, this, [this] { suchfeldAusGrid(ui->txtObjektNummer, 2); });
-    connect(ui->txtBenutzerText, &platform::ui::TextBox::DblClick, this, [this] { suchfeldAusGrid(ui->txtBenutzerText, 4); });
-    connect(
-        ui->txtEnthaltenerText, &platform::ui::TextBox::DblClick, this, [this] { suchfeldAusGrid(ui->txtEnthaltenerText, 5); });
+    connect(ui->txtObjektNummer, &platform::ui::TextBox::DblClick, this, [this] {
+        suchfeldAusGrid(ui->txtObjektNummer, 2);
+    });
+    connect(ui->txtBenutzerText, &platform::ui::TextBox::DblClick, this, [this] {
+        suchfeldAusGrid(ui->txtBenutzerText, 4);
+    });
+    connect(ui->txtEnthaltenerText, &platform::ui::TextBox::DblClick, this, [this] {
+        suchfeldAusGrid(ui->txtEnthaltenerText, 5);
+    });
     for (platform::ui::TextBox* feld : {ui->txtZeitTop_0, ui->txtZeitTop_1}) {
         auto springen = [this, feld] {
             QString t = feld->Text();
@@ -286,7 +290,8 @@ void frmDialog::Form_Load()
     const QString name = msDialogName();
     if (!D::DialogEröffnen(name,
             QStringLiteral("Der Dialog ") + name + QStringLiteral(" kann nicht gestartet werden!")
-                + QStringLiteral("\r\n\n") + QStringLiteral("Bitte prüfen Sie die korrekte Installation des Tessaro Servers und\r\n")
+                + QStringLiteral("\r\n\n")
+                + QStringLiteral("Bitte prüfen Sie die korrekte Installation des Tessaro Servers und\r\n")
                 + QStringLiteral("des kalVORI Tessaro Clients."),
             *this)) {
         QCoreApplication::exit(0);
@@ -356,21 +361,28 @@ void frmDialog::ObjektInitialisieren()
     m_fürTagGestartet = false;
     const QString parameter = D::StartParameter.trimmed().mid(2);
     if (!parameter.isEmpty() && K::IstDatum(Variant(parameter))) {
-        m_tag = QDateTime(platform::automation::fromOADate(K::DatumAusWert(Variant(parameter)).asDate()).date(), QTime(0, 0));
+        m_tag = QDateTime(
+            platform::automation::fromOADate(K::DatumAusWert(Variant(parameter)).asDate()).date(), QTime(0, 0));
         m_fürTagGestartet = true;
     }
     TagAnzeigen(m_tag.date());
 
     auto* g = ui->grdProtokoll;
     D::GridInitialisieren(g,
-        {QString(), QStringLiteral("Typ"), QStringLiteral("Objekt"), QStringLiteral("Code"), QStringLiteral("Benutzer"), QStringLiteral("Text")},
+        {QString(),
+            QStringLiteral("Typ"),
+            QStringLiteral("Objekt"),
+            QStringLiteral("Code"),
+            QStringLiteral("Benutzer"),
+            QStringLiteral("Text")},
         1);
     g->setTextMatrix(0, 0, QStringLiteral("Uhrzeit"));
     for (int c = 0; c < 6; ++c)
         g->setTextMatrix(1, c, QString());
     g->setProperty("leer", true);
     // The design widths, but never narrower than a time, a kind code and a code need here.
-    const QString muster[4] = {QStringLiteral("00:00:00"), QStringLiteral("Typ"), QStringLiteral("183:4711"), QStringLiteral("Code")};
+    const QString muster[4]
+        = {QStringLiteral("00:00:00"), QStringLiteral("Typ"), QStringLiteral("183:4711"), QStringLiteral("Code")};
     for (int c = 0; c < 6; ++c)
         g->setColWidth(c, c < 4 ? std::max(Spaltenbreiten[c], g->TextWidth(muster[c]) + 150) : Spaltenbreiten[c]);
 
@@ -389,10 +401,10 @@ void frmDialog::ObjektInitialisieren()
         MandantenFüllen(berechtigung);
     }
     try {
-        m_wartung
-            = platform::automation::toText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")))
-                  .trimmed()
-                  .toUpper()
+        m_wartung = platform::automation::toText(
+                        platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")))
+                        .trimmed()
+                        .toUpper()
             == QLatin1String("WARTUNG");
     } catch (const platform::automation::AutomationError&) {
         m_wartung = false;
@@ -515,7 +527,8 @@ void frmDialog::fensterEinstellungenLesen()
         schrift.setPointSizeF(größe);
         ui->grdProtokoll->setFont(schrift);
     }
-    const QStringList breiten = fensterWert(QStringLiteral("ProtokollColWidth")).split(QRegularExpression(QStringLiteral("[;,|]")));
+    const QStringList breiten
+        = fensterWert(QStringLiteral("ProtokollColWidth")).split(QRegularExpression(QStringLiteral("[;,|]")));
     for (int c = 0; c < 6 && c + 1 < breiten.size(); ++c)
         if (const double b = platform::automation::toDouble(K::ZahlAusText(breiten[c + 1])); b > 0)
             ui->grdProtokoll->setColWidth(c, int(b));
@@ -541,7 +554,8 @@ QString frmDialog::ZeitVorViertelstunde(const QDateTime& jetzt)
 {
     const QTime t = jetzt.addSecs(-15 * 60).time();
     const QString minuten = t.toString(QStringLiteral("mm"));
-    return t.toString(QStringLiteral("hh:")) + minuten.left(1) + (minuten.at(1) > QLatin1Char('4') ? QStringLiteral("5") : QStringLiteral("0"));
+    return t.toString(QStringLiteral("hh:")) + minuten.left(1)
+        + (minuten.at(1) > QLatin1Char('4') ? QStringLiteral("5") : QStringLiteral("0"));
 }
 
 bool frmDialog::UhrzeitPrüfen(QString& text)
@@ -552,7 +566,8 @@ bool frmDialog::UhrzeitPrüfen(QString& text)
     if (doppelpunkt < 1)
         return false;
     const QString t = text.trimmed();
-    return QTime::fromString(t, QStringLiteral("h:mm")).isValid() || QTime::fromString(t, QStringLiteral("h:mm:ss")).isValid();
+    return QTime::fromString(t, QStringLiteral("h:mm")).isValid()
+        || QTime::fromString(t, QStringLiteral("h:mm:ss")).isValid();
 }
 
 void frmDialog::ZeitSuchen(QString t)
@@ -671,7 +686,8 @@ void frmDialog::resizeEvent(QResizeEvent* ereignis)
         ui->cmdSuchen,
         ui->cmdSelektionLöschen,
         ui->cmbZeit};
-    const QList<QWidget*> untenLinks {ui->txtZeitTop_0, ui->txtZeitTop_1, ui->linZeit, ui->cmdDrucken, ui->lblBenutzer, ui->txtBenutzerText};
+    const QList<QWidget*> untenLinks {
+        ui->txtZeitTop_0, ui->txtZeitTop_1, ui->linZeit, ui->cmdDrucken, ui->lblBenutzer, ui->txtBenutzerText};
     const QList<QWidget*> untenRechts {ui->cmdDatumX,
         ui->cmdDatumA,
         ui->txtZeitVon,

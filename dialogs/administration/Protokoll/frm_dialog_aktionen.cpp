@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The log view's actions on entries (jump into the full log, open the entry's object, name the
 // program that wrote it), the stack-trace files, printing and the day protocol.
-#include "dialogs/administration/Protokoll/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/Protokoll/frm_dialog.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -156,7 +155,8 @@ void frmDialog::Doppelklick()
             const auto von = D::ServerObjektErzeugen(QStringLiteral("DateiVonKP"));
             const Variant objektNr = platform::automation::callMethod(von,
                 QStringLiteral("FeldLesen"),
-                {Variant(QStringLiteral("Objekt")), Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummer))});
+                {Variant(QStringLiteral("Objekt")),
+                    Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummer))});
             nummer = objektNr.isNull() || objektNr.isEmpty() ? 0 : qint32(platform::automation::toLong(objektNr));
             [[fallthrough]];
         }
@@ -175,15 +175,16 @@ void frmDialog::Doppelklick()
             const qsizetype stelle = meldung.indexOf(wort);
             const qint32 gruppe = stelle < 0 ? 0 : meldung.mid(stelle + wort.size() + 1, 9).trimmed().toInt();
             D::DialogAufrufen(bereich == QLatin1String("KK") ? QStringLiteral("KrankenkassenGruppe")
-                                                              : QStringLiteral("KrankenHausGruppe"),
+                                                             : QStringLiteral("KrankenHausGruppe"),
                 0,
                 QStringLiteral("-N") + QString::number(gruppe));
             break;
         }
         case 183:
             if (!berechtigung.toUpper().contains(QLatin1String("ALL"))) {
-                Meldung(QStringLiteral("Keine Berechtigung für die Anzeige von EMails.\r\n\r\nBerechtigung <alle Mandanten> "
-                                       "erfoderlich!"));
+                Meldung(QStringLiteral(
+                    "Keine Berechtigung für die Anzeige von EMails.\r\n\r\nBerechtigung <alle Mandanten> "
+                    "erfoderlich!"));
                 break;
             }
             platform::automation::callMethod(D::Sitzung,
@@ -253,7 +254,8 @@ void frmDialog::StackTraceMarkieren()
     if (!m_stackTraceGeprüft) {
         m_stackTraceGeprüft = true;
         const QString ordner = D::KonfigWert(QStringLiteral("ProgrammVerzeichnisClient"));
-        m_serverRechner = !ordner.isEmpty() && QFileInfo::exists(QDir(ordner).filePath(QStringLiteral("KALVORI Datenbank Management System.exe")));
+        m_serverRechner = !ordner.isEmpty()
+            && QFileInfo::exists(QDir(ordner).filePath(QStringLiteral("KALVORI Datenbank Management System.exe")));
         m_stackTraceMuster = m_serverRechner ? QDir(ordner).filePath(QStringLiteral("StackTrace/TS.StackTrace.*.log"))
                                              : QStringLiteral("\\Server\\Bin\\StackTrace\\TS.StackTrace.*.log");
     }
@@ -285,14 +287,16 @@ void frmDialog::ProtokollDrucken()
             q << QLatin1Char('"') + t + QLatin1Char('"');
         return q.join(QLatin1Char(','));
     };
-    const QString vorschau = QStringLiteral("\r\n\r\nVorschau:\r\n") + alsText(zeilen.front()) + QStringLiteral("\r\n...\r\n")
-        + alsText(zeilen.back());
+    const QString vorschau = QStringLiteral("\r\n\r\nVorschau:\r\n") + alsText(zeilen.front())
+        + QStringLiteral("\r\n...\r\n") + alsText(zeilen.back());
     const QString n = QString::number(zeilen.size());
-    if (Meldung(QStringLiteral("Sollen ") + n + QStringLiteral(" Einträge gedruckt werden?") + vorschau, Knöpfe::JaNein | Knöpfe::Frage)
+    if (Meldung(QStringLiteral("Sollen ") + n + QStringLiteral(" Einträge gedruckt werden?") + vorschau,
+            Knöpfe::JaNein | Knöpfe::Frage)
         != Antwort::Ja)
         return;
     if (zeilen.size() > 1000
-        && Meldung(QStringLiteral("Bitte bestätigen Sie das Ausdrucken von ") + n + QStringLiteral(" Einträgen!") + vorschau,
+        && Meldung(QStringLiteral("Bitte bestätigen Sie das Ausdrucken von ") + n + QStringLiteral(" Einträgen!")
+                   + vorschau,
                Knöpfe::OKAbbrechen | Knöpfe::Information | Knöpfe::ZweiterStandard)
             != Antwort::OK)
         return;
@@ -411,8 +415,8 @@ QString frmDialog::TagesprotokollText(const Variant& zeilen)
         else if (meldung.size() <= w - 25)
             w = meldung.size() + 25;
         ergebnis += text(z.at(2)) + QStringLiteral("   ") + meldung + QString(w - meldung.size(), QLatin1Char(' '))
-            + QStringLiteral("     [") + text(z.at(5)) + QLatin1Char(':') + text(z.at(6)) + QLatin1Char(' ') + text(z.at(4))
-            + QStringLiteral("]\r\n");
+            + QStringLiteral("     [") + text(z.at(5)) + QLatin1Char(':') + text(z.at(6)) + QLatin1Char(' ')
+            + text(z.at(4)) + QStringLiteral("]\r\n");
     }
     return ergebnis;
 }
@@ -434,7 +438,8 @@ void frmDialog::TagesprotokollAnzeigen()
         const Variant zeilen = platform::automation::callMethod(D::DialogObjekt,
             QStringLiteral("RecordSetLesen"),
             {felder({"Nummer", "Zeitpunkt", "Meldung", "Benutzer", "ObjektTyp", "ObjektNr"}), Variant(bedingung)});
-        framework::base::kalVORITesDebug::WertAnzeigen(Variant(TagesprotokollText(zeilen)), Variant(QStringLiteral("Tagesprotokoll")));
+        framework::base::kalVORITesDebug::WertAnzeigen(
+            Variant(TagesprotokollText(zeilen)), Variant(QStringLiteral("Tagesprotokoll")));
     } catch (const platform::automation::AutomationError& e) {
         Meldung(QStringLiteral("Fehler: ") + e.description());
     }

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The log view's loading: the query of the selection, the incremental refresh of today, the
 // search on the server or over the loaded entries, and the display of at most 16,000 rows.
-#include "dialogs/administration/Protokoll/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/Protokoll/frm_dialog.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -87,8 +86,9 @@ void frmDialog::MandantenFüllen(const QString& berechtigung)
     try {
         const auto p = D::ServerObjektErzeugen(partner);
         if (alle) {
-            zeilen = platform::automation::callMethod(
-                p, QStringLiteral("RecordSetLesen"), {felder({"IK", "Name"}), Variant(QStringLiteral("WHERE Nummer > 0"))});
+            zeilen = platform::automation::callMethod(p,
+                QStringLiteral("RecordSetLesen"),
+                {felder({"IK", "Name"}), Variant(QStringLiteral("WHERE Nummer > 0"))});
         } else {
             const auto g = D::ServerObjektErzeugen(gruppe);
             const Variant gruppen = platform::automation::callMethod(g,
@@ -106,7 +106,8 @@ void frmDialog::MandantenFüllen(const QString& berechtigung)
             zeilen = platform::automation::callMethod(p,
                 QStringLiteral("RecordSetLesen"),
                 {felder({"IK", "Name"}),
-                    Variant(QStringLiteral("WHERE Nummer IN (") + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'))});
+                    Variant(
+                        QStringLiteral("WHERE Nummer IN (") + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'))});
         }
     } catch (const platform::automation::AutomationError& e) {
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Fehler: ") + e.description());
@@ -162,8 +163,9 @@ void frmDialog::ProtokollLaden(bool nurMitObjekt)
         m_ersterLadenErledigt = true;
         if (!m_fürTagGestartet) {
             const QString t = ZeitVorViertelstunde(QDateTime::currentDateTime());
-            const qint32 antwort = Meldung(QStringLiteral("Suchabfrage auf Einträge nach ") + t + QStringLiteral(" Uhr einschränken?"),
-                Knöpfe::JaNeinAbbrechen | Knöpfe::Frage | Knöpfe::ZweiterStandard);
+            const qint32 antwort
+                = Meldung(QStringLiteral("Suchabfrage auf Einträge nach ") + t + QStringLiteral(" Uhr einschränken?"),
+                    Knöpfe::JaNeinAbbrechen | Knöpfe::Frage | Knöpfe::ZweiterStandard);
             if (antwort == Antwort::Ja)
                 ui->txtZeitVon->setText(t);
             else if (antwort == Antwort::Abbrechen)
@@ -257,7 +259,8 @@ void frmDialog::ProtokollLaden(bool nurMitObjekt)
                 && Meldung(QStringLiteral("Fehler: ") + e.description() + QStringLiteral("\r\n\r\nWHERE anzeigen?"),
                        Knöpfe::JaNein | Knöpfe::Ausrufezeichen)
                     == Antwort::Ja)
-                framework::base::kalVORITesDebug::WertAnzeigen(Variant(bedingung + c), Variant(QStringLiteral("WHERE")));
+                framework::base::kalVORITesDebug::WertAnzeigen(
+                    Variant(bedingung + c), Variant(QStringLiteral("WHERE")));
             return;
         }
     }

@@ -26,8 +26,8 @@ protected:
     void SetUp() override
     {
         DialogTest::SetUp();
-        drucker = std::make_shared<platform::print::RecordingPrinterSource>(QStringList {QStringLiteral("Buero")},
-            QStringLiteral("Buero"));
+        drucker = std::make_shared<platform::print::RecordingPrinterSource>(
+            QStringList {QStringLiteral("Buero")}, QStringLiteral("Buero"));
         platform::print::setPrinterSource(drucker);
     }
     void TearDown() override
@@ -36,10 +36,16 @@ protected:
         platform::print::setPrinterSource(nullptr);
     }
     /// A log entry of today at the time.
-    void eintrag(int nummer, const char* zeit, const char* typ, int objektTyp, int objektNr, const char* meldung,
+    void eintrag(int nummer,
+        const char* zeit,
+        const char* typ,
+        int objektTyp,
+        int objektNr,
+        const char* meldung,
         const char* benutzer = "ADMIN")
     {
-        const QDateTime wann(QDate::currentDate(), QTime::fromString(QString::fromUtf8(zeit), QStringLiteral("hh:mm:ss")));
+        const QDateTime wann(
+            QDate::currentDate(), QTime::fromString(QString::fromUtf8(zeit), QStringLiteral("hh:mm:ss")));
         platform::server::Server::instanz().db().ausführen(
             QStringLiteral("INSERT INTO \"Protokoll\" (\"Nummer\", \"Typ\", \"Code\", \"ObjektTyp\", \"ObjektNr\", "
                            "\"Benutzer\", \"Meldung\", \"Zeitpunkt\", \"IKIP\") VALUES (?, ?, 0, ?, ?, ?, ?, ?, '*')"),
@@ -102,11 +108,14 @@ TEST(ProtokollTagesprotokoll, FüllbreiteFolgtDenMeldungen)
             Variant(QStringLiteral("ADMIN")),
             Variant(3),
             Variant(7)}));
-    const QStringList zeilen = frmDialog::TagesprotokollText(Variant(z)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList zeilen
+        = frmDialog::TagesprotokollText(Variant(z)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), 3);
-    EXPECT_EQ(zeilen[0], QStringLiteral("10:00:00   ") + QString(10, QLatin1Char('m')) + QStringLiteral("     [3:7 ADMIN]"));
+    EXPECT_EQ(
+        zeilen[0], QStringLiteral("10:00:00   ") + QString(10, QLatin1Char('m')) + QStringLiteral("     [3:7 ADMIN]"));
     EXPECT_TRUE(zeilen[1].contains(QString(50, QLatin1Char('m')) + QStringLiteral("     [")));
-    EXPECT_TRUE(zeilen[2].contains(QString(20, QLatin1Char('m')) + QString(25, QLatin1Char(' ')) + QStringLiteral("     [")));
+    EXPECT_TRUE(
+        zeilen[2].contains(QString(20, QLatin1Char('m')) + QString(25, QLatin1Char(' ')) + QStringLiteral("     [")));
 }
 
 TEST_F(Protokoll, LadenSuchenNachladenUndZurückInsVolleProtokoll)
@@ -115,7 +124,8 @@ TEST_F(Protokoll, LadenSuchenNachladenUndZurückInsVolleProtokoll)
     eintrag(9002, "09:00:00", "PP", 0, 0, "Warnung: Prozess xDEFyABCz langsam");
     eintrag(9003, "10:00:00", "BP", 3, 2, "Benutzer geändert", "WARTUNG");
     ladenLassen();
-    EXPECT_TRUE(meldungen.first().startsWith(QStringLiteral("Suchabfrage auf Einträge nach "))) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(meldungen.first().startsWith(QStringLiteral("Suchabfrage auf Einträge nach ")))
+        << meldungen.join('\n').toStdString();
     const int alle = datenzeilen();
     ASSERT_GE(alle, 3);
     EXPECT_TRUE(ui->StatusBar->Panels(1)->Text().startsWith(QStringLiteral("Protokoll über alle Protokolltypen für ")));
