@@ -206,10 +206,15 @@ void DateiTabelle::lesen(Args& args)
     for (size_t i = 0; i < bindungen.size(); ++i)
         b(qint32(i + 1)) = bindungen[i];
     for (NamedArgument& a : args.named) {
-        if (memberKey(a.name) == memberKey(QStringLiteral("Bindungen")))
+        if (memberKey(a.name) == memberKey(QStringLiteral("Bindungen"))) {
             a.value = b;
-        else if (memberKey(a.name) == memberKey(QStringLiteral("StatusVerarbeitung")))
+        } else if (memberKey(a.name) == memberKey(QStringLiteral("StatusVerarbeitung"))) {
             a.value = Variant(intern::text(zeile[0][0]));
+        } else if (const Spalte* s = klasse().spalte(a.name); s && !s->geschützt) {
+            // Any other field of the file is answered as stored.
+            const auto wert = auswählen({s->name}, QStringLiteral("WHERE Nummer = ") + QString::number(nummer));
+            a.value = wert.empty() ? Variant::null() : wert[0][0];
+        }
     }
 }
 

@@ -477,7 +477,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
 
     // The server folders.
     const QString ordner = optionen.datenOrdner + QStringLiteral("/Verzeichnisse/");
-    for (const char* name : {"DOKUMENTE", "NEGATIVLISTE", "FEHLERLISTE"})
+    for (const char* name : {"DOKUMENTE", "NEGATIVLISTE", "FEHLERLISTE", "DOKUMENTARCHIV"})
         QDir().mkpath(ordner + QString::fromUtf8(name));
     QFile handbuch(ordner + QStringLiteral("DOKUMENTE/Handbuch Dialogarbeitsplatz.pdf"));
     if (handbuch.open(QIODevice::WriteOnly))

@@ -230,6 +230,8 @@ void fallKlassenErgänzen(std::vector<Klasse>& klassen)
                 S("IKKrankenkassenGruppe"),
                 S("KKGIK"),
                 S("RechnungsNr"),
+                S("RechnungsNrIntern"),
+                S("RechnungsNrExtern"),
                 S("BelegNr"),
                 D("RechnungsDatum"),
                 S("Bruttobetrag"),

@@ -497,8 +497,9 @@ std::vector<Klasse> deklarierteKlassen()
             S("Vorgabe"),
             S("UnterdrückungKK")},
         false));
-    k.push_back(struktur(
-        20, "VersandEinheitsTyp", {S("Name"), S("Bezeichnung"), S("Tabelle"), S("Art"), L("GesetzesVorlage")}));
+    k.push_back(struktur(20,
+        "VersandEinheitsTyp",
+        {S("Name"), S("Bezeichnung"), S("Tabelle"), S("Art"), L("GesetzesVorlage"), S("Kennung")}));
     k.push_back(struktur(21, "VerfahrensKennung", {S("Name"), S("Bezeichnung"), L("GesetzesVorlage")}));
     k.push_back(struktur(22, "VerfahrenTyp", {S("Name"), S("Bezeichnung")}));
     for (Klasse& druck : druckKlassen())

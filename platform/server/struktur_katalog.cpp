@@ -487,10 +487,18 @@ void StrukturKatalog::laden(Datenbank& db) const
         {
             Einfüger e(db,
                 QStringLiteral("VersandEinheitsTyp"),
-                spalten({"Nummer", "Name", "Bezeichnung", "Tabelle", "Art", "GesetzesVorlage"}));
+                spalten({"Nummer", "Name", "Bezeichnung", "Tabelle", "Art", "GesetzesVorlage", "Kennung"}));
             qint32 nr = 0;
+            // The identification names the side of a file type ("DateiKK-…" for files to the
+            // partners, "DateiKH-…" for in-house files), as the file searches select them.
             for (const QStringList& r : m_weitere[0])
-                e.zeile({++nr, r[0], r[1], r[2], r[3], r[4].toInt()});
+                e.zeile({++nr,
+                    r[0],
+                    r[1],
+                    r[2],
+                    r[3],
+                    r[4].toInt(),
+                    r[2] == QLatin1String("-") ? r[0] : QStringLiteral("Datei") + r[3] + QLatin1Char('-') + r[0]});
             e.fertig();
         }
         {

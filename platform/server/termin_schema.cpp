@@ -68,7 +68,11 @@ void terminKlassenErgänzen(std::vector<Klasse>& klassen)
                 S("CheckSumme"),
                 S("StatusVerarbeitung"),
                 L("GesetzesVorlage"),
-                B("TestDaten")});
+                B("TestDaten"),
+                // Where the server filed the file's documents, and its paper acceptance office.
+                S("VerzeichnisAblage"),
+                S("PapierAnnahmestelle"),
+                D("ÜbertragungBeginn")});
     if (Klasse* k = finden(klassen, "DateiAnKP")) {
         ergänzen(*k,
             {S("Typ"),

@@ -210,6 +210,7 @@ TEST(Dialogprogramme, LaufenVomArbeitsplatzAusGegenDieDemo)
         const char* programm;
     } programme[] = {{15, "Termine"},
         {16, "Protokoll"},
+        {19, "Dokumentation"},
         {25, "Benutzer"},
         {38, "Daueraufträge"},
         {40, "Konfliktmanagement"},
