@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/base/schluessel.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/haupt_form.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/messagelist/nachrichten_server_p.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/control_array.h"
+
+#include <QHash>
+#include <QWidget>
 
 namespace framework::messagelist::intern
 {
@@ -88,6 +95,34 @@ bool nutzerKK()
 QString sitzungsText(const QString& member)
 {
     return text(platform::automation::getProperty(D::Sitzung, member));
+}
+
+QString schlüsselText(const QString& kennung, const QString& schlüssel)
+{
+    static QHash<QString, std::shared_ptr<framework::base::Schluessel>> tabellen;
+    auto it = tabellen.find(kennung);
+    if (it == tabellen.end()) {
+        auto t = framework::base::Schluessel::create();
+        t->setKennung(kennung);
+        it = tabellen.insert(kennung, t);
+    }
+    return (*it)->Bezeichnung(schlüssel);
+}
+
+QWidget* hauptfenster()
+{
+    framework::dialog::HauptForm* form = framework::dialog::kalVORITesVorgabe::Hauptform();
+    return form ? form->fenster() : nullptr;
+}
+
+QObject* formElement(const QString& name)
+{
+    QWidget* fenster = hauptfenster();
+    if (!fenster)
+        return nullptr;
+    if (fenster->objectName() == name)
+        return fenster;
+    return platform::ui::findControl(fenster, name);
 }
 
 bool sitzungsRecht(const QString& member)

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
+class QWidget;
+
 namespace framework::messagelist::intern
 {
 
@@ -33,5 +36,21 @@ qint32 zahl(const Variant& wert);
 bool nutzerKK();
 QString sitzungsText(const QString& member);
 bool sitzungsRecht(const QString& member);
+/// The `Bezeichnung` of the key in the key table of the directory (loaded once per program).
+QString schlüsselText(const QString& kennung, const QString& schlüssel);
+/// The window of the program's main form, or nullptr.
+QWidget* hauptfenster();
+/// A control of the main form by its name; nullptr when the form has none.
+QObject* formElement(const QString& name);
+template <class T> T* formElement(const QString& name)
+{
+    return qobject_cast<T*>(formElement(name));
+}
+/// Windows colours of the list: green, red, yellow, button face, light green.
+constexpr qint32 Grün = 65280;
+constexpr qint32 Rot = 255;
+constexpr qint32 Gelb = 65535;
+constexpr qint32 Schaltfläche = qint32(0x8000000F);
+constexpr qint32 Hellgrün = 0xC0FFC0;
 
 } // namespace framework::messagelist::intern
