@@ -293,7 +293,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             Variant bindung;
             if (!o.bindungenÜberspringen) {
                 gebunden = false;
-                if (QStringList {QStringLiteral("AUF"), QStringLiteral("ENT"), QStringLiteral("REC"), QStringLiteral("VER")}
+                if (QStringList {
+                        QStringLiteral("AUF"), QStringLiteral("ENT"), QStringLiteral("REC"), QStringLiteral("VER")}
                         .contains(v.kurzTyp)
                     || v.name.startsWith(QLatin1String("MEDR0"))) {
                     if (!m.bindungenGeladen) {
@@ -387,17 +388,23 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                     break;
                 if (bindung.isArray() && platform::automation::toBoolean(element(bindung, 0))) {
                     const qint32 an = zahl(element(bindung, 1));
-                    SafeArray z = element(übersicht(nachricht, Variant(QStringLiteral("WHERE Nummer = ") + QString::number(an)), w.spalten), 1).asArray();
+                    SafeArray z = element(
+                        übersicht(
+                            nachricht, Variant(QStringLiteral("WHERE Nummer = ") + QString::number(an)), w.spalten),
+                        1)
+                                      .asArray();
                     z(0) = Variant(eigeneNummer);
                     zeile = Variant(z);
                     break;
                 }
-                const qint32 an = zahl(K::ZahlAusText(text(wennVorhanden(
-                    nachricht, QStringLiteral("NummerGebundeneNachricht"), {Variant(eigeneNummer)}))));
+                const qint32 an = zahl(K::ZahlAusText(text(
+                    wennVorhanden(nachricht, QStringLiteral("NummerGebundeneNachricht"), {Variant(eigeneNummer)}))));
                 if (an <= 0)
                     break;
                 nummer = an;
-                const Variant neu = element(übersicht(nachricht, Variant(QStringLiteral("WHERE Nummer = ") + QString::number(an)), w.spalten), 1);
+                const Variant neu = element(
+                    übersicht(nachricht, Variant(QStringLiteral("WHERE Nummer = ") + QString::number(an)), w.spalten),
+                    1);
                 if (!neu.isArray())
                     break;
                 zeile = neu;
@@ -439,18 +446,21 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             satz(17) = Variant(zahl(element(zeile, 1)));
             QString gebundenerStatus;
             if (!o.bindungenÜberspringen && status == QLatin1String("V")) {
-                gebundenerStatus = text(wennVorhanden(nachricht, QStringLiteral("StatusGebundeneNachricht"), {Variant(nummer), Variant(0)}));
+                gebundenerStatus = text(wennVorhanden(
+                    nachricht, QStringLiteral("StatusGebundeneNachricht"), {Variant(nummer), Variant(0)}));
             }
             QString statusText = VersandText(zeile, status);
             if (statusText == QLatin1String("0"))
                 statusText.clear();
             QString statusBuchstabe = status;
-            satz(18) = Variant(StatusText(statusBuchstabe, statusText, versendet, herkunft, empfänger, gebundenerStatus));
+            satz(18)
+                = Variant(StatusText(statusBuchstabe, statusText, versendet, herkunft, empfänger, gebundenerStatus));
             satz(9) = Variant(statusText);
             satz(19) = BearbeitungsDaten(nummer);
             const bool doppelt = gebunden || o.alleGebunden;
             if (doppelt) {
-                const qint32 an = bindung.isArray() && zahl(element(bindung, 1)) != eigeneNummer && status != QLatin1String("V")
+                const qint32 an
+                    = bindung.isArray() && zahl(element(bindung, 1)) != eigeneNummer && status != QLatin1String("V")
                     ? zahl(element(bindung, 1))
                     : eigeneNummer;
                 sätze(basis + j) = gebundenerDatensatz(satz, an);
@@ -458,11 +468,13 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 sätze(basis + j) = Variant(satz);
             }
             Variant alle(sätze);
-            alle = RichtungsPfeil(alle, herkunft, empfänger, art.richtung, kk, j, basis, status, doppelt, 15, 16, v.name);
+            alle = RichtungsPfeil(
+                alle, herkunft, empfänger, art.richtung, kk, j, basis, status, doppelt, 15, 16, v.name);
             sätze = alle.asArray();
 
             if (rehaklinik && herkunft != QLatin1String("BS")
-                && (empfänger == QLatin1String("KH") || empfänger == QLatin1String("KK") || empfänger == QLatin1String("BS"))) {
+                && (empfänger == QLatin1String("KH") || empfänger == QLatin1String("KK")
+                    || empfänger == QLatin1String("BS"))) {
                 if (herkunft == QLatin1String("KH"))
                     herkunft = QStringLiteral("KL");
                 if (empfänger == QLatin1String("KH"))
@@ -477,7 +489,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             D::GridZelleSetzen(grid, 0, gridZeile, QString::number(gridZeile));
             D::GridZelleSetzen(grid, 1, gridZeile, IKMitName(texte.partner).left(25));
             D::GridZelleSetzen(grid, 2, gridZeile, erlaubt ? texte.fallNummer : QStringLiteral("keine Berechtigung"));
-            D::GridZelleSetzen(grid, 3, gridZeile, texte.eingelesen.isEmpty() ? datumsText(eingelesen) : texte.eingelesen);
+            D::GridZelleSetzen(
+                grid, 3, gridZeile, texte.eingelesen.isEmpty() ? datumsText(eingelesen) : texte.eingelesen);
             D::GridZelleSetzen(grid,
                 4,
                 gridZeile,
@@ -495,13 +508,15 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             D::GridZelleSetzen(grid,
                 10 + s,
                 gridZeile,
-                v.verfahren == QLatin1String("ASV_TA2a") || v.verfahren == QLatin1String("DICM") ? text(element(zeile, 15))
-                                                                                               : testText);
+                v.verfahren == QLatin1String("ASV_TA2a") || v.verfahren == QLatin1String("DICM")
+                    ? text(element(zeile, 15))
+                    : testText);
             D::GridZelleSetzen(grid, 11 + s, gridZeile, herkunft);
             D::GridZelleSetzen(grid, 12 + s, gridZeile, empfänger);
             grid->setCol(0);
             if (o.fehlerTexte)
-                fehlerTextAnhängen(*o.fehlerTexte, w.fehlerSpalte > 0 ? element(zeile, w.fehlerSpalte) : Variant(QString()));
+                fehlerTextAnhängen(
+                    *o.fehlerTexte, w.fehlerSpalte > 0 ? element(zeile, w.fehlerSpalte) : Variant(QString()));
             QCoreApplication::processEvents();
             if (j == anzahl)
                 fertig = true;
@@ -535,8 +550,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     if (fortschritt)
         fortschritt->setValue(fortschritt->Max());
     if (!fehlerText.isEmpty())
-        framework::dialog::Meldung(
-            QStringLiteral("Fehler beim Eintragen* der Nachrichten:\r\n\r\n") + fehlerText, framework::dialog::Knöpfe::Kritisch);
+        framework::dialog::Meldung(QStringLiteral("Fehler beim Eintragen* der Nachrichten:\r\n\r\n") + fehlerText,
+            framework::dialog::Knöpfe::Kritisch);
     return Variant(sätze);
 }
 

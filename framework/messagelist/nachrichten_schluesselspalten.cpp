@@ -134,8 +134,7 @@ QString fehlerVarianten()
     Variant typ;
     try {
         typ = T::NachrichtenTypHolen(Variant(QStringLiteral("§301 Abs 4 SGB V XML.FEH")));
-    } catch (const platform::automation::AutomationError&) {
-    }
+    } catch (const platform::automation::AutomationError&) { }
     QStringList n;
     const Variant liste = element(typ, 7);
     if (liste.isArray())
@@ -155,8 +154,9 @@ QString platzhalterErsetzen(QString text)
             text.replace(marke, QString::number(variantenNummer(QString::fromLatin1(v))));
     }
     if (text == QLatin1String("{VRS_ALL_BEW}"))
-        text = QStringLiteral("SEGMENTTYPVARIANTE IN(") + QString::number(segmentVariantenNummer(QStringLiteral("rxVRS_ALL")))
-            + QStringLiteral(", ") + QString::number(segmentVariantenNummer(QStringLiteral("rxVRS_BEW"))) + QLatin1Char(')');
+        text = QStringLiteral("SEGMENTTYPVARIANTE IN(")
+            + QString::number(segmentVariantenNummer(QStringLiteral("rxVRS_ALL"))) + QStringLiteral(", ")
+            + QString::number(segmentVariantenNummer(QStringLiteral("rxVRS_BEW"))) + QLatin1Char(')');
     return text;
 }
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "framework/messagelist/nachrichten_zeilentexte_p.h"
-
 #include "framework/messagelist/nachrichten_partner.h"
 #include "framework/messagelist/nachrichten_server_p.h"
+#include "framework/messagelist/nachrichten_zeilentexte_p.h"
 #include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/safe_array.h"
@@ -211,10 +210,12 @@ void allgemein(const Werte& w, Zeilenart& art, Zeilentexte& z)
         } else {
             if (w.anzahl() > 16) {
                 if (art.personenNamen) {
-                    z.info = art.unfall ? w.t(11) + QStringLiteral(", ") + w.t(12)
-                                        : w.t(13) + QStringLiteral(", ") + w.t(14) + QStringLiteral(" -- RV Nr.:") + w.t(12);
+                    z.info = art.unfall
+                        ? w.t(11) + QStringLiteral(", ") + w.t(12)
+                        : w.t(13) + QStringLiteral(", ") + w.t(14) + QStringLiteral(" -- RV Nr.:") + w.t(12);
                     namenGezeigt = true;
-                } else if (art.variante.startsWith(QLatin1String("DIR")) || art.variante.startsWith(QLatin1String("RGS"))) {
+                } else if (art.variante.startsWith(QLatin1String("DIR"))
+                    || art.variante.startsWith(QLatin1String("RGS"))) {
                     z.info = w.t(11) + QStringLiteral(", ") + w.t(12);
                 } else if (w.einzeln(13)) {
                     if (w.istText(13) && w.istText(14) && w.istText(15)) {

@@ -102,7 +102,12 @@ Variant RichtungsPfeil(Variant datensätze,
     const bool verd = status == QLatin1String("V");
     qint32 farbe = 0;
     QString pfeil;
-    auto wahl = [&](const char* h2, const char* h1, const char* d2, const char* d1, const char* v, const char* o2,
+    auto wahl = [&](const char* h2,
+                    const char* h1,
+                    const char* d2,
+                    const char* d1,
+                    const char* v,
+                    const char* o2,
                     const char* o1) {
         if (halt)
             pfeil = QString::fromUtf8(doppelt ? h2 : h1);
@@ -136,8 +141,9 @@ Variant RichtungsPfeil(Variant datensätze,
         farbe = Schaltfläche;
     else
         farbe = Rot;
-    const bool fehlerNachricht = variante.startsWith(QLatin1String("FEHL")) || variante.startsWith(QLatin1String("PFEH"))
-        || variante.startsWith(QLatin1String("FEH_")) || variante.startsWith(QLatin1String("EDIKFHL"));
+    const bool fehlerNachricht = variante.startsWith(QLatin1String("FEHL"))
+        || variante.startsWith(QLatin1String("PFEH")) || variante.startsWith(QLatin1String("FEH_"))
+        || variante.startsWith(QLatin1String("EDIKFHL"));
     if (farbe == Grün && fehlerNachricht)
         farbe = Rot;
     else if (farbe == Rot && variante.startsWith(QLatin1String("FEH_")) && richtung == QLatin1String("KHKH"))
@@ -145,7 +151,8 @@ Variant RichtungsPfeil(Variant datensätze,
     const qint32 r = basis + zeile;
     if (datensätze.isArray() && r >= datensätze.asArray().lowerBound() && r <= datensätze.asArray().upperBound()) {
         Variant& satz = datensätze.array()(r);
-        if (satz.isArray() && pfeilElement <= satz.asArray().upperBound() && farbElement <= satz.asArray().upperBound()) {
+        if (satz.isArray() && pfeilElement <= satz.asArray().upperBound()
+            && farbElement <= satz.asArray().upperBound()) {
             satz.array()(pfeilElement) = Variant(pfeil);
             satz.array()(farbElement) = Variant(farbe);
         }
@@ -177,7 +184,8 @@ QString VersandText(const Variant& zeile, const QString& status)
                 auto& cache = inhaus ? m.inhausDateien : m.partnerDateien;
                 Variant satz = cache.value(datei);
                 if (!satz.isArray()) {
-                    satz = felderLesen(objekt(inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner")),
+                    satz = felderLesen(
+                        objekt(inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner")),
                         {QStringLiteral("Nummer"),
                             QStringLiteral("Name"),
                             QStringLiteral("Richtung"),
@@ -303,7 +311,8 @@ QHash<qint32, Variant> bindungsZeilen(const QString& member, const QString& inLi
     QHash<qint32, Variant> h;
     Variant zeilen;
     try {
-        zeilen = platform::automation::callMethod(objekt(QStringLiteral("Nachricht")), member, {Variant(true), Variant(inListe)});
+        zeilen = platform::automation::callMethod(
+            objekt(QStringLiteral("Nachricht")), member, {Variant(true), Variant(inListe)});
     } catch (const platform::automation::AutomationError& e) {
         if (e.number() != 438)
             throw;
@@ -368,7 +377,10 @@ QString ZeilenumbrücheEntfernen(const QString& zeichen, const QString& text)
 QString FallKHKurztext(const QString& fallNummer)
 {
     const Variant w = felderLesen(objekt(QStringLiteral("FallKH")),
-        {QStringLiteral("Name"), QStringLiteral("Vorname"), QStringLiteral("AufnahmeDatum"), QStringLiteral("EntlaßDatum")},
+        {QStringLiteral("Name"),
+            QStringLiteral("Vorname"),
+            QStringLiteral("AufnahmeDatum"),
+            QStringLiteral("EntlaßDatum")},
         QStringLiteral("WHERE FallNrKH = ") + framework::dialog::kalVORITesDialog::SQLText(fallNummer));
     if (obergrenze(w) < 4)
         return {};
@@ -381,7 +393,8 @@ QString QuotierteListe(const Variant& liste)
     QString t;
     if (liste.isArray())
         for (const Variant& e : liste.asArray())
-            t += QLatin1Char('\'') + platform::automation::toText(e.isArray() ? element(e, 1) : e) + QStringLiteral("', ");
+            t += QLatin1Char('\'') + platform::automation::toText(e.isArray() ? element(e, 1) : e)
+                + QStringLiteral("', ");
     return t;
 }
 

@@ -58,8 +58,7 @@ TESSARO_MESSAGELIST_EXPORT void VerarbeitungsAmpel(const Variant& versandEinheit
     platform::ui::Shape* licht3,
     platform::ui::Shape* licht4);
 /// The four light colours of a file status letter (partner file or in-house file, outgoing or not).
-TESSARO_MESSAGELIST_EXPORT std::array<qint32, 4> AmpelFarben(
-    const QString& status, bool partnerDatei, bool ausgehend);
+TESSARO_MESSAGELIST_EXPORT std::array<qint32, 4> AmpelFarben(const QString& status, bool partnerDatei, bool ausgehend);
 
 /// Writes 13 header fields of the message selected in `comKennung` into `txtStatusAnzeige(0…12)`.
 TESSARO_MESSAGELIST_EXPORT void NachrichtKopfAnzeigen();

@@ -6,7 +6,6 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/grid.h"
-
 #include "platform/ui/text_box.h"
 
 namespace framework::messagelist::kalVORITesDialogNachrichten
@@ -42,8 +41,8 @@ void NachrichtKopfAnzeigen()
         const QString wert = text(element(werte, i));
         if (wert.isEmpty())
             continue;
-        auto* feld = qobject_cast<platform::ui::TextBox*>(
-            platform::ui::findControl(fenster, platform::ui::arrayElementName(QStringLiteral("txtStatusAnzeige"), i - 1)));
+        auto* feld = qobject_cast<platform::ui::TextBox*>(platform::ui::findControl(
+            fenster, platform::ui::arrayElementName(QStringLiteral("txtStatusAnzeige"), i - 1)));
         if (feld)
             feld->setText(wert);
     }

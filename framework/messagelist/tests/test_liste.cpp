@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Setting up and filling the message list on the test dialog over the server stand-in.
+#include "ui_listen_form.h"
+
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "listen_fixture.h"
@@ -7,7 +9,6 @@
 #include "platform/automation/oa_date.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
-#include "ui_listen_form.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -59,11 +60,18 @@ protected:
         a.name(QStringLiteral("Empfänger"), Variant(empfänger));
         a.name(QStringLiteral("Vorsystem"), Variant(vorsystem));
         a.name(QStringLiteral("TestNachricht"), Variant(test));
-        a.name(QStringLiteral("NachrichtDatum"), Variant::date(platform::automation::toOADate(QDateTime(QDate(2026, 3, 4), QTime(0, 0)))));
-        a.name(QStringLiteral("Eingelesen"), Variant::date(platform::automation::toOADate(QDateTime(QDate(2026, 3, 5), QTime(10, 0)))));
+        a.name(QStringLiteral("NachrichtDatum"),
+            Variant::date(platform::automation::toOADate(QDateTime(QDate(2026, 3, 4), QTime(0, 0)))));
+        a.name(QStringLiteral("Eingelesen"),
+            Variant::date(platform::automation::toOADate(QDateTime(QDate(2026, 3, 5), QTime(10, 0)))));
         a.name(QStringLiteral("Segmente"),
             Variant(SafeArray::of({Variant::null(),
-                seg({Variant("FKT"), Variant("FKT"), Variant("10"), Variant(lfd), Variant("260100013"), Variant("101000015")}),
+                seg({Variant("FKT"),
+                    Variant("FKT"),
+                    Variant("10"),
+                    Variant(lfd),
+                    Variant("260100013"),
+                    Variant("101000015")}),
                 seg({Variant("NAD"), Variant("NAD"), Variant("Muster"), Variant("Erika")})})));
         platform::automation::invoke(o, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
         return platform::automation::toLong(a.named.front().value);
@@ -110,7 +118,8 @@ TEST_F(Liste, OhneAenderungsrechtVerschwindenDieAktionen)
 TEST_F(Liste, FuellenMitSchluesselspaltenUndZeilenspeicher)
 {
     const qint32 a = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), 0, true);
-    const qint32 b = nachricht(7, QStringLiteral("E"), QStringLiteral("KK"), QStringLiteral("KH"), 0, false, QStringLiteral("02"));
+    const qint32 b
+        = nachricht(7, QStringLiteral("E"), QStringLiteral("KK"), QStringLiteral("KH"), 0, false, QStringLiteral("02"));
     const qint32 c = nachricht(1, QStringLiteral("M"), QStringLiteral("KH"), QStringLiteral("KK"));
     form->listeZeigen(liste({Variant(a), Variant(b), Variant(c)}));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
