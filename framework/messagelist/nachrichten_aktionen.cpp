@@ -80,7 +80,8 @@ bool zeileErlaubt(qint32 nummer)
     for (qint32 l = listen.lowerBound(); l <= listen.upperBound(); ++l) {
         const Variant nummern = listen.at(l);
         for (qint32 r = 1; r <= obergrenze(nummern); ++r)
-            if (zahl(element(nummern, r)) == nummer && !platform::automation::toBoolean(gemerkt(ListenBerechtigungen, l, r)))
+            if (zahl(element(nummern, r)) == nummer
+                && !platform::automation::toBoolean(gemerkt(ListenBerechtigungen, l, r)))
                 return false;
     }
     return true;
@@ -105,7 +106,8 @@ void segmentÄndern(SafeArray& segmente, const Variant& änderung)
             continue;
         if (!gruppe && position > segment.asArray().upperBound())
             position = segment.asArray().upperBound();
-        if (!text(wert).isEmpty() && position >= segment.asArray().lowerBound() && position <= segment.asArray().upperBound())
+        if (!text(wert).isEmpty() && position >= segment.asArray().lowerBound()
+            && position <= segment.asArray().upperBound())
             segment.array()(position) = wert;
         return;
     }
@@ -126,8 +128,9 @@ void AusgewählteNachrichtÖffnen(platform::ui::Grid* grid, qint32 listenIndex, 
     if (gebunden && satz.isArray() && satz.asArray().lowerBound() == -1)
         nummer = zahl(satz.asArray().at(-1));
     if (platform::automation::toBoolean(gemerkt(ListenBerechtigungen, listenIndex, zeile))) {
-        const Variant variante = feldLesen(
-            QStringLiteral("Nachricht"), QStringLiteral("NachrichtenTypVariante"), QStringLiteral("WHERE Nummer = ") + QString::number(nummer));
+        const Variant variante = feldLesen(QStringLiteral("Nachricht"),
+            QStringLiteral("NachrichtenTypVariante"),
+            QStringLiteral("WHERE Nummer = ") + QString::number(nummer));
         const QString name = text(element(T::NachrichtenTypVarianteHolen(variante), 1));
         D::DialogAufrufen(name, nummer, QStringLiteral(" -P:-N") + QString::number(nummer));
         return;
@@ -202,15 +205,18 @@ qint32 NachrichtenKopieren(const Variant& nummern,
         w.insert(QStringLiteral("GebundenAn"), Variant(SafeArray::of({Variant::null()})));
         w.insert(QStringLiteral("Bindungen"), Variant(SafeArray::of({Variant::null(), Variant(alt)})));
         if (mitDatei && i == 1) {
-            const Variant gesetz = feldLesen(
-                QStringLiteral("VersandEinheitsTyp"), QStringLiteral("GesetzesVorlage"), QStringLiteral("WHERE Nummer = ") + QString::number(typ));
+            const Variant gesetz = feldLesen(QStringLiteral("VersandEinheitsTyp"),
+                QStringLiteral("GesetzesVorlage"),
+                QStringLiteral("WHERE Nummer = ") + QString::number(typ));
             typ = zahl(feldLesen(QStringLiteral("VersandEinheitsTyp"),
                 QStringLiteral("Nummer"),
-                QStringLiteral("WHERE GesetzesVorlage = ") + QString::number(zahl(gesetz)) + QStringLiteral(" AND Art = 'KH'")));
+                QStringLiteral("WHERE GesetzesVorlage = ") + QString::number(zahl(gesetz))
+                    + QStringLiteral(" AND Art = 'KH'")));
             Args d;
             d.name(QStringLiteral("Nummer"), Variant(0), true);
             d.name(QStringLiteral("Richtung"), Variant(QStringLiteral("S")));
-            d.name(QStringLiteral("Name"), Variant(QStringLiteral("Kopie ") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+            d.name(QStringLiteral("Name"),
+                Variant(QStringLiteral("Kopie ") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
             d.name(QStringLiteral("Verzeichnis"), Variant(QString()));
             d.name(QStringLiteral("EigentümerIK"), Variant(eigentümerIK));
             d.name(QStringLiteral("StatusVerarbeitung"), Variant(QStringLiteral("B")));
@@ -219,7 +225,8 @@ qint32 NachrichtenKopieren(const Variant& nummern,
             for (const char* f : {"PrüfungBeginn", "PrüfungEnde"})
                 d.name(QString::fromUtf8(f), Variant::date(0));
             d.name(QStringLiteral("AnzahlNachrichten"), Variant(obergrenze(nummern)));
-            for (const char* f : {"AnzahlNachrichtenOk", "AnzahlNachrichtenFehler", "AnzahlZeilenDefekt", "VerfahrenNr"})
+            for (const char* f :
+                {"AnzahlNachrichtenOk", "AnzahlNachrichtenFehler", "AnzahlZeilenDefekt", "VerfahrenNr"})
                 d.name(QString::fromUtf8(f), Variant(0));
             d.name(QStringLiteral("DateiArt"), Variant(QString()));
             d.name(QStringLiteral("DateiReferenzNr"), Variant(0), true);
@@ -238,20 +245,21 @@ qint32 NachrichtenKopieren(const Variant& nummern,
             const Variant erstes = element(seg, 1);
             if (obergrenze(seg) > 1 && text(element(erstes, 1)) == QLatin1String("KOP") && element(erstes, 2).isString()
                 && text(element(erstes, 2)).size() == 14 && element(erstes, 2).isNumeric()) {
-                seg.array()(1).array()(2) = Variant(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")));
+                seg.array()(1).array()(2)
+                    = Variant(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")));
                 w.insert(QStringLiteral("Segmente"), seg);
             }
         }
         w.insert(QStringLiteral("VersandEinheiten"),
             mitDatei ? Variant(SafeArray::of({Variant::null(),
-                           Variant(SafeArray::of({Variant::null(),
-                               Variant(typ),
-                               Variant(datei),
-                               Variant(i),
-                               Variant(0),
-                               Variant(0),
-                               Variant(0),
-                               Variant(SafeArray::of({Variant::null()}))}))}))
+                Variant(SafeArray::of({Variant::null(),
+                    Variant(typ),
+                    Variant(datei),
+                    Variant(i),
+                    Variant(0),
+                    Variant(0),
+                    Variant(0),
+                    Variant(SafeArray::of({Variant::null()}))}))}))
                      : Variant(SafeArray::of({Variant::null()})));
         platform::automation::callMethod(nachricht, QStringLiteral("CloseRecordSet"));
         Args schreiben;
@@ -270,8 +278,9 @@ qint32 NachrichtenKopieren(const Variant& nummern,
         kennung = text(w.value(QStringLiteral("NachrichtenKennung")));
         if (kennung.isEmpty())
             kennung = text(element(variante, 1));
-        SystemHinweisNummer = D::SystemHinweisAnhängen(
-            alt, QStringLiteral("Diese Nachricht wurde kopiert in Nachricht ") + QString::number(neueNummer) + QLatin1Char('.'));
+        SystemHinweisNummer = D::SystemHinweisAnhängen(alt,
+            QStringLiteral("Diese Nachricht wurde kopiert in Nachricht ") + QString::number(neueNummer)
+                + QLatin1Char('.'));
         D::SystemHinweisAnhängen(
             neueNummer, QStringLiteral("Dies ist eine Kopie der Nachricht ") + QString::number(alt) + QLatin1Char('.'));
     }
@@ -279,8 +288,9 @@ qint32 NachrichtenKopieren(const Variant& nummern,
         if (!mitDatei)
             D::DialogAufrufen(kennung, neueNummer, QStringLiteral(" -P:-N") + QString::number(neueNummer));
         else if (datei > 0)
-            D::DialogAufrufen(
-                nutzerKK() ? QStringLiteral("DateiKK") : QStringLiteral("DateiKH"), neueNummer, QStringLiteral(" -P:") + QString::number(datei));
+            D::DialogAufrufen(nutzerKK() ? QStringLiteral("DateiKK") : QStringLiteral("DateiKH"),
+                neueNummer,
+                QStringLiteral(" -P:") + QString::number(datei));
     }
     return datei;
 }

@@ -54,15 +54,19 @@ void SegmentKnotenEinfügen(platform::ui::TreeView* baum, const Variant& segment
         const qint32 nr = ++z.segmentZähler;
         if (ArrayLeer(s)) {
             const QString schlüssel = QStringLiteral("SG(") + QString::number(nr) + QLatin1Char(')');
-            platform::ui::TreeNode knoten
-                = baum->Add(eltern_, beziehung, schlüssel, QStringLiteral("SG (") + QString::number(nr) + QLatin1Char(')'));
+            platform::ui::TreeNode knoten = baum->Add(
+                eltern_, beziehung, schlüssel, QStringLiteral("SG (") + QString::number(nr) + QLatin1Char(')'));
             SegmentKnotenEinfügen(baum, s, schlüssel);
-            knoten.setText(knoten.Text() + QStringLiteral(" [") + QString::number(knoten.Children()) + QLatin1Char(']'));
+            knoten.setText(
+                knoten.Text() + QStringLiteral(" [") + QString::number(knoten.Children()) + QLatin1Char(']'));
             continue;
         }
         const QString tag = text(element(s, 1));
         const QString schlüssel = tag + QLatin1Char('(') + QString::number(nr) + QLatin1Char(')');
-        baum->Add(eltern_, beziehung, schlüssel, QStringLiteral("Seg ") + tag + QLatin1Char('(') + QString::number(nr) + QLatin1Char(')'));
+        baum->Add(eltern_,
+            beziehung,
+            schlüssel,
+            QStringLiteral("Seg ") + tag + QLatin1Char('(') + QString::number(nr) + QLatin1Char(')'));
         for (qint32 e = 2; e <= obergrenze(s); ++e) {
             const QString wert = text(element(s, e));
             if (wert.trimmed().isEmpty())
@@ -86,7 +90,10 @@ void SegmentKnotenHinzufügen(platform::ui::TreeView* baum, const Variant& zeile
         for (qint32 e = 1; e <= obergrenze(zeile); ++e) {
             const QString wert = text(element(zeile, e));
             if (!wert.trimmed().isEmpty())
-                baum->Add(Variant(schlüssel), platform::ui::TreeView::Child, kopf + QString::number(++z.statistikLaufnummer), wert);
+                baum->Add(Variant(schlüssel),
+                    platform::ui::TreeView::Child,
+                    kopf + QString::number(++z.statistikLaufnummer),
+                    wert);
         }
     }
     baum->update();
@@ -98,8 +105,10 @@ void VorsystemeLaden(platform::ui::Label* bezeichnung, qint32 vorsystem, QComboB
     QString text_ = text(platform::automation::callMethod(o,
         QStringLiteral("FeldLesen"),
         {Variant(QStringLiteral("Beschreibung")),
-            Variant(vorsystem == 0 ? QStringLiteral("WHERE IsDefault") : QStringLiteral("WHERE Nummer = ") + QString::number(vorsystem))}));
-    const Variant alle = recordSetLesen(o, {QStringLiteral("Nummer"), QStringLiteral("Beschreibung")}, QStringLiteral("WHERE Nummer > 0"));
+            Variant(vorsystem == 0 ? QStringLiteral("WHERE IsDefault")
+                                   : QStringLiteral("WHERE Nummer = ") + QString::number(vorsystem))}));
+    const Variant alle = recordSetLesen(
+        o, {QStringLiteral("Nummer"), QStringLiteral("Beschreibung")}, QStringLiteral("WHERE Nummer > 0"));
     if (!text_.isEmpty() && !nutzerKK())
         text_ = QStringLiteral("KIS : ") + text_;
     if (bezeichnung) {
@@ -112,7 +121,8 @@ void VorsystemeLaden(platform::ui::Label* bezeichnung, qint32 vorsystem, QComboB
     combo->addItem(QStringLiteral("<Default System>"), 0);
     for (qint32 i = 1; i <= obergrenze(alle); ++i) {
         const Variant z = element(alle, i);
-        combo->addItem(QString::number(zahl(element(z, 1))) + QStringLiteral("; ") + text(element(z, 2)), zahl(element(z, 1)));
+        combo->addItem(
+            QString::number(zahl(element(z, 1))) + QStringLiteral("; ") + text(element(z, 2)), zahl(element(z, 1)));
     }
     combo->setCurrentIndex(0);
     if (vorsystem > 0 && !combo->currentText().isEmpty())
@@ -130,8 +140,8 @@ void NachrichtenlisteAnmelden()
     d.verarbeitungsAmpel = [](const Variant& dateien, int zeile) {
         QWidget* fenster = hauptfenster();
         auto licht = [&](int i) {
-            return qobject_cast<platform::ui::Shape*>(
-                platform::ui::findControl(fenster, platform::ui::arrayElementName(QStringLiteral("shpVerarbeitung"), i)));
+            return qobject_cast<platform::ui::Shape*>(platform::ui::findControl(
+                fenster, platform::ui::arrayElementName(QStringLiteral("shpVerarbeitung"), i)));
         };
         VerarbeitungsAmpel(dateien, zeile, licht(0), licht(1), licht(2), licht(3));
     };
@@ -142,3 +152,11 @@ void NachrichtenlisteAnmelden()
 }
 
 } // namespace framework::messagelist::kalVORITesDialogNachrichten
+
+namespace
+{
+
+/// A program that links the message list gives the message dialogs its services from the start.
+const bool dienstAngemeldet = (framework::messagelist::kalVORITesDialogNachrichten::NachrichtenlisteAnmelden(), true);
+
+} // namespace

@@ -30,7 +30,8 @@ QString inListe(const QList<qint32>& nummern)
     QStringList t;
     for (qint32 n : nummern)
         t << QString::number(n);
-    return t.isEmpty() ? QStringLiteral("IN (NULL)") : QStringLiteral("IN (") + t.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return t.isEmpty() ? QStringLiteral("IN (NULL)")
+                       : QStringLiteral("IN (") + t.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 } // namespace
@@ -52,10 +53,14 @@ Variant DateiNachrichtenListe(const Variant& nummernListe)
             QStringLiteral("ÜbersichtsListe"),
             {Variant(QStringLiteral("WHERE Nummer ") + D::SQLInListe(Variant(nummern))),
                 Variant(SafeArray::of({Variant::null(),
-                    Variant(SafeArray::of({Variant(QStringLiteral("NachrichtenZuordnung")), Variant(QStringLiteral("*Versandeinheitstyp"))})),
-                    Variant(SafeArray::of({Variant(QStringLiteral("NachrichtenZuordnung")), Variant(QStringLiteral("*DateiNr"))})),
-                    Variant(SafeArray::of({Variant(QStringLiteral("Nachricht")), Variant(QStringLiteral("NachrichtenTypVariante"))})),
-                    Variant(SafeArray::of({Variant(QStringLiteral("Nachricht")), Variant(QStringLiteral("Nummer"))}))}))});
+                    Variant(SafeArray::of({Variant(QStringLiteral("NachrichtenZuordnung")),
+                        Variant(QStringLiteral("*Versandeinheitstyp"))})),
+                    Variant(SafeArray::of(
+                        {Variant(QStringLiteral("NachrichtenZuordnung")), Variant(QStringLiteral("*DateiNr"))})),
+                    Variant(SafeArray::of(
+                        {Variant(QStringLiteral("Nachricht")), Variant(QStringLiteral("NachrichtenTypVariante"))})),
+                    Variant(
+                        SafeArray::of({Variant(QStringLiteral("Nachricht")), Variant(QStringLiteral("Nummer"))}))}))});
         if (fortschritt) {
             fortschritt->setMax(2 * anzahl + 1);
             fortschritt->setValue(0);
@@ -117,7 +122,8 @@ Variant DateiNachrichtenListe(const Variant& nummernListe)
                 e(10) = typ;
                 if (satz.isArray()) {
                     e(2) = element(satz, 2);
-                    e(3) = Variant(text(element(satz, 3)) == QLatin1String("E") ? QStringLiteral("Empfangen") : QStringLiteral("Senden"));
+                    e(3) = Variant(text(element(satz, 3)) == QLatin1String("E") ? QStringLiteral("Empfangen")
+                                                                                : QStringLiteral("Senden"));
                     e(4) = Variant(schlüsselText(QStringLiteral("DateiStatus"), text(element(satz, 4))));
                     e(5) = element(satz, 5);
                     e(6) = element(satz, 6);

@@ -9,8 +9,8 @@
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/colors.h"
-#include "platform/ui/screen.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/text_box.h"
 
 #include <QDateTime>
@@ -155,8 +155,10 @@ void BearbeitungsStatusÄndern(qint16 aktion, QWidget* bildNotiz, QWidget* bildO
                 D::LangtextSchreiben(textNummer, QString());
                 textNummer = Variant(0);
             } else {
-                neu << QStringLiteral("-- ") + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
-                        + QStringLiteral(" Benutzer ") + sitzungsText(QStringLiteral("BenutzerKennung")) + QStringLiteral(" --");
+                neu << QStringLiteral("-- ")
+                        + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+                        + QStringLiteral(" Benutzer ") + sitzungsText(QStringLiteral("BenutzerKennung"))
+                        + QStringLiteral(" --");
                 D::LangtextSchreiben(textNummer, neu.join(CRLF));
             }
         }
@@ -167,8 +169,9 @@ void BearbeitungsStatusÄndern(qint16 aktion, QWidget* bildNotiz, QWidget* bildO
         Variant(status),
         Variant(QStringLiteral("HinweisText")),
         Variant(zahl(textNummer))});
-    platform::automation::callMethod(
-        objekt(QStringLiteral("Nachricht")), QStringLiteral("FelderUpdaten"), {Variant(HinweisNachrichtNummer), Variant(felder)});
+    platform::automation::callMethod(objekt(QStringLiteral("Nachricht")),
+        QStringLiteral("FelderUpdaten"),
+        {Variant(HinweisNachrichtNummer), Variant(felder)});
     if (status != HinweisBearbeitungsStatus && combo)
         SystemHinweisNummer = D::SystemHinweisAnhängen(HinweisNachrichtNummer,
             QStringLiteral("Bearbeitungsstatus geändert auf '") + combo->currentText() + QStringLiteral("'."));

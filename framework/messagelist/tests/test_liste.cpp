@@ -149,3 +149,112 @@ TEST_F(Liste, FuellenMitSchluesselspaltenUndZeilenspeicher)
 
 } // namespace
 } // namespace listentest
+
+namespace listentest
+{
+namespace
+{
+
+class ListeZeilen : public Liste
+{
+protected:
+    qint32 vorsystem(const char* kennung)
+    {
+        return anlegen(QStringLiteral("Vorsystem"), {{"Kennung", Variant(QString::fromUtf8(kennung))}});
+    }
+    void löschen(qint32 nummer)
+    {
+        const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+        platform::automation::callMethod(o, QStringLiteral("Delete"), {Variant(nummer)});
+    }
+};
+
+TEST_F(ListeZeilen, JedeZeileTraegtNurIhreWerte)
+{
+    // Two rows that differ in every field: the second shows nothing of the first.
+    const qint32 a = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), 0, true);
+    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    Args leer;
+    leer.name(QStringLiteral("Nummer"), Variant(0), true);
+    leer.name(QStringLiteral("NachrichtenTypVariante"), Variant(18));
+    leer.name(QStringLiteral("NachrichtStatus"), Variant(QString()));
+    leer.name(QStringLiteral("Herkunft"), Variant(QStringLiteral("KK")));
+    leer.name(QStringLiteral("Empfänger"), Variant(QStringLiteral("KH")));
+    platform::automation::invoke(o, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, leer);
+    const qint32 b = platform::automation::toLong(leer.named.front().value);
+    Variant info;
+    Variant fehler;
+    N::ListenFüllung f;
+    f.bearbeitungsInfo = &info;
+    f.fehlerTexte = &fehler;
+    N::NachrichtenListeEinrichten(form->ui->grdNachrichten, 1);
+    N::NachrichtenListeFüllen(form->ui->grdNachrichten, liste({Variant(a), Variant(b)}), false, 0, f);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    auto* g = form->ui->grdNachrichten;
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_FALSE(g->TextMatrix(1, 3).isEmpty());
+    EXPECT_FALSE(g->TextMatrix(1, 8).isEmpty());
+    for (int c : {1, 3, 5, 6, 8, 10})
+        EXPECT_EQ(g->TextMatrix(2, c), QString()) << c;
+    EXPECT_EQ(g->TextMatrix(2, 4), QStringLiteral("FEHL; Fehler"));
+    EXPECT_EQ(info.asArray().upperBound(), 2);
+    EXPECT_EQ(fehler.asArray().upperBound(), 2);
+}
+
+TEST_F(ListeZeilen, GeloeschteNachrichtBehaeltIhreZeile)
+{
+    const qint32 a = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    const qint32 b = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    const qint32 c = nachricht(7, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    // The server leaves out what it no longer holds; the list then shows one row per answer.
+    löschen(b);
+    Variant info;
+    N::ListenFüllung f;
+    f.bearbeitungsInfo = &info;
+    N::NachrichtenListeEinrichten(form->ui->grdNachrichten, 1);
+    N::NachrichtenListeFüllen(form->ui->grdNachrichten, liste({Variant(a), Variant(b), Variant(c)}), false, 0, f);
+    auto* g = form->ui->grdNachrichten;
+    EXPECT_EQ(g->Rows(), 3);
+    EXPECT_EQ(N::ListenNummern.asArray().at(0), liste({Variant(a), Variant(c)}));
+    // A second filling appends below and keeps the header.
+    N::ListenFüllung weiter;
+    Variant speicher = form->datensätze;
+    weiter.listenSpeicher = &speicher;
+    N::NachrichtenListeFüllen(g, liste({Variant(a)}), false, 0, weiter);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ListeZeilen, ErlaubteVorsysteme)
+{
+    const qint32 drei = vorsystem("DREI");
+    const qint32 fünf = vorsystem("FUENF");
+    const qint32 mit3 = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), drei);
+    const qint32 mit5 = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), fünf);
+    const qint32 ohne = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), 0);
+    sitzung->setzen(QStringLiteral("BerechtigungAlleVorsysteme"), Variant(false));
+    struct Fall
+    {
+        Variant erlaubt;
+        std::vector<bool> sichtbar;
+    };
+    const Fall fälle[] = {
+        {liste({Variant(drei), Variant(99)}), {true, false, true}},
+        {Variant(SafeArray(1, 0)), {false, false, true}},
+        {Variant::missing(), {true, true, true}},
+    };
+    auto* g = form->ui->grdNachrichten;
+    for (const Fall& f : fälle) {
+        N::ListenFüllung o;
+        o.erlaubteVorsysteme = f.erlaubt;
+        N::NachrichtenListeEinrichten(g, 1);
+        N::NachrichtenListeFüllen(g, liste({Variant(mit3), Variant(mit5), Variant(ohne)}), false, 0, o);
+        for (int r = 1; r <= 3; ++r) {
+            EXPECT_EQ(g->TextMatrix(r, 2) != QStringLiteral("keine Berechtigung"), f.sichtbar[size_t(r - 1)]) << r;
+            EXPECT_EQ(
+                N::ListenBerechtigungen.asArray().at(0).asArray().at(r), Variant(bool(f.sichtbar[size_t(r - 1)])));
+        }
+    }
+}
+
+} // namespace
+} // namespace listentest
