@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace framework::messagelist::kalVORITesDialogNachrichten
 {
 
@@ -104,7 +106,8 @@ void ListenKopfSetzen(platform::ui::Grid* grid, const Variant& listenIndex, bool
         grid->setCol(c);
         grid->setText(QString());
         grid->setFixedAlignment(c, 2);
-        grid->setColWidth(c, mandantenSpalte ? Breiten14[c] : Breiten13[c]);
+        // A header wider than its column widens it, so that no header is cut off.
+        grid->setColWidth(c, std::max(mandantenSpalte ? Breiten14[c] : Breiten13[c], grid->TextWidth(kopf[c]) + 90));
         grid->setColAlignment(c, 2);
     }
     grid->setColAlignment(7, 0);

@@ -229,7 +229,7 @@ void allgemein(const Werte& w, Zeilenart& art, Zeilentexte& z)
             }
             // The insured person's names stand once: not again behind an Info that shows them.
             if (!namenGezeigt && w.einzeln(13) && w.einzeln(14) && (w.gesetzt(13) || w.gesetzt(14)))
-                z.info += QStringLiteral("; ") + w.t(13) + QStringLiteral(", ") + w.t(14);
+                anhängen(z.info, w.t(13) + QStringLiteral(", ") + w.t(14));
         }
         if (z.info.size() > 80)
             z.info = N::TextUmbrechen(z.info);
