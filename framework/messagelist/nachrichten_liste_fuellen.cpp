@@ -6,7 +6,6 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/sql_literale.h"
-#include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_liste_p.h"
@@ -22,9 +21,12 @@
 #include "platform/ui/progress_bar.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace framework::messagelist::kalVORITesDialogNachrichten
 {
@@ -113,7 +115,28 @@ struct Variantenwissen
     QString verfahren;
 };
 
+Variantenwissen varianteLesen(const Variant& nummer);
+
+/// The variant of a structure-table number, looked up once per filling.
+std::map<qint32, Variantenwissen>& variantenDerFüllung()
+{
+    static std::map<qint32, Variantenwissen> v;
+    return v;
+}
+
 Variantenwissen variante(const Variant& nummer)
+{
+    if (!nummer.isNumeric())
+        return varianteLesen(nummer);
+    const qint32 n = zahl(nummer);
+    auto& cache = variantenDerFüllung();
+    auto it = cache.find(n);
+    if (it == cache.end())
+        it = cache.emplace(n, varianteLesen(nummer)).first;
+    return it->second;
+}
+
+Variantenwissen varianteLesen(const Variant& nummer)
 {
     const Variant zeile = T::NachrichtenTypVarianteHolen(nummer);
     Variantenwissen v {text(element(zeile, 1)), text(element(zeile, 15)), text(element(zeile, 5)), {}};
@@ -210,10 +233,28 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     QString fehlerText;
     std::vector<Variant> nummern, krankenhäuser, berechtigungen;
     const bool kk = nutzerKK();
+    // Cells are written as GridZelleSetzen writes them (cut to 1500 characters, the column
+    // widened to its widest text), with each distinct text measured once and the widths set
+    // after the rows.
+    QHash<QString, int> breiten;
+    std::vector<int> breitesteSpalte;
+    auto zelleIn = [&](int spalte, int zeile, const QString& text) {
+        if (spalte < 0 || spalte >= grid->Cols())
+            return;
+        const QString kurz = text.left(1500);
+        auto it = breiten.constFind(kurz);
+        if (it == breiten.constEnd())
+            it = breiten.insert(kurz, grid->TextWidth(kurz) + 90);
+        if (size_t(spalte) >= breitesteSpalte.size())
+            breitesteSpalte.resize(size_t(spalte) + 1, 0);
+        breitesteSpalte[size_t(spalte)] = std::max(breitesteSpalte[size_t(spalte)], *it);
+        grid->setTextMatrix(zeile, spalte, kurz);
+    };
 
     try {
         const ObjectRef nachricht = objekt(QStringLiteral("Nachricht"));
         Modulzustand& m = zustand();
+        variantenDerFüllung().clear();
         if (!o.fortsetzung) {
             m.inhausDateien.clear();
             m.partnerDateien.clear();
@@ -280,6 +321,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         const bool rehaklinik = D::KonfigWert(QStringLiteral("EinrichtungsTyp")) == QLatin1String("KL");
         // A deleted first row keeps its grid row too: every message gets a row of its own.
         bool ersteZeileBelegt = !ohneSätze;
+        // The key columns of a variant are the same for all its rows: chosen once per filling.
+        std::map<QString, Spaltenwahl> wahlJeVariante;
         bool kopfUmbenannt = false;
         int versatzSpalte = o.mandantenSpalte ? 1 : 0;
         for (qint32 j = 1; j <= anzahl; ++j) {
@@ -324,12 +367,17 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             }
             if (v.name.isEmpty())
                 break;
-            Spaltenwahl w = spaltenWählen(v);
+            auto gewählt = wahlJeVariante.find(v.name);
+            if (gewählt == wahlJeVariante.end()) {
+                Spaltenwahl neu = spaltenWählen(v);
+                nachlaufAnhängen(neu.spalten, false, o.bearbeitungsInfo != nullptr);
+                gewählt = wahlJeVariante.emplace(v.name, std::move(neu)).first;
+            }
+            const Spaltenwahl& w = gewählt->second;
             if (!kopfUmbenannt) {
                 kopfUmbenennen(grid, w.art, v.verfahren == QLatin1String("§302 SGB V"), o.mandantenSpalte);
                 kopfUmbenannt = true;
             }
-            nachlaufAnhängen(w.spalten, false, o.bearbeitungsInfo != nullptr);
 
             // The grid row of this message: the first body row of a new list, else a new one.
             if (ersteZeileBelegt)
@@ -353,8 +401,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 && zahl(element(element(gruppenAntwort, cursor + 1), 1)) == eigeneNummer;
             if (!vorhanden) {
                 // Deleted meanwhile: the row says so, and the filling goes on.
-                D::GridZelleSetzen(grid, 0, gridZeile, QString::number(gridZeile));
-                D::GridZelleSetzen(grid, 4, gridZeile, QStringLiteral("<gelöscht>"));
+                zelleIn(0, gridZeile, QString::number(gridZeile));
+                zelleIn(4, gridZeile, QStringLiteral("<gelöscht>"));
                 if (o.bearbeitungsInfo)
                     o.bearbeitungsInfo->array()(j)
                         = Variant(SafeArray::of({Variant::null(), Variant(0), Variant(0), Variant(0)}));
@@ -467,10 +515,22 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             } else {
                 sätze(basis + j) = Variant(satz);
             }
-            Variant alle(sätze);
-            alle = RichtungsPfeil(
-                alle, herkunft, empfänger, art.richtung, kk, j, basis, status, doppelt, 15, 16, v.name);
-            sätze = alle.asArray();
+            // The arrow goes into this row's record alone, not into a copy of all records.
+            SafeArray dieser(basis + j, basis + j);
+            dieser(basis + j) = sätze.at(basis + j);
+            const Variant mitPfeil = RichtungsPfeil(Variant(std::move(dieser)),
+                herkunft,
+                empfänger,
+                art.richtung,
+                kk,
+                j,
+                basis,
+                status,
+                doppelt,
+                15,
+                16,
+                v.name);
+            sätze(basis + j) = mitPfeil.asArray().at(basis + j);
 
             if (rehaklinik && herkunft != QLatin1String("BS")
                 && (empfänger == QLatin1String("KH") || empfänger == QLatin1String("KK")
@@ -486,33 +546,30 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 && (art.abrechnungsListe || v.verfahren == QLatin1String("§302 SGB V")))
                 versatzSpalte = 0;
             const int s = versatzSpalte;
-            D::GridZelleSetzen(grid, 0, gridZeile, QString::number(gridZeile));
-            D::GridZelleSetzen(grid, 1, gridZeile, IKMitName(texte.partner).left(25));
-            D::GridZelleSetzen(grid, 2, gridZeile, erlaubt ? texte.fallNummer : QStringLiteral("keine Berechtigung"));
+            zelleIn(0, gridZeile, QString::number(gridZeile));
+            zelleIn(1, gridZeile, IKMitName(texte.partner).left(25));
+            zelleIn(2, gridZeile, erlaubt ? texte.fallNummer : QStringLiteral("keine Berechtigung"));
             D::GridZelleSetzen(
                 grid, 3, gridZeile, texte.eingelesen.isEmpty() ? datumsText(eingelesen) : texte.eingelesen);
-            D::GridZelleSetzen(grid,
-                4,
+            zelleIn(4,
                 gridZeile,
                 v.verfahren == QLatin1String("EDIKUR") ? v.name : v.name + QStringLiteral("; ") + v.bezeichnung);
             if (s == 1 && !texte.mandant.isEmpty())
-                D::GridZelleSetzen(grid, 5, gridZeile, IKMitName(texte.mandant).left(25));
-            D::GridZelleSetzen(grid, 5 + s, gridZeile, texte.laufendeNummer);
-            D::GridZelleSetzen(grid, 6 + s, gridZeile, texte.vkz);
-            D::GridZelleSetzen(grid,
-                7 + s,
+                zelleIn(5, gridZeile, IKMitName(texte.mandant).left(25));
+            zelleIn(5 + s, gridZeile, texte.laufendeNummer);
+            zelleIn(6 + s, gridZeile, texte.vkz);
+            zelleIn(7 + s,
                 gridZeile,
                 erlaubt ? ZeilenumbrücheEntfernen(QString(), texte.info) : QStringLiteral("keine Berechtigung"));
-            D::GridZelleSetzen(grid, 8 + s, gridZeile, datumsText(datum));
-            D::GridZelleSetzen(grid, 9 + s, gridZeile, statusText);
-            D::GridZelleSetzen(grid,
-                10 + s,
+            zelleIn(8 + s, gridZeile, datumsText(datum));
+            zelleIn(9 + s, gridZeile, statusText);
+            zelleIn(10 + s,
                 gridZeile,
                 v.verfahren == QLatin1String("ASV_TA2a") || v.verfahren == QLatin1String("DICM")
                     ? text(element(zeile, 15))
                     : testText);
-            D::GridZelleSetzen(grid, 11 + s, gridZeile, herkunft);
-            D::GridZelleSetzen(grid, 12 + s, gridZeile, empfänger);
+            zelleIn(11 + s, gridZeile, herkunft);
+            zelleIn(12 + s, gridZeile, empfänger);
             grid->setCol(0);
             if (o.fehlerTexte)
                 fehlerTextAnhängen(
@@ -529,6 +586,9 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             fehlerText.clear();
     }
 
+    for (size_t c = 0; c < breitesteSpalte.size() && int(c) < grid->Cols(); ++c)
+        if (breitesteSpalte[c] >= grid->ColWidth(int(c)))
+            grid->setColWidth(int(c), breitesteSpalte[c]);
     if (fertig) {
         for (auto [speicherListe, werte] : {std::pair {&ListenNummern, &nummern},
                  std::pair {&ListenKrankenhäuser, &krankenhäuser},

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and copying messages of the list, the note frame and the list for users of all
 // clients and of one client.
+#include "ui_listen_form.h"
+
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
@@ -11,7 +13,6 @@
 #include "platform/automation/automation_error.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/tree_view.h"
-#include "ui_listen_form.h"
 
 #include <QPointer>
 
@@ -57,7 +58,12 @@ protected:
             a.name(QStringLiteral("Mandant"), Variant(mandant));
         a.name(QStringLiteral("Segmente"),
             Variant(SafeArray::of({Variant::null(),
-                seg({Variant("FKT"), Variant("FKT"), Variant("10"), Variant("01"), Variant("260100013"), Variant("101000015")})})));
+                seg({Variant("FKT"),
+                    Variant("FKT"),
+                    Variant("10"),
+                    Variant("01"),
+                    Variant("260100013"),
+                    Variant("101000015")})})));
         platform::automation::invoke(o, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
         return platform::automation::toLong(a.named.front().value);
     }
@@ -72,10 +78,11 @@ protected:
     }
     QString systemHinweis(qint32 nummer)
     {
-        const Variant t = D::LangtextLesen(
-            platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+        const Variant t
+            = D::LangtextLesen(platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
                 QStringLiteral("FeldLesen"),
-                {Variant(QStringLiteral("SystemHinweis")), Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummer))}));
+                {Variant(QStringLiteral("SystemHinweis")),
+                    Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummer))}));
         return t.isString() ? t.asString() : QString();
     }
 
@@ -92,15 +99,20 @@ TEST_F(Aktionen, KopierenMitSegmentAenderungUndSystemhinweisen)
         Variant::missing(),
         QStringLiteral("M"),
         true,
-        liste({liste({Variant(), Variant("FKT"), Variant("02"), Variant(3)}, 0), liste({Variant(), Variant("FKT"), Variant("999999999"), Variant(9)}, 0)}));
+        liste({liste({Variant(), Variant("FKT"), Variant("02"), Variant(3)}, 0),
+            liste({Variant(), Variant("FKT"), Variant("999999999"), Variant(9)}, 0)}));
     const qint32 kopie = a + 1;
     const SafeArray fkt = segmente(kopie).asArray().at(1).asArray();
     EXPECT_EQ(fkt.at(3).asString(), QStringLiteral("02"));
     EXPECT_EQ(fkt.at(fkt.upperBound()).asString(), QStringLiteral("999999999"));
-    EXPECT_TRUE(systemHinweis(a).startsWith(QStringLiteral("Diese Nachricht wurde kopiert in Nachricht ") + QString::number(kopie) + "."));
-    EXPECT_TRUE(systemHinweis(kopie).startsWith(QStringLiteral("Dies ist eine Kopie der Nachricht ") + QString::number(a) + "."));
+    EXPECT_TRUE(systemHinweis(a).startsWith(
+        QStringLiteral("Diese Nachricht wurde kopiert in Nachricht ") + QString::number(kopie) + "."));
+    EXPECT_TRUE(systemHinweis(kopie).startsWith(
+        QStringLiteral("Dies ist eine Kopie der Nachricht ") + QString::number(a) + "."));
     EXPECT_EQ(sitzung->gestartet.size() + meldungen.size(), 1) << "the copy opens in its dialog";
-    EXPECT_THROW(N::NachrichtenKopieren(liste({Variant(987654)}), Variant::missing(), QString(), Variant::missing(), QStringLiteral("M"), false),
+    EXPECT_THROW(
+        N::NachrichtenKopieren(
+            liste({Variant(987654)}), Variant::missing(), QString(), Variant::missing(), QStringLiteral("M"), false),
         platform::automation::AutomationError);
 }
 
@@ -110,15 +122,18 @@ TEST_F(Aktionen, KopierenPrueftDieRechteSelbst)
     N::ListenNummern = liste({liste({Variant(a)})}, 0);
     N::ListenBerechtigungen = liste({liste({Variant(false)})}, 0);
     try {
-        N::NachrichtenKopieren(liste({Variant(a)}), Variant::missing(), QString(), Variant::missing(), QStringLiteral("M"), false);
+        N::NachrichtenKopieren(
+            liste({Variant(a)}), Variant::missing(), QString(), Variant::missing(), QStringLiteral("M"), false);
         FAIL();
     } catch (const platform::automation::AutomationError& e) {
         EXPECT_EQ(e.number(), -90000);
-        EXPECT_EQ(e.description(), QStringLiteral("Sie sind nicht berechtigt, die Nachricht ") + QString::number(a) + " zu kopieren.");
+        EXPECT_EQ(e.description(),
+            QStringLiteral("Sie sind nicht berechtigt, die Nachricht ") + QString::number(a) + " zu kopieren.");
     }
     sitzung->setzen(QStringLiteral("BerechtigungNachrichtÄndern"), Variant(false));
     try {
-        N::NachrichtenKopieren(liste({Variant(a)}), Variant::missing(), QString(), Variant::missing(), QStringLiteral("M"), false);
+        N::NachrichtenKopieren(
+            liste({Variant(a)}), Variant::missing(), QString(), Variant::missing(), QStringLiteral("M"), false);
         FAIL();
     } catch (const platform::automation::AutomationError& e) {
         EXPECT_EQ(e.description(), QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu kopieren!"));
@@ -139,7 +154,8 @@ TEST_F(Aktionen, OeffnenNurMitBerechtigung)
     meldungen.clear();
     N::ListenBerechtigungen.array()(0).array()(1) = Variant(false);
     N::AusgewählteNachrichtÖffnen(g);
-    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie sind nicht berechtigt, die ausgewählte Nachricht anzuzeigen.")});
+    EXPECT_EQ(
+        meldungen, QStringList {QStringLiteral("Sie sind nicht berechtigt, die ausgewählte Nachricht anzuzeigen.")});
     // In any other mode than "Anzeigen" nothing happens.
     V::Bearbeitungsmodus = V::Ändern;
     N::AusgewählteNachrichtÖffnen(g);
@@ -160,7 +176,8 @@ TEST_F(Aktionen, NotizRahmen)
     EXPECT_NE(N::HinweisTextNummer, 0);
     EXPECT_TRUE(systemHinweis(a).startsWith(QStringLiteral("Bearbeitungsstatus geändert auf '1; zur Wiedervorlage'.")));
     const QString gespeichert = D::LangtextLesen(Variant(N::HinweisTextNummer)).asString();
-    EXPECT_TRUE(gespeichert.startsWith(QStringLiteral("Rückfrage beim Kostenträger\r\n-- "))) << gespeichert.toStdString();
+    EXPECT_TRUE(gespeichert.startsWith(QStringLiteral("Rückfrage beim Kostenträger\r\n-- ")))
+        << gespeichert.toStdString();
     // The same note with its signature line again is not written anew; the status stays.
     const qint32 nummer = N::HinweisTextNummer;
     form->ui->txtBearbeitungsStatus->setText(gespeichert);
@@ -171,7 +188,8 @@ TEST_F(Aktionen, NotizRahmen)
     EXPECT_EQ(meldungen.back(), QStringLiteral("Soll der Hinweis zu dieser Nachricht gelöscht werden?"));
     EXPECT_EQ(N::HinweisTextNummer, 0);
     const QString text = N::BearbeitungsHinweisText(liste({Variant(1), Variant(0), Variant(N::SystemHinweisNummer)}));
-    EXPECT_TRUE(text.startsWith(QStringLiteral("====================\r\nStatus: zur Wiedervorlage\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("====================\r\nStatus: zur Wiedervorlage\r\n")))
+        << text.toStdString();
 }
 
 TEST_F(Aktionen, SegmentBaum)

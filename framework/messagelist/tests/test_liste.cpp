@@ -273,18 +273,29 @@ TEST_F(Liste, Bildschirmfoto)
 {
     SafeArray nummern(1, 0);
     for (qint32 v : {1, 7, 18, 10, 11, 3})
-        nummern.append(Variant(nachricht(v, v == 18 ? QStringLiteral("E") : QStringLiteral("C"), v < 10 || v == 18 ? QStringLiteral("KH") : QStringLiteral("KK"), v < 10 || v == 18 ? QStringLiteral("KK") : QStringLiteral("KH"))));
+        nummern.append(Variant(nachricht(v,
+            v == 18 ? QStringLiteral("E") : QStringLiteral("C"),
+            v < 10 || v == 18 ? QStringLiteral("KH") : QStringLiteral("KK"),
+            v < 10 || v == 18 ? QStringLiteral("KK") : QStringLiteral("KH"))));
     form->listeZeigen(Variant(nummern));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
     for (int i = 0; i < 4; ++i)
         form->ui->shpVerarbeitung_0->setFillColor(0);
     const auto farben = N::AmpelFarben(QStringLiteral("G"), false, false);
-    platform::ui::Shape* lichter[] = {form->ui->shpVerarbeitung_0, form->ui->shpVerarbeitung_1, form->ui->shpVerarbeitung_2, form->ui->shpVerarbeitung_3};
+    platform::ui::Shape* lichter[] = {form->ui->shpVerarbeitung_0,
+        form->ui->shpVerarbeitung_1,
+        form->ui->shpVerarbeitung_2,
+        form->ui->shpVerarbeitung_3};
     for (int i = 0; i < 4; ++i)
         lichter[i]->setFillColor(farben[size_t(i)]);
     N::SegmentBaumFüllen(form->ui->treSegmente,
         Variant(SafeArray::of({Variant::null(),
-            seg({Variant("FKT"), Variant("FKT"), Variant("10"), Variant("01"), Variant("260100013"), Variant("101000015")}),
+            seg({Variant("FKT"),
+                Variant("FKT"),
+                Variant("10"),
+                Variant("01"),
+                Variant("260100013"),
+                Variant("101000015")}),
             seg({Variant("NAD"), Variant("NAD"), Variant("Muster"), Variant("Erika")})})));
     N::HinweisNachrichtNummer = nummern.at(1).asLong();
     N::BearbeitungsStatusAnzeigen(form->ui->imgNotiz, form->ui->imgKeineNotiz);
