@@ -549,8 +549,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             zelleIn(0, gridZeile, QString::number(gridZeile));
             zelleIn(1, gridZeile, IKMitName(texte.partner).left(25));
             zelleIn(2, gridZeile, erlaubt ? texte.fallNummer : QStringLiteral("keine Berechtigung"));
-            D::GridZelleSetzen(
-                grid, 3, gridZeile, texte.eingelesen.isEmpty() ? datumsText(eingelesen) : texte.eingelesen);
+            zelleIn(3, gridZeile, texte.eingelesen.isEmpty() ? datumsText(eingelesen) : texte.eingelesen);
             zelleIn(4,
                 gridZeile,
                 v.verfahren == QLatin1String("EDIKUR") ? v.name : v.name + QStringLiteral("; ") + v.bezeichnung);

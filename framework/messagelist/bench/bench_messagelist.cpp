@@ -62,8 +62,11 @@ struct Aufbau
             for (const auto& k : s.demoKennwörter())
                 if (k.benutzer == QLatin1String("ADMIN"))
                     kennwort = k.kennwort;
-            const ObjectRef sitzung = ClassRegistry::instance().createObject(QStringLiteral("kalVORITesServer.Session"));
-            callMethod(sitzung, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(kennwort), Variant("Benchmark")});
+            const ObjectRef sitzung
+                = ClassRegistry::instance().createObject(QStringLiteral("kalVORITesServer.Session"));
+            callMethod(sitzung,
+                QStringLiteral("SessionAnmelden"),
+                {Variant("ADMIN"), Variant(kennwort), Variant("Benchmark")});
             Args neu {Variant("Nachricht"), Variant(false), Variant(false)};
             neu.markByRef(2);
             const ObjectRef n = objectOf(invoke(sitzung, QStringLiteral("CreateObject"), InvokeKind::Method, neu));
@@ -87,15 +90,18 @@ struct Aufbau
         QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QString socket = ordner.path() + QStringLiteral("/server.sock");
         prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), {QStringLiteral("--daten"), daten, QStringLiteral("--socket"), socket});
+        prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"),
+            {QStringLiteral("--daten"), daten, QStringLiteral("--socket"), socket});
         while (prozess.waitForReadyRead(10000))
             if (prozess.readAll().contains("bereit"))
                 break;
         verbindung = platform::ipc::Connection::connectLocal(socket);
         D::Sitzung = verbindung->createObject(QStringLiteral("kalVORITesServer.Session"));
-        callMethod(D::Sitzung, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(kennwort), Variant("Benchmark")});
+        callMethod(
+            D::Sitzung, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(kennwort), Variant("Benchmark")});
         D::ClntKonfig = std::make_shared<framework::dialog::SpeicherKonfig>();
-        framework::base::Schluessel::setServerFabrik([](const QString& klasse) { return D::ServerObjektErzeugen(klasse); });
+        framework::base::Schluessel::setServerFabrik(
+            [](const QString& klasse) { return D::ServerObjektErzeugen(klasse); });
     }
     ~Aufbau()
     {
@@ -142,7 +148,8 @@ void UebersichtsListe(benchmark::State& state)
     qint32 f = 0, v = 0;
     N::SchlüsselspaltenJeVerfahren(QStringLiteral("AUFN"), QStringLiteral("AUFN"), spalten, p, b, r, f, u, v);
     for (const char* feld : {"*Versandeinheitstyp", "*DateiNr"})
-        spalten.array().append(Variant(SafeArray::of({Variant("NachrichtenZuordnung"), Variant(QString::fromUtf8(feld))})));
+        spalten.array().append(
+            Variant(SafeArray::of({Variant("NachrichtenZuordnung"), Variant(QString::fromUtf8(feld))})));
     const ObjectRef nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"), Variant(true));
     for (auto _ : state) {
         const Variant antwort = callMethod(nachricht, QStringLiteral("ÜbersichtsListe"), {Variant(a.nummern), spalten});
@@ -181,7 +188,8 @@ int main(int argc, char** argv)
     const double liste = reporter.medians["ListeFuellen"];
     const double übersicht = reporter.medians["UebersichtsListe"];
     if (übersicht > 0)
-        std::printf("message list 3,000 messages / ÜbersichtsListe alone: %.2f (%.4g ms vs %.4g ms; target: at most 3)\n",
+        std::printf(
+            "message list 3,000 messages / ÜbersichtsListe alone: %.2f (%.4g ms vs %.4g ms; target: at most 3)\n",
             liste / übersicht,
             liste,
             übersicht);
