@@ -93,6 +93,8 @@ protected:
         platform::server::ServerOptionen optionen;
         optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
         optionen.kennwortRunden = 1000;
+        if (mitDemoInstallation)
+            optionen.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
         platform::server::Server::starten(optionen);
         D::ZustandZurücksetzen();
         framework::dialog::DialogStrukturTabellen::CachesLeeren();
@@ -146,6 +148,8 @@ protected:
         return nummer;
     }
 
+    /// The demo installation with its cases and messages instead of the base partners alone.
+    bool mitDemoInstallation = false;
     QTemporaryDir m_ordner;
     std::shared_ptr<Sitzungshülle> sitzung;
     QStringList meldungen;
