@@ -4,6 +4,7 @@
 // file only the server's user can read, and handed to the caller to show once.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
+#include "platform/server/demo_105.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
@@ -408,6 +409,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"Ausprägung2", QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))}});
 
         terminDemoFüllen([&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); });
+        pflegeDemoFüllen(db, [&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); });
 
         // Program files the clients fetch.
         modul(db,
