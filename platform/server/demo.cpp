@@ -9,6 +9,7 @@
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
 #include "platform/server/session.h"
+#include "platform/server/tabellen_pflege.h"
 #include "platform/server/termin_klassen.h"
 
 #include <QCryptographicHash>
@@ -410,6 +411,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
 
         terminDemoFüllen([&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); });
         pflegeDemoFüllen(db, [&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); });
+        tabellenPflegeDemoFüllen(
+            db, [&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); });
 
         // Program files the clients fetch.
         modul(db,
