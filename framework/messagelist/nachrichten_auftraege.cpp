@@ -89,7 +89,8 @@ bool nutzerKK()
 
 QString benutzerKennung()
 {
-    return platform::automation::toText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
+    return platform::automation::toText(
+        platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
 }
 
 } // namespace
@@ -151,8 +152,11 @@ void AbgrenzAuftragSchreiben(const QString& partnerIK,
         K::Information);
 }
 
-void GruppenAbgrenzAuftragSchreiben(
-    const QString& gruppenIK, bool testDaten, const QString& serviceKennung, const Variant& nachrichten, bool mitMeldung)
+void GruppenAbgrenzAuftragSchreiben(const QString& gruppenIK,
+    bool testDaten,
+    const QString& serviceKennung,
+    const Variant& nachrichten,
+    bool mitMeldung)
 {
     if (gruppenIK.trimmed().isEmpty())
         return;
@@ -181,7 +185,8 @@ void SendeAuftragSchreiben(const QString& davKennung)
     SafeArray p = parameterAnfang(1);
     p(1) = Variant(davKennung);
     auftragSchreiben(QStringLiteral("KP_NACHRICHTENDATEI_SENDEN"), 2, true, p);
-    framework::dialog::Meldung(QStringLiteral("Der Auftrag zum Senden an die DAV ") + davKennung + QStringLiteral(" wurde eingeplant."),
+    framework::dialog::Meldung(
+        QStringLiteral("Der Auftrag zum Senden an die DAV ") + davKennung + QStringLiteral(" wurde eingeplant."),
         K::Information);
 }
 

@@ -82,7 +82,8 @@ void ReferenzDialogÖffnen(const QString& art, const QString& schlüssel, const 
     else if (k == QLatin1String("fallkh"))
         D::DialogAufrufen(QStringLiteral("FallKH"), 0, n + schlüssel + QStringLiteral("-F") + extra);
     else if (k == QLatin1String("fallkk"))
-        D::DialogAufrufen(QStringLiteral("FallKK"), 0, QStringLiteral("-P:-I") + schlüssel + QStringLiteral("-N") + extra);
+        D::DialogAufrufen(
+            QStringLiteral("FallKK"), 0, QStringLiteral("-P:-I") + schlüssel + QStringLiteral("-N") + extra);
     else if (k == QLatin1String("icd10"))
         D::DialogAufrufen(QStringLiteral("ICD 10 Codes"), 0, QStringLiteral("-P:-ICD10") + schlüssel);
     else if (k == QLatin1String("protokoll"))
@@ -101,8 +102,9 @@ void MandantenBerechtigungLaden()
     framework::base::Mapping& m = MandantenBerechtigungen();
     m.Clear();
     m.setDefault(feld({Variant::null()}));
-    const Variant zeilen = recordSetLesen(
-        objekt(gegenseiteKlasse()), {QStringLiteral("Nummer"), QStringLiteral("IK")}, QStringLiteral("WHERE Nummer > 0"));
+    const Variant zeilen = recordSetLesen(objekt(gegenseiteKlasse()),
+        {QStringLiteral("Nummer"), QStringLiteral("IK")},
+        QStringLiteral("WHERE Nummer > 0"));
     for (qint32 i = 1; i <= obergrenze(zeilen); ++i) {
         const Variant zeile = element(zeilen, i);
         m.setItem(QString::number(zahl(element(zeile, 1))),
@@ -271,8 +273,8 @@ Variant versandweg(const QString& art, const QString& gruppenKlasse, qint32 grup
 Variant VersandwegErmitteln(const QString& partnerIK, const QString& gruppenFeld, const QString& davFeld)
 {
     if (nutzerKK()) {
-        const qint32 gruppe = zahl(
-            feldLesen(QStringLiteral("KrankenHaus"), QStringLiteral("KrankenhausGruppeSendenKH"), ikBedingung(partnerIK)));
+        const qint32 gruppe = zahl(feldLesen(
+            QStringLiteral("KrankenHaus"), QStringLiteral("KrankenhausGruppeSendenKH"), ikBedingung(partnerIK)));
         return versandweg(QStringLiteral("KHG"), QStringLiteral("KrankenhausGruppe"), gruppe, davFeld);
     }
     const QString kasse = KassenIKZuKartenIK(partnerIK);
@@ -282,13 +284,14 @@ Variant VersandwegErmitteln(const QString& partnerIK, const QString& gruppenFeld
 
 Variant KrankenhausVersandweg(const QString& krankenhausIK)
 {
-    const qint32 gruppe = zahl(
-        feldLesen(QStringLiteral("KrankenHaus"), QStringLiteral("KrankenhausGruppeSendenKH"), ikBedingung(krankenhausIK)));
+    const qint32 gruppe = zahl(feldLesen(
+        QStringLiteral("KrankenHaus"), QStringLiteral("KrankenhausGruppeSendenKH"), ikBedingung(krankenhausIK)));
     const Variant g = felderLesen(objekt(QStringLiteral("KrankenhausGruppe")),
         {QStringLiteral("IK"), QStringLiteral("Name")},
         QStringLiteral("WHERE Nummer = ") + QString::number(gruppe));
     const QString gruppenIK = text(element(g, 1));
-    const qint32 rz = zahl(feldLesen(QStringLiteral("Inhauspartner"), QStringLiteral("RechenZentrumNr"), ikBedingung(gruppenIK)));
+    const qint32 rz
+        = zahl(feldLesen(QStringLiteral("Inhauspartner"), QStringLiteral("RechenZentrumNr"), ikBedingung(gruppenIK)));
     const Variant r = felderLesen(objekt(QStringLiteral("Rechenzentrum")),
         {QStringLiteral("IK"), QStringLiteral("Name")},
         QStringLiteral("WHERE Nummer = ") + QString::number(rz));

@@ -7,6 +7,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/einstellungen.h"
 #include "framework/dialog/frm_pdf_viewer.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -15,11 +16,15 @@
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/dokumentation.h"
 #include "framework/message/nachrichten_form_handler.h"
+#include "framework/messagelist/nachricht_loeschen.h"
+#include "framework/messagelist/nachrichten_auftraege.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
+#include "platform/ui/key_codes.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -147,6 +152,10 @@ void frmDialog::verbinden()
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("ABR"));
     });
     connect(ui->cmdRoutingÖffnen, &CommandButton::Click, this, [this] { cmdRoutingÖffnen_Click(); });
+    for (int i = 0; i <= 2; ++i)
+        if (auto* knopf = qobject_cast<CommandButton*>(
+                platform::ui::findControl(this, platform::ui::arrayElementName(QStringLiteral("cmdRouting"), i))))
+            connect(knopf, &CommandButton::Click, this, [this, i] { cmdRouting_Click(i); });
 
     // Errors, additional information.
     connect(ui->grdFehler, &platform::ui::Grid::DblClick, this, [this] {
@@ -159,6 +168,10 @@ void frmDialog::verbinden()
         N::GebundeneTexteAnzeigen(N::VersandEinheitenKopie, ui->grdDateien->Row());
     });
     connect(ui->grdDateien, &platform::ui::Grid::DblClick, this, [this] { N::DateiDialogÖffnen(ui->grdDateien); });
+    connect(ui->grdNachrichten, &platform::ui::Grid::KeyDown, this, [this](int& taste, int) {
+        if (taste == platform::ui::KeyCode::Delete)
+            framework::messagelist::kalVORITesDialogNachrichten::NachrichtLöschen(ui->grdNachrichten);
+    });
     connect(ui->cmdGebundeneTexteDrucken, &CommandButton::Click, this, [this] {
         const int zeile = ui->grdDateien->Row();
         if (N::VersandEinheitenKopie.isArray() && zeile <= N::VersandEinheitenKopie.asArray().upperBound())
@@ -187,11 +200,16 @@ void frmDialog::verbinden()
     connect(ui->txtHDR_2, &platform::ui::TextBox::Change, this, [this] {
         ui->txtKostenträgerIK->setText(ui->txtHDR_2->Text());
     });
-    connect(ui->txtLeistungserbringerIK, &platform::ui::TextBox::Change, this, [this] { ikNamenAktualisieren(); });
-    connect(ui->txtKostenträgerIK, &platform::ui::TextBox::Change, this, [this] { ikNamenAktualisieren(); });
+    connect(ui->txtLeistungserbringerIK, &platform::ui::TextBox::Change, this, [this] {
+        ui->lblLeistungserbringerName->setCaption(
+            N::PartnerName(ui->txtLeistungserbringerIK->Text(), QStringLiteral("KH")));
+    });
+    connect(ui->txtKostenträgerIK, &platform::ui::TextBox::Change, this, [this] {
+        ui->lblKostenträgerName->setCaption(N::PartnerName(ui->txtKostenträgerIK->Text(), QStringLiteral("KK")));
+    });
     connect(ui->txtAnzeigeDatum_0, &platform::ui::TextBox::Change, this, [this] { txtAnzeigeDatum_Change(); });
     connect(ui->txtAnzeigeDatum_0, &platform::ui::TextBox::KeyPress, this, [this](int& taste) {
-        if (taste == 13)
+        if (taste == platform::ui::KeyCode::Return)
             txtAnzeigeDatum_Enter();
     });
     connect(ui->dtpDatumsBox_0, &platform::ui::DatePicker::Change, this, [this] { dtpDatumsBox_Change(); });
@@ -225,6 +243,11 @@ void frmDialog::ObjektDialogStarten()
     platform::ui::Hilfe::setHilfeSeiteDurchführungshinweise(
         QStringLiteral("Nachrichtendialoge\\NachrichtenTypen\\AUFN.htm"));
     N::DialogEinrichten();
+}
+
+QString frmDialog::ObjektVorgabeUnsichtbar()
+{
+    return QStringLiteral("Nummer = ") + QString::number(N::StartNachrichtNummer);
 }
 
 void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
@@ -266,6 +289,24 @@ void frmDialog::ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahre
 void frmDialog::cmdRoutingÖffnen_Click()
 {
     N::RoutingRahmenUmschalten();
+}
+
+void frmDialog::cmdRouting_Click(int index)
+{
+    namespace L = framework::messagelist::kalVORITesDialogNachrichten;
+    if (index == 2) {
+        L::SendeAuftragSchreiben(ui->lblRoutingAnzeige_2->Caption());
+        return;
+    }
+    // The partner of the cut-off: the communication partner the message goes to, or the
+    // in-house partner for a message to the installation's own side; its setting names the service.
+    const bool inhaus = N::Kopf.Empfänger == QLatin1String("KH");
+    const QString partner = inhaus ? ui->txtLeistungserbringerIK->Text() : ui->txtKostenträgerIK->Text();
+    const QString service = platform::automation::toText(D::EinstellungHolen(
+        QString::fromUtf16(inhaus ? AbgrenzenInhauspartner : AbgrenzenKommunikationspartner), Variant(partner)));
+    const Variant nachrichten
+        = index == 1 ? Variant(SafeArray::of({Variant::null(), Variant(N::Kopf.Nummer)})) : Variant::missing();
+    L::AbgrenzAuftragSchreiben(partner, ui->chkTestnachricht->Value() == 1, service, nachrichten);
 }
 
 void frmDialog::RoutingAnzeigen()

@@ -41,6 +41,8 @@ public:
     QString msObjekt() const override { return QStringLiteral("ABR"); }
     QString msDialogName() const override { return QStringLiteral("Abrechnung (ABR)"); }
     void ObjektDialogStarten() override;
+    /// The message given at start: "Nummer = " + its number.
+    QString ObjektVorgabeUnsichtbar() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
     bool ObjektLöschenMeldung() override;
     bool ObjektNichtSpeichernMeldung() override;
@@ -70,6 +72,8 @@ public:
     bool PflichtfelderPrüfen();
     /// The 13 error-grid headers with one data row.
     void FHLInitialisieren(platform::ui::Grid* grid);
+    /// The routing frame's buttons: cut-off for the partner, cut-off of this message, sending.
+    void cmdRouting_Click(int index);
     /// The routing member: the routing of the message from its sender and receiver codes.
     void RoutingAnzeigen();
 
@@ -86,7 +90,6 @@ public:
     void txtAnzeigeDatum_Change();
     void txtAnzeigeDatum_Enter();
     void dtpDatumsBox_Change();
-    void ikNamenAktualisieren();
 
     std::unique_ptr<Ui::frmDialog> ui;
     framework::message::Feldkarte karte;

@@ -166,11 +166,4 @@ void frmDialog::dtpDatumsBox_Change()
     ui->txtDatum_0->setText(tag.toString(QStringLiteral("yyyyMMdd")));
 }
 
-void frmDialog::ikNamenAktualisieren()
-{
-    ui->lblLeistungserbringerName->setCaption(
-        N::PartnerName(ui->txtLeistungserbringerIK->Text(), QStringLiteral("KH")));
-    ui->lblKostenträgerName->setCaption(N::PartnerName(ui->txtKostenträgerIK->Text(), QStringLiteral("KK")));
-}
-
 } // namespace eln

@@ -56,6 +56,11 @@ void NachrichtenSitzung::invoke(const QString& member, InvokeKind kind, Args& ar
         }
     } else if (name == platform::automation::memberKey(QStringLiteral("SessionFreigabe"))) {
         ++freigaben;
+    } else if (name == platform::automation::memberKey(QStringLiteral("ProgrammStarten"))) {
+        gestartet.emplace_back(
+            platform::automation::toLong(args.positional.at(0)), platform::automation::toText(args.positional.at(1)));
+        args.result = Variant(4711);
+        return;
     } else if (name == platform::automation::memberKey(QStringLiteral("DokumentAusgabe"))) {
         ausgaben.emplace_back(platform::automation::toText(args.positional.at(0)), args.positional.at(1));
         args.result = Variant();

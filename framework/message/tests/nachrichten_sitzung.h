@@ -33,6 +33,8 @@ public:
     int freigaben = 0;
     /// Every member called, by name.
     QStringList protokoll;
+    /// (program number, parameter text) of every `ProgrammStarten`
+    std::vector<std::pair<qint32, QString>> gestartet;
     /// (kind, data) of every `DokumentAusgabe`
     std::vector<std::pair<QString, platform::automation::Variant>> ausgaben;
 

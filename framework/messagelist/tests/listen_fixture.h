@@ -59,7 +59,9 @@ public:
         else
             neu = platform::automation::toText(wert);
         const qint32 ziel = nr > 0 ? nr : qint32(texte.size()) + 1;
-        texte[ziel] = (m == platform::automation::memberKey(QStringLiteral("TextAnhängen")) ? texte.value(ziel) : QString()) + neu;
+        texte[ziel]
+            = (m == platform::automation::memberKey(QStringLiteral("TextAnhängen")) ? texte.value(ziel) : QString())
+            + neu;
         args.positional[0] = Variant(ziel);
     }
     QMap<qint32, QString> texte;
@@ -83,7 +85,8 @@ public:
             return;
         }
         if (key == platform::automation::memberKey(QStringLiteral("CreateObject")) && !args.positional.empty()
-            && platform::automation::toText(args.positional[0]).compare(QLatin1String("Texte"), Qt::CaseInsensitive) == 0) {
+            && platform::automation::toText(args.positional[0]).compare(QLatin1String("Texte"), Qt::CaseInsensitive)
+                == 0) {
             if (args.positional.size() > 2)
                 args.positional[2] = Variant(false);
             args.result = Variant(ObjectRef(texte));
@@ -104,7 +107,10 @@ public:
         }
         m_innen->invoke(member, kind, args);
     }
-    void setzen(const QString& member, const Variant& wert) { werte.insert(platform::automation::memberKey(member), wert); }
+    void setzen(const QString& member, const Variant& wert)
+    {
+        werte.insert(platform::automation::memberKey(member), wert);
+    }
 
     QHash<QString, Variant> werte;
     /// the parameter texts of the programs started through the workstation
@@ -165,7 +171,10 @@ protected:
         sitzung = std::make_shared<Sitzungshülle>(dialogtest::LocalSession::anmelden(benutzer));
         D::Sitzung = sitzung;
     }
-    void nutzerBereich(const QString& bereich) { D::ClntKonfig->setzen(QStringLiteral("NutzerBereich"), Variant(bereich)); }
+    void nutzerBereich(const QString& bereich)
+    {
+        D::ClntKonfig->setzen(QStringLiteral("NutzerBereich"), Variant(bereich));
+    }
 
     /// A new record of the class with the fields; answers its number.
     qint32 anlegen(const QString& klasse, std::initializer_list<std::pair<const char*, Variant>> felder)

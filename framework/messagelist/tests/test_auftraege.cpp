@@ -20,9 +20,11 @@ protected:
     {
         ListenTest::SetUp();
         abgrenzen = anlegen(QStringLiteral("Service"), {{"Kennung", Variant(QStringLiteral("KH_ABGRENZEN"))}});
-        senden = platform::automation::toLong(platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Service")),
-            QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Kennung = 'KP_NACHRICHTENDATEI_SENDEN'"))}));
+        senden = platform::automation::toLong(
+            platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Service")),
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("Nummer")),
+                    Variant(QStringLiteral("WHERE Kennung = 'KP_NACHRICHTENDATEI_SENDEN'"))}));
     }
     /// All orders: (service, priority, parameters p) in order.
     struct Geschrieben
@@ -50,14 +52,16 @@ protected:
     qint32 nachricht()
     {
         return anlegen(QStringLiteral("Nachricht"),
-            {{"NachrichtenKennung", Variant(QStringLiteral("AUFN"))}, {"NachrichtStatus", Variant(QStringLiteral("C"))}});
+            {{"NachrichtenKennung", Variant(QStringLiteral("AUFN"))},
+                {"NachrichtStatus", Variant(QStringLiteral("C"))}});
     }
     QString systemHinweis(qint32 nummer)
     {
         const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
         const Variant text = platform::automation::callMethod(o,
             QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("SystemHinweis")), Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummer))});
+            {Variant(QStringLiteral("SystemHinweis")),
+                Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummer))});
         const Variant t = D::LangtextLesen(text);
         return t.isString() ? t.asString() : QString();
     }
@@ -92,14 +96,16 @@ TEST_F(Auftraege, AbgrenzenAusgewaehlterNachrichtenSchreibtSystemhinweise)
     const qint32 a = nachricht();
     const qint32 b = nachricht();
     nutzerBereich(QStringLiteral("KK"));
-    N::AbgrenzAuftragSchreiben(QStringLiteral("260100013"), true, QStringLiteral("KH_ABGRENZEN"), liste({Variant(a), Variant(b)}));
+    N::AbgrenzAuftragSchreiben(
+        QStringLiteral("260100013"), true, QStringLiteral("KH_ABGRENZEN"), liste({Variant(a), Variant(b)}));
     const SafeArray p = aufträge().at(0).p;
     EXPECT_EQ(p.at(1).asString(), QStringLiteral("TEST"));
     EXPECT_EQ(p.at(3).asString(),
         QStringLiteral("Nachricht.Nummer IN (") + QString::number(a) + QStringLiteral(", ") + QString::number(b) + ")");
     EXPECT_TRUE(p.at(4).isEmpty());
     for (qint32 n : {a, b})
-        EXPECT_TRUE(systemHinweis(n).startsWith(QStringLiteral("Anfrage 'Nachricht abgrenzen'\r\n"))) << systemHinweis(n).toStdString();
+        EXPECT_TRUE(systemHinweis(n).startsWith(QStringLiteral("Anfrage 'Nachricht abgrenzen'\r\n")))
+            << systemHinweis(n).toStdString();
     EXPECT_EQ(meldungen,
         QStringList {QStringLiteral(
             "Der Auftrag zum Abgrenzen ausgewählter Nachrichten für die Krankenhaus 260100013 wurde eingeplant.")});
@@ -117,13 +123,21 @@ TEST_F(Auftraege, BedingungDesAbgrenzensNachRang)
     };
     const Fall fälle[] = {
         {Variant(SafeArray(1, 0)), {}, {}, Variant(QStringLiteral("Nachricht.Nummer IN (0)")), Variant()},
-        {Variant::missing(), QStringLiteral("10'1"), QStringLiteral("Nummer > 3"), Variant(),
+        {Variant::missing(),
+            QStringLiteral("10'1"),
+            QStringLiteral("Nummer > 3"),
+            Variant(),
             Variant(QStringLiteral("KrankenkassenIK = '10''1'"))},
         {Variant::missing(), {}, QStringLiteral("Nummer > 3"), Variant(), Variant(QStringLiteral("Nummer > 3"))},
     };
     for (const Fall& f : fälle) {
-        N::AbgrenzAuftragSchreiben(
-            QStringLiteral("101000015"), false, QStringLiteral("KH_ABGRENZEN"), f.nachrichten, Variant(true), f.kassenIK, f.bedingung);
+        N::AbgrenzAuftragSchreiben(QStringLiteral("101000015"),
+            false,
+            QStringLiteral("KH_ABGRENZEN"),
+            f.nachrichten,
+            Variant(true),
+            f.kassenIK,
+            f.bedingung);
         const SafeArray p = aufträge().back().p;
         EXPECT_EQ(p.at(3), f.element3) << f.bedingung.toStdString();
         EXPECT_EQ(p.at(4), f.element4) << f.bedingung.toStdString();
@@ -160,7 +174,10 @@ TEST_F(Auftraege, LeereAngabenSchreibenNichts)
 TEST_F(Auftraege, GruppenAbgrenzenUndSenden)
 {
     nutzerBereich(QStringLiteral("KK"));
-    N::GruppenAbgrenzAuftragSchreiben(QStringLiteral("109000001"), true, QStringLiteral("KH_ABGRENZEN"), liste({Variant(7), liste({Variant::null(), Variant(9)}, 0)}));
+    N::GruppenAbgrenzAuftragSchreiben(QStringLiteral("109000001"),
+        true,
+        QStringLiteral("KH_ABGRENZEN"),
+        liste({Variant(7), liste({Variant::null(), Variant(9)}, 0)}));
     N::SendeAuftragSchreiben(QStringLiteral("DAV01"));
     const auto a = aufträge();
     ASSERT_EQ(a.size(), 2u);
@@ -173,7 +190,8 @@ TEST_F(Auftraege, GruppenAbgrenzenUndSenden)
     EXPECT_EQ(a[1].p.upperBound(), 1);
     EXPECT_EQ(a[1].p.at(1).asString(), QStringLiteral("DAV01"));
     EXPECT_EQ(meldungen,
-        (QStringList {QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenkassengruppe 109000001 wurde eingeplant."),
+        (QStringList {
+            QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenkassengruppe 109000001 wurde eingeplant."),
             QStringLiteral("Der Auftrag zum Senden an die DAV DAV01 wurde eingeplant.")}));
 }
 

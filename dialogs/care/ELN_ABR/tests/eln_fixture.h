@@ -40,7 +40,7 @@ protected:
     {
         DialogTest::SetUp();
         N::ZustandZurücksetzen();
-        messagetest::NachrichtenSitzung::doppelt = {QStringLiteral("Texte"), QStringLiteral("Konfiguration")};
+        messagetest::NachrichtenSitzung::doppelt = {QStringLiteral("Texte")};
     }
     void TearDown() override
     {

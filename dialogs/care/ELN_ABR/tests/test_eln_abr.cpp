@@ -2,6 +2,7 @@
 #include "eln_fixture.h"
 #include "framework/message/pruef_fehler.h"
 #include "platform/automation/oa_date.h"
+#include "platform/ui/key_codes.h"
 
 #include <QDir>
 
@@ -122,8 +123,8 @@ TEST_F(ElnAbr, NeueNachrichtWirdGeprüftUndGespeichert)
     öffnen(0);
     ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
     EXPECT_FALSE(ui->mnuObjektAnlegen->isVisible());
-    // The form starts from the message the selection shows; the fields are cleared first.
-    knopf(QStringLiteral("Radieren"));
+    // Without a message number the selection finds none and the form starts empty.
+    EXPECT_EQ(ui->comKennung->ListCount(), 0);
     ASSERT_TRUE(ui->txtDokID_0->Text().isEmpty());
     ASSERT_EQ(form->Anhänge().asArray().upperBound(), 0);
     ui->txtHDR_0->setText(QStringLiteral("pflege@example.kim.telematik"));
@@ -170,6 +171,45 @@ TEST_F(ElnAbr, OhneÄnderungsrechtWirdNichtsGespeichert)
     ändernUndSpeichern();
     EXPECT_EQ(alleSegmente(gelesen(nr, "Segmente")), alleSegmente(vorher));
     EXPECT_FALSE(meldungen.isEmpty());
+}
+
+TEST_F(ElnAbr, LöschenAusDerNachrichtenliste)
+{
+    const qint32 nr = demoNachricht();
+    öffnen(nr);
+    auto entfernen = [this, nr] {
+        ui->grdNachrichten->setRows(2);
+        ui->grdNachrichten->setCols(2);
+        ui->grdNachrichten->setTextMatrix(1, 0, QString::number(nr));
+        ui->grdNachrichten->setRow(1);
+        int taste = platform::ui::KeyCode::Delete;
+        Q_EMIT ui->grdNachrichten->KeyDown(taste, 0);
+    };
+    auto status = [nr] {
+        return abfrage(
+            QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(nr))
+            .value(0)
+            .toString();
+    };
+    antworten = {A::Nein};
+    entfernen();
+    EXPECT_EQ(meldungen.value(0),
+        QStringLiteral("Soll die Nachricht Nr. ") + QString::number(nr) + QStringLiteral(" gelöscht werden?"));
+    EXPECT_EQ(status(), QStringLiteral("M"));
+    antworten = {A::Ja};
+    entfernen();
+    EXPECT_EQ(status(), QStringLiteral("L"));
+    EXPECT_EQ(N::Kopf.NachrichtStatus, QStringLiteral("L")) << "the form reads the message again";
+    // A message deleted logically already goes after a second question.
+    antworten = {A::Ja, A::Nein};
+    entfernen();
+    EXPECT_EQ(status(), QStringLiteral("L"));
+    antworten = {A::Ja, A::Ja};
+    entfernen();
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(nr))
+                  .value(0)
+                  .toInt(),
+        0);
 }
 
 TEST_F(ElnAbr, BildschirmfotosDerRegister)
