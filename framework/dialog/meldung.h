@@ -14,6 +14,7 @@ namespace framework::dialog
 namespace Knöpfe
 {
 constexpr qint32 NurOK = 0;
+constexpr qint32 JaNeinAbbrechen = 3;
 constexpr qint32 JaNein = 4;
 constexpr qint32 Kritisch = 16;
 constexpr qint32 Frage = 32;
