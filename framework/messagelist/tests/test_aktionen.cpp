@@ -266,3 +266,52 @@ TEST_F(DemoListe, NachrichtenFuerAlleMandantenUndEinen)
 
 } // namespace
 } // namespace listentest
+
+#include "framework/messagelist/nachricht_loeschen.h"
+
+namespace listentest
+{
+namespace
+{
+
+TEST_F(Aktionen, LoeschenNimmtDieNachrichtDerZeile)
+{
+    const qint32 abgegrenzt = nachricht(0, QStringLiteral("S"));
+    const qint32 a = nachricht();
+    form->listeZeigen(liste({Variant(abgegrenzt), Variant(a)}));
+    auto* g = form->ui->grdNachrichten;
+    auto status = [](qint32 n) {
+        return platform::automation::toText(
+            platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("NachrichtStatus")),
+                    Variant(QStringLiteral("WHERE Nummer = ") + QString::number(n))}));
+    };
+    // Column 0 shows the row number 2; the question names the message of that row.
+    g->setRow(2);
+    antworten = {framework::dialog::Antwort::Ja};
+    N::NachrichtLöschen(g);
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(meldungen.front(), QStringLiteral("Soll die Nachricht Nr. ") + QString::number(a) + " gelöscht werden?");
+    EXPECT_EQ(status(a), QStringLiteral("L"));
+    EXPECT_EQ(status(abgegrenzt), QStringLiteral("S"));
+    meldungen.clear();
+    g->setRow(1);
+    antworten = {framework::dialog::Antwort::Ja};
+    N::NachrichtLöschen(g);
+    EXPECT_EQ(meldungen.back(), QStringLiteral("Nachricht im Status abgegrenzt darf nicht gelöscht werden!"));
+    EXPECT_EQ(status(abgegrenzt), QStringLiteral("S"));
+    meldungen.clear();
+    N::ListenBerechtigungen.array()(0).array()(1) = Variant(false);
+    g->setRow(1);
+    N::NachrichtLöschen(g);
+    EXPECT_EQ(
+        meldungen, QStringList {QStringLiteral("Sie sind nicht berechtigt, die ausgewählte Nachricht zu löschen.")});
+    meldungen.clear();
+    sitzung->setzen(QStringLiteral("BerechtigungNachrichtÄndern"), Variant(false));
+    N::NachrichtLöschen(g);
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu löschen!")});
+}
+
+} // namespace
+} // namespace listentest

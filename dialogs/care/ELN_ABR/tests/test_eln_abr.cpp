@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "eln_fixture.h"
 #include "framework/message/pruef_fehler.h"
+#include "framework/messagelist/nachrichten_liste.h"
 #include "platform/automation/oa_date.h"
 #include "platform/ui/key_codes.h"
 
@@ -178,9 +179,11 @@ TEST_F(ElnAbr, LöschenAusDerNachrichtenliste)
     const qint32 nr = demoNachricht();
     öffnen(nr);
     auto entfernen = [this, nr] {
-        ui->grdNachrichten->setRows(2);
-        ui->grdNachrichten->setCols(2);
-        ui->grdNachrichten->setTextMatrix(1, 0, QString::number(nr));
+        // The list shows the message: its row memory names the message of the row.
+        framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeFüllen(ui->grdNachrichten,
+            platform::automation::Variant(platform::automation::SafeArray::of({platform::automation::Variant(nr)}, 1)),
+            false,
+            0);
         ui->grdNachrichten->setRow(1);
         int taste = platform::ui::KeyCode::Delete;
         Q_EMIT ui->grdNachrichten->KeyDown(taste, 0);
