@@ -25,12 +25,13 @@ Menü::Menü(QWidget* fenster)
     , m_menü(fenster ? qobject_cast<QMenu*>(platform::ui::findControl(fenster, QStringLiteral("mnuAnhänge"))) : nullptr)
 { }
 
-QAction* Menü::eintrag(qint32 i) const
+QAction* Menü::eintrag(qint32 i)
 {
     if (!m_menü)
         return nullptr;
-    platform::ui::MenuArray* mnuAnhang = platform::ui::MenuArray::of(m_fenster, QStringLiteral("mnuAnhang"));
-    return mnuAnhang->contains(i) ? (*mnuAnhang)(i) : nullptr;
+    if (!m_einträge)
+        m_einträge.emplace(m_fenster, QStringLiteral("mnuAnhang"));
+    return m_einträge->contains(i) ? (*m_einträge)(i) : nullptr;
 }
 
 void Menü::sichtbar(bool ja)
@@ -44,6 +45,7 @@ void Menü::eintragLaden(qint32 i)
     if (!m_menü || eintrag(i))
         return;
     platform::ui::MenuArray::of(m_fenster, QStringLiteral("mnuAnhang"))->Load(i);
+    m_einträge.reset();
 }
 
 void Menü::eintragFreigeben(qint32 i, bool ja)

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "platform/automation/variant.h"
+#include "platform/ui/control_array.h"
 
+#include <QAction>
 #include <QString>
 
-class QAction;
+#include <optional>
+
 class QComboBox;
 class QMenu;
 class QWidget;
@@ -28,10 +31,14 @@ public:
     void kopfBeschriften(const QString& anhänge, const QString& ausgabe);
 
 private:
-    QAction* eintrag(qint32 i) const;
+    QAction* eintrag(qint32 i);
 
     QWidget* m_fenster;
     QMenu* m_menü = nullptr;
+    /// The entries of the array, looked up once per use of the menu: a lookup walks the
+    /// whole form, and captioning every entry after each added attachment made loading a
+    /// message quadratic in walks.
+    std::optional<platform::ui::ControlArray<QAction>> m_einträge;
 };
 
 /// The sum of the content lengths of elements 1 … n into element 0.

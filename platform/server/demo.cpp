@@ -4,12 +4,14 @@
 // file only the server's user can read, and handed to the caller to show once.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
+#include "platform/server/demo_105.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
 #include "platform/server/session.h"
+#include "platform/server/tabellen_pflege.h"
 #include "platform/server/termin_klassen.h"
 
 #include <QCryptographicHash>
@@ -434,6 +436,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         terminDemoFüllen(zeile);
         demoFälleFüllen(db, zeile, optionen.demoUmfang);
         dateiDemoFüllen(db, zeile);
+        pflegeDemoFüllen(db, zeile);
+        tabellenPflegeDemoFüllen(db, zeile);
 
         // Program files the clients fetch.
         modul(db,

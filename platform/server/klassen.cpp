@@ -19,6 +19,7 @@
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
+#include "platform/server/tabellen_pflege.h"
 #include "platform/server/termin_klassen.h"
 
 namespace platform::server
@@ -37,63 +38,6 @@ const Klasse& deklariert(const char* name)
     Q_ASSERT(k);
     return *k;
 }
-
-/// The server's key directory: one row per table, its entries as rows (Null, key part, branch
-/// flag, Daten1, Daten2, Daten3, Bezeichnung).
-class SchluesselVerzeichnis : public KlassenObjekt<SchluesselVerzeichnis>
-{
-public:
-    SchluesselVerzeichnis()
-        : KlassenObjekt(deklariert("SchluesselVerzeichnis"))
-    { }
-    static void declareMembers(Members<SchluesselVerzeichnis>& m)
-    {
-        m.method("SchlüsselVerzeichnisLesen",
-             &SchluesselVerzeichnis::Lesen,
-             {Param::opt("nNummer"),
-                 Param::opt("nSchlüsselPosition"),
-                 Param::opt("nSchlüsselLänge"),
-                 Param::opt("sBezeichnung"),
-                 Param::opt("vSchlüsselWerte")})
-            .method("SchlüsselVerzeichnisSchreiben",
-                &SchluesselVerzeichnis::Schreiben,
-                {Param::opt("sKennung"),
-                    Param::opt("nSchlüsselPosition"),
-                    Param::opt("nSchlüsselLänge"),
-                    Param::opt("sBezeichnung"),
-                    Param::opt("vSchlüsselWerte")});
-    }
-    void Lesen(Variant& nummer, Variant& position, Variant& länge, Variant& bezeichnung, Variant& werte)
-    {
-        nummer = wert(QStringLiteral("Nummer"));
-        position = wert(QStringLiteral("SchlüsselPosition"));
-        länge = wert(QStringLiteral("SchlüsselLänge"));
-        bezeichnung = wert(QStringLiteral("Bezeichnung"));
-        werte = wert(QStringLiteral("Werte"));
-        if (werte.isNull())
-            werte = intern::liste(0);
-    }
-    void Schreiben(const Variant& kennung,
-        const Variant& position,
-        const Variant& länge,
-        const Variant& bezeichnung,
-        const Variant& werte)
-    {
-        if (!fehlt(kennung))
-            setzen(QStringLiteral("Kennung"), kennung);
-        if (!fehlt(position))
-            setzen(QStringLiteral("SchlüsselPosition"), position);
-        if (!fehlt(länge))
-            setzen(QStringLiteral("SchlüsselLänge"), länge);
-        if (!fehlt(bezeichnung))
-            setzen(QStringLiteral("Bezeichnung"), bezeichnung);
-        if (!werte.isMissing()) {
-            if (!werte.isArray() && !werte.isEmpty())
-                serverFehler(QStringLiteral("vSchlüsselWerte muss ein Array sein."));
-            setzen(QStringLiteral("Werte"), werte.isEmpty() ? Variant(intern::liste(0)) : werte);
-        }
-    }
-};
 
 /// Services: the fields of the current service under the names the order scheduling reads.
 class Service : public KlassenObjekt<Service>
@@ -115,61 +59,6 @@ public:
     Variant sZeitregel() { return wert(QStringLiteral("Zeitregel")); }
     Variant nTimeout() { return wert(QStringLiteral("Timeout")); }
     Variant sKennung() { return wert(QStringLiteral("Kennung")); }
-};
-
-/// The server's configuration: one record whose fields are read and written directly (`Feld`,
-/// `DebugLevel`, `Einzelquittierung301`) when no record set is open; with one open they act on
-/// its current record like every class's fields.
-class Konfiguration : public KlassenObjekt<Konfiguration>
-{
-public:
-    Konfiguration()
-        : KlassenObjekt(deklariert("Konfiguration"))
-    { }
-    static void declareMembers(Members<Konfiguration>& m)
-    {
-        m.get("Feld", &Konfiguration::FeldDirekt, {Param("Name")})
-            .let("Feld", &Konfiguration::FeldDirektSetzen, {Param("Name"), Param("Wert")})
-            .get("DebugLevel", &Konfiguration::DebugLevel)
-            .let("DebugLevel", &Konfiguration::DebugLevelSetzen, {Param("Wert")})
-            .get("Einzelquittierung301", &Konfiguration::Einzelquittierung301)
-            .method("DAVerzeichnisAbgleichen", &Konfiguration::DAVerzeichnisAbgleichen);
-    }
-    Variant FeldDirekt(const Variant& name)
-    {
-        if (bearbeitet() || hatAktuellenDatensatz())
-            return wert(text(name));
-        return FeldLesen(name, Variant(QString()));
-    }
-    void FeldDirektSetzen(const Variant& name, const Variant& neu)
-    {
-        if (bearbeitet()) {
-            setzen(text(name), neu);
-            return;
-        }
-        ändernPrüfen();
-        const Variant nr = FeldLesen(Variant(QStringLiteral("Nummer")), Variant(QString()));
-        if (nr.isEmpty())
-            serverFehler(QStringLiteral("Die Konfiguration des Tessaro Servers fehlt."));
-        FelderUpdaten(nr, SafeArray::of({Variant::missing(), name, neu}));
-    }
-    Variant DebugLevel() { return FeldDirekt(Variant(QStringLiteral("DebugLevel"))); }
-    void DebugLevelSetzen(const Variant& wert) { FeldDirektSetzen(Variant(QStringLiteral("DebugLevel")), wert); }
-    Variant Einzelquittierung301() { return FeldDirekt(Variant(QStringLiteral("Einzelquittierung301"))); }
-    /// Provisioning the workstation folder is the update program's work; the stand-in only
-    /// checks the right and records the request in the log.
-    void DAVerzeichnisAbgleichen()
-    {
-        ändernPrüfen();
-        db().ausführen(
-            QStringLiteral(
-                "INSERT INTO \"Protokoll\" (\"Nummer\", \"Typ\", \"Code\", \"ObjektTyp\", "
-                "\"ObjektNr\", \"Benutzer\", \"Meldung\", \"Zeitpunkt\") VALUES (?, 'DA', 0, 0, 0, ?, ?, ?)"),
-            {qlonglong(db().neueNummer(QStringLiteral("Protokoll"))),
-                sitzung().kennung,
-                QStringLiteral("Verzeichnis Dialogarbeitsplatz versorgen eingeplant"),
-                SqlBauer::bindeWert(QDateTime::currentDateTime(), Spaltentyp::Date, db().dialekt())});
-    }
 };
 
 /// The server's four background processes, by their member stems.
@@ -320,27 +209,6 @@ private:
     }
 };
 
-/// Procedures: VerfahrenAlleÜbersetzen marks all of them for translation.
-class Verfahren : public KlassenObjekt<Verfahren>
-{
-public:
-    Verfahren()
-        : KlassenObjekt(deklariert("Verfahren"))
-    { }
-    static void declareMembers(Members<Verfahren>& m)
-    {
-        m.method("VerfahrenAlleÜbersetzen", &Verfahren::VerfahrenAlleÜbersetzen);
-    }
-    void VerfahrenAlleÜbersetzen()
-    {
-        ändernPrüfen();
-        if (!sitzung().berechtigungMandant.contains(QLatin1String(">ALL"), Qt::CaseInsensitive))
-            serverFehler(QStringLiteral("Sie haben keine Berechtigung für alle Mandanten!"));
-        db().ausführen(QStringLiteral("UPDATE \"Verfahren\" SET \"Übersetzen\" = ?"),
-            {SqlBauer::bindeWert(true, Spaltentyp::Boolean, db().dialekt())});
-    }
-};
-
 /// The intake component "kalVoriTesServer.Einlesen", which dialogs create by class name without
 /// binding it to a session. It works with the rights of a logged-in session with the right to
 /// change messages: the one OpenObject binds it to, or, for a local caller, a session of the
@@ -454,15 +322,19 @@ ObjectRef serverObjektErzeugen(const QString& name)
     if (n == QLatin1String("Texte"))
         return texteObjekt(*k);
     if (n == QLatin1String("SchluesselVerzeichnis"))
-        return std::make_shared<SchluesselVerzeichnis>();
+        return schlüsselVerzeichnisObjekt(*k);
     if (n == QLatin1String("Service"))
         return std::make_shared<Service>();
     if (n == QLatin1String("Konfiguration"))
-        return std::make_shared<Konfiguration>();
+        return konfigurationObjekt(*k);
+    if (n == QLatin1String("EinstellungsTyp"))
+        return einstellungsTypObjekt(*k);
+    if (n == QLatin1String("Zeichencode"))
+        return zeichencodeObjekt(*k);
     if (n == QLatin1String("Prozesse"))
         return std::make_shared<Prozesse>();
     if (n == QLatin1String("Verfahren"))
-        return std::make_shared<Verfahren>();
+        return verfahrenObjekt(*k);
     if (n == QLatin1String("Nachricht"))
         return nachrichtObjekt();
     if (n == QLatin1String("Benutzer"))

@@ -104,6 +104,8 @@ private:
 
 /// The declarations, in schema_klassen.cpp.
 std::vector<Klasse> deklarierteKlassen();
+/// The tables of the server table maintenance, in schema_tabellen_pflege.cpp.
+std::vector<Klasse> tabellenPflegeKlassen();
 /// The tables of the desktop's printing, in schema_druck.cpp.
 std::vector<Klasse> druckKlassen();
 

@@ -205,14 +205,9 @@ std::vector<Klasse> deklarierteKlassen()
 
     // Texts, key directory and catalogues.
     k.push_back({QStringLiteral("Texte"), QStringLiteral("Texte"), {S("Text")}});
-    Klasse schlüssel {QStringLiteral("SchluesselVerzeichnis"),
-        QStringLiteral("SchluesselVerzeichnis"),
-        {S("Kennung"), L("SchlüsselPosition"), L("SchlüsselLänge"), S("Bezeichnung"), A("Werte")}};
-    schlüssel.kriterien = {K("Kennung", "String", "Kennung"), K("Bezeichnung", "String", "Bezeichnung")};
-    schlüssel.eintrag = QStringLiteral("{Kennung}; {Bezeichnung}");
-    schlüssel.sortierFeld = QStringLiteral("Kennung");
-    schlüssel.rechtÄndern = R("KatalogÄndern");
-    k.push_back(schlüssel);
+    // Configuration, procedures, typed settings, key directory and character codes.
+    for (Klasse& pflege : tabellenPflegeKlassen())
+        k.push_back(std::move(pflege));
     Klasse katalog {QStringLiteral("KatalogEintrag"),
         QStringLiteral("KatalogEintrag"),
         {S("Katalog"),
@@ -304,29 +299,11 @@ std::vector<Klasse> deklarierteKlassen()
     k.push_back(dauerauftrag);
 
     // Server configuration and processes.
-    Klasse konfiguration {QStringLiteral("Konfiguration"),
-        QStringLiteral("Konfiguration"),
-        {L("DebugLevel"),
-            B("Einzelquittierung301"),
-            B("ProzesseAutomatischAnstarten"),
-            D("PatchDatum"),
-            S("PatchLevel")}};
-    konfiguration.rechtÄndern = R("ServiceÄndern");
-    k.push_back(konfiguration);
     Klasse prozesse {QStringLiteral("Prozesse"),
         QStringLiteral("Prozess"),
         {S("Stamm"), S("Rückmeldung"), B("Läuft"), B("Gesperrt"), B("Unterbrochen")}};
     prozesse.rechtÄndern = R("TerminÄndern");
     k.push_back(prozesse);
-    Klasse verfahren {QStringLiteral("Verfahren"),
-        QStringLiteral("Verfahren"),
-        {S("Kennung"), S("Name"), S("Bezeichnung"), L("GesetzesVorlage"), B("Übersetzen")}};
-    verfahren.kriterien = {K("Kennung", "String", "Kennung"), K("Name", "String", "Name")};
-    verfahren.eintrag = QStringLiteral("{Kennung}; {Name}");
-    verfahren.sortierFeld = QStringLiteral("Kennung");
-    verfahren.rechtLesen = R("VerfahrenAnzeigen");
-    verfahren.rechtÄndern = R("VerfahrenÄndern");
-    k.push_back(verfahren);
     Klasse vorsystem {QStringLiteral("Vorsystem"), QStringLiteral("Vorsystem"), {S("Kennung"), S("Bezeichnung")}};
     vorsystem.eintrag = QStringLiteral("{Kennung}; {Bezeichnung}");
     vorsystem.sortierFeld = QStringLiteral("Kennung");
@@ -455,7 +432,8 @@ std::vector<Klasse> deklarierteKlassen()
             S("GeschäftsfallVersion"),
             L("VersandEinheitsTyp"),
             S("Bemerkung"),
-            S("Kurztyp")}));
+            S("Kurztyp"),
+            L("SegmentGruppenTyp")}));
     k.push_back(
         struktur(6, "NachrichtenTypVariantenVorgabe", {L("NachrichtenTypVariante"), S("Feld"), S("Wert")}, false));
     k.push_back(struktur(7, "NachrichtenTypZuordnung", {L("NachrichtenTyp"), L("NachrichtenTypFolge")}, false));
@@ -465,8 +443,15 @@ std::vector<Klasse> deklarierteKlassen()
     k.push_back(struktur(11, "SegmentGruppenTyp", {S("Name"), S("Bezeichnung")}));
     k.push_back(struktur(12, "SegmentGruppenTypVariante", {S("Name"), L("SegmentGruppenTyp"), A("Segmente")}));
     k.push_back(struktur(13, "SegmentGruppenTypVariantenVorgabe", {L("SegmentGruppenTypVariante"), S("Wert")}, false));
-    k.push_back(
-        struktur(14, "SegmentGruppenTypZuordnung", {L("SegmentGruppenTyp"), L("SegmentTyp"), L("Position")}, false));
+    // A row places a segment variant (or, with element 3 set, a nested group) in a group variant.
+    k.push_back(struktur(14,
+        "SegmentGruppenTypZuordnung",
+        {L("SegmentGruppenTypVariante"),
+            L("SequenzNummer"),
+            L("SegmentGruppenTyp"),
+            L("SegmentTypVariante"),
+            B("MehrfachSegment")},
+        false));
     // Element 4 of a segment type and of a variant: the storage table; element 5 of a variant: the
     // numbers of its field assignments.
     k.push_back(
@@ -501,7 +486,7 @@ std::vector<Klasse> deklarierteKlassen()
         "VersandEinheitsTyp",
         {S("Name"), S("Bezeichnung"), S("Tabelle"), S("Art"), L("GesetzesVorlage"), S("Kennung")}));
     k.push_back(struktur(21, "VerfahrensKennung", {S("Name"), S("Bezeichnung"), L("GesetzesVorlage")}));
-    k.push_back(struktur(22, "VerfahrenTyp", {S("Name"), S("Bezeichnung")}));
+    k.push_back(struktur(22, "VerfahrenTyp", {S("Name"), S("Bezeichnung"), S("Typ")}));
     for (Klasse& druck : druckKlassen())
         k.push_back(std::move(druck));
 

@@ -8,6 +8,8 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/toolbar.h"
 
@@ -60,6 +62,33 @@ void standardVerbinden(F* form, U* ui, const QString& wartungsText, const QStrin
     QObject::connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, form, [] { V::ÄnderungenVerwerfen(); });
     QObject::connect(ui->mnuAnleitung, &QAction::triggered, form, [] { V::HilfeAnzeigen(); });
     QObject::connect(ui->mnuInfo, &QAction::triggered, form, [] { V::InfoAnzeigen(); });
+}
+
+/// The history frame: "H" shows or hides it, "x" hides it, a click on an entry puts its text
+/// before "; " into the search default and runs the quick search as Enter does.
+template <class U, class F> void historieVerbinden(F* form, U* ui, const QStringList& schnellsuche)
+{
+    namespace V = framework::dialog::kalVORITesVorgabe;
+    using platform::automation::Variant;
+    QObject::connect(ui->lblHistory, &platform::ui::Label::Click, form, [ui] {
+        ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
+        ui->fraHistorie->raise();
+    });
+    QObject::connect(ui->cmdHistorieSchließen, &platform::ui::CommandButton::Click, form, [ui] {
+        ui->fraHistorie->setVisible(false);
+    });
+    QObject::connect(ui->lstHistorie, &platform::ui::ListBox::Click, form, [ui, schnellsuche] {
+        const int i = ui->lstHistorie->ListIndex();
+        ui->fraHistorie->setVisible(false);
+        if (i < 0)
+            return;
+        ui->txtVorgabe->setText(ui->lstHistorie->List(i).section(QStringLiteral("; "), 0, 0));
+        std::vector<Variant> spalten;
+        for (const QString& s : schnellsuche)
+            spalten.emplace_back(s);
+        qint16 taste = 13;
+        V::SchnellsucheAusführen(taste, Variant(platform::automation::SafeArray::of(spalten)));
+    });
 }
 
 } // namespace administration

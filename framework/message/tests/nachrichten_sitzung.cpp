@@ -15,6 +15,10 @@ using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
 std::shared_ptr<NachrichtenSitzung> NachrichtenSitzung::zuletzt;
+QStringList NachrichtenSitzung::doppelt = {QStringLiteral("Nachricht"),
+    QStringLiteral("DateiKomPartner"),
+    QStringLiteral("Texte"),
+    QStringLiteral("Konfiguration")};
 
 Nachrichtenspeicher& Nachrichtenspeicher::instanz()
 {
@@ -33,7 +37,10 @@ void NachrichtenSitzung::invoke(const QString& member, InvokeKind kind, Args& ar
     if (name == platform::automation::memberKey(QStringLiteral("CreateObject")) && !args.positional.empty()) {
         const QString klasse = platform::automation::toText(args.positional[0]);
         ObjectRef objekt;
-        if (klasse.compare(QLatin1String("Nachricht"), Qt::CaseInsensitive) == 0)
+        const bool gedoppelt = doppelt.contains(klasse, Qt::CaseInsensitive);
+        if (!gedoppelt) {
+            // the stand-in's own class
+        } else if (klasse.compare(QLatin1String("Nachricht"), Qt::CaseInsensitive) == 0)
             objekt = std::make_shared<NachrichtAttrappe>();
         else if (klasse.compare(QLatin1String("DateiKomPartner"), Qt::CaseInsensitive) == 0)
             objekt = std::make_shared<DateiAttrappe>();
@@ -49,6 +56,11 @@ void NachrichtenSitzung::invoke(const QString& member, InvokeKind kind, Args& ar
         }
     } else if (name == platform::automation::memberKey(QStringLiteral("SessionFreigabe"))) {
         ++freigaben;
+    } else if (name == platform::automation::memberKey(QStringLiteral("ProgrammStarten"))) {
+        gestartet.emplace_back(
+            platform::automation::toLong(args.positional.at(0)), platform::automation::toText(args.positional.at(1)));
+        args.result = Variant(4711);
+        return;
     } else if (name == platform::automation::memberKey(QStringLiteral("DokumentAusgabe"))) {
         ausgaben.emplace_back(platform::automation::toText(args.positional.at(0)), args.positional.at(1));
         args.result = Variant();

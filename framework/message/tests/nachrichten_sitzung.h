@@ -26,10 +26,15 @@ public:
     static void registrieren(const QString& benutzer);
     static void abmelden();
     static std::shared_ptr<NachrichtenSitzung> zuletzt;
+    /// The server classes served by the doubles (all four unless a test names fewer); the others
+    /// are the stand-in's own.
+    static QStringList doppelt;
 
     int freigaben = 0;
     /// Every member called, by name.
     QStringList protokoll;
+    /// (program number, parameter text) of every `ProgrammStarten`
+    std::vector<std::pair<qint32, QString>> gestartet;
     /// (kind, data) of every `DokumentAusgabe`
     std::vector<std::pair<QString, platform::automation::Variant>> ausgaben;
 

@@ -151,6 +151,23 @@ TEST_F(Zusatz, DateienDerKommunikationspartnerMitRichtung)
     EXPECT_EQ(ui->grdDateien->TextMatrix(1, 4), QStringLiteral("X"));
     EXPECT_EQ(ui->grdDateien->TextMatrix(1, 5), QStringLiteral("Datei Krankenkasse"));
     EXPECT_EQ(ui->grdDateien->TextMatrix(1, 9), QStringLiteral("ÜbertragungEnde:7"));
+    // A double click opens the file in the program of the insurer files, then in the one of
+    // the in-house files; an empty cell opens nothing.
+    ui->grdDateien->setRow(1);
+    ui->grdDateien->setCol(1);
+    ui->grdDateien->DblClick();
+    ui->grdDateien->setTextMatrix(1, 5, QStringLiteral("Datei Krankenhaus"));
+    ui->grdDateien->setTextMatrix(1, 0, QStringLiteral("8"));
+    ui->grdDateien->setCol(1);
+    ui->grdDateien->DblClick();
+    ui->grdDateien->setTextMatrix(1, 1, QString());
+    ui->grdDateien->setCol(1);
+    ui->grdDateien->DblClick();
+    const auto& gestartet = NachrichtenSitzung::zuletzt->gestartet;
+    ASSERT_EQ(gestartet.size(), 2u);
+    EXPECT_EQ(gestartet[0], std::make_pair(11, QStringLiteral(" -P:7")));
+    EXPECT_EQ(gestartet[1].second, QStringLiteral(" -P:8"));
+    EXPECT_NE(gestartet[1].first, 11);
 }
 
 TEST_F(Zusatz, NachrichtenformulareUndKeineTexte)
