@@ -25,7 +25,9 @@ QString einstellungsWertFehler(int datenTyp, const Variant& wert)
         return {};
     try {
         switch (datenTyp) {
-        case 2: case 3: case 17:
+        case 2:
+        case 3:
+        case 17:
             coerce(wert, VarType::Long);
             break;
         case 7:
@@ -51,7 +53,9 @@ namespace
 QString gespeicherterText(int datenTyp, const Variant& wert)
 {
     switch (datenTyp) {
-    case 2: case 3: case 17:
+    case 2:
+    case 3:
+    case 17:
         return QString::number(toLong(wert));
     case 11:
         return toBoolean(wert) ? QStringLiteral("True") : QStringLiteral("False");
@@ -68,7 +72,9 @@ Variant gelesenerWert(int datenTyp, const QString& t)
         return Variant(t.isEmpty() ? QString() : kKennwortGespeichert);
     try {
         switch (datenTyp) {
-        case 2: case 3: case 17:
+        case 2:
+        case 3:
+        case 17:
             return coerce(Variant(t), VarType::Long);
         case 11:
             return Variant(t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || t == QLatin1String("-1"));
@@ -127,10 +133,10 @@ public:
         objektTyp2 = Variant(qint16(t.objektTyp2));
         beschreibung = Variant(t.beschreibung);
         defaultWert = Variant(t.defaultWert);
-        QSqlQuery q = db().ausführen(
-            QStringLiteral("SELECT \"Referenz1\", \"Referenz2\", \"Wert\" FROM \"Einstellung\" WHERE "
-                           "tessaro_fold(\"Kennung\") = tessaro_fold(?) ORDER BY \"Nummer\""),
-            {t.kennung});
+        QSqlQuery q
+            = db().ausführen(QStringLiteral("SELECT \"Referenz1\", \"Referenz2\", \"Wert\" FROM \"Einstellung\" WHERE "
+                                            "tessaro_fold(\"Kennung\") = tessaro_fold(?) ORDER BY \"Nummer\""),
+                {t.kennung});
         std::vector<Variant> zeilen;
         QStringList r1, r2;
         while (q.next()) {
@@ -195,11 +201,13 @@ public:
         d.beginTrans();
         try {
             QHash<QString, QString> bisher;
-            QSqlQuery q = d.ausführen(QStringLiteral("SELECT \"Referenz1\", \"Referenz2\", \"Wert\" FROM \"Einstellung\" "
-                                                     "WHERE tessaro_fold(\"Kennung\") = tessaro_fold(?)"),
-                {t.kennung});
+            QSqlQuery q
+                = d.ausführen(QStringLiteral("SELECT \"Referenz1\", \"Referenz2\", \"Wert\" FROM \"Einstellung\" "
+                                             "WHERE tessaro_fold(\"Kennung\") = tessaro_fold(?)"),
+                    {t.kennung});
             while (q.next())
-                bisher.insert(referenz(Variant(q.value(0).toString())) + QChar(0) + referenz(Variant(q.value(1).toString())),
+                bisher.insert(
+                    referenz(Variant(q.value(0).toString())) + QChar(0) + referenz(Variant(q.value(1).toString())),
                     q.value(2).toString());
             d.ausführen(QStringLiteral("DELETE FROM \"Einstellung\" WHERE tessaro_fold(\"Kennung\") = tessaro_fold(?)"),
                 {t.kennung});
@@ -219,8 +227,7 @@ public:
                 }
                 d.ausführen(QStringLiteral("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", "
                                            "\"Referenz2\", \"Wert\", \"Typ\") VALUES (?, ?, ?, ?, ?, ?)"),
-                    {qlonglong(d.neueNummer(QStringLiteral("Einstellung"))), t.kennung, z.r1, z.r2, w,
-                        t.datenTyp});
+                    {qlonglong(d.neueNummer(QStringLiteral("Einstellung"))), t.kennung, z.r1, z.r2, w, t.datenTyp});
             }
             d.commitTrans();
         } catch (...) {
@@ -251,8 +258,8 @@ private:
                                                     "\"EinstellungsTyp\" WHERE \"Nummer\" = ?"),
             {qlonglong(nr)});
         if (!q.next())
-            serverFehler(QStringLiteral("Der Einstellungstyp ") + QString::number(nr)
-                + QStringLiteral(" ist nicht vorhanden."));
+            serverFehler(
+                QStringLiteral("Der Einstellungstyp ") + QString::number(nr) + QStringLiteral(" ist nicht vorhanden."));
         return {q.value(0).toString(),
             q.value(1).toInt(),
             q.value(2).toInt(),

@@ -52,13 +52,21 @@ Variant leer(int i, const Variant& v)
     if (!v.isNull() && !v.isEmpty())
         return v;
     switch (i) {
-    case 1: case 2: case 11: case 19:
+    case 1:
+    case 2:
+    case 11:
+    case 19:
         return Variant(QString());
-    case 8: case 9: case 14: case 16: case 17:
+    case 8:
+    case 9:
+    case 14:
+    case 16:
+    case 17:
         return Variant(false);
     case 15:
         return Variant(intern::liste(0));
-    case 13: case 18:
+    case 13:
+    case 18:
         return Variant(SafeArray::of({Variant::null()}));
     default:
         return Variant(0);
@@ -80,24 +88,92 @@ public:
             .method("VerfahrenÜbersetzen", &Verfahren::VerfahrenÜbersetzen)
             .method("VerfahrenAlleÜbersetzen", &Verfahren::VerfahrenAlleÜbersetzen);
     }
-    void Lesen(Variant& a0, Variant& a1, Variant& a2, Variant& a3, Variant& a4, Variant& a5, Variant& a6,
-        Variant& a7, Variant& a8, Variant& a9, Variant& a10, Variant& a11, Variant& a12, Variant& a13,
-        Variant& a14, Variant& a15, Variant& a16, Variant& a17, Variant& a18, Variant& a19)
+    void Lesen(Variant& a0,
+        Variant& a1,
+        Variant& a2,
+        Variant& a3,
+        Variant& a4,
+        Variant& a5,
+        Variant& a6,
+        Variant& a7,
+        Variant& a8,
+        Variant& a9,
+        Variant& a10,
+        Variant& a11,
+        Variant& a12,
+        Variant& a13,
+        Variant& a14,
+        Variant& a15,
+        Variant& a16,
+        Variant& a17,
+        Variant& a18,
+        Variant& a19)
     {
         lesenPrüfen();
-        Variant* f[] = {&a0, &a1, &a2, &a3, &a4, &a5, &a6, &a7, &a8, &a9, &a10, &a11, &a12, &a13, &a14, &a15, &a16,
-            &a17, &a18, &a19};
+        Variant* f[] = {&a0,
+            &a1,
+            &a2,
+            &a3,
+            &a4,
+            &a5,
+            &a6,
+            &a7,
+            &a8,
+            &a9,
+            &a10,
+            &a11,
+            &a12,
+            &a13,
+            &a14,
+            &a15,
+            &a16,
+            &a17,
+            &a18,
+            &a19};
         for (int i = 0; i < 20; ++i)
             *f[i] = leer(i, wert(spalte(i)));
     }
-    void Schreiben(const Variant& a1, const Variant& a2, const Variant& a3, const Variant& a4, const Variant& a5,
-        const Variant& a6, const Variant& a7, const Variant& a8, const Variant& a9, const Variant& a10,
-        const Variant& a11, const Variant& a12, const Variant& a13, const Variant& a14, const Variant& a15,
-        const Variant& a16, const Variant& a17, const Variant& a18, const Variant& a19)
+    void Schreiben(const Variant& a1,
+        const Variant& a2,
+        const Variant& a3,
+        const Variant& a4,
+        const Variant& a5,
+        const Variant& a6,
+        const Variant& a7,
+        const Variant& a8,
+        const Variant& a9,
+        const Variant& a10,
+        const Variant& a11,
+        const Variant& a12,
+        const Variant& a13,
+        const Variant& a14,
+        const Variant& a15,
+        const Variant& a16,
+        const Variant& a17,
+        const Variant& a18,
+        const Variant& a19)
     {
         ändernPrüfen();
-        const Variant* f[] = {nullptr, &a1, &a2, &a3, &a4, &a5, &a6, &a7, &a8, &a9, &a10, &a11, &a12, &a13, &a14,
-            &a15, &a16, &a17, &a18, &a19};
+        const Variant* f[] = {nullptr,
+            &a1,
+            &a2,
+            &a3,
+            &a4,
+            &a5,
+            &a6,
+            &a7,
+            &a8,
+            &a9,
+            &a10,
+            &a11,
+            &a12,
+            &a13,
+            &a14,
+            &a15,
+            &a16,
+            &a17,
+            &a18,
+            &a19};
         // Check everything before anything is set, so a refused write changes nothing.
         if (!a1.isMissing() && text(a1).trimmed().isEmpty())
             serverFehler(QStringLiteral("Die Verfahrenkennung muß gefüllt sein!"));

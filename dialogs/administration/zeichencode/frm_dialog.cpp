@@ -117,14 +117,17 @@ void frmDialog::zelleZeigen(int code)
 {
     if (code < 0 || code > 255 || code >= m_tabelle.size())
         return;
-    ui->grdZeichentabelle->setTextMatrix(code / 16 + 1, code % 16 + 1, zeichencode::ZeichenName(zeichencode::Code(m_tabelle[code])));
+    ui->grdZeichentabelle->setTextMatrix(
+        code / 16 + 1, code % 16 + 1, zeichencode::ZeichenName(zeichencode::Code(m_tabelle[code])));
 }
 
 void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
 {
     platform::automation::callMethod(D::DialogObjekt,
         QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe), Variant(QStringLiteral("Kennung")), Variant(true)});
+        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
+            Variant(QStringLiteral("Kennung")),
+            Variant(true)});
 }
 
 QString frmDialog::meldungsKopf() const
@@ -222,12 +225,14 @@ bool frmDialog::ObjektPrüfen()
     if (ui->txtBezeichnung->Text().trimmed().isEmpty())
         return fehler(QStringLiteral("Die Bezeichnung muß gefüllt sein!"));
     const int gewählt = ui->comKennung->ListIndex();
-    const QString bisher = gewählt >= 0 ? ui->comKennung->List(gewählt).trimmed().toUpper().section(QLatin1Char(';'), 0, 0) : QString();
+    const QString bisher
+        = gewählt >= 0 ? ui->comKennung->List(gewählt).trimmed().toUpper().section(QLatin1Char(';'), 0, 0) : QString();
     const bool prüfen = V::Bearbeitungsmodus == V::Anlegen
         || (V::Bearbeitungsmodus == V::Ändern && ui->comKennung->ListCount() > 0 && kennung != bisher.trimmed());
     if (prüfen) {
         const auto o = D::ServerObjektErzeugen(QStringLiteral("Zeichencode"));
-        platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = ") + D::SQLText(kennung))});
+        platform::automation::callMethod(
+            o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = ") + D::SQLText(kennung))});
         const bool leer = platform::automation::toBoolean(platform::automation::getProperty(o, QStringLiteral("EOF")));
         if (!leer)
             return fehler(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. ") + CRLF

@@ -69,7 +69,8 @@ void ZeichenTauschen(QString& tabelle, QString& rück, int a, int b)
         std::swap(rück[x], rück[y]);
 }
 
-Zelle ZelleAnPosition(const std::vector<int>& spalten, const std::vector<int>& zeilen, int breite, int höhe, int x, int y)
+Zelle ZelleAnPosition(
+    const std::vector<int>& spalten, const std::vector<int>& zeilen, int breite, int höhe, int x, int y)
 {
     if (x < 0 || x > breite || y < 0 || y > höhe)
         return {};

@@ -31,6 +31,7 @@ struct Zelle
     int zeile = 0;
     int spalte = 0;
 };
-Zelle ZelleAnPosition(const std::vector<int>& spalten, const std::vector<int>& zeilen, int breite, int höhe, int x, int y);
+Zelle ZelleAnPosition(
+    const std::vector<int>& spalten, const std::vector<int>& zeilen, int breite, int höhe, int x, int y);
 
 } // namespace zeichencode

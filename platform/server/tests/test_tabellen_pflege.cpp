@@ -56,7 +56,8 @@ TEST_P(TabellenPflege, KonfigurationGibtKennwörterNichtHeraus)
     EXPECT_THROW(callMethod(k, QStringLiteral("FeldLesen"), {Variant("SMTPAuthPasswd"), Variant("")}), AutomationError);
     const SafeArray exportiert = callMethod(k, QStringLiteral("Export"), {Variant()}).asArray();
     for (qint32 i = 1; i <= exportiert.upperBound(); ++i)
-        EXPECT_FALSE(toText(exportiert.at(i)).contains(QLatin1String("Demo-1"))) << toText(exportiert.at(i)).toStdString();
+        EXPECT_FALSE(toText(exportiert.at(i)).contains(QLatin1String("Demo-1")))
+            << toText(exportiert.at(i)).toStdString();
 
     // The marker handed back keeps the password; a new one replaces it.
     letProperty(k, QStringLiteral("Feld"), Variant(kKennwortGespeichert), {Variant("SMTPAuthPasswd")});
@@ -88,7 +89,8 @@ TEST_P(TabellenPflege, JedeSchreibendeAktionPrüftDasRecht)
 
     const ObjectRef e = objekt(s, QStringLiteral("EinstellungsTyp"));
     Args w = benannt({});
-    w.name(QStringLiteral("Nummer"), Variant(1)).name(QStringLiteral("Einstellungen"), Variant(SafeArray::of({Variant::null()})));
+    w.name(QStringLiteral("Nummer"), Variant(1))
+        .name(QStringLiteral("Einstellungen"), Variant(SafeArray::of({Variant::null()})));
     EXPECT_THROW(invoke(e, QStringLiteral("EinstellungsTypSchreiben"), InvokeKind::Method, w), AutomationError);
 
     for (const char* klasse : {"SchluesselVerzeichnis", "Zeichencode", "Verfahren"}) {
@@ -113,8 +115,13 @@ TEST_P(TabellenPflege, VerfahrenJedesFeldHinUndZurück)
     const ObjectRef v = objekt(admin, QStringLiteral("Verfahren"));
     const SafeArray layout = SafeArray::of({Variant(), Variant(SafeArray::of({Variant(), Variant(3), Variant(2)}))});
     const SafeArray typen = SafeArray::of({Variant(),
-        Variant(SafeArray::of(
-            {Variant(), Variant(1), Variant("A"), Variant("*.ein"), Variant("*.aus"), Variant(true), Variant(false)}))});
+        Variant(SafeArray::of({Variant(),
+            Variant(1),
+            Variant("A"),
+            Variant("*.ein"),
+            Variant("*.aus"),
+            Variant(true),
+            Variant(false)}))});
     const SafeArray hinweis = SafeArray::of({Variant(), Variant("Zeile 1"), Variant("Zeile 2")});
     const std::vector<std::pair<const char*, Variant>> felder = {{"Name", Variant("Satz Test")},
         {"Typ", Variant("S")},
@@ -187,7 +194,8 @@ TEST_P(TabellenPflege, EinstellungenAlsTabelleMitGeheimemWert)
         return a;
     };
     auto zeile = [](const char* r1, const char* r2, const Variant& w) {
-        return Variant(SafeArray::of({Variant::null(), Variant(QString::fromUtf8(r1)), Variant(QString::fromUtf8(r2)), w}));
+        return Variant(
+            SafeArray::of({Variant::null(), Variant(QString::fromUtf8(r1)), Variant(QString::fromUtf8(r2)), w}));
     };
     auto schreiben = [&](const Variant& nr, const SafeArray& tabelle) {
         Args a;
@@ -202,7 +210,8 @@ TEST_P(TabellenPflege, EinstellungenAlsTabelleMitGeheimemWert)
     ASSERT_EQ(werte.upperBound(), 1);
     EXPECT_EQ(werte.at(1).asArray().at(3), Variant(kKennwortGespeichert));
     // The marker back keeps the password; another pair with a new one is added.
-    schreiben(sftp, SafeArray::of({Variant(), zeile("0", "0", Variant(kKennwortGespeichert)), zeile("3", "", Variant("Neu-9"))}));
+    schreiben(sftp,
+        SafeArray::of({Variant(), zeile("0", "0", Variant(kKennwortGespeichert)), zeile("3", "", Variant("Neu-9"))}));
     EXPECT_EQ(gespeichert("SELECT \"Wert\" FROM \"Einstellung\" WHERE \"Kennung\" = 'SFTP_KENNWORT' AND "
                           "\"Referenz1\" = '0'"),
         QStringLiteral("Sftp-Demo-1"));
@@ -230,7 +239,8 @@ TEST_P(TabellenPflege, SchlüsselverzeichnisUndZeichencodeEinmaligeKennung)
     callMethod(sv, QStringLiteral("Edit"));
     Args doppelt;
     doppelt.name(QStringLiteral("sKennung"), Variant(" bundesland "));
-    EXPECT_THROW(invoke(sv, QStringLiteral("SchlüsselVerzeichnisSchreiben"), InvokeKind::Method, doppelt), AutomationError);
+    EXPECT_THROW(
+        invoke(sv, QStringLiteral("SchlüsselVerzeichnisSchreiben"), InvokeKind::Method, doppelt), AutomationError);
     Args w;
     w.name(QStringLiteral("bWerteErhalten"), Variant(true));
     invoke(sv, QStringLiteral("SchlüsselVerzeichnisSchreiben"), InvokeKind::Method, w);
@@ -244,15 +254,21 @@ TEST_P(TabellenPflege, SchlüsselverzeichnisUndZeichencodeEinmaligeKennung)
     callMethod(zc, QStringLiteral("OpenRecordSet"), {Variant("Nummer = 0")});
     callMethod(zc, QStringLiteral("AddNew"));
     const QString kurz = QStringLiteral("abc");
-    EXPECT_THROW(callMethod(zc, QStringLiteral("ZeichencodeSchreiben"), {Variant("neu"), Variant("x"), Variant(kurz), Variant(kurz)}),
+    EXPECT_THROW(
+        callMethod(
+            zc, QStringLiteral("ZeichencodeSchreiben"), {Variant("neu"), Variant("x"), Variant(kurz), Variant(kurz)}),
         AutomationError);
     QByteArray b(256, 0);
     for (int i = 0; i < 256; ++i)
         b[i] = char(i);
     const QString tabelle = bytesToText(b);
-    EXPECT_THROW(callMethod(zc, QStringLiteral("ZeichencodeSchreiben"), {Variant("ansi"), Variant("x"), Variant(tabelle), Variant(tabelle)}),
+    EXPECT_THROW(callMethod(zc,
+                     QStringLiteral("ZeichencodeSchreiben"),
+                     {Variant("ansi"), Variant("x"), Variant(tabelle), Variant(tabelle)}),
         AutomationError);
-    callMethod(zc, QStringLiteral("ZeichencodeSchreiben"), {Variant(" neu "), Variant("Neu"), Variant(tabelle), Variant(tabelle)});
+    callMethod(zc,
+        QStringLiteral("ZeichencodeSchreiben"),
+        {Variant(" neu "), Variant("Neu"), Variant(tabelle), Variant(tabelle)});
     callMethod(zc, QStringLiteral("Update"));
     callMethod(zc, QStringLiteral("OpenRecordSet"), {Variant("Kennung = 'NEU'")});
     Args z {Variant(), Variant(), Variant(), Variant(), Variant()};

@@ -46,7 +46,8 @@ TEST(ZeichencodeTabelle, NamenUndTrefferprüfung)
     {
         int code;
         const char* name;
-    } namen[] = {{0, "NUL"}, {31, "IS1"}, {65, "A"}, {127, "DEL"}, {128, "PAD"}, {159, "APC"}, {160, "NBSP"}, {228, "ä"}};
+    } namen[]
+        = {{0, "NUL"}, {31, "IS1"}, {65, "A"}, {127, "DEL"}, {128, "PAD"}, {159, "APC"}, {160, "NBSP"}, {228, "ä"}};
     for (const auto& n : namen)
         EXPECT_EQ(ZeichenName(n.code), QString::fromUtf8(n.name)) << n.code;
     const std::vector<int> pos {0, 10, 20, 30};
@@ -69,7 +70,8 @@ TEST_F(Zeichencode, NeuerZeichencodeZiehenUndSpeichern)
     form->show();
     QWidget* vp = g->viewport();
     auto mitte = [&](int zeile, int spalte) {
-        return QPoint((g->ColPos(spalte) + g->ColWidth(spalte) / 2) / 15, (g->RowPos(zeile) + g->RowHeight(zeile) / 2) / 15)
+        return QPoint((g->ColPos(spalte) + g->ColWidth(spalte) / 2) / 15,
+                   (g->RowPos(zeile) + g->RowHeight(zeile) / 2) / 15)
             - vp->pos();
     };
     QTest::mousePress(vp, Qt::LeftButton, {}, mitte(5, 2));
