@@ -88,8 +88,13 @@ QString hinten(const QString& t)
 Args lesen(const platform::automation::ObjectRef& objekt)
 {
     Args a;
-    for (const char* n : {"nNummer", "sKennung", "nSchlüsselPosition", "nSchlüsselLänge", "sBezeichnung",
-             "bWerteErhalten", "vSchlüsselWerte"})
+    for (const char* n : {"nNummer",
+             "sKennung",
+             "nSchlüsselPosition",
+             "nSchlüsselLänge",
+             "sBezeichnung",
+             "bWerteErhalten",
+             "vSchlüsselWerte"})
         a.name(QString::fromUtf8(n), Variant(), true);
     platform::automation::invoke(objekt, QStringLiteral("SchlüsselVerzeichnisLesen"), InvokeKind::Method, a);
     return a;
@@ -219,9 +224,20 @@ void frmDialog::ObjektInitialisieren()
 {
     m_bereit = false;
     ui->fraHistorie->setVisible(false);
-    for (platform::ui::TextBox* f : {ui->txtKennung, ui->txtPosition, ui->txtLänge, ui->txtBezeichnung,
-             ui->txtSchlüssel, ui->txtDaten_1, ui->txtDaten_2, ui->txtDaten_3, ui->txtÄnderung_1,
-             ui->txtÄnderung_2, ui->txtÄnderung_3, ui->txtÄnderung_4, ui->txtÄnderung_5, ui->txtÄnderung_6})
+    for (platform::ui::TextBox* f : {ui->txtKennung,
+             ui->txtPosition,
+             ui->txtLänge,
+             ui->txtBezeichnung,
+             ui->txtSchlüssel,
+             ui->txtDaten_1,
+             ui->txtDaten_2,
+             ui->txtDaten_3,
+             ui->txtÄnderung_1,
+             ui->txtÄnderung_2,
+             ui->txtÄnderung_3,
+             ui->txtÄnderung_4,
+             ui->txtÄnderung_5,
+             ui->txtÄnderung_6})
         f->setText(QString());
     ui->chkWerteErhalten->setValue(0);
     m_bearbeiteteZeile = 0;
@@ -278,8 +294,8 @@ void frmDialog::listenFüllen()
                 QStringLiteral("FeldLesen"),
                 {Variant(QStringLiteral("Nummer")),
                     Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(text(element(zeilen, r, 3))))});
-            ui->lstVerzweigung->setItemData(ui->lstVerzweigung->NewIndex(),
-                nr.isNull() || nr.isEmpty() ? 0 : platform::automation::toLong(nr));
+            ui->lstVerzweigung->setItemData(
+                ui->lstVerzweigung->NewIndex(), nr.isNull() || nr.isEmpty() ? 0 : platform::automation::toLong(nr));
             m_verzweigungZeilen.push_back(r);
         } else {
             ui->lstSchlüssel->AddItem(eintrag);
@@ -400,8 +416,13 @@ void frmDialog::änderungsGridFüllen()
     const Variant zeilen = V::Bearbeitungsmodus == V::Anlegen ? Variant(SafeArray(0, 0)) : m_ebenen.back();
     const qint32 n = anzahl(zeilen);
     D::GridInitialisieren(ui->grdÄnderung,
-        {QString(), QStringLiteral("Schlüsselwert"), QStringLiteral("Verzweigung"), QStringLiteral("Daten 1"),
-            QStringLiteral("Daten 2"), QStringLiteral("Daten 3"), QStringLiteral("Bezeichnung")},
+        {QString(),
+            QStringLiteral("Schlüsselwert"),
+            QStringLiteral("Verzweigung"),
+            QStringLiteral("Daten 1"),
+            QStringLiteral("Daten 2"),
+            QStringLiteral("Daten 3"),
+            QStringLiteral("Bezeichnung")},
         std::max(n, 1));
     for (qint32 r = 1; r <= n; ++r)
         for (qint32 k = 1; k <= 6; ++k)
@@ -415,8 +436,12 @@ void frmDialog::änderungBearbeiten()
     if (r < 1)
         return;
     m_bearbeiteteZeile = r;
-    platform::ui::TextBox* felder[] = {ui->txtÄnderung_1, ui->txtÄnderung_2, ui->txtÄnderung_3, ui->txtÄnderung_4,
-        ui->txtÄnderung_5, ui->txtÄnderung_6};
+    platform::ui::TextBox* felder[] = {ui->txtÄnderung_1,
+        ui->txtÄnderung_2,
+        ui->txtÄnderung_3,
+        ui->txtÄnderung_4,
+        ui->txtÄnderung_5,
+        ui->txtÄnderung_6};
     for (int k = 0; k < 6; ++k)
         felder[k]->setText(ui->grdÄnderung->TextMatrix(r, k + 1));
     ui->comUnterschlüssel->setListIndex(ui->grdÄnderung->TextMatrix(r, 2) == QLatin1String("Wahr") ? 0 : 1);
@@ -435,9 +460,14 @@ void frmDialog::änderungÜbernehmen()
             r = g->Rows() - 1;
         }
     }
-    ui->txtÄnderung_2->setText(ui->comUnterschlüssel->ListIndex() == 0 ? QStringLiteral("Wahr") : QStringLiteral("Falsch"));
-    platform::ui::TextBox* felder[] = {ui->txtÄnderung_1, ui->txtÄnderung_2, ui->txtÄnderung_3, ui->txtÄnderung_4,
-        ui->txtÄnderung_5, ui->txtÄnderung_6};
+    ui->txtÄnderung_2->setText(
+        ui->comUnterschlüssel->ListIndex() == 0 ? QStringLiteral("Wahr") : QStringLiteral("Falsch"));
+    platform::ui::TextBox* felder[] = {ui->txtÄnderung_1,
+        ui->txtÄnderung_2,
+        ui->txtÄnderung_3,
+        ui->txtÄnderung_4,
+        ui->txtÄnderung_5,
+        ui->txtÄnderung_6};
     D::GridZelleSetzen(g, 0, r, QString::number(r));
     for (int k = 0; k < 6; ++k) {
         D::GridZelleSetzen(g, k + 1, r, felder[k]->Text());
@@ -465,8 +495,12 @@ void frmDialog::änderungLöschen()
             g->setRow(std::min(r, g->Rows() - 1));
         }
     }
-    for (platform::ui::TextBox* f : {ui->txtÄnderung_1, ui->txtÄnderung_2, ui->txtÄnderung_3, ui->txtÄnderung_4,
-             ui->txtÄnderung_5, ui->txtÄnderung_6})
+    for (platform::ui::TextBox* f : {ui->txtÄnderung_1,
+             ui->txtÄnderung_2,
+             ui->txtÄnderung_3,
+             ui->txtÄnderung_4,
+             ui->txtÄnderung_5,
+             ui->txtÄnderung_6})
         f->setText(QString());
     m_bearbeiteteZeile = 0;
 }
@@ -496,7 +530,8 @@ Variant frmDialog::gridZeilen() const
 void frmDialog::ObjektSchreiben(bool)
 {
     const auto zahl = [](const QString& t) {
-        return Variant(qint32(platform::automation::toDouble(framework::base::kalVORITesKonvertierung::ZahlAusText(t))));
+        return Variant(
+            qint32(platform::automation::toDouble(framework::base::kalVORITesKonvertierung::ZahlAusText(t))));
     };
     // Keys edited at a sub-directory are that directory's: they are written there, and the
     // opened directory keeps its own keys.
@@ -525,7 +560,8 @@ void frmDialog::ObjektSchreiben(bool)
         platform::automation::callMethod(unter, QStringLiteral("Update"));
         platform::automation::callMethod(unter, QStringLiteral("CloseRecordSet"));
     }
-    platform::automation::invoke(D::DialogObjekt, QStringLiteral("SchlüsselVerzeichnisSchreiben"), InvokeKind::Method, a);
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("SchlüsselVerzeichnisSchreiben"), InvokeKind::Method, a);
 }
 
 bool frmDialog::ObjektPrüfen()
@@ -538,7 +574,8 @@ bool frmDialog::ObjektPrüfen()
     }
     const bool anlegen = V::Bearbeitungsmodus == V::Anlegen;
     const int gewählt = ui->comKennung->ListIndex();
-    const QString bisher = gewählt >= 0 ? ui->comKennung->List(gewählt).section(QLatin1Char(';'), 0, 0).trimmed().toUpper() : QString();
+    const QString bisher
+        = gewählt >= 0 ? ui->comKennung->List(gewählt).section(QLatin1Char(';'), 0, 0).trimmed().toUpper() : QString();
     if ((anlegen || V::Bearbeitungsmodus == V::Ändern) && (anlegen || kennung != bisher)) {
         const auto suche = D::ServerObjektErzeugen(QStringLiteral("Schluesselverzeichnis"));
         const Variant nr = platform::automation::callMethod(suche,

@@ -32,7 +32,9 @@ protected:
     {
         DialogTest::SetUp();
         // A directory with a plain key A and a branch B into 'SUB', which holds C.
-        verzeichnis("OBEN", 1, SafeArray::of({Variant(), schlüssel("A", false, "", "Alpha"), schlüssel("B", true, "SUB", "Beta")}));
+        verzeichnis("OBEN",
+            1,
+            SafeArray::of({Variant(), schlüssel("A", false, "", "Alpha"), schlüssel("B", true, "SUB", "Beta")}));
         verzeichnis("SUB", 2, SafeArray::of({Variant(), schlüssel("C", false, "x", "Gamma")}));
     }
     static void verzeichnis(const char* kennung, int position, const SafeArray& werte)
@@ -58,7 +60,8 @@ protected:
     {
         QSqlQuery q = abfrage(QStringLiteral("SELECT \"Werte\" FROM \"SchluesselVerzeichnis\" WHERE \"Kennung\" = '")
             + QString::fromUtf8(kennung) + QLatin1Char('\''));
-        const Variant w = platform::server::Server::instanz().db().lesen(q.value(0), platform::server::Spaltentyp::Array);
+        const Variant w
+            = platform::server::Server::instanz().db().lesen(q.value(0), platform::server::Spaltentyp::Array);
         QStringList teile;
         for (qint32 r = 1; r <= w.asArray().upperBound(); ++r)
             teile << w.asArray().at(r).asArray().at(1).asString();
@@ -134,6 +137,7 @@ TEST_F(Schlüsselverzeichnis, OhneRechtSpeichertDerServerNichts)
     knopf(QStringLiteral("Ändern"));
     ui->txtBezeichnung->setText(QStringLiteral("Geändert"));
     speichern();
-    QSqlQuery q = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"SchluesselVerzeichnis\" WHERE \"Bezeichnung\" = 'Geändert'"));
+    QSqlQuery q
+        = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"SchluesselVerzeichnis\" WHERE \"Bezeichnung\" = 'Geändert'"));
     EXPECT_EQ(q.value(0).toInt(), 0);
 }
