@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/konfiguration/konfiguration_felder.h"
+#include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -14,10 +15,9 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
-#include "platform/ui/control_array.h"
-#include "framework/base/helfer_verzeichnis_datei.h"
 #include "platform/os/paths.h"
 #include "platform/os/shell_open.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/hilfe.h"
 
 #include <QMouseEvent>
@@ -202,7 +202,8 @@ void frmDialog::listenFüllen()
     for (const konfiguration::Feld& f : konfiguration::felder()) {
         if (f.lesen == Lesen::Check || f.lesen == Lesen::Zugriff)
             continue;
-        auto* c = qobject_cast<platform::ui::ComboBox*>(platform::ui::findControl(this, QString::fromUtf8(f.steuerelement)));
+        auto* c = qobject_cast<platform::ui::ComboBox*>(
+            platform::ui::findControl(this, QString::fromUtf8(f.steuerelement)));
         if (!c)
             continue;
         c->Clear();
@@ -212,14 +213,20 @@ void frmDialog::listenFüllen()
     ui->comServerProtokoll->Clear();
     for (const QString& t : konfiguration::festeEinträge(QStringLiteral("ServerProtokoll")))
         ui->comServerProtokoll->AddItem(t);
-    serverListeFüllen(QStringLiteral("KonfigurationsZeichencode"), QStringLiteral("Zeichencode"), QString(), QStringLiteral("Kennung"));
-    serverListeFüllen(QStringLiteral("AktionsZeichencode"), QStringLiteral("Zeichencode"), QString(), QStringLiteral("Kennung"));
-    serverListeFüllen(QStringLiteral("DAVfürAOK"), QStringLiteral("DAV"), QStringLiteral("IsAOK"), QStringLiteral("Kennung"));
+    serverListeFüllen(QStringLiteral("KonfigurationsZeichencode"),
+        QStringLiteral("Zeichencode"),
+        QString(),
+        QStringLiteral("Kennung"));
+    serverListeFüllen(
+        QStringLiteral("AktionsZeichencode"), QStringLiteral("Zeichencode"), QString(), QStringLiteral("Kennung"));
+    serverListeFüllen(
+        QStringLiteral("DAVfürAOK"), QStringLiteral("DAV"), QStringLiteral("IsAOK"), QStringLiteral("Kennung"));
     serverListeFüllen(QStringLiteral("VorlageFürAOK"),
         QStringLiteral("KrankenkassenGruppe"),
         QStringLiteral("KostenträgerTyp = ") + D::SQLText(QStringLiteral("AOK")),
         QStringLiteral("IK"));
-    serverListeFüllen(QStringLiteral("Etiketten302Rezepte"), QStringLiteral("Etiketten"), QString(), QStringLiteral("Kennung"));
+    serverListeFüllen(
+        QStringLiteral("Etiketten302Rezepte"), QStringLiteral("Etiketten"), QString(), QStringLiteral("Kennung"));
     // The federal states are the entries of the catalogue "KTS_BUNDESLÄNDER".
     QString bundesländer;
     try {
@@ -239,7 +246,8 @@ void frmDialog::listenFüllen()
         QStringLiteral("Schlüssel"),
         true);
     for (const konfiguration::Feld& f : konfiguration::felder())
-        if (auto* c = qobject_cast<platform::ui::ComboBox*>(platform::ui::findControl(this, QString::fromUtf8(f.steuerelement))))
+        if (auto* c = qobject_cast<platform::ui::ComboBox*>(
+                platform::ui::findControl(this, QString::fromUtf8(f.steuerelement))))
             c->setListIndex(c->ListCount() > 0 ? 0 : -1);
     ui->comResponderTyp->setListIndex(1);
     ui->comX25Typ->setListIndex(1);
@@ -365,10 +373,12 @@ void frmDialog::feldLesen(const konfiguration::Feld& f)
         wählen(wert.isNull() || wert.isEmpty() ? 0 : platform::automation::toLong(wert));
         break;
     case Lesen::EinAus:
-        wählen(eintragSuchen(com, [&](const QString& e) { return e == (wahr(wert) ? QLatin1String("Ein") : QLatin1String("Aus")); }));
+        wählen(eintragSuchen(
+            com, [&](const QString& e) { return e == (wahr(wert) ? QLatin1String("Ein") : QLatin1String("Aus")); }));
         break;
     case Lesen::JaNein:
-        wählen(eintragSuchen(com, [&](const QString& e) { return e == (wahr(wert) ? QLatin1String("Ja") : QLatin1String("Nein")); }));
+        wählen(eintragSuchen(
+            com, [&](const QString& e) { return e == (wahr(wert) ? QLatin1String("Ja") : QLatin1String("Nein")); }));
         break;
     case Lesen::Check:
         chk->setValue(wahr(wert) ? 1 : 0);
@@ -401,7 +411,8 @@ void frmDialog::feldLesen(const konfiguration::Feld& f)
     case Lesen::Zugriff: {
         const auto boxen = konfiguration::zugriffLesen(t);
         for (int i = 0; i < 9; ++i)
-            platform::ui::control<platform::ui::CheckBox>(this, QStringLiteral("chkZugriff"), i)->setValue(boxen[size_t(i)] ? 1 : 0);
+            platform::ui::control<platform::ui::CheckBox>(this, QStringLiteral("chkZugriff"), i)
+                ->setValue(boxen[size_t(i)] ? 1 : 0);
         break;
     }
     }
@@ -459,10 +470,12 @@ void frmDialog::feldSchreiben(const konfiguration::Feld& f)
         wert = Variant(com->ListIndex() <= 0 ? QString() : vorSemikolon(eintrag).toUpper());
         break;
     case Schreiben::ResponderTyp:
-        wert = Variant(eintrag.contains(QLatin1String("FTAMlink")) ? QStringLiteral("FTAMlink") : QStringLiteral("CoCoNet"));
+        wert = Variant(
+            eintrag.contains(QLatin1String("FTAMlink")) ? QStringLiteral("FTAMlink") : QStringLiteral("CoCoNet"));
         break;
     case Schreiben::X25Typ:
-        wert = Variant(eintrag.contains(QLatin1String("FTAMlink")) ? QStringLiteral("FTAMlink") : QStringLiteral("CAPI"));
+        wert = Variant(
+            eintrag.contains(QLatin1String("FTAMlink")) ? QStringLiteral("FTAMlink") : QStringLiteral("CAPI"));
         break;
     case Schreiben::Komfort:
         wert = Variant(eintrag == QLatin1String("Komforterfassung"));
@@ -476,7 +489,8 @@ void frmDialog::feldSchreiben(const konfiguration::Feld& f)
     case Schreiben::Zugriff: {
         std::array<bool, 9> boxen {};
         for (int i = 0; i < 9; ++i)
-            boxen[size_t(i)] = platform::ui::control<platform::ui::CheckBox>(this, QStringLiteral("chkZugriff"), i)->Value() == 1;
+            boxen[size_t(i)]
+                = platform::ui::control<platform::ui::CheckBox>(this, QStringLiteral("chkZugriff"), i)->Value() == 1;
         wert = Variant(konfiguration::zugriffSchreiben(boxen));
         break;
     }
@@ -516,7 +530,8 @@ void frmDialog::clientLesen()
         p->RemoveItem(p->ListCount() - 1);
     int i = 0;
     if (!m_clientProtokoll.isEmpty()) {
-        i = eintragSuchen(p, [&](const QString& e) { return e.toUpper().startsWith(m_clientProtokoll.toUpper()); }, 1);
+        i = eintragSuchen(
+            p, [&](const QString& e) { return e.toUpper().startsWith(m_clientProtokoll.toUpper()); }, 1);
         if (i < 0) {
             p->AddItem(m_clientProtokoll);
             i = p->NewIndex();
@@ -529,12 +544,14 @@ void frmDialog::clientSchreiben()
 {
     if (!D::ClntKonfig)
         return;
-    D::ClntKonfig->setzen(QStringLiteral("ProgrammVerzeichnisClient"), Variant(ui->txtClientProgrammVerzeichnis->Text().trimmed()));
-    D::ClntKonfig->setzen(QStringLiteral("DialogArbeitsplatzAutomatischUpdaten"), Variant(ui->chkAutomatischUpdaten->Value() == 1));
+    D::ClntKonfig->setzen(
+        QStringLiteral("ProgrammVerzeichnisClient"), Variant(ui->txtClientProgrammVerzeichnis->Text().trimmed()));
+    D::ClntKonfig->setzen(
+        QStringLiteral("DialogArbeitsplatzAutomatischUpdaten"), Variant(ui->chkAutomatischUpdaten->Value() == 1));
     D::ClntKonfig->setzen(QStringLiteral("ServerName"), Variant(ui->txtServerName->Text().trimmed()));
     const int i = ui->comServerProtokoll->ListIndex();
-    D::ClntKonfig->setzen(QStringLiteral("ServerProtokoll"),
-        Variant(i <= 0 ? QString() : vorSemikolon(ui->comServerProtokoll->List(i))));
+    D::ClntKonfig->setzen(
+        QStringLiteral("ServerProtokoll"), Variant(i <= 0 ? QString() : vorSemikolon(ui->comServerProtokoll->List(i))));
     // "ServerDAVerzeichnis" keeps its value: writing it empty would break the update of the
     // network-directory installations.
 }
@@ -549,7 +566,8 @@ void frmDialog::ObjektLesen()
         clientLesen();
         passwortRegelnLesen();
         // The selection entry carries the record's number, so that printing finds it.
-        ui->comKennung->setItemData(0, platform::automation::toLong(platform::automation::getProperty(m_konfiguration, QStringLiteral("Nummer"))));
+        ui->comKennung->setItemData(0,
+            platform::automation::toLong(platform::automation::getProperty(m_konfiguration, QStringLiteral("Nummer"))));
     }
     proxyLesen();
     auftragsKnöpfe();
@@ -566,11 +584,14 @@ void frmDialog::ObjektSchreiben(bool)
             platform::ui::TextBox* box;
             const char* feld;
             const char* meldung;
-        } prüfungen[] = {{ui->txtSMTPAuthUser, "SMTPAuthUser", "Einstellungen für den SMTP Server können nicht gespeichert werden!"},
+        } prüfungen[] = {
+            {ui->txtSMTPAuthUser, "SMTPAuthUser", "Einstellungen für den SMTP Server können nicht gespeichert werden!"},
             {ui->txtIMAPUser, "IMAPUser", "Einstellungen für den IMAP Server können nicht gespeichert werden!"}};
         for (const auto& p : prüfungen)
             if (!p.box->Text().trimmed().isEmpty()
-                && text(platform::automation::getProperty(m_konfiguration, QStringLiteral("Feld"), {Variant(QString::fromUtf8(p.feld))})).isEmpty())
+                && text(platform::automation::getProperty(
+                            m_konfiguration, QStringLiteral("Feld"), {Variant(QString::fromUtf8(p.feld))}))
+                       .isEmpty())
                 Meldung(QString::fromUtf8(p.meldung) + QStringLiteral("\r\nVersionskonflikt mit dem Objektserver!"));
         platform::automation::callMethod(m_konfiguration, QStringLiteral("KonfigurationSchreiben"));
         clientSchreiben();
@@ -664,5 +685,6 @@ void frmDialog::auftragsKnöpfe()
 {
     const bool anzeige = V::Bearbeitungsmodus != V::Ändern;
     ui->cmdVersorgen->setEnabled(anzeige && !ui->txtClientInstallationsVerzeichnis->Text().trimmed().isEmpty());
-    ui->cmdDAVZuweisen->setEnabled(anzeige && ui->comDAVfürAOK->ListIndex() > 0 && ui->comVorlageFürAOK->ListIndex() > 0);
+    ui->cmdDAVZuweisen->setEnabled(
+        anzeige && ui->comDAVfürAOK->ListIndex() > 0 && ui->comVorlageFürAOK->ListIndex() > 0);
 }

@@ -67,8 +67,11 @@ protected:
 private:
     void verbinden();
     void listenFüllen();
-    void serverListeFüllen(const QString& member, const QString& klasse, const QString& bedingung,
-        const QString& sortierung, bool nachPunkt = false);
+    void serverListeFüllen(const QString& member,
+        const QString& klasse,
+        const QString& bedingung,
+        const QString& sortierung,
+        bool nachPunkt = false);
     void feldLesen(const konfiguration::Feld& f);
     void feldSchreiben(const konfiguration::Feld& f);
     void standardSetzen(const konfiguration::Feld& f);

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration's typed settings (tab "Einstellungen") and the password rules (tab
 // "Passwortregeln"), kept by the server as the values of the setting type "PASSWORT".
-#include "dialogs/administration/konfiguration/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/konfiguration/frm_dialog.h"
 #include "dialogs/administration/konfiguration/konfiguration_felder.h"
 #include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
@@ -62,8 +61,9 @@ platform::ui::ComboBox* referenz(Ui::frmDialog* ui, int seite)
 void frmDialog::einstellungsTypenFüllen()
 {
     ui->lstEinstellungsTyp->Clear();
-    platform::automation::callMethod(
-        m_typen, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(QStringLiteral("Kennung")), Variant(true)});
+    platform::automation::callMethod(m_typen,
+        QStringLiteral("OpenRecordSet"),
+        {Variant::missing(), Variant(QStringLiteral("Kennung")), Variant(true)});
     const Variant liste = platform::automation::getProperty(m_typen, QStringLiteral("Liste"));
     for (qint32 i = 1; i <= anzahl(liste); ++i) {
         const SafeArray& z = liste.asArray().at(i).asArray();
@@ -75,7 +75,9 @@ void frmDialog::einstellungsTypenFüllen()
         ui->lstEinstellungsTyp->setItemData(ui->lstEinstellungsTyp->NewIndex(), platform::automation::toLong(z.at(0)));
     }
     platform::automation::callMethod(m_typen, QStringLiteral("CloseRecordSet"));
-    D::GridInitialisieren(ui->grdEinstellung, {QString(), QStringLiteral("Referenz 1"), QStringLiteral("Referenz 2"), QStringLiteral("Wert")}, 1);
+    D::GridInitialisieren(ui->grdEinstellung,
+        {QString(), QStringLiteral("Referenz 1"), QStringLiteral("Referenz 2"), QStringLiteral("Wert")},
+        1);
 }
 
 void frmDialog::einstellungsTypWählen()
@@ -87,8 +89,14 @@ void frmDialog::einstellungsTypWählen()
     m_typNummer = ui->lstEinstellungsTyp->ItemData(i);
     Args a;
     a.name(QStringLiteral("Nummer"), Variant(m_typNummer));
-    for (const char* n : {"DatenTyp", "Einstellungen", "EinstellungsReferenzen1", "EinstellungsReferenzen2",
-             "ReferenzObjektTyp1", "ReferenzObjektTyp2", "Beschreibung", "DefaultWert"})
+    for (const char* n : {"DatenTyp",
+             "Einstellungen",
+             "EinstellungsReferenzen1",
+             "EinstellungsReferenzen2",
+             "ReferenzObjektTyp1",
+             "ReferenzObjektTyp2",
+             "Beschreibung",
+             "DefaultWert"})
         a.name(QString::fromUtf8(n), Variant(), true);
     platform::automation::invoke(m_typen, QStringLiteral("EinstellungsTypLesen"), InvokeKind::Method, a);
     m_datenTyp = platform::automation::toLong(a.named[1].value);
@@ -96,10 +104,13 @@ void frmDialog::einstellungsTypWählen()
     const qint32 typ1 = platform::automation::toLong(a.named[5].value);
     const qint32 typ2 = platform::automation::toLong(a.named[6].value);
     D::GridInitialisieren(ui->grdEinstellung,
-        {QString(), framework::dialog::ObjektTypen::ObjektTypName(typ1), framework::dialog::ObjektTypen::ObjektTypName(typ2),
+        {QString(),
+            framework::dialog::ObjektTypen::ObjektTypName(typ1),
+            framework::dialog::ObjektTypen::ObjektTypName(typ2),
             QStringLiteral("Wert (") + konfiguration::datenTypName(m_datenTyp) + QLatin1Char(')')},
         std::max(anzahl(m_werte), 1));
-    ui->lblInfo->setCaption(QStringLiteral("Info: ") + text(a.named[7].value) + QStringLiteral(" -- Default: ") + text(a.named[8].value));
+    ui->lblInfo->setCaption(
+        QStringLiteral("Info: ") + text(a.named[7].value) + QStringLiteral(" -- Default: ") + text(a.named[8].value));
     for (qint32 r = 1; r <= anzahl(m_werte); ++r)
         for (qint32 k = 1; k <= 3; ++k)
             D::GridZelleSetzen(ui->grdEinstellung, k, r, text(zeilenElement(m_werte, r, k)));
@@ -179,7 +190,8 @@ void frmDialog::einstellungÜbernehmen()
     erweitert(neu) = Variant(SafeArray::of({Variant::null(), Variant(r1), Variant(r2), wert}));
     m_werte = erweitert;
     int gridZeile = g->Rows();
-    if (g->Rows() == 2 && g->TextMatrix(1, 1).isEmpty() && g->TextMatrix(1, 2).isEmpty() && g->TextMatrix(1, 3).isEmpty())
+    if (g->Rows() == 2 && g->TextMatrix(1, 1).isEmpty() && g->TextMatrix(1, 2).isEmpty()
+        && g->TextMatrix(1, 3).isEmpty())
         gridZeile = 1;
     else
         g->setRows(g->Rows() + 1);
@@ -195,7 +207,8 @@ void frmDialog::einstellungSpeichern()
         return;
     // A value that does not fit the data type is refused; nothing is written.
     if (!konfiguration::einstellungsWertGültig(m_datenTyp, ui->txtWert->Text())) {
-        Meldung(QStringLiteral("Der Wert paßt nicht zum Datentyp ") + konfiguration::datenTypName(m_datenTyp) + QStringLiteral("!"),
+        Meldung(QStringLiteral("Der Wert paßt nicht zum Datentyp ") + konfiguration::datenTypName(m_datenTyp)
+                + QStringLiteral("!"),
             Knöpfe::Kritisch);
         return;
     }
@@ -265,8 +278,9 @@ void frmDialog::einstellungInfo()
     const int i = ui->lstEinstellungsTyp->ListIndex();
     Meldung(QStringLiteral("Einstellung: ") + (i >= 0 ? ui->lstEinstellungsTyp->List(i) : QString()) + CRLF + CRLF
             + ui->lblInfo->Caption() + CRLF + CRLF + QStringLiteral("Hierarchie.1: Referenz.1 + Referenz.2") + CRLF
-            + QStringLiteral("Hierarchie.2: Referenz.1 + Default") + CRLF + QStringLiteral("Hierarchie.3: Default +  Referenz.2")
-            + CRLF + QStringLiteral("Hierarchie.4: Default + Default") + CRLF + CRLF
+            + QStringLiteral("Hierarchie.2: Referenz.1 + Default") + CRLF
+            + QStringLiteral("Hierarchie.3: Default +  Referenz.2") + CRLF
+            + QStringLiteral("Hierarchie.4: Default + Default") + CRLF + CRLF
             + QStringLiteral("Hinweis: Referenz von Typ <undefiniert> muss eine Zahl sein."),
         Knöpfe::NurOK,
         QStringLiteral("Einstellung Info"));
@@ -295,8 +309,8 @@ void frmDialog::kontextZeigen(const QPoint& punkt)
     g->setRow(zeile);
     m_kontextZeile = zeile;
     ui->fraKontext->setCaption(QStringLiteral("Zeile: ") + QString::number(zeile));
-    ui->lblKontext_2->setCaption(QStringLiteral("Alle löschen  (Spalte ") + QString::number(g->Col() + 1) + QStringLiteral(")")
-        + CRLF + QLatin1Char('\'') + g->TextMatrix(zeile, g->Col()) + QLatin1Char('\''));
+    ui->lblKontext_2->setCaption(QStringLiteral("Alle löschen  (Spalte ") + QString::number(g->Col() + 1)
+        + QStringLiteral(")") + CRLF + QLatin1Char('\'') + g->TextMatrix(zeile, g->Col()) + QLatin1Char('\''));
     QPoint ort = g->mapTo(ui->tab_10, g->viewport()->mapTo(g, punkt));
     ort.setX(std::min(ort.x(), ui->tab_10->width() - ui->fraKontext->width() - 4));
     ort.setY(std::min(ort.y(), ui->tab_10->height() - ui->fraKontext->height() - 4));
@@ -336,9 +350,10 @@ void frmDialog::kontextAktion(int eintrag)
     if (!bearbeiten)
         return;
     if (eintrag == 1 && r >= 1 && r <= anzahl(m_werte)) {
-        if (Meldung(QStringLiteral("Soll der Eintrag in der Zeile ") + QString::number(r) + QStringLiteral(" gelöscht werden?") + CRLF
-                    + CRLF + text(zeilenElement(m_werte, r, 1)) + QStringLiteral(" : ") + text(zeilenElement(m_werte, r, 2))
-                    + QStringLiteral(" = ") + text(zeilenElement(m_werte, r, 3)),
+        if (Meldung(QStringLiteral("Soll der Eintrag in der Zeile ") + QString::number(r)
+                    + QStringLiteral(" gelöscht werden?") + CRLF + CRLF + text(zeilenElement(m_werte, r, 1))
+                    + QStringLiteral(" : ") + text(zeilenElement(m_werte, r, 2)) + QStringLiteral(" = ")
+                    + text(zeilenElement(m_werte, r, 3)),
                 Knöpfe::JaNein | Knöpfe::Ausrufezeichen | Knöpfe::ZweiterStandard)
             != Antwort::Ja)
             return;
@@ -348,15 +363,17 @@ void frmDialog::kontextAktion(int eintrag)
         tabelle(r) = Variant(z);
         schreiben(Variant(tabelle));
     } else if (eintrag == 3) {
-        if (Meldung(QStringLiteral("Sollen alle Einträge gelöscht werden?"), Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard)
+        if (Meldung(QStringLiteral("Sollen alle Einträge gelöscht werden?"),
+                Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard)
             != Antwort::Ja)
             return;
         schreiben(Variant(SafeArray::of({Variant::null()})));
     } else if (eintrag == 2) {
         const int spalte = ui->grdEinstellung->Col();
         const QString wert = ui->grdEinstellung->TextMatrix(r, spalte);
-        if (Meldung(QStringLiteral("Sollen alle Einträge in der Spalte ") + QString::number(spalte + 1) + QStringLiteral(" gelöscht werden")
-                    + CRLF + QStringLiteral("mit dem Wert '") + wert + QStringLiteral("'?"),
+        if (Meldung(QStringLiteral("Sollen alle Einträge in der Spalte ") + QString::number(spalte + 1)
+                    + QStringLiteral(" gelöscht werden") + CRLF + QStringLiteral("mit dem Wert '") + wert
+                    + QStringLiteral("'?"),
                 Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard)
             != Antwort::Ja)
             return;
@@ -375,9 +392,18 @@ void frmDialog::kontextAktion(int eintrag)
 
 void frmDialog::einstellungenSperren(bool gesperrt)
 {
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->comReferenz_1, ui->comReferenz_2, ui->cmdAlleSpeichern_1,
-             ui->cmdAlleSpeichern_2, ui->cmdWertSpeichern, ui->lblKontext_1, ui->lblKontext_2, ui->lblKontext_3,
-             ui->chkRegel_4, ui->chkRegel_5, ui->chkRegel_6, ui->chkRegel_7})
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->comReferenz_1,
+             ui->comReferenz_2,
+             ui->cmdAlleSpeichern_1,
+             ui->cmdAlleSpeichern_2,
+             ui->cmdWertSpeichern,
+             ui->lblKontext_1,
+             ui->lblKontext_2,
+             ui->lblKontext_3,
+             ui->chkRegel_4,
+             ui->chkRegel_5,
+             ui->chkRegel_6,
+             ui->chkRegel_7})
         w->setEnabled(!gesperrt);
     ui->txtWert->setLocked(gesperrt);
     for (platform::ui::TextBox* t : {ui->txtRegel_1, ui->txtRegel_2, ui->txtRegel_3})
@@ -386,7 +412,8 @@ void frmDialog::einstellungenSperren(bool gesperrt)
 
 void frmDialog::passwortRegelnLesen()
 {
-    platform::automation::callMethod(m_typen, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = 'PASSWORT'"))});
+    platform::automation::callMethod(
+        m_typen, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = 'PASSWORT'"))});
     if (!platform::automation::toBoolean(platform::automation::getProperty(m_typen, QStringLiteral("EOF")))) {
         Args a;
         a.name(QStringLiteral("Einstellungen"), Variant(), true);
@@ -408,7 +435,8 @@ void frmDialog::passwortRegelnLesen()
 
 void frmDialog::passwortRegelnSchreiben()
 {
-    platform::automation::callMethod(m_typen, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = 'PASSWORT'"))});
+    platform::automation::callMethod(
+        m_typen, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = 'PASSWORT'"))});
     if (!platform::automation::toBoolean(platform::automation::getProperty(m_typen, QStringLiteral("EOF")))) {
         platform::automation::callMethod(m_typen, QStringLiteral("Edit"));
         SafeArray regeln(0, 7);
@@ -417,7 +445,8 @@ void frmDialog::passwortRegelnSchreiben()
                 ? qint32(platform::automation::toDouble(framework::base::kalVORITesKonvertierung::ZahlAusText(
                     platform::ui::control<platform::ui::TextBox>(this, QStringLiteral("txtRegel"), n)->Text())))
                 : platform::ui::control<platform::ui::CheckBox>(this, QStringLiteral("chkRegel"), n)->Value();
-            regeln(n) = Variant(SafeArray::of({Variant(), Variant(QString::number(n)), Variant(QStringLiteral("0")), Variant(wert)}));
+            regeln(n) = Variant(
+                SafeArray::of({Variant(), Variant(QString::number(n)), Variant(QStringLiteral("0")), Variant(wert)}));
         }
         Args a;
         a.name(QStringLiteral("Einstellungen"), Variant(regeln));

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration's tools: the two orders, the FTAM proxy file, printing, export, the user
 // settings and the start tab.
-#include "dialogs/administration/konfiguration/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/konfiguration/frm_dialog.h"
 #include "dialogs/administration/konfiguration/konfiguration_felder.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/base/konvertierung.h"
@@ -32,9 +31,11 @@ QString frmDialog::proxyPfad() const
 void frmDialog::proxyVorbereiten()
 {
     // Only on the server machine is the proxy file shown and kept.
-    m_serverRechner = H::DateiVorhanden(
-        D::KonfigWert(QStringLiteral("ProgrammVerzeichnisClient")) + QStringLiteral("kalVORI Datenbank Management System.exe"));
-    for (QWidget* w : {static_cast<QWidget*>(ui->lblProxy), static_cast<QWidget*>(ui->txtProxy), static_cast<QWidget*>(ui->cmdProxyAnlegen)})
+    m_serverRechner = H::DateiVorhanden(D::KonfigWert(QStringLiteral("ProgrammVerzeichnisClient"))
+        + QStringLiteral("kalVORI Datenbank Management System.exe"));
+    for (QWidget* w : {static_cast<QWidget*>(ui->lblProxy),
+             static_cast<QWidget*>(ui->txtProxy),
+             static_cast<QWidget*>(ui->cmdProxyAnlegen)})
         w->setVisible(m_serverRechner);
 }
 
@@ -70,7 +71,8 @@ void frmDialog::proxyAnlegen()
 
 void frmDialog::corbaÜbernehmen()
 {
-    ui->txtResponderISDN->setText(ui->txtCORBAServerIP->Text().trimmed() + QStringLiteral(":\r\n") + ui->txtResponderISDN->Text());
+    ui->txtResponderISDN->setText(
+        ui->txtCORBAServerIP->Text().trimmed() + QStringLiteral(":\r\n") + ui->txtResponderISDN->Text());
     ui->txtResponderISDN->setFocus();
 }
 

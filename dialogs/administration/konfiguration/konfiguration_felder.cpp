@@ -115,24 +115,37 @@ QStringList festeEinträge(const QString& member)
 {
     static const QHash<QString, QStringList> listen = {
         {QStringLiteral("ServerStartProgramm"),
-            {QStringLiteral("<kein Prozeß>"), QStringLiteral("Objektserver"), QStringLiteral("Kommunikation Krankenhaus"),
-                QStringLiteral("Terminplan"), QStringLiteral("Kommunikation Krankenkasse"),
+            {QStringLiteral("<kein Prozeß>"),
+                QStringLiteral("Objektserver"),
+                QStringLiteral("Kommunikation Krankenhaus"),
+                QStringLiteral("Terminplan"),
+                QStringLiteral("Kommunikation Krankenkasse"),
                 QStringLiteral("Datenfernübertragung")}},
         {QStringLiteral("ResponderTyp"), {QStringLiteral("CoCoNet"), QStringLiteral("FTAMlink")}},
         {QStringLiteral("X25Typ"), {QStringLiteral("X25 via FTAMlink"), QStringLiteral("X25 via CAPI")}},
         {QStringLiteral("DebugLevel"),
-            {QStringLiteral("Debug ausschalten"), QStringLiteral("Debug für kritische Fehler"),
-                QStringLiteral("Debug für allgemeine Fehler"), QStringLiteral("Debug für fehlerhafte Datenbankanfragen"),
-                QStringLiteral("Debug für Warnungen"), QStringLiteral("Debug für Meldungen"),
+            {QStringLiteral("Debug ausschalten"),
+                QStringLiteral("Debug für kritische Fehler"),
+                QStringLiteral("Debug für allgemeine Fehler"),
+                QStringLiteral("Debug für fehlerhafte Datenbankanfragen"),
+                QStringLiteral("Debug für Warnungen"),
+                QStringLiteral("Debug für Meldungen"),
                 QStringLiteral("Debug für alle Datenbankanfragen")}},
         {QStringLiteral("StreßKontrolle"), {QStringLiteral("Ein"), QStringLiteral("Aus")}},
         {QStringLiteral("ServerProtokoll"),
-            {QStringLiteral("<keine Zuordnung>"), QStringLiteral("ncacn_ip_tcp; TCP/IP"), QStringLiteral("ncacn_spx; SPX"),
-                QStringLiteral("ncacn_np; Named Pipes"), QStringLiteral("ncacn_nb_nb; NetBIOS/NetBEUI"),
-                QStringLiteral("ncacn_nb_tcp; NetBIOSTCP"), QStringLiteral("ncacn_nb_ipx; NetBIOS / IPX"),
-                QStringLiteral("ncadg_ipx; Datagrams IPX"), QStringLiteral("ncadg_udp; Datagrams UDP"),
-                QStringLiteral("DCOM; Distributed COM"), QStringLiteral("CORBA; CORBA")}},
-        {QStringLiteral("IsKomforterfassung"), {QStringLiteral("Komforterfassung"), QStringLiteral("EDIFACT-Feldinhalte")}},
+            {QStringLiteral("<keine Zuordnung>"),
+                QStringLiteral("ncacn_ip_tcp; TCP/IP"),
+                QStringLiteral("ncacn_spx; SPX"),
+                QStringLiteral("ncacn_np; Named Pipes"),
+                QStringLiteral("ncacn_nb_nb; NetBIOS/NetBEUI"),
+                QStringLiteral("ncacn_nb_tcp; NetBIOSTCP"),
+                QStringLiteral("ncacn_nb_ipx; NetBIOS / IPX"),
+                QStringLiteral("ncadg_ipx; Datagrams IPX"),
+                QStringLiteral("ncadg_udp; Datagrams UDP"),
+                QStringLiteral("DCOM; Distributed COM"),
+                QStringLiteral("CORBA; CORBA")}},
+        {QStringLiteral("IsKomforterfassung"),
+            {QStringLiteral("Komforterfassung"), QStringLiteral("EDIFACT-Feldinhalte")}},
         {QStringLiteral("IsKartenleser"), {QStringLiteral("<kein Kartenleser>"), QStringLiteral("KRONE KVT.1")}},
         {QStringLiteral("DateiKHproKKG"), {QStringLiteral("Ja"), QStringLiteral("Nein")}},
     };
@@ -183,7 +196,8 @@ QString zeilenText(const Variant& liste)
     QString t;
     for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i) {
         const Variant& v = a.at(i);
-        t += (v.isNull() || v.isEmpty() ? QString() : platform::automation::toText(v).trimmed()) + QStringLiteral("\r\n");
+        t += (v.isNull() || v.isEmpty() ? QString() : platform::automation::toText(v).trimmed())
+            + QStringLiteral("\r\n");
     }
     return t;
 }
@@ -239,7 +253,8 @@ QString proxyText(const QString& rufnummern)
     QString adresse;
     const QStringList zeilen = rufnummern.trimmed().split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     for (const QString& z : zeilen)
-        if (z.contains(QLatin1Char(':')) && framework::base::littleHelpers::IPAdresseUndPortGültig(z, QStringLiteral(":"))) {
+        if (z.contains(QLatin1Char(':'))
+            && framework::base::littleHelpers::IPAdresseUndPortGültig(z, QStringLiteral(":"))) {
             adresse = z.section(QLatin1Char(':'), 0, 0).trimmed() + QStringLiteral("+4321");
             break;
         }
@@ -271,7 +286,8 @@ Variant einstellungsWert(qint32 datenTyp, const QString& text)
         qint32 n = 0;
         if (!ganzeZahl(text, n))
             throw platform::automation::AutomationError(-90000,
-                QStringLiteral("Der Wert ") + text + QStringLiteral(" ist keine ganze Zahl."), QStringLiteral("Einstellung"));
+                QStringLiteral("Der Wert ") + text + QStringLiteral(" ist keine ganze Zahl."),
+                QStringLiteral("Einstellung"));
         return Variant(n);
     }
     case 7:
@@ -313,14 +329,22 @@ bool einstellungsWertGültig(qint32 datenTyp, const QString& text)
 QString datenTypName(qint32 datenTyp)
 {
     switch (datenTyp) {
-    case 0: return QStringLiteral("Empty");
-    case 1: return QStringLiteral("Passwort");
-    case 2: return QStringLiteral("Integer");
-    case 3: return QStringLiteral("Long");
-    case 7: return QStringLiteral("Date");
-    case 8: return QStringLiteral("String");
-    case 11: return QStringLiteral("Bool");
-    default: return QStringLiteral("unbekannt(") + QString::number(datenTyp) + QLatin1Char(')');
+    case 0:
+        return QStringLiteral("Empty");
+    case 1:
+        return QStringLiteral("Passwort");
+    case 2:
+        return QStringLiteral("Integer");
+    case 3:
+        return QStringLiteral("Long");
+    case 7:
+        return QStringLiteral("Date");
+    case 8:
+        return QStringLiteral("String");
+    case 11:
+        return QStringLiteral("Bool");
+    default:
+        return QStringLiteral("unbekannt(") + QString::number(datenTyp) + QLatin1Char(')');
     }
 }
 

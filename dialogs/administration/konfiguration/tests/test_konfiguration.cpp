@@ -65,7 +65,8 @@ protected:
             return com->ListIndex() >= 0 ? com->List(com->ListIndex()) : QString();
         QString z;
         for (int i = 0; i < 9; ++i)
-            z += QString::number(platform::ui::control<platform::ui::CheckBox>(form, QStringLiteral("chkZugriff"), i)->Value());
+            z += QString::number(
+                platform::ui::control<platform::ui::CheckBox>(form, QStringLiteral("chkZugriff"), i)->Value());
         return z;
     }
 };
@@ -85,11 +86,14 @@ TEST(KonfigurationRegeln, ZahlenListenZugriffUndProxy)
     alle.fill(true);
     EXPECT_EQ(zugriffSchreiben(alle), QStringLiteral("rcpedixah"));
     EXPECT_EQ(zugriffSchreiben({}), QString());
-    EXPECT_EQ(zugriffLesen(QStringLiteral(" XR ")), (std::array<bool, 9> {true, false, false, false, false, false, true, false, false}));
+    EXPECT_EQ(zugriffLesen(QStringLiteral(" XR ")),
+        (std::array<bool, 9> {true, false, false, false, false, false, true, false, false}));
     EXPECT_EQ(proxyText(QStringLiteral("0123\r\n300.1.2.3:4000\r\n10.1.2.3:4000")),
         QStringLiteral("[FTAMlink]\r\nProxyClient=Internet=10.1.2.3+4321\r\nTrace=0\r\n"));
-    EXPECT_EQ(proxyText(QStringLiteral("10.0.0.5:")), QStringLiteral("[FTAMlink]\r\nProxyClient=Internet=\r\nTrace=0\r\n"));
-    EXPECT_EQ(standardVerzeichnis(QStringLiteral("$Aktion"), QStringLiteral("KL")), QStringLiteral("C:\\kalVORI\\Aufträge von der Rehaklinik"));
+    EXPECT_EQ(
+        proxyText(QStringLiteral("10.0.0.5:")), QStringLiteral("[FTAMlink]\r\nProxyClient=Internet=\r\nTrace=0\r\n"));
+    EXPECT_EQ(standardVerzeichnis(QStringLiteral("$Aktion"), QStringLiteral("KL")),
+        QStringLiteral("C:\\kalVORI\\Aufträge von der Rehaklinik"));
 }
 
 TEST(KonfigurationRegeln, EinstellungsWerteNachDatentyp)
@@ -99,10 +103,19 @@ TEST(KonfigurationRegeln, EinstellungsWerteNachDatentyp)
         qint32 typ;
         const char* text;
         Variant wert;
-    } fälle[] = {{11, "falsch", Variant(false)}, {11, "nein", Variant(false)}, {11, "No", Variant(false)},
-        {11, "0", Variant(false)}, {11, "ja", Variant(true)}, {11, "Wahr", Variant(true)}, {3, "42", Variant(42)},
-        {2, "-7", Variant(-7)}, {17, "5", Variant(5)}, {8, "Text", Variant(QStringLiteral("Text"))},
-        {1, "Geheim", Variant(QStringLiteral("Geheim"))}, {0, "x", Variant()}, {99, "x", Variant()}};
+    } fälle[] = {{11, "falsch", Variant(false)},
+        {11, "nein", Variant(false)},
+        {11, "No", Variant(false)},
+        {11, "0", Variant(false)},
+        {11, "ja", Variant(true)},
+        {11, "Wahr", Variant(true)},
+        {3, "42", Variant(42)},
+        {2, "-7", Variant(-7)},
+        {17, "5", Variant(5)},
+        {8, "Text", Variant(QStringLiteral("Text"))},
+        {1, "Geheim", Variant(QStringLiteral("Geheim"))},
+        {0, "x", Variant()},
+        {99, "x", Variant()}};
     for (const auto& f : fälle)
         EXPECT_EQ(einstellungsWert(f.typ, QString::fromUtf8(f.text)), f.wert) << f.typ << " " << f.text;
     EXPECT_FALSE(einstellungsWertGültig(3, QStringLiteral("abc")));
@@ -128,16 +141,28 @@ TEST_F(Konfiguration, JedeZeileDerFeldtabelleLiestUndSchreibt)
         {"StreßKontrolle", Variant(true), "Ein", "Wahr"},
         {"DateiKHproKKG", Variant(false), "Nein", "Falsch"},
         {"ProzesseInvis", Variant(true), "1", "Wahr"},
-        {"KonfigurationsZeichencode", Variant(QStringLiteral("GROSSKLEIN")), "GROSSKLEIN; Groß- und Kleinbuchstaben getauscht", "GROSSKLEIN"},
-        {"DAVfürAOK", Variant(QStringLiteral("109905003")), "109905003; <nicht im Schlüsselverzeichnis enthalten>", "109905003"},
+        {"KonfigurationsZeichencode",
+            Variant(QStringLiteral("GROSSKLEIN")),
+            "GROSSKLEIN; Groß- und Kleinbuchstaben getauscht",
+            "GROSSKLEIN"},
+        {"DAVfürAOK",
+            Variant(QStringLiteral("109905003")),
+            "109905003; <nicht im Schlüsselverzeichnis enthalten>",
+            "109905003"},
         {"Bundesland", Variant(QStringLiteral("05")), "05; <nicht im Schlüsselverzeichnis enthalten>", "05"},
-        {"Etiketten302Rezepte", Variant(QStringLiteral("abc")), "abc; <nicht im Schlüsselverzeichnis enthalten>", "ABC"},
+        {"Etiketten302Rezepte",
+            Variant(QStringLiteral("abc")),
+            "abc; <nicht im Schlüsselverzeichnis enthalten>",
+            "ABC"},
         {"ResponderTyp", Variant(QStringLiteral("ftam")), "FTAMlink", "FTAMlink"},
         {"X25Typ", Variant(QStringLiteral("fx")), "X25 via FTAMlink", "FTAMlink"},
         {"IsKomforterfassung", Variant(true), "Komforterfassung", "Wahr"},
         {"IsKartenleser", Variant(true), "KRONE KVT.1", "Wahr"},
-        {"ResponderISDN", Variant(SafeArray::of({Variant(), Variant(QStringLiteral("a")), Variant(QString()), Variant(QStringLiteral("b"))})),
-            "a\r\n\r\nb\r\n", "a||b"},
+        {"ResponderISDN",
+            Variant(SafeArray::of(
+                {Variant(), Variant(QStringLiteral("a")), Variant(QString()), Variant(QStringLiteral("b"))})),
+            "a\r\n\r\nb\r\n",
+            "a||b"},
         {"ResponderVerzeichnisAccess", Variant(QStringLiteral("rcx")), "110000100", "rcx"},
         {"SicherungSchnittstelleAb", Variant(QStringLiteral("vier")), "vier", ""},
         {"GrösseSicherungsverzeichnis", Variant(QStringLiteral("12")), "12", "12"},
@@ -150,8 +175,7 @@ TEST_F(Konfiguration, JedeZeileDerFeldtabelleLiestUndSchreibt)
     ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
     std::map<QString, QString> vorher;
     for (const Feld& f : felder()) {
-        ASSERT_TRUE(platform::ui::findControl(form, QString::fromUtf8(f.steuerelement))
-            || f.lesen == Lesen::Zugriff)
+        ASSERT_TRUE(platform::ui::findControl(form, QString::fromUtf8(f.steuerelement)) || f.lesen == Lesen::Zugriff)
             << f.member << " " << f.steuerelement;
         vorher[QString::fromUtf8(f.member)] = alsText(gespeichert(QString::fromUtf8(f.member)));
     }
@@ -164,8 +188,10 @@ TEST_F(Konfiguration, JedeZeileDerFeldtabelleLiestUndSchreibt)
         EXPECT_EQ(anzeige(*feld), QString::fromUtf8(f.anzeige)) << f.member;
     }
     knopf(QStringLiteral("Ändern"));
-    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern) << meldungen.join('\n').toStdString() << ui->comKennung->ListIndex()
-                                               << ui->ToolObjekt->Buttons(QStringLiteral("Ändern"))->Enabled() << form->isEnabled() << ui->ToolObjekt->isEnabled() << ui->ToolObjekt->Buttons(QStringLiteral("Ändern"))->action()->isEnabled();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern)
+        << meldungen.join('\n').toStdString() << ui->comKennung->ListIndex()
+        << ui->ToolObjekt->Buttons(QStringLiteral("Ändern"))->Enabled() << form->isEnabled()
+        << ui->ToolObjekt->isEnabled() << ui->ToolObjekt->Buttons(QStringLiteral("Ändern"))->action()->isEnabled();
     EXPECT_TRUE(ui->txtKonfigurationServer->Locked());
     EXPECT_TRUE(ui->txtLocalNetworkX25->Locked());
     EXPECT_FALSE(ui->txtNameKIS->Locked());
@@ -216,9 +242,11 @@ TEST_F(Konfiguration, PasswortregelnUndEinstellungenMitTyp)
     ui->chkRegel_6->setValue(1);
     antworten = {framework::dialog::Antwort::Ja};
     ui->cmdSpeichern->click();
-    QSqlQuery q = abfrage(QStringLiteral("SELECT \"Wert\" FROM \"Einstellung\" WHERE \"Kennung\" = 'PASSWORT' AND \"Referenz1\" = '1'"));
+    QSqlQuery q = abfrage(
+        QStringLiteral("SELECT \"Wert\" FROM \"Einstellung\" WHERE \"Kennung\" = 'PASSWORT' AND \"Referenz1\" = '1'"));
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("9"));
-    q = abfrage(QStringLiteral("SELECT \"Wert\" FROM \"Einstellung\" WHERE \"Kennung\" = 'PASSWORT' AND \"Referenz1\" = '6'"));
+    q = abfrage(
+        QStringLiteral("SELECT \"Wert\" FROM \"Einstellung\" WHERE \"Kennung\" = 'PASSWORT' AND \"Referenz1\" = '6'"));
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("1"));
 
     // A Bool setting: "nein" is stored as False.
@@ -261,7 +289,8 @@ TEST_F(Konfiguration, ProxyDateiAufDemServerrechnerUndStartTab)
     const QString ordner = m_ordner.filePath(QStringLiteral("programm"));
     QDir().mkpath(ordner);
     QFile(ordner + QStringLiteral("/kalVORI Datenbank Management System.exe")).open(QIODevice::WriteOnly);
-    D::ClntKonfig->setzen(QStringLiteral("ProgrammVerzeichnisClient"), Variant(platform::os::toWindowsPath(ordner) + QLatin1Char('\\')));
+    D::ClntKonfig->setzen(
+        QStringLiteral("ProgrammVerzeichnisClient"), Variant(platform::os::toWindowsPath(ordner) + QLatin1Char('\\')));
     form->proxyVorbereiten();
     antworten = {framework::dialog::Antwort::Ja};
     form->anzeigen();
