@@ -33,14 +33,47 @@ namespace
 const QString CRLF = QStringLiteral("\r\n");
 
 /// The fields of `VerfahrenLesen`, in order; `VerfahrenSchreiben` takes all but the first.
-const char* const kFelder[] = {"Nummer", "Name", "Typ", "HeaderLänge", "NachrTypPosZeile", "NachrTypPosSpalte",
-    "NachrTypPosLänge", "NachrTypUmschlüsselung", "DateiaufbauErhalten", "DirekterTransfer", "Zeichencode",
-    "SatzendeKennung", "VersandeinheitsTypNr", "FeldDefinition", "AuftragsdateiKommunizieren", "HinweisText",
-    "AufhebungszeichenBeiTextfeldern", "MitZeilenumbruch", "DateiTypen", "rdoDatasource"};
+const char* const kFelder[] = {"Nummer",
+    "Name",
+    "Typ",
+    "HeaderLänge",
+    "NachrTypPosZeile",
+    "NachrTypPosSpalte",
+    "NachrTypPosLänge",
+    "NachrTypUmschlüsselung",
+    "DateiaufbauErhalten",
+    "DirekterTransfer",
+    "Zeichencode",
+    "SatzendeKennung",
+    "VersandeinheitsTypNr",
+    "FeldDefinition",
+    "AuftragsdateiKommunizieren",
+    "HinweisText",
+    "AufhebungszeichenBeiTextfeldern",
+    "MitZeilenumbruch",
+    "DateiTypen",
+    "rdoDatasource"};
 enum Feld {
-    Nummer, FName, Typ, HeaderLänge, NachrTypPosZeile, NachrTypPosSpalte, NachrTypPosLänge, NachrTypUmschlüsselung,
-    DateiaufbauErhalten, DirekterTransfer, Zeichencode, SatzendeKennung, VersandeinheitsTypNr, FeldDefinition,
-    AuftragsdateiKommunizieren, HinweisText, Aufhebungszeichen, MitZeilenumbruch, DateiTypen, rdoDatasource
+    Nummer,
+    FName,
+    Typ,
+    HeaderLänge,
+    NachrTypPosZeile,
+    NachrTypPosSpalte,
+    NachrTypPosLänge,
+    NachrTypUmschlüsselung,
+    DateiaufbauErhalten,
+    DirekterTransfer,
+    Zeichencode,
+    SatzendeKennung,
+    VersandeinheitsTypNr,
+    FeldDefinition,
+    AuftragsdateiKommunizieren,
+    HinweisText,
+    Aufhebungszeichen,
+    MitZeilenumbruch,
+    DateiTypen,
+    rdoDatasource
 };
 
 QString text(const Variant& v)
@@ -94,7 +127,9 @@ void frmDialog::verbinden()
     connect(ui->comTyp, &platform::ui::ComboBox::Click, this, [this] { typWechseln(); });
     connect(ui->comGesetz, &platform::ui::ComboBox::Click, this, [this] { gesetzWechseln(); });
     connect(ui->comBasis, &platform::ui::ComboBox::Click, this, [this] { basisWählen(); });
-    connect(ui->txtSatzende, &platform::ui::TextBox::KeyPress, this, [](int& taste) { taste = verfahren::SatzendeTaste(taste); });
+    connect(ui->txtSatzende, &platform::ui::TextBox::KeyPress, this, [](int& taste) {
+        taste = verfahren::SatzendeTaste(taste);
+    });
     // File header and layout.
     connect(ui->chkDateikopf, &platform::ui::CheckBox::Click, this, [this] {
         if (ui->chkDateikopf->Value() == 0)
@@ -110,6 +145,11 @@ void frmDialog::verbinden()
     connect(ui->cmdDtHinzufügen, &CommandButton::Click, this, [this] { dateitypÜbernehmen(); });
     connect(ui->cmdDtÄndern, &CommandButton::Click, this, [this] { dateitypÄndern(); });
     connect(ui->cmdDtLöschen, &CommandButton::Click, this, [this] { dateitypLöschen(); });
+    // Identifications of field procedures.
+    connect(ui->comIkSegment, &platform::ui::ComboBox::Click, this, [this] { kennungSegmentGewählt(); });
+    connect(ui->cmdIkHinzufügen, &CommandButton::Click, this, [this] { kennungÜbernehmen(); });
+    connect(ui->cmdIkÄndern, &CommandButton::Click, this, [this] { kennungÄndern(); });
+    connect(ui->cmdIkLöschen, &CommandButton::Click, this, [this] { kennungLöschen(); });
     // The note.
     connect(ui->lblNotiz, &platform::ui::Label::Click, this, [this] {
         ui->fraNotizen->setVisible(!ui->fraNotizen->isVisible());
@@ -179,14 +219,34 @@ void frmDialog::ObjektDialogStarten()
     platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Verfahren pflegen.htm"));
     D::VerweiseLesen = true;
     D::GridInitialisieren(ui->grdSegmente,
-        {QString(), QStringLiteral("Segment"), QStringLiteral("Typ"), QStringLiteral("Index"), QStringLiteral("Zeilen"),
-            QStringLiteral("ZZeile"), QStringLiteral("Zeilentyp"), QStringLiteral("ZSpalte"), QStringLiteral("ZLänge")});
+        {QString(),
+            QStringLiteral("Segment"),
+            QStringLiteral("Typ"),
+            QStringLiteral("Index"),
+            QStringLiteral("Zeilen"),
+            QStringLiteral("ZZeile"),
+            QStringLiteral("Zeilentyp"),
+            QStringLiteral("ZSpalte"),
+            QStringLiteral("ZLänge")});
     D::GridInitialisieren(ui->grdFelder,
-        {QString(), QStringLiteral("Feld"), QStringLiteral("Index"), QStringLiteral("Zeile"), QStringLiteral("Zeilentyp"),
-            QStringLiteral("Spalte"), QStringLiteral("Länge"), QStringLiteral("Katalog")});
+        {QString(),
+            QStringLiteral("Feld"),
+            QStringLiteral("Index"),
+            QStringLiteral("Zeile"),
+            QStringLiteral("Zeilentyp"),
+            QStringLiteral("Spalte"),
+            QStringLiteral("Länge"),
+            QStringLiteral("Katalog")});
     D::GridInitialisieren(ui->grdKennungen,
-        {QString(), QStringLiteral("Kennung"), QStringLiteral("Segment"), QStringLiteral("Feld"), QStringLiteral("Spalte"),
-            QStringLiteral("Länge"), QStringLiteral("Katalog"), QStringLiteral("Funktion"), QStringLiteral("Format")});
+        {QString(),
+            QStringLiteral("Kennung"),
+            QStringLiteral("Segment"),
+            QStringLiteral("Feld"),
+            QStringLiteral("Spalte"),
+            QStringLiteral("Länge"),
+            QStringLiteral("Katalog"),
+            QStringLiteral("Funktion"),
+            QStringLiteral("Format")});
     ui->comZeilentyp->Clear();
     ui->comZeilentyp->AddItem(QStringLiteral("Im Dateikopf"));
     ui->comZeilentyp->AddItem(QStringLiteral("In der Nachricht"));
@@ -197,15 +257,18 @@ void frmDialog::ObjektDialogStarten()
 void frmDialog::ObjektReloadReferenzen()
 {
     const verfahren::StrukturQuelle quelle = [](const QString& tabelle) {
-        return platform::automation::callMethod(D::Sitzung, QStringLiteral("StrukturTabellenListe"), {Variant(tabelle)});
+        return platform::automation::callMethod(
+            D::Sitzung, QStringLiteral("StrukturTabellenListe"), {Variant(tabelle)});
     };
     const verfahren::ServerTabelle server = [](const QString& klasse) {
         std::vector<std::pair<qint32, QString>> zeilen;
         const auto o = D::ServerObjektErzeugen(klasse);
         platform::automation::callMethod(
             o, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(QStringLiteral("Nummer")), Variant(true)});
-        const Variant rs = platform::automation::getProperty(o, QStringLiteral("RecordSet"),
-            {Variant(SafeArray::of({Variant(), Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("Bezeichnung"))}))});
+        const Variant rs = platform::automation::getProperty(o,
+            QStringLiteral("RecordSet"),
+            {Variant(SafeArray::of(
+                {Variant(), Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("Bezeichnung"))}))});
         if (rs.isArray() && rs.asArray().dimensions() == 2)
             for (qint32 r = 1; r <= rs.asArray().upperBound(1); ++r)
                 zeilen.emplace_back(zahl(rs.asArray().at(r, 1)), text(rs.asArray().at(r, 2)));
@@ -219,6 +282,9 @@ void frmDialog::ObjektReloadReferenzen()
         m_manager.kataloge.Move(i);
         ui->comIdKatalog->AddItem(m_manager.kataloge.Bezeichnung());
     }
+    ui->comIkKatalog->Clear();
+    for (int i = 0; i < ui->comIdKatalog->ListCount(); ++i)
+        ui->comIkKatalog->AddItem(ui->comIdKatalog->List(i));
     ui->comGesetz->Clear();
     for (qint32 i = 1; i <= m_manager.gesetze.Count(); ++i) {
         m_manager.gesetze.Move(i);
@@ -272,8 +338,8 @@ void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
         }
         platform::automation::callMethod(D::DialogObjekt,
             QStringLiteral("OpenRecordSet"),
-            {Variant(QStringLiteral("VersandeinheitsTypNr IN (") + (nummern.isEmpty() ? QStringLiteral("0") : nummern.join(QStringLiteral(", ")))
-                 + QLatin1Char(')')),
+            {Variant(QStringLiteral("VersandeinheitsTypNr IN (")
+                 + (nummern.isEmpty() ? QStringLiteral("0") : nummern.join(QStringLiteral(", "))) + QLatin1Char(')')),
                 Variant(QStringLiteral("Name")),
                 Variant(true)});
         return;
@@ -314,8 +380,15 @@ void frmDialog::ObjektInitialisieren()
         ui->comTyp->setListIndex(0);
     ui->optErhalten_1->setValue(true);
     ui->optAuftrag_1->setValue(true);
-    for (platform::ui::TextBox* t : {ui->txtZeilenKopf, ui->txtIdZeile, ui->txtIdSpalte, ui->txtIdLänge, ui->txtFkSpalte,
-             ui->txtFkLänge, ui->txtSatzende, ui->txtStatischeZeilen, ui->txtHinweis})
+    for (platform::ui::TextBox* t : {ui->txtZeilenKopf,
+             ui->txtIdZeile,
+             ui->txtIdSpalte,
+             ui->txtIdLänge,
+             ui->txtFkSpalte,
+             ui->txtFkLänge,
+             ui->txtSatzende,
+             ui->txtStatischeZeilen,
+             ui->txtHinweis})
         t->setText(QString());
     ui->chkDateikopf->setValue(0);
     ui->comIdKatalog->setListIndex(-1);
@@ -329,9 +402,21 @@ void frmDialog::ObjektInitialisieren()
             g->setTextMatrix(1, c, QString());
     }
     if (ui->comGesetzFilter->ListCount() == 0)
-        for (const char* g : {"<keine Gesetzesvorlage>", "§301 Abs 1 SGB V", "PKV 301", "§302 SGB V", "§105 SGB XI",
-                 "§300 SGB V", "§295 SGB V", "§21 KHEntgG", "DALE-UV", "LDT", "kalVORI", "Statistik BPflV",
-                 "§137 SGB V", "§301 Abs 4 SGB V XML", "EDIKUR"})
+        for (const char* g : {"<keine Gesetzesvorlage>",
+                 "§301 Abs 1 SGB V",
+                 "PKV 301",
+                 "§302 SGB V",
+                 "§105 SGB XI",
+                 "§300 SGB V",
+                 "§295 SGB V",
+                 "§21 KHEntgG",
+                 "DALE-UV",
+                 "LDT",
+                 "kalVORI",
+                 "Statistik BPflV",
+                 "§137 SGB V",
+                 "§301 Abs 4 SGB V XML",
+                 "EDIKUR"})
             ui->comGesetzFilter->AddItem(QString::fromUtf8(g));
     if (ui->comGesetzFilter->ListIndex() < 0)
         ui->comGesetzFilter->setListIndex(0);
@@ -477,20 +562,76 @@ bool frmDialog::ObjektPrüfen()
         Meldung(QStringLiteral("Die Verfahrenkennung muß gefüllt sein!"), Knöpfe::Kritisch);
         return false;
     }
+    if (typ() != QLatin1String("S"))
+        return true;
+    auto nachrichten = m_manager.gesetze.Position() > 0 ? m_manager.gesetze.Nachrichten() : nullptr;
+    const QString fehler = verfahren::IndizesPrüfen(
+        m_feldDefinition,
+        [&](qint32 nt) {
+            if (!nachrichten)
+                return QString();
+            nachrichten->MoveNr(nt);
+            return nachrichten->NameAnzeige();
+        },
+        [&](qint32 nt, qint32 variante) {
+            if (!nachrichten)
+                return QString();
+            nachrichten->MoveNr(nt);
+            auto segmente = nachrichten->Segmente();
+            if (!segmente)
+                return QString();
+            segmente->MoveNr(variante);
+            return segmente->NameAnzeige();
+        });
+    if (!fehler.isEmpty()) {
+        Meldung(fehler, Knöpfe::Kritisch);
+        return false;
+    }
     return true;
 }
 
 void frmDialog::ObjektÖffnen()
 {
-    const QList<QWidget*> eingaben {ui->comGesetz, ui->comVersandeinheit, ui->comBasis, ui->optErhalten_0,
-        ui->optErhalten_1, ui->optErhalten_2, ui->optAuftrag_0, ui->optAuftrag_1, ui->comZeichensatz,
-        ui->chkAufhebungszeichen, ui->chkZeilenumbruch, ui->chkDateikopf, ui->comZeilentyp, ui->comIdKatalog,
-        ui->chkDtOptional, ui->chkDtWiederholbar, ui->cmdDtHinzufügen, ui->cmdDtÄndern, ui->cmdDtLöschen};
+    const QList<QWidget*> eingaben {ui->comGesetz,
+        ui->comVersandeinheit,
+        ui->comBasis,
+        ui->optErhalten_0,
+        ui->optErhalten_1,
+        ui->optErhalten_2,
+        ui->optAuftrag_0,
+        ui->optAuftrag_1,
+        ui->comZeichensatz,
+        ui->chkAufhebungszeichen,
+        ui->chkZeilenumbruch,
+        ui->chkDateikopf,
+        ui->comZeilentyp,
+        ui->comIdKatalog,
+        ui->chkDtOptional,
+        ui->chkDtWiederholbar,
+        ui->cmdDtHinzufügen,
+        ui->cmdDtÄndern,
+        ui->cmdDtLöschen};
     for (QWidget* w : eingaben)
         w->setEnabled(true);
-    for (platform::ui::TextBox* t : {ui->txtSatzende, ui->txtZeilenKopf, ui->txtIdZeile, ui->txtIdSpalte, ui->txtIdLänge,
-             ui->txtFkSpalte, ui->txtFkLänge, ui->txtDtKennung, ui->txtDtEingabe, ui->txtDtAusgabe})
+    for (platform::ui::TextBox* t : {ui->txtSatzende,
+             ui->txtZeilenKopf,
+             ui->txtIdZeile,
+             ui->txtIdSpalte,
+             ui->txtIdLänge,
+             ui->txtFkSpalte,
+             ui->txtFkLänge,
+             ui->txtDtKennung,
+             ui->txtDtEingabe,
+             ui->txtDtAusgabe,
+             ui->txtIkKennung,
+             ui->txtIkSpalte,
+             ui->txtIkLänge,
+             ui->txtIkFunktion,
+             ui->txtIkFormat})
         t->setLocked(false);
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->comIkSegment, ui->comIkFeld, ui->comIkKatalog, ui->cmdIkHinzufügen, ui->cmdIkÄndern, ui->cmdIkLöschen})
+        w->setEnabled(ui->comVersandeinheit->ListIndex() >= 0);
     // The framework puts the upper-cased list key into the key field; a procedure keeps its
     // name as it is written, so that saving does not change it.
     if (V::Bearbeitungsmodus == V::Ändern)
@@ -501,15 +642,47 @@ void frmDialog::ObjektÖffnen()
 
 void frmDialog::ObjektSchließen()
 {
-    const QList<QWidget*> eingaben {ui->comTyp, ui->comGesetz, ui->comVersandeinheit, ui->comBasis, ui->optErhalten_0,
-        ui->optErhalten_1, ui->optErhalten_2, ui->optAuftrag_0, ui->optAuftrag_1, ui->comZeichensatz,
-        ui->chkAufhebungszeichen, ui->chkZeilenumbruch, ui->chkDateikopf, ui->comZeilentyp, ui->comIdKatalog,
-        ui->chkDtOptional, ui->chkDtWiederholbar, ui->cmdDtHinzufügen, ui->cmdDtÄndern, ui->cmdDtLöschen};
+    const QList<QWidget*> eingaben {ui->comTyp,
+        ui->comGesetz,
+        ui->comVersandeinheit,
+        ui->comBasis,
+        ui->optErhalten_0,
+        ui->optErhalten_1,
+        ui->optErhalten_2,
+        ui->optAuftrag_0,
+        ui->optAuftrag_1,
+        ui->comZeichensatz,
+        ui->chkAufhebungszeichen,
+        ui->chkZeilenumbruch,
+        ui->chkDateikopf,
+        ui->comZeilentyp,
+        ui->comIdKatalog,
+        ui->chkDtOptional,
+        ui->chkDtWiederholbar,
+        ui->cmdDtHinzufügen,
+        ui->cmdDtÄndern,
+        ui->cmdDtLöschen};
     for (QWidget* w : eingaben)
         w->setEnabled(false);
-    for (platform::ui::TextBox* t : {ui->txtSatzende, ui->txtZeilenKopf, ui->txtIdZeile, ui->txtIdSpalte, ui->txtIdLänge,
-             ui->txtFkSpalte, ui->txtFkLänge, ui->txtDtKennung, ui->txtDtEingabe, ui->txtDtAusgabe})
+    for (platform::ui::TextBox* t : {ui->txtSatzende,
+             ui->txtZeilenKopf,
+             ui->txtIdZeile,
+             ui->txtIdSpalte,
+             ui->txtIdLänge,
+             ui->txtFkSpalte,
+             ui->txtFkLänge,
+             ui->txtDtKennung,
+             ui->txtDtEingabe,
+             ui->txtDtAusgabe,
+             ui->txtIkKennung,
+             ui->txtIkSpalte,
+             ui->txtIkLänge,
+             ui->txtIkFunktion,
+             ui->txtIkFormat})
         t->setLocked(true);
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->comIkSegment, ui->comIkFeld, ui->comIkKatalog, ui->cmdIkHinzufügen, ui->cmdIkÄndern, ui->cmdIkLöschen})
+        w->setEnabled(false);
 }
 
 Variant frmDialog::AppIni() const

@@ -78,6 +78,12 @@ private:
     void dateitypÄndern();
     void dateitypLöschen();
     void notizSpeichern();
+    // The identification editor of field procedures (frm_dialog_kennungen.cpp).
+    void kennungSegmenteFüllen();
+    void kennungSegmentGewählt();
+    void kennungÜbernehmen();
+    void kennungÄndern();
+    void kennungLöschen();
     void notizSymbol(bool vorhanden);
 
     verfahren::ManagerSatz m_manager;
@@ -88,5 +94,8 @@ private:
     bool m_basisGefüllt = false;
     bool m_synchron = false;
     int m_dateitypZeile = 0;
+    /// The identification being changed (its row, 0 for none) and the pseudo fields offered.
+    qint32 m_kennungZeile = 0;
+    QHash<QString, int> m_pseudoFelder;
     std::unique_ptr<administration::Historie> m_historie;
 };

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The procedure dialog's options: the type and the tabs it shows, the law and its lists, the
 // base procedure of type "V", the layout shown for browsing, the file types and the note.
-#include "dialogs/administration/verfahren/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/verfahren/frm_dialog.h"
 #include "dialogs/administration/verfahren/verfahren_logik.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -48,8 +47,6 @@ qint32 anzahl(const Variant& liste)
 enum Tab { Allgemein, Datei, Nachricht, Nachrichtentyp, Felder, Feldkennung, Kennungen, Dateitypen };
 
 const QString kBasisTitel = QStringLiteral("Rererenziertes Verfahren (Basis)");
-const QStringList kPseudoFelder {QStringLiteral("NachrichtenTyp"), QString(), QString(), QString(), QString(),
-    QString(), QString(), QString(), QString(), QString(), QStringLiteral("Benutzer")};
 
 } // namespace
 
@@ -82,9 +79,13 @@ void frmDialog::gesetzWechseln()
     ui->comNachrichtentyp->Clear();
     ui->comFelderNachrichtentyp->Clear();
     ui->comFelderSegment->Clear();
-    if (i < 0)
+    if (i < 0) {
+        m_manager.gesetze.Move(0);
+        kennungSegmenteFüllen();
         return;
+    }
     m_manager.gesetze.Move(i + 1);
+    kennungSegmenteFüllen();
     if (auto ve = m_manager.gesetze.VersandeinheitsTypen())
         for (qint32 k = 1; k <= ve->Count(); ++k) {
             ve->Move(k);
@@ -143,8 +144,10 @@ void frmDialog::basisÜbernehmen()
     }
     const Variant zeile = platform::automation::callMethod(D::DialogObjekt,
         QStringLiteral("FelderLesen"),
-        {Variant(SafeArray::of({Variant(), Variant(QStringLiteral("VersandeinheitsTypNr")),
-             Variant(QStringLiteral("AufhebungszeichenBeiTextfeldern")), Variant(QStringLiteral("MitZeilenumbruch"))})),
+        {Variant(SafeArray::of({Variant(),
+             Variant(QStringLiteral("VersandeinheitsTypNr")),
+             Variant(QStringLiteral("AufhebungszeichenBeiTextfeldern")),
+             Variant(QStringLiteral("MitZeilenumbruch"))})),
             Variant(QStringLiteral("Name = ") + D::SQLText(m_basis))});
     if (!zeile.isArray() || zeile.asArray().upperBound() < 3) {
         Meldung(kBasisTitel + QStringLiteral("\r\n\r\nEintrag unbekannt: ") + m_basis, Knöpfe::Kritisch);
@@ -200,7 +203,8 @@ void frmDialog::segmenteZeigen()
             }
             const bool dynamisch = text(element(seg, 1)) == QLatin1String("D");
             const qint32 zz = zahl(element(seg, 3));
-            const QStringList zellen {name, dynamisch ? QStringLiteral("Dynamisch") : QStringLiteral("Statisch"),
+            const QStringList zellen {name,
+                dynamisch ? QStringLiteral("Dynamisch") : QStringLiteral("Statisch"),
                 dynamisch ? QString::number(zahl(element(seg, 6))) : QString(),
                 dynamisch ? QString::number(zahl(element(seg, 7))) : QString(),
                 dynamisch ? QString::number(std::abs(zz)) : QString(),
@@ -264,9 +268,12 @@ void frmDialog::felderZeigen()
                 }
                 const qint32 z = zahl(element(feld, 3));
                 m_manager.kataloge.MoveNr(zahl(element(feld, 6)));
-                const QStringList zellen {name, text(element(seg, 1)) == QLatin1String("U") ? QString::number(zahl(element(feld, 2))) : QString(),
-                    QString::number(std::abs(z)), z < 0 ? QStringLiteral("Im Dateikopf") : QStringLiteral("In der Nachricht"),
-                    QString::number(zahl(element(feld, 4))), QString::number(zahl(element(feld, 5))),
+                const QStringList zellen {name,
+                    text(element(seg, 1)) == QLatin1String("U") ? QString::number(zahl(element(feld, 2))) : QString(),
+                    QString::number(std::abs(z)),
+                    z < 0 ? QStringLiteral("Im Dateikopf") : QStringLiteral("In der Nachricht"),
+                    QString::number(zahl(element(feld, 4))),
+                    QString::number(zahl(element(feld, 5))),
                     m_manager.kataloge.Bezeichnung()};
                 D::GridZelleSetzen(g, 0, zeile, QString::number(zeile));
                 for (int k = 0; k < zellen.size(); ++k)
@@ -288,7 +295,7 @@ void frmDialog::kennungenZeigen()
         const qint32 referenz = zahl(element(e, 2));
         QString segment, feld;
         if (referenz <= 0) {
-            segment = -referenz < kPseudoFelder.size() ? kPseudoFelder[-referenz] : QString();
+            segment = -referenz < verfahren::PseudoFelder().size() ? verfahren::PseudoFelder()[-referenz] : QString();
         } else {
             segment = m_manager.feldTabelle.value(referenz);
             if (auto felder = m_manager.gesetze.Position() > 0 ? m_manager.gesetze.Segmente(segment) : nullptr) {
@@ -297,9 +304,16 @@ void frmDialog::kennungenZeigen()
             }
         }
         m_manager.kataloge.MoveNr(zahl(element(e, 5)));
-        const QString katalog = m_manager.kataloge.Position() > 0 ? m_manager.kataloge.Bezeichnung() : QStringLiteral("Keiner");
-        const QStringList zellen {text(element(e, 1)), segment, feld, QString::number(zahl(element(e, 3))),
-            QString::number(zahl(element(e, 4))), katalog, text(element(e, 6)), text(element(e, 7))};
+        const QString katalog
+            = m_manager.kataloge.Position() > 0 ? m_manager.kataloge.Bezeichnung() : QStringLiteral("Keiner");
+        const QStringList zellen {text(element(e, 1)),
+            segment,
+            feld,
+            QString::number(zahl(element(e, 3))),
+            QString::number(zahl(element(e, 4))),
+            katalog,
+            text(element(e, 6)),
+            text(element(e, 7))};
         D::GridZelleSetzen(g, 0, r, QString::number(r));
         for (int k = 0; k < zellen.size(); ++k)
             D::GridZelleSetzen(g, k + 1, r, zellen[k]);
@@ -315,8 +329,12 @@ void frmDialog::dateitypenLeeren()
     ui->cmdDtHinzufügen->setCaption(QStringLiteral("Hinzuf&ügen"));
     m_dateitypZeile = 0;
     D::GridInitialisieren(ui->grdDateitypen,
-        {QString(), QStringLiteral("Kennung"), QStringLiteral("DateiMusterEingabe"), QStringLiteral("DateiMusterAusgabe"),
-            QStringLiteral("Optional"), QStringLiteral("Wiederholbar")},
+        {QString(),
+            QStringLiteral("Kennung"),
+            QStringLiteral("DateiMusterEingabe"),
+            QStringLiteral("DateiMusterAusgabe"),
+            QStringLiteral("Optional"),
+            QStringLiteral("Wiederholbar")},
         1);
 }
 
@@ -330,7 +348,9 @@ void frmDialog::dateitypenLesen(const Variant& typen)
         const Variant e = element(typen, r);
         for (qint32 k = 1; k <= 6; ++k) {
             const Variant v = element(e, k);
-            D::GridZelleSetzen(g, k - 1, r,
+            D::GridZelleSetzen(g,
+                k - 1,
+                r,
                 v.isBoolean() ? (v.asBoolean() ? QStringLiteral("Wahr") : QStringLiteral("Falsch")) : text(v));
         }
     }
@@ -344,8 +364,12 @@ Variant frmDialog::dateitypenSchreiben() const
     for (int r = 1; r < g->Rows(); ++r) {
         if (g->TextMatrix(r, 1).isEmpty())
             continue;
-        einträge.push_back(SafeArray::of({Variant(), Variant(qint32(einträge.size() + 1)), Variant(g->TextMatrix(r, 1)),
-            Variant(g->TextMatrix(r, 2)), Variant(g->TextMatrix(r, 3)), Variant(g->TextMatrix(r, 4) == QLatin1String("Wahr")),
+        einträge.push_back(SafeArray::of({Variant(),
+            Variant(qint32(einträge.size() + 1)),
+            Variant(g->TextMatrix(r, 1)),
+            Variant(g->TextMatrix(r, 2)),
+            Variant(g->TextMatrix(r, 3)),
+            Variant(g->TextMatrix(r, 4) == QLatin1String("Wahr")),
             Variant(g->TextMatrix(r, 5) == QLatin1String("Wahr"))}));
     }
     if (einträge.empty())
@@ -368,7 +392,9 @@ void frmDialog::dateitypÜbernehmen()
             r = g->Rows() - 1;
         }
     }
-    const QStringList zellen {ui->txtDtKennung->Text(), ui->txtDtEingabe->Text(), ui->txtDtAusgabe->Text(),
+    const QStringList zellen {ui->txtDtKennung->Text(),
+        ui->txtDtEingabe->Text(),
+        ui->txtDtAusgabe->Text(),
         ui->chkDtOptional->Value() == 1 ? QStringLiteral("Wahr") : QStringLiteral("Falsch"),
         ui->chkDtWiederholbar->Value() == 1 ? QStringLiteral("Wahr") : QStringLiteral("Falsch")};
     for (int k = 0; k < zellen.size(); ++k)
@@ -421,8 +447,9 @@ void frmDialog::notizSpeichern()
     if (i >= 0) {
         const Variant zeilen = verfahren::HinweisAlsZeilen(ui->txtHinweis->Text());
         const auto o = D::ServerObjektErzeugen(QStringLiteral("Verfahren"));
-        platform::automation::callMethod(
-            o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(ui->comKennung->ItemData(i)))});
+        platform::automation::callMethod(o,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Nummer = ") + QString::number(ui->comKennung->ItemData(i)))});
         platform::automation::callMethod(o, QStringLiteral("Edit"));
         Args a;
         a.name(QStringLiteral("HinweisText"), zeilen);

@@ -88,7 +88,8 @@ bool wahr(const SafeArray& zeile, int k)
     if (v.isNumeric())
         return platform::automation::toDouble(v) != 0;
     const QString t = text(zeile, k).trimmed().toUpper();
-    return t == QLatin1String("TRUE") || t == QLatin1String("WAHR") || t == QLatin1String("-1") || t == QLatin1String("1");
+    return t == QLatin1String("TRUE") || t == QLatin1String("WAHR") || t == QLatin1String("-1")
+        || t == QLatin1String("1");
 }
 
 /// Row number → position in the list.
@@ -111,8 +112,13 @@ void SegmentFeldTypManager::Init(const StrukturQuelle& quelle)
         // Suppressed fields never appear in any field list.
         if (wahr(z, Spalte::FeldUnterdrückt))
             continue;
-        FeldSatz s {zahl(z, Spalte::FeldVariante), zahl(z, Spalte::FeldNr), zahl(z, Spalte::FeldTyp),
-            zahl(z, Spalte::FeldLänge), false, {}, 0};
+        FeldSatz s {zahl(z, Spalte::FeldVariante),
+            zahl(z, Spalte::FeldNr),
+            zahl(z, Spalte::FeldTyp),
+            zahl(z, Spalte::FeldLänge),
+            false,
+            {},
+            0};
         if (const auto it = typIndex.constFind(s.SegmentFeldTyp); it != typIndex.constEnd()) {
             s.FeldNameAnzeige = text(typen[*it], Spalte::FeldTypName);
             s.GesetzesVorlage = zahl(typen[*it], Spalte::FeldTypGesetz);
@@ -320,12 +326,15 @@ void VETypManager::FilterGesetzesVorlage(const GesetzesVorlageManager& gesetz, V
     }
 }
 
-void GesetzesVorlageManager::Init(const StrukturQuelle& quelle, SegmentTypManager& alleSegmente,
-    NachrichtenTypManager& alleNachrichten, VETypManager& alleVETypen)
+void GesetzesVorlageManager::Init(const StrukturQuelle& quelle,
+    SegmentTypManager& alleSegmente,
+    NachrichtenTypManager& alleNachrichten,
+    VETypManager& alleVETypen)
 {
     leeren();
     for (const SafeArray& z : zeilen(quelle, "GesetzesVorlage"))
-        hinzufügen({zahl(z, 0), text(z, Spalte::GesetzKennung), text(z, Spalte::GesetzBezeichnung), {}, {}, {}, {}, {}});
+        hinzufügen(
+            {zahl(z, 0), text(z, Spalte::GesetzKennung), text(z, Spalte::GesetzBezeichnung), {}, {}, {}, {}, {}});
     for (qint32 i = 1; i <= Count(); ++i) {
         m_pos = i;
         GesetzSatz& g = m_sätze[size_t(i)];

@@ -236,7 +236,9 @@ struct GesetzSatz
 class GesetzesVorlageManager final : public Manager<GesetzSatz, 2>
 {
 public:
-    void Init(const StrukturQuelle& quelle, SegmentTypManager& alleSegmente, NachrichtenTypManager& alleNachrichten,
+    void Init(const StrukturQuelle& quelle,
+        SegmentTypManager& alleSegmente,
+        NachrichtenTypManager& alleNachrichten,
         VETypManager& alleVETypen);
     qint32 Nummer() const { return satz().Nummer; }
     QString Kennung() const { return satz().Kennung; }

@@ -38,7 +38,9 @@ StrukturQuelle kleineTabellen()
 {
     static const QHash<QString, Variant> t {
         {QStringLiteral("SegmentFeldTyp"),
-            tabelle({{Variant(1), _, _, Variant("Feld A")}, {Variant(2), _, _, Variant("Feld B")}, {Variant(3), _, _, Variant("Feld C")}})},
+            tabelle({{Variant(1), _, _, Variant("Feld A")},
+                {Variant(2), _, _, Variant("Feld B")},
+                {Variant(3), _, _, Variant("Feld C")}})},
         // Variant, field number, field type, -, maximum length, -, suppressed.
         {QStringLiteral("SegmentFeldTypZuordnung"),
             tabelle({{Variant(1), Variant(10), Variant(1), Variant(1), _, Variant(5), _, Variant(false)},
@@ -47,11 +49,14 @@ StrukturQuelle kleineTabellen()
                 {Variant(4), Variant(11), Variant(2), Variant(3), _, Variant(9), _, Variant(false)},
                 {Variant(5), Variant(12), Variant(1), Variant(3), _, Variant(2), _, Variant(false)}})},
         {QStringLiteral("SegmentTypVariante"),
-            tabelle({{Variant(10), Variant("SEG10"), Variant(100)}, {Variant(11), Variant("SEG11"), Variant(100)},
+            tabelle({{Variant(10), Variant("SEG10"), Variant(100)},
+                {Variant(11), Variant("SEG11"), Variant(100)},
                 {Variant(12), Variant("SEG12"), Variant(101)}})},
         {QStringLiteral("SegmentTyp"),
-            tabelle({{Variant(100), _, Variant(1), Variant("Tabelle A")}, {Variant(101), _, Variant(1), Variant("Tabelle B")}})},
-        {QStringLiteral("SegmentGruppenTypVariante"), tabelle({{Variant(50), _, Variant(5)}, {Variant(51), _, Variant(6)}})},
+            tabelle({{Variant(100), _, Variant(1), Variant("Tabelle A")},
+                {Variant(101), _, Variant(1), Variant("Tabelle B")}})},
+        {QStringLiteral("SegmentGruppenTypVariante"),
+            tabelle({{Variant(50), _, Variant(5)}, {Variant(51), _, Variant(6)}})},
         // Group variant, sequence, nested group, segment variant, repeatable.
         {QStringLiteral("SegmentGruppenTypZuordnung"),
             tabelle({{Variant(1), Variant(50), Variant(1), Variant(0), Variant(10), Variant(false)},
@@ -63,10 +68,12 @@ StrukturQuelle kleineTabellen()
                 {Variant(201), _, _, Variant(300), _, Variant("LEER"), _, _, _, _, _, _, _, _, _, _, Variant(9)}})},
         {QStringLiteral("NachrichtenTyp"), tabelle({{Variant(300), _, Variant(1)}})},
         {QStringLiteral("VersandEinheitsTyp"),
-            tabelle({{Variant(1), _, Variant("VE A"), _, _, Variant(1)}, {Variant(2), _, Variant("VE B"), _, _, Variant(2)},
+            tabelle({{Variant(1), _, Variant("VE A"), _, _, Variant(1)},
+                {Variant(2), _, Variant("VE B"), _, _, Variant(2)},
                 {Variant(3), _, Variant("VE A"), _, _, Variant(1)}})},
         {QStringLiteral("GesetzesVorlage"),
-            tabelle({{Variant(1), Variant("L1"), _, Variant("Gesetz eins")}, {Variant(2), Variant("L2"), _, Variant("Gesetz zwei")}})},
+            tabelle({{Variant(1), Variant("L1"), _, Variant("Gesetz eins")},
+                {Variant(2), Variant("L2"), _, Variant("Gesetz zwei")}})},
         {QStringLiteral("VerfahrenTyp"), tabelle({{Variant(1), Variant("Satzverfahren"), _, Variant("S")}})},
     };
     return [](const QString& name) { return t.value(name, Variant(SafeArray::of({Variant::null()}))); };
@@ -99,7 +106,8 @@ TEST(StrukturManager, FilterUndMerge)
     ASSERT_EQ(nachrichten->Count(), 2);
     nachrichten->MoveName(QStringLiteral("msg"));
     ASSERT_TRUE(nachrichten->Segmente());
-    EXPECT_EQ(namen(*nachrichten->Segmente()), (QStringList {QStringLiteral("SEG10"), QStringLiteral("SEG11"), QStringLiteral("SEG12")}));
+    EXPECT_EQ(namen(*nachrichten->Segmente()),
+        (QStringList {QStringLiteral("SEG10"), QStringLiteral("SEG11"), QStringLiteral("SEG12")}));
     nachrichten->Segmente()->MoveName(QStringLiteral("SEG11"));
     EXPECT_TRUE(nachrichten->Segmente()->MehrfachSegment());
     // A segment's fields leave out the suppressed one.
@@ -165,22 +173,53 @@ protected:
     {
         auto& db = platform::server::Server::instanz().db();
         auto* k = platform::server::Schema::instance().klasse(QStringLiteral("Verfahren"));
-        const Variant segment = SafeArray::of({Variant(), Variant("D"), Variant(1), Variant(1), Variant(2), Variant(3),
-            Variant(1), Variant(2), Variant(0),
-            Variant(SafeArray::of({Variant(), Variant(SafeArray::of({Variant(), Variant(5), Variant(0), Variant(6),
-                                                  Variant(1), Variant(4), Variant(0), Variant::null()}))}))});
+        const Variant segment = SafeArray::of({Variant(),
+            Variant("D"),
+            Variant(1),
+            Variant(1),
+            Variant(2),
+            Variant(3),
+            Variant(1),
+            Variant(2),
+            Variant(0),
+            Variant(SafeArray::of({Variant(),
+                Variant(SafeArray::of({Variant(),
+                    Variant(5),
+                    Variant(0),
+                    Variant(6),
+                    Variant(1),
+                    Variant(4),
+                    Variant(0),
+                    Variant::null()}))}))});
         const Variant layout = SafeArray::of({Variant(),
             Variant(SafeArray::of({Variant(), Variant(1), Variant(2), Variant(SafeArray::of({Variant(), segment}))}))});
         const std::vector<std::pair<const char*, Variant>> werte {{"Kennung", Variant("SATZ")},
-            {"Name", Variant("Satz Test")}, {"Typ", Variant("S")}, {"HeaderLänge", Variant(3)},
-            {"NachrTypPosZeile", Variant(5)}, {"NachrTypPosSpalte", Variant(2)}, {"NachrTypPosLänge", Variant(4)},
-            {"NachrTypUmschlüsselung", Variant(0)}, {"DateiaufbauErhalten", Variant(true)},
-            {"DirekterTransfer", Variant(false)}, {"Zeichencode", Variant(2)}, {"SatzendeKennung", Variant("0d|0a")},
-            {"VersandeinheitsTypNr", Variant(3)}, {"FeldDefinition", layout}, {"AuftragsdateiKommunizieren", Variant(true)},
+            {"Name", Variant("Satz Test")},
+            {"Typ", Variant("S")},
+            {"HeaderLänge", Variant(3)},
+            {"NachrTypPosZeile", Variant(5)},
+            {"NachrTypPosSpalte", Variant(2)},
+            {"NachrTypPosLänge", Variant(4)},
+            {"NachrTypUmschlüsselung", Variant(0)},
+            {"DateiaufbauErhalten", Variant(true)},
+            {"DirekterTransfer", Variant(false)},
+            {"Zeichencode", Variant(2)},
+            {"SatzendeKennung", Variant("0d|0a")},
+            {"VersandeinheitsTypNr", Variant(3)},
+            {"FeldDefinition", layout},
+            {"AuftragsdateiKommunizieren", Variant(true)},
             {"HinweisText", Variant(SafeArray::of({Variant(), Variant("Zeile 1"), Variant("Zeile 2")}))},
-            {"AufhebungszeichenBeiTextfeldern", Variant(true)}, {"MitZeilenumbruch", Variant(true)},
-            {"DateiTypen", Variant(SafeArray::of({Variant(),
-                Variant(SafeArray::of({Variant(), Variant(1), Variant("DAT"), Variant("*.ein"), Variant("*.aus"), Variant(true), Variant(false)}))}))},
+            {"AufhebungszeichenBeiTextfeldern", Variant(true)},
+            {"MitZeilenumbruch", Variant(true)},
+            {"DateiTypen",
+                Variant(SafeArray::of({Variant(),
+                    Variant(SafeArray::of({Variant(),
+                        Variant(1),
+                        Variant("DAT"),
+                        Variant("*.ein"),
+                        Variant("*.aus"),
+                        Variant(true),
+                        Variant(false)}))}))},
             {"BasisVerfahren", Variant(QString())}};
         QStringList namen {QStringLiteral("\"Nummer\"")};
         QVariantList gebunden {qlonglong(db.neueNummer(QStringLiteral("Verfahren")))};
@@ -190,22 +229,39 @@ protected:
             gebunden << db.schreiben(w, s->typ);
         }
         QStringList fragen(namen.size(), QStringLiteral("?"));
-        db.ausführen(QStringLiteral("INSERT INTO \"Verfahren\" (") + namen.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-                + fragen.join(QStringLiteral(", ")) + QLatin1Char(')'),
+        db.ausführen(QStringLiteral("INSERT INTO \"Verfahren\" (") + namen.join(QStringLiteral(", "))
+                + QStringLiteral(") VALUES (") + fragen.join(QStringLiteral(", ")) + QLatin1Char(')'),
             gebunden);
     }
     /// Every field of the procedure as VerfahrenLesen gives it.
     static std::vector<Variant> lesen(const QString& name)
     {
         const auto s = dialogtest::LocalSession::anmelden(QStringLiteral("ADMIN"));
-        const auto o = platform::automation::objectOf(
-            platform::automation::callMethod(s, QStringLiteral("CreateObject"), {Variant(QStringLiteral("Verfahren"))}));
-        platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Name = '") + name + "'")});
+        const auto o = platform::automation::objectOf(platform::automation::callMethod(
+            s, QStringLiteral("CreateObject"), {Variant(QStringLiteral("Verfahren"))}));
+        platform::automation::callMethod(
+            o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Name = '") + name + "'")});
         platform::automation::Args a;
-        for (const char* f : {"Nummer", "Name", "Typ", "HeaderLänge", "NachrTypPosZeile", "NachrTypPosSpalte",
-                 "NachrTypPosLänge", "NachrTypUmschlüsselung", "DateiaufbauErhalten", "DirekterTransfer", "Zeichencode",
-                 "SatzendeKennung", "VersandeinheitsTypNr", "FeldDefinition", "AuftragsdateiKommunizieren", "HinweisText",
-                 "AufhebungszeichenBeiTextfeldern", "MitZeilenumbruch", "DateiTypen", "rdoDatasource"})
+        for (const char* f : {"Nummer",
+                 "Name",
+                 "Typ",
+                 "HeaderLänge",
+                 "NachrTypPosZeile",
+                 "NachrTypPosSpalte",
+                 "NachrTypPosLänge",
+                 "NachrTypUmschlüsselung",
+                 "DateiaufbauErhalten",
+                 "DirekterTransfer",
+                 "Zeichencode",
+                 "SatzendeKennung",
+                 "VersandeinheitsTypNr",
+                 "FeldDefinition",
+                 "AuftragsdateiKommunizieren",
+                 "HinweisText",
+                 "AufhebungszeichenBeiTextfeldern",
+                 "MitZeilenumbruch",
+                 "DateiTypen",
+                 "rdoDatasource"})
             a.name(QString::fromUtf8(f), Variant(), true);
         platform::automation::invoke(o, QStringLiteral("VerfahrenLesen"), platform::automation::InvokeKind::Method, a);
         std::vector<Variant> w;
@@ -238,7 +294,8 @@ TEST_F(Verfahren, JedesFeldHinUndZurückDurchDasFormular)
     // The identifier in line 2 of the message behind 3 header lines.
     EXPECT_EQ(ui->comZeilentyp->List(ui->comZeilentyp->ListIndex()), QStringLiteral("In der Nachricht"));
     EXPECT_EQ(ui->txtIdZeile->Text(), QStringLiteral("2"));
-    EXPECT_EQ(ui->comVersandeinheit->List(ui->comVersandeinheit->ListIndex()), QStringLiteral("Datei an Kommunikationspartner §302"));
+    EXPECT_EQ(ui->comVersandeinheit->List(ui->comVersandeinheit->ListIndex()),
+        QStringLiteral("Datei an Kommunikationspartner §302"));
     EXPECT_TRUE(ui->optErhalten_0->Value());
     EXPECT_EQ(ui->tabVerfahren->tabText(7), QStringLiteral("Dateitypen (1)"));
     EXPECT_EQ(ui->grdDateitypen->TextMatrix(1, 4), QStringLiteral("Wahr"));
@@ -298,4 +355,115 @@ TEST_F(Verfahren, StartMitNamenUndOhneRecht)
     EXPECT_FALSE(ui->mnuÜbersetzen->isVisible());
     form->VerfahrenÜbersetzen();
     EXPECT_TRUE(meldungen.contains(QStringLiteral("Sie sind nicht berechtigt, ein Verfahren zu compilieren!")));
+}
+
+TEST(VerfahrenLogik, IndexprüfungDerWiederholtenSegmente)
+{
+    auto feld = [](qint32 typ, qint32 index) {
+        return Variant(SafeArray::of({Variant(),
+            Variant(typ),
+            Variant(index),
+            Variant(1),
+            Variant(1),
+            Variant(1),
+            Variant(0),
+            Variant::null()}));
+    };
+    auto layout = [&](std::vector<Variant> felder) {
+        felder.insert(felder.begin(), Variant());
+        const Variant segment = SafeArray::of({Variant(),
+            Variant("U"),
+            Variant(10),
+            Variant(0),
+            Variant(0),
+            Variant(0),
+            Variant(0),
+            Variant(0),
+            Variant(0),
+            Variant(SafeArray::of(felder))});
+        return Variant(SafeArray::of({Variant(),
+            Variant(
+                SafeArray::of({Variant(), Variant(200), Variant(0), Variant(SafeArray::of({Variant(), segment}))}))}));
+    };
+    const auto nachricht = [](qint32) { return QStringLiteral("MSG"); };
+    const auto segment = [](qint32, qint32) { return QStringLiteral("SEG10"); };
+    Variant lücke = layout({feld(1, 1), feld(1, 3)});
+    EXPECT_EQ(IndizesPrüfen(lücke, nachricht, segment),
+        QStringLiteral("Im Segment SEG10 des Nachrichtentyps MSG werden nicht alle Indizes zwischen 1 und 3 benutzt!"));
+    Variant einmal = layout({feld(1, 1)});
+    EXPECT_EQ(IndizesPrüfen(einmal, nachricht, segment), QString());
+    const SafeArray& s = einmal.asArray().at(1).asArray().at(3).asArray().at(1).asArray();
+    EXPECT_EQ(s.at(1), Variant(QStringLiteral("1")));
+    EXPECT_EQ(s.at(8), Variant(0));
+    Variant zweimal = layout({feld(1, 1), feld(1, 2)});
+    EXPECT_EQ(IndizesPrüfen(zweimal, nachricht, segment), QString());
+    EXPECT_EQ(zweimal.asArray().at(1).asArray().at(3).asArray().at(1).asArray().at(8), Variant(2));
+}
+
+TEST(VerfahrenLogik, KennungenPrüfen)
+{
+    const Variant liste = SafeArray::of({Variant(),
+        Variant(SafeArray::of({Variant::null(),
+            Variant("ABC"),
+            Variant(0),
+            Variant(1),
+            Variant(2),
+            Variant(0),
+            Variant(QString()),
+            Variant(QString())}))});
+    EXPECT_EQ(KennungPrüfen(liste, 0, QStringLiteral("AB"), 1, 2, QString(), 3),
+        QStringLiteral("Die Länge der Kennung stimmt nicht mit der angegebenem Feldkennungslänge überein"));
+    EXPECT_EQ(KennungPrüfen(liste, 0, QStringLiteral("ABD"), 0, 2, QString(), 3),
+        QStringLiteral("Die Spalte muß größer als 0 sein"));
+    EXPECT_EQ(KennungPrüfen(liste, 0, QStringLiteral("ABD"), 1, 0, QString(), 3),
+        QStringLiteral("Die Länge muß größer als 0 sein"));
+    EXPECT_EQ(KennungPrüfen(liste, 0, QStringLiteral("ABC"), 1, 2, QString(), 3),
+        QStringLiteral("Die Kennung ABC ist schon vergeben"));
+    // With a function, in another column, or the row itself being changed: accepted.
+    EXPECT_EQ(KennungPrüfen(liste, 0, QStringLiteral("ABC"), 1, 2, QStringLiteral("F"), 3), QString());
+    EXPECT_EQ(KennungPrüfen(liste, 0, QStringLiteral("ABC"), 2, 2, QString(), 3), QString());
+    EXPECT_EQ(KennungPrüfen(liste, 1, QStringLiteral("ABC"), 1, 2, QString(), 3), QString());
+}
+
+TEST_F(Verfahren, FeldverfahrenMitKennungenAnlegen)
+{
+    starten();
+    knopf(QStringLiteral("Anlegen"));
+    ui->txtKennung->setText(QStringLiteral("Feld Test"));
+    for (int i = 0; i < ui->comTyp->ListCount(); ++i)
+        if (ui->comTyp->List(i) == QLatin1String("Feldverfahren"))
+            ui->comTyp->setListIndex(i);
+    EXPECT_TRUE(ui->tabVerfahren->isTabVisible(6));
+    ui->comGesetz->setListIndex(0);
+    ui->comVersandeinheit->setListIndex(0);
+    ui->txtFkSpalte->setText(QStringLiteral("1"));
+    ui->txtFkLänge->setText(QStringLiteral("3"));
+    form->ObjektÖffnen();
+    ui->txtIkKennung->setText(QStringLiteral("BEN"));
+    for (int i = 0; i < ui->comIkSegment->ListCount(); ++i)
+        if (ui->comIkSegment->List(i) == QLatin1String("Benutzer"))
+            ui->comIkSegment->setListIndex(i);
+    EXPECT_FALSE(ui->comIkFeld->isEnabled());
+    ui->txtIkSpalte->setText(QStringLiteral("4"));
+    ui->txtIkLänge->setText(QStringLiteral("8"));
+    ui->cmdIkHinzufügen->click();
+    EXPECT_EQ(ui->grdKennungen->TextMatrix(1, 2), QStringLiteral("Benutzer"));
+    EXPECT_EQ(ui->grdKennungen->TextMatrix(1, 3), QString());
+    ui->txtIkKennung->setText(QStringLiteral("BEN"));
+    ui->txtIkSpalte->setText(QStringLiteral("4"));
+    ui->txtIkLänge->setText(QStringLiteral("8"));
+    ui->cmdIkHinzufügen->click();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Kennung BEN ist schon vergeben")));
+    ui->tabVerfahren->setCurrentIndex(6);
+    bild(QStringLiteral("verfahren_feld"));
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Nein};
+    ui->cmdNeu->click();
+    const std::vector<Variant> w = lesen(QStringLiteral("Feld Test"));
+    ASSERT_EQ(w.size(), 20u);
+    EXPECT_EQ(w[2], Variant(QStringLiteral("F")));
+    EXPECT_EQ(w[6], Variant(3));
+    const SafeArray kennungen = w[13].asArray();
+    ASSERT_EQ(kennungen.upperBound(), 1);
+    // The pseudo field "Benutzer" is stored with reference -10.
+    EXPECT_EQ(kennungen.at(1).asArray().at(2), Variant(-10));
 }
