@@ -138,9 +138,20 @@ void frmDialog::verbinden()
     connect(ui->txtZeilenKopf, &platform::ui::TextBox::Change, this, [this] {
         ui->chkDateikopf->setValue(eingabe(ui->txtZeilenKopf) != 0 ? 1 : 0);
     });
-    connect(ui->comNachrichtentyp, &platform::ui::ComboBox::Click, this, [this] { segmenteZeigen(); });
-    connect(ui->comFelderNachrichtentyp, &platform::ui::ComboBox::Click, this, [this] { felderZeigen(); });
-    connect(ui->comFelderSegment, &platform::ui::ComboBox::Click, this, [this] { felderZeigen(); });
+    connect(ui->comNachrichtentyp, &platform::ui::ComboBox::Click, this, [this] { nachrichtentypGewählt(); });
+    connect(ui->comSegment, &platform::ui::ComboBox::Click, this, [this] { segmentGewählt(); });
+    connect(ui->comSegmentTyp, &platform::ui::ComboBox::Click, this, [this] { segmentTypGewählt(); });
+    connect(ui->cmdSegHinzufügen, &CommandButton::Click, this, [this] { segmentHinzufügen(); });
+    connect(ui->cmdSegÄndern, &CommandButton::Click, this, [this] { segmentÄndern(); });
+    connect(ui->cmdSegLöschen, &CommandButton::Click, this, [this] { segmentLöschen(); });
+    connect(
+        ui->comFelderNachrichtentyp, &platform::ui::ComboBox::Click, this, [this] { felderNachrichtentypGewählt(); });
+    connect(ui->comFelderSegment, &platform::ui::ComboBox::Click, this, [this] { felderSegmentGewählt(); });
+    connect(ui->comFeld, &platform::ui::ComboBox::Click, this, [this] { feldGewählt(); });
+    connect(ui->cmdFeldHinzufügen, &CommandButton::Click, this, [this] { feldHinzufügen(); });
+    connect(ui->cmdFeldÄndern, &CommandButton::Click, this, [this] { feldÄndern(); });
+    connect(ui->cmdFeldLöschen, &CommandButton::Click, this, [this] { feldLöschen(); });
+    connect(ui->tabVerfahren, &QTabWidget::currentChanged, this, [this] { layoutÜbernehmen(); });
     // File types.
     connect(ui->cmdDtHinzufügen, &CommandButton::Click, this, [this] { dateitypÜbernehmen(); });
     connect(ui->cmdDtÄndern, &CommandButton::Click, this, [this] { dateitypÄndern(); });
@@ -247,9 +258,14 @@ void frmDialog::ObjektDialogStarten()
             QStringLiteral("Katalog"),
             QStringLiteral("Funktion"),
             QStringLiteral("Format")});
-    ui->comZeilentyp->Clear();
-    ui->comZeilentyp->AddItem(QStringLiteral("Im Dateikopf"));
-    ui->comZeilentyp->AddItem(QStringLiteral("In der Nachricht"));
+    for (platform::ui::ComboBox* c : {ui->comZeilentyp, ui->comZählerZeilentyp, ui->comFeldZeilentyp}) {
+        c->Clear();
+        c->AddItem(QStringLiteral("Im Dateikopf"));
+        c->AddItem(QStringLiteral("In der Nachricht"));
+    }
+    ui->comSegmentTyp->Clear();
+    ui->comSegmentTyp->AddItem(QStringLiteral("Statisch"));
+    ui->comSegmentTyp->AddItem(QStringLiteral("Dynamisch"));
     ObjektReloadReferenzen();
     D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Verfahren"));
 }
@@ -282,9 +298,11 @@ void frmDialog::ObjektReloadReferenzen()
         m_manager.kataloge.Move(i);
         ui->comIdKatalog->AddItem(m_manager.kataloge.Bezeichnung());
     }
-    ui->comIkKatalog->Clear();
-    for (int i = 0; i < ui->comIdKatalog->ListCount(); ++i)
-        ui->comIkKatalog->AddItem(ui->comIdKatalog->List(i));
+    for (platform::ui::ComboBox* c : {ui->comIkKatalog, ui->comFeldKatalog}) {
+        c->Clear();
+        for (int i = 0; i < ui->comIdKatalog->ListCount(); ++i)
+            c->AddItem(ui->comIdKatalog->List(i));
+    }
     ui->comGesetz->Clear();
     for (qint32 i = 1; i <= m_manager.gesetze.Count(); ++i) {
         m_manager.gesetze.Move(i);
@@ -395,6 +413,7 @@ void frmDialog::ObjektInitialisieren()
     ui->comZeichensatz->setListIndex(-1);
     ui->comGesetz->setListIndex(-1);
     gesetzWechseln();
+    layoutTrackerZurücksetzen();
     m_feldDefinition = SafeArray::of({Variant::null()});
     for (platform::ui::Grid* g : {ui->grdSegmente, ui->grdFelder, ui->grdKennungen}) {
         g->setRows(2);
@@ -428,8 +447,7 @@ void frmDialog::ObjektInitialisieren()
 
 void frmDialog::ObjektLesen()
 {
-    ui->comNachrichtentyp->setListIndex(-1);
-    ui->comFelderNachrichtentyp->setListIndex(-1);
+    layoutTrackerZurücksetzen();
     dateitypenLeeren();
     Args a;
     for (const char* f : kFelder)
@@ -504,6 +522,8 @@ void frmDialog::ObjektLesen()
 void frmDialog::ObjektSchreiben(bool)
 {
     const QString t = typ();
+    if (t == QLatin1String("S"))
+        layoutÜbernehmen();
     Args a;
     auto setzen = [&a](Feld f, const Variant& v) { a.name(QString::fromUtf8(kFelder[f]), v); };
     setzen(FName, Variant(ui->txtKennung->Text()));
@@ -564,6 +584,7 @@ bool frmDialog::ObjektPrüfen()
     }
     if (typ() != QLatin1String("S"))
         return true;
+    layoutÜbernehmen();
     auto nachrichten = m_manager.gesetze.Position() > 0 ? m_manager.gesetze.Nachrichten() : nullptr;
     const QString fehler = verfahren::IndizesPrüfen(
         m_feldDefinition,

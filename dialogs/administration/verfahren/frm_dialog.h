@@ -68,8 +68,26 @@ private:
     void basisWählen();
     void basisÜbernehmen();
     void referenzListeFüllen();
-    void segmenteZeigen();
-    void felderZeigen();
+    // The record-layout editor (frm_dialog_layout.cpp).
+    void nachrichtentypGewählt();
+    void segmenteÜbernehmen();
+    void segmentGewählt();
+    void segmentTypGewählt();
+    void segmentHinzufügen();
+    void segmentÄndern();
+    void segmentLöschen();
+    void felderNachrichtentypGewählt();
+    void felderSegmentGewählt();
+    void felderÜbernehmen();
+    void feldGewählt();
+    void feldHinzufügen();
+    void feldÄndern();
+    void feldLöschen();
+    /// Commits the open segment and field grids into the layout.
+    void layoutÜbernehmen();
+    void layoutTrackerZurücksetzen();
+    /// The layout's entry of a message-type variant (1 …), appended when asked; 0 for none.
+    qint32 nachrichtEintrag(qint32 nummer, bool anlegen);
     void kennungenZeigen();
     void dateitypenLeeren();
     void dateitypenLesen(const platform::automation::Variant& typen);
@@ -96,6 +114,9 @@ private:
     int m_dateitypZeile = 0;
     /// The identification being changed (its row, 0 for none) and the pseudo fields offered.
     qint32 m_kennungZeile = 0;
+    /// List position + 1 of the message type of the segment tab, and of the message type and
+    /// segment of the field tab; 0 for none.
+    int m_ntTracker = 0, m_feldNtTracker = 0, m_feldSegTracker = 0;
     QHash<QString, int> m_pseudoFelder;
     std::unique_ptr<administration::Historie> m_historie;
 };

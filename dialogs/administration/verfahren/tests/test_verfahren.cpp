@@ -467,3 +467,74 @@ TEST_F(Verfahren, FeldverfahrenMitKennungenAnlegen)
     // The pseudo field "Benutzer" is stored with reference -10.
     EXPECT_EQ(kennungen.at(1).asArray().at(2), Variant(-10));
 }
+
+TEST_F(Verfahren, SatzaufbauMitDynamischemBlockUndFeldern)
+{
+    starten();
+    knopf(QStringLiteral("Anlegen"));
+    ui->txtKennung->setText(QStringLiteral("Aufbau Test"));
+    for (int i = 0; i < ui->comTyp->ListCount(); ++i)
+        if (ui->comTyp->List(i) == QLatin1String("Satzverfahren"))
+            ui->comTyp->setListIndex(i);
+    ui->comGesetz->setListIndex(0);
+    ui->comVersandeinheit->setListIndex(0);
+    form->ObjektÖffnen();
+    ui->tabVerfahren->setCurrentIndex(3);
+    ASSERT_GT(ui->comNachrichtentyp->ListCount(), 0);
+    ui->comNachrichtentyp->setListIndex(0);
+    ASSERT_GT(ui->comSegment->ListCount(), 2);
+    auto dynamisch = [&](int segment, const char* index, const char* zeile, const char* spalte) {
+        ui->comSegment->setListIndex(segment);
+        ui->comSegmentTyp->setListIndex(1);
+        ui->txtSegIndex->setText(QString::fromUtf8(index));
+        ui->txtSegZeilen->setText(QStringLiteral("2"));
+        ui->txtZählerZeile->setText(QString::fromUtf8(zeile));
+        ui->comZählerZeilentyp->setListIndex(0);
+        ui->txtZählerSpalte->setText(QString::fromUtf8(spalte));
+        ui->txtZählerLänge->setText(QStringLiteral("2"));
+        ui->cmdSegHinzufügen->click();
+    };
+    dynamisch(0, "1", "1", "3");
+    dynamisch(1, "1", "1", "7");
+    // The second segment of block 1 gives the block its counter.
+    EXPECT_EQ(ui->grdSegmente->TextMatrix(1, 7), QStringLiteral("7"));
+    ui->comSegment->setListIndex(2);
+    ui->comSegmentTyp->setListIndex(1);
+    ui->txtSegIndex->setText(QStringLiteral("2"));
+    ui->cmdSegHinzufügen->click();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Anzahl Zeilen darf nicht 0 sein")));
+    ui->tabVerfahren->setCurrentIndex(3);
+    bild(QStringLiteral("verfahren_nachrichtentyp"));
+    // Fields of the first segment; a segment that is not in the list gets no fields.
+    ui->tabVerfahren->setCurrentIndex(4);
+    ui->comFelderNachrichtentyp->setListIndex(0);
+    ui->comFelderSegment->setListIndex(2);
+    EXPECT_FALSE(ui->cmdFeldHinzufügen->isEnabled());
+    ui->comFelderSegment->setListIndex(0);
+    EXPECT_TRUE(ui->cmdFeldHinzufügen->isEnabled());
+    ASSERT_GT(ui->comFeld->ListCount(), 0);
+    ui->comFeld->setListIndex(0);
+    ui->txtFeldZeile->setText(QStringLiteral("1"));
+    ui->comFeldZeilentyp->setListIndex(1);
+    ui->txtFeldSpalte->setText(QStringLiteral("1"));
+    ui->txtFeldLänge->setText(QStringLiteral("5"));
+    ui->cmdFeldHinzufügen->click();
+    EXPECT_EQ(ui->grdFelder->TextMatrix(1, 6), QStringLiteral("5"));
+    bild(QStringLiteral("verfahren_felder"));
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Nein};
+    ui->cmdNeu->click();
+    const std::vector<Variant> w = lesen(QStringLiteral("Aufbau Test"));
+    ASSERT_EQ(w.size(), 20u);
+    const SafeArray nachrichten = w[13].asArray();
+    ASSERT_GE(nachrichten.upperBound(), 1);
+    const SafeArray segmente = nachrichten.at(1).asArray().at(3).asArray();
+    ASSERT_EQ(segmente.upperBound(), 2);
+    const SafeArray erstes = segmente.at(1).asArray();
+    EXPECT_EQ(erstes.at(1), Variant(QStringLiteral("D")));
+    // The counter in header line 1 is stored as absolute line 1.
+    EXPECT_EQ(erstes.at(3), Variant(1));
+    EXPECT_EQ(erstes.at(4), Variant(7));
+    const SafeArray felder = erstes.at(9).asArray();
+    ASSERT_EQ(felder.upperBound(), 1);
+    EXPECT_EQ(felder.at(1).asArray().at(5), Variant(5));
+}
