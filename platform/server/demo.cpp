@@ -8,6 +8,7 @@
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
 #include "platform/server/session.h"
+#include "platform/server/status_klassen.h"
 #include "platform/server/termin_klassen.h"
 
 #include <QCryptographicHash>
@@ -397,16 +398,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"Bereitstellung", heute()},
                 {"Abgeholt", false},
                 {"Inhalt", QStringLiteral("UNA:+.? 'UNB+UNOC:3+101000015+260100013'")}});
-        einfügen(db,
-            "VerarbeitungsStatus",
-            {{"IK", QStringLiteral("260100013")},
-                {"Typ", QStringLiteral("Meldung")},
-                {"IstAbgeschlossen", true},
-                {"IstAktuell", true},
-                {"AnzahlUnterdrückt", 0},
-                {"ErstellDatum", heute()},
-                {"Ausprägung2", QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))}});
-
+        statusDemoFüllen([&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); });
         terminDemoFüllen([&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); });
 
         // Program files the clients fetch.
