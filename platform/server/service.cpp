@@ -121,7 +121,7 @@ private:
                     + QString::number(bis) + QLatin1Char('.'));
             return Variant(n);
         };
-        if (name == QLatin1String("Priorität"))
+        if (name == QStringLiteral("Priorität"))
             return bereich(0, 9);
         if (name == QLatin1String("Timeout"))
             return bereich(0, 32767);
