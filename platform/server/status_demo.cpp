@@ -60,7 +60,13 @@ void statusDemoFüllen(const DemoZeileEinfügen& einfügen)
     };
     const QString kh = QStringLiteral("260100013");
     const QString kk = QStringLiteral("101000015");
-    auto offen = [&](const char* typ, int gv, const char* richtung, int fehler, int unterdrückt = 0) {
+    auto offen = [&](const char* typ,
+                     int gv,
+                     const char* richtung,
+                     int fehler,
+                     int unterdrückt = 0,
+                     const QString& a1 = QString(),
+                     const QString& a2 = QString()) {
         return W {{"IK", kh},
             {"Typ", QString::fromUtf8(typ)},
             {"GV", gv},
@@ -72,8 +78,8 @@ void statusDemoFüllen(const DemoZeileEinfügen& einfügen)
             {"IstAbgeschlossen", false},
             {"Vorsystem", 0},
             {"Test", false},
-            {"Ausprägung1", QString()},
-            {"Ausprägung2", QString()}};
+            {"Ausprägung1", a1},
+            {"Ausprägung2", a2}};
     };
 
     // The evaluation's marker rows: finished, made today, for the last 30 days.
@@ -92,20 +98,14 @@ void statusDemoFüllen(const DemoZeileEinfügen& einfügen)
 
     zeile(offen("DateiKP", 1, "S", 2), {{1, "U", 1, "2, "}, {1, "Q", 1, "3, "}});
     zeile(offen("DateiIP", 1, "E", 1), {{1, "H", 1, "4, "}});
-    W lücke = offen("DateiLückenKP", 1, "E", 1);
-    lücke.push_back({"Ausprägung1", kk});
-    zeile(lücke, {{1, "Objekte", 1, "KK101000015.003, "}});
+    zeile(offen("DateiLückenKP", 1, "E", 1, 0, kk), {{1, "Objekte", 1, "KK101000015.003, "}});
     zeile(offen("NTV", 1, "S", 3), {{1, "C", 2, "1, 2, "}, {1, "E", 1, "3, "}});
     zeile(offen("NTV", 2, "E", 1), {{1, "M", 1, "5, "}});
     zeile(offen("FEHL", 1, "E", 1), {{1, "E", 1, "6, "}});
-    W auftrag = offen("Dauerauftrag", 0, "", 1);
-    auftrag.push_back({"Ausprägung1", QStringLiteral("TAGESABSCHLUSS")});
-    auftrag.push_back({"Ausprägung2", QStringLiteral("IP_CRQ_ERZEUGEN")});
-    zeile(auftrag, {{1, "StatusService = 3 (Fehler bei der letzten Ausführung)", 1, ""}});
-    W zertifikat = offen("Zertifikat", 0, "", 0, 1);
-    zertifikat.push_back({"Ausprägung1", tag(25)});
-    zertifikat.push_back({"Ausprägung2", QStringLiteral("IT-Abteilung, Tel. 0431 1234")});
-    zeile(zertifikat, {{2, "läuft in 25 Tagen ab", 1, ""}});
+    zeile(offen("Dauerauftrag", 0, "", 1, 0, QStringLiteral("TAGESABSCHLUSS"), QStringLiteral("IP_CRQ_ERZEUGEN")),
+        {{1, "StatusService = 3 (Fehler bei der letzten Ausführung)", 1, ""}});
+    zeile(offen("Zertifikat", 0, "", 0, 1, tag(25), QStringLiteral("IT-Abteilung, Tel. 0431 1234")),
+        {{2, "läuft in 25 Tagen ab", 1, ""}});
 
     // Sent error messages are not monitored on this installation.
     einfügen("VerarbeitungsRegel",
