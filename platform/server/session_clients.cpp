@@ -22,8 +22,9 @@ Variant clientListe(const std::vector<Variant>& sitzungen)
         Variant(QDir::toNativeSeparators(QDir::tempPath()) + QDir::separator())});
     kopf(1) = Variant(QStringLiteral("Server Update ausgeführt am: 01.03.2026 06:00:00"));
     kopf(2) = Variant(QStringLiteral("Client Versorgen ausgeführt am: 01.03.2026 06:30:00"));
-    kopf(3) = Variant(QStringLiteral("KTS ClientExe(Server) ") + version);
-    kopf(4) = Variant(QStringLiteral("KTS ClientExe(Vorlage) ") + version);
+    // The program texts stand from character 29 on.
+    kopf(3) = Variant(QStringLiteral("KTS ClientExe(Server)  ....:") + version);
+    kopf(4) = Variant(QStringLiteral("KTS ClientExe(Vorlage) ....:") + version);
     std::vector<Variant> clients;
     QStringList rechner;
     for (const Variant& z : sitzungen) {
