@@ -5,8 +5,8 @@
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
 #include "platform/server/schema_spalten.h"
-#include "platform/server/struktur_katalog.h"
 #include "platform/server/status_klassen.h"
+#include "platform/server/struktur_katalog.h"
 #include "platform/server/termin_klassen.h"
 
 namespace platform::server

@@ -2,6 +2,7 @@
 // The services table ("Service"): the record of the current service read and written by
 // position, and the fields the order scheduling reads by name.
 #include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/status_klassen.h"
 #include "platform/server/tabellen_objekt.h"
@@ -46,7 +47,17 @@ public:
             .get("nPriorität", &Service::nPriorität)
             .get("sZeitregel", &Service::sZeitregel)
             .get("nTimeout", &Service::nTimeout)
-            .get("sKennung", &Service::sKennung);
+            .get("sKennung", &Service::sKennung)
+            .get("ObjektKennung", &Service::ObjektKennungDesService);
+    }
+    /// The number, then the identification fields a service is shown by.
+    Variant ObjektKennungDesService()
+    {
+        lesenPrüfen();
+        return SafeArray::of({Variant::missing(),
+            Variant(QStringLiteral("Nummer")),
+            Variant(QStringLiteral("Kennung")),
+            Variant(QStringLiteral("Bezeichnung"))});
     }
     Variant nNummer() { return wert(QStringLiteral("Nummer")); }
     Variant nPriorität() { return wert(QStringLiteral("Priorität")); }

@@ -48,14 +48,18 @@ void statusDemoFüllen(const DemoZeileEinfügen& einfügen)
         werte.push_back({"ErstellDatum", zeitpunkt(0)});
         const qint32 nr = einfügen("VerarbeitungsStatus", werte);
         int sequenz = 0;
-        for (const Stand& s : stände)
-            einfügen("VerarbeitungsStand",
-                W {{"NummerVS", nr},
-                    {"SequenzNummer", ++sequenz},
-                    {"Art", s.art},
-                    {"Ausprägung", QString::fromUtf8(s.ausprägung)},
-                    {"Anzahl", s.anzahl},
-                    {"Objekte", QString::fromUtf8(s.objekte)}});
+        for (const Stand& s : stände) {
+            W stand {{"NummerVS", nr},
+                {"SequenzNummer", ++sequenz},
+                {"Art", s.art},
+                {"Ausprägung", QString::fromUtf8(s.ausprägung)},
+                {"Anzahl", s.anzahl}};
+            // Records without objects leave the field empty (Null); object lists end in "," (the
+            // readers add the blank), so that an export gives the text back as it is.
+            if (*s.objekte)
+                stand.push_back({"Objekte", QString::fromUtf8(s.objekte)});
+            einfügen("VerarbeitungsStand", stand);
+        }
         return nr;
     };
     const QString kh = QStringLiteral("260100013");
@@ -96,12 +100,12 @@ void statusDemoFüllen(const DemoZeileEinfügen& einfügen)
         {"AnzahlUnterdrückt", 0}};
     zeile(dienst, {{1, "Statusservice ohne Meldungen beendet", 1, ""}});
 
-    zeile(offen("DateiKP", 1, "S", 2), {{1, "U", 1, "2, "}, {1, "Q", 1, "3, "}});
-    zeile(offen("DateiIP", 1, "E", 1), {{1, "H", 1, "4, "}});
-    zeile(offen("DateiLückenKP", 1, "E", 1, 0, kk), {{1, "Objekte", 1, "KK101000015.003, "}});
-    zeile(offen("NTV", 1, "S", 3), {{1, "C", 2, "1, 2, "}, {1, "E", 1, "3, "}});
-    zeile(offen("NTV", 2, "E", 1), {{1, "M", 1, "5, "}});
-    zeile(offen("FEHL", 1, "E", 1), {{1, "E", 1, "6, "}});
+    zeile(offen("DateiKP", 1, "S", 2), {{1, "U", 1, "2,"}, {1, "Q", 1, "3,"}});
+    zeile(offen("DateiIP", 1, "E", 1), {{1, "H", 1, "4,"}});
+    zeile(offen("DateiLückenKP", 1, "E", 1, 0, kk), {{1, "Objekte", 1, "KK101000015.003,"}});
+    zeile(offen("NTV", 1, "S", 3), {{1, "C", 2, "1, 2,"}, {1, "E", 1, "3,"}});
+    zeile(offen("NTV", 2, "E", 1), {{1, "M", 1, "5,"}});
+    zeile(offen("FEHL", 1, "E", 1), {{1, "E", 1, "6,"}});
     zeile(offen("Dauerauftrag", 0, "", 1, 0, QStringLiteral("TAGESABSCHLUSS"), QStringLiteral("IP_CRQ_ERZEUGEN")),
         {{1, "StatusService = 3 (Fehler bei der letzten Ausführung)", 1, ""}});
     zeile(offen("Zertifikat", 0, "", 0, 1, tag(25), QStringLiteral("IT-Abteilung, Tel. 0431 1234")),
@@ -140,8 +144,7 @@ void statusDemoFüllen(const DemoZeileEinfügen& einfügen)
                     {Variant(), Variant(QStringLiteral("TAGE:30")), Variant(QStringLiteral("PKV:60"))}))}});
     for (const char* kennung : {"VERARBEITUNGSSTATUS_SERVICE", "VERARBEITUNGSSTATUS_ÜBERPRÜFEN", "Negativliste3011"})
         einfügen("Dauerauftrag",
-            W {{"Typ", QStringLiteral("DA")},
-                {"Kennung", QString::fromUtf8(kennung)},
+            W {{"Kennung", QString::fromUtf8(kennung)},
                 {"Bezeichnung", QString::fromUtf8(kennung)},
                 {"ObjektNr", 0},
                 {"Aktiv", true},

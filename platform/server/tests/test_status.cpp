@@ -32,7 +32,7 @@ TEST_P(Status, DetailsUndRegelnDesVerarbeitungsstatus)
     const SafeArray stand = callMethod(vs, QStringLiteral("VerarbeitungsStand"), {nr, Variant(1)}).asArray();
     ASSERT_EQ(stand.upperBound(), 2);
     EXPECT_EQ(stand.at(1).asArray().at(4), Variant(QStringLiteral("U")));
-    EXPECT_EQ(stand.at(2).asArray().at(6), Variant(QStringLiteral("3, ")));
+    EXPECT_EQ(stand.at(2).asArray().at(6), Variant(QStringLiteral("3,")));
     EXPECT_EQ(callMethod(vs, QStringLiteral("VerarbeitungsStand"), {nr, Variant(2)}).asArray().upperBound(), 0);
 
     const QString nachrichten = QStringLiteral("WHERE Typ IN ('NTV') AND RegelService <> '' AND IK = ''");
