@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QRegularExpression>
 
 using platform::automation::AutomationError;
@@ -101,8 +102,28 @@ frmDialog::frmDialog(QWidget* parent)
 {
     ui->setupUi(this);
     ui->Timer->setEnabled(false);
+    ui->grdStatus->viewport()->installEventFilter(this);
+    // The context and note frames lie over the list: they cover it.
+    for (QWidget* rahmen : {static_cast<QWidget*>(ui->frmKontext), static_cast<QWidget*>(ui->frmNotiz)}) {
+        rahmen->setAttribute(Qt::WA_StyledBackground, true);
+        rahmen->setStyleSheet(QStringLiteral("#%1 { border: 1px solid gray; background-color: palette(window); }")
+                                  .arg(rahmen->objectName()));
+    }
     reihenAnlegen();
     verbinden();
+}
+
+bool frmDialog::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == ui->grdStatus->viewport() && ereignis->type() == QEvent::MouseButtonPress) {
+        const auto* maus = static_cast<QMouseEvent*>(ereignis);
+        if (maus->button() == Qt::RightButton && m_a) {
+            // Twips from the grid's top, its header row included.
+            grdStatus_RechtsKlick(int(maus->position().y()) * 15 + ui->grdStatus->RowHeight(0));
+            return true;
+        }
+    }
+    return Form::eventFilter(objekt, ereignis);
 }
 
 frmDialog::~frmDialog() = default;

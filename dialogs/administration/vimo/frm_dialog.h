@@ -139,6 +139,8 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
+    /// The right mouse button on the list's grid opens the context frame.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void verbinden();

@@ -104,7 +104,10 @@ void frmDialog::EintragsZeileWählen()
 void frmDialog::grdStatus_RechtsKlick(int y)
 {
     auto* g = ui->grdStatus;
-    int zeile = 1;
+    if (y <= 0)
+        return;
+    // No row hit: row 1 on the header, the last row below the rows.
+    int zeile = y < g->RowHeight(0) ? 1 : g->Rows() - 1;
     int höhe = g->RowHeight(0);
     for (int r = std::max(1, g->TopRow()); r < g->Rows(); ++r) {
         if (!g->RowIsVisible(r))
@@ -114,7 +117,6 @@ void frmDialog::grdStatus_RechtsKlick(int y)
             break;
         }
         höhe += g->RowHeight(r);
-        zeile = r;
     }
     g->setRow(std::clamp(zeile, 1, std::max(1, g->Rows() - 1)));
     ui->frmKontext->setTop(std::min(y + g->Top(), ui->fraStatus->Height() - ui->frmKontext->Height()));

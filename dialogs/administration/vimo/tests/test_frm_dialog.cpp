@@ -112,6 +112,37 @@ INSTANTIATE_TEST_SUITE_P(Vimo,
         Startfall {"OhneSchalter", "-KALVORI TESSARO CLIENT", 0}),
     [](const auto& i) { return std::string(i.param.name); });
 
+TEST_F(Systemstatus, WartenAufNeueAuswertung)
+{
+    abfrage(QStringLiteral("DELETE FROM \"VerarbeitungsStatus\" WHERE \"Typ\" IN ('DateiKP', 'DateiIP', 'NTV')"));
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:PRÜFUNGROT");
+    starten();
+    ASSERT_TRUE(form);
+    aktivieren();
+    ASSERT_TRUE(ui->Timer->Enabled());
+    auto ticks = [this](int n) {
+        for (int i = 0; i < n; ++i)
+            form->Timer_Timer();
+    };
+    const QString zwei = QStringLiteral(
+        "Seit über 2 Minuten liegt keine neue Auswertung vor.\r\n\r\nÜberprüfen Sie bitte die Aufträge im Terminplan!");
+    meldungen.clear();
+    form->mdWartenSeit = QDateTime::currentDateTime().addSecs(-130);
+    ticks(4);
+    EXPECT_EQ(meldungen.count(zwei), 1);
+    form->mdWartenSeit = QDateTime::currentDateTime().addSecs(-310);
+    antworten = {framework::dialog::Antwort::Nein};
+    ticks(4);
+    EXPECT_EQ(meldungen.filter(QStringLiteral("Seit über 5 Minuten")).size(), 1);
+    EXPECT_TRUE(ui->Timer->Enabled());
+    // A new finished evaluation ends the waiting.
+    abfrage(QStringLiteral(
+        "UPDATE \"VerarbeitungsStatus\" SET \"ErstellDatum\" = '2031-01-01 01:30:00' WHERE \"Typ\" = 'Meldung'"));
+    ticks(2);
+    EXPECT_FALSE(ui->Timer->Enabled());
+    EXPECT_TRUE(ui->cmdStatusÜberprüfen->isEnabledTo(form));
+}
+
 TEST(Programmtabelle, Programm215IstDerSystemstatus)
 {
     const QString name = workstation::programmZuNummer(215, QStringLiteral("KH")).name;
@@ -137,6 +168,29 @@ TEST_F(Systemstatus, DateienAufBearbeitetSetzenMitNotiz)
         QStringLiteral("B"));
     EXPECT_EQ(ui->grdStatus->TextMatrix(2, 4), QStringLiteral(" -- Ja --"));
     EXPECT_TRUE(form->mbÜberprüfenNötig);
+}
+
+TEST_F(Systemstatus, KontextrahmenZeigtDieNummernDerZeile)
+{
+    starten(QStringLiteral("WARTUNG"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(ui->mnuWartung->menuAction()->isVisible());
+    form->reihe(QStringLiteral("§301 Abs 1 SGB V"))->knopf[0]->click();
+    bild(QStringLiteral("vimo_wartung"));
+    // A right click below the rows takes the last row (the summary row); on the header row 1.
+    form->grdStatus_RechtsKlick(100000);
+    EXPECT_EQ(ui->grdStatus->Row(), ui->grdStatus->Rows() - 1);
+    form->grdStatus_RechtsKlick(10);
+    EXPECT_EQ(ui->grdStatus->Row(), 1);
+    EXPECT_TRUE(ui->frmKontext->isVisibleTo(form));
+    bild(QStringLiteral("vimo_kontext"));
+    Q_EMIT ui->lblKontNummernObjekte->Click();
+    // The maintenance user sees the expert view: the letter C (objects 1 and 2) comes first.
+    EXPECT_EQ(ui->txtNummern->Text(), QStringLiteral("(1, 2)"));
+    EXPECT_FALSE(ui->frmKontext->isVisibleTo(form));
+    ui->grdStatus->setRow(2);
+    Q_EMIT ui->lblKontNummernVS->Click();
+    EXPECT_TRUE(ui->txtNummern->Text().startsWith(QLatin1Char('(')));
 }
 
 TEST_F(Systemstatus, EmailTexteFürFehlendeDateien)
