@@ -12,6 +12,7 @@
 #include "platform/server/server.h"
 #include "platform/server/session.h"
 #include "platform/server/tabellen_pflege.h"
+#include "platform/server/status_klassen.h"
 #include "platform/server/termin_klassen.h"
 
 #include <QCryptographicHash>
@@ -421,18 +422,9 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"Bereitstellung", heute()},
                 {"Abgeholt", false},
                 {"Inhalt", QStringLiteral("UNA:+.? 'UNB+UNOC:3+101000015+260100013'")}});
-        einfügen(db,
-            "VerarbeitungsStatus",
-            {{"IK", QStringLiteral("260100013")},
-                {"Typ", QStringLiteral("Meldung")},
-                {"IstAbgeschlossen", true},
-                {"IstAktuell", true},
-                {"AnzahlUnterdrückt", 0},
-                {"ErstellDatum", heute()},
-                {"Ausprägung2", QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))}});
-
         const DemoZeileEinfügen zeile
             = [&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); };
+        statusDemoFüllen(zeile);
         terminDemoFüllen(zeile);
         demoFälleFüllen(db, zeile, optionen.demoUmfang);
         dateiDemoFüllen(db, zeile);

@@ -18,6 +18,7 @@
 #include "platform/server/schema.h"
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
+#include "platform/server/status_klassen.h"
 #include "platform/server/tabellen_objekt.h"
 #include "platform/server/tabellen_pflege.h"
 #include "platform/server/termin_klassen.h"
@@ -39,173 +40,6 @@ const Klasse& deklariert(const char* name)
     return *k;
 }
 
-/// Services: the fields of the current service under the names the order scheduling reads.
-class Service : public KlassenObjekt<Service>
-{
-public:
-    Service()
-        : KlassenObjekt(deklariert("Service"))
-    { }
-    static void declareMembers(Members<Service>& m)
-    {
-        m.get("nNummer", &Service::nNummer)
-            .get("nPriorität", &Service::nPriorität)
-            .get("sZeitregel", &Service::sZeitregel)
-            .get("nTimeout", &Service::nTimeout)
-            .get("sKennung", &Service::sKennung);
-    }
-    Variant nNummer() { return wert(QStringLiteral("Nummer")); }
-    Variant nPriorität() { return wert(QStringLiteral("Priorität")); }
-    Variant sZeitregel() { return wert(QStringLiteral("Zeitregel")); }
-    Variant nTimeout() { return wert(QStringLiteral("Timeout")); }
-    Variant sKennung() { return wert(QStringLiteral("Kennung")); }
-};
-
-/// The server's four background processes, by their member stems.
-class Prozesse : public KlassenObjekt<Prozesse>
-{
-public:
-    Prozesse()
-        : KlassenObjekt(deklariert("Prozesse"))
-    { }
-    static const QStringList& stämme()
-    {
-        static const QStringList s {QStringLiteral("KommunikationKrankenhaus"),
-            QStringLiteral("Terminplan"),
-            QStringLiteral("KommunikationKrankenkasse"),
-            QStringLiteral("Datenfernübertragung")};
-        return s;
-    }
-    static void declareMembers(Members<Prozesse>& m)
-    {
-        m.method("ProzeßLesen",
-             &Prozesse::ProzeßLesen,
-             {Param::opt("a1"),
-                 Param::opt("r1"),
-                 Param::opt("b1"),
-                 Param::opt("a2"),
-                 Param::opt("r2"),
-                 Param::opt("b2"),
-                 Param::opt("a3"),
-                 Param::opt("r3"),
-                 Param::opt("b3"),
-                 Param::opt("a4"),
-                 Param::opt("r4"),
-                 Param::opt("b4"),
-                 Param::opt("AutomatischAnstarten")})
-            .method("ProzesseAutomatischAnstarten", &Prozesse::AutomatischAn)
-            .method("ProzesseNichtAutomatischAnstarten", &Prozesse::AutomatischAus);
-    }
-
-    void ProzeßLesen(Variant& a1,
-        Variant& r1,
-        Variant& b1,
-        Variant& a2,
-        Variant& r2,
-        Variant& b2,
-        Variant& a3,
-        Variant& r3,
-        Variant& b3,
-        Variant& a4,
-        Variant& r4,
-        Variant& b4,
-        Variant& automatisch)
-    {
-        lesenPrüfen();
-        Variant* tripel[4][3] = {{&a1, &r1, &b1}, {&a2, &r2, &b2}, {&a3, &r3, &b3}, {&a4, &r4, &b4}};
-        for (int i = 0; i < 4; ++i) {
-            const auto z = zustand(i);
-            *tripel[i][0] = Variant(z.läuft);
-            *tripel[i][1] = Variant(rückmeldung(z));
-            *tripel[i][2] = Variant(z.gesperrt);
-        }
-        QSqlQuery q = db().ausführen(QStringLiteral(
-            "SELECT \"ProzesseAutomatischAnstarten\" FROM \"Konfiguration\" ORDER BY \"Nummer\" LIMIT 1"));
-        automatisch = Variant(q.next() && db().lesen(q.value(0), Spaltentyp::Boolean).isBoolean()
-            && db().lesen(q.value(0), Spaltentyp::Boolean).asBoolean());
-    }
-    void AutomatischAn() { automatischSetzen(true); }
-    void AutomatischAus() { automatischSetzen(false); }
-
-protected:
-    bool eigenerAufruf(const QString& member, InvokeKind kind, Args& args) override
-    {
-        if (KlassenObjekt::eigenerAufruf(member, kind, args))
-            return true;
-        if (kind != InvokeKind::Method && kind != InvokeKind::PropertyGet)
-            return false;
-        const QString key = memberKey(member);
-        for (int i = 0; i < stämme().size(); ++i)
-            for (const char* aktion : {"Starten", "Freigeben", "Anhalten", "Beenden"})
-                if (memberKey(stämme()[i] + QString::fromUtf8(aktion)) == key) {
-                    schalten(i, QString::fromUtf8(aktion));
-                    args.result = Variant();
-                    return true;
-                }
-        return false;
-    }
-
-private:
-    struct Zustand
-    {
-        bool läuft = false;
-        bool gesperrt = false;
-        bool unterbrochen = false;
-    };
-    static QString rückmeldung(const Zustand& z)
-    {
-        if (!z.läuft)
-            return QStringLiteral("Prozess ist nicht aktiv.");
-        if (z.gesperrt)
-            return QStringLiteral("Prozess ist gesperrt.");
-        if (z.unterbrochen)
-            return QStringLiteral("Prozess ist unterbrochen.");
-        return QStringLiteral("Prozess ist aktiv.");
-    }
-    Zustand zustand(int i)
-    {
-        QSqlQuery q = db().ausführen(
-            QStringLiteral("SELECT \"Läuft\", \"Gesperrt\", \"Unterbrochen\" FROM \"Prozess\" WHERE \"Stamm\" = ?"),
-            {stämme()[i]});
-        Zustand z;
-        if (q.next()) {
-            auto wahr = [&](int s) {
-                const Variant v = db().lesen(q.value(s), Spaltentyp::Boolean);
-                return v.isBoolean() && v.asBoolean();
-            };
-            z = {wahr(0), wahr(1), wahr(2)};
-        }
-        return z;
-    }
-    void schalten(int i, const QString& aktion)
-    {
-        ändernPrüfen();
-        Zustand z = zustand(i);
-        if (aktion == QLatin1String("Starten")) {
-            z.läuft = true;
-            z.unterbrochen = false;
-        } else if (aktion == QLatin1String("Freigeben")) {
-            z.gesperrt = false;
-            z.unterbrochen = false;
-        } else if (aktion == QLatin1String("Anhalten")) {
-            z.unterbrochen = true;
-        } else {
-            z.läuft = false;
-        }
-        const Dialekt d = db().dialekt();
-        db().ausführen(QStringLiteral("UPDATE \"Prozess\" SET \"Läuft\" = ?, \"Gesperrt\" = ?, \"Unterbrochen\" = ?, "
-                                      "\"Rückmeldung\" = ? WHERE \"Stamm\" = ?"),
-            {SqlBauer::bindeWert(z.läuft, Spaltentyp::Boolean, d),
-                SqlBauer::bindeWert(z.gesperrt, Spaltentyp::Boolean, d),
-                SqlBauer::bindeWert(z.unterbrochen, Spaltentyp::Boolean, d),
-                rückmeldung(z),
-                stämme()[i]});
-    }
-    void automatischSetzen(bool an)
-    {
-        ändernPrüfen();
-        db().ausführen(QStringLiteral("UPDATE \"Konfiguration\" SET \"ProzesseAutomatischAnstarten\" = ?"),
-            {SqlBauer::bindeWert(an, Spaltentyp::Boolean, db().dialekt())});
     }
 };
 
@@ -319,20 +153,18 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return fall;
     if (ObjectRef datei = dateiObjektErzeugen(*k))
         return datei;
+    if (ObjectRef status = statusObjektErzeugen(*k))
+        return status;
     if (n == QLatin1String("Texte"))
         return texteObjekt(*k);
     if (n == QLatin1String("SchluesselVerzeichnis"))
         return schlüsselVerzeichnisObjekt(*k);
-    if (n == QLatin1String("Service"))
-        return std::make_shared<Service>();
     if (n == QLatin1String("Konfiguration"))
         return konfigurationObjekt(*k);
     if (n == QLatin1String("EinstellungsTyp"))
         return einstellungsTypObjekt(*k);
     if (n == QLatin1String("Zeichencode"))
         return zeichencodeObjekt(*k);
-    if (n == QLatin1String("Prozesse"))
-        return std::make_shared<Prozesse>();
     if (n == QLatin1String("Verfahren"))
         return verfahrenObjekt(*k);
     if (n == QLatin1String("Nachricht"))

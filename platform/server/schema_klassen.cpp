@@ -7,6 +7,7 @@
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
 #include "platform/server/schema_spalten.h"
+#include "platform/server/status_klassen.h"
 #include "platform/server/struktur_katalog.h"
 #include "platform/server/termin_klassen.h"
 
@@ -496,6 +497,7 @@ std::vector<Klasse> deklarierteKlassen()
     terminKlassenErgänzen(k);
     dateiKlassenErgänzen(k);
     fallKlassenErgänzen(k);
+    statusKlassenErgänzen(k);
     return k;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/server/schema.h"
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
+#include "platform/server/status_klassen.h"
 
 namespace platform::server
 {
@@ -376,18 +377,7 @@ Variant Session::SessionsAktiv()
     SafeArray a = intern::liste(qint32(zeilen.size()));
     for (size_t i = 0; i < zeilen.size(); ++i)
         a(qint32(i + 1)) = zeilen[i];
-    // Element 0 lists the computers with a session, from element 1 — the clients the client
-    // update reminder counts.
-    QStringList rechner;
-    for (const Variant& z : zeilen) {
-        const QString name = text(z.asArray().at(3));
-        if (!rechner.contains(name, Qt::CaseInsensitive))
-            rechner << name;
-    }
-    SafeArray liste = intern::liste(qint32(rechner.size()));
-    for (qsizetype i = 0; i < rechner.size(); ++i)
-        liste(qint32(i + 1)) = Variant(rechner[i]);
-    a(0) = Variant(liste);
+    a(0) = clientListe(zeilen);
     return a;
 }
 

@@ -51,6 +51,9 @@ protected:
         db.ausführen(QStringLiteral(
             "INSERT INTO \"Auftrag\" (\"Nummer\", \"PlanZeitpunkt\", \"Status\", \"Timeout\") VALUES "
             "(1, '2026-01-10 08:00:00', 'W', 600), (2, '2026-02-01 12:30:00', 'A', 600), (3, NULL, NULL, 0)"));
+        // The status rows of these cases stand alone, without the demo's evaluation.
+        db.ausführen(QStringLiteral("DELETE FROM \"VerarbeitungsStand\""));
+        db.ausführen(QStringLiteral("DELETE FROM \"VerarbeitungsStatus\""));
         db.ausführen(
             QStringLiteral("INSERT INTO \"VerarbeitungsStatus\" (\"Nummer\", \"IK\", \"Typ\", \"IstAbgeschlossen\", "
                            "\"IstAktuell\", \"AnzahlUnterdrückt\", \"Richtung\") VALUES (2, '260100013', 'DateiKP', ?, "

@@ -244,10 +244,12 @@ TEST_P(Session_, StatusKenntDieSitzungen)
     ObjectRef b = anmelden(QStringLiteral("SACHBEARBEITER"));
     const SafeArray aktiv = callMethod(a, QStringLiteral("SessionsAktiv")).asArray();
     EXPECT_EQ(aktiv.upperBound(), 2);
-    // Element 0: the computers with a session, each once (both sessions come from this one).
+    // Element 0: the header entry, then the computers with a session, each once (both
+    // sessions come from this one).
     ASSERT_TRUE(aktiv.at(0).isArray());
     EXPECT_EQ(aktiv.at(0).asArray().upperBound(), 1);
-    EXPECT_EQ(aktiv.at(0).asArray().at(1), aktiv.at(1).asArray().at(3));
+    EXPECT_EQ(aktiv.at(0).asArray().at(1).asArray().at(1), aktiv.at(1).asArray().at(3));
+    EXPECT_TRUE(aktiv.at(0).asArray().at(1).asArray().at(3).asString().contains(QStringLiteral(" # User:")));
     b.reset();
     EXPECT_EQ(callMethod(a, QStringLiteral("SessionsAktiv")).asArray().upperBound(), 1);
 }

@@ -61,6 +61,8 @@ struct FensterUmgebung : testing::Test
         serverOptionen.datenOrdner = ordner.path() + QStringLiteral("/daten");
         serverOptionen.kennwortRunden = 1000;
         platform::server::Server::starten(serverOptionen);
+        // The windows start from today's evaluation without open rows: a green status light.
+        db().ausführen(QStringLiteral("DELETE FROM \"VerarbeitungsStatus\" WHERE \"Typ\" <> 'Meldung'"));
         ap->system.warten = [](int) {};
         ap->oberflaeche.meldung = [this](const QString& text, int knöpfe, const QString& titel) {
             meldungen.append({text, knöpfe, titel});

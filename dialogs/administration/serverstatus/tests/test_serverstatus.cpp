@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The server status: the sessions list with its age headers, the process lights and commands
+// (refused without the right to change services), the resources text and the clients report.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/administration/serverstatus/frm_dialog.h"
+#include "dialogs/administration/serverstatus/serverstatus_logik.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/image.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+const QString CRLF = QStringLiteral("\r\n");
+
+Variant sitzung(const char* kennung, const QDateTime& zeit, int id)
+{
+    return Variant(SafeArray::of({Variant::null(),
+        Variant(id),
+        Variant(QString::fromUtf8(kennung)),
+        Variant(QStringLiteral("Name ") + QString::number(id)),
+        Variant(QStringLiteral("Dialoge")),
+        Variant::date(platform::automation::toOADate(zeit))}));
+}
+
+TEST(Sessionsliste, AltersköpfeVorDerErstenÄlterenSession)
+{
+    const QDateTime jetzt(QDate(2026, 5, 4), QTime(12, 0, 0));
+    const Variant antwort(SafeArray::of({Variant::null(),
+        sitzung("A", jetzt.addSecs(-30), 1),
+        sitzung("B", jetzt.addSecs(-120), 2),
+        sitzung("C", jetzt.addSecs(-1200), 3),
+        sitzung("D", jetzt.addSecs(-25 * 3600), 4),
+        sitzung("service", jetzt.addSecs(-10), 5),
+        Variant(SafeArray::of({Variant::null(),
+            Variant(6),
+            Variant(QStringLiteral("E")),
+            Variant(),
+            Variant(),
+            Variant(QStringLiteral("kein Datum"))}))}));
+    QStringList zeit;
+    QStringList kennung;
+    for (const auto& z : serverstatus::sitzungsZeilen(antwort, jetzt)) {
+        zeit << z.zeit;
+        kennung << z.kennung;
+    }
+    EXPECT_EQ(kennung, (QStringList {"A", "", "B", "", "C", "", "D"}));
+    EXPECT_EQ(zeit[1], QStringLiteral("Älter 1 min"));
+    EXPECT_EQ(zeit[3], QStringLiteral("Älter 15 min"));
+    EXPECT_EQ(zeit[5], QStringLiteral("Älter 24 h"));
+    EXPECT_EQ(zeit[0], QStringLiteral("11:59:30"));
+    EXPECT_NE(zeit[6], QStringLiteral("12:00:00"));
+}
+
+TEST(Sessionsliste, GenauEineMinuteGibtKeinenKopf)
+{
+    const QDateTime jetzt(QDate(2026, 5, 4), QTime(12, 0, 0));
+    const auto zeilen = serverstatus::sitzungsZeilen(
+        Variant(
+            SafeArray::of({Variant::null(), sitzung("A", jetzt.addSecs(-60), 1), sitzung("A", jetzt.addSecs(-60), 1)})),
+        jetzt);
+    ASSERT_EQ(zeilen.size(), 1U);
+    EXPECT_EQ(zeilen[0].nr, QStringLiteral("1"));
+}
+
+TEST(Prozessanzeige, LichterUndHaken)
+{
+    using serverstatus::prozessAnzeige;
+    EXPECT_EQ(prozessAnzeige(QStringLiteral("aktiv")).licht, 0);
+    EXPECT_EQ(prozessAnzeige(QStringLiteral("wird gestartet")).licht, 1);
+    EXPECT_FALSE(prozessAnzeige(QStringLiteral("wird gestartet")).anhalten);
+    EXPECT_TRUE(prozessAnzeige(QStringLiteral("unterbrochen")).anhalten);
+    EXPECT_EQ(prozessAnzeige(QStringLiteral("Aktiv")).licht, 2);
+    EXPECT_FALSE(prozessAnzeige(QStringLiteral("Aktiv")).beenden);
+    EXPECT_EQ(serverstatus::aktionsText(QStringLiteral("W"), true), QStringLiteral("Windows restarten"));
+    EXPECT_EQ(serverstatus::aktionsText(QStringLiteral("W"), false), QStringLiteral("unbekannte Aktion"));
+    EXPECT_EQ(serverstatus::aktionsText(QStringLiteral("K"), false), QStringLiteral("Prozeß kurz unterbrechen"));
+}
+
+TEST(Ressourcen, EinheitenUndLeerzeilen)
+{
+    std::vector<Variant> e {Variant(), Variant(), Variant(), Variant()};
+    const double werte[] = {1048576, 1024, 2048, 5, 6, 7, 8};
+    for (double w : werte)
+        e.emplace_back(SafeArray::of({Variant(QStringLiteral("W")), Variant(w), Variant(QStringLiteral("B"))}));
+    const QString t
+        = serverstatus::ressourcenText(Variant(SafeArray::of(e)), [](const QString& s) { return int(s.size()) * 100; });
+    const QStringList z = t.split(CRLF);
+    ASSERT_EQ(z.size(), 9);
+    EXPECT_TRUE(z[0].endsWith(QStringLiteral("1.024,00 kB")));
+    EXPECT_TRUE(z[1].endsWith(QStringLiteral("1024 B")));
+    EXPECT_TRUE(z[2].endsWith(QStringLiteral("2,00 kB")));
+    EXPECT_TRUE(z[3].isEmpty());
+    EXPECT_TRUE(z[7].isEmpty());
+    EXPECT_EQ(z[0].indexOf(QStringLiteral("1.024")), 40);
+}
+
+TEST(ClientsBericht, LeereListeUndAbweichung)
+{
+    serverstatus::BerichtsQuellen q;
+    q.jetzt = QDateTime(QDate(2026, 5, 4), QTime(12, 0));
+    SafeArray kopf(0, 0);
+    kopf(0)
+        = Variant(SafeArray::of({Variant::null(), Variant(QStringLiteral("ts")), Variant(QStringLiteral("/tmp/"))}));
+    const Variant leer(SafeArray::of({Variant(kopf)}));
+    EXPECT_EQ(serverstatus::clientsBericht(leer, false, q),
+        CRLF + CRLF + QStringLiteral("    Update   (Client Status nicht älter als 4 Monate)") + CRLF + CRLF + CRLF);
+    EXPECT_TRUE(serverstatus::clientsBericht(leer, true, q).isEmpty());
+
+    SafeArray k2(0, 2);
+    k2(0) = kopf(0);
+    // The program texts stand from character 29 on.
+    k2(1) = Variant(QStringLiteral("KTS ClientExe(Server)  ....:4.20.0 #01.03.2026"));
+    k2(2) = Variant(QStringLiteral("KTS ClientExe(Vorlage) ....:4.20.0 #01.03.2026"));
+    auto client = [&](const char* name, int tage, const char* status) {
+        return Variant(SafeArray::of({Variant::null(),
+            Variant(QString::fromUtf8(name)),
+            Variant::date(platform::automation::toOADate(q.jetzt.addDays(-tage))),
+            Variant(QString::fromUtf8(status))}));
+    };
+    const Variant liste(SafeArray::of({Variant(k2),
+        client("PC1", 0, "4.20.0 #01.03.2026 # User:ADMIN"),
+        client("PC2", 3, "4.19.0 #01.01.2026 # User:X"),
+        client("PC3", 200, "3.0 # User:Y")}));
+    q.mandanten = [](const QString& login) {
+        return login == QLatin1String("ADMIN") ? QStringLiteral(">ALL") : QStringLiteral("'260100013'");
+    };
+    const QString voll = serverstatus::clientsBericht(liste, false, q);
+    EXPECT_TRUE(
+        voll.contains(QStringLiteral("[1]*  Heute 12:00 # PC1 # 4.20.0 #01.03.2026 # User:ADMIN - Mandanten:ALL")));
+    EXPECT_TRUE(voll.contains(QStringLiteral("# Älter als Heute #")));
+    EXPECT_TRUE(voll.contains(QStringLiteral("Veraltete Clients  ###  (Anzahl: 1)")));
+    EXPECT_TRUE(voll.contains(QStringLiteral("  * Manueller Client Update:    1")));
+    const QString abweichung = serverstatus::clientsBericht(liste, true, q);
+    EXPECT_FALSE(abweichung.contains(QStringLiteral("PC3")));
+    EXPECT_TRUE(abweichung.endsWith(QStringLiteral("Alle Mandanten:") + CRLF + QStringLiteral(", '260100013'")))
+        << abweichung.toStdString();
+}
+
+class Serverstatus : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_F(Serverstatus, ProzesseUndSessionsGegenDieDemo)
+{
+    starten();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Serverstatusanzeige im Tessaro Server"));
+    auto& p = form->prozesse()[1];
+    EXPECT_TRUE(p.bild[0]->isVisibleTo(form));
+    EXPECT_TRUE(p.starten->isChecked());
+    EXPECT_FALSE(p.anhalten->isChecked());
+    // Halting the schedule through its green light: the marks follow at once, the light at the
+    // next refresh.
+    Q_EMIT p.bild[0]->Click();
+    EXPECT_TRUE(p.anhalten->isChecked());
+    EXPECT_FALSE(p.freigeben->isChecked());
+    form->StatusAktualisieren();
+    EXPECT_TRUE(p.bild[1]->isVisibleTo(form));
+    EXPECT_EQ(p.zustand->Caption(), QStringLiteral("Prozess ist unterbrochen."));
+    EXPECT_TRUE(ui->txtKommunikation_2->Text().contains(QStringLiteral(" - Terminplan - ")));
+    bild(QStringLiteral("serverstatus_prozesse"));
+
+    ui->sstDialog->setTab(4);
+    ui->cmdSessionsAktualisieren->click();
+    EXPECT_TRUE(ui->cmdKTSClients_0->Caption().startsWith(QStringLiteral("KTS Clients  (")));
+    EXPECT_EQ(ui->grdSessions->TextMatrix(1, 2), QStringLiteral("ADMIN"));
+    EXPECT_TRUE(ui->lblSessions->Caption().endsWith(QStringLiteral("  (1)")));
+    bild(QStringLiteral("serverstatus_sessions"));
+    ui->sstDialog->setTab(1);
+    bild(QStringLiteral("serverstatus_system"));
+    ui->sstDialog->setTab(2);
+    bild(QStringLiteral("serverstatus_kommunikation"));
+}
+
+TEST_F(Serverstatus, ProzessbefehleOhneRechtWerdenAbgewiesen)
+{
+    starten(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    auto& p = form->prozesse()[1];
+    p.beenden->trigger();
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen.back().startsWith(QStringLiteral("Der Befehl 'TerminplanBeenden' wurde nicht ausgeführt:")));
+    EXPECT_FALSE(p.beenden->isChecked());
+    EXPECT_TRUE(
+        abfrage(QStringLiteral("SELECT \"Läuft\" FROM \"Prozess\" WHERE \"Stamm\" = 'Terminplan'")).value(0).toBool());
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "framework/dialog/haupt_form.h"
+#include "platform/automation/variant.h"
+#include "platform/ui/form.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace Ui
+{
+class frmDialog;
+}
+
+/// The service maintenance "Servicepflege im Tessaro Server": the services the server's order
+/// processing runs, with their type, directory and program, priority, time rule and time-out,
+/// follow-up services and parameters.
+class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    QWidget* fenster() override { return this; }
+    QString msObjekt() const override { return QStringLiteral("Service"); }
+    QString msDialogName() const override { return QStringLiteral("Servicepflege"); }
+    void ObjektDialogStarten() override;
+    void ObjektReloadReferenzen() override;
+    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
+    bool ObjektLöschenMeldung() override;
+    bool ObjektNichtSpeichernMeldung() override;
+    void KeinObjektMeldung() override;
+    void ObjektInitialisieren() override;
+    void ObjektÖffnen() override;
+    void ObjektSchließen() override;
+    bool ObjektLöschen() override;
+    void ObjektLesen() override;
+    void ObjektSchreiben(bool anlegen) override;
+    bool ObjektPrüfen() override;
+    platform::automation::Variant AppIni() const override;
+    void setAppIni(const platform::automation::Variant& wert) override;
+
+    /// The time-out as the record keeps it: a whole number in 0 … 32767.
+    static std::optional<qint16> TimeOut(const QString& text);
+    /// The parameter elements of the text: each piece before a line end, and the rest when it
+    /// is not blank.
+    static QStringList Parameter(const QString& text);
+
+    std::unique_ptr<Ui::frmDialog> ui;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+private:
+    void sperren(bool gesperrt);
+    void historieErgänzen(const QString& eintrag);
+    void folgeEintragSetzen(qint32 nummer, const QString& text);
+    QString meldungsKopf(const QString& vor, const QString& nach) const;
+
+    QStringList m_historie;
+    QString m_programmVerzeichnis;
+    platform::automation::Variant m_zusatz = platform::automation::Variant(0);
+    qint32 m_nummer = 0;
+    bool m_neuEintragen = false;
+};

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The service maintenance through its own controls against the stand-in in this process.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/administration/service/frm_dialog.h"
+#include "platform/ui/toolbar.h"
+
+namespace V = framework::dialog::kalVORITesVorgabe;
+
+using Service = administration::test::DialogTest<frmDialog, Ui::frmDialog>;
+
+TEST(ServiceWerte, TimeOutUndParameter)
+{
+    EXPECT_EQ(frmDialog::TimeOut(QStringLiteral("32767")), 32767);
+    for (const char* falsch : {"32768", "99999", "-1", "abc", ""})
+        EXPECT_FALSE(frmDialog::TimeOut(QString::fromUtf8(falsch))) << falsch;
+    EXPECT_EQ(frmDialog::Parameter(QStringLiteral("a\r\n\r\nb")), (QStringList {"a", "", "b"}));
+    EXPECT_EQ(frmDialog::Parameter(QStringLiteral("a\r\n")), QStringList {"a"});
+    EXPECT_EQ(frmDialog::Parameter(QStringLiteral("a\r\n   ")), QStringList {"a"});
+}
+
+int index(platform::ui::ComboBox* c, const QString& anfang)
+{
+    for (int i = 0; i < c->ListCount(); ++i)
+        if (c->List(i).startsWith(anfang))
+            return i;
+    return -1;
+}
+
+TEST_F(Service, AnlegenMitFolgeserviceUndPrüfungen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    knopf(QStringLiteral("Anlegen"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    // A new service's defaults.
+    EXPECT_EQ(ui->txtZeitregel->Text(), QStringLiteral("immer"));
+    EXPECT_EQ(ui->txtTimeOut->Text(), QStringLiteral("60"));
+    EXPECT_EQ(ui->comServiceOk->Text(), QStringLiteral("<kein Service>"));
+    ui->txtKennung->setText(QStringLiteral("neu_dienst"));
+    ui->txtBezeichnung->setText(QStringLiteral("Neuer Dienst"));
+    ui->comTyp->setListIndex(2);
+    ui->txtTimeOut->setText(QStringLiteral("40000"));
+    speichern();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Der Time Out muß eine Zahl zwischen 0 und 32767 sein!")));
+    ui->txtTimeOut->setText(QStringLiteral("120"));
+    const int folge = index(ui->comServiceOk, QStringLiteral("VERARBEITUNGSSTATUS; "));
+    ASSERT_GT(folge, 0);
+    ui->comServiceOk->setListIndex(folge);
+    ui->txtParameter->setText(QStringLiteral("a\r\n\r\nb\r\n"));
+    meldungen.clear();
+    speichern();
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("prüfen")).isEmpty()) << meldungen.join('\n').toStdString();
+    QSqlQuery q = abfrage(
+        QStringLiteral("SELECT \"Typ\", \"Timeout\", \"ServiceOk\" FROM \"Service\" WHERE \"Kennung\" = 'neu_dienst'"));
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("P"));
+    EXPECT_EQ(q.value(1).toInt(), 120);
+    EXPECT_EQ(q.value(2).toInt(),
+        abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'VERARBEITUNGSSTATUS'"))
+            .value(0)
+            .toInt());
+    // The new service is now offered as a follow-up service, by its number.
+    EXPECT_GT(index(ui->comServiceFehler, QStringLiteral("NEU_DIENST; ")), 0);
+    bild(QStringLiteral("service"));
+
+    V::ModusAnzeigenSetzen(platform::automation::Variant(true));
+    knopf(QStringLiteral("Anlegen"));
+    ui->txtKennung->setText(QStringLiteral("neu_dienst"));
+    ui->txtBezeichnung->setText(QStringLiteral("Doppelt"));
+    meldungen.clear();
+    speichern();
+    EXPECT_TRUE(meldungen.contains(
+        QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung.")));
+}
+
+TEST_F(Service, OhneRechtNurAnzeigen)
+{
+    starten(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(ui->mnuObjektAnlegen->isVisible());
+    EXPECT_FALSE(ui->ToolObjekt->Buttons(QStringLiteral("Ändern"))->Visible());
+    EXPECT_TRUE(ui->ToolObjekt->Buttons(QStringLiteral("Anzeigen"))->Visible());
+}

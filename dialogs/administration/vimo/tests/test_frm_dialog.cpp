@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The system status against the demo installation: the rows and lights of the evaluation, the
+// start from the workstation's red status light, the actions on the list and the rules form.
+#include "ui_frm_dialog.h"
+#include "ui_frm_vimo_regeln.h"
+
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/administration/vimo/frm_dialog.h"
+#include "dialogs/administration/vimo/frm_vimo_regeln.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/shape.h"
+#include "platform/ui/text_viewer.h"
+#include "workstation/core/programm_tabelle.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace
+{
+
+namespace D = framework::dialog::kalVORITesDialog;
+
+class Systemstatus : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+{
+protected:
+    void aktivieren()
+    {
+        QEvent e(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(form, &e);
+    }
+    static int aufträge(const char* kennung)
+    {
+        return abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\" WHERE \"DauerauftragKennung\" = '")
+            + QString::fromUtf8(kennung) + QLatin1Char('\''))
+            .value(0)
+            .toInt();
+    }
+    QStringList spalte(int c)
+    {
+        QStringList t;
+        for (int r = 1; r < ui->grdStatus->Rows(); ++r)
+            t << ui->grdStatus->TextMatrix(r, c);
+        return t;
+    }
+};
+
+TEST_F(Systemstatus, ZeilenUndLichterDerDemoAuswertung)
+{
+    starten();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Systemstatus im Tessaro Server"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QStringLiteral(" # ")).toStdString();
+    EXPECT_EQ(form->reihe(QStringLiteral("DateiKP"))->licht->FillColor(), 255);
+    EXPECT_EQ(form->reihe(QStringLiteral("DateiKP"))->knopf[1]->Caption(), QStringLiteral("2"));
+    EXPECT_EQ(form->reihe(QStringLiteral("Zertifikat"))->licht->FillColor(), 65535);
+    EXPECT_EQ(form->reihe(QStringLiteral("§301 Abs 1 SGB V"))->knopf[1]->Caption(), QStringLiteral("3"));
+    EXPECT_TRUE(form->reihe(QStringLiteral("FEHL_E3011"))->knopf[0]->isVisibleTo(form));
+    // Sent error messages are suppressed by the demo's rule: that block is not shown at all.
+    EXPECT_FALSE(form->findChild<QWidget*>(QStringLiteral("fraFEHL_S"))->isVisibleTo(form));
+    // The first red row's list is shown.
+    EXPECT_EQ(form->msListenTyp, QStringLiteral("DateiIP"));
+    EXPECT_EQ(spalte(3), QStringList {QStringLiteral("Dateien -- fehlerhaft verarbeitet -- HEUTE --")});
+    EXPECT_EQ(spalte(2), QStringList {QStringLiteral("Empfangen")});
+    bild(QStringLiteral("vimo_start"));
+
+    form->reihe(QStringLiteral("§301 Abs 1 SGB V"))->knopf[0]->click();
+    EXPECT_EQ(spalte(3),
+        (QStringList {QStringLiteral("Nachrichten -- fehlerhaft -- HEUTE --"),
+            QStringLiteral("Nachrichten -- nicht abgegrenzt -- HEUTE --"),
+            QStringLiteral("Alle -- SENDEN -- anzeigen")}));
+    EXPECT_EQ(ui->lblStatusGrid->Caption(), QStringLiteral("Nachrichten  §301 Abs 1 SGB V"));
+    form->reihe(QStringLiteral("DateiLückenKP"))->knopf[0]->click();
+    EXPECT_TRUE(ui->txtStatus->isVisibleTo(form));
+    EXPECT_TRUE(ui->txtStatus->Text().contains(
+        QStringLiteral("Fordern Sie bitte die fehlende Dateireferenznummer bei der Krankenkasse nach")));
+    EXPECT_FALSE(ui->cmdBearbeitet->isEnabled());
+    bild(QStringLiteral("vimo_luecken"));
+}
+
+struct Startfall
+{
+    const char* name;
+    const char* befehlszeile;
+    int aufträge;
+};
+
+class StartVomStatuslicht : public Systemstatus, public ::testing::WithParamInterface<Startfall>
+{
+};
+
+// Red counts alone (no shown object changed) start the status check only when the workstation's
+// red light started the program with "PRÜFUNGROT".
+TEST_P(StartVomStatuslicht, RoteZählerStartenDieStatusprüfung)
+{
+    abfrage(QStringLiteral("DELETE FROM \"VerarbeitungsStatus\" WHERE \"Typ\" IN ('DateiKP', 'DateiIP', 'NTV')"));
+    D::Befehlszeile = QString::fromUtf8(GetParam().befehlszeile);
+    starten();
+    ASSERT_TRUE(form);
+    aktivieren();
+    EXPECT_EQ(aufträge("VERARBEITUNGSSTATUS_ÜBERPRÜFEN"), GetParam().aufträge)
+        << meldungen.join(QStringLiteral(" # ")).toStdString() << D::Befehlszeile.toStdString();
+    EXPECT_EQ(ui->Timer->Enabled(), GetParam().aufträge == 1);
+    EXPECT_EQ(ui->cmdStatusÜberprüfen->isEnabled(), GetParam().aufträge == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vimo,
+    StartVomStatuslicht,
+    ::testing::Values(Startfall {"PruefungRot", "-KALVORI TESSARO CLIENT -P:PRÜFUNGROT", 1},
+        Startfall {"OhneSchalter", "-KALVORI TESSARO CLIENT", 0}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Systemstatus, WartenAufNeueAuswertung)
+{
+    abfrage(QStringLiteral("DELETE FROM \"VerarbeitungsStatus\" WHERE \"Typ\" IN ('DateiKP', 'DateiIP', 'NTV')"));
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:PRÜFUNGROT");
+    starten();
+    ASSERT_TRUE(form);
+    aktivieren();
+    ASSERT_TRUE(ui->Timer->Enabled());
+    auto ticks = [this](int n) {
+        for (int i = 0; i < n; ++i)
+            form->Timer_Timer();
+    };
+    const QString zwei = QStringLiteral(
+        "Seit über 2 Minuten liegt keine neue Auswertung vor.\r\n\r\nÜberprüfen Sie bitte die Aufträge im Terminplan!");
+    meldungen.clear();
+    form->mdWartenSeit = QDateTime::currentDateTime().addSecs(-130);
+    ticks(4);
+    EXPECT_EQ(meldungen.count(zwei), 1);
+    form->mdWartenSeit = QDateTime::currentDateTime().addSecs(-310);
+    antworten = {framework::dialog::Antwort::Nein};
+    ticks(4);
+    EXPECT_EQ(meldungen.filter(QStringLiteral("Seit über 5 Minuten")).size(), 1);
+    EXPECT_TRUE(ui->Timer->Enabled());
+    // A new finished evaluation ends the waiting.
+    abfrage(QStringLiteral(
+        "UPDATE \"VerarbeitungsStatus\" SET \"ErstellDatum\" = '2031-01-01 01:30:00' WHERE \"Typ\" = 'Meldung'"));
+    ticks(2);
+    EXPECT_FALSE(ui->Timer->Enabled());
+    EXPECT_TRUE(ui->cmdStatusÜberprüfen->isEnabledTo(form));
+}
+
+TEST(Programmtabelle, Programm215IstDerSystemstatus)
+{
+    const QString name = workstation::programmZuNummer(215, QStringLiteral("KH")).name;
+    EXPECT_EQ(name, QStringLiteral("AMD"));
+    EXPECT_TRUE(QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/") + name));
+}
+
+TEST_F(Systemstatus, DateienAufBearbeitetSetzenMitNotiz)
+{
+    starten();
+    ASSERT_TRUE(form);
+    form->reihe(QStringLiteral("DateiKP"))->knopf[0]->click();
+    ASSERT_EQ(spalte(3).value(0), QStringLiteral("Dateien -- nicht quittiert -- HEUTE --"));
+    ui->grdStatus->setRow(2);
+    antworten = {framework::dialog::Antwort::Ja};
+    QTimer::singleShot(0, form, [this] { ui->cmdNotizNein->click(); });
+    ui->cmdBearbeitet->click();
+    EXPECT_EQ(meldungen.size(), 1) << meldungen.join(QStringLiteral(" # ")).toStdString();
+    EXPECT_EQ(abfrage(QStringLiteral(
+                          "SELECT \"StatusVerarbeitung\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = 2"))
+                  .value(0)
+                  .toString(),
+        QStringLiteral("B"));
+    EXPECT_EQ(ui->grdStatus->TextMatrix(2, 4), QStringLiteral(" -- Ja --"));
+    EXPECT_TRUE(form->mbÜberprüfenNötig);
+}
+
+TEST_F(Systemstatus, KontextrahmenZeigtDieNummernDerZeile)
+{
+    starten(QStringLiteral("WARTUNG"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(ui->mnuWartung->menuAction()->isVisible());
+    form->reihe(QStringLiteral("§301 Abs 1 SGB V"))->knopf[0]->click();
+    bild(QStringLiteral("vimo_wartung"));
+    // A right click below the rows takes the last row (the summary row); on the header row 1.
+    form->grdStatus_RechtsKlick(100000);
+    EXPECT_EQ(ui->grdStatus->Row(), ui->grdStatus->Rows() - 1);
+    form->grdStatus_RechtsKlick(10);
+    EXPECT_EQ(ui->grdStatus->Row(), 1);
+    EXPECT_TRUE(ui->frmKontext->isVisibleTo(form));
+    bild(QStringLiteral("vimo_kontext"));
+    Q_EMIT ui->lblKontNummernObjekte->Click();
+    // The maintenance user sees the expert view: the letter C (objects 1 and 2) comes first.
+    EXPECT_EQ(ui->txtNummern->Text(), QStringLiteral("(1, 2)"));
+    EXPECT_FALSE(ui->frmKontext->isVisibleTo(form));
+    ui->grdStatus->setRow(2);
+    Q_EMIT ui->lblKontNummernVS->Click();
+    EXPECT_TRUE(ui->txtNummern->Text().startsWith(QLatin1Char('(')));
+}
+
+TEST_F(Systemstatus, EmailTexteFürFehlendeDateien)
+{
+    QStringList gezeigt;
+    platform::ui::setTextHandler([&gezeigt](const QString&, const QString& text) { gezeigt << text; });
+    starten();
+    ASSERT_TRUE(form);
+    form->reihe(QStringLiteral("DateiLückenKP"))->knopf[0]->click();
+    ASSERT_TRUE(ui->cmdEmailText->isVisibleTo(form));
+    ui->cmdEmailText->click();
+    ASSERT_EQ(gezeigt.size(), 1);
+    EXPECT_TRUE(gezeigt.front().startsWith(QStringLiteral("EMPFÄNGER:\r\n")));
+    EXPECT_TRUE(gezeigt.front().contains(QStringLiteral("BETREFF:\r\nDateilücken für IK 260100013; ")));
+}
+
+TEST_F(Systemstatus, RegelnUndBenutzervorgabenBleibenGespeichert)
+{
+    starten();
+    ASSERT_TRUE(form);
+    ui->mnuVimoRegeln->trigger();
+    frmVimoRegeln* regeln = form->regelnForm();
+    ASSERT_TRUE(regeln);
+    auto* g = regeln->ui->grdStatus;
+    int zeile = 0;
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, 2) == QLatin1String("Zertifikat"))
+            zeile = r;
+    ASSERT_GT(zeile, 0);
+    EXPECT_EQ(g->TextMatrix(zeile, 5), QStringLiteral("anzeigen"));
+    regeln->grdStatus_Click(zeile, 5);
+    EXPECT_EQ(g->TextMatrix(zeile, 6), QStringLiteral(" x "));
+    regeln->ui->cmdSpeichernStatus->click();
+    EXPECT_EQ(g->TextMatrix(zeile, 4), QStringLiteral("unterdrückt"));
+    EXPECT_EQ(g->TextMatrix(zeile, 5), QStringLiteral("unterdrückt"));
+    EXPECT_TRUE(
+        meldungen.contains(QStringLiteral("Regeln für den Mandanten\r\n<alle Mandanten>\r\nwurden gespeichert.")));
+    regeln->show();
+    regeln->ui->sstObjekt->setTab(1);
+    regeln->grab().save(QStringLiteral("/tmp/vimo_regeln.png"));
+    regeln->ui->sstObjekt->setTab(0);
+    regeln->grab().save(QStringLiteral("/tmp/vimo_vorgaben.png"));
+
+    regeln->ui->chkNurAdmin->setValue(1);
+    regeln->ui->chkVimoAufrufen->setValue(1);
+    regeln->ui->cmdSpeichern->click();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Einstellungen für den Benutzer wurden gespeichert!")));
+    platform::ui::Unload(form);
+    starten();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->gbNurAdmin);
+    EXPECT_TRUE(form->gbVimoAufrufen);
+    EXPECT_FALSE(form->gbNurFachlich);
+}
+
+TEST_F(Systemstatus, VerzeichnisNurAusEinfachenNamen)
+{
+    EXPECT_EQ(frmDialog::VerzeichnisPfad(QStringLiteral("/opt/ts"), QStringLiteral("260100013"), QStringLiteral("DTA")),
+        QStringLiteral("/opt/ts/Inhauspartner/TS_260100013/DTA/"));
+    for (const char* typ : {"../etc", "a/b", "", "x y"})
+        EXPECT_TRUE(
+            frmDialog::VerzeichnisPfad(QStringLiteral("/opt/ts/"), QStringLiteral("260100013"), QString::fromUtf8(typ))
+                .isEmpty())
+            << typ;
+    EXPECT_TRUE(
+        frmDialog::VerzeichnisPfad(QStringLiteral("/opt/ts/"), QStringLiteral("26010/013"), QStringLiteral("DTA"))
+            .isEmpty());
+}
+
+} // namespace
