@@ -9,6 +9,7 @@
 #include "platform/server/server.h"
 #include "platform/server/session.h"
 #include "platform/server/termin_klassen.h"
+#include "platform/server/verkehr_klassen.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -408,6 +409,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"Ausprägung2", QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))}});
 
         terminDemoFüllen([&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); });
+        verkehrDemoFüllen([&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); });
 
         // Program files the clients fetch.
         modul(db,

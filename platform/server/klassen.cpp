@@ -17,6 +17,7 @@
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
 #include "platform/server/termin_klassen.h"
+#include "platform/server/verkehr_klassen.h"
 
 namespace platform::server
 {
@@ -483,6 +484,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
     const QString n = k->name;
     if (ObjectRef termin = terminObjektErzeugen(*k))
         return termin;
+    if (ObjectRef verkehr = verkehrObjektErzeugen(*k))
+        return verkehr;
     if (n == QLatin1String("Texte"))
         return std::make_shared<Texte>();
     if (n == QLatin1String("SchluesselVerzeichnis"))

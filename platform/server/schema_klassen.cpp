@@ -7,6 +7,7 @@
 #include "platform/server/schema_spalten.h"
 #include "platform/server/struktur_katalog.h"
 #include "platform/server/termin_klassen.h"
+#include "platform/server/verkehr_klassen.h"
 
 namespace platform::server
 {
@@ -497,6 +498,7 @@ std::vector<Klasse> deklarierteKlassen()
     for (Klasse& segment : segmentTabellenKlassen())
         k.push_back(std::move(segment));
     terminKlassenErgänzen(k);
+    verkehrKlassenErgänzen(k);
     return k;
 }
 
