@@ -68,7 +68,7 @@ void verkehrDemoFüllen(const DemoZeileEinfügen& einfügen)
             {"ZählerDateinamen", QStringLiteral("17")},
             {"SecurityTyp", QStringLiteral("PKCS7")},
             {"IsAnzeige", true}});
-    einfügen("DAV",
+    const qint32 rentenversicherung = einfügen("DAV",
         W {{"IK", QStringLiteral("110999007")},
             {"Kennung", QStringLiteral("110999007")},
             {"Name", QStringLiteral("Datenstelle der Rentenversicherung")},
@@ -76,7 +76,8 @@ void verkehrDemoFüllen(const DemoZeileEinfügen& einfügen)
             {"IsAnzeige", true}});
 
     for (const auto& [ik, name, art] : {std::tuple {KassenNord, "Ersatzkassen Nord", "EK"},
-             std::tuple {KassenSüd, "Betriebskrankenkassen Süd", "BKK"}}) {
+             std::tuple {KassenSüd, "Betriebskrankenkassen Süd", "BKK"},
+             std::tuple {"109905003", "Rentenversicherung Reha", "RV"}}) {
         einfügen("KrankenkassenGruppe",
             W {{"IK", QString::fromUtf8(ik)},
                 {"Name", QString::fromUtf8(name)},
@@ -91,7 +92,7 @@ void verkehrDemoFüllen(const DemoZeileEinfügen& einfügen)
             W {{"IK", QString::fromUtf8(ik)},
                 {"Typ", QStringLiteral("KKG")},
                 {"EMailAdresse", QStringLiteral("datenaustausch@") + QString::fromUtf8(ik) + QStringLiteral(".example")},
-                {"DAV", annahme},
+                {"DAV", QByteArray(art) == "RV" ? rentenversicherung : annahme},
                 {"DAV302", annahme}});
         if (ik == KassenNord)
             einfügen("Dauerauftrag",

@@ -68,6 +68,9 @@ void verkehrKlassenErgänzen(std::vector<Klasse>& klassen)
         spaltenErgänzen(*k, {S("Telefon"), S("Ansprechpartner")});
     if (Klasse* k = klasseFinden(klassen, "Krankenhaus"))
         spaltenErgänzen(*k, {L("KrankenhausGruppeSendenKH")});
+    // The form printer of a user per procedure (a printer's number).
+    if (Klasse* k = klasseFinden(klassen, "Benutzer"))
+        spaltenErgänzen(*k, {L("Formulardrucker3011"), L("Formulardrucker3014"), L("Formulardrucker302")});
     if (Klasse* k = klasseFinden(klassen, "Krankenkasse"))
         spaltenErgänzen(*k, {L("KrankenkassenGruppePKV")});
     // A partner names its acceptance office per procedure (the office's number, 0 for none).

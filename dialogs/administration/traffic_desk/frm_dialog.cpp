@@ -359,7 +359,7 @@ void frmDialog::ObjektInitialisieren()
         DAVListeLaden();
     // 14.
     D::GridInitialisieren(ui->grdReferenzNummern,
-        {QStringLiteral("Absender"),
+        {QString(), QStringLiteral("Absender"),
             QStringLiteral("Empfänger"),
             QStringLiteral("Richtung"),
             QStringLiteral("Verfahren"),
@@ -379,7 +379,7 @@ void frmDialog::ObjektInitialisieren()
     ui->txtDateiVorschau->setText(QString());
     nachrichtenGridEinrichten();
     D::GridInitialisieren(ui->grdNachrichten_0,
-        {QStringLiteral("TS DateiNr."),
+        {QString(), QStringLiteral("TS DateiNr."),
             QStringLiteral("Richtung"),
             QStringLiteral("Name"),
             QStringLiteral("Referenznummer"),

@@ -3,6 +3,7 @@
 // its note.
 #include "dialogs/administration/traffic_desk/frm_dialog.h"
 
+#include "dialogs/administration/dauerauftrag/dauerauftrag.h"
 #include "dialogs/administration/traffic_desk/datei_suche.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 #include "framework/base/debug.h"
@@ -46,7 +47,7 @@ QString wertText(const Variant& v)
 {
     if (v.isEmpty() || v.isNull() || v.isArray())
         return {};
-    return platform::automation::toText(v);
+    return v.isDate() ? Dauerauftrag::ZeitpunktText(v) : platform::automation::toText(v);
 }
 
 } // namespace

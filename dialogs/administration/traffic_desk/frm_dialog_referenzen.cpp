@@ -53,7 +53,7 @@ void frmDialog::cmdReferenznummernAnzeigen_Click()
         return;
     platform::ui::Grid* g = ui->grdReferenzNummern;
     D::GridInitialisieren(g,
-        {QStringLiteral("Absender"),
+        {QString(), QStringLiteral("Absender"),
             QStringLiteral("Empfänger"),
             QStringLiteral("Richtung"),
             QStringLiteral("RefNr"),
@@ -210,7 +210,7 @@ void frmDialog::SendeAufträgeLaden()
             QStringLiteral("PhysikalischerEmpfängerIK"),
             QStringLiteral("Transfernummer")};
         D::GridInitialisieren(g,
-            {QStringLiteral("Nummer"),
+            {QString(), QStringLiteral("Nummer"),
                 QStringLiteral("IKDAV"),
                 QStringLiteral("Name Datei"),
                 QStringLiteral("StatusVerarbeitung"),

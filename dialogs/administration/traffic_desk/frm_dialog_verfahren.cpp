@@ -62,7 +62,7 @@ const Verfahren* frmDialog::GewähltesVerfahren() const
 void frmDialog::dateienGridEinrichten()
 {
     D::GridInitialisieren(ui->grdDateien,
-        {QStringLiteral("TS DateiNr."),
+        {QString(), QStringLiteral("TS DateiNr."),
             QStringLiteral("Richtung"),
             QStringLiteral("Name"),
             QStringLiteral("ReferenzNummer"),

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 
+#include "dialogs/administration/dauerauftrag/dauerauftrag.h"
+
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
@@ -72,7 +74,7 @@ QString FeldText(const Variant& zeile, int i)
     const Variant v = Feld(zeile, i);
     if (v.isEmpty() || v.isNull() || v.isArray())
         return {};
-    return platform::automation::toText(v);
+    return v.isDate() ? Dauerauftrag::ZeitpunktText(v) : platform::automation::toText(v);
 }
 
 qint32 FeldZahl(const Variant& zeile, int i)
