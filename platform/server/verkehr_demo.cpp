@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The demo installation's file traffic: two acceptance offices with their insurer groups, a data
+// The demo installation's file traffic: an acceptance office with its insurer groups, a data
 // centre with its hospital group, transfer files both ways, their reference numbers, send jobs,
-// log entries and the services and standing orders of cutting off and protocol printing.
+// log entries and the services of cutting off and protocol printing.
 #include "platform/automation/oa_date.h"
 #include "platform/server/verkehr_klassen.h"
 
@@ -27,10 +27,11 @@ void verkehrDemoFüllen(const DemoZeileEinfügen& einfügen)
 {
     using W = std::vector<std::pair<const char*, Variant>>;
     const char* const Haus = "260100013";
+    const char* const Hausgruppe = "260100046";
     const char* const KassenNord = "107299005";
     const char* const KassenSüd = "108036123";
     const char* const Annahme = "105830016";
-    const char* const Rechenzentrum = "661430035";
+    const char* const Rechenzentrum = "661430046";
 
     const auto service = [&](const char* kennung, const char* bezeichnung, int priorität) {
         return einfügen("Service",
@@ -40,20 +41,11 @@ void verkehrDemoFüllen(const DemoZeileEinfügen& einfügen)
                 {"Zeitregel", QStringLiteral("d")},
                 {"Timeout", 600}});
     };
-    const qint32 abgrenzen = service("KP_NACHRICHTEN_ABGRENZEN", "Nachrichten abgrenzen (Kostenträger)", 4);
+    service("KP_NACHRICHTEN_ABGRENZEN", "Nachrichten abgrenzen (Kostenträger)", 4);
     service("IP_NACHRICHTEN_ABGRENZEN", "Nachrichten abgrenzen (Inhauspartner)", 4);
     service("KP_NACHRICHTEN_ABGRENZEN_302", "Nachrichten abgrenzen §302 (Kostenträger)", 4);
     service("IP_NACHRICHTEN_ABGRENZEN_302", "Nachrichten abgrenzen §302 (Inhauspartner)", 4);
     service("IP_KP_SENDEPROTOKOLL_DRUCKEN", "Versendeprotokoll drucken", 4);
-    einfügen("Dauerauftrag",
-        W {{"Typ", QStringLiteral("DA")},
-            {"Kennung", QStringLiteral("KP_ALLE_ABGRENZEN_3011")},
-            {"Bezeichnung", QStringLiteral("Alle Krankenkassen abgrenzen")},
-            {"ObjektNr", 0},
-            {"SperrKennzeichen", false},
-            {"StartZeitpunkt", vorTagen(30)},
-            {"ZeitBerechnung", QStringLiteral("FR@0005")},
-            {"Service", abgrenzen}});
 
     const qint32 annahme = einfügen("DAV",
         W {{"IK", QString::fromUtf8(Annahme)},
@@ -68,16 +60,8 @@ void verkehrDemoFüllen(const DemoZeileEinfügen& einfügen)
             {"ZählerDateinamen", QStringLiteral("17")},
             {"SecurityTyp", QStringLiteral("PKCS7")},
             {"IsAnzeige", true}});
-    const qint32 rentenversicherung = einfügen("DAV",
-        W {{"IK", QStringLiteral("110999007")},
-            {"Kennung", QStringLiteral("110999007")},
-            {"Name", QStringLiteral("Datenstelle der Rentenversicherung")},
-            {"Ort", QStringLiteral("Würzburg")},
-            {"IsAnzeige", true}});
-
     for (const auto& [ik, name, art] : {std::tuple {KassenNord, "Ersatzkassen Nord", "EK"},
-             std::tuple {KassenSüd, "Betriebskrankenkassen Süd", "BKK"},
-             std::tuple {"109905003", "Rentenversicherung Reha", "RV"}}) {
+             std::tuple {KassenSüd, "Betriebskrankenkassen Süd", "BKK"}}) {
         einfügen("KrankenkassenGruppe",
             W {{"IK", QString::fromUtf8(ik)},
                 {"Name", QString::fromUtf8(name)},
@@ -88,21 +72,13 @@ void verkehrDemoFüllen(const DemoZeileEinfügen& einfügen)
                 {"Bundesland", QStringLiteral("NW")},
                 {"IsKTIKersetzen", false},
                 {"IsAnzeige", true}});
-        const qint32 partner = einfügen("KommunikationsPartner",
+        einfügen("KommunikationsPartner",
             W {{"IK", QString::fromUtf8(ik)},
                 {"Typ", QStringLiteral("KKG")},
-                {"EMailAdresse", QStringLiteral("datenaustausch@") + QString::fromUtf8(ik) + QStringLiteral(".example")},
-                {"DAV", QByteArray(art) == "RV" ? rentenversicherung : annahme},
+                {"EMailAdresse",
+                    QStringLiteral("datenaustausch@") + QString::fromUtf8(ik) + QStringLiteral(".example")},
+                {"DAV", annahme},
                 {"DAV302", annahme}});
-        if (ik == KassenNord)
-            einfügen("Dauerauftrag",
-                W {{"Typ", QStringLiteral("KP")},
-                    {"Kennung", QStringLiteral("KP.ABGRENZEN.PROD")},
-                    {"Bezeichnung", QStringLiteral("Abgrenzen Ersatzkassen Nord")},
-                    {"ObjektNr", partner},
-                    {"SperrKennzeichen", false},
-                    {"ZeitBerechnung", QStringLiteral("FR@0005")},
-                    {"Service", abgrenzen}});
     }
 
     const qint32 rz = einfügen("Rechenzentrum",
@@ -114,7 +90,7 @@ void verkehrDemoFüllen(const DemoZeileEinfügen& einfügen)
             {"Telefon", QStringLiteral("0431 777")},
             {"Ansprechpartner", QStringLiteral("Herr Jansen")}});
     einfügen("KrankenhausGruppe",
-        W {{"IK", QString::fromUtf8(Haus)},
+        W {{"IK", QString::fromUtf8(Hausgruppe)},
             {"Name", QStringLiteral("Klinikverbund Musterstadt")},
             {"Straße", QStringLiteral("Hauptstraße 1")},
             {"PLZ", QStringLiteral("12345")},
@@ -123,7 +99,9 @@ void verkehrDemoFüllen(const DemoZeileEinfügen& einfügen)
             {"Ansprechpartner", QStringLiteral("Frau Albers")},
             {"IsAnzeige", true}});
     einfügen("InhausPartner",
-        W {{"IK", QString::fromUtf8(Haus)}, {"Name", QStringLiteral("KIS Musterstadt")}, {"RechenZentrumNr", rz}});
+        W {{"IK", QString::fromUtf8(Hausgruppe)},
+            {"Name", QStringLiteral("KIS Musterstadt")},
+            {"RechenZentrumNr", rz}});
 
     struct Datei
     {
@@ -179,8 +157,8 @@ void verkehrDemoFüllen(const DemoZeileEinfügen& einfügen)
             W {{"Name", QString::fromUtf8(name)},
                 {"PhysischerDateiName", QString::fromUtf8(name)},
                 {"Verzeichnis", QStringLiteral("/daten/kis")},
-                {"EigentümerIK", QString::fromUtf8(Haus)},
-                {"EmpfängerIK", QString::fromUtf8(Haus)},
+                {"EigentümerIK", QString::fromUtf8(Hausgruppe)},
+                {"EmpfängerIK", QString::fromUtf8(Hausgruppe)},
                 {"AbsenderIK", QString::fromUtf8(Rechenzentrum)},
                 {"PhysikalischerEmpfängerIK", QString::fromUtf8(Rechenzentrum)},
                 {"Richtung", QString::fromUtf8(richtung)},
@@ -203,18 +181,6 @@ void verkehrDemoFüllen(const DemoZeileEinfügen& einfügen)
                 {"DateiReferenzNr", referenz},
                 {"SperrKennzeichen", false},
                 {"Vorsystem", 1}});
-
-    einfügen("DateiAnKommunikationsPartner",
-        W {{"Typ", QStringLiteral("D")},
-            {"IKDAV", QString::fromUtf8(Annahme)},
-            {"NameDV", QStringLiteral("TKH00016")},
-            {"StatusVerarbeitung", QStringLiteral("W")},
-            {"Bereitstellung", vorTagen(3)},
-            {"EigentümerIK", QString::fromUtf8(Haus)},
-            {"AbsenderIK", QString::fromUtf8(Haus)},
-            {"EmpfängerIK", QString::fromUtf8(KassenNord)},
-            {"PhysikalischerEmpfängerIK", QString::fromUtf8(Annahme)},
-            {"Transfernummer", QStringLiteral("16")}});
 }
 
 } // namespace platform::server

@@ -20,7 +20,7 @@ void verkehrKlassenErgänzen(std::vector<Klasse>& klassen);
 platform::automation::ObjectRef verkehrObjektErzeugen(const Klasse& klasse);
 
 /// The demo installation's acceptance office, insurer and hospital groups, data centre, files,
-/// reference numbers and the cut-off and protocol services.
+/// reference numbers and the services of cutting off and protocol printing.
 void verkehrDemoFüllen(const DemoZeileEinfügen& einfügen);
 
 } // namespace platform::server

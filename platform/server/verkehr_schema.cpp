@@ -76,9 +76,22 @@ void verkehrKlassenErgänzen(std::vector<Klasse>& klassen)
     // A partner names its acceptance office per procedure (the office's number, 0 for none).
     if (Klasse* k = klasseFinden(klassen, "KommunikationsPartner")) {
         std::vector<Spalte> dav {S("EMailAdresse")};
-        for (const char* verfahren :
-            {"", "105", "21", "295", "300", "3014", "3014XML", "302", "ASV", "DALE", "EDIKUR", "L4L5", "LDT", "PKV",
-                "QS", "DICM"})
+        for (const char* verfahren : {"",
+                 "105",
+                 "21",
+                 "295",
+                 "300",
+                 "3014",
+                 "3014XML",
+                 "302",
+                 "ASV",
+                 "DALE",
+                 "EDIKUR",
+                 "L4L5",
+                 "LDT",
+                 "PKV",
+                 "QS",
+                 "DICM"})
             dav.push_back(L((QByteArray("DAV") + verfahren).constData()));
         spaltenErgänzen(*k, std::move(dav));
     }

@@ -45,7 +45,8 @@ qint32 ServiceNummer(const QString& kennung)
     return nr.isEmpty() || nr.isNull() ? 0 : platform::automation::toLong(nr);
 }
 
-qint32 AuftragSchreiben(const QString& kennung, const Variant& parameter, qint32 priorität, qint32 timeout, bool alsText)
+qint32 AuftragSchreiben(
+    const QString& kennung, const Variant& parameter, qint32 priorität, qint32 timeout, bool alsText)
 {
     // An order for the service 0 would wait for a service that never comes.
     const qint32 service = kennung.isEmpty() ? 0 : ServiceNummer(kennung);
@@ -72,7 +73,8 @@ qint32 AuftragSchreiben(const QString& kennung, const Variant& parameter, qint32
         .name(QStringLiteral("Service"), alsText ? Variant(QString::number(service)) : Variant(service))
         .name(QStringLiteral("Status"), Variant(QString()))
         .name(QStringLiteral("Nummer"), Variant(0), true);
-    platform::automation::invoke(auftrag, QStringLiteral("AuftragSchreiben"), platform::automation::InvokeKind::Method, a);
+    platform::automation::invoke(
+        auftrag, QStringLiteral("AuftragSchreiben"), platform::automation::InvokeKind::Method, a);
     for (const platform::automation::NamedArgument& n : a.named)
         if (n.name == QLatin1String("Nummer"))
             return n.value.isEmpty() || n.value.isNull() ? 0 : platform::automation::toLong(n.value);

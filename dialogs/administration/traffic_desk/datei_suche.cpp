@@ -68,10 +68,14 @@ DateiSuchBedingung DateiSuchBedingungBauen(const DateiSuche& s)
             w << (s.senden ? QStringLiteral("Richtung = 'S'") : QStringLiteral("Richtung = 'E'"));
         w << partnerKlausel;
     } else if (beide) {
-        w << oder({gleich("EmpfängerIK", l), gleich("PhysikalischerEmpfängerIK", p), gleich("EigentümerIK", l),
+        w << oder({gleich("EmpfängerIK", l),
+            gleich("PhysikalischerEmpfängerIK", p),
+            gleich("EigentümerIK", l),
             gleich("AbsenderIK", p)});
         if (!k.isEmpty())
-            w << oder({gleich("EmpfängerIK", k), gleich("PhysikalischerEmpfängerIK", k), gleich("EigentümerIK", k),
+            w << oder({gleich("EmpfängerIK", k),
+                gleich("PhysikalischerEmpfängerIK", k),
+                gleich("EigentümerIK", k),
                 gleich("AbsenderIK", k)});
     } else if (s.senden) {
         w << QStringLiteral("Richtung = 'S'") << gleich("EigentümerIK", l)
@@ -109,8 +113,8 @@ DateiSuchBedingung DateiSuchBedingungBauen(const DateiSuche& s)
     QStringList w0 = w;
     const bool zeitraum = s.von && s.bis;
     if (zeitraum) {
-        const QString zwischen = QStringLiteral(" BETWEEN ") + D::SQLDatum(*s.von) + QStringLiteral(" AND ")
-            + D::SQLDatum(*s.bis);
+        const QString zwischen
+            = QStringLiteral(" BETWEEN ") + D::SQLDatum(*s.von) + QStringLiteral(" AND ") + D::SQLDatum(*s.bis);
         const QString bereitstellung = QStringLiteral("Bereitstellung") + zwischen;
         if (!s.inhaus)
             w << oder({QStringLiteral("(") + bereitstellung + QStringLiteral(" AND Richtung = 'S')"),

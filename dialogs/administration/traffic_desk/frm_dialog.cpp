@@ -3,6 +3,8 @@
 // settings.
 #include "dialogs/administration/traffic_desk/frm_dialog.h"
 
+#include "ui_frm_dialog.h"
+
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -19,8 +21,6 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/events.h"
 #include "platform/ui/hilfe.h"
-
-#include "ui_frm_dialog.h"
 
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -200,13 +200,14 @@ void frmDialog::ObjektInitialisieren()
     ui->txtDAVAbholen->setText(QString());
     // 3. The pre-systems the user may use.
     if (ui->cmbVorsystem->ListCount() == 0) {
-        const bool alle = sitzungsText("BerechtigungAlleVorsysteme").compare(QLatin1String("Wahr"), Qt::CaseInsensitive)
-                == 0
+        const bool alle
+            = sitzungsText("BerechtigungAlleVorsysteme").compare(QLatin1String("Wahr"), Qt::CaseInsensitive) == 0
             || sitzungsText("BerechtigungAlleVorsysteme").compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
         QString bedingung = QStringLiteral("WHERE Nummer > 0");
         if (!alle) {
             QStringList nummern;
-            const Variant erlaubt = platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigteVorsysteme"));
+            const Variant erlaubt
+                = platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigteVorsysteme"));
             if (erlaubt.isArray())
                 for (qint32 i = qMax(1, erlaubt.asArray().lowerBound()); i <= erlaubt.asArray().upperBound(); ++i)
                     nummern << D::SQLZahl(platform::automation::toLong(erlaubt.asArray().at(i)));
@@ -241,7 +242,8 @@ void frmDialog::ObjektInitialisieren()
             w->hide();
     const int zeilenHöhe = qMax(1, ui->grdNachrichten_0->RowHeight(0));
     NachrichtenJeSeite = ui->grdNachrichten_0->Height() / zeilenHöhe > 12 ? 10 : 9;
-    for (platform::ui::Shape* licht : {ui->shpVerarbeitung_0, ui->shpVerarbeitung_1, ui->shpVerarbeitung_2, ui->shpVerarbeitung_3})
+    for (platform::ui::Shape* licht :
+        {ui->shpVerarbeitung_0, ui->shpVerarbeitung_1, ui->shpVerarbeitung_2, ui->shpVerarbeitung_3})
         licht->setFillColor(platform::ui::SystemColor::ButtonFace);
     ui->imgNotizDateiNichtVorhanden->show();
     ui->imgNotizDateiVorhanden->hide();
@@ -268,7 +270,8 @@ void frmDialog::ObjektInitialisieren()
     MandantenLaden(sitzungsText("BerechtigungMandant"));
     // 8.
     EreignisseAktiv = false;
-    for (platform::ui::TextBox* t : {ui->txtVorschauDAV, ui->txtVorschauKKG, ui->txtVorschauKHG, ui->txtVorschauRZ, ui->txtDateiname})
+    for (platform::ui::TextBox* t :
+        {ui->txtVorschauDAV, ui->txtVorschauKKG, ui->txtVorschauKHG, ui->txtVorschauRZ, ui->txtDateiname})
         t->setText(QString());
     // 9. The procedure list, the user's procedure selected; then both directions and production data.
     ui->lstGV->Clear();
@@ -280,8 +283,8 @@ void frmDialog::ObjektInitialisieren()
             continue;
         }
         eintrag->setVisible(true);
-        const Variant gv = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(
-            Variant(QString::fromUtf8(v.schlüssel)));
+        const Variant gv
+            = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(QString::fromUtf8(v.schlüssel)));
         Gesetzesvorlagen << (gv.isArray() ? FeldZahl(gv, 0) : 0);
         ui->lstGV->AddItem(QString::fromUtf8(v.name));
         DAVSchlüsselJeVerfahren << QString::fromUtf8(v.davSpalte);
@@ -359,7 +362,8 @@ void frmDialog::ObjektInitialisieren()
         DAVListeLaden();
     // 14.
     D::GridInitialisieren(ui->grdReferenzNummern,
-        {QString(), QStringLiteral("Absender"),
+        {QString(),
+            QStringLiteral("Absender"),
             QStringLiteral("Empfänger"),
             QStringLiteral("Richtung"),
             QStringLiteral("Verfahren"),
@@ -379,7 +383,8 @@ void frmDialog::ObjektInitialisieren()
     ui->txtDateiVorschau->setText(QString());
     nachrichtenGridEinrichten();
     D::GridInitialisieren(ui->grdNachrichten_0,
-        {QString(), QStringLiteral("TS DateiNr."),
+        {QString(),
+            QStringLiteral("TS DateiNr."),
             QStringLiteral("Richtung"),
             QStringLiteral("Name"),
             QStringLiteral("Referenznummer"),
@@ -465,7 +470,8 @@ void frmDialog::setAppIni(const Variant& wert)
                 break;
             case 2:
                 if (text(2) != ui->lblGestzesVorlage->Caption()) {
-                    const Variant gv = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(text(2)));
+                    const Variant gv
+                        = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(text(2)));
                     if (const Verfahren* v = VerfahrenNachName(text(2)))
                         VerfahrenWählen(QString::fromUtf8(v->schlüssel));
                     else if (gv.isArray())

@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control centre: cut-off orders, send and fetch orders, starting standing orders, the
 // partner information frames and the panel enlargement.
-#include "dialogs/administration/traffic_desk/frm_dialog.h"
+#include "ui_frm_dialog.h"
 
 #include "dialogs/administration/dauerauftrag/dauerauftrag.h"
 #include "dialogs/administration/traffic_desk/auftrag.h"
 #include "dialogs/administration/traffic_desk/datei_suche.h"
+#include "dialogs/administration/traffic_desk/frm_dialog.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
 #include "platform/ui/combo_box.h"
-
-#include "ui_frm_dialog.h"
 
 #include <QRegularExpression>
 
@@ -42,8 +41,8 @@ void frmDialog::verbindenAufträge()
     connect(ui->cmdDAVAbholen, &CommandButton::Click, this, [this] { cmdDAVAbholen_Click(); });
     connect(ui->cmdInfoKP, &CommandButton::Click, this, [this] { cmdInfoKP_Click(); });
     connect(ui->cmdInfoIP, &CommandButton::Click, this, [this] { cmdInfoIP_Click(); });
-    const CommandButton* schließen[] = {
-        ui->cmdKPInfoSchließen_0, ui->cmdKPInfoSchließen_1, ui->cmdKPInfoSchließen_2, ui->cmdKPInfoSchließen_3};
+    const CommandButton* schließen[]
+        = {ui->cmdKPInfoSchließen_0, ui->cmdKPInfoSchließen_1, ui->cmdKPInfoSchließen_2, ui->cmdKPInfoSchließen_3};
     for (int i = 0; i < 4; ++i)
         connect(schließen[i], &CommandButton::Click, this, [this, i] { cmdKPInfoSchließen_Click(i); });
     connect(ui->sstInfoKP, &platform::ui::TabControl::Click, this, [this](int) { sstInfoKP_Click(); });
@@ -73,12 +72,14 @@ QString frmDialog::AbgrenzungsAbsender()
     static const QRegularExpression neunZiffern(QStringLiteral("^\\d{9}$"));
     if (neunZiffern.match(ik).hasMatch()) {
         // The hospital group that sends for the client's hospital.
-        const Variant gruppe = FeldLesen(
-            QStringLiteral("Krankenhaus"), QStringLiteral("KrankenhausGruppeSendenKH"), QStringLiteral("WHERE IK = ") + D::SQLText(ik));
+        const Variant gruppe = FeldLesen(QStringLiteral("Krankenhaus"),
+            QStringLiteral("KrankenhausGruppeSendenKH"),
+            QStringLiteral("WHERE IK = ") + D::SQLText(ik));
         const qint32 nr = gruppe.isEmpty() || gruppe.isNull() ? 0 : platform::automation::toLong(gruppe);
         if (nr > 0) {
-            const QString gruppenIK = platform::automation::toText(
-                FeldLesen(QStringLiteral("KrankenhausGruppe"), QStringLiteral("IK"), QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nr)));
+            const QString gruppenIK = platform::automation::toText(FeldLesen(QStringLiteral("KrankenhausGruppe"),
+                QStringLiteral("IK"),
+                QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nr)));
             if (!gruppenIK.isEmpty())
                 return gruppenIK;
         }
@@ -102,8 +103,9 @@ void frmDialog::cmdKKGAbgrenzen_Click()
     if (!gruppe || FeldAnzahl(*gruppe) == 0)
         return;
     const Verfahren* v = GewähltesVerfahren();
-    KassenAbgrenzungEinplanen(
-        abgrenzJobs(FeldText(*gruppe, 2), AbgrenzungsAbsender()), v ? QString::fromUtf8(v->kassenDienst) : QString(), true);
+    KassenAbgrenzungEinplanen(abgrenzJobs(FeldText(*gruppe, 2), AbgrenzungsAbsender()),
+        v ? QString::fromUtf8(v->kassenDienst) : QString(),
+        true);
 }
 
 void frmDialog::cmdAlleKKGAbgrenzen_Click()
@@ -151,12 +153,14 @@ void frmDialog::KassenAbgrenzungEinplanen(const std::vector<Variant>& jobs, cons
     if (ui->mnuAktiveKKGen->isChecked() && service > 0) {
         for (const Variant& job : jobs) {
             const QString ik = FeldText(job, 2);
-            const Variant partner = FeldLesen(
-                QStringLiteral("KommunikationsPartner"), QStringLiteral("Nummer"), QStringLiteral("WHERE IK = ") + D::SQLText(ik));
+            const Variant partner = FeldLesen(QStringLiteral("KommunikationsPartner"),
+                QStringLiteral("Nummer"),
+                QStringLiteral("WHERE IK = ") + D::SQLText(ik));
             const qint32 nr = partner.isEmpty() || partner.isNull() ? 0 : platform::automation::toLong(partner);
             const Variant da = FeldLesen(QStringLiteral("Dauerauftrag"),
                 QStringLiteral("Nummer"),
-                QStringLiteral("WHERE Service = ") + D::SQLZahl(service) + QStringLiteral(" AND ObjektNr = ") + D::SQLZahl(nr));
+                QStringLiteral("WHERE Service = ") + D::SQLZahl(service) + QStringLiteral(" AND ObjektNr = ")
+                    + D::SQLZahl(nr));
             if (!da.isEmpty() && !da.isNull() && platform::automation::toLong(da) > 0)
                 behalten.push_back(job);
         }
@@ -228,7 +232,8 @@ void frmDialog::HausgruppeAbgrenzungEinplanen(const QString& ik, bool test, cons
     }
     const Variant job = Job({Variant(test ? QStringLiteral("TEST") : QString()), Variant(ik)});
     if (AuftragSchreiben(kennung, JobListe({job}), 4, 600, true) > 0 && melden)
-        Meldung(QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenhausgruppe ") + ik + QStringLiteral(" wird eingeplant!"));
+        Meldung(QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenhausgruppe ") + ik
+            + QStringLiteral(" wird eingeplant!"));
 }
 
 void frmDialog::DAVVersandEinplanen(const std::vector<Variant>& jobs, bool melden)
@@ -297,11 +302,11 @@ void frmDialog::cmdDAVAbholen_Click()
         return;
     }
     DAVVersandEinplanen({Job({Variant(kennung),
-                             Variant(QString()),
-                             Variant(D::ComboSchlüsselLesen(ui->cmbRZAbholen)),
-                             Variant(nummer),
-                             Variant(ui->mnuTestdaten->isChecked())},
-                        Variant(0))},
+                                 Variant(QString()),
+                                 Variant(D::ComboSchlüsselLesen(ui->cmbRZAbholen)),
+                                 Variant(nummer),
+                                 Variant(ui->mnuTestdaten->isChecked())},
+                            Variant(0))},
         true);
 }
 

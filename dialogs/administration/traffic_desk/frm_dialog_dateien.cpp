@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control centre: the file search, the files grid with the file's details, its log and
 // its note.
-#include "dialogs/administration/traffic_desk/frm_dialog.h"
+#include "ui_frm_dialog.h"
 
 #include "dialogs/administration/dauerauftrag/dauerauftrag.h"
 #include "dialogs/administration/traffic_desk/datei_suche.h"
+#include "dialogs/administration/traffic_desk/frm_dialog.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 #include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
@@ -20,8 +21,6 @@
 #include "platform/automation/oa_date.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/combo_box.h"
-
-#include "ui_frm_dialog.h"
 
 using platform::automation::Variant;
 using namespace TrafficDesk;
@@ -62,7 +61,8 @@ void frmDialog::verbindenDateien()
             if (taste == 13)
                 cmdDateienSuchen_Click();
         });
-    for (auto [feld, format] : {std::pair {ui->txtDatumVon, "dd. mm. yyyy hh:mm"}, std::pair {ui->txtDatumBis, "dd. mm. yyyy 23:59"}})
+    for (auto [feld, format] :
+        {std::pair {ui->txtDatumVon, "dd. mm. yyyy hh:mm"}, std::pair {ui->txtDatumBis, "dd. mm. yyyy 23:59"}})
         connect(feld, &TextBox::KeyDown, this, [this, feld, format](int& taste, int) {
             if (taste != 13)
                 return;
@@ -130,7 +130,8 @@ void frmDialog::verbindenDateien()
     });
     connect(ui->mnuNachrichtennummern, &QAction::triggered, this, [this] { ui->txtNachrichtenNummern->show(); });
     connect(ui->txtNachrichtenNummern, &TextBox::DblClick, this, [this] { ui->txtNachrichtenNummern->hide(); });
-    connect(ui->cmdReferenznummernAnzeigen, &CommandButton::Click, this, [this] { cmdReferenznummernAnzeigen_Click(); });
+    connect(
+        ui->cmdReferenznummernAnzeigen, &CommandButton::Click, this, [this] { cmdReferenznummernAnzeigen_Click(); });
     connect(ui->grdReferenzNummern, &platform::ui::Grid::Click, this, [this] { grdReferenzNummern_Click(); });
     connect(ui->txtRefNrÜbernehmen, &TextBox::Change, this, [this] { txtRefNrÜbernehmen_Change(); });
     connect(ui->cmdRefNrÜbernehmen, &CommandButton::Click, this, [this] { cmdRefNrÜbernehmen_Click(); });
@@ -138,10 +139,12 @@ void frmDialog::verbindenDateien()
     connect(ui->tmSendeAufträge, &platform::ui::Timer::Tick, this, [this] { cmdSendeAufträge_Click(); });
     connect(ui->cmdVersenden, &CommandButton::Click, this, [this] { cmdVersenden_Click(); });
     connect(ui->cmdAlleDateienVersenden, &CommandButton::Click, this, [this] { cmdAlleDateienVersenden_Click(); });
-    connect(ui->cmdMehrereDateienVersenden, &CommandButton::Click, this, [this] { cmdMehrereDateienVersenden_Click(); });
+    connect(
+        ui->cmdMehrereDateienVersenden, &CommandButton::Click, this, [this] { cmdMehrereDateienVersenden_Click(); });
     connect(ui->cmdNeueRefNr, &CommandButton::Click, this, [this] { cmdNeueRefNr_Click(); });
     connect(ui->cmdMultiDateiInfo, &CommandButton::Click, this, [this] { cmdMultiDateiInfo_Click(); });
-    connect(ui->cmdMehrereDateienAbbrechen, &CommandButton::Click, this, [this] { cmdMehrereDateienAbbrechen_Click(); });
+    connect(
+        ui->cmdMehrereDateienAbbrechen, &CommandButton::Click, this, [this] { cmdMehrereDateienAbbrechen_Click(); });
     connect(ui->cmdSendeProtokoll, &CommandButton::Click, this, [this] { cmdSendeProtokoll_Click(); });
 }
 
@@ -213,7 +216,8 @@ void frmDialog::cmdDateienSuchen_Click()
                  static_cast<QWidget*>(m_markierungen[size_t(i)].notizVorhanden),
                  static_cast<QWidget*>(m_markierungen[size_t(i)].notizNichtVorhanden)})
             w->hide();
-    for (platform::ui::Shape* licht : {ui->shpVerarbeitung_0, ui->shpVerarbeitung_1, ui->shpVerarbeitung_2, ui->shpVerarbeitung_3})
+    for (platform::ui::Shape* licht :
+        {ui->shpVerarbeitung_0, ui->shpVerarbeitung_1, ui->shpVerarbeitung_2, ui->shpVerarbeitung_3})
         licht->setFillColor(platform::ui::SystemColor::ButtonFace);
     ui->imgNotizDateiNichtVorhanden->show();
     ui->imgNotizDateiVorhanden->hide();
@@ -279,8 +283,8 @@ void frmDialog::cmdDateienSuchen_Click()
     Zeilen zeilen = ZeilenLesen(klasse, felder, b.mitZeitraum);
     if (zeilen.empty()
         && Meldung(QStringLiteral("Im ausgewählten Zeitfenster wurden keine Daten gefunden!") + CRLF + CRLF
-                + QStringLiteral("Soll eine erneute Suche ohne Datumseinschränkung erfolgen?"),
-            Knöpfe::JaNein | Knöpfe::Frage)
+                   + QStringLiteral("Soll eine erneute Suche ohne Datumseinschränkung erfolgen?"),
+               Knöpfe::JaNein | Knöpfe::Frage)
             == framework::dialog::Antwort::Ja)
         zeilen = ZeilenLesen(klasse, felder, b.ohneZeitraum);
     // 20. The rows.
@@ -295,7 +299,8 @@ void frmDialog::cmdDateienSuchen_Click()
             const bool senden = FeldText(z, 2) == QLatin1String("S");
             // A received partner file or a sent in-house file shows when its processing began.
             const bool verarbeitung = partnerTab ? !senden : senden;
-            const auto zelle = [&](int spalte, const QString& text) { D::GridZelleSetzen(ui->grdDateien, spalte, r, text); };
+            const auto zelle
+                = [&](int spalte, const QString& text) { D::GridZelleSetzen(ui->grdDateien, spalte, r, text); };
             zelle(0, QString::number(r));
             zelle(1, FeldText(z, 9));
             zelle(2, senden ? QStringLiteral("Senden") : QStringLiteral("Empfangen"));
@@ -304,7 +309,8 @@ void frmDialog::cmdDateienSuchen_Click()
             zelle(5, verarbeitung ? FeldText(z, 5) : FeldText(z, 6));
             zelle(6, verarbeitung ? FeldText(z, 6) : QString());
             zelle(7, FeldText(z, 7));
-            zelle(8, Feld(z, 8).isBoolean() && Feld(z, 8).asBoolean() ? QStringLiteral("Test") : QStringLiteral("Echt"));
+            zelle(
+                8, Feld(z, 8).isBoolean() && Feld(z, 8).asBoolean() ? QStringLiteral("Test") : QStringLiteral("Echt"));
             zelle(9, FeldText(z, 1));
             zelle(10, partnerTab ? PartnerTabelle : QStringLiteral("DateiInhausPartner"));
             DateiZeilen[r] = FeldZahl(z, 10);
@@ -361,7 +367,8 @@ void frmDialog::grdDateien_Click()
     if (FeldAnzahl(satz) > 0) {
         const auto f = [&](const char* name) { return Feld(satz, int(felder.indexOf(QString::fromUtf8(name))) + 1); };
         QString t;
-        const auto zeileText = [&](const char* titel, const Variant& wert) { t += QString::fromUtf8(titel) + wertText(wert) + CRLF; };
+        const auto zeileText
+            = [&](const char* titel, const Variant& wert) { t += QString::fromUtf8(titel) + wertText(wert) + CRLF; };
         zeileText("Nummer : ", f("Nummer"));
         zeileText("Richtung : ", f("Richtung"));
         zeileText("Dateiname : ", f("Name"));
@@ -416,8 +423,7 @@ void frmDialog::grdDateien_DblClick()
     D::Beschäftigt beschäftigt;
     platform::ui::Grid* g = ui->grdDateien;
     const bool partner = g->TextMatrix(g->Row(), g->Cols() - 1).compare(PartnerTabelle, Qt::CaseInsensitive) == 0;
-    const QString schlüssel
-        = partner == Krankenkasse ? QStringLiteral("DateiKH") : QStringLiteral("DateiKK");
+    const QString schlüssel = partner == Krankenkasse ? QStringLiteral("DateiKH") : QStringLiteral("DateiKK");
     const QString nummer = g->TextMatrix(g->Row(), dateiSpalte());
     if (!nummer.isEmpty())
         D::DialogAufrufen(schlüssel, 0, QStringLiteral("-N:") + nummer);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control centre: the messages of the chosen file, paged with their markers, and the
 // processing lights of the file.
-#include "dialogs/administration/traffic_desk/frm_dialog.h"
+#include "ui_frm_dialog.h"
 
+#include "dialogs/administration/traffic_desk/frm_dialog.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -17,8 +18,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/shape.h"
-
-#include "ui_frm_dialog.h"
 
 using platform::automation::SafeArray;
 using platform::automation::Variant;
@@ -80,7 +79,8 @@ void frmDialog::nachrichtenGridEinrichten()
 void frmDialog::verarbeitungsAmpel(const QString& status, const QString& richtung)
 {
     // The lights read: read in, checked, sent, and the file's status overall.
-    platform::ui::Shape* lichter[] = {ui->shpVerarbeitung_0, ui->shpVerarbeitung_1, ui->shpVerarbeitung_2, ui->shpVerarbeitung_3};
+    platform::ui::Shape* lichter[]
+        = {ui->shpVerarbeitung_0, ui->shpVerarbeitung_1, ui->shpVerarbeitung_2, ui->shpVerarbeitung_3};
     for (platform::ui::Shape* l : lichter)
         l->setFillColor(platform::ui::SystemColor::ButtonFace);
     if (status.isEmpty())
@@ -115,8 +115,8 @@ void frmDialog::DateiNachrichtenLaden()
     NachrichtenDerDatei.clear();
     const bool inhaus = ui->SSTab1->Tab() == 1;
     if (!nummer.isEmpty() && nummer.toInt() != 0) {
-        const platform::automation::ObjectRef datei
-            = D::ServerObjektErzeugen(inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"));
+        const platform::automation::ObjectRef datei = D::ServerObjektErzeugen(
+            inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"));
         platform::automation::Args a;
         a.name(QStringLiteral("Nummer"), Variant(nummer.toInt())).name(QStringLiteral("Bindungen"), Variant(), true);
         platform::automation::invoke(datei,
@@ -160,7 +160,8 @@ void frmDialog::DateiNachrichtenLaden()
                 QStringLiteral("NachrichtStatus"),
                 QStringLiteral("TestNachricht"),
                 QStringLiteral("Herkunft")},
-            QStringLiteral("WHERE Nummer IN (") + nummern.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY Nummer"));
+            QStringLiteral("WHERE Nummer IN (") + nummern.join(QStringLiteral(", "))
+                + QStringLiteral(") ORDER BY Nummer"));
         n->setRows(int(zeilen.size()) + 1);
         for (size_t i = 0; i < zeilen.size(); ++i) {
             const Variant& z = zeilen[i];

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control centre: acceptance offices and insurer groups, data centres, hospital groups and
 // clients, and the type-ahead search of the partner combos.
-#include "dialogs/administration/traffic_desk/frm_dialog.h"
+#include "ui_frm_dialog.h"
 
+#include "dialogs/administration/traffic_desk/frm_dialog.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -10,8 +11,6 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/combo_box.h"
-
-#include "ui_frm_dialog.h"
 
 #include <QRegularExpression>
 
@@ -77,10 +76,17 @@ void frmDialog::verbindenSuche()
     connect(ui->chkAbgrenzenAktiv, &platform::ui::CheckBox::Click, this, [this] { chkAbgrenzenAktiv_Click(); });
     for (ComboBox* c : {ui->cmbRZ, ui->cmbKHG, ui->cmbKKGIntern, ui->cmbDAV, ui->cmbKKG})
         connect(c, &ComboBox::KeyPress, this, [this, c](int& taste) { ComboTaste(c, taste); });
-    connect(ui->cmdDAVAufrufen, &platform::ui::CommandButton::Click, this, [this] { AufrufenKnopf(QStringLiteral("DAV")); });
-    connect(ui->cmdKKGAufrufen, &platform::ui::CommandButton::Click, this, [this] { AufrufenKnopf(QStringLiteral("KKG")); });
-    connect(ui->cmdRZAufrufen, &platform::ui::CommandButton::Click, this, [this] { AufrufenKnopf(QStringLiteral("RZ")); });
-    connect(ui->cmdKHGAufrufen, &platform::ui::CommandButton::Click, this, [this] { AufrufenKnopf(QStringLiteral("KHG")); });
+    connect(ui->cmdDAVAufrufen, &platform::ui::CommandButton::Click, this, [this] {
+        AufrufenKnopf(QStringLiteral("DAV"));
+    });
+    connect(ui->cmdKKGAufrufen, &platform::ui::CommandButton::Click, this, [this] {
+        AufrufenKnopf(QStringLiteral("KKG"));
+    });
+    connect(
+        ui->cmdRZAufrufen, &platform::ui::CommandButton::Click, this, [this] { AufrufenKnopf(QStringLiteral("RZ")); });
+    connect(ui->cmdKHGAufrufen, &platform::ui::CommandButton::Click, this, [this] {
+        AufrufenKnopf(QStringLiteral("KHG"));
+    });
 }
 
 QString frmDialog::DAVSpalte() const
@@ -105,8 +111,9 @@ void frmDialog::DAVListeLaden()
     QStringList kennungen = DAVListenJeVerfahren.value(GesetzesvorlageIndex);
     if (kennungen.isEmpty()) {
         const QString bedingung = Krankenkasse
-            ? QStringLiteral("WHERE IsAnzeige and EXISTS (Select * FROM KommunikationsPartner KP, KrankenhausGruppe KHG "
-                             "WHERE KP.")
+            ? QStringLiteral(
+                  "WHERE IsAnzeige and EXISTS (Select * FROM KommunikationsPartner KP, KrankenhausGruppe KHG "
+                  "WHERE KP.")
                 + c + QStringLiteral(" = DAV.Nummer AND KP.IK = KHG.IK )")
             : QStringLiteral("WHERE IsAnzeige and EXISTS (Select * FROM KommunikationsPartner KP, KrankenkassenGruppe "
                              "KKG WHERE KP.")
@@ -197,7 +204,8 @@ void frmDialog::cmbKKG_Click()
         zeile("Nummer:  ", FeldText(*z, 1));
         zeile("IK:  ", FeldText(*z, 2));
         zeile("Name:  ", FeldText(*z, 3));
-        zeile("Anschrift:  ", FeldText(*z, 4) + QStringLiteral(", ") + FeldText(*z, 5) + QLatin1Char(' ') + FeldText(*z, 6));
+        zeile("Anschrift:  ",
+            FeldText(*z, 4) + QStringLiteral(", ") + FeldText(*z, 5) + QLatin1Char(' ') + FeldText(*z, 6));
         zeile("Telefonnummer:  ", FeldText(*z, 7));
         if (Krankenkasse)
             zeile("Mail:  ", FeldText(*z, 8));
@@ -244,7 +252,8 @@ void frmDialog::AufrufenKnopf(const QString& welcher)
     ComboBox* c = welcher == QLatin1String("RZ") ? ui->cmbRZ : ui->cmbKHG;
     if (c->ListCount() == 0)
         return;
-    D::DialogAufrufen(welcher == QLatin1String("RZ") ? QStringLiteral("Rechenzentrum") : QStringLiteral("KrankenHausGruppe"),
+    D::DialogAufrufen(
+        welcher == QLatin1String("RZ") ? QStringLiteral("Rechenzentrum") : QStringLiteral("KrankenHausGruppe"),
         0,
         QStringLiteral("-N") + c->Text().left(9));
 }
@@ -308,8 +317,8 @@ void frmDialog::MandantenLaden(const QString& berechtigung)
         if (nummern.size() == 1 && nummern[0] != 0)
             MandantIK = platform::automation::toText(
                 FeldLesen(m, QStringLiteral("IK"), QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummern[0])));
-        const QString sendend = Krankenkasse ? QStringLiteral("KrankenkassenGruppePKV")
-                                             : QStringLiteral("KrankenhausGruppeSendenKH");
+        const QString sendend
+            = Krankenkasse ? QStringLiteral("KrankenkassenGruppePKV") : QStringLiteral("KrankenhausGruppeSendenKH");
         const Zeilen mitglieder = ZeilenLesen(
             m, {sendend}, QStringLiteral("WHERE Nummer IN ") + zahlenListe(nummern) + QStringLiteral(" ORDER BY IK"));
         if (mitglieder.empty())
@@ -317,8 +326,9 @@ void frmDialog::MandantenLaden(const QString& berechtigung)
         QList<qint32> gruppenNummern;
         for (const Variant& z : mitglieder)
             gruppenNummern << FeldZahl(z, 1);
-        gruppen = ZeilenLesen(
-            g, felder, QStringLiteral("WHERE Nummer IN ") + zahlenListe(gruppenNummern) + QStringLiteral(" ORDER BY IK"));
+        gruppen = ZeilenLesen(g,
+            felder,
+            QStringLiteral("WHERE Nummer IN ") + zahlenListe(gruppenNummern) + QStringLiteral(" ORDER BY IK"));
     }
     for (const Variant& z : gruppen) {
         ui->cmbMandanten->AddItem(FeldText(z, 1) + QStringLiteral("; ") + FeldText(z, 2));
@@ -443,7 +453,8 @@ void frmDialog::KassengruppenLaden(bool intern)
         if (Krankenkasse) {
             for (const Variant& p : ZeilenLesen(QStringLiteral("KommunikationsPartner"),
                      {QStringLiteral("Nummer"), QStringLiteral("IK"), QStringLiteral("EMailAdresse")},
-                     QStringLiteral("WHERE ") + c + QStringLiteral(" = ") + davNummer + QStringLiteral(" ORDER BY IK"))) {
+                     QStringLiteral("WHERE ") + c + QStringLiteral(" = ") + davNummer
+                         + QStringLiteral(" ORDER BY IK"))) {
                 const Variant g = FelderLesen(QStringLiteral("KrankenhausGruppe"),
                     {QStringLiteral("Nummer"),
                         QStringLiteral("IK"),
@@ -472,7 +483,8 @@ void frmDialog::KassengruppenLaden(bool intern)
                 {QStringLiteral("Nummer"), QStringLiteral("IK"), c},
                 bedingung + QStringLiteral(" ORDER BY IK"));
             QList<qint32> typen;
-            for (const auto& [gv, nr] : ui->SSTab1->Tab() == 0 ? VersandeinheitsTypenPartner : VersandeinheitsTypenInhaus)
+            for (const auto& [gv, nr] :
+                ui->SSTab1->Tab() == 0 ? VersandeinheitsTypenPartner : VersandeinheitsTypenInhaus)
                 if (gv == Gesetzesvorlagen.value(GesetzesvorlageIndex))
                     typen << nr;
             const QString mandant = ui->cmbMandanten->ListIndex() > 0 ? ui->cmbMandanten->Text().left(9) : QString();
@@ -485,7 +497,8 @@ void frmDialog::KassengruppenLaden(bool intern)
                     for (const Variant& r : ZeilenLesen(QStringLiteral("DateiReferenznummern"),
                              {QStringLiteral("DateiReferenzNr")},
                              QStringLiteral("WHERE IKEmpfänger = ") + D::SQLText(FeldText(p, 2))
-                                 + (mandant.isEmpty() ? QString() : QStringLiteral(" AND IKAbsender = ") + D::SQLText(mandant))
+                                 + (mandant.isEmpty() ? QString()
+                                                      : QStringLiteral(" AND IKAbsender = ") + D::SQLText(mandant))
                                  + QStringLiteral(" AND VersandEinheitsTypNr IN ") + zahlenListe(typen)))
                         höchste = qMax(höchste, FeldZahl(r, 1));
                 nachNummer[(QStringLiteral("00000") + QString::number(höchste)).right(5)] << FeldText(p, 2);
@@ -554,10 +567,12 @@ void frmDialog::RechenzentrenLaden()
             QStringLiteral("RechenZentrumNr"),
             QStringLiteral("WHERE IK = ") + D::SQLText(mandant.section(QStringLiteral("; "), 0, 0)));
         const qint32 n = nr.isEmpty() || nr.isNull() ? 0 : platform::automation::toLong(nr);
-        RechenzentrenListe = ZeilenLesen(
-            QStringLiteral("Rechenzentrum"), felder, QStringLiteral("WHERE Nummer = ") + D::SQLZahl(n) + QStringLiteral(" ORDER BY IK"));
+        RechenzentrenListe = ZeilenLesen(QStringLiteral("Rechenzentrum"),
+            felder,
+            QStringLiteral("WHERE Nummer = ") + D::SQLZahl(n) + QStringLiteral(" ORDER BY IK"));
     } else
-        RechenzentrenListe = ZeilenLesen(QStringLiteral("Rechenzentrum"), felder, QStringLiteral("WHERE Nummer > 0 ORDER BY IK"));
+        RechenzentrenListe
+            = ZeilenLesen(QStringLiteral("Rechenzentrum"), felder, QStringLiteral("WHERE Nummer > 0 ORDER BY IK"));
     HausgruppenJeRZ.assign(RechenzentrenListe.size(), std::nullopt);
     const bool vorher = EreignisseAktiv;
     EreignisseAktiv = false;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control centre: the file reference numbers of the chosen insurer group and the send jobs
 // of the chosen acceptance office or insurer group.
-#include "dialogs/administration/traffic_desk/frm_dialog.h"
+#include "ui_frm_dialog.h"
 
 #include "dialogs/administration/traffic_desk/datei_suche.h"
+#include "dialogs/administration/traffic_desk/frm_dialog.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/meldung.h"
@@ -16,8 +17,6 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/ui/combo_box.h"
-
-#include "ui_frm_dialog.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -53,7 +52,8 @@ void frmDialog::cmdReferenznummernAnzeigen_Click()
         return;
     platform::ui::Grid* g = ui->grdReferenzNummern;
     D::GridInitialisieren(g,
-        {QString(), QStringLiteral("Absender"),
+        {QString(),
+            QStringLiteral("Absender"),
             QStringLiteral("Empfänger"),
             QStringLiteral("Richtung"),
             QStringLiteral("RefNr"),
@@ -69,17 +69,20 @@ void frmDialog::cmdReferenznummernAnzeigen_Click()
     const QString mandant
         = ui->cmbMandanten->ListIndex() >= 1 ? D::SQLText(ui->cmbMandanten->Text().left(9)) : QString();
     int zeile = 0;
-    for (const auto& [feld, gegen, richtung] : {std::tuple {"IKAbsender", "IKEmpfänger", "Empfangen"},
-             std::tuple {"IKEmpfänger", "IKAbsender", "Senden"}}) {
+    for (const auto& [feld, gegen, richtung] :
+        {std::tuple {"IKAbsender", "IKEmpfänger", "Empfangen"}, std::tuple {"IKEmpfänger", "IKAbsender", "Senden"}}) {
         const QString bedingung = QStringLiteral("WHERE ") + QString::fromUtf8(feld) + QStringLiteral(" = ") + ik
-            + (mandant.isEmpty() ? QString() : QStringLiteral(" AND ") + QString::fromUtf8(gegen) + QStringLiteral(" = ") + mandant);
+            + (mandant.isEmpty()
+                    ? QString()
+                    : QStringLiteral(" AND ") + QString::fromUtf8(gegen) + QStringLiteral(" = ") + mandant);
         for (const Variant& z : ZeilenLesen(QStringLiteral("DateiReferenznummern"), RefNrFelder, bedingung)) {
             ++zeile;
             if (zeile >= g->Rows())
                 g->setRows(zeile + 1);
             QString verfahren;
             if (!FeldText(z, 3).isEmpty()) {
-                const Variant typ = framework::dialog::DialogStrukturTabellen::VersandEinheitsTypHolen(Variant(FeldZahl(z, 3)));
+                const Variant typ
+                    = framework::dialog::DialogStrukturTabellen::VersandEinheitsTypHolen(Variant(FeldZahl(z, 3)));
                 verfahren = FeldText(typ, 1);
             }
             const QString zellen[] = {QString::number(zeile),
@@ -195,7 +198,8 @@ void frmDialog::SendeAufträgeLaden()
                 if (Mandantenkarte.contains(t.captured(0)))
                     iks << D::SQLText(Mandantenkarte.value(t.captured(0)));
             if (!iks.isEmpty())
-                EigentümerBedingung = QStringLiteral(" AND EigentümerIK IN (") + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
+                EigentümerBedingung
+                    = QStringLiteral(" AND EigentümerIK IN (") + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
         }
         schritt = 'B';
         platform::ui::Grid* g = ui->grdSendeAufträge;
@@ -210,7 +214,8 @@ void frmDialog::SendeAufträgeLaden()
             QStringLiteral("PhysikalischerEmpfängerIK"),
             QStringLiteral("Transfernummer")};
         D::GridInitialisieren(g,
-            {QString(), QStringLiteral("Nummer"),
+            {QString(),
+                QStringLiteral("Nummer"),
                 QStringLiteral("IKDAV"),
                 QStringLiteral("Name Datei"),
                 QStringLiteral("StatusVerarbeitung"),
@@ -226,7 +231,8 @@ void frmDialog::SendeAufträgeLaden()
             return;
         QString bedingung;
         if (ui->optDateiTyp_0->Value())
-            bedingung = QStringLiteral("WHERE PhysikalischerEmpfängerIK = ") + D::SQLText(FeldText(DAVListe[size_t(d)], 2));
+            bedingung
+                = QStringLiteral("WHERE PhysikalischerEmpfängerIK = ") + D::SQLText(FeldText(DAVListe[size_t(d)], 2));
         else {
             const Variant* gruppe = kassengruppe();
             bedingung = QStringLiteral("WHERE EmpfängerIK = ") + D::SQLText(gruppe ? FeldText(*gruppe, 2) : QString());
@@ -238,7 +244,8 @@ void frmDialog::SendeAufträgeLaden()
             ui->shpSendeAufträge->setFillColor(0x00FF00);
             return;
         }
-        ui->lblSendeAufträgeVorhanden->setCaption(QString::number(aufträge.size()) + QStringLiteral(" Sendeaufträge vorhanden"));
+        ui->lblSendeAufträgeVorhanden->setCaption(
+            QString::number(aufträge.size()) + QStringLiteral(" Sendeaufträge vorhanden"));
         bool alt = false;
         for (const Variant& z : aufträge)
             if (K::IstDatum(Feld(z, 5))
@@ -256,7 +263,8 @@ void frmDialog::SendeAufträgeLaden()
                 D::GridZelleSetzen(g, c, int(i) + 1, FeldText(aufträge[i], c));
         }
     } catch (const AutomationError& f) {
-        Meldung(QStringLiteral("Fehler: ") + f.description() + QStringLiteral(" --SendeAufträge:") + QChar::fromLatin1(schritt),
+        Meldung(QStringLiteral("Fehler: ") + f.description() + QStringLiteral(" --SendeAufträge:")
+                + QChar::fromLatin1(schritt),
             framework::dialog::Knöpfe::Ausrufezeichen);
     }
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control centre: procedure, direction and kind of data, and the partner tab switch.
-#include "dialogs/administration/traffic_desk/frm_dialog.h"
+#include "ui_frm_dialog.h"
 
+#include "dialogs/administration/traffic_desk/frm_dialog.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -11,8 +12,6 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/ui/combo_box.h"
-
-#include "ui_frm_dialog.h"
 
 #include <QDate>
 
@@ -62,7 +61,8 @@ const Verfahren* frmDialog::GewähltesVerfahren() const
 void frmDialog::dateienGridEinrichten()
 {
     D::GridInitialisieren(ui->grdDateien,
-        {QString(), QStringLiteral("TS DateiNr."),
+        {QString(),
+            QStringLiteral("TS DateiNr."),
             QStringLiteral("Richtung"),
             QStringLiteral("Name"),
             QStringLiteral("ReferenzNummer"),
@@ -85,7 +85,8 @@ void frmDialog::VerfahrenZurücksetzen()
 void frmDialog::ZeitraumVorbelegen(int tage)
 {
     const QDate heute = QDate::currentDate();
-    ui->txtDatumVon->setText(heute.addDays(-tage).toString(QStringLiteral("dd.MM. yyyy")) + QStringLiteral(" 00:00:00"));
+    ui->txtDatumVon->setText(
+        heute.addDays(-tage).toString(QStringLiteral("dd.MM. yyyy")) + QStringLiteral(" 00:00:00"));
     ui->txtDatumBis->setText(heute.toString(QStringLiteral("dd.MM. yyyy")) + QStringLiteral(" 23:59:59"));
 }
 
@@ -170,8 +171,7 @@ void frmDialog::richtungSetzen()
 {
     const bool s = ui->mnuSenden->isChecked();
     const bool e = ui->mnuEmpfangen->isChecked();
-    ui->lblRichtung->setCaption(
-        (s ? QStringLiteral("Senden") : QString()) + (s && e ? QStringLiteral("/") : QString())
+    ui->lblRichtung->setCaption((s ? QStringLiteral("Senden") : QString()) + (s && e ? QStringLiteral("/") : QString())
         + (e ? QStringLiteral("Empfangen") : QString()));
 }
 
@@ -179,9 +179,8 @@ void frmDialog::datenartSetzen()
 {
     const bool e = ui->mnuEchtdaten->isChecked();
     const bool t = ui->mnuTestdaten->isChecked();
-    ui->lblTestNachrichten->setCaption(
-        (e ? QStringLiteral("Echtdaten") : QString()) + (e && t ? QStringLiteral("/") : QString())
-        + (t ? QStringLiteral("Testdaten") : QString()));
+    ui->lblTestNachrichten->setCaption((e ? QStringLiteral("Echtdaten") : QString())
+        + (e && t ? QStringLiteral("/") : QString()) + (t ? QStringLiteral("Testdaten") : QString()));
 }
 
 void frmDialog::lblTestNachrichten_MouseDown(int knopf)

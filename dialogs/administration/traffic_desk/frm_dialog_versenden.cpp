@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control centre: resending files, one or several, and the print order of a file's send
 // protocol.
-#include "dialogs/administration/traffic_desk/frm_dialog.h"
+#include "ui_frm_dialog.h"
 
 #include "dialogs/administration/traffic_desk/auftrag.h"
 #include "dialogs/administration/traffic_desk/datei_suche.h"
+#include "dialogs/administration/traffic_desk/frm_dialog.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -14,8 +15,6 @@
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
-
-#include "ui_frm_dialog.h"
 
 using platform::automation::Variant;
 using namespace TrafficDesk;
@@ -50,13 +49,15 @@ void frmDialog::cmdVersenden_Click()
         Meldung(QStringLiteral("Sie haben keine Berechtigung, Aufträge einzuplanen!"), Knöpfe::Ausrufezeichen);
         return;
     }
-    if (Meldung(QStringLiteral("Soll Datei Nr. ") + nummer + QStringLiteral(" für das erneute Versenden eingeplant werden?"),
+    if (Meldung(QStringLiteral("Soll Datei Nr. ") + nummer
+                + QStringLiteral(" für das erneute Versenden eingeplant werden?"),
             Knöpfe::JaNein | Knöpfe::Frage)
         == Antwort::Ja) {
         D::Beschäftigt beschäftigt;
         const platform::automation::ObjectRef datei = dateiObjekt(ui->SSTab1->Tab() == 1);
-        platform::automation::callMethod(
-            datei, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(nummer.toInt()))});
+        platform::automation::callMethod(datei,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(nummer.toInt()))});
         platform::automation::callMethod(datei, QStringLiteral("ErneutesVersenden"));
         Meldung(QStringLiteral("Datei Nr. ") + nummer + QStringLiteral(" wurde für ein erneutes Versenden eingeplant"));
         platform::automation::callMethod(datei, QStringLiteral("CloseRecordSet"));
@@ -133,7 +134,8 @@ void frmDialog::cmdMehrereDateienVersenden_Click()
                     a.name(QStringLiteral("Verschlüssler"), schlüssel ? Variant(0) : Variant(QString()))
                         .name(QStringLiteral("Unterschreiber"), schlüssel ? Variant(0) : Variant(QString()))
                         .name(QStringLiteral("AuftragsDatei"), auftragsdatei ? Variant(0) : Variant(QString()))
-                        .name(QStringLiteral("SecurityTyp"), security ? Variant(QStringLiteral("DEFAULT")) : Variant(QString()));
+                        .name(QStringLiteral("SecurityTyp"),
+                            security ? Variant(QStringLiteral("DEFAULT")) : Variant(QString()));
                     platform::automation::invoke(datei,
                         QStringLiteral("DateiKommunikationsPartnerSchreiben"),
                         platform::automation::InvokeKind::Method,
@@ -200,7 +202,8 @@ void frmDialog::cmdMultiDateiInfo_Click()
     ui->txtMultiDateiInfo->setText(QString());
     ui->prgFortschritt->setMin(1);
     ui->prgFortschritt->setMax(liste->ListCount() + 1);
-    const QString klasse = ui->SSTab1->Tab() == 1 ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner");
+    const QString klasse
+        = ui->SSTab1->Tab() == 1 ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner");
     QString text;
     for (int i = liste->ListCount() - 1; i >= 0; --i) {
         ui->prgFortschritt->setValue(i + 1);
@@ -252,12 +255,14 @@ void frmDialog::cmdSendeProtokoll_Click()
     if (v && *v->druckerSpalte)
         drucker = platform::automation::toText(FeldLesen(QStringLiteral("Drucker"),
             QStringLiteral("Kennung"),
-            QStringLiteral("WHERE EXISTS (SELECT * FROM Benutzer B WHERE B.Kennung = ") + D::SQLText(sitzungsText("BenutzerKennung"))
-                + QStringLiteral(" AND B.") + QString::fromUtf8(v->druckerSpalte) + QStringLiteral(" = Drucker.Nummer)")));
-    const Variant job = Job({Variant((ui->SSTab1->Tab() == 1 ? QStringLiteral("DIP") : QStringLiteral("DKP")) + QString::number(datei)),
-        Variant(QString()),
-        Variant(QStringLiteral("P")),
-        Variant(drucker)});
+            QStringLiteral("WHERE EXISTS (SELECT * FROM Benutzer B WHERE B.Kennung = ")
+                + D::SQLText(sitzungsText("BenutzerKennung")) + QStringLiteral(" AND B.")
+                + QString::fromUtf8(v->druckerSpalte) + QStringLiteral(" = Drucker.Nummer)")));
+    const Variant job = Job(
+        {Variant((ui->SSTab1->Tab() == 1 ? QStringLiteral("DIP") : QStringLiteral("DKP")) + QString::number(datei)),
+            Variant(QString()),
+            Variant(QStringLiteral("P")),
+            Variant(drucker)});
     if (AuftragSchreiben(QStringLiteral("IP_KP_SENDEPROTOKOLL_DRUCKEN"), JobListe({job}), 4, 600, true) > 0)
         Meldung(QStringLiteral("Der Auftrag zum Drucken des Versendeprotokolls für Datei ") + QString::number(datei)
             + QStringLiteral(" wurde eingeplant!"));

@@ -2,7 +2,6 @@
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 
 #include "dialogs/administration/dauerauftrag/dauerauftrag.h"
-
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
@@ -31,9 +30,8 @@ Variant feldListe(const QStringList& felder)
 
 std::vector<Variant> ZeilenLesen(const QString& klasse, const QStringList& felder, const QString& bedingung)
 {
-    const Variant ergebnis = platform::automation::callMethod(D::ServerObjektErzeugen(klasse),
-        QStringLiteral("RecordSetLesen"),
-        {feldListe(felder), Variant(bedingung)});
+    const Variant ergebnis = platform::automation::callMethod(
+        D::ServerObjektErzeugen(klasse), QStringLiteral("RecordSetLesen"), {feldListe(felder), Variant(bedingung)});
     std::vector<Variant> zeilen;
     if (!ergebnis.isArray())
         return zeilen;

@@ -93,12 +93,12 @@ QString MandantBedingung(MandantTabelle tabelle, const QString& t, const QString
         + QStringLiteral(".VersandEinheitsTyp AND NZU.DateiNr = ") + t + QStringLiteral(".Nummer)");
     const auto zusatz = [&](const char* name) {
         const QString n = QString::fromUtf8(name);
-        return QStringLiteral("EXISTS (SELECT * FROM ") + n + QStringLiteral(
-                   " NZ , NachrichtenZuordnung NZU , Nachricht N WHERE NZ.LeistungsErbringerIK = ")
-            + ik + QStringLiteral(" AND N.Nummer = NZ.NachrichtNr") + zuordnung;
+        return QStringLiteral("EXISTS (SELECT * FROM ") + n
+            + QStringLiteral(" NZ , NachrichtenZuordnung NZU , Nachricht N WHERE NZ.LeistungsErbringerIK = ") + ik
+            + QStringLiteral(" AND N.Nummer = NZ.NachrichtNr") + zuordnung;
     };
-    const QString fall = QStringLiteral(
-                             "EXISTS (SELECT * FROM FallKH FKH , NachrichtenZuordnung NZU , Nachricht N WHERE FKH.IKKH = ")
+    const QString fall
+        = QStringLiteral("EXISTS (SELECT * FROM FallKH FKH , NachrichtenZuordnung NZU , Nachricht N WHERE FKH.IKKH = ")
         + ik;
     switch (tabelle) {
     case MandantTabelle::FallFormA:

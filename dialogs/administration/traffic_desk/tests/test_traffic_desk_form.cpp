@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control centre against the stand-in's demo: procedures and partners by rights, the cut-off
 // and send orders it writes, the file search, reference numbers, send jobs and resending.
+#include "ui_frm_dialog.h"
+
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/administration/traffic_desk/frm_dialog.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
@@ -9,9 +11,9 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 
-#include "ui_frm_dialog.h"
-
+#include <QDateTime>
 #include <QSqlQuery>
+#include <QVariant>
 
 using platform::automation::SafeArray;
 using platform::automation::Variant;
@@ -37,11 +39,15 @@ protected:
     {
         std::vector<Auftrag> a;
         for (const Variant& z : ZeilenLesen(QStringLiteral("Auftrag"),
-                 {QStringLiteral("Service"), QStringLiteral("Priorität"), QStringLiteral("Timeout"), QStringLiteral("Parameter")},
+                 {QStringLiteral("Service"),
+                     QStringLiteral("Priorität"),
+                     QStringLiteral("Timeout"),
+                     QStringLiteral("Parameter")},
                  QStringLiteral("WHERE Service IN (SELECT Nummer FROM Service WHERE Kennung LIKE '") + dienstPräfix
                      + QStringLiteral("%') ORDER BY Nummer"))) {
-            const QString dienst = platform::automation::toText(FeldLesen(
-                QStringLiteral("Service"), QStringLiteral("Kennung"), QStringLiteral("WHERE Nummer = ") + FeldText(z, 1)));
+            const QString dienst = platform::automation::toText(FeldLesen(QStringLiteral("Service"),
+                QStringLiteral("Kennung"),
+                QStringLiteral("WHERE Nummer = ") + FeldText(z, 1)));
             a.push_back({dienst, FeldZahl(z, 2), FeldZahl(z, 3), Feld(z, 4)});
         }
         return a;
@@ -59,11 +65,60 @@ protected:
         return t;
     }
     static void sql(const QString& befehl) { platform::server::Server::instanz().db().ausführen(befehl); }
+    /// Writes a row straight into a table and answers its number.
+    static qint32 zeile(const char* tabelle, const std::vector<std::pair<const char*, QVariant>>& werte)
+    {
+        platform::server::Datenbank& db = platform::server::Server::instanz().db();
+        const QString t = QString::fromUtf8(tabelle);
+        const qint32 nr = db.neueNummer(t);
+        QStringList namen {QStringLiteral("\"Nummer\"")};
+        QStringList fragen {QStringLiteral("?")};
+        QVariantList w {nr};
+        for (const auto& [name, wert] : werte) {
+            namen << QLatin1Char('"') + QString::fromUtf8(name) + QLatin1Char('"');
+            fragen << QStringLiteral("?");
+            w << wert;
+        }
+        db.ausführen(QStringLiteral("INSERT INTO \"") + t + QStringLiteral("\" (") + namen.join(QStringLiteral(", "))
+                + QStringLiteral(") VALUES (") + fragen.join(QStringLiteral(", ")) + QLatin1Char(')'),
+            w);
+        return nr;
+    }
+    static qint32 nummer(const QString& sqlAbfrage) { return abfrage(sqlAbfrage).value(0).toInt(); }
+    /// A send job to the demo's insurer group through its office, provided that many days ago.
+    static void sendeauftrag(int tage)
+    {
+        zeile("DateiAnKommunikationsPartner",
+            {{"Typ", QStringLiteral("D")},
+                {"IKDAV", QStringLiteral("105830016")},
+                {"NameDV", QStringLiteral("TKH00016")},
+                {"StatusVerarbeitung", QStringLiteral("W")},
+                {"Bereitstellung",
+                    QDateTime(QDate::currentDate().addDays(-tage), QTime(8, 0))
+                        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                {"EigentümerIK", QStringLiteral("260100013")},
+                {"EmpfängerIK", QStringLiteral("107299005")},
+                {"PhysikalischerEmpfängerIK", QStringLiteral("105830016")}});
+    }
+    /// A standing order of a service for an object.
+    static void dauerauftrag(const char* kennung, const char* typ, const char* dienst, qint32 objekt)
+    {
+        zeile("Dauerauftrag",
+            {{"Typ", QString::fromUtf8(typ)},
+                {"Kennung", QString::fromUtf8(kennung)},
+                {"Bezeichnung", QString::fromUtf8(kennung)},
+                {"ObjektNr", objekt},
+                {"SperrKennzeichen", false},
+                {"Service",
+                    nummer(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = '")
+                        + QString::fromUtf8(dienst) + QLatin1Char('\''))}});
+    }
     void verfahren(const char* menü) { form->findChild<QAction*>(QString::fromUtf8(menü))->trigger(); }
 };
 
 TEST_F(Verkehr, StartZeigtVerfahrenPartnerUndSendeauftraege)
 {
+    sendeauftrag(3);
     starten();
     EXPECT_EQ(meldungen, QStringList());
     EXPECT_EQ(ui->lblGestzesVorlage->Caption(), QStringLiteral("§301 Abs 1 SGB V"));
@@ -72,7 +127,7 @@ TEST_F(Verkehr, StartZeigtVerfahrenPartnerUndSendeauftraege)
     EXPECT_EQ(ui->lstGV->ListCount(), 16);
     EXPECT_EQ(ui->cmbMandanten->List(0), QStringLiteral("<alle Mandanten>"));
     // The offices with insurer groups of the procedure; the groups by their latest reference number.
-    ASSERT_EQ(ui->cmbDAV->ListCount(), 2);
+    ASSERT_EQ(ui->cmbDAV->ListCount(), 1);
     EXPECT_EQ(ui->cmbDAV->List(0), QStringLiteral("105830016; Datenannahmestelle der Ersatzkassen"));
     ASSERT_EQ(ui->cmbKKG->ListCount(), 2);
     EXPECT_EQ(ui->cmbKKG->List(0), QStringLiteral("107299005; Ersatzkassen Nord"));
@@ -95,8 +150,9 @@ TEST_F(Verkehr, KrankenkassenInstallation)
 
 TEST_F(Verkehr, OhneTerminrechtKeinAuftrag)
 {
-    sql(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'KrankenhausAnzeigen;KrankenkasseAnzeigen;NachrichtAnzeigen;"
-                       "TerminAnzeigen;KatalogAnzeigen' WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    sql(QStringLiteral(
+        "UPDATE \"Benutzer\" SET \"Rechte\" = 'KrankenhausAnzeigen;KrankenkasseAnzeigen;NachrichtAnzeigen;"
+        "TerminAnzeigen;KatalogAnzeigen' WHERE \"Kennung\" = 'SACHBEARBEITER'"));
     starten(QStringLiteral("SACHBEARBEITER"));
     for (QWidget* knopf : {static_cast<QWidget*>(ui->cmdKKGAbgrenzen),
              static_cast<QWidget*>(ui->cmdDAVSenden),
@@ -138,6 +194,10 @@ TEST_F(Verkehr, VerfahrenWechseln)
 
 TEST_F(Verkehr, KassenAbgrenzenNurMitAktivemDauerauftrag)
 {
+    dauerauftrag("KP.ABGRENZEN.PROD",
+        "KP",
+        "KP_NACHRICHTEN_ABGRENZEN",
+        nummer(QStringLiteral("SELECT \"Nummer\" FROM \"KommunikationsPartner\" WHERE \"IK\" = '107299005'")));
     starten();
     ui->cmdKKGAbgrenzen->click();
     auto a = aufträge(QStringLiteral("KP_NACHRICHTEN_ABGRENZEN"));
@@ -145,9 +205,15 @@ TEST_F(Verkehr, KassenAbgrenzenNurMitAktivemDauerauftrag)
     EXPECT_EQ(a[0].priorität, 4);
     EXPECT_EQ(a[0].timeout, 6000);
     EXPECT_EQ(job(a[0].parameter, 1),
-        QStringList({QString(), QStringLiteral("0"), QStringLiteral("<Null>"), QStringLiteral("ECHT"),
-            QStringLiteral("107299005"), QString(), QStringLiteral("BEN:ADMIN")}));
-    EXPECT_EQ(meldungen.last(), QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenkasse 107299005 wurde eingeplant."));
+        QStringList({QString(),
+            QStringLiteral("0"),
+            QStringLiteral("<Null>"),
+            QStringLiteral("ECHT"),
+            QStringLiteral("107299005"),
+            QString(),
+            QStringLiteral("BEN:ADMIN")}));
+    EXPECT_EQ(
+        meldungen.last(), QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenkasse 107299005 wurde eingeplant."));
     // The second group has no standing order of the service.
     ui->cmbKKG->setListIndex(1);
     ui->cmdKKGAbgrenzen->click();
@@ -163,12 +229,13 @@ TEST_F(Verkehr, KassenAbgrenzenNurMitAktivemDauerauftrag)
     ASSERT_EQ(a.size(), 2u);
     EXPECT_EQ(job(a[1].parameter, 1).value(3), QStringLiteral("TEST"));
     EXPECT_EQ(job(a[1].parameter, 2).value(3), QStringLiteral("ECHT"));
-    EXPECT_EQ(FeldAnzahl(a[1].parameter), 6);
+    EXPECT_EQ(FeldAnzahl(a[1].parameter), 4);
     EXPECT_EQ(meldungen.last(), QStringLiteral("Das Abgrenzen aller aktiven Krankenkassengruppen wurde eingeplant."));
 }
 
 TEST_F(Verkehr, AlleKassenStartetDenDauerauftrag)
 {
+    dauerauftrag("KP_ALLE_ABGRENZEN_3011", "DA", "KP_NACHRICHTEN_ABGRENZEN", 0);
     starten();
     ui->cmdAlleKKGAbgrenzen->click();
     EXPECT_EQ(meldungen.last(), QStringLiteral("Dauerauftrag 'KP_ALLE_ABGRENZEN_3011' wurde eingeplant!"));
@@ -185,8 +252,9 @@ TEST_F(Verkehr, HausgruppeAbgrenzen)
     const auto a = aufträge(QStringLiteral("IP_NACHRICHTEN_ABGRENZEN"));
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a[0].timeout, 600);
-    EXPECT_EQ(job(a[0].parameter, 1).mid(3), QStringList({QString(), QStringLiteral("260100013")}));
-    EXPECT_EQ(meldungen.last(), QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenhausgruppe 260100013 wird eingeplant!"));
+    EXPECT_EQ(job(a[0].parameter, 1).mid(3), QStringList({QString(), QStringLiteral("260100046")}));
+    EXPECT_EQ(meldungen.last(),
+        QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenhausgruppe 260100046 wird eingeplant!"));
     // "DALE-UV" has no hospital-group service: no order.
     verfahren("mnuDALE");
     ui->cmdKHGAbgrenzen->click();
@@ -195,12 +263,22 @@ TEST_F(Verkehr, HausgruppeAbgrenzen)
 
 TEST_F(Verkehr, SendenUndAbholen)
 {
+    // The data office of the pension insurance, the only one that fetches by request number.
+    const qint32 dsrv = zeile("DAV",
+        {{"IK", QStringLiteral("110999007")},
+            {"Kennung", QStringLiteral("110999007")},
+            {"Name", QStringLiteral("DSRV")},
+            {"IsAnzeige", true}});
+    zeile("KrankenkassenGruppe",
+        {{"IK", QStringLiteral("109905003")}, {"Name", QStringLiteral("Rentenversicherung")}, {"IsAnzeige", true}});
+    zeile("KommunikationsPartner", {{"IK", QStringLiteral("109905003")}, {"DAV", dsrv}});
     starten();
     ui->cmdDAVSenden->click();
     auto a = aufträge(QStringLiteral("KP_NACHRICHTENDATEI_SENDEN"));
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a[0].priorität, 2);
-    EXPECT_EQ(job(a[0].parameter, 1).mid(3), QStringList({QStringLiteral("105830016"), QStringLiteral("NichtAbholen")}));
+    EXPECT_EQ(
+        job(a[0].parameter, 1).mid(3), QStringList({QStringLiteral("105830016"), QStringLiteral("NichtAbholen")}));
     EXPECT_EQ(meldungen.last(), QStringLiteral("Der Auftrag zum Senden an die DAV 105830016 wird eingeplant!"));
     // Fetching: the request number is trimmed and checked, and only the DSRV serves it.
     ui->cmdVergrößern_5->click();
@@ -225,7 +303,10 @@ TEST_F(Verkehr, SendenUndAbholen)
     a = aufträge(QStringLiteral("KP_NACHRICHTENDATEI_SENDEN"));
     ASSERT_EQ(a.size(), 2u);
     EXPECT_EQ(job(a[1].parameter, 1).mid(3),
-        QStringList({QStringLiteral("110999007"), QString(), QStringLiteral("661430035"), QStringLiteral("4711"),
+        QStringList({QStringLiteral("110999007"),
+            QString(),
+            QStringLiteral("661430046"),
+            QStringLiteral("4711"),
             QStringLiteral("False")}));
 }
 
@@ -254,7 +335,8 @@ TEST_F(Verkehr, DateienSuchenUndZeigen)
     ui->txtDateiname->setText(QStringLiteral("x' OR '1'='1"));
     antworten = {Antwort::Nein};
     ui->cmdDateienSuchen->click();
-    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Im ausgewählten Zeitfenster wurden keine Daten gefunden!")));
+    EXPECT_TRUE(
+        meldungen.last().startsWith(QStringLiteral("Im ausgewählten Zeitfenster wurden keine Daten gefunden!")));
     EXPECT_EQ(ui->grdDateien->TextMatrix(1, 1), QString());
     // Neither a period nor a number nor a name: no search.
     ui->txtDateiname->setText(QString());
@@ -299,6 +381,7 @@ TEST_F(Verkehr, ReferenznummernAnzeigenUndSetzen)
 
 TEST_F(Verkehr, SendeauftraegeAmpelUndTimer)
 {
+    sendeauftrag(3);
     starten();
     struct Fall
     {
@@ -307,7 +390,8 @@ TEST_F(Verkehr, SendeauftraegeAmpelUndTimer)
     };
     for (const Fall& f : {Fall {31, 0x0000FF}, Fall {30, 0x00FFFF}}) {
         sql(QStringLiteral("UPDATE \"DateiAnKommunikationsPartner\" SET \"Bereitstellung\" = '")
-            + QDateTime(QDate::currentDate().addDays(-f.tage), QTime(8, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+            + QDateTime(QDate::currentDate().addDays(-f.tage), QTime(8, 0))
+                  .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
             + QStringLiteral("' WHERE \"NameDV\" = 'TKH00016'"));
         Q_EMIT ui->tmSendeAufträge->Tick();
         EXPECT_EQ(ui->shpSendeAufträge->FillColor(), f.farbe) << f.tage;
@@ -327,15 +411,18 @@ TEST_F(Verkehr, MehrereDateienErneutVersenden)
     ASSERT_EQ(ui->lstDateien->ListCount(), 3);
     EXPECT_EQ(ui->lstDateien->ItemData(0), 0); // received from the partner
     EXPECT_GT(ui->lstDateien->ItemData(1), 0);
-    const int vorher = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\"")).value(0).toInt();
+    const int vorher
+        = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\"")).value(0).toInt();
     ui->lstDateien->setSelected(0, true);
     ui->lstDateien->setSelected(1, true);
     antworten = {Antwort::Ja};
     ui->cmdMehrereDateienVersenden->click();
     EXPECT_EQ(meldungen.last(),
-        QStringLiteral("Es wurden 1 Dateien für ein erneutes Versenden eingeplant ! 1 Dateien wurden nicht versendet, da "
-                       "Dateien von Kostenträger!"));
-    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\"")).value(0).toInt(), vorher + 1);
+        QStringLiteral(
+            "Es wurden 1 Dateien für ein erneutes Versenden eingeplant ! 1 Dateien wurden nicht versendet, da "
+            "Dateien von Kostenträger!"));
+    EXPECT_EQ(
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\"")).value(0).toInt(), vorher + 1);
     EXPECT_FALSE(ui->frmDateienVersenden->isVisible());
     EXPECT_TRUE(ui->frmDateiAnzeige->isVisible());
 }
@@ -352,13 +439,15 @@ TEST_F(Verkehr, ProtokollDruckenUndUnbekannterDienst)
     EXPECT_EQ(job(a[0].parameter, 1).mid(3),
         QStringList({QStringLiteral("DKP") + nummer, QString(), QStringLiteral("P"), QString()}));
     EXPECT_EQ(meldungen.last(),
-        QStringLiteral("Der Auftrag zum Drucken des Versendeprotokolls für Datei ") + nummer + QStringLiteral(" wurde eingeplant!"));
+        QStringLiteral("Der Auftrag zum Drucken des Versendeprotokolls für Datei ") + nummer
+            + QStringLiteral(" wurde eingeplant!"));
     // Without the service no order for a service 0 is written.
     sql(QStringLiteral("DELETE FROM \"Service\" WHERE \"Kennung\" = 'IP_KP_SENDEPROTOKOLL_DRUCKEN'"));
     ui->cmdSendeProtokoll->click();
     EXPECT_EQ(meldungen.last(),
-        QStringLiteral("Der Dienst 'IP_KP_SENDEPROTOKOLL_DRUCKEN' ist auf dem Tessaro Server nicht eingerichtet. Es wurde "
-                       "kein Auftrag eingeplant!"));
+        QStringLiteral(
+            "Der Dienst 'IP_KP_SENDEPROTOKOLL_DRUCKEN' ist auf dem Tessaro Server nicht eingerichtet. Es wurde "
+            "kein Auftrag eingeplant!"));
     EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\" WHERE \"Service\" = 0 OR \"Service\" IS NULL"))
                   .value(0)
                   .toInt(),
