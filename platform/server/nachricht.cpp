@@ -9,6 +9,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/struktur_katalog.h"
 #include "platform/server/tabellen_objekt.h"
@@ -148,6 +149,12 @@ protected:
                 = übersichtsListe(db(), mandantenFilter(), argument(args, 0, "Auswahl"), argument(args, 1, "Spalten"));
             return true;
         }
+        if (bindungsMemberBekannt(key)) {
+            lesenPrüfen();
+            args.result = bindungsMember(
+                db(), *this, mandantenFilter(), key, args, [this](const Klasse& k) { lesenPrüfen(k); });
+            return true;
+        }
         return false;
     }
 
@@ -274,6 +281,7 @@ private:
         // Check every field before anything is written.
         std::vector<std::pair<const Spalte*, Variant>> werte;
         const Variant* segmente = nullptr;
+        const Variant* bindungen = nullptr;
         qint32 mandant = -1;
         for (const NamedArgument& n : args.named) {
             if (memberKey(n.name) == memberKey(QStringLiteral("Mandant"))) {
@@ -291,6 +299,8 @@ private:
                 segmente = &n.value;
                 continue;
             }
+            if (name == QLatin1String("Bindungen"))
+                bindungen = &n.value;
             const Spalte* s = k.spalte(name);
             if (!s)
                 continue;
@@ -351,6 +361,8 @@ private:
                         + QStringLiteral(" WHERE \"Nummer\" = ?"),
                     gebunden);
             }
+            if (bindungen && nummer > 0)
+                bindungenAbgleichen(d, nummer, *bindungen);
             d.commitTrans();
         } catch (...) {
             d.rollbackTrans();
