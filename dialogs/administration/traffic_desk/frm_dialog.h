@@ -179,6 +179,8 @@ public:
     int LetzteDateiZeile = 0;
     bool NachrichtenAktuell = false;
     QList<qint32> NachrichtenDerDatei; ///< the bound message numbers of the shown file
+    platform::automation::Variant NachrichtenZeilen; ///< the shared list's row records (from 1)
+    platform::automation::Variant NachrichtenNotizen; ///< per row [_, status, note, system note]
     int NachrichtenJeSeite = 9;
     QVector<int> Ausgangsmaße;
     QString EigentümerBedingung;
@@ -215,7 +217,6 @@ private:
     void ausgangsmaßeMerken();
     void dateienGridEinrichten();
     void nachrichtenGridEinrichten();
-    void verarbeitungsAmpel(const QString& status, const QString& richtung);
     void dateienFrameZeigen(bool zeigen);
 
     struct Markierung

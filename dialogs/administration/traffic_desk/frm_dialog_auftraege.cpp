@@ -11,6 +11,7 @@
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/sql_literale.h"
+#include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
 #include "platform/ui/combo_box.h"
 
@@ -71,18 +72,9 @@ QString frmDialog::AbgrenzungsAbsender()
     const QString ik = ui->cmbMandanten->Text().left(9);
     static const QRegularExpression neunZiffern(QStringLiteral("^\\d{9}$"));
     if (neunZiffern.match(ik).hasMatch()) {
-        // The hospital group that sends for the client's hospital.
-        const Variant gruppe = FeldLesen(QStringLiteral("Krankenhaus"),
-            QStringLiteral("KrankenhausGruppeSendenKH"),
-            QStringLiteral("WHERE IK = ") + D::SQLText(ik));
-        const qint32 nr = gruppe.isEmpty() || gruppe.isNull() ? 0 : platform::automation::toLong(gruppe);
-        if (nr > 0) {
-            const QString gruppenIK = platform::automation::toText(FeldLesen(QStringLiteral("KrankenhausGruppe"),
-                QStringLiteral("IK"),
-                QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nr)));
-            if (!gruppenIK.isEmpty())
-                return gruppenIK;
-        }
+        const QString gruppe = framework::messagelist::kalVORITesDialogNachrichten::SendendeGruppeIK(ik);
+        if (!gruppe.isEmpty())
+            return gruppe;
     }
     return QStringLiteral("BEN:") + sitzungsText("BenutzerKennung");
 }

@@ -17,8 +17,10 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/dialog/werte.h"
+#include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/combo_box.h"
 
@@ -400,7 +402,10 @@ void frmDialog::grdDateien_Click()
         zeileText("Prüfung Beginn : ", f("PrüfungBeginn"));
         zeileText("Prüfung Ende : ", f("PrüfungEnde"));
         ui->txtDateiVorschau->setText(t);
-        verarbeitungsAmpel(wertText(f("StatusVerarbeitung")), wertText(f("Richtung")));
+        const Variant einheiten(platform::automation::SafeArray::of({Variant(),
+            Variant(platform::automation::SafeArray::of({Variant(), f("Versandeinheitstyp"), f("Nummer")}))}));
+        framework::messagelist::kalVORITesDialogNachrichten::VerarbeitungsAmpel(
+            einheiten, 1, ui->shpVerarbeitung_0, ui->shpVerarbeitung_1, ui->shpVerarbeitung_2, ui->shpVerarbeitung_3);
         if (ui->sstDateiInfo->Tab() == 2)
             DateiProtokollLaden();
         wiederherstellen();

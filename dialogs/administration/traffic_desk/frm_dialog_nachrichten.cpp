@@ -11,6 +11,8 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
+#include "framework/messagelist/nachrichten_liste.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
@@ -23,13 +25,10 @@ using platform::automation::SafeArray;
 using platform::automation::Variant;
 using namespace TrafficDesk;
 namespace D = framework::dialog::kalVORITesDialog;
+namespace L = framework::messagelist::kalVORITesDialogNachrichten;
 
 namespace
 {
-
-constexpr platform::ui::OleColor Grün = 0x00C000;
-constexpr platform::ui::OleColor Gelb = 0x00FFFF;
-constexpr platform::ui::OleColor Rot = 0x0000FF;
 
 } // namespace
 
@@ -63,36 +62,7 @@ void frmDialog::markierungenErzeugen()
 
 void frmDialog::nachrichtenGridEinrichten()
 {
-    platform::ui::Grid* g = ui->grdNachrichten_0;
-    static const int breiten[] = {350, 1000, 1100, 1800, 600, 400, 400, 400, 1000, 950, 400, 400, 400};
-    g->setRows(2);
-    g->setCols(13);
-    g->setFixedRows(1);
-    g->setFixedCols(1);
-    for (int i = 0; i < 13; ++i) {
-        g->setColWidth(i, breiten[i]);
-        for (int r = 0; r < 2; ++r)
-            g->setTextMatrix(r, i, QString());
-    }
-}
-
-void frmDialog::verarbeitungsAmpel(const QString& status, const QString& richtung)
-{
-    // The lights read: read in, checked, sent, and the file's status overall.
-    platform::ui::Shape* lichter[]
-        = {ui->shpVerarbeitung_0, ui->shpVerarbeitung_1, ui->shpVerarbeitung_2, ui->shpVerarbeitung_3};
-    for (platform::ui::Shape* l : lichter)
-        l->setFillColor(platform::ui::SystemColor::ButtonFace);
-    if (status.isEmpty())
-        return;
-    const QChar s = status.at(0).toUpper();
-    const bool fehler = s == QLatin1Char('E') || s == QLatin1Char('H');
-    const bool fertig = s == QLatin1Char('B') || s == QLatin1Char('P') || s == QLatin1Char('S');
-    lichter[0]->setFillColor(Grün);
-    lichter[1]->setFillColor(fehler ? Rot : Grün);
-    lichter[2]->setFillColor(fertig ? Grün : (fehler ? Rot : Gelb));
-    lichter[3]->setFillColor(fehler ? Rot : (fertig ? Grün : Gelb));
-    Q_UNUSED(richtung);
+    L::NachrichtenListeEinrichten(ui->grdNachrichten_0, 1);
 }
 
 void frmDialog::cmdÜbersichtaktualisieren_Click()
@@ -132,57 +102,20 @@ void frmDialog::DateiNachrichtenLaden()
     for (qint32 n : NachrichtenDerDatei)
         nummern << QString::number(n);
     ui->txtNachrichtenNummern->setText(QStringLiteral("(") + nummern.join(QStringLiteral(", ")) + QStringLiteral(")"));
-    // The list of the messages: one row each, in the order of the file.
+    // The shared message list, in the order of the file.
     nachrichtenGridEinrichten();
-    platform::ui::Grid* n = ui->grdNachrichten_0;
-    const QStringList titel {QStringLiteral("Nr"),
-        Krankenkasse ? QStringLiteral("Krankenhaus") : QStringLiteral("Kostenträger"),
-        QStringLiteral("Fallnummer"),
-        QStringLiteral("Eingelesen"),
-        QStringLiteral("Typ"),
-        QStringLiteral("LfdNr"),
-        QStringLiteral("VKZ"),
-        QStringLiteral("Info"),
-        QStringLiteral("Datum"),
-        QStringLiteral("Status"),
-        QStringLiteral("Test"),
-        QStringLiteral("Von"),
-        QStringLiteral("Nach")};
-    for (int i = 0; i < titel.size(); ++i)
-        n->setTextMatrix(0, i, titel[i]);
-    if (!NachrichtenDerDatei.isEmpty()) {
-        const Zeilen zeilen = ZeilenLesen(QStringLiteral("Nachricht"),
-            {QStringLiteral("Nummer"),
-                QStringLiteral("Empfänger"),
-                QStringLiteral("FallNrKK"),
-                QStringLiteral("NachrichtDatum"),
-                QStringLiteral("NachrichtenKennung"),
-                QStringLiteral("NachrichtStatus"),
-                QStringLiteral("TestNachricht"),
-                QStringLiteral("Herkunft")},
-            QStringLiteral("WHERE Nummer IN (") + nummern.join(QStringLiteral(", "))
-                + QStringLiteral(") ORDER BY Nummer"));
-        n->setRows(int(zeilen.size()) + 1);
-        for (size_t i = 0; i < zeilen.size(); ++i) {
-            const Variant& z = zeilen[i];
-            const int r = int(i) + 1;
-            const QString spalten[] = {QString::number(r),
-                FeldText(z, 2),
-                FeldText(z, 3),
-                FeldText(z, 4),
-                FeldText(z, 5),
-                QString(),
-                QString(),
-                QStringLiteral("Nachricht ") + FeldText(z, 1),
-                FeldText(z, 4),
-                FeldText(z, 6),
-                Feld(z, 7).isBoolean() && Feld(z, 7).asBoolean() ? QStringLiteral("X") : QString(),
-                FeldText(z, 8),
-                FeldText(z, 2)};
-            for (int c = 0; c < 13; ++c)
-                D::GridZelleSetzen(n, c, r, spalten[c]);
-        }
-    }
+    std::vector<Variant> liste {Variant()};
+    for (qint32 n : NachrichtenDerDatei)
+        liste.emplace_back(n);
+    L::ListenFüllung optionen;
+    optionen.bearbeitungsInfo = &NachrichtenNotizen;
+    std::vector<Variant> erlaubt {Variant()};
+    for (qint32 v : Vorsysteme)
+        erlaubt.emplace_back(v);
+    optionen.erlaubteVorsysteme = Variant(SafeArray::of(erlaubt));
+    NachrichtenZeilen = NachrichtenDerDatei.isEmpty()
+        ? Variant()
+        : L::NachrichtenListeFüllen(ui->grdNachrichten_0, Variant(SafeArray::of(liste)), false, 0, optionen);
     if (NachrichtenDerDatei.isEmpty())
         for (const Markierung& m : m_markierungen)
             for (QWidget* w : {static_cast<QWidget*>(m.richtung),
@@ -199,7 +132,7 @@ void frmDialog::NachrichtenSeiteKennzeichnen(int erste)
 {
     platform::ui::Grid* g = ui->grdNachrichten_0;
     const int n = g->Rows() - 1;
-    if (NachrichtenDerDatei.isEmpty() || n < 1)
+    if (NachrichtenDerDatei.isEmpty() || FeldAnzahl(NachrichtenZeilen) < 1 || n < 1)
         return;
     EreignisseAktiv = false;
     const int p = NachrichtenJeSeite;
@@ -222,16 +155,35 @@ void frmDialog::NachrichtenSeiteKennzeichnen(int erste)
                  static_cast<QWidget*>(m.notizNichtVorhanden)})
             w->hide();
     }
+    const bool mitNotizen = FeldAnzahl(NachrichtenNotizen) > 1;
     for (int i = 1; i <= p && erste + i - 1 <= n && size_t(i - 1) < m_markierungen.size(); ++i) {
         const Markierung& m = m_markierungen[size_t(i - 1)];
-        const int zeile = g->TopRow() + i - 1;
-        const int oben = g->y() + platform::ui::twipsToPixelsY(g->RowPos(qMin(zeile, n)));
-        m.richtung->move(g->x() - 28, oben + 1);
-        m.status->move(g->x() - 40, oben + 2);
+        const Variant zeile = Feld(NachrichtenZeilen, erste + i - 1);
+        const int oben = g->y() + platform::ui::twipsToPixelsY(g->RowPos(qMin(g->TopRow() + i - 1, n)));
+        m.richtung->move(g->x() - 30, oben + 1);
+        m.status->move(g->x() - 42, oben + 2);
+        m.notizVorhanden->move(g->x() - 14, oben + 2);
+        m.notizNichtVorhanden->move(g->x() - 14, oben + 2);
         m.richtung->show();
         m.status->show();
-        const QString status = g->TextMatrix(erste + i - 1, 9);
-        m.status->setFillColor(status == QLatin1String("F") ? Rot : (status.isEmpty() ? Gelb : Grün));
+        if (!FeldText(zeile, 16).isEmpty())
+            m.status->setFillColor(FeldZahl(zeile, 16));
+        m.richtung->setCaption(FeldText(zeile, 15));
+        if (!FeldText(zeile, 18).isEmpty())
+            m.richtung->setForeColor(FeldZahl(zeile, 18));
+        if (FeldAnzahl(zeile) > 19) {
+            const Variant bindung = Feld(zeile, 20);
+            const bool gebunden = bindung.isArray() && FeldZahl(bindung, 2) > 0;
+            m.status->setBorderWidth(gebunden ? 2 : 1);
+            if (gebunden)
+                m.richtung->setCaption(QStringLiteral("!") + m.richtung->Caption());
+        }
+        if (mitNotizen) {
+            const Variant notiz = Feld(NachrichtenNotizen, erste + i - 1);
+            const bool keine = FeldZahl(notiz, 1) == 0 && FeldZahl(notiz, 2) == 0 && FeldZahl(notiz, 3) == 0;
+            m.notizNichtVorhanden->setVisible(keine);
+            m.notizVorhanden->setVisible(!keine);
+        }
     }
     if (scr->Max() >= g->TopRow())
         scr->setValue(g->TopRow());
@@ -249,11 +201,16 @@ void frmDialog::scrNachrichten_Change()
 
 void frmDialog::grdNachrichten_MouseDown(int knopf)
 {
-    // Copying a message of the file needs the shared message list's copy; until then the right
-    // button only selects the row.
-    if (knopf != 2 || NachrichtenDerDatei.isEmpty() || !darfNachrichtÄndern())
+    if (knopf != 2 || FeldAnzahl(NachrichtenZeilen) < 1 || !darfNachrichtÄndern())
         return;
     platform::ui::Grid* g = ui->grdNachrichten_0;
-    if (g->Row() > g->Rows() - 1)
-        g->setRow(g->Rows() - 1);
+    const int letzte = FeldAnzahl(NachrichtenZeilen);
+    if (g->Row() > letzte)
+        g->setRow(letzte);
+    const Variant zeile = Feld(NachrichtenZeilen, g->Row());
+    if (framework::dialog::Meldung(QStringLiteral("Möchten Sie vom Datensatz : ") + FeldText(zeile, 4)
+                + QStringLiteral("; ") + FeldText(zeile, 7) + QStringLiteral(" eine Kopie anlegen?"),
+            framework::dialog::Knöpfe::JaNein | framework::dialog::Knöpfe::Frage)
+        == framework::dialog::Antwort::Ja)
+        L::NachrichtenKopieren(Variant(SafeArray::of({Variant(), Feld(zeile, 17)})));
 }

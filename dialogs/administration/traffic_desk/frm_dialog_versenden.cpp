@@ -129,6 +129,8 @@ void frmDialog::cmdMehrereDateienVersenden_Click()
             platform::automation::callMethod(
                 datei, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(nummer))});
             if (schlüssel || auftragsdatei || security) {
+                // The fields go into the opened record, which the Update then stores.
+                platform::automation::callMethod(datei, QStringLiteral("Edit"));
                 if (!inhaus) {
                     platform::automation::Args a;
                     a.name(QStringLiteral("Verschlüssler"), schlüssel ? Variant(0) : Variant(QString()))
@@ -140,8 +142,7 @@ void frmDialog::cmdMehrereDateienVersenden_Click()
                         QStringLiteral("DateiKommunikationsPartnerSchreiben"),
                         platform::automation::InvokeKind::Method,
                         a);
-                } else
-                    platform::automation::callMethod(datei, QStringLiteral("Edit"));
+                }
                 platform::automation::callMethod(datei, QStringLiteral("Update"));
             }
             platform::automation::callMethod(datei, QStringLiteral("ErneutesVersenden"));

@@ -322,6 +322,9 @@ TEST_F(Verkehr, DateienSuchenUndZeigen)
     EXPECT_EQ(ui->grdDateien->TextMatrix(2, 10), QStringLiteral("DateiKommunikationsPartner"));
     EXPECT_TRUE(ui->txtDateiVorschau->Text().startsWith(QStringLiteral("Nummer : ")));
     EXPECT_TRUE(ui->cmdVersenden->isVisible());
+    // The messages of a file come from the shared list; a file without any leaves it empty.
+    ui->sstDateiInfo->setTab(1);
+    EXPECT_EQ(ui->txtNachrichtenNummern->Text(), QStringLiteral("()"));
     // The log of a file.
     ui->grdDateien->setRow(2);
     ui->sstDateiInfo->setTab(2);
@@ -415,8 +418,11 @@ TEST_F(Verkehr, MehrereDateienErneutVersenden)
         = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\"")).value(0).toInt();
     ui->lstDateien->setSelected(0, true);
     ui->lstDateien->setSelected(1, true);
+    ui->chkNeueAuftragsdatei->setValue(1);
+    ui->chkSecurityTyp->setValue(1);
     antworten = {Antwort::Ja};
     ui->cmdMehrereDateienVersenden->click();
+    EXPECT_EQ(meldungen.size(), 2) << meldungen.join(QLatin1Char('#')).toStdString();
     EXPECT_EQ(meldungen.last(),
         QStringLiteral(
             "Es wurden 1 Dateien für ein erneutes Versenden eingeplant ! 1 Dateien wurden nicht versendet, da "
@@ -425,6 +431,11 @@ TEST_F(Verkehr, MehrereDateienErneutVersenden)
         abfrage(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\"")).value(0).toInt(), vorher + 1);
     EXPECT_FALSE(ui->frmDateienVersenden->isVisible());
     EXPECT_TRUE(ui->frmDateiAnzeige->isVisible());
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT \"SecurityTyp\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ")
+                  + ui->grdDateien->TextMatrix(2, 9))
+                  .value(0)
+                  .toString(),
+        QStringLiteral("DEFAULT"));
 }
 
 TEST_F(Verkehr, ProtokollDruckenUndUnbekannterDienst)
