@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/traffic_desk/server_lesen.h"
+#include "framework/base/mapping.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -14,6 +15,7 @@
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -400,11 +402,17 @@ void frmDialog::ObjektInitialisieren()
     ui->mnuNichtVersendete->setChecked(false);
     // 18. The client map: every hospital, and whether the user may see all clients.
     Mandantenkarte.clear();
+    MandantenAlle = sitzungsText("BerechtigungMandant").contains(QLatin1String(">ALL"));
+    framework::base::Mapping& karte = framework::messagelist::kalVORITesDialogNachrichten::MandantenBerechtigungen();
+    karte.Clear();
     for (const Variant& z : ZeilenLesen(QStringLiteral("Krankenhaus"),
              {QStringLiteral("Nummer"), QStringLiteral("IK")},
-             QStringLiteral("WHERE Nummer > 0 ORDER BY IK")))
+             QStringLiteral("WHERE Nummer > 0 ORDER BY IK"))) {
         Mandantenkarte.insert(FeldText(z, 1), FeldText(z, 2));
-    MandantenAlle = sitzungsText("BerechtigungMandant").contains(QLatin1String(">ALL"));
+        karte.setItem(FeldText(z, 1), Variant(SafeArray::of({Variant(), Variant(false), Feld(z, 2)})));
+    }
+    karte.setItem(
+        QStringLiteral("ALL"), Variant(SafeArray::of({Variant(), Variant(MandantenAlle), Variant(QString())})));
     // 19.
     if (ui->cmbDAV->ListCount() == 0)
         DAVListeLaden();

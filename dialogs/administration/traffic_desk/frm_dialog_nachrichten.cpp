@@ -5,6 +5,7 @@
 
 #include "dialogs/administration/traffic_desk/frm_dialog.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
+#include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/meldung.h"
@@ -57,7 +58,37 @@ void frmDialog::markierungenErzeugen()
                  static_cast<QWidget*>(m.notizNichtVorhanden)})
             w->hide();
         m_markierungen.push_back(m);
+        // The note of the row beside the marker, over the list while the pointer rests on it.
+        connect(m.notizVorhanden, &platform::ui::Image::MouseMove, this, [this, i](int, int, int, int) {
+            const Variant notiz = Feld(NachrichtenNotizen, i + ui->grdNachrichten_0->TopRow());
+            if (FeldAnzahl(NachrichtenNotizen) < ui->grdNachrichten_0->Rows() - 1)
+                return;
+            ui->lblHinweisNachricht->setCaption(L::BearbeitungsHinweisText(notiz));
+            ui->frmNotizNachricht->setCaption(
+                QStringLiteral("Notiz zu Nachricht ") + QString::number(i + ui->grdNachrichten_0->TopRow()));
+            ui->frmNotizNachricht->show();
+            ui->frmNotizNachricht->raise();
+        });
+        connect(m.notizVorhanden, &platform::ui::Image::DblClick, this, [this, i] {
+            const Variant notiz = Feld(NachrichtenNotizen, i + ui->grdNachrichten_0->TopRow());
+            framework::base::kalVORITesDebug::WertAnzeigen(
+                Variant(L::BearbeitungsHinweisText(notiz)), Variant(ui->frmNotizNachricht->Caption()));
+            ui->frmNotizNachricht->hide();
+        });
+        connect(m.notizNichtVorhanden, &platform::ui::Image::MouseMove, this, [this](int, int, int, int) {
+            ui->lblHinweisNachricht->setCaption(QString());
+            ui->frmNotizNachricht->hide();
+        });
     }
+    connect(ui->lblHinweisNachricht, &platform::ui::Label::MouseMove, this, [this](int, int, int, int) {
+        ui->frmNotizNachricht->hide();
+    });
+    const auto öffnen = [this] {
+        if (EreignisseAktiv && ui->grdNachrichten_0->isVisible() && FeldAnzahl(NachrichtenZeilen) > 0)
+            L::AusgewählteNachrichtÖffnen(ui->grdNachrichten_0, 0, NachrichtenZeilen);
+    };
+    connect(ui->grdNachrichten_0, &platform::ui::Grid::DblClick, this, öffnen);
+    connect(ui->cmdNachrichtenÖffnen, &platform::ui::CommandButton::Click, this, öffnen);
 }
 
 void frmDialog::nachrichtenGridEinrichten()

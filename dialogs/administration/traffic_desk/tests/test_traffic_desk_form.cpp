@@ -133,6 +133,8 @@ TEST_F(Verkehr, StartZeigtVerfahrenPartnerUndSendeauftraege)
     EXPECT_EQ(ui->cmbKKG->List(0), QStringLiteral("107299005; Ersatzkassen Nord"));
     EXPECT_TRUE(ui->txtVorschauDAV->Text().contains(QStringLiteral("Ansprechpartner:  Frau Behrens (0201 12345)\r\n")));
     EXPECT_EQ(ui->lblSendeAufträgeVorhanden->Caption(), QStringLiteral("1 Sendeaufträge vorhanden"));
+    EXPECT_TRUE(ui->txtVorschauKKG->Text().contains(QStringLiteral("Mail:  datenaustausch@107299005.example\r\n")))
+        << ui->txtVorschauKKG->Text().toStdString();
     EXPECT_TRUE(ui->cmdKKGAbgrenzen->isEnabled());
     bild(QStringLiteral("traffic_desk"));
 }
@@ -248,6 +250,11 @@ TEST_F(Verkehr, HausgruppeAbgrenzen)
     ASSERT_EQ(ui->cmbRZ->ListCount(), 1);
     ASSERT_EQ(ui->cmbKHG->ListCount(), 1);
     EXPECT_TRUE(ui->txtVorschauKHG->Text().contains(QStringLiteral("Ansprechpartner :Frau Albers")));
+    bild(QStringLiteral("traffic_desk_inhaus"));
+    form->cmdInfoIP_Click();
+    bild(QStringLiteral("traffic_desk_info_inhaus"));
+    form->cmdKPInfoSchließen_Click(3);
+    EXPECT_TRUE(ui->frmDateiAnzeige->isVisible());
     ui->cmdKHGAbgrenzen->click();
     const auto a = aufträge(QStringLiteral("IP_NACHRICHTEN_ABGRENZEN"));
     ASSERT_EQ(a.size(), 1u);
@@ -284,6 +291,7 @@ TEST_F(Verkehr, SendenUndAbholen)
     ui->cmdVergrößern_5->click();
     EXPECT_TRUE(ui->frmDAVAbholen->isVisible());
     EXPECT_EQ(ui->cmbRZAbholen->ListCount(), 1);
+    bild(QStringLiteral("traffic_desk_abholen"));
     const struct
     {
         const char* eingabe;
@@ -352,6 +360,7 @@ TEST_F(Verkehr, ReferenznummernAnzeigenUndSetzen)
     starten();
     form->cmdInfoKP_Click();
     EXPECT_EQ(ui->cmdInfoKP->Caption(), QStringLiteral("<<"));
+    bild(QStringLiteral("traffic_desk_info"));
     EXPECT_FALSE(ui->frmDateiAnzeige->isVisible());
     ui->sstInfoKP->setTab(1);
     platform::ui::Grid* g = ui->grdReferenzNummern;
@@ -420,6 +429,7 @@ TEST_F(Verkehr, MehrereDateienErneutVersenden)
     ui->lstDateien->setSelected(1, true);
     ui->chkNeueAuftragsdatei->setValue(1);
     ui->chkSecurityTyp->setValue(1);
+    bild(QStringLiteral("traffic_desk_versenden"));
     antworten = {Antwort::Ja};
     ui->cmdMehrereDateienVersenden->click();
     EXPECT_EQ(meldungen.size(), 2) << meldungen.join(QLatin1Char('#')).toStdString();
