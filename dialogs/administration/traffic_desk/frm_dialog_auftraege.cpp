@@ -400,7 +400,18 @@ void frmDialog::cmdVergrößern_Click(int index)
         }
         const int s = ui->sstDateiInfo->Width();
         ui->cmdVergrößern_1->setLeft(s - ui->cmdVergrößern_1->Width() - l);
-        ui->txtDateiVorschau->setWidth(s - ui->txtDateiVorschau->Left() - 2 * l - ui->cmdVergrößern_1->Width());
+        // The four lights stay at the right edge beside the preview.
+        constexpr int Lichter = 1200;
+        ui->txtDateiVorschau->setWidth(s - ui->txtDateiVorschau->Left() - 2 * l - Lichter + 100);
+        for (QWidget* w2 : {static_cast<QWidget*>(ui->lblEinlesen),
+                 static_cast<QWidget*>(ui->lblPrüfen),
+                 static_cast<QWidget*>(ui->lblVersendenAmpel),
+                 static_cast<QWidget*>(ui->lblStatusAmpel),
+                 static_cast<QWidget*>(ui->shpVerarbeitung_0),
+                 static_cast<QWidget*>(ui->shpVerarbeitung_1),
+                 static_cast<QWidget*>(ui->shpVerarbeitung_2),
+                 static_cast<QWidget*>(ui->shpVerarbeitung_3)})
+            platform::ui::setLeft(w2, s - Lichter);
         for (platform::ui::CommandButton* k : {ui->cmdVergrößern_3, ui->cmdVergrößern_4})
             k->setLeft(s - k->Width() - l);
         ui->cmdÜbersichtaktualisieren->setLeft(
