@@ -55,6 +55,9 @@ platform::automation::Variant bindungsMember(Datenbank& db,
 /// null for other classes.
 platform::automation::ObjectRef nachrichtenAnhangErzeugen(const Klasse& klasse);
 
+/// TabellenFelder of a segment table: one name per segment element (segment_felder.cpp).
+platform::automation::Variant segmentTabellenFelder(const Klasse& tabelle);
+
 /// The partner classes with members of their own (partner.cpp); null for other classes.
 platform::automation::ObjectRef partnerObjektErzeugen(const Klasse& klasse);
 

@@ -412,16 +412,13 @@ public:
         a.speichern = !fehlt(speichern) && toBoolean(speichern);
         a.datei = text(inhalt);
         a.bereich = text(verfahren);
-        // A procedure name the catalogue does not know leaves the procedure to the messages.
         qint32 nr = 0;
-        Variant antwort = einlesenGanz(eigene, a, nr);
+        const Variant antwort = einlesenGanz(eigene, a, nr);
         const qint32 zahl = toLong(antwort.asArray().at(0).asArray().at(2));
-        if (zahl == -2) {
-            a.bereich.clear();
-            antwort = einlesenGanz(eigene, a, nr);
-        }
-        if (toLong(antwort.asArray().at(0).asArray().at(2)) == -1)
+        if (zahl == -1)
             serverFehler(QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten."));
+        if (zahl == -2)
+            serverFehler(QStringLiteral("Zu den Nachrichten der Datei ist kein Verfahren bekannt."));
         if (a.speichern && nr <= 0) {
             QStringList texte;
             const SafeArray& z = antwort.asArray();
