@@ -50,6 +50,8 @@ TESSARO_MESSAGELIST_EXPORT void BearbeitungsStatusAnzeigen(QWidget* bildNotiz = 
 /// 0 saves the note and status, 1 deletes the note after the question, 2 closes the frame.
 TESSARO_MESSAGELIST_EXPORT void BearbeitungsStatusÄndern(qint16 aktion, QWidget* bildNotiz, QWidget* bildOhne);
 TESSARO_MESSAGELIST_EXPORT void NotizSymbolAnzeigen(QWidget* bildNotiz = nullptr, QWidget* bildOhne = nullptr);
+/// The name some dialogs call NotizSymbolAnzeigen by.
+TESSARO_MESSAGELIST_EXPORT void NotizBildSetzen(QWidget* bildNotiz = nullptr, QWidget* bildOhne = nullptr);
 /// The text of a row's notes [_, status, note text, system note] for its tool tip; "" for fewer.
 TESSARO_MESSAGELIST_EXPORT QString BearbeitungsHinweisText(const Variant& daten);
 /// Drops a trailing signature line "-- … Benutzer … --" of the lines (array from 1).

@@ -92,6 +92,11 @@ void NotizSymbolAnzeigen(QWidget* bildNotiz, QWidget* bildOhne)
     bildOhne->setVisible(!notiz);
 }
 
+void NotizBildSetzen(QWidget* bildNotiz, QWidget* bildOhne)
+{
+    NotizSymbolAnzeigen(bildNotiz, bildOhne);
+}
+
 void BearbeitungsStatusAnzeigen(QWidget* bildNotiz, QWidget* bildOhne)
 {
     if (HinweisNachrichtNummer == 0)

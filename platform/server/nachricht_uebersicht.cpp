@@ -96,12 +96,13 @@ Spaltenwunsch wunsch(const Variant& eintrag, qint32 k)
     return w;
 }
 
-/// A segment table or a field of one that the structure catalogue does not keep.
+/// A segment table the structure catalogue does not keep, or a field that a table joined to
+/// messages does not have.
 bool nochOhneSegmentFeld(const Klasse* t, const Spaltenwunsch& w)
 {
     if (!t)
         return w.tabelle.startsWith(QLatin1String("Segment"), Qt::CaseInsensitive);
-    return t->segmentTabelle && !t->spalte(w.feld);
+    return !nachrichtVerknüpfung(*t).isEmpty() && !t->spalte(w.feld);
 }
 
 } // namespace

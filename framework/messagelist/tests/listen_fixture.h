@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -35,40 +34,7 @@ using platform::automation::SafeArray;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 
-/// The long texts: a double of the server class "Texte" that appends arrays of lines, which the
-/// stand-in's class does not take yet.
-class TexteAttrappe final : public platform::automation::Object
-{
-public:
-    QString typeName() const override { return QStringLiteral("Texte"); }
-    void invoke(const QString& member, InvokeKind, Args& args) override
-    {
-        const QString m = platform::automation::memberKey(member);
-        const qint32 nr = args.positional.empty() || args.positional[0].isEmpty() || args.positional[0].isMissing()
-            ? 0
-            : platform::automation::toLong(args.positional[0]);
-        if (m == platform::automation::memberKey(QStringLiteral("TextLesen"))) {
-            args.result = texte.contains(nr) ? Variant(texte.value(nr)) : Variant();
-            return;
-        }
-        QString neu;
-        const Variant& wert = args.positional.at(1);
-        if (wert.isArray())
-            for (qint32 i = 1; i <= wert.asArray().upperBound(); ++i)
-                neu += platform::automation::toText(wert.asArray().at(i));
-        else
-            neu = platform::automation::toText(wert);
-        const qint32 ziel = nr > 0 ? nr : qint32(texte.size()) + 1;
-        texte[ziel]
-            = (m == platform::automation::memberKey(QStringLiteral("TextAnhängen")) ? texte.value(ziel) : QString())
-            + neu;
-        args.positional[0] = Variant(ziel);
-    }
-    QMap<qint32, QString> texte;
-};
-
-/// The local session with some of its values replaced by the test, and the long texts served
-/// by the double.
+/// The local session with some of its values replaced by the test.
 class Sitzungshülle final : public platform::automation::Object
 {
 public:
@@ -82,14 +48,6 @@ public:
         const auto it = werte.constFind(key);
         if (it != werte.constEnd() && kind == InvokeKind::PropertyGet) {
             args.result = *it;
-            return;
-        }
-        if (key == platform::automation::memberKey(QStringLiteral("CreateObject")) && !args.positional.empty()
-            && platform::automation::toText(args.positional[0]).compare(QLatin1String("Texte"), Qt::CaseInsensitive)
-                == 0) {
-            if (args.positional.size() > 2)
-                args.positional[2] = Variant(false);
-            args.result = Variant(ObjectRef(texte));
             return;
         }
         if (key == platform::automation::memberKey(QStringLiteral("ProgrammStarten"))) {
@@ -116,7 +74,6 @@ public:
     /// the parameter texts of the programs started through the workstation
     QStringList gestartet;
     int nachVorn = 0;
-    std::shared_ptr<TexteAttrappe> texte = std::make_shared<TexteAttrappe>();
 
 private:
     ObjectRef m_innen;
@@ -136,6 +93,8 @@ protected:
         platform::server::ServerOptionen optionen;
         optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
         optionen.kennwortRunden = 1000;
+        if (mitDemoInstallation)
+            optionen.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
         platform::server::Server::starten(optionen);
         D::ZustandZurücksetzen();
         framework::dialog::DialogStrukturTabellen::CachesLeeren();
@@ -189,6 +148,8 @@ protected:
         return nummer;
     }
 
+    /// The demo installation with its cases and messages instead of the base partners alone.
+    bool mitDemoInstallation = false;
     QTemporaryDir m_ordner;
     std::shared_ptr<Sitzungshülle> sitzung;
     QStringList meldungen;

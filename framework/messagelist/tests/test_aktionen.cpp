@@ -12,6 +12,7 @@
 #include "listen_form.h"
 #include "platform/automation/automation_error.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/testing/screenshot.h"
 #include "platform/ui/tree_view.h"
 
 #include <QPointer>
@@ -219,6 +220,48 @@ TEST_F(Aktionen, ListeFuerAlleMandantenUndEinen)
     EXPECT_EQ(N::ListenNummern.asArray().at(0), liste({Variant(eins)}));
     EXPECT_EQ(N::BerechtigungsINListe, QStringLiteral("('260100013')"));
     EXPECT_FALSE(form->ui->mnuObjektLöschen->isVisible());
+}
+
+} // namespace
+} // namespace listentest
+
+namespace listentest
+{
+namespace
+{
+
+class DemoListe : public Aktionen
+{
+protected:
+    DemoListe() { mitDemoInstallation = true; }
+};
+
+TEST_F(DemoListe, NachrichtenFuerAlleMandantenUndEinen)
+{
+    const auto alleNummern = [] {
+        const Variant zeilen = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+            QStringLiteral("RecordSetLesen"),
+            {Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("Nummer"))})),
+                Variant(QStringLiteral("WHERE Nummer > 0"))});
+        SafeArray n(1, 0);
+        for (qint32 i = 1; i <= zeilen.asArray().upperBound(); ++i)
+            n.append(zeilen.asArray().at(i).asArray().at(1));
+        return n;
+    };
+    const SafeArray alle = alleNummern();
+    ASSERT_GT(alle.upperBound(), 10) << "the demo installation holds messages";
+    form->listeZeigen(Variant(alle));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(form->ui->grdNachrichten->Rows(), alle.upperBound() + 1);
+    form->show();
+    platform::ui::testing::saveScreenshot(form, QStringLiteral("nachrichtenliste_demo"));
+    N::ZustandZurücksetzen();
+    anmelden(QStringLiteral("SACHBEARBEITER"));
+    const SafeArray eigene = alleNummern();
+    form->listeZeigen(Variant(alle));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(form->ui->grdNachrichten->Rows(), std::max(eigene.upperBound(), 1) + 1);
+    EXPECT_LE(eigene.upperBound(), alle.upperBound());
 }
 
 } // namespace
