@@ -14,6 +14,7 @@
 #include "platform/server/tabellen_pflege.h"
 #include "platform/server/status_klassen.h"
 #include "platform/server/termin_klassen.h"
+#include "platform/server/verkehr_klassen.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -430,6 +431,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         dateiDemoFüllen(db, zeile);
         pflegeDemoFüllen(db, zeile);
         tabellenPflegeDemoFüllen(db, zeile);
+        verkehrDemoFüllen(zeile);
 
         // Program files the clients fetch.
         modul(db,

@@ -22,6 +22,7 @@
 #include "platform/server/tabellen_objekt.h"
 #include "platform/server/tabellen_pflege.h"
 #include "platform/server/termin_klassen.h"
+#include "platform/server/verkehr_klassen.h"
 
 namespace platform::server
 {
@@ -155,6 +156,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return datei;
     if (ObjectRef status = statusObjektErzeugen(*k))
         return status;
+    if (ObjectRef verkehr = verkehrObjektErzeugen(*k))
+        return verkehr;
     if (n == QLatin1String("Texte"))
         return texteObjekt(*k);
     if (n == QLatin1String("SchluesselVerzeichnis"))

@@ -10,6 +10,7 @@
 #include "platform/server/status_klassen.h"
 #include "platform/server/struktur_katalog.h"
 #include "platform/server/termin_klassen.h"
+#include "platform/server/verkehr_klassen.h"
 
 namespace platform::server
 {
@@ -498,6 +499,7 @@ std::vector<Klasse> deklarierteKlassen()
     dateiKlassenErgänzen(k);
     fallKlassenErgänzen(k);
     statusKlassenErgänzen(k);
+    verkehrKlassenErgänzen(k);
     return k;
 }
 

@@ -7,24 +7,19 @@
 namespace platform::server
 {
 
+using namespace spalten;
+
 namespace
 {
 
-using namespace spalten;
-
 Klasse* finden(std::vector<Klasse>& klassen, const char* name)
 {
-    for (Klasse& k : klassen)
-        if (Schema::schlüssel(k.name) == Schema::schlüssel(QString::fromUtf8(name)))
-            return &k;
-    return nullptr;
+    return klasseFinden(klassen, name);
 }
 
 void ergänzen(Klasse& k, std::vector<Spalte> spalten)
 {
-    for (Spalte& s : spalten)
-        if (!k.spalte(s.name))
-            k.spalten.push_back(std::move(s));
+    spaltenErgänzen(k, std::move(spalten));
 }
 
 } // namespace

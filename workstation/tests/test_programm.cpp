@@ -217,6 +217,7 @@ TEST(Dialogprogramme, LaufenVomArbeitsplatzAusGegenDieDemo)
         {42, "Katalog"},
         {45, "Nummernkreis"},
         {147, "Drucker"},
+        {153, "traffic_desk"},
         {167, "Produktionsaufnahme"},
         {168, "Abgrenzzeitpunkte"}};
     Installation installation;

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The demo installation's file traffic: an acceptance office with its insurer groups, a data
+// centre with its hospital group, transfer files both ways, their reference numbers, send jobs,
+// log entries and the services of cutting off and protocol printing.
+#include "platform/automation/oa_date.h"
+#include "platform/server/verkehr_klassen.h"
+
+#include <QDateTime>
+
+namespace platform::server
+{
+
+using platform::automation::Variant;
+
+namespace
+{
+
+Variant vorTagen(int tage, int stunden = 0)
+{
+    return Variant::date(
+        platform::automation::toOADate(QDateTime::currentDateTime().addDays(-tage).addSecs(stunden * 3600)));
+}
+
+} // namespace
+
+void verkehrDemoFüllen(const DemoZeileEinfügen& einfügen)
+{
+    using W = std::vector<std::pair<const char*, Variant>>;
+    const char* const Haus = "260100013";
+    const char* const Hausgruppe = "260100046";
+    const char* const KassenNord = "107299005";
+    const char* const KassenSüd = "108036123";
+    const char* const Annahme = "105830016";
+    const char* const Rechenzentrum = "661430046";
+
+    const auto service = [&](const char* kennung, const char* bezeichnung, int priorität) {
+        return einfügen("Service",
+            W {{"Kennung", QString::fromUtf8(kennung)},
+                {"Bezeichnung", QString::fromUtf8(bezeichnung)},
+                {"Priorität", priorität},
+                {"Zeitregel", QStringLiteral("d")},
+                {"Timeout", 600}});
+    };
+    service("KP_NACHRICHTEN_ABGRENZEN", "Nachrichten abgrenzen (Kostenträger)", 4);
+    service("IP_NACHRICHTEN_ABGRENZEN", "Nachrichten abgrenzen (Inhauspartner)", 4);
+    service("KP_NACHRICHTEN_ABGRENZEN_302", "Nachrichten abgrenzen §302 (Kostenträger)", 4);
+    service("IP_NACHRICHTEN_ABGRENZEN_302", "Nachrichten abgrenzen §302 (Inhauspartner)", 4);
+    service("IP_KP_SENDEPROTOKOLL_DRUCKEN", "Versendeprotokoll drucken", 4);
+
+    const qint32 annahme = einfügen("DAV",
+        W {{"IK", QString::fromUtf8(Annahme)},
+            {"Kennung", QString::fromUtf8(Annahme)},
+            {"Name", QStringLiteral("Datenannahmestelle der Ersatzkassen")},
+            {"Straße", QStringLiteral("Postfach 1020")},
+            {"PLZ", QStringLiteral("45127")},
+            {"Ort", QStringLiteral("Essen")},
+            {"Telefon", QStringLiteral("0201 12345")},
+            {"Ansprechpartner", QStringLiteral("Frau Behrens")},
+            {"LoginName", QStringLiteral("KH260100013")},
+            {"ZählerDateinamen", QStringLiteral("17")},
+            {"SecurityTyp", QStringLiteral("PKCS7")},
+            {"IsAnzeige", true}});
+    for (const auto& [ik, name, art] : {std::tuple {KassenNord, "Ersatzkassen Nord", "EK"},
+             std::tuple {KassenSüd, "Betriebskrankenkassen Süd", "BKK"}}) {
+        einfügen("KrankenkassenGruppe",
+            W {{"IK", QString::fromUtf8(ik)},
+                {"Name", QString::fromUtf8(name)},
+                {"Ort", QStringLiteral("Essen")},
+                {"Telefon", QStringLiteral("0201 555")},
+                {"KostenträgerArt", QString::fromUtf8(art)},
+                {"KostenträgerTyp", QStringLiteral("GKV")},
+                {"Bundesland", QStringLiteral("NW")},
+                {"IsKTIKersetzen", false},
+                {"IsAnzeige", true}});
+        einfügen("KommunikationsPartner",
+            W {{"IK", QString::fromUtf8(ik)},
+                {"Typ", QStringLiteral("KKG")},
+                {"EMailAdresse",
+                    QStringLiteral("datenaustausch@") + QString::fromUtf8(ik) + QStringLiteral(".example")},
+                {"DAV", annahme},
+                {"DAV302", annahme}});
+    }
+
+    const qint32 rz = einfügen("Rechenzentrum",
+        W {{"IK", QString::fromUtf8(Rechenzentrum)},
+            {"Name", QStringLiteral("Rechenzentrum Nord")},
+            {"Straße", QStringLiteral("Am Hafen 3")},
+            {"PLZ", QStringLiteral("24103")},
+            {"Ort", QStringLiteral("Kiel")},
+            {"Telefon", QStringLiteral("0431 777")},
+            {"Ansprechpartner", QStringLiteral("Herr Jansen")}});
+    einfügen("KrankenhausGruppe",
+        W {{"IK", QString::fromUtf8(Hausgruppe)},
+            {"Name", QStringLiteral("Klinikverbund Musterstadt")},
+            {"Straße", QStringLiteral("Hauptstraße 1")},
+            {"PLZ", QStringLiteral("12345")},
+            {"Ort", QStringLiteral("Musterstadt")},
+            {"Telefon", QStringLiteral("0123 4567")},
+            {"Ansprechpartner", QStringLiteral("Frau Albers")},
+            {"IsAnzeige", true}});
+    einfügen("InhausPartner",
+        W {{"IK", QString::fromUtf8(Hausgruppe)},
+            {"Name", QStringLiteral("KIS Musterstadt")},
+            {"RechenZentrumNr", rz}});
+
+    struct Datei
+    {
+        const char* name;
+        const char* richtung;
+        const char* empfänger;
+        int referenz;
+        int tage;
+        const char* status;
+        bool test;
+    };
+    const Datei partnerDateien[] = {{"TKH00017", "S", KassenNord, 17, 1, "B", false},
+        {"TKH00016", "S", KassenNord, 16, 3, "W", false},
+        {"EKK00421", "E", Haus, 421, 2, "P", false},
+        {"TKH00005", "S", KassenSüd, 5, 4, "B", true}};
+    qint32 ersteDatei = 0;
+    for (const Datei& d : partnerDateien) {
+        const bool senden = QByteArray(d.richtung) == "S";
+        const qint32 nr = einfügen("DateiKommunikationsPartner",
+            W {{"Name", QString::fromUtf8(d.name)},
+                {"PhysischerDateiName", QString::fromUtf8(d.name)},
+                {"Verzeichnis", senden ? QStringLiteral("/daten/senden") : QStringLiteral("/daten/empfang")},
+                {"EigentümerIK", senden ? QString::fromUtf8(Haus) : QString::fromUtf8(KassenNord)},
+                {"EmpfängerIK", QString::fromUtf8(d.empfänger)},
+                {"AbsenderIK", senden ? QString::fromUtf8(Haus) : QString::fromUtf8(Annahme)},
+                {"PhysikalischerEmpfängerIK", senden ? QString::fromUtf8(Annahme) : QString::fromUtf8(Haus)},
+                {"Richtung", QString::fromUtf8(d.richtung)},
+                {"StatusVerarbeitung", QString::fromUtf8(d.status)},
+                {"VersandEinheitsTyp", 1},
+                {"GesetzesVorlage", 1},
+                {"DateiReferenzNr", d.referenz},
+                {"Testdaten", d.test},
+                {"AnzahlNachrichten", 12},
+                {"AnzahlNachrichtenOk", 12},
+                {"AnzahlNachrichtenFehler", 0},
+                {"Bereitstellung", vorTagen(d.tage)},
+                {"ÜbertragungBeginn", vorTagen(d.tage, 1)},
+                {"ÜbertragungEnde", vorTagen(d.tage, 2)}});
+        if (!ersteDatei)
+            ersteDatei = nr;
+    }
+    einfügen("Protokoll",
+        W {{"Typ", QStringLiteral("I")},
+            {"Code", 0},
+            {"ObjektTyp", 8},
+            {"ObjektNummer", ersteDatei},
+            {"Benutzer", QStringLiteral("Service")},
+            {"Meldung", QStringLiteral("Datei an die Datenannahmestelle übertragen.")},
+            {"Zeitpunkt", vorTagen(1, 2)}});
+    for (const auto& [name, richtung, referenz] :
+        {std::tuple {"KIS00231", "E", 231}, std::tuple {"KIS00230", "S", 230}})
+        einfügen("DateiInhausPartner",
+            W {{"Name", QString::fromUtf8(name)},
+                {"PhysischerDateiName", QString::fromUtf8(name)},
+                {"Verzeichnis", QStringLiteral("/daten/kis")},
+                {"EigentümerIK", QString::fromUtf8(Hausgruppe)},
+                {"EmpfängerIK", QString::fromUtf8(Hausgruppe)},
+                {"AbsenderIK", QString::fromUtf8(Rechenzentrum)},
+                {"PhysikalischerEmpfängerIK", QString::fromUtf8(Rechenzentrum)},
+                {"Richtung", QString::fromUtf8(richtung)},
+                {"StatusVerarbeitung", QStringLiteral("B")},
+                {"VersandEinheitsTyp", 2},
+                {"DateiReferenzNr", referenz},
+                {"Testdaten", false},
+                {"Vorsystem", 1},
+                {"Bereitstellung", vorTagen(1)},
+                {"EinspielungBeginn", vorTagen(1, 1)}});
+
+    for (const auto& [absender, empfänger, referenz, test] : {std::tuple {Haus, KassenNord, 17, false},
+             std::tuple {KassenNord, Haus, 421, false},
+             std::tuple {Haus, KassenSüd, 5, true}})
+        einfügen("DateiReferenzNummer",
+            W {{"IKAbsender", QString::fromUtf8(absender)},
+                {"IKEmpfänger", QString::fromUtf8(empfänger)},
+                {"VersandEinheitsTypNr", 1},
+                {"Test", test},
+                {"DateiReferenzNr", referenz},
+                {"SperrKennzeichen", false},
+                {"Vorsystem", 1}});
+}
+
+} // namespace platform::server
