@@ -410,7 +410,10 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"Ausprägung2", QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))}});
 
         terminDemoFüllen([&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); });
-        pflegeDemoFüllen(db, [&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); });
+        pflegeDemoFüllen(
+            db,
+            [&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); },
+            optionen.demoNachrichten);
         tabellenPflegeDemoFüllen(
             db, [&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); });
 

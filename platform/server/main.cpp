@@ -116,6 +116,7 @@ int main(int argc, char** argv)
 
     int arbeiterAnzahl = ArbeiterPool::vorgabeAnzahl();
     ServerOptionen optionen;
+    optionen.demoNachrichten = true;
     for (const auto& [option, ziel] :
         {std::pair {&arbeiter, &arbeiterAnzahl}, std::pair {&anfrageFrist, &optionen.anfrageFristMs}}) {
         if (!parser.isSet(*option))
