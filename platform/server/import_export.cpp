@@ -119,9 +119,12 @@ void TabellenObjekt::Import(const Variant& zeilen, const Variant& optionen)
     for (const auto& [s, wert] : werte)
         if (s->name.compare(QStringLiteral("Typ"), Qt::CaseInsensitive) == 0)
             setzen(s->name, ausText(wert, s->typ));
+    // The data type of a typed setting; other classes' "Typ" columns may hold texts.
     int typ = 0;
-    if (m_klasse.spalte(QStringLiteral("Typ")))
-        typ = platform::automation::toLong(wert(QStringLiteral("Typ")));
+    if (const Spalte* t = m_klasse.spalte(QStringLiteral("Typ")); t && t->typ != Spaltentyp::String) {
+        const Variant v = wert(QStringLiteral("Typ"));
+        typ = v.isNull() || v.isEmpty() ? 0 : platform::automation::toLong(v);
+    }
     for (const auto& [s, wert] : werte) {
         const bool geheim = istGeheim(*s) || istGeheimeEinstellung(m_klasse, s->name, typ);
         // A stored secret is never replaced by an empty one or by the marker of a stored one.

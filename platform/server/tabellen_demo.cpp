@@ -70,6 +70,8 @@ void konfigurationFüllen(Datenbank& db)
         {"IMAPServer", QStringLiteral("imap.demo-klinik.de")},
         {"IMAPUser", QStringLiteral("tessaro")},
         {"IMAPBox", QStringLiteral("INBOX")},
+        {"SicherungSchnittstelleAktiv", false},
+        {"SicherungZippen", false},
         {"IsKomforterfassung", false},
         {"IsKartenleser", false}};
     QStringList zuweisungen;

@@ -704,7 +704,9 @@ Variant TabellenObjekt::Export(const Variant&)
     // Secrets never travel in transfer files: password columns are left out, and so is the
     // value of a typed setting of type "Passwort".
     const int typIndex = spaltenIndex(QStringLiteral("Typ"));
-    const int typ = typIndex >= 0 ? int(platform::automation::toLong(zeile[size_t(typIndex)])) : 0;
+    const bool typZahl = typIndex >= 0 && m_spalten[size_t(typIndex)].typ != Spaltentyp::String
+        && !zeile[size_t(typIndex)].isNull() && !zeile[size_t(typIndex)].isEmpty();
+    const int typ = typZahl ? int(platform::automation::toLong(zeile[size_t(typIndex)])) : 0;
     std::vector<QString> zeilen;
     for (size_t i = 0; i < m_spalten.size(); ++i)
         if (!istGeheim(m_spalten[i]) && !istGeheimeEinstellung(m_klasse, m_spalten[i].name, typ))

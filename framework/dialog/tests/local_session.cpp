@@ -40,6 +40,12 @@ void LocalSession::invoke(const QString& member, InvokeKind kind, Args& args)
             benutzerEinstellungen.insert(programm, args.positional.back());
         else
             args.result = benutzerEinstellungen.value(programm);
+    } else if (name == platform::automation::memberKey(QStringLiteral("StrukturTabellenListe"))) {
+        // The workstation's cached copy of a structure table: all its rows, as the server's
+        // "db" member gives them.
+        args.result = platform::automation::callMethod(m_server,
+            QStringLiteral("db") + platform::automation::toText(argument(0)),
+            {Variant(QStringLiteral("*ALL*"))});
     } else {
         m_server->invoke(member, kind, args);
     }

@@ -17,9 +17,9 @@ namespace dialogtest
 ///
 /// The members a dialog asks of the workstation are its own: `DialogAnmelden`,
 /// `DialogAbmelden`, `SessionFreigabe`, `ProxyTyp`, `BenutzerEinstellung` (per program, kept
-/// here) and `sessionid`. Everything else (`CreateObject`, `BenutzerKennung`, the installation
-/// members, settings, catalogue and key lists, the log) goes to the server session unchanged.
-/// Every call is written into `protokoll` by its member name.
+/// here), `StrukturTabellenListe` (all rows of the table) and `sessionid`. Everything else (`CreateObject`,
+/// `BenutzerKennung`, the installation members, settings, catalogue and key lists, the log) goes to the server session
+/// unchanged. Every call is written into `protokoll` by its member name.
 class LocalSession final : public platform::automation::Object
 {
 public:

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "framework/dialog/haupt_form.h"
+#include "platform/automation/variant.h"
+#include "platform/ui/form.h"
+
+#include <memory>
+#include <vector>
+
+namespace Ui
+{
+class frmDialog;
+}
+namespace administration
+{
+class Historie;
+}
+
+/// The key directory "Schlüsselverzeichnispflege": directories of keys, browsed level by level
+/// through their branches, and the keys of the level shown edited in a grid.
+class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    QWidget* fenster() override { return this; }
+    QString msObjekt() const override { return QStringLiteral("Schlüsselverzeichnis"); }
+    QString msDialogName() const override { return QStringLiteral("Schlüsselverzeichnispflege"); }
+    void ObjektDialogStarten() override;
+    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
+    bool ObjektLöschenMeldung() override;
+    bool ObjektNichtSpeichernMeldung() override;
+    void KeinObjektMeldung() override;
+    void ObjektInitialisieren() override;
+    void ObjektÖffnen() override;
+    void ObjektSchließen() override;
+    bool ObjektLöschen() override { return true; }
+    void ObjektLesen() override;
+    void ObjektSchreiben(bool anlegen) override;
+    bool ObjektPrüfen() override;
+    platform::automation::Variant AppIni() const override;
+    void setAppIni(const platform::automation::Variant& wert) override;
+
+    std::unique_ptr<Ui::frmDialog> ui;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void verbinden();
+    void listenFüllen();
+    void verzweigungÖffnen(int position);
+    void ebeneWählen(int ebene);
+    void schlüsselZusammensetzen();
+    void schlüsselGewählt(int position);
+    void schlüsselAusgeben();
+    void änderungsGridFüllen();
+    void änderungÜbernehmen();
+    void änderungLöschen();
+    void änderungBearbeiten();
+    /// The key rows of the grid as the server takes them (rows without a key value dropped).
+    platform::automation::Variant gridZeilen() const;
+    QString meldungsKopf() const;
+
+    /// The key rows of every level entered; the last one is shown.
+    std::vector<platform::automation::Variant> m_ebenen;
+    /// For each entry of the branch and key lists, its row in the current level.
+    std::vector<qint32> m_verzweigungZeilen, m_schlüsselZeilen;
+    /// The level whose keys the change grid holds (1 the opened directory).
+    int m_änderungsEbene = 1;
+    int m_bearbeiteteZeile = 0;
+    bool m_bereit = false;
+    std::unique_ptr<administration::Historie> m_historie;
+};

@@ -1,0 +1,726 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/administration/verfahren/frm_dialog.h"
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/programm/datensatz_fragen.h"
+#include "dialogs/administration/programm/historie.h"
+#include "dialogs/administration/programm/standard_verbindungen.h"
+#include "dialogs/administration/verfahren/verfahren_logik.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
+#include "framework/dialog/steuerelemente.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/hilfe.h"
+
+using platform::automation::Args;
+using platform::automation::InvokeKind;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace Antwort = framework::dialog::Antwort;
+namespace Knöpfe = framework::dialog::Knöpfe;
+using framework::dialog::Meldung;
+
+namespace
+{
+
+const QString CRLF = QStringLiteral("\r\n");
+
+/// The fields of `VerfahrenLesen`, in order; `VerfahrenSchreiben` takes all but the first.
+const char* const kFelder[] = {"Nummer",
+    "Name",
+    "Typ",
+    "HeaderLänge",
+    "NachrTypPosZeile",
+    "NachrTypPosSpalte",
+    "NachrTypPosLänge",
+    "NachrTypUmschlüsselung",
+    "DateiaufbauErhalten",
+    "DirekterTransfer",
+    "Zeichencode",
+    "SatzendeKennung",
+    "VersandeinheitsTypNr",
+    "FeldDefinition",
+    "AuftragsdateiKommunizieren",
+    "HinweisText",
+    "AufhebungszeichenBeiTextfeldern",
+    "MitZeilenumbruch",
+    "DateiTypen",
+    "rdoDatasource"};
+enum Feld {
+    Nummer,
+    FName,
+    Typ,
+    HeaderLänge,
+    NachrTypPosZeile,
+    NachrTypPosSpalte,
+    NachrTypPosLänge,
+    NachrTypUmschlüsselung,
+    DateiaufbauErhalten,
+    DirekterTransfer,
+    Zeichencode,
+    SatzendeKennung,
+    VersandeinheitsTypNr,
+    FeldDefinition,
+    AuftragsdateiKommunizieren,
+    HinweisText,
+    Aufhebungszeichen,
+    MitZeilenumbruch,
+    DateiTypen,
+    rdoDatasource
+};
+
+QString text(const Variant& v)
+{
+    return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? QString() : platform::automation::toText(v);
+}
+qint32 zahl(const Variant& v)
+{
+    return v.isNull() || v.isEmpty() || v.isMissing() ? 0 : platform::automation::toLong(v);
+}
+bool wahr(const Variant& v)
+{
+    return !v.isNull() && !v.isEmpty() && !v.isMissing() && platform::automation::toBoolean(v);
+}
+qint32 eingabe(const platform::ui::TextBox* t)
+{
+    bool ok = false;
+    const qint32 n = (QStringLiteral("0") + t->Text().trimmed()).toInt(&ok);
+    return ok ? n : 0;
+}
+
+const QStringList& schnellsuche()
+{
+    static const QStringList s {QStringLiteral("N"), QStringLiteral("Nummer"), QStringLiteral("Name")};
+    return s;
+}
+
+} // namespace
+
+frmDialog::frmDialog(QWidget* parent)
+    : Form(parent)
+    , ui(std::make_unique<Ui::frmDialog>())
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    ui->lblHistory->raise();
+    m_historie = std::make_unique<administration::Historie>(ui->lstHistorie, ui->shpHistorie);
+    verbinden();
+}
+
+frmDialog::~frmDialog() = default;
+
+void frmDialog::verbinden()
+{
+    using platform::ui::CommandButton;
+    administration::standardVerbinden(this, ui.get(), msObjekt(), schnellsuche());
+    administration::historieVerbinden(this, ui.get(), schnellsuche());
+    connect(ui->mnuÜbersetzen, &QAction::triggered, this, [this] { VerfahrenÜbersetzen(); });
+    connect(ui->mnuAlleÜbersetzen, &QAction::triggered, this, [this] { AlleVerfahrenÜbersetzen(); });
+    // The general options.
+    connect(ui->comTyp, &platform::ui::ComboBox::Click, this, [this] { typWechseln(); });
+    connect(ui->comGesetz, &platform::ui::ComboBox::Click, this, [this] { gesetzWechseln(); });
+    connect(ui->comBasis, &platform::ui::ComboBox::Click, this, [this] { basisWählen(); });
+    connect(ui->txtSatzende, &platform::ui::TextBox::KeyPress, this, [](int& taste) {
+        taste = verfahren::SatzendeTaste(taste);
+    });
+    // File header and layout.
+    connect(ui->chkDateikopf, &platform::ui::CheckBox::Click, this, [this] {
+        if (ui->chkDateikopf->Value() == 0)
+            ui->txtZeilenKopf->setText(QString());
+    });
+    connect(ui->txtZeilenKopf, &platform::ui::TextBox::Change, this, [this] {
+        ui->chkDateikopf->setValue(eingabe(ui->txtZeilenKopf) != 0 ? 1 : 0);
+    });
+    connect(ui->comNachrichtentyp, &platform::ui::ComboBox::Click, this, [this] { segmenteZeigen(); });
+    connect(ui->comFelderNachrichtentyp, &platform::ui::ComboBox::Click, this, [this] { felderZeigen(); });
+    connect(ui->comFelderSegment, &platform::ui::ComboBox::Click, this, [this] { felderZeigen(); });
+    // File types.
+    connect(ui->cmdDtHinzufügen, &CommandButton::Click, this, [this] { dateitypÜbernehmen(); });
+    connect(ui->cmdDtÄndern, &CommandButton::Click, this, [this] { dateitypÄndern(); });
+    connect(ui->cmdDtLöschen, &CommandButton::Click, this, [this] { dateitypLöschen(); });
+    // Identifications of field procedures.
+    connect(ui->comIkSegment, &platform::ui::ComboBox::Click, this, [this] { kennungSegmentGewählt(); });
+    connect(ui->cmdIkHinzufügen, &CommandButton::Click, this, [this] { kennungÜbernehmen(); });
+    connect(ui->cmdIkÄndern, &CommandButton::Click, this, [this] { kennungÄndern(); });
+    connect(ui->cmdIkLöschen, &CommandButton::Click, this, [this] { kennungLöschen(); });
+    // The note.
+    connect(ui->lblNotiz, &platform::ui::Label::Click, this, [this] {
+        ui->fraNotizen->setVisible(!ui->fraNotizen->isVisible());
+        ui->fraNotizen->raise();
+    });
+    connect(ui->cmdNotizSpeichern, &CommandButton::Click, this, [this] { notizSpeichern(); });
+    connect(ui->cmdNotizAbbrechen, &CommandButton::Click, this, [this] { ui->fraNotizen->setVisible(false); });
+}
+
+void frmDialog::Form_Load()
+{
+    if (!V::DialogLaden(*this))
+        return;
+    rechteAnwenden();
+    // "-V:" + name opens the dialog on that procedure.
+    const qsizetype v = D::StartParameter.indexOf(QLatin1String("-V:"), 0, Qt::CaseInsensitive);
+    if (v >= 0) {
+        const QString name = D::StartParameter.mid(v + 3).trimmed();
+        ui->txtVorgabe->setText(QStringLiteral("Name = ") + D::SQLText(name));
+        V::SucheAusführen();
+        if (ui->comKennung->ListCount() > 0)
+            ui->comKennung->setListIndex(0);
+    }
+}
+
+void frmDialog::rechteAnwenden()
+{
+    auto recht = [](const char* name) {
+        try {
+            return wahr(platform::automation::getProperty(D::Sitzung, QString::fromUtf8(name)));
+        } catch (const platform::automation::AutomationError&) {
+            return false;
+        }
+    };
+    // The server checks every write; without the rights the entries are not offered either.
+    if (!recht("BerechtigungVerfahrenÄndern")) {
+        for (QAction* a : {ui->mnuObjektÄndern, ui->mnuObjektLöschen, ui->mnuObjektAnlegen})
+            a->setVisible(false);
+        for (int i : {1, 3, 4, 5, 6, 8, 9, 11, 12, 13, 14})
+            ui->ToolObjekt->Buttons(i)->setVisible(false);
+    }
+    if (!recht("BerechtigungTerminÄndern")) {
+        ui->mnuÜbersetzen->setVisible(false);
+        ui->mnuAlleÜbersetzen->setVisible(false);
+    }
+}
+
+void frmDialog::Form_Activate()
+{
+    try {
+        setAppIni(platform::automation::getProperty(
+            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)}));
+    } catch (const platform::automation::AutomationError&) {
+        ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
+    }
+}
+
+void frmDialog::Form_QueryUnload(int& cancel, int)
+{
+    qint16 abbrechen = 0;
+    V::DialogEntladen(abbrechen);
+    cancel = abbrechen;
+}
+
+void frmDialog::ObjektDialogStarten()
+{
+    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Verfahren pflegen.htm"));
+    D::VerweiseLesen = true;
+    D::GridInitialisieren(ui->grdSegmente,
+        {QString(),
+            QStringLiteral("Segment"),
+            QStringLiteral("Typ"),
+            QStringLiteral("Index"),
+            QStringLiteral("Zeilen"),
+            QStringLiteral("ZZeile"),
+            QStringLiteral("Zeilentyp"),
+            QStringLiteral("ZSpalte"),
+            QStringLiteral("ZLänge")});
+    D::GridInitialisieren(ui->grdFelder,
+        {QString(),
+            QStringLiteral("Feld"),
+            QStringLiteral("Index"),
+            QStringLiteral("Zeile"),
+            QStringLiteral("Zeilentyp"),
+            QStringLiteral("Spalte"),
+            QStringLiteral("Länge"),
+            QStringLiteral("Katalog")});
+    D::GridInitialisieren(ui->grdKennungen,
+        {QString(),
+            QStringLiteral("Kennung"),
+            QStringLiteral("Segment"),
+            QStringLiteral("Feld"),
+            QStringLiteral("Spalte"),
+            QStringLiteral("Länge"),
+            QStringLiteral("Katalog"),
+            QStringLiteral("Funktion"),
+            QStringLiteral("Format")});
+    ui->comZeilentyp->Clear();
+    ui->comZeilentyp->AddItem(QStringLiteral("Im Dateikopf"));
+    ui->comZeilentyp->AddItem(QStringLiteral("In der Nachricht"));
+    ObjektReloadReferenzen();
+    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Verfahren"));
+}
+
+void frmDialog::ObjektReloadReferenzen()
+{
+    const verfahren::StrukturQuelle quelle = [](const QString& tabelle) {
+        return platform::automation::callMethod(
+            D::Sitzung, QStringLiteral("StrukturTabellenListe"), {Variant(tabelle)});
+    };
+    const verfahren::ServerTabelle server = [](const QString& klasse) {
+        std::vector<std::pair<qint32, QString>> zeilen;
+        const auto o = D::ServerObjektErzeugen(klasse);
+        platform::automation::callMethod(
+            o, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(QStringLiteral("Nummer")), Variant(true)});
+        const Variant rs = platform::automation::getProperty(o,
+            QStringLiteral("RecordSet"),
+            {Variant(SafeArray::of(
+                {Variant(), Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("Bezeichnung"))}))});
+        if (rs.isArray() && rs.asArray().dimensions() == 2)
+            for (qint32 r = 1; r <= rs.asArray().upperBound(1); ++r)
+                zeilen.emplace_back(zahl(rs.asArray().at(r, 1)), text(rs.asArray().at(r, 2)));
+        platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+        return zeilen;
+    };
+    m_manager.laden(quelle, server);
+    ui->comIdKatalog->Clear();
+    ui->comIdKatalog->AddItem(QStringLiteral("Keiner"));
+    for (qint32 i = 1; i <= m_manager.kataloge.Count(); ++i) {
+        m_manager.kataloge.Move(i);
+        ui->comIdKatalog->AddItem(m_manager.kataloge.Bezeichnung());
+    }
+    ui->comIkKatalog->Clear();
+    for (int i = 0; i < ui->comIdKatalog->ListCount(); ++i)
+        ui->comIkKatalog->AddItem(ui->comIdKatalog->List(i));
+    ui->comGesetz->Clear();
+    for (qint32 i = 1; i <= m_manager.gesetze.Count(); ++i) {
+        m_manager.gesetze.Move(i);
+        ui->comGesetz->AddItem(m_manager.gesetze.Kennung() + QStringLiteral(": ") + m_manager.gesetze.Bezeichnung());
+    }
+    ui->comVersandeinheit->Clear();
+    ui->comZeichensatz->Clear();
+    ui->comZeichensatz->AddItem(QStringLiteral("<kein Zeichencode vorgegeben>"));
+    for (qint32 i = 1; i <= m_manager.zeichencodes.Count(); ++i) {
+        m_manager.zeichencodes.Move(i);
+        ui->comZeichensatz->AddItem(m_manager.zeichencodes.Bezeichnung());
+    }
+    ui->comTyp->Clear();
+    for (qint32 i = 1; i <= m_manager.typen.Count(); ++i) {
+        m_manager.typen.Move(i);
+        ui->comTyp->AddItem(m_manager.typen.Kennung());
+    }
+}
+
+QString frmDialog::typ() const
+{
+    const int i = ui->comTyp->ListIndex();
+    if (i < 0)
+        return {};
+    const_cast<verfahren::VerfahrenTypManager&>(m_manager.typen).Move(i + 1);
+    return m_manager.typen.Typ();
+}
+
+void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
+{
+    if (!sVorgabe.trimmed().isEmpty()) {
+        platform::automation::callMethod(D::DialogObjekt,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(sVorgabe), Variant(QStringLiteral("Name")), Variant(true)});
+        return;
+    }
+    const int filter = ui->comGesetzFilter->ListIndex();
+    if (filter > 0) {
+        // The law's dispatch-unit types select its procedures.
+        QStringList nummern;
+        const QString name = ui->comGesetzFilter->List(filter);
+        for (qint32 i = 1; i <= m_manager.gesetze.Count(); ++i) {
+            m_manager.gesetze.Move(i);
+            if (m_manager.gesetze.Kennung() != name || !m_manager.gesetze.VersandeinheitsTypen())
+                continue;
+            auto ve = m_manager.gesetze.VersandeinheitsTypen();
+            for (qint32 k = 1; k <= ve->Count(); ++k) {
+                ve->Move(k);
+                nummern << QString::number(ve->Nummer());
+            }
+        }
+        platform::automation::callMethod(D::DialogObjekt,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("VersandeinheitsTypNr IN (")
+                 + (nummern.isEmpty() ? QStringLiteral("0") : nummern.join(QStringLiteral(", "))) + QLatin1Char(')')),
+                Variant(QStringLiteral("Name")),
+                Variant(true)});
+        return;
+    }
+    platform::automation::callMethod(
+        D::DialogObjekt, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant::missing(), Variant(true)});
+}
+
+bool frmDialog::ObjektLöschenMeldung()
+{
+    return Meldung(QStringLiteral("Sie haben das Verfahren ") + ui->txtKennung->Text().trimmed()
+                   + QStringLiteral(" zu Löschen ausgewählt.") + QStringLiteral("\r\n\n")
+                   + QStringLiteral("Wollen Sie dieses Verfahren wirklich löschen?"),
+               Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard,
+               QStringLiteral("Verfahren löschen"))
+        == Antwort::Ja;
+}
+
+bool frmDialog::ObjektNichtSpeichernMeldung()
+{
+    return Meldung(QStringLiteral("Sie haben das Verfahren ") + ui->txtKennung->Text().trimmed()
+                   + QStringLiteral(" nicht gespeichert.") + QStringLiteral("\r\n\n")
+                   + QStringLiteral("Wollen Sie die Änderungen für dieses Verfahren verwerfen?"),
+               Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard)
+        == Antwort::Ja;
+}
+
+void frmDialog::KeinObjektMeldung()
+{
+    Meldung(QStringLiteral("Sie haben keine Verfahren ausgewählt!"));
+}
+
+void frmDialog::ObjektInitialisieren()
+{
+    ui->fraHistorie->setVisible(false);
+    ui->txtKennung->setText(QString());
+    if (ui->comTyp->ListCount() > 0)
+        ui->comTyp->setListIndex(0);
+    ui->optErhalten_1->setValue(true);
+    ui->optAuftrag_1->setValue(true);
+    for (platform::ui::TextBox* t : {ui->txtZeilenKopf,
+             ui->txtIdZeile,
+             ui->txtIdSpalte,
+             ui->txtIdLänge,
+             ui->txtFkSpalte,
+             ui->txtFkLänge,
+             ui->txtSatzende,
+             ui->txtStatischeZeilen,
+             ui->txtHinweis})
+        t->setText(QString());
+    ui->chkDateikopf->setValue(0);
+    ui->comIdKatalog->setListIndex(-1);
+    ui->comZeichensatz->setListIndex(-1);
+    ui->comGesetz->setListIndex(-1);
+    gesetzWechseln();
+    m_feldDefinition = SafeArray::of({Variant::null()});
+    for (platform::ui::Grid* g : {ui->grdSegmente, ui->grdFelder, ui->grdKennungen}) {
+        g->setRows(2);
+        for (int c = 0; c < g->Cols(); ++c)
+            g->setTextMatrix(1, c, QString());
+    }
+    if (ui->comGesetzFilter->ListCount() == 0)
+        for (const char* g : {"<keine Gesetzesvorlage>",
+                 "§301 Abs 1 SGB V",
+                 "PKV 301",
+                 "§302 SGB V",
+                 "§105 SGB XI",
+                 "§300 SGB V",
+                 "§295 SGB V",
+                 "§21 KHEntgG",
+                 "DALE-UV",
+                 "LDT",
+                 "kalVORI",
+                 "Statistik BPflV",
+                 "§137 SGB V",
+                 "§301 Abs 4 SGB V XML",
+                 "EDIKUR"})
+            ui->comGesetzFilter->AddItem(QString::fromUtf8(g));
+    if (ui->comGesetzFilter->ListIndex() < 0)
+        ui->comGesetzFilter->setListIndex(0);
+    ui->chkAufhebungszeichen->setValue(0);
+    ui->chkZeilenumbruch->setValue(0);
+    dateitypenLeeren();
+    referenzListeFüllen();
+}
+
+void frmDialog::ObjektLesen()
+{
+    ui->comNachrichtentyp->setListIndex(-1);
+    ui->comFelderNachrichtentyp->setListIndex(-1);
+    dateitypenLeeren();
+    Args a;
+    for (const char* f : kFelder)
+        a.name(QString::fromUtf8(f), Variant(), true);
+    platform::automation::invoke(D::DialogObjekt, QStringLiteral("VerfahrenLesen"), InvokeKind::Method, a);
+    auto wert = [&a](Feld f) { return a.named[size_t(f)].value; };
+    m_name = text(wert(FName));
+    ui->txtKennung->setText(m_name);
+    m_manager.typen.MoveTyp(text(wert(Typ)));
+    ui->comTyp->setListIndex(m_manager.typen.Position() - 1);
+    typWechseln();
+    const qint32 ve = zahl(wert(VersandeinheitsTypNr));
+    if (ve != 0) {
+        const_cast<verfahren::VETypManager&>(m_manager.versandeinheiten).MoveNr(ve);
+        m_manager.gesetze.MoveNr(m_manager.versandeinheiten.GesetzesVorlage());
+        ui->comGesetz->setListIndex(m_manager.gesetze.Position() - 1);
+        gesetzWechseln();
+        if (auto liste = m_manager.gesetze.Position() > 0 ? m_manager.gesetze.VersandeinheitsTypen() : nullptr) {
+            liste->MoveNr(ve);
+            ui->comVersandeinheit->setListIndex(liste->Position() - 1);
+        }
+    } else {
+        ui->comGesetz->setListIndex(-1);
+        gesetzWechseln();
+    }
+    if (wahr(wert(DirekterTransfer)))
+        ui->optErhalten_2->setValue(true);
+    else if (wahr(wert(DateiaufbauErhalten)))
+        ui->optErhalten_0->setValue(true);
+    else
+        ui->optErhalten_1->setValue(true);
+    (wahr(wert(AuftragsdateiKommunizieren)) ? ui->optAuftrag_0 : ui->optAuftrag_1)->setValue(true);
+    // An unknown character code shows "<kein Zeichencode vorgegeben>" and is written back as 0.
+    m_manager.zeichencodes.MoveNr(zahl(wert(Zeichencode)));
+    ui->comZeichensatz->setListIndex(m_manager.zeichencodes.Position());
+    ui->txtSatzende->setText(text(wert(SatzendeKennung)));
+    ui->chkAufhebungszeichen->setValue(wahr(wert(Aufhebungszeichen)) ? 1 : 0);
+    ui->chkZeilenumbruch->setValue(wahr(wert(MitZeilenumbruch)) ? 1 : 0);
+    m_basis = text(wert(rdoDatasource));
+    for (int i = 1; i < ui->comBasis->ListCount(); ++i)
+        if (ui->comBasis->List(i).toUpper() == m_basis.toUpper()) {
+            m_synchron = true;
+            ui->comBasis->setListIndex(i);
+            m_synchron = false;
+        }
+    const qint32 kopf = zahl(wert(HeaderLänge));
+    m_feldDefinition = wert(FeldDefinition);
+    if (typ() == QLatin1String("S")) {
+        ui->chkDateikopf->setValue(kopf >= 1 ? 1 : 0);
+        ui->txtZeilenKopf->setText(kopf >= 1 ? QString::number(kopf) : QString());
+        const qint32 zeile = zahl(wert(NachrTypPosZeile));
+        ui->comZeilentyp->setListIndex(kopf < zeile ? 1 : 0);
+        ui->txtIdZeile->setText(QString::number(kopf < zeile ? zeile - kopf : zeile));
+        ui->txtIdSpalte->setText(QString::number(zahl(wert(NachrTypPosSpalte))));
+        ui->txtIdLänge->setText(QString::number(zahl(wert(NachrTypPosLänge))));
+        m_manager.kataloge.MoveNr(zahl(wert(NachrTypUmschlüsselung)));
+        ui->comIdKatalog->setListIndex(m_manager.kataloge.Position());
+        m_feldDefinition = verfahren::LayoutZeilenUmrechnen(m_feldDefinition, kopf, false);
+    } else if (typ() == QLatin1String("F")) {
+        ui->txtFkSpalte->setText(QString::number(zahl(wert(NachrTypPosSpalte))));
+        ui->txtFkLänge->setText(QString::number(zahl(wert(NachrTypPosLänge))));
+        kennungenZeigen();
+    }
+    ui->txtHinweis->setText(verfahren::HinweisAlsText(wert(HinweisText)));
+    notizSymbol(verfahren::HatEinträge(wert(HinweisText)));
+    dateitypenLesen(wert(DateiTypen));
+    if (ui->comKennung->ListIndex() >= 0)
+        m_historie->ergänzen(ui->comKennung->List(ui->comKennung->ListIndex()));
+    ui->fraNotizen->setVisible(false);
+}
+
+void frmDialog::ObjektSchreiben(bool)
+{
+    const QString t = typ();
+    Args a;
+    auto setzen = [&a](Feld f, const Variant& v) { a.name(QString::fromUtf8(kFelder[f]), v); };
+    setzen(FName, Variant(ui->txtKennung->Text()));
+    setzen(Typ, Variant(t));
+    setzen(DateiaufbauErhalten, Variant(ui->optErhalten_0->Value()));
+    setzen(DirekterTransfer, Variant(ui->optErhalten_2->Value()));
+    setzen(AuftragsdateiKommunizieren, Variant(ui->optAuftrag_0->Value()));
+    const int zeichen = ui->comZeichensatz->ListIndex();
+    m_manager.zeichencodes.Move(zeichen);
+    setzen(Zeichencode, Variant(zeichen > 0 ? m_manager.zeichencodes.Nummer() : 0));
+    setzen(SatzendeKennung, Variant(ui->txtSatzende->Text()));
+    qint32 ve = 0;
+    if (ui->comGesetz->ListIndex() >= 0 && ui->comVersandeinheit->ListIndex() >= 0) {
+        m_manager.gesetze.Move(ui->comGesetz->ListIndex() + 1);
+        if (auto liste = m_manager.gesetze.VersandeinheitsTypen()) {
+            liste->Move(ui->comVersandeinheit->ListIndex() + 1);
+            ve = liste->Nummer();
+        }
+    }
+    setzen(VersandeinheitsTypNr, Variant(ve));
+    setzen(Aufhebungszeichen, Variant(ui->chkAufhebungszeichen->Value() == 1));
+    setzen(MitZeilenumbruch, Variant(ui->chkZeilenumbruch->Value() == 1));
+    qint32 kopf = 0, zeile = 0, spalte = 0, länge = 0, katalog = 0;
+    Variant layout = m_feldDefinition;
+    if (t == QLatin1String("S")) {
+        kopf = ui->chkDateikopf->Value() == 1 ? eingabe(ui->txtZeilenKopf) : 0;
+        zeile = eingabe(ui->txtIdZeile) + (ui->comZeilentyp->ListIndex() == 1 ? kopf : 0);
+        spalte = eingabe(ui->txtIdSpalte);
+        länge = eingabe(ui->txtIdLänge);
+        m_manager.kataloge.Move(ui->comIdKatalog->ListIndex());
+        katalog = ui->comIdKatalog->ListIndex() > 0 ? m_manager.kataloge.Nummer() : 0;
+        layout = verfahren::LayoutZeilenUmrechnen(m_feldDefinition, kopf, true);
+    } else if (t == QLatin1String("F")) {
+        spalte = eingabe(ui->txtFkSpalte);
+        länge = eingabe(ui->txtFkLänge);
+    } else if (t != QLatin1String("V")) {
+        layout = Variant();
+    }
+    setzen(HeaderLänge, Variant(kopf));
+    setzen(NachrTypPosZeile, Variant(zeile));
+    setzen(NachrTypPosSpalte, Variant(spalte));
+    setzen(NachrTypPosLänge, Variant(länge));
+    setzen(NachrTypUmschlüsselung, Variant(katalog));
+    setzen(FeldDefinition, layout);
+    setzen(HinweisText, verfahren::HinweisAlsZeilen(ui->txtHinweis->Text()));
+    setzen(DateiTypen, dateitypenSchreiben());
+    setzen(rdoDatasource, Variant(m_basis));
+    platform::automation::invoke(D::DialogObjekt, QStringLiteral("VerfahrenSchreiben"), InvokeKind::Method, a);
+    if (Meldung(QStringLiteral("Soll das Verfahren jetzt übersetzt werden"), Knöpfe::JaNein) == Antwort::Ja)
+        VerfahrenÜbersetzen();
+}
+
+bool frmDialog::ObjektPrüfen()
+{
+    if (ui->txtKennung->Text().trimmed().isEmpty()) {
+        Meldung(QStringLiteral("Die Verfahrenkennung muß gefüllt sein!"), Knöpfe::Kritisch);
+        return false;
+    }
+    if (typ() != QLatin1String("S"))
+        return true;
+    auto nachrichten = m_manager.gesetze.Position() > 0 ? m_manager.gesetze.Nachrichten() : nullptr;
+    const QString fehler = verfahren::IndizesPrüfen(
+        m_feldDefinition,
+        [&](qint32 nt) {
+            if (!nachrichten)
+                return QString();
+            nachrichten->MoveNr(nt);
+            return nachrichten->NameAnzeige();
+        },
+        [&](qint32 nt, qint32 variante) {
+            if (!nachrichten)
+                return QString();
+            nachrichten->MoveNr(nt);
+            auto segmente = nachrichten->Segmente();
+            if (!segmente)
+                return QString();
+            segmente->MoveNr(variante);
+            return segmente->NameAnzeige();
+        });
+    if (!fehler.isEmpty()) {
+        Meldung(fehler, Knöpfe::Kritisch);
+        return false;
+    }
+    return true;
+}
+
+void frmDialog::ObjektÖffnen()
+{
+    const QList<QWidget*> eingaben {ui->comGesetz,
+        ui->comVersandeinheit,
+        ui->comBasis,
+        ui->optErhalten_0,
+        ui->optErhalten_1,
+        ui->optErhalten_2,
+        ui->optAuftrag_0,
+        ui->optAuftrag_1,
+        ui->comZeichensatz,
+        ui->chkAufhebungszeichen,
+        ui->chkZeilenumbruch,
+        ui->chkDateikopf,
+        ui->comZeilentyp,
+        ui->comIdKatalog,
+        ui->chkDtOptional,
+        ui->chkDtWiederholbar,
+        ui->cmdDtHinzufügen,
+        ui->cmdDtÄndern,
+        ui->cmdDtLöschen};
+    for (QWidget* w : eingaben)
+        w->setEnabled(true);
+    for (platform::ui::TextBox* t : {ui->txtSatzende,
+             ui->txtZeilenKopf,
+             ui->txtIdZeile,
+             ui->txtIdSpalte,
+             ui->txtIdLänge,
+             ui->txtFkSpalte,
+             ui->txtFkLänge,
+             ui->txtDtKennung,
+             ui->txtDtEingabe,
+             ui->txtDtAusgabe,
+             ui->txtIkKennung,
+             ui->txtIkSpalte,
+             ui->txtIkLänge,
+             ui->txtIkFunktion,
+             ui->txtIkFormat})
+        t->setLocked(false);
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->comIkSegment, ui->comIkFeld, ui->comIkKatalog, ui->cmdIkHinzufügen, ui->cmdIkÄndern, ui->cmdIkLöschen})
+        w->setEnabled(ui->comVersandeinheit->ListIndex() >= 0);
+    // The framework puts the upper-cased list key into the key field; a procedure keeps its
+    // name as it is written, so that saving does not change it.
+    if (V::Bearbeitungsmodus == V::Ändern)
+        ui->txtKennung->setText(m_name);
+    // The type cannot change once a layout exists.
+    ui->comTyp->setEnabled(!verfahren::HatEinträge(m_feldDefinition));
+}
+
+void frmDialog::ObjektSchließen()
+{
+    const QList<QWidget*> eingaben {ui->comTyp,
+        ui->comGesetz,
+        ui->comVersandeinheit,
+        ui->comBasis,
+        ui->optErhalten_0,
+        ui->optErhalten_1,
+        ui->optErhalten_2,
+        ui->optAuftrag_0,
+        ui->optAuftrag_1,
+        ui->comZeichensatz,
+        ui->chkAufhebungszeichen,
+        ui->chkZeilenumbruch,
+        ui->chkDateikopf,
+        ui->comZeilentyp,
+        ui->comIdKatalog,
+        ui->chkDtOptional,
+        ui->chkDtWiederholbar,
+        ui->cmdDtHinzufügen,
+        ui->cmdDtÄndern,
+        ui->cmdDtLöschen};
+    for (QWidget* w : eingaben)
+        w->setEnabled(false);
+    for (platform::ui::TextBox* t : {ui->txtSatzende,
+             ui->txtZeilenKopf,
+             ui->txtIdZeile,
+             ui->txtIdSpalte,
+             ui->txtIdLänge,
+             ui->txtFkSpalte,
+             ui->txtFkLänge,
+             ui->txtDtKennung,
+             ui->txtDtEingabe,
+             ui->txtDtAusgabe,
+             ui->txtIkKennung,
+             ui->txtIkSpalte,
+             ui->txtIkLänge,
+             ui->txtIkFunktion,
+             ui->txtIkFormat})
+        t->setLocked(true);
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->comIkSegment, ui->comIkFeld, ui->comIkKatalog, ui->cmdIkHinzufügen, ui->cmdIkÄndern, ui->cmdIkLöschen})
+        w->setEnabled(false);
+}
+
+Variant frmDialog::AppIni() const
+{
+    return m_historie->alsEinstellung(QStringLiteral("Verfahren"));
+}
+
+void frmDialog::setAppIni(const Variant& wert)
+{
+    m_historie->ausEinstellung(wert);
+}
+
+void frmDialog::VerfahrenÜbersetzen()
+{
+    if (!wahr(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungVerfahrenÄndern")))) {
+        Meldung(QStringLiteral("Sie sind nicht berechtigt, ein Verfahren zu compilieren!"));
+        return;
+    }
+    const int i = ui->comKennung->ListIndex();
+    const auto o = D::ServerObjektErzeugen(QStringLiteral("Verfahren"));
+    platform::automation::callMethod(o,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(QStringLiteral("Nummer = ") + QString::number(i >= 0 ? ui->comKennung->ItemData(i) : 0))});
+    if (platform::automation::toBoolean(platform::automation::getProperty(o, QStringLiteral("EOF")))) {
+        KeinObjektMeldung();
+        return;
+    }
+    platform::automation::callMethod(o, QStringLiteral("VerfahrenÜbersetzen"));
+    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+    Meldung(QStringLiteral("Das Übersetzen des Verfahrens wurde eingeplant"));
+}
+
+void frmDialog::AlleVerfahrenÜbersetzen()
+{
+    if (!wahr(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungVerfahrenÄndern")))) {
+        Meldung(QStringLiteral("Sie sind nicht berechtigt, alle Verfahren zu compilieren!"));
+        return;
+    }
+    platform::automation::callMethod(D::DialogObjekt, QStringLiteral("VerfahrenAlleÜbersetzen"));
+    Meldung(QStringLiteral("Das Übersetzen aller Verfahren wurde eingeplant"));
+}

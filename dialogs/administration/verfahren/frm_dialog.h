@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/administration/verfahren/struktur_manager.h"
+#include "framework/dialog/haupt_form.h"
+#include "platform/ui/form.h"
+
+#include <memory>
+
+namespace Ui
+{
+class frmDialog;
+}
+namespace administration
+{
+class Historie;
+}
+
+/// The procedures "Verfahrenpflege": type, law and dispatch-unit type, assembly and order-file
+/// options, character set and record end, file header and identification, the layout, the
+/// file types and a note of each procedure of the server, and the translation orders.
+class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    QWidget* fenster() override { return this; }
+    QString msObjekt() const override { return QStringLiteral("Verfahren"); }
+    QString msDialogName() const override { return QStringLiteral("Verfahrenpflege"); }
+    void ObjektDialogStarten() override;
+    void ObjektReloadReferenzen() override;
+    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
+    bool ObjektLöschenMeldung() override;
+    bool ObjektNichtSpeichernMeldung() override;
+    void KeinObjektMeldung() override;
+    void ObjektInitialisieren() override;
+    void ObjektÖffnen() override;
+    void ObjektSchließen() override;
+    bool ObjektLöschen() override { return true; }
+    void ObjektLesen() override;
+    void ObjektSchreiben(bool anlegen) override;
+    bool ObjektPrüfen() override;
+    platform::automation::Variant AppIni() const override;
+    void setAppIni(const platform::automation::Variant& wert) override;
+
+    /// The translation orders of the menu.
+    void VerfahrenÜbersetzen();
+    void AlleVerfahrenÜbersetzen();
+    const verfahren::ManagerSatz& manager() const { return m_manager; }
+
+    std::unique_ptr<Ui::frmDialog> ui;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+private:
+    void verbinden();
+    QString typ() const;
+    void rechteAnwenden();
+    // Options, lists and editors (frm_dialog_optionen.cpp).
+    void typWechseln();
+    void gesetzWechseln();
+    void basisWählen();
+    void basisÜbernehmen();
+    void referenzListeFüllen();
+    void segmenteZeigen();
+    void felderZeigen();
+    void kennungenZeigen();
+    void dateitypenLeeren();
+    void dateitypenLesen(const platform::automation::Variant& typen);
+    platform::automation::Variant dateitypenSchreiben() const;
+    void dateitypÜbernehmen();
+    void dateitypÄndern();
+    void dateitypLöschen();
+    void notizSpeichern();
+    // The identification editor of field procedures (frm_dialog_kennungen.cpp).
+    void kennungSegmenteFüllen();
+    void kennungSegmentGewählt();
+    void kennungÜbernehmen();
+    void kennungÄndern();
+    void kennungLöschen();
+    void notizSymbol(bool vorhanden);
+
+    verfahren::ManagerSatz m_manager;
+    platform::automation::Variant m_feldDefinition;
+    QString m_basis;
+    /// The name of the record read last.
+    QString m_name;
+    bool m_basisGefüllt = false;
+    bool m_synchron = false;
+    int m_dateitypZeile = 0;
+    /// The identification being changed (its row, 0 for none) and the pseudo fields offered.
+    qint32 m_kennungZeile = 0;
+    QHash<QString, int> m_pseudoFelder;
+    std::unique_ptr<administration::Historie> m_historie;
+};
