@@ -378,23 +378,6 @@ bool gridHatEintrag(const platform::ui::Grid* grid)
     return false;
 }
 
-/// The caption marker of the maintenance user: the text up to its first "*" and the marker.
-void markerSetzen(QObject* objekt, const QString& marker)
-{
-    auto neu = [&marker](QString text) {
-        const qsizetype stern = text.indexOf(QLatin1Char('*'));
-        if (stern >= 0)
-            text.truncate(stern);
-        return text + marker;
-    };
-    if (auto* menü = qobject_cast<QMenu*>(objekt))
-        menü->setTitle(neu(menü->title()));
-    else if (auto* aktion = qobject_cast<QAction*>(objekt))
-        aktion->setText(neu(aktion->text()));
-    else if (auto* label = qobject_cast<platform::ui::Label*>(objekt))
-        label->setCaption(neu(label->Caption()));
-}
-
 } // namespace
 
 bool GridHatEintrag(const platform::ui::Grid* grid)
@@ -513,9 +496,9 @@ void StatusAnzeigeFüllen(platform::ui::Grid* fehlerGrid)
     if (Wartungsbenutzer()) {
         const QString marker = zukunft ? QStringLiteral("*") : QString();
         QWidget* form = Formfenster();
-        markerSetzen(platform::ui::findControl(form, QStringLiteral("mnuHilfe")), marker);
-        markerSetzen(platform::ui::findControl(form, QStringLiteral("mnuStatusAnzeige")), marker);
-        markerSetzen(Feld<QObject>(QStringLiteral("lblStatusAnzeige"), 6), marker);
+        framework::message::DokumentationDialogNachricht::MenüMarkerSetzen(platform::ui::findControl(form, QStringLiteral("mnuHilfe")), marker);
+        framework::message::DokumentationDialogNachricht::MenüMarkerSetzen(platform::ui::findControl(form, QStringLiteral("mnuStatusAnzeige")), marker);
+        framework::message::DokumentationDialogNachricht::MenüMarkerSetzen(Feld<QObject>(QStringLiteral("lblStatusAnzeige"), 6), marker);
     }
     bool fehler = false;
     if (!k.Fehler.isEmpty())

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/message/dokumentation.h"
+#include "framework/message/dokumentation_p.h"
 
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/nachricht_status.h"
@@ -20,19 +21,15 @@ using platform::automation::Variant;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace D = framework::dialog::kalVORITesDialog;
 
+Zustand& zustand()
+{
+    static Zustand z;
+    return z;
+}
+
 namespace
 {
-struct Zustand
-{
-    QString typName;
-    QString gespeicherterText;
-    QString statusBeimLesen;
-    QString serverFehlerText;
-    QString ausstehenderText;
-    QString letzterSchnappschuss;
-    QString dokumentation;
-};
-Zustand z;
+Zustand& z = zustand();
 
 const QString CRLF = QStringLiteral("\r\n");
 
@@ -51,6 +48,7 @@ void notieren(const QString& text)
 void ZustandZurücksetzen()
 {
     z = Zustand();
+    textansichtZurücksetzen();
 }
 
 QString Dokumentation()
@@ -70,6 +68,8 @@ void DokumentationNachLesen()
         z.gespeicherterText = NachrichtenEditieren::NachrichtAlsText(N::Kopf.Segmente, typ());
         z.statusBeimLesen = N::Kopf.NachrichtStatus;
         z.serverFehlerText = NachrichtenEditieren::ServerFehlerEditieren(N::Kopf.Fehler);
+        if (N::Wartungsbenutzer())
+            textansichtAuswerten();
         if (!z.ausstehenderText.isEmpty()) {
             NachrichtenAbgleich::AbgleichNotieren(QStringLiteral("N.Speichern"),
                 z.ausstehenderText,
@@ -101,6 +101,8 @@ void SchnappschussHinzufügen(const QString& label, const QString& textForm)
         return;
     if (!z.dokumentation.isEmpty())
         z.dokumentation += CRLF + QStringLiteral("-- -- -- -- -- -- -- -- --") + CRLF;
+    if (z.dokumentation.isEmpty())
+        DialogAbweichungZeigen();
     z.dokumentation += NachrichtenAbgleich::NachrichtKlarText(
         NachrichtenAbgleich::NachrichtenAbgleichen(z.letzterSchnappschuss, textForm, true, label), typ());
     z.letzterSchnappschuss = textForm;
@@ -145,6 +147,7 @@ void BindungenLaden()
         }
     }
     N::GebundeneNachrichten = liste;
+    BindungenMarkieren();
     N::ZusatzinformationenGeladen = false;
     N::ZusatzinformationenLaden(N::GebundeneNachrichten);
 }

@@ -4,7 +4,12 @@
 #include "framework/message/message_export.h"
 #include "platform/automation/variant.h"
 
+#include <QList>
 #include <QString>
+
+#include <utility>
+
+class QObject;
 
 /// The documentation of a message dialog: snapshots of the message's text form while the user
 /// works on it, and history notes in the message's system note when it is saved (the user's
@@ -23,6 +28,30 @@ TESSARO_MESSAGE_EXPORT void DokumentationBeimSchreiben();
 TESSARO_MESSAGE_EXPORT void FehlerTSTextKorrekt(const platform::automation::Variant& fehlerListe);
 TESSARO_MESSAGE_EXPORT void BindungenLaden();
 TESSARO_MESSAGE_EXPORT void WartungFehlerMelden(const QString& beschreibung, const QString& titel);
+
+// --- The maintenance user's text views (menu "Textansicht", items mnuEditiere 0 … 9) -------
+
+/// Opens the view of the item.
+TESSARO_MESSAGE_EXPORT void TextansichtZeigen(int index);
+/// When the menu opens: marks a form that deviates from the stored message.
+TESSARO_MESSAGE_EXPORT void AbweichungMarkieren();
+/// Enables the views of the form and marks the menu "***".
+TESSARO_MESSAGE_EXPORT void DialogAbweichungZeigen();
+/// Cuts the caption before its first "*" and appends the marker; nothing when the marker is
+/// not empty and the caption holds it already (so a marker never replaces a longer one).
+TESSARO_MESSAGE_EXPORT void MenüMarkerSetzen(QObject* steuerelement, const QString& marker);
+/// The stored message as plain text (item 2; also the segment tree's view).
+TESSARO_MESSAGE_EXPORT void TextansichtNachricht();
+/// The comparison with another message, as a conversion when their procedures differ.
+TESSARO_MESSAGE_EXPORT void NachrichtVergleichZeigen(qint32 nummer, const QString& titel);
+/// Compares two plain texts of different structure by their values.
+TESSARO_MESSAGE_EXPORT QString KonvertierungAbgleichen(const QString& alt, const QString& neu);
+/// Each line as (name, value); the lines of a multi-line value "[...]" named after it.
+TESSARO_MESSAGE_EXPORT QList<std::pair<QString, QString>> KlarTextZerlegen(const QStringList& zeilen);
+/// Splits the bound messages into condensed ones and others and captions items 7 and 8.
+TESSARO_MESSAGE_EXPORT void BindungenMarkieren();
+/// A yes text: trimmed, not empty, first letter one of "JWE1TYX" (any case).
+TESSARO_MESSAGE_EXPORT bool IstJa(const QString& text);
 
 /// The status remembered at reading (logical delete sets it to "L").
 TESSARO_MESSAGE_EXPORT void StatusBeimLesenSetzen(const QString& status);

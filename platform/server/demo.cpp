@@ -429,7 +429,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         terminDemoFüllen(zeile);
         demoFälleFüllen(db, zeile, optionen.demoUmfang);
         dateiDemoFüllen(db, zeile);
-        pflegeDemoFüllen(db, zeile);
+        pflegeDemoFüllen(db, zeile, optionen.demoNachrichten);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
 

@@ -41,7 +41,7 @@ Variant schlüssel(std::initializer_list<std::pair<const char*, const char*>> ei
 
 } // namespace
 
-void pflegeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
+void pflegeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachricht)
 {
     einfügen("SchluesselVerzeichnis",
         {{"Kennung", QStringLiteral("105_Inhaltstyp")},
@@ -56,6 +56,8 @@ void pflegeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
             {"Bezeichnung", QStringLiteral("Dateityp des Anhangs")},
             {"Werte", schlüssel({{"01", "PDF-Dokument"}, {"02", "XML-Dokument"}})}});
 
+    if (!nachricht)
+        return;
     const QDateTime jetzt = QDateTime::currentDateTime();
     const Variant segmente(SafeArray::of({Variant::null(),
         texte({"elnHDR",

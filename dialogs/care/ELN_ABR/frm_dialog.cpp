@@ -145,6 +145,15 @@ void frmDialog::verbinden()
     connect(
         ui->cmdStatusAnzeigeSchliessen, &CommandButton::Click, this, [] { N::SteuerungsinformationenUmschalten(); });
     connect(ui->mnuHilfeInhalt, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
+    connect(ui->mnuWartung, &QMenu::aboutToShow, this, [] { Doku::AbweichungMarkieren(); });
+    for (int i = 0; i <= 9; ++i)
+        if (auto* punkt = qobject_cast<QAction*>(
+                platform::ui::findControl(this, platform::ui::arrayElementName(QStringLiteral("mnuEditiere"), i))))
+            connect(punkt, &QAction::triggered, this, [i] { Doku::TextansichtZeigen(i); });
+    connect(ui->treSegmente, &platform::ui::TreeView::DblClick, this, [this] {
+        ui->sstBenutzer->setFocus();
+        Doku::TextansichtNachricht();
+    });
     connect(ui->chkTestnachricht, &platform::ui::CheckBox::Click, this, [this] {
         N::TestFarbeSetzen(ui->chkTestnachricht);
     });

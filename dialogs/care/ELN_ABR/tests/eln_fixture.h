@@ -42,6 +42,7 @@ protected:
         N::ZustandZurücksetzen();
         messagetest::NachrichtenSitzung::doppelt = {QStringLiteral("Texte")};
     }
+    void optionenAnpassen(platform::server::ServerOptionen& optionen) override { optionen.demoNachrichten = true; }
     void TearDown() override
     {
         DialogTest::TearDown();
