@@ -29,8 +29,24 @@ const std::vector<Verfahren>& Verfahrensliste()
             ""},
         {"PKV 301", {"PAUF", "PENT", "PVER", "PREC", "PKOS", "PZAH", "PFEH"}, "PKV", "", ""},
         {"§295 SGB V",
-            {"DIR73B", "DIR73C", "DIR140", "DI132E", "DI132F", "DIR64D", "RGS73B", "RGS73C", "RGS140", "RG132E",
-                "RG132F", "RGS64D", "FEH73B", "FEH73C", "FEH140", "FE132E", "FE132F", "FEH64D"},
+            {"DIR73B",
+                "DIR73C",
+                "DIR140",
+                "DI132E",
+                "DI132F",
+                "DIR64D",
+                "RGS73B",
+                "RGS73C",
+                "RGS140",
+                "RG132E",
+                "RG132F",
+                "RGS64D",
+                "FEH73B",
+                "FEH73C",
+                "FEH140",
+                "FE132E",
+                "FE132F",
+                "FEH64D"},
             "295",
             "NachrichtenZusatz295",
             "NachrichtenZusatz295"},
@@ -64,7 +80,7 @@ QString Werteliste(const Variant& werte, bool ohneHochkomma)
         } else {
             const QString wert = platform::automation::toText(e);
             teile << (zahl.match(wert.trimmed()).hasMatch() ? wert.trimmed()
-                                                             : framework::dialog::kalVORITesDialog::SQLText(wert));
+                                                            : framework::dialog::kalVORITesDialog::SQLText(wert));
         }
     }
     return QLatin1Char('(') + teile.join(QStringLiteral(", ")) + QLatin1Char(')');

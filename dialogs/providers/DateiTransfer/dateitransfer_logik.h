@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <functional>
-
 #include <map>
 #include <optional>
 #include <vector>
@@ -56,7 +55,8 @@ struct DateiPaar
 /// order; an entry ending in ".AUF" is the order file of the path without these four
 /// characters. `auftragSuchen` answers the order file that belongs to a data file by name
 /// (name + ".AUF" on disk), or the empty text.
-std::vector<DateiPaar> DateiMenge(const QStringList& pfade, const std::function<QString(const QString&)>& auftragSuchen);
+std::vector<DateiPaar> DateiMenge(
+    const QStringList& pfade, const std::function<QString(const QString&)>& auftragSuchen);
 
 /// The display lines of the error rows of a reader answer (elements 1 onward): the patient row
 /// first, then the texts grouped by position "TAG-001-04", keys in ascending order.

@@ -62,6 +62,11 @@ frmDialog::frmDialog(QWidget* parent)
     ui->setupUi(this);
     setFixedSize(size());
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // The frames laid over the tabs cover what lies beneath them.
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->frmTransfer, ui->frmTransferfortschritt, ui->frmLeereDatei, ui->frmOptionen, ui->frmTreffer})
+        w->setAutoFillBackground(true);
+    ui->frmLeereDatei->setBackColor(0x008080FFu);
     verbinden();
 }
 
@@ -100,7 +105,8 @@ void frmDialog::Form_Load()
         const QString kennung = platform::automation::toText(sitzungsWert("BenutzerKennung"));
         m_anzeigeTyp = platform::automation::toText(platform::automation::callMethod(benutzer,
             QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("AnzeigeTyp")), Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(kennung))}));
+            {Variant(QStringLiteral("AnzeigeTyp")),
+                Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(kennung))}));
     } catch (const AutomationError& f) {
         Meldung(QStringLiteral("Der Dialog DateiTransfer konnte nicht gestartet werden.\r\nFehler: ") + f.description(),
             Knöpfe::Kritisch);
@@ -194,7 +200,8 @@ void frmDialog::DialogInitialisieren()
         const ObjectRef benutzer = D::ServerObjektErzeugen(QStringLiteral("Benutzer"), Variant(true));
         const Variant letztes = platform::automation::callMethod(benutzer,
             QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("letztesLogin")), Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(kennung))});
+            {Variant(QStringLiteral("letztesLogin")),
+                Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(kennung))});
         ui->lblLoginZeitpunkt->setCaption(
             QStringLiteral("Letztes Login: ") + framework::base::kalVORITesKonvertierung::TextWandeln(letztes));
     } catch (const AutomationError&) {
@@ -245,8 +252,8 @@ void frmDialog::DialogInitialisieren()
             MandantenLaden();
         }
     }
-    for (QWidget* w : {ui->txtPositiveDateien, ui->txtFehlerhafteDateien, ui->txtDateiEndungPositiv,
-             ui->txtDateiEndungFehlerhaft})
+    for (QWidget* w :
+        {ui->txtPositiveDateien, ui->txtFehlerhafteDateien, ui->txtDateiEndungPositiv, ui->txtDateiEndungFehlerhaft})
         static_cast<platform::ui::TextBox*>(w)->setText(QString());
     VerfahrenWechseln(0);
     const QString text = ui->cmbMandant_0->Text();
@@ -255,9 +262,14 @@ void frmDialog::DialogInitialisieren()
     const Variant recht = sitzungsWert("BerechtigungNachrichtÄndern");
     ui->cmdImportieren->setVisible(recht.isBoolean() && recht.asBoolean());
     D::GridInitialisieren(ui->grdHistorie,
-        {QStringLiteral("Datei"), QStringLiteral("Übertragung"), QStringLiteral("Annahmestelle"),
+        {QString(),
+            QStringLiteral("Datei"),
+            QStringLiteral("Übertragung"),
+            QStringLiteral("Annahmestelle"),
             QStringLiteral("Nummer TS")});
     ui->txtZeitspanne->setText(QStringLiteral("14"));
+    if (!m_initialisiert)
+        DateienGridEinrichten();
     m_initialisiert = true;
 }
 
@@ -320,8 +332,8 @@ void frmDialog::MandantenLaden()
     if (ui->txtMandant_0->Text().isEmpty()) {
         const auto& erste = zeilenMandanten.front();
         ui->lblMandant_0->setCaption(QStringLiteral("Mandant:"));
-        ui->txtMandant_0->setText(t(erste, 0) + QLatin1Char(' ') + t(erste, 1) + QStringLiteral("\r\n") + t(erste, 3)
-            + t(erste, 4));
+        ui->txtMandant_0->setText(
+            t(erste, 0) + QLatin1Char(' ') + t(erste, 1) + QStringLiteral("\r\n") + t(erste, 3) + t(erste, 4));
     }
     for (int c = 0; c < 2; ++c) {
         platform::ui::ComboBox* combo = mandantCombo(c);
@@ -406,8 +418,7 @@ void frmDialog::ObjektLesen()
     try {
         wert = platform::automation::getProperty(
             D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(QStringLiteral("DateiTransfer"))});
-    } catch (const AutomationError&) {
-    }
+    } catch (const AutomationError&) { }
     setAppIni(wert);
 }
 
@@ -456,8 +467,8 @@ void frmDialog::setAppIni(const Variant& wert)
             if (u >= 10 && wahr(10))
                 ui->chkFehlerEinlesen_1->setValue(1);
             if (u >= 11)
-                m_hinweisZähler = platform::automation::toLong(
-                    framework::base::kalVORITesKonvertierung::ZahlAusText(text(11)));
+                m_hinweisZähler
+                    = platform::automation::toLong(framework::base::kalVORITesKonvertierung::ZahlAusText(text(11)));
         }
         NachrichtenStatus();
         HistorieAktualisieren();
@@ -482,8 +493,7 @@ void frmDialog::beenden()
     if (m_anzeigeTyp == QLatin1String("4")) {
         try {
             platform::automation::callMethod(D::Sitzung, QStringLiteral("DialogArbeitsplatzBeenden"));
-        } catch (const AutomationError&) {
-        }
+        } catch (const AutomationError&) { }
     }
     einstellungenSpeichern();
 }
@@ -493,8 +503,9 @@ void frmDialog::Form_QueryUnload(int& cancel, int)
     if (m_läuft) {
         QElapsedTimer frage;
         frage.start();
-        const qint32 a = Meldung(QStringLiteral("Dialog beenden?\r\n\r\nAktive Dateiprüfung/-übertragung wird abgebrochen!"),
-            Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard);
+        const qint32 a
+            = Meldung(QStringLiteral("Dialog beenden?\r\n\r\nAktive Dateiprüfung/-übertragung wird abgebrochen!"),
+                Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard);
         startVerschieben(frage.elapsed());
         if (a != framework::dialog::Antwort::Ja) {
             cancel = 1;

@@ -102,6 +102,8 @@ public:
     void NachrichtenAnzeigen();
     void NachrichtenGridEinrichten();
     void DateienSuchen();
+    /// The file grid's titles of the kind chosen ("intern" or "extern").
+    void DateienGridEinrichten();
     void AbholListeAktualisieren();
     void DateienAbholen(bool positiv);
     /// The condition of the message search from the tab's fields (without a list); the empty
@@ -146,21 +148,40 @@ private:
 
     struct Lauf;
     void dateiVerarbeiten(Lauf& lauf, const DateiTransferLogik::DateiPaar& paar, int listenIndex);
-    bool nurPrüfen(Lauf& lauf, const QString& name, const QString& inhalt, const QString& auftrag,
-        const QString& pfad, qint32& dateiNr, platform::automation::Variant& letzte);
-    bool prüfenUndSpeichern(Lauf& lauf, const QString& name, const QString& pfad, const QString& inhalt,
-        const QString& auftrag, qint32& dateiNr, platform::automation::Variant& letzte,
-        const platform::automation::ObjectRef& sitzung, bool schonGeprüft);
-    platform::automation::Variant einlesen(const platform::automation::ObjectRef& sitzung, bool speichern,
-        const QString& inhalt, qint32& dateiNr, const QString& pfad, const QString& auftrag);
+    bool nurPrüfen(Lauf& lauf,
+        const QString& name,
+        const QString& inhalt,
+        const QString& auftrag,
+        const QString& pfad,
+        qint32& dateiNr,
+        platform::automation::Variant& letzte);
+    bool prüfenUndSpeichern(Lauf& lauf,
+        const QString& name,
+        const QString& pfad,
+        const QString& inhalt,
+        const QString& auftrag,
+        qint32& dateiNr,
+        platform::automation::Variant& letzte,
+        const platform::automation::ObjectRef& sitzung,
+        bool schonGeprüft);
+    platform::automation::Variant einlesen(const platform::automation::ObjectRef& sitzung,
+        bool speichern,
+        const QString& inhalt,
+        qint32& dateiNr,
+        const QString& pfad,
+        const QString& auftrag);
     void NachrichtenFortschritt(qint32 n, qint32 m);
     bool ersteAntwortPrüfen(Lauf& lauf, const QString& name, qint32 m);
     void archivieren(const QString& datei, const QString& auftrag);
     void importAngebot(Lauf& lauf);
     void zusammenfassung(Lauf& lauf);
     void defekt(Lauf& lauf, const QString& pfad);
-    void fehlerZeilenAusgeben(Lauf& lauf, const QString& name, qint32 n, const platform::automation::Variant& antwort,
-        bool beimSpeichern, bool& ersterFehler);
+    void fehlerZeilenAusgeben(Lauf& lauf,
+        const QString& name,
+        qint32 n,
+        const platform::automation::Variant& antwort,
+        bool beimSpeichern,
+        bool& ersterFehler);
     void startVerschieben(qint64 ms) { m_startVerschiebung += ms; }
 
     // Start and client state.

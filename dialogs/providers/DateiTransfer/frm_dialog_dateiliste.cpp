@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The transfer frame's file list with its preview, the folder choices, the templates, the
 // client search in the client combos, the overlay and the waiting.
-#include "frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
+#include "frm_dialog.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -51,6 +50,7 @@ void frmDialog::verbindenDateiliste()
         }
         ui->frmTransfer->setVisible(true);
         ui->frmTransfer->raise();
+        ui->cmdBeenden->raise();
     });
     connect(ui->cmdÜbertragungSchließen, &CommandButton::Click, this, [this] { ui->frmTransfer->setVisible(false); });
     connect(ui->cmdVerzeichnis, &CommandButton::Click, this, [this] {
@@ -239,12 +239,12 @@ void frmDialog::VorlagenLesen()
 {
     try {
         ui->lstDokumente->Clear();
-        const ObjectRef verzeichnis = platform::automation::objectOf(
-            platform::automation::callMethod(D::Sitzung, QStringLiteral("Verzeichnis"), {Variant(QStringLiteral("VORLAGEN"))}));
+        const ObjectRef verzeichnis = platform::automation::objectOf(platform::automation::callMethod(
+            D::Sitzung, QStringLiteral("Verzeichnis"), {Variant(QStringLiteral("VORLAGEN"))}));
         const ObjectRef unter = platform::automation::objectOf(
             platform::automation::callMethod(verzeichnis, QStringLiteral("UnterVerzeichnis"), {Variant(QString())}));
-        const Variant namen
-            = platform::automation::callMethod(unter, QStringLiteral("Dateien"), {Variant(QStringLiteral("*295*.xlsx"))});
+        const Variant namen = platform::automation::callMethod(
+            unter, QStringLiteral("Dateien"), {Variant(QStringLiteral("*295*.xlsx"))});
         if (!namen.isArray())
             return;
         const auto& feld = namen.asArray();
@@ -269,8 +269,8 @@ void frmDialog::VorlageSpeichern()
         const QString fehler = L::ServerNameFehler(name);
         if (!fehler.isEmpty())
             throw AutomationError(-90000, fehler);
-        const ObjectRef verzeichnis = platform::automation::objectOf(
-            platform::automation::callMethod(D::Sitzung, QStringLiteral("Verzeichnis"), {Variant(QStringLiteral("VORLAGEN"))}));
+        const ObjectRef verzeichnis = platform::automation::objectOf(platform::automation::callMethod(
+            D::Sitzung, QStringLiteral("Verzeichnis"), {Variant(QStringLiteral("VORLAGEN"))}));
         const ObjectRef unter = platform::automation::objectOf(
             platform::automation::callMethod(verzeichnis, QStringLiteral("UnterVerzeichnis"), {Variant(QString())}));
         const QString inhalt = platform::automation::toText(
@@ -290,7 +290,8 @@ void frmDialog::dateiSchreiben(const QString& pfad, const QString& inhalt)
         bytes.append(char(c.unicode() & 0xFF));
     QFile f(platform::os::nativePath(pfad));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        throw AutomationError(-90000, QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht geschrieben werden."));
+        throw AutomationError(
+            -90000, QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht geschrieben werden."));
 }
 
 void frmDialog::MandantSuchen(int index)

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The check run: the selected files one by one through the server's reader, message by
 // message, checked only or checked and stored, the archive, the import offer and the summary.
-#include "frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
+#include "frm_dialog.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -125,12 +124,11 @@ void frmDialog::PrüfungMitHinweis()
                              "Empfehlen ist die Option ")
             + q + QStringLiteral("Nur fehlerfreie Dateien einlesen") + q + QStringLiteral("!"),
         Knöpfe::Information);
-    const QString ende = ui->chkFehlerEinlesen_0->Value() == 1
-        ? QStringLiteral("?")
-        : QStringLiteral("\r\nmit der Option ") + q + QStringLiteral("Nur fehlerfreie Dateien einlesen") + q
-            + QStringLiteral("?");
-    const qint32 a = Meldung(
-        QStringLiteral("Soll ") + q + QStringLiteral("Prüfen mit Versand") + q + QStringLiteral(" ausgeführt werden") + ende,
+    const QString ende = ui->chkFehlerEinlesen_0->Value() == 1 ? QStringLiteral("?")
+                                                               : QStringLiteral("\r\nmit der Option ") + q
+            + QStringLiteral("Nur fehlerfreie Dateien einlesen") + q + QStringLiteral("?");
+    const qint32 a = Meldung(QStringLiteral("Soll ") + q + QStringLiteral("Prüfen mit Versand") + q
+            + QStringLiteral(" ausgeführt werden") + ende,
         Knöpfe::JaNein | Knöpfe::Frage);
     ++m_hinweisZähler;
     if (a == A::Ja) {
@@ -216,8 +214,8 @@ ObjectRef frmDialog::PrüfSitzung(int n)
         return D::Sitzung;
     ObjectRef& slot = m_sitzungen[size_t(n)];
     if (!slot) {
-        ObjectRef neu = platform::automation::objectOf(
-            platform::automation::callMethod(D::Sitzung, QStringLiteral("CreateObject"), {Variant(QStringLiteral("Session"))}));
+        ObjectRef neu = platform::automation::objectOf(platform::automation::callMethod(
+            D::Sitzung, QStringLiteral("CreateObject"), {Variant(QStringLiteral("Session"))}));
         const Variant id = platform::automation::getProperty(D::Sitzung, QStringLiteral("SessionId"));
         // The extra session logs on as the user's delegate: the server binds it to the rights of
         // the session whose identification it names.
@@ -237,8 +235,7 @@ void frmDialog::PrüfSitzungAbmelden(int n)
     if (slot) {
         try {
             platform::automation::callMethod(slot, QStringLiteral("SessionAbmelden"));
-        } catch (const AutomationError&) {
-        }
+        } catch (const AutomationError&) { }
     }
     slot.reset();
 }
@@ -264,8 +261,12 @@ int frmDialog::OffenePrüfSitzungen() const
     return n;
 }
 
-Variant frmDialog::einlesen(const ObjectRef& sitzung, bool speichern, const QString& inhalt, qint32& dateiNr,
-    const QString& pfad, const QString& auftrag)
+Variant frmDialog::einlesen(const ObjectRef& sitzung,
+    bool speichern,
+    const QString& inhalt,
+    qint32& dateiNr,
+    const QString& pfad,
+    const QString& auftrag)
 {
     platform::automation::Args args {Variant(ui->chkTest->Value() == 1),
         Variant(speichern),
@@ -277,8 +278,8 @@ Variant frmDialog::einlesen(const ObjectRef& sitzung, bool speichern, const QStr
         Variant(auftrag),
         Variant(qint32(ui->chkExistenz->Value()))};
     args.markByRef(3);
-    const Variant antwort
-        = platform::automation::invoke(sitzung, QStringLiteral("Einlesen"), platform::automation::InvokeKind::Method, args);
+    const Variant antwort = platform::automation::invoke(
+        sitzung, QStringLiteral("Einlesen"), platform::automation::InvokeKind::Method, args);
     dateiNr = platform::automation::toLong(args.positional[3]);
     return antwort;
 }
@@ -327,8 +328,8 @@ void frmDialog::DateienVerarbeiten(bool speichern)
             return;
         zusammenfassung(lauf);
     } catch (const AutomationError& f) {
-        const QString fehler = QStringLiteral("Fehler: ") + QString::number(f.number()) + QStringLiteral(" - ")
-            + f.description();
+        const QString fehler
+            = QStringLiteral("Fehler: ") + QString::number(f.number()) + QStringLiteral(" - ") + f.description();
         FehlerZeile(fehler);
         ui->lstFehler->AddItem(QStringLiteral("Ende der Übertragung um ")
             + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  --  Dauer: ")
@@ -376,8 +377,8 @@ void frmDialog::dateiVerarbeiten(Lauf& lauf, const L::DateiPaar& paar, int liste
         const int nummer = listenIndex >= 0 ? lauf.prüfliste[size_t(listenIndex)].nummer : ++lauf.getroffen;
         const std::optional<QString> inhalt = listenIndex >= 0 ? QString() : lesen(paar.datei);
         if (!inhalt)
-            throw AutomationError(-90000, QStringLiteral("Die Datei ") + paar.datei
-                    + QStringLiteral(" konnte nicht gelesen werden."));
+            throw AutomationError(
+                -90000, QStringLiteral("Die Datei ") + paar.datei + QStringLiteral(" konnte nicht gelesen werden."));
         QString auftrag;
         if (listenIndex < 0 && !paar.auftrag.isEmpty() && H::DateiVorhanden(paar.auftrag))
             auftrag = lesen(paar.auftrag).value_or(QString());
@@ -392,7 +393,8 @@ void frmDialog::dateiVerarbeiten(Lauf& lauf, const L::DateiPaar& paar, int liste
         if (listenIndex < 0 && inhalt->trimmed().isEmpty()) {
             leerOderKurz(QStringLiteral("Datei ist leer ! "), QStringLiteral("Datei ist leer!"));
         } else if (listenIndex < 0 && inhalt->size() <= 9) {
-            leerOderKurz(QStringLiteral("Datei enthält keine Sendedaten!"), QStringLiteral("Datei enthält keine Sendedaten!"));
+            leerOderKurz(
+                QStringLiteral("Datei enthält keine Sendedaten!"), QStringLiteral("Datei enthält keine Sendedaten!"));
         } else {
             ui->lstFehler->AddItem(Trenner);
             ui->lstFehler->AddItem(QStringLiteral("(") + QString::number(nummer) + QStringLiteral(") Datei: ") + name);
@@ -403,8 +405,15 @@ void frmDialog::dateiVerarbeiten(Lauf& lauf, const L::DateiPaar& paar, int liste
             if (listenIndex >= 0) {
                 const auto& eintrag = lauf.prüfliste[size_t(listenIndex)];
                 lauf.dateiAnzahl = eintrag.anzahl;
-                gespeichert = prüfenUndSpeichern(lauf, name, eintrag.pfad, QString(), QString(), dateiNr, letzte,
-                    PrüfSitzung(listenIndex + 1), true);
+                gespeichert = prüfenUndSpeichern(lauf,
+                    name,
+                    eintrag.pfad,
+                    QString(),
+                    QString(),
+                    dateiNr,
+                    letzte,
+                    PrüfSitzung(listenIndex + 1),
+                    true);
                 lauf.dateiFehlerfrei = eintrag.fehlerfrei;
                 lauf.dateiFehlerhaft = 0;
                 ui->lstFehler->AddItem(QStringLiteral("Datei enthält ") + QString::number(lauf.dateiFehlerfrei)
@@ -414,8 +423,8 @@ void frmDialog::dateiVerarbeiten(Lauf& lauf, const L::DateiPaar& paar, int liste
             } else {
                 // Each file starts unstored: only its own check decides whether it is stored.
                 m_speicherSchalter = false;
-                gespeichert = prüfenUndSpeichern(
-                    lauf, name, paar.datei, *inhalt, auftrag, dateiNr, letzte, D::Sitzung, false);
+                gespeichert
+                    = prüfenUndSpeichern(lauf, name, paar.datei, *inhalt, auftrag, dateiNr, letzte, D::Sitzung, false);
                 leerGemeldet = lauf.dateiAnzahl == 0 && !lauf.beendet;
             }
             gelesen = true;
@@ -456,7 +465,8 @@ void frmDialog::fehlerZeilenAusgeben(
     ++lauf.dateiFehlerhaft;
     ++lauf.fehlerhaft;
     FehlerZeile(QString::number(n) + QStringLiteral(". Fehler:"));
-    FortschrittZeile(QStringLiteral("Inhaltlichen Fehler vorhanden! (Nachricht Nr.") + QString::number(n) + QLatin1Char(')'));
+    FortschrittZeile(
+        QStringLiteral("Inhaltlichen Fehler vorhanden! (Nachricht Nr.") + QString::number(n) + QLatin1Char(')'));
     for (const QString& zeile : L::FehlerlisteAufbereiten(antwort)) {
         FehlerZeile(zeile);
         if (!beimSpeichern || zeile.trimmed() != QLatin1String("Patient :"))
@@ -499,11 +509,15 @@ bool frmDialog::ersteAntwortPrüfen(Lauf& lauf, const QString& name, qint32 m)
     return true;
 }
 
-bool frmDialog::nurPrüfen(Lauf& lauf, const QString& name, const QString& inhalt, const QString& auftrag,
-    const QString& pfad, qint32& dateiNr, Variant& letzte)
+bool frmDialog::nurPrüfen(Lauf& lauf,
+    const QString& name,
+    const QString& inhalt,
+    const QString& auftrag,
+    const QString& pfad,
+    qint32& dateiNr,
+    Variant& letzte)
 {
-    const ObjectRef sitzung
-        = lauf.eigeneSitzungen ? PrüfSitzung(int(lauf.prüfliste.size()) + 1) : D::Sitzung;
+    const ObjectRef sitzung = lauf.eigeneSitzungen ? PrüfSitzung(int(lauf.prüfliste.size()) + 1) : D::Sitzung;
     FortschrittZeile(QStringLiteral("Daten werden nur geprüft, nicht an Server übertragen."));
     letzte = einlesen(sitzung, false, inhalt, dateiNr, pfad, auftrag);
     const qint32 m = L::AntwortNummer(letzte);
@@ -524,8 +538,8 @@ bool frmDialog::nurPrüfen(Lauf& lauf, const QString& name, const QString& inhal
             fehlerZeilenAusgeben(lauf, name, n, letzte, false, ersterFehler);
         } else {
             ui->lstFehler->AddItem(QString::number(n) + QStringLiteral(". Keine Fehler"));
-            FortschrittZeile(
-                QStringLiteral("Keine inhaltlichen Fehler vorhanden. (Nachricht Nr.") + QString::number(n) + QLatin1Char(')'));
+            FortschrittZeile(QStringLiteral("Keine inhaltlichen Fehler vorhanden. (Nachricht Nr.") + QString::number(n)
+                + QLatin1Char(')'));
             ++lauf.dateiFehlerfrei;
             ++lauf.fehlerfrei;
         }
@@ -537,8 +551,15 @@ bool frmDialog::nurPrüfen(Lauf& lauf, const QString& name, const QString& inhal
     return true;
 }
 
-bool frmDialog::prüfenUndSpeichern(Lauf& lauf, const QString& name, const QString& pfad, const QString& inhalt,
-    const QString& auftrag, qint32& dateiNr, Variant& letzte, const ObjectRef& sitzung, bool schonGeprüft)
+bool frmDialog::prüfenUndSpeichern(Lauf& lauf,
+    const QString& name,
+    const QString& pfad,
+    const QString& inhalt,
+    const QString& auftrag,
+    qint32& dateiNr,
+    Variant& letzte,
+    const ObjectRef& sitzung,
+    bool schonGeprüft)
 {
     bool ersterFehler = true; // first error pending
     bool ersteFehlerzeile = true;
@@ -644,7 +665,8 @@ void frmDialog::importAngebot(Lauf& lauf)
     const bool eine = lauf.prüfliste.size() == 1;
     QElapsedTimer frage;
     frage.start();
-    const qint32 a = Meldung((eine ? QStringLiteral("Soll die fehlerfreie Datei") : QStringLiteral("Sollen die fehlerfreien Dateien"))
+    const qint32 a = Meldung(
+        (eine ? QStringLiteral("Soll die fehlerfreie Datei") : QStringLiteral("Sollen die fehlerfreien Dateien"))
             + QStringLiteral(" eingelesen werden für den Versand?\r\n\r\nGeprüfte Dateien: ")
             + QString::number(lauf.prüfliste.size()) + QStringLiteral("  --  Fehlerfreie Nachrichten: ")
             + QString::number(lauf.prüfSumme),
@@ -692,5 +714,6 @@ void frmDialog::zusammenfassung(Lauf& lauf)
     VerarbeitungAnzeigen(false);
     if (lauf.speichern)
         DateilisteAktualisieren();
-    VerarbeitungsStatusAnzeigen(m_abbrechen ? lauf.getroffen : lauf.anzahl, lauf.fehlerhafteDateien, lauf.defekteDateien);
+    VerarbeitungsStatusAnzeigen(
+        m_abbrechen ? lauf.getroffen : lauf.anzahl, lauf.fehlerhafteDateien, lauf.defekteDateien);
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tabs "&Nachrichten", "&Dateien" and "Abholen": the message search with its hit list,
 // the file search, the fetch lists and the fetching into folders.
-#include "frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "framework/base/konvertierung.h"
@@ -13,6 +11,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
+#include "frm_dialog.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -55,7 +54,9 @@ void frmDialog::verbindenSuche()
     using platform::ui::CommandButton;
     using platform::ui::TextBox;
     connect(ui->cmdRechnungenSuchen, &CommandButton::Click, this, [this] { NachrichtenUebersicht(); });
-    for (TextBox* feld : {ui->txtRechnungsNummerSuchen, ui->txtRechnungsNummerSuchenBis, ui->txtVerarbeitungVon_0,
+    for (TextBox* feld : {ui->txtRechnungsNummerSuchen,
+             ui->txtRechnungsNummerSuchenBis,
+             ui->txtVerarbeitungVon_0,
              ui->txtVerarbeitungBis_0})
         connect(feld, &TextBox::KeyPress, this, [this](int& taste) {
             if (taste == 13)
@@ -153,12 +154,23 @@ void frmDialog::NachrichtenGridEinrichten()
 {
     const QString typ = D::KonfigWert(QStringLiteral("EinrichtungsTyp"));
     D::GridInitialisieren(ui->grdNachrichten_0,
-        {QStringLiteral("Typ"), QStringLiteral("erstellt/verändert"), QStringLiteral("Status"), QStringLiteral("Test"),
-            QStringLiteral("Von"), QStringLiteral("Nach"), QStringLiteral("VKZ"), QStringLiteral("Kostenträger"),
-            QStringLiteral("KV-Nr"), QStringLiteral("RechnungsNr(") + typ + QLatin1Char(')'),
-            QStringLiteral("BelegnNr(") + typ + QLatin1Char(')'), QStringLiteral("Name"), QStringLiteral("Vorname")});
+        {QString(),
+            QStringLiteral("Typ"),
+            QStringLiteral("erstellt/verändert"),
+            QStringLiteral("Status"),
+            QStringLiteral("Test"),
+            QStringLiteral("Von"),
+            QStringLiteral("Nach"),
+            QStringLiteral("VKZ"),
+            QStringLiteral("Kostenträger"),
+            QStringLiteral("KV-Nr"),
+            QStringLiteral("RechnungsNr(") + typ + QLatin1Char(')'),
+            QStringLiteral("BelegnNr(") + typ + QLatin1Char(')'),
+            QStringLiteral("Name"),
+            QStringLiteral("Vorname")});
     for (int i = 0; i < 13; ++i) {
-        static_cast<QWidget*>(platform::ui::controlAt(this, QStringLiteral("lblNachrichtRichtung"), i))->setVisible(false);
+        static_cast<QWidget*>(platform::ui::controlAt(this, QStringLiteral("lblNachrichtRichtung"), i))
+            ->setVisible(false);
         static_cast<QWidget*>(platform::ui::controlAt(this, QStringLiteral("shpNachricht"), i))->setVisible(false);
     }
     ui->lblInfotext->setCaption(QString());
@@ -196,8 +208,8 @@ QString frmDialog::NachrichtenBedingung()
     } else {
         if (!nummer.isEmpty()) {
             QStringList spalten;
-            for (const char* s : {"RechnungsNrIntern", "RechnungsNrExtern", "EinzelRechnungsNrExtern",
-                     "EinzelRechnungsNrIntern"})
+            for (const char* s :
+                {"RechnungsNrIntern", "RechnungsNrExtern", "EinzelRechnungsNrExtern", "EinzelRechnungsNrIntern"})
                 spalten << vergleich(QString::fromUtf8(s));
             teile << QLatin1Char('(') + spalten.join(QStringLiteral(" OR ")) + QLatin1Char(')');
         }
@@ -213,11 +225,13 @@ QString frmDialog::NachrichtenBedingung()
         else
             teile << QStringLiteral("EXISTS (SELECT * FROM Nachricht WHERE Nachricht.Nummer = ")
                     + QString::fromUtf8(v->zusatzTabelle) + QStringLiteral(".NachrichtNr AND Nachricht.")
-                    + zeitraum.replace(QStringLiteral(" AND NachrichtStatus"), QStringLiteral(" AND Nachricht.NachrichtStatus"))
+                    + zeitraum.replace(
+                        QStringLiteral(" AND NachrichtStatus"), QStringLiteral(" AND Nachricht.NachrichtStatus"))
                     + QLatin1Char(')');
     }
     return QStringLiteral("WHERE ") + teile.join(QStringLiteral(" AND "))
-        + (kh ? QStringLiteral(" ORDER BY Eingelesen DESC") : QStringLiteral(" ORDER BY LeistungsErbringerIK, NachrichtNr DESC"));
+        + (kh ? QStringLiteral(" ORDER BY Eingelesen DESC")
+              : QStringLiteral(" ORDER BY LeistungsErbringerIK, NachrichtNr DESC"));
 }
 
 void frmDialog::NachrichtenUebersicht(const Variant& liste)
@@ -240,8 +254,8 @@ void frmDialog::NachrichtenUebersicht(const Variant& liste)
         if (kh)
             ui->lblRechnungsnummer->setCaption(QStringLiteral("Fallnummer"));
         const ObjectRef objekt = suchObjekt(kh ? QStringLiteral("Nachricht") : QString::fromUtf8(v->zusatzKlasse));
-        const Variant felder = kh ? workstation::feldListe({"Nummer"})
-                                  : workstation::feldListe({"NachrichtNr", "LeistungsErbringerIK"});
+        const Variant felder
+            = kh ? workstation::feldListe({"Nummer"}) : workstation::feldListe({"NachrichtNr", "LeistungsErbringerIK"});
         QString bedingung;
         if (liste.isMissing() || liste.isEmpty()) {
             bedingung = NachrichtenBedingung();
@@ -308,8 +322,12 @@ void frmDialog::NachrichtenAnzeigen()
         try {
             const Variant werte = platform::automation::callMethod(nachricht,
                 QStringLiteral("FelderLesen"),
-                {workstation::feldListe({"NachrichtenKennung", "NachrichtDatum", "NachrichtStatus", "TestNachricht",
-                     "Herkunft", "Empfänger"}),
+                {workstation::feldListe({"NachrichtenKennung",
+                     "NachrichtDatum",
+                     "NachrichtStatus",
+                     "TestNachricht",
+                     "Herkunft",
+                     "Empfänger"}),
                     Variant(QStringLiteral("WHERE Nummer = ") + QString::number(m_treffer[size_t(i)]))});
             if (werte.isArray())
                 for (qint32 s = 1; s <= werte.asArray().upperBound() && s <= 6; ++s)
@@ -318,12 +336,40 @@ void frmDialog::NachrichtenAnzeigen()
             // A message the user may not read keeps its empty row.
         }
     }
-    ui->frmNachrichten->setCaption(QStringLiteral("Es") + (n == 1 ? QStringLiteral(" wurde ") : QStringLiteral(" wurden "))
-        + QString::number(n) + (n == 1 ? QStringLiteral(" Nachricht gefunden.") : QStringLiteral(" Nachrichten gefunden ")));
+    ui->frmNachrichten->setCaption(QStringLiteral("Es")
+        + (n == 1 ? QStringLiteral(" wurde ") : QStringLiteral(" wurden ")) + QString::number(n)
+        + (n == 1 ? QStringLiteral(" Nachricht gefunden.") : QStringLiteral(" Nachrichten gefunden ")));
     m_bereit = true;
     if (n > 0)
         grid->setRow(1);
     D::BeschäftigtAnzeigen(false);
+}
+
+void frmDialog::DateienGridEinrichten()
+{
+    const bool intern = ui->optArt_0->Value();
+    const QStringList titel = intern ? QStringList {QString(),
+                                  QStringLiteral("Absender IK"),
+                                  QStringLiteral("Nachrichten"),
+                                  QStringLiteral("Fehler"),
+                                  QStringLiteral("Ok"),
+                                  QStringLiteral("Name"),
+                                  QStringLiteral("Verzeichnis"),
+                                  QStringLiteral("Bereitstellung"),
+                                  QStringLiteral("Eingelesen"),
+                                  QStringLiteral("Nummer")}
+                                     : QStringList {QString(),
+                                         QStringLiteral("EmpfängerIK"),
+                                         QStringLiteral("gesamt"),
+                                         QStringLiteral("Fehler"),
+                                         QStringLiteral("Ok"),
+                                         QStringLiteral("Dateiname"),
+                                         QStringLiteral("Richtung"),
+                                         QStringLiteral("Übertragung"),
+                                         QStringLiteral("Verzeichnis"),
+                                         QStringLiteral("Bereitstellung"),
+                                         QStringLiteral("Nummer")};
+    D::GridInitialisieren(ui->grdDateien, titel);
 }
 
 void frmDialog::DateienSuchen()
@@ -333,14 +379,7 @@ void frmDialog::DateienSuchen()
     if (!von || !bis)
         return;
     const bool intern = ui->optArt_0->Value();
-    const QStringList titel = intern
-        ? QStringList {QStringLiteral("Absender IK"), QStringLiteral("Nachrichten"), QStringLiteral("Fehler"),
-              QStringLiteral("Ok"), QStringLiteral("Name"), QStringLiteral("Verzeichnis"), QStringLiteral("Bereitstellung"),
-              QStringLiteral("Eingelesen"), QStringLiteral("Nummer")}
-        : QStringList {QStringLiteral("EmpfängerIK"), QStringLiteral("gesamt"), QStringLiteral("Fehler"),
-              QStringLiteral("Ok"), QStringLiteral("Dateiname"), QStringLiteral("Richtung"), QStringLiteral("Übertragung"),
-              QStringLiteral("Verzeichnis"), QStringLiteral("Bereitstellung"), QStringLiteral("Nummer")};
-    D::GridInitialisieren(ui->grdDateien, titel);
+    DateienGridEinrichten();
     if (ui->cmbMandant_1->ListIndex() > 0) {
         const QString ik = gewählterMandantIK(1);
         if (!ik.isEmpty())
@@ -349,30 +388,50 @@ void frmDialog::DateienSuchen()
     const auto* v = aktuellesVerfahren();
     if (!v)
         return;
-    const QString tabelle = intern ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKommunikationsPartner");
+    const QString tabelle
+        = intern ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKommunikationsPartner");
     const QString zuordnung = QStringLiteral("NachrichtenZuordnung.VersandeinheitsTyp = ") + tabelle
-        + QStringLiteral(".VersandEinheitsTyp AND NachrichtenZuordnung.DateiNr = ") + tabelle + QStringLiteral(".Nummer");
+        + QStringLiteral(".VersandEinheitsTyp AND NachrichtenZuordnung.DateiNr = ") + tabelle
+        + QStringLiteral(".Nummer");
     const QString ik = D::SQLText(m_leistungserbringerIK);
     QString enthält;
     if (v->krankenhaus())
         enthält = QStringLiteral("EXISTS (SELECT * FROM Nachricht, FallKH, NachrichtenZuordnung WHERE FallKH.IKKH = ")
-            + ik + QStringLiteral(" AND FallKH.Nummer = Nachricht.FallNr AND NachrichtenZuordnung.Nachricht = Nachricht.Nummer AND ")
+            + ik
+            + QStringLiteral(
+                " AND FallKH.Nummer = Nachricht.FallNr AND NachrichtenZuordnung.Nachricht = Nachricht.Nummer AND ")
             + zuordnung + QLatin1Char(')');
     else
         enthält = QStringLiteral("EXISTS (SELECT * FROM ") + QString::fromUtf8(v->zusatzTabelle)
             + QStringLiteral(", NachrichtenZuordnung WHERE ") + QString::fromUtf8(v->zusatzTabelle)
             + QStringLiteral(".LeistungsErbringerIK = ") + ik + QStringLiteral(" AND NachrichtenZuordnung.Nachricht = ")
             + QString::fromUtf8(v->zusatzTabelle) + QStringLiteral(".NachrichtNr AND ") + zuordnung + QLatin1Char(')');
-    const QString bedingung = QStringLiteral("WHERE Bereitstellung BETWEEN ") + D::SQLDatum(*von) + QStringLiteral(" AND ")
-        + D::SQLDatum(*bis) + QStringLiteral(" AND ") + enthält;
+    const QString bedingung = QStringLiteral("WHERE Bereitstellung BETWEEN ") + D::SQLDatum(*von)
+        + QStringLiteral(" AND ") + D::SQLDatum(*bis) + QStringLiteral(" AND ") + enthält;
     try {
-        const ObjectRef objekt = suchObjekt(intern ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"));
-        const Variant felder = intern
-            ? workstation::feldListe({"EigentümerIK", "AnzahlNachrichten", "AnzahlNachrichtenFehler", "AnzahlNachrichtenOk",
-                  "Name", "Verzeichnis", "Bereitstellung", "EinspielungBeginn", "Nummer"})
-            : workstation::feldListe({"EmpfängerIK", "AnzahlNachrichten", "AnzahlNachrichtenFehler", "AnzahlNachrichtenOk",
-                  "PhysischerDateiName", "Richtung", "ÜbertragungBeginn", "Verzeichnis", "Bereitstellung", "Nummer", "Name",
-                  "EinspielungBeginn"});
+        const ObjectRef objekt
+            = suchObjekt(intern ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"));
+        const Variant felder = intern ? workstation::feldListe({"EigentümerIK",
+                                   "AnzahlNachrichten",
+                                   "AnzahlNachrichtenFehler",
+                                   "AnzahlNachrichtenOk",
+                                   "Name",
+                                   "Verzeichnis",
+                                   "Bereitstellung",
+                                   "EinspielungBeginn",
+                                   "Nummer"})
+                                      : workstation::feldListe({"EmpfängerIK",
+                                          "AnzahlNachrichten",
+                                          "AnzahlNachrichtenFehler",
+                                          "AnzahlNachrichtenOk",
+                                          "PhysischerDateiName",
+                                          "Richtung",
+                                          "ÜbertragungBeginn",
+                                          "Verzeichnis",
+                                          "Bereitstellung",
+                                          "Nummer",
+                                          "Name",
+                                          "EinspielungBeginn"});
         const auto zeilen = workstation::satzZeilen(
             platform::automation::callMethod(objekt, QStringLiteral("RecordSetLesen"), {felder, Variant(bedingung)}));
         int r = 0;
@@ -407,8 +466,9 @@ void frmDialog::DateienSuchen()
 void frmDialog::AbholListeAktualisieren()
 {
     if (MehrereMandanten()) {
-        HinweisEinblenden(QStringLiteral("Achtung, Benutzer hat Berechtigungen für mehr als einen Mandanten. Abholen von "
-                                         "Daten nicht möglich!"),
+        HinweisEinblenden(
+            QStringLiteral("Achtung, Benutzer hat Berechtigungen für mehr als einen Mandanten. Abholen von "
+                           "Daten nicht möglich!"),
             6);
         return;
     }
@@ -424,7 +484,8 @@ void frmDialog::AbholListeAktualisieren()
         const ObjectRef datei = suchObjekt(QStringLiteral("DateiAnIP"));
         const auto zeilen = workstation::satzZeilen(platform::automation::callMethod(datei,
             QStringLiteral("RecordSetLesen"),
-            {workstation::feldListe({"Nummer", "Typ", "NameKHV"}), Variant(QStringLiteral("WHERE Nummer IN ") + liste)}));
+            {workstation::feldListe({"Nummer", "Typ", "NameKHV"}),
+                Variant(QStringLiteral("WHERE Nummer IN ") + liste)}));
         for (const auto& zeile : zeilen) {
             if (zeile.size() < 3)
                 continue;
@@ -443,8 +504,9 @@ void frmDialog::AbholListeAktualisieren()
 void frmDialog::DateienAbholen(bool positiv)
 {
     if (MehrereMandanten()) {
-        HinweisEinblenden(QStringLiteral("Achtung, Benutzer hat Berechtigungen für mehr als einen Mandanten. Abholen von "
-                                         "Daten nicht möglich!"),
+        HinweisEinblenden(
+            QStringLiteral("Achtung, Benutzer hat Berechtigungen für mehr als einen Mandanten. Abholen von "
+                           "Daten nicht möglich!"),
             6);
         return;
     }
@@ -491,7 +553,8 @@ void frmDialog::DateienAbholen(bool positiv)
         }
     }
     if (!abgewiesen.isEmpty())
-        Meldung(QStringLiteral("Nicht alle Dateien konnten abgeholt werden:\r\n\r\n") + abgewiesen.join(QStringLiteral("\r\n")),
+        Meldung(QStringLiteral("Nicht alle Dateien konnten abgeholt werden:\r\n\r\n")
+                + abgewiesen.join(QStringLiteral("\r\n")),
             Knöpfe::Ausrufezeichen);
     AbholListeAktualisieren();
 }

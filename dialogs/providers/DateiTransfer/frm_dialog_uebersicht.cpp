@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "&Start" tab: the messages still waiting for dispatch, the history of the files holding
 // the client's messages, and the printing of statements, slips and labels for chosen files.
-#include "frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "framework/base/konvertierung.h"
@@ -17,6 +15,7 @@
 #include "framework/dialog/werte.h"
 #include "framework/messagelist/etiketten.h"
 #include "framework/messagelist/printer_dialog.h"
+#include "frm_dialog.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -129,7 +128,10 @@ void frmDialog::NachrichtenStatus()
 void frmDialog::HistorieAktualisieren()
 {
     D::GridInitialisieren(ui->grdHistorie,
-        {QStringLiteral("Datei"), QStringLiteral("Übertragung"), QStringLiteral("Annahmestelle"),
+        {QString(),
+            QStringLiteral("Datei"),
+            QStringLiteral("Übertragung"),
+            QStringLiteral("Annahmestelle"),
             QStringLiteral("Nummer TS")},
         1);
     double tage = platform::automation::toDouble(K::ZahlAusText(ui->txtZeitspanne->Text()));
@@ -139,7 +141,8 @@ void frmDialog::HistorieAktualisieren()
     if (!v)
         return;
     const ObjectRef dateien = D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"), Variant(true));
-    const Variant gv = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(QString::fromUtf8(v->name)));
+    const Variant gv
+        = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(QString::fromUtf8(v->name)));
     const Variant typen = gv.isArray() && gv.asArray().upperBound() >= 3 ? gv.asArray().at(3) : Variant();
     const QString typListe = L::Werteliste(typen);
     if (typListe.isEmpty())
@@ -149,20 +152,24 @@ void frmDialog::HistorieAktualisieren()
         QStringLiteral("RecordSetLesen"),
         {workstation::feldListe({"Nummer"}),
             Variant(QStringLiteral("WHERE Bereitstellung BETWEEN ") + D::SQLDatum(jetzt.addSecs(qint64(-tage * 86400)))
-                + QStringLiteral(" AND ") + D::SQLDatum(jetzt) + QStringLiteral(" AND VersandEinheitsTyp IN ") + typListe)}));
+                + QStringLiteral(" AND ") + D::SQLDatum(jetzt) + QStringLiteral(" AND VersandEinheitsTyp IN ")
+                + typListe)}));
     if (erste.empty())
         return;
     QStringList nummern;
     for (const auto& zeile : erste)
         nummern << QString::number(platform::automation::toLong(zeile.at(0)));
-    const QString zuordnung = QStringLiteral("NachrichtenZuordnung.VersandeinheitsTyp = "
-                                             "DateiKommunikationsPartner.VersandEinheitsTyp AND NachrichtenZuordnung.DateiNr = "
-                                             "DateiKommunikationsPartner.Nummer");
+    const QString zuordnung
+        = QStringLiteral("NachrichtenZuordnung.VersandeinheitsTyp = "
+                         "DateiKommunikationsPartner.VersandEinheitsTyp AND NachrichtenZuordnung.DateiNr = "
+                         "DateiKommunikationsPartner.Nummer");
     const QString ik = D::SQLText(m_leistungserbringerIK);
     QString enthält;
     if (v->krankenhaus())
         enthält = QStringLiteral("EXISTS (SELECT * FROM Nachricht, FallKH, NachrichtenZuordnung WHERE FallKH.IKKH = ")
-            + ik + QStringLiteral(" AND FallKH.Nummer = Nachricht.FallNr AND NachrichtenZuordnung.Nachricht = Nachricht.Nummer AND ")
+            + ik
+            + QStringLiteral(
+                " AND FallKH.Nummer = Nachricht.FallNr AND NachrichtenZuordnung.Nachricht = Nachricht.Nummer AND ")
             + zuordnung + QLatin1Char(')');
     else
         enthält = QStringLiteral("EXISTS (SELECT * FROM ") + QString::fromUtf8(v->zusatzTabelle)
@@ -202,8 +209,8 @@ Variant frmDialog::HistorieAuswahl()
         if (text.trimmed().isEmpty())
             continue;
         // Each chosen file as an item whose element 1 is its number, as both consumers read it.
-        D::ElementAnhängen(liste,
-            Variant(SafeArray::of({Variant(), Variant(platform::automation::toLong(K::ZahlAusText(text)))})));
+        D::ElementAnhängen(
+            liste, Variant(SafeArray::of({Variant(), Variant(platform::automation::toLong(K::ZahlAusText(text)))})));
     }
     ui->grdHistorie->setCol(spalte);
     ui->grdHistorie->setRow(zeile);
@@ -223,8 +230,12 @@ void frmDialog::Drucken()
             try {
                 // The sheet key is the label layout, not the printer: without a choice the
                 // standard sheet.
-                framework::messagelist::DialogDruckFunktionen::EtikettenDrucken(
-                    dateien, sortierung, ui->cmbDrucker->Text(), QStringLiteral("<keine Auswahl>"), start, Variant(QString()));
+                framework::messagelist::DialogDruckFunktionen::EtikettenDrucken(dateien,
+                    sortierung,
+                    ui->cmbDrucker->Text(),
+                    QStringLiteral("<keine Auswahl>"),
+                    start,
+                    Variant(QString()));
                 Meldung(QStringLiteral("Die Etiketten wurden gedruckt!"));
             } catch (const AutomationError& f) {
                 Meldung(QStringLiteral("Fehler: ") + f.description(), framework::dialog::Knöpfe::Ausrufezeichen);
@@ -254,11 +265,13 @@ void frmDialog::Drucken()
     for (qint32 i = 1; i <= anzahl; ++i)
         D::ElementAnhängen(parameter,
             Variant(QStringLiteral("DKP:") + platform::automation::toText(dateien.asArray().at(i).asArray().at(1))));
-    D::ElementAnhängen(parameter, Variant(QStringLiteral("Benutzer:") + D::KonfigWert(QStringLiteral("UserName")).toUpper()));
+    D::ElementAnhängen(
+        parameter, Variant(QStringLiteral("Benutzer:") + D::KonfigWert(QStringLiteral("UserName")).toUpper()));
     m_druckParameter = parameter;
     try {
-        platform::automation::callMethod(
-            D::Sitzung, QStringLiteral("DokumentAusgabe"), {Variant(QStringLiteral("BegleitdokumenteDrucken")), parameter});
+        platform::automation::callMethod(D::Sitzung,
+            QStringLiteral("DokumentAusgabe"),
+            {Variant(QStringLiteral("BegleitdokumenteDrucken")), parameter});
     } catch (const AutomationError& f) {
         Meldung(QStringLiteral("Fehler: ") + f.description(), framework::dialog::Knöpfe::Ausrufezeichen);
     }

@@ -61,9 +61,8 @@ protected:
             antworten.pop_front();
             return a;
         });
-        m_alterBetrachter = platform::ui::setTextHandler([this](const QString& titel, const QString& text) {
-            gezeigt << titel + QStringLiteral("\n") + text;
-        });
+        m_alterBetrachter = platform::ui::setTextHandler(
+            [this](const QString& titel, const QString& text) { gezeigt << titel + QStringLiteral("\n") + text; });
     }
     void TearDown() override
     {
@@ -74,7 +73,8 @@ protected:
             platform::ui::Unload(form);
         platform::ui::setTextHandler(m_alterBetrachter);
         framework::dialog::MeldungsFunktionSetzen({});
-        platform::automation::ClassRegistry::instance().unregisterClass(QStringLiteral("kalVORITesClient.LocalSession"));
+        platform::automation::ClassRegistry::instance().unregisterClass(
+            QStringLiteral("kalVORITesClient.LocalSession"));
         dialogtest::LocalSession::zuletzt.reset();
         framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
         D::EinzelInstanzFreigeben();

@@ -143,7 +143,10 @@ Variant LeserSitzung::einlesen(Args& args)
     auto argument = [&args](size_t i) { return i < args.positional.size() ? args.positional[i] : Variant(); };
     const bool speichern = platform::automation::toBoolean(argument(1));
     const QString datei = platform::automation::toText(argument(2));
-    m_protokoll->aufrufe.push_back({m_name, speichern, !datei.isEmpty(), platform::automation::toText(argument(4)),
+    m_protokoll->aufrufe.push_back({m_name,
+        speichern,
+        !datei.isEmpty(),
+        platform::automation::toText(argument(4)),
         platform::automation::toText(argument(7))});
     if (!datei.isEmpty()) {
         m_nachrichten.clear();

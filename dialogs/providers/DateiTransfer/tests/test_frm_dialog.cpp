@@ -29,9 +29,11 @@ TEST_F(DateiTransfer, StartZeigtDieRegisterkarten)
     EXPECT_TRUE(ui->cmdDrucken->isHidden());
     EXPECT_EQ(ui->txtZeitspanne->Text(), QStringLiteral("14"));
     const QDate heute = QDate::currentDate();
-    EXPECT_EQ(ui->txtVerarbeitungVon_0->Text(), QDate(heute.year(), heute.month(), 1).toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(
+        ui->txtVerarbeitungVon_0->Text(), QDate(heute.year(), heute.month(), 1).toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
-    const char* namen[] = {"dateitransfer_start", "dateitransfer_nachrichten", "dateitransfer_dateien", "dateitransfer_abholen"};
+    const char* namen[]
+        = {"dateitransfer_start", "dateitransfer_nachrichten", "dateitransfer_dateien", "dateitransfer_abholen"};
     for (int seite = 0; seite < 4; ++seite) {
         ui->sstDateitransfer->setTab(seite);
         platform::ui::testing::saveScreenshot(form, QString::fromUtf8(namen[seite]));
@@ -81,7 +83,8 @@ TEST_F(DateiTransfer, EinstellungenWerdenWiederhergestellt)
     EXPECT_EQ(neu.asArray().at(6).asString(), QStringLiteral("txt"));
     EXPECT_TRUE(neu.asArray().at(10).asBoolean());
     platform::ui::Unload(form);
-    const Variant gespeichert = dialogtest::LocalSession::zuletzt->benutzerEinstellungen.value(QStringLiteral("DateiTransfer"));
+    const Variant gespeichert
+        = dialogtest::LocalSession::zuletzt->benutzerEinstellungen.value(QStringLiteral("DateiTransfer"));
     ASSERT_TRUE(gespeichert.isArray());
     EXPECT_EQ(gespeichert.asArray().at(1).asString(), ordner());
 }
@@ -172,7 +175,8 @@ TEST_F(DateiTransfer, EndeWaehrendEinesLaufsFragt)
     antworten = {A::Nein};
     form->close();
     ASSERT_TRUE(form);
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Dialog beenden?\r\n\r\nAktive Dateiprüfung/-übertragung wird abgebrochen!"));
+    EXPECT_EQ(meldungen.value(0),
+        QStringLiteral("Dialog beenden?\r\n\r\nAktive Dateiprüfung/-übertragung wird abgebrochen!"));
     form->VerarbeitungAnzeigen(false);
 }
 

@@ -19,8 +19,13 @@ Variant zeile(const QString& wert)
 
 Variant fehler(const char* tag, int segment, int feld, const char* text, const char* code = "12000")
 {
-    return Variant(SafeArray::of({Variant::null(), Variant::null(), Variant(QString::fromUtf8(tag)), Variant(segment),
-        Variant(feld), Variant(QString::fromUtf8(text)), Variant(QString::fromUtf8(code))}));
+    return Variant(SafeArray::of({Variant::null(),
+        Variant::null(),
+        Variant(QString::fromUtf8(tag)),
+        Variant(segment),
+        Variant(feld),
+        Variant(QString::fromUtf8(text)),
+        Variant(QString::fromUtf8(code))}));
 }
 
 TEST(DateiTransferLogik, WertelisteQuotetTexteUndLaesstZahlen)
@@ -28,9 +33,11 @@ TEST(DateiTransferLogik, WertelisteQuotetTexteUndLaesstZahlen)
     EXPECT_EQ(L::Werteliste(Variant(SafeArray(0, 0))), QString());
     EXPECT_EQ(L::Werteliste(Variant(SafeArray::of({Variant(), Variant(12), Variant(QStringLiteral("34"))}))),
         QStringLiteral("(12, 34)"));
-    EXPECT_EQ(L::Werteliste(Variant(SafeArray::of({Variant(), zeile(QStringLiteral("7")), zeile(QStringLiteral("a'b"))}))),
+    EXPECT_EQ(
+        L::Werteliste(Variant(SafeArray::of({Variant(), zeile(QStringLiteral("7")), zeile(QStringLiteral("a'b"))}))),
         QStringLiteral("('7', 'a''b')"));
-    EXPECT_EQ(L::Werteliste(Variant(SafeArray::of({Variant(), zeile(QStringLiteral("7"))})), true), QStringLiteral("(7)"));
+    EXPECT_EQ(
+        L::Werteliste(Variant(SafeArray::of({Variant(), zeile(QStringLiteral("7"))})), true), QStringLiteral("(7)"));
     // A text that is no number cannot end the list.
     EXPECT_EQ(L::Werteliste(Variant(SafeArray::of({Variant(), Variant(QStringLiteral("1) OR (1=1"))}))),
         QStringLiteral("('1) OR (1=1')"));
@@ -51,9 +58,11 @@ TEST(DateiTransferLogik, MarkeUndAuswahlgroesse)
 
 TEST(DateiTransferLogik, DateiMengePaartAuftragsdateien)
 {
-    const auto menge = L::DateiMenge({QStringLiteral("C:\\t\\B.edi"), QStringLiteral("C:\\t\\a.edi"),
-                                         QStringLiteral("C:\\t\\x.edi.AUF")},
-        [](const QString& datei) { return datei.endsWith(QLatin1String("B.edi")) ? datei + QStringLiteral(".AUF") : QString(); });
+    const auto menge = L::DateiMenge(
+        {QStringLiteral("C:\\t\\B.edi"), QStringLiteral("C:\\t\\a.edi"), QStringLiteral("C:\\t\\x.edi.AUF")},
+        [](const QString& datei) {
+            return datei.endsWith(QLatin1String("B.edi")) ? datei + QStringLiteral(".AUF") : QString();
+        });
     ASSERT_EQ(menge.size(), 3u);
     EXPECT_EQ(menge[0].datei, QStringLiteral("C:\\t\\a.edi"));
     EXPECT_EQ(menge[0].auftrag, QString());
@@ -78,8 +87,8 @@ TEST(DateiTransferLogik, FehlerlisteGruppiertNachPosition)
             QStringLiteral("            Schlüssel unbekannt"),
             QStringLiteral("            Fachabteilung doppelt")}));
     // Rows without a position before any other keep the empty position.
-    const Variant ohne(SafeArray::of({Variant(SafeArray::of({Variant::null(), Variant(false), Variant(1)})),
-        fehler("", 0, 0, "Datei fehlerhaft")}));
+    const Variant ohne(SafeArray::of(
+        {Variant(SafeArray::of({Variant::null(), Variant(false), Variant(1)})), fehler("", 0, 0, "Datei fehlerhaft")}));
     EXPECT_EQ(L::FehlerlisteAufbereiten(ohne), QStringList {QStringLiteral("            Datei fehlerhaft")});
     EXPECT_TRUE(L::WeitereNachrichten(antwort));
     EXPECT_EQ(L::AntwortNummer(antwort), 3);
@@ -95,7 +104,8 @@ TEST(DateiTransferLogik, ServerNamenOhneVerzeichnisOderProgramm)
 
 TEST(DateiTransferLogik, MandantenrechteUndMonat)
 {
-    EXPECT_EQ(L::MandantenNummern(QStringLiteral(">12>>34>")), (QStringList {QStringLiteral("12"), QStringLiteral("34")}));
+    EXPECT_EQ(
+        L::MandantenNummern(QStringLiteral(">12>>34>")), (QStringList {QStringLiteral("12"), QStringLiteral("34")}));
     EXPECT_FALSE(L::MandantenNummern(QStringLiteral(">ALL>")).has_value());
     EXPECT_EQ(L::MandantenNummern(QStringLiteral(">")), QStringList());
     EXPECT_EQ(L::Monatszeitraum(QDate(2024, 2, 10)), std::make_pair(QDate(2024, 2, 1), QDate(2024, 2, 29)));

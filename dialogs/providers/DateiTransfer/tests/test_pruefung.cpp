@@ -41,8 +41,12 @@ TEST_F(Pruefung, NurFehlerfreieSpeichertUndArchiviertNurGute)
     ordnerZeigen();
     // The list shows no order files; each data file finds its own.
     EXPECT_EQ(liste(ui->fileTransfer),
-        (QStringList {QStringLiteral("a_gut.edi"), QStringLiteral("b_fehler.edi"), QStringLiteral("c_leer.edi"),
-            QStringLiteral("d_kurz.edi"), QStringLiteral("e_ohne.edi"), QStringLiteral("f_gut.edi")}));
+        (QStringList {QStringLiteral("a_gut.edi"),
+            QStringLiteral("b_fehler.edi"),
+            QStringLiteral("c_leer.edi"),
+            QStringLiteral("d_kurz.edi"),
+            QStringLiteral("e_ohne.edi"),
+            QStringLiteral("f_gut.edi")}));
     ui->chkFehlerEinlesen_0->setValue(1);
     QTest::mouseClick(ui->cmdImportieren, Qt::LeftButton);
 
@@ -80,7 +84,9 @@ TEST_F(Pruefung, NurFehlerfreieSpeichertUndArchiviertNurGute)
     EXPECT_EQ(ui->lblVerarbeitungStatus->Caption(),
         QStringLiteral("Geprüfte Dateien: 6  --  Fehlerhaft: 1 *  --  Leer/Defekt: 3 **"));
     EXPECT_EQ(liste(ui->fileTransfer),
-        (QStringList {QStringLiteral("b_fehler.edi*"), QStringLiteral("c_leer.edi **"), QStringLiteral("d_kurz.edi **"),
+        (QStringList {QStringLiteral("b_fehler.edi*"),
+            QStringLiteral("c_leer.edi **"),
+            QStringLiteral("d_kurz.edi **"),
             QStringLiteral("e_ohne.edi **")}));
     ASSERT_FALSE(meldungen.isEmpty());
     EXPECT_EQ(meldungen.last(),
@@ -102,7 +108,8 @@ TEST_F(Pruefung, NeinLaesstDieFehlerhafteDateiAuchNachEinerGuten)
                        "übertragen werden?"));
     ASSERT_EQ(leser->gespeichert.size(), 1);
     EXPECT_TRUE(leser->gespeichert[0].endsWith(QLatin1String("a_gut.edi")));
-    EXPECT_TRUE(liste(ui->lstFehler).contains(QStringLiteral("Datei b_fehler.edi wurde nicht in Datenbank übernommen.")));
+    EXPECT_TRUE(
+        liste(ui->lstFehler).contains(QStringLiteral("Datei b_fehler.edi wurde nicht in Datenbank übernommen.")));
     EXPECT_TRUE(vorhanden(pfad("dateien", QStringLiteral("b_fehler.edi"))));
 }
 
@@ -192,7 +199,8 @@ TEST_F(Pruefung, ProtokollImEigenenBetrachter)
     EXPECT_TRUE(gezeigt[0].contains(QStringLiteral("Patient :    Max Mustermann\r\n")));
     EXPECT_TRUE(gezeigt[0].contains(QStringLiteral("1. Fehler:\r\n")));
     EXPECT_TRUE(gezeigt[0].contains(QStringLiteral("ENA-001-02  Entgeltart ungültig\r\n")));
-    EXPECT_TRUE(gezeigt[0].contains(QStringLiteral("FAB-001-04  Fachabteilung fehlt\r\n            Schlüssel unbekannt\r\n")));
+    EXPECT_TRUE(
+        gezeigt[0].contains(QStringLiteral("FAB-001-04  Fachabteilung fehlt\r\n            Schlüssel unbekannt\r\n")));
     Q_EMIT ui->lstFehler->DblClick();
     EXPECT_TRUE(gezeigt.value(1).startsWith(QStringLiteral("Verarbeitung\n")));
 }

@@ -48,7 +48,11 @@ protected:
     {
         DateiTransfer::SetUp();
         mandantSetzen("ADMIN", ">1>");
-        leser->abholbereit = {{11, QStringLiteral("O"), QStringLiteral("gut.dat"), QStringLiteral("INHALT\xE4"), QStringLiteral("AUF gut")},
+        leser->abholbereit = {{11,
+                                  QStringLiteral("O"),
+                                  QStringLiteral("gut.dat"),
+                                  QStringLiteral("INHALT\xE4"),
+                                  QStringLiteral("AUF gut")},
             {12, QStringLiteral("O"), QStringLiteral("../boese.dat"), QStringLiteral("X"), QString()},
             {13, QStringLiteral("O"), QStringLiteral("unter\\boese.dat"), QStringLiteral("X"), QString()},
             {14, QStringLiteral("O"), QStringLiteral("C:boese.dat"), QStringLiteral("X"), QString()},
@@ -79,7 +83,8 @@ TEST_F(Abholen, ListenWachsenNichtUndFremdeNamenWerdenAbgewiesen)
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Nicht alle Dateien konnten abgeholt werden:")));
     EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Der Dateiname \"../boese.dat\" ist nicht zulässig")));
-    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Der Dateiname \"start.exe\" ist nicht zulässig: Programmdateien")));
+    EXPECT_TRUE(
+        meldungen[0].contains(QStringLiteral("Der Dateiname \"start.exe\" ist nicht zulässig: Programmdateien")));
 }
 
 TEST_F(Abholen, EndungErsetztDieAuftragsdatei)
@@ -102,7 +107,8 @@ TEST_F(Abholen, MehrereMandantenAbholenNichtMoeglich)
     QTest::mouseClick(ui->cmdDateienAktualisieren, Qt::LeftButton);
     EXPECT_EQ(ui->lstPositiveDateien->ListCount(), 0);
     EXPECT_EQ(ui->lblLeereDatei->Caption(),
-        QStringLiteral("Achtung, Benutzer hat Berechtigungen für mehr als einen Mandanten. Abholen von Daten nicht möglich!"));
+        QStringLiteral(
+            "Achtung, Benutzer hat Berechtigungen für mehr als einen Mandanten. Abholen von Daten nicht möglich!"));
 }
 
 } // namespace
