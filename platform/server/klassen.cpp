@@ -7,7 +7,9 @@
 #include "platform/automation/oa_date.h"
 #include "platform/server/auftrag_bedingung.h"
 #include "platform/server/benutzer_pflege.h"
+#include "platform/server/datei_klassen.h"
 #include "platform/server/drucker.h"
+#include "platform/server/einlesen.h"
 #include "platform/server/katalog.h"
 #include "platform/server/konflikt_nummernkreis.h"
 #include "platform/server/nachricht.h"
@@ -420,7 +422,7 @@ public:
         m_sitzung = s;
     }
     void Lesen(const Variant& verfahren,
-        const Variant& empfänger,
+        const Variant&,
         const Variant& test,
         const Variant& speichern,
         const Variant& inhalt,
@@ -449,21 +451,32 @@ public:
                                         "Nachrichten zu ändern, möglich."));
         if (text(inhalt).trimmed().isEmpty())
             serverFehler(QStringLiteral("Die Datei enthält keine Nachricht."));
-        if ((!fehlt(test) && toBoolean(test)) || fehlt(speichern) || !toBoolean(speichern))
-            return;
-        Datenbank& db = Server::instanz().db();
-        const qint32 nr = db.neueNummer(QStringLiteral("DateiKommunikationsPartner"));
-        db.ausführen(
-            QStringLiteral("INSERT INTO \"DateiKommunikationsPartner\" (\"Nummer\", \"Name\", \"EmpfängerIK\", "
-                           "\"Richtung\", \"Status\", \"Bereitstellung\", \"Abgeholt\", \"Inhalt\") VALUES (?, ?, ?, "
-                           "'E', 'E', ?, ?, ?)"),
-            {qlonglong(nr),
-                text(verfahren),
-                text(empfänger),
-                SqlBauer::bindeWert(QDateTime::currentDateTime(), Spaltentyp::Date, db.dialekt()),
-                SqlBauer::bindeWert(false, Spaltentyp::Boolean, db.dialekt()),
-                text(inhalt).toUtf8()});
-        dateiNr = Variant(int(nr));
+        // The whole file in one call: read, checked and, when asked, stored in one transaction.
+        EinlesenAufruf a;
+        a.test = !fehlt(test) && toBoolean(test);
+        a.speichern = !fehlt(speichern) && toBoolean(speichern);
+        a.datei = text(inhalt);
+        a.bereich = text(verfahren);
+        // A procedure name the catalogue does not know leaves the procedure to the messages.
+        qint32 nr = 0;
+        Variant antwort = einlesenGanz(eigene, a, nr);
+        const qint32 zahl = toLong(antwort.asArray().at(0).asArray().at(2));
+        if (zahl == -2) {
+            a.bereich.clear();
+            antwort = einlesenGanz(eigene, a, nr);
+        }
+        if (toLong(antwort.asArray().at(0).asArray().at(2)) == -1)
+            serverFehler(QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten."));
+        if (a.speichern && nr <= 0) {
+            QStringList texte;
+            const SafeArray& z = antwort.asArray();
+            for (qint32 i = 1; i <= z.upperBound() && texte.size() < 5; ++i)
+                texte << text(z.at(i).asArray().at(5));
+            serverFehler(QStringLiteral("Die Datei wurde nicht übernommen: ")
+                + (texte.isEmpty() ? QStringLiteral("Sie enthält keine Nachricht.") : texte.join(QLatin1Char(' '))));
+        }
+        if (!dateiNr.isMissing())
+            dateiNr = Variant(int(nr));
     }
 
 private:
@@ -483,6 +496,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
     const QString n = k->name;
     if (ObjectRef termin = terminObjektErzeugen(*k))
         return termin;
+    if (ObjectRef datei = dateiObjektErzeugen(*k))
+        return datei;
     if (n == QLatin1String("Texte"))
         return std::make_shared<Texte>();
     if (n == QLatin1String("SchluesselVerzeichnis"))

@@ -149,7 +149,7 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
         if (nummern.empty() || nochOhneTabelle(w.tabelle))
             continue;
         const Klasse* t = Schema::instance().tabelle(w.tabelle);
-        if (!t || (t != nachricht && !t->segmentTabelle))
+        if (!t || (t != nachricht && !t->segmentTabelle && t->name != QLatin1String("NachrichtenZuordnung")))
             serverFehler(QStringLiteral("Die Tabelle ") + w.tabelle + QStringLiteral(" ist nicht bekannt."));
         const Spalte* s = t->spalte(w.feld);
         if (!s || s->geschützt)

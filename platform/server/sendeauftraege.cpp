@@ -2,6 +2,7 @@
 // Send jobs of transfer files: creating a file's send job again, sending a DAV's files now,
 // and the DAV's channel data (its record and its X.400 address).
 #include "platform/automation/coerce.h"
+#include "platform/server/datei_klassen.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
@@ -30,11 +31,11 @@ void terminRechtPrüfen(SitzungsDaten& s, const QString& was)
 } // namespace
 
 /// Transfer files to communication partners.
-class DateiKomPartner : public KlassenObjekt<DateiKomPartner>
+class DateiKomPartner : public KlassenObjekt<DateiKomPartner, DateiTabelle>
 {
 public:
     explicit DateiKomPartner(const Klasse& k)
-        : KlassenObjekt(k)
+        : KlassenObjekt(k, "DateiKommunikationsPartner")
     { }
     static void declareMembers(Members<DateiKomPartner>& m)
     {

@@ -97,6 +97,9 @@ struct TESSARO_SERVER_EXPORT Transaktion
     std::atomic<bool> verwaist = false; ///< that connection has ended
 };
 
+/// The reader's state of a session between its calls of `Einlesen` (einlesen.cpp).
+struct LeserZustand;
+
 /// The state of one logged-in (or logging-in) session. What a login fills in is written before
 /// `angemeldet` is set and not changed afterwards (a new login makes a new session); the calls
 /// of one session run one at a time under `aufrufSperre`.
@@ -134,6 +137,11 @@ struct TESSARO_SERVER_EXPORT SitzungsDaten
     qint32 letzterDokumentAuftrag = 0;
     /// The open transaction, or null.
     std::shared_ptr<Transaktion> transaktion;
+    /// The file being read by `Einlesen`, or null.
+    std::shared_ptr<LeserZustand> leser;
+    /// A check session of the file transfer: the token of the session it acts for (it ends
+    /// with that one); empty for a session of its own.
+    QString fürSitzung;
 
     std::recursive_mutex aufrufSperre;
     mutable std::mutex feldSperre;

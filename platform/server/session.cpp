@@ -264,6 +264,11 @@ bool Session::SessionAnmelden(
     Datenbank& db = server.db();
     m_daten->abgelaufenerBenutzer = 0;
     const QString kennung = text(benutzer).trimmed();
+    // "Session" with a session's id: a check session of the file transfer, never a user's login.
+    if (kennung.compare(QLatin1String("Session"), Qt::CaseInsensitive) == 0) {
+        prüfSitzungAnmelden(text(kennwort), text(dialog));
+        return true;
+    }
     const auto zeile = kennung.isEmpty() ? std::nullopt : benutzerSuchen(db, kennung);
     const Aufrufer aufrufer = Server::aktuellerAufrufer();
     const QString gegenstelle = aufrufer.rechner + QLatin1Char('/') + QString::number(aufrufer.uid);
@@ -398,6 +403,12 @@ Variant Session::CreateObject(const Variant& klasse, const Variant&, Variant& is
     QString name = text(klasse).trimmed();
     if (name.startsWith(QLatin1String("kalVORITesServer."), Qt::CaseInsensitive))
         name = name.mid(int(qstrlen("kalVORITesServer.")));
+    // A further session, not logged in (the file transfer logs its check sessions in on it).
+    if (memberKey(name) == memberKey(QStringLiteral("Session"))) {
+        if (!isCorba.isMissing())
+            isCorba = Variant(false);
+        return Variant(ObjectRef(std::make_shared<Session>()));
+    }
     const Klasse* k = Schema::instance().klasse(name);
     const ObjectRef objekt = k ? serverObjektErzeugen(k->name) : nullptr;
     if (!objekt)

@@ -137,11 +137,12 @@ private:
 };
 
 /// Base of classes with members of their own: C declares them in
-/// `static void declareMembers(platform::automation::Members<C>&)`.
-template <class C> class KlassenObjekt : public TabellenObjekt
+/// `static void declareMembers(platform::automation::Members<C>&)`. The members of `Basis` (a
+/// TabellenObjekt with members of its own) are asked first.
+template <class C, class Basis = TabellenObjekt> class KlassenObjekt : public Basis
 {
 public:
-    using TabellenObjekt::TabellenObjekt;
+    using Basis::Basis;
 
 protected:
     bool eigenerAufruf(
@@ -153,7 +154,7 @@ protected:
             C::declareMembers(m);
             return t;
         }();
-        return tabelle.invoke(this, member, kind, args);
+        return Basis::eigenerAufruf(member, kind, args) || tabelle.invoke(this, member, kind, args);
     }
 };
 

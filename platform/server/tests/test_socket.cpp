@@ -393,8 +393,9 @@ TEST_P(ServerProgrammTls, EinlesenÜberTlsNurMitEigenerSession)
     ObjectRef session = tls->createObject(QStringLiteral("kalVORITesServer.Session"));
     callMethod(session, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("Test")});
     auto einlesen = [&](const ObjectRef& objekt) {
-        Args args {
-            Variant("KHS"), Variant("260100013"), Variant(false), Variant(true), Variant("UNB+UNOC:3'"), Variant(0)};
+        const Variant datei("UNB+UNOC:3+260100013+101000015+260101:1200+1'UNH+1+AUFN:13:000:00'"
+                            "FKT+10+01+260100013+101000015'UNT+3+1'UNZ+1+1'");
+        Args args {Variant("KHS"), Variant("260100013"), Variant(false), Variant(true), datei, Variant(0)};
         args.markByRef(5);
         invoke(objekt, QStringLiteral("Einlesen"), InvokeKind::Method, args);
         return args.positional[5];
