@@ -199,6 +199,7 @@ Datenbank::Datenbank(const Verbindung& verbindung)
 
 Datenbank::~Datenbank()
 {
+    m_vorbereitet.clear();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_name);
@@ -304,22 +305,40 @@ QSqlQuery Datenbank::ausführen(const QString& sql, const QVariantList& werte)
         fristFehler();
     if (m_dialekt == Dialekt::PostgreSQL)
         pgFristAnpassen();
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
     // PostgreSQL prepares statements as PREPARE … AS, which takes no DDL: run those directly.
     if (werte.isEmpty()) {
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
         if (!q.exec(sql))
             dbFehler(q.lastError());
         return q;
     }
-    if (!q.prepare(sql))
-        dbFehler(q.lastError());
-    for (const QVariant& w : werte) {
+    // Writes that give no rows are prepared once per connection and run again with new values:
+    // the server's inserts of many rows (segments, demo data) spend most of their time preparing.
+    const bool wiederholbar = sql.startsWith(QLatin1String("INSERT ")) || sql.startsWith(QLatin1String("UPDATE "))
+        || sql.startsWith(QLatin1String("DELETE "));
+    const auto gefunden = wiederholbar ? m_vorbereitet.constFind(sql) : m_vorbereitet.cend();
+    QSqlQuery q;
+    if (gefunden != m_vorbereitet.cend()) {
+        q = *gefunden;
+    } else {
+        q = QSqlQuery(m_db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            dbFehler(q.lastError());
+        if (wiederholbar) {
+            if (m_vorbereitet.size() >= 256)
+                m_vorbereitet.clear();
+            m_vorbereitet.insert(sql, q);
+        }
+    }
+    for (qsizetype i = 0; i < werte.size(); ++i) {
+        const QVariant& w = werte[i];
         // A null text is the empty text here; only an invalid value binds NULL.
         if (w.typeId() == QMetaType::QString && w.toString().isNull())
-            q.addBindValue(QString(QLatin1String("")));
+            q.bindValue(int(i), QString(QLatin1String("")));
         else
-            q.addBindValue(w);
+            q.bindValue(int(i), w);
     }
     if (!q.exec())
         dbFehler(q.lastError());

@@ -6,6 +6,7 @@
 #include "platform/server/schema.h"
 #include "platform/server/server_export.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -91,6 +92,7 @@ private:
     void pgFristAnpassen();
     QString m_name;
     QSqlDatabase m_db;
+    QHash<QString, QSqlQuery> m_vorbereitet; ///< prepared writes by their text
     Dialekt m_dialekt;
     int m_tiefe = 0;
     int m_grundFrist = 0; ///< PostgreSQL: the connection's statement_timeout in ms (0: none)

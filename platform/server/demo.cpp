@@ -4,6 +4,7 @@
 // file only the server's user can read, and handed to the caller to show once.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
+#include "platform/server/demo_faelle.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
@@ -407,7 +408,10 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"ErstellDatum", heute()},
                 {"Ausprägung2", QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))}});
 
-        terminDemoFüllen([&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); });
+        const DemoZeileEinfügen zeile
+            = [&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); };
+        terminDemoFüllen(zeile);
+        demoFälleFüllen(db, zeile, optionen.demoUmfang);
 
         // Program files the clients fetch.
         modul(db,

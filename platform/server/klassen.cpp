@@ -10,6 +10,7 @@
 #include "platform/server/datei_klassen.h"
 #include "platform/server/drucker.h"
 #include "platform/server/einlesen.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/katalog.h"
 #include "platform/server/konflikt_nummernkreis.h"
 #include "platform/server/nachricht.h"
@@ -498,6 +499,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return termin;
     if (ObjectRef datei = dateiObjektErzeugen(*k))
         return datei;
+    if (ObjectRef fall = fallObjektErzeugen(*k))
+        return fall;
     if (n == QLatin1String("Texte"))
         return std::make_shared<Texte>();
     if (n == QLatin1String("SchluesselVerzeichnis"))

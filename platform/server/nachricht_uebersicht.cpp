@@ -6,6 +6,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
@@ -30,6 +31,20 @@ bool nochOhneTabelle(const QString& tabelle)
         if (Schema::schlüssel(tabelle) == Schema::schlüssel(QString::fromUtf8(t)))
             return !Schema::instance().tabelle(tabelle);
     return false;
+}
+
+/// The column by which rows of a table belong to a message: "Nachricht" for the segment tables,
+/// the assignment to files and the bindings, "NachrichtNr" for the supplements; "" for others.
+QString nachrichtVerknüpfung(const Klasse& t)
+{
+    if (t.segmentTabelle)
+        return QStringLiteral("Nachricht");
+    for (const char* n : {"NachrichtenZuordnung", "NachrichtenBindung"})
+        if (t.tabelle == QLatin1String(n))
+            return QStringLiteral("Nachricht");
+    if (nachrichtenZusatzTabellen().contains(t.tabelle))
+        return QStringLiteral("NachrichtNr");
+    return {};
 }
 
 QString inListe(const std::vector<qint32>& nummern)
@@ -149,7 +164,8 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
         if (nummern.empty() || nochOhneTabelle(w.tabelle))
             continue;
         const Klasse* t = Schema::instance().tabelle(w.tabelle);
-        if (!t || (t != nachricht && !t->segmentTabelle && t->name != QLatin1String("NachrichtenZuordnung")))
+        const QString verknüpfung = t ? nachrichtVerknüpfung(*t) : QString();
+        if (!t || (t != nachricht && verknüpfung.isEmpty()))
             serverFehler(QStringLiteral("Die Tabelle ") + w.tabelle + QStringLiteral(" ist nicht bekannt."));
         const Spalte* s = t->spalte(w.feld);
         if (!s || s->geschützt)
@@ -165,7 +181,8 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             }
             continue;
         }
-        // A segment table: the occurrences in message order, optionally picked by a condition.
+        // A segment table or a table joined to the message: the occurrences in message order,
+        // optionally picked by a condition.
         std::map<qint32, std::vector<qint32>> quelle;
         if (w.mitVarianten)
             quelle = verwandte(w.varianten);
@@ -187,9 +204,11 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
                 bedingung = QStringLiteral(" AND (") + teile.where + QLatin1Char(')');
             werte = teile.werte;
         }
-        QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nachricht\", ") + SqlBauer::name(s->name)
-                + QStringLiteral(" FROM ") + SqlBauer::name(t->tabelle) + QStringLiteral(" WHERE \"Nachricht\" IN ")
-                + inListe(gelesen) + bedingung + QStringLiteral(" ORDER BY \"Nachricht\", \"Position\""),
+        const QString v = SqlBauer::name(verknüpfung);
+        QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + v + QStringLiteral(", ") + SqlBauer::name(s->name)
+                + QStringLiteral(" FROM ") + SqlBauer::name(t->tabelle) + QStringLiteral(" WHERE ") + v
+                + QStringLiteral(" IN ") + inListe(gelesen) + bedingung + QStringLiteral(" ORDER BY ") + v
+                + (t->segmentTabelle ? QStringLiteral(", \"Position\"") : QStringLiteral(", \"Nummer\"")),
             werte);
         std::map<qint32, std::vector<Variant>> vorkommen;
         while (q.next())

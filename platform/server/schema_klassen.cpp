@@ -3,6 +3,7 @@
 // column "Nummer" first. The structure tables list their columns in the order in which the
 // session's `db…` members hand out the row elements 1, 2, …
 #include "platform/server/datei_klassen.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
 #include "platform/server/schema_spalten.h"
@@ -499,6 +500,7 @@ std::vector<Klasse> deklarierteKlassen()
         k.push_back(std::move(segment));
     terminKlassenErgänzen(k);
     dateiKlassenErgänzen(k);
+    fallKlassenErgänzen(k);
     return k;
 }
 

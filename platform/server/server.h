@@ -51,6 +51,9 @@ struct TESSARO_SERVER_EXPORT ServerOptionen
     Verbindung verbindung; ///< the database; an SQLite file in `datenOrdner` when `datei` is empty
     QString datenOrdner; ///< the server's folder: database, password file, server folders
     bool demoAnlegen = true; ///< fill an empty database with the demo installation
+    /// What the demo installation holds besides users, settings and the base partners: its cases,
+    /// partners and messages (the program's first start), or the far larger benchmark set.
+    enum class DemoUmfang { OhneFälle, Installation, Benchmark } demoUmfang = DemoUmfang::OhneFälle;
     int kennwortRunden = 200000; ///< PBKDF2 iterations of new password hashes
     /// Hands the "Service" account's password to the client configuration's protected setting.
     std::function<void(const QString& kennwort)> servicekennwortAblegen;

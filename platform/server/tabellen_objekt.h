@@ -85,6 +85,9 @@ protected:
     virtual QString zugriffsFilter();
     /// -90000 when the row exists but does not meet the access filter.
     void zugriffPrüfen(qint32 nummer);
+    /// Checks the record being added or edited before Update stores it (a class's own rules, such
+    /// as the clients the user may write); raises -90000 to refuse it.
+    virtual void datensatzPrüfen() { }
 
     /// The bound session; -90000 when the object is not bound or the session has ended.
     SitzungsDaten& sitzung();

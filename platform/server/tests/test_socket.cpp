@@ -148,13 +148,18 @@ TEST_P(ServerProgramm, LangeUndTiefeBedingungenLassenDenServerStehen)
             teile << term.arg(k);
         return QStringLiteral("WHERE ") + teile.join(verbinder);
     };
-    // 20,000 terms of OR and of AND, and XOR of 20 terms (each term once in the SQL).
+    // 20,000 terms of OR and of AND, and XOR of 20 terms (each term once in the SQL), over the
+    // demo's hospitals (numbered from 1).
+    const qint32 alle = callMethod(kh, QStringLiteral("RecordSetLesen"), {felder, Variant("WHERE Nummer > 0")})
+                            .asArray()
+                            .upperBound();
+    ASSERT_GE(alle, 2);
     EXPECT_EQ(callMethod(kh,
                   QStringLiteral("RecordSetLesen"),
                   {felder, Variant(kette(20000, QStringLiteral(" OR "), QStringLiteral("Nummer = %1")))})
                   .asArray()
                   .upperBound(),
-        2);
+        alle);
     EXPECT_EQ(callMethod(kh,
                   QStringLiteral("RecordSetLesen"),
                   {felder, Variant(kette(20000, QStringLiteral(" AND "), QStringLiteral("Nummer <> %1"), 2))})
@@ -165,7 +170,8 @@ TEST_P(ServerProgramm, LangeUndTiefeBedingungenLassenDenServerStehen)
         QStringLiteral("RecordSetLesen"),
         {felder, Variant(kette(20, QStringLiteral(" XOR "), QStringLiteral("Nummer >= %1")))})
                                 .asArray();
-    ASSERT_EQ(xor20.upperBound(), 1);
+    // True where an odd number of the terms hold: the odd numbers.
+    ASSERT_EQ(xor20.upperBound(), (alle + 1) / 2);
     EXPECT_EQ(xor20.at(1).asArray().at(1), Variant(1));
     // COUNT( nested 20,000 deep is refused with an error, and the server answers on.
     const QString tief

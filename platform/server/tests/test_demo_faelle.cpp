@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The demo hospital installation: partners, cases and messages of three procedures in every
+// status, readable through the members the dialogs use.
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/server.h"
+#include "server_fixture.h"
+
+#include <QSqlQuery>
+
+namespace
+{
+
+using namespace platform::automation;
+using namespace platform::server;
+
+class DemoFälle : public servertest::ServerTest
+{
+protected:
+    void optionenAnpassen(ServerOptionen& o) override { o.demoUmfang = ServerOptionen::DemoUmfang::Installation; }
+    qint64 zahl(const QString& sql)
+    {
+        QSqlQuery q = Server::instanz().db().ausführen(sql);
+        return q.next() ? q.value(0).toLongLong() : -1;
+    }
+};
+
+TEST_P(DemoFälle, HältFälleUndNachrichtenDreierVerfahren)
+{
+    EXPECT_GE(zahl(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\"")), 300);
+    EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"FallKK\"")),
+        zahl(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\"")));
+    EXPECT_GE(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")), 2000);
+    EXPECT_GE(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Krankenkasse\"")), 8);
+    EXPECT_GE(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Krankenhaus\"")), 4);
+    EXPECT_GE(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Leistungserbringer\"")), 5);
+    // §301, §302 and §105 messages, each status letter at least once.
+    for (const char* variante : {"AUFN", "ENTL", "RECH", "KOUB", "SLLA", "SLGA", "PLAA", "PLGA"})
+        EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = '")
+                      + QString::fromUtf8(variante) + QLatin1Char('\'')),
+            0)
+            << variante;
+    for (QChar status : QStringLiteral("DFRMCESLOGHVNP"))
+        EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtStatus\" = '") + status
+                      + QLatin1Char('\'')),
+            0)
+            << status.toLatin1();
+    EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenBindung\"")), 0);
+    EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZusatz302\"")), 0);
+    EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZusatz105\"")), 0);
+    EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"HinweisText\" > 0")), 0);
+
+    // A demo message reads back whole through the message members.
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    const qint64 nr
+        = zahl(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'RECH'"));
+    Args a;
+    a.name(QStringLiteral("Nummer"), Variant(int(nr))).name(QStringLiteral("Segmente"), Variant(), true);
+    invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
+    const SafeArray segmente = a.named[1].value.asArray();
+    ASSERT_EQ(segmente.upperBound(), 4);
+    EXPECT_EQ(segmente.at(1).asArray().at(1), Variant(QStringLiteral("FKT")));
+    EXPECT_EQ(segmente.at(4).asArray().at(0), Variant(QStringLiteral("REC")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends,
+    DemoFälle,
+    ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
+    servertest::backendName);
+
+} // namespace
