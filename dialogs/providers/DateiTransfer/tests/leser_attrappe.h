@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A double of the server's reader and of the files held ready for fetching, over the local
-// session of the tests: the program's calls of `Einlesen`, the extra check sessions, the fetch
-// lists and the document output are answered and recorded here.
+// The local session of the tests over the stand-in in this process, recording what the program
+// asks of it: the calls of the reader `Einlesen` and the extra check sessions go on to the
+// stand-in; the workstation's own members (document output, the workstation's end) are
+// answered here.
 #pragma once
 
 #include "platform/automation/object.h"
@@ -28,29 +29,16 @@ struct LeserProtokoll
         QString auftrag;
     };
     std::vector<Aufruf> aufrufe;
-    QStringList gespeichert; ///< file names stored, in order
+    QStringList gespeichert; ///< data file names the reader stored, in order
     QStringList anmeldungen; ///< (user, password matched, dialog) of the extra sessions
     int abmeldungen = 0;
-    int nächsteDateiNr = 100;
     QString sitzungsId;
-    /// Files ready for fetching: number → (type, name, content, order text).
-    struct Abholdatei
-    {
-        qint32 nummer;
-        QString typ;
-        QString name;
-        QString inhalt;
-        QString auftrag;
-    };
-    std::vector<Abholdatei> abholbereit;
     QStringList dokumentAusgaben;
     platform::automation::Variant letzteDokumentParameter;
     int arbeitsplatzBeendet = 0;
 };
 
-/// A session as the program sees it. The reader counts the messages of a file by their "UNH"
-/// segments; a message that holds the text "FEHLER" has two error rows at one position and the
-/// patient row. A file without "UNH" has no messages.
+/// A session as the program sees it, over a session of the stand-in.
 class LeserSitzung final : public platform::automation::Object
 {
 public:
@@ -64,18 +52,11 @@ public:
     static void registrieren(const QString& benutzer, std::shared_ptr<LeserProtokoll> protokoll);
 
 private:
-    platform::automation::Variant einlesen(platform::automation::Args& args);
-
     platform::automation::ObjectRef m_ziel;
     std::shared_ptr<LeserProtokoll> m_protokoll;
     QString m_name;
     int m_extraZähler = 0;
-    // The file in hand.
-    QStringList m_nachrichten;
-    QString m_dateiName;
-    int m_geprüft = 0;
-    int m_gespeichert = 0;
-    qint32 m_dateiNr = 0;
+    QString m_dateiName; ///< the data file in hand
 };
 
 } // namespace dateitransfertest

@@ -79,8 +79,8 @@ TEST_F(Pruefung, NurFehlerfreieSpeichertUndArchiviertNurGute)
     EXPECT_TRUE(protokoll.contains(QStringLiteral("Datei enthält keine Sendedaten!")));
     EXPECT_TRUE(protokoll.contains(QStringLiteral("Datei enthält keine Nachrichten!")));
     EXPECT_TRUE(protokoll.contains(QStringLiteral("Datei enthält 1 positive und 1 fehlerhafte Meldungen.")));
-    EXPECT_TRUE(protokoll.contains(QStringLiteral("Daten wurden unter Datei 101 geschrieben.")));
-    EXPECT_TRUE(protokoll.contains(QStringLiteral("FAB-001-04  Fachabteilung fehlt")));
+    EXPECT_TRUE(protokoll.filter(QStringLiteral("Daten wurden unter Datei ")).size() == 2);
+    EXPECT_TRUE(protokoll.contains(QStringLiteral("FKT-002-02  Laufende Nummer ist länger als 2 Zeichen.")));
     EXPECT_EQ(ui->lblVerarbeitungStatus->Caption(),
         QStringLiteral("Geprüfte Dateien: 6  --  Fehlerhaft: 1 *  --  Leer/Defekt: 3 **"));
     EXPECT_EQ(liste(ui->fileTransfer),
@@ -116,12 +116,18 @@ TEST_F(Pruefung, NeinLaesstDieFehlerhafteDateiAuchNachEinerGuten)
 TEST_F(Pruefung, AuchFehlerhafteSpeichertOhneFrage)
 {
     schreiben(QStringLiteral("b_fehler.edi"), nachrichten(2, 1));
+    // The reader refuses a file with a syntax error: it is neither written nor archived.
+    schreiben(QStringLiteral("c_syntax.edi"), nachrichten(2, 2, true));
     starten();
     ordnerZeigen();
     ui->chkFehlerEinlesen_1->setValue(1);
     QTest::mouseClick(ui->cmdImportieren, Qt::LeftButton);
     EXPECT_EQ(meldungen.size(), 1) << meldungen.join('\n').toStdString();
-    EXPECT_EQ(leser->gespeichert.size(), 1);
+    ASSERT_EQ(leser->gespeichert.size(), 1);
+    EXPECT_TRUE(leser->gespeichert[0].endsWith(QLatin1String("b_fehler.edi")));
+    EXPECT_TRUE(vorhanden(pfad("archiv", QStringLiteral("b_fehler.edi"))));
+    EXPECT_TRUE(vorhanden(pfad("dateien", QStringLiteral("c_syntax.edi"))));
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("An den Server übertragene Dateien: 1 von 2")));
     EXPECT_TRUE(liste(ui->lstFehler)
                     .contains(QStringLiteral("Datei wird trotz Fehler(n) in Datenbank übernommen! Die fehlerhaften "
                                              "Meldungen werden ohne Korrektur nicht versendet.")));
@@ -196,11 +202,11 @@ TEST_F(Pruefung, ProtokollImEigenenBetrachter)
     Q_EMIT ui->lstFehlerNur->DblClick();
     ASSERT_EQ(gezeigt.size(), 1);
     EXPECT_TRUE(gezeigt[0].startsWith(QStringLiteral("VerarbeitungFehler\n")));
-    EXPECT_TRUE(gezeigt[0].contains(QStringLiteral("Patient :    Max Mustermann\r\n")));
     EXPECT_TRUE(gezeigt[0].contains(QStringLiteral("1. Fehler:\r\n")));
-    EXPECT_TRUE(gezeigt[0].contains(QStringLiteral("ENA-001-02  Entgeltart ungültig\r\n")));
-    EXPECT_TRUE(
-        gezeigt[0].contains(QStringLiteral("FAB-001-04  Fachabteilung fehlt\r\n            Schlüssel unbekannt\r\n")));
+    // Two findings at one field: the position once, the second text indented beneath it.
+    EXPECT_TRUE(gezeigt[0].contains(
+        QRegularExpression(QStringLiteral("FKT-002-02  [^\r]+\r\n {12}Laufende Nummer darf nur Ziffern enthalten."))))
+        << gezeigt[0].toStdString();
     Q_EMIT ui->lstFehler->DblClick();
     EXPECT_TRUE(gezeigt.value(1).startsWith(QStringLiteral("Verarbeitung\n")));
 }

@@ -48,16 +48,28 @@ protected:
     {
         DateiTransfer::SetUp();
         mandantSetzen("ADMIN", ">1>");
-        leser->abholbereit = {{11,
-                                  QStringLiteral("O"),
-                                  QStringLiteral("gut.dat"),
-                                  QStringLiteral("INHALT\xE4"),
-                                  QStringLiteral("AUF gut")},
-            {12, QStringLiteral("O"), QStringLiteral("../boese.dat"), QStringLiteral("X"), QString()},
-            {13, QStringLiteral("O"), QStringLiteral("unter\\boese.dat"), QStringLiteral("X"), QString()},
-            {14, QStringLiteral("O"), QStringLiteral("C:boese.dat"), QStringLiteral("X"), QString()},
-            {15, QStringLiteral("O"), QStringLiteral("start.exe"), QStringLiteral("X"), QString()},
-            {16, QStringLiteral("F"), QStringLiteral("fehler.dat"), QStringLiteral("FEHLER"), QString()}};
+        const struct
+        {
+            const char* typ;
+            const char* name;
+            QByteArray inhalt;
+            const char* auftrag;
+        } dateien[] = {{"O", "gut.dat", "INHALT\xE4", "AUF gut"},
+            {"O", "../boese.dat", "X", ""},
+            {"O", "unter\\boese.dat", "X", ""},
+            {"O", "C:boese.dat", "X", ""},
+            {"O", "start.exe", "X", ""},
+            {"F", "fehler.dat", "FEHLER", ""}};
+        qint32 nr = 9000;
+        for (const auto& d : dateien) {
+            ++nr;
+            db().ausführen(QStringLiteral("INSERT INTO \"DateiInhausPartner\" (\"Nummer\", \"Name\", \"EigentümerIK\", "
+                                          "\"AuftragsDatei\", \"Inhalt\") VALUES (?, ?, '260100013', ?, ?)"),
+                {qlonglong(nr), QString::fromUtf8(d.name), QString::fromUtf8(d.auftrag), d.inhalt});
+            db().ausführen(QStringLiteral("INSERT INTO \"DateiAnInhausPartner\" (\"Nummer\", \"Typ\", \"Objekt\", "
+                                          "\"NameKHV\", \"EigentümerIK\") VALUES (?, ?, ?, ?, '260100013')"),
+                {qlonglong(nr), QString::fromUtf8(d.typ), qlonglong(nr), QString::fromUtf8(d.name)});
+        }
     }
 };
 
@@ -69,7 +81,7 @@ TEST_F(Abholen, ListenWachsenNichtUndFremdeNamenWerdenAbgewiesen)
     QTest::mouseClick(ui->cmdDateienAktualisieren, Qt::LeftButton);
     EXPECT_EQ(ui->lstPositiveDateien->ListCount(), 5);
     EXPECT_EQ(ui->lstFehlerhafteDateien->ListCount(), 1);
-    EXPECT_EQ(ui->lstPositiveDateien->ItemData(0), 11);
+    EXPECT_EQ(ui->lstPositiveDateien->ItemData(0), 9001);
 
     ui->txtPositiveDateien->setText(ordner().chopped(1));
     QTest::mouseClick(ui->cmdPositiveDateien, Qt::LeftButton);
