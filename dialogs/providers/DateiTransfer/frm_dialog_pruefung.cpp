@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QTime>
 
+#include <limits>
+
 using platform::automation::AutomationError;
 using platform::automation::ObjectRef;
 using platform::automation::SafeArray;
@@ -171,8 +173,9 @@ void frmDialog::VerarbeitungAnzeigen(bool läuft)
 
 void frmDialog::FortschrittZeile(const QString& text)
 {
-    ui->txtTransferFortschritt->setText(ui->txtTransferFortschritt->Text() + QStringLiteral("\r\n") + text);
-    ui->txtTransferFortschritt->setSelStart(int(ui->txtTransferFortschritt->Text().size()));
+    // Appended at the end, not written anew: the progress of a long run stays cheap to extend.
+    ui->txtTransferFortschritt->setSelStart(std::numeric_limits<int>::max());
+    ui->txtTransferFortschritt->setSelText(QStringLiteral("\r\n") + text);
     QCoreApplication::processEvents();
 }
 
@@ -477,6 +480,13 @@ void frmDialog::fehlerZeilenAusgeben(
 
 void frmDialog::NachrichtenFortschritt(qint32 n, qint32 m)
 {
+    // The window stays responsive after every message; the line itself is redrawn at most ten
+    // times a second and for a file's last message.
+    if (m_fortschrittUhr.isValid() && m_fortschrittUhr.elapsed() < 100 && std::abs(n) != m && n != 0) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    m_fortschrittUhr.start();
     ui->lblNachrichtFortschritt->setCaption(QStringLiteral("Nachrichten ")
         + (n < 0 ? QStringLiteral("gespeichert: ") : QStringLiteral("geprüft: ")) + QString::number(std::abs(n))
         + QStringLiteral(" von ") + QString::number(m) + QStringLiteral("  --  Dauer: ")

@@ -20,6 +20,7 @@
 #include "platform/server/server.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/text_viewer.h"
+#include "uebertragung.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,24 +116,9 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(inhalt);
     }
-    /// A §301 interchange of admission messages from the demo client 260100013; message
-    /// `fehlerhaft` has a sequence number that is no number (two findings at one field), or with
-    /// `syntax` an unknown segment (the file cannot be stored).
     static QByteArray nachrichten(int anzahl, int fehlerhaft = 0, bool syntax = false)
     {
-        QString t = QStringLiteral("UNB+UNOC:3+260100013+101000015+261219:0830+4711'\r\n");
-        for (int i = 1; i <= anzahl; ++i) {
-            const QString ref = QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
-            const bool falsch = i == fehlerhaft;
-            t += QStringLiteral("UNH+") + ref + QStringLiteral("+AUFN:13:000:00'\r\nFKT+10+")
-                + (falsch && !syntax ? QStringLiteral("ABC") : QStringLiteral("01"))
-                + QStringLiteral("+260100013+101000015'\r\n")
-                + (falsch && syntax ? QStringLiteral("XYZ+1'") : QString())
-                + QStringLiteral("NAD+Muster+Max+M'\r\nUNT+") + QString::number(falsch && syntax ? 5 : 4)
-                + QLatin1Char('+') + ref + QStringLiteral("'\r\n");
-        }
-        t += QStringLiteral("UNZ+%1+4711'\r\n").arg(anzahl);
-        return t.toLatin1();
+        return dateitransfertest::übertragung(anzahl, fehlerhaft, syntax);
     }
     /// Opens the transfer frame on the folder and selects every listed file.
     void ordnerZeigen()
