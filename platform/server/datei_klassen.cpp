@@ -113,6 +113,8 @@ void dateiKlassenErgänzen(std::vector<Klasse>& klassen)
         Klasse k {QStringLiteral("NachrichtenZuordnung"),
             QStringLiteral("NachrichtenZuordnung"),
             {L("Nachricht"), L("VersandEinheitsTyp"), L("DateiNr"), L("Position")}};
+        k.eintrag = QStringLiteral("{Nachricht}; {DateiNr}");
+        k.sortierFeld = QStringLiteral("Nachricht");
         k.rechtLesen = R("NachrichtAnzeigen");
         k.rechtÄndern = R("NachrichtÄndern");
         klassen.push_back(std::move(k));

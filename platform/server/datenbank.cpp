@@ -332,17 +332,41 @@ QSqlQuery Datenbank::ausführen(const QString& sql, const QVariantList& werte)
             m_vorbereitet.insert(sql, q);
         }
     }
+    ausführen(q, werte);
+    return q;
+}
+
+QSqlQuery Datenbank::vorbereitet(const QString& sql)
+{
+    const auto gefunden = m_vorbereitet.constFind(sql);
+    if (gefunden != m_vorbereitet.cend())
+        return *gefunden;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        dbFehler(q.lastError());
+    if (m_vorbereitet.size() >= 256)
+        m_vorbereitet.clear();
+    m_vorbereitet.insert(sql, q);
+    return q;
+}
+
+void Datenbank::ausführen(QSqlQuery& vorbereitet, const QVariantList& werte)
+{
+    if (t_hatFrist && t_frist.hasExpired())
+        fristFehler();
+    if (m_dialekt == Dialekt::PostgreSQL)
+        pgFristAnpassen();
     for (qsizetype i = 0; i < werte.size(); ++i) {
         const QVariant& w = werte[i];
         // A null text is the empty text here; only an invalid value binds NULL.
         if (w.typeId() == QMetaType::QString && w.toString().isNull())
-            q.bindValue(int(i), QString(QLatin1String("")));
+            vorbereitet.bindValue(int(i), QString(QLatin1String("")));
         else
-            q.bindValue(int(i), w);
+            vorbereitet.bindValue(int(i), w);
     }
-    if (!q.exec())
-        dbFehler(q.lastError());
-    return q;
+    if (!vorbereitet.exec())
+        dbFehler(vorbereitet.lastError());
 }
 
 void Datenbank::pgFristAnpassen()
@@ -370,9 +394,12 @@ qint32 Datenbank::neueNummer(const QString& tabelle)
 {
     beginTrans();
     try {
-        QSqlQuery u = ausführen(
-            QStringLiteral("UPDATE \"Nummernkreis\" SET \"Letzte\" = \"Letzte\" + 1 WHERE \"Tabelle\" = ?"), {tabelle});
-        if (u.numRowsAffected() <= 0) {
+        QSqlQuery u = vorbereitet(
+            QStringLiteral("UPDATE \"Nummernkreis\" SET \"Letzte\" = \"Letzte\" + 1 WHERE \"Tabelle\" = ?"));
+        ausführen(u, {tabelle});
+        const bool vorhanden = u.numRowsAffected() > 0;
+        u.finish();
+        if (!vorhanden) {
             QSqlQuery m = ausführen(QStringLiteral("SELECT MAX(\"Nummer\") FROM ") + SqlBauer::name(tabelle));
             const qint64 höchste = m.next() ? m.value(0).toLongLong() : 0;
             m.finish();
@@ -387,9 +414,10 @@ qint32 Datenbank::neueNummer(const QString& tabelle)
                     QStringLiteral("UPDATE \"Nummernkreis\" SET \"Letzte\" = \"Letzte\" + 1 WHERE \"Tabelle\" = ?"),
                     {tabelle});
         }
-        QSqlQuery s
-            = ausführen(QStringLiteral("SELECT \"Letzte\" FROM \"Nummernkreis\" WHERE \"Tabelle\" = ?"), {tabelle});
+        QSqlQuery s = vorbereitet(QStringLiteral("SELECT \"Letzte\" FROM \"Nummernkreis\" WHERE \"Tabelle\" = ?"));
+        ausführen(s, {tabelle});
         const qint32 nummer = s.next() ? qint32(s.value(0).toLongLong()) : 0;
+        s.finish();
         commitTrans();
         return nummer;
     } catch (...) {

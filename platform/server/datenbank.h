@@ -54,6 +54,10 @@ public:
 
     /// Runs a statement with its bound values; raises -90000 on failure.
     QSqlQuery ausführen(const QString& sql, const QVariantList& werte = {});
+    /// A statement prepared once per connection and kept, to be run many times with other
+    /// values (the server's own frequent statements); finish() it after reading its rows.
+    QSqlQuery vorbereitet(const QString& sql);
+    void ausführen(QSqlQuery& vorbereitet, const QVariantList& werte);
     /// The next number of a table's number range.
     qint32 neueNummer(const QString& tabelle);
 

@@ -14,6 +14,7 @@
 #include "platform/server/struktur_katalog.h"
 
 #include <QDateTime>
+#include <QSqlQuery>
 
 namespace platform::server
 {
@@ -149,6 +150,14 @@ public:
 
     void partner()
     {
+        const qint32 rzNord = m_einfügen("Rechenzentrum",
+            W {{"IK", QStringLiteral("660100011")},
+                {"Name", QStringLiteral("Abrechnungszentrum Nord")},
+                {"Ort", QStringLiteral("Kiel")}});
+        const qint32 rzSüd = m_einfügen("Rechenzentrum",
+            W {{"IK", QStringLiteral("660100022")},
+                {"Name", QStringLiteral("Datenannahmestelle Süd")},
+                {"Ort", QStringLiteral("Augsburg")}});
         const qint32 kkGruppeAOK = m_einfügen("KrankenkassenGruppe",
             W {{"IK", QStringLiteral("109000093")},
                 {"Name", QStringLiteral("AOK-Verbund Demo")},
@@ -157,6 +166,8 @@ public:
             W {{"IK", QStringLiteral("109100014")},
                 {"Name", QStringLiteral("Ersatzkassen-Verbund Demo")},
                 {"Ort", QStringLiteral("Berlin")}});
+        QSqlQuery d = m_db.ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"DAV\""));
+        const qint32 dav = d.next() ? qint32(d.value(0).toLongLong()) : 0;
         int i = 0;
         for (const Partner& p : kassen) {
             const QString ik = QString::fromUtf8(p.ik);
@@ -181,7 +192,14 @@ public:
             m_einfügen("KartenIKZuordnung", W {{"IKKarte", ik}, {"IKKK", ik}});
             if (i == 2)
                 m_einfügen("KartenIKZuordnung", W {{"IKKarte", QStringLiteral("103999991")}, {"IKKK", ik}});
-            m_einfügen("KommunikationsPartner", W {{"IK", ik}, {"Typ", QStringLiteral("KK")}});
+            // Each insurer's messages go through the demo's acceptance office, under every procedure.
+            m_einfügen("KommunikationsPartner",
+                W {{"IK", ik},
+                    {"Typ", QStringLiteral("KK")},
+                    {"DAV", int(dav)},
+                    {"DAV302", int(dav)},
+                    {"DAV105", int(dav)},
+                    {"DAVPKV", int(dav)}});
             ++i;
         }
         const qint32 khGruppe = m_einfügen("KrankenhausGruppe",
@@ -203,7 +221,8 @@ public:
                         {"KrankenhausGruppe", int(khGruppe)},
                         {"Einrichtungstyp", i == 3 ? QStringLiteral("KL") : QStringLiteral("KH")},
                         {"Aktiv", true}});
-            m_einfügen("InhausPartner", W {{"IK", ik}, {"Name", QString::fromUtf8(p.name)}, {"RechenZentrumNr", 0}});
+            m_einfügen("InhausPartner",
+                W {{"IK", ik}, {"Name", QString::fromUtf8(p.name)}, {"RechenZentrumNr", int(i % 2 ? rzSüd : rzNord)}});
             ++i;
         }
         i = 0;
@@ -217,14 +236,6 @@ public:
                     {"Aktiv", true}});
             ++i;
         }
-        m_einfügen("Rechenzentrum",
-            W {{"IK", QStringLiteral("660100011")},
-                {"Name", QStringLiteral("Abrechnungszentrum Nord")},
-                {"Ort", QStringLiteral("Kiel")}});
-        m_einfügen("Rechenzentrum",
-            W {{"IK", QStringLiteral("660100022")},
-                {"Name", QStringLiteral("Datenannahmestelle Süd")},
-                {"Ort", QStringLiteral("Augsburg")}});
     }
 
     void einstellungen()
@@ -241,18 +252,20 @@ public:
         einstellung("ETIKETTEN_OHNE_SUMMEN", "330100022", "True", 11);
         einstellung("EINLESEN_OHNE_SICHERUNG_IN_DB", "", "False", 11);
 
-        auto verzeichnis = [&](const char* kennung, const char* bezeichnung, const std::vector<Partner>& einträge) {
+        // Key tables: (key, text) entries.
+        using Einträge = std::vector<std::pair<const char*, const char*>>;
+        auto verzeichnis = [&](const char* kennung, const char* bezeichnung, const Einträge& einträge) {
             SafeArray werte(0, qint32(einträge.size()));
             werte(0) = Variant::missing();
             qint32 i = 0;
-            for (const Partner& e : einträge)
+            for (const auto& [schlüssel, text] : einträge)
                 werte(++i) = SafeArray::of({Variant::missing(),
-                    Variant(QString::fromUtf8(e.ik)),
+                    Variant(QString::fromUtf8(schlüssel)),
                     Variant(false),
                     Variant(QString()),
                     Variant(QString()),
                     Variant(QString()),
-                    Variant(QString::fromUtf8(e.name))});
+                    Variant(QString::fromUtf8(text))});
             m_einfügen("SchluesselVerzeichnis",
                 W {{"Kennung", QString::fromUtf8(kennung)},
                     {"SchlüsselPosition", 1},
@@ -262,28 +275,28 @@ public:
         };
         verzeichnis("NachrichtStatus",
             "Nachrichtenstatus",
-            {{"D", "drucken", ""},
-                {"F", "Papierverf.", ""},
-                {"R", "gelesen", ""},
-                {"M", "verändert", ""},
-                {"C", "geprüft", ""},
-                {"E", "fehlerhaft", ""},
-                {"S", "abgegrenzt", ""},
-                {"L", "gelöscht", ""},
-                {"O", "OK", ""},
-                {"G", "angehalten m.", ""},
-                {"H", "angehalten", ""},
-                {"V", "verdichtet", ""},
-                {"N", "N.Filter", ""},
-                {"P", "vorProdStart", ""}});
+            {{"D", "drucken"},
+                {"F", "Papierverf."},
+                {"R", "gelesen"},
+                {"M", "verändert"},
+                {"C", "geprüft"},
+                {"E", "fehlerhaft"},
+                {"S", "abgegrenzt"},
+                {"L", "gelöscht"},
+                {"O", "OK"},
+                {"G", "angehalten m."},
+                {"H", "angehalten"},
+                {"V", "verdichtet"},
+                {"N", "N.Filter"},
+                {"P", "vorProdStart"}});
         verzeichnis("DateiStatus",
             "Dateistatus",
-            {{"B", "bereitgestellt", ""},
-                {"W", "wartet auf Versand", ""},
-                {"S", "gesendet", ""},
-                {"Q", "quittiert", ""},
-                {"E", "fehlerhaft", ""},
-                {"A", "abgeholt", ""}});
+            {{"B", "bereitgestellt"},
+                {"W", "wartet auf Versand"},
+                {"S", "gesendet"},
+                {"Q", "quittiert"},
+                {"E", "fehlerhaft"},
+                {"A", "abgeholt"}});
     }
 
     /// A hospital case with its insurer cases and its §301 messages.

@@ -197,7 +197,8 @@ const KatalogNachrichtenVariante* varianteWählen(qint32 gesetzesVorlage, const 
     return nullptr;
 }
 
-/// The procedure of a file without area code: the first that knows its first message's type.
+/// The procedure of a file without a procedure's area code: the first that knows its first
+/// message's type.
 qint32 verfahrenZumTyp(const QString& typ)
 {
     for (const KatalogNachrichtenTyp& t : StrukturKatalog::instanz().nachrichtenTypen())
@@ -222,10 +223,6 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
     auto z = std::make_shared<LeserZustand>();
     z->aufruf = a;
     z->gesetzesVorlage = verfahrenZuBereich(a.bereich);
-    if (z->gesetzesVorlage == 0 && !a.bereich.trimmed().isEmpty()) {
-        verweigert = -2;
-        return nullptr;
-    }
     const edifact::Übertragung ü = edifact::lesen(a.datei);
     z->absender = ü.unb.elemente.value(1).section(QLatin1Char(':'), 0, 0).trimmed();
     z->empfänger = ü.unb.elemente.value(2).section(QLatin1Char(':'), 0, 0).trimmed();
@@ -248,8 +245,14 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
             return nullptr;
         }
     }
+    // An area that names no procedure (a file group of the installation) leaves the procedure
+    // to the first message's type; without one the file has no group.
     if (z->gesetzesVorlage == 0 && !ü.nachrichten.empty())
         z->gesetzesVorlage = verfahrenZumTyp(nachrichtenTyp(ü.nachrichten.front()));
+    if (z->gesetzesVorlage == 0 && !ü.nachrichten.empty()) {
+        verweigert = -2;
+        return nullptr;
+    }
 
     z->nachrichten.resize(ü.nachrichten.size());
     for (const edifact::Befund& b : ü.befunde) {
@@ -312,6 +315,19 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
                     z->speicherbar = false;
                 m.fehler.push_back(std::move(f));
             }
+        // A message with findings names its patient first, as the file transfer shows it.
+        if (!m.fehler.empty())
+            for (const edifact::Segment& s : n.segmente)
+                if (s.tag == QLatin1String("NAD") && !s.elemente.value(0).isEmpty()) {
+                    m.fehler.insert(m.fehler.begin(),
+                        zeile(nr,
+                            QString(),
+                            0,
+                            0,
+                            s.elemente.value(0) + QStringLiteral(", ") + s.elemente.value(1),
+                            QStringLiteral("00000")));
+                    break;
+                }
     }
     return z;
 }
@@ -411,13 +427,16 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
             a.name(QStringLiteral("VersandEinheiten"), Variant(SafeArray::of({Variant::null(), Variant(einheit)})));
             a.name(QStringLiteral("Fehler"), Variant(fehler));
             objekt->invoke(QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
-            d.ausführen(QStringLiteral("INSERT INTO \"NachrichtenZuordnung\" (\"Nummer\", \"Nachricht\", "
-                                       "\"VersandEinheitsTyp\", \"DateiNr\", \"Position\") VALUES (?, ?, ?, ?, ?)"),
+            QSqlQuery zuordnung = d.vorbereitet(
+                QStringLiteral("INSERT INTO \"NachrichtenZuordnung\" (\"Nummer\", \"Nachricht\", "
+                               "\"VersandEinheitsTyp\", \"DateiNr\", \"Position\") VALUES (?, ?, ?, ?, ?)"));
+            d.ausführen(zuordnung,
                 {qlonglong(d.neueNummer(QStringLiteral("NachrichtenZuordnung"))),
                     qlonglong(toLong(a.named[0].value)),
                     qlonglong(typ),
                     qlonglong(datei),
                     qlonglong(i + 1)});
+            zuordnung.finish();
         }
         d.commitTrans();
         z.dateiNr = datei;
@@ -454,7 +473,9 @@ Variant einlesen(const std::shared_ptr<SitzungsDaten>& sitzung, const EinlesenAu
     }
     const std::shared_ptr<LeserZustand> z = s.leser;
     if (!z)
-        return antwort(false, 0, {});
+        return antwort(false,
+            0,
+            {zeile(0, QString(), 0, 0, QStringLiteral("Die Datei enthält keine Nachricht."), QStringLiteral("E009"))});
     if (aufruf.speichern && !s.hatRecht(RechtÄndern))
         return antwort(false, -1, {});
     z->aufruf.test = z->aufruf.test || aufruf.test;

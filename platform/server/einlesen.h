@@ -33,7 +33,7 @@ struct TESSARO_SERVER_EXPORT EinlesenAufruf
 /// transfer file and assignments, or nothing. Answer: element 0 (Empty, more messages follow,
 /// number), elements 1 … n the error rows (Null, message, tag, segment, field, text, code).
 /// The number: on the first call the message count (-1 without the right or for a file of
-/// another client, -2 for an unknown area, 0 for none); afterwards the message's number in the
+/// another client, -2 when neither the area nor the first message's type names a procedure, 0 for none); afterwards the message's number in the
 /// file, negative once the file is stored. `dateiNr` receives the stored file's number.
 TESSARO_SERVER_EXPORT platform::automation::Variant einlesen(
     const std::shared_ptr<SitzungsDaten>& sitzung, const EinlesenAufruf& aufruf, qint32& dateiNr);
@@ -51,6 +51,14 @@ TESSARO_SERVER_EXPORT platform::automation::Variant abholListe(
 /// content for a file without messages); `name` its name, `auftrag` its order file.
 TESSARO_SERVER_EXPORT QString dateiAbholen(
     const std::shared_ptr<SitzungsDaten>& sitzung, qint32 nummer, QString& name, QString& auftrag);
+
+/// Messages (segment array, name of the message-type variant) written as one interchange from
+/// `absender` to `empfänger`; a message without UNH and UNT gets them, UNT with its count.
+TESSARO_SERVER_EXPORT QString übertragungSchreiben(
+    const std::vector<std::pair<platform::automation::Variant, QString>>& nachrichten,
+    const QString& absender,
+    const QString& empfänger,
+    qint32 referenz);
 
 /// Stored messages written as one interchange from `absender` to `empfänger`.
 TESSARO_SERVER_EXPORT QString nachrichtenAlsÜbertragung(const std::shared_ptr<SitzungsDaten>& sitzung,

@@ -55,32 +55,27 @@ void segmenteSammeln(const Variant& v, std::vector<edifact::Segment>& ziel)
 
 } // namespace
 
-QString nachrichtenAlsÜbertragung(const std::shared_ptr<SitzungsDaten>& sitzung,
-    const std::vector<qint32>& nachrichten,
+QString übertragungSchreiben(const std::vector<std::pair<Variant, QString>>& nachrichten,
     const QString& absender,
     const QString& empfänger,
     qint32 referenz)
 {
-    const ObjectRef objekt = serverObjektErzeugen(QStringLiteral("Nachricht"));
-    std::static_pointer_cast<TabellenObjekt>(objekt)->binden(sitzung);
-    const QDateTime jetzt = QDateTime::currentDateTime();
     const QString ref = QString::number(referenz);
     QString text;
     edifact::schreiben(text,
         {QStringLiteral("UNB"),
-            {QStringLiteral("UNOC:3"), absender, empfänger, jetzt.toString(QStringLiteral("yyMMdd:HHmm")), ref}});
+            {QStringLiteral("UNOC:3"),
+                absender,
+                empfänger,
+                QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd:HHmm")),
+                ref}});
     for (size_t n = 0; n < nachrichten.size(); ++n) {
-        Args a;
-        a.name(QStringLiteral("Nummer"), Variant(int(nachrichten[n])));
-        a.name(QStringLiteral("Segmente"), Variant(), true);
-        a.name(QStringLiteral("NachrichtenKennung"), Variant(), true);
-        objekt->invoke(QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
         std::vector<edifact::Segment> segmente;
-        segmenteSammeln(a.named[1].value, segmente);
+        segmenteSammeln(nachrichten[n].first, segmente);
         const QString nr = QStringLiteral("%1").arg(n + 1, 5, 10, QLatin1Char('0'));
         // A message without its header and trailer gets them; the trailer names what is written.
         if (segmente.empty() || segmente.front().tag != QLatin1String("UNH"))
-            segmente.insert(segmente.begin(), {QStringLiteral("UNH"), {nr, intern::text(a.named[2].value)}});
+            segmente.insert(segmente.begin(), {QStringLiteral("UNH"), {nr, nachrichten[n].second}});
         if (segmente.back().tag != QLatin1String("UNT"))
             segmente.push_back({QStringLiteral("UNT"), {}});
         QStringList& unt = segmente.back().elemente;
@@ -93,6 +88,26 @@ QString nachrichtenAlsÜbertragung(const std::shared_ptr<SitzungsDaten>& sitzung
     }
     edifact::schreiben(text, {QStringLiteral("UNZ"), {QString::number(nachrichten.size()), ref}});
     return text;
+}
+
+QString nachrichtenAlsÜbertragung(const std::shared_ptr<SitzungsDaten>& sitzung,
+    const std::vector<qint32>& nachrichten,
+    const QString& absender,
+    const QString& empfänger,
+    qint32 referenz)
+{
+    const ObjectRef objekt = serverObjektErzeugen(QStringLiteral("Nachricht"));
+    std::static_pointer_cast<TabellenObjekt>(objekt)->binden(sitzung);
+    std::vector<std::pair<Variant, QString>> gelesen;
+    for (qint32 nr : nachrichten) {
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(int(nr)));
+        a.name(QStringLiteral("Segmente"), Variant(), true);
+        a.name(QStringLiteral("NachrichtenKennung"), Variant(), true);
+        objekt->invoke(QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
+        gelesen.emplace_back(a.named[1].value, intern::text(a.named[2].value));
+    }
+    return übertragungSchreiben(gelesen, absender, empfänger, referenz);
 }
 
 Variant abholListe(const std::shared_ptr<SitzungsDaten>& sitzung, const QString& bereich)

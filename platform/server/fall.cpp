@@ -348,7 +348,7 @@ ObjectRef fallObjektErzeugen(const Klasse& klasse)
         return std::make_shared<FallKH>(klasse);
     if (klasse.name == QLatin1String("FallKK"))
         return std::make_shared<FallKK>(klasse);
-    return nullptr;
+    return nachrichtenAnhangErzeugen(klasse);
 }
 
 } // namespace platform::server

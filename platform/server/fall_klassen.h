@@ -6,6 +6,7 @@
 #include "platform/automation/object.h"
 #include "platform/server/schema.h"
 
+#include <functional>
 #include <vector>
 
 namespace platform::server
@@ -22,6 +23,9 @@ void fallKlassenErgänzen(std::vector<Klasse>& klassen);
 /// The server objects of these classes with members of their own; null for other names.
 platform::automation::ObjectRef fallObjektErzeugen(const Klasse& klasse);
 
+/// The server class "Texte": long texts by number, appended to line by line.
+platform::automation::ObjectRef texteObjekt(const Klasse& klasse);
+
 /// The fields of the insurer case in the order of `FallKKLesen`: entry i is read position i + 1
 /// (write position: the same for 1 to 3, read position − 2 from read position 6 on).
 const std::vector<Spalte>& fallKKFelder();
@@ -34,6 +38,22 @@ const QStringList& nachrichtenZusatzTabellen();
 
 /// The SQL condition on hospital cases ("KHNr") of the clients the session may see; "" for all.
 QString fallMandantenFilter(const SitzungsDaten& sitzung, const QString& spalte);
+
+/// The SQL condition on messages ("Mandant") of the clients the session may see; "" for all.
+QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung);
+
+/// The members of "Nachricht" on bindings and routing (nachricht_bindungen.cpp).
+bool bindungsMemberBekannt(const QString& memberKey);
+/// Runs one of them; `filter` is the condition of the messages the user may see.
+platform::automation::Variant bindungsMember(Datenbank& db,
+    class TabellenObjekt& objekt,
+    const QString& filter,
+    const QString& memberKey,
+    platform::automation::Args& args,
+    const std::function<void(const Klasse&)>& lesenPrüfen);
+/// The objects of the tables joined to messages (supplements, assignment to files, bindings);
+/// null for other classes.
+platform::automation::ObjectRef nachrichtenAnhangErzeugen(const Klasse& klasse);
 
 /// Keeps the binding table in step with a message's `Bindungen` (the numbers of the messages bound
 /// into it, from element 1): called whenever a message's bindings are written.

@@ -38,53 +38,6 @@ const Klasse& deklariert(const char* name)
     return *k;
 }
 
-/// Long texts by number ("Texte").
-class Texte : public KlassenObjekt<Texte>
-{
-public:
-    Texte()
-        : KlassenObjekt(deklariert("Texte"))
-    { }
-    static void declareMembers(Members<Texte>& m)
-    {
-        m.method("TextLesen", &Texte::TextLesen, {Param("Nummer")})
-            .method("TextSchreiben", &Texte::TextSchreiben, {Param("Nummer"), Param("Text")})
-            .method("TextAnhängen", &Texte::TextAnhängen, {Param("Nummer"), Param("Zeilen")});
-    }
-    Variant TextLesen(const Variant& nummer)
-    {
-        const Variant t = FeldLesen(Variant(QStringLiteral("Text")),
-            Variant(QStringLiteral("WHERE Nummer = ") + QString::number(toLong(nummer))));
-        return t.isEmpty() || t.isNull() ? Variant(QString()) : t;
-    }
-    /// A number of 0 (or none) creates a new text and hands its number back.
-    void TextSchreiben(Variant& nummer, const Variant& inhalt)
-    {
-        const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
-        if (nr > 0
-            && !FeldLesen(
-                Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nr)))
-                    .isEmpty()) {
-            FelderUpdaten(Variant(int(nr)),
-                SafeArray::of({Variant::missing(), Variant(QStringLiteral("Text")), Variant(text(inhalt))}));
-            return;
-        }
-        AddNew();
-        setzen(QStringLiteral("Text"), Variant(text(inhalt)));
-        Update();
-        nummer = Variant(int(aktuelleNummer()));
-        CloseRecordSet();
-    }
-    void TextAnhängen(Variant& nummer, const Variant& zeilen)
-    {
-        const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
-        const QString bisher = nr > 0 ? text(TextLesen(Variant(int(nr)))) : QString();
-        Variant n = Variant(int(nr));
-        TextSchreiben(n, Variant(bisher + text(zeilen)));
-        nummer = n;
-    }
-};
-
 /// The server's key directory: one row per table, its entries as rows (Null, key part, branch
 /// flag, Daten1, Daten2, Daten3, Bezeichnung).
 class SchluesselVerzeichnis : public KlassenObjekt<SchluesselVerzeichnis>
@@ -458,16 +411,13 @@ public:
         a.speichern = !fehlt(speichern) && toBoolean(speichern);
         a.datei = text(inhalt);
         a.bereich = text(verfahren);
-        // A procedure name the catalogue does not know leaves the procedure to the messages.
         qint32 nr = 0;
-        Variant antwort = einlesenGanz(eigene, a, nr);
+        const Variant antwort = einlesenGanz(eigene, a, nr);
         const qint32 zahl = toLong(antwort.asArray().at(0).asArray().at(2));
-        if (zahl == -2) {
-            a.bereich.clear();
-            antwort = einlesenGanz(eigene, a, nr);
-        }
-        if (toLong(antwort.asArray().at(0).asArray().at(2)) == -1)
+        if (zahl == -1)
             serverFehler(QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten."));
+        if (zahl == -2)
+            serverFehler(QStringLiteral("Zu den Nachrichten der Datei ist kein Verfahren bekannt."));
         if (a.speichern && nr <= 0) {
             QStringList texte;
             const SafeArray& z = antwort.asArray();
@@ -502,7 +452,7 @@ ObjectRef serverObjektErzeugen(const QString& name)
     if (ObjectRef fall = fallObjektErzeugen(*k))
         return fall;
     if (n == QLatin1String("Texte"))
-        return std::make_shared<Texte>();
+        return texteObjekt(*k);
     if (n == QLatin1String("SchluesselVerzeichnis"))
         return std::make_shared<SchluesselVerzeichnis>();
     if (n == QLatin1String("Service"))

@@ -79,6 +79,7 @@ std::vector<Klasse> deklarierteKlassen()
             geschützt(S("KennwortHash")),
             geschützt(S("KennwortSalz")),
             geschützt(L("KennwortRunden")),
+            geschützt(S("KennwortHistorie")),
             D("KennwortGültigBis"),
             L("AnzeigeTyp"),
             S("Drucker"),

@@ -4,7 +4,9 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/server/benutzer_pflege.h"
 #include "platform/server/kennwort.h"
+#include "platform/server/kennwort_historie.h"
 #include "platform/server/schema.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
@@ -452,11 +454,15 @@ void Session::SessionPasswordÄndern(const Variant& alt, const Variant& neu)
         fehler(-90000, QStringLiteral("Das neue Kennwort muss mindestens 8 Zeichen lang sein."));
     if (neues == text(alt))
         fehler(-90000, QStringLiteral("Das neue Kennwort muss sich vom alten unterscheiden."));
-    const KennwortHash h = kennwortHashen(neues, server.optionen().kennwortRunden);
+    // The configured password rules and the password history hold for a user's own change too.
+    QString verletzt = kennwortRegelVerletzt(db, neues);
+    if (verletzt.isEmpty())
+        verletzt = kennwortHistorieVerletzt(db, nr, neues);
+    if (!verletzt.isEmpty())
+        fehler(-90000, verletzt);
+    kennwortErsetzen(db, nr, kennwortHashen(neues, server.optionen().kennwortRunden));
     db.ausführen(
-        QStringLiteral("UPDATE \"Benutzer\" SET \"KennwortHash\" = ?, \"KennwortSalz\" = ?, \"KennwortRunden\" = ?, "
-                       "\"KennwortGültigBis\" = NULL WHERE \"Nummer\" = ?"),
-        {h.hash, h.salz, h.runden, qlonglong(nr)});
+        QStringLiteral("UPDATE \"Benutzer\" SET \"KennwortGültigBis\" = NULL WHERE \"Nummer\" = ?"), {qlonglong(nr)});
     m_daten->abgelaufenerBenutzer = 0;
 }
 

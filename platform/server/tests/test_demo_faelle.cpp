@@ -65,6 +65,53 @@ TEST_P(DemoFälle, HältFälleUndNachrichtenDreierVerfahren)
     EXPECT_EQ(segmente.at(4).asArray().at(0), Variant(QStringLiteral("REC")));
 }
 
+TEST_P(DemoFälle, RoutingFindetDiePartnerDerNachricht)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    const qint64 fallKK = zahl(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"FallKK\" WHERE \"IKKH\" = '260100013'"));
+    // The electronic route with the insurer group of an insurer case as reference.
+    const SafeArray r = callMethod(n,
+        QStringLiteral("Routing"),
+        {Variant(1),
+            Variant("00"),
+            Variant("260100013"),
+            Variant("103000037"),
+            Variant("08"),
+            Variant::missing(),
+            Variant(SafeArray::of({Variant("FallKK"), Variant("IKKrankenkassenGruppe"), Variant(int(fallKK))}))})
+                            .asArray();
+    ASSERT_EQ(r.upperBound(), 7);
+    EXPECT_EQ(r.at(1), Variant(QStringLiteral("260199999"))); // hospital group
+    EXPECT_EQ(r.at(3), Variant(QStringLiteral("660100011"))); // data centre of the in-house partner
+    EXPECT_EQ(r.at(4), Variant(QStringLiteral("109900019"))); // acceptance office
+    EXPECT_EQ(r.at(5).asString().size(), 9); // the case's insurer group
+    // Without a reference the insurer's own group; an unknown partner gives empty texts.
+    EXPECT_EQ(callMethod(n,
+                  QStringLiteral("Routing"),
+                  {Variant(2), Variant("00"), Variant("260100013"), Variant("103000037"), Variant("07")})
+                  .asArray()
+                  .at(5),
+        Variant(QStringLiteral("109000093")));
+    EXPECT_EQ(callMethod(n, QStringLiteral("Routing"), {Variant(1), Variant("00"), Variant("999999999"), Variant("x")})
+                  .asArray()
+                  .at(1),
+        Variant(QStringLiteral("")));
+    // A reference to a protected column is not read.
+    EXPECT_EQ(callMethod(n,
+                  QStringLiteral("Routing"),
+                  {Variant(1),
+                      Variant("00"),
+                      Variant("260100013"),
+                      Variant("999999999"),
+                      Variant("08"),
+                      Variant::missing(),
+                      Variant(SafeArray::of({Variant("Benutzer"), Variant("KennwortHash"), Variant(1)}))})
+                  .asArray()
+                  .at(5),
+        Variant(QStringLiteral("")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends,
     DemoFälle,
     ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),

@@ -198,6 +198,9 @@ TEST_P(Einlesen, FehlerhafteÜbertragungenSpeichernNichts)
             QString(gut).replace(QStringLiteral("AUFN:13"), QStringLiteral("QQQQ:13")),
             "N002"},
         {"Segment nach UNZ", gut + QStringLiteral("FKT+10'"), "E013"},
+        {"mit dem Patienten der Nachricht",
+            QString(gut).replace(QStringLiteral("UNT+4+00002"), QStringLiteral("UNT+3+00002")),
+            "00000"},
     };
     const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
     const qint64 nachrichten = zählen("Nachricht");
@@ -222,8 +225,13 @@ TEST_P(Einlesen, FehlerhafteÜbertragungenSpeichernNichts)
     EXPECT_TRUE(mitUna.zeilen.empty());
     EXPECT_GT(mitUna.dateiNr, 0);
     EXPECT_EQ(lauf(s, QStringLiteral("UNB+UNOC:3+260100013+1+1:1+1'UNZ+0+1'"), false).anzahl, 0);
-    EXPECT_EQ(lauf(s, gut, false, false, "XYZ").anzahl, -2);
-    EXPECT_EQ(lauf(s, QString(), false).anzahl, 0);
+    EXPECT_EQ(lauf(s, gut, false, false, "KH").anzahl, 2); // the procedure from the messages
+    EXPECT_EQ(
+        lauf(s, QString(gut).replace(QStringLiteral("AUFN:13"), QStringLiteral("QQQQ:13")), false, false, "KH").anzahl,
+        -2);
+    const Lauf leer = lauf(s, QString(), false);
+    EXPECT_EQ(leer.anzahl, 0);
+    EXPECT_TRUE(hatCode(leer, "E009"));
 }
 
 TEST_P(Einlesen, AbgeholteDateiLiestSichAlsGleicheNachrichtenEin)
@@ -356,6 +364,87 @@ TEST_P(Einlesen, PrüfSitzungenNurFürLebendeSitzungenDesGleichenAufrufers)
     EXPECT_THROW(lauf(p, übertragung(1), false), AutomationError);
 }
 
+/// The demo installation with its cases and messages.
+class DemoDateien : public servertest::ServerTest
+{
+protected:
+    void optionenAnpassen(ServerOptionen& o) override { o.demoUmfang = ServerOptionen::DemoUmfang::Installation; }
+};
+
+TEST_P(DemoDateien, LassenSichAbholenUndWiederEinlesen)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const SafeArray liste = callMethod(s, QStringLiteral("AbholListe"), {Variant(QString())}).asArray();
+    ASSERT_EQ(liste.upperBound(), 2);
+    // The clerk of the same client sees them too.
+    EXPECT_EQ(callMethod(anmelden(QStringLiteral("SACHBEARBEITER")), QStringLiteral("AbholListe"), {Variant(QString())})
+                  .asArray()
+                  .upperBound(),
+        2);
+    const ObjectRef ip = objekt(s, QStringLiteral("DateiAnIP"));
+    const SafeArray zeilen = callMethod(ip,
+        QStringLiteral("RecordSetLesen"),
+        {Variant(SafeArray::of({Variant::missing(), Variant("Nummer"), Variant("Typ"), Variant("NameKHV")})),
+            Variant(QStringLiteral("WHERE Nummer IN (%1, %2)").arg(toLong(liste.at(1))).arg(toLong(liste.at(2))))})
+                                 .asArray();
+    ASSERT_EQ(zeilen.upperBound(), 2);
+    EXPECT_EQ(zeilen.at(1).asArray().at(2), Variant(QStringLiteral("O")));
+    EXPECT_EQ(zeilen.at(2).asArray().at(2), Variant(QStringLiteral("F")));
+    for (qint32 i = 1; i <= 2; ++i) {
+        Args a {liste.at(i), Variant(QString()), Variant(QString())};
+        a.markByRef(1);
+        a.markByRef(2);
+        const QString text = toText(invoke(s, QStringLiteral("DateiAbholen"), InvokeKind::Method, a));
+        EXPECT_EQ(a.positional[1], zeilen.at(i).asArray().at(3));
+        const Lauf l = lauf(s, text, false);
+        EXPECT_EQ(l.anzahl, i == 1 ? 5 : 2);
+        for (const SafeArray& z : l.zeilen)
+            EXPECT_FALSE(toText(z.at(6)).startsWith(QLatin1Char('E'))) << toText(z.at(5)).toStdString();
+    }
+
+    // The files sent for the three procedures, marked as printed by their number.
+    const ObjectRef dkp = objekt(s, QStringLiteral("DateiKomPartner"));
+    const SafeArray gesendet = callMethod(dkp,
+        QStringLiteral("RecordSetLesen"),
+        {Variant(SafeArray::of({Variant::missing(), Variant("Nummer"), Variant("AnzahlNachrichten")})),
+            Variant("WHERE Richtung = 'S' AND AnzahlNachrichten > 0")})
+                                   .asArray();
+    ASSERT_EQ(gesendet.upperBound(), 3);
+    Args d;
+    d.name(QStringLiteral("Nummer"), gesendet.at(1).asArray().at(1));
+    d.name(QStringLiteral("EtikettenGedruckt"), Variant(true));
+    invoke(dkp, QStringLiteral("DateiKommunikationsPartnerSchreiben"), InvokeKind::Method, d);
+    EXPECT_EQ(callMethod(dkp,
+                  QStringLiteral("FeldLesen"),
+                  {Variant("EtikettenGedruckt"),
+                      Variant(QStringLiteral("WHERE Nummer = %1").arg(toLong(gesendet.at(1).asArray().at(1))))}),
+        Variant(true));
+    // A new in-house file, its number written back.
+    const ObjectRef dip = objekt(s, QStringLiteral("DateiInhausPartner"));
+    Args neu;
+    neu.name(QStringLiteral("Nummer"), Variant(0), true);
+    neu.name(QStringLiteral("Richtung"), Variant("S"));
+    neu.name(QStringLiteral("Name"), Variant("Kopie"));
+    neu.name(QStringLiteral("EigentümerIK"), Variant("260100013"));
+    invoke(dip, QStringLiteral("DateiInhausPartnerSchreiben"), InvokeKind::Method, neu);
+    EXPECT_GT(toLong(neu.named[0].value), 0);
+    // The clerk may not write another client's file.
+    Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern' WHERE \"Kennung\" = "
+                       "'SACHBEARBEITER'"));
+    const ObjectRef clerk2 = anmelden(QStringLiteral("SACHBEARBEITER"));
+    Args fremd;
+    fremd.name(QStringLiteral("Nummer"), Variant(0), true);
+    fremd.name(QStringLiteral("EigentümerIK"), Variant("260100024"));
+    EXPECT_THROW(invoke(objekt(clerk2, QStringLiteral("DateiInhausPartner")),
+                     QStringLiteral("DateiInhausPartnerSchreiben"),
+                     InvokeKind::Method,
+                     fremd),
+        AutomationError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backends, DemoDateien, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
 INSTANTIATE_TEST_SUITE_P(
     Backends, Einlesen, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
 
