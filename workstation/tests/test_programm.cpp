@@ -216,7 +216,8 @@ TEST(Dialogprogramme, LaufenVomArbeitsplatzAusGegenDieDemo)
         {45, "Nummernkreis"},
         {147, "Drucker"},
         {167, "Produktionsaufnahme"},
-        {168, "Abgrenzzeitpunkte"}};
+        {168, "Abgrenzzeitpunkte"},
+        {172, "DateiTransfer"}};
     Installation installation;
     ASSERT_TRUE(installation.bereit());
     QStringList nummern;

@@ -137,9 +137,12 @@ void frmDialog::Form_Activate()
     }
     try {
         DialogInitialisieren();
-        ObjektLesen();
+        // The dialog may have been ended while the start's hint was shown.
+        if (isLoaded())
+            ObjektLesen();
     } catch (const AutomationError& f) {
-        Meldung(QStringLiteral("Fehler: ") + f.description(), Knöpfe::Ausrufezeichen);
+        if (isLoaded())
+            Meldung(QStringLiteral("Fehler: ") + f.description(), Knöpfe::Ausrufezeichen);
     }
 }
 
@@ -250,6 +253,8 @@ void frmDialog::DialogInitialisieren()
         if (m_verfahren.size() == 1 && !m_mandantenGeladen) {
             m_mandantenGeladen = true;
             MandantenLaden();
+            if (!isLoaded())
+                return;
         }
     }
     for (QWidget* w :

@@ -320,17 +320,22 @@ void frmDialog::DateienVerarbeiten(bool speichern)
             PrüfSitzungenAnlegen(lauf.anzahl);
         }
         for (const L::DateiPaar& paar : menge) {
-            if (m_abbrechen || lauf.beendet)
+            if (m_abbrechen || lauf.beendet || !isLoaded())
                 break;
             dateiVerarbeiten(lauf, paar, -1);
         }
-        if (lauf.beendet)
+        if (lauf.beendet || !isLoaded())
             return;
         importAngebot(lauf);
         if (lauf.beendet)
             return;
         zusammenfassung(lauf);
     } catch (const AutomationError& f) {
+        // A run whose dialog was ended stops without further questions.
+        if (!isLoaded()) {
+            m_läuft = false;
+            return;
+        }
         const QString fehler
             = QStringLiteral("Fehler: ") + QString::number(f.number()) + QStringLiteral(" - ") + f.description();
         FehlerZeile(fehler);
@@ -585,7 +590,7 @@ bool frmDialog::prüfenUndSpeichern(Lauf& lauf,
     bool gespeichert = schonGeprüft;
     bool mehr = true;
     qint32 k = 1;
-    while (mehr && !(m_abbrechen && !m_speicherSchalter)) {
+    while (mehr && !(m_abbrechen && !m_speicherSchalter) && isLoaded()) {
         letzte = einlesen(sitzung, m_speicherSchalter, QString(), dateiNr, pfad, QString());
         mehr = L::WeitereNachrichten(letzte);
         qint32 n = L::AntwortNummer(letzte);

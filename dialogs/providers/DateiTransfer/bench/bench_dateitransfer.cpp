@@ -2,6 +2,8 @@
 // The check-and-store run of the file-transfer program over 200 files of 50 messages each,
 // through its form against the stand-in in this process, beside the stand-in's intake alone:
 // the same reader calls on the same contents, read beforehand, without the form.
+#include "ui_frm_dialog.h"
+
 #include "dialogs/providers/DateiTransfer/frm_dialog.h"
 #include "dialogs/providers/DateiTransfer/tests/uebertragung.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -13,7 +15,6 @@
 #include "platform/server/datenbank.h"
 #include "platform/server/server.h"
 #include "platform/ui/form_registry.h"
-#include "ui_frm_dialog.h"
 
 #include <QApplication>
 #include <QDir>

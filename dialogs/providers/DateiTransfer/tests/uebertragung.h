@@ -19,10 +19,9 @@ inline QByteArray übertragung(int anzahl, int fehlerhaft = 0, bool syntax = fal
         const bool falsch = i == fehlerhaft;
         t += QStringLiteral("UNH+") + ref + QStringLiteral("+AUFN:13:000:00'\r\nFKT+10+")
             + (falsch && !syntax ? QStringLiteral("ABC") : QStringLiteral("01"))
-            + QStringLiteral("+260100013+101000015'\r\n")
-            + (falsch && syntax ? QStringLiteral("XYZ+1'") : QString())
-            + QStringLiteral("NAD+Muster+Max+M'\r\nUNT+") + QString::number(falsch && syntax ? 5 : 4)
-            + QLatin1Char('+') + ref + QStringLiteral("'\r\n");
+            + QStringLiteral("+260100013+101000015'\r\n") + (falsch && syntax ? QStringLiteral("XYZ+1'") : QString())
+            + QStringLiteral("NAD+Muster+Max+M'\r\nUNT+") + QString::number(falsch && syntax ? 5 : 4) + QLatin1Char('+')
+            + ref + QStringLiteral("'\r\n");
     }
     t += QStringLiteral("UNZ+%1+4711'\r\n").arg(anzahl);
     return t.toLatin1();
