@@ -95,6 +95,15 @@ Spaltenwunsch wunsch(const Variant& eintrag, qint32 k)
     return w;
 }
 
+/// A segment table the structure catalogue does not keep, or a field that a table joined to
+/// messages does not have.
+bool nochOhneSegmentFeld(const Klasse* t, const Spaltenwunsch& w)
+{
+    if (!t)
+        return w.tabelle.startsWith(QLatin1String("Segment"), Qt::CaseInsensitive);
+    return !nachrichtVerknüpfung(*t).isEmpty() && !t->spalte(w.feld);
+}
+
 } // namespace
 
 Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& auswahl, const Variant& spalten)
@@ -164,6 +173,10 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
         if (nummern.empty() || nochOhneTabelle(w.tabelle))
             continue;
         const Klasse* t = Schema::instance().tabelle(w.tabelle);
+        // The list names the real server's segment tables and fields; those the catalogue does
+        // not keep hold nothing here, and their columns stay empty.
+        if (nochOhneSegmentFeld(t, w))
+            continue;
         const QString verknüpfung = t ? nachrichtVerknüpfung(*t) : QString();
         if (!t || (t != nachricht && verknüpfung.isEmpty()))
             serverFehler(QStringLiteral("Die Tabelle ") + w.tabelle + QStringLiteral(" ist nicht bekannt."));

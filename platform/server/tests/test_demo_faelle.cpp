@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The demo hospital installation: partners, cases and messages of three procedures in every
 // status, readable through the members the dialogs use.
+#include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/server/datenbank.h"
@@ -110,6 +111,39 @@ TEST_P(DemoFälle, RoutingFindetDiePartnerDerNachricht)
                   .asArray()
                   .at(5),
         Variant(QStringLiteral("")));
+}
+
+TEST_P(DemoFälle, PartnerKlassenOhneRücksichtAufSchreibweise)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    // The insurer behind a card IK; an unknown card IK gives "".
+    const ObjectRef kk = objekt(s, QStringLiteral("KrankenKasse"));
+    EXPECT_EQ(
+        callMethod(kk, QStringLiteral("KartenIKFeldLesen"), {Variant("IKKK"), Variant("WHERE IKKarte = '103999991'")}),
+        Variant(QStringLiteral("103000037")));
+    EXPECT_EQ(callMethod(kk, QStringLiteral("KartenIKFeldLesen"), {Variant("IKKK"), Variant("WHERE IKKarte = '1'")}),
+        Variant(QStringLiteral("")));
+    EXPECT_THROW(
+        callMethod(kk, QStringLiteral("KartenIKFeldLesen"), {Variant("IKKK"), Variant("WHERE 1 = 1; DROP TABLE x")}),
+        AutomationError);
+    for (const char* klasse : {"Pruefverfahren",
+             "Prüfverfahren",
+             "RechenZentrum",
+             "Kommunikationspartner",
+             "Inhauspartner",
+             "KrankenhausGruppe",
+             "KrankenkassenGruppe",
+             "Leistungserbringer",
+             "Vorsystem",
+             "VersandEinheitsTyp",
+             "KatalogDefinition",
+             "KatalogEintrag",
+             "NachrichtenZusatz105",
+             "Etiketten"})
+        EXPECT_TRUE(objekt(s, QString::fromUtf8(klasse))) << klasse;
+    const ObjectRef le = objekt(s, QStringLiteral("Leistungserbringer"));
+    EXPECT_EQ(callMethod(le, QStringLiteral("FeldLesen"), {Variant("Name"), Variant("WHERE IK = '460100013'")}),
+        Variant(QStringLiteral("Pflegedienst Sonnenschein")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends,

@@ -287,6 +287,16 @@ TEST_P(Nachrichten, ÜbersichtsListeInAllenFormen)
                      QStringLiteral("ÜbersichtsListe"),
                      {Variant("WHERE Nummer > 0"), Variant(SafeArray::of({spalte("Benutzer", "KennwortHash")}, 1))}),
         AutomationError);
+    // Segment tables and fields the catalogue does not keep answer empty columns.
+    const SafeArray leer = callMethod(n,
+        QStringLiteral("ÜbersichtsListe"),
+        {Variant(SafeArray::of({Variant(int(b))}, 1)),
+            Variant(
+                SafeArray::of({spalte("SegmentGibtEsNicht", "Feld"), spalte("SegmentFunktion", "GibtEsNicht")}, 1))})
+                               .asArray();
+    ASSERT_EQ(leer.upperBound(), 1);
+    EXPECT_TRUE(leer.at(1).asArray().at(1).isEmpty());
+    EXPECT_TRUE(leer.at(1).asArray().at(2).isEmpty());
 }
 
 /// The argument array of Fachverfahren and Vorprüfung as the message dialogs build it.

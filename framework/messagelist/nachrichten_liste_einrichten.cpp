@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The message list's set-up and header row.
+#include "framework/messagelist/nachrichten_liste.h"
+#include "framework/messagelist/nachrichten_partner.h"
+#include "framework/messagelist/nachrichten_server_p.h"
+#include "framework/messagelist/nachrichten_zustand.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/toolbar.h"
+
+#include <QAction>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace framework::messagelist::kalVORITesDialogNachrichten
+{
+
+using platform::automation::SafeArray;
+using namespace framework::messagelist::intern;
+
+namespace
+{
+
+/// Column widths in twips, without and with the client column.
+constexpr int Breiten13[] = {350, 1000, 1100, 1800, 600, 400, 400, 400, 1000, 950, 400, 400, 400};
+constexpr int Breiten14[] = {350, 1000, 1100, 1800, 600, 1300, 400, 400, 400, 1000, 950, 400, 400, 400};
+
+/// Grows an array of lists so that `obergrenze` is a slot, keeping its slots.
+void slotsWachsen(Variant& listen, qint32 obergrenze)
+{
+    if (!listen.isArray())
+        listen = Variant(SafeArray(0, 0));
+    if (listen.asArray().upperBound() < obergrenze)
+        listen.array().redimPreserve(obergrenze);
+}
+
+} // namespace
+
+void NachrichtenListeEinrichten(platform::ui::Grid* grid, qint16 anzahlListen)
+{
+    MandantenBerechtigungLaden();
+    if (auto* status = formElement<QWidget>(QStringLiteral("txtStatus")))
+        platform::ui::setBackColor(status, Hellgrün);
+    for (Variant* l : {&ListenNummern, &ListenKrankenhäuser, &ListenBerechtigungen})
+        slotsWachsen(*l, anzahlListen);
+    if (grid) {
+        grid->setRows(2);
+        grid->setCols(13);
+        grid->setFixedRows(1);
+        grid->setFixedCols(1);
+        grid->setFillStyle(0);
+        grid->setRow(1);
+        for (int i = 0; i <= 11; ++i) {
+            grid->setColWidth(i, Breiten13[i]);
+            grid->setCol(i + 1);
+            grid->setText(QString());
+        }
+        for (int i = 0; i < anzahlListen; ++i)
+            ListenKopfSetzen(grid, Variant(qint16(anzahlListen - 1)));
+    }
+    if (sitzungsRecht(QStringLiteral("BerechtigungNachrichtÄndern")))
+        return;
+    if (auto* leiste = formElement<platform::ui::Toolbar>(QStringLiteral("ToolObjekt")))
+        for (int position : {1, 3, 4, 5, 6, 8, 9, 11, 12, 13, 14})
+            if (platform::ui::ToolbarButton* knopf = leiste->Buttons(position))
+                knopf->setVisible(false);
+    for (const char* menü : {"mnuObjektÄndern", "mnuObjektLöschen", "mnuObjektExportieren"})
+        if (auto* a = formElement<QAction>(QString::fromUtf8(menü)))
+            a->setVisible(false);
+}
+
+void ListenKopfSetzen(platform::ui::Grid* grid, const Variant& listenIndex, bool mandantenSpalte)
+{
+    if (!listenIndex.isMissing()) {
+        const qint32 i = zahl(listenIndex);
+        for (Variant* l : {&ListenNummern, &ListenKrankenhäuser, &ListenBerechtigungen})
+            if (l->isArray() && i >= l->asArray().lowerBound() && i <= l->asArray().upperBound())
+                l->array()(i) = Variant();
+    }
+    if (!grid)
+        return;
+    const int spalten = mandantenSpalte ? 14 : 13;
+    grid->setRows(2);
+    grid->setFixedRows(1);
+    grid->setFixedCols(1);
+    grid->setFillStyle(0);
+    grid->setCols(spalten);
+    QStringList kopf {QStringLiteral("Nr"),
+        nutzerKK() ? QStringLiteral("Krankenhaus") : QStringLiteral("Kostenträger"),
+        QStringLiteral("Fallnummer"),
+        QStringLiteral("Eingelesen"),
+        QStringLiteral("Typ")};
+    if (mandantenSpalte)
+        kopf << QStringLiteral("Mandant");
+    kopf << QStringLiteral("LfdNr") << QStringLiteral("VKZ") << QStringLiteral("Info") << QStringLiteral("Datum")
+         << QStringLiteral("Status") << QStringLiteral("Test") << QStringLiteral("Von") << QStringLiteral("Nach");
+    for (int c = 0; c < spalten; ++c)
+        grid->setTextMatrix(0, c, kopf[c]);
+    grid->setRow(1);
+    grid->setCol(0);
+    grid->setText(QString());
+    grid->setFixedAlignment(0, 2);
+    for (int c = 1; c <= 12; ++c) {
+        grid->setCol(c);
+        grid->setText(QString());
+        grid->setFixedAlignment(c, 2);
+        // A header wider than its column widens it, so that no header is cut off.
+        grid->setColWidth(c, std::max(mandantenSpalte ? Breiten14[c] : Breiten13[c], grid->TextWidth(kopf[c]) + 90));
+        grid->setColAlignment(c, 2);
+    }
+    grid->setColAlignment(7, 0);
+}
+
+} // namespace framework::messagelist::kalVORITesDialogNachrichten

@@ -1,0 +1,617 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Filling the message list: one overview query for all numbers, one per message-type variant
+// with its key columns, then one grid row and one row record per message.
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/sql_literale.h"
+#include "framework/dialog/struktur_tabellen.h"
+#include "framework/messagelist/nachrichten_liste.h"
+#include "framework/messagelist/nachrichten_liste_p.h"
+#include "framework/messagelist/nachrichten_partner.h"
+#include "framework/messagelist/nachrichten_server_p.h"
+#include "framework/messagelist/nachrichten_zeilentexte_p.h"
+#include "framework/messagelist/nachrichten_zellen.h"
+#include "framework/messagelist/nachrichten_zustand.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/progress_bar.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QStatusBar>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace framework::messagelist::kalVORITesDialogNachrichten
+{
+
+using platform::automation::AutomationError;
+using platform::automation::SafeArray;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace T = framework::dialog::DialogStrukturTabellen;
+namespace K = framework::base::kalVORITesKonvertierung;
+using namespace framework::messagelist::intern;
+
+namespace
+{
+
+const char* const Verfahren[] = {"§302 SGB V",
+    "LDT",
+    "ASV_TA2a",
+    "§301 Abs 4 SGB V XML",
+    "DICM",
+    "EDIKUR",
+    "§105 SGB XI XML",
+    "§105 SGB XI",
+    "§301 Abs 3 SGB V",
+    "§115f SGB V"};
+
+Variant spalte(const char* tabelle, const char* feld)
+{
+    return Variant(SafeArray::of({Variant(QString::fromUtf8(tabelle)), Variant(QString::fromUtf8(feld))}));
+}
+
+/// The trailing columns of a query: with the file names for a variant's group, without for a
+/// single message, and the processing columns when the caller asks for them.
+void nachlaufAnhängen(SafeArray& s, bool mitDateinamen, bool mitBearbeitung)
+{
+    if (mitDateinamen)
+        s.append(spalte("DateiZusatz", "*NameDV"));
+    s.append(spalte("NachrichtenZuordnung", "*Versandeinheitstyp"));
+    s.append(spalte("NachrichtenZuordnung", "*DateiNr"));
+    s.append(spalte("Nachricht", "Herkunft"));
+    s.append(spalte("Nachricht", "Empfänger"));
+    if (mitBearbeitung) {
+        s.append(spalte("Nachricht", "BearbeitungsStatus"));
+        s.append(spalte("Nachricht", "HnweisText"));
+        s.append(spalte("Nachricht", "SystemHinweis"));
+    }
+}
+
+Variant übersicht(const ObjectRef& nachricht, const Variant& auswahl, const SafeArray& spalten)
+{
+    return platform::automation::callMethod(nachricht, QStringLiteral("ÜbersichtsListe"), {auswahl, Variant(spalten)});
+}
+
+/// A member of the message class the server may not keep: Empty when it has none.
+Variant wennVorhanden(const ObjectRef& objekt, const QString& member, std::vector<Variant> argumente)
+{
+    try {
+        return platform::automation::callMethod(objekt, member, std::move(argumente));
+    } catch (const AutomationError& e) {
+        if (e.number() != 438)
+            throw;
+        return {};
+    }
+}
+
+/// The date of a value; Empty for an empty value or the date of 0.
+Variant datumOderLeer(const Variant& wert)
+{
+    if (text(wert).isEmpty())
+        return {};
+    const Variant d = K::DatumAusWert(wert);
+    if (d.isDate() && d.asDate() == 0.0)
+        return {};
+    return d;
+}
+
+QString datumsText(const Variant& d)
+{
+    return d.isDate() ? platform::automation::toText(d) : QString();
+}
+
+struct Variantenwissen
+{
+    QString name;
+    QString kurzTyp;
+    QString bezeichnung; ///< field 5
+    QString verfahren;
+};
+
+Variantenwissen varianteLesen(const Variant& nummer);
+
+/// The variant of a structure-table number, looked up once per filling.
+std::map<qint32, Variantenwissen>& variantenDerFüllung()
+{
+    static std::map<qint32, Variantenwissen> v;
+    return v;
+}
+
+Variantenwissen variante(const Variant& nummer)
+{
+    if (!nummer.isNumeric())
+        return varianteLesen(nummer);
+    const qint32 n = zahl(nummer);
+    auto& cache = variantenDerFüllung();
+    auto it = cache.find(n);
+    if (it == cache.end())
+        it = cache.emplace(n, varianteLesen(nummer)).first;
+    return it->second;
+}
+
+Variantenwissen varianteLesen(const Variant& nummer)
+{
+    const Variant zeile = T::NachrichtenTypVarianteHolen(nummer);
+    Variantenwissen v {text(element(zeile, 1)), text(element(zeile, 15)), text(element(zeile, 5)), {}};
+    const qint32 gesetz = zahl(element(zeile, 2));
+    if (gesetz != 0)
+        v.verfahren = text(element(T::GesetzesVorlageHolen(Variant(gesetz)), 1));
+    return v;
+}
+
+Variantenwissen varianteNachName(const QString& name)
+{
+    return variante(Variant(name));
+}
+
+/// The column specification of a kind with its key columns and the results of the choice.
+struct Spaltenwahl
+{
+    SafeArray spalten;
+    Zeilenart art;
+    qint32 fehlerSpalte = 0;
+    qint32 vorsystemSpalte = 0;
+};
+
+Spaltenwahl spaltenWählen(const Variantenwissen& v)
+{
+    Spaltenwahl w;
+    Variant s = GemeinsameSpalten();
+    w.art.variante = v.name;
+    w.art.kurzTyp = v.kurzTyp;
+    w.art.verfahren = v.verfahren;
+    w.art.abrechnungsListe = v.verfahren == QLatin1String("§302 SGB V");
+    SchlüsselspaltenJeVerfahren(v.name,
+        v.kurzTyp,
+        s,
+        w.art.personenNamen,
+        w.art.abrechnungsListe,
+        w.art.richtung,
+        w.fehlerSpalte,
+        w.art.unfall,
+        w.vorsystemSpalte);
+    w.spalten = s.asArray();
+    return w;
+}
+
+Variant neuerDatensatz()
+{
+    SafeArray r(0, 20);
+    for (qint32 i = 0; i <= 20; ++i)
+        r(i) = Variant(QString());
+    r(14) = Variant(0);
+    r(19) = Variant(qint16(0));
+    return Variant(r);
+}
+
+/// A record with a bound message's number in front (position -1).
+Variant gebundenerDatensatz(const SafeArray& satz, qint32 gebundenAn)
+{
+    SafeArray r(-1, 20);
+    r(-1) = Variant(gebundenAn);
+    for (qint32 i = 0; i <= 20; ++i)
+        r(i) = satz.at(i);
+    return Variant(r);
+}
+
+void fehlerTextAnhängen(Variant& sammlung, const Variant& wert)
+{
+    if (!sammlung.isArray())
+        sammlung = Variant(SafeArray(1, 0));
+    sammlung.array().append(wert);
+}
+
+template <class T> T* hauptformElement(const char* name)
+{
+    return formElement<T>(QString::fromUtf8(name));
+}
+
+} // namespace
+
+Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
+    const Variant& nachrichtenListe,
+    bool versendet,
+    qint32 listenIndex,
+    const ListenFüllung& o)
+{
+    if (listenIndex == -1)
+        listenIndex = 0;
+    auto* fortschritt = hauptformElement<platform::ui::ProgressBar>("prgFortschritt");
+    auto* statusleiste = hauptformElement<QStatusBar>("StatusBar");
+    Variant leererSpeicher;
+    Variant& speicher = o.listenSpeicher ? *o.listenSpeicher : leererSpeicher;
+    SafeArray sätze(1, 0);
+    qint32 basis = 0;
+    bool fertig = false;
+    QString fehlerText;
+    std::vector<Variant> nummern, krankenhäuser, berechtigungen;
+    const bool kk = nutzerKK();
+    // Cells are written as GridZelleSetzen writes them (cut to 1500 characters, the column
+    // widened to its widest text), with each distinct text measured once and the widths set
+    // after the rows.
+    QHash<QString, int> breiten;
+    std::vector<int> breitesteSpalte;
+    auto zelleIn = [&](int spalte, int zeile, const QString& text) {
+        if (spalte < 0 || spalte >= grid->Cols())
+            return;
+        const QString kurz = text.left(1500);
+        auto it = breiten.constFind(kurz);
+        if (it == breiten.constEnd())
+            it = breiten.insert(kurz, grid->TextWidth(kurz) + 90);
+        if (size_t(spalte) >= breitesteSpalte.size())
+            breitesteSpalte.resize(size_t(spalte) + 1, 0);
+        breitesteSpalte[size_t(spalte)] = std::max(breitesteSpalte[size_t(spalte)], *it);
+        grid->setTextMatrix(zeile, spalte, kurz);
+    };
+
+    try {
+        const ObjectRef nachricht = objekt(QStringLiteral("Nachricht"));
+        Modulzustand& m = zustand();
+        variantenDerFüllung().clear();
+        if (!o.fortsetzung) {
+            m.inhausDateien.clear();
+            m.partnerDateien.clear();
+        }
+        const qint32 versatz = o.fortsetzung ? obergrenze(nachrichtenListe) : 0;
+        if (!speicher.isArray())
+            speicher = Variant(SafeArray(0, listenIndex));
+        if (speicher.asArray().upperBound() < listenIndex)
+            speicher.array().redimPreserve(listenIndex);
+        if (speicher.asArray().at(listenIndex).isArray())
+            sätze = speicher.asArray().at(listenIndex).asArray();
+        basis = sätze.upperBound() >= 1 ? sätze.upperBound() : 0;
+        const bool ohneSätze = basis == 0;
+        if (!nachrichtenListe.isArray())
+            throw AutomationError(0, QString());
+        const qint32 anzahlGegeben = obergrenze(nachrichtenListe);
+        if (fortschritt) {
+            fortschritt->setMin(0);
+            fortschritt->setMax(versatz + std::max(anzahlGegeben, 0) + 1);
+            fortschritt->setValue(versatz);
+        }
+        if (o.beschäftigt)
+            D::BeschäftigtAnzeigen(true, statusleiste);
+        if (ohneSätze)
+            ListenKopfSetzen(grid, Variant(listenIndex), o.mandantenSpalte);
+
+        // The common query over all numbers.
+        SafeArray liste(1, 0);
+        for (qint32 i = 1; i <= anzahlGegeben; ++i) {
+            const Variant e = element(nachrichtenListe, i);
+            liste.append(e.isArray() ? element(e, 1) : e);
+        }
+        const Variant antwort = übersicht(nachricht, Variant(liste), GemeinsameSpalten().asArray());
+        const qint32 anzahl = std::max(obergrenze(antwort), 0);
+        for (qint32 j = 1; j <= anzahl; ++j)
+            sätze.append(neuerDatensatz());
+        if (o.bearbeitungsInfo)
+            *o.bearbeitungsInfo = Variant(SafeArray(1, anzahl));
+
+        // One query per variant with its key columns.
+        std::map<QString, std::pair<Variant, qint32>> gruppen; ///< variant name → (answer, cursor)
+        SafeArray zeilenNummern(1, 0);
+        for (qint32 j = 1; j <= anzahl; ++j)
+            zeilenNummern.append(element(element(antwort, j), 1));
+        for (qint32 j = 1; j <= anzahl; ++j) {
+            const Variantenwissen v = variante(element(element(antwort, j), 3));
+            if (v.name.isEmpty() || gruppen.count(v.name))
+                continue;
+            SafeArray gruppe(1, 0);
+            for (qint32 k = j; k <= anzahl; ++k)
+                if (k == j || variante(element(element(antwort, k), 3)).name == v.name)
+                    gruppe.append(element(element(antwort, k), 1));
+            Spaltenwahl w = spaltenWählen(v);
+            nachlaufAnhängen(w.spalten, true, o.bearbeitungsInfo != nullptr);
+            gruppen[v.name] = {übersicht(nachricht, Variant(gruppe), w.spalten), 0};
+        }
+        const QString inListe = D::SQLInListeSpalte(1, antwort);
+        BearbeitungsDatenLaden(inListe);
+        m.bindungenGeladen = m.gebundenAnGeladen = false;
+
+        const bool vorsystemeFiltern
+            = !o.erlaubteVorsysteme.isMissing() && !sitzungsRecht(QStringLiteral("BerechtigungAlleVorsysteme"));
+        const QString erlaubteVorsysteme = vorsystemeFiltern ? QuotierteListe(o.erlaubteVorsysteme) : QString();
+        const bool rehaklinik = D::KonfigWert(QStringLiteral("EinrichtungsTyp")) == QLatin1String("KL");
+        // A deleted first row keeps its grid row too: every message gets a row of its own.
+        bool ersteZeileBelegt = !ohneSätze;
+        // The key columns of a variant are the same for all its rows: chosen once per filling.
+        std::map<QString, Spaltenwahl> wahlJeVariante;
+        bool kopfUmbenannt = false;
+        int versatzSpalte = o.mandantenSpalte ? 1 : 0;
+        for (qint32 j = 1; j <= anzahl; ++j) {
+            if (j % 10 == 0 && fortschritt)
+                fortschritt->setValue(versatz + j);
+            const Variant antwortZeile = element(antwort, j);
+            Variantenwissen v = variante(element(antwortZeile, 3));
+            const qint32 eigeneNummer = zahl(element(antwortZeile, 1));
+            // Everything read for a row belongs to that row alone.
+            bool gebunden = o.alleGebunden;
+            Variant bindung;
+            if (!o.bindungenÜberspringen) {
+                gebunden = false;
+                if (QStringList {
+                        QStringLiteral("AUF"), QStringLiteral("ENT"), QStringLiteral("REC"), QStringLiteral("VER")}
+                        .contains(v.kurzTyp)
+                    || v.name.startsWith(QLatin1String("MEDR0"))) {
+                    if (!m.bindungenGeladen) {
+                        NachrichtenBindungenLaden(inListe);
+                        m.bindungenGeladen = true;
+                    }
+                    bindung = NachrichtenBindung(eigeneNummer);
+                    gebunden = obergrenze(bindung) >= 1 && platform::automation::toBoolean(element(bindung, 0));
+                } else if (QStringList {QStringLiteral("AUFN"),
+                               QStringLiteral("ENTL"),
+                               QStringLiteral("AMBO"),
+                               QStringLiteral("ZAHL"),
+                               QStringLiteral("SAMU"),
+                               QStringLiteral("SLLA")}
+                               .contains(v.kurzTyp)
+                    || v.name.startsWith(QLatin1String("MEDR03-21"))) {
+                    if (!m.gebundenAnGeladen) {
+                        GebundenAnLaden(inListe);
+                        m.gebundenAnGeladen = true;
+                    }
+                    const Variant an = GebundenAn(eigeneNummer, v.name);
+                    gebunden = platform::automation::toBoolean(element(an, 0));
+                    const QString name = text(element(an, 2));
+                    if (name != v.name && !name.isEmpty())
+                        v = varianteNachName(name);
+                }
+            }
+            if (v.name.isEmpty())
+                break;
+            auto gewählt = wahlJeVariante.find(v.name);
+            if (gewählt == wahlJeVariante.end()) {
+                Spaltenwahl neu = spaltenWählen(v);
+                nachlaufAnhängen(neu.spalten, false, o.bearbeitungsInfo != nullptr);
+                gewählt = wahlJeVariante.emplace(v.name, std::move(neu)).first;
+            }
+            const Spaltenwahl& w = gewählt->second;
+            if (!kopfUmbenannt) {
+                kopfUmbenennen(grid, w.art, v.verfahren == QLatin1String("§302 SGB V"), o.mandantenSpalte);
+                kopfUmbenannt = true;
+            }
+
+            // The grid row of this message: the first body row of a new list, else a new one.
+            if (ersteZeileBelegt)
+                grid->setRows(grid->Rows() + 1);
+            ersteZeileBelegt = true;
+            const int gridZeile = grid->Rows() - 1;
+            grid->setRow(gridZeile);
+            for (int c = 1; c <= 6; ++c)
+                grid->setTextMatrix(gridZeile, c, QString());
+
+            if (!gruppen.count(v.name)) {
+                // A bound-to variant of its own: its group is asked for now.
+                SafeArray gruppe = SafeArray::of({Variant(eigeneNummer)}, 1);
+                Spaltenwahl g = spaltenWählen(v);
+                nachlaufAnhängen(g.spalten, true, o.bearbeitungsInfo != nullptr);
+                gruppen[v.name] = {übersicht(nachricht, Variant(gruppe), g.spalten), 0};
+            }
+            auto& [gruppenAntwort, cursor] = gruppen[v.name];
+            Variant zeile;
+            const bool vorhanden = cursor < obergrenze(gruppenAntwort)
+                && zahl(element(element(gruppenAntwort, cursor + 1), 1)) == eigeneNummer;
+            if (!vorhanden) {
+                // Deleted meanwhile: the row says so, and the filling goes on.
+                zelleIn(0, gridZeile, QString::number(gridZeile));
+                zelleIn(4, gridZeile, QStringLiteral("<gelöscht>"));
+                if (o.bearbeitungsInfo)
+                    o.bearbeitungsInfo->array()(j)
+                        = Variant(SafeArray::of({Variant::null(), Variant(0), Variant(0), Variant(0)}));
+                nummern.push_back(Variant(0));
+                krankenhäuser.push_back(Variant(0));
+                berechtigungen.push_back(Variant(false));
+                if (o.fehlerTexte)
+                    fehlerTextAnhängen(*o.fehlerTexte, Variant(QString()));
+                QCoreApplication::processEvents();
+                continue;
+            }
+            ++cursor;
+            zeile = element(gruppenAntwort, cursor);
+            qint32 nummer = eigeneNummer;
+            bool erlaubt = platform::automation::toBoolean(element(antwortZeile, 0));
+            Variant eingelesen, datum;
+            QString status;
+            bool test = false;
+            for (int lesen = 0; lesen < 2; ++lesen) {
+                const qint32 n = obergrenze(zeile);
+                if (o.bearbeitungsInfo)
+                    o.bearbeitungsInfo->array()(j) = Variant(SafeArray::of({Variant::null(),
+                        K::ZahlAusText(text(element(zeile, n - 2))),
+                        K::ZahlAusText(text(element(zeile, n - 1))),
+                        K::ZahlAusText(text(element(zeile, n)))}));
+                eingelesen = datumOderLeer(element(zeile, 2));
+                datum = datumOderLeer(element(zeile, 4));
+                status = text(element(zeile, 5));
+                test = !text(element(zeile, 6)).isEmpty() && platform::automation::toBoolean(element(zeile, 6));
+                if (lesen == 1 || status != QLatin1String("V") || o.bindungenÜberspringen)
+                    break;
+                if (bindung.isArray() && platform::automation::toBoolean(element(bindung, 0))) {
+                    const qint32 an = zahl(element(bindung, 1));
+                    SafeArray z = element(
+                        übersicht(
+                            nachricht, Variant(QStringLiteral("WHERE Nummer = ") + QString::number(an)), w.spalten),
+                        1)
+                                      .asArray();
+                    z(0) = Variant(eigeneNummer);
+                    zeile = Variant(z);
+                    break;
+                }
+                const qint32 an = zahl(K::ZahlAusText(text(
+                    wennVorhanden(nachricht, QStringLiteral("NummerGebundeneNachricht"), {Variant(eigeneNummer)}))));
+                if (an <= 0)
+                    break;
+                nummer = an;
+                const Variant neu = element(
+                    übersicht(nachricht, Variant(QStringLiteral("WHERE Nummer = ") + QString::number(an)), w.spalten),
+                    1);
+                if (!neu.isArray())
+                    break;
+                zeile = neu;
+            }
+            if (erlaubt && vorsystemeFiltern && w.vorsystemSpalte > 0) {
+                const qint32 vorsystem = zahl(element(zeile, w.vorsystemSpalte));
+                // A list the caller passes is the whole permission: an empty one permits none.
+                if (vorsystem > 0
+                    && !erlaubteVorsysteme.contains(QLatin1Char('\'') + QString::number(vorsystem) + QLatin1Char('\'')))
+                    erlaubt = false;
+            }
+
+            Zeilenart art = w.art;
+            const Zeilentexte texte = zeilenTexte(zeile, art);
+            nummern.push_back(Variant(nummer));
+            krankenhäuser.push_back(Variant(0));
+            berechtigungen.push_back(Variant(erlaubt));
+            const QString testText = test ? QStringLiteral("X") : QString();
+            const qint32 n = obergrenze(zeile);
+            const qint32 seiten = o.bearbeitungsInfo ? n - 3 : n;
+            QString herkunft = text(element(zeile, seiten - 1));
+            QString empfänger = text(element(zeile, seiten));
+
+            // The row record.
+            SafeArray satz = neuerDatensatz().asArray();
+            satz(0) = Variant(j);
+            satz(1) = Variant(IKMitName(texte.partner));
+            satz(2) = Variant(texte.fallNummer);
+            satz(3) = Variant(datumsText(eingelesen));
+            satz(4) = Variant(v.name);
+            satz(5) = Variant(texte.laufendeNummer);
+            satz(6) = Variant(texte.vkz);
+            satz(7) = Variant(texte.info);
+            satz(8) = Variant(datumsText(datum));
+            satz(10) = Variant(testText);
+            satz(11) = Variant(herkunft);
+            satz(12) = Variant(empfänger);
+            satz(14) = Variant(status);
+            satz(17) = Variant(zahl(element(zeile, 1)));
+            QString gebundenerStatus;
+            if (!o.bindungenÜberspringen && status == QLatin1String("V")) {
+                gebundenerStatus = text(wennVorhanden(
+                    nachricht, QStringLiteral("StatusGebundeneNachricht"), {Variant(nummer), Variant(0)}));
+            }
+            QString statusText = VersandText(zeile, status);
+            if (statusText == QLatin1String("0"))
+                statusText.clear();
+            QString statusBuchstabe = status;
+            satz(18)
+                = Variant(StatusText(statusBuchstabe, statusText, versendet, herkunft, empfänger, gebundenerStatus));
+            satz(9) = Variant(statusText);
+            satz(19) = BearbeitungsDaten(nummer);
+            const bool doppelt = gebunden || o.alleGebunden;
+            if (doppelt) {
+                const qint32 an
+                    = bindung.isArray() && zahl(element(bindung, 1)) != eigeneNummer && status != QLatin1String("V")
+                    ? zahl(element(bindung, 1))
+                    : eigeneNummer;
+                sätze(basis + j) = gebundenerDatensatz(satz, an);
+            } else {
+                sätze(basis + j) = Variant(satz);
+            }
+            // The arrow goes into this row's record alone, not into a copy of all records.
+            SafeArray dieser(basis + j, basis + j);
+            dieser(basis + j) = sätze.at(basis + j);
+            const Variant mitPfeil = RichtungsPfeil(Variant(std::move(dieser)),
+                herkunft,
+                empfänger,
+                art.richtung,
+                kk,
+                j,
+                basis,
+                status,
+                doppelt,
+                15,
+                16,
+                v.name);
+            sätze(basis + j) = mitPfeil.asArray().at(basis + j);
+
+            if (rehaklinik && herkunft != QLatin1String("BS")
+                && (empfänger == QLatin1String("KH") || empfänger == QLatin1String("KK")
+                    || empfänger == QLatin1String("BS"))) {
+                if (herkunft == QLatin1String("KH"))
+                    herkunft = QStringLiteral("KL");
+                if (empfänger == QLatin1String("KH"))
+                    empfänger = QStringLiteral("KL");
+            }
+
+            // The cells.
+            if (o.mandantenSpalte && versatzSpalte == 1 && texte.mandant.isEmpty()
+                && (art.abrechnungsListe || v.verfahren == QLatin1String("§302 SGB V")))
+                versatzSpalte = 0;
+            const int s = versatzSpalte;
+            zelleIn(0, gridZeile, QString::number(gridZeile));
+            zelleIn(1, gridZeile, IKMitName(texte.partner).left(25));
+            zelleIn(2, gridZeile, erlaubt ? texte.fallNummer : QStringLiteral("keine Berechtigung"));
+            zelleIn(3, gridZeile, texte.eingelesen.isEmpty() ? datumsText(eingelesen) : texte.eingelesen);
+            zelleIn(4,
+                gridZeile,
+                v.verfahren == QLatin1String("EDIKUR") ? v.name : v.name + QStringLiteral("; ") + v.bezeichnung);
+            if (s == 1 && !texte.mandant.isEmpty())
+                zelleIn(5, gridZeile, IKMitName(texte.mandant).left(25));
+            zelleIn(5 + s, gridZeile, texte.laufendeNummer);
+            zelleIn(6 + s, gridZeile, texte.vkz);
+            zelleIn(7 + s,
+                gridZeile,
+                erlaubt ? ZeilenumbrücheEntfernen(QString(), texte.info) : QStringLiteral("keine Berechtigung"));
+            zelleIn(8 + s, gridZeile, datumsText(datum));
+            zelleIn(9 + s, gridZeile, statusText);
+            zelleIn(10 + s,
+                gridZeile,
+                v.verfahren == QLatin1String("ASV_TA2a") || v.verfahren == QLatin1String("DICM")
+                    ? text(element(zeile, 15))
+                    : testText);
+            zelleIn(11 + s, gridZeile, herkunft);
+            zelleIn(12 + s, gridZeile, empfänger);
+            grid->setCol(0);
+            if (o.fehlerTexte)
+                fehlerTextAnhängen(
+                    *o.fehlerTexte, w.fehlerSpalte > 0 ? element(zeile, w.fehlerSpalte) : Variant(QString()));
+            QCoreApplication::processEvents();
+            if (j == anzahl)
+                fertig = true;
+        }
+        if (anzahl == 0)
+            fertig = true;
+    } catch (const AutomationError& e) {
+        fehlerText = e.description();
+        if (e.number() == 0 && fehlerText.isEmpty())
+            fehlerText.clear();
+    }
+
+    for (size_t c = 0; c < breitesteSpalte.size() && int(c) < grid->Cols(); ++c)
+        if (breitesteSpalte[c] >= grid->ColWidth(int(c)))
+            grid->setColWidth(int(c), breitesteSpalte[c]);
+    if (fertig) {
+        for (auto [speicherListe, werte] : {std::pair {&ListenNummern, &nummern},
+                 std::pair {&ListenKrankenhäuser, &krankenhäuser},
+                 std::pair {&ListenBerechtigungen, &berechtigungen}}) {
+            if (!speicherListe->isArray())
+                *speicherListe = Variant(SafeArray(0, listenIndex));
+            if (speicherListe->asArray().upperBound() < listenIndex)
+                speicherListe->array().redimPreserve(listenIndex);
+            speicherListe->array()(listenIndex) = Variant(SafeArray::of(*werte, 1));
+        }
+    }
+    if (o.beschäftigt)
+        D::BeschäftigtAnzeigen(false, hauptformElement<QStatusBar>("StatusBar"));
+    if (!speicher.isArray())
+        speicher = Variant(SafeArray(0, listenIndex));
+    if (speicher.asArray().upperBound() < listenIndex)
+        speicher.array().redimPreserve(listenIndex);
+    speicher.array()(listenIndex) = Variant(sätze);
+    if (fortschritt)
+        fortschritt->setValue(fortschritt->Max());
+    if (!fehlerText.isEmpty())
+        framework::dialog::Meldung(QStringLiteral("Fehler beim Eintragen* der Nachrichten:\r\n\r\n") + fehlerText,
+            framework::dialog::Knöpfe::Kritisch);
+    return Variant(sätze);
+}
+
+} // namespace framework::messagelist::kalVORITesDialogNachrichten

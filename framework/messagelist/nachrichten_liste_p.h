@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The private module state of the message list: caches that live until the program ends.
+
+#include "platform/automation/variant.h"
+
+#include <QHash>
+#include <QString>
+
+namespace framework::messagelist::intern
+{
+
+struct Modulzustand
+{
+    bool mandantenGeladen = false;
+    QHash<QString, QString> partnerNamen; ///< key + "\x1f" + kind → name
+    QHash<QString, QString> ikNamen; ///< IK → name or "<unbekannt>"
+    /// "DIP"/"DKP" + file number → dispatch text of the file
+    QHash<QString, QString> versandTexte;
+    /// file number → file row [Null, Nummer, Name, Richtung, StatusVerarbeitung, date …]
+    QHash<qint32, platform::automation::Variant> inhausDateien;
+    QHash<qint32, platform::automation::Variant> partnerDateien;
+    /// rows of the last loading: [unused, Nummer, HnweisText, BearbeitungsStatus]
+    QHash<qint32, platform::automation::Variant> bearbeitungsDaten;
+    /// rows of the last loading of bindings / bound-to information, by message number
+    QHash<qint32, platform::automation::Variant> bindungen;
+    QHash<qint32, platform::automation::Variant> gebundenAn;
+    bool bindungenGeladen = false;
+    bool gebundenAnGeladen = false;
+    /// the segment tree's counters: (first, second) restart at every clearing; the statistics
+    /// tree's pair never does
+    qint32 knotenZähler = 0;
+    qint32 segmentZähler = 0;
+    qint32 statistikZähler = 0;
+    qint32 statistikLaufnummer = 0;
+};
+
+Modulzustand& zustand();
+
+} // namespace framework::messagelist::intern

@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The note frame "Notiz zur Nachricht": processing status, note and system notes of a message.
+#include "framework/base/debug.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/nachricht_status.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
+#include "framework/messagelist/nachrichten_server_p.h"
+#include "framework/messagelist/nachrichten_zustand.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/text_box.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QWidget>
+
+namespace framework::messagelist::kalVORITesDialogNachrichten
+{
+
+using platform::automation::SafeArray;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace K = framework::dialog::Knöpfe;
+using namespace framework::messagelist::intern;
+
+namespace
+{
+
+const QString CRLF = QStringLiteral("\r\n");
+const QString Strich = QStringLiteral("====================");
+const QString Abgrenzen = QStringLiteral("\r\n-- Abgrenzen -- ");
+
+/// The lines of a long text: an array of lines, or a text split at CR LF.
+QStringList zeilen(qint32 nummer)
+{
+    if (nummer == 0)
+        return {};
+    const Variant t = D::LangtextLesen(Variant(nummer));
+    QStringList l;
+    if (t.isArray()) {
+        for (qint32 i = 1; i <= obergrenze(t); ++i)
+            l << text(element(t, i));
+        return l;
+    }
+    QString s = text(t);
+    if (s.endsWith(CRLF))
+        s.chop(2);
+    return s.isEmpty() ? QStringList() : s.split(CRLF);
+}
+
+/// The system note with its last cut-off section in front once more.
+QString systemHinweisText(const QStringList& l)
+{
+    QString t = l.join(CRLF);
+    if (l.size() > 1 && l.last().contains(Abgrenzen))
+        t = l.last() + CRLF + Strich + CRLF + t;
+    return t;
+}
+
+void statusEinträge(platform::ui::ComboBox* combo)
+{
+    combo->clear();
+    combo->addItems({QStringLiteral("0; nicht bearbeitet"),
+        QStringLiteral("1; zur Wiedervorlage"),
+        QStringLiteral("2; Nachricht bearbeitet")});
+}
+
+bool istUnterschrift(const QString& zeile)
+{
+    return zeile.startsWith(QLatin1String("-- ")) && zeile.endsWith(QLatin1String(" --"))
+        && zeile.contains(QLatin1String(" Benutzer "));
+}
+
+QStringList ohneUnterschrift(QStringList l)
+{
+    if (!l.isEmpty() && istUnterschrift(l.last()))
+        l.removeLast();
+    return l;
+}
+
+} // namespace
+
+void NotizSymbolAnzeigen(QWidget* bildNotiz, QWidget* bildOhne)
+{
+    if (!bildNotiz || !bildOhne)
+        return;
+    const bool notiz = HinweisBearbeitungsStatus != 0 || HinweisTextNummer != 0 || SystemHinweisNummer != 0;
+    bildNotiz->resize(platform::ui::twipsToPixelsX(HinweisTextNummer != 0 ? 300 : 195), bildNotiz->height());
+    bildNotiz->setVisible(notiz);
+    bildOhne->setVisible(!notiz);
+}
+
+void NotizBildSetzen(QWidget* bildNotiz, QWidget* bildOhne)
+{
+    NotizSymbolAnzeigen(bildNotiz, bildOhne);
+}
+
+void BearbeitungsStatusAnzeigen(QWidget* bildNotiz, QWidget* bildOhne)
+{
+    if (HinweisNachrichtNummer == 0)
+        return;
+    auto* notiz = formElement<platform::ui::TextBox>(QStringLiteral("txtBearbeitungsStatus"));
+    auto* combo = formElement<platform::ui::ComboBox>(QStringLiteral("cmbBearbeitungsStatus"));
+    auto* system = formElement<platform::ui::TextBox>(QStringLiteral("txtSystemMeldungen"));
+    if (notiz)
+        notiz->setText(QString());
+    if (combo) {
+        statusEinträge(combo);
+        combo->setCurrentIndex(0);
+        if (HinweisBearbeitungsStatus > 0 && HinweisBearbeitungsStatus < combo->count())
+            combo->setCurrentIndex(HinweisBearbeitungsStatus);
+    }
+    if (notiz && HinweisTextNummer != 0)
+        notiz->setText(zeilen(HinweisTextNummer).join(CRLF));
+    if (system) {
+        system->setText(SystemHinweisNummer != 0 ? systemHinweisText(zeilen(SystemHinweisNummer)) : QString());
+        platform::ui::setBackColor(system, Schaltfläche);
+    }
+    NotizSymbolAnzeigen(bildNotiz, bildOhne);
+}
+
+void UnterschriftZeileEntfernen(Variant& l)
+{
+    const qint32 o = obergrenze(l);
+    if (o >= 1 && istUnterschrift(text(element(l, o))))
+        l.array().redimPreserve(o - 1);
+}
+
+void BearbeitungsStatusÄndern(qint16 aktion, QWidget* bildNotiz, QWidget* bildOhne)
+{
+    if (HinweisNachrichtNummer == 0)
+        return;
+    auto* rahmen = formElement<QWidget>(QStringLiteral("frmBearbeitungsStatus"));
+    auto* notiz = formElement<platform::ui::TextBox>(QStringLiteral("txtBearbeitungsStatus"));
+    auto* combo = formElement<platform::ui::ComboBox>(QStringLiteral("cmbBearbeitungsStatus"));
+    if (aktion == 2) {
+        if (rahmen)
+            rahmen->setVisible(false);
+        return;
+    }
+    Variant textNummer(HinweisTextNummer);
+    if (aktion == 1) {
+        if (framework::dialog::Meldung(QStringLiteral("Soll der Hinweis zu dieser Nachricht gelöscht werden?"),
+                K::JaNein | K::Ausrufezeichen | K::ZweiterStandard)
+            != framework::dialog::Antwort::Ja)
+            return;
+        D::LangtextSchreiben(textNummer, QString());
+        textNummer = Variant(0);
+        if (notiz)
+            notiz->setText(QString());
+    } else {
+        const QString eingabe = notiz ? notiz->Text() : QString();
+        QStringList neu = eingabe.isEmpty() ? QStringList() : eingabe.split(CRLF);
+        neu = ohneUnterschrift(neu);
+        const QStringList alt = ohneUnterschrift(zeilen(HinweisTextNummer));
+        if (neu.join(CRLF) != alt.join(CRLF)) {
+            if (neu.isEmpty()) {
+                D::LangtextSchreiben(textNummer, QString());
+                textNummer = Variant(0);
+            } else {
+                neu << QStringLiteral("-- ")
+                        + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+                        + QStringLiteral(" Benutzer ") + sitzungsText(QStringLiteral("BenutzerKennung"))
+                        + QStringLiteral(" --");
+                D::LangtextSchreiben(textNummer, neu.join(CRLF));
+            }
+        }
+    }
+    const qint16 status = !combo || combo->count() == 0 ? 2 : qint16(std::max(combo->currentIndex(), 0));
+    SafeArray felder = SafeArray::of({Variant::missing(),
+        Variant(QStringLiteral("BearbeitungsStatus")),
+        Variant(status),
+        Variant(QStringLiteral("HinweisText")),
+        Variant(zahl(textNummer))});
+    platform::automation::callMethod(objekt(QStringLiteral("Nachricht")),
+        QStringLiteral("FelderUpdaten"),
+        {Variant(HinweisNachrichtNummer), Variant(felder)});
+    if (status != HinweisBearbeitungsStatus && combo)
+        SystemHinweisNummer = D::SystemHinweisAnhängen(HinweisNachrichtNummer,
+            QStringLiteral("Bearbeitungsstatus geändert auf '") + combo->currentText() + QStringLiteral("'."));
+    HinweisBearbeitungsStatus = status;
+    HinweisTextNummer = zahl(textNummer);
+    NotizSymbolAnzeigen(bildNotiz, bildOhne);
+    if (rahmen)
+        rahmen->setVisible(false);
+}
+
+QString BearbeitungsHinweisText(const Variant& daten)
+{
+    if (obergrenze(daten) <= 2)
+        return {};
+    const Variant status = element(daten, 1);
+    QString kopf;
+    switch (zahl(status)) {
+    case 0:
+        kopf = QStringLiteral("Status: nicht bearbeitet");
+        break;
+    case 1:
+        kopf = QStringLiteral("Status: zur Wiedervorlage");
+        break;
+    case 2:
+        kopf = QStringLiteral("Status: Nachricht bearbeitet");
+        break;
+    default:
+        kopf = QStringLiteral("Status: ") + text(status) + QStringLiteral("; unbekannt");
+    }
+    const QStringList system = zeilen(zahl(element(daten, 3)));
+    QString t = Strich + CRLF + kopf + CRLF + Strich + CRLF + zeilen(zahl(element(daten, 2))).join(CRLF) + CRLF + Strich
+        + CRLF + system.join(CRLF);
+    if (!system.isEmpty() && system.last().contains(Abgrenzen))
+        t = Strich + CRLF + system.last() + CRLF + t;
+    QStringList legende;
+    if (t.contains(QLatin1String("[N.")))
+        legende << QStringLiteral("[N. ... ] := Nachricht Dialog");
+    if (t.contains(QLatin1String("[D.")))
+        legende << QStringLiteral("[D. ... ] := Dialog Allgemein");
+    if (t.contains(QLatin1String("[S.")))
+        legende << QStringLiteral("[S. ... ] := Service Angefordert Benutzer");
+    if (!legende.isEmpty())
+        t += CRLF + CRLF + CRLF + QStringLiteral("======= Erklärung Quelle =======") + CRLF + legende.join(CRLF);
+    return t;
+}
+
+} // namespace framework::messagelist::kalVORITesDialogNachrichten

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/base/schluessel.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/haupt_form.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/messagelist/nachrichten_server_p.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/control_array.h"
+
+#include <QHash>
+#include <QWidget>
+
+namespace framework::messagelist::intern
+{
+
+using platform::automation::SafeArray;
+namespace D = framework::dialog::kalVORITesDialog;
+
+namespace
+{
+
+Variant feldListe(const QStringList& felder)
+{
+    SafeArray l = SafeArray::of({Variant::missing()});
+    for (const QString& f : felder)
+        l.append(Variant(f));
+    return Variant(l);
+}
+
+} // namespace
+
+ObjectRef objekt(const QString& klasse)
+{
+    return D::ServerObjektErzeugen(klasse, Variant(true));
+}
+
+Variant feldLesen(const QString& klasse, const QString& feld, const QString& bedingung)
+{
+    return platform::automation::callMethod(
+        objekt(klasse), QStringLiteral("FeldLesen"), {Variant(feld), Variant(bedingung)});
+}
+
+Variant felderLesen(const ObjectRef& o, const QStringList& felder, const QString& bedingung)
+{
+    return platform::automation::callMethod(o, QStringLiteral("FelderLesen"), {feldListe(felder), Variant(bedingung)});
+}
+
+Variant recordSetLesen(const ObjectRef& o, const QStringList& felder, const QString& bedingung)
+{
+    return platform::automation::callMethod(
+        o, QStringLiteral("RecordSetLesen"), {feldListe(felder), Variant(bedingung)});
+}
+
+Variant element(const Variant& feld, qint32 i)
+{
+    if (!feld.isArray())
+        return {};
+    const SafeArray& a = feld.asArray();
+    if (a.dimensions() != 1 || i < a.lowerBound() || i > a.upperBound())
+        return {};
+    return a.at(i);
+}
+
+qint32 obergrenze(const Variant& feld)
+{
+    return feld.isArray() && feld.asArray().dimensions() == 1 ? feld.asArray().upperBound() : -1;
+}
+
+QString text(const Variant& wert)
+{
+    if (wert.isEmpty() || wert.isNull() || wert.isArray() || wert.isObject() || wert.isError() || wert.isMissing())
+        return {};
+    return platform::automation::toText(wert);
+}
+
+qint32 zahl(const Variant& wert)
+{
+    if (wert.isEmpty() || wert.isNull() || wert.isArray() || wert.isObject() || wert.isError() || wert.isMissing())
+        return 0;
+    try {
+        return platform::automation::toLong(wert);
+    } catch (const platform::automation::AutomationError&) {
+        return 0;
+    }
+}
+
+bool nutzerKK()
+{
+    return D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK");
+}
+
+QString sitzungsText(const QString& member)
+{
+    return text(platform::automation::getProperty(D::Sitzung, member));
+}
+
+QString schlüsselText(const QString& kennung, const QString& schlüssel)
+{
+    static QHash<QString, std::shared_ptr<framework::base::Schluessel>> tabellen;
+    auto it = tabellen.find(kennung);
+    if (it == tabellen.end()) {
+        auto t = framework::base::Schluessel::create();
+        t->setKennung(kennung);
+        it = tabellen.insert(kennung, t);
+    }
+    return (*it)->Bezeichnung(schlüssel);
+}
+
+QWidget* hauptfenster()
+{
+    framework::dialog::HauptForm* form = framework::dialog::kalVORITesVorgabe::Hauptform();
+    return form ? form->fenster() : nullptr;
+}
+
+QObject* formElement(const QString& name)
+{
+    QWidget* fenster = hauptfenster();
+    if (!fenster)
+        return nullptr;
+    if (fenster->objectName() == name)
+        return fenster;
+    return platform::ui::findControl(fenster, name);
+}
+
+bool sitzungsRecht(const QString& member)
+{
+    const Variant wert = platform::automation::getProperty(D::Sitzung, member);
+    return !wert.isEmpty() && !wert.isNull() && platform::automation::toBoolean(wert);
+}
+
+} // namespace framework::messagelist::intern
+
+#include "framework/messagelist/nachrichten_liste_p.h"
+
+namespace framework::messagelist::intern
+{
+
+Modulzustand& zustand()
+{
+    static Modulzustand z;
+    return z;
+}
+
+} // namespace framework::messagelist::intern

@@ -1,0 +1,406 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Status and direction cells, dispatch texts and processing lights of the message list.
+#include "framework/messagelist/nachrichten_zellen.h"
+
+#include "framework/dialog/sql_literale.h"
+#include "framework/dialog/struktur_tabellen.h"
+#include "framework/messagelist/nachrichten_liste_p.h"
+#include "framework/messagelist/nachrichten_server_p.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/shape.h"
+
+#include <QWidget>
+
+namespace framework::messagelist::kalVORITesDialogNachrichten
+{
+
+using platform::automation::SafeArray;
+namespace T = framework::dialog::DialogStrukturTabellen;
+using namespace framework::messagelist::intern;
+
+namespace
+{
+
+bool einer(const QString& wert, std::initializer_list<const char*> liste)
+{
+    for (const char* l : liste)
+        if (wert == QString::fromUtf8(l))
+            return true;
+    return false;
+}
+
+/// The file table of a dispatch-unit type (field 3 of its structure row).
+QString dateiTabelle(qint32 typ)
+{
+    return text(element(T::VersandEinheitsTypHolen(Variant(typ)), 3));
+}
+
+/// The server class of a file table: partner files are read through "DateiKomPartner".
+QString dateiKlasse(const QString& tabelle)
+{
+    return tabelle == QLatin1String("DateiKommunikationsPartner") ? QStringLiteral("DateiKomPartner") : tabelle;
+}
+
+} // namespace
+
+qint32 StatusText(QString& status,
+    QString& statusText,
+    bool versendet,
+    const QString& herkunft,
+    const QString& empfänger,
+    const QString& gebundenerStatus)
+{
+    bool verdichtet = false;
+    if (status == QLatin1String("V") && !gebundenerStatus.isEmpty()) {
+        status = gebundenerStatus;
+        verdichtet = true;
+    }
+    QString text = schlüsselText(QStringLiteral("NachrichtStatus"), status);
+    const QString s = status.toUpper();
+    qint32 farbe = 0;
+    if (s == QLatin1String("S")) {
+        if (!statusText.contains(QLatin1String("versendet"))) {
+            if (herkunft == empfänger)
+                text = versendet ? QStringLiteral("retour") : QStringLiteral("abgeg.fehlerhaft");
+            else
+                text = versendet ? QStringLiteral("versendet") : QStringLiteral("abgegrenzt");
+        } else {
+            text = statusText;
+        }
+        if (auto* feld = formElement<QWidget>(QStringLiteral("txtStatus")))
+            platform::ui::setBackColor(feld, Hellgrün);
+    } else if (einer(s, {"C", "O", "M", "R", "E"})) {
+        farbe = Grün;
+    } else if (einer(s, {"L", "D", "G"})) {
+        farbe = Gelb;
+    }
+    if (text.isEmpty())
+        text = status;
+    statusText = verdichtet ? QStringLiteral("verd.") + text : text;
+    return farbe;
+}
+
+Variant RichtungsPfeil(Variant datensätze,
+    const QString& herkunft,
+    const QString& empfänger,
+    const QString& richtung,
+    bool nutzerIstKasse,
+    qint32 zeile,
+    qint32 basis,
+    const QString& status,
+    bool doppelt,
+    qint32 pfeilElement,
+    qint32 farbElement,
+    const QString& variante)
+{
+    const QString eigene = nutzerIstKasse ? QStringLiteral("KK") : QStringLiteral("KH");
+    const bool halt = einer(status, {"N", "P", "H", "G"});
+    const bool druck = status == QLatin1String("D");
+    const bool verd = status == QLatin1String("V");
+    qint32 farbe = 0;
+    QString pfeil;
+    auto wahl = [&](const char* h2,
+                    const char* h1,
+                    const char* d2,
+                    const char* d1,
+                    const char* v,
+                    const char* o2,
+                    const char* o1) {
+        if (halt)
+            pfeil = QString::fromUtf8(doppelt ? h2 : h1);
+        else if (druck)
+            pfeil = QString::fromUtf8(doppelt ? d2 : d1);
+        else if (verd)
+            pfeil = QString::fromUtf8(v);
+        else
+            pfeil = QString::fromUtf8(doppelt ? o2 : o1);
+    };
+    if (herkunft != empfänger && herkunft == eigene) {
+        farbe = richtung.contains(nutzerIstKasse ? QLatin1String("KKKH") : QLatin1String("KHKK")) ? Grün : Rot;
+        wahl("==|", "---|", "==D", "---D", "==>", "==>", "--->");
+    } else if (herkunft != empfänger) {
+        farbe = richtung.contains(nutzerIstKasse ? QLatin1String("KHKK") : QLatin1String("KKKH")) ? Grün : Rot;
+        wahl("|==", "|---", "D==", "D---", "<==", "<==", "<---");
+    } else if (!(herkunft == QLatin1String("KH") && richtung == QLatin1String("KHKH"))) {
+        farbe = herkunft == QLatin1String("KH") || richtung == QLatin1String("KKKH") ? Rot : Gelb;
+        wahl("|==|", "|---|", "D=D", "D--D", "<=>", "<=>", "<-->");
+    } else {
+        farbe = Grün;
+        pfeil = doppelt ? QStringLiteral("<=>") : QStringLiteral("<-->");
+    }
+    if (einer(status, {"S", "O", "C", "N", "P", "H", "G"}))
+        farbe = farbe == Rot ? Rot : Grün;
+    else if (einer(status, {"R", "M"}))
+        farbe = Gelb;
+    else if (status == QLatin1String("V"))
+        farbe = Grün;
+    else if (status == QLatin1String("L"))
+        farbe = Schaltfläche;
+    else
+        farbe = Rot;
+    const bool fehlerNachricht = variante.startsWith(QLatin1String("FEHL"))
+        || variante.startsWith(QLatin1String("PFEH")) || variante.startsWith(QLatin1String("FEH_"))
+        || variante.startsWith(QLatin1String("EDIKFHL"));
+    if (farbe == Grün && fehlerNachricht)
+        farbe = Rot;
+    else if (farbe == Rot && variante.startsWith(QLatin1String("FEH_")) && richtung == QLatin1String("KHKH"))
+        farbe = Grün;
+    const qint32 r = basis + zeile;
+    if (datensätze.isArray() && r >= datensätze.asArray().lowerBound() && r <= datensätze.asArray().upperBound()) {
+        Variant& satz = datensätze.array()(r);
+        if (satz.isArray() && pfeilElement <= satz.asArray().upperBound()
+            && farbElement <= satz.asArray().upperBound()) {
+            satz.array()(pfeilElement) = Variant(pfeil);
+            satz.array()(farbElement) = Variant(farbe);
+        }
+    }
+    return datensätze;
+}
+
+QString VersandText(const Variant& zeile, const QString& status)
+{
+    if (status != QLatin1String("S") || !zeile.isArray())
+        return {};
+    const SafeArray& z = zeile.asArray();
+    qint32 dateienAn = z.upperBound();
+    while (dateienAn >= z.lowerBound() && !z.at(dateienAn).isArray())
+        --dateienAn;
+    if (dateienAn - 1 < z.lowerBound() || !z.at(dateienAn - 1).isArray())
+        return {};
+    const Variant& typen = z.at(dateienAn - 1);
+    const Variant& dateien = z.at(dateienAn);
+    Modulzustand& m = zustand();
+    QString ergebnis;
+    try {
+        for (qint32 k = 1; k <= obergrenze(dateien); ++k) {
+            const qint32 datei = zahl(element(dateien, k));
+            const bool inhaus = dateiTabelle(zahl(element(typen, k))) == QLatin1String("DateiInhausPartner");
+            const QString schlüssel = (inhaus ? QStringLiteral("DIP") : QStringLiteral("DKP")) + QString::number(datei);
+            auto it = m.versandTexte.constFind(schlüssel);
+            if (it == m.versandTexte.constEnd() || *it == QLatin1String("nicht versendet")) {
+                auto& cache = inhaus ? m.inhausDateien : m.partnerDateien;
+                Variant satz = cache.value(datei);
+                if (!satz.isArray()) {
+                    satz = felderLesen(
+                        objekt(inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner")),
+                        {QStringLiteral("Nummer"),
+                            QStringLiteral("Name"),
+                            QStringLiteral("Richtung"),
+                            QStringLiteral("StatusVerarbeitung"),
+                            inhaus ? QStringLiteral("Bereitstellung") : QStringLiteral("ÜbertragungBeginn")},
+                        QStringLiteral("WHERE Nummer = ") + QString::number(datei));
+                    if (!inhaus && obergrenze(satz) >= 1)
+                        cache.insert(datei, satz);
+                }
+                QString t;
+                const QString richtung = text(element(satz, 3));
+                if (obergrenze(satz) >= 1 && richtung == (inhaus ? QLatin1String("E") : QLatin1String("S"))) {
+                    t = QStringLiteral("nicht versendet");
+                    const QString datum = text(element(satz, 5));
+                    const QString sv = text(element(satz, 4));
+                    if (!datum.isEmpty() && (sv == QLatin1String("O") || sv == QLatin1String("I")))
+                        t = QStringLiteral("versendet am ") + datum;
+                }
+                m.versandTexte.insert(schlüssel, t);
+                if (!t.isEmpty())
+                    ergebnis = t;
+            } else if (!it->isEmpty()) {
+                ergebnis = *it;
+            }
+        }
+    } catch (const platform::automation::AutomationError&) {
+        // The dispatch text is a hint only: a file that cannot be read ends it quietly.
+    }
+    return ergebnis;
+}
+
+std::array<qint32, 4> AmpelFarben(const QString& s, bool partnerDatei, bool ausgehend)
+{
+    const qint32 G = Grün, R = Rot, Y = Gelb;
+    if (einer(s, {"O", "B", "I"}))
+        return {G, G, G, G};
+    if (s == QLatin1String("G"))
+        return {G, G, partnerDatei ? G : Y, partnerDatei ? G : R};
+    if (s == QLatin1String("P"))
+        return {G, G, partnerDatei ? Y : G, partnerDatei ? R : G};
+    if (einer(s, {"m", "M", "y", "Y", "T", "ß", "z", "W"}))
+        return {Y, R, R, R};
+    if (einer(s, {"A", "C", "R", "H"}))
+        return {G, R, R, R};
+    if (einer(s, {"v", "V", "f", "F"}))
+        return {G, Y, R, R};
+    if (s == QLatin1String("n"))
+        return {G, G, Y, R};
+    if (einer(s, {"S", "E"}))
+        return {G, G, partnerDatei ? R : Y, partnerDatei ? R : Y};
+    if (s == QLatin1String("U"))
+        return {G, G, Y, Y};
+    if (einer(s, {"Q", "k"}))
+        return {G, G, G, Y};
+    if (s == QLatin1String("X"))
+        return ausgehend ? std::array<qint32, 4> {G, G, Y, R} : std::array<qint32, 4> {Y, R, R, R};
+    if (s == QLatin1String("L"))
+        return {Schaltfläche, Schaltfläche, Schaltfläche, Schaltfläche};
+    return {R, R, R, R};
+}
+
+void VerarbeitungsAmpel(const Variant& versandEinheiten,
+    qint32 index,
+    platform::ui::Shape* licht1,
+    platform::ui::Shape* licht2,
+    platform::ui::Shape* licht3,
+    platform::ui::Shape* licht4)
+{
+    platform::ui::Shape* lichter[] = {licht1, licht2, licht3, licht4};
+    auto färben = [&](const std::array<qint32, 4>& f) {
+        for (int i = 0; i < 4; ++i)
+            if (lichter[i])
+                lichter[i]->setFillColor(f[size_t(i)]);
+    };
+    const Variant eintrag = element(versandEinheiten, index);
+    const QString tabelle = obergrenze(versandEinheiten) > 0 ? dateiTabelle(zahl(element(eintrag, 1))) : QString();
+    if (tabelle.isEmpty()) {
+        färben({Schaltfläche, Schaltfläche, Schaltfläche, Schaltfläche});
+        return;
+    }
+    const QString klasse = dateiKlasse(tabelle);
+    const QString bedingung = QStringLiteral("WHERE Nummer = ") + QString::number(zahl(element(eintrag, 2)));
+    const QString status = text(feldLesen(klasse, QStringLiteral("StatusVerarbeitung"), bedingung));
+    const bool ausgehend = status == QLatin1String("X")
+        && text(feldLesen(klasse, QStringLiteral("Richtung"), bedingung)) == QLatin1String("S");
+    färben(AmpelFarben(status, klasse == QLatin1String("DateiKomPartner"), ausgehend));
+}
+
+void BearbeitungsDatenLaden(const QString& inListe)
+{
+    Modulzustand& m = zustand();
+    m.bearbeitungsDaten.clear();
+    const Variant zeilen = recordSetLesen(objekt(QStringLiteral("Nachricht")),
+        {QStringLiteral("Nummer"), QStringLiteral("HnweisText"), QStringLiteral("BearbeitungsStatus")},
+        QStringLiteral("WHERE Nummer ") + inListe);
+    for (qint32 i = 1; i <= obergrenze(zeilen); ++i) {
+        const Variant z = element(zeilen, i);
+        const qint32 nr = zahl(element(z, 1));
+        if (!m.bearbeitungsDaten.contains(nr))
+            m.bearbeitungsDaten.insert(nr, z);
+    }
+}
+
+Variant BearbeitungsDaten(qint32 nummer)
+{
+    const Modulzustand& m = zustand();
+    const auto it = m.bearbeitungsDaten.constFind(nummer);
+    if (it != m.bearbeitungsDaten.constEnd())
+        return Variant(SafeArray::of({Variant::null(), element(*it, 2), element(*it, 3)}));
+    const Variant w = felderLesen(objekt(QStringLiteral("Nachricht")),
+        {QStringLiteral("HnweisText"), QStringLiteral("BearbeitungsStatus")},
+        QStringLiteral("WHERE Nummer = ") + QString::number(nummer));
+    return Variant(SafeArray::of({Variant::null(), element(w, 1), element(w, 2)}));
+}
+
+namespace
+{
+
+/// The rows of a binding member of the message class, by message number; none when the server
+/// keeps no bindings (a server without the member).
+QHash<qint32, Variant> bindungsZeilen(const QString& member, const QString& inListe)
+{
+    QHash<qint32, Variant> h;
+    Variant zeilen;
+    try {
+        zeilen = platform::automation::callMethod(
+            objekt(QStringLiteral("Nachricht")), member, {Variant(true), Variant(inListe)});
+    } catch (const platform::automation::AutomationError& e) {
+        if (e.number() != 438)
+            throw;
+        return h;
+    }
+    if (zeilen.isArray())
+        for (const Variant& z : zeilen.asArray()) {
+            const qint32 nr = zahl(element(z, 1));
+            if (z.isArray() && !h.contains(nr))
+                h.insert(nr, z);
+        }
+    return h;
+}
+
+} // namespace
+
+void NachrichtenBindungenLaden(const QString& inListe)
+{
+    zustand().bindungen = bindungsZeilen(QStringLiteral("NachrichtenBindungenAnzeigen"), inListe);
+}
+
+Variant NachrichtenBindung(qint32 nummer)
+{
+    const auto& b = zustand().bindungen;
+    const auto it = b.constFind(nummer);
+    if (it == b.constEnd())
+        return Variant(SafeArray::of({Variant(false), Variant(nummer)}));
+    return Variant(SafeArray::of({element(*it, 0), element(*it, 2)}));
+}
+
+void GebundenAnLaden(const QString& inListe)
+{
+    zustand().gebundenAn = bindungsZeilen(QStringLiteral("NachrichtenGebundenAnAnzeigen"), inListe);
+}
+
+Variant GebundenAn(qint32 nummer, const QString& variante)
+{
+    const auto& b = zustand().gebundenAn;
+    const auto it = b.constFind(nummer);
+    if (it == b.constEnd())
+        return Variant(SafeArray::of({Variant(false), Variant(nummer), Variant(variante)}));
+    return Variant(SafeArray::of({element(*it, 0), element(*it, 2), element(*it, 4)}));
+}
+
+QString TextUmbrechen(const QString& text)
+{
+    QString ergebnis;
+    for (qsizetype i = 0; i < text.size(); i += 100)
+        ergebnis += text.mid(i, 100) + QStringLiteral("\r\n");
+    return ergebnis;
+}
+
+QString ZeilenumbrücheEntfernen(const QString& zeichen, const QString& text)
+{
+    QString t = text;
+    t.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    if (!zeichen.isEmpty())
+        t.remove(zeichen);
+    return t;
+}
+
+QString FallKHKurztext(const QString& fallNummer)
+{
+    const Variant w = felderLesen(objekt(QStringLiteral("FallKH")),
+        {QStringLiteral("Name"),
+            QStringLiteral("Vorname"),
+            QStringLiteral("AufnahmeDatum"),
+            QStringLiteral("EntlaßDatum")},
+        QStringLiteral("WHERE FallNrKH = ") + framework::dialog::kalVORITesDialog::SQLText(fallNummer));
+    if (obergrenze(w) < 4)
+        return {};
+    return text(element(w, 1)) + QStringLiteral(", ") + text(element(w, 2)) + QStringLiteral(" - Aufenthalt : ")
+        + text(element(w, 3)) + QStringLiteral(" bis ") + text(element(w, 4));
+}
+
+QString QuotierteListe(const Variant& liste)
+{
+    QString t;
+    if (liste.isArray())
+        for (const Variant& e : liste.asArray())
+            t += QLatin1Char('\'') + platform::automation::toText(e.isArray() ? element(e, 1) : e)
+                + QStringLiteral("', ");
+    return t;
+}
+
+QString EdikurMeldungsartText(const QString& code)
+{
+    return schlüsselText(QStringLiteral("EDIKUR_MELDUNGSART"), code);
+}
+
+} // namespace framework::messagelist::kalVORITesDialogNachrichten

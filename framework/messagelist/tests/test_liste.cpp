@@ -1,0 +1,308 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Setting up and filling the message list on the test dialog over the server stand-in.
+#include "ui_listen_form.h"
+
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/messagelist/nachrichten_liste.h"
+#include "listen_fixture.h"
+#include "listen_form.h"
+#include "platform/automation/oa_date.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/grid.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+namespace listentest
+{
+namespace
+{
+
+namespace N = framework::messagelist::kalVORITesDialogNachrichten;
+namespace V = framework::dialog::kalVORITesVorgabe;
+
+inline Variant seg(std::initializer_list<Variant> e)
+{
+    return Variant(SafeArray::of(e));
+}
+
+class Liste : public ListenTest
+{
+protected:
+    void SetUp() override
+    {
+        ListenTest::SetUp();
+        form = new ListenForm();
+        V::HauptFormSetzen(form);
+        form->show();
+    }
+    void TearDown() override
+    {
+        V::SteuerungZurücksetzen();
+        delete form;
+        ListenTest::TearDown();
+    }
+    /// A stored §301 message of the variant with an FKT segment naming the two IKs.
+    qint32 nachricht(qint32 variante,
+        const QString& status,
+        const QString& herkunft,
+        const QString& empfänger,
+        qint32 vorsystem = 0,
+        bool test = false,
+        const QString& lfd = QStringLiteral("01"))
+    {
+        const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(0), true);
+        a.name(QStringLiteral("NachrichtenTypVariante"), Variant(variante));
+        a.name(QStringLiteral("NachrichtStatus"), Variant(status));
+        a.name(QStringLiteral("Herkunft"), Variant(herkunft));
+        a.name(QStringLiteral("Empfänger"), Variant(empfänger));
+        a.name(QStringLiteral("Vorsystem"), Variant(vorsystem));
+        a.name(QStringLiteral("TestNachricht"), Variant(test));
+        a.name(QStringLiteral("NachrichtDatum"),
+            Variant::date(platform::automation::toOADate(QDateTime(QDate(2026, 3, 4), QTime(0, 0)))));
+        a.name(QStringLiteral("Eingelesen"),
+            Variant::date(platform::automation::toOADate(QDateTime(QDate(2026, 3, 5), QTime(10, 0)))));
+        a.name(QStringLiteral("Segmente"),
+            Variant(SafeArray::of({Variant::null(),
+                seg({Variant("FKT"),
+                    Variant("FKT"),
+                    Variant("10"),
+                    Variant(lfd),
+                    Variant("260100013"),
+                    Variant("101000015")}),
+                seg({Variant("NAD"), Variant("NAD"), Variant("Muster"), Variant("Erika")})})));
+        platform::automation::invoke(o, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+        return platform::automation::toLong(a.named.front().value);
+    }
+
+    QPointer<ListenForm> form;
+};
+
+TEST_F(Liste, KopfNachNutzerbereichUndMandantenspalte)
+{
+    auto* g = form->ui->grdNachrichten;
+    struct Fall
+    {
+        const char* bereich;
+        bool mandant;
+        int spalten;
+        const char* partner;
+        int info;
+    };
+    for (const Fall& f : {Fall {"KK", false, 13, "Krankenhaus", 7}, Fall {"KH", true, 14, "Kostenträger", 8}}) {
+        nutzerBereich(QString::fromUtf8(f.bereich));
+        N::ListenKopfSetzen(g, Variant(5), f.mandant);
+        EXPECT_EQ(g->Cols(), f.spalten);
+        EXPECT_EQ(g->Rows(), 2);
+        EXPECT_EQ(g->TextMatrix(0, 1), QString::fromUtf8(f.partner));
+        EXPECT_EQ(g->TextMatrix(0, f.info), QStringLiteral("Info"));
+        EXPECT_EQ(g->ColAlignment(7), 0);
+    }
+    EXPECT_EQ(g->TextMatrix(0, 5), QStringLiteral("Mandant"));
+    EXPECT_EQ(g->TextMatrix(0, 13), QStringLiteral("Nach"));
+}
+
+TEST_F(Liste, OhneAenderungsrechtVerschwindenDieAktionen)
+{
+    sitzung->setzen(QStringLiteral("BerechtigungNachrichtÄndern"), Variant(false));
+    N::NachrichtenListeEinrichten(form->ui->grdNachrichten, 1);
+    EXPECT_FALSE(form->ui->mnuObjektÄndern->isVisible());
+    EXPECT_FALSE(form->ui->mnuObjektLöschen->isVisible());
+    EXPECT_FALSE(form->ui->ToolObjekt->Buttons(1)->Visible());
+    EXPECT_TRUE(form->ui->ToolObjekt->Buttons(2)->Visible());
+    EXPECT_EQ(platform::ui::BackColor(form->ui->txtStatus), 0xC0FFC0);
+}
+
+TEST_F(Liste, FuellenMitSchluesselspaltenUndZeilenspeicher)
+{
+    const qint32 a = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), 0, true);
+    const qint32 b
+        = nachricht(7, QStringLiteral("E"), QStringLiteral("KK"), QStringLiteral("KH"), 0, false, QStringLiteral("02"));
+    const qint32 c = nachricht(1, QStringLiteral("M"), QStringLiteral("KH"), QStringLiteral("KK"));
+    form->listeZeigen(liste({Variant(a), Variant(b), Variant(c)}));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    auto* g = form->ui->grdNachrichten;
+    ASSERT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("101000015; Musterkasse No")); // the first 25 characters
+    EXPECT_EQ(g->TextMatrix(1, 4), QStringLiteral("AUFN; Aufnahme"));
+    EXPECT_EQ(g->TextMatrix(1, 5), QStringLiteral("01"));
+    EXPECT_EQ(g->TextMatrix(1, 6), QStringLiteral("10"));
+    EXPECT_EQ(g->TextMatrix(1, 10), QStringLiteral("X"));
+    EXPECT_EQ(g->TextMatrix(1, 11), QStringLiteral("KH"));
+    EXPECT_EQ(g->TextMatrix(2, 4), QStringLiteral("RECH; Rechnung"));
+    EXPECT_EQ(g->TextMatrix(2, 5), QStringLiteral("02"));
+    EXPECT_EQ(g->TextMatrix(2, 10), QString());
+    EXPECT_EQ(g->TextMatrix(3, 10), QString());
+    EXPECT_EQ(N::ListenNummern.asArray().at(0), liste({Variant(a), Variant(b), Variant(c)}));
+    EXPECT_EQ(N::ListenBerechtigungen.asArray().at(0), liste({Variant(true), Variant(true), Variant(true)}));
+    const SafeArray& sätze = form->datensätze.asArray().at(0).asArray();
+    ASSERT_EQ(sätze.upperBound(), 3);
+    EXPECT_EQ(sätze.at(1).asArray().at(14), Variant(QStringLiteral("C")));
+    EXPECT_EQ(sätze.at(1).asArray().at(15), Variant(QStringLiteral("--->")));
+    EXPECT_EQ(sätze.at(1).asArray().at(16), Variant(65280));
+    EXPECT_EQ(sätze.at(2).asArray().at(15), Variant(QStringLiteral("<---")));
+    EXPECT_EQ(sätze.at(2).asArray().at(16), Variant(255));
+}
+
+} // namespace
+} // namespace listentest
+
+namespace listentest
+{
+namespace
+{
+
+class ListeZeilen : public Liste
+{
+protected:
+    qint32 vorsystem(const char* kennung)
+    {
+        return anlegen(QStringLiteral("Vorsystem"), {{"Kennung", Variant(QString::fromUtf8(kennung))}});
+    }
+    void löschen(qint32 nummer)
+    {
+        const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+        platform::automation::callMethod(o, QStringLiteral("Delete"), {Variant(nummer)});
+    }
+};
+
+TEST_F(ListeZeilen, JedeZeileTraegtNurIhreWerte)
+{
+    // Two rows that differ in every field: the second shows nothing of the first.
+    const qint32 a = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), 0, true);
+    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    Args leer;
+    leer.name(QStringLiteral("Nummer"), Variant(0), true);
+    leer.name(QStringLiteral("NachrichtenTypVariante"), Variant(18));
+    leer.name(QStringLiteral("NachrichtStatus"), Variant(QString()));
+    leer.name(QStringLiteral("Herkunft"), Variant(QStringLiteral("KK")));
+    leer.name(QStringLiteral("Empfänger"), Variant(QStringLiteral("KH")));
+    platform::automation::invoke(o, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, leer);
+    const qint32 b = platform::automation::toLong(leer.named.front().value);
+    Variant info;
+    Variant fehler;
+    N::ListenFüllung f;
+    f.bearbeitungsInfo = &info;
+    f.fehlerTexte = &fehler;
+    N::NachrichtenListeEinrichten(form->ui->grdNachrichten, 1);
+    N::NachrichtenListeFüllen(form->ui->grdNachrichten, liste({Variant(a), Variant(b)}), false, 0, f);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    auto* g = form->ui->grdNachrichten;
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_FALSE(g->TextMatrix(1, 3).isEmpty());
+    EXPECT_FALSE(g->TextMatrix(1, 8).isEmpty());
+    for (int c : {1, 3, 5, 6, 8, 10})
+        EXPECT_EQ(g->TextMatrix(2, c), QString()) << c;
+    EXPECT_EQ(g->TextMatrix(2, 4), QStringLiteral("FEHL; Fehler"));
+    EXPECT_EQ(info.asArray().upperBound(), 2);
+    EXPECT_EQ(fehler.asArray().upperBound(), 2);
+}
+
+TEST_F(ListeZeilen, GeloeschteNachrichtBehaeltIhreZeile)
+{
+    const qint32 a = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    const qint32 b = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    const qint32 c = nachricht(7, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    // The server leaves out what it no longer holds; the list then shows one row per answer.
+    löschen(b);
+    Variant info;
+    N::ListenFüllung f;
+    f.bearbeitungsInfo = &info;
+    N::NachrichtenListeEinrichten(form->ui->grdNachrichten, 1);
+    N::NachrichtenListeFüllen(form->ui->grdNachrichten, liste({Variant(a), Variant(b), Variant(c)}), false, 0, f);
+    auto* g = form->ui->grdNachrichten;
+    EXPECT_EQ(g->Rows(), 3);
+    EXPECT_EQ(N::ListenNummern.asArray().at(0), liste({Variant(a), Variant(c)}));
+    // A second filling appends below and keeps the header.
+    N::ListenFüllung weiter;
+    Variant speicher = form->datensätze;
+    weiter.listenSpeicher = &speicher;
+    N::NachrichtenListeFüllen(g, liste({Variant(a)}), false, 0, weiter);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ListeZeilen, ErlaubteVorsysteme)
+{
+    const qint32 drei = vorsystem("DREI");
+    const qint32 fünf = vorsystem("FUENF");
+    const qint32 mit3 = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), drei);
+    const qint32 mit5 = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), fünf);
+    const qint32 ohne = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), 0);
+    sitzung->setzen(QStringLiteral("BerechtigungAlleVorsysteme"), Variant(false));
+    struct Fall
+    {
+        Variant erlaubt;
+        std::vector<bool> sichtbar;
+    };
+    const Fall fälle[] = {
+        {liste({Variant(drei), Variant(99)}), {true, false, true}},
+        {Variant(SafeArray(1, 0)), {false, false, true}},
+        {Variant::missing(), {true, true, true}},
+    };
+    auto* g = form->ui->grdNachrichten;
+    for (const Fall& f : fälle) {
+        N::ListenFüllung o;
+        o.erlaubteVorsysteme = f.erlaubt;
+        N::NachrichtenListeEinrichten(g, 1);
+        N::NachrichtenListeFüllen(g, liste({Variant(mit3), Variant(mit5), Variant(ohne)}), false, 0, o);
+        for (int r = 1; r <= 3; ++r) {
+            EXPECT_EQ(g->TextMatrix(r, 2) != QStringLiteral("keine Berechtigung"), f.sichtbar[size_t(r - 1)]) << r;
+            EXPECT_EQ(
+                N::ListenBerechtigungen.asArray().at(0).asArray().at(r), Variant(bool(f.sichtbar[size_t(r - 1)])));
+        }
+    }
+}
+
+} // namespace
+} // namespace listentest
+
+#include "framework/messagelist/nachrichten_aktionen.h"
+#include "framework/messagelist/nachrichten_zellen.h"
+#include "platform/ui/shape.h"
+#include "platform/ui/testing/screenshot.h"
+
+namespace listentest
+{
+namespace
+{
+
+TEST_F(Liste, Bildschirmfoto)
+{
+    SafeArray nummern(1, 0);
+    for (qint32 v : {1, 7, 18, 10, 11, 3})
+        nummern.append(Variant(nachricht(v,
+            v == 18 ? QStringLiteral("E") : QStringLiteral("C"),
+            v < 10 || v == 18 ? QStringLiteral("KH") : QStringLiteral("KK"),
+            v < 10 || v == 18 ? QStringLiteral("KK") : QStringLiteral("KH"))));
+    form->listeZeigen(Variant(nummern));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    for (int i = 0; i < 4; ++i)
+        form->ui->shpVerarbeitung_0->setFillColor(0);
+    const auto farben = N::AmpelFarben(QStringLiteral("G"), false, false);
+    platform::ui::Shape* lichter[] = {form->ui->shpVerarbeitung_0,
+        form->ui->shpVerarbeitung_1,
+        form->ui->shpVerarbeitung_2,
+        form->ui->shpVerarbeitung_3};
+    for (int i = 0; i < 4; ++i)
+        lichter[i]->setFillColor(farben[size_t(i)]);
+    N::SegmentBaumFüllen(form->ui->treSegmente,
+        Variant(SafeArray::of({Variant::null(),
+            seg({Variant("FKT"),
+                Variant("FKT"),
+                Variant("10"),
+                Variant("01"),
+                Variant("260100013"),
+                Variant("101000015")}),
+            seg({Variant("NAD"), Variant("NAD"), Variant("Muster"), Variant("Erika")})})));
+    N::HinweisNachrichtNummer = nummern.at(1).asLong();
+    N::BearbeitungsStatusAnzeigen(form->ui->imgNotiz, form->ui->imgKeineNotiz);
+    form->ui->txtBearbeitungsStatus->setText(QStringLiteral("Rückfrage beim Kostenträger"));
+    const QString pfad = platform::ui::testing::saveScreenshot(form, QStringLiteral("nachrichtenliste"));
+    EXPECT_FALSE(pfad.isEmpty());
+}
+
+} // namespace
+} // namespace listentest
