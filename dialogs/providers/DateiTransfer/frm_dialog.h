@@ -101,6 +101,12 @@ public:
     void NachrichtenUebersicht(const platform::automation::Variant& liste = platform::automation::Variant::missing());
     void NachrichtenAnzeigen();
     void NachrichtenGridEinrichten();
+    /// The symbol column beside the found messages, from the grid's top row.
+    void NachrichtenZeilenAnzeigen(int oben);
+    /// Opens the message of the grid's current row in its dialog.
+    void NachrichtÖffnen();
+    /// The row records of the shown messages (from 1).
+    const platform::automation::Variant& NachrichtenZeilen() const { return m_zeilen; }
     void DateienSuchen();
     /// The file grid's titles of the kind chosen ("intern" or "extern").
     void DateienGridEinrichten();
@@ -222,6 +228,8 @@ private:
 
     // Searches.
     std::vector<qint32> m_treffer;
+    platform::automation::Variant m_zeilen;
+    platform::automation::Variant m_notizen;
     std::vector<qint32> m_nichtVersendet;
     platform::automation::ObjectRef m_statusObjekt;
     QString m_statusKlasse;

@@ -8,15 +8,22 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/werte.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
+#include "framework/messagelist/nachrichten_liste.h"
 #include "frm_dialog.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/label.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/shape.h"
 #include "workstation/core/satz_zeilen.h"
 
 #include <QDateTime>
@@ -114,6 +121,14 @@ void frmDialog::verbindenSuche()
         ui->grdNachrichten_0->setCol(7);
         ui->lblInfotext->setCaption(QStringLiteral("Nr.: ") + QString::number(ui->grdNachrichten_0->Row())
             + QStringLiteral(" -> ") + ui->grdNachrichten_0->TextMatrix(ui->grdNachrichten_0->Row(), 7));
+    });
+    connect(ui->grdNachrichten_0, &platform::ui::Grid::DblClick, this, [this] { NachrichtÖffnen(); });
+    connect(ui->scrNachrichten, &platform::ui::ScrollBar::Change, this, [this] {
+        const int wert = ui->scrNachrichten->Value();
+        if (m_bereit && wert < ui->grdNachrichten_0->Rows() - 13 + 1) {
+            ui->grdNachrichten_0->setTopRow(wert);
+            NachrichtenZeilenAnzeigen(wert);
+        }
     });
     connect(ui->cmdDateienSuchen, &CommandButton::Click, this, [this] { DateienSuchen(); });
     for (platform::ui::OptionButton* opt : {ui->optArt_0, ui->optArt_1})
@@ -245,6 +260,7 @@ void frmDialog::NachrichtenUebersicht(const Variant& liste)
         NachrichtenGridEinrichten();
         D::BeschäftigtAnzeigen(true);
         m_treffer.clear();
+        m_zeilen = Variant();
         const auto* v = aktuellesVerfahren();
         if (!v) {
             D::BeschäftigtAnzeigen(false);
@@ -303,46 +319,112 @@ void frmDialog::NachrichtenUebersicht(const Variant& liste)
 
 void frmDialog::NachrichtenAnzeigen()
 {
+    namespace N = framework::messagelist::kalVORITesDialogNachrichten;
     m_bereit = false;
     D::BeschäftigtAnzeigen(true);
     ui->frmTreffer->setVisible(false);
-    NachrichtenGridEinrichten();
     platform::ui::Grid* grid = ui->grdNachrichten_0;
+    N::NachrichtenListeEinrichten(grid, 1);
     const int n = int(m_treffer.size());
     ui->scrNachrichten->setVisible(n > 13);
     if (n > 13) {
         ui->scrNachrichten->setMin(1);
         ui->scrNachrichten->setMax(n - 13 + 1);
     }
-    // Row texts: the message's type and state as the message table holds them.
-    const ObjectRef nachricht = suchObjekt(QStringLiteral("Nachricht"));
-    grid->setRows(std::max(2, n + 1));
-    for (int i = 0; i < n; ++i) {
-        D::GridZelleSetzen(grid, 0, i + 1, QString::number(i + 1));
-        try {
-            const Variant werte = platform::automation::callMethod(nachricht,
-                QStringLiteral("FelderLesen"),
-                {workstation::feldListe({"NachrichtenKennung",
-                     "NachrichtDatum",
-                     "NachrichtStatus",
-                     "TestNachricht",
-                     "Herkunft",
-                     "Empfänger"}),
-                    Variant(QStringLiteral("WHERE Nummer = ") + QString::number(m_treffer[size_t(i)]))});
-            if (werte.isArray())
-                for (qint32 s = 1; s <= werte.asArray().upperBound() && s <= 6; ++s)
-                    D::GridZelleSetzen(grid, s, i + 1, zellText(werte.asArray().at(s)));
-        } catch (const AutomationError&) {
-            // A message the user may not read keeps its empty row.
-        }
-    }
+    ui->prgFortschritt->setVisible(true);
+    Variant liste(SafeArray(0, 0));
+    for (qint32 nr : m_treffer)
+        D::ElementAnhängen(liste, Variant(nr));
+    if (n == 0)
+        D::ElementAnhängen(liste, Variant());
+    N::DateiNachrichtenListe(liste);
+    N::ListenFüllung f;
+    Variant notizen;
+    f.bearbeitungsInfo = &notizen;
+    m_zeilen = n > 0 ? N::NachrichtenListeFüllen(grid, liste, false, 0, f) : Variant();
+    m_notizen = notizen;
+    const int zeilen = m_zeilen.isArray() ? m_zeilen.asArray().upperBound() : 0;
     ui->frmNachrichten->setCaption(QStringLiteral("Es")
-        + (n == 1 ? QStringLiteral(" wurde ") : QStringLiteral(" wurden ")) + QString::number(n)
-        + (n == 1 ? QStringLiteral(" Nachricht gefunden.") : QStringLiteral(" Nachrichten gefunden ")));
+        + (zeilen == 1 ? QStringLiteral(" wurde ") : QStringLiteral(" wurden ")) + QString::number(zeilen)
+        + (zeilen == 1 ? QStringLiteral(" Nachricht gefunden.") : QStringLiteral(" Nachrichten gefunden ")));
+    ui->scrNachrichten->setValue(1);
     m_bereit = true;
-    if (n > 0)
+    if (grid->Rows() > 1)
         grid->setRow(1);
+    NachrichtenZeilenAnzeigen(grid->TopRow());
+    ui->prgFortschritt->setVisible(false);
     D::BeschäftigtAnzeigen(false);
+}
+
+void frmDialog::NachrichtenZeilenAnzeigen(int oben)
+{
+    if (!m_zeilen.isArray() || m_zeilen.asArray().upperBound() < 1)
+        return;
+    const SafeArray& zeilen = m_zeilen.asArray();
+    const int anzahl = zeilen.upperBound();
+    ui->scrNachrichten->setVisible(anzahl >= 13);
+    if (anzahl >= 13) {
+        ui->scrNachrichten->setMin(1);
+        ui->scrNachrichten->setMax(anzahl - 13 + 1);
+        ui->scrNachrichten->setValue(std::max(1, oben));
+    }
+    const auto feld = [](const Variant& satz, qint32 i) {
+        return satz.isArray() && i <= satz.asArray().upperBound() ? satz.asArray().at(i) : Variant();
+    };
+    for (int i = 0; i < 13; ++i) {
+        auto* richtung = static_cast<platform::ui::Label*>(
+            platform::ui::controlAt(this, QStringLiteral("lblNachrichtRichtung"), i));
+        auto* status
+            = static_cast<platform::ui::Shape*>(platform::ui::controlAt(this, QStringLiteral("shpNachricht"), i));
+        auto* mit
+            = static_cast<QWidget*>(platform::ui::controlAt(this, QStringLiteral("imgNotizNachrichtVorhanden"), i));
+        auto* ohne = static_cast<QWidget*>(
+            platform::ui::controlAt(this, QStringLiteral("imgNotizNachrichtNichtVorhanden"), i));
+        richtung->setVisible(false);
+        status->setVisible(false);
+        mit->setVisible(false);
+        ohne->setVisible(false);
+        const int d = std::max(1, oben) + i;
+        if (d > anzahl)
+            continue;
+        const Variant& satz = zeilen.at(d);
+        richtung->setVisible(true);
+        status->setVisible(true);
+        if (const Variant farbe = feld(satz, 16); !farbe.isEmpty() && !farbe.isNull())
+            status->setFillColor(platform::automation::toLong(farbe));
+        richtung->setCaption(platform::automation::toText(feld(satz, 15)));
+        if (const Variant farbe = feld(satz, 18); !farbe.isEmpty() && !farbe.isNull())
+            richtung->setForeColor(quint32(platform::automation::toLong(farbe)));
+        const Variant notiz
+            = m_notizen.isArray() && d <= m_notizen.asArray().upperBound() ? m_notizen.asArray().at(d) : Variant();
+        const bool mitNotiz = notiz.isArray() && notiz.asArray().upperBound() >= 2
+            && !platform::automation::toText(notiz.asArray().at(2)).isEmpty()
+            && platform::automation::toText(notiz.asArray().at(2)) != QLatin1String("0");
+        (mitNotiz ? mit : ohne)->setVisible(true);
+    }
+}
+
+void frmDialog::NachrichtÖffnen()
+{
+    if (framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus != framework::dialog::kalVORITesVorgabe::Anzeigen)
+        return;
+    platform::ui::Grid* grid = ui->grdNachrichten_0;
+    grid->setCol(0);
+    const int zeile = grid->Row();
+    if (grid->TextMatrix(zeile, 0).isEmpty() || !m_zeilen.isArray() || zeile > m_zeilen.asArray().upperBound()
+        || zeile < 1)
+        return;
+    const Variant& satz = m_zeilen.asArray().at(zeile);
+    if (!satz.isArray() || satz.asArray().upperBound() < 17)
+        return;
+    const qint32 nummer
+        = platform::automation::toLong(K::ZahlAusText(platform::automation::toText(satz.asArray().at(17))));
+    if (nummer == 0)
+        return;
+    QString schlüssel = platform::automation::toText(satz.asArray().at(4));
+    if (schlüssel == QLatin1String("FEHL"))
+        schlüssel = QStringLiteral("FEHL302");
+    D::DialogAufrufen(schlüssel, nummer, QStringLiteral("-P:-N") + QString::number(nummer));
 }
 
 void frmDialog::DateienGridEinrichten()

@@ -44,6 +44,7 @@ protected:
         platform::server::ServerOptionen optionen;
         optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
         optionen.kennwortRunden = 1000;
+        optionen.demoUmfang = m_demo;
         platform::server::Server::starten(optionen);
         D::ZustandZurücksetzen();
         framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
@@ -142,6 +143,8 @@ protected:
     }
     static bool vorhanden(const QString& p) { return QFile::exists(p); }
 
+    /// The demo's cases and messages are written only for the tests that read them.
+    platform::server::ServerOptionen::DemoUmfang m_demo = platform::server::ServerOptionen::DemoUmfang::OhneFälle;
     QTemporaryDir m_ordner;
     std::shared_ptr<dateitransfertest::LeserProtokoll> leser = std::make_shared<dateitransfertest::LeserProtokoll>();
     QPointer<frmDialog> form;

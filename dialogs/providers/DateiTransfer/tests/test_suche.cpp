@@ -2,6 +2,7 @@
 // The searches with typed client texts, the fetch lists and fetching into a folder with names
 // the server gave.
 #include "dateitransfer_fixture.h"
+#include "platform/ui/testing/screenshot.h"
 
 namespace
 {
@@ -121,6 +122,51 @@ TEST_F(Abholen, MehrereMandantenAbholenNichtMoeglich)
     EXPECT_EQ(ui->lblLeereDatei->Caption(),
         QStringLiteral(
             "Achtung, Benutzer hat Berechtigungen für mehr als einen Mandanten. Abholen von Daten nicht möglich!"));
+}
+
+} // namespace
+
+namespace
+{
+
+class MitDemo : public DateiTransfer
+{
+protected:
+    void SetUp() override
+    {
+        m_demo = platform::server::ServerOptionen::DemoUmfang::Installation;
+        DateiTransfer::SetUp();
+    }
+};
+
+TEST_F(MitDemo, NachrichtensucheFindetDieFaelleDesMandanten)
+{
+    mandantSetzen("ADMIN", ">1>");
+    starten();
+    for (int i = 0; i < 7 && ui->lblGV_0->Caption() != QStringLiteral("§301 Abs 1 SGB V"); ++i)
+        QTest::mouseClick(ui->cmdGV_1, Qt::LeftButton);
+    ui->sstDateitransfer->setTab(1);
+    // Without a period every message of the client's cases is found.
+    ui->txtVerarbeitungVon_0->setText(QString());
+    QTest::mouseClick(ui->cmdRechnungenSuchen, Qt::LeftButton);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    QSqlQuery q = db().ausführen(QStringLiteral(
+        "SELECT COUNT(*) FROM \"Nachricht\" n JOIN \"FallKH\" f ON f.\"Nummer\" = n.\"FallNr\" WHERE f.\"IKKH\" = "
+        "'260100013'"));
+    ASSERT_TRUE(q.next());
+    const int erwartet = q.value(0).toInt();
+    ASSERT_GT(erwartet, 0);
+    EXPECT_EQ(int(form->Treffer().size()), erwartet);
+    EXPECT_EQ(ui->lblRechnungsnummer->Caption(), QStringLiteral("Fallnummer"));
+    if (erwartet > 0 && erwartet <= 50) {
+        EXPECT_EQ(ui->grdNachrichten_0->Rows() - 1, erwartet);
+        EXPECT_FALSE(ui->lblNachrichtRichtung_0->isHidden());
+    } else if (erwartet > 50) {
+        EXPECT_FALSE(ui->frmTreffer->isHidden());
+        QTest::mouseClick(ui->cmdAlleTrefferAnzeigen, Qt::LeftButton);
+        EXPECT_EQ(ui->grdNachrichten_0->Rows() - 1, erwartet);
+    }
+    platform::ui::testing::saveScreenshot(form, QStringLiteral("dateitransfer_treffer"));
 }
 
 } // namespace
