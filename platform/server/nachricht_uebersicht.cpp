@@ -239,11 +239,12 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             werte = teile.werte;
         }
         const QString v = SqlBauer::name(erste.verknüpfung);
-        QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + v + QStringLiteral(", ") + felder.join(QStringLiteral(", "))
-                + QStringLiteral(" FROM ") + SqlBauer::name(erste.t->tabelle) + QStringLiteral(" WHERE ") + v
-                + QStringLiteral(" IN ") + inListe(gelesen) + bedingung + QStringLiteral(" ORDER BY ") + v
-                + (erste.t->segmentTabelle ? QStringLiteral(", \"Position\"") : QStringLiteral(", \"Nummer\"")),
-            werte);
+        QSqlQuery q
+            = db.ausführen(QStringLiteral("SELECT ") + v + QStringLiteral(", ") + felder.join(QStringLiteral(", "))
+                    + QStringLiteral(" FROM ") + SqlBauer::name(erste.t->tabelle) + QStringLiteral(" WHERE ") + v
+                    + QStringLiteral(" IN ") + inListe(gelesen) + bedingung + QStringLiteral(" ORDER BY ") + v
+                    + (erste.t->segmentTabelle ? QStringLiteral(", \"Position\"") : QStringLiteral(", \"Nummer\"")),
+                werte);
         auto wertVon = [&](int spalte, const Spaltenlese& l) {
             const QVariant w = q.value(spalte);
             // An element behind a segment's end reads as unset, like the stored empty ones.

@@ -92,7 +92,9 @@ struct Aufbau
                 nummern.push_back(qint32(q.value(0).toLongLong()));
             // The in-process server stays for the run without the socket.
             imProzess = ClassRegistry::instance().createObject(QStringLiteral("kalVORITesServer.Session"));
-            callMethod(imProzess, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(kennwort), Variant("Benchmark")});
+            callMethod(imProzess,
+                QStringLiteral("SessionAnmelden"),
+                {Variant("ADMIN"), Variant(kennwort), Variant("Benchmark")});
             Args n {Variant("Nachricht"), Variant(false), Variant(false)};
             n.markByRef(2);
             nachrichtImProzess = objectOf(invoke(imProzess, QStringLiteral("CreateObject"), InvokeKind::Method, n));
@@ -174,13 +176,15 @@ void UebersichtsListeSqliteDirekt(benchmark::State& state)
         QStringList liste;
         for (qint32 n : a.nummern)
             liste << QString::number(n);
-        const QString sql = QStringLiteral(
-            "SELECT n.\"Nummer\", n.\"NachrichtenKennung\", n.\"NachrichtStatus\", n.\"NachrichtDatum\", n.\"Herkunft\", "
-            "n.\"Empfänger\", n.\"FallNr\", n.\"HinweisText\", f.\"AbsenderIK\", f.\"EmpfängerIK\", "
-            "i.\"KrankenversichertenNr\", d.\"NameVersicherter\", d.\"VorNameVersicherter\" FROM \"Nachricht\" n "
-            "LEFT JOIN \"SegmentFunktion\" f ON f.\"Nachricht\" = n.\"Nummer\" "
-            "LEFT JOIN \"SegmentInfoVersicherter\" i ON i.\"Nachricht\" = n.\"Nummer\" "
-            "LEFT JOIN \"SegmentNameAdresse\" d ON d.\"Nachricht\" = n.\"Nummer\" WHERE n.\"Nummer\" IN (")
+        const QString sql
+            = QStringLiteral(
+                  "SELECT n.\"Nummer\", n.\"NachrichtenKennung\", n.\"NachrichtStatus\", n.\"NachrichtDatum\", "
+                  "n.\"Herkunft\", "
+                  "n.\"Empfänger\", n.\"FallNr\", n.\"HinweisText\", f.\"AbsenderIK\", f.\"EmpfängerIK\", "
+                  "i.\"KrankenversichertenNr\", d.\"NameVersicherter\", d.\"VorNameVersicherter\" FROM \"Nachricht\" n "
+                  "LEFT JOIN \"SegmentFunktion\" f ON f.\"Nachricht\" = n.\"Nummer\" "
+                  "LEFT JOIN \"SegmentInfoVersicherter\" i ON i.\"Nachricht\" = n.\"Nummer\" "
+                  "LEFT JOIN \"SegmentNameAdresse\" d ON d.\"Nachricht\" = n.\"Nummer\" WHERE n.\"Nummer\" IN (")
             + liste.join(QStringLiteral(", ")) + QLatin1Char(')');
         for (auto _ : state) {
             QSqlQuery q(db);
