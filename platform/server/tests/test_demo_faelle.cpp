@@ -144,6 +144,10 @@ TEST_P(DemoFälle, PartnerKlassenOhneRücksichtAufSchreibweise)
     const ObjectRef le = objekt(s, QStringLiteral("Leistungserbringer"));
     EXPECT_EQ(callMethod(le, QStringLiteral("FeldLesen"), {Variant("Name"), Variant("WHERE IK = '460100013'")}),
         Variant(QStringLiteral("Pflegedienst Sonnenschein")));
+    EXPECT_EQ(callMethod(objekt(s, QStringLiteral("Vorsystem")),
+                  QStringLiteral("FeldLesen"),
+                  {Variant("Beschreibung"), Variant("WHERE Nummer = 1")}),
+        Variant(QStringLiteral("Krankenhausinformationssystem")));
 }
 
 TEST_P(DemoFälle, EtikettenLesenDieRechnungenEinerDatei)
