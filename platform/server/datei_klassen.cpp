@@ -236,8 +236,9 @@ void DateiTabelle::schreiben(Args& args)
             setzen(s->name, w);
         return;
     }
+    // Without a number: the current record of an open record set, else a new file.
     const Variant n = benannt(args, "Nummer");
-    qint32 nummer = intern::fehlt(n) ? 0 : toLong(n);
+    qint32 nummer = n.isMissing() ? aktuelleNummer() : intern::fehlt(n) ? 0 : toLong(n);
     Datenbank& d = db();
     if (nummer > 0) {
         zugriffPrüfen(nummer);

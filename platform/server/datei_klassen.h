@@ -29,7 +29,8 @@ QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung);
 /// A file table with the members the clients call on every kind of file: `…Lesen` (named
 /// `Nummer`, out `Bindungen`: the numbers of the file's messages in file order, out
 /// `StatusVerarbeitung`) and `…Schreiben` with named fields (the record being edited, else the
-/// file `Nummer` names, else a new file whose number goes back in `Nummer`). A `…Schreiben`
+/// file `Nummer` names, else the current record, else a new file whose number goes back in
+/// `Nummer`). A `…Schreiben`
 /// without named arguments is left to the class's own members. Only files of the user's clients.
 class DateiTabelle : public TabellenObjekt
 {
