@@ -29,7 +29,9 @@ QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung);
 /// A file table with the members the clients call on every kind of file: `…Lesen` (named
 /// `Nummer`, out `Bindungen`: the numbers of the file's messages in file order, out
 /// `StatusVerarbeitung`) and `…Schreiben` with named fields (the record being edited, else the
-/// file `Nummer` names, else a new file whose number goes back in `Nummer`). A `…Schreiben`
+/// file `Nummer` names, else the current record, else a new file whose number goes back in
+/// `Nummer`); `ZusatzErmitteln` gives the invoice entries of a file's messages from their
+/// supplement rows, as the label printing reads them. A `…Schreiben`
 /// without named arguments is left to the class's own members. Only files of the user's clients.
 class DateiTabelle : public TabellenObjekt
 {
@@ -44,6 +46,10 @@ protected:
 private:
     void lesen(platform::automation::Args& args);
     void schreiben(platform::automation::Args& args);
+    /// ZusatzErmitteln(file, out the file's content, out the invoice entries of its messages).
+    void zusatzErmitteln(platform::automation::Args& args);
+    /// The file's messages in file order.
+    std::vector<qint32> nachrichten(qint32 datei);
     QString m_lesen;
     QString m_schreiben;
 };

@@ -96,7 +96,12 @@ public:
             } else if (leer && (c == QLatin1Char('\r') || c == QLatin1Char('\n'))) {
                 continue;
             } else {
-                wert += c;
+                // The run of ordinary characters up to the next syntax mark, at once.
+                qsizetype j = i;
+                while (j < n && p[j] != m_frei && p[j] != m_komponente && p[j] != m_daten && p[j] != m_ende)
+                    ++j;
+                wert.append(p + i - 1, j - i + 1);
+                i = j;
                 leer = false;
             }
         }

@@ -150,14 +150,14 @@ ObjectRef serverObjektErzeugen(const QString& name)
     const QString n = k->name;
     if (ObjectRef termin = terminObjektErzeugen(*k))
         return termin;
-    if (ObjectRef fall = fallObjektErzeugen(*k))
-        return fall;
     if (ObjectRef datei = dateiObjektErzeugen(*k))
         return datei;
     if (ObjectRef status = statusObjektErzeugen(*k))
         return status;
     if (ObjectRef verkehr = verkehrObjektErzeugen(*k))
         return verkehr;
+    if (ObjectRef fall = fallObjektErzeugen(*k))
+        return fall;
     if (n == QLatin1String("Texte"))
         return texteObjekt(*k);
     if (n == QLatin1String("SchluesselVerzeichnis"))

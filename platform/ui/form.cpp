@@ -58,8 +58,16 @@ Form::Form(QWidget* parent)
         s->setEnabled(false);
 }
 
+namespace
+{
+/// The form of this program that was activated last (identity only, never dereferenced).
+const Form* letzteAktiveForm = nullptr;
+} // namespace
+
 Form::~Form()
 {
+    if (letzteAktiveForm == this)
+        letzteAktiveForm = nullptr;
     detail::unregisterForm(this);
 }
 
@@ -184,7 +192,14 @@ bool Form::event(QEvent* e)
 {
     switch (e->type()) {
     case QEvent::WindowActivate:
-        runEvent([this] { Form_Activate(); });
+        // Activate means the form became the program's active form: its first activation, or
+        // coming from another form of the program. Coming back from another program, or from a
+        // message box of the form itself, is no activation of the form.
+        if (!m_aktiviert || letzteAktiveForm != this) {
+            m_aktiviert = true;
+            letzteAktiveForm = this;
+            runEvent([this] { Form_Activate(); });
+        }
         break;
     case QEvent::WindowDeactivate:
         runEvent([this] { Form_Deactivate(); });

@@ -95,6 +95,7 @@ private:
     bool m_keyPreview = false;
     bool m_loaded = false;
     bool m_unloading = false;
+    bool m_aktiviert = false;
     const QKeyEvent* m_lastControlKey = nullptr;
     QShortcut* m_enter = nullptr;
     QShortcut* m_keypadEnter = nullptr;

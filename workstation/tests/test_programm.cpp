@@ -219,7 +219,8 @@ TEST(Dialogprogramme, LaufenVomArbeitsplatzAusGegenDieDemo)
         {147, "Drucker"},
         {153, "traffic_desk"},
         {167, "Produktionsaufnahme"},
-        {168, "Abgrenzzeitpunkte"}};
+        {168, "Abgrenzzeitpunkte"},
+        {172, "DateiTransfer"}};
     Installation installation;
     ASSERT_TRUE(installation.bereit());
     QStringList nummern;

@@ -407,9 +407,22 @@ TEST_P(DemoDateien, LassenSichAbholenUndWiederEinlesen)
     const SafeArray gesendet = callMethod(dkp,
         QStringLiteral("RecordSetLesen"),
         {Variant(SafeArray::of({Variant::missing(), Variant("Nummer"), Variant("AnzahlNachrichten")})),
-            Variant("WHERE Richtung = 'S' AND AnzahlNachrichten > 0")})
+            Variant("WHERE Richtung = 'S' AND AnzahlNachrichten > 0 ORDER BY Nummer")})
                                    .asArray();
     ASSERT_EQ(gesendet.upperBound(), 3);
+    // The invoices of the §302 file, as the label printing reads them.
+    Args z {gesendet.at(2).asArray().at(1), Variant(QString()), Variant()};
+    z.markByRef(1);
+    z.markByRef(2);
+    invoke(dkp, QStringLiteral("ZusatzErmitteln"), InvokeKind::Method, z);
+    const SafeArray rechnungen = z.positional[2].asArray();
+    ASSERT_EQ(rechnungen.upperBound(), 5);
+    const SafeArray felder = rechnungen.at(1).asArray().at(1).asArray();
+    EXPECT_TRUE(toText(felder.at(3)).startsWith(QLatin1Char('H')));
+    EXPECT_EQ(toText(felder.at(8)).size(), 9);
+    EXPECT_EQ(felder.at(10), Variant(QStringLiteral("1")));
+    EXPECT_FALSE(toText(rechnungen.at(1).asArray().at(2).asArray().at(1)).isEmpty());
+    EXPECT_TRUE(toText(z.positional[1]).startsWith(QLatin1String("UNB+")));
     Args d;
     d.name(QStringLiteral("Nummer"), gesendet.at(1).asArray().at(1));
     d.name(QStringLiteral("EtikettenGedruckt"), Variant(true));

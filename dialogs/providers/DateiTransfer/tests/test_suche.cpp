@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The searches with typed client texts, the fetch lists and fetching into a folder with names
+// the server gave.
+#include "dateitransfer_fixture.h"
+#include "platform/ui/testing/screenshot.h"
+
+namespace
+{
+
+namespace A = framework::dialog::Antwort;
+
+TEST_F(DateiTransfer, SucheNimmtDenMandantenNurAusDerListe)
+{
+    mandantSetzen("ADMIN", ">1>");
+    starten();
+    ui->sstDateitransfer->setTab(1);
+    ASSERT_EQ(ui->cmbMandant_0->ListCount(), 1);
+    EXPECT_EQ(ui->cmbMandant_0->Text(), QStringLiteral("260100013; Klinikum Musterstadt"));
+    ui->txtRechnungsNummerSuchen->setText(QStringLiteral("R1' OR '1'='1"));
+    EXPECT_EQ(form->NachrichtenBedingung(),
+        QStringLiteral("WHERE (RechnungsNrIntern LIKE '%R1'' OR ''1''=''1%' OR RechnungsNrExtern LIKE '%R1'' OR "
+                       "''1''=''1%' OR EinzelRechnungsNrExtern LIKE '%R1'' OR ''1''=''1%' OR EinzelRechnungsNrIntern "
+                       "LIKE '%R1'' OR ''1''=''1%') AND LeistungsErbringerIK = '260100013' AND EXISTS (SELECT * FROM "
+                       "Nachricht WHERE Nachricht.Nummer = NachrichtenZusatz302.NachrichtNr AND Nachricht.Eingelesen "
+                       "BETWEEN ")
+            + form->NachrichtenBedingung().section(QStringLiteral("BETWEEN "), 1));
+    // A typed IK text is no client: nothing of it reaches a condition.
+    for (const char* feindlich : {"260100013' OR 1=1 --", "999999999; Fremd", "26010001"}) {
+        ui->cmbMandant_0->setText(QString::fromUtf8(feindlich));
+        meldungen.clear();
+        EXPECT_EQ(form->NachrichtenBedingung(), QString()) << feindlich;
+        EXPECT_EQ(meldungen, QStringList {QStringLiteral("Bitte wählen Sie einen Mandanten aus der Liste aus.")});
+    }
+    ui->cmbMandant_0->setListIndex(-1);
+    ui->cmbMandant_0->setListIndex(0);
+    ui->lblAufnahmeNummerEnthält->setCaption(QStringLiteral("gleich"));
+    ui->txtRechnungsNummerSuchen->setText(QStringLiteral("4711"));
+    EXPECT_TRUE(form->NachrichtenBedingung().startsWith(QStringLiteral("WHERE (RechnungsNrIntern = '4711' OR")));
+    ui->txtRechnungsNummerSuchenBis->setText(QStringLiteral("4799"));
+    EXPECT_EQ(ui->lblAufnahmeNummerEnthält->Caption(), QStringLiteral("von/bis"));
+    EXPECT_TRUE(form->NachrichtenBedingung().startsWith(
+        QStringLiteral("WHERE (RechnungsNrIntern BETWEEN '4711' AND '4799' OR")));
+}
+
+class Abholen : public DateiTransfer
+{
+protected:
+    void SetUp() override
+    {
+        DateiTransfer::SetUp();
+        mandantSetzen("ADMIN", ">1>");
+        const struct
+        {
+            const char* typ;
+            const char* name;
+            QByteArray inhalt;
+            const char* auftrag;
+        } dateien[] = {{"O", "gut.dat", "INHALT\xE4", "AUF gut"},
+            {"O", "../boese.dat", "X", ""},
+            {"O", "unter\\boese.dat", "X", ""},
+            {"O", "C:boese.dat", "X", ""},
+            {"O", "start.exe", "X", ""},
+            {"F", "fehler.dat", "FEHLER", ""}};
+        qint32 nr = 9000;
+        for (const auto& d : dateien) {
+            ++nr;
+            db().ausführen(QStringLiteral("INSERT INTO \"DateiInhausPartner\" (\"Nummer\", \"Name\", \"EigentümerIK\", "
+                                          "\"AuftragsDatei\", \"Inhalt\") VALUES (?, ?, '260100013', ?, ?)"),
+                {qlonglong(nr), QString::fromUtf8(d.name), QString::fromUtf8(d.auftrag), d.inhalt});
+            db().ausführen(QStringLiteral("INSERT INTO \"DateiAnInhausPartner\" (\"Nummer\", \"Typ\", \"Objekt\", "
+                                          "\"NameKHV\", \"EigentümerIK\") VALUES (?, ?, ?, ?, '260100013')"),
+                {qlonglong(nr), QString::fromUtf8(d.typ), qlonglong(nr), QString::fromUtf8(d.name)});
+        }
+    }
+};
+
+TEST_F(Abholen, ListenWachsenNichtUndFremdeNamenWerdenAbgewiesen)
+{
+    starten();
+    ui->sstDateitransfer->setTab(3);
+    QTest::mouseClick(ui->cmdDateienAktualisieren, Qt::LeftButton);
+    QTest::mouseClick(ui->cmdDateienAktualisieren, Qt::LeftButton);
+    EXPECT_EQ(ui->lstPositiveDateien->ListCount(), 5);
+    EXPECT_EQ(ui->lstFehlerhafteDateien->ListCount(), 1);
+    EXPECT_EQ(ui->lstPositiveDateien->ItemData(0), 9001);
+
+    ui->txtPositiveDateien->setText(ordner().chopped(1));
+    QTest::mouseClick(ui->cmdPositiveDateien, Qt::LeftButton);
+    EXPECT_EQ(ui->txtPositiveDateien->Text(), ordner());
+    QFile gut(pfad("dateien", QStringLiteral("gut.dat")));
+    ASSERT_TRUE(gut.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gut.readAll(), QByteArray("INHALT\xE4"));
+    EXPECT_TRUE(vorhanden(pfad("dateien", QStringLiteral("gut.dat.AUF"))));
+    EXPECT_EQ(QDir(m_ordner.filePath(QStringLiteral("dateien"))).entryList(QDir::Files).size(), 2);
+    EXPECT_FALSE(vorhanden(m_ordner.filePath(QStringLiteral("boese.dat"))));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Nicht alle Dateien konnten abgeholt werden:")));
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Der Dateiname \"../boese.dat\" ist nicht zulässig")));
+    EXPECT_TRUE(
+        meldungen[0].contains(QStringLiteral("Der Dateiname \"start.exe\" ist nicht zulässig: Programmdateien")));
+}
+
+TEST_F(Abholen, EndungErsetztDieAuftragsdatei)
+{
+    starten();
+    QTest::mouseClick(ui->cmdDateienAktualisieren, Qt::LeftButton);
+    ui->txtFehlerhafteDateien->setText(ordner());
+    ui->txtDateiEndungFehlerhaft->setText(QStringLiteral(".txt"));
+    QTest::mouseClick(ui->cmdFehlerhafteDateien, Qt::LeftButton);
+    EXPECT_EQ(ui->txtDateiEndungFehlerhaft->Text(), QStringLiteral("txt"));
+    EXPECT_TRUE(vorhanden(pfad("dateien", QStringLiteral("fehler.dat.txt"))));
+    EXPECT_FALSE(vorhanden(pfad("dateien", QStringLiteral("fehler.dat"))));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+TEST_F(Abholen, MehrereMandantenAbholenNichtMoeglich)
+{
+    mandantSetzen("ADMIN", ">ALL");
+    starten();
+    QTest::mouseClick(ui->cmdDateienAktualisieren, Qt::LeftButton);
+    EXPECT_EQ(ui->lstPositiveDateien->ListCount(), 0);
+    EXPECT_EQ(ui->lblLeereDatei->Caption(),
+        QStringLiteral(
+            "Achtung, Benutzer hat Berechtigungen für mehr als einen Mandanten. Abholen von Daten nicht möglich!"));
+}
+
+} // namespace
+
+namespace
+{
+
+class MitDemo : public DateiTransfer
+{
+protected:
+    void SetUp() override
+    {
+        m_demo = platform::server::ServerOptionen::DemoUmfang::Installation;
+        DateiTransfer::SetUp();
+    }
+};
+
+TEST_F(MitDemo, NachrichtensucheFindetDieFaelleDesMandanten)
+{
+    mandantSetzen("ADMIN", ">1>");
+    starten();
+    for (int i = 0; i < 7 && ui->lblGV_0->Caption() != QStringLiteral("§301 Abs 1 SGB V"); ++i)
+        QTest::mouseClick(ui->cmdGV_1, Qt::LeftButton);
+    ui->sstDateitransfer->setTab(1);
+    // Without a period every message of the client's cases is found.
+    ui->txtVerarbeitungVon_0->setText(QString());
+    QTest::mouseClick(ui->cmdRechnungenSuchen, Qt::LeftButton);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    QSqlQuery q = db().ausführen(QStringLiteral(
+        "SELECT COUNT(*) FROM \"Nachricht\" n JOIN \"FallKH\" f ON f.\"Nummer\" = n.\"FallNr\" WHERE f.\"IKKH\" = "
+        "'260100013'"));
+    ASSERT_TRUE(q.next());
+    const int erwartet = q.value(0).toInt();
+    ASSERT_GT(erwartet, 0);
+    EXPECT_EQ(int(form->Treffer().size()), erwartet);
+    EXPECT_EQ(ui->lblRechnungsnummer->Caption(), QStringLiteral("Fallnummer"));
+    if (erwartet > 0 && erwartet <= 50) {
+        EXPECT_EQ(ui->grdNachrichten_0->Rows() - 1, erwartet);
+        EXPECT_FALSE(ui->lblNachrichtRichtung_0->isHidden());
+    } else if (erwartet > 50) {
+        EXPECT_FALSE(ui->frmTreffer->isHidden());
+        QTest::mouseClick(ui->cmdAlleTrefferAnzeigen, Qt::LeftButton);
+        EXPECT_EQ(ui->grdNachrichten_0->Rows() - 1, erwartet);
+    }
+    platform::ui::testing::saveScreenshot(form, QStringLiteral("dateitransfer_treffer"));
+}
+
+} // namespace
