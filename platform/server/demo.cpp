@@ -11,8 +11,8 @@
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
 #include "platform/server/session.h"
-#include "platform/server/tabellen_pflege.h"
 #include "platform/server/status_klassen.h"
+#include "platform/server/tabellen_pflege.h"
 #include "platform/server/termin_klassen.h"
 #include "platform/server/verkehr_klassen.h"
 
@@ -39,14 +39,21 @@ using Werte = std::vector<std::pair<const char*, Variant>>;
 qint32 einfügen(Datenbank& db, const char* klasse, const Werte& werte)
 {
     const Klasse* k = Schema::instance().tabelle(QString::fromUtf8(klasse));
-    Q_ASSERT(k);
+    if (!k)
+        throw platform::automation::AutomationError(-90000,
+            QStringLiteral("Die Demodaten nennen die unbekannte Tabelle ") + QString::fromUtf8(klasse)
+                + QLatin1Char('.'));
     const qint32 nr = db.neueNummer(k->tabelle);
     QStringList namen {QStringLiteral("\"Nummer\"")};
     QStringList fragen {QStringLiteral("?")};
     QVariantList gebunden {qlonglong(nr)};
     for (const auto& [name, wert] : werte) {
         const Spalte* s = k->spalte(QString::fromUtf8(name));
-        Q_ASSERT(s);
+        // A demo row naming a column its table does not declare is a fault of the demo itself.
+        if (!s)
+            throw platform::automation::AutomationError(-90000,
+                QStringLiteral("Die Demodaten nennen die Spalte ") + QString::fromUtf8(name)
+                    + QStringLiteral(", die die Tabelle ") + k->tabelle + QStringLiteral(" nicht hat."));
         namen << SqlBauer::name(s->name);
         fragen << QStringLiteral("?");
         gebunden << db.schreiben(wert, s->typ);

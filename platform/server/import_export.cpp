@@ -141,6 +141,8 @@ Variant TabellenObjekt::ObjektIdentifikationsFelder()
     // structure table; classes without any of these are always created new.
     QStringList felder;
     for (const char* name : {"Kennung", "IK"}) {
+        if (m_klasse.ohneIdentifikation)
+            break;
         if (const Spalte* s = m_klasse.spalte(QString::fromUtf8(name)); s && !istGeheim(*s)) {
             felder << s->name;
             break;

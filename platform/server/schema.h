@@ -70,6 +70,8 @@ struct TESSARO_SERVER_EXPORT Klasse
     bool hatNamensSpalte = false;
     /// A segment table of the structure catalogue: written by the message members only.
     bool segmentTabelle = false;
+    /// Records that no field identifies (several share an IK): an import always creates them.
+    bool ohneIdentifikation = false;
 
     /// The column of a name or alias (without case); null when the table lacks it.
     const Spalte* spalte(const QString& name) const;

@@ -35,6 +35,8 @@ void statusKlassenErgänzen(std::vector<Klasse>& klassen)
         ergänzen(*k, {D("Tag"), L("GV"), S("Ausprägung1"), L("Anzahl"), L("AnzahlFehler"), L("Vorsystem"), B("Test")});
         // Closing rows and reading the rules change what the evaluation reports.
         k->rechtÄndern = R("ServiceÄndern");
+        // One client has many status rows: none of them is found again by its IK.
+        k->ohneIdentifikation = true;
     }
     if (Klasse* k = finden(klassen, "VerarbeitungsStand")) {
         ergänzen(*k, {L("SequenzNummer"), L("Anzahl"), S("Objekte")});

@@ -147,7 +147,7 @@ void verkehrDemoFüllen(const DemoZeileEinfügen& einfügen)
         W {{"Typ", QStringLiteral("I")},
             {"Code", 0},
             {"ObjektTyp", 8},
-            {"ObjektNummer", ersteDatei},
+            {"ObjektNr", ersteDatei},
             {"Benutzer", QStringLiteral("Service")},
             {"Meldung", QStringLiteral("Datei an die Datenannahmestelle übertragen.")},
             {"Zeitpunkt", vorTagen(1, 2)}});
