@@ -34,7 +34,10 @@ protected:
     }
     static QString vorTagen(int tage, int stunden = 0)
     {
-        return QDateTime::currentDateTime().addDays(-tage).addSecs(stunden * 3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return QDateTime::currentDateTime()
+            .addDays(-tage)
+            .addSecs(stunden * 3600)
+            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
     /// Files exchanged through the demo's acceptance office, and a log entry of the first.
     static void partnerDateienAnlegen()
