@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The demo installation's file traffic: an acceptance office with its insurer groups, a data
-// centre with its hospital group, transfer files both ways, their reference numbers, send jobs,
-// log entries and the services of cutting off and protocol printing.
+// centre with its hospital group, in-house files, reference numbers and the services of cutting
+// off and protocol printing.
 #include "platform/automation/oa_date.h"
 #include "platform/server/verkehr_klassen.h"
 
@@ -103,54 +103,6 @@ void verkehrDemoFüllen(const DemoZeileEinfügen& einfügen)
             {"Name", QStringLiteral("KIS Musterstadt")},
             {"RechenZentrumNr", rz}});
 
-    struct Datei
-    {
-        const char* name;
-        const char* richtung;
-        const char* empfänger;
-        int referenz;
-        int tage;
-        const char* status;
-        bool test;
-    };
-    const Datei partnerDateien[] = {{"TKH00017", "S", KassenNord, 17, 1, "B", false},
-        {"TKH00016", "S", KassenNord, 16, 3, "W", false},
-        {"EKK00421", "E", Haus, 421, 2, "P", false},
-        {"TKH00005", "S", KassenSüd, 5, 4, "B", true}};
-    qint32 ersteDatei = 0;
-    for (const Datei& d : partnerDateien) {
-        const bool senden = QByteArray(d.richtung) == "S";
-        const qint32 nr = einfügen("DateiKommunikationsPartner",
-            W {{"Name", QString::fromUtf8(d.name)},
-                {"PhysischerDateiName", QString::fromUtf8(d.name)},
-                {"Verzeichnis", senden ? QStringLiteral("/daten/senden") : QStringLiteral("/daten/empfang")},
-                {"EigentümerIK", senden ? QString::fromUtf8(Haus) : QString::fromUtf8(KassenNord)},
-                {"EmpfängerIK", QString::fromUtf8(d.empfänger)},
-                {"AbsenderIK", senden ? QString::fromUtf8(Haus) : QString::fromUtf8(Annahme)},
-                {"PhysikalischerEmpfängerIK", senden ? QString::fromUtf8(Annahme) : QString::fromUtf8(Haus)},
-                {"Richtung", QString::fromUtf8(d.richtung)},
-                {"StatusVerarbeitung", QString::fromUtf8(d.status)},
-                {"VersandEinheitsTyp", 1},
-                {"GesetzesVorlage", 1},
-                {"DateiReferenzNr", d.referenz},
-                {"Testdaten", d.test},
-                {"AnzahlNachrichten", 12},
-                {"AnzahlNachrichtenOk", 12},
-                {"AnzahlNachrichtenFehler", 0},
-                {"Bereitstellung", vorTagen(d.tage)},
-                {"ÜbertragungBeginn", vorTagen(d.tage, 1)},
-                {"ÜbertragungEnde", vorTagen(d.tage, 2)}});
-        if (!ersteDatei)
-            ersteDatei = nr;
-    }
-    einfügen("Protokoll",
-        W {{"Typ", QStringLiteral("I")},
-            {"Code", 0},
-            {"ObjektTyp", 8},
-            {"ObjektNr", ersteDatei},
-            {"Benutzer", QStringLiteral("Service")},
-            {"Meldung", QStringLiteral("Datei an die Datenannahmestelle übertragen.")},
-            {"Zeitpunkt", vorTagen(1, 2)}});
     for (const auto& [name, richtung, referenz] :
         {std::tuple {"KIS00231", "E", 231}, std::tuple {"KIS00230", "S", 230}})
         einfügen("DateiInhausPartner",

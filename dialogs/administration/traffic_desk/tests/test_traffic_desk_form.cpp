@@ -27,6 +27,66 @@ namespace
 class Verkehr : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        partnerDateienAnlegen();
+    }
+    static QString vorTagen(int tage, int stunden = 0)
+    {
+        return QDateTime::currentDateTime()
+            .addDays(-tage)
+            .addSecs(stunden * 3600)
+            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    /// Files exchanged through the demo's acceptance office, and a log entry of the first.
+    static void partnerDateienAnlegen()
+    {
+        const struct
+        {
+            const char* name;
+            const char* richtung;
+            const char* empfänger;
+            int referenz;
+            int tage;
+            const char* status;
+            bool test;
+        } dateien[] = {{"TKH00017", "S", "107299005", 17, 1, "B", false},
+            {"TKH00016", "S", "107299005", 16, 3, "W", false},
+            {"EKK00421", "E", "260100013", 421, 2, "P", false},
+            {"TKH00005", "S", "108036123", 5, 4, "B", true}};
+        qint32 erste = 0;
+        for (const auto& d : dateien) {
+            const bool senden = QByteArray(d.richtung) == "S";
+            const qint32 nr = zeile("DateiKommunikationsPartner",
+                {{"Name", QString::fromUtf8(d.name)},
+                    {"PhysischerDateiName", QString::fromUtf8(d.name)},
+                    {"Verzeichnis", senden ? QStringLiteral("/daten/senden") : QStringLiteral("/daten/empfang")},
+                    {"EigentümerIK", senden ? QStringLiteral("260100013") : QStringLiteral("107299005")},
+                    {"EmpfängerIK", QString::fromUtf8(d.empfänger)},
+                    {"AbsenderIK", senden ? QStringLiteral("260100013") : QStringLiteral("105830016")},
+                    {"PhysikalischerEmpfängerIK", senden ? QStringLiteral("105830016") : QStringLiteral("260100013")},
+                    {"Richtung", QString::fromUtf8(d.richtung)},
+                    {"StatusVerarbeitung", QString::fromUtf8(d.status)},
+                    {"VersandEinheitsTyp", 1},
+                    {"DateiReferenzNr", d.referenz},
+                    {"TestDaten", d.test},
+                    {"AnzahlNachrichten", 12},
+                    {"Bereitstellung", vorTagen(d.tage)},
+                    {"ÜbertragungBeginn", vorTagen(d.tage, 1)},
+                    {"ÜbertragungEnde", vorTagen(d.tage, 2)}});
+            if (!erste)
+                erste = nr;
+        }
+        zeile("Protokoll",
+            {{"Typ", QStringLiteral("I")},
+                {"Code", 0},
+                {"ObjektTyp", 8},
+                {"ObjektNummer", erste},
+                {"Benutzer", QStringLiteral("Service")},
+                {"Meldung", QStringLiteral("Datei an die Datenannahmestelle übertragen.")},
+                {"Zeitpunkt", vorTagen(1, 2)}});
+    }
     /// The orders written since the start: (service Kennung, priority, time-out, parameter).
     struct Auftrag
     {
