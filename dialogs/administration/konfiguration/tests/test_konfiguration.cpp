@@ -316,3 +316,35 @@ TEST_F(Konfiguration, ProxyDateiAufDemServerrechnerUndStartTab)
     ui->cmdSpeichern->click();
     EXPECT_FALSE(datei.exists());
 }
+
+TEST_F(Konfiguration, EinstellungsTypenSuchenUndDefaultWertSpeichern)
+{
+    starten();
+    platform::ui::ListBox* l = ui->lstEinstellungsTyp;
+    ASSERT_GE(l->ListCount(), 5);
+    l->setListIndex(l->ListCount() - 1);
+    // From the last entry forwards the search wraps to the first hit.
+    ui->txtSuche->setText(QStringLiteral("pdf"));
+    ui->cmdSucheVor->click();
+    EXPECT_EQ(l->List(l->ListIndex()), QStringLiteral("PDF_Anzeigen"));
+    const int vorher = l->ListIndex();
+    ui->txtSuche->setText(QStringLiteral("abc"));
+    ui->cmdSucheVor->click();
+    EXPECT_EQ(l->ListIndex(), vorher);
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Kein Treffer!")));
+    // A type with an object type as reference 1 offers "<Default>" first.
+    knopf(QStringLiteral("Ändern"));
+    ui->tabKonfiguration->setCurrentIndex(10);
+    l->setListIndex(vorher);
+    EXPECT_EQ(ui->comReferenz_1->List(0), QStringLiteral("<Default>"));
+    ui->txtWert->setText(QStringLiteral("okular"));
+    ui->cmdWertSpeichern->click();
+    QSqlQuery q = abfrage(QStringLiteral(
+        "SELECT COUNT(*) FROM \"Einstellung\" WHERE \"Kennung\" = 'PDF_Anzeigen' AND \"Referenz1\" = '<Default>'"));
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    // An empty value box deletes the pair's value.
+    ui->txtWert->setText(QString());
+    ui->cmdWertSpeichern->click();
+    q = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Einstellung\" WHERE \"Kennung\" = 'PDF_Anzeigen'"));
+    EXPECT_EQ(q.value(0).toInt(), 0);
+}

@@ -538,3 +538,19 @@ TEST_F(Verfahren, SatzaufbauMitDynamischemBlockUndFeldern)
     ASSERT_EQ(felder.upperBound(), 1);
     EXPECT_EQ(felder.at(1).asArray().at(5), Variant(5));
 }
+
+TEST_F(Verfahren, NotizOhneÄnderungsmodusSpeichern)
+{
+    starten();
+    ui->comKennung->setListIndex(eintrag(QStringLiteral("§301 Abs 1 SGB V")));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    ui->txtHinweis->setText(QStringLiteral("Erste\r\nZweite"));
+    ui->cmdNotizSpeichern->click();
+    const std::vector<Variant> w = lesen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_EQ(w.size(), 20u);
+    EXPECT_EQ(HinweisAlsText(w[15]), QStringLiteral("Erste\r\nZweite"));
+    // A note of blank lines only is written as no lines.
+    ui->txtHinweis->setText(QStringLiteral("  \r\n  "));
+    ui->cmdNotizSpeichern->click();
+    EXPECT_EQ(lesen(QStringLiteral("§301 Abs 1 SGB V"))[15].asArray().upperBound(), 0);
+}
