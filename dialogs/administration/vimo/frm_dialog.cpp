@@ -272,6 +272,18 @@ void frmDialog::verbinden()
     });
     connect(ui->mnuStatusÜberprüfen, &QAction::triggered, ui->cmdStatusÜberprüfen, &CommandButton::click);
     connect(ui->cmbMandant, &platform::ui::ComboBox::Click, this, [this] { cmbMandant_Click(); });
+    // A typed IK (nine digits) moves the selection to the client it begins.
+    for (platform::ui::ComboBox* box : {ui->cmbMandant, ui->cmbMandantFilter})
+        connect(box, &platform::ui::ComboBox::Change, this, [box] {
+            const QString t = box->Text();
+            if (t.size() != 9 || !QRegularExpression(QStringLiteral("^[0-9]{9}$")).match(t).hasMatch())
+                return;
+            for (int i = 0; i < box->ListCount(); ++i)
+                if (box->List(i).startsWith(t)) {
+                    box->setListIndex(i);
+                    break;
+                }
+        });
     connect(ui->cmbMandant, &platform::ui::ComboBox::KeyPress, this, [this](int& taste) {
         if (taste == 13)
             cmdAktualisieren_Click();

@@ -66,6 +66,10 @@ TEST_F(Systemstatus, ZeilenUndLichterDerDemoAuswertung)
     EXPECT_EQ(spalte(2), QStringList {QStringLiteral("Empfangen")});
     bild(QStringLiteral("vimo_start"));
 
+    // A typed IK selects its client.
+    ui->cmbMandant->setText(QStringLiteral("260100013"));
+    EXPECT_TRUE(ui->cmbMandant->Text().startsWith(QStringLiteral("260100013; ")));
+    ui->cmbMandant->setListIndex(0);
     form->reihe(QStringLiteral("§301 Abs 1 SGB V"))->knopf[0]->click();
     EXPECT_EQ(spalte(3),
         (QStringList {QStringLiteral("Nachrichten -- fehlerhaft -- HEUTE --"),
