@@ -82,7 +82,7 @@ protected:
             {{"Typ", QStringLiteral("I")},
                 {"Code", 0},
                 {"ObjektTyp", 8},
-                {"ObjektNummer", erste},
+                {"ObjektNr", erste},
                 {"Benutzer", QStringLiteral("Service")},
                 {"Meldung", QStringLiteral("Datei an die Datenannahmestelle übertragen.")},
                 {"Zeitpunkt", vorTagen(1, 2)}});
