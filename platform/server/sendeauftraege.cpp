@@ -65,7 +65,9 @@ public:
     {
         lesenPrüfen();
         zugriffPrüfen(toLong(datei));
-        zusatzErmitteln(db(), nachrichtenMandantenFilter(sitzung()), toLong(datei), dateiText, einträge);
+        // The module's routine, not the file table's member of the same name.
+        platform::server::zusatzErmitteln(
+            db(), nachrichtenMandantenFilter(sitzung()), toLong(datei), dateiText, einträge);
     }
 
     /// Writes a new send job ("W", no attempts yet) for the current file.
