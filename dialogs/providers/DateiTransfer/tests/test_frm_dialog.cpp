@@ -28,6 +28,8 @@ TEST_F(DateiTransfer, StartZeigtDieRegisterkarten)
     EXPECT_FALSE(ui->cmdImportieren->isHidden());
     EXPECT_TRUE(ui->cmdDrucken->isHidden());
     EXPECT_EQ(ui->txtZeitspanne->Text(), QStringLiteral("14"));
+    EXPECT_EQ(
+        ui->lblNachrichtenStatus->Caption(), QStringLiteral("Es sind derzeit 0 nicht versendete Meldungen im System"));
     const QDate heute = QDate::currentDate();
     EXPECT_EQ(
         ui->txtVerarbeitungVon_0->Text(), QDate(heute.year(), heute.month(), 1).toString(QStringLiteral("dd.MM.yyyy")));
