@@ -92,7 +92,8 @@ std::vector<Klasse> deklarierteKlassen()
             S("StartModul"),
             B("InfoListenAnzeigen"),
             S("DefaultGesetzesvorlage"),
-            D("LetzterLogin"),
+            // The file transfer reads the date as "letztesLogin".
+            mitAlias(D("LetzterLogin"), "letztesLogin"),
             B("Gesperrt"),
             B("MenüKalvori"),
             B("MenüAnzeige"),

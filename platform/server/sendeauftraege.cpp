@@ -65,6 +65,7 @@ public:
     {
         lesenPrüfen();
         zugriffPrüfen(toLong(datei));
+        // The module's routine, not the file table's member of the same name.
         platform::server::zusatzErmitteln(
             db(), nachrichtenMandantenFilter(sitzung()), toLong(datei), dateiText, einträge);
     }

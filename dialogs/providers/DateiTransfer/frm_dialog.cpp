@@ -231,8 +231,10 @@ void frmDialog::DialogInitialisieren()
             if (!t.isArray() || t.asArray().upperBound() < 7 || !t.asArray().at(7).isArray())
                 continue;
             const SafeArray& liste = t.asArray().at(7).asArray();
+            // The list may carry a placeholder in front: only numbers are variants.
             for (qint32 v = liste.lowerBound(); v <= liste.upperBound(); ++v)
-                varianten << platform::automation::toText(liste.at(v));
+                if (const QString nr = platform::automation::toText(liste.at(v)).trimmed(); !nr.isEmpty())
+                    varianten << nr;
         }
         m_verfahren.push_back(int(i));
         m_varianten.push_back(varianten);

@@ -223,6 +223,7 @@ private:
     bool m_speicherSchalter = false;
     QElapsedTimer m_uhr;
     QElapsedTimer m_fortschrittUhr;
+    QElapsedTimer m_ereignisUhr;
     qint64 m_startVerschiebung = 0;
     std::vector<platform::automation::ObjectRef> m_sitzungen; ///< slot 0 unused, slot 1 the local session
 

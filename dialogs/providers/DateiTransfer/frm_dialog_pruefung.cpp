@@ -485,12 +485,16 @@ void frmDialog::fehlerZeilenAusgeben(
 
 void frmDialog::NachrichtenFortschritt(qint32 n, qint32 m)
 {
-    // The window stays responsive after every message; the line itself is redrawn at most ten
-    // times a second and for a file's last message.
+    // The window stays responsive (pending events are handled at least fifty times a second);
+    // the line itself is redrawn at most ten times a second and for a file's last message.
     if (m_fortschrittUhr.isValid() && m_fortschrittUhr.elapsed() < 100 && std::abs(n) != m && n != 0) {
-        QCoreApplication::processEvents();
+        if (m_ereignisUhr.elapsed() >= 20) {
+            QCoreApplication::processEvents();
+            m_ereignisUhr.start();
+        }
         return;
     }
+    m_ereignisUhr.start();
     m_fortschrittUhr.start();
     ui->lblNachrichtFortschritt->setCaption(QStringLiteral("Nachrichten ")
         + (n < 0 ? QStringLiteral("gespeichert: ") : QStringLiteral("geprüft: ")) + QString::number(std::abs(n))

@@ -20,7 +20,8 @@ TEST_F(DateiTransfer, StartZeigtDieRegisterkarten)
     EXPECT_EQ(ui->sstDateitransfer->Tab(), 0);
     EXPECT_EQ(ui->lblGV_0->Caption(), QStringLiteral("§302 SGB V"));
     EXPECT_EQ(ui->lblBenutzerKennung_0->Caption(), QStringLiteral("ADMIN"));
-    EXPECT_EQ(ui->lblLoginZeitpunkt->Caption().left(15), QStringLiteral("Letztes Login: "));
+    EXPECT_TRUE(ui->lblLoginZeitpunkt->Caption().startsWith(QStringLiteral("Letztes Login: ")));
+    EXPECT_GT(ui->lblLoginZeitpunkt->Caption().size(), 15);
     // ADMIN sees both demo hospitals: a warning, and fetching is refused later.
     EXPECT_EQ(ui->cmbMandant_0->ListCount(), 3);
     EXPECT_EQ(ui->cmbMandant_0->ItemData(0), 1);
@@ -28,6 +29,8 @@ TEST_F(DateiTransfer, StartZeigtDieRegisterkarten)
     EXPECT_FALSE(ui->cmdImportieren->isHidden());
     EXPECT_TRUE(ui->cmdDrucken->isHidden());
     EXPECT_EQ(ui->txtZeitspanne->Text(), QStringLiteral("14"));
+    EXPECT_EQ(
+        ui->lblNachrichtenStatus->Caption(), QStringLiteral("Es sind derzeit 0 nicht versendete Meldungen im System"));
     const QDate heute = QDate::currentDate();
     EXPECT_EQ(
         ui->txtVerarbeitungVon_0->Text(), QDate(heute.year(), heute.month(), 1).toString(QStringLiteral("dd.MM.yyyy")));

@@ -212,3 +212,33 @@ TEST_F(Pruefung, ProtokollImEigenenBetrachter)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Pruefung, HinweisBeiMehrAlsHundertDateienUndNurDieLokaleSitzung)
+{
+    for (int i = 0; i < 101; ++i)
+        schreiben(QStringLiteral("f%1.edi").arg(i, 3, 10, QLatin1Char('0')), nachrichten(1));
+    starten();
+    ordnerZeigen();
+    antworten = {A::OK, A::Nein, A::OK};
+    QTest::mouseClick(ui->cmdTesten, Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 3) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Bei der Verarbeitung von mehr als 100 Dateien\r\nkann mit dem "
+                                                       "Schalter \"Prüfen mit Versand\" bis zu 30%")));
+    EXPECT_EQ(meldungen[1],
+        QStringLiteral("Soll \"Prüfen mit Versand\" ausgeführt werden\r\nmit der Option \"Nur fehlerfreie Dateien "
+                       "einlesen\"?"));
+    // More than 100 files are checked in the local session alone, without the import offer.
+    EXPECT_TRUE(meldungen[2].startsWith(QStringLiteral("Geprüfte Dateien: 101")));
+    EXPECT_TRUE(leser->anmeldungen.isEmpty());
+    EXPECT_TRUE(leser->gespeichert.isEmpty());
+    EXPECT_EQ(form->AppIni().asArray().at(11).asLong(), 1);
+    // The hint is considered once per program run.
+    meldungen.clear();
+    QTest::mouseClick(ui->cmdTesten, Qt::LeftButton);
+    EXPECT_EQ(meldungen.size(), 1);
+}
+
+} // namespace

@@ -170,3 +170,35 @@ TEST_F(MitDemo, NachrichtensucheFindetDieFaelleDesMandanten)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(MitDemo, UebersichtUndDateisucheGegenDieDemo)
+{
+    mandantSetzen("ADMIN", ">1>");
+    starten();
+    for (int i = 0; i < 7 && ui->lblGV_0->Caption() != QStringLiteral("§301 Abs 1 SGB V"); ++i)
+        QTest::mouseClick(ui->cmdGV_1, Qt::LeftButton);
+    EXPECT_NO_THROW(form->NachrichtenStatus());
+    const QString status = ui->lblNachrichtenStatus->Caption();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Es sind derzeit "))) << status.toStdString();
+    EXPECT_TRUE(status.endsWith(QStringLiteral(" nicht versendete Meldungen im System")));
+    const int wartend = status.section(QLatin1Char(' '), 3, 3).toInt();
+    EXPECT_EQ(ui->cmdNachrichtenAnzeigen->isHidden(), wartend == 0);
+    if (wartend > 0) {
+        QTest::mouseClick(ui->cmdNachrichtenAnzeigen, Qt::LeftButton);
+        EXPECT_EQ(ui->sstDateitransfer->Tab(), 1);
+        EXPECT_EQ(int(form->Treffer().size()), wartend);
+    }
+    ui->txtZeitspanne->setText(QStringLiteral("0"));
+    EXPECT_NO_THROW(form->HistorieAktualisieren());
+    ui->txtVerarbeitungVon_1->setText(QStringLiteral("01.01.2000"));
+    ui->txtVerarbeitungBis_1->setText(QStringLiteral("31.12.2035"));
+    EXPECT_NO_THROW(form->DateienSuchen());
+    EXPECT_EQ(ui->grdDateien->TextMatrix(0, 1), QStringLiteral("EmpfängerIK"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    platform::ui::testing::saveScreenshot(form, QStringLiteral("dateitransfer_dateisuche"));
+}
+
+} // namespace
