@@ -87,6 +87,8 @@ public:
     /// The client restriction of the send-job and mail conditions; empty for every client.
     QString msMandantenIKs;
     bool mbKrankenkasse = false;
+    /// The message why the file cannot be sent on its channel to the DAV; empty when it can.
+    QString kanalFehler(const QString& ik, qint32 datei);
     bool mbEMailSuche = false;
 
 protected:

@@ -4,11 +4,13 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/dauerauftrag/dauerauftrag.h"
+#include "dialogs/administration/kommunikation/kommunikation.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
+#include "framework/dialog/struktur_tabellen.h"
 #include "frm_dialog.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -23,6 +25,7 @@ using platform::automation::Args;
 using platform::automation::AutomationError;
 using platform::automation::InvokeKind;
 using platform::automation::ObjectRef;
+using platform::automation::SafeArray;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace Knöpfe = framework::dialog::Knöpfe;
@@ -101,6 +104,15 @@ void frmDialog::davVersenden()
     }
     const QString davText = grid->TextMatrix(grid->Row(), Dav);
     try {
+        // On the hospital side a DAV that is not shown in the lists is only sent to when the
+        // file's channel names its receiver.
+        if (!mbKrankenkasse) {
+            const QString fehler = kanalFehler(davIk(davText), zahl(grid->TextMatrix(grid->Row(), Datei)));
+            if (!fehler.isEmpty()) {
+                Meldung(fehler);
+                return;
+            }
+        }
         QCoreApplication::processEvents();
         D::Beschäftigt beschäftigt;
         const ObjectRef dav = davÖffnen(davIk(davText));
@@ -116,6 +128,85 @@ void frmDialog::davVersenden()
     }
     Meldung(QStringLiteral("Der Auftrag 'Datei senden' für ") + davText + QStringLiteral(" wurde eingeplant!"));
     grid->setCol(spalte);
+}
+
+QString frmDialog::kanalFehler(const QString& ik, qint32 datei)
+{
+    const ObjectRef dav = davÖffnen(ik);
+    Args lesen;
+    lesen.name(QStringLiteral("Nummer"), Variant(), true)
+        .name(QStringLiteral("Kommunikation"), Variant(), true)
+        .name(QStringLiteral("IsAnzeige"), Variant(), true);
+    platform::automation::invoke(dav, QStringLiteral("DAVLesen"), InvokeKind::Method, lesen);
+    platform::automation::callMethod(dav, QStringLiteral("CloseRecordSet"));
+    if (platform::automation::toBoolean(lesen.named[2].value))
+        return {};
+    const ObjectRef d = D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
+    const Variant zeilen = platform::automation::callMethod(d,
+        QStringLiteral("RecordSetLesen"),
+        {Variant(SafeArray::of({Variant::missing(),
+             Variant(QStringLiteral("GesetzesVorlage")),
+             Variant(QStringLiteral("AbsenderIK")),
+             Variant(QStringLiteral("TestDaten"))})),
+            Variant(QStringLiteral("WHERE Nummer = ") + QString::number(datei))});
+    if (!zeilen.isArray() || zeilen.asArray().upperBound() < 1)
+        return {};
+    const SafeArray& z = zeilen.asArray().at(1).asArray();
+    Kommunikation kanäle([](const QString& name) {
+        const Variant zeile = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(name));
+        return zeile.isArray() && zeile.asArray().upperBound() >= 0 && !zeile.asArray().at(0).isNull()
+            ? qint32(platform::automation::toLong(zeile.asArray().at(0)))
+            : 0;
+    });
+    const Variant tabelle = lesen.named[1].value;
+    if (tabelle.isArray())
+        kanäle.setAsVariant(tabelle);
+    const Kommunikation::Schlüssel schlüssel {alsText(z.at(2)),
+        ik,
+        Variant(z.at(1).isNull() ? 0 : qint32(platform::automation::toLong(z.at(1)))),
+        !z.at(3).isNull() && platform::automation::toBoolean(z.at(3))};
+    const QString weg = kanäle.Kommunikationsweg(schlüssel).toUpper();
+    auto leer = [&](std::initializer_list<const char*> namen) {
+        for (const char* n : namen)
+            if (kanäle.Parameter(QString::fromUtf8(n), schlüssel).isEmpty())
+                return true;
+        return false;
+    };
+    if (weg == QLatin1String("FTAM")) {
+        const QString nummer = kanäle.Parameter(QStringLiteral("FTAMISDNNummer"), schlüssel);
+        if (nummer.isEmpty() || nummer.compare(QLatin1String("FTAM"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("Für DAV ") + ik
+                + QStringLiteral(" wurde keine ISDN-Nummer des Empfängers angegeben!");
+    } else if (weg == QLatin1String("X400")) {
+        const ObjectRef x400 = D::ServerObjektErzeugen(QStringLiteral("X400Adresse"));
+        platform::automation::callMethod(x400,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Typ = 'DAV' AND IK = ") + D::SQLText(ik)), Variant(QStringLiteral("IK"))});
+        Args adresse;
+        for (const char* teil : {"C", "A", "P", "S", "G", "O", "OU1", "OU2", "OU3", "OU4", "CN"})
+            adresse.name(QStringLiteral("sX400_") + QString::fromUtf8(teil), Variant(), true);
+        bool alleLeer = true;
+        try {
+            platform::automation::invoke(x400, QStringLiteral("X400AdresseLesen"), InvokeKind::Method, adresse);
+            for (const auto& a : adresse.named)
+                alleLeer = alleLeer && alsText(a.value).trimmed().isEmpty();
+        } catch (const AutomationError&) { }
+        if (alleLeer)
+            return QStringLiteral("Für DAV ") + ik
+                + QStringLiteral(" wurde keine vollständige X400 Adresse des Empfängers angegeben!");
+    } else if (weg == QLatin1String("MAIL") || weg == QLatin1String("MPOP") || weg == QLatin1String("KVSN")) {
+        if (leer({"EmailEmail"}))
+            return QStringLiteral("Für DAV ") + ik
+                + QStringLiteral(" wurde keine EMail-Adresse des Empfängers angegeben!");
+    } else if (weg == QLatin1String("FTP") || weg == QLatin1String("SFTP")) {
+        const bool fehlt = weg == QLatin1String("FTP")
+            ? leer({"FTPHost", "FTPUser", "FTPPfadSenden", "FTPPfadEmpfangen"})
+            : leer({"SFTPHost", "SFTPUser", "SFTPPfadSenden", "SFTPPfadEmpfangen"});
+        if (fehlt)
+            return QStringLiteral("Für DAV ") + ik
+                + QStringLiteral(" wurden keine vollständige FTP Parameter des Empfängers angegeben!");
+    }
+    return {};
 }
 
 void frmDialog::alleVersenden()

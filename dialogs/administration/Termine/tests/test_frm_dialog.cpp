@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule display headless: start, the pages, the refresh, the rights and the actions of
 // the job schedule, the send jobs and the mails.
+#include "dialogs/administration/kommunikation/kommunikation.h"
+#include "framework/dialog/server_objekt.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/testing/screenshot.h"
 #include "termine_fixture.h"
@@ -9,6 +11,7 @@ namespace
 {
 
 namespace A = framework::dialog::Antwort;
+using platform::automation::Variant;
 
 TEST_F(Termine, StartLaedtDieSeiten)
 {
@@ -183,6 +186,44 @@ TEST_F(Termine, AlleVersendenOhneAktivesAbholenStartetDenDauerauftrag)
     EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\" WHERE \"DauerauftragKennung\" = "
                                      "'KP_ALLE_NACHRICHTENDATEI_SENDEN'")),
         QStringLiteral("1"));
+}
+
+TEST_F(Termine, DavVersendenPrueftDenKanalDerDatei)
+{
+    starten();
+    // A DAV not shown in the lists with an FTP channel whose receiver parameters are missing.
+    Kommunikation kanäle;
+    const Kommunikation::Schlüssel alle {QStringLiteral("*"), QStringLiteral("*"), Variant(0), false};
+    kanäle.setKommunikationsweg(alle, QStringLiteral("FTP"));
+    kanäle.setParameter(QStringLiteral("FTPHost"), alle, Variant(QStringLiteral("ftp.dav.example")));
+    const auto dav = framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("DAV"));
+    const qint32 nr = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"DAV\" WHERE \"Kennung\" = '109900019'")).toInt();
+    auto schreiben = [&] {
+        platform::automation::callMethod(dav,
+            QStringLiteral("FelderUpdaten"),
+            {Variant(nr),
+                Variant(platform::automation::SafeArray::of({Variant::missing(),
+                    Variant(QStringLiteral("IsAnzeige")),
+                    Variant(false),
+                    Variant(QStringLiteral("Kommunikation")),
+                    kanäle.asVariant()}))});
+    };
+    schreiben();
+    ui->grdFTAM->setRow(2);
+    QTest::mouseClick(ui->cmdDAVAbgrenzen, Qt::LeftButton);
+    EXPECT_EQ(meldungen,
+        (QStringList {
+            QStringLiteral("Für DAV 109900019 wurden keine vollständige FTP Parameter des Empfängers angegeben!")}));
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Auftragsparameter\"")), QStringLiteral("0"));
+
+    for (const char* p : {"FTPUser", "FTPPfadSenden", "FTPPfadEmpfangen"})
+        kanäle.setParameter(QString::fromUtf8(p), alle, Variant(QStringLiteral("x")));
+    schreiben();
+    meldungen.clear();
+    QTest::mouseClick(ui->cmdDAVAbgrenzen, Qt::LeftButton);
+    EXPECT_EQ(meldungen,
+        (QStringList {
+            QStringLiteral("Der Auftrag 'Datei senden' für 109900019; Datenannahmestelle Nord wurde eingeplant!")}));
 }
 
 TEST_F(Termine, DavVersendenUndNeuAnlegen)
