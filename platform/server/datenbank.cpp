@@ -478,9 +478,31 @@ Variant Datenbank::lesen(const QVariant& wert, Spaltentyp typ) const
     case Spaltentyp::Currency:
         return Variant::currencyRaw(wert.toLongLong());
     case Spaltentyp::Date: {
-        QDateTime z = wert.typeId() == QMetaType::QString
-            ? QDateTime::fromString(wert.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-            : wert.toDateTime();
+        // The stored text is taken as the date and time it names, without the local time zone:
+        // a zone look-up per value made long lists slow, and a local time that the change to
+        // summer time skips would not read back.
+        QDateTime z;
+        if (wert.typeId() == QMetaType::QString) {
+            // "yyyy-MM-dd HH:mm:ss", read digit by digit (the format parser is slow for lists).
+            const QString t = wert.toString();
+            auto zahl = [&t](qsizetype von, qsizetype länge) {
+                int n = 0;
+                for (qsizetype i = von; i < von + länge; ++i) {
+                    if (i >= t.size() || !t[i].isDigit())
+                        return -1;
+                    n = n * 10 + t[i].digitValue();
+                }
+                return n;
+            };
+            const bool mitZeit = t.size() >= 19;
+            const QDate tag(zahl(0, 4), zahl(5, 2), zahl(8, 2));
+            const QTime zeit = mitZeit ? QTime(zahl(11, 2), zahl(14, 2), zahl(17, 2)) : QTime(0, 0);
+            if ((t.size() != 10 && t.size() != 19) || t[4] != QLatin1Char('-') || t[7] != QLatin1Char('-'))
+                return Variant::null();
+            z = QDateTime(tag, zeit, Qt::UTC);
+        } else {
+            z = wert.toDateTime();
+        }
         if (!z.isValid())
             return Variant::null();
         return Variant::date(platform::automation::toOADate(z));

@@ -240,6 +240,8 @@ public:
 
     void einstellungen()
     {
+        // The case dialog lists the previous systems by their description.
+        m_db.ausführen(QStringLiteral("UPDATE \"Vorsystem\" SET \"Beschreibung\" = \"Bezeichnung\""));
         auto einstellung = [&](const char* kennung, const char* ref1, const char* wert, int typ) {
             m_einfügen("Einstellung",
                 W {{"Kennung", QString::fromUtf8(kennung)},

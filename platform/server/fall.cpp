@@ -348,6 +348,8 @@ ObjectRef fallObjektErzeugen(const Klasse& klasse)
         return std::make_shared<FallKH>(klasse);
     if (klasse.name == QLatin1String("FallKK"))
         return std::make_shared<FallKK>(klasse);
+    if (ObjectRef partner = partnerObjektErzeugen(klasse))
+        return partner;
     return nachrichtenAnhangErzeugen(klasse);
 }
 

@@ -55,6 +55,20 @@ platform::automation::Variant bindungsMember(Datenbank& db,
 /// null for other classes.
 platform::automation::ObjectRef nachrichtenAnhangErzeugen(const Klasse& klasse);
 
+/// TabellenFelder of a segment table: one name per segment element (segment_felder.cpp).
+platform::automation::Variant segmentTabellenFelder(const Klasse& tabelle);
+
+/// ZusatzErmitteln of a transfer file to a partner: its name and its invoice entries, each
+/// (Null, invoice fields 1 to 11, (name, first name), positions) (zusatz_ermitteln.cpp).
+void zusatzErmitteln(Datenbank& db,
+    const QString& nachrichtenFilter,
+    qint32 datei,
+    platform::automation::Variant& dateiText,
+    platform::automation::Variant& einträge);
+
+/// The partner classes with members of their own (partner.cpp); null for other classes.
+platform::automation::ObjectRef partnerObjektErzeugen(const Klasse& klasse);
+
 /// Keeps the binding table in step with a message's `Bindungen` (the numbers of the messages bound
 /// into it, from element 1): called whenever a message's bindings are written.
 void bindungenAbgleichen(Datenbank& db, qint32 nachricht, const platform::automation::Variant& bindungen);

@@ -447,10 +447,10 @@ ObjectRef serverObjektErzeugen(const QString& name)
     const QString n = k->name;
     if (ObjectRef termin = terminObjektErzeugen(*k))
         return termin;
-    if (ObjectRef datei = dateiObjektErzeugen(*k))
-        return datei;
     if (ObjectRef fall = fallObjektErzeugen(*k))
         return fall;
+    if (ObjectRef datei = dateiObjektErzeugen(*k))
+        return datei;
     if (n == QLatin1String("Texte"))
         return texteObjekt(*k);
     if (n == QLatin1String("SchluesselVerzeichnis"))

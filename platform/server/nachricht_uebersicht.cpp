@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <unordered_map>
 
 namespace platform::server
 {
@@ -133,8 +134,11 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
 
     const SafeArray spec = spalten.isArray() ? spalten.asArray() : SafeArray(1, 0);
     const qint32 anzahl = spec.upperBound() - std::max(spec.lowerBound(), 1) + 1;
-    std::map<qint32, size_t> zeileVon;
+    std::unordered_map<qint32, size_t> zeileVon;
+    zeileVon.reserve(nummern.size());
     std::vector<SafeArray> zeilen;
+    zeilen.reserve(nummern.size());
+    const QString ausgewählt = inListe(nummern);
     for (qint32 n : nummern) {
         zeileVon[n] = zeilen.size();
         SafeArray z(0, std::max(anzahl, 0));
@@ -155,10 +159,21 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
         return v;
     };
 
+    // The columns, checked first; the columns of one table (with the same qualification and
+    // variants) are then read in one query.
+    struct Spaltenlese
+    {
+        qint32 k; ///< the column's element in the rows
+        Spaltenwunsch w;
+        const Klasse* t;
+        const Spalte* s;
+        QString verknüpfung;
+    };
+    std::vector<Spaltenlese> lesen;
     qint32 k = 0;
     for (qint32 i = std::max(spec.lowerBound(), 1); i <= spec.upperBound(); ++i) {
         ++k;
-        const Spaltenwunsch w = wunsch(spec.at(i), k);
+        Spaltenwunsch w = wunsch(spec.at(i), k);
         for (SafeArray& z : zeilen)
             z(k) = w.alle ? Variant(SafeArray(1, 0)) : Variant();
         if (nummern.empty() || nochOhneTabelle(w.tabelle))
@@ -171,63 +186,118 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
         if (!s || s->geschützt)
             serverFehler(QStringLiteral("Das Feld ") + w.feld + QStringLiteral(" ist in der Tabelle ") + t->tabelle
                 + QStringLiteral(" nicht vorhanden."));
-        if (t == nachricht) {
-            QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\", ") + SqlBauer::name(s->name)
-                + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" IN ") + inListe(nummern));
+        lesen.push_back({k, std::move(w), t, s, verknüpfung});
+    }
+    std::vector<bool> erledigt(lesen.size(), false);
+    for (size_t g = 0; g < lesen.size(); ++g) {
+        if (erledigt[g])
+            continue;
+        // The group: the columns read by the same query as column g.
+        const Spaltenlese& erste = lesen[g];
+        std::vector<const Spaltenlese*> gruppe;
+        for (size_t j = g; j < lesen.size(); ++j) {
+            const Spaltenlese& l = lesen[j];
+            if (!erledigt[j] && l.t == erste.t && l.w.qualifikation == erste.w.qualifikation
+                && l.w.mitVarianten == erste.w.mitVarianten && l.w.varianten == erste.w.varianten) {
+                gruppe.push_back(&l);
+                erledigt[j] = true;
+            }
+        }
+        QStringList felder;
+        for (const Spaltenlese* l : gruppe)
+            felder << SqlBauer::name(l->s->name);
+        if (erste.t == nachricht) {
+            QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\", ") + felder.join(QStringLiteral(", "))
+                + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" IN ") + ausgewählt);
             while (q.next()) {
-                const Variant v = db.lesen(q.value(1), s->typ);
                 SafeArray& z = zeilen[zeileVon[qint32(q.value(0).toLongLong())]];
-                z(k) = w.alle ? Variant(SafeArray::of({v}, 1)) : v;
+                for (size_t c = 0; c < gruppe.size(); ++c) {
+                    const Variant v = db.lesen(q.value(int(c + 1)), gruppe[c]->s->typ);
+                    z(gruppe[c]->k) = gruppe[c]->w.alle ? Variant(SafeArray::of({v}, 1)) : v;
+                }
             }
             continue;
         }
         // A segment table or a table joined to the message: the occurrences in message order,
         // optionally picked by a condition.
         std::map<qint32, std::vector<qint32>> quelle;
-        if (w.mitVarianten)
-            quelle = verwandte(w.varianten);
-        else
-            for (qint32 n : nummern)
-                quelle[n] = {n};
+        if (erste.w.mitVarianten)
+            quelle = verwandte(erste.w.varianten);
         std::vector<qint32> gelesen;
         for (const auto& [_, l] : quelle)
             gelesen.insert(gelesen.end(), l.begin(), l.end());
         QString bedingung;
         QVariantList werte;
-        if (!w.qualifikation.isEmpty()) {
-            SqlBauer bauer(*t, db.dialekt());
-            const QString text = w.qualifikation.startsWith(QLatin1String("WHERE"), Qt::CaseInsensitive)
-                ? w.qualifikation
-                : QStringLiteral("WHERE ") + w.qualifikation;
+        if (!erste.w.qualifikation.isEmpty()) {
+            SqlBauer bauer(*erste.t, db.dialekt());
+            const QString text = erste.w.qualifikation.startsWith(QLatin1String("WHERE"), Qt::CaseInsensitive)
+                ? erste.w.qualifikation
+                : QStringLiteral("WHERE ") + erste.w.qualifikation;
             const SqlBauer::Teile teile = bauer.übersetzen(text);
             if (!teile.where.isEmpty())
                 bedingung = QStringLiteral(" AND (") + teile.where + QLatin1Char(')');
             werte = teile.werte;
         }
-        const QString v = SqlBauer::name(verknüpfung);
-        QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + v + QStringLiteral(", ") + SqlBauer::name(s->name)
-                + QStringLiteral(" FROM ") + SqlBauer::name(t->tabelle) + QStringLiteral(" WHERE ") + v
-                + QStringLiteral(" IN ") + inListe(gelesen) + bedingung + QStringLiteral(" ORDER BY ") + v
-                + (t->segmentTabelle ? QStringLiteral(", \"Position\"") : QStringLiteral(", \"Nummer\"")),
+        const QString v = SqlBauer::name(erste.verknüpfung);
+        QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + v + QStringLiteral(", ")
+                + felder.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + SqlBauer::name(erste.t->tabelle)
+                + QStringLiteral(" WHERE ") + v + QStringLiteral(" IN ")
+                + (erste.w.mitVarianten ? inListe(gelesen) : ausgewählt) + bedingung + QStringLiteral(" ORDER BY ") + v
+                + (erste.t->segmentTabelle ? QStringLiteral(", \"Position\"") : QStringLiteral(", \"Nummer\"")),
             werte);
-        std::map<qint32, std::vector<Variant>> vorkommen;
-        while (q.next())
+        auto wertVon = [&](int spalte, const Spaltenlese& l) {
+            const QVariant w = q.value(spalte);
             // An element behind a segment's end reads as unset, like the stored empty ones.
-            vorkommen[qint32(q.value(0).toLongLong())].push_back(
-                q.value(1).isNull() ? Variant(QString(QLatin1String(""))) : db.lesen(q.value(1), s->typ));
-        for (const auto& [n, l] : quelle) {
-            std::vector<Variant> alle;
-            for (qint32 m : l) {
-                const auto& v = vorkommen[m];
-                alle.insert(alle.end(), v.begin(), v.end());
-                if (!w.alle && !alle.empty())
-                    break;
+            return w.isNull() ? Variant(QString(QLatin1String(""))) : db.lesen(w, l.s->typ);
+        };
+        if (!erste.w.mitVarianten) {
+            // Each message's own rows, straight into its row: the first value, or all of them.
+            std::vector<std::vector<Variant>> alle(gruppe.size() * zeilen.size());
+            std::vector<bool> gesetzt(gruppe.size() * zeilen.size(), false);
+            while (q.next()) {
+                const size_t r = zeileVon[qint32(q.value(0).toLongLong())];
+                for (size_t c = 0; c < gruppe.size(); ++c) {
+                    const size_t i = r * gruppe.size() + c;
+                    if (gruppe[c]->w.alle)
+                        alle[i].push_back(wertVon(int(c + 1), *gruppe[c]));
+                    else if (!gesetzt[i])
+                        zeilen[r](gruppe[c]->k) = wertVon(int(c + 1), *gruppe[c]);
+                    gesetzt[i] = true;
+                }
             }
+            for (size_t r = 0; r < zeilen.size(); ++r)
+                for (size_t c = 0; c < gruppe.size(); ++c)
+                    if (gruppe[c]->w.alle)
+                        zeilen[r](gruppe[c]->k) = SafeArray::of(std::move(alle[r * gruppe.size() + c]), 1);
+            continue;
+        }
+        // Per message the rows in order, each with the group's values.
+        std::map<qint32, std::vector<std::vector<Variant>>> vorkommen;
+        while (q.next()) {
+            std::vector<Variant> zeile;
+            zeile.reserve(gruppe.size());
+            for (size_t c = 0; c < gruppe.size(); ++c)
+                zeile.push_back(wertVon(int(c + 1), *gruppe[c]));
+            vorkommen[qint32(q.value(0).toLongLong())].push_back(std::move(zeile));
+        }
+        for (const auto& [n, l] : quelle) {
             SafeArray& z = zeilen[zeileVon[n]];
-            if (w.alle)
-                z(k) = SafeArray::of(std::move(alle), 1);
-            else if (!alle.empty())
-                z(k) = alle.front();
+            for (size_t c = 0; c < gruppe.size(); ++c) {
+                const bool alleWerte = gruppe[c]->w.alle;
+                std::vector<Variant> alle;
+                for (qint32 m : l) {
+                    const auto it = vorkommen.find(m);
+                    if (it != vorkommen.end())
+                        for (const std::vector<Variant>& r : it->second)
+                            alle.push_back(r[c]);
+                    if (!alleWerte && !alle.empty())
+                        break;
+                }
+                if (alleWerte)
+                    z(gruppe[c]->k) = SafeArray::of(std::move(alle), 1);
+                else if (!alle.empty())
+                    z(gruppe[c]->k) = alle.front();
+            }
         }
     }
 

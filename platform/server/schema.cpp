@@ -62,6 +62,15 @@ Schema::Schema()
         if (!m_nachTabelle.contains(schlüssel(k.tabelle)))
             m_nachTabelle.insert(schlüssel(k.tabelle), &k);
     }
+    // Class names with umlauts are also found in their ASCII spelling ("Pruefverfahren").
+    for (const Klasse& k : m_klassen) {
+        QString ascii = k.name;
+        ascii.replace(QChar(0x00FC), QLatin1String("ue")).replace(QChar(0x00F6), QLatin1String("oe"));
+        ascii.replace(QChar(0x00E4), QLatin1String("ae")).replace(QChar(0x00DC), QLatin1String("Ue"));
+        ascii.replace(QChar(0x00D6), QLatin1String("Oe")).replace(QChar(0x00C4), QLatin1String("Ae"));
+        if (!k.intern && ascii != k.name && !m_nachName.contains(schlüssel(ascii)))
+            m_nachName.insert(schlüssel(ascii), &k);
+    }
     // Conditions may name a table by its class name (the two differ for a few classes).
     for (const Klasse& k : m_klassen)
         if (!m_nachTabelle.contains(schlüssel(k.name)))

@@ -80,6 +80,8 @@ public:
     /// text, whose number goes back to the caller.
     void TextAnhängen(Variant& nummer, const Variant& zeilen)
     {
+        // Mended: the text was read, extended and written back (two sessions appending at once
+        // lost one's lines), and the array of lines of the system notes was refused.
         ändernPrüfen();
         const QString t = inhalt(zeilen);
         const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The demo hospital installation: partners, cases and messages of three procedures in every
 // status, readable through the members the dialogs use.
+#include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/server/datenbank.h"
@@ -110,6 +111,77 @@ TEST_P(DemoFälle, RoutingFindetDiePartnerDerNachricht)
                   .asArray()
                   .at(5),
         Variant(QStringLiteral("")));
+}
+
+TEST_P(DemoFälle, PartnerKlassenOhneRücksichtAufSchreibweise)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    // The insurer behind a card IK; an unknown card IK gives "".
+    const ObjectRef kk = objekt(s, QStringLiteral("KrankenKasse"));
+    EXPECT_EQ(
+        callMethod(kk, QStringLiteral("KartenIKFeldLesen"), {Variant("IKKK"), Variant("WHERE IKKarte = '103999991'")}),
+        Variant(QStringLiteral("103000037")));
+    EXPECT_EQ(callMethod(kk, QStringLiteral("KartenIKFeldLesen"), {Variant("IKKK"), Variant("WHERE IKKarte = '1'")}),
+        Variant(QStringLiteral("")));
+    EXPECT_THROW(
+        callMethod(kk, QStringLiteral("KartenIKFeldLesen"), {Variant("IKKK"), Variant("WHERE 1 = 1; DROP TABLE x")}),
+        AutomationError);
+    for (const char* klasse : {"Pruefverfahren",
+             "Prüfverfahren",
+             "RechenZentrum",
+             "Kommunikationspartner",
+             "Inhauspartner",
+             "KrankenhausGruppe",
+             "KrankenkassenGruppe",
+             "Leistungserbringer",
+             "Vorsystem",
+             "VersandEinheitsTyp",
+             "KatalogDefinition",
+             "KatalogEintrag",
+             "NachrichtenZusatz105",
+             "Etiketten"})
+        EXPECT_TRUE(objekt(s, QString::fromUtf8(klasse))) << klasse;
+    const ObjectRef le = objekt(s, QStringLiteral("Leistungserbringer"));
+    EXPECT_EQ(callMethod(le, QStringLiteral("FeldLesen"), {Variant("Name"), Variant("WHERE IK = '460100013'")}),
+        Variant(QStringLiteral("Pflegedienst Sonnenschein")));
+    EXPECT_EQ(callMethod(objekt(s, QStringLiteral("Vorsystem")),
+                  QStringLiteral("FeldLesen"),
+                  {Variant("Beschreibung"), Variant("WHERE Nummer = 1")}),
+        Variant(QStringLiteral("Krankenhausinformationssystem")));
+}
+
+TEST_P(DemoFälle, EtikettenLesenDieRechnungenEinerDatei)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef dk = objekt(s, QStringLiteral("DateiKomPartner"));
+    const qint64 datei = zahl(QStringLiteral(
+        "SELECT MIN(a.\"DateiNr\") FROM \"NachrichtenZuordnung\" a JOIN \"Nachricht\" n ON n.\"Nummer\" = "
+        "a.\"Nachricht\" WHERE n.\"NachrichtenKennung\" = 'SLLA' AND a.\"VersandEinheitsTyp\" = 3"));
+    ASSERT_GT(datei, 0);
+    Args a {Variant(int(datei)), Variant(QString()), Variant()};
+    a.markByRef(1);
+    a.markByRef(2);
+    invoke(dk, QStringLiteral("ZusatzErmitteln"), InvokeKind::Method, a);
+    const SafeArray einträge = a.positional[2].asArray();
+    ASSERT_GE(einträge.upperBound(), 1);
+    const SafeArray e = einträge.at(1).asArray();
+    const SafeArray felder = e.at(1).asArray();
+    ASSERT_EQ(felder.upperBound(), 11);
+    EXPECT_TRUE(felder.at(3).asString().startsWith(QLatin1Char('H'))); // the invoice number
+    EXPECT_TRUE(
+        felder.at(8) == Variant(QStringLiteral("330100011")) || felder.at(8) == Variant(QStringLiteral("330100022")));
+    EXPECT_FALSE(e.at(2).asArray().at(1).asString().isEmpty()); // the insured person's name
+    EXPECT_EQ(e.at(3).asArray().at(1).asArray().at(1), Variant(QStringLiteral("X0101")));
+
+    // The label printing marks the file by number alone.
+    Args gedruckt;
+    gedruckt.name(QStringLiteral("Nummer"), Variant(int(datei)))
+        .name(QStringLiteral("EtikettenGedruckt"), Variant(true));
+    invoke(dk, QStringLiteral("DateiKommunikationsPartnerSchreiben"), InvokeKind::Method, gedruckt);
+    EXPECT_EQ(callMethod(dk,
+                  QStringLiteral("FeldLesen"),
+                  {Variant("EtikettenGedruckt"), Variant(QStringLiteral("WHERE Nummer = ") + QString::number(datei))}),
+        Variant(true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends,

@@ -162,6 +162,21 @@ TEST_P(TexteUndBindungen, ZusätzeNurZuSichtbarenNachrichten)
     EXPECT_THROW(callMethod(zs, QStringLiteral("Update"), {}), AutomationError);
 }
 
+TEST_P(TexteUndBindungen, TabellenFelderEinerSegmentTabelleFolgenDenElementen)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    // Column i names element i - 1 of the table's segments: key, tag, then the fields.
+    const SafeArray f = callMethod(s, QStringLiteral("TabellenFelder"), {Variant("SegmentFunktion")}).asArray();
+    ASSERT_EQ(f.upperBound(), 6); // FKT has the elements 0 to 5
+    EXPECT_EQ(f.at(1), Variant(QStringLiteral("Strukturschlüssel")));
+    EXPECT_EQ(f.at(3), Variant(QStringLiteral("VerarbeitungsKennzeichen")));
+    EXPECT_EQ(f.at(6), Variant(QStringLiteral("EmpfängerIK")));
+    // Other tables keep their columns; unknown ones are refused.
+    EXPECT_EQ(callMethod(s, QStringLiteral("TabellenFelder"), {Variant("FallKK")}).asArray().at(1),
+        Variant(QStringLiteral("Nummer")));
+    EXPECT_THROW(callMethod(s, QStringLiteral("TabellenFelder"), {Variant("GibtEsNicht")}), AutomationError);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends,
     TexteUndBindungen,
     ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
