@@ -5,12 +5,9 @@
 // institution code is their owner (`EigentümerIK`); users see the files of their clients only.
 #include "platform/server/datei_klassen.h"
 
-#include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
-#include "platform/automation/oa_date.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
-#include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema_spalten.h"
 #include "platform/server/session_intern.h"
@@ -183,10 +180,6 @@ bool DateiTabelle::eigenerAufruf(const QString& member, InvokeKind kind, Args& a
         schreiben(args);
         return true;
     }
-    if (key == memberKey(QStringLiteral("ZusatzErmitteln"))) {
-        zusatzErmitteln(args);
-        return true;
-    }
     return false;
 }
 
@@ -201,75 +194,6 @@ std::vector<qint32> DateiTabelle::nachrichten(qint32 datei)
     while (q.next())
         n.push_back(qint32(q.value(0).toLongLong()));
     return n;
-}
-
-void DateiTabelle::zusatzErmitteln(Args& args)
-{
-    lesenPrüfen();
-    const qint32 datei
-        = args.positional.empty() || intern::fehlt(args.positional[0]) ? aktuelleNummer() : toLong(args.positional[0]);
-    const std::vector<std::vector<Variant>> zeile
-        = auswählen({QStringLiteral("Nummer")}, QStringLiteral("WHERE Nummer = ") + QString::number(datei));
-    if (datei <= 0 || zeile.empty())
-        serverFehler(QStringLiteral("Die Datei ") + QString::number(datei) + QStringLiteral(" ist nicht vorhanden."));
-    Datenbank& d = db();
-    std::vector<Variant> einträge;
-    const std::vector<qint32> liste = nachrichten(datei);
-    for (size_t i = 0; i < liste.size(); ++i)
-        for (const QString& tabelle : nachrichtenZusatzTabellen()) {
-            QSqlQuery q
-                = d.ausführen(QStringLiteral("SELECT \"RechnungsNr\", \"BelegNr\", \"RechnungsDatum\", "
-                                             "\"Bruttobetrag\", \"Zuzahlung\", \"LeistungsErbringerIK\", "
-                                             "\"KrankenkassenIK\", \"NameVersicherter\", \"VornameVersicherter\", "
-                                             "\"Positionen\" FROM ")
-                        + SqlBauer::name(tabelle) + QStringLiteral(" WHERE \"NachrichtNr\" = ?"),
-                    {qlonglong(liste[i])});
-            if (!q.next())
-                continue;
-            // Fields 3 invoice, 4 voucher, 5 date, 6 gross and 7 co-payment in cents, 8 provider,
-            // 9 payer, 10 the position in the file.
-            SafeArray felder(1, 11);
-            for (qint32 f = 1; f <= 11; ++f)
-                felder(f) = Variant(QString(QLatin1String("")));
-            felder(3) = Variant(q.value(0).toString());
-            felder(4) = Variant(q.value(1).toString());
-            const Variant datum = d.lesen(q.value(2), Spaltentyp::Date);
-            if (datum.isDate() && datum.asDate() != 0)
-                felder(5) = Variant(fromOADate(datum.asDate()).toString(QStringLiteral("dd.MM.yyyy")));
-            felder(6) = Variant(q.value(3).toString());
-            felder(7) = Variant(q.value(4).toString());
-            felder(8) = Variant(q.value(5).toString());
-            felder(9) = Variant(q.value(6).toString());
-            felder(10) = Variant(QString::number(i + 1));
-            SafeArray name(1, 2);
-            name(1) = Variant(q.value(7).toString());
-            name(2) = Variant(q.value(8).toString());
-            const Variant gespeichert = d.lesen(q.value(9), Spaltentyp::Array);
-            std::vector<Variant> positionen;
-            if (gespeichert.isArray())
-                for (qint32 p = std::max(gespeichert.asArray().lowerBound(), 1);
-                     p <= gespeichert.asArray().upperBound();
-                     ++p)
-                    positionen.push_back(gespeichert.asArray().at(p));
-            SafeArray pos(1, qint32(positionen.size()));
-            for (size_t p = 0; p < positionen.size(); ++p)
-                pos(qint32(p + 1)) = positionen[p];
-            einträge.push_back(SafeArray::of({Variant::null(), Variant(felder), Variant(name), Variant(pos)}));
-            break;
-        }
-    SafeArray a(1, qint32(einträge.size()));
-    for (size_t i = 0; i < einträge.size(); ++i)
-        a(qint32(i + 1)) = einträge[i];
-    if (args.positional.size() < 3)
-        args.positional.resize(3, Variant::missing());
-    if (args.isByRef(1)) {
-        QSqlQuery q = d.ausführen(QStringLiteral("SELECT \"Inhalt\" FROM ") + SqlBauer::name(klasse().tabelle)
-                + QStringLiteral(" WHERE \"Nummer\" = ?"),
-            {qlonglong(datei)});
-        args.positional[1] = Variant(q.next() ? bytesToText(q.value(0).toByteArray()) : QString());
-    }
-    args.positional[2] = a;
-    args.result = Variant();
 }
 
 void DateiTabelle::lesen(Args& args)

@@ -30,8 +30,7 @@ QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung);
 /// `Nummer`, out `Bindungen`: the numbers of the file's messages in file order, out
 /// `StatusVerarbeitung`) and `…Schreiben` with named fields (the record being edited, else the
 /// file `Nummer` names, else the current record, else a new file whose number goes back in
-/// `Nummer`); `ZusatzErmitteln` gives the invoice entries of a file's messages from their
-/// supplement rows, as the label printing reads them. A `…Schreiben`
+/// `Nummer`). A `…Schreiben`
 /// without named arguments is left to the class's own members. Only files of the user's clients.
 class DateiTabelle : public TabellenObjekt
 {
@@ -46,8 +45,6 @@ protected:
 private:
     void lesen(platform::automation::Args& args);
     void schreiben(platform::automation::Args& args);
-    /// ZusatzErmitteln(file, out the file's content, out the invoice entries of its messages).
-    void zusatzErmitteln(platform::automation::Args& args);
     /// The file's messages in file order.
     std::vector<qint32> nachrichten(qint32 datei);
     QString m_lesen;

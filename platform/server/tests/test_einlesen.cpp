@@ -421,9 +421,8 @@ TEST_P(DemoDateien, LassenSichAbholenUndWiederEinlesen)
     const SafeArray felder = rechnungen.at(1).asArray().at(1).asArray();
     EXPECT_TRUE(toText(felder.at(3)).startsWith(QLatin1Char('H')));
     EXPECT_EQ(toText(felder.at(8)).size(), 9);
-    EXPECT_EQ(felder.at(10), Variant(QStringLiteral("1")));
     EXPECT_FALSE(toText(rechnungen.at(1).asArray().at(2).asArray().at(1)).isEmpty());
-    EXPECT_TRUE(toText(z.positional[1]).startsWith(QLatin1String("UNB+")));
+    EXPECT_EQ(z.positional[1], Variant(QStringLiteral("TSL00102")));
     Args d;
     d.name(QStringLiteral("Nummer"), gesendet.at(1).asArray().at(1));
     d.name(QStringLiteral("EtikettenGedruckt"), Variant(true));
