@@ -14,6 +14,7 @@
 #include "platform/os/single_instance.h"
 #include "platform/os/text_viewer.h"
 #include "platform/ui/app.h"
+#include "platform/ui/bildschirmfoto.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/uebersetzung.h"
 #include "workstation/anmeldung/frm_abmeldung.h"
@@ -37,6 +38,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -118,6 +120,38 @@ void oberflaecheVerbinden(Arbeitsplatz& ap, frmLogo& logo, frmAbmeldung& abmeldu
             return false;
         }
     };
+}
+
+/// The headless check run's "-starten=N,M,…": starts the programs of the program table with
+/// these numbers as the menu does and waits (serving their calls) until each has ended, at most
+/// two minutes. Answers the delay before the main window's picture.
+int ProgrammeStarten(Arbeitsplatz& ap)
+{
+    QList<qint64> prozesse;
+    for (const QString& teil :
+        ap.schalter.wert(QStringLiteral("starten")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool zahl = false;
+        const int nummer = teil.trimmed().toInt(&zahl);
+        if (!zahl || nummer <= 0 || nummer > 32767) {
+            std::fprintf(stderr, "Ungültige Programmnummer: %s\n", teil.toLocal8Bit().constData());
+            continue;
+        }
+        const qint64 prozess = ap.ModulStarten(qint16(nummer), Variant::missing(), Variant::missing());
+        std::printf("Programm %d %s\n", nummer, prozess > 0 ? "gestartet" : "nicht gestartet");
+        if (prozess > 0)
+            prozesse << prozess;
+    }
+    std::fflush(stdout);
+    QEventLoop schleife;
+    QTimer prüfen;
+    QTimer::singleShot(120000, &schleife, &QEventLoop::quit);
+    QObject::connect(&prüfen, &QTimer::timeout, &schleife, [&] {
+        if (std::none_of(prozesse.begin(), prozesse.end(), [&](qint64 p) { return ap.ProzessLäuftNoch(p); }))
+            schleife.quit();
+    });
+    prüfen.start(200);
+    schleife.exec();
+    return 100;
 }
 
 bool hatTransfer(const Aufrufparameter& s)
@@ -219,6 +253,8 @@ int main(int argc, char** argv)
     platform::ui::App::setTitle(QStringLiteral("Dialogarbeitsplatz im Tessaro Server"));
     // Qt's standard buttons and dialogs in German, whatever the desktop's language.
     platform::ui::deutscheOberflaecheLaden();
+    // The pictures of a check run are the started dialogs' pictures, never this program's forms.
+    platform::ui::BildschirmfotoAbschalten();
 
     // The command line into the switch table; "-register" (a restart after a silent full update)
     // ends here, and a single-file transfer without `log` logs beside its file.
@@ -501,8 +537,10 @@ int main(int argc, char** argv)
             NegativListe(ap);
         }
         if (ap.schalter.enthält(QStringLiteral("screenshot"))) {
-            // Headless demo: a picture of the main window, then the regular end of the session.
-            QTimer::singleShot(500, [&ap, fenster] {
+            // Headless demo: a picture of the main window, then the regular end of the session;
+            // "-starten=" first runs the given programs of the program table and waits for them.
+            const int warten = ap.schalter.enthält(QStringLiteral("starten")) ? ProgrammeStarten(ap) : 500;
+            QTimer::singleShot(warten, [&ap, fenster] {
                 const QString datei = QFileInfo(ap.schalter.wert(QStringLiteral("screenshot"))).absoluteFilePath();
                 const bool ok = fenster->grab().save(datei);
                 std::printf("%s: %s\n",

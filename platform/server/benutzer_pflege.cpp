@@ -13,6 +13,7 @@
 #include "platform/server/benannte_argumente.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/kennwort.h"
+#include "platform/server/kennwort_historie.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
 
@@ -164,8 +165,9 @@ qint32 zahl(const Variant& v)
     return ok ? n : 0;
 }
 
-/// One password rule of the configuration (setting "PASSWORT", reference 1 the rule number).
-std::optional<qint32> regel(Datenbank& db, int nummer)
+} // namespace
+
+std::optional<qint32> kennwortRegel(Datenbank& db, int nummer)
 {
     QSqlQuery q = db.ausführen(
         QStringLiteral("SELECT \"Wert\" FROM \"Einstellung\" WHERE tessaro_fold(\"Kennung\") = tessaro_fold(?) "
@@ -180,6 +182,9 @@ std::optional<qint32> regel(Datenbank& db, int nummer)
     const double d = w.toDouble(&ok);
     return ok ? std::optional<qint32>(qint32(d)) : std::nullopt;
 }
+
+namespace
+{
 
 class Benutzer final : public KlassenObjekt<Benutzer>
 {
@@ -230,9 +235,7 @@ public:
         m_neu = false;
         m_geschrieben = false;
         if (hash)
-            db().ausführen(QStringLiteral("UPDATE \"Benutzer\" SET \"KennwortHash\" = ?, \"KennwortSalz\" = ?, "
-                                          "\"KennwortRunden\" = ? WHERE \"Nummer\" = ?"),
-                {hash->hash, hash->salz, hash->runden, qlonglong(aktuelleNummer())});
+            kennwortErsetzen(db(), aktuelleNummer(), *hash);
     }
 
 protected:
@@ -381,7 +384,9 @@ private:
         // An empty password keeps the stored one; a new user is refused without one on Update.
         if (kennwort.isEmpty())
             return;
-        const QString verletzt = kennwortRegelVerletzt(db(), kennwort);
+        QString verletzt = kennwortRegelVerletzt(db(), kennwort);
+        if (verletzt.isEmpty() && !m_neu)
+            verletzt = kennwortHistorieVerletzt(db(), aktuelleNummer(), kennwort);
         if (!verletzt.isEmpty())
             serverFehler(verletzt);
         m_hash = kennwortHashen(kennwort, Server::instanz().optionen().kennwortRunden);
@@ -518,7 +523,7 @@ const QStringList& benutzerSchreibFelder()
 
 QString kennwortRegelVerletzt(Datenbank& db, const QString& kennwort)
 {
-    if (const auto länge = regel(db, 1); länge && kennwort.size() < *länge)
+    if (const auto länge = kennwortRegel(db, 1); länge && kennwort.size() < *länge)
         return QStringLiteral("Das Kennwort muß mindestens ") + QString::number(*länge)
             + QStringLiteral(" Zeichen lang sein!");
     struct Klasse
@@ -532,7 +537,7 @@ QString kennwortRegelVerletzt(Datenbank& db, const QString& kennwort)
         {6, [](QChar c) { return c.isDigit(); }, "eine Ziffer"},
         {7, [](QChar c) { return !c.isLetterOrNumber() && !c.isSpace(); }, "ein Sonderzeichen"}};
     for (const Klasse& k : klassen) {
-        const auto gefordert = regel(db, k.nummer);
+        const auto gefordert = kennwortRegel(db, k.nummer);
         if (!gefordert || *gefordert == 0)
             continue;
         if (std::none_of(kennwort.begin(), kennwort.end(), k.passt))

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace platform::server
 {
 
@@ -23,6 +25,10 @@ TESSARO_SERVER_EXPORT platform::automation::ObjectRef benutzerPflegeObjekt(const
 TESSARO_SERVER_EXPORT const QStringList& benutzerLeseFelder();
 /// The fields of `BenutzerSchreiben` in the order of the call.
 TESSARO_SERVER_EXPORT const QStringList& benutzerSchreibFelder();
+
+/// One password rule of the configuration (setting "PASSWORT", reference 1 the rule number;
+/// a check box rule as 0 or 1); none when it is not set.
+TESSARO_SERVER_EXPORT std::optional<qint32> kennwortRegel(Datenbank& db, int nummer);
 
 /// The first password rule the password breaks, as the German message; empty when it passes.
 TESSARO_SERVER_EXPORT QString kennwortRegelVerletzt(Datenbank& db, const QString& kennwort);

@@ -199,6 +199,7 @@ Datenbank::Datenbank(const Verbindung& verbindung)
 
 Datenbank::~Datenbank()
 {
+    m_vorbereitet.clear();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_name);
@@ -304,26 +305,68 @@ QSqlQuery Datenbank::ausführen(const QString& sql, const QVariantList& werte)
         fristFehler();
     if (m_dialekt == Dialekt::PostgreSQL)
         pgFristAnpassen();
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
     // PostgreSQL prepares statements as PREPARE … AS, which takes no DDL: run those directly.
     if (werte.isEmpty()) {
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
         if (!q.exec(sql))
             dbFehler(q.lastError());
         return q;
     }
+    // Writes that give no rows are prepared once per connection and run again with new values:
+    // the server's inserts of many rows (segments, demo data) spend most of their time preparing.
+    const bool wiederholbar = sql.startsWith(QLatin1String("INSERT ")) || sql.startsWith(QLatin1String("UPDATE "))
+        || sql.startsWith(QLatin1String("DELETE "));
+    const auto gefunden = wiederholbar ? m_vorbereitet.constFind(sql) : m_vorbereitet.cend();
+    QSqlQuery q;
+    if (gefunden != m_vorbereitet.cend()) {
+        q = *gefunden;
+    } else {
+        q = QSqlQuery(m_db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            dbFehler(q.lastError());
+        if (wiederholbar) {
+            if (m_vorbereitet.size() >= 256)
+                m_vorbereitet.clear();
+            m_vorbereitet.insert(sql, q);
+        }
+    }
+    ausführen(q, werte);
+    return q;
+}
+
+QSqlQuery Datenbank::vorbereitet(const QString& sql)
+{
+    const auto gefunden = m_vorbereitet.constFind(sql);
+    if (gefunden != m_vorbereitet.cend())
+        return *gefunden;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
     if (!q.prepare(sql))
         dbFehler(q.lastError());
-    for (const QVariant& w : werte) {
+    if (m_vorbereitet.size() >= 256)
+        m_vorbereitet.clear();
+    m_vorbereitet.insert(sql, q);
+    return q;
+}
+
+void Datenbank::ausführen(QSqlQuery& vorbereitet, const QVariantList& werte)
+{
+    if (t_hatFrist && t_frist.hasExpired())
+        fristFehler();
+    if (m_dialekt == Dialekt::PostgreSQL)
+        pgFristAnpassen();
+    for (qsizetype i = 0; i < werte.size(); ++i) {
+        const QVariant& w = werte[i];
         // A null text is the empty text here; only an invalid value binds NULL.
         if (w.typeId() == QMetaType::QString && w.toString().isNull())
-            q.addBindValue(QString(QLatin1String("")));
+            vorbereitet.bindValue(int(i), QString(QLatin1String("")));
         else
-            q.addBindValue(w);
+            vorbereitet.bindValue(int(i), w);
     }
-    if (!q.exec())
-        dbFehler(q.lastError());
-    return q;
+    if (!vorbereitet.exec())
+        dbFehler(vorbereitet.lastError());
 }
 
 void Datenbank::pgFristAnpassen()
@@ -351,9 +394,12 @@ qint32 Datenbank::neueNummer(const QString& tabelle)
 {
     beginTrans();
     try {
-        QSqlQuery u = ausführen(
-            QStringLiteral("UPDATE \"Nummernkreis\" SET \"Letzte\" = \"Letzte\" + 1 WHERE \"Tabelle\" = ?"), {tabelle});
-        if (u.numRowsAffected() <= 0) {
+        QSqlQuery u = vorbereitet(
+            QStringLiteral("UPDATE \"Nummernkreis\" SET \"Letzte\" = \"Letzte\" + 1 WHERE \"Tabelle\" = ?"));
+        ausführen(u, {tabelle});
+        const bool vorhanden = u.numRowsAffected() > 0;
+        u.finish();
+        if (!vorhanden) {
             QSqlQuery m = ausführen(QStringLiteral("SELECT MAX(\"Nummer\") FROM ") + SqlBauer::name(tabelle));
             const qint64 höchste = m.next() ? m.value(0).toLongLong() : 0;
             m.finish();
@@ -368,9 +414,10 @@ qint32 Datenbank::neueNummer(const QString& tabelle)
                     QStringLiteral("UPDATE \"Nummernkreis\" SET \"Letzte\" = \"Letzte\" + 1 WHERE \"Tabelle\" = ?"),
                     {tabelle});
         }
-        QSqlQuery s
-            = ausführen(QStringLiteral("SELECT \"Letzte\" FROM \"Nummernkreis\" WHERE \"Tabelle\" = ?"), {tabelle});
+        QSqlQuery s = vorbereitet(QStringLiteral("SELECT \"Letzte\" FROM \"Nummernkreis\" WHERE \"Tabelle\" = ?"));
+        ausführen(s, {tabelle});
         const qint32 nummer = s.next() ? qint32(s.value(0).toLongLong()) : 0;
+        s.finish();
         commitTrans();
         return nummer;
     } catch (...) {
@@ -431,9 +478,31 @@ Variant Datenbank::lesen(const QVariant& wert, Spaltentyp typ) const
     case Spaltentyp::Currency:
         return Variant::currencyRaw(wert.toLongLong());
     case Spaltentyp::Date: {
-        QDateTime z = wert.typeId() == QMetaType::QString
-            ? QDateTime::fromString(wert.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-            : wert.toDateTime();
+        // The stored text is taken as the date and time it names, without the local time zone:
+        // a zone look-up per value made long lists slow, and a local time that the change to
+        // summer time skips would not read back.
+        QDateTime z;
+        if (wert.typeId() == QMetaType::QString) {
+            // "yyyy-MM-dd HH:mm:ss", read digit by digit (the format parser is slow for lists).
+            const QString t = wert.toString();
+            auto zahl = [&t](qsizetype von, qsizetype länge) {
+                int n = 0;
+                for (qsizetype i = von; i < von + länge; ++i) {
+                    if (i >= t.size() || !t[i].isDigit())
+                        return -1;
+                    n = n * 10 + t[i].digitValue();
+                }
+                return n;
+            };
+            const bool mitZeit = t.size() >= 19;
+            const QDate tag(zahl(0, 4), zahl(5, 2), zahl(8, 2));
+            const QTime zeit = mitZeit ? QTime(zahl(11, 2), zahl(14, 2), zahl(17, 2)) : QTime(0, 0);
+            if ((t.size() != 10 && t.size() != 19) || t[4] != QLatin1Char('-') || t[7] != QLatin1Char('-'))
+                return Variant::null();
+            z = QDateTime(tag, zeit, Qt::UTC);
+        } else {
+            z = wert.toDateTime();
+        }
         if (!z.isValid())
             return Variant::null();
         return Variant::date(platform::automation::toOADate(z));

@@ -6,6 +6,7 @@
 #include "platform/server/schema.h"
 #include "platform/server/server_export.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -53,6 +54,10 @@ public:
 
     /// Runs a statement with its bound values; raises -90000 on failure.
     QSqlQuery ausführen(const QString& sql, const QVariantList& werte = {});
+    /// A statement prepared once per connection and kept, to be run many times with other
+    /// values (the server's own frequent statements); finish() it after reading its rows.
+    QSqlQuery vorbereitet(const QString& sql);
+    void ausführen(QSqlQuery& vorbereitet, const QVariantList& werte);
     /// The next number of a table's number range.
     qint32 neueNummer(const QString& tabelle);
 
@@ -91,6 +96,7 @@ private:
     void pgFristAnpassen();
     QString m_name;
     QSqlDatabase m_db;
+    QHash<QString, QSqlQuery> m_vorbereitet; ///< prepared writes by their text
     Dialekt m_dialekt;
     int m_tiefe = 0;
     int m_grundFrist = 0; ///< PostgreSQL: the connection's statement_timeout in ms (0: none)

@@ -28,6 +28,20 @@ Variant zeilenListe(const Variant& wert)
     return Variant(intern::liste(0));
 }
 
+/// Whether the written identification is the stored one without its trailing "." and a
+/// nine-digit institution code.
+bool ohneInstitutionskennzeichen(const QString& gespeichert, const QString& geschrieben)
+{
+    const QString g = gespeichert.trimmed().toUpper();
+    if (g.size() != geschrieben.size() + 10 || !g.startsWith(geschrieben)
+        || g.at(geschrieben.size()) != QLatin1Char('.'))
+        return false;
+    for (QChar c : g.right(9))
+        if (!c.isDigit())
+            return false;
+    return true;
+}
+
 Variant datumOderNull(const Variant& wert)
 {
     if (wert.isMissing() || wert.isEmpty() || wert.isNull())
@@ -168,7 +182,10 @@ public:
                 serverFehler(QStringLiteral("Die Dauerauftragskennung muß gefüllt sein!"));
             if (k.size() > 32)
                 serverFehler(QStringLiteral("Die Dauerauftragskennung darf höchstens 32 Zeichen lang sein."));
-            setzen(QStringLiteral("Kennung"), Variant(k));
+            // The cut-off times write the identification as they show it, without the partner's
+            // trailing "." + institution code: the stored one is kept whole.
+            if (!ohneInstitutionskennzeichen(text(wert(QStringLiteral("Kennung"))), k))
+                setzen(QStringLiteral("Kennung"), Variant(k));
         }
         if (!zeitberechnung.isMissing())
             setzen(QStringLiteral("ZeitBerechnung"), Variant(tokenForm(text(zeitberechnung))));
@@ -247,7 +264,11 @@ private:
     {
         if (lesbar.trimmed().isEmpty())
             return {};
+        // A condition ('Stunde = 6') or an interval ('Stunde + 12', as the cut-off times write it).
         QString ausdruck = Zeitberechnung::TextAlsAusdruck(lesbar);
+        QString verschiebung = ausdruck;
+        if (Zeitberechnung::VerschiebungPrüfen(verschiebung))
+            return verschiebung;
         if (!Zeitberechnung::AusdruckPrüfen(ausdruck))
             serverFehler(
                 QStringLiteral("Die Zeitberechnung ist fehlerhaft: ") + Zeitberechnung::AusdruckAlsText(ausdruck));

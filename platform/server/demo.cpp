@@ -5,6 +5,8 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
 #include "platform/server/demo_105.h"
+#include "platform/server/demo_dateien.h"
+#include "platform/server/demo_faelle.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
@@ -17,6 +19,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace platform::server
@@ -312,6 +315,25 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             {{"Katalog", QStringLiteral("ICD 10 Codes")},
                 {"Schlüssel", QStringLiteral("J18.9")},
                 {"Text", QStringLiteral("Pneumonie, nicht näher bezeichnet")}});
+        // A catalogue of the catalogue maintenance with its entries.
+        const qint32 fachabteilung = einfügen(db,
+            "KatalogDefinition",
+            {{"Kennung", QStringLiteral("FACHABTEILUNG")},
+                {"Bezeichnung", QStringLiteral("Fachabteilungen")},
+                {"SperrKennzeichen", false},
+                {"SchlüsselFormat", QStringLiteral("N")},
+                {"SchlüsselLänge", 4},
+                {"UmSchlüsselFormat", QStringLiteral("A")},
+                {"UmSchlüsselLänge", 10}});
+        for (const auto& [schlüssel, um, bezeichnung] : {std::tuple {"0100", "INN", "Innere Medizin"},
+                 std::tuple {"1500", "CHI", "Allgemeine Chirurgie"},
+                 std::tuple {"2400", "GYN", "Frauenheilkunde und Geburtshilfe"}})
+            einfügen(db,
+                "KatalogEintrag",
+                {{"KatalogNummer", fachabteilung},
+                    {"Schlüssel", QString::fromUtf8(schlüssel)},
+                    {"Umschlüssel", QString::fromUtf8(um)},
+                    {"Bezeichnung", QString::fromUtf8(bezeichnung)}});
         einfügen(db, "Texte", {{"Text", QStringLiteral("Willkommen im Tessaro Server.")}});
         // A sheet of 4 × 10 labels of 48.5 × 25.4 mm on A4.
         einfügen(db,
@@ -409,13 +431,13 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"ErstellDatum", heute()},
                 {"Ausprägung2", QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))}});
 
-        terminDemoFüllen([&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); });
-        pflegeDemoFüllen(
-            db,
-            [&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); },
-            optionen.demoNachrichten);
-        tabellenPflegeDemoFüllen(
-            db, [&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); });
+        const DemoZeileEinfügen zeile
+            = [&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); };
+        terminDemoFüllen(zeile);
+        demoFälleFüllen(db, zeile, optionen.demoUmfang);
+        dateiDemoFüllen(db, zeile);
+        pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        tabellenPflegeDemoFüllen(db, zeile);
 
         // Program files the clients fetch.
         modul(db,
@@ -440,7 +462,9 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                  std::pair {"Benutzer", "K"},
                  std::pair {"Drucker", "K"},
                  std::pair {"Konfiguration", "K"},
-                 std::pair {"Daueraufträge", "K"}})
+                 std::pair {"Daueraufträge", "K"},
+                 std::pair {"Katalog", "K"},
+                 std::pair {"Abgrenzzeitpunkte", "K"}})
             modul(db,
                 (QByteArray(name) + ".exe").constData(),
                 art,

@@ -7,7 +7,10 @@
 #include "platform/automation/oa_date.h"
 #include "platform/server/auftrag_bedingung.h"
 #include "platform/server/benutzer_pflege.h"
+#include "platform/server/datei_klassen.h"
 #include "platform/server/drucker.h"
+#include "platform/server/einlesen.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/katalog.h"
 #include "platform/server/konflikt_nummernkreis.h"
 #include "platform/server/nachricht.h"
@@ -36,52 +39,6 @@ const Klasse& deklariert(const char* name)
     return *k;
 }
 
-/// Long texts by number ("Texte").
-class Texte : public KlassenObjekt<Texte>
-{
-public:
-    Texte()
-        : KlassenObjekt(deklariert("Texte"))
-    { }
-    static void declareMembers(Members<Texte>& m)
-    {
-        m.method("TextLesen", &Texte::TextLesen, {Param("Nummer")})
-            .method("TextSchreiben", &Texte::TextSchreiben, {Param("Nummer"), Param("Text")})
-            .method("TextAnhängen", &Texte::TextAnhängen, {Param("Nummer"), Param("Zeilen")});
-    }
-    Variant TextLesen(const Variant& nummer)
-    {
-        const Variant t = FeldLesen(Variant(QStringLiteral("Text")),
-            Variant(QStringLiteral("WHERE Nummer = ") + QString::number(toLong(nummer))));
-        return t.isEmpty() || t.isNull() ? Variant(QString()) : t;
-    }
-    /// A number of 0 (or none) creates a new text and hands its number back.
-    void TextSchreiben(Variant& nummer, const Variant& inhalt)
-    {
-        const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
-        if (nr > 0
-            && !FeldLesen(
-                Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nr)))
-                    .isEmpty()) {
-            FelderUpdaten(Variant(int(nr)),
-                SafeArray::of({Variant::missing(), Variant(QStringLiteral("Text")), Variant(text(inhalt))}));
-            return;
-        }
-        AddNew();
-        setzen(QStringLiteral("Text"), Variant(text(inhalt)));
-        Update();
-        nummer = Variant(int(aktuelleNummer()));
-        CloseRecordSet();
-    }
-    void TextAnhängen(Variant& nummer, const Variant& zeilen)
-    {
-        const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
-        const QString bisher = nr > 0 ? text(TextLesen(Variant(int(nr)))) : QString();
-        Variant n = Variant(int(nr));
-        TextSchreiben(n, Variant(bisher + text(zeilen)));
-        nummer = n;
-    }
-};
 
 /// Services: the fields of the current service under the names the order scheduling reads.
 class Service : public KlassenObjekt<Service>
@@ -288,7 +245,7 @@ public:
         m_sitzung = s;
     }
     void Lesen(const Variant& verfahren,
-        const Variant& empfänger,
+        const Variant&,
         const Variant& test,
         const Variant& speichern,
         const Variant& inhalt,
@@ -317,21 +274,29 @@ public:
                                         "Nachrichten zu ändern, möglich."));
         if (text(inhalt).trimmed().isEmpty())
             serverFehler(QStringLiteral("Die Datei enthält keine Nachricht."));
-        if ((!fehlt(test) && toBoolean(test)) || fehlt(speichern) || !toBoolean(speichern))
-            return;
-        Datenbank& db = Server::instanz().db();
-        const qint32 nr = db.neueNummer(QStringLiteral("DateiKommunikationsPartner"));
-        db.ausführen(
-            QStringLiteral("INSERT INTO \"DateiKommunikationsPartner\" (\"Nummer\", \"Name\", \"EmpfängerIK\", "
-                           "\"Richtung\", \"Status\", \"Bereitstellung\", \"Abgeholt\", \"Inhalt\") VALUES (?, ?, ?, "
-                           "'E', 'E', ?, ?, ?)"),
-            {qlonglong(nr),
-                text(verfahren),
-                text(empfänger),
-                SqlBauer::bindeWert(QDateTime::currentDateTime(), Spaltentyp::Date, db.dialekt()),
-                SqlBauer::bindeWert(false, Spaltentyp::Boolean, db.dialekt()),
-                text(inhalt).toUtf8()});
-        dateiNr = Variant(int(nr));
+        // The whole file in one call: read, checked and, when asked, stored in one transaction.
+        EinlesenAufruf a;
+        a.test = !fehlt(test) && toBoolean(test);
+        a.speichern = !fehlt(speichern) && toBoolean(speichern);
+        a.datei = text(inhalt);
+        a.bereich = text(verfahren);
+        qint32 nr = 0;
+        const Variant antwort = einlesenGanz(eigene, a, nr);
+        const qint32 zahl = toLong(antwort.asArray().at(0).asArray().at(2));
+        if (zahl == -1)
+            serverFehler(QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten."));
+        if (zahl == -2)
+            serverFehler(QStringLiteral("Zu den Nachrichten der Datei ist kein Verfahren bekannt."));
+        if (a.speichern && nr <= 0) {
+            QStringList texte;
+            const SafeArray& z = antwort.asArray();
+            for (qint32 i = 1; i <= z.upperBound() && texte.size() < 5; ++i)
+                texte << text(z.at(i).asArray().at(5));
+            serverFehler(QStringLiteral("Die Datei wurde nicht übernommen: ")
+                + (texte.isEmpty() ? QStringLiteral("Sie enthält keine Nachricht.") : texte.join(QLatin1Char(' '))));
+        }
+        if (!dateiNr.isMissing())
+            dateiNr = Variant(int(nr));
     }
 
 private:
@@ -351,8 +316,12 @@ ObjectRef serverObjektErzeugen(const QString& name)
     const QString n = k->name;
     if (ObjectRef termin = terminObjektErzeugen(*k))
         return termin;
+    if (ObjectRef fall = fallObjektErzeugen(*k))
+        return fall;
+    if (ObjectRef datei = dateiObjektErzeugen(*k))
+        return datei;
     if (n == QLatin1String("Texte"))
-        return std::make_shared<Texte>();
+        return texteObjekt(*k);
     if (n == QLatin1String("SchluesselVerzeichnis"))
         return schlüsselVerzeichnisObjekt(*k);
     if (n == QLatin1String("Service"))

@@ -78,7 +78,10 @@ int main(int argc, char** argv)
     const QCommandLineOption anfrageFrist(QStringLiteral("anfrage-frist"),
         QStringLiteral("Zeitgrenze einer Anfrage in der Datenbank in Millisekunden (0: keine)."),
         QStringLiteral("ms"));
-    parser.addOptions({daten, postgres, socket, tlsPort, zertifikat, schlüssel, tlsAdresse, arbeiter, anfrageFrist});
+    const QCommandLineOption demoBenchmark(QStringLiteral("demo-benchmark"),
+        QStringLiteral("Eine neue Datenbank mit dem großen Datenbestand für Lastmessungen füllen."));
+    parser.addOptions(
+        {daten, postgres, socket, tlsPort, zertifikat, schlüssel, tlsAdresse, arbeiter, anfrageFrist, demoBenchmark});
     parser.process(app);
 
     quint16 port = 0;
@@ -116,7 +119,8 @@ int main(int argc, char** argv)
 
     int arbeiterAnzahl = ArbeiterPool::vorgabeAnzahl();
     ServerOptionen optionen;
-    optionen.demoNachrichten = true;
+    optionen.demoUmfang = parser.isSet(demoBenchmark) ? ServerOptionen::DemoUmfang::Benchmark
+                                                      : ServerOptionen::DemoUmfang::Installation;
     for (const auto& [option, ziel] :
         {std::pair {&arbeiter, &arbeiterAnzahl}, std::pair {&anfrageFrist, &optionen.anfrageFristMs}}) {
         if (!parser.isSet(*option))

@@ -9,6 +9,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/struktur_katalog.h"
 #include "platform/server/tabellen_objekt.h"
@@ -65,13 +66,14 @@ const Kopffeld kopffelder[] = {{"Nummer", Spaltentyp::Long},
 
 const Kopffeld* kopffeld(const QString& name)
 {
-    const QString key = memberKey(name);
-    if (key == memberKey(QStringLiteral("HnweisText")))
-        return kopffeld(QStringLiteral("HinweisText"));
-    for (const Kopffeld& f : kopffelder)
-        if (memberKey(QString::fromUtf8(f.name)) == key)
-            return &f;
-    return nullptr;
+    static const QHash<QString, const Kopffeld*> nachSchlüssel = [] {
+        QHash<QString, const Kopffeld*> h;
+        for (const Kopffeld& f : kopffelder)
+            h.insert(memberKey(QString::fromUtf8(f.name)), &f);
+        h.insert(memberKey(QStringLiteral("HnweisText")), h.value(memberKey(QStringLiteral("HinweisText"))));
+        return h;
+    }();
+    return nachSchlüssel.value(memberKey(name), nullptr);
 }
 
 const Klasse& nachrichtKlasse()
@@ -146,6 +148,12 @@ protected:
             lesenPrüfen();
             args.result
                 = übersichtsListe(db(), mandantenFilter(), argument(args, 0, "Auswahl"), argument(args, 1, "Spalten"));
+            return true;
+        }
+        if (bindungsMemberBekannt(key)) {
+            lesenPrüfen();
+            args.result = bindungsMember(
+                db(), *this, mandantenFilter(), key, args, [this](const Klasse& k) { lesenPrüfen(k); });
             return true;
         }
         return false;
@@ -274,6 +282,7 @@ private:
         // Check every field before anything is written.
         std::vector<std::pair<const Spalte*, Variant>> werte;
         const Variant* segmente = nullptr;
+        const Variant* bindungen = nullptr;
         qint32 mandant = -1;
         for (const NamedArgument& n : args.named) {
             if (memberKey(n.name) == memberKey(QStringLiteral("Mandant"))) {
@@ -291,6 +300,8 @@ private:
                 segmente = &n.value;
                 continue;
             }
+            if (name == QLatin1String("Bindungen"))
+                bindungen = &n.value;
             const Spalte* s = k.spalte(name);
             if (!s)
                 continue;
@@ -335,10 +346,11 @@ private:
                     namen << SqlBauer::name(s->name);
                     gebunden << d.schreiben(w, s->typ);
                 }
-                d.ausführen(QStringLiteral("INSERT INTO \"Nachricht\" (") + namen.join(QStringLiteral(", "))
-                        + QStringLiteral(") VALUES (")
-                        + QStringList(namen.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'),
-                    gebunden);
+                QSqlQuery einfügen = d.vorbereitet(QStringLiteral("INSERT INTO \"Nachricht\" (")
+                    + namen.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+                    + QStringList(namen.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'));
+                d.ausführen(einfügen, gebunden);
+                einfügen.finish();
             } else if (!werte.empty()) {
                 QStringList zuweisungen;
                 QVariantList gebunden;
@@ -351,6 +363,8 @@ private:
                         + QStringLiteral(" WHERE \"Nummer\" = ?"),
                     gebunden);
             }
+            if (bindungen && nummer > 0)
+                bindungenAbgleichen(d, nummer, *bindungen);
             d.commitTrans();
         } catch (...) {
             d.rollbackTrans();
@@ -494,6 +508,7 @@ private:
     qint32 mandantDerSegmente(const Variant& segmente)
     {
         QStringList iks;
+        static const QRegularExpression neunZiffern(QStringLiteral("^\\d{9}$"));
         std::function<void(const Variant&)> suchen = [&](const Variant& v) {
             if (!v.isArray())
                 return;
@@ -501,7 +516,7 @@ private:
             if (a.upperBound() >= 0 && a.lowerBound() == 0 && a.at(0).isString()) {
                 for (qint32 i = 2; i <= a.upperBound(); ++i)
                     if (a.at(i).isString() && a.at(i).asString().size() == 9
-                        && a.at(i).asString().contains(QRegularExpression(QStringLiteral("^\\d{9}$"))))
+                        && a.at(i).asString().contains(neunZiffern))
                         iks << a.at(i).asString();
                 return;
             }
@@ -509,11 +524,13 @@ private:
                 suchen(a.at(i));
         };
         suchen(segmente);
+        QSqlQuery q = db().vorbereitet(QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" = ?"));
         for (const QString& ik : iks) {
-            QSqlQuery q
-                = db().ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" = ?"), {ik});
-            if (q.next())
-                return qint32(q.value(0).toLongLong());
+            db().ausführen(q, {ik});
+            const qint32 mandant = q.next() ? qint32(q.value(0).toLongLong()) : 0;
+            q.finish();
+            if (mandant > 0)
+                return mandant;
         }
         return 0;
     }

@@ -127,13 +127,19 @@ QStringList schreiben(Datenbank& db, qint32 nachricht, const Variant& segmente)
         tabellen << tabelle;
         const Klasse* k = Schema::instance().tabelle(tabelle);
         Q_ASSERT(k);
-        QStringList namen {QStringLiteral("\"Nummer\"")};
-        for (const Spalte& s : k->spalten)
-            namen << SqlBauer::name(s.name);
-        const QString sql = QStringLiteral("INSERT INTO ") + SqlBauer::name(tabelle) + QStringLiteral(" (")
-            + namen.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-            + QStringList(namen.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+        // The statement of a table, made once per thread.
+        thread_local QHash<QString, QString> anweisungen;
+        QString& sql = anweisungen[tabelle];
+        if (sql.isEmpty()) {
+            QStringList namen {QStringLiteral("\"Nummer\"")};
+            for (const Spalte& s : k->spalten)
+                namen << SqlBauer::name(s.name);
+            sql = QStringLiteral("INSERT INTO ") + SqlBauer::name(tabelle) + QStringLiteral(" (")
+                + namen.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+                + QStringList(namen.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
         qint32 nummer = nummernBlock(db, tabelle, qint32(liste.size()));
+        QSqlQuery einfügen = db.vorbereitet(sql);
         for (const Zeile* z : liste) {
             QVariantList werte {qlonglong(nummer++),
                 qlonglong(nachricht),
@@ -151,8 +157,9 @@ QStringList schreiben(Datenbank& db, qint32 nachricht, const Variant& segmente)
                         break;
                     }
             }
-            db.ausführen(sql, werte);
+            db.ausführen(einfügen, werte);
         }
+        einfügen.finish();
     }
     return tabellen;
 }

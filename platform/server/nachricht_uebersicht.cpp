@@ -6,6 +6,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <unordered_map>
 
 namespace platform::server
 {
@@ -30,6 +32,20 @@ bool nochOhneTabelle(const QString& tabelle)
         if (Schema::schlüssel(tabelle) == Schema::schlüssel(QString::fromUtf8(t)))
             return !Schema::instance().tabelle(tabelle);
     return false;
+}
+
+/// The column by which rows of a table belong to a message: "Nachricht" for the segment tables,
+/// the assignment to files and the bindings, "NachrichtNr" for the supplements; "" for others.
+QString nachrichtVerknüpfung(const Klasse& t)
+{
+    if (t.segmentTabelle)
+        return QStringLiteral("Nachricht");
+    for (const char* n : {"NachrichtenZuordnung", "NachrichtenBindung"})
+        if (t.tabelle == QLatin1String(n))
+            return QStringLiteral("Nachricht");
+    if (nachrichtenZusatzTabellen().contains(t.tabelle))
+        return QStringLiteral("NachrichtNr");
+    return {};
 }
 
 QString inListe(const std::vector<qint32>& nummern)
@@ -118,7 +134,7 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
 
     const SafeArray spec = spalten.isArray() ? spalten.asArray() : SafeArray(1, 0);
     const qint32 anzahl = spec.upperBound() - std::max(spec.lowerBound(), 1) + 1;
-    std::map<qint32, size_t> zeileVon;
+    std::unordered_map<qint32, size_t> zeileVon;
     std::vector<SafeArray> zeilen;
     for (qint32 n : nummern) {
         zeileVon[n] = zeilen.size();
@@ -140,35 +156,70 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
         return v;
     };
 
+    // The columns, checked first; the columns of one table (with the same qualification and
+    // variants) are then read in one query.
+    struct Spaltenlese
+    {
+        qint32 k; ///< the column's element in the rows
+        Spaltenwunsch w;
+        const Klasse* t;
+        const Spalte* s;
+        QString verknüpfung;
+    };
+    std::vector<Spaltenlese> lesen;
     qint32 k = 0;
     for (qint32 i = std::max(spec.lowerBound(), 1); i <= spec.upperBound(); ++i) {
         ++k;
-        const Spaltenwunsch w = wunsch(spec.at(i), k);
+        Spaltenwunsch w = wunsch(spec.at(i), k);
         for (SafeArray& z : zeilen)
             z(k) = w.alle ? Variant(SafeArray(1, 0)) : Variant();
         if (nummern.empty() || nochOhneTabelle(w.tabelle))
             continue;
         const Klasse* t = Schema::instance().tabelle(w.tabelle);
-        if (!t || (t != nachricht && !t->segmentTabelle))
+        const QString verknüpfung = t ? nachrichtVerknüpfung(*t) : QString();
+        if (!t || (t != nachricht && verknüpfung.isEmpty()))
             serverFehler(QStringLiteral("Die Tabelle ") + w.tabelle + QStringLiteral(" ist nicht bekannt."));
         const Spalte* s = t->spalte(w.feld);
         if (!s || s->geschützt)
             serverFehler(QStringLiteral("Das Feld ") + w.feld + QStringLiteral(" ist in der Tabelle ") + t->tabelle
                 + QStringLiteral(" nicht vorhanden."));
-        if (t == nachricht) {
-            QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\", ") + SqlBauer::name(s->name)
+        lesen.push_back({k, std::move(w), t, s, verknüpfung});
+    }
+    std::vector<bool> erledigt(lesen.size(), false);
+    for (size_t g = 0; g < lesen.size(); ++g) {
+        if (erledigt[g])
+            continue;
+        // The group: the columns read by the same query as column g.
+        const Spaltenlese& erste = lesen[g];
+        std::vector<const Spaltenlese*> gruppe;
+        for (size_t j = g; j < lesen.size(); ++j) {
+            const Spaltenlese& l = lesen[j];
+            if (!erledigt[j] && l.t == erste.t && l.w.qualifikation == erste.w.qualifikation
+                && l.w.mitVarianten == erste.w.mitVarianten && l.w.varianten == erste.w.varianten) {
+                gruppe.push_back(&l);
+                erledigt[j] = true;
+            }
+        }
+        QStringList felder;
+        for (const Spaltenlese* l : gruppe)
+            felder << SqlBauer::name(l->s->name);
+        if (erste.t == nachricht) {
+            QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\", ") + felder.join(QStringLiteral(", "))
                 + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" IN ") + inListe(nummern));
             while (q.next()) {
-                const Variant v = db.lesen(q.value(1), s->typ);
                 SafeArray& z = zeilen[zeileVon[qint32(q.value(0).toLongLong())]];
-                z(k) = w.alle ? Variant(SafeArray::of({v}, 1)) : v;
+                for (size_t c = 0; c < gruppe.size(); ++c) {
+                    const Variant v = db.lesen(q.value(int(c + 1)), gruppe[c]->s->typ);
+                    z(gruppe[c]->k) = gruppe[c]->w.alle ? Variant(SafeArray::of({v}, 1)) : v;
+                }
             }
             continue;
         }
-        // A segment table: the occurrences in message order, optionally picked by a condition.
+        // A segment table or a table joined to the message: the occurrences in message order,
+        // optionally picked by a condition.
         std::map<qint32, std::vector<qint32>> quelle;
-        if (w.mitVarianten)
-            quelle = verwandte(w.varianten);
+        if (erste.w.mitVarianten)
+            quelle = verwandte(erste.w.varianten);
         else
             for (qint32 n : nummern)
                 quelle[n] = {n};
@@ -177,38 +228,76 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             gelesen.insert(gelesen.end(), l.begin(), l.end());
         QString bedingung;
         QVariantList werte;
-        if (!w.qualifikation.isEmpty()) {
-            SqlBauer bauer(*t, db.dialekt());
-            const QString text = w.qualifikation.startsWith(QLatin1String("WHERE"), Qt::CaseInsensitive)
-                ? w.qualifikation
-                : QStringLiteral("WHERE ") + w.qualifikation;
+        if (!erste.w.qualifikation.isEmpty()) {
+            SqlBauer bauer(*erste.t, db.dialekt());
+            const QString text = erste.w.qualifikation.startsWith(QLatin1String("WHERE"), Qt::CaseInsensitive)
+                ? erste.w.qualifikation
+                : QStringLiteral("WHERE ") + erste.w.qualifikation;
             const SqlBauer::Teile teile = bauer.übersetzen(text);
             if (!teile.where.isEmpty())
                 bedingung = QStringLiteral(" AND (") + teile.where + QLatin1Char(')');
             werte = teile.werte;
         }
-        QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nachricht\", ") + SqlBauer::name(s->name)
-                + QStringLiteral(" FROM ") + SqlBauer::name(t->tabelle) + QStringLiteral(" WHERE \"Nachricht\" IN ")
-                + inListe(gelesen) + bedingung + QStringLiteral(" ORDER BY \"Nachricht\", \"Position\""),
-            werte);
-        std::map<qint32, std::vector<Variant>> vorkommen;
-        while (q.next())
+        const QString v = SqlBauer::name(erste.verknüpfung);
+        QSqlQuery q
+            = db.ausführen(QStringLiteral("SELECT ") + v + QStringLiteral(", ") + felder.join(QStringLiteral(", "))
+                    + QStringLiteral(" FROM ") + SqlBauer::name(erste.t->tabelle) + QStringLiteral(" WHERE ") + v
+                    + QStringLiteral(" IN ") + inListe(gelesen) + bedingung + QStringLiteral(" ORDER BY ") + v
+                    + (erste.t->segmentTabelle ? QStringLiteral(", \"Position\"") : QStringLiteral(", \"Nummer\"")),
+                werte);
+        auto wertVon = [&](int spalte, const Spaltenlese& l) {
+            const QVariant w = q.value(spalte);
             // An element behind a segment's end reads as unset, like the stored empty ones.
-            vorkommen[qint32(q.value(0).toLongLong())].push_back(
-                q.value(1).isNull() ? Variant(QString(QLatin1String(""))) : db.lesen(q.value(1), s->typ));
-        for (const auto& [n, l] : quelle) {
-            std::vector<Variant> alle;
-            for (qint32 m : l) {
-                const auto& v = vorkommen[m];
-                alle.insert(alle.end(), v.begin(), v.end());
-                if (!w.alle && !alle.empty())
-                    break;
+            return w.isNull() ? Variant(QString(QLatin1String(""))) : db.lesen(w, l.s->typ);
+        };
+        if (!erste.w.mitVarianten) {
+            // Each message's own rows, straight into its row: the first value, or all of them.
+            std::vector<std::vector<Variant>> alle(gruppe.size() * zeilen.size());
+            std::vector<bool> gesetzt(gruppe.size() * zeilen.size(), false);
+            while (q.next()) {
+                const size_t r = zeileVon[qint32(q.value(0).toLongLong())];
+                for (size_t c = 0; c < gruppe.size(); ++c) {
+                    const size_t i = r * gruppe.size() + c;
+                    if (gruppe[c]->w.alle)
+                        alle[i].push_back(wertVon(int(c + 1), *gruppe[c]));
+                    else if (!gesetzt[i])
+                        zeilen[r](gruppe[c]->k) = wertVon(int(c + 1), *gruppe[c]);
+                    gesetzt[i] = true;
+                }
             }
+            for (size_t r = 0; r < zeilen.size(); ++r)
+                for (size_t c = 0; c < gruppe.size(); ++c)
+                    if (gruppe[c]->w.alle)
+                        zeilen[r](gruppe[c]->k) = SafeArray::of(std::move(alle[r * gruppe.size() + c]), 1);
+            continue;
+        }
+        // Per message the rows in order, each with the group's values.
+        std::map<qint32, std::vector<std::vector<Variant>>> vorkommen;
+        while (q.next()) {
+            std::vector<Variant> zeile;
+            zeile.reserve(gruppe.size());
+            for (size_t c = 0; c < gruppe.size(); ++c)
+                zeile.push_back(wertVon(int(c + 1), *gruppe[c]));
+            vorkommen[qint32(q.value(0).toLongLong())].push_back(std::move(zeile));
+        }
+        for (const auto& [n, l] : quelle) {
             SafeArray& z = zeilen[zeileVon[n]];
-            if (w.alle)
-                z(k) = SafeArray::of(std::move(alle), 1);
-            else if (!alle.empty())
-                z(k) = alle.front();
+            for (size_t c = 0; c < gruppe.size(); ++c) {
+                const bool alleWerte = gruppe[c]->w.alle;
+                std::vector<Variant> alle;
+                for (qint32 m : l) {
+                    const auto it = vorkommen.find(m);
+                    if (it != vorkommen.end())
+                        for (const std::vector<Variant>& r : it->second)
+                            alle.push_back(r[c]);
+                    if (!alleWerte && !alle.empty())
+                        break;
+                }
+                if (alleWerte)
+                    z(gruppe[c]->k) = SafeArray::of(std::move(alle), 1);
+                else if (!alle.empty())
+                    z(gruppe[c]->k) = alle.front();
+            }
         }
     }
 

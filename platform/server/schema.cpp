@@ -17,6 +17,10 @@ const Spalte* Klasse::spalte(const QString& name) const
     const QString key = Schema::schlüssel(name);
     if (key == QLatin1String("nummer"))
         return &nummer;
+    if (!spaltenSchlüssel.isEmpty()) {
+        const auto i = spaltenSchlüssel.constFind(key);
+        return i == spaltenSchlüssel.cend() ? nullptr : &spalten[size_t(*i)];
+    }
     for (const Spalte& s : spalten) {
         if (Schema::schlüssel(s.name) == key)
             return &s;
@@ -41,6 +45,36 @@ Schema::Schema()
     for (const Klasse& k : m_klassen)
         if (k.strukturTabelle >= 0 && k.strukturTabelle < 24)
             m_struktur[size_t(k.strukturTabelle)] = &k;
+    // Look-ups by key, built once: every request names classes, tables and columns. The first
+    // declaration of a name wins, as the searches in declaration order did.
+    for (Klasse& k : m_klassen) {
+        QHash<QString, qsizetype> spaltenSchlüssel;
+        for (qsizetype i = 0; i < qsizetype(k.spalten.size()); ++i) {
+            if (!spaltenSchlüssel.contains(schlüssel(k.spalten[size_t(i)].name)))
+                spaltenSchlüssel.insert(schlüssel(k.spalten[size_t(i)].name), i);
+            for (const QString& alias : k.spalten[size_t(i)].aliase)
+                if (!spaltenSchlüssel.contains(schlüssel(alias)))
+                    spaltenSchlüssel.insert(schlüssel(alias), i);
+        }
+        k.spaltenSchlüssel = std::move(spaltenSchlüssel);
+        if (!k.intern && !m_nachName.contains(schlüssel(k.name)))
+            m_nachName.insert(schlüssel(k.name), &k);
+        if (!m_nachTabelle.contains(schlüssel(k.tabelle)))
+            m_nachTabelle.insert(schlüssel(k.tabelle), &k);
+    }
+    // Class names with umlauts are also found in their ASCII spelling ("Pruefverfahren").
+    for (const Klasse& k : m_klassen) {
+        QString ascii = k.name;
+        ascii.replace(QChar(0x00FC), QLatin1String("ue")).replace(QChar(0x00F6), QLatin1String("oe"));
+        ascii.replace(QChar(0x00E4), QLatin1String("ae")).replace(QChar(0x00DC), QLatin1String("Ue"));
+        ascii.replace(QChar(0x00D6), QLatin1String("Oe")).replace(QChar(0x00C4), QLatin1String("Ae"));
+        if (!k.intern && ascii != k.name && !m_nachName.contains(schlüssel(ascii)))
+            m_nachName.insert(schlüssel(ascii), &k);
+    }
+    // Conditions may name a table by its class name (the two differ for a few classes).
+    for (const Klasse& k : m_klassen)
+        if (!m_nachTabelle.contains(schlüssel(k.name)))
+            m_nachTabelle.insert(schlüssel(k.name), &k);
 }
 
 const Schema& Schema::instance()
@@ -51,24 +85,12 @@ const Schema& Schema::instance()
 
 const Klasse* Schema::klasse(const QString& name) const
 {
-    const QString key = schlüssel(name);
-    for (const Klasse& k : m_klassen)
-        if (!k.intern && schlüssel(k.name) == key)
-            return &k;
-    return nullptr;
+    return m_nachName.value(schlüssel(name), nullptr);
 }
 
 const Klasse* Schema::tabelle(const QString& tabellenName) const
 {
-    const QString key = schlüssel(tabellenName);
-    for (const Klasse& k : m_klassen)
-        if (schlüssel(k.tabelle) == key)
-            return &k;
-    // Conditions may name a table by its class name (the two differ for a few classes).
-    for (const Klasse& k : m_klassen)
-        if (schlüssel(k.name) == key)
-            return &k;
-    return nullptr;
+    return m_nachTabelle.value(schlüssel(tabellenName), nullptr);
 }
 
 } // namespace platform::server

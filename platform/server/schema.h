@@ -3,6 +3,7 @@
 
 #include "platform/server/server_export.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -72,6 +73,8 @@ struct TESSARO_SERVER_EXPORT Klasse
 
     /// The column of a name or alias (without case); null when the table lacks it.
     const Spalte* spalte(const QString& name) const;
+    /// The comparison keys of the columns' names and aliases, filled once the schema is complete.
+    QHash<QString, qsizetype> spaltenSchlüssel = {};
     /// All columns, "Nummer" first.
     std::vector<Spalte> alleSpalten() const;
 };
@@ -94,6 +97,8 @@ public:
 private:
     Schema();
     std::vector<Klasse> m_klassen;
+    QHash<QString, const Klasse*> m_nachName; ///< class names' keys (internal tables left out)
+    QHash<QString, const Klasse*> m_nachTabelle; ///< table names' keys, then class names' keys
     std::vector<const Klasse*> m_struktur;
 };
 

@@ -2,6 +2,8 @@
 // The server classes and their tables, one declaration per class. Every table also has the key
 // column "Nummer" first. The structure tables list their columns in the order in which the
 // session's `db…` members hand out the row elements 1, 2, …
+#include "platform/server/datei_klassen.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
 #include "platform/server/schema_spalten.h"
@@ -77,6 +79,7 @@ std::vector<Klasse> deklarierteKlassen()
             geschützt(S("KennwortHash")),
             geschützt(S("KennwortSalz")),
             geschützt(L("KennwortRunden")),
+            geschützt(S("KennwortHistorie")),
             D("KennwortGültigBis"),
             L("AnzeigeTyp"),
             S("Drucker"),
@@ -482,6 +485,8 @@ std::vector<Klasse> deklarierteKlassen()
     for (Klasse& segment : segmentTabellenKlassen())
         k.push_back(std::move(segment));
     terminKlassenErgänzen(k);
+    dateiKlassenErgänzen(k);
+    fallKlassenErgänzen(k);
     return k;
 }
 

@@ -2,7 +2,9 @@
 // Send jobs of transfer files: creating a file's send job again, sending a DAV's files now,
 // and the DAV's channel data (its record and its X.400 address).
 #include "platform/automation/coerce.h"
+#include "platform/server/datei_klassen.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
 #include "platform/server/termin_auftrag.h"
@@ -30,11 +32,11 @@ void terminRechtPrüfen(SitzungsDaten& s, const QString& was)
 } // namespace
 
 /// Transfer files to communication partners.
-class DateiKomPartner : public KlassenObjekt<DateiKomPartner>
+class DateiKomPartner : public KlassenObjekt<DateiKomPartner, DateiTabelle>
 {
 public:
     explicit DateiKomPartner(const Klasse& k)
-        : KlassenObjekt(k)
+        : KlassenObjekt(k, "DateiKommunikationsPartner")
     { }
     static void declareMembers(Members<DateiKomPartner>& m)
     {
@@ -49,7 +51,21 @@ public:
                     Param::opt("Status"),
                     Param::opt("Bereich"),
                     Param::opt("AuftragsDatei"),
-                    Param::opt("StatusVerarbeitung")});
+                    Param::opt("StatusVerarbeitung"),
+                    Param::opt("Nummer"),
+                    Param::opt("EtikettenGedruckt")})
+            .method("ZusatzErmitteln",
+                &DateiKomPartner::ZusatzErmitteln,
+                {Param("DateiNr"), Param::opt("DateiText"), Param::opt("Einträge")});
+    }
+
+    /// The invoice entries of a file for its labels (zusatz_ermitteln.cpp), of the messages the
+    /// user may see.
+    void ZusatzErmitteln(const Variant& datei, Variant& dateiText, Variant& einträge)
+    {
+        lesenPrüfen();
+        zugriffPrüfen(toLong(datei));
+        zusatzErmitteln(db(), nachrichtenMandantenFilter(sitzung()), toLong(datei), dateiText, einträge);
     }
 
     /// Writes a new send job ("W", no attempts yet) for the current file.
@@ -83,9 +99,20 @@ public:
         const Variant& status,
         const Variant& bereich,
         const Variant& auftragsDatei,
-        const Variant& statusVerarbeitung)
+        const Variant& statusVerarbeitung,
+        const Variant& nummer,
+        const Variant& etikettenGedruckt)
     {
         ändernPrüfen();
+        // The label printing marks files by number alone: the file is opened and stored here.
+        const bool nachNummer = !bearbeitet() && !intern::fehlt(nummer);
+        if (nachNummer) {
+            öffnen(QStringLiteral("Nummer = ") + QString::number(toLong(nummer)), QString(), false);
+            if (!hatAktuellenDatensatz())
+                serverFehler(QStringLiteral("Die Datei ") + QString::number(toLong(nummer))
+                    + QStringLiteral(" ist nicht vorhanden."));
+            Edit();
+        }
         if (!bearbeitet())
             serverFehler(QStringLiteral("Die Datei ist nicht zum Bearbeiten geöffnet."));
         const std::pair<const char*, const Variant*> felder[] = {{"Name", &name},
@@ -100,6 +127,10 @@ public:
         for (const auto& [feld, v] : felder)
             if (!v->isMissing())
                 setzen(QString::fromUtf8(feld), *v);
+        if (!etikettenGedruckt.isMissing())
+            setzen(QStringLiteral("EtikettenGedruckt"), etikettenGedruckt);
+        if (nachNummer)
+            Update();
     }
 };
 

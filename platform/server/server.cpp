@@ -58,6 +58,7 @@ void zurücknehmen(Transaktion& t)
 void aufräumen(SitzungsDaten& s)
 {
     s.dokumentAufträge.clear();
+    s.leser.reset();
     if (auto t = std::exchange(s.transaktion, nullptr)) {
         // Called from inside a call of this session, the call's scope holds the lock already.
         std::unique_lock sperre(t->sperre, std::defer_lock);
@@ -319,6 +320,16 @@ void Server::sitzungEntfernen(const QString& token)
     }
     if (!s)
         return;
+    // The check sessions acting for this one end with it.
+    QStringList abhängige;
+    {
+        const std::lock_guard sperre(m_sperre);
+        for (const auto& andere : std::as_const(m_sitzungen))
+            if (andere->fürSitzung == token)
+                abhängige << andere->token;
+    }
+    for (const QString& t : abhängige)
+        sitzungEntfernen(t);
     s->angemeldet = false;
     // A call of the session still running on another thread ends it when it is done, so that
     // this thread (the socket server's) never waits for it.

@@ -51,9 +51,9 @@ struct TESSARO_SERVER_EXPORT ServerOptionen
     Verbindung verbindung; ///< the database; an SQLite file in `datenOrdner` when `datei` is empty
     QString datenOrdner; ///< the server's folder: database, password file, server folders
     bool demoAnlegen = true; ///< fill an empty database with the demo installation
-    /// The demo's nursing-care billing message; the server program's demo has it, tests that
-    /// count the stored messages start without it.
-    bool demoNachrichten = false;
+    /// What the demo installation holds besides users, settings and the base partners: its cases,
+    /// partners and messages (the program's first start), or the far larger benchmark set.
+    enum class DemoUmfang { OhneFälle, Installation, Benchmark } demoUmfang = DemoUmfang::OhneFälle;
     int kennwortRunden = 200000; ///< PBKDF2 iterations of new password hashes
     /// Hands the "Service" account's password to the client configuration's protected setting.
     std::function<void(const QString& kennwort)> servicekennwortAblegen;
@@ -100,6 +100,9 @@ struct TESSARO_SERVER_EXPORT Transaktion
     std::atomic<bool> verwaist = false; ///< that connection has ended
 };
 
+/// The reader's state of a session between its calls of `Einlesen` (einlesen.cpp).
+struct LeserZustand;
+
 /// The state of one logged-in (or logging-in) session. What a login fills in is written before
 /// `angemeldet` is set and not changed afterwards (a new login makes a new session); the calls
 /// of one session run one at a time under `aufrufSperre`.
@@ -137,6 +140,11 @@ struct TESSARO_SERVER_EXPORT SitzungsDaten
     qint32 letzterDokumentAuftrag = 0;
     /// The open transaction, or null.
     std::shared_ptr<Transaktion> transaktion;
+    /// The file being read by `Einlesen`, or null.
+    std::shared_ptr<LeserZustand> leser;
+    /// A check session of the file transfer: the token of the session it acts for (it ends
+    /// with that one); empty for a session of its own.
+    QString fürSitzung;
 
     std::recursive_mutex aufrufSperre;
     mutable std::mutex feldSperre;

@@ -4,7 +4,9 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/server/benutzer_pflege.h"
 #include "platform/server/kennwort.h"
+#include "platform/server/kennwort_historie.h"
 #include "platform/server/schema.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
@@ -264,6 +266,11 @@ bool Session::SessionAnmelden(
     Datenbank& db = server.db();
     m_daten->abgelaufenerBenutzer = 0;
     const QString kennung = text(benutzer).trimmed();
+    // "Session" with a session's id: a check session of the file transfer, never a user's login.
+    if (kennung.compare(QLatin1String("Session"), Qt::CaseInsensitive) == 0) {
+        prüfSitzungAnmelden(text(kennwort), text(dialog));
+        return true;
+    }
     const auto zeile = kennung.isEmpty() ? std::nullopt : benutzerSuchen(db, kennung);
     const Aufrufer aufrufer = Server::aktuellerAufrufer();
     const QString gegenstelle = aufrufer.rechner + QLatin1Char('/') + QString::number(aufrufer.uid);
@@ -398,6 +405,12 @@ Variant Session::CreateObject(const Variant& klasse, const Variant&, Variant& is
     QString name = text(klasse).trimmed();
     if (name.startsWith(QLatin1String("kalVORITesServer."), Qt::CaseInsensitive))
         name = name.mid(int(qstrlen("kalVORITesServer.")));
+    // A further session, not logged in (the file transfer logs its check sessions in on it).
+    if (memberKey(name) == memberKey(QStringLiteral("Session"))) {
+        if (!isCorba.isMissing())
+            isCorba = Variant(false);
+        return Variant(ObjectRef(std::make_shared<Session>()));
+    }
     const Klasse* k = Schema::instance().klasse(name);
     const ObjectRef objekt = k ? serverObjektErzeugen(k->name) : nullptr;
     if (!objekt)
@@ -441,11 +454,15 @@ void Session::SessionPasswordÄndern(const Variant& alt, const Variant& neu)
         fehler(-90000, QStringLiteral("Das neue Kennwort muss mindestens 8 Zeichen lang sein."));
     if (neues == text(alt))
         fehler(-90000, QStringLiteral("Das neue Kennwort muss sich vom alten unterscheiden."));
-    const KennwortHash h = kennwortHashen(neues, server.optionen().kennwortRunden);
+    // The configured password rules and the password history hold for a user's own change too.
+    QString verletzt = kennwortRegelVerletzt(db, neues);
+    if (verletzt.isEmpty())
+        verletzt = kennwortHistorieVerletzt(db, nr, neues);
+    if (!verletzt.isEmpty())
+        fehler(-90000, verletzt);
+    kennwortErsetzen(db, nr, kennwortHashen(neues, server.optionen().kennwortRunden));
     db.ausführen(
-        QStringLiteral("UPDATE \"Benutzer\" SET \"KennwortHash\" = ?, \"KennwortSalz\" = ?, \"KennwortRunden\" = ?, "
-                       "\"KennwortGültigBis\" = NULL WHERE \"Nummer\" = ?"),
-        {h.hash, h.salz, h.runden, qlonglong(nr)});
+        QStringLiteral("UPDATE \"Benutzer\" SET \"KennwortGültigBis\" = NULL WHERE \"Nummer\" = ?"), {qlonglong(nr)});
     m_daten->abgelaufenerBenutzer = 0;
 }
 

@@ -161,6 +161,8 @@ protected:
 
 private:
     SitzungsDaten& angemeldet();
+    /// The login of a check session of the file transfer (session_pruefsitzung.cpp).
+    void prüfSitzungAnmelden(const QString& sessionId, const QString& dialog);
     Variant einstellungsWert(const QString& kennung, const QString& vorgabe);
     void steuern(const QString& was);
     /// Ends the session's login (its token, transaction, jobs and the objects bound to it) and

@@ -6,6 +6,7 @@
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/server/einlesen.h"
 #include "platform/server/schema.h"
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
@@ -227,92 +228,46 @@ Variant Session::Einlesen(const Variant& test,
     Variant& dateiName,
     Variant& bereich,
     const Variant&,
+    const Variant& auftrag,
     const Variant&,
     const Variant&,
-    const Variant& verfahren,
     const Variant& mandantenIK)
 {
-    const SitzungsDaten& s = angemeldet();
-    // The stand-in checks only that the file has content: no message parsing. The answer has the
-    // shape the clients read: element 0 holds (Null, "more messages follow" = False), then one
-    // error row (Null, Null, segment, repetition, field, text) per error.
-    const QString inhalt = text(datei);
-    SafeArray kopf(0, 1);
-    kopf(0) = Variant::null();
-    kopf(1) = Variant(false);
-    if (inhalt.trimmed().isEmpty()) {
-        SafeArray antwort(0, 1);
-        antwort(0) = Variant(kopf);
-        antwort(1) = Variant(SafeArray::of({Variant::null(),
-            Variant::null(),
-            Variant(QString()),
-            Variant(0),
-            Variant(0),
-            Variant(QStringLiteral("Die Datei enthält keine Nachricht."))}));
-        return antwort;
-    }
-    const bool nurTest = !fehlt(test) && toBoolean(test);
-    if (!nurTest && !fehlt(speichern) && toBoolean(speichern)) {
-        rechtPrüfen(s, "BerechtigungNachrichtÄndern");
-        Datenbank& db = Server::instanz().db();
-        const qint32 nr = db.neueNummer(QStringLiteral("DateiKommunikationsPartner"));
-        bool ok = true;
-        const QByteArray bytes = textToBytes(inhalt, &ok);
-        db.ausführen(
-            QStringLiteral("INSERT INTO \"DateiKommunikationsPartner\" (\"Nummer\", \"Name\", \"EigentümerIK\", "
-                           "\"Richtung\", \"Status\", \"Bereich\", \"Bereitstellung\", \"Abgeholt\", \"Inhalt\") "
-                           "VALUES (?, ?, ?, 'E', 'E', ?, ?, ?, ?)"),
-            {qlonglong(nr),
-                text(dateiName).isEmpty() ? text(verfahren) : text(dateiName),
-                text(mandantenIK),
-                text(bereich),
-                SqlBauer::bindeWert(QDateTime::currentDateTime(), Spaltentyp::Date, db.dialekt()),
-                SqlBauer::bindeWert(false, Spaltentyp::Boolean, db.dialekt()),
-                ok ? bytes : inhalt.toUtf8()});
+    angemeldet();
+    // The invoice existence check and the processing options are the server's; the stand-in
+    // reads message by message in any case.
+    EinlesenAufruf a;
+    a.test = !fehlt(test) && toBoolean(test);
+    a.speichern = !fehlt(speichern) && toBoolean(speichern);
+    a.datei = text(datei);
+    a.dateiName = text(dateiName);
+    a.bereich = text(bereich);
+    a.auftrag = text(auftrag);
+    a.mandantenIK = text(mandantenIK);
+    qint32 nr = fehlt(dateiNr) ? 0 : toLong(dateiNr);
+    const Variant antwort = einlesen(m_daten, a, nr);
+    if (!dateiNr.isMissing())
         dateiNr = Variant(int(nr));
-    }
-    // The whole content was read as one message.
-    datei = Variant(QString());
-    SafeArray antwort(0, 0);
-    antwort(0) = Variant(kopf);
     return antwort;
 }
 
 Variant Session::AbholListe(const Variant& bereich)
 {
-    const SitzungsDaten& s = angemeldet();
-    rechtPrüfen(s, "BerechtigungNachrichtAnzeigen");
-    Datenbank& db = Server::instanz().db();
-    QSqlQuery q
-        = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"DateiKommunikationsPartner\" WHERE \"Richtung\" = 'S' "
-                                      "AND tessaro_fold(COALESCE(\"Bereich\", '')) = tessaro_fold(?) AND "
-                                      "(\"Abgeholt\" IS NULL OR \"Abgeholt\" = ?) ORDER BY \"Nummer\""),
-            {text(bereich), SqlBauer::bindeWert(false, Spaltentyp::Boolean, db.dialekt())});
-    std::vector<Variant> nummern;
-    while (q.next())
-        nummern.push_back(Variant(int(q.value(0).toLongLong())));
-    return alsListe(nummern);
+    angemeldet();
+    return abholListe(m_daten, text(bereich));
 }
 
 Variant Session::DateiAbholen(const Variant& nummer, Variant& name, Variant& auftragsDatei)
 {
-    const SitzungsDaten& s = angemeldet();
-    rechtPrüfen(s, "BerechtigungNachrichtAnzeigen");
-    Datenbank& db = Server::instanz().db();
+    angemeldet();
     const qint32 nr = toLong(coerce(Variant(text(nummer).trimmed()), VarType::Long));
-    QSqlQuery q
-        = db.ausführen(QStringLiteral("SELECT \"Inhalt\", \"AuftragsDatei\" FROM \"DateiKommunikationsPartner\" "
-                                      "WHERE \"Nummer\" = ? AND \"Richtung\" = 'S'"),
-            {qlonglong(nr)});
-    if (!q.next())
-        fehler(QStringLiteral("Die Datei ") + QString::number(nr) + QStringLiteral(" ist nicht zum Abholen bereit."));
-    const QString inhalt = bytesToText(q.value(0).toByteArray());
+    QString n = text(name);
+    QString auftrag;
+    const QString inhalt = dateiAbholen(m_daten, nr, n, auftrag);
+    if (!name.isMissing())
+        name = Variant(n);
     if (!auftragsDatei.isMissing())
-        auftragsDatei = Variant(q.value(1).toString());
-    Q_UNUSED(name);
-    q.finish();
-    db.ausführen(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Abgeholt\" = ? WHERE \"Nummer\" = ?"),
-        {SqlBauer::bindeWert(true, Spaltentyp::Boolean, db.dialekt()), qlonglong(nr)});
+        auftragsDatei = Variant(auftrag);
     return inhalt;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/schema.h"
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
@@ -310,10 +311,11 @@ Variant Session::TabellenFelder(const Variant& tabelle)
 {
     angemeldet();
     const Klasse* k = Schema::instance().tabelle(text(tabelle));
-    // Segment tables are left out: the message comparison reads a table's columns as the elements
-    // of its segments, which the stand-in's shared tables do not follow.
-    if (!k || k->intern || k->segmentTabelle)
+    if (!k || k->intern)
         fehler(QStringLiteral("Die Tabelle ") + text(tabelle) + QStringLiteral(" ist nicht bekannt."));
+    // The message comparison reads a segment table's columns as the elements of its segments.
+    if (k->segmentTabelle)
+        return segmentTabellenFelder(*k);
     QStringList namen;
     for (const Spalte& s : k->alleSpalten())
         if (!s.geschützt)

@@ -553,6 +553,7 @@ void TabellenObjekt::Update()
     ändernPrüfen();
     if (m_modus == Modus::Keiner)
         serverFehler(QStringLiteral("Der Datensatz wird nicht bearbeitet (AddNew oder Edit fehlt)."));
+    datensatzPrüfen();
     QStringList namen;
     QVariantList werte;
     for (size_t i = 0; i < m_spalten.size(); ++i) {

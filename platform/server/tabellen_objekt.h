@@ -85,6 +85,9 @@ protected:
     virtual QString zugriffsFilter();
     /// -90000 when the row exists but does not meet the access filter.
     void zugriffPrüfen(qint32 nummer);
+    /// Checks the record being added or edited before Update stores it (a class's own rules, such
+    /// as the clients the user may write); raises -90000 to refuse it.
+    virtual void datensatzPrüfen() { }
 
     /// The bound session; -90000 when the object is not bound or the session has ended.
     SitzungsDaten& sitzung();
@@ -137,11 +140,12 @@ private:
 };
 
 /// Base of classes with members of their own: C declares them in
-/// `static void declareMembers(platform::automation::Members<C>&)`.
-template <class C> class KlassenObjekt : public TabellenObjekt
+/// `static void declareMembers(platform::automation::Members<C>&)`. The members of `Basis` (a
+/// TabellenObjekt with members of its own) are asked first.
+template <class C, class Basis = TabellenObjekt> class KlassenObjekt : public Basis
 {
 public:
-    using TabellenObjekt::TabellenObjekt;
+    using Basis::Basis;
 
 protected:
     bool eigenerAufruf(
@@ -153,7 +157,7 @@ protected:
             C::declareMembers(m);
             return t;
         }();
-        return tabelle.invoke(this, member, kind, args);
+        return Basis::eigenerAufruf(member, kind, args) || tabelle.invoke(this, member, kind, args);
     }
 };
 

@@ -107,7 +107,7 @@ void terminKlassenErgänzen(std::vector<Klasse>& klassen)
     if (!finden(klassen, "KommunikationsPartner")) {
         Klasse partner {
             QStringLiteral("KommunikationsPartner"), QStringLiteral("KommunikationsPartner"), {S("IK"), S("Typ")}};
-        for (const char* verfahren : {"", "3014", "PKV", "302", "105", "L4L5"}) {
+        for (const char* verfahren : {"", "3014", "3014XML", "PKV", "302", "300", "105", "L4L5", "295", "DALE"}) {
             const QByteArray v(verfahren);
             partner.spalten.push_back(L(("DAV" + v).constData()));
             partner.spalten.push_back(B(("DatenVerschlüsselnTest" + v).constData()));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/form.h"
 
+#include "platform/ui/bildschirmfoto.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/events.h"
 #include "platform/ui/form_registry.h"
@@ -69,6 +70,7 @@ void Form::runLoad()
     m_loaded = true;
     detail::registerForm(this);
     runEvent([this] { Form_Load(); });
+    BildschirmfotoVormerken(this);
 }
 
 bool Form::runUnload(int mode)

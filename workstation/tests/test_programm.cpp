@@ -119,17 +119,30 @@ public:
         QByteArray ausgabe;
         QImage bild;
     };
+    /// Puts a dialog program of the build beside the workstation, as an installation has it.
+    bool programmInstallieren(const QString& name)
+    {
+        const QString quelle = QFileInfo(QStringLiteral(TESSARO_WS_PROGRAMM)).absolutePath() + QLatin1Char('/') + name;
+        return QFileInfo(quelle).isExecutable() && QFile::link(quelle, pfad("bin/") + name);
+    }
+
     /// Starts the workstation as a user: automatic login, then the headless picture of the main
-    /// window and the regular end.
-    Lauf starten(const QString& benutzer, const QString& bildName)
+    /// window and the regular end. With programs ("-starten=") the pictures of their main forms
+    /// go into the folder `bilder`.
+    Lauf starten(
+        const QString& benutzer, const QString& bildName, const QString& programme = {}, const QString& bilder = {})
     {
         QProcessEnvironment umgebung = m_umgebung;
         umgebung.insert(QStringLiteral("KALVORI_TESSARO_KENNWORT"), m_kennwörter.value(benutzer));
+        if (!bilder.isEmpty())
+            umgebung.insert(QStringLiteral("TESSARO_DIALOG_BILDER"), bilder);
         const QString bild = m_ordner.path() + QLatin1Char('/') + bildName;
+        QStringList argumente {QStringLiteral("-user=") + benutzer, QStringLiteral("-screenshot=") + bild};
+        if (!programme.isEmpty())
+            argumente << QStringLiteral("-starten=") + programme;
         QProcess p;
         p.setProcessEnvironment(umgebung);
-        p.start(pfad("bin/kalVORI Tessaro Client"),
-            {QStringLiteral("-user=") + benutzer, QStringLiteral("-screenshot=") + bild});
+        p.start(pfad("bin/kalVORI Tessaro Client"), argumente);
         Lauf l;
         l.beendet = p.waitForStarted(10000) && p.waitForFinished(120000);
         if (!l.beendet)
@@ -186,6 +199,45 @@ TEST_P(Anzeigetyp, JederDemoBenutzerKommtInSeinHauptfenster)
 }
 
 INSTANTIATE_TEST_SUITE_P(Arbeitsplatzprogramm, Anzeigetyp, testing::Values(0, 1, 2, 3, 4, 5));
+
+TEST(Dialogprogramme, LaufenVomArbeitsplatzAusGegenDieDemo)
+{
+    // Each program is started by its number from the program table, as the menu starts it; it
+    // shows its main form against the demo over the workstation's session and ends.
+    const struct
+    {
+        int nummer;
+        const char* programm;
+    } programme[] = {{15, "Termine"},
+        {25, "Benutzer"},
+        {38, "Daueraufträge"},
+        {40, "Konfliktmanagement"},
+        {42, "Katalog"},
+        {45, "Nummernkreis"},
+        {147, "Drucker"},
+        {167, "Produktionsaufnahme"},
+        {168, "Abgrenzzeitpunkte"}};
+    Installation installation;
+    ASSERT_TRUE(installation.bereit());
+    QStringList nummern;
+    for (const auto& p : programme) {
+        ASSERT_TRUE(installation.programmInstallieren(QString::fromUtf8(p.programm))) << p.programm;
+        nummern << QString::number(p.nummer);
+    }
+    const QString bilder = installation.pfad("bilder");
+    QDir().mkpath(bilder);
+    const auto lauf
+        = installation.starten(QStringLiteral("ADMIN"), QStringLiteral("start.png"), nummern.join(','), bilder);
+    ASSERT_TRUE(lauf.beendet) << lauf.ausgabe.toStdString();
+    EXPECT_EQ(lauf.exitCode, 0) << lauf.ausgabe.toStdString();
+    for (const auto& p : programme) {
+        SCOPED_TRACE(p.programm);
+        EXPECT_TRUE(lauf.ausgabe.contains("Programm " + QByteArray::number(p.nummer) + " gestartet"))
+            << lauf.ausgabe.toStdString();
+        const QImage bild(bilder + QLatin1Char('/') + QString::fromUtf8(p.programm) + QStringLiteral(".png"));
+        EXPECT_GT(bild.width(), 300) << lauf.ausgabe.toStdString();
+    }
+}
 
 TEST(Programmversion, DasProgrammTraegtDieVersionDieDerServerFuerEsKennt)
 {

@@ -146,7 +146,7 @@ protected:
 TEST_F(UnbeaufsichtigterLauf, FehlerfreieDateiUndProbelaufEndenMitNull)
 {
     const QString datei = m_ordner + QStringLiteral("gut.dat");
-    schreiben(datei, "UNH+1+AUFN:14:000:00'");
+    schreiben(datei, "UNB+UNOC:3+260100013+101000015+260101:1200+1'UNH+1+AUFN:14:000:00'UNT+2+1'UNZ+1+1'");
     EXPECT_EQ(laufen({QStringLiteral("-transfer=") + datei, logSchalter()}), 0) << m_ausgabe.toStdString();
     EXPECT_EQ(status(), QByteArray("1"));
     EXPECT_TRUE(log().contains(QStringLiteral("Datei ohne Fehler eingelesen"))) << log().toStdString();
@@ -172,7 +172,7 @@ TEST_F(UnbeaufsichtigterLauf, FehlerhafteDateiEndetMitEins)
 TEST_F(UnbeaufsichtigterLauf, OrdnerMitSicherungUndAbholenEndenMitNull)
 {
     const QString datei = m_ordner + QStringLiteral("a.dat");
-    schreiben(datei, "UNH+1+AUFN:14:000:00'");
+    schreiben(datei, "UNB+UNOC:3+260100013+101000015+260101:1200+1'UNH+1+AUFN:14:000:00'UNT+2+1'UNZ+1+1'");
     schreiben(m_ordner + QStringLiteral("b.AUF"), "Auftrag");
     // The run log outside the folder, which would otherwise be transferred with it.
     QTemporaryDir logOrdner;
@@ -197,7 +197,7 @@ TEST_F(UnbeaufsichtigterLauf, OrdnerMitSicherungUndAbholenEndenMitNull)
 TEST_F(UnbeaufsichtigterLauf, FalschesKennwortWartetNichtUndEndetMitEins)
 {
     const QString datei = m_ordner + QStringLiteral("gut.dat");
-    schreiben(datei, "UNH+1+AUFN:14:000:00'");
+    schreiben(datei, "UNB+UNOC:3+260100013+101000015+260101:1200+1'UNH+1+AUFN:14:000:00'UNT+2+1'UNZ+1+1'");
     schreiben(m_ordner + QStringLiteral("login.log"), "1");
     EXPECT_EQ(laufen({QStringLiteral("-transfer=") + datei, logSchalter()}, QStringLiteral("falsch")), 1)
         << m_ausgabe.toStdString();
@@ -236,7 +236,7 @@ TEST_F(UnbeaufsichtigterLauf, VerbindungsfehlerBeimStartEndetMitEins)
     QFile::link(QStringLiteral(TESSARO_LIB_DIR), installation.filePath(QStringLiteral("lib")));
     schreiben(bin + QStringLiteral("/kalvori.ini"), "[Global]\r\nServerProtokoll=CORBA\r\n");
     const QString datei = m_ordner + QStringLiteral("gut.dat");
-    schreiben(datei, "UNH+1+AUFN:14:000:00'");
+    schreiben(datei, "UNB+UNOC:3+260100013+101000015+260101:1200+1'UNH+1+AUFN:14:000:00'UNT+2+1'UNZ+1+1'");
     EXPECT_EQ(starten(bin + QStringLiteral("/kalVORI Tessaro Client"),
                   {QStringLiteral("-server=127.0.0.1:1"),
                       QStringLiteral("-user=ADMIN"),
@@ -263,7 +263,7 @@ TEST_F(UnbeaufsichtigterLauf, ZweiteInstanzEndetMitEins)
     for (int i = 0; i < 100 && QDir(sockets).entryList(QDir::System).isEmpty(); ++i)
         QThread::msleep(100);
     const QString datei = m_ordner + QStringLiteral("gut.dat");
-    schreiben(datei, "UNH+1+AUFN:14:000:00'");
+    schreiben(datei, "UNB+UNOC:3+260100013+101000015+260101:1200+1'UNH+1+AUFN:14:000:00'UNT+2+1'UNZ+1+1'");
     EXPECT_EQ(laufen({QStringLiteral("-transfer=") + datei, logSchalter()}), 1) << m_ausgabe.toStdString();
     EXPECT_TRUE(log().contains(QStringLiteral("Eine andere Instance ist bereits aktiv!"))) << log().toStdString();
     erste.kill();

@@ -6,6 +6,8 @@
 
 #include "dialogs/administration/benutzer/benutzer_regeln.h"
 #include "dialogs/administration/programm/datensatz_fragen.h"
+#include "dialogs/administration/programm/eintrag_suche.h"
+#include "dialogs/administration/programm/sitzung.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -38,25 +40,6 @@ namespace
 {
 
 const QString CRLF = QStringLiteral("\r\n");
-
-bool sitzungsRecht(const char* recht)
-{
-    try {
-        return platform::automation::toBoolean(platform::automation::getProperty(D::Sitzung, QString::fromUtf8(recht)));
-    } catch (const platform::automation::AutomationError&) {
-        return false;
-    }
-}
-
-QString sitzungsText(const char* name)
-{
-    try {
-        const Variant v = platform::automation::getProperty(D::Sitzung, QString::fromUtf8(name));
-        return v.isString() ? v.asString() : QString();
-    } catch (const platform::automation::AutomationError&) {
-        return {};
-    }
-}
 
 } // namespace
 
@@ -168,6 +151,19 @@ void frmDialog::verbinden()
             ui->fraNotizen->setVisible(!ui->fraNotizen->isVisible());
             ui->fraNotizen->raise();
         });
+    // Hovering over a note picture shows the notes beside the toolbar; over the label it goes.
+    for (platform::ui::Image* bild : {ui->imgHinweis_0, ui->imgHinweis_1})
+        connect(bild, &platform::ui::Image::MouseMove, this, [this](int, int, int, int) {
+            const QString notizen = ui->txtNotizen->Text();
+            if (notizen.trimmed().isEmpty())
+                return;
+            ui->lblHinweisText->setCaption(QString(notizen).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+            ui->lblHinweisText->setVisible(true);
+            ui->lblHinweisText->raise();
+        });
+    connect(ui->lblHinweisText, &platform::ui::Label::MouseMove, this, [this](int, int, int, int) {
+        ui->lblHinweisText->setVisible(false);
+    });
     connect(ui->cmdNotizenSpeichern, &CommandButton::Click, this, [this] { notizenSpeichern(); });
     connect(ui->cmdNotizenSchließen, &CommandButton::Click, this, [this] { ui->fraNotizen->setVisible(false); });
     connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
@@ -213,7 +209,7 @@ void frmDialog::Form_QueryUnload(int& cancel, int)
 
 bool frmDialog::darfÄndern(const QString& meldung)
 {
-    if (sitzungsRecht("BerechtigungBenutzerÄndern"))
+    if (administration::SitzungsRecht("BerechtigungBenutzerÄndern"))
         return true;
     Meldung(meldung);
     return false;
@@ -333,7 +329,7 @@ void frmDialog::mandantenBoxFüllen()
         return;
     m_mandantBoxGefüllt = true;
     const bool kk = D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK");
-    const QString recht = sitzungsText("BerechtigungMandant");
+    const QString recht = administration::SitzungsText("BerechtigungMandant");
     const bool alle = recht.toUpper().contains(QLatin1String("ALL"));
     ui->cmbMandant->Clear();
     ui->cmbMandant->AddItem(
@@ -408,7 +404,7 @@ void frmDialog::ObjektInitialisieren()
         platform::automation::callMethod(D::DialogObjekt,
             QStringLiteral("OpenRecordSet"),
             {Variant(QStringLiteral("Nummer = ") + QString::number(m_startNummer))});
-        if (!sitzungsText("BerechtigungMandant").toUpper().contains(QLatin1String("ALL")))
+        if (!administration::SitzungsText("BerechtigungMandant").toUpper().contains(QLatin1String("ALL")))
             for (QWidget* feld :
                 QList<QWidget*> {ui->txtSuchName, ui->txtSuchVorname, ui->cmbMandant, ui->txtSuchKennung})
                 feld->setEnabled(false);
@@ -615,30 +611,12 @@ void frmDialog::SuchbedingungAusführen()
 
 void frmDialog::MandantSuchen(int taste)
 {
-    platform::ui::ComboBox* box = ui->cmbMandant;
     if (taste == 13)
-        m_mandantSuchtext = box->Text();
-    const QString suche = m_mandantSuchtext.toUpper();
-    const int anzahl = box->ListCount();
-    if (anzahl == 0)
+        m_mandantSuchtext = ui->cmbMandant->Text();
+    if (ui->cmbMandant->ListCount() == 0)
         return;
-    if (box->ListIndex() == anzahl - 1)
-        box->setListIndex(0);
-    const bool warGewählt = box->ListIndex() >= 0;
-    auto suchen = [&](int ab) {
-        for (int i = ab; i < anzahl; ++i)
-            if (box->List(i).toUpper().contains(suche)) {
-                box->setListIndex(i);
-                return true;
-            }
-        return false;
-    };
-    bool gefunden = suchen(box->ListIndex() + 1);
-    if (!gefunden && warGewählt) {
-        box->setListIndex(0);
-        gefunden = suchen(1);
-    }
+    const bool gefunden = administration::EintragWeitersuchen(ui->cmbMandant, m_mandantSuchtext);
     if (!gefunden)
-        box->setText(m_mandantSuchtext);
+        ui->cmbMandant->setText(m_mandantSuchtext);
     ui->lblWeitersuchen->setVisible(gefunden);
 }

@@ -7,6 +7,8 @@
 
 #include "dialogs/administration/drucker/drucker_regeln.h"
 #include "dialogs/administration/programm/datensatz_fragen.h"
+#include "dialogs/administration/programm/eintrag_suche.h"
+#include "dialogs/administration/programm/sitzung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -77,15 +79,6 @@ std::vector<std::vector<Variant>> lesen(
         platform::automation::callMethod(objekt, QStringLiteral("CloseObject"));
     } catch (const platform::automation::AutomationError&) { }
     return ergebnis;
-}
-
-bool sitzungsRecht(const char* recht)
-{
-    try {
-        return platform::automation::toBoolean(platform::automation::getProperty(D::Sitzung, QString::fromUtf8(recht)));
-    } catch (const platform::automation::AutomationError&) {
-        return false;
-    }
 }
 
 void prüfMeldung(const QString& t, const QString& titel = QStringLiteral("Drucker prüfen"))
@@ -181,6 +174,18 @@ void frmDialog::verbinden()
     connect(ui->lstDeviceNameServer, &platform::ui::ListBox::Click, this, [this] { zielGeändert(); });
     connect(ui->chkAbweichungAusschliessen, &platform::ui::CheckBox::Click, this, [this] { abweichungGeändert(); });
     connect(ui->txtFachabteilung, &platform::ui::TextBox::Change, this, [this] { fachabteilungGeändert(); });
+
+    // The client box: Enter looks the typed text up, Ctrl+W goes on with it.
+    connect(ui->cmbKrankenhaus, &platform::ui::ComboBox::KeyPress, this, [this](int& taste) {
+        if (taste != 13 && taste != 23)
+            return;
+        if (taste == 13)
+            m_krankenhausSuchtext = ui->cmbKrankenhaus->Text();
+        taste = 0;
+        ui->lblWeitersuchen->setVisible(false);
+        administration::EintragWeitersuchen(ui->cmbKrankenhaus, m_krankenhausSuchtext);
+        ui->lblWeitersuchen->setVisible(true);
+    });
 
     // Overview: built on the first tab click; filters and double-click.
     connect(ui->tabDrucker, &platform::ui::TabControl::Click, this, [this](int) {
@@ -353,7 +358,8 @@ void frmDialog::bedingungslistenFüllen()
     ui->cmbDauerauftrag->setItemData(0, 0);
     for (const auto& z : lesen(QStringLiteral("Dauerauftrag"),
              {"Kennung", "Nummer"},
-             QStringLiteral("WHERE Nummer > 0 ORDER BY Kennung ASC"))) {
+             QStringLiteral("WHERE Typ = 'DA' AND EXISTS (SELECT * FROM Service WHERE Dauerauftrag.Service = "
+                            "Service.Nummer AND Service.DruckerVorgabe = 1) ORDER BY Kennung ASC"))) {
         ui->cmbDauerauftrag->AddItem(text(z[0]));
         ui->cmbDauerauftrag->setItemData(ui->cmbDauerauftrag->NewIndex(), zahl(z[1]));
     }
@@ -677,7 +683,7 @@ bool frmDialog::ObjektPrüfen()
             }
         }
     }
-    if (!sitzungsRecht("BerechtigungKatalogÄndern")) {
+    if (!administration::SitzungsRecht("BerechtigungKatalogÄndern")) {
         prüfMeldung(QStringLiteral("Sie haben keine Berechtigung, Drucker anzulegen oder zu ändern."));
         return false;
     }

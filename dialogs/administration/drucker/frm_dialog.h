@@ -74,6 +74,7 @@ private:
     QStringList m_serverDrucker;
     QMap<QString, QString> m_vorsystemKennung; ///< number as text -> Kennung
     QString m_passwortGelesen;
+    QString m_krankenhausSuchtext;
     QStringList m_historie;
     bool m_übersichtGebaut = false;
     QList<int> m_mandantPositionen; ///< position in the client box of each entry without a printer

@@ -58,6 +58,54 @@ void frmDialog::Form_Load()
     V::DialogLaden(*this);
 }
 
+void frmDialog::Form_Activate()
+{
+    // The settings are restored once, when the dialog first shows; later activations keep
+    // what the user did since.
+    if (m_einstellungenGeladen)
+        return;
+    m_einstellungenGeladen = true;
+    try {
+        setAppIni(platform::automation::getProperty(
+            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)}));
+    } catch (const platform::automation::AutomationError&) {
+        ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
+    }
+}
+
+Variant frmDialog::AppIni() const
+{
+    platform::automation::SafeArray a(0, 4);
+    a(0) = Variant(QStringLiteral("Konfliktmanagement"));
+    a(1) = Variant(ui->mnuEinstellungSpeichern->isChecked());
+    a(2) = Variant(qint32(ui->tabFehler->Tab()));
+    a(3) = Variant(qint32(ui->comKennung->ListIndex()));
+    a(4) = Variant(ui->txtVorgabe->Text());
+    return a;
+}
+
+void frmDialog::setAppIni(const Variant& wert)
+{
+    if (!wert.isArray() || wert.asArray().dimensions() != 1 || wert.asArray().upperBound() < 4)
+        return;
+    const platform::automation::SafeArray& a = wert.asArray();
+    auto zahl
+        = [](const Variant& v) { return v.isNull() || v.isEmpty() ? -1 : qint32(platform::automation::toLong(v)); };
+    const bool speichern = !a.at(1).isNull() && !a.at(1).isEmpty() && platform::automation::toBoolean(a.at(1));
+    ui->mnuEinstellungSpeichern->setChecked(speichern);
+    if (!speichern)
+        return;
+    if (const qint32 tab = zahl(a.at(2)); tab >= 0 && tab < ui->tabFehler->Tabs())
+        ui->tabFehler->setCurrentIndex(tab);
+    const QString suche = a.at(4).isString() ? a.at(4).asString() : QString();
+    if (!suche.isEmpty()) {
+        ui->txtVorgabe->setText(suche);
+        V::SucheAusführen();
+    }
+    if (const qint32 i = zahl(a.at(3)); i >= 0 && i < ui->comKennung->ListCount())
+        ui->comKennung->setListIndex(i);
+}
+
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
     qint16 abbrechen = 0;

@@ -37,6 +37,10 @@ public:
     void ObjektLesen() override;
     void ObjektSchreiben(bool anlegen) override;
     bool ObjektPrüfen() override;
+    /// "Konfliktmanagement", the state of "Einstellung speichern", the active tab, the position
+    /// of the selected identification and the search text.
+    platform::automation::Variant AppIni() const override;
+    void setAppIni(const platform::automation::Variant& wert) override;
 
     /// The identification as it is stored: the number read locale-free, as its decimal text.
     static QString FehlernummerNormal(const QString& eingabe);
@@ -45,9 +49,11 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
     QString meldungsKopf() const;
     void sperren(bool gesperrt);
+    bool m_einstellungenGeladen = false;
 };

@@ -3,6 +3,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/programm/verfahrensauswahl.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/hilfe.h"
 
 #include <QAction>
-#include <QMouseEvent>
 #include <QRegularExpression>
 
 using platform::automation::SafeArray;
@@ -85,23 +85,13 @@ frmDialog::frmDialog(QWidget* parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    ui->lblGesetzesvorlage->installEventFilter(this);
+    m_auswahl = new administration::Verfahrensauswahl(
+        ui->lblGesetzesvorlage, ui->lstGesetzesvorlage, menüEinträge(), [this](int) { ProduktionsaufnahmeAnzeigen(); });
     connect(ui->cmdSchließen, &platform::ui::CommandButton::Click, this, [] { V::DialogSchließen(); });
     connect(ui->cmdHilfe, &platform::ui::CommandButton::Click, this, [] { V::DialogHilfe(); });
     connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
     connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
     connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
-    for (int i = 0; i < menüEinträge().size(); ++i)
-        connect(menüEinträge()[i], &QAction::triggered, this, [this, i] { GesetzesvorlageWählen(i); });
-    connect(ui->lblGesetzesvorlage, &platform::ui::Label::Click, this, [this] {
-        GesetzesvorlageWählen(m_aktuell + 1 < int(m_verfahren.size()) ? m_aktuell + 1 : 0);
-    });
-    connect(ui->lstGesetzesvorlage, &platform::ui::ListBox::Click, this, [this] {
-        const int i = ui->lstGesetzesvorlage->ListIndex();
-        ui->lstGesetzesvorlage->setVisible(false);
-        if (i >= 0 && i < int(m_verfahren.size()))
-            GesetzesvorlageWählen(i);
-    });
     connect(ui->cmbMandanten, &platform::ui::ComboBox::Click, this, [this] { ProduktionsaufnahmeAnzeigen(); });
     connect(ui->grdProduktionsaufnahme, &platform::ui::Grid::Click, this, [this] { ZeileUmschalten(); });
     connect(ui->chkTestkennung, &platform::ui::CheckBox::Click, this, [this] {
@@ -135,18 +125,6 @@ void frmDialog::Form_QueryUnload(int& cancel, int)
     qint16 abbrechen = 0;
     V::DialogEntladen(abbrechen);
     cancel = abbrechen;
-}
-
-bool frmDialog::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    // A right click on the procedure label shows the procedure list.
-    if (objekt == ui->lblGesetzesvorlage && ereignis->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent*>(ereignis)->button() == Qt::RightButton) {
-        ui->lstGesetzesvorlage->setVisible(true);
-        ui->lstGesetzesvorlage->raise();
-        return true;
-    }
-    return Form::eventFilter(objekt, ereignis);
 }
 
 void frmDialog::ObjektDialogStarten()
@@ -186,7 +164,7 @@ void frmDialog::ObjektInitialisieren()
             m_kassen.insert(text(z.at(1)), text(z.at(1)) + QStringLiteral("; ") + text(z.at(2)));
         }
     m_verfahren.clear();
-    ui->lstGesetzesvorlage->Clear();
+    QStringList namen;
     for (const char* n : VerfahrenNamen) {
         const Variant zeile
             = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(QString::fromUtf8(n)));
@@ -194,10 +172,9 @@ void frmDialog::ObjektInitialisieren()
             ? platform::automation::toLong(zeile.asArray().at(0))
             : 0;
         m_verfahren.push_back({QString::fromUtf8(n), nummer});
-        ui->lstGesetzesvorlage->AddItem(QString::fromUtf8(n));
+        namen << QString::fromUtf8(n);
     }
-    for (QAction* a : menüEinträge())
-        a->setVisible(true);
+    m_auswahl->setzen(namen);
     MandantenLaden();
     D::GridInitialisieren(ui->grdProduktionsaufnahme,
         {QString(),
@@ -259,15 +236,7 @@ void frmDialog::MandantenLaden()
 
 void frmDialog::GesetzesvorlageWählen(int i)
 {
-    if (i < 0 || i >= int(m_verfahren.size()))
-        return;
-    m_aktuell = i;
-    const QList<QAction*> menü = menüEinträge();
-    for (int k = 0; k < menü.size(); ++k)
-        menü[k]->setChecked(k == i);
-    ui->lblGesetzesvorlage->setCaption(m_verfahren[size_t(i)].name);
-    ui->lstGesetzesvorlage->setVisible(false);
-    ProduktionsaufnahmeAnzeigen();
+    m_auswahl->wählen(i);
 }
 
 void frmDialog::ProduktionsaufnahmeAnzeigen()
@@ -279,7 +248,8 @@ void frmDialog::ProduktionsaufnahmeAnzeigen()
     QString bedingung = eintrag == QLatin1String("<alle Mandanten>")
         ? QStringLiteral("WHERE Nummer > 0")
         : QStringLiteral("WHERE IKKH = ") + D::SQLText(eintrag.section(QStringLiteral("; "), 0, 0));
-    bedingung += QStringLiteral(" AND Gesetzesvorlage = ") + QString::number(m_verfahren[size_t(m_aktuell)].nummer);
+    bedingung += QStringLiteral(" AND Gesetzesvorlage = ")
+        + QString::number(m_verfahren[size_t(m_auswahl->aktuell())].nummer);
     const Variant zeilen = platform::automation::callMethod(D::DialogObjekt,
         QStringLiteral("RecordSetLesen"),
         {felder({"Nummer", "IKKrankenkassenGruppe", "IKKH", "IsDrucken", "IsAktiv", "AktivAb", "TestVerfahren"}),
@@ -327,7 +297,7 @@ void frmDialog::ZeileUmschalten()
         return;
     const QString ikKasse = kasse.section(QStringLiteral("; "), 0, 0);
     const QString ikKh = g->TextMatrix(zeile, 3);
-    const Verfahren& v = m_verfahren[size_t(m_aktuell)];
+    const Verfahren& v = m_verfahren[size_t(m_auswahl->aktuell())];
     const QString kennung = ikKasse + QLatin1Char('.') + ikKh + QLatin1Char('.') + v.name;
     const bool aktivieren = ui->optAktivieren->Value();
     const Variant start = K::DatumAusWert(Variant(ui->txtStartDatum->Text()));

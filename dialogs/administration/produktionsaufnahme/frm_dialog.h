@@ -8,6 +8,11 @@
 
 #include <memory>
 
+namespace administration
+{
+class Verfahrensauswahl;
+}
+
 namespace Ui
 {
 class frmDialog;
@@ -54,7 +59,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     struct Verfahren
@@ -65,7 +69,7 @@ private:
     QList<QAction*> menüEinträge() const;
 
     std::vector<Verfahren> m_verfahren;
-    int m_aktuell = 0;
+    administration::Verfahrensauswahl* m_auswahl = nullptr;
     bool m_bestätigt = false;
     QMap<QString, QString> m_kassen; ///< insurer-group IK -> IK + "; " + name
 };

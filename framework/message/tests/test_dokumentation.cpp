@@ -23,7 +23,7 @@ TEST_F(NachrichtenDialog, NichtGezeigtesFeldWirdUnterNLadenNotiert)
     const QString notiz = systemHinweis(nr);
     EXPECT_TRUE(notiz.contains(QStringLiteral("[N.Laden]  <ENTFERNT>  1.FKT.8:=verborgen"))) << notiz.toStdString();
     EXPECT_TRUE(notiz.contains(
-        QStringLiteral("\r\n-- -- -- -- -- -- -- -- --\r\n[N.Benutzer]  <GEÄNDERT>  1.FKT.3:=0301  [VORHER:0101]")))
+        QStringLiteral("\r\n-- -- -- -- -- -- -- -- --\r\n[N.Benutzer]  <GEÄNDERT>  1.FKT.3:LaufendeNummer=0301  [VORHER:0101]")))
         << notiz.toStdString();
 }
 
@@ -55,7 +55,7 @@ TEST_F(NachrichtenDialog, FachverfahrenAlleinFülltDieFormNeu)
     EXPECT_EQ(meldungen.last(), QStringLiteral("Fachverfahren beendet!"));
     EXPECT_EQ(titelListe.last(), QStringLiteral("Fachverfahren"));
     EXPECT_TRUE(framework::message::DokumentationDialogNachricht::Dokumentation().contains(
-        QStringLiteral("[N.Fach]  <GEÄNDERT>  1.FKT.3:=0999  [VORHER:0101]")));
+        QStringLiteral("[N.Fach]  <GEÄNDERT>  1.FKT.3:LaufendeNummer=0999  [VORHER:0101]")));
     // A cut-off message is left alone.
     meldungen.clear();
     N::Kopf.NachrichtStatus = QStringLiteral("S");

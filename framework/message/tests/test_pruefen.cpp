@@ -42,7 +42,7 @@ TEST_F(PrüfenUndSpeichern, OhneFehlerWirdGeprüftGespeichertUndNotiert)
     EXPECT_EQ(aufrufe(QStringLiteral("Vorprüfung")), 1);
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
     const QString notiz = systemHinweis(nr);
-    EXPECT_TRUE(notiz.contains(QStringLiteral("[N.Benutzer]  <GEÄNDERT>  1.FKT.3:=0201  [VORHER:0101]")))
+    EXPECT_TRUE(notiz.contains(QStringLiteral("[N.Benutzer]  <GEÄNDERT>  1.FKT.3:LaufendeNummer=0201  [VORHER:0101]")))
         << notiz.toStdString();
     EXPECT_TRUE(notiz.contains(QStringLiteral("Nachrichtenstatus geändert von 'R:gelesen' auf 'C:geprüft'.\r\n-- ")))
         << notiz.toStdString();

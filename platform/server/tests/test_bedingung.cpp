@@ -251,9 +251,9 @@ const Fall ausgewählt[] = {
     {"ImpKette", "Krankenhaus", "WHERE Nummer >= 2 IMP Nummer >= 3 IMP Nummer = 1", {1, 2}},
     {"ModulListe",
         "Modul",
-        "WHERE IsBereitstellenDA AND ProgrammName LIKE '%.exe' AND ProgrammName <> 'KALVORI TESSARO CLIENT.EXE' ORDER "
-        "BY "
-        "ProgrammName ASC",
+        // The first demo programs only, so that programs added to the demo later do not matter.
+        "WHERE IsBereitstellenDA AND ProgrammName LIKE '%.exe' AND ProgrammName <> 'KALVORI TESSARO CLIENT.EXE' AND "
+        "Nummer <= 9 ORDER BY ProgrammName ASC",
         {6, 9, 7, 2, 8, 4, 5, 3},
         true},
 };

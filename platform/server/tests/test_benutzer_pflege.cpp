@@ -173,6 +173,47 @@ TEST_P(BenutzerPflege, KennwortRegelnDerKonfiguration)
     }
 }
 
+TEST_P(BenutzerPflege, KennwortHistorieSperrtDieLetztenKennwörter)
+{
+    regel(3, QStringLiteral("3"));
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    anlegen(admin, QStringLiteral("HISTORIE"), QStringLiteral("Erstes-1"));
+    auto ändern = [&](const char* kennwort) {
+        const ObjectRef o = öffnen(admin, QStringLiteral("HISTORIE"));
+        callMethod(o, QStringLiteral("Edit"));
+        schreiben(o, {{QStringLiteral("Kennwort"), Variant(QString::fromUtf8(kennwort))}});
+        callMethod(o, QStringLiteral("Update"));
+    };
+    const QString gesperrt = QStringLiteral("Das Kennwort darf keinem der letzten 3 Kennwörter entsprechen!");
+    ändern("Zweites-2");
+    ändern("Drittes-3");
+    for (const char* alt : {"Erstes-1", "Zweites-2", "Drittes-3"}) {
+        try {
+            ändern(alt);
+            ADD_FAILURE() << alt;
+        } catch (const AutomationError& e) {
+            EXPECT_EQ(e.description(), gesperrt);
+        }
+    }
+    EXPECT_TRUE(anmeldbar(QStringLiteral("HISTORIE"), QStringLiteral("Drittes-3")));
+    // The fourth password back is free again; the user's own change keeps the rule too.
+    ändern("Viertes-4");
+    ändern("Erstes-1");
+    const ObjectRef s = createObject(QStringLiteral("kalVORITesServer.Session"));
+    callMethod(s, QStringLiteral("SessionAnmelden"), {Variant("HISTORIE"), Variant("Erstes-1")});
+    try {
+        callMethod(s, QStringLiteral("SessionPasswordÄndern"), {Variant("Erstes-1"), Variant("Viertes-4")});
+        ADD_FAILURE();
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.description(), gesperrt);
+    }
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"KennwortHistorie\" FROM \"Benutzer\" WHERE \"Kennung\" = 'HISTORIE'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_FALSE(q.value(0).toString().contains(QStringLiteral("Erstes")));
+    EXPECT_EQ(q.value(0).toString().count(QLatin1Char(';')), 3);
+}
+
 TEST_P(BenutzerPflege, SchreibenNurMitDemRechtBenutzerZuÄndern)
 {
     // The right comes from the session's rights, never from the login name: the service account

@@ -222,7 +222,10 @@ TEST_P(Session_, ModuleUndVerzeichnisse)
         bytes += char(c.unicode());
     EXPECT_EQ(callMethod(s, QStringLiteral("ModulPrüfsumme"), {Variant("Fall Krankenhaus.exe")}).asString(),
         QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
-    EXPECT_EQ(callMethod(s, QStringLiteral("ModulListe")).asArray().upperBound(), 10);
+    QSqlQuery module
+        = platform::server::Server::instanz().db().ausführen(QStringLiteral("SELECT COUNT(*) FROM \"Modul\""));
+    ASSERT_TRUE(module.next());
+    EXPECT_EQ(callMethod(s, QStringLiteral("ModulListe")).asArray().upperBound(), module.value(0).toInt());
     const ObjectRef ordner = objectOf(callMethod(s, QStringLiteral("Verzeichnis"), {Variant("DOKUMENTE")}));
     const SafeArray dateien = getProperty(ordner, QStringLiteral("dateien")).asArray();
     ASSERT_EQ(dateien.upperBound(), 1);

@@ -148,13 +148,18 @@ TEST_P(ServerProgramm, LangeUndTiefeBedingungenLassenDenServerStehen)
             teile << term.arg(k);
         return QStringLiteral("WHERE ") + teile.join(verbinder);
     };
-    // 20,000 terms of OR and of AND, and XOR of 20 terms (each term once in the SQL).
+    // 20,000 terms of OR and of AND, and XOR of 20 terms (each term once in the SQL), over the
+    // demo's hospitals (numbered from 1).
+    const qint32 alle = callMethod(kh, QStringLiteral("RecordSetLesen"), {felder, Variant("WHERE Nummer > 0")})
+                            .asArray()
+                            .upperBound();
+    ASSERT_GE(alle, 2);
     EXPECT_EQ(callMethod(kh,
                   QStringLiteral("RecordSetLesen"),
                   {felder, Variant(kette(20000, QStringLiteral(" OR "), QStringLiteral("Nummer = %1")))})
                   .asArray()
                   .upperBound(),
-        2);
+        alle);
     EXPECT_EQ(callMethod(kh,
                   QStringLiteral("RecordSetLesen"),
                   {felder, Variant(kette(20000, QStringLiteral(" AND "), QStringLiteral("Nummer <> %1"), 2))})
@@ -165,7 +170,8 @@ TEST_P(ServerProgramm, LangeUndTiefeBedingungenLassenDenServerStehen)
         QStringLiteral("RecordSetLesen"),
         {felder, Variant(kette(20, QStringLiteral(" XOR "), QStringLiteral("Nummer >= %1")))})
                                 .asArray();
-    ASSERT_EQ(xor20.upperBound(), 1);
+    // True where an odd number of the terms hold: the odd numbers.
+    ASSERT_EQ(xor20.upperBound(), (alle + 1) / 2);
     EXPECT_EQ(xor20.at(1).asArray().at(1), Variant(1));
     // COUNT( nested 20,000 deep is refused with an error, and the server answers on.
     const QString tief
@@ -393,8 +399,9 @@ TEST_P(ServerProgrammTls, EinlesenÜberTlsNurMitEigenerSession)
     ObjectRef session = tls->createObject(QStringLiteral("kalVORITesServer.Session"));
     callMethod(session, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("Test")});
     auto einlesen = [&](const ObjectRef& objekt) {
-        Args args {
-            Variant("KHS"), Variant("260100013"), Variant(false), Variant(true), Variant("UNB+UNOC:3'"), Variant(0)};
+        const Variant datei("UNB+UNOC:3+260100013+101000015+260101:1200+1'UNH+1+AUFN:13:000:00'"
+                            "FKT+10+01+260100013+101000015'UNT+3+1'UNZ+1+1'");
+        Args args {Variant("KHS"), Variant("260100013"), Variant(false), Variant(true), datei, Variant(0)};
         args.markByRef(5);
         invoke(objekt, QStringLiteral("Einlesen"), InvokeKind::Method, args);
         return args.positional[5];

@@ -148,6 +148,17 @@ TEST_F(BenutzerForm, StartZeigtDieBenutzerUndLiestEinen)
     bild("steuerung");
     ui->tabBenutzer->setTab(4);
     bild("mandanten");
+
+    // Hovering over the note picture shows the notes, over the label they go; no notes, no label.
+    ui->txtNotizen->setText(QStringLiteral("Urlaub bis\r\nMontag"));
+    Q_EMIT ui->imgHinweis_0->MouseMove(0, 0, 10, 10);
+    EXPECT_TRUE(ui->lblHinweisText->isVisibleTo(form));
+    EXPECT_EQ(ui->lblHinweisText->Caption(), QStringLiteral("Urlaub bis Montag"));
+    Q_EMIT ui->lblHinweisText->MouseMove(0, 0, 10, 10);
+    EXPECT_FALSE(ui->lblHinweisText->isVisibleTo(form));
+    ui->txtNotizen->setText(QStringLiteral("  "));
+    Q_EMIT ui->imgHinweis_0->MouseMove(0, 0, 10, 10);
+    EXPECT_FALSE(ui->lblHinweisText->isVisibleTo(form));
 }
 
 TEST_F(BenutzerForm, NeuerBenutzerKennwortMandantenUndVorsysteme)

@@ -203,3 +203,36 @@ TEST_F(DruckerForm, MandantenOhneDruckerInaktivAnlegen)
     ui->mnuMandantOhneDrucker->trigger();
     EXPECT_EQ(ui->lstMandantOhneDrucker->ListCount(), 0);
 }
+
+TEST_F(DruckerForm, KrankenhausSuchenUndDaueraufträgeMitDrucker)
+{
+    starten();
+    // Only standing orders whose service offers a printer are listed.
+    QStringList aufträge;
+    for (int i = 0; i < ui->cmbDauerauftrag->ListCount(); ++i)
+        aufträge << ui->cmbDauerauftrag->List(i);
+    EXPECT_EQ(aufträge, (QStringList {QStringLiteral("<keine Auswahl>"), QStringLiteral("FORMULARE_DRUCKEN")}));
+
+    // Enter looks the text up, Ctrl+W goes on and wraps round to the first hit.
+    const int anzahl = ui->cmbKrankenhaus->ListCount();
+    ASSERT_GT(anzahl, 1);
+    const QString gesucht = ui->cmbKrankenhaus->List(1).left(4);
+    ui->cmbKrankenhaus->setListIndex(-1);
+    ui->cmbKrankenhaus->setText(gesucht.toLower());
+    int taste = 13;
+    Q_EMIT ui->cmbKrankenhaus->KeyPress(taste);
+    EXPECT_EQ(taste, 0);
+    EXPECT_EQ(ui->cmbKrankenhaus->ListIndex(), 1);
+    EXPECT_TRUE(ui->lblWeitersuchen->isVisibleTo(form));
+    int erster = 1;
+    for (int runde = 0; runde < anzahl; ++runde) {
+        taste = 23;
+        Q_EMIT ui->cmbKrankenhaus->KeyPress(taste);
+        if (ui->cmbKrankenhaus->ListIndex() == erster)
+            break;
+        EXPECT_TRUE(ui->cmbKrankenhaus->List(ui->cmbKrankenhaus->ListIndex()).toUpper().contains(gesucht.toUpper()));
+    }
+    EXPECT_EQ(ui->cmbKrankenhaus->ListIndex(), erster);
+    form->show();
+    form->grab().save(QStringLiteral("/tmp/drucker.png"));
+}

@@ -62,3 +62,27 @@ TEST_F(Konfliktmanagement, UnbekannterTypUndServiceWerdenLeerGeschrieben)
     EXPECT_EQ(q.value(0).toString(), QString()) << meldungen.join('\n').toStdString();
     EXPECT_EQ(q.value(1).toInt(), 0);
 }
+
+TEST_F(Konfliktmanagement, EinstellungenKommenWieder)
+{
+    abfrage(QStringLiteral("INSERT INTO \"Fehler\" (\"Nummer\", \"Kennung\", \"Typ\", \"FehlerText\") VALUES (5, '7', "
+                           "'V', 'Sieben'), (6, '8', 'V', 'Acht')"));
+    starten();
+    ASSERT_EQ(ui->comKennung->ListCount(), 2);
+    ui->mnuEinstellungSpeichern->setChecked(true);
+    ui->txtVorgabe->setText(QStringLiteral("Kennung = '8'"));
+    V::SucheAusführen();
+    ASSERT_EQ(ui->comKennung->ListCount(), 1);
+    ui->comKennung->setListIndex(0);
+    const platform::automation::Variant gespeichert = form->AppIni();
+    V::DialogSchließen();
+    QCoreApplication::processEvents();
+
+    starten();
+    form->setAppIni(gespeichert);
+    EXPECT_TRUE(ui->mnuEinstellungSpeichern->isChecked());
+    EXPECT_EQ(ui->txtVorgabe->Text(), QStringLiteral("Kennung = '8'"));
+    EXPECT_EQ(ui->comKennung->ListCount(), 1);
+    EXPECT_EQ(ui->comKennung->ListIndex(), 0);
+    EXPECT_EQ(ui->txtFehlerText->Text(), QStringLiteral("Acht"));
+}

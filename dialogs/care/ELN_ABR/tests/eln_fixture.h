@@ -11,6 +11,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/tests/nachrichten_sitzung.h"
+#include "platform/server/demo_105.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 
@@ -39,10 +40,10 @@ protected:
     void SetUp() override
     {
         DialogTest::SetUp();
+        platform::server::pflegeDemoNachrichtAnlegen(platform::server::Server::instanz().db());
         N::ZustandZurücksetzen();
-        messagetest::NachrichtenSitzung::doppelt = {QStringLiteral("Texte")};
+        messagetest::NachrichtenSitzung::doppelt = {};
     }
-    void optionenAnpassen(platform::server::ServerOptionen& optionen) override { optionen.demoNachrichten = true; }
     void TearDown() override
     {
         DialogTest::TearDown();

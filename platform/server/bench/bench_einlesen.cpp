@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The intake of a 10 MB interchange of about 20,000 segments through the session's Einlesen, in
+// process: checked only, and checked and stored; beside splitting the same text into segments
+// and elements with QString::split.
+#include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/server/server.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace platform::automation;
+using namespace platform::server;
+
+namespace
+{
+
+/// §301 messages of 21 segments each (header, function, name, 17 long free texts, trailer): 1,218
+/// messages, 25,580 segments.
+QString übertragung()
+{
+    const QString text = QString(468, QLatin1Char('x')).replace(0, 20, QStringLiteral("Freitext mit Ä?+ö?'ü "));
+    QString t = QStringLiteral("UNB+UNOC:3+260100013+101000015+260101:1200+1'\r\n");
+    int n = 0;
+    while (t.size() < 10'000'000) {
+        const QString ref = QString::number(++n);
+        t += QStringLiteral("UNH+") + ref + QStringLiteral("+AUFN:13:000:00'\r\nFKT+10+01+260100013+101000015'\r\n")
+            + QStringLiteral("NAD+Müller+Jürgen+M+19600101+Straße 1+12345+Ort'\r\n");
+        for (int i = 0; i < 17; ++i)
+            t += QStringLiteral("TXT+") + text + QStringLiteral("'\r\n");
+        t += QStringLiteral("UNT+21+") + ref + QStringLiteral("'\r\n");
+    }
+    return t + QStringLiteral("UNZ+") + QString::number(n) + QStringLiteral("+1'\r\n");
+}
+
+struct Aufbau
+{
+    QTemporaryDir ordner;
+    ObjectRef session;
+    QString datei = übertragung();
+
+    Aufbau()
+    {
+        ServerOptionen o;
+        o.datenOrdner = ordner.path() + QStringLiteral("/daten");
+        o.kennwortRunden = 1000;
+        Server& s = Server::starten(o);
+        QString kennwort;
+        for (const DemoKennwort& k : s.demoKennwörter())
+            if (k.benutzer == QLatin1String("ADMIN"))
+                kennwort = k.kennwort;
+        session = ClassRegistry::instance().createObject(QStringLiteral("kalVORITesServer.Session"));
+        callMethod(
+            session, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(kennwort), Variant("Benchmark")});
+    }
+};
+
+Aufbau& aufbau()
+{
+    static Aufbau a;
+    return a;
+}
+
+/// The file transfer's run over the file: the first call with the data, then one call per message.
+qint32 einlesen(const ObjectRef& session, const QString& datei, bool speichern)
+{
+    Variant inhalt(datei);
+    Variant nummer(0);
+    bool mehr = true;
+    while (mehr) {
+        Args a {Variant(false),
+            Variant(speichern),
+            inhalt,
+            nummer,
+            Variant(QStringLiteral("bench.edi")),
+            Variant(QStringLiteral("301"))};
+        for (size_t i = 2; i < 6; ++i)
+            a.markByRef(i);
+        const Variant antwort = invoke(session, QStringLiteral("Einlesen"), InvokeKind::Method, a);
+        inhalt = Variant(QString());
+        nummer = a.positional[3];
+        mehr = toBoolean(antwort.asArray().at(0).asArray().at(1));
+    }
+    return toLong(nummer);
+}
+
+void EinlesenNurPrüfen(benchmark::State& state)
+{
+    Aufbau& a = aufbau();
+    for (auto _ : state)
+        einlesen(a.session, a.datei, false);
+    state.SetBytesProcessed(state.iterations() * a.datei.size());
+}
+BENCHMARK(EinlesenNurPrüfen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void EinlesenUndSpeichern(benchmark::State& state)
+{
+    Aufbau& a = aufbau();
+    for (auto _ : state)
+        if (einlesen(a.session, a.datei, true) <= 0)
+            state.SkipWithError("nicht gespeichert");
+    state.SetBytesProcessed(state.iterations() * a.datei.size());
+}
+BENCHMARK(EinlesenUndSpeichern)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// The reference: the same text split into segments and their elements.
+void TextZerlegen(benchmark::State& state)
+{
+    Aufbau& a = aufbau();
+    for (auto _ : state) {
+        qsizetype elemente = 0;
+        for (const QString& segment : a.datei.split(QLatin1Char('\'')))
+            elemente += segment.trimmed().split(QLatin1Char('+')).size();
+        benchmark::DoNotOptimize(elemente);
+    }
+    state.SetBytesProcessed(state.iterations() * a.datei.size());
+}
+BENCHMARK(TextZerlegen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Server::beenden();
+    return 0;
+}

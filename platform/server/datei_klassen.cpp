@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Transfer files: the columns the clients read of both kinds of file, the files ready for
+// fetching by the in-house side (DateiAnIP), the assignment of messages to files, and the
+// members `…Lesen`/`…Schreiben` of the file classes. Files belong to the client whose
+// institution code is their owner (`EigentümerIK`); users see the files of their clients only.
+#include "platform/server/datei_klassen.h"
+
+#include "platform/automation/coerce.h"
+#include "platform/server/bedingung_sql.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/nachricht.h"
+#include "platform/server/schema_spalten.h"
+#include "platform/server/session_intern.h"
+
+#include <QRegularExpression>
+
+namespace platform::server
+{
+
+using namespace platform::automation;
+
+namespace
+{
+
+using namespace spalten;
+
+Klasse* finden(std::vector<Klasse>& klassen, const char* name)
+{
+    for (Klasse& k : klassen)
+        if (Schema::schlüssel(k.name) == Schema::schlüssel(QString::fromUtf8(name)))
+            return &k;
+    return nullptr;
+}
+
+void ergänzen(Klasse& k, std::vector<Spalte> spalten)
+{
+    for (Spalte& s : spalten)
+        if (!k.spalte(s.name))
+            k.spalten.push_back(std::move(s));
+}
+
+/// An in-house partner file.
+class DateiInhausPartner : public DateiTabelle
+{
+public:
+    explicit DateiInhausPartner(const Klasse& k)
+        : DateiTabelle(k, "DateiInhausPartner")
+    { }
+};
+
+/// Files ready for fetching: of the user's clients only.
+class DateiAnIP : public TabellenObjekt
+{
+public:
+    using TabellenObjekt::TabellenObjekt;
+
+protected:
+    QString zugriffsFilter() override { return dateiMandantenFilter(db(), sitzung()); }
+};
+
+Variant benannt(const Args& args, const char* name)
+{
+    for (const NamedArgument& n : args.named)
+        if (memberKey(n.name) == memberKey(QString::fromUtf8(name)))
+            return n.value;
+    return Variant::missing();
+}
+
+} // namespace
+
+void dateiKlassenErgänzen(std::vector<Klasse>& klassen)
+{
+    for (const char* name : {"DateiKomPartner", "DateiInhausPartner"})
+        if (Klasse* k = finden(klassen, name))
+            ergänzen(*k,
+                {S("PhysischerDateiName"),
+                    L("VersandEinheitsTyp"),
+                    S("AbsenderIK"),
+                    S("Verzeichnis"),
+                    S("StatusVerarbeitung"),
+                    D("EinspielungBeginn"),
+                    D("EinspielungEnde"),
+                    D("PrüfungBeginn"),
+                    D("PrüfungEnde"),
+                    D("ÜbertragungBeginn"),
+                    D("ÜbertragungEnde"),
+                    L("AnzahlNachrichten"),
+                    L("AnzahlNachrichtenOk"),
+                    L("AnzahlNachrichtenFehler"),
+                    L("AnzahlZeilenDefekt"),
+                    S("DateiArt"),
+                    S("DateiReferenzNr"),
+                    B("TestDaten"),
+                    L("GesetzesVorlage"),
+                    B("EtikettenGedruckt")});
+    if (!finden(klassen, "DateiAnIP")) {
+        Klasse k {QStringLiteral("DateiAnIP"), QStringLiteral("DateiAnInhausPartner"), {}};
+        k.eintrag = QStringLiteral("{Nummer}; {NameKHV}");
+        k.rechtLesen = R("NachrichtAnzeigen");
+        k.rechtÄndern = R("NachrichtÄndern");
+        klassen.push_back(std::move(k));
+    }
+    ergänzen(*finden(klassen, "DateiAnIP"),
+        {S("Typ"),
+            L("Objekt"),
+            S("NameKHV"),
+            S("StatusVerarbeitung"),
+            S("EigentümerIK"),
+            S("Bereich"),
+            D("Bereitstellung"),
+            D("Abgeholt")});
+    if (!finden(klassen, "NachrichtenZuordnung")) {
+        Klasse k {QStringLiteral("NachrichtenZuordnung"),
+            QStringLiteral("NachrichtenZuordnung"),
+            {L("Nachricht"), L("VersandEinheitsTyp"), L("DateiNr"), L("Position")}};
+        k.eintrag = QStringLiteral("{Nachricht}; {DateiNr}");
+        k.sortierFeld = QStringLiteral("Nachricht");
+        k.rechtLesen = R("NachrichtAnzeigen");
+        k.rechtÄndern = R("NachrichtÄndern");
+        klassen.push_back(std::move(k));
+    }
+}
+
+ObjectRef dateiObjektErzeugen(const Klasse& k)
+{
+    const QString n = Schema::schlüssel(k.name);
+    if (n == Schema::schlüssel(QStringLiteral("DateiInhausPartner")))
+        return std::make_shared<DateiInhausPartner>(k);
+    if (n == Schema::schlüssel(QStringLiteral("DateiAnIP")))
+        return std::make_shared<DateiAnIP>(k);
+    return nullptr;
+}
+
+QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung)
+{
+    const auto erlaubt = erlaubteMandanten(sitzung);
+    if (!erlaubt)
+        return {};
+    QStringList iks;
+    if (!erlaubt->empty()) {
+        QStringList nummern;
+        for (qint32 m : *erlaubt)
+            nummern << QString::number(m);
+        QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" WHERE \"Nummer\" IN (")
+            + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        // Institution codes are digits; anything else never goes into the condition.
+        static const QRegularExpression ziffern(QStringLiteral("^\\d{1,12}$"));
+        while (q.next())
+            if (ziffern.match(q.value(0).toString()).hasMatch())
+                iks << QLatin1Char('\'') + q.value(0).toString() + QLatin1Char('\'');
+    }
+    const QString besitzer = QStringLiteral("COALESCE(\"EigentümerIK\", '') = ''");
+    if (iks.isEmpty())
+        return QLatin1Char('(') + besitzer + QLatin1Char(')');
+    return QLatin1Char('(') + besitzer + QStringLiteral(" OR \"EigentümerIK\" IN (") + iks.join(QStringLiteral(", "))
+        + QStringLiteral("))");
+}
+
+DateiTabelle::DateiTabelle(const Klasse& klasse, const char* stamm)
+    : TabellenObjekt(klasse)
+    , m_lesen(QString::fromUtf8(stamm) + QStringLiteral("Lesen"))
+    , m_schreiben(QString::fromUtf8(stamm) + QStringLiteral("Schreiben"))
+{ }
+
+QString DateiTabelle::zugriffsFilter()
+{
+    return dateiMandantenFilter(db(), sitzung());
+}
+
+bool DateiTabelle::eigenerAufruf(const QString& member, InvokeKind kind, Args& args)
+{
+    if (kind != InvokeKind::Method && kind != InvokeKind::PropertyGet)
+        return false;
+    const QString key = memberKey(member);
+    if (key == memberKey(m_lesen)) {
+        lesen(args);
+        return true;
+    }
+    if (key == memberKey(m_schreiben) && !args.named.empty()) {
+        schreiben(args);
+        return true;
+    }
+    return false;
+}
+
+void DateiTabelle::lesen(Args& args)
+{
+    lesenPrüfen();
+    const Variant n = benannt(args, "Nummer");
+    const qint32 nummer = intern::fehlt(n) ? aktuelleNummer() : toLong(n);
+    if (nummer <= 0)
+        serverFehler(QStringLiteral("Es ist keine Datei angegeben."));
+    const std::vector<std::vector<Variant>> zeile = auswählen(
+        {QStringLiteral("StatusVerarbeitung")}, QStringLiteral("WHERE Nummer = ") + QString::number(nummer));
+    if (zeile.empty())
+        serverFehler(QStringLiteral("Die Datei ") + QString::number(nummer) + QStringLiteral(" ist nicht vorhanden."));
+    std::vector<Variant> bindungen;
+    QSqlQuery q = db().ausführen(QStringLiteral("SELECT z.\"Nachricht\" FROM \"NachrichtenZuordnung\" z JOIN "
+                                                "\"VersandEinheitsTyp\" t ON t.\"Nummer\" = z.\"VersandEinheitsTyp\" "
+                                                "WHERE z.\"DateiNr\" = ? AND tessaro_fold(t.\"Tabelle\") = "
+                                                "tessaro_fold(?) ORDER BY z.\"Position\", z.\"Nachricht\""),
+        {qlonglong(nummer), klasse().tabelle});
+    while (q.next())
+        bindungen.push_back(Variant(int(q.value(0).toLongLong())));
+    SafeArray b = intern::liste(qint32(bindungen.size()));
+    for (size_t i = 0; i < bindungen.size(); ++i)
+        b(qint32(i + 1)) = bindungen[i];
+    for (NamedArgument& a : args.named) {
+        if (memberKey(a.name) == memberKey(QStringLiteral("Bindungen")))
+            a.value = b;
+        else if (memberKey(a.name) == memberKey(QStringLiteral("StatusVerarbeitung")))
+            a.value = Variant(intern::text(zeile[0][0]));
+    }
+}
+
+void DateiTabelle::schreiben(Args& args)
+{
+    ändernPrüfen();
+    const Klasse& k = klasse();
+    std::vector<std::pair<const Spalte*, Variant>> werte;
+    for (const NamedArgument& a : args.named) {
+        if (memberKey(a.name) == memberKey(QStringLiteral("Nummer")) || a.value.isMissing())
+            continue;
+        const Spalte* s = k.spalte(a.name);
+        if (!s || s->geschützt)
+            serverFehler(QStringLiteral("Das Feld ") + a.name + QStringLiteral(" ist in der Tabelle ") + k.tabelle
+                + QStringLiteral(" nicht vorhanden."));
+        Variant w = a.value;
+        if (s->typ == Spaltentyp::Date && w.isDate() && w.asDate() == 0)
+            w = Variant::null(); // the empty date
+        db().schreiben(w, s->typ); // raises 13 for a value of the wrong kind
+        werte.emplace_back(s, w);
+    }
+    if (bearbeitet()) {
+        for (const auto& [s, w] : werte)
+            setzen(s->name, w);
+        return;
+    }
+    const Variant n = benannt(args, "Nummer");
+    qint32 nummer = intern::fehlt(n) ? 0 : toLong(n);
+    Datenbank& d = db();
+    if (nummer > 0) {
+        zugriffPrüfen(nummer);
+        if (werte.empty())
+            return;
+        QStringList zuweisungen;
+        QVariantList gebunden;
+        for (const auto& [s, w] : werte) {
+            zuweisungen << SqlBauer::name(s->name) + QStringLiteral(" = ?");
+            gebunden << d.schreiben(w, s->typ);
+        }
+        gebunden << qlonglong(nummer);
+        QSqlQuery q = d.ausführen(QStringLiteral("UPDATE ") + SqlBauer::name(k.tabelle) + QStringLiteral(" SET ")
+                + zuweisungen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"Nummer\" = ?"),
+            gebunden);
+        if (q.numRowsAffected() == 0)
+            serverFehler(
+                QStringLiteral("Die Datei ") + QString::number(nummer) + QStringLiteral(" ist nicht vorhanden."));
+        return;
+    }
+    // A new file: its owner must be one of the user's clients.
+    const QString filter = zugriffsFilter();
+    nummer = d.neueNummer(k.tabelle);
+    QStringList namen {QStringLiteral("\"Nummer\"")};
+    QVariantList gebunden {qlonglong(nummer)};
+    for (const auto& [s, w] : werte) {
+        namen << SqlBauer::name(s->name);
+        gebunden << d.schreiben(w, s->typ);
+    }
+    d.beginTrans();
+    try {
+        d.ausführen(QStringLiteral("INSERT INTO ") + SqlBauer::name(k.tabelle) + QStringLiteral(" (")
+                + namen.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+                + QStringList(namen.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'),
+            gebunden);
+        if (!filter.isEmpty()
+            && !d.ausführen(QStringLiteral("SELECT 1 FROM ") + SqlBauer::name(k.tabelle)
+                         + QStringLiteral(" WHERE \"Nummer\" = ? AND ") + filter,
+                     {qlonglong(nummer)})
+                    .next())
+            serverFehler(QStringLiteral("Keine Berechtigung für die Dateien dieses Mandanten."));
+        d.commitTrans();
+    } catch (...) {
+        if (d.transaktionsTiefe() > 0)
+            d.rollbackTrans();
+        throw;
+    }
+    for (NamedArgument& a : args.named)
+        if (memberKey(a.name) == memberKey(QStringLiteral("Nummer")))
+            a.value = Variant(int(nummer));
+}
+
+} // namespace platform::server

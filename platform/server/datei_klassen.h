@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The classes of transfer files: files exchanged with partners and in-house partners, the files
+// ready for fetching, and the assignment of messages to files.
+#pragma once
+
+#include "platform/automation/object.h"
+#include "platform/server/schema.h"
+#include "platform/server/tabellen_objekt.h"
+
+#include <vector>
+
+namespace platform::server
+{
+
+struct SitzungsDaten;
+class Datenbank;
+
+/// Adds the columns and classes of transfer files to the declarations (columns another
+/// declaration already has are kept).
+void dateiKlassenErgänzen(std::vector<Klasse>& klassen);
+
+/// The server objects of the file classes with members of their own; null for other names.
+platform::automation::ObjectRef dateiObjektErzeugen(const Klasse& klasse);
+
+/// The condition (SQL) on a file table's "EigentümerIK" that keeps the files of clients the
+/// user may not see out; "" when the user may see every client.
+QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung);
+
+/// A file table with the members the clients call on every kind of file: `…Lesen` (named
+/// `Nummer`, out `Bindungen`: the numbers of the file's messages in file order, out
+/// `StatusVerarbeitung`) and `…Schreiben` with named fields (the record being edited, else the
+/// file `Nummer` names, else a new file whose number goes back in `Nummer`). A `…Schreiben`
+/// without named arguments is left to the class's own members. Only files of the user's clients.
+class DateiTabelle : public TabellenObjekt
+{
+public:
+    DateiTabelle(const Klasse& klasse, const char* stamm);
+
+protected:
+    bool eigenerAufruf(
+        const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args) override;
+    QString zugriffsFilter() override;
+
+private:
+    void lesen(platform::automation::Args& args);
+    void schreiben(platform::automation::Args& args);
+    QString m_lesen;
+    QString m_schreiben;
+};
+
+} // namespace platform::server

@@ -1,0 +1,651 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The demo hospital installation's partners, cases and messages: insurers with their groups,
+// hospitals with their group, providers, a few hundred hospital cases with their insurer cases
+// and a few thousand messages of the §301, §302 and §105 procedures in every status, with bound
+// texts, bindings and supplements. Messages are split into the segment tables by the message
+// members' own routine. The benchmark set is the same installation with far more cases.
+#include "platform/server/demo_faelle.h"
+
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/fall_klassen.h"
+#include "platform/server/nachricht.h"
+#include "platform/server/struktur_katalog.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+
+namespace platform::server
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+namespace
+{
+
+using W = std::vector<std::pair<const char*, Variant>>;
+
+/// A fixed sequence of pseudo-random numbers, so that every demo installation is the same.
+class Würfel
+{
+public:
+    int operator()(int n)
+    {
+        m_stand = m_stand * 6364136223846793005ULL + 1442695040888963407ULL;
+        return int((m_stand >> 33) % quint64(n));
+    }
+
+private:
+    quint64 m_stand = 20260301;
+};
+
+Variant tag(int tageZurück)
+{
+    return Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-tageZurück)));
+}
+
+QString jjjjmmtt(const QDate& d)
+{
+    return d.toString(QStringLiteral("yyyyMMdd"));
+}
+
+/// A segment of a structure key with its values from element 2; the rest of the key's elements
+/// hold the empty text.
+Variant segment(const char* schlüssel, std::initializer_list<QString> werte)
+{
+    const KatalogSegmentVariante* v = StrukturKatalog::instanz().variante(QString::fromUtf8(schlüssel));
+    Q_ASSERT(v);
+    SafeArray s(0, v->elemente - 1);
+    s(0) = Variant(v->schlüssel);
+    s(1) = Variant(v->tag);
+    qint32 i = 2;
+    for (const QString& w : werte)
+        if (i < v->elemente)
+            s(i++) = Variant(w);
+    for (; i < v->elemente; ++i)
+        s(i) = Variant(QString(QLatin1String("")));
+    return s;
+}
+
+struct Partner
+{
+    const char* ik;
+    const char* name;
+    const char* ort;
+};
+
+const Partner kassen[] = {{"101000015", "Musterkasse Nord", "Hamburg"},
+    {"102000026", "Betriebskrankenkasse Süd", "München"},
+    {"103000037", "AOK Musterland", "Hannover"},
+    {"104000048", "Techniker Ersatzkasse Demo", "Hamburg"},
+    {"105000059", "IKK Handwerk", "Köln"},
+    {"106000060", "Knappschaft Demo", "Bochum"},
+    {"107000071", "DAK Demo", "Hamburg"},
+    {"108000082", "Private Krankenversicherung Demo", "Düsseldorf"}};
+const Partner krankenhäuser[] = {{"260100013", "Klinikum Musterstadt", "Musterstadt"},
+    {"260100024", "St. Jürgen Krankenhaus", "Bad Übersee"},
+    {"260100046", "Kreiskrankenhaus Nordheide", "Nordheide"},
+    {"260100057", "Rehaklinik Seeblick", "Seeblick"}};
+/// Providers of §302 (the first two) and §105 (the others), each a client of hospital 1 or 2.
+const Partner leistungserbringer[] = {{"330100011", "Physiotherapie am Markt", "Musterstadt"},
+    {"330100022", "Sanitätshaus Gesund", "Bad Übersee"},
+    {"460100013", "Pflegedienst Sonnenschein", "Musterstadt"},
+    {"460100024", "Ambulante Pflege Nord", "Bad Übersee"}};
+
+const char* const nachnamen[] = {"Müller",
+    "Schmidt",
+    "Schneider",
+    "Fischer",
+    "Weber",
+    "Meyer",
+    "Wagner",
+    "Becker",
+    "Schulz",
+    "Hoffmann",
+    "Schäfer",
+    "Koch",
+    "Bauer",
+    "Richter",
+    "Klein",
+    "Wolf",
+    "Schröder",
+    "Neumann",
+    "Schwarz",
+    "Zimmermann",
+    "Braun",
+    "Krüger",
+    "Hofmann",
+    "Hartmann"};
+const char* const vornamen[] = {"Anna",
+    "Jürgen",
+    "Maria",
+    "Peter",
+    "Ursula",
+    "Klaus",
+    "Monika",
+    "Hans",
+    "Renate",
+    "Günter",
+    "Sabine",
+    "Jörg",
+    "Käthe",
+    "Stefan",
+    "Brigitte",
+    "Thomas"};
+const char* const straßen[] = {"Hauptstraße", "Lindenweg", "Am Markt", "Gartenstraße", "Schulstraße", "Bahnhofstraße"};
+
+/// Every message status; the common ones more often.
+const char* const statusFolge = "SOCRSOCDFMESLGHVNPOSCR";
+
+/// Writes the demo rows through the demo's row writer and the message members' segment split.
+class DemoFüller
+{
+public:
+    DemoFüller(Datenbank& db, const DemoZeileEinfügen& einfügen)
+        : m_db(db)
+        , m_einfügen(einfügen)
+    { }
+
+    void partner()
+    {
+        const qint32 rzNord = m_einfügen("Rechenzentrum",
+            W {{"IK", QStringLiteral("660100011")},
+                {"Name", QStringLiteral("Abrechnungszentrum Nord")},
+                {"Ort", QStringLiteral("Kiel")}});
+        const qint32 rzSüd = m_einfügen("Rechenzentrum",
+            W {{"IK", QStringLiteral("660100022")},
+                {"Name", QStringLiteral("Datenannahmestelle Süd")},
+                {"Ort", QStringLiteral("Augsburg")}});
+        const qint32 kkGruppeAOK = m_einfügen("KrankenkassenGruppe",
+            W {{"IK", QStringLiteral("109000093")},
+                {"Name", QStringLiteral("AOK-Verbund Demo")},
+                {"Ort", QStringLiteral("Berlin")}});
+        const qint32 kkGruppeEK = m_einfügen("KrankenkassenGruppe",
+            W {{"IK", QStringLiteral("109100014")},
+                {"Name", QStringLiteral("Ersatzkassen-Verbund Demo")},
+                {"Ort", QStringLiteral("Berlin")}});
+        QSqlQuery d = m_db.ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"DAV\""));
+        const qint32 dav = d.next() ? qint32(d.value(0).toLongLong()) : 0;
+        int i = 0;
+        for (const Partner& p : kassen) {
+            const QString ik = QString::fromUtf8(p.ik);
+            const bool vorhanden = i < 2; // the base installation has the first two
+            const qint32 gruppe = i % 2 == 0 ? kkGruppeAOK : kkGruppeEK;
+            const QString gruppenIK = i % 2 == 0 ? QStringLiteral("109000093") : QStringLiteral("109100014");
+            if (vorhanden)
+                m_db.ausführen(QStringLiteral("UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe\" = ?, \"IKKKG\" = ?, "
+                                              "\"Funktion\" = 'KV', \"Aktiv\" = ? WHERE \"IK\" = ?"),
+                    {qlonglong(gruppe), gruppenIK, m_db.schreiben(Variant(true), Spaltentyp::Boolean), ik});
+            else
+                m_einfügen("Krankenkasse",
+                    W {{"IK", ik},
+                        {"Name", QString::fromUtf8(p.name)},
+                        {"Ort", QString::fromUtf8(p.ort)},
+                        {"Kassenart", i == 7 ? QStringLiteral("PKV") : QStringLiteral("GKV")},
+                        {"KrankenkassenGruppe", int(gruppe)},
+                        {"IKKKG", gruppenIK},
+                        {"Funktion", QStringLiteral("KV")},
+                        {"Aktiv", true}});
+            // The card IK of each insurer, and one older card IK.
+            m_einfügen("KartenIKZuordnung", W {{"IKKarte", ik}, {"IKKK", ik}});
+            if (i == 2)
+                m_einfügen("KartenIKZuordnung", W {{"IKKarte", QStringLiteral("103999991")}, {"IKKK", ik}});
+            // Each insurer's messages go through the demo's acceptance office, under every procedure.
+            m_einfügen("KommunikationsPartner",
+                W {{"IK", ik},
+                    {"Typ", QStringLiteral("KK")},
+                    {"DAV", int(dav)},
+                    {"DAV302", int(dav)},
+                    {"DAV105", int(dav)},
+                    {"DAVPKV", int(dav)}});
+            ++i;
+        }
+        const qint32 khGruppe = m_einfügen("KrankenhausGruppe",
+            W {{"IK", QStringLiteral("260199999")},
+                {"Name", QStringLiteral("Klinikverbund Musterland")},
+                {"Ort", QStringLiteral("Musterstadt")}});
+        i = 0;
+        for (const Partner& p : krankenhäuser) {
+            const QString ik = QString::fromUtf8(p.ik);
+            if (i < 2)
+                m_db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppe\" = ?, "
+                                              "\"Einrichtungstyp\" = 'KH' WHERE \"IK\" = ?"),
+                    {qlonglong(khGruppe), ik});
+            else
+                m_einfügen("Krankenhaus",
+                    W {{"IK", ik},
+                        {"Name", QString::fromUtf8(p.name)},
+                        {"Ort", QString::fromUtf8(p.ort)},
+                        {"KrankenhausGruppe", int(khGruppe)},
+                        {"Einrichtungstyp", i == 3 ? QStringLiteral("KL") : QStringLiteral("KH")},
+                        {"Aktiv", true}});
+            m_einfügen("InhausPartner",
+                W {{"IK", ik}, {"Name", QString::fromUtf8(p.name)}, {"RechenZentrumNr", int(i % 2 ? rzSüd : rzNord)}});
+            ++i;
+        }
+        i = 0;
+        for (const Partner& p : leistungserbringer) {
+            m_einfügen("Leistungserbringer",
+                W {{"IK", QString::fromUtf8(p.ik)},
+                    {"Name", QString::fromUtf8(p.name)},
+                    {"Ort", QString::fromUtf8(p.ort)},
+                    {"KrankenhausNr", i % 2 + 1},
+                    {"GesetzesVorlage", i < 2 ? 2 : 7},
+                    {"Aktiv", true}});
+            ++i;
+        }
+    }
+
+    void einstellungen()
+    {
+        auto einstellung = [&](const char* kennung, const char* ref1, const char* wert, int typ) {
+            m_einfügen("Einstellung",
+                W {{"Kennung", QString::fromUtf8(kennung)},
+                    {"Referenz1", QString::fromUtf8(ref1)},
+                    {"Referenz2", QString()},
+                    {"Wert", QString::fromUtf8(wert)},
+                    {"Typ", typ}});
+        };
+        // The medical-supply store's labels carry no sums.
+        einstellung("ETIKETTEN_OHNE_SUMMEN", "330100022", "True", 11);
+        einstellung("EINLESEN_OHNE_SICHERUNG_IN_DB", "", "False", 11);
+
+        // Key tables: (key, text) entries.
+        using Einträge = std::vector<std::pair<const char*, const char*>>;
+        auto verzeichnis = [&](const char* kennung, const char* bezeichnung, const Einträge& einträge) {
+            SafeArray werte(0, qint32(einträge.size()));
+            werte(0) = Variant::missing();
+            qint32 i = 0;
+            for (const auto& [schlüssel, text] : einträge)
+                werte(++i) = SafeArray::of({Variant::missing(),
+                    Variant(QString::fromUtf8(schlüssel)),
+                    Variant(false),
+                    Variant(QString()),
+                    Variant(QString()),
+                    Variant(QString()),
+                    Variant(QString::fromUtf8(text))});
+            m_einfügen("SchluesselVerzeichnis",
+                W {{"Kennung", QString::fromUtf8(kennung)},
+                    {"SchlüsselPosition", 1},
+                    {"SchlüsselLänge", 1},
+                    {"Bezeichnung", QString::fromUtf8(bezeichnung)},
+                    {"Werte", Variant(werte)}});
+        };
+        verzeichnis("NachrichtStatus",
+            "Nachrichtenstatus",
+            {{"D", "drucken"},
+                {"F", "Papierverf."},
+                {"R", "gelesen"},
+                {"M", "verändert"},
+                {"C", "geprüft"},
+                {"E", "fehlerhaft"},
+                {"S", "abgegrenzt"},
+                {"L", "gelöscht"},
+                {"O", "OK"},
+                {"G", "angehalten m."},
+                {"H", "angehalten"},
+                {"V", "verdichtet"},
+                {"N", "N.Filter"},
+                {"P", "vorProdStart"}});
+        verzeichnis("DateiStatus",
+            "Dateistatus",
+            {{"B", "bereitgestellt"},
+                {"W", "wartet auf Versand"},
+                {"S", "gesendet"},
+                {"Q", "quittiert"},
+                {"E", "fehlerhaft"},
+                {"A", "abgeholt"}});
+    }
+
+    /// A hospital case with its insurer cases and its §301 messages.
+    void fall(int n)
+    {
+        const int kh = n % 7 < 3 ? 0 : n % 7 < 5 ? 1 : n % 7 == 5 ? 2 : 3;
+        const Partner& haus = krankenhäuser[kh];
+        const int kasse = w(7); // the private insurer only through its own procedure
+        const int aufnahme = 5 + w(180);
+        const bool entlassen = aufnahme > 12 && w(4) != 0;
+        const int dauer = 2 + w(10);
+        const QDate aufnahmeTag = QDate::currentDate().addDays(-aufnahme);
+        const QString name = QString::fromUtf8(nachnamen[w(std::size(nachnamen))]);
+        const QString vorname = QString::fromUtf8(vornamen[w(std::size(vornamen))]);
+        const QString geboren = jjjjmmtt(QDate(1935 + w(70), 1 + w(12), 1 + w(28)));
+        const QString geschlecht = w(2) ? QStringLiteral("W") : QStringLiteral("M");
+        const QString straße
+            = QString::fromUtf8(straßen[w(std::size(straßen))]) + QLatin1Char(' ') + QString::number(1 + w(80));
+        const QString fallNr = QStringLiteral("A") + QString::number(2026000 + n);
+        const QString kvNr = QStringLiteral("A") + QString::number(100000000 + n * 7919 % 899999999);
+        const QString plz = QString::number(10000 + w(89999));
+        Variant hinweis = Variant(SafeArray(0, -1));
+        if (n % 9 == 0)
+            hinweis = SafeArray::of({Variant(QStringLiteral("Kostenübernahme telefonisch angefragt")),
+                Variant(QStringLiteral("Rückruf der Kasse erbeten"))});
+
+        const qint32 fallKH = m_einfügen("FallKH",
+            W {{"IKKH", QString::fromUtf8(haus.ik)},
+                {"KHNr", kh + 1},
+                {"FallNrKH", fallNr},
+                {"Name", name},
+                {"Vorname", vorname},
+                {"Geburtsdatum", geboren},
+                {"Strasse", straße},
+                {"Postleitzahl", plz},
+                {"Wohnort", QString::fromUtf8(haus.ort)},
+                {"Länderkennzeichen", QStringLiteral("D")},
+                {"Aufnahmedatum", tag(aufnahme)},
+                {"EntlaßDatum", entlassen ? tag(aufnahme - dauer) : Variant::null()},
+                {"VorläufugeID", n % 23 == 0},
+                {"Geschlecht", geschlecht},
+                {"Fachabteilung", n % 3 == 0 ? QStringLiteral("0100") : QStringLiteral("1500")},
+                {"KHVersichertenKennz", fallNr},
+                {"Vorsystem", 1},
+                {"HinweisText", hinweis},
+                {"Status", n % 41 == 0 ? QStringLiteral("L") : QString()},
+                {"PatID", QStringLiteral("P") + QString::number(500000 + n)},
+                {"IKKK", QString::fromUtf8(kassen[kasse].ik)},
+                {"Erfasst", tag(aufnahme)}});
+        const int kassenAnzahl = n % 5 == 0 ? 2 : 1;
+        std::vector<qint32> fälleKK;
+        for (int k = 0; k < kassenAnzahl; ++k) {
+            const Partner& kk = kassen[(kasse + k * 3) % 7];
+            fälleKK.push_back(m_einfügen("FallKK",
+                W {{"IKKH", QString::fromUtf8(haus.ik)},
+                    {"FallNrKH", fallNr},
+                    {"FallNr", int(fallKH)},
+                    {"IKKK", QString::fromUtf8(kk.ik)},
+                    {"IKKARTE", QString::fromUtf8(kk.ik)},
+                    {"FallNrKK", QStringLiteral("KK") + QString::number(700000 + n)},
+                    {"SperrKennzeichen", false},
+                    {"FallKKStorniert", false},
+                    {"KrankenversichertenNr", kvNr},
+                    {"Versichertenstatus", QStringLiteral("10000")},
+                    {"KHVersichertenKennz", fallNr},
+                    {"NameVersicherter", name},
+                    {"VornameVersicherter", vorname},
+                    {"GeburtsdatumVersicherter", geboren},
+                    {"Strasse", straße},
+                    {"Postleitzahl", plz},
+                    {"Wohnort", QString::fromUtf8(haus.ort)},
+                    {"Länderkennzeichen", QStringLiteral("D")},
+                    {"AufnahmeDatum", tag(aufnahme)},
+                    {"EntlaßDatum", entlassen ? tag(aufnahme - dauer) : Variant::null()},
+                    {"GeschlechtKK", geschlecht},
+                    {"RolleKostenträger", QStringLiteral("1")},
+                    {"IKKrankenkassenGruppe",
+                        kasse % 2 == 0 ? QStringLiteral("109000093") : QStringLiteral("109100014")},
+                    {"IstAbgeschlossen", entlassen && n % 3 == 0},
+                    {"IKKKanKH", QString::fromUtf8(kk.ik)},
+                    {"Funktion", QStringLiteral("KV")},
+                    {"AufnahmeGrund", QStringLiteral("0101")}}));
+        }
+
+        // The case's messages: admission, an extension, discharge and invoice from the hospital;
+        // cost coverage and payment from the insurer; now and then an error message.
+        const QString khIK = QString::fromUtf8(haus.ik);
+        const QString kkIK = QString::fromUtf8(kassen[kasse].ik);
+        const Variant inv = segment("INV", {kvNr, QStringLiteral("10000"), {}, {}, {}, fallNr});
+        const Variant nad = segment("NAD", {name, vorname, geschlecht, geboren, straße, plz});
+        auto kopf = [&](const char* vk, bool vonKH) {
+            return segment(
+                "FKT", {QString::fromUtf8(vk), QStringLiteral("01"), vonKH ? khIK : kkIK, vonKH ? kkIK : khIK});
+        };
+        const QString aufnahmeText = jjjjmmtt(aufnahmeTag);
+        nachricht(1,
+            "AUFN",
+            {kopf("10", true),
+                inv,
+                nad,
+                segment("AUF", {aufnahmeText, QStringLiteral("0800"), QStringLiteral("0101"), QStringLiteral("1500")})},
+            fallKH,
+            fälleKK[0],
+            kh + 1,
+            true,
+            aufnahme);
+        if (kassenAnzahl == 2)
+            nachricht(1,
+                "AUFN",
+                {kopf("10", true), inv, nad, segment("AUF", {aufnahmeText})},
+                fallKH,
+                fälleKK[1],
+                kh + 1,
+                true,
+                aufnahme);
+        if (w(2) == 0)
+            nachricht(10,
+                "KOUB",
+                {kopf("10", false), inv, nad, segment("KOS", {jjjjmmtt(aufnahmeTag.addDays(14)), QStringLiteral("1")})},
+                fallKH,
+                fälleKK[0],
+                kh + 1,
+                false,
+                aufnahme - 1);
+        if (dauer > 7)
+            nachricht(2,
+                "VERL",
+                {kopf("10", true), inv, nad, segment("DAU", {aufnahmeText})},
+                fallKH,
+                fälleKK[0],
+                kh + 1,
+                true,
+                aufnahme - 7);
+        if (!entlassen)
+            return;
+        const QString entlassText = jjjjmmtt(aufnahmeTag.addDays(dauer));
+        nachricht(3,
+            "ENTL",
+            {kopf("10", true), inv, nad, segment("ENT", {entlassText, QStringLiteral("0900"), QStringLiteral("019")})},
+            fallKH,
+            fälleKK[0],
+            kh + 1,
+            true,
+            aufnahme - dauer);
+        const QString betrag = QString::number(1500 + w(9000)) + QStringLiteral(",") + QString::number(10 + w(89));
+        const qint32 rechnung = nachricht(7,
+            "RECH",
+            {kopf("10", true),
+                inv,
+                nad,
+                segment("REC",
+                    {QStringLiteral("R") + QString::number(880000 + n),
+                        entlassText,
+                        QStringLiteral("01"),
+                        aufnahmeText,
+                        betrag})},
+            fallKH,
+            fälleKK[0],
+            kh + 1,
+            true,
+            aufnahme - dauer - 1);
+        if (w(2) == 0)
+            nachricht(11,
+                "ZAHL",
+                {kopf("10", false), inv, segment("ZLG", {betrag, QStringLiteral("01")})},
+                fallKH,
+                fälleKK[0],
+                kh + 1,
+                false,
+                aufnahme - dauer - 10);
+        if (w(11) == 0) {
+            const qint32 fehler = nachricht(18,
+                "FEHL",
+                {kopf("10", false),
+                    segment("FHL", {QStringLiteral("12345"), QStringLiteral("Rechnungsbetrag unplausibel")})},
+                fallKH,
+                fälleKK[0],
+                kh + 1,
+                false,
+                aufnahme - dauer - 5);
+            binden(fehler, rechnung, "Fehler");
+        }
+    }
+
+    /// An invoice of a provider of §302 or §105 with its supplement row; several of them are
+    /// condensed into a collective invoice.
+    void abrechnung(int n, bool pflege)
+    {
+        const int l = pflege ? 2 + n % 2 : n % 2;
+        const Partner& le = leistungserbringer[l];
+        const Partner& kk = kassen[w(7)];
+        const QString leIK = QString::fromUtf8(le.ik);
+        const QString kkIK = QString::fromUtf8(kk.ik);
+        const QString name = QString::fromUtf8(nachnamen[w(std::size(nachnamen))]);
+        const QString vorname = QString::fromUtf8(vornamen[w(std::size(vornamen))]);
+        const QString rechnungsNr = (pflege ? QStringLiteral("P") : QStringLiteral("H")) + QString::number(550000 + n);
+        const int alter = 3 + w(150);
+        const int brutto = 2000 + w(40000);
+        const int zuzahlung = pflege ? 0 : w(1000);
+        std::vector<Variant> segmente;
+        if (pflege)
+            segmente = {segment("7FKT1", {QStringLiteral("01"), {}, {}, leIK, kkIK}),
+                segment("7INV", {QStringLiteral("P") + QString::number(300000000 + n), QStringLiteral("1")}),
+                segment("7NAD", {name, vorname, QStringLiteral("19400101")}),
+                segment("7REC", {{}, rechnungsNr, jjjjmmtt(QDate::currentDate().addDays(-alter))})};
+        else
+            segmente = {segment("6FKT5", {QStringLiteral("01"), leIK, {}, kkIK}),
+                segment("6INV", {QStringLiteral("H") + QString::number(400000000 + n), QStringLiteral("10000")}),
+                segment("6NAD", {name, vorname, QStringLiteral("19500101")}),
+                segment("6REC1", {rechnungsNr, jjjjmmtt(QDate::currentDate().addDays(-alter))})};
+        const qint32 nr = nachricht(pflege ? 40 : 19, pflege ? "PLAA" : "SLLA", segmente, 0, 0, l % 2 + 1, true, alter);
+        m_einfügen(pflege ? "NachrichtenZusatz105" : "NachrichtenZusatz302",
+            W {{"NachrichtNr", int(nr)},
+                {"LeistungsErbringerIK", leIK},
+                {"KrankenkassenIK", kkIK},
+                {"IKKKG", n % 2 ? QStringLiteral("109000093") : QStringLiteral("109100014")},
+                {"RechnungsNr", rechnungsNr},
+                {"BelegNr", QString::number(10000 + n)},
+                {"RechnungsDatum", tag(alter)},
+                {"Bruttobetrag", QString::number(brutto)},
+                {"Zuzahlung", QString::number(zuzahlung)},
+                {"Abrechnungsmonat", QDate::currentDate().addDays(-alter).toString(QStringLiteral("yyyyMM"))},
+                {"NameVersicherter", name},
+                {"VornameVersicherter", vorname},
+                {"Positionen",
+                    SafeArray::of({Variant(),
+                        SafeArray::of({Variant(), Variant(QStringLiteral("X0101")), Variant(1), Variant(brutto)})})}});
+        // Every fifth invoice is condensed into the provider's collective invoice of the month.
+        if (n % 5 == 4) {
+            m_db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'V' WHERE \"Nummer\" = ?"),
+                {qlonglong(nr)});
+            const qint32 gesamt = nachricht(pflege ? 41 : 21,
+                pflege ? "PLGA" : "SLGA",
+                {pflege ? segment("7FKT1", {QStringLiteral("01"), {}, {}, leIK, kkIK})
+                        : segment("6FKT5", {QStringLiteral("01"), leIK, {}, kkIK})},
+                0,
+                0,
+                l % 2 + 1,
+                true,
+                alter);
+            binden(nr, gesamt, "Verdichtung");
+        }
+    }
+
+    qint32 nachrichten() const { return m_nachrichten; }
+
+private:
+    int w(int n) { return m_würfel(n); }
+    int w(size_t n) { return m_würfel(int(n)); }
+
+    qint32 nachricht(qint32 variante,
+        const char* kennung,
+        const std::vector<Variant>& segmente,
+        qint32 fallKH,
+        qint32 fallKK,
+        int mandant,
+        bool vonKH,
+        int tageZurück)
+    {
+        const int z = m_nachrichten++;
+        const QString status = QString(QLatin1Char(statusFolge[z % int(qstrlen(statusFolge))]));
+        qint32 hinweis = 0;
+        qint32 system = 0;
+        // Bound texts: a note now and then, the system note of every message that was changed.
+        if (z % 13 == 0)
+            hinweis = text(QStringLiteral("Rücksprache mit der Abrechnung halten.\r\n"));
+        if (status != QLatin1String("S") && status != QLatin1String("O"))
+            system = text(QStringLiteral("Nachricht eingelesen.\r\n-- ")
+                + QDateTime::currentDateTime().addDays(-tageZurück).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+                + QStringLiteral(" Benutzer ADMIN --\r\n"));
+        std::vector<Variant> alle {Variant::null()};
+        alle.insert(alle.end(), segmente.begin(), segmente.end());
+        const Variant gesendet = tag(tageZurück);
+        const qint32 nr = m_einfügen("Nachricht",
+            W {{"NachrichtenKennung", QString::fromUtf8(kennung)},
+                {"NachrichtenTypVariante", int(variante)},
+                {"NachrichtStatus", status},
+                {"NachrichtDatum", gesendet},
+                {"Eingelesen", gesendet},
+                {"Herkunft", vonKH ? QStringLiteral("KH") : QStringLiteral("KK")},
+                {"Empfänger", vonKH ? QStringLiteral("KK") : QStringLiteral("KH")},
+                {"TestNachricht", false},
+                {"Vorsystem", 1},
+                {"FallNr", int(fallKH)},
+                {"FallNrKK", QString::number(fallKK)},
+                {"BearbeitungsStatus",
+                    z % 17 == 0      ? 1
+                        : z % 5 == 0 ? 2
+                                     : 0},
+                {"HinweisText", int(hinweis)},
+                {"SystemHinweis", int(system)},
+                {"Benutzer", QStringLiteral("ADMIN")},
+                {"Mandant", mandant},
+                {"Gelöscht", false},
+                {"Bindungen", Variant(SafeArray::of({Variant::null()}))},
+                {"GebundenAn", Variant(SafeArray::of({Variant::null()}))}});
+        const QStringList tabellen = segmente::schreiben(m_db, nr, SafeArray::of(std::move(alle)));
+        m_db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 "
+                                      "WHERE \"Nummer\" = ?"),
+            {tabellen.join(QLatin1Char(';')), qlonglong(nr)});
+        return nr;
+    }
+
+    qint32 text(const QString& inhalt) { return m_einfügen("Texte", W {{"Text", inhalt}}); }
+
+    /// Binds message `gebunden` into message `an`, as the message dialogs store it.
+    void binden(qint32 gebunden, qint32 an, const char* art)
+    {
+        m_einfügen("NachrichtenBindung",
+            W {{"Nachricht", int(gebunden)},
+                {"GebundenAn", int(an)},
+                {"ObjektTyp", 27},
+                {"Art", QString::fromUtf8(art)}});
+        m_db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"GebundenAn\" = ? WHERE \"Nummer\" = ?"),
+            {m_db.schreiben(
+                 SafeArray::of({Variant::null(), SafeArray::of({Variant::null(), Variant(27), Variant(int(an))})}),
+                 Spaltentyp::Array),
+                qlonglong(gebunden)});
+        m_db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),
+            {m_db.schreiben(SafeArray::of({Variant::null(), Variant(int(gebunden))}), Spaltentyp::Array),
+                qlonglong(an)});
+    }
+
+    Datenbank& m_db;
+    const DemoZeileEinfügen& m_einfügen;
+    Würfel m_würfel;
+    qint32 m_nachrichten = 0;
+};
+
+} // namespace
+
+DemoZahlen demoFälleFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, DemoUmfang umfang)
+{
+    DemoZahlen zahlen;
+    if (umfang == DemoUmfang::OhneFälle)
+        return zahlen;
+    DemoFüller füller(db, einfügen);
+    füller.partner();
+    füller.einstellungen();
+    const int faktor = umfang == DemoUmfang::Benchmark ? 20 : 1;
+    zahlen.fälle = 300 * faktor;
+    for (int n = 0; n < zahlen.fälle; ++n)
+        füller.fall(n);
+    for (int n = 0; n < 450 * faktor; ++n)
+        füller.abrechnung(n, false);
+    for (int n = 0; n < 450 * faktor; ++n)
+        füller.abrechnung(n, true);
+    zahlen.nachrichten = füller.nachrichten();
+    return zahlen;
+}
+
+} // namespace platform::server

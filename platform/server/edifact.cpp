@@ -1,0 +1,324 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading and writing interchanges in EDIFACT syntax. The reader walks the text once: syntax
+// marks (from UNA when the file starts with it), release characters, segments, and the envelope
+// UNB … UNZ with its messages UNH … UNT, whose counts and references it checks. Line breaks
+// between segments are skipped.
+#include "platform/server/edifact.h"
+
+namespace platform::server::edifact
+{
+
+namespace
+{
+
+bool gültigeKennung(const QString& tag)
+{
+    if (tag.size() != 3)
+        return false;
+    for (QChar c : tag)
+        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+            return false;
+    return true;
+}
+
+class Leser
+{
+public:
+    explicit Leser(Übertragung& ü)
+        : m_ü(ü)
+    { }
+
+    void lesen(const QString& text)
+    {
+        const QChar* p = text.constData();
+        const qsizetype n = text.size();
+        qsizetype i = 0;
+        if (text.startsWith(QLatin1String("UNA"))) {
+            if (n < 9) {
+                melden(0,
+                    QStringLiteral("UNA"),
+                    1,
+                    0,
+                    QStringLiteral("Die Vorgabe der Trennzeichen (UNA) ist unvollständig."),
+                    "E001");
+                return;
+            }
+            m_komponente = p[3];
+            m_daten = p[4];
+            m_frei = p[6] == QLatin1Char(' ') ? QChar() : p[6];
+            m_ende = p[8];
+            if (m_komponente == m_daten || m_komponente == m_ende || m_daten == m_ende
+                || (!m_frei.isNull() && (m_frei == m_komponente || m_frei == m_daten || m_frei == m_ende))) {
+                melden(0,
+                    QStringLiteral("UNA"),
+                    1,
+                    0,
+                    QStringLiteral("Die Trennzeichen in UNA sind nicht verschieden."),
+                    "E002");
+                return;
+            }
+            i = 9;
+        }
+        bool leer = true;
+        QString wert;
+        while (i < n) {
+            const QChar c = p[i++];
+            if (c == m_frei && !m_frei.isNull()) {
+                if (i >= n) {
+                    m_offen.push_back({0,
+                        {},
+                        0,
+                        m_element,
+                        QStringLiteral("Die Datei endet mit einem Freigabezeichen."),
+                        QStringLiteral("E003")});
+                    break;
+                }
+                const QChar f = p[i++];
+                if (f != m_komponente && f != m_daten && f != m_ende && f != m_frei)
+                    m_offen.push_back({0,
+                        {},
+                        0,
+                        m_element,
+                        QStringLiteral("Ungültiges Freigabezeichen vor \"") + f + QStringLiteral("\"."),
+                        QStringLiteral("E004")});
+                wert += f;
+                leer = false;
+            } else if (c == m_komponente) {
+                wert += QLatin1Char(':');
+                leer = false;
+            } else if (c == m_daten) {
+                elementFertig(wert);
+                leer = false;
+            } else if (c == m_ende) {
+                elementFertig(wert);
+                segmentFertig();
+                leer = true;
+            } else if (leer && (c == QLatin1Char('\r') || c == QLatin1Char('\n'))) {
+                continue;
+            } else {
+                wert += c;
+                leer = false;
+            }
+        }
+        if (!leer || !m_offen.empty()) {
+            elementFertig(wert);
+            m_offen.push_back({0,
+                {},
+                0,
+                0,
+                QStringLiteral("Das letzte Segment ist nicht abgeschlossen, die Datei ist unvollständig."),
+                QStringLiteral("E005")});
+            segmentFertig();
+        }
+        if (m_zustand == Zustand::InNachricht)
+            melden(
+                int(m_ü.nachrichten.size()), QString(), 0, 0, QStringLiteral("Die Nachricht endet ohne UNT."), "E006");
+        if (m_zustand != Zustand::NachUnz)
+            melden(0,
+                QStringLiteral("UNZ"),
+                0,
+                0,
+                QStringLiteral("Die Datei endet ohne UNZ, sie ist unvollständig."),
+                "E007");
+    }
+
+private:
+    enum class Zustand { VorUnb, ZwischenNachrichten, InNachricht, NachUnz };
+
+    void melden(int nachricht, const QString& tag, int segment, int feld, const QString& text, const char* code)
+    {
+        m_ü.befunde.push_back({nachricht, tag, segment, feld, text, QString::fromLatin1(code)});
+    }
+
+    void elementFertig(QString& wert)
+    {
+        if (m_element == 0)
+            m_segment.tag = wert;
+        else
+            m_segment.elemente << wert;
+        wert.clear();
+        ++m_element;
+    }
+
+    void segmentFertig()
+    {
+        ++m_dateiSegment;
+        Segment s = std::move(m_segment);
+        m_segment = {};
+        m_element = 0;
+        int nachricht = 0;
+        int position = m_dateiSegment;
+        const bool kennungGut = gültigeKennung(s.tag);
+        const QString tag = s.tag;
+        switch (m_zustand) {
+        case Zustand::VorUnb:
+            if (tag == QLatin1String("UNB")) {
+                m_ü.unb = std::move(s);
+                m_zustand = Zustand::ZwischenNachrichten;
+                break;
+            }
+            melden(0, tag, position, 0, QStringLiteral("Die Datei beginnt nicht mit UNB."), "E010");
+            m_zustand = Zustand::ZwischenNachrichten;
+            if (tag == QLatin1String("UNH"))
+                std::tie(nachricht, position) = nachrichtBeginnen(std::move(s));
+            break;
+        case Zustand::ZwischenNachrichten:
+            if (tag == QLatin1String("UNH"))
+                std::tie(nachricht, position) = nachrichtBeginnen(std::move(s));
+            else if (tag == QLatin1String("UNZ"))
+                unzPrüfen(s, position);
+            else
+                melden(0, tag, position, 0, QStringLiteral("Das Segment steht außerhalb einer Nachricht."), "E011");
+            break;
+        case Zustand::InNachricht: {
+            Nachricht& aktuell = m_ü.nachrichten.back();
+            if (tag == QLatin1String("UNH")) {
+                melden(int(m_ü.nachrichten.size()),
+                    QString(),
+                    0,
+                    0,
+                    QStringLiteral("Die Nachricht endet ohne UNT."),
+                    "E006");
+                std::tie(nachricht, position) = nachrichtBeginnen(std::move(s));
+                break;
+            }
+            if (tag == QLatin1String("UNZ")) {
+                melden(int(m_ü.nachrichten.size()),
+                    QString(),
+                    0,
+                    0,
+                    QStringLiteral("Die Nachricht endet ohne UNT."),
+                    "E006");
+                unzPrüfen(s, position);
+                break;
+            }
+            nachricht = int(m_ü.nachrichten.size());
+            if (tag == QLatin1String("UNB")) {
+                melden(nachricht,
+                    tag,
+                    int(aktuell.segmente.size()) + 1,
+                    0,
+                    QStringLiteral("Ein zweites UNB steht in der Nachricht."),
+                    "E012");
+                position = int(aktuell.segmente.size()) + 1;
+                break;
+            }
+            aktuell.segmente.push_back(std::move(s));
+            position = int(aktuell.segmente.size());
+            if (tag == QLatin1String("UNT")) {
+                untPrüfen(aktuell, nachricht);
+                m_zustand = Zustand::ZwischenNachrichten;
+            }
+            break;
+        }
+        case Zustand::NachUnz:
+            melden(0, tag, position, 0, QStringLiteral("Das Segment steht hinter UNZ."), "E013");
+            break;
+        }
+        if (!kennungGut)
+            melden(nachricht,
+                tag,
+                position,
+                0,
+                QStringLiteral("Ungültige Segmentkennung \"") + tag + QStringLiteral("\"."),
+                "E008");
+        for (Befund& b : m_offen) {
+            b.nachricht = nachricht;
+            b.tag = tag;
+            b.segment = position;
+            m_ü.befunde.push_back(std::move(b));
+        }
+        m_offen.clear();
+    }
+
+    std::pair<int, int> nachrichtBeginnen(Segment s)
+    {
+        m_ü.nachrichten.push_back({});
+        m_ü.nachrichten.back().segmente.push_back(std::move(s));
+        m_zustand = Zustand::InNachricht;
+        return {int(m_ü.nachrichten.size()), 1};
+    }
+
+    void untPrüfen(const Nachricht& n, int nachricht)
+    {
+        const Segment& unt = n.segmente.back();
+        const int position = int(n.segmente.size());
+        bool ok = false;
+        const int anzahl = unt.elemente.isEmpty() ? -1 : unt.elemente[0].toInt(&ok);
+        if (!ok || anzahl != position)
+            melden(nachricht,
+                QStringLiteral("UNT"),
+                position,
+                1,
+                QStringLiteral("UNT nennt ") + (unt.elemente.isEmpty() ? QString() : unt.elemente[0])
+                    + QStringLiteral(" Segmente, die Nachricht hat ") + QString::number(position) + QLatin1Char('.'),
+                "E016");
+        const QString referenz = n.segmente.front().elemente.value(0);
+        if (unt.elemente.value(1) != referenz)
+            melden(nachricht,
+                QStringLiteral("UNT"),
+                position,
+                2,
+                QStringLiteral("Die Nachrichtenreferenz im UNT weicht von der im UNH (") + referenz
+                    + QStringLiteral(") ab."),
+                "E017");
+    }
+
+    void unzPrüfen(const Segment& unz, int position)
+    {
+        m_zustand = Zustand::NachUnz;
+        bool ok = false;
+        const int anzahl = unz.elemente.isEmpty() ? -1 : unz.elemente[0].toInt(&ok);
+        if (!ok || anzahl != int(m_ü.nachrichten.size()))
+            melden(0,
+                QStringLiteral("UNZ"),
+                position,
+                1,
+                QStringLiteral("UNZ nennt ") + unz.elemente.value(0) + QStringLiteral(" Nachrichten, die Datei hat ")
+                    + QString::number(m_ü.nachrichten.size()) + QLatin1Char('.'),
+                "E014");
+        if (unz.elemente.value(1) != m_ü.unb.elemente.value(4))
+            melden(0,
+                QStringLiteral("UNZ"),
+                position,
+                2,
+                QStringLiteral("Die Datenaustauschreferenz im UNZ weicht von der im UNB ab."),
+                "E015");
+    }
+
+    Übertragung& m_ü;
+    QChar m_komponente = QLatin1Char(':');
+    QChar m_daten = QLatin1Char('+');
+    QChar m_frei = QLatin1Char('?');
+    QChar m_ende = QLatin1Char('\'');
+    Zustand m_zustand = Zustand::VorUnb;
+    Segment m_segment;
+    int m_element = 0;
+    int m_dateiSegment = 0;
+    std::vector<Befund> m_offen; ///< findings of the segment being read
+};
+
+} // namespace
+
+Übertragung lesen(const QString& text)
+{
+    Übertragung ü;
+    Leser(ü).lesen(text);
+    return ü;
+}
+
+void schreiben(QString& ziel, const Segment& segment)
+{
+    ziel += segment.tag;
+    for (const QString& e : segment.elemente) {
+        ziel += QLatin1Char('+');
+        for (QChar c : e) {
+            if (c == QLatin1Char('?') || c == QLatin1Char('+') || c == QLatin1Char('\''))
+                ziel += QLatin1Char('?');
+            ziel += c;
+        }
+    }
+    ziel += QStringLiteral("'\r\n");
+}
+
+} // namespace platform::server::edifact

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/automation/variant.h"
+#include "platform/server/server_export.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace platform::server
+{
+
+struct SitzungsDaten;
+class Datenbank;
+
+/// One call of the reader as the file transfer makes it.
+struct TESSARO_SERVER_EXPORT EinlesenAufruf
+{
+    bool test = false; ///< mark the data as test data
+    bool speichern = false; ///< store the file once all its messages are read
+    QString datei; ///< the whole file on the first call of a file, empty on the further calls
+    QString dateiName; ///< the data file's full path
+    QString bereich; ///< the procedure's area code ("301", "302", "3014", "PKV", "105", "300", "295")
+    QString auftrag; ///< the order file's content
+    QString mandantenIK; ///< the client the file must belong to (optional)
+};
+
+/// The reader `Einlesen`: the first call of a file reads and checks the whole interchange and
+/// answers the number of its messages; every further call answers the next message's findings.
+/// A storing call stores the file once its last message is read, in one transaction: messages,
+/// transfer file and assignments, or nothing. Answer: element 0 (Empty, more messages follow,
+/// number), elements 1 … n the error rows (Null, message, tag, segment, field, text, code).
+/// The number: on the first call the message count (-1 without the right or for a file of
+/// another client, -2 when neither the area nor the first message's type names a procedure, 0 for none); afterwards the
+/// message's number in the file, negative once the file is stored. `dateiNr` receives the stored file's number.
+TESSARO_SERVER_EXPORT platform::automation::Variant einlesen(
+    const std::shared_ptr<SitzungsDaten>& sitzung, const EinlesenAufruf& aufruf, qint32& dateiNr);
+
+/// The same in one call: reads and checks the whole file and, when asked, stores it. Answer as
+/// above with the rows of every message; the number is the message count.
+TESSARO_SERVER_EXPORT platform::automation::Variant einlesenGanz(
+    const std::shared_ptr<SitzungsDaten>& sitzung, const EinlesenAufruf& aufruf, qint32& dateiNr);
+
+/// The numbers of the files ready for fetching (DateiAnIP) of the user's clients, from element 1.
+TESSARO_SERVER_EXPORT platform::automation::Variant abholListe(
+    const std::shared_ptr<SitzungsDaten>& sitzung, const QString& bereich);
+
+/// The content of a file ready for fetching: its messages written as an interchange (the stored
+/// content for a file without messages); `name` its name, `auftrag` its order file.
+TESSARO_SERVER_EXPORT QString dateiAbholen(
+    const std::shared_ptr<SitzungsDaten>& sitzung, qint32 nummer, QString& name, QString& auftrag);
+
+/// Messages (segment array, name of the message-type variant) written as one interchange from
+/// `absender` to `empfänger`; a message without UNH and UNT gets them, UNT with its count.
+TESSARO_SERVER_EXPORT QString übertragungSchreiben(
+    const std::vector<std::pair<platform::automation::Variant, QString>>& nachrichten,
+    const QString& absender,
+    const QString& empfänger,
+    qint32 referenz);
+
+/// Stored messages written as one interchange from `absender` to `empfänger`.
+TESSARO_SERVER_EXPORT QString nachrichtenAlsÜbertragung(const std::shared_ptr<SitzungsDaten>& sitzung,
+    const std::vector<qint32>& nachrichten,
+    const QString& absender,
+    const QString& empfänger,
+    qint32 referenz);
+
+} // namespace platform::server

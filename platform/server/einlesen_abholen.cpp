@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fetching files: the list of files ready for the in-house side (DateiAnIP) and the content of
+// one of them, its stored messages written back as an interchange in EDIFACT syntax (what the
+// reader reads in again as the same messages).
+#include "platform/automation/byte_text.h"
+#include "platform/automation/coerce.h"
+#include "platform/server/bedingung_sql.h"
+#include "platform/server/datei_klassen.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/edifact.h"
+#include "platform/server/einlesen.h"
+#include "platform/server/session.h"
+#include "platform/server/session_intern.h"
+#include "platform/server/tabellen_objekt.h"
+
+#include <functional>
+
+namespace platform::server
+{
+
+using namespace platform::automation;
+
+namespace
+{
+
+void rechtPrüfen(const SitzungsDaten& s)
+{
+    if (!s.hatRecht(QStringLiteral("BerechtigungNachrichtAnzeigen")))
+        serverFehler(QStringLiteral("Keine Berechtigung (BerechtigungNachrichtAnzeigen)."));
+}
+
+QString undFilter(Datenbank& db, const SitzungsDaten& s)
+{
+    const QString f = dateiMandantenFilter(db, s);
+    return f.isEmpty() ? QString() : QStringLiteral(" AND ") + f;
+}
+
+/// The segments of a segment array in order, groups opened.
+void segmenteSammeln(const Variant& v, std::vector<edifact::Segment>& ziel)
+{
+    if (!v.isArray())
+        return;
+    const SafeArray a = v.asArray();
+    if (a.lowerBound() == 0 && a.upperBound() >= 0 && a.at(0).isString()) {
+        edifact::Segment s;
+        s.tag = a.upperBound() >= 1 ? intern::text(a.at(1)) : QString();
+        for (qint32 i = 2; i <= a.upperBound(); ++i)
+            s.elemente << intern::text(a.at(i));
+        ziel.push_back(std::move(s));
+        return;
+    }
+    for (qint32 i = std::max(a.lowerBound() + 1, 1); i <= a.upperBound(); ++i)
+        segmenteSammeln(a.at(i), ziel);
+}
+
+} // namespace
+
+QString übertragungSchreiben(const std::vector<std::pair<Variant, QString>>& nachrichten,
+    const QString& absender,
+    const QString& empfänger,
+    qint32 referenz)
+{
+    const QString ref = QString::number(referenz);
+    QString text;
+    edifact::schreiben(text,
+        {QStringLiteral("UNB"),
+            {QStringLiteral("UNOC:3"),
+                absender,
+                empfänger,
+                QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd:HHmm")),
+                ref}});
+    for (size_t n = 0; n < nachrichten.size(); ++n) {
+        std::vector<edifact::Segment> segmente;
+        segmenteSammeln(nachrichten[n].first, segmente);
+        const QString nr = QStringLiteral("%1").arg(n + 1, 5, 10, QLatin1Char('0'));
+        // A message without its header and trailer gets them; the trailer names what is written.
+        if (segmente.empty() || segmente.front().tag != QLatin1String("UNH"))
+            segmente.insert(segmente.begin(), {QStringLiteral("UNH"), {nr, nachrichten[n].second}});
+        if (segmente.back().tag != QLatin1String("UNT"))
+            segmente.push_back({QStringLiteral("UNT"), {}});
+        QStringList& unt = segmente.back().elemente;
+        while (unt.size() < 2)
+            unt << QString();
+        unt[0] = QString::number(segmente.size());
+        unt[1] = segmente.front().elemente.value(0);
+        for (const edifact::Segment& s : segmente)
+            edifact::schreiben(text, s);
+    }
+    edifact::schreiben(text, {QStringLiteral("UNZ"), {QString::number(nachrichten.size()), ref}});
+    return text;
+}
+
+QString nachrichtenAlsÜbertragung(const std::shared_ptr<SitzungsDaten>& sitzung,
+    const std::vector<qint32>& nachrichten,
+    const QString& absender,
+    const QString& empfänger,
+    qint32 referenz)
+{
+    const ObjectRef objekt = serverObjektErzeugen(QStringLiteral("Nachricht"));
+    std::static_pointer_cast<TabellenObjekt>(objekt)->binden(sitzung);
+    std::vector<std::pair<Variant, QString>> gelesen;
+    for (qint32 nr : nachrichten) {
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(int(nr)));
+        a.name(QStringLiteral("Segmente"), Variant(), true);
+        a.name(QStringLiteral("NachrichtenKennung"), Variant(), true);
+        objekt->invoke(QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
+        gelesen.emplace_back(a.named[1].value, intern::text(a.named[2].value));
+    }
+    return übertragungSchreiben(gelesen, absender, empfänger, referenz);
+}
+
+Variant abholListe(const std::shared_ptr<SitzungsDaten>& sitzung, const QString& bereich)
+{
+    rechtPrüfen(*sitzung);
+    Datenbank& db = Server::instanz().db();
+    QSqlQuery q = db.ausführen(
+        QStringLiteral("SELECT \"Nummer\" FROM \"DateiAnInhausPartner\" WHERE \"Abgeholt\" IS NULL AND (? = '' OR "
+                       "tessaro_fold(COALESCE(\"Bereich\", '')) = tessaro_fold(?))")
+            + undFilter(db, *sitzung) + QStringLiteral(" ORDER BY \"Nummer\""),
+        {bereich.trimmed(), bereich.trimmed()});
+    std::vector<qint32> nummern;
+    while (q.next())
+        nummern.push_back(qint32(q.value(0).toLongLong()));
+    SafeArray a = intern::liste(qint32(nummern.size()));
+    for (size_t i = 0; i < nummern.size(); ++i)
+        a(qint32(i + 1)) = Variant(int(nummern[i]));
+    return a;
+}
+
+QString dateiAbholen(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 nummer, QString& name, QString& auftrag)
+{
+    rechtPrüfen(*sitzung);
+    Datenbank& db = Server::instanz().db();
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Objekt\", \"NameKHV\" FROM \"DateiAnInhausPartner\" WHERE "
+                                              "\"Nummer\" = ? AND \"Abgeholt\" IS NULL")
+            + undFilter(db, *sitzung),
+        {qlonglong(nummer)});
+    if (!q.next())
+        serverFehler(
+            QStringLiteral("Die Datei ") + QString::number(nummer) + QStringLiteral(" ist nicht zum Abholen bereit."));
+    const qint32 datei = qint32(q.value(0).toLongLong());
+    const QString nameKHV = q.value(1).toString();
+    q.finish();
+    QSqlQuery f = db.ausführen(QStringLiteral("SELECT \"Name\", \"AuftragsDatei\", \"Inhalt\", \"AbsenderIK\", "
+                                              "\"EigentümerIK\", \"EmpfängerIK\" FROM \"DateiInhausPartner\" WHERE "
+                                              "\"Nummer\" = ?"),
+        {qlonglong(datei)});
+    if (!f.next())
+        serverFehler(QStringLiteral("Die Datei ") + QString::number(datei) + QStringLiteral(" ist nicht vorhanden."));
+    const QString dateiName = f.value(0).toString();
+    auftrag = f.value(1).toString();
+    const QByteArray inhalt = f.value(2).toByteArray();
+    const QString absender = f.value(3).toString().isEmpty() ? f.value(4).toString() : f.value(3).toString();
+    const QString empfänger = f.value(5).toString();
+    f.finish();
+    std::vector<qint32> nachrichten;
+    QSqlQuery z = db.ausführen(QStringLiteral("SELECT z.\"Nachricht\" FROM \"NachrichtenZuordnung\" z JOIN "
+                                              "\"VersandEinheitsTyp\" t ON t.\"Nummer\" = z.\"VersandEinheitsTyp\" "
+                                              "WHERE z.\"DateiNr\" = ? AND t.\"Tabelle\" = 'DateiInhausPartner' ORDER "
+                                              "BY z.\"Position\", z.\"Nachricht\""),
+        {qlonglong(datei)});
+    while (z.next())
+        nachrichten.push_back(qint32(z.value(0).toLongLong()));
+    z.finish();
+    const QString text = nachrichten.empty()
+        ? bytesToText(inhalt)
+        : nachrichtenAlsÜbertragung(sitzung, nachrichten, absender, empfänger, datei);
+    if (name.trimmed().isEmpty())
+        name = nameKHV.isEmpty() ? dateiName : nameKHV;
+    db.ausführen(QStringLiteral("UPDATE \"DateiAnInhausPartner\" SET \"Abgeholt\" = ?, \"StatusVerarbeitung\" = 'A' "
+                                "WHERE \"Nummer\" = ?"),
+        {SqlBauer::bindeWert(QDateTime::currentDateTime(), Spaltentyp::Date, db.dialekt()), qlonglong(nummer)});
+    return text;
+}
+
+} // namespace platform::server

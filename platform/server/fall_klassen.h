@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The classes of cases, message supplements and bindings, and the partner classes' columns
+// beyond the common ones.
+#pragma once
+
+#include "platform/automation/object.h"
+#include "platform/server/schema.h"
+
+#include <functional>
+#include <vector>
+
+namespace platform::server
+{
+
+class Datenbank;
+struct SitzungsDaten;
+
+/// Adds the hospital and insurer cases, the message supplements, the assignment of messages to
+/// files, the bindings between messages and the card-IK table to the declarations, and the
+/// columns the partner dialogs read to the partner classes.
+void fallKlassenErgänzen(std::vector<Klasse>& klassen);
+
+/// The server objects of these classes with members of their own; null for other names.
+platform::automation::ObjectRef fallObjektErzeugen(const Klasse& klasse);
+
+/// The server class "Texte": long texts by number, appended to line by line.
+platform::automation::ObjectRef texteObjekt(const Klasse& klasse);
+
+/// The fields of the insurer case in the order of `FallKKLesen`: entry i is read position i + 1
+/// (write position: the same for 1 to 3, read position − 2 from read position 6 on).
+const std::vector<Spalte>& fallKKFelder();
+/// The fields of the hospital case in the order of the positional `FallKHLesen`: entry i is
+/// position i + 1.
+const std::vector<Spalte>& fallKHFelder();
+
+/// The supplement tables of messages, one per procedure family.
+const QStringList& nachrichtenZusatzTabellen();
+
+/// The SQL condition on hospital cases ("KHNr") of the clients the session may see; "" for all.
+QString fallMandantenFilter(const SitzungsDaten& sitzung, const QString& spalte);
+
+/// The SQL condition on messages ("Mandant") of the clients the session may see; "" for all.
+QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung);
+
+/// The members of "Nachricht" on bindings and routing (nachricht_bindungen.cpp).
+bool bindungsMemberBekannt(const QString& memberKey);
+/// Runs one of them; `filter` is the condition of the messages the user may see.
+platform::automation::Variant bindungsMember(Datenbank& db,
+    class TabellenObjekt& objekt,
+    const QString& filter,
+    const QString& memberKey,
+    platform::automation::Args& args,
+    const std::function<void(const Klasse&)>& lesenPrüfen);
+/// The objects of the tables joined to messages (supplements, assignment to files, bindings);
+/// null for other classes.
+platform::automation::ObjectRef nachrichtenAnhangErzeugen(const Klasse& klasse);
+
+/// TabellenFelder of a segment table: one name per segment element (segment_felder.cpp).
+platform::automation::Variant segmentTabellenFelder(const Klasse& tabelle);
+
+/// ZusatzErmitteln of a transfer file to a partner: its name and its invoice entries, each
+/// (Null, invoice fields 1 to 11, (name, first name), positions) (zusatz_ermitteln.cpp).
+void zusatzErmitteln(Datenbank& db,
+    const QString& nachrichtenFilter,
+    qint32 datei,
+    platform::automation::Variant& dateiText,
+    platform::automation::Variant& einträge);
+
+/// The partner classes with members of their own (partner.cpp); null for other classes.
+platform::automation::ObjectRef partnerObjektErzeugen(const Klasse& klasse);
+
+/// Keeps the binding table in step with a message's `Bindungen` (the numbers of the messages bound
+/// into it, from element 1): called whenever a message's bindings are written.
+void bindungenAbgleichen(Datenbank& db, qint32 nachricht, const platform::automation::Variant& bindungen);
+
+} // namespace platform::server

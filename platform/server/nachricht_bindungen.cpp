@@ -1,0 +1,332 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Bindings between messages and the routing of a message: the members of "Nachricht" that the
+// message lists and dialogs ask about condensed and bound messages, and the tables joined to
+// messages (supplements, assignment to files, bindings) as classes limited to the messages the
+// user may see.
+//
+// A binding row (table "NachrichtenBindung") says that message `Nachricht` is bound into message
+// `GebundenAn`: a condensed message into the one that condenses it, an error message into the one
+// it answers, a copy's original into the copy. A message's `Bindungen` lists the messages bound
+// into it (from element 1), its `GebundenAn` the (Null, object type, number) entries of those it
+// is bound into.
+#include "platform/automation/coerce.h"
+#include "platform/server/bedingung_sql.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/fall_klassen.h"
+#include "platform/server/nachricht.h"
+#include "platform/server/session_intern.h"
+#include "platform/server/tabellen_objekt.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+namespace platform::server
+{
+
+using namespace platform::automation;
+
+namespace
+{
+
+constexpr int ObjektTypNachricht = 27;
+
+/// The message numbers of a list text ("IN (1, 2, 3)", "(1, 2)" or "1, 2"): only the numbers are
+/// taken, so the text never reaches the SQL.
+std::vector<qint32> nummernDerListe(const Variant& liste)
+{
+    std::vector<qint32> n;
+    if (liste.isArray()) {
+        const SafeArray a = liste.asArray();
+        for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i)
+            if (!intern::fehlt(a.at(i)) && !a.at(i).isNull() && a.at(i).isNumeric())
+                n.push_back(toLong(a.at(i)));
+        return n;
+    }
+    static const QRegularExpression zahl(QStringLiteral("-?\\d+"));
+    for (auto m = zahl.globalMatch(intern::text(liste)); m.hasNext();)
+        n.push_back(m.next().captured(0).toInt());
+    return n;
+}
+
+QString inListe(const std::vector<qint32>& nummern)
+{
+    QStringList l;
+    for (qint32 n : nummern)
+        l << QString::number(n);
+    return QStringLiteral("(") + (l.isEmpty() ? QStringLiteral("NULL") : l.join(QStringLiteral(", ")))
+        + QLatin1Char(')');
+}
+
+/// The condition that a message column names a message the user may see.
+QString sichtbar(const QString& spalte, const QString& filter)
+{
+    return SqlBauer::name(spalte) + QStringLiteral(" IN (SELECT \"Nummer\" FROM \"Nachricht\"")
+        + (filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter) + QLatin1Char(')');
+}
+
+/// The message a message is bound into (the newest binding); 0 for none.
+qint32 gebundenAn(Datenbank& db, const QString& filter, qint32 nummer)
+{
+    QSqlQuery q
+        = db.ausführen(QStringLiteral("SELECT \"GebundenAn\" FROM \"NachrichtenBindung\" WHERE \"Nachricht\" = ? AND ")
+                + sichtbar(QStringLiteral("Nachricht"), filter) + QStringLiteral(" AND ")
+                + sichtbar(QStringLiteral("GebundenAn"), filter) + QStringLiteral(" ORDER BY \"Nummer\" DESC"),
+            {qlonglong(nummer)});
+    return q.next() ? qint32(q.value(0).toLongLong()) : 0;
+}
+
+/// Rows (flag, message of the list, the other message, object type, the other's variant name)
+/// of the bindings from (`richtung` "Nachricht") or into (`richtung` "GebundenAn") the listed
+/// messages.
+Variant bindungsZeilen(Datenbank& db, const QString& filter, const Variant& liste, bool vonDerListe)
+{
+    const std::vector<qint32> nummern = nummernDerListe(liste);
+    SafeArray zeilen(1, 0);
+    if (nummern.empty())
+        return zeilen;
+    const QString eigene = vonDerListe ? QStringLiteral("b.\"Nachricht\"") : QStringLiteral("b.\"GebundenAn\"");
+    const QString andere = vonDerListe ? QStringLiteral("b.\"GebundenAn\"") : QStringLiteral("b.\"Nachricht\"");
+    const QString f = filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter;
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + eigene + QStringLiteral(", ") + andere
+        + QStringLiteral(
+            ", b.\"ObjektTyp\", n.\"NachrichtenKennung\" FROM \"NachrichtenBindung\" b JOIN \"Nachricht\" n ON "
+            "n.\"Nummer\" = ")
+        + andere + QStringLiteral(" WHERE ") + eigene + QStringLiteral(" IN ") + inListe(nummern)
+        + QStringLiteral(" AND ") + eigene + QStringLiteral(" IN (SELECT \"Nummer\" FROM \"Nachricht\" WHERE 1 = 1") + f
+        + QStringLiteral(") AND ") + andere + QStringLiteral(" IN (SELECT \"Nummer\" FROM \"Nachricht\" WHERE 1 = 1")
+        + f + QStringLiteral(") ORDER BY b.\"Nummer\" DESC"));
+    while (q.next())
+        zeilen.append(SafeArray::of({Variant(true),
+            Variant(int(q.value(0).toLongLong())),
+            Variant(int(q.value(1).toLongLong())),
+            Variant(int(q.value(2).toLongLong())),
+            Variant(q.value(3).isNull() ? QString(QLatin1String("")) : q.value(3).toString())}));
+    return zeilen;
+}
+
+Variant& slot(Args& args, size_t i)
+{
+    if (args.positional.size() <= i)
+        args.positional.resize(i + 1, Variant::missing());
+    return args.positional[i];
+}
+
+QString einWert(Datenbank& db, const QString& sql, const QVariantList& werte)
+{
+    QSqlQuery q = db.ausführen(sql, werte);
+    return q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString();
+}
+
+/// The column of the communication partner that names its acceptance office for a procedure.
+QString davSpalte(qint32 gesetzesVorlage)
+{
+    switch (gesetzesVorlage) {
+    case 2:
+        return QStringLiteral("DAV302");
+    case 3:
+    case 4:
+        return QStringLiteral("DAV3014");
+    case 7:
+    case 8:
+        return QStringLiteral("DAV105");
+    case 9:
+        return QStringLiteral("DAVPKV");
+    default:
+        return QStringLiteral("DAV");
+    }
+}
+
+/// Routing(procedure, kind, hospital IK, partner IK, code, paper route, reference): the partners a
+/// message of the hospital to the partner goes through, as the stand-in finds them in its partner
+/// tables: 1 hospital group, 2 hospital, 3 data centre of the hospital's in-house partner, 4 the
+/// acceptance office (DAV) of the partner's communication partner, 5 the insurer group (from the
+/// reference (table, column, number) when one is given, else the insurer's group), 6 the partner,
+/// 7 the code. Unknown partners give "".
+Variant routing(
+    Datenbank& db, TabellenObjekt& objekt, Args& args, const std::function<void(const Klasse&)>& lesenPrüfen)
+{
+    const Variant vorlage = slot(args, 0);
+    const qint32 gv = intern::fehlt(vorlage) || !vorlage.isNumeric() ? 0 : toLong(vorlage);
+    const QString kh = intern::text(slot(args, 2)).trimmed();
+    const QString partner = intern::text(slot(args, 3)).trimmed();
+    SafeArray r(0, 7);
+    for (qint32 i = 0; i <= 7; ++i)
+        r(i) = Variant(QString(QLatin1String("")));
+    r(0) = Variant::null();
+    r(2) = Variant(kh);
+    r(6) = Variant(partner);
+    r(7) = Variant(intern::text(slot(args, 4)));
+    r(1) = Variant(einWert(db,
+        QStringLiteral("SELECT g.\"IK\" FROM \"Krankenhaus\" k JOIN \"KrankenhausGruppe\" g ON g.\"Nummer\" = "
+                       "k.\"KrankenhausGruppe\" WHERE k.\"IK\" = ?"),
+        {kh}));
+    r(3) = Variant(einWert(db,
+        QStringLiteral("SELECT r.\"IK\" FROM \"InhausPartner\" i JOIN \"Rechenzentrum\" r ON r.\"Nummer\" = "
+                       "i.\"RechenZentrumNr\" WHERE i.\"IK\" = ?"),
+        {kh}));
+    QString gruppe;
+    const Variant bezug = slot(args, 6);
+    if (bezug.isArray()) {
+        // The reference names table, column and record: read through the schema and the rights.
+        const SafeArray b = bezug.asArray();
+        const qint32 u = b.lowerBound();
+        if (b.upperBound() >= u + 2) {
+            const Klasse* k = Schema::instance().tabelle(intern::text(b.at(u)));
+            const Spalte* s = k ? k->spalte(intern::text(b.at(u + 1))) : nullptr;
+            if (k && s && !s->geschützt && !k->intern && b.at(u + 2).isNumeric()) {
+                lesenPrüfen(*k);
+                gruppe = einWert(db,
+                    QStringLiteral("SELECT ") + SqlBauer::name(s->name) + QStringLiteral(" FROM ")
+                        + SqlBauer::name(k->tabelle) + QStringLiteral(" WHERE \"Nummer\" = ?"),
+                    {qlonglong(toLong(b.at(u + 2)))});
+            }
+        }
+    }
+    if (gruppe.isEmpty())
+        gruppe = einWert(db,
+            QStringLiteral("SELECT g.\"IK\" FROM \"Krankenkasse\" k JOIN \"KrankenkassenGruppe\" g ON g.\"Nummer\" = "
+                           "k.\"KrankenkassenGruppe\" WHERE k.\"IK\" = ?"),
+            {partner});
+    r(5) = Variant(gruppe);
+    const QString dav = SqlBauer::name(davSpalte(gv));
+    r(4) = Variant(einWert(db,
+        QStringLiteral("SELECT d.\"IK\" FROM \"KommunikationsPartner\" p JOIN \"DAV\" d ON d.\"Nummer\" = p.") + dav
+            + QStringLiteral(" WHERE p.\"IK\" IN (?, ?) ORDER BY p.\"Nummer\""),
+        {gruppe, partner}));
+    Q_UNUSED(objekt);
+    return r;
+}
+
+/// The tables joined to messages: their rows belong to the message their link column names, and
+/// the user sees and changes only those of the messages it may see.
+class NachrichtenAnhang : public TabellenObjekt
+{
+public:
+    NachrichtenAnhang(const Klasse& k, QString verknüpfung)
+        : TabellenObjekt(k)
+        , m_verknüpfung(std::move(verknüpfung))
+    { }
+
+protected:
+    QString zugriffsFilter() override
+    {
+        const auto erlaubt = erlaubteMandanten(sitzung());
+        if (!erlaubt)
+            return {};
+        return sichtbar(m_verknüpfung, nachrichtenMandantenFilter(sitzung()));
+    }
+    void datensatzPrüfen() override
+    {
+        const Variant nr = wert(m_verknüpfung);
+        if (intern::fehlt(nr) || nr.isNull() || toLong(nr) <= 0)
+            return;
+        const QString filter = zugriffsFilter();
+        if (filter.isEmpty())
+            return;
+        QSqlQuery q = db().ausführen(
+            QStringLiteral("SELECT 1 FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {qlonglong(toLong(nr))});
+        QSqlQuery s = db().ausführen(QStringLiteral("SELECT 1 FROM \"Nachricht\" WHERE \"Nummer\" = ? AND ")
+                + nachrichtenMandantenFilter(sitzung()),
+            {qlonglong(toLong(nr))});
+        if (q.next() && !s.next())
+            serverFehler(QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten."));
+    }
+
+private:
+    QString m_verknüpfung;
+};
+
+} // namespace
+
+QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung)
+{
+    return fallMandantenFilter(sitzung, QStringLiteral("Mandant"));
+}
+
+bool bindungsMemberBekannt(const QString& key)
+{
+    for (const char* m : {"NummerGebundeneNachricht",
+             "StatusGebundeneNachricht",
+             "NachrichtenBindungenAnzeigen",
+             "NachrichtenGebundenAnAnzeigen",
+             "Routing"})
+        if (key == memberKey(QString::fromUtf8(m)))
+            return true;
+    return false;
+}
+
+Variant bindungsMember(Datenbank& db,
+    TabellenObjekt& objekt,
+    const QString& filter,
+    const QString& key,
+    Args& args,
+    const std::function<void(const Klasse&)>& lesenPrüfen)
+{
+    if (key == memberKey(QStringLiteral("NummerGebundeneNachricht"))) {
+        const Variant nr = slot(args, 0);
+        return Variant(int(intern::fehlt(nr) ? 0 : gebundenAn(db, filter, toLong(nr))));
+    }
+    if (key == memberKey(QStringLiteral("StatusGebundeneNachricht"))) {
+        // The status of the message this one is bound into; its number goes back in the second
+        // argument, and a number already there is taken as it is.
+        const Variant nr = slot(args, 0);
+        Variant& gemerkt = slot(args, 1);
+        qint32 an = intern::fehlt(gemerkt) || !gemerkt.isNumeric() ? 0 : toLong(gemerkt);
+        if (an <= 0)
+            an = intern::fehlt(nr) ? 0 : gebundenAn(db, filter, toLong(nr));
+        if (args.isByRef(1))
+            gemerkt = Variant(int(an));
+        if (an <= 0)
+            return Variant(QString(QLatin1String("")));
+        return Variant(einWert(db,
+            QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?")
+                + (filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter),
+            {qlonglong(an)}));
+    }
+    if (key == memberKey(QStringLiteral("NachrichtenBindungenAnzeigen")))
+        return bindungsZeilen(db, filter, slot(args, 1), true);
+    if (key == memberKey(QStringLiteral("NachrichtenGebundenAnAnzeigen")))
+        return bindungsZeilen(db, filter, slot(args, 1), false);
+    return routing(db, objekt, args, lesenPrüfen);
+}
+
+void bindungenAbgleichen(Datenbank& db, qint32 nachricht, const Variant& bindungen)
+{
+    std::vector<qint32> neu;
+    if (bindungen.isArray()) {
+        const SafeArray a = bindungen.asArray();
+        for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i)
+            if (!intern::fehlt(a.at(i)) && !a.at(i).isNull() && a.at(i).isNumeric() && toLong(a.at(i)) > 0
+                && toLong(a.at(i)) != nachricht)
+                neu.push_back(toLong(a.at(i)));
+    }
+    db.ausführen(QStringLiteral("DELETE FROM \"NachrichtenBindung\" WHERE \"GebundenAn\" = ?")
+            + (neu.empty() ? QString() : QStringLiteral(" AND \"Nachricht\" NOT IN ") + inListe(neu)),
+        {qlonglong(nachricht)});
+    for (qint32 n : neu) {
+        QSqlQuery da = db.ausführen(
+            QStringLiteral("SELECT 1 FROM \"NachrichtenBindung\" WHERE \"GebundenAn\" = ? AND \"Nachricht\" = ?"),
+            {qlonglong(nachricht), qlonglong(n)});
+        if (da.next())
+            continue;
+        db.ausführen(QStringLiteral("INSERT INTO \"NachrichtenBindung\" (\"Nummer\", \"Nachricht\", \"GebundenAn\", "
+                                    "\"ObjektTyp\", \"Art\") VALUES (?, ?, ?, ?, ?)"),
+            {qlonglong(db.neueNummer(QStringLiteral("NachrichtenBindung"))),
+                qlonglong(n),
+                qlonglong(nachricht),
+                qlonglong(ObjektTypNachricht),
+                QStringLiteral("Bindung")});
+    }
+}
+
+ObjectRef nachrichtenAnhangErzeugen(const Klasse& klasse)
+{
+    if (nachrichtenZusatzTabellen().contains(klasse.tabelle))
+        return std::make_shared<NachrichtenAnhang>(klasse, QStringLiteral("NachrichtNr"));
+    if (klasse.tabelle == QLatin1String("NachrichtenZuordnung")
+        || klasse.tabelle == QLatin1String("NachrichtenBindung"))
+        return std::make_shared<NachrichtenAnhang>(klasse, QStringLiteral("Nachricht"));
+    return nullptr;
+}
+
+} // namespace platform::server

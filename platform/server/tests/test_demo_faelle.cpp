@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The demo hospital installation: partners, cases and messages of three procedures in every
+// status, readable through the members the dialogs use.
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/server.h"
+#include "server_fixture.h"
+
+#include <QSqlQuery>
+
+namespace
+{
+
+using namespace platform::automation;
+using namespace platform::server;
+
+class DemoFälle : public servertest::ServerTest
+{
+protected:
+    void optionenAnpassen(ServerOptionen& o) override { o.demoUmfang = ServerOptionen::DemoUmfang::Installation; }
+    qint64 zahl(const QString& sql)
+    {
+        QSqlQuery q = Server::instanz().db().ausführen(sql);
+        return q.next() ? q.value(0).toLongLong() : -1;
+    }
+};
+
+TEST_P(DemoFälle, HältFälleUndNachrichtenDreierVerfahren)
+{
+    EXPECT_GE(zahl(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\"")), 300);
+    EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"FallKK\"")),
+        zahl(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\"")));
+    EXPECT_GE(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")), 2000);
+    EXPECT_GE(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Krankenkasse\"")), 8);
+    EXPECT_GE(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Krankenhaus\"")), 4);
+    EXPECT_GE(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Leistungserbringer\"")), 5);
+    // §301, §302 and §105 messages, each status letter at least once.
+    for (const char* variante : {"AUFN", "ENTL", "RECH", "KOUB", "SLLA", "SLGA", "PLAA", "PLGA"})
+        EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = '")
+                      + QString::fromUtf8(variante) + QLatin1Char('\'')),
+            0)
+            << variante;
+    for (QChar status : QStringLiteral("DFRMCESLOGHVNP"))
+        EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtStatus\" = '") + status
+                      + QLatin1Char('\'')),
+            0)
+            << status.toLatin1();
+    EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenBindung\"")), 0);
+    EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZusatz302\"")), 0);
+    EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZusatz105\"")), 0);
+    EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"HinweisText\" > 0")), 0);
+
+    // A demo message reads back whole through the message members.
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    const qint64 nr
+        = zahl(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'RECH'"));
+    Args a;
+    a.name(QStringLiteral("Nummer"), Variant(int(nr))).name(QStringLiteral("Segmente"), Variant(), true);
+    invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
+    const SafeArray segmente = a.named[1].value.asArray();
+    ASSERT_EQ(segmente.upperBound(), 4);
+    EXPECT_EQ(segmente.at(1).asArray().at(1), Variant(QStringLiteral("FKT")));
+    EXPECT_EQ(segmente.at(4).asArray().at(0), Variant(QStringLiteral("REC")));
+}
+
+TEST_P(DemoFälle, RoutingFindetDiePartnerDerNachricht)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    const qint64 fallKK = zahl(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"FallKK\" WHERE \"IKKH\" = '260100013'"));
+    // The electronic route with the insurer group of an insurer case as reference.
+    const SafeArray r = callMethod(n,
+        QStringLiteral("Routing"),
+        {Variant(1),
+            Variant("00"),
+            Variant("260100013"),
+            Variant("103000037"),
+            Variant("08"),
+            Variant::missing(),
+            Variant(SafeArray::of({Variant("FallKK"), Variant("IKKrankenkassenGruppe"), Variant(int(fallKK))}))})
+                            .asArray();
+    ASSERT_EQ(r.upperBound(), 7);
+    EXPECT_EQ(r.at(1), Variant(QStringLiteral("260199999"))); // hospital group
+    EXPECT_EQ(r.at(3), Variant(QStringLiteral("660100011"))); // data centre of the in-house partner
+    EXPECT_EQ(r.at(4), Variant(QStringLiteral("109900019"))); // acceptance office
+    EXPECT_EQ(r.at(5).asString().size(), 9); // the case's insurer group
+    // Without a reference the insurer's own group; an unknown partner gives empty texts.
+    EXPECT_EQ(callMethod(n,
+                  QStringLiteral("Routing"),
+                  {Variant(2), Variant("00"), Variant("260100013"), Variant("103000037"), Variant("07")})
+                  .asArray()
+                  .at(5),
+        Variant(QStringLiteral("109000093")));
+    EXPECT_EQ(callMethod(n, QStringLiteral("Routing"), {Variant(1), Variant("00"), Variant("999999999"), Variant("x")})
+                  .asArray()
+                  .at(1),
+        Variant(QStringLiteral("")));
+    // A reference to a protected column is not read.
+    EXPECT_EQ(callMethod(n,
+                  QStringLiteral("Routing"),
+                  {Variant(1),
+                      Variant("00"),
+                      Variant("260100013"),
+                      Variant("999999999"),
+                      Variant("08"),
+                      Variant::missing(),
+                      Variant(SafeArray::of({Variant("Benutzer"), Variant("KennwortHash"), Variant(1)}))})
+                  .asArray()
+                  .at(5),
+        Variant(QStringLiteral("")));
+}
+
+TEST_P(DemoFälle, PartnerKlassenOhneRücksichtAufSchreibweise)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    // The insurer behind a card IK; an unknown card IK gives "".
+    const ObjectRef kk = objekt(s, QStringLiteral("KrankenKasse"));
+    EXPECT_EQ(
+        callMethod(kk, QStringLiteral("KartenIKFeldLesen"), {Variant("IKKK"), Variant("WHERE IKKarte = '103999991'")}),
+        Variant(QStringLiteral("103000037")));
+    EXPECT_EQ(callMethod(kk, QStringLiteral("KartenIKFeldLesen"), {Variant("IKKK"), Variant("WHERE IKKarte = '1'")}),
+        Variant(QStringLiteral("")));
+    EXPECT_THROW(
+        callMethod(kk, QStringLiteral("KartenIKFeldLesen"), {Variant("IKKK"), Variant("WHERE 1 = 1; DROP TABLE x")}),
+        AutomationError);
+    for (const char* klasse : {"Pruefverfahren",
+             "Prüfverfahren",
+             "RechenZentrum",
+             "Kommunikationspartner",
+             "Inhauspartner",
+             "KrankenhausGruppe",
+             "KrankenkassenGruppe",
+             "Leistungserbringer",
+             "Vorsystem",
+             "VersandEinheitsTyp",
+             "KatalogDefinition",
+             "KatalogEintrag",
+             "NachrichtenZusatz105",
+             "Etiketten"})
+        EXPECT_TRUE(objekt(s, QString::fromUtf8(klasse))) << klasse;
+    const ObjectRef le = objekt(s, QStringLiteral("Leistungserbringer"));
+    EXPECT_EQ(callMethod(le, QStringLiteral("FeldLesen"), {Variant("Name"), Variant("WHERE IK = '460100013'")}),
+        Variant(QStringLiteral("Pflegedienst Sonnenschein")));
+}
+
+TEST_P(DemoFälle, EtikettenLesenDieRechnungenEinerDatei)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef dk = objekt(s, QStringLiteral("DateiKomPartner"));
+    const qint64 datei = zahl(QStringLiteral(
+        "SELECT MIN(a.\"DateiNr\") FROM \"NachrichtenZuordnung\" a JOIN \"Nachricht\" n ON n.\"Nummer\" = "
+        "a.\"Nachricht\" WHERE n.\"NachrichtenKennung\" = 'SLLA' AND a.\"VersandEinheitsTyp\" = 3"));
+    ASSERT_GT(datei, 0);
+    Args a {Variant(int(datei)), Variant(QString()), Variant()};
+    a.markByRef(1);
+    a.markByRef(2);
+    invoke(dk, QStringLiteral("ZusatzErmitteln"), InvokeKind::Method, a);
+    const SafeArray einträge = a.positional[2].asArray();
+    ASSERT_GE(einträge.upperBound(), 1);
+    const SafeArray e = einträge.at(1).asArray();
+    const SafeArray felder = e.at(1).asArray();
+    ASSERT_EQ(felder.upperBound(), 11);
+    EXPECT_TRUE(felder.at(3).asString().startsWith(QLatin1Char('H'))); // the invoice number
+    EXPECT_TRUE(
+        felder.at(8) == Variant(QStringLiteral("330100011")) || felder.at(8) == Variant(QStringLiteral("330100022")));
+    EXPECT_FALSE(e.at(2).asArray().at(1).asString().isEmpty()); // the insured person's name
+    EXPECT_EQ(e.at(3).asArray().at(1).asArray().at(1), Variant(QStringLiteral("X0101")));
+
+    // The label printing marks the file by number alone.
+    Args gedruckt;
+    gedruckt.name(QStringLiteral("Nummer"), Variant(int(datei)))
+        .name(QStringLiteral("EtikettenGedruckt"), Variant(true));
+    invoke(dk, QStringLiteral("DateiKommunikationsPartnerSchreiben"), InvokeKind::Method, gedruckt);
+    EXPECT_EQ(callMethod(dk,
+                  QStringLiteral("FeldLesen"),
+                  {Variant("EtikettenGedruckt"), Variant(QStringLiteral("WHERE Nummer = ") + QString::number(datei))}),
+        Variant(true));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends,
+    DemoFälle,
+    ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
+    servertest::backendName);
+
+} // namespace

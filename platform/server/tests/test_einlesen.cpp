@@ -1,0 +1,451 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reader: interchanges read message by message, stored whole or not at all; fetching files
+// back as interchanges; the files of other clients; the check sessions of the file transfer.
+#include "platform/automation/automation_error.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/server.h"
+#include "server_fixture.h"
+
+#include <QSqlQuery>
+
+namespace
+{
+
+using namespace platform::automation;
+using namespace platform::server;
+using servertest::Backend;
+
+using Einlesen = servertest::ServerTest;
+
+/// A §301 interchange of admission messages from the client 260100013.
+QString übertragung(int nachrichten = 2, const char* absender = "260100013")
+{
+    QString t = QStringLiteral("UNB+UNOC:3+%1+101000015+260101:1200+4711'\r\n").arg(QLatin1String(absender));
+    for (int i = 1; i <= nachrichten; ++i) {
+        const QString ref = QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
+        t += QStringLiteral("UNH+") + ref
+            + QStringLiteral("+AUFN:13:000:00'\r\nFKT+10+01+%1+101000015'\r\n").arg(QLatin1String(absender))
+            + QStringLiteral("NAD+Müller?+Söhne+Jürgen ?'Jo?'+M'\r\nUNT+4+") + ref + QStringLiteral("'\r\n");
+    }
+    return t + QStringLiteral("UNZ+%1+4711'\r\n").arg(nachrichten);
+}
+
+struct Lauf
+{
+    qint32 anzahl = 0; ///< the first answer's number
+    qint32 dateiNr = 0;
+    std::vector<qint32> nummern; ///< the numbers of the further answers
+    std::vector<SafeArray> zeilen; ///< every error row
+};
+
+Args einlesenArgs(bool speichern, const QString& datei, qint32 dateiNr, const char* bereich)
+{
+    Args a {Variant(false),
+        Variant(speichern),
+        Variant(datei),
+        Variant(int(dateiNr)),
+        Variant(QStringLiteral("/daten/ein/KH0001.EDI")),
+        Variant(QString::fromUtf8(bereich)),
+        Variant(SafeArray::of({Variant("T3"), Variant(true)})),
+        Variant(QString()),
+        Variant(1)};
+    for (size_t i = 2; i < 6; ++i)
+        a.markByRef(i);
+    return a;
+}
+
+/// The file transfer's run over one file: the first call with the file, then further calls while
+/// the answer says more messages follow, and with `nachträglich` one storing call at the end.
+Lauf lauf(const ObjectRef& session,
+    const QString& datei,
+    bool speichern,
+    bool nachträglich = false,
+    const char* bereich = "301")
+{
+    Lauf l;
+    auto rufen = [&](bool sp, const QString& inhalt) {
+        Args a = einlesenArgs(sp, inhalt, l.dateiNr, bereich);
+        const Variant antwort = invoke(session, QStringLiteral("Einlesen"), InvokeKind::Method, a);
+        l.dateiNr = toLong(a.positional[3]);
+        const SafeArray& z = antwort.asArray();
+        for (qint32 i = 1; i <= z.upperBound(); ++i)
+            l.zeilen.push_back(z.at(i).asArray());
+        return z.at(0).asArray();
+    };
+    SafeArray kopf = rufen(speichern, datei);
+    l.anzahl = toLong(kopf.at(2));
+    while (toBoolean(kopf.at(1))) {
+        kopf = rufen(speichern, QString());
+        l.nummern.push_back(toLong(kopf.at(2)));
+    }
+    if (nachträglich)
+        l.nummern.push_back(toLong(rufen(true, QString()).at(2)));
+    return l;
+}
+
+qint64 zählen(const char* tabelle)
+{
+    QSqlQuery q
+        = Server::instanz().db().ausführen(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(tabelle)));
+    q.next();
+    return q.value(0).toLongLong();
+}
+
+bool hatCode(const Lauf& l, const char* code)
+{
+    for (const SafeArray& z : l.zeilen)
+        if (toText(z.at(6)) == QLatin1String(code))
+            return true;
+    return false;
+}
+
+TEST_P(Einlesen, PrüftNachrichtFürNachrichtUndSpeichertAmEnde)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const qint64 vorher = zählen("Nachricht");
+    // Check only: every message once, nothing stored.
+    const Lauf prüfen = lauf(s, übertragung(3), false);
+    EXPECT_EQ(prüfen.anzahl, 3);
+    EXPECT_EQ(prüfen.nummern, (std::vector<qint32> {1, 2, 3}));
+    EXPECT_TRUE(prüfen.zeilen.empty());
+    EXPECT_EQ(prüfen.dateiNr, 0);
+    EXPECT_EQ(zählen("Nachricht"), vorher);
+
+    // Checked first, stored by a later call without the data: numbers negative once stored.
+    const Lauf nachher = lauf(s, übertragung(3), false, true);
+    EXPECT_EQ(nachher.nummern.back(), -3);
+    EXPECT_GT(nachher.dateiNr, 0);
+    EXPECT_EQ(zählen("Nachricht"), vorher + 3);
+
+    // Storing from the first call: stored with the last message.
+    const Lauf gleich = lauf(s, übertragung(2), true);
+    EXPECT_EQ(gleich.nummern, (std::vector<qint32> {1, -2}));
+    EXPECT_GT(gleich.dateiNr, nachher.dateiNr);
+    EXPECT_EQ(zählen("Nachricht"), vorher + 5);
+
+    // The file as the clients read it, with its messages in file order.
+    const ObjectRef datei = objekt(s, QStringLiteral("DateiInhausPartner"));
+    const SafeArray felder = callMethod(datei,
+        QStringLiteral("FelderLesen"),
+        {Variant(SafeArray::of({Variant::missing(),
+             Variant("Name"),
+             Variant("Verzeichnis"),
+             Variant("Richtung"),
+             Variant("AnzahlNachrichten"),
+             Variant("EigentümerIK")})),
+            Variant(QStringLiteral("WHERE Nummer = %1").arg(gleich.dateiNr))})
+                                 .asArray();
+    EXPECT_EQ(felder.at(1), Variant(QStringLiteral("KH0001.EDI")));
+    EXPECT_EQ(felder.at(2), Variant(QStringLiteral("/daten/ein/")));
+    EXPECT_EQ(felder.at(3), Variant(QStringLiteral("E")));
+    EXPECT_EQ(felder.at(4), Variant(2));
+    EXPECT_EQ(felder.at(5), Variant(QStringLiteral("260100013")));
+    Args l;
+    l.name(QStringLiteral("Nummer"), Variant(int(gleich.dateiNr)));
+    l.name(QStringLiteral("Bindungen"), Variant(), true);
+    invoke(datei, QStringLiteral("DateiInhausPartnerLesen"), InvokeKind::Method, l);
+    const SafeArray bindungen = l.named[1].value.asArray();
+    ASSERT_EQ(bindungen.upperBound(), 2);
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    Args m;
+    m.name(QStringLiteral("Nummer"), bindungen.at(1));
+    m.name(QStringLiteral("Segmente"), Variant(), true);
+    m.name(QStringLiteral("NachrichtStatus"), Variant(), true);
+    invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, m);
+    EXPECT_EQ(m.named[2].value, Variant(QStringLiteral("C")));
+    // Release characters resolved, components kept together.
+    const SafeArray nad = m.named[1].value.asArray().at(3).asArray();
+    EXPECT_EQ(nad.at(0), Variant(QStringLiteral("NAD")));
+    EXPECT_EQ(nad.at(2), Variant(QStringLiteral("Müller+Söhne")));
+    EXPECT_EQ(nad.at(3), Variant(QStringLiteral("Jürgen 'Jo'")));
+    EXPECT_EQ(m.named[1].value.asArray().at(1).asArray().at(3), Variant(QStringLiteral("AUFN:13:000:00")));
+}
+
+TEST_P(Einlesen, FehlerhafteÜbertragungenSpeichernNichts)
+{
+    const QString gut = übertragung(2);
+    const struct
+    {
+        const char* name;
+        QString datei;
+        const char* code;
+    } fälle[] = {
+        {"abgeschnitten", gut.left(gut.size() * 2 / 3), "E007"},
+        {"ohne Segmentende", gut.left(gut.lastIndexOf(QLatin1Char('\''))), "E005"},
+        {"falsche Segmentzahl im UNT",
+            QString(gut).replace(QStringLiteral("UNT+4+00002"), QStringLiteral("UNT+5+00002")),
+            "E016"},
+        {"falsche Referenz im UNT",
+            QString(gut).replace(QStringLiteral("UNT+4+00002"), QStringLiteral("UNT+4+00009")),
+            "E017"},
+        {"falsche Nachrichtenzahl im UNZ",
+            QString(gut).replace(QStringLiteral("UNZ+2"), QStringLiteral("UNZ+3")),
+            "E014"},
+        {"unbekanntes Segment",
+            QString(gut)
+                .replace(QStringLiteral("NAD+Müller"), QStringLiteral("XYZ+1'NAD+Müller"))
+                .replace(QStringLiteral("UNT+4+"), QStringLiteral("UNT+5+")),
+            "E020"},
+        {"ungültiges Freigabezeichen",
+            QString(gut).replace(QStringLiteral("Jürgen"), QStringLiteral("J?ürgen")),
+            "E004"},
+        {"Freigabezeichen am Ende", gut.trimmed() + QStringLiteral("?"), "E003"},
+        {"ohne UNB", gut.mid(gut.indexOf(QLatin1String("UNH"))), "E010"},
+        {"unbekannter Nachrichtentyp",
+            QString(gut).replace(QStringLiteral("AUFN:13"), QStringLiteral("QQQQ:13")),
+            "N002"},
+        {"Segment nach UNZ", gut + QStringLiteral("FKT+10'"), "E013"},
+        {"mit dem Patienten der Nachricht",
+            QString(gut).replace(QStringLiteral("UNT+4+00002"), QStringLiteral("UNT+3+00002")),
+            "00000"},
+    };
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const qint64 nachrichten = zählen("Nachricht");
+    const qint64 dateien = zählen("DateiInhausPartner");
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const Lauf l = lauf(s, f.datei, true, true);
+        EXPECT_TRUE(hatCode(l, f.code));
+        EXPECT_TRUE(hatCode(l, "E090"));
+        EXPECT_EQ(l.dateiNr, 0);
+        for (qint32 n : l.nummern)
+            EXPECT_GE(n, 0);
+    }
+    EXPECT_EQ(zählen("Nachricht"), nachrichten);
+    EXPECT_EQ(zählen("DateiInhausPartner"), dateien);
+
+    // Other syntax marks from UNA; a file without messages; unknown areas; an empty call.
+    const QString una = QStringLiteral("UNA!*,/ ~UNB*UNOC!3*260100013*101000015*260101!1200*4711~\n"
+                                       "UNH*00001*AUFN!13!000!00~FKT*10*01*260100013*101000015~NAD*M/*ller*J/~o~"
+                                       "UNT*4*00001~UNZ*1*4711~");
+    const Lauf mitUna = lauf(s, una, true);
+    EXPECT_TRUE(mitUna.zeilen.empty());
+    EXPECT_GT(mitUna.dateiNr, 0);
+    EXPECT_EQ(lauf(s, QStringLiteral("UNB+UNOC:3+260100013+1+1:1+1'UNZ+0+1'"), false).anzahl, 0);
+    EXPECT_EQ(lauf(s, gut, false, false, "KH").anzahl, 2); // the procedure from the messages
+    EXPECT_EQ(
+        lauf(s, QString(gut).replace(QStringLiteral("AUFN:13"), QStringLiteral("QQQQ:13")), false, false, "KH").anzahl,
+        -2);
+    const Lauf leer = lauf(s, QString(), false);
+    EXPECT_EQ(leer.anzahl, 0);
+    EXPECT_TRUE(hatCode(leer, "E009"));
+}
+
+TEST_P(Einlesen, AbgeholteDateiLiestSichAlsGleicheNachrichtenEin)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const Lauf erst = lauf(s, übertragung(2), true);
+    ASSERT_GT(erst.dateiNr, 0);
+    // The file ready for the in-house side.
+    const ObjectRef ip = objekt(s, QStringLiteral("DateiAnIP"));
+    callMethod(ip, QStringLiteral("AddNew"));
+    letProperty(ip, QStringLiteral("Feld"), Variant("O"), {Variant("Typ")});
+    letProperty(ip, QStringLiteral("Feld"), Variant(int(erst.dateiNr)), {Variant("Objekt")});
+    letProperty(ip, QStringLiteral("Feld"), Variant("KH0001.ANT"), {Variant("NameKHV")});
+    letProperty(ip, QStringLiteral("Feld"), Variant("260100013"), {Variant("EigentümerIK")});
+    callMethod(ip, QStringLiteral("Update"));
+    const SafeArray liste = callMethod(s, QStringLiteral("AbholListe"), {Variant(QString())}).asArray();
+    ASSERT_GE(liste.upperBound(), 1);
+    const Variant nr = liste.at(liste.upperBound());
+
+    Args a {nr, Variant(QString()), Variant(QString())};
+    a.markByRef(1);
+    a.markByRef(2);
+    const QString text = toText(invoke(s, QStringLiteral("DateiAbholen"), InvokeKind::Method, a));
+    EXPECT_EQ(a.positional[1], Variant(QStringLiteral("KH0001.ANT")));
+    EXPECT_TRUE(text.startsWith(QLatin1String("UNB+UNOC:3+260100013+101000015+")));
+    // Fetched once: no longer in the list.
+    EXPECT_LT(
+        callMethod(s, QStringLiteral("AbholListe"), {Variant(QString())}).asArray().upperBound(), liste.upperBound());
+
+    const Lauf zweit = lauf(s, text, true);
+    ASSERT_GT(zweit.dateiNr, 0);
+    const ObjectRef datei = objekt(s, QStringLiteral("DateiInhausPartner"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    auto nachrichten = [&](qint32 dateiNr) {
+        Args l;
+        l.name(QStringLiteral("Nummer"), Variant(int(dateiNr)));
+        l.name(QStringLiteral("Bindungen"), Variant(), true);
+        invoke(datei, QStringLiteral("DateiInhausPartnerLesen"), InvokeKind::Method, l);
+        std::vector<Variant> segmente;
+        const SafeArray b = l.named[1].value.asArray();
+        for (qint32 i = 1; i <= b.upperBound(); ++i) {
+            Args m;
+            m.name(QStringLiteral("Nummer"), b.at(i));
+            m.name(QStringLiteral("Segmente"), Variant(), true);
+            m.name(QStringLiteral("NachrichtenKennung"), Variant(), true);
+            invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, m);
+            segmente.push_back(m.named[1].value);
+            segmente.push_back(m.named[2].value);
+        }
+        return segmente;
+    };
+    EXPECT_EQ(nachrichten(erst.dateiNr), nachrichten(zweit.dateiNr));
+    EXPECT_EQ(nachrichten(erst.dateiNr).size(), 4u);
+}
+
+TEST_P(Einlesen, DateienFremderMandantenBleibenUnsichtbar)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const Lauf eigen = lauf(admin, übertragung(1, "260100013"), true);
+    const Lauf fremd = lauf(admin, übertragung(1, "260100024"), true);
+    ASSERT_GT(eigen.dateiNr, 0);
+    ASSERT_GT(fremd.dateiNr, 0);
+
+    // The clerk sees client 1 only, and may not store.
+    const ObjectRef s = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const ObjectRef datei = objekt(s, QStringLiteral("DateiInhausPartner"));
+    const SafeArray zeilen = callMethod(datei,
+        QStringLiteral("RecordSetLesen"),
+        {Variant(SafeArray::of({Variant::missing(), Variant("Nummer")})), Variant("WHERE Nummer > 0")})
+                                 .asArray();
+    std::vector<qint32> gesehen;
+    for (qint32 i = 1; i <= zeilen.upperBound(); ++i)
+        gesehen.push_back(toLong(zeilen.at(i).asArray().at(1)));
+    EXPECT_NE(std::find(gesehen.begin(), gesehen.end(), eigen.dateiNr), gesehen.end());
+    EXPECT_EQ(std::find(gesehen.begin(), gesehen.end(), fremd.dateiNr), gesehen.end());
+    Args l;
+    l.name(QStringLiteral("Nummer"), Variant(int(fremd.dateiNr)));
+    l.name(QStringLiteral("Bindungen"), Variant(), true);
+    EXPECT_THROW(invoke(datei, QStringLiteral("DateiInhausPartnerLesen"), InvokeKind::Method, l), AutomationError);
+    EXPECT_EQ(lauf(s, übertragung(1), true).anzahl, -1); // no right to store
+    EXPECT_EQ(lauf(s, übertragung(1, "260100024"), false).anzahl, -1); // another client's file
+    EXPECT_EQ(lauf(s, übertragung(1), false).anzahl, 1);
+
+    // With the right to store, still not another client's file.
+    Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern' WHERE \"Kennung\" = "
+                       "'SACHBEARBEITER'"));
+    const ObjectRef s2 = anmelden(QStringLiteral("SACHBEARBEITER"));
+    EXPECT_EQ(lauf(s2, übertragung(1, "260100024"), true).anzahl, -1);
+    EXPECT_GT(lauf(s2, übertragung(1), true).dateiNr, 0);
+}
+
+TEST_P(Einlesen, PrüfSitzungenNurFürLebendeSitzungenDesGleichenAufrufers)
+{
+    const ObjectRef s = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const Variant id = getProperty(s, QStringLiteral("SessionId"));
+    auto prüfsitzung = [&](const Variant& kennwort, const char* dialog = "DateiTransfer") {
+        Args neu {Variant("Session"), Variant(false), Variant(false)};
+        neu.markByRef(2);
+        const ObjectRef p = objectOf(invoke(s, QStringLiteral("CreateObject"), InvokeKind::Method, neu));
+        callMethod(p, QStringLiteral("SessionAnmelden"), {Variant("Session"), kennwort, Variant(dialog)});
+        return p;
+    };
+    const ObjectRef p = prüfsitzung(id);
+    EXPECT_EQ(getProperty(p, QStringLiteral("BenutzerKennung")), Variant(QStringLiteral("SACHBEARBEITER")));
+    EXPECT_EQ(getProperty(p, QStringLiteral("BerechtigungNachrichtÄndern")), Variant(false));
+    EXPECT_EQ(
+        getProperty(p, QStringLiteral("BerechtigungMandant")), getProperty(s, QStringLiteral("BerechtigungMandant")));
+    EXPECT_EQ(lauf(p, übertragung(1), false).anzahl, 1);
+
+    // Refused: a wrong or empty id, another dialog, a check session's own id, a user's password.
+    for (const Variant& falsch : {Variant("kein-token"), Variant(QString())})
+        EXPECT_THROW(prüfsitzung(falsch), AutomationError);
+    EXPECT_THROW(prüfsitzung(id, "Nachrichten"), AutomationError);
+    EXPECT_THROW(prüfsitzung(getProperty(p, QStringLiteral("SessionId"))), AutomationError);
+    EXPECT_THROW(prüfsitzung(Variant(kennwort(QStringLiteral("SACHBEARBEITER")))), AutomationError);
+    // Not even a user of that name logs in with the password.
+    Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Kennung\" = 'Session' WHERE \"Kennung\" = 'ADMIN'"));
+    const ObjectRef fremd
+        = platform::automation::ClassRegistry::instance().createObject(QStringLiteral("kalVORITesServer.Session"));
+    EXPECT_THROW(callMethod(fremd,
+                     QStringLiteral("SessionAnmelden"),
+                     {Variant("Session"), Variant(kennwort(QStringLiteral("ADMIN"))), Variant("DateiTransfer")}),
+        AutomationError);
+
+    // The check session ends with the session it acts for.
+    callMethod(s, QStringLiteral("SessionAbmelden"));
+    EXPECT_EQ(callMethod(p, QStringLiteral("SessionAktuell")), Variant(false));
+    EXPECT_THROW(lauf(p, übertragung(1), false), AutomationError);
+}
+
+/// The demo installation with its cases and messages.
+class DemoDateien : public servertest::ServerTest
+{
+protected:
+    void optionenAnpassen(ServerOptionen& o) override { o.demoUmfang = ServerOptionen::DemoUmfang::Installation; }
+};
+
+TEST_P(DemoDateien, LassenSichAbholenUndWiederEinlesen)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const SafeArray liste = callMethod(s, QStringLiteral("AbholListe"), {Variant(QString())}).asArray();
+    ASSERT_EQ(liste.upperBound(), 2);
+    // The clerk of the same client sees them too.
+    EXPECT_EQ(callMethod(anmelden(QStringLiteral("SACHBEARBEITER")), QStringLiteral("AbholListe"), {Variant(QString())})
+                  .asArray()
+                  .upperBound(),
+        2);
+    const ObjectRef ip = objekt(s, QStringLiteral("DateiAnIP"));
+    const SafeArray zeilen = callMethod(ip,
+        QStringLiteral("RecordSetLesen"),
+        {Variant(SafeArray::of({Variant::missing(), Variant("Nummer"), Variant("Typ"), Variant("NameKHV")})),
+            Variant(QStringLiteral("WHERE Nummer IN (%1, %2)").arg(toLong(liste.at(1))).arg(toLong(liste.at(2))))})
+                                 .asArray();
+    ASSERT_EQ(zeilen.upperBound(), 2);
+    EXPECT_EQ(zeilen.at(1).asArray().at(2), Variant(QStringLiteral("O")));
+    EXPECT_EQ(zeilen.at(2).asArray().at(2), Variant(QStringLiteral("F")));
+    for (qint32 i = 1; i <= 2; ++i) {
+        Args a {liste.at(i), Variant(QString()), Variant(QString())};
+        a.markByRef(1);
+        a.markByRef(2);
+        const QString text = toText(invoke(s, QStringLiteral("DateiAbholen"), InvokeKind::Method, a));
+        EXPECT_EQ(a.positional[1], zeilen.at(i).asArray().at(3));
+        const Lauf l = lauf(s, text, false);
+        EXPECT_EQ(l.anzahl, i == 1 ? 5 : 2);
+        for (const SafeArray& z : l.zeilen)
+            EXPECT_FALSE(toText(z.at(6)).startsWith(QLatin1Char('E'))) << toText(z.at(5)).toStdString();
+    }
+
+    // The files sent for the three procedures, marked as printed by their number.
+    const ObjectRef dkp = objekt(s, QStringLiteral("DateiKomPartner"));
+    const SafeArray gesendet = callMethod(dkp,
+        QStringLiteral("RecordSetLesen"),
+        {Variant(SafeArray::of({Variant::missing(), Variant("Nummer"), Variant("AnzahlNachrichten")})),
+            Variant("WHERE Richtung = 'S' AND AnzahlNachrichten > 0")})
+                                   .asArray();
+    ASSERT_EQ(gesendet.upperBound(), 3);
+    Args d;
+    d.name(QStringLiteral("Nummer"), gesendet.at(1).asArray().at(1));
+    d.name(QStringLiteral("EtikettenGedruckt"), Variant(true));
+    invoke(dkp, QStringLiteral("DateiKommunikationsPartnerSchreiben"), InvokeKind::Method, d);
+    EXPECT_EQ(callMethod(dkp,
+                  QStringLiteral("FeldLesen"),
+                  {Variant("EtikettenGedruckt"),
+                      Variant(QStringLiteral("WHERE Nummer = %1").arg(toLong(gesendet.at(1).asArray().at(1))))}),
+        Variant(true));
+    // A new in-house file, its number written back.
+    const ObjectRef dip = objekt(s, QStringLiteral("DateiInhausPartner"));
+    Args neu;
+    neu.name(QStringLiteral("Nummer"), Variant(0), true);
+    neu.name(QStringLiteral("Richtung"), Variant("S"));
+    neu.name(QStringLiteral("Name"), Variant("Kopie"));
+    neu.name(QStringLiteral("EigentümerIK"), Variant("260100013"));
+    invoke(dip, QStringLiteral("DateiInhausPartnerSchreiben"), InvokeKind::Method, neu);
+    EXPECT_GT(toLong(neu.named[0].value), 0);
+    // The clerk may not write another client's file.
+    Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern' WHERE \"Kennung\" = "
+                       "'SACHBEARBEITER'"));
+    const ObjectRef clerk2 = anmelden(QStringLiteral("SACHBEARBEITER"));
+    Args fremd;
+    fremd.name(QStringLiteral("Nummer"), Variant(0), true);
+    fremd.name(QStringLiteral("EigentümerIK"), Variant("260100024"));
+    EXPECT_THROW(invoke(objekt(clerk2, QStringLiteral("DateiInhausPartner")),
+                     QStringLiteral("DateiInhausPartnerSchreiben"),
+                     InvokeKind::Method,
+                     fremd),
+        AutomationError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backends, DemoDateien, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
+INSTANTIATE_TEST_SUITE_P(
+    Backends, Einlesen, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
+
+} // namespace

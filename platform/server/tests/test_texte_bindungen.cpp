@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Long texts appended to line by line, bindings between messages and the tables joined to
+// messages, each limited to the clients the user may see.
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/server/server.h"
+#include "server_fixture.h"
+
+namespace
+{
+
+using namespace platform::automation;
+using namespace platform::server;
+
+using TexteUndBindungen = servertest::ServerTest;
+
+Variant texte(std::initializer_list<const char*> werte)
+{
+    std::vector<Variant> v;
+    for (const char* w : werte)
+        v.emplace_back(QString::fromUtf8(w));
+    return SafeArray::of(std::move(v));
+}
+
+qint32 neueNachricht(const ObjectRef& n, const char* absender, const char* status = "S")
+{
+    Args a;
+    a.name(QStringLiteral("Nummer"), Variant(0), true)
+        .name(QStringLiteral("NachrichtenTypVariante"), Variant(19))
+        .name(QStringLiteral("NachrichtenKennung"), Variant("SLLA"))
+        .name(QStringLiteral("NachrichtStatus"), Variant(QString::fromUtf8(status)))
+        .name(QStringLiteral("Segmente"),
+            SafeArray::of({Variant::null(), texte({"FKT", "FKT", "10", "01", absender, "101000015"})}));
+    invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+    return toLong(a.named[0].value);
+}
+
+TEST_P(TexteUndBindungen, TextAnhängenNimmtZeilenUndHängtNurAn)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef t = objekt(s, QStringLiteral("Texte"));
+    // The message framework's system note: an array of lines from element 1, element 0 missing.
+    const QString zeile = QStringLiteral("Nachrichtenstatus geändert\r\n-- 01.03.2026 10:00:00 Benutzer ADMIN --\r\n");
+    Args a {Variant(0), Variant(SafeArray::of({Variant::missing(), Variant(zeile)}))};
+    a.markByRef(0);
+    invoke(t, QStringLiteral("TextAnhängen"), InvokeKind::Method, a);
+    const Variant nr = a.positional[0];
+    ASSERT_GT(toLong(nr), 0);
+    // A second append, a line without its end and one with the Windows-1252 range; and a text.
+    Args b {nr, Variant(SafeArray::of({Variant("ohne Ende"), Variant(QStringLiteral("äöüß€\u00FF"))}))};
+    invoke(t, QStringLiteral("TextAnhängen"), InvokeKind::Method, b);
+    Args c {nr, Variant("Rest")};
+    invoke(t, QStringLiteral("TextAnhängen"), InvokeKind::Method, c);
+    const QString erwartet = zeile + QStringLiteral("ohne Ende\r\näöüß€\u00FF\r\nRest");
+    EXPECT_EQ(callMethod(t, QStringLiteral("TextLesen"), {nr}), Variant(erwartet));
+
+    // A line that is no text is refused and changes nothing; an unknown number starts a new text.
+    Args falsch {nr, Variant(SafeArray::of({Variant(SafeArray::of({Variant("x")}))}))};
+    EXPECT_THROW(invoke(t, QStringLiteral("TextAnhängen"), InvokeKind::Method, falsch), AutomationError);
+    EXPECT_EQ(callMethod(t, QStringLiteral("TextLesen"), {nr}), Variant(erwartet));
+    Args neu {Variant(999999), Variant(SafeArray::of({Variant("neu")}))};
+    neu.markByRef(0);
+    invoke(t, QStringLiteral("TextAnhängen"), InvokeKind::Method, neu);
+    EXPECT_NE(neu.positional[0], Variant(999999));
+    EXPECT_EQ(callMethod(t, QStringLiteral("TextLesen"), {neu.positional[0]}), Variant(QStringLiteral("neu\r\n")));
+}
+
+TEST_P(TexteUndBindungen, BindungenInBeideRichtungenUndNurSichtbare)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(admin, QStringLiteral("Nachricht"));
+    const qint32 a = neueNachricht(n, "260100013", "V"); // client 1, condensed
+    const qint32 b = neueNachricht(n, "260100013", "C"); // client 1, condenses a
+    const qint32 fremd = neueNachricht(n, "260100024", "V"); // client 2, condensed into b
+    Args binden;
+    binden.name(QStringLiteral("Nummer"), Variant(int(b)))
+        .name(QStringLiteral("Bindungen"),
+            Variant(SafeArray::of({Variant::null(), Variant(int(a)), Variant(int(fremd))})));
+    invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, binden);
+
+    EXPECT_EQ(callMethod(n, QStringLiteral("NummerGebundeneNachricht"), {Variant(int(a))}), Variant(int(b)));
+    EXPECT_EQ(callMethod(n, QStringLiteral("NummerGebundeneNachricht"), {Variant(int(b))}), Variant(0));
+    Args status {Variant(int(a)), Variant(0)};
+    status.markByRef(1);
+    EXPECT_EQ(invoke(n, QStringLiteral("StatusGebundeneNachricht"), InvokeKind::Method, status), Variant("C"));
+    EXPECT_EQ(status.positional[1], Variant(int(b)));
+
+    const QString liste = QStringLiteral("IN (%1, %2, 999)").arg(a).arg(b);
+    const SafeArray von
+        = callMethod(n, QStringLiteral("NachrichtenBindungenAnzeigen"), {Variant(true), Variant(liste)}).asArray();
+    ASSERT_EQ(von.upperBound(), 1);
+    EXPECT_EQ(von.at(1),
+        Variant(SafeArray::of({Variant(true), Variant(int(a)), Variant(int(b)), Variant(27), Variant("SLLA")})));
+    const SafeArray an
+        = callMethod(n, QStringLiteral("NachrichtenGebundenAnAnzeigen"), {Variant(true), Variant(liste)}).asArray();
+    ASSERT_EQ(an.upperBound(), 2);
+    EXPECT_EQ(an.at(1).asArray().at(1), Variant(int(b)));
+
+    // The clerk of client 1 does not see the binding of client 2's message; a list text is read
+    // for its numbers only.
+    const ObjectRef sb = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const ObjectRef m = objekt(sb, QStringLiteral("Nachricht"));
+    EXPECT_EQ(callMethod(m, QStringLiteral("NummerGebundeneNachricht"), {Variant(int(fremd))}), Variant(0));
+    EXPECT_EQ(callMethod(m, QStringLiteral("NachrichtenGebundenAnAnzeigen"), {Variant(true), Variant(liste)})
+                  .asArray()
+                  .upperBound(),
+        1);
+    EXPECT_EQ(callMethod(m,
+                  QStringLiteral("NachrichtenBindungenAnzeigen"),
+                  {Variant(true), Variant(QStringLiteral("IN (%1); DROP TABLE \"Nachricht\"").arg(a))})
+                  .asArray()
+                  .upperBound(),
+        1);
+
+    // Writing the bindings anew drops the ones left out.
+    Args lösen;
+    lösen.name(QStringLiteral("Nummer"), Variant(int(b)))
+        .name(QStringLiteral("Bindungen"), Variant(SafeArray::of({Variant::null()})));
+    invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, lösen);
+    EXPECT_EQ(callMethod(n, QStringLiteral("NummerGebundeneNachricht"), {Variant(int(a))}), Variant(0));
+}
+
+TEST_P(TexteUndBindungen, ZusätzeNurZuSichtbarenNachrichten)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(admin, QStringLiteral("Nachricht"));
+    const qint32 eigene = neueNachricht(n, "260100013");
+    const qint32 fremde = neueNachricht(n, "260100024");
+    const ObjectRef z = objekt(admin, QStringLiteral("NachrichtenZusatz302"));
+    for (const auto& [nr, rechnung] : {std::pair {eigene, "R1"}, std::pair {fremde, "R2"}}) {
+        callMethod(z, QStringLiteral("AddNew"), {});
+        setProperty(z, QStringLiteral("NachrichtNr"), Variant(int(nr)));
+        setProperty(z, QStringLiteral("RechnungsNr"), Variant(rechnung));
+        callMethod(z, QStringLiteral("Update"), {});
+    }
+    // The message list joins the supplement like a segment table.
+    const SafeArray liste = callMethod(n,
+        QStringLiteral("ÜbersichtsListe"),
+        {Variant(SafeArray::of({Variant(int(fremde)), Variant(int(eigene))}, 1)),
+            Variant(SafeArray::of(
+                {texte({"NachrichtenZusatz302", "RechnungsNr"}), texte({"NachrichtenZuordnung", "*DateiNr"})}, 1))})
+                                .asArray();
+    ASSERT_EQ(liste.upperBound(), 2);
+    EXPECT_EQ(liste.at(1).asArray().at(1), Variant("R2"));
+    EXPECT_EQ(liste.at(2).asArray().at(1), Variant("R1"));
+    EXPECT_EQ(liste.at(2).asArray().at(2), Variant(SafeArray(1, 0)));
+
+    Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern' WHERE \"Kennung\" = "
+                       "'SACHBEARBEITER'"));
+    const ObjectRef sb = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const ObjectRef zs = objekt(sb, QStringLiteral("Nachrichtenzusatz302"));
+    const SafeArray sicht = callMethod(zs,
+        QStringLiteral("RecordSetLesen"),
+        {Variant(SafeArray::of({Variant::missing(), Variant("RechnungsNr")})), Variant("WHERE Nummer > 0")})
+                                .asArray();
+    ASSERT_EQ(sicht.upperBound(), 1);
+    EXPECT_EQ(sicht.at(1).asArray().at(1), Variant("R1"));
+    callMethod(zs, QStringLiteral("AddNew"), {});
+    setProperty(zs, QStringLiteral("NachrichtNr"), Variant(int(fremde)));
+    EXPECT_THROW(callMethod(zs, QStringLiteral("Update"), {}), AutomationError);
+}
+
+TEST_P(TexteUndBindungen, TabellenFelderEinerSegmentTabelleFolgenDenElementen)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    // Column i names element i - 1 of the table's segments: key, tag, then the fields.
+    const SafeArray f = callMethod(s, QStringLiteral("TabellenFelder"), {Variant("SegmentFunktion")}).asArray();
+    ASSERT_EQ(f.upperBound(), 6); // FKT has the elements 0 to 5
+    EXPECT_EQ(f.at(1), Variant(QStringLiteral("Strukturschlüssel")));
+    EXPECT_EQ(f.at(3), Variant(QStringLiteral("VerarbeitungsKennzeichen")));
+    EXPECT_EQ(f.at(6), Variant(QStringLiteral("EmpfängerIK")));
+    // Other tables keep their columns; unknown ones are refused.
+    EXPECT_EQ(callMethod(s, QStringLiteral("TabellenFelder"), {Variant("FallKK")}).asArray().at(1),
+        Variant(QStringLiteral("Nummer")));
+    EXPECT_THROW(callMethod(s, QStringLiteral("TabellenFelder"), {Variant("GibtEsNicht")}), AutomationError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends,
+    TexteUndBindungen,
+    ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
+    servertest::backendName);
+
+} // namespace

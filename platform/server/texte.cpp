@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Long texts by number ("Texte"): the notes and system notes of messages, the import texts. A text
+// is kept byte for byte as written; TextAnhängen only ever appends to it, in one statement, so
+// that two sessions appending to the same system note both keep their lines.
+#include "platform/automation/coerce.h"
+#include "platform/server/bedingung_sql.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/fall_klassen.h"
+#include "platform/server/session_intern.h"
+#include "platform/server/tabellen_objekt.h"
+
+#include <QSqlQuery>
+
+namespace platform::server
+{
+
+using namespace platform::automation;
+using intern::fehlt;
+
+namespace
+{
+
+const QString CRLF = QStringLiteral("\r\n");
+
+/// A text, or an array of lines (a missing element 0 left out): each line ends with CR LF.
+QString inhalt(const Variant& v)
+{
+    if (!v.isArray())
+        return intern::text(v);
+    const SafeArray a = v.asArray();
+    QString t;
+    for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i) {
+        const Variant& zeile = a.at(i);
+        if (zeile.isMissing() || zeile.isEmpty() || zeile.isNull())
+            continue;
+        if (zeile.isArray())
+            serverFehler(
+                QStringLiteral("Die Zeile ") + QString::number(i) + QStringLiteral(" des Textes ist kein Text."));
+        const QString z = intern::text(zeile);
+        t += z.endsWith(CRLF) ? z : z + CRLF;
+    }
+    return t;
+}
+
+class Texte : public KlassenObjekt<Texte>
+{
+public:
+    explicit Texte(const Klasse& k)
+        : KlassenObjekt(k)
+    { }
+    static void declareMembers(Members<Texte>& m)
+    {
+        m.method("TextLesen", &Texte::TextLesen, {Param("Nummer")})
+            .method("TextSchreiben", &Texte::TextSchreiben, {Param("Nummer"), Param("Text")})
+            .method("TextAnhängen", &Texte::TextAnhängen, {Param("Nummer"), Param("Zeilen")});
+    }
+    Variant TextLesen(const Variant& nummer)
+    {
+        lesenPrüfen();
+        QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"Text\" FROM \"Texte\" WHERE \"Nummer\" = ?"),
+            {qlonglong(fehlt(nummer) ? 0 : toLong(nummer))});
+        return Variant(q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString(QLatin1String("")));
+    }
+    /// A number of 0 (or of no text) creates a new text and hands its number back; otherwise the
+    /// text is replaced.
+    void TextSchreiben(Variant& nummer, const Variant& text)
+    {
+        ändernPrüfen();
+        const QString t = inhalt(text);
+        const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
+        if (nr > 0
+            && db().ausführen(
+                       QStringLiteral("UPDATE \"Texte\" SET \"Text\" = ? WHERE \"Nummer\" = ?"), {t, qlonglong(nr)})
+                    .numRowsAffected()
+                > 0)
+            return;
+        nummer = Variant(int(neu(t)));
+    }
+    /// Appends the lines (or a text) to the text; a number of 0 (or of no text) starts a new
+    /// text, whose number goes back to the caller.
+    void TextAnhängen(Variant& nummer, const Variant& zeilen)
+    {
+        ändernPrüfen();
+        const QString t = inhalt(zeilen);
+        const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
+        if (nr > 0
+            && db().ausführen(QStringLiteral("UPDATE \"Texte\" SET \"Text\" = COALESCE(\"Text\", '') || ? WHERE "
+                                             "\"Nummer\" = ?"),
+                       {t, qlonglong(nr)})
+                    .numRowsAffected()
+                > 0)
+            return;
+        nummer = Variant(int(neu(t)));
+    }
+
+private:
+    qint32 neu(const QString& t)
+    {
+        const qint32 nr = db().neueNummer(QStringLiteral("Texte"));
+        db().ausführen(
+            QStringLiteral("INSERT INTO \"Texte\" (\"Nummer\", \"Text\") VALUES (?, ?)"), {qlonglong(nr), t});
+        return nr;
+    }
+};
+
+} // namespace
+
+ObjectRef texteObjekt(const Klasse& klasse)
+{
+    return std::make_shared<Texte>(klasse);
+}
+
+} // namespace platform::server
