@@ -85,10 +85,11 @@ qint32 pflegeDemoNachrichtAnlegen(Datenbank& db)
         texte({"elnABU", "ABU", "LN-2026-0002", "<Leistungsnachweis><Tage>28</Tage></Leistungsnachweis>", "01", "02"}),
         texte({"elnDOK", "DOK", "DOK-4711", "PAT-0815", "REF-2026-03"})}));
     const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
-    db.ausführen(QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", \"NachrichtenTypVariante\", "
-                                "\"NachrichtStatus\", \"Herkunft\", \"Empfänger\", \"TestNachricht\", \"Mandant\", "
-                                "\"NachrichtDatum\", \"Eingelesen\", \"Gedruckt\", \"Benutzer\") VALUES (?, 'ELNABR', 43, 'M', "
-                                "'KH', 'KK', ?, 1, ?, ?, ?, 'ADMIN')"),
+    db.ausführen(
+        QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", \"NachrichtenTypVariante\", "
+                       "\"NachrichtStatus\", \"Herkunft\", \"Empfänger\", \"TestNachricht\", \"Mandant\", "
+                       "\"NachrichtDatum\", \"Eingelesen\", \"Gedruckt\", \"Benutzer\") VALUES (?, 'ELNABR', 43, 'M', "
+                       "'KH', 'KK', ?, 1, ?, ?, ?, 'ADMIN')"),
         {qlonglong(nummer),
             db.schreiben(Variant(false), Spaltentyp::Boolean),
             db.schreiben(Variant::date(platform::automation::toOADate(jetzt.addDays(-2))), Spaltentyp::Date),

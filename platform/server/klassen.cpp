@@ -39,7 +39,6 @@ const Klasse& deklariert(const char* name)
     return *k;
 }
 
-
 /// Services: the fields of the current service under the names the order scheduling reads.
 class Service : public KlassenObjekt<Service>
 {

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The identifications of a field procedure: for each identifier value, the segment field (or
 // pseudo field) its item carries, where the value stands and how it is translated.
-#include "dialogs/administration/verfahren/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/verfahren/frm_dialog.h"
 #include "dialogs/administration/verfahren/verfahren_logik.h"
 #include "framework/dialog/meldung.h"
 #include "platform/automation/coerce.h"
@@ -63,8 +62,13 @@ void frmDialog::kennungSegmentGewählt()
 void frmDialog::kennungÜbernehmen()
 {
     const QString kennung = ui->txtIkKennung->Text();
-    const QString fehler = verfahren::KennungPrüfen(m_feldDefinition, m_kennungZeile, kennung, eingabe(ui->txtIkSpalte),
-        eingabe(ui->txtIkLänge), ui->txtIkFunktion->Text(), eingabe(ui->txtFkLänge));
+    const QString fehler = verfahren::KennungPrüfen(m_feldDefinition,
+        m_kennungZeile,
+        kennung,
+        eingabe(ui->txtIkSpalte),
+        eingabe(ui->txtIkLänge),
+        ui->txtIkFunktion->Text(),
+        eingabe(ui->txtFkLänge));
     if (!fehler.isEmpty()) {
         Meldung(fehler);
         return;
@@ -84,9 +88,14 @@ void frmDialog::kennungÜbernehmen()
         m_manager.kataloge.Move(ui->comIkKatalog->ListIndex());
         katalog = m_manager.kataloge.Nummer();
     }
-    const Variant eintrag = SafeArray::of({Variant::null(), Variant(kennung), Variant(referenz),
-        Variant(eingabe(ui->txtIkSpalte)), Variant(eingabe(ui->txtIkLänge)), Variant(katalog),
-        Variant(ui->txtIkFunktion->Text()), Variant(ui->txtIkFormat->Text())});
+    const Variant eintrag = SafeArray::of({Variant::null(),
+        Variant(kennung),
+        Variant(referenz),
+        Variant(eingabe(ui->txtIkSpalte)),
+        Variant(eingabe(ui->txtIkLänge)),
+        Variant(katalog),
+        Variant(ui->txtIkFunktion->Text()),
+        Variant(ui->txtIkFormat->Text())});
     const qint32 n = verfahren::HatEinträge(m_feldDefinition) ? m_feldDefinition.asArray().upperBound() : 0;
     if (m_kennungZeile >= 1 && m_kennungZeile <= n) {
         SafeArray liste = m_feldDefinition.asArray();

@@ -22,8 +22,8 @@ TEST_F(NachrichtenDialog, NichtGezeigtesFeldWirdUnterNLadenNotiert)
     ui->mnuPrüfungÜbergehen->trigger();
     const QString notiz = systemHinweis(nr);
     EXPECT_TRUE(notiz.contains(QStringLiteral("[N.Laden]  <ENTFERNT>  1.FKT.8:=verborgen"))) << notiz.toStdString();
-    EXPECT_TRUE(notiz.contains(
-        QStringLiteral("\r\n-- -- -- -- -- -- -- -- --\r\n[N.Benutzer]  <GEÄNDERT>  1.FKT.3:LaufendeNummer=0301  [VORHER:0101]")))
+    EXPECT_TRUE(notiz.contains(QStringLiteral(
+        "\r\n-- -- -- -- -- -- -- -- --\r\n[N.Benutzer]  <GEÄNDERT>  1.FKT.3:LaufendeNummer=0301  [VORHER:0101]")))
         << notiz.toStdString();
 }
 

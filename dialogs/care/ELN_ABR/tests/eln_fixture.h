@@ -11,9 +11,9 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/tests/nachrichten_sitzung.h"
-#include "platform/server/demo_105.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/server/demo_105.h"
 
 namespace elntest
 {
