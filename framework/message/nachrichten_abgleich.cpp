@@ -151,13 +151,47 @@ private:
         const QString& wert,
         const QString& anhang = {}) const;
 
+    /// The lists indexed once per run (a search through a list for every entry made the
+    /// comparison of two long messages quadratic): the position of each key's first entry, and
+    /// per type path and content the number of entries and the key of the last one.
+    struct Verzeichnis
+    {
+        QHash<QString, qint32> position;
+        QHash<QString, std::pair<int, QString>> inhalt;
+    };
+    static QString inhaltsSchlüssel(const Eintrag& e) { return e.typPfad + QChar(0x1f) + e.inhalt; }
+    static Verzeichnis verzeichnen(const QList<Eintrag>& liste);
+    static qint32 position(const Verzeichnis& v, const QString& schlüssel) { return v.position.value(schlüssel); }
+    static QString inhaltPosition(const Verzeichnis& v, const Eintrag& e)
+    {
+        const auto it = v.inhalt.constFind(inhaltsSchlüssel(e));
+        return it != v.inhalt.constEnd() && it->first == 1 ? it->second : QString();
+    }
+
     QList<Eintrag> m_alt;
     QList<Eintrag> m_neu;
+    Verzeichnis m_altVerzeichnis;
+    Verzeichnis m_neuVerzeichnis;
     bool m_kompakt;
     QString m_bezeichnung;
     QList<Vormerkung> m_vormerkungen;
     QString m_ergebnis;
 };
+
+Abgleich::Verzeichnis Abgleich::verzeichnen(const QList<Eintrag>& liste)
+{
+    Verzeichnis v;
+    v.position.reserve(liste.size());
+    v.inhalt.reserve(liste.size());
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const Eintrag& e = liste.at(i);
+        v.position.insert(e.schlüssel, v.position.value(e.schlüssel, qint32(i + 1)));
+        auto& [anzahl, schlüssel] = v.inhalt[inhaltsSchlüssel(e)];
+        ++anzahl;
+        schlüssel = e.schlüssel;
+    }
+    return v;
+}
 
 QString Abgleich::zeile(const QString& art,
     const QString& bewegung,
@@ -201,10 +235,10 @@ void Abgleich::vergleichen(const Eintrag* a, const Eintrag* b, bool weg, bool hi
     QString q;
     QString p;
     if (!gleich) {
-        if (b && !InhaltPosition(m_neu, *b).isEmpty())
-            q = InhaltPosition(m_alt, *b);
-        if (a && !InhaltPosition(m_alt, *a).isEmpty())
-            p = InhaltPosition(m_neu, *a);
+        if (b && !inhaltPosition(m_neuVerzeichnis, *b).isEmpty())
+            q = inhaltPosition(m_altVerzeichnis, *b);
+        if (a && !inhaltPosition(m_altVerzeichnis, *a).isEmpty())
+            p = inhaltPosition(m_neuVerzeichnis, *a);
     }
     if (gleich && m_kompakt && !weg && !hin)
         return;
@@ -263,6 +297,8 @@ QString Abgleich::ausführen()
     m_neu.append(endeEintrag(QStringLiteral("Neu")));
     const qint32 endeAlt = qint32(m_alt.size());
     const qint32 endeNeu = qint32(m_neu.size());
+    m_altVerzeichnis = verzeichnen(m_alt);
+    m_neuVerzeichnis = verzeichnen(m_neu);
     qint32 j = 1;
     qint32 i = 1;
     const auto alt = [this](qint32 k) { return &m_alt.at(k - 1); };
@@ -275,7 +311,7 @@ QString Abgleich::ausführen()
             ++i;
             continue;
         }
-        const qint32 l = SchlüsselPosition(m_neu, alt(j)->schlüssel);
+        const qint32 l = position(m_neuVerzeichnis, alt(j)->schlüssel);
         if (j != endeAlt) {
             if (l == 0) {
                 vergleichen(alt(j), nullptr, false, false);
@@ -289,7 +325,7 @@ QString Abgleich::ausführen()
                 continue;
             }
         }
-        const qint32 b = SchlüsselPosition(m_alt, neu(i)->schlüssel);
+        const qint32 b = position(m_altVerzeichnis, neu(i)->schlüssel);
         if (i != endeNeu) {
             if (b == 0) {
                 m_vormerkungen.append({nullptr, neu(i), false, false});

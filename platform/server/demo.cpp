@@ -436,7 +436,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         terminDemoFüllen(zeile);
         demoFälleFüllen(db, zeile, optionen.demoUmfang);
         dateiDemoFüllen(db, zeile);
-        pflegeDemoFüllen(db, zeile, optionen.demoNachrichten);
+        pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
 

@@ -5,6 +5,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/nachricht.h"
+#include "platform/server/schema.h"
 
 #include <QDateTime>
 
@@ -56,8 +57,12 @@ void pflegeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool 
             {"Bezeichnung", QStringLiteral("Dateityp des Anhangs")},
             {"Werte", schlüssel({{"01", "PDF-Dokument"}, {"02", "XML-Dokument"}})}});
 
-    if (!nachricht)
-        return;
+    if (nachricht)
+        pflegeDemoNachrichtAnlegen(db);
+}
+
+qint32 pflegeDemoNachrichtAnlegen(Datenbank& db)
+{
     const QDateTime jetzt = QDateTime::currentDateTime();
     const Variant segmente(SafeArray::of({Variant::null(),
         texte({"elnHDR",
@@ -79,23 +84,23 @@ void pflegeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool 
             "01"}),
         texte({"elnABU", "ABU", "LN-2026-0002", "<Leistungsnachweis><Tage>28</Tage></Leistungsnachweis>", "01", "02"}),
         texte({"elnDOK", "DOK", "DOK-4711", "PAT-0815", "REF-2026-03"})}));
-    const qint32 nummer = einfügen("Nachricht",
-        {{"NachrichtenKennung", QStringLiteral("ELNABR")},
-            {"NachrichtenTypVariante", 43},
-            {"NachrichtStatus", QStringLiteral("M")},
-            {"Herkunft", QStringLiteral("KH")},
-            {"Empfänger", QStringLiteral("KK")},
-            {"TestNachricht", false},
-            {"Mandant", 1},
-            {"NachrichtDatum", Variant::date(platform::automation::toOADate(jetzt.addDays(-2)))},
-            {"Eingelesen", Variant::date(platform::automation::toOADate(jetzt.addDays(-2)))},
-            {"Gedruckt", Variant::date(platform::automation::toOADate(jetzt.addDays(-1)))},
-            {"Benutzer", QStringLiteral("ADMIN")}});
+    const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
+    db.ausführen(
+        QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", \"NachrichtenTypVariante\", "
+                       "\"NachrichtStatus\", \"Herkunft\", \"Empfänger\", \"TestNachricht\", \"Mandant\", "
+                       "\"NachrichtDatum\", \"Eingelesen\", \"Gedruckt\", \"Benutzer\") VALUES (?, 'ELNABR', 43, 'M', "
+                       "'KH', 'KK', ?, 1, ?, ?, ?, 'ADMIN')"),
+        {qlonglong(nummer),
+            db.schreiben(Variant(false), Spaltentyp::Boolean),
+            db.schreiben(Variant::date(platform::automation::toOADate(jetzt.addDays(-2))), Spaltentyp::Date),
+            db.schreiben(Variant::date(platform::automation::toOADate(jetzt.addDays(-2))), Spaltentyp::Date),
+            db.schreiben(Variant::date(platform::automation::toOADate(jetzt.addDays(-1))), Spaltentyp::Date)});
     const QStringList tabellen = segmente::schreiben(db, nummer, segmente);
     db.ausführen(
         QStringLiteral(
             "UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 WHERE \"Nummer\" = ?"),
         {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
+    return nummer;
 }
 
 } // namespace platform::server

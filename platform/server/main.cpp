@@ -121,7 +121,6 @@ int main(int argc, char** argv)
     ServerOptionen optionen;
     optionen.demoUmfang = parser.isSet(demoBenchmark) ? ServerOptionen::DemoUmfang::Benchmark
                                                       : ServerOptionen::DemoUmfang::Installation;
-    optionen.demoNachrichten = true;
     for (const auto& [option, ziel] :
         {std::pair {&arbeiter, &arbeiterAnzahl}, std::pair {&anfrageFrist, &optionen.anfrageFristMs}}) {
         if (!parser.isSet(*option))

@@ -54,9 +54,6 @@ struct TESSARO_SERVER_EXPORT ServerOptionen
     /// What the demo installation holds besides users, settings and the base partners: its cases,
     /// partners and messages (the program's first start), or the far larger benchmark set.
     enum class DemoUmfang { OhneFälle, Installation, Benchmark } demoUmfang = DemoUmfang::OhneFälle;
-    /// The demo's nursing-care billing message; the server program's demo has it, tests that
-    /// count the stored messages start without it.
-    bool demoNachrichten = false;
     int kennwortRunden = 200000; ///< PBKDF2 iterations of new password hashes
     /// Hands the "Service" account's password to the client configuration's protected setting.
     std::function<void(const QString& kennwort)> servicekennwortAblegen;

@@ -106,6 +106,7 @@ protected:
         framework::dialog::DialogStrukturTabellen::CachesLeeren();
         speicher() = Nachrichtenspeicher();
         TexteAttrappe::texte().clear();
+        TexteAttrappe::teile().clear();
         KonfigurationAttrappe::komforterfassung = true;
         D::ProgrammName = QStringLiteral("Nachrichtendialog-") + QString::number(QCoreApplication::applicationPid());
         framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32 knöpfe, const QString& titel) {

@@ -270,7 +270,13 @@ public:
             .method("TextSchreiben", &TexteAttrappe::TextSchreiben, {Param("Nummer"), Param("Text")})
             .method("TextAnhängen", &TexteAttrappe::TextAnhängen, {Param("Nummer"), Param("Zeilen")});
     }
-    Variant TextLesen(const Variant& nummer) { return Variant(texte().value(platform::automation::toLong(nummer))); }
+    Variant TextLesen(const Variant& nummer)
+    {
+        const qint32 nr = platform::automation::toLong(nummer);
+        if (teile().contains(nr))
+            return teile().value(nr);
+        return Variant(texte().value(nr));
+    }
     void TextSchreiben(Variant& nummer, const Variant& text)
     {
         qint32 nr = nummer.isEmpty() || nummer.isMissing() ? 0 : platform::automation::toLong(nummer);
@@ -296,6 +302,12 @@ public:
     static QMap<qint32, QString>& texte()
     {
         static QMap<qint32, QString> t;
+        return t;
+    }
+    /// Texts the server keeps as an array of parts (the import texts of messages).
+    static QMap<qint32, Variant>& teile()
+    {
+        static QMap<qint32, Variant> t;
         return t;
     }
 };

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QMenu>
 
 namespace messagetest
 {
@@ -127,6 +128,10 @@ NachrichtForm::NachrichtForm(QWidget* parent)
         ui->txtBES_1->setText(ui->grdBES->TextMatrix(zeile, 2));
     });
     connect(ui->cmdRoutingÖffnen, &platform::ui::CommandButton::Click, this, [this] { cmdRoutingÖffnen_Click(); });
+    connect(ui->mnuWartung, &QMenu::aboutToShow, this, [] { Doku::AbweichungMarkieren(); });
+    for (int i = 0; i <= 9; ++i)
+        if (auto* punkt = findChild<QAction*>(QStringLiteral("mnuEditiere_") + QString::number(i)))
+            connect(punkt, &QAction::triggered, this, [i] { Doku::TextansichtZeigen(i); });
     connect(ui->sstBenutzer, &platform::ui::TabControl::Click, this, [](int) {
         N::ZusatzinformationenLaden(N::GebundeneNachrichten);
     });

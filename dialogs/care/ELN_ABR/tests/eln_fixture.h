@@ -13,6 +13,7 @@
 #include "framework/message/tests/nachrichten_sitzung.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/server/demo_105.h"
 
 namespace elntest
 {
@@ -39,10 +40,10 @@ protected:
     void SetUp() override
     {
         DialogTest::SetUp();
+        platform::server::pflegeDemoNachrichtAnlegen(platform::server::Server::instanz().db());
         N::ZustandZurücksetzen();
-        messagetest::NachrichtenSitzung::doppelt = {QStringLiteral("Texte")};
+        messagetest::NachrichtenSitzung::doppelt = {};
     }
-    void optionenAnpassen(platform::server::ServerOptionen& optionen) override { optionen.demoNachrichten = true; }
     void TearDown() override
     {
         DialogTest::TearDown();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "eln_fixture.h"
+#include "framework/dialog/nachricht_status.h"
 #include "framework/message/pruef_fehler.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "platform/automation/oa_date.h"
@@ -92,6 +93,10 @@ TEST_F(ElnAbr, SpeichernBehältDenDruckstempelUndÜbernimmtDasDatum)
     erwartet[0][5] = QStringLiteral("20260315");
     erwartet[0][6] = QStringLiteral("111500");
     EXPECT_EQ(alleSegmente(gelesen(nr, "Segmente")), erwartet);
+    // The user's change is documented in the system note.
+    const QString notiz = platform::automation::toText(D::LangtextLesen(gelesen(nr, "SystemHinweis")));
+    EXPECT_TRUE(notiz.contains(QStringLiteral("[N.Benutzer]  <GEÄNDERT>")) && notiz.contains(QStringLiteral("111500")))
+        << notiz.toStdString();
     // The date picker carries its date too.
     V::ModusÄndernSetzen();
     ui->dtpDatumsBox_0->setValue(Variant::date(platform::automation::toOADate(QDate(2026, 4, 2))));
@@ -203,6 +208,9 @@ TEST_F(ElnAbr, LöschenAusDerNachrichtenliste)
     entfernen();
     EXPECT_EQ(status(), QStringLiteral("L"));
     EXPECT_EQ(N::Kopf.NachrichtStatus, QStringLiteral("L")) << "the form reads the message again";
+    // The status change is noted in the system note through the stand-in's own long texts.
+    const QString notiz = platform::automation::toText(D::LangtextLesen(gelesen(nr, "SystemHinweis")));
+    EXPECT_TRUE(notiz.contains(QStringLiteral("Nachrichtenstatus geändert von 'M:"))) << notiz.toStdString();
     // A message deleted logically already goes after a second question.
     antworten = {A::Ja, A::Nein};
     entfernen();
