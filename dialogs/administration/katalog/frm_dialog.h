@@ -10,6 +10,11 @@
 #include <memory>
 #include <vector>
 
+namespace administration
+{
+class Historie;
+}
+
 namespace Ui
 {
 class frmDialog;
@@ -72,5 +77,5 @@ private:
 
     std::vector<katalog::Eintrag> m_einträge;
     int m_bearbeiteteZeile = 0; ///< the grid row in the entry fields, 0 for none
-    QStringList m_historie;
+    std::unique_ptr<administration::Historie> m_historie;
 };

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/programm/datensatz_fragen.h"
+#include "dialogs/administration/programm/historie.h"
 #include "dialogs/administration/programm/standard_verbindungen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -54,6 +55,7 @@ frmDialog::frmDialog(QWidget* parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
+    m_historie = std::make_unique<administration::Historie>(ui->lstHistorie, ui->shpHistorie);
     setFixedSize(size());
     ui->lblHistory->raise();
     administration::standardVerbinden(
@@ -240,33 +242,15 @@ bool frmDialog::ObjektPrüfen()
 
 platform::automation::Variant frmDialog::AppIni() const
 {
-    SafeArray a(0, qint32(m_historie.size()));
-    a(0) = Variant(QStringLiteral("Nummernkreis"));
-    for (qsizetype i = 0; i < m_historie.size(); ++i)
-        a(qint32(i + 1)) = Variant(m_historie[i]);
-    return a;
+    return m_historie->alsEinstellung(QStringLiteral("Nummernkreis"));
 }
 
 void frmDialog::setAppIni(const platform::automation::Variant& wert)
 {
-    if (!wert.isArray())
-        return;
-    const SafeArray& a = wert.asArray();
-    for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i)
-        historieErgänzen(text(a.at(i)));
+    m_historie->ausEinstellung(wert);
 }
 
 void frmDialog::historieErgänzen(const QString& eintrag)
 {
-    if (eintrag.trimmed().isEmpty())
-        return;
-    m_historie.removeAll(eintrag);
-    m_historie << eintrag;
-    while (m_historie.size() > 30)
-        m_historie.removeFirst();
-    m_historie.sort(Qt::CaseInsensitive);
-    ui->lstHistorie->Clear();
-    for (const QString& e : m_historie)
-        ui->lstHistorie->AddItem(e);
-    ui->shpHistorie->setFillColor(m_historie.isEmpty() ? 0xE0E0E0 : 0xFF0000);
+    m_historie->ergänzen(eintrag);
 }

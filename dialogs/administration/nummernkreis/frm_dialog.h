@@ -9,6 +9,11 @@
 #include <memory>
 #include <optional>
 
+namespace administration
+{
+class Historie;
+}
+
 namespace Ui
 {
 class frmDialog;
@@ -56,5 +61,5 @@ private:
     QString meldungsKopf() const;
     void sperren(bool gesperrt);
     void historieErgänzen(const QString& eintrag);
-    QStringList m_historie;
+    std::unique_ptr<administration::Historie> m_historie;
 };

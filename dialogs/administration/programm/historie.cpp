@@ -17,6 +17,12 @@ Historie::Historie(platform::ui::ListBox* liste, platform::ui::Shape* marke)
     , m_marke(marke)
 { }
 
+void Historie::leeren()
+{
+    m_einträge.clear();
+    zeigen();
+}
+
 void Historie::ergänzen(const QString& eintrag)
 {
     if (eintrag.trimmed().isEmpty())

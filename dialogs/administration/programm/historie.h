@@ -21,6 +21,8 @@ class Historie
 {
 public:
     Historie(platform::ui::ListBox* liste, platform::ui::Shape* marke);
+    /// Forgets every entry.
+    void leeren();
     /// Adds an entry (blank ones are ignored).
     void ergänzen(const QString& eintrag);
     /// The user setting: element 0 the key text, the entries from 1.
