@@ -144,7 +144,10 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
     const SafeArray spec = spalten.isArray() ? spalten.asArray() : SafeArray(1, 0);
     const qint32 anzahl = spec.upperBound() - std::max(spec.lowerBound(), 1) + 1;
     std::unordered_map<qint32, size_t> zeileVon;
+    zeileVon.reserve(nummern.size());
     std::vector<SafeArray> zeilen;
+    zeilen.reserve(nummern.size());
+    const QString ausgewählt = inListe(nummern);
     for (qint32 n : nummern) {
         zeileVon[n] = zeilen.size();
         SafeArray z(0, std::max(anzahl, 0));
@@ -218,7 +221,7 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             felder << SqlBauer::name(l->s->name);
         if (erste.t == nachricht) {
             QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\", ") + felder.join(QStringLiteral(", "))
-                + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" IN ") + inListe(nummern));
+                + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" IN ") + ausgewählt);
             while (q.next()) {
                 SafeArray& z = zeilen[zeileVon[qint32(q.value(0).toLongLong())]];
                 for (size_t c = 0; c < gruppe.size(); ++c) {
@@ -233,9 +236,6 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
         std::map<qint32, std::vector<qint32>> quelle;
         if (erste.w.mitVarianten)
             quelle = verwandte(erste.w.varianten);
-        else
-            for (qint32 n : nummern)
-                quelle[n] = {n};
         std::vector<qint32> gelesen;
         for (const auto& [_, l] : quelle)
             gelesen.insert(gelesen.end(), l.begin(), l.end());
@@ -252,12 +252,12 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             werte = teile.werte;
         }
         const QString v = SqlBauer::name(erste.verknüpfung);
-        QSqlQuery q
-            = db.ausführen(QStringLiteral("SELECT ") + v + QStringLiteral(", ") + felder.join(QStringLiteral(", "))
-                    + QStringLiteral(" FROM ") + SqlBauer::name(erste.t->tabelle) + QStringLiteral(" WHERE ") + v
-                    + QStringLiteral(" IN ") + inListe(gelesen) + bedingung + QStringLiteral(" ORDER BY ") + v
-                    + (erste.t->segmentTabelle ? QStringLiteral(", \"Position\"") : QStringLiteral(", \"Nummer\"")),
-                werte);
+        QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + v + QStringLiteral(", ")
+                + felder.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + SqlBauer::name(erste.t->tabelle)
+                + QStringLiteral(" WHERE ") + v + QStringLiteral(" IN ")
+                + (erste.w.mitVarianten ? inListe(gelesen) : ausgewählt) + bedingung + QStringLiteral(" ORDER BY ") + v
+                + (erste.t->segmentTabelle ? QStringLiteral(", \"Position\"") : QStringLiteral(", \"Nummer\"")),
+            werte);
         auto wertVon = [&](int spalte, const Spaltenlese& l) {
             const QVariant w = q.value(spalte);
             // An element behind a segment's end reads as unset, like the stored empty ones.
