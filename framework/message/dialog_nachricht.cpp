@@ -496,9 +496,12 @@ void StatusAnzeigeFüllen(platform::ui::Grid* fehlerGrid)
     if (Wartungsbenutzer()) {
         const QString marker = zukunft ? QStringLiteral("*") : QString();
         QWidget* form = Formfenster();
-        framework::message::DokumentationDialogNachricht::MenüMarkerSetzen(platform::ui::findControl(form, QStringLiteral("mnuHilfe")), marker);
-        framework::message::DokumentationDialogNachricht::MenüMarkerSetzen(platform::ui::findControl(form, QStringLiteral("mnuStatusAnzeige")), marker);
-        framework::message::DokumentationDialogNachricht::MenüMarkerSetzen(Feld<QObject>(QStringLiteral("lblStatusAnzeige"), 6), marker);
+        framework::message::DokumentationDialogNachricht::MenüMarkerSetzen(
+            platform::ui::findControl(form, QStringLiteral("mnuHilfe")), marker);
+        framework::message::DokumentationDialogNachricht::MenüMarkerSetzen(
+            platform::ui::findControl(form, QStringLiteral("mnuStatusAnzeige")), marker);
+        framework::message::DokumentationDialogNachricht::MenüMarkerSetzen(
+            Feld<QObject>(QStringLiteral("lblStatusAnzeige"), 6), marker);
     }
     bool fehler = false;
     if (!k.Fehler.isEmpty())

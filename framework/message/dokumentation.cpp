@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/message/dokumentation.h"
-#include "framework/message/dokumentation_p.h"
 
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/message/dialog_nachricht_p.h"
+#include "framework/message/dokumentation_p.h"
 #include "framework/message/nachrichten_abgleich.h"
 #include "framework/message/nachrichten_editieren.h"
 #include "framework/message/pruef_fehler.h"

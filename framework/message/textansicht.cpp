@@ -4,8 +4,8 @@
 // and the star markers that tell at which step the content deviates.
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
-#include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/message/dialog_nachricht_p.h"
 #include "framework/message/dokumentation.h"
@@ -64,8 +64,8 @@ QMenu* menü()
 }
 QAction* punkt(int i)
 {
-    return form() ? qobject_cast<QAction*>(platform::ui::findControl(
-                        form(), platform::ui::arrayElementName(QStringLiteral("mnuEditiere"), i)))
+    return form() ? qobject_cast<QAction*>(
+               platform::ui::findControl(form(), platform::ui::arrayElementName(QStringLiteral("mnuEditiere"), i)))
                   : nullptr;
 }
 void freigeben(int i, bool ja)
@@ -119,8 +119,9 @@ void importAuswerten()
         if (QWidget* f = form())
             f->raise();
         const qint32 antwort = framework::dialog::Meldung(QStringLiteral("Lieber Benutzer WARTUNG!") + CRLF + CRLF
-                + QStringLiteral("Die Nachricht hat als Textansicht ") + QLocale(QLocale::German).toString(z.gespeicherterText.size())
-                + QStringLiteral(" Zeichen!") + CRLF + CRLF + QStringLiteral("Abweichungen in der Textansicht prüfen?"),
+                + QStringLiteral("Die Nachricht hat als Textansicht ")
+                + QLocale(QLocale::German).toString(z.gespeicherterText.size()) + QStringLiteral(" Zeichen!") + CRLF
+                + CRLF + QStringLiteral("Abweichungen in der Textansicht prüfen?"),
             framework::dialog::Knöpfe::JaNein | framework::dialog::Knöpfe::Ausrufezeichen
                 | framework::dialog::Knöpfe::ZweiterStandard);
         if (antwort != framework::dialog::Antwort::Ja)
@@ -142,7 +143,8 @@ void importAuswerten()
     a.verfahrenTyp = teil(t, n);
     a.verfahrenText = teil(t, n + 1);
     if (t.upperBound() < n + 6) {
-        a.einleseInfo += CRLF + QStringLiteral("Warnung: Das Einlesen wurde nicht mit dem Fachverfahren abgeschlossen!");
+        a.einleseInfo
+            += CRLF + QStringLiteral("Warnung: Das Einlesen wurde nicht mit dem Fachverfahren abgeschlossen!");
         a.einlesenTyp = a.verfahrenTyp;
         a.einlesenText = a.verfahrenText;
         return;
@@ -215,7 +217,8 @@ void textansichtAuswerten()
     if (QAction* p = punkt(9))
         p->setVisible(false);
     if (form())
-        if (auto* trenner = qobject_cast<QAction*>(platform::ui::findControl(form(), QStringLiteral("mnuEditiereTrenner_1"))))
+        if (auto* trenner
+            = qobject_cast<QAction*>(platform::ui::findControl(form(), QStringLiteral("mnuEditiereTrenner_1"))))
             trenner->setVisible(false);
 }
 
@@ -256,8 +259,8 @@ void TextansichtZeigen(int index)
             const QString aktuell = aktuellerText();
             QString protokoll = z.dokumentation;
             if (aktuell != z.letzterSchnappschuss) {
-                const QString benutzer
-                    = klar(abgleich(z.letzterSchnappschuss, aktuell, true, Variant(QStringLiteral("Benutzer"))), typNummer());
+                const QString benutzer = klar(
+                    abgleich(z.letzterSchnappschuss, aktuell, true, Variant(QStringLiteral("Benutzer"))), typNummer());
                 protokoll = protokoll.isEmpty()
                     ? benutzer
                     : protokoll + CRLF + QStringLiteral("-- -- -- -- -- -- -- -- --") + CRLF + benutzer;
@@ -296,8 +299,8 @@ void TextansichtZeigen(int index)
         case 7:
             for (int k = 0; k < a.verdichtet.size(); ++k)
                 NachrichtVergleichZeigen(a.verdichtet[k],
-                    QStringLiteral("Textansicht Ablgeich Verdichtung ") + QString::number(k + 1) + QStringLiteral(" von ")
-                        + QString::number(a.verdichtet.size()));
+                    QStringLiteral("Textansicht Ablgeich Verdichtung ") + QString::number(k + 1)
+                        + QStringLiteral(" von ") + QString::number(a.verdichtet.size()));
             break;
         case 8:
             for (int k = 0; k < a.andere.size(); ++k)
@@ -320,21 +323,23 @@ void NachrichtVergleichZeigen(qint32 nummer, const QString& titel)
     args.name(QStringLiteral("Nummer"), Variant(nummer));
     args.name(QStringLiteral("Segmente"), Variant(), true);
     args.name(QStringLiteral("NachrichtenTypVariante"), Variant(), true);
-    platform::automation::invoke(D::DialogObjekt, QStringLiteral("NachrichtLesen"), platform::automation::InvokeKind::Method, args);
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("NachrichtLesen"), platform::automation::InvokeKind::Method, args);
     const Variant andereSegmente = args.named[1].value;
     const Variant andererTyp = args.named[2].value;
     const Variant andereZeile = Struktur::NachrichtenTypVarianteHolen(andererTyp);
     const QString andererName = ElementText(andereZeile, 1);
     auto verfahrenName = [](const Variant& zeile) {
-        const Variant verfahren = zeile.isArray() && zeile.asArray().upperBound() >= 2 ? zeile.asArray().at(2) : Variant();
+        const Variant verfahren
+            = zeile.isArray() && zeile.asArray().upperBound() >= 2 ? zeile.asArray().at(2) : Variant();
         return ElementText(Struktur::GesetzesVorlageHolen(verfahren), 1);
     };
     const QString anderesVerfahren = verfahrenName(andereZeile);
     const QString eigenesVerfahren = verfahrenName(Struktur::NachrichtenTypVarianteHolen(typNummer()));
     const QString andererText = NachrichtenEditieren::NachrichtAlsText(andereSegmente, andererTyp);
     const QString ansicht = z.gespeicherterText == a.verfahrenText ? QStringLiteral("Verfahren")
-        : z.gespeicherterText == a.einlesenText                 ? QStringLiteral("Einlesen")
-                                                                : QStringLiteral("Nachricht");
+        : z.gespeicherterText == a.einlesenText                    ? QStringLiteral("Einlesen")
+                                                                   : QStringLiteral("Nachricht");
     const QString kopf = andererName + QStringLiteral(" --> ") + z.typName + QStringLiteral("   ")
         + QString::number(nummer) + QLatin1Char('/') + QString::number(N::Kopf.Nummer) + QStringLiteral("   (ANSICHT:")
         + ansicht + QLatin1Char(')');
@@ -432,9 +437,10 @@ QString KonvertierungAbgleichen(const QString& alt, const QString& neu)
             const qsizetype bis = std::max(altNamen.size(), neuNamen.size());
             for (qsizetype j = 0; j < bis; ++j) {
                 QString zeile = QStringLiteral(" ?  ")
-                    + (j < altNamen.size() ? altNamen[j]
-                                           : QString(std::min<qsizetype>(altNamen.isEmpty() ? 0 : altNamen.last().size(), 30),
-                                               QLatin1Char(' ')));
+                    + (j < altNamen.size()
+                            ? altNamen[j]
+                            : QString(std::min<qsizetype>(altNamen.isEmpty() ? 0 : altNamen.last().size(), 30),
+                                QLatin1Char(' ')));
                 if (j < neuNamen.size())
                     zeile += QStringLiteral("  /  ") + neuNamen[j];
                 text += zeile + CRLF;
@@ -470,12 +476,15 @@ void BindungenMarkieren()
         menüMarkieren(QStringLiteral("*"));
     if (QAction* p = punkt(7)) {
         p->setText(QStringLiteral("Abgleich Verdichtung")
-            + (a.verdichtet.isEmpty() ? QString() : QStringLiteral(" (") + QString::number(a.verdichtet.size()) + QStringLiteral(")*")));
+            + (a.verdichtet.isEmpty()
+                    ? QString()
+                    : QStringLiteral(" (") + QString::number(a.verdichtet.size()) + QStringLiteral(")*")));
         p->setEnabled(!a.verdichtet.isEmpty());
     }
     if (QAction* p = punkt(8)) {
         p->setText(QStringLiteral("Abgleich Bindung")
-            + (a.andere.isEmpty() ? QString() : QStringLiteral(" (") + QString::number(a.andere.size()) + QLatin1Char(')')));
+            + (a.andere.isEmpty() ? QString()
+                                  : QStringLiteral(" (") + QString::number(a.andere.size()) + QLatin1Char(')')));
         p->setEnabled(!a.andere.isEmpty());
     }
     if (auto* register_ = N::intern::Feld<platform::ui::TabControl>(QStringLiteral("sstBenutzer")))

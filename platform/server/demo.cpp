@@ -11,8 +11,8 @@
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
 #include "platform/server/session.h"
-#include "platform/server/tabellen_pflege.h"
 #include "platform/server/status_klassen.h"
+#include "platform/server/tabellen_pflege.h"
 #include "platform/server/termin_klassen.h"
 #include "platform/server/verkehr_klassen.h"
 

@@ -34,16 +34,6 @@ using intern::text;
 namespace
 {
 
-const Klasse& deklariert(const char* name)
-{
-    const Klasse* k = Schema::instance().klasse(QString::fromUtf8(name));
-    Q_ASSERT(k);
-    return *k;
-}
-
-    }
-};
-
 /// The intake component "kalVoriTesServer.Einlesen", which dialogs create by class name without
 /// binding it to a session. It works with the rights of a logged-in session with the right to
 /// change messages: the one OpenObject binds it to, or, for a local caller, a session of the

@@ -65,7 +65,8 @@ public:
     {
         lesenPrüfen();
         zugriffPrüfen(toLong(datei));
-        zusatzErmitteln(db(), nachrichtenMandantenFilter(sitzung()), toLong(datei), dateiText, einträge);
+        platform::server::zusatzErmitteln(
+            db(), nachrichtenMandantenFilter(sitzung()), toLong(datei), dateiText, einträge);
     }
 
     /// Writes a new send job ("W", no attempts yet) for the current file.

@@ -2,10 +2,9 @@
 // The record-layout editor of record procedures: the segments of each message type (tab
 // "Nachrichtentyp") and the fields of each segment (tab "Felder"), kept in the dialog's layout.
 // Lines are display lines here: negative in the file header, positive in the message.
-#include "dialogs/administration/verfahren/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/verfahren/frm_dialog.h"
 #include "dialogs/administration/verfahren/verfahren_logik.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -165,10 +164,18 @@ void frmDialog::segmenteÜbernehmen()
                 felder = element(element(alt, s), 9);
         const bool dynamisch = g->TextMatrix(r, 2) == kDynamisch;
         const qint32 zählerZeile = g->TextMatrix(r, 5).toInt() * (g->TextMatrix(r, 6) == kKopf ? -1 : 1);
-        neu.push_back(SafeArray::of({Variant(), Variant(dynamisch ? QStringLiteral("D") : mehrfach ? QStringLiteral("U") : QStringLiteral("1")),
-            Variant(variante), Variant(dynamisch ? zählerZeile : 0), Variant(dynamisch ? g->TextMatrix(r, 7).toInt() : 0),
-            Variant(dynamisch ? g->TextMatrix(r, 8).toInt() : 0), Variant(dynamisch ? g->TextMatrix(r, 3).toInt() : 0),
-            Variant(dynamisch ? g->TextMatrix(r, 4).toInt() : 0), Variant(0), felder}));
+        neu.push_back(SafeArray::of({Variant(),
+            Variant(dynamisch  ? QStringLiteral("D")
+                    : mehrfach ? QStringLiteral("U")
+                               : QStringLiteral("1")),
+            Variant(variante),
+            Variant(dynamisch ? zählerZeile : 0),
+            Variant(dynamisch ? g->TextMatrix(r, 7).toInt() : 0),
+            Variant(dynamisch ? g->TextMatrix(r, 8).toInt() : 0),
+            Variant(dynamisch ? g->TextMatrix(r, 3).toInt() : 0),
+            Variant(dynamisch ? g->TextMatrix(r, 4).toInt() : 0),
+            Variant(0),
+            felder}));
     }
     eintrag(3) = liste(neu);
     nachrichten(n) = Variant(eintrag);
@@ -203,10 +210,13 @@ void frmDialog::nachrichtentypGewählt()
             }
             const bool dynamisch = text(element(seg, 1)) == QLatin1String("D");
             const qint32 zz = zahl(element(seg, 3));
-            const QStringList zellen {name, dynamisch ? kDynamisch : kStatisch,
+            const QStringList zellen {name,
+                dynamisch ? kDynamisch : kStatisch,
                 dynamisch ? QString::number(zahl(element(seg, 6))) : QString(),
-                dynamisch ? QString::number(zahl(element(seg, 7))) : QString(), dynamisch ? QString::number(std::abs(zz)) : QString(),
-                dynamisch ? (zz < 0 ? kKopf : kNachricht) : QString(), dynamisch ? QString::number(zahl(element(seg, 4))) : QString(),
+                dynamisch ? QString::number(zahl(element(seg, 7))) : QString(),
+                dynamisch ? QString::number(std::abs(zz)) : QString(),
+                dynamisch ? (zz < 0 ? kKopf : kNachricht) : QString(),
+                dynamisch ? QString::number(zahl(element(seg, 4))) : QString(),
                 dynamisch ? QString::number(zahl(element(seg, 5))) : QString()};
             D::GridZelleSetzen(g, 0, s, QString::number(s));
             for (int k = 0; k < zellen.size(); ++k)
@@ -225,7 +235,8 @@ void frmDialog::nachrichtentypGewählt()
 void frmDialog::segmentTypGewählt()
 {
     const bool dynamisch = ui->comSegmentTyp->ListIndex() == 1;
-    for (platform::ui::TextBox* t : {ui->txtSegIndex, ui->txtSegZeilen, ui->txtZählerZeile, ui->txtZählerSpalte, ui->txtZählerLänge}) {
+    for (platform::ui::TextBox* t :
+        {ui->txtSegIndex, ui->txtSegZeilen, ui->txtZählerZeile, ui->txtZählerSpalte, ui->txtZählerLänge}) {
         t->setEnabled(dynamisch);
         if (!dynamisch)
             t->setText(QString());
@@ -265,10 +276,12 @@ void frmDialog::segmentHinzufügen()
         return;
     const bool dynamisch = ui->comSegmentTyp->ListIndex() == 1;
     if (dynamisch) {
-        const std::pair<platform::ui::TextBox*, const char*> prüfungen[] = {
-            {ui->txtSegIndex, "Der Segment-Index darf nicht 0 sein"}, {ui->txtSegZeilen, "Die Anzahl Zeilen darf nicht 0 sein"},
-            {ui->txtZählerZeile, "Die Zähler-Zeile darf nicht 0 sein"}, {ui->txtZählerSpalte, "Die Zähler-Spalte darf nicht 0 sein"},
-            {ui->txtZählerLänge, "Die Zähler-Länge darf nicht 0 sein"}};
+        const std::pair<platform::ui::TextBox*, const char*> prüfungen[]
+            = {{ui->txtSegIndex, "Der Segment-Index darf nicht 0 sein"},
+                {ui->txtSegZeilen, "Die Anzahl Zeilen darf nicht 0 sein"},
+                {ui->txtZählerZeile, "Die Zähler-Zeile darf nicht 0 sein"},
+                {ui->txtZählerSpalte, "Die Zähler-Spalte darf nicht 0 sein"},
+                {ui->txtZählerLänge, "Die Zähler-Länge darf nicht 0 sein"}};
         for (const auto& [feld, meldung] : prüfungen)
             if (eingabe(feld) == 0) {
                 Meldung(QString::fromUtf8(meldung));
@@ -279,8 +292,14 @@ void frmDialog::segmentHinzufügen()
     const QString name = ui->comSegment->List(i);
     const int r = zielZeile(g, zeileMit(g, name));
     const QString zeilentyp = dynamisch ? (ui->comZählerZeilentyp->ListIndex() == 0 ? kKopf : kNachricht) : QString();
-    const QStringList zellen {name, dynamisch ? kDynamisch : kStatisch, ui->txtSegIndex->Text(), ui->txtSegZeilen->Text(),
-        ui->txtZählerZeile->Text(), zeilentyp, ui->txtZählerSpalte->Text(), ui->txtZählerLänge->Text()};
+    const QStringList zellen {name,
+        dynamisch ? kDynamisch : kStatisch,
+        ui->txtSegIndex->Text(),
+        ui->txtSegZeilen->Text(),
+        ui->txtZählerZeile->Text(),
+        zeilentyp,
+        ui->txtZählerSpalte->Text(),
+        ui->txtZählerLänge->Text()};
     D::GridZelleSetzen(g, 0, r, QString::number(r));
     for (int k = 0; k < zellen.size(); ++k)
         D::GridZelleSetzen(g, k + 1, r, zellen[k]);
@@ -345,8 +364,14 @@ void frmDialog::felderÜbernehmen()
             if (!g->TextMatrix(r, 7).isEmpty() && g->TextMatrix(r, 7) != QLatin1String("Keiner"))
                 katalog = m_manager.kataloge.Nummer();
             const qint32 zeile = g->TextMatrix(r, 3).toInt() * (g->TextMatrix(r, 4) == kKopf ? -1 : 1);
-            neu.push_back(SafeArray::of({Variant(), Variant(typ), Variant(g->TextMatrix(r, 2).toInt()), Variant(zeile),
-                Variant(g->TextMatrix(r, 5).toInt()), Variant(g->TextMatrix(r, 6).toInt()), Variant(katalog), Variant::null()}));
+            neu.push_back(SafeArray::of({Variant(),
+                Variant(typ),
+                Variant(g->TextMatrix(r, 2).toInt()),
+                Variant(zeile),
+                Variant(g->TextMatrix(r, 5).toInt()),
+                Variant(g->TextMatrix(r, 6).toInt()),
+                Variant(katalog),
+                Variant::null()}));
         }
         segment(9) = liste(neu);
         segListe(s) = Variant(segment);
@@ -385,8 +410,16 @@ void frmDialog::felderSegmentGewählt()
     gridLeeren(g);
     ui->comFeld->Clear();
     auto nt = m_manager.gesetze.Position() > 0 ? m_manager.gesetze.Nachrichten() : nullptr;
-    const QList<QWidget*> editor {ui->comFeld, ui->txtFeldIndex, ui->txtFeldZeile, ui->comFeldZeilentyp, ui->txtFeldSpalte,
-        ui->txtFeldLänge, ui->comFeldKatalog, ui->cmdFeldHinzufügen, ui->cmdFeldÄndern, ui->cmdFeldLöschen};
+    const QList<QWidget*> editor {ui->comFeld,
+        ui->txtFeldIndex,
+        ui->txtFeldZeile,
+        ui->comFeldZeilentyp,
+        ui->txtFeldSpalte,
+        ui->txtFeldLänge,
+        ui->comFeldKatalog,
+        ui->cmdFeldHinzufügen,
+        ui->cmdFeldÄndern,
+        ui->cmdFeldLöschen};
     if (i < 0 || m_feldNtTracker <= 0 || !nt)
         return;
     nt->Move(m_feldNtTracker);
@@ -421,8 +454,12 @@ void frmDialog::felderSegmentGewählt()
         }
         const qint32 z = zahl(element(feld, 3));
         m_manager.kataloge.MoveNr(zahl(element(feld, 6)));
-        const QStringList zellen {name, wiederholt ? QString::number(zahl(element(feld, 2))) : QString(), QString::number(std::abs(z)),
-            z < 0 ? kKopf : kNachricht, QString::number(zahl(element(feld, 4))), QString::number(zahl(element(feld, 5))),
+        const QStringList zellen {name,
+            wiederholt ? QString::number(zahl(element(feld, 2))) : QString(),
+            QString::number(std::abs(z)),
+            z < 0 ? kKopf : kNachricht,
+            QString::number(zahl(element(feld, 4))),
+            QString::number(zahl(element(feld, 5))),
             m_manager.kataloge.Bezeichnung()};
         D::GridZelleSetzen(g, 0, f, QString::number(f));
         for (int k = 0; k < zellen.size(); ++k)
@@ -461,8 +498,10 @@ void frmDialog::feldHinzufügen()
     const int i = ui->comFeld->ListIndex();
     if (i < 0)
         return;
-    const std::pair<platform::ui::TextBox*, const char*> prüfungen[] = {{ui->txtFeldZeile, "Die Zeile darf nicht 0 sein"},
-        {ui->txtFeldSpalte, "Die Spalte darf nicht 0 sein"}, {ui->txtFeldLänge, "Die Länge darf nicht 0 sein"}};
+    const std::pair<platform::ui::TextBox*, const char*> prüfungen[]
+        = {{ui->txtFeldZeile, "Die Zeile darf nicht 0 sein"},
+            {ui->txtFeldSpalte, "Die Spalte darf nicht 0 sein"},
+            {ui->txtFeldLänge, "Die Länge darf nicht 0 sein"}};
     for (const auto& [feld, meldung] : prüfungen)
         if (eingabe(feld) == 0) {
             Meldung(QString::fromUtf8(meldung));
@@ -473,8 +512,12 @@ void frmDialog::feldHinzufügen()
     const QString name = ui->comFeld->List(i);
     const int r = zielZeile(g, zeileMit(g, name, QString::number(eingabe(ui->txtFeldIndex)), mitIndex));
     const int katalog = ui->comFeldKatalog->ListIndex();
-    const QStringList zellen {name, mitIndex ? QString::number(eingabe(ui->txtFeldIndex)) : QString(), ui->txtFeldZeile->Text(),
-        ui->comFeldZeilentyp->ListIndex() == 0 ? kKopf : kNachricht, ui->txtFeldSpalte->Text(), ui->txtFeldLänge->Text(),
+    const QStringList zellen {name,
+        mitIndex ? QString::number(eingabe(ui->txtFeldIndex)) : QString(),
+        ui->txtFeldZeile->Text(),
+        ui->comFeldZeilentyp->ListIndex() == 0 ? kKopf : kNachricht,
+        ui->txtFeldSpalte->Text(),
+        ui->txtFeldLänge->Text(),
         katalog > 0 ? ui->comFeldKatalog->List(katalog) : QString()};
     D::GridZelleSetzen(g, 0, r, QString::number(r));
     for (int k = 0; k < zellen.size(); ++k)

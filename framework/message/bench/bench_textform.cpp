@@ -40,16 +40,28 @@ Variant segment(const QStringList& werte)
 Variant nachricht(bool geändert)
 {
     std::vector<Variant> s {Variant::null()};
-    s.push_back(segment({"elnHDR", "HDR", "bench@pflege.kim.telematik", "260100013", "101000015", "20260301",
-        "101500", "00000000-0000-4000-8000-000000002000", "EPFL0"}));
+    s.push_back(segment({"elnHDR",
+        "HDR",
+        "bench@pflege.kim.telematik",
+        "260100013",
+        "101000015",
+        "20260301",
+        "101500",
+        "00000000-0000-4000-8000-000000002000",
+        "EPFL0"}));
     s.push_back(segment({"elnABR", "ABR", "<Abrechnung><Zeitraum>202602</Zeitraum></Abrechnung>"}));
     for (int i = 1; i <= Segmente - 3; ++i) {
         if (geändert && i == 500)
             continue;
         const bool anders = geändert && i % 10 == 0;
-        s.push_back(segment({"elnABU", "ABU", QStringLiteral("LN-%1").arg(i, 4, 10, QLatin1Char('0')),
-            QStringLiteral("<Leistungsnachweis><Nr>%1</Nr><Tage>%2</Tage></Leistungsnachweis>").arg(i).arg(anders ? 27 : 28),
-            QStringLiteral("01"), anders ? QStringLiteral("01") : QStringLiteral("02")}));
+        s.push_back(segment({"elnABU",
+            "ABU",
+            QStringLiteral("LN-%1").arg(i, 4, 10, QLatin1Char('0')),
+            QStringLiteral("<Leistungsnachweis><Nr>%1</Nr><Tage>%2</Tage></Leistungsnachweis>")
+                .arg(i)
+                .arg(anders ? 27 : 28),
+            QStringLiteral("01"),
+            anders ? QStringLiteral("01") : QStringLiteral("02")}));
     }
     s.push_back(segment({"elnDOK", "DOK", "DOK-1", "PAT-1", "REF-1"}));
     return Variant(SafeArray::of(std::move(s)));
