@@ -497,6 +497,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 gebundenerStatus = text(wennVorhanden(
                     nachricht, QStringLiteral("StatusGebundeneNachricht"), {Variant(nummer), Variant(0)}));
             }
+            // The dispatch text is the row's own; an empty one is not taken over from the row before.
             QString statusText = VersandText(zeile, status);
             if (statusText == QLatin1String("0"))
                 statusText.clear();

@@ -114,9 +114,12 @@ void verkehrKlassenErgänzen(std::vector<Klasse>& klassen)
                 s.aliase << QStringLiteral("TabellenNameDB");
     // Log entries name their object by number under both names.
     if (Klasse* k = klasseFinden(klassen, "Protokoll"))
-        for (Spalte& s : k->spalten)
-            if (s.name == QLatin1String("ObjektNr") && !s.aliase.contains(QLatin1String("ObjektNummer")))
+        for (Spalte& s : k->spalten) {
+            if (s.name == QLatin1String("ObjektNummer") && !s.aliase.contains(QLatin1String("ObjektNr")))
+                s.aliase << QStringLiteral("ObjektNr");
+            else if (s.name == QLatin1String("ObjektNr") && !s.aliase.contains(QLatin1String("ObjektNummer")))
                 s.aliase << QStringLiteral("ObjektNummer");
+        }
 
     // The counters of file reference numbers, per sender, receiver, dispatch-unit type, kind of
     // data and pre-system.

@@ -402,12 +402,14 @@ TEST_P(DemoDateien, LassenSichAbholenUndWiederEinlesen)
             EXPECT_FALSE(toText(z.at(6)).startsWith(QLatin1Char('E'))) << toText(z.at(5)).toStdString();
     }
 
-    // The files sent for the three procedures, marked as printed by their number.
+    // The files sent for the three procedures, marked as printed by their number (the send jobs'
+    // demo files of the control centre lie in a folder of their own).
     const ObjectRef dkp = objekt(s, QStringLiteral("DateiKomPartner"));
     const SafeArray gesendet = callMethod(dkp,
         QStringLiteral("RecordSetLesen"),
         {Variant(SafeArray::of({Variant::missing(), Variant("Nummer"), Variant("AnzahlNachrichten")})),
-            Variant("WHERE Richtung = 'S' AND AnzahlNachrichten > 0 ORDER BY Nummer")})
+            Variant("WHERE Richtung = 'S' AND AnzahlNachrichten > 0 AND (Verzeichnis IS NULL OR Verzeichnis <> "
+                    "'/daten/senden') ORDER BY Nummer")})
                                    .asArray();
     // The demo's other sent files (the control centre's) carry no message count of their own.
     ASSERT_GE(gesendet.upperBound(), 3);
