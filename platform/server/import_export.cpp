@@ -140,14 +140,10 @@ Variant TabellenObjekt::ObjektIdentifikationsFelder()
     // Objects are found again by their identification ("Kennung"), an IK, or the name of a
     // structure table; classes without any of these are always created new.
     QStringList felder;
-    // A processing-status row names in its IK the client it reports on, not itself: several rows
-    // share one IK, so each is its own object.
-    const bool ikIstKennung = m_klasse.name != QLatin1String("VerarbeitungsStatus");
     for (const char* name : {"Kennung", "IK"}) {
+        // A processing-status row names in its IK the client it reports on, not itself.
         if (m_klasse.ohneIdentifikation)
             break;
-        if (!ikIstKennung && qstrcmp(name, "IK") == 0)
-            continue;
         if (const Spalte* s = m_klasse.spalte(QString::fromUtf8(name)); s && !istGeheim(*s)) {
             felder << s->name;
             break;
