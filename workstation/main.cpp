@@ -146,7 +146,11 @@ int ProgrammeStarten(Arbeitsplatz& ap)
     QTimer prüfen;
     QTimer::singleShot(120000, &schleife, &QEventLoop::quit);
     QObject::connect(&prüfen, &QTimer::timeout, &schleife, [&] {
-        if (std::none_of(prozesse.begin(), prozesse.end(), [&](qint64 p) { return ap.ProzessLäuftNoch(p); }))
+        // The process itself, not its registration: a program that has not yet logged on as a
+        // dialog is still running.
+        const auto läuft
+            = [&](qint64 p) { return ap.system.prozessLaeuft ? ap.system.prozessLaeuft(p) : ap.ProzessLäuftNoch(p); };
+        if (std::none_of(prozesse.begin(), prozesse.end(), läuft))
             schleife.quit();
     });
     prüfen.start(200);

@@ -44,8 +44,7 @@ void BildschirmfotoVormerken(Form*)
             ok ? "Bildschirmfoto gespeichert" : "Bildschirmfoto fehlgeschlagen",
             datei.toLocal8Bit().constData());
         std::fflush(stdout);
-        if (haupt)
-            Unload(haupt);
+        // No unload: a form may ask about unsaved input, and no one is there to answer.
         QCoreApplication::exit(ok ? 0 : 1);
     });
 }

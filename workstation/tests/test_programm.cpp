@@ -212,15 +212,22 @@ TEST(Dialogprogramme, LaufenVomArbeitsplatzAusGegenDieDemo)
         {16, "Protokoll"},
         {19, "Dokumentation"},
         {25, "Benutzer"},
+        {37, "Konfiguration"},
         {38, "Daueraufträge"},
+        {39, "Service"},
         {40, "Konfliktmanagement"},
+        {41, "Verfahren"},
         {42, "Katalog"},
+        {43, "Zeichencode"},
         {45, "Nummernkreis"},
         {147, "Drucker"},
         {153, "traffic_desk"},
         {167, "Produktionsaufnahme"},
         {168, "Abgrenzzeitpunkte"},
-        {172, "DateiTransfer"}};
+        {169, "Schlüsselverzeichnis"},
+        {172, "DateiTransfer"},
+        {273, "DokumentAusgabe"},
+        {280, "ELN_ABR"}};
     Installation installation;
     ASSERT_TRUE(installation.bereit());
     QStringList nummern;
