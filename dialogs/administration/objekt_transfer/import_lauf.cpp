@@ -94,6 +94,22 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
         fehler << name + QStringLiteral(": ") + lesefehler;
         return;
     }
+    DateiEintrag eintrag;
+    eintrag.pfad = pfad;
+    eintrag.start = QDateTime::currentDateTime();
+    eintrag.früherFehler = m_fehlgeschlagen;
+    for (const QString& z : zeilen)
+        if (!z.trimmed().isEmpty()) {
+            RevisionLesen(z.trimmed(), eintrag.revision);
+            break;
+        }
+    if (!eintrag.revision.isEmpty() && bereitsImportiert && bereitsImportiert(pfad, eintrag.revision)) {
+        protokoll += QStringLiteral("  (Datei bereits importiert: ") + name + QStringLiteral(")") + CRLF;
+        return;
+    }
+    const int gelesenAnfang = gelesen;
+    const int geändertAnfang = geändert;
+    const int angelegtAnfang = angelegt;
     stapel << QFileInfo(pfad).canonicalFilePath();
     QStringList optionen;
     QStringList objekt;
@@ -120,6 +136,7 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
                         optionen = {QStringLiteral("NONF")};
                     } else if (EinbindungLesen(zeile, ziel)) {
                         objektAbschließen();
+                        eintrag.sammelDatei = true;
                         const QString aufgelöst = ZielAuflösen(ziel, pfad);
                         if (aufgelöst.isEmpty())
                             break;
@@ -202,10 +219,17 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
             }
             fehler << name + QStringLiteral(": Fehler ") + QString::number(e.number()) + QStringLiteral(": ")
                     + e.description();
+            eintrag.fehlgeschlagen = true;
+            m_fehlgeschlagen = true;
             break;
         }
     }
     stapel.removeLast();
+    eintrag.gelesen = gelesen - gelesenAnfang;
+    eintrag.geändert = geändert - geändertAnfang;
+    eintrag.angelegt = angelegt - angelegtAnfang;
+    if (dateiBeendet)
+        dateiBeendet(eintrag);
 }
 
 bool ImportLauf::nummernkreisRepariert()

@@ -3,6 +3,7 @@
 
 #include "platform/automation/object.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,24 @@ public:
     /// How often a file is read again after the server repaired its number ranges.
     static constexpr int kGrößteWiederholungen = 3;
 
+    /// What the run reports of every file it has read, for the import protocol.
+    struct DateiEintrag
+    {
+        QString pfad;
+        QString revision; ///< of the revision line that opens the file; empty without one
+        QDateTime start;
+        int gelesen = 0; ///< counters of the file and of what its includes added
+        int geändert = 0;
+        int angelegt = 0;
+        bool sammelDatei = false; ///< the file included other files
+        bool fehlgeschlagen = false; ///< a server error ended the file
+        bool früherFehler = false; ///< an earlier file of the run had failed
+    };
+    /// Asked for every file that opens with a revision line: true skips the file.
+    std::function<bool(const QString& pfad, const QString& revision)> bereitsImportiert;
+    /// Told of every file read to its end.
+    std::function<void(const DateiEintrag&)> dateiBeendet;
+
     /// Imports the file (a Windows or Linux path). True when at least one file was read.
     bool Importieren(const QString& pfad);
 
@@ -62,6 +81,7 @@ private:
 
     Fabrik m_fabrik;
     QHash<QString, Typ> m_typen;
+    bool m_fehlgeschlagen = false;
 };
 
 } // namespace objekttransfer
