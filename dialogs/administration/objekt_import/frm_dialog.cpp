@@ -9,6 +9,7 @@
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -165,10 +166,7 @@ void frmDialog::aufbauen()
     connect(ui->lstVorschau, &QListWidget::itemDoubleClicked, this, [this] {
         framework::base::kalVORITesDebug::WertAnzeigen(Variant(vorschau().join(CRLF) + CRLF));
     });
-    connect(ui->mnuHilfe, &QAction::triggered, this, [this] {
-        platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Objekte importieren.htm"));
-        platform::ui::Hilfe::HilfeAnzeigen(this);
-    });
+    connect(ui->mnuHilfe, &QAction::triggered, this, [this] { platform::ui::Hilfe::HilfeAnzeigen(this); });
     connect(ui->cmdWartungseintrag, &QPushButton::clicked, this, [] {
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Import"));
     });
@@ -176,6 +174,8 @@ void frmDialog::aufbauen()
 
 void frmDialog::Form_Load()
 {
+    framework::dialog::kalVORITesVorgabe::HauptFormSetzen(this);
+    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Objekte importieren.htm"));
     try {
         if (!D::DialogEröffnen(msDialogName(), QStringLiteral("Objekte importieren"), *this)) {
             QCoreApplication::exit(0);
