@@ -15,6 +15,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <utility>
 
 namespace objekttransfer
 {
@@ -111,6 +112,8 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
     const int geändertAnfang = geändert;
     const int angelegtAnfang = angelegt;
     stapel << QFileInfo(pfad).canonicalFilePath();
+    // The file that switched the group mode on ends it with the closing pass.
+    bool eigeneGruppe = false;
     QStringList optionen;
     QStringList objekt;
     auto objektAbschließen = [&] {
@@ -123,6 +126,7 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
         const int geändertVorher = geändert;
         const int angelegtVorher = angelegt;
         const qsizetype fehlerVorher = fehler.size();
+        const qsizetype abschlussVorher = m_abschluss.size();
         try {
             for (qsizetype n = 0; n < zeilen.size(); ++n) {
                 const QString zeile = zeilen[n].trimmed();
@@ -132,7 +136,10 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
                 switch (Art(zeile)) {
                 case ZeilenArt::Steuerzeile: {
                     QString ziel;
-                    if (IstOptionNonf(zeile)) {
+                    if (IstGruppe(zeile)) {
+                        if (!m_gruppe)
+                            m_gruppe = eigeneGruppe = true;
+                    } else if (IstOptionNonf(zeile)) {
                         optionen = {QStringLiteral("NONF")};
                     } else if (EinbindungLesen(zeile, ziel)) {
                         objektAbschließen();
@@ -200,6 +207,8 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
                 }
             }
             objektAbschließen();
+            if (eigeneGruppe)
+                gruppeAbschließen(optionen);
             break;
         } catch (const AutomationError& e) {
             protokoll += CRLF + QStringLiteral("    ") + name + CRLF + QStringLiteral("    Fehler ")
@@ -212,6 +221,7 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
                 geändert = geändertVorher;
                 angelegt = angelegtVorher;
                 fehler = fehler.mid(0, fehlerVorher);
+                m_abschluss.resize(abschlussVorher);
                 optionen.clear();
                 objekt.clear();
                 ++wiederholungen;
@@ -221,6 +231,11 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
                     + e.description();
             eintrag.fehlgeschlagen = true;
             m_fehlgeschlagen = true;
+            // A failed group gets no closing pass: its objects stay as the first pass left them.
+            if (eigeneGruppe) {
+                m_gruppe = false;
+                m_abschluss.clear();
+            }
             break;
         }
     }
@@ -230,6 +245,38 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
     eintrag.angelegt = angelegt - angelegtAnfang;
     if (dateiBeendet)
         dateiBeendet(eintrag);
+}
+
+void ImportLauf::gruppeAbschließen(const QStringList& optionen)
+{
+    const QList<Abschluss> liste = std::exchange(m_abschluss, {});
+    m_gruppe = false;
+    SafeArray optionenListe(0, qint32(optionen.size()) - 1);
+    for (qsizetype i = 0; i < optionen.size(); ++i)
+        optionenListe(qint32(i)) = Variant(optionen[i]);
+    for (const Abschluss& a : liste) {
+        const ObjectRef& o = typ(a.typ).objekt;
+        bool ok = false;
+        const QString bedingung = QStringLiteral("Nummer = ") + D::SQLZahl(a.nummer.toInt(&ok));
+        platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(bedingung)});
+        platform::automation::callMethod(o, QStringLiteral("Edit"));
+        SafeArray zeilenListe(0, qint32(a.zeilen.size()) - 1);
+        for (qsizetype i = 0; i < a.zeilen.size(); ++i)
+            zeilenListe(qint32(i)) = Variant(a.zeilen[i]);
+        try {
+            platform::automation::callMethod(
+                o, QStringLiteral("Import"), {Variant(zeilenListe), Variant(optionenListe)});
+            platform::automation::callMethod(o, QStringLiteral("Update"));
+        } catch (const AutomationError&) {
+            try {
+                platform::automation::callMethod(o, QStringLiteral("CancelUpdate"));
+                platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+            } catch (const AutomationError&) { }
+            throw;
+        }
+        platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+        protokoll += a.typ + QStringLiteral(" (") + bedingung + QStringLiteral(") abgeschlossen") + CRLF;
+    }
 }
 
 bool ImportLauf::nummernkreisRepariert()
@@ -304,6 +351,16 @@ void ImportLauf::objektImportieren(const QStringList& zeilen, const QStringList&
     SafeArray optionenListe(0, qint32(optionen.size()) - 1);
     for (qsizetype i = 0; i < optionen.size(); ++i)
         optionenListe(qint32(i)) = Variant(optionen[i]);
+    if (m_gruppe) {
+        // The first pass of a group carries the lines up to the first sub-block meant for every
+        // object; the closing pass brings the rest once all objects of the group exist.
+        const qsizetype ende = std::find_if(zeilen.begin() + 1, zeilen.end(), [](const QString& z) {
+            return z.startsWith(QLatin1Char('<')) && !z.contains(QStringLiteral(".ADDIFNEW"), Qt::CaseInsensitive);
+        }) - zeilen.begin();
+        zeilenListe = SafeArray(0, qint32(ende) - 1);
+        for (qsizetype i = 0; i < ende; ++i)
+            zeilenListe(qint32(i)) = Variant(zeilen[i]);
+    }
     try {
         platform::automation::callMethod(o, QStringLiteral("Import"), {Variant(zeilenListe), Variant(optionenListe)});
         platform::automation::callMethod(o, QStringLiteral("Update"));
@@ -315,6 +372,14 @@ void ImportLauf::objektImportieren(const QStringList& zeilen, const QStringList&
         throw;
     }
     ++(neu ? angelegt : geändert);
+    if (m_gruppe) {
+        QStringList alle = zeilen;
+        if (neu)
+            for (QString& z : alle)
+                if (const qsizetype i = z.toUpper().indexOf(QStringLiteral(".ADDIFNEW=")); i >= 0)
+                    z.replace(i, 10, QStringLiteral("="));
+        m_abschluss.append({typName, text(platform::automation::getProperty(o, QStringLiteral("Nummer"))), alle});
+    }
     QStringList paare;
     for (qsizetype i = 0; i < t.identFelder.size(); ++i)
         paare << t.identFelder[i] + QStringLiteral(" = ") + werte[i];

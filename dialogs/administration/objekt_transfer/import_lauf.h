@@ -15,7 +15,9 @@ namespace objekttransfer
 
 /// One import run over a transfer file: reads it, follows its includes depth-first, and
 /// creates or overwrites every object through its server class: found by its identification
-/// fields, `AddNew` or `Edit`, the object's lines unchanged to `Import`, `Update`.
+/// fields, `AddNew` or `Edit`, the object's lines unchanged to `Import`, `Update`. From a
+/// "(#GRUPPE#)" line to the end of its file, the objects get a first pass and, once all exist,
+/// a closing pass with all their lines.
 ///
 /// Import files are outside input: an include that climbs out with "..", that resolves to no
 /// readable file, or that would include a file already being read, is reported with its file
@@ -75,6 +77,8 @@ private:
     };
     void dateiLesen(const QString& pfad, QStringList& stapel);
     bool nummernkreisRepariert();
+    /// The closing pass of a group: every object of the group again with all its lines.
+    void gruppeAbschließen(const QStringList& optionen);
     void objektImportieren(const QStringList& zeilen, const QStringList& optionen);
     Typ& typ(const QString& name);
     QString identBedingung(const Typ& t, const QString& feld, const QString& wert) const;
@@ -82,6 +86,15 @@ private:
     Fabrik m_fabrik;
     QHash<QString, Typ> m_typen;
     bool m_fehlgeschlagen = false;
+    /// Between "(#GRUPPE#)" and the end of the file that holds it.
+    bool m_gruppe = false;
+    struct Abschluss
+    {
+        QString typ;
+        QString nummer;
+        QStringList zeilen; ///< for a created object with ".ADDIFNEW=" made "="
+    };
+    QList<Abschluss> m_abschluss;
 };
 
 } // namespace objekttransfer
