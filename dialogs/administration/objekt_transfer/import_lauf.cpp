@@ -98,7 +98,6 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
     DateiEintrag eintrag;
     eintrag.pfad = pfad;
     eintrag.start = QDateTime::currentDateTime();
-    eintrag.früherFehler = m_fehlgeschlagen;
     for (const QString& z : zeilen)
         if (!z.trimmed().isEmpty()) {
             RevisionLesen(z.trimmed(), eintrag.revision);
@@ -243,6 +242,7 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
     eintrag.gelesen = gelesen - gelesenAnfang;
     eintrag.geändert = geändert - geändertAnfang;
     eintrag.angelegt = angelegt - angelegtAnfang;
+    eintrag.früherFehler = m_fehlgeschlagen;
     if (dateiBeendet)
         dateiBeendet(eintrag);
 }

@@ -47,7 +47,7 @@ public:
         int angelegt = 0;
         bool sammelDatei = false; ///< the file included other files
         bool fehlgeschlagen = false; ///< a server error ended the file
-        bool früherFehler = false; ///< an earlier file of the run had failed
+        bool früherFehler = false; ///< a file of the run had failed before this one ended
     };
     /// Asked for every file that opens with a revision line: true skips the file.
     std::function<bool(const QString& pfad, const QString& revision)> bereitsImportiert;

@@ -127,6 +127,47 @@ TEST_F(ObjekteImportieren, SteuerdateiMitNeuerEinbindungIstNeu)
         QStringLiteral("7\t  Struktur.kon\t  GeändertSumme: 0\t  AngelegtSumme: 1")));
 }
 
+TEST_F(ObjekteImportieren, FehlschlagImProtokollUndInDerFehlerliste)
+{
+    starten();
+    datei(QStringLiteral("f/Daten/a.kon"), rev(2) + QStringLiteral("[Verfahren]\r\nKennung=F\r\nGibtEsNicht=1\r\n"));
+    datei(QStringLiteral("f/Daten/b.kon"), rev(3) + QStringLiteral("[Verfahren]\r\nKennung=G\r\n"));
+    const QString steuer = datei(QStringLiteral("f/S.kon"), rev(4) + QStringLiteral("(#INCLUDE Daten/*.kon)\r\n"));
+    importieren(steuer, false);
+    auto status = [](const char* d) {
+        return abfrage(QStringLiteral("SELECT \"Status\" FROM \"ImportProtokoll\" WHERE \"Datei\" = '")
+            + QString::fromUtf8(d) + QStringLiteral("'"))
+            .value(0)
+            .toString();
+    };
+    EXPECT_EQ(status("a.kon"), QStringLiteral("E"));
+    EXPECT_EQ(status("b.kon"), QStringLiteral("X"));
+    EXPECT_EQ(status("S.kon"), QStringLiteral("X"));
+    EXPECT_TRUE(ui->mnuImportFehler->isEnabled());
+    EXPECT_EQ(ui->mnuImportFehler->text(), QStringLiteral("ImportFehler(1)"))
+        << form->buchhaltung().FehlerAlsText().toStdString();
+    EXPECT_TRUE(form->buchhaltung().FehlerListe().value(1).contains(QStringLiteral("GibtEsNicht")));
+}
+
+TEST_F(ObjekteImportieren, EinstellungenOhneHakenNichtAngewandt)
+{
+    starten();
+    const QString pfad = datei(QStringLiteral("e.kon"), rev(1));
+    ui->txtDateiName->setText(pfad);
+    ui->txtOption->setText(QStringLiteral("NONF"));
+    ui->mnuEinstellungSpeichern->setChecked(false);
+    const auto ini = form->AppIni();
+    ASSERT_EQ(ini.asArray().upperBound(), 11);
+    frmDialog neu;
+    neu.setAppIni(ini);
+    EXPECT_FALSE(neu.ui->mnuEinstellungSpeichern->isChecked());
+    EXPECT_TRUE(neu.ui->txtOption->text().isEmpty());
+    ui->mnuEinstellungSpeichern->setChecked(true);
+    neu.setAppIni(form->AppIni());
+    EXPECT_EQ(neu.ui->txtOption->text(), QStringLiteral("NONF"));
+    EXPECT_EQ(neu.ui->txtDateiName->text(), pfad);
+}
+
 TEST_F(ObjekteImportieren, NutzerbereichStelltSteuerdateiUm)
 {
     starten();
