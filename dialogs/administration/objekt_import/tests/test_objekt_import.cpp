@@ -147,6 +147,7 @@ TEST_F(ObjekteImportieren, FehlschlagImProtokollUndInDerFehlerliste)
     EXPECT_EQ(ui->mnuImportFehler->text(), QStringLiteral("ImportFehler(1)"))
         << form->buchhaltung().FehlerAlsText().toStdString();
     EXPECT_TRUE(form->buchhaltung().FehlerListe().value(1).contains(QStringLiteral("GibtEsNicht")));
+    bild(QStringLiteral("objekte_importieren_lauf"));
 }
 
 TEST_F(ObjekteImportieren, EinstellungenOhneHakenNichtAngewandt)
