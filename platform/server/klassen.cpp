@@ -11,6 +11,7 @@
 #include "platform/server/drucker.h"
 #include "platform/server/einlesen.h"
 #include "platform/server/fall_klassen.h"
+#include "platform/server/import_protokoll.h"
 #include "platform/server/katalog.h"
 #include "platform/server/konflikt_nummernkreis.h"
 #include "platform/server/nachricht.h"
@@ -146,6 +147,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return status;
     if (ObjectRef verkehr = verkehrObjektErzeugen(*k))
         return verkehr;
+    if (ObjectRef protokoll = importProtokollObjektErzeugen(*k))
+        return protokoll;
     if (ObjectRef fall = fallObjektErzeugen(*k))
         return fall;
     if (n == QLatin1String("Texte"))

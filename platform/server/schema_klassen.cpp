@@ -4,6 +4,7 @@
 // session's `db…` members hand out the row elements 1, 2, …
 #include "platform/server/datei_klassen.h"
 #include "platform/server/fall_klassen.h"
+#include "platform/server/import_protokoll.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
 #include "platform/server/schema_spalten.h"
@@ -501,6 +502,7 @@ std::vector<Klasse> deklarierteKlassen()
     fallKlassenErgänzen(k);
     statusKlassenErgänzen(k);
     verkehrKlassenErgänzen(k);
+    importProtokollKlasseErgänzen(k);
     return k;
 }
 

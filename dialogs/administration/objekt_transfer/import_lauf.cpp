@@ -15,6 +15,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <utility>
 
 namespace objekttransfer
 {
@@ -94,7 +95,24 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
         fehler << name + QStringLiteral(": ") + lesefehler;
         return;
     }
+    DateiEintrag eintrag;
+    eintrag.pfad = pfad;
+    eintrag.start = QDateTime::currentDateTime();
+    for (const QString& z : zeilen)
+        if (!z.trimmed().isEmpty()) {
+            RevisionLesen(z.trimmed(), eintrag.revision);
+            break;
+        }
+    if (!eintrag.revision.isEmpty() && bereitsImportiert && bereitsImportiert(pfad, eintrag.revision)) {
+        protokoll += QStringLiteral("  (Datei bereits importiert: ") + name + QStringLiteral(")") + CRLF;
+        return;
+    }
+    const int gelesenAnfang = gelesen;
+    const int geändertAnfang = geändert;
+    const int angelegtAnfang = angelegt;
     stapel << QFileInfo(pfad).canonicalFilePath();
+    // The file that switched the group mode on ends it with the closing pass.
+    bool eigeneGruppe = false;
     QStringList optionen;
     QStringList objekt;
     auto objektAbschließen = [&] {
@@ -107,6 +125,7 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
         const int geändertVorher = geändert;
         const int angelegtVorher = angelegt;
         const qsizetype fehlerVorher = fehler.size();
+        const qsizetype abschlussVorher = m_abschluss.size();
         try {
             for (qsizetype n = 0; n < zeilen.size(); ++n) {
                 const QString zeile = zeilen[n].trimmed();
@@ -116,10 +135,14 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
                 switch (Art(zeile)) {
                 case ZeilenArt::Steuerzeile: {
                     QString ziel;
-                    if (IstOptionNonf(zeile)) {
+                    if (IstGruppe(zeile)) {
+                        if (!m_gruppe)
+                            m_gruppe = eigeneGruppe = true;
+                    } else if (IstOptionNonf(zeile)) {
                         optionen = {QStringLiteral("NONF")};
                     } else if (EinbindungLesen(zeile, ziel)) {
                         objektAbschließen();
+                        eintrag.sammelDatei = true;
                         const QString aufgelöst = ZielAuflösen(ziel, pfad);
                         if (aufgelöst.isEmpty())
                             break;
@@ -183,6 +206,8 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
                 }
             }
             objektAbschließen();
+            if (eigeneGruppe)
+                gruppeAbschließen(optionen);
             break;
         } catch (const AutomationError& e) {
             protokoll += CRLF + QStringLiteral("    ") + name + CRLF + QStringLiteral("    Fehler ")
@@ -195,6 +220,7 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
                 geändert = geändertVorher;
                 angelegt = angelegtVorher;
                 fehler = fehler.mid(0, fehlerVorher);
+                m_abschluss.resize(abschlussVorher);
                 optionen.clear();
                 objekt.clear();
                 ++wiederholungen;
@@ -202,10 +228,55 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
             }
             fehler << name + QStringLiteral(": Fehler ") + QString::number(e.number()) + QStringLiteral(": ")
                     + e.description();
+            eintrag.fehlgeschlagen = true;
+            m_fehlgeschlagen = true;
+            // A failed group gets no closing pass: its objects stay as the first pass left them.
+            if (eigeneGruppe) {
+                m_gruppe = false;
+                m_abschluss.clear();
+            }
             break;
         }
     }
     stapel.removeLast();
+    eintrag.gelesen = gelesen - gelesenAnfang;
+    eintrag.geändert = geändert - geändertAnfang;
+    eintrag.angelegt = angelegt - angelegtAnfang;
+    eintrag.früherFehler = m_fehlgeschlagen;
+    if (dateiBeendet)
+        dateiBeendet(eintrag);
+}
+
+void ImportLauf::gruppeAbschließen(const QStringList& optionen)
+{
+    const QList<Abschluss> liste = std::exchange(m_abschluss, {});
+    m_gruppe = false;
+    SafeArray optionenListe(0, qint32(optionen.size()) - 1);
+    for (qsizetype i = 0; i < optionen.size(); ++i)
+        optionenListe(qint32(i)) = Variant(optionen[i]);
+    for (const Abschluss& a : liste) {
+        const ObjectRef& o = typ(a.typ).objekt;
+        bool ok = false;
+        const QString bedingung = QStringLiteral("Nummer = ") + D::SQLZahl(a.nummer.toInt(&ok));
+        platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(bedingung)});
+        platform::automation::callMethod(o, QStringLiteral("Edit"));
+        SafeArray zeilenListe(0, qint32(a.zeilen.size()) - 1);
+        for (qsizetype i = 0; i < a.zeilen.size(); ++i)
+            zeilenListe(qint32(i)) = Variant(a.zeilen[i]);
+        try {
+            platform::automation::callMethod(
+                o, QStringLiteral("Import"), {Variant(zeilenListe), Variant(optionenListe)});
+            platform::automation::callMethod(o, QStringLiteral("Update"));
+        } catch (const AutomationError&) {
+            try {
+                platform::automation::callMethod(o, QStringLiteral("CancelUpdate"));
+                platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+            } catch (const AutomationError&) { }
+            throw;
+        }
+        platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+        protokoll += a.typ + QStringLiteral(" (") + bedingung + QStringLiteral(") abgeschlossen") + CRLF;
+    }
 }
 
 bool ImportLauf::nummernkreisRepariert()
@@ -280,6 +351,16 @@ void ImportLauf::objektImportieren(const QStringList& zeilen, const QStringList&
     SafeArray optionenListe(0, qint32(optionen.size()) - 1);
     for (qsizetype i = 0; i < optionen.size(); ++i)
         optionenListe(qint32(i)) = Variant(optionen[i]);
+    if (m_gruppe) {
+        // The first pass of a group carries the lines up to the first sub-block meant for every
+        // object; the closing pass brings the rest once all objects of the group exist.
+        const qsizetype ende = std::find_if(zeilen.begin() + 1, zeilen.end(), [](const QString& z) {
+            return z.startsWith(QLatin1Char('<')) && !z.contains(QStringLiteral(".ADDIFNEW"), Qt::CaseInsensitive);
+        }) - zeilen.begin();
+        zeilenListe = SafeArray(0, qint32(ende) - 1);
+        for (qsizetype i = 0; i < ende; ++i)
+            zeilenListe(qint32(i)) = Variant(zeilen[i]);
+    }
     try {
         platform::automation::callMethod(o, QStringLiteral("Import"), {Variant(zeilenListe), Variant(optionenListe)});
         platform::automation::callMethod(o, QStringLiteral("Update"));
@@ -291,6 +372,14 @@ void ImportLauf::objektImportieren(const QStringList& zeilen, const QStringList&
         throw;
     }
     ++(neu ? angelegt : geändert);
+    if (m_gruppe) {
+        QStringList alle = zeilen;
+        if (neu)
+            for (QString& z : alle)
+                if (const qsizetype i = z.toUpper().indexOf(QStringLiteral(".ADDIFNEW=")); i >= 0)
+                    z.replace(i, 10, QStringLiteral("="));
+        m_abschluss.append({typName, text(platform::automation::getProperty(o, QStringLiteral("Nummer"))), alle});
+    }
     QStringList paare;
     for (qsizetype i = 0; i < t.identFelder.size(); ++i)
         paare << t.identFelder[i] + QStringLiteral(" = ") + werte[i];

@@ -3,6 +3,7 @@
 
 #include "platform/automation/object.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,9 @@ namespace objekttransfer
 
 /// One import run over a transfer file: reads it, follows its includes depth-first, and
 /// creates or overwrites every object through its server class: found by its identification
-/// fields, `AddNew` or `Edit`, the object's lines unchanged to `Import`, `Update`.
+/// fields, `AddNew` or `Edit`, the object's lines unchanged to `Import`, `Update`. From a
+/// "(#GRUPPE#)" line to the end of its file, the objects get a first pass and, once all exist,
+/// a closing pass with all their lines.
 ///
 /// Import files are outside input: an include that climbs out with "..", that resolves to no
 /// readable file, or that would include a file already being read, is reported with its file
@@ -32,6 +35,24 @@ public:
     static constexpr int kGrößteTiefe = 32;
     /// How often a file is read again after the server repaired its number ranges.
     static constexpr int kGrößteWiederholungen = 3;
+
+    /// What the run reports of every file it has read, for the import protocol.
+    struct DateiEintrag
+    {
+        QString pfad;
+        QString revision; ///< of the revision line that opens the file; empty without one
+        QDateTime start;
+        int gelesen = 0; ///< counters of the file and of what its includes added
+        int geändert = 0;
+        int angelegt = 0;
+        bool sammelDatei = false; ///< the file included other files
+        bool fehlgeschlagen = false; ///< a server error ended the file
+        bool früherFehler = false; ///< a file of the run had failed before this one ended
+    };
+    /// Asked for every file that opens with a revision line: true skips the file.
+    std::function<bool(const QString& pfad, const QString& revision)> bereitsImportiert;
+    /// Told of every file read to its end.
+    std::function<void(const DateiEintrag&)> dateiBeendet;
 
     /// Imports the file (a Windows or Linux path). True when at least one file was read.
     bool Importieren(const QString& pfad);
@@ -56,12 +77,24 @@ private:
     };
     void dateiLesen(const QString& pfad, QStringList& stapel);
     bool nummernkreisRepariert();
+    /// The closing pass of a group: every object of the group again with all its lines.
+    void gruppeAbschließen(const QStringList& optionen);
     void objektImportieren(const QStringList& zeilen, const QStringList& optionen);
     Typ& typ(const QString& name);
     QString identBedingung(const Typ& t, const QString& feld, const QString& wert) const;
 
     Fabrik m_fabrik;
     QHash<QString, Typ> m_typen;
+    bool m_fehlgeschlagen = false;
+    /// Between "(#GRUPPE#)" and the end of the file that holds it.
+    bool m_gruppe = false;
+    struct Abschluss
+    {
+        QString typ;
+        QString nummer;
+        QStringList zeilen; ///< for a created object with ".ADDIFNEW=" made "="
+    };
+    QList<Abschluss> m_abschluss;
 };
 
 } // namespace objekttransfer

@@ -157,6 +157,30 @@ TEST_F(ObjektImport, EinbindungenTiefeZuerstUndFeindlichePfade)
     EXPECT_EQ(l.angelegt + l.geändert, 2);
 }
 
+TEST_F(ObjektImport, GruppeMitAbschluss)
+{
+    // The first pass stops at the first sub-block meant for every object; the closing pass
+    // brings all lines, a created object's ".ADDIFNEW=" lines as plain ones.
+    datei(QStringLiteral("g/a.kon"),
+        QStringLiteral("[Verfahren]\r\nKennung=GA\r\n<Teil>\r\nBezeichnung.ADDIFNEW=neu\r\nName=N\r\n"));
+    const QString gruppe = datei(QStringLiteral("g/Gruppe.kon"), QStringLiteral("(#GRUPPE#)\r\n(#INCLUDE a.kon)\r\n"));
+    std::vector<objekttransfer::ImportLauf::DateiEintrag> dateien;
+    auto l = lauf();
+    l.dateiBeendet = [&](const objekttransfer::ImportLauf::DateiEintrag& e) { dateien.push_back(e); };
+    ASSERT_TRUE(l.Importieren(gruppe));
+    EXPECT_TRUE(l.fehler.isEmpty()) << l.fehler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(l.protokoll.contains(QStringLiteral(") abgeschlossen"))) << l.protokoll.toStdString();
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Bezeichnung\", \"Name\" FROM \"Verfahren\" WHERE \"Kennung\" = 'GA'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("neu"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("N"));
+    ASSERT_EQ(dateien.size(), 2U);
+    EXPECT_EQ(dateien[1].angelegt, 1);
+    EXPECT_TRUE(dateien[1].sammelDatei);
+    EXPECT_FALSE(dateien[0].sammelDatei);
+}
+
 TEST(Geheimnisse, PasswortSpaltenNachIhremNamen)
 {
     using platform::server::Spalte;

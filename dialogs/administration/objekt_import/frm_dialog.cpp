@@ -1,0 +1,499 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/administration/objekt_import/frm_dialog.h"
+
+#include "dialogs/administration/objekt_transfer/import_lauf.h"
+#include "dialogs/administration/objekt_transfer/transfer_datei.h"
+#include "framework/base/debug.h"
+#include "framework/base/helfer_verzeichnis_datei.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/os/paths.h"
+#include "platform/ui/hilfe.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+using platform::automation::AutomationError;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace H = framework::base::HelferVerzeichnisDatei;
+using framework::dialog::Meldung;
+namespace Knöpfe = framework::dialog::Knöpfe;
+
+namespace
+{
+
+const QString Schlüssel = QStringLiteral("Objekte Importieren");
+const QString CRLF = QStringLiteral("\r\n");
+const QString Hellrot = QStringLiteral("background-color: #ffc0c0;"); // colour value 12632319
+
+QString text(const Variant& v)
+{
+    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
+}
+
+QString zeit()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss"));
+}
+
+/// The files the directory listing finds for a name (a wildcard in its last part).
+QStringList dateienZu(const QString& name)
+{
+    const QFileInfo info(platform::os::nativePath(name.trimmed()));
+    if (!info.fileName().contains(QLatin1Char('*')))
+        return info.isFile() ? QStringList {info.fileName()} : QStringList {};
+    return QDir(info.path()).entryList({info.fileName()}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+} // namespace
+
+frmDialog::frmDialog(QWidget* parent)
+    : Form(parent)
+    , ui(std::make_unique<ImportSteuerelemente>())
+    , m_buchhaltung(std::make_unique<objektimport::ImportBuchhaltung>(
+          [](const QString& klasse) { return D::ServerObjektErzeugen(klasse); }))
+{
+    aufbauen();
+}
+
+frmDialog::~frmDialog() = default;
+
+void frmDialog::aufbauen()
+{
+    setObjectName(QStringLiteral("frmDialog"));
+    setWindowTitle(QStringLiteral("Import im Tessaro Server"));
+    auto* mitte = new QWidget(this);
+    auto* raster = new QGridLayout(mitte);
+    raster->addWidget(new QLabel(QStringLiteral("Datei"), mitte), 0, 0);
+    ui->txtDateiName = new QLineEdit(mitte);
+    raster->addWidget(ui->txtDateiName, 0, 1);
+    ui->cmdDateiSuchen = new QPushButton(QStringLiteral("..."), mitte);
+    QFont fett = ui->cmdDateiSuchen->font();
+    fett.setBold(true);
+    ui->cmdDateiSuchen->setFont(fett);
+    ui->cmdDateiSuchen->setFixedWidth(32);
+    raster->addWidget(ui->cmdDateiSuchen, 0, 2);
+    raster->addWidget(new QLabel(QStringLiteral("Option"), mitte), 1, 0);
+    ui->txtOption = new QLineEdit(mitte);
+    raster->addWidget(ui->txtOption, 1, 1);
+    ui->chbImportNurBeiAufsteigenderRevision = new QCheckBox(QStringLiteral("Import nur bei neuer Revision"), mitte);
+    raster->addWidget(ui->chbImportNurBeiAufsteigenderRevision, 2, 1);
+    auto* knöpfe = new QHBoxLayout();
+    ui->cmdImportieren = new QPushButton(QStringLiteral("&Importieren"), mitte);
+    ui->cmdAbbrechen = new QPushButton(QStringLiteral("&Beenden"), mitte);
+    ui->cmdWartungseintrag = new QPushButton(QStringLiteral("W"), mitte);
+    ui->cmdWartungseintrag->setFixedWidth(24);
+    knöpfe->addWidget(ui->cmdWartungseintrag);
+    knöpfe->addStretch();
+    knöpfe->addWidget(ui->cmdImportieren);
+    knöpfe->addWidget(ui->cmdAbbrechen);
+    raster->addLayout(knöpfe, 3, 0, 1, 3);
+    ui->fraVorschau = new QGroupBox(QStringLiteral("Vorschau"), mitte);
+    auto* rahmen = new QVBoxLayout(ui->fraVorschau);
+    ui->lstVorschau = new QListWidget(ui->fraVorschau);
+    rahmen->addWidget(ui->lstVorschau);
+    raster->addWidget(ui->fraVorschau, 4, 0, 1, 3);
+    raster->setRowStretch(4, 1);
+    setCentralWidget(mitte);
+    ui->lblStatus = new QLabel(this);
+    statusBar()->addWidget(ui->lblStatus, 1);
+
+    QMenu* objekte = menuBar()->addMenu(QStringLiteral("Objekte importieren"));
+    ui->mnuEinstellungSpeichern = objekte->addAction(QStringLiteral("Einstellung speichern"));
+    ui->mnuEinstellungSpeichern->setCheckable(true);
+    ui->mnuEinstellungSpeichern->setChecked(true);
+    QMenu* status = menuBar()->addMenu(QStringLiteral("Status"));
+    ui->mnuDetails = status->addAction(QStringLiteral("Status Import"));
+    ui->mnuDetailsDB = status->addAction(QStringLiteral("Status in der DB"));
+    ui->mnuImportFehler = menuBar()->addAction(QStringLiteral("ImportFehler"));
+    ui->mnuImportHinweis = menuBar()->addAction(QStringLiteral("ImportHinweis"));
+    ui->mnuHilfe = menuBar()->addAction(QStringLiteral("Hilfe"));
+    listenMenüsZurücksetzen();
+    resize(620, 440);
+    setMinimumSize(620, 440);
+
+    connect(ui->txtDateiName, &QLineEdit::textChanged, this, [this] { txtDateiName_Change(); });
+    connect(ui->cmdImportieren, &QPushButton::clicked, this, [this] { cmdImportieren_Click(); });
+    connect(ui->cmdAbbrechen, &QPushButton::clicked, this, [this] { cmdAbbrechen_Click(); });
+    connect(ui->cmdDateiSuchen, &QPushButton::clicked, this, [this] {
+        QString ordner = D::KonfigWert(QStringLiteral("InstallationsVerzeichnis"));
+        for (const char* unter : {"Importe\\", "TSDaten\\Importdaten\\"})
+            if (QFileInfo(platform::os::nativePath(
+                              D::KonfigWert(QStringLiteral("InstallationsVerzeichnis")) + QString::fromUtf8(unter)))
+                    .isDir())
+                ordner = D::KonfigWert(QStringLiteral("InstallationsVerzeichnis")) + QString::fromUtf8(unter);
+        const QString datei = QFileDialog::getOpenFileName(this,
+            QStringLiteral("Datei suchen"),
+            platform::os::nativePath(ordner),
+            QStringLiteral("Importdateien (*.kon *.exp);;Alle Dateien (*)"));
+        if (!datei.isEmpty())
+            ui->txtDateiName->setText(platform::os::toWindowsPath(datei));
+    });
+    connect(ui->mnuDetails, &QAction::triggered, this, [this] { mnuDetails_Click(); });
+    connect(ui->mnuDetailsDB, &QAction::triggered, this, [this] { mnuDetailsDB_Click(); });
+    connect(ui->mnuImportFehler, &QAction::triggered, this, [this] {
+        framework::base::kalVORITesDebug::WertAnzeigen(
+            Variant(m_buchhaltung->FehlerListe().join(CRLF) + CRLF), Variant(QStringLiteral("ImportFehler")));
+    });
+    connect(ui->mnuImportHinweis, &QAction::triggered, this, [this] {
+        framework::base::kalVORITesDebug::WertAnzeigen(
+            Variant(m_buchhaltung->HinweisListe().join(CRLF) + CRLF), Variant(QStringLiteral("ImportHinweis")));
+    });
+    connect(ui->lstVorschau, &QListWidget::itemDoubleClicked, this, [this] {
+        framework::base::kalVORITesDebug::WertAnzeigen(Variant(vorschau().join(CRLF) + CRLF));
+    });
+    connect(ui->mnuHilfe, &QAction::triggered, this, [this] { platform::ui::Hilfe::HilfeAnzeigen(this); });
+    connect(ui->cmdWartungseintrag, &QPushButton::clicked, this, [] {
+        D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Import"));
+    });
+}
+
+void frmDialog::Form_Load()
+{
+    framework::dialog::kalVORITesVorgabe::HauptFormSetzen(this);
+    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Objekte importieren.htm"));
+    try {
+        if (!D::DialogEröffnen(msDialogName(), QStringLiteral("Objekte importieren"), *this)) {
+            QCoreApplication::exit(0);
+            return;
+        }
+        if (!D::Sitzung)
+            throw AutomationError(-90000, QStringLiteral("Die lokale Sitzung ist nicht verfügbar."));
+        D::LogoLeisteAnordnen();
+        D::StartAbschließen();
+        m_buchhaltung->RevisionenLaden(D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK"));
+        try {
+            setAppIni(platform::automation::getProperty(
+                D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(Schlüssel)}));
+        } catch (const AutomationError&) {
+            ui->lblStatus->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
+        }
+    } catch (const AutomationError& f) {
+        Meldung(QStringLiteral("DialogLaden - Fehler: ") + f.description(), Knöpfe::Kritisch);
+        D::DialogAbschließen();
+        QCoreApplication::exit(1);
+    }
+}
+
+void frmDialog::Form_QueryUnload(int&, int)
+{
+    D::DialogAbschließen();
+}
+
+void frmDialog::cmdAbbrechen_Click()
+{
+    try {
+        platform::automation::letProperty(
+            D::Sitzung, QStringLiteral("BenutzerEinstellung"), AppIni(), {Variant(Schlüssel)});
+    } catch (const AutomationError&) {
+        ui->lblStatus->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht gespeichert werden!"));
+    }
+    close();
+}
+
+Variant frmDialog::AppIni() const
+{
+    std::vector<Variant> w(12, Variant(QString()));
+    w[0] = Variant(Schlüssel);
+    w[1] = Variant(ui->mnuEinstellungSpeichern->isChecked());
+    const QString ordner = QFileInfo(platform::os::nativePath(ui->txtDateiName->text().trimmed())).path();
+    const QString o = platform::os::toWindowsPath(ordner);
+    w[2] = Variant(o.left(2));
+    for (int i = 0; i < 3; ++i)
+        w[size_t(3 + i)] = Variant(o.mid(i * 50, 50));
+    w[6] = Variant(ui->txtOption->text());
+    const QString name = ui->txtDateiName->text();
+    for (int i = 0; i < 4; ++i)
+        w[size_t(7 + i)] = Variant(name.mid(i * 50, 50));
+    w[11] = Variant(ui->chbImportNurBeiAufsteigenderRevision->isChecked() ? 1 : 0);
+    return Variant(SafeArray::of(w));
+}
+
+void frmDialog::setAppIni(const Variant& wert)
+{
+    if (!wert.isArray() || wert.asArray().upperBound() != 11) {
+        ui->mnuEinstellungSpeichern->setEnabled(false);
+        return;
+    }
+    const SafeArray& a = wert.asArray();
+    auto element = [&a](int i) { return text(a.at(a.lowerBound() + i)); };
+    if (!element(1).isEmpty())
+        ui->mnuEinstellungSpeichern->setChecked(platform::automation::toBoolean(a.at(a.lowerBound() + 1)));
+    if (!ui->mnuEinstellungSpeichern->isChecked())
+        return;
+    if (!element(6).isEmpty())
+        ui->txtOption->setText(element(6));
+    if (!element(11).isEmpty())
+        ui->chbImportNurBeiAufsteigenderRevision->setChecked(
+            element(11) == QLatin1String("1") || element(11).compare(QLatin1String("Wahr"), Qt::CaseInsensitive) == 0);
+    const QString name = element(7) + element(8) + element(9) + element(10);
+    if (!name.isEmpty() && !dateienZu(name).isEmpty())
+        ui->txtDateiName->setText(name);
+}
+
+QStringList frmDialog::vorschau() const
+{
+    QStringList l;
+    for (int i = 0; i < ui->lstVorschau->count(); ++i)
+        l << ui->lstVorschau->item(i)->text();
+    return l;
+}
+
+void frmDialog::vorschauSetzen(const QStringList& zeilen)
+{
+    ui->lstVorschau->clear();
+    ui->lstVorschau->addItems(zeilen);
+}
+
+void frmDialog::listenMenüsZurücksetzen()
+{
+    ui->mnuImportHinweis->setText(QStringLiteral("ImportHinweise"));
+    ui->mnuImportFehler->setText(QStringLiteral("ImportFehler"));
+    ui->mnuImportHinweis->setEnabled(false);
+    ui->mnuImportFehler->setEnabled(false);
+}
+
+void frmDialog::listenMenüsSetzen()
+{
+    if (const auto n = m_buchhaltung->fehler().size()) {
+        ui->mnuImportFehler->setText(QStringLiteral("ImportFehler(") + QString::number(n) + QStringLiteral(")"));
+        ui->mnuImportFehler->setEnabled(true);
+    }
+    if (const auto n = m_buchhaltung->hinweise().size()) {
+        ui->mnuImportHinweis->setText(QStringLiteral("ImportHinweis(") + QString::number(n) + QStringLiteral(")"));
+        ui->mnuImportHinweis->setEnabled(true);
+    }
+}
+
+void frmDialog::BeschäftigtSetzen(bool an)
+{
+    if (an)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->cmdDateiSuchen, ui->cmdImportieren, ui->cmdAbbrechen, ui->chbImportNurBeiAufsteigenderRevision})
+        w->setEnabled(!an);
+}
+
+void frmDialog::txtDateiName_Change()
+{
+    ui->txtDateiName->setStyleSheet(QString());
+    ui->cmdImportieren->setEnabled(true);
+    listenMenüsZurücksetzen();
+    const QString name = ui->txtDateiName->text().trimmed();
+    if (name.isEmpty())
+        return;
+    const QStringList dateien = dateienZu(name);
+    if (dateien.isEmpty()) {
+        ui->txtDateiName->setStyleSheet(Hellrot);
+        ui->cmdImportieren->setEnabled(false);
+    }
+    ui->lstVorschau->clear();
+    if (name.endsWith(QLatin1Char('\\')) || name.endsWith(QLatin1Char('/')))
+        return;
+    if (!name.contains(QLatin1Char('*'))) {
+        ImportdateiLesen(name);
+        return;
+    }
+    const qsizetype strich = std::max(name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/')));
+    if (strich < 0)
+        return;
+    const QString ordner = name.left(strich + 1);
+    BeschäftigtSetzen(true);
+    QStringList zeilen;
+    const bool nurNeuere = ui->chbImportNurBeiAufsteigenderRevision->isChecked();
+    for (const QString& d : dateien) {
+        QString revision;
+        bool fertig = false;
+        try {
+            fertig = m_buchhaltung->ImportNötigPrüfen(ordner + d, nurNeuere, &revision);
+        } catch (const AutomationError& e) {
+            zeilen << e.description();
+        }
+        zeilen << (fertig ? QStringLiteral("\t") : QStringLiteral("neu\t")) + d + QStringLiteral("\t   Rev: ")
+                + revision;
+    }
+    vorschauSetzen(zeilen);
+    BeschäftigtSetzen(false);
+}
+
+void frmDialog::ImportdateiLesen(const QString& datei)
+{
+    QFile f(platform::os::nativePath(datei));
+    if (!f.open(QIODevice::ReadOnly)) {
+        vorschauSetzen({QStringLiteral("Fehler beim öffnen der Datei ") + datei,
+            QStringLiteral("Öffnen der Datei zur Vorschau abgebrochen!"),
+            QStringLiteral("Warnung : Die Datei entspricht wahrscheinlich nicht dem TS Import-Format")});
+        return;
+    }
+    QTextStream ein(&f);
+    QStringList zeilen;
+    while (!ein.atEnd()) {
+        const QString z = ein.readLine();
+        if (zeilen.size() == 13) {
+            zeilen << QStringLiteral("...");
+            break;
+        }
+        zeilen << z;
+    }
+    vorschauSetzen(zeilen);
+}
+
+bool frmDialog::rechteVorhanden()
+{
+    for (const char* recht : {"BerechtigungNachrichtÄndern",
+             "BerechtigungProtokollÄndern",
+             "BerechtigungKrankenkasseÄndern",
+             "BerechtigungKrankenhausÄndern"}) {
+        try {
+            const Variant v = platform::automation::getProperty(D::Sitzung, QString::fromUtf8(recht));
+            const QString t = text(v).trimmed();
+            const bool ja = v.isBoolean() ? platform::automation::toBoolean(v)
+                                          : (t.compare(QLatin1String("Wahr"), Qt::CaseInsensitive) == 0
+                                              || t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
+                                              || t == QLatin1String("-1") || t == QLatin1String("1"));
+            if (!ja)
+                return false;
+        } catch (const AutomationError&) {
+            // A right the session cannot tell is not granted.
+            return false;
+        }
+    }
+    return true;
+}
+
+void frmDialog::cmdImportieren_Click()
+{
+    if (!rechteVorhanden()) {
+        Meldung(QStringLiteral("Sie haben nicht genügend Berechtigungen für den Import"));
+        return;
+    }
+    const QString stempel = QDateTime::currentDateTime()
+                                .toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))
+                                .replace(QLatin1Char(':'), QLatin1Char(' '));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui->cmdImportieren->setEnabled(false);
+    vorschauSetzen({QStringLiteral("Start der Importfunktion um ") + zeit(), QStringLiteral("Fortschritt:   0%")});
+    const QString ordner = D::KonfigWert(QStringLiteral("ProgrammVerzeichnisClient")) + QStringLiteral("Import");
+    QDir().mkpath(platform::os::nativePath(ordner));
+    const QString protokollDatei = ordner + QStringLiteral("\\")
+        + H::DateiNameBereinigen(QStringLiteral("Protokoll Import ") + stempel + QStringLiteral(".txt"));
+    listenMenüsZurücksetzen();
+    repaint();
+    try {
+        if (ObjekteImportieren(ui->txtDateiName->text().trimmed(),
+                protokollDatei,
+                ui->chbImportNurBeiAufsteigenderRevision->isChecked())) {
+            ui->lstVorschau->addItems({QString(), QStringLiteral("Ende der Importfunktion um ") + zeit()});
+        } else {
+            QStringList zeilen {QStringLiteral("Dieser Import wurde bereits ausgeführt!")};
+            const QString summe = m_buchhaltung->ImportZusammenfassung(ui->txtDateiName->text().trimmed());
+            if (!summe.isEmpty())
+                zeilen << QString(summe.size() * 2, QLatin1Char('-')) << summe;
+            vorschauSetzen(zeilen);
+        }
+        listenMenüsSetzen();
+    } catch (const AutomationError& e) {
+        const QString f
+            = QStringLiteral("Fehler: ") + QString::number(e.number()) + QStringLiteral(" - ") + e.description();
+        Meldung(
+            QStringLiteral("Der Import konnte auf Grund eines Fehlers nicht durchgeführt werden!") + CRLF + CRLF + f,
+            Knöpfe::Kritisch,
+            windowTitle());
+        ui->lstVorschau->addItems({f, QStringLiteral("Ende der Importfunktion um ") + zeit()});
+        listenMenüsSetzen();
+    }
+    QApplication::restoreOverrideCursor();
+    ui->cmdImportieren->setEnabled(true);
+}
+
+bool frmDialog::ObjekteImportieren(const QString& eingabe, const QString& protokollDatei, bool nurNeuere)
+{
+    m_buchhaltung->ListenLeeren();
+    const QString datei = m_buchhaltung->NutzerbereichDatei(eingabe);
+    if (datei.isEmpty())
+        return false;
+    if (nurNeuere && m_buchhaltung->ImportNötigPrüfen(datei, true))
+        return false;
+    objekttransfer::ImportLauf lauf([](const QString& klasse) { return D::ServerObjektErzeugen(klasse); });
+    if (nurNeuere)
+        lauf.bereitsImportiert
+            = [this](const QString& pfad, const QString&) { return m_buchhaltung->ImportNötigPrüfen(pfad, true); };
+    lauf.dateiBeendet = [this](const objekttransfer::ImportLauf::DateiEintrag& e) {
+        const QString status = e.fehlgeschlagen ? QStringLiteral("E")
+            : e.früherFehler                    ? QStringLiteral("X")
+                                                : QString();
+        m_buchhaltung->ImportProtokollEintragen(e, status);
+    };
+    lauf.Importieren(datei);
+    for (const QString& f : std::as_const(lauf.fehler))
+        m_buchhaltung->FehlerSetzen(objekttransfer::AnzeigeName(datei), {}, f, -90000);
+    for (const QString& h : std::as_const(lauf.hinweise))
+        m_buchhaltung->HinweisSetzen(h, h, {}, {});
+    ui->lstVorschau->addItems(lauf.protokoll.split(CRLF, Qt::SkipEmptyParts));
+    QFile p(platform::os::nativePath(protokollDatei));
+    if (p.open(QIODevice::WriteOnly))
+        p.write(lauf.protokoll.toUtf8());
+    return true;
+}
+
+void frmDialog::mnuDetails_Click()
+{
+    BeschäftigtSetzen(true);
+    listenMenüsZurücksetzen();
+    m_buchhaltung->ListenLeeren();
+    const bool nurNeuere = ui->chbImportNurBeiAufsteigenderRevision->isChecked();
+    QStringList auflistung;
+    try {
+        m_buchhaltung->ImportNötigPrüfen(
+            ui->txtDateiName->text().trimmed(), nurNeuere, nullptr, &auflistung, !nurNeuere);
+    } catch (const AutomationError& e) {
+        auflistung << e.description();
+    }
+    listenMenüsSetzen();
+    if (auflistung.isEmpty())
+        auflistung << (nurNeuere ? QStringLiteral("Die Prüfung der Revisionsmummer hat keine Abweichung ermittelt.")
+                                 : QStringLiteral("Dir Prüfung der Revisionsnummer wurde nicht ausgeführt!"));
+    vorschauSetzen(auflistung);
+    BeschäftigtSetzen(false);
+}
+
+void frmDialog::mnuDetailsDB_Click()
+{
+    BeschäftigtSetzen(true);
+    QStringList zeilen;
+    try {
+        zeilen = m_buchhaltung->ImportStatusDB(ui->txtDateiName->text().trimmed());
+    } catch (const AutomationError& e) {
+        zeilen << e.description();
+    }
+    if (zeilen.isEmpty())
+        zeilen << QStringLiteral("Es liegen keine Details für diesen Import vor!");
+    vorschauSetzen(zeilen);
+    BeschäftigtSetzen(false);
+}

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/administration/objekt_import/import_buchhaltung.h"
+#include "framework/dialog/haupt_form.h"
+#include "platform/ui/form.h"
+
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+/// The controls of the import window.
+struct ImportSteuerelemente
+{
+    QLineEdit* txtDateiName = nullptr;
+    QPushButton* cmdDateiSuchen = nullptr;
+    QLineEdit* txtOption = nullptr;
+    QCheckBox* chbImportNurBeiAufsteigenderRevision = nullptr;
+    QPushButton* cmdImportieren = nullptr;
+    QPushButton* cmdAbbrechen = nullptr;
+    QPushButton* cmdWartungseintrag = nullptr;
+    QGroupBox* fraVorschau = nullptr;
+    QListWidget* lstVorschau = nullptr;
+    QLabel* lblStatus = nullptr;
+    QAction* mnuEinstellungSpeichern = nullptr;
+    QAction* mnuDetails = nullptr;
+    QAction* mnuDetailsDB = nullptr;
+    QAction* mnuImportFehler = nullptr;
+    QAction* mnuImportHinweis = nullptr;
+    QAction* mnuHilfe = nullptr;
+};
+
+/// "Objekte Importieren": imports transfer files into the server. Choose a file, a control
+/// file or a wildcard, preview it, check which files are new, run the import and look at its
+/// hints, errors and the recorded status. Opens the dialog program itself and keeps its own
+/// user settings (stored through "&Beenden").
+class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    QWidget* fenster() override { return this; }
+    QString msObjekt() const override { return QStringLiteral("Import"); }
+    QString msDialogName() const override { return QStringLiteral("Import"); }
+    void ObjektDialogStarten() override { }
+    void ListeAuswählbarerObjekteÖffnen(const QString&) override { }
+    bool ObjektLöschenMeldung() override { return false; }
+    bool ObjektNichtSpeichernMeldung() override { return true; }
+    void KeinObjektMeldung() override { }
+    void ObjektInitialisieren() override { }
+    void ObjektÖffnen() override { }
+    void ObjektSchließen() override { }
+    bool ObjektLöschen() override { return false; }
+    void ObjektLesen() override { }
+    void ObjektSchreiben(bool) override { }
+    bool ObjektPrüfen() override { return false; }
+    platform::automation::Variant AppIni() const override;
+    void setAppIni(const platform::automation::Variant& wert) override;
+
+    void txtDateiName_Change();
+    void cmdImportieren_Click();
+    void mnuDetails_Click();
+    void mnuDetailsDB_Click();
+    void cmdAbbrechen_Click();
+    QStringList vorschau() const;
+    objektimport::ImportBuchhaltung& buchhaltung() { return *m_buchhaltung; }
+
+    std::unique_ptr<ImportSteuerelemente> ui;
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+private:
+    void aufbauen();
+    void ImportdateiLesen(const QString& datei);
+    void BeschäftigtSetzen(bool an);
+    void listenMenüsZurücksetzen();
+    void listenMenüsSetzen();
+    void vorschauSetzen(const QStringList& zeilen);
+    bool rechteVorhanden();
+    /// Runs the import; false when the file was already imported.
+    bool ObjekteImportieren(const QString& datei, const QString& protokollDatei, bool nurNeuere);
+
+    std::unique_ptr<objektimport::ImportBuchhaltung> m_buchhaltung;
+};

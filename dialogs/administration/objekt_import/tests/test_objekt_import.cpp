@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The import program against the server stand-in: the revision rules, the protocol records and
+// their cache, the pre-check over a control file, the switch of the standard control files by
+// user area, the texts of the lists, and the window (preview, red file field, wildcard listing,
+// repeated import, missing rights).
+#include "dialogs/administration/objekt_import/frm_dialog.h"
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "framework/dialog/server_objekt.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace
+{
+
+namespace D = framework::dialog::kalVORITesDialog;
+
+class ObjekteImportieren : public administration::test::DialogTest<frmDialog, ImportSteuerelemente>
+{
+protected:
+    QString datei(const QString& name, const QString& inhalt)
+    {
+        const QString pfad = m_ordner.filePath(name);
+        QDir().mkpath(QFileInfo(pfad).path());
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt.toUtf8());
+        return pfad;
+    }
+    static QString rev(int r) { return QStringLiteral("( $REV: ") + QString::number(r) + QStringLiteral(" $ )\r\n"); }
+    void importieren(const QString& pfad, bool nurNeuere)
+    {
+        ui->chbImportNurBeiAufsteigenderRevision->setChecked(nurNeuere);
+        ui->txtDateiName->setText(pfad);
+        ui->cmdImportieren->click();
+    }
+    static qint64 zahl(const QString& sql) { return abfrage(sql).value(0).toLongLong(); }
+};
+
+TEST_F(ObjekteImportieren, RevisionsregelnNachGespeichertemStand)
+{
+    starten();
+    auto& b = form->buchhaltung();
+    const QString pfad = datei(QStringLiteral("a.kon"), rev(1234) + QStringLiteral("[Verfahren]\r\nKennung=A\r\n"));
+    importieren(pfad, false);
+    ASSERT_EQ(zahl("SELECT COUNT(*) FROM \"ImportProtokoll\" WHERE \"Datei\" = 'a.kon' AND \"Revision\" = '1234'"), 1);
+    EXPECT_EQ(zahl("SELECT \"Zähler\" FROM \"NummernkreisTyp\" WHERE \"Kennung\" = 'IMPROT'"),
+        zahl("SELECT MAX(\"Nummer\") FROM \"ImportProtokoll\""));
+    struct Fall
+    {
+        const char* revision;
+        bool nurNeuere;
+        bool bereits;
+        const char* hinweis;
+    };
+    for (const Fall& f : {Fall {"1234", false, true, ""},
+             Fall {"1234", true, true, ""},
+             Fall {"1200", false, false, ""},
+             Fall {"1200",
+                 true,
+                 true,
+                 "Import nicht ausgeführt, weil die Revision der Datei kleiner ist als in der Datenbank!"},
+             Fall {"1300", true, false, ""},
+             Fall {"", true, false, "Leere Revision wird nicht gespeichert!"},
+             Fall {"0", true, false, "Revision 0 wird nicht gespeichert!"},
+             Fall {"x1", true, false, "Nicht nummerische Revision wird nicht gespeichert!"}}) {
+        b.ListenLeeren();
+        EXPECT_EQ(b.RevisionBereitsImportiert(pfad, QString::fromUtf8(f.revision), f.nurNeuere), f.bereits)
+            << f.revision << f.nurNeuere;
+        EXPECT_EQ(b.hinweise().isEmpty() ? QString() : b.hinweise().front().text, QString::fromUtf8(f.hinweis));
+    }
+    // A new program run loads the cache from the records.
+    objektimport::ImportBuchhaltung neu([](const QString& k) { return D::ServerObjektErzeugen(k); });
+    neu.RevisionenLaden(false);
+    EXPECT_TRUE(neu.RevisionBereitsImportiert(pfad, QStringLiteral("1234"), false));
+}
+
+TEST_F(ObjekteImportieren, FehlerhafteDateiIstNieBereitsImportiert)
+{
+    starten();
+    auto& b = form->buchhaltung();
+    objekttransfer::ImportLauf::DateiEintrag e;
+    e.pfad = QStringLiteral("D:\\TSDaten\\Importdaten\\x.kon");
+    e.revision = QStringLiteral("1234");
+    e.start = QDateTime::currentDateTime();
+    for (const char* status : {"X", "E"}) {
+        b.ImportProtokollEintragen(e, QString::fromUtf8(status));
+        EXPECT_FALSE(b.RevisionBereitsImportiert(e.pfad, QStringLiteral("1234"), true)) << status;
+        EXPECT_FALSE(b.RevisionBereitsImportiert(e.pfad, QStringLiteral("1000"), true)) << status;
+    }
+    EXPECT_EQ(zahl("SELECT COUNT(*) FROM \"ImportProtokoll\" WHERE \"Datei\" = 'x.kon'"), 1);
+    // Files without a usable revision are never recorded.
+    e.revision = QStringLiteral("0");
+    e.pfad = QStringLiteral("null.kon");
+    b.ImportProtokollEintragen(e, QString());
+    EXPECT_EQ(zahl("SELECT COUNT(*) FROM \"ImportProtokoll\" WHERE \"Datei\" = 'null.kon'"), 0);
+}
+
+TEST_F(ObjekteImportieren, SteuerdateiMitNeuerEinbindungIstNeu)
+{
+    starten();
+    datei(QStringLiteral("Daten/b.kon"), rev(5) + QStringLiteral("[Verfahren]\r\nKennung=B\r\n"));
+    const QString steuer
+        = datei(QStringLiteral("Struktur.kon"), rev(7) + QStringLiteral("(#INCLUDE Daten\\b.kon)\r\n"));
+    importieren(steuer, true);
+    EXPECT_EQ(zahl("SELECT COUNT(*) FROM \"ImportProtokoll\""), 2);
+    EXPECT_TRUE(form->buchhaltung().ImportNötigPrüfen(steuer, true));
+    // A second run with the check box set does nothing and says when the last one ended.
+    importieren(steuer, true);
+    const QStringList v = form->vorschau();
+    ASSERT_EQ(v.size(), 3) << v.join('\n').toStdString();
+    EXPECT_EQ(v[0], QStringLiteral("Dieser Import wurde bereits ausgeführt!"));
+    EXPECT_TRUE(v[2].startsWith(QStringLiteral("Importende: "))) << v[2].toStdString();
+    EXPECT_EQ(v[1], QString(v[2].size() * 2, QLatin1Char('-')));
+
+    datei(QStringLiteral("Daten/b.kon"), rev(6) + QStringLiteral("[Verfahren]\r\nKennung=B\r\n"));
+    QStringList auflistung;
+    EXPECT_FALSE(form->buchhaltung().ImportNötigPrüfen(steuer, true, nullptr, &auflistung));
+    EXPECT_EQ(auflistung, QStringList {QStringLiteral("neu\t  6\t  b.kon")});
+    ui->mnuDetailsDB->trigger();
+    EXPECT_TRUE(form->vorschau().value(0).startsWith(QStringLiteral("Dauer: ")));
+    EXPECT_TRUE(form->vorschau().join('\n').contains(
+        QStringLiteral("7\t  Struktur.kon\t  GeändertSumme: 0\t  AngelegtSumme: 1")));
+}
+
+TEST_F(ObjekteImportieren, FehlschlagImProtokollUndInDerFehlerliste)
+{
+    starten();
+    datei(QStringLiteral("f/Daten/a.kon"), rev(2) + QStringLiteral("[Verfahren]\r\nKennung=F\r\nGibtEsNicht=1\r\n"));
+    datei(QStringLiteral("f/Daten/b.kon"), rev(3) + QStringLiteral("[Verfahren]\r\nKennung=G\r\n"));
+    const QString steuer = datei(QStringLiteral("f/S.kon"), rev(4) + QStringLiteral("(#INCLUDE Daten/*.kon)\r\n"));
+    importieren(steuer, false);
+    auto status = [](const char* d) {
+        return abfrage(QStringLiteral("SELECT \"Status\" FROM \"ImportProtokoll\" WHERE \"Datei\" = '")
+            + QString::fromUtf8(d) + QStringLiteral("'"))
+            .value(0)
+            .toString();
+    };
+    EXPECT_EQ(status("a.kon"), QStringLiteral("E"));
+    EXPECT_EQ(status("b.kon"), QStringLiteral("X"));
+    EXPECT_EQ(status("S.kon"), QStringLiteral("X"));
+    EXPECT_TRUE(ui->mnuImportFehler->isEnabled());
+    EXPECT_EQ(ui->mnuImportFehler->text(), QStringLiteral("ImportFehler(1)"))
+        << form->buchhaltung().FehlerAlsText().toStdString();
+    EXPECT_TRUE(form->buchhaltung().FehlerListe().value(1).contains(QStringLiteral("GibtEsNicht")));
+    bild(QStringLiteral("objekte_importieren_lauf"));
+}
+
+TEST_F(ObjekteImportieren, EinstellungenOhneHakenNichtAngewandt)
+{
+    starten();
+    const QString pfad = datei(QStringLiteral("e.kon"), rev(1));
+    ui->txtDateiName->setText(pfad);
+    ui->txtOption->setText(QStringLiteral("NONF"));
+    ui->mnuEinstellungSpeichern->setChecked(false);
+    const auto ini = form->AppIni();
+    ASSERT_EQ(ini.asArray().upperBound(), 11);
+    frmDialog neu;
+    neu.setAppIni(ini);
+    EXPECT_FALSE(neu.ui->mnuEinstellungSpeichern->isChecked());
+    EXPECT_TRUE(neu.ui->txtOption->text().isEmpty());
+    ui->mnuEinstellungSpeichern->setChecked(true);
+    neu.setAppIni(form->AppIni());
+    EXPECT_EQ(neu.ui->txtOption->text(), QStringLiteral("NONF"));
+    EXPECT_EQ(neu.ui->txtDateiName->text(), pfad);
+}
+
+TEST_F(ObjekteImportieren, NutzerbereichStelltSteuerdateiUm)
+{
+    starten();
+    auto& b = form->buchhaltung();
+    const QString kh = datei(QStringLiteral("ImportStammDaten.kon"), rev(1));
+    b.RevisionenLaden(true);
+    EXPECT_EQ(b.NutzerbereichDatei(kh), QString());
+    EXPECT_EQ(b.HinweisListe().value(1),
+        QStringLiteral("Hinweis: Nutzerbereich(KK) Umstellung: ImportStammDatenVU.kon nicht vorhanden!"));
+    const QString kk = datei(QStringLiteral("ImportStammDatenVU.kon"), rev(1));
+    EXPECT_EQ(b.NutzerbereichDatei(kh), kk);
+    EXPECT_EQ(b.hinweise().size(), 1);
+    b.RevisionenLaden(false);
+    EXPECT_EQ(b.NutzerbereichDatei(kk), kh);
+    const QString anders = datei(QStringLiteral("XImportStammDaten.kon"), rev(1));
+    EXPECT_EQ(b.NutzerbereichDatei(anders), anders);
+}
+
+TEST_F(ObjekteImportieren, ListenTexte)
+{
+    starten();
+    auto& b = form->buchhaltung();
+    b.ListenLeeren();
+    EXPECT_EQ(b.FehlerListe(), QStringList {QStringLiteral("Es liegt keine Fehlermeldung vor!")});
+    EXPECT_EQ(b.HinweiseAlsText(), QStringLiteral("Es liegen keine Hinweise vor!"));
+    b.HinweisSetzen(QStringLiteral("alt"), QStringLiteral("a.kon"), QStringLiteral("1"), QStringLiteral("2"));
+    b.HinweisSetzen(QStringLiteral("neu"), QStringLiteral("a.kon"), QStringLiteral("3"), QStringLiteral("4"));
+    b.FehlerSetzen(QStringLiteral("a.kon"), QStringLiteral("3"), QStringLiteral("kaputt"), -90000);
+    EXPECT_EQ(b.HinweiseAlsText(), QStringLiteral("a.kon   Rev: 3   RevDB: 4\r\nHinweis: neu\r\n\r\n"));
+    EXPECT_EQ(b.FehlerListe(),
+        (QStringList {QStringLiteral("a.kon   Rev: 3"), QStringLiteral("Fehler -90000: kaputt"), QString()}));
+    EXPECT_EQ(b.FehlerAlsText(), QStringLiteral("a.kon   Rev: 3\r\nFehler -90000: kaputt\r\n\r\n"));
+}
+
+TEST_F(ObjekteImportieren, VorschauUndDateifeld)
+{
+    starten();
+    ui->txtDateiName->setText(m_ordner.filePath(QStringLiteral("fehlt.kon")));
+    EXPECT_FALSE(ui->cmdImportieren->isEnabled());
+    EXPECT_FALSE(ui->txtDateiName->styleSheet().isEmpty());
+    QString inhalt;
+    for (int i = 1; i <= 20; ++i)
+        inhalt += QStringLiteral("Zeile%1\r\n").arg(i);
+    ui->txtDateiName->setText(datei(QStringLiteral("lang.kon"), inhalt));
+    EXPECT_TRUE(ui->cmdImportieren->isEnabled());
+    EXPECT_TRUE(ui->txtDateiName->styleSheet().isEmpty());
+    const QStringList v = form->vorschau();
+    ASSERT_EQ(v.size(), 14);
+    EXPECT_EQ(v[12], QStringLiteral("Zeile13"));
+    EXPECT_EQ(v[13], QStringLiteral("..."));
+    bild(QStringLiteral("objekte_importieren"));
+}
+
+TEST_F(ObjekteImportieren, PlatzhalterListetNeueDateienMitRevision)
+{
+    starten();
+    const QString alt = datei(QStringLiteral("x/a.kon"), rev(3) + QStringLiteral("[Verfahren]\r\nKennung=A\r\n"));
+    datei(QStringLiteral("x/b.kon"), rev(4) + QStringLiteral("[Verfahren]\r\nKennung=B\r\n"));
+    importieren(alt, true);
+    ui->txtDateiName->setText(m_ordner.filePath(QStringLiteral("x/*.kon")));
+    EXPECT_EQ(form->vorschau(),
+        (QStringList {QStringLiteral("\ta.kon\t   Rev: 3"), QStringLiteral("neu\tb.kon\t   Rev: 4")}));
+}
+
+TEST_F(ObjekteImportieren, OhneRechtKeinImport)
+{
+    starten(QStringLiteral("SACHBEARBEITER"));
+    importieren(datei(QStringLiteral("a.kon"), rev(1) + QStringLiteral("[Verfahren]\r\nKennung=A\r\n")), false);
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben nicht genügend Berechtigungen für den Import")});
+    EXPECT_EQ(zahl("SELECT COUNT(*) FROM \"ImportProtokoll\""), 0);
+}
+
+} // namespace

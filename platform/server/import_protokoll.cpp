@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/server/import_protokoll.h"
+
+#include "platform/automation/coerce.h"
+#include "platform/automation/declared_object.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/schema_spalten.h"
+#include "platform/server/session_intern.h"
+#include "platform/server/tabellen_objekt.h"
+
+#include <QSqlQuery>
+
+#include <initializer_list>
+#include <utility>
+
+namespace platform::server
+{
+
+using namespace platform::automation;
+using intern::fehlt;
+using intern::text;
+
+namespace
+{
+
+using Felder = std::initializer_list<std::pair<const char*, const Variant*>>;
+
+class ImportProtokoll final : public KlassenObjekt<ImportProtokoll>
+{
+public:
+    using KlassenObjekt::KlassenObjekt;
+    static void declareMembers(Members<ImportProtokoll>& m)
+    {
+        m.method("ImportProtokollSchreiben",
+            &ImportProtokoll::Schreiben,
+            {Param::opt("Datei"),
+                Param::opt("Revision"),
+                Param::opt("Status"),
+                Param::opt("SammelDatei"),
+                Param::opt("ZeitpunktStart"),
+                Param::opt("ZeitpunktEnde"),
+                Param::opt("Eingelesen"),
+                Param::opt("Geaendert"),
+                Param::opt("Angelegt")});
+    }
+    void Schreiben(const Variant& datei,
+        const Variant& revision,
+        const Variant& status,
+        const Variant& sammelDatei,
+        const Variant& start,
+        const Variant& ende,
+        const Variant& eingelesen,
+        const Variant& geändert,
+        const Variant& angelegt)
+    {
+        ändernPrüfen();
+        if (!bearbeitet())
+            serverFehler(QStringLiteral("Der Datensatz wird nicht bearbeitet (AddNew oder Edit fehlt)."));
+        for (const auto& [name, v] : Felder {{"Datei", &datei}, {"Revision", &revision}, {"Status", &status}})
+            if (!v->isMissing())
+                setzen(QString::fromUtf8(name), Variant(fehlt(*v) ? QString() : text(*v).trimmed()));
+        if (!sammelDatei.isMissing())
+            setzen(QStringLiteral("SammelDatei"), Variant(!fehlt(sammelDatei) && toBoolean(sammelDatei)));
+        for (const auto& [name, v] : Felder {{"ZeitpunktStart", &start}, {"ZeitpunktEnde", &ende}})
+            if (!v->isMissing())
+                setzen(QString::fromUtf8(name), fehlt(*v) ? Variant::null() : *v);
+        for (const auto& [name, v] :
+            Felder {{"Eingelesen", &eingelesen}, {"Geaendert", &geändert}, {"Angelegt", &angelegt}})
+            if (!v->isMissing())
+                setzen(QString::fromUtf8(name), Variant(int(fehlt(*v) ? 0 : toLong(*v))));
+        zählerNachführen(aktuelleNummer());
+    }
+
+private:
+    /// The counter of "IMPROT" is the highest record number handed out.
+    void zählerNachführen(qint32 nummer)
+    {
+        QSqlQuery q = db().ausführen(
+            QStringLiteral("SELECT \"Nummer\", \"Zähler\" FROM \"NummernkreisTyp\" WHERE \"Kennung\" = 'IMPROT'"));
+        if (q.next()) {
+            const qint64 zeile = q.value(0).toLongLong();
+            if (q.value(1).toLongLong() < nummer)
+                db().ausführen(QStringLiteral("UPDATE \"NummernkreisTyp\" SET \"Zähler\" = ? WHERE \"Nummer\" = ?"),
+                    {qlonglong(nummer), zeile});
+            return;
+        }
+        q.finish();
+        db().ausführen(QStringLiteral("INSERT INTO \"NummernkreisTyp\" (\"Nummer\", \"Kennung\", \"TabellenName\", "
+                                      "\"Zähler\") VALUES (?, 'IMPROT', 'ImportProtokoll', ?)"),
+            {qlonglong(db().neueNummer(QStringLiteral("NummernkreisTyp"))), qlonglong(nummer)});
+    }
+};
+
+} // namespace
+
+void importProtokollKlasseErgänzen(std::vector<Klasse>& klassen)
+{
+    using namespace spalten;
+    if (klasseFinden(klassen, "ImportProtokoll"))
+        return;
+    Klasse k {QStringLiteral("ImportProtokoll"),
+        QStringLiteral("ImportProtokoll"),
+        {S("Datei"),
+            S("Revision"),
+            S("Status"),
+            B("SammelDatei"),
+            D("ZeitpunktStart"),
+            D("ZeitpunktEnde"),
+            L("Eingelesen"),
+            L("Geaendert"),
+            L("Angelegt")}};
+    k.eintrag = QStringLiteral("{Datei}; {Revision}");
+    k.sortierFeld = QStringLiteral("Datei");
+    k.rechtÄndern = R("ProtokollÄndern");
+    klassen.push_back(std::move(k));
+}
+
+ObjectRef importProtokollObjektErzeugen(const Klasse& klasse)
+{
+    if (klasse.name != QLatin1String("ImportProtokoll"))
+        return nullptr;
+    return std::make_shared<ImportProtokoll>(klasse);
+}
+
+} // namespace platform::server
