@@ -211,6 +211,7 @@ TEST(Dialogprogramme, LaufenVomArbeitsplatzAusGegenDieDemo)
     } programme[] = {{15, "Termine"},
         {16, "Protokoll"},
         {19, "Dokumentation"},
+        {20, "object_export"},
         {25, "Benutzer"},
         {38, "Daueraufträge"},
         {40, "Konfliktmanagement"},
