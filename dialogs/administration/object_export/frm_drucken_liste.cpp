@@ -215,7 +215,8 @@ void frmDruckenListe::verbinden()
     connect(ui->mnuMenüExportAnzeigen, &QAction::triggered, this, [this](bool an) { MenüExportAnzeigen(an); });
     connect(ui->mnuOptionenExportAnzeigen, &QAction::triggered, this, [this] {
         ui->fraOptionen->show();
-        breiteSetzen(ui->fraOptionen->geometry().right() + 150);
+        // The whole options frame shows, not a part cut off at the window's edge.
+        breiteSetzen(ui->fraOptionen->geometry().right() + 9);
     });
     connect(ui->mnuBlockExport, &QAction::triggered, this, [this] { BlockExportZeigen(); });
     connect(ui->cmdMenüAusführen, &CommandButton::Click, this, [this] { MenüExportAusführen(); });
@@ -226,6 +227,9 @@ void frmDruckenListe::verbinden()
 void frmDruckenListe::breiteSetzen(int breite)
 {
     setFixedWidth(breite);
+    QRect leiste = ui->StatusBar->geometry();
+    leiste.setWidth(breite);
+    ui->StatusBar->setGeometry(leiste);
 }
 
 void frmDruckenListe::Form_Load()

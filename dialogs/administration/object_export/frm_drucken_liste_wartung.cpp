@@ -73,7 +73,8 @@ void frmDruckenListe::MenüExportAnzeigen(bool an)
         ui->fraMenüExport->show();
         ui->fraOptionen->show();
         ui->cmdBlitzExport->show();
-        breiteSetzen(ui->fraMenüExport->geometry().right() + 150);
+        // Both frames show whole: the options frame stands right of the menu export's.
+        breiteSetzen(ui->fraOptionen->geometry().right() + 9);
     } else {
         ui->chbAnzeigeTSImportdaten->setChecked(false);
         ui->chbStandardOptionen->setChecked(false);

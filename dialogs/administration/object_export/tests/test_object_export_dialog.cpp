@@ -6,6 +6,8 @@
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "framework/dialog/objekt_export.h"
 #include "platform/os/paths.h"
+#include "platform/print/printers.h"
+#include "platform/print/recording_surface.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,11 +20,20 @@ namespace
 class ObjektExport : public administration::test::DialogTest<frmDruckenListe, Ui::frmDruckenListe>
 {
 protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        drucker = std::make_shared<platform::print::RecordingPrinterSource>(
+            QStringList {QStringLiteral("Buero")}, QStringLiteral("Buero"));
+        platform::print::setPrinterSource(drucker);
+    }
     void TearDown() override
     {
         framework::dialog::kalVORITesExportieren::ExportZurücksetzen();
         DialogTest::TearDown();
+        platform::print::setPrinterSource(nullptr);
     }
+    std::shared_ptr<platform::print::RecordingPrinterSource> drucker;
     /// A folder of the test in the programs' path form, with "\".
     QString ordner(const QString& name)
     {
@@ -71,7 +82,8 @@ TEST_F(ObjektExport, BenutzerMitStandardOptionenGebenEineDateiJeBenutzerOhneKenn
     const QString inhalt = lesen(datei);
     EXPECT_TRUE(inhalt.contains(QStringLiteral("[Benutzer]"))) << inhalt.toStdString();
     EXPECT_TRUE(inhalt.contains(QStringLiteral("Kennung=ADMIN")));
-    EXPECT_FALSE(inhalt.contains(QStringLiteral("Kennwort="), Qt::CaseInsensitive));
+    EXPECT_FALSE(inhalt.contains(QStringLiteral("KennwortHash"), Qt::CaseInsensitive));
+    EXPECT_FALSE(inhalt.contains(QStringLiteral("KennwortSalz"), Qt::CaseInsensitive));
     EXPECT_FALSE(inhalt.contains(QStringLiteral("Passwort="), Qt::CaseInsensitive));
     EXPECT_EQ(ui->StatusBar->Panels(1)->Text(),
         QStringLiteral("Exportdaten in ") + ordner(QStringLiteral("ziel")) + QStringLiteral("Benutzer\\"));
@@ -131,6 +143,7 @@ TEST_F(ObjektExport, BlockExportSchreibtDieBloeckeUndStrukturKon)
     typWählen(QStringLiteral("Zeichencode"));
     ui->mnuBlockExport->trigger();
     EXPECT_EQ(ui->txtSchrittweite->Text(), QStringLiteral("30000"));
+    bild(QStringLiteral("object_export_block"));
     const QString pfad = ordner(QStringLiteral("block"));
     ui->txtPfad->setText(pfad.chopped(1));
     ui->txtFeldName->setText(QStringLiteral("Nummer"));
@@ -153,6 +166,49 @@ TEST_F(ObjektExport, BlockExportSchreibtDieBloeckeUndStrukturKon)
     EXPECT_TRUE(QFile::exists(platform::os::nativePath(daten + QStringLiteral("Zeichencode 0 bis Zeichencode 2.kon"))));
     EXPECT_EQ(ui->txtVorgabe->Text(), QStringLiteral("Nummer > 4 AND Nummer <= 6"));
     EXPECT_FALSE(ui->fraBlockExport->isVisible());
+}
+
+TEST_F(ObjektExport, DruckenGibtJedenGewaehltenDatensatzOhneKennwort)
+{
+    starten();
+    typWählen(QStringLiteral("Benutzer"));
+    allesWählen(QStringLiteral("Kennung = 'ADMIN'"));
+    ASSERT_EQ(ui->lstDruckliste->ListCount(), 1);
+    ui->cmdDrucken->click();
+    const auto* fläche = drucker->surface(QStringLiteral("Buero"));
+    ASSERT_TRUE(fläche);
+    EXPECT_TRUE(fläche->texts().contains(QStringLiteral("ADMIN")));
+    // The password's hash and salt are secrets; when it expires is not.
+    for (const QString& t : fläche->texts())
+        for (const char* geheim : {"KennwortHash", "KennwortSalz", "KennwortHistorie"})
+            EXPECT_FALSE(t.contains(QString::fromUtf8(geheim), Qt::CaseInsensitive)) << t.toUtf8().constData();
+    EXPECT_EQ(fläche->documents().size(), 1u);
+    EXPECT_TRUE(ui->cmdDrucken->isEnabled());
+    ui->cmdAlleEntfernen->click();
+    EXPECT_FALSE(ui->cmdDrucken->isEnabled());
+    EXPECT_FALSE(ui->cmdExportieren->isEnabled());
+}
+
+TEST_F(ObjektExport, MenueExportSchreibtSystemdatenUndMeldetFehlendeStrukturOrdner)
+{
+    starten(QStringLiteral("WARTUNG"));
+    ui->mnuMenüExportAnzeigen->trigger();
+    EXPECT_TRUE(ui->fraMenüExport->isVisibleTo(form));
+    EXPECT_TRUE(ui->chbStandardOptionen->isChecked());
+    const QString root = ordner(QStringLiteral("menue"));
+    ui->txtMenüExportRootDir->setText(root);
+    bild(QStringLiteral("object_export_menue"));
+    for (auto* b : form->systemDaten)
+        b->setChecked(b->Caption() == QLatin1String("Zeichencode"));
+    for (auto* b : form->strukturDaten)
+        b->setChecked(b->Caption() == QLatin1String("301 Abs 1 SGB V"));
+    meldungen.clear();
+    ui->cmdMenüAusführen->click();
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Für 301 Abs 1 SGB V konnte kein Struktur-Verzeichnis gefunden werden!"),
+            QStringLiteral("Menüliste wurde ausgeführt!")}));
+    EXPECT_TRUE(lesen(root + QStringLiteral("Zeichencode.kon")).contains(QStringLiteral("[Zeichencode]")));
+    EXPECT_TRUE(ui->cmdMenüAusführen->isEnabled());
 }
 
 } // namespace
