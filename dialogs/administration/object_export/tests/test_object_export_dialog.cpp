@@ -201,13 +201,20 @@ TEST_F(ObjektExport, MenueExportSchreibtSystemdatenUndMeldetFehlendeStrukturOrdn
     for (auto* b : form->systemDaten)
         b->setChecked(b->Caption() == QLatin1String("Zeichencode"));
     for (auto* b : form->strukturDaten)
-        b->setChecked(b->Caption() == QLatin1String("301 Abs 1 SGB V"));
+        b->setChecked(b->Caption() == QLatin1String("301 Abs 1 SGB V") || b->Caption() == QLatin1String("302 SGB V"));
+    ordner(QStringLiteral("menue/Verfahren/301 Abs 1 SGB V/Struktur"));
     meldungen.clear();
     ui->cmdMenüAusführen->click();
-    EXPECT_EQ(meldungen,
-        (QStringList {QStringLiteral("Für 301 Abs 1 SGB V konnte kein Struktur-Verzeichnis gefunden werden!"),
-            QStringLiteral("Menüliste wurde ausgeführt!")}));
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Für 302 SGB V konnte kein Struktur-Verzeichnis gefunden werden!")));
+    EXPECT_FALSE(
+        meldungen.contains(QStringLiteral("Für 301 Abs 1 SGB V konnte kein Struktur-Verzeichnis gefunden werden!")));
+    EXPECT_EQ(meldungen.last(), QStringLiteral("Menüliste wurde ausgeführt!"));
     EXPECT_TRUE(lesen(root + QStringLiteral("Zeichencode.kon")).contains(QStringLiteral("[Zeichencode]")));
+    // The structure types of the procedure go into its folder, restricted to it.
+    const QString struktur = root + QStringLiteral("Verfahren\\301 Abs 1 SGB V\\Struktur\\");
+    const QString typen = lesen(struktur + QStringLiteral("NachrichtenTyp.kon"));
+    EXPECT_TRUE(typen.contains(QStringLiteral("[NachrichtenTyp]"))) << typen.toStdString();
+    EXPECT_FALSE(typen.contains(QStringLiteral("GesetzesVorlage=2\r\n")));
     EXPECT_TRUE(ui->cmdMenüAusführen->isEnabled());
 }
 
