@@ -303,10 +303,11 @@ void frmDruckenListe::Form_Activate()
 
 void frmDruckenListe::Form_QueryUnload(int& cancel, int)
 {
-    m_objekt.reset();
     qint16 abbrechen = 0;
     V::DialogEntladen(abbrechen);
     cancel = abbrechen;
+    if (!cancel)
+        m_objekt.reset();
 }
 
 void frmDruckenListe::TypenFüllen()
