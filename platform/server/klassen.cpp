@@ -15,6 +15,7 @@
 #include "platform/server/katalog.h"
 #include "platform/server/konflikt_nummernkreis.h"
 #include "platform/server/nachricht.h"
+#include "platform/server/objekt_typ.h"
 #include "platform/server/produktionsaufnahme.h"
 #include "platform/server/schema.h"
 #include "platform/server/session.h"
@@ -177,6 +178,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return produktionsAufnahmeObjekt(*k);
     if (n == QLatin1String("KatalogDefinition"))
         return katalogDefinitionObjekt(*k);
+    if (n == QLatin1String("ObjektTyp"))
+        return objektTypObjekt(*k);
     return std::make_shared<TabellenObjekt>(*k);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/server/fall_klassen.h"
 #include "platform/server/import_protokoll.h"
 #include "platform/server/nachricht.h"
+#include "platform/server/objekt_typ.h"
 #include "platform/server/schema.h"
 #include "platform/server/schema_spalten.h"
 #include "platform/server/status_klassen.h"
@@ -493,6 +494,8 @@ std::vector<Klasse> deklarierteKlassen()
     k.push_back(struktur(22, "VerfahrenTyp", {S("Name"), S("Bezeichnung"), S("Typ")}));
     for (Klasse& druck : druckKlassen())
         k.push_back(std::move(druck));
+    for (Klasse& typ : objektTypKlassen())
+        k.push_back(std::move(typ));
 
     // The segment tables of the structure catalogue.
     for (Klasse& segment : segmentTabellenKlassen())

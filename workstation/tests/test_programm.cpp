@@ -211,6 +211,7 @@ TEST(Dialogprogramme, LaufenVomArbeitsplatzAusGegenDieDemo)
     } programme[] = {{15, "Termine"},
         {16, "Protokoll"},
         {19, "Dokumentation"},
+        {20, "object_export"},
         {21, "Objekte Importieren"},
         {25, "Benutzer"},
         {37, "Konfiguration"},
