@@ -53,6 +53,7 @@ frmDialog::frmDialog(QWidget* parent)
     ui->lblHistory->raise();
     verbinden();
     suchfeldVerbinden();
+    falldatenVerbinden();
 }
 
 frmDialog::~frmDialog() = default;

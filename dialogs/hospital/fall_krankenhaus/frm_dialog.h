@@ -77,6 +77,7 @@ protected:
 private:
     void verbinden();
     void suchfeldVerbinden();
+    void falldatenVerbinden();
     void rechteAnwenden();
     void SuchfelderAnordnen();
     void FalldatenSperren(bool gesperrt);

@@ -12,12 +12,12 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/werte.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
-
-#include <QLocale>
 
 namespace fallkh
 {
@@ -124,12 +124,6 @@ bool datumGültig(const QString& t, bool nurJahr)
     return QDate::fromString(t, QStringLiteral("yyyyMMdd")).isValid();
 }
 
-QString anzeige(const QString& jjjjmmtt)
-{
-    const QDate d = QDate::fromString(jjjjmmtt, QStringLiteral("yyyyMMdd"));
-    return d.isValid() ? QLocale(QLocale::German).toString(d, QStringLiteral("dd. MMMM yyyy")) : QString();
-}
-
 /// Numbers and states of the messages of a case.
 QList<std::pair<qint32, QString>> nachrichten(const platform::automation::ObjectRef& oNachricht, qint32 fall)
 {
@@ -151,7 +145,42 @@ QList<std::pair<qint32, QString>> nachrichten(const platform::automation::Object
 
 void frmDialog::datumAnzeigen(const QString& jjjjmmtt, platform::ui::TextBox* feld)
 {
-    feld->setText(anzeige(jjjjmmtt));
+    feld->setText(jjjjmmtt.isEmpty() ? QString() : D::DatumAnzeigeFormatieren(jjjjmmtt, QStringLiteral("JJJJMMTT")));
+}
+
+void frmDialog::falldatenVerbinden()
+{
+    using platform::ui::TextBox;
+    connect(ui->txtAufnahmeDatumAnzeige, &TextBox::Change, this, [this] {
+        if (!bFormLoad)
+            return;
+        D::DatumEingabeÜbernehmen(ui->txtAufnahmeDatum, ui->txtAufnahmeDatumAnzeige, QStringLiteral("yyyymmdd"));
+        // An admission in the future stands out in light yellow.
+        const QDate d = QDate::fromString(ui->txtAufnahmeDatum->Text(), QStringLiteral("yyyyMMdd"));
+        ui->txtAufnahmeDatumAnzeige->setBackColor(
+            d.isValid() && d > QDate::currentDate() ? 0xC0FFFF : ui->txtName->BackColor());
+    });
+    for (auto [ziel, eingabe] : {std::pair {ui->txtEntlaßDatum, ui->txtEntlaßDatumAnzeige},
+             std::pair {ui->txtGeburtsdatum, ui->txtGeburtsdatumAnzeige}})
+        connect(eingabe, &TextBox::Change, this, [this, ziel, eingabe] {
+            if (bFormLoad)
+                D::DatumEingabeÜbernehmen(ziel, eingabe, QStringLiteral("yyyymmdd"));
+        });
+    connect(ui->txtGeschlecht, &TextBox::Change, this, [this] {
+        const QString g = ui->txtGeschlecht->Text();
+        ui->lblGeschlechtAnzeige->setCaption(
+            g == QLatin1String("w") || g == QLatin1String("W") || g == QLatin1String("2") ? QStringLiteral("weiblich")
+                : g == QLatin1String("m") || g == QLatin1String("M") || g == QLatin1String("1")
+                ? QStringLiteral("männlich")
+                : QString());
+    });
+    for (int i : {0, 1})
+        connect(i == 0 ? ui->cmdNachSuche_0 : ui->cmdNachSuche_1, &platform::ui::CommandButton::Click, this, [this, i] {
+            TextBox* ziel = i == 0 ? ui->txtVorgabeName : ui->txtVorgabeVorname;
+            ziel->setText((i == 0 ? ui->txtName : ui->txtVorname)->Text());
+            ziel->setFocus();
+            ui->txtVorgabeAufnahmeDatum->setText(QString());
+        });
 }
 
 void frmDialog::vorsystemeFüllen()

@@ -16,7 +16,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 
-#include <QApplication>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 namespace fallkh
@@ -246,6 +246,9 @@ void frmDialog::comKrankenhausFüllen(const QString& ik)
         }
         if (gefunden >= 0)
             ui->comKrankenhaus->setListIndex(gefunden);
+        // A long entry shows from its IK on, not from its end.
+        if (QLineEdit* feld = ui->comKrankenhaus->lineEdit())
+            feld->setCursorPosition(0);
         if (const int i = ui->comKrankenhaus->ListIndex(); i > 0) {
             gFallKH_IKKH = ui->comKrankenhaus->List(i).left(9);
             gFallKH_KHNr = gvKH1[size_t(i - 1)].first;

@@ -151,6 +151,22 @@ TEST_F(FallDialog, NotizOhneLeereLetzteZeile)
     EXPECT_TRUE(ui->imgKeineNotiz->isVisibleTo(form));
 }
 
+TEST_F(FallDialog, DatumseingabeUndGeschlechtImAenderungsmodus)
+{
+    öffnen();
+    fallÖffnen(fallMitNachrichten("S"));
+    knopf(QStringLiteral("Ändern"));
+    const QString morgen = QDate::currentDate().addDays(1).toString(QStringLiteral("dd.MM.yyyy"));
+    ui->txtAufnahmeDatumAnzeige->setText(morgen);
+    EXPECT_EQ(ui->txtAufnahmeDatum->Text(), QDate::currentDate().addDays(1).toString(QStringLiteral("yyyyMMdd")));
+    EXPECT_EQ(ui->txtAufnahmeDatumAnzeige->BackColor(), 0xC0FFFFu);
+    ui->txtGeschlecht->setText(QStringLiteral("1"));
+    EXPECT_EQ(ui->lblGeschlechtAnzeige->Caption(), QStringLiteral("männlich"));
+    ui->cmdNachSuche_0->click();
+    EXPECT_EQ(ui->txtVorgabeName->Text(), ui->txtName->Text());
+    EXPECT_TRUE(ui->txtVorgabeAufnahmeDatum->Text().isEmpty());
+}
+
 TEST_F(FallDialog, PruefenMeldetFehlerDerFalldaten)
 {
     öffnen();
