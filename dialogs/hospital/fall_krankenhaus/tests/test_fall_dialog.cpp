@@ -6,6 +6,7 @@
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
+#include "platform/ui/uebersetzung.h"
 
 namespace
 {
@@ -24,6 +25,7 @@ protected:
     void öffnen(const QString& parameter = {})
     {
         D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT") + parameter;
+        platform::ui::deutscheOberflaecheLaden();
         starten();
     }
     /// Searches for the case number and opens the first hit.
@@ -96,6 +98,17 @@ TEST_F(FallDialog, HostilerNameBleibtLiteral)
     ui->cmdSuchen->click();
     EXPECT_EQ(ui->comKennung->ListCount(), 0);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString() << ui->txtWHERE->Text().toStdString();
+
+    // A hospital text edited in the combo is no IK: it never reaches the condition.
+    ui->txtVorgabeName->setText(QString());
+    ui->comKrankenhaus->setListIndex(1);
+    ui->comKrankenhaus->setText(QStringLiteral("260100046' OR '1'='1"));
+    ui->cmdSuchen->click();
+    EXPECT_FALSE(ui->txtWHERE->Text().contains(QStringLiteral("OR '1'"))) << ui->txtWHERE->Text().toStdString();
+    ui->comKrankenhaus->setListIndex(0);
+    ui->comKrankenhaus->setListIndex(1);
+    ui->cmdSuchen->click();
+    EXPECT_TRUE(ui->txtWHERE->Text().contains(QStringLiteral("IKKH = '") + ui->comKrankenhaus->List(1).left(9) + "'"));
 }
 
 TEST_F(FallDialog, LoeschenLaesstGesendeteNachrichtenUndWiederherstellenSetztS)
