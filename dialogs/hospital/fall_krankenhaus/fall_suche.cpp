@@ -179,6 +179,9 @@ QString FallKHBedingung(const Suchfelder& f, bool ersterDurchgang, QString& fehl
         teile << QStringLiteral("AufnahmeDatum ") + (f.datumGleich ? QStringLiteral("= ") : QStringLiteral(">= "))
                 + D::SQLDatum(*d);
     }
+    if (!f.fachabteilung.trimmed().isEmpty())
+        teile << QStringLiteral("Fachabteilung LIKE ")
+                + D::SQLText(QLatin1Char('%') + f.fachabteilung.trimmed() + QLatin1Char('%'));
     if (f.vorsystem > 0)
         teile << QStringLiteral("Vorsystem = ") + D::SQLZahl(f.vorsystem);
     if (!eigeneGelöschtRegel)

@@ -34,6 +34,7 @@ struct Suchfelder
     bool datumGleich = false; ///< label "Aufnahmedatum =" instead of "Aufnahmedatum >"
     QString ik; ///< the IK of the chosen hospital; empty for none
     qint32 vorsystem = 0; ///< chosen previous system, 0 for none
+    QString fachabteilung; ///< key of the chosen department of the extended search
     bool vorläufig = false, versicherungsNummer = false, mdk = false;
     bool gelöschte = false, nichtGelöschte = true, abgeschlossenAusblenden = false;
     bool überFallKK = false, nurDGUV = false;

@@ -252,7 +252,8 @@ void frmDialog::SuchfelderAnordnen()
              ui->cmdNeu,
              ui->cmdSchließen})
         w->move(w->x(), (w == ui->cmdNeu || w == ui->cmdSchließen ? 148 : 150) + plus);
-    ui->sstObjekt->move(ui->sstObjekt->x(), 176 + plus);
+    // The tab control gives up the height the extra row takes, so the form keeps its size.
+    ui->sstObjekt->setGeometry(ui->sstObjekt->x(), 176 + plus, ui->sstObjekt->width(), 400 - plus);
 }
 
 void frmDialog::grenzeAnzeigen()

@@ -7,6 +7,7 @@
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -237,9 +238,12 @@ void frmDialog::ObjektInitialisieren()
         ui->grdNachrichten->setRows(2);
         for (int c = 0; c < ui->grdNachrichten->Cols(); ++c)
             ui->grdNachrichten->setTextMatrix(1, c, QString());
-        schritt = QStringLiteral("D");
+        if (ui->cmbFachabteilungSuche->ListCount() == 0)
+            D::SchlüsselListenFüllen({{QStringLiteral("ALLE_Fachabteilung"), {ui->cmbFachabteilungSuche}}},
+                Variant(QStringLiteral("<alle Fachabteilungen>")));
         if (ui->cmbLänderkennzeichen->ListCount() == 0)
-            ui->cmbLänderkennzeichen->AddItem(QString());
+            D::KatalogListenFüllen({{QStringLiteral("KTS_ALLE_Länderkennzeichen"), {ui->cmbLänderkennzeichen}}});
+        schritt = QStringLiteral("D");
         ui->cmbLänderkennzeichen->setListIndex(0);
         for (platform::ui::TextBox* t : {ui->txtName,
                  ui->txtVorname,
@@ -402,6 +406,7 @@ void frmDialog::ObjektLesen()
     ui->txtAnschriftenzusatz->setText(text(w(PAdressenzusatz)));
     if (!vorraus.isEmpty())
         datumAnzeigen(vorraus, ui->txtVorrausDauer);
+    D::ComboSchlüsselAuswählen(ui->cmbLänderkennzeichen, ui->txtLänderkennzeichen->Text().trimmed());
 
     QStringList zeilen;
     if (w(PHinweisText).isArray()) {

@@ -305,6 +305,8 @@ Suchfelder frmDialog::suchfelder() const
         if (neunZiffern.match(ik).hasMatch())
             f.ik = ik;
     }
+    if (const int a = ui->cmbFachabteilungSuche->ListIndex(); bErweiterteSuche && a > 0)
+        f.fachabteilung = ui->cmbFachabteilungSuche->List(a).section(QStringLiteral("; "), 0, 0);
     if (const int v = ui->cmbVorsystemSuche->ListIndex(); v > 0)
         f.vorsystem = ui->cmbVorsystemSuche->ItemData(v);
     f.vorläufig = ui->chkVorläufig->Value() == 1;

@@ -78,7 +78,17 @@ TEST_F(FallDialog, SucheNachNameUndFallnummerOeffnetDenFall)
     EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Fall Krankenhaus - ") + fallNr));
     EXPECT_EQ(form->Fallhistorie().size(), 1);
     ui->sstObjekt->setCurrentIndex(0);
+    EXPECT_TRUE(ui->cmbLänderkennzeichen->Text().startsWith(QStringLiteral("D")))
+        << ui->cmbLänderkennzeichen->Text().toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     bild(QStringLiteral("fall_krankenhaus_fall"));
+
+    // The extended search row starts with every department.
+    ui->cmdErweiterteSuche->click();
+    EXPECT_EQ(ui->cmbFachabteilungSuche->List(0), QStringLiteral("<alle Fachabteilungen>"));
+    EXPECT_TRUE(ui->txtSucheRechnungsNr->isVisibleTo(form));
+    bild(QStringLiteral("fall_krankenhaus_erweitert"));
+    ui->cmdErweiterteSuche->click();
 
     // By name with the name operator "Gleich": the insurer-case query joins in.
     ui->txtVorgabeFallNummer->setText(QString());

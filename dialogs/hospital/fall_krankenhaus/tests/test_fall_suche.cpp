@@ -78,6 +78,8 @@ TEST(FallSuche, FallnummerErsetztDasDatumUndSuchtOptionalBeiDenVersicherten)
     QString fehler;
     const QString b = FallKHBedingung(f, false, fehler, kHeute);
     EXPECT_FALSE(b.contains("AufnahmeDatum >="));
+    f.fachabteilung = "0100";
+    EXPECT_TRUE(FallKHBedingung(f, false, fehler, kHeute).contains("Fachabteilung LIKE '%0100%'"));
     EXPECT_TRUE(
         b.contains("(FallNrKH LIKE 'A2026%' OR EXISTS (SELECT * FROM FallKK WHERE FallKH.Nummer = FallKK.FallNr "
                    "AND (FallKK.KrankenversichertenNr LIKE 'A2026%'"))
