@@ -146,7 +146,7 @@ QString FallKHBedingung(const Suchfelder& f, bool ersterDurchgang, QString& fehl
                 + kk.join(QStringLiteral(" OR ")) + QStringLiteral("))");
         }
         teile << QLatin1Char('(') + gruppe + QLatin1Char(')');
-    } else if (f.fallOperator.trimmed() == QLatin1String("Vorläufig")) {
+    } else if (f.fallOperator.trimmed() == QStringLiteral("Vorläufig")) {
         QString e = QStringLiteral(
             "EXISTS (SELECT * FROM FallKK FKK WHERE FKK.FallNr = FallKH.Nummer AND FKK.KostenübernahmeBis > ");
         if (f.datum.trimmed().isEmpty()) {

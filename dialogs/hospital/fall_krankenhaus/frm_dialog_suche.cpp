@@ -108,7 +108,7 @@ void frmDialog::suchfeldVerbinden()
         const QString c = ui->lblNameEnthält->Caption();
         if (c == QLatin1String("Beginnt mit"))
             ui->lblNameEnthält->setCaption(QStringLiteral("Enthält"));
-        else if (c == QLatin1String("Enthält"))
+        else if (c == QStringLiteral("Enthält"))
             ui->lblNameEnthält->setCaption(QStringLiteral("Gleich"));
         else if (c == QLatin1String("Gleich"))
             ui->lblNameEnthält->setCaption(QStringLiteral("Beginnt mit"));
@@ -117,7 +117,7 @@ void frmDialog::suchfeldVerbinden()
         const QString c = ui->lblAufnahmeNummerEnthält->Caption();
         if (c == QLatin1String("Beginnt mit"))
             ui->lblAufnahmeNummerEnthält->setCaption(QStringLiteral("Enthält"));
-        else if (c == QLatin1String("Enthält"))
+        else if (c == QStringLiteral("Enthält"))
             ui->lblAufnahmeNummerEnthält->setCaption(QStringLiteral("Gleich"));
         else if (c == QLatin1String("Gleich")) {
             ui->lblAufnahmeNummerEnthält->setCaption(QStringLiteral("Vorläufig"));

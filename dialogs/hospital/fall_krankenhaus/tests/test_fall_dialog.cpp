@@ -226,3 +226,58 @@ TEST_F(FallDialog, PruefenMeldetFehlerDerFalldaten)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(FallDialog, SpeichernSchreibtFallnummerGrossUndInJedenKassenfall)
+{
+    öffnen();
+    const QString fallNr = fallMitNachrichten("S");
+    fallÖffnen(fallNr);
+    const QString nummer = QString::number(form->FallNummer());
+    const QString ik = wert(QStringLiteral("SELECT \"IKKH\" FROM \"FallKH\" WHERE \"Nummer\" = ") + nummer);
+    for (int i = 1; i < ui->comKrankenhaus->ListCount(); ++i)
+        if (ui->comKrankenhaus->List(i).startsWith(ik))
+            ui->comKrankenhaus->setListIndex(i);
+    knopf(QStringLiteral("Ändern"));
+    ui->txtKennung->setText(QStringLiteral(" neu") + fallNr.toLower() + QStringLiteral(" "));
+    ui->txtPatID->setText(QStringLiteral(" P1 "));
+    speichern();
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"FallNrKH\" FROM \"FallKH\" WHERE \"Nummer\" = ") + nummer),
+        QStringLiteral("NEU") + fallNr.toUpper())
+        << meldungen.join('|').toStdString();
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT \"PatID\" FROM \"FallKH\" WHERE \"Nummer\" = ") + nummer), QStringLiteral("P1"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKK\" WHERE \"FallNr\" = ") + nummer
+                  + QStringLiteral(" AND \"FallNrKH\" <> 'NEU") + fallNr.toUpper() + "'"),
+        QStringLiteral("0"));
+}
+
+TEST_F(FallDialog, EinstellungenUndSuchoperatoren)
+{
+    öffnen();
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    form->setAppIni(Variant(SafeArray::of({Variant(QStringLiteral("Fall Krankenhaus")),
+        Variant(QStringLiteral("15")),
+        Variant(QStringLiteral("A1; Muster, Max")),
+        Variant(QString()),
+        Variant(QStringLiteral("A2; Muster, Eva"))})));
+    EXPECT_EQ(form->Nachrichtengrenze(), 30);
+    EXPECT_EQ(ui->mnuTrefferGrenze->text(), QStringLiteral("Nachrichtengrenze (30)"));
+    EXPECT_EQ(form->Fallhistorie(), (QStringList {"A1; Muster, Max", "A2; Muster, Eva"}));
+    const SafeArray gespeichert = form->AppIni().asArray();
+    EXPECT_EQ(gespeichert.upperBound(1), 3);
+    EXPECT_EQ(platform::automation::toLong(gespeichert.at(1)), 30);
+
+    // Clicking the case-number operator runs through its four captions; "Vorläufig" checks the box.
+    QStringList gesehen;
+    for (int i = 0; i < 4; ++i) {
+        ui->lblAufnahmeNummerEnthält->Click();
+        gesehen << ui->lblAufnahmeNummerEnthält->Caption() + QString::number(ui->chkVorläufig->Value());
+    }
+    EXPECT_EQ(gesehen.join(QLatin1Char('|')).toStdString(), std::string("Enthält0|Gleich0|Vorläufig1|Beginnt mit0"));
+}
+
+} // namespace

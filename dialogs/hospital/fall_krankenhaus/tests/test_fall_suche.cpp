@@ -164,3 +164,14 @@ TEST(FallEinstellungen, NachrichtengrenzeAusDerEinstellung)
     EXPECT_EQ(Nachrichtengrenze("0"), 30);
     EXPECT_EQ(Nachrichtengrenze("20"), 20);
 }
+
+TEST(FallSuche, VorlaeufigOhneFallnummerSuchtOffeneKostenuebernahmen)
+{
+    Suchfelder f;
+    f.fallOperator = QStringLiteral("Vorläufig");
+    QString fehler;
+    const QString b = FallKHBedingung(f, false, fehler, kHeute);
+    EXPECT_TRUE(b.contains("FKK.KostenübernahmeBis > {ts '2026-12-19 00:00:00'} AND Status <> 'L')"))
+        << b.toStdString();
+    EXPECT_EQ(b.count("Status <> 'L'"), 1);
+}
