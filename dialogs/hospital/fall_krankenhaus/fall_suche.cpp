@@ -184,6 +184,13 @@ QString FallKHBedingung(const Suchfelder& f, bool ersterDurchgang, QString& fehl
                 + D::SQLText(QLatin1Char('%') + f.fachabteilung.trimmed() + QLatin1Char('%'));
     if (f.vorsystem > 0)
         teile << QStringLiteral("Vorsystem = ") + D::SQLZahl(f.vorsystem);
+    if (f.vorsystem <= 0 && !f.alleVorsysteme) {
+        QStringList n;
+        for (qint32 v : f.erlaubteVorsysteme)
+            n << QString::number(v);
+        teile << QStringLiteral("Vorsystem IN (") + (n.isEmpty() ? QStringLiteral("0") : n.join(QStringLiteral(", ")))
+                + QLatin1Char(')');
+    }
     if (!eigeneGelöschtRegel)
         if (const QString g = gelöschtBedingung(f); !g.isEmpty())
             teile << g;

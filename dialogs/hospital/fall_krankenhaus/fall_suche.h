@@ -35,6 +35,8 @@ struct Suchfelder
     QString ik; ///< the IK of the chosen hospital; empty for none
     qint32 vorsystem = 0; ///< chosen previous system, 0 for none
     QString fachabteilung; ///< key of the chosen department of the extended search
+    bool alleVorsysteme = true; ///< the user may see the cases of every previous system
+    QList<qint32> erlaubteVorsysteme; ///< otherwise the previous systems the user may see
     bool vorläufig = false, versicherungsNummer = false, mdk = false;
     bool gelöschte = false, nichtGelöschte = true, abgeschlossenAusblenden = false;
     bool überFallKK = false, nurDGUV = false;

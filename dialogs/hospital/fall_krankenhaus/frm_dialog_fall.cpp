@@ -190,10 +190,18 @@ void frmDialog::vorsystemeFüllen()
         return;
     QString bedingung = QStringLiteral("WHERE Nummer > 0");
     if (!administration::SitzungsRecht("BerechtigungAlleVorsysteme")) {
+        // The session answers the permitted previous systems as an array of numbers.
         QStringList n;
-        for (const QString& t : administration::SitzungsText("BerechtigteVorsysteme").split(QLatin1Char(',')))
-            if (bool ok = false; t.trimmed().toInt(&ok), ok)
-                n << QString::number(t.trimmed().toInt());
+        try {
+            const Variant erlaubt
+                = platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigteVorsysteme"));
+            if (erlaubt.isArray())
+                for (qint32 i = erlaubt.asArray().lowerBound(1); i <= erlaubt.asArray().upperBound(1); ++i)
+                    if (const Variant& v = erlaubt.asArray().at(i); !v.isNull() && !v.isEmpty())
+                        n << QString::number(platform::automation::toLong(v));
+        } catch (const platform::automation::AutomationError&) {
+            // Without an answer no previous system is permitted.
+        }
         bedingung = QStringLiteral("WHERE Nummer IN (")
             + (n.isEmpty() ? QStringLiteral("0") : n.join(QStringLiteral(", "))) + QLatin1Char(')');
     }

@@ -309,6 +309,9 @@ Suchfelder frmDialog::suchfelder() const
         f.fachabteilung = ui->cmbFachabteilungSuche->List(a).section(QStringLiteral("; "), 0, 0);
     if (const int v = ui->cmbVorsystemSuche->ListIndex(); v > 0)
         f.vorsystem = ui->cmbVorsystemSuche->ItemData(v);
+    f.alleVorsysteme = administration::SitzungsRecht("BerechtigungAlleVorsysteme");
+    for (int i = 1; i < ui->cmbVorsystemSuche->ListCount(); ++i)
+        f.erlaubteVorsysteme << ui->cmbVorsystemSuche->ItemData(i);
     f.vorläufig = ui->chkVorläufig->Value() == 1;
     f.versicherungsNummer = ui->chkVersicherungsNummer->Value() == 1;
     f.mdk = ui->chkFalldialog->Value() == 1;

@@ -281,3 +281,52 @@ TEST_F(FallDialog, EinstellungenUndSuchoperatoren)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(FallDialog, RechteBestimmenWerkzeugleisteMenueUndKrankenhaeuser)
+{
+    const struct
+    {
+        const char* benutzer;
+        const char* knöpfe; // the visible toolbar keys
+        bool wartung;
+        int krankenhäuser; // entries of the hospital list with "<keine Auswahl>"
+    } fälle[] = {{"SACHBEARBEITER", "Anzeigen|Export|Rückgängig", false, 2},
+        {"WARTUNG", "Anlegen|Anzeigen|Ändern|Löschen|Drucken|Export|Radieren|Rückgängig|Prüfen|Hilfe", true, 0}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.benutzer);
+        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+        starten(QString::fromUtf8(f.benutzer));
+        QStringList sichtbar;
+        for (int i = 1; i <= ui->ToolObjekt->ButtonCount(); ++i)
+            if (auto* k = ui->ToolObjekt->Buttons(i); k->Visible() && !k->Key().isEmpty())
+                sichtbar << k->Key();
+        EXPECT_EQ(sichtbar.join(QLatin1Char('|')).toStdString(), std::string(f.knöpfe));
+        EXPECT_EQ(ui->mnuWartung->menuAction()->isVisible(), f.wartung);
+        EXPECT_EQ(ui->mnuObjektÄndern->isVisible(), !QByteArray(f.benutzer).startsWith("SACH"));
+        if (f.krankenhäuser == 2) {
+            // The only hospital is chosen and the full search lists its cases.
+            EXPECT_EQ(ui->comKrankenhaus->ListCount(), 2);
+            EXPECT_EQ(ui->comKrankenhaus->ListIndex(), 1);
+            EXPECT_TRUE(ui->txtWHERE->Text().contains(QStringLiteral("IKKH = '")))
+                << ui->txtWHERE->Text().toStdString();
+            EXPECT_TRUE(ui->txtWHERE->Text().contains(QStringLiteral("Vorsystem IN (1)")))
+                << ui->txtWHERE->Text().toStdString() << meldungen.join(QLatin1Char('|')).toStdString();
+            ui->txtVorgabeAufnahmeDatum->setText(QString());
+            ui->cmdSuchen->click();
+            EXPECT_GT(ui->comKennung->ListCount(), 0) << ui->txtWHERE->Text().toStdString();
+        } else {
+            EXPECT_GT(ui->comKrankenhaus->ListCount(), 2);
+            EXPECT_EQ(ui->comKrankenhaus->ListIndex(), 0);
+        }
+        platform::ui::Unload(form);
+        dialogtest::LocalSession::abmelden();
+        V::SteuerungZurücksetzen();
+        D::ZustandZurücksetzen();
+        D::ProgrammName = QStringLiteral("Dialog-") + QString::number(QCoreApplication::applicationPid());
+    }
+}
+
+} // namespace

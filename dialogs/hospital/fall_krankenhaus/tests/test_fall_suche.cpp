@@ -78,6 +78,12 @@ TEST(FallSuche, FallnummerErsetztDasDatumUndSuchtOptionalBeiDenVersicherten)
     QString fehler;
     const QString b = FallKHBedingung(f, false, fehler, kHeute);
     EXPECT_FALSE(b.contains("AufnahmeDatum >="));
+    f.alleVorsysteme = false;
+    EXPECT_TRUE(FallKHBedingung(f, false, fehler, kHeute).contains("Vorsystem IN (0)"));
+    f.erlaubteVorsysteme = {1, 3};
+    EXPECT_TRUE(FallKHBedingung(f, false, fehler, kHeute).contains("Vorsystem IN (1, 3)"));
+    f.vorsystem = 3;
+    EXPECT_FALSE(FallKHBedingung(f, false, fehler, kHeute).contains("Vorsystem IN"));
     f.fachabteilung = "0100";
     EXPECT_TRUE(FallKHBedingung(f, false, fehler, kHeute).contains("Fachabteilung LIKE '%0100%'"));
     EXPECT_TRUE(
