@@ -208,7 +208,8 @@ TEST(Dialogprogramme, LaufenVomArbeitsplatzAusGegenDieDemo)
     {
         int nummer;
         const char* programm;
-    } programme[] = {{15, "Termine"},
+    } programme[] = {{1, "Fall Krankenhaus"},
+        {15, "Termine"},
         {16, "Protokoll"},
         {19, "Dokumentation"},
         {20, "object_export"},

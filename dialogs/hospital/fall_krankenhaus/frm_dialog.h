@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/hospital/fall_krankenhaus/fall_suche.h"
+#include "framework/dialog/haupt_form.h"
+#include "platform/automation/object.h"
+#include "platform/ui/form.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace Ui
+{
+class frmDialog;
+}
+namespace platform::ui
+{
+class TextBox;
+}
+
+namespace fallkh
+{
+
+/// "Fall Krankenhaus": the hospital's view of one treatment case, found by patient, case number
+/// or admission date, with its stay data, notes and deleted state.
+class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    QWidget* fenster() override { return this; }
+    QString msObjekt() const override { return QStringLiteral("Fall-Krankenhaus"); }
+    QString msDialogName() const override { return QStringLiteral("Fall-Krankenhaus pflegen"); }
+    void ObjektDialogStarten() override;
+    void ObjektReloadReferenzen() override;
+    QString ObjektVorgabeUnsichtbar() override;
+    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
+    bool ObjektLöschenMeldung() override;
+    bool ObjektNichtSpeichernMeldung() override;
+    void KeinObjektMeldung() override;
+    void ObjektInitialisieren() override;
+    void ObjektÖffnen() override;
+    void ObjektSchließen() override;
+    bool ObjektLöschen() override;
+    void ObjektLesen() override;
+    void ObjektSchreiben(bool anlegen) override;
+    bool ObjektPrüfen() override;
+    void comKennung_Click() override;
+    platform::automation::Variant AppIni() const override;
+    void setAppIni(const platform::automation::Variant& wert) override;
+
+    void cmdSuchen_Click();
+    void comKrankenhausFüllen(const QString& ik = {});
+    /// Fills the selection list from the search fields; false when a check ended the search.
+    bool SuchbedingungBilden();
+    void FallHistorieErgänzen(const QString& text);
+    void Wiederherstellen();
+    void NotizSpeichern();
+
+    /// The search condition handed to the framework search.
+    const QString& Suchbedingung() const { return sSuchbedingung; }
+    qint32 FallNummer() const { return gFallKH_Nummer; }
+    qint32 Nachrichtengrenze() const { return mlNachrichtengrenze; }
+    const QStringList& Fallhistorie() const { return gvFallHistorie; }
+
+    std::unique_ptr<Ui::frmDialog> ui;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+private:
+    void verbinden();
+    void suchfeldVerbinden();
+    void falldatenVerbinden();
+    void rechteAnwenden();
+    void SuchfelderAnordnen();
+    void FalldatenSperren(bool gesperrt);
+    void suchsteuerungFreigeben(bool frei);
+    void grenzeAnzeigen();
+    void vorsystemeFüllen();
+    void datumAnzeigen(const QString& jjjjmmtt, platform::ui::TextBox* anzeige);
+    Suchfelder suchfelder() const;
+    QString einrichtung() const;
+
+    platform::automation::ObjectRef oNachricht, oFallKH, oFallKK;
+    qint32 gFallKH_Nummer = 0;
+    QString gFallKH_IKKH;
+    qint32 gFallKH_KHNr = 0;
+    QString gFallKH_FallNrKH;
+    std::vector<std::pair<qint32, QString>> gvKH1;
+    bool bFormLoad = false;
+    qint32 mlVorsystem = 0;
+    bool bKassenSicht = false;
+    QString sSuchbedingung;
+    QString sKrankenhausIKListe;
+    bool bErweiterteSuche = false;
+    qint32 mlNachrichtengrenze = 20;
+    QStringList gvFallHistorie;
+    bool m_ersteInitialisierung = true;
+};
+
+} // namespace fallkh

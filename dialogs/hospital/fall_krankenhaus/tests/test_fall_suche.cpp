@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/hospital/fall_krankenhaus/fall_suche.h"
+#include "framework/dialog/vorgabe_uebersetzer.h"
+#include "platform/automation/variant.h"
+
+#include <gtest/gtest.h>
+
+using namespace fallkh;
+
+namespace
+{
+const QDate kHeute(2026, 12, 19);
+}
+
+TEST(FallStartParameter, NFUndABestimmenKrankenhausUndStartbedingung)
+{
+    const struct
+    {
+        const char* parameter;
+        const char* ik;
+        const char* bedingung; // nullptr: the default condition stays
+    } fälle[] = {{"", "", nullptr},
+        {"-N260100013-F4711 ", "260100013", "Nummer = 4711"},
+        {"-N260100013 ", "260100013", nullptr},
+        {"A260100013,A2026007 ", "260100013", "IKKH = '260100013' AND FallNrKH = 'A2026007'"},
+        {"AX1'; DELETE ", "", "FallNrKH = 'X1''; DELETE'"}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.parameter);
+        const StartVorgabe s = StartParameterAuswerten(QString::fromUtf8(f.parameter));
+        EXPECT_EQ(s.ik, QString::fromUtf8(f.ik));
+        ASSERT_EQ(s.bedingung.has_value(), f.bedingung != nullptr);
+        if (f.bedingung) {
+            EXPECT_EQ(*s.bedingung, QString::fromUtf8(f.bedingung));
+        }
+    }
+}
+
+TEST(FallSuche, OperatorenUndWerteNurAlsLiterale)
+{
+    EXPECT_EQ(Vergleich("Name", "Gleich", " O'Neil "), "Name = 'O''Neil'");
+    EXPECT_EQ(Vergleich("Name", "Beginnt mit", "Mü"), "Name LIKE 'Mü%'");
+    EXPECT_EQ(Vergleich("Name", "Enthält", "x"), "Name LIKE '%x%'");
+    EXPECT_EQ(Vergleich("Name", "Vorläufig", "x"), "Name LIKE '%x%'");
+}
+
+TEST(FallSuche, NameMitKommaOderSemikolonWirdGeteilt)
+{
+    Suchfelder f;
+    f.name = "Müller , Anna";
+    NameTeilen(f);
+    EXPECT_EQ(f.name, "Müller");
+    EXPECT_EQ(f.vorname, "Anna");
+    Suchfelder g;
+    g.name = "Meier;Jo";
+    NameTeilen(g);
+    EXPECT_EQ(g.vorname, "Jo");
+}
+
+TEST(FallSuche, ErsterDurchgangBegrenztAufVierJahreMitIsNull)
+{
+    Suchfelder f;
+    f.name = "Mül";
+    QString fehler;
+    const QString erste = FallKHBedingung(f, true, fehler, kHeute);
+    EXPECT_TRUE(erste.contains("(AufnahmeDatum >= {ts '2022-01-01 00:00:00'} OR AufnahmeDatum IS NULL)"))
+        << erste.toStdString();
+    EXPECT_FALSE(erste.contains("= NULL"));
+    EXPECT_TRUE(ZweiterDurchgang(f));
+    EXPECT_FALSE(FallKHBedingung(f, false, fehler, kHeute).contains("2022"));
+}
+
+TEST(FallSuche, FallnummerErsetztDasDatumUndSuchtOptionalBeiDenVersicherten)
+{
+    Suchfelder f;
+    f.fallNummer = "A2026";
+    f.datum = "01.12.2026";
+    f.versicherungsNummer = true;
+    QString fehler;
+    const QString b = FallKHBedingung(f, false, fehler, kHeute);
+    EXPECT_FALSE(b.contains("AufnahmeDatum >="));
+    f.alleVorsysteme = false;
+    EXPECT_TRUE(FallKHBedingung(f, false, fehler, kHeute).contains("Vorsystem IN (0)"));
+    f.erlaubteVorsysteme = {1, 3};
+    EXPECT_TRUE(FallKHBedingung(f, false, fehler, kHeute).contains("Vorsystem IN (1, 3)"));
+    f.vorsystem = 3;
+    EXPECT_FALSE(FallKHBedingung(f, false, fehler, kHeute).contains("Vorsystem IN"));
+    f.fachabteilung = "0100";
+    EXPECT_TRUE(FallKHBedingung(f, false, fehler, kHeute).contains("Fachabteilung LIKE '%0100%'"));
+    EXPECT_TRUE(
+        b.contains("(FallNrKH LIKE 'A2026%' OR EXISTS (SELECT * FROM FallKK WHERE FallKH.Nummer = FallKK.FallNr "
+                   "AND (FallKK.KrankenversichertenNr LIKE 'A2026%'"))
+        << b.toStdString();
+}
+
+TEST(FallSuche, DatumsfehlerBeendenDieSuche)
+{
+    const struct
+    {
+        const char* datum;
+        bool vorläufig;
+        const char* meldung;
+    } fälle[] = {{"kein Datum", false, "Kein gültiges Aufnahmedatum. Suche wird abgebrochen."},
+        {"01.12.2026 10:30", false, "Aufnahmedatum darf keine Uhrzeit enthalten. Suche wird abgebrochen."},
+        {"32.13.2026", true, "kein gültiges Datumsformat angegeben. Suche wird abgebrochen."}};
+    for (const auto& f : fälle) {
+        Suchfelder s;
+        s.datum = QString::fromUtf8(f.datum);
+        s.vorläufig = f.vorläufig;
+        QString fehler;
+        FallKHBedingung(s, false, fehler, kHeute);
+        EXPECT_EQ(fehler, QString::fromUtf8(f.meldung)) << f.datum;
+    }
+}
+
+TEST(FallSuche, KassenfallAbfrageNachArtDerNummer)
+{
+    const struct
+    {
+        const char* nummer;
+        bool überKK;
+        bool sucht;
+    } fälle[] = {{"1234567890123", false, false},
+        {"1234567890123", true, true},
+        {"A123456789", false, true},
+        {"12345", false, true}};
+    for (const auto& f : fälle) {
+        Suchfelder s;
+        s.fallNummer = QString::fromUtf8(f.nummer);
+        s.überFallKK = f.überKK;
+        EXPECT_EQ(FallKKSuche(s), f.sucht) << f.nummer;
+    }
+    Suchfelder vnr;
+    vnr.fallNummer = "A123456789";
+    EXPECT_TRUE(FallKKBedingung(vnr).contains("KrankenversichertenNr LIKE '%A123456789%'"));
+    Suchfelder kk;
+    kk.fallNummer = "KK7";
+    // "Beginnt mit" on the insurer's case number is a begins-with like on the other columns.
+    EXPECT_TRUE(FallKKBedingung(kk).contains("FallNrKK LIKE 'KK7%'")) << FallKKBedingung(kk).toStdString();
+}
+
+TEST(FallSuche, FaelleOhneKassenfallWerdenNachNummerGelistet)
+{
+    EXPECT_EQ(SuchbedingungVerbinden({}, {4, 5}, false), "Nummer IN (4, 5)");
+    EXPECT_EQ(SuchbedingungVerbinden({}, {}, false), "Nummer = 0");
+    // The framework search takes both forms.
+    for (const char* b : {"Nummer IN (4, 5)", "Nummer = 0"})
+        EXPECT_FALSE(framework::dialog::kalVORITesVorgabe::VorgabeÜbersetzen(
+            platform::automation::Variant(QString::fromUtf8(b)), framework::dialog::KriterienListe {})
+                         .isEmpty());
+    EXPECT_EQ(SuchbedingungVerbinden({7}, {}, true),
+        " EXISTS( SELECT * FROM FallKK FKK WHERE FKK.Nummer IN ('7') AND FKK.FallNr = FallKH.Nummer AND (AnzahlINKA > "
+        "0 "
+        "OR AnzahlKAIN > 0 OR StatusFalldialog <> ''))");
+    EXPECT_TRUE(SuchbedingungVerbinden({7}, {4}, false).contains(" OR Nummer IN (4)"));
+}
+
+TEST(FallHistorie, JederTextEinmalHoechstensDreissig)
+{
+    QStringList h;
+    for (int i = 0; i < 30; ++i)
+        h = FallHistorieErgänzen(h, QString::number(i));
+    EXPECT_EQ(h.size(), 30);
+    EXPECT_EQ(FallHistorieErgänzen(h, "neu"), h);
+    EXPECT_EQ(FallHistorieErgänzen({"a", "", "a", "b"}, "a"), (QStringList {"a", "b"}));
+}
+
+TEST(FallEinstellungen, NachrichtengrenzeAusDerEinstellung)
+{
+    EXPECT_EQ(Nachrichtengrenze("15"), 30);
+    EXPECT_EQ(Nachrichtengrenze("0"), 30);
+    EXPECT_EQ(Nachrichtengrenze("20"), 20);
+}
+
+TEST(FallSuche, VorlaeufigOhneFallnummerSuchtOffeneKostenuebernahmen)
+{
+    Suchfelder f;
+    f.fallOperator = QStringLiteral("Vorläufig");
+    QString fehler;
+    const QString b = FallKHBedingung(f, false, fehler, kHeute);
+    EXPECT_TRUE(b.contains("FKK.KostenübernahmeBis > {ts '2026-12-19 00:00:00'} AND Status <> 'L')"))
+        << b.toStdString();
+    EXPECT_EQ(b.count("Status <> 'L'"), 1);
+}
