@@ -9,7 +9,10 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 namespace platform::ui
 {
@@ -44,8 +47,14 @@ void BildschirmfotoVormerken(Form*)
             ok ? "Bildschirmfoto gespeichert" : "Bildschirmfoto fehlgeschlagen",
             datei.toLocal8Bit().constData());
         std::fflush(stdout);
-        // No unload: a form may ask about unsaved input, and no one is there to answer.
-        QCoreApplication::exit(ok ? 0 : 1);
+        // No unload: a form may ask about unsaved input, and no one is there to answer. A
+        // program whose own end still waits on something is ended a few seconds later.
+        const int code = ok ? 0 : 1;
+        QCoreApplication::exit(code);
+        std::thread([code] {
+            std::this_thread::sleep_for(std::chrono::seconds(5));
+            std::_Exit(code);
+        }).detach();
     });
 }
 

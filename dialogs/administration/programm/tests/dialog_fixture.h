@@ -38,6 +38,7 @@ protected:
         platform::server::ServerOptionen optionen;
         optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
         optionen.kennwortRunden = 1000;
+        optionenAnpassen(optionen);
         platform::server::Server::starten(optionen);
         D::ZustandZurücksetzen();
         V::SteuerungZurücksetzen();
@@ -69,6 +70,8 @@ protected:
         platform::server::Server::beenden();
         platform::ui::setTextHandler({});
     }
+    /// The stand-in's options of a fixture that needs more of the demo.
+    virtual void optionenAnpassen(platform::server::ServerOptionen&) { }
     void starten(const QString& benutzer = QStringLiteral("ADMIN"))
     {
         dialogtest::LocalSession::registrieren(benutzer);
