@@ -151,7 +151,7 @@ Variantenwissen varianteNachName(const QString& name)
     return variante(Variant(name));
 }
 
-/// The column specification of a kind with its key columns and the results of the choice.
+/// The column layout of a kind with its key columns and the results of the choice.
 struct Spaltenwahl
 {
     SafeArray spalten;
