@@ -106,6 +106,8 @@ bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, Haupt
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     HauptformName = form.fenster() ? form.fenster()->objectName() : QString();
+    // The form that opens the dialog is the main form the start shows at its end.
+    kalVORITesVorgabe::HauptFormSetzen(&form);
     VerweiseLesen = false;
     if (!EinzelInstanzPrüfen(form)) {
         while (QApplication::overrideCursor())

@@ -171,9 +171,12 @@ void allgemein(const Werte& w, Zeilenart& art, Zeilentexte& z)
             anhängen(z.info, QStringLiteral("MerkmalKOUB: ") + merkmal + QString::fromUtf8(merkmalText(merkmal)));
             z.info += QStringLiteral("; ") + w.t(13) + QStringLiteral(", ") + w.t(14);
             namenGezeigt = true;
-            if (!w.hatEinträge(16) && w.istFeld(17))
-                for (const Variant& zeile : w.roh(17).asArray())
+            if (!w.hatEinträge(16) && w.istFeld(17)) {
+                // The field is held for the loop: a temporary's array would end before it.
+                const Variant feld = w.roh(17);
+                for (const Variant& zeile : feld.asArray())
                     z.info += text(zeile) + QLatin1Char(' ');
+            }
         } else if (einer(typ, {"ZAHL", "PZAH", "ZAAO"})) {
             if (!z.info.isEmpty()) {
                 const QString art3011 = schlüsselText(QStringLiteral("3011_Rechnungsart"), z.info.mid(4));
@@ -202,7 +205,8 @@ void allgemein(const Werte& w, Zeilenart& art, Zeilentexte& z)
         } else if (typ == QLatin1String("ANFM")) {
             if (w.hatEinträge(13)) {
                 QString zeilen;
-                for (const Variant& e : w.roh(13).asArray())
+                const Variant feld = w.roh(13);
+                for (const Variant& e : feld.asArray())
                     zeilen += text(e) + QLatin1Char(' ');
                 z.info = w.t(15) + QStringLiteral(", ") + w.t(16) + QStringLiteral(" -- ") + z.info + zeilen;
             }

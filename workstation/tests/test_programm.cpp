@@ -211,6 +211,7 @@ TEST(Dialogprogramme, LaufenVomArbeitsplatzAusGegenDieDemo)
     } programme[] = {{1, "Fall Krankenhaus"},
         {15, "Termine"},
         {16, "Protokoll"},
+        {17, "Serverstatus"},
         {19, "Dokumentation"},
         {20, "object_export"},
         {21, "Objekte Importieren"},
@@ -229,6 +230,7 @@ TEST(Dialogprogramme, LaufenVomArbeitsplatzAusGegenDieDemo)
         {168, "Abgrenzzeitpunkte"},
         {169, "Schlüsselverzeichnis"},
         {172, "DateiTransfer"},
+        {215, "AMD"},
         {273, "DokumentAusgabe"},
         {280, "ELN_ABR"}};
     Installation installation;
