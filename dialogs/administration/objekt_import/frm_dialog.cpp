@@ -5,6 +5,7 @@
 #include "dialogs/administration/objekt_transfer/transfer_datei.h"
 #include "framework/base/debug.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
+#include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -432,14 +433,50 @@ void frmDialog::cmdImportieren_Click()
     ui->cmdImportieren->setEnabled(true);
 }
 
+void frmDialog::FortschrittAnzeigen(double prozent, const QString& text)
+{
+    QString zeile = QStringLiteral("Fortschritt: ")
+        + framework::base::kalVORITesKonvertierung::BetragFormatieren(Variant(prozent), QStringLiteral("##0.0"))
+        + QStringLiteral("%");
+    if (!text.isEmpty())
+        zeile += QStringLiteral("  --  ") + text;
+    if (ui->lstVorschau->count() > 0)
+        delete ui->lstVorschau->takeItem(ui->lstVorschau->count() - 1);
+    ui->lstVorschau->addItem(zeile);
+    ui->lstVorschau->repaint();
+}
+
+void frmDialog::ZählerAnzeigen(int gelesen, int überschrieben, int angelegt)
+{
+    auto zahl = [](int n) {
+        return framework::base::kalVORITesKonvertierung::BetragFormatieren(Variant(n), QStringLiteral("######"));
+    };
+    if (ui->lstVorschau->count() > 0)
+        delete ui->lstVorschau->takeItem(ui->lstVorschau->count() - 1);
+    ui->lstVorschau->addItems({QString(),
+        QStringLiteral("Gelesen :\t\t") + zahl(gelesen),
+        QStringLiteral("Überschrieben :\t") + zahl(überschrieben),
+        QStringLiteral("Neu angelegt :\t") + zahl(angelegt)});
+    ui->lstVorschau->repaint();
+}
+
 bool frmDialog::ObjekteImportieren(const QString& eingabe, const QString& protokollDatei, bool nurNeuere)
 {
     m_buchhaltung->ListenLeeren();
     const QString datei = m_buchhaltung->NutzerbereichDatei(eingabe);
-    if (datei.isEmpty())
+    if (datei.isEmpty()) {
+        ZählerAnzeigen(-2, -2, -2);
+        if (!m_buchhaltung->hinweise().isEmpty())
+            Meldung(m_buchhaltung->hinweise().front().text,
+                Knöpfe::Ausrufezeichen,
+                QStringLiteral("Dateiimportieren im TS"));
         return false;
-    if (nurNeuere && m_buchhaltung->ImportNötigPrüfen(datei, true))
+    }
+    FortschrittAnzeigen(1, objekttransfer::AnzeigeName(datei) + QStringLiteral(" (Prüfung)"));
+    if (nurNeuere && m_buchhaltung->ImportNötigPrüfen(datei, true)) {
+        ZählerAnzeigen(-1, -1, -1);
         return false;
+    }
     objekttransfer::ImportLauf lauf([](const QString& klasse) { return D::ServerObjektErzeugen(klasse); });
     if (nurNeuere)
         lauf.bereitsImportiert
@@ -450,12 +487,13 @@ bool frmDialog::ObjekteImportieren(const QString& eingabe, const QString& protok
                                                 : QString();
         m_buchhaltung->ImportProtokollEintragen(e, status);
     };
+    lauf.fortschritt = [this](double prozent, const QString& text) { FortschrittAnzeigen(prozent, text); };
+    lauf.zähler = [this](int g, int ü, int n) { ZählerAnzeigen(g, ü, n); };
     lauf.Importieren(datei);
     for (const QString& f : std::as_const(lauf.fehler))
         m_buchhaltung->FehlerSetzen(objekttransfer::AnzeigeName(datei), {}, f, -90000);
     for (const QString& h : std::as_const(lauf.hinweise))
         m_buchhaltung->HinweisSetzen(h, h, {}, {});
-    ui->lstVorschau->addItems(lauf.protokoll.split(CRLF, Qt::SkipEmptyParts));
     QFile p(platform::os::nativePath(protokollDatei));
     if (p.open(QIODevice::WriteOnly))
         p.write(lauf.protokoll.toUtf8());

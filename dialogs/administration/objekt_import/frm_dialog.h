@@ -88,6 +88,10 @@ private:
     void listenMenüsSetzen();
     void vorschauSetzen(const QStringList& zeilen);
     bool rechteVorhanden();
+    /// Replaces the last line of the preview by the progress, followed by what the run works on.
+    void FortschrittAnzeigen(double prozent, const QString& text = {});
+    /// Replaces the last line of the preview by the run's totals (negative: nothing was run).
+    void ZählerAnzeigen(int gelesen, int überschrieben, int angelegt);
     /// Runs the import; false when the file was already imported.
     bool ObjekteImportieren(const QString& datei, const QString& protokollDatei, bool nurNeuere);
 

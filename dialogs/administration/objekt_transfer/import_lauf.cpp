@@ -2,6 +2,7 @@
 #include "dialogs/administration/objekt_transfer/import_lauf.h"
 
 #include "dialogs/administration/objekt_transfer/transfer_datei.h"
+#include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
@@ -43,8 +44,18 @@ QString linuxPfad(const QString& pfad)
         : pfad;
 }
 
-/// The lines of a transfer file: UTF-8 when the bytes are valid UTF-8, else Windows-1252.
-QStringList zeilenLesen(const QString& datei, QString& fehler)
+/// The lines of a transfer file and, for the progress, the byte position behind each line.
+struct Inhalt
+{
+    QStringList zeilen;
+    QList<qint64> ende;
+    qint64 länge = 0;
+    qint64 vor(qsizetype n) const { return n == 0 ? 0 : ende[n - 1]; }
+};
+
+/// Reads a transfer file: UTF-8 when the bytes are valid UTF-8, else Windows-1252; lines end at
+/// CR LF, CR or LF.
+Inhalt inhaltLesen(const QString& datei, QString& fehler)
 {
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -52,14 +63,29 @@ QStringList zeilenLesen(const QString& datei, QString& fehler)
         return {};
     }
     const QByteArray bytes = f.readAll();
-    auto utf8 = QStringDecoder(QStringDecoder::Utf8);
-    QString inhalt = utf8(bytes);
-    if (utf8.hasError())
-        inhalt = platform::automation::bytesToText(bytes);
-    if (inhalt.startsWith(QChar(0xFEFF)))
-        inhalt.remove(0, 1);
-    inhalt.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return inhalt.split(QLatin1Char('\n'));
+    auto prüfung = QStringDecoder(QStringDecoder::Utf8);
+    (void)prüfung(bytes);
+    const bool utf8 = !prüfung.hasError();
+    Inhalt inhalt;
+    inhalt.länge = bytes.size();
+    qsizetype anfang = utf8 && bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    auto zeile = [&](qsizetype bis, qsizetype weiter) {
+        const QByteArray teil = bytes.mid(anfang, bis - anfang);
+        inhalt.zeilen << (utf8 ? QString::fromUtf8(teil) : platform::automation::bytesToText(teil));
+        inhalt.ende << weiter;
+        anfang = weiter;
+    };
+    for (qsizetype i = anfang; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            zeile(i, i + 2);
+            ++i;
+        } else if (bytes[i] == '\r' || bytes[i] == '\n') {
+            zeile(i, i + 1);
+        }
+    }
+    if (anfang < bytes.size())
+        zeile(bytes.size(), bytes.size());
+    return inhalt;
 }
 
 } // namespace
@@ -68,45 +94,71 @@ ImportLauf::ImportLauf(Fabrik fabrik)
     : m_fabrik(std::move(fabrik))
 { }
 
-bool ImportLauf::Importieren(const QString& pfad)
+void ImportLauf::melden(double prozent, const QString& text) const
 {
-    protokoll = QStringLiteral("Einlesen der Datei ") + pfad + CRLF
-        + QStringLiteral("  --- Start der Importfunktion ---") + CRLF;
-    const QString datei = linuxPfad(pfad);
-    if (!QFileInfo(datei).isFile()) {
-        fehler << AnzeigeName(pfad) + QStringLiteral(": Datei nicht vorhanden!");
-        return false;
-    }
-    QStringList stapel;
-    dateiLesen(datei, stapel);
-    protokoll += CRLF + QStringLiteral("  --- Ende der Importfunktion ---") + CRLF
-        + QStringLiteral("gelesene Importsätze :") + QString::number(gelesen) + CRLF
-        + QStringLiteral("geänderte Sätze :") + QString::number(geändert) + CRLF + QStringLiteral("neu angelegte   :")
-        + QString::number(angelegt) + CRLF;
-    return true;
+    if (fortschritt)
+        fortschritt(prozent, text);
 }
 
-void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
+bool ImportLauf::Importieren(const QString& pfad)
+{
+    const QDateTime anfang = jetzt();
+    protokoll = QStringLiteral("Protokoll der Import-Funktion vom ") + anfang.toString(QStringLiteral("dd.MM.yyyy"))
+        + CRLF + QStringLiteral("Einlesen der Datei ") + pfad + CRLF + QStringLiteral("Verarbeitung gestartet um ")
+        + anfang.toString(QStringLiteral("hh:mm:ss")) + CRLF + QStringLiteral("  --- Start der Importfunktion ---")
+        + CRLF + CRLF;
+    const QString datei = linuxPfad(pfad);
+    const bool vorhanden = QFileInfo(datei).isFile();
+    if (!vorhanden) {
+        protokoll += CRLF + QStringLiteral("    ") + AnzeigeName(pfad) + CRLF + QStringLiteral("    Hinweis: ")
+            + framework::base::HelferVerzeichnisDatei::DateiFehlerText(pfad) + CRLF + CRLF;
+        fehler << AnzeigeName(pfad) + QStringLiteral(": Datei nicht vorhanden!");
+    } else if (!überspringen(datei)) {
+        QStringList stapel;
+        dateiLesen(datei, stapel, 0, 100);
+    }
+    protokoll += CRLF + QStringLiteral("  --- Ende der Importfunktion ---")
+        + jetzt().toString(QStringLiteral("hh:mm:ss")) + CRLF + CRLF + QStringLiteral("gelesene Importsätze :")
+        + QString::number(gelesen) + CRLF + QStringLiteral("geänderte Sätze :") + QString::number(geändert) + CRLF
+        + QStringLiteral("neu angelegte   :") + QString::number(angelegt) + CRLF;
+    if (zähler)
+        zähler(gelesen, geändert, angelegt);
+    return vorhanden;
+}
+
+bool ImportLauf::überspringen(const QString& pfad) const
+{
+    if (!bereitsImportiert)
+        return false;
+    QString lesefehler;
+    QString revision;
+    for (const QString& z : inhaltLesen(pfad, lesefehler).zeilen)
+        if (!z.trimmed().isEmpty()) {
+            RevisionLesen(z.trimmed(), revision);
+            break;
+        }
+    return !revision.isEmpty() && bereitsImportiert(pfad, revision);
+}
+
+void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel, double start, double anteil)
 {
     const QString name = AnzeigeName(pfad);
     QString lesefehler;
-    const QStringList zeilen = zeilenLesen(pfad, lesefehler);
+    const Inhalt inhalt = inhaltLesen(pfad, lesefehler);
+    const QStringList& zeilen = inhalt.zeilen;
     if (!lesefehler.isEmpty()) {
         fehler << name + QStringLiteral(": ") + lesefehler;
         return;
     }
+    const double länge = double(std::max<qint64>(inhalt.länge, 1));
     DateiEintrag eintrag;
     eintrag.pfad = pfad;
-    eintrag.start = QDateTime::currentDateTime();
+    eintrag.start = jetzt();
     for (const QString& z : zeilen)
         if (!z.trimmed().isEmpty()) {
             RevisionLesen(z.trimmed(), eintrag.revision);
             break;
         }
-    if (!eintrag.revision.isEmpty() && bereitsImportiert && bereitsImportiert(pfad, eintrag.revision)) {
-        protokoll += QStringLiteral("  (Datei bereits importiert: ") + name + QStringLiteral(")") + CRLF;
-        return;
-    }
     const int gelesenAnfang = gelesen;
     const int geändertAnfang = geändert;
     const int angelegtAnfang = angelegt;
@@ -115,10 +167,18 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
     bool eigeneGruppe = false;
     QStringList optionen;
     QStringList objekt;
-    auto objektAbschließen = [&] {
-        if (objekt.size() > 1)
+    // A pending object is written once the next one begins or the file ends; `position` is how
+    // far the file has been read then.
+    auto objektAbschließen = [&](qint64 position) {
+        if (objekt.size() > 1) {
+            melden(start + 0.5 * anteil * double(position) / länge, name);
             objektImportieren(objekt, optionen);
+        }
         objekt.clear();
+    };
+    auto hinweisProtokollieren = [this](const QString& datei, const QString& grund) {
+        protokoll += CRLF + QStringLiteral("    ") + AnzeigeName(datei) + CRLF + QStringLiteral("    Hinweis: ") + grund
+            + CRLF + CRLF;
     };
     for (int versuch = 0;; ++versuch) {
         const int gelesenVorher = gelesen;
@@ -141,7 +201,7 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
                     } else if (IstOptionNonf(zeile)) {
                         optionen = {QStringLiteral("NONF")};
                     } else if (EinbindungLesen(zeile, ziel)) {
-                        objektAbschließen();
+                        objektAbschließen(inhalt.vor(n));
                         eintrag.sammelDatei = true;
                         const QString aufgelöst = ZielAuflösen(ziel, pfad);
                         if (aufgelöst.isEmpty())
@@ -150,41 +210,72 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
                             fehler << ort + grund + QStringLiteral(": ") + ziel;
                             break;
                         }
+                        // The included file's part of the progress: in a group the first pass
+                        // fills the first half, the closing pass the second.
+                        const double vor = double(inhalt.vor(n));
+                        const double teilStart = start + anteil * (m_gruppe ? 0.5 : 1.0) * vor / länge;
+                        const double teilAnteil = anteil * (double(inhalt.ende[n]) - vor) / länge;
+                        const QString einleitung
+                            = QStringLiteral("  (Importieren der Datei ") + aufgelöst + QStringLiteral(")") + CRLF;
                         const QString datei = linuxPfad(aufgelöst);
-                        QStringList dateien;
-                        if (datei.contains(QLatin1Char('*'))) {
-                            const QFileInfo info(datei);
-                            QStringList namen = QDir(info.path()).entryList({info.fileName()}, QDir::Files);
-                            std::sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) {
-                                return a.compare(b, Qt::CaseInsensitive) < 0;
-                            });
-                            for (const QString& d : namen)
-                                dateien << info.path() + QLatin1Char('/') + d;
-                            if (namen.isEmpty())
-                                hinweise << ort + QStringLiteral("Verzeichnis ist leer!   ") + ziel;
-                        } else if (!QFileInfo(datei).isFile() || !QFileInfo(datei).isReadable()) {
-                            fehler << ort + QStringLiteral("Datei nicht vorhanden: ") + ziel;
-                            break;
-                        } else {
-                            dateien << datei;
-                        }
-                        for (const QString& d : dateien) {
+                        auto lesbar = [&](const QString& d) {
                             if (stapel.contains(QFileInfo(d).canonicalFilePath())) {
                                 fehler << ort + QStringLiteral("Die Datei bindet sich selbst ein: ") + ziel;
-                            } else if (stapel.size() >= kGrößteTiefe) {
-                                fehler << ort + QStringLiteral("Zu tief verschachtelte Einbindung: ") + ziel;
-                            } else {
-                                protokoll += QStringLiteral("  (Importieren der Datei ") + aufgelöst
-                                    + QStringLiteral(")") + CRLF;
-                                dateiLesen(d, stapel);
+                                return false;
                             }
+                            if (stapel.size() >= kGrößteTiefe) {
+                                fehler << ort + QStringLiteral("Zu tief verschachtelte Einbindung: ") + ziel;
+                                return false;
+                            }
+                            return true;
+                        };
+                        if (!datei.contains(QLatin1Char('*'))) {
+                            if (!QFileInfo(datei).isFile() || !QFileInfo(datei).isReadable()) {
+                                fehler << ort + QStringLiteral("Datei nicht vorhanden: ") + ziel;
+                                hinweisProtokollieren(datei,
+                                    QFileInfo(datei).isFile()
+                                        ? QStringLiteral("Datei nicht lesbar!")
+                                        : framework::base::HelferVerzeichnisDatei::DateiFehlerText(aufgelöst));
+                            } else if (!überspringen(datei) && lesbar(datei)) {
+                                protokoll += einleitung;
+                                dateiLesen(datei, stapel, teilStart, teilAnteil);
+                            }
+                            break;
+                        }
+                        const QFileInfo info(datei);
+                        QStringList namen = QDir(info.path()).entryList({info.fileName()}, QDir::Files);
+                        std::sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) {
+                            return a.compare(b, Qt::CaseInsensitive) < 0;
+                        });
+                        if (namen.isEmpty()) {
+                            const QString grund = QFileInfo(info.path()).isDir()
+                                ? QStringLiteral("Verzeichnis ist leer!")
+                                : QStringLiteral("Verzeichnis nicht vorhanden!");
+                            protokoll += einleitung;
+                            hinweisProtokollieren(datei, grund);
+                            hinweise << ort + grund + QStringLiteral("   ") + ziel;
+                            break;
+                        }
+                        QList<qsizetype> nötig;
+                        for (qsizetype k = 0; k < namen.size(); ++k)
+                            if (!überspringen(info.path() + QLatin1Char('/') + namen[k]))
+                                nötig << k;
+                        if (nötig.isEmpty())
+                            break;
+                        protokoll += einleitung;
+                        melden(teilStart, AnzeigeName(datei) + QStringLiteral(" (Laden)"));
+                        const double jeDatei = teilAnteil / double(namen.size());
+                        for (const qsizetype k : std::as_const(nötig)) {
+                            const QString d = info.path() + QLatin1Char('/') + namen[k];
+                            if (lesbar(d))
+                                dateiLesen(d, stapel, teilStart + double(k) * jeDatei, jeDatei);
                         }
                     }
-                    // Revision, group, URL and any other control lines carry nothing for the run.
+                    // Revision, URL and any other control lines carry nothing for the run.
                     break;
                 }
                 case ZeilenArt::Objektkopf:
-                    objektAbschließen();
+                    objektAbschließen(inhalt.ende[n]);
                     if (!zeile.endsWith(QLatin1Char(']')) || ObjektTyp(zeile).trimmed().isEmpty()) {
                         fehler << ort + QStringLiteral("Ungültiger Objektkopf: ") + zeile;
                         break;
@@ -205,17 +296,18 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
                     break;
                 }
             }
-            objektAbschließen();
+            objektAbschließen(inhalt.länge);
             if (eigeneGruppe)
-                gruppeAbschließen(optionen);
+                gruppeAbschließen(optionen, start, anteil, name);
             break;
         } catch (const AutomationError& e) {
-            protokoll += CRLF + QStringLiteral("    ") + name + CRLF + QStringLiteral("    Fehler ")
-                + QString::number(e.number()) + QStringLiteral(": ") + e.description() + CRLF;
+            protokoll += CRLF + QStringLiteral("    ") + name + QStringLiteral("   Rev: ") + eintrag.revision + CRLF
+                + QStringLiteral("    Fehler ") + QString::number(e.number()) + QStringLiteral(": ") + e.description()
+                + CRLF + CRLF;
             // After a repair of the number ranges the file is read again from its start, a
             // bounded number of times: a file that keeps failing is not restarted without end.
             if (versuch < kGrößteWiederholungen && nummernkreisRepariert()) {
-                protokoll += CRLF + QStringLiteral("    NummernkreisReparatur wurde ausgeführt!") + CRLF;
+                protokoll += CRLF + QStringLiteral("    NummernkreisReparatur wurde ausgeführt!") + CRLF + CRLF;
                 gelesen = gelesenVorher;
                 geändert = geändertVorher;
                 angelegt = angelegtVorher;
@@ -247,17 +339,22 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel)
         dateiBeendet(eintrag);
 }
 
-void ImportLauf::gruppeAbschließen(const QStringList& optionen)
+void ImportLauf::gruppeAbschließen(const QStringList& optionen, double start, double anteil, const QString& name)
 {
     const QList<Abschluss> liste = std::exchange(m_abschluss, {});
     m_gruppe = false;
+    const QString titel = name.isEmpty() ? QStringLiteral("Endgültiger Import") : name + QStringLiteral(" (Abschluss)");
     SafeArray optionenListe(0, qint32(optionen.size()) - 1);
     for (qsizetype i = 0; i < optionen.size(); ++i)
         optionenListe(qint32(i)) = Variant(optionen[i]);
-    for (const Abschluss& a : liste) {
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const Abschluss& a = liste[i];
+        melden(start + 0.5 * anteil + 0.5 * anteil * double(i) / double(liste.size()), titel);
         const ObjectRef& o = typ(a.typ).objekt;
-        bool ok = false;
-        const QString bedingung = QStringLiteral("Nummer = ") + D::SQLZahl(a.nummer.toInt(&ok));
+        bool zahl = false;
+        const qint32 nummer = a.nummer.toInt(&zahl);
+        const QString bedingung
+            = a.kennung + QStringLiteral(" = ") + (zahl ? D::SQLZahl(nummer) : D::SQLText(a.nummer));
         platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(bedingung)});
         platform::automation::callMethod(o, QStringLiteral("Edit"));
         SafeArray zeilenListe(0, qint32(a.zeilen.size()) - 1);
@@ -311,6 +408,11 @@ ImportLauf::Typ& ImportLauf::typ(const QString& name)
                 if (i >= typen.asArray().lowerBound() && i <= typen.asArray().upperBound())
                     t.feldTypen.insert(text(namen.asArray().at(i)).toUpper(), text(typen.asArray().at(i)));
     }
+    const Variant kennung = platform::automation::getProperty(t.objekt, QStringLiteral("ObjektKennung"));
+    if (kennung.isArray() && kennung.asArray().upperBound() >= kennung.asArray().lowerBound())
+        t.kennung = text(kennung.asArray().at(kennung.asArray().lowerBound()));
+    if (t.kennung.isEmpty())
+        t.kennung = QStringLiteral("Nummer");
     return *m_typen.insert(name, t);
 }
 
@@ -372,21 +474,24 @@ void ImportLauf::objektImportieren(const QStringList& zeilen, const QStringList&
         throw;
     }
     ++(neu ? angelegt : geändert);
+    // The line numbers the objects by the closing list, as the protocol has always done.
+    const qsizetype nummer = m_abschluss.size();
+    const QString schlüssel = text(platform::automation::getProperty(o, QStringLiteral("Feld"), {Variant(t.kennung)}));
     if (m_gruppe) {
         QStringList alle = zeilen;
         if (neu)
             for (QString& z : alle)
                 if (const qsizetype i = z.toUpper().indexOf(QStringLiteral(".ADDIFNEW=")); i >= 0)
                     z.replace(i, 10, QStringLiteral("="));
-        m_abschluss.append({typName, text(platform::automation::getProperty(o, QStringLiteral("Nummer"))), alle});
+        m_abschluss.append({typName, t.kennung, schlüssel, alle});
     }
     QStringList paare;
     for (qsizetype i = 0; i < t.identFelder.size(); ++i)
         paare << t.identFelder[i] + QStringLiteral(" = ") + werte[i];
-    protokoll += QString::number(gelesen) + QStringLiteral(". ") + typName
+    protokoll += QString::number(nummer) + QStringLiteral(". ") + typName
         + (neu ? QStringLiteral(" : neu angelegt, ") : QStringLiteral(" : geändert    , "))
-        + paare.join(QStringLiteral(", ")) + QStringLiteral(" (Nummer = ")
-        + text(platform::automation::getProperty(o, QStringLiteral("Nummer"))) + QStringLiteral(")") + CRLF;
+        + paare.join(QStringLiteral(", ")) + QStringLiteral(" (") + t.kennung + QStringLiteral(" = ") + schlüssel
+        + QStringLiteral(")") + CRLF;
     platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
 }
 

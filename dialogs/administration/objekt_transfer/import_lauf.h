@@ -53,6 +53,13 @@ public:
     std::function<bool(const QString& pfad, const QString& revision)> bereitsImportiert;
     /// Told of every file read to its end.
     std::function<void(const DateiEintrag&)> dateiBeendet;
+    /// Told how far the run has come (percent of the whole run) and what it is working on:
+    /// a file's display name, with " (Laden)" for a wildcard, " (Abschluss)" for the closing pass.
+    std::function<void(double prozent, const QString& text)> fortschritt;
+    /// Told the totals once the run has ended.
+    std::function<void(int gelesen, int geändert, int angelegt)> zähler;
+    /// The clock of the protocol's date and times.
+    std::function<QDateTime()> jetzt = [] { return QDateTime::currentDateTime(); };
 
     /// Imports the file (a Windows or Linux path). True when at least one file was read.
     bool Importieren(const QString& pfad);
@@ -73,13 +80,18 @@ private:
     {
         platform::automation::ObjectRef objekt;
         QStringList identFelder;
+        QString kennung; ///< the key field that finds a written object again ("Nummer")
         QHash<QString, QString> feldTypen; ///< upper-cased field name -> criteria type
     };
-    void dateiLesen(const QString& pfad, QStringList& stapel);
+    /// Reads one file; `start` and `anteil` are its part of the progress, in percent.
+    void dateiLesen(const QString& pfad, QStringList& stapel, double start, double anteil);
+    /// True when the file opens with a revision that was imported already.
+    bool überspringen(const QString& pfad) const;
     bool nummernkreisRepariert();
     /// The closing pass of a group: every object of the group again with all its lines.
-    void gruppeAbschließen(const QStringList& optionen);
+    void gruppeAbschließen(const QStringList& optionen, double start, double anteil, const QString& name);
     void objektImportieren(const QStringList& zeilen, const QStringList& optionen);
+    void melden(double prozent, const QString& text) const;
     Typ& typ(const QString& name);
     QString identBedingung(const Typ& t, const QString& feld, const QString& wert) const;
 
@@ -91,6 +103,7 @@ private:
     struct Abschluss
     {
         QString typ;
+        QString kennung;
         QString nummer;
         QStringList zeilen; ///< for a created object with ".ADDIFNEW=" made "="
     };

@@ -7,6 +7,7 @@
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "framework/dialog/server_objekt.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -148,6 +149,42 @@ TEST_F(ObjekteImportieren, FehlschlagImProtokollUndInDerFehlerliste)
         << form->buchhaltung().FehlerAlsText().toStdString();
     EXPECT_TRUE(form->buchhaltung().FehlerListe().value(1).contains(QStringLiteral("GibtEsNicht")));
     bild(QStringLiteral("objekte_importieren_lauf"));
+}
+
+TEST_F(ObjekteImportieren, FortschrittUndZaehlerInDerVorschau)
+{
+    starten();
+    // 65 bytes; the second object begins behind byte 53, so the first is written at 40.8 %.
+    const QString pfad = datei(
+        QStringLiteral("p.kon"), rev(1) + QStringLiteral("[Verfahren]\r\nKennung=P1\r\n[Verfahren]\r\nKennung=P2\r\n"));
+    ui->txtDateiName->setText(pfad);
+    QStringList zeilen;
+    QObject::connect(ui->lstVorschau->model(), &QAbstractItemModel::rowsInserted, form, [&](auto, int von, int bis) {
+        for (int i = von; i <= bis; ++i)
+            zeilen << ui->lstVorschau->item(i)->text();
+    });
+    ui->cmdImportieren->click();
+    ASSERT_GE(zeilen.size(), 5) << zeilen.join('\n').toStdString();
+    EXPECT_TRUE(zeilen[0].startsWith(QStringLiteral("Start der Importfunktion um ")));
+    EXPECT_EQ(zeilen.mid(1, 4).join('\n').toStdString(),
+        (QStringList {QStringLiteral("Fortschritt:   0%"),
+             QStringLiteral("Fortschritt: 1,0%  --  p.kon (Prüfung)"),
+             QStringLiteral("Fortschritt: 40,8%  --  p.kon"),
+             QStringLiteral("Fortschritt: 50,0%  --  p.kon")})
+            .join('\n')
+            .toStdString());
+    const QStringList v = form->vorschau();
+    ASSERT_EQ(v.size(), 7) << v.join('\n').toStdString();
+    // The counters as "######" gives them: no digit for nothing.
+    EXPECT_EQ(v.mid(1, 5).join('\n').toStdString(),
+        (QStringList {QString(),
+             QStringLiteral("Gelesen :\t\t2"),
+             QStringLiteral("Überschrieben :\t"),
+             QStringLiteral("Neu angelegt :\t2"),
+             QString()})
+            .join('\n')
+            .toStdString());
+    EXPECT_TRUE(v[6].startsWith(QStringLiteral("Ende der Importfunktion um ")));
 }
 
 TEST_F(ObjekteImportieren, EinstellungenOhneHakenNichtAngewandt)

@@ -181,6 +181,104 @@ TEST_F(ObjektImport, GruppeMitAbschluss)
     EXPECT_FALSE(dateien[0].sammelDatei);
 }
 
+/// The protocol of a run, line for line, and the progress it reports.
+TEST_F(ObjektImport, ProtokollUndFortschritt)
+{
+    const QString ordner = m_ordner.filePath(QStringLiteral("p"));
+    struct Fall
+    {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> dateien; ///< the first is imported
+        /// The protocol between its head and its end; "{O}" is the folder, "{Kennung}" the
+        /// number of the record of that Kennung.
+        const char* rumpf;
+        int gelesen, geändert, angelegt;
+        std::vector<std::pair<double, const char*>> fortschritt;
+    };
+    const std::vector<Fall> fälle {
+        {"neu",
+            {{"p.exp", "[Verfahren]\r\nKennung=P1\r\n[Verfahren]\r\nKennung=P2\r\n"}},
+            "0. Verfahren : neu angelegt, Kennung = P1 (Nummer = {P1})\r\n"
+            "0. Verfahren : neu angelegt, Kennung = P2 (Nummer = {P2})\r\n",
+            2,
+            0,
+            2,
+            {{38, "p.exp"}, {50, "p.exp"}}},
+        {"geändert",
+            {{"q.exp", "[Verfahren]\r\nKennung=P1\r\nName=Q\r\n"}},
+            "0. Verfahren : geändert    , Kennung = P1 (Nummer = {P1})\r\n",
+            1,
+            1,
+            0,
+            {{50, "q.exp"}}},
+        {"Gruppe mit Abschluss",
+            {{"Gruppe.kon", "(#GRUPPE#)\r\n(#INCLUDE a.kon)\r\n"},
+                {"a.kon", "[Verfahren]\r\nKennung=GA\r\n<Teil>\r\nBezeichnung.ADDIFNEW=neu\r\n"}},
+            "  (Importieren der Datei {O}/a.kon)\r\n"
+            "0. Verfahren : neu angelegt, Kennung = GA (Nummer = {GA})\r\n"
+            "Verfahren (Nummer = {GA}) abgeschlossen\r\n",
+            1,
+            0,
+            1,
+            {{50, "a.kon"}, {50, "Gruppe.kon (Abschluss)"}}},
+        {"Platzhalter ohne Verzeichnis",
+            {{"s.kon", "(#INCLUDE fehlt/*.kon)\r\n"}},
+            "  (Importieren der Datei {O}/fehlt/*.kon)\r\n"
+            "\r\n    *.kon\r\n    Hinweis: Verzeichnis nicht vorhanden!\r\n\r\n",
+            0,
+            0,
+            0,
+            {}},
+        {"Platzhalter in Namensfolge",
+            {{"w.kon", "(#INCLUDE d/*.kon)\r\n"},
+                {"d/b.kon", "[Verfahren]\r\nKennung=WB\r\n"},
+                {"d/A.kon", "[Verfahren]\r\nKennung=WA\r\n"}},
+            "  (Importieren der Datei {O}/d/*.kon)\r\n"
+            "0. Verfahren : neu angelegt, Kennung = WA (Nummer = {WA})\r\n"
+            "0. Verfahren : neu angelegt, Kennung = WB (Nummer = {WB})\r\n",
+            2,
+            0,
+            2,
+            {{0, "*.kon (Laden)"}, {25, "A.kon"}, {75, "b.kon"}}},
+    };
+    const QDateTime uhr(QDate(2026, 12, 17), QTime(8, 5, 1));
+    for (const Fall& f : fälle) {
+        QDir(ordner).removeRecursively();
+        for (const auto& [name, inhalt] : f.dateien)
+            datei(QStringLiteral("p/") + QString::fromUtf8(name), QString::fromUtf8(inhalt));
+        const QString pfad = ordner + QLatin1Char('/') + QString::fromUtf8(f.dateien.front().first);
+        auto l = lauf();
+        l.jetzt = [uhr] { return uhr; };
+        std::vector<std::pair<double, QString>> fortschritt;
+        l.fortschritt = [&](double p, const QString& t) { fortschritt.emplace_back(p, t); };
+        std::vector<int> zähler;
+        l.zähler = [&](int g, int ü, int n) { zähler = {g, ü, n}; };
+        ASSERT_TRUE(l.Importieren(pfad)) << f.name;
+        QString rumpf = QString::fromUtf8(f.rumpf).replace(QStringLiteral("{O}"), ordner);
+        for (const char* k : {"P1", "P2", "GA", "WA", "WB"}) {
+            QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+                QStringLiteral("SELECT \"Nummer\" FROM \"Verfahren\" WHERE \"Kennung\" = ?"), {QString::fromUtf8(k)});
+            if (q.next())
+                rumpf.replace(QLatin1Char('{') + QString::fromUtf8(k) + QLatin1Char('}'), q.value(0).toString());
+        }
+        const QString n = QString::number(f.gelesen);
+        EXPECT_EQ(l.protokoll.toStdString(),
+            (QStringLiteral("Protokoll der Import-Funktion vom 17.12.2026\r\nEinlesen der Datei ") + pfad
+                + QStringLiteral("\r\nVerarbeitung gestartet um 08:05:01\r\n  --- Start der Importfunktion ---\r\n\r\n")
+                + rumpf + QStringLiteral("\r\n  --- Ende der Importfunktion ---08:05:01\r\n\r\ngelesene Importsätze :")
+                + n + QStringLiteral("\r\ngeänderte Sätze :") + QString::number(f.geändert)
+                + QStringLiteral("\r\nneu angelegte   :") + QString::number(f.angelegt) + QStringLiteral("\r\n"))
+                .toStdString())
+            << f.name;
+        EXPECT_EQ(zähler, (std::vector<int> {f.gelesen, f.geändert, f.angelegt})) << f.name;
+        ASSERT_EQ(fortschritt.size(), f.fortschritt.size()) << f.name;
+        for (size_t i = 0; i < fortschritt.size(); ++i) {
+            EXPECT_DOUBLE_EQ(fortschritt[i].first, f.fortschritt[i].first) << f.name << i;
+            EXPECT_EQ(fortschritt[i].second.toStdString(), f.fortschritt[i].second) << f.name << i;
+        }
+    }
+}
+
 TEST(Geheimnisse, PasswortSpaltenNachIhremNamen)
 {
     using platform::server::Spalte;
@@ -276,6 +374,12 @@ TEST(ImportWiederholung, NachNummernkreisReparaturBegrenzt)
     ASSERT_EQ(lauf.fehler.size(), 1);
     EXPECT_EQ(lauf.fehler[0], QStringLiteral("n.exp: Fehler -90000: Doppelter Schlüssel"));
     EXPECT_EQ(lauf.gelesen, 1);
+    const QString fehler = QStringLiteral("\r\n    n.exp   Rev: \r\n    Fehler -90000: Doppelter Schlüssel\r\n\r\n");
+    const QString rumpf = lauf.protokoll.section(QStringLiteral("Start der Importfunktion ---\r\n\r\n"), 1)
+                              .section(QStringLiteral("\r\n  --- Ende"), 0, 0);
+    EXPECT_EQ(rumpf.toStdString(),
+        ((fehler + QStringLiteral("\r\n    NummernkreisReparatur wurde ausgeführt!\r\n\r\n")).repeated(3) + fehler)
+            .toStdString());
 }
 
 } // namespace
