@@ -13,6 +13,7 @@
 #include "platform/server/fall_klassen.h"
 #include "platform/server/import_protokoll.h"
 #include "platform/server/katalog.h"
+#include "platform/server/klassen_alias.h"
 #include "platform/server/konflikt_nummernkreis.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/objekt_typ.h"
@@ -136,7 +137,7 @@ const QString Präfix = QStringLiteral("kalVORITesServer.");
 
 ObjectRef serverObjektErzeugen(const QString& name)
 {
-    const Klasse* k = Schema::instance().klasse(name);
+    const Klasse* k = Schema::instance().klasse(klasseZumTyp(name));
     if (!k)
         return nullptr;
     const QString n = k->name;

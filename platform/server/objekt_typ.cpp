@@ -2,6 +2,7 @@
 #include "platform/server/objekt_typ.h"
 
 #include "platform/automation/safe_array.h"
+#include "platform/server/klassen_alias.h"
 #include "platform/server/tabellen_objekt.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ public:
         QStringList namen;
         for (const Klasse& k : Schema::instance().klassen())
             if (!k.intern && !k.segmentTabelle)
-                namen << k.name;
+                namen << typZurKlasse(k.name);
         std::sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) {
             return a.compare(b, Qt::CaseInsensitive) < 0;
         });

@@ -7,6 +7,7 @@
 #include "platform/server/benutzer_pflege.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/kennwort_historie.h"
+#include "platform/server/klassen_alias.h"
 #include "platform/server/schema.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
@@ -411,7 +412,7 @@ Variant Session::CreateObject(const Variant& klasse, const Variant&, Variant& is
             isCorba = Variant(false);
         return Variant(ObjectRef(std::make_shared<Session>()));
     }
-    const Klasse* k = Schema::instance().klasse(name);
+    const Klasse* k = Schema::instance().klasse(klasseZumTyp(name));
     const ObjectRef objekt = k ? serverObjektErzeugen(k->name) : nullptr;
     if (!objekt)
         fehler(-90101,

@@ -215,7 +215,13 @@ TEST_F(ObjektExport, MenueExportSchreibtSystemdatenUndMeldetFehlendeStrukturOrdn
     const QString typen = lesen(struktur + QStringLiteral("NachrichtenTyp.kon"));
     EXPECT_TRUE(typen.contains(QStringLiteral("[NachrichtenTyp]"))) << typen.toStdString();
     EXPECT_FALSE(typen.contains(QStringLiteral("GesetzesVorlage=2\r\n")));
+    // Every structure type is known by the name the menu export uses.
+    for (const QString& m : std::as_const(meldungen))
+        EXPECT_FALSE(m.contains(QStringLiteral("nicht bekannt"))) << m.toStdString();
     EXPECT_TRUE(ui->cmdMenüAusführen->isEnabled());
+    typWählen(QStringLiteral("SegmentGruppenTypVar"));
+    allesWählen();
+    EXPECT_GT(ui->lstDruckliste->ListCount(), 0);
 }
 
 } // namespace
