@@ -3,6 +3,7 @@
 
 #include "ui_frm_drucken_liste.h"
 
+#include "dialogs/administration/kommunikation/frm_datei_suchen.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -18,11 +19,11 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
+#include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -268,6 +269,12 @@ void frmDruckenListe::Form_Activate()
         return;
     if (!ui->txtObjektName->Text().isEmpty())
         m_typ = ui->txtObjektName->Text();
+    // The file search's choice comes back with the activation; the search is done with then.
+    if (auto* suche = kommunikation::frmDateiSuchen::geladen()) {
+        if (!suche->Suchergebnis().isEmpty())
+            ui->txtDateiName->setText(suche->Suchergebnis());
+        platform::ui::Unload(suche);
+    }
     if (ui->txtDateiName->Text().isEmpty())
         ExportDateiNameSetzen();
     if (m_ersteAktivierung) {
@@ -306,8 +313,11 @@ void frmDruckenListe::Form_QueryUnload(int& cancel, int)
     qint16 abbrechen = 0;
     V::DialogEntladen(abbrechen);
     cancel = abbrechen;
-    if (!cancel)
-        m_objekt.reset();
+    if (cancel)
+        return;
+    m_objekt.reset();
+    if (auto* suche = kommunikation::frmDateiSuchen::geladen())
+        platform::ui::Unload(suche);
 }
 
 void frmDruckenListe::TypenFüllen()
@@ -641,16 +651,13 @@ void frmDruckenListe::dateiNameGeändert()
 
 void frmDruckenListe::dateiSuchen()
 {
-    const QString ordner = platform::os::nativePath(objektexport::OrdnerTeil(ui->txtDateiName->Text()));
-    const QString gewählt = ui->chbDateiProKennung->isChecked()
-        ? QFileDialog::getExistingDirectory(this, QStringLiteral("Verzeichnis suchen"), ordner)
-        : QFileDialog::getSaveFileName(this, QStringLiteral("Exportdatei"), ordner);
-    if (gewählt.isEmpty())
-        return;
-    QString pfad = platform::os::toWindowsPath(gewählt);
-    if (ui->chbDateiProKennung->isChecked() && !pfad.endsWith(QLatin1Char('\\')))
-        pfad += QLatin1Char('\\');
-    ui->txtDateiName->setText(pfad);
+    auto* suche = platform::ui::formInstance<kommunikation::frmDateiSuchen>();
+    try {
+        suche->VerzeichnisSetzen(objektexport::OrdnerTeil(ui->txtDateiName->Text()));
+    } catch (const AutomationError&) {
+        // A folder that does not exist leaves the search where it was.
+    }
+    suche->Show();
 }
 
 void frmDruckenListe::vorgabeFestlegen()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/objekt_import/frm_dialog.h"
 
+#include "dialogs/administration/kommunikation/frm_datei_suchen.h"
 #include "dialogs/administration/objekt_transfer/import_lauf.h"
 #include "dialogs/administration/objekt_transfer/transfer_datei.h"
 #include "framework/base/debug.h"
@@ -12,10 +13,12 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/werte.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
+#include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
 
 #include <QApplication>
@@ -23,7 +26,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -140,20 +142,7 @@ void frmDialog::aufbauen()
     connect(ui->txtDateiName, &QLineEdit::textChanged, this, [this] { txtDateiName_Change(); });
     connect(ui->cmdImportieren, &QPushButton::clicked, this, [this] { cmdImportieren_Click(); });
     connect(ui->cmdAbbrechen, &QPushButton::clicked, this, [this] { cmdAbbrechen_Click(); });
-    connect(ui->cmdDateiSuchen, &QPushButton::clicked, this, [this] {
-        QString ordner = D::KonfigWert(QStringLiteral("InstallationsVerzeichnis"));
-        for (const char* unter : {"Importe\\", "TSDaten\\Importdaten\\"})
-            if (QFileInfo(platform::os::nativePath(
-                              D::KonfigWert(QStringLiteral("InstallationsVerzeichnis")) + QString::fromUtf8(unter)))
-                    .isDir())
-                ordner = D::KonfigWert(QStringLiteral("InstallationsVerzeichnis")) + QString::fromUtf8(unter);
-        const QString datei = QFileDialog::getOpenFileName(this,
-            QStringLiteral("Datei suchen"),
-            platform::os::nativePath(ordner),
-            QStringLiteral("Importdateien (*.kon *.exp);;Alle Dateien (*)"));
-        if (!datei.isEmpty())
-            ui->txtDateiName->setText(platform::os::toWindowsPath(datei));
-    });
+    connect(ui->cmdDateiSuchen, &QPushButton::clicked, this, [this] { cmdDateiSuchen_Click(); });
     connect(ui->mnuDetails, &QAction::triggered, this, [this] { mnuDetails_Click(); });
     connect(ui->mnuDetailsDB, &QAction::triggered, this, [this] { mnuDetailsDB_Click(); });
     connect(ui->mnuImportFehler, &QAction::triggered, this, [this] {
@@ -203,6 +192,37 @@ void frmDialog::Form_Load()
 void frmDialog::Form_QueryUnload(int&, int)
 {
     D::DialogAbschließen();
+    if (auto* suche = kommunikation::frmDateiSuchen::geladen())
+        platform::ui::Unload(suche);
+}
+
+void frmDialog::Form_Activate()
+{
+    // The file chosen in the file search comes back with the activation; it is taken once, so
+    // that a later activation does not overwrite what the user typed since.
+    if (auto* suche = kommunikation::frmDateiSuchen::geladen(); suche && !suche->Suchergebnis().isEmpty()) {
+        ui->txtDateiName->setText(suche->Suchergebnis());
+        suche->setSuchergebnis(QString());
+    }
+}
+
+void frmDialog::cmdDateiSuchen_Click()
+{
+    auto* suche = platform::ui::formInstance<kommunikation::frmDateiSuchen>();
+    const QString offen = suche->Verzeichnis().toUpper();
+    if (offen == platform::os::toWindowsPath(QCoreApplication::applicationDirPath()).toUpper()
+        || offen == platform::os::toWindowsPath(QDir::currentPath()).toUpper()) {
+        QString installation = D::KonfigWert(QStringLiteral("InstallationsVerzeichnis"));
+        D::PfadAbschließen(installation, installation);
+        for (const char* unter : {"Importe\\", "TSDaten\\Importdaten\\"}) {
+            try {
+                suche->VerzeichnisSetzen(installation + QString::fromUtf8(unter));
+            } catch (const AutomationError&) {
+                // A folder the installation does not have is left out.
+            }
+        }
+    }
+    suche->Show();
 }
 
 void frmDialog::cmdAbbrechen_Click()
@@ -221,9 +241,12 @@ Variant frmDialog::AppIni() const
     std::vector<Variant> w(12, Variant(QString()));
     w[0] = Variant(Schlüssel);
     w[1] = Variant(ui->mnuEinstellungSpeichern->isChecked());
-    const QString ordner = QFileInfo(platform::os::nativePath(ui->txtDateiName->text().trimmed())).path();
-    const QString o = platform::os::toWindowsPath(ordner);
-    w[2] = Variant(o.left(2));
+    // Drive and folder of the file search; without one, those of the file name.
+    const auto* suche = kommunikation::frmDateiSuchen::geladen();
+    const QString o = suche
+        ? suche->Verzeichnis()
+        : platform::os::toWindowsPath(QFileInfo(platform::os::nativePath(ui->txtDateiName->text().trimmed())).path());
+    w[2] = Variant(suche ? suche->Laufwerk() : o.left(2));
     for (int i = 0; i < 3; ++i)
         w[size_t(3 + i)] = Variant(o.mid(i * 50, 50));
     w[6] = Variant(ui->txtOption->text());
@@ -246,6 +269,18 @@ void frmDialog::setAppIni(const Variant& wert)
         ui->mnuEinstellungSpeichern->setChecked(platform::automation::toBoolean(a.at(a.lowerBound() + 1)));
     if (!ui->mnuEinstellungSpeichern->isChecked())
         return;
+    const QString ordner = element(3) + element(4) + element(5);
+    if (!element(2).isEmpty() || !ordner.isEmpty()) {
+        auto* suche = platform::ui::formInstance<kommunikation::frmDateiSuchen>();
+        try {
+            if (!element(2).isEmpty())
+                suche->LaufwerkSetzen(element(2));
+            if (!ordner.isEmpty())
+                suche->VerzeichnisSetzen(ordner);
+        } catch (const AutomationError&) {
+            // A drive or folder that is gone is not applied.
+        }
+    }
     if (!element(6).isEmpty())
         ui->txtOption->setText(element(6));
     if (!element(11).isEmpty())

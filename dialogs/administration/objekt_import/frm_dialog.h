@@ -67,6 +67,7 @@ public:
     void setAppIni(const platform::automation::Variant& wert) override;
 
     void txtDateiName_Change();
+    void cmdDateiSuchen_Click();
     void cmdImportieren_Click();
     void mnuDetails_Click();
     void mnuDetailsDB_Click();
@@ -78,6 +79,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:

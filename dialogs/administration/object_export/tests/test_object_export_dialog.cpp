@@ -2,15 +2,18 @@
 // The export window through its own controls against the stand-in in this process.
 #include "ui_frm_drucken_liste.h"
 
+#include "dialogs/administration/kommunikation/frm_datei_suchen.h"
 #include "dialogs/administration/object_export/frm_drucken_liste.h"
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "framework/dialog/objekt_export.h"
 #include "platform/os/paths.h"
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
+#include "platform/ui/file_list_box.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 namespace A = framework::dialog::Antwort;
 
@@ -187,6 +190,29 @@ TEST_F(ObjektExport, DruckenGibtJedenGewaehltenDatensatzOhneKennwort)
     ui->cmdAlleEntfernen->click();
     EXPECT_FALSE(ui->cmdDrucken->isEnabled());
     EXPECT_FALSE(ui->cmdExportieren->isEnabled());
+}
+
+TEST_F(ObjektExport, DateiSucheGibtDenDateinamenBeimNaechstenAktivieren)
+{
+    starten();
+    const QString ziel = ordner(QStringLiteral("suche"));
+    QFile(platform::os::nativePath(ziel + QStringLiteral("alt.kon"))).open(QIODevice::WriteOnly);
+    ui->txtDateiName->setText(ziel + QStringLiteral("neu.kon"));
+    ui->cmdDateiSuchen->click();
+    auto* suche = kommunikation::frmDateiSuchen::geladen();
+    ASSERT_TRUE(suche);
+    EXPECT_TRUE(suche->isVisible());
+    EXPECT_EQ(suche->Verzeichnis() + QLatin1Char('\\'), ziel);
+    auto* dateien = suche->findChild<platform::ui::FileListBox*>(QStringLiteral("lstFile"));
+    ASSERT_EQ(dateien->ListCount(), 1);
+    dateien->setListIndex(0);
+    QTest::mouseDClick(
+        dateien->viewport(), Qt::LeftButton, {}, dateien->visualRect(dateien->model()->index(0, 0)).center());
+    EXPECT_FALSE(suche->isVisible());
+    QCoreApplication::sendEvent(suche, new QEvent(QEvent::WindowActivate));
+    QCoreApplication::sendEvent(form, new QEvent(QEvent::WindowActivate));
+    EXPECT_EQ(ui->txtDateiName->Text(), ziel + QStringLiteral("alt.kon"));
+    EXPECT_EQ(kommunikation::frmDateiSuchen::geladen(), nullptr);
 }
 
 TEST_F(ObjektExport, MenueExportSchreibtSystemdatenUndMeldetFehlendeStrukturOrdner)

@@ -3,9 +3,14 @@
 // their cache, the pre-check over a control file, the switch of the standard control files by
 // user area, the texts of the lists, and the window (preview, red file field, wildcard listing,
 // repeated import, missing rights).
+#include "dialogs/administration/kommunikation/frm_datei_suchen.h"
 #include "dialogs/administration/objekt_import/frm_dialog.h"
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "framework/dialog/server_objekt.h"
+#include "platform/automation/coerce.h"
+#include "platform/os/paths.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/text_box.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -268,6 +273,36 @@ TEST_F(ObjekteImportieren, PlatzhalterListetNeueDateienMitRevision)
     ui->txtDateiName->setText(m_ordner.filePath(QStringLiteral("x/*.kon")));
     EXPECT_EQ(form->vorschau(),
         (QStringList {QStringLiteral("\ta.kon\t   Rev: 3"), QStringLiteral("neu\tb.kon\t   Rev: 4")}));
+}
+
+TEST_F(ObjekteImportieren, DateiSucheGibtDenPlatzhalterZurueck)
+{
+    starten();
+    datei(QStringLiteral("s/a.kon"), rev(3));
+    ui->cmdDateiSuchen->click();
+    auto* suche = kommunikation::frmDateiSuchen::geladen();
+    ASSERT_TRUE(suche);
+    EXPECT_TRUE(suche->isVisible());
+    QCoreApplication::sendEvent(suche, new QEvent(QEvent::WindowActivate));
+    EXPECT_FALSE(form->isEnabled());
+    suche->VerzeichnisSetzen(m_ordner.filePath(QStringLiteral("s")));
+    suche->findChild<platform::ui::TextBox*>(QStringLiteral("txtSearchSpec"))->setText(QStringLiteral("*.kon"));
+    suche->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdDir"))->click();
+    EXPECT_TRUE(form->isEnabled());
+    QCoreApplication::sendEvent(form, new QEvent(QEvent::WindowActivate));
+    const QString gewählt
+        = platform::os::toWindowsPath(m_ordner.filePath(QStringLiteral("s"))) + QStringLiteral("\\*.kon");
+    EXPECT_EQ(ui->txtDateiName->text(), gewählt);
+    EXPECT_EQ(form->vorschau(), QStringList {QStringLiteral("neu\ta.kon\t   Rev: ")});
+    // The choice is taken once: what the user types afterwards stays.
+    ui->txtDateiName->setText(QStringLiteral("anders.kon"));
+    QCoreApplication::sendEvent(suche, new QEvent(QEvent::WindowActivate));
+    QCoreApplication::sendEvent(form, new QEvent(QEvent::WindowActivate));
+    EXPECT_EQ(ui->txtDateiName->text(), QStringLiteral("anders.kon"));
+    // The settings keep the search's folder and give it back.
+    const auto ini = form->AppIni();
+    EXPECT_EQ(platform::automation::toText(ini.asArray().at(3)).toStdString(),
+        platform::os::toWindowsPath(m_ordner.filePath(QStringLiteral("s"))).left(50).toStdString());
 }
 
 TEST_F(ObjekteImportieren, OhneRechtKeinImport)
