@@ -173,13 +173,17 @@ QRect StatusBar::panelRect(int index) const
 {
     int fixed = 0;
     int springs = 0;
+    int sichtbar = 0;
     for (StatusBarPanel* p : m_panels) {
         if (!p->Visible())
             continue;
         if (p->AutoSize() == 1)
             ++springs;
         fixed += twipsToPixelsX(p->Width());
+        ++sichtbar;
     }
+    // The 2-pixel gaps between panels take their share, so that springs end at the bar's edge.
+    fixed += 2 * std::max(0, sichtbar - 1);
     const int spare = springs > 0 ? std::max(0, width() - fixed) / springs : 0;
     int x = 0;
     for (int i = 0; i < PanelCount(); ++i) {

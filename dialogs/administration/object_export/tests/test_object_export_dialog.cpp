@@ -218,7 +218,18 @@ TEST_F(ObjektExport, DateiSucheGibtDenDateinamenBeimNaechstenAktivieren)
 TEST_F(ObjektExport, MenueExportSchreibtSystemdatenUndMeldetFehlendeStrukturOrdner)
 {
     starten(QStringLiteral("WARTUNG"));
+    // The status bar's panels fill the bar in the narrow and in the wide window: the first one
+    // takes what the second leaves.
+    auto bisZumRand = [this] {
+        EXPECT_EQ(ui->StatusBar->width(), form->width());
+        EXPECT_EQ(ui->StatusBar->panelRect(2).right() + 1, ui->StatusBar->width());
+        EXPECT_EQ(ui->StatusBar->panelRect(1).left(), 0);
+    };
+    bisZumRand();
+    const int schmal = ui->StatusBar->panelRect(1).width();
     ui->mnuMenüExportAnzeigen->trigger();
+    bisZumRand();
+    EXPECT_EQ(ui->StatusBar->panelRect(1).width(), schmal + form->width() - ui->fraMenüExport->geometry().left());
     EXPECT_TRUE(ui->fraMenüExport->isVisibleTo(form));
     EXPECT_TRUE(ui->chbStandardOptionen->isChecked());
     const QString root = ordner(QStringLiteral("menue"));

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -303,6 +304,40 @@ TEST_F(ObjekteImportieren, DateiSucheGibtDenPlatzhalterZurueck)
     const auto ini = form->AppIni();
     EXPECT_EQ(platform::automation::toText(ini.asArray().at(3)).toStdString(),
         platform::os::toWindowsPath(m_ordner.filePath(QStringLiteral("s"))).left(50).toStdString());
+}
+
+TEST_F(ObjekteImportieren, GroesseNachDemEntwurf)
+{
+    starten();
+    form->show();
+    QCoreApplication::processEvents();
+    const QSize entwurf = form->size();
+    auto lage = [this] {
+        QCoreApplication::processEvents();
+        return std::vector<QRect> {ui->lstVorschau->geometry(),
+            ui->fraVorschau->geometry(),
+            ui->cmdImportieren->geometry(),
+            ui->cmdAbbrechen->geometry(),
+            ui->cmdDateiSuchen->geometry(),
+            ui->txtOption->geometry(),
+            ui->txtDateiName->geometry()};
+    };
+    const auto vorher = lage();
+    form->resize(entwurf + QSize(100, 60));
+    const auto nachher = lage();
+    // List and frame grow by the difference, the buttons move right, the option field widens,
+    // and the file name field has the option field's width.
+    EXPECT_EQ(nachher[0].size(), vorher[0].size() + QSize(100, 60));
+    EXPECT_EQ(nachher[1].size(), vorher[1].size() + QSize(100, 60));
+    for (int i : {2, 3, 4})
+        EXPECT_EQ(nachher[size_t(i)].topLeft(), vorher[size_t(i)].topLeft() + QPoint(100, 0)) << i;
+    EXPECT_EQ(nachher[5].width(), vorher[5].width() + 100);
+    EXPECT_EQ(nachher[6].width(), nachher[5].width());
+    // Below the design size the form returns to it.
+    form->resize(entwurf - QSize(80, 40));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->size(), entwurf);
+    EXPECT_EQ(lage(), vorher);
 }
 
 TEST_F(ObjekteImportieren, OhneRechtKeinImport)
