@@ -5,6 +5,7 @@
 
 #include "dialogs/administration/Dauerauftraege/dauerauftraege_logik.h"
 #include "dialogs/administration/dauerauftrag/dauerauftrag.h"
+#include "dialogs/administration/programm/formular_ereignisse.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -149,19 +150,12 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    try {
-        setAppIni(platform::automation::getProperty(
-            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)}));
-    } catch (const AutomationError&) {
-        ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
-    }
+    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen);
-    cancel = abbrechen;
+    administration::DialogEntladen(cancel);
 }
 
 bool frmDialog::darfÄndern() const

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/Dokumentation/dokument_archiv.h"
+#include "dialogs/administration/programm/formular_ereignisse.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -149,20 +150,13 @@ void frmDialog::Form_Activate()
     if (m_einstellungenGeladen)
         return;
     m_einstellungenGeladen = true;
-    try {
-        setAppIni(platform::automation::getProperty(
-            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)}));
-    } catch (const platform::automation::AutomationError&) {
-        ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
-    }
+    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
     RechnungsnummernErmitteln();
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen);
-    cancel = abbrechen;
+    administration::DialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()

@@ -5,6 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/programm/formular_ereignisse.h"
 #include "framework/base/clnt_konfig.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/client_konfig_quelle.h"
@@ -317,12 +318,7 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    try {
-        setAppIni(platform::automation::getProperty(
-            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)}));
-    } catch (const platform::automation::AutomationError&) {
-        ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
-    }
+    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
 }
 
 void frmDialog::Form_QueryUnload(int&, int)

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/programm/datensatz_fragen.h"
+#include "dialogs/administration/programm/formular_ereignisse.h"
 #include "dialogs/administration/programm/historie.h"
 #include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/administration/programm/standard_verbindungen.h"
@@ -173,19 +174,12 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    try {
-        setAppIni(platform::automation::getProperty(
-            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)}));
-    } catch (const platform::automation::AutomationError&) {
-        ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
-    }
+    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen);
-    cancel = abbrechen;
+    administration::DialogEntladen(cancel);
 }
 
 QString frmDialog::ObjektVorgabeWert(const QString& kriterium, const QString& wert)

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/programm/datensatz_fragen.h"
+#include "dialogs/administration/programm/formular_ereignisse.h"
 #include "dialogs/administration/programm/standard_verbindungen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -65,12 +66,7 @@ void frmDialog::Form_Activate()
     if (m_einstellungenGeladen)
         return;
     m_einstellungenGeladen = true;
-    try {
-        setAppIni(platform::automation::getProperty(
-            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)}));
-    } catch (const platform::automation::AutomationError&) {
-        ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
-    }
+    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
 }
 
 Variant frmDialog::AppIni() const
@@ -108,9 +104,7 @@ void frmDialog::setAppIni(const Variant& wert)
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen);
-    cancel = abbrechen;
+    administration::DialogEntladen(cancel);
 }
 
 QString frmDialog::FehlernummerNormal(const QString& eingabe)

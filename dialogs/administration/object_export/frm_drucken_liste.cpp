@@ -4,6 +4,7 @@
 #include "ui_frm_drucken_liste.h"
 
 #include "dialogs/administration/kommunikation/frm_datei_suchen.h"
+#include "dialogs/administration/programm/formular_ereignisse.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -310,9 +311,7 @@ void frmDruckenListe::Form_Activate()
 
 void frmDruckenListe::Form_QueryUnload(int& cancel, int)
 {
-    qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen);
-    cancel = abbrechen;
+    administration::DialogEntladen(cancel);
     if (cancel)
         return;
     m_objekt.reset();

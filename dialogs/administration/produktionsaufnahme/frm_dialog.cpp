@@ -3,6 +3,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/programm/formular_ereignisse.h"
 #include "dialogs/administration/programm/verfahrensauswahl.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_start.h"
@@ -122,9 +123,7 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen);
-    cancel = abbrechen;
+    administration::DialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()

@@ -3,6 +3,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/programm/formular_ereignisse.h"
 #include "dialogs/administration/serverstatus/serverstatus_logik.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -247,12 +248,7 @@ void frmDialog::Form_Load()
         }
         m_prozesseObjekt = D::ServerObjektErzeugen(QStringLiteral("Prozesse"));
         StatusAktualisieren();
-        try {
-            setAppIni(platform::automation::getProperty(
-                D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)}));
-        } catch (const AutomationError&) {
-            ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
-        }
+        administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
         D::StartAbschließen();
         ui->sstDialog->setTab(0);
         D::LogoLeisteAnordnen();

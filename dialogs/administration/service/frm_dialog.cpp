@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/programm/datensatz_fragen.h"
+#include "dialogs/administration/programm/formular_ereignisse.h"
 #include "dialogs/administration/programm/standard_verbindungen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -118,19 +119,12 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    try {
-        setAppIni(platform::automation::getProperty(
-            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(QStringLiteral("Service"))}));
-    } catch (const AutomationError&) {
-        ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
-    }
+    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar, QStringLiteral("Service"));
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen);
-    cancel = abbrechen;
+    administration::DialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()

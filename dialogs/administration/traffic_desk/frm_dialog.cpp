@@ -5,6 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/programm/formular_ereignisse.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 #include "framework/base/mapping.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -95,19 +96,12 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    try {
-        setAppIni(platform::automation::getProperty(
-            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)}));
-    } catch (const AutomationError&) {
-        ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
-    }
+    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
 }
 
 void frmDialog::Form_Unload(int& cancel)
 {
-    qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen);
-    cancel = abbrechen;
+    administration::DialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()
