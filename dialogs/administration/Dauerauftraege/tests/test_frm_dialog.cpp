@@ -4,84 +4,23 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/Dauerauftraege/frm_dialog.h"
-#include "framework/dialog/dialog_start.h"
-#include "framework/dialog/dialog_zustand.h"
-#include "framework/dialog/fenster.h"
-#include "framework/dialog/meldung.h"
-#include "framework/dialog/objekt_steuerung.h"
-#include "framework/dialog/tests/local_session.h"
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "platform/automation/coerce.h"
-#include "platform/server/datenbank.h"
-#include "platform/server/server.h"
-#include "platform/ui/form_registry.h"
 #include "platform/ui/testing/screenshot.h"
 
-#include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 namespace
 {
 
-using dialogtest::LocalSession;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace A = framework::dialog::Antwort;
 
-class Dauerauftraege : public ::testing::Test
+class Dauerauftraege : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_ordner.isValid());
-        platform::server::ServerOptionen optionen;
-        optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
-        optionen.kennwortRunden = 1000;
-        platform::server::Server::starten(optionen);
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen([] { return false; });
-        D::ProgrammName = QStringLiteral("Daueraufträge-") + QString::number(QCoreApplication::applicationPid());
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
-            meldungen << text;
-            if (antworten.empty())
-                return A::OK;
-            const qint32 a = antworten.front();
-            antworten.pop_front();
-            return a;
-        });
-    }
-    void TearDown() override
-    {
-        if (form)
-            platform::ui::Unload(form);
-        framework::dialog::MeldungsFunktionSetzen({});
-        LocalSession::abmelden();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen({});
-        D::EinzelInstanzFreigeben();
-        D::LogoEntladen();
-        D::ZustandZurücksetzen();
-        platform::server::Server::beenden();
-    }
-
-    void starten(const QString& benutzer = QStringLiteral("ADMIN"), const QString& parameter = {})
-    {
-        if (!parameter.isEmpty())
-            D::Befehlszeile += QStringLiteral(" -P:") + parameter;
-        LocalSession::registrieren(benutzer);
-        form = new frmDialog();
-        platform::ui::Load(form);
-        ASSERT_TRUE(form);
-        ui = form->ui.get();
-    }
-    void knopf(const QString& schlüssel) { ui->ToolObjekt->Buttons(schlüssel)->action()->trigger(); }
     QStringList einträge() const
     {
         QStringList e;
@@ -104,12 +43,6 @@ protected:
         QSqlQuery q = db().ausführen(sql);
         return q.next() ? q.value(0).toString() : QString();
     }
-
-    QTemporaryDir m_ordner;
-    QPointer<frmDialog> form;
-    Ui::frmDialog* ui = nullptr;
-    QStringList meldungen;
-    std::deque<qint32> antworten;
 };
 
 TEST_F(Dauerauftraege, StartZeigtDieAuftraegeVomTypDA)

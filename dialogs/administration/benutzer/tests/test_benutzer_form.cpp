@@ -4,86 +4,20 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/benutzer/frm_dialog.h"
-#include "framework/dialog/dialog_start.h"
-#include "framework/dialog/dialog_zustand.h"
-#include "framework/dialog/fenster.h"
-#include "framework/dialog/meldung.h"
-#include "framework/dialog/objekt_steuerung.h"
-#include "framework/dialog/tests/local_session.h"
-#include "platform/automation/class_registry.h"
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "platform/automation/coerce.h"
-#include "platform/automation/object.h"
-#include "platform/server/datenbank.h"
-#include "platform/server/server.h"
-#include "platform/ui/form_registry.h"
-#include "platform/ui/text_viewer.h"
 
-#include <QPointer>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <deque>
 
 namespace
 {
 
-using dialogtest::LocalSession;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace A = framework::dialog::Antwort;
 
-class BenutzerForm : public ::testing::Test
+class BenutzerForm : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_ordner.isValid());
-        platform::ui::setTextHandler([](const QString&, const QString&) {});
-        platform::server::ServerOptionen optionen;
-        optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
-        optionen.kennwortRunden = 1000;
-        platform::server::Server::starten(optionen);
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen([] { return false; });
-        D::ProgrammName = QStringLiteral("Benutzer-") + QString::number(QCoreApplication::applicationPid());
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
-            meldungen << text;
-            if (antworten.empty())
-                return A::OK;
-            const qint32 a = antworten.front();
-            antworten.pop_front();
-            return a;
-        });
-    }
-    void TearDown() override
-    {
-        if (form)
-            platform::ui::Unload(form);
-        framework::dialog::MeldungsFunktionSetzen({});
-        LocalSession::abmelden();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen({});
-        D::EinzelInstanzFreigeben();
-        D::LogoEntladen();
-        D::ZustandZurücksetzen();
-        platform::server::Server::beenden();
-        platform::ui::setTextHandler({});
-    }
-
-    void starten(const QString& benutzer = QStringLiteral("ADMIN"))
-    {
-        LocalSession::registrieren(benutzer);
-        form = new frmDialog();
-        platform::ui::Load(form);
-        ASSERT_TRUE(form);
-        ui = form->ui.get();
-    }
-    void knopf(const QString& schlüssel) { ui->ToolObjekt->Buttons(schlüssel)->action()->trigger(); }
     void wählen(const QString& kennung)
     {
         for (int i = 0; i < ui->comKennung->ListCount(); ++i)
@@ -99,22 +33,10 @@ protected:
         g->setCol(spalte);
         Q_EMIT g->Click();
     }
-    static QSqlQuery abfrage(const QString& sql, const QVariantList& werte = {})
-    {
-        QSqlQuery q = platform::server::Server::instanz().db().ausführen(sql, werte);
-        q.next();
-        return q;
-    }
     void bild(const char* name)
     {
         form->grab().save(QStringLiteral("/tmp/benutzer_%1.png").arg(QString::fromUtf8(name)));
     }
-
-    QTemporaryDir m_ordner;
-    QPointer<frmDialog> form;
-    Ui::frmDialog* ui = nullptr;
-    QStringList meldungen;
-    std::deque<qint32> antworten;
 };
 
 } // namespace

@@ -72,8 +72,11 @@ protected:
     }
     /// The stand-in's options of a fixture that needs more of the demo.
     virtual void optionenAnpassen(platform::server::ServerOptionen&) { }
-    void starten(const QString& benutzer = QStringLiteral("ADMIN"))
+    /// Starts the form for the user; `parameter` goes to the command line after "-P:".
+    void starten(const QString& benutzer = QStringLiteral("ADMIN"), const QString& parameter = {})
     {
+        if (!parameter.isEmpty())
+            framework::dialog::kalVORITesDialog::Befehlszeile += QStringLiteral(" -P:") + parameter;
         dialogtest::LocalSession::registrieren(benutzer);
         form = new Form();
         platform::ui::Load(form);
@@ -87,9 +90,9 @@ protected:
         antworten = {framework::dialog::Antwort::Ja};
         ui->cmdNeu->click();
     }
-    static QSqlQuery abfrage(const QString& sql)
+    static QSqlQuery abfrage(const QString& sql, const QVariantList& werte = {})
     {
-        QSqlQuery q = platform::server::Server::instanz().db().ausführen(sql);
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(sql, werte);
         q.next();
         return q;
     }
