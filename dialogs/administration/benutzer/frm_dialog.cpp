@@ -440,41 +440,7 @@ QList<QWidget*> frmDialog::sperrbareFelder() const
         ui->cmdModulNichtAnzeigen};
 }
 
-void frmDialog::ObjektÖffnen()
-{
-    for (platform::ui::TextBox* feld : {ui->txtName,
-             ui->txtVorname,
-             ui->txtKennwort,
-             ui->txtBestätigung,
-             ui->txtStraße,
-             ui->txtPLZ,
-             ui->txtOrt,
-             ui->txtTelefonPrivat,
-             ui->txtHinweis,
-             ui->txtArbeitsplatz,
-             ui->txtDirektruf,
-             ui->txtTelefonDienst,
-             ui->txtFax,
-             ui->txtVertreter,
-             ui->txtEMail,
-             ui->txtSperrGrund,
-             ui->txtNotizen})
-        feld->setLocked(false);
-    for (QWidget* w : sperrbareFelder())
-        w->setEnabled(true);
-    ui->txtLetztesLogin->setEnabled(false);
-    for (platform::ui::CheckBox* box : leseBoxen() + änderBoxen())
-        box->setEnabled(true);
-    // Only the display: the right to change users is the server's to check.
-    if (ui->txtKennung->Text().trimmed().toUpper() == QLatin1String("SUPERUSER")) {
-        ui->chkLesen_0->setValue(1);
-        ui->chkÄndern_0->setValue(1);
-        ui->chkLesen_0->setEnabled(false);
-        ui->chkÄndern_0->setEnabled(false);
-    }
-}
-
-void frmDialog::ObjektSchließen()
+void frmDialog::eingabenFreigeben(bool frei)
 {
     for (platform::ui::TextBox* feld : {ui->txtName,
              ui->txtVorname,
@@ -492,13 +458,31 @@ void frmDialog::ObjektSchließen()
              ui->txtVertreter,
              ui->txtEMail,
              ui->txtSperrGrund})
-        feld->setLocked(true);
+        feld->setLocked(!frei);
     for (QWidget* w : sperrbareFelder())
-        w->setEnabled(false);
+        w->setEnabled(frei);
     ui->txtLetztesLogin->setEnabled(false);
     for (platform::ui::CheckBox* box : leseBoxen() + änderBoxen())
-        box->setEnabled(false);
+        box->setEnabled(frei);
+    // The notes can be written in every mode.
     ui->txtNotizen->setLocked(false);
+}
+
+void frmDialog::ObjektÖffnen()
+{
+    eingabenFreigeben(true);
+    // Only the display: the right to change users is the server's to check.
+    if (ui->txtKennung->Text().trimmed().toUpper() == QLatin1String("SUPERUSER")) {
+        ui->chkLesen_0->setValue(1);
+        ui->chkÄndern_0->setValue(1);
+        ui->chkLesen_0->setEnabled(false);
+        ui->chkÄndern_0->setEnabled(false);
+    }
+}
+
+void frmDialog::ObjektSchließen()
+{
+    eingabenFreigeben(false);
 }
 
 Variant frmDialog::AppIni() const

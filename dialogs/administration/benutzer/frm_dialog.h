@@ -18,6 +18,7 @@ class frmDialog;
 namespace platform::ui
 {
 class CheckBox;
+class Grid;
 class ComboBox;
 } // namespace platform::ui
 
@@ -87,6 +88,8 @@ private:
     QList<platform::ui::CheckBox*> leseBoxen() const;
     QList<platform::ui::CheckBox*> änderBoxen() const;
     QList<QWidget*> sperrbareFelder() const;
+    /// The record's inputs editable (open) or locked (closed); the notes stay writable.
+    void eingabenFreigeben(bool frei);
     void historieErgänzen(const QString& eintrag);
     void historieAnzeigen();
     void notizenSpeichern();
@@ -113,6 +116,8 @@ private:
     platform::automation::Variant ModuleSchreiben() const;
     void ModulKlick();
     void ModuleUmschalten(bool anzeigen);
+    /// A click on an assignment grid while editing flips the row's flag in the column.
+    void schalterUmschalten(platform::ui::Grid* g, int schalterSpalte);
 
     // frm_dialog_steuerung.cpp: printers and workstation settings.
     void SystemInfoFüllen();

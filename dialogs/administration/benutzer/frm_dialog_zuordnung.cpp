@@ -232,12 +232,7 @@ Variant frmDialog::VorsystemeSchreiben() const
 
 void frmDialog::VorsystemKlick()
 {
-    platform::ui::Grid* g = ui->grdVorsystem;
-    if (!imBearbeiten() || g->Row() < 1)
-        return;
-    const int spalte = g->Col();
-    g->setTextMatrix(g->Row(), 2, g->TextMatrix(g->Row(), 2) == Falsch ? Wahr : Falsch);
-    g->setCol(spalte);
+    schalterUmschalten(ui->grdVorsystem, 2);
 }
 
 // Programs.
@@ -321,11 +316,15 @@ Variant frmDialog::ModuleSchreiben() const
 
 void frmDialog::ModulKlick()
 {
-    platform::ui::Grid* g = ui->grdModul;
+    schalterUmschalten(ui->grdModul, 3);
+}
+
+void frmDialog::schalterUmschalten(platform::ui::Grid* g, int schalterSpalte)
+{
     if (!imBearbeiten() || g->Row() < 1)
         return;
     const int spalte = g->Col();
-    g->setTextMatrix(g->Row(), 3, g->TextMatrix(g->Row(), 3) == Falsch ? Wahr : Falsch);
+    g->setTextMatrix(g->Row(), schalterSpalte, g->TextMatrix(g->Row(), schalterSpalte) == Falsch ? Wahr : Falsch);
     g->setCol(spalte);
 }
 

@@ -7,6 +7,7 @@
 #include "dialogs/administration/programm/formular_ereignisse.h"
 #include "dialogs/administration/programm/historie.h"
 #include "dialogs/administration/programm/standard_verbindungen.h"
+#include "dialogs/administration/verfahren/formular_werte.h"
 #include "dialogs/administration/verfahren/verfahren_logik.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -27,6 +28,9 @@ namespace V = framework::dialog::kalVORITesVorgabe;
 namespace Antwort = framework::dialog::Antwort;
 namespace Knöpfe = framework::dialog::Knöpfe;
 using framework::dialog::Meldung;
+
+using verfahren::werte::eingabe;
+using verfahren::werte::text;
 
 namespace
 {
@@ -77,10 +81,6 @@ enum Feld {
     rdoDatasource
 };
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? QString() : platform::automation::toText(v);
-}
 qint32 zahl(const Variant& v)
 {
     return v.isNull() || v.isEmpty() || v.isMissing() ? 0 : platform::automation::toLong(v);
@@ -88,12 +88,6 @@ qint32 zahl(const Variant& v)
 bool wahr(const Variant& v)
 {
     return !v.isNull() && !v.isEmpty() && !v.isMissing() && platform::automation::toBoolean(v);
-}
-qint32 eingabe(const platform::ui::TextBox* t)
-{
-    bool ok = false;
-    const qint32 n = (QStringLiteral("0") + t->Text().trimmed()).toInt(&ok);
-    return ok ? n : 0;
 }
 
 const QStringList& schnellsuche()
@@ -605,29 +599,28 @@ bool frmDialog::ObjektPrüfen()
     return true;
 }
 
-void frmDialog::ObjektÖffnen()
+void frmDialog::eingabenFreigeben(bool frei)
 {
-    const QList<QWidget*> eingaben {ui->comGesetz,
-        ui->comVersandeinheit,
-        ui->comBasis,
-        ui->optErhalten_0,
-        ui->optErhalten_1,
-        ui->optErhalten_2,
-        ui->optAuftrag_0,
-        ui->optAuftrag_1,
-        ui->comZeichensatz,
-        ui->chkAufhebungszeichen,
-        ui->chkZeilenumbruch,
-        ui->chkDateikopf,
-        ui->comZeilentyp,
-        ui->comIdKatalog,
-        ui->chkDtOptional,
-        ui->chkDtWiederholbar,
-        ui->cmdDtHinzufügen,
-        ui->cmdDtÄndern,
-        ui->cmdDtLöschen};
-    for (QWidget* w : eingaben)
-        w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->comGesetz,
+             ui->comVersandeinheit,
+             ui->comBasis,
+             ui->optErhalten_0,
+             ui->optErhalten_1,
+             ui->optErhalten_2,
+             ui->optAuftrag_0,
+             ui->optAuftrag_1,
+             ui->comZeichensatz,
+             ui->chkAufhebungszeichen,
+             ui->chkZeilenumbruch,
+             ui->chkDateikopf,
+             ui->comZeilentyp,
+             ui->comIdKatalog,
+             ui->chkDtOptional,
+             ui->chkDtWiederholbar,
+             ui->cmdDtHinzufügen,
+             ui->cmdDtÄndern,
+             ui->cmdDtLöschen})
+        w->setEnabled(frei);
     for (platform::ui::TextBox* t : {ui->txtSatzende,
              ui->txtZeilenKopf,
              ui->txtIdZeile,
@@ -643,10 +636,16 @@ void frmDialog::ObjektÖffnen()
              ui->txtIkLänge,
              ui->txtIkFunktion,
              ui->txtIkFormat})
-        t->setLocked(false);
+        t->setLocked(!frei);
+    // The identification fields need a dispatch unit to choose their segments from.
     for (QWidget* w : std::initializer_list<QWidget*> {
              ui->comIkSegment, ui->comIkFeld, ui->comIkKatalog, ui->cmdIkHinzufügen, ui->cmdIkÄndern, ui->cmdIkLöschen})
-        w->setEnabled(ui->comVersandeinheit->ListIndex() >= 0);
+        w->setEnabled(frei && ui->comVersandeinheit->ListIndex() >= 0);
+}
+
+void frmDialog::ObjektÖffnen()
+{
+    eingabenFreigeben(true);
     // The framework puts the upper-cased list key into the key field; a procedure keeps its
     // name as it is written, so that saving does not change it.
     if (V::Bearbeitungsmodus == V::Ändern)
@@ -657,47 +656,8 @@ void frmDialog::ObjektÖffnen()
 
 void frmDialog::ObjektSchließen()
 {
-    const QList<QWidget*> eingaben {ui->comTyp,
-        ui->comGesetz,
-        ui->comVersandeinheit,
-        ui->comBasis,
-        ui->optErhalten_0,
-        ui->optErhalten_1,
-        ui->optErhalten_2,
-        ui->optAuftrag_0,
-        ui->optAuftrag_1,
-        ui->comZeichensatz,
-        ui->chkAufhebungszeichen,
-        ui->chkZeilenumbruch,
-        ui->chkDateikopf,
-        ui->comZeilentyp,
-        ui->comIdKatalog,
-        ui->chkDtOptional,
-        ui->chkDtWiederholbar,
-        ui->cmdDtHinzufügen,
-        ui->cmdDtÄndern,
-        ui->cmdDtLöschen};
-    for (QWidget* w : eingaben)
-        w->setEnabled(false);
-    for (platform::ui::TextBox* t : {ui->txtSatzende,
-             ui->txtZeilenKopf,
-             ui->txtIdZeile,
-             ui->txtIdSpalte,
-             ui->txtIdLänge,
-             ui->txtFkSpalte,
-             ui->txtFkLänge,
-             ui->txtDtKennung,
-             ui->txtDtEingabe,
-             ui->txtDtAusgabe,
-             ui->txtIkKennung,
-             ui->txtIkSpalte,
-             ui->txtIkLänge,
-             ui->txtIkFunktion,
-             ui->txtIkFormat})
-        t->setLocked(true);
-    for (QWidget* w : std::initializer_list<QWidget*> {
-             ui->comIkSegment, ui->comIkFeld, ui->comIkKatalog, ui->cmdIkHinzufügen, ui->cmdIkÄndern, ui->cmdIkLöschen})
-        w->setEnabled(false);
+    ui->comTyp->setEnabled(false);
+    eingabenFreigeben(false);
 }
 
 Variant frmDialog::AppIni() const

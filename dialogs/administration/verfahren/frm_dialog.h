@@ -62,6 +62,8 @@ private:
     void verbinden();
     QString typ() const;
     void rechteAnwenden();
+    /// The record's inputs editable (open) or locked (closed); the type is the caller's.
+    void eingabenFreigeben(bool frei);
     // Options, lists and editors (frm_dialog_optionen.cpp).
     void typWechseln();
     void gesetzWechseln();

@@ -3,6 +3,7 @@
 // pseudo field) its item carries, where the value stands and how it is translated.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/verfahren/formular_werte.h"
 #include "dialogs/administration/verfahren/frm_dialog.h"
 #include "dialogs/administration/verfahren/verfahren_logik.h"
 #include "framework/dialog/meldung.h"
@@ -14,17 +15,7 @@ using platform::automation::Variant;
 namespace Knöpfe = framework::dialog::Knöpfe;
 using framework::dialog::Meldung;
 
-namespace
-{
-
-qint32 eingabe(const platform::ui::TextBox* t)
-{
-    bool ok = false;
-    const qint32 n = (QStringLiteral("0") + t->Text().trimmed()).toInt(&ok);
-    return ok ? n : 0;
-}
-
-} // namespace
+using verfahren::werte::eingabe;
 
 void frmDialog::kennungSegmenteFüllen()
 {

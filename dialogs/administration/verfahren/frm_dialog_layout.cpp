@@ -4,6 +4,7 @@
 // Lines are display lines here: negative in the file header, positive in the message.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/verfahren/formular_werte.h"
 #include "dialogs/administration/verfahren/frm_dialog.h"
 #include "dialogs/administration/verfahren/verfahren_logik.h"
 #include "framework/dialog/meldung.h"
@@ -17,6 +18,12 @@ using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 using framework::dialog::Meldung;
 
+using verfahren::werte::anzahl;
+using verfahren::werte::eingabe;
+using verfahren::werte::element;
+using verfahren::werte::text;
+using verfahren::werte::zahl;
+
 namespace
 {
 
@@ -25,30 +32,6 @@ const QString kStatisch = QStringLiteral("Statisch");
 const QString kKopf = QStringLiteral("Im Dateikopf");
 const QString kNachricht = QStringLiteral("In der Nachricht");
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? QString() : platform::automation::toText(v);
-}
-qint32 zahl(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? 0 : platform::automation::toLong(v);
-}
-qint32 eingabe(const platform::ui::TextBox* t)
-{
-    bool ok = false;
-    const qint32 n = (QStringLiteral("0") + t->Text().trimmed()).toInt(&ok);
-    return ok ? n : 0;
-}
-Variant element(const Variant& liste, qint32 k)
-{
-    if (!liste.isArray() || k < liste.asArray().lowerBound() || k > liste.asArray().upperBound())
-        return {};
-    return liste.asArray().at(k);
-}
-qint32 anzahl(const Variant& liste)
-{
-    return verfahren::HatEinträge(liste) ? liste.asArray().upperBound() : 0;
-}
 Variant liste(const std::vector<Variant>& einträge)
 {
     if (einträge.empty())

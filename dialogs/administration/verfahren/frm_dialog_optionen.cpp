@@ -3,6 +3,7 @@
 // base procedure of type "V", the layout shown for browsing, the file types and the note.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/verfahren/formular_werte.h"
 #include "dialogs/administration/verfahren/frm_dialog.h"
 #include "dialogs/administration/verfahren/verfahren_logik.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -21,27 +22,13 @@ namespace D = framework::dialog::kalVORITesDialog;
 namespace Knöpfe = framework::dialog::Knöpfe;
 using framework::dialog::Meldung;
 
+using verfahren::werte::anzahl;
+using verfahren::werte::element;
+using verfahren::werte::text;
+using verfahren::werte::zahl;
+
 namespace
 {
-
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? QString() : platform::automation::toText(v);
-}
-qint32 zahl(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? 0 : platform::automation::toLong(v);
-}
-Variant element(const Variant& liste, qint32 k)
-{
-    if (!liste.isArray() || k < liste.asArray().lowerBound() || k > liste.asArray().upperBound())
-        return {};
-    return liste.asArray().at(k);
-}
-qint32 anzahl(const Variant& liste)
-{
-    return verfahren::HatEinträge(liste) ? liste.asArray().upperBound() : 0;
-}
 
 /// The tabs of each kind: record procedures, field procedures, every other type.
 enum Tab { Allgemein, Datei, Nachricht, Nachrichtentyp, Felder, Feldkennung, Kennungen, Dateitypen };

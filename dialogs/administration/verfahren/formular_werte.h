@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/administration/verfahren/verfahren_logik.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/text_box.h"
+
+/// How the procedure form reads the values of its record lists and its fields.
+namespace verfahren::werte
+{
+
+/// The text of a value; empty for Null, Empty, Missing and a list.
+inline QString text(const platform::automation::Variant& v)
+{
+    return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? QString() : platform::automation::toText(v);
+}
+/// The number of a value; 0 for Null, Empty, Missing and a list.
+inline qint32 zahl(const platform::automation::Variant& v)
+{
+    return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? 0 : platform::automation::toLong(v);
+}
+/// Element k of a list; Empty outside its bounds and for a value that is no list.
+inline platform::automation::Variant element(const platform::automation::Variant& liste, qint32 k)
+{
+    if (!liste.isArray() || k < liste.asArray().lowerBound() || k > liste.asArray().upperBound())
+        return {};
+    return liste.asArray().at(k);
+}
+/// The entries of a list from element 1 on; 0 for the empty list.
+inline qint32 anzahl(const platform::automation::Variant& liste)
+{
+    return HatEinträge(liste) ? liste.asArray().upperBound() : 0;
+}
+/// The number a field holds; 0 for an empty field or a text that is no number.
+inline qint32 eingabe(const platform::ui::TextBox* t)
+{
+    bool ok = false;
+    const qint32 n = (QStringLiteral("0") + t->Text().trimmed()).toInt(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace verfahren::werte
