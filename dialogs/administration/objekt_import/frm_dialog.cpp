@@ -532,6 +532,17 @@ bool frmDialog::ObjekteImportieren(const QString& eingabe, const QString& protok
     QFile p(platform::os::nativePath(protokollDatei));
     if (p.open(QIODevice::WriteOnly))
         p.write(lauf.protokoll.toUtf8());
+    if (const auto n = m_buchhaltung->fehler().size()) {
+        const QString dateien = n == 1 ? QStringLiteral(" 1 Datei")
+                                       : QStringLiteral("n ") + QString::number(n) + QStringLiteral(" Dateien");
+        if (Meldung(QStringLiteral("Es konnte") + dateien + QStringLiteral(" nicht importiert werden!") + CRLF + CRLF
+                    + QStringLiteral("Möchten Sie weitere Details zu den fehlerhaften Importen?"),
+                Knöpfe::Kritisch | Knöpfe::JaNein,
+                QStringLiteral("Fehler beim Import"))
+            == framework::dialog::Antwort::Ja)
+            framework::base::kalVORITesDebug::WertAnzeigen(
+                Variant(m_buchhaltung->FehlerAlsText()), Variant(QStringLiteral("Fehler Import")));
+    }
     return true;
 }
 

@@ -140,7 +140,16 @@ TEST_F(ObjekteImportieren, FehlschlagImProtokollUndInDerFehlerliste)
     datei(QStringLiteral("f/Daten/a.kon"), rev(2) + QStringLiteral("[Verfahren]\r\nKennung=F\r\nGibtEsNicht=1\r\n"));
     datei(QStringLiteral("f/Daten/b.kon"), rev(3) + QStringLiteral("[Verfahren]\r\nKennung=G\r\n"));
     const QString steuer = datei(QStringLiteral("f/S.kon"), rev(4) + QStringLiteral("(#INCLUDE Daten/*.kon)\r\n"));
+    QString details;
+    platform::ui::setTextHandler(
+        [&details](const QString& titel, const QString& text) { details = titel + QStringLiteral(": ") + text; });
+    antworten = {framework::dialog::Antwort::Ja};
     importieren(steuer, false);
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Es konnte 1 Datei nicht importiert werden!\r\n\r\nMöchten Sie weitere Details zu "
+                                    "den fehlerhaften Importen?")});
+    EXPECT_TRUE(details.startsWith(QStringLiteral("Fehler Import  "))) << details.toStdString();
+    EXPECT_TRUE(details.contains(QStringLiteral("GibtEsNicht"))) << details.toStdString();
     auto status = [](const char* d) {
         return abfrage(QStringLiteral("SELECT \"Status\" FROM \"ImportProtokoll\" WHERE \"Datei\" = '")
             + QString::fromUtf8(d) + QStringLiteral("'"))
