@@ -47,7 +47,9 @@ public:
     void AnhängeFüllen(platform::automation::Variant& vAnhänge, const platform::automation::Variant& vSegment);
     /// The same for several "ABU" segments at once, in their order, with the menu captioned
     /// once at the end (a message with many attachments is read without a menu walk per entry).
-    void AnhängeFüllen(platform::automation::Variant& vAnhänge, const QList<platform::automation::Variant>& segmente);
+    /// Needs no viewer: a message is read without building the viewer's window.
+    static void AnhängeFüllen(
+        platform::automation::Variant& vAnhänge, const QList<platform::automation::Variant>& segmente);
     /// "(kk) (nn) - Anhang - name.ext", with " - WARNUNG.txt" for contents that are no PDF.
     static QString AnhangName(qint32 iIndex, const platform::automation::Variant& vAnhänge);
     /// The attachments without number `lAnhang`; the menu follows.
@@ -79,8 +81,8 @@ protected:
 
 private:
     void verbinden();
-    void menüBeschriften(const platform::automation::Variant& vAnhänge);
-    void menüBeschriften(const platform::automation::Variant& vAnhänge, anhang::Menü& menü);
+    static void menüBeschriften(const platform::automation::Variant& vAnhänge);
+    static void menüBeschriften(const platform::automation::Variant& vAnhänge, anhang::Menü& menü);
 
     qint32 m_anhang = 0;
     QString m_inhalt;

@@ -13,7 +13,6 @@
 #include "framework/segments/segment_layout.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
-#include "platform/ui/form_registry.h"
 
 #include <QDateTime>
 
@@ -68,7 +67,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 KALVORITesDialogNachricht105::DokumentIDFüllen(segment, dokumentFelder());
         }
         if (!anhänge.isEmpty())
-            platform::ui::formInstance<framework::dialog::frmPDFViewer>()->AnhängeFüllen(m_anhänge, anhänge);
+            framework::dialog::frmPDFViewer::AnhängeFüllen(m_anhänge, anhänge);
     }
     AnhängeGridFüllen();
     fehlerGridFüllen(N::Kopf.Fehler);
