@@ -77,8 +77,8 @@ void frmDialog::cmdBearbeitungsStatus_Click(int index)
 {
     // Saving and deleting write the message: only with the right to change messages.
     if (index != 2 && !N::ÄnderungsrechtVorhanden()) {
-        framework::dialog::Meldung(
-            QStringLiteral("Sie haben keine Berechtigung, die Notiz zur Nachricht zu ändern!"), K::NurOK | K::Ausrufezeichen);
+        framework::dialog::Meldung(QStringLiteral("Sie haben keine Berechtigung, die Notiz zur Nachricht zu ändern!"),
+            K::NurOK | K::Ausrufezeichen);
         return;
     }
     L::BearbeitungsStatusÄndern(qint16(index), ui->imgNotizVorhanden, ui->imgKeineNotiz);
@@ -101,7 +101,10 @@ void frmDialog::NachrichtKopieren()
 void frmDialog::KopfAktualisieren()
 {
     L::NachrichtKopfAnzeigen();
-    N::Kopf.NachrichtStatus = ui->txtStatusAnzeige_5->Text();
+    // An empty status box (a new message not yet stored) leaves the status as it is: taking it
+    // would save the message without a status.
+    if (const QString status = ui->txtStatusAnzeige_5->Text(); !status.isEmpty())
+        N::Kopf.NachrichtStatus = status;
     ui->txtStatus->setText(D::NachrichtStatusText(N::Kopf.NachrichtStatus));
 }
 

@@ -54,7 +54,8 @@ TEST_F(ElnAbr, OhneÄnderungsrechtFehlenDieSchreibendenAktionen)
     EXPECT_FALSE(ui->mnuObjektLöschen->isVisible());
     EXPECT_FALSE(ui->mnuObjektExportieren->isVisible());
     // The copy refuses all the same when it is called.
-    auto anzahlNachrichten = [] { return abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).value(0).toInt(); };
+    auto anzahlNachrichten
+        = [] { return abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).value(0).toInt(); };
     const qint32 vorher = anzahlNachrichten();
     taste(ui, "NachrichtKopie");
     EXPECT_EQ(anzahlNachrichten(), vorher);
@@ -80,7 +81,7 @@ TEST_F(ElnAbr, NotizUndBearbeitungsstatus)
     const Variant notiz = gelesen(nr, "HinweisText");
     ASSERT_GT(platform::automation::toLong(notiz), 0);
     EXPECT_TRUE(platform::automation::toText(D::LangtextLesen(notiz))
-            .startsWith(QStringLiteral("Rückfrage bei der Pflegekasse\r\n-- ")));
+                    .startsWith(QStringLiteral("Rückfrage bei der Pflegekasse\r\n-- ")));
     EXPECT_FALSE(ui->imgNotizVorhanden->isHidden());
     EXPECT_TRUE(ui->imgKeineNotiz->isHidden());
     // A save of the message afterwards keeps the system note the status change went into.
@@ -121,7 +122,8 @@ TEST_F(ElnAbr, KopieDerNachricht)
 {
     const qint32 nr = demoNachricht();
     öffnen(nr);
-    auto anzahlNachrichten = [] { return abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).value(0).toInt(); };
+    auto anzahlNachrichten
+        = [] { return abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).value(0).toInt(); };
     const qint32 vorher = anzahlNachrichten();
     taste(ui, "NachrichtKopie");
     ASSERT_EQ(anzahlNachrichten(), vorher + 1) << meldungen.join('\n').toStdString();
@@ -147,8 +149,8 @@ TEST_F(ElnAbr, AktualisierenZeigtDenGespeichertenKopf)
 {
     const qint32 nr = demoNachricht();
     öffnen(nr);
-    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'F' WHERE \"Nummer\" = ")
-        + QString::number(nr));
+    abfrage(
+        QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'F' WHERE \"Nummer\" = ") + QString::number(nr));
     taste(ui, "aktualisieren");
     EXPECT_EQ(ui->txtStatusAnzeige_5->Text(), QStringLiteral("F"));
     EXPECT_EQ(N::Kopf.NachrichtStatus, QStringLiteral("F"));
