@@ -48,6 +48,24 @@ void Menü::eintragLaden(qint32 i)
     m_einträge.reset();
 }
 
+void Menü::einträgeLaden(qint32 von, qint32 bis)
+{
+    if (!m_menü || von > bis)
+        return;
+    platform::ui::MenuArray* array = nullptr;
+    bool geladen = false;
+    for (qint32 i = von; i <= bis; ++i) {
+        if (eintrag(i))
+            continue;
+        if (!array)
+            array = platform::ui::MenuArray::of(m_fenster, QStringLiteral("mnuAnhang"));
+        array->Load(i);
+        geladen = true;
+    }
+    if (geladen)
+        m_einträge.reset();
+}
+
 void Menü::eintragFreigeben(qint32 i, bool ja)
 {
     if (QAction* a = eintrag(i))

@@ -26,6 +26,8 @@ public:
     void sichtbar(bool ja);
     /// Loads entry i of the array when it does not exist yet (behind the last one).
     void eintragLaden(qint32 i);
+    /// Loads the entries von … bis that do not exist yet.
+    void einträgeLaden(qint32 von, qint32 bis);
     void eintragFreigeben(qint32 i, bool ja);
     void eintragBeschriften(qint32 i, const QString& text);
     void kopfBeschriften(const QString& anhänge, const QString& ausgabe);

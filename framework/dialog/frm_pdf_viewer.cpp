@@ -183,6 +183,11 @@ QString frmPDFViewer::AnhangDateinameBereinigen(const QString& name)
 void frmPDFViewer::menüBeschriften(const Variant& vAnhänge)
 {
     anhang::Menü menü(kalVORITesVorgabe::Hauptform() ? kalVORITesVorgabe::Hauptform()->fenster() : nullptr);
+    menüBeschriften(vAnhänge, menü);
+}
+
+void frmPDFViewer::menüBeschriften(const Variant& vAnhänge, anhang::Menü& menü)
+{
     const qint32 n = anzahl(vAnhänge);
     for (qint32 k = 1; k <= n; ++k)
         menü.eintragBeschriften(k - 1,
@@ -196,20 +201,31 @@ void frmPDFViewer::menüBeschriften(const Variant& vAnhänge)
 
 void frmPDFViewer::AnhängeFüllen(Variant& vAnhänge, const Variant& vSegment)
 {
+    AnhängeFüllen(vAnhänge, QList<Variant> {vSegment});
+}
+
+void frmPDFViewer::AnhängeFüllen(Variant& vAnhänge, const QList<Variant>& segmente)
+{
+    if (segmente.isEmpty())
+        return;
     if (!vAnhänge.isArray())
         vAnhänge = Variant(SafeArray::of({Variant(0)}));
-    const SafeArray& segment = vSegment.asArray();
-    const auto feld = [&segment](qint32 i) { return i <= segment.upperBound() ? segment.at(i) : Variant(); };
-    kalVORITesDialog::ElementAnhängen(
-        vAnhänge, Variant(SafeArray::of({Variant::null(), feld(2), feld(3), feld(4), feld(5)})));
+    const qint32 vorher = anzahl(vAnhänge);
+    for (const Variant& vSegment : segmente) {
+        const SafeArray& segment = vSegment.asArray();
+        const auto feld = [&segment](qint32 i) { return i <= segment.upperBound() ? segment.at(i) : Variant(); };
+        kalVORITesDialog::ElementAnhängen(
+            vAnhänge, Variant(SafeArray::of({Variant::null(), feld(2), feld(3), feld(4), feld(5)})));
+    }
     anhang::summeSetzen(vAnhänge);
     const qint32 n = anzahl(vAnhänge);
     anhang::Menü menü(kalVORITesVorgabe::Hauptform() ? kalVORITesVorgabe::Hauptform()->fenster() : nullptr);
-    if (n == 1)
+    if (vorher == 0)
         menü.sichtbar(true);
-    menü.eintragLaden(n - 1);
-    menü.eintragFreigeben(n - 1, true);
-    menüBeschriften(vAnhänge);
+    menü.einträgeLaden(vorher, n - 1);
+    for (qint32 k = vorher; k < n; ++k)
+        menü.eintragFreigeben(k, true);
+    menüBeschriften(vAnhänge, menü);
 }
 
 Variant frmPDFViewer::AnhangLöschenAusführen(qint32 lAnhang, const Variant& vAnhänge)

@@ -18,6 +18,10 @@ namespace framework::dialog
 {
 
 class AnhangHauptForm;
+namespace anhang
+{
+class Menü;
+}
 
 /// The attachment viewer "Dokument Anzeige" of the message dialogs with attachments, and the
 /// upkeep of the main form's attachment menu (`mnuAnhänge`, the menu array `mnuAnhang`, element
@@ -41,6 +45,11 @@ public:
 
     /// Appends the "ABU" segment's elements 2 to 5 as a new attachment and recaptions the menu.
     void AnhängeFüllen(platform::automation::Variant& vAnhänge, const platform::automation::Variant& vSegment);
+    /// The same for several "ABU" segments at once, in their order, with the menu captioned
+    /// once at the end (a message with many attachments is read without a menu walk per entry).
+    /// Needs no viewer: a message is read without building the viewer's window.
+    static void AnhängeFüllen(
+        platform::automation::Variant& vAnhänge, const QList<platform::automation::Variant>& segmente);
     /// "(kk) (nn) - Anhang - name.ext", with " - WARNUNG.txt" for contents that are no PDF.
     static QString AnhangName(qint32 iIndex, const platform::automation::Variant& vAnhänge);
     /// The attachments without number `lAnhang`; the menu follows.
@@ -72,7 +81,8 @@ protected:
 
 private:
     void verbinden();
-    void menüBeschriften(const platform::automation::Variant& vAnhänge);
+    static void menüBeschriften(const platform::automation::Variant& vAnhänge);
+    static void menüBeschriften(const platform::automation::Variant& vAnhänge, anhang::Menü& menü);
 
     qint32 m_anhang = 0;
     QString m_inhalt;

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -245,6 +246,35 @@ void GridZelleSetzen(platform::ui::Grid* grid, int spalte, int zeile, const QStr
     if (breite >= grid->ColWidth(spalte))
         grid->setColWidth(spalte, breite);
     grid->setText(kurz);
+}
+
+void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStringList>& zeilen)
+{
+    if (!grid)
+        return;
+    QHash<QString, int> breiten;
+    int letzteZeile = -1;
+    int letzteSpalte = -1;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const int zeile = ersteZeile + int(i);
+        if (zeile < 0 || zeile >= grid->Rows())
+            continue;
+        for (int spalte = 0; spalte < zeilen[i].size() && spalte < grid->Cols(); ++spalte) {
+            const QString kurz = zeilen[i][spalte].left(1500);
+            auto breite = breiten.constFind(kurz);
+            if (breite == breiten.constEnd())
+                breite = breiten.insert(kurz, grid->TextWidth(kurz) + 90);
+            if (*breite > grid->ColWidth(spalte))
+                grid->setColWidth(spalte, *breite);
+            grid->setTextMatrix(zeile, spalte, kurz);
+            letzteZeile = zeile;
+            letzteSpalte = spalte;
+        }
+    }
+    if (letzteZeile >= 0) {
+        grid->setRow(letzteZeile);
+        grid->setCol(letzteSpalte);
+    }
 }
 
 void GridLeeren(platform::ui::Grid* grid)

@@ -91,6 +91,10 @@ TESSARO_DIALOG_EXPORT void UmlautErsetzen(QWidget* feld, int& tastenCode);
 TESSARO_DIALOG_EXPORT void GridInitialisieren(platform::ui::Grid* grid, const QStringList& titel, int zeilen = -1);
 /// Writes a cell (at most 1500 characters), widening the column to the text.
 TESSARO_DIALOG_EXPORT void GridZelleSetzen(platform::ui::Grid* grid, int spalte, int zeile, const QString& text);
+/// Rows from `ersteZeile` on, cell by cell from column 0, as `GridZelleSetzen` sets each cell
+/// (columns widened for their texts, the current cell left on the last one), with each
+/// distinct text measured once; rows beyond the grid are left out.
+TESSARO_DIALOG_EXPORT void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStringList>& zeilen);
 TESSARO_DIALOG_EXPORT void GridLeeren(platform::ui::Grid* grid);
 TESSARO_DIALOG_EXPORT void GridAnsEndeRollen(platform::ui::Grid* grid);
 

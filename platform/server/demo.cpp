@@ -267,10 +267,15 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"KrankenhausNr", 1}});
         einfügen(db,
             "Vorsystem",
-            {{"Kennung", QStringLiteral("KIS")}, {"Bezeichnung", QStringLiteral("Krankenhausinformationssystem")}});
+            {{"Kennung", QStringLiteral("KIS")},
+                {"Bezeichnung", QStringLiteral("Krankenhausinformationssystem")},
+                {"Beschreibung", QStringLiteral("Krankenhausinformationssystem")},
+                {"IsDefault", true}});
         einfügen(db,
             "Vorsystem",
-            {{"Kennung", QStringLiteral("MANUELL")}, {"Bezeichnung", QStringLiteral("Manuelle Erfassung")}});
+            {{"Kennung", QStringLiteral("MANUELL")},
+                {"Bezeichnung", QStringLiteral("Manuelle Erfassung")},
+                {"Beschreibung", QStringLiteral("Manuelle Erfassung")}});
 
         // Procedures, message types and dispatch-unit types come from the structure catalogue.
         einfügen(db,

@@ -293,7 +293,7 @@ void fallKlassenErgänzen(std::vector<Klasse>& klassen)
     if (Klasse* k = finden(klassen, "Leistungserbringer"))
         ergänzen(*k, {L("GesetzesVorlage"), S("Abrechnungscode"), S("Tarifkennzeichen"), B("Aktiv")});
     if (Klasse* k = finden(klassen, "Vorsystem"))
-        ergänzen(*k, {S("Beschreibung")});
+        ergänzen(*k, {S("Beschreibung"), B("IsDefault")});
 }
 
 } // namespace platform::server

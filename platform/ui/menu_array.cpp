@@ -26,8 +26,17 @@ MenuArray::MenuArray(QObject* form, const QString& name)
 {
     setObjectName(name + QStringLiteral("[]"));
     const ControlArray<QAction> elements(form, name);
-    for (const auto& [index, action] : elements)
+    for (const auto& [index, action] : elements) {
+        m_elements.emplace(index, action);
         wire(action, index);
+    }
+}
+
+const std::map<int, QPointer<QAction>>& MenuArray::elements() const
+{
+    for (auto it = m_elements.begin(); it != m_elements.end();)
+        it = it->second ? std::next(it) : m_elements.erase(it);
+    return m_elements;
 }
 
 void MenuArray::wire(QAction* action, int index)
@@ -37,33 +46,36 @@ void MenuArray::wire(QAction* action, int index)
 
 QAction* MenuArray::operator()(int index) const
 {
-    return ControlArray<QAction>(m_form, m_name)(index);
+    const auto it = elements().find(index);
+    if (it == m_elements.end())
+        throw controlArrayError(m_name, index);
+    return it->second;
 }
 
 bool MenuArray::contains(int index) const
 {
-    return ControlArray<QAction>(m_form, m_name).contains(index);
+    return elements().count(index) != 0;
 }
 
 int MenuArray::Count() const
 {
-    return ControlArray<QAction>(m_form, m_name).Count();
+    return int(elements().size());
 }
 
 int MenuArray::UBound() const
 {
-    return ControlArray<QAction>(m_form, m_name).UBound();
+    return elements().empty() ? -1 : m_elements.rbegin()->first;
 }
 
 QAction* MenuArray::Load(int index)
 {
-    const ControlArray<QAction> elements(m_form, m_name);
-    if (elements.contains(index))
+    const auto& vorhanden = elements();
+    if (vorhanden.count(index) != 0)
         throw platform::automation::AutomationError(360, QStringLiteral("Objekt bereits geladen"));
-    if (elements.Count() == 0)
+    if (vorhanden.empty())
         throw controlArrayError(m_name, 0);
-    QAction* first = elements(elements.LBound());
-    QAction* last = elements(elements.UBound());
+    QAction* first = vorhanden.begin()->second;
+    QAction* last = vorhanden.rbegin()->second;
     auto* action = new QAction(first->text(), m_form);
     action->setObjectName(arrayElementName(m_name, index));
     action->setCheckable(first->isCheckable());
@@ -78,6 +90,7 @@ QAction* MenuArray::Load(int index)
         const qsizetype at = actions.indexOf(last);
         menu->insertAction(at + 1 < actions.size() ? actions.at(at + 1) : nullptr, action);
     }
+    m_elements.emplace(index, action);
     wire(action, index);
     return action;
 }
@@ -88,9 +101,10 @@ void MenuArray::Unload(int index)
     if (!action->property("tessaroLoaded").isValid() && action->parent() != m_form)
         throw platform::automation::AutomationError(
             362, QStringLiteral("Steuerelemente, die zur Entwurfszeit erstellt wurden, können nicht entfernt werden"));
-    if (index == ControlArray<QAction>(m_form, m_name).LBound())
+    if (index == elements().begin()->first)
         throw platform::automation::AutomationError(
             362, QStringLiteral("Steuerelemente, die zur Entwurfszeit erstellt wurden, können nicht entfernt werden"));
+    m_elements.erase(index);
     delete action;
 }
 

@@ -4,6 +4,9 @@
 #include "platform/ui/ui_export.h"
 
 #include <QObject>
+#include <QPointer>
+
+#include <map>
 
 class QAction;
 
@@ -38,9 +41,14 @@ Q_SIGNALS:
 private:
     MenuArray(QObject* form, const QString& name);
     void wire(QAction* action, int index);
+    /// The elements by index, without those deleted meanwhile.
+    const std::map<int, QPointer<QAction>>& elements() const;
 
     QObject* m_form;
     QString m_name;
+    /// The elements, kept here: looking them up by name walks the whole form, once per call
+    /// of each member before.
+    mutable std::map<int, QPointer<QAction>> m_elements;
 };
 
 /// Sets a menu entry's check mark (entries without one in the form file get one).

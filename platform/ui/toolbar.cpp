@@ -230,7 +230,10 @@ ToolbarButton* Toolbar::AddButton(
     if (!caption.isEmpty())
         button->setCaption(caption);
     button->setImage(image);
-    rebuild();
+    // Only the new button's action is placed: re-adding every action made each button a new
+    // tool button, so that filling a toolbar built its buttons quadratically often.
+    insertAction(at + 1 < m_buttons.size() ? m_buttons.at(at + 1)->action() : nullptr, button->action());
+    knopfStilSetzen();
     return button;
 }
 
@@ -251,12 +254,8 @@ void Toolbar::ClearButtons()
     m_buttons.clear();
 }
 
-void Toolbar::rebuild()
+void Toolbar::knopfStilSetzen()
 {
-    for (QAction* a : actions())
-        removeAction(a);
-    for (ToolbarButton* b : m_buttons)
-        addAction(b->action());
     setToolButtonStyle(
         std::any_of(m_buttons.begin(), m_buttons.end(), [](ToolbarButton* b) { return !b->Caption().isEmpty(); })
             ? Qt::ToolButtonTextUnderIcon

@@ -117,7 +117,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void rebuild();
+    /// Text under the images when any button has a caption, else images only.
+    void knopfStilSetzen();
     void followParent();
 
     QStringList m_spec;

@@ -18,6 +18,7 @@
 #include "framework/message/nachrichten_form_handler.h"
 #include "framework/messagelist/nachricht_loeschen.h"
 #include "framework/messagelist/nachrichten_auftraege.h"
+#include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
@@ -95,6 +96,7 @@ frmDialog::frmDialog(QWidget* parent)
     ui->setupUi(this);
     framework::message::NachrichtenModulSetzen(&modul);
     verbinden();
+    nachrichtenlisteVerbinden();
 }
 
 frmDialog::~frmDialog()
@@ -355,25 +357,19 @@ void frmDialog::werkzeugKnopf(const QString& schlüssel)
         && !N::NachrichtÄnderbar(N::Kopf.NachrichtStatus))
         return;
     if (schlüssel == QLatin1String("aktualisieren")) {
-        // The stored status of the message into the header and the panel.
-        if (N::Kopf.Nummer > 0 && D::DialogObjekt) {
-            N::Kopf.NachrichtStatus = platform::automation::toText(N::FeldLesenWiederholt(D::DialogObjekt,
-                QStringLiteral("NachrichtStatus"),
-                QStringLiteral("WHERE Nummer = ") + QString::number(N::Kopf.Nummer)));
-            N::StatusAnzeigeFüllen(ui->grdFehler);
-            N::KopfAnzeigen();
-        }
+        KopfAktualisieren();
     } else if (schlüssel == QStringLiteral("Prüfen")) {
         if (!PflichtfelderPrüfen())
             return;
         V::AktionNachSchlüssel(schlüssel);
     } else if (schlüssel == QLatin1String("BearbeitungsStatus")) {
-        ui->frmBearbeitungsStatus->setVisible(true);
-        ui->frmBearbeitungsStatus->raise();
+        BearbeitungsStatusZeigen();
+    } else if (schlüssel == QLatin1String("NachrichtKopie")) {
+        NachrichtKopieren();
     } else if (schlüssel == QLatin1String("Drucken")) {
         N::NachrichtenformulareDrucken();
         return;
-    } else if (schlüssel != QLatin1String("NachrichtKopie")) {
+    } else {
         V::AktionNachSchlüssel(schlüssel);
     }
     nachAktion(register_);
@@ -487,6 +483,7 @@ void frmDialog::ObjektLesen()
     Doku::DokumentationNachLesen();
     ui->txtNameBenutzer->setText(
         N::Kopf.Benutzer.isEmpty() ? QStringLiteral("<kein Benutzer ermittelbar>") : N::Kopf.Benutzer);
+    VorsystemUndNotizLaden();
     if (N::StartNachrichtNummer > 0) {
         N::StartFallNr = N::Kopf.FallNr;
         N::StartFallNrKK = N::Kopf.FallNrKK;
@@ -505,6 +502,7 @@ void frmDialog::ObjektSchreiben(bool anlegen)
     N::Kopf.Benutzer = platform::automation::toText(
         platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
     N::Kopf.Manipuliert = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
+    N::Kopf.Vorsystem = framework::messagelist::kalVORITesDialogNachrichten::ComboNummer(ui->cmbVorsystem);
     if (anlegen) {
         N::Kopf.Nummer = platform::automation::toLong(
             platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer")));

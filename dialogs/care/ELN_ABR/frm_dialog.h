@@ -60,7 +60,8 @@ public:
     platform::automation::Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const platform::automation::Variant& mvSegmente) override;
     platform::automation::Variant FormfelderAuslesen() override;
-    void NachrichtenDialogInitialisieren() override { }
+    /// The shared message list `grdNachrichten`, one list.
+    void NachrichtenDialogInitialisieren() override;
 
     qint32 Anhang() const override { return m_anhang; }
     platform::automation::Variant Anhänge() const override { return m_anhänge; }
@@ -85,6 +86,18 @@ public:
     void cmbABULaden_Click();
     void mnuAnhang_Click(int index);
     void AnhängeGridFüllen();
+
+    // The shared message list: previous systems, the note frame, copy and refresh.
+    /// The previous systems into `cmbVorsystem`, the note state of the message and its pictures.
+    void VorsystemUndNotizLaden();
+    /// Toolbar key "BearbeitungsStatus": the note fields refreshed and the frame shown.
+    void BearbeitungsStatusZeigen();
+    /// The note frame's buttons: 0 saves note and status, 1 deletes the note, 2 closes.
+    void cmdBearbeitungsStatus_Click(int index);
+    /// Toolbar key "NachrichtKopie": a copy of the message started with, opened in its dialog.
+    void NachrichtKopieren();
+    /// Toolbar key "aktualisieren": the stored header into the status panel and the status.
+    void KopfAktualisieren();
 
     // Header fields.
     void txtAnzeigeDatum_Change();
@@ -111,6 +124,9 @@ private:
     void fehlerGridFüllen(const platform::automation::Variant& fehler);
     platform::automation::Variant fehlerListeAuslesen() const;
     void anhangZeigen(qint32 nummer);
+    void nachrichtenlisteVerbinden();
+    void notizZustandSetzen();
+    void notizZustandÜbernehmen();
 
     platform::automation::Variant m_anhänge;
     qint32 m_anhang = 0;

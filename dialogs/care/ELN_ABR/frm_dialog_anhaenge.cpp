@@ -61,14 +61,16 @@ void frmDialog::AnhängeGridFüllen()
         std::max<qint32>(n, 1));
     if (n == 0)
         ui->grdABR->setTextMatrix(1, 0, QString());
+    QList<QStringList> zeilen;
     for (qint32 k = 1; k <= n; ++k) {
         const Variant& eintrag = m_anhänge.asArray().at(k);
-        D::GridZelleSetzen(ui->grdABR, 0, k, QString::number(k));
-        D::GridZelleSetzen(ui->grdABR, 1, k, ElementText(eintrag, 1));
-        D::GridZelleSetzen(ui->grdABR, 2, k, dateiArt(ElementText(eintrag, 2)));
-        D::GridZelleSetzen(ui->grdABR, 3, k, ElementText(eintrag, 3));
-        D::GridZelleSetzen(ui->grdABR, 4, k, ElementText(eintrag, 4));
+        zeilen << QStringList {QString::number(k),
+            ElementText(eintrag, 1),
+            dateiArt(ElementText(eintrag, 2)),
+            ElementText(eintrag, 3),
+            ElementText(eintrag, 4)};
     }
+    D::GridZeilenSetzen(ui->grdABR, 1, zeilen);
 }
 
 void frmDialog::grdABR_Click()

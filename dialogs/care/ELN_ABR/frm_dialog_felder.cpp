@@ -13,7 +13,6 @@
 #include "framework/segments/segment_layout.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
-#include "platform/ui/form_registry.h"
 
 #include <QDateTime>
 
@@ -54,17 +53,21 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     ui->txtAnzeigeDatum_0->setText(D::DatumAnzeigeFormatieren(ui->txtDatum_0->Text(), QStringLiteral("JJJJMMTT")));
     if (mvSegmente.isArray()) {
         const SafeArray& s = mvSegmente.asArray();
-        auto* viewer = platform::ui::formInstance<framework::dialog::frmPDFViewer>();
+        // The attachments go to the viewer together, in their order: the attachment menu is
+        // then captioned once, not once per attachment.
+        QList<Variant> anhänge;
         for (qint32 i = std::max(1, s.lowerBound()); i <= s.upperBound(); ++i) {
             const Variant& segment = s.at(i);
             if (segment.isEmpty() || istSegmentgruppe(segment))
                 continue;
             const QString tag = ElementText(segment, 1);
             if (tag == QLatin1String("ABU"))
-                viewer->AnhängeFüllen(m_anhänge, segment);
+                anhänge << segment;
             else if (tag == QLatin1String("DOK"))
                 KALVORITesDialogNachricht105::DokumentIDFüllen(segment, dokumentFelder());
         }
+        if (!anhänge.isEmpty())
+            framework::dialog::frmPDFViewer::AnhängeFüllen(m_anhänge, anhänge);
     }
     AnhängeGridFüllen();
     fehlerGridFüllen(N::Kopf.Fehler);

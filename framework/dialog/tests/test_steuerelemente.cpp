@@ -156,6 +156,33 @@ TEST(Grid, InitialisierenUndZelleSetzen)
     EXPECT_EQ(grid.Rows(), 2);
 }
 
+TEST(Grid, ZeilenWieEinzelneZellen)
+{
+    // Rows at once end as the same cells set one by one: texts, widths and the current cell.
+    const QList<QStringList> zeilen {{QStringLiteral("1"), QStringLiteral("kurz"), QString(1800, QLatin1Char('w'))},
+        {QStringLiteral("2"), QStringLiteral("ein längerer Text"), QStringLiteral("x")},
+        {QStringLiteral("3"), QStringLiteral("kurz"), QStringLiteral("y"), QStringLiteral("ohne Spalte")}};
+    platform::ui::Grid einzeln;
+    platform::ui::Grid zusammen;
+    for (platform::ui::Grid* g : {&einzeln, &zusammen})
+        D::GridInitialisieren(g, {QString(), QStringLiteral("A"), QStringLiteral("B")}, 3);
+    for (int z = 0; z < zeilen.size(); ++z)
+        for (int s = 0; s < zeilen[z].size(); ++s)
+            D::GridZelleSetzen(&einzeln, s, z + 1, zeilen[z][s]);
+    D::GridZeilenSetzen(&zusammen, 1, zeilen);
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_EQ(zusammen.ColWidth(s), einzeln.ColWidth(s)) << s;
+        for (int z = 0; z <= 3; ++z)
+            EXPECT_EQ(zusammen.TextMatrix(z, s), einzeln.TextMatrix(z, s)) << z << s;
+    }
+    EXPECT_EQ(zusammen.Row(), einzeln.Row());
+    EXPECT_EQ(zusammen.Col(), einzeln.Col());
+    // Rows beyond the grid are left out.
+    D::GridZeilenSetzen(&zusammen, 3, zeilen);
+    EXPECT_EQ(zusammen.Rows(), 4);
+    EXPECT_EQ(zusammen.TextMatrix(3, 1), QStringLiteral("kurz"));
+}
+
 /// A window with a combo box, a button and a list, as a locked form has them.
 class Ziehen : public ::testing::Test
 {

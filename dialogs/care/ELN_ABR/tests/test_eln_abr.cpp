@@ -5,6 +5,7 @@
 #include "framework/messagelist/nachrichten_liste.h"
 #include "platform/automation/oa_date.h"
 #include "platform/ui/key_codes.h"
+#include "platform/ui/toolbar.h"
 
 #include <QDir>
 
@@ -235,6 +236,10 @@ TEST_F(ElnAbr, BildschirmfotosDerRegister)
         EXPECT_TRUE(
             form->grab().save(ordner + QStringLiteral("/register_") + QString::number(t) + QStringLiteral(".png")));
     }
+    // The note frame over the form.
+    ui->ToolObjekt->Buttons(QStringLiteral("BearbeitungsStatus"))->action()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/notiz.png")));
 }
 
 } // namespace elntest
