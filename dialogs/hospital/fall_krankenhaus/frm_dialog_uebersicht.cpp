@@ -114,14 +114,18 @@ void frmDialog::übersichtVerbinden()
     verwerfen->setObjectName(QStringLiteral("cmdNachrichtenÜbersichtVerwerfen"));
     verwerfen->setCaption(QStringLiteral("X"));
     verwerfen->setGeometry(280, 110, 30, 24);
+    m_frmÜbersicht->setAutoFillBackground(true);
     m_frmÜbersicht->hide();
+    ui->frmTreffer->setAutoFillBackground(true);
     connect(übernehmen, &CommandButton::Click, this, [this] { grenzeÜbernehmen(); });
     connect(verwerfen, &CommandButton::Click, this, [this] { m_frmÜbersicht->hide(); });
     connect(eingabe, &platform::ui::TextBox::KeyDown, this, [this](int& taste, int) {
         if (taste == platform::ui::KeyCode::Return)
             grenzeÜbernehmen();
         else if (taste == platform::ui::KeyCode::Escape)
-            m_frmÜbersicht->hide();
+            m_frmÜbersicht->setAutoFillBackground(true);
+    m_frmÜbersicht->hide();
+    ui->frmTreffer->setAutoFillBackground(true);
     });
     connect(ui->mnuTrefferGrenze, &QAction::triggered, this, [this] { trefferKnopf(3); });
 
@@ -549,7 +553,9 @@ void frmDialog::grenzeÜbernehmen()
         = platform::automation::toLong(framework::base::kalVORITesKonvertierung::ZahlAusText(eingabe->Text()));
     mlNachrichtengrenze = grenze <= 0 ? 15 : grenze;
     grenzeAnzeigen();
+    m_frmÜbersicht->setAutoFillBackground(true);
     m_frmÜbersicht->hide();
+    ui->frmTreffer->setAutoFillBackground(true);
 }
 
 } // namespace fallkh
