@@ -10,6 +10,7 @@
 #include "framework/message/nachrichten_abgleich.h"
 #include "framework/message/nachrichten_editieren.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 
 namespace fallkh
@@ -27,9 +28,16 @@ namespace
 
 const QString CRLF = QStringLiteral("\r\n");
 
+/// A value as text; a date as "dd.mm.yyyy" whatever the locale, the empty date as the empty text.
 QString text(const Variant& v)
 {
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
+    if (v.isNull() || v.isEmpty() || v.isMissing())
+        return {};
+    if (v.isDate())
+        return v.asDate() == 0
+            ? QString()
+            : platform::automation::fromOADate(v.asDate()).date().toString(QStringLiteral("dd.MM.yyyy"));
+    return platform::automation::toText(v);
 }
 
 Variant felder(const QStringList& namen)

@@ -61,6 +61,7 @@ void frmDialog::ausgabeRahmenBauen()
     using namespace platform::ui;
     auto* rahmen = kind<Frame>(ui->tabNachrichten, "frmAusgabe", QRect(16, 60, 385, 200));
     rahmen->setCaption(QStringLiteral("Ausgabe"));
+    rahmen->setAutoFillBackground(true);
     auto* pfad = kind<Label>(rahmen, "lblPfad", QRect(10, 22, 330, 40));
     pfad->setWordWrap(true);
     kind<CommandButton>(rahmen, "cmdPfadSuchen", QRect(346, 22, 30, 24))->setCaption(QStringLiteral("..."));
