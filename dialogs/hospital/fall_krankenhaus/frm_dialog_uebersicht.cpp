@@ -77,6 +77,7 @@ void frmDialog::übersichtVerbinden()
     using platform::ui::CommandButton;
     m_übersicht = std::make_unique<ÜbersichtsZustand>();
     m_übersicht->aktualisieren = [this] { NachrichtenUebersicht(); };
+    NachrichtNummerDerZeile = [this](int zeile) { return m_übersicht->Nummer(zeile); };
     // The form's progress bar, which the message list drives while it fills.
     if (!findChild<platform::ui::ProgressBar*>(QStringLiteral("prgFortschritt"))) {
         auto* p = new platform::ui::ProgressBar(ui->centralwidget);
@@ -179,14 +180,6 @@ void frmDialog::übersichtVerbinden()
         }
         MarkierungenEintragen(g->TopRow());
     });
-}
-
-int frmDialog::SichtbareZeilen() const
-{
-    platform::ui::Grid* g = ui->grdNachrichten;
-    const int zeile = std::max(g->verticalHeader()->defaultSectionSize(), 1);
-    const int kopf = g->horizontalHeader()->isVisible() ? g->horizontalHeader()->height() : 0;
-    return std::max((g->height() - kopf - 2 * g->frameWidth()) / zeile, 1);
 }
 
 void frmDialog::NachrichtenKopfSetzen()
@@ -409,6 +402,7 @@ void frmDialog::MarkierungenEintragen(int oben)
 {
     ÜbersichtsZustand& z = *m_übersicht;
     platform::ui::Grid* g = ui->grdNachrichten;
+    m_markierungen->setGeometry(m_markierungen->x(), g->y(), m_markierungen->width(), g->height());
     if (z.Zeilen() == 0) {
         m_markierungen->update();
         return;
@@ -448,6 +442,8 @@ void frmDialog::nachrichtZeileGewählt(bool geklickt)
     if (geklickt) {
         z.vorherigeGeklickteZeile = z.geklickteZeile;
         z.geklickteZeile = r;
+        if (ui->mnuWartung->menuAction()->isVisible())
+            AbgleichZeileMerken(r);
     }
 
     // The files of the row; the file type replaces the table name in the state.

@@ -3,7 +3,7 @@
 // numbers, the dispatch information and the message forms.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/hospital/fall_krankenhaus/tests/fall_dialog_fixture.h"
+#include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/ui/combo_box.h"
 
@@ -13,7 +13,8 @@
 namespace
 {
 
-using namespace falltest;
+using fallkh::test::FallDialog;
+namespace A = framework::dialog::Antwort;
 
 class Notizen : public FallDialog
 {
