@@ -122,6 +122,12 @@ public:
     /// Starts the output of the message forms of the numbers.
     void NachrichtenFormulareDrucken(const std::vector<qint32>& nummern);
 
+    // Case printout.
+    /// Prints the case with every row of the overview as it is shown.
+    void FallDrucken();
+    /// Prints the head of each page of the case printout (the case information replaces it).
+    std::function<void()> Seitenkopf;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -181,6 +187,7 @@ private:
     void grenzeÜbernehmen();
     void gelöschteNachrichtenZählen();
     void notizenVerbinden();
+    void druckVerbinden();
     std::unique_ptr<ÜbersichtsZustand> m_übersicht;
     MarkierungsLeiste* m_markierungen = nullptr;
     platform::ui::Frame* m_frmÜbersicht = nullptr;
