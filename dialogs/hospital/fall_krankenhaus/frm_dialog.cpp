@@ -60,6 +60,7 @@ frmDialog::frmDialog(QWidget* parent)
     übersichtVerbinden();
     notizenVerbinden();
     druckVerbinden();
+    prüfungVerbinden();
 }
 
 frmDialog::~frmDialog() = default;

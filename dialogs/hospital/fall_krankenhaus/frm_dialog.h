@@ -128,6 +128,10 @@ public:
     /// Prints the head of each page of the case printout (the case information replaces it).
     std::function<void()> Seitenkopf;
 
+    // Re-check run.
+    /// "Nachrichten prüfen": every message of the overview checked once more.
+    void mnuNeuPrüfen_Click();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -188,11 +192,13 @@ private:
     void gelöschteNachrichtenZählen();
     void notizenVerbinden();
     void druckVerbinden();
+    void prüfungVerbinden();
     std::unique_ptr<ÜbersichtsZustand> m_übersicht;
     MarkierungsLeiste* m_markierungen = nullptr;
     platform::ui::Frame* m_frmÜbersicht = nullptr;
     platform::ui::Frame* m_frmBearbeitungsStatus = nullptr;
     platform::ui::Frame* m_frmNotizNachricht = nullptr;
+    platform::ui::Frame* m_frmPrüfung = nullptr;
 };
 
 } // namespace fallkh
