@@ -99,6 +99,8 @@ public:
     void NachrichtenEintragen(const platform::automation::Variant& liste);
     void NachrichtenKopfSetzen();
     void MarkierungenEintragen(int oben);
+    /// Shrinks the grid and its scroll bar to whole rows.
+    void NachrichtenGridHöheAnpassen();
     void NachrichtenBedienungFreigeben();
     void NachrichtenBedienungSperren();
     QString FehlerZeileText(int zeile) const { return m_übersicht->FehlerZeileText(zeile); }
