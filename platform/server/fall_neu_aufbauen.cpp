@@ -207,8 +207,8 @@ qint32 fallNeuAufbauen(Datenbank& db,
     if (nachrichten.empty())
         serverFehler(QStringLiteral("Der Fall hat keine Nachrichten, aus denen er neu aufgebaut werden kann."));
     if (!nachrichtenFilter.isEmpty()) {
-        QSqlQuery s = db.ausführen(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"FallNr\" = ? AND NOT ")
-                + nachrichtenFilter,
+        QSqlQuery s = db.ausführen(
+            QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"FallNr\" = ? AND NOT ") + nachrichtenFilter,
             {qlonglong(fall)});
         if (s.next() && s.value(0).toLongLong() > 0)
             serverFehler(
@@ -232,8 +232,9 @@ qint32 fallNeuAufbauen(Datenbank& db,
     db.beginTrans();
     try {
         for (const Änderung& ä : änderungen) {
-            Nachrichtenzeile& n = *std::find_if(
-                nachrichten.begin(), nachrichten.end(), [&](const Nachrichtenzeile& z) { return z.nummer == ä.nummer; });
+            Nachrichtenzeile& n = *std::find_if(nachrichten.begin(), nachrichten.end(), [&](const Nachrichtenzeile& z) {
+                return z.nummer == ä.nummer;
+            });
             segmente::löschen(db, n.nummer, n.tabellen);
             n.tabellen = segmente::schreiben(db, n.nummer, ä.segmente);
             db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"Benutzer\" = ?, "
@@ -247,13 +248,13 @@ qint32 fallNeuAufbauen(Datenbank& db,
             if (n.systemHinweis > 0
                 && db.ausführen(QStringLiteral("UPDATE \"Texte\" SET \"Text\" = COALESCE(\"Text\", '') || ? WHERE "
                                                "\"Nummer\" = ?"),
-                           {ä.hinweis, qlonglong(n.systemHinweis)})
+                         {ä.hinweis, qlonglong(n.systemHinweis)})
                         .numRowsAffected()
                     > 0)
                 continue;
             const qint32 text = db.neueNummer(QStringLiteral("Texte"));
-            db.ausführen(
-                QStringLiteral("INSERT INTO \"Texte\" (\"Nummer\", \"Text\") VALUES (?, ?)"), {qlonglong(text), ä.hinweis});
+            db.ausführen(QStringLiteral("INSERT INTO \"Texte\" (\"Nummer\", \"Text\") VALUES (?, ?)"),
+                {qlonglong(text), ä.hinweis});
             db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"SystemHinweis\" = ? WHERE \"Nummer\" = ?"),
                 {qlonglong(text), qlonglong(n.nummer)});
         }
@@ -389,7 +390,8 @@ qint32 fallNeuAufbauen(Datenbank& db,
         // The swap: the messages move onto the new records, then the old ones go.
         for (const Nachrichtenzeile& n : nachrichten) {
             const qint32 nrKK = fallKKDerNachricht.count(n.nummer) ? fallKKDerNachricht[n.nummer] : 0;
-            db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"FallNr\" = ?, \"FallNrKK\" = ? WHERE \"Nummer\" = ?"),
+            db.ausführen(
+                QStringLiteral("UPDATE \"Nachricht\" SET \"FallNr\" = ?, \"FallNrKK\" = ? WHERE \"Nummer\" = ?"),
                 {qlonglong(neuerFall), QString::number(nrKK), qlonglong(n.nummer)});
             if (khNr > 0)
                 db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Mandant\" = ? WHERE \"Nummer\" = ?"),

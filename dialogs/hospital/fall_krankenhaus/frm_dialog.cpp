@@ -54,6 +54,7 @@ frmDialog::frmDialog(QWidget* parent)
     verbinden();
     suchfeldVerbinden();
     falldatenVerbinden();
+    fallKKVerbinden();
 }
 
 frmDialog::~frmDialog() = default;
@@ -203,6 +204,8 @@ void frmDialog::rechteAnwenden()
     if (!administration::SitzungsRecht("BerechtigungNachrichtÄndern")) {
         for (QAction* a : {ui->mnuObjektAnlegen, ui->mnuObjektÄndern, ui->mnuObjektLöschen})
             a->setVisible(false);
+        ui->cmdFallKKSperren->setVisible(false);
+        ui->cmdVersichertendaten->setVisible(false);
         // Only showing, exporting and undoing stay in the toolbar.
         for (const char* schlüssel : {"Anlegen", "Ändern", "Löschen", "Drucken", "Radieren", "Prüfen", "Hilfe"})
             if (auto* knopf = ui->ToolObjekt->Buttons(QString::fromUtf8(schlüssel)))
@@ -320,6 +323,7 @@ void frmDialog::ObjektÖffnen()
         suchsteuerungFreigeben(false);
         ui->mnuFallNeueIK->setEnabled(true);
     }
+    ui->mnuFallNeuAufbauen->setEnabled(V::Bearbeitungsmodus == V::Ändern || V::Bearbeitungsmodus == V::Anlegen);
     if (V::Bearbeitungsmodus == V::Anlegen)
         ObjektInitialisieren();
 }
@@ -329,6 +333,7 @@ void frmDialog::ObjektSchließen()
     FalldatenSperren(true);
     suchsteuerungFreigeben(true);
     ui->mnuFallNeueIK->setEnabled(false);
+    ui->mnuFallNeuAufbauen->setEnabled(false);
 }
 
 void frmDialog::suchsteuerungFreigeben(bool frei)
@@ -341,7 +346,9 @@ void frmDialog::suchsteuerungFreigeben(bool frei)
              ui->comKennung,
              ui->cmbFachabteilungSuche,
              ui->cmbVorsystemSuche,
-             ui->chkVorläufig})
+             ui->chkVorläufig,
+             ui->txtIKKKanKH,
+             ui->cmdIKKKanKH})
         w->setEnabled(frei);
 }
 

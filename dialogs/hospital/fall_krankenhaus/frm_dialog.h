@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace Ui
@@ -17,6 +18,10 @@ class frmDialog;
 namespace platform::ui
 {
 class TextBox;
+}
+namespace platform::automation
+{
+class SafeArray;
 }
 
 namespace fallkh
@@ -103,6 +108,40 @@ private:
     qint32 mlNachrichtengrenze = 20;
     QStringList gvFallHistorie;
     bool m_ersteInitialisierung = true;
+
+    // Insurer cases of the case (tab "Krankenkassen"), the rebuild of the case from its messages
+    // and the department's name and QS hint of the case record (frm_dialog_fallkk.cpp).
+public:
+    void FallKKKopfSetzen();
+    void FallKKUebersicht();
+    QString KostenträgerFunktion(const QString& ik);
+    void FallNeuAufbauen(const QString& neueIKKH, const QString& neueIKKK);
+    bool FallKKGeladen() const { return m_fallKK.geladen; }
+    /// The insurer case numbers of the grid rows (row r is entry r - 1).
+    const QList<qint32>& FallKKNummern() const { return m_fallKK.nummern; }
+    /// The insurer choice of a new message: (entry text, insurer case number) per insurer case.
+    const QList<std::pair<QString, qint32>>& FallKKAuswahl() const { return m_fallKK.auswahl; }
+
+private:
+    struct FallKKZustand
+    {
+        QList<qint32> nummern;
+        QList<std::pair<QString, qint32>> auswahl;
+        bool geladen = false;
+    };
+    void fallKKVerbinden();
+    void fachabteilungAnzeigen();
+    /// Whether a message of the case belongs to the procedure "§137 SGB V".
+    bool QSNachrichtImFall(qint32 fall);
+    bool schreibrechtPrüfen();
+    void IKKKanKHÜbernehmen();
+    void fallKKSchreiben(
+        qint32 nummer, const std::function<void(platform::automation::SafeArray&)>& setzen, qint32 bis);
+    void fallKKÄndern(const QString& frage,
+        qint32 bis,
+        const std::function<void(platform::automation::SafeArray&)>& setzen,
+        const QString& erledigt);
+    FallKKZustand m_fallKK;
 };
 
 } // namespace fallkh

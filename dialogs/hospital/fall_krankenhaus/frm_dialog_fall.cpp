@@ -283,6 +283,9 @@ void frmDialog::ObjektInitialisieren()
         ui->lblGeschlechtAnzeige->setCaption(QString());
         ui->lblNameFachabteilung->setCaption(QString());
         ui->mnuLiegebescheinigung->setVisible(false);
+        ui->txtIKKKanKH->setText(QString());
+        m_fallKK.geladen = false;
+        FallKKKopfSetzen();
         ui->imgNotizVorhanden->setVisible(false);
         ui->imgKeineNotiz->setVisible(true);
         gFallKH_Nummer = 0;
@@ -433,6 +436,8 @@ void frmDialog::ObjektLesen()
     bFormLoad = true;
     if (const int i = ui->comKennung->ListIndex(); i >= 0)
         FallHistorieErgänzen(ui->comKennung->List(i));
+    if (ui->sstObjekt->currentIndex() == 1)
+        FallKKUebersicht();
 }
 
 bool frmDialog::ObjektPrüfen()
@@ -632,7 +637,10 @@ void frmDialog::Wiederherstellen()
         oFallKH, QStringLiteral("FallKHSchreiben"), platform::automation::InvokeKind::Method, a);
     platform::automation::callMethod(oFallKH, QStringLiteral("Update"));
     platform::automation::callMethod(oFallKH, QStringLiteral("CloseRecordSet"));
+    const bool qs = QSNachrichtImFall(nummer);
     V::ObjektLaden();
+    if (qs)
+        Meldung(QStringLiteral("Bitte Prüfen Sie für diesen Fall im QS-Client den Nachrichten-Status!"));
 }
 
 void frmDialog::NotizSpeichern()

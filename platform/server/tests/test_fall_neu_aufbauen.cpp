@@ -87,9 +87,9 @@ TEST_P(FallNeuAufbauen, FehlerUnterwegsLaesstAllesWieEsWar)
     const qint32 fall = fallMitZweiKassen();
     const QString f = QString::number(fall);
     const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
-    QSqlQuery q = Server::instanz().db().ausführen(
-        QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"FallNr\" = ") + f
-        + QStringLiteral(" AND \"NachrichtStatus\" NOT IN ('S', 'V') ORDER BY \"Nummer\""));
+    QSqlQuery q
+        = Server::instanz().db().ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"FallNr\" = ")
+            + f + QStringLiteral(" AND \"NachrichtStatus\" NOT IN ('S', 'V') ORDER BY \"Nummer\""));
     std::vector<qint32> offen;
     while (q.next())
         offen.push_back(qint32(q.value(0).toLongLong()));
@@ -103,8 +103,8 @@ TEST_P(FallNeuAufbauen, FehlerUnterwegsLaesstAllesWieEsWar)
     geändert(1) = kopf;
     // The first message is written, the second one's segments are refused: the whole rebuild
     // is taken back.
-    SafeArray kaputt = SafeArray::of({Variant::null(),
-        SafeArray::of({Variant(QStringLiteral("GIBTESNICHT")), Variant(QStringLiteral("XYZ"))})});
+    SafeArray kaputt = SafeArray::of(
+        {Variant::null(), SafeArray::of({Variant(QStringLiteral("GIBTESNICHT")), Variant(QStringLiteral("XYZ"))})});
     const Variant änderungen = SafeArray::of({Variant::null(),
         SafeArray::of({Variant::null(), Variant(int(offen[0])), Variant(geändert), Variant(QStringLiteral("x\r\n"))}),
         SafeArray::of({Variant::null(), Variant(int(offen[0])), Variant(kaputt), Variant(QString())})});
