@@ -12,8 +12,10 @@ namespace fallkh
 /// The insurer's case number as the grid shows it: the `FallNrKK`, or, without one, "Az.: " +
 /// insured number + the last character of the `Berechtigtennummer` + the last two of the
 /// `Massnahmenummer` when all three are there; else empty.
-QString FallNrKKAnzeige(
-    const QString& fallNrKK, const QString& versichertenNr, const QString& berechtigtennummer, const QString& massnahme);
+QString FallNrKKAnzeige(const QString& fallNrKK,
+    const QString& versichertenNr,
+    const QString& berechtigtennummer,
+    const QString& massnahme);
 
 /// The role column: for the function codes "RV" and "KV" "Beauftragte Stelle" (role "2") or
 /// "Kostenträger" + " (" + code + ")"; otherwise `kostenträgerFunktion`, the insurer's own type text.

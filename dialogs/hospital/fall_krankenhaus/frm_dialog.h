@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/hospital/fall_krankenhaus/fall_export.h"
 #include "dialogs/hospital/fall_krankenhaus/fall_suche.h"
+#include "dialogs/hospital/fall_krankenhaus/uebersicht_zustand.h"
 #include "framework/dialog/haupt_form.h"
 #include "platform/automation/object.h"
 #include "platform/ui/form.h"
 
+#include <QHash>
+#include <QRect>
 #include <QStringList>
 
 #include <functional>
@@ -17,6 +21,8 @@ class frmDialog;
 }
 namespace platform::ui
 {
+class ComboBox;
+class Frame;
 class TextBox;
 }
 namespace platform::automation
@@ -26,6 +32,8 @@ class SafeArray;
 
 namespace fallkh
 {
+
+class MarkierungsLeiste;
 
 /// "Fall Krankenhaus": the hospital's view of one treatment case, found by patient, case number
 /// or admission date, with its stay data, notes and deleted state.
@@ -72,12 +80,57 @@ public:
     qint32 Nachrichtengrenze() const { return mlNachrichtengrenze; }
     const QStringList& Fallhistorie() const { return gvFallHistorie; }
 
+    // Layout, search keys, exports, stay certificate, message compare and extra modules.
+    /// Message rows the overview grid shows at once.
+    qint32 SichtbareZeilen() const { return mlSichtbareZeilen; }
+    bool GroßeAnsicht() const { return bGroßeAnsicht; }
+    void KennungWeitersuchen(const QString& text);
+    void KrankenhausWeitersuchen(const QString& text);
+    /// A maintenance user clicked an overview row: the last two rows are compared.
+    void AbgleichZeileMerken(int zeile) { m_abgleich.geklickt(zeile); }
+    /// The message number of an overview row for the compare; the overview installs it.
+    std::function<qint32(int zeile)> NachrichtNummerDerZeile;
+    void cmdExportStarten_Click();
+    void mnuLiegebescheinigung_Click();
+    void mnuNachrichtAbgleichen_Click();
+
     std::unique_ptr<Ui::frmDialog> ui;
+
+    // Message overview (tab "&Nachrichten"): query, hit limit, grid, markers and row state.
+    /// Queries the messages of the loaded case and shows them, or the hit-limit frame.
+    void NachrichtenUebersicht();
+    /// Shows the message list (array from 1 of query rows) in the grid.
+    void NachrichtenEintragen(const platform::automation::Variant& liste);
+    void NachrichtenKopfSetzen();
+    void MarkierungenEintragen(int oben);
+    void NachrichtenBedienungFreigeben();
+    void NachrichtenBedienungSperren();
+    QString FehlerZeileText(int zeile) const { return m_übersicht->FehlerZeileText(zeile); }
+    ÜbersichtsZustand& Übersicht() { return *m_übersicht; }
+    const ÜbersichtsZustand& Übersicht() const { return *m_übersicht; }
+    MarkierungsLeiste* Markierungen() const { return m_markierungen; }
+
+    // Notes and information of the overview's messages.
+    /// The action "Nachricht Hinweis": the note frame of the current row's message.
+    void NachrichtHinweisÖffnen();
+    /// A button of the note frame: 0 save, 1 delete, 2 close.
+    void BearbeitungsStatusKnopf(int index);
+    /// The hover note of the row at index + top row.
+    void NotizZeigen(int index);
+    void NotizVerbergen();
+    void NotizDoppelklick(int index);
+    /// The parameter text that opens the dispatch log on the listed messages.
+    QString VersandprotokollParameter();
+    /// The dispatch information of a row as it goes to the clipboard.
+    QString VersandInformation(int zeile) const;
+    /// Starts the output of the message forms of the numbers.
+    void NachrichtenFormulareDrucken(const std::vector<qint32>& nummern);
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_Resize() override;
 
 private:
     void verbinden();
@@ -108,6 +161,35 @@ private:
     qint32 mlNachrichtengrenze = 20;
     QStringList gvFallHistorie;
     bool m_ersteInitialisierung = true;
+
+    // Layout, search keys, exports, stay certificate, message compare and extra modules.
+    void layoutVerbinden();
+    void suchtastenVerbinden();
+    void ausgabeVerbinden();
+    void ausgabeRahmenBauen();
+    bool weitersuchen(platform::ui::ComboBox* liste, const QString& text);
+    void sichtbareZeilenBerechnen(bool mitLinien);
+    qint32 mlSichtbareZeilen = 6;
+    bool bGroßeAnsicht = false;
+    bool bGrößeAnpassen = false;
+    /// Design geometry of the form's controls, taken at the first resize.
+    QHash<QWidget*, QRect> gvFormPositionen;
+    QSize m_designGröße;
+    QString m_kennungSuche, m_krankenhausSuche;
+    AbgleichZeilen m_abgleich;
+
+    // Message overview.
+    void übersichtVerbinden();
+    void nachrichtZeileGewählt(bool geklickt);
+    void trefferKnopf(int index);
+    void grenzeÜbernehmen();
+    void gelöschteNachrichtenZählen();
+    void notizenVerbinden();
+    std::unique_ptr<ÜbersichtsZustand> m_übersicht;
+    MarkierungsLeiste* m_markierungen = nullptr;
+    platform::ui::Frame* m_frmÜbersicht = nullptr;
+    platform::ui::Frame* m_frmBearbeitungsStatus = nullptr;
+    platform::ui::Frame* m_frmNotizNachricht = nullptr;
 
     // Insurer cases of the case (tab "Krankenkassen"), the rebuild of the case from its messages
     // and the department's name and QS hint of the case record (frm_dialog_fallkk.cpp).

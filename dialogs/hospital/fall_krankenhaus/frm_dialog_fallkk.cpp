@@ -137,13 +137,15 @@ void frmDialog::fallKKVerbinden()
     });
     connect(ui->cmdIKKKanKH, &CommandButton::Click, this, [this] { IKKKanKHÜbernehmen(); });
     connect(ui->cmdFallKKSperren, &CommandButton::Click, this, [this] {
-        fallKKÄndern(QStringLiteral("Soll der Fall ") + ui->comKennung->Text() + QStringLiteral(" gesperrt werden?"),
+        fallKKÄndern(
+            QStringLiteral("Soll der Fall ") + ui->comKennung->Text() + QStringLiteral(" gesperrt werden?"),
             SSperr,
             [](SafeArray& w) { w(SSperr) = Variant(true); },
             QStringLiteral("Der Fall Krankenkasse wurde gesperrt."));
     });
     connect(ui->cmdVersichertendaten, &CommandButton::Click, this, [this] {
-        fallKKÄndern(QStringLiteral("Sollen die Versichertendaten zu dem Fall ") + ui->comKennung->Text()
+        fallKKÄndern(
+            QStringLiteral("Sollen die Versichertendaten zu dem Fall ") + ui->comKennung->Text()
                 + QStringLiteral(" gelöscht werden?"),
             SDMP,
             [](SafeArray& w) {
@@ -179,7 +181,8 @@ void frmDialog::fallKKVerbinden()
         // Mended: any text typed into the boxes went into the messages; an IK has nine digits.
         for (const QString& ik : {ikkh, ikkk})
             if (!ik.isEmpty() && !IstIK(ik)) {
-                Meldung(QStringLiteral("Die IK ") + ik + QStringLiteral(" ist ungültig: Eine IK besteht aus 9 Ziffern."),
+                Meldung(
+                    QStringLiteral("Die IK ") + ik + QStringLiteral(" ist ungültig: Eine IK besteht aus 9 Ziffern."),
                     Knöpfe::Ausrufezeichen);
                 return;
             }
@@ -204,7 +207,8 @@ void frmDialog::fallKKVerbinden()
     ui->lblHinweisText->setWordWrap(true);
     ui->lblHinweisText->setAlignment(0);
     ui->lblHinweisText->setMouseTracking(true);
-    connect(ui->lblHinweisText, &platform::ui::Label::MouseMove, this, [this] { ui->lblHinweisText->setVisible(false); });
+    connect(
+        ui->lblHinweisText, &platform::ui::Label::MouseMove, this, [this] { ui->lblHinweisText->setVisible(false); });
 }
 
 void frmDialog::fachabteilungAnzeigen()
@@ -314,8 +318,11 @@ void frmDialog::FallKKUebersicht()
             const QString funktion = wertBei(w, LFunktion);
             QString gruppenName = N::IKName(gruppe);
             if (gruppenName.isEmpty() && !gruppe.isEmpty()) {
+                // The group's name from the insurer groups, where the user may read them.
                 QString art = QStringLiteral("KKG");
-                gruppenName = N::PartnerName(gruppe, art);
+                try {
+                    gruppenName = N::PartnerName(gruppe, art);
+                } catch (const platform::automation::AutomationError&) { }
             }
             const QStringList zellen {QString::number(r),
                 ikkk,
@@ -377,7 +384,8 @@ void frmDialog::IKKKanKHÜbernehmen()
     const qint32 n = m_fallKK.nummern[zeile - 1];
     if (n > 0) {
         try {
-            fallKKSchreiben(n, [&ik](SafeArray& w) { w(SIKKKanKH) = Variant(ik); }, SIKKKanKH);
+            fallKKSchreiben(
+                n, [&ik](SafeArray& w) { w(SIKKKanKH) = Variant(ik); }, SIKKKanKH);
         } catch (const platform::automation::AutomationError& fehler) {
             Meldung(QStringLiteral("IK KK an KH - Fehler: ") + fehler.description(), Knöpfe::Kritisch);
             return;

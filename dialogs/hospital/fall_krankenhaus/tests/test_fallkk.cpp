@@ -2,15 +2,19 @@
 // The insurer cases of a case, the rebuild of the case from its messages, the department's name
 // and the hover note, through the form against the stand-in's demo cases.
 #include "fall_fixture.h"
-
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
+#include "platform/automation/coerce.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/server.h"
 
 namespace
 {
 
-using namespace falltest;
+using namespace fallkh::test;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace A = framework::dialog::Antwort;
 
 class FallKK : public FallDialog
 {
@@ -41,10 +45,11 @@ protected:
     }
     void eingaben(QStringList texte)
     {
-        framework::dialog::EingabeFunktionSetzen([this, texte](const QString& prompt, const QString&, const QString&) mutable {
-            eingabeAufforderungen << prompt;
-            return texte.isEmpty() ? QString() : texte.takeFirst();
-        });
+        framework::dialog::EingabeFunktionSetzen(
+            [this, texte](const QString& prompt, const QString&, const QString&) mutable {
+                eingabeAufforderungen << prompt;
+                return texte.isEmpty() ? QString() : texte.takeFirst();
+            });
     }
     QStringList eingabeAufforderungen;
 };
@@ -56,7 +61,8 @@ TEST_F(FallKK, GridZeigtDieKassenfaelleUndFuelltDieKassenauswahl)
     ASSERT_FALSE(fallNr.isEmpty());
     fallÖffnen(fallNr);
     // An insurer case without its insurer's case number shows the file reference.
-    const QString erster = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"FallKK\" WHERE \"FallNr\" = ") + nummer());
+    const QString erster
+        = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"FallKK\" WHERE \"FallNr\" = ") + nummer());
     abfrage(QStringLiteral("UPDATE \"FallKK\" SET \"FallNrKK\" = '', \"Berechtigtennummer\" = 'B12', "
                            "\"Massnahmenummer\" = 'M345', \"Funktion\" = 'RV', \"RolleKostenträger\" = '2' WHERE "
                            "\"Nummer\" = ")
@@ -77,7 +83,8 @@ TEST_F(FallKK, GridZeigtDieKassenfaelleUndFuelltDieKassenauswahl)
     EXPECT_EQ(g->TextMatrix(2, 8), QStringLiteral("Kostenträger (KV)"));
     EXPECT_FALSE(g->TextMatrix(1, 2).isEmpty());
     ASSERT_EQ(form->FallKKAuswahl().size(), 2);
-    EXPECT_TRUE(form->FallKKAuswahl()[0].first.endsWith(QStringLiteral("  --  Beauftragte Stelle  --  FallKK ") + erster));
+    EXPECT_TRUE(
+        form->FallKKAuswahl()[0].first.endsWith(QStringLiteral("  --  Beauftragte Stelle  --  FallKK ") + erster));
     bild(QStringLiteral("fall_krankenhaus_krankenkassen"));
 
     // A case without insurer cases shows one empty row.
@@ -141,6 +148,8 @@ TEST_F(FallKK, OhneAenderungsrechtBleibtDerKassenfallUnveraendert)
     ui->sstObjekt->setCurrentIndex(1);
     ui->grdFallKK->setRow(1);
     const QString kk = ui->grdFallKK->TextMatrix(1, 11);
+    ASSERT_FALSE(kk.isEmpty()) << form->FallNummer() << " " << ui->comKennung->Text().toStdString() << " "
+                               << meldungen.join('|').toStdString();
     const QString vorher = wert(QStringLiteral("SELECT \"IKKKanKH\" FROM \"FallKK\" WHERE \"Nummer\" = ") + kk);
     ui->txtIKKKanKH->setText(QStringLiteral("109000093"));
     ui->cmdIKKKanKH->click();
@@ -167,8 +176,7 @@ TEST_F(FallKK, NeuAufbauenBehaeltDieFallfelderUndFindetDenFallWieder)
     ui->mnuFallNeuAufbauen->trigger();
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\" WHERE \"Nummer\" = ") + alt), QStringLiteral("0"))
         << meldungen.join('|').toStdString();
-    const QString neu
-        = wert(QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" WHERE \"PatID\" = 'P-KEEP'"));
+    const QString neu = wert(QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" WHERE \"PatID\" = 'P-KEEP'"));
     ASSERT_FALSE(neu.isEmpty());
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKK\" WHERE \"FallNr\" = ") + neu), QStringLiteral("2"));
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
@@ -193,7 +201,8 @@ TEST_F(FallKK, NeueIKNurMitNeunZiffernUndNichtInGesendeteNachrichten)
     EXPECT_EQ(eingabeAufforderungen,
         (QStringList {QStringLiteral("Bitte geben Sie die neue IK der Einrichtung ein"),
             QStringLiteral("Bitte geben Sie die neue IK des Kostenträgers ein")}));
-    EXPECT_TRUE(meldungen.last().contains(QStringLiteral("Eine IK besteht aus 9 Ziffern"))) << meldungen.last().toStdString();
+    EXPECT_TRUE(meldungen.last().contains(QStringLiteral("Eine IK besteht aus 9 Ziffern")))
+        << meldungen.last().toStdString();
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\" WHERE \"Nummer\" = ") + alt), QStringLiteral("1"));
 
     const QString gesendet = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"FallNr\" = ") + alt
@@ -241,9 +250,10 @@ TEST_F(FallKK, NeuAufbauScheitertUnterwegsUndLaesstAllesWieEsWar)
     const auto stand = [&] {
         return wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKK\" WHERE \"FallNr\" = ") + alt) + QLatin1Char('|')
             + wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"FallNr\" = ") + alt) + QLatin1Char('|')
-            + wert(QStringLiteral("SELECT COALESCE(\"SystemHinweis\", 0) FROM \"Nachricht\" WHERE \"Nummer\" = ")
-                + offen)
-            + QLatin1Char('|') + wert(QStringLiteral("SELECT \"SegmentTabellen\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + offen);
+            + wert(
+                QStringLiteral("SELECT COALESCE(\"SystemHinweis\", 0) FROM \"Nachricht\" WHERE \"Nummer\" = ") + offen)
+            + QLatin1Char('|')
+            + wert(QStringLiteral("SELECT \"SegmentTabellen\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + offen);
     };
     const QString vorher = stand();
     krankenhausWählen();
@@ -251,7 +261,8 @@ TEST_F(FallKK, NeuAufbauScheitertUnterwegsUndLaesstAllesWieEsWar)
     eingaben({QStringLiteral("260100057"), QString()});
     antworten = {A::OK};
     ui->mnuFallNeueIK->trigger();
-    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Der Fall wurde nicht neu aufgebaut und bleibt unverändert.")))
+    EXPECT_TRUE(
+        meldungen.last().startsWith(QStringLiteral("Der Fall wurde nicht neu aufgebaut und bleibt unverändert.")))
         << meldungen.join('|').toStdString();
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\" WHERE \"Nummer\" = ") + alt), QStringLiteral("1"));
     EXPECT_EQ(stand(), vorher);
