@@ -172,6 +172,8 @@ void frmDialog::Form_Load()
         ui->mnuObjektExportieren->setText(QStringLiteral("Fall Rehaklinik &exportieren"));
     } else if (bKassenSicht) {
         ui->sstObjekt->setTabVisible(1, false);
+        if (auto* info = findChild<QWidget*>(QStringLiteral("cmdFallInformation")))
+            info->setVisible(false);
     }
     // The insurer view's own filters take the places of "Vorläufiger Fall" and "Ohne Entlassbericht".
     ui->chkFallSuche_1->setVisible(bKassenSicht);

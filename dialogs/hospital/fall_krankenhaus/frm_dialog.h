@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogs/hospital/fall_krankenhaus/fall_export.h"
+#include "dialogs/hospital/fall_krankenhaus/fall_info.h"
 #include "dialogs/hospital/fall_krankenhaus/fall_suche.h"
 #include "dialogs/hospital/fall_krankenhaus/uebersicht_zustand.h"
 #include "framework/dialog/haupt_form.h"
@@ -203,6 +204,10 @@ public:
     const QList<qint32>& FallKKNummern() const { return m_fallKK.nummern; }
     /// The insurer choice of a new message: (entry text, insurer case number) per insurer case.
     const QList<std::pair<QString, qint32>>& FallKKAuswahl() const { return m_fallKK.auswahl; }
+    // The case information per insurer group (frm_dialog_fallinfo.cpp).
+    void cmdFallInformation_Click();
+    void FallinfoStatusAnzeigen();
+    const FallInfoAuswertung& Fallinformation() const;
 
 private:
     struct FallKKZustand
@@ -224,6 +229,10 @@ private:
         const std::function<void(platform::automation::SafeArray&)>& setzen,
         const QString& erledigt);
     FallKKZustand m_fallKK;
+    struct FallInfoRahmen;
+    void fallInfoBauen();
+    void fallInfoSchließen();
+    std::shared_ptr<FallInfoRahmen> m_fallInfo; // shared: its type is complete in its own file only
 };
 
 } // namespace fallkh

@@ -292,6 +292,7 @@ void frmDialog::ObjektInitialisieren()
         ui->txtIKKKanKH->setText(QString());
         m_fallKK.geladen = false;
         FallKKKopfSetzen();
+        fallInfoSchließen();
         ui->imgNotizVorhanden->setVisible(false);
         ui->imgKeineNotiz->setVisible(true);
         gFallKH_Nummer = 0;

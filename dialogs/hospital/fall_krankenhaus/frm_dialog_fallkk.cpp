@@ -117,6 +117,7 @@ SafeArray fallKKWerte(qint32 bis)
 void frmDialog::fallKKVerbinden()
 {
     using platform::ui::CommandButton;
+    fallInfoBauen();
     connect(ui->grdFallKK, &platform::ui::Grid::Click, this, [this] {
         if (V::Bearbeitungsmodus != V::Anlegen && V::Bearbeitungsmodus != V::Ändern)
             return;
