@@ -59,7 +59,8 @@ FallInfoAuswertung FallInfoAuswerten(const std::vector<FallInfoZeile>& zeilen, c
         if (schlüssel.isEmpty()) {
             gruppenIK = quellen.gruppe ? quellen.gruppe(ik) : QString();
             if (!gruppenIK.isEmpty()) {
-                schlüssel = gruppenIK + QStringLiteral("; ") + (quellen.gruppenName ? quellen.gruppenName(gruppenIK) : QString());
+                schlüssel = gruppenIK + QStringLiteral("; ")
+                    + (quellen.gruppenName ? quellen.gruppenName(gruppenIK) : QString());
                 gruppeDerKasse[ik] = schlüssel;
                 if (!a.daten.count(schlüssel)) {
                     a.gruppen << schlüssel;
@@ -70,14 +71,16 @@ FallInfoAuswertung FallInfoAuswerten(const std::vector<FallInfoZeile>& zeilen, c
             gruppenIK = schlüssel.section(QStringLiteral("; "), 0, 0);
         }
         const QString kurz = z.typ.left(4);
-        if ((kurz == QLatin1String("RECH") || kurz == QLatin1String("AMBO")) && z.info.contains(QLatin1String("RechNr: "))) {
+        if ((kurz == QLatin1String("RECH") || kurz == QLatin1String("AMBO"))
+            && z.info.contains(QLatin1String("RechNr: "))) {
             const QString nummer = zwischen(z.info, QStringLiteral("RechNr: "), QStringLiteral("; Betrag: "));
             FallInfoRechnung& r = a.rechnungen[nummer];
             r.nummer = nummer;
             r.betrag = zwischen(z.info, QStringLiteral("; Betrag: "), QStringLiteral("; "));
             r.zahlung.clear();
         }
-        if ((kurz == QLatin1String("ZAHL") || kurz == QLatin1String("ZAAO")) && z.info.contains(QLatin1String("RechNr: "))) {
+        if ((kurz == QLatin1String("ZAHL") || kurz == QLatin1String("ZAAO"))
+            && z.info.contains(QLatin1String("RechNr: "))) {
             const QString nummer = zwischen(z.info, QStringLiteral("RechNr: "), QStringLiteral(" - "));
             FallInfoRechnung& r = a.rechnungen[nummer];
             r.nummer = nummer;
@@ -110,9 +113,9 @@ FallInfoAuswertung FallInfoAuswerten(const std::vector<FallInfoZeile>& zeilen, c
         }
         if (g.startDatum.isEmpty() && quellen.produktionsStart)
             if (const auto start = quellen.produktionsStart(gruppenIK))
-                g.startDatum = !start->first                 ? QStringLiteral("inaktiv")
-                    : start->second.isEmpty()                ? QStringLiteral("kein Startdatum hinterlegt")
-                                                             : start->second;
+                g.startDatum = !start->first  ? QStringLiteral("inaktiv")
+                    : start->second.isEmpty() ? QStringLiteral("kein Startdatum hinterlegt")
+                                              : start->second;
     }
     return a;
 }

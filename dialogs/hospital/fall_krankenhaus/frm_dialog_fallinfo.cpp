@@ -11,11 +11,14 @@
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "framework/dialog/werte.h"
+#include "framework/messagelist/drucken.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/print/printers.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/shape.h"
 
@@ -26,6 +29,7 @@ using platform::automation::SafeArray;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::messagelist::kalVORITesDialogNachrichten;
+namespace P = framework::messagelist::kalVORITesDrucken;
 
 /// The controls of the frame and the evaluation it shows.
 struct frmDialog::FallInfoRahmen
@@ -54,13 +58,16 @@ QString text(const Variant& v)
 template <class W> W* neu(QWidget* eltern, const char* name, const QRect& lage)
 {
     auto* w = new W(eltern);
-    w->setObjectName(QString::fromUtf8(name) );
+    w->setObjectName(QString::fromUtf8(name));
     w->setGeometry(lage);
     return w;
 }
 
-const QStringList kRechnungsTitel {
-    QString(), QStringLiteral("RechnungsNr"), QStringLiteral("Betrag"), QStringLiteral("Zahlung"), QStringLiteral("Prüfergebnis")};
+const QStringList kRechnungsTitel {QString(),
+    QStringLiteral("RechnungsNr"),
+    QStringLiteral("Betrag"),
+    QStringLiteral("Zahlung"),
+    QStringLiteral("Prüfergebnis")};
 
 } // namespace
 
@@ -88,22 +95,27 @@ void frmDialog::fallInfoBauen()
     f.gesamt = neu<platform::ui::TextBox>(r, "txtFallinformationGesamtstatus", QRect(10, 52, 764, 44));
     f.gesamt->setMultiLine(true);
     f.gesamt->setLocked(true);
-    neu<platform::ui::Label>(r, "lblFallinfoNachricht", QRect(10, 102, 230, 18))->setCaption(QStringLiteral("Nachricht"));
-    neu<platform::ui::Label>(r, "lblFallinfoLetzteOK", QRect(246, 102, 70, 18))->setCaption(QStringLiteral("letzte OK"));
+    neu<platform::ui::Label>(r, "lblFallinfoNachricht", QRect(10, 102, 230, 18))
+        ->setCaption(QStringLiteral("Nachricht"));
+    neu<platform::ui::Label>(r, "lblFallinfoLetzteOK", QRect(246, 102, 70, 18))
+        ->setCaption(QStringLiteral("letzte OK"));
     neu<platform::ui::Label>(r, "lblFallinfoVKZ", QRect(320, 102, 80, 18))->setCaption(QStringLiteral("letztes VKZ"));
     const char* titel[] = {"Aufnahme", "Entlassung", "Verlängerung", "Rechnung / Rechnung ambulante Operation"};
     for (int i = 0; i < 4; ++i) {
         const int y = 124 + i * 40;
         const QByteArray n = QByteArray::number(i);
-        f.licht[size_t(i)] = neu<platform::ui::Shape>(r, ("shpFallinformation_" + n).constData(), QRect(10, y + 2, 14, 14));
+        f.licht[size_t(i)]
+            = neu<platform::ui::Shape>(r, ("shpFallinformation_" + n).constData(), QRect(10, y + 2, 14, 14));
         f.licht[size_t(i)]->setShape(3);
         f.licht[size_t(i)]->setFillStyle(0);
         auto* t = neu<platform::ui::Label>(r, ("lblFallinfoArt_" + n).constData(), QRect(30, y, 210, 34));
         t->setWordWrap(true);
         t->setCaption(QString::fromUtf8(titel[i]));
-        f.ok[size_t(i)] = neu<platform::ui::CheckBox>(r, ("chkFallinformation_" + n).constData(), QRect(266, y, 20, 20));
+        f.ok[size_t(i)]
+            = neu<platform::ui::CheckBox>(r, ("chkFallinformation_" + n).constData(), QRect(266, y, 20, 20));
         f.ok[size_t(i)]->setEnabled(false);
-        f.vkz[size_t(i)] = neu<platform::ui::Label>(r, ("lblFallinfoLetztesVKZ_" + n).constData(), QRect(320, y, 60, 18));
+        f.vkz[size_t(i)]
+            = neu<platform::ui::Label>(r, ("lblFallinfoLetztesVKZ_" + n).constData(), QRect(320, y, 60, 18));
         f.status[size_t(i)]
             = neu<platform::ui::Label>(r, ("lblFallinformationStatus_" + n).constData(), QRect(390, y, 384, 38));
         f.status[size_t(i)]->setWordWrap(true);
@@ -163,17 +175,20 @@ void frmDialog::cmdFallInformation_Click()
             return QString();
         }
     };
-    const qint32 gesetz = platform::automation::toLong(framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(
-        Variant(QStringLiteral("§301 Abs 1 SGB V")))
-                                                           .asArray()
-                                                           .at(0));
-    const auto produktion = D::ServerObjektErzeugen(QStringLiteral("Produktionsaufnahme"), Variant(true));
+    qint32 gesetz = 0;
+    if (const Variant v
+        = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(QStringLiteral("§301 Abs 1 SGB V")));
+        v.isArray() && v.asArray().lowerBound() <= 0 && v.asArray().upperBound() >= 0)
+        gesetz = text(v.asArray().at(0)).isEmpty() ? 0 : platform::automation::toLong(v.asArray().at(0));
     quellen.produktionsStart = [&](const QString& gruppe) -> std::optional<std::pair<bool, QString>> {
+        const auto produktion = D::ServerObjektErzeugen(QStringLiteral("Produktionsaufnahme"), Variant(true));
         const Variant z = platform::automation::callMethod(produktion,
             QStringLiteral("FelderLesen"),
-            {Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("AktivAb")), Variant(QStringLiteral("IsAktiv"))})),
-                Variant(QStringLiteral("WHERE IKKH = ") + D::SQLText(khIK) + QStringLiteral(" AND IKKrankenkassenGruppe = ")
-                    + D::SQLText(gruppe) + QStringLiteral(" AND Gesetzesvorlage = ") + D::SQLZahl(gesetz))});
+            {Variant(SafeArray::of(
+                 {Variant::missing(), Variant(QStringLiteral("AktivAb")), Variant(QStringLiteral("IsAktiv"))})),
+                Variant(QStringLiteral("WHERE IKKH = ") + D::SQLText(khIK)
+                    + QStringLiteral(" AND IKKrankenkassenGruppe = ") + D::SQLText(gruppe)
+                    + QStringLiteral(" AND Gesetzesvorlage = ") + D::SQLZahl(gesetz))});
         if (!z.isArray() || z.asArray().upperBound() < 2)
             return std::nullopt;
         const Variant ab = z.asArray().at(1);
@@ -231,10 +246,59 @@ void frmDialog::FallinfoStatusAnzeigen()
             f.rechnungen->setRows(zeile + 1);
             f.rechnungen->setTextMatrix(zeile, 0, QString::number(zeile));
         }
-        const QStringList zellen {QString::number(zeile), rechnung.nummer, rechnung.betrag, rechnung.zahlung, rechnung.prüfergebnis};
+        const QStringList zellen {
+            QString::number(zeile), rechnung.nummer, rechnung.betrag, rechnung.zahlung, rechnung.prüfergebnis};
         for (int c = 0; c < zellen.size(); ++c)
             D::GridZelleSetzen(f.rechnungen, c, zeile, zellen[c]);
     }
+}
+
+void frmDialog::FallinfoKopfDrucken()
+{
+    // A cell: text, bold, underlined, font size, left edge and width in percent, not right-aligned.
+    const auto zelle = [](const QString& text, bool fett, double größe, double links, double breite) {
+        return Variant(SafeArray::of({Variant::null(),
+            Variant(text),
+            Variant(fett),
+            Variant(false),
+            Variant(größe),
+            Variant(links),
+            Variant(breite),
+            Variant(false)}));
+    };
+    const auto zeile
+        = [](std::initializer_list<Variant> zellen) { P::ZeileDrucken(Variant(SafeArray::of(zellen, 1))); };
+    const auto linie = [] {
+        const double y = P::ZeilenPosition + 10;
+        platform::print::currentPrinter().Line(P::RandLinks, y, P::RandRechts, y);
+        P::ZeilenPosition = y + 50;
+    };
+    zeile({zelle(QStringLiteral("Fallinformationen drucken"), false, 12, 1, 100)});
+    zeile({zelle(QStringLiteral("Druckdatum : ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+        false,
+        8,
+        1,
+        100)});
+    linie();
+    zeile({zelle(QStringLiteral(" "), false, 10, 5, 100)});
+    const QString land = ui->txtLänderkennzeichen->Text();
+    const auto datum = [](const QString& jjjjmmtt) {
+        return jjjjmmtt.isEmpty() ? QString() : D::DatumAnzeigeFormatieren(jjjjmmtt, QStringLiteral("JJJJMMTT"));
+    };
+    const std::pair<const char*, QString> felder[] = {{"Name", ui->txtName->Text()},
+        {"Vorname", ui->txtVorname->Text()},
+        {"Strasse", ui->txtStrasse->Text()},
+        {"PLZ, Ort", ui->txtPostleitzahl->Text() + QLatin1Char(' ') + ui->txtWohnort->Text()},
+        {"Titel", ui->txtTitel->Text()},
+        {"Länderkennzeichen",
+            land + QStringLiteral("; ") + P::KatalogText(QStringLiteral("KTS_ALLE_Länderkennzeichen"), land)},
+        {"Aufnahmedatum", datum(ui->txtAufnahmeDatum->Text())},
+        {"Entlassdatum", datum(ui->txtEntlaßDatum->Text())},
+        {"Fallnummer", ui->comKennung->Text().section(QStringLiteral("; "), 0, 0)}};
+    for (const auto& [name, wert] : felder)
+        zeile(
+            {zelle(QString::fromUtf8(name), false, 10, 5, 25), zelle(QStringLiteral(": ") + wert, true, 10, 25, 100)});
+    linie();
 }
 
 } // namespace fallkh

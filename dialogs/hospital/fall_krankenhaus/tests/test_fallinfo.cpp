@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The frame "Fallinformation" through the form: a demo case's messages per insurer group.
 #include "fall_fixture.h"
-
 #include "platform/ui/check_box.h"
 #include "platform/ui/shape.h"
 
@@ -18,10 +17,12 @@ TEST_F(FallInfo, ZeigtDieNachrichtenJeKassengruppe)
 {
     öffnen();
     // A discharged case with an invoice: admission, discharge and invoice from the hospital.
-    const QString fallNr = wert(QStringLiteral(
-        "SELECT k.\"FallNrKH\" FROM \"FallKH\" k WHERE (k.\"Status\" IS NULL OR k.\"Status\" <> 'L') AND EXISTS (SELECT 1 "
-        "FROM \"Nachricht\" n WHERE n.\"FallNr\" = k.\"Nummer\" AND n.\"NachrichtenKennung\" = 'RECH') AND (SELECT COUNT(*) "
-        "FROM \"FallKK\" f WHERE f.\"FallNr\" = k.\"Nummer\") = 1 ORDER BY k.\"Nummer\""));
+    const QString fallNr
+        = wert(QStringLiteral("SELECT k.\"FallNrKH\" FROM \"FallKH\" k WHERE (k.\"Status\" IS NULL OR k.\"Status\" <> "
+                              "'L') AND EXISTS (SELECT 1 "
+                              "FROM \"Nachricht\" n WHERE n.\"FallNr\" = k.\"Nummer\" AND n.\"NachrichtenKennung\" = "
+                              "'RECH') AND (SELECT COUNT(*) "
+                              "FROM \"FallKK\" f WHERE f.\"FallNr\" = k.\"Nummer\") = 1 ORDER BY k.\"Nummer\""));
     ASSERT_FALSE(fallNr.isEmpty());
     ui->sstObjekt->setTab(2);
     fallÖffnen(fallNr);
@@ -37,9 +38,10 @@ TEST_F(FallInfo, ZeigtDieNachrichtenJeKassengruppe)
     ASSERT_TRUE(rahmen->isVisible());
     auto* kassen = form->findChild<platform::ui::ComboBox*>(QStringLiteral("cmbKostenträger"));
     ASSERT_EQ(kassen->ListCount(), 1) << meldungen.join('|').toStdString();
-    const QString gruppe = wert(QStringLiteral("SELECT f.\"IKKrankenkassenGruppe\" FROM \"FallKK\" f, \"FallKH\" k WHERE "
-                                               "f.\"FallNr\" = k.\"Nummer\" AND k.\"FallNrKH\" = '")
-        + fallNr + "'");
+    const QString gruppe
+        = wert(QStringLiteral("SELECT f.\"IKKrankenkassenGruppe\" FROM \"FallKK\" f, \"FallKH\" k WHERE "
+                              "f.\"FallNr\" = k.\"Nummer\" AND k.\"FallNrKH\" = '")
+            + fallNr + "'");
     EXPECT_TRUE(kassen->List(0).startsWith(gruppe + QStringLiteral("; "))) << kassen->List(0).toStdString();
     const auto status = [&](int i) {
         return form->findChild<platform::ui::Label*>(QStringLiteral("lblFallinformationStatus_") + QString::number(i))
@@ -52,9 +54,10 @@ TEST_F(FallInfo, ZeigtDieNachrichtenJeKassengruppe)
     EXPECT_TRUE(text->Text().contains(QStringLiteral("stationärer Fall, Entlassanzeige erforderlich")))
         << text->Text().toStdString();
     // The invoice of the case, in the invoice table.
-    const QString rechnung = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n, \"FallKH\" k WHERE n.\"FallNr\" = "
-                                                 "k.\"Nummer\" AND n.\"NachrichtenKennung\" = 'RECH' AND k.\"FallNrKH\" = '")
-        + fallNr + "'");
+    const QString rechnung
+        = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n, \"FallKH\" k WHERE n.\"FallNr\" = "
+                              "k.\"Nummer\" AND n.\"NachrichtenKennung\" = 'RECH' AND k.\"FallNrKH\" = '")
+            + fallNr + "'");
     auto* grid = form->findChild<platform::ui::Grid*>(QStringLiteral("grdFallinformation"));
     EXPECT_EQ(grid->TextMatrix(0, 1), QStringLiteral("RechnungsNr"));
     bild(QStringLiteral("fall_krankenhaus_fallinfo"));

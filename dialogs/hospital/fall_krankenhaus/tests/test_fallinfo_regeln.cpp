@@ -20,8 +20,12 @@ FallInfoQuellen quellen(bool aktiv = true)
             : ik == QLatin1String("102000026")  ? QStringLiteral("109100014")
                                                 : QString();
     };
-    q.gruppenName = [](const QString& g) { return g == QLatin1String("109000093") ? QStringLiteral("AOK") : QStringLiteral("EK"); };
-    q.aufnahmeGrund = [](const QString& ik) { return ik == QLatin1String("101000015") ? QStringLiteral("0401") : QStringLiteral("0101"); };
+    q.gruppenName = [](const QString& g) {
+        return g == QLatin1String("109000093") ? QStringLiteral("AOK") : QStringLiteral("EK");
+    };
+    q.aufnahmeGrund = [](const QString& ik) {
+        return ik == QLatin1String("101000015") ? QStringLiteral("0401") : QStringLiteral("0101");
+    };
     q.produktionsStart = [aktiv](const QString& g) -> std::optional<std::pair<bool, QString>> {
         if (g == QLatin1String("109100014"))
             return std::nullopt;
@@ -30,7 +34,8 @@ FallInfoQuellen quellen(bool aktiv = true)
     return q;
 }
 
-FallInfoZeile zeile(const char* ik, const char* typ, const char* von, const char* nach, const char* status, const char* info = "")
+FallInfoZeile zeile(
+    const char* ik, const char* typ, const char* von, const char* nach, const char* status, const char* info = "")
 {
     return {QString::fromUtf8(ik) + QStringLiteral("; Kasse"),
         QString::fromUtf8(typ),
@@ -78,16 +83,18 @@ TEST(FallInfoRegeln, WertetJeGruppeAusUndZeigtDieGruppe)
 
     // The insurer's own admission counts for nothing and reads as turned down.
     const FallInfoAnzeige ek = FallInfoAnzeigen(a.daten.at(QStringLiteral("109100014; EK")), QDate());
-    EXPECT_EQ(ek.status[0], QStringLiteral("Keine Nachricht vorhanden") + CRLF + QStringLiteral("Letzte Aufnahme wurde abgewiesen"));
+    EXPECT_EQ(ek.status[0],
+        QStringLiteral("Keine Nachricht vorhanden") + CRLF + QStringLiteral("Letzte Aufnahme wurde abgewiesen"));
     EXPECT_EQ(ek.farbe[0], 0);
     EXPECT_EQ(ek.gesamt, QStringLiteral("stationärer Fall, Entlassanzeige erforderlich") + CRLF + CRLF);
 }
 
 TEST(FallInfoRegeln, AmbulantUndInaktiverProduktionsstart)
 {
-    const FallInfoAuswertung a = FallInfoAuswerten(
-        {zeile("101000015", "AMBO", "KH", "KK", "S", "RechNr: A7; Betrag: 12,50"), zeile("101000015", "AUFN", "KK", "KH", "R")},
-        quellen(false));
+    const FallInfoAuswertung a
+        = FallInfoAuswerten({zeile("101000015", "AMBO", "KH", "KK", "S", "RechNr: A7; Betrag: 12,50"),
+                                zeile("101000015", "AUFN", "KK", "KH", "R")},
+            quellen(false));
     const FallInfoGruppe& g = a.daten.at(QStringLiteral("109000093; AOK"));
     EXPECT_EQ(g.aufnahmeGrund, QStringLiteral("ambulant"));
     EXPECT_EQ(g.startDatum, QStringLiteral("inaktiv"));
