@@ -306,3 +306,34 @@ TEST_F(FallKK, FachabteilungLaenderUndNotizImFall)
 }
 
 } // namespace
+
+namespace
+{
+
+using namespace fallkh::test;
+namespace A = framework::dialog::Antwort;
+
+TEST_F(FallDialog, WiederherstellenMitQSNachrichtVerweistAufDenQSClient)
+{
+    // A message of the procedure "§137 SGB V" in a deleted case.
+    abfrage(QStringLiteral("INSERT INTO \"NachrichtenTypVariante\" (\"Nummer\", \"Name\", \"GesetzesVorlage\", "
+                           "\"NachrichtenTyp\", \"Kurztyp\") VALUES (9901, 'qDEK08', 17, 1, 'DEK')"));
+    öffnen();
+    const QString fallNr = fallMitNachrichten("C");
+    fallÖffnen(fallNr);
+    const QString nummer = QString::number(form->FallNummer());
+    abfrage(QStringLiteral("UPDATE \"FallKH\" SET \"Status\" = 'L' WHERE \"Nummer\" = ") + nummer);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtenTypVariante\" = 9901 WHERE \"Nummer\" = (SELECT "
+                           "MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"FallNr\" = ")
+        + nummer + QLatin1Char(')'));
+    fallÖffnen(fallNr);
+    ASSERT_TRUE(ui->cmdWiederherstellen->isVisibleTo(form));
+    antworten = {A::Ja};
+    meldungen.clear();
+    ui->cmdWiederherstellen->click();
+    EXPECT_EQ(meldungen.last(), QStringLiteral("Bitte Prüfen Sie für diesen Fall im QS-Client den Nachrichten-Status!"))
+        << meldungen.join('|').toStdString();
+    EXPECT_FALSE(ui->cmdWiederherstellen->isVisibleTo(form));
+}
+
+} // namespace
