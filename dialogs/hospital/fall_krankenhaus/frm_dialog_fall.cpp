@@ -246,6 +246,7 @@ void frmDialog::ObjektInitialisieren()
         ui->grdNachrichten->setRows(2);
         for (int c = 0; c < ui->grdNachrichten->Cols(); ++c)
             ui->grdNachrichten->setTextMatrix(1, c, QString());
+        DateienKopfSetzen();
         if (ui->cmbFachabteilungSuche->ListCount() == 0)
             D::SchlüsselListenFüllen({{QStringLiteral("ALLE_Fachabteilung"), {ui->cmbFachabteilungSuche}}},
                 Variant(QStringLiteral("<alle Fachabteilungen>")));
@@ -307,6 +308,7 @@ void frmDialog::ObjektInitialisieren()
 void frmDialog::ObjektLesen()
 {
     ObjektInitialisieren();
+    mlNeuAuswahlFall = -1;
     if (platform::automation::toLong(platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer"))) == 0)
         return;
     Args a;
