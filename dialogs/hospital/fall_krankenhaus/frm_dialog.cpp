@@ -56,6 +56,8 @@ frmDialog::frmDialog(QWidget* parent)
     verbinden();
     suchfeldVerbinden();
     falldatenVerbinden();
+    übersichtVerbinden();
+    notizenVerbinden();
     neuVerbinden();
     dateienVerbinden();
 }
@@ -268,8 +270,10 @@ void frmDialog::SuchfelderAnordnen()
 
 void frmDialog::grenzeAnzeigen()
 {
-    ui->mnuTrefferGrenze->setText(
-        QStringLiteral("Nachrichtengrenze (") + QString::number(mlNachrichtengrenze) + QLatin1Char(')'));
+    const QString text
+        = QStringLiteral("Nachrichtengrenze (") + QString::number(mlNachrichtengrenze) + QLatin1Char(')');
+    ui->mnuTrefferGrenze->setText(text);
+    ui->cmdTreffer_3->setCaption(text);
 }
 
 Variant frmDialog::AppIni() const

@@ -63,10 +63,8 @@ void frmDialog::dateienVerbinden()
     // The processing lights stand in a column right of the files grid, the grid giving up
     // their width.
     platform::ui::Grid* dateien = ui->grdDateien;
-    const QStringList titel {QStringLiteral("Einlesen"),
-        QStringLiteral("Prüfen"),
-        QStringLiteral("Versenden"),
-        QStringLiteral("Status")};
+    const QStringList titel {
+        QStringLiteral("Einlesen"), QStringLiteral("Prüfen"), QStringLiteral("Versenden"), QStringLiteral("Status")};
     int textBreite = 0;
     for (const QString& t : titel)
         textBreite = std::max(textBreite, dateien->fontMetrics().horizontalAdvance(t) + 6);
@@ -104,6 +102,12 @@ void frmDialog::dateienVerbinden()
         uiSchnittstellen->frmNachrichtenTexte->setVisible(false);
     });
 
+    // After the overview filled the files of a chosen row, the first file's lights.
+    for (auto signal : {&platform::ui::Grid::Click, &platform::ui::Grid::RowColChange})
+        connect(ui->grdNachrichten, signal, this, [this] {
+            if (Übersicht().listeBereit && ui->grdNachrichten->Row() == Übersicht().aktuelleZeile)
+                grdDateien_Click();
+        });
     connect(dateien, &platform::ui::Grid::Click, this, [this] { grdDateien_Click(); });
     connect(dateien, &platform::ui::Grid::DblClick, this, [this] { grdDateien_DblClick(); });
     connect(dateien, &platform::ui::Grid::RowColChange, this, [this] {
@@ -194,8 +198,7 @@ void frmDialog::mnuSchnittstelle_Click()
         D::Beschäftigt busy(nullptr);
         if (fortschritt)
             fortschritt->setMax(zeilen);
-        const auto tabelleZuTyp
-            = [](const Variant& typ) { return elementText(T::VersandEinheitsTypHolen(typ), 3); };
+        const auto tabelleZuTyp = [](const Variant& typ) { return elementText(T::VersandEinheitsTypHolen(typ), 3); };
         try {
             for (int i = 1; i <= zeilen; ++i) {
                 if (fortschritt)

@@ -12,6 +12,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
+#include "framework/dialog/struktur_tabellen.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -53,7 +54,24 @@ void frmDialog::neuVerbinden()
     uiNeu->frmNeuAuswahlKrankenkasse->setVisible(false);
     delete halter;
 
+    // A drop-down list without free text.
+    ui->comNachrichtTyp->setStyle(2);
+    ui->cmdNachrichtNeu->setCaption(QStringLiteral("&Neu anlegen"));
     connect(ui->comNachrichtTyp, &platform::ui::ComboBox::Click, this, [this] { comNachrichtTyp_Click(); });
+    // After the overview took a clicked row: the type list of the row's procedure.
+    connect(ui->grdNachrichten, &platform::ui::Grid::Click, this, [this] {
+        const ÜbersichtsZustand& z = Übersicht();
+        const int r = ui->grdNachrichten->Row();
+        if (!z.listeBereit || r < 1 || r != z.aktuelleZeile)
+            return;
+        const Variant variante = framework::dialog::DialogStrukturTabellen::NachrichtenTypVarianteHolen(
+            Variant(z.Element(r, 4).section(QStringLiteral("; "), 0, 0)));
+        const Variant gesetz = variante.isArray() && variante.asArray().upperBound() >= 2
+            ? framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(variante.asArray().at(2))
+            : Variant();
+        NachrichtTypListeVerfahren(
+            gesetz.isArray() && gesetz.asArray().upperBound() >= 1 ? text(gesetz.asArray().at(1)) : QString());
+    });
     connect(ui->cmdNachrichtNeu, &CommandButton::Click, this, [this] { cmdNachrichtNeu_Click(); });
     connect(uiNeu->cmdNeuAuswahlKrankenkasse_0, &CommandButton::Click, this, [this] {
         cmdNeuAuswahlKrankenkasse_Click(0);
@@ -115,7 +133,8 @@ void frmDialog::neuAuswahlFüllen()
              Variant(QStringLiteral("Nummer")),
              Variant(QStringLiteral("IKKK")),
              Variant(QStringLiteral("RolleKostenträger"))})),
-            Variant(QStringLiteral("WHERE FallNr = ") + D::SQLZahl(gFallKH_Nummer) + QStringLiteral(" ORDER BY Nummer"))});
+            Variant(
+                QStringLiteral("WHERE FallNr = ") + D::SQLZahl(gFallKH_Nummer) + QStringLiteral(" ORDER BY Nummer"))});
     if (!z.isArray())
         return;
     const SafeArray& a = z.asArray();
@@ -124,7 +143,7 @@ void frmDialog::neuAuswahlFüllen()
         const qint32 nummer = platform::automation::toLong(zeile.at(1));
         liste->AddItem(framework::messagelist::kalVORITesDialogNachrichten::IKMitName(text(zeile.at(2)))
             + (text(zeile.at(3)).trimmed() == QLatin1String("2") ? QStringLiteral("  --  Beauftragte Stelle")
-                                                                   : QString())
+                                                                 : QString())
             + QStringLiteral("  --  FallKK ") + QString::number(nummer));
         liste->setItemData(liste->NewIndex(), nummer);
     }

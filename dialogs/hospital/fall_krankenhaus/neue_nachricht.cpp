@@ -122,16 +122,40 @@ QStringList neuanlageTypenBauen()
         t << e.section(QLatin1Char(';'), 0, 0) + QStringLiteral("; ") + e;
     gruppe(listePKV(), {"PAUF", "PVER", "PENT", "PREC", "PFEH"});
     gruppe(listeXML(),
-        {"AAB", "AAK", "AAP", "AAV", "ABE", "ABK", "AMV", "ANV", "ANB", "APW", "ATV", "AUF", "AVK",
-            "AZB", "BEW", "CSW", "EBE", "ENT", "ERG", "FEH", "MWE", "NRA", "REC", "UNT", "ZGR", "ZSZ"});
-    for (const auto& [code, eintrag] : std::initializer_list<std::pair<const char*, QString>> {
-             {"EDIKBEW", listeEDIKUR().at(4)},
-             {"EDIKAUF", listeEDIKUR().at(0)},
-             {"EDIKREC", listeEDIKUR().at(2)},
-             {"EDIKEDO", listeEDIKUR().at(3)},
-             {"EDIKSBE", listeEDIKUR().at(5)},
-             {"EDIKAEN", listeEDIKUR().at(1)},
-             {"EDIKAAE", kAblehnungÄnderung}})
+        {"AAB",
+            "AAK",
+            "AAP",
+            "AAV",
+            "ABE",
+            "ABK",
+            "AMV",
+            "ANV",
+            "ANB",
+            "APW",
+            "ATV",
+            "AUF",
+            "AVK",
+            "AZB",
+            "BEW",
+            "CSW",
+            "EBE",
+            "ENT",
+            "ERG",
+            "FEH",
+            "MWE",
+            "NRA",
+            "REC",
+            "UNT",
+            "ZGR",
+            "ZSZ"});
+    for (const auto& [code, eintrag] :
+        std::initializer_list<std::pair<const char*, QString>> {{"EDIKBEW", listeEDIKUR().at(4)},
+            {"EDIKAUF", listeEDIKUR().at(0)},
+            {"EDIKREC", listeEDIKUR().at(2)},
+            {"EDIKEDO", listeEDIKUR().at(3)},
+            {"EDIKSBE", listeEDIKUR().at(5)},
+            {"EDIKAEN", listeEDIKUR().at(1)},
+            {"EDIKAAE", kAblehnungÄnderung}})
         t << QString::fromUtf8(code) + QStringLiteral("; ") + eintrag;
     return t;
 }

@@ -50,6 +50,10 @@ TEST_F(Dateien, ZeileZeigtLichterUndOeffnetDenDateiDialog)
     öffnen();
     const int r = fallMitDateienÖffnen();
     ASSERT_GT(r, 0) << meldungen.join('|').toStdString();
+    auto* licht = form->findChild<platform::ui::Shape*>(QStringLiteral("shpVerarbeitung_0"));
+    ASSERT_TRUE(licht);
+    const auto vorher = licht->FillColor();
+    // Choosing the row shows its files and lights the first one.
     zeileWählen(r);
     platform::ui::Grid* g = ui->grdDateien;
     ASSERT_GE(g->Rows(), 2);
@@ -57,11 +61,15 @@ TEST_F(Dateien, ZeileZeigtLichterUndOeffnetDenDateiDialog)
     ASSERT_EQ(g->TextMatrix(0, nummer), QStringLiteral("DateiNr."));
     ASSERT_FALSE(g->TextMatrix(1, nummer).isEmpty());
 
-    // A click lights the four processing shapes.
-    auto* licht = form->findChild<platform::ui::Shape*>(QStringLiteral("shpVerarbeitung_0"));
-    ASSERT_TRUE(licht);
-    const auto vorher = licht->FillColor();
+    EXPECT_NE(licht->FillColor(), vorher);
+    // A file row without a number lights nothing.
+    const QString datei = g->TextMatrix(1, nummer);
+    licht->setFillColor(vorher);
+    g->setTextMatrix(1, nummer, QString());
     g->setRow(1);
+    Q_EMIT g->Click();
+    EXPECT_EQ(licht->FillColor(), vorher);
+    g->setTextMatrix(1, nummer, datei);
     Q_EMIT g->Click();
     EXPECT_NE(licht->FillColor(), vorher);
     ui->sstObjekt->setCurrentWidget(ui->tabNachrichten);
@@ -114,11 +122,14 @@ TEST_F(Dateien, SchnittstellentexteNennenDieNachrichtennummer)
     ASSERT_GE(einheiten.upperBound(), 1);
     SafeArray einheit = einheiten.at(1).asArray();
     einheit(0) = Variant(QStringLiteral("DateiKH-301"));
-    einheit(7) = Variant(SafeArray::of({Variant::null(), Variant(QStringLiteral("UNH+1")), Variant(QStringLiteral("UNT+2+1"))}));
+    einheit(7) = Variant(
+        SafeArray::of({Variant::null(), Variant(QStringLiteral("UNH+1")), Variant(QStringLiteral("UNT+2+1"))}));
     einheiten.set(1, Variant(einheit));
     platform::automation::Args schreiben;
-    schreiben.name(QStringLiteral("Nummer"), Variant(nachricht)).name(QStringLiteral("VersandEinheiten"), Variant(einheiten));
-    platform::automation::invoke(o, QStringLiteral("NachrichtSchreiben"), platform::automation::InvokeKind::Method, schreiben);
+    schreiben.name(QStringLiteral("Nummer"), Variant(nachricht))
+        .name(QStringLiteral("VersandEinheiten"), Variant(einheiten));
+    platform::automation::invoke(
+        o, QStringLiteral("NachrichtSchreiben"), platform::automation::InvokeKind::Method, schreiben);
 
     menü->trigger();
     ASSERT_TRUE(form->uiSchnittstellen->frmNachrichtenTexte->isVisibleTo(form)) << meldungen.join('|').toStdString();

@@ -117,8 +117,9 @@ Variant einheit(const char* art, qint32 typ, std::initializer_list<const char*> 
 
 TEST(Schnittstellen, TexteJeSeiteMitDerNachrichtennummer)
 {
-    const auto tabelle
-        = [](const Variant& typ) { return platform::automation::toLong(typ) == 2 ? QStringLiteral("DateiInhausPartner") : QString(); };
+    const auto tabelle = [](const Variant& typ) {
+        return platform::automation::toLong(typ) == 2 ? QStringLiteral("DateiInhausPartner") : QString();
+    };
     fallkh::SchnittstellenTexte texte;
     fallkh::SchnittstellenTexteErgänzen(texte,
         Variant(SafeArray::of({Variant::null(),
@@ -134,8 +135,8 @@ TEST(Schnittstellen, TexteJeSeiteMitDerNachrichtennummer)
             QStringLiteral("----- NachrichtNr:4711"),
             QStringLiteral("FKT+10\r\n")}));
     EXPECT_TRUE(texte.extern_.isEmpty());
-    EXPECT_EQ(fallkh::SchnittstellenTexte::alsText({QStringLiteral("a"), QStringLiteral("b")}),
-        QStringLiteral("a\r\nb\r\n"));
+    EXPECT_EQ(
+        fallkh::SchnittstellenTexte::alsText({QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("a\r\nb\r\n"));
     fallkh::SchnittstellenTexteErgänzen(texte, Variant(QStringLiteral("kein Feld")), 1, tabelle);
     EXPECT_EQ(texte.intern.size(), 4);
 }

@@ -34,8 +34,8 @@ protected:
     }
     QString krankenhausIK() const
     {
-        return wert(
-            QStringLiteral("SELECT \"IKKH\" FROM \"FallKH\" WHERE \"Nummer\" = ") + QString::number(form->FallNummer()));
+        return wert(QStringLiteral("SELECT \"IKKH\" FROM \"FallKH\" WHERE \"Nummer\" = ")
+            + QString::number(form->FallNummer()));
     }
     Ui::NeueNachricht* uiNeu() const { return form->uiNeu.get(); }
     void typWählen(const QString& eintrag)
