@@ -74,6 +74,9 @@ void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
     connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [this](platform::ui::ToolbarButton* knopf) {
+        // Leaving the new-case frame gives the search back, "&Suchen" included.
+        if (!ui->frmNeuerFall->isHidden())
+            suchsteuerungNachNeuanlage();
         ui->frmNeuerFall->setVisible(false);
         const QString schlüssel = knopf->Key().toUpper();
         if (schlüssel == QLatin1String("ANLEGEN")) {

@@ -115,8 +115,7 @@ void frmDialog::comNachrichtTyp_Click()
     const int i = ui->comNachrichtTyp->ListIndex();
     if (i < 0)
         return;
-    // Only the chosen type changes: the overview's rows stay those the grid shows (entry 0
-    // once brought back older copies of them without redrawing the grid).
+    // Entry 0 no longer swaps the overview's rows for older copies the grid does not show.
     msNachrichtTyp = NachrichtTypCode(ui->comNachrichtTyp->List(i));
 }
 
