@@ -193,6 +193,7 @@ void frmDialog::Form_Load()
         V::SucheAusführen(Variant(sSuchbedingung));
         ui->comKennung->setFocus();
     }
+    designMerken();
     bGrößeAnpassen = true;
 }
 

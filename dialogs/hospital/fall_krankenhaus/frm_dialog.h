@@ -131,6 +131,7 @@ private:
     void ausgabeRahmenBauen();
     bool weitersuchen(platform::ui::ComboBox* liste, const QString& text);
     void sichtbareZeilenBerechnen(bool mitLinien);
+    void designMerken();
     qint32 mlSichtbareZeilen = 6;
     bool bGroßeAnsicht = false;
     bool bGrößeAnpassen = false;

@@ -87,6 +87,20 @@ void frmDialog::sichtbareZeilenBerechnen(bool mitLinien)
     }
 }
 
+void frmDialog::designMerken()
+{
+    m_designGröße = size();
+    QRect tab = ui->sstObjekt->geometry();
+    // The design height of the tab is the one without the extended search row.
+    if (bErweiterteSuche)
+        tab.setHeight(tab.height() + 28);
+    gvFormPositionen.insert(ui->sstObjekt, tab);
+    gvFormPositionen.insert(ui->StatusBar, ui->StatusBar->geometry());
+    gvFormPositionen.insert(ui->cmdWartungseintrag, ui->cmdWartungseintrag->geometry());
+    for (QWidget* w : ui->tabNachrichten->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        gvFormPositionen.insert(w, w->geometry());
+}
+
 void frmDialog::Form_Resize()
 {
     if (!bGrößeAnpassen || height() == 0)
@@ -94,24 +108,14 @@ void frmDialog::Form_Resize()
     try {
         QWidget* innen = centralWidget();
         QWidget* seite = ui->tabNachrichten;
-        if (gvFormPositionen.isEmpty()) {
-            m_designGröße = innen->size();
-            QRect tab = ui->sstObjekt->geometry();
-            // The design height of the tab is the one without the extended search row.
-            if (bErweiterteSuche)
-                tab.setHeight(tab.height() + 28);
-            gvFormPositionen.insert(ui->sstObjekt, tab);
-            gvFormPositionen.insert(ui->StatusBar, ui->StatusBar->geometry());
-            gvFormPositionen.insert(ui->cmdWartungseintrag, ui->cmdWartungseintrag->geometry());
-            for (QWidget* w : seite->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                gvFormPositionen.insert(w, w->geometry());
-        }
+        if (gvFormPositionen.isEmpty())
+            designMerken();
         const QRect designTab = gvFormPositionen.value(ui->sstObjekt);
         const QRect designGrid = gvFormPositionen.value(ui->grdNachrichten);
         const int statusHöhe = ui->StatusBar->height();
         ui->StatusBar->setGeometry(0, innen->height() - statusHöhe, innen->width(), statusHöhe);
         QPushButton* w = ui->cmdWartungseintrag;
-        if (platform::ui::pixelsToTwipsY(innen->height() - m_designGröße.height()) > kVergrößertAb) {
+        if (platform::ui::pixelsToTwipsY(height() - m_designGröße.height()) > kVergrößertAb) {
             bGroßeAnsicht = true;
             const int abstand = platform::ui::twipsToPixelsX(kAbstand);
             const QRect tab = ui->sstObjekt->geometry();
@@ -140,7 +144,7 @@ void frmDialog::Form_Resize()
                 k->setGeometry(r);
             }
             sichtbareZeilenBerechnen(true);
-            w->move(innen->width() - int(1.4 * w->width()), innen->height() - statusHöhe - int(1.4 * w->height()));
+            w->move(innen->width() - int(1.4 * w->width()), innen->height() - statusHöhe - w->height() - 2);
         } else {
             bGroßeAnsicht = false;
             for (auto it = gvFormPositionen.cbegin(); it != gvFormPositionen.cend(); ++it)
