@@ -57,6 +57,8 @@ frmDialog::frmDialog(QWidget* parent)
     layoutVerbinden();
     suchtastenVerbinden();
     ausgabeVerbinden();
+    übersichtVerbinden();
+    notizenVerbinden();
 }
 
 frmDialog::~frmDialog() = default;
@@ -270,8 +272,10 @@ void frmDialog::SuchfelderAnordnen()
 
 void frmDialog::grenzeAnzeigen()
 {
-    ui->mnuTrefferGrenze->setText(
-        QStringLiteral("Nachrichtengrenze (") + QString::number(mlNachrichtengrenze) + QLatin1Char(')'));
+    const QString text
+        = QStringLiteral("Nachrichtengrenze (") + QString::number(mlNachrichtengrenze) + QLatin1Char(')');
+    ui->mnuTrefferGrenze->setText(text);
+    ui->cmdTreffer_3->setCaption(text);
 }
 
 Variant frmDialog::AppIni() const

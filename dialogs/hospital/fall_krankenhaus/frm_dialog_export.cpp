@@ -159,7 +159,8 @@ void frmDialog::cmdExportStarten_Click()
     platform::ui::Grid* grid = ui->grdNachrichten;
     bool zeilen = false;
     for (int r = grid->FixedRows(); r < grid->Rows() && !zeilen; ++r)
-        for (int c = 0; c < grid->Cols() && !zeilen; ++c)
+        // The fixed column holds only the row numbers (the empty overview's row reads "1").
+        for (int c = grid->FixedCols(); c < grid->Cols() && !zeilen; ++c)
             zeilen = !grid->TextMatrix(r, c).isEmpty();
     if (!zeilen
         || Meldung(QStringLiteral("Möchten Sie die angezeigten Nachrichten in eine EXCEL-Tabelle exportieren?"),

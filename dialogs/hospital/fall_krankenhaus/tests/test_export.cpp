@@ -76,9 +76,10 @@ TEST_F(Ausgabe, CsvMitFeindlichenTextenBleibtZeilentreuUndOhneFormeln)
     bild(QStringLiteral("fall_krankenhaus_ausgabe"));
 
     // An empty overview exports nothing and asks nothing.
+    form->NachrichtenKopfSetzen();
     meldungen.clear();
     element<platform::ui::CommandButton>("cmdExportStarten")->click();
-    EXPECT_TRUE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 
     gridFüllen();
     const QString ordner = platform::os::toWindowsPath(m_ziel.filePath(QStringLiteral("neu")));
