@@ -143,6 +143,10 @@ void frmDialog::Form_Resize()
                 }
                 k->setGeometry(r);
             }
+            // "Aktualisieren" stays below the grid, at its right edge.
+            if (auto* aktualisieren = seite->findChild<QWidget*>(QStringLiteral("cmdNachrichtAktualisieren")))
+                aktualisieren->move(
+                    ui->grdNachrichten->geometry().right() + 1 - aktualisieren->width(), aktualisieren->y());
             sichtbareZeilenBerechnen(true);
             w->move(innen->width() - int(1.4 * w->width()), innen->height() - statusHöhe - w->height() - 2);
         } else {
