@@ -4,7 +4,7 @@
 #include "ui_frm_dialog.h"
 #include "ui_frm_schnittstellen.h"
 
-#include "dialogs/hospital/fall_krankenhaus/tests/fall_dialog_fixture.h"
+#include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -13,7 +13,9 @@
 namespace
 {
 
-using namespace falltest;
+using namespace fallkh::test;
+namespace A = framework::dialog::Antwort;
+namespace V = framework::dialog::kalVORITesVorgabe;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 

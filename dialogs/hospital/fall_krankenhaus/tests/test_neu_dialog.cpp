@@ -4,13 +4,15 @@
 #include "ui_frm_dialog.h"
 #include "ui_frm_neue_nachricht.h"
 
-#include "dialogs/hospital/fall_krankenhaus/tests/fall_dialog_fixture.h"
+#include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
 #include "framework/dialog/tests/local_session.h"
 
 namespace
 {
 
-using namespace falltest;
+using namespace fallkh::test;
+namespace A = framework::dialog::Antwort;
+namespace V = framework::dialog::kalVORITesVorgabe;
 
 class NeueNachricht : public FallDialog
 {
