@@ -56,6 +56,7 @@ frmDialog::frmDialog(QWidget* parent)
     verbinden();
     suchfeldVerbinden();
     falldatenVerbinden();
+    fallKKVerbinden();
     layoutVerbinden();
     suchtastenVerbinden();
     ausgabeVerbinden();
@@ -182,6 +183,8 @@ void frmDialog::Form_Load()
         ui->mnuObjektExportieren->setText(QStringLiteral("Fall Rehaklinik &exportieren"));
     } else if (bKassenSicht) {
         ui->sstObjekt->setTabVisible(1, false);
+        if (auto* info = findChild<QWidget*>(QStringLiteral("cmdFallInformation")))
+            info->setVisible(false);
     }
     // The insurer view's own filters take the places of "Vorläufiger Fall" and "Ohne Entlassbericht".
     ui->chkFallSuche_1->setVisible(bKassenSicht);
@@ -228,6 +231,8 @@ void frmDialog::rechteAnwenden()
             a->setVisible(false);
         ui->cmdNachrichtNeu->setVisible(false);
         ui->comNachrichtTyp->setVisible(false);
+        ui->cmdFallKKSperren->setVisible(false);
+        ui->cmdVersichertendaten->setVisible(false);
         // Only showing, exporting and undoing stay in the toolbar.
         for (const char* schlüssel : {"Anlegen", "Ändern", "Löschen", "Drucken", "Radieren", "Prüfen", "Hilfe"})
             if (auto* knopf = ui->ToolObjekt->Buttons(QString::fromUtf8(schlüssel)))
@@ -349,6 +354,7 @@ void frmDialog::ObjektÖffnen()
         suchsteuerungFreigeben(false);
         ui->mnuFallNeueIK->setEnabled(true);
     }
+    ui->mnuFallNeuAufbauen->setEnabled(V::Bearbeitungsmodus == V::Ändern || V::Bearbeitungsmodus == V::Anlegen);
     if (V::Bearbeitungsmodus == V::Anlegen)
         ObjektInitialisieren();
 }
@@ -358,6 +364,7 @@ void frmDialog::ObjektSchließen()
     FalldatenSperren(true);
     suchsteuerungFreigeben(true);
     ui->mnuFallNeueIK->setEnabled(false);
+    ui->mnuFallNeuAufbauen->setEnabled(false);
 }
 
 void frmDialog::suchsteuerungFreigeben(bool frei)
@@ -370,7 +377,9 @@ void frmDialog::suchsteuerungFreigeben(bool frei)
              ui->comKennung,
              ui->cmbFachabteilungSuche,
              ui->cmbVorsystemSuche,
-             ui->chkVorläufig})
+             ui->chkVorläufig,
+             ui->txtIKKKanKH,
+             ui->cmdIKKKanKH})
         w->setEnabled(frei);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogs/hospital/fall_krankenhaus/fall_export.h"
+#include "dialogs/hospital/fall_krankenhaus/fall_info.h"
 #include "dialogs/hospital/fall_krankenhaus/fall_suche.h"
 #include "dialogs/hospital/fall_krankenhaus/uebersicht_zustand.h"
 #include "framework/dialog/haupt_form.h"
@@ -28,6 +29,10 @@ class ComboBox;
 class Frame;
 class Shape;
 class TextBox;
+}
+namespace platform::automation
+{
+class SafeArray;
 }
 
 namespace fallkh
@@ -221,12 +226,52 @@ public:
 private:
     void neuVerbinden();
     void dateienVerbinden();
-    void neuAuswahlFüllen();
     QString neuesKrankenhausIK();
     void suchsteuerungNachNeuanlage();
     QString msNachrichtTyp;
-    qint32 mlNeuAuswahlFall = -1; ///< the case whose insurer cases the choice list holds
     std::array<platform::ui::Shape*, 4> m_verarbeitung {};
+
+    // Insurer cases of the case (tab "Krankenkassen"), the rebuild of the case from its messages
+    // and the department's name and QS hint of the case record (frm_dialog_fallkk.cpp).
+public:
+    void FallKKKopfSetzen();
+    void FallKKUebersicht();
+    QString KostenträgerFunktion(const QString& ik);
+    void FallNeuAufbauen(const QString& neueIKKH, const QString& neueIKKK);
+    bool FallKKGeladen() const { return m_fallKK.geladen; }
+    /// The insurer case numbers of the grid rows (row r is entry r - 1).
+    const QList<qint32>& FallKKNummern() const { return m_fallKK.nummern; }
+    /// The insurer choice of a new message: (entry text, insurer case number) per insurer case.
+    const QList<std::pair<QString, qint32>>& FallKKAuswahl() const { return m_fallKK.auswahl; }
+    // The case information per insurer group (frm_dialog_fallinfo.cpp).
+    void cmdFallInformation_Click();
+    void FallinfoStatusAnzeigen();
+    const FallInfoAuswertung& Fallinformation() const;
+
+private:
+    struct FallKKZustand
+    {
+        QList<qint32> nummern;
+        QList<std::pair<QString, qint32>> auswahl;
+        bool geladen = false;
+    };
+    void fallKKVerbinden();
+    void fachabteilungAnzeigen();
+    /// Whether a message of the case belongs to the procedure "§137 SGB V".
+    bool QSNachrichtImFall(qint32 fall);
+    bool schreibrechtPrüfen();
+    void IKKKanKHÜbernehmen();
+    void fallKKSchreiben(
+        qint32 nummer, const std::function<void(platform::automation::SafeArray&)>& setzen, qint32 bis);
+    void fallKKÄndern(const QString& frage,
+        qint32 bis,
+        const std::function<void(platform::automation::SafeArray&)>& setzen,
+        const QString& erledigt);
+    FallKKZustand m_fallKK;
+    struct FallInfoRahmen;
+    void fallInfoBauen();
+    void fallInfoSchließen();
+    std::shared_ptr<FallInfoRahmen> m_fallInfo; // shared: its type is complete in its own file only
 };
 
 } // namespace fallkh

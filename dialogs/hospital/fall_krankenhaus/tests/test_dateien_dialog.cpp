@@ -5,6 +5,7 @@
 #include "ui_frm_schnittstellen.h"
 
 #include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
+#include "framework/dialog/server_objekt.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
