@@ -62,6 +62,8 @@ frmDialog::frmDialog(QWidget* parent)
     ausgabeVerbinden();
     übersichtVerbinden();
     notizenVerbinden();
+    druckVerbinden();
+    prüfungVerbinden();
     neuVerbinden();
     dateienVerbinden();
 }
@@ -90,8 +92,10 @@ void frmDialog::verbinden()
                 NeuanlageFallStarten();
             return;
         }
-        if (schlüssel == QLatin1String("DRUCKEN"))
+        if (schlüssel == QLatin1String("DRUCKEN")) {
+            FallDrucken();
             return;
+        }
         ui->sstObjekt->setTabEnabled(1, true);
         ui->sstObjekt->setTabEnabled(2, true);
         V::AktionNachSchlüssel(knopf->Key());

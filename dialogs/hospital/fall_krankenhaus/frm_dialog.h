@@ -108,6 +108,8 @@ public:
     void NachrichtenEintragen(const platform::automation::Variant& liste);
     void NachrichtenKopfSetzen();
     void MarkierungenEintragen(int oben);
+    /// Shrinks the grid and its scroll bar to whole rows.
+    void NachrichtenGridHöheAnpassen();
     void NachrichtenBedienungFreigeben();
     void NachrichtenBedienungSperren();
     QString FehlerZeileText(int zeile) const { return m_übersicht->FehlerZeileText(zeile); }
@@ -130,6 +132,16 @@ public:
     QString VersandInformation(int zeile) const;
     /// Starts the output of the message forms of the numbers.
     void NachrichtenFormulareDrucken(const std::vector<qint32>& nummern);
+
+    // Case printout.
+    /// Prints the case with every row of the overview as it is shown.
+    void FallDrucken();
+    /// Prints the head of each page of the case printout (the case information replaces it).
+    std::function<void()> Seitenkopf;
+
+    // Re-check run.
+    /// "Nachrichten prüfen": every message of the overview checked once more.
+    void mnuNeuPrüfen_Click();
 
 protected:
     void Form_Load() override;
@@ -191,11 +203,14 @@ private:
     void grenzeÜbernehmen();
     void gelöschteNachrichtenZählen();
     void notizenVerbinden();
+    void druckVerbinden();
+    void prüfungVerbinden();
     std::unique_ptr<ÜbersichtsZustand> m_übersicht;
     MarkierungsLeiste* m_markierungen = nullptr;
     platform::ui::Frame* m_frmÜbersicht = nullptr;
     platform::ui::Frame* m_frmBearbeitungsStatus = nullptr;
     platform::ui::Frame* m_frmNotizNachricht = nullptr;
+    platform::ui::Frame* m_frmPrüfung = nullptr;
 
     // New message (type lists, insurer choice, new-case frame) and the transfer files of the
     // chosen message (files grid, processing lights, interface texts).
