@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lists the case dialog fills from the demo: the departments as a key directory (search) and
 // as a catalogue of the catalogue maintenance (name of a case's department), and the country
-// codes as a catalogue.
+// codes as a catalogue of both kinds.
 #include "platform/automation/safe_array.h"
 #include "platform/server/demo_faelle.h"
 
@@ -75,11 +75,20 @@ void fallVerzeichnisseFüllen(const DemoZeileEinfügen& einfügen)
                 {"Schlüssel", Variant(QString::fromUtf8(e.schlüssel))},
                 {"Bezeichnung", Variant(QString::fromUtf8(e.text))}});
 
+    // The country codes: a catalogue the lists read by its name, and the printout by its definition.
+    const qint32 länderKatalog = einfügen("KatalogDefinition",
+        {{"Kennung", Variant(QStringLiteral("KTS_ALLE_Länderkennzeichen"))},
+            {"Bezeichnung", Variant(QStringLiteral("Länderkennzeichen"))},
+            {"SperrKennzeichen", Variant(false)},
+            {"SchlüsselFormat", Variant(QStringLiteral("A"))},
+            {"SchlüsselLänge", Variant(3)}});
     for (const Eintrag& e : länder)
         einfügen("KatalogEintrag",
             {{"Katalog", Variant(QStringLiteral("KTS_ALLE_Länderkennzeichen"))},
+                {"KatalogNummer", Variant(int(länderKatalog))},
                 {"Schlüssel", Variant(QString::fromUtf8(e.schlüssel))},
-                {"Text", Variant(QString::fromUtf8(e.text))}});
+                {"Text", Variant(QString::fromUtf8(e.text))},
+                {"Bezeichnung", Variant(QString::fromUtf8(e.text))}});
 }
 
 } // namespace platform::server

@@ -261,6 +261,8 @@ public:
     // The case information per insurer group (frm_dialog_fallinfo.cpp).
     void cmdFallInformation_Click();
     void FallinfoStatusAnzeigen();
+    /// The page head of the case printout.
+    void FallinfoKopfDrucken();
     const FallInfoAuswertung& Fallinformation() const;
 
 private:

@@ -11,11 +11,14 @@
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "framework/dialog/werte.h"
+#include "framework/messagelist/drucken.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/print/printers.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/shape.h"
 
@@ -26,6 +29,7 @@ using platform::automation::SafeArray;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::messagelist::kalVORITesDialogNachrichten;
+namespace P = framework::messagelist::kalVORITesDrucken;
 
 /// The controls of the frame and the evaluation it shows.
 struct frmDialog::FallInfoRahmen
@@ -171,12 +175,13 @@ void frmDialog::cmdFallInformation_Click()
             return QString();
         }
     };
-    const qint32 gesetz = platform::automation::toLong(
-        framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(QStringLiteral("§301 Abs 1 SGB V")))
-            .asArray()
-            .at(0));
-    const auto produktion = D::ServerObjektErzeugen(QStringLiteral("Produktionsaufnahme"), Variant(true));
+    qint32 gesetz = 0;
+    if (const Variant v
+        = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(QStringLiteral("§301 Abs 1 SGB V")));
+        v.isArray() && v.asArray().lowerBound() <= 0 && v.asArray().upperBound() >= 0)
+        gesetz = text(v.asArray().at(0)).isEmpty() ? 0 : platform::automation::toLong(v.asArray().at(0));
     quellen.produktionsStart = [&](const QString& gruppe) -> std::optional<std::pair<bool, QString>> {
+        const auto produktion = D::ServerObjektErzeugen(QStringLiteral("Produktionsaufnahme"), Variant(true));
         const Variant z = platform::automation::callMethod(produktion,
             QStringLiteral("FelderLesen"),
             {Variant(SafeArray::of(
@@ -246,6 +251,54 @@ void frmDialog::FallinfoStatusAnzeigen()
         for (int c = 0; c < zellen.size(); ++c)
             D::GridZelleSetzen(f.rechnungen, c, zeile, zellen[c]);
     }
+}
+
+void frmDialog::FallinfoKopfDrucken()
+{
+    // A cell: text, bold, underlined, font size, left edge and width in percent, not right-aligned.
+    const auto zelle = [](const QString& text, bool fett, double größe, double links, double breite) {
+        return Variant(SafeArray::of({Variant::null(),
+            Variant(text),
+            Variant(fett),
+            Variant(false),
+            Variant(größe),
+            Variant(links),
+            Variant(breite),
+            Variant(false)}));
+    };
+    const auto zeile
+        = [](std::initializer_list<Variant> zellen) { P::ZeileDrucken(Variant(SafeArray::of(zellen, 1))); };
+    const auto linie = [] {
+        const double y = P::ZeilenPosition + 10;
+        platform::print::currentPrinter().Line(P::RandLinks, y, P::RandRechts, y);
+        P::ZeilenPosition = y + 50;
+    };
+    zeile({zelle(QStringLiteral("Fallinformationen drucken"), false, 12, 1, 100)});
+    zeile({zelle(QStringLiteral("Druckdatum : ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+        false,
+        8,
+        1,
+        100)});
+    linie();
+    zeile({zelle(QStringLiteral(" "), false, 10, 5, 100)});
+    const QString land = ui->txtLänderkennzeichen->Text();
+    const auto datum = [](const QString& jjjjmmtt) {
+        return jjjjmmtt.isEmpty() ? QString() : D::DatumAnzeigeFormatieren(jjjjmmtt, QStringLiteral("JJJJMMTT"));
+    };
+    const std::pair<const char*, QString> felder[] = {{"Name", ui->txtName->Text()},
+        {"Vorname", ui->txtVorname->Text()},
+        {"Strasse", ui->txtStrasse->Text()},
+        {"PLZ, Ort", ui->txtPostleitzahl->Text() + QLatin1Char(' ') + ui->txtWohnort->Text()},
+        {"Titel", ui->txtTitel->Text()},
+        {"Länderkennzeichen",
+            land + QStringLiteral("; ") + P::KatalogText(QStringLiteral("KTS_ALLE_Länderkennzeichen"), land)},
+        {"Aufnahmedatum", datum(ui->txtAufnahmeDatum->Text())},
+        {"Entlassdatum", datum(ui->txtEntlaßDatum->Text())},
+        {"Fallnummer", ui->comKennung->Text().section(QStringLiteral("; "), 0, 0)}};
+    for (const auto& [name, wert] : felder)
+        zeile(
+            {zelle(QString::fromUtf8(name), false, 10, 5, 25), zelle(QStringLiteral(": ") + wert, true, 10, 25, 100)});
+    linie();
 }
 
 } // namespace fallkh

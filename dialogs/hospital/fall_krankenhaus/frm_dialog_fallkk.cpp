@@ -18,12 +18,11 @@
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "framework/messagelist/drucken.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
-
-#include <QComboBox>
 
 namespace fallkh
 {
@@ -132,10 +131,14 @@ void frmDialog::fallKKVerbinden()
             return;
         const qint32 nummer = m_fallKK.nummern[zeile - 1];
         ui->grdFallKK->setCol(1);
-        D::DialogAufrufen(QStringLiteral("FallKK"),
-            nummer,
-            QStringLiteral("-P:-I") + ui->grdFallKK->TextMatrix(zeile, 1) + QStringLiteral(" -N")
-                + QString::number(nummer));
+        try {
+            D::DialogAufrufen(QStringLiteral("FallKK"),
+                nummer,
+                QStringLiteral("-P:-I") + ui->grdFallKK->TextMatrix(zeile, 1) + QStringLiteral(" -N")
+                    + QString::number(nummer));
+        } catch (const platform::automation::AutomationError& fehler) {
+            Meldung(QStringLiteral("Fall Krankenkasse - Fehler: ") + fehler.description(), Knöpfe::Kritisch);
+        }
     });
     connect(ui->cmdIKKKanKH, &CommandButton::Click, this, [this] { IKKKanKHÜbernehmen(); });
     connect(ui->cmdFallKKSperren, &CommandButton::Click, this, [this] {
@@ -221,18 +224,8 @@ void frmDialog::fachabteilungAnzeigen()
         return;
     }
     try {
-        const auto definition = D::ServerObjektErzeugen(QStringLiteral("KatalogDefinition"), Variant(true));
-        const Variant katalog = platform::automation::callMethod(definition,
-            QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Kennung = 'KTS_ALLE_Fachabteilung'"))});
-        const auto eintrag = D::ServerObjektErzeugen(QStringLiteral("KatalogEintrag"), Variant(true));
-        const Variant name = platform::automation::callMethod(eintrag,
-            QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("Bezeichnung")),
-                Variant(QStringLiteral("WHERE KatalogNummer = ")
-                    + D::SQLZahl(text(katalog).isEmpty() ? 0 : platform::automation::toLong(katalog))
-                    + QStringLiteral(" AND Schlüssel = ") + D::SQLText(abteilung))});
-        ui->lblNameFachabteilung->setCaption(text(name));
+        ui->lblNameFachabteilung->setCaption(framework::messagelist::kalVORITesDrucken::KatalogText(
+            QStringLiteral("KTS_ALLE_Fachabteilung"), abteilung));
     } catch (const platform::automation::AutomationError&) {
         // Without the catalogue the department shows no name.
         ui->lblNameFachabteilung->setCaption(QString());
@@ -253,8 +246,12 @@ bool frmDialog::QSNachrichtImFall(qint32 fall)
         if (gesehen.contains(variante))
             continue;
         gesehen << variante;
-        if (verfahrenUndKurzTyp(variante).first == QStringLiteral("§137 SGB V"))
-            return true;
+        try {
+            if (verfahrenUndKurzTyp(variante).first == QStringLiteral("§137 SGB V"))
+                return true;
+        } catch (const platform::automation::AutomationError&) {
+            // A variant the structure tables do not know belongs to no procedure.
+        }
     }
     return false;
 }
@@ -291,10 +288,11 @@ void frmDialog::FallKKUebersicht()
     if (gFallKH_Nummer == 0)
         return;
     D::Beschäftigt busy(nullptr);
-    platform::ui::ComboBox* auswahl = uiNeu->cmbNeuAuswahlKrankenkasse;
+    auto* auswahl = findChild<platform::ui::ComboBox*>(QStringLiteral("cmbNeuAuswahlKrankenkasse"));
     m_fallKK.nummern.clear();
     m_fallKK.auswahl.clear();
-    auswahl->Clear();
+    if (auswahl)
+        auswahl->Clear();
     try {
         platform::automation::callMethod(oFallKK,
             QStringLiteral("OpenRecordSet"),
@@ -348,12 +346,13 @@ void frmDialog::FallKKUebersicht()
                 + (rolle == QLatin1String("2") ? QStringLiteral("  --  Beauftragte Stelle") : QString())
                 + QStringLiteral("  --  FallKK ") + QString::number(nummer);
             m_fallKK.auswahl.append({eintrag, nummer});
-            // The insurer case number is the entry's item data, which the new message takes.
-            auswahl->AddItem(eintrag);
-            auswahl->setItemData(auswahl->NewIndex(), nummer);
+            if (auswahl) {
+                auswahl->AddItem(eintrag);
+                auswahl->setItemData(auswahl->NewIndex(), nummer);
+            }
             platform::automation::callMethod(oFallKK, QStringLiteral("MoveNext"));
         }
-        if (auswahl->ListCount() > 0)
+        if (auswahl && auswahl->ListCount() > 0)
             auswahl->setListIndex(auswahl->ListCount() - 1);
         m_fallKK.geladen = true;
         platform::automation::callMethod(oFallKK, QStringLiteral("CloseRecordSet"));

@@ -5,6 +5,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/tests/local_session.h"
 #include "platform/automation/coerce.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/server.h"
@@ -86,6 +87,12 @@ TEST_F(FallKK, GridZeigtDieKassenfaelleUndFuelltDieKassenauswahl)
     EXPECT_TRUE(
         form->FallKKAuswahl()[0].first.endsWith(QStringLiteral("  --  Beauftragte Stelle  --  FallKK ") + erster));
     bild(QStringLiteral("fall_krankenhaus_krankenkassen"));
+    // A double click starts the insurer case's dialog through the workstation.
+    ui->grdFallKK->setRow(1);
+    Q_EMIT ui->grdFallKK->DblClick();
+    EXPECT_TRUE(dialogtest::LocalSession::zuletzt->protokoll.contains(QStringLiteral("ProgrammStarten")));
+    EXPECT_EQ(ui->grdFallKK->Col(), 1);
+    meldungen.clear();
 
     // A case without insurer cases shows one empty row.
     abfrage(QStringLiteral("DELETE FROM \"FallKK\" WHERE \"FallNr\" = ") + nummer());
