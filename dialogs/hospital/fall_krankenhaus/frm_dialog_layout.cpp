@@ -9,7 +9,6 @@
 #include "framework/dialog/dialog_start.h"
 #include "platform/automation/automation_error.h"
 #include "platform/ui/screen.h"
-#include "platform/ui/scroll_bar.h"
 
 #include <QMouseEvent>
 #include <QStyle>
@@ -81,10 +80,6 @@ void frmDialog::sichtbareZeilenBerechnen(bool mitLinien)
     const int zeile = grid->Rows() > 1 ? grid->RowHeight(1) : grid->RowHeight(0);
     const int linie = mitLinien ? 3 * platform::ui::pixelsToTwipsY(1) : 0;
     mlSichtbareZeilen = std::max<qint32>(1, zeilenDieBleiben(grid->Height(), zeile + linie));
-    if (auto* leiste = findChild<platform::ui::ScrollBar*>(QStringLiteral("scrNachrichten"))) {
-        leiste->setMin(1);
-        leiste->setMax(std::max(1, grid->Rows() - mlSichtbareZeilen + 1));
-    }
 }
 
 void frmDialog::designMerken()
@@ -112,6 +107,12 @@ void frmDialog::Form_Resize()
             designMerken();
         const QRect designTab = gvFormPositionen.value(ui->sstObjekt);
         const QRect designGrid = gvFormPositionen.value(ui->grdNachrichten);
+        // The grid and what stands below or right of it follow the size; frames shown over the
+        // grid (notes, export, hits) keep where the form put them.
+        const auto verankert = [this, &designGrid](const QWidget* k, const QRect& r) {
+            return k == ui->grdNachrichten || r.top() >= designGrid.bottom()
+                || (r.left() >= designGrid.right() && r.top() <= designGrid.top() + 10);
+        };
         const int statusHöhe = ui->StatusBar->height();
         ui->StatusBar->setGeometry(0, innen->height() - statusHöhe, innen->width(), statusHöhe);
         QPushButton* w = ui->cmdWartungseintrag;
@@ -129,15 +130,15 @@ void frmDialog::Form_Resize()
             // right of it (the scroll bar) to the right edge.
             for (auto it = gvFormPositionen.cbegin(); it != gvFormPositionen.cend(); ++it) {
                 QWidget* k = it.key();
-                if (k->parentWidget() != seite)
-                    continue;
                 QRect r = it.value();
+                if (k->parentWidget() != seite || !verankert(k, r))
+                    continue;
                 if (k == ui->grdNachrichten) {
                     r.setWidth(r.width() + dw);
                     r.setHeight(r.height() + dh);
                 } else if (r.top() >= designGrid.bottom()) {
                     r.translate(0, dh);
-                } else if (r.left() >= designGrid.right() && r.top() <= designGrid.top() + 10) {
+                } else {
                     r.translate(dw, 0);
                     r.setHeight(r.height() + dh);
                 }
@@ -152,13 +153,16 @@ void frmDialog::Form_Resize()
         } else {
             bGroßeAnsicht = false;
             for (auto it = gvFormPositionen.cbegin(); it != gvFormPositionen.cend(); ++it)
-                if (it.key() != ui->sstObjekt && it.key() != ui->StatusBar)
+                if (it.key() == ui->cmdWartungseintrag
+                    || (it.key()->parentWidget() == seite && verankert(it.key(), it.value())))
                     it.key()->setGeometry(it.value());
             ui->sstObjekt->resize(designTab.width(), ui->sstObjekt->height());
             SuchfelderAnordnen();
             sichtbareZeilenBerechnen(false);
         }
         D::LogoLeisteAnordnen();
+        // The markers and the scroll bar follow the grid's new height.
+        MarkierungenEintragen(ui->grdNachrichten->TopRow());
     } catch (const platform::automation::AutomationError& fehler) {
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Fehler Resize: ") + fehler.description());
     }
