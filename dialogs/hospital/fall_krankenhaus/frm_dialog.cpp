@@ -59,6 +59,8 @@ frmDialog::frmDialog(QWidget* parent)
     ausgabeVerbinden();
     übersichtVerbinden();
     notizenVerbinden();
+    druckVerbinden();
+    prüfungVerbinden();
 }
 
 frmDialog::~frmDialog() = default;
@@ -82,8 +84,10 @@ void frmDialog::verbinden()
                 Meldung(QStringLiteral("Ein neuer Fall entsteht mit seiner ersten Nachricht."));
             return;
         }
-        if (schlüssel == QLatin1String("DRUCKEN"))
+        if (schlüssel == QLatin1String("DRUCKEN")) {
+            FallDrucken();
             return;
+        }
         ui->sstObjekt->setTabEnabled(1, true);
         ui->sstObjekt->setTabEnabled(2, true);
         V::AktionNachSchlüssel(knopf->Key());

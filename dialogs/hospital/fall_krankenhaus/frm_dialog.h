@@ -122,6 +122,16 @@ public:
     /// Starts the output of the message forms of the numbers.
     void NachrichtenFormulareDrucken(const std::vector<qint32>& nummern);
 
+    // Case printout.
+    /// Prints the case with every row of the overview as it is shown.
+    void FallDrucken();
+    /// Prints the head of each page of the case printout (the case information replaces it).
+    std::function<void()> Seitenkopf;
+
+    // Re-check run.
+    /// "Nachrichten prüfen": every message of the overview checked once more.
+    void mnuNeuPrüfen_Click();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -182,11 +192,14 @@ private:
     void grenzeÜbernehmen();
     void gelöschteNachrichtenZählen();
     void notizenVerbinden();
+    void druckVerbinden();
+    void prüfungVerbinden();
     std::unique_ptr<ÜbersichtsZustand> m_übersicht;
     MarkierungsLeiste* m_markierungen = nullptr;
     platform::ui::Frame* m_frmÜbersicht = nullptr;
     platform::ui::Frame* m_frmBearbeitungsStatus = nullptr;
     platform::ui::Frame* m_frmNotizNachricht = nullptr;
+    platform::ui::Frame* m_frmPrüfung = nullptr;
 };
 
 } // namespace fallkh
