@@ -14,6 +14,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <functional>
 
 namespace fallkh
 {
@@ -28,21 +29,26 @@ namespace
 constexpr int kVergrößertAb = 200; // twips
 constexpr int kAbstand = 100; // twips
 
-/// Right mouse presses on the condition display hide it.
-class RechtsklickVerbergen final : public QObject
+/// Right mouse presses on a control run the given action (the condition display hides).
+class Rechtsklick final : public QObject
 {
 public:
-    using QObject::QObject;
+    Rechtsklick(QObject* eltern, std::function<void()> aktion)
+        : QObject(eltern)
+        , m_aktion(std::move(aktion))
+    { }
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
         if (ereignis->type() == QEvent::MouseButtonPress
             && static_cast<QMouseEvent*>(ereignis)->button() == Qt::RightButton) {
-            if (auto* w = qobject_cast<QWidget*>(parent()))
-                w->setVisible(false);
+            m_aktion();
             return true;
         }
         return QObject::eventFilter(objekt, ereignis);
     }
+
+private:
+    std::function<void()> m_aktion;
 };
 
 qint32 zeilenDieBleiben(int gridHöhe, int zeilenHöhe)
@@ -68,7 +74,10 @@ void frmDialog::layoutVerbinden()
     connect(ui->txtWHERE, &platform::ui::TextBox::DblClick, this, [this] {
         framework::base::kalVORITesDebug::WertAnzeigen(Variant(ui->txtWHERE->Text()), Variant(QStringLiteral("WHERE")));
     });
-    auto* filter = new RechtsklickVerbergen(ui->txtWHERE);
+    auto* filter = new Rechtsklick(ui->txtWHERE, [this] {
+        ui->txtWHERE->setVisible(false);
+        ui->mnuWHERE->setChecked(false);
+    });
     ui->txtWHERE->installEventFilter(filter);
     for (QWidget* w : ui->txtWHERE->findChildren<QWidget*>())
         w->installEventFilter(filter);
