@@ -134,6 +134,7 @@ void frmDialog::verbinden()
     connect(ui->cmdErweiterteSuche, &CommandButton::Click, this, [this] {
         bErweiterteSuche = !bErweiterteSuche;
         SuchfelderAnordnen();
+        MarkierungenEintragen(ui->grdNachrichten->TopRow());
     });
     // Notes of the case.
     const auto notizZeigen = [this] {

@@ -3,7 +3,6 @@
 // deletion of the insured person's data, the insurer case dialog; the rebuild of the case from
 // its messages; the department's name and the hover note of the case.
 #include "ui_frm_dialog.h"
-#include "ui_frm_neue_nachricht.h"
 
 #include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/fall_kk_regeln.h"

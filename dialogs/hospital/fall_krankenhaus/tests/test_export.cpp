@@ -12,6 +12,7 @@
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/label.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -129,6 +130,13 @@ TEST_F(Ausgabe, OrdnerwahlBreiteUndUebernahme)
     ui->mnuCSV->trigger();
     EXPECT_EQ(rahmen->Width(), 5775);
     suchen->click();
+    EXPECT_EQ(rahmen->Width(), 11115);
+    // A change of the window's size leaves the frame as wide as it is.
+    form->show();
+    form->resize(form->width() + 40, form->height() + 400);
+    QApplication::processEvents();
+    form->resize(form->width() - 40, form->height() - 400);
+    QApplication::processEvents();
     EXPECT_EQ(rahmen->Width(), 11115);
     EXPECT_FALSE(element<QWidget>("frmExport")->isHidden());
     ui->sstObjekt->setCurrentIndex(2);

@@ -2,6 +2,7 @@
 // The case dialog's frame: the enlarged and the design layout, the condition display, the
 // routing picture, the search-on keys of the two combos and the insurer view's search.
 #include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
+#include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
 
 #include <QApplication>
@@ -73,6 +74,7 @@ TEST_F(Layout, WhereKlauselAnzeigenVerbergenUndImFensterZeigen)
         QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(ui->txtWHERE, &rechts);
     EXPECT_TRUE(ui->txtWHERE->isHidden());
+    EXPECT_FALSE(ui->mnuWHERE->isChecked());
 }
 
 TEST_F(Layout, RoutingBildStartetDenRoutingDialog)
@@ -119,6 +121,45 @@ TEST_F(Layout, WeitersuchenMitEnterUndStrgWUndNeunZiffern)
     ui->comKrankenhaus->setListIndex(0);
     ui->comKrankenhaus->setText(ik);
     EXPECT_EQ(ui->comKrankenhaus->ListIndex(), 2);
+}
+
+TEST_F(Layout, SchnellsucheKurzdatumUndWeitersuchenInDerAuswahl)
+{
+    öffnen();
+    const QString fallNr = fallMitNachrichten("S");
+    // Enter in the hidden search text searches the bare value as a case number.
+    ui->txtVorgabe->setText(fallNr);
+    int taste = 13;
+    Q_EMIT ui->txtVorgabe->KeyPress(taste);
+    EXPECT_EQ(taste, 0);
+    ASSERT_GE(ui->comKennung->ListCount(), 1) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(ui->comKennung->List(0).startsWith(fallNr));
+
+    // The date shorthand becomes the date before the search.
+    ui->txtVorgabeName->setText(QString());
+    ui->txtVorgabeAufnahmeDatum->setText(QStringLiteral("T-30"));
+    taste = 13;
+    Q_EMIT ui->txtVorgabeAufnahmeDatum->KeyPress(taste);
+    EXPECT_EQ(ui->txtVorgabeAufnahmeDatum->Text(),
+        QDate::currentDate().addDays(-30).toString(QStringLiteral("dd. MM. yyyy")));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(ui->txtWHERE->Text().contains(
+        QStringLiteral("AufnahmeDatum >= ") + D::SQLDatum(QDateTime(QDate::currentDate().addDays(-30), QTime(0, 0)))))
+        << ui->txtWHERE->Text().toStdString();
+
+    // Enter and Ctrl+W in the selection list find the next case whose entry holds the text.
+    ASSERT_GT(ui->comKennung->ListCount(), 1);
+    const QString name = ui->comKennung->List(1).section(QStringLiteral("; "), 1).section(QLatin1Char(','), 0, 0);
+    ui->comKennung->setListIndex(0);
+    taste = 23;
+    Q_EMIT ui->comKennung->KeyPress(taste);
+    EXPECT_EQ(ui->comKennung->ListIndex(), 0) << "Ctrl+W before any text searches nothing";
+    ui->comKennung->setListIndex(1);
+    taste = 13;
+    Q_EMIT ui->comKennung->KeyPress(taste);
+    const int gefunden = ui->comKennung->ListIndex();
+    EXPECT_TRUE(ui->comKennung->List(gefunden).contains(name)) << name.toStdString();
+    EXPECT_EQ(form->FallNummer(), ui->comKennung->ItemData(gefunden));
 }
 
 TEST_F(Layout, KassensichtBeschraenktAufErlaubteKassen)
