@@ -17,9 +17,10 @@ namespace dialogtest
 ///
 /// The members a dialog asks of the workstation are its own: `DialogAnmelden`,
 /// `DialogAbmelden`, `SessionFreigabe`, `ProxyTyp`, `BenutzerEinstellung` (per program, kept
-/// here), `StrukturTabellenListe` (all rows of the table) and `sessionid`. Everything else (`CreateObject`,
-/// `BenutzerKennung`, the installation members, settings, catalogue and key lists, the log) goes to the server session
-/// unchanged. Every call is written into `protokoll` by its member name.
+/// here), `StrukturTabellenListe` (all rows of the table), `sessionid`, and the programs and
+/// document outputs a dialog starts (`ProgrammStarten`, `DokumentAusgabe`, kept in `gestartet`). Everything else
+/// (`CreateObject`, `BenutzerKennung`, the installation members, settings, catalogue and key lists, the log) goes to
+/// the server session unchanged. Every call is written into `protokoll` by its member name.
 class LocalSession final : public platform::automation::Object
 {
 public:
@@ -42,6 +43,9 @@ public:
     qint32 prozess = 0; ///< from DialogAnmelden
     bool angemeldet = false;
     QHash<QString, platform::automation::Variant> benutzerEinstellungen;
+    /// "ProgrammStarten " + program number + " " + parameter text, and "DokumentAusgabe " + kind.
+    QStringList gestartet;
+    platform::automation::Variant letzteDokumentDaten;
 
 private:
     platform::automation::ObjectRef m_server;
