@@ -54,6 +54,8 @@ frmDialog::frmDialog(QWidget* parent)
     verbinden();
     suchfeldVerbinden();
     falldatenVerbinden();
+    übersichtVerbinden();
+    notizenVerbinden();
 }
 
 frmDialog::~frmDialog() = default;
@@ -258,8 +260,10 @@ void frmDialog::SuchfelderAnordnen()
 
 void frmDialog::grenzeAnzeigen()
 {
-    ui->mnuTrefferGrenze->setText(
-        QStringLiteral("Nachrichtengrenze (") + QString::number(mlNachrichtengrenze) + QLatin1Char(')'));
+    const QString text
+        = QStringLiteral("Nachrichtengrenze (") + QString::number(mlNachrichtengrenze) + QLatin1Char(')');
+    ui->mnuTrefferGrenze->setText(text);
+    ui->cmdTreffer_3->setCaption(text);
 }
 
 Variant frmDialog::AppIni() const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogs/hospital/fall_krankenhaus/fall_suche.h"
+#include "dialogs/hospital/fall_krankenhaus/uebersicht_zustand.h"
 #include "framework/dialog/haupt_form.h"
 #include "platform/automation/object.h"
 #include "platform/ui/form.h"
@@ -16,11 +17,14 @@ class frmDialog;
 }
 namespace platform::ui
 {
+class Frame;
 class TextBox;
 }
 
 namespace fallkh
 {
+
+class MarkierungsLeiste;
 
 /// "Fall Krankenhaus": the hospital's view of one treatment case, found by patient, case number
 /// or admission date, with its stay data, notes and deleted state.
@@ -69,6 +73,38 @@ public:
 
     std::unique_ptr<Ui::frmDialog> ui;
 
+    // Message overview (tab "&Nachrichten"): query, hit limit, grid, markers and row state.
+    /// Queries the messages of the loaded case and shows them, or the hit-limit frame.
+    void NachrichtenUebersicht();
+    /// Shows the message list (array from 1 of query rows) in the grid.
+    void NachrichtenEintragen(const platform::automation::Variant& liste);
+    void NachrichtenKopfSetzen();
+    void MarkierungenEintragen(int oben);
+    void NachrichtenBedienungFreigeben();
+    void NachrichtenBedienungSperren();
+    QString FehlerZeileText(int zeile) const { return m_übersicht->FehlerZeileText(zeile); }
+    /// The number of grid rows that fit the grid.
+    int SichtbareZeilen() const;
+    ÜbersichtsZustand& Übersicht() { return *m_übersicht; }
+    const ÜbersichtsZustand& Übersicht() const { return *m_übersicht; }
+    MarkierungsLeiste* Markierungen() const { return m_markierungen; }
+
+    // Notes and information of the overview's messages.
+    /// The action "Nachricht Hinweis": the note frame of the current row's message.
+    void NachrichtHinweisÖffnen();
+    /// A button of the note frame: 0 save, 1 delete, 2 close.
+    void BearbeitungsStatusKnopf(int index);
+    /// The hover note of the row at index + top row.
+    void NotizZeigen(int index);
+    void NotizVerbergen();
+    void NotizDoppelklick(int index);
+    /// The parameter text that opens the dispatch log on the listed messages.
+    QString VersandprotokollParameter();
+    /// The dispatch information of a row as it goes to the clipboard.
+    QString VersandInformation(int zeile) const;
+    /// Starts the output of the message forms of the numbers.
+    void NachrichtenFormulareDrucken(const std::vector<qint32>& nummern);
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -103,6 +139,19 @@ private:
     qint32 mlNachrichtengrenze = 20;
     QStringList gvFallHistorie;
     bool m_ersteInitialisierung = true;
+
+    // Message overview.
+    void übersichtVerbinden();
+    void nachrichtZeileGewählt(bool geklickt);
+    void trefferKnopf(int index);
+    void grenzeÜbernehmen();
+    void gelöschteNachrichtenZählen();
+    void notizenVerbinden();
+    std::unique_ptr<ÜbersichtsZustand> m_übersicht;
+    MarkierungsLeiste* m_markierungen = nullptr;
+    platform::ui::Frame* m_frmÜbersicht = nullptr;
+    platform::ui::Frame* m_frmBearbeitungsStatus = nullptr;
+    platform::ui::Frame* m_frmNotizNachricht = nullptr;
 };
 
 } // namespace fallkh

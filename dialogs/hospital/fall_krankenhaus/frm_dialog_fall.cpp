@@ -243,9 +243,12 @@ void frmDialog::ObjektInitialisieren()
         ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, (height() - ui->fraHistorie->height()) / 2);
         schritt = QStringLiteral("C");
         bFormLoad = false;
-        ui->grdNachrichten->setRows(2);
-        for (int c = 0; c < ui->grdNachrichten->Cols(); ++c)
-            ui->grdNachrichten->setTextMatrix(1, c, QString());
+        ui->lblInfotext->setCaption(QString());
+        Übersicht().Leeren();
+        Übersicht().abfrage = Variant();
+        Übersicht().geladen = false;
+        NachrichtenKopfSetzen();
+        NachrichtenBedienungSperren();
         if (ui->cmbFachabteilungSuche->ListCount() == 0)
             D::SchlüsselListenFüllen({{QStringLiteral("ALLE_Fachabteilung"), {ui->cmbFachabteilungSuche}}},
                 Variant(QStringLiteral("<alle Fachabteilungen>")));
@@ -431,8 +434,14 @@ void frmDialog::ObjektLesen()
     ui->lblGelöscht->setVisible(gelöscht);
     ui->cmdWiederherstellen->setVisible(gelöscht);
     bFormLoad = true;
+    NachrichtenBedienungFreigeben();
     if (const int i = ui->comKennung->ListIndex(); i >= 0)
         FallHistorieErgänzen(ui->comKennung->List(i));
+    Übersicht().geladen = false;
+    if (ui->sstObjekt->Tab() == 2) {
+        NachrichtenUebersicht();
+        MarkierungenEintragen(ui->grdNachrichten->TopRow());
+    }
 }
 
 bool frmDialog::ObjektPrüfen()
