@@ -56,6 +56,7 @@ frmDialog::frmDialog(QWidget* parent)
     falldatenVerbinden();
     übersichtVerbinden();
     notizenVerbinden();
+    aktionenVerbinden();
 }
 
 frmDialog::~frmDialog() = default;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogs/hospital/fall_krankenhaus/fall_suche.h"
+#include "dialogs/hospital/fall_krankenhaus/multikopie.h"
 #include "dialogs/hospital/fall_krankenhaus/uebersicht_zustand.h"
 #include "framework/dialog/haupt_form.h"
 #include "platform/automation/object.h"
@@ -65,6 +66,23 @@ public:
     void Wiederherstellen();
     void NotizSpeichern();
 
+    // Message actions: the frame "Auswahl" over the overview and the multi-copy frame "Kopieren".
+    /// Runs the action of the label (nothing after a press with the right mouse button).
+    void lblAuswahl_Click(int index);
+    /// Opens the selected message in its dialog (mode Anzeigen with a case only).
+    void cmdNachrichtAnzeigen_Click();
+    void VerdichteteNachrichtÖffnen();
+    void NachrichtLöschen();
+    void NachrichtenFiltern();
+    /// Shows the complete overview again when a filtered one is shown.
+    void NachrichtenKomplettAnzeigen();
+    std::vector<qint32> GeprüfteNachrichtenJeTyp(const QString& präfix) const;
+    QString KrankenhausGruppeIK() const;
+    void MultikopieListeAufbauen();
+    void MultikopieZeilenAnzeigen();
+    void cmdMultikopieKopieren_Click();
+    const Multikopie& MultikopieListe() const;
+
     /// The search condition handed to the framework search.
     const QString& Suchbedingung() const { return sSuchbedingung; }
     qint32 FallNummer() const { return gFallKH_Nummer; }
@@ -123,6 +141,21 @@ private:
     void datumAnzeigen(const QString& jjjjmmtt, platform::ui::TextBox* anzeige);
     Suchfelder suchfelder() const;
     QString einrichtung() const;
+
+    // Message actions.
+    void aktionenVerbinden();
+    void auswahlRahmenBauen();
+    void multikopieRahmenBauen();
+    void auswahlÖffnen(const QPoint& zeiger);
+    void auswahlSperrenFürQS();
+    void nachrichtÖffnen();
+    void sortieren(bool absteigend);
+    void zeilenSchreiben(bool gefiltert);
+    bool nachrichtenRecht() const;
+    QString partnerGruppeIK(qint32 nachricht, const QString& verfahren);
+    QString eigeneGruppeIK(qint32 nachricht, const QString& verfahren);
+    void nachAktualisieren(int zeile, int oben);
+    class AktionenRahmen* m_aktionen = nullptr;
 
     platform::automation::ObjectRef oNachricht, oFallKH, oFallKK;
     qint32 gFallKH_Nummer = 0;
