@@ -2,12 +2,11 @@
 // The action frame "Auswahl" of the message overview: opened at the pointer by the right mouse
 // button over a row of grdNachrichten, its labels open, copy, cut off, send, hold, delete,
 // re-date and mark the row's message, filter and sort the overview and move between rows.
-#include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/aktionen_regeln.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_aktionen_p.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -149,9 +148,8 @@ void frmDialog::aktionenVerbinden()
         }
     });
     connect(grid, &platform::ui::Grid::DblClick, this, [this] { nachrichtÖffnen(); });
-    connect(ui->cmdNachrichtAnzeigen, &platform::ui::CommandButton::Click, this, [this] {
-        cmdNachrichtAnzeigen_Click();
-    });
+    connect(
+        ui->cmdNachrichtAnzeigen, &platform::ui::CommandButton::Click, this, [this] { cmdNachrichtAnzeigen_Click(); });
     connect(ui->cmdNachrichtLöschen, &platform::ui::CommandButton::Click, this, [this] {
         platform::ui::runEvent([this] { NachrichtLöschen(); });
     });
@@ -159,6 +157,15 @@ void frmDialog::aktionenVerbinden()
         if (m_aktionen->frmAuswahl->isVisible())
             auswahlSperrenFürQS();
     });
+    // A full display of the overview ends a filter: the label offers filtering again.
+    const auto filterVergessen
+        = [this] { m_aktionen->lblAuswahl.at(19)->setCaption(QStringLiteral("Nachrichten filtern")); };
+    if (auto alt = Übersicht().aktualisieren)
+        Übersicht().aktualisieren = [alt, filterVergessen] {
+            alt();
+            filterVergessen();
+        };
+    connect(ui->cmdNachrichtAktualisieren, &platform::ui::CommandButton::Click, this, filterVergessen);
     connect(ui->sstObjekt, &platform::ui::TabControl::Click, this, [this](int) {
         m_aktionen->frmAuswahl->setVisible(false);
         m_aktionen->frmMultikopie->setVisible(false);
@@ -198,6 +205,25 @@ void frmDialog::auswahlRahmenBauen()
         });
         connect(label, &platform::ui::Label::Click, this, [this, i = e.index] { lblAuswahl_Click(i); });
     }
+    // The labels keep their places; the font shrinks until every caption fits its label.
+    QFont schrift = rahmen->font();
+    const auto passt = [this](const QFont& f) {
+        for (const auto& [index, label] : m_aktionen->lblAuswahl) {
+            QFont g = f;
+            g.setBold(label->font().bold());
+            if (QFontMetrics(g).horizontalAdvance(label->text()) > label->width() - 6
+                || QFontMetrics(g).height() > label->height())
+                return false;
+        }
+        return true;
+    };
+    while (!passt(schrift) && schrift.pointSizeF() > 6.5)
+        schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+    for (const auto& [index, label] : m_aktionen->lblAuswahl) {
+        QFont g = schrift;
+        g.setBold(label->font().bold());
+        label->setFont(g);
+    }
     auto* datum = new platform::ui::TextBox(rahmen);
     datum->setObjectName(QStringLiteral("txtAbgrenzdatumFestlegen"));
     datum->Move(2070, 2040, 1455, 285);
@@ -212,9 +238,8 @@ void frmDialog::auswahlÖffnen(const QPoint& zeiger)
     const int kopf = platform::ui::pixelsToTwipsY(grid->viewport()->y());
     const int y = platform::ui::pixelsToTwipsY(grid->viewport()->y() + zeiger.y());
     // The grid's rows carry their line in their height.
-    const int zeile = ZeileUnterZeiger(y, kopf, grid->TopRow(), grid->Rows(), [grid](int r) {
-        return grid->RowHeight(r) - 15;
-    });
+    const int zeile
+        = ZeileUnterZeiger(y, kopf, grid->TopRow(), grid->Rows(), [grid](int r) { return grid->RowHeight(r) - 15; });
     grid->setRow(zeile);
     grid->setCol(1);
     grid->setColSel(grid->Cols() - 1);
@@ -405,10 +430,8 @@ void frmDialog::lblAuswahl_Click(int index)
                 Meldung(KeineKassengruppe);
                 break;
             }
-            N::AbgrenzAuftragSchreiben(ik,
-                z.test,
-                ServiceKennung(verfahren, AbgrenzSeite::Partner, true),
-                nummernListe({z.nummer}));
+            N::AbgrenzAuftragSchreiben(
+                ik, z.test, ServiceKennung(verfahren, AbgrenzSeite::Partner, true), nummernListe({z.nummer}));
             break;
         }
         case 3: {
@@ -490,8 +513,9 @@ void frmDialog::lblAuswahl_Click(int index)
                                        "nicht möglich."));
                 break;
             }
-            platform::automation::callMethod(
-                oNachricht, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(z.nummer))});
+            platform::automation::callMethod(oNachricht,
+                QStringLiteral("OpenRecordSet"),
+                {Variant(QStringLiteral("Nummer = ") + QString::number(z.nummer))});
             try {
                 platform::automation::callMethod(oNachricht, QStringLiteral("Edit"), {});
                 Args a;
@@ -526,8 +550,8 @@ void frmDialog::lblAuswahl_Click(int index)
             const ObjectRef partner = D::ServerObjektErzeugen(QStringLiteral("KommunikationsPartner"), Variant(true));
             const qint32 stelle = text(feldLesen(partner, spalteDAV, bedingung)).toInt();
             const ObjectRef dav = D::ServerObjektErzeugen(QStringLiteral("DAV"), Variant(true));
-            N::SendeAuftragSchreiben(text(
-                feldLesen(dav, QStringLiteral("Kennung"), QStringLiteral("WHERE Nummer = ") + QString::number(stelle))));
+            N::SendeAuftragSchreiben(text(feldLesen(
+                dav, QStringLiteral("Kennung"), QStringLiteral("WHERE Nummer = ") + QString::number(stelle))));
             break;
         }
         case 9: {
@@ -592,7 +616,8 @@ void frmDialog::lblAuswahl_Click(int index)
                 platform::automation::callMethod(oNachricht,
                     QStringLiteral("FelderUpdaten"),
                     {Variant(z.nummer),
-                        Variant(SafeArray::of({Variant::null(), Variant(QStringLiteral("Gedruckt")), Variant::date(0)}))});
+                        Variant(
+                            SafeArray::of({Variant::null(), Variant(QStringLiteral("Gedruckt")), Variant::date(0)}))});
                 D::SystemHinweisAnhängen(z.nummer, QStringLiteral("Status Gedruckt zurückgesetzt."));
             }
             break;
@@ -651,7 +676,9 @@ void frmDialog::NachrichtLöschen()
     const QString label = grid->TextMatrix(zeile, 0);
     const QString titel = QStringLiteral("Nachricht ") + label + QStringLiteral(" löschen");
     const qint32 knöpfe = Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard;
-    if (Meldung(QStringLiteral("Wollen Sie die Nachricht Nr. ") + label + QStringLiteral(" wirklich löschen?"), knöpfe, titel)
+    if (Meldung(QStringLiteral("Wollen Sie die Nachricht Nr. ") + label + QStringLiteral(" wirklich löschen?"),
+            knöpfe,
+            titel)
         != Antwort::Ja)
         return;
     bool offen = false;

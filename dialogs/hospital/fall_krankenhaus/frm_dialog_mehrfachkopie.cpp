@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The frame "Kopieren": several messages the hospital sent for the case copied in one go, each
 // copy with its own running number, processing code, insurer IK and invoice kind.
-#include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_aktionen_p.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
@@ -34,9 +33,8 @@ void frmDialog::multikopieRahmenBauen()
     rahmen->setGeometry(ui->sstObjekt->geometry());
     rahmen->setVisible(false);
     a.frmMultikopie = rahmen;
-    const auto name = [](const char* feld, int j) {
-        return platform::ui::arrayElementName(QString::fromUtf8(feld), j);
-    };
+    const auto name
+        = [](const char* feld, int j) { return platform::ui::arrayElementName(QString::fromUtf8(feld), j); };
     auto* kopf = new platform::ui::Label(rahmen);
     kopf->setObjectName(QStringLiteral("lblNachrichtenInfo"));
     kopf->setCaption(QStringLiteral("NachrichtenInfo"));
@@ -48,7 +46,12 @@ void frmDialog::multikopieRahmenBauen()
         wahl->setGeometry(10, y + 2, 20, 20);
         auto* info = new platform::ui::Label(rahmen);
         info->setObjectName(name("lblNameMultiKopie", j));
-        info->setGeometry(34, y, 420, 24);
+        // Partner and info text are long: two lines in a slightly smaller font.
+        info->setGeometry(34, y - 3, 420, 30);
+        info->setWordWrap(true);
+        QFont klein = info->font();
+        klein.setPointSizeF(klein.pointSizeF() - 1);
+        info->setFont(klein);
         auto* storno = new platform::ui::CheckBox(rahmen);
         storno->setObjectName(name("chkMultikopieStorno", j));
         storno->setCaption(QStringLiteral("Storno"));

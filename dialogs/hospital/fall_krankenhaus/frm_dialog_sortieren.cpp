@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sorting and filtering the message overview from the action frame: the rows, their files,
 // errors and notes move together, and the grid is written anew from the row data.
-#include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/fall_krankenhaus/aktionen_regeln.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_aktionen_p.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/dialog/werte.h"

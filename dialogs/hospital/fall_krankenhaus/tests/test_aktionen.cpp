@@ -155,8 +155,7 @@ TEST_F(Aktionen, OeffnenStartetDenDialogDerVariante)
     aktion(1);
     const QStringList gestartet = dialogtest::LocalSession::zuletzt->gestartet;
     ASSERT_EQ(gestartet.size(), 1) << gestartet.join('|').toStdString() << meldungen.join('|').toStdString();
-    EXPECT_TRUE(gestartet[0].endsWith(QStringLiteral(" -P:-N") + QString::number(nr)))
-        << gestartet[0].toStdString();
+    EXPECT_TRUE(gestartet[0].endsWith(QStringLiteral(" -P:-N") + QString::number(nr))) << gestartet[0].toStdString();
 }
 
 TEST_F(Aktionen, AnhaltenUndBearbeitetSchreibenStatusUndFragen)
@@ -176,8 +175,7 @@ TEST_F(Aktionen, AnhaltenUndBearbeitetSchreibenStatusUndFragen)
     meldungen.clear();
     rechtsKlick(zeile);
     aktion(14);
-    EXPECT_EQ(meldungen,
-        QStringList {QStringLiteral("Nachricht bereits angehalten, Anhalten daher nicht möglich.")});
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Nachricht bereits angehalten, Anhalten daher nicht möglich.")});
 }
 
 TEST_F(Aktionen, LoeschenZweistufigGesendeteNicht)
@@ -216,7 +214,9 @@ TEST_F(Aktionen, AbgrenzenNachZeitpunktPrueftDatumUndStatus)
         const char* datum;
         const char* meldung;
     } fälle[] = {{"C", "kein Datum", "Kein gültiges Datum angegeben."},
-        {"S", "01.02.2026", "Nachricht bereits abgegrenzt oder verdichtet, Abgrenzen nach Zeitpunkt daher nicht möglich."},
+        {"S",
+            "01.02.2026",
+            "Nachricht bereits abgegrenzt oder verdichtet, Abgrenzen nach Zeitpunkt daher nicht möglich."},
         {"C", "01.02.2026", nullptr}};
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.status);
@@ -233,7 +233,7 @@ TEST_F(Aktionen, AbgrenzenNachZeitpunktPrueftDatumUndStatus)
         } else {
             EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
             EXPECT_TRUE(wert(QStringLiteral("SELECT \"NachrichtDatum\" FROM \"Nachricht\" WHERE \"Nummer\" = ")
-                             + QString::number(nr))
+                + QString::number(nr))
                             .startsWith(QStringLiteral("2026-02-01")));
         }
         platform::ui::Unload(form);
@@ -250,15 +250,17 @@ TEST_F(Aktionen, GedrucktZuruecksetzenUndFallAbgeschlossenMitSystemhinweis)
         + QString::number(nr));
     rechtsKlick(zeile);
     aktion(17);
-    const QString gedruckt = wert(QStringLiteral("SELECT \"Gedruckt\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(nr));
-    EXPECT_TRUE(gedruckt.isEmpty() || gedruckt.startsWith(QStringLiteral("1899"))) << gedruckt.toStdString() << meldungen.join('|').toStdString();
+    const QString gedruckt
+        = wert(QStringLiteral("SELECT \"Gedruckt\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(nr));
+    EXPECT_TRUE(gedruckt.isEmpty() || gedruckt.startsWith(QStringLiteral("1899")))
+        << gedruckt.toStdString() << meldungen.join('|').toStdString();
     EXPECT_TRUE(systemHinweis(nr).contains(QStringLiteral("Status Gedruckt zurückgesetzt.")));
     rechtsKlick(zeile);
     aktion(9);
-    const QString fallKK = wert(QStringLiteral("SELECT \"FallNrKK\" FROM \"Nachricht\" WHERE \"Nummer\" = ")
-        + QString::number(nr));
-    EXPECT_EQ(
-        wert(QStringLiteral("SELECT \"Benutzer\" FROM \"FallKK\" WHERE \"Nummer\" = ") + fallKK), QStringLiteral("ADMIN"));
+    const QString fallKK
+        = wert(QStringLiteral("SELECT \"FallNrKK\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(nr));
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"Benutzer\" FROM \"FallKK\" WHERE \"Nummer\" = ") + fallKK),
+        QStringLiteral("ADMIN"));
     EXPECT_TRUE(systemHinweis(nr).contains(QStringLiteral("als abgeschlossen gekennzeichnet.")));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
@@ -368,7 +370,8 @@ TEST_F(Aktionen, MehrfachkopieZeigtAuswahlNachDemBlaetternUndKopiert)
     const auto& liste = form->MultikopieListe();
     ASSERT_GE(liste.Einträge().size(), 11u);
     const auto box = [this](const char* name, int j) {
-        return form->findChild<platform::ui::CheckBox*>(QString::fromUtf8(name) + QLatin1Char('_') + QString::number(j));
+        return form->findChild<platform::ui::CheckBox*>(
+            QString::fromUtf8(name) + QLatin1Char('_') + QString::number(j));
     };
     const auto feld = [this](const char* name, int j) {
         return form->findChild<platform::ui::TextBox*>(QString::fromUtf8(name) + QLatin1Char('_') + QString::number(j));
@@ -399,8 +402,8 @@ TEST_F(Aktionen, MehrfachkopieZeigtAuswahlNachDemBlaetternUndKopiert)
         << meldungen.join('|').toStdString();
     const QString kopie = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\""));
     EXPECT_EQ(status(kopie.toInt()), QStringLiteral("C"));
-    EXPECT_TRUE(systemHinweis(kopie.toInt()).contains(QStringLiteral("Dies ist eine Kopie der Nachricht ")
-        + QString::number(quelle)));
+    EXPECT_TRUE(systemHinweis(kopie.toInt())
+                    .contains(QStringLiteral("Dies ist eine Kopie der Nachricht ") + QString::number(quelle)));
     // The copy's segments carry the entry's values; an invalid running number became "01".
     const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
     platform::automation::Args a;
