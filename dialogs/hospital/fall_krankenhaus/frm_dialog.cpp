@@ -49,13 +49,17 @@ frmDialog::frmDialog(QWidget* parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    setFixedSize(size());
+    setMinimumSize(size());
     ui->lblHistory->raise();
     verbinden();
     suchfeldVerbinden();
     falldatenVerbinden();
+    layoutVerbinden();
+    suchtastenVerbinden();
+    ausgabeVerbinden();
     übersichtVerbinden();
     notizenVerbinden();
+    druckVerbinden();
     aktionenVerbinden();
 }
 
@@ -80,8 +84,10 @@ void frmDialog::verbinden()
                 Meldung(QStringLiteral("Ein neuer Fall entsteht mit seiner ersten Nachricht."));
             return;
         }
-        if (schlüssel == QLatin1String("DRUCKEN"))
+        if (schlüssel == QLatin1String("DRUCKEN")) {
+            FallDrucken();
             return;
+        }
         ui->sstObjekt->setTabEnabled(1, true);
         ui->sstObjekt->setTabEnabled(2, true);
         V::AktionNachSchlüssel(knopf->Key());
@@ -113,7 +119,6 @@ void frmDialog::verbinden()
     connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
     connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
     connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
-    connect(ui->mnuWHERE, &QAction::triggered, this, [this](bool an) { ui->txtWHERE->setVisible(an); });
     connect(ui->cmdWiederherstellen, &CommandButton::Click, this, [this] { Wiederherstellen(); });
     connect(ui->cmdErweiterteSuche, &CommandButton::Click, this, [this] {
         bErweiterteSuche = !bErweiterteSuche;
@@ -171,12 +176,18 @@ void frmDialog::Form_Load()
     } else if (bKassenSicht) {
         ui->sstObjekt->setTabVisible(1, false);
     }
+    // The insurer view's own filters take the places of "Vorläufiger Fall" and "Ohne Entlassbericht".
+    ui->chkFallSuche_1->setVisible(bKassenSicht);
+    ui->chkFallSuche_2->setVisible(bKassenSicht);
+    ui->chkVorläufig->setVisible(!bKassenSicht);
+    ui->chkFallSuche_0->setVisible(!bKassenSicht);
     try {
         setAppIni(platform::automation::getProperty(
             D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)}));
     } catch (const platform::automation::AutomationError&) {
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
+    sichtbareZeilenBerechnen(false);
     SuchfelderAnordnen();
     ui->cmdNeu->setVisible(false);
     if (D::StartParameter.trimmed().isEmpty() && ui->comKrankenhaus->ListCount() == 2) {
@@ -188,6 +199,7 @@ void frmDialog::Form_Load()
         V::SucheAusführen(Variant(sSuchbedingung));
         ui->comKennung->setFocus();
     }
+    bGrößeAnpassen = true;
 }
 
 void frmDialog::Form_Activate() { }
@@ -257,6 +269,8 @@ void frmDialog::SuchfelderAnordnen()
         w->move(w->x(), (w == ui->cmdNeu || w == ui->cmdSchließen ? 148 : 150) + plus);
     // The tab control gives up the height the extra row takes, so the form keeps its size.
     ui->sstObjekt->setGeometry(ui->sstObjekt->x(), 176 + plus, ui->sstObjekt->width(), 400 - plus);
+    if (bGroßeAnsicht)
+        Form_Resize();
 }
 
 void frmDialog::grenzeAnzeigen()

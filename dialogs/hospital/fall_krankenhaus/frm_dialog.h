@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/hospital/fall_krankenhaus/fall_export.h"
 #include "dialogs/hospital/fall_krankenhaus/fall_suche.h"
 #include "dialogs/hospital/fall_krankenhaus/multikopie.h"
 #include "dialogs/hospital/fall_krankenhaus/uebersicht_zustand.h"
@@ -8,8 +9,11 @@
 #include "platform/automation/object.h"
 #include "platform/ui/form.h"
 
+#include <QHash>
+#include <QRect>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace Ui
@@ -18,6 +22,7 @@ class frmDialog;
 }
 namespace platform::ui
 {
+class ComboBox;
 class Frame;
 class TextBox;
 }
@@ -89,6 +94,20 @@ public:
     qint32 Nachrichtengrenze() const { return mlNachrichtengrenze; }
     const QStringList& Fallhistorie() const { return gvFallHistorie; }
 
+    // Layout, search keys, exports, stay certificate, message compare and extra modules.
+    /// Message rows the overview grid shows at once.
+    qint32 SichtbareZeilen() const { return mlSichtbareZeilen; }
+    bool GroßeAnsicht() const { return bGroßeAnsicht; }
+    void KennungWeitersuchen(const QString& text);
+    void KrankenhausWeitersuchen(const QString& text);
+    /// A maintenance user clicked an overview row: the last two rows are compared.
+    void AbgleichZeileMerken(int zeile) { m_abgleich.geklickt(zeile); }
+    /// The message number of an overview row for the compare; the overview installs it.
+    std::function<qint32(int zeile)> NachrichtNummerDerZeile;
+    void cmdExportStarten_Click();
+    void mnuLiegebescheinigung_Click();
+    void mnuNachrichtAbgleichen_Click();
+
     std::unique_ptr<Ui::frmDialog> ui;
 
     // Message overview (tab "&Nachrichten"): query, hit limit, grid, markers and row state.
@@ -101,8 +120,6 @@ public:
     void NachrichtenBedienungFreigeben();
     void NachrichtenBedienungSperren();
     QString FehlerZeileText(int zeile) const { return m_übersicht->FehlerZeileText(zeile); }
-    /// The number of grid rows that fit the grid.
-    int SichtbareZeilen() const;
     ÜbersichtsZustand& Übersicht() { return *m_übersicht; }
     const ÜbersichtsZustand& Übersicht() const { return *m_übersicht; }
     MarkierungsLeiste* Markierungen() const { return m_markierungen; }
@@ -123,10 +140,17 @@ public:
     /// Starts the output of the message forms of the numbers.
     void NachrichtenFormulareDrucken(const std::vector<qint32>& nummern);
 
+    // Case printout.
+    /// Prints the case with every row of the overview as it is shown.
+    void FallDrucken();
+    /// Prints the head of each page of the case printout (the case information replaces it).
+    std::function<void()> Seitenkopf;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_Resize() override;
 
 private:
     void verbinden();
@@ -173,6 +197,22 @@ private:
     QStringList gvFallHistorie;
     bool m_ersteInitialisierung = true;
 
+    // Layout, search keys, exports, stay certificate, message compare and extra modules.
+    void layoutVerbinden();
+    void suchtastenVerbinden();
+    void ausgabeVerbinden();
+    void ausgabeRahmenBauen();
+    bool weitersuchen(platform::ui::ComboBox* liste, const QString& text);
+    void sichtbareZeilenBerechnen(bool mitLinien);
+    qint32 mlSichtbareZeilen = 6;
+    bool bGroßeAnsicht = false;
+    bool bGrößeAnpassen = false;
+    /// Design geometry of the form's controls, taken at the first resize.
+    QHash<QWidget*, QRect> gvFormPositionen;
+    QSize m_designGröße;
+    QString m_kennungSuche, m_krankenhausSuche;
+    AbgleichZeilen m_abgleich;
+
     // Message overview.
     void übersichtVerbinden();
     void nachrichtZeileGewählt(bool geklickt);
@@ -180,6 +220,7 @@ private:
     void grenzeÜbernehmen();
     void gelöschteNachrichtenZählen();
     void notizenVerbinden();
+    void druckVerbinden();
     std::unique_ptr<ÜbersichtsZustand> m_übersicht;
     MarkierungsLeiste* m_markierungen = nullptr;
     platform::ui::Frame* m_frmÜbersicht = nullptr;

@@ -5,6 +5,7 @@
 
 #include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
@@ -242,6 +243,8 @@ void frmDialog::ObjektInitialisieren()
         ui->fraHistorie->setVisible(false);
         ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, (height() - ui->fraHistorie->height()) / 2);
         schritt = QStringLiteral("C");
+        if (auto* pfad = findChild<platform::ui::Label*>(QStringLiteral("lblPfad")))
+            pfad->setCaption(framework::base::HelferVerzeichnisDatei::ProgrammVerzeichnis());
         bFormLoad = false;
         ui->lblInfotext->setCaption(QString());
         Übersicht().Leeren();
@@ -418,6 +421,8 @@ void frmDialog::ObjektLesen()
     if (!vorraus.isEmpty())
         datumAnzeigen(vorraus, ui->txtVorrausDauer);
     D::ComboSchlüsselAuswählen(ui->cmbLänderkennzeichen, ui->txtLänderkennzeichen->Text().trimmed());
+    if (auto* export_ = findChild<platform::ui::TextBox*>(QStringLiteral("txtExportCSV")))
+        export_->setText(fallNrKH);
 
     QStringList zeilen;
     if (w(PHinweisText).isArray()) {

@@ -101,15 +101,18 @@ void frmDialog::notizenVerbinden()
         k->setGeometry(i == 2 ? 385 : 10 + 100 * i, 180, i == 2 ? 30 : 90, 22);
         connect(k, &CommandButton::Click, this, [this, i] { BearbeitungsStatusKnopf(i); });
     }
+    m_frmBearbeitungsStatus->setAutoFillBackground(true);
     m_frmBearbeitungsStatus->hide();
     connect(notiz, &platform::ui::TextBox::DblClick, this, [this, notiz] {
         framework::base::kalVORITesDebug::WertAnzeigen(Variant(notiz->Text()), Variant(QStringLiteral("HinweisText")));
-        m_frmBearbeitungsStatus->hide();
+        m_frmBearbeitungsStatus->setAutoFillBackground(true);
+    m_frmBearbeitungsStatus->hide();
     });
     connect(system, &platform::ui::TextBox::DblClick, this, [this, system] {
         framework::base::kalVORITesDebug::WertAnzeigen(
             Variant(system->Text()), Variant(QStringLiteral("SystemHinweis")));
-        m_frmBearbeitungsStatus->hide();
+        m_frmBearbeitungsStatus->setAutoFillBackground(true);
+    m_frmBearbeitungsStatus->hide();
     });
 
     // The hover frame of a row's note.
@@ -129,6 +132,7 @@ void frmDialog::notizenVerbinden()
     schließen->setObjectName(QStringLiteral("cmdNotizNachrichtSchließen"));
     schließen->setCaption(QStringLiteral("X"));
     schließen->setGeometry(253, 0, 24, 18);
+    m_frmNotizNachricht->setAutoFillBackground(true);
     m_frmNotizNachricht->hide();
     connect(schließen, &CommandButton::Click, this, [this] { m_frmNotizNachricht->hide(); });
     connect(
@@ -270,7 +274,7 @@ QString frmDialog::VersandInformation(int zeile) const
     const QString partner = ui->grdNachrichten->TextMatrix(zeile, 1);
     if (von == QLatin1String("KH") && nach == QLatin1String("KK"))
         t += QStringLiteral("übermittelt mit Dateinummer ") + referenz + QStringLiteral(" am ") + übertragung + CRLF
-            + QStringLiteral("an Kostenträger : ") + partner;
+            + QStringLiteral("an Kostenträger : ") + partner + CRLF; // its own line, as for received messages
     else if (von == QLatin1String("KK") && nach == QLatin1String("KH"))
         t += QStringLiteral("empfangen mit Dateinummer ") + referenz + QStringLiteral(" am ") + übertragung + CRLF
             + QStringLiteral("von Kostenträger : ") + partner + CRLF;

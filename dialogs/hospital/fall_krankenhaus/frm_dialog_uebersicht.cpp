@@ -77,6 +77,7 @@ void frmDialog::übersichtVerbinden()
     using platform::ui::CommandButton;
     m_übersicht = std::make_unique<ÜbersichtsZustand>();
     m_übersicht->aktualisieren = [this] { NachrichtenUebersicht(); };
+    NachrichtNummerDerZeile = [this](int zeile) { return m_übersicht->Nummer(zeile); };
     // The form's progress bar, which the message list drives while it fills.
     if (!findChild<platform::ui::ProgressBar*>(QStringLiteral("prgFortschritt"))) {
         auto* p = new platform::ui::ProgressBar(ui->centralwidget);
@@ -114,14 +115,18 @@ void frmDialog::übersichtVerbinden()
     verwerfen->setObjectName(QStringLiteral("cmdNachrichtenÜbersichtVerwerfen"));
     verwerfen->setCaption(QStringLiteral("X"));
     verwerfen->setGeometry(280, 110, 30, 24);
+    m_frmÜbersicht->setAutoFillBackground(true);
     m_frmÜbersicht->hide();
+    ui->frmTreffer->setAutoFillBackground(true);
     connect(übernehmen, &CommandButton::Click, this, [this] { grenzeÜbernehmen(); });
     connect(verwerfen, &CommandButton::Click, this, [this] { m_frmÜbersicht->hide(); });
     connect(eingabe, &platform::ui::TextBox::KeyDown, this, [this](int& taste, int) {
         if (taste == platform::ui::KeyCode::Return)
             grenzeÜbernehmen();
         else if (taste == platform::ui::KeyCode::Escape)
-            m_frmÜbersicht->hide();
+            m_frmÜbersicht->setAutoFillBackground(true);
+    m_frmÜbersicht->hide();
+    ui->frmTreffer->setAutoFillBackground(true);
     });
     connect(ui->mnuTrefferGrenze, &QAction::triggered, this, [this] { trefferKnopf(3); });
 
@@ -175,14 +180,6 @@ void frmDialog::übersichtVerbinden()
         }
         MarkierungenEintragen(g->TopRow());
     });
-}
-
-int frmDialog::SichtbareZeilen() const
-{
-    platform::ui::Grid* g = ui->grdNachrichten;
-    const int zeile = std::max(g->verticalHeader()->defaultSectionSize(), 1);
-    const int kopf = g->horizontalHeader()->isVisible() ? g->horizontalHeader()->height() : 0;
-    return std::max((g->height() - kopf - 2 * g->frameWidth()) / zeile, 1);
 }
 
 void frmDialog::NachrichtenKopfSetzen()
@@ -405,6 +402,7 @@ void frmDialog::MarkierungenEintragen(int oben)
 {
     ÜbersichtsZustand& z = *m_übersicht;
     platform::ui::Grid* g = ui->grdNachrichten;
+    m_markierungen->setGeometry(m_markierungen->x(), g->y(), m_markierungen->width(), g->height());
     if (z.Zeilen() == 0) {
         m_markierungen->update();
         return;
@@ -444,6 +442,8 @@ void frmDialog::nachrichtZeileGewählt(bool geklickt)
     if (geklickt) {
         z.vorherigeGeklickteZeile = z.geklickteZeile;
         z.geklickteZeile = r;
+        if (ui->mnuWartung->menuAction()->isVisible())
+            AbgleichZeileMerken(r);
     }
 
     // The files of the row; the file type replaces the table name in the state.
@@ -549,7 +549,9 @@ void frmDialog::grenzeÜbernehmen()
         = platform::automation::toLong(framework::base::kalVORITesKonvertierung::ZahlAusText(eingabe->Text()));
     mlNachrichtengrenze = grenze <= 0 ? 15 : grenze;
     grenzeAnzeigen();
+    m_frmÜbersicht->setAutoFillBackground(true);
     m_frmÜbersicht->hide();
+    ui->frmTreffer->setAutoFillBackground(true);
 }
 
 } // namespace fallkh

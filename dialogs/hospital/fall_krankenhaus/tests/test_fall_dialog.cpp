@@ -2,14 +2,17 @@
 // The case dialog headless against the stand-in's demo cases.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/hospital/fall_krankenhaus/tests/fall_dialog_fixture.h"
+#include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
+#include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
-#include "platform/ui/uebersetzung.h"
 
 namespace
 {
 
-using namespace falltest;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace A = framework::dialog::Antwort;
+using fallkh::test::FallDialog;
 
 TEST_F(FallDialog, StartetMitFallnummerAusDenStartparametern)
 {

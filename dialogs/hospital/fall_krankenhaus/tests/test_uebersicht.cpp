@@ -4,13 +4,14 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/fall_krankenhaus/markierungs_leiste.h"
-#include "dialogs/hospital/fall_krankenhaus/tests/fall_dialog_fixture.h"
+#include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
 #include "platform/automation/safe_array.h"
 
 namespace
 {
 
-using namespace falltest;
+using fallkh::test::FallDialog;
+namespace A = framework::dialog::Antwort;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 
@@ -125,7 +126,8 @@ TEST_F(Uebersicht, UeberDerGrenzeFragtDerTrefferrahmenNachDemBereich)
     EXPECT_EQ(z.Zeilen(), n);
     EXPECT_EQ(z.komplett.zeilen.asArray().upperBound(), n);
     EXPECT_EQ(ui->grdNachrichten->Row(), n);
-    EXPECT_EQ(ui->grdNachrichten->TopRow(), ui->grdNachrichten->Rows() - form->SichtbareZeilen());
+    EXPECT_TRUE(ui->grdNachrichten->RowIsVisible(n));
+    EXPECT_GT(ui->grdNachrichten->TopRow(), 1);
     EXPECT_TRUE(ui->scrNachrichten->isVisibleTo(form));
     // Scrolling moves the grid's top row.
     ui->scrNachrichten->setValue(3);

@@ -1,20 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fixture of the case dialog's form tests: the form against the stand-in's demo cases.
+// The case dialog's test fixture: the form headless against the stand-in's demo cases.
 #pragma once
 
-// The test sources include the generated form header first (the form tests use its controls).
+#include "ui_frm_dialog.h"
 
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
-#include "framework/dialog/server_objekt.h"
 #include "platform/ui/uebersetzung.h"
 
-namespace falltest
+namespace fallkh::test
 {
 
 namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-namespace A = framework::dialog::Antwort;
 
 class FallDialog : public administration::test::DialogTest<fallkh::frmDialog, Ui::frmDialog>
 {
@@ -51,4 +48,4 @@ protected:
     }
 };
 
-} // namespace falltest
+} // namespace fallkh::test
