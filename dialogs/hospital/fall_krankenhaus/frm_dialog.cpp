@@ -4,6 +4,8 @@
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 
 #include "ui_frm_dialog.h"
+#include "ui_frm_neue_nachricht.h"
+#include "ui_frm_schnittstellen.h"
 
 #include "dialogs/administration/programm/sitzung.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -61,6 +63,8 @@ frmDialog::frmDialog(QWidget* parent)
     notizenVerbinden();
     druckVerbinden();
     aktionenVerbinden();
+    neuVerbinden();
+    dateienVerbinden();
 }
 
 frmDialog::~frmDialog() = default;
@@ -81,7 +85,7 @@ void frmDialog::verbinden()
             if (ui->comKrankenhaus->ListIndex() <= 0)
                 Meldung(QStringLiteral("Sie haben kein ") + einrichtung() + QStringLiteral(" ausgewählt!"));
             else
-                Meldung(QStringLiteral("Ein neuer Fall entsteht mit seiner ersten Nachricht."));
+                NeuanlageFallStarten();
             return;
         }
         if (schlüssel == QLatin1String("DRUCKEN")) {
@@ -106,8 +110,11 @@ void frmDialog::verbinden()
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Fall-") + einrichtung());
     });
     connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [this] {
+        ui->frmNeuerFall->setVisible(false);
         if (ui->comKrankenhaus->ListIndex() <= 0)
             Meldung(QStringLiteral("Sie haben kein ") + einrichtung() + QStringLiteral(" ausgewählt!"));
+        else
+            NeuanlageFallStarten();
     });
     connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
     connect(ui->mnuObjektÄndern, &QAction::triggered, this, [] { V::ModusÄndernSetzen(); });
@@ -164,6 +171,7 @@ void frmDialog::Form_Load()
     oFallKH = D::ServerObjektErzeugen(QStringLiteral("FallKH"));
     oFallKK = D::ServerObjektErzeugen(QStringLiteral("FallKK"));
     rechteAnwenden();
+    NachrichtTypListeFüllen();
     if (D::KonfigWert(QStringLiteral("EinrichtungsTyp")) == QLatin1String("KL")) {
         setWindowTitle(QStringLiteral("Fall Rehaklinik im Tessaro Server"));
         ui->mnuObjekt->setTitle(QStringLiteral("Fall &Rehaklinik"));
@@ -218,6 +226,8 @@ void frmDialog::rechteAnwenden()
     if (!administration::SitzungsRecht("BerechtigungNachrichtÄndern")) {
         for (QAction* a : {ui->mnuObjektAnlegen, ui->mnuObjektÄndern, ui->mnuObjektLöschen})
             a->setVisible(false);
+        ui->cmdNachrichtNeu->setVisible(false);
+        ui->comNachrichtTyp->setVisible(false);
         // Only showing, exporting and undoing stay in the toolbar.
         for (const char* schlüssel : {"Anlegen", "Ändern", "Löschen", "Drucken", "Radieren", "Prüfen", "Hilfe"})
             if (auto* knopf = ui->ToolObjekt->Buttons(QString::fromUtf8(schlüssel)))

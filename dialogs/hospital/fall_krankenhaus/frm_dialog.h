@@ -13,17 +13,21 @@
 #include <QRect>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 
 namespace Ui
 {
 class frmDialog;
+class NeueNachricht;
+class Schnittstellen;
 }
 namespace platform::ui
 {
 class ComboBox;
 class Frame;
+class Shape;
 class TextBox;
 }
 
@@ -226,6 +230,42 @@ private:
     platform::ui::Frame* m_frmÜbersicht = nullptr;
     platform::ui::Frame* m_frmBearbeitungsStatus = nullptr;
     platform::ui::Frame* m_frmNotizNachricht = nullptr;
+
+    // New message (type lists, insurer choice, new-case frame) and the transfer files of the
+    // chosen message (files grid, processing lights, interface texts).
+public:
+    void NachrichtTypListeFüllen();
+    /// Refills the type list with the types of a message row's procedure.
+    void NachrichtTypListeVerfahren(const QString& verfahren);
+    void comNachrichtTyp_Click();
+    void cmdNachrichtNeu_Click();
+    void cmdNeuAuswahlKrankenkasse_Click(int index);
+    /// Starts the message dialog of the chosen type for the case shown.
+    void NachrichtNeuStarten();
+    bool IstRehaXMLFall(qint32 fallKK);
+    /// The new-case frame over tab 0 with the types of the first message.
+    void NeuanlageFallStarten();
+    void NeuanlageTypenFüllen();
+    /// Starts the message dialog of the type chosen in the new-case frame and leaves it.
+    void NeuerFallAnlegen();
+    /// The chosen type of the type list ("" for none).
+    const QString& NachrichtTyp() const { return msNachrichtTyp; }
+    void DateienKopfSetzen();
+    void grdDateien_Click();
+    void grdDateien_DblClick();
+    void mnuSchnittstelle_Click();
+    std::unique_ptr<Ui::NeueNachricht> uiNeu;
+    std::unique_ptr<Ui::Schnittstellen> uiSchnittstellen;
+
+private:
+    void neuVerbinden();
+    void dateienVerbinden();
+    void neuAuswahlFüllen();
+    QString neuesKrankenhausIK();
+    void suchsteuerungNachNeuanlage();
+    QString msNachrichtTyp;
+    qint32 mlNeuAuswahlFall = -1; ///< the case whose insurer cases the choice list holds
+    std::array<platform::ui::Shape*, 4> m_verarbeitung {};
 };
 
 } // namespace fallkh

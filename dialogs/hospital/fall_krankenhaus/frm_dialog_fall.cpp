@@ -252,6 +252,7 @@ void frmDialog::ObjektInitialisieren()
         Übersicht().geladen = false;
         NachrichtenKopfSetzen();
         NachrichtenBedienungSperren();
+        DateienKopfSetzen();
         if (ui->cmbFachabteilungSuche->ListCount() == 0)
             D::SchlüsselListenFüllen({{QStringLiteral("ALLE_Fachabteilung"), {ui->cmbFachabteilungSuche}}},
                 Variant(QStringLiteral("<alle Fachabteilungen>")));
@@ -313,6 +314,7 @@ void frmDialog::ObjektInitialisieren()
 void frmDialog::ObjektLesen()
 {
     ObjektInitialisieren();
+    mlNeuAuswahlFall = -1;
     if (platform::automation::toLong(platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer"))) == 0)
         return;
     Args a;

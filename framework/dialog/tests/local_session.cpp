@@ -40,20 +40,17 @@ void LocalSession::invoke(const QString& member, InvokeKind kind, Args& args)
             benutzerEinstellungen.insert(programm, args.positional.back());
         else
             args.result = benutzerEinstellungen.value(programm);
+    } else if (name == platform::automation::memberKey(QStringLiteral("ProgrammStarten"))) {
+        gestartet.emplace_back(platform::automation::toLong(argument(0)), platform::automation::toText(argument(1)));
+        args.result = Variant(qint32(1000 + gestartet.size()));
+    } else if (name == platform::automation::memberKey(QStringLiteral("PrüfeAufProzeßId"))) {
+        args.result = Variant(false);
     } else if (name == platform::automation::memberKey(QStringLiteral("StrukturTabellenListe"))) {
         // The workstation's cached copy of a structure table: all its rows, as the server's
         // "db" member gives them.
         args.result = platform::automation::callMethod(m_server,
             QStringLiteral("db") + platform::automation::toText(argument(0)),
             {Variant(QStringLiteral("*ALL*"))});
-    } else if (name == platform::automation::memberKey(QStringLiteral("ProgrammStarten"))) {
-        gestartet << QStringLiteral("ProgrammStarten ") + platform::automation::toText(argument(0)) + QLatin1Char(' ')
-                + platform::automation::toText(argument(1));
-        args.result = Variant(qint32(1000 + gestartet.size()));
-    } else if (name == platform::automation::memberKey(QStringLiteral("DokumentAusgabe"))) {
-        gestartet << QStringLiteral("DokumentAusgabe ") + platform::automation::toText(argument(0));
-        letzteDokumentDaten = argument(1);
-        args.result = Variant(qint32(gestartet.size()));
     } else {
         m_server->invoke(member, kind, args);
     }

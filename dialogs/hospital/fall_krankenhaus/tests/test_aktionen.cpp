@@ -153,9 +153,13 @@ TEST_F(Aktionen, OeffnenStartetDenDialogDerVariante)
     Q_EMIT ui->grdNachrichten->DblClick();
     rechtsKlick(zeile);
     aktion(1);
-    const QStringList gestartet = dialogtest::LocalSession::zuletzt->gestartet;
-    ASSERT_EQ(gestartet.size(), 1) << gestartet.join('|').toStdString() << meldungen.join('|').toStdString();
-    EXPECT_TRUE(gestartet[0].endsWith(QStringLiteral(" -P:-N") + QString::number(nr))) << gestartet[0].toStdString();
+    // Both open the message's dialog with its number (the first one no longer runs).
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_EQ(gestartet.size(), 2u) << meldungen.join('|').toStdString();
+    for (const auto& [programm, parameter] : gestartet) {
+        EXPECT_EQ(programm, 70); // admission
+        EXPECT_EQ(parameter, QStringLiteral("-P:-N") + QString::number(nr));
+    }
 }
 
 TEST_F(Aktionen, AnhaltenUndBearbeitetSchreibenStatusUndFragen)
