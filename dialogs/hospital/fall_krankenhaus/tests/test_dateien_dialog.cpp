@@ -4,7 +4,9 @@
 #include "ui_frm_dialog.h"
 #include "ui_frm_schnittstellen.h"
 
-#include "dialogs/hospital/fall_krankenhaus/tests/fall_dialog_fixture.h"
+#include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -13,7 +15,9 @@
 namespace
 {
 
-using namespace falltest;
+using namespace fallkh::test;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace A = framework::dialog::Antwort;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 

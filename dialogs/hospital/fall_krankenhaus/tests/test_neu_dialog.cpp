@@ -4,13 +4,17 @@
 #include "ui_frm_dialog.h"
 #include "ui_frm_neue_nachricht.h"
 
-#include "dialogs/hospital/fall_krankenhaus/tests/fall_dialog_fixture.h"
+#include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
 #include "framework/dialog/tests/local_session.h"
 
 namespace
 {
 
-using namespace falltest;
+using namespace fallkh::test;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace A = framework::dialog::Antwort;
 
 class NeueNachricht : public FallDialog
 {
