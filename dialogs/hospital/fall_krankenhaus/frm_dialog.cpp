@@ -62,6 +62,7 @@ frmDialog::frmDialog(QWidget* parent)
     übersichtVerbinden();
     notizenVerbinden();
     druckVerbinden();
+    prüfungVerbinden();
     aktionenVerbinden();
     neuVerbinden();
     dateienVerbinden();

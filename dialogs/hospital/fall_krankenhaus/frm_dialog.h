@@ -150,6 +150,10 @@ public:
     /// Prints the head of each page of the case printout (the case information replaces it).
     std::function<void()> Seitenkopf;
 
+    // Re-check run.
+    /// "Nachrichten prüfen": every message of the overview checked once more.
+    void mnuNeuPrüfen_Click();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -225,6 +229,7 @@ private:
     void gelöschteNachrichtenZählen();
     void notizenVerbinden();
     void druckVerbinden();
+    void prüfungVerbinden();
     std::unique_ptr<ÜbersichtsZustand> m_übersicht;
     MarkierungsLeiste* m_markierungen = nullptr;
     platform::ui::Frame* m_frmÜbersicht = nullptr;
@@ -266,6 +271,7 @@ private:
     QString msNachrichtTyp;
     qint32 mlNeuAuswahlFall = -1; ///< the case whose insurer cases the choice list holds
     std::array<platform::ui::Shape*, 4> m_verarbeitung {};
+    platform::ui::Frame* m_frmPrüfung = nullptr;
 };
 
 } // namespace fallkh

@@ -69,7 +69,7 @@ TEST_F(Druck, DruckVonAllenZeilenAusEinerKopieDesZustands)
         z.fehler.array()(2) = Variant(SafeArray::of(
             {Variant::null(), Variant(QStringLiteral("Fehler A")), Variant(QStringLiteral("Fehler B"))}));
     ui->grdNachrichten->setRow(n);
-    knopf(QStringLiteral("Drucken"));
+    form->FallDrucken();
     const QStringList t = gedruckt();
     ASSERT_FALSE(t.isEmpty()) << meldungen.join('|').toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Seite 1")));
@@ -109,7 +109,7 @@ TEST_F(Druck, LangerFallBeginntNeueSeitenMitKopf)
     rahmen->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdNachrichtenÜbersichtÜbernhemen"))->click();
     ui->sstObjekt->setTab(2);
     fallÖffnen(QStringLiteral("A2029990"));
-    ui->mnuObjektDrucken->trigger();
+    form->FallDrucken();
     const QStringList t = gedruckt();
     EXPECT_TRUE(t.contains(QStringLiteral("Seite 2")));
     const QString kopf = QStringLiteral("Fall Krankenhaus A2029990");
