@@ -64,6 +64,7 @@ frmDialog::frmDialog(QWidget* parent)
     notizenVerbinden();
     druckVerbinden();
     prüfungVerbinden();
+    aktionenVerbinden();
     neuVerbinden();
     dateienVerbinden();
 }

@@ -4,6 +4,7 @@
 #include "dialogs/hospital/fall_krankenhaus/fall_export.h"
 #include "dialogs/hospital/fall_krankenhaus/fall_info.h"
 #include "dialogs/hospital/fall_krankenhaus/fall_suche.h"
+#include "dialogs/hospital/fall_krankenhaus/multikopie.h"
 #include "dialogs/hospital/fall_krankenhaus/uebersicht_zustand.h"
 #include "framework/dialog/haupt_form.h"
 #include "platform/automation/object.h"
@@ -78,6 +79,23 @@ public:
     void FallHistorieErgänzen(const QString& text);
     void Wiederherstellen();
     void NotizSpeichern();
+
+    // Message actions: the frame "Auswahl" over the overview and the multi-copy frame "Kopieren".
+    /// Runs the action of the label (nothing after a press with the right mouse button).
+    void lblAuswahl_Click(int index);
+    /// Opens the selected message in its dialog (mode Anzeigen with a case only).
+    void cmdNachrichtAnzeigen_Click();
+    void VerdichteteNachrichtÖffnen();
+    void NachrichtLöschen();
+    void NachrichtenFiltern();
+    /// Shows the complete overview again when a filtered one is shown.
+    void NachrichtenKomplettAnzeigen();
+    std::vector<qint32> GeprüfteNachrichtenJeTyp(const QString& präfix) const;
+    QString KrankenhausGruppeIK() const;
+    void MultikopieListeAufbauen();
+    void MultikopieZeilenAnzeigen();
+    void cmdMultikopieKopieren_Click();
+    const Multikopie& MultikopieListe() const;
 
     /// The search condition handed to the framework search.
     const QString& Suchbedingung() const { return sSuchbedingung; }
@@ -163,6 +181,21 @@ private:
     Suchfelder suchfelder() const;
     QString einrichtung() const;
 
+    // Message actions.
+    void aktionenVerbinden();
+    void auswahlRahmenBauen();
+    void multikopieRahmenBauen();
+    void auswahlÖffnen(const QPoint& zeiger);
+    void auswahlSperrenFürQS();
+    void nachrichtÖffnen();
+    void sortieren(bool absteigend);
+    void zeilenSchreiben(bool gefiltert);
+    bool nachrichtenRecht() const;
+    QString partnerGruppeIK(qint32 nachricht, const QString& verfahren);
+    QString eigeneGruppeIK(qint32 nachricht, const QString& verfahren);
+    void nachAktualisieren(int zeile, int oben);
+    class AktionenRahmen* m_aktionen = nullptr;
+
     platform::automation::ObjectRef oNachricht, oFallKH, oFallKK;
     qint32 gFallKH_Nummer = 0;
     QString gFallKH_IKKH;
@@ -210,7 +243,6 @@ private:
     platform::ui::Frame* m_frmÜbersicht = nullptr;
     platform::ui::Frame* m_frmBearbeitungsStatus = nullptr;
     platform::ui::Frame* m_frmNotizNachricht = nullptr;
-    platform::ui::Frame* m_frmPrüfung = nullptr;
 
     // New message (type lists, insurer choice, new-case frame) and the transfer files of the
     // chosen message (files grid, processing lights, interface texts).
@@ -245,6 +277,7 @@ private:
     void suchsteuerungNachNeuanlage();
     QString msNachrichtTyp;
     std::array<platform::ui::Shape*, 4> m_verarbeitung {};
+    platform::ui::Frame* m_frmPrüfung = nullptr;
 
     // Insurer cases of the case (tab "Krankenkassen"), the rebuild of the case from its messages
     // and the department's name and QS hint of the case record (frm_dialog_fallkk.cpp).

@@ -5,6 +5,7 @@
 #include "ui_frm_schnittstellen.h"
 
 #include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/coerce.h"
@@ -15,8 +16,8 @@ namespace
 {
 
 using namespace fallkh::test;
-namespace A = framework::dialog::Antwort;
 namespace V = framework::dialog::kalVORITesVorgabe;
+namespace A = framework::dialog::Antwort;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 

@@ -5,14 +5,16 @@
 #include "ui_frm_neue_nachricht.h"
 
 #include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
 #include "framework/dialog/tests/local_session.h"
 
 namespace
 {
 
 using namespace fallkh::test;
-namespace A = framework::dialog::Antwort;
 namespace V = framework::dialog::kalVORITesVorgabe;
+namespace A = framework::dialog::Antwort;
 
 class NeueNachricht : public FallDialog
 {
