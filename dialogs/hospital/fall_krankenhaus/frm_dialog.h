@@ -4,6 +4,7 @@
 #include "dialogs/hospital/fall_krankenhaus/fall_export.h"
 #include "dialogs/hospital/fall_krankenhaus/fall_info.h"
 #include "dialogs/hospital/fall_krankenhaus/fall_suche.h"
+#include "dialogs/hospital/fall_krankenhaus/multikopie.h"
 #include "dialogs/hospital/fall_krankenhaus/uebersicht_zustand.h"
 #include "framework/dialog/haupt_form.h"
 #include "platform/automation/object.h"
@@ -13,17 +14,21 @@
 #include <QRect>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 
 namespace Ui
 {
 class frmDialog;
+class NeueNachricht;
+class Schnittstellen;
 }
 namespace platform::ui
 {
 class ComboBox;
 class Frame;
+class Shape;
 class TextBox;
 }
 namespace platform::automation
@@ -75,6 +80,23 @@ public:
     void Wiederherstellen();
     void NotizSpeichern();
 
+    // Message actions: the frame "Auswahl" over the overview and the multi-copy frame "Kopieren".
+    /// Runs the action of the label (nothing after a press with the right mouse button).
+    void lblAuswahl_Click(int index);
+    /// Opens the selected message in its dialog (mode Anzeigen with a case only).
+    void cmdNachrichtAnzeigen_Click();
+    void VerdichteteNachrichtÖffnen();
+    void NachrichtLöschen();
+    void NachrichtenFiltern();
+    /// Shows the complete overview again when a filtered one is shown.
+    void NachrichtenKomplettAnzeigen();
+    std::vector<qint32> GeprüfteNachrichtenJeTyp(const QString& präfix) const;
+    QString KrankenhausGruppeIK() const;
+    void MultikopieListeAufbauen();
+    void MultikopieZeilenAnzeigen();
+    void cmdMultikopieKopieren_Click();
+    const Multikopie& MultikopieListe() const;
+
     /// The search condition handed to the framework search.
     const QString& Suchbedingung() const { return sSuchbedingung; }
     qint32 FallNummer() const { return gFallKH_Nummer; }
@@ -104,6 +126,8 @@ public:
     void NachrichtenEintragen(const platform::automation::Variant& liste);
     void NachrichtenKopfSetzen();
     void MarkierungenEintragen(int oben);
+    /// Shrinks the grid and its scroll bar to whole rows.
+    void NachrichtenGridHöheAnpassen();
     void NachrichtenBedienungFreigeben();
     void NachrichtenBedienungSperren();
     QString FehlerZeileText(int zeile) const { return m_übersicht->FehlerZeileText(zeile); }
@@ -157,6 +181,21 @@ private:
     Suchfelder suchfelder() const;
     QString einrichtung() const;
 
+    // Message actions.
+    void aktionenVerbinden();
+    void auswahlRahmenBauen();
+    void multikopieRahmenBauen();
+    void auswahlÖffnen(const QPoint& zeiger);
+    void auswahlSperrenFürQS();
+    void nachrichtÖffnen();
+    void sortieren(bool absteigend);
+    void zeilenSchreiben(bool gefiltert);
+    bool nachrichtenRecht() const;
+    QString partnerGruppeIK(qint32 nachricht, const QString& verfahren);
+    QString eigeneGruppeIK(qint32 nachricht, const QString& verfahren);
+    void nachAktualisieren(int zeile, int oben);
+    class AktionenRahmen* m_aktionen = nullptr;
+
     platform::automation::ObjectRef oNachricht, oFallKH, oFallKK;
     qint32 gFallKH_Nummer = 0;
     QString gFallKH_IKKH;
@@ -180,6 +219,7 @@ private:
     void ausgabeRahmenBauen();
     bool weitersuchen(platform::ui::ComboBox* liste, const QString& text);
     void sichtbareZeilenBerechnen(bool mitLinien);
+    void designMerken();
     qint32 mlSichtbareZeilen = 6;
     bool bGroßeAnsicht = false;
     bool bGrößeAnpassen = false;
@@ -203,6 +243,40 @@ private:
     platform::ui::Frame* m_frmÜbersicht = nullptr;
     platform::ui::Frame* m_frmBearbeitungsStatus = nullptr;
     platform::ui::Frame* m_frmNotizNachricht = nullptr;
+
+    // New message (type lists, insurer choice, new-case frame) and the transfer files of the
+    // chosen message (files grid, processing lights, interface texts).
+public:
+    void NachrichtTypListeFüllen();
+    /// Refills the type list with the types of a message row's procedure.
+    void NachrichtTypListeVerfahren(const QString& verfahren);
+    void comNachrichtTyp_Click();
+    void cmdNachrichtNeu_Click();
+    void cmdNeuAuswahlKrankenkasse_Click(int index);
+    /// Starts the message dialog of the chosen type for the case shown.
+    void NachrichtNeuStarten();
+    bool IstRehaXMLFall(qint32 fallKK);
+    /// The new-case frame over tab 0 with the types of the first message.
+    void NeuanlageFallStarten();
+    void NeuanlageTypenFüllen();
+    /// Starts the message dialog of the type chosen in the new-case frame and leaves it.
+    void NeuerFallAnlegen();
+    /// The chosen type of the type list ("" for none).
+    const QString& NachrichtTyp() const { return msNachrichtTyp; }
+    void DateienKopfSetzen();
+    void grdDateien_Click();
+    void grdDateien_DblClick();
+    void mnuSchnittstelle_Click();
+    std::unique_ptr<Ui::NeueNachricht> uiNeu;
+    std::unique_ptr<Ui::Schnittstellen> uiSchnittstellen;
+
+private:
+    void neuVerbinden();
+    void dateienVerbinden();
+    QString neuesKrankenhausIK();
+    void suchsteuerungNachNeuanlage();
+    QString msNachrichtTyp;
+    std::array<platform::ui::Shape*, 4> m_verarbeitung {};
     platform::ui::Frame* m_frmPrüfung = nullptr;
 
     // Insurer cases of the case (tab "Krankenkassen"), the rebuild of the case from its messages

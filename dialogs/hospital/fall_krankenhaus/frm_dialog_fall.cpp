@@ -252,6 +252,7 @@ void frmDialog::ObjektInitialisieren()
         Übersicht().geladen = false;
         NachrichtenKopfSetzen();
         NachrichtenBedienungSperren();
+        DateienKopfSetzen();
         if (ui->cmbFachabteilungSuche->ListCount() == 0)
             D::SchlüsselListenFüllen({{QStringLiteral("ALLE_Fachabteilung"), {ui->cmbFachabteilungSuche}}},
                 Variant(QStringLiteral("<alle Fachabteilungen>")));
