@@ -4,6 +4,8 @@
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 
 #include "ui_frm_dialog.h"
+#include "ui_frm_neue_nachricht.h"
+#include "ui_frm_schnittstellen.h"
 
 #include "dialogs/administration/programm/sitzung.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -54,6 +56,7 @@ frmDialog::frmDialog(QWidget* parent)
     verbinden();
     suchfeldVerbinden();
     falldatenVerbinden();
+    fallKKVerbinden();
     layoutVerbinden();
     suchtastenVerbinden();
     ausgabeVerbinden();
@@ -61,6 +64,9 @@ frmDialog::frmDialog(QWidget* parent)
     notizenVerbinden();
     druckVerbinden();
     prüfungVerbinden();
+    aktionenVerbinden();
+    neuVerbinden();
+    dateienVerbinden();
 }
 
 frmDialog::~frmDialog() = default;
@@ -75,13 +81,16 @@ void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
     connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [this](platform::ui::ToolbarButton* knopf) {
+        // Leaving the new-case frame gives the search back, "&Suchen" included.
+        if (!ui->frmNeuerFall->isHidden())
+            suchsteuerungNachNeuanlage();
         ui->frmNeuerFall->setVisible(false);
         const QString schlüssel = knopf->Key().toUpper();
         if (schlüssel == QLatin1String("ANLEGEN")) {
             if (ui->comKrankenhaus->ListIndex() <= 0)
                 Meldung(QStringLiteral("Sie haben kein ") + einrichtung() + QStringLiteral(" ausgewählt!"));
             else
-                Meldung(QStringLiteral("Ein neuer Fall entsteht mit seiner ersten Nachricht."));
+                NeuanlageFallStarten();
             return;
         }
         if (schlüssel == QLatin1String("DRUCKEN")) {
@@ -106,8 +115,11 @@ void frmDialog::verbinden()
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Fall-") + einrichtung());
     });
     connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [this] {
+        ui->frmNeuerFall->setVisible(false);
         if (ui->comKrankenhaus->ListIndex() <= 0)
             Meldung(QStringLiteral("Sie haben kein ") + einrichtung() + QStringLiteral(" ausgewählt!"));
+        else
+            NeuanlageFallStarten();
     });
     connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
     connect(ui->mnuObjektÄndern, &QAction::triggered, this, [] { V::ModusÄndernSetzen(); });
@@ -123,6 +135,7 @@ void frmDialog::verbinden()
     connect(ui->cmdErweiterteSuche, &CommandButton::Click, this, [this] {
         bErweiterteSuche = !bErweiterteSuche;
         SuchfelderAnordnen();
+        MarkierungenEintragen(ui->grdNachrichten->TopRow());
     });
     // Notes of the case.
     const auto notizZeigen = [this] {
@@ -164,6 +177,7 @@ void frmDialog::Form_Load()
     oFallKH = D::ServerObjektErzeugen(QStringLiteral("FallKH"));
     oFallKK = D::ServerObjektErzeugen(QStringLiteral("FallKK"));
     rechteAnwenden();
+    NachrichtTypListeFüllen();
     if (D::KonfigWert(QStringLiteral("EinrichtungsTyp")) == QLatin1String("KL")) {
         setWindowTitle(QStringLiteral("Fall Rehaklinik im Tessaro Server"));
         ui->mnuObjekt->setTitle(QStringLiteral("Fall &Rehaklinik"));
@@ -175,6 +189,8 @@ void frmDialog::Form_Load()
         ui->mnuObjektExportieren->setText(QStringLiteral("Fall Rehaklinik &exportieren"));
     } else if (bKassenSicht) {
         ui->sstObjekt->setTabVisible(1, false);
+        if (auto* info = findChild<QWidget*>(QStringLiteral("cmdFallInformation")))
+            info->setVisible(false);
     }
     // The insurer view's own filters take the places of "Vorläufiger Fall" and "Ohne Entlassbericht".
     ui->chkFallSuche_1->setVisible(bKassenSicht);
@@ -199,6 +215,7 @@ void frmDialog::Form_Load()
         V::SucheAusführen(Variant(sSuchbedingung));
         ui->comKennung->setFocus();
     }
+    designMerken();
     bGrößeAnpassen = true;
 }
 
@@ -218,6 +235,10 @@ void frmDialog::rechteAnwenden()
     if (!administration::SitzungsRecht("BerechtigungNachrichtÄndern")) {
         for (QAction* a : {ui->mnuObjektAnlegen, ui->mnuObjektÄndern, ui->mnuObjektLöschen})
             a->setVisible(false);
+        ui->cmdNachrichtNeu->setVisible(false);
+        ui->comNachrichtTyp->setVisible(false);
+        ui->cmdFallKKSperren->setVisible(false);
+        ui->cmdVersichertendaten->setVisible(false);
         // Only showing, exporting and undoing stay in the toolbar.
         for (const char* schlüssel : {"Anlegen", "Ändern", "Löschen", "Drucken", "Radieren", "Prüfen", "Hilfe"})
             if (auto* knopf = ui->ToolObjekt->Buttons(QString::fromUtf8(schlüssel)))
@@ -339,6 +360,7 @@ void frmDialog::ObjektÖffnen()
         suchsteuerungFreigeben(false);
         ui->mnuFallNeueIK->setEnabled(true);
     }
+    ui->mnuFallNeuAufbauen->setEnabled(V::Bearbeitungsmodus == V::Ändern || V::Bearbeitungsmodus == V::Anlegen);
     if (V::Bearbeitungsmodus == V::Anlegen)
         ObjektInitialisieren();
 }
@@ -348,6 +370,7 @@ void frmDialog::ObjektSchließen()
     FalldatenSperren(true);
     suchsteuerungFreigeben(true);
     ui->mnuFallNeueIK->setEnabled(false);
+    ui->mnuFallNeuAufbauen->setEnabled(false);
 }
 
 void frmDialog::suchsteuerungFreigeben(bool frei)
@@ -360,7 +383,9 @@ void frmDialog::suchsteuerungFreigeben(bool frei)
              ui->comKennung,
              ui->cmbFachabteilungSuche,
              ui->cmbVorsystemSuche,
-             ui->chkVorläufig})
+             ui->chkVorläufig,
+             ui->txtIKKKanKH,
+             ui->cmdIKKKanKH})
         w->setEnabled(frei);
 }
 

@@ -60,14 +60,7 @@ QString dateiStatusText(const QString& status)
 void frmDialog::druckVerbinden()
 {
     connect(ui->mnuObjektDrucken, &QAction::triggered, this, [this] { FallDrucken(); });
-    Seitenkopf = [this] {
-        // The case's own head until the case information prints its page head here.
-        QString kennung = ui->txtKHVersichertenKennz->Text();
-        zeile({zelle(QStringLiteral("Fall ") + einrichtung() + QStringLiteral(" ") + kennung, 5, 55, 10, true),
-            zelle(ui->txtName->Text() + QStringLiteral(", ") + ui->txtVorname->Text(), 56, 99, 10, true)});
-        zeile({zelle(QStringLiteral("Aufnahme : ") + ui->txtAufnahmeDatumAnzeige->Text(), 5, 55, 9),
-            zelle(QStringLiteral("Entlassung : ") + ui->txtEntlaßDatumAnzeige->Text(), 56, 99, 9)});
-    };
+    Seitenkopf = [this] { FallinfoKopfDrucken(); };
 }
 
 void frmDialog::FallDrucken()
@@ -96,7 +89,8 @@ void frmDialog::FallDrucken()
             P::ZeilenPosition += 10;
         };
         seite();
-        const QString nameEnde = QStringLiteral("; ") + ui->txtName->Text() + QStringLiteral(", ") + ui->txtVorname->Text();
+        const QString nameEnde
+            = QStringLiteral("; ") + ui->txtName->Text() + QStringLiteral(", ") + ui->txtVorname->Text();
         for (int r = 1; r < g->Rows(); ++r) {
             if (P::ZeilenPosition > P::RandUnten - 15 * p.TextHeight(QStringLiteral("XXXX")))
                 seite();
@@ -138,7 +132,7 @@ void frmDialog::FallDrucken()
             P::ZeilenPosition += 10;
             // The files' heading names the message they belong to.
             zeile({zelle(QStringLiteral("Bindung an Dateien der Nachricht ") + QString::number(z.Nummer(r))
-                        + QStringLiteral(":"),
+                    + QStringLiteral(":"),
                 5,
                 100,
                 8,
@@ -177,8 +171,8 @@ void frmDialog::FallDrucken()
         }
         p.EndDoc();
     } catch (const platform::automation::AutomationError& fehler) {
-        framework::dialog::Meldung(QStringLiteral("Fall drucken - Fehler: ") + fehler.description(),
-            framework::dialog::Knöpfe::Kritisch);
+        framework::dialog::Meldung(
+            QStringLiteral("Fall drucken - Fehler: ") + fehler.description(), framework::dialog::Knöpfe::Kritisch);
     }
     g->setRow(alteZeile);
     g->setCol(alteSpalte);

@@ -252,6 +252,7 @@ void frmDialog::ObjektInitialisieren()
         Übersicht().geladen = false;
         NachrichtenKopfSetzen();
         NachrichtenBedienungSperren();
+        DateienKopfSetzen();
         if (ui->cmbFachabteilungSuche->ListCount() == 0)
             D::SchlüsselListenFüllen({{QStringLiteral("ALLE_Fachabteilung"), {ui->cmbFachabteilungSuche}}},
                 Variant(QStringLiteral("<alle Fachabteilungen>")));
@@ -289,6 +290,10 @@ void frmDialog::ObjektInitialisieren()
         ui->lblGeschlechtAnzeige->setCaption(QString());
         ui->lblNameFachabteilung->setCaption(QString());
         ui->mnuLiegebescheinigung->setVisible(false);
+        ui->txtIKKKanKH->setText(QString());
+        m_fallKK.geladen = false;
+        FallKKKopfSetzen();
+        fallInfoSchließen();
         ui->imgNotizVorhanden->setVisible(false);
         ui->imgKeineNotiz->setVisible(true);
         gFallKH_Nummer = 0;
@@ -442,6 +447,8 @@ void frmDialog::ObjektLesen()
     NachrichtenBedienungFreigeben();
     if (const int i = ui->comKennung->ListIndex(); i >= 0)
         FallHistorieErgänzen(ui->comKennung->List(i));
+    if (ui->sstObjekt->currentIndex() == 1)
+        FallKKUebersicht();
     Übersicht().geladen = false;
     if (ui->sstObjekt->Tab() == 2) {
         NachrichtenUebersicht();
@@ -646,7 +653,10 @@ void frmDialog::Wiederherstellen()
         oFallKH, QStringLiteral("FallKHSchreiben"), platform::automation::InvokeKind::Method, a);
     platform::automation::callMethod(oFallKH, QStringLiteral("Update"));
     platform::automation::callMethod(oFallKH, QStringLiteral("CloseRecordSet"));
+    const bool qs = QSNachrichtImFall(nummer);
     V::ObjektLaden();
+    if (qs)
+        Meldung(QStringLiteral("Bitte Prüfen Sie für diesen Fall im QS-Client den Nachrichten-Status!"));
 }
 
 void frmDialog::NotizSpeichern()
