@@ -21,6 +21,7 @@
 #include "platform/ui/progress_bar.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QStatusBar>
 
@@ -251,6 +252,16 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         grid->setTextMatrix(zeile, spalte, kurz);
     };
 
+    // The message loop runs now and then while the rows come in, not after each row: each run
+    // laid the grid out anew, which cost far more than the rows themselves.
+    QElapsedTimer seitEreignissen;
+    seitEreignissen.start();
+    const auto ereignisse = [&seitEreignissen] {
+        if (seitEreignissen.elapsed() < 50)
+            return;
+        QCoreApplication::processEvents();
+        seitEreignissen.restart();
+    };
     try {
         const ObjectRef nachricht = objekt(QStringLiteral("Nachricht"));
         Modulzustand& m = zustand();
@@ -411,7 +422,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 berechtigungen.push_back(Variant(false));
                 if (o.fehlerTexte)
                     fehlerTextAnhängen(*o.fehlerTexte, Variant(QString()));
-                QCoreApplication::processEvents();
+                ereignisse();
                 continue;
             }
             ++cursor;
@@ -574,7 +585,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             if (o.fehlerTexte)
                 fehlerTextAnhängen(
                     *o.fehlerTexte, w.fehlerSpalte > 0 ? element(zeile, w.fehlerSpalte) : Variant(QString()));
-            QCoreApplication::processEvents();
+            ereignisse();
             if (j == anzahl)
                 fertig = true;
         }

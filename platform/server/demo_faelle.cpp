@@ -543,6 +543,112 @@ public:
         }
     }
 
+    /// A long-running case of hospital 1 with `anzahl` messages in turn of the §301 variants,
+    /// running through every status: the case whose overview needs the hit limit.
+    void vieleNachrichten(const QString& fallNr, int anzahl)
+    {
+        const Partner& haus = krankenhäuser[0];
+        const Partner& kasse = kassen[2];
+        const QString khIK = QString::fromUtf8(haus.ik), kkIK = QString::fromUtf8(kasse.ik);
+        const QDate aufnahme = QDate::currentDate().addDays(-400);
+        const QString kvNr = QStringLiteral("A777000111");
+        const qint32 fallKH = m_einfügen("FallKH",
+            W {{"IKKH", khIK},
+                {"KHNr", 1},
+                {"FallNrKH", fallNr},
+                {"Name", QStringLiteral("Langzeit")},
+                {"Vorname", QStringLiteral("Käthe")},
+                {"Geburtsdatum", QStringLiteral("19400315")},
+                {"Strasse", QStringLiteral("Lindenweg 7")},
+                {"Postleitzahl", QStringLiteral("20095")},
+                {"Wohnort", QString::fromUtf8(haus.ort)},
+                {"Länderkennzeichen", QStringLiteral("D")},
+                {"Aufnahmedatum", tag(400)},
+                {"Geschlecht", QStringLiteral("W")},
+                {"Fachabteilung", QStringLiteral("1500")},
+                {"KHVersichertenKennz", fallNr},
+                {"Vorsystem", 1},
+                {"HinweisText", Variant(SafeArray(0, -1))},
+                {"Status", QString()},
+                {"PatID", QStringLiteral("P599999")},
+                {"IKKK", kkIK},
+                {"Erfasst", tag(400)}});
+        const qint32 fallKK = m_einfügen("FallKK",
+            W {{"IKKH", khIK},
+                {"FallNrKH", fallNr},
+                {"FallNr", int(fallKH)},
+                {"IKKK", kkIK},
+                {"IKKARTE", kkIK},
+                {"FallNrKK", QStringLiteral("KK799999")},
+                {"SperrKennzeichen", false},
+                {"FallKKStorniert", false},
+                {"KrankenversichertenNr", kvNr},
+                {"Versichertenstatus", QStringLiteral("10000")},
+                {"KHVersichertenKennz", fallNr},
+                {"NameVersicherter", QStringLiteral("Langzeit")},
+                {"VornameVersicherter", QStringLiteral("Käthe")},
+                {"GeburtsdatumVersicherter", QStringLiteral("19400315")},
+                {"AufnahmeDatum", tag(400)},
+                {"GeschlechtKK", QStringLiteral("W")},
+                {"RolleKostenträger", QStringLiteral("1")},
+                {"IKKrankenkassenGruppe", QStringLiteral("109000093")},
+                {"IstAbgeschlossen", false},
+                {"IKKKanKH", kkIK},
+                {"Funktion", QStringLiteral("KV")},
+                {"AufnahmeGrund", QStringLiteral("0101")}});
+        const Variant inv = segment("INV", {kvNr, QStringLiteral("10000"), {}, {}, {}, fallNr});
+        const Variant nad = segment("NAD",
+            {QStringLiteral("Langzeit"), QStringLiteral("Käthe"), QStringLiteral("W"), QStringLiteral("19400315")});
+        for (int i = 0; i < anzahl; ++i) {
+            const bool vonKH = i % 4 != 1;
+            const Variant kopf = segment(
+                "FKT", {QStringLiteral("10"), QStringLiteral("01"), vonKH ? khIK : kkIK, vonKH ? kkIK : khIK});
+            const QString tagText = jjjjmmtt(aufnahme.addDays(i));
+            switch (i % 4) {
+            case 0:
+                nachricht(2, "VERL", {kopf, inv, nad, segment("DAU", {tagText})}, fallKH, fallKK, 1, true, 400 - i);
+                break;
+            case 1:
+                nachricht(10,
+                    "KOUB",
+                    {kopf, inv, nad, segment("KOS", {tagText, QStringLiteral("1")})},
+                    fallKH,
+                    fallKK,
+                    1,
+                    false,
+                    400 - i);
+                break;
+            case 2:
+                nachricht(1,
+                    "AUFN",
+                    {kopf, inv, nad, segment("AUF", {tagText, QStringLiteral("0800"), QStringLiteral("0101")})},
+                    fallKH,
+                    fallKK,
+                    1,
+                    true,
+                    400 - i);
+                break;
+            default:
+                nachricht(7,
+                    "RECH",
+                    {kopf,
+                        inv,
+                        nad,
+                        segment("REC",
+                            {QStringLiteral("R") + QString::number(990000 + i),
+                                tagText,
+                                QStringLiteral("01"),
+                                tagText,
+                                QStringLiteral("1200,00")})},
+                    fallKH,
+                    fallKK,
+                    1,
+                    true,
+                    400 - i);
+            }
+        }
+    }
+
     qint32 nachrichten() const { return m_nachrichten; }
 
 private:
@@ -638,6 +744,7 @@ DemoZahlen demoFälleFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen,
     DemoFüller füller(db, einfügen);
     füller.partner();
     füller.einstellungen();
+    fallVerzeichnisseFüllen(einfügen);
     const int faktor = umfang == DemoUmfang::Benchmark ? 20 : 1;
     zahlen.fälle = 300 * faktor;
     for (int n = 0; n < zahlen.fälle; ++n)
@@ -646,6 +753,8 @@ DemoZahlen demoFälleFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen,
         füller.abrechnung(n, false);
     for (int n = 0; n < 450 * faktor; ++n)
         füller.abrechnung(n, true);
+    füller.vieleNachrichten(QStringLiteral("A2029990"), 45);
+    zahlen.fälle += 1;
     zahlen.nachrichten = füller.nachrichten();
     return zahlen;
 }

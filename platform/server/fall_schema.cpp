@@ -294,6 +294,10 @@ void fallKlassenErgänzen(std::vector<Klasse>& klassen)
         ergänzen(*k, {L("GesetzesVorlage"), S("Abrechnungscode"), S("Tarifkennzeichen"), B("Aktiv")});
     if (Klasse* k = finden(klassen, "Vorsystem"))
         ergänzen(*k, {S("Beschreibung"), B("IsDefault")});
+    // The functions of an insurer case's payer and approving office ("RV", "KV" for the
+    // rehabilitation XML procedure).
+    if (Klasse* k = finden(klassen, "FallKK"))
+        ergänzen(*k, {S("FunktionKostenträger"), S("FunktionBewilligungsstelle")});
 }
 
 } // namespace platform::server

@@ -7,43 +7,15 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "frm_dialog.h"
 #include "platform/automation/automation_error.h"
+#include "platform/ui/maus_filter.h"
 
 #include <QMouseEvent>
 
 namespace D = framework::dialog::kalVORITesDialog;
 
-namespace
-{
-
-/// The grid's right mouse presses and moves with the right button held, and every press on the
-/// frame's entries (whose button the entries' click handler asks).
-class AuswahlMaus final : public QObject
-{
-public:
-    AuswahlMaus(QObject* ziel, std::function<void(QMouseEvent*)> routine)
-        : QObject(ziel)
-        , m_routine(std::move(routine))
-    {
-        ziel->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        if (ereignis->type() == QEvent::MouseButtonPress || ereignis->type() == QEvent::MouseMove)
-            m_routine(static_cast<QMouseEvent*>(ereignis));
-        return QObject::eventFilter(objekt, ereignis);
-    }
-
-private:
-    std::function<void(QMouseEvent*)> m_routine;
-};
-
-} // namespace
-
 void frmDialog::verbindenSendeauswahl()
 {
-    new AuswahlMaus(ui->grdFTAM->viewport(), [this](QMouseEvent* maus) {
+    new platform::ui::MausFilter(ui->grdFTAM->viewport(), [this](QMouseEvent* maus) {
         const bool rechts = maus->type() == QEvent::MouseButtonPress ? maus->button() == Qt::RightButton
                                                                      : bool(maus->buttons() & Qt::RightButton);
         if (!rechts || maus->position().y() <= 0)
@@ -79,7 +51,7 @@ void frmDialog::verbindenSendeauswahl()
     }
     ui->lblAuswahl_6->setAlignment(2); // centred
     for (int i = 0; i < int(einträge.size()); ++i) {
-        new AuswahlMaus(einträge[size_t(i)], [this](QMouseEvent* maus) {
+        new platform::ui::MausFilter(einträge[size_t(i)], [this](QMouseEvent* maus) {
             if (maus->type() == QEvent::MouseButtonPress)
                 m_auswahlRechts = maus->button() == Qt::RightButton;
         });

@@ -3,6 +3,7 @@
 
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/sql_literale.h"
+#include "framework/dialog/werte.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/variant.h"
 
@@ -82,6 +83,14 @@ StartVorgabe StartParameterAuswerten(const QString& parameter)
         }
     }
     return s;
+}
+
+QString DatumsKurzform(const QString& text, const QDate& heute)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || K::IstDatum(Variant(t)))
+        return text;
+    return D::DatumKurzeingabe(QStringLiteral("dd. mm. yyyy"), t, heute);
 }
 
 QString Vergleich(const QString& spalte, const QString& operatorText, const QString& wert)
@@ -179,6 +188,11 @@ QString FallKHBedingung(const Suchfelder& f, bool ersterDurchgang, QString& fehl
         teile << QStringLiteral("AufnahmeDatum ") + (f.datumGleich ? QStringLiteral("= ") : QStringLiteral(">= "))
                 + D::SQLDatum(*d);
     }
+    if (const QString rechnung = f.rechnungsNr.trimmed(); !rechnung.isEmpty())
+        teile << QStringLiteral("EXISTS (SELECT * FROM SegmentRechnung SR WHERE SR.RechnungsNr LIKE ")
+                + D::SQLText(QLatin1Char('%') + rechnung + QLatin1Char('%'))
+                + QStringLiteral(" AND SR.Nachricht IN (SELECT N.Nummer FROM Nachricht N WHERE N.FallNr = "
+                                 "FallKH.Nummer))");
     if (!f.fachabteilung.trimmed().isEmpty())
         teile << QStringLiteral("Fachabteilung LIKE ")
                 + D::SQLText(QLatin1Char('%') + f.fachabteilung.trimmed() + QLatin1Char('%'));
@@ -194,6 +208,19 @@ QString FallKHBedingung(const Suchfelder& f, bool ersterDurchgang, QString& fehl
     if (!eigeneGelöschtRegel)
         if (const QString g = gelöschtBedingung(f); !g.isEmpty())
             teile << g;
+    if (f.ohneEntlassbericht) {
+        const QString rest = QStringLiteral(" AND N.FallNr = FallKH.Nummer AND N.NachrichtStatus IN ('C', 'S'))");
+        teile << QStringLiteral("EXISTS(SELECT * FROM Nachricht N WHERE N.NachrichtenTypVariante IN ")
+                + KlammerListe(f.zulassungsVarianten) + rest
+                + QStringLiteral(" AND NOT EXISTS(SELECT * FROM Nachricht N WHERE N.NachrichtenTypVariante IN ")
+                + KlammerListe(f.entlassberichtVarianten) + rest;
+    }
+    if (f.ohneKostenübernahme)
+        teile << QStringLiteral(
+            "EXISTS (SELECT * FROM FallKK WHERE FallKK.FallNr = FallKH.Nummer AND AnzahlKostenübernahmen = 0)");
+    if (f.ohneZahlungssatz)
+        teile << QStringLiteral("EXISTS (SELECT * FROM FallKK WHERE FallKK.FallNr = FallKH.Nummer AND "
+                                "AnzahlRechnungssätze > 0 AND AnzahlZahlungen = 0)");
     if (f.abgeschlossenAusblenden)
         teile << QStringLiteral(
             "EXISTS (SELECT * FROM FallKK FKK WHERE FKK.FallNr = FallKH.Nummer AND NOT FKK.IstAbgeschlossen)");
@@ -260,6 +287,12 @@ QString KlammerListe(const QList<qint32>& nummern)
     for (qint32 n : nummern)
         t << QLatin1Char('\'') + QString::number(n) + QLatin1Char('\'');
     return QLatin1Char('(') + t.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QString KassenSichtBedingung(const QString& ikListe)
+{
+    return QStringLiteral(" AND EXISTS (SELECT * FROM FallKK WHERE FallKK.FallNr = FallKH.Nummer AND IKKK IN ")
+        + (ikListe.trimmed().isEmpty() ? QStringLiteral("('KeineBerechtigung')") : ikListe) + QStringLiteral(") ");
 }
 
 QString SuchbedingungVerbinden(const QList<qint32>& fallKKNummern, const QList<qint32>& fallNummernOhneKK, bool mdk)

@@ -40,7 +40,15 @@ struct Suchfelder
     bool vorläufig = false, versicherungsNummer = false, mdk = false;
     bool gelöschte = false, nichtGelöschte = true, abgeschlossenAusblenden = false;
     bool überFallKK = false, nurDGUV = false;
+    QString rechnungsNr; ///< invoice number of the extended search row; empty when the row is hidden
+    bool ohneEntlassbericht = false; ///< approved stays without a discharge report
+    QList<qint32> zulassungsVarianten, entlassberichtVarianten; ///< the variants of both kinds
+    bool ohneKostenübernahme = false, ohneZahlungssatz = false; ///< the insurer view's filters
 };
+
+/// The admission-date field after Enter: a short form ("T-3", "W+1", "M-1", "J-2") becomes the
+/// date it names; a date and other texts stay as typed.
+QString DatumsKurzform(const QString& text, const QDate& heute = QDate::currentDate());
 
 /// Splits "Name, Vorname" (or "Name; Vorname") when the first-name field is empty.
 void NameTeilen(Suchfelder& f);
@@ -57,6 +65,10 @@ QString FallKKBedingung(const Suchfelder& f);
 
 /// "(" + the numbers, each in single quotes, joined by ", " + ")".
 QString KlammerListe(const QList<qint32>& nummern);
+
+/// The insurer view's restriction to cases with an insurer case of a permitted insurer; `ikListe`
+/// is the bracketed list of the permitted IKs, each a quoted literal.
+QString KassenSichtBedingung(const QString& ikListe);
 
 /// The condition handed to the framework search from the numbers of the insurer cases found;
 /// `fallNummern` are the hospital cases of query 1 that have no insurer case, so that they are

@@ -4,6 +4,8 @@
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 
 #include "ui_frm_dialog.h"
+#include "ui_frm_neue_nachricht.h"
+#include "ui_frm_schnittstellen.h"
 
 #include "dialogs/administration/programm/sitzung.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -49,11 +51,22 @@ frmDialog::frmDialog(QWidget* parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    setFixedSize(size());
+    setMinimumSize(size());
     ui->lblHistory->raise();
     verbinden();
     suchfeldVerbinden();
     falldatenVerbinden();
+    fallKKVerbinden();
+    layoutVerbinden();
+    suchtastenVerbinden();
+    ausgabeVerbinden();
+    übersichtVerbinden();
+    notizenVerbinden();
+    druckVerbinden();
+    prüfungVerbinden();
+    aktionenVerbinden();
+    neuVerbinden();
+    dateienVerbinden();
 }
 
 frmDialog::~frmDialog() = default;
@@ -68,17 +81,22 @@ void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
     connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [this](platform::ui::ToolbarButton* knopf) {
+        // Leaving the new-case frame gives the search back, "&Suchen" included.
+        if (!ui->frmNeuerFall->isHidden())
+            suchsteuerungNachNeuanlage();
         ui->frmNeuerFall->setVisible(false);
         const QString schlüssel = knopf->Key().toUpper();
         if (schlüssel == QLatin1String("ANLEGEN")) {
             if (ui->comKrankenhaus->ListIndex() <= 0)
                 Meldung(QStringLiteral("Sie haben kein ") + einrichtung() + QStringLiteral(" ausgewählt!"));
             else
-                Meldung(QStringLiteral("Ein neuer Fall entsteht mit seiner ersten Nachricht."));
+                NeuanlageFallStarten();
             return;
         }
-        if (schlüssel == QLatin1String("DRUCKEN"))
+        if (schlüssel == QLatin1String("DRUCKEN")) {
+            FallDrucken();
             return;
+        }
         ui->sstObjekt->setTabEnabled(1, true);
         ui->sstObjekt->setTabEnabled(2, true);
         V::AktionNachSchlüssel(knopf->Key());
@@ -97,8 +115,11 @@ void frmDialog::verbinden()
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Fall-") + einrichtung());
     });
     connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [this] {
+        ui->frmNeuerFall->setVisible(false);
         if (ui->comKrankenhaus->ListIndex() <= 0)
             Meldung(QStringLiteral("Sie haben kein ") + einrichtung() + QStringLiteral(" ausgewählt!"));
+        else
+            NeuanlageFallStarten();
     });
     connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
     connect(ui->mnuObjektÄndern, &QAction::triggered, this, [] { V::ModusÄndernSetzen(); });
@@ -110,11 +131,11 @@ void frmDialog::verbinden()
     connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
     connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
     connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
-    connect(ui->mnuWHERE, &QAction::triggered, this, [this](bool an) { ui->txtWHERE->setVisible(an); });
     connect(ui->cmdWiederherstellen, &CommandButton::Click, this, [this] { Wiederherstellen(); });
     connect(ui->cmdErweiterteSuche, &CommandButton::Click, this, [this] {
         bErweiterteSuche = !bErweiterteSuche;
         SuchfelderAnordnen();
+        MarkierungenEintragen(ui->grdNachrichten->TopRow());
     });
     // Notes of the case.
     const auto notizZeigen = [this] {
@@ -156,6 +177,7 @@ void frmDialog::Form_Load()
     oFallKH = D::ServerObjektErzeugen(QStringLiteral("FallKH"));
     oFallKK = D::ServerObjektErzeugen(QStringLiteral("FallKK"));
     rechteAnwenden();
+    NachrichtTypListeFüllen();
     if (D::KonfigWert(QStringLiteral("EinrichtungsTyp")) == QLatin1String("KL")) {
         setWindowTitle(QStringLiteral("Fall Rehaklinik im Tessaro Server"));
         ui->mnuObjekt->setTitle(QStringLiteral("Fall &Rehaklinik"));
@@ -167,13 +189,21 @@ void frmDialog::Form_Load()
         ui->mnuObjektExportieren->setText(QStringLiteral("Fall Rehaklinik &exportieren"));
     } else if (bKassenSicht) {
         ui->sstObjekt->setTabVisible(1, false);
+        if (auto* info = findChild<QWidget*>(QStringLiteral("cmdFallInformation")))
+            info->setVisible(false);
     }
+    // The insurer view's own filters take the places of "Vorläufiger Fall" and "Ohne Entlassbericht".
+    ui->chkFallSuche_1->setVisible(bKassenSicht);
+    ui->chkFallSuche_2->setVisible(bKassenSicht);
+    ui->chkVorläufig->setVisible(!bKassenSicht);
+    ui->chkFallSuche_0->setVisible(!bKassenSicht);
     try {
         setAppIni(platform::automation::getProperty(
             D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)}));
     } catch (const platform::automation::AutomationError&) {
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
+    sichtbareZeilenBerechnen(false);
     SuchfelderAnordnen();
     ui->cmdNeu->setVisible(false);
     if (D::StartParameter.trimmed().isEmpty() && ui->comKrankenhaus->ListCount() == 2) {
@@ -185,6 +215,8 @@ void frmDialog::Form_Load()
         V::SucheAusführen(Variant(sSuchbedingung));
         ui->comKennung->setFocus();
     }
+    designMerken();
+    bGrößeAnpassen = true;
 }
 
 void frmDialog::Form_Activate() { }
@@ -203,6 +235,10 @@ void frmDialog::rechteAnwenden()
     if (!administration::SitzungsRecht("BerechtigungNachrichtÄndern")) {
         for (QAction* a : {ui->mnuObjektAnlegen, ui->mnuObjektÄndern, ui->mnuObjektLöschen})
             a->setVisible(false);
+        ui->cmdNachrichtNeu->setVisible(false);
+        ui->comNachrichtTyp->setVisible(false);
+        ui->cmdFallKKSperren->setVisible(false);
+        ui->cmdVersichertendaten->setVisible(false);
         // Only showing, exporting and undoing stay in the toolbar.
         for (const char* schlüssel : {"Anlegen", "Ändern", "Löschen", "Drucken", "Radieren", "Prüfen", "Hilfe"})
             if (auto* knopf = ui->ToolObjekt->Buttons(QString::fromUtf8(schlüssel)))
@@ -254,12 +290,16 @@ void frmDialog::SuchfelderAnordnen()
         w->move(w->x(), (w == ui->cmdNeu || w == ui->cmdSchließen ? 148 : 150) + plus);
     // The tab control gives up the height the extra row takes, so the form keeps its size.
     ui->sstObjekt->setGeometry(ui->sstObjekt->x(), 176 + plus, ui->sstObjekt->width(), 400 - plus);
+    if (bGroßeAnsicht)
+        Form_Resize();
 }
 
 void frmDialog::grenzeAnzeigen()
 {
-    ui->mnuTrefferGrenze->setText(
-        QStringLiteral("Nachrichtengrenze (") + QString::number(mlNachrichtengrenze) + QLatin1Char(')'));
+    const QString text
+        = QStringLiteral("Nachrichtengrenze (") + QString::number(mlNachrichtengrenze) + QLatin1Char(')');
+    ui->mnuTrefferGrenze->setText(text);
+    ui->cmdTreffer_3->setCaption(text);
 }
 
 Variant frmDialog::AppIni() const
@@ -320,6 +360,7 @@ void frmDialog::ObjektÖffnen()
         suchsteuerungFreigeben(false);
         ui->mnuFallNeueIK->setEnabled(true);
     }
+    ui->mnuFallNeuAufbauen->setEnabled(V::Bearbeitungsmodus == V::Ändern || V::Bearbeitungsmodus == V::Anlegen);
     if (V::Bearbeitungsmodus == V::Anlegen)
         ObjektInitialisieren();
 }
@@ -329,6 +370,7 @@ void frmDialog::ObjektSchließen()
     FalldatenSperren(true);
     suchsteuerungFreigeben(true);
     ui->mnuFallNeueIK->setEnabled(false);
+    ui->mnuFallNeuAufbauen->setEnabled(false);
 }
 
 void frmDialog::suchsteuerungFreigeben(bool frei)
@@ -341,7 +383,9 @@ void frmDialog::suchsteuerungFreigeben(bool frei)
              ui->comKennung,
              ui->cmbFachabteilungSuche,
              ui->cmbVorsystemSuche,
-             ui->chkVorläufig})
+             ui->chkVorläufig,
+             ui->txtIKKKanKH,
+             ui->cmdIKKKanKH})
         w->setEnabled(frei);
 }
 

@@ -5,6 +5,7 @@
 
 #include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
@@ -242,10 +243,16 @@ void frmDialog::ObjektInitialisieren()
         ui->fraHistorie->setVisible(false);
         ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, (height() - ui->fraHistorie->height()) / 2);
         schritt = QStringLiteral("C");
+        if (auto* pfad = findChild<platform::ui::Label*>(QStringLiteral("lblPfad")))
+            pfad->setCaption(framework::base::HelferVerzeichnisDatei::ProgrammVerzeichnis());
         bFormLoad = false;
-        ui->grdNachrichten->setRows(2);
-        for (int c = 0; c < ui->grdNachrichten->Cols(); ++c)
-            ui->grdNachrichten->setTextMatrix(1, c, QString());
+        ui->lblInfotext->setCaption(QString());
+        Übersicht().Leeren();
+        Übersicht().abfrage = Variant();
+        Übersicht().geladen = false;
+        NachrichtenKopfSetzen();
+        NachrichtenBedienungSperren();
+        DateienKopfSetzen();
         if (ui->cmbFachabteilungSuche->ListCount() == 0)
             D::SchlüsselListenFüllen({{QStringLiteral("ALLE_Fachabteilung"), {ui->cmbFachabteilungSuche}}},
                 Variant(QStringLiteral("<alle Fachabteilungen>")));
@@ -283,6 +290,10 @@ void frmDialog::ObjektInitialisieren()
         ui->lblGeschlechtAnzeige->setCaption(QString());
         ui->lblNameFachabteilung->setCaption(QString());
         ui->mnuLiegebescheinigung->setVisible(false);
+        ui->txtIKKKanKH->setText(QString());
+        m_fallKK.geladen = false;
+        FallKKKopfSetzen();
+        fallInfoSchließen();
         ui->imgNotizVorhanden->setVisible(false);
         ui->imgKeineNotiz->setVisible(true);
         gFallKH_Nummer = 0;
@@ -415,6 +426,8 @@ void frmDialog::ObjektLesen()
     if (!vorraus.isEmpty())
         datumAnzeigen(vorraus, ui->txtVorrausDauer);
     D::ComboSchlüsselAuswählen(ui->cmbLänderkennzeichen, ui->txtLänderkennzeichen->Text().trimmed());
+    if (auto* export_ = findChild<platform::ui::TextBox*>(QStringLiteral("txtExportCSV")))
+        export_->setText(fallNrKH);
 
     QStringList zeilen;
     if (w(PHinweisText).isArray()) {
@@ -431,8 +444,16 @@ void frmDialog::ObjektLesen()
     ui->lblGelöscht->setVisible(gelöscht);
     ui->cmdWiederherstellen->setVisible(gelöscht);
     bFormLoad = true;
+    NachrichtenBedienungFreigeben();
     if (const int i = ui->comKennung->ListIndex(); i >= 0)
         FallHistorieErgänzen(ui->comKennung->List(i));
+    if (ui->sstObjekt->currentIndex() == 1)
+        FallKKUebersicht();
+    Übersicht().geladen = false;
+    if (ui->sstObjekt->Tab() == 2) {
+        NachrichtenUebersicht();
+        MarkierungenEintragen(ui->grdNachrichten->TopRow());
+    }
 }
 
 bool frmDialog::ObjektPrüfen()
@@ -632,7 +653,10 @@ void frmDialog::Wiederherstellen()
         oFallKH, QStringLiteral("FallKHSchreiben"), platform::automation::InvokeKind::Method, a);
     platform::automation::callMethod(oFallKH, QStringLiteral("Update"));
     platform::automation::callMethod(oFallKH, QStringLiteral("CloseRecordSet"));
+    const bool qs = QSNachrichtImFall(nummer);
     V::ObjektLaden();
+    if (qs)
+        Meldung(QStringLiteral("Bitte Prüfen Sie für diesen Fall im QS-Client den Nachrichten-Status!"));
 }
 
 void frmDialog::NotizSpeichern()

@@ -12,6 +12,9 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
+#include "framework/dialog/struktur_tabellen.h"
+#include "framework/messagelist/nachrichten_partner.h"
+#include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -73,6 +76,46 @@ QList<qint32> nummern(const QList<QList<Variant>>& zeilen, int spalte = 0)
     return n;
 }
 
+/// The variant numbers of the named variants followed by the variant list of the message type.
+QList<qint32> varianten(std::initializer_list<const char*> namen, const QString& typ)
+{
+    namespace T = framework::dialog::DialogStrukturTabellen;
+    QList<qint32> n;
+    for (const char* name : namen) {
+        const Variant zeile = T::NachrichtenTypVarianteHolen(Variant(QString::fromUtf8(name)));
+        if (zeile.isArray() && !zeile.asArray().at(zeile.asArray().lowerBound(1)).isNull())
+            n << platform::automation::toLong(zeile.asArray().at(zeile.asArray().lowerBound(1)));
+    }
+    const Variant typZeile = T::NachrichtenTypHolen(Variant(typ));
+    if (typZeile.isArray() && typZeile.asArray().upperBound(1) >= 7 && typZeile.asArray().at(7).isArray()) {
+        const SafeArray& liste = typZeile.asArray().at(7).asArray();
+        for (qint32 i = liste.lowerBound(1); i <= liste.upperBound(1); ++i)
+            if (!liste.at(i).isNull() && !liste.at(i).isEmpty())
+                n << platform::automation::toLong(liste.at(i));
+    }
+    return n;
+}
+
+/// The variants of approvals and of discharge reports, read once per program run.
+const std::pair<QList<qint32>, QList<qint32>>& entlassberichtVarianten()
+{
+    static const std::pair<QList<qint32>, QList<qint32>> v {
+        varianten({"MEDR01-11", "MEDR01-11a", "MEDR01-118A"}, QStringLiteral("§301 Abs 4 SGB V XML.BEW")),
+        varianten({"MEDR03-21", "MEDR03-21a", "MEDR03-218A", "MEDR03-20", "MEDR03-20a", "MEDR03-208A"},
+            QStringLiteral("§301 Abs 4 SGB V XML.EBE"))};
+    return v;
+}
+
+/// The insurer view's restriction for a user without the permission for all clients; empty else.
+QString kassenSicht()
+{
+    namespace N = framework::messagelist::kalVORITesDialogNachrichten;
+    if (administration::SitzungsText("BerechtigungMandant").contains(QLatin1String("ALL")))
+        return {};
+    N::MandantenBerechtigungLaden();
+    return KassenSichtBedingung(N::MandantenIKListe);
+}
+
 QString mitWhere(const QString& bedingung, const QString& sortierung = QStringLiteral(" ORDER BY Nummer DESC"))
 {
     return (bedingung.trimmed().isEmpty() ? QString() : QStringLiteral("WHERE ") + bedingung) + sortierung;
@@ -89,10 +132,12 @@ void frmDialog::suchfeldVerbinden()
              ui->txtVorgabeFallNummer,
              ui->txtSucheRechnungsNr,
              ui->txtVorgabeAufnahmeDatum})
-        connect(t, &TextBox::KeyPress, this, [this](int& taste) {
+        connect(t, &TextBox::KeyPress, this, [this, t](int& taste) {
             if (taste != 13)
                 return;
             taste = 0;
+            if (t == ui->txtVorgabeAufnahmeDatum)
+                t->setText(DatumsKurzform(t->Text()));
             cmdSuchen_Click();
         });
     connect(ui->txtVorgabeFallNummer, &TextBox::Change, this, [this] {
@@ -241,7 +286,9 @@ void frmDialog::comKrankenhausFüllen(const QString& ik)
                 V::DialogSchließen();
                 return;
             }
-            if (!bKassenSicht)
+            if (bKassenSicht)
+                sSuchbedingung += kassenSicht();
+            else
                 sSuchbedingung += QStringLiteral(" AND IKKH in ") + sKrankenhausIKListe;
         }
         if (gefunden >= 0)
@@ -256,6 +303,9 @@ void frmDialog::comKrankenhausFüllen(const QString& ik)
     } catch (const platform::automation::AutomationError& fehler) {
         Meldung(QStringLiteral("Modul:\tFallKH:comKrankenhausFüllen\r\nFehler:\t") + QString::number(fehler.number())
             + QStringLiteral("\r\n\t") + fehler.description());
+        // Without the insurers' restriction the insurer view lists nothing rather than every case.
+        if (bKassenSicht)
+            sSuchbedingung = QStringLiteral("Nummer = 0");
     }
 }
 
@@ -320,6 +370,13 @@ Suchfelder frmDialog::suchfelder() const
     f.abgeschlossenAusblenden = ui->mnuAbgeschlosseneAus->isChecked();
     f.überFallKK = ui->mnuSucheFallKK->isChecked();
     f.nurDGUV = ui->mnuNurDGUV->isChecked();
+    if (bErweiterteSuche)
+        f.rechnungsNr = ui->txtSucheRechnungsNr->Text();
+    f.ohneEntlassbericht = ui->chkFallSuche_0->Value() == 1 && ui->chkFallSuche_0->isVisibleTo(this);
+    if (f.ohneEntlassbericht)
+        std::tie(f.zulassungsVarianten, f.entlassberichtVarianten) = entlassberichtVarianten();
+    f.ohneKostenübernahme = bKassenSicht && ui->chkFallSuche_1->Value() == 1;
+    f.ohneZahlungssatz = bKassenSicht && ui->chkFallSuche_2->Value() == 1;
     return f;
 }
 
@@ -367,6 +424,8 @@ bool frmDialog::SuchbedingungBilden()
                         ohneKK << n;
             }
             sSuchbedingung = SuchbedingungVerbinden(fälleKK, ohneKK, f.mdk);
+            if (bKassenSicht)
+                sSuchbedingung += kassenSicht();
             const QList<qint32> gezählt = nummern(zeilenLesen(oFallKH, {"Nummer"}, mitWhere(sSuchbedingung)));
             if (gezählt.size() > kHöchstensFälle) {
                 Meldung(QStringLiteral("mehr als 30.000 Fälle gefunden. Anzeige wird auf 30.000 beschränkt."));

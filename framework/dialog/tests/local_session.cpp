@@ -40,6 +40,11 @@ void LocalSession::invoke(const QString& member, InvokeKind kind, Args& args)
             benutzerEinstellungen.insert(programm, args.positional.back());
         else
             args.result = benutzerEinstellungen.value(programm);
+    } else if (name == platform::automation::memberKey(QStringLiteral("ProgrammStarten"))) {
+        gestartet.emplace_back(platform::automation::toLong(argument(0)), platform::automation::toText(argument(1)));
+        args.result = Variant(qint32(1000 + gestartet.size()));
+    } else if (name == platform::automation::memberKey(QStringLiteral("PrüfeAufProzeßId"))) {
+        args.result = Variant(false);
     } else if (name == platform::automation::memberKey(QStringLiteral("StrukturTabellenListe"))) {
         // The workstation's cached copy of a structure table: all its rows, as the server's
         // "db" member gives them.

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace dialogtest
 {
@@ -17,7 +19,9 @@ namespace dialogtest
 ///
 /// The members a dialog asks of the workstation are its own: `DialogAnmelden`,
 /// `DialogAbmelden`, `SessionFreigabe`, `ProxyTyp`, `BenutzerEinstellung` (per program, kept
-/// here), `StrukturTabellenListe` (all rows of the table) and `sessionid`. Everything else (`CreateObject`,
+/// here), `StrukturTabellenListe` (all rows of the table), `sessionid` and the program start
+/// (`ProgrammStarten` is recorded in `gestartet` instead of starting a process; no started
+/// program runs on for `PrüfeAufProzeßId`). Everything else (`CreateObject`,
 /// `BenutzerKennung`, the installation members, settings, catalogue and key lists, the log) goes to the server session
 /// unchanged. Every call is written into `protokoll` by its member name.
 class LocalSession final : public platform::automation::Object
@@ -42,6 +46,8 @@ public:
     qint32 prozess = 0; ///< from DialogAnmelden
     bool angemeldet = false;
     QHash<QString, platform::automation::Variant> benutzerEinstellungen;
+    /// (program number, parameter text) of every program start
+    std::vector<std::pair<qint32, QString>> gestartet;
 
 private:
     platform::automation::ObjectRef m_server;

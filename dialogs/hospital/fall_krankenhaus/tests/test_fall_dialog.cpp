@@ -2,11 +2,9 @@
 // The case dialog headless against the stand-in's demo cases.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
-#include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
-#include "platform/ui/uebersetzung.h"
 
 namespace
 {
@@ -14,41 +12,7 @@ namespace
 namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace A = framework::dialog::Antwort;
-
-class FallDialog : public administration::test::DialogTest<fallkh::frmDialog, Ui::frmDialog>
-{
-protected:
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-    }
-    void öffnen(const QString& parameter = {})
-    {
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT") + parameter;
-        platform::ui::deutscheOberflaecheLaden();
-        starten();
-    }
-    /// Searches for the case number and opens the first hit.
-    void fallÖffnen(const QString& fallNr)
-    {
-        ui->txtVorgabeFallNummer->setText(fallNr);
-        ui->lblAufnahmeNummerEnthält->setCaption(QStringLiteral("Gleich"));
-        ui->cmdSuchen->click();
-        ASSERT_GE(ui->comKennung->ListCount(), 1) << ui->txtWHERE->Text().toStdString();
-        ui->comKennung->setListIndex(0);
-        form->comKennung_Click();
-    }
-    static QString wert(const QString& sql) { return abfrage(sql).value(0).toString(); }
-    /// A demo case with messages in several states, as its hospital case number.
-    static QString fallMitNachrichten(const char* status)
-    {
-        return wert(
-            QStringLiteral("SELECT k.\"FallNrKH\" FROM \"FallKH\" k WHERE (k.\"Status\" IS NULL OR k.\"Status\" "
-                           "<> 'L') AND EXISTS (SELECT 1 FROM \"Nachricht\" n WHERE n.\"FallNr\" = k.\"Nummer\" "
-                           "AND n.\"NachrichtStatus\" = '")
-            + QString::fromUtf8(status) + QStringLiteral("') ORDER BY k.\"Nummer\""));
-    }
-};
+using fallkh::test::FallDialog;
 
 TEST_F(FallDialog, StartetMitFallnummerAusDenStartparametern)
 {

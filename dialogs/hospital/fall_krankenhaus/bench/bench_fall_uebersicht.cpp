@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opening a hospital case with 200 messages in "Fall Krankenhaus" on its messages tab, up to
+// the filled overview (case record, insurer cases, the overview query, the files, the message
+// list with its key columns, markers and the selection of the newest message), against the
+// stand-in in this process; beside the same stand-in calls alone, recorded while the form
+// opened the case and replayed on the same server objects in the same run, offscreen.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fenster.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/tests/local_session.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+#include "platform/server/server.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/text_viewer.h"
+#include "platform/ui/uebersetzung.h"
+
+#include <QApplication>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+
+using namespace platform::automation;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+
+namespace
+{
+
+constexpr int Nachrichten = 200;
+const QString Fall = QStringLiteral("A2029990");
+
+/// One call of the form on an object of the stand-in or the local session.
+struct Aufruf
+{
+    ObjectRef ziel;
+    QString member;
+    InvokeKind art;
+    Args argumente;
+};
+
+/// Passes every call on to its object and records it; objects handed back are recorded too.
+class Aufzeichner final : public Object
+{
+public:
+    Aufzeichner(ObjectRef ziel, std::vector<Aufruf>* protokoll)
+        : m_ziel(std::move(ziel))
+        , m_protokoll(protokoll)
+    { }
+    QString typeName() const override { return m_ziel->typeName(); }
+    void invoke(const QString& member, InvokeKind art, Args& args) override
+    {
+        Aufruf a {m_ziel, member, art, args};
+        m_ziel->invoke(member, art, args);
+        if (aufzeichnen)
+            m_protokoll->push_back(std::move(a));
+        umhüllen(args.result);
+        for (Variant& v : args.positional)
+            umhüllen(v);
+        for (NamedArgument& n : args.named)
+            umhüllen(n.value);
+    }
+    static bool aufzeichnen;
+
+private:
+    void umhüllen(Variant& v)
+    {
+        if (v.isObject() && !v.isNothing() && !dynamic_cast<Aufzeichner*>(v.asObject().get()))
+            v = Variant(ObjectRef(std::make_shared<Aufzeichner>(v.asObject(), m_protokoll)));
+    }
+    ObjectRef m_ziel;
+    std::vector<Aufruf>* m_protokoll;
+};
+bool Aufzeichner::aufzeichnen = false;
+
+Variant seg(std::initializer_list<QString> werte)
+{
+    std::vector<Variant> v;
+    for (const QString& w : werte)
+        v.emplace_back(w);
+    return Variant(SafeArray::of(std::move(v)));
+}
+
+struct Aufbau
+{
+    QTemporaryDir ordner;
+    std::vector<Aufruf> protokoll;
+    fallkh::frmDialog* form = nullptr;
+
+    Aufbau()
+    {
+        platform::ui::setTextHandler([](const QString&, const QString&) {});
+        platform::server::ServerOptionen o;
+        o.datenOrdner = ordner.filePath(QStringLiteral("server"));
+        o.kennwortRunden = 1000;
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        platform::server::Server& server = platform::server::Server::starten(o);
+        nachrichtenErgänzen(server);
+
+        D::ZustandZurücksetzen();
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen([] { return false; });
+        D::ProgrammName = QStringLiteral("Bench-") + QString::number(QCoreApplication::applicationPid());
+        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+        framework::dialog::MeldungsFunktionSetzen(
+            [](const QString&, qint32, const QString&) { return framework::dialog::Antwort::OK; });
+        ClassRegistry::instance().registerClass(QStringLiteral("kalVORITesClient.LocalSession"), [this] {
+            return ObjectRef(std::make_shared<Aufzeichner>(
+                ObjectRef(dialogtest::LocalSession::anmelden(QStringLiteral("ADMIN"))), &protokoll));
+        });
+        platform::ui::deutscheOberflaecheLaden();
+        form = new fallkh::frmDialog();
+        platform::ui::Load(form);
+        // Every message without the hit-limit frame.
+        form->setAppIni(Variant(SafeArray::of({Variant(QStringLiteral("Fall Krankenhaus")), Variant(999)})));
+        form->ui->sstObjekt->setTab(2);
+        form->ui->txtVorgabeFallNummer->setText(Fall);
+        form->ui->lblAufnahmeNummerEnthält->setCaption(QStringLiteral("Gleich"));
+        form->ui->cmdSuchen->click();
+        form->ui->comKennung->setListIndex(0);
+    }
+    ~Aufbau()
+    {
+        platform::ui::Unload(form);
+        framework::dialog::MeldungsFunktionSetzen({});
+        ClassRegistry::instance().unregisterClass(QStringLiteral("kalVORITesClient.LocalSession"));
+        protokoll.clear();
+        V::SteuerungZurücksetzen();
+        D::EinzelInstanzFreigeben();
+        D::ZustandZurücksetzen();
+        platform::server::Server::beenden();
+    }
+
+    /// The demo case gets messages until 200 of them are shown (deleted ones are not).
+    static void nachrichtenErgänzen(platform::server::Server& server)
+    {
+        QString kennwort;
+        for (const auto& k : server.demoKennwörter())
+            if (k.benutzer == QLatin1String("ADMIN"))
+                kennwort = k.kennwort;
+        const ObjectRef sitzung = ClassRegistry::instance().createObject(QStringLiteral("kalVORITesServer.Session"));
+        callMethod(
+            sitzung, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(kennwort), Variant("Benchmark")});
+        Args neu {Variant("Nachricht"), Variant(false), Variant(false)};
+        neu.markByRef(2);
+        const ObjectRef n = objectOf(invoke(sitzung, QStringLiteral("CreateObject"), InvokeKind::Method, neu));
+        const auto zahl = [&server](const QString& sql) {
+            QSqlQuery q = server.db().ausführen(sql);
+            return q.next() ? q.value(0).toInt() : 0;
+        };
+        const int fall = zahl(QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" WHERE \"FallNrKH\" = '") + Fall + "'");
+        const int kk = zahl(
+            QStringLiteral("SELECT MIN(\"Nummer\") FROM \"FallKK\" WHERE \"FallNr\" = ") + QString::number(fall));
+        const int da = zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtStatus\" <> 'L' AND "
+                                           "\"FallNr\" = ")
+            + QString::number(fall));
+        const qint32 varianten[] = {1, 2, 7, 10};
+        const char* const status[] = {"C", "S", "E", "M", "O"};
+        for (int i = da; i < Nachrichten; ++i) {
+            const bool vonKH = i % 4 != 3;
+            const QString kh = QStringLiteral("260100013"), kasse = QStringLiteral("103000037");
+            Args a;
+            a.name(QStringLiteral("Nummer"), Variant(0), true);
+            a.name(QStringLiteral("NachrichtenTypVariante"), Variant(varianten[i % 4]));
+            a.name(QStringLiteral("NachrichtStatus"), Variant(QString::fromUtf8(status[i % 5])));
+            a.name(QStringLiteral("Herkunft"), Variant(vonKH ? QStringLiteral("KH") : QStringLiteral("KK")));
+            a.name(QStringLiteral("Empfänger"), Variant(vonKH ? QStringLiteral("KK") : QStringLiteral("KH")));
+            a.name(QStringLiteral("FallNr"), Variant(fall));
+            a.name(QStringLiteral("FallNrKK"), Variant(kk));
+            a.name(QStringLiteral("Vorsystem"), Variant(1));
+            a.name(QStringLiteral("Segmente"),
+                Variant(SafeArray::of({Variant::null(),
+                    seg({"FKT", "FKT", "10", "01", vonKH ? kh : kasse, vonKH ? kasse : kh}),
+                    seg({"INV", "INV", "A777000111", "10000", {}, {}, {}, Fall}),
+                    seg({"NAD", "NAD", "Langzeit", "Käthe"})})));
+            invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+        }
+    }
+};
+
+std::unique_ptr<Aufbau> laufend;
+
+Aufbau& aufbau()
+{
+    if (!laufend)
+        laufend = std::make_unique<Aufbau>();
+    return *laufend;
+}
+
+/// The form opens the case on its messages tab: the overview is filled.
+void FallOeffnen(benchmark::State& state)
+{
+    Aufbau& a = aufbau();
+    for (auto _ : state) {
+        a.protokoll.clear();
+        Aufzeichner::aufzeichnen = true;
+        a.form->comKennung_Click();
+        Aufzeichner::aufzeichnen = false;
+        if (a.form->Übersicht().Zeilen() != Nachrichten || a.form->ui->grdNachrichten->Rows() != Nachrichten + 1) {
+            state.SkipWithError("Die Übersicht ist nicht gefüllt.");
+            break;
+        }
+    }
+    state.counters["Aufrufe"] = double(a.protokoll.size());
+}
+BENCHMARK(FallOeffnen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+/// The reference: the stand-in calls of the last opening alone, on the same objects.
+void StandInAufrufe(benchmark::State& state)
+{
+    Aufbau& a = aufbau();
+    if (a.protokoll.empty()) {
+        Aufzeichner::aufzeichnen = true;
+        a.form->comKennung_Click();
+        Aufzeichner::aufzeichnen = false;
+    }
+    const std::vector<Aufruf> aufrufe = a.protokoll;
+    for (auto _ : state) {
+        for (const Aufruf& r : aufrufe) {
+            Args args = r.argumente;
+            try {
+                r.ziel->invoke(r.member, r.art, args);
+            } catch (const std::exception&) {
+                // A call that failed for the form fails here as well.
+            }
+        }
+    }
+    state.counters["Aufrufe"] = double(aufrufe.size());
+}
+BENCHMARK(StandInAufrufe)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+class Verhältnis : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> medians;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Verhältnis reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    laufend.reset();
+    benchmark::Shutdown();
+    const double form = reporter.medians["FallOeffnen"];
+    const double aufrufe = reporter.medians["StandInAufrufe"];
+    if (aufrufe > 0)
+        std::printf("case with 200 messages opened to its overview / its stand-in calls alone: %.2f (%.4g ms vs %.4g "
+                    "ms; target: at most 3)\n",
+            form / aufrufe,
+            form,
+            aufrufe);
+    return 0;
+}

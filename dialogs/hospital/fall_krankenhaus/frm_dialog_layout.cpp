@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The form's size: the message tab grows with an enlarged window and returns to its design
+// layout; the condition display, the routing picture and the count of visible message rows.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "framework/base/debug.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/dialog_start.h"
+#include "platform/automation/automation_error.h"
+#include "platform/ui/maus_filter.h"
+#include "platform/ui/screen.h"
+
+#include <QMouseEvent>
+#include <QStyle>
+
+#include <cmath>
+
+namespace fallkh
+{
+
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+
+namespace
+{
+
+/// Enlarged once the inner height exceeds the design by this much (8300 of 8100 twips).
+constexpr int kVergrößertAb = 200; // twips
+constexpr int kAbstand = 100; // twips
+
+qint32 zeilenDieBleiben(int gridHöhe, int zeilenHöhe)
+{
+    if (zeilenHöhe <= 0)
+        return 0;
+    // Halves round to the even number.
+    return qint32(std::nearbyint(double(gridHöhe) / double(zeilenHöhe))) - 3;
+}
+
+} // namespace
+
+void frmDialog::layoutVerbinden()
+{
+    ui->imgRouting->setPicture(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(16, 16));
+    connect(ui->imgRouting, &platform::ui::Image::Click, this, [] {
+        D::DialogAufrufen(QStringLiteral("Routing"), 0, QString());
+    });
+    connect(ui->mnuWHERE, &QAction::triggered, this, [this](bool an) {
+        ui->txtWHERE->setVisible(an);
+        ui->txtWHERE->raise();
+    });
+    connect(ui->txtWHERE, &platform::ui::TextBox::DblClick, this, [this] {
+        framework::base::kalVORITesDebug::WertAnzeigen(Variant(ui->txtWHERE->Text()), Variant(QStringLiteral("WHERE")));
+    });
+    // A right mouse press on the display (or its text) hides it.
+    const auto rechtsVerbergen = [this](QMouseEvent* maus) {
+        if (maus->type() != QEvent::MouseButtonPress || maus->button() != Qt::RightButton)
+            return;
+        ui->txtWHERE->setVisible(false);
+        ui->mnuWHERE->setChecked(false);
+    };
+    new platform::ui::MausFilter(ui->txtWHERE, rechtsVerbergen);
+    for (QWidget* w : ui->txtWHERE->findChildren<QWidget*>())
+        new platform::ui::MausFilter(w, rechtsVerbergen);
+}
+
+void frmDialog::sichtbareZeilenBerechnen(bool mitLinien)
+{
+    platform::ui::Grid* grid = ui->grdNachrichten;
+    const int zeile = grid->Rows() > 1 ? grid->RowHeight(1) : grid->RowHeight(0);
+    const int linie = mitLinien ? 3 * platform::ui::pixelsToTwipsY(1) : 0;
+    mlSichtbareZeilen = std::max<qint32>(1, zeilenDieBleiben(grid->Height(), zeile + linie));
+    NachrichtenGridHöheAnpassen();
+}
+
+void frmDialog::designMerken()
+{
+    m_designGröße = size();
+    QRect tab = ui->sstObjekt->geometry();
+    // The design height of the tab is the one without the extended search row.
+    if (bErweiterteSuche)
+        tab.setHeight(tab.height() + 28);
+    gvFormPositionen.insert(ui->sstObjekt, tab);
+    gvFormPositionen.insert(ui->StatusBar, ui->StatusBar->geometry());
+    gvFormPositionen.insert(ui->cmdWartungseintrag, ui->cmdWartungseintrag->geometry());
+    for (QWidget* w : ui->tabNachrichten->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        gvFormPositionen.insert(w, w->geometry());
+}
+
+void frmDialog::Form_Resize()
+{
+    if (!bGrößeAnpassen || height() == 0)
+        return;
+    try {
+        QWidget* innen = centralWidget();
+        QWidget* seite = ui->tabNachrichten;
+        if (gvFormPositionen.isEmpty())
+            designMerken();
+        const QRect designTab = gvFormPositionen.value(ui->sstObjekt);
+        const QRect designGrid = gvFormPositionen.value(ui->grdNachrichten);
+        // The grid and what stands below or right of it follow the size; frames shown over the
+        // grid (notes, export, hits) keep where the form put them.
+        const auto verankert = [this, &designGrid](const QWidget* k, const QRect& r) {
+            return k == ui->grdNachrichten || r.top() >= designGrid.bottom()
+                || (r.left() >= designGrid.right() && r.top() <= designGrid.top() + 10);
+        };
+        const int statusHöhe = ui->StatusBar->height();
+        ui->StatusBar->setGeometry(0, innen->height() - statusHöhe, innen->width(), statusHöhe);
+        QPushButton* w = ui->cmdWartungseintrag;
+        if (platform::ui::pixelsToTwipsY(height() - m_designGröße.height()) > kVergrößertAb) {
+            bGroßeAnsicht = true;
+            const int abstand = platform::ui::twipsToPixelsX(kAbstand);
+            const QRect tab = ui->sstObjekt->geometry();
+            const int breite = std::max(designTab.width(), innen->width() - tab.x() - abstand);
+            const int höhe = std::max(designTab.height() - (bErweiterteSuche ? 28 : 0),
+                innen->height() - tab.y() - statusHöhe - w->height() - abstand);
+            ui->sstObjekt->setGeometry(tab.x(), tab.y(), breite, höhe);
+            const int dw = breite - designTab.width();
+            const int dh = höhe + (bErweiterteSuche ? 28 : 0) - designTab.height();
+            // The grid takes the new room; what stands below it goes to the bottom, what stands
+            // right of it (the scroll bar) to the right edge.
+            for (auto it = gvFormPositionen.cbegin(); it != gvFormPositionen.cend(); ++it) {
+                QWidget* k = it.key();
+                QRect r = it.value();
+                if (k->parentWidget() != seite || !verankert(k, r))
+                    continue;
+                if (k == ui->grdNachrichten) {
+                    r.setWidth(r.width() + dw);
+                    r.setHeight(r.height() + dh);
+                } else if (r.top() >= designGrid.bottom()) {
+                    r.translate(0, dh);
+                } else {
+                    r.translate(dw, 0);
+                    r.setHeight(r.height() + dh);
+                }
+                k->setGeometry(r);
+            }
+            // "Aktualisieren" stays below the grid, at its right edge.
+            if (auto* aktualisieren = seite->findChild<QWidget*>(QStringLiteral("cmdNachrichtAktualisieren")))
+                aktualisieren->move(
+                    ui->grdNachrichten->geometry().right() + 1 - aktualisieren->width(), aktualisieren->y());
+            sichtbareZeilenBerechnen(true);
+            w->move(innen->width() - int(1.4 * w->width()), innen->height() - statusHöhe - w->height() - 2);
+        } else {
+            bGroßeAnsicht = false;
+            for (auto it = gvFormPositionen.cbegin(); it != gvFormPositionen.cend(); ++it)
+                if (it.key() == ui->cmdWartungseintrag
+                    || (it.key()->parentWidget() == seite && verankert(it.key(), it.value())))
+                    it.key()->setGeometry(it.value());
+            ui->sstObjekt->resize(designTab.width(), ui->sstObjekt->height());
+            SuchfelderAnordnen();
+            sichtbareZeilenBerechnen(false);
+        }
+        D::LogoLeisteAnordnen();
+        // The markers and the scroll bar follow the grid's new height.
+        MarkierungenEintragen(ui->grdNachrichten->TopRow());
+    } catch (const platform::automation::AutomationError& fehler) {
+        ui->StatusBar->Panels(1)->setText(QStringLiteral("Fehler Resize: ") + fehler.description());
+    }
+}
+
+} // namespace fallkh

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The case dialog's test fixture: the form headless against the stand-in's demo cases.
+#pragma once
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "platform/ui/uebersetzung.h"
+
+namespace fallkh::test
+{
+
+namespace D = framework::dialog::kalVORITesDialog;
+using platform::automation::Args;
+using platform::automation::InvokeKind;
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
+
+/// The dialog's session with the calls that leave the dialog recorded: documents for the
+/// output program and started programs.
+class SitzungsProtokoll final : public platform::automation::Object
+{
+public:
+    explicit SitzungsProtokoll(ObjectRef innen)
+        : m_innen(std::move(innen))
+    { }
+    QString typeName() const override { return m_innen->typeName(); }
+    void invoke(const QString& member, InvokeKind kind, Args& args) override
+    {
+        const QString name = platform::automation::memberKey(member);
+        for (const char* aufgezeichnet : {"DokumentAusgabe", "ProgrammStarten"})
+            if (name == platform::automation::memberKey(QString::fromUtf8(aufgezeichnet))) {
+                aufrufe.emplace_back(member, args.positional);
+                args.result = Variant(qint32(4711));
+                return;
+            }
+        if (name == platform::automation::memberKey(QStringLiteral("PrüfeAufProzeßId"))) {
+            args.result = Variant(false);
+            return;
+        }
+        m_innen->invoke(member, kind, args);
+    }
+    std::vector<std::pair<QString, std::vector<Variant>>> aufrufe;
+
+private:
+    ObjectRef m_innen;
+};
+
+class FallDialog : public administration::test::DialogTest<fallkh::frmDialog, Ui::frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+    }
+    void öffnen(const QString& parameter = {})
+    {
+        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT") + parameter;
+        platform::ui::deutscheOberflaecheLaden();
+        starten();
+    }
+    /// Searches for the case number and opens the first hit.
+    void fallÖffnen(const QString& fallNr)
+    {
+        ui->txtVorgabeFallNummer->setText(fallNr);
+        ui->lblAufnahmeNummerEnthält->setCaption(QStringLiteral("Gleich"));
+        ui->cmdSuchen->click();
+        ASSERT_GE(ui->comKennung->ListCount(), 1) << ui->txtWHERE->Text().toStdString();
+        ui->comKennung->setListIndex(0);
+        form->comKennung_Click();
+    }
+    /// Records the calls of the dialog's session that leave the dialog from now on.
+    std::shared_ptr<SitzungsProtokoll> protokollieren()
+    {
+        auto p = std::make_shared<SitzungsProtokoll>(D::Sitzung);
+        D::Sitzung = p;
+        return p;
+    }
+    template <class T> T* element(const char* name) { return form->findChild<T*>(QString::fromUtf8(name)); }
+    static QString wert(const QString& sql) { return abfrage(sql).value(0).toString(); }
+    /// A demo case with messages in several states, as its hospital case number.
+    static QString fallMitNachrichten(const char* status)
+    {
+        return wert(
+            QStringLiteral("SELECT k.\"FallNrKH\" FROM \"FallKH\" k WHERE (k.\"Status\" IS NULL OR k.\"Status\" "
+                           "<> 'L') AND EXISTS (SELECT 1 FROM \"Nachricht\" n WHERE n.\"FallNr\" = k.\"Nummer\" "
+                           "AND n.\"NachrichtStatus\" = '")
+            + QString::fromUtf8(status) + QStringLiteral("') ORDER BY k.\"Nummer\""));
+    }
+};
+
+} // namespace fallkh::test

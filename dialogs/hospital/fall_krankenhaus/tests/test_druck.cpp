@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The case printout against the recording printer.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
+#include "platform/automation/safe_array.h"
+#include "platform/print/printers.h"
+#include "platform/print/recording_surface.h"
+
+#include <algorithm>
+
+namespace
+{
+
+using fallkh::test::FallDialog;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+class Druck : public FallDialog
+{
+protected:
+    void SetUp() override
+    {
+        FallDialog::SetUp();
+        quelle = std::make_shared<platform::print::RecordingPrinterSource>(QStringList {"Laser"}, "Laser");
+        platform::print::setPrinterSource(quelle);
+        // The print entries are offered only while a printer is there.
+        framework::dialog::kalVORITesVorgabe::DruckerPrüfungSetzen([] { return true; });
+        öffnen();
+    }
+    void TearDown() override
+    {
+        FallDialog::TearDown();
+        platform::print::setPrinterSource(nullptr);
+    }
+    QStringList gedruckt() const
+    {
+        auto* s = quelle->surface(QStringLiteral("Laser"));
+        return s ? s->texts() : QStringList();
+    }
+    std::shared_ptr<platform::print::RecordingPrinterSource> quelle;
+};
+
+TEST_F(Druck, DruckVonAllenZeilenAusEinerKopieDesZustands)
+{
+    // Without messages nothing is printed, not even the page head.
+    form->FallDrucken();
+    EXPECT_TRUE(gedruckt().isEmpty());
+
+    ui->sstObjekt->setTab(2);
+    fallÖffnen(fallMitNachrichten("C"));
+    fallkh::ÜbersichtsZustand& z = form->Übersicht();
+    const int n = z.Zeilen();
+    ASSERT_GT(n, 0);
+    // A file with a status letter, a single error text and a list of errors in the state.
+    z.dateien.array()(1) = Variant(SafeArray::of({Variant::null(),
+        Variant(SafeArray::of({Variant::null(),
+            Variant(4711),
+            Variant(QStringLiteral("KH260100013.001")),
+            Variant(QStringLiteral("Senden")),
+            Variant(QStringLiteral("S")),
+            Variant(QStringLiteral("01.02.2026")),
+            Variant(QStringLiteral("R77")),
+            Variant(QStringLiteral("260100013")),
+            Variant(QStringLiteral("101000015")),
+            Variant(QStringLiteral("DateiKommunikationsPartner"))}))}));
+    z.fehler.array()(1) = Variant(QStringLiteral("Einzelner Fehler"));
+    if (n >= 2)
+        z.fehler.array()(2) = Variant(
+            SafeArray::of({Variant::null(), Variant(QStringLiteral("Fehler A")), Variant(QStringLiteral("Fehler B"))}));
+    ui->grdNachrichten->setRow(n);
+    form->FallDrucken();
+    const QStringList t = gedruckt();
+    ASSERT_FALSE(t.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Seite 1")));
+    // The page head: the case's person and stay, the country with its name.
+    EXPECT_TRUE(t.contains(QStringLiteral("Fallinformationen drucken")));
+    EXPECT_TRUE(t.contains(QStringLiteral(": ") + ui->txtName->Text()));
+    EXPECT_TRUE(t.contains(QStringLiteral("Länderkennzeichen")));
+    EXPECT_TRUE(t.contains(QStringLiteral(": D; Deutschland")));
+    EXPECT_TRUE(t.contains(QStringLiteral(": ") + ui->comKennung->Text().section(QStringLiteral("; "), 0, 0)));
+    EXPECT_EQ(t.count(QStringLiteral("Datum der Nachricht")), n);
+    // Narrow cells are cut to their width, as the printer module cuts them.
+    EXPECT_EQ(int(std::count_if(t.begin(), t.end(), [](const QString& s) { return s.startsWith("IK Kosten"); })), n);
+    // The heading's column: the message date of the grid, and every row's status.
+    for (int r = 1; r <= n; ++r) {
+        EXPECT_TRUE(t.contains(ui->grdNachrichten->TextMatrix(r, 8))) << r;
+        EXPECT_TRUE(t.contains(ui->grdNachrichten->TextMatrix(r, 9))) << r;
+        EXPECT_TRUE(t.contains(
+            QStringLiteral("Bindung an Dateien der Nachricht ") + QString::number(z.Nummer(r)) + QStringLiteral(":")))
+            << r;
+    }
+    EXPECT_TRUE(t.contains(QStringLiteral("Einzelner Fehler")));
+    if (n >= 2) {
+        EXPECT_TRUE(t.contains(QStringLiteral("Fehler A")));
+        EXPECT_TRUE(t.contains(QStringLiteral("Fehler B")));
+    }
+    EXPECT_GE(t.count(QStringLiteral("Fehlermeldung(en) :")), n >= 2 ? 2 : 1);
+    // The file's status prints as a text; the overview's own state keeps its letter.
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const QString& s) { return s.startsWith("versend"); }));
+    EXPECT_EQ(z.DateiElement(1, 1, 4), QStringLiteral("S"));
+    // The patient's name is cut off the info texts.
+    const QString ende = QStringLiteral("; ") + ui->txtName->Text() + QStringLiteral(", ") + ui->txtVorname->Text();
+    for (const QString& zeile : t)
+        EXPECT_FALSE(zeile.startsWith(QStringLiteral("Info : ")) && zeile.endsWith(ende)) << zeile.toStdString();
+    EXPECT_EQ(ui->grdNachrichten->Row(), n);
+    EXPECT_EQ(quelle->surface(QStringLiteral("Laser"))->documents().size(), 1u);
+}
+
+TEST_F(Druck, LangerFallBeginntNeueSeitenMitKopf)
+{
+    ui->mnuTrefferGrenze->trigger();
+    auto* rahmen = form->findChild<platform::ui::Frame*>(QStringLiteral("frmÜbersicht"));
+    rahmen->findChild<platform::ui::TextBox*>(QStringLiteral("txtÜbersicht"))->setText(QStringLiteral("99"));
+    rahmen->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdNachrichtenÜbersichtÜbernhemen"))->click();
+    ui->sstObjekt->setTab(2);
+    fallÖffnen(QStringLiteral("A2029990"));
+    form->FallDrucken();
+    const QStringList t = gedruckt();
+    EXPECT_TRUE(t.contains(QStringLiteral("Seite 2")));
+    const QString kopf = QStringLiteral("Fallinformationen drucken");
+    EXPECT_GE(t.count(kopf), 2);
+    EXPECT_EQ(t.count(QStringLiteral("Datum der Nachricht")), form->Übersicht().Zeilen());
+    // Every page starts with its frame, page number and head.
+    int seiten = 0;
+    for (const QString& s : t)
+        seiten += s.startsWith(QStringLiteral("Seite ")) ? 1 : 0;
+    EXPECT_EQ(t.count(kopf), seiten);
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Notes and information of the overview's messages: the note frame, hover notes, the message
+// numbers, the dispatch information and the message forms.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
+#include "framework/dialog/tests/local_session.h"
+#include "platform/ui/combo_box.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace
+{
+
+using fallkh::test::FallDialog;
+namespace A = framework::dialog::Antwort;
+
+class Notizen : public FallDialog
+{
+protected:
+    void SetUp() override
+    {
+        FallDialog::SetUp();
+        öffnen();
+        // Every message of the long demo case without the hit-limit frame.
+        ui->mnuTrefferGrenze->trigger();
+        rahmen(QStringLiteral("frmÜbersicht"))
+            ->findChild<platform::ui::TextBox*>(QStringLiteral("txtÜbersicht"))
+            ->setText(QStringLiteral("99"));
+        rahmen(QStringLiteral("frmÜbersicht"))
+            ->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdNachrichtenÜbersichtÜbernhemen"))
+            ->click();
+        ui->sstObjekt->setTab(2);
+        fallÖffnen(QStringLiteral("A2029990"));
+        ASSERT_GT(form->Übersicht().Zeilen(), 20);
+    }
+    platform::ui::Frame* rahmen(const QString& name) { return form->findChild<platform::ui::Frame*>(name); }
+    template <class T> T* element(const QString& name) { return form->findChild<T*>(name); }
+    QString spalte(const char* feld, qint32 nummer)
+    {
+        return wert(QStringLiteral("SELECT \"") + QString::fromUtf8(feld)
+            + QStringLiteral("\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(nummer));
+    }
+    QString text(const QString& nummer)
+    {
+        return wert(QStringLiteral("SELECT \"Text\" FROM \"Texte\" WHERE \"Nummer\" = ") + nummer);
+    }
+};
+
+TEST_F(Notizen, StatusUndNotiztextSpeichernUndLoeschen)
+{
+    const fallkh::ÜbersichtsZustand& z = form->Übersicht();
+    int r = 1;
+    while (r < z.Zeilen() && z.Notiz(r).bearbeitungsStatus != 0)
+        ++r;
+    ui->grdNachrichten->setRow(r);
+    const qint32 nummer = z.Nummer(r);
+    form->NachrichtHinweisÖffnen();
+    auto* frame = rahmen(QStringLiteral("frmBearbeitungsStatus"));
+    ASSERT_TRUE(frame->isVisibleTo(form));
+    auto* status = element<platform::ui::ComboBox>(QStringLiteral("cmbBearbeitungsStatus"));
+    ASSERT_EQ(status->ListCount(), 3);
+    EXPECT_EQ(status->List(2), QStringLiteral("2; Nachricht bearbeitet"));
+    bild(QStringLiteral("fall_krankenhaus_notiz"));
+
+    // Only the status: no signature line, the system note names the new status.
+    status->setListIndex(2);
+    form->BearbeitungsStatusKnopf(0);
+    EXPECT_FALSE(frame->isVisibleTo(form));
+    EXPECT_EQ(spalte("BearbeitungsStatus", nummer), QStringLiteral("2"));
+    EXPECT_EQ(spalte("HinweisText", nummer).toInt(), 0);
+    EXPECT_TRUE(text(spalte("SystemHinweis", nummer))
+                    .contains(QStringLiteral("Bearbeitungsstatus geändert auf '2; Nachricht bearbeitet'.")));
+    EXPECT_EQ(z.Notiz(r).bearbeitungsStatus, 2);
+    EXPECT_TRUE(z.Markierung(r).notiz);
+
+    // A note text gets the signature line once.
+    form->NachrichtHinweisÖffnen();
+    element<platform::ui::TextBox>(QStringLiteral("txtBearbeitungsStatus"))->setText(QStringLiteral("Kasse anrufen"));
+    form->BearbeitungsStatusKnopf(0);
+    const QString notiz = spalte("HinweisText", nummer);
+    ASSERT_GT(notiz.toInt(), 0);
+    EXPECT_TRUE(text(notiz).startsWith(QStringLiteral("Kasse anrufen\r\n-- ")));
+    EXPECT_TRUE(text(notiz).contains(QStringLiteral(" Benutzer ADMIN --")));
+    EXPECT_EQ(z.Notiz(r).hinweisText, notiz.toInt());
+    EXPECT_TRUE(z.Markierung(r).notizText);
+    form->NachrichtHinweisÖffnen();
+    const QString vorher = text(notiz);
+    form->BearbeitungsStatusKnopf(0);
+    EXPECT_EQ(text(notiz), vorher);
+
+    // Deleting asks first; No keeps the note.
+    form->NachrichtHinweisÖffnen();
+    antworten = {A::Nein};
+    form->BearbeitungsStatusKnopf(1);
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Soll der Hinweis zu dieser Nachricht gelöscht werden?")));
+    EXPECT_EQ(spalte("HinweisText", nummer), notiz);
+    antworten = {A::Ja};
+    form->BearbeitungsStatusKnopf(1);
+    EXPECT_EQ(spalte("HinweisText", nummer).toInt(), 0);
+    EXPECT_EQ(z.Notiz(r).hinweisText, 0);
+}
+
+TEST_F(Notizen, HoverNotizZeigtTextUndKopfDerZeile)
+{
+    const fallkh::ÜbersichtsZustand& z = form->Übersicht();
+    const int oben = ui->grdNachrichten->TopRow();
+    int mitNotiz = -1, ohneNotiz = -1;
+    for (int i = 0; i < form->SichtbareZeilen() && oben + i <= z.Zeilen(); ++i)
+        (z.Notiz(oben + i).vorhanden() ? mitNotiz : ohneNotiz) = i;
+    ASSERT_GE(mitNotiz, 0);
+    form->NotizZeigen(mitNotiz);
+    auto* hover = rahmen(QStringLiteral("frmNotizNachricht"));
+    EXPECT_TRUE(hover->isVisibleTo(form));
+    EXPECT_EQ(hover->Caption(), QStringLiteral("Notiz zu Nachricht ") + QString::number(oben + mitNotiz));
+    const QString hinweis = element<platform::ui::Label>(QStringLiteral("lblHinweisNachricht"))->Caption();
+    EXPECT_TRUE(hinweis.startsWith(QStringLiteral("====================\r\nStatus: "))) << hinweis.toStdString();
+    bild(QStringLiteral("fall_krankenhaus_hover_notiz"));
+    form->NotizVerbergen();
+    EXPECT_FALSE(hover->isVisibleTo(form));
+    EXPECT_TRUE(element<platform::ui::Label>(QStringLiteral("lblHinweisNachricht"))->Caption().isEmpty());
+}
+
+TEST_F(Notizen, NachrichtennummernVersandinformationUndFormulare)
+{
+    const fallkh::ÜbersichtsZustand& z = form->Übersicht();
+    ui->mnuNachrichtenNummern->trigger();
+    EXPECT_TRUE(ui->txtNachrichtenNummern->isVisibleTo(form));
+    EXPECT_EQ(ui->txtNachrichtenNummern->Text(), z.NummernText());
+    // The §301 procedure of the first message names the law for the dispatch log.
+    EXPECT_EQ(form->VersandprotokollParameter(), QStringLiteral(" -P:-N") + z.NummernText() + QStringLiteral(" -GV1"));
+    ui->mnuNachrichtenNummern->trigger();
+    EXPECT_FALSE(ui->txtNachrichtenNummern->isVisibleTo(form));
+
+    // The dispatch information of an insurer's message and of a hospital's message.
+    for (const auto& [von, anfang] : {std::pair {QStringLiteral("KK"), QStringLiteral("empfangen mit Dateinummer ")},
+             std::pair {QStringLiteral("KH"), QStringLiteral("übermittelt mit Dateinummer ")}}) {
+        int r = 1;
+        while (r <= z.Zeilen() && z.Element(r, 11) != von)
+            ++r;
+        ASSERT_LE(r, z.Zeilen());
+        ui->grdNachrichten->setRow(r);
+        ui->mnuVersandInfo->trigger();
+        const QStringList zeilen = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+        ASSERT_GE(zeilen.size(), 3);
+        EXPECT_EQ(zeilen[0], ui->comKennung->List(ui->comKennung->ListIndex()));
+        EXPECT_TRUE(zeilen[1].startsWith(anfang)) << zeilen[1].toStdString();
+        EXPECT_EQ(zeilen.last(), QStringLiteral("MeldungsTyp : ") + z.Element(r, 4));
+    }
+
+    // The forms of every listed message go to the document output.
+    form->NachrichtenFormulareDrucken({});
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Keine Einträge in der Nachrichtenübersicht!")));
+    ui->mnuNachrichtenFormulare->trigger();
+    EXPECT_TRUE(dialogtest::LocalSession::zuletzt->protokoll.contains(QStringLiteral("DokumentAusgabe")));
+}
+
+} // namespace
