@@ -15,6 +15,8 @@
 #include <QHash>
 #include <QMutex>
 
+#include <algorithm>
+
 namespace framework::message::NachrichtenAbgleich
 {
 
@@ -60,21 +62,38 @@ QString textVon(const Variant& v)
     }
 }
 
-QStringList zeilenVon(const QString& text)
+/// The lines of a text as views into it, split at CR LF, CR or LF as
+/// `kalVORITesDebug::TextInZeilen` splits them; an empty text has no lines.
+QList<QStringView> zeilenVon(QStringView text)
 {
-    QStringList z;
-    const Variant liste = framework::base::kalVORITesDebug::TextInZeilen(text);
-    if (liste.isArray())
-        // The lines stand from element 1 on.
-        for (qint32 i = 1; i <= liste.asArray().upperBound(); ++i)
-            z.append(textVon(liste.asArray().at(i)));
+    QList<QStringView> z;
+    if (text.isEmpty())
+        return z;
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        z.append(text.mid(anfang, i - anfang));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        anfang = i + 1;
+    }
+    z.append(text.mid(anfang));
     return z;
 }
 
-qint32 zahl(const QString& text)
+qint32 zahl(QStringView text)
 {
+    // Positions are plain digits, in a value line followed by its ":": read directly; anything
+    // else as the number conversion reads it.
+    const QStringView ziffern = text.endsWith(QLatin1Char(':')) ? text.chopped(1) : text;
+    if (!ziffern.isEmpty() && ziffern.size() <= 9
+        && std::all_of(ziffern.begin(), ziffern.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return ziffern.toInt();
     try {
-        return qint32(platform::automation::toLong(framework::base::kalVORITesKonvertierung::ZahlAusText(text)));
+        return qint32(
+            platform::automation::toLong(framework::base::kalVORITesKonvertierung::ZahlAusText(text.toString())));
     } catch (const AutomationError&) {
         return 0;
     }
@@ -100,13 +119,32 @@ QString tabelleDesSegmentTyps(const QString& segmentTyp)
     }
 }
 
+/// The structure name + "::" + the values as `kalVORITesDebug::WertAlsText` writes their array
+/// (unset values Empty), written directly.
 QString inhaltstext(const QString& strukturName, const QStringList& werte)
 {
-    SafeArray a(0, qint32(werte.size()) - 1);
-    for (qsizetype i = 0; i < werte.size(); ++i)
-        if (!werte.at(i).isEmpty())
-            a(qint32(i)) = Variant(werte.at(i));
-    return strukturName + QStringLiteral("::") + framework::base::kalVORITesDebug::WertAlsText(Variant(a));
+    qsizetype länge = strukturName.size() + 32;
+    for (const QString& w : werte)
+        länge += w.size() + 6;
+    QString t;
+    t.reserve(länge);
+    t += strukturName;
+    t += QLatin1String("::bArray(0 To ");
+    t += QString::number(werte.size() - 1);
+    t += QLatin1String("){");
+    for (qsizetype i = 0; i < werte.size(); ++i) {
+        if (i > 0)
+            t += QLatin1Char(',');
+        if (werte.at(i).isEmpty()) {
+            t += QLatin1String("Empty");
+        } else {
+            t += QLatin1Char('"');
+            t += werte.at(i);
+            t += QLatin1Char('"');
+        }
+    }
+    t += QLatin1Char('}');
+    return t;
 }
 
 Eintrag fehlerEintrag(const QString& text)
@@ -377,17 +415,23 @@ std::pair<QString, QString> ZeileTeilen(const QString& zeile)
 
 QString TypPfad(const QString& schlüssel)
 {
-    QString t = QLatin1Char('.') + schlüssel;
+    // "." + the key with every "." + part + "." from the left replaced by "#", in one pass: the
+    // replacements put no new "." in, so each starts at the next "." of the key.
+    const QString t = QLatin1Char('.') + schlüssel;
+    QString ergebnis;
+    ergebnis.reserve(t.size());
+    qsizetype von = 0;
     while (true) {
-        const qsizetype erster = t.indexOf(QLatin1Char('.'));
-        if (erster < 0)
-            break;
-        const qsizetype nächster = t.indexOf(QLatin1Char('.'), erster + 1);
+        const qsizetype erster = t.indexOf(QLatin1Char('.'), von);
+        const qsizetype nächster = erster < 0 ? -1 : t.indexOf(QLatin1Char('.'), erster + 1);
         if (nächster < 0)
             break;
-        t.replace(erster, nächster - erster + 1, QLatin1Char('#'));
+        ergebnis += QStringView(t).mid(von, erster - von);
+        ergebnis += QLatin1Char('#');
+        von = nächster + 1;
     }
-    return t;
+    ergebnis += QStringView(t).mid(von);
+    return ergebnis;
 }
 
 qint32 LetzterPunkt(const QString& text)
@@ -456,9 +500,15 @@ void FeldNamenVergessen()
     c.namen.clear();
 }
 
-QList<Eintrag> SegmentBaumLaden(const QStringList& zeilen)
+namespace
+{
+
+/// The entries of a text form's lines. The highest position of each structure is looked up
+/// once per run.
+QList<Eintrag> baumLaden(const QList<QStringView>& zeilen)
 {
     QList<Eintrag> liste;
+    QHash<QString, qint32> höchsteJeStruktur;
     bool sammeln = false;
     Eintrag aktuell;
     QString strukturName;
@@ -468,45 +518,61 @@ QList<Eintrag> SegmentBaumLaden(const QStringList& zeilen)
     const auto abschließen = [&] {
         if (sammeln) {
             aktuell.inhalt = inhaltstext(strukturName, aktuell.werte);
-            liste.append(aktuell);
+            liste.append(std::move(aktuell));
+            aktuell = Eintrag();
         }
         for (const QString& f : fehlerTexte)
             liste.append(fehlerEintrag(f));
         fehlerTexte.clear();
         sammeln = false;
     };
-    for (const QString& zeile : zeilen) {
+    for (const QStringView zeile : zeilen) {
         if (zeile.isEmpty())
             continue;
-        const auto [schlüssel, wert] = ZeileTeilen(zeile);
+        const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
+        const QStringView schlüssel = gleich < 0 ? zeile : zeile.left(gleich);
+        const QStringView wert = gleich < 0 ? QStringView(u"<unbekannt>") : zeile.mid(gleich + 1);
         if (!zeile.startsWith(QLatin1Char('.'))) {
             abschließen();
-            const qsizetype eins = schlüssel.indexOf(QStringLiteral(".1:"));
-            pfad = eins < 0 ? schlüssel : schlüssel.left(eins + 1);
+            const qsizetype eins = schlüssel.indexOf(QLatin1String(".1:"));
+            pfad = (eins < 0 ? schlüssel : schlüssel.left(eins + 1)).toString();
             if (wert.isEmpty())
-                fehler(QStringLiteral("SegmentBaumLaden: Key ohne Wert: ") + zeile);
-            strukturName = wert.mid(1, wert.size() - 2);
+                fehler(QStringLiteral("SegmentBaumLaden: Key ohne Wert: ") + zeile.toString());
+            strukturName = wert.mid(1, wert.size() - 2).toString();
             if (pfad == QLatin1String("0.TYP.")) {
-                liste.append(Eintrag {schlüssel, TypPfad(schlüssel), {QString(), wert}, wert});
+                const QString s = schlüssel.toString();
+                const QString w = wert.toString();
+                liste.append(Eintrag {s, TypPfad(s), {QString(), w}, w});
                 pfad.clear();
                 höchste = 0;
                 continue;
             }
-            höchste = zahl(FeldName(tabelleDerVariante(strukturName), 0)) - 1;
+            auto bekannt = höchsteJeStruktur.constFind(strukturName);
+            if (bekannt == höchsteJeStruktur.constEnd())
+                bekannt = höchsteJeStruktur.insert(
+                    strukturName, zahl(FeldName(tabelleDerVariante(strukturName), 0)) - 1);
+            höchste = *bekannt;
             aktuell = Eintrag {pfad, TypPfad(pfad), QStringList(std::max<qint32>(höchste, 1) + 1, QString()), {}};
-            aktuell.werte[1] = wert;
+            aktuell.werte[1] = wert.toString();
             sammeln = true;
             continue;
         }
         const qint32 position = zahl(schlüssel.mid(1));
         if (!sammeln || position < 2 || position > höchste)
             fehlerTexte.append(QStringLiteral("UnzulässigerIndex ") + QString::number(position) + QStringLiteral("; ")
-                + pfad + schlüssel + QLatin1Char('=') + wert);
+                + pfad + schlüssel.toString() + QLatin1Char('=') + wert.toString());
         else
-            aktuell.werte[position] = wert;
+            aktuell.werte[position] = wert.toString();
     }
     abschließen();
     return liste;
+}
+
+} // namespace
+
+QList<Eintrag> SegmentBaumLaden(const QStringList& zeilen)
+{
+    return baumLaden(QList<QStringView>(zeilen.cbegin(), zeilen.cend()));
 }
 
 QString NachrichtenAbgleichen(
@@ -520,8 +586,7 @@ QString NachrichtenAbgleichen(
     const QString marke = b.isEmpty() ? QString() : QLatin1Char('[') + b + QStringLiteral("]  ");
     std::unique_ptr<Abgleich> lauf;
     try {
-        lauf = std::make_unique<Abgleich>(
-            SegmentBaumLaden(zeilenVon(alt)), SegmentBaumLaden(zeilenVon(neu)), nurÄnderungen, marke);
+        lauf = std::make_unique<Abgleich>(baumLaden(zeilenVon(alt)), baumLaden(zeilenVon(neu)), nurÄnderungen, marke);
         return lauf->ausführen();
     } catch (const AutomationError& e) {
         const QString teil = lauf ? lauf->ergebnis() : QString();
@@ -619,7 +684,8 @@ QString NachrichtKlarText(const QString& text, const Variant& typ)
         const bool abs4 = verfahren == kVerfahren301Abs4;
         QString letzterKopf;
         QString letzteTabelle;
-        for (const QString& zeile : zeilenVon(text)) {
+        for (const QStringView ansicht : zeilenVon(text)) {
+            const QString zeile = ansicht.toString();
             const qsizetype zuweisung = zeile.indexOf(QStringLiteral(":="));
             if (zuweisung < 0) {
                 ergebnis += zeile + kCrLf;
