@@ -16,6 +16,8 @@
 #include <QMutex>
 
 #include <algorithm>
+#include <deque>
+#include <vector>
 
 namespace framework::message::NachrichtenAbgleich
 {
@@ -119,20 +121,59 @@ QString tabelleDesSegmentTyps(const QString& segmentTyp)
     }
 }
 
+/// One entry of a text form as the comparison keeps it: its texts are views into the text form
+/// (or into the texts the run made itself), so that reading a long message allocates little more
+/// than the entries' content texts.
+struct Teil
+{
+    QStringView schlüssel;
+    QString typPfad;
+    std::vector<QStringView> werte; ///< by element position; [1] the bracketed structure name
+    QString inhalt; ///< structure name + "::" + the whole values in one line
+};
+
+/// The entries of one text form, with the texts made for its error entries.
+struct Teile
+{
+    std::vector<Teil> liste;
+    std::deque<QString> eigene;
+
+    QStringView behalten(QString text)
+    {
+        eigene.push_back(std::move(text));
+        return eigene.back();
+    }
+    void fehler(const QString& text)
+    {
+        const QStringView t = behalten(text);
+        Teil f {kFehlerSchlüssel, QStringLiteral("Fehler"), {}, text};
+        f.werte.push_back(QStringView());
+        f.werte.push_back(t);
+        liste.push_back(std::move(f));
+    }
+    void ende(const QString& seite)
+    {
+        static const QString ende = QStringLiteral("Ende");
+        Teil e {ende, seite, {}, seite};
+        e.werte.push_back(QStringView());
+        liste.push_back(std::move(e));
+    }
+};
+
 /// The structure name + "::" + the values as `kalVORITesDebug::WertAlsText` writes their array
 /// (unset values Empty), written directly.
-QString inhaltstext(const QString& strukturName, const QStringList& werte)
+QString inhaltstext(QStringView strukturName, const std::vector<QStringView>& werte)
 {
     qsizetype länge = strukturName.size() + 32;
-    for (const QString& w : werte)
+    for (const QStringView w : werte)
         länge += w.size() + 6;
     QString t;
     t.reserve(länge);
     t += strukturName;
     t += QLatin1String("::bArray(0 To ");
-    t += QString::number(werte.size() - 1);
+    t += QString::number(qsizetype(werte.size()) - 1);
     t += QLatin1String("){");
-    for (qsizetype i = 0; i < werte.size(); ++i) {
+    for (size_t i = 0; i < werte.size(); ++i) {
         if (i > 0)
             t += QLatin1Char(',');
         if (werte.at(i).isEmpty()) {
@@ -147,21 +188,82 @@ QString inhaltstext(const QString& strukturName, const QStringList& werte)
     return t;
 }
 
-Eintrag fehlerEintrag(const QString& text)
+/// The entries of a text form's lines. The highest position of each structure is looked up
+/// once per run.
+Teile baumLaden(const QList<QStringView>& zeilen)
 {
-    return Eintrag {kFehlerSchlüssel, QStringLiteral("Fehler"), {QString(), text}, text};
-}
-
-Eintrag endeEintrag(const QString& seite)
-{
-    return Eintrag {QStringLiteral("Ende"), seite, {QString()}, seite};
+    Teile teile;
+    teile.liste.reserve(size_t(std::count_if(zeilen.cbegin(), zeilen.cend(), [](QStringView z) {
+        return !z.isEmpty() && !z.startsWith(QLatin1Char('.'));
+    })) + 1);
+    QHash<QStringView, qint32> höchsteJeStruktur;
+    bool sammeln = false;
+    Teil aktuell;
+    QStringView strukturName;
+    qint32 höchste = 0;
+    QStringView pfad;
+    QStringList fehlerTexte;
+    const auto abschließen = [&] {
+        if (sammeln) {
+            aktuell.inhalt = inhaltstext(strukturName, aktuell.werte);
+            teile.liste.push_back(std::move(aktuell));
+            aktuell = Teil();
+        }
+        for (const QString& f : fehlerTexte)
+            teile.fehler(f);
+        fehlerTexte.clear();
+        sammeln = false;
+    };
+    for (const QStringView zeile : zeilen) {
+        if (zeile.isEmpty())
+            continue;
+        const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
+        const QStringView schlüssel = gleich < 0 ? zeile : zeile.left(gleich);
+        const QStringView wert = gleich < 0 ? QStringView(u"<unbekannt>") : zeile.mid(gleich + 1);
+        if (!zeile.startsWith(QLatin1Char('.'))) {
+            abschließen();
+            const qsizetype eins = schlüssel.indexOf(QLatin1String(".1:"));
+            pfad = eins < 0 ? schlüssel : schlüssel.left(eins + 1);
+            if (wert.isEmpty())
+                fehler(QStringLiteral("SegmentBaumLaden: Key ohne Wert: ") + zeile.toString());
+            strukturName = wert.mid(1, wert.size() - 2);
+            if (pfad == QLatin1String("0.TYP.")) {
+                Teil typ {schlüssel, TypPfad(schlüssel.toString()), {}, wert.toString()};
+                typ.werte.push_back(QStringView());
+                typ.werte.push_back(wert);
+                teile.liste.push_back(std::move(typ));
+                pfad = QStringView();
+                höchste = 0;
+                continue;
+            }
+            auto bekannt = höchsteJeStruktur.constFind(strukturName);
+            if (bekannt == höchsteJeStruktur.constEnd())
+                bekannt = höchsteJeStruktur.insert(
+                    strukturName, zahl(FeldName(tabelleDerVariante(strukturName.toString()), 0)) - 1);
+            höchste = *bekannt;
+            aktuell.schlüssel = pfad;
+            aktuell.typPfad = TypPfad(pfad.toString());
+            aktuell.werte.resize(size_t(std::max<qint32>(höchste, 1) + 1));
+            aktuell.werte[1] = wert;
+            sammeln = true;
+            continue;
+        }
+        const qint32 position = zahl(schlüssel.mid(1));
+        if (!sammeln || position < 2 || position > höchste)
+            fehlerTexte.append(QStringLiteral("UnzulässigerIndex ") + QString::number(position) + QStringLiteral("; ")
+                + pfad.toString() + schlüssel.toString() + QLatin1Char('=') + wert.toString());
+        else
+            aktuell.werte[size_t(position)] = wert;
+    }
+    abschließen();
+    return teile;
 }
 
 /// One comparison run: both entry lists and the output.
 class Abgleich
 {
 public:
-    Abgleich(QList<Eintrag> alt, QList<Eintrag> neu, bool kompakt, QString bezeichnung)
+    Abgleich(Teile alt, Teile neu, bool kompakt, QString bezeichnung)
         : m_alt(std::move(alt))
         , m_neu(std::move(neu))
         , m_kompakt(kompakt)
@@ -174,40 +276,47 @@ public:
 private:
     struct Vormerkung
     {
-        const Eintrag* alt;
-        const Eintrag* neu;
+        const Teil* alt;
+        const Teil* neu;
         bool weg;
         bool hin;
     };
 
-    void vergleichen(const Eintrag* a, const Eintrag* b, bool weg, bool hin);
+    void vergleichen(const Teil* a, const Teil* b, bool weg, bool hin);
     void vormerkungenAusgeben();
-    QString zeile(const QString& art,
-        const QString& bewegung,
-        const QString& schlüssel,
+    void zeile(QString& block,
+        QStringView art,
+        QStringView bewegung,
+        QStringView schlüssel,
         qsizetype position,
-        const QString& wert,
-        const QString& anhang = {}) const;
+        QStringView wert,
+        QStringView anhang = {}) const;
 
     /// The lists indexed once per run (a search through a list for every entry made the
     /// comparison of two long messages quadratic): the position of each key's first entry, and
     /// per type path and content the number of entries and the key of the last one.
+    struct Inhalt
+    {
+        QStringView typPfad;
+        QStringView inhalt;
+        bool operator==(const Inhalt& o) const { return typPfad == o.typPfad && inhalt == o.inhalt; }
+        friend size_t qHash(const Inhalt& i, size_t seed = 0) { return qHashMulti(seed, i.typPfad, i.inhalt); }
+    };
     struct Verzeichnis
     {
-        QHash<QString, qint32> position;
-        QHash<QString, std::pair<int, QString>> inhalt;
+        QHash<QStringView, qint32> position;
+        QHash<Inhalt, std::pair<int, QStringView>> inhalt;
     };
-    static QString inhaltsSchlüssel(const Eintrag& e) { return e.typPfad + QChar(0x1f) + e.inhalt; }
-    static Verzeichnis verzeichnen(const QList<Eintrag>& liste);
-    static qint32 position(const Verzeichnis& v, const QString& schlüssel) { return v.position.value(schlüssel); }
-    static QString inhaltPosition(const Verzeichnis& v, const Eintrag& e)
+    static Verzeichnis verzeichnen(const std::vector<Teil>& liste);
+    static qint32 position(const Verzeichnis& v, QStringView schlüssel) { return v.position.value(schlüssel); }
+    static QStringView inhaltPosition(const Verzeichnis& v, const Teil& e)
     {
-        const auto it = v.inhalt.constFind(inhaltsSchlüssel(e));
-        return it != v.inhalt.constEnd() && it->first == 1 ? it->second : QString();
+        const auto it = v.inhalt.constFind(Inhalt {e.typPfad, e.inhalt});
+        return it != v.inhalt.constEnd() && it->first == 1 ? it->second : QStringView();
     }
 
-    QList<Eintrag> m_alt;
-    QList<Eintrag> m_neu;
+    Teile m_alt;
+    Teile m_neu;
     Verzeichnis m_altVerzeichnis;
     Verzeichnis m_neuVerzeichnis;
     bool m_kompakt;
@@ -216,110 +325,131 @@ private:
     QString m_ergebnis;
 };
 
-Abgleich::Verzeichnis Abgleich::verzeichnen(const QList<Eintrag>& liste)
+Abgleich::Verzeichnis Abgleich::verzeichnen(const std::vector<Teil>& liste)
 {
     Verzeichnis v;
-    v.position.reserve(liste.size());
-    v.inhalt.reserve(liste.size());
-    for (qsizetype i = 0; i < liste.size(); ++i) {
-        const Eintrag& e = liste.at(i);
-        v.position.insert(e.schlüssel, v.position.value(e.schlüssel, qint32(i + 1)));
-        auto& [anzahl, schlüssel] = v.inhalt[inhaltsSchlüssel(e)];
+    v.position.reserve(qsizetype(liste.size()));
+    v.inhalt.reserve(qsizetype(liste.size()));
+    for (size_t i = 0; i < liste.size(); ++i) {
+        const Teil& e = liste[i];
+        if (!v.position.contains(e.schlüssel)) // the first entry of a key stays
+            v.position.insert(e.schlüssel, qint32(i + 1));
+        auto& [anzahl, schlüssel] = v.inhalt[Inhalt {e.typPfad, e.inhalt}];
         ++anzahl;
         schlüssel = e.schlüssel;
     }
     return v;
 }
 
-QString Abgleich::zeile(const QString& art,
-    const QString& bewegung,
-    const QString& schlüssel,
+void Abgleich::zeile(QString& block,
+    QStringView art,
+    QStringView bewegung,
+    QStringView schlüssel,
     qsizetype position,
-    const QString& wert,
-    const QString& anhang) const
+    QStringView wert,
+    QStringView anhang) const
 {
-    return m_bezeichnung + bewegung + art + schlüssel + QString::number(position)
-        + (schlüssel.endsWith(QLatin1Char('.')) ? QStringLiteral(":=") : QStringLiteral("=")) + wert + anhang + kCrLf;
+    block += m_bezeichnung;
+    block += bewegung;
+    block += art;
+    block += schlüssel;
+    block += QString::number(position);
+    block += schlüssel.endsWith(QLatin1Char('.')) ? QLatin1String(":=") : QLatin1String("=");
+    block += wert;
+    block += anhang;
+    block += kCrLf;
 }
 
-void Abgleich::vergleichen(const Eintrag* a, const Eintrag* b, bool weg, bool hin)
+void Abgleich::vergleichen(const Teil* a, const Teil* b, bool weg, bool hin)
 {
-    const QString bewegung = weg ? QStringLiteral("<weg verschoben>  ")
-        : hin                    ? QStringLiteral("<hin verschoben>  ")
-                                 : QString();
-    const QString schlüssel = b ? b->schlüssel : a->schlüssel;
-    const auto wert
-        = [](const Eintrag* e, qsizetype i) { return e && i < e->werte.size() ? e->werte.at(i) : QString(); };
-    const qsizetype altHöchste = a ? a->werte.size() - 1 : 0;
-    const qsizetype neuHöchste = b ? b->werte.size() - 1 : 0;
+    static const QString wegText = QStringLiteral("<weg verschoben>  ");
+    static const QString hinText = QStringLiteral("<hin verschoben>  ");
+    static const QString entfernt = QStringLiteral("<ENTFERNT>  ");
+    static const QString hinzugefügt = QStringLiteral("<HINZUGEFÜGT>  ");
+    static const QString geändert = QStringLiteral("<GEÄNDERT>  ");
+    static const QString versionskonflikt
+        = QStringLiteral("[Binärdatei Zeichenanzahl:Versionskonflikt:Korrekte Anzahl nicht möglich!]");
+
+    const bool gleich = a && b && a->inhalt == b->inhalt;
+    if (gleich && m_kompakt && !weg && !hin)
+        return;
+    const QStringView bewegung = weg ? QStringView(wegText) : hin ? QStringView(hinText) : QStringView();
+    const QStringView schlüssel = b ? b->schlüssel : a->schlüssel;
+    const auto wert = [](const Teil* e, qsizetype i) {
+        return e && size_t(i) < e->werte.size() ? e->werte[size_t(i)] : QStringView();
+    };
+    const qsizetype altHöchste = a ? qsizetype(a->werte.size()) - 1 : 0;
+    const qsizetype neuHöchste = b ? qsizetype(b->werte.size()) - 1 : 0;
     QString block;
-    const auto neueWerte = [&](const QString& art, const QString& vorherPosition, bool nurErste) {
+    const auto neueWerte = [&](QStringView art, QStringView vorherPosition, bool nurErste) {
         for (qsizetype i = 1; i <= neuHöchste; ++i) {
             if (wert(b, i).isEmpty())
                 continue;
             const bool erste = i == 1 && !vorherPosition.isEmpty();
             if (nurErste && !erste)
                 continue;
-            block += zeile(erste ? QString() : art,
-                bewegung,
-                schlüssel,
-                i,
-                wert(b, i),
-                erste ? QStringLiteral("  [POSITION VORHER:") + vorherPosition + QLatin1Char(']') : QString());
+            if (erste)
+                zeile(block,
+                    QStringView(),
+                    bewegung,
+                    schlüssel,
+                    i,
+                    wert(b, i),
+                    QString(QStringLiteral("  [POSITION VORHER:") + vorherPosition.toString() + QLatin1Char(']')));
+            else
+                zeile(block, art, bewegung, schlüssel, i, wert(b, i));
         }
     };
 
-    const bool gleich = a && b && a->inhalt == b->inhalt;
-    QString q;
-    QString p;
+    QStringView q;
+    QStringView p;
     if (!gleich) {
         if (b && !inhaltPosition(m_neuVerzeichnis, *b).isEmpty())
             q = inhaltPosition(m_altVerzeichnis, *b);
         if (a && !inhaltPosition(m_altVerzeichnis, *a).isEmpty())
             p = inhaltPosition(m_neuVerzeichnis, *a);
     }
-    if (gleich && m_kompakt && !weg && !hin)
-        return;
     if (!gleich && !q.isEmpty() && p.isEmpty()) {
         for (qsizetype i = 1; i <= altHöchste; ++i)
             if (!wert(a, i).isEmpty())
-                block += zeile(QStringLiteral("<ENTFERNT>  "), bewegung, a->schlüssel, i, wert(a, i));
+                zeile(block, entfernt, bewegung, a->schlüssel, i, wert(a, i));
         if (!m_kompakt) {
             if (!block.isEmpty())
                 block += kCrLf;
-            neueWerte(QString(), q, false);
+            neueWerte(QStringView(), q, false);
         }
     } else if (!gleich && !p.isEmpty()) {
         if (q.isEmpty())
-            neueWerte(QStringLiteral("<HINZUGEFÜGT>  "), QString(), false);
+            neueWerte(hinzugefügt, QStringView(), false);
         else
-            neueWerte(QString(), q, m_kompakt);
+            neueWerte(QStringView(), q, m_kompakt);
     } else {
         // Up to the larger bound of the two versions: a new entry with fewer or more positions
         // than the old one is compared over all of them.
         const qsizetype höchste = std::max(altHöchste, neuHöchste);
         for (qsizetype i = 1; i <= höchste; ++i) {
-            QString alt = wert(a, i);
-            const QString neu = wert(b, i);
+            QStringView alt = wert(a, i);
+            const QStringView neu = wert(b, i);
             if (alt.isEmpty() && neu.isEmpty())
                 continue;
             if (alt.size() > 3000 && neu.startsWith(kBinär))
-                alt = QStringLiteral("[Binärdatei Zeichenanzahl:Versionskonflikt:Korrekte Anzahl nicht möglich!]");
+                alt = versionskonflikt;
             if (alt == neu) {
                 if (!m_kompakt || weg || hin)
-                    block += zeile(QString(), bewegung, schlüssel, i, neu);
+                    zeile(block, QStringView(), bewegung, schlüssel, i, neu);
             } else if (alt.isEmpty()) {
-                block += zeile(QStringLiteral("<HINZUGEFÜGT>  "), bewegung, schlüssel, i, neu);
+                zeile(block, hinzugefügt, bewegung, schlüssel, i, neu);
             } else if (neu.isEmpty()) {
-                block += zeile(QStringLiteral("<ENTFERNT>  "), bewegung, schlüssel, i, alt);
+                zeile(block, entfernt, bewegung, schlüssel, i, alt);
             } else {
-                block += zeile(
-                    QStringLiteral("<GEÄNDERT>  "), bewegung, schlüssel, i, neu, kVorher + alt + QLatin1Char(']'));
+                zeile(block, geändert, bewegung, schlüssel, i, neu, QString(kVorher + alt.toString() + QLatin1Char(']')));
             }
         }
     }
-    if (!block.isEmpty())
-        m_ergebnis += block + kCrLf;
+    if (!block.isEmpty()) {
+        m_ergebnis += block;
+        m_ergebnis += kCrLf;
+    }
 }
 
 void Abgleich::vormerkungenAusgeben()
@@ -331,16 +461,16 @@ void Abgleich::vormerkungenAusgeben()
 
 QString Abgleich::ausführen()
 {
-    m_alt.append(endeEintrag(QStringLiteral("Alt")));
-    m_neu.append(endeEintrag(QStringLiteral("Neu")));
-    const qint32 endeAlt = qint32(m_alt.size());
-    const qint32 endeNeu = qint32(m_neu.size());
-    m_altVerzeichnis = verzeichnen(m_alt);
-    m_neuVerzeichnis = verzeichnen(m_neu);
+    m_alt.ende(QStringLiteral("Alt"));
+    m_neu.ende(QStringLiteral("Neu"));
+    const qint32 endeAlt = qint32(m_alt.liste.size());
+    const qint32 endeNeu = qint32(m_neu.liste.size());
+    m_altVerzeichnis = verzeichnen(m_alt.liste);
+    m_neuVerzeichnis = verzeichnen(m_neu.liste);
     qint32 j = 1;
     qint32 i = 1;
-    const auto alt = [this](qint32 k) { return &m_alt.at(k - 1); };
-    const auto neu = [this](qint32 k) { return &m_neu.at(k - 1); };
+    const auto alt = [this](qint32 k) { return &m_alt.liste[size_t(k - 1)]; };
+    const auto neu = [this](qint32 k) { return &m_neu.liste[size_t(k - 1)]; };
     while (j != endeAlt || i != endeNeu) {
         if (alt(j)->schlüssel == neu(i)->schlüssel) {
             vormerkungenAusgeben();
@@ -500,81 +630,20 @@ void FeldNamenVergessen()
     c.namen.clear();
 }
 
-namespace
-{
-
-/// The entries of a text form's lines. The highest position of each structure is looked up
-/// once per run.
-QList<Eintrag> baumLaden(const QList<QStringView>& zeilen)
-{
-    QList<Eintrag> liste;
-    QHash<QString, qint32> höchsteJeStruktur;
-    bool sammeln = false;
-    Eintrag aktuell;
-    QString strukturName;
-    qint32 höchste = 0;
-    QString pfad;
-    QStringList fehlerTexte;
-    const auto abschließen = [&] {
-        if (sammeln) {
-            aktuell.inhalt = inhaltstext(strukturName, aktuell.werte);
-            liste.append(std::move(aktuell));
-            aktuell = Eintrag();
-        }
-        for (const QString& f : fehlerTexte)
-            liste.append(fehlerEintrag(f));
-        fehlerTexte.clear();
-        sammeln = false;
-    };
-    for (const QStringView zeile : zeilen) {
-        if (zeile.isEmpty())
-            continue;
-        const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
-        const QStringView schlüssel = gleich < 0 ? zeile : zeile.left(gleich);
-        const QStringView wert = gleich < 0 ? QStringView(u"<unbekannt>") : zeile.mid(gleich + 1);
-        if (!zeile.startsWith(QLatin1Char('.'))) {
-            abschließen();
-            const qsizetype eins = schlüssel.indexOf(QLatin1String(".1:"));
-            pfad = (eins < 0 ? schlüssel : schlüssel.left(eins + 1)).toString();
-            if (wert.isEmpty())
-                fehler(QStringLiteral("SegmentBaumLaden: Key ohne Wert: ") + zeile.toString());
-            strukturName = wert.mid(1, wert.size() - 2).toString();
-            if (pfad == QLatin1String("0.TYP.")) {
-                const QString s = schlüssel.toString();
-                const QString w = wert.toString();
-                liste.append(Eintrag {s, TypPfad(s), {QString(), w}, w});
-                pfad.clear();
-                höchste = 0;
-                continue;
-            }
-            auto bekannt = höchsteJeStruktur.constFind(strukturName);
-            if (bekannt == höchsteJeStruktur.constEnd())
-                bekannt = höchsteJeStruktur.insert(
-                    strukturName, zahl(FeldName(tabelleDerVariante(strukturName), 0)) - 1);
-            höchste = *bekannt;
-            aktuell = Eintrag {pfad, TypPfad(pfad), QStringList(std::max<qint32>(höchste, 1) + 1, QString()), {}};
-            aktuell.werte[1] = wert.toString();
-            sammeln = true;
-            continue;
-        }
-        const qint32 position = zahl(schlüssel.mid(1));
-        if (!sammeln || position < 2 || position > höchste)
-            fehlerTexte.append(QStringLiteral("UnzulässigerIndex ") + QString::number(position) + QStringLiteral("; ")
-                + pfad + schlüssel.toString() + QLatin1Char('=') + wert.toString());
-        else
-            aktuell.werte[position] = wert.toString();
-    }
-    abschließen();
-    return liste;
-}
-
-} // namespace
-
 QList<Eintrag> SegmentBaumLaden(const QStringList& zeilen)
 {
-    return baumLaden(QList<QStringView>(zeilen.cbegin(), zeilen.cend()));
+    const Teile teile = baumLaden(QList<QStringView>(zeilen.cbegin(), zeilen.cend()));
+    QList<Eintrag> liste;
+    liste.reserve(qsizetype(teile.liste.size()));
+    for (const Teil& t : teile.liste) {
+        Eintrag e {t.schlüssel.toString(), t.typPfad, {}, t.inhalt};
+        e.werte.reserve(qsizetype(t.werte.size()));
+        for (const QStringView w : t.werte)
+            e.werte.append(w.toString());
+        liste.append(std::move(e));
+    }
+    return liste;
 }
-
 QString NachrichtenAbgleichen(
     const QString& alt, const QString& neu, const Variant& kompakt, const Variant& bezeichnung)
 {
