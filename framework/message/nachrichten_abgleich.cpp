@@ -71,6 +71,7 @@ QList<QStringView> zeilenVon(QStringView text)
     QList<QStringView> z;
     if (text.isEmpty())
         return z;
+    z.reserve(text.count(QLatin1Char('\n')) + 1);
     qsizetype anfang = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -121,6 +122,40 @@ QString tabelleDesSegmentTyps(const QString& segmentTyp)
     }
 }
 
+/// "." + the key with every "." + part + "." from the left replaced by "#". Done in one pass
+/// without the joined text: the replacements put no new "." in, so each one starts at the next
+/// "." after the one before.
+QString typPfad(QStringView schlüssel)
+{
+    // The next "." of "." + key from position `ab` (position 0 is the leading ".").
+    const auto punkt = [schlüssel](qsizetype ab) -> qsizetype {
+        if (ab == 0)
+            return 0;
+        const qsizetype p = schlüssel.indexOf(QLatin1Char('.'), ab - 1);
+        return p < 0 ? -1 : p + 1;
+    };
+    QString ergebnis;
+    ergebnis.reserve(schlüssel.size() + 1);
+    qsizetype von = 0;
+    while (true) {
+        const qsizetype erster = punkt(von);
+        const qsizetype nächster = erster < 0 ? -1 : punkt(erster + 1);
+        if (nächster < 0)
+            break;
+        if (von > 0)
+            ergebnis += schlüssel.mid(von - 1, erster - von);
+        ergebnis += QLatin1Char('#');
+        von = nächster + 1;
+    }
+    if (von == 0) {
+        ergebnis += QLatin1Char('.');
+        ergebnis += schlüssel;
+    } else {
+        ergebnis += schlüssel.mid(von - 1);
+    }
+    return ergebnis;
+}
+
 /// One entry of a text form as the comparison keeps it: its texts are views into the text form
 /// (or into the texts the run made itself), so that reading a long message allocates little more
 /// than the entries' content texts.
@@ -130,6 +165,7 @@ struct Teil
     QString typPfad;
     std::vector<QStringView> werte; ///< by element position; [1] the bracketed structure name
     QString inhalt; ///< structure name + "::" + the whole values in one line
+    size_t inhaltHash = 0; ///< of the type path and the content, taken once when the lists are indexed
 };
 
 /// The entries of one text form, with the texts made for its error entries.
@@ -161,30 +197,39 @@ struct Teile
 };
 
 /// The structure name + "::" + the values as `kalVORITesDebug::WertAlsText` writes their array
-/// (unset values Empty), written directly.
+/// (unset values Empty), written directly into a text of its exact length.
 QString inhaltstext(QStringView strukturName, const std::vector<QStringView>& werte)
 {
-    qsizetype länge = strukturName.size() + 32;
+    static const QString leer = QStringLiteral("Empty");
+    const QString obergrenze = QString::number(qsizetype(werte.size()) - 1);
+    const QStringView teile[] = {QStringView(u"::bArray(0 To "), obergrenze, QStringView(u"){")};
+    qsizetype länge = strukturName.size() + teile[0].size() + teile[1].size() + teile[2].size() + 1;
     for (const QStringView w : werte)
-        länge += w.size() + 6;
-    QString t;
-    t.reserve(länge);
-    t += strukturName;
-    t += QLatin1String("::bArray(0 To ");
-    t += QString::number(qsizetype(werte.size()) - 1);
-    t += QLatin1String("){");
+        länge += (w.isEmpty() ? leer.size() : w.size() + 2) + 1;
+    if (!werte.empty())
+        --länge; // no comma before the first value
+    QString t(länge, Qt::Uninitialized);
+    QChar* z = t.data();
+    const auto schreiben = [&z](QStringView v) {
+        std::copy(v.begin(), v.end(), z);
+        z += v.size();
+    };
+    schreiben(strukturName);
+    for (const QStringView teil : teile)
+        schreiben(teil);
     for (size_t i = 0; i < werte.size(); ++i) {
         if (i > 0)
-            t += QLatin1Char(',');
-        if (werte.at(i).isEmpty()) {
-            t += QLatin1String("Empty");
+            *z++ = QLatin1Char(',');
+        if (werte[i].isEmpty()) {
+            schreiben(leer);
         } else {
-            t += QLatin1Char('"');
-            t += werte.at(i);
-            t += QLatin1Char('"');
+            *z++ = QLatin1Char('"');
+            schreiben(werte[i]);
+            *z++ = QLatin1Char('"');
         }
     }
-    t += QLatin1Char('}');
+    *z++ = QLatin1Char('}');
+    Q_ASSERT(z == t.data() + t.size());
     return t;
 }
 
@@ -228,7 +273,7 @@ Teile baumLaden(const QList<QStringView>& zeilen)
                 fehler(QStringLiteral("SegmentBaumLaden: Key ohne Wert: ") + zeile.toString());
             strukturName = wert.mid(1, wert.size() - 2);
             if (pfad == QLatin1String("0.TYP.")) {
-                Teil typ {schlüssel, TypPfad(schlüssel.toString()), {}, wert.toString()};
+                Teil typ {schlüssel, typPfad(schlüssel), {}, wert.toString()};
                 typ.werte.push_back(QStringView());
                 typ.werte.push_back(wert);
                 teile.liste.push_back(std::move(typ));
@@ -242,7 +287,7 @@ Teile baumLaden(const QList<QStringView>& zeilen)
                     strukturName, zahl(FeldName(tabelleDerVariante(strukturName.toString()), 0)) - 1);
             höchste = *bekannt;
             aktuell.schlüssel = pfad;
-            aktuell.typPfad = TypPfad(pfad.toString());
+            aktuell.typPfad = typPfad(pfad);
             aktuell.werte.resize(size_t(std::max<qint32>(höchste, 1) + 1));
             aktuell.werte[1] = wert;
             sammeln = true;
@@ -297,21 +342,23 @@ private:
     /// per type path and content the number of entries and the key of the last one.
     struct Inhalt
     {
-        QStringView typPfad;
-        QStringView inhalt;
-        bool operator==(const Inhalt& o) const { return typPfad == o.typPfad && inhalt == o.inhalt; }
-        friend size_t qHash(const Inhalt& i, size_t seed = 0) { return qHashMulti(seed, i.typPfad, i.inhalt); }
+        const Teil* teil;
+        bool operator==(const Inhalt& o) const
+        {
+            return teil->typPfad == o.teil->typPfad && teil->inhalt == o.teil->inhalt;
+        }
+        friend size_t qHash(const Inhalt& i, size_t seed = 0) { return i.teil->inhaltHash ^ seed; }
     };
     struct Verzeichnis
     {
         QHash<QStringView, qint32> position;
         QHash<Inhalt, std::pair<int, QStringView>> inhalt;
     };
-    static Verzeichnis verzeichnen(const std::vector<Teil>& liste);
+    static Verzeichnis verzeichnen(std::vector<Teil>& liste);
     static qint32 position(const Verzeichnis& v, QStringView schlüssel) { return v.position.value(schlüssel); }
     static QStringView inhaltPosition(const Verzeichnis& v, const Teil& e)
     {
-        const auto it = v.inhalt.constFind(Inhalt {e.typPfad, e.inhalt});
+        const auto it = v.inhalt.constFind(Inhalt {&e});
         return it != v.inhalt.constEnd() && it->first == 1 ? it->second : QStringView();
     }
 
@@ -325,16 +372,17 @@ private:
     QString m_ergebnis;
 };
 
-Abgleich::Verzeichnis Abgleich::verzeichnen(const std::vector<Teil>& liste)
+Abgleich::Verzeichnis Abgleich::verzeichnen(std::vector<Teil>& liste)
 {
     Verzeichnis v;
     v.position.reserve(qsizetype(liste.size()));
     v.inhalt.reserve(qsizetype(liste.size()));
     for (size_t i = 0; i < liste.size(); ++i) {
-        const Teil& e = liste[i];
+        Teil& e = liste[i];
+        e.inhaltHash = qHashMulti(0, e.typPfad, e.inhalt);
         if (!v.position.contains(e.schlüssel)) // the first entry of a key stays
             v.position.insert(e.schlüssel, qint32(i + 1));
-        auto& [anzahl, schlüssel] = v.inhalt[Inhalt {e.typPfad, e.inhalt}];
+        auto& [anzahl, schlüssel] = v.inhalt[Inhalt {&e}];
         ++anzahl;
         schlüssel = e.schlüssel;
     }
@@ -545,23 +593,7 @@ std::pair<QString, QString> ZeileTeilen(const QString& zeile)
 
 QString TypPfad(const QString& schlüssel)
 {
-    // "." + the key with every "." + part + "." from the left replaced by "#", in one pass: the
-    // replacements put no new "." in, so each starts at the next "." of the key.
-    const QString t = QLatin1Char('.') + schlüssel;
-    QString ergebnis;
-    ergebnis.reserve(t.size());
-    qsizetype von = 0;
-    while (true) {
-        const qsizetype erster = t.indexOf(QLatin1Char('.'), von);
-        const qsizetype nächster = erster < 0 ? -1 : t.indexOf(QLatin1Char('.'), erster + 1);
-        if (nächster < 0)
-            break;
-        ergebnis += QStringView(t).mid(von, erster - von);
-        ergebnis += QLatin1Char('#');
-        von = nächster + 1;
-    }
-    ergebnis += QStringView(t).mid(von);
-    return ergebnis;
+    return typPfad(schlüssel);
 }
 
 qint32 LetzterPunkt(const QString& text)
