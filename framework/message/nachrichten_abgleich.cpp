@@ -65,7 +65,8 @@ QString textVon(const Variant& v)
 }
 
 /// The lines of a text as views into it, split at CR LF, CR or LF as
-/// `kalVORITesDebug::TextInZeilen` splits them; an empty text has no lines.
+/// `kalVORITesDebug::TextInZeilen` splits them; an empty text has no lines. The text is searched
+/// for its line feeds, and each piece for carriage returns of its own.
 QList<QStringView> zeilenVon(QStringView text)
 {
     QList<QStringView> z;
@@ -73,17 +74,22 @@ QList<QStringView> zeilenVon(QStringView text)
         return z;
     z.reserve(text.count(QLatin1Char('\n')) + 1);
     qsizetype anfang = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        z.append(text.mid(anfang, i - anfang));
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        anfang = i + 1;
+    while (true) {
+        const qsizetype lf = text.indexOf(QLatin1Char('\n'), anfang);
+        QStringView stück = text.mid(anfang, (lf < 0 ? text.size() : lf) - anfang);
+        // A CR ends a line of its own, except the one of a CR LF.
+        for (qsizetype cr = stück.indexOf(QLatin1Char('\r')); cr >= 0 && !(lf >= 0 && cr == stück.size() - 1);
+             cr = stück.indexOf(QLatin1Char('\r'))) {
+            z.append(stück.left(cr));
+            stück = stück.mid(cr + 1);
+        }
+        if (lf < 0) {
+            z.append(stück);
+            return z;
+        }
+        z.append(stück.endsWith(QLatin1Char('\r')) ? stück.chopped(1) : stück);
+        anfang = lf + 1;
     }
-    z.append(text.mid(anfang));
-    return z;
 }
 
 qint32 zahl(QStringView text)
