@@ -16,7 +16,9 @@
 #include <QMutex>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
+#include <iterator>
 #include <vector>
 
 namespace framework::message::NachrichtenAbgleich
@@ -97,9 +99,17 @@ qint32 zahl(QStringView text)
     // Positions are plain digits, in a value line followed by its ":": read directly; anything
     // else as the number conversion reads it.
     const QStringView ziffern = text.endsWith(QLatin1Char(':')) ? text.chopped(1) : text;
-    if (!ziffern.isEmpty() && ziffern.size() <= 9
-        && std::all_of(ziffern.begin(), ziffern.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return ziffern.toInt();
+    if (!ziffern.isEmpty() && ziffern.size() <= 9) {
+        qint32 wert = 0;
+        const auto ende = std::find_if_not(ziffern.begin(), ziffern.end(), [&wert](QChar c) {
+            if (c < u'0' || c > u'9')
+                return false;
+            wert = wert * 10 + (c.unicode() - u'0');
+            return true;
+        });
+        if (ende == ziffern.end())
+            return wert;
+    }
     try {
         return qint32(
             platform::automation::toLong(framework::base::kalVORITesKonvertierung::ZahlAusText(text.toString())));
@@ -207,8 +217,17 @@ struct Teile
 QString inhaltstext(QStringView strukturName, const std::vector<QStringView>& werte)
 {
     static const QString leer = QStringLiteral("Empty");
-    const QString obergrenze = QString::number(qsizetype(werte.size()) - 1);
-    const QStringView teile[] = {QStringView(u"::bArray(0 To "), obergrenze, QStringView(u"){")};
+    // The upper bound in decimal digits, written backwards into a small buffer.
+    char16_t ziffern[24];
+    qsizetype anfang = std::size(ziffern);
+    const qsizetype obergrenze = qsizetype(werte.size()) - 1;
+    for (qsizetype rest = std::abs(obergrenze); anfang == qsizetype(std::size(ziffern)) || rest > 0; rest /= 10)
+        ziffern[--anfang] = char16_t(u'0' + rest % 10);
+    if (obergrenze < 0)
+        ziffern[--anfang] = u'-';
+    const QStringView teile[] = {QStringView(u"::bArray(0 To "),
+        QStringView(ziffern + anfang, std::size(ziffern) - anfang),
+        QStringView(u"){")};
     qsizetype länge = strukturName.size() + teile[0].size() + teile[1].size() + teile[2].size() + 1;
     for (const QStringView w : werte)
         länge += (w.isEmpty() ? leer.size() : w.size() + 2) + 1;
