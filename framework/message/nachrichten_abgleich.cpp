@@ -74,7 +74,7 @@ QList<QStringView> zeilenVon(QStringView text)
     QList<QStringView> z;
     if (text.isEmpty())
         return z;
-    z.reserve(text.count(QLatin1Char('\n')) + 1);
+    z.reserve(text.size() / 32 + 1); // about a line per 32 characters; the list grows beyond
     qsizetype anfang = 0;
     while (true) {
         const qsizetype lf = text.indexOf(QLatin1Char('\n'), anfang);
