@@ -4,6 +4,7 @@
 #include "dialog_fixture.h"
 #include "framework/message/dokumentation.h"
 #include "platform/server/datenbank.h"
+#include "platform/ui/testing/screenshot.h"
 #include "platform/ui/text_viewer.h"
 
 #include <QMenu>
@@ -229,6 +230,15 @@ TEST_F(TextansichtDialog, FachverfahrenKHAlsTrockenlauf)
     EXPECT_TRUE(gezeigt[1].contains(QStringLiteral("<GEÄNDERT>"))) << gezeigt[1].toStdString();
     EXPECT_TRUE(gezeigt[1].contains(QStringLiteral("Befund neu")));
     EXPECT_EQ(gespeichert(nr, "Segmente"), aufnahmeSegmente());
+
+    // The menu and the view as the maintenance user sees them.
+    ui->mnuWartung->adjustSize();
+    platform::ui::testing::saveScreenshot(ui->mnuWartung, QStringLiteral("textansicht_menue_fachverfahren_kh"));
+    platform::ui::setTextHandler({});
+    if (platform::ui::TextViewer* ansicht = platform::ui::showText(gezeigt[0], gezeigt[1])) {
+        platform::ui::testing::saveScreenshot(ansicht, QStringLiteral("textansicht_fachverfahren_kh"));
+        ansicht->close();
+    }
 }
 
 TEST_F(TextansichtDialog, FachverfahrenKHOhneÄnderung)
