@@ -225,9 +225,8 @@ QString inhaltstext(QStringView strukturName, const std::vector<QStringView>& we
         ziffern[--anfang] = char16_t(u'0' + rest % 10);
     if (obergrenze < 0)
         ziffern[--anfang] = u'-';
-    const QStringView teile[] = {QStringView(u"::bArray(0 To "),
-        QStringView(ziffern + anfang, std::size(ziffern) - anfang),
-        QStringView(u"){")};
+    const QStringView teile[] = {
+        QStringView(u"::bArray(0 To "), QStringView(ziffern + anfang, std::size(ziffern) - anfang), QStringView(u"){")};
     qsizetype länge = strukturName.size() + teile[0].size() + teile[1].size() + teile[2].size() + 1;
     for (const QStringView w : werte)
         länge += (w.isEmpty() ? leer.size() : w.size() + 2) + 1;
@@ -515,7 +514,8 @@ void Abgleich::vergleichen(const Teil* a, const Teil* b, bool weg, bool hin)
             } else if (neu.isEmpty()) {
                 zeile(block, entfernt, bewegung, schlüssel, i, alt);
             } else {
-                zeile(block, geändert, bewegung, schlüssel, i, neu, QString(kVorher + alt.toString() + QLatin1Char(']')));
+                zeile(
+                    block, geändert, bewegung, schlüssel, i, neu, QString(kVorher + alt.toString() + QLatin1Char(']')));
             }
         }
     }

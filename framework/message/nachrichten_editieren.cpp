@@ -149,9 +149,8 @@ QString WertSchreiben(const Variant& wert, bool mitPrüfsumme)
                     crypto::binding::StringToHex(crypto::binding::sha256(platform::automation::textToBytes(t))));
         return marke + QLatin1Char(']');
     }
-    const auto zuMaskieren = [](QChar c) {
-        return c == QLatin1Char('\\') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
-    };
+    const auto zuMaskieren
+        = [](QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
     if (std::none_of(t.cbegin(), t.cend(), zuMaskieren))
         return t;
     t.replace(QLatin1Char('\\'), QStringLiteral("\\?"));

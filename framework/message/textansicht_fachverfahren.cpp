@@ -187,13 +187,15 @@ void TextansichtFachverfahrenKH()
     const QString leer = CRLF + CRLF;
     QString text;
     if (verfahrenDerVariante(Variant(N::Kopf.NachrichtenTypVariante)) == verfahrenDerVariante(Variant(kh.ergebnisTyp)))
-        text = QStringLiteral("ABGLEICH:   ") + kopf + leer + QStringLiteral("======  Abweichung Fachverfahren KH  ======")
-            + leer + klar(abgleich(gespeichert, kh.ergebnisText, true), Variant(typName)) + leer
+        text = QStringLiteral("ABGLEICH:   ") + kopf + leer
+            + QStringLiteral("======  Abweichung Fachverfahren KH  ======") + leer
+            + klar(abgleich(gespeichert, kh.ergebnisText, true), Variant(typName)) + leer
             + QStringLiteral("======  Nachricht  ======") + leer
             + klar(abgleich(gespeichert, kh.ergebnisText, false), Variant(typName));
     else
         text = QStringLiteral("KONVERTIERUNG:   ") + kopf + leer
-            + KonvertierungAbgleichen(klar(gespeichert, Variant(typName)), klar(kh.ergebnisText, Variant(kh.ergebnisTyp)))
+            + KonvertierungAbgleichen(
+                klar(gespeichert, Variant(typName)), klar(kh.ergebnisText, Variant(kh.ergebnisTyp)))
             + leer + CRLF + QStringLiteral("=================  Fachverfahren KH  =================") + leer
             + klar(kh.ergebnisText, Variant(kh.ergebnisTyp));
     zeigen(text, QStringLiteral("Textansicht Abweichung Fachverfahren KH"));
