@@ -266,6 +266,18 @@ Teile baumLaden(const QList<QStringView>& zeilen)
         return !z.isEmpty() && !z.startsWith(QLatin1Char('.'));
     })) + 1);
     QHash<QStringView, qint32> höchsteJeStruktur;
+    // The type path of a key depends only on what follows its first ".": the occurrence count
+    // before it becomes the leading "#". One text per such rest, shared by its entries.
+    QHash<QStringView, QString> typPfade;
+    const auto typPfadVon = [&typPfade](QStringView schlüssel) {
+        const qsizetype punkt = schlüssel.indexOf(QLatin1Char('.'));
+        if (punkt < 0)
+            return typPfad(schlüssel);
+        auto it = typPfade.constFind(schlüssel.mid(punkt + 1));
+        if (it == typPfade.constEnd())
+            it = typPfade.insert(schlüssel.mid(punkt + 1), typPfad(schlüssel));
+        return *it;
+    };
     bool sammeln = false;
     Teil aktuell;
     QStringView strukturName;
@@ -311,7 +323,7 @@ Teile baumLaden(const QList<QStringView>& zeilen)
                     strukturName, zahl(FeldName(tabelleDerVariante(strukturName.toString()), 0)) - 1);
             höchste = *bekannt;
             aktuell.schlüssel = pfad;
-            aktuell.typPfad = typPfad(pfad);
+            aktuell.typPfad = typPfadVon(pfad);
             aktuell.werte.resize(size_t(std::max<qint32>(höchste, 1) + 1));
             aktuell.werte[1] = wert;
             sammeln = true;
@@ -401,11 +413,11 @@ Abgleich::Verzeichnis Abgleich::verzeichnen(std::vector<Teil>& liste)
     Verzeichnis v;
     v.position.reserve(qsizetype(liste.size()));
     v.inhalt.reserve(qsizetype(liste.size()));
-    for (size_t i = 0; i < liste.size(); ++i) {
-        Teil& e = liste[i];
+    // From the back, so that the first entry of a key is the one that stays.
+    for (size_t i = liste.size(); i-- > 0;)
+        v.position.insert(liste[i].schlüssel, qint32(i + 1));
+    for (Teil& e : liste) {
         e.inhaltHash = qHashMulti(0, e.typPfad, e.inhalt);
-        if (!v.position.contains(e.schlüssel)) // the first entry of a key stays
-            v.position.insert(e.schlüssel, qint32(i + 1));
         auto& [anzahl, schlüssel] = v.inhalt[Inhalt {&e}];
         ++anzahl;
         schlüssel = e.schlüssel;
