@@ -75,8 +75,7 @@ TEST(TextformDemo, RundreiseÜberJedeNachrichtDerDemo)
         args.name(QStringLiteral("NachrichtenTypVariante"), Variant(), true);
         platform::automation::invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, args);
         const QString text = E::NachrichtAlsText(args.named[1].value, args.named[2].value);
-        EXPECT_EQ(ausEinträgen(A::SegmentBaumLaden(text.split(QStringLiteral("\r\n")))), text)
-            << "message " << nummer;
+        EXPECT_EQ(ausEinträgen(A::SegmentBaumLaden(text.split(QStringLiteral("\r\n")))), text) << "message " << nummer;
     }
     D::Sitzung.reset();
     D::ZustandZurücksetzen();
