@@ -212,21 +212,32 @@ struct Teile
     }
 };
 
+/// A number in decimal digits, written backwards into a small buffer (no text allocated).
+class Ziffern
+{
+public:
+    explicit Ziffern(qsizetype zahl)
+    {
+        for (qsizetype rest = std::abs(zahl); m_anfang == Größe || rest > 0; rest /= 10)
+            m_puffer[--m_anfang] = char16_t(u'0' + rest % 10);
+        if (zahl < 0)
+            m_puffer[--m_anfang] = u'-';
+    }
+    QStringView text() const { return QStringView(m_puffer + m_anfang, Größe - m_anfang); }
+
+private:
+    static constexpr qsizetype Größe = 24;
+    char16_t m_puffer[Größe];
+    qsizetype m_anfang = Größe;
+};
+
 /// The structure name + "::" + the values as `kalVORITesDebug::WertAlsText` writes their array
 /// (unset values Empty), written directly into a text of its exact length.
 QString inhaltstext(QStringView strukturName, const std::vector<QStringView>& werte)
 {
     static const QString leer = QStringLiteral("Empty");
-    // The upper bound in decimal digits, written backwards into a small buffer.
-    char16_t ziffern[24];
-    qsizetype anfang = std::size(ziffern);
-    const qsizetype obergrenze = qsizetype(werte.size()) - 1;
-    for (qsizetype rest = std::abs(obergrenze); anfang == qsizetype(std::size(ziffern)) || rest > 0; rest /= 10)
-        ziffern[--anfang] = char16_t(u'0' + rest % 10);
-    if (obergrenze < 0)
-        ziffern[--anfang] = u'-';
-    const QStringView teile[] = {
-        QStringView(u"::bArray(0 To "), QStringView(ziffern + anfang, std::size(ziffern) - anfang), QStringView(u"){")};
+    const Ziffern obergrenze(qsizetype(werte.size()) - 1);
+    const QStringView teile[] = {QStringView(u"::bArray(0 To "), obergrenze.text(), QStringView(u"){")};
     qsizetype länge = strukturName.size() + teile[0].size() + teile[1].size() + teile[2].size() + 1;
     for (const QStringView w : werte)
         länge += (w.isEmpty() ? leer.size() : w.size() + 2) + 1;
@@ -365,13 +376,13 @@ private:
 
     void vergleichen(const Teil* a, const Teil* b, bool weg, bool hin);
     void vormerkungenAusgeben();
-    void zeile(QString& block,
-        QStringView art,
+    /// One output line, appended to the result.
+    void zeile(QStringView art,
         QStringView bewegung,
         QStringView schlüssel,
         qsizetype position,
         QStringView wert,
-        QStringView anhang = {}) const;
+        std::initializer_list<QStringView> anhang = {});
 
     /// The lists indexed once per run (a search through a list for every entry made the
     /// comparison of two long messages quadratic): the position of each key's first entry, and
@@ -425,23 +436,24 @@ Abgleich::Verzeichnis Abgleich::verzeichnen(std::vector<Teil>& liste)
     return v;
 }
 
-void Abgleich::zeile(QString& block,
-    QStringView art,
+void Abgleich::zeile(QStringView art,
     QStringView bewegung,
     QStringView schlüssel,
     qsizetype position,
     QStringView wert,
-    QStringView anhang) const
+    std::initializer_list<QStringView> anhang)
 {
-    block += m_bezeichnung;
-    block += bewegung;
-    block += art;
-    block += schlüssel;
-    block += QString::number(position);
-    block += schlüssel.endsWith(QLatin1Char('.')) ? QLatin1String(":=") : QLatin1String("=");
-    block += wert;
-    block += anhang;
-    block += kCrLf;
+    QString& t = m_ergebnis;
+    t += m_bezeichnung;
+    t += bewegung;
+    t += art;
+    t += schlüssel;
+    t += Ziffern(position).text();
+    t += schlüssel.endsWith(QLatin1Char('.')) ? QLatin1String(":=") : QLatin1String("=");
+    t += wert;
+    for (const QStringView teil : anhang)
+        t += teil;
+    t += kCrLf;
 }
 
 void Abgleich::vergleichen(const Teil* a, const Teil* b, bool weg, bool hin)
@@ -464,7 +476,9 @@ void Abgleich::vergleichen(const Teil* a, const Teil* b, bool weg, bool hin)
     };
     const qsizetype altHöchste = a ? qsizetype(a->werte.size()) - 1 : 0;
     const qsizetype neuHöchste = b ? qsizetype(b->werte.size()) - 1 : 0;
-    QString block;
+    // The block of this entry is written straight into the result; it ends with an empty line.
+    const qsizetype anfang = m_ergebnis.size();
+    const auto blockLeer = [this, anfang] { return m_ergebnis.size() == anfang; };
     const auto neueWerte = [&](QStringView art, QStringView vorherPosition, bool nurErste) {
         for (qsizetype i = 1; i <= neuHöchste; ++i) {
             if (wert(b, i).isEmpty())
@@ -473,15 +487,14 @@ void Abgleich::vergleichen(const Teil* a, const Teil* b, bool weg, bool hin)
             if (nurErste && !erste)
                 continue;
             if (erste)
-                zeile(block,
-                    QStringView(),
+                zeile(QStringView(),
                     bewegung,
                     schlüssel,
                     i,
                     wert(b, i),
-                    QString(QStringLiteral("  [POSITION VORHER:") + vorherPosition.toString() + QLatin1Char(']')));
+                    {QStringView(u"  [POSITION VORHER:"), vorherPosition, QStringView(u"]")});
             else
-                zeile(block, art, bewegung, schlüssel, i, wert(b, i));
+                zeile(art, bewegung, schlüssel, i, wert(b, i));
         }
     };
 
@@ -496,10 +509,10 @@ void Abgleich::vergleichen(const Teil* a, const Teil* b, bool weg, bool hin)
     if (!gleich && !q.isEmpty() && p.isEmpty()) {
         for (qsizetype i = 1; i <= altHöchste; ++i)
             if (!wert(a, i).isEmpty())
-                zeile(block, entfernt, bewegung, a->schlüssel, i, wert(a, i));
+                zeile(entfernt, bewegung, a->schlüssel, i, wert(a, i));
         if (!m_kompakt) {
-            if (!block.isEmpty())
-                block += kCrLf;
+            if (!blockLeer())
+                m_ergebnis += kCrLf;
             neueWerte(QStringView(), q, false);
         }
     } else if (!gleich && !p.isEmpty()) {
@@ -520,21 +533,18 @@ void Abgleich::vergleichen(const Teil* a, const Teil* b, bool weg, bool hin)
                 alt = versionskonflikt;
             if (alt == neu) {
                 if (!m_kompakt || weg || hin)
-                    zeile(block, QStringView(), bewegung, schlüssel, i, neu);
+                    zeile(QStringView(), bewegung, schlüssel, i, neu);
             } else if (alt.isEmpty()) {
-                zeile(block, hinzugefügt, bewegung, schlüssel, i, neu);
+                zeile(hinzugefügt, bewegung, schlüssel, i, neu);
             } else if (neu.isEmpty()) {
-                zeile(block, entfernt, bewegung, schlüssel, i, alt);
+                zeile(entfernt, bewegung, schlüssel, i, alt);
             } else {
-                zeile(
-                    block, geändert, bewegung, schlüssel, i, neu, QString(kVorher + alt.toString() + QLatin1Char(']')));
+                zeile(geändert, bewegung, schlüssel, i, neu, {kVorher, alt, QStringView(u"]")});
             }
         }
     }
-    if (!block.isEmpty()) {
-        m_ergebnis += block;
+    if (!blockLeer())
         m_ergebnis += kCrLf;
-    }
 }
 
 void Abgleich::vormerkungenAusgeben()
