@@ -48,6 +48,15 @@ TESSARO_MESSAGE_EXPORT void NachrichtVergleichZeigen(qint32 nummer, const QStrin
 TESSARO_MESSAGE_EXPORT QString KonvertierungAbgleichen(const QString& alt, const QString& neu);
 /// Each line as (name, value); the lines of a multi-line value "[...]" named after it.
 TESSARO_MESSAGE_EXPORT QList<std::pair<QString, QString>> KlarTextZerlegen(const QStringList& zeilen);
+/// The number of the application procedure of the message's newest incoming in-house file (0
+/// when none), and whether the procedure of that file's dispatch-unit type differs from the
+/// message's.
+TESSARO_MESSAGE_EXPORT void FachverfahrenKHErmitteln();
+/// Runs the hospital's application procedure on a copy of the message's segments without
+/// storing anything: the variant name and text form it returns, or an empty type and the error.
+TESSARO_MESSAGE_EXPORT void FachverfahrenKHAusführen(QString& text, QString& typ, const QString& verfahrenNummer);
+/// Item 9: the stored message against what the hospital's application procedure makes of it.
+TESSARO_MESSAGE_EXPORT void TextansichtFachverfahrenKH();
 /// Splits the bound messages into condensed ones and others and captions items 7 and 8.
 TESSARO_MESSAGE_EXPORT void BindungenMarkieren();
 /// A yes text: trimmed, not empty, first letter one of "JWE1TYX" (any case).

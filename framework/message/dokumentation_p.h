@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/automation/variant.h"
+
 #include <QString>
+
+class QAction;
+class QMenu;
 
 /// The state the documentation and the maintenance text views share.
 namespace framework::message::DokumentationDialogNachricht
@@ -23,5 +28,20 @@ Zustand& zustand();
 /// the items of the menu "Textansicht" set for the message read.
 void textansichtAuswerten();
 void textansichtZurücksetzen();
+
+/// The menu "Textansicht" and its items on the main form; null when the form has none.
+QMenu* textansichtMenü();
+QAction* textansichtPunkt(int index);
+/// Plain text with field names, a comparison (full or compact) and the text viewer.
+QString klar(const QString& text, const platform::automation::Variant& typ);
+QString abgleich(const QString& alt,
+    const QString& neu,
+    bool kompakt,
+    const platform::automation::Variant& bezeichnung = platform::automation::Variant::missing());
+void zeigen(const QString& text, const QString& titel);
+
+/// Item 9 at reading: the hospital's application procedure found and run for the message read.
+void fachverfahrenKHAuswerten();
+void fachverfahrenKHZurücksetzen();
 
 } // namespace framework::message::DokumentationDialogNachricht

@@ -15,6 +15,12 @@
 #include <QHash>
 #include <QMutex>
 
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <iterator>
+#include <vector>
+
 namespace framework::message::NachrichtenAbgleich
 {
 
@@ -60,21 +66,53 @@ QString textVon(const Variant& v)
     }
 }
 
-QStringList zeilenVon(const QString& text)
+/// The lines of a text as views into it, split at CR LF, CR or LF as
+/// `kalVORITesDebug::TextInZeilen` splits them; an empty text has no lines. The text is searched
+/// for its line feeds, and each piece for carriage returns of its own.
+QList<QStringView> zeilenVon(QStringView text)
 {
-    QStringList z;
-    const Variant liste = framework::base::kalVORITesDebug::TextInZeilen(text);
-    if (liste.isArray())
-        // The lines stand from element 1 on.
-        for (qint32 i = 1; i <= liste.asArray().upperBound(); ++i)
-            z.append(textVon(liste.asArray().at(i)));
-    return z;
+    QList<QStringView> z;
+    if (text.isEmpty())
+        return z;
+    z.reserve(text.size() / 32 + 1); // about a line per 32 characters; the list grows beyond
+    qsizetype anfang = 0;
+    while (true) {
+        const qsizetype lf = text.indexOf(QLatin1Char('\n'), anfang);
+        QStringView stück = text.mid(anfang, (lf < 0 ? text.size() : lf) - anfang);
+        // A CR ends a line of its own, except the one of a CR LF.
+        for (qsizetype cr = stück.indexOf(QLatin1Char('\r')); cr >= 0 && !(lf >= 0 && cr == stück.size() - 1);
+             cr = stück.indexOf(QLatin1Char('\r'))) {
+            z.append(stück.left(cr));
+            stück = stück.mid(cr + 1);
+        }
+        if (lf < 0) {
+            z.append(stück);
+            return z;
+        }
+        z.append(stück.endsWith(QLatin1Char('\r')) ? stück.chopped(1) : stück);
+        anfang = lf + 1;
+    }
 }
 
-qint32 zahl(const QString& text)
+qint32 zahl(QStringView text)
 {
+    // Positions are plain digits, in a value line followed by its ":": read directly; anything
+    // else as the number conversion reads it.
+    const QStringView ziffern = text.endsWith(QLatin1Char(':')) ? text.chopped(1) : text;
+    if (!ziffern.isEmpty() && ziffern.size() <= 9) {
+        qint32 wert = 0;
+        const auto ende = std::find_if_not(ziffern.begin(), ziffern.end(), [&wert](QChar c) {
+            if (c < u'0' || c > u'9')
+                return false;
+            wert = wert * 10 + (c.unicode() - u'0');
+            return true;
+        });
+        if (ende == ziffern.end())
+            return wert;
+    }
     try {
-        return qint32(platform::automation::toLong(framework::base::kalVORITesKonvertierung::ZahlAusText(text)));
+        return qint32(
+            platform::automation::toLong(framework::base::kalVORITesKonvertierung::ZahlAusText(text.toString())));
     } catch (const AutomationError&) {
         return 0;
     }
@@ -100,30 +138,224 @@ QString tabelleDesSegmentTyps(const QString& segmentTyp)
     }
 }
 
-QString inhaltstext(const QString& strukturName, const QStringList& werte)
+/// "." + the key with every "." + part + "." from the left replaced by "#". Done in one pass
+/// without the joined text: the replacements put no new "." in, so each one starts at the next
+/// "." after the one before.
+QString typPfad(QStringView schlüssel)
 {
-    SafeArray a(0, qint32(werte.size()) - 1);
-    for (qsizetype i = 0; i < werte.size(); ++i)
-        if (!werte.at(i).isEmpty())
-            a(qint32(i)) = Variant(werte.at(i));
-    return strukturName + QStringLiteral("::") + framework::base::kalVORITesDebug::WertAlsText(Variant(a));
+    // The next "." of "." + key from position `ab` (position 0 is the leading ".").
+    const auto punkt = [schlüssel](qsizetype ab) -> qsizetype {
+        if (ab == 0)
+            return 0;
+        const qsizetype p = schlüssel.indexOf(QLatin1Char('.'), ab - 1);
+        return p < 0 ? -1 : p + 1;
+    };
+    QString ergebnis;
+    ergebnis.reserve(schlüssel.size() + 1);
+    qsizetype von = 0;
+    while (true) {
+        const qsizetype erster = punkt(von);
+        const qsizetype nächster = erster < 0 ? -1 : punkt(erster + 1);
+        if (nächster < 0)
+            break;
+        if (von > 0)
+            ergebnis += schlüssel.mid(von - 1, erster - von);
+        ergebnis += QLatin1Char('#');
+        von = nächster + 1;
+    }
+    if (von == 0) {
+        ergebnis += QLatin1Char('.');
+        ergebnis += schlüssel;
+    } else {
+        ergebnis += schlüssel.mid(von - 1);
+    }
+    return ergebnis;
 }
 
-Eintrag fehlerEintrag(const QString& text)
+/// One entry of a text form as the comparison keeps it: its texts are views into the text form
+/// (or into the texts the run made itself), so that reading a long message allocates little more
+/// than the entries' content texts.
+struct Teil
 {
-    return Eintrag {kFehlerSchlüssel, QStringLiteral("Fehler"), {QString(), text}, text};
+    QStringView schlüssel;
+    QString typPfad;
+    std::vector<QStringView> werte; ///< by element position; [1] the bracketed structure name
+    QString inhalt; ///< structure name + "::" + the whole values in one line
+    size_t inhaltHash = 0; ///< of the type path and the content, taken once when the lists are indexed
+};
+
+/// The entries of one text form, with the texts made for its error entries.
+struct Teile
+{
+    std::vector<Teil> liste;
+    std::deque<QString> eigene;
+
+    QStringView behalten(QString text)
+    {
+        eigene.push_back(std::move(text));
+        return eigene.back();
+    }
+    void fehler(const QString& text)
+    {
+        const QStringView t = behalten(text);
+        Teil f {kFehlerSchlüssel, QStringLiteral("Fehler"), {}, text};
+        f.werte.push_back(QStringView());
+        f.werte.push_back(t);
+        liste.push_back(std::move(f));
+    }
+    void ende(const QString& seite)
+    {
+        static const QString ende = QStringLiteral("Ende");
+        Teil e {ende, seite, {}, seite};
+        e.werte.push_back(QStringView());
+        liste.push_back(std::move(e));
+    }
+};
+
+/// A number in decimal digits, written backwards into a small buffer (no text allocated).
+class Ziffern
+{
+public:
+    explicit Ziffern(qsizetype zahl)
+    {
+        for (qsizetype rest = std::abs(zahl); m_anfang == Größe || rest > 0; rest /= 10)
+            m_puffer[--m_anfang] = char16_t(u'0' + rest % 10);
+        if (zahl < 0)
+            m_puffer[--m_anfang] = u'-';
+    }
+    QStringView text() const { return QStringView(m_puffer + m_anfang, Größe - m_anfang); }
+
+private:
+    static constexpr qsizetype Größe = 24;
+    char16_t m_puffer[Größe];
+    qsizetype m_anfang = Größe;
+};
+
+/// The structure name + "::" + the values as `kalVORITesDebug::WertAlsText` writes their array
+/// (unset values Empty), written directly into a text of its exact length.
+QString inhaltstext(QStringView strukturName, const std::vector<QStringView>& werte)
+{
+    static const QString leer = QStringLiteral("Empty");
+    const Ziffern obergrenze(qsizetype(werte.size()) - 1);
+    const QStringView teile[] = {QStringView(u"::bArray(0 To "), obergrenze.text(), QStringView(u"){")};
+    qsizetype länge = strukturName.size() + teile[0].size() + teile[1].size() + teile[2].size() + 1;
+    for (const QStringView w : werte)
+        länge += (w.isEmpty() ? leer.size() : w.size() + 2) + 1;
+    if (!werte.empty())
+        --länge; // no comma before the first value
+    QString t(länge, Qt::Uninitialized);
+    QChar* z = t.data();
+    const auto schreiben = [&z](QStringView v) {
+        std::copy(v.begin(), v.end(), z);
+        z += v.size();
+    };
+    schreiben(strukturName);
+    for (const QStringView teil : teile)
+        schreiben(teil);
+    for (size_t i = 0; i < werte.size(); ++i) {
+        if (i > 0)
+            *z++ = QLatin1Char(',');
+        if (werte[i].isEmpty()) {
+            schreiben(leer);
+        } else {
+            *z++ = QLatin1Char('"');
+            schreiben(werte[i]);
+            *z++ = QLatin1Char('"');
+        }
+    }
+    *z++ = QLatin1Char('}');
+    Q_ASSERT(z == t.data() + t.size());
+    return t;
 }
 
-Eintrag endeEintrag(const QString& seite)
+/// The entries of a text form's lines. The highest position of each structure is looked up
+/// once per run.
+Teile baumLaden(const QList<QStringView>& zeilen)
 {
-    return Eintrag {QStringLiteral("Ende"), seite, {QString()}, seite};
+    Teile teile;
+    teile.liste.reserve(size_t(std::count_if(zeilen.cbegin(), zeilen.cend(), [](QStringView z) {
+        return !z.isEmpty() && !z.startsWith(QLatin1Char('.'));
+    })) + 1);
+    QHash<QStringView, qint32> höchsteJeStruktur;
+    // The type path of a key depends only on what follows its first ".": the occurrence count
+    // before it becomes the leading "#". One text per such rest, shared by its entries.
+    QHash<QStringView, QString> typPfade;
+    const auto typPfadVon = [&typPfade](QStringView schlüssel) {
+        const qsizetype punkt = schlüssel.indexOf(QLatin1Char('.'));
+        if (punkt < 0)
+            return typPfad(schlüssel);
+        auto it = typPfade.constFind(schlüssel.mid(punkt + 1));
+        if (it == typPfade.constEnd())
+            it = typPfade.insert(schlüssel.mid(punkt + 1), typPfad(schlüssel));
+        return *it;
+    };
+    bool sammeln = false;
+    Teil aktuell;
+    QStringView strukturName;
+    qint32 höchste = 0;
+    QStringView pfad;
+    QStringList fehlerTexte;
+    const auto abschließen = [&] {
+        if (sammeln) {
+            aktuell.inhalt = inhaltstext(strukturName, aktuell.werte);
+            teile.liste.push_back(std::move(aktuell));
+            aktuell = Teil();
+        }
+        for (const QString& f : fehlerTexte)
+            teile.fehler(f);
+        fehlerTexte.clear();
+        sammeln = false;
+    };
+    for (const QStringView zeile : zeilen) {
+        if (zeile.isEmpty())
+            continue;
+        const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
+        const QStringView schlüssel = gleich < 0 ? zeile : zeile.left(gleich);
+        const QStringView wert = gleich < 0 ? QStringView(u"<unbekannt>") : zeile.mid(gleich + 1);
+        if (!zeile.startsWith(QLatin1Char('.'))) {
+            abschließen();
+            const qsizetype eins = schlüssel.indexOf(QLatin1String(".1:"));
+            pfad = eins < 0 ? schlüssel : schlüssel.left(eins + 1);
+            if (wert.isEmpty())
+                fehler(QStringLiteral("SegmentBaumLaden: Key ohne Wert: ") + zeile.toString());
+            strukturName = wert.mid(1, wert.size() - 2);
+            if (pfad == QLatin1String("0.TYP.")) {
+                Teil typ {schlüssel, typPfad(schlüssel), {}, wert.toString()};
+                typ.werte.push_back(QStringView());
+                typ.werte.push_back(wert);
+                teile.liste.push_back(std::move(typ));
+                pfad = QStringView();
+                höchste = 0;
+                continue;
+            }
+            auto bekannt = höchsteJeStruktur.constFind(strukturName);
+            if (bekannt == höchsteJeStruktur.constEnd())
+                bekannt = höchsteJeStruktur.insert(
+                    strukturName, zahl(FeldName(tabelleDerVariante(strukturName.toString()), 0)) - 1);
+            höchste = *bekannt;
+            aktuell.schlüssel = pfad;
+            aktuell.typPfad = typPfadVon(pfad);
+            aktuell.werte.resize(size_t(std::max<qint32>(höchste, 1) + 1));
+            aktuell.werte[1] = wert;
+            sammeln = true;
+            continue;
+        }
+        const qint32 position = zahl(schlüssel.mid(1));
+        if (!sammeln || position < 2 || position > höchste)
+            fehlerTexte.append(QStringLiteral("UnzulässigerIndex ") + QString::number(position) + QStringLiteral("; ")
+                + pfad.toString() + schlüssel.toString() + QLatin1Char('=') + wert.toString());
+        else
+            aktuell.werte[size_t(position)] = wert;
+    }
+    abschließen();
+    return teile;
 }
 
 /// One comparison run: both entry lists and the output.
 class Abgleich
 {
 public:
-    Abgleich(QList<Eintrag> alt, QList<Eintrag> neu, bool kompakt, QString bezeichnung)
+    Abgleich(Teile alt, Teile neu, bool kompakt, QString bezeichnung)
         : m_alt(std::move(alt))
         , m_neu(std::move(neu))
         , m_kompakt(kompakt)
@@ -136,40 +368,49 @@ public:
 private:
     struct Vormerkung
     {
-        const Eintrag* alt;
-        const Eintrag* neu;
+        const Teil* alt;
+        const Teil* neu;
         bool weg;
         bool hin;
     };
 
-    void vergleichen(const Eintrag* a, const Eintrag* b, bool weg, bool hin);
+    void vergleichen(const Teil* a, const Teil* b, bool weg, bool hin);
     void vormerkungenAusgeben();
-    QString zeile(const QString& art,
-        const QString& bewegung,
-        const QString& schlüssel,
+    /// One output line, appended to the result.
+    void zeile(QStringView art,
+        QStringView bewegung,
+        QStringView schlüssel,
         qsizetype position,
-        const QString& wert,
-        const QString& anhang = {}) const;
+        QStringView wert,
+        std::initializer_list<QStringView> anhang = {});
 
     /// The lists indexed once per run (a search through a list for every entry made the
     /// comparison of two long messages quadratic): the position of each key's first entry, and
     /// per type path and content the number of entries and the key of the last one.
+    struct Inhalt
+    {
+        const Teil* teil;
+        bool operator==(const Inhalt& o) const
+        {
+            return teil->typPfad == o.teil->typPfad && teil->inhalt == o.teil->inhalt;
+        }
+        friend size_t qHash(const Inhalt& i, size_t seed = 0) { return i.teil->inhaltHash ^ seed; }
+    };
     struct Verzeichnis
     {
-        QHash<QString, qint32> position;
-        QHash<QString, std::pair<int, QString>> inhalt;
+        QHash<QStringView, qint32> position;
+        QHash<Inhalt, std::pair<int, QStringView>> inhalt;
     };
-    static QString inhaltsSchlüssel(const Eintrag& e) { return e.typPfad + QChar(0x1f) + e.inhalt; }
-    static Verzeichnis verzeichnen(const QList<Eintrag>& liste);
-    static qint32 position(const Verzeichnis& v, const QString& schlüssel) { return v.position.value(schlüssel); }
-    static QString inhaltPosition(const Verzeichnis& v, const Eintrag& e)
+    static Verzeichnis verzeichnen(std::vector<Teil>& liste);
+    static qint32 position(const Verzeichnis& v, QStringView schlüssel) { return v.position.value(schlüssel); }
+    static QStringView inhaltPosition(const Verzeichnis& v, const Teil& e)
     {
-        const auto it = v.inhalt.constFind(inhaltsSchlüssel(e));
-        return it != v.inhalt.constEnd() && it->first == 1 ? it->second : QString();
+        const auto it = v.inhalt.constFind(Inhalt {&e});
+        return it != v.inhalt.constEnd() && it->first == 1 ? it->second : QStringView();
     }
 
-    QList<Eintrag> m_alt;
-    QList<Eintrag> m_neu;
+    Teile m_alt;
+    Teile m_neu;
     Verzeichnis m_altVerzeichnis;
     Verzeichnis m_neuVerzeichnis;
     bool m_kompakt;
@@ -178,110 +419,132 @@ private:
     QString m_ergebnis;
 };
 
-Abgleich::Verzeichnis Abgleich::verzeichnen(const QList<Eintrag>& liste)
+Abgleich::Verzeichnis Abgleich::verzeichnen(std::vector<Teil>& liste)
 {
     Verzeichnis v;
-    v.position.reserve(liste.size());
-    v.inhalt.reserve(liste.size());
-    for (qsizetype i = 0; i < liste.size(); ++i) {
-        const Eintrag& e = liste.at(i);
-        v.position.insert(e.schlüssel, v.position.value(e.schlüssel, qint32(i + 1)));
-        auto& [anzahl, schlüssel] = v.inhalt[inhaltsSchlüssel(e)];
+    v.position.reserve(qsizetype(liste.size()));
+    v.inhalt.reserve(qsizetype(liste.size()));
+    // From the back, so that the first entry of a key is the one that stays.
+    for (size_t i = liste.size(); i-- > 0;)
+        v.position.insert(liste[i].schlüssel, qint32(i + 1));
+    for (Teil& e : liste) {
+        e.inhaltHash = qHashMulti(0, e.typPfad, e.inhalt);
+        auto& [anzahl, schlüssel] = v.inhalt[Inhalt {&e}];
         ++anzahl;
         schlüssel = e.schlüssel;
     }
     return v;
 }
 
-QString Abgleich::zeile(const QString& art,
-    const QString& bewegung,
-    const QString& schlüssel,
+void Abgleich::zeile(QStringView art,
+    QStringView bewegung,
+    QStringView schlüssel,
     qsizetype position,
-    const QString& wert,
-    const QString& anhang) const
+    QStringView wert,
+    std::initializer_list<QStringView> anhang)
 {
-    return m_bezeichnung + bewegung + art + schlüssel + QString::number(position)
-        + (schlüssel.endsWith(QLatin1Char('.')) ? QStringLiteral(":=") : QStringLiteral("=")) + wert + anhang + kCrLf;
+    QString& t = m_ergebnis;
+    t += m_bezeichnung;
+    t += bewegung;
+    t += art;
+    t += schlüssel;
+    t += Ziffern(position).text();
+    t += schlüssel.endsWith(QLatin1Char('.')) ? QLatin1String(":=") : QLatin1String("=");
+    t += wert;
+    for (const QStringView teil : anhang)
+        t += teil;
+    t += kCrLf;
 }
 
-void Abgleich::vergleichen(const Eintrag* a, const Eintrag* b, bool weg, bool hin)
+void Abgleich::vergleichen(const Teil* a, const Teil* b, bool weg, bool hin)
 {
-    const QString bewegung = weg ? QStringLiteral("<weg verschoben>  ")
-        : hin                    ? QStringLiteral("<hin verschoben>  ")
-                                 : QString();
-    const QString schlüssel = b ? b->schlüssel : a->schlüssel;
-    const auto wert
-        = [](const Eintrag* e, qsizetype i) { return e && i < e->werte.size() ? e->werte.at(i) : QString(); };
-    const qsizetype altHöchste = a ? a->werte.size() - 1 : 0;
-    const qsizetype neuHöchste = b ? b->werte.size() - 1 : 0;
-    QString block;
-    const auto neueWerte = [&](const QString& art, const QString& vorherPosition, bool nurErste) {
+    static const QString wegText = QStringLiteral("<weg verschoben>  ");
+    static const QString hinText = QStringLiteral("<hin verschoben>  ");
+    static const QString entfernt = QStringLiteral("<ENTFERNT>  ");
+    static const QString hinzugefügt = QStringLiteral("<HINZUGEFÜGT>  ");
+    static const QString geändert = QStringLiteral("<GEÄNDERT>  ");
+    static const QString versionskonflikt
+        = QStringLiteral("[Binärdatei Zeichenanzahl:Versionskonflikt:Korrekte Anzahl nicht möglich!]");
+
+    const bool gleich = a && b && a->inhalt == b->inhalt;
+    if (gleich && m_kompakt && !weg && !hin)
+        return;
+    const QStringView bewegung = weg ? QStringView(wegText) : hin ? QStringView(hinText) : QStringView();
+    const QStringView schlüssel = b ? b->schlüssel : a->schlüssel;
+    const auto wert = [](const Teil* e, qsizetype i) {
+        return e && size_t(i) < e->werte.size() ? e->werte[size_t(i)] : QStringView();
+    };
+    const qsizetype altHöchste = a ? qsizetype(a->werte.size()) - 1 : 0;
+    const qsizetype neuHöchste = b ? qsizetype(b->werte.size()) - 1 : 0;
+    // The block of this entry is written straight into the result; it ends with an empty line.
+    const qsizetype anfang = m_ergebnis.size();
+    const auto blockLeer = [this, anfang] { return m_ergebnis.size() == anfang; };
+    const auto neueWerte = [&](QStringView art, QStringView vorherPosition, bool nurErste) {
         for (qsizetype i = 1; i <= neuHöchste; ++i) {
             if (wert(b, i).isEmpty())
                 continue;
             const bool erste = i == 1 && !vorherPosition.isEmpty();
             if (nurErste && !erste)
                 continue;
-            block += zeile(erste ? QString() : art,
-                bewegung,
-                schlüssel,
-                i,
-                wert(b, i),
-                erste ? QStringLiteral("  [POSITION VORHER:") + vorherPosition + QLatin1Char(']') : QString());
+            if (erste)
+                zeile(QStringView(),
+                    bewegung,
+                    schlüssel,
+                    i,
+                    wert(b, i),
+                    {QStringView(u"  [POSITION VORHER:"), vorherPosition, QStringView(u"]")});
+            else
+                zeile(art, bewegung, schlüssel, i, wert(b, i));
         }
     };
 
-    const bool gleich = a && b && a->inhalt == b->inhalt;
-    QString q;
-    QString p;
+    QStringView q;
+    QStringView p;
     if (!gleich) {
         if (b && !inhaltPosition(m_neuVerzeichnis, *b).isEmpty())
             q = inhaltPosition(m_altVerzeichnis, *b);
         if (a && !inhaltPosition(m_altVerzeichnis, *a).isEmpty())
             p = inhaltPosition(m_neuVerzeichnis, *a);
     }
-    if (gleich && m_kompakt && !weg && !hin)
-        return;
     if (!gleich && !q.isEmpty() && p.isEmpty()) {
         for (qsizetype i = 1; i <= altHöchste; ++i)
             if (!wert(a, i).isEmpty())
-                block += zeile(QStringLiteral("<ENTFERNT>  "), bewegung, a->schlüssel, i, wert(a, i));
+                zeile(entfernt, bewegung, a->schlüssel, i, wert(a, i));
         if (!m_kompakt) {
-            if (!block.isEmpty())
-                block += kCrLf;
-            neueWerte(QString(), q, false);
+            if (!blockLeer())
+                m_ergebnis += kCrLf;
+            neueWerte(QStringView(), q, false);
         }
     } else if (!gleich && !p.isEmpty()) {
         if (q.isEmpty())
-            neueWerte(QStringLiteral("<HINZUGEFÜGT>  "), QString(), false);
+            neueWerte(hinzugefügt, QStringView(), false);
         else
-            neueWerte(QString(), q, m_kompakt);
+            neueWerte(QStringView(), q, m_kompakt);
     } else {
         // Up to the larger bound of the two versions: a new entry with fewer or more positions
         // than the old one is compared over all of them.
         const qsizetype höchste = std::max(altHöchste, neuHöchste);
         for (qsizetype i = 1; i <= höchste; ++i) {
-            QString alt = wert(a, i);
-            const QString neu = wert(b, i);
+            QStringView alt = wert(a, i);
+            const QStringView neu = wert(b, i);
             if (alt.isEmpty() && neu.isEmpty())
                 continue;
             if (alt.size() > 3000 && neu.startsWith(kBinär))
-                alt = QStringLiteral("[Binärdatei Zeichenanzahl:Versionskonflikt:Korrekte Anzahl nicht möglich!]");
+                alt = versionskonflikt;
             if (alt == neu) {
                 if (!m_kompakt || weg || hin)
-                    block += zeile(QString(), bewegung, schlüssel, i, neu);
+                    zeile(QStringView(), bewegung, schlüssel, i, neu);
             } else if (alt.isEmpty()) {
-                block += zeile(QStringLiteral("<HINZUGEFÜGT>  "), bewegung, schlüssel, i, neu);
+                zeile(hinzugefügt, bewegung, schlüssel, i, neu);
             } else if (neu.isEmpty()) {
-                block += zeile(QStringLiteral("<ENTFERNT>  "), bewegung, schlüssel, i, alt);
+                zeile(entfernt, bewegung, schlüssel, i, alt);
             } else {
-                block += zeile(
-                    QStringLiteral("<GEÄNDERT>  "), bewegung, schlüssel, i, neu, kVorher + alt + QLatin1Char(']'));
+                zeile(geändert, bewegung, schlüssel, i, neu, {kVorher, alt, QStringView(u"]")});
             }
         }
     }
-    if (!block.isEmpty())
-        m_ergebnis += block + kCrLf;
+    if (!blockLeer())
+        m_ergebnis += kCrLf;
 }
 
 void Abgleich::vormerkungenAusgeben()
@@ -293,16 +556,16 @@ void Abgleich::vormerkungenAusgeben()
 
 QString Abgleich::ausführen()
 {
-    m_alt.append(endeEintrag(QStringLiteral("Alt")));
-    m_neu.append(endeEintrag(QStringLiteral("Neu")));
-    const qint32 endeAlt = qint32(m_alt.size());
-    const qint32 endeNeu = qint32(m_neu.size());
-    m_altVerzeichnis = verzeichnen(m_alt);
-    m_neuVerzeichnis = verzeichnen(m_neu);
+    m_alt.ende(QStringLiteral("Alt"));
+    m_neu.ende(QStringLiteral("Neu"));
+    const qint32 endeAlt = qint32(m_alt.liste.size());
+    const qint32 endeNeu = qint32(m_neu.liste.size());
+    m_altVerzeichnis = verzeichnen(m_alt.liste);
+    m_neuVerzeichnis = verzeichnen(m_neu.liste);
     qint32 j = 1;
     qint32 i = 1;
-    const auto alt = [this](qint32 k) { return &m_alt.at(k - 1); };
-    const auto neu = [this](qint32 k) { return &m_neu.at(k - 1); };
+    const auto alt = [this](qint32 k) { return &m_alt.liste[size_t(k - 1)]; };
+    const auto neu = [this](qint32 k) { return &m_neu.liste[size_t(k - 1)]; };
     while (j != endeAlt || i != endeNeu) {
         if (alt(j)->schlüssel == neu(i)->schlüssel) {
             vormerkungenAusgeben();
@@ -377,17 +640,7 @@ std::pair<QString, QString> ZeileTeilen(const QString& zeile)
 
 QString TypPfad(const QString& schlüssel)
 {
-    QString t = QLatin1Char('.') + schlüssel;
-    while (true) {
-        const qsizetype erster = t.indexOf(QLatin1Char('.'));
-        if (erster < 0)
-            break;
-        const qsizetype nächster = t.indexOf(QLatin1Char('.'), erster + 1);
-        if (nächster < 0)
-            break;
-        t.replace(erster, nächster - erster + 1, QLatin1Char('#'));
-    }
-    return t;
+    return typPfad(schlüssel);
 }
 
 qint32 LetzterPunkt(const QString& text)
@@ -458,57 +711,18 @@ void FeldNamenVergessen()
 
 QList<Eintrag> SegmentBaumLaden(const QStringList& zeilen)
 {
+    const Teile teile = baumLaden(QList<QStringView>(zeilen.cbegin(), zeilen.cend()));
     QList<Eintrag> liste;
-    bool sammeln = false;
-    Eintrag aktuell;
-    QString strukturName;
-    qint32 höchste = 0;
-    QString pfad;
-    QStringList fehlerTexte;
-    const auto abschließen = [&] {
-        if (sammeln) {
-            aktuell.inhalt = inhaltstext(strukturName, aktuell.werte);
-            liste.append(aktuell);
-        }
-        for (const QString& f : fehlerTexte)
-            liste.append(fehlerEintrag(f));
-        fehlerTexte.clear();
-        sammeln = false;
-    };
-    for (const QString& zeile : zeilen) {
-        if (zeile.isEmpty())
-            continue;
-        const auto [schlüssel, wert] = ZeileTeilen(zeile);
-        if (!zeile.startsWith(QLatin1Char('.'))) {
-            abschließen();
-            const qsizetype eins = schlüssel.indexOf(QStringLiteral(".1:"));
-            pfad = eins < 0 ? schlüssel : schlüssel.left(eins + 1);
-            if (wert.isEmpty())
-                fehler(QStringLiteral("SegmentBaumLaden: Key ohne Wert: ") + zeile);
-            strukturName = wert.mid(1, wert.size() - 2);
-            if (pfad == QLatin1String("0.TYP.")) {
-                liste.append(Eintrag {schlüssel, TypPfad(schlüssel), {QString(), wert}, wert});
-                pfad.clear();
-                höchste = 0;
-                continue;
-            }
-            höchste = zahl(FeldName(tabelleDerVariante(strukturName), 0)) - 1;
-            aktuell = Eintrag {pfad, TypPfad(pfad), QStringList(std::max<qint32>(höchste, 1) + 1, QString()), {}};
-            aktuell.werte[1] = wert;
-            sammeln = true;
-            continue;
-        }
-        const qint32 position = zahl(schlüssel.mid(1));
-        if (!sammeln || position < 2 || position > höchste)
-            fehlerTexte.append(QStringLiteral("UnzulässigerIndex ") + QString::number(position) + QStringLiteral("; ")
-                + pfad + schlüssel + QLatin1Char('=') + wert);
-        else
-            aktuell.werte[position] = wert;
+    liste.reserve(qsizetype(teile.liste.size()));
+    for (const Teil& t : teile.liste) {
+        Eintrag e {t.schlüssel.toString(), t.typPfad, {}, t.inhalt};
+        e.werte.reserve(qsizetype(t.werte.size()));
+        for (const QStringView w : t.werte)
+            e.werte.append(w.toString());
+        liste.append(std::move(e));
     }
-    abschließen();
     return liste;
 }
-
 QString NachrichtenAbgleichen(
     const QString& alt, const QString& neu, const Variant& kompakt, const Variant& bezeichnung)
 {
@@ -520,8 +734,7 @@ QString NachrichtenAbgleichen(
     const QString marke = b.isEmpty() ? QString() : QLatin1Char('[') + b + QStringLiteral("]  ");
     std::unique_ptr<Abgleich> lauf;
     try {
-        lauf = std::make_unique<Abgleich>(
-            SegmentBaumLaden(zeilenVon(alt)), SegmentBaumLaden(zeilenVon(neu)), nurÄnderungen, marke);
+        lauf = std::make_unique<Abgleich>(baumLaden(zeilenVon(alt)), baumLaden(zeilenVon(neu)), nurÄnderungen, marke);
         return lauf->ausführen();
     } catch (const AutomationError& e) {
         const QString teil = lauf ? lauf->ergebnis() : QString();
@@ -619,7 +832,8 @@ QString NachrichtKlarText(const QString& text, const Variant& typ)
         const bool abs4 = verfahren == kVerfahren301Abs4;
         QString letzterKopf;
         QString letzteTabelle;
-        for (const QString& zeile : zeilenVon(text)) {
+        for (const QStringView ansicht : zeilenVon(text)) {
+            const QString zeile = ansicht.toString();
             const qsizetype zuweisung = zeile.indexOf(QStringLiteral(":="));
             if (zuweisung < 0) {
                 ergebnis += zeile + kCrLf;

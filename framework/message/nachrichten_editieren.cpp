@@ -12,6 +12,8 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 
+#include <algorithm>
+
 namespace framework::message::NachrichtenEditieren
 {
 
@@ -44,17 +46,85 @@ Variant element(const Variant& v, qint32 i)
     return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : Variant();
 }
 
+QString alsText(const Variant& v)
+{
+    return v.isString() ? v.asString() : toText(v);
+}
+
 /// The name of a segment or group inside its array: its tag, or its variant's name in
 /// structure-name mode; "XXX" for a group whose first member is a group itself.
-QString elementName(const Variant& e, bool strukturNamen)
+QString elementName(const SafeArray& e, bool strukturNamen)
 {
-    const Variant erstes = element(e, 1);
+    if (e.upperBound() < 1 || e.lowerBound() > 1)
+        return strukturNamen ? SegmentTypVarianteName(element(Variant(e), 0)) : QString();
+    const Variant& erstes = e.at(1);
     if (erstes.isArray()) {
         if (element(erstes, 1).isArray())
             return QStringLiteral("XXX");
         return strukturNamen ? SegmentTypVarianteName(element(erstes, 0)) : toText(element(erstes, 1));
     }
-    return strukturNamen ? SegmentTypVarianteName(element(e, 0)) : toText(erstes);
+    return strukturNamen ? SegmentTypVarianteName(e.lowerBound() <= 0 ? e.at(0) : Variant()) : alsText(erstes);
+}
+
+bool endetMitZeilenende(const QString& t, qsizetype von, int anzahl)
+{
+    const qsizetype n = 2 * anzahl;
+    if (t.size() - von < n)
+        return false;
+    for (qsizetype i = t.size() - n; i < t.size(); i += 2)
+        if (t.at(i) != QLatin1Char('\r') || t.at(i + 1) != QLatin1Char('\n'))
+            return false;
+    return true;
+}
+
+/// Appends the text form of one array (the outer segment array, a segment or a group) to
+/// `text`; `pfad` is null at the outer level. The whole message is written into one text.
+void editieren(QString& text, const SafeArray& a, bool namen, bool prüfsumme, const QString* pfad)
+{
+    const qsizetype anfang = text.size();
+    try {
+        if (a.upperBound() == 0)
+            return;
+        const bool außen = pfad == nullptr;
+        const QString eigenerPfad = außen ? QString() : *pfad;
+        if (gesetzt(a.at(a.lowerBound())))
+            text += eigenerPfad + QStringLiteral("1:=[") + SegmentTypVarianteName(a.at(a.lowerBound()))
+                + QLatin1Char(']') + kCrLf;
+        QHash<QString, int> zähler;
+        for (qint32 i = 1; i <= a.upperBound(); ++i) {
+            const Variant& e = a.at(i);
+            if (e.isArray()) {
+                const QString name = elementName(e.asArray(), namen);
+                QString unterpfad;
+                if (außen || i != 1) {
+                    unterpfad = eigenerPfad;
+                    unterpfad += QString::number(++zähler[name]);
+                    unterpfad += QLatin1Char('.');
+                    unterpfad += name;
+                    unterpfad += QLatin1Char('.');
+                } else {
+                    ++zähler[name];
+                    unterpfad = eigenerPfad;
+                }
+                editieren(text, e.asArray(), namen, prüfsumme, &unterpfad);
+                text += kCrLf;
+            } else if (i >= 2 && WertVorhanden(e)) {
+                text += QLatin1Char('.');
+                text += QString::number(i);
+                text += QStringLiteral(":=");
+                text += WertSchreiben(e, prüfsumme);
+                text += kCrLf;
+            }
+        }
+        if (endetMitZeilenende(text, anfang, 2))
+            text.chop(2);
+        if (außen && endetMitZeilenende(text, anfang, 1))
+            text.chop(2);
+    } catch (const AutomationError& e) {
+        text += QStringLiteral("0.Fehler:SegmenteEditieren.1:=[") + e.description() + QLatin1Char(']');
+    } catch (const std::exception& e) {
+        text += QStringLiteral("0.Fehler:SegmenteEditieren.1:=[") + QString::fromLocal8Bit(e.what()) + QLatin1Char(']');
+    }
 }
 
 } // namespace
@@ -70,7 +140,7 @@ bool WertVorhanden(const Variant& wert)
 
 QString WertSchreiben(const Variant& wert, bool mitPrüfsumme)
 {
-    QString t = toText(wert);
+    QString t = alsText(wert);
     if (t.size() > kLangerWert) {
         QString marke = QStringLiteral("[Binärdatei Zeichenanzahl:") + QString::number(t.size());
         if (mitPrüfsumme)
@@ -79,6 +149,10 @@ QString WertSchreiben(const Variant& wert, bool mitPrüfsumme)
                     crypto::binding::StringToHex(crypto::binding::sha256(platform::automation::textToBytes(t))));
         return marke + QLatin1Char(']');
     }
+    const auto zuMaskieren
+        = [](QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+    if (std::none_of(t.cbegin(), t.cend(), zuMaskieren))
+        return t;
     t.replace(QLatin1Char('\\'), QStringLiteral("\\?"));
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\\r\\n"));
     t.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
@@ -106,39 +180,19 @@ QString SegmenteEditieren(
 {
     QString text;
     try {
-        if (!segmente.isArray() || segmente.asArray().upperBound() == 0)
+        if (!segmente.isArray())
             return {};
         const bool namen = schalter(strukturNamen);
         const bool prüfsumme = schalter(mitPrüfsumme);
-        const bool außen = framework::base::kalVORITesDebug::ArgumentFehlt(pfad);
-        const QString eigenerPfad = außen ? QString() : toText(pfad);
-        const SafeArray& a = segmente.asArray();
-        if (gesetzt(a.at(a.lowerBound())))
-            text += eigenerPfad + QStringLiteral("1:=[") + SegmentTypVarianteName(a.at(a.lowerBound()))
-                + QLatin1Char(']') + kCrLf;
-        QHash<QString, int> zähler;
-        for (qint32 i = 1; i <= a.upperBound(); ++i) {
-            const Variant& e = a.at(i);
-            if (e.isArray()) {
-                const QString name = elementName(e, namen);
-                const QString teil = QString::number(++zähler[name]) + QLatin1Char('.') + name + QLatin1Char('.');
-                const QString unterpfad = außen ? teil : (i == 1 ? eigenerPfad : eigenerPfad + teil);
-                text += SegmenteEditieren(e, Variant(namen), Variant(unterpfad), Variant(prüfsumme)) + kCrLf;
-            } else if (i >= 2 && WertVorhanden(e)) {
-                text += QLatin1Char('.') + QString::number(i) + QStringLiteral(":=") + WertSchreiben(e, prüfsumme)
-                    + kCrLf;
-            }
+        if (framework::base::kalVORITesDebug::ArgumentFehlt(pfad)) {
+            editieren(text, segmente.asArray(), namen, prüfsumme, nullptr);
+        } else {
+            const QString eigenerPfad = toText(pfad);
+            editieren(text, segmente.asArray(), namen, prüfsumme, &eigenerPfad);
         }
-        if (text.endsWith(kCrLf + kCrLf))
-            text.chop(2);
-        if (außen && !text.isEmpty() && text.endsWith(kCrLf))
-            text.chop(2);
         return text;
     } catch (const AutomationError& e) {
         return text + QStringLiteral("0.Fehler:SegmenteEditieren.1:=[") + e.description() + QLatin1Char(']');
-    } catch (const std::exception& e) {
-        return text + QStringLiteral("0.Fehler:SegmenteEditieren.1:=[") + QString::fromLocal8Bit(e.what())
-            + QLatin1Char(']');
     }
 }
 
@@ -155,8 +209,10 @@ QString NachrichtAlsText(const Variant& segmente, const Variant& typ, const Vari
     } catch (const AutomationError&) {
         strukturNamen = false;
     }
-    return QStringLiteral("0.TYP.1:Variante=") + toText(element(variante, 1)) + kCrLf + kCrLf
-        + SegmenteEditieren(segmente, Variant(strukturNamen), Variant::missing(), mitPrüfsumme);
+    QString text = QStringLiteral("0.TYP.1:Variante=") + toText(element(variante, 1)) + kCrLf + kCrLf;
+    if (segmente.isArray())
+        editieren(text, segmente.asArray(), strukturNamen, schalter(mitPrüfsumme), nullptr);
+    return text;
 }
 
 QString ServerFehlerEditieren(const Variant& fehler)

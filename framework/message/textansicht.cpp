@@ -48,6 +48,8 @@ struct Ansicht
     QString einlesenTyp;
     QString einlesenText;
     QString einleseInfo;
+    /// The message whose import text the fields above hold, and whether it has been evaluated.
+    qint32 importVon = 0;
     bool ausgewertet = false;
     QList<qint32> verdichtet;
     QList<qint32> andere;
@@ -60,13 +62,11 @@ QWidget* form()
 }
 QMenu* menü()
 {
-    return form() ? qobject_cast<QMenu*>(platform::ui::findControl(form(), QStringLiteral("mnuWartung"))) : nullptr;
+    return textansichtMenü();
 }
 QAction* punkt(int i)
 {
-    return form() ? qobject_cast<QAction*>(
-               platform::ui::findControl(form(), platform::ui::arrayElementName(QStringLiteral("mnuEditiere"), i)))
-                  : nullptr;
+    return textansichtPunkt(i);
 }
 void freigeben(int i, bool ja)
 {
@@ -78,18 +78,6 @@ void menüMarkieren(const QString& marker)
     MenüMarkerSetzen(menü(), marker);
 }
 
-QString klar(const QString& text, const Variant& typ)
-{
-    return NachrichtenAbgleich::NachrichtKlarText(text, typ);
-}
-QString abgleich(const QString& alt, const QString& neu, bool kompakt, const Variant& bezeichnung = Variant::missing())
-{
-    return NachrichtenAbgleich::NachrichtenAbgleichen(alt, neu, Variant(kompakt), bezeichnung);
-}
-void zeigen(const QString& text, const QString& titel)
-{
-    platform::ui::showText(titel, text);
-}
 Variant typNummer()
 {
     return Variant(N::Kopf.NachrichtenTypVariante);
@@ -112,6 +100,17 @@ QString teil(const SafeArray& t, qint32 i)
 void importAuswerten()
 {
     const Zustand& z = zustand();
+    // Mended: the evaluation was kept for the whole process, so a second message read in the
+    // same dialog showed the import views of the first; each message evaluates its own.
+    if (a.importVon != N::Kopf.Nummer) {
+        a.verfahrenTyp.clear();
+        a.verfahrenText.clear();
+        a.einlesenTyp.clear();
+        a.einlesenText.clear();
+        a.einleseInfo.clear();
+        a.importVon = N::Kopf.Nummer;
+        a.ausgewertet = false;
+    }
     if (a.ausgewertet || N::Kopf.OriginalText == 0)
         return;
     a.ausgewertet = true;
@@ -162,9 +161,37 @@ void importAuswerten()
 
 } // namespace
 
+QMenu* textansichtMenü()
+{
+    return form() ? qobject_cast<QMenu*>(platform::ui::findControl(form(), QStringLiteral("mnuWartung"))) : nullptr;
+}
+
+QAction* textansichtPunkt(int index)
+{
+    return form() ? qobject_cast<QAction*>(
+               platform::ui::findControl(form(), platform::ui::arrayElementName(QStringLiteral("mnuEditiere"), index)))
+                  : nullptr;
+}
+
+QString klar(const QString& text, const Variant& typ)
+{
+    return NachrichtenAbgleich::NachrichtKlarText(text, typ);
+}
+
+QString abgleich(const QString& alt, const QString& neu, bool kompakt, const Variant& bezeichnung)
+{
+    return NachrichtenAbgleich::NachrichtenAbgleichen(alt, neu, Variant(kompakt), bezeichnung);
+}
+
+void zeigen(const QString& text, const QString& titel)
+{
+    platform::ui::showText(titel, text);
+}
+
 void textansichtZurücksetzen()
 {
     a = Ansicht();
+    fachverfahrenKHZurücksetzen();
 }
 
 bool IstJa(const QString& text)
@@ -213,13 +240,7 @@ void textansichtAuswerten()
         menüMarkieren(QStringLiteral("*"));
     if (abweichungNachricht)
         menüMarkieren(QStringLiteral("**"));
-    // The comparison with the hospital's own application procedure needs its in-house files.
-    if (QAction* p = punkt(9))
-        p->setVisible(false);
-    if (form())
-        if (auto* trenner
-            = qobject_cast<QAction*>(platform::ui::findControl(form(), QStringLiteral("mnuEditiereTrenner_1"))))
-            trenner->setVisible(false);
+    fachverfahrenKHAuswerten();
 }
 
 void DialogAbweichungZeigen()
@@ -307,6 +328,9 @@ void TextansichtZeigen(int index)
                 NachrichtVergleichZeigen(a.andere[k],
                     QStringLiteral("Textansicht Abgleich Bindung ") + QString::number(k + 1) + QStringLiteral(" von ")
                         + QString::number(a.andere.size()));
+            break;
+        case 9:
+            TextansichtFachverfahrenKH();
             break;
         default:
             break;

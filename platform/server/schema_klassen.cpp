@@ -209,7 +209,7 @@ std::vector<Klasse> deklarierteKlassen()
     k.push_back(partner("Leistungserbringer", "Leistungserbringer", "Krankenhaus", {L("KrankenhausNr")}));
 
     // Texts, key directory and catalogues.
-    k.push_back({QStringLiteral("Texte"), QStringLiteral("Texte"), {S("Text")}});
+    k.push_back({QStringLiteral("Texte"), QStringLiteral("Texte"), {S("Text"), A("Teile")}});
     // Configuration, procedures, typed settings, key directory and character codes.
     for (Klasse& pflege : tabellenPflegeKlassen())
         k.push_back(std::move(pflege));

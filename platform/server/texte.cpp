@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Long texts by number ("Texte"): the notes and system notes of messages, the import texts. A text
 // is kept byte for byte as written; TextAnhängen only ever appends to it, in one statement, so
-// that two sessions appending to the same system note both keep their lines.
+// that two sessions appending to the same system note both keep their lines. A text written as an
+// array of parts (an import text: its parts are whole text forms with line breaks of their own)
+// keeps its parts and is read back as that array, lower bound 1; notes are written as texts and
+// read back as texts.
 #include "platform/automation/coerce.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
@@ -57,24 +60,30 @@ public:
     Variant TextLesen(const Variant& nummer)
     {
         lesenPrüfen();
-        QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"Text\" FROM \"Texte\" WHERE \"Nummer\" = ?"),
+        QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"Text\", \"Teile\" FROM \"Texte\" WHERE \"Nummer\" = ?"),
             {qlonglong(fehlt(nummer) ? 0 : toLong(nummer))});
-        return Variant(q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString(QLatin1String("")));
+        if (!q.next())
+            return Variant(QString(QLatin1String("")));
+        if (!q.value(1).isNull())
+            return db().lesen(q.value(1), Spaltentyp::Array);
+        return Variant(q.value(0).isNull() ? QString(QLatin1String("")) : q.value(0).toString());
     }
     /// A number of 0 (or of no text) creates a new text and hands its number back; otherwise the
-    /// text is replaced.
+    /// text is replaced. An array keeps its parts beside the text of its lines.
     void TextSchreiben(Variant& nummer, const Variant& text)
     {
         ändernPrüfen();
         const QString t = inhalt(text);
+        const QVariant t2
+            = text.isArray() ? db().schreiben(Variant(teile(text.asArray())), Spaltentyp::Array) : QVariant();
         const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
         if (nr > 0
-            && db().ausführen(
-                       QStringLiteral("UPDATE \"Texte\" SET \"Text\" = ? WHERE \"Nummer\" = ?"), {t, qlonglong(nr)})
+            && db().ausführen(QStringLiteral("UPDATE \"Texte\" SET \"Text\" = ?, \"Teile\" = ? WHERE \"Nummer\" = ?"),
+                       {t, t2, qlonglong(nr)})
                     .numRowsAffected()
                 > 0)
             return;
-        nummer = Variant(int(neu(t)));
+        nummer = Variant(int(neu(t, t2)));
     }
     /// Appends the lines (or a text) to the text; a number of 0 (or of no text) starts a new
     /// text, whose number goes back to the caller.
@@ -86,22 +95,32 @@ public:
         const QString t = inhalt(zeilen);
         const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
         if (nr > 0
-            && db().ausführen(QStringLiteral("UPDATE \"Texte\" SET \"Text\" = COALESCE(\"Text\", '') || ? WHERE "
-                                             "\"Nummer\" = ?"),
+            && db().ausführen(QStringLiteral("UPDATE \"Texte\" SET \"Text\" = COALESCE(\"Text\", '') || ?, \"Teile\" = "
+                                             "NULL WHERE \"Nummer\" = ?"),
                        {t, qlonglong(nr)})
                     .numRowsAffected()
                 > 0)
             return;
-        nummer = Variant(int(neu(t)));
+        nummer = Variant(int(neu(t, QVariant())));
     }
 
 private:
-    qint32 neu(const QString& t)
+    qint32 neu(const QString& t, const QVariant& teile)
     {
         const qint32 nr = db().neueNummer(QStringLiteral("Texte"));
-        db().ausführen(
-            QStringLiteral("INSERT INTO \"Texte\" (\"Nummer\", \"Text\") VALUES (?, ?)"), {qlonglong(nr), t});
+        db().ausführen(QStringLiteral("INSERT INTO \"Texte\" (\"Nummer\", \"Text\", \"Teile\") VALUES (?, ?, ?)"),
+            {qlonglong(nr), t, teile});
         return nr;
+    }
+    /// The parts of an array from element 1 (a missing element 0 left out), each as its text.
+    static SafeArray teile(const SafeArray& a)
+    {
+        const qint32 von = std::max(a.lowerBound(), 1);
+        SafeArray t(1, std::max(a.upperBound(), von - 1));
+        for (qint32 i = von; i <= a.upperBound(); ++i)
+            t(i) = Variant(
+                a.at(i).isEmpty() || a.at(i).isNull() || a.at(i).isMissing() ? QString() : intern::text(a.at(i)));
+        return t;
     }
 };
 

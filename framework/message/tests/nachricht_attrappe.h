@@ -192,7 +192,10 @@ public:
     }
     void Fachverfahren(Variant& kopf, Variant& segmente, const Variant& speichern)
     {
-        s().protokoll << QStringLiteral("Fachverfahren");
+        // The dry run of the maintenance views passes a long 0 as third argument.
+        s().protokoll << (speichern.isMissing()
+                ? QStringLiteral("Fachverfahren")
+                : QStringLiteral("Fachverfahren(") + platform::automation::toText(speichern) + QLatin1Char(')'));
         abbruchPrüfen(QStringLiteral("Fachverfahren"));
         if (s().fachverfahren)
             s().fachverfahren(kopf, segmente);

@@ -3,6 +3,8 @@
 // comparison of messages of different structure.
 #include "dialog_fixture.h"
 #include "framework/message/dokumentation.h"
+#include "platform/server/datenbank.h"
+#include "platform/ui/testing/screenshot.h"
 #include "platform/ui/text_viewer.h"
 
 #include <QMenu>
@@ -75,6 +77,48 @@ protected:
     {
         return form->findChild<QAction*>(QStringLiteral("mnuEditiere_") + QString::number(i));
     }
+    /// A row of the stand-in's table with the given fields; answers its number.
+    static qint32 einfügen(const char* tabelle, const QStringList& spalten, QVariantList werte)
+    {
+        platform::server::Datenbank& db = platform::server::Server::instanz().db();
+        const qint32 nummer = db.neueNummer(QString::fromUtf8(tabelle));
+        QString namen = QStringLiteral("\"Nummer\"");
+        QString fragen = QStringLiteral("?");
+        for (const QString& s : spalten) {
+            namen += QStringLiteral(", \"") + s + QLatin1Char('"');
+            fragen += QStringLiteral(", ?");
+        }
+        werte.prepend(qlonglong(nummer));
+        db.ausführen(
+            QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(QString::fromUtf8(tabelle), namen, fragen),
+            werte);
+        return nummer;
+    }
+    /// An admission handed in by the hospital's system: its in-house file (of the dispatch-unit
+    /// type, incoming) names the hospital's application procedure "KIS Aufnahme"; an outgoing
+    /// file of a higher number beside it is no hospital file.
+    qint32 nachrichtAusDemHaus(qint32 einheitsTyp)
+    {
+        const qint32 verfahren
+            = einfügen("Verfahren", {QStringLiteral("Kennung"), QStringLiteral("Name")}, {"KISAUFN", "KIS Aufnahme"});
+        const QStringList spalten = {QStringLiteral("Name"), QStringLiteral("Richtung"), QStringLiteral("VerfahrenNr")};
+        const qint32 ein = einfügen("DateiInhausPartner", spalten, {"KH.EDI", "E", qlonglong(verfahren)});
+        const qint32 aus = einfügen("DateiInhausPartner", spalten, {"KK.EDI", "S", qlonglong(verfahren)});
+        const auto einheit = [](qint32 typ, qint32 datei) {
+            return Variant(SafeArray::of({Variant::null(),
+                Variant(typ),
+                Variant(datei),
+                Variant(1),
+                Variant(0),
+                Variant(0),
+                Variant(0),
+                Variant(SafeArray::of({Variant::null()}))}));
+        };
+        const qint32 nr = nachricht(QStringLiteral("R"));
+        speicher().nachrichten[nr].insert(QStringLiteral("VersandEinheiten"),
+            Variant(SafeArray::of({Variant::null(), einheit(einheitsTyp, ein), einheit(einheitsTyp, aus)})));
+        return nr;
+    }
     QStringList gezeigt;
 };
 
@@ -128,6 +172,105 @@ TEST_F(TextansichtDialog, ImporttextMitPräfixUndSuffix)
     EXPECT_TRUE(
         gezeigt[1].endsWith(QStringLiteral("Einlesen:Datei KH.EDI\r\nHinweis: Datei enthält Protokollmeldungen aus "
                                            "dem Einleseverfahren!\r\nFach:Fachverfahren 1")));
+}
+
+TEST_F(TextansichtDialog, ImporttextJeNachricht)
+{
+    const qint32 mitImport = nachricht(QStringLiteral("R"));
+    const qint32 ohneImport = nachricht(QStringLiteral("C"));
+    speicher().nachrichten[mitImport].insert(QStringLiteral("OriginalText"), Variant(7));
+    TexteAttrappe::teile().insert(7,
+        Variant(SafeArray::of(
+            {Variant::null(), Variant("4"), Variant("Datei KH.EDI"), Variant("N"), Variant("AUFN"), Variant("ABC")})));
+    starten(QStringLiteral("WARTUNG"), QStringLiteral("-N") + QString::number(mitImport));
+    ui->comKennung->setListIndex(0);
+    ASSERT_EQ(N::Kopf.Nummer, mitImport);
+    EXPECT_TRUE(punkt(6)->isEnabled());
+    EXPECT_EQ(ui->mnuWartung->title(), QStringLiteral("&Textansicht**"));
+    // A second message read in the same process shows its own views, not the first one's.
+    ui->comKennung->setListIndex(1);
+    ASSERT_EQ(N::Kopf.Nummer, ohneImport);
+    for (int i : {3, 4, 5, 6})
+        EXPECT_FALSE(punkt(i)->isEnabled()) << i;
+    EXPECT_EQ(ui->mnuWartung->title(), QStringLiteral("&Textansicht"));
+    // And the first one, read again, its own once more.
+    ui->comKennung->setListIndex(0);
+    EXPECT_TRUE(punkt(6)->isEnabled());
+    punkt(6)->trigger();
+    ASSERT_EQ(gezeigt.size(), 2);
+    EXPECT_TRUE(gezeigt[1].endsWith(QStringLiteral("Einlesen:Datei KH.EDI\r\nWarnung: Das Einlesen wurde nicht mit dem "
+                                                   "Fachverfahren abgeschlossen!")))
+        << gezeigt[1].toStdString();
+}
+
+TEST_F(TextansichtDialog, FachverfahrenKHAlsTrockenlauf)
+{
+    const qint32 nr = nachrichtAusDemHaus(2);
+    // The hospital's procedure changes a value; being a dry run, nothing of it may be stored.
+    speicher().fachverfahren = [](Variant& kopf, Variant& segmente) {
+        EXPECT_EQ(kopf.asArray().upperBound(), 19);
+        segmente.array()(2).array().set(2, Variant("Befund neu"));
+    };
+    const auto vorher = speicher().nachrichten;
+    starten(QStringLiteral("WARTUNG"), QStringLiteral("-N") + QString::number(nr));
+    EXPECT_TRUE(speicher().protokoll.contains(QStringLiteral("Fachverfahren(0)")));
+    EXPECT_FALSE(speicher().protokoll.contains(QStringLiteral("Fachverfahren")));
+    EXPECT_EQ(speicher().nachrichten.keys(), vorher.keys());
+    EXPECT_EQ(gespeichert(nr, "Segmente"), aufnahmeSegmente());
+    EXPECT_TRUE(punkt(9)->isVisible());
+    EXPECT_TRUE(punkt(9)->isEnabled());
+    EXPECT_EQ(punkt(9)->text(), QStringLiteral("Abweichung Fachverfahren KH*"));
+    EXPECT_EQ(ui->mnuWartung->title(), QStringLiteral("&Textansicht*"));
+    punkt(9)->trigger();
+    ASSERT_EQ(gezeigt.size(), 2);
+    EXPECT_EQ(gezeigt[0], QStringLiteral("Textansicht Abweichung Fachverfahren KH"));
+    EXPECT_TRUE(gezeigt[1].startsWith(QStringLiteral("ABGLEICH:   AUFN --> AUFN   (V:KIS Aufnahme)\r\n\r\n======  "
+                                                     "Abweichung Fachverfahren KH  ======\r\n\r\n")))
+        << gezeigt[1].toStdString();
+    EXPECT_TRUE(gezeigt[1].contains(QStringLiteral("<GEÄNDERT>"))) << gezeigt[1].toStdString();
+    EXPECT_TRUE(gezeigt[1].contains(QStringLiteral("Befund neu")));
+    EXPECT_EQ(gespeichert(nr, "Segmente"), aufnahmeSegmente());
+
+    // The menu and the view as the maintenance user sees them.
+    ui->mnuWartung->adjustSize();
+    platform::ui::testing::saveScreenshot(ui->mnuWartung, QStringLiteral("textansicht_menue_fachverfahren_kh"));
+    platform::ui::setTextHandler({});
+    if (platform::ui::TextViewer* ansicht = platform::ui::showText(gezeigt[0], gezeigt[1])) {
+        platform::ui::testing::saveScreenshot(ansicht, QStringLiteral("textansicht_fachverfahren_kh"));
+        ansicht->close();
+    }
+}
+
+TEST_F(TextansichtDialog, FachverfahrenKHOhneÄnderung)
+{
+    starten(QStringLiteral("WARTUNG"), QStringLiteral("-N") + QString::number(nachrichtAusDemHaus(2)));
+    EXPECT_TRUE(punkt(9)->isVisible());
+    EXPECT_FALSE(punkt(9)->isEnabled());
+    EXPECT_EQ(ui->mnuWartung->title(), QStringLiteral("&Textansicht"));
+    Doku::TextansichtZeigen(9);
+    EXPECT_EQ(meldungen.last(), QStringLiteral("Keine Änderung durch das Fachverfahren KH!"));
+    EXPECT_TRUE(gezeigt.isEmpty());
+}
+
+TEST_F(TextansichtDialog, FachverfahrenKHEinesAnderenVerfahrens)
+{
+    // The file's dispatch-unit type belongs to another procedure than the message: no run.
+    starten(QStringLiteral("WARTUNG"), QStringLiteral("-N") + QString::number(nachrichtAusDemHaus(4)));
+    EXPECT_EQ(punkt(9)->text(), QStringLiteral("Abweichung Fachverfahren KH**"));
+    EXPECT_EQ(ui->mnuWartung->title(), QStringLiteral("&Textansicht**"));
+    EXPECT_FALSE(speicher().protokoll.join(QLatin1Char(' ')).contains(QStringLiteral("Fachverfahren")));
+}
+
+TEST_F(TextansichtDialog, FachverfahrenKHMitFehler)
+{
+    speicher().abbrüche.insert(QStringLiteral("Fachverfahren"), 1);
+    starten(QStringLiteral("WARTUNG"), QStringLiteral("-N") + QString::number(nachrichtAusDemHaus(2)));
+    EXPECT_EQ(punkt(9)->text(), QStringLiteral("Abweichung Fachverfahren KH***"));
+    EXPECT_EQ(ui->mnuWartung->title(), QStringLiteral("&Textansicht"));
+    punkt(9)->trigger();
+    ASSERT_EQ(gezeigt.size(), 2);
+    EXPECT_TRUE(gezeigt[1].contains(QStringLiteral("Fehler im Fachverfahren KH: CORBA System Exception")))
+        << gezeigt[1].toStdString();
 }
 
 } // namespace

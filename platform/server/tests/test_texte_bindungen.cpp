@@ -66,6 +66,39 @@ TEST_P(TexteUndBindungen, TextAnhängenNimmtZeilenUndHängtNurAn)
     EXPECT_EQ(callMethod(t, QStringLiteral("TextLesen"), {neu.positional[0]}), Variant(QStringLiteral("neu\r\n")));
 }
 
+TEST_P(TexteUndBindungen, TextAusTeilenWirdAlsTeileGelesen)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef t = objekt(s, QStringLiteral("Texte"));
+    // An import text: its parts are whole text forms with line breaks of their own.
+    const QString textform = QStringLiteral("0.TYP.1:Variante=AUFN\r\n\r\n1.FKT.1:=[6FKT5]\r\n.2:=10");
+    Args a {Variant(0),
+        Variant(SafeArray::of({Variant::missing(),
+            Variant("4"),
+            Variant("Datei KH.EDI"),
+            Variant(""),
+            Variant("AUFN"),
+            Variant(textform)}))};
+    a.markByRef(0);
+    invoke(t, QStringLiteral("TextSchreiben"), InvokeKind::Method, a);
+    const Variant nr = a.positional[0];
+    const Variant gelesen = callMethod(t, QStringLiteral("TextLesen"), {nr});
+    ASSERT_TRUE(gelesen.isArray());
+    const SafeArray& teile = gelesen.asArray();
+    EXPECT_EQ(teile.lowerBound(), 1);
+    ASSERT_EQ(teile.upperBound(), 5);
+    EXPECT_EQ(teile.at(1), Variant(QStringLiteral("4")));
+    EXPECT_EQ(teile.at(3), Variant(QString()));
+    EXPECT_EQ(teile.at(5), Variant(textform));
+    // Written again as a text, or appended to, it is a plain text.
+    Args b {nr, Variant(SafeArray::of({Variant::missing(), Variant("eins")}))};
+    invoke(t, QStringLiteral("TextAnhängen"), InvokeKind::Method, b);
+    EXPECT_TRUE(callMethod(t, QStringLiteral("TextLesen"), {nr}).isString());
+    Args c {nr, Variant("neu")};
+    invoke(t, QStringLiteral("TextSchreiben"), InvokeKind::Method, c);
+    EXPECT_EQ(callMethod(t, QStringLiteral("TextLesen"), {nr}), Variant(QStringLiteral("neu")));
+}
+
 TEST_P(TexteUndBindungen, BindungenInBeideRichtungenUndNurSichtbare)
 {
     const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
