@@ -150,8 +150,8 @@ QString NachrichtNeuPrüfen(qint32 nummer,
         schritt = QStringLiteral("Prüfung:Abschluß");
         Args schreiben;
         schreiben.name(QStringLiteral("Nummer"), Variant(nummer))
-            .name(QStringLiteral("Geprüft"),
-                Variant::date(platform::automation::toOADate(QDateTime::currentDateTime())))
+            .name(
+                QStringLiteral("Geprüft"), Variant::date(platform::automation::toOADate(QDateTime::currentDateTime())))
             .name(QStringLiteral("Fehler"), fehlerListe.isArray() ? fehlerListe : Variant(SafeArray(1, 0)))
             .name(QStringLiteral("Benutzer"),
                 Variant(text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")))));

@@ -96,7 +96,8 @@ void frmDialog::FallDrucken()
             P::ZeilenPosition += 10;
         };
         seite();
-        const QString nameEnde = QStringLiteral("; ") + ui->txtName->Text() + QStringLiteral(", ") + ui->txtVorname->Text();
+        const QString nameEnde
+            = QStringLiteral("; ") + ui->txtName->Text() + QStringLiteral(", ") + ui->txtVorname->Text();
         for (int r = 1; r < g->Rows(); ++r) {
             if (P::ZeilenPosition > P::RandUnten - 15 * p.TextHeight(QStringLiteral("XXXX")))
                 seite();
@@ -138,7 +139,7 @@ void frmDialog::FallDrucken()
             P::ZeilenPosition += 10;
             // The files' heading names the message they belong to.
             zeile({zelle(QStringLiteral("Bindung an Dateien der Nachricht ") + QString::number(z.Nummer(r))
-                        + QStringLiteral(":"),
+                    + QStringLiteral(":"),
                 5,
                 100,
                 8,
@@ -177,8 +178,8 @@ void frmDialog::FallDrucken()
         }
         p.EndDoc();
     } catch (const platform::automation::AutomationError& fehler) {
-        framework::dialog::Meldung(QStringLiteral("Fall drucken - Fehler: ") + fehler.description(),
-            framework::dialog::Knöpfe::Kritisch);
+        framework::dialog::Meldung(
+            QStringLiteral("Fall drucken - Fehler: ") + fehler.description(), framework::dialog::Knöpfe::Kritisch);
     }
     g->setRow(alteZeile);
     g->setCol(alteSpalte);

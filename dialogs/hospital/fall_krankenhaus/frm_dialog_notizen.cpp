@@ -106,13 +106,13 @@ void frmDialog::notizenVerbinden()
     connect(notiz, &platform::ui::TextBox::DblClick, this, [this, notiz] {
         framework::base::kalVORITesDebug::WertAnzeigen(Variant(notiz->Text()), Variant(QStringLiteral("HinweisText")));
         m_frmBearbeitungsStatus->setAutoFillBackground(true);
-    m_frmBearbeitungsStatus->hide();
+        m_frmBearbeitungsStatus->hide();
     });
     connect(system, &platform::ui::TextBox::DblClick, this, [this, system] {
         framework::base::kalVORITesDebug::WertAnzeigen(
             Variant(system->Text()), Variant(QStringLiteral("SystemHinweis")));
         m_frmBearbeitungsStatus->setAutoFillBackground(true);
-    m_frmBearbeitungsStatus->hide();
+        m_frmBearbeitungsStatus->hide();
     });
 
     // The hover frame of a row's note.

@@ -95,9 +95,8 @@ void frmDialog::mnuNeuPrüfen_Click()
     const auto balken = [this](const char* name) {
         return m_frmPrüfung->findChild<platform::ui::ProgressBar*>(QString::fromUtf8(name));
     };
-    const auto zähler = [this](const char* name) {
-        return m_frmPrüfung->findChild<platform::ui::Label*>(QString::fromUtf8(name));
-    };
+    const auto zähler
+        = [this](const char* name) { return m_frmPrüfung->findChild<platform::ui::Label*>(QString::fromUtf8(name)); };
     auto* gesamt = balken("prgPrüfungFortschritt");
     auto* ok = balken("prgOK");
     auto* fehlerhaft = balken("prgFehler");
@@ -214,9 +213,9 @@ void frmDialog::mnuNeuPrüfen_Click()
         fortschritt->setValue(fortschritt->Max());
     }
     m_frmPrüfung->hide();
-    QString t = QStringLiteral("Es wurden ") + QString::number(geprüft) + QStringLiteral(" Nachrichten geprüft. Davon waren ")
-        + QString::number(anzahlOK) + QStringLiteral(" ok und ") + QString::number(anzahlFehler)
-        + QStringLiteral(" fehlerhaft!");
+    QString t = QStringLiteral("Es wurden ") + QString::number(geprüft)
+        + QStringLiteral(" Nachrichten geprüft. Davon waren ") + QString::number(anzahlOK) + QStringLiteral(" ok und ")
+        + QString::number(anzahlFehler) + QStringLiteral(" fehlerhaft!");
     if (ausgenommen > 0)
         t += CRLF + CRLF + QStringLiteral("Hinweis: ") + QString::number(ausgenommen)
             + QStringLiteral(" Nachrichten wurden von der Prüfung ausgenommen!");

@@ -125,8 +125,8 @@ void frmDialog::übersichtVerbinden()
             grenzeÜbernehmen();
         else if (taste == platform::ui::KeyCode::Escape)
             m_frmÜbersicht->setAutoFillBackground(true);
-    m_frmÜbersicht->hide();
-    ui->frmTreffer->setAutoFillBackground(true);
+        m_frmÜbersicht->hide();
+        ui->frmTreffer->setAutoFillBackground(true);
     });
     connect(ui->mnuTrefferGrenze, &QAction::triggered, this, [this] { trefferKnopf(3); });
 

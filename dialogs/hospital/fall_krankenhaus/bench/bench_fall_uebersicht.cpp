@@ -160,8 +160,8 @@ struct Aufbau
             return q.next() ? q.value(0).toInt() : 0;
         };
         const int fall = zahl(QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" WHERE \"FallNrKH\" = '") + Fall + "'");
-        const int kk = zahl(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"FallKK\" WHERE \"FallNr\" = ")
-            + QString::number(fall));
+        const int kk = zahl(
+            QStringLiteral("SELECT MIN(\"Nummer\") FROM \"FallKK\" WHERE \"FallNr\" = ") + QString::number(fall));
         const int da = zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtStatus\" <> 'L' AND "
                                            "\"FallNr\" = ")
             + QString::number(fall));

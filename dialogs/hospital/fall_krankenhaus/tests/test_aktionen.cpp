@@ -162,6 +162,29 @@ TEST_F(Aktionen, OeffnenStartetDenDialogDerVariante)
     }
 }
 
+TEST_F(Aktionen, KopierenFragtSchreibtDieKopieUndOeffnetSie)
+{
+    const qint32 nr = nachricht("C");
+    const int zeile = fallMitNachricht(nr);
+    ASSERT_GT(zeile, 0);
+    const int vorher = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toInt();
+    rechtsKlick(zeile);
+    antworten = {A::Nein};
+    aktion(0);
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toInt(), vorher);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Soll vom Datensatz : AUFN; ")));
+    EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral(" eine Kopie anlegen werden?")));
+    rechtsKlick(zeile);
+    antworten = {A::Ja};
+    aktion(0);
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toInt(), vorher + 1);
+    const qint32 kopie = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\"")).toInt();
+    EXPECT_EQ(status(kopie), QStringLiteral("M"));
+    ASSERT_EQ(dialogtest::LocalSession::zuletzt->gestartet.size(), 1u);
+    EXPECT_TRUE(dialogtest::LocalSession::zuletzt->gestartet[0].second.endsWith(QString::number(kopie)));
+}
+
 TEST_F(Aktionen, AnhaltenUndBearbeitetSchreibenStatusUndFragen)
 {
     const qint32 nr = nachricht("C");

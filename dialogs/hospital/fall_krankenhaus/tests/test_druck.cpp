@@ -66,8 +66,8 @@ TEST_F(Druck, DruckVonAllenZeilenAusEinerKopieDesZustands)
             Variant(QStringLiteral("DateiKommunikationsPartner"))}))}));
     z.fehler.array()(1) = Variant(QStringLiteral("Einzelner Fehler"));
     if (n >= 2)
-        z.fehler.array()(2) = Variant(SafeArray::of(
-            {Variant::null(), Variant(QStringLiteral("Fehler A")), Variant(QStringLiteral("Fehler B"))}));
+        z.fehler.array()(2) = Variant(
+            SafeArray::of({Variant::null(), Variant(QStringLiteral("Fehler A")), Variant(QStringLiteral("Fehler B"))}));
     ui->grdNachrichten->setRow(n);
     form->FallDrucken();
     const QStringList t = gedruckt();
@@ -80,8 +80,8 @@ TEST_F(Druck, DruckVonAllenZeilenAusEinerKopieDesZustands)
     for (int r = 1; r <= n; ++r) {
         EXPECT_TRUE(t.contains(ui->grdNachrichten->TextMatrix(r, 8))) << r;
         EXPECT_TRUE(t.contains(ui->grdNachrichten->TextMatrix(r, 9))) << r;
-        EXPECT_TRUE(t.contains(QStringLiteral("Bindung an Dateien der Nachricht ") + QString::number(z.Nummer(r))
-            + QStringLiteral(":")))
+        EXPECT_TRUE(t.contains(
+            QStringLiteral("Bindung an Dateien der Nachricht ") + QString::number(z.Nummer(r)) + QStringLiteral(":")))
             << r;
     }
     EXPECT_TRUE(t.contains(QStringLiteral("Einzelner Fehler")));

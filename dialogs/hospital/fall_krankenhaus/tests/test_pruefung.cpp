@@ -46,7 +46,8 @@ TEST_F(Pruefung, PrueftJedeNachrichtUndErgaenztDieDatenDesKassenfalls)
     öffnen();
     aufNachrichten(QStringLiteral("A2029990"));
     const qint32 fall = form->FallNummer();
-    const QString kk = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"FallKK\" WHERE \"FallNr\" = ") + QString::number(fall));
+    const QString kk
+        = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"FallKK\" WHERE \"FallNr\" = ") + QString::number(fall));
     // The insurer case lacks its admission date, the discharge date stays as it is (none).
     sql(QStringLiteral("UPDATE \"FallKK\" SET \"AufnahmeDatum\" = NULL WHERE \"Nummer\" = ") + kk);
     ASSERT_EQ(ui->txtAufnahmeDatum->Text().size(), 8);
@@ -60,8 +61,8 @@ TEST_F(Pruefung, PrueftJedeNachrichtUndErgaenztDieDatenDesKassenfalls)
     meldungen.clear();
     ui->mnuNeuPrüfen->trigger();
     ASSERT_GE(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Es wurden ") + QString::number(n)
-        + QStringLiteral(" Nachrichten geprüft. Davon waren ")))
+    EXPECT_TRUE(meldungen[0].startsWith(
+        QStringLiteral("Es wurden ") + QString::number(n) + QStringLiteral(" Nachrichten geprüft. Davon waren ")))
         << meldungen[0].toStdString();
     EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral("\r\n\r\nHinweis: ") + QString::number(raus)
         + QStringLiteral(" Nachrichten wurden von der Prüfung ausgenommen!")))
@@ -70,7 +71,8 @@ TEST_F(Pruefung, PrueftJedeNachrichtUndErgaenztDieDatenDesKassenfalls)
     EXPECT_FALSE(form->findChild<QWidget*>(QStringLiteral("frmPrüfung"))->isVisibleTo(form));
 
     // The missing date is written as the case's date; the other field stays empty.
-    QSqlQuery q = abfrage(QStringLiteral("SELECT \"AufnahmeDatum\", \"EntlaßDatum\" FROM \"FallKK\" WHERE \"Nummer\" = ") + kk);
+    QSqlQuery q
+        = abfrage(QStringLiteral("SELECT \"AufnahmeDatum\", \"EntlaßDatum\" FROM \"FallKK\" WHERE \"Nummer\" = ") + kk);
     EXPECT_FALSE(q.value(0).isNull());
     EXPECT_TRUE(q.value(1).isNull() || q.value(1).toString().isEmpty());
     // Sent, condensed and held messages keep their status; the others are checked.
@@ -82,8 +84,9 @@ TEST_F(Pruefung, PrueftJedeNachrichtUndErgaenztDieDatenDesKassenfalls)
             EXPECT_TRUE(nachher[i] == QLatin1String("C") || nachher[i] == QLatin1String("E")) << i;
     }
     const qint32 geprüft = form->Übersicht().Nummer(vorher.indexOf(QStringLiteral("M")) + 1);
-    EXPECT_FALSE(wert(QStringLiteral("SELECT \"Geprüft\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(geprüft))
-                     .isEmpty());
+    EXPECT_FALSE(
+        wert(QStringLiteral("SELECT \"Geprüft\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(geprüft))
+            .isEmpty());
 }
 
 TEST_F(Pruefung, UnlesbarerKassenfallBleibtUnberuehrtUndOhneRechtKeinLauf)
@@ -96,7 +99,8 @@ TEST_F(Pruefung, UnlesbarerKassenfallBleibtUnberuehrtUndOhneRechtKeinLauf)
     const QString kassenfälle = wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKK\""));
     ui->mnuNeuPrüfen->trigger();
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKK\"")), kassenfälle);
-    EXPECT_TRUE(meldungen.join('|').contains(QStringLiteral(" Nachrichten geprüft."))) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen.join('|').contains(QStringLiteral(" Nachrichten geprüft.")))
+        << meldungen.join('|').toStdString();
 
     // A user without the right to change messages starts no run.
     meldungen.clear();
