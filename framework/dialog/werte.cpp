@@ -87,7 +87,16 @@ QString DatumsformatNachQt(const QString& format)
         } else if (c == QLatin1Char('s')) {
             qt += QString(n, QLatin1Char('s'));
         } else {
-            qt += QLatin1Char('\'') + QString(n, c) + QLatin1Char('\'');
+            // One quoted run for all literal characters up to the next field: two runs side by
+            // side ("'.'' '") would read as a quote character.
+            qsizetype ende = i;
+            while (ende < f.size() && !QStringLiteral("ymdhns").contains(f.at(ende)))
+                ++ende;
+            qt += QLatin1Char('\'') + format.mid(i, ende - i).replace(QLatin1Char('\''), QStringLiteral("''"))
+                + QLatin1Char('\'');
+            nachStunde = false;
+            i = ende;
+            continue;
         }
         nachStunde = c == QLatin1Char('h');
         i += n;

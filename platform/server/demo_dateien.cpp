@@ -8,6 +8,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/edifact.h"
 #include "platform/server/einlesen.h"
 #include "platform/server/nachricht.h"
 
@@ -108,7 +109,7 @@ public:
             einheit(2) = Variant(int(nr));
             einheit(3) = Variant(int(i + 1));
             einheit(4) = einheit(5) = einheit(6) = Variant(0);
-            einheit(7) = SafeArray::of({Variant::null()});
+            einheit(7) = textZeilen(inhalt[i], absender, empfänger, nr);
             m_db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"VersandEinheiten\" = ? WHERE \"Nummer\" = ?"),
                 {m_db.schreiben(SafeArray::of({Variant::null(), Variant(einheit)}), Spaltentyp::Array),
                     qlonglong(nachrichten[i])});
@@ -117,6 +118,21 @@ public:
     }
 
 private:
+    /// The message's segments as the text lines its file holds for it (from 1).
+    static Variant textZeilen(
+        const std::pair<Variant, QString>& nachricht, const QString& absender, const QString& empfänger, qint32 nr)
+    {
+        SafeArray zeilen = SafeArray::of({Variant::null()});
+        const edifact::Übertragung ü = edifact::lesen(übertragungSchreiben({nachricht}, absender, empfänger, nr));
+        for (const edifact::Nachricht& n : ü.nachrichten)
+            for (const edifact::Segment& segment : n.segmente) {
+                QString zeile;
+                edifact::schreiben(zeile, segment);
+                zeilen.append(Variant(zeile));
+            }
+        return Variant(zeilen);
+    }
+
     Datenbank& m_db;
     const DemoZeileEinfügen& m_einfügen;
     QSet<qint32> m_vergeben;

@@ -744,6 +744,7 @@ DemoZahlen demoFälleFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen,
     DemoFüller füller(db, einfügen);
     füller.partner();
     füller.einstellungen();
+    fallVerzeichnisseFüllen(einfügen);
     const int faktor = umfang == DemoUmfang::Benchmark ? 20 : 1;
     zahlen.fälle = 300 * faktor;
     for (int n = 0; n < zahlen.fälle; ++n)

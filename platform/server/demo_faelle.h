@@ -21,4 +21,9 @@ struct DemoZahlen
 /// and key tables the message lists read; nothing for DemoUmfang::OhneFälle.
 DemoZahlen demoFälleFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, DemoUmfang umfang);
 
+/// The departments (key directory "ALLE_Fachabteilung", catalogue "KTS_ALLE_Fachabteilung") and
+/// the country codes (catalogue "KTS_ALLE_Länderkennzeichen") of the case dialog
+/// (demo_fall_verzeichnisse.cpp).
+void fallVerzeichnisseFüllen(const DemoZeileEinfügen& einfügen);
+
 } // namespace platform::server

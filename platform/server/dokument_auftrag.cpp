@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Document output jobs. What a job produces is the server's business; the stand-in finishes every
 // job at once: the files handed in ("DateiausgabeSet"), the files of a pattern below its own
-// program folder ("DateiausgabeGet"), or one small PDF document per number for the other types.
+// program folder ("DateiausgabeGet"), one PDF of the lines handed in ("Text"), or one small PDF
+// document per number for the other types.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <atomic>
 
@@ -58,10 +60,25 @@ QByteArray pdfText(const QString& text)
     return t;
 }
 
+QString pdfDokument(const QByteArray& inhalt);
+
 /// A one-page PDF document with one line of text.
 QString einfachesPdf(const QString& zeile)
 {
-    const QByteArray inhalt = "BT /F1 14 Tf 72 770 Td (" + pdfText(zeile) + ") Tj ET\n";
+    return pdfDokument("BT /F1 14 Tf 72 770 Td (" + pdfText(zeile) + ") Tj ET\n");
+}
+
+/// A one-page PDF document with the lines of a text, tabs as four blanks.
+QString textPdf(const QStringList& zeilen)
+{
+    QByteArray inhalt = "BT /F1 10 Tf 72 790 Td 13 TL\n";
+    for (const QString& z : zeilen)
+        inhalt += "(" + pdfText(QString(z).replace(QLatin1Char('\t'), QStringLiteral("    "))) + ") Tj T*\n";
+    return pdfDokument(inhalt + "ET\n");
+}
+
+QString pdfDokument(const QByteArray& inhalt)
+{
     const QList<QByteArray> objekte = {
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
@@ -137,6 +154,12 @@ Variant Session::DokumentAusgabeStarten(const Variant& typ, const Variant& numme
     } else if (art == QLatin1String("DateiausgabeGet")) {
         for (qint32 i = 1; i <= obereGrenze(nummern); ++i)
             dateienLesen(ergebnis, text(element(nummern, i)));
+    } else if (art == QLatin1String("Text")) {
+        // A text handed over line by line (a certificate, a letter) becomes one document.
+        QStringList zeilen;
+        for (qint32 i = 1; i <= obereGrenze(nummern); ++i)
+            zeilen << text(element(nummern, i));
+        ergebnis.dokumente.emplace_back(QStringLiteral("Text.pdf"), textPdf(zeilen));
     } else {
         std::vector<QString> liste;
         if (nummern.isArray()) {

@@ -131,6 +131,16 @@ protected:
             schreiben(args);
             return true;
         }
+        if (key == memberKey(QStringLiteral("FallNeuAufbauen"))) {
+            ändernPrüfen();
+            args.result = Variant(int(fallNeuAufbauen(db(),
+                nachrichtenMandantenFilter(sitzung()),
+                args.positional.empty() || intern::fehlt(args.positional[0]) ? 0 : toLong(args.positional[0]),
+                args.positional.size() > 1 ? args.positional[1] : Variant::missing(),
+                sitzung().kennung,
+                [this](qint32 mandant) { mandantPrüfen(mandant); })));
+            return true;
+        }
         if (key == memberKey(QStringLiteral("FelderUpdaten")))
             felderUpdatenPrüfen(args);
         return false;

@@ -33,6 +33,18 @@ const std::vector<Spalte>& fallKKFelder();
 /// position i + 1.
 const std::vector<Spalte>& fallKHFelder();
 
+/// FallNeuAufbauen(number, changed messages) of "FallKH" (fall_neu_aufbauen.cpp): the hospital
+/// case and its insurer cases built anew from the case's messages, in one transaction; the changed
+/// messages (from element 1 each (Null, message number, segments, system-note line)) are written
+/// first. Answers the new hospital case's number; raises -90000 and changes nothing on any
+/// failure. `mandantPrüfen` refuses a client the user may not write.
+qint32 fallNeuAufbauen(Datenbank& db,
+    const QString& nachrichtenFilter,
+    qint32 fall,
+    const platform::automation::Variant& geändert,
+    const QString& benutzer,
+    const std::function<void(qint32 mandant)>& mandantPrüfen);
+
 /// The supplement tables of messages, one per procedure family.
 const QStringList& nachrichtenZusatzTabellen();
 

@@ -56,6 +56,7 @@ frmDialog::frmDialog(QWidget* parent)
     verbinden();
     suchfeldVerbinden();
     falldatenVerbinden();
+    fallKKVerbinden();
     layoutVerbinden();
     suchtastenVerbinden();
     ausgabeVerbinden();
@@ -80,6 +81,9 @@ void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
     connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [this](platform::ui::ToolbarButton* knopf) {
+        // Leaving the new-case frame gives the search back, "&Suchen" included.
+        if (!ui->frmNeuerFall->isHidden())
+            suchsteuerungNachNeuanlage();
         ui->frmNeuerFall->setVisible(false);
         const QString schlüssel = knopf->Key().toUpper();
         if (schlüssel == QLatin1String("ANLEGEN")) {
@@ -131,6 +135,7 @@ void frmDialog::verbinden()
     connect(ui->cmdErweiterteSuche, &CommandButton::Click, this, [this] {
         bErweiterteSuche = !bErweiterteSuche;
         SuchfelderAnordnen();
+        MarkierungenEintragen(ui->grdNachrichten->TopRow());
     });
     // Notes of the case.
     const auto notizZeigen = [this] {
@@ -184,6 +189,8 @@ void frmDialog::Form_Load()
         ui->mnuObjektExportieren->setText(QStringLiteral("Fall Rehaklinik &exportieren"));
     } else if (bKassenSicht) {
         ui->sstObjekt->setTabVisible(1, false);
+        if (auto* info = findChild<QWidget*>(QStringLiteral("cmdFallInformation")))
+            info->setVisible(false);
     }
     // The insurer view's own filters take the places of "Vorläufiger Fall" and "Ohne Entlassbericht".
     ui->chkFallSuche_1->setVisible(bKassenSicht);
@@ -208,6 +215,7 @@ void frmDialog::Form_Load()
         V::SucheAusführen(Variant(sSuchbedingung));
         ui->comKennung->setFocus();
     }
+    designMerken();
     bGrößeAnpassen = true;
 }
 
@@ -229,6 +237,8 @@ void frmDialog::rechteAnwenden()
             a->setVisible(false);
         ui->cmdNachrichtNeu->setVisible(false);
         ui->comNachrichtTyp->setVisible(false);
+        ui->cmdFallKKSperren->setVisible(false);
+        ui->cmdVersichertendaten->setVisible(false);
         // Only showing, exporting and undoing stay in the toolbar.
         for (const char* schlüssel : {"Anlegen", "Ändern", "Löschen", "Drucken", "Radieren", "Prüfen", "Hilfe"})
             if (auto* knopf = ui->ToolObjekt->Buttons(QString::fromUtf8(schlüssel)))
@@ -350,6 +360,7 @@ void frmDialog::ObjektÖffnen()
         suchsteuerungFreigeben(false);
         ui->mnuFallNeueIK->setEnabled(true);
     }
+    ui->mnuFallNeuAufbauen->setEnabled(V::Bearbeitungsmodus == V::Ändern || V::Bearbeitungsmodus == V::Anlegen);
     if (V::Bearbeitungsmodus == V::Anlegen)
         ObjektInitialisieren();
 }
@@ -359,6 +370,7 @@ void frmDialog::ObjektSchließen()
     FalldatenSperren(true);
     suchsteuerungFreigeben(true);
     ui->mnuFallNeueIK->setEnabled(false);
+    ui->mnuFallNeuAufbauen->setEnabled(false);
 }
 
 void frmDialog::suchsteuerungFreigeben(bool frei)
@@ -371,7 +383,9 @@ void frmDialog::suchsteuerungFreigeben(bool frei)
              ui->comKennung,
              ui->cmbFachabteilungSuche,
              ui->cmbVorsystemSuche,
-             ui->chkVorläufig})
+             ui->chkVorläufig,
+             ui->txtIKKKanKH,
+             ui->cmdIKKKanKH})
         w->setEnabled(frei);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogs/hospital/fall_krankenhaus/fall_export.h"
+#include "dialogs/hospital/fall_krankenhaus/fall_info.h"
 #include "dialogs/hospital/fall_krankenhaus/fall_suche.h"
 #include "dialogs/hospital/fall_krankenhaus/multikopie.h"
 #include "dialogs/hospital/fall_krankenhaus/uebersicht_zustand.h"
@@ -29,6 +30,10 @@ class ComboBox;
 class Frame;
 class Shape;
 class TextBox;
+}
+namespace platform::automation
+{
+class SafeArray;
 }
 
 namespace fallkh
@@ -119,6 +124,8 @@ public:
     void NachrichtenEintragen(const platform::automation::Variant& liste);
     void NachrichtenKopfSetzen();
     void MarkierungenEintragen(int oben);
+    /// Shrinks the grid and its scroll bar to whole rows.
+    void NachrichtenGridHöheAnpassen();
     void NachrichtenBedienungFreigeben();
     void NachrichtenBedienungSperren();
     QString FehlerZeileText(int zeile) const { return m_übersicht->FehlerZeileText(zeile); }
@@ -145,7 +152,7 @@ public:
     // Case printout.
     /// Prints the case with every row of the overview as it is shown.
     void FallDrucken();
-    /// Prints the head of each page of the case printout (the case information replaces it).
+    /// Prints the head of each page of the case printout (the case information's page head).
     std::function<void()> Seitenkopf;
 
     // Re-check run.
@@ -210,6 +217,7 @@ private:
     void ausgabeRahmenBauen();
     bool weitersuchen(platform::ui::ComboBox* liste, const QString& text);
     void sichtbareZeilenBerechnen(bool mitLinien);
+    void designMerken();
     qint32 mlSichtbareZeilen = 6;
     bool bGroßeAnsicht = false;
     bool bGrößeAnpassen = false;
@@ -263,13 +271,55 @@ public:
 private:
     void neuVerbinden();
     void dateienVerbinden();
-    void neuAuswahlFüllen();
     QString neuesKrankenhausIK();
     void suchsteuerungNachNeuanlage();
     QString msNachrichtTyp;
-    qint32 mlNeuAuswahlFall = -1; ///< the case whose insurer cases the choice list holds
     std::array<platform::ui::Shape*, 4> m_verarbeitung {};
     platform::ui::Frame* m_frmPrüfung = nullptr;
+
+    // Insurer cases of the case (tab "Krankenkassen"), the rebuild of the case from its messages
+    // and the department's name and QS hint of the case record (frm_dialog_fallkk.cpp).
+public:
+    void FallKKKopfSetzen();
+    void FallKKUebersicht();
+    QString KostenträgerFunktion(const QString& ik);
+    void FallNeuAufbauen(const QString& neueIKKH, const QString& neueIKKK);
+    bool FallKKGeladen() const { return m_fallKK.geladen; }
+    /// The insurer case numbers of the grid rows (row r is entry r - 1).
+    const QList<qint32>& FallKKNummern() const { return m_fallKK.nummern; }
+    /// The insurer choice of a new message: (entry text, insurer case number) per insurer case.
+    const QList<std::pair<QString, qint32>>& FallKKAuswahl() const { return m_fallKK.auswahl; }
+    // The case information per insurer group (frm_dialog_fallinfo.cpp).
+    void cmdFallInformation_Click();
+    void FallinfoStatusAnzeigen();
+    /// The page head of the case printout.
+    void FallinfoKopfDrucken();
+    const FallInfoAuswertung& Fallinformation() const;
+
+private:
+    struct FallKKZustand
+    {
+        QList<qint32> nummern;
+        QList<std::pair<QString, qint32>> auswahl;
+        bool geladen = false;
+    };
+    void fallKKVerbinden();
+    void fachabteilungAnzeigen();
+    /// Whether a message of the case belongs to the procedure "§137 SGB V".
+    bool QSNachrichtImFall(qint32 fall);
+    bool schreibrechtPrüfen();
+    void IKKKanKHÜbernehmen();
+    void fallKKSchreiben(
+        qint32 nummer, const std::function<void(platform::automation::SafeArray&)>& setzen, qint32 bis);
+    void fallKKÄndern(const QString& frage,
+        qint32 bis,
+        const std::function<void(platform::automation::SafeArray&)>& setzen,
+        const QString& erledigt);
+    FallKKZustand m_fallKK;
+    struct FallInfoRahmen;
+    void fallInfoBauen();
+    void fallInfoSchließen();
+    std::shared_ptr<FallInfoRahmen> m_fallInfo; // shared: its type is complete in its own file only
 };
 
 } // namespace fallkh

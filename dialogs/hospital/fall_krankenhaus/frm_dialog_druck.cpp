@@ -60,14 +60,7 @@ QString dateiStatusText(const QString& status)
 void frmDialog::druckVerbinden()
 {
     connect(ui->mnuObjektDrucken, &QAction::triggered, this, [this] { FallDrucken(); });
-    Seitenkopf = [this] {
-        // The case's own head until the case information prints its page head here.
-        QString kennung = ui->txtKHVersichertenKennz->Text();
-        zeile({zelle(QStringLiteral("Fall ") + einrichtung() + QStringLiteral(" ") + kennung, 5, 55, 10, true),
-            zelle(ui->txtName->Text() + QStringLiteral(", ") + ui->txtVorname->Text(), 56, 99, 10, true)});
-        zeile({zelle(QStringLiteral("Aufnahme : ") + ui->txtAufnahmeDatumAnzeige->Text(), 5, 55, 9),
-            zelle(QStringLiteral("Entlassung : ") + ui->txtEntlaßDatumAnzeige->Text(), 56, 99, 9)});
-    };
+    Seitenkopf = [this] { FallinfoKopfDrucken(); };
 }
 
 void frmDialog::FallDrucken()

@@ -290,6 +290,10 @@ void frmDialog::ObjektInitialisieren()
         ui->lblGeschlechtAnzeige->setCaption(QString());
         ui->lblNameFachabteilung->setCaption(QString());
         ui->mnuLiegebescheinigung->setVisible(false);
+        ui->txtIKKKanKH->setText(QString());
+        m_fallKK.geladen = false;
+        FallKKKopfSetzen();
+        fallInfoSchließen();
         ui->imgNotizVorhanden->setVisible(false);
         ui->imgKeineNotiz->setVisible(true);
         gFallKH_Nummer = 0;
@@ -314,7 +318,6 @@ void frmDialog::ObjektInitialisieren()
 void frmDialog::ObjektLesen()
 {
     ObjektInitialisieren();
-    mlNeuAuswahlFall = -1;
     if (platform::automation::toLong(platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer"))) == 0)
         return;
     Args a;
@@ -444,6 +447,8 @@ void frmDialog::ObjektLesen()
     NachrichtenBedienungFreigeben();
     if (const int i = ui->comKennung->ListIndex(); i >= 0)
         FallHistorieErgänzen(ui->comKennung->List(i));
+    if (ui->sstObjekt->currentIndex() == 1)
+        FallKKUebersicht();
     Übersicht().geladen = false;
     if (ui->sstObjekt->Tab() == 2) {
         NachrichtenUebersicht();
@@ -648,7 +653,10 @@ void frmDialog::Wiederherstellen()
         oFallKH, QStringLiteral("FallKHSchreiben"), platform::automation::InvokeKind::Method, a);
     platform::automation::callMethod(oFallKH, QStringLiteral("Update"));
     platform::automation::callMethod(oFallKH, QStringLiteral("CloseRecordSet"));
+    const bool qs = QSNachrichtImFall(nummer);
     V::ObjektLaden();
+    if (qs)
+        Meldung(QStringLiteral("Bitte Prüfen Sie für diesen Fall im QS-Client den Nachrichten-Status!"));
 }
 
 void frmDialog::NotizSpeichern()

@@ -9,12 +9,12 @@
 #include "framework/dialog/dialog_start.h"
 #include "platform/automation/automation_error.h"
 #include "platform/ui/screen.h"
-#include "platform/ui/scroll_bar.h"
 
 #include <QMouseEvent>
 #include <QStyle>
 
 #include <cmath>
+#include <functional>
 
 namespace fallkh
 {
@@ -29,21 +29,26 @@ namespace
 constexpr int kVergrößertAb = 200; // twips
 constexpr int kAbstand = 100; // twips
 
-/// Right mouse presses on the condition display hide it.
-class RechtsklickVerbergen final : public QObject
+/// Right mouse presses on a control run the given action (the condition display hides).
+class Rechtsklick final : public QObject
 {
 public:
-    using QObject::QObject;
+    Rechtsklick(QObject* eltern, std::function<void()> aktion)
+        : QObject(eltern)
+        , m_aktion(std::move(aktion))
+    { }
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
         if (ereignis->type() == QEvent::MouseButtonPress
             && static_cast<QMouseEvent*>(ereignis)->button() == Qt::RightButton) {
-            if (auto* w = qobject_cast<QWidget*>(parent()))
-                w->setVisible(false);
+            m_aktion();
             return true;
         }
         return QObject::eventFilter(objekt, ereignis);
     }
+
+private:
+    std::function<void()> m_aktion;
 };
 
 qint32 zeilenDieBleiben(int gridHöhe, int zeilenHöhe)
@@ -69,7 +74,10 @@ void frmDialog::layoutVerbinden()
     connect(ui->txtWHERE, &platform::ui::TextBox::DblClick, this, [this] {
         framework::base::kalVORITesDebug::WertAnzeigen(Variant(ui->txtWHERE->Text()), Variant(QStringLiteral("WHERE")));
     });
-    auto* filter = new RechtsklickVerbergen(ui->txtWHERE);
+    auto* filter = new Rechtsklick(ui->txtWHERE, [this] {
+        ui->txtWHERE->setVisible(false);
+        ui->mnuWHERE->setChecked(false);
+    });
     ui->txtWHERE->installEventFilter(filter);
     for (QWidget* w : ui->txtWHERE->findChildren<QWidget*>())
         w->installEventFilter(filter);
@@ -81,10 +89,20 @@ void frmDialog::sichtbareZeilenBerechnen(bool mitLinien)
     const int zeile = grid->Rows() > 1 ? grid->RowHeight(1) : grid->RowHeight(0);
     const int linie = mitLinien ? 3 * platform::ui::pixelsToTwipsY(1) : 0;
     mlSichtbareZeilen = std::max<qint32>(1, zeilenDieBleiben(grid->Height(), zeile + linie));
-    if (auto* leiste = findChild<platform::ui::ScrollBar*>(QStringLiteral("scrNachrichten"))) {
-        leiste->setMin(1);
-        leiste->setMax(std::max(1, grid->Rows() - mlSichtbareZeilen + 1));
-    }
+}
+
+void frmDialog::designMerken()
+{
+    m_designGröße = size();
+    QRect tab = ui->sstObjekt->geometry();
+    // The design height of the tab is the one without the extended search row.
+    if (bErweiterteSuche)
+        tab.setHeight(tab.height() + 28);
+    gvFormPositionen.insert(ui->sstObjekt, tab);
+    gvFormPositionen.insert(ui->StatusBar, ui->StatusBar->geometry());
+    gvFormPositionen.insert(ui->cmdWartungseintrag, ui->cmdWartungseintrag->geometry());
+    for (QWidget* w : ui->tabNachrichten->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        gvFormPositionen.insert(w, w->geometry());
 }
 
 void frmDialog::Form_Resize()
@@ -94,24 +112,20 @@ void frmDialog::Form_Resize()
     try {
         QWidget* innen = centralWidget();
         QWidget* seite = ui->tabNachrichten;
-        if (gvFormPositionen.isEmpty()) {
-            m_designGröße = innen->size();
-            QRect tab = ui->sstObjekt->geometry();
-            // The design height of the tab is the one without the extended search row.
-            if (bErweiterteSuche)
-                tab.setHeight(tab.height() + 28);
-            gvFormPositionen.insert(ui->sstObjekt, tab);
-            gvFormPositionen.insert(ui->StatusBar, ui->StatusBar->geometry());
-            gvFormPositionen.insert(ui->cmdWartungseintrag, ui->cmdWartungseintrag->geometry());
-            for (QWidget* w : seite->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                gvFormPositionen.insert(w, w->geometry());
-        }
+        if (gvFormPositionen.isEmpty())
+            designMerken();
         const QRect designTab = gvFormPositionen.value(ui->sstObjekt);
         const QRect designGrid = gvFormPositionen.value(ui->grdNachrichten);
+        // The grid and what stands below or right of it follow the size; frames shown over the
+        // grid (notes, export, hits) keep where the form put them.
+        const auto verankert = [this, &designGrid](const QWidget* k, const QRect& r) {
+            return k == ui->grdNachrichten || r.top() >= designGrid.bottom()
+                || (r.left() >= designGrid.right() && r.top() <= designGrid.top() + 10);
+        };
         const int statusHöhe = ui->StatusBar->height();
         ui->StatusBar->setGeometry(0, innen->height() - statusHöhe, innen->width(), statusHöhe);
         QPushButton* w = ui->cmdWartungseintrag;
-        if (platform::ui::pixelsToTwipsY(innen->height() - m_designGröße.height()) > kVergrößertAb) {
+        if (platform::ui::pixelsToTwipsY(height() - m_designGröße.height()) > kVergrößertAb) {
             bGroßeAnsicht = true;
             const int abstand = platform::ui::twipsToPixelsX(kAbstand);
             const QRect tab = ui->sstObjekt->geometry();
@@ -125,32 +139,39 @@ void frmDialog::Form_Resize()
             // right of it (the scroll bar) to the right edge.
             for (auto it = gvFormPositionen.cbegin(); it != gvFormPositionen.cend(); ++it) {
                 QWidget* k = it.key();
-                if (k->parentWidget() != seite)
-                    continue;
                 QRect r = it.value();
+                if (k->parentWidget() != seite || !verankert(k, r))
+                    continue;
                 if (k == ui->grdNachrichten) {
                     r.setWidth(r.width() + dw);
                     r.setHeight(r.height() + dh);
                 } else if (r.top() >= designGrid.bottom()) {
                     r.translate(0, dh);
-                } else if (r.left() >= designGrid.right() && r.top() <= designGrid.top() + 10) {
+                } else {
                     r.translate(dw, 0);
                     r.setHeight(r.height() + dh);
                 }
                 k->setGeometry(r);
             }
+            // "Aktualisieren" stays below the grid, at its right edge.
+            if (auto* aktualisieren = seite->findChild<QWidget*>(QStringLiteral("cmdNachrichtAktualisieren")))
+                aktualisieren->move(
+                    ui->grdNachrichten->geometry().right() + 1 - aktualisieren->width(), aktualisieren->y());
             sichtbareZeilenBerechnen(true);
-            w->move(innen->width() - int(1.4 * w->width()), innen->height() - statusHöhe - int(1.4 * w->height()));
+            w->move(innen->width() - int(1.4 * w->width()), innen->height() - statusHöhe - w->height() - 2);
         } else {
             bGroßeAnsicht = false;
             for (auto it = gvFormPositionen.cbegin(); it != gvFormPositionen.cend(); ++it)
-                if (it.key() != ui->sstObjekt && it.key() != ui->StatusBar)
+                if (it.key() == ui->cmdWartungseintrag
+                    || (it.key()->parentWidget() == seite && verankert(it.key(), it.value())))
                     it.key()->setGeometry(it.value());
             ui->sstObjekt->resize(designTab.width(), ui->sstObjekt->height());
             SuchfelderAnordnen();
             sichtbareZeilenBerechnen(false);
         }
         D::LogoLeisteAnordnen();
+        // The markers and the scroll bar follow the grid's new height.
+        MarkierungenEintragen(ui->grdNachrichten->TopRow());
     } catch (const platform::automation::AutomationError& fehler) {
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Fehler Resize: ") + fehler.description());
     }

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 #include "ui_frm_neue_nachricht.h"
 
+#include "dialogs/hospital/fall_krankenhaus/fall_kk_regeln.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenhaus/neue_nachricht.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -13,7 +14,6 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
-#include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -115,46 +115,14 @@ void frmDialog::comNachrichtTyp_Click()
     const int i = ui->comNachrichtTyp->ListIndex();
     if (i < 0)
         return;
-    // Only the chosen type changes: the overview's rows stay those the grid shows (entry 0
-    // once brought back older copies of them without redrawing the grid).
+    // Entry 0 no longer swaps the overview's rows for older copies the grid does not show.
     msNachrichtTyp = NachrichtTypCode(ui->comNachrichtTyp->List(i));
-}
-
-void frmDialog::neuAuswahlFüllen()
-{
-    platform::ui::ComboBox* liste = uiNeu->cmbNeuAuswahlKrankenkasse;
-    liste->Clear();
-    mlNeuAuswahlFall = gFallKH_Nummer;
-    if (gFallKH_Nummer == 0)
-        return;
-    const Variant z = platform::automation::callMethod(oFallKK,
-        QStringLiteral("RecordSetLesen"),
-        {Variant(SafeArray::of({Variant::missing(),
-             Variant(QStringLiteral("Nummer")),
-             Variant(QStringLiteral("IKKK")),
-             Variant(QStringLiteral("RolleKostenträger"))})),
-            Variant(
-                QStringLiteral("WHERE FallNr = ") + D::SQLZahl(gFallKH_Nummer) + QStringLiteral(" ORDER BY Nummer"))});
-    if (!z.isArray())
-        return;
-    const SafeArray& a = z.asArray();
-    for (qint32 r = std::max(1, a.lowerBound(1)); r <= a.upperBound(1); ++r) {
-        const SafeArray& zeile = a.at(r).asArray();
-        const qint32 nummer = platform::automation::toLong(zeile.at(1));
-        liste->AddItem(framework::messagelist::kalVORITesDialogNachrichten::IKMitName(text(zeile.at(2)))
-            + (text(zeile.at(3)).trimmed() == QLatin1String("2") ? QStringLiteral("  --  Beauftragte Stelle")
-                                                                 : QString())
-            + QStringLiteral("  --  FallKK ") + QString::number(nummer));
-        liste->setItemData(liste->NewIndex(), nummer);
-    }
-    if (liste->ListCount() > 0)
-        liste->setListIndex(liste->ListCount() - 1);
 }
 
 void frmDialog::cmdNachrichtNeu_Click()
 {
-    if (mlNeuAuswahlFall != gFallKH_Nummer)
-        neuAuswahlFüllen();
+    if (!FallKKGeladen())
+        FallKKUebersicht();
     platform::ui::ComboBox* liste = uiNeu->cmbNeuAuswahlKrankenkasse;
     if (liste->ListCount() == 1) {
         NachrichtNeuStarten();

@@ -303,6 +303,9 @@ void frmDialog::comKrankenhausFüllen(const QString& ik)
     } catch (const platform::automation::AutomationError& fehler) {
         Meldung(QStringLiteral("Modul:\tFallKH:comKrankenhausFüllen\r\nFehler:\t") + QString::number(fehler.number())
             + QStringLiteral("\r\n\t") + fehler.description());
+        // Without the insurers' restriction the insurer view lists nothing rather than every case.
+        if (bKassenSicht)
+            sSuchbedingung = QStringLiteral("Nummer = 0");
     }
 }
 

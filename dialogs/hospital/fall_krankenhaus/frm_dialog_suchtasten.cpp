@@ -125,14 +125,15 @@ bool frmDialog::weitersuchen(platform::ui::ComboBox* liste, const QString& text)
         if (liste->List(i).toUpper().contains(suche))
             gefunden = i;
     }
-    if (gefunden < 0)
-        return false;
-    bFormLoad = false;
-    liste->setListIndex(gefunden);
-    bFormLoad = true;
-    Q_EMIT liste->Click();
+    if (gefunden >= 0) {
+        bFormLoad = false;
+        liste->setListIndex(gefunden);
+        bFormLoad = true;
+        Q_EMIT liste->Click();
+    }
     ui->lblWeitersuchen->setVisible(true);
-    return true;
+    bFormLoad = true;
+    return gefunden >= 0;
 }
 
 void frmDialog::KennungWeitersuchen(const QString& text)

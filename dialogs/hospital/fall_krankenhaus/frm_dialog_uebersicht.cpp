@@ -22,8 +22,11 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/screen.h"
 
 #include <QHeaderView>
+
+#include <cmath>
 
 namespace fallkh
 {
@@ -209,6 +212,18 @@ void frmDialog::NachrichtenKopfSetzen()
     g->setTextMatrix(1, 0, QStringLiteral("1"));
     ui->scrNachrichten->hide();
     m_markierungen->update();
+}
+
+void frmDialog::NachrichtenGridHöheAnpassen()
+{
+    platform::ui::Grid* g = ui->grdNachrichten;
+    const int zeile = g->RowHeight(g->Rows() > 1 ? 1 : 0);
+    const int höhe = platform::ui::twipsToPixelsY(int(std::lround((SichtbareZeilen() + 3) * zeile + 0.33 * zeile)));
+    if (g->height() <= höhe)
+        return;
+    g->resize(g->width(), höhe);
+    ui->scrNachrichten->resize(ui->scrNachrichten->width(), höhe);
+    m_markierungen->resize(m_markierungen->width(), höhe);
 }
 
 void frmDialog::NachrichtenBedienungFreigeben()
@@ -488,6 +503,9 @@ void frmDialog::nachrichtZeileGewählt(bool geklickt)
     g->setSelEndRow(r);
     g->setSelStartCol(std::min(1, g->Cols() - 1));
     g->setSelEndCol(g->Cols() - 1);
+    if (geklickt)
+        for (const auto& f : z.beiKlick)
+            f(r);
 }
 
 void frmDialog::trefferKnopf(int index)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/hospital/fall_krankenhaus/neue_nachricht.h"
 
+#include "dialogs/hospital/fall_krankenhaus/fall_kk_regeln.h"
+
 #include <QRegularExpression>
 
 #include <utility>
@@ -241,12 +243,6 @@ bool IstMEDRTyp(const QString& typ)
 QString MEDRUntertyp(const QString& eintrag)
 {
     return eintrag.mid(7, 2);
-}
-
-bool IstIK(const QString& text)
-{
-    static const QRegularExpression neunZiffern(QStringLiteral("^\\d{9}$"));
-    return neunZiffern.match(text).hasMatch();
 }
 
 QString GewähltesIK(const QString& comboText, const QString& eintrag)

@@ -35,8 +35,6 @@ bool IstMEDRTyp(const QString& typ);
 /// The two-digit sub-type of a MEDR entry or code ("11" of "MEDR01-11; Bewilligung").
 QString MEDRUntertyp(const QString& eintrag);
 
-/// Whether a text is a hospital IK: nine digits.
-bool IstIK(const QString& text);
 /// The IK of the chosen hospital entry: its first nine characters when the combo's text is
 /// still the entry's own (nothing typed over it) and they are nine digits; "" otherwise.
 QString GewähltesIK(const QString& comboText, const QString& eintrag);

@@ -80,8 +80,7 @@ void SchnittstellenTexteErgänzen(SchnittstellenTexte& texte,
         for (qint32 z = 1; z <= zeilen.upperBound(); ++z)
             block += text(zeilen.at(z)) + CRLF;
         QStringList& ziel = seite == QLatin1String("DateiKH") ? texte.intern : texte.extern_;
-        // The separator names the message, so that a block can be found in the overview
-        // whatever its row there is.
+        // The separator names the message number, not the overview row that may change.
         ziel << QStringLiteral("----- NachrichtNr:") + QString::number(nachrichtNummer) << block;
     }
 }

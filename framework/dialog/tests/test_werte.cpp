@@ -63,6 +63,10 @@ TEST_F(DatumMitLocale, Kurzeingabe)
         D::DatumKurzeingabe(QStringLiteral("yyyymmdd"), QStringLiteral("5.3.2024"), heute), QStringLiteral("20240305"));
     EXPECT_EQ(D::DatumKurzeingabe(f, QStringLiteral("abc"), heute), QStringLiteral("abc"));
     EXPECT_EQ(D::DatumKurzeingabe(f, QStringLiteral("  "), heute), QString());
+    // Blanks between the fields stay blanks.
+    EXPECT_EQ(D::DatumKurzeingabe(QStringLiteral("dd. mm. yyyy"), QStringLiteral("T+1"), heute),
+        QStringLiteral("01. 02. 2024"));
+    EXPECT_EQ(D::DatumsformatNachQt(QStringLiteral("dd. mm. yyyy")), QStringLiteral("dd'. 'MM'. 'yyyy"));
 }
 
 TEST_F(DatumMitLocale, Anzeige)

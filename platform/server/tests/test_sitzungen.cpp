@@ -242,6 +242,16 @@ TEST_P(Sitzungen, DokumentAufträgeGehörenIhrerSitzung)
     EXPECT_EQ(dokument.at(0), Variant(QString()));
     EXPECT_EQ(dokument.at(1).asArray().at(1), Variant(QStringLiteral("Brief_7.pdf")));
     EXPECT_TRUE(dokument.at(1).asArray().at(3).asString().startsWith(QStringLiteral("%PDF")));
+    // A text handed over line by line is one document.
+    const Variant text = callMethod(admin,
+        QStringLiteral("DokumentAusgabeStarten"),
+        {Variant("Text"), Variant(SafeArray::of({Variant(), Variant("\tKlinik (Nord)"), Variant("Zeile 2")}))});
+    const SafeArray textDokument = callMethod(admin, QStringLiteral("DokumentAusgabeAuslesen"), {text}).asArray();
+    ASSERT_EQ(textDokument.upperBound(), 1);
+    EXPECT_EQ(textDokument.at(1).asArray().at(1), Variant(QStringLiteral("Text.pdf")));
+    const QString pdf = textDokument.at(1).asArray().at(3).asString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("(    Klinik \\(Nord\\)) Tj T*"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("(Zeile 2) Tj T*")));
     // A job left at the end of the session goes with it.
     const Variant offen = callMethod(admin, QStringLiteral("DokumentAusgabeStarten"), {Variant("Brief"), Variant(8)});
     callMethod(admin, QStringLiteral("SessionAbmelden"));

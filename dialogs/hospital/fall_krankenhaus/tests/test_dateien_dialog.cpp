@@ -116,7 +116,17 @@ TEST_F(Dateien, SchnittstellentexteNennenDieNachrichtennummer)
     const int r = fallMitDateienÖffnen();
     ASSERT_GT(r, 0);
     const qint32 nachricht = form->Übersicht().Nummer(r);
-    // The message's in-house file carries two text lines.
+    // The demo's files hold the segments of their messages.
+    menü->trigger();
+    ASSERT_TRUE(form->uiSchnittstellen->frmNachrichtenTexte->isVisibleTo(form)) << meldungen.join('|').toStdString();
+    const QString beide = form->uiSchnittstellen->txtDateiInhauspartner->Text()
+        + form->uiSchnittstellen->txtDateiKommunikationsPartner->Text();
+    EXPECT_TRUE(
+        beide.contains(QStringLiteral("----- NachrichtNr:") + QString::number(nachricht) + QStringLiteral("\r\nUNH+")))
+        << beide.toStdString();
+    form->uiSchnittstellen->cmdSchnittstellenformateSchliessen->click();
+
+    // A unit that names its side: an in-house file with two text lines.
     const auto o = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
     platform::automation::Args lesen;
     lesen.name(QStringLiteral("Nummer"), Variant(nachricht)).name(QStringLiteral("VersandEinheiten"), Variant(), true);

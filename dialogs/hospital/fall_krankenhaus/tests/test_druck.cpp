@@ -73,6 +73,12 @@ TEST_F(Druck, DruckVonAllenZeilenAusEinerKopieDesZustands)
     const QStringList t = gedruckt();
     ASSERT_FALSE(t.isEmpty()) << meldungen.join('|').toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Seite 1")));
+    // The page head: the case's person and stay, the country with its name.
+    EXPECT_TRUE(t.contains(QStringLiteral("Fallinformationen drucken")));
+    EXPECT_TRUE(t.contains(QStringLiteral(": ") + ui->txtName->Text()));
+    EXPECT_TRUE(t.contains(QStringLiteral("Länderkennzeichen")));
+    EXPECT_TRUE(t.contains(QStringLiteral(": D; Deutschland")));
+    EXPECT_TRUE(t.contains(QStringLiteral(": ") + ui->comKennung->Text().section(QStringLiteral("; "), 0, 0)));
     EXPECT_EQ(t.count(QStringLiteral("Datum der Nachricht")), n);
     // Narrow cells are cut to their width, as the printer module cuts them.
     EXPECT_EQ(int(std::count_if(t.begin(), t.end(), [](const QString& s) { return s.startsWith("IK Kosten"); })), n);
@@ -112,7 +118,7 @@ TEST_F(Druck, LangerFallBeginntNeueSeitenMitKopf)
     form->FallDrucken();
     const QStringList t = gedruckt();
     EXPECT_TRUE(t.contains(QStringLiteral("Seite 2")));
-    const QString kopf = QStringLiteral("Fall Krankenhaus A2029990");
+    const QString kopf = QStringLiteral("Fallinformationen drucken");
     EXPECT_GE(t.count(kopf), 2);
     EXPECT_EQ(t.count(QStringLiteral("Datum der Nachricht")), form->Übersicht().Zeilen());
     // Every page starts with its frame, page number and head.

@@ -12,6 +12,7 @@
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/label.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -20,42 +21,13 @@ namespace
 {
 
 using fallkh::test::FallDialog;
+using fallkh::test::SitzungsProtokoll;
 using platform::automation::Args;
 using platform::automation::InvokeKind;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace A = framework::dialog::Antwort;
-
-/// The dialog's session with the calls that leave the dialog recorded: documents for the
-/// output program and started programs.
-class SitzungsProtokoll final : public platform::automation::Object
-{
-public:
-    explicit SitzungsProtokoll(ObjectRef innen)
-        : m_innen(std::move(innen))
-    { }
-    QString typeName() const override { return m_innen->typeName(); }
-    void invoke(const QString& member, InvokeKind kind, Args& args) override
-    {
-        const QString name = platform::automation::memberKey(member);
-        for (const char* aufgezeichnet : {"DokumentAusgabe", "ProgrammStarten"})
-            if (name == platform::automation::memberKey(QString::fromUtf8(aufgezeichnet))) {
-                aufrufe.emplace_back(member, args.positional);
-                args.result = Variant(qint32(4711));
-                return;
-            }
-        if (name == platform::automation::memberKey(QStringLiteral("PrüfeAufProzeßId"))) {
-            args.result = Variant(false);
-            return;
-        }
-        m_innen->invoke(member, kind, args);
-    }
-    std::vector<std::pair<QString, std::vector<Variant>>> aufrufe;
-
-private:
-    ObjectRef m_innen;
-};
 
 class Ausgabe : public FallDialog
 {
@@ -74,13 +46,6 @@ protected:
         platform::os::setShellOpener({});
         FallDialog::TearDown();
     }
-    std::shared_ptr<SitzungsProtokoll> protokollieren()
-    {
-        auto p = std::make_shared<SitzungsProtokoll>(D::Sitzung);
-        D::Sitzung = p;
-        return p;
-    }
-    template <class T> T* element(const char* name) { return form->findChild<T*>(QString::fromUtf8(name)); }
     /// The overview grid with hostile cell texts under a header row.
     void gridFüllen()
     {
@@ -165,6 +130,13 @@ TEST_F(Ausgabe, OrdnerwahlBreiteUndUebernahme)
     ui->mnuCSV->trigger();
     EXPECT_EQ(rahmen->Width(), 5775);
     suchen->click();
+    EXPECT_EQ(rahmen->Width(), 11115);
+    // A change of the window's size leaves the frame as wide as it is.
+    form->show();
+    form->resize(form->width() + 40, form->height() + 400);
+    QApplication::processEvents();
+    form->resize(form->width() - 40, form->height() - 400);
+    QApplication::processEvents();
     EXPECT_EQ(rahmen->Width(), 11115);
     EXPECT_FALSE(element<QWidget>("frmExport")->isHidden());
     ui->sstObjekt->setCurrentIndex(2);

@@ -181,3 +181,57 @@ TEST(FallSuche, VorlaeufigOhneFallnummerSuchtOffeneKostenuebernahmen)
         << b.toStdString();
     EXPECT_EQ(b.count("Status <> 'L'"), 1);
 }
+
+TEST(FallSuche, RechnungEntlassberichtUndFilterDerKassensicht)
+{
+    Suchfelder f;
+    f.datum = "01.12.2026";
+    f.rechnungsNr = " R-1' OR '1'='1 ";
+    f.ohneEntlassbericht = true;
+    f.zulassungsVarianten = {11, 12};
+    f.entlassberichtVarianten = {21};
+    f.ohneKostenübernahme = true;
+    f.ohneZahlungssatz = true;
+    QString fehler;
+    const QString b = FallKHBedingung(f, false, fehler, kHeute);
+    EXPECT_TRUE(b.contains("EXISTS (SELECT * FROM SegmentRechnung SR WHERE SR.RechnungsNr LIKE '%R-1'' OR ''1''=''1%' "
+                           "AND SR.Nachricht IN (SELECT N.Nummer FROM Nachricht N WHERE N.FallNr = FallKH.Nummer))"))
+        << b.toStdString();
+    EXPECT_TRUE(b.contains("EXISTS(SELECT * FROM Nachricht N WHERE N.NachrichtenTypVariante IN ('11', '12') AND "
+                           "N.FallNr = FallKH.Nummer AND N.NachrichtStatus IN ('C', 'S')) AND NOT EXISTS(SELECT * "
+                           "FROM Nachricht N WHERE N.NachrichtenTypVariante IN ('21') AND N.FallNr = FallKH.Nummer "
+                           "AND N.NachrichtStatus IN ('C', 'S'))"))
+        << b.toStdString();
+    EXPECT_TRUE(
+        b.contains("EXISTS (SELECT * FROM FallKK WHERE FallKK.FallNr = FallKH.Nummer AND AnzahlKostenübernahmen = 0)"));
+    EXPECT_TRUE(b.contains("EXISTS (SELECT * FROM FallKK WHERE FallKK.FallNr = FallKH.Nummer AND "
+                           "AnzahlRechnungssätze > 0 AND AnzahlZahlungen = 0)"));
+    EXPECT_EQ(KassenSichtBedingung("('101575519', '108018007')"),
+        " AND EXISTS (SELECT * FROM FallKK WHERE FallKK.FallNr = FallKH.Nummer AND IKKK IN ('101575519', "
+        "'108018007')) ");
+    EXPECT_TRUE(KassenSichtBedingung("").contains("IKKK IN ('KeineBerechtigung')"));
+}
+
+TEST(FallSuche, DatumsKurzformNachEnter)
+{
+    const struct
+    {
+        const char* eingabe;
+        const char* ergebnis;
+    } fälle[] = {{"T-3", "16. 12. 2026"},
+        {"W+1", "26. 12. 2026"},
+        {"M-1", "19. 11. 2026"},
+        {"J-2", "19. 12. 2024"},
+        {"01.12.2026", "01.12.2026"},
+        {"", ""}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.eingabe);
+        EXPECT_EQ(DatumsKurzform(QString::fromUtf8(f.eingabe), kHeute), QString::fromUtf8(f.ergebnis));
+    }
+    // The search reads what the short form gave.
+    Suchfelder s;
+    s.datum = DatumsKurzform("T-3", kHeute);
+    QString fehler;
+    EXPECT_TRUE(FallKHBedingung(s, false, fehler, kHeute).contains("AufnahmeDatum >= {ts '2026-12-16 00:00:00'}"))
+        << fehler.toStdString();
+}

@@ -171,6 +171,18 @@ TEST_F(NeueNachricht, ZeileEinesVerfahrensFuelltDieTypliste)
     EXPECT_EQ(form->NachrichtTyp(), QStringLiteral("ENTL"));
     ui->comNachrichtTyp->setListIndex(0);
     EXPECT_EQ(form->NachrichtTyp(), QStringLiteral("EDIKAUF"));
+
+    // The insurer view offers the two private-insurer types it may create, for every row.
+    D::ClntKonfig->setzen(QStringLiteral("NutzerBereich"), platform::automation::Variant(QStringLiteral("KK")));
+    form->ObjektDialogStarten();
+    form->NachrichtTypListeFüllen();
+    const QStringList kasse {QStringLiteral("PKOS; Kostenübernahme -- PKV"), QStringLiteral("PZAH; Zahlung -- PKV")};
+    EXPECT_EQ(ui->comNachrichtTyp->List(0), kasse[0]);
+    EXPECT_EQ(ui->comNachrichtTyp->ListCount(), 2);
+    EXPECT_EQ(form->NachrichtTyp(), QStringLiteral("PKOS"));
+    form->NachrichtTypListeVerfahren(QStringLiteral("EDIKUR"));
+    EXPECT_EQ(ui->comNachrichtTyp->ListCount(), 2);
+    EXPECT_EQ(ui->comNachrichtTyp->List(1), kasse[1]);
 }
 
 TEST_F(NeueNachricht, NeuerFallStartetDieErsteNachricht)
@@ -227,6 +239,14 @@ TEST_F(NeueNachricht, NeuerFallStartetDieErsteNachricht)
     EXPECT_FALSE(ui->frmNeuerFall->isVisibleTo(form));
     EXPECT_TRUE(ui->cmdSuchen->isEnabled());
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+
+    // Another toolbar key leaves the frame with the search usable.
+    knopf(QStringLiteral("Anlegen"));
+    antworten = {A::Ja};
+    knopf(QStringLiteral("Anzeigen"));
+    EXPECT_FALSE(ui->frmNeuerFall->isVisibleTo(form));
+    EXPECT_TRUE(ui->cmdSuchen->isEnabled());
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
 }
 
 } // namespace
