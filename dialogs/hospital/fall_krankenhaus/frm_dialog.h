@@ -88,8 +88,6 @@ public:
     void VerdichteteNachrichtÖffnen();
     void NachrichtLöschen();
     void NachrichtenFiltern();
-    /// Shows the complete overview again when a filtered one is shown.
-    void NachrichtenKomplettAnzeigen();
     std::vector<qint32> GeprüfteNachrichtenJeTyp(const QString& präfix) const;
     QString KrankenhausGruppeIK() const;
     void MultikopieListeAufbauen();
@@ -154,7 +152,7 @@ public:
     // Case printout.
     /// Prints the case with every row of the overview as it is shown.
     void FallDrucken();
-    /// Prints the head of each page of the case printout (the case information replaces it).
+    /// Prints the head of each page of the case printout (the case information's page head).
     std::function<void()> Seitenkopf;
 
     // Re-check run.
