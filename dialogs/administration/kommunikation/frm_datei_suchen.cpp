@@ -160,7 +160,7 @@ void frmDateiSuchen::dirList_LostFocus()
 
 void frmDateiSuchen::DateienAnzeigen(const QString& ordner)
 {
-    // The open folder is shown beside "suchen in :", since the folder list shows its subfolders only.
+    // The open folder is shown beside "suchen in :" in the programs' path form.
     ui->lblVerzeichnis->setCaption(platform::os::toWindowsPath(ordner));
     ui->lblVerzeichnis->setToolTip(ui->lblVerzeichnis->Caption());
     ui->lstFile->setPattern(ui->txtSearchSpec->Text().trimmed());

@@ -117,3 +117,25 @@ TEST_F(DateiSuchen, SchliessfeldEntlaedtUndGibtDenDialogFrei)
 }
 
 } // namespace
+
+TEST_F(DateiSuchen, OrdnerListeFuehrtAuchZumUebergeordnetenOrdner)
+{
+    const QString import = QDir(m_ordner.filePath(QStringLiteral("Import"))).absolutePath();
+    EXPECT_EQ(ui->dirList->List(-1), import);
+    EXPECT_EQ(ui->dirList->List(-2), QDir(m_ordner.path()).absolutePath());
+    ASSERT_EQ(ui->dirList->ListCount(), 1);
+    EXPECT_EQ(ui->dirList->List(0), import + QStringLiteral("/Daten"));
+    EXPECT_EQ(ui->dirList->ListIndex(), -1);
+    // The parent stands two rows above the first subfolder; a double click on it goes up.
+    const auto* liste = static_cast<platform::ui::ListBox*>(ui->dirList);
+    const int elternZeile = liste->ListCount() - ui->dirList->ListCount() - 2;
+    ui->dirList->setListIndex(-2);
+    EXPECT_EQ(ui->dirList->ListIndex(), -2);
+    QTest::mouseDClick(ui->dirList->viewport(),
+        Qt::LeftButton,
+        {},
+        ui->dirList->visualRect(ui->dirList->model()->index(elternZeile, 0)).center());
+    EXPECT_EQ(ui->dirList->Path(), QDir(m_ordner.path()).absolutePath());
+    EXPECT_EQ(suche->Verzeichnis(), QStringLiteral("T:\\"));
+    EXPECT_EQ(dateien(), QStringList {QStringLiteral("plattform.ini")});
+}
