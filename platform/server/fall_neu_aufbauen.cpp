@@ -229,6 +229,7 @@ qint32 fallNeuAufbauen(Datenbank& db,
                 + QStringLiteral(" ist abgegrenzt oder verdichtet und wird nicht geändert."));
     }
 
+    // Mended: the old records were deleted first, outside any transaction; now all or nothing changes.
     db.beginTrans();
     try {
         for (const Änderung& ä : änderungen) {
