@@ -154,7 +154,7 @@ public:
     // Case printout.
     /// Prints the case with every row of the overview as it is shown.
     void FallDrucken();
-    /// Prints the head of each page of the case printout (the case information replaces it).
+    /// Prints the head of each page of the case printout (the case information's page head).
     std::function<void()> Seitenkopf;
 
     // Re-check run.

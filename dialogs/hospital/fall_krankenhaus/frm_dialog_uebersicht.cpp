@@ -503,6 +503,9 @@ void frmDialog::nachrichtZeileGewählt(bool geklickt)
     g->setSelEndRow(r);
     g->setSelStartCol(std::min(1, g->Cols() - 1));
     g->setSelEndCol(g->Cols() - 1);
+    if (geklickt)
+        for (const auto& f : z.beiKlick)
+            f(r);
 }
 
 void frmDialog::trefferKnopf(int index)

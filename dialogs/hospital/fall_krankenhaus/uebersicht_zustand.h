@@ -36,6 +36,8 @@
 ///   last full display (`komplett`).
 /// - `Aktualisieren()` queries the overview of the loaded case anew (after an action that
 ///   changed messages); the form sets the function.
+/// - `beiKlick` are called with the row after a click on a row has shown its files, errors and
+///   info (the action frame's labels, the new-message type list of the row's procedure).
 namespace fallkh
 {
 
@@ -88,6 +90,7 @@ public:
     int geklickteZeile = 0, vorherigeGeklickteZeile = 0;
     Zeilenstand komplett;
     std::function<void()> aktualisieren;
+    std::vector<std::function<void(int zeile)>> beiKlick;
 
     /// Forgets every row (not the query list).
     void Leeren();
