@@ -88,8 +88,6 @@ public:
     void VerdichteteNachrichtÖffnen();
     void NachrichtLöschen();
     void NachrichtenFiltern();
-    /// Shows the complete overview again when a filtered one is shown.
-    void NachrichtenKomplettAnzeigen();
     std::vector<qint32> GeprüfteNachrichtenJeTyp(const QString& präfix) const;
     QString KrankenhausGruppeIK() const;
     void MultikopieListeAufbauen();

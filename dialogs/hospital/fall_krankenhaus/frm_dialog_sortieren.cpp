@@ -126,13 +126,4 @@ void frmDialog::NachrichtenFiltern()
     Q_EMIT grid->Click();
 }
 
-void frmDialog::NachrichtenKomplettAnzeigen()
-{
-    platform::ui::Label* label = m_aktionen->lblAuswahl.at(19);
-    if (label->Caption() != KomplettText || !Übersicht().listeBereit)
-        return;
-    NachrichtenFiltern();
-    label->setCaption(QStringLiteral("Nachrichten filtern"));
-}
-
 } // namespace fallkh

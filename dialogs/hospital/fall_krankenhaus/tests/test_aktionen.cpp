@@ -162,6 +162,52 @@ TEST_F(Aktionen, OeffnenStartetDenDialogDerVariante)
     }
 }
 
+TEST_F(Aktionen, VerdichtungOeffnetDieVerdichtendeNachricht)
+{
+    const qint32 nr = nachricht("C");
+    const int zeile = fallMitNachricht(nr);
+    ASSERT_GT(zeile, 0);
+    const int andere = zeile == 1 ? 2 : 1;
+    ASSERT_LE(andere, form->Übersicht().Zeilen());
+    const qint32 ziel = form->Übersicht().Nummer(andere);
+    // The row of a condensed message: its row data begin at -1 with the condensing message.
+    const SafeArray alt = form->Übersicht().Zeile(zeile).asArray();
+    SafeArray neu(-1, alt.upperBound());
+    neu(-1) = Variant(ziel);
+    for (qint32 i = 0; i <= alt.upperBound(); ++i)
+        neu(i) = alt.at(i);
+    form->Übersicht().zeilen.array()(zeile) = Variant(neu);
+    rechtsKlick(zeile);
+    ASSERT_TRUE(label(20)->isVisibleTo(form));
+    aktion(20);
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet[0].second, QStringLiteral("-P:-N") + QString::number(ziel));
+}
+
+TEST_F(Aktionen, KopierenFragtSchreibtDieKopieUndOeffnetSie)
+{
+    const qint32 nr = nachricht("C");
+    const int zeile = fallMitNachricht(nr);
+    ASSERT_GT(zeile, 0);
+    const int vorher = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toInt();
+    rechtsKlick(zeile);
+    antworten = {A::Nein};
+    aktion(0);
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toInt(), vorher);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Soll vom Datensatz : AUFN; ")));
+    EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral(" eine Kopie anlegen werden?")));
+    rechtsKlick(zeile);
+    antworten = {A::Ja};
+    aktion(0);
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toInt(), vorher + 1);
+    const qint32 kopie = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\"")).toInt();
+    EXPECT_EQ(status(kopie), QStringLiteral("M"));
+    ASSERT_EQ(dialogtest::LocalSession::zuletzt->gestartet.size(), 1u);
+    EXPECT_TRUE(dialogtest::LocalSession::zuletzt->gestartet[0].second.endsWith(QString::number(kopie)));
+}
+
 TEST_F(Aktionen, AnhaltenUndBearbeitetSchreibenStatusUndFragen)
 {
     const qint32 nr = nachricht("C");
