@@ -128,7 +128,7 @@ private:
             for (const edifact::Segment& segment : n.segmente) {
                 QString zeile;
                 edifact::schreiben(zeile, segment);
-                zeilen.append(Variant(zeile));
+                zeilen.append(Variant(zeile.trimmed()));
             }
         return Variant(zeilen);
     }

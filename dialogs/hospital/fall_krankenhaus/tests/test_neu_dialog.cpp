@@ -249,4 +249,12 @@ TEST_F(NeueNachricht, NeuerFallStartetDieErsteNachricht)
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
 }
 
+TEST_F(NeueNachricht, OhneAenderungsrechtKeineNeueNachricht)
+{
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+    starten(QStringLiteral("SACHBEARBEITER"));
+    EXPECT_TRUE(ui->cmdNachrichtNeu->isHidden());
+    EXPECT_TRUE(ui->comNachrichtTyp->isHidden());
+}
+
 } // namespace
