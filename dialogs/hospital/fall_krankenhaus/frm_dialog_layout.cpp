@@ -8,13 +8,13 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "platform/automation/automation_error.h"
+#include "platform/ui/maus_filter.h"
 #include "platform/ui/screen.h"
 
 #include <QMouseEvent>
 #include <QStyle>
 
 #include <cmath>
-#include <functional>
 
 namespace fallkh
 {
@@ -28,28 +28,6 @@ namespace
 /// Enlarged once the inner height exceeds the design by this much (8300 of 8100 twips).
 constexpr int kVergrößertAb = 200; // twips
 constexpr int kAbstand = 100; // twips
-
-/// Right mouse presses on a control run the given action (the condition display hides).
-class Rechtsklick final : public QObject
-{
-public:
-    Rechtsklick(QObject* eltern, std::function<void()> aktion)
-        : QObject(eltern)
-        , m_aktion(std::move(aktion))
-    { }
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        if (ereignis->type() == QEvent::MouseButtonPress
-            && static_cast<QMouseEvent*>(ereignis)->button() == Qt::RightButton) {
-            m_aktion();
-            return true;
-        }
-        return QObject::eventFilter(objekt, ereignis);
-    }
-
-private:
-    std::function<void()> m_aktion;
-};
 
 qint32 zeilenDieBleiben(int gridHöhe, int zeilenHöhe)
 {
@@ -74,13 +52,16 @@ void frmDialog::layoutVerbinden()
     connect(ui->txtWHERE, &platform::ui::TextBox::DblClick, this, [this] {
         framework::base::kalVORITesDebug::WertAnzeigen(Variant(ui->txtWHERE->Text()), Variant(QStringLiteral("WHERE")));
     });
-    auto* filter = new Rechtsklick(ui->txtWHERE, [this] {
+    // A right mouse press on the display (or its text) hides it.
+    const auto rechtsVerbergen = [this](QMouseEvent* maus) {
+        if (maus->type() != QEvent::MouseButtonPress || maus->button() != Qt::RightButton)
+            return;
         ui->txtWHERE->setVisible(false);
         ui->mnuWHERE->setChecked(false);
-    });
-    ui->txtWHERE->installEventFilter(filter);
+    };
+    new platform::ui::MausFilter(ui->txtWHERE, rechtsVerbergen);
     for (QWidget* w : ui->txtWHERE->findChildren<QWidget*>())
-        w->installEventFilter(filter);
+        new platform::ui::MausFilter(w, rechtsVerbergen);
 }
 
 void frmDialog::sichtbareZeilenBerechnen(bool mitLinien)
@@ -89,6 +70,7 @@ void frmDialog::sichtbareZeilenBerechnen(bool mitLinien)
     const int zeile = grid->Rows() > 1 ? grid->RowHeight(1) : grid->RowHeight(0);
     const int linie = mitLinien ? 3 * platform::ui::pixelsToTwipsY(1) : 0;
     mlSichtbareZeilen = std::max<qint32>(1, zeilenDieBleiben(grid->Height(), zeile + linie));
+    NachrichtenGridHöheAnpassen();
 }
 
 void frmDialog::designMerken()

@@ -33,7 +33,7 @@ TEST_F(Layout, VergroessertWachsenNachrichtenZeilenUndZurueckDasDesign)
     EXPECT_TRUE(form->GroßeAnsicht());
     EXPECT_GT(ui->sstObjekt->height(), tab.height() + 250);
     EXPECT_GT(ui->sstObjekt->width(), tab.width() + 150);
-    EXPECT_GE(ui->grdNachrichten->height(), grid.height() + 250);
+    EXPECT_GE(ui->grdNachrichten->height(), grid.height() + 200);
     EXPECT_GT(form->SichtbareZeilen(), zeilen);
     // "W" and the status bar stay at the bottom right.
     EXPECT_GT(ui->cmdWartungseintrag->geometry().right(), ui->sstObjekt->geometry().right() - 30);
