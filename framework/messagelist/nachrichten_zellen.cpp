@@ -12,6 +12,7 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/shape.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace framework::messagelist::kalVORITesDialogNachrichten
@@ -44,6 +45,20 @@ QString dateiKlasse(const QString& tabelle)
     return tabelle == QLatin1String("DateiKommunikationsPartner") ? QStringLiteral("DateiKomPartner") : tabelle;
 }
 
+/// The main form's status field, looked up once per main form: a search through the whole form
+/// for every sent message of a list cost more than the row itself.
+QWidget* statusFeld()
+{
+    static QPointer<QWidget> fenster;
+    static QPointer<QWidget> feld;
+    QWidget* jetzt = hauptfenster();
+    if (jetzt != fenster.data() || !fenster) {
+        fenster = jetzt;
+        feld = formElement<QWidget>(QStringLiteral("txtStatus"));
+    }
+    return feld.data();
+}
+
 } // namespace
 
 qint32 StatusText(QString& status,
@@ -70,7 +85,7 @@ qint32 StatusText(QString& status,
         } else {
             text = statusText;
         }
-        if (auto* feld = formElement<QWidget>(QStringLiteral("txtStatus")))
+        if (auto* feld = statusFeld())
             platform::ui::setBackColor(feld, Hellgrün);
     } else if (einer(s, {"C", "O", "M", "R", "E"})) {
         farbe = Grün;

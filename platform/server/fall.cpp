@@ -137,6 +137,8 @@ protected:
                 nachrichtenMandantenFilter(sitzung()),
                 args.positional.empty() || intern::fehlt(args.positional[0]) ? 0 : toLong(args.positional[0]),
                 args.positional.size() > 1 ? args.positional[1] : Variant::missing(),
+                args.positional.size() > 2 ? intern::text(args.positional[2]).trimmed() : QString(),
+                args.positional.size() > 3 ? intern::text(args.positional[3]).trimmed() : QString(),
                 sitzung().kennung,
                 [this](qint32 mandant) { mandantPrüfen(mandant); })));
             return true;

@@ -33,15 +33,18 @@ const std::vector<Spalte>& fallKKFelder();
 /// position i + 1.
 const std::vector<Spalte>& fallKHFelder();
 
-/// FallNeuAufbauen(number, changed messages) of "FallKH" (fall_neu_aufbauen.cpp): the hospital
-/// case and its insurer cases built anew from the case's messages, in one transaction; the changed
-/// messages (from element 1 each (Null, message number, segments, system-note line)) are written
-/// first. Answers the new hospital case's number; raises -90000 and changes nothing on any
-/// failure. `mandantPrüfen` refuses a client the user may not write.
+/// FallNeuAufbauen(number, changed messages, [new hospital IK], [new insurer IK]) of "FallKH"
+/// (fall_neu_aufbauen.cpp): the hospital case and its insurer cases built anew from the case's
+/// messages, in one transaction; the changed messages (from element 1 each (Null, message number,
+/// segments, system-note line)) are written first, and a new IK (nine digits) names the hospital
+/// or every insurer of the rebuilt records. Answers the new hospital case's number; raises -90000
+/// and changes nothing on any failure. `mandantPrüfen` refuses a client the user may not write.
 qint32 fallNeuAufbauen(Datenbank& db,
     const QString& nachrichtenFilter,
     qint32 fall,
     const platform::automation::Variant& geändert,
+    const QString& neueIKKH,
+    const QString& neueIKKK,
     const QString& benutzer,
     const std::function<void(qint32 mandant)>& mandantPrüfen);
 

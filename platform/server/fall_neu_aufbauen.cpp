@@ -14,6 +14,7 @@
 #include "platform/server/tabellen_objekt.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <map>
@@ -173,9 +174,16 @@ qint32 fallNeuAufbauen(Datenbank& db,
     const QString& nachrichtenFilter,
     qint32 fall,
     const Variant& geändert,
+    const QString& neueIKKH,
+    const QString& neueIKKK,
     const QString& benutzer,
     const std::function<void(qint32 mandant)>& mandantPrüfen)
 {
+    static const QRegularExpression neunZiffern(QStringLiteral("^[0-9]{9}$"));
+    for (const QString& ik : {neueIKKH, neueIKKK})
+        if (!ik.isEmpty() && !neunZiffern.match(ik).hasMatch())
+            serverFehler(
+                QStringLiteral("Die IK ") + ik + QStringLiteral(" ist ungültig: Eine IK besteht aus 9 Ziffern."));
     const Klasse& kh = klasseVon("FallKH");
     const Klasse& kk = klasseVon("FallKK");
     QSqlQuery f = db.ausführen(
@@ -229,6 +237,7 @@ qint32 fallNeuAufbauen(Datenbank& db,
                 + QStringLiteral(" ist abgegrenzt oder verdichtet und wird nicht geändert."));
     }
 
+    // Mended: the old records were deleted first, outside any transaction; now all or nothing changes.
     db.beginTrans();
     try {
         for (const Änderung& ä : änderungen) {
@@ -284,6 +293,9 @@ qint32 fallNeuAufbauen(Datenbank& db,
             nehmen(entlassung, wertDesSegments(n.segmente, QStringLiteral("ENT"), 2));
             nehmen(kennz, wertDesSegments(n.segmente, QStringLiteral("INV"), 7));
         }
+        // A new IK names the case's hospital, also where sent messages keep the old one.
+        if (!neueIKKH.isEmpty())
+            ikkh = neueIKKH;
         if (ikkh.isEmpty())
             ikkh = altIKKH;
         qint32 khNr = 0;
@@ -354,7 +366,9 @@ qint32 fallNeuAufbauen(Datenbank& db,
                 neuKK.emplace(gruppe, nr);
                 gruppen.push_back(gruppe);
             }
-            if (!ik.isEmpty())
+            if (!neueIKKK.isEmpty())
+                ikDerGruppe[gruppe] = neueIKKK;
+            else if (!ik.isEmpty())
                 ikDerGruppe[gruppe] = ik;
             const qint32 nr = neuKK[gruppe];
             fallKKDerNachricht[n.nummer] = nr;

@@ -508,7 +508,10 @@ void frmDialog::FallNeuAufbauen(const QString& neueIKKH, const QString& neueIKKK
         }
         platform::automation::callMethod(oFallKH,
             QStringLiteral("FallNeuAufbauen"),
-            {Variant(gFallKH_Nummer), Variant(SafeArray::of(std::move(geändert)))});
+            {Variant(gFallKH_Nummer),
+                Variant(SafeArray::of(std::move(geändert))),
+                Variant(neueIKKH),
+                Variant(neueIKKK)});
     } catch (const platform::automation::AutomationError& fehler) {
         Meldung(QStringLiteral("Der Fall wurde nicht neu aufgebaut und bleibt unverändert.") + CRLF + CRLF
                 + QStringLiteral("Fehler: ") + fehler.description(),

@@ -127,6 +127,11 @@ TEST_P(FallNeuAufbauen, FehlerUnterwegsLaesstAllesWieEsWar)
                                  Variant(QString())})})),
             AutomationError);
     }
+    // The stand-in takes nine digits as a new IK, nothing else.
+    EXPECT_THROW(callMethod(objekt(s, QStringLiteral("FallKH")),
+                     QStringLiteral("FallNeuAufbauen"),
+                     {Variant(int(fall)), Variant::missing(), Variant(QStringLiteral("26010001'")), Variant()}),
+        AutomationError);
     const ObjectRef leser = anmelden(QStringLiteral("SACHBEARBEITER"));
     EXPECT_THROW(aufbauen(objekt(leser, QStringLiteral("FallKH")), fall), AutomationError);
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\" WHERE \"Nummer\" = ") + f), QStringLiteral("1"));

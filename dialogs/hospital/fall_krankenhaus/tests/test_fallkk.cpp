@@ -232,6 +232,11 @@ TEST_F(FallKK, NeueIKNurMitNeunZiffernUndNichtInGesendeteNachrichten)
         return platform::automation::toText(a.named[1].value.asArray().at(1).asArray().at(5));
     };
     EXPECT_EQ(kopf(offen), QStringLiteral("107000071"));
+    // Every insurer case of the rebuilt case names the new insurer, sent messages or not.
+    const QString neu = wert(QStringLiteral("SELECT \"FallNr\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + offen);
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKK\" WHERE \"FallNr\" = ") + neu
+                  + QStringLiteral(" AND \"IKKK\" <> '107000071'")),
+        QStringLiteral("0"));
     if (!gesendet.isEmpty()) {
         EXPECT_NE(kopf(gesendet), QStringLiteral("107000071"));
         EXPECT_TRUE(meldungen.join('|').contains(QStringLiteral("behalten ihre bisherige IK")));

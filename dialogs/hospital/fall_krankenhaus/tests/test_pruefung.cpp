@@ -68,7 +68,14 @@ TEST_F(Pruefung, PrueftJedeNachrichtUndErgaenztDieDatenDesKassenfalls)
         + QStringLiteral(" Nachrichten wurden von der Prüfung ausgenommen!")))
         << meldungen[0].toStdString();
     EXPECT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
-    EXPECT_FALSE(form->findChild<QWidget*>(QStringLiteral("frmPrüfung"))->isVisibleTo(form));
+    auto* rahmen = form->findChild<QWidget*>(QStringLiteral("frmPrüfung"));
+    EXPECT_FALSE(rahmen->isVisibleTo(form));
+    // The counters keep the last run's figures.
+    EXPECT_EQ(rahmen->findChild<platform::ui::Label*>(QStringLiteral("lblPrüfung"))->Caption(),
+        QString::number(n) + QLatin1Char('(') + QString::number(n) + QLatin1Char(')'));
+    rahmen->show();
+    bild(QStringLiteral("fall_krankenhaus_pruefung"));
+    rahmen->hide();
 
     // The missing date is written as the case's date; the other field stays empty.
     QSqlQuery q
