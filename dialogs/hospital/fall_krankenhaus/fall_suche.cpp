@@ -330,10 +330,12 @@ QStringList FallHistorieErgänzen(const QStringList& alt, const QString& neu)
     return h;
 }
 
-qint32 Nachrichtengrenze(const QString& gespeichert)
+qint32 Nachrichtengrenze(const QString& text)
 {
-    const qint32 n = qint32(platform::automation::toLong(K::ZahlAusText(gespeichert)));
-    return n <= 0 || n == 15 ? 30 : n;
+    // The stored value was read by a rule of its own (15 and less than 1 became 30), so that a
+    // limit of 15, or the 15 that "0" sets, was lost at the next start.
+    const qint32 n = qint32(platform::automation::toLong(K::ZahlAusText(text)));
+    return n <= 0 ? 15 : n;
 }
 
 } // namespace fallkh

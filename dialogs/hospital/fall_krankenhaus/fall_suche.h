@@ -78,7 +78,8 @@ QString SuchbedingungVerbinden(const QList<qint32>& fallKKNummern, const QList<q
 /// The history after a case was read: the old texts each once, then the new one, at most 30.
 QStringList FallHistorieErgänzen(const QStringList& alt, const QString& neu);
 
-/// The message limit stored in the user settings: 0 or less, and 15, become 30.
-qint32 Nachrichtengrenze(const QString& gespeichert);
+/// The message limit, as typed or as stored in the user settings: a number of 1 or more as it
+/// is, anything else 15. One rule for both, so that what the user set survives a restart.
+qint32 Nachrichtengrenze(const QString& text);
 
 } // namespace fallkh

@@ -7,7 +7,6 @@
 #include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenhaus/markierungs_leiste.h"
-#include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -563,13 +562,9 @@ void frmDialog::trefferKnopf(int index)
 void frmDialog::grenzeÜbernehmen()
 {
     auto* eingabe = m_frmÜbersicht->findChild<platform::ui::TextBox*>(QStringLiteral("txtÜbersicht"));
-    const qint32 grenze
-        = platform::automation::toLong(framework::base::kalVORITesKonvertierung::ZahlAusText(eingabe->Text()));
-    mlNachrichtengrenze = grenze <= 0 ? 15 : grenze;
+    mlNachrichtengrenze = fallkh::Nachrichtengrenze(eingabe->Text());
     grenzeAnzeigen();
-    m_frmÜbersicht->setAutoFillBackground(true);
     m_frmÜbersicht->hide();
-    ui->frmTreffer->setAutoFillBackground(true);
 }
 
 } // namespace fallkh

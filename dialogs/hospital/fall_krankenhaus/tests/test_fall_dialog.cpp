@@ -228,12 +228,12 @@ TEST_F(FallDialog, EinstellungenUndSuchoperatoren)
         Variant(QStringLiteral("A1; Muster, Max")),
         Variant(QString()),
         Variant(QStringLiteral("A2; Muster, Eva"))})));
-    EXPECT_EQ(form->Nachrichtengrenze(), 30);
-    EXPECT_EQ(ui->mnuTrefferGrenze->text(), QStringLiteral("Nachrichtengrenze (30)"));
+    EXPECT_EQ(form->Nachrichtengrenze(), 15);
+    EXPECT_EQ(ui->mnuTrefferGrenze->text(), QStringLiteral("Nachrichtengrenze (15)"));
     EXPECT_EQ(form->Fallhistorie(), (QStringList {"A1; Muster, Max", "A2; Muster, Eva"}));
     const SafeArray gespeichert = form->AppIni().asArray();
     EXPECT_EQ(gespeichert.upperBound(1), 3);
-    EXPECT_EQ(platform::automation::toLong(gespeichert.at(1)), 30);
+    EXPECT_EQ(platform::automation::toLong(gespeichert.at(1)), 15);
 
     // Clicking the case-number operator runs through its four captions; "Vorläufig" checks the box.
     QStringList gesehen;

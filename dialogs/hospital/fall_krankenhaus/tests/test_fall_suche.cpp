@@ -164,10 +164,12 @@ TEST(FallHistorie, JederTextEinmalHoechstensDreissig)
     EXPECT_EQ(FallHistorieErgänzen({"a", "", "a", "b"}, "a"), (QStringList {"a", "b"}));
 }
 
-TEST(FallEinstellungen, NachrichtengrenzeAusDerEinstellung)
+TEST(FallEinstellungen, NachrichtengrenzeEingegebenUndGespeichert)
 {
-    EXPECT_EQ(Nachrichtengrenze("15"), 30);
-    EXPECT_EQ(Nachrichtengrenze("0"), 30);
+    EXPECT_EQ(Nachrichtengrenze("15"), 15);
+    EXPECT_EQ(Nachrichtengrenze("0"), 15);
+    EXPECT_EQ(Nachrichtengrenze("-4"), 15);
+    EXPECT_EQ(Nachrichtengrenze("x"), 15);
     EXPECT_EQ(Nachrichtengrenze("20"), 20);
 }
 

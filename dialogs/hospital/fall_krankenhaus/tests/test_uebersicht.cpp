@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/fall_krankenhaus/markierungs_leiste.h"
 #include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 
 namespace
@@ -157,6 +158,9 @@ TEST_F(Uebersicht, GrenzeEinstellenUndGeloeschteNachrichtenZaehlen)
     EXPECT_EQ(ui->mnuTrefferGrenze->text(), QStringLiteral("Nachrichtengrenze (15)"));
     EXPECT_EQ(ui->cmdTreffer_3->Caption(), QStringLiteral("Nachrichtengrenze (15)"));
     EXPECT_FALSE(rahmen->isVisibleTo(form));
+    // The limit the user set is the one the next start reads from the settings.
+    EXPECT_EQ(form->Nachrichtengrenze(), fallkh::Nachrichtengrenze(
+        platform::automation::toText(form->AppIni().asArray().at(1))));
     eingabe->setText(QStringLiteral("60"));
     rahmen->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdNachrichtenÜbersichtÜbernhemen"))->click();
 
