@@ -103,9 +103,10 @@ Variant datumOderLeer(const Variant& wert)
     return d;
 }
 
+/// A stamp as the list shows it: in the user's date format, as the other date fields show dates.
 QString datumsText(const Variant& d)
 {
-    return d.isDate() ? platform::automation::toText(d) : QString();
+    return d.isDate() ? K::TextWandeln(d) : QString();
 }
 
 struct Variantenwissen
