@@ -57,6 +57,22 @@ QString elementName(const Variant& e, bool strukturNamen)
     return strukturNamen ? SegmentTypVarianteName(element(e, 0)) : toText(erstes);
 }
 
+/// The variant keys (element 0) of a segment array and of the arrays inside it, as the text form
+/// names them, so that their rows can be read ahead in one call.
+void variantenSammeln(const Variant& segmente, QList<Variant>& schlüssel)
+{
+    if (!segmente.isArray())
+        return;
+    const SafeArray& a = segmente.asArray();
+    if (a.dimensions() != 1 || a.upperBound() < a.lowerBound())
+        return;
+    if (gesetzt(a.at(a.lowerBound())))
+        schlüssel.append(a.at(a.lowerBound()));
+    for (qint32 i = a.lowerBound() + 1; i <= a.upperBound(); ++i)
+        if (a.at(i).isArray())
+            variantenSammeln(a.at(i), schlüssel);
+}
+
 } // namespace
 
 bool WertVorhanden(const Variant& wert)
@@ -155,6 +171,9 @@ QString NachrichtAlsText(const Variant& segmente, const Variant& typ, const Vari
     } catch (const AutomationError&) {
         strukturNamen = false;
     }
+    QList<Variant> varianten;
+    variantenSammeln(segmente, varianten);
+    Struktur::SegmentTypVariantenVorladen(varianten);
     return QStringLiteral("0.TYP.1:Variante=") + toText(element(variante, 1)) + kCrLf + kCrLf
         + SegmenteEditieren(segmente, Variant(strukturNamen), Variant::missing(), mitPrüfsumme);
 }
