@@ -14,6 +14,7 @@
 #include "framework/dialog/objekt_export.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/start_parameter.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/class_registry.h"
@@ -137,10 +138,15 @@ bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, Haupt
             {Variant(dialogName), Variant(qint32(QCoreApplication::applicationPid()))});
         // A configuration the program set up before keeps its settings (server protocol and name).
         std::shared_ptr<KonfigQuelle> konfig = ClntKonfig ? ClntKonfig : InstallationsKonfig();
-        for (const char* name :
-            {"NutzerBereich", "EinrichtungsTyp", "NutzArt", "ProduktArt", "Version", "VersionDatum"})
-            konfig->setzen(
-                QString::fromUtf8(name), platform::automation::getProperty(Sitzung, QString::fromUtf8(name)));
+        const QStringList namen {QStringLiteral("NutzerBereich"),
+            QStringLiteral("EinrichtungsTyp"),
+            QStringLiteral("NutzArt"),
+            QStringLiteral("ProduktArt"),
+            QStringLiteral("Version"),
+            QStringLiteral("VersionDatum")};
+        const QList<Variant> werte = InstallationsWerteLesen(namen);
+        for (qsizetype i = 0; i < namen.size(); ++i)
+            konfig->setzen(namen[i], werte[i]);
         ClntKonfig = konfig;
         ProxyEinrichten();
     } catch (const AutomationError& fehler) {
@@ -275,6 +281,8 @@ namespace D = kalVORITesDialog;
 bool DialogLaden(HauptForm& form)
 {
     HauptFormSetzen(&form);
+    // The start reads the user's identity and rights many times; they are asked once.
+    const D::StartWerteBereich start;
     try {
         if (auto* rahmen = form.fenster()->findChild<QGroupBox*>(QStringLiteral("fraObjekt"))) {
             QFont schrift = rahmen->font();

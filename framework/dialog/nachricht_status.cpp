@@ -3,6 +3,7 @@
 
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -84,7 +85,7 @@ QString alsText(const Variant& wert)
 
 QString benutzerKennung()
 {
-    return alsText(platform::automation::getProperty(Sitzung, QStringLiteral("BenutzerKennung")));
+    return alsText(SitzungsEigenschaft(QStringLiteral("BenutzerKennung")));
 }
 
 /// The shared "Nachricht" object, or null when the message does not exist.

@@ -10,6 +10,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -454,8 +455,7 @@ bool KennungFüllen(const QString& bedingung)
     try {
         listeLeeren(liste);
         bool lesen = true;
-        const QString benutzer
-            = alsText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
+        const QString benutzer = alsText(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")));
         if (GroßSchreiben(benutzer) == QLatin1String("WARTUNG")) {
             const qint32 treffer = platform::automation::toLong(objekt("RowCount"));
             if (treffer > schwelle) {

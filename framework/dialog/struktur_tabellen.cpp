@@ -8,6 +8,7 @@
 #include "platform/automation/safe_array.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <map>
 
@@ -96,6 +97,53 @@ Variant holen(const QString& name, bool mitNamensIndex, const Variant& schlüsse
     return antwort;
 }
 
+/// Whether a row for this key would be kept, so that reading it ahead saves a later call.
+bool zwischenspeicherbar(const Tabelle& t, const Variant& schlüssel)
+{
+    if (schlüssel.isString())
+        return t.mitNamensIndex && !schlüssel.asString().startsWith(QLatin1Char('-'))
+            && schlüssel.asString() != QLatin1String("*ALL*");
+    if (schlüssel.isEmpty() || schlüssel.isNull() || schlüssel.isArray() || schlüssel.isObject() || schlüssel.isError()
+        || schlüssel.isMissing())
+        return false;
+    try {
+        return platform::automation::toLongLong(schlüssel) >= 0;
+    } catch (const platform::automation::AutomationError&) {
+        return false;
+    }
+}
+
+void vorladen(const QString& name, bool mitNamensIndex, const QList<Variant>& schlüssel)
+{
+    Tabelle& t = tabelle(name, mitNamensIndex);
+    std::vector<Variant> fehlend;
+    QSet<QString> gesehen;
+    for (const Variant& s : schlüssel) {
+        if (!zwischenspeicherbar(t, s) || !zeileSuchen(t, s).isEmpty())
+            continue;
+        const QString kennung = s.isString() ? s.asString().toCaseFolded() : platform::automation::toText(s);
+        if (gesehen.contains(kennung))
+            continue;
+        gesehen.insert(kennung);
+        fehlend.push_back(s);
+    }
+    if (fehlend.size() < 2) // one row is read when it is asked for, at no extra cost
+        return;
+    Variant antwort;
+    try {
+        antwort = platform::automation::callMethod(kalVORITesDialog::Sitzung,
+            QStringLiteral("StrukturZeilenLesen"),
+            {Variant(name), Variant(SafeArray::of(std::move(fehlend)))});
+    } catch (const platform::automation::AutomationError&) {
+        return;
+    }
+    if (!antwort.isArray() || antwort.asArray().dimensions() != 1)
+        return;
+    const SafeArray& zeilen = antwort.asArray();
+    for (qint32 i = zeilen.lowerBound(); i <= zeilen.upperBound(); ++i)
+        zeileSpeichern(t, zeilen.at(i));
+}
+
 const Variant& element(const Variant& zeile, qint32 index)
 {
     static const Variant leer;
@@ -132,6 +180,11 @@ Variant VersandEinheitsTypHolen(const Variant& s) { return holen(QStringLiteral(
 Variant VerfahrensKennungHolen(const Variant& s) { return holen(QStringLiteral("VerfahrensKennung"), true, s); }
 Variant BenutzerHolen(const Variant& s) { return holen(QStringLiteral("Benutzer"), true, s); }
 // clang-format on
+
+void SegmentTypVariantenVorladen(const QList<Variant>& schlüssel)
+{
+    vorladen(QStringLiteral("SegmentTypVariante"), true, schlüssel);
+}
 
 Variant TabelleHolen(const QString& name)
 {

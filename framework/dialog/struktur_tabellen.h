@@ -5,6 +5,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/variant.h"
 
+#include <QList>
 #include <QString>
 
 namespace framework::dialog
@@ -42,6 +43,12 @@ TESSARO_DIALOG_EXPORT Variant SegmentFeldTypZuordnungHolen(const Variant& schlü
 TESSARO_DIALOG_EXPORT Variant VersandEinheitsTypHolen(const Variant& schlüssel);
 TESSARO_DIALOG_EXPORT Variant VerfahrensKennungHolen(const Variant& schlüssel);
 TESSARO_DIALOG_EXPORT Variant BenutzerHolen(const Variant& schlüssel);
+
+/// Reads the rows of these segment type variants (numbers or names) that the cache does not hold
+/// yet in one call of the session (`StrukturZeilenLesen`), for a caller about to ask for them one
+/// by one. Keys that are never cached are left out; a session without that member answers with
+/// an error, and the rows are then read one by one as before.
+TESSARO_DIALOG_EXPORT void SegmentTypVariantenVorladen(const QList<Variant>& schlüssel);
 
 /// All rows of a table by its exact name (through the reader with "*ALL*"); a one-element array
 /// holding Null for "Benutzer" and any name it does not know, without asking the session.

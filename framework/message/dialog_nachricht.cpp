@@ -7,6 +7,7 @@
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/message/dialog_nachricht_p.h"
 #include "framework/message/dokumentation.h"
@@ -120,7 +121,7 @@ QWidget* Formfenster()
 
 Variant Sitzungswert(const QString& member)
 {
-    return platform::automation::getProperty(D::Sitzung, member);
+    return D::SitzungsEigenschaft(member);
 }
 
 bool SitzungsRecht(const QString& recht)

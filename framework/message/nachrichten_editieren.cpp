@@ -127,6 +127,22 @@ void editieren(QString& text, const SafeArray& a, bool namen, bool prüfsumme, c
     }
 }
 
+/// The variant keys (element 0) of a segment array and of the arrays inside it, as the text form
+/// names them, so that their rows can be read ahead in one call.
+void variantenSammeln(const Variant& segmente, QList<Variant>& schlüssel)
+{
+    if (!segmente.isArray())
+        return;
+    const SafeArray& a = segmente.asArray();
+    if (a.dimensions() != 1 || a.upperBound() < a.lowerBound())
+        return;
+    if (gesetzt(a.at(a.lowerBound())))
+        schlüssel.append(a.at(a.lowerBound()));
+    for (qint32 i = a.lowerBound() + 1; i <= a.upperBound(); ++i)
+        if (a.at(i).isArray())
+            variantenSammeln(a.at(i), schlüssel);
+}
+
 } // namespace
 
 bool WertVorhanden(const Variant& wert)
@@ -209,6 +225,9 @@ QString NachrichtAlsText(const Variant& segmente, const Variant& typ, const Vari
     } catch (const AutomationError&) {
         strukturNamen = false;
     }
+    QList<Variant> varianten;
+    variantenSammeln(segmente, varianten);
+    Struktur::SegmentTypVariantenVorladen(varianten);
     QString text = QStringLiteral("0.TYP.1:Variante=") + toText(element(variante, 1)) + kCrLf + kCrLf;
     if (segmente.isArray())
         editieren(text, segmente.asArray(), strukturNamen, schalter(mitPrüfsumme), nullptr);

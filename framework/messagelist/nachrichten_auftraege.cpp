@@ -5,6 +5,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/coerce.h"
@@ -89,8 +90,7 @@ bool nutzerKK()
 
 QString benutzerKennung()
 {
-    return platform::automation::toText(
-        platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
+    return platform::automation::toText(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sitzungs_werte.h"
 #include "framework/messagelist/nachrichten_server_p.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -94,7 +95,7 @@ bool nutzerKK()
 
 QString sitzungsText(const QString& member)
 {
-    return text(platform::automation::getProperty(D::Sitzung, member));
+    return text(D::SitzungsEigenschaft(member));
 }
 
 QString schlüsselText(const QString& kennung, const QString& schlüssel)
@@ -127,7 +128,7 @@ QObject* formElement(const QString& name)
 
 bool sitzungsRecht(const QString& member)
 {
-    const Variant wert = platform::automation::getProperty(D::Sitzung, member);
+    const Variant wert = D::SitzungsEigenschaft(member);
     return !wert.isEmpty() && !wert.isNull() && platform::automation::toBoolean(wert);
 }
 

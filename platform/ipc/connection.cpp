@@ -26,6 +26,9 @@ namespace platform::ipc
 {
 
 Q_LOGGING_CATEGORY(lcIpc, "tessaro.ipc")
+/// Every call this process makes to another, by member or class name; off unless switched on
+/// (QT_LOGGING_RULES="tessaro.ipc.calls.debug=true"), to count the round trips of a run.
+Q_LOGGING_CATEGORY(lcIpcCalls, "tessaro.ipc.calls", QtInfoMsg)
 
 using automation::Args;
 using automation::AutomationError;
@@ -166,6 +169,7 @@ RemoteObject::~RemoteObject()
 QString RemoteObject::typeName() const
 {
     if (m_typeName.isEmpty()) {
+        qCDebug(lcIpcCalls).noquote() << "typename";
         const QByteArray body = d()->call(MessageType::TypeName, {}, [this](ValueWriter& w) { w.writeU64(m_id); });
         ValueReader reader(body);
         m_typeName = reader.readString();
@@ -175,6 +179,7 @@ QString RemoteObject::typeName() const
 
 void RemoteObject::invoke(const QString& member, InvokeKind kind, Args& args)
 {
+    qCDebug(lcIpcCalls).noquote() << "call" << member;
     Codec codec(d(), {});
     const QByteArray body = d()->call(MessageType::Invoke, {}, [&](ValueWriter& w) {
         w.writeU64(m_id);
@@ -803,6 +808,7 @@ std::shared_ptr<Connection> Connection::connectTls(const QString& host, quint16 
 
 ObjectRef Connection::createObject(const QString& className)
 {
+    qCDebug(lcIpcCalls).noquote() << "create" << className;
     Codec codec(d.get(), {});
     const QByteArray body = d->call(MessageType::Create, {}, [&](ValueWriter& w) { w.writeString(className); });
     ValueReader reader(body, &codec);
@@ -811,6 +817,7 @@ ObjectRef Connection::createObject(const QString& className)
 
 ObjectRef Connection::bindReference(const QString& text)
 {
+    qCDebug(lcIpcCalls).noquote() << "bind" << text;
     Codec codec(d.get(), {});
     const QByteArray body = d->call(MessageType::BindReference, {}, [&](ValueWriter& w) { w.writeString(text); });
     ValueReader reader(body, &codec);

@@ -139,6 +139,7 @@ void Session::declareMembers(Members<Session>& m)
         .method("NutzerBereich", &Session::NutzerBereich)
         .method("NutzArt", &Session::NutzArt)
         .method("ProduktArt", &Session::ProduktArt)
+        .method("InstallationsWerte", &Session::InstallationsWerte, {Param("vNamen")})
         .method("PatchLevelErmitteln", &Session::PatchLevelErmitteln)
         .method("GetDBMS", &Session::GetDBMS)
         .method("EinstellungLesen",
@@ -150,6 +151,7 @@ void Session::declareMembers(Members<Session>& m)
         .get("BenutzerEinstellung", &Session::BenutzerEinstellungLesen, {Param("sExeName")})
         .let("BenutzerEinstellung", &Session::BenutzerEinstellungSchreiben, {Param("sExeName"), Param("vWert")})
         .method("StrukturTabellenErneutLaden", &Session::StrukturTabellenErneutLaden, {Param::opt("sStrukturTabelle")})
+        .method("StrukturZeilenLesen", &Session::StrukturZeilenLesen, {Param("sStrukturTabelle"), Param("vSchluessel")})
         .method("TabellenFelder", &Session::TabellenFelder, {Param("TabellenName")})
         .method("ProtokollSchreiben",
             &Session::ProtokollSchreiben,

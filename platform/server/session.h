@@ -74,6 +74,10 @@ public:
     Variant NutzerBereich();
     Variant NutzArt();
     Variant ProduktArt();
+    /// The values of these installation members (`NutzerBereich`, `EinrichtungsTyp`, `NutzArt`,
+    /// `ProduktArt`, `Version`, `VersionDatum`; an array of names), in an array of the same bounds;
+    /// after the login only.
+    Variant InstallationsWerte(const Variant& namen);
     Variant PatchLevelErmitteln();
     Variant GetDBMS();
 
@@ -87,6 +91,9 @@ public:
 
     // Structure tables.
     Variant strukturTabelle(int index, const Variant& schlüssel);
+    /// The rows of one structure table (by its name) for an array of keys: an array of the same
+    /// bounds, each element what the table's `db…` member answers for that key.
+    Variant StrukturZeilenLesen(const Variant& tabelle, const Variant& schlüssel);
     void StrukturTabellenErneutLaden(const Variant& tabelle);
     Variant TabellenFelder(const Variant& tabelle);
 

@@ -69,10 +69,12 @@ void LocalSession::declareMembers(Members<LocalSession>& m)
         .get("VersionDatum", &LocalSession::VersionDatum)
         .method("TabellenFelder", &LocalSession::TabellenFelder, {"TabellenName"})
         .method("StrukturTabellenListe", &LocalSession::StrukturTabellenListe, {"sStrukturTabelle"})
+        .method("StrukturZeilenLesen", &LocalSession::StrukturZeilenLesen, {"sStrukturTabelle", "vSchluessel"})
         .method("StrukturTabellenErneutLaden",
             &LocalSession::StrukturTabellenErneutLaden,
             {Param::opt("sStrukturTabelle"), Param::opt("lNummer")})
         .method("NutzerBereich", &LocalSession::NutzerBereich)
+        .method("InstallationsWerte", &LocalSession::InstallationsWerte, {"vNamen"})
         .method("NutzArt", &LocalSession::NutzArt)
         .method("ProduktArt", &LocalSession::ProduktArt)
         .method("ProtokollSchreiben",

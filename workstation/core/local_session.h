@@ -62,6 +62,10 @@ public:
     Variant BerechtigungPrüfen(const Variant& nMandant, const Variant& nFunktion);
     Variant TabellenFelder(const Variant& tabellenName);
     Variant StrukturTabellenListe(const Variant& sStrukturTabelle);
+    /// The values of the installation members among `NutzerBereich`, `EinrichtungsTyp`, `NutzArt`,
+    /// `ProduktArt`, `Version`, `VersionDatum` (an array of names), in an array of the same bounds.
+    Variant InstallationsWerte(const Variant& vNamen);
+    Variant StrukturZeilenLesen(const Variant& sStrukturTabelle, const Variant& vSchluessel);
     void StrukturTabellenErneutLaden(const Variant& sStrukturTabelle, const Variant& lNummer);
     Variant ProtokollSchreiben(const Variant& sTyp,
         const Variant& nCode,

@@ -188,6 +188,16 @@ Variant LocalSession::TabellenFelder(const Variant& tabellenName)
         arrayMitNull());
 }
 
+Variant LocalSession::StrukturZeilenLesen(const Variant& sStrukturTabelle, const Variant& vSchluessel)
+{
+    return weiterleiten(
+        Familie::E,
+        [&] { return m_ap.strukturtabellen().zeilenHolen(toText(sStrukturTabelle), vSchluessel); },
+        {},
+        m_ap.angemeldet,
+        arrayMitNull());
+}
+
 Variant LocalSession::StrukturTabellenListe(const Variant& sStrukturTabelle)
 {
     return weiterleiten(

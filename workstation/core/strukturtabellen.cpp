@@ -4,12 +4,14 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
 #include "workstation/core/wiederholung.h"
 
 namespace workstation
 {
 
 using platform::automation::AutomationError;
+using platform::automation::SafeArray;
 using platform::automation::Variant;
 using platform::automation::VarType;
 
@@ -124,6 +126,29 @@ Variant Strukturtabellen::holen(size_t tabelle, const Variant& schluessel)
     }
     ZeileSpeichern(antwort, cache, t.namensIndex);
     return antwort;
+}
+
+Variant Strukturtabellen::zeilenHolen(const QString& name, const Variant& schluessel)
+{
+    const auto& t = tabellen();
+    size_t tabelle = 0;
+    while (tabelle < t.size() && QString::fromUtf8(t[tabelle].name) != name)
+        ++tabelle;
+    if (tabelle == t.size())
+        throw AutomationError(-90000,
+            QStringLiteral("Die Strukturtabelle ") + name + QStringLiteral(" ist nicht bekannt."),
+            QStringLiteral("kalVORITesClient.LocalSession"));
+    if (!schluessel.isArray() || schluessel.asArray().dimensions() != 1)
+        throw AutomationError(-90000,
+            QStringLiteral("Die Schlüssel der Strukturtabelle ") + name + QStringLiteral(" sind keine Liste."),
+            QStringLiteral("kalVORITesClient.LocalSession"));
+    // The rows this cache holds cost no call; the others are read from the server one by one,
+    // and then serve every dialog of the workstation.
+    const SafeArray& keys = schluessel.asArray();
+    SafeArray zeilen(keys.lowerBound(), keys.upperBound());
+    for (qint32 i = keys.lowerBound(); i <= keys.upperBound(); ++i)
+        zeilen(i) = holen(tabelle, keys.at(i));
+    return Variant(std::move(zeilen));
 }
 
 Variant Strukturtabellen::TabelleHolen(const QString& name)

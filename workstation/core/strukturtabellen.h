@@ -39,6 +39,10 @@ public:
 
     /// `Strukturtabellen.<Tabelle>Holen`: the cached row, else the server's answer as it came.
     platform::automation::Variant holen(size_t tabelle, const platform::automation::Variant& schluessel);
+    /// Several rows of one table (by its exact name) for an array of keys: an array of the same
+    /// bounds, each element what `holen` answers for that key. Unknown tables and keys that
+    /// are not a list are refused with an error.
+    platform::automation::Variant zeilenHolen(const QString& name, const platform::automation::Variant& schluessel);
     /// `Strukturtabellen.TabelleHolen`: all rows of a listed table (name compared exactly);
     /// a one-element array holding Null for any other name.
     platform::automation::Variant TabelleHolen(const QString& name);

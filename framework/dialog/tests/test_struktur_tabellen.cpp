@@ -154,6 +154,60 @@ TEST_F(StrukturTabellen, SegmentFelder)
     EXPECT_EQ(erste.at(12), Variant(9));
 }
 
+TEST_F(StrukturTabellen, SegmentTypVariantenInEinemAufrufVorladen)
+{
+    auto variante = [](const Variant& schlüssel) {
+        const bool zahl = !schlüssel.isString();
+        const qint32 nummer = zahl ? platform::automation::toLong(schlüssel) : (schlüssel.asString().size() + 100);
+        const QString name = zahl ? QStringLiteral("V%1").arg(nummer) : schlüssel.asString().toLower();
+        return zeile({Variant(nummer), Variant(name)});
+    };
+    QList<Variant> gelesen;
+    sitzung->wenn(QStringLiteral("StrukturZeilenLesen"), [&](Args& a) {
+        EXPECT_EQ(a.positional[0], Variant(QStringLiteral("SegmentTypVariante")));
+        SafeArray zeilen(a.positional[1].asArray().lowerBound(), a.positional[1].asArray().upperBound());
+        for (qint32 i = zeilen.lowerBound(); i <= zeilen.upperBound(); ++i) {
+            gelesen.append(a.positional[1].asArray().at(i));
+            zeilen(i) = variante(a.positional[1].asArray().at(i));
+        }
+        return Variant(zeilen);
+    });
+    sitzung->wenn(QStringLiteral("dbSegmentTypVariante"), [&](Args& a) { return variante(a.positional[0]); });
+
+    // Lists, negative and "-" keys are never kept, a name counts once whatever its case.
+    S::SegmentTypVariantenVorladen({Variant(QStringLiteral("elnHDR")),
+        Variant(QStringLiteral("elnABR")),
+        Variant(QStringLiteral("ELNHDR")),
+        Variant(7),
+        Variant(QStringLiteral("*ALL*")),
+        Variant(QStringLiteral("-elnDOK")),
+        Variant(-1),
+        Variant()});
+    EXPECT_EQ(aufrufe("LocalSession.StrukturZeilenLesen"), 1);
+    EXPECT_EQ(
+        gelesen, (QList<Variant> {Variant(QStringLiteral("elnHDR")), Variant(QStringLiteral("elnABR")), Variant(7)}));
+    EXPECT_EQ(
+        S::SegmentTypVarianteHolen(Variant(QStringLiteral("ELNABR"))), variante(Variant(QStringLiteral("elnABR"))));
+    EXPECT_EQ(S::SegmentTypVarianteHolen(Variant(7)), variante(Variant(7)));
+    EXPECT_EQ(aufrufe("LocalSession.dbSegmentTypVariante"), 0);
+
+    // What the cache holds is not asked again; a single missing row is left to its own read.
+    S::SegmentTypVariantenVorladen({Variant(QStringLiteral("elnHDR")), Variant(8)});
+    EXPECT_EQ(aufrufe("LocalSession.StrukturZeilenLesen"), 1);
+}
+
+TEST_F(StrukturTabellen, VorladenOhneSammelaufrufLiestEinzeln)
+{
+    sitzung->offen = false; // a session that does not know the member raises an error
+    sitzung->wenn(QStringLiteral("dbSegmentTypVariante"), [](Args& a) { return zeile({Variant(5), a.positional[0]}); });
+    EXPECT_NO_THROW(
+        S::SegmentTypVariantenVorladen({Variant(QStringLiteral("elnHDR")), Variant(QStringLiteral("elnABR"))}));
+    EXPECT_EQ(aufrufe("LocalSession.StrukturZeilenLesen"), 1);
+    EXPECT_EQ(S::SegmentTypVarianteHolen(Variant(QStringLiteral("elnHDR"))),
+        zeile({Variant(5), Variant(QStringLiteral("elnHDR"))}));
+    EXPECT_EQ(aufrufe("LocalSession.dbSegmentTypVariante"), 1);
+}
+
 struct Aufruf
 {
     const char* schlüssel;

@@ -191,6 +191,39 @@ TEST_P(Session_, StrukturTabellenNachNummerNameUndAlle)
             << "kein Kennwort-Hash in der Zeile";
 }
 
+TEST_P(Session_, StrukturZeilenUndInstallationsWerteInEinemAufruf)
+{
+    ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const Variant schlüssel(SafeArray::of({Variant(1), Variant("§301 ABS 1 SGB V"), Variant(0), Variant("*ALL*")}, 1));
+    const SafeArray zeilen
+        = callMethod(s, QStringLiteral("StrukturZeilenLesen"), {Variant("GesetzesVorlage"), schlüssel}).asArray();
+    ASSERT_EQ(zeilen.lowerBound(), 1);
+    ASSERT_EQ(zeilen.upperBound(), 4);
+    for (qint32 i = 1; i <= 4; ++i)
+        EXPECT_EQ(zeilen.at(i), callMethod(s, QStringLiteral("dbGesetzesVorlage"), {schlüssel.asArray().at(i)}));
+    EXPECT_THROW(
+        callMethod(s, QStringLiteral("StrukturZeilenLesen"), {Variant("Krankenhaus"), schlüssel}), AutomationError);
+    EXPECT_THROW(callMethod(s, QStringLiteral("StrukturZeilenLesen"), {Variant("GesetzesVorlage"), Variant(1)}),
+        AutomationError);
+
+    const QStringList namen {QStringLiteral("NutzerBereich"),
+        QStringLiteral("EinrichtungsTyp"),
+        QStringLiteral("NutzArt"),
+        QStringLiteral("ProduktArt"),
+        QStringLiteral("Version"),
+        QStringLiteral("VersionDatum")};
+    std::vector<Variant> liste;
+    for (const QString& n : namen)
+        liste.emplace_back(n);
+    const SafeArray werte
+        = callMethod(s, QStringLiteral("InstallationsWerte"), {Variant(SafeArray::of(liste))}).asArray();
+    ASSERT_EQ(werte.upperBound(), 5);
+    for (qint32 i = 0; i < 6; ++i)
+        EXPECT_EQ(werte.at(i), getProperty(s, namen[i])) << namen[i].toStdString();
+    EXPECT_THROW(callMethod(s, QStringLiteral("InstallationsWerte"), {Variant(SafeArray::of({Variant("SessionId")}))}),
+        AutomationError);
+}
+
 TEST_P(Session_, KennwörterNurGehashtUndDateiNurFürDenBenutzer)
 {
     const QString datei = Server::instanz().kennwortDatei();

@@ -48,6 +48,29 @@ TEST_F(Sitzung, VorDerAnmeldungFesteAntwortenOhneServer)
     EXPECT_TRUE(server->aufrufe.isEmpty());
 }
 
+TEST_F(Sitzung, InstallationsWerteWieEinzelnGelesen)
+{
+    ap.konfiguration.nutzerBereich = QStringLiteral("KK");
+    const QStringList namen {QStringLiteral("NutzerBereich"),
+        QStringLiteral("EinrichtungsTyp"),
+        QStringLiteral("NutzArt"),
+        QStringLiteral("ProduktArt"),
+        QStringLiteral("Version"),
+        QStringLiteral("VersionDatum")};
+    std::vector<Variant> liste;
+    for (const QString& n : namen)
+        liste.emplace_back(n);
+    const SafeArray werte
+        = callMethod(obj, QStringLiteral("InstallationsWerte"), {Variant(SafeArray::of(liste))}).asArray();
+    ASSERT_EQ(werte.upperBound(), 5);
+    for (qint32 i = 0; i < 6; ++i)
+        EXPECT_EQ(werte.at(i), lesen(namen[i].toUtf8().constData())) << namen[i].toStdString();
+    EXPECT_EQ(werte.at(0), Variant("KK"));
+    EXPECT_THROW(
+        callMethod(obj, QStringLiteral("InstallationsWerte"), {Variant(SafeArray::of({Variant("BenutzerKennung")}))}),
+        AutomationError);
+}
+
 TEST_F(Sitzung, RechteKommenAlsBooleanVomServer)
 {
     anmelden();

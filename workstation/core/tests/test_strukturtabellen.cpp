@@ -117,3 +117,23 @@ TEST_F(Tabellen, TextFuerTabelleOhneNamensIndexIstEinFehler)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Tabellen, MehrereZeilenAusDemCacheUndVomServer)
+{
+    antwort = zeile(3, "§301 Abs 1 SGB V");
+    st.holen(gv, Variant(3));
+    const Variant zeilen = st.zeilenHolen(QStringLiteral("GesetzesVorlage"),
+        Variant(SafeArray::of({Variant(3), Variant(QStringLiteral("§301 abs 1 sgb v"))}, 1)));
+    ASSERT_EQ(zeilen.asArray().lowerBound(), 1);
+    EXPECT_EQ(zeilen.asArray().at(1), antwort);
+    EXPECT_EQ(zeilen.asArray().at(2), antwort);
+    EXPECT_EQ(aufrufe, 1);
+    EXPECT_THROW(st.zeilenHolen(QStringLiteral("Krankenhaus"), Variant(SafeArray::of({Variant(1)}))),
+        platform::automation::AutomationError);
+    EXPECT_THROW(st.zeilenHolen(QStringLiteral("GesetzesVorlage"), Variant(1)), platform::automation::AutomationError);
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/dialog/sitzungs_werte.h"
+
+#include "framework/dialog/dialog_zustand.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+
+#include <QHash>
+
+#include <memory>
+
+namespace framework::dialog::kalVORITesDialog
+{
+
+using platform::automation::SafeArray;
+
+namespace
+{
+
+struct StartWerte
+{
+    int offen = 0; ///< open spans; values are kept while it is above 0
+    std::weak_ptr<platform::automation::Object> sitzung; ///< the session the values came from
+    QHash<QString, Variant> werte; ///< by member key
+};
+
+StartWerte& startWerte()
+{
+    static StartWerte w;
+    return w;
+}
+
+bool bleibtImStart(const QString& schlüssel)
+{
+    return schlüssel == platform::automation::memberKey(QStringLiteral("BenutzerKennung"))
+        || schlüssel == platform::automation::memberKey(QStringLiteral("BenutzerNummer"))
+        || schlüssel.startsWith(platform::automation::memberKey(QStringLiteral("Berechtigung")));
+}
+
+} // namespace
+
+Variant SitzungsEigenschaft(const QString& name)
+{
+    StartWerte& w = startWerte();
+    const QString schlüssel = platform::automation::memberKey(name);
+    if (w.offen == 0 || !Sitzung || !bleibtImStart(schlüssel))
+        return platform::automation::getProperty(Sitzung, name);
+    if (w.sitzung.lock() != Sitzung) {
+        w.werte.clear();
+        w.sitzung = Sitzung;
+    }
+    if (const auto it = w.werte.constFind(schlüssel); it != w.werte.constEnd())
+        return it.value();
+    const Variant wert = platform::automation::getProperty(Sitzung, name);
+    w.werte.insert(schlüssel, wert);
+    return wert;
+}
+
+QList<Variant> InstallationsWerteLesen(const QStringList& namen)
+{
+    std::vector<Variant> liste;
+    for (const QString& name : namen)
+        liste.emplace_back(name);
+    QList<Variant> werte;
+    try {
+        const Variant antwort = platform::automation::callMethod(
+            Sitzung, QStringLiteral("InstallationsWerte"), {Variant(SafeArray::of(std::move(liste)))});
+        if (antwort.isArray() && antwort.asArray().dimensions() == 1
+            && antwort.asArray().upperBound() - antwort.asArray().lowerBound() + 1 == namen.size()) {
+            const SafeArray& a = antwort.asArray();
+            for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i)
+                werte.append(a.at(i));
+            return werte;
+        }
+    } catch (const platform::automation::AutomationError&) {
+        // a session of an older kind: each value is asked for below
+    }
+    for (const QString& name : namen)
+        werte.append(platform::automation::getProperty(Sitzung, name));
+    return werte;
+}
+
+StartWerteBereich::StartWerteBereich()
+{
+    ++startWerte().offen;
+}
+
+StartWerteBereich::~StartWerteBereich()
+{
+    StartWerte& w = startWerte();
+    if (--w.offen == 0) {
+        w.werte.clear();
+        w.sitzung.reset();
+    }
+}
+
+} // namespace framework::dialog::kalVORITesDialog
