@@ -41,7 +41,8 @@ QString variantenListe(const char* kurztyp)
         + QLatin1Char(')');
 }
 
-/// The assignments of every counter, each a count over the insurer case's messages.
+/// The assignments of every counter, each a count over the insurer case's messages (a
+/// message keeps the number of its insurer case as text).
 const QString& zuweisungen()
 {
     static const QString text = [] {
@@ -49,7 +50,7 @@ const QString& zuweisungen()
         for (const Zähler& c : kZähler)
             z << QLatin1Char('"') + QString::fromUtf8(c.spalte)
                     + QStringLiteral("\" = (SELECT COUNT(*) FROM \"Nachricht\" n WHERE n.\"FallNrKK\" = "
-                                     "\"FallKK\".\"Nummer\" AND n.\"NachrichtenTypVariante\" IN ")
+                                     "CAST(\"FallKK\".\"Nummer\" AS VARCHAR(20)) AND n.\"NachrichtenTypVariante\" IN ")
                     + variantenListe(c.kurztyp) + QLatin1Char(')');
         return z.join(QStringLiteral(", "));
     }();
@@ -62,8 +63,7 @@ void fallKKZählerAbgleichen(Datenbank& db, qint32 fallKK)
 {
     if (fallKK <= 0)
         return;
-    db.ausführen(
-        QStringLiteral("UPDATE \"FallKK\" SET ") + zuweisungen() + QStringLiteral(" WHERE \"Nummer\" = ?"),
+    db.ausführen(QStringLiteral("UPDATE \"FallKK\" SET ") + zuweisungen() + QStringLiteral(" WHERE \"Nummer\" = ?"),
         {qlonglong(fallKK)});
 }
 

@@ -370,11 +370,11 @@ private:
                 // The counters of the insurer case the message belongs to, and of the one it left.
                 QSqlQuery q = d.ausführen(
                     QStringLiteral("SELECT \"FallNrKK\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {qlonglong(nummer)});
-                const qint32 jetzt = q.next() ? qint32(q.value(0).toLongLong()) : 0;
+                const qint32 jetzt = q.next() ? q.value(0).toString().trimmed().toInt() : 0;
                 fallKKZählerAbgleichen(d, jetzt);
                 if (!neu) {
                     const Variant& vorher = alt[size_t(spalte(k, QStringLiteral("FallNrKK")))];
-                    const qint32 früher = vorher.isNull() || intern::fehlt(vorher) ? 0 : qint32(toLong(vorher));
+                    const qint32 früher = intern::text(vorher).trimmed().toInt();
                     if (früher != jetzt)
                         fallKKZählerAbgleichen(d, früher);
                 }

@@ -54,7 +54,8 @@ protected:
     /// The number of messages of a variant of insurer case kk.
     static QString zahl(const char* variante)
     {
-        return QStringLiteral("(SELECT COUNT(*) FROM \"Nachricht\" n WHERE n.\"FallNrKK\" = kk.\"Nummer\" AND "
+        return QStringLiteral("(SELECT COUNT(*) FROM \"Nachricht\" n WHERE n.\"FallNrKK\" = CAST(kk.\"Nummer\" AS "
+                              "VARCHAR(20)) AND "
                               "n.\"NachrichtenTypVariante\" = ")
             + QString::fromUtf8(variante) + QLatin1Char(')');
     }
@@ -89,8 +90,8 @@ TEST_F(FallSucheServer, OhneKostenuebernahmeUndOhneZahlungssatzInDerKassensicht)
 {
     kassenSichtEinstellen();
     const std::set<qint32> ohneKoub = fälleMit(zahl("10") + QStringLiteral(" = 0"));
-    const std::set<qint32> ohneZahlung = fälleMit(
-        zahl("7") + QStringLiteral(" > 0 AND ") + zahl("11") + QStringLiteral(" = 0"));
+    const std::set<qint32> ohneZahlung
+        = fälleMit(zahl("7") + QStringLiteral(" > 0 AND ") + zahl("11") + QStringLiteral(" = 0"));
     ASSERT_FALSE(ohneKoub.empty());
     ASSERT_FALSE(ohneZahlung.empty());
     leerÖffnen();
