@@ -9,12 +9,15 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/fall_kk_zaehler.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/struktur_katalog.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
+
+#include <array>
 
 namespace platform::server
 {
@@ -545,6 +548,26 @@ public:
 
     /// A long-running case of hospital 1 with `anzahl` messages in turn of the §301 variants,
     /// running through every status: the case whose overview needs the hit limit.
+    /// Case-dialog informations of the hospital for every 29th insurer case (added after all
+    /// other messages, whose order stays as it was).
+    void falldialogInformationen()
+    {
+        QSqlQuery q = m_db.ausführen(QStringLiteral("SELECT \"Nummer\", \"FallNr\", \"IKKH\", \"IKKK\" FROM \"FallKK\" "
+                                                    "WHERE \"Nummer\" % 29 = 0 ORDER BY \"Nummer\""));
+        std::vector<std::array<QVariant, 4>> fälle;
+        while (q.next())
+            fälle.push_back({q.value(0), q.value(1), q.value(2), q.value(3)});
+        for (const auto& f : fälle)
+            nachricht(15,
+                "INKA",
+                {segment("FKT", {QStringLiteral("10"), QStringLiteral("01"), f[2].toString(), f[3].toString()})},
+                qint32(f[1].toLongLong()),
+                qint32(f[0].toLongLong()),
+                1,
+                true,
+                3);
+    }
+
     void vieleNachrichten(const QString& fallNr, int anzahl)
     {
         const Partner& haus = krankenhäuser[0];
@@ -754,6 +777,8 @@ DemoZahlen demoFälleFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen,
     for (int n = 0; n < 450 * faktor; ++n)
         füller.abrechnung(n, true);
     füller.vieleNachrichten(QStringLiteral("A2029990"), 45);
+    füller.falldialogInformationen();
+    alleFallKKZählerAbgleichen(db);
     zahlen.fälle += 1;
     zahlen.nachrichten = füller.nachrichten();
     return zahlen;

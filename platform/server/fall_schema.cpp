@@ -95,18 +95,20 @@ const std::vector<Spalte>& fallKKFelder()
             S("AktenzeichenKK"),
             B("SperrKennzeichen"),
             B("FallKKStorniert")};
-        for (const char* z : {"Zähler1",
-                 "Zähler2",
-                 "Zähler3",
-                 "Zähler4",
-                 "Zähler5",
-                 "Zähler6",
-                 "Zähler7",
-                 "Zähler8",
-                 "Zähler9",
-                 "Zähler10",
-                 "Zähler11"})
-            f.push_back(Y(z)); // read positions 13 to 23
+        // The message counters, read positions 13 to 23; those of invoices, cost coverages,
+        // payments and case-dialog informations are kept current by the server.
+        for (const char* z : {"AnzahlAufnahmen",
+                 "AnzahlVerlängerungen",
+                 "AnzahlMedizinischeBegründungen",
+                 "AnzahlRechnungssätze",
+                 "AnzahlEntlassungen",
+                 "AnzahlRechnungssätzeAmbu",
+                 "AnzahlKostenübernahmen",
+                 "AnzahlAnforderungenMedizinischeBegründung",
+                 "AnzahlZahlungen",
+                 "AnzahlZahlungenAmbu",
+                 "AnzahlFehler"})
+            f.push_back(Y(z));
         for (Spalte s : {S("KrankenversichertenNr"),
                  S("Versichertenstatus"),
                  S("VersichertenkarteGültigBis"),
@@ -159,8 +161,8 @@ const std::vector<Spalte>& fallKKFelder()
                  S("Vorsatzwort"),
                  S("PersonenNr"),
                  S("KVNrVonKH"),
-                 Y("Zähler16"),
-                 Y("Zähler17"),
+                 Y("AnzahlINKA"),
+                 Y("AnzahlKAIN"),
                  D("AnfrageFalldialog"),
                  D("ZustimmungFalldialog"),
                  D("AbgeschlossenFalldialog"),

@@ -9,6 +9,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/fall_kk_zaehler.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/struktur_katalog.h"
@@ -365,6 +366,19 @@ private:
             }
             if (bindungen && nummer > 0)
                 bindungenAbgleichen(d, nummer, *bindungen);
+            if (!imPuffer) {
+                // The counters of the insurer case the message belongs to, and of the one it left.
+                QSqlQuery q = d.ausführen(
+                    QStringLiteral("SELECT \"FallNrKK\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {qlonglong(nummer)});
+                const qint32 jetzt = q.next() ? q.value(0).toString().trimmed().toInt() : 0;
+                fallKKZählerAbgleichen(d, jetzt);
+                if (!neu) {
+                    const Variant& vorher = alt[size_t(spalte(k, QStringLiteral("FallNrKK")))];
+                    const qint32 früher = intern::text(vorher).trimmed().toInt();
+                    if (früher != jetzt)
+                        fallKKZählerAbgleichen(d, früher);
+                }
+            }
             d.commitTrans();
         } catch (...) {
             d.rollbackTrans();

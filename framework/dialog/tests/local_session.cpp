@@ -43,6 +43,9 @@ void LocalSession::invoke(const QString& member, InvokeKind kind, Args& args)
     } else if (name == platform::automation::memberKey(QStringLiteral("ProgrammStarten"))) {
         gestartet.emplace_back(platform::automation::toLong(argument(0)), platform::automation::toText(argument(1)));
         args.result = Variant(qint32(1000 + gestartet.size()));
+    } else if (name == platform::automation::memberKey(QStringLiteral("DokumentAusgabe"))) {
+        ausgaben.emplace_back(platform::automation::toText(argument(0)), argument(1));
+        args.result = Variant(qint32(0));
     } else if (name == platform::automation::memberKey(QStringLiteral("PrüfeAufProzeßId"))) {
         args.result = Variant(false);
     } else if (name == platform::automation::memberKey(QStringLiteral("StrukturTabellenListe"))) {

@@ -21,7 +21,8 @@ namespace dialogtest
 /// `DialogAbmelden`, `SessionFreigabe`, `ProxyTyp`, `BenutzerEinstellung` (per program, kept
 /// here), `StrukturTabellenListe` (all rows of the table), `sessionid` and the program start
 /// (`ProgrammStarten` is recorded in `gestartet` instead of starting a process; no started
-/// program runs on for `PrüfeAufProzeßId`). Everything else (`CreateObject`,
+/// program runs on for `PrüfeAufProzeßId`) and the document output (`DokumentAusgabe` is
+/// recorded in `ausgaben`; no output program runs). Everything else (`CreateObject`,
 /// `BenutzerKennung`, the installation members, settings, catalogue and key lists, the log) goes to the server session
 /// unchanged. Every call is written into `protokoll` by its member name.
 class LocalSession final : public platform::automation::Object
@@ -48,6 +49,8 @@ public:
     QHash<QString, platform::automation::Variant> benutzerEinstellungen;
     /// (program number, parameter text) of every program start
     std::vector<std::pair<qint32, QString>> gestartet;
+    /// (output type, values) of every document output
+    std::vector<std::pair<QString, platform::automation::Variant>> ausgaben;
 
 private:
     platform::automation::ObjectRef m_server;

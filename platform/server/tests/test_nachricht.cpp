@@ -420,6 +420,44 @@ TEST_P(Nachrichten, FachverfahrenSpeichertEinmalUndTrockenNie)
     EXPECT_EQ(zählen(), 1);
 }
 
+TEST_P(Nachrichten, ZählerDesKassenfallsFolgenDenGespeichertenNachrichten)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    Datenbank& db = Server::instanz().db();
+    db.ausführen(QStringLiteral("INSERT INTO \"FallKK\" (\"Nummer\") VALUES (901)"));
+    db.ausführen(QStringLiteral("INSERT INTO \"FallKK\" (\"Nummer\") VALUES (902)"));
+    auto zähler = [&](qint32 fallKK, const char* spalte) {
+        QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"") + QString::fromUtf8(spalte)
+                + QStringLiteral("\" FROM \"FallKK\" WHERE \"Nummer\" = ?"),
+            {qlonglong(fallKK)});
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    auto speichern = [&](qint32 variante, const char* kennung, qint32 fallKK, qint32 nummer = 0) {
+        Args a = schreibArgs(aufnahme(), nummer);
+        a.named[1].value = Variant(int(variante));
+        a.named[2].value = Variant(QString::fromUtf8(kennung));
+        a.name(QStringLiteral("FallNrKK"), Variant(int(fallKK)));
+        invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+        return toLong(a.named[0].value);
+    };
+    const qint32 zahlung = speichern(11, "ZAHL", 901);
+    speichern(7, "RECH", 901);
+    speichern(15, "INKA", 902);
+    speichern(16, "KAIN", 902);
+    EXPECT_EQ(zähler(901, "AnzahlZahlungen"), 1);
+    EXPECT_EQ(zähler(901, "AnzahlRechnungssätze"), 1);
+    EXPECT_EQ(zähler(901, "AnzahlKostenübernahmen"), 0);
+    EXPECT_EQ(zähler(902, "AnzahlINKA"), 1);
+    EXPECT_EQ(zähler(902, "AnzahlKAIN"), 1);
+    EXPECT_EQ(zähler(902, "AnzahlZahlungen"), 0);
+
+    // A payment moved to the other insurer case counts there only.
+    speichern(11, "ZAHL", 902, zahlung);
+    EXPECT_EQ(zähler(901, "AnzahlZahlungen"), 0);
+    EXPECT_EQ(zähler(902, "AnzahlZahlungen"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Backends, Nachrichten, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
 

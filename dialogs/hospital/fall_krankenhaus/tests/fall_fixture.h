@@ -7,6 +7,7 @@
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/tests/local_session.h"
 #include "platform/ui/uebersetzung.h"
 
 namespace fallkh::test
@@ -17,36 +18,6 @@ using platform::automation::Args;
 using platform::automation::InvokeKind;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
-
-/// The dialog's session with the calls that leave the dialog recorded: documents for the
-/// output program and started programs.
-class SitzungsProtokoll final : public platform::automation::Object
-{
-public:
-    explicit SitzungsProtokoll(ObjectRef innen)
-        : m_innen(std::move(innen))
-    { }
-    QString typeName() const override { return m_innen->typeName(); }
-    void invoke(const QString& member, InvokeKind kind, Args& args) override
-    {
-        const QString name = platform::automation::memberKey(member);
-        for (const char* aufgezeichnet : {"DokumentAusgabe", "ProgrammStarten"})
-            if (name == platform::automation::memberKey(QString::fromUtf8(aufgezeichnet))) {
-                aufrufe.emplace_back(member, args.positional);
-                args.result = Variant(qint32(4711));
-                return;
-            }
-        if (name == platform::automation::memberKey(QStringLiteral("PrüfeAufProzeßId"))) {
-            args.result = Variant(false);
-            return;
-        }
-        m_innen->invoke(member, kind, args);
-    }
-    std::vector<std::pair<QString, std::vector<Variant>>> aufrufe;
-
-private:
-    ObjectRef m_innen;
-};
 
 class FallDialog : public administration::test::DialogTest<fallkh::frmDialog, Ui::frmDialog>
 {
@@ -71,13 +42,9 @@ protected:
         ui->comKennung->setListIndex(0);
         form->comKennung_Click();
     }
-    /// Records the calls of the dialog's session that leave the dialog from now on.
-    std::shared_ptr<SitzungsProtokoll> protokollieren()
-    {
-        auto p = std::make_shared<SitzungsProtokoll>(D::Sitzung);
-        D::Sitzung = p;
-        return p;
-    }
+    /// The workstation session of the open dialog: it records program starts and document
+    /// outputs instead of running them.
+    static dialogtest::LocalSession& sitzung() { return *dialogtest::LocalSession::zuletzt; }
     template <class T> T* element(const char* name) { return form->findChild<T*>(QString::fromUtf8(name)); }
     static QString wert(const QString& sql) { return abfrage(sql).value(0).toString(); }
     /// A demo case with messages in several states, as its hospital case number.

@@ -21,7 +21,6 @@ namespace
 {
 
 using fallkh::test::FallDialog;
-using fallkh::test::SitzungsProtokoll;
 using platform::automation::Args;
 using platform::automation::InvokeKind;
 using platform::automation::ObjectRef;
@@ -165,12 +164,13 @@ TEST_F(Ausgabe, LiegebescheinigungGehtAnDieDokumentausgabe)
         + nummer);
     abfrage(QStringLiteral("UPDATE \"FallKK\" SET \"VoraussichtlichesEntlaßDatum\" = '2026-12-24' WHERE \"FallNr\" = ")
         + nummer);
-    const auto p = protokollieren();
+    const auto& ausgaben = sitzung().ausgaben;
+    const auto gestartet = sitzung().gestartet.size(), vorher = ausgaben.size();
     ui->mnuLiegebescheinigung->trigger();
-    ASSERT_EQ(p->aufrufe.size(), 1u) << meldungen.join('|').toStdString();
-    EXPECT_EQ(p->aufrufe[0].first, QStringLiteral("DokumentAusgabe"));
-    EXPECT_EQ(platform::automation::toText(p->aufrufe[0].second.at(0)), QStringLiteral("Text"));
-    const platform::automation::SafeArray zeilen = p->aufrufe[0].second.at(1).asArray();
+    ASSERT_EQ(ausgaben.size(), vorher + 1) << meldungen.join('|').toStdString();
+    EXPECT_EQ(sitzung().gestartet.size(), gestartet);
+    EXPECT_EQ(ausgaben.back().first, QStringLiteral("Text"));
+    const platform::automation::SafeArray zeilen = ausgaben.back().second.asArray();
     QStringList text;
     for (qint32 i = 1; i <= zeilen.upperBound(); ++i)
         text << platform::automation::toText(zeilen.at(i));
@@ -248,7 +248,7 @@ TEST_F(Ausgabe, AbgleichZweierNachrichtenImEigenenFenster)
 TEST_F(Ausgabe, ZusatzmoduleStartenIhreDialoge)
 {
     öffnen();
-    const auto p = protokollieren();
+    const auto& gestartet = sitzung().gestartet;
     const struct
     {
         QAction* menü;
@@ -264,14 +264,14 @@ TEST_F(Ausgabe, ZusatzmoduleStartenIhreDialoge)
         {ui->mnuStatistik8, "hospital_fee_8"}};
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.schlüssel);
-        const auto vorher = p->aufrufe.size();
+        const auto vorher = gestartet.size();
         meldungen.clear();
         f.menü->trigger();
         const auto nummer = D::ProgrammNummerErmitteln(QString::fromUtf8(f.schlüssel));
         if (nummer) {
-            ASSERT_EQ(p->aufrufe.size(), vorher + 1) << meldungen.join('|').toStdString();
-            EXPECT_EQ(platform::automation::toLong(p->aufrufe.back().second.at(0)), *nummer);
-            EXPECT_EQ(platform::automation::toText(p->aufrufe.back().second.at(1)), QString());
+            ASSERT_EQ(gestartet.size(), vorher + 1) << meldungen.join('|').toStdString();
+            EXPECT_EQ(gestartet.back().first, *nummer);
+            EXPECT_EQ(gestartet.back().second, QString());
         } else {
             EXPECT_TRUE(meldungen.value(0).contains(QString::fromUtf8(f.schlüssel)))
                 << meldungen.join('|').toStdString();

@@ -80,12 +80,15 @@ TEST_F(Layout, WhereKlauselAnzeigenVerbergenUndImFensterZeigen)
 TEST_F(Layout, RoutingBildStartetDenRoutingDialog)
 {
     öffnen();
-    const auto p = protokollieren();
+    const auto& gestartet = sitzung().gestartet;
+    const auto vorher = gestartet.size();
+    const auto ausgaben = sitzung().ausgaben.size();
     Q_EMIT ui->imgRouting->Click();
     const auto nummer = D::ProgrammNummerErmitteln(QStringLiteral("Routing"));
     ASSERT_TRUE(nummer.has_value());
-    ASSERT_EQ(p->aufrufe.size(), 1u) << meldungen.join('|').toStdString();
-    EXPECT_EQ(platform::automation::toLong(p->aufrufe[0].second.at(0)), *nummer);
+    ASSERT_EQ(gestartet.size(), vorher + 1) << meldungen.join('|').toStdString();
+    EXPECT_EQ(sitzung().ausgaben.size(), ausgaben);
+    EXPECT_EQ(gestartet.back().first, *nummer);
 }
 
 TEST_F(Layout, WeitersuchenMitEnterUndStrgWUndNeunZiffern)

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The case search's conditions over invoices, the insurer cases' message counters and the case
+// dialog, run through the form against the stand-in's demo cases.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
+
+#include <set>
+
+namespace
+{
+
+using fallkh::test::FallDialog;
+
+class FallSucheServer : public FallDialog
+{
+protected:
+    /// Opens the dialog with an empty date, so that no field but the one under test narrows.
+    void leerÖffnen()
+    {
+        öffnen();
+        ui->txtVorgabeAufnahmeDatum->setText(QString());
+        ui->txtVorgabeName->setText(QString());
+        ui->txtVorgabeFallNummer->setText(QString());
+    }
+    /// The insurer's view: the installation serves insurers.
+    static void kassenSichtEinstellen()
+    {
+        abfrage(QStringLiteral("DELETE FROM \"Einstellung\" WHERE \"Kennung\" = 'INSTALLATION_NUTZERBEREICH'"));
+        abfrage(QStringLiteral("INSERT INTO \"Einstellung\" (\"Kennung\", \"Referenz1\", \"Referenz2\", \"Wert\", "
+                               "\"Typ\") VALUES ('INSTALLATION_NUTZERBEREICH', '', '', 'KK', 8)"));
+    }
+    /// The hospital cases the list shows, by number.
+    std::set<qint32> gelistet() const
+    {
+        std::set<qint32> n;
+        for (int i = 0; i < ui->comKennung->ListCount(); ++i)
+            n.insert(ui->comKennung->ItemData(i));
+        return n;
+    }
+    /// The hospital cases (not deleted) with an insurer case that meets the condition, which
+    /// counts the messages themselves (`zahl`), not the counters.
+    static std::set<qint32> fälleMit(const QString& bedingung)
+    {
+        std::set<qint32> n;
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT k.\"Nummer\" FROM \"FallKH\" k WHERE (k.\"Status\" IS NULL OR k.\"Status\" <> "
+                           "'L') AND EXISTS (SELECT 1 FROM \"FallKK\" kk WHERE kk.\"FallNr\" = k.\"Nummer\" AND ")
+            + bedingung + QLatin1Char(')'));
+        while (q.next())
+            n.insert(qint32(q.value(0).toLongLong()));
+        return n;
+    }
+    /// The number of messages of a variant of insurer case kk.
+    static QString zahl(const char* variante)
+    {
+        return QStringLiteral("(SELECT COUNT(*) FROM \"Nachricht\" n WHERE n.\"FallNrKK\" = CAST(kk.\"Nummer\" AS "
+                              "VARCHAR(20)) AND "
+                              "n.\"NachrichtenTypVariante\" = ")
+            + QString::fromUtf8(variante) + QLatin1Char(')');
+    }
+    void suchen()
+    {
+        ui->cmdSuchen->click();
+        ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString() << ui->txtWHERE->Text().toStdString();
+    }
+};
+
+TEST_F(FallSucheServer, RechnungsnummerFindetDenFallIhrerRechnung)
+{
+    const QSqlQuery r = abfrage(QStringLiteral(
+        "SELECT sr.\"RechnungsNr\", n.\"FallNr\" FROM \"SegmentRechnung\" sr JOIN \"Nachricht\" n ON n.\"Nummer\" = "
+        "sr.\"Nachricht\" JOIN \"FallKH\" k ON k.\"Nummer\" = n.\"FallNr\" WHERE n.\"NachrichtenKennung\" = 'RECH' "
+        "AND (k.\"Status\" IS NULL OR k.\"Status\" <> 'L') ORDER BY n.\"Nummer\""));
+    const QString rechnung = r.value(0).toString();
+    ASSERT_FALSE(rechnung.isEmpty());
+    leerÖffnen();
+    ui->cmdErweiterteSuche->click();
+    ui->txtSucheRechnungsNr->setText(rechnung);
+    suchen();
+    EXPECT_EQ(gelistet(), std::set<qint32> {qint32(r.value(1).toLongLong())}) << ui->txtWHERE->Text().toStdString();
+
+    // A number no invoice has finds nothing.
+    ui->txtSucheRechnungsNr->setText(QStringLiteral("X-keine"));
+    suchen();
+    EXPECT_EQ(ui->comKennung->ListCount(), 0);
+}
+
+TEST_F(FallSucheServer, OhneKostenuebernahmeUndOhneZahlungssatzInDerKassensicht)
+{
+    kassenSichtEinstellen();
+    const std::set<qint32> ohneKoub = fälleMit(zahl("10") + QStringLiteral(" = 0"));
+    const std::set<qint32> ohneZahlung
+        = fälleMit(zahl("7") + QStringLiteral(" > 0 AND ") + zahl("11") + QStringLiteral(" = 0"));
+    ASSERT_FALSE(ohneKoub.empty());
+    ASSERT_FALSE(ohneZahlung.empty());
+    leerÖffnen();
+    const std::pair<platform::ui::CheckBox*, const std::set<qint32>*> fälle[]
+        = {{ui->chkFallSuche_1, &ohneKoub}, {ui->chkFallSuche_2, &ohneZahlung}};
+    for (const auto& [box, erwartet] : fälle) {
+        box->setValue(1);
+        suchen();
+        const std::set<qint32> liste = gelistet();
+        EXPECT_FALSE(liste.empty()) << ui->txtWHERE->Text().toStdString();
+        for (qint32 n : liste)
+            EXPECT_TRUE(erwartet->count(n)) << n << " " << ui->txtWHERE->Text().toStdString();
+        box->setValue(0);
+        suchen();
+        EXPECT_GT(gelistet().size(), liste.size()) << "the check narrows the list";
+    }
+}
+
+TEST_F(FallSucheServer, FalldialogFindetFaelleMitInformationen)
+{
+    const std::set<qint32> mitInka = fälleMit(zahl("15") + QStringLiteral(" > 0"));
+    ASSERT_FALSE(mitInka.empty());
+    leerÖffnen();
+    ui->chkFalldialog->setValue(1);
+    suchen();
+    const std::set<qint32> liste = gelistet();
+    EXPECT_FALSE(liste.empty()) << ui->txtWHERE->Text().toStdString();
+    for (qint32 n : liste)
+        EXPECT_TRUE(mitInka.count(n)) << n << " " << ui->txtWHERE->Text().toStdString();
+    ui->chkFalldialog->setValue(0);
+    suchen();
+    EXPECT_GT(gelistet().size(), liste.size());
+}
+
+} // namespace
