@@ -54,9 +54,6 @@ void frmDialog::neuVerbinden()
     uiNeu->frmNeuAuswahlKrankenkasse->setVisible(false);
     delete halter;
 
-    // A drop-down list without free text.
-    ui->comNachrichtTyp->setStyle(2);
-    ui->cmdNachrichtNeu->setCaption(QStringLiteral("&Neu anlegen"));
     connect(ui->comNachrichtTyp, &platform::ui::ComboBox::Click, this, [this] { comNachrichtTyp_Click(); });
     // After the overview took a clicked row: the type list of the row's procedure.
     connect(ui->grdNachrichten, &platform::ui::Grid::Click, this, [this] {
