@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -18,9 +19,6 @@
 
 namespace fallkh
 {
-
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
 
 namespace
 {

@@ -6,6 +6,7 @@
 
 #include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenhaus/markierungs_leiste.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -30,19 +31,8 @@
 namespace fallkh
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::messagelist::kalVORITesDialogNachrichten;
-namespace T = framework::dialog::DialogStrukturTabellen;
-using framework::dialog::Meldung;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-
 namespace
 {
-
-const QString CRLF = QStringLiteral("\r\n");
 
 Variant spalte(const char* feld)
 {
