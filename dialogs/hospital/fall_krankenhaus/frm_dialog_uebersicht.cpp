@@ -215,26 +215,31 @@ void frmDialog::NachrichtenGridHöheAnpassen()
     m_markierungen->resize(m_markierungen->width(), höhe);
 }
 
+namespace
+{
+
+/// The message controls of the tab: the buttons, the grid and the type list.
+void nachrichtenBedienungFreigeben(Ui::frmDialog& ui, bool frei)
+{
+    for (QWidget* w : std::initializer_list<QWidget*> {ui.cmdNachrichtAnzeigen,
+             ui.cmdNachrichtLöschen,
+             ui.cmdNachrichtNeu,
+             ui.cmdNachrichtAktualisieren,
+             ui.grdNachrichten,
+             ui.comNachrichtTyp})
+        w->setEnabled(frei);
+}
+
+} // namespace
+
 void frmDialog::NachrichtenBedienungFreigeben()
 {
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdNachrichtAnzeigen,
-             ui->cmdNachrichtLöschen,
-             ui->cmdNachrichtNeu,
-             ui->cmdNachrichtAktualisieren,
-             ui->grdNachrichten,
-             ui->comNachrichtTyp})
-        w->setEnabled(true);
+    nachrichtenBedienungFreigeben(*ui, true);
 }
 
 void frmDialog::NachrichtenBedienungSperren()
 {
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdNachrichtAnzeigen,
-             ui->cmdNachrichtLöschen,
-             ui->cmdNachrichtNeu,
-             ui->cmdNachrichtAktualisieren,
-             ui->grdNachrichten,
-             ui->comNachrichtTyp})
-        w->setEnabled(false);
+    nachrichtenBedienungFreigeben(*ui, false);
 }
 
 void frmDialog::NachrichtenUebersicht()
