@@ -75,8 +75,9 @@ Grid::Grid(QWidget* parent)
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { runEvent([this] { Q_EMIT Scroll(); }); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { runEvent([this] { Q_EMIT Scroll(); }); });
-    if (auto* corner = findChild<QAbstractButton*>())
-        corner->installEventFilter(this);
+    m_corner = findChild<QAbstractButton*>();
+    if (m_corner)
+        m_corner->installEventFilter(this);
     m_colWidth.assign(size_t(Cols()), -1);
     m_rowHeight.assign(size_t(Rows()), -1);
     installKeyBridge(this, this, this);
@@ -705,8 +706,10 @@ void Grid::focusOutEvent(QFocusEvent* event)
 bool Grid::eventFilter(QObject* watched, QEvent* event)
 {
     // The corner button shows the text of the fixed cell where the shown fixed row and column meet.
-    if (event->type() == QEvent::Paint && FixedRows() > 0 && FixedCols() > 0) {
-        auto* corner = static_cast<QWidget*>(watched);
+    // The view filters the events of its scroll bars too: only the corner gets the text, else it
+    // was drawn across the horizontal scroll bar.
+    if (watched == m_corner && event->type() == QEvent::Paint && FixedRows() > 0 && FixedCols() > 0) {
+        QWidget* corner = m_corner;
         static_cast<QObject*>(corner)->event(event);
         QPainter painter(corner);
         const int col = FixedCols() - 1;

@@ -169,6 +169,7 @@ private:
     bool m_applying = false;
     int m_anchorRow = -1;
     int m_anchorCol = -1;
+    QWidget* m_corner = nullptr; // the corner button, a child of the view
 };
 
 } // namespace platform::ui

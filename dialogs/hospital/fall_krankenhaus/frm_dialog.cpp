@@ -8,6 +8,7 @@
 #include "ui_frm_schnittstellen.h"
 
 #include "dialogs/administration/programm/sitzung.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -24,18 +25,9 @@
 namespace fallkh
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-using framework::dialog::Meldung;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-
 namespace
 {
 
-const QString CRLF = QStringLiteral("\r\n");
 constexpr int kHellgrau = 14737632;
 constexpr int kBlau = 16711680;
 

@@ -8,6 +8,7 @@
 #include "dialogs/hospital/fall_krankenhaus/aktionen_regeln.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_aktionen_p.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -35,23 +36,13 @@
 namespace fallkh
 {
 
-using platform::automation::Args;
 using platform::automation::AutomationError;
 using platform::automation::InvokeKind;
 using platform::automation::ObjectRef;
-using platform::automation::SafeArray;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-namespace T = framework::dialog::DialogStrukturTabellen;
-namespace N = framework::messagelist::kalVORITesDialogNachrichten;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-using framework::dialog::Meldung;
 
 namespace
 {
 
-const QString CRLF = QStringLiteral("\r\n");
 const QString QS = QStringLiteral("§137 SGB V");
 const QString QSClient
     = QStringLiteral("Benutzen Sie zum Bearbeiten / Anzeigen von QS-Nachrichten bitte ausschliesslich den QS-Client");
@@ -105,13 +96,6 @@ QString verfahrenVon(const QString& variante)
     if (gesetz.isEmpty())
         return {};
     return ZeilenElement(T::GesetzesVorlageHolen(Variant(gesetz.toInt())), 1);
-}
-
-QString text(const Variant& v)
-{
-    if (v.isEmpty() || v.isNull() || v.isMissing() || v.isArray())
-        return {};
-    return platform::automation::toText(v);
 }
 
 Variant feldLesen(const ObjectRef& objekt, const QString& feld, const QString& bedingung)
@@ -330,8 +314,8 @@ QString frmDialog::partnerGruppeIK(qint32 nachricht, const QString& verfahren)
     const qint32 n = N::FallNummerLesen(oNachricht, nachricht, verfahren);
     const QString fall = QStringLiteral("WHERE Nummer = ") + QString::number(n);
     if (bKassenSicht)
-        return N::SendendeGruppeIK(text(feldLesen(oFallKK, QStringLiteral("IKKH"), fall)));
-    return text(feldLesen(oFallKK, QStringLiteral("IKKrankenkassenGruppe"), fall));
+        return N::SendendeGruppeIK(feldText(feldLesen(oFallKK, QStringLiteral("IKKH"), fall)));
+    return feldText(feldLesen(oFallKK, QStringLiteral("IKKrankenkassenGruppe"), fall));
 }
 
 QString frmDialog::eigeneGruppeIK(qint32 nachricht, const QString& verfahren)
@@ -339,8 +323,8 @@ QString frmDialog::eigeneGruppeIK(qint32 nachricht, const QString& verfahren)
     const qint32 n = N::FallNummerLesen(oNachricht, nachricht, verfahren);
     const QString fall = QStringLiteral("WHERE Nummer = ") + QString::number(n);
     if (bKassenSicht)
-        return text(feldLesen(oFallKK, QStringLiteral("IKKrankenkassenGruppe"), fall));
-    return N::SendendeGruppeIK(text(feldLesen(oFallKK, QStringLiteral("IKKH"), fall)));
+        return feldText(feldLesen(oFallKK, QStringLiteral("IKKrankenkassenGruppe"), fall));
+    return N::SendendeGruppeIK(feldText(feldLesen(oFallKK, QStringLiteral("IKKH"), fall)));
 }
 
 QString frmDialog::KrankenhausGruppeIK() const
@@ -487,9 +471,9 @@ void frmDialog::lblAuswahl_Click(int index)
                 const Variant fallKK = feldLesen(oNachricht,
                     QStringLiteral("FallNrKK"),
                     QStringLiteral("WHERE Nummer = ") + QString::number(z.nummer));
-                ik = text(feldLesen(oFallKK,
+                ik = feldText(feldLesen(oFallKK,
                     QStringLiteral("IKKrankenkassenGruppe"),
-                    QStringLiteral("WHERE Nummer = ") + QString::number(text(fallKK).toInt())));
+                    QStringLiteral("WHERE Nummer = ") + QString::number(feldText(fallKK).toInt())));
             } else {
                 ik = N::SendendeGruppeIK(gFallKH_IKKH);
             }
@@ -505,7 +489,7 @@ void frmDialog::lblAuswahl_Click(int index)
             }
             // The stored status decides: a cut-off or condensed message keeps the date its
             // file was built with.
-            const QString status = text(feldLesen(oNachricht,
+            const QString status = feldText(feldLesen(oNachricht,
                 QStringLiteral("NachrichtStatus"),
                 QStringLiteral("WHERE Nummer = ") + QString::number(z.nummer)));
             if (!ZeitpunktÄnderbar(status)) {
@@ -544,13 +528,13 @@ void frmDialog::lblAuswahl_Click(int index)
                 ? QStringLiteral("WHERE EXISTS (SELECT * FROM KrankenhausGruppe WHERE KrankenhausGruppe.IK = "
                                  "KommunikationsPartner.IK AND EXISTS (SELECT * FROM Krankenhaus WHERE "
                                  "Krankenhaus.KrankenhausGruppeSendenKH = KrankenhausGruppe.Nummer AND IK = ")
-                    + D::SQLText(text(feldLesen(oFallKK, QStringLiteral("IKKH"), fall))) + QStringLiteral("))")
+                    + D::SQLText(feldText(feldLesen(oFallKK, QStringLiteral("IKKH"), fall))) + QStringLiteral("))")
                 : QStringLiteral("WHERE IK = ")
-                    + D::SQLText(text(feldLesen(oFallKK, QStringLiteral("IKKrankenkassenGruppe"), fall)));
+                    + D::SQLText(feldText(feldLesen(oFallKK, QStringLiteral("IKKrankenkassenGruppe"), fall)));
             const ObjectRef partner = D::ServerObjektErzeugen(QStringLiteral("KommunikationsPartner"), Variant(true));
-            const qint32 stelle = text(feldLesen(partner, spalteDAV, bedingung)).toInt();
+            const qint32 stelle = feldText(feldLesen(partner, spalteDAV, bedingung)).toInt();
             const ObjectRef dav = D::ServerObjektErzeugen(QStringLiteral("DAV"), Variant(true));
-            N::SendeAuftragSchreiben(text(feldLesen(
+            N::SendeAuftragSchreiben(feldText(feldLesen(
                 dav, QStringLiteral("Kennung"), QStringLiteral("WHERE Nummer = ") + QString::number(stelle))));
             break;
         }
@@ -589,7 +573,7 @@ void frmDialog::lblAuswahl_Click(int index)
             const Variant bearbeitet = feldLesen(oNachricht,
                 QStringLiteral("BearbeitungsStatus"),
                 QStringLiteral("WHERE Nummer = ") + QString::number(z.nummer));
-            if (text(bearbeitet).toInt() != 2
+            if (feldText(bearbeitet).toInt() != 2
                 && Meldung(QStringLiteral("Nachricht wurde angehalten.") + CRLF + CRLF + BearbeitetFrage,
                        Knöpfe::JaNein | Knöpfe::Frage | Knöpfe::ZweiterStandard)
                     == Antwort::Ja)
@@ -690,7 +674,7 @@ void frmDialog::NachrichtLöschen()
         lesen.name(QStringLiteral("Nummer"), Variant(n));
         lesen.name(QStringLiteral("NachrichtStatus"), Variant(), true);
         platform::automation::invoke(oNachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, lesen);
-        const QString status = text(lesen.named.back().value);
+        const QString status = feldText(lesen.named.back().value);
         if (status == QLatin1String("S")) {
             // The stored status decides, not the row's (which may be older): a cut-off
             // message belongs to its transfer file.

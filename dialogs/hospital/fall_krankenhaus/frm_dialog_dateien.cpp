@@ -5,6 +5,7 @@
 #include "ui_frm_schnittstellen.h"
 
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenhaus/schnittstellen_texte.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -25,18 +26,8 @@
 namespace fallkh
 {
 
-using platform::automation::Args;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace T = framework::dialog::DialogStrukturTabellen;
-using framework::dialog::Meldung;
-namespace Knöpfe = framework::dialog::Knöpfe;
-
 namespace
 {
-
-const QString CRLF = QStringLiteral("\r\n");
 
 /// The column of a header title in row 0; `sonst` when no column has it.
 int spalteMitTitel(const platform::ui::Grid* g, const QString& titel, int sonst)

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/meldung.h"
 #include "framework/messagelist/drucken.h"
@@ -11,13 +12,11 @@
 #include "platform/automation/safe_array.h"
 #include "platform/print/printers.h"
 
+#include <array>
+#include <vector>
+
 namespace fallkh
 {
-
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace P = framework::messagelist::kalVORITesDrucken;
 
 namespace
 {
@@ -25,19 +24,55 @@ namespace
 /// One cell of a print line: the text between `links` and `rechts` percent of the page width.
 Variant zelle(const QString& text, double links, double rechts, double größe = 8, bool fett = false)
 {
-    return Variant(SafeArray::of({Variant::null(),
-        Variant(text),
-        Variant(fett),
-        Variant(false),
-        Variant(größe),
-        Variant(links),
-        Variant(rechts - links),
-        Variant(false)}));
+    return druckZelle(text, fett, größe, links, rechts - links);
 }
 
-void zeile(std::initializer_list<Variant> zellen)
+/// A column of a printed table: its heading, its bounds in percent of the page width and
+/// whether its values are bold.
+struct Spalte
 {
-    P::ZeileDrucken(Variant(SafeArray::of(zellen, 1)));
+    const char* titel;
+    double links;
+    double rechts;
+    bool fett;
+};
+
+const Spalte kNachrichtSpalten[] = {{"Nr", 5, 7, false},
+    {"IK Kostenträger", 8, 17, true},
+    {"Datum der Nachricht", 18, 36, false},
+    {"Typ", 36, 44, true},
+    {"lfndNr", 45, 51, false},
+    {"VKZ", 52, 55, false},
+    {"Status", 56, 66, true},
+    {"Test", 67, 70, false},
+    {"Von", 71, 73, false},
+    {"Nach", 74, 77, false}};
+
+const Spalte kDateiSpalten[] = {{"Nr", 5, 9, false},
+    {"Dateiname", 10, 25, true},
+    {"Richtung", 26, 35, false},
+    {"Status", 36, 42, true},
+    {"Übertragung", 43, 57, false},
+    {"ReferenzNr", 58, 66, false},
+    {"Absender", 67, 79, false},
+    {"Empfänger", 80, 95, true}};
+
+/// The headings of a table's columns in one print line.
+template <size_t n> void kopfzeile(const Spalte (&spalten)[n])
+{
+    std::vector<Variant> zellen;
+    for (const Spalte& s : spalten)
+        zellen.push_back(zelle(QString::fromUtf8(s.titel), s.links, s.rechts));
+    druckZeile(zellen);
+}
+
+/// One row of a table in one print line, a value per column.
+template <size_t n> void tabellenzeile(const Spalte (&spalten)[n], const std::array<QString, n>& werte)
+{
+    std::vector<Variant> zellen;
+    for (size_t i = 0; i < n; ++i)
+        zellen.push_back(zelle(werte[i], spalten[i].links, spalten[i].rechts, 8, spalten[i].fett));
+    druckZeile(zellen);
 }
 
 /// The print text of a file's status letter.
@@ -94,16 +129,7 @@ void frmDialog::FallDrucken()
         for (int r = 1; r < g->Rows(); ++r) {
             if (P::ZeilenPosition > P::RandUnten - 15 * p.TextHeight(QStringLiteral("XXXX")))
                 seite();
-            zeile({zelle(QStringLiteral("Nr"), 5, 7),
-                zelle(QStringLiteral("IK Kostenträger"), 8, 17),
-                zelle(QStringLiteral("Datum der Nachricht"), 18, 36),
-                zelle(QStringLiteral("Typ"), 36, 44),
-                zelle(QStringLiteral("lfndNr"), 45, 51),
-                zelle(QStringLiteral("VKZ"), 52, 55),
-                zelle(QStringLiteral("Status"), 56, 66),
-                zelle(QStringLiteral("Test"), 67, 70),
-                zelle(QStringLiteral("Von"), 71, 73),
-                zelle(QStringLiteral("Nach"), 74, 77)});
+            kopfzeile(kNachrichtSpalten);
             const auto wert = [g, r](int c) { return c < g->Cols() ? g->TextMatrix(r, c) : QString(); };
             QString ik = wert(1), kasse;
             if (const int t = ik.indexOf(QStringLiteral("; ")); t >= 0) {
@@ -115,56 +141,51 @@ void frmDialog::FallDrucken()
                 info.chop(nameEnde.size());
             // The date under "Datum der Nachricht" is the message's date, and the status is
             // printed for every message, not only beside an insurer's name.
-            zeile({zelle(wert(0), 5, 7),
-                zelle(ik, 8, 17, 8, true),
-                zelle(wert(8), 18, 36),
-                zelle(wert(4).section(QStringLiteral("; "), 0, 0), 36, 44, 8, true),
-                zelle(wert(5), 45, 51),
-                zelle(wert(6), 52, 55),
-                zelle(wert(9), 56, 66, 8, true),
-                zelle(wert(10), 67, 70),
-                zelle(wert(11), 71, 73),
-                zelle(wert(12), 74, 77)});
+            tabellenzeile(kNachrichtSpalten,
+                {wert(0),
+                    ik,
+                    wert(8),
+                    wert(4).section(QStringLiteral("; "), 0, 0),
+                    wert(5),
+                    wert(6),
+                    wert(9),
+                    wert(10),
+                    wert(11),
+                    wert(12)});
             if (!kasse.isEmpty())
-                zeile({zelle(QStringLiteral("Krankenkasse : ") + kasse, 5, 55, 9)});
-            zeile({zelle(QStringLiteral(" "), 5, 100, 10)});
-            zeile({zelle(QStringLiteral("Info : ") + info, 5, 98, 10)});
+                druckZeile({zelle(QStringLiteral("Krankenkasse : ") + kasse, 5, 55, 9)});
+            druckZeile({zelle(QStringLiteral(" "), 5, 100, 10)});
+            druckZeile({zelle(QStringLiteral("Info : ") + info, 5, 98, 10)});
             P::ZeilenPosition += 10;
             // The files' heading names the message they belong to.
-            zeile({zelle(QStringLiteral("Bindung an Dateien der Nachricht ") + QString::number(z.Nummer(r))
+            druckZeile({zelle(QStringLiteral("Bindung an Dateien der Nachricht ") + QString::number(z.Nummer(r))
                     + QStringLiteral(":"),
                 5,
                 100,
                 8,
                 true)});
-            zeile({zelle(QStringLiteral("Nr"), 5, 9),
-                zelle(QStringLiteral("Dateiname"), 10, 25),
-                zelle(QStringLiteral("Richtung"), 26, 35),
-                zelle(QStringLiteral("Status"), 36, 42),
-                zelle(QStringLiteral("Übertragung"), 43, 57),
-                zelle(QStringLiteral("ReferenzNr"), 58, 66),
-                zelle(QStringLiteral("Absender"), 67, 79),
-                zelle(QStringLiteral("Empfänger"), 80, 95)});
+            kopfzeile(kDateiSpalten);
             // A single error text is printed as well as a list of them.
             QStringList fehler = z.FehlerListe(r);
             if (const Variant f = z.Fehler(r); f.isString())
                 fehler = QStringList {f.asString()};
             fehler.removeAll(QString());
             if (!fehler.isEmpty()) {
-                zeile({zelle(QStringLiteral("Fehlermeldung(en) :"), 5, 100, 8, true)});
+                druckZeile({zelle(QStringLiteral("Fehlermeldung(en) :"), 5, 100, 8, true)});
                 for (const QString& f : fehler)
-                    zeile({zelle(f, 15, 100)});
-                zeile({zelle(QString(), 15, 100)});
+                    druckZeile({zelle(f, 15, 100)});
+                druckZeile({zelle(QString(), 15, 100)});
             }
             for (int i = 1; i <= z.DateiAnzahl(r); ++i)
-                zeile({zelle(z.DateiElement(r, i, 1), 5, 9),
-                    zelle(z.DateiElement(r, i, 2), 10, 25, 8, true),
-                    zelle(z.DateiElement(r, i, 3), 26, 35),
-                    zelle(dateiStatusText(z.DateiElement(r, i, 4)), 36, 42, 8, true),
-                    zelle(z.DateiElement(r, i, 5), 43, 57),
-                    zelle(z.DateiElement(r, i, 6), 58, 66),
-                    zelle(z.DateiElement(r, i, 7), 67, 79),
-                    zelle(z.DateiElement(r, i, 8), 80, 95, 8, true)});
+                tabellenzeile(kDateiSpalten,
+                    {z.DateiElement(r, i, 1),
+                        z.DateiElement(r, i, 2),
+                        z.DateiElement(r, i, 3),
+                        dateiStatusText(z.DateiElement(r, i, 4)),
+                        z.DateiElement(r, i, 5),
+                        z.DateiElement(r, i, 6),
+                        z.DateiElement(r, i, 7),
+                        z.DateiElement(r, i, 8)});
             P::ZeilenPosition += 10;
             p.Line(P::RandLinks, P::ZeilenPosition, P::RandRechts, P::ZeilenPosition);
             P::ZeilenPosition += 20;

@@ -5,6 +5,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "framework/base/debug.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/base/windows_pfade.h"
@@ -32,49 +33,37 @@
 namespace fallkh
 {
 
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
 namespace H = framework::base::HelferVerzeichnisDatei;
-using framework::dialog::Meldung;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
 
 namespace
 {
 
-const QString CRLF = QStringLiteral("\r\n");
 constexpr int kSchmal = 5775; // twips
 constexpr int kBreit = 11115;
-
-template <class T> T* kind(QWidget* eltern, const char* name, const QRect& lage)
-{
-    auto* w = new T(eltern);
-    w->setObjectName(QString::fromUtf8(name));
-    w->setGeometry(lage);
-    return w;
-}
 
 } // namespace
 
 void frmDialog::ausgabeRahmenBauen()
 {
     using namespace platform::ui;
-    auto* rahmen = kind<Frame>(ui->tabNachrichten, "frmAusgabe", QRect(16, 60, 385, 200));
+    auto* rahmen = steuerelement<Frame>(ui->tabNachrichten, "frmAusgabe", QRect(16, 60, 385, 200));
     rahmen->setCaption(QStringLiteral("Ausgabe"));
     rahmen->setAutoFillBackground(true);
-    auto* pfad = kind<Label>(rahmen, "lblPfad", QRect(10, 22, 330, 40));
+    auto* pfad = steuerelement<Label>(rahmen, "lblPfad", QRect(10, 22, 330, 40));
     pfad->setWordWrap(true);
-    kind<CommandButton>(rahmen, "cmdPfadSuchen", QRect(346, 22, 30, 24))->setCaption(QStringLiteral("..."));
-    kind<TextBox>(rahmen, "txtExportCSV", QRect(10, 72, 260, 22));
-    kind<Label>(rahmen, "lblEndung", QRect(274, 74, 40, 18))->setCaption(QStringLiteral(".csv"));
-    kind<CommandButton>(rahmen, "cmdExportStarten", QRect(10, 110, 120, 26))
+    steuerelement<CommandButton>(rahmen, "cmdPfadSuchen", QRect(346, 22, 30, 24))->setCaption(QStringLiteral("..."));
+    steuerelement<TextBox>(rahmen, "txtExportCSV", QRect(10, 72, 260, 22));
+    steuerelement<Label>(rahmen, "lblEndung", QRect(274, 74, 40, 18))->setCaption(QStringLiteral(".csv"));
+    steuerelement<CommandButton>(rahmen, "cmdExportStarten", QRect(10, 110, 120, 26))
         ->setCaption(QStringLiteral("&Exportieren"));
-    auto* wahl = kind<Frame>(rahmen, "frmExport", QRect(390, 14, 340, 178));
+    auto* wahl = steuerelement<Frame>(rahmen, "frmExport", QRect(390, 14, 340, 178));
     wahl->setCaption(QStringLiteral("Export"));
-    kind<DriveListBox>(wahl, "drvExport", QRect(10, 22, 320, 22));
-    kind<DirListBox>(wahl, "dirExport", QRect(10, 48, 320, 92));
-    kind<CommandButton>(wahl, "cmdSucheÜbernehmen", QRect(10, 146, 110, 24))->setCaption(QStringLiteral("&Übernehmen"));
-    kind<CommandButton>(wahl, "cmdSucheAbbrechen", QRect(130, 146, 110, 24))->setCaption(QStringLiteral("&Abbrechen"));
+    steuerelement<DriveListBox>(wahl, "drvExport", QRect(10, 22, 320, 22));
+    steuerelement<DirListBox>(wahl, "dirExport", QRect(10, 48, 320, 92));
+    steuerelement<CommandButton>(wahl, "cmdSucheÜbernehmen", QRect(10, 146, 110, 24))
+        ->setCaption(QStringLiteral("&Übernehmen"));
+    steuerelement<CommandButton>(wahl, "cmdSucheAbbrechen", QRect(130, 146, 110, 24))
+        ->setCaption(QStringLiteral("&Abbrechen"));
     wahl->setVisible(false);
     rahmen->setVisible(false);
 }

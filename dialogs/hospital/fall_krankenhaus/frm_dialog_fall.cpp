@@ -5,6 +5,7 @@
 
 #include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -24,19 +25,8 @@
 namespace fallkh
 {
 
-using platform::automation::Args;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-using framework::dialog::Meldung;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-
 namespace
 {
-
-const QString CRLF = QStringLiteral("\r\n");
 
 /// The slots of FallKHLesen the form reads (1-based, as the call counts them).
 enum Position {

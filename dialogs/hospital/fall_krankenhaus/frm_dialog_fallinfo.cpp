@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/fall_krankenhaus/fall_info.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenhaus/uebersicht_zustand.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/server_objekt.h"
@@ -25,12 +26,6 @@
 namespace fallkh
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::messagelist::kalVORITesDialogNachrichten;
-namespace P = framework::messagelist::kalVORITesDrucken;
-
 /// The controls of the frame and the evaluation it shows.
 struct frmDialog::FallInfoRahmen
 {
@@ -50,19 +45,6 @@ struct frmDialog::FallInfoRahmen
 namespace
 {
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v).trimmed();
-}
-
-template <class W> W* neu(QWidget* eltern, const char* name, const QRect& lage)
-{
-    auto* w = new W(eltern);
-    w->setObjectName(QString::fromUtf8(name));
-    w->setGeometry(lage);
-    return w;
-}
-
 const QStringList kRechnungsTitel {QString(),
     QStringLiteral("RechnungsNr"),
     QStringLiteral("Betrag"),
@@ -75,52 +57,57 @@ void frmDialog::fallInfoBauen()
 {
     m_fallInfo = std::make_shared<FallInfoRahmen>();
     FallInfoRahmen& f = *m_fallInfo;
-    auto* knopf = neu<platform::ui::CommandButton>(ui->tabNachrichten, "cmdFallInformation", QRect(590, 337, 70, 24));
+    auto* knopf
+        = steuerelement<platform::ui::CommandButton>(ui->tabNachrichten, "cmdFallInformation", QRect(590, 337, 70, 24));
     knopf->setCaption(QStringLiteral("Fall Info"));
     connect(knopf, &platform::ui::CommandButton::Click, this, [this] { cmdFallInformation_Click(); });
 
-    f.rahmen = neu<platform::ui::Frame>(ui->sstObjekt->parentWidget(), "frmFallInformation", ui->sstObjekt->geometry());
+    f.rahmen = steuerelement<platform::ui::Frame>(
+        ui->sstObjekt->parentWidget(), "frmFallInformation", ui->sstObjekt->geometry());
     f.rahmen->setCaption(QStringLiteral("Fallinformation"));
     f.rahmen->setAutoFillBackground(true);
     f.rahmen->setVisible(false);
     QWidget* r = f.rahmen;
-    neu<platform::ui::Label>(r, "lblKostenträger", QRect(10, 24, 90, 18))->setCaption(QStringLiteral("Kostenträger"));
-    f.kostenträger = neu<platform::ui::ComboBox>(r, "cmbKostenträger", QRect(104, 22, 330, 22));
+    steuerelement<platform::ui::Label>(r, "lblKostenträger", QRect(10, 24, 90, 18))
+        ->setCaption(QStringLiteral("Kostenträger"));
+    f.kostenträger = steuerelement<platform::ui::ComboBox>(r, "cmbKostenträger", QRect(104, 22, 330, 22));
     f.kostenträger->setStyle(2);
-    neu<platform::ui::Label>(r, "lblStartDatum", QRect(450, 24, 80, 18))->setCaption(QStringLiteral("Startdatum"));
-    f.startDatum = neu<platform::ui::TextBox>(r, "txtStartDatum", QRect(534, 22, 170, 22));
+    steuerelement<platform::ui::Label>(r, "lblStartDatum", QRect(450, 24, 80, 18))
+        ->setCaption(QStringLiteral("Startdatum"));
+    f.startDatum = steuerelement<platform::ui::TextBox>(r, "txtStartDatum", QRect(534, 22, 170, 22));
     f.startDatum->setLocked(true);
-    f.schließen = neu<platform::ui::CommandButton>(r, "cmdFallinfoSchliessen", QRect(744, 20, 30, 24));
+    f.schließen = steuerelement<platform::ui::CommandButton>(r, "cmdFallinfoSchliessen", QRect(744, 20, 30, 24));
     f.schließen->setCaption(QStringLiteral("x"));
-    f.gesamt = neu<platform::ui::TextBox>(r, "txtFallinformationGesamtstatus", QRect(10, 52, 764, 44));
+    f.gesamt = steuerelement<platform::ui::TextBox>(r, "txtFallinformationGesamtstatus", QRect(10, 52, 764, 44));
     f.gesamt->setMultiLine(true);
     f.gesamt->setLocked(true);
-    neu<platform::ui::Label>(r, "lblFallinfoNachricht", QRect(10, 102, 230, 18))
+    steuerelement<platform::ui::Label>(r, "lblFallinfoNachricht", QRect(10, 102, 230, 18))
         ->setCaption(QStringLiteral("Nachricht"));
-    neu<platform::ui::Label>(r, "lblFallinfoLetzteOK", QRect(246, 102, 70, 18))
+    steuerelement<platform::ui::Label>(r, "lblFallinfoLetzteOK", QRect(246, 102, 70, 18))
         ->setCaption(QStringLiteral("letzte OK"));
-    neu<platform::ui::Label>(r, "lblFallinfoVKZ", QRect(320, 102, 80, 18))->setCaption(QStringLiteral("letztes VKZ"));
+    steuerelement<platform::ui::Label>(r, "lblFallinfoVKZ", QRect(320, 102, 80, 18))
+        ->setCaption(QStringLiteral("letztes VKZ"));
     const char* titel[] = {"Aufnahme", "Entlassung", "Verlängerung", "Rechnung / Rechnung ambulante Operation"};
     for (int i = 0; i < 4; ++i) {
         const int y = 124 + i * 40;
         const QByteArray n = QByteArray::number(i);
         f.licht[size_t(i)]
-            = neu<platform::ui::Shape>(r, ("shpFallinformation_" + n).constData(), QRect(10, y + 2, 14, 14));
+            = steuerelement<platform::ui::Shape>(r, ("shpFallinformation_" + n).constData(), QRect(10, y + 2, 14, 14));
         f.licht[size_t(i)]->setShape(3);
         f.licht[size_t(i)]->setFillStyle(0);
-        auto* t = neu<platform::ui::Label>(r, ("lblFallinfoArt_" + n).constData(), QRect(30, y, 210, 34));
+        auto* t = steuerelement<platform::ui::Label>(r, ("lblFallinfoArt_" + n).constData(), QRect(30, y, 210, 34));
         t->setWordWrap(true);
         t->setCaption(QString::fromUtf8(titel[i]));
         f.ok[size_t(i)]
-            = neu<platform::ui::CheckBox>(r, ("chkFallinformation_" + n).constData(), QRect(266, y, 20, 20));
+            = steuerelement<platform::ui::CheckBox>(r, ("chkFallinformation_" + n).constData(), QRect(266, y, 20, 20));
         f.ok[size_t(i)]->setEnabled(false);
         f.vkz[size_t(i)]
-            = neu<platform::ui::Label>(r, ("lblFallinfoLetztesVKZ_" + n).constData(), QRect(320, y, 60, 18));
-        f.status[size_t(i)]
-            = neu<platform::ui::Label>(r, ("lblFallinformationStatus_" + n).constData(), QRect(390, y, 384, 38));
+            = steuerelement<platform::ui::Label>(r, ("lblFallinfoLetztesVKZ_" + n).constData(), QRect(320, y, 60, 18));
+        f.status[size_t(i)] = steuerelement<platform::ui::Label>(
+            r, ("lblFallinformationStatus_" + n).constData(), QRect(390, y, 384, 38));
         f.status[size_t(i)]->setWordWrap(true);
     }
-    f.rechnungen = neu<platform::ui::Grid>(r, "grdFallinformation", QRect(10, 288, 764, 100));
+    f.rechnungen = steuerelement<platform::ui::Grid>(r, "grdFallinformation", QRect(10, 288, 764, 100));
     connect(f.kostenträger, &QComboBox::currentIndexChanged, this, [this] {
         if (bFormLoad)
             FallinfoStatusAnzeigen();
@@ -158,7 +145,7 @@ void frmDialog::cmdFallInformation_Click()
     const int k = ui->comKennung->ListIndex();
     const qint32 fall = k >= 0 ? ui->comKennung->ItemData(k) : gFallKH_Nummer;
     const auto kassenfeld = [this, fall](const char* feld, const QString& ik) {
-        return text(platform::automation::callMethod(oFallKK,
+        return feldTextGetrimmt(platform::automation::callMethod(oFallKK,
             QStringLiteral("FeldLesen"),
             {Variant(QString::fromUtf8(feld)),
                 Variant(QStringLiteral("WHERE FallNr = ") + D::SQLZahl(fall) + QStringLiteral(" AND IKKK = ")
@@ -179,7 +166,7 @@ void frmDialog::cmdFallInformation_Click()
     if (const Variant v
         = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(QStringLiteral("§301 Abs 1 SGB V")));
         v.isArray() && v.asArray().lowerBound() <= 0 && v.asArray().upperBound() >= 0)
-        gesetz = text(v.asArray().at(0)).isEmpty() ? 0 : platform::automation::toLong(v.asArray().at(0));
+        gesetz = feldTextGetrimmt(v.asArray().at(0)).isEmpty() ? 0 : platform::automation::toLong(v.asArray().at(0));
     quellen.produktionsStart = [&](const QString& gruppe) -> std::optional<std::pair<bool, QString>> {
         const auto produktion = D::ServerObjektErzeugen(QStringLiteral("Produktionsaufnahme"), Variant(true));
         const Variant z = platform::automation::callMethod(produktion,
@@ -194,7 +181,7 @@ void frmDialog::cmdFallInformation_Click()
         const Variant ab = z.asArray().at(1);
         const QString start = ab.isDate() && ab.asDate() != 0
             ? platform::automation::fromOADate(ab.asDate()).date().toString(QStringLiteral("dd.MM.yyyy"))
-            : text(ab);
+            : feldTextGetrimmt(ab);
         const Variant aktiv = z.asArray().at(2);
         return std::pair {!aktiv.isNull() && !aktiv.isEmpty() && platform::automation::toBoolean(aktiv), start};
     };
@@ -255,32 +242,20 @@ void frmDialog::FallinfoStatusAnzeigen()
 
 void frmDialog::FallinfoKopfDrucken()
 {
-    // A cell: text, bold, underlined, font size, left edge and width in percent, not right-aligned.
-    const auto zelle = [](const QString& text, bool fett, double größe, double links, double breite) {
-        return Variant(SafeArray::of({Variant::null(),
-            Variant(text),
-            Variant(fett),
-            Variant(false),
-            Variant(größe),
-            Variant(links),
-            Variant(breite),
-            Variant(false)}));
-    };
-    const auto zeile
-        = [](std::initializer_list<Variant> zellen) { P::ZeileDrucken(Variant(SafeArray::of(zellen, 1))); };
     const auto linie = [] {
         const double y = P::ZeilenPosition + 10;
         platform::print::currentPrinter().Line(P::RandLinks, y, P::RandRechts, y);
         P::ZeilenPosition = y + 50;
     };
-    zeile({zelle(QStringLiteral("Fallinformationen drucken"), false, 12, 1, 100)});
-    zeile({zelle(QStringLiteral("Druckdatum : ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
-        false,
-        8,
-        1,
-        100)});
+    druckZeile({druckZelle(QStringLiteral("Fallinformationen drucken"), false, 12, 1, 100)});
+    druckZeile(
+        {druckZelle(QStringLiteral("Druckdatum : ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+            false,
+            8,
+            1,
+            100)});
     linie();
-    zeile({zelle(QStringLiteral(" "), false, 10, 5, 100)});
+    druckZeile({druckZelle(QStringLiteral(" "), false, 10, 5, 100)});
     const QString land = ui->txtLänderkennzeichen->Text();
     const auto datum = [](const QString& jjjjmmtt) {
         return jjjjmmtt.isEmpty() ? QString() : D::DatumAnzeigeFormatieren(jjjjmmtt, QStringLiteral("JJJJMMTT"));
@@ -296,8 +271,8 @@ void frmDialog::FallinfoKopfDrucken()
         {"Entlassdatum", datum(ui->txtEntlaßDatum->Text())},
         {"Fallnummer", ui->comKennung->Text().section(QStringLiteral("; "), 0, 0)}};
     for (const auto& [name, wert] : felder)
-        zeile(
-            {zelle(QString::fromUtf8(name), false, 10, 5, 25), zelle(QStringLiteral(": ") + wert, true, 10, 25, 100)});
+        druckZeile({druckZelle(QString::fromUtf8(name), false, 10, 5, 25),
+            druckZelle(QStringLiteral(": ") + wert, true, 10, 25, 100)});
     linie();
 }
 

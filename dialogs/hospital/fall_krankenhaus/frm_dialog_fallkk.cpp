@@ -7,6 +7,7 @@
 #include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/fall_kk_regeln.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -26,21 +27,8 @@
 namespace fallkh
 {
 
-using platform::automation::Args;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-namespace N = framework::messagelist::kalVORITesDialogNachrichten;
-namespace T = framework::dialog::DialogStrukturTabellen;
-using framework::dialog::Meldung;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-
 namespace
 {
-
-const QString CRLF = QStringLiteral("\r\n");
 
 /// Read positions of `FallKKLesen` the grid uses.
 enum Lesen {
@@ -69,11 +57,6 @@ enum Schreiben {
     SDMP = 70
 };
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v).trimmed();
-}
-
 bool wahr(const Variant& v)
 {
     return !v.isNull() && !v.isEmpty() && !v.isMissing() && platform::automation::toBoolean(v);
@@ -81,7 +64,7 @@ bool wahr(const Variant& v)
 
 QString wertBei(const SafeArray& a, qint32 i)
 {
-    return i >= a.lowerBound() && i <= a.upperBound() ? text(a.at(i)) : QString();
+    return i >= a.lowerBound() && i <= a.upperBound() ? feldTextGetrimmt(a.at(i)) : QString();
 }
 
 /// Element i of a structure-table row; Empty when the row is shorter.
@@ -98,8 +81,10 @@ std::pair<QString, QString> verfahrenUndKurzTyp(qint32 variante)
 {
     const Variant zeile = T::NachrichtenTypVarianteHolen(Variant(variante));
     const Variant gesetz = element(zeile, 2);
-    const QString verfahren = text(gesetz).isEmpty() ? QString() : text(element(T::GesetzesVorlageHolen(gesetz), 1));
-    return {verfahren, text(element(zeile, 15))};
+    const QString verfahren = feldTextGetrimmt(gesetz).isEmpty()
+        ? QString()
+        : feldTextGetrimmt(element(T::GesetzesVorlageHolen(gesetz), 1));
+    return {verfahren, feldTextGetrimmt(element(zeile, 15))};
 }
 
 /// A values array of `FallKKSchreiben` from 0 to `bis`, every position missing.
@@ -276,7 +261,7 @@ void frmDialog::FallKKKopfSetzen()
 QString frmDialog::KostenträgerFunktion(const QString& ik)
 {
     const auto kasse = D::ServerObjektErzeugen(QStringLiteral("Krankenkasse"), Variant(true));
-    return KostenträgerTypText(text(platform::automation::callMethod(kasse,
+    return KostenträgerTypText(feldTextGetrimmt(platform::automation::callMethod(kasse,
         QStringLiteral("FeldLesen"),
         {Variant(QStringLiteral("Typ")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))})));
 }
@@ -465,9 +450,10 @@ void frmDialog::FallNeuAufbauen(const QString& neueIKKH, const QString& neueIKKK
             for (qint32 r = std::max(1, zeilen.lowerBound()); r <= zeilen.upperBound(); ++r) {
                 const SafeArray& m = zeilen.at(r).asArray();
                 const qint32 nummer = platform::automation::toLong(m.at(1));
-                const QString status = text(m.at(4)).toUpper();
+                const QString status = feldTextGetrimmt(m.at(4)).toUpper();
                 const auto [verfahren, kurzTyp] = verfahrenUndKurzTyp(platform::automation::toLong(m.at(2)));
-                const auto positionen = IKPositionenDerNachricht(verfahren, kurzTyp, text(m.at(3)).toUpper());
+                const auto positionen
+                    = IKPositionenDerNachricht(verfahren, kurzTyp, feldTextGetrimmt(m.at(3)).toUpper());
                 if (!positionen)
                     continue;
                 // Mended: sent and condensed messages were rewritten with the new IKs.
@@ -486,10 +472,11 @@ void frmDialog::FallNeuAufbauen(const QString& neueIKKH, const QString& neueIKKK
                 SafeArray kopf = alle.at(1).asArray();
                 QStringList hinweis;
                 const auto ersetzen = [&](int position, const QString& ik, const char* wessen) {
-                    if (ik.isEmpty() || position > kopf.upperBound() || text(kopf.at(position)) == ik)
+                    if (ik.isEmpty() || position > kopf.upperBound() || feldTextGetrimmt(kopf.at(position)) == ik)
                         return;
                     hinweis << QStringLiteral("IK ") + QString::fromUtf8(wessen) + QStringLiteral(" geändert von '")
-                            + text(kopf.at(position)) + QStringLiteral("' auf '") + ik + QStringLiteral("'");
+                            + feldTextGetrimmt(kopf.at(position)) + QStringLiteral("' auf '") + ik
+                            + QStringLiteral("'");
                     kopf(position) = Variant(ik);
                 };
                 ersetzen(positionen->krankenhaus, neueIKKH, "der Einrichtung");

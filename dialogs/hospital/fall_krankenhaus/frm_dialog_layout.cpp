@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -18,9 +19,6 @@
 
 namespace fallkh
 {
-
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
 
 namespace
 {
@@ -83,8 +81,9 @@ void frmDialog::designMerken()
     gvFormPositionen.insert(ui->sstObjekt, tab);
     gvFormPositionen.insert(ui->StatusBar, ui->StatusBar->geometry());
     gvFormPositionen.insert(ui->cmdWartungseintrag, ui->cmdWartungseintrag->geometry());
-    for (QWidget* w : ui->tabNachrichten->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        gvFormPositionen.insert(w, w->geometry());
+    for (QWidget* seite : {ui->tabNachrichten, ui->tabKrankenkassen})
+        for (QWidget* w : seite->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            gvFormPositionen.insert(w, w->geometry());
 }
 
 void frmDialog::Form_Resize()
@@ -97,11 +96,22 @@ void frmDialog::Form_Resize()
         if (gvFormPositionen.isEmpty())
             designMerken();
         const QRect designTab = gvFormPositionen.value(ui->sstObjekt);
-        const QRect designGrid = gvFormPositionen.value(ui->grdNachrichten);
-        // The grid and what stands below or right of it follow the size; frames shown over the
-        // grid (notes, export, hits) keep where the form put them.
-        const auto verankert = [this, &designGrid](const QWidget* k, const QRect& r) {
-            return k == ui->grdNachrichten || r.top() >= designGrid.bottom()
+        // The grid of the messages and the one of the insurer cases follow the size, and so does
+        // what stands below or right of them on their tab; frames shown over a grid (notes,
+        // export, hits) keep where the form put them.
+        const auto gridDerSeite = [this](const QWidget* k) -> QWidget* {
+            if (k->parentWidget() == ui->tabNachrichten)
+                return ui->grdNachrichten;
+            if (k->parentWidget() == ui->tabKrankenkassen)
+                return ui->grdFallKK;
+            return nullptr;
+        };
+        const auto verankert = [this, &gridDerSeite](const QWidget* k, const QRect& r) {
+            QWidget* grid = gridDerSeite(k);
+            if (!grid)
+                return false;
+            const QRect designGrid = gvFormPositionen.value(grid);
+            return k == grid || r.top() >= designGrid.bottom()
                 || (r.left() >= designGrid.right() && r.top() <= designGrid.top() + 10);
         };
         const int statusHöhe = ui->StatusBar->height();
@@ -122,12 +132,13 @@ void frmDialog::Form_Resize()
             for (auto it = gvFormPositionen.cbegin(); it != gvFormPositionen.cend(); ++it) {
                 QWidget* k = it.key();
                 QRect r = it.value();
-                if (k->parentWidget() != seite || !verankert(k, r))
+                if (!verankert(k, r))
                     continue;
-                if (k == ui->grdNachrichten) {
+                QWidget* grid = gridDerSeite(k);
+                if (k == grid) {
                     r.setWidth(r.width() + dw);
                     r.setHeight(r.height() + dh);
-                } else if (r.top() >= designGrid.bottom()) {
+                } else if (r.top() >= gvFormPositionen.value(grid).bottom()) {
                     r.translate(0, dh);
                 } else {
                     r.translate(dw, 0);
@@ -135,17 +146,20 @@ void frmDialog::Form_Resize()
                 }
                 k->setGeometry(r);
             }
-            // "Aktualisieren" stays below the grid, at its right edge.
+            // "Aktualisieren" stays below the grid, at its right edge, and so do the two buttons
+            // of the insurer cases that close their row at the grid's right edge.
             if (auto* aktualisieren = seite->findChild<QWidget*>(QStringLiteral("cmdNachrichtAktualisieren")))
                 aktualisieren->move(
                     ui->grdNachrichten->geometry().right() + 1 - aktualisieren->width(), aktualisieren->y());
+            for (QWidget* k :
+                {static_cast<QWidget*>(ui->cmdFallKKSperren), static_cast<QWidget*>(ui->cmdVersichertendaten)})
+                k->move(gvFormPositionen.value(k).x() + dw, k->y());
             sichtbareZeilenBerechnen(true);
             w->move(innen->width() - int(1.4 * w->width()), innen->height() - statusHöhe - w->height() - 2);
         } else {
             bGroßeAnsicht = false;
             for (auto it = gvFormPositionen.cbegin(); it != gvFormPositionen.cend(); ++it)
-                if (it.key() == ui->cmdWartungseintrag
-                    || (it.key()->parentWidget() == seite && verankert(it.key(), it.value())))
+                if (it.key() == ui->cmdWartungseintrag || verankert(it.key(), it.value()))
                     it.key()->setGeometry(it.value());
             ui->sstObjekt->resize(designTab.width(), ui->sstObjekt->height());
             SuchfelderAnordnen();

@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_aktionen_p.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "platform/automation/safe_array.h"
@@ -18,10 +19,6 @@
 
 namespace fallkh
 {
-
-using platform::automation::SafeArray;
-namespace T = framework::dialog::DialogStrukturTabellen;
-namespace N = framework::messagelist::kalVORITesDialogNachrichten;
 
 void frmDialog::multikopieRahmenBauen()
 {

@@ -6,6 +6,7 @@
 
 #include "dialogs/hospital/fall_krankenhaus/fall_kk_regeln.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenhaus/neue_nachricht.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -22,26 +23,6 @@
 namespace fallkh
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-using framework::dialog::Meldung;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-
-namespace
-{
-
-const QString CRLF = QStringLiteral("\r\n");
-
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? QString() : platform::automation::toText(v);
-}
-
-} // namespace
-
 void frmDialog::neuVerbinden()
 {
     using platform::ui::CommandButton;
@@ -54,9 +35,6 @@ void frmDialog::neuVerbinden()
     uiNeu->frmNeuAuswahlKrankenkasse->setVisible(false);
     delete halter;
 
-    // A drop-down list without free text.
-    ui->comNachrichtTyp->setStyle(2);
-    ui->cmdNachrichtNeu->setCaption(QStringLiteral("&Neu anlegen"));
     connect(ui->comNachrichtTyp, &platform::ui::ComboBox::Click, this, [this] { comNachrichtTyp_Click(); });
     // After the overview took a clicked row: the type list of the row's procedure.
     connect(ui->grdNachrichten, &platform::ui::Grid::Click, this, [this] {
@@ -70,7 +48,7 @@ void frmDialog::neuVerbinden()
             ? framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(variante.asArray().at(2))
             : Variant();
         NachrichtTypListeVerfahren(
-            gesetz.isArray() && gesetz.asArray().upperBound() >= 1 ? text(gesetz.asArray().at(1)) : QString());
+            gesetz.isArray() && gesetz.asArray().upperBound() >= 1 ? feldText(gesetz.asArray().at(1)) : QString());
     });
     connect(ui->cmdNachrichtNeu, &CommandButton::Click, this, [this] { cmdNachrichtNeu_Click(); });
     connect(uiNeu->cmdNeuAuswahlKrankenkasse_0, &CommandButton::Click, this, [this] {
@@ -183,7 +161,7 @@ QString frmDialog::neuesKrankenhausIK()
     }
     if (gFallKH_Nummer == 0)
         return {};
-    const QString ik = text(platform::automation::callMethod(D::DialogObjekt,
+    const QString ik = feldText(platform::automation::callMethod(D::DialogObjekt,
         QStringLiteral("FeldLesen"),
         {Variant(QStringLiteral("IKKH")), Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(gFallKH_Nummer))}));
     return IstIK(ik.left(9)) ? ik.left(9) : QString();
@@ -233,6 +211,25 @@ void frmDialog::NachrichtNeuStarten()
     D::DialogAufrufen(schlüssel, 0, parameter);
 }
 
+namespace
+{
+
+/// The selection list and the search fields and buttons, locked while a new case is laid out.
+void sucheFreigeben(Ui::frmDialog& ui, bool frei)
+{
+    for (QWidget* w : std::initializer_list<QWidget*> {ui.comKennung,
+             ui.txtVorgabeName,
+             ui.txtVorgabeVorname,
+             ui.txtVorgabeFallNummer,
+             ui.txtVorgabeAufnahmeDatum,
+             ui.cmdSuchen,
+             ui.cmdSelektionLöschen_0,
+             ui.cmdSelektionLöschen_1})
+        w->setEnabled(frei);
+}
+
+} // namespace
+
 void frmDialog::NeuanlageFallStarten()
 {
     ui->sstObjekt->setCurrentIndex(0);
@@ -244,15 +241,7 @@ void frmDialog::NeuanlageFallStarten()
     ui->frmNeuerFall->raise();
     ObjektSchließen();
     NeuanlageTypenFüllen();
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->comKennung,
-             ui->txtVorgabeName,
-             ui->txtVorgabeVorname,
-             ui->txtVorgabeFallNummer,
-             ui->txtVorgabeAufnahmeDatum,
-             ui->cmdSuchen,
-             ui->cmdSelektionLöschen_0,
-             ui->cmdSelektionLöschen_1})
-        w->setEnabled(false);
+    sucheFreigeben(*ui, false);
     for (const auto& [schlüssel, gedrückt] : {std::pair {"Anlegen", 1}, {"Anzeigen", 0}, {"Ändern", 0}, {"Löschen", 0}})
         if (auto* knopf = ui->ToolObjekt->Buttons(QString::fromUtf8(schlüssel)))
             knopf->setValue(gedrückt);
@@ -268,15 +257,7 @@ void frmDialog::NeuanlageTypenFüllen()
 
 void frmDialog::suchsteuerungNachNeuanlage()
 {
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->comKennung,
-             ui->txtVorgabeName,
-             ui->txtVorgabeVorname,
-             ui->txtVorgabeFallNummer,
-             ui->txtVorgabeAufnahmeDatum,
-             ui->cmdSuchen,
-             ui->cmdSelektionLöschen_0,
-             ui->cmdSelektionLöschen_1})
-        w->setEnabled(true);
+    sucheFreigeben(*ui, true);
 }
 
 void frmDialog::NeuerFallAnlegen()

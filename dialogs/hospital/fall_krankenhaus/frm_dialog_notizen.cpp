@@ -5,6 +5,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenhaus/markierungs_leiste.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -26,16 +27,8 @@
 namespace fallkh
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::messagelist::kalVORITesDialogNachrichten;
-using framework::dialog::Meldung;
-
 namespace
 {
-
-const QString CRLF = QStringLiteral("\r\n");
 
 qint32 zahl(const Variant& v)
 {

@@ -6,6 +6,7 @@
 
 #include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/sql_literale.h"
@@ -21,17 +22,8 @@
 namespace fallkh
 {
 
-using platform::automation::Args;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-using framework::dialog::Meldung;
-namespace Knöpfe = framework::dialog::Knöpfe;
-
 namespace
 {
-
-const QString CRLF = QStringLiteral("\r\n");
 
 /// The write positions of an insurer case that the run fills.
 constexpr qint32 kAufnahmeDatum = 35, kEntlaßDatum = 36, kBenutzer = 64;

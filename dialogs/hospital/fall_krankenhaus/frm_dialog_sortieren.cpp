@@ -6,6 +6,7 @@
 #include "dialogs/hospital/fall_krankenhaus/aktionen_regeln.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_aktionen_p.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/dialog/werte.h"
 #include "platform/automation/safe_array.h"
@@ -13,10 +14,6 @@
 
 namespace fallkh
 {
-
-using platform::automation::SafeArray;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace T = framework::dialog::DialogStrukturTabellen;
 
 namespace
 {

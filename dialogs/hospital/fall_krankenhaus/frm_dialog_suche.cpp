@@ -5,6 +5,7 @@
 
 #include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -24,12 +25,6 @@
 
 namespace fallkh
 {
-
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-using framework::dialog::Meldung;
 
 namespace
 {

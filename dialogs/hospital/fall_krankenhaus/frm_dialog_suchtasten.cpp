@@ -5,6 +5,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "platform/automation/safe_array.h"
@@ -13,10 +14,6 @@
 
 namespace fallkh
 {
-
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace V = framework::dialog::kalVORITesVorgabe;
 
 namespace
 {

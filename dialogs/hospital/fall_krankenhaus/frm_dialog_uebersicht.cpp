@@ -6,6 +6,7 @@
 
 #include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenhaus/markierungs_leiste.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -30,19 +31,8 @@
 namespace fallkh
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::messagelist::kalVORITesDialogNachrichten;
-namespace T = framework::dialog::DialogStrukturTabellen;
-using framework::dialog::Meldung;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-
 namespace
 {
-
-const QString CRLF = QStringLiteral("\r\n");
 
 Variant spalte(const char* feld)
 {
@@ -225,26 +215,31 @@ void frmDialog::NachrichtenGridHöheAnpassen()
     m_markierungen->resize(m_markierungen->width(), höhe);
 }
 
+namespace
+{
+
+/// The message controls of the tab: the buttons, the grid and the type list.
+void nachrichtenBedienungFreigeben(Ui::frmDialog& ui, bool frei)
+{
+    for (QWidget* w : std::initializer_list<QWidget*> {ui.cmdNachrichtAnzeigen,
+             ui.cmdNachrichtLöschen,
+             ui.cmdNachrichtNeu,
+             ui.cmdNachrichtAktualisieren,
+             ui.grdNachrichten,
+             ui.comNachrichtTyp})
+        w->setEnabled(frei);
+}
+
+} // namespace
+
 void frmDialog::NachrichtenBedienungFreigeben()
 {
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdNachrichtAnzeigen,
-             ui->cmdNachrichtLöschen,
-             ui->cmdNachrichtNeu,
-             ui->cmdNachrichtAktualisieren,
-             ui->grdNachrichten,
-             ui->comNachrichtTyp})
-        w->setEnabled(true);
+    nachrichtenBedienungFreigeben(*ui, true);
 }
 
 void frmDialog::NachrichtenBedienungSperren()
 {
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdNachrichtAnzeigen,
-             ui->cmdNachrichtLöschen,
-             ui->cmdNachrichtNeu,
-             ui->cmdNachrichtAktualisieren,
-             ui->grdNachrichten,
-             ui->comNachrichtTyp})
-        w->setEnabled(false);
+    nachrichtenBedienungFreigeben(*ui, false);
 }
 
 void frmDialog::NachrichtenUebersicht()

@@ -4,6 +4,8 @@
 #include "platform/ui/screen.h"
 
 #include <QHeaderView>
+#include <QPaintEvent>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -179,4 +181,18 @@ TEST_F(GridTest, ZeilenHinzufuegenUndEntfernen)
     EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("A"));
     grid.setRows(1);
     EXPECT_EQ(grid.Row(), 0);
+}
+
+TEST_F(GridTest, EckTextNurInDerEcke)
+{
+    // The view filters the events of its scroll bars as well: the header text of the corner cell
+    // is drawn onto the corner button only, never onto a scroll bar.
+    grid.setTextMatrix(0, 0, QStringLiteral("Nr"));
+    QObject& filter = grid;
+    for (QWidget* leiste : {static_cast<QWidget*>(grid.horizontalScrollBar()),
+             static_cast<QWidget*>(grid.verticalScrollBar()),
+             grid.horizontalScrollBar()->parentWidget()}) {
+        QPaintEvent malen(leiste->rect());
+        EXPECT_FALSE(filter.eventFilter(leiste, &malen)) << leiste->metaObject()->className();
+    }
 }

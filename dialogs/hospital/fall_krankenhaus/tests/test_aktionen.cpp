@@ -476,3 +476,44 @@ TEST_F(Aktionen, MehrfachkopieZeigtAuswahlNachDemBlaetternUndKopiert)
 }
 
 } // namespace
+
+TEST_F(Aktionen, QSNachrichtenNurImQSClient)
+{
+    const qint32 nr = nachricht("C");
+    // The message becomes one of the quality assurance (variant "qDEK08" of "§137 SGB V").
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtenTypVariante\" = 53, \"NachrichtenKennung\" = "
+                           "'qDEK08' WHERE \"Nummer\" = ")
+        + QString::number(nr));
+    const int zeile = fallMitNachricht(nr);
+    ASSERT_GT(zeile, 0) << meldungen.join('|').toStdString();
+    ASSERT_TRUE(form->Übersicht().Element(zeile, 4).startsWith(QStringLiteral("qDEK08")))
+        << form->Übersicht().Element(zeile, 4).toStdString();
+    const int vorher = aufträge();
+    const QString qsClient = QStringLiteral(
+        "Benutzen Sie zum Bearbeiten / Anzeigen von QS-Nachrichten bitte ausschliesslich den QS-Client");
+
+    // Opening is refused.
+    ui->grdNachrichten->setRow(zeile);
+    Q_EMIT ui->grdNachrichten->DblClick();
+    EXPECT_EQ(meldungen, QStringList {qsClient});
+    EXPECT_TRUE(dialogtest::LocalSession::zuletzt->gestartet.empty());
+
+    // The action frame at the row offers the moves and the insurer's side only.
+    meldungen.clear();
+    rechtsKlick(zeile);
+    ASSERT_TRUE(rahmen()->isVisibleTo(form));
+    for (int i = 0; i <= 15; ++i)
+        if (platform::ui::Label* l = label(i)) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(l->isEnabled(), i >= 4 && i <= 6);
+        }
+    bild(QStringLiteral("fall_krankenhaus_auswahl_qs"));
+    aktion(8);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    // "KH abgrenzen" is refused with its own message; no order is written.
+    ASSERT_TRUE(label(18));
+    aktion(18);
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Bearbeitung von QS-Nachrichten nur über den separaten Client")});
+    EXPECT_EQ(aufträge(), vorher);
+    EXPECT_EQ(status(nr), QStringLiteral("C"));
+}

@@ -23,6 +23,9 @@ TEST_F(Layout, VergroessertWachsenNachrichtenZeilenUndZurueckDasDesign)
     QApplication::processEvents();
     const QSize design = form->size();
     const QRect grid = ui->grdNachrichten->geometry();
+    const QRect kassen = ui->grdFallKK->geometry();
+    const QRect übernehmen = ui->cmdIKKKanKH->geometry();
+    const QRect sperren = ui->cmdFallKKSperren->geometry();
     const QRect tab = ui->sstObjekt->geometry();
     const qint32 zeilen = form->SichtbareZeilen();
     EXPECT_GT(zeilen, 0);
@@ -42,6 +45,17 @@ TEST_F(Layout, VergroessertWachsenNachrichtenZeilenUndZurueckDasDesign)
     EXPECT_EQ(ui->StatusBar->geometry().bottom(), form->centralWidget()->height() - 1);
     ui->sstObjekt->setCurrentIndex(2);
     bild(QStringLiteral("fall_krankenhaus_gross"));
+    // The insurer-case grid grows as well; its buttons go below it, the right ones to its right edge.
+    const int dw = ui->sstObjekt->width() - tab.width();
+    const int dh = ui->sstObjekt->height() - tab.height();
+    EXPECT_EQ(ui->grdFallKK->geometry(), kassen.adjusted(0, 0, dw, dh));
+    EXPECT_EQ(ui->cmdIKKKanKH->geometry(), übernehmen.translated(0, dh));
+    EXPECT_EQ(ui->cmdFallKKSperren->geometry(), sperren.translated(dw, dh));
+    EXPECT_EQ(ui->cmdVersichertendaten->geometry().right(), ui->grdFallKK->geometry().right());
+    ui->sstObjekt->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_LT(ui->cmdVersichertendaten->geometry().bottom(), ui->tabKrankenkassen->height());
+    bild(QStringLiteral("fall_krankenhaus_gross_kassen"));
 
     // The extended search row in the enlarged form keeps the tab to the bottom.
     ui->cmdErweiterteSuche->click();
@@ -52,6 +66,8 @@ TEST_F(Layout, VergroessertWachsenNachrichtenZeilenUndZurueckDasDesign)
     QApplication::processEvents();
     EXPECT_FALSE(form->GroßeAnsicht());
     EXPECT_EQ(ui->grdNachrichten->geometry(), grid);
+    EXPECT_EQ(ui->grdFallKK->geometry(), kassen);
+    EXPECT_EQ(ui->cmdFallKKSperren->geometry(), sperren);
     EXPECT_EQ(ui->sstObjekt->geometry(), tab);
     EXPECT_EQ(form->SichtbareZeilen(), zeilen);
 }

@@ -53,6 +53,9 @@ protected:
 TEST_F(NeueNachricht, TyplisteUndStartMitEinemKassenfall)
 {
     öffnen();
+    // The type list takes no free text; the button names what it does.
+    EXPECT_EQ(ui->comNachrichtTyp->Style(), 2);
+    EXPECT_EQ(ui->cmdNachrichtNeu->Caption(), QStringLiteral("&Neu anlegen"));
     ASSERT_EQ(ui->comNachrichtTyp->ListCount(), 96);
     EXPECT_EQ(ui->comNachrichtTyp->ListIndex(), 0);
     EXPECT_EQ(ui->comNachrichtTyp->List(0), QStringLiteral("<keine Auswahl>"));

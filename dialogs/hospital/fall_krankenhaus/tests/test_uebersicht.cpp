@@ -159,8 +159,8 @@ TEST_F(Uebersicht, GrenzeEinstellenUndGeloeschteNachrichtenZaehlen)
     EXPECT_EQ(ui->cmdTreffer_3->Caption(), QStringLiteral("Nachrichtengrenze (15)"));
     EXPECT_FALSE(rahmen->isVisibleTo(form));
     // The limit the user set is the one the next start reads from the settings.
-    EXPECT_EQ(form->Nachrichtengrenze(), fallkh::Nachrichtengrenze(
-        platform::automation::toText(form->AppIni().asArray().at(1))));
+    EXPECT_EQ(form->Nachrichtengrenze(),
+        fallkh::Nachrichtengrenze(platform::automation::toText(form->AppIni().asArray().at(1))));
     eingabe->setText(QStringLiteral("60"));
     rahmen->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdNachrichtenÜbersichtÜbernhemen"))->click();
 
