@@ -16,6 +16,17 @@
 
 namespace
 {
+/// Activates a form as the window system does (the event stays on the stack: sendEvent does
+/// not take it over).
+void aktivieren(QObject* form)
+{
+    QEvent aktiviert(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(form, &aktiviert);
+}
+} // namespace
+
+namespace
+{
 
 class DateiSuchen : public ::testing::Test
 {
@@ -78,7 +89,7 @@ TEST_F(DateiSuchen, DoppelklickGibtDieDateiUndGibtDenDialogFrei)
     EXPECT_EQ(
         dateien(), (QStringList {QStringLiteral("a.kon"), QStringLiteral("b.kon"), QStringLiteral("liesmich.txt")}));
     suche->Show();
-    QCoreApplication::sendEvent(suche, new QEvent(QEvent::WindowActivate));
+    aktivieren(suche);
     EXPECT_FALSE(haupt.isEnabled());
     suche->grab().save(QStringLiteral("/tmp/datei_suchen.png"));
     doppelklick(QStringLiteral("b.kon"));
@@ -108,7 +119,7 @@ TEST_F(DateiSuchen, VerzeichnisUebernehmenGibtOrdnerUndMuster)
 TEST_F(DateiSuchen, SchliessfeldEntlaedtUndGibtDenDialogFrei)
 {
     suche->Show();
-    QCoreApplication::sendEvent(suche, new QEvent(QEvent::WindowActivate));
+    aktivieren(suche);
     EXPECT_FALSE(haupt.isEnabled());
     suche->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -15,6 +15,17 @@
 #include <QFile>
 #include <QTest>
 
+namespace
+{
+/// Activates a form as the window system does (the event stays on the stack: sendEvent does
+/// not take it over).
+void aktivieren(QObject* form)
+{
+    QEvent aktiviert(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(form, &aktiviert);
+}
+} // namespace
+
 namespace A = framework::dialog::Antwort;
 
 namespace
@@ -209,8 +220,8 @@ TEST_F(ObjektExport, DateiSucheGibtDenDateinamenBeimNaechstenAktivieren)
     QTest::mouseDClick(
         dateien->viewport(), Qt::LeftButton, {}, dateien->visualRect(dateien->model()->index(0, 0)).center());
     EXPECT_FALSE(suche->isVisible());
-    QCoreApplication::sendEvent(suche, new QEvent(QEvent::WindowActivate));
-    QCoreApplication::sendEvent(form, new QEvent(QEvent::WindowActivate));
+    aktivieren(suche);
+    aktivieren(form);
     EXPECT_EQ(ui->txtDateiName->Text(), ziel + QStringLiteral("alt.kon"));
     EXPECT_EQ(kommunikation::frmDateiSuchen::geladen(), nullptr);
 }

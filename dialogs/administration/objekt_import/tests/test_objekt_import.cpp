@@ -23,6 +23,17 @@
 
 namespace
 {
+/// Activates a form as the window system does (the event stays on the stack: sendEvent does
+/// not take it over).
+void aktivieren(QObject* form)
+{
+    QEvent aktiviert(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(form, &aktiviert);
+}
+} // namespace
+
+namespace
+{
 
 namespace D = framework::dialog::kalVORITesDialog;
 
@@ -293,21 +304,21 @@ TEST_F(ObjekteImportieren, DateiSucheGibtDenPlatzhalterZurueck)
     auto* suche = kommunikation::frmDateiSuchen::geladen();
     ASSERT_TRUE(suche);
     EXPECT_TRUE(suche->isVisible());
-    QCoreApplication::sendEvent(suche, new QEvent(QEvent::WindowActivate));
+    aktivieren(suche);
     EXPECT_FALSE(form->isEnabled());
     suche->VerzeichnisSetzen(m_ordner.filePath(QStringLiteral("s")));
     suche->findChild<platform::ui::TextBox*>(QStringLiteral("txtSearchSpec"))->setText(QStringLiteral("*.kon"));
     suche->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdDir"))->click();
     EXPECT_TRUE(form->isEnabled());
-    QCoreApplication::sendEvent(form, new QEvent(QEvent::WindowActivate));
+    aktivieren(form);
     const QString gewählt
         = platform::os::toWindowsPath(m_ordner.filePath(QStringLiteral("s"))) + QStringLiteral("\\*.kon");
     EXPECT_EQ(ui->txtDateiName->text(), gewählt);
     EXPECT_EQ(form->vorschau(), QStringList {QStringLiteral("neu\ta.kon\t   Rev: ")});
     // The choice is taken once: what the user types afterwards stays.
     ui->txtDateiName->setText(QStringLiteral("anders.kon"));
-    QCoreApplication::sendEvent(suche, new QEvent(QEvent::WindowActivate));
-    QCoreApplication::sendEvent(form, new QEvent(QEvent::WindowActivate));
+    aktivieren(suche);
+    aktivieren(form);
     EXPECT_EQ(ui->txtDateiName->text(), QStringLiteral("anders.kon"));
     // The settings keep the search's folder and give it back.
     const auto ini = form->AppIni();
