@@ -232,6 +232,9 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     qint32 basis = 0;
     bool fertig = false;
     QString fehlerText;
+    // The grid rows in use: grown once for all messages and cut back to those filled at the end
+    // (a row at a time re-laid the grid out over all its rows, per message).
+    int zeilenVorher = -1, belegteZeilen = 0;
     std::vector<Variant> nummern, krankenhäuser, berechtigungen;
     const bool kk = nutzerKK();
     // Cells are written as GridZelleSetzen writes them (cut to 1500 characters, the column
@@ -298,7 +301,12 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             const Variant e = element(nachrichtenListe, i);
             liste.append(e.isArray() ? element(e, 1) : e);
         }
-        const Variant antwort = übersicht(nachricht, Variant(liste), GemeinsameSpalten().asArray());
+        // The processing data come with the common columns (elements 7 and 8): a query of their
+        // own named every number once more as a bound value.
+        SafeArray gemeinsam = GemeinsameSpalten().asArray();
+        gemeinsam.append(spalte("Nachricht", "HnweisText"));
+        gemeinsam.append(spalte("Nachricht", "BearbeitungsStatus"));
+        const Variant antwort = übersicht(nachricht, Variant(liste), gemeinsam);
         const qint32 anzahl = std::max(obergrenze(antwort), 0);
         for (qint32 j = 1; j <= anzahl; ++j)
             sätze.append(neuerDatensatz());
@@ -323,15 +331,19 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             gruppen[v.name] = {übersicht(nachricht, Variant(gruppe), w.spalten), 0};
         }
         const QString inListe = D::SQLInListeSpalte(1, antwort);
-        BearbeitungsDatenLaden(inListe);
+        BearbeitungsDatenÜbernehmen(antwort, 7, 8);
         m.bindungenGeladen = m.gebundenAnGeladen = false;
 
         const bool vorsystemeFiltern
             = !o.erlaubteVorsysteme.isMissing() && !sitzungsRecht(QStringLiteral("BerechtigungAlleVorsysteme"));
         const QString erlaubteVorsysteme = vorsystemeFiltern ? QuotierteListe(o.erlaubteVorsysteme) : QString();
         const bool rehaklinik = D::KonfigWert(QStringLiteral("EinrichtungsTyp")) == QLatin1String("KL");
-        // A deleted first row keeps its grid row too: every message gets a row of its own.
-        bool ersteZeileBelegt = !ohneSätze;
+        // A deleted first row keeps its grid row too: every message gets a row of its own. A new
+        // list's first message takes its one empty body row.
+        zeilenVorher = grid->Rows();
+        belegteZeilen = ohneSätze ? zeilenVorher - 1 : zeilenVorher;
+        if (anzahl > 0)
+            grid->setRows(std::max(zeilenVorher, belegteZeilen + anzahl));
         // The key columns of a variant are the same for all its rows: chosen once per filling.
         std::map<QString, Spaltenwahl> wahlJeVariante;
         bool kopfUmbenannt = false;
@@ -391,10 +403,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             }
 
             // The grid row of this message: the first body row of a new list, else a new one.
-            if (ersteZeileBelegt)
-                grid->setRows(grid->Rows() + 1);
-            ersteZeileBelegt = true;
-            const int gridZeile = grid->Rows() - 1;
+            const int gridZeile = belegteZeilen++;
             grid->setRow(gridZeile);
             for (int c = 1; c <= 6; ++c)
                 grid->setTextMatrix(gridZeile, c, QString());
@@ -597,6 +606,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             fehlerText.clear();
     }
 
+    if (zeilenVorher >= 0 && grid->Rows() > std::max(belegteZeilen, zeilenVorher))
+        grid->setRows(std::max(belegteZeilen, zeilenVorher));
     for (size_t c = 0; c < breitesteSpalte.size() && int(c) < grid->Cols(); ++c)
         if (breitesteSpalte[c] >= grid->ColWidth(int(c)))
             grid->setColWidth(int(c), breitesteSpalte[c]);
