@@ -318,14 +318,18 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         SafeArray zeilenNummern(1, 0);
         for (qint32 j = 1; j <= anzahl; ++j)
             zeilenNummern.append(element(element(antwort, j), 1));
+        // Each row's variant is looked up once for all groups.
+        std::vector<Variantenwissen> variantenDerZeilen(size_t(anzahl) + 1);
+        for (qint32 j = 1; j <= anzahl; ++j)
+            variantenDerZeilen[size_t(j)] = variante(element(element(antwort, j), 3));
         for (qint32 j = 1; j <= anzahl; ++j) {
-            const Variantenwissen v = variante(element(element(antwort, j), 3));
+            const Variantenwissen& v = variantenDerZeilen[size_t(j)];
             if (v.name.isEmpty() || gruppen.count(v.name))
                 continue;
             SafeArray gruppe(1, 0);
             for (qint32 k = j; k <= anzahl; ++k)
-                if (k == j || variante(element(element(antwort, k), 3)).name == v.name)
-                    gruppe.append(element(element(antwort, k), 1));
+                if (k == j || variantenDerZeilen[size_t(k)].name == v.name)
+                    gruppe.append(zeilenNummern.at(k));
             Spaltenwahl w = spaltenWählen(v);
             nachlaufAnhängen(w.spalten, true, o.bearbeitungsInfo != nullptr);
             gruppen[v.name] = {übersicht(nachricht, Variant(gruppe), w.spalten), 0};
@@ -352,7 +356,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             if (j % 10 == 0 && fortschritt)
                 fortschritt->setValue(versatz + j);
             const Variant antwortZeile = element(antwort, j);
-            Variantenwissen v = variante(element(antwortZeile, 3));
+            Variantenwissen v = variantenDerZeilen[size_t(j)];
             const qint32 eigeneNummer = zahl(element(antwortZeile, 1));
             // Everything read for a row belongs to that row alone.
             bool gebunden = o.alleGebunden;
@@ -405,8 +409,11 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             // The grid row of this message: the first body row of a new list, else a new one.
             const int gridZeile = belegteZeilen++;
             grid->setRow(gridZeile);
+            // Only a row that holds texts is cleared: a new row is empty, and each cleared cell
+            // notifies the views.
             for (int c = 1; c <= 6; ++c)
-                grid->setTextMatrix(gridZeile, c, QString());
+                if (!grid->TextMatrix(gridZeile, c).isEmpty())
+                    grid->setTextMatrix(gridZeile, c, QString());
 
             if (!gruppen.count(v.name)) {
                 // A bound-to variant of its own: its group is asked for now.
