@@ -233,6 +233,9 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     qint32 basis = 0;
     bool fertig = false;
     QString fehlerText;
+    // The grid rows in use: grown once for all messages and cut back to those filled at the end
+    // (a row at a time re-laid the grid out over all its rows, per message).
+    int zeilenVorher = -1, belegteZeilen = 0;
     std::vector<Variant> nummern, krankenhäuser, berechtigungen;
     const bool kk = nutzerKK();
     // Cells are written as GridZelleSetzen writes them (cut to 1500 characters, the column
@@ -299,7 +302,12 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             const Variant e = element(nachrichtenListe, i);
             liste.append(e.isArray() ? element(e, 1) : e);
         }
-        const Variant antwort = übersicht(nachricht, Variant(liste), GemeinsameSpalten().asArray());
+        // The processing data come with the common columns (elements 7 and 8): a query of their
+        // own named every number once more as a bound value.
+        SafeArray gemeinsam = GemeinsameSpalten().asArray();
+        gemeinsam.append(spalte("Nachricht", "HnweisText"));
+        gemeinsam.append(spalte("Nachricht", "BearbeitungsStatus"));
+        const Variant antwort = übersicht(nachricht, Variant(liste), gemeinsam);
         const qint32 anzahl = std::max(obergrenze(antwort), 0);
         for (qint32 j = 1; j <= anzahl; ++j)
             sätze.append(neuerDatensatz());
@@ -311,28 +319,36 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         SafeArray zeilenNummern(1, 0);
         for (qint32 j = 1; j <= anzahl; ++j)
             zeilenNummern.append(element(element(antwort, j), 1));
+        // Each row's variant is looked up once for all groups.
+        std::vector<Variantenwissen> variantenDerZeilen(size_t(anzahl) + 1);
+        for (qint32 j = 1; j <= anzahl; ++j)
+            variantenDerZeilen[size_t(j)] = variante(element(element(antwort, j), 3));
         for (qint32 j = 1; j <= anzahl; ++j) {
-            const Variantenwissen v = variante(element(element(antwort, j), 3));
+            const Variantenwissen& v = variantenDerZeilen[size_t(j)];
             if (v.name.isEmpty() || gruppen.count(v.name))
                 continue;
             SafeArray gruppe(1, 0);
             for (qint32 k = j; k <= anzahl; ++k)
-                if (k == j || variante(element(element(antwort, k), 3)).name == v.name)
-                    gruppe.append(element(element(antwort, k), 1));
+                if (k == j || variantenDerZeilen[size_t(k)].name == v.name)
+                    gruppe.append(zeilenNummern.at(k));
             Spaltenwahl w = spaltenWählen(v);
             nachlaufAnhängen(w.spalten, true, o.bearbeitungsInfo != nullptr);
             gruppen[v.name] = {übersicht(nachricht, Variant(gruppe), w.spalten), 0};
         }
         const QString inListe = D::SQLInListeSpalte(1, antwort);
-        BearbeitungsDatenLaden(inListe);
+        BearbeitungsDatenÜbernehmen(antwort, 7, 8);
         m.bindungenGeladen = m.gebundenAnGeladen = false;
 
         const bool vorsystemeFiltern
             = !o.erlaubteVorsysteme.isMissing() && !sitzungsRecht(QStringLiteral("BerechtigungAlleVorsysteme"));
         const QString erlaubteVorsysteme = vorsystemeFiltern ? QuotierteListe(o.erlaubteVorsysteme) : QString();
         const bool rehaklinik = D::KonfigWert(QStringLiteral("EinrichtungsTyp")) == QLatin1String("KL");
-        // A deleted first row keeps its grid row too: every message gets a row of its own.
-        bool ersteZeileBelegt = !ohneSätze;
+        // A deleted first row keeps its grid row too: every message gets a row of its own. A new
+        // list's first message takes its one empty body row.
+        zeilenVorher = grid->Rows();
+        belegteZeilen = ohneSätze ? zeilenVorher - 1 : zeilenVorher;
+        if (anzahl > 0)
+            grid->setRows(std::max(zeilenVorher, belegteZeilen + anzahl));
         // The key columns of a variant are the same for all its rows: chosen once per filling.
         std::map<QString, Spaltenwahl> wahlJeVariante;
         bool kopfUmbenannt = false;
@@ -341,7 +357,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             if (j % 10 == 0 && fortschritt)
                 fortschritt->setValue(versatz + j);
             const Variant antwortZeile = element(antwort, j);
-            Variantenwissen v = variante(element(antwortZeile, 3));
+            Variantenwissen v = variantenDerZeilen[size_t(j)];
             const qint32 eigeneNummer = zahl(element(antwortZeile, 1));
             // Everything read for a row belongs to that row alone.
             bool gebunden = o.alleGebunden;
@@ -392,13 +408,13 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             }
 
             // The grid row of this message: the first body row of a new list, else a new one.
-            if (ersteZeileBelegt)
-                grid->setRows(grid->Rows() + 1);
-            ersteZeileBelegt = true;
-            const int gridZeile = grid->Rows() - 1;
+            const int gridZeile = belegteZeilen++;
             grid->setRow(gridZeile);
+            // Only a row that holds texts is cleared: a new row is empty, and each cleared cell
+            // notifies the views.
             for (int c = 1; c <= 6; ++c)
-                grid->setTextMatrix(gridZeile, c, QString());
+                if (!grid->TextMatrix(gridZeile, c).isEmpty())
+                    grid->setTextMatrix(gridZeile, c, QString());
 
             if (!gruppen.count(v.name)) {
                 // A bound-to variant of its own: its group is asked for now.
@@ -598,6 +614,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             fehlerText.clear();
     }
 
+    if (zeilenVorher >= 0 && grid->Rows() > std::max(belegteZeilen, zeilenVorher))
+        grid->setRows(std::max(belegteZeilen, zeilenVorher));
     for (size_t c = 0; c < breitesteSpalte.size() && int(c) < grid->Cols(); ++c)
         if (breitesteSpalte[c] >= grid->ColWidth(int(c)))
             grid->setColWidth(int(c), breitesteSpalte[c]);

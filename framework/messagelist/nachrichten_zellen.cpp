@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace framework::messagelist::kalVORITesDialogNachrichten
 {
 
@@ -291,16 +293,25 @@ void VerarbeitungsAmpel(const Variant& versandEinheiten,
 
 void BearbeitungsDatenLaden(const QString& inListe)
 {
+    BearbeitungsDatenÜbernehmen(
+        recordSetLesen(objekt(QStringLiteral("Nachricht")),
+            {QStringLiteral("Nummer"), QStringLiteral("HnweisText"), QStringLiteral("BearbeitungsStatus")},
+            QStringLiteral("WHERE Nummer ") + inListe),
+        2,
+        3);
+}
+
+void BearbeitungsDatenÜbernehmen(const Variant& zeilen, qint32 hinweisElement, qint32 statusElement)
+{
     Modulzustand& m = zustand();
     m.bearbeitungsDaten.clear();
-    const Variant zeilen = recordSetLesen(objekt(QStringLiteral("Nachricht")),
-        {QStringLiteral("Nummer"), QStringLiteral("HnweisText"), QStringLiteral("BearbeitungsStatus")},
-        QStringLiteral("WHERE Nummer ") + inListe);
+    m.bearbeitungsDaten.reserve(std::max(obergrenze(zeilen), 0));
     for (qint32 i = 1; i <= obergrenze(zeilen); ++i) {
         const Variant z = element(zeilen, i);
         const qint32 nr = zahl(element(z, 1));
         if (!m.bearbeitungsDaten.contains(nr))
-            m.bearbeitungsDaten.insert(nr, z);
+            m.bearbeitungsDaten.insert(
+                nr, Variant(SafeArray::of({Variant::null(), element(z, hinweisElement), element(z, statusElement)})));
     }
 }
 
@@ -309,7 +320,7 @@ Variant BearbeitungsDaten(qint32 nummer)
     const Modulzustand& m = zustand();
     const auto it = m.bearbeitungsDaten.constFind(nummer);
     if (it != m.bearbeitungsDaten.constEnd())
-        return Variant(SafeArray::of({Variant::null(), element(*it, 2), element(*it, 3)}));
+        return *it;
     const Variant w = felderLesen(objekt(QStringLiteral("Nachricht")),
         {QStringLiteral("HnweisText"), QStringLiteral("BearbeitungsStatus")},
         QStringLiteral("WHERE Nummer = ") + QString::number(nummer));

@@ -67,6 +67,10 @@ TESSARO_MESSAGELIST_EXPORT bool GridHatEintrag(platform::ui::Grid* grid);
 
 /// The processing data of the listed messages ("IN (…)"), loaded once per filling.
 TESSARO_MESSAGELIST_EXPORT void BearbeitungsDatenLaden(const QString& inListe);
+/// The processing data taken from rows the caller has read already (number in element 1, the
+/// note-text number and the processing status in the elements given), in place of a query.
+TESSARO_MESSAGELIST_EXPORT void BearbeitungsDatenÜbernehmen(
+    const Variant& zeilen, qint32 hinweisElement, qint32 statusElement);
 /// [Null, note-text number, processing status] of a message.
 TESSARO_MESSAGELIST_EXPORT Variant BearbeitungsDaten(qint32 nummer);
 TESSARO_MESSAGELIST_EXPORT void NachrichtenBindungenLaden(const QString& inListe);

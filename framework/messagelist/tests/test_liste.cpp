@@ -224,6 +224,33 @@ TEST_F(ListeZeilen, GeloeschteNachrichtBehaeltIhreZeile)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
 }
 
+TEST_F(ListeZeilen, BearbeitungsdatenUndZeilenDerFuellung)
+{
+    const qint32 a = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    const qint32 b = nachricht(7, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    const qint32 ohneVariante = nachricht(9999, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+        QStringLiteral("FelderUpdaten"),
+        {Variant(b),
+            Variant(SafeArray::of(
+                {Variant::null(), Variant("BearbeitungsStatus"), Variant(2), Variant("HnweisText"), Variant(7)}))});
+    auto* g = form->ui->grdNachrichten;
+    N::NachrichtenListeEinrichten(g, 1);
+    Variant speicher;
+    N::ListenFüllung f;
+    f.listenSpeicher = &speicher;
+    N::NachrichtenListeFüllen(g, liste({Variant(a), Variant(b)}), false, 0, f);
+    ASSERT_EQ(g->Rows(), 3);
+    // The processing data of each row's record: [Null, note-text number, processing status].
+    const SafeArray& sätze = speicher.asArray().at(0).asArray();
+    EXPECT_EQ(sätze.at(2).asArray().at(19), Variant(SafeArray::of({Variant::null(), Variant(7), Variant(2)})));
+    EXPECT_EQ(sätze.at(1).asArray().at(19).asArray().at(2), Variant::null());
+    // A message without a known variant ends the filling: the grid keeps only the rows filled.
+    N::NachrichtenListeFüllen(g, liste({Variant(a), Variant(ohneVariante), Variant(b)}), false, 0, f);
+    EXPECT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(3, 4), QStringLiteral("AUFN; Aufnahme"));
+}
+
 TEST_F(ListeZeilen, ErlaubteVorsysteme)
 {
     const qint32 drei = vorsystem("DREI");
