@@ -8,6 +8,7 @@
 //   window; each a child process from start to end;
 // - filling the selection list comKennung (the platform's combo box with ItemData) with 10,000
 //   entries as the controller does, beside a plain QComboBox with addItem(text, data).
+#include "bench/median_reporter.h"
 #include "framework/dialog/bench/erstes_bild.h"
 #include "platform/server/server.h"
 #include "platform/ui/combo_box.h"
@@ -189,17 +190,9 @@ void QComboBoxFuellen(benchmark::State& state)
 BENCHMARK(QComboBoxFuellen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The console report, plus the median time of each benchmark for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
+class RatioReporter : public tessaro::bench::MedianReporter
 {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
     void verhältnis(const char* unser, const char* bezug, const char* text, double ziel) const
     {
         const auto a = medians.find(unser);
@@ -212,7 +205,6 @@ public:
                 b->second,
                 ziel);
     }
-    std::map<std::string, double> medians;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // The text form of a message and the compact comparison of two versions, for messages of 2,000
 // segments, beside a plain loop that formats the same lines into one QString. The structure
 // tables come from the server stand-in in this process, read once before the runs.
+#include "bench/median_reporter.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/tests/local_session.h"
 #include "framework/message/nachrichten_abgleich.h"
@@ -119,16 +120,12 @@ void Schleife(benchmark::State& state)
 }
 BENCHMARK(Schleife)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-class RatioReporter : public benchmark::ConsoleReporter
+class RatioReporter : public tessaro::bench::MedianReporter
 {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
+    RatioReporter()
+        : MedianReporter(Zeit::Cpu)
+    { }
     void verhältnis(const char* unser, const char* text) const
     {
         const auto a = medians.find(unser);
@@ -140,7 +137,6 @@ public:
                 a->second,
                 b->second);
     }
-    std::map<std::string, double> medians;
 };
 
 } // namespace

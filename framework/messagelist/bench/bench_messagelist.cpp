@@ -2,6 +2,7 @@
 // Filling the message list with 3,000 messages of three variants (13 columns) from the
 // tessaro-server program over its Unix socket, beside the server's ÜbersichtsListe call alone
 // for the same messages with the columns of one variant, in the same run, offscreen.
+#include "bench/median_reporter.h"
 #include "framework/base/schluessel.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/server_objekt.h"
@@ -159,18 +160,7 @@ void UebersichtsListe(benchmark::State& state)
 }
 BENCHMARK(UebersichtsListe)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
-class Verhältnis : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
+using Verhältnis = tessaro::bench::MedianReporter;
 
 } // namespace
 

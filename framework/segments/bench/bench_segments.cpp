@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One million segments of the 10-element layout "115IFA" from eight texts, beside filling a plain
 // std::vector<QString> of the same shape in the same run; prints the ratio of the two.
+#include "bench/median_reporter.h"
 #include "framework/segments/db_functions.h"
 
 #include <QString>
@@ -56,19 +57,7 @@ BENCHMARK(segmentBauen)->Iterations(segmentCount)->Repetitions(5)->ReportAggrega
 BENCHMARK(vektorFuellen)->Iterations(segmentCount)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The console report, plus the median time of each benchmark for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
+using RatioReporter = tessaro::bench::MedianReporter;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "dialogs/administration/kommunikation/frm_datei_suchen.h"
 #include "platform/ui/form_registry.h"
+#include "testsupport/fenster_aktivieren.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,16 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-/// Activates a form as the window system does (the event stays on the stack: sendEvent does
-/// not take it over).
-void aktivieren(QObject* form)
-{
-    QEvent aktiviert(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(form, &aktiviert);
-}
-} // namespace
+using testsupport::aktivieren;
 
 namespace
 {

@@ -10,21 +10,13 @@
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
 #include "platform/ui/file_list_box.h"
+#include "testsupport/fenster_aktivieren.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
-namespace
-{
-/// Activates a form as the window system does (the event stays on the stack: sendEvent does
-/// not take it over).
-void aktivieren(QObject* form)
-{
-    QEvent aktiviert(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(form, &aktiviert);
-}
-} // namespace
+using testsupport::aktivieren;
 
 namespace A = framework::dialog::Antwort;
 

@@ -11,6 +11,7 @@
 #include "platform/os/paths.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/text_box.h"
+#include "testsupport/fenster_aktivieren.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -21,16 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace
-{
-/// Activates a form as the window system does (the event stays on the stack: sendEvent does
-/// not take it over).
-void aktivieren(QObject* form)
-{
-    QEvent aktiviert(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(form, &aktiviert);
-}
-} // namespace
+using testsupport::aktivieren;
 
 namespace
 {

@@ -5,6 +5,7 @@
 // of service, document identifiers), from process start to the first paint of the form with
 // the message read and shown; beside a plain Qt program that shows one window
 // (bench_dialog_fenster). Each is a child process from start to end.
+#include "bench/median_reporter.h"
 #include "framework/dialog/bench/erstes_bild.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
@@ -156,18 +157,7 @@ void FensterZeigen(benchmark::State& state)
 }
 BENCHMARK(FensterZeigen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
+using RatioReporter = tessaro::bench::MedianReporter;
 
 } // namespace
 

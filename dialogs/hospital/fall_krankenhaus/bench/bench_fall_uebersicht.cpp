@@ -6,6 +6,7 @@
 // opened the case and replayed on the same server objects in the same run, offscreen.
 #include "ui_frm_dialog.h"
 
+#include "bench/median_reporter.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -240,18 +241,7 @@ void StandInAufrufe(benchmark::State& state)
 }
 BENCHMARK(StandInAufrufe)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
-class Verhältnis : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
+using Verhältnis = tessaro::bench::MedianReporter;
 
 } // namespace
 
