@@ -10,6 +10,7 @@
 //   entries as the controller does, beside a plain QComboBox with addItem(text, data).
 #include "bench/median_reporter.h"
 #include "framework/dialog/bench/erstes_bild.h"
+#include "framework/dialog/bench/laufender_server.h"
 #include "platform/server/server.h"
 #include "platform/ui/combo_box.h"
 
@@ -34,49 +35,8 @@ namespace
 
 constexpr int listenLänge = 10000;
 
-/// The stand-in as users have it: the tessaro-server program on a demo installation, running
-/// before the first dialog starts and through all of them.
-struct LaufenderServer
-{
-    QTemporaryDir ordner;
-    QProcess prozess;
-    QString kennwort;
-
-    LaufenderServer()
-    {
-        QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString daten = ordner.filePath(QStringLiteral("daten"));
-        {
-            // The demo installation, with few password rounds so that logging on stays cheap.
-            platform::server::ServerOptionen o;
-            o.datenOrdner = daten;
-            o.kennwortRunden = 1000;
-            for (const auto& k : platform::server::Server::starten(o).demoKennwörter())
-                if (k.benutzer == QLatin1String("ADMIN"))
-                    kennwort = k.kennwort;
-            platform::server::Server::beenden();
-        }
-        prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        prozess.setProcessEnvironment(umgebung());
-        prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), {QStringLiteral("--daten"), daten});
-        while (prozess.waitForReadyRead(10000))
-            if (prozess.readAll().contains("bereit"))
-                break;
-    }
-    ~LaufenderServer()
-    {
-        prozess.terminate();
-        prozess.waitForFinished();
-    }
-    /// The environment of the server and the dialogs: the same private socket folder.
-    QProcessEnvironment umgebung() const
-    {
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert(QStringLiteral("TESSARO_RUNTIME_DIR"), ordner.path());
-        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), ordner.path());
-        return e;
-    }
-};
+using dialogbench::LaufenderServer;
+using dialogbench::programmStarten;
 
 std::unique_ptr<LaufenderServer> laufend;
 
@@ -85,22 +45,6 @@ LaufenderServer& laufenderServer()
     if (!laufend)
         laufend = std::make_unique<LaufenderServer>();
     return *laufend;
-}
-
-/// Starts a program beside this one and waits for its end.
-void programmStarten(benchmark::State& state, const QString& programm, const QProcessEnvironment& umgebung)
-{
-    const QString pfad = QCoreApplication::applicationDirPath() + u'/' + programm;
-    for (auto _ : state) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.setProcessEnvironment(umgebung);
-        p.start(pfad, {});
-        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-            state.SkipWithError("Das Programm ist nicht sauber gelaufen.");
-            break;
-        }
-    }
 }
 
 void TestdialogStarten(benchmark::State& state)

@@ -7,6 +7,7 @@
 // (bench_dialog_fenster). Each is a child process from start to end.
 #include "bench/median_reporter.h"
 #include "framework/dialog/bench/erstes_bild.h"
+#include "framework/dialog/bench/laufender_server.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/nachricht.h"
@@ -74,79 +75,25 @@ qint32 nachrichtAnlegen(platform::server::Datenbank& db)
     return nummer;
 }
 
-/// The stand-in as users have it: the tessaro-server program on a demo installation, running
-/// before the program starts and through all its starts.
-struct LaufenderServer
-{
-    QTemporaryDir ordner;
-    QProcess prozess;
-    QString kennwort;
-    qint32 nachricht = 0;
-
-    LaufenderServer()
-    {
-        QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString daten = ordner.filePath(QStringLiteral("daten"));
-        {
-            platform::server::ServerOptionen o;
-            o.datenOrdner = daten;
-            o.kennwortRunden = 1000;
-            for (const auto& k : platform::server::Server::starten(o).demoKennwörter())
-                if (k.benutzer == QLatin1String("ADMIN"))
-                    kennwort = k.kennwort;
-            nachricht = nachrichtAnlegen(platform::server::Server::instanz().db());
-            platform::server::Server::beenden();
-        }
-        prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        prozess.setProcessEnvironment(umgebung());
-        prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), {QStringLiteral("--daten"), daten});
-        while (prozess.waitForReadyRead(10000))
-            if (prozess.readAll().contains("bereit"))
-                break;
-    }
-    ~LaufenderServer()
-    {
-        prozess.terminate();
-        prozess.waitForFinished();
-    }
-    QProcessEnvironment umgebung() const
-    {
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert(QStringLiteral("TESSARO_RUNTIME_DIR"), ordner.path());
-        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), ordner.path());
-        return e;
-    }
-};
+using dialogbench::LaufenderServer;
+using dialogbench::programmStarten;
 
 std::unique_ptr<LaufenderServer> laufend;
+qint32 nachricht = 0; ///< the message the program shows, added to the demo before the server starts
 
 LaufenderServer& laufenderServer()
 {
     if (!laufend)
-        laufend = std::make_unique<LaufenderServer>();
+        laufend = std::make_unique<LaufenderServer>(
+            [](platform::server::Datenbank& db) { nachricht = nachrichtAnlegen(db); });
     return *laufend;
-}
-
-void programmStarten(benchmark::State& state, const QString& programm, const QProcessEnvironment& umgebung)
-{
-    const QString pfad = QCoreApplication::applicationDirPath() + u'/' + programm;
-    for (auto _ : state) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.setProcessEnvironment(umgebung);
-        p.start(pfad, {});
-        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-            state.SkipWithError("Das Programm ist nicht sauber gelaufen.");
-            break;
-        }
-    }
 }
 
 void ElnAbrStarten(benchmark::State& state)
 {
     QProcessEnvironment umgebung = laufenderServer().umgebung();
     umgebung.insert(QString::fromLatin1(dialogbench::KennwortVariable), laufenderServer().kennwort);
-    umgebung.insert(QStringLiteral("TESSARO_BENCH_NACHRICHT"), QString::number(laufenderServer().nachricht));
+    umgebung.insert(QStringLiteral("TESSARO_BENCH_NACHRICHT"), QString::number(nachricht));
     programmStarten(state, QStringLiteral("bench_eln_abr_programm"), umgebung);
 }
 BENCHMARK(ElnAbrStarten)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// For the benchmarks that time a dialog program's start: the stand-in as users have it, and the
+// start of a program beside the benchmark.
+#pragma once
+
+#include "platform/server/server.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace dialogbench
+{
+
+/// The tessaro-server program on a demo installation, running before the first program starts
+/// and through all its starts. `vorbereiten` adds to the demo database before the program
+/// serves it (a message to show, say).
+struct LaufenderServer
+{
+    QTemporaryDir ordner;
+    QProcess prozess;
+    QString kennwort;
+
+    explicit LaufenderServer(const std::function<void(platform::server::Datenbank&)>& vorbereiten = {})
+    {
+        QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString daten = ordner.filePath(QStringLiteral("daten"));
+        {
+            // The demo installation, with few password rounds so that logging on stays cheap.
+            platform::server::ServerOptionen o;
+            o.datenOrdner = daten;
+            o.kennwortRunden = 1000;
+            for (const auto& k : platform::server::Server::starten(o).demoKennwörter())
+                if (k.benutzer == QLatin1String("ADMIN"))
+                    kennwort = k.kennwort;
+            if (vorbereiten)
+                vorbereiten(platform::server::Server::instanz().db());
+            platform::server::Server::beenden();
+        }
+        prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        prozess.setProcessEnvironment(umgebung());
+        prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), {QStringLiteral("--daten"), daten});
+        while (prozess.waitForReadyRead(10000))
+            if (prozess.readAll().contains("bereit"))
+                break;
+    }
+    ~LaufenderServer()
+    {
+        prozess.terminate();
+        prozess.waitForFinished();
+    }
+    Q_DISABLE_COPY_MOVE(LaufenderServer)
+
+    /// The environment of the server and the dialogs: the same private socket folder.
+    QProcessEnvironment umgebung() const
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("TESSARO_RUNTIME_DIR"), ordner.path());
+        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), ordner.path());
+        return e;
+    }
+};
+
+/// Starts a program beside this one and waits for its end, once per iteration.
+inline void programmStarten(benchmark::State& state, const QString& programm, const QProcessEnvironment& umgebung)
+{
+    const QString pfad = QCoreApplication::applicationDirPath() + u'/' + programm;
+    for (auto _ : state) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.setProcessEnvironment(umgebung);
+        p.start(pfad, {});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+            state.SkipWithError("Das Programm ist nicht sauber gelaufen.");
+            break;
+        }
+    }
+}
+
+} // namespace dialogbench
