@@ -501,7 +501,11 @@ void frmAnmelden::cmdAnmelden_Click()
         const Anmeldeergebnis e = anmelden(m_ap, ui->txtBenutzer->text(), ui->txtKennwort->text());
         if (e.art == Anmeldeergebnis::Art::Angemeldet)
             break;
-        if (!m_ap.transferModus.isEmpty() && (e.art != Anmeldeergebnis::Art::Fehler || versuch >= 20)) {
+        // The headless demo run counts as unattended too: it answered "Anmeldung erneut
+        // ausführen?" with its default button and so asked again for ever.
+        const bool unbeaufsichtigt
+            = !m_ap.transferModus.isEmpty() || m_ap.schalter.enthält(QStringLiteral("screenshot"));
+        if (unbeaufsichtigt && (e.art != Anmeldeergebnis::Art::Fehler || versuch >= 20)) {
             // An unattended run has nobody to answer a box or the password window: a refused or
             // expired login, or a server that did not answer 21 tries, ends it with exit code 1.
             m_läuft = false;

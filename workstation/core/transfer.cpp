@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstdio>
+
 namespace workstation
 {
 
@@ -75,6 +77,8 @@ void unbeaufsichtigteAnmeldungFehlgeschlagen(Arbeitsplatz& ap, const QString& te
     else if (s.enthält(QStringLiteral("transfer")))
         status(s.wert(QStringLiteral("transfer")), QStringLiteral("-1"));
     ap.LogSchreiben(400, QStringLiteral("Anmeldung fehlgeschlagen: ") + text);
+    std::fprintf(stderr, "Anmeldung fehlgeschlagen: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
     ap.endeOhneFrage = true;
     ap.ArbeitsplatzAbmelden();
     ap.ProgrammBeenden(1);

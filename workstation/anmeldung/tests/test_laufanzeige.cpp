@@ -229,6 +229,30 @@ TEST(UnbeaufsichtigteAnmeldung, EndetOhneFrageMitEins)
         EXPECT_EQ(server->anzahl(QStringLiteral("BerechtigungPrüfen")), fall.versuche) << fall.nummer;
         EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(beendet, QList<int> {1}) << fall.nummer;
+
+        // The headless demo run (a picture, no transfer) ends the same way instead of asking.
+        Arbeitsplatz demo;
+        auto demoServer = std::make_shared<FakeServerSession>();
+        demoServer->scheitern(QStringLiteral("BerechtigungPrüfen"), 100, fall.nummer, QStringLiteral("Kein Zugang"));
+        demo.serverSession = demoServer;
+        demo.system.warten = [](int) {};
+        QStringList demoMeldungen;
+        demo.oberflaeche.meldung = [&demoMeldungen](const QString& t, int, const QString&) {
+            demoMeldungen.append(t);
+            return Mb::Yes;
+        };
+        QList<int> demoBeendet;
+        demo.oberflaeche.programmBeenden = [&demoBeendet](int code) { demoBeendet.append(code); };
+        demo.schalter
+            = AufrufParameterLesen(QStringLiteral("-user=u -screenshot=") + dir.filePath(QStringLiteral("b.png")));
+        demo.schalter.setzen(QStringLiteral("log"), datei + QStringLiteral(".DEMO.LOG"));
+        frmAnmelden g(demo);
+        g.benutzerSetzen(QStringLiteral("u"));
+        g.kennwortSetzen(QStringLiteral("geheim"));
+        g.cmdAnmelden_Click();
+        EXPECT_EQ(demoServer->anzahl(QStringLiteral("BerechtigungPrüfen")), fall.versuche) << fall.nummer;
+        EXPECT_TRUE(demoMeldungen.isEmpty()) << demoMeldungen.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(demoBeendet, QList<int> {1}) << fall.nummer;
         QFile status(dir.filePath(QStringLiteral("login.log")));
         ASSERT_TRUE(status.open(QIODevice::ReadOnly));
         EXPECT_EQ(status.readAll(), QByteArray("-1"));
