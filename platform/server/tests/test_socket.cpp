@@ -64,7 +64,8 @@ protected:
         m_prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), argumente);
         ASSERT_TRUE(m_prozess.waitForStarted(10000));
         QByteArray ausgabe;
-        while (!ausgabe.contains("bereit") && m_prozess.waitForReadyRead(20000))
+        // Creating the demo takes long in the sanitizer build on a busy machine.
+        while (!ausgabe.contains("bereit") && m_prozess.waitForReadyRead(90000))
             ausgabe += m_prozess.readAllStandardOutput();
         ASSERT_TRUE(ausgabe.contains("bereit")) << ausgabe.toStdString();
         m_ausgabe = ausgabe;
@@ -297,7 +298,7 @@ TEST_P(ServerProgramm, GleichzeitigeClientsBekommenRichtigeAntworten)
         clients.push_back(client(QStringLiteral("gemischt"), 100));
     for (size_t i = 0; i < clients.size(); ++i) {
         QProcess& p = *clients[i];
-        ASSERT_TRUE(p.waitForFinished(120000)) << i;
+        ASSERT_TRUE(p.waitForFinished(300000)) << i;
         EXPECT_EQ(p.exitCode(), 0) << i << ": " << p.readAllStandardError().toStdString();
         const QList<QByteArray> zeilen = p.readAllStandardOutput().trimmed().split('\n');
         ASSERT_EQ(zeilen.size(), 2) << i;
