@@ -1,9 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-// Dokumentation: the document archive of the Tessaro server.
-#include "dialogs/administration/Dokumentation/frm_dialog.h"
-#include "dialogs/administration/programm/programm_start.h"
-
-int main(int argc, char** argv)
-{
-    return administration::DialogProgrammAusführen(argc, argv, [] { return new frmDialog(); });
-}

@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/administration/dokument_ausgabe/wartung.h"
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/dokument_ausgabe/benutzer_werte.h"
+#include "dialogs/administration/dokument_ausgabe/frm_dialog.h"
+#include "framework/base/helfer_verzeichnis_datei.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/einstellungen.h"
+#include "framework/dialog/meldung.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/os/process.h"
+#include "platform/os/shell_folders.h"
+#include "platform/os/text_viewer.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace dokumentausgabe
+{
+
+using platform::automation::AutomationError;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace K = framework::dialog::Knöpfe;
+namespace A = framework::dialog::Antwort;
+namespace W = BenutzerWerte;
+
+namespace
+{
+
+const QString CRLF = QStringLiteral("\r\n");
+const QString kDruckServer = QStringLiteral("DODurazUzavor.exe");
+const QString kOffice = QStringLiteral("soffice.bin");
+
+QString text(const Variant& v)
+{
+    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
+}
+
+bool läuft(const QString& name)
+{
+    const uint ich = ::getuid();
+    for (const platform::os::ProcessInfo& p : platform::os::listProcesses())
+        if (p.uid == ich && p.name.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString benutzerEinstellung(const QString& name)
+{
+    try {
+        return text(framework::dialog::kalVORITesDialog::EinstellungHolen(
+            name, platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerNummer")), Variant(0)));
+    } catch (const AutomationError&) {
+        return {};
+    }
+}
+
+QString installationsText()
+{
+    const QString office = LibreOfficePfad();
+    return QStringLiteral("LibreOffice Exe: ")
+        + (office.isEmpty() ? QStringLiteral("Datei nicht vorhanden!")
+                            : QFileInfo(office).lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")))
+        + QStringLiteral(" - Version: ")
+        + (office.isEmpty() ? QString() : framework::base::HelferVerzeichnisDatei::DateiVersion(office)) + CRLF
+        + QStringLiteral("Programm: ") + (office.isEmpty() ? QStringLiteral("soffice nicht im Suchpfad") : office);
+}
+
+QString benutzerStatusText()
+{
+    QString objektServer;
+    try {
+        const Variant aktiv = platform::automation::getProperty(D::Sitzung, QStringLiteral("SessionsAktiv"));
+        auto erstes = [](const Variant& v) {
+            return v.isArray() && v.asArray().dimensions() == 1 && v.asArray().upperBound() >= v.asArray().lowerBound()
+                ? v.asArray().at(v.asArray().lowerBound())
+                : Variant();
+        };
+        const Variant e = erstes(erstes(aktiv));
+        if (e.isArray() && e.asArray().upperBound() >= 2)
+            objektServer = QStringLiteral("User=") + text(e.asArray().at(1)) + QStringLiteral(" - UserTemp=")
+                + text(e.asArray().at(2));
+    } catch (const AutomationError&) { }
+    const QString desktop = QStringLiteral("User=") + platform::os::loginName() + QStringLiteral(" - UserTemp=")
+        + platform::os::tempFolder();
+    return QStringLiteral("Desktop______: ") + desktop + CRLF + QStringLiteral("Objektserver_: ") + objektServer;
+}
+
+} // namespace
+
+QString LibreOfficePfad()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("soffice"));
+}
+
+QString EinstellungenBericht()
+{
+    const QString anzeigen = W::PDFReaderAnzeigen();
+    return W::Text() + CRLF + CRLF + QStringLiteral("[Konfiguration.Einstellungen.Benutzer]") + CRLF
+        + QStringLiteral("PDF_Anzeigen: ") + benutzerEinstellung(QStringLiteral("PDF_Anzeigen")) + CRLF
+        + QStringLiteral("PDF_Ausdrucken: ") + benutzerEinstellung(QStringLiteral("PDF_Ausdrucken")) + CRLF + CRLF
+        + QStringLiteral("[Aktuell]") + CRLF + QStringLiteral("PDFAnzeigen: ")
+        + (anzeigen.isEmpty() ? QStringLiteral("(Standardanwendung des Desktops)") : anzeigen) + CRLF
+        + QStringLiteral("PDFAusdrucken: (Drucksystem CUPS)");
+}
+
+void WartungsMenüAktualisieren(frmDialog& form)
+{
+    if (!form.ui->mnuWartung->menuAction()->isVisible())
+        return;
+    const bool server = läuft(kDruckServer);
+    const bool office = läuft(kOffice);
+    form.ui->mnuDruckServer->setText(
+        QStringLiteral("DODurazUzavor ") + (server ? QStringLiteral("(KILL)") : QStringLiteral("(START)*")));
+    form.ui->mnuLibreOffice->setText(
+        QStringLiteral("LibreOffice ") + (office ? QStringLiteral("(KILL)") : QStringLiteral("(START)**")));
+    form.ui->mnuWartung->setTitle(QStringLiteral("Wartung")
+        + (!office        ? QStringLiteral("**")
+                : !server ? QStringLiteral("*")
+                          : QString()));
+}
+
+void ProzessUmschalten(frmDialog& form, const QString& name)
+{
+    const bool lief = läuft(name);
+    if (lief) {
+        if (framework::dialog::Meldung(QStringLiteral("KILL ") + name + QLatin1Char('?'), K::JaNein) != A::Ja)
+            return;
+        const uint ich = ::getuid();
+        for (const platform::os::ProcessInfo& p : platform::os::listProcesses())
+            if (p.uid == ich && p.name.compare(name, Qt::CaseInsensitive) == 0)
+                platform::os::endProcess(p.pid);
+    } else {
+        if (framework::dialog::Meldung(QStringLiteral("START ") + name + QLatin1Char('?'), K::JaNein) != A::Ja)
+            return;
+        if (name == kOffice) {
+            const QString office = LibreOfficePfad();
+            if (office.isEmpty()) {
+                framework::dialog::Meldung(
+                    QStringLiteral("LibreOffice ist nicht installiert (Programm soffice nicht gefunden)."),
+                    K::Information);
+                return;
+            }
+            platform::os::startProgram(office, {QStringLiteral("--invisible"), QStringLiteral("--norestore")});
+        } else {
+            const QString pfad = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+            if (!QFileInfo(pfad).isFile()) {
+                framework::dialog::Meldung(QStringLiteral("Datei nicht vorhanden: ") + pfad);
+                return;
+            }
+            platform::os::startProgram(pfad, {});
+        }
+    }
+    QThread::msleep(333);
+    const bool jetzt = läuft(name);
+    if (jetzt == lief)
+        framework::dialog::Meldung(
+            name + QStringLiteral(" - Aktiv:") + (jetzt ? QStringLiteral("Wahr") : QStringLiteral("Falsch")),
+            K::Information);
+    WartungsMenüAktualisieren(form);
+}
+
+void WartungVerbinden(frmDialog& form)
+{
+    Ui::frmDialog* ui = form.ui.get();
+    QObject::connect(ui->mnuAuftragInfo, &QAction::triggered, &form, [&form] {
+        const Variant id(form.startWerte().auftragsId);
+        platform::os::TextAnzeigen(framework::base::HelferVerzeichnisDatei::DateiNameBereinigen(form.DialogTitelText())
+                + QStringLiteral("  Information"),
+            QStringLiteral("AuftragsID: ") + QString::number(form.startWerte().auftragsId) + CRLF
+                + text(platform::automation::callMethod(D::Sitzung, QStringLiteral("DokumentAusgabeInfo"), {id})));
+    });
+    QObject::connect(ui->mnuEinstellungAnzeigen, &QAction::triggered, &form, [] {
+        platform::os::TextAnzeigen(QStringLiteral("Benutzer Einstellungen"), EinstellungenBericht());
+    });
+    QObject::connect(ui->mnuEinstellungLöschen, &QAction::triggered, &form, [] { W::Löschen(); });
+    QObject::connect(ui->mnuWartung, &QMenu::aboutToShow, &form, [&form] { WartungsMenüAktualisieren(form); });
+    QObject::connect(
+        ui->mnuDruckServer, &QAction::triggered, &form, [&form] { ProzessUmschalten(form, kDruckServer); });
+    QObject::connect(ui->mnuLibreOffice, &QAction::triggered, &form, [&form] { ProzessUmschalten(form, kOffice); });
+    auto officeStarten = [] {
+        const QString office = LibreOfficePfad();
+        if (office.isEmpty())
+            framework::dialog::Meldung(
+                QStringLiteral("LibreOffice ist nicht installiert (Programm soffice nicht gefunden)."), K::Information);
+        else
+            platform::os::startProgram(office, {});
+    };
+    QObject::connect(ui->mnuPdfErstellen, &QAction::triggered, &form, officeStarten);
+    QObject::connect(ui->cmdLibreOffice, &platform::ui::CommandButton::Click, &form, officeStarten);
+    QObject::connect(ui->mnuPdfAusdruck, &QAction::triggered, &form, [] {
+        const QString leser = W::PDFReaderAusdrucken();
+        if (!leser.isEmpty())
+            platform::os::startProgram(leser, {});
+    });
+    auto installation = [] { platform::os::TextAnzeigen(QStringLiteral("Status Installation"), installationsText()); };
+    QObject::connect(ui->mnuOfficeInstallation, &QAction::triggered, &form, installation);
+    QObject::connect(ui->cmdInstallation, &platform::ui::CommandButton::Click, &form, installation);
+    auto benutzer = [] { platform::os::TextAnzeigen(QStringLiteral("Status Benutzer"), benutzerStatusText()); };
+    QObject::connect(ui->mnuOfficeBenutzer, &QAction::triggered, &form, benutzer);
+    QObject::connect(ui->cmdBenutzer, &platform::ui::CommandButton::Click, &form, benutzer);
+}
+
+} // namespace dokumentausgabe

@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The log view through its own controls against the stand-in in this process.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/protokoll/frm_dialog.h"
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "platform/automation/safe_array.h"
+#include "platform/print/printers.h"
+#include "platform/print/recording_surface.h"
+#include "platform/server/bedingung_sql.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace A = framework::dialog::Antwort;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+namespace
+{
+
+class Protokoll : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+{
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        drucker = std::make_shared<platform::print::RecordingPrinterSource>(
+            QStringList {QStringLiteral("Buero")}, QStringLiteral("Buero"));
+        platform::print::setPrinterSource(drucker);
+    }
+    void TearDown() override
+    {
+        DialogTest::TearDown();
+        platform::print::setPrinterSource(nullptr);
+    }
+    /// A log entry of today at the time.
+    void eintrag(int nummer,
+        const char* zeit,
+        const char* typ,
+        int objektTyp,
+        int objektNr,
+        const char* meldung,
+        const char* benutzer = "ADMIN")
+    {
+        const QDateTime wann(
+            QDate::currentDate(), QTime::fromString(QString::fromUtf8(zeit), QStringLiteral("hh:mm:ss")));
+        platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("INSERT INTO \"Protokoll\" (\"Nummer\", \"Typ\", \"Code\", \"ObjektTyp\", \"ObjektNr\", "
+                           "\"Benutzer\", \"Meldung\", \"Zeitpunkt\", \"IKIP\") VALUES (?, ?, 0, ?, ?, ?, ?, ?, '*')"),
+            {nummer,
+                QString::fromUtf8(typ),
+                objektTyp,
+                objektNr,
+                QString::fromUtf8(benutzer),
+                QString::fromUtf8(meldung),
+                platform::server::SqlBauer::bindeWert(
+                    wann, platform::server::Spaltentyp::Date, platform::server::Server::instanz().db().dialekt())});
+    }
+    /// Starts the form and lets its first timer tick load the log (the restriction question No).
+    void ladenLassen()
+    {
+        antworten = {A::Nein};
+        starten();
+        QElapsedTimer uhr;
+        uhr.start();
+        while (uhr.elapsed() < 3000 && !ui->StatusBar->Panels(1)->Text().contains(QStringLiteral(" Einträgen"))) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+    }
+    int datenzeilen() const
+    {
+        auto* g = ui->grdProtokoll;
+        return g->Rows() == 2 && g->TextMatrix(1, 0).isEmpty() ? 0 : g->Rows() - 1;
+    }
+    std::shared_ptr<platform::print::RecordingPrinterSource> drucker;
+};
+
+} // namespace
+
+TEST(ProtokollZeiten, ViertelstundeUndUhrzeit)
+{
+    const QDate tag(2026, 12, 17);
+    EXPECT_EQ(frmDialog::ZeitVorViertelstunde(QDateTime(tag, QTime(10, 47))), QStringLiteral("10:30"));
+    EXPECT_EQ(frmDialog::ZeitVorViertelstunde(QDateTime(tag, QTime(10, 38))), QStringLiteral("10:20"));
+    EXPECT_EQ(frmDialog::ZeitVorViertelstunde(QDateTime(tag, QTime(0, 7))), QStringLiteral("23:50"));
+    for (const auto& [eingabe, gültig, ergebnis] : {std::tuple {"10.30", true, "10:30"},
+             std::tuple {"9;15;20", true, "9:15:20"},
+             std::tuple {"25:00", false, "25:00"},
+             std::tuple {":30", false, ":30"}}) {
+        QString t = QString::fromUtf8(eingabe);
+        EXPECT_EQ(frmDialog::UhrzeitPrüfen(t), gültig) << eingabe;
+        EXPECT_EQ(t, QString::fromUtf8(ergebnis));
+    }
+}
+
+TEST(ProtokollTagesprotokoll, FüllbreiteFolgtDenMeldungen)
+{
+    SafeArray z(0, 3);
+    const int längen[3] = {10, 50, 20};
+    for (int i = 0; i < 3; ++i)
+        z(i + 1) = Variant(SafeArray::of({Variant(),
+            Variant(i),
+            Variant(QStringLiteral("10:00:0") + QString::number(i)),
+            Variant(QString(längen[i], QLatin1Char('m'))),
+            Variant(QStringLiteral("ADMIN")),
+            Variant(3),
+            Variant(7)}));
+    const QStringList zeilen
+        = frmDialog::TagesprotokollText(Variant(z)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 3);
+    EXPECT_EQ(
+        zeilen[0], QStringLiteral("10:00:00   ") + QString(10, QLatin1Char('m')) + QStringLiteral("     [3:7 ADMIN]"));
+    EXPECT_TRUE(zeilen[1].contains(QString(50, QLatin1Char('m')) + QStringLiteral("     [")));
+    EXPECT_TRUE(
+        zeilen[2].contains(QString(20, QLatin1Char('m')) + QString(25, QLatin1Char(' ')) + QStringLiteral("     [")));
+}
+
+TEST_F(Protokoll, LadenSuchenNachladenUndZurückInsVolleProtokoll)
+{
+    eintrag(9001, "08:00:00", "ND", 8, 12, "Datei xABCyDEFz eingelesen");
+    eintrag(9002, "09:00:00", "PP", 0, 0, "Warnung: Prozess xDEFyABCz langsam");
+    eintrag(9003, "10:00:00", "BP", 3, 2, "Benutzer geändert", "WARTUNG");
+    ladenLassen();
+    EXPECT_TRUE(meldungen.first().startsWith(QStringLiteral("Suchabfrage auf Einträge nach ")))
+        << meldungen.join('\n').toStdString();
+    const int alle = datenzeilen();
+    ASSERT_GE(alle, 3);
+    EXPECT_TRUE(ui->StatusBar->Panels(1)->Text().startsWith(QStringLiteral("Protokoll über alle Protokolltypen für ")));
+    EXPECT_EQ(ui->txtZeitTop_0->Text(), QStringLiteral("08:00:00"));
+
+    // The search over the loaded entries: pieces in order.
+    ui->txtEnthaltenerText->setText(QStringLiteral("abc%def"));
+    ui->cmdSuchen->click();
+    ASSERT_EQ(datenzeilen(), 1);
+    EXPECT_EQ(ui->grdProtokoll->TextMatrix(1, 2), QStringLiteral("8:12"));
+    EXPECT_TRUE(ui->StatusBar->Panels(1)->Text().contains(QStringLiteral(" Einträgen in der Suche")));
+
+    // A double-click on the time brings the full list back, from the entry before that time.
+    ui->grdProtokoll->setRow(1);
+    ui->grdProtokoll->setCol(0);
+    Q_EMIT ui->grdProtokoll->DblClick();
+    EXPECT_EQ(datenzeilen(), alle);
+
+    // A refresh of today asks only for the newer entries and appends them.
+    ui->txtEnthaltenerText->setText(QString());
+    eintrag(9900, "11:00:00", "AD", 0, 0, "Auftrag gestartet");
+    ui->cmdAktualisieren->click();
+    EXPECT_EQ(datenzeilen(), alle + 1);
+    EXPECT_EQ(ui->grdProtokoll->TextMatrix(ui->grdProtokoll->Rows() - 1, 5), QStringLiteral("Auftrag gestartet"));
+
+    // The user view lists only the entries with an object number of its kind.
+    ui->mnuAnsicht_5->trigger();
+    EXPECT_EQ(datenzeilen(), 1);
+    EXPECT_EQ(ui->grdProtokoll->TextMatrix(1, 4), QStringLiteral("WARTUNG"));
+    EXPECT_TRUE(ui->ToolObjekt->Buttons(QStringLiteral("Benutzer"))->Value() == 1);
+    EXPECT_TRUE(ui->ToolObjekt->Buttons(QStringLiteral("Alles"))->Value() == 0);
+    bild(QStringLiteral("protokoll"));
+}
+
+TEST_F(Protokoll, ObjekteDerEinträgeUndDrucken)
+{
+    eintrag(9101, "07:00:00", "ND", 27, 4711, "Objekt bearbeitet");
+    eintrag(9102, "07:30:00", "ND", 27, 4711, "Objekt wieder bearbeitet");
+    eintrag(9103, "07:45:00", "ND", 183, 5, "Mail versandt");
+    ladenLassen();
+    // An unknown object type lists the entries of that object and keeps the search fields.
+    auto* g = ui->grdProtokoll;
+    int zeile = 0;
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, 2) == QLatin1String("27:4711"))
+            zeile = r;
+    ASSERT_GT(zeile, 0);
+    ui->txtBenutzerText->setText(QStringLiteral("adm"));
+    g->setRow(zeile);
+    g->setCol(3);
+    Q_EMIT g->DblClick();
+    EXPECT_EQ(datenzeilen(), 2);
+    EXPECT_EQ(ui->txtBenutzerText->Text(), QStringLiteral("adm"));
+
+    // Printing asks first and draws the rows on the current printer.
+    ui->txtBenutzerText->setText(QString());
+    ui->cmdSuchen->click();
+    meldungen.clear();
+    antworten = {A::Ja};
+    ui->cmdDrucken->click();
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen.first().startsWith(QStringLiteral("Sollen ")));
+    const auto* fläche = drucker->surface(QStringLiteral("Buero"));
+    ASSERT_TRUE(fläche);
+    EXPECT_TRUE(fläche->texts().contains(QStringLiteral("kalVORI-Tessaro Server  -  Protokollmeldungen")));
+    EXPECT_TRUE(fläche->texts().contains(QStringLiteral("Objekt wieder bearbeitet")));
+    EXPECT_EQ(fläche->documents().size(), 1u);
+}
+
+TEST_F(Protokoll, GestartetFürEinenTagFragtNicht)
+{
+    framework::dialog::kalVORITesDialog::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-D17.12.2026");
+    starten();
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 3000 && !ui->StatusBar->Panels(1)->Text().contains(QStringLiteral(" Einträgen"))) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(ui->txtDatum->Text(), QStringLiteral("17.12.2026"));
+    EXPECT_FALSE(meldungen.join('\n').contains(QStringLiteral("einschränken"))) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(ui->StatusBar->Panels(1)->Text().endsWith(QStringLiteral(" mit 0 Einträgen")))
+        << ui->StatusBar->Panels(1)->Text().toStdString();
+    EXPECT_EQ(ui->txtZeitTop_0->Text(), QStringLiteral("00:00:00"));
+    ui->txtZeitTop_0->setText(QStringLiteral("25:00"));
+    meldungen.clear();
+    Q_EMIT ui->txtZeitTop_0->DblClick();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Uhrzeit nicht korrekt!")});
+}

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The form and the message's segments: filling the controls, reading them back, the error rows,
+// the creation date and the partner names of the IK fields.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/care/eln_abr/frm_dialog.h"
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/frm_pdf_viewer.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/werte.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/pruef_fehler.h"
+#include "framework/segments/segment_layout.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
+
+#include <QDateTime>
+
+namespace eln
+{
+
+using framework::message::ElementText;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace N = framework::message::KALVORITesDialogNachricht;
+
+namespace
+{
+/// The grid columns of an error row in the order the builder "elnFHL" takes its twelve texts,
+/// and the element each column is stored in.
+constexpr int FehlerSpalten = 12;
+constexpr int FehlerElement[FehlerSpalten + 1] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 10};
+
+bool istSegmentgruppe(const Variant& eintrag)
+{
+    if (!eintrag.isArray() || eintrag.asArray().size() == 0)
+        return true;
+    const Variant& erstes = eintrag.asArray().at(eintrag.asArray().lowerBound());
+    return erstes.isNull() || erstes.isEmpty();
+}
+} // namespace
+
+QList<platform::ui::TextBox*> frmDialog::dokumentFelder() const
+{
+    return {ui->txtDokID_0, ui->txtDokID_1, ui->txtDokID_2};
+}
+
+void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
+{
+    ui->chkTestnachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
+    karte.füllen(mvSegmente, QString());
+    ui->txtAnzeigeDatum_0->setText(D::DatumAnzeigeFormatieren(ui->txtDatum_0->Text(), QStringLiteral("JJJJMMTT")));
+    if (mvSegmente.isArray()) {
+        const SafeArray& s = mvSegmente.asArray();
+        // The attachments go to the viewer together, in their order: the attachment menu is
+        // then captioned once, not once per attachment.
+        QList<Variant> anhänge;
+        for (qint32 i = std::max(1, s.lowerBound()); i <= s.upperBound(); ++i) {
+            const Variant& segment = s.at(i);
+            if (segment.isEmpty() || istSegmentgruppe(segment))
+                continue;
+            const QString tag = ElementText(segment, 1);
+            if (tag == QLatin1String("ABU"))
+                anhänge << segment;
+            else if (tag == QLatin1String("DOK"))
+                KALVORITesDialogNachricht105::DokumentIDFüllen(segment, dokumentFelder());
+        }
+        if (!anhänge.isEmpty())
+            framework::dialog::frmPDFViewer::AnhängeFüllen(m_anhänge, anhänge);
+    }
+    AnhängeGridFüllen();
+    fehlerGridFüllen(N::Kopf.Fehler);
+}
+
+void frmDialog::fehlerGridFüllen(const Variant& fehler)
+{
+    FHLInitialisieren(ui->grdFehler);
+    const qint32 anzahl = framework::message::PrüfFehlerAnzahl(fehler);
+    if (anzahl == 0)
+        return;
+    ui->grdFehler->setRows(anzahl + 1);
+    for (qint32 zeile = 1; zeile <= anzahl; ++zeile) {
+        const Variant& segment = fehler.asArray().at(zeile);
+        ui->grdFehler->setTextMatrix(zeile, 0, QString::number(zeile));
+        // Each column from the element the builder stores it in, so that a row keeps its
+        // elements through the form (the grid once showed elements 2 to 11 in columns 1 to 10
+        // and moved elements 10 and 11 on every save).
+        for (int spalte = 1; spalte <= FehlerSpalten && spalte < ui->grdFehler->Cols(); ++spalte)
+            ui->grdFehler->setTextMatrix(zeile, spalte, ElementText(segment, FehlerElement[spalte]));
+    }
+}
+
+Variant frmDialog::fehlerListeAuslesen() const
+{
+    Variant liste(SafeArray::of({Variant::null()}));
+    for (int zeile = 1; zeile < ui->grdFehler->Rows(); ++zeile) {
+        QStringList texte;
+        bool gefüllt = false;
+        for (int spalte = 1; spalte <= FehlerSpalten; ++spalte) {
+            const QString text = spalte < ui->grdFehler->Cols()
+                ? N::GridWertBereinigen(ui->grdFehler->TextMatrix(zeile, spalte))
+                : QString();
+            texte << text;
+            gefüllt = gefüllt || (spalte <= 5 && !text.isEmpty());
+        }
+        if (gefüllt)
+            liste.array().append(Variant(DBFunctions::SegmentBauen(QStringLiteral("elnFHL"), texte)));
+    }
+    return liste;
+}
+
+Variant frmDialog::FormfelderAuslesen()
+{
+    N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
+    N::Kopf.Fehler = Variant();
+    const Variant karteSegmente = karte.auslesen(QString());
+    Variant segmente(SafeArray::of({Variant::null()}));
+    for (qint32 i = 1; i <= karteSegmente.asArray().upperBound(); ++i) {
+        Variant segment = karteSegmente.asArray().at(i);
+        if (ElementText(segment, 1) == QLatin1String("HDR"))
+            segment.array().set(8, Variant(N::Kopf.TestNachricht ? QStringLiteral("TPFL0") : QStringLiteral("EPFL0")));
+        segmente.array().append(segment);
+    }
+    const SafeArray& anhänge = m_anhänge.asArray();
+    for (qint32 k = 1; k <= anhänge.upperBound(); ++k) {
+        QStringList werte;
+        for (qint32 p = 1; p <= 4; ++p)
+            werte << ElementText(anhänge.at(k), p);
+        if (!werte.join(QString()).isEmpty())
+            segmente.array().append(Variant(DBFunctions::SegmentBauen(QStringLiteral("elnABU"), werte)));
+    }
+    const QList<platform::ui::TextBox*> dok = dokumentFelder();
+    if (!D::SteuerelementeLeer({dok[0], dok[1], dok[2]}))
+        segmente.array().append(KALVORITesDialogNachricht105::DokumentIDAuslesen(dok));
+    N::Kopf.Fehler = fehlerListeAuslesen();
+    return segmente;
+}
+
+void frmDialog::txtAnzeigeDatum_Change()
+{
+    const QString text = ui->txtAnzeigeDatum_0->Text();
+    namespace K = framework::base::kalVORITesKonvertierung;
+    if (!K::IstDatum(Variant(text)))
+        return;
+    const QDate tag = platform::automation::fromOADate(K::DatumAusWert(Variant(text)).asDate()).date();
+    // The date typed or picked becomes the stored creation date; it used to stay the one read.
+    ui->txtDatum_0->setText(tag.toString(QStringLiteral("yyyyMMdd")));
+    const QSignalBlocker still(ui->dtpDatumsBox_0);
+    ui->dtpDatumsBox_0->setValue(Variant::date(platform::automation::toOADate(QDateTime(tag, QTime()))));
+}
+
+void frmDialog::txtAnzeigeDatum_Enter()
+{
+    ui->txtAnzeigeDatum_0->setText(
+        D::DatumKurzeingabe(QStringLiteral("dd. mmmm yyyy hh:nn:ss"), ui->txtAnzeigeDatum_0->Text()));
+}
+
+void frmDialog::dtpDatumsBox_Change()
+{
+    if (!m_bereit)
+        return;
+    const Variant wert = ui->dtpDatumsBox_0->Value();
+    if (!wert.isDate())
+        return;
+    const QDate tag = platform::automation::fromOADate(wert.asDate()).date();
+    ui->txtAnzeigeDatum_0->setText(QLocale().toString(tag, QStringLiteral("dd. MMMM yyyy"))
+        + QTime::currentTime().toString(QStringLiteral(" hh:mm:ss")));
+    ui->txtDatum_0->setText(tag.toString(QStringLiteral("yyyyMMdd")));
+}
+
+} // namespace eln
