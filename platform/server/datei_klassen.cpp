@@ -149,11 +149,10 @@ QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung)
             if (ziffern.match(q.value(0).toString()).hasMatch())
                 iks << QLatin1Char('\'') + q.value(0).toString() + QLatin1Char('\'');
     }
-    const QString besitzer = QStringLiteral("COALESCE(\"EigentümerIK\", '') = ''");
+    // Mended: files without an owner were shown to every user; they are the unrestricted users'.
     if (iks.isEmpty())
-        return QLatin1Char('(') + besitzer + QLatin1Char(')');
-    return QLatin1Char('(') + besitzer + QStringLiteral(" OR \"EigentümerIK\" IN (") + iks.join(QStringLiteral(", "))
-        + QStringLiteral("))");
+        return QStringLiteral("(1 = 0)");
+    return QStringLiteral("(\"EigentümerIK\" IN (") + iks.join(QStringLiteral(", ")) + QStringLiteral("))");
 }
 
 DateiTabelle::DateiTabelle(const Klasse& klasse, const char* stamm)

@@ -32,6 +32,19 @@ QString fallMandantenFilter(const SitzungsDaten& sitzung, const QString& spalte)
         + n.join(QStringLiteral(", ")) + QStringLiteral("))");
 }
 
+qint32 mandantDesFalls(Datenbank& db, qint32 fall)
+{
+    if (fall <= 0)
+        return 0;
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT f.\"KHNr\", k.\"Nummer\" FROM \"FallKH\" f LEFT JOIN "
+                                              "\"Krankenhaus\" k ON k.\"IK\" = f.\"IKKH\" WHERE f.\"Nummer\" = ?"),
+        {qlonglong(fall)});
+    if (!q.next())
+        return 0;
+    const qint32 kh = qint32(q.value(0).toLongLong());
+    return kh > 0 ? kh : qint32(q.value(1).toLongLong());
+}
+
 namespace
 {
 
@@ -276,15 +289,7 @@ protected:
     }
 
 private:
-    /// The client of a hospital case; 0 for none.
-    qint32 mandantDesFalls(qint32 fall)
-    {
-        if (fall <= 0)
-            return 0;
-        QSqlQuery q
-            = db().ausführen(QStringLiteral("SELECT \"KHNr\" FROM \"FallKH\" WHERE \"Nummer\" = ?"), {qlonglong(fall)});
-        return q.next() ? qint32(q.value(0).toLongLong()) : 0;
-    }
+    qint32 mandantDesFalls(qint32 fall) { return platform::server::mandantDesFalls(db(), fall); }
 
     static Variant& slot(Args& args, size_t i)
     {

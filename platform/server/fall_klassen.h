@@ -54,8 +54,13 @@ const QStringList& nachrichtenZusatzTabellen();
 /// The SQL condition on hospital cases ("KHNr") of the clients the session may see; "" for all.
 QString fallMandantenFilter(const SitzungsDaten& sitzung, const QString& spalte);
 
-/// The SQL condition on messages ("Mandant") of the clients the session may see; "" for all.
+/// The SQL condition on messages of the clients the session may see ("" for all): a message
+/// belongs to the client its segments name ("Mandant") and to that of its case's hospital; one
+/// without either (client 0, the stand-in's own rows) is seen by all.
 QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung);
+
+/// The client of a hospital case: its "KHNr", else the hospital of its "IKKH"; 0 for none.
+qint32 mandantDesFalls(Datenbank& db, qint32 fall);
 
 /// The members of "Nachricht" on bindings and routing (nachricht_bindungen.cpp).
 bool bindungsMemberBekannt(const QString& memberKey);

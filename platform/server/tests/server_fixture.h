@@ -39,7 +39,8 @@ protected:
     /// A logged-in session of a demo user.
     platform::automation::ObjectRef anmelden(const QString& benutzer);
     /// A server object of a class, created through the session.
-    platform::automation::ObjectRef objekt(const platform::automation::ObjectRef& session, const QString& klasse);
+    static platform::automation::ObjectRef objekt(
+        const platform::automation::ObjectRef& session, const QString& klasse);
 
     QTemporaryDir m_ordner;
     QString m_postgres;
