@@ -8,6 +8,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema_spalten.h"
 #include "platform/server/session_intern.h"
@@ -239,6 +240,8 @@ void DateiTabelle::schreiben(Args& args)
         if (s->typ == Spaltentyp::Date && w.isDate() && w.asDate() == 0)
             w = Variant::null(); // the empty date
         db().schreiben(w, s->typ); // raises 13 for a value of the wrong kind
+        if (s->name == QLatin1String("Hinweistext") && w.isNumeric())
+            textErreichbarPrüfen(db(), sitzung(), toLong(w));
         werte.emplace_back(s, w);
     }
     if (bearbeitet()) {

@@ -59,6 +59,11 @@ QString fallMandantenFilter(const SitzungsDaten& sitzung, const QString& spalte)
 /// without either (client 0, the stand-in's own rows) is seen by all.
 QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung);
 
+/// Refuses (-90000) a text number a user limited to some clients may not reach: one named only by
+/// records (notes of messages and files) outside his clients (texte.cpp). Writers check it too
+/// before they name a text in a record, so that naming a foreign note opens no way to it.
+void textErreichbarPrüfen(Datenbank& db, const SitzungsDaten& sitzung, qint32 text);
+
 /// The client of a hospital case: its "KHNr", else the hospital of its "IKKH"; 0 for none.
 qint32 mandantDesFalls(Datenbank& db, qint32 fall);
 

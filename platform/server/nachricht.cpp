@@ -116,6 +116,13 @@ Variant alsKopfwert(const Variant& v, Spaltentyp typ)
     }
 }
 
+/// The header fields that name a text by its number.
+bool istTextVerweis(const QString& spalte)
+{
+    return spalte == QLatin1String("HinweisText") || spalte == QLatin1String("SystemHinweis")
+        || spalte == QLatin1String("OriginalText");
+}
+
 /// A stored number, 0 for none.
 qint32 toLongOder0(const Variant& v)
 {
@@ -227,6 +234,8 @@ private:
     {
         const qint32 fall = toLongOder0(wert(QStringLiteral("FallNr")));
         qint32 mandant = toLongOder0(wert(QStringLiteral("Mandant")));
+        for (const char* t : {"HinweisText", "SystemHinweis", "OriginalText"})
+            textErreichbarPrüfen(db(), sitzung(), toLongOder0(wert(QString::fromUtf8(t))));
         if (mandant == 0 && erlaubteMandanten(sitzung())) {
             QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"Mandant\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
                 {qlonglong(toLongOder0(wert(QStringLiteral("Nummer"))))});
@@ -252,6 +261,8 @@ private:
                 schreibenPrüfen(toLongOder0(a.at(i + 1)), 0);
             else if (memberKey(name) == memberKey(QStringLiteral("FallNr")))
                 schreibenPrüfen(-1, toLongOder0(a.at(i + 1)));
+            else if (const Spalte* s = klasse().spalte(name); s && istTextVerweis(s->name))
+                textErreichbarPrüfen(db(), sitzung(), toLongOder0(a.at(i + 1)));
         }
     }
     /// Every message bound into one must be one the user may see.
@@ -391,28 +402,30 @@ private:
             if (f->typ == Spaltentyp::Date && w.isDate() && w.asDate() == 0)
                 w = Variant::null(); // the empty date
             d.schreiben(w, s->typ); // raises 13 for a value of the wrong kind
+            if (istTextVerweis(name))
+                textErreichbarPrüfen(d, sitzung(), toLongOder0(w));
             werte.emplace_back(s, w);
         }
         // The client and the case the message has after the write.
         const auto gespeichert = [&](const char* name) -> qint32 {
             for (const auto& [s, w] : werte)
                 if (s->name == QLatin1String(name))
-                    return intern::fehlt(w) || w.isNull() ? 0 : qint32(toLong(w));
+                    return toLongOder0(w);
             if (imPuffer)
                 return toLongOder0(wert(QString::fromUtf8(name)));
             return alt.empty() ? 0 : toLongOder0(alt[size_t(spalte(k, QString::fromUtf8(name)))]);
         };
         const qint32 fall = gespeichert("FallNr");
-        if (mandant < 0 && segmente)
-            mandant = mandantDerSegmente(*segmente);
         // Mended: segments without a hospital IK, and a new message without segments, set the
         // client 0 (or none), which every client's users see; the case or the writer's list
         // decides instead. A restricted user never writes the client 0.
-        const bool eingeschränkt = erlaubteMandanten(sitzung()).has_value();
-        if (mandant == 0 && segmente)
-            mandant = mandantOhneIK(fall, gespeichert("Mandant"));
-        else if (mandant < 0 && neu && eingeschränkt)
+        if (mandant < 0 && segmente) {
+            mandant = mandantDerSegmente(*segmente);
+            if (mandant == 0)
+                mandant = mandantOhneIK(fall, gespeichert("Mandant"));
+        } else if (mandant < 0 && neu && erlaubteMandanten(sitzung())) {
             mandant = mandantOhneIK(fall, 0);
+        }
         schreibenPrüfen(mandant, fall);
         if (bindungen)
             bindungenPrüfen(*bindungen);

@@ -229,6 +229,15 @@ TEST_P(Mandanten, LesenUndSchreibenNurInnerhalbDerMandantenliste)
                 return true;
             },
             [](Stand& s) { s.bindungen = QStringLiteral("1"); }},
+        {"Notiz verknüpfen",
+            [sammel](const ObjectRef& s, const Datensatz& d) {
+                callMethod(objekt(s, QStringLiteral("Nachricht")),
+                    QStringLiteral("FelderUpdaten"),
+                    {Variant(int(sammel)),
+                        Variant(SafeArray::of({Variant::missing(), Variant("HinweisText"), Variant(int(d.text))}))});
+                return true;
+            },
+            [](Stand&) {}},
         {"ÜbersichtsListe",
             [](const ObjectRef& s, const Datensatz& d) {
                 const SafeArray l = callMethod(objekt(s, QStringLiteral("Nachricht")),
@@ -279,10 +288,10 @@ TEST_P(Mandanten, LesenUndSchreibenNurInnerhalbDerMandantenliste)
                 if (b.erlaubt[i])
                     f.wirkung(erwartet);
                 EXPECT_EQ(stand(sätze[i]), erwartet) << name;
-                if (f.member == std::string("Bindungen") && erreicht)
-                    nachrichtSchreiben(objekt(admin, QStringLiteral("Nachricht")),
-                        sammel,
-                        {{"Bindungen", Variant(SafeArray::of({Variant::null()}))}});
+                // What the own message was given goes again, so that it opens no way later.
+                nachrichtSchreiben(objekt(admin, QStringLiteral("Nachricht")),
+                    sammel,
+                    {{"Bindungen", Variant(SafeArray::of({Variant::null()}))}, {"HinweisText", Variant(0)}});
             }
 }
 
@@ -391,6 +400,12 @@ TEST_P(Mandanten, EingeschränkteSchreibenNurMandantenIhrerListe)
             false,
             [](const ObjectRef& n, qint32 e) {
                 return nachrichtSchreiben(n, e, {{"Mandant", Variant(0)}});
+            },
+            "0"},
+        {"Mandant 0 mit Segmenten ohne IK",
+            false,
+            [](const ObjectRef& n, qint32 e) {
+                return nachrichtSchreiben(n, e, {{"Mandant", Variant(0)}, {"Segmente", segmente(nullptr)}});
             },
             "0"},
         {"neu ohne IK im fremden Fall",
