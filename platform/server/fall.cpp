@@ -19,7 +19,7 @@ namespace platform::server
 
 using namespace platform::automation;
 
-QString fallMandantenFilter(const SitzungsDaten& sitzung, const QString& spalte)
+QString mandantenListe(const SitzungsDaten& sitzung)
 {
     const auto erlaubt = erlaubteMandanten(sitzung);
     if (!erlaubt)
@@ -27,9 +27,17 @@ QString fallMandantenFilter(const SitzungsDaten& sitzung, const QString& spalte)
     QStringList n {QStringLiteral("0")};
     for (qint32 m : *erlaubt)
         n << QString::number(m);
+    return n.join(QStringLiteral(", "));
+}
+
+QString fallMandantenFilter(const SitzungsDaten& sitzung, const QString& spalte)
+{
+    const QString liste = mandantenListe(sitzung);
+    if (liste.isEmpty())
+        return {};
     const QString s = SqlBauer::name(spalte);
-    return QLatin1Char('(') + s + QStringLiteral(" IS NULL OR ") + s + QStringLiteral(" IN (")
-        + n.join(QStringLiteral(", ")) + QStringLiteral("))");
+    return QLatin1Char('(') + s + QStringLiteral(" IS NULL OR ") + s + QStringLiteral(" IN (") + liste
+        + QStringLiteral("))");
 }
 
 qint32 mandantDesFalls(Datenbank& db, qint32 fall)

@@ -51,6 +51,10 @@ qint32 fallNeuAufbauen(Datenbank& db,
 /// The supplement tables of messages, one per procedure family.
 const QStringList& nachrichtenZusatzTabellen();
 
+/// The client numbers the session may see as an SQL list with the client 0 ("0, 1, 3"); "" when
+/// it may see all.
+QString mandantenListe(const SitzungsDaten& sitzung);
+
 /// The SQL condition on hospital cases ("KHNr") of the clients the session may see; "" for all.
 QString fallMandantenFilter(const SitzungsDaten& sitzung, const QString& spalte);
 

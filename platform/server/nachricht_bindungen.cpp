@@ -247,13 +247,9 @@ private:
 
 QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung)
 {
-    const auto erlaubt = erlaubteMandanten(sitzung);
-    if (!erlaubt)
+    const QString liste = mandantenListe(sitzung);
+    if (liste.isEmpty())
         return {};
-    QStringList n {QStringLiteral("0")};
-    for (qint32 m : *erlaubt)
-        n << QString::number(m);
-    const QString liste = n.join(QStringLiteral(", "));
     // Mended: a message whose segments name no hospital (client 0) was seen by every client even
     // when its case belongs to another hospital; the case's hospital decides as well.
     return QStringLiteral("((\"Mandant\" IS NULL OR \"Mandant\" IN (") + liste

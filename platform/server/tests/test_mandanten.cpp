@@ -22,13 +22,7 @@ using namespace platform::server;
 
 using Mandanten = servertest::ServerTest;
 
-Variant texte(std::initializer_list<const char*> werte)
-{
-    std::vector<Variant> v;
-    for (const char* w : werte)
-        v.emplace_back(QString::fromUtf8(w));
-    return SafeArray::of(std::move(v));
-}
+using servertest::texte;
 
 /// Segments naming the hospital `ik`, or none for nullptr.
 Variant segmente(const char* ik)
