@@ -1,0 +1,348 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the form back into the segments it was filled from: each segment key of a level
+// (the message, or one group) and each kind of group is built anew from its lines, then put
+// into the places its old occurrences held, so that nothing the form does not show moves or
+// goes.
+#include "framework/message/feld_karte.h"
+#include "framework/message/feld_karte_p.h"
+#include "framework/message/pruef_fehler.h"
+#include "framework/segments/segment_layout.h"
+#include "platform/automation/safe_array.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
+
+namespace framework::message
+{
+
+using namespace feldkarte;
+using platform::automation::SafeArray;
+
+namespace
+{
+
+/// A line as one level reads it: occurrence `vorkommen` of its key (-1: the occurrence of
+/// each step of the repetition), its value read at step `schritt`.
+struct Zugriff
+{
+    const FeldEintrag* zeile;
+    int vorkommen;
+    int schritt;
+};
+
+/// A kind of entry of a level: the segments of a key, or the groups with a first segment.
+struct Familie
+{
+    QString schlüssel;
+    bool gruppe;
+    bool operator==(const Familie&) const = default;
+};
+
+bool wiederholt(const FeldEintrag& e)
+{
+    return e.wiederholung != Wiederholung::Keine;
+}
+
+void elementSetzen(Variant& segment, int element, const QString& wert)
+{
+    SafeArray& a = segment.array();
+    if (a.upperBound() < element) {
+        const qint32 alt = a.upperBound();
+        a.redimPreserve(element);
+        for (qint32 i = alt + 1; i <= element; ++i)
+            a.set(i, Variant(QString()));
+    }
+    a.set(element, Variant(wert));
+}
+
+/// A segment of the message gets the builder's element count when it has fewer elements.
+void aufLayoutBringen(Variant& segment)
+{
+    if (const auto* layout = framework::segments::findSegmentLayout(ElementText(segment, 0)))
+        if (segment.asArray().upperBound() < int(layout->elementCount) - 1)
+            elementSetzen(segment, int(layout->elementCount) - 1, ElementText(segment, int(layout->elementCount) - 1));
+}
+
+} // namespace
+
+/// The builder of one reading back; it reads the form through the map's controls.
+struct FeldkarteLeser
+{
+    const Feldkarte& karte;
+    QList<FeldEintrag> zeilen;
+
+    bool treiberDa(const FeldEintrag& e) const
+    {
+        return karte.steuerelement(e, e.wiederholung == Wiederholung::Gitter ? -1 : std::max(0, e.index)) != nullptr;
+    }
+
+    Variant neuesSegment(const QString& schlüssel, const QList<Zugriff>& zugriffe) const
+    {
+        int höchster = 1;
+        for (const Zugriff& z : zugriffe)
+            höchster = std::max(höchster, z.zeile->element);
+        if (const auto* layout = framework::segments::findSegmentLayout(schlüssel))
+            höchster = std::max(höchster, int(layout->elementCount) - 1);
+        SafeArray seg(0, höchster);
+        for (int i = 0; i <= höchster; ++i)
+            seg.set(i, Variant(QString()));
+        seg.set(0, Variant(schlüssel));
+        seg.set(1, Variant(zugriffe.isEmpty() ? QString() : zugriffe.first().zeile->tag));
+        return Variant(std::move(seg));
+    }
+
+    /// Writes the lines into the segment at step k; whether the segment is to be written: a
+    /// trigger filled, a single required line, or (for a segment of the message) a value no
+    /// line writes.
+    bool anwenden(Variant& segment, const QList<Zugriff>& zugriffe, int k, bool ausNachricht) const
+    {
+        QSet<int> geschrieben;
+        bool schreiben = false;
+        for (const Zugriff& z : zugriffe) {
+            const FeldEintrag& e = *z.zeile;
+            const QString w = karte.wertBei(e, z.vorkommen < 0 ? k : z.schritt);
+            elementSetzen(segment, e.element, w);
+            geschrieben.insert(e.element);
+            schreiben = schreiben || (e.auslöser && !e.steuerelement.isEmpty() && !w.isEmpty())
+                || (e.pflicht && !wiederholt(e));
+        }
+        if (schreiben || !ausNachricht)
+            return schreiben;
+        const SafeArray& a = segment.asArray();
+        for (qint32 i = a.lowerBound() + 2; i <= a.upperBound(); ++i)
+            if (!geschrieben.contains(i) && !ElementText(segment, i).isEmpty())
+                return true;
+        return false;
+    }
+
+    /// The new occurrences of a key on a level from its old ones.
+    std::vector<Variant> segmenteBauen(
+        const QString& schlüssel, const std::vector<Variant>& alt, const QList<Zugriff>& zugriffe) const
+    {
+        QList<Zugriff> wiederholte, feste;
+        for (const Zugriff& z : zugriffe)
+            (z.vorkommen < 0 ? wiederholte : feste) << z;
+        std::vector<std::optional<Variant>> liste;
+        if (!wiederholte.isEmpty() && treiberDa(*wiederholte.first().zeile)) {
+            const FeldEintrag& treiber = *wiederholte.first().zeile;
+            const QList<int> herkunft = karte.herkunft(treiber);
+            for (int k = 0; k < herkunft.size(); ++k) {
+                const int o = herkunft[k];
+                const bool ausNachricht = o >= 0 && size_t(o) < alt.size();
+                Variant seg = ausNachricht ? alt[size_t(o)] : neuesSegment(schlüssel, zugriffe);
+                if (ausNachricht)
+                    aufLayoutBringen(seg);
+                if (anwenden(seg, wiederholte, k, ausNachricht))
+                    liste.emplace_back(std::move(seg));
+            }
+            // A control array shows the first occurrences; the later ones stay as they are. A
+            // grid shows them all, so an occurrence without its row was deleted.
+            if (treiber.wiederholung == Wiederholung::Steuerelementfeld)
+                for (size_t o = size_t(herkunft.size()); o < alt.size(); ++o)
+                    liste.emplace_back(alt[o]);
+        } else {
+            liste.assign(alt.begin(), alt.end());
+        }
+        QMap<int, QList<Zugriff>> proVorkommen;
+        for (const Zugriff& z : feste)
+            proVorkommen[z.vorkommen] << z;
+        const size_t vorhanden = liste.size();
+        for (auto it = proVorkommen.cbegin(); it != proVorkommen.cend(); ++it) {
+            const bool ausNachricht = size_t(it.key()) < vorhanden;
+            Variant seg = ausNachricht ? *liste[size_t(it.key())] : neuesSegment(schlüssel, zugriffe);
+            if (ausNachricht)
+                aufLayoutBringen(seg);
+            const bool schreiben = anwenden(seg, it.value(), 0, ausNachricht);
+            if (ausNachricht)
+                liste[size_t(it.key())] = schreiben ? std::optional<Variant>(std::move(seg)) : std::nullopt;
+            else if (schreiben)
+                liste.emplace_back(std::move(seg));
+        }
+        std::vector<Variant> ergebnis;
+        for (auto& s : liste)
+            if (s)
+                ergebnis.push_back(std::move(*s));
+        return ergebnis;
+    }
+
+    /// One group at step s of the repetition by groups (-1: none) standing at place g among
+    /// the groups of its kind; nothing when its first segment is not written.
+    std::optional<Variant> gruppeBauen(
+        const QString& erstes, const std::optional<Variant>& basis, int s, int g) const
+    {
+        QList<QString> schlüssel {erstes};
+        QMap<QString, QList<Zugriff>> zugriffe;
+        for (const FeldEintrag& e : zeilen) {
+            if (e.gruppe != erstes)
+                continue;
+            if (wiederholt(e) && e.gruppenweise) {
+                if (s < 0)
+                    continue;
+                zugriffe[e.segment] << Zugriff {&e, e.vorkommen, s};
+            } else if (e.gruppenNummer != g) {
+                continue;
+            } else {
+                zugriffe[e.segment] << Zugriff {&e, wiederholt(e) ? -1 : e.vorkommen, 0};
+            }
+            if (!schlüssel.contains(e.segment))
+                schlüssel << e.segment;
+        }
+        const bool erstesGezeigt = zugriffe.contains(erstes);
+        if (!basis && !erstesGezeigt)
+            return std::nullopt;
+        const std::vector<Variant> mitglieder = basis ? einträge(*basis) : std::vector<Variant> {};
+        QList<Familie> familien;
+        QMap<int, std::vector<Variant>> neu;
+        for (const QString& k : schlüssel) {
+            if (!zugriffe.contains(k))
+                continue;
+            neu[int(familien.size())] = segmenteBauen(k, segmenteMit(mitglieder, k), zugriffe[k]);
+            familien << Familie {k, false};
+        }
+        if (erstesGezeigt && neu[0].empty())
+            return std::nullopt;
+        return ebene(ebeneBauen(mitglieder, familien, neu, true));
+    }
+
+    /// The new groups of a kind from the old ones.
+    std::vector<Variant> gruppenBauen(const QString& erstes, const std::vector<Variant>& alt) const
+    {
+        const FeldEintrag* treiber = nullptr;
+        QSet<int> nummern;
+        for (const FeldEintrag& e : zeilen) {
+            if (e.gruppe != erstes)
+                continue;
+            if (wiederholt(e) && e.gruppenweise) {
+                if (!treiber && treiberDa(e))
+                    treiber = &e;
+            } else {
+                nummern.insert(e.gruppenNummer);
+            }
+        }
+        std::vector<std::optional<Variant>> liste;
+        if (treiber) {
+            const QList<int> herkunft = karte.herkunft(*treiber);
+            for (int k = 0; k < herkunft.size(); ++k) {
+                const int o = herkunft[k];
+                const bool ausNachricht = o >= 0 && size_t(o) < alt.size();
+                liste.push_back(
+                    gruppeBauen(erstes, ausNachricht ? std::optional<Variant>(alt[size_t(o)]) : std::nullopt, k, k));
+            }
+            if (treiber->wiederholung == Wiederholung::Steuerelementfeld)
+                for (size_t o = size_t(herkunft.size()); o < alt.size(); ++o)
+                    liste.emplace_back(alt[o]);
+            return gesetzte(liste);
+        }
+        liste.assign(alt.begin(), alt.end());
+        QList<int> sortiert = nummern.values();
+        std::sort(sortiert.begin(), sortiert.end());
+        const size_t vorhanden = liste.size();
+        for (int g : sortiert) {
+            if (g < 0)
+                continue;
+            if (size_t(g) < vorhanden)
+                liste[size_t(g)] = gruppeBauen(erstes, liste[size_t(g)], -1, g);
+            else if (auto neu = gruppeBauen(erstes, std::nullopt, -1, g))
+                liste.push_back(std::move(neu));
+        }
+        return gesetzte(liste);
+    }
+
+    static std::vector<Variant> gesetzte(std::vector<std::optional<Variant>>& liste)
+    {
+        std::vector<Variant> ergebnis;
+        for (auto& s : liste)
+            if (s)
+                ergebnis.push_back(std::move(*s));
+        return ergebnis;
+    }
+
+    /// The entries of a level: each kind's new entries in the places of its old ones (more of
+    /// them after its last old one, fewer leave places out), a kind without old entries after
+    /// the kinds before it in the map; entries of other kinds stay where they are when kept.
+    static std::vector<Variant> ebeneBauen(const std::vector<Variant>& alt, const QList<Familie>& familien,
+        QMap<int, std::vector<Variant>>& neu, bool fremdeBehalten)
+    {
+        auto familieVon = [&](const Variant& eintrag) {
+            return int(familien.indexOf(Familie {schlüsselVon(eintrag), istGruppe(eintrag)}));
+        };
+        QMap<int, int> anzahlAlt, gesehen;
+        QMap<int, size_t> verbraucht;
+        for (const Variant& e : alt)
+            if (const int f = familieVon(e); f >= 0)
+                ++anzahlAlt[f];
+        std::vector<Variant> aus;
+        std::vector<int> herkunft;
+        auto ausgeben = [&](int f) {
+            aus.push_back(neu[f][verbraucht[f]++]);
+            herkunft.push_back(f);
+        };
+        for (const Variant& e : alt) {
+            const int f = familieVon(e);
+            if (f < 0) {
+                if (fremdeBehalten) {
+                    aus.push_back(e);
+                    herkunft.push_back(-1);
+                }
+                continue;
+            }
+            ++gesehen[f];
+            if (verbraucht[f] < neu[f].size())
+                ausgeben(f);
+            if (gesehen[f] == anzahlAlt[f])
+                while (verbraucht[f] < neu[f].size())
+                    ausgeben(f);
+        }
+        for (int f = 0; f < familien.size(); ++f) {
+            if (anzahlAlt.value(f) > 0 || neu[f].empty())
+                continue;
+            size_t stelle = aus.size();
+            bool davor = false;
+            for (size_t i = 0; i < herkunft.size(); ++i)
+                if (herkunft[i] >= 0 && herkunft[i] < f) {
+                    stelle = i + 1;
+                    davor = true;
+                }
+            if (!davor)
+                for (size_t i = 0; i < herkunft.size(); ++i)
+                    if (herkunft[i] > f) {
+                        stelle = i;
+                        break;
+                    }
+            aus.insert(aus.begin() + qsizetype(stelle), neu[f].begin(), neu[f].end());
+            herkunft.insert(herkunft.begin() + qsizetype(stelle), neu[f].size(), f);
+        }
+        return aus;
+    }
+};
+
+Variant Feldkarte::auslesen(const FeldKontext& kontext) const
+{
+    FeldkarteLeser leser {*this, gültige(kontext)};
+    const std::vector<Variant> oben = einträge(m_gelesen);
+    QList<Familie> familien;
+    for (const FeldEintrag& e : leser.zeilen) {
+        const Familie f = e.gruppe.isEmpty() ? Familie {e.segment, false} : Familie {e.gruppe, true};
+        if (!familien.contains(f))
+            familien << f;
+    }
+    QMap<int, std::vector<Variant>> neu;
+    for (int i = 0; i < familien.size(); ++i) {
+        const Familie& f = familien[i];
+        if (f.gruppe) {
+            neu[i] = leser.gruppenBauen(f.schlüssel, gruppenMit(oben, f.schlüssel));
+            continue;
+        }
+        QList<Zugriff> zugriffe;
+        for (const FeldEintrag& e : leser.zeilen)
+            if (e.gruppe.isEmpty() && e.segment == f.schlüssel)
+                zugriffe << Zugriff {&e, wiederholt(e) ? -1 : e.vorkommen, 0};
+        neu[i] = leser.segmenteBauen(f.schlüssel, segmenteMit(oben, f.schlüssel), zugriffe);
+    }
+    return ebene(FeldkarteLeser::ebeneBauen(oben, familien, neu, m_fremdeBehalten));
+}
+
+} // namespace framework::message
