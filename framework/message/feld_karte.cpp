@@ -110,11 +110,17 @@ std::optional<Variant> segmentFür(const std::vector<Variant>& oben, const FeldE
     return segmente[size_t(n)];
 }
 
-int schritteImSegment(const std::vector<Variant>& oben, const FeldEintrag& e)
+std::vector<Variant> segmenteDerSchritte(const std::vector<Variant>& oben, const FeldEintrag& e)
 {
-    if (!e.gruppe.isEmpty() && e.gruppenweise)
-        return int(gruppenMit(oben, e.gruppe).size());
-    return int(ebeneDerZeile(oben, e, e.gruppenNummer).size());
+    if (e.gruppe.isEmpty() || !e.gruppenweise)
+        return ebeneDerZeile(oben, e, e.gruppenNummer);
+    std::vector<Variant> ergebnis;
+    for (const Variant& g : gruppenMit(oben, e.gruppe)) {
+        const std::vector<Variant> segmente = segmenteMit(einträge(g), e.segment);
+        ergebnis.push_back(
+            size_t(e.vorkommen) < segmente.size() && e.vorkommen >= 0 ? segmente[size_t(e.vorkommen)] : Variant());
+    }
+    return ergebnis;
 }
 
 } // namespace feldkarte
@@ -163,7 +169,12 @@ QWidget* Feldkarte::steuerelement(const FeldEintrag& e, int index) const
     if (!m_form || e.steuerelement.isEmpty())
         return nullptr;
     const QString name = index >= 0 ? platform::ui::arrayElementName(e.steuerelement, index) : e.steuerelement;
-    return qobject_cast<QWidget*>(platform::ui::findControl(m_form, name));
+    if (QWidget* bekannt = m_gefunden.value(name); bekannt && m_form->isAncestorOf(bekannt))
+        return bekannt;
+    auto* w = qobject_cast<QWidget*>(platform::ui::findControl(m_form, name));
+    if (w)
+        m_gefunden.insert(name, w);
+    return w;
 }
 
 QWidget* Feldkarte::steuerelement(const FeldEintrag& e) const
@@ -292,7 +303,7 @@ void Feldkarte::füllen(const Variant& segmente, const FeldKontext& kontext) con
         if (e.wiederholung != Wiederholung::Gitter)
             continue;
         gitterSchritte[e.steuerelement]
-            = std::max(gitterSchritte.value(e.steuerelement), feldkarte::schritteImSegment(oben, e));
+            = std::max(gitterSchritte.value(e.steuerelement), int(feldkarte::segmenteDerSchritte(oben, e).size()));
         gitterNummer[e.steuerelement] = gitterNummer.value(e.steuerelement, true) && e.spalte != 0;
     }
     for (auto it = gitterSchritte.cbegin(); it != gitterSchritte.cend(); ++it) {
@@ -319,14 +330,16 @@ void Feldkarte::füllen(const Variant& segmente, const FeldKontext& kontext) con
             auto* grid = alsGrid(steuerelement(e, -1));
             if (!grid || e.spalte < 0 || e.spalte >= grid->Cols())
                 continue;
-            for (int k = 0, n = feldkarte::schritteImSegment(oben, e); k < n; ++k)
-                if (const auto s = feldkarte::segmentFür(oben, e, k))
-                    grid->setTextMatrix(grid->FixedRows() + k, e.spalte, ElementText(*s, e.element));
+            const std::vector<Variant> schritte = feldkarte::segmenteDerSchritte(oben, e);
+            for (size_t k = 0; k < schritte.size(); ++k)
+                if (schritte[k].isArray())
+                    grid->setTextMatrix(grid->FixedRows() + int(k), e.spalte, ElementText(schritte[k], e.element));
         } else if (e.wiederholung == Wiederholung::Steuerelementfeld) {
-            for (int k = 0, n = gezeigteAnzahl(e); k < n; ++k) {
-                const auto s = feldkarte::segmentFür(oben, e, k);
-                setzen(e, steuerelement(e, std::max(0, e.index) + k), s ? ElementText(*s, e.element) : QString());
-            }
+            const std::vector<Variant> schritte = feldkarte::segmenteDerSchritte(oben, e);
+            for (int k = 0, n = gezeigteAnzahl(e); k < n; ++k)
+                setzen(e,
+                    steuerelement(e, std::max(0, e.index) + k),
+                    size_t(k) < schritte.size() ? ElementText(schritte[size_t(k)], e.element) : QString());
         } else {
             const auto s = feldkarte::segmentFür(oben, e, 0);
             setzen(e, s ? ElementText(*s, e.element) : QString());

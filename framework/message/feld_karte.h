@@ -4,6 +4,7 @@
 #include "framework/message/message_export.h"
 #include "platform/automation/variant.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -180,6 +181,8 @@ private:
     QList<FeldEintrag> m_einträge;
     bool m_fremdeBehalten = false;
     mutable Variant m_gelesen;
+    /// The controls found by name (a grid is read cell by cell).
+    mutable QHash<QString, QPointer<QWidget>> m_gefunden;
 };
 
 } // namespace framework::message

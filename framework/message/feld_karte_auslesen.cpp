@@ -170,8 +170,7 @@ struct FeldkarteLeser
 
     /// One group at step s of the repetition by groups (-1: none) standing at place g among
     /// the groups of its kind; nothing when its first segment is not written.
-    std::optional<Variant> gruppeBauen(
-        const QString& erstes, const std::optional<Variant>& basis, int s, int g) const
+    std::optional<Variant> gruppeBauen(const QString& erstes, const std::optional<Variant>& basis, int s, int g) const
     {
         QList<QString> schlüssel {erstes};
         QMap<QString, QList<Zugriff>> zugriffe;
@@ -263,8 +262,10 @@ struct FeldkarteLeser
     /// The entries of a level: each kind's new entries in the places of its old ones (more of
     /// them after its last old one, fewer leave places out), a kind without old entries after
     /// the kinds before it in the map; entries of other kinds stay where they are when kept.
-    static std::vector<Variant> ebeneBauen(const std::vector<Variant>& alt, const QList<Familie>& familien,
-        QMap<int, std::vector<Variant>>& neu, bool fremdeBehalten)
+    static std::vector<Variant> ebeneBauen(const std::vector<Variant>& alt,
+        const QList<Familie>& familien,
+        QMap<int, std::vector<Variant>>& neu,
+        bool fremdeBehalten)
     {
         auto familieVon = [&](const Variant& eintrag) {
             return int(familien.indexOf(Familie {schlüsselVon(eintrag), istGruppe(eintrag)}));

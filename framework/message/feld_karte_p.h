@@ -29,7 +29,7 @@ std::vector<Variant> gruppenMit(const std::vector<Variant>& einträge, const QSt
 /// The segment a line shows at step k of its repetition (k is ignored by a single line), or
 /// nothing when the message has no such occurrence.
 std::optional<Variant> segmentFür(const std::vector<Variant>& oben, const FeldEintrag& eintrag, int k);
-/// How many steps the message offers to the repetition of a line.
-int schritteImSegment(const std::vector<Variant>& oben, const FeldEintrag& eintrag);
+/// The segment of each step of a line's repetition (Empty for a group without it).
+std::vector<Variant> segmenteDerSchritte(const std::vector<Variant>& oben, const FeldEintrag& eintrag);
 
 } // namespace framework::message::feldkarte

@@ -11,9 +11,9 @@
 
 #include <QWidget>
 
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -165,7 +165,8 @@ struct Gestalt
 };
 
 class FeldkarteRundlauf : public ::testing::TestWithParam<Gestalt>
-{ };
+{
+};
 
 TEST_P(FeldkarteRundlauf, BehältWasDieFormNichtZeigt)
 {
@@ -296,8 +297,7 @@ const Gestalt gestalten[] = {
         "xFKT,FKT,a (xABR,ABR,a1)"},
     {"Mitglieder einer Gruppe im Untergitter, die anderen Gruppen bleiben",
         "(xKND,KND,k1 xDIA,DIA,d1,X1 xDIA,DIA,d2,X2) (xKND,KND,k2 xDIA,DIA,e1)",
-        {inGruppe(einzeln("txtKND", -1, "xKND", 2), "xKND"),
-            inGruppe(spalte("grdKNDDIA", 1, "xDIA", 2), "xKND")},
+        {inGruppe(einzeln("txtKND", -1, "xKND", 2), "xKND"), inGruppe(spalte("grdKNDDIA", 1, "xDIA", 2), "xKND")},
         [](Form& f) {
             EXPECT_EQ(f.text("txtKND")->Text(), QStringLiteral("k1"));
             f.gitter("grdKNDDIA")->RemoveItem(1);
