@@ -86,18 +86,38 @@ bool wiederholt(const FeldEintrag& e)
     return e.wiederholung != Wiederholung::Keine;
 }
 
+/// The groups of the innermost kind of the line's group path: the outer groups of the path
+/// are the first of their kind.
+std::vector<Variant> innersteGruppen(const std::vector<Variant>& oben, const FeldEintrag& e)
+{
+    const QStringList pfad = gruppenPfad(e);
+    std::vector<Variant> ebene = oben;
+    for (qsizetype i = 0; i + 1 < pfad.size(); ++i) {
+        const std::vector<Variant> äußere = gruppenMit(ebene, pfad[i]);
+        if (äußere.empty())
+            return {};
+        ebene = einträge(äußere.front());
+    }
+    return gruppenMit(ebene, pfad.last());
+}
+
 /// The segments of the line's key on its level: at the top, or inside group g.
 std::vector<Variant> ebeneDerZeile(const std::vector<Variant>& oben, const FeldEintrag& e, int g)
 {
     if (e.gruppe.isEmpty())
         return segmenteMit(oben, e.segment);
-    const std::vector<Variant> gruppen = gruppenMit(oben, e.gruppe);
+    const std::vector<Variant> gruppen = innersteGruppen(oben, e);
     if (g < 0 || size_t(g) >= gruppen.size())
         return {};
     return segmenteMit(einträge(gruppen[size_t(g)]), e.segment);
 }
 
 } // namespace
+
+QStringList gruppenPfad(const FeldEintrag& e)
+{
+    return e.gruppe.isEmpty() ? QStringList() : e.gruppe.split(QLatin1Char('/'));
+}
 
 std::optional<Variant> segmentFür(const std::vector<Variant>& oben, const FeldEintrag& e, int k)
 {
@@ -115,7 +135,7 @@ std::vector<Variant> segmenteDerSchritte(const std::vector<Variant>& oben, const
     if (e.gruppe.isEmpty() || !e.gruppenweise)
         return ebeneDerZeile(oben, e, e.gruppenNummer);
     std::vector<Variant> ergebnis;
-    for (const Variant& g : gruppenMit(oben, e.gruppe)) {
+    for (const Variant& g : innersteGruppen(oben, e)) {
         const std::vector<Variant> segmente = segmenteMit(einträge(g), e.segment);
         ergebnis.push_back(
             size_t(e.vorkommen) < segmente.size() && e.vorkommen >= 0 ? segmente[size_t(e.vorkommen)] : Variant());

@@ -77,9 +77,11 @@ struct FeldEintrag
 
     /// Group membership: the structure key of the first segment of the segment group the
     /// segment stands in ("" for a segment outside every group). A group is an array whose
-    /// element 0 is Null, followed by its segments; its first segment names it.
+    /// element 0 is Null, followed by its segments and groups; its first segment names it. A
+    /// group inside a group is named by the path of first segments, outermost first, joined
+    /// by "/" ("4PRB1/4CKTL"); the outer groups of a path are the first of their kind.
     QString gruppe;
-    /// Which group with that first segment (0 the first), unless the repetition counts groups.
+    /// Which group of the innermost kind (0 the first), unless the repetition counts groups.
     int gruppenNummer = 0;
     /// Which occurrence of the key (0 the first; inside the group when there is one), unless
     /// the repetition counts the occurrences.

@@ -119,8 +119,10 @@ struct FeldkarteLeser
     }
 
     /// The new occurrences of a key on a level from its old ones.
-    std::vector<Variant> segmenteBauen(
-        const QString& schlüssel, const std::vector<Variant>& alt, const QList<Zugriff>& zugriffe) const
+    std::vector<Variant> segmenteBauen(const QString& schlüssel,
+        const std::vector<Variant>& alt,
+        const QList<Zugriff>& zugriffe,
+        bool immer = false) const
     {
         QList<Zugriff> wiederholte, feste;
         for (const Zugriff& z : zugriffe)
@@ -155,7 +157,7 @@ struct FeldkarteLeser
             Variant seg = ausNachricht ? *liste[size_t(it.key())] : neuesSegment(schlüssel, zugriffe);
             if (ausNachricht)
                 aufLayoutBringen(seg);
-            const bool schreiben = anwenden(seg, it.value(), 0, ausNachricht);
+            const bool schreiben = anwenden(seg, it.value(), 0, ausNachricht) || immer;
             if (ausNachricht)
                 liste[size_t(it.key())] = schreiben ? std::optional<Variant>(std::move(seg)) : std::nullopt;
             else if (schreiben)
@@ -168,53 +170,99 @@ struct FeldkarteLeser
         return ergebnis;
     }
 
-    /// One group at step s of the repetition by groups (-1: none) standing at place g among
-    /// the groups of its kind; nothing when its first segment is not written.
-    std::optional<Variant> gruppeBauen(const QString& erstes, const std::optional<Variant>& basis, int s, int g) const
+    /// Whether a line of a group level reads group g at step s (-1: no repetition by groups).
+    static bool liestGruppe(const FeldEintrag& e, int s, int g)
     {
-        QList<QString> schlüssel {erstes};
-        QMap<QString, QList<Zugriff>> zugriffe;
+        return wiederholt(e) && e.gruppenweise ? s >= 0 : e.gruppenNummer == g;
+    }
+
+    /// The entries of one level: the message (empty path) or group g of the kind `pfad` at
+    /// step s of a repetition by groups.
+    std::vector<Variant> ebeneLesen(const std::vector<Variant>& alt,
+        const QStringList& pfad,
+        int s,
+        int g,
+        bool fremdeBehalten,
+        bool erstesImmer) const
+    {
+        const qsizetype tiefe = pfad.size();
+        QList<Familie> familien;
+        QMap<int, QList<Zugriff>> zugriffe;
+        auto familie = [&](const Familie& f) {
+            if (!familien.contains(f))
+                familien << f;
+            return int(familien.indexOf(f));
+        };
+        if (tiefe > 0)
+            familie(Familie {pfad.last(), false});
         for (const FeldEintrag& e : zeilen) {
-            if (e.gruppe != erstes)
+            const QStringList p = gruppenPfad(e);
+            if (p.size() < tiefe || p.mid(0, tiefe) != pfad)
                 continue;
-            if (wiederholt(e) && e.gruppenweise) {
-                if (s < 0)
-                    continue;
-                zugriffe[e.segment] << Zugriff {&e, e.vorkommen, s};
-            } else if (e.gruppenNummer != g) {
+            if (p.size() > tiefe) {
+                // A group inside this one: only the first group of this kind holds it.
+                if (tiefe == 0 || g == 0)
+                    familie(Familie {p[tiefe], true});
                 continue;
-            } else {
-                zugriffe[e.segment] << Zugriff {&e, wiederholt(e) ? -1 : e.vorkommen, 0};
             }
-            if (!schlüssel.contains(e.segment))
-                schlüssel << e.segment;
+            if (tiefe == 0)
+                zugriffe[familie(Familie {e.segment, false})] << Zugriff {&e, wiederholt(e) ? -1 : e.vorkommen, 0};
+            else if (wiederholt(e) && e.gruppenweise && s >= 0)
+                zugriffe[familie(Familie {e.segment, false})] << Zugriff {&e, e.vorkommen, s};
+            else if (!(wiederholt(e) && e.gruppenweise) && e.gruppenNummer == g)
+                zugriffe[familie(Familie {e.segment, false})] << Zugriff {&e, wiederholt(e) ? -1 : e.vorkommen, 0};
         }
-        const bool erstesGezeigt = zugriffe.contains(erstes);
+        QMap<int, std::vector<Variant>> neu;
+        for (int i = 0; i < familien.size(); ++i) {
+            const Familie& f = familien[i];
+            if (f.gruppe)
+                neu[i] = gruppenBauen(pfad + QStringList {f.schlüssel}, gruppenMit(alt, f.schlüssel));
+            else if (zugriffe.contains(i))
+                neu[i] = segmenteBauen(f.schlüssel, segmenteMit(alt, f.schlüssel), zugriffe[i], i == 0 && erstesImmer);
+            else
+                neu[i] = segmenteMit(alt, f.schlüssel);
+        }
+        return ebeneBauen(alt, familien, neu, fremdeBehalten);
+    }
+
+    /// One group of the kind `pfad` at step s of the repetition by groups (-1: none) standing
+    /// at place g among its kind; nothing when its first segment is not written. A first
+    /// segment that no filled value can cause (a header of literals) is written when the group
+    /// holds something else.
+    std::optional<Variant> gruppeBauen(const QStringList& pfad, const std::optional<Variant>& basis, int s, int g) const
+    {
+        bool erstesGezeigt = false, erstesMitAuslöser = false;
+        for (const FeldEintrag& e : zeilen) {
+            if (e.segment != pfad.last() || gruppenPfad(e) != pfad || !liestGruppe(e, s, g))
+                continue;
+            erstesGezeigt = true;
+            erstesMitAuslöser = erstesMitAuslöser || (e.auslöser && !e.steuerelement.isEmpty());
+        }
         if (!basis && !erstesGezeigt)
             return std::nullopt;
-        const std::vector<Variant> mitglieder = basis ? einträge(*basis) : std::vector<Variant> {};
-        QList<Familie> familien;
-        QMap<int, std::vector<Variant>> neu;
-        for (const QString& k : schlüssel) {
-            if (!zugriffe.contains(k))
-                continue;
-            neu[int(familien.size())] = segmenteBauen(k, segmenteMit(mitglieder, k), zugriffe[k]);
-            familien << Familie {k, false};
-        }
-        if (erstesGezeigt && neu[0].empty())
+        const bool immer = erstesGezeigt && !erstesMitAuslöser;
+        const std::vector<Variant> neu
+            = ebeneLesen(basis ? einträge(*basis) : std::vector<Variant> {}, pfad, s, g, true, immer);
+        const bool mitErstem = !neu.empty() && !istGruppe(neu.front()) && ElementText(neu.front(), 0) == pfad.last();
+        if (erstesGezeigt && !mitErstem)
             return std::nullopt;
-        return ebene(ebeneBauen(mitglieder, familien, neu, true));
+        if (immer && neu.size() < 2)
+            return std::nullopt;
+        return ebene(neu);
     }
 
     /// The new groups of a kind from the old ones.
-    std::vector<Variant> gruppenBauen(const QString& erstes, const std::vector<Variant>& alt) const
+    std::vector<Variant> gruppenBauen(const QStringList& pfad, const std::vector<Variant>& alt) const
     {
         const FeldEintrag* treiber = nullptr;
         QSet<int> nummern;
         for (const FeldEintrag& e : zeilen) {
-            if (e.gruppe != erstes)
+            const QStringList p = gruppenPfad(e);
+            if (p.size() < pfad.size() || p.mid(0, pfad.size()) != pfad)
                 continue;
-            if (wiederholt(e) && e.gruppenweise) {
+            if (p.size() > pfad.size())
+                nummern.insert(0);
+            else if (wiederholt(e) && e.gruppenweise) {
                 if (!treiber && treiberDa(e))
                     treiber = &e;
             } else {
@@ -228,7 +276,7 @@ struct FeldkarteLeser
                 const int o = herkunft[k];
                 const bool ausNachricht = o >= 0 && size_t(o) < alt.size();
                 liste.push_back(
-                    gruppeBauen(erstes, ausNachricht ? std::optional<Variant>(alt[size_t(o)]) : std::nullopt, k, k));
+                    gruppeBauen(pfad, ausNachricht ? std::optional<Variant>(alt[size_t(o)]) : std::nullopt, k, k));
             }
             if (treiber->wiederholung == Wiederholung::Steuerelementfeld)
                 for (size_t o = size_t(herkunft.size()); o < alt.size(); ++o)
@@ -243,8 +291,8 @@ struct FeldkarteLeser
             if (g < 0)
                 continue;
             if (size_t(g) < vorhanden)
-                liste[size_t(g)] = gruppeBauen(erstes, liste[size_t(g)], -1, g);
-            else if (auto neu = gruppeBauen(erstes, std::nullopt, -1, g))
+                liste[size_t(g)] = gruppeBauen(pfad, liste[size_t(g)], -1, g);
+            else if (auto neu = gruppeBauen(pfad, std::nullopt, -1, g))
                 liste.push_back(std::move(neu));
         }
         return gesetzte(liste);
@@ -322,28 +370,8 @@ struct FeldkarteLeser
 
 Variant Feldkarte::auslesen(const FeldKontext& kontext) const
 {
-    FeldkarteLeser leser {*this, gültige(kontext)};
-    const std::vector<Variant> oben = einträge(m_gelesen);
-    QList<Familie> familien;
-    for (const FeldEintrag& e : leser.zeilen) {
-        const Familie f = e.gruppe.isEmpty() ? Familie {e.segment, false} : Familie {e.gruppe, true};
-        if (!familien.contains(f))
-            familien << f;
-    }
-    QMap<int, std::vector<Variant>> neu;
-    for (int i = 0; i < familien.size(); ++i) {
-        const Familie& f = familien[i];
-        if (f.gruppe) {
-            neu[i] = leser.gruppenBauen(f.schlüssel, gruppenMit(oben, f.schlüssel));
-            continue;
-        }
-        QList<Zugriff> zugriffe;
-        for (const FeldEintrag& e : leser.zeilen)
-            if (e.gruppe.isEmpty() && e.segment == f.schlüssel)
-                zugriffe << Zugriff {&e, wiederholt(e) ? -1 : e.vorkommen, 0};
-        neu[i] = leser.segmenteBauen(f.schlüssel, segmenteMit(oben, f.schlüssel), zugriffe);
-    }
-    return ebene(FeldkarteLeser::ebeneBauen(oben, familien, neu, m_fremdeBehalten));
+    const FeldkarteLeser leser {*this, gültige(kontext)};
+    return ebene(leser.ebeneLesen(einträge(m_gelesen), {}, -1, -1, m_fremdeBehalten, false));
 }
 
 } // namespace framework::message

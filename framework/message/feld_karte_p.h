@@ -26,6 +26,8 @@ std::vector<Variant> segmenteMit(const std::vector<Variant>& einträge, const QS
 /// The groups whose first segment has the key, in order.
 std::vector<Variant> gruppenMit(const std::vector<Variant>& einträge, const QString& erstesSegment);
 
+/// The first-segment keys of the groups a line's segment stands in, outermost first.
+QStringList gruppenPfad(const FeldEintrag& eintrag);
 /// The segment a line shows at step k of its repetition (k is ignored by a single line), or
 /// nothing when the message has no such occurrence.
 std::optional<Variant> segmentFür(const std::vector<Variant>& oben, const FeldEintrag& eintrag, int k);

@@ -102,6 +102,7 @@ struct Form
         grid("grdDIA", 3);
         grid("grdABR", 3);
         grid("grdKNDDIA", 2);
+        grid("grdKTL", 2);
     }
     platform::ui::TextBox* text(const char* name) const
     {
@@ -186,6 +187,15 @@ const FeldEintrag diaCode = spalte("grdDIA", 1, "xDIA", 2);
 const FeldEintrag diaLok = spalte("grdDIA", 2, "xDIA", 3);
 const FeldEintrag abrCode = inGruppe(spalte("grdABR", 1, "xABR", 2), "xABR", true);
 const FeldEintrag mndBetrag = inGruppe(spalte("grdABR", 2, "xMND", 2), "xABR", true);
+
+// A block whose header holds a literal and a version, with one sub-group per grid row.
+const FeldEintrag blockKopf = [] {
+    FeldEintrag e = inGruppe(einzeln("", -1, "xPRB", 2), "xPRB");
+    e.festwert = QStringLiteral("BL1");
+    return e;
+}();
+const FeldEintrag blockVersion = keinAuslöser(inGruppe(einzeln("txtFKT", 0, "xPRB", 3), "xPRB"));
+const FeldEintrag blockZeile = inGruppe(spalte("grdKTL", 1, "xKTL", 2), "xPRB/xKTL", true);
 
 const Gestalt gestalten[] = {
     {"einzelne Felder lassen das nicht gezeigte Element stehen",
@@ -304,6 +314,29 @@ const Gestalt gestalten[] = {
             f.text("txtKND")->setText(QStringLiteral("K1"));
         },
         "(xKND,KND,K1 xDIA,DIA,d2,X2) (xKND,KND,k2 xDIA,DIA,e1)"},
+    {"Untergruppen je Zeile in einer Gruppe",
+        "(xPRB,PRB,BL1,v1 xFTX,FTX,t (xKTL,KTL,k1,X1) (xKTL,KTL,k2,X2)) xSUT,SUT,s",
+        {blockKopf, blockVersion, blockZeile},
+        [](Form& f) {
+            EXPECT_EQ(f.gitter("grdKTL")->TextMatrix(2, 1), QStringLiteral("k2"));
+            f.gitter("grdKTL")->RemoveItem(1);
+            f.gitter("grdKTL")->AddItem(QStringLiteral("2\tk3"));
+        },
+        "(xPRB,PRB,BL1,v1 xFTX,FTX,t (xKTL,KTL,k2,X2) (xKTL,KTL,k3)) xSUT,SUT,s",
+        true},
+    {"ein Kopf aus festen Werten allein gibt keine Gruppe",
+        "",
+        {blockKopf, blockVersion, blockZeile},
+        [](Form& f) { f.text("txtFKT_0")->setText(QStringLiteral("v")); },
+        ""},
+    {"ein Kopf aus festen Werten kommt mit dem Inhalt",
+        "",
+        {blockKopf, blockVersion, blockZeile},
+        [](Form& f) {
+            f.text("txtFKT_0")->setText(QStringLiteral("v"));
+            f.gitter("grdKTL")->setTextMatrix(1, 1, QStringLiteral("k1"));
+        },
+        "(xPRB,PRB,BL1,v (xKTL,KTL,k1))"},
     {"Segmente, die die Karte nicht nennt, schreibt der Dialog selbst",
         "xFKT,FKT,a xABU,ABU,anhang",
         {einzeln("txtFKT", 0, "xFKT", 2)},
