@@ -150,7 +150,8 @@ struct FeldkarteLeser
         }
         QMap<int, QList<Zugriff>> proVorkommen;
         for (const Zugriff& z : feste)
-            proVorkommen[z.vorkommen] << z;
+            if (z.vorkommen >= 0)
+                proVorkommen[z.vorkommen] << z;
         const size_t vorhanden = liste.size();
         for (auto it = proVorkommen.cbegin(); it != proVorkommen.cend(); ++it) {
             const bool ausNachricht = size_t(it.key()) < vorhanden;
@@ -163,11 +164,7 @@ struct FeldkarteLeser
             else if (schreiben)
                 liste.emplace_back(std::move(seg));
         }
-        std::vector<Variant> ergebnis;
-        for (auto& s : liste)
-            if (s)
-                ergebnis.push_back(std::move(*s));
-        return ergebnis;
+        return gesetzte(liste);
     }
 
     /// Whether a line of a group level reads group g at step s (-1: no repetition by groups).
