@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace
 {
@@ -164,6 +165,11 @@ struct Gestalt
     const char* erwartet;
     bool fremdeBehalten = false;
 };
+
+void PrintTo(const Gestalt& g, std::ostream* os)
+{
+    *os << g.name;
+}
 
 class FeldkarteRundlauf : public ::testing::TestWithParam<Gestalt>
 {
@@ -337,6 +343,19 @@ const Gestalt gestalten[] = {
             f.gitter("grdKTL")->setTextMatrix(1, 1, QStringLiteral("k1"));
         },
         "(xPRB,PRB,BL1,v (xKTL,KTL,k1))"},
+    {"ein Steuerelementfeld über Gruppen, die dritte bleibt",
+        "(xKND,KND,k1,X1) (xKND,KND,k2) (xKND,KND,k3)",
+        {inGruppe(feld("txtTXT", "xKND", 2), "xKND", true)},
+        [](Form& f) { f.text("txtTXT_0")->setText(QStringLiteral("K1")); },
+        "(xKND,KND,K1,X1) (xKND,KND,k2) (xKND,KND,k3)"},
+    {"ein Feld der zweiten Gruppe",
+        "(xKND,KND,k1) (xKND,KND,k2,X2 xDIA,DIA,d)",
+        {inGruppe(einzeln("txtKND", -1, "xKND", 2), "xKND", false, 1)},
+        [](Form& f) {
+            EXPECT_EQ(f.text("txtKND")->Text(), QStringLiteral("k2"));
+            f.text("txtKND")->setText(QStringLiteral("K2"));
+        },
+        "(xKND,KND,k1) (xKND,KND,K2,X2 xDIA,DIA,d)"},
     {"Segmente, die die Karte nicht nennt, schreibt der Dialog selbst",
         "xFKT,FKT,a xABU,ABU,anhang",
         {einzeln("txtFKT", 0, "xFKT", 2)},
