@@ -418,6 +418,21 @@ TEST(FeldkarteRegeln, VarianteVersionUndAnlassWählenDieZeilen)
     EXPECT_EQ(karte.gültige(FeldKontext()).size(), 5) << "an open context applies every line";
 }
 
+TEST(FeldkarteRundlaufLeeren, VergisstDieGeleseneNachricht)
+{
+    Form form;
+    const Feldkarte karte(&form.widget, {einzeln("txtFKT", 0, "xFKT", 2), diaCode, diaLok});
+    karte.füllen(segmente("xFKT,FKT,a,geheim xDIA,DIA,d1,s1 xDIA,DIA,d2,s2"), FeldKontext());
+    karte.leeren();
+    auto* g = form.gitter("grdDIA");
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_EQ(g->TextMatrix(1, 1), QString());
+    EXPECT_EQ(g->RowData(1), 0);
+    form.text("txtFKT_0")->setText(QStringLiteral("b"));
+    EXPECT_EQ(text(karte.auslesen(FeldKontext())), QStringLiteral("xFKT,FKT,b")) << "a new message";
+    EXPECT_TRUE(karte.fehlendePflichtfelder(FeldKontext()).isEmpty());
+}
+
 TEST(FeldkarteRegeln, FehleranzeigeFindetGitterUndSteuerelementfeld)
 {
     Form form;
