@@ -27,8 +27,8 @@ QString wert(const Kriterium& k)
 {
     if (k.istListe() && !k.werteListe.empty())
         return QLatin1Char('"') + k.werteListe.back().second + QLatin1Char('"');
-    const QString typ = k.typName.startsWith(QLatin1String("Liste"), Qt::CaseInsensitive) ? k.typName.mid(5)
-                                                                                            : k.typName;
+    const QString typ
+        = k.typName.startsWith(QLatin1String("Liste"), Qt::CaseInsensitive) ? k.typName.mid(5) : k.typName;
     if (typ == QLatin1String("Long") || typ == QLatin1String("Integer") || typ == QLatin1String("Byte"))
         return QStringLiteral("\"1\"");
     if (typ == QLatin1String("Date") || typ == QLatin1String("DateTime"))
@@ -49,7 +49,8 @@ TEST_P(SuchTest, JedesKriteriumJederKlasseLässtSichSuchen)
             continue;
         SCOPED_TRACE(klasse.name.toStdString());
         const ObjectRef o = objekt(sitzung, klasse.name);
-        const KriterienListe liste = KriterienListe::ausObjektKriterien(getProperty(o, QStringLiteral("ObjektKriterien")));
+        const KriterienListe liste
+            = KriterienListe::ausObjektKriterien(getProperty(o, QStringLiteral("ObjektKriterien")));
         ASSERT_EQ(liste.eintraege().size(), klasse.kriterien.size());
         for (const Kriterium& k : liste.eintraege()) {
             SCOPED_TRACE(k.anzeigeName.toStdString());
@@ -61,8 +62,7 @@ TEST_P(SuchTest, JedesKriteriumJederKlasseLässtSichSuchen)
                         + QStringLiteral(" <> \"B\"");
             for (const QString& text : texte) {
                 SCOPED_TRACE(text.toStdString());
-                const QString bedingung
-                    = framework::dialog::kalVORITesVorgabe::VorgabeÜbersetzen(Variant(text), liste);
+                const QString bedingung = framework::dialog::kalVORITesVorgabe::VorgabeÜbersetzen(Variant(text), liste);
                 EXPECT_TRUE(bedingung.startsWith(QStringLiteral("((") + k.feldName + QLatin1Char(')')))
                     << bedingung.toStdString();
                 try {
