@@ -241,6 +241,7 @@ const Fall ausgewählt[] = {
         "WHERE Nummer > 0AND NOT EXISTS (SELECT * FROM Leistungserbringer WHERE Leistungserbringer.KrankenhausNr = "
         "Krankenhaus.Nummer)",
         {2, 3, 4}},
+    {"ZahlVorAndNot", "VerarbeitungsStatus", "WHERE AnzahlUnterdrückt > 0AND NOT IstAbgeschlossen", {2}},
     {"ZahlVorOr", "Krankenhaus", "WHERE Nummer = 1OR Nummer = 3", {1, 3}},
     {"ZahlVorBetweenAnd", "Krankenhaus", "WHERE Nummer BETWEEN 2AND 3", {2, 3}},
     {"ZahlVorOrder", "Krankenhaus", "WHERE Nummer > 1ORDER BY Nummer DESC", {4, 3, 2}, true},
