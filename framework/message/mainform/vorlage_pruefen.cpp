@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The template's checks, error grids and error segments, commercial rounding, the grid
+// routines and the keys of the edit areas.
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "framework/message/nachrichten_form_handler.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/key_codes.h"
+#include "platform/ui/tab_control.h"
+#include "platform/ui/text_box.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace framework::message::hauptform
+{
+
+using platform::automation::SafeArray;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace H = framework::message::frmDialogNachricht;
+using platform::ui::Grid;
+
+bool NachrichtenVorlage::PflichtfelderPrüfen()
+{
+    AusstehendeEingabenÜbernehmen();
+    bool gefüllt = true;
+    for (const Pflichtfeld& p : Pflichtfelder()) {
+        QString text;
+        if (auto* t = steuer<platform::ui::TextBox>(p.steuerelement, p.index))
+            text = t->Text();
+        else if (auto* w = steuer<QWidget>(p.steuerelement, p.index))
+            text = w->property("Text").toString();
+        if (text.trimmed().isEmpty()) {
+            H::PflichtfeldMeldung(p.bezeichnung);
+            gefüllt = false;
+        }
+    }
+    return gefüllt;
+}
+
+Variant NachrichtenVorlage::FehlerSegmenteAusGrid(const Grid* grid)
+{
+    std::vector<Variant> liste {Variant::null()};
+    if (grid)
+        for (int r = 1; r < grid->Rows(); ++r) {
+            QStringList werte;
+            bool leer = true;
+            for (int c = 1; c <= 10; ++c) {
+                const QString zelle = c < grid->Cols() ? grid->TextMatrix(r, c) : QString();
+                // An empty cell and a "0" both stand for no value.
+                werte << (zelle.isEmpty() || zelle == QLatin1String("0") ? QString() : zelle);
+                leer = leer && werte.last().isEmpty();
+            }
+            if (leer)
+                continue;
+            std::vector<Variant> segment {Variant(QStringLiteral("FHL")), Variant(QStringLiteral("FHL"))};
+            for (int i = 0; i < 9; ++i)
+                segment.emplace_back(werte[i]);
+            segment.emplace_back(QString());
+            segment.emplace_back(werte[9]);
+            liste.emplace_back(SafeArray::of(std::move(segment)));
+        }
+    return Variant(SafeArray::of(std::move(liste)));
+}
+
+void NachrichtenVorlage::FehlerSegmenteBilden()
+{
+    N::Kopf.Fehler = FehlerSegmenteAusGrid(steuer<Grid>(QStringLiteral("grdFehler")));
+}
+
+Variant NachrichtenVorlage::Vorprüfung_KaufmännischeRundung(double cPWert)
+{
+    if (!std::isfinite(cPWert) || std::fabs(cPWert) >= 9.2e14)
+        return Variant::currencyRaw(0);
+    // The decimal text as written (15 significant digits), not the binary value.
+    QString text = QString::number(cPWert, 'g', 15);
+    if (text.contains(QLatin1Char('e')) || text.contains(QLatin1Char('E')))
+        text = QString::number(cPWert, 'f', 15 - std::max(0, int(std::log10(std::fabs(cPWert))) + 1));
+    // The magnitude is rounded and the sign put back: cutting a negative text toward zero and
+    // then adding a cent would give -12,345 -> -12,33.
+    const bool negativ = text.startsWith(QLatin1Char('-'));
+    if (negativ)
+        text.remove(0, 1);
+    const qsizetype punkt = text.indexOf(QLatin1Char('.'));
+    QString ganz = punkt < 0 ? text : text.left(punkt);
+    QString bruch = punkt < 0 ? QString() : text.mid(punkt + 1);
+    bool ok = true;
+    const qint64 ganzWert = ganz.isEmpty() ? 0 : ganz.toLongLong(&ok);
+    if (!ok)
+        return Variant::currencyRaw(0);
+    const QString cent = (bruch + QStringLiteral("00")).left(2);
+    qint64 cents = ganzWert * 100 + cent.toLongLong(&ok);
+    if (!ok)
+        return Variant::currencyRaw(0);
+    if (bruch.size() > 2 && bruch.at(2) >= QLatin1Char('5'))
+        cents += 1;
+    return Variant::currencyRaw((negativ ? -cents : cents) * 100);
+}
+
+void NachrichtenVorlage::grdFehler_DblClick()
+{
+    N::FehlerMarkierungAufheben(MarkierteFelder);
+    if (N::GridHatEintrag(steuer<Grid>(QStringLiteral("grdFehler"))))
+        N::FehlerMarkieren(MarkierteFelder, register_());
+}
+
+void NachrichtenVorlage::grdFehlerKK_DblClick()
+{
+    N::FehlerMarkierungAufheben(MarkierteFelder);
+    if (N::GridHatEintrag(fehlerGridKK()))
+        N::FehlerMarkierenKK(MarkierteFelder, register_());
+}
+
+// --- Grid routines -------------------------------------------------------------------------
+
+Variant NachrichtenVorlage::GridInhaltLesen(const Grid* grid)
+{
+    std::vector<Variant> spalten;
+    if (grid)
+        for (int c = 0; c < grid->Cols(); ++c) {
+            std::vector<Variant> spalte;
+            for (int r = 0; r < grid->Rows(); ++r)
+                spalte.emplace_back(grid->TextMatrix(r, c));
+            spalten.emplace_back(SafeArray::of(std::move(spalte)));
+        }
+    return Variant(SafeArray::of(std::move(spalten)));
+}
+
+void NachrichtenVorlage::GridInhaltSchreiben(Grid* grid, const Variant& spalten)
+{
+    if (!grid || !spalten.isArray() || spalten.asArray().size() < 2)
+        return;
+    const auto& liste = spalten.asArray();
+    const Variant& erste = liste.at(liste.lowerBound());
+    if (!erste.isArray() || erste.asArray().size() < 2)
+        return;
+    grid->setRows(int(erste.asArray().size()));
+    for (int i = liste.lowerBound(); i <= liste.upperBound(); ++i) {
+        const Variant& spalte = liste.at(i);
+        if (!spalte.isArray() || spalte.asArray().size() == 0)
+            continue;
+        const auto& zellen = spalte.asArray();
+        const QString titel = platform::automation::toText(zellen.at(zellen.lowerBound()));
+        for (int c = 0; c < grid->Cols(); ++c) {
+            if (grid->TextMatrix(0, c) != titel)
+                continue;
+            for (int r = zellen.lowerBound(); r <= zellen.upperBound() && r - zellen.lowerBound() < grid->Rows(); ++r)
+                grid->setTextMatrix(r - zellen.lowerBound(), c, platform::automation::toText(zellen.at(r)));
+        }
+    }
+}
+
+void NachrichtenVorlage::GridNeuAufbauen(Grid* grid, const QStringList& titel)
+{
+    const Variant inhalt = GridInhaltLesen(grid);
+    D::GridInitialisieren(grid, titel, 1);
+    GridInhaltSchreiben(grid, inhalt);
+}
+
+// --- Keys ----------------------------------------------------------------------------------
+
+void NachrichtenVorlage::Form_KeyDown(int& keyCode, int)
+{
+    if (keyCode != platform::ui::KeyCode::F3 || F3Verarbeitet)
+        return;
+    auto* r = register_();
+    const int seite = r ? r->Tab() : -1;
+    for (const SeitenKnöpfe& b : Bearbeitungsbereiche())
+        if (b.seite == seite && !b.übernehmen.isEmpty())
+            knopfDrücken(b.übernehmen);
+    auto* fehler = steuer<Grid>(QStringLiteral("grdFehler"));
+    if (!fehler)
+        return;
+    if (r)
+        r->setFocus();
+    fehler->setFocus();
+    const int zeile = fehler->Row() + 1 < fehler->Rows() ? fehler->Row() + 1 : 1;
+    if (zeile < fehler->Rows()) {
+        fehler->setRow(zeile);
+        // A grid that cannot scroll to the row still moves to it.
+        if (!fehler->RowIsVisible(zeile))
+            fehler->setTopRow(zeile);
+        fehler->setCol(0);
+        fehler->setRowSel(zeile);
+        fehler->setColSel(fehler->Cols() - 1);
+    }
+    F3Verarbeitet = true;
+}
+
+void NachrichtenVorlage::Form_KeyUp(int& keyCode, int shift)
+{
+    if (keyCode == platform::ui::KeyCode::F3) {
+        if (F3Verarbeitet)
+            grdFehler_DblClick();
+        F3Verarbeitet = false;
+        return;
+    }
+    if (shift != platform::ui::ShiftMask::Alt)
+        return;
+    auto* r = register_();
+    const int seite = r ? r->Tab() : -1;
+    for (const SeitenKnöpfe& b : Bearbeitungsbereiche()) {
+        if (b.seite != seite)
+            continue;
+        if (keyCode == platform::ui::KeyCode::AUmlaut)
+            knopfDrücken(b.ändern);
+        else if (keyCode == platform::ui::KeyCode::UUmlaut)
+            knopfDrücken(b.übernehmen);
+        else if (keyCode == platform::ui::KeyCode::OUmlaut)
+            knopfDrücken(b.löschen);
+    }
+}
+
+} // namespace framework::message::hauptform
