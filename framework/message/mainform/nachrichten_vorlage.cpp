@@ -460,11 +460,12 @@ void NachrichtenVorlage::ObjektLesen()
 void NachrichtenVorlage::ObjektSchreiben(bool anlegen)
 {
     N::Kopf.Segmente = FormfelderAuslesen();
-    N::Kopf.NachrichtDatum = jetzt();
-    if (const QString feld = NachrichtDatumFeld(); !feld.isEmpty())
+    if (const QString feld = NachrichtDatumFeld(); !feld.isEmpty()) {
+        N::Kopf.NachrichtDatum = jetzt();
         if (auto* t = steuer<platform::ui::TextBox>(feld); t && !t->Text().trimmed().isEmpty())
             if (const Variant text(t->Text()); framework::base::kalVORITesKonvertierung::IstDatum(text))
                 N::Kopf.NachrichtDatum = framework::base::kalVORITesKonvertierung::DatumAusWert(text);
+    }
     N::Kopf.Benutzer = platform::automation::toText(
         platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
     N::Kopf.Manipuliert = jetzt();
@@ -473,8 +474,7 @@ void NachrichtenVorlage::ObjektSchreiben(bool anlegen)
     if (anlegen) {
         N::Kopf.Nummer = platform::automation::toLong(
             platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer")));
-        if (N::Kopf.NachrichtenTypVariante == 0)
-            N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
+        N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
     }
     Doku::DokumentationBeimSchreiben();
     N::KopfSchreiben(D::DialogObjekt);

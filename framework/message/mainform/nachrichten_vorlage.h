@@ -137,7 +137,8 @@ protected:
     virtual void AusstehendeEingabenÜbernehmen() { }
     /// The invoice-total check of dialogs with an invoice amount; false stops the action.
     virtual bool RechnungsbetragPrüfen() { return true; }
-    /// The display box of the date the message takes as its date; empty for none.
+    /// The display box of the date the message takes as its date when saved (the time of
+    /// saving when it holds no date); empty: the message keeps the date it has.
     virtual QString NachrichtDatumFeld() const { return {}; }
     /// Locks (true) or unlocks the input controls.
     virtual void FormularSperren(bool gesperrt) { }
