@@ -39,6 +39,7 @@
 #include "platform/ui/tree_view.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
@@ -285,23 +286,22 @@ void NachrichtenVorlage::fokusSeitenVerbinden()
         for (int i = 0; i < 50; ++i)
             if (auto* w = steuer<QWidget>(name, i))
                 treffer << w;
-        for (QWidget* w : treffer) {
-            w->installEventFilter(this);
+        for (QWidget* w : treffer)
             m_fokusSeiten << std::pair {w, seite};
-        }
     }
-}
-
-bool NachrichtenVorlage::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    if (ereignis->type() == QEvent::FocusIn)
+    if (m_fokusSeiten.isEmpty())
+        return;
+    // A control's focus may land on an inner widget (the edit line of a text box).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) {
+        if (!neu)
+            return;
         for (const auto& [w, seite] : std::as_const(m_fokusSeiten))
-            if (w == objekt) {
+            if (w == neu || w->isAncestorOf(neu)) {
                 if (auto* r = register_(); r && r->Tab() != seite)
                     r->setTab(seite);
-                break;
+                return;
             }
-    return Form::eventFilter(objekt, ereignis);
+    });
 }
 
 // --- Start and end -----------------------------------------------------------------------

@@ -179,7 +179,6 @@ private:
     void notizZustandSetzen();
     void notizZustandÜbernehmen();
     void fokusSeitenVerbinden();
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
     ProgrammWerte m_werte;
     QList<std::pair<QWidget*, int>> m_fokusSeiten;

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The template's life cycle through the test form: start, delete, unload, toolbar, mandatory
+// fields, save and the F3 key.
+#include "framework/message/mainform/tests/vorlage_fixture.h"
+
+#include "platform/ui/key_codes.h"
+
+#include <QKeyEvent>
+#include <QTest>
+
+namespace vorlagetest
+{
+
+TEST_F(Vorlage, OhneNummerAnlegenMitNummerAnzeigen)
+{
+    öffnen(0, QStringLiteral(" -FKK0"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    EXPECT_EQ(ui->comKennung->ListCount(), 0);
+    EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KK"));
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KH"));
+    EXPECT_EQ(N::Kopf.NachrichtStatus, QStringLiteral("M"));
+    EXPECT_EQ(form->fallEinfügungen, 1) << "the case data of a new message";
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Abrechnungsnachricht105(ABR)"));
+    platform::ui::Unload(form);
+
+    öffnen(demo());
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    EXPECT_EQ(N::Kopf.Nummer, demo());
+    EXPECT_EQ(form->fallEinfügungen, 0);
+    EXPECT_TRUE(form->segmente.isArray()) << "the form was filled from the message";
+    EXPECT_EQ(ui->txtNameBenutzer->Text().isEmpty(), false);
+}
+
+TEST_F(Vorlage, LöschenInZweiSchritten)
+{
+    statusSetzen(demo(), QStringLiteral("M"));
+    öffnen(demo());
+    V::ModusLöschenSetzen();
+    antworten = {A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(status(demo()), QStringLiteral("L")) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(anzahl(demo()), 1) << "the first delete only marks the message";
+
+    meldungen.clear();
+    V::ModusLöschenSetzen();
+    antworten = {A::Ja, A::Ja};
+    ui->cmdNeu->click();
+    ASSERT_GE(meldungen.size(), 2);
+    EXPECT_EQ(meldungen[1], QStringLiteral("Wollen Sie diese Nachricht wirklich physikalisch löschen?"));
+    EXPECT_EQ(anzahl(demo()), 0);
+}
+
+TEST_F(Vorlage, PhysischesLöschenNurNachJa)
+{
+    statusSetzen(demo(), QStringLiteral("L"));
+    öffnen(demo());
+    V::ModusLöschenSetzen();
+    antworten = {A::Ja, A::Nein};
+    ui->cmdNeu->click();
+    EXPECT_EQ(anzahl(demo()), 1);
+}
+
+TEST_F(Vorlage, AbgegrenzteNachrichtWirdNichtGelöscht)
+{
+    statusSetzen(demo(), QStringLiteral("S"));
+    öffnen(demo());
+    V::ModusLöschenSetzen();
+    meldungen.clear();
+    ui->cmdNeu->click();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Nachricht im Status abgegrenzt darf nicht gelöscht werden!")))
+        << meldungen.join('\n').toStdString();
+    EXPECT_EQ(status(demo()), QStringLiteral("S"));
+    EXPECT_EQ(anzahl(demo()), 1);
+}
+
+TEST_F(Vorlage, EntladenFragtNachUngeprüfterUndUngespeicherterNachricht)
+{
+    const QString ungeprüft = QStringLiteral("Achtung: Diese Nachricht wurde nicht geprüft und wird somit nicht\r\n"
+                                             "bei der Abgrenzung mit berücksichtigt !!\r\n\r\n"
+                                             "Möchten Sie diese Nachricht dennoch schließen?");
+    statusSetzen(demo(), QStringLiteral("M"));
+    öffnen(demo());
+    meldungen.clear();
+    antworten = {A::Nein};
+    EXPECT_FALSE(form->close()) << "No keeps the dialog open";
+    EXPECT_EQ(meldungen.value(0), ungeprüft);
+
+    // In mode Ändern the unsaved changes are asked for as well; only Yes lets the dialog go.
+    V::ModusÄndernSetzen();
+    meldungen.clear();
+    antworten = {A::Ja, A::Nein};
+    EXPECT_FALSE(form->close());
+    ASSERT_EQ(meldungen.size(), 2);
+    EXPECT_EQ(meldungen[1],
+        QStringLiteral("Sie haben die Nachricht nicht gespeichert.\r\n\nWollen Sie die Änderungen für diese "
+                       "Nachricht verwerfen?"));
+    antworten = {A::Ja, A::Ja};
+    EXPECT_TRUE(form->close());
+}
+
+TEST_F(Vorlage, WerkzeugleisteNachPositionen)
+{
+    öffnen(0);
+    const QList<std::pair<int, QString>> erwartet {{1, QStringLiteral("Anlegen")},
+        {2, QStringLiteral("Anzeigen")},
+        {3, QStringLiteral("Ändern")},
+        {4, QStringLiteral("Löschen")},
+        {5, QStringLiteral("NachrichtKopie")},
+        {6, QString()},
+        {7, QStringLiteral("Drucken")},
+        {8, QStringLiteral("Export")},
+        {9, QString()},
+        {10, QStringLiteral("Radieren")},
+        {11, QStringLiteral("Rückgängig")},
+        {12, QString()},
+        {13, QStringLiteral("Prüfen")},
+        {14, QStringLiteral("FachPrüfen")},
+        {15, QString()},
+        {16, QStringLiteral("FallKHAnzeigen")},
+        {17, QStringLiteral("FallKKAnzeigen")},
+        {18, QStringLiteral("aktualisieren")},
+        {19, QStringLiteral("BearbeitungsStatus")},
+        {20, QString()},
+        {21, QStringLiteral("Hilfe")},
+        {22, QStringLiteral("Durchführungshinweise")},
+        {23, QString()},
+        {24, QStringLiteral("Routing")}};
+    ASSERT_EQ(ui->ToolObjekt->ButtonCount(), 24);
+    for (const auto& [position, schlüssel] : erwartet)
+        EXPECT_EQ(ui->ToolObjekt->Buttons(position)->Key(), schlüssel) << position;
+    EXPECT_EQ(ui->ToolObjekt->Buttons(QStringLiteral("Routing"))->ToolTipText(),
+        QStringLiteral("Routinginformationen anzeigen"));
+}
+
+TEST_F(Vorlage, PflichtfelderJedesMitEigenerMeldung)
+{
+    öffnen(0);
+    meldungen.clear();
+    ui->cmdNeu->click();
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Das Feld 'Name' muss gefüllt sein, damit die Nachricht angelegt werden kann!"),
+            QStringLiteral("Das Feld 'Vorname' muss gefüllt sein, damit die Nachricht angelegt werden kann!")}));
+    ui->txtName_0->setText(QStringLiteral("Muster"));
+    meldungen.clear();
+    EXPECT_FALSE(form->PflichtfelderPrüfen());
+    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("'Vorname'")));
+}
+
+TEST_F(Vorlage, SpeichernBehältDenDruckstempelUndBildetDieFehlersegmente)
+{
+    statusSetzen(demo(), QStringLiteral("M"));
+    öffnen(demo());
+    const Variant gedruckt = gelesen(demo(), "Gedruckt");
+    ASSERT_GT(gedruckt.asDate(), 0);
+    V::ModusÄndernSetzen();
+    ui->txtName_0->setText(QStringLiteral("Muster"));
+    ui->txtName_1->setText(QStringLiteral("Max"));
+    ui->grdFehler->setTextMatrix(1, 1, QStringLiteral("HDR"));
+    ui->grdFehler->setTextMatrix(1, 4, QStringLiteral("Feld fehlt"));
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(gelesen(demo(), "Gedruckt").asDate(), gedruckt.asDate()) << "the printed stamp stays";
+    const Variant fehler = gelesen(demo(), "Fehler");
+    ASSERT_TRUE(fehler.isArray()) << meldungen.join('\n').toStdString();
+    ASSERT_EQ(fehler.asArray().upperBound(), 1);
+    const auto& seg = fehler.asArray().at(1).asArray();
+    EXPECT_EQ(seg.size(), 13);
+    EXPECT_EQ(platform::automation::toText(seg.at(0)), QStringLiteral("FHL"));
+    EXPECT_EQ(platform::automation::toText(seg.at(2)), QStringLiteral("HDR"));
+    EXPECT_EQ(platform::automation::toText(seg.at(5)), QStringLiteral("Feld fehlt"));
+}
+
+TEST_F(Vorlage, F3AufDerLetztenZeileSpringtZurErsten)
+{
+    öffnen(0);
+    ui->grdFehler->setRows(4);
+    ui->grdFehler->setRow(3);
+    ui->sstBenutzer->setTab(0);
+    QKeyEvent runter(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(ui->txtName_0, &runter);
+    EXPECT_EQ(ui->grdFehler->Row(), 1);
+    // Auto-repeat: a second key-down before the key-up moves nothing.
+    QCoreApplication::sendEvent(ui->txtName_0, &runter);
+    EXPECT_EQ(ui->grdFehler->Row(), 1);
+    QKeyEvent hoch(QEvent::KeyRelease, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(ui->txtName_0, &hoch);
+    QCoreApplication::sendEvent(ui->txtName_0, &runter);
+    EXPECT_EQ(ui->grdFehler->Row(), 2);
+}
+
+TEST_F(Vorlage, FokusHoltDieSeiteNachVorn)
+{
+    öffnen(0);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ui->sstBenutzer->setTab(1);
+    ui->txtName_1->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui->sstBenutzer->Tab(), 0);
+}
+
+TEST_F(Vorlage, Bildschirmfoto)
+{
+    öffnen(demo());
+    bild(QStringLiteral("vorlage_testform"));
+}
+
+} // namespace vorlagetest
