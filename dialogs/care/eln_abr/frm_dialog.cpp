@@ -15,7 +15,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/dokumentation.h"
-#include "framework/message/nachrichten_form_handler.h"
+#include "framework/message/mainform/nachrichten_form_handler.h"
 #include "framework/messagelist/nachricht_loeschen.h"
 #include "framework/messagelist/nachrichten_auftraege.h"
 #include "framework/messagelist/nachrichten_partner.h"

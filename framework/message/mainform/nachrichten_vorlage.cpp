@@ -13,7 +13,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/dokumentation.h"
-#include "framework/message/nachrichten_form_handler.h"
+#include "framework/message/mainform/nachrichten_form_handler.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_auftraege.h"
 #include "framework/messagelist/nachrichten_liste.h"

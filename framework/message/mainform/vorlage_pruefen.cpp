@@ -5,7 +5,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
-#include "framework/message/nachrichten_form_handler.h"
+#include "framework/message/mainform/nachrichten_form_handler.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/grid.h"
