@@ -12,6 +12,7 @@
 #include "platform/automation/safe_array.h"
 
 #include <QHash>
+#include <QTest>
 
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace D = framework::dialog::kalVORITesDialog;
@@ -160,6 +161,14 @@ TEST(VerfahrenLogik, ZeilenHinweisUndSatzende)
     EXPECT_EQ(SatzendeTaste('A'), 'a');
     EXPECT_EQ(SatzendeTaste('g'), 0);
     EXPECT_EQ(SatzendeTaste('|'), '|');
+    EXPECT_EQ(ZiffernTaste('7'), '7');
+    EXPECT_EQ(ZiffernTaste(8), 8);
+    EXPECT_EQ(ZiffernTaste('a'), 0);
+    EXPECT_EQ(ZiffernTaste('-'), 0);
+    EXPECT_TRUE(IstZahlEingabe(QString()));
+    EXPECT_TRUE(IstZahlEingabe(QStringLiteral(" 12 ")));
+    EXPECT_FALSE(IstZahlEingabe(QStringLiteral("1a2")));
+    EXPECT_FALSE(IstZahlEingabe(QStringLiteral("-1")));
 }
 
 namespace
@@ -537,6 +546,54 @@ TEST_F(Verfahren, SatzaufbauMitDynamischemBlockUndFeldern)
     const SafeArray felder = erstes.at(9).asArray();
     ASSERT_EQ(felder.upperBound(), 1);
     EXPECT_EQ(felder.at(1).asArray().at(5), Variant(5));
+}
+
+TEST_F(Verfahren, ZahleneingabenNehmenNurZiffernUndKeinZahlWirdAbgewiesen)
+{
+    starten();
+    knopf(QStringLiteral("Anlegen"));
+    ui->txtKennung->setText(QStringLiteral("Zahlen Test"));
+    for (int i = 0; i < ui->comTyp->ListCount(); ++i)
+        if (ui->comTyp->List(i) == QLatin1String("Satzverfahren"))
+            ui->comTyp->setListIndex(i);
+    ui->comGesetz->setListIndex(0);
+    ui->comVersandeinheit->setListIndex(0);
+    form->ObjektÖffnen();
+    form->show();
+    // Typed keys: only digits and backspace reach the inputs.
+    ui->tabVerfahren->setCurrentIndex(2);
+    ui->txtZeilenKopf->setFocus();
+    QTest::keyClicks(ui->txtZeilenKopf, QStringLiteral("3x"));
+    EXPECT_EQ(ui->txtZeilenKopf->Text(), QStringLiteral("3"));
+    EXPECT_EQ(ui->chkDateikopf->Value(), 1);
+    // A pasted value that is no number keeps the header flag and its text.
+    ui->txtZeilenKopf->setText(QStringLiteral("2b"));
+    EXPECT_EQ(ui->chkDateikopf->Value(), 1);
+    EXPECT_EQ(ui->txtZeilenKopf->Text(), QStringLiteral("2b"));
+    ui->txtZeilenKopf->setText(QStringLiteral("2"));
+
+    ui->tabVerfahren->setCurrentIndex(4);
+    ui->comFelderNachrichtentyp->setListIndex(0);
+    ui->comFelderSegment->setListIndex(0);
+    ASSERT_GT(ui->comFeld->ListCount(), 0);
+    ui->comFeld->setListIndex(0);
+    ui->txtFeldLänge->setFocus();
+    QTest::keyClicks(ui->txtFeldLänge, QStringLiteral("1a2"));
+    EXPECT_EQ(ui->txtFeldLänge->Text(), QStringLiteral("12"));
+    ui->txtFeldZeile->setText(QStringLiteral("1"));
+    ui->txtFeldSpalte->setText(QStringLiteral("1"));
+    ui->txtFeldLänge->setText(QStringLiteral("1a2"));
+    meldungen.clear();
+    ui->cmdFeldHinzufügen->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Der Wert \"1a2\" ist keine Zahl!")});
+    EXPECT_TRUE(ui->grdFelder->TextMatrix(1, 1).isEmpty());
+
+    // The save refuses it as well and stores nothing.
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Nein};
+    ui->cmdNeu->click();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Der Wert \"1a2\" ist keine Zahl!"))) << meldungen.join('|').toStdString();
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Verfahren\" WHERE \"Name\" = 'Zahlen Test'")).value(0).toInt(), 0);
 }
 
 TEST_F(Verfahren, NotizOhneÄnderungsmodusSpeichern)
