@@ -316,6 +316,7 @@ QString frmDialog::ObjektVorgabeUnsichtbar()
 
 void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
 {
+    platform::automation::callMethod(D::Sitzung, QStringLiteral("SessionFreigabe"));
     platform::automation::callMethod(D::DialogObjekt,
         QStringLiteral("OpenRecordSet"),
         {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
@@ -328,7 +329,20 @@ void frmDialog::cmdSuchen_Click()
     sSuchbedingung.clear();
     if (!SuchbedingungBilden())
         return;
+    nachrichtTypZurücksetzen();
     V::SucheAusführen(Variant(sSuchbedingung));
+}
+
+void frmDialog::nachrichtTypZurücksetzen()
+{
+    if (ui->comNachrichtTyp->ListCount() > 0)
+        ui->comNachrichtTyp->setListIndex(0);
+}
+
+void frmDialog::FallNummerFokussieren()
+{
+    if (ui->txtVorgabeFallNummer->isVisible() && focusWidget() && focusWidget() != ui->comKennung)
+        ui->txtVorgabeFallNummer->setFocus();
 }
 
 Suchfelder frmDialog::suchfelder() const
@@ -439,8 +453,11 @@ bool frmDialog::SuchbedingungBilden()
 
 void frmDialog::comKennung_Click()
 {
-    if (bFormLoad)
+    if (bFormLoad) {
+        ui->frmTreffer->setVisible(false);
         V::ObjektLaden();
+    }
+    nachrichtTypZurücksetzen();
 }
 
 void frmDialog::FallHistorieErgänzen(const QString& text)
