@@ -384,6 +384,7 @@ void frmDialog::KeinObjektMeldung()
 
 void frmDialog::ObjektInitialisieren()
 {
+    ui->lstHistorie->Clear();
     ui->fraHistorie->setVisible(false);
     ui->txtKennung->setText(QString());
     if (ui->comTyp->ListCount() > 0)

@@ -309,6 +309,12 @@ TEST_F(Verfahren, JedesFeldHinUndZurückDurchDasFormular)
     EXPECT_EQ(ui->tabVerfahren->tabText(7), QStringLiteral("Dateitypen (1)"));
     EXPECT_EQ(ui->grdDateitypen->TextMatrix(1, 4), QStringLiteral("Wahr"));
     EXPECT_EQ(ui->txtHinweis->Text(), QStringLiteral("Zeile 1\r\nZeile 2"));
+    // The history lists the procedure shown; an emptied form empties the list too.
+    EXPECT_GE(ui->lstHistorie->ListCount(), 1);
+    form->ObjektInitialisieren();
+    EXPECT_EQ(ui->lstHistorie->ListCount(), 0);
+    ui->comKennung->setListIndex(-1);
+    ui->comKennung->setListIndex(eintrag(QStringLiteral("Satz Test")));
     knopf(QStringLiteral("Ändern"));
     ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
     // A layout exists: the type cannot change.
