@@ -219,8 +219,7 @@ void ExportierenObjekt(const ObjectRef& objekt, QString& pfad, const Variant& ko
             ExportDateiOffen = false;
         }
     } catch (const AutomationError& e) {
-        platform::ui::MsgBox(
-            QStringLiteral("Feher: ") + e.description() + QStringLiteral(" --") + schritt + CRLF
+        platform::ui::MsgBox(QStringLiteral("Feher: ") + e.description() + QStringLiteral(" --") + schritt + CRLF
                 + platform::os::displayPath(pfad),
             platform::ui::MsgBoxStyle::OKOnly,
             QStringLiteral("ExportierenObjekt"));

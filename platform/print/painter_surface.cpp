@@ -36,7 +36,8 @@ QFont qtSchrift(const PrintFont& font)
 QString neuePdfDatei(const QString& ordner)
 {
     QDir().mkpath(ordner);
-    const QString stamm = QStringLiteral("Druck ") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
+    const QString stamm
+        = QStringLiteral("Druck ") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
     QString pfad = QDir(ordner).filePath(stamm + QStringLiteral(".pdf"));
     for (int n = 2; QFileInfo::exists(pfad); ++n)
         pfad = QDir(ordner).filePath(stamm + QStringLiteral(" (") + QString::number(n) + QStringLiteral(").pdf"));

@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 namespace platform::print
 {

@@ -539,8 +539,7 @@ void frmDialog::clientSchreiben()
 {
     if (!D::ClntKonfig)
         return;
-    D::ClntKonfig->setzen(
-        QStringLiteral("ProgrammVerzeichnisClient"),
+    D::ClntKonfig->setzen(QStringLiteral("ProgrammVerzeichnisClient"),
         Variant(platform::os::programPath(ui->txtClientProgrammVerzeichnis->Text().trimmed())));
     D::ClntKonfig->setzen(
         QStringLiteral("DialogArbeitsplatzAutomatischUpdaten"), Variant(ui->chkAutomatischUpdaten->Value() == 1));

@@ -126,7 +126,8 @@ void frmDialog::setAppIni(const Variant& wert)
         auto element = [&](qint32 i) { return i <= a.upperBound() ? a.at(i) : Variant(); };
         // The workstation answers a user without stored settings with empty texts: that is no
         // setting either, and only turns "Einstellung speichern" off.
-        auto leer = [](const Variant& v) { return v.isEmpty() || v.isNull() || (v.isString() && v.asString().isEmpty()); };
+        auto leer
+            = [](const Variant& v) { return v.isEmpty() || v.isNull() || (v.isString() && v.asString().isEmpty()); };
         if (leer(element(1)) && leer(element(2))) {
             ui->mnuEinstellungSpeichern->setEnabled(false);
             return;

@@ -407,16 +407,15 @@ void frmDruckenListe::StandardOptionenSetzen()
         ui->chbOptionStruktur->setChecked(o.struktur);
         if (o.proKennung)
             ui->chbExportNichtAnzeigen->setChecked(true);
-        const QString vorgabe
-            = objektexport::StandardVorgabe(typ, dateiName(), [](const QString& name) -> qint32 {
-                  try {
-                      const Variant z = platform::automation::callMethod(
-                          D::Sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(name)});
-                      return z.isArray() ? platform::automation::toLong(z.asArray().at(0)) : 0;
-                  } catch (const AutomationError&) {
-                      return 0;
-                  }
-              });
+        const QString vorgabe = objektexport::StandardVorgabe(typ, dateiName(), [](const QString& name) -> qint32 {
+            try {
+                const Variant z = platform::automation::callMethod(
+                    D::Sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(name)});
+                return z.isArray() ? platform::automation::toLong(z.asArray().at(0)) : 0;
+            } catch (const AutomationError&) {
+                return 0;
+            }
+        });
         if (!vorgabe.isEmpty()) {
             m_gespeicherteVorgabe = ui->txtVorgabe->Text();
             ui->txtVorgabe->setText(vorgabe);

@@ -110,7 +110,8 @@ QString ZielUnzulässig(const QString& pfad, const QString& wurzel)
     };
     const QString ziel = alsLinux(pfad);
     const QString ordner = alsLinux(wurzel);
-    if (!ordner.isEmpty() && (ziel == ordner || ziel.startsWith(ordner == QLatin1String("/") ? ordner : ordner + QLatin1Char('/'))))
+    if (!ordner.isEmpty()
+        && (ziel == ordner || ziel.startsWith(ordner == QLatin1String("/") ? ordner : ordner + QLatin1Char('/'))))
         return {};
     return QStringLiteral("Der Pfad verlässt mit \"..\" das Verzeichnis");
 }

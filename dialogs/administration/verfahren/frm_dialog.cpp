@@ -136,7 +136,8 @@ void frmDialog::verbinden()
             ui->chkDateikopf->setValue(eingabe(ui->txtZeilenKopf) != 0 ? 1 : 0);
     });
     for (platform::ui::TextBox* feld : zahlenEingaben())
-        connect(feld, &platform::ui::TextBox::KeyPress, this, [](int& taste) { taste = verfahren::ZiffernTaste(taste); });
+        connect(
+            feld, &platform::ui::TextBox::KeyPress, this, [](int& taste) { taste = verfahren::ZiffernTaste(taste); });
     connect(ui->comNachrichtentyp, &platform::ui::ComboBox::Click, this, [this] { nachrichtentypGewählt(); });
     connect(ui->comSegment, &platform::ui::ComboBox::Click, this, [this] { segmentGewählt(); });
     connect(ui->comSegmentTyp, &platform::ui::ComboBox::Click, this, [this] { segmentTypGewählt(); });

@@ -6,7 +6,12 @@
 #include "platform/ui/form.h"
 
 #include <memory>
+#include <vector>
 
+namespace platform::ui
+{
+class TextBox;
+}
 namespace Ui
 {
 class frmDialog;

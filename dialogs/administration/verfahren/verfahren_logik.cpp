@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/verfahren/verfahren_logik.h"
 
-#include <algorithm>
-
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 
 #include <QSet>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace verfahren
 {

@@ -272,7 +272,7 @@ QString FallKKBedingung(const Suchfelder& f)
             // when it equals the typed text, any other like operator when it ends with it.
             const QString kk = op == QLatin1String("Gleich") ? Vergleich(QStringLiteral("FallNrKK"), op, v)
                 : op.startsWith(QLatin1Char('B'))            ? QStringLiteral("FallNrKK LIKE ") + D::SQLText(v)
-                                                    : QStringLiteral("FallNrKK LIKE ") + D::SQLText(QLatin1Char('%') + v);
+                                                  : QStringLiteral("FallNrKK LIKE ") + D::SQLText(QLatin1Char('%') + v);
             teile << QLatin1Char('(') + Vergleich(QStringLiteral("FallNrKH"), op, v) + QStringLiteral(" OR ") + kk
                     + QStringLiteral(" OR ") + Vergleich(QStringLiteral("AktenzeichenKK"), op, v) + QLatin1Char(')');
         }

@@ -341,7 +341,10 @@ void frmDialog::nachrichtTypZurücksetzen()
 
 void frmDialog::FallNummerFokussieren()
 {
-    if (ui->txtVorgabeFallNummer->isVisible() && focusWidget() && focusWidget() != ui->comKennung)
+    // The selection list's editor counts as the list itself.
+    QWidget* aktiv = focusWidget();
+    if (ui->txtVorgabeFallNummer->isVisible() && aktiv && aktiv != ui->comKennung
+        && !ui->comKennung->isAncestorOf(aktiv))
         ui->txtVorgabeFallNummer->setFocus();
 }
 

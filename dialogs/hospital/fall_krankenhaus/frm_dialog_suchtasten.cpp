@@ -82,7 +82,8 @@ void frmDialog::suchtastenVerbinden()
         const QString t = ui->cmbFachabteilungSuche->Text();
         if (!bFormLoad || t.size() != 4)
             return;
-        if (const int i = eintragMitAnfang(ui->cmbFachabteilungSuche, t); i >= 0 && i != ui->cmbFachabteilungSuche->ListIndex())
+        if (const int i = eintragMitAnfang(ui->cmbFachabteilungSuche, t);
+            i >= 0 && i != ui->cmbFachabteilungSuche->ListIndex())
             ui->cmbFachabteilungSuche->setListIndex(i);
     });
     for (TextBox* t : {ui->txtVorgabeName,

@@ -269,7 +269,8 @@ TEST_F(Export, FehlerZeilenUndMeldungDateiBleibtOffen)
     ExportierenObjekt(kaputt, pfad);
     ASSERT_EQ(m_meldungen.size(), 1);
     EXPECT_EQ(m_meldungen[0],
-        QStringLiteral("ExportierenObjekt|Feher: kein Datensatz --A.1\r\n") + m_ordner.path() + QStringLiteral("/f.exp"));
+        QStringLiteral("ExportierenObjekt|Feher: kein Datensatz --A.1\r\n") + m_ordner.path()
+            + QStringLiteral("/f.exp"));
     EXPECT_TRUE(ExportDateiOffen);
     EXPECT_TRUE(m_gezeigt.isEmpty());
     // The next export appends and closes.

@@ -81,11 +81,10 @@ protected:
             antworten.pop_front();
             return a;
         });
-        framework::dialog::EingabeFunktionSetzen(
-            [this](const QString&, const QString&, const QString& vorgabe) {
-                vorgeschlagen = vorgabe;
-                return eingabe;
-            });
+        framework::dialog::EingabeFunktionSetzen([this](const QString&, const QString&, const QString& vorgabe) {
+            vorgeschlagen = vorgabe;
+            return eingabe;
+        });
     }
     void TearDown() override
     {

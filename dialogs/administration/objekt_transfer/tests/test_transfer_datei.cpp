@@ -65,7 +65,8 @@ TEST(TransferDatei, EinbindungenWerdenAufgeloest)
     // ".." is refused only where it leaves the folder the import started in.
     const QString wurzel = QStringLiteral("D:\\Import");
     EXPECT_FALSE(T::ZielUnzulässig(QStringLiteral("D:\\Import\\..\\Geheim\\X.kon"), wurzel).isEmpty());
-    EXPECT_FALSE(T::ZielUnzulässig(QStringLiteral("/srv/import/../../etc/passwd"), QStringLiteral("/srv/import")).isEmpty());
+    EXPECT_FALSE(
+        T::ZielUnzulässig(QStringLiteral("/srv/import/../../etc/passwd"), QStringLiteral("/srv/import")).isEmpty());
     EXPECT_TRUE(T::ZielUnzulässig(QStringLiteral("D:\\Import\\Daten..\\X.kon"), wurzel).isEmpty());
     EXPECT_TRUE(T::ZielUnzulässig(QStringLiteral("D:\\Import\\Daten\\..\\Andere\\X.kon"), wurzel).isEmpty());
     EXPECT_TRUE(T::ZielUnzulässig(QStringLiteral("/srv/import/a/../b.kon"), QStringLiteral("/srv/import")).isEmpty());

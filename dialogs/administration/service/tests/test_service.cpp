@@ -24,7 +24,7 @@ TEST(ServiceWerte, TimeOutUndParameter)
 int index(platform::ui::ComboBox* c, const QString& anfang)
 {
     for (int i = 0; i < c->ListCount(); ++i)
-        if (c->List(i).startsWith(anfang))
+        if (c->List(i).startsWith(anfang, Qt::CaseInsensitive))
             return i;
     return -1;
 }
@@ -67,7 +67,9 @@ TEST_F(Service, AnlegenMitFolgeserviceUndPrüfungen)
     const int neu = index(ui->comServiceFehler, QStringLiteral("neu_dienst; Neuer Dienst"));
     ASSERT_GT(neu, 0) << ui->comServiceFehler->List(ui->comServiceFehler->ListCount() - 1).toStdString();
     EXPECT_EQ(ui->comServiceFehler->ItemData(neu),
-        abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'neu_dienst'")).value(0).toInt());
+        abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'neu_dienst'"))
+            .value(0)
+            .toInt());
     EXPECT_GT(index(ui->comServiceOk, QStringLiteral("neu_dienst; Neuer Dienst")), 0);
     EXPECT_FALSE(V::Kriterien.leer());
     bild(QStringLiteral("service"));

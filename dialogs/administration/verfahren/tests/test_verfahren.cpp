@@ -12,6 +12,7 @@
 #include "platform/automation/safe_array.h"
 
 #include <QHash>
+#include <QLineEdit>
 #include <QTest>
 
 namespace V = framework::dialog::kalVORITesVorgabe;
@@ -569,7 +570,7 @@ TEST_F(Verfahren, ZahleneingabenNehmenNurZiffernUndKeinZahlWirdAbgewiesen)
     // Typed keys: only digits and backspace reach the inputs.
     ui->tabVerfahren->setCurrentIndex(2);
     ui->txtZeilenKopf->setFocus();
-    QTest::keyClicks(ui->txtZeilenKopf, QStringLiteral("3x"));
+    QTest::keyClicks(ui->txtZeilenKopf->findChild<QLineEdit*>(), QStringLiteral("3x"));
     EXPECT_EQ(ui->txtZeilenKopf->Text(), QStringLiteral("3"));
     EXPECT_EQ(ui->chkDateikopf->Value(), 1);
     // A pasted value that is no number keeps the header flag and its text.
@@ -578,13 +579,21 @@ TEST_F(Verfahren, ZahleneingabenNehmenNurZiffernUndKeinZahlWirdAbgewiesen)
     EXPECT_EQ(ui->txtZeilenKopf->Text(), QStringLiteral("2b"));
     ui->txtZeilenKopf->setText(QStringLiteral("2"));
 
+    // A segment of the layout, then the field editor.
+    ui->tabVerfahren->setCurrentIndex(3);
+    ASSERT_GT(ui->comNachrichtentyp->ListCount(), 0);
+    ui->comNachrichtentyp->setListIndex(0);
+    ASSERT_GT(ui->comSegment->ListCount(), 0);
+    ui->comSegment->setListIndex(0);
+    ui->comSegmentTyp->setListIndex(0);
+    ui->cmdSegHinzufügen->click();
     ui->tabVerfahren->setCurrentIndex(4);
     ui->comFelderNachrichtentyp->setListIndex(0);
     ui->comFelderSegment->setListIndex(0);
     ASSERT_GT(ui->comFeld->ListCount(), 0);
     ui->comFeld->setListIndex(0);
     ui->txtFeldLänge->setFocus();
-    QTest::keyClicks(ui->txtFeldLänge, QStringLiteral("1a2"));
+    QTest::keyClicks(ui->txtFeldLänge->findChild<QLineEdit*>(), QStringLiteral("1a2"));
     EXPECT_EQ(ui->txtFeldLänge->Text(), QStringLiteral("12"));
     ui->txtFeldZeile->setText(QStringLiteral("1"));
     ui->txtFeldSpalte->setText(QStringLiteral("1"));
@@ -598,8 +607,11 @@ TEST_F(Verfahren, ZahleneingabenNehmenNurZiffernUndKeinZahlWirdAbgewiesen)
     meldungen.clear();
     antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Nein};
     ui->cmdNeu->click();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Der Wert \"1a2\" ist keine Zahl!"))) << meldungen.join('|').toStdString();
-    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Verfahren\" WHERE \"Name\" = 'Zahlen Test'")).value(0).toInt(), 0);
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Der Wert \"1a2\" ist keine Zahl!")))
+        << meldungen.join('|').toStdString();
+    EXPECT_EQ(
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Verfahren\" WHERE \"Name\" = 'Zahlen Test'")).value(0).toInt(),
+        0);
 }
 
 TEST_F(Verfahren, NotizOhneÄnderungsmodusSpeichern)

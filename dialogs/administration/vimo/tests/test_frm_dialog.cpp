@@ -96,11 +96,11 @@ TEST_F(Systemstatus, DieGezeigteListeNimmtDenFokus)
     EXPECT_EQ(form->focusWidget(), ui->grdStatus);
     form->reihe(QStringLiteral("DateiLückenKP"))->knopf[0]->setFocus();
     form->reihe(QStringLiteral("DateiLückenKP"))->knopf[0]->click();
-    EXPECT_EQ(form->focusWidget(), ui->txtStatus);
+    EXPECT_TRUE(form->focusWidget() == ui->txtStatus || ui->txtStatus->isAncestorOf(form->focusWidget()));
     // While the client list has the focus, it keeps it.
     ui->cmbMandant->setFocus();
     form->StatusListeZeigen(QStringLiteral("DateiIP"));
-    EXPECT_EQ(form->focusWidget(), ui->cmbMandant);
+    EXPECT_TRUE(form->focusWidget() == ui->cmbMandant || ui->cmbMandant->isAncestorOf(form->focusWidget()));
 }
 
 struct Startfall

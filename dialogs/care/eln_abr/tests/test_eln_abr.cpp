@@ -8,6 +8,7 @@
 #include "platform/ui/toolbar.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 
 namespace elntest
@@ -38,7 +39,8 @@ TEST_F(ElnAbr, DatumTasteFürTasteGetipptNimmtDieAuswahlErstAlsGanzesDatum)
     V::ModusÄndernSetzen();
     ui->txtAnzeigeDatum_0->setText(QString());
     ui->txtAnzeigeDatum_0->setFocus();
-    QTest::keyClicks(ui->txtAnzeigeDatum_0, QStringLiteral("17.04.2026"));
+    // Key by key into the editor of the text box, as the user types.
+    QTest::keyClicks(ui->txtAnzeigeDatum_0->findChild<QLineEdit*>(), QStringLiteral("17.04.2026"));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     EXPECT_EQ(ui->txtAnzeigeDatum_0->Text(), QStringLiteral("17.04.2026"));
     EXPECT_EQ(ui->txtDatum_0->Text(), QStringLiteral("20260417"));

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 
@@ -141,6 +142,9 @@ protected:
     {
         altesHome = qgetenv("HOME");
         qputenv("HOME", home.path().toLocal8Bit());
+        // What an earlier form left to delete goes first: the first paint's watcher of this form
+        // is made only while no other is pending.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FallDialog::SetUp();
         platform::print::setPrinterSource(nullptr);
         // The print entries follow the printer collection, as in the program.
@@ -156,8 +160,8 @@ protected:
     void zeigen()
     {
         form->show();
-        for (int i = 0; i < 20; ++i)
-            QCoreApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+        QTest::qWait(300);
     }
     platform::ui::ToolbarButton* druckKnopf() { return ui->ToolObjekt->Buttons(QStringLiteral("Drucken")); }
     QTemporaryDir home;

@@ -6,6 +6,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace
@@ -101,6 +102,7 @@ TEST_F(FallDialog, SucheUndAuswahlSetzenNachrichtentypZurueckUndVerbergenDieTref
     const QString schlüssel = fach->List(2).left(4);
     fach->setListIndex(0);
     fach->setFocus();
+    fach->lineEdit()->clear();
     QTest::keyClicks(fach->lineEdit(), schlüssel);
     EXPECT_EQ(fach->ListIndex(), 2) << fach->Text().toStdString();
     ui->cmdErweiterteSuche->click();
@@ -109,10 +111,11 @@ TEST_F(FallDialog, SucheUndAuswahlSetzenNachrichtentypZurueckUndVerbergenDieTref
     form->show();
     ui->txtVorgabeName->setFocus();
     form->FallNummerFokussieren();
-    EXPECT_EQ(form->focusWidget(), ui->txtVorgabeFallNummer);
+    auto fokusIn = [this](QWidget* w) { return form->focusWidget() == w || w->isAncestorOf(form->focusWidget()); };
+    EXPECT_TRUE(fokusIn(ui->txtVorgabeFallNummer));
     ui->comKennung->setFocus();
     form->FallNummerFokussieren();
-    EXPECT_NE(form->focusWidget(), ui->txtVorgabeFallNummer);
+    EXPECT_TRUE(fokusIn(ui->comKennung));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 

@@ -148,8 +148,7 @@ TEST(FallSuche, KassenfallAbfrageNachArtDerNummer)
         kk.fallNummer = "KK7";
         kk.fallOperator = QString::fromUtf8(o.operatorText);
         const QString b = FallKKBedingung(kk);
-        EXPECT_TRUE(b.contains(QString::fromUtf8(o.kk)))
-            << o.operatorText << ": " << b.toStdString();
+        EXPECT_TRUE(b.contains(QString::fromUtf8(o.kk))) << o.operatorText << ": " << b.toStdString();
         EXPECT_TRUE(b.contains(QString::fromUtf8(o.kh))) << o.operatorText << ": " << b.toStdString();
     }
 }
