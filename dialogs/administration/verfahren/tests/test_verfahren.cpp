@@ -279,6 +279,19 @@ protected:
             w.push_back(n.value);
         return w;
     }
+    /// Starts the form and opens a new record procedure of that name for editing.
+    void neuesSatzverfahren(const QString& name)
+    {
+        starten();
+        knopf(QStringLiteral("Anlegen"));
+        ui->txtKennung->setText(name);
+        for (int i = 0; i < ui->comTyp->ListCount(); ++i)
+            if (ui->comTyp->List(i) == QLatin1String("Satzverfahren"))
+                ui->comTyp->setListIndex(i);
+        ui->comGesetz->setListIndex(0);
+        ui->comVersandeinheit->setListIndex(0);
+        form->ObjektÖffnen();
+    }
     int eintrag(const QString& anfang)
     {
         for (int i = 0; i < ui->comKennung->ListCount(); ++i)
@@ -486,15 +499,7 @@ TEST_F(Verfahren, FeldverfahrenMitKennungenAnlegen)
 
 TEST_F(Verfahren, SatzaufbauMitDynamischemBlockUndFeldern)
 {
-    starten();
-    knopf(QStringLiteral("Anlegen"));
-    ui->txtKennung->setText(QStringLiteral("Aufbau Test"));
-    for (int i = 0; i < ui->comTyp->ListCount(); ++i)
-        if (ui->comTyp->List(i) == QLatin1String("Satzverfahren"))
-            ui->comTyp->setListIndex(i);
-    ui->comGesetz->setListIndex(0);
-    ui->comVersandeinheit->setListIndex(0);
-    form->ObjektÖffnen();
+    neuesSatzverfahren(QStringLiteral("Aufbau Test"));
     ui->tabVerfahren->setCurrentIndex(3);
     ASSERT_GT(ui->comNachrichtentyp->ListCount(), 0);
     ui->comNachrichtentyp->setListIndex(0);
@@ -557,15 +562,7 @@ TEST_F(Verfahren, SatzaufbauMitDynamischemBlockUndFeldern)
 
 TEST_F(Verfahren, ZahleneingabenNehmenNurZiffernUndKeinZahlWirdAbgewiesen)
 {
-    starten();
-    knopf(QStringLiteral("Anlegen"));
-    ui->txtKennung->setText(QStringLiteral("Zahlen Test"));
-    for (int i = 0; i < ui->comTyp->ListCount(); ++i)
-        if (ui->comTyp->List(i) == QLatin1String("Satzverfahren"))
-            ui->comTyp->setListIndex(i);
-    ui->comGesetz->setListIndex(0);
-    ui->comVersandeinheit->setListIndex(0);
-    form->ObjektÖffnen();
+    neuesSatzverfahren(QStringLiteral("Zahlen Test"));
     form->show();
     // Typed keys: only digits and backspace reach the inputs.
     ui->tabVerfahren->setCurrentIndex(2);
