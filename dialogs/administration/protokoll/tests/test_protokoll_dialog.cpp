@@ -206,6 +206,7 @@ TEST_F(Protokoll, OhneJedenDruckerSindDieDruckeinträgeAus)
     EXPECT_FALSE(ui->mnuProtokollDrucken->isEnabled());
     EXPECT_FALSE(ui->mnuDruckerauswahl->isEnabled());
     EXPECT_FALSE(ui->ToolObjekt->Buttons(QStringLiteral("Drucken"))->Enabled());
+    bild(QStringLiteral("protokoll_ohne_drucker"));
     meldungen.clear();
     ui->cmdDrucken->click();
     ui->mnuProtokollDrucken->trigger();
