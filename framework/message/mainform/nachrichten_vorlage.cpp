@@ -14,10 +14,10 @@
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/dokumentation.h"
 #include "framework/message/mainform/nachrichten_form_handler.h"
+#include "framework/messagelist/nachricht_loeschen.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_auftraege.h"
 #include "framework/messagelist/nachrichten_liste.h"
-#include "framework/messagelist/nachricht_loeschen.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "framework/messagelist/nachrichten_zellen.h"
 #include "framework/messagelist/nachrichten_zustand.h"
@@ -147,9 +147,8 @@ void NachrichtenVorlage::vorlageEinrichten()
     knopf(QStringLiteral("cmdSchließen"), [] { V::DialogSchließen(); });
     knopf(QStringLiteral("cmdRoutingÖffnen"), [this] { cmdRoutingÖffnen_Click(); });
     knopf(QStringLiteral("cmdStatusAnzeigeSchliessen"), [] { N::SteuerungsinformationenUmschalten(); });
-    knopf(QStringLiteral("cmdWartungseintrag"), [this] {
-        D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, m_werte.wartungKürzel);
-    });
+    knopf(QStringLiteral("cmdWartungseintrag"),
+        [this] { D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, m_werte.wartungKürzel); });
     knopf(QStringLiteral("cmdGebundeneTexteDrucken"), [this] {
         auto* dateien = steuer<Grid>(QStringLiteral("grdDateien"));
         if (!dateien || !EreignisseAktiv)
@@ -272,6 +271,12 @@ void NachrichtenVorlage::vorlageEinrichten()
             if (taste == platform::ui::KeyCode::Return)
                 txtNameKostenträger_Enter();
         });
+    knopf(QStringLiteral("cmdFehlerÄndern"), [this] { FehlerÄndern(); });
+    knopf(QStringLiteral("cmdFehlerLöschen"), [this] { FehlerLöschen(); });
+    knopf(QStringLiteral("cmdFehlerÜbernehmen"), [this] { FehlerÜbernehmen(); });
+    if (const auto felder = fehlerFelder(); !felder.isEmpty())
+        for (int i : {0, 3, 4})
+            connect(felder[i], &platform::ui::TextBox::Change, this, [this] { FehlerKnöpfeSetzen(); });
     fokusSeitenVerbinden();
 }
 
@@ -390,6 +395,7 @@ void NachrichtenVorlage::ObjektÖffnen()
 {
     N::StatusVerändertSetzen();
     FormularSperren(false);
+    fehlerBereichSetzen(true);
     if (auto* g = steuer<Grid>(QStringLiteral("grdNachrichten")))
         g->setEnabled(false);
     for (int i = 0; i <= 3; ++i)
@@ -402,6 +408,7 @@ void NachrichtenVorlage::ObjektÖffnen()
 void NachrichtenVorlage::ObjektSchließen()
 {
     FormularSperren(true);
+    fehlerBereichSetzen(false);
     if (auto* g = steuer<Grid>(QStringLiteral("grdNachrichten")))
         g->setEnabled(true);
     for (int i = 0; i <= 3; ++i)
@@ -592,15 +599,15 @@ void NachrichtenVorlage::VorsystemUndNotizLaden()
         N::Kopf.Vorsystem,
         steuer<platform::ui::ComboBox>(QStringLiteral("cmbVorsystem")));
     notizZustandSetzen();
-    L::BearbeitungsStatusAnzeigen(steuer<QWidget>(QStringLiteral("imgNotizVorhanden")),
-        steuer<QWidget>(QStringLiteral("imgKeineNotiz")));
+    L::BearbeitungsStatusAnzeigen(
+        steuer<QWidget>(QStringLiteral("imgNotizVorhanden")), steuer<QWidget>(QStringLiteral("imgKeineNotiz")));
 }
 
 void NachrichtenVorlage::BearbeitungsStatusZeigen()
 {
     notizZustandSetzen();
-    L::BearbeitungsStatusAnzeigen(steuer<QWidget>(QStringLiteral("imgNotizVorhanden")),
-        steuer<QWidget>(QStringLiteral("imgKeineNotiz")));
+    L::BearbeitungsStatusAnzeigen(
+        steuer<QWidget>(QStringLiteral("imgNotizVorhanden")), steuer<QWidget>(QStringLiteral("imgKeineNotiz")));
     if (auto* rahmen = steuer<QWidget>(QStringLiteral("frmBearbeitungsStatus"))) {
         rahmen->setVisible(true);
         rahmen->raise();
@@ -658,11 +665,18 @@ void NachrichtenVorlage::cmdRouting_Click(int index)
     const bool testDaten = test && test->Value() == 1;
     switch (index) {
     case 0:
-        L::AbgrenzAuftragSchreiben(anzeige(0), testDaten, QStringLiteral("KP_NACHRICHTEN_ABGRENZEN"),
-            Variant::missing(), Variant::missing(), {}, {});
+        L::AbgrenzAuftragSchreiben(anzeige(0),
+            testDaten,
+            QStringLiteral("KP_NACHRICHTEN_ABGRENZEN"),
+            Variant::missing(),
+            Variant::missing(),
+            {},
+            {});
         break;
     case 1:
-        L::AbgrenzAuftragSchreiben(anzeige(0), testDaten, QStringLiteral("KP_NACHRICHTEN_ABGRENZEN"),
+        L::AbgrenzAuftragSchreiben(anzeige(0),
+            testDaten,
+            QStringLiteral("KP_NACHRICHTEN_ABGRENZEN"),
             Variant(SafeArray::of({Variant::null(), Variant(N::Kopf.Nummer)})));
         break;
     case 2:

@@ -16,6 +16,7 @@ namespace platform::ui
 {
 class Grid;
 class TabControl;
+class TextBox;
 class Toolbar;
 } // namespace platform::ui
 
@@ -121,6 +122,18 @@ public:
     /// Enter in the insurer name: the insurer looked up by IK or name.
     void txtNameKostenträger_Enter();
 
+    // The error edit area under `grdFehler`.
+    /// The selected row (row 1 when none) into the ten fields.
+    void FehlerÄndern();
+    /// Removes the selected row; refused while a field holds a value.
+    void FehlerLöschen();
+    /// The ten fields into the edited row, or into a new row.
+    void FehlerÜbernehmen();
+    /// "&Übernehmen" enabled with a segment type and an error code or text.
+    void FehlerKnöpfeSetzen();
+    /// The grid row being edited; 0: the next take-over adds a row.
+    int FehlerZeile = 0;
+
     /// False while the form's own code fills its controls.
     bool EreignisseAktiv = false;
     /// The fields marked for an error.
@@ -150,8 +163,8 @@ protected:
     virtual QList<std::pair<QString, int>> FokusSeiten() const { return {}; }
     /// The edit areas F3 and Alt+Ä/Ü/Ö commit on.
     virtual QList<SeitenKnöpfe> Bearbeitungsbereiche() const { return {}; }
-    /// The page that holds `grdFehler`.
-    virtual int FehlerSeite() const { return -1; }
+    /// The ten fields of the error edit area in grid-column order (columns 1 … 10).
+    virtual QStringList FehlerFelder() const;
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -176,6 +189,8 @@ protected:
     bool F3Verarbeitet = false;
 
 private:
+    QList<platform::ui::TextBox*> fehlerFelder() const;
+    void fehlerBereichSetzen(bool offen);
     void notizZustandSetzen();
     void notizZustandÜbernehmen();
     void fokusSeitenVerbinden();

@@ -4,8 +4,9 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
-#include "framework/message/mainform/nachrichten_vorlage.h"
 #include "framework/message/mainform/nachrichten_form_handler.h"
+#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "framework/message/nachrichten_modul.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/grid.h"
@@ -15,6 +16,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace framework::message::hauptform
@@ -115,6 +117,121 @@ void NachrichtenVorlage::grdFehlerKK_DblClick()
     N::FehlerMarkierungAufheben(MarkierteFelder);
     if (N::GridHatEintrag(fehlerGridKK()))
         N::FehlerMarkierenKK(MarkierteFelder, register_());
+}
+
+// --- Error edit area ---------------------------------------------------------------------
+
+QStringList NachrichtenVorlage::FehlerFelder() const
+{
+    return {QStringLiteral("txtSegmentName"),
+        QStringLiteral("txtSegmentposition"),
+        QStringLiteral("txtFeldposition"),
+        QStringLiteral("txtFehlertext"),
+        QStringLiteral("txtFehlercode"),
+        QStringLiteral("txtDateiname"),
+        QStringLiteral("txtErstellungsdatum"),
+        QStringLiteral("txtErstellungsuhrzeit"),
+        QStringLiteral("txtNachrichtenReferenzNr"),
+        QStringLiteral("txtDateinr")};
+}
+
+QList<platform::ui::TextBox*> NachrichtenVorlage::fehlerFelder() const
+{
+    QList<platform::ui::TextBox*> felder;
+    for (const QString& name : FehlerFelder())
+        if (auto* t = steuer<platform::ui::TextBox>(name))
+            felder << t;
+    // An area without all ten fields is not the shared one.
+    return felder.size() == 10 ? felder : QList<platform::ui::TextBox*> {};
+}
+
+void NachrichtenVorlage::fehlerBereichSetzen(bool offen)
+{
+    const auto felder = fehlerFelder();
+    if (felder.isEmpty())
+        return;
+    for (auto* t : felder) {
+        t->setText(QString());
+        t->setEnabled(offen);
+    }
+    FehlerZeile = 0;
+    for (const char* name : {"cmdFehlerÄndern", "cmdFehlerLöschen"})
+        if (auto* k = steuer<QWidget>(QString::fromUtf8(name)))
+            k->setEnabled(offen);
+    if (auto* k = steuer<QWidget>(QStringLiteral("cmdFehlerÜbernehmen")))
+        k->setEnabled(false);
+}
+
+void NachrichtenVorlage::FehlerKnöpfeSetzen()
+{
+    const auto felder = fehlerFelder();
+    if (felder.isEmpty())
+        return;
+    const bool typ = !felder[0]->Text().isEmpty();
+    const bool inhalt = !felder[3]->Text().isEmpty() || !felder[4]->Text().isEmpty();
+    if (auto* k = steuer<QWidget>(QStringLiteral("cmdFehlerÜbernehmen")))
+        k->setEnabled(typ && inhalt);
+    if (std::all_of(felder.begin(), felder.end(), [](auto* t) { return t->Text().isEmpty(); }))
+        FehlerZeile = 0;
+}
+
+void NachrichtenVorlage::FehlerÄndern()
+{
+    auto* grid = steuer<Grid>(QStringLiteral("grdFehler"));
+    const auto felder = fehlerFelder();
+    if (!grid || felder.isEmpty() || grid->Rows() < 2)
+        return;
+    FehlerZeile = grid->Row() >= 1 ? grid->Row() : 1;
+    for (int i = 0; i < 10; ++i)
+        felder[i]->setText(i + 1 < grid->Cols() ? grid->TextMatrix(FehlerZeile, i + 1) : QString());
+    felder[3]->setFocus();
+}
+
+void NachrichtenVorlage::FehlerLöschen()
+{
+    auto* grid = steuer<Grid>(QStringLiteral("grdFehler"));
+    const auto felder = fehlerFelder();
+    if (!grid || felder.isEmpty())
+        return;
+    if (std::any_of(felder.begin(), felder.end(), [](auto* t) { return !t->Text().isEmpty(); })) {
+        framework::dialog::Meldung(QStringLiteral("Sie haben noch eine Nachricht im Änderungszugriff!"),
+            framework::dialog::Knöpfe::Ausrufezeichen,
+            QStringLiteral("Nachricht löschen"));
+        return;
+    }
+    if (grid->Rows() <= 2) {
+        framework::message::Nachrichtenmodul().FehlerGridInitialisieren(grid);
+        return;
+    }
+    grid->RemoveItem(grid->Row() >= 1 ? grid->Row() : 1);
+    for (int r = 1; r < grid->Rows(); ++r)
+        grid->setTextMatrix(r, 0, QString::number(r));
+}
+
+void NachrichtenVorlage::FehlerÜbernehmen()
+{
+    auto* grid = steuer<Grid>(QStringLiteral("grdFehler"));
+    const auto felder = fehlerFelder();
+    if (!grid || felder.isEmpty())
+        return;
+    auto* r = register_();
+    const int seite = r ? r->Tab() : -1;
+    int zeile = FehlerZeile;
+    if (zeile <= 0 || zeile >= grid->Rows()) {
+        // The empty placeholder row takes the first error.
+        const bool platzhalter = grid->Rows() == 2 && grid->TextMatrix(1, 1).isEmpty();
+        if (!platzhalter)
+            grid->setRows(grid->Rows() + 1);
+        zeile = grid->Rows() - 1;
+        grid->setTextMatrix(zeile, 0, QString::number(zeile));
+    }
+    for (int i = 0; i < 10 && i + 1 < grid->Cols(); ++i)
+        D::GridZelleSetzen(grid, i + 1, zeile, felder[i]->Text());
+    FehlerZeile = 0;
+    for (auto* t : felder)
+        t->setText(QString());
+    if (r && seite >= 0)
+        r->setTab(seite);
 }
 
 // --- Grid routines -------------------------------------------------------------------------

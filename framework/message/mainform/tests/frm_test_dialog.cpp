@@ -81,12 +81,24 @@ Variant frmTestDialog::FormfelderAuslesen()
 
 QList<Pflichtfeld> frmTestDialog::Pflichtfelder() const
 {
-    return {{QStringLiteral("txtName"), 0, QStringLiteral("Name")}, {QStringLiteral("txtName"), 1, QStringLiteral("Vorname")}};
+    return {{QStringLiteral("txtName"), 0, QStringLiteral("Name")},
+        {QStringLiteral("txtName"), 1, QStringLiteral("Vorname")}};
+}
+
+QStringList frmTestDialog::FehlerFelder() const
+{
+    QStringList felder;
+    for (int i = 0; i < 10; ++i)
+        felder << QStringLiteral("txtFHL_") + QString::number(i);
+    return felder;
 }
 
 QList<SeitenKnöpfe> frmTestDialog::Bearbeitungsbereiche() const
 {
-    return {{1, QStringLiteral("cmdFehlerÄndern"), QStringLiteral("cmdFehlerÜbernehmen"), QStringLiteral("cmdFehlerLöschen")}};
+    return {{1,
+        QStringLiteral("cmdFehlerÄndern"),
+        QStringLiteral("cmdFehlerÜbernehmen"),
+        QStringLiteral("cmdFehlerLöschen")}};
 }
 
 QList<std::pair<QString, int>> frmTestDialog::FokusSeiten() const

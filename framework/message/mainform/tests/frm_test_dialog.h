@@ -47,6 +47,7 @@ protected:
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
     QList<std::pair<QString, int>> FokusSeiten() const override;
     void FalldatenEinfügen() override { ++fallEinfügungen; }
+    QStringList FehlerFelder() const override;
 };
 
 } // namespace vorlagetest

@@ -2,10 +2,11 @@
 // The template's life cycle through the test form: start, delete, unload, toolbar, mandatory
 // fields, save and the F3 key.
 #include "framework/message/mainform/tests/vorlage_fixture.h"
-
 #include "platform/ui/key_codes.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTest>
 
 namespace vorlagetest
@@ -199,6 +200,84 @@ TEST_F(Vorlage, FokusHoltDieSeiteNachVorn)
     ui->txtName_1->setFocus();
     QCoreApplication::processEvents();
     EXPECT_EQ(ui->sstBenutzer->Tab(), 0);
+}
+
+TEST_F(Vorlage, TextansichtNurFürWartungRoutingauftragNurMitRecht)
+{
+    // (user, "Textansicht" shown, routing orders shown)
+    const QList<std::tuple<QString, bool, bool>> fälle {{QStringLiteral("ADMIN"), false, true},
+        {QStringLiteral("WARTUNG"), true, true},
+        {QStringLiteral("SACHBEARBEITER"), false, false}};
+    for (const auto& [benutzer, wartung, routing] : fälle) {
+        öffnen(demo(), {}, benutzer);
+        EXPECT_EQ(ui->mnuWartung->menuAction()->isVisible(), wartung) << benutzer.toStdString();
+        for (int i = 0; i <= 3; ++i) {
+            auto* knopf = form->findChild<QWidget*>(QStringLiteral("cmdRouting_") + QString::number(i));
+            ASSERT_TRUE(knopf);
+            EXPECT_EQ(!knopf->isHidden(), routing) << benutzer.toStdString() << " " << i;
+        }
+        platform::ui::Unload(form);
+        messagetest::NachrichtenSitzung::abmelden();
+    }
+}
+
+TEST_F(Vorlage, AltTastenDrückenDieKnöpfeDerSeite)
+{
+    öffnen(0);
+    V::ModusÄndernSetzen();
+    ui->sstBenutzer->setTab(1);
+    ui->txtFHL_0->setText(QStringLiteral("HDR"));
+    ui->txtFHL_3->setText(QStringLiteral("Text"));
+    ASSERT_TRUE(ui->cmdFehlerÜbernehmen->isEnabled());
+    QKeyEvent hoch(QEvent::KeyRelease, Qt::Key_Udiaeresis, Qt::AltModifier, QStringLiteral("ü"));
+    QCoreApplication::sendEvent(ui->txtFHL_3, &hoch);
+    EXPECT_EQ(ui->grdFehler->TextMatrix(1, 1), QStringLiteral("HDR")) << "Alt+Ü takes the error over";
+    // On another page the same key does nothing.
+    ui->sstBenutzer->setTab(0);
+    ui->txtFHL_0->setText(QStringLiteral("ABR"));
+    ui->txtFHL_3->setText(QStringLiteral("Zweiter"));
+    QCoreApplication::sendEvent(ui->txtName_0, &hoch);
+    EXPECT_EQ(ui->grdFehler->Rows(), 2);
+}
+
+TEST_F(Vorlage, FehlerBearbeitenÜbernehmenUndLöschen)
+{
+    öffnen(0);
+    V::ModusÄndernSetzen();
+    EXPECT_FALSE(ui->cmdFehlerÜbernehmen->isEnabled());
+    ui->txtFHL_0->setText(QStringLiteral("INV"));
+    EXPECT_FALSE(ui->cmdFehlerÜbernehmen->isEnabled()) << "a type alone is not enough";
+    ui->txtFHL_4->setText(QStringLiteral("12345"));
+    ASSERT_TRUE(ui->cmdFehlerÜbernehmen->isEnabled());
+    ui->cmdFehlerÜbernehmen->click();
+    EXPECT_EQ(ui->grdFehler->Rows(), 2) << "the placeholder row takes the first error";
+    EXPECT_EQ(ui->grdFehler->TextMatrix(1, 5), QStringLiteral("12345"));
+    EXPECT_TRUE(ui->txtFHL_0->Text().isEmpty());
+    ui->txtFHL_0->setText(QStringLiteral("ABR"));
+    ui->txtFHL_3->setText(QStringLiteral("zweiter"));
+    ui->cmdFehlerÜbernehmen->click();
+    ASSERT_EQ(ui->grdFehler->Rows(), 3);
+
+    // Changing a row writes it back in place.
+    ui->grdFehler->setRow(1);
+    ui->cmdFehlerÄndern->click();
+    EXPECT_EQ(ui->txtFHL_0->Text(), QStringLiteral("INV"));
+    meldungen.clear();
+    ui->cmdFehlerLöschen->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch eine Nachricht im Änderungszugriff!")});
+    ui->txtFHL_3->setText(QStringLiteral("geändert"));
+    ui->cmdFehlerÜbernehmen->click();
+    EXPECT_EQ(ui->grdFehler->Rows(), 3);
+    EXPECT_EQ(ui->grdFehler->TextMatrix(1, 4), QStringLiteral("geändert"));
+
+    ui->grdFehler->setRow(1);
+    ui->cmdFehlerLöschen->click();
+    ASSERT_EQ(ui->grdFehler->Rows(), 2);
+    EXPECT_EQ(ui->grdFehler->TextMatrix(1, 1), QStringLiteral("ABR"));
+    EXPECT_EQ(ui->grdFehler->TextMatrix(1, 0), QStringLiteral("1"));
+    ui->cmdFehlerLöschen->click();
+    EXPECT_EQ(ui->grdFehler->Rows(), 2);
+    EXPECT_TRUE(ui->grdFehler->TextMatrix(1, 1).isEmpty()) << "the only row leaves an empty grid";
 }
 
 TEST_F(Vorlage, Bildschirmfoto)

@@ -38,9 +38,17 @@ TEST(VorlageRegeln, FehlersegmenteAusDenGridzeilen)
 {
     platform::ui::Grid grid;
     framework::dialog::kalVORITesDialog::GridInitialisieren(&grid,
-        {QString(), QStringLiteral("Typ"), QStringLiteral("Pos."), QStringLiteral("Feld"), QStringLiteral("Text"),
-            QStringLiteral("Code"), QStringLiteral("Datei"), QStringLiteral("Datum"), QStringLiteral("Zeit"),
-            QStringLiteral("Nachricht"), QStringLiteral("DateiNr.")},
+        {QString(),
+            QStringLiteral("Typ"),
+            QStringLiteral("Pos."),
+            QStringLiteral("Feld"),
+            QStringLiteral("Text"),
+            QStringLiteral("Code"),
+            QStringLiteral("Datei"),
+            QStringLiteral("Datum"),
+            QStringLiteral("Zeit"),
+            QStringLiteral("Nachricht"),
+            QStringLiteral("DateiNr.")},
         4);
     // (row, column, text); row 2 stays empty, a "0" counts as empty.
     const QList<std::tuple<int, int, QString>> zellen {{1, 1, QStringLiteral("INV")},
@@ -91,16 +99,30 @@ TEST(VorlageRegeln, GridNeuAufbauenBehältSpaltenMitTitel)
 TEST(VorlageRegeln, WerteJeProgramm)
 {
     // (program, object, message type, type help page, text of the "nothing selected" message)
-    const QList<QStringList> fälle {
-        {QStringLiteral("ambulante Operation"), QStringLiteral("Ambulante Operation"), QStringLiteral("AMBO"),
-            QStringLiteral("AMBO"), QStringLiteral("Sie haben keinen Ambulante Operation ausgewählt!")},
-        {QStringLiteral("Krankenkassenantwort"), QStringLiteral("Krankenkassenantwort"), QStringLiteral("KANT"),
-            QStringLiteral("AUFN"), QStringLiteral("Sie haben keinen Krankenkassenantwort ausgewählt!")},
-        {QStringLiteral("Fehlersatz"), QStringLiteral("Fehlernachricht"), QStringLiteral("FEHL"), QStringLiteral("FEHL"),
+    const QList<QStringList> fälle {{QStringLiteral("ambulante Operation"),
+                                        QStringLiteral("Ambulante Operation"),
+                                        QStringLiteral("AMBO"),
+                                        QStringLiteral("AMBO"),
+                                        QStringLiteral("Sie haben keinen Ambulante Operation ausgewählt!")},
+        {QStringLiteral("Krankenkassenantwort"),
+            QStringLiteral("Krankenkassenantwort"),
+            QStringLiteral("KANT"),
+            QStringLiteral("AUFN"),
+            QStringLiteral("Sie haben keinen Krankenkassenantwort ausgewählt!")},
+        {QStringLiteral("Fehlersatz"),
+            QStringLiteral("Fehlernachricht"),
+            QStringLiteral("FEHL"),
+            QStringLiteral("FEHL"),
             QStringLiteral("Sie haben keine Fehlernachricht ausgewählt!")},
-        {QStringLiteral("rehab_msg_feh"), QStringLiteral("FEH"), QString(), QStringLiteral("AUFN"),
+        {QStringLiteral("rehab_msg_feh"),
+            QStringLiteral("FEH"),
+            QString(),
+            QStringLiteral("AUFN"),
             QStringLiteral("Sie haben keinen FEH ausgewählt!")},
-        {QStringLiteral("ELN_ABR"), QStringLiteral("ABR"), QStringLiteral("ELNABR"), QStringLiteral("AUFN"),
+        {QStringLiteral("ELN_ABR"),
+            QStringLiteral("ABR"),
+            QStringLiteral("ELNABR"),
+            QStringLiteral("AUFN"),
             QStringLiteral("Sie haben keinen ABR ausgewählt!")}};
     for (const QStringList& f : fälle) {
         const auto* w = ProgrammWerteVon(f[0]);

@@ -43,14 +43,13 @@ protected:
         N::ZustandZurücksetzen();
     }
     /// Starts the form for the message of the number (0: a new message).
-    void öffnen(qint32 nummer, const QString& zusatz = {})
+    void öffnen(qint32 nummer, const QString& zusatz = {}, const QString& benutzer = QStringLiteral("ADMIN"))
     {
         D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT")
-            + (nummer > 0 || !zusatz.isEmpty()
-                    ? QStringLiteral(" -P:") + (nummer > 0 ? QStringLiteral("-N") + QString::number(nummer) : QString())
-                        + zusatz
-                    : QString());
-        messagetest::NachrichtenSitzung::registrieren(QStringLiteral("ADMIN"));
+            + (nummer > 0 || !zusatz.isEmpty() ? QStringLiteral(" -P:")
+                        + (nummer > 0 ? QStringLiteral("-N") + QString::number(nummer) : QString()) + zusatz
+                                               : QString());
+        messagetest::NachrichtenSitzung::registrieren(benutzer);
         form = new frmTestDialog();
         platform::ui::Load(form);
         ASSERT_TRUE(form);
@@ -70,8 +69,8 @@ protected:
     }
     static QString status(qint32 nummer)
     {
-        return abfrage(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
-            {qlonglong(nummer)})
+        return abfrage(
+            QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {qlonglong(nummer)})
             .value(0)
             .toString();
     }
