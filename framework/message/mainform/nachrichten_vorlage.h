@@ -14,6 +14,7 @@
 
 namespace platform::ui
 {
+class ComboBox;
 class Grid;
 class TabControl;
 class TextBox;
@@ -103,6 +104,19 @@ public:
     static void GridInhaltSchreiben(platform::ui::Grid* grid, const Variant& spalten);
     /// New column titles (1 …), keeping the data of every column whose title stays.
     static void GridNeuAufbauen(platform::ui::Grid* grid, const QStringList& titel);
+
+    // Shared field handlers.
+    /// A date pair: Enter in the display box reads short forms (T+1, W-2, M1 …) in the display
+    /// format; every change of the display box goes into the stored box in the stored format.
+    void DatumPaarVerbinden(const QString& anzeige, const QString& gespeichert, const QString& anzeigeFormat,
+        const QString& speicherFormat);
+    /// A key box and its combo ("key; text"): the key selects its entry; a typed key of the
+    /// length selects the entry it begins (directly, without sending keystrokes).
+    void SchlüsselComboVerbinden(const QString& schlüsselFeld, const QString& combo, int schlüsselLänge);
+    /// An amount box shows two decimals when it is left.
+    void BetragFeldVerbinden(const QString& feld);
+    /// The entry of a key combo that begins with the key + "; "; -1 when none does.
+    static int SchlüsselEintrag(const platform::ui::ComboBox* combo, const QString& schlüssel);
 
     /// Lays the toolbar out at the template's positions.
     static void WerkzeugleisteAufbauen(platform::ui::Toolbar* leiste);

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The template's checks, error grids and error segments, commercial rounding, the grid
 // routines and the keys of the edit areas.
+#include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/nachrichten_form_handler.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
 #include "framework/message/nachrichten_modul.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/tab_control.h"
@@ -278,6 +281,70 @@ void NachrichtenVorlage::GridNeuAufbauen(Grid* grid, const QStringList& titel)
     const Variant inhalt = GridInhaltLesen(grid);
     D::GridInitialisieren(grid, titel, 1);
     GridInhaltSchreiben(grid, inhalt);
+}
+
+// --- Shared field handlers -----------------------------------------------------------------
+
+void NachrichtenVorlage::DatumPaarVerbinden(
+    const QString& anzeige, const QString& gespeichert, const QString& anzeigeFormat, const QString& speicherFormat)
+{
+    auto* box = steuer<platform::ui::TextBox>(anzeige);
+    auto* ziel = steuer<QWidget>(gespeichert);
+    if (!box || !ziel)
+        return;
+    connect(box, &platform::ui::TextBox::KeyPress, this, [box, anzeigeFormat](int& taste) {
+        if (taste == platform::ui::KeyCode::Return)
+            box->setText(D::DatumKurzeingabe(anzeigeFormat, box->Text()));
+    });
+    connect(box, &platform::ui::TextBox::Change, this, [box, ziel, speicherFormat] {
+        D::DatumEingabeÜbernehmen(ziel, box, speicherFormat);
+    });
+}
+
+int NachrichtenVorlage::SchlüsselEintrag(const platform::ui::ComboBox* combo, const QString& schlüssel)
+{
+    if (!combo || schlüssel.isEmpty())
+        return -1;
+    for (int i = 0; i < combo->ListCount(); ++i)
+        if (combo->List(i).startsWith(schlüssel + QStringLiteral("; ")))
+            return i;
+    return -1;
+}
+
+void NachrichtenVorlage::SchlüsselComboVerbinden(const QString& schlüsselFeld, const QString& comboName, int länge)
+{
+    auto* feld = steuer<platform::ui::TextBox>(schlüsselFeld);
+    auto* combo = steuer<platform::ui::ComboBox>(comboName);
+    if (!feld || !combo)
+        return;
+    connect(feld, &platform::ui::TextBox::Change, this, [this, feld, combo] {
+        if (EreignisseAktiv)
+            D::ComboSchlüsselAuswählen(combo, feld->Text());
+    });
+    connect(combo, &platform::ui::ComboBox::Change, this, [this, combo, länge] {
+        if (!EreignisseAktiv)
+            return;
+        const QString getippt = combo->Text();
+        bool zahl = false;
+        getippt.toLongLong(&zahl);
+        if (!zahl || getippt.size() != länge)
+            return;
+        if (const int i = SchlüsselEintrag(combo, getippt); i >= 0)
+            combo->setListIndex(i);
+    });
+}
+
+void NachrichtenVorlage::BetragFeldVerbinden(const QString& name)
+{
+    auto* feld = steuer<platform::ui::TextBox>(name);
+    if (!feld)
+        return;
+    connect(feld, &platform::ui::TextBox::LostFocus, this, [feld] {
+        bool ok = false;
+        const double wert = QLocale().toDouble(feld->Text().trimmed(), &ok);
+        if (ok)
+            feld->setText(QLocale().toString(wert, 'f', 2));
+    });
 }
 
 // --- Keys ----------------------------------------------------------------------------------

@@ -2,7 +2,9 @@
 // The template's life cycle through the test form: start, delete, unload, toolbar, mandatory
 // fields, save and the F3 key.
 #include "framework/message/mainform/tests/vorlage_fixture.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/key_codes.h"
+#include "platform/ui/text_box.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -278,6 +280,47 @@ TEST_F(Vorlage, FehlerBearbeitenÜbernehmenUndLöschen)
     ui->cmdFehlerLöschen->click();
     EXPECT_EQ(ui->grdFehler->Rows(), 2);
     EXPECT_TRUE(ui->grdFehler->TextMatrix(1, 1).isEmpty()) << "the only row leaves an empty grid";
+}
+
+TEST_F(Vorlage, DatumspaarUndSchlüsselcombo)
+{
+    öffnen(0);
+    auto* anzeige = new platform::ui::TextBox(ui->tabDaten);
+    anzeige->setObjectName(QStringLiteral("txtRechnungsDatumAnzeige"));
+    auto* gespeichert = new platform::ui::TextBox(ui->tabDaten);
+    gespeichert->setObjectName(QStringLiteral("txtRechnungsDatum"));
+    form->DatumPaarVerbinden(QStringLiteral("txtRechnungsDatumAnzeige"), QStringLiteral("txtRechnungsDatum"),
+        QStringLiteral("dd. mm. yyyy"), QStringLiteral("yyyymmdd"));
+    anzeige->setText(QStringLiteral("t-1"));
+    int enter = platform::ui::KeyCode::Return;
+    Q_EMIT anzeige->KeyPress(enter);
+    const QDate gestern = QDate::currentDate().addDays(-1);
+    EXPECT_EQ(anzeige->Text(), gestern.toString(QStringLiteral("dd. MM. yyyy")));
+    EXPECT_EQ(gespeichert->Text(), gestern.toString(QStringLiteral("yyyyMMdd")));
+
+    auto* schlüssel = new platform::ui::TextBox(ui->tabDaten);
+    schlüssel->setObjectName(QStringLiteral("txtVerarbeitungsKennzeichen"));
+    auto* combo = new platform::ui::ComboBox(ui->tabDaten);
+    combo->setObjectName(QStringLiteral("cmbVKZ"));
+    combo->setEditable(true);
+    for (const char* e : {"<keine Auswahl>", "01; Normalfall", "10; Storno"})
+        combo->AddItem(QString::fromUtf8(e));
+    combo->setListIndex(0);
+    form->SchlüsselComboVerbinden(QStringLiteral("txtVerarbeitungsKennzeichen"), QStringLiteral("cmbVKZ"), 2);
+    form->EreignisseAktiv = false;
+    schlüssel->setText(QStringLiteral("10"));
+    EXPECT_EQ(combo->ListIndex(), 0) << "filling the form moves no combo";
+    form->EreignisseAktiv = true;
+    schlüssel->setText(QStringLiteral("01"));
+    EXPECT_EQ(combo->ListIndex(), 1);
+    // Typed into the combo: only a number of the key's length selects.
+    const QList<std::pair<QString, int>> getippt {
+        {QStringLiteral("1"), 1}, {QStringLiteral("10"), 2}, {QStringLiteral("1A"), 2}};
+    for (const auto& [text, index] : getippt) {
+        combo->setEditText(text);
+        Q_EMIT combo->Change();
+        EXPECT_EQ(combo->ListIndex(), index) << text.toStdString();
+    }
 }
 
 TEST_F(Vorlage, Bildschirmfoto)
