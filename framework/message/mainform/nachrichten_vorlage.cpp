@@ -21,6 +21,7 @@
 #include "framework/messagelist/nachrichten_partner.h"
 #include "framework/messagelist/nachrichten_zellen.h"
 #include "framework/messagelist/nachrichten_zustand.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
@@ -44,6 +45,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QMenu>
+#include <QRegularExpression>
 
 namespace framework::message::hauptform
 {
@@ -277,13 +279,36 @@ void NachrichtenVorlage::vorlageEinrichten()
     if (const auto felder = fehlerFelder(); !felder.isEmpty())
         for (int i : {0, 3, 4})
             connect(felder[i], &platform::ui::TextBox::Change, this, [this] { FehlerKnöpfeSetzen(); });
+    for (int i = 0; i <= 4; ++i)
+        knopf(platform::ui::arrayElementName(QStringLiteral("cmdRoutingAnzeigen"), i),
+            [this, i] { cmdRoutingAnzeigen_Click(i); });
+    if (auto* empfänger = steuer<platform::ui::TextBox>(QStringLiteral("txtEmpfängerIK"))) {
+        knopf(QStringLiteral("cmdEmpfängerAnzeigen"), [empfänger] { PartnerAnzeigen(empfänger->Text()); });
+        connect(empfänger, &platform::ui::TextBox::Change, this, [this, empfänger] {
+            if (auto* name = steuer<platform::ui::TextBox>(QStringLiteral("txtNameKostenträger")))
+                name->setText(KrankenkassenNameLesen(empfänger->Text()));
+        });
+        connect(empfänger, &platform::ui::TextBox::KeyPress, this, [this, empfänger](int& taste) {
+            auto* name = steuer<platform::ui::TextBox>(QStringLiteral("txtNameKostenträger"));
+            if (taste != platform::ui::KeyCode::Return || !name || empfänger->Text().trimmed().isEmpty())
+                return;
+            name->setText(empfänger->Text());
+            txtNameKostenträger_Enter();
+        });
+    }
+    if (auto* absender = steuer<platform::ui::TextBox>(QStringLiteral("txtAbsenderIK")))
+        knopf(QStringLiteral("cmdAbsenderAnzeigen"), [absender] { PartnerAnzeigen(absender->Text()); });
     fokusSeitenVerbinden();
 }
 
 void NachrichtenVorlage::fokusSeitenVerbinden()
 {
     m_fokusSeiten.clear();
-    for (const auto& [name, seite] : FokusSeiten()) {
+    // The tab stoppers at the page ends bring their page to the front.
+    auto seiten = FokusSeiten();
+    for (int i = 0; i <= 3; ++i)
+        seiten.prepend({QStringLiteral("txtTabStopper") + QString::number(i), i});
+    for (const auto& [name, seite] : std::as_const(seiten)) {
         // A name without index stands for the whole control array.
         QList<QWidget*> treffer;
         if (auto* w = steuer<QWidget>(name))
@@ -688,6 +713,80 @@ void NachrichtenVorlage::cmdRouting_Click(int index)
     default:
         break;
     }
+}
+
+namespace
+{
+
+bool neunZiffern(const QString& ik)
+{
+    static const QRegularExpression muster(QStringLiteral("^[0-9]{9}$"));
+    return muster.match(ik).hasMatch();
+}
+
+} // namespace
+
+QString NachrichtenVorlage::KrankenkassenNameLesen(const QString& ik)
+{
+    // Only a nine-digit IK is looked up: the text goes into the server's condition.
+    if (!neunZiffern(ik))
+        return {};
+    QString kasse = L::KassenIKZuKartenIK(ik);
+    if (!neunZiffern(kasse))
+        kasse = ik;
+    return N::PartnerName(kasse, QStringLiteral("KK"));
+}
+
+void NachrichtenVorlage::PartnerAnzeigen(const QString& ik)
+{
+    if (!neunZiffern(ik))
+        return;
+    const bool krankenhaus = !N::PartnerName(ik, QStringLiteral("KH")).isEmpty();
+    L::ReferenzDialogÖffnen(krankenhaus ? QStringLiteral("Krankenhaus") : QStringLiteral("Krankenkasse"), ik);
+}
+
+void NachrichtenVorlage::cmdRoutingAnzeigen_Click(int index)
+{
+    static const QList<std::pair<QString, int>> ziele {{QStringLiteral("Krankenkassengruppe"), 0},
+        {QStringLiteral("DAV"), 2},
+        {QStringLiteral("krankenkasse"), 5},
+        {QStringLiteral("krankenhausgruppe"), 7},
+        {QStringLiteral("rechenzentrum"), 9}};
+    if (index < 0 || index >= ziele.size())
+        return;
+    auto* label = steuer<platform::ui::Label>(QStringLiteral("lblRoutingAnzeige"), ziele[index].second);
+    if (label)
+        L::ReferenzDialogÖffnen(ziele[index].first, label->Caption());
+}
+
+void NachrichtenVorlage::RoutingErmitteln()
+{
+    auto* absender = steuer<platform::ui::TextBox>(QStringLiteral("txtAbsenderIK"));
+    auto* empfänger = steuer<platform::ui::TextBox>(QStringLiteral("txtEmpfängerIK"));
+    if (!absender || !empfänger)
+        return;
+    try {
+        H::RoutingErmitteln(
+            N::GesetzesVorlageNummer(RoutingGesetz()), absender->Text(), empfänger->Text(), N::Kopf.FallNrKK);
+    } catch (const platform::automation::AutomationError&) {
+        // The labels keep what they showed.
+    }
+}
+
+void NachrichtenVorlage::NachrichtKopfVorbelegen()
+{
+    N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
+    N::Kopf.Empfänger = m_werte.empfänger;
+    N::Kopf.Herkunft = m_werte.herkunft;
+    N::Kopf.FallNr = N::StartFallNr;
+    N::Kopf.FallNrKK = N::StartFallNrKK;
+    N::Kopf.Eingelesen = jetzt();
+    N::Kopf.NachrichtStatus = QStringLiteral("M");
+}
+
+bool NachrichtenVorlage::DatumJJJJMMTTGültig(const QString& text)
+{
+    return text.size() == 8 && QDate::fromString(text, QStringLiteral("yyyyMMdd")).isValid();
 }
 
 void NachrichtenVorlage::txtNameKostenträger_Enter()

@@ -135,6 +135,17 @@ public:
     virtual void cmdRouting_Click(int index);
     /// Enter in the insurer name: the insurer looked up by IK or name.
     void txtNameKostenträger_Enter();
+    /// The name of the insurer of a nine-digit IK (the insurer of a card IK); "" otherwise.
+    static QString KrankenkassenNameLesen(const QString& ik);
+    /// The hospital dialog for a hospital's IK, else the insurer dialog; nine digits only.
+    static void PartnerAnzeigen(const QString& ik);
+    /// The "->" buttons of the routing frame: the dialog of the partner in the key label.
+    void cmdRoutingAnzeigen_Click(int index);
+    /// The header of a new message: the dialog's type, the program's sides, the start case,
+    /// read in now, status "M".
+    void NachrichtKopfVorbelegen();
+    /// Eight characters that read as a valid date yyyymmdd.
+    static bool DatumJJJJMMTTGültig(const QString& text);
 
     // The error edit area under `grdFehler`.
     /// The selected row (row 1 when none) into the ten fields.
@@ -171,8 +182,10 @@ protected:
     virtual void FormularSperren(bool gesperrt) { }
     /// Inserts the case data of the start case.
     virtual void FalldatenEinfügen() { }
-    /// The routing of the message after every read.
-    virtual void RoutingErmitteln() { }
+    /// The routing of the message after every read: from `txtAbsenderIK` and `txtEmpfängerIK`
+    /// under the law `RoutingGesetz` when the form has both; query errors leave the labels.
+    virtual void RoutingErmitteln();
+    virtual QString RoutingGesetz() const { return QStringLiteral("§301 Abs 1 SGB V"); }
     /// The page each control brings to the front when it gets the focus.
     virtual QList<std::pair<QString, int>> FokusSeiten() const { return {}; }
     /// The edit areas F3 and Alt+Ä/Ü/Ö commit on.

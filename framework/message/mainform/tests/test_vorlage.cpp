@@ -323,6 +323,32 @@ TEST_F(Vorlage, DatumspaarUndSchlüsselcombo)
     }
 }
 
+TEST_F(Vorlage, KassennameNurFürNeunZiffern)
+{
+    öffnen(0);
+    // (typed IK, name shown)
+    const QList<std::pair<QString, QString>> fälle {{QStringLiteral("101000015"), QStringLiteral("Musterkasse Nord")},
+        {QStringLiteral("10100001"), QString()},
+        {QStringLiteral("101000015' OR '1'='1"), QString()},
+        {QStringLiteral("999999999"), QString()}};
+    for (const auto& [ik, name] : fälle) {
+        ui->txtEmpfängerIK->setText(ik);
+        EXPECT_EQ(ui->txtNameKostenträger->Text(), name) << ik.toStdString();
+    }
+}
+
+TEST(VorlageDatum, JJJJMMTTGültig)
+{
+    const QList<std::pair<QString, bool>> fälle {{QStringLiteral("20240229"), true},
+        {QStringLiteral("20230229"), false},
+        {QStringLiteral("2024022"), false},
+        {QStringLiteral("2024-02-2"), false},
+        {QString(), false}};
+    for (const auto& [text, gültig] : fälle)
+        EXPECT_EQ(framework::message::hauptform::NachrichtenVorlage::DatumJJJJMMTTGültig(text), gültig)
+            << text.toStdString();
+}
+
 TEST_F(Vorlage, Bildschirmfoto)
 {
     öffnen(demo());
