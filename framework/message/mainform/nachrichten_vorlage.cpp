@@ -33,6 +33,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/label.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/text_viewer.h"
@@ -42,6 +43,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDateTime>
 #include <QEvent>
 #include <QMenu>
@@ -344,8 +346,13 @@ void NachrichtenVorlage::Form_Load()
         return;
     if (auto* r = register_())
         r->setTab(0);
-    if (V::Bearbeitungsmodus == V::Anlegen)
+    if (V::Bearbeitungsmodus == V::Anlegen) {
         FalldatenEinfügen();
+        const QString jahr = QString::number(QDate::currentDate().year());
+        for (const char* name : {"txtVersionICD", "txtVersionOPS"})
+            if (auto* t = steuer<platform::ui::TextBox>(QString::fromUtf8(name)))
+                t->setText(jahr);
+    }
 }
 
 void NachrichtenVorlage::Form_Activate()
@@ -474,6 +481,12 @@ void NachrichtenVorlage::ObjektLesen()
     }
     N::DialogNachrichtenTyp = N::Kopf.NachrichtenKennung;
     N::DialogTypVariante = N::Kopf.NachrichtenTypVariante;
+    // The format version: 1 for the bare type code, else the number in its last two characters.
+    if (auto* version = steuer<platform::ui::ScrollBar>(QStringLiteral("scrVersion"))) {
+        bool ok = false;
+        const int nummer = N::Kopf.NachrichtenKennung.right(2).toInt(&ok);
+        version->setValue(ok && nummer > 0 ? nummer : 1);
+    }
     VarianteAnzeigen();
     const bool aktiv = EreignisseAktiv;
     EreignisseAktiv = false;

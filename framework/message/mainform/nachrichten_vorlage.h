@@ -113,6 +113,12 @@ public:
     /// A key box and its combo ("key; text"): the key selects its entry; a typed key of the
     /// length selects the entry it begins (directly, without sending keystrokes).
     void SchlüsselComboVerbinden(const QString& schlüsselFeld, const QString& combo, int schlüsselLänge);
+    /// The insured status (five characters) composed from its three combos (positions 1-2, 3-4
+    /// and 5) when the user picks an entry in one of them.
+    void VersichertenstatusVerbinden(
+        const QString& statusFeld, const QString& combo12, const QString& combo34, const QString& combo5);
+    /// The key of a combo entry ("key; text"); "" for no entry or the first entry.
+    static QString ComboSchlüssel(const platform::ui::ComboBox* combo);
     /// An amount box shows two decimals when it is left.
     void BetragFeldVerbinden(const QString& feld);
     /// The entry of a key combo that begins with the key + "; "; -1 when none does.

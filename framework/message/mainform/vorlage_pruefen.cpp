@@ -17,6 +17,7 @@
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
 
+#include <QApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -332,6 +333,38 @@ void NachrichtenVorlage::SchlüsselComboVerbinden(const QString& schlüsselFeld,
         if (const int i = SchlüsselEintrag(combo, getippt); i >= 0)
             combo->setListIndex(i);
     });
+}
+
+QString NachrichtenVorlage::ComboSchlüssel(const platform::ui::ComboBox* combo)
+{
+    if (!combo || combo->ListIndex() <= 0)
+        return {};
+    const QString eintrag = combo->List(combo->ListIndex());
+    const qsizetype trenner = eintrag.indexOf(QStringLiteral("; "));
+    return trenner < 0 ? eintrag : eintrag.left(trenner);
+}
+
+void NachrichtenVorlage::VersichertenstatusVerbinden(
+    const QString& statusFeld, const QString& combo12, const QString& combo34, const QString& combo5)
+{
+    auto* feld = steuer<platform::ui::TextBox>(statusFeld);
+    const QList<std::pair<platform::ui::ComboBox*, int>> teile {{steuer<platform::ui::ComboBox>(combo12), 2},
+        {steuer<platform::ui::ComboBox>(combo34), 2},
+        {steuer<platform::ui::ComboBox>(combo5), 1}};
+    if (!feld || std::any_of(teile.begin(), teile.end(), [](const auto& t) { return !t.first; }))
+        return;
+    for (const auto& [combo, länge] : teile)
+        connect(combo, &platform::ui::ComboBox::Click, this, [this, feld, teile, c = combo] {
+            // Only the user's choice composes the status, not the form filling its combos.
+            if (!EreignisseAktiv || !(c->hasFocus() || c->isAncestorOf(QApplication::focusWidget())))
+                return;
+            QString status;
+            for (const auto& [teil, stellen] : teile)
+                status += ComboSchlüssel(teil).leftJustified(stellen, QLatin1Char(' '), true);
+            EreignisseAktiv = false;
+            feld->setText(status.trimmed().isEmpty() ? QString() : status);
+            EreignisseAktiv = true;
+        });
 }
 
 void NachrichtenVorlage::BetragFeldVerbinden(const QString& name)

@@ -349,6 +349,46 @@ TEST(VorlageDatum, JJJJMMTTGültig)
             << text.toStdString();
 }
 
+TEST_F(Vorlage, VersichertenstatusAusDenDreiCombos)
+{
+    öffnen(0);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    auto* status = new platform::ui::TextBox(ui->tabDaten);
+    status->setObjectName(QStringLiteral("txtVersichertenstatus"));
+    QList<platform::ui::ComboBox*> combos;
+    for (const auto& [name, einträge] :
+        QList<std::pair<QString, QStringList>> {{QStringLiteral("cmbVersichertenStatus12"), {QStringLiteral("10; Mitglied")}},
+            {QStringLiteral("cmbVersichertenStatus34"), {QStringLiteral("00; keine"), QStringLiteral("04; DMP")}},
+            {QStringLiteral("cmbVersichertenStatus5"), {QStringLiteral("1; West")}}}) {
+        auto* c = new platform::ui::ComboBox(ui->tabDaten);
+        c->setObjectName(name);
+        c->AddItem(QStringLiteral("<keine Auswahl>"));
+        for (const QString& e : einträge)
+            c->AddItem(e);
+        c->setListIndex(0);
+        c->show();
+        combos << c;
+    }
+    form->VersichertenstatusVerbinden(QStringLiteral("txtVersichertenstatus"), QStringLiteral("cmbVersichertenStatus12"),
+        QStringLiteral("cmbVersichertenStatus34"), QStringLiteral("cmbVersichertenStatus5"));
+    // The form setting a combo composes nothing: the combo has no focus.
+    combos[0]->setListIndex(1);
+    Q_EMIT combos[0]->Click();
+    EXPECT_TRUE(status->Text().isEmpty());
+    combos[1]->setFocus();
+    QCoreApplication::processEvents();
+    combos[1]->setListIndex(2);
+    Q_EMIT combos[1]->Click();
+    EXPECT_EQ(status->Text(), QStringLiteral("1004 "));
+    combos[2]->setFocus();
+    QCoreApplication::processEvents();
+    combos[2]->setListIndex(1);
+    Q_EMIT combos[2]->Click();
+    EXPECT_EQ(status->Text(), QStringLiteral("10041"));
+}
+
 TEST_F(Vorlage, Bildschirmfoto)
 {
     öffnen(demo());
