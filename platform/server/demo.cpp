@@ -244,8 +244,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 false,
                 1},
             {"WARTUNG", "Wartung", alleRechte(), ">ALL", true, 3},
-            {"DATEITRANSFER", "Dateitransfer", anzeigeRechte() + QStringLiteral(";NachrichtÄndern"), ">ALL", true, 4},
-            {"Service", "Service", anzeigeRechte(), ">ALL", true, 0}};
+            {"Service", "Service", anzeigeRechte(), ">ALL", true, 0},
+            {"DATEITRANSFER", "Dateitransfer", anzeigeRechte() + QStringLiteral(";NachrichtÄndern"), ">ALL", true, 4}};
         for (const Nutzer& n : nutzer) {
             const QString kennwort = zufallsKennwort(16);
             const KennwortHash h = kennwortHashen(kennwort, optionen.kennwortRunden);
@@ -504,13 +504,6 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             "J",
             QByteArray("\x7f"
                        "ELF demo dialog"));
-        modul(db,
-            "DateiTransfer.exe",
-            "D",
-            "Dateitransfer",
-            "J",
-            QByteArray("\x7f"
-                       "ELF demo dialog"));
         // A few more programs of the data and configuration pages, so that the vertical main
         // window shows entries on both.
         for (const auto& [name, art] : {std::pair {"Termine", "D"},
@@ -530,6 +523,14 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 QByteArray("\x7f"
                            "ELF demo dialog"));
         modul(db, "KTSProxy.net.dll", "B", "Proxy", "N", QByteArray("demo proxy"));
+        // The file transfer, the program of the user without a main window.
+        modul(db,
+            "DateiTransfer.exe",
+            "D",
+            "Dateitransfer",
+            "J",
+            QByteArray("\x7f"
+                       "ELF demo dialog"));
         db.commitTrans();
     } catch (...) {
         db.rollbackTrans();
