@@ -73,6 +73,23 @@ Variant segment(const char* schlüssel, std::initializer_list<QString> werte)
     return s;
 }
 
+/// A segment of a structure key with values at the given element positions; every other
+/// element from 2 on holds the empty text.
+Variant segmentAn(const char* schlüssel, std::initializer_list<std::pair<qint32, QString>> werte)
+{
+    const KatalogSegmentVariante* v = StrukturKatalog::instanz().variante(QString::fromUtf8(schlüssel));
+    Q_ASSERT(v);
+    SafeArray s(0, v->elemente - 1);
+    s(0) = Variant(v->schlüssel);
+    s(1) = Variant(v->tag);
+    for (qint32 i = 2; i < v->elemente; ++i)
+        s(i) = Variant(QString(QLatin1String("")));
+    for (const auto& [i, w] : werte)
+        if (i >= 2 && i < v->elemente)
+            s(i) = Variant(w);
+    return s;
+}
+
 using Partner = DemoPartner;
 
 const Partner kassen[] = {{"101000015", "Musterkasse Nord", "Hamburg"},
@@ -469,6 +486,49 @@ public:
                 mandant,
                 true,
                 aufnahme - 7);
+        // A rehabilitation clinic reports admission, approval and discharge in the XML procedure.
+        if (m_art == DemoArt::Rehaklinik && n % 3 == 0) {
+            auto rehaKopf = [&](bool vonKlinik, const QDate& erstellt) {
+                return segmentAn("rxKOP_KV",
+                    {{2, erstellt.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("101500")},
+                        {3, vonKlinik ? khIK : kkIK},
+                        {4, vonKlinik ? kkIK : khIK},
+                        {5, kkIK},
+                        {7, khIK},
+                        {8, QStringLiteral("2300")},
+                        {12, kvNr},
+                        {13, kkIK},
+                        {17, fallNr}});
+            };
+            const Variant vrs = segmentAn("rxVRS_ALL", {{5, name}, {8, vorname}, {10, geboren}});
+            nachricht(28,
+                "BEW_KV11",
+                {rehaKopf(false, aufnahmeTag.addDays(-7)), vrs, segmentAn("rxBZE_BEW", {{2, jjjjmmtt(aufnahmeTag)}})},
+                fallKH,
+                fälleKK[0],
+                mandant,
+                false,
+                aufnahme + 7);
+            nachricht(31,
+                "AUF_KV11",
+                {rehaKopf(true, aufnahmeTag), vrs, segmentAn("rxAUF_KV", {{2, aufnahmeText}})},
+                fallKH,
+                fälleKK[0],
+                mandant,
+                true,
+                aufnahme);
+            if (entlassen)
+                nachricht(27,
+                    "ENT_KV11",
+                    {rehaKopf(true, aufnahmeTag.addDays(dauer)),
+                        vrs,
+                        segmentAn("rxETL_KV", {{2, jjjjmmtt(aufnahmeTag.addDays(dauer))}})},
+                    fallKH,
+                    fälleKK[0],
+                    mandant,
+                    true,
+                    aufnahme - dauer);
+        }
         if (!entlassen)
             return;
         const QString entlassText = jjjjmmtt(aufnahmeTag.addDays(dauer));

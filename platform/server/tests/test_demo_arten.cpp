@@ -100,6 +100,12 @@ TEST_P(DemoArten, EinstellungenMandantenUndNachrichtenDerArt)
             werte(QStringLiteral("SELECT \"Wert\" FROM \"Einstellung\" WHERE \"Kennung\" = '3014XML_DRV_KLINIK'")),
             (QStringList {"True"}));
         EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\"")), 300);
+        // Admission, approval and discharge of the rehabilitation procedure in XML.
+        for (const char* variante : {"AUF_KV11", "BEW_KV11", "ENT_KV11"})
+            EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = '")
+                          + QString::fromUtf8(variante) + QLatin1Char('\'')),
+                0)
+                << variante;
         break;
     case Art::Leistungserbringer:
         // The providers are the clients; they have invoices but no hospital cases.
