@@ -442,6 +442,25 @@ TEST_P(ServerProgrammTls, GroßeAnfrageVorDerAnmeldungSchließtDieVerbindung)
     EXPECT_EQ(getProperty(angemeldet, QStringLiteral("DialogText")).asString().size(), 2000);
 }
 
+// Local peers too: held frames of peers that never log in must not use up the budget of all.
+TEST_P(ServerProgramm, GroßeAnfrageEinesLokalenPeersVorDerAnmeldungSchließtDieVerbindung)
+{
+    auto lokal = platform::ipc::Connection::connectLocal(m_socket);
+    ObjectRef session = lokal->createObject(QStringLiteral("kalVORITesServer.Session"));
+    try {
+        callMethod(session,
+            QStringLiteral("SessionAnmelden"),
+            {Variant(QString(50000, u'A')), Variant(m_kennwort), Variant("Test")});
+        FAIL() << "100 KB vor der Anmeldung angenommen";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(platform::ipc::isConnectionLost(e)) << e.description().toStdString();
+    }
+    ObjectRef angemeldet = m_verbindung->createObject(QStringLiteral("kalVORITesServer.Session"));
+    callMethod(angemeldet, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("Test")});
+    letProperty(angemeldet, QStringLiteral("DialogText"), Variant(QString(50000, u'D')));
+    EXPECT_EQ(getProperty(angemeldet, QStringLiteral("DialogText")).asString().size(), 2000);
+}
+
 TEST_P(ServerProgramm, NoDestroyErstNachDerAnmeldung)
 {
     ObjectRef session = m_verbindung->createObject(QStringLiteral("kalVORITesServer.Session"));
