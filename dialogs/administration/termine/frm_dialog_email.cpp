@@ -117,7 +117,7 @@ void frmDialog::EMailListeAktualisieren()
         auto enthält = [&bedingung](const char* feld, const QString& text) {
             if (!text.isEmpty())
                 bedingung += QStringLiteral(" AND ") + QString::fromUtf8(feld) + QStringLiteral(" LIKE ")
-                    + D::SQLText(QLatin1Char('%') + text + QLatin1Char('%'));
+                    + D::SQLLikeMuster(text, QStringLiteral("%"), QStringLiteral("%"));
         };
         enthält("Eigentümer", ui->txtEMailEigentümer->Text());
         bool istZahl = false;

@@ -3,8 +3,8 @@
 // actions on it: send for one or all DAVs, create a send job again, delete jobs.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/termine/termine_logik.h"
 #include "dialogs/administration/dauerauftrag/dauerauftrag.h"
+#include "dialogs/administration/termine/termine_logik.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"

@@ -100,8 +100,8 @@ QString Vergleich(const QString& spalte, const QString& operatorText, const QStr
     if (op == QLatin1String("Gleich"))
         return spalte + QStringLiteral(" = ") + D::SQLText(v);
     if (op.startsWith(QLatin1Char('B')))
-        return spalte + QStringLiteral(" LIKE ") + D::SQLText(v + QLatin1Char('%'));
-    return spalte + QStringLiteral(" LIKE ") + D::SQLText(QLatin1Char('%') + v + QLatin1Char('%'));
+        return spalte + QStringLiteral(" LIKE ") + D::SQLLikeMuster(v, {}, QStringLiteral("%"));
+    return spalte + QStringLiteral(" LIKE ") + D::SQLLikeMuster(v, QStringLiteral("%"), QStringLiteral("%"));
 }
 
 void NameTeilen(Suchfelder& f)
@@ -190,12 +190,12 @@ QString FallKHBedingung(const Suchfelder& f, bool ersterDurchgang, QString& fehl
     }
     if (const QString rechnung = f.rechnungsNr.trimmed(); !rechnung.isEmpty())
         teile << QStringLiteral("EXISTS (SELECT * FROM SegmentRechnung SR WHERE SR.RechnungsNr LIKE ")
-                + D::SQLText(QLatin1Char('%') + rechnung + QLatin1Char('%'))
+                + D::SQLLikeMuster(rechnung, QStringLiteral("%"), QStringLiteral("%"))
                 + QStringLiteral(" AND SR.Nachricht IN (SELECT N.Nummer FROM Nachricht N WHERE N.FallNr = "
                                  "FallKH.Nummer))");
     if (!f.fachabteilung.trimmed().isEmpty())
         teile << QStringLiteral("Fachabteilung LIKE ")
-                + D::SQLText(QLatin1Char('%') + f.fachabteilung.trimmed() + QLatin1Char('%'));
+                + D::SQLLikeMuster(f.fachabteilung.trimmed(), QStringLiteral("%"), QStringLiteral("%"));
     if (f.vorsystem > 0)
         teile << QStringLiteral("Vorsystem = ") + D::SQLZahl(f.vorsystem);
     if (f.vorsystem <= 0 && !f.alleVorsysteme) {

@@ -2,8 +2,8 @@
 // The log view through its own controls against the stand-in in this process.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/protokoll/frm_dialog.h"
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/administration/protokoll/frm_dialog.h"
 #include "platform/automation/safe_array.h"
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
