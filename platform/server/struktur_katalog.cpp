@@ -359,9 +359,16 @@ void StrukturKatalog::laden(Datenbank& db) const
     db.beginTrans();
     try {
         {
-            Einfüger e(db, QStringLiteral("GesetzesVorlage"), spalten({"Nummer", "Name", "Kurzname", "Bezeichnung"}));
-            for (const auto& g : m_gv)
-                e.zeile({g.nummer, g.name, g.kurzname, g.bezeichnung});
+            Einfüger e(db,
+                QStringLiteral("GesetzesVorlage"),
+                spalten({"Nummer", "Name", "Kurzname", "Bezeichnung", "VersandEinheitsTypen"}));
+            for (const auto& g : m_gv) {
+                std::vector<qint32> typen;
+                for (size_t i = 0; i < m_weitere[0].size(); ++i)
+                    if (m_weitere[0][i][4].toInt() == g.nummer)
+                        typen.push_back(qint32(i + 1));
+                e.zeile({g.nummer, g.name, g.kurzname, g.bezeichnung, nummernListe(db, typen)});
+            }
             e.fertig();
         }
         {
@@ -411,9 +418,9 @@ void StrukturKatalog::laden(Datenbank& db) const
         {
             Einfüger e(db,
                 QStringLiteral("SegmentTyp"),
-                spalten({"Nummer", "Name", "GesetzesVorlage", "Bezeichnung", "Tabelle", "Tag"}));
+                spalten({"Nummer", "Name", "GesetzesVorlage", "Bezeichnung", "Tabelle", "Tag", "Elemente"}));
             for (const auto& t : m_st)
-                e.zeile({t.nummer, t.name, t.gesetzesVorlage, t.bezeichnung, t.tabelle, t.tag});
+                e.zeile({t.nummer, t.name, t.gesetzesVorlage, t.bezeichnung, t.tabelle, t.tag, t.elemente});
             e.fertig();
         }
         {
@@ -442,7 +449,14 @@ void StrukturKatalog::laden(Datenbank& db) const
                     "UnterdrückungKK"}));
             Einfüger ft(db,
                 QStringLiteral("SegmentFeldTyp"),
-                spalten({"Nummer", "Name", "DBFeldName", "Anzeigename", "Format", "Aufbereitung", "Unterfeld"}));
+                spalten({"Nummer",
+                    "Name",
+                    "DBFeldName",
+                    "Anzeigename",
+                    "Format",
+                    "Aufbereitung",
+                    "Unterfeld",
+                    "GesetzesVorlage"}));
             QSet<qint32> feldTypen;
             for (const auto& v : m_stv) {
                 std::vector<qint32> zuordnungen;
@@ -467,7 +481,8 @@ void StrukturKatalog::laden(Datenbank& db) const
                             f.anzeigename,
                             f.format,
                             QString(),
-                            QString()});
+                            QString(),
+                            v.gesetzesVorlage});
                     }
                 }
                 stv.zeile({v.nummer,
@@ -489,16 +504,10 @@ void StrukturKatalog::laden(Datenbank& db) const
                 QStringLiteral("VersandEinheitsTyp"),
                 spalten({"Nummer", "Name", "Bezeichnung", "Tabelle", "Art", "GesetzesVorlage", "Kennung"}));
             qint32 nr = 0;
-            // The identification names the side of a file type ("DateiKK-…" for files to the
+            // The identification is the name, which names the side ("DateiKK-…" for files to the
             // partners, "DateiKH-…" for in-house files), as the file searches select them.
             for (const QStringList& r : m_weitere[0])
-                e.zeile({++nr,
-                    r[0],
-                    r[1],
-                    r[2],
-                    r[3],
-                    r[4].toInt(),
-                    r[2] == QLatin1String("-") ? r[0] : QStringLiteral("Datei") + r[3] + QLatin1Char('-') + r[0]});
+                e.zeile({++nr, r[0], r[1], r[2], r[3], r[4].toInt(), r[0]});
             e.fertig();
         }
         {

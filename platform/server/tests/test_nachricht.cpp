@@ -42,7 +42,7 @@ Variant aufnahme(const char* absender = "260100013")
         texte({"UNH", "UNH", "00001", "AUFN:13:000:00", "", "", ""}),
         texte({"FKT", "FKT", "10", "01", absender, "101000015"}),
         gruppe(
-            {texte({"INV", "INV", "A123456789", "1000", "", "", "", "Fall-Ü1", "", "", "", "", "", "", "", "", "", ""}),
+            {texte({"INV", "INV", "A123456789", "1000", "", "", "", "", "Fall-Ü1", "", "", "", "", "", "", "", "", ""}),
                 texte({"NAD",
                     "NAD",
                     "Müller-Lüdenscheidt",
