@@ -238,7 +238,7 @@ TEST_P(Nachrichten, ÜbersichtsListeInAllenFormen)
         = SafeArray::of({spalte("Nachricht", "Nummer"),
                             spalte("SegmentFunktion", "AbsenderIK"),
                             spalte("SegmentFunktion", "*LaufendeNummer"),
-                            spalte("SegmentText", "*Text"),
+                            spalte("SegmentText", "*Textzeile"),
                             spalte("SegmentFunktion", "VerarbeitungsKennzeichen", "LaufendeNummer = '01'"),
                             spalte("[2]SegmentFunktion", "LaufendeNummer"),
                             spalte("Nachricht", "HnweisText"),
