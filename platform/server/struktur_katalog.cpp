@@ -280,6 +280,10 @@ StrukturKatalog::StrukturKatalog()
         m_stv.push_back(std::move(v));
     }
 
+    for (const auto& z : zeilen("ausstehend.tsv"))
+        m_ausstehend.insert(spaltenSchlüssel(z[QStringLiteral("Tabelle")]) + QLatin1Char('.')
+            + spaltenSchlüssel(z[QStringLiteral("Feld")]));
+
     for (const char* datei : {"versandeinheitstypen.tsv", "verfahrenskennungen.tsv"}) {
         std::vector<QStringList> rows;
         for (const auto& z : zeilen(datei)) {
@@ -310,6 +314,12 @@ const KatalogSegmentVariante* StrukturKatalog::variante(qint32 nummer) const
 const KatalogNachrichtenVariante* StrukturKatalog::nachrichtenVariante(qint32 nummer) const
 {
     return nummer >= 1 && size_t(nummer) <= m_ntv.size() ? &m_ntv[size_t(nummer - 1)] : nullptr;
+}
+
+bool StrukturKatalog::ausstehend(const QString& tabelle, const QString& feld) const
+{
+    const QString t = spaltenSchlüssel(tabelle) + QLatin1Char('.');
+    return m_ausstehend.contains(t + QLatin1Char('*')) || m_ausstehend.contains(t + spaltenSchlüssel(feld));
 }
 
 std::vector<Klasse> StrukturKatalog::segmentTabellen() const

@@ -5,6 +5,7 @@
 #include "platform/server/server_export.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -108,6 +109,10 @@ public:
     /// variant stored there.
     std::vector<Klasse> segmentTabellen() const;
 
+    /// Whether the message list reads this segment table and field although the catalogue does
+    /// not keep it yet (ausstehend.tsv; field "*" for a whole table): its columns stay empty.
+    bool ausstehend(const QString& tabelle, const QString& feld) const;
+
     /// Fills the empty structure tables of a new database.
     void laden(Datenbank& db) const;
 
@@ -119,6 +124,7 @@ private:
     std::vector<KatalogSegmentTyp> m_st;
     std::vector<KatalogSegmentVariante> m_stv;
     QHash<QString, qint32> m_schlüssel;
+    QSet<QString> m_ausstehend; ///< folded "table.field", "table.*"
     /// The other files' rows, as read (dispatch-unit types, procedure identifiers).
     std::vector<std::vector<QStringList>> m_weitere;
 };
