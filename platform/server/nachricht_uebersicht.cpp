@@ -97,11 +97,18 @@ Spaltenwunsch wunsch(const Variant& eintrag, qint32 k)
     return w;
 }
 
-/// The case tables: their rows belong to a message through its FallNr (Fall) or its FallNrKK
-/// (FallKK), the row's number.
+/// The case tables: their rows belong to a message through its FallNr (the hospital case, which
+/// the columns name "Fall") or its FallNrKK (FallKK), the row's number.
 bool istFallTabelle(const Klasse& t)
 {
-    return t.tabelle == QLatin1String("Fall") || t.tabelle == QLatin1String("FallKK");
+    return t.tabelle == QLatin1String("FallKH") || t.tabelle == QLatin1String("FallKK");
+}
+
+const Klasse* tabelleDerSpalte(const QString& name)
+{
+    if (Schema::schlüssel(name) == Schema::schlüssel(QStringLiteral("Fall")))
+        return Schema::instance().tabelle(QStringLiteral("FallKH"));
+    return Schema::instance().tabelle(name);
 }
 
 } // namespace
@@ -186,7 +193,7 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             z(k) = w.alle ? Variant(SafeArray(1, 0)) : Variant();
         if (nummern.empty() || nochOhneTabelle(w.tabelle))
             continue;
-        const Klasse* t = Schema::instance().tabelle(w.tabelle);
+        const Klasse* t = tabelleDerSpalte(w.tabelle);
         // Segment tables and fields the message list reads before the catalogue keeps them
         // (listed in the catalogue) hold nothing here: their columns stay empty. Any other unknown
         // table or field is an error, not an empty column.
