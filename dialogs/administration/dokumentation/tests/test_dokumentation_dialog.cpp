@@ -31,7 +31,7 @@ TEST_F(Dokumentation, DateienRechnungsnummernUndDokumente)
     const QString ik = ui->cmbMandanten->List(0).section(QStringLiteral("; "), 0, 0);
     auto& db = platform::server::Server::instanz().db();
     const int typ = abfrage(
-        QStringLiteral("SELECT \"Nummer\" FROM \"VersandEinheitsTyp\" WHERE \"Kennung\" = 'DateiKK-DateiKP302'"))
+        QStringLiteral("SELECT \"Nummer\" FROM \"VersandEinheitsTyp\" WHERE \"Kennung\" = 'DateiKK-302'"))
                         .value(0)
                         .toInt();
     ASSERT_GT(typ, 0);
