@@ -266,8 +266,8 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             for (const auto& [fall, _] : nachrichtenDesFalls)
                 fälle.push_back(fall);
             QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\", ") + felder.join(QStringLiteral(", "))
-                    + QStringLiteral(" FROM ") + SqlBauer::name(erste.t->tabelle) + QStringLiteral(" WHERE \"Nummer\" IN ")
-                    + inListe(fälle) + bedingung,
+                    + QStringLiteral(" FROM ") + SqlBauer::name(erste.t->tabelle)
+                    + QStringLiteral(" WHERE \"Nummer\" IN ") + inListe(fälle) + bedingung,
                 werte);
             while (q.next())
                 for (qint32 n : nachrichtenDesFalls[qint32(q.value(0).toLongLong())]) {

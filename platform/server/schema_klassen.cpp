@@ -412,7 +412,8 @@ std::vector<Klasse> deklarierteKlassen()
     // Structure tables, in the order of the session's db… members (Benutzer is number 23).
     // The columns stand where the procedure dialog's managers and the other readers take them:
     // a procedure's element 3 lists its dispatch-unit types.
-    k.push_back(struktur(0, "GesetzesVorlage", {S("Name"), S("Bezeichnung"), A("VersandEinheitsTypen"), S("Kurzname")}));
+    k.push_back(
+        struktur(0, "GesetzesVorlage", {S("Name"), S("Bezeichnung"), A("VersandEinheitsTypen"), S("Kurzname")}));
     k.push_back(struktur(1, "Prüfverfahren", {S("Name"), S("Bezeichnung")}));
     k.push_back(struktur(2, "NachrichtenGruppenTyp", {S("Name"), S("Bezeichnung")}));
     k.push_back(

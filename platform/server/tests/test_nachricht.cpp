@@ -304,7 +304,8 @@ TEST_P(Nachrichten, ÜbersichtsListeInAllenFormen)
     const SafeArray leer = callMethod(n,
         QStringLiteral("ÜbersichtsListe"),
         {Variant(SafeArray::of({Variant(int(b))}, 1)),
-            Variant(SafeArray::of({spalte("SegmentADTPatient", "NamePatient"), spalte("SegmentRechnung302", "RechnungsNr")}, 1))})
+            Variant(SafeArray::of(
+                {spalte("SegmentADTPatient", "NamePatient"), spalte("SegmentRechnung302", "RechnungsNr")}, 1))})
                                .asArray();
     ASSERT_EQ(leer.upperBound(), 1);
     EXPECT_TRUE(leer.at(1).asArray().at(1).isEmpty());

@@ -77,7 +77,8 @@ StrukturQuelle kleineTabellen()
                 {Variant(2), _, _, _, Variant("VE B"), Variant(2)},
                 {Variant(3), _, _, _, Variant("VE A"), Variant(1)}})},
         {QStringLiteral("GesetzesVorlage"),
-            tabelle({{Variant(1), Variant("L1"), Variant("Gesetz eins")}, {Variant(2), Variant("L2"), Variant("Gesetz zwei")}})},
+            tabelle({{Variant(1), Variant("L1"), Variant("Gesetz eins")},
+                {Variant(2), Variant("L2"), Variant("Gesetz zwei")}})},
         {QStringLiteral("VerfahrenTyp"), tabelle({{Variant(1), Variant("Satzverfahren"), Variant("S")}})},
     };
     return [](const QString& name) { return t.value(name, Variant(SafeArray::of({Variant::null()}))); };
