@@ -11,6 +11,7 @@
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
 
+#include <QCryptographicHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -364,10 +365,40 @@ std::vector<Klasse> segmentTabellenKlassen()
     return StrukturKatalog::instanz().segmentTabellen();
 }
 
+QString StrukturKatalog::stand() const
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const KatalogDatei& d : katalogDateien()) {
+        h.addData(QByteArrayView(d.name));
+        h.addData(QByteArrayView("\n", 1));
+        h.addData(QByteArrayView(d.text));
+    }
+    return QString::fromLatin1(h.result().toHex());
+}
+
+void StrukturKatalog::prüfen(Datenbank& db) const
+{
+    QString gespeichert;
+    if (db.db().tables().contains(QStringLiteral("Strukturkatalog"))) {
+        QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Stand\" FROM \"Strukturkatalog\""));
+        if (q.next())
+            gespeichert = q.value(0).toString();
+    }
+    if (gespeichert != stand())
+        throw platform::automation::AutomationError(-90000,
+            QStringLiteral("Die Datenbank wurde mit einem anderen Stand des Strukturkatalogs angelegt; ihre "
+                           "Segmente und Strukturtabellen passen nicht zu diesem Server. Bitte die Datenbank "
+                           "neu anlegen (den Datenordner leeren) oder den passenden Server verwenden."),
+            QStringLiteral("kalVORITesServer"));
+}
+
 void StrukturKatalog::laden(Datenbank& db) const
 {
     db.beginTrans();
     try {
+        db.ausführen(QStringLiteral("CREATE TABLE IF NOT EXISTS \"Strukturkatalog\" (\"Stand\" TEXT)"));
+        db.ausführen(QStringLiteral("DELETE FROM \"Strukturkatalog\""));
+        db.ausführen(QStringLiteral("INSERT INTO \"Strukturkatalog\" (\"Stand\") VALUES (?)"), {stand()});
         {
             Einfüger e(db,
                 QStringLiteral("GesetzesVorlage"),

@@ -113,8 +113,15 @@ public:
     /// not keep it yet (ausstehend.tsv; field "*" for a whole table): its columns stay empty.
     bool ausstehend(const QString& tabelle, const QString& feld) const;
 
-    /// Fills the empty structure tables of a new database.
+    /// Fills the empty structure tables of a new database and notes the catalogue's state in it.
     void laden(Datenbank& db) const;
+
+    /// The state of the built-in catalogue: a digest of its files.
+    QString stand() const;
+
+    /// Refuses a database whose structure tables and segment tables were filled from another
+    /// state of the catalogue: its segments would be read into other elements or not at all.
+    void prüfen(Datenbank& db) const;
 
 private:
     StrukturKatalog();

@@ -3,6 +3,8 @@
 // segment tables it names.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/object.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/server.h"
 #include "platform/server/struktur_katalog.h"
 #include "server_fixture.h"
 
@@ -103,6 +105,20 @@ TEST_P(Katalog, StrukturZeilenDerProgramme)
         EXPECT_EQ(zeile(s, "dbNachrichtenTypVariante", Variant(name)).at(15), Variant(QString::fromUtf8(name)));
     EXPECT_EQ(callMethod(s, QStringLiteral("dbSegmentTypVariante"), {Variant("*ALL*")}).asArray().upperBound(),
         qint32(StrukturKatalog::instanz().segmentVarianten().size()));
+}
+
+TEST_P(Katalog, DatenbankEinesAnderenKatalogstandsWirdAbgewiesen)
+{
+    const ServerOptionen optionen = Server::instanz().optionen();
+    Server::instanz().db().ausführen(QStringLiteral("UPDATE \"Strukturkatalog\" SET \"Stand\" = 'alt'"));
+    Server::beenden();
+    try {
+        Server::starten(optionen);
+        ADD_FAILURE() << "die Datenbank wurde geöffnet";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("Strukturkatalog"))) << e.description().toStdString();
+    }
+    EXPECT_FALSE(Server::läuft());
 }
 
 TEST_P(Katalog, SegmentTabellenAusDemKatalog)
