@@ -367,11 +367,18 @@ std::vector<Klasse> segmentTabellenKlassen()
 
 QString StrukturKatalog::stand() const
 {
+    // The data lines of the files that decide the structure rows and where segments are stored;
+    // comments and the list of tables not catalogued yet leave a database as it is.
     QCryptographicHash h(QCryptographicHash::Sha256);
     for (const KatalogDatei& d : katalogDateien()) {
+        if (qstrcmp(d.name, "ausstehend.tsv") == 0)
+            continue;
         h.addData(QByteArrayView(d.name));
-        h.addData(QByteArrayView("\n", 1));
-        h.addData(QByteArrayView(d.text));
+        for (const QByteArray& zeile : QByteArray(d.text).split('\n'))
+            if (!zeile.isEmpty() && !zeile.startsWith('#')) {
+                h.addData(QByteArrayView("\n", 1));
+                h.addData(zeile);
+            }
     }
     return QString::fromLatin1(h.result().toHex());
 }

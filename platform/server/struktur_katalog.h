@@ -116,7 +116,7 @@ public:
     /// Fills the empty structure tables of a new database and notes the catalogue's state in it.
     void laden(Datenbank& db) const;
 
-    /// The state of the built-in catalogue: a digest of its files.
+    /// The state of the built-in catalogue: a digest of the data lines of its files.
     QString stand() const;
 
     /// Refuses a database whose structure tables and segment tables were filled from another
