@@ -441,7 +441,7 @@ public:
         // cost coverage and payment from the insurer; now and then an error message.
         const QString khIK = QString::fromUtf8(haus.ik);
         const QString kkIK = QString::fromUtf8(kassen[kasse].ik);
-        const Variant inv = segment("INV", {kvNr, QStringLiteral("10000"), {}, {}, {}, fallNr});
+        const Variant inv = segment("INV", {kvNr, QStringLiteral("10000"), {}, {}, {}, {}, fallNr});
         const Variant nad = segment("NAD", {name, vorname, geschlecht, geboren, straße, plz});
         auto kopf = [&](const char* vk, bool vonKH) {
             return segment(
@@ -718,7 +718,7 @@ public:
                 {"IKKKanKH", kkIK},
                 {"Funktion", QStringLiteral("KV")},
                 {"AufnahmeGrund", QStringLiteral("0101")}});
-        const Variant inv = segment("INV", {kvNr, QStringLiteral("10000"), {}, {}, {}, fallNr});
+        const Variant inv = segment("INV", {kvNr, QStringLiteral("10000"), {}, {}, {}, {}, fallNr});
         const Variant nad = segment("NAD",
             {QStringLiteral("Langzeit"), QStringLiteral("Käthe"), QStringLiteral("W"), QStringLiteral("19400315")});
         for (int i = 0; i < anzahl; ++i) {
