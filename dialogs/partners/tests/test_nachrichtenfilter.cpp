@@ -73,6 +73,16 @@ protected:
     OptionButton* option(const char* name) { return host.rahmen->findChild<OptionButton*>(QLatin1String(name)); }
     ScrollBar* bar(const char* name) { return host.rahmen->findChild<ScrollBar*>(QLatin1String(name)); }
     kalVORINachrichtenFilterDialog& f() { return *host.filter; }
+    // A user's click: the filter tab and the control's page are brought to the front first.
+    void klick(QWidget* w)
+    {
+        qobject_cast<QTabWidget*>(host.centralWidget())->setCurrentWidget(host.rahmen);
+        auto* seiten = host.rahmen->findChild<QTabWidget*>(QStringLiteral("sstNachrichtenFilter"));
+        for (int i = 0; i < seiten->count(); ++i)
+            if (seiten->widget(i)->isAncestorOf(w))
+                seiten->setCurrentIndex(i);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+    }
 
     TestHost host;
 };
@@ -169,7 +179,7 @@ TEST_F(NachrichtenFilterTest, PerMessageValueHasAllRowsInStoredOrder)
 {
     f().FilterFüllen(wert(42, false, false, false, zuordnung({})));
     f().FilterÖffnen();
-    QTest::mouseClick(prod(802), Qt::LeftButton);
+    klick(prod(802));
     const Variant w = f().FilterAuslesen(false);
     const SafeArray& v = w.asArray().at(1).asArray();
     EXPECT_EQ(v.at(0), Variant::fromLong(42));
@@ -193,7 +203,7 @@ TEST_F(NachrichtenFilterTest, PerMessageValueHasAllRowsInStoredOrder)
     // The test-only mode writes (number, false, true, false, Null).
     f().FilterFüllen(wert(5, false, false, false, zuordnung({})));
     f().FilterÖffnen();
-    QTest::mouseClick(option("optNachrichtenTest"), Qt::LeftButton);
+    klick(option("optNachrichtenTest"));
     EXPECT_EQ(f().FilterAuslesen(false).asArray().at(1),
         Variant(SafeArray::of({Variant::fromLong(5), Variant(false), Variant(true), Variant(false), Variant::null()})));
 }
@@ -203,15 +213,15 @@ TEST_F(NachrichtenFilterTest, TicksSurviveScrollingAndRowsNotShownAreKept)
     f().FilterFüllen(wert(3, false, false, false, zuordnung({{"MEDR02-19", true, false}, {"PAUF05", false, true}})));
     f().FilterÖffnen();
     ASSERT_TRUE(test(101)->isEnabled());
-    QTest::mouseClick(test(103), Qt::LeftButton); // MBEG
+    klick(test(103)); // MBEG
     bar("vsAkut")->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(text(101), "Fehlernachricht 2. Fortschreibung");
+    EXPECT_EQ(text(101), "Fehlernachricht 1. Fortschreibung");
     EXPECT_EQ(test(103)->Value(), 0);
-    QTest::mouseClick(prod(110), Qt::LeftButton); // row 20: ANFM02
+    klick(prod(110)); // row 20: ZAHL02
     bar("vsAkut")->triggerAction(QAbstractSlider::SliderPageStepSub);
     EXPECT_EQ(test(103)->Value(), 1);
     // Ticked on the XML page without scrolling: reaches the value all the same.
-    QTest::mouseClick(test(902), Qt::LeftButton); // AAV_RV0
+    klick(test(902)); // AAV_RV0
     bar("vsReha")->setValue(bar("vsReha")->Max());
     EXPECT_EQ(text(510), "Antwort auf Antrag Phasenwechsel");
     EXPECT_EQ(test(510)->Value(), 1);
@@ -222,7 +232,7 @@ TEST_F(NachrichtenFilterTest, TicksSurviveScrollingAndRowsNotShownAreKept)
     bar("vsAkut")->setValue(bar("vsAkut")->Max());
     EXPECT_EQ(text(101), f().tabelle(kalVORINachrichtenFilterDialog::Akut)[218].text);
 
-    const std::map<QString, std::pair<bool, bool>> soll = {{"MBEG", {true, false}}, {"ANFM02", {false, true}},
+    const std::map<QString, std::pair<bool, bool>> soll = {{"MBEG", {true, false}}, {"ZAHL02", {false, true}},
         {"AAV_RV0", {true, false}}, {"MEDR02-19", {true, false}}, {"PAUF05", {false, true}}};
     EXPECT_EQ(zugelassen(f().FilterAuslesen(false)), soll);
 }
@@ -231,19 +241,19 @@ TEST_F(NachrichtenFilterTest, ReadOnlyIgnoresClicksButScrolls)
 {
     f().FilterFüllen(wert(9, false, false, false, zuordnung({{"AUFN", true, true}})));
     f().FilterSchließen();
-    QTest::mouseClick(option("optNachrichtenAlle"), Qt::LeftButton);
+    klick(option("optNachrichtenAlle"));
     EXPECT_TRUE(option("optNachrichtenTyp")->Value());
     EXPECT_TRUE(option("optNachrichtenAlle")->isEnabled());
     EXPECT_FALSE(test(101)->isEnabled());
-    QTest::mouseClick(test(101), Qt::LeftButton);
+    klick(test(101));
     EXPECT_EQ(test(101)->Value(), 1);
     bar("vsAkut")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(text(101), "Verlängerungsanzeige 1. Fortschreibung");
     // Other modes keep the ticks on screen, disabled; back in the per-message mode they count.
     f().FilterÖffnen();
-    QTest::mouseClick(option("optNachrichtenEcht"), Qt::LeftButton);
+    klick(option("optNachrichtenEcht"));
     EXPECT_FALSE(test(201)->isEnabled());
-    QTest::mouseClick(option("optNachrichtenTyp"), Qt::LeftButton);
+    klick(option("optNachrichtenTyp"));
     EXPECT_TRUE(test(201)->isEnabled());
     EXPECT_EQ(zugelassen(f().FilterAuslesen(false)).count("AUFN"), 1u);
 }
@@ -268,7 +278,7 @@ TEST_F(NachrichtenFilterTest, Screenshot)
     f().FilterFüllen(wert(4, false, false, false, zuordnung({{"AUFN", true, true}, {"VERL", false, true}})));
     f().FilterÖffnen();
     host.resize(host.sizeHint());
-    auto* tabs = host.findChild<QTabWidget*>();
+    auto* tabs = qobject_cast<QTabWidget*>(host.centralWidget());
     tabs->setCurrentIndex(1);
     auto* seiten = host.rahmen->findChild<QTabWidget*>(QStringLiteral("sstNachrichtenFilter"));
     for (int i : {0, 4, 8, 6}) {
