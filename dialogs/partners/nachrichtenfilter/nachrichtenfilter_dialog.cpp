@@ -152,7 +152,10 @@ kalVORINachrichtenFilterDialog::kalVORINachrichtenFilterDialog(QWidget* rahmen, 
 {
     for (OptionButton* option : {m_alle, m_echt, m_test, m_typ}) {
         option->installEventFilter(this);
-        connect(option, &OptionButton::Click, this, &kalVORINachrichtenFilterDialog::ModusAnwenden);
+        connect(option, &OptionButton::Click, this, [this] {
+            if (!m_modusRuht)
+                ModusAnwenden();
+        });
     }
 
     for (int t = 0; t < TabellenAnzahl; ++t) {
@@ -222,9 +225,10 @@ int kalVORINachrichtenFilterDialog::ZuordnungsObergrenze()
 
 void kalVORINachrichtenFilterDialog::optionWählen(OptionButton* option)
 {
+    // The caller applies the mode once the option is final.
+    m_modusRuht = true;
     option->setValue(true);
-    // Selecting the option that is already selected fires no click; the mode applies anyway.
-    ModusAnwenden();
+    m_modusRuht = false;
 }
 
 void kalVORINachrichtenFilterDialog::tabellenAufbauen()
@@ -248,6 +252,13 @@ void kalVORINachrichtenFilterDialog::zeigeBlätterStart()
 
 void kalVORINachrichtenFilterDialog::FilterInitialisieren()
 {
+    zurücksetzen();
+    ModusAnwenden();
+    zeigeBlätterStart();
+}
+
+void kalVORINachrichtenFilterDialog::zurücksetzen()
+{
     m_host->setMnNachrichtenFilter(0);
     m_unbekannteZeilen.clear();
     m_unbekannteIndex.clear();
@@ -259,22 +270,27 @@ void kalVORINachrichtenFilterDialog::FilterInitialisieren()
         f.produktion->setValue(0);
     }
     tabellenAufbauen();
-    zeigeBlätterStart();
 }
 
 void kalVORINachrichtenFilterDialog::FilterFüllen(const Variant& vNachrichtenFilter)
 {
-    FilterInitialisieren();
+    // The initial state without showing it: the pages and the mode are shown once, at the end.
+    zurücksetzen();
+    wertAnwenden(vNachrichtenFilter);
+    ModusAnwenden();
+    zeigeBlätterStart();
+}
+
+void kalVORINachrichtenFilterDialog::wertAnwenden(const Variant& vNachrichtenFilter)
+{
     if (!vNachrichtenFilter.isArray() || vNachrichtenFilter.asArray().dimensions() != 1
         || vNachrichtenFilter.asArray().upperBound() < 1)
         return;
     optionWählen(m_alle);
     const SafeArray& wert = vNachrichtenFilter.asArray();
     const Variant v = element(vNachrichtenFilter, 1);
-    if (wert.elementType() != VarType::Variant || !v.isArray()) {
-        zeigeBlätterStart();
+    if (wert.elementType() != VarType::Variant || !v.isArray())
         return;
-    }
     m_host->setMnNachrichtenFilter(alsNummer(element(v, 0)));
     if (alsFlag(element(v, 1))) {
         optionWählen(m_alle);
@@ -293,7 +309,6 @@ void kalVORINachrichtenFilterDialog::FilterFüllen(const Variant& vNachrichtenFi
             m_hinweisZuordnung->setVisible(true);
         }
     }
-    zeigeBlätterStart();
 }
 
 void kalVORINachrichtenFilterDialog::zuordnungAnwenden(const Variant& zuordnung)

@@ -141,6 +141,8 @@ private:
     void tabelleBlättern(int t);
     void zurückschreiben(int t);
     void tabellenAufbauen();
+    void zurücksetzen();
+    void wertAnwenden(const Variant& vNachrichtenFilter);
     void zuordnungAnwenden(const Variant& zuordnung);
     void zeigeBlätterStart();
     void optionWählen(platform::ui::OptionButton* option);
@@ -162,6 +164,7 @@ private:
     QHash<QString, int> m_unbekannteIndex;
     bool m_schreibgeschützt = false;
     bool m_blätternRuht = false;
+    bool m_modusRuht = false;
 };
 
 } // namespace dialogs::partners
