@@ -48,8 +48,9 @@ struct Aufbau
         // The stored value as a save in the per-message mode writes it: every code of the tables.
         SafeArray wert(0, 1);
         wert.set(0, Variant(kalVORINachrichtenFilterDialog::Kopfzeile()));
-        wert.set(1, Variant(SafeArray::of({Variant(7), Variant(false), Variant(false), Variant(false),
-                                           Variant(SafeArray(0, 0))})));
+        wert.set(1,
+            Variant(
+                SafeArray::of({Variant(7), Variant(false), Variant(false), Variant(false), Variant(SafeArray(0, 0))})));
         filter->FilterFüllen(Variant(wert));
         Variant echt = filter->FilterAuslesen(false);
         SafeArray& z = echt.array()(1).array()(4).array();
@@ -62,7 +63,8 @@ struct Aufbau
         for (const char* name : {"chkNachrichtenFilterTest", "chkNachrichtenFilterProduktion"})
             for (int basis : {101, 401, 501, 901})
                 for (int k = 0; k < 10; ++k)
-                    kästen.push_back(rahmen.findChild<CheckBox*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(basis + k)));
+                    kästen.push_back(
+                        rahmen.findChild<CheckBox*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(basis + k)));
         for (int i : {201, 202, 301, 302, 303, 304, 305, 601, 602, 603, 701, 702, 703, 704, 801, 802}) {
             kästen.push_back(rahmen.findChild<CheckBox*>(QStringLiteral("chkNachrichtenFilterTest_%1").arg(i)));
             kästen.push_back(rahmen.findChild<CheckBox*>(QStringLiteral("chkNachrichtenFilterProduktion_%1").arg(i)));
@@ -177,8 +179,12 @@ public:
         const auto a = medians.find(unser);
         const auto b = medians.find(bezug);
         if (a != medians.end() && b != medians.end() && b->second > 0)
-            std::printf("%s: %.2f (%.3g us vs %.3g us; target: at most %.0f)\n", text, a->second / b->second,
-                a->second, b->second, ziel);
+            std::printf("%s: %.2f (%.3g us vs %.3g us; target: at most %.0f)\n",
+                text,
+                a->second / b->second,
+                a->second,
+                b->second,
+                ziel);
     }
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/partners/nachrichtenfilter/nachrichtenfilter_dialog.h"
 
+#include "ui_nachrichtenfilter_rahmen.h"
+
 #include "dialogs/partners/nachrichtenfilter/nachrichtenfilter_tabellen.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -9,7 +11,6 @@
 #include "platform/ui/label.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/scroll_bar.h"
-#include "ui_nachrichtenfilter_rahmen.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -62,9 +63,10 @@ constexpr std::array<TabellenArt, 4> kArten = {{
 
 // Order of the tables in the stored assignment array: the rehabilitation table comes before the
 // PKV table, unlike the page order.
-constexpr std::array<int, 4> kSpeicherReihenfolge = {
-    kalVORINachrichtenFilterDialog::Akut, kalVORINachrichtenFilterDialog::Reha,
-    kalVORINachrichtenFilterDialog::PKV, kalVORINachrichtenFilterDialog::RehaXML};
+constexpr std::array<int, 4> kSpeicherReihenfolge = {kalVORINachrichtenFilterDialog::Akut,
+    kalVORINachrichtenFilterDialog::Reha,
+    kalVORINachrichtenFilterDialog::PKV,
+    kalVORINachrichtenFilterDialog::RehaXML};
 
 // The tables as freshly built (texts and codes, flags 0); every build copies them, which shares
 // the texts instead of converting them again.
@@ -127,8 +129,7 @@ qint32 alsNummer(const Variant& wert)
     try {
         if (platform::automation::toDouble(wert) > 0)
             return platform::automation::toLong(wert);
-    } catch (const AutomationError&) {
-    }
+    } catch (const AutomationError&) { }
     return 0;
 }
 
@@ -139,8 +140,8 @@ Variant zuordnungsZeile(const QString& code, bool test, bool produktion)
 
 } // namespace
 
-kalVORINachrichtenFilterDialog::kalVORINachrichtenFilterDialog(QWidget* rahmen, NachrichtenFilterHost* host,
-                                                               QObject* parent)
+kalVORINachrichtenFilterDialog::kalVORINachrichtenFilterDialog(
+    QWidget* rahmen, NachrichtenFilterHost* host, QObject* parent)
     : QObject(parent)
     , m_rahmen(rahmen)
     , m_host(host)
@@ -165,7 +166,8 @@ kalVORINachrichtenFilterDialog::kalVORINachrichtenFilterDialog(QWidget* rahmen, 
         const auto& zeilen = neueTabelle(t);
         int breite = 0;
         for (int k = 0; k < kZeilenJeSeite; ++k) {
-            z.test.push_back(steuerelement<CheckBox>(rahmen, elementName("chkNachrichtenFilterTest", z.ersteZeile + k)));
+            z.test.push_back(
+                steuerelement<CheckBox>(rahmen, elementName("chkNachrichtenFilterTest", z.ersteZeile + k)));
             z.produktion.push_back(
                 steuerelement<CheckBox>(rahmen, elementName("chkNachrichtenFilterProduktion", z.ersteZeile + k)));
             z.texte.push_back(steuerelement<Label>(rahmen, elementName("txtNachrichtenFilter", z.ersteZeile + k)));
@@ -177,7 +179,7 @@ kalVORINachrichtenFilterDialog::kalVORINachrichtenFilterDialog(QWidget* rahmen, 
         const QFontMetrics metrik(z.texte.front()->font());
         for (std::size_t r = 1; r < zeilen.size(); ++r) {
             breite = std::max(breite, metrik.horizontalAdvance(zeilen[r].text));
-            m_codeIndex.insert(zeilen[r].code.toUpper(), Fundstelle{t, int(r)});
+            m_codeIndex.insert(zeilen[r].code.toUpper(), Fundstelle {t, int(r)});
         }
         for (Label* text : z.texte)
             text->setMinimumWidth(breite + 8);
@@ -197,10 +199,11 @@ kalVORINachrichtenFilterDialog::kalVORINachrichtenFilterDialog(QWidget* rahmen, 
         FesteZeile f;
         f.code = QString::fromUtf8(zeile.code);
         f.test = steuerelement<CheckBox>(rahmen, elementName("chkNachrichtenFilterTest", zeile.kontrollkasten));
-        f.produktion = steuerelement<CheckBox>(rahmen, elementName("chkNachrichtenFilterProduktion", zeile.kontrollkasten));
+        f.produktion
+            = steuerelement<CheckBox>(rahmen, elementName("chkNachrichtenFilterProduktion", zeile.kontrollkasten));
         steuerelement<Label>(rahmen, elementName("txtNachrichtenFilter", zeile.beschriftung))
             ->setCaption(QString::fromUtf8(zeile.text));
-        m_codeIndex.insert(f.code.toUpper(), Fundstelle{-1, i});
+        m_codeIndex.insert(f.code.toUpper(), Fundstelle {-1, i});
         m_alleKästen.push_back(f.test);
         m_alleKästen.push_back(f.produktion);
         m_fest.push_back(f);
@@ -211,8 +214,11 @@ kalVORINachrichtenFilterDialog::~kalVORINachrichtenFilterDialog() = default;
 
 SafeArray kalVORINachrichtenFilterDialog::Kopfzeile()
 {
-    return SafeArray::of({Variant("Nummer"), Variant("KeineEinschränkung"), Variant("KeineEinschränkungTest"),
-                          Variant("KeineEinschränkungProduktion"), Variant("NachrichtenFilterZuordnung")});
+    return SafeArray::of({Variant("Nummer"),
+        Variant("KeineEinschränkung"),
+        Variant("KeineEinschränkungTest"),
+        Variant("KeineEinschränkungProduktion"),
+        Variant("NachrichtenFilterZuordnung")});
 }
 
 int kalVORINachrichtenFilterDialog::ZuordnungsObergrenze()
@@ -380,8 +386,9 @@ void kalVORINachrichtenFilterDialog::FilterAuslesen(Variant& vNachrichtenFilter,
         }
         for (const Variant& unbekannt : m_unbekannteZeilen)
             zuordnung.set(i++, unbekannt);
-        wert.set(1, Variant(SafeArray::of(
-                        {nummer, Variant(false), Variant(false), Variant(false), Variant(std::move(zuordnung))})));
+        wert.set(1,
+            Variant(SafeArray::of(
+                {nummer, Variant(false), Variant(false), Variant(false), Variant(std::move(zuordnung))})));
     }
     vNachrichtenFilter = Variant(std::move(wert));
 }

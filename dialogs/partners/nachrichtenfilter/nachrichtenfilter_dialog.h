@@ -78,14 +78,7 @@ public:
         int test = 0;
         int produktion = 0;
     };
-    enum Tabelle
-    {
-        Akut,
-        PKV,
-        Reha,
-        RehaXML,
-        TabellenAnzahl
-    };
+    enum Tabelle { Akut, PKV, Reha, RehaXML, TabellenAnzahl };
 
     kalVORINachrichtenFilterDialog(QWidget* rahmen, NachrichtenFilterHost* host, QObject* parent = nullptr);
     ~kalVORINachrichtenFilterDialog() override;

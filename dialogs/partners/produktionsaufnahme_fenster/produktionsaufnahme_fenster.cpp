@@ -40,18 +40,7 @@ const QString kPlatzhalter = QStringLiteral("<bitte Einrichtung auswählen>");
 const QString kJePartner = QStringLiteral(
     "Diese Einstellung wird je Kommunikationspartner gepflegt und hier weder angezeigt noch gespeichert.");
 
-enum Feld
-{
-    Nummer,
-    Kennung,
-    GesetzesVorlage,
-    IKKrankenkassenGruppe,
-    IKKH,
-    IsDrucken,
-    IsAktiv,
-    AktivAb,
-    Testverfahren
-};
+enum Feld { Nummer, Kennung, GesetzesVorlage, IKKrankenkassenGruppe, IKKH, IsDrucken, IsAktiv, AktivAb, Testverfahren };
 
 QString nullzeitText()
 {
@@ -124,13 +113,16 @@ void ProduktionsaufnahmeFenster::aufbauen()
                      QStringLiteral("aktiv = die Nachrichten der Einrichtung sollen nicht versendet sondern "
                                     "ausgedruckt werden."),
                      true),
-        1, 1);
+        1,
+        1);
     chkProduktion = kasten(fra, QStringLiteral("chkProduktion") + p, m_art.produktionText);
     g->addWidget(chkProduktion, 2, 0);
-    g->addWidget(beschriftung(fra,
-                     QStringLiteral("aktiv = die Nachrichten der Einrichtung sollen versendet oder ausgedruckt werden."),
-                     true),
-        2, 1);
+    g->addWidget(
+        beschriftung(fra,
+            QStringLiteral("aktiv = die Nachrichten der Einrichtung sollen versendet oder ausgedruckt werden."),
+            true),
+        2,
+        1);
     g->addWidget(beschriftung(fra, QStringLiteral("Produktion ab Zeitpunkt")), 3, 0);
     txtProduktionAb = new TextBox(fra);
     txtProduktionAb->setObjectName(QStringLiteral("txtProduktionAb") + p);
@@ -138,7 +130,8 @@ void ProduktionsaufnahmeFenster::aufbauen()
     txtProduktionAb->setEnabled(false);
     g->addWidget(txtProduktionAb, 3, 1);
     const QString& tp = m_art.testSuffix;
-    chkTestverfahren = kasten(fra, QStringLiteral("chkTestverfahren") + tp, QStringLiteral("Testkennung überschreiben"));
+    chkTestverfahren
+        = kasten(fra, QStringLiteral("chkTestverfahren") + tp, QStringLiteral("Testkennung überschreiben"));
     g->addWidget(chkTestverfahren, 4, 0);
     auto* optionen = new QWidget(fra);
     auto* ol = new QHBoxLayout(optionen);
@@ -163,17 +156,19 @@ void ProduktionsaufnahmeFenster::aufbauen()
         fraU->setObjectName(QStringLiteral("fraÜbermittlung"));
         fraU->setCaption(QStringLiteral("Übermittlung"));
         auto* ul = new QVBoxLayout(fraU);
-        chkKTIKErsetzen = kasten(fraU, QStringLiteral("chkKTIKErsetzen"), QStringLiteral("IK im Geschäftsvorfall ermitteln"));
+        chkKTIKErsetzen
+            = kasten(fraU, QStringLiteral("chkKTIKErsetzen"), QStringLiteral("IK im Geschäftsvorfall ermitteln"));
         ul->addWidget(chkKTIKErsetzen);
         if (n == u"frm302") {
-            chkLEInUNB302 = kasten(fraU, QStringLiteral("chkLEInUNB302"), QStringLiteral("Leistungserbringer IK in UNB (§302)"));
+            chkLEInUNB302
+                = kasten(fraU, QStringLiteral("chkLEInUNB302"), QStringLiteral("Leistungserbringer IK in UNB (§302)"));
             ul->addWidget(chkLEInUNB302);
         } else {
             chkIKZentrale = kasten(fraU, QStringLiteral("chkIKZentrale"), QStringLiteral("Zentral-IK"));
             chkIKZentrale->setEnabled(false);
             ul->addWidget(chkIKZentrale);
-            chkKOUBAbwarten =
-                kasten(fraU, QStringLiteral("chkKOUBAbwarten"), QStringLiteral("Kostenübernahme abwarten (§301 Abs. 1)"));
+            chkKOUBAbwarten = kasten(
+                fraU, QStringLiteral("chkKOUBAbwarten"), QStringLiteral("Kostenübernahme abwarten (§301 Abs. 1)"));
             ul->addWidget(chkKOUBAbwarten);
         }
         if (n == u"frmPKV") {
@@ -197,13 +192,14 @@ void ProduktionsaufnahmeFenster::aufbauen()
         fraS->setCaption(QStringLiteral("Sondervereinbarungen"));
         auto* sl = new QVBoxLayout(fraS);
         sl->addWidget(beschriftung(fraS, QStringLiteral("Rechnungserstellung")));
-        sl->addWidget(nichtGespeichert(kasten(fraS, QStringLiteral("chkRechnungsnummer%1Erhalten").arg(p),
+        sl->addWidget(nichtGespeichert(kasten(fraS,
+            QStringLiteral("chkRechnungsnummer%1Erhalten").arg(p),
             QStringLiteral("Rechnungsnummern des Leistungserbringers erhalten"))));
         sl->addWidget(nichtGespeichert(
             kasten(fraS, QStringLiteral("chkAbgrenzung%1ProKK").arg(p), QStringLiteral("Abgrenzen pro Krankenkasse"))));
         if (n == u"frm105" || n == u"frm295") {
-            chkKTIKErsetzenGV =
-                kasten(fraS, QStringLiteral("chkKTIKErsetzen") + p, QStringLiteral("IK im Geschäftsvorfall ermitteln"));
+            chkKTIKErsetzenGV = kasten(
+                fraS, QStringLiteral("chkKTIKErsetzen") + p, QStringLiteral("IK im Geschäftsvorfall ermitteln"));
             sl->addWidget(chkKTIKErsetzenGV);
         }
         if (n == u"frm300")
@@ -330,8 +326,8 @@ void ProduktionsaufnahmeFenster::datumPrüfen()
     const bool gültig = EingabenGültig();
     if (QWidget* editor = txtProduktionAb->editor())
         editor->setStyleSheet(gültig ? QString() : QStringLiteral("background-color: #ffc8c8;"));
-    txtProduktionAb->setToolTip(gültig ? QString()
-                                       : QStringLiteral("Kein gültiges Datum: >%1<").arg(txtProduktionAb->Text()));
+    txtProduktionAb->setToolTip(
+        gültig ? QString() : QStringLiteral("Kein gültiges Datum: >%1<").arg(txtProduktionAb->Text()));
 }
 
 int ProduktionsaufnahmeFenster::zeileSuchen(const QString& ik)
@@ -347,8 +343,7 @@ int ProduktionsaufnahmeFenster::zeileSuchen(const QString& ik)
             if (platform::automation::toLong(z.at(GesetzesVorlage)) == gesetz
                 && platform::automation::toText(z.at(IKKH)) == ik)
                 return i;
-        } catch (const platform::automation::AutomationError&) {
-        }
+        } catch (const platform::automation::AutomationError&) { }
     }
     return 0;
 }
@@ -397,8 +392,7 @@ void ProduktionsaufnahmeFenster::anzeigen(int nr)
     int test = -1;
     try {
         test = platform::automation::toLong(z.at(Testverfahren));
-    } catch (const platform::automation::AutomationError&) {
-    }
+    } catch (const platform::automation::AutomationError&) { }
     const bool frei = chkTestverfahren->isEnabled();
     if (test == 0) {
         chkTestverfahren->setValue(0);
@@ -459,53 +453,118 @@ void ProduktionsaufnahmeFenster::EinrichtungGewählt()
 
 ProduktionsaufnahmeFensterSatz::ProduktionsaufnahmeFensterSatz(ProduktionsaufnahmeHost* host)
     : m_host(host)
-{
-}
+{ }
 
-ProduktionsaufnahmeFensterSatz::~ProduktionsaufnahmeFensterSatz() = default;
+ProduktionsaufnahmeFensterSatz::~ProduktionsaufnahmeFensterSatz()
+{
+    for (auto& [name, f] : m_fenster)
+        delete f.data();
+}
 
 const std::vector<ProduktionsaufnahmeArt>& ProduktionsaufnahmeFensterSatz::Arten()
 {
     static const std::vector<ProduktionsaufnahmeArt> arten = {
-        {"frm3011", "§301 Absatz 1 und 3 SGB V im Tessaro Server", "§301 Abs 1 SGB V", "§301 &Akut", "3011", "3011",
-            "Produktion aktiv", false, true},
-        {"frm3014", "§301 Absatz 4 SGB V im Tessaro Server", "§301 Abs 4 SGB V", "§301 &Reha", "3014", "3014",
-            "Produktionsaufnahme", false, true},
-        {"frmPKV", "PKV angelehnt an §301 Absatz 1 SGB V im Tessaro Server", "PKV 301", "§301 &PKV", "PKV", "PKV",
-            "Produktionsaufnahme", false, true},
-        {"frm302", "§302 SGB V im Tessaro Server", "§302 SGB V", "§302 s&LE", "302", "302", "Produktionsaufnahme",
-            false, true},
-        {"frm105", "§105 SGB XI im Tessaro Server", "§105 SGB XI", "§105 &Pflege", "105", "105", "Produktion aktiv",
-            false, true},
+        {"frm3011",
+            "§301 Absatz 1 und 3 SGB V im Tessaro Server",
+            "§301 Abs 1 SGB V",
+            "§301 &Akut",
+            "3011",
+            "3011",
+            "Produktion aktiv",
+            false,
+            true},
+        {"frm3014",
+            "§301 Absatz 4 SGB V im Tessaro Server",
+            "§301 Abs 4 SGB V",
+            "§301 &Reha",
+            "3014",
+            "3014",
+            "Produktionsaufnahme",
+            false,
+            true},
+        {"frmPKV",
+            "PKV angelehnt an §301 Absatz 1 SGB V im Tessaro Server",
+            "PKV 301",
+            "§301 &PKV",
+            "PKV",
+            "PKV",
+            "Produktionsaufnahme",
+            false,
+            true},
+        {"frm302",
+            "§302 SGB V im Tessaro Server",
+            "§302 SGB V",
+            "§302 s&LE",
+            "302",
+            "302",
+            "Produktionsaufnahme",
+            false,
+            true},
+        {"frm105",
+            "§105 SGB XI im Tessaro Server",
+            "§105 SGB XI",
+            "§105 &Pflege",
+            "105",
+            "105",
+            "Produktion aktiv",
+            false,
+            true},
         {"frm300", "§300 im Tessaro Server", "§300 SGB V", "§300 Apo", "300", "300", "Produktionsaufnahme", true, true},
         {"frm21", "§21 KHEntgG", "§21 KHEntgG", "§21", "21", "21", "Produktionsaufnahme", true, true},
-        {"frmStatistik", "§5 und 17 BPflV im Tessaro Server", "Statistik BPflV", "Statistik", "Statistik", "L4L5",
-            "Produktionsaufnahme", false, true},
-        {"frmLDT", "Labordatentransfer im Tessaro Server", "LDT", "LDT", "LDT", "LDT", "Produktionsaufnahme", true,
+        {"frmStatistik",
+            "§5 und 17 BPflV im Tessaro Server",
+            "Statistik BPflV",
+            "Statistik",
+            "Statistik",
+            "L4L5",
+            "Produktionsaufnahme",
+            false,
+            true},
+        {"frmLDT",
+            "Labordatentransfer im Tessaro Server",
+            "LDT",
+            "LDT",
+            "LDT",
+            "LDT",
+            "Produktionsaufnahme",
+            true,
             false},
         {"frm295", "§295 SGB V im Tessaro Server", "§295 SGB V", "§295", "295", "295", "Produktion aktiv", false, true},
-        {"frmEDIKUR", "EDIKUR im Tessaro Server", "EDIKUR", "EDIKUR", "EDIKUR", "EDIKUR", "Produktion aktiv", true,
+        {"frmEDIKUR",
+            "EDIKUR im Tessaro Server",
+            "EDIKUR",
+            "EDIKUR",
+            "EDIKUR",
+            "EDIKUR",
+            "Produktion aktiv",
+            true,
             false},
-        {"frm3014XML", "§301 Absatz 4 SGB V XML im Tessaro Server", "§301 Abs 4 SGB V XML", "§301 Abs.4 SGB V XML",
-            "3014XML", "3014XML", "Produktionsaufnahme", true, true},
+        {"frm3014XML",
+            "§301 Absatz 4 SGB V XML im Tessaro Server",
+            "§301 Abs 4 SGB V XML",
+            "§301 Abs.4 SGB V XML",
+            "3014XML",
+            "3014XML",
+            "Produktionsaufnahme",
+            true,
+            true},
     };
     return arten;
 }
 
 ProduktionsaufnahmeFenster* ProduktionsaufnahmeFensterSatz::fenster(const QString& name)
 {
-    if (const auto it = m_fenster.find(name); it != m_fenster.end())
-        return it->second.get();
+    if (const auto it = m_fenster.find(name); it != m_fenster.end() && it->second)
+        return it->second.data();
     for (const ProduktionsaufnahmeArt& art : Arten()) {
         if (art.name != name)
             continue;
-        auto neu = std::make_unique<ProduktionsaufnahmeFenster>(art, m_host);
-        ProduktionsaufnahmeFenster* f = neu.get();
-        m_fenster.emplace(name, std::move(neu));
+        auto* f = new ProduktionsaufnahmeFenster(art, m_host);
+        m_fenster[name] = f;
         // frm3011 and frmPKV show the same cost-coverage setting.
         const QString partner = name == u"frm3011" ? QStringLiteral("frmPKV")
-                                : name == u"frmPKV" ? QStringLiteral("frm3011")
-                                                    : QString();
+            : name == u"frmPKV"                    ? QStringLiteral("frm3011")
+                                                   : QString();
         if (!partner.isEmpty()) {
             ProduktionsaufnahmeFenster* p = fenster(partner);
             f->setKOUBPartner(p);

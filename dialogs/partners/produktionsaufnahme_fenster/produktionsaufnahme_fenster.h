@@ -5,11 +5,11 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/form.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <map>
-#include <memory>
 
 namespace platform::ui
 {
@@ -112,7 +112,7 @@ private:
 
     ProduktionsaufnahmeArt m_art;
     ProduktionsaufnahmeHost* m_host;
-    ProduktionsaufnahmeFenster* m_koubPartner = nullptr;
+    QPointer<ProduktionsaufnahmeFenster> m_koubPartner;
     bool m_ikRegel = false;
     bool m_zurückstellen = false;
     int m_gezeigterEintrag = 0;
@@ -135,7 +135,8 @@ public:
 
 private:
     ProduktionsaufnahmeHost* m_host;
-    std::map<QString, std::unique_ptr<ProduktionsaufnahmeFenster>> m_fenster;
+    // A window unloaded by its form life cycle deletes itself; the next use loads it again.
+    std::map<QString, QPointer<ProduktionsaufnahmeFenster>> m_fenster;
 };
 
 } // namespace dialogs::partners

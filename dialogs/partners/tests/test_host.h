@@ -59,7 +59,7 @@ public:
 
     NachrichtenFilterRahmen* rahmen = nullptr;
     std::unique_ptr<kalVORINachrichtenFilterDialog> filter;
-    ProduktionsaufnahmeFensterSatz fenster{this};
+    ProduktionsaufnahmeFensterSatz fenster {this};
     platform::automation::SafeArray tabelle;
     std::map<QString, qint32> gesetze;
     bool lädt = false;

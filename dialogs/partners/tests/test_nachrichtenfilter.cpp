@@ -7,6 +7,7 @@
 #include "platform/ui/testing/screenshot.h"
 
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 using dialogs::partners::kalVORINachrichtenFilterDialog;
@@ -40,8 +41,11 @@ Variant zuordnung(const std::vector<Zuordnung>& zeilen)
 {
     SafeArray z(0, qint32(zeilen.size()));
     for (std::size_t i = 0; i < zeilen.size(); ++i)
-        z.set(qint32(i) + 1, Variant(SafeArray::of({Variant::integer(0), Variant(zeilen[i].code),
-                                                   Variant(zeilen[i].test), Variant(zeilen[i].produktion)})));
+        z.set(qint32(i) + 1,
+            Variant(SafeArray::of({Variant::integer(0),
+                Variant(zeilen[i].code),
+                Variant(zeilen[i].test),
+                Variant(zeilen[i].produktion)})));
     return Variant(z);
 }
 
@@ -64,12 +68,18 @@ class NachrichtenFilterTest : public ::testing::Test
 {
 protected:
     void SetUp() override { host.show(); }
-    CheckBox* test(int i) { return host.rahmen->findChild<CheckBox*>(QStringLiteral("chkNachrichtenFilterTest_%1").arg(i)); }
+    CheckBox* test(int i)
+    {
+        return host.rahmen->findChild<CheckBox*>(QStringLiteral("chkNachrichtenFilterTest_%1").arg(i));
+    }
     CheckBox* prod(int i)
     {
         return host.rahmen->findChild<CheckBox*>(QStringLiteral("chkNachrichtenFilterProduktion_%1").arg(i));
     }
-    QString text(int i) { return host.rahmen->findChild<Label*>(QStringLiteral("txtNachrichtenFilter_%1").arg(i))->Caption(); }
+    QString text(int i)
+    {
+        return host.rahmen->findChild<Label*>(QStringLiteral("txtNachrichtenFilter_%1").arg(i))->Caption();
+    }
     OptionButton* option(const char* name) { return host.rahmen->findChild<OptionButton*>(QLatin1String(name)); }
     ScrollBar* bar(const char* name) { return host.rahmen->findChild<ScrollBar*>(QLatin1String(name)); }
     kalVORINachrichtenFilterDialog& f() { return *host.filter; }
@@ -96,14 +106,30 @@ TEST_F(NachrichtenFilterTest, TablesHoldTheirRowsAndCodes)
         QString ersteText, ersteCode, letzteText, letzteCode;
     };
     const Fall fälle[] = {
-        {kalVORINachrichtenFilterDialog::Akut, 227, "Aufnahmeanzeige 1. Fortschreibung", "AUFN",
-            "Krankenkassenantwort 16. Fortschreibung", "KANT16"},
-        {kalVORINachrichtenFilterDialog::PKV, 104, "Aufnahmeanzeige 1. Fortschreibung", "PAUF",
-            "Quittierung 16. Fortschreibung", "PMEL16"},
-        {kalVORINachrichtenFilterDialog::Reha, 153, "Bewilligung", "MEDR01-11", "Antwort auf Antrag Phasenwechsel",
+        {kalVORINachrichtenFilterDialog::Akut,
+            227,
+            "Aufnahmeanzeige 1. Fortschreibung",
+            "AUFN",
+            "Krankenkassenantwort 16. Fortschreibung",
+            "KANT16"},
+        {kalVORINachrichtenFilterDialog::PKV,
+            104,
+            "Aufnahmeanzeige 1. Fortschreibung",
+            "PAUF",
+            "Quittierung 16. Fortschreibung",
+            "PMEL16"},
+        {kalVORINachrichtenFilterDialog::Reha,
+            153,
+            "Bewilligung",
+            "MEDR01-11",
+            "Antwort auf Antrag Phasenwechsel",
             "MEDR02-19"},
-        {kalVORINachrichtenFilterDialog::RehaXML, 202, "Antwort zum Antrag auf Verlängerung Version 0", "AAK_RV0",
-            "Zahlsatz (KV) Version 7", "ZSZ_KV7"},
+        {kalVORINachrichtenFilterDialog::RehaXML,
+            202,
+            "Antwort zum Antrag auf Verlängerung Version 0",
+            "AAK_RV0",
+            "Zahlsatz (KV) Version 7",
+            "ZSZ_KV7"},
     };
     for (const Fall& fall : fälle) {
         const auto& t = f().tabelle(fall.tabelle);
@@ -143,13 +169,28 @@ TEST_F(NachrichtenFilterTest, StoredValuesShowAndReadBack)
         {"Test", wert(8, Variant::null(), true, false, Variant::null()), "optNachrichtenTest", 8, {}},
         {"Echt", wert(-3, false, false, true, Variant::null()), "optNachrichtenEcht", 0, {}},
         {"je Nachricht",
-            wert(12, false, false, false,
-                zuordnung({{"aufn05", true, false}, {"slga-l", false, true}, {"MEDR01-11A", true, true},
-                    {"zsz_kv7", true, true}, {"PMEL16", false, true}, {"AUFN01", true, true}, {"KANT14", true, true},
+            wert(12,
+                false,
+                false,
+                false,
+                zuordnung({{"aufn05", true, false},
+                    {"slga-l", false, true},
+                    {"MEDR01-11A", true, true},
+                    {"zsz_kv7", true, true},
+                    {"PMEL16", false, true},
+                    {"AUFN01", true, true},
+                    {"KANT14", true, true},
                     {"XYZ99", true, false}})),
-            "optNachrichtenTyp", 12,
-            {{"AUFN05", true, false}, {"SLGA-L", false, true}, {"MEDR01-11a", true, true}, {"ZSZ_KV7", true, true},
-                {"PMEL16", false, true}, {"AUFN01", true, true}, {"KANT14", true, true}, {"XYZ99", true, false}}},
+            "optNachrichtenTyp",
+            12,
+            {{"AUFN05", true, false},
+                {"SLGA-L", false, true},
+                {"MEDR01-11a", true, true},
+                {"ZSZ_KV7", true, true},
+                {"PMEL16", false, true},
+                {"AUFN01", true, true},
+                {"KANT14", true, true},
+                {"XYZ99", true, false}}},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
@@ -192,7 +233,8 @@ TEST_F(NachrichtenFilterTest, PerMessageValueHasAllRowsInStoredOrder)
     EXPECT_EQ(code(244), "MEDR01-11");
     EXPECT_EQ(code(397), "PAUF");
     EXPECT_EQ(code(501), "AAK_RV0");
-    EXPECT_EQ(z.at(16), Variant(SafeArray::of({Variant::integer(0), Variant("DRG21K"), Variant(false), Variant(true)})));
+    EXPECT_EQ(
+        z.at(16), Variant(SafeArray::of({Variant::integer(0), Variant("DRG21K"), Variant(false), Variant(true)})));
     EXPECT_EQ(w.asArray().at(0), Variant(kalVORINachrichtenFilterDialog::Kopfzeile()));
 
     // Creating writes number 0 and resets the form's number.
@@ -232,8 +274,11 @@ TEST_F(NachrichtenFilterTest, TicksSurviveScrollingAndRowsNotShownAreKept)
     bar("vsAkut")->setValue(bar("vsAkut")->Max());
     EXPECT_EQ(text(101), f().tabelle(kalVORINachrichtenFilterDialog::Akut)[218].text);
 
-    const std::map<QString, std::pair<bool, bool>> soll = {{"MBEG", {true, false}}, {"ZAHL02", {false, true}},
-        {"AAV_RV0", {true, false}}, {"MEDR02-19", {true, false}}, {"PAUF05", {false, true}}};
+    const std::map<QString, std::pair<bool, bool>> soll = {{"MBEG", {true, false}},
+        {"ZAHL02", {false, true}},
+        {"AAV_RV0", {true, false}},
+        {"MEDR02-19", {true, false}},
+        {"PAUF05", {false, true}}};
     EXPECT_EQ(zugelassen(f().FilterAuslesen(false)), soll);
 }
 
@@ -284,7 +329,8 @@ TEST_F(NachrichtenFilterTest, Screenshot)
     for (int i : {0, 4, 8, 6}) {
         seiten->setCurrentIndex(i);
         QTest::qWait(10);
-        EXPECT_FALSE(platform::ui::testing::saveScreenshot(&host, QStringLiteral("nachrichtenfilter_%1").arg(i)).isEmpty());
+        EXPECT_FALSE(
+            platform::ui::testing::saveScreenshot(&host, QStringLiteral("nachrichtenfilter_%1").arg(i)).isEmpty());
     }
 }
 

@@ -4,10 +4,11 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/option_button.h"
-#include "platform/ui/text_box.h"
 #include "platform/ui/testing/screenshot.h"
+#include "platform/ui/text_box.h"
 
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 using dialogs::partners::ProduktionsaufnahmeFenster;
@@ -26,8 +27,16 @@ protected:
     {
         host.gesetze = {{"§301 Abs 1 SGB V", 1}, {"PKV 301", 3}, {"§105 SGB XI", 5}};
         host.tabelle = SafeArray(0, 0);
-        host.tabelle.set(0, Variant(SafeArray::of({"Nummer", "Kennung", "GesetzesVorlage", "IKKrankenkassenGruppe",
-            "IKKH", "IsDrucken", "IsAktiv", "AktivAb", "Testverfahren"})));
+        host.tabelle.set(0,
+            Variant(SafeArray::of({"Nummer",
+                "Kennung",
+                "GesetzesVorlage",
+                "IKKrankenkassenGruppe",
+                "IKKH",
+                "IsDrucken",
+                "IsAktiv",
+                "AktivAb",
+                "Testverfahren"})));
         zeile(1, "111111111", true, false, 0, 1);
         zeile(1, "222222222", false, true, 40178, 2); // 31.12.2009
         zeile(5, "111111111", false, true, 0, 0);
@@ -36,8 +45,8 @@ protected:
     }
     void zeile(qint32 gesetz, const QString& ik, bool drucken, bool aktiv, double ab, qint16 test)
     {
-        host.tabelle.append(Variant(SafeArray::of({0, "101.G." + ik, gesetz, "101", ik, drucken, aktiv,
-            Variant::date(ab), Variant::integer(test)})));
+        host.tabelle.append(Variant(SafeArray::of(
+            {0, "101.G." + ik, gesetz, "101", ik, drucken, aktiv, Variant::date(ab), Variant::integer(test)})));
     }
     ProduktionsaufnahmeFenster* füllen(const QString& name)
     {
@@ -167,7 +176,8 @@ TEST_F(ProduktionsaufnahmeTest, GroupBoxesSharedKoubAndZentralIk)
     edikur->Bearbeitbar(true);
     EXPECT_FALSE(edikur->chkKOUBAbwarten->isEnabled());
     EXPECT_FALSE(edikur->chkKOUBAbwarten->toolTip().isEmpty());
-    auto* rechnung = host.fenster.fenster("frm302")->findChild<platform::ui::CheckBox*>("chkRechnungsnummer302Erhalten");
+    auto* rechnung
+        = host.fenster.fenster("frm302")->findChild<platform::ui::CheckBox*>("chkRechnungsnummer302Erhalten");
     ASSERT_NE(rechnung, nullptr);
     EXPECT_FALSE(rechnung->isEnabled());
 }
