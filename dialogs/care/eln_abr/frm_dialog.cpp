@@ -212,12 +212,7 @@ void frmDialog::ObjektInitialisieren()
 
     // The presets of a new message.
     ui->txtVersion->setText(QStringLiteral("01"));
-    N::Kopf.Empfänger = QStringLiteral("KK");
-    N::Kopf.FallNr = N::StartFallNr;
-    N::Kopf.FallNrKK = N::StartFallNrKK;
-    N::Kopf.Herkunft = QStringLiteral("KH");
-    N::Kopf.Eingelesen = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
-    N::Kopf.NachrichtStatus = QStringLiteral("M");
+    NachrichtKopfVorbelegen();
     EreignisseAktiv = true;
 }
 

@@ -96,6 +96,8 @@ public:
     /// Commercial rounding to cents of the decimal text of the value: the magnitude is rounded
     /// and the sign kept. A Currency; 0 when the value cannot be converted.
     static Variant Vorprüfung_KaufmännischeRundung(double cPWert);
+    /// The titles of the error grid's ten columns (element 0 for the "Nr" column).
+    static QStringList FehlerGridTitel();
     /// The error segments of an error grid (rows 1 …, columns 1 … 10).
     static Variant FehlerSegmenteAusGrid(const platform::ui::Grid* grid);
 

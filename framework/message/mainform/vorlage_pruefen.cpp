@@ -50,6 +50,21 @@ bool NachrichtenVorlage::PflichtfelderPrüfen()
     return gefüllt;
 }
 
+QStringList NachrichtenVorlage::FehlerGridTitel()
+{
+    return {QString(),
+        QStringLiteral("Typ"),
+        QStringLiteral("Pos."),
+        QStringLiteral("Feld"),
+        QStringLiteral("Text"),
+        QStringLiteral("Code"),
+        QStringLiteral("Datei"),
+        QStringLiteral("Datum"),
+        QStringLiteral("Zeit"),
+        QStringLiteral("Nachricht"),
+        QStringLiteral("DateiNr.")};
+}
+
 Variant NachrichtenVorlage::FehlerSegmenteAusGrid(const Grid* grid)
 {
     std::vector<Variant> liste {Variant::null()};

@@ -5,10 +5,8 @@
 
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
-#include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 
-#include <QDateTime>
 
 namespace vorlagetest
 {
@@ -39,27 +37,12 @@ void frmTestDialog::ObjektInitialisieren()
     EreignisseAktiv = false;
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
     D::SteuerelementeLeeren({ui->txtName_0, ui->txtName_1, ui->txtEmpfängerIK});
-    D::GridInitialisieren(ui->grdFehler,
-        {QString(),
-            QStringLiteral("Typ"),
-            QStringLiteral("Pos."),
-            QStringLiteral("Feld"),
-            QStringLiteral("Text"),
-            QStringLiteral("Code"),
-            QStringLiteral("Datei"),
-            QStringLiteral("Datum"),
-            QStringLiteral("Zeit"),
-            QStringLiteral("Nachricht"),
-            QStringLiteral("DateiNr.")},
-        1);
+    D::GridInitialisieren(ui->grdFehler, FehlerGridTitel(), 1);
     segmente = Variant();
     N::ZusatzinformationenGeladen = false;
     NachrichtenDialogInitialisieren();
     N::DateienGridInitialisieren(ui->grdDateien);
-    N::Kopf.Empfänger = QStringLiteral("KK");
-    N::Kopf.Herkunft = QStringLiteral("KH");
-    N::Kopf.NachrichtStatus = QStringLiteral("M");
-    N::Kopf.Eingelesen = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
+    NachrichtKopfVorbelegen();
     EreignisseAktiv = true;
 }
 

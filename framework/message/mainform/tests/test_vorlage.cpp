@@ -16,7 +16,7 @@ namespace vorlagetest
 
 TEST_F(Vorlage, OhneNummerAnlegenMitNummerAnzeigen)
 {
-    öffnen(0, QStringLiteral(" -FKK0"));
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -FKK0"));
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anlegen);
     EXPECT_EQ(ui->comKennung->ListCount(), 0);
     EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KK"));
@@ -211,7 +211,7 @@ TEST_F(Vorlage, TextansichtNurFürWartungRoutingauftragNurMitRecht)
         {QStringLiteral("WARTUNG"), true, true},
         {QStringLiteral("SACHBEARBEITER"), false, false}};
     for (const auto& [benutzer, wartung, routing] : fälle) {
-        öffnen(demo(), {}, benutzer);
+        öffnen(demo(), benutzer);
         EXPECT_EQ(ui->mnuWartung->menuAction()->isVisible(), wartung) << benutzer.toStdString();
         for (int i = 0; i <= 3; ++i) {
             auto* knopf = form->findChild<QWidget*>(QStringLiteral("cmdRouting_") + QString::number(i));

@@ -37,19 +37,7 @@ TEST(VorlageRegeln, KaufmännischeRundung)
 TEST(VorlageRegeln, FehlersegmenteAusDenGridzeilen)
 {
     platform::ui::Grid grid;
-    framework::dialog::kalVORITesDialog::GridInitialisieren(&grid,
-        {QString(),
-            QStringLiteral("Typ"),
-            QStringLiteral("Pos."),
-            QStringLiteral("Feld"),
-            QStringLiteral("Text"),
-            QStringLiteral("Code"),
-            QStringLiteral("Datei"),
-            QStringLiteral("Datum"),
-            QStringLiteral("Zeit"),
-            QStringLiteral("Nachricht"),
-            QStringLiteral("DateiNr.")},
-        4);
+    framework::dialog::kalVORITesDialog::GridInitialisieren(&grid, NachrichtenVorlage::FehlerGridTitel(), 4);
     // (row, column, text); row 2 stays empty, a "0" counts as empty.
     const QList<std::tuple<int, int, QString>> zellen {{1, 1, QStringLiteral("INV")},
         {1, 2, QStringLiteral("1")},
