@@ -110,7 +110,9 @@ public:
     // Shared field handlers.
     /// A date pair: Enter in the display box reads short forms (T+1, W-2, M1 …) in the display
     /// format; every change of the display box goes into the stored box in the stored format.
-    void DatumPaarVerbinden(const QString& anzeige, const QString& gespeichert, const QString& anzeigeFormat,
+    void DatumPaarVerbinden(const QString& anzeige,
+        const QString& gespeichert,
+        const QString& anzeigeFormat,
         const QString& speicherFormat);
     /// A key box and its combo ("key; text"): the key selects its entry; a typed key of the
     /// length selects the entry it begins (directly, without sending keystrokes).

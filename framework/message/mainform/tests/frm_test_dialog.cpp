@@ -7,7 +7,6 @@
 #include "framework/message/dialog_nachricht.h"
 #include "platform/automation/safe_array.h"
 
-
 namespace vorlagetest
 {
 

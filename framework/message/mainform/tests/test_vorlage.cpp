@@ -289,8 +289,10 @@ TEST_F(Vorlage, DatumspaarUndSchlüsselcombo)
     anzeige->setObjectName(QStringLiteral("txtRechnungsDatumAnzeige"));
     auto* gespeichert = new platform::ui::TextBox(ui->tabDaten);
     gespeichert->setObjectName(QStringLiteral("txtRechnungsDatum"));
-    form->DatumPaarVerbinden(QStringLiteral("txtRechnungsDatumAnzeige"), QStringLiteral("txtRechnungsDatum"),
-        QStringLiteral("dd. mm. yyyy"), QStringLiteral("yyyymmdd"));
+    form->DatumPaarVerbinden(QStringLiteral("txtRechnungsDatumAnzeige"),
+        QStringLiteral("txtRechnungsDatum"),
+        QStringLiteral("dd. mm. yyyy"),
+        QStringLiteral("yyyymmdd"));
     anzeige->setText(QStringLiteral("t-1"));
     int enter = platform::ui::KeyCode::Return;
     Q_EMIT anzeige->KeyPress(enter);
@@ -358,10 +360,10 @@ TEST_F(Vorlage, VersichertenstatusAusDenDreiCombos)
     auto* status = new platform::ui::TextBox(ui->tabDaten);
     status->setObjectName(QStringLiteral("txtVersichertenstatus"));
     QList<platform::ui::ComboBox*> combos;
-    for (const auto& [name, einträge] :
-        QList<std::pair<QString, QStringList>> {{QStringLiteral("cmbVersichertenStatus12"), {QStringLiteral("10; Mitglied")}},
-            {QStringLiteral("cmbVersichertenStatus34"), {QStringLiteral("00; keine"), QStringLiteral("04; DMP")}},
-            {QStringLiteral("cmbVersichertenStatus5"), {QStringLiteral("1; West")}}}) {
+    for (const auto& [name, einträge] : QList<std::pair<QString, QStringList>> {
+             {QStringLiteral("cmbVersichertenStatus12"), {QStringLiteral("10; Mitglied")}},
+             {QStringLiteral("cmbVersichertenStatus34"), {QStringLiteral("00; keine"), QStringLiteral("04; DMP")}},
+             {QStringLiteral("cmbVersichertenStatus5"), {QStringLiteral("1; West")}}}) {
         auto* c = new platform::ui::ComboBox(ui->tabDaten);
         c->setObjectName(name);
         c->AddItem(QStringLiteral("<keine Auswahl>"));
@@ -371,8 +373,10 @@ TEST_F(Vorlage, VersichertenstatusAusDenDreiCombos)
         c->show();
         combos << c;
     }
-    form->VersichertenstatusVerbinden(QStringLiteral("txtVersichertenstatus"), QStringLiteral("cmbVersichertenStatus12"),
-        QStringLiteral("cmbVersichertenStatus34"), QStringLiteral("cmbVersichertenStatus5"));
+    form->VersichertenstatusVerbinden(QStringLiteral("txtVersichertenstatus"),
+        QStringLiteral("cmbVersichertenStatus12"),
+        QStringLiteral("cmbVersichertenStatus34"),
+        QStringLiteral("cmbVersichertenStatus5"));
     // The form setting a combo composes nothing: the combo has no focus.
     combos[0]->setListIndex(1);
     Q_EMIT combos[0]->Click();

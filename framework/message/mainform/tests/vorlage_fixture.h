@@ -35,8 +35,8 @@ protected:
     }
     static QString status(qint32 nummer)
     {
-        return abfrage(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
-            {qlonglong(nummer)})
+        return abfrage(
+            QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {qlonglong(nummer)})
             .value(0)
             .toString();
     }
