@@ -187,6 +187,19 @@ void NachrichtenVorlage::vorlageEinrichten()
             if (auto* rahmen = steuer<QWidget>(QStringLiteral("frmBearbeitungsStatus")))
                 rahmen->setVisible(false);
         });
+    // Notes and bound texts hold health data: they are shown in the program's own viewer and
+    // never written to a shared temporary file.
+    for (const auto& [name, titel] : {std::pair {"txtBearbeitungsStatus", "HinweisText"},
+             std::pair {"txtSystemMeldungen", "SystemHinweis"},
+             std::pair {"txtGebundeneTexte", "Gebundene Texte"}})
+        if (auto* t = steuer<platform::ui::TextBox>(QString::fromUtf8(name)))
+            connect(t, &platform::ui::TextBox::DblClick, this, [this, t, titel = QString::fromUtf8(titel)] {
+                if (auto* r = register_(); r && t->objectName() == QLatin1String("txtGebundeneTexte"))
+                    r->setFocus();
+                else if (auto* rahmen = steuer<QWidget>(QStringLiteral("frmBearbeitungsStatus")))
+                    rahmen->setVisible(false);
+                platform::ui::showText(titel, t->Text());
+            });
     if (auto* c = steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht")))
         connect(c, &platform::ui::CheckBox::Click, this, [c] { N::TestFarbeSetzen(c); });
 

@@ -393,6 +393,20 @@ TEST_F(Vorlage, VersichertenstatusAusDenDreiCombos)
     EXPECT_EQ(status->Text(), QStringLiteral("10041"));
 }
 
+TEST_F(Vorlage, NotizUndTexteImEigenenBetrachter)
+{
+    QList<std::pair<QString, QString>> gezeigt;
+    platform::ui::setTextHandler([&](const QString& titel, const QString& text) { gezeigt << std::pair {titel, text}; });
+    öffnen(demo());
+    ui->txtBearbeitungsStatus->setText(QStringLiteral("Rückruf Patientin"));
+    Q_EMIT ui->txtBearbeitungsStatus->DblClick();
+    ui->txtGebundeneTexte->setText(QStringLiteral("Befund"));
+    Q_EMIT ui->txtGebundeneTexte->DblClick();
+    const QList<std::pair<QString, QString>> erwartet {{QStringLiteral("HinweisText"), QStringLiteral("Rückruf Patientin")},
+        {QStringLiteral("Gebundene Texte"), QStringLiteral("Befund")}};
+    EXPECT_EQ(gezeigt, erwartet);
+}
+
 TEST_F(Vorlage, Bildschirmfoto)
 {
     öffnen(demo());
