@@ -187,6 +187,37 @@ void NachrichtenVorlage::vorlageEinrichten()
             if (auto* rahmen = steuer<QWidget>(QStringLiteral("frmBearbeitungsStatus")))
                 rahmen->setVisible(false);
         });
+    // The hover text of the note images covers the previous-system display while it shows.
+    auto vorsystemZeigen = [this](bool an) {
+        const bool bearbeiten = V::Bearbeitungsmodus == V::Anlegen || V::Bearbeitungsmodus == V::Ändern;
+        auto* combo = steuer<QWidget>(QStringLiteral("cmbVorsystem"));
+        auto* label = steuer<platform::ui::Label>(QStringLiteral("lblVorsystem"));
+        if (bearbeiten && combo)
+            combo->setVisible(an);
+        else if (!bearbeiten && label)
+            label->setVisible(an && !label->Caption().isEmpty());
+    };
+    for (const char* bild : {"imgNotizVorhanden", "imgKeineNotiz"})
+        if (auto* b = steuer<platform::ui::Image>(QString::fromUtf8(bild)))
+            connect(b, &platform::ui::Image::MouseMove, this, [this, vorsystemZeigen](int, int, int, int) {
+                auto* notiz = steuer<platform::ui::TextBox>(QStringLiteral("txtBearbeitungsStatus"));
+                auto* hinweis = steuer<platform::ui::Label>(QStringLiteral("lblHinweisText"));
+                if (!notiz || !hinweis || notiz->Text().trimmed().isEmpty())
+                    return;
+                hinweis->setCaption(notiz->Text());
+                hinweis->setVisible(true);
+                vorsystemZeigen(false);
+            });
+    auto hinweisEnde = [this, vorsystemZeigen] {
+        if (auto* hinweis = steuer<platform::ui::Label>(QStringLiteral("lblHinweisText")))
+            hinweis->setVisible(false);
+        vorsystemZeigen(true);
+    };
+    if (auto* l = steuer<platform::ui::Label>(QStringLiteral("lblHinweisText")))
+        connect(l, &platform::ui::Label::MouseMove, this, [hinweisEnde](int, int, int, int) { hinweisEnde(); });
+    if (auto* b = steuer<platform::ui::Image>(QStringLiteral("imgHinweisText")))
+        connect(b, &platform::ui::Image::MouseMove, this, [hinweisEnde](int, int, int, int) { hinweisEnde(); });
+
     // Notes and bound texts hold health data: they are shown in the program's own viewer and
     // never written to a shared temporary file.
     for (const auto& [name, titel] : {std::pair {"txtBearbeitungsStatus", "HinweisText"},
@@ -714,6 +745,9 @@ void NachrichtenVorlage::cmdRouting_Click(int index)
     };
     auto* test = steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht"));
     const bool testDaten = test && test->Value() == 1;
+    const QString pkv = PrivatNachricht() ? QStringLiteral("_PKV") : QString();
+    const QString kp = QStringLiteral("KP_NACHRICHTEN_ABGRENZEN") + pkv;
+    const QString ip = QStringLiteral("IP_NACHRICHTEN_ABGRENZEN") + pkv;
     switch (index) {
     case 0:
         L::AbgrenzAuftragSchreiben(anzeige(0),
@@ -734,7 +768,7 @@ void NachrichtenVorlage::cmdRouting_Click(int index)
         L::SendeAuftragSchreiben(anzeige(2));
         break;
     case 3:
-        L::GruppenAbgrenzAuftragSchreiben(anzeige(7), testDaten, QStringLiteral("IP_NACHRICHTEN_ABGRENZEN"));
+        L::GruppenAbgrenzAuftragSchreiben(anzeige(7), testDaten, ip);
         break;
     default:
         break;

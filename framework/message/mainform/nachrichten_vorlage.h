@@ -195,7 +195,12 @@ protected:
     /// The routing of the message after every read: from `txtAbsenderIK` and `txtEmpfängerIK`
     /// under the law `RoutingGesetz` when the form has both; query errors leave the labels.
     virtual void RoutingErmitteln();
-    virtual QString RoutingGesetz() const { return QStringLiteral("§301 Abs 1 SGB V"); }
+    virtual QString RoutingGesetz() const
+    {
+        return PrivatNachricht() ? QStringLiteral("PKV 301") : QStringLiteral("§301 Abs 1 SGB V");
+    }
+    /// A message of the private insurers: their law and cut-off services.
+    virtual bool PrivatNachricht() const { return false; }
     /// The page each control brings to the front when it gets the focus.
     virtual QList<std::pair<QString, int>> FokusSeiten() const { return {}; }
     /// The edit areas F3 and Alt+Ä/Ü/Ö commit on.
