@@ -407,6 +407,21 @@ TEST_F(Vorlage, NotizUndTexteImEigenenBetrachter)
     EXPECT_EQ(gezeigt, erwartet);
 }
 
+TEST_F(Vorlage, HinweistextÜberDemNotizbild)
+{
+    öffnen(demo());
+    ui->txtBearbeitungsStatus->setText(QString());
+    Q_EMIT ui->imgKeineNotiz->MouseMove(0, 0, 1, 1);
+    EXPECT_TRUE(ui->lblHinweisText->isHidden()) << "no note, no hover text";
+    ui->txtBearbeitungsStatus->setText(QStringLiteral("Wiedervorlage Montag"));
+    Q_EMIT ui->imgKeineNotiz->MouseMove(0, 0, 1, 1);
+    EXPECT_FALSE(ui->lblHinweisText->isHidden());
+    EXPECT_EQ(ui->lblHinweisText->Caption(), QStringLiteral("Wiedervorlage Montag"));
+    EXPECT_TRUE(ui->lblVorsystem->isHidden());
+    Q_EMIT ui->lblHinweisText->MouseMove(0, 0, 1, 1);
+    EXPECT_TRUE(ui->lblHinweisText->isHidden());
+}
+
 TEST_F(Vorlage, Bildschirmfoto)
 {
     öffnen(demo());
