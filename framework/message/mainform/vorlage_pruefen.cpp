@@ -12,6 +12,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/tab_control.h"
@@ -380,6 +381,35 @@ void NachrichtenVorlage::VersichertenstatusVerbinden(
             feld->setText(status.trimmed().isEmpty() ? QString() : status);
             EreignisseAktiv = true;
         });
+}
+
+void NachrichtenVorlage::ZeilenKnöpfeVerbinden(const QString& gridName, const QString& knopf, const QString& felder,
+    std::function<void()> ändern, std::function<void()> löschen, std::function<void()> übernehmen)
+{
+    const QList<std::function<void()>> aktionen {ändern, löschen, übernehmen};
+    for (int i = 0; i < 3; ++i)
+        if (auto* k = steuer<platform::ui::CommandButton>(knopf, i); k && aktionen[i])
+            connect(k, &platform::ui::CommandButton::Click, this, aktionen[i]);
+    if (auto* g = steuer<Grid>(gridName); g && ändern)
+        connect(g, &Grid::DblClick, this, ändern);
+    for (int i = 0; i < 50; ++i)
+        if (auto* f = steuer<platform::ui::TextBox>(felder, i))
+            connect(f, &platform::ui::TextBox::Change, this, [this, f, knopf] {
+                if (auto* k = steuer<QWidget>(knopf, 2))
+                    k->setEnabled(!f->Text().isEmpty());
+            });
+}
+
+void NachrichtenVorlage::ComboSchlüsselÜbernehmen(const QString& comboName, const QString& feld, int index)
+{
+    auto* combo = steuer<platform::ui::ComboBox>(comboName);
+    auto* ziel = steuer<platform::ui::TextBox>(feld, index);
+    if (!combo || !ziel)
+        return;
+    connect(combo, &platform::ui::ComboBox::LostFocus, this, [combo, ziel] {
+        if (combo->ListIndex() > 0)
+            ziel->setText(ComboSchlüssel(combo));
+    });
 }
 
 void NachrichtenVorlage::BetragFeldVerbinden(const QString& name)

@@ -3,6 +3,8 @@
 // fields, save and the F3 key.
 #include "framework/message/mainform/tests/vorlage_fixture.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/text_box.h"
 
@@ -420,6 +422,49 @@ TEST_F(Vorlage, HinweistextÜberDemNotizbild)
     EXPECT_TRUE(ui->lblVorsystem->isHidden());
     Q_EMIT ui->lblHinweisText->MouseMove(0, 0, 1, 1);
     EXPECT_TRUE(ui->lblHinweisText->isHidden());
+}
+
+TEST_F(Vorlage, ZeilenknöpfeUndProduktzuordnung)
+{
+    öffnen(0);
+    QStringList aufgerufen;
+    auto* grid = new platform::ui::Grid(ui->tabDaten);
+    grid->setObjectName(QStringLiteral("grdIBE"));
+    QList<platform::ui::CommandButton*> knöpfe;
+    for (int i = 0; i < 3; ++i) {
+        knöpfe << new platform::ui::CommandButton(ui->tabDaten);
+        knöpfe.last()->setObjectName(QStringLiteral("cmdIBE_") + QString::number(i));
+    }
+    QList<platform::ui::TextBox*> felder;
+    for (int i = 0; i < 4; ++i) {
+        felder << new platform::ui::TextBox(ui->tabDaten);
+        felder.last()->setObjectName(QStringLiteral("txtIBE_") + QString::number(i));
+    }
+    auto* combo = new platform::ui::ComboBox(ui->tabDaten);
+    combo->setObjectName(QStringLiteral("cmbProduktzuordnung"));
+    for (const char* e : {"<keine Auswahl>", "1; Implantat", "2; Explantat"})
+        combo->AddItem(QString::fromUtf8(e));
+    combo->setListIndex(0);
+    form->ZeilenKnöpfeVerbinden(
+        QStringLiteral("grdIBE"), QStringLiteral("cmdIBE"), QStringLiteral("txtIBE"),
+        [&] { aufgerufen << QStringLiteral("Ändern"); }, [&] { aufgerufen << QStringLiteral("Löschen"); },
+        [&] { aufgerufen << QStringLiteral("Übernehmen"); });
+    form->ComboSchlüsselÜbernehmen(QStringLiteral("cmbProduktzuordnung"), QStringLiteral("txtIBE"), 2);
+    for (auto* k : knöpfe)
+        k->click();
+    Q_EMIT grid->DblClick();
+    EXPECT_EQ(aufgerufen,
+        (QStringList {QStringLiteral("Ändern"), QStringLiteral("Löschen"), QStringLiteral("Übernehmen"),
+            QStringLiteral("Ändern")}));
+    felder[0]->setText(QStringLiteral("ID-1"));
+    EXPECT_TRUE(knöpfe[2]->isEnabled());
+    felder[0]->setText(QString());
+    EXPECT_FALSE(knöpfe[2]->isEnabled());
+    Q_EMIT combo->LostFocus();
+    EXPECT_TRUE(felder[2]->Text().isEmpty()) << "the first entry changes nothing";
+    combo->setListIndex(1);
+    Q_EMIT combo->LostFocus();
+    EXPECT_EQ(felder[2]->Text(), QStringLiteral("1"));
 }
 
 TEST_F(Vorlage, Bildschirmfoto)
