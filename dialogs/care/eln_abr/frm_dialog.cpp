@@ -1,35 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main form's contract with the dialog framework, its menus, toolbar and save button.
+// The form's own part on the message main-form template: its field map, attachments, header
+// fields, key tables, error grid and routing partners.
 #include "dialogs/care/eln_abr/frm_dialog.h"
 
 #include "ui_frm_dialog.h"
 
-#include "framework/dialog/dialog_aufrufen.h"
-#include "framework/dialog/dialog_start.h"
-#include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/frm_pdf_viewer.h"
 #include "framework/dialog/listen.h"
-#include "framework/dialog/meldung.h"
-#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
-#include "framework/message/dokumentation.h"
 #include "framework/message/mainform/nachrichten_form_handler.h"
-#include "framework/messagelist/nachricht_loeschen.h"
 #include "framework/messagelist/nachrichten_auftraege.h"
-#include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
-#include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
-#include "platform/ui/control_array.h"
 #include "platform/ui/form_registry.h"
-#include "platform/ui/hilfe.h"
 #include "platform/ui/key_codes.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QDateTime>
 #include <QMenu>
 
 namespace eln
@@ -39,12 +27,8 @@ using framework::message::FeldEintrag;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
 namespace N = framework::message::KALVORITesDialogNachricht;
-namespace Doku = framework::message::DokumentationDialogNachricht;
 namespace H = framework::message::frmDialogNachricht;
-namespace A = framework::dialog::Antwort;
-namespace K = framework::dialog::Knöpfe;
 
 namespace
 {
