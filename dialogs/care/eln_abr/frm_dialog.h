@@ -19,7 +19,7 @@ namespace eln
 /// The nursing-care billing message "Abrechnungsnachricht105(ABR)" of the procedure "§105 SGB
 /// XI XML": the header (HDR), the billing data (ABR), the proofs of service as attached files
 /// (one ABU each), the document identifiers (DOK) and the server's error list, one "elnFHL"
-/// segment per row. Everything generic comes from the message dialog framework.
+/// segment per row. Everything generic comes from the message main-form template.
 class frmDialog final : public framework::message::hauptform::NachrichtenVorlage,
                         public framework::dialog::AnhangHauptForm
 {

@@ -341,6 +341,24 @@ TEST_F(Vorlage, KassennameNurFürNeunZiffern)
     }
 }
 
+TEST_F(Vorlage, KrankenkasseNachNamenNachschlagen)
+{
+    öffnen(0);
+    // A search text with LIKE characters matches them as they stand.
+    ui->txtNameKostenträger->setText(QStringLiteral("%"));
+    int enter = platform::ui::KeyCode::Return;
+    meldungen.clear();
+    Q_EMIT ui->txtNameKostenträger->KeyPress(enter);
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Keine Krankenkasse gefunden!"))) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(ui->txtEmpfängerIK->Text().isEmpty());
+    // Only insurers of a group count.
+    abfrage(QStringLiteral("UPDATE \"Krankenkasse\" SET \"Krankenkassengruppe\" = 1 WHERE \"IK\" = '101000015'"));
+    ui->txtNameKostenträger->setText(QStringLiteral("Musterkasse N"));
+    antworten = {A::Nein};
+    Q_EMIT ui->txtNameKostenträger->KeyPress(enter);
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("101000015")) << meldungen.join('\n').toStdString();
+}
+
 TEST(VorlageDatum, JJJJMMTTGültig)
 {
     const QList<std::pair<QString, bool>> fälle {{QStringLiteral("20240229"), true},
