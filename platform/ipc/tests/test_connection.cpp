@@ -322,6 +322,31 @@ TEST_F(Verbindung, FehlerhafteRahmenSchliessenNurIhreVerbindung)
     EXPECT_EQ(call(QStringLiteral("Zurueck"), {Variant(5)}).asLong(), 5);
 }
 
+TEST_F(Verbindung, ZuGroßeAnfragenUndAntwortenKostenNichtDieVerbindung)
+{
+    // 34 million characters are over 64 MiB as UTF-16: refused before sending.
+    const qint32 zeichen = 34 * 1000 * 1000;
+    try {
+        call(QStringLiteral("Zurueck"), {Variant(QString(zeichen, QLatin1Char('x')))});
+        FAIL() << "nicht abgewiesen";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(e.description().startsWith(
+            QStringLiteral("Die Datei ist zu groß für eine Anfrage (65 MiB, höchstens 64 MiB)")))
+            << e.description().toStdString();
+    }
+    // An answer over the limit comes back as an error instead.
+    try {
+        call(QStringLiteral("Gross"), {Variant(zeichen)});
+        FAIL() << "nicht abgewiesen";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(e.description().startsWith(QStringLiteral("Die Antwort ist zu groß für die Übertragung")))
+            << e.description().toStdString();
+    }
+    // Just under the limit still passes, and the connection and its objects are still there.
+    EXPECT_EQ(call(QStringLiteral("Gross"), {Variant(30 * 1000 * 1000)}).asString().size(), 30 * 1000 * 1000);
+    EXPECT_EQ(call(QStringLiteral("Zurueck"), {Variant(9)}).asLong(), 9);
+}
+
 TEST_F(Verbindung, FehlenderSpeicherGibtFehler7UndDerServerBleibt)
 {
     try {

@@ -19,13 +19,7 @@ using servertest::Backend;
 
 using Nachrichten = servertest::ServerTest;
 
-Variant texte(std::initializer_list<const char*> werte)
-{
-    std::vector<Variant> v;
-    for (const char* w : werte)
-        v.emplace_back(QString::fromUtf8(w));
-    return SafeArray::of(std::move(v));
-}
+using servertest::texte;
 
 Variant gruppe(std::initializer_list<Variant> glieder)
 {
