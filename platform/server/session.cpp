@@ -140,6 +140,7 @@ void Session::declareMembers(Members<Session>& m)
         .method("NutzArt", &Session::NutzArt)
         .method("ProduktArt", &Session::ProduktArt)
         .method("InstallationsWerte", &Session::InstallationsWerte, {Param("vNamen")})
+        .method("SitzungsWerte", &Session::SitzungsWerte, {Param("vNamen")})
         .method("PatchLevelErmitteln", &Session::PatchLevelErmitteln)
         .method("GetDBMS", &Session::GetDBMS)
         .method("EinstellungLesen",
