@@ -210,8 +210,8 @@ void fallKlassenErgänzen(std::vector<Klasse>& klassen)
     }
     if (!finden(klassen, "FallKK")) {
         Klasse kk {QStringLiteral("FallKK"), QStringLiteral("FallKK"), fallKKFelder()};
-        kk.kriterien = {K("FallNrKK", "String", "Fallnummer KK"),
-            K("IKKK", "String", "IK Krankenkasse"),
+        kk.kriterien = {K("FallNrKK", "String", "FallnummerKK"),
+            K("IKKK", "String", "IKKrankenkasse"),
             K("NameVersicherter", "String", "Name")};
         kk.eintrag = QStringLiteral("{IKKK}; {FallNrKH}; {NameVersicherter}");
         kk.sortierFeld = QStringLiteral("Nummer");
@@ -246,8 +246,8 @@ void fallKlassenErgänzen(std::vector<Klasse>& klassen)
                 S("NameVersicherter"),
                 S("VornameVersicherter"),
                 A("Positionen")}};
-        z.kriterien = {K("RechnungsNr", "String", "Rechnungsnummer"),
-            K("LeistungsErbringerIK", "String", "IK Leistungserbringer")};
+        z.kriterien = {
+            K("RechnungsNr", "String", "Rechnungsnummer"), K("LeistungsErbringerIK", "String", "IKLeistungserbringer")};
         z.eintrag = QStringLiteral("{NachrichtNr}; {RechnungsNr}");
         z.sortierFeld = QStringLiteral("NachrichtNr");
         z.rechtLesen = R("NachrichtAnzeigen");
