@@ -19,14 +19,18 @@ function(tessaro_programm_ordner out)
     endif()
 endfunction()
 
-# tessaro_nur_bibliotheken_auslassen(<target>): in the sanitizer pass, a target of a dialog
-# program's folder is built only when another target needs it.
+# tessaro_nur_bibliotheken_auslassen(<target> [<out>]): in the sanitizer pass, a target of a
+# dialog program's folder is built only when another target needs it; <out> says whether it is.
 function(tessaro_nur_bibliotheken_auslassen target)
+    set(ausgelassen FALSE)
     if(TESSARO_LIBS_ONLY)
-        tessaro_programm_ordner(programm)
-        if(programm)
+        tessaro_programm_ordner(ausgelassen)
+        if(ausgelassen)
             set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
         endif()
+    endif()
+    if(ARGC GREATER 1)
+        set(${ARGV1} ${ausgelassen} PARENT_SCOPE)
     endif()
 endfunction()
 
@@ -84,12 +88,9 @@ function(tessaro_add_program target)
     endif()
     # The digest manifest of bin/ is written after every program is built. The sanitizer pass
     # builds no dialog program.
-    if(TESSARO_LIBS_ONLY)
-        tessaro_programm_ordner(programm)
-        if(programm)
-            set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
-            return()
-        endif()
+    tessaro_nur_bibliotheken_auslassen(${target} ausgelassen)
+    if(ausgelassen)
+        return()
     endif()
     set_property(GLOBAL APPEND PROPERTY TESSARO_PROGRAMME ${target})
 endfunction()
@@ -159,12 +160,9 @@ function(tessaro_add_test target)
     tessaro_test_pfade(${ARG_SOURCES})
     # A program's form tests are neither built nor run in the sanitizer pass (the target stays,
     # so that its folder may set its properties).
-    if(TESSARO_LIBS_ONLY)
-        tessaro_programm_ordner(programm)
-        if(programm)
-            set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
-            return()
-        endif()
+    tessaro_nur_bibliotheken_auslassen(${target} ausgelassen)
+    if(ausgelassen)
+        return()
     endif()
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
