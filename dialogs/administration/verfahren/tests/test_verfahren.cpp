@@ -50,13 +50,15 @@ StrukturQuelle kleineTabellen()
                 {Variant(3), Variant(11), Variant(4), Variant(1), _, Variant(7), _, Variant(false)},
                 {Variant(4), Variant(11), Variant(2), Variant(3), _, Variant(9), _, Variant(false)},
                 {Variant(5), Variant(12), Variant(1), Variant(3), _, Variant(2), _, Variant(false)}})},
+        // Number, -, segment type, -, display name.
         {QStringLiteral("SegmentTypVariante"),
-            tabelle({{Variant(10), Variant("SEG10"), Variant(100)},
-                {Variant(11), Variant("SEG11"), Variant(100)},
-                {Variant(12), Variant("SEG12"), Variant(101)}})},
+            tabelle({{Variant(10), _, Variant(100), _, Variant("SEG10")},
+                {Variant(11), _, Variant(100), _, Variant("SEG11")},
+                {Variant(12), _, Variant(101), _, Variant("SEG12")}})},
+        // Number, -, -, table display name, -, -, -, procedure.
         {QStringLiteral("SegmentTyp"),
-            tabelle({{Variant(100), _, Variant(1), Variant("Tabelle A")},
-                {Variant(101), _, Variant(1), Variant("Tabelle B")}})},
+            tabelle({{Variant(100), _, _, Variant("Tabelle A"), _, _, _, Variant(1)},
+                {Variant(101), _, _, Variant("Tabelle B"), _, _, _, Variant(1)}})},
         {QStringLiteral("SegmentGruppenTypVariante"),
             tabelle({{Variant(50), _, Variant(5)}, {Variant(51), _, Variant(6)}})},
         // Group variant, sequence, nested group, segment variant, repeatable.
@@ -65,18 +67,21 @@ StrukturQuelle kleineTabellen()
                 {Variant(2), Variant(50), Variant(2), Variant(0), Variant(11), Variant(true)},
                 {Variant(3), Variant(50), Variant(3), Variant(6), Variant(0), Variant(false)},
                 {Variant(4), Variant(51), Variant(1), Variant(0), Variant(12), Variant(false)}})},
+        // Message type at 3, display name at 5, segment-group type at 13.
         {QStringLiteral("NachrichtenTypVariante"),
-            tabelle({{Variant(200), _, _, Variant(300), _, Variant("MSG"), _, _, _, _, _, _, _, _, _, _, Variant(5)},
-                {Variant(201), _, _, Variant(300), _, Variant("LEER"), _, _, _, _, _, _, _, _, _, _, Variant(9)}})},
-        {QStringLiteral("NachrichtenTyp"), tabelle({{Variant(300), _, Variant(1)}})},
+            tabelle({{Variant(200), _, _, Variant(300), _, Variant("MSG"), _, _, _, _, _, _, _, Variant(5)},
+                {Variant(201), _, _, Variant(300), _, Variant("LEER"), _, _, _, _, _, _, _, Variant(9)}})},
+        // Procedure at 6.
+        {QStringLiteral("NachrichtenTyp"), tabelle({{Variant(300), _, _, _, _, _, Variant(1)}})},
+        // Display name at 4, procedure at 5.
         {QStringLiteral("VersandEinheitsTyp"),
-            tabelle({{Variant(1), _, Variant("VE A"), _, _, Variant(1)},
-                {Variant(2), _, Variant("VE B"), _, _, Variant(2)},
-                {Variant(3), _, Variant("VE A"), _, _, Variant(1)}})},
+            tabelle({{Variant(1), _, _, _, Variant("VE A"), Variant(1)},
+                {Variant(2), _, _, _, Variant("VE B"), Variant(2)},
+                {Variant(3), _, _, _, Variant("VE A"), Variant(1)}})},
         {QStringLiteral("GesetzesVorlage"),
-            tabelle({{Variant(1), Variant("L1"), _, Variant("Gesetz eins")},
-                {Variant(2), Variant("L2"), _, Variant("Gesetz zwei")}})},
-        {QStringLiteral("VerfahrenTyp"), tabelle({{Variant(1), Variant("Satzverfahren"), _, Variant("S")}})},
+            tabelle({{Variant(1), Variant("L1"), Variant("Gesetz eins")},
+                {Variant(2), Variant("L2"), Variant("Gesetz zwei")}})},
+        {QStringLiteral("VerfahrenTyp"), tabelle({{Variant(1), Variant("Satzverfahren"), Variant("S")}})},
     };
     return [](const QString& name) { return t.value(name, Variant(SafeArray::of({Variant::null()}))); };
 }
