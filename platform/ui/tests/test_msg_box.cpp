@@ -8,9 +8,12 @@
 #include "platform/ui/uebersetzung.h"
 
 #include <QDate>
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -93,4 +96,23 @@ TEST(Uebersetzung, StandardknoepfeSindDeutsch)
     EXPECT_EQ(text(QDialogButtonBox::No), QStringLiteral("Nein"));
     EXPECT_EQ(QLocale().toString(QDate(2026, 3, 1), QLocale::ShortFormat), QStringLiteral("01.03.26"));
     QLocale::setDefault(QLocale::c());
+}
+
+TEST(MsgBox, KleineBoxenSindSoBreitWieIhrTitel)
+{
+    // The real box, not the test's script: it is measured once shown and then answered.
+    const BoxHandler skript = setBoxHandler({});
+    const QString titel = QStringLiteral("Dialogarbeitsplatz im Tessaro Server - Benutzeranmeldung");
+    int breite = 0;
+    QTimer::singleShot(0, [&breite] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            breite = box->width();
+            box->findChild<QPushButton*>()->click();
+        }
+    });
+    EXPECT_EQ(MsgBox(QStringLiteral("Ok?"), MsgBoxStyle::OKOnly, titel), MsgBoxResult::OK);
+    setBoxHandler(skript);
+    QFont fett = QApplication::font();
+    fett.setBold(true);
+    EXPECT_GT(breite, QFontMetrics(fett).horizontalAdvance(titel));
 }
