@@ -38,6 +38,9 @@ public:
         m_umgebung.insert(QStringLiteral("XDG_DATA_HOME"), pfad("xdg/data"));
         m_umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), pfad("xdg/config"));
         m_umgebung.insert(QStringLiteral("XDG_CACHE_HOME"), pfad("xdg/cache"));
+        // Working folders below the temporary folder are this installation's own.
+        QDir().mkpath(pfad("tmp"));
+        m_umgebung.insert(QStringLiteral("TMPDIR"), pfad("tmp"));
         m_umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_umgebung.remove(QStringLiteral("KALVORI_TESSARO_KENNWORT"));
 
@@ -286,6 +289,8 @@ namespace
 const char* const kAndereProgramme[] = {
     "kalVORI Tessaro Client", // the workstation: its end is that of the other tests here
     "tessaro-server", // the server stand-in: ends on its signal
+    "tessaro-server-last", // the stand-in's load run: ends after its calls
+    "tessaro_ipc_test_peer", // the connection tests' peer process
     "tessaro-sha256", // a command-line tool without a window
     "register_dlls", // ends after its registration run
     "register_ocx",
@@ -345,15 +350,18 @@ TEST_P(Programmende, JedesDialogprogrammEndetMitSeinemFenster)
         nummern.join(','),
         {},
         {{QStringLiteral("TESSARO_DIALOG_ENDE"), ergebnisse}, {QStringLiteral("TESSARO_DIALOG_ENDE_ART"), art}});
-    ASSERT_TRUE(lauf.beendet) << lauf.ausgabe.toStdString();
+    EXPECT_TRUE(lauf.beendet) << lauf.ausgabe.toStdString();
     EXPECT_EQ(lauf.exitCode, 0) << lauf.ausgabe.toStdString();
     for (const auto& p : kDialogprogramme) {
         SCOPED_TRACE(p.programm);
         QFile datei(ergebnisse + QLatin1Char('/') + QString::fromUtf8(p.programm) + QStringLiteral(".txt"));
-        ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << lauf.ausgabe.toStdString();
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        // A question on the way out ("… verwerfen?") is answered in between.
         const QList<QByteArray> zeilen = datei.readAll().trimmed().split('\n');
-        ASSERT_EQ(zeilen.size(), 2) << zeilen.join('|').toStdString();
+        ASSERT_GE(zeilen.size(), 2) << zeilen.join('|').toStdString();
         EXPECT_EQ(zeilen.first(), "geschlossen durch " + art.toUtf8());
+        for (qsizetype i = 1; i + 1 < zeilen.size(); ++i)
+            EXPECT_TRUE(zeilen[i].startsWith("Frage: ")) << zeilen.join('|').toStdString();
         ASSERT_TRUE(zeilen.last().startsWith("beendet mit 0 nach ")) << zeilen.last().toStdString();
         EXPECT_LT(zeilen.last().split(' ').value(4).toInt(), 5000) << zeilen.last().toStdString();
     }

@@ -24,6 +24,7 @@
 #include "platform/ui/form_registry.h"
 #include "workstation/core/satz_zeilen.h"
 
+#include <QPointer>
 #include <QCoreApplication>
 
 using platform::automation::AutomationError;
@@ -136,9 +137,10 @@ void frmDialog::Form_Activate()
         return;
     }
     try {
+        const QPointer<frmDialog> selbst(this);
         DialogInitialisieren();
-        // The dialog may have been ended while the start's hint was shown.
-        if (isLoaded())
+        // The dialog may have been ended, and deleted, while the start's hint was shown.
+        if (selbst && isLoaded())
             ObjektLesen();
     } catch (const AutomationError& f) {
         if (isLoaded())
@@ -254,8 +256,10 @@ void frmDialog::DialogInitialisieren()
                 w->setVisible(false);
         if (m_verfahren.size() == 1 && !m_mandantenGeladen) {
             m_mandantenGeladen = true;
+            // The form may be closed, and deleted, while the start's hint is shown.
+            const QPointer<frmDialog> selbst(this);
             MandantenLaden();
-            if (!isLoaded())
+            if (!selbst || !isLoaded())
                 return;
         }
     }

@@ -17,6 +17,7 @@
 #include "platform/ui/date_picker.h"
 #include "platform/ui/text_viewer.h"
 
+#include <QPointer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -329,8 +330,11 @@ void frmDialog::HinweisEinblenden(const QString& text, double sekunden)
     ui->lblLeereDatei->setCaption(text);
     ui->frmLeereDatei->setVisible(true);
     ui->frmLeereDatei->raise();
+    // Closing the form during the wait deletes it: nothing of it is touched then.
+    const QPointer<frmDialog> selbst(this);
     Wait(sekunden);
-    ui->frmLeereDatei->setVisible(false);
+    if (selbst)
+        ui->frmLeereDatei->setVisible(false);
 }
 
 void frmDialog::Wait(double sekunden)

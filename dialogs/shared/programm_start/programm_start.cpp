@@ -82,6 +82,7 @@ int DialogProgrammAusführen(int argc,
     const Optionen& optionen)
 {
     QApplication app(argc, argv);
+    PrüfendeStarten();
     platform::ui::deutscheOberflaecheLaden();
     // The session comes from the workstation that started the program.
     platform::ipc::registerStandardClasses();
