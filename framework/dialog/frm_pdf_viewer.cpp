@@ -180,6 +180,14 @@ QString frmPDFViewer::AnhangDateinameBereinigen(const QString& name)
     return H::UmlauteErsetzen(H::DateiNameBereinigen(name, Variant("#&")));
 }
 
+QString frmPDFViewer::AusgabeDateiName(const QString& name, const QString& inhalt)
+{
+    // Mended: the stored file type ended the name, so an attachment typed "EXE" went out as a program.
+    if (!istPdf(inhalt))
+        return name + QStringLiteral(".NoPDF.txt");
+    return name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? name : name + QStringLiteral(".pdf");
+}
+
 void frmPDFViewer::menüBeschriften(const Variant& vAnhänge)
 {
     anhang::Menü menü(kalVORITesVorgabe::Hauptform() ? kalVORITesVorgabe::Hauptform()->fenster() : nullptr);
@@ -256,7 +264,9 @@ void frmPDFViewer::AnhängeAusgeben(const Variant& vAnhänge)
     }
     std::vector<std::pair<QString, QString>> dokumente;
     for (qint32 k = 1; k <= n; ++k)
-        dokumente.emplace_back(AnhangDateinameBereinigen(präfix() + QLatin1Char(' ') + AnhangName(k, vAnhänge)),
+        dokumente.emplace_back(
+            AusgabeDateiName(AnhangDateinameBereinigen(präfix() + QLatin1Char(' ') + AnhangName(k, vAnhänge)),
+                text(element(vAnhänge, k, 2))),
             text(element(vAnhänge, k, 2)));
     dokumentAusgabe(ausgabeListe(dokumente));
 }
@@ -317,7 +327,7 @@ void frmPDFViewer::cmdAnhangAnzeigen_Click()
         }
         dateiName = H::DateiNameBereinigen(variante + QStringLiteral(" (") + nummer + QStringLiteral(") ") + m_name);
     }
-    dokumentAusgabe(ausgabeListe({{dateiName, m_inhalt}}));
+    dokumentAusgabe(ausgabeListe({{AusgabeDateiName(dateiName, m_inhalt), m_inhalt}}));
     platform::ui::Unload(this);
 }
 

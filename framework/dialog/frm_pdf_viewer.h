@@ -68,6 +68,10 @@ public:
     /// The name with "#", "&" and the characters file names may not hold replaced by "_", then
     /// the umlauts spelt out.
     static QString AnhangDateinameBereinigen(const QString& name);
+    /// The name of an output file by its checked content, never by the type stored with the
+    /// attachment: a PDF document (it begins with "%PDF", any case) ends in ".pdf", anything else
+    /// gets ".NoPDF.txt", so an attachment is only ever opened as a PDF document or as text.
+    static QString AusgabeDateiName(const QString& name, const QString& inhalt);
 
     void cmdAnhangAnzeigen_Click();
     void cmdAnhangLöschen_Click();

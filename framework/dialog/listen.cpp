@@ -261,7 +261,7 @@ void KrankenkasseNachschlagen(QWidget* nameFeldW, QWidget* ikFeldW, const QStrin
         nameFeld.setText(erste(QStringLiteral("Name"), QStringLiteral("IK = ") + SQLText(getippt), 0));
         return;
     }
-    const QString muster = SQLText(QLatin1Char('%') + getippt + QLatin1Char('%'));
+    const QString muster = SQLLikeMuster(getippt, QStringLiteral("%"), QStringLiteral("%"));
     qint32 ab = 0;
     for (;;) {
         const QString ik = ziffern ? erste(QStringLiteral("IK"), QStringLiteral("IK LIKE ") + muster, ab)

@@ -122,6 +122,18 @@ QString SQLInListeSpalte(qint32 spalte, const Variant& zeilen)
     return SQLInListe(Variant(werte));
 }
 
+QString SQLLikeMuster(const QString& getippt, const QString& vorn, const QString& hinten)
+{
+    QString muster;
+    muster.reserve(getippt.size() + 8);
+    for (const QChar c : getippt) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            muster += QLatin1Char('\\');
+        muster += c;
+    }
+    return SQLText(vorn + muster + hinten) + QStringLiteral(" ESCAPE '\\'");
+}
+
 QString SQLSuchbedingung(const QString& feld, const QString& suchText, const QString& modus)
 {
     QString text = suchText.trimmed();

@@ -20,6 +20,12 @@ TESSARO_DIALOG_EXPORT QString SQLZahl(qint32 zahl);
 TESSARO_DIALOG_EXPORT QString SQLBoolean(bool wert);
 /// The text in single quotes, every single quote inside doubled.
 TESSARO_DIALOG_EXPORT QString SQLText(const QString& text);
+/// A LIKE pattern that finds a typed text literally: "%", "_" and the escape character "\" in
+/// the text are escaped, `vorn` and `hinten` (wildcards such as "%") stand before and after it,
+/// and the whole is quoted as SQLText and followed by its ESCAPE clause:
+/// SQLLikeMuster("10%", "%", "%") gives '%10\%%' ESCAPE '\'. Written after "feld LIKE ".
+TESSARO_DIALOG_EXPORT QString SQLLikeMuster(
+    const QString& getippt, const QString& vorn = {}, const QString& hinten = {});
 /// {ts 'yyyy-mm-dd hh:nn:ss'}
 TESSARO_DIALOG_EXPORT QString SQLDatum(const QDateTime& datum);
 /// Date (an automation date number) as SQLDatum.

@@ -60,6 +60,31 @@ void requireGuiThread()
             kSource);
 }
 
+/// The size of a payload in whole MiB, rounded up, for the messages below.
+QString mebibytes(qsizetype bytes)
+{
+    return QString::number((qint64(bytes) + (1 << 20) - 1) >> 20);
+}
+
+/// A request the peer would refuse by its length, and close the connection for: refused before
+/// anything is sent, so that the connection, its session and its objects stay.
+AutomationError requestTooLarge(qsizetype bytes)
+{
+    return AutomationError(automation::RuntimeError::Failure,
+        QStringLiteral("Die Datei ist zu groß für eine Anfrage (%1 MiB, höchstens %2 MiB): Bitte teilen Sie sie auf.")
+            .arg(mebibytes(bytes), mebibytes(wire::kMaxFrameSize)),
+        kSource);
+}
+
+/// An answer over the length limit, which the caller's side would take for a broken stream.
+AutomationError replyTooLarge(qsizetype bytes)
+{
+    return AutomationError(automation::RuntimeError::Failure,
+        QStringLiteral("Die Antwort ist zu groß für die Übertragung (%1 MiB, höchstens %2 MiB).")
+            .arg(mebibytes(bytes), mebibytes(wire::kMaxFrameSize)),
+        kSource);
+}
+
 /// The reader of a reply body; the header was taken off already.
 ValueReader replyReader(const QByteArray& body, Codec* codec)
 {
@@ -297,6 +322,9 @@ QByteArray ConnectionPrivate::call(
     ValueWriter writer(&codec);
     wire::writeHeader(writer, type, callId);
     writeBody(writer);
+    // Mended: a request over the limit cost the caller its connection, session and objects.
+    if (writer.bytes().size() > qsizetype(wire::kMaxFrameSize))
+        throw requestTooLarge(writer.bytes().size());
     Pending pending;
     m_pending.insert(callId, &pending);
     sendPayload(writer.bytes());
@@ -548,6 +576,8 @@ void ConnectionPrivate::dispatch(const wire::Request& request)
             error = AutomationError::runtime(automation::RuntimeError::Failure, kSource);
         }
     }
+    if (!error && writer.bytes().size() > qsizetype(wire::kMaxFrameSize))
+        error = replyTooLarge(writer.bytes().size());
     if (error) {
         sendFailure(request.callId, *error);
         return;
@@ -646,6 +676,8 @@ void ConnectionPrivate::finishAsync(AsyncCall& call)
         try {
             writeInvokeReply(writer, call.request.args);
             payload = writer.bytes();
+            if (payload.size() > qsizetype(wire::kMaxFrameSize))
+                payload = failurePayload(call.request.callId, replyTooLarge(payload.size()));
         } catch (const AutomationError& e) {
             payload = failurePayload(call.request.callId, e);
         } catch (const std::bad_alloc&) {

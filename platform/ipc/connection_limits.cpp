@@ -31,6 +31,10 @@ AutomationError outOfMemory()
 void ConnectionPrivate::joinServer(std::shared_ptr<ServerContext> context)
 {
     m_server = std::move(context);
+    // A local peer of our own uid may stay silent before its login, but it is held to the
+    // frame length of a login like any other: otherwise a few of them announcing long frames
+    // would hold the budget of all connections, and no one could log in.
+    frameLimited = bool(m_server->loginCheck);
     loggedIn = peer.transport == PeerInfo::Transport::Local || !m_server->loginCheck;
     if (loggedIn)
         return;
@@ -57,11 +61,12 @@ void ConnectionPrivate::noteTraffic()
 
 void ConnectionPrivate::noteLogin(const ObjectRef& target)
 {
-    if (loggedIn || !m_server || !target || !m_server->loginCheck)
+    if ((loggedIn && !frameLimited) || !m_server || !target || !m_server->loginCheck)
         return;
     if (!m_server->loginCheck(ExportTable::instance().groupOf(target)))
         return;
     loggedIn = true;
+    frameLimited = false;
     if (m_loginTimer)
         m_loginTimer->stop();
     if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket))
@@ -76,7 +81,7 @@ bool ConnectionPrivate::admitFrame()
     if (length <= 0 || length > qint64(wire::kMaxFrameSize))
         return true; // not here yet, or refused by the decoder
     const ServerLimits& limits = m_server->limits;
-    if (!loggedIn && length > limits.beforeLogin) {
+    if (frameLimited && length > limits.beforeLogin) {
         fail(QStringLiteral("Anfrage von %1 Bytes vor der Anmeldung").arg(length));
         return false;
     }

@@ -76,6 +76,9 @@ public:
     std::function<void()> onClosed;
     /// The peer has logged in, or needs no login: the limits before a login are off.
     bool loggedIn = true;
+    /// The peer has not logged in yet on a server that asks for a login: its frames may be no
+    /// longer than a login needs, whatever its transport.
+    bool frameLimited = false;
 
     /// Makes this a connection of a server, held to its limits; before start().
     void joinServer(std::shared_ptr<ServerContext> context);

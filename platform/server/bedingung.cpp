@@ -417,6 +417,11 @@ private:
             k->negiert = nicht;
             k->kinder.push_back(std::move(links));
             k->kinder.push_back(operand());
+            // LIKE 'muster' ESCAPE 'z': the character that makes the next "%", "_" or itself literal.
+            if (istWort("ESCAPE")) {
+                weiter();
+                k->kinder.push_back(operand());
+            }
             return k;
         }
         if (istWort("BETWEEN")) {

@@ -34,7 +34,7 @@ struct TESSARO_SERVER_EXPORT Knoten
         Imp,
         Äqv,
         Vergleich, ///< op: "=", "<>", "<", "<=", ">", ">="
-        Wie, ///< LIKE
+        Wie, ///< LIKE: kinder operand, pattern and, with ESCAPE, the escape character
         Zwischen, ///< BETWEEN: kinder operand, from, to
         In, ///< kinder: operand, then the list items
         InAuswahl, ///< IN (SELECT column FROM … WHERE …): kinder operand, selected column, condition

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/server/bedingung_sql.h"
 
+#include "platform/server/datenbank.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -500,8 +502,22 @@ QString SqlBauer::knoten(const Knoten& k, std::vector<Bereich>& bereiche, QVaria
         if (muster.art != Knoten::Art::Text)
             bedingungsFehler(QStringLiteral("Nach LIKE") + stelle(k) + QStringLiteral(" wird ein Text erwartet."));
         werte << muster.text;
-        return gefaltet(l) + (k.negiert ? QStringLiteral(" NOT LIKE ") : QStringLiteral(" LIKE "))
+        const QString wie = gefaltet(l) + (k.negiert ? QStringLiteral(" NOT LIKE ") : QStringLiteral(" LIKE "))
             + QStringLiteral("tessaro_fold(?)");
+        if (k.kinder.size() < 3) {
+            // PostgreSQL reads a backslash in a pattern as escape, SQLite does not: without
+            // ESCAPE every character but "%" and "_" stands for itself on both.
+            return m_dialekt == Dialekt::PostgreSQL ? wie + QStringLiteral(" ESCAPE ''") : wie;
+        }
+        // The pattern is folded by the database; the escape character is folded the same way, so
+        // that a letter as escape still matches its folded self.
+        const Knoten& zeichen = *k.kinder[2];
+        const QString escape = zeichen.art == Knoten::Art::Text ? falten(zeichen.text) : QString();
+        if (escape.size() != 1)
+            bedingungsFehler(QStringLiteral("Nach ESCAPE") + stelle(zeichen)
+                + QStringLiteral(" wird ein Text aus genau einem Zeichen erwartet."));
+        werte << escape;
+        return wie + QStringLiteral(" ESCAPE ?");
     }
     case Knoten::Art::Zwischen: {
         const Operand l = spalteVon(*k.kinder[0], QStringLiteral("BETWEEN"));

@@ -8,6 +8,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema_spalten.h"
 #include "platform/server/session_intern.h"
@@ -149,11 +150,10 @@ QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung)
             if (ziffern.match(q.value(0).toString()).hasMatch())
                 iks << QLatin1Char('\'') + q.value(0).toString() + QLatin1Char('\'');
     }
-    const QString besitzer = QStringLiteral("COALESCE(\"EigentümerIK\", '') = ''");
+    // Mended: files without an owner were shown to every user; they are the unrestricted users'.
     if (iks.isEmpty())
-        return QLatin1Char('(') + besitzer + QLatin1Char(')');
-    return QLatin1Char('(') + besitzer + QStringLiteral(" OR \"EigentümerIK\" IN (") + iks.join(QStringLiteral(", "))
-        + QStringLiteral("))");
+        return QStringLiteral("(1 = 0)");
+    return QStringLiteral("(\"EigentümerIK\" IN (") + iks.join(QStringLiteral(", ")) + QStringLiteral("))");
 }
 
 DateiTabelle::DateiTabelle(const Klasse& klasse, const char* stamm)
@@ -240,6 +240,8 @@ void DateiTabelle::schreiben(Args& args)
         if (s->typ == Spaltentyp::Date && w.isDate() && w.asDate() == 0)
             w = Variant::null(); // the empty date
         db().schreiben(w, s->typ); // raises 13 for a value of the wrong kind
+        if (s->name == QLatin1String("Hinweistext") && w.isNumeric())
+            textErreichbarPrüfen(db(), sitzung(), toLong(w));
         werte.emplace_back(s, w);
     }
     if (bearbeitet()) {

@@ -43,6 +43,24 @@ thread_local int t_fristMs = 0;
         QStringLiteral("kalVORITesServer"));
 }
 
+/// How long a writer waits for the write lock of another connection when its request has no time
+/// limit of its own.
+constexpr qint64 SperreWartenOhneFristMs = 30000;
+thread_local QDeadlineTimer t_sperreWarten;
+
+/// SQLite's busy handler: a writer waits its turn for the write lock, which a session storing a
+/// large file in one transaction holds for many seconds, as long as its request may run (without
+/// a time limit, SperreWartenOhneFristMs), polling at growing intervals up to 20 ms.
+int sqliteBesetzt(void*, int versuche)
+{
+    if (versuche == 0)
+        t_sperreWarten = QDeadlineTimer(SperreWartenOhneFristMs);
+    if (t_hatFrist ? t_frist.hasExpired() : t_sperreWarten.hasExpired())
+        return 0;
+    sqlite3_sleep(std::min(1 + versuche, 20));
+    return 1;
+}
+
 /// Interrupts an SQLite statement of a request whose time is up.
 int sqliteFortschritt(void*)
 {
@@ -166,7 +184,7 @@ Datenbank::Datenbank(const Verbindung& verbindung)
         // Mended: the file was created with the process's umask (0644).
         sqliteDateiAnlegen(verbindung.datei);
         m_db.setDatabaseName(verbindung.datei);
-        // Writers of other connections wait for each other this long before giving up.
+        // While the connection opens; then the busy handler below lets writers wait their turn.
         m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     } else {
         m_db.setHostName(verbindung.host);
@@ -186,8 +204,12 @@ Datenbank::Datenbank(const Verbindung& verbindung)
         ausführen(QStringLiteral("PRAGMA journal_mode = WAL"));
         ausführen(QStringLiteral("PRAGMA foreign_keys = ON"));
         const QVariant handle = m_db.driver()->handle();
-        if (auto* sqlite = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr)
+        if (auto* sqlite = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr) {
             sqlite3_progress_handler(sqlite, 1000, &sqliteFortschritt, nullptr);
+            // Mended: writers gave up after 5 s behind another session's long transaction
+            // ("… durch die Transaktion einer anderen Sitzung belegt") instead of waiting their turn.
+            sqlite3_busy_handler(sqlite, &sqliteBesetzt, nullptr);
+        }
     } else {
         ausführen(QStringLiteral("SET client_min_messages = WARNING"));
         m_grundFrist = std::max(0, verbindung.anweisungsFristMs);

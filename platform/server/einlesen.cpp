@@ -212,6 +212,13 @@ bool istSyntaxBefund(const QString& code)
     return code.startsWith(QLatin1Char('E')) || code.startsWith(QLatin1Char('N')) || code.startsWith(QLatin1Char('S'));
 }
 
+/// Whether the user may store the file under its owner: a restricted user's file must name one of
+/// his clients as its sender (the sender itself is checked against his list when the file is read).
+bool besitzerErlaubt(const SitzungsDaten& s, const LeserZustand& z)
+{
+    return !z.absender.isEmpty() || !erlaubteMandanten(s);
+}
+
 /// Reads and checks a whole file; answers the refusal (-1, -2) instead when there is one.
 std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const EinlesenAufruf& a, qint32& verweigert)
 {
@@ -229,6 +236,12 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
 
     // The file belongs to the client that sends it: one the user may see.
     if (!a.mandantenIK.trimmed().isEmpty() && a.mandantenIK.trimmed() != z->absender) {
+        verweigert = -1;
+        return nullptr;
+    }
+    // Mended: a restricted user's file without a sender was stored without an owner, which
+    // every user saw; a file he stores must name one of his clients.
+    if (a.speichern && !besitzerErlaubt(s, *z)) {
         verweigert = -1;
         return nullptr;
     }
@@ -476,7 +489,7 @@ Variant einlesen(const std::shared_ptr<SitzungsDaten>& sitzung, const EinlesenAu
         return antwort(false,
             0,
             {zeile(0, QString(), 0, 0, QStringLiteral("Die Datei enthält keine Nachricht."), QStringLiteral("E009"))});
-    if (aufruf.speichern && !s.hatRecht(RechtÄndern))
+    if (aufruf.speichern && (!s.hatRecht(RechtÄndern) || !besitzerErlaubt(s, *z)))
         return antwort(false, -1, {});
     z->aufruf.test = z->aufruf.test || aufruf.test;
     const qint32 anzahl = qint32(z->nachrichten.size());

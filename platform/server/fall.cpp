@@ -19,7 +19,7 @@ namespace platform::server
 
 using namespace platform::automation;
 
-QString fallMandantenFilter(const SitzungsDaten& sitzung, const QString& spalte)
+QString mandantenListe(const SitzungsDaten& sitzung)
 {
     const auto erlaubt = erlaubteMandanten(sitzung);
     if (!erlaubt)
@@ -27,9 +27,30 @@ QString fallMandantenFilter(const SitzungsDaten& sitzung, const QString& spalte)
     QStringList n {QStringLiteral("0")};
     for (qint32 m : *erlaubt)
         n << QString::number(m);
+    return n.join(QStringLiteral(", "));
+}
+
+QString fallMandantenFilter(const SitzungsDaten& sitzung, const QString& spalte)
+{
+    const QString liste = mandantenListe(sitzung);
+    if (liste.isEmpty())
+        return {};
     const QString s = SqlBauer::name(spalte);
-    return QLatin1Char('(') + s + QStringLiteral(" IS NULL OR ") + s + QStringLiteral(" IN (")
-        + n.join(QStringLiteral(", ")) + QStringLiteral("))");
+    return QLatin1Char('(') + s + QStringLiteral(" IS NULL OR ") + s + QStringLiteral(" IN (") + liste
+        + QStringLiteral("))");
+}
+
+qint32 mandantDesFalls(Datenbank& db, qint32 fall)
+{
+    if (fall <= 0)
+        return 0;
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT f.\"KHNr\", k.\"Nummer\" FROM \"FallKH\" f LEFT JOIN "
+                                              "\"Krankenhaus\" k ON k.\"IK\" = f.\"IKKH\" WHERE f.\"Nummer\" = ?"),
+        {qlonglong(fall)});
+    if (!q.next())
+        return 0;
+    const qint32 kh = qint32(q.value(0).toLongLong());
+    return kh > 0 ? kh : qint32(q.value(1).toLongLong());
 }
 
 namespace
@@ -276,15 +297,7 @@ protected:
     }
 
 private:
-    /// The client of a hospital case; 0 for none.
-    qint32 mandantDesFalls(qint32 fall)
-    {
-        if (fall <= 0)
-            return 0;
-        QSqlQuery q
-            = db().ausführen(QStringLiteral("SELECT \"KHNr\" FROM \"FallKH\" WHERE \"Nummer\" = ?"), {qlonglong(fall)});
-        return q.next() ? qint32(q.value(0).toLongLong()) : 0;
-    }
+    qint32 mandantDesFalls(qint32 fall) { return platform::server::mandantDesFalls(db(), fall); }
 
     static Variant& slot(Args& args, size_t i)
     {

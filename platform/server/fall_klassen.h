@@ -51,11 +51,25 @@ qint32 fallNeuAufbauen(Datenbank& db,
 /// The supplement tables of messages, one per procedure family.
 const QStringList& nachrichtenZusatzTabellen();
 
+/// The client numbers the session may see as an SQL list with the client 0 ("0, 1, 3"); "" when
+/// it may see all.
+QString mandantenListe(const SitzungsDaten& sitzung);
+
 /// The SQL condition on hospital cases ("KHNr") of the clients the session may see; "" for all.
 QString fallMandantenFilter(const SitzungsDaten& sitzung, const QString& spalte);
 
-/// The SQL condition on messages ("Mandant") of the clients the session may see; "" for all.
+/// The SQL condition on messages of the clients the session may see ("" for all): a message
+/// belongs to the client its segments name ("Mandant") and to that of its case's hospital; one
+/// without either (client 0, the stand-in's own rows) is seen by all.
 QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung);
+
+/// Refuses (-90000) a text number a user limited to some clients may not reach: one named only by
+/// records (notes of messages and files) outside his clients (texte.cpp). Writers check it too
+/// before they name a text in a record, so that naming a foreign note opens no way to it.
+void textErreichbarPrüfen(Datenbank& db, const SitzungsDaten& sitzung, qint32 text);
+
+/// The client of a hospital case: its "KHNr", else the hospital of its "IKKH"; 0 for none.
+qint32 mandantDesFalls(Datenbank& db, qint32 fall);
 
 /// The members of "Nachricht" on bindings and routing (nachricht_bindungen.cpp).
 bool bindungsMemberBekannt(const QString& memberKey);

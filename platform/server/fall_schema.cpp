@@ -210,8 +210,8 @@ void fallKlassenErgänzen(std::vector<Klasse>& klassen)
     }
     if (!finden(klassen, "FallKK")) {
         Klasse kk {QStringLiteral("FallKK"), QStringLiteral("FallKK"), fallKKFelder()};
-        kk.kriterien = {K("FallNrKK", "String", "Fallnummer KK"),
-            K("IKKK", "String", "IK Krankenkasse"),
+        kk.kriterien = {K("FallNrKK", "String", "FallnummerKK"),
+            K("IKKK", "String", "IKKrankenkasse"),
             K("NameVersicherter", "String", "Name")};
         kk.eintrag = QStringLiteral("{IKKK}; {FallNrKH}; {NameVersicherter}");
         kk.sortierFeld = QStringLiteral("Nummer");
@@ -246,8 +246,8 @@ void fallKlassenErgänzen(std::vector<Klasse>& klassen)
                 S("NameVersicherter"),
                 S("VornameVersicherter"),
                 A("Positionen")}};
-        z.kriterien = {K("RechnungsNr", "String", "Rechnungsnummer"),
-            K("LeistungsErbringerIK", "String", "IK Leistungserbringer")};
+        z.kriterien = {
+            K("RechnungsNr", "String", "Rechnungsnummer"), K("LeistungsErbringerIK", "String", "IKLeistungserbringer")};
         z.eintrag = QStringLiteral("{NachrichtNr}; {RechnungsNr}");
         z.sortierFeld = QStringLiteral("NachrichtNr");
         z.rechtLesen = R("NachrichtAnzeigen");
@@ -289,7 +289,8 @@ void fallKlassenErgänzen(std::vector<Klasse>& klassen)
 
     // What the partner dialogs and the message lists read of the partners.
     if (Klasse* k = finden(klassen, "Krankenkasse"))
-        ergänzen(*k, {S("IKKKG"), S("Funktion"), S("Telefon"), B("Aktiv")});
+        // Typ: "KK" insurer, "BS" commissioned office, "PK" private insurer, "BG" accident insurer.
+        ergänzen(*k, {S("IKKKG"), S("Funktion"), S("Telefon"), B("Aktiv"), S("Typ"), S("KostenträgerArt")});
     if (Klasse* k = finden(klassen, "Krankenhaus"))
         ergänzen(*k, {S("Einrichtungstyp"), S("Telefon")});
     if (Klasse* k = finden(klassen, "Leistungserbringer"))

@@ -116,6 +116,23 @@ Variant alsKopfwert(const Variant& v, Spaltentyp typ)
     }
 }
 
+/// The header fields that name a text by its number.
+bool istTextVerweis(const QString& spalte)
+{
+    return spalte == QLatin1String("HinweisText") || spalte == QLatin1String("SystemHinweis")
+        || spalte == QLatin1String("OriginalText");
+}
+
+/// A stored number, 0 for none.
+qint32 toLongOder0(const Variant& v)
+{
+    if (intern::fehlt(v) || v.isNull() || v.isEmpty())
+        return 0;
+    if (v.isString())
+        return v.asString().trimmed().toInt();
+    return toLong(v);
+}
+
 class Nachricht : public TabellenObjekt
 {
 public:
@@ -150,6 +167,10 @@ protected:
             args.result
                 = übersichtsListe(db(), mandantenFilter(), argument(args, 0, "Auswahl"), argument(args, 1, "Spalten"));
             return true;
+        }
+        if (key == memberKey(QStringLiteral("FelderUpdaten"))) {
+            felderUpdatenPrüfen(args);
+            return false;
         }
         if (bindungsMemberBekannt(key)) {
             lesenPrüfen();
@@ -186,21 +207,92 @@ private:
     QString zugriffsFilter() override { return mandantenFilter(); }
 
     /// The client filter of the session's user as SQL ("" for all clients).
-    QString mandantenFilter()
-    {
-        const auto erlaubt = erlaubteMandanten(sitzung());
-        if (!erlaubt)
-            return {};
-        QStringList n {QStringLiteral("0")};
-        for (qint32 m : *erlaubt)
-            n << QString::number(m);
-        return QStringLiteral("(\"Mandant\" IS NULL OR \"Mandant\" IN (") + n.join(QStringLiteral(", "))
-            + QStringLiteral("))");
-    }
+    QString mandantenFilter() { return nachrichtenMandantenFilter(sitzung()); }
+    /// Whether the user may write a message of this client: a restricted user only the clients
+    /// of his list, the client 0 ("no client", which every user sees) only an unrestricted one.
     bool mandantErlaubt(qint32 mandant)
     {
         const auto erlaubt = erlaubteMandanten(sitzung());
-        return mandant == 0 || !erlaubt || std::find(erlaubt->begin(), erlaubt->end(), mandant) != erlaubt->end();
+        return !erlaubt || std::find(erlaubt->begin(), erlaubt->end(), mandant) != erlaubt->end();
+    }
+    /// Refuses a message the user may not write: of a client outside his list, or of a case of a
+    /// hospital outside it. A client below 0 is not written and not checked.
+    void schreibenPrüfen(qint32 mandant, qint32 fall)
+    {
+        if (mandant == 0 && !mandantErlaubt(0))
+            serverFehler(QStringLiteral("Keine Berechtigung für Nachrichten ohne Mandanten: Die Nachricht nennt kein "
+                                        "Krankenhaus Ihrer Mandanten."));
+        if (mandant > 0 && !mandantErlaubt(mandant))
+            serverFehler(QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten."));
+        const qint32 kh = mandantDesFalls(db(), fall);
+        if (kh > 0 && !mandantErlaubt(kh))
+            serverFehler(QStringLiteral("Keine Berechtigung für die Fälle dieses Mandanten."));
+    }
+    /// The record AddNew/Edit leave for Update: a new one without a client gets the one its case
+    /// or the writer's list gives; a stored one keeps the client 0 it has.
+    void datensatzPrüfen() override
+    {
+        const qint32 fall = toLongOder0(wert(QStringLiteral("FallNr")));
+        qint32 mandant = toLongOder0(wert(QStringLiteral("Mandant")));
+        for (const char* t : {"HinweisText", "SystemHinweis", "OriginalText"})
+            textErreichbarPrüfen(db(), sitzung(), toLongOder0(wert(QString::fromUtf8(t))));
+        if (mandant == 0 && erlaubteMandanten(sitzung())) {
+            QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"Mandant\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
+                {qlonglong(toLongOder0(wert(QStringLiteral("Nummer"))))});
+            if (q.next()) {
+                if (toLongOder0(db().lesen(q.value(0), Spaltentyp::Long)) == 0)
+                    mandant = -1;
+            } else if ((mandant = mandantOhneIK(fall, 0)) > 0) {
+                setzen(QStringLiteral("Mandant"), Variant(int(mandant)));
+            }
+        }
+        schreibenPrüfen(mandant, fall);
+    }
+    /// FelderUpdaten(number, (name, value, …)): a client or case written by name is checked as
+    /// NachrichtSchreiben checks it.
+    void felderUpdatenPrüfen(const Args& args)
+    {
+        if (args.positional.size() < 2 || !args.positional[1].isArray())
+            return;
+        const SafeArray a = args.positional[1].asArray();
+        for (qint32 i = std::max(a.lowerBound(), 1); i + 1 <= a.upperBound(); i += 2) {
+            const QString name = a.at(i).isString() ? a.at(i).asString().trimmed() : QString();
+            if (memberKey(name) == memberKey(QStringLiteral("Mandant")))
+                schreibenPrüfen(toLongOder0(a.at(i + 1)), 0);
+            else if (memberKey(name) == memberKey(QStringLiteral("FallNr")))
+                schreibenPrüfen(-1, toLongOder0(a.at(i + 1)));
+            else if (const Spalte* s = klasse().spalte(name); s && istTextVerweis(s->name))
+                textErreichbarPrüfen(db(), sitzung(), toLongOder0(a.at(i + 1)));
+        }
+    }
+    /// Every message bound into one must be one the user may see.
+    void bindungenPrüfen(const Variant& bindungen)
+    {
+        const QString filter = mandantenFilter();
+        if (filter.isEmpty() || !bindungen.isArray())
+            return;
+        const SafeArray a = bindungen.asArray();
+        for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i) {
+            const Variant& b = a.at(i);
+            if (intern::fehlt(b) || b.isNull() || !b.isNumeric() || toLong(b) <= 0)
+                continue;
+            if (!db().ausführen(QStringLiteral("SELECT 1 FROM \"Nachricht\" WHERE \"Nummer\" = ? AND ") + filter,
+                         {qlonglong(toLong(b))})
+                     .next())
+                serverFehler(QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten."));
+        }
+    }
+    /// The client a message is written for when neither the caller nor its segments name one:
+    /// the hospital of its case, else the client it has; for a restricted user whose list holds a
+    /// single client, that client. 0 when none is found.
+    qint32 mandantOhneIK(qint32 fall, qint32 bisher)
+    {
+        if (const qint32 kh = mandantDesFalls(db(), fall); kh > 0)
+            return kh;
+        if (bisher > 0)
+            return bisher;
+        const auto erlaubt = erlaubteMandanten(sitzung());
+        return erlaubt && erlaubt->size() == 1 ? erlaubt->front() : 0;
     }
 
     /// The stored row of a message the session may see; empty when there is none.
@@ -310,12 +402,33 @@ private:
             if (f->typ == Spaltentyp::Date && w.isDate() && w.asDate() == 0)
                 w = Variant::null(); // the empty date
             d.schreiben(w, s->typ); // raises 13 for a value of the wrong kind
+            if (istTextVerweis(name))
+                textErreichbarPrüfen(d, sitzung(), toLongOder0(w));
             werte.emplace_back(s, w);
         }
-        if (mandant < 0 && segmente)
+        // The client and the case the message has after the write.
+        const auto gespeichert = [&](const char* name) -> qint32 {
+            for (const auto& [s, w] : werte)
+                if (s->name == QLatin1String(name))
+                    return toLongOder0(w);
+            if (imPuffer)
+                return toLongOder0(wert(QString::fromUtf8(name)));
+            return alt.empty() ? 0 : toLongOder0(alt[size_t(spalte(k, QString::fromUtf8(name)))]);
+        };
+        const qint32 fall = gespeichert("FallNr");
+        // Mended: segments without a hospital IK, and a new message without segments, set the
+        // client 0 (or none), which every client's users see; the case or the writer's list
+        // decides instead. A restricted user never writes the client 0.
+        if (mandant < 0 && segmente) {
             mandant = mandantDerSegmente(*segmente);
-        if (mandant > 0 && !mandantErlaubt(mandant))
-            serverFehler(QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten."));
+            if (mandant == 0)
+                mandant = mandantOhneIK(fall, gespeichert("Mandant"));
+        } else if (mandant < 0 && neu && erlaubteMandanten(sitzung())) {
+            mandant = mandantOhneIK(fall, 0);
+        }
+        schreibenPrüfen(mandant, fall);
+        if (bindungen)
+            bindungenPrüfen(*bindungen);
 
         d.beginTrans();
         try {

@@ -14,6 +14,7 @@
 #include "platform/server/datenbank.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
+#include "platform/server/session.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
 
@@ -174,11 +175,18 @@ Variant routing(
             const Klasse* k = Schema::instance().tabelle(intern::text(b.at(u)));
             const Spalte* s = k ? k->spalte(intern::text(b.at(u + 1))) : nullptr;
             if (k && s && !s->geschützt && !k->intern && b.at(u + 2).isNumeric()) {
+                // Mended: the column was read with the class right alone; read through the
+                // class's own object, its client filter keeps other clients' records out.
                 lesenPrüfen(*k);
-                gruppe = einWert(db,
-                    QStringLiteral("SELECT ") + SqlBauer::name(s->name) + QStringLiteral(" FROM ")
-                        + SqlBauer::name(k->tabelle) + QStringLiteral(" WHERE \"Nummer\" = ?"),
-                    {qlonglong(toLong(b.at(u + 2)))});
+                const ObjectRef o = serverObjektErzeugen(k->name);
+                auto* t = dynamic_cast<TabellenObjekt*>(o.get());
+                if (!t)
+                    serverFehler(QStringLiteral("Die Tabelle ") + k->tabelle
+                        + QStringLiteral(" kann nicht als Bezug des Routings gelesen werden."));
+                t->binden(objekt.gebundeneSitzung());
+                const Variant w = t->FeldLesen(Variant(s->name),
+                    Variant(QStringLiteral("WHERE Nummer = ") + QString::number(toLong(b.at(u + 2)))));
+                gruppe = w.isNull() || w.isEmpty() ? QString() : intern::text(w);
             }
         }
     }
@@ -193,7 +201,6 @@ Variant routing(
         QStringLiteral("SELECT d.\"IK\" FROM \"KommunikationsPartner\" p JOIN \"DAV\" d ON d.\"Nummer\" = p.") + dav
             + QStringLiteral(" WHERE p.\"IK\" IN (?, ?) ORDER BY p.\"Nummer\""),
         {gruppe, partner}));
-    Q_UNUSED(objekt);
     return r;
 }
 
@@ -240,7 +247,16 @@ private:
 
 QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung)
 {
-    return fallMandantenFilter(sitzung, QStringLiteral("Mandant"));
+    const QString liste = mandantenListe(sitzung);
+    if (liste.isEmpty())
+        return {};
+    // Mended: a message whose segments name no hospital (client 0) was seen by every client even
+    // when its case belongs to another hospital; the case's hospital decides as well.
+    return QStringLiteral("((\"Mandant\" IS NULL OR \"Mandant\" IN (") + liste
+        + QStringLiteral(")) AND (\"FallNr\" IS NULL OR \"FallNr\" NOT IN (SELECT mf.\"Nummer\" FROM \"FallKH\" mf "
+                         "LEFT JOIN \"Krankenhaus\" mk ON mk.\"IK\" = mf.\"IKKH\" WHERE COALESCE(NULLIF(mf.\"KHNr\", "
+                         "0), mk.\"Nummer\", 0) NOT IN (")
+        + liste + QStringLiteral("))))");
 }
 
 bool bindungsMemberBekannt(const QString& key)

@@ -39,6 +39,8 @@ public:
     /// Binds the object to a session as OpenObject does, without the caller check (for objects
     /// the session itself creates).
     void binden(const std::shared_ptr<SitzungsDaten>& sitzung);
+    /// The session the object is bound to; null when it is not bound.
+    const std::shared_ptr<SitzungsDaten>& gebundeneSitzung() const { return m_sitzung; }
     const Klasse& klasse() const { return m_klasse; }
 
     // The generic members.

@@ -5,10 +5,16 @@
 // array of parts (an import text: its parts are whole text forms with line breaks of their own)
 // keeps its parts and is read back as that array, lower bound 1; notes are written as texts and
 // read back as texts.
+//
+// A text is reached through the records that name it (the notes of messages and files, a
+// printer's note): a user limited to some clients reaches a text only when one record naming it is
+// his to see, or when no record names it yet (a text just written, before its record is stored).
 #include "platform/automation/coerce.h"
 #include "platform/server/bedingung_sql.h"
+#include "platform/server/datei_klassen.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/fall_klassen.h"
+#include "platform/server/nachricht.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
 
@@ -60,6 +66,7 @@ public:
     Variant TextLesen(const Variant& nummer)
     {
         lesenPrüfen();
+        textErreichbarPrüfen(db(), sitzung(), fehlt(nummer) ? 0 : toLong(nummer));
         QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"Text\", \"Teile\" FROM \"Texte\" WHERE \"Nummer\" = ?"),
             {qlonglong(fehlt(nummer) ? 0 : toLong(nummer))});
         if (!q.next())
@@ -77,6 +84,7 @@ public:
         const QVariant t2
             = text.isArray() ? db().schreiben(Variant(teile(text.asArray())), Spaltentyp::Array) : QVariant();
         const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
+        textErreichbarPrüfen(db(), sitzung(), nr);
         if (nr > 0
             && db().ausführen(QStringLiteral("UPDATE \"Texte\" SET \"Text\" = ?, \"Teile\" = ? WHERE \"Nummer\" = ?"),
                        {t, t2, qlonglong(nr)})
@@ -94,6 +102,7 @@ public:
         ändernPrüfen();
         const QString t = inhalt(zeilen);
         const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
+        textErreichbarPrüfen(db(), sitzung(), nr);
         if (nr > 0
             && db().ausführen(QStringLiteral("UPDATE \"Texte\" SET \"Text\" = COALESCE(\"Text\", '') || ?, \"Teile\" = "
                                              "NULL WHERE \"Nummer\" = ?"),
@@ -125,6 +134,51 @@ private:
 };
 
 } // namespace
+
+void textErreichbarPrüfen(Datenbank& db, const SitzungsDaten& sitzung, qint32 nr)
+{
+    // Mended: a text was read and changed by number with the class right alone, whatever
+    // client's message named it.
+    if (nr <= 0 || !erlaubteMandanten(sitzung))
+        return;
+    struct Verweis
+    {
+        const char* klasse;
+        std::initializer_list<const char*> spalten;
+        QString filter;
+    };
+    const Verweis verweise[] = {
+        {"Nachricht", {"HinweisText", "SystemHinweis", "OriginalText"}, nachrichtenMandantenFilter(sitzung)},
+        {"DateiInhausPartner", {"Hinweistext"}, dateiMandantenFilter(db, sitzung)},
+        {"DateiKomPartner", {"Hinweistext"}, QString()},
+        {"Drucker", {"Hinweis"}, QString()},
+    };
+    bool genannt = false;
+    for (const Verweis& v : verweise) {
+        const Klasse* k = Schema::instance().klasse(QString::fromUtf8(v.klasse));
+        if (!k)
+            continue;
+        QStringList bedingung;
+        QVariantList werte;
+        for (const char* name : v.spalten)
+            if (const Spalte* s = k->spalte(QString::fromUtf8(name))) {
+                bedingung << SqlBauer::name(s->name) + QStringLiteral(" = ?");
+                werte << qlonglong(nr);
+            }
+        if (bedingung.isEmpty())
+            continue;
+        const QString sql = QStringLiteral("SELECT 1 FROM ") + SqlBauer::name(k->tabelle) + QStringLiteral(" WHERE (")
+            + bedingung.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        if (!db.ausführen(sql, werte).next())
+            continue;
+        genannt = true;
+        if (v.filter.isEmpty() || db.ausführen(sql + QStringLiteral(" AND ") + v.filter, werte).next())
+            return;
+    }
+    if (genannt)
+        serverFehler(QStringLiteral("Keine Berechtigung für den Text ") + QString::number(nr)
+            + QStringLiteral(" eines anderen Mandanten."));
+}
 
 ObjectRef texteObjekt(const Klasse& klasse)
 {

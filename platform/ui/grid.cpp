@@ -80,6 +80,7 @@ Grid::Grid(QWidget* parent)
         m_corner->installEventFilter(this);
     m_colWidth.assign(size_t(Cols()), -1);
     m_rowHeight.assign(size_t(Rows()), -1);
+    m_rowData.assign(size_t(Rows()), 0);
     installKeyBridge(this, this, this);
     applyGeometry();
     updateSelection();
@@ -96,6 +97,7 @@ void Grid::setRows(int rows)
         throw controlError(InvalidPropertyValue);
     m_model->setRows(rows);
     m_rowHeight.resize(size_t(rows), -1);
+    m_rowData.resize(size_t(rows), 0);
     const int last = std::max(0, rows - 1);
     m_row = std::min(m_row, last);
     m_selTop = std::min(m_selTop, last);
@@ -545,6 +547,7 @@ void Grid::AddItem(const QString& item, int index)
             throw controlError(GridInvalidRow);
         m_model->insertRow(index);
         m_rowHeight.insert(m_rowHeight.begin() + index, -1);
+        m_rowData.insert(m_rowData.begin() + index, 0);
     }
     const QStringList cells = item.split(QLatin1Char('\t'));
     for (int c = 0; c < cells.size() && c < Cols(); ++c) {
@@ -559,7 +562,20 @@ void Grid::RemoveItem(int index)
         throw controlError(GridInvalidRow);
     m_model->removeRow(index);
     m_rowHeight.erase(m_rowHeight.begin() + index);
+    m_rowData.erase(m_rowData.begin() + index);
     setRows(Rows());
+}
+
+qint32 Grid::RowData(int row) const
+{
+    checkRow(row);
+    return m_rowData[size_t(row)];
+}
+
+void Grid::setRowData(int row, qint32 value)
+{
+    checkRow(row);
+    m_rowData[size_t(row)] = value;
 }
 
 void Grid::Clear()

@@ -117,6 +117,10 @@ public:
     void AddItem(const QString& item, int index = -1);
     void RemoveItem(int index);
     void Clear();
+    /// A number the program keeps with a row (0 for a new row); it moves with the row when
+    /// rows are added or removed before it, and Clear leaves it alone.
+    qint32 RowData(int row) const;
+    void setRowData(int row, qint32 value);
 
     /// Raises a double click at a point of the grid in pixels (as a window message would).
     void DoubleClickAt(int x, int y);
@@ -166,6 +170,7 @@ private:
     int m_scrollBars = 3;
     std::vector<int> m_colWidth; // twips, -1 default
     std::vector<int> m_rowHeight; // twips, -1 default
+    std::vector<qint32> m_rowData;
     bool m_applying = false;
     int m_anchorRow = -1;
     int m_anchorCol = -1;

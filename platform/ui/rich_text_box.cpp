@@ -7,6 +7,8 @@
 #include "platform/ui/rtf.h"
 
 #include <QFile>
+#include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextCursor>
 
 namespace platform::ui
@@ -38,12 +40,49 @@ void RichTextBox::setText(const QString& text)
 
 QString RichTextBox::TextRTF() const
 {
-    return textToRtf(Text());
+    // Bold, italic and underline go with the text, fragment by fragment.
+    std::vector<RtfRun> runs;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        // A line end goes with the line before it, as a paragraph mark ends that line's format.
+        if (block != document()->begin()) {
+            RtfRun ende = runs.empty() ? RtfRun {} : runs.back();
+            ende.text = QStringLiteral("\r\n");
+            runs.push_back(ende);
+        }
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid())
+                continue;
+            const QTextCharFormat f = fragment.charFormat();
+            QString text = fragment.text();
+            text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+            runs.push_back(RtfRun {text, f.fontWeight() >= QFont::Bold, f.fontItalic(), f.fontUnderline()});
+        }
+    }
+    return runsToRtf(runs);
 }
 
 void RichTextBox::setTextRTF(const QString& rtf)
 {
-    setText(rtfToText(rtf));
+    const std::vector<RtfRun> runs = rtfToRuns(rtf);
+    if (runs == rtfToRuns(TextRTF()))
+        return;
+    {
+        // One Change for the whole document, as for a text set in one piece.
+        const QSignalBlocker stumm(this);
+        clear();
+        QTextCursor cursor(document());
+        for (const RtfRun& run : runs) {
+            QTextCharFormat f;
+            f.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+            f.setFontItalic(run.italic);
+            f.setFontUnderline(run.underline);
+            QString text = run.text;
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            cursor.insertText(text, f);
+        }
+    }
+    Q_EMIT textChanged();
 }
 
 int RichTextBox::toPlatformPos(int pos) const
@@ -129,7 +168,10 @@ void RichTextBox::LoadFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw platform::automation::AutomationError::runtime(53);
     const QString content = platform::automation::bytesToText(file.readAll());
-    setText(isRtf(content) ? rtfToText(content) : content);
+    if (isRtf(content))
+        setTextRTF(content);
+    else
+        setText(content);
 }
 
 } // namespace platform::ui

@@ -193,6 +193,17 @@ bool Transferlauf::TransferDatei(
             if (!toText(inhalt).isEmpty()) {
                 inhalt = Variant(QString());
                 m_anzeige.fortschritt(QStringLiteral("Datei wird zur Prüfung an Server übergeben"));
+                // Rows in the answer to the hand-over are findings of the file itself (no
+                // envelope, a broken one): they go into the log like a message's.
+                const qint32 ub = antwort.isArray() ? antwort.asArray().upperBound() : 0;
+                if (ub > 0) {
+                    m_anzeige.fehlerhaftZeigen();
+                    fehlerZeilen += ub;
+                    panelZeile(301,
+                        QStringLiteral("Die Datei ist fehlerhaft (") + QString::number(ub)
+                            + QStringLiteral(" Fehlerzeilen)"));
+                    fehlerZeilenSchreiben(antwort);
+                }
             } else {
                 ++anzahl;
                 m_ap.LogSchreiben(100, QString());
@@ -208,16 +219,7 @@ bool Transferlauf::TransferDatei(
                     panelZeile(301,
                         QStringLiteral("Nachricht Nr. ") + QString::number(anzahl) + QStringLiteral(" ist fehlerhaft (")
                             + QString::number(ub) + QStringLiteral(" Fehlerzeilen)"));
-                    QString vorher;
-                    for (qint32 i = 1; i <= ub; ++i) {
-                        const SafeArray& z = antwort.asArray().at(i).asArray();
-                        const QString ort = toText(z.at(2)) + QStringLiteral(" // Wiederholung: ") + toText(z.at(3))
-                            + QStringLiteral(" // FeldNr: ") + toText(z.at(4));
-                        if (i == 1 || ort != vorher)
-                            panelZeile(301, QStringLiteral("Segment: ") + ort);
-                        vorher = ort;
-                        panelZeile(301, QStringLiteral("Fehlertext: ") + toText(z.at(5)));
-                    }
+                    fehlerZeilenSchreiben(antwort);
                 }
                 m_anzeige.fortschritt(QStringLiteral("Prüfung: ") + QString::number(anzahl)
                     + QStringLiteral(", Fehler: ") + QString::number(fehlerhaft));
@@ -230,6 +232,9 @@ bool Transferlauf::TransferDatei(
             }
         }
         dateiNummer = toLong(nummer);
+        // Mended: a file without a message (plain text, a refused file) ended as read without errors.
+        if (anzahl == 0)
+            throw AutomationError(-90000, QStringLiteral("Die Datei enthält keine Nachricht."));
         panelZeile(100, QString());
         panelZeile(100, QStringLiteral("Status Gesamt"));
         panelZeile(100, QString(99, QLatin1Char('=')));
@@ -264,6 +269,25 @@ bool Transferlauf::TransferDatei(
             + QStringLiteral(" Die Datei wurde nicht übertagen!"));
         panelZeile(400, QStringLiteral("Die Datei wurde nicht übertragen!"));
         return true;
+    }
+}
+
+void Transferlauf::fehlerZeilenSchreiben(const Variant& antwort)
+{
+    const qint32 ub = antwort.isArray() ? antwort.asArray().upperBound() : 0;
+    QString vorher;
+    for (qint32 i = 1; i <= ub; ++i) {
+        const Variant& zeile = antwort.asArray().at(i);
+        if (!zeile.isArray())
+            continue;
+        const SafeArray& z = zeile.asArray();
+        const auto feld = [&z](qint32 k) { return k <= z.upperBound() ? toText(z.at(k)) : QString(); };
+        const QString ort
+            = feld(2) + QStringLiteral(" // Wiederholung: ") + feld(3) + QStringLiteral(" // FeldNr: ") + feld(4);
+        if (i == 1 || ort != vorher)
+            panelZeile(301, QStringLiteral("Segment: ") + ort);
+        vorher = ort;
+        panelZeile(301, QStringLiteral("Fehlertext: ") + feld(5));
     }
 }
 

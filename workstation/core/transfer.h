@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/automation/variant.h"
 #include "workstation/core/core_export.h"
 
 #include <QString>
@@ -70,6 +71,9 @@ public:
 private:
     int TransferBeenden(bool fehler, qint32 dateiNummer);
     void panelZeile(int code, const QString& text);
+    /// The error rows of an answer of `Einlesen`, code 301: "Segment: …" where the place changes,
+    /// "Fehlertext: …" for each.
+    void fehlerZeilenSchreiben(const platform::automation::Variant& antwort);
 
     Arbeitsplatz& m_ap;
     Laufanzeige m_ohneAnzeige;

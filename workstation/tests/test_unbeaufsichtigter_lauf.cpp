@@ -169,6 +169,18 @@ TEST_F(UnbeaufsichtigterLauf, FehlerhafteDateiEndetMitEins)
     EXPECT_EQ(status(), QByteArray("1"));
 }
 
+TEST_F(UnbeaufsichtigterLauf, TextdateiOhneNachrichtEndetMitEins)
+{
+    const QString datei = m_ordner + QStringLiteral("notiz.txt");
+    schreiben(datei, "Das ist keine Datenaustauschdatei.\r\n");
+    EXPECT_EQ(laufen({QStringLiteral("-transfer=") + datei, logSchalter()}), 1) << m_ausgabe.toStdString();
+    EXPECT_EQ(status(), QByteArray("-1"));
+    EXPECT_TRUE(log().contains(QStringLiteral("Die Datei beginnt nicht mit UNB."))) << log().toStdString();
+    EXPECT_TRUE(log().contains(QStringLiteral("Die Datei enthält keine Nachricht."))) << log().toStdString();
+    EXPECT_FALSE(log().contains(QStringLiteral("Datei ohne Fehler eingelesen"))) << log().toStdString();
+    EXPECT_FALSE(log().contains(QStringLiteral("Dateinummer auf Server"))) << log().toStdString();
+}
+
 TEST_F(UnbeaufsichtigterLauf, OrdnerMitSicherungUndAbholenEndenMitNull)
 {
     const QString datei = m_ordner + QStringLiteral("a.dat");

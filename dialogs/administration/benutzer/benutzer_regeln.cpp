@@ -59,10 +59,10 @@ namespace
 QString dreiFormen(const QString& feld, const QString& text)
 {
     const QString t = text.trimmed();
-    return QLatin1Char('(') + feld + QStringLiteral(" LIKE ") + D::SQLText(QLatin1Char('%') + t + QLatin1Char('%'))
-        + QStringLiteral(" OR ") + feld + QStringLiteral(" LIKE ") + D::SQLText(t + QLatin1Char('%'))
-        + QStringLiteral(" OR ") + feld + QStringLiteral(" LIKE ") + D::SQLText(QLatin1Char('%') + t)
-        + QLatin1Char(')');
+    const QString p = QStringLiteral("%");
+    return QLatin1Char('(') + feld + QStringLiteral(" LIKE ") + D::SQLLikeMuster(t, p, p) + QStringLiteral(" OR ")
+        + feld + QStringLiteral(" LIKE ") + D::SQLLikeMuster(t, {}, p) + QStringLiteral(" OR ") + feld
+        + QStringLiteral(" LIKE ") + D::SQLLikeMuster(t, p) + QLatin1Char(')');
 }
 
 } // namespace

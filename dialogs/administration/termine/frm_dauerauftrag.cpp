@@ -3,9 +3,9 @@
 
 #include "ui_frm_dauerauftrag.h"
 
+#include "dialogs/administration/dauerauftrag/dauerauftrag.h"
 #include "dialogs/administration/termine/frm_dialog.h"
 #include "dialogs/administration/termine/termine_logik.h"
-#include "dialogs/administration/dauerauftrag/dauerauftrag.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"

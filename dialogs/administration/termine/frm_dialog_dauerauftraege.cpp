@@ -3,8 +3,8 @@
 // and the editor they open.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/termine/frm_dauerauftrag.h"
 #include "dialogs/administration/dauerauftrag/dauerauftrag.h"
+#include "dialogs/administration/termine/frm_dauerauftrag.h"
 #include "dialogs/administration/zeitberechnung/zeitberechnung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"

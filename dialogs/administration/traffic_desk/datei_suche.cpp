@@ -107,7 +107,7 @@ DateiSuchBedingung DateiSuchBedingungBauen(const DateiSuche& s)
                     : QStringLiteral("DateiReferenzNr = ") + D::SQLZahl(von));
     } else if (!s.dateiname.trimmed().isEmpty()) {
         // The name only ever stands inside a quoted literal, its quotes doubled.
-        const QString muster = D::SQLText(QLatin1Char('%') + s.dateiname + QLatin1Char('%'));
+        const QString muster = D::SQLLikeMuster(s.dateiname, QStringLiteral("%"), QStringLiteral("%"));
         w << oder({QStringLiteral("PhysischerDateiName LIKE ") + muster, QStringLiteral("Name LIKE ") + muster});
     }
     QStringList w0 = w;

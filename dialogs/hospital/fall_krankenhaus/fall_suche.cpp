@@ -100,8 +100,8 @@ QString Vergleich(const QString& spalte, const QString& operatorText, const QStr
     if (op == QLatin1String("Gleich"))
         return spalte + QStringLiteral(" = ") + D::SQLText(v);
     if (op.startsWith(QLatin1Char('B')))
-        return spalte + QStringLiteral(" LIKE ") + D::SQLText(v + QLatin1Char('%'));
-    return spalte + QStringLiteral(" LIKE ") + D::SQLText(QLatin1Char('%') + v + QLatin1Char('%'));
+        return spalte + QStringLiteral(" LIKE ") + D::SQLLikeMuster(v, {}, QStringLiteral("%"));
+    return spalte + QStringLiteral(" LIKE ") + D::SQLLikeMuster(v, QStringLiteral("%"), QStringLiteral("%"));
 }
 
 void NameTeilen(Suchfelder& f)
@@ -190,12 +190,12 @@ QString FallKHBedingung(const Suchfelder& f, bool ersterDurchgang, QString& fehl
     }
     if (const QString rechnung = f.rechnungsNr.trimmed(); !rechnung.isEmpty())
         teile << QStringLiteral("EXISTS (SELECT * FROM SegmentRechnung SR WHERE SR.RechnungsNr LIKE ")
-                + D::SQLText(QLatin1Char('%') + rechnung + QLatin1Char('%'))
+                + D::SQLLikeMuster(rechnung, QStringLiteral("%"), QStringLiteral("%"))
                 + QStringLiteral(" AND SR.Nachricht IN (SELECT N.Nummer FROM Nachricht N WHERE N.FallNr = "
                                  "FallKH.Nummer))");
     if (!f.fachabteilung.trimmed().isEmpty())
         teile << QStringLiteral("Fachabteilung LIKE ")
-                + D::SQLText(QLatin1Char('%') + f.fachabteilung.trimmed() + QLatin1Char('%'));
+                + D::SQLLikeMuster(f.fachabteilung.trimmed(), QStringLiteral("%"), QStringLiteral("%"));
     if (f.vorsystem > 0)
         teile << QStringLiteral("Vorsystem = ") + D::SQLZahl(f.vorsystem);
     if (f.vorsystem <= 0 && !f.alleVorsysteme) {
@@ -268,10 +268,13 @@ QString FallKKBedingung(const Suchfelder& f)
                 op == QLatin1String("Gleich") ? op : QStringLiteral("Enthält"),
                 v);
         } else {
-            // The insurer's case number follows the same operator as the other columns.
-            teile << QLatin1Char('(') + Vergleich(QStringLiteral("FallNrKH"), op, v) + QStringLiteral(" OR ")
-                    + Vergleich(QStringLiteral("FallNrKK"), op, v) + QStringLiteral(" OR ")
-                    + Vergleich(QStringLiteral("AktenzeichenKK"), op, v) + QLatin1Char(')');
+            // The insurer's case number is matched from its end: "Beginnt mit" finds it only
+            // when it equals the typed text, any other like operator when it ends with it.
+            const QString kk = op == QLatin1String("Gleich") ? Vergleich(QStringLiteral("FallNrKK"), op, v)
+                : op.startsWith(QLatin1Char('B'))            ? QStringLiteral("FallNrKK LIKE ") + D::SQLText(v)
+                                                  : QStringLiteral("FallNrKK LIKE ") + D::SQLText(QLatin1Char('%') + v);
+            teile << QLatin1Char('(') + Vergleich(QStringLiteral("FallNrKH"), op, v) + QStringLiteral(" OR ") + kk
+                    + QStringLiteral(" OR ") + Vergleich(QStringLiteral("AktenzeichenKK"), op, v) + QLatin1Char(')');
         }
     }
     if (!f.ik.trimmed().isEmpty())

@@ -212,7 +212,7 @@ QString frmDialog::NachrichtenBedingung()
         if (modus == QLatin1String("von/bis"))
             return feld + QStringLiteral(" BETWEEN ") + D::SQLText(nummer) + QStringLiteral(" AND ")
                 + D::SQLText(ui->txtRechnungsNummerSuchenBis->Text().trimmed());
-        return feld + QStringLiteral(" LIKE ") + D::SQLText(QLatin1Char('%') + nummer + QLatin1Char('%'));
+        return feld + QStringLiteral(" LIKE ") + D::SQLLikeMuster(nummer, QStringLiteral("%"), QStringLiteral("%"));
     };
     if (kh) {
         QString fall = QStringLiteral("FallKH.Nummer = Nachricht.FallNr");

@@ -184,7 +184,37 @@ TEST_F(Anhänge, AlleAusgeben)
     ASSERT_EQ(listen.size(), 1u);
     EXPECT_EQ(listen[0].asArray().upperBound(), 3);
     EXPECT_EQ(listen[0].asArray().at(2).asArray().at(1).asString(),
-        QStringLiteral("P_1_2 (02) (03) - Anhang - Pflegebericht.xml - WARNUNG.txt"));
+        QStringLiteral("P_1_2 (02) (03) - Anhang - Pflegebericht.xml - WARNUNG.txt.NoPDF.txt"));
+    EXPECT_EQ(listen[0].asArray().at(3).asArray().at(1).asString(), QStringLiteral("P_1_2 (03) (03) - Anhang.pdf"));
+}
+
+TEST_F(Anhänge, DerInhaltNichtDerGespeicherteTypBenenntDieAusgabe)
+{
+    // "x.exe" with the stored type "EXE": a PDF inside goes out as ".pdf", a text as ".NoPDF.txt".
+    viewer->AnhängeFüllen(form.anhänge, abu("C:\\temp\\x.exe", "%PDF-1.7 echt", "01", "EXE"));
+    viewer->AnhängeFüllen(form.anhänge, abu("x.exe", "MZ kein PDF", "01", "EXE"));
+    for (qint32 k = 1; k <= 2; ++k) {
+        form.anhang = k;
+        viewer = new frmPDFViewer;
+        viewer->Show();
+        dialogtest::steuerelement<platform::ui::CommandButton>(viewer, "cmdAnhangAnzeigen")->click();
+    }
+    viewer->AnhängeAusgeben(form.anhänge);
+    ASSERT_EQ(listen.size(), 3u);
+    QStringList namen;
+    for (const Variant& liste : listen)
+        for (qint32 i = 1; i <= liste.asArray().upperBound(); ++i)
+            namen << liste.asArray().at(i).asArray().at(1).asString();
+    EXPECT_EQ(namen.join(QLatin1Char('|')).toStdString(),
+        (QStringList {QStringLiteral(" (01) (02) - Anhang - x.exe.pdf"),
+             QStringLiteral(" () (02) (02) - Anhang - x.exe - WARNUNG.txt.NoPDF.txt"),
+             QStringLiteral(" (01) (02) - Anhang - x.exe.pdf"),
+             QStringLiteral(" (02) (02) - Anhang - x.exe - WARNUNG.txt.NoPDF.txt")})
+            .join(QLatin1Char('|'))
+            .toStdString());
+    for (const QString& name : namen)
+        EXPECT_TRUE(name.endsWith(QLatin1String(".pdf")) || name.endsWith(QLatin1String(".NoPDF.txt")))
+            << name.toStdString();
 }
 
 TEST_F(Anhänge, DateiAnhängenFragtBeiGleichemInhalt)

@@ -23,6 +23,16 @@ TEST(SqlLiterale, EinfacheWerte)
     EXPECT_EQ(D::SQLDatum(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9))), QStringLiteral("{ts '2024-03-05 07:08:09'}"));
 }
 
+TEST(SqlLiterale, LikeMusterFürGetipptenText)
+{
+    EXPECT_EQ(D::SQLLikeMuster(QStringLiteral("Mei")), QStringLiteral("'Mei' ESCAPE '\\'"));
+    EXPECT_EQ(D::SQLLikeMuster(QStringLiteral("10%_a\\b"), QStringLiteral("%"), QStringLiteral("%")),
+        QStringLiteral("'%10\\%\\_a\\\\b%' ESCAPE '\\'"));
+    // A quote cannot end the literal early, also next to the escapes.
+    EXPECT_EQ(
+        D::SQLLikeMuster(QStringLiteral("O'\\'"), {}, QStringLiteral("%")), QStringLiteral("'O''\\\\''%' ESCAPE '\\'"));
+}
+
 TEST(SqlLiterale, WertNachArt)
 {
     EXPECT_EQ(D::SQLWert(Variant::date(platform::automation::toOADate(QDate(2020, 1, 2)))),

@@ -9,11 +9,12 @@ namespace messagetest
 namespace
 {
 
-TEST_F(NachrichtenDialog, NichtGezeigtesFeldWirdUnterNLadenNotiert)
+TEST_F(NachrichtenDialog, NichtGezeigtesFeldBleibtUndEinNichtGezeigterSatzWirdUnterNLadenNotiert)
 {
     const qint32 nr = nachricht(QStringLiteral("M"));
     Variant segmente = aufnahmeSegmente();
     segmente.array()(1).array().set(8, Variant(QStringLiteral("verborgen")));
+    segmente.array().append(seg({Variant("6SUT5"), Variant("SUT"), Variant("fremd")}));
     speicher().nachrichten[nr].insert(QStringLiteral("Segmente"), segmente);
     starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
     ui->mnuObjektÄndern->trigger();
@@ -21,7 +22,13 @@ TEST_F(NachrichtenDialog, NichtGezeigtesFeldWirdUnterNLadenNotiert)
     antworten = {A::Ja};
     ui->mnuPrüfungÜbergehen->trigger();
     const QString notiz = systemHinweis(nr);
-    EXPECT_TRUE(notiz.contains(QStringLiteral("[N.Laden]  <ENTFERNT>  1.FKT.8:=verborgen"))) << notiz.toStdString();
+    // The element the form does not show goes back with its segment; a segment of a kind the
+    // form has no field for is left out, and the history says so.
+    EXPECT_FALSE(notiz.contains(QStringLiteral("1.FKT.8"))) << notiz.toStdString();
+    EXPECT_EQ(framework::message::ElementText(
+                  speicher().nachrichten[nr].value(QStringLiteral("Segmente")).asArray().at(1), 8),
+        QStringLiteral("verborgen"));
+    EXPECT_TRUE(notiz.contains(QStringLiteral("[N.Laden]  <ENTFERNT>  1.SUT.2:=fremd"))) << notiz.toStdString();
     EXPECT_TRUE(notiz.contains(QStringLiteral(
         "\r\n-- -- -- -- -- -- -- -- --\r\n[N.Benutzer]  <GEÄNDERT>  1.FKT.3:LaufendeNummer=0301  [VORHER:0101]")))
         << notiz.toStdString();

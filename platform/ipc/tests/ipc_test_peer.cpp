@@ -66,6 +66,7 @@ public:
             .method("AufruferPid", &Echo::AufruferPid)
             .method("Laenge", &Echo::Laenge, {"Feld"})
             .method("KeinSpeicher", &Echo::KeinSpeicher)
+            .method("Gross", &Echo::Gross, {"Zeichen"})
             .get("Element", &Echo::Element, {"Schluessel"})
             .let("Element", &Echo::SetElement, {"Schluessel", "Wert"});
     }
@@ -125,6 +126,8 @@ public:
     }
     Variant AufruferPid() { return Variant(int(currentPeer() ? currentPeer()->pid : -1)); }
     Variant Laenge(const Variant& feld) { return Variant(int(feld.asArray().size())); }
+    /// A text of the given number of characters.
+    Variant Gross(const Variant& zeichen) { return Variant(QString(toLong(zeichen), QLatin1Char('x'))); }
     /// A request whose memory cannot be had.
     void KeinSpeicher() { throw std::bad_alloc(); }
     Variant Element(const Variant& schluessel) { return m_elemente.value(toText(schluessel)); }

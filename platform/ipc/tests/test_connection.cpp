@@ -322,6 +322,31 @@ TEST_F(Verbindung, FehlerhafteRahmenSchliessenNurIhreVerbindung)
     EXPECT_EQ(call(QStringLiteral("Zurueck"), {Variant(5)}).asLong(), 5);
 }
 
+TEST_F(Verbindung, ZuGroßeAnfragenUndAntwortenKostenNichtDieVerbindung)
+{
+    // 34 million characters are over 64 MiB as UTF-16: refused before sending.
+    const qint32 zeichen = 34 * 1000 * 1000;
+    try {
+        call(QStringLiteral("Zurueck"), {Variant(QString(zeichen, QLatin1Char('x')))});
+        FAIL() << "nicht abgewiesen";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(e.description().startsWith(
+            QStringLiteral("Die Datei ist zu groß für eine Anfrage (65 MiB, höchstens 64 MiB)")))
+            << e.description().toStdString();
+    }
+    // An answer over the limit comes back as an error instead.
+    try {
+        call(QStringLiteral("Gross"), {Variant(zeichen)});
+        FAIL() << "nicht abgewiesen";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(e.description().startsWith(QStringLiteral("Die Antwort ist zu groß für die Übertragung")))
+            << e.description().toStdString();
+    }
+    // Just under the limit still passes, and the connection and its objects are still there.
+    EXPECT_EQ(call(QStringLiteral("Gross"), {Variant(30 * 1000 * 1000)}).asString().size(), 30 * 1000 * 1000);
+    EXPECT_EQ(call(QStringLiteral("Zurueck"), {Variant(9)}).asLong(), 9);
+}
+
 TEST_F(Verbindung, FehlenderSpeicherGibtFehler7UndDerServerBleibt)
 {
     try {
@@ -409,6 +434,54 @@ QByteArray helloFrame()
     w.writeU32(wire::kMagic);
     w.writeU16(wire::kVersion);
     return wire::frame(w.bytes());
+}
+
+/// The next answer that comes on a raw socket (the server's greeting passed over), or an empty
+/// payload after the wait.
+QByteArray nextAnswer(QLocalSocket& socket, wire::FrameDecoder& decoder)
+{
+    QByteArray payload;
+    QString error;
+    testsupport::waitUntil([&] {
+        socket.waitForReadyRead(10);
+        decoder.append(socket.readAll());
+        while (decoder.next(&payload, &error) == wire::FrameDecoder::Result::Frame)
+            if (quint8(payload.at(0)) != quint8(wire::MessageType::Hello))
+                return true;
+        payload.clear();
+        return false;
+    });
+    return payload;
+}
+
+/// Logs a raw local peer in as a client does: it creates an object of a session that has
+/// logged in and calls it, each time waiting for the answer before it sends more.
+bool rawLogin(QLocalSocket& socket)
+{
+    ValueWriter create;
+    wire::writeHeader(create, wire::MessageType::Create, 1);
+    create.writeString(QStringLiteral("Test.Echo"));
+    socket.write(helloFrame() + wire::frame(create.bytes()));
+    socket.flush();
+    wire::FrameDecoder decoder;
+    const QByteArray created = nextAnswer(socket, decoder);
+    if (created.size() < 5 + 2 + 8 || quint8(created.at(0)) != quint8(wire::MessageType::Reply))
+        return false;
+    ValueReader reply(created);
+    reply.readU8();
+    reply.readU32();
+    reply.readU16(); // an object
+    const quint64 handle = reply.readU64();
+    ValueWriter call;
+    wire::writeHeader(call, wire::MessageType::Invoke, 2);
+    call.writeU64(handle);
+    call.writeString(QStringLiteral("Zurueck"));
+    call.writeU8(quint8(platform::automation::InvokeKind::Method));
+    call.writeArgs(Args {Variant(1)});
+    socket.write(wire::frame(call.bytes()));
+    socket.flush();
+    const QByteArray answered = nextAnswer(socket, decoder);
+    return !answered.isEmpty() && quint8(answered.at(0)) == quint8(wire::MessageType::Reply);
 }
 
 /// The start of a call whose frame announces length bytes: prefix, type and call id, then
@@ -511,11 +584,23 @@ TEST_F(Grenzen, TlsVorDerAnmeldungNurWenigUndNichtLangeStill)
 
 TEST_F(Grenzen, InsgesamtAntwortetDerServerMitFehler7)
 {
-    // The first raw peer announces 700 KiB and sends part of it: counted against the 1 MiB.
+    // Before its login a local peer may announce no more than a login needs.
+    QLocalSocket fremd;
+    fremd.connectToServer(peer.socketPath());
+    ASSERT_TRUE(fremd.waitForConnected(5000));
+    fremd.write(helloFrame() + partialCall(700 * 1024, 2000));
+    fremd.flush();
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        fremd.waitForReadyRead(10);
+        return fremd.state() == QLocalSocket::UnconnectedState;
+    })) << "a long frame before the login closes a local connection too";
+
+    // The first raw peer logs in, announces 700 KiB and sends part of it: counted against the 1 MiB.
     QLocalSocket first;
     first.connectToServer(peer.socketPath());
     ASSERT_TRUE(first.waitForConnected(5000));
-    first.write(helloFrame() + partialCall(700 * 1024, 2000));
+    ASSERT_TRUE(rawLogin(first));
+    first.write(partialCall(700 * 1024, 2000));
     first.flush();
     auto connection = Connection::connectLocal(peer.socketPath());
     const ObjectRef echo = connection->createObject(QStringLiteral("Test.Echo"));
@@ -524,7 +609,8 @@ TEST_F(Grenzen, InsgesamtAntwortetDerServerMitFehler7)
     QLocalSocket second;
     second.connectToServer(peer.socketPath());
     ASSERT_TRUE(second.waitForConnected(5000));
-    second.write(helloFrame() + partialCall(700 * 1024, 2000));
+    ASSERT_TRUE(rawLogin(second));
+    second.write(partialCall(700 * 1024, 2000));
     second.flush();
     QList<qint32> failures;
     EXPECT_TRUE(testsupport::waitUntil([&] {

@@ -16,6 +16,14 @@ namespace servertest
 using namespace platform::automation;
 using namespace platform::server;
 
+Variant texte(std::initializer_list<const char*> werte)
+{
+    std::vector<Variant> v;
+    for (const char* w : werte)
+        v.emplace_back(QString::fromUtf8(w));
+    return SafeArray::of(std::move(v));
+}
+
 std::string backendName(const ::testing::TestParamInfo<Backend>& info)
 {
     return info.param == Backend::SQLite ? "SQLite" : "PostgreSQL";

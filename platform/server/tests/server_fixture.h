@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace servertest
 {
 
@@ -18,6 +20,9 @@ enum class Backend { SQLite, PostgreSQL };
 QString postgresTestDatenbank();
 /// Drops a database made by postgresTestDatenbank().
 void postgresTestDatenbankEntfernen(const QString& verbindung);
+
+/// An array of texts from element 0, as a segment or a column description.
+platform::automation::Variant texte(std::initializer_list<const char*> werte);
 
 /// The backend's name for test names.
 std::string backendName(const ::testing::TestParamInfo<Backend>& info);
@@ -39,7 +44,8 @@ protected:
     /// A logged-in session of a demo user.
     platform::automation::ObjectRef anmelden(const QString& benutzer);
     /// A server object of a class, created through the session.
-    platform::automation::ObjectRef objekt(const platform::automation::ObjectRef& session, const QString& klasse);
+    static platform::automation::ObjectRef objekt(
+        const platform::automation::ObjectRef& session, const QString& klasse);
 
     QTemporaryDir m_ordner;
     QString m_postgres;

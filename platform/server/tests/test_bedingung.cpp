@@ -65,6 +65,9 @@ protected:
         db.ausführen(QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", "
                                     "\"NachrichtStatus\", \"Vorsystem\") VALUES (1, 'A', 'R', 1), (2, 'A', 'L', 1), "
                                     "(3, 'B', 'CE', 3)"));
+        // A type name with a backslash, "%" and "_" for the escapes of LIKE.
+        db.ausführen(QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\") VALUES "
+                                    "(4, 'C:\\%_x')"));
         m_session = anmelden(QStringLiteral("ADMIN"));
     }
     void TearDown() override
@@ -119,6 +122,40 @@ TEST(BedingungLesen, WhereInJederSchreibungUndOrderBy)
     ASSERT_EQ(b.sortierung.size(), 2u);
     EXPECT_TRUE(b.sortierung[0].absteigend);
     EXPECT_FALSE(bedingungLesen(QStringLiteral("  ")).wurzel);
+}
+
+namespace
+{
+
+/// The tree of a condition as text, without the positions.
+std::string baum(const Knoten& k)
+{
+    std::string s = std::to_string(int(k.art)) + ":" + k.op.toStdString() + (k.negiert ? "!" : "") + ":"
+        + k.tabelle.toStdString() + "." + k.name.toStdString() + ":" + k.text.toStdString() + "[";
+    for (const KnotenPtr& kind : k.kinder)
+        s += baum(*kind) + ",";
+    return s + "]";
+}
+
+} // namespace
+
+TEST(BedingungLesen, SchlüsselwortDichtNachDerZahlGibtDenselbenBaum)
+{
+    const std::pair<const char*, const char*> paare[] = {
+        {"AnzahlUnterdrückt > 0AND NOT IstAbgeschlossen", "AnzahlUnterdrückt > 0 AND NOT IstAbgeschlossen"},
+        {"Nummer = 1OR NOT Aktiv", "Nummer = 1 OR NOT Aktiv"},
+        {"Nummer BETWEEN 1AND 2AND NOT Aktiv", "Nummer BETWEEN 1 AND 2 AND NOT Aktiv"},
+        {"Nummer IN (1, 2)AND NOT Aktiv", "Nummer IN (1, 2) AND NOT Aktiv"},
+        {"Nummer > 0AND NOT (Aktiv)", "Nummer > 0 AND NOT (Aktiv)"},
+        {"Nummer > 2.5AND NOT Aktiv", "Nummer > 2.5 AND NOT Aktiv"},
+    };
+    for (const auto& [dicht, getrennt] : paare) {
+        const Bedingung a = bedingungLesen(QString::fromUtf8(dicht));
+        const Bedingung b = bedingungLesen(QString::fromUtf8(getrennt));
+        ASSERT_TRUE(a.wurzel && b.wurzel) << dicht;
+        EXPECT_EQ(baum(*a.wurzel), baum(*b.wurzel)) << dicht;
+        EXPECT_NE(a.wurzel->kinder.size(), 0u) << dicht;
+    }
 }
 
 namespace
@@ -204,6 +241,7 @@ const Fall ausgewählt[] = {
         "WHERE Nummer > 0AND NOT EXISTS (SELECT * FROM Leistungserbringer WHERE Leistungserbringer.KrankenhausNr = "
         "Krankenhaus.Nummer)",
         {2, 3, 4}},
+    {"ZahlVorAndNot", "VerarbeitungsStatus", "WHERE AnzahlUnterdrückt > 0AND NOT IstAbgeschlossen", {2}},
     {"ZahlVorOr", "Krankenhaus", "WHERE Nummer = 1OR Nummer = 3", {1, 3}},
     {"ZahlVorBetweenAnd", "Krankenhaus", "WHERE Nummer BETWEEN 2AND 3", {2, 3}},
     {"ZahlVorOrder", "Krankenhaus", "WHERE Nummer > 1ORDER BY Nummer DESC", {4, 3, 2}, true},
@@ -245,6 +283,14 @@ const Fall ausgewählt[] = {
     {"Gruppiert", "Nachricht", "WHERE Nummer IN (1, 2) GROUP BY Nummer ORDER BY Nummer DESC", {2, 1}, true},
     {"StatusIstText", "Nachricht", "WHERE NachrichtStatus <> 'L'", {1, 3}},
     {"StatusMehrereBuchstaben", "Nachricht", "WHERE NachrichtStatus LIKE '%E%'", {3}},
+    // A backslash stands for itself without ESCAPE, on both databases alike.
+    {"LikeBackslashOhneEscape", "Nachricht", "WHERE NachrichtenKennung LIKE 'C:\\%'", {4}},
+    {"LikeEscapeProzentUndStrich", "Nachricht", "WHERE NachrichtenKennung LIKE '%!%!_X' ESCAPE '!'", {4}},
+    {"LikeEscapeProzentFindetNurProzent", "Nachricht", "WHERE NachrichtenKennung LIKE '%!%%' ESCAPE '!'", {4}},
+    {"LikeEscapeBackslash", "Nachricht", "where NachrichtenKennung like 'c:\\\\\\%%' escape '\\'", {4}},
+    {"NotLikeEscape", "Nachricht", "WHERE NachrichtenKennung NOT LIKE '%\\_%' ESCAPE '\\'", {1, 2, 3}},
+    {"LikeEscapeBuchstabe", "Nachricht", "WHERE NachrichtenKennung LIKE '%q_x' ESCAPE 'q'", {4}},
+    {"LikeEscapeInKlammern", "Krankenhaus", "WHERE ((Name) LIKE 'Klinikum%' ESCAPE '\\') AND Nummer = 1", {1}},
     // XOR and EQV on a truth table; a NULL term makes the whole chain NULL, also under NOT.
     {"XorKette", "Krankenhaus", "WHERE Nummer >= 2 XOR Nummer >= 3 XOR Nummer >= 4", {2, 4}},
     {"EqvKette", "Krankenhaus", "WHERE Nummer >= 2 EQV Nummer >= 3 EQV Nummer >= 4", {2, 4}},
@@ -324,6 +370,10 @@ const Abweisung abgewiesen[] = {
     {"Aggregat", "WHERE Count(Nummer) > 1", "Die Funktion >COUNT<"},
     {"ZeitstempelFalsch", "WHERE Nummer = 1 AND Email = {ts '2026-13-40 00:00:00'}", "Der Zeitstempel"},
     {"ZahlMitBuchstaben", "WHERE Nummer = 0A", "Ungültige Zahl >0A<"},
+    {"EscapeZweiZeichen", "WHERE Name LIKE 'a%' ESCAPE '!!'", "Nach ESCAPE an Stelle 29 wird ein Text aus genau einem"},
+    {"EscapeLeer", "WHERE Name LIKE 'a%' ESCAPE ''", "Nach ESCAPE an Stelle 29"},
+    {"EscapeKeinText", "WHERE Name LIKE 'a%' ESCAPE 1", "Nach ESCAPE an Stelle 29"},
+    {"EscapeOhneZeichen", "WHERE Name LIKE 'a%' ESCAPE", "Die Bedingung endet unerwartet"},
     {"ZahlVorNichtSchluesselwort", "WHERE Nummer = 0ANDERS", "Ungültige Zahl >0A<"},
     {"GeschuetztUeberAlias",
         "WHERE EXISTS (SELECT * FROM Benutzer B WHERE B.KennwortHash LIKE 'a%')",

@@ -322,6 +322,26 @@ TEST_P(Einlesen, DateienFremderMandantenBleibenUnsichtbar)
     const ObjectRef s2 = anmelden(QStringLiteral("SACHBEARBEITER"));
     EXPECT_EQ(lauf(s2, übertragung(1, "260100024"), true).anzahl, -1);
     EXPECT_GT(lauf(s2, übertragung(1), true).dateiNr, 0);
+
+    // A file without a sender: the clerk's is refused, stored at once or after the check; the
+    // administrator's is stored without an owner and shown to unrestricted users only.
+    const qint64 dateien = zählen("DateiInhausPartner");
+    EXPECT_EQ(lauf(s2, übertragung(1, ""), true).anzahl, -1);
+    EXPECT_EQ(lauf(s2, übertragung(1, ""), false, true).nummern.back(), -1);
+    EXPECT_EQ(zählen("DateiInhausPartner"), dateien);
+    const Lauf ohne = lauf(admin, übertragung(1, ""), true);
+    ASSERT_GT(ohne.dateiNr, 0);
+    auto sieht = [&](const ObjectRef& session, qint32 nr) {
+        const SafeArray z = callMethod(objekt(session, QStringLiteral("DateiInhausPartner")),
+            QStringLiteral("RecordSetLesen"),
+            {Variant(SafeArray::of({Variant::missing(), Variant("Nummer")})),
+                Variant(QStringLiteral("WHERE Nummer = %1").arg(nr))})
+                                .asArray();
+        return z.upperBound() == 1;
+    };
+    EXPECT_TRUE(sieht(admin, ohne.dateiNr));
+    EXPECT_FALSE(sieht(s2, ohne.dateiNr));
+    EXPECT_TRUE(sieht(s2, eigen.dateiNr));
 }
 
 TEST_P(Einlesen, PrüfSitzungenNurFürLebendeSitzungenDesGleichenAufrufers)

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -442,6 +443,25 @@ TEST_P(ServerProgrammTls, GroßeAnfrageVorDerAnmeldungSchließtDieVerbindung)
     EXPECT_EQ(getProperty(angemeldet, QStringLiteral("DialogText")).asString().size(), 2000);
 }
 
+// Local peers too: held frames of peers that never log in must not use up the budget of all.
+TEST_P(ServerProgramm, GroßeAnfrageEinesLokalenPeersVorDerAnmeldungSchließtDieVerbindung)
+{
+    auto lokal = platform::ipc::Connection::connectLocal(m_socket);
+    ObjectRef session = lokal->createObject(QStringLiteral("kalVORITesServer.Session"));
+    try {
+        callMethod(session,
+            QStringLiteral("SessionAnmelden"),
+            {Variant(QString(50000, u'A')), Variant(m_kennwort), Variant("Test")});
+        FAIL() << "100 KB vor der Anmeldung angenommen";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(platform::ipc::isConnectionLost(e)) << e.description().toStdString();
+    }
+    ObjectRef angemeldet = m_verbindung->createObject(QStringLiteral("kalVORITesServer.Session"));
+    callMethod(angemeldet, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("Test")});
+    letProperty(angemeldet, QStringLiteral("DialogText"), Variant(QString(50000, u'D')));
+    EXPECT_EQ(getProperty(angemeldet, QStringLiteral("DialogText")).asString().size(), 2000);
+}
+
 TEST_P(ServerProgramm, NoDestroyErstNachDerAnmeldung)
 {
     ObjectRef session = m_verbindung->createObject(QStringLiteral("kalVORITesServer.Session"));
@@ -460,6 +480,101 @@ TEST_P(ServerProgramm, NoDestroyErstNachDerAnmeldung)
     const ObjectRef kh = objectOf(invoke(session, QStringLiteral("CreateObject"), InvokeKind::Method, args));
     platform::ipc::keepRemote(kh, true);
     platform::ipc::keepRemote(kh, false);
+}
+
+TEST_P(ServerProgramm, FremdeNotizenUndBindungenBleibenDemSachbearbeiterVerwehrt)
+{
+    const ObjectRef admin = anmelden();
+    auto objekt = [&](const ObjectRef& session, const char* klasse) {
+        ObjectRef o = m_verbindung->createObject(QStringLiteral("kalVORITesServer.") + QString::fromUtf8(klasse));
+        callMethod(o, QStringLiteral("OpenObject"), {getProperty(session, QStringLiteral("SessionId"))});
+        return o;
+    };
+    // The clerk of client 1 may change messages, as an installation sets him up.
+    const ObjectRef benutzer = objekt(admin, "Benutzer");
+    const Variant klerkNr = callMethod(
+        benutzer, QStringLiteral("FeldLesen"), {Variant("Nummer"), Variant("WHERE Kennung = 'SACHBEARBEITER'")});
+    callMethod(benutzer,
+        QStringLiteral("FelderUpdaten"),
+        {klerkNr,
+            Variant(SafeArray::of({Variant::missing(),
+                Variant("Rechte"),
+                Variant(QStringLiteral("NachrichtAnzeigen;NachrichtÄndern"))}))});
+    // Client 2's message with its note.
+    auto nachricht = [](const ObjectRef& n, const char* ik, const Variant& bindungen) {
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(0), true)
+            .name(QStringLiteral("NachrichtenTypVariante"), Variant(1))
+            .name(QStringLiteral("NachrichtenKennung"), Variant("AUFN"))
+            .name(QStringLiteral("Segmente"),
+                SafeArray::of({Variant::null(),
+                    SafeArray::of({Variant("FKT"),
+                        Variant("FKT"),
+                        Variant("10"),
+                        Variant("01"),
+                        Variant(QString::fromUtf8(ik)),
+                        Variant("101000015")})}));
+        if (!bindungen.isMissing())
+            a.name(QStringLiteral("Bindungen"), bindungen);
+        invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+        return a.named[0].value;
+    };
+    const ObjectRef na = objekt(admin, "Nachricht");
+    const Variant fremde = nachricht(na, "260100024", Variant::missing());
+    const ObjectRef ta = objekt(admin, "Texte");
+    Args neu {Variant(0), Variant("Notiz des Hauses 2")};
+    neu.markByRef(0);
+    invoke(ta, QStringLiteral("TextSchreiben"), InvokeKind::Method, neu);
+    const Variant notiz = neu.positional[0];
+    callMethod(na,
+        QStringLiteral("FelderUpdaten"),
+        {fremde, Variant(SafeArray::of({Variant::missing(), Variant("HinweisText"), notiz}))});
+
+    QString kennwort;
+    QFile datei(m_ordner.path() + QStringLiteral("/daten/demo-kennwoerter.txt"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    for (const QByteArray& zeile : datei.readAll().split('\n'))
+        if (zeile.startsWith("SACHBEARBEITER: "))
+            kennwort = QString::fromUtf8(zeile.mid(16));
+    const ObjectRef klerk = m_verbindung->createObject(QStringLiteral("kalVORITesServer.Session"));
+    callMethod(klerk,
+        QStringLiteral("SessionAnmelden"),
+        {Variant("SACHBEARBEITER"), Variant(kennwort), Variant("Kein Dialog")});
+    const ObjectRef tk = objekt(klerk, "Texte");
+    const ObjectRef nk = objekt(klerk, "Nachricht");
+    const std::pair<const char*, std::function<void()>> versuche[] = {
+        {"TextLesen", [&] { callMethod(tk, QStringLiteral("TextLesen"), {notiz}); }},
+        {"TextAnhängen",
+            [&] {
+                callMethod(tk, QStringLiteral("TextAnhängen"), {notiz, Variant("angehängt")});
+            }},
+        {"TextSchreiben",
+            [&] {
+                callMethod(tk, QStringLiteral("TextSchreiben"), {notiz, Variant("ersetzt")});
+            }},
+        {"Bindungen",
+            [&] {
+                nachricht(nk, "260100013", SafeArray::of({Variant::null(), fremde}));
+            }},
+    };
+    for (const auto& [name, versuch] : versuche) {
+        try {
+            versuch();
+            ADD_FAILURE() << name << ": nicht abgewiesen";
+        } catch (const AutomationError& e) {
+            EXPECT_EQ(e.number(), -90000) << name;
+            EXPECT_TRUE(e.description().startsWith(QStringLiteral("Keine Berechtigung"))) << name;
+        }
+    }
+    // The note is unchanged, and nothing is bound to client 2's message.
+    EXPECT_EQ(callMethod(ta, QStringLiteral("TextLesen"), {notiz}), Variant(QStringLiteral("Notiz des Hauses 2")));
+    EXPECT_EQ(callMethod(objekt(admin, "NachrichtenBindung"),
+                  QStringLiteral("RecordSetLesen"),
+                  {Variant(SafeArray::of({Variant::missing(), Variant("Nummer")})),
+                      Variant(QStringLiteral("WHERE Nachricht = ") + toText(fremde))})
+                  .asArray()
+                  .upperBound(),
+        0);
 }
 
 TEST_P(ServerProgramm, DatenbankdateienNurFürDenEigentümer)

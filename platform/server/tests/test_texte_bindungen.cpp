@@ -15,13 +15,7 @@ using namespace platform::server;
 
 using TexteUndBindungen = servertest::ServerTest;
 
-Variant texte(std::initializer_list<const char*> werte)
-{
-    std::vector<Variant> v;
-    for (const char* w : werte)
-        v.emplace_back(QString::fromUtf8(w));
-    return SafeArray::of(std::move(v));
-}
+using servertest::texte;
 
 qint32 neueNachricht(const ObjectRef& n, const char* absender, const char* status = "S")
 {

@@ -183,6 +183,48 @@ TEST(RichTextBox, RtfHinUndZurueck)
         QStringLiteral("Fett€ \r\nzwei"));
 }
 
+namespace platform::ui
+{
+void PrintTo(const RtfRun& run, std::ostream* os)
+{
+    *os << '"' << run.text.toStdString() << '"' << (run.bold ? " fett" : "") << (run.italic ? " kursiv" : "")
+        << (run.underline ? " unterstrichen" : "");
+}
+} // namespace platform::ui
+
+TEST(RichTextBox, FettKursivUnterstrichenUeberstehenDenRundweg)
+{
+    // A report marks its bold lines: the formatting survives TextRTF and setTextRTF.
+    const std::vector<RtfRun> soll {{QStringLiteral("F Befund\r\n"), true},
+        {QStringLiteral("normal "), false},
+        {QStringLiteral("kursiv"), false, true},
+        {QStringLiteral(" und "), false},
+        {QStringLiteral("unterstrichen"), false, false, true},
+        {QStringLiteral(" Größe"), true, true, true}};
+    RichTextBox box;
+    int änderungen = 0;
+    QObject::connect(&box, &RichTextBox::Change, [&] { ++änderungen; });
+    box.setTextRTF(runsToRtf(soll));
+    EXPECT_EQ(änderungen, 1);
+    EXPECT_EQ(box.Text(), QStringLiteral("F Befund\r\nnormal kursiv und unterstrichen Größe"));
+    box.setSelStart(0);
+    box.setSelLength(1);
+    EXPECT_TRUE(box.SelBold());
+    EXPECT_EQ(rtfToRuns(box.TextRTF()), soll);
+    RichTextBox zweite;
+    zweite.setTextRTF(box.TextRTF());
+    EXPECT_EQ(zweite.TextRTF(), box.TextRTF());
+    // Groups keep their format to themselves; \plain and \b0 end it.
+    EXPECT_EQ(rtfToRuns(QStringLiteral("{\\rtf1 a{\\b b}c\\i d\\plain e\\ul f\\ul0 g}")),
+        (std::vector<RtfRun> {{QStringLiteral("a")},
+            {QStringLiteral("b"), true},
+            {QStringLiteral("c")},
+            {QStringLiteral("d"), false, true},
+            {QStringLiteral("e")},
+            {QStringLiteral("f"), false, false, true},
+            {QStringLiteral("g")}}));
+}
+
 TEST(TreeView, KnotenNachSchluesselUndVerwandtschaft)
 {
     TreeView tree;

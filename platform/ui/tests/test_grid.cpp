@@ -183,6 +183,23 @@ TEST_F(GridTest, ZeilenHinzufuegenUndEntfernen)
     EXPECT_EQ(grid.Row(), 0);
 }
 
+TEST_F(GridTest, ZeilendatenWandernMitDerZeile)
+{
+    grid.setRows(4);
+    for (int r = 1; r < 4; ++r)
+        grid.setRowData(r, r * 10);
+    grid.AddItem(QStringLiteral("neu"), 1);
+    EXPECT_EQ(grid.RowData(1), 0) << "a new row has none";
+    EXPECT_EQ(grid.RowData(2), 10);
+    grid.RemoveItem(3);
+    EXPECT_EQ(grid.RowData(3), 30);
+    grid.Clear();
+    EXPECT_EQ(grid.RowData(3), 30);
+    grid.setRows(5);
+    EXPECT_EQ(grid.RowData(4), 0);
+    EXPECT_THROW(grid.RowData(5), platform::automation::AutomationError);
+}
+
 TEST_F(GridTest, EckTextNurInDerEcke)
 {
     // The view filters the events of its scroll bars as well: the header text of the corner cell

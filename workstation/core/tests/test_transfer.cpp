@@ -175,6 +175,41 @@ TEST_F(Lauf, FehlendeDateiSchreibtMinusEins)
     EXPECT_TRUE(anzeige.fortschritte.last().endsWith(QStringLiteral(" Die Datei wurde nicht übertagen!")));
 }
 
+TEST_F(Lauf, DateiOhneNachrichtIstEinFehler)
+{
+    // The server keeps the content (the hand-over) and answers only the file's own findings.
+    server->antwort(QStringLiteral("Einlesen"), [](Args&) {
+        Variant a = antwort(false, 0);
+        SafeArray z = a.asArray();
+        z.append(Variant(SafeArray::of({Variant(),
+            Variant(0),
+            Variant("Hallo"),
+            Variant(1),
+            Variant(0),
+            Variant("Die Datei beginnt nicht mit UNB."),
+            Variant("E010")})));
+        return Variant(z);
+    });
+    EXPECT_EQ(laufen(QStringLiteral("-transfer=") + datei("text.txt", "Hallo Welt\n")), 1);
+    EXPECT_EQ(statusDatei(), QByteArray("-1"));
+    EXPECT_TRUE(anzeige.fehlerhaft);
+    EXPECT_TRUE(panel.contains(QStringLiteral("301 Die Datei ist fehlerhaft (1 Fehlerzeilen)")));
+    EXPECT_TRUE(panel.contains(QStringLiteral("301 Segment: Hallo // Wiederholung: 1 // FeldNr: 0")));
+    EXPECT_TRUE(panel.contains(QStringLiteral("301 Fehlertext: Die Datei beginnt nicht mit UNB.")));
+    EXPECT_TRUE(panel.contains(QStringLiteral("400 Fehler in der Verarbeitung: Die Datei enthält keine Nachricht.")));
+    EXPECT_TRUE(panel.contains(QStringLiteral("400 Die Datei wurde nicht übertragen!")));
+    EXPECT_TRUE(panel.filter(QStringLiteral("ohne Fehler")).isEmpty());
+    EXPECT_EQ(anzeige.fortschritte.last(),
+        QStringLiteral(
+            "Fehler in der Verarbeitung: Die Datei enthält keine Nachricht. Die Datei wurde nicht übertagen!"));
+
+    // Without any row, as a refused file answers, the run fails the same way.
+    server->antwort(QStringLiteral("Einlesen"), [](Args&) { return antwort(false, 0); });
+    panel.clear();
+    EXPECT_EQ(laufen(QStringLiteral("-transfer=") + datei("leer.txt", "x")), 1);
+    EXPECT_TRUE(panel.contains(QStringLiteral("400 Fehler in der Verarbeitung: Die Datei enthält keine Nachricht.")));
+}
+
 TEST_F(Lauf, AbgewieseneUnbeaufsichtigteAnmeldungSchreibtMinusEinsUndEndetMitEins)
 {
     int code = -1;

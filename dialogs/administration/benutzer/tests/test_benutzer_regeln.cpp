@@ -47,10 +47,13 @@ TEST(BenutzerRegeln, Suchbedingung)
 {
     EXPECT_EQ(Suchbedingung({}, {}, {}, {}), QString());
     const QString k = Suchbedingung(QStringLiteral("a%b'c"), {}, {}, {});
-    EXPECT_EQ(k, QStringLiteral("(Kennung LIKE '%abc%' OR Kennung LIKE 'abc%' OR Kennung LIKE '%abc')"));
+    EXPECT_EQ(k,
+        QStringLiteral("(Kennung LIKE '%abc%' ESCAPE '\\' OR Kennung LIKE 'abc%' ESCAPE '\\' OR Kennung LIKE "
+                       "'%abc' ESCAPE '\\')"));
     // A quote in the name is part of the literal, doubled.
     EXPECT_EQ(Suchbedingung({}, QStringLiteral("O'Neil"), {}, QStringLiteral("Nummer < 0")),
-        QStringLiteral("(Name LIKE '%O''Neil%' OR Name LIKE 'O''Neil%' OR Name LIKE '%O''Neil') AND Nummer < 0"));
+        QStringLiteral("(Name LIKE '%O''Neil%' ESCAPE '\\' OR Name LIKE 'O''Neil%' ESCAPE '\\' OR Name LIKE "
+                       "'%O''Neil' ESCAPE '\\') AND Nummer < 0"));
 }
 
 TEST(BenutzerRegeln, VorsystemUndModulZuordnung)

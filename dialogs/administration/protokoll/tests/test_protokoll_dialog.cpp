@@ -2,8 +2,8 @@
 // The log view through its own controls against the stand-in in this process.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/protokoll/frm_dialog.h"
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/administration/protokoll/frm_dialog.h"
 #include "platform/automation/safe_array.h"
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
@@ -193,6 +193,24 @@ TEST_F(Protokoll, ObjekteDerEinträgeUndDrucken)
     EXPECT_TRUE(fläche->texts().contains(QStringLiteral("kalVORI-Tessaro Server  -  Protokollmeldungen")));
     EXPECT_TRUE(fläche->texts().contains(QStringLiteral("Objekt wieder bearbeitet")));
     EXPECT_EQ(fläche->documents().size(), 1u);
+}
+
+TEST_F(Protokoll, OhneJedenDruckerSindDieDruckeinträgeAus)
+{
+    platform::print::setPrinterSource(
+        std::make_shared<platform::print::RecordingPrinterSource>(QStringList {}, QString()));
+    eintrag(9111, "07:00:00", "ND", 27, 4711, "Objekt bearbeitet");
+    ladenLassen();
+    ASSERT_GT(datenzeilen(), 0);
+    EXPECT_FALSE(ui->cmdDrucken->isEnabled());
+    EXPECT_FALSE(ui->mnuProtokollDrucken->isEnabled());
+    EXPECT_FALSE(ui->mnuDruckerauswahl->isEnabled());
+    EXPECT_FALSE(ui->ToolObjekt->Buttons(QStringLiteral("Drucken"))->Enabled());
+    bild(QStringLiteral("protokoll_ohne_drucker"));
+    meldungen.clear();
+    ui->cmdDrucken->click();
+    ui->mnuProtokollDrucken->trigger();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 
 TEST_F(Protokoll, GestartetFürEinenTagFragtNicht)

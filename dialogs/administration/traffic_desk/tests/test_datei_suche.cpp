@@ -77,7 +77,7 @@ TEST(DateiSuche, ReferenznummerVorDateiname)
     const Fall fälle[] = {{"17", "", "x", "DateiReferenzNr = 17"},
         {" 5 ", "20", "", "DateiReferenzNr BETWEEN 5 AND 20"},
         {"abc", "20", "", "StatusVerarbeitung"},
-        {"", "", "TKH", "(PhysischerDateiName LIKE '%TKH%' OR Name LIKE '%TKH%')"}};
+        {"", "", "TKH", "(PhysischerDateiName LIKE '%TKH%' ESCAPE '\\' OR Name LIKE '%TKH%' ESCAPE '\\')"}};
     for (const Fall& f : fälle) {
         DateiSuche s = grund();
         s.refNr = QString::fromUtf8(f.von);

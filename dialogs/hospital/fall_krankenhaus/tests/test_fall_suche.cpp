@@ -38,9 +38,11 @@ TEST(FallStartParameter, NFUndABestimmenKrankenhausUndStartbedingung)
 TEST(FallSuche, OperatorenUndWerteNurAlsLiterale)
 {
     EXPECT_EQ(Vergleich("Name", "Gleich", " O'Neil "), "Name = 'O''Neil'");
-    EXPECT_EQ(Vergleich("Name", "Beginnt mit", "Mü"), "Name LIKE 'Mü%'");
-    EXPECT_EQ(Vergleich("Name", "Enthält", "x"), "Name LIKE '%x%'");
-    EXPECT_EQ(Vergleich("Name", "Vorläufig", "x"), "Name LIKE '%x%'");
+    EXPECT_EQ(Vergleich("Name", "Beginnt mit", "Mü"), "Name LIKE 'Mü%' ESCAPE '\\'");
+    EXPECT_EQ(Vergleich("Name", "Enthält", "x"), "Name LIKE '%x%' ESCAPE '\\'");
+    EXPECT_EQ(Vergleich("Name", "Vorläufig", "x"), "Name LIKE '%x%' ESCAPE '\\'");
+    // A typed wildcard is searched for as itself.
+    EXPECT_EQ(Vergleich("Name", "Enthält", "10%_"), "Name LIKE '%10\\%\\_%' ESCAPE '\\'");
 }
 
 TEST(FallSuche, NameMitKommaOderSemikolonWirdGeteilt)
@@ -86,9 +88,8 @@ TEST(FallSuche, FallnummerErsetztDasDatumUndSuchtOptionalBeiDenVersicherten)
     EXPECT_FALSE(FallKHBedingung(f, false, fehler, kHeute).contains("Vorsystem IN"));
     f.fachabteilung = "0100";
     EXPECT_TRUE(FallKHBedingung(f, false, fehler, kHeute).contains("Fachabteilung LIKE '%0100%'"));
-    EXPECT_TRUE(
-        b.contains("(FallNrKH LIKE 'A2026%' OR EXISTS (SELECT * FROM FallKK WHERE FallKH.Nummer = FallKK.FallNr "
-                   "AND (FallKK.KrankenversichertenNr LIKE 'A2026%'"))
+    EXPECT_TRUE(b.contains("(FallNrKH LIKE 'A2026%' ESCAPE '\\' OR EXISTS (SELECT * FROM FallKK WHERE FallKH.Nummer = "
+                           "FallKK.FallNr AND (FallKK.KrankenversichertenNr LIKE 'A2026%' ESCAPE '\\'"))
         << b.toStdString();
 }
 
@@ -132,10 +133,25 @@ TEST(FallSuche, KassenfallAbfrageNachArtDerNummer)
     Suchfelder vnr;
     vnr.fallNummer = "A123456789";
     EXPECT_TRUE(FallKKBedingung(vnr).contains("KrankenversichertenNr LIKE '%A123456789%'"));
-    Suchfelder kk;
-    kk.fallNummer = "KK7";
-    // "Beginnt mit" on the insurer's case number is a begins-with like on the other columns.
-    EXPECT_TRUE(FallKKBedingung(kk).contains("FallNrKK LIKE 'KK7%'")) << FallKKBedingung(kk).toStdString();
+    // The insurer's case number: "Beginnt mit" only as the whole text, the other like
+    // operators from its end, "Gleich" as equality; the other two columns follow the operator.
+    const struct
+    {
+        const char* operatorText;
+        const char* kk;
+        const char* kh;
+    } operatoren[] = {{"Beginnt mit", "FallNrKK LIKE 'KK7' OR", "FallNrKH LIKE 'KK7%'"},
+        {"Enthält", "FallNrKK LIKE '%KK7' OR", "FallNrKH LIKE '%KK7%'"},
+        {"Vorläufig", "FallNrKK LIKE '%KK7' OR", "FallNrKH LIKE '%KK7%'"},
+        {"Gleich", "FallNrKK = 'KK7' OR", "FallNrKH = 'KK7'"}};
+    for (const auto& o : operatoren) {
+        Suchfelder kk;
+        kk.fallNummer = "KK7";
+        kk.fallOperator = QString::fromUtf8(o.operatorText);
+        const QString b = FallKKBedingung(kk);
+        EXPECT_TRUE(b.contains(QString::fromUtf8(o.kk))) << o.operatorText << ": " << b.toStdString();
+        EXPECT_TRUE(b.contains(QString::fromUtf8(o.kh))) << o.operatorText << ": " << b.toStdString();
+    }
 }
 
 TEST(FallSuche, FaelleOhneKassenfallWerdenNachNummerGelistet)
@@ -196,8 +212,9 @@ TEST(FallSuche, RechnungEntlassberichtUndFilterDerKassensicht)
     f.ohneZahlungssatz = true;
     QString fehler;
     const QString b = FallKHBedingung(f, false, fehler, kHeute);
-    EXPECT_TRUE(b.contains("EXISTS (SELECT * FROM SegmentRechnung SR WHERE SR.RechnungsNr LIKE '%R-1'' OR ''1''=''1%' "
-                           "AND SR.Nachricht IN (SELECT N.Nummer FROM Nachricht N WHERE N.FallNr = FallKH.Nummer))"))
+    EXPECT_TRUE(b.contains(
+        "EXISTS (SELECT * FROM SegmentRechnung SR WHERE SR.RechnungsNr LIKE '%R-1'' OR ''1''=''1%' "
+        "ESCAPE '\\' AND SR.Nachricht IN (SELECT N.Nummer FROM Nachricht N WHERE N.FallNr = FallKH.Nummer))"))
         << b.toStdString();
     EXPECT_TRUE(b.contains("EXISTS(SELECT * FROM Nachricht N WHERE N.NachrichtenTypVariante IN ('11', '12') AND "
                            "N.FallNr = FallKH.Nummer AND N.NachrichtStatus IN ('C', 'S')) AND NOT EXISTS(SELECT * "

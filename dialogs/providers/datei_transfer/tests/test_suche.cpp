@@ -18,9 +18,10 @@ TEST_F(DateiTransfer, SucheNimmtDenMandantenNurAusDerListe)
     EXPECT_EQ(ui->cmbMandant_0->Text(), QStringLiteral("260100013; Klinikum Musterstadt"));
     ui->txtRechnungsNummerSuchen->setText(QStringLiteral("R1' OR '1'='1"));
     EXPECT_EQ(form->NachrichtenBedingung(),
-        QStringLiteral("WHERE (RechnungsNrIntern LIKE '%R1'' OR ''1''=''1%' OR RechnungsNrExtern LIKE '%R1'' OR "
-                       "''1''=''1%' OR EinzelRechnungsNrExtern LIKE '%R1'' OR ''1''=''1%' OR EinzelRechnungsNrIntern "
-                       "LIKE '%R1'' OR ''1''=''1%') AND LeistungsErbringerIK = '260100013' AND EXISTS (SELECT * FROM "
+        QStringLiteral("WHERE (RechnungsNrIntern LIKE '%R1'' OR ''1''=''1%' ESCAPE '\\' OR RechnungsNrExtern LIKE "
+                       "'%R1'' OR ''1''=''1%' ESCAPE '\\' OR EinzelRechnungsNrExtern LIKE '%R1'' OR ''1''=''1%' "
+                       "ESCAPE '\\' OR EinzelRechnungsNrIntern LIKE '%R1'' OR ''1''=''1%' ESCAPE '\\') AND "
+                       "LeistungsErbringerIK = '260100013' AND EXISTS (SELECT * FROM "
                        "Nachricht WHERE Nachricht.Nummer = NachrichtenZusatz302.NachrichtNr AND Nachricht.Eingelesen "
                        "BETWEEN ")
             + form->NachrichtenBedingung().section(QStringLiteral("BETWEEN "), 1));

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writers beside a long transaction: while one connection holds the write lock for seconds (as a
+// session storing a large file in one transaction does), the writes of other sessions wait their
+// turn and are all stored, once each, and readers read on.
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/server.h"
+#include "server_fixture.h"
+
+#include <QSqlQuery>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace
+{
+
+using namespace platform::automation;
+using namespace platform::server;
+
+using SchreibenNebeneinander = servertest::ServerTest;
+
+TEST_P(SchreibenNebeneinander, SchreiberWartenHinterEinerLangenTransaktion)
+{
+    constexpr int schreiber = 32;
+    std::vector<ObjectRef> sitzungen, texte;
+    for (int i = 0; i <= schreiber; ++i) {
+        sitzungen.push_back(anmelden(QStringLiteral("ADMIN")));
+        texte.push_back(objekt(sitzungen.back(), QStringLiteral("Texte")));
+    }
+    const ObjectRef leser = texte.back();
+    Args neu {Variant(0), Variant("gelesen")};
+    neu.markByRef(0);
+    invoke(leser, QStringLiteral("TextSchreiben"), InvokeKind::Method, neu);
+    const Variant gelesen = neu.positional[0];
+
+    // The long transaction: longer than writers used to wait before they gave up.
+    std::mutex m;
+    std::condition_variable cv;
+    bool hält = false;
+    std::thread halter([&] {
+        Datenbank& d = Server::instanz().db();
+        d.beginTrans();
+        d.ausführen(QStringLiteral("INSERT INTO \"Texte\" (\"Nummer\", \"Text\") VALUES (?, ?)"),
+            {qlonglong(d.neueNummer(QStringLiteral("Texte"))), QStringLiteral("lange Transaktion")});
+        {
+            const std::lock_guard l(m);
+            hält = true;
+        }
+        cv.notify_all();
+        std::this_thread::sleep_for(std::chrono::milliseconds(6500));
+        d.commitTrans();
+    });
+    {
+        std::unique_lock l(m);
+        cv.wait(l, [&] { return hält; });
+    }
+
+    std::atomic<bool> fertig {false};
+    std::atomic<int> lesungen {0};
+    std::mutex fehlerSperre;
+    std::vector<std::string> fehler;
+    auto merken = [&](const std::string& wer, const AutomationError& e) {
+        const std::lock_guard l(fehlerSperre);
+        fehler.push_back(wer + ": " + e.description().toStdString());
+    };
+    std::thread lesen([&] {
+        while (!fertig) {
+            try {
+                if (callMethod(leser, QStringLiteral("TextLesen"), {gelesen}) == Variant(QStringLiteral("gelesen")))
+                    ++lesungen;
+            } catch (const AutomationError& e) {
+                merken("Leser", e);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    std::vector<std::thread> schreibende;
+    std::vector<qint32> nummern(schreiber, 0);
+    for (int i = 0; i < schreiber; ++i)
+        schreibende.emplace_back([&, i] {
+            try {
+                Args a {Variant(0), Variant(QStringLiteral("Schreiber %1").arg(i))};
+                a.markByRef(0);
+                invoke(texte[size_t(i)], QStringLiteral("TextSchreiben"), InvokeKind::Method, a);
+                nummern[size_t(i)] = toLong(a.positional[0]);
+            } catch (const AutomationError& e) {
+                merken("Schreiber " + std::to_string(i), e);
+            }
+        });
+    for (std::thread& t : schreibende)
+        t.join();
+    halter.join();
+    fertig = true;
+    lesen.join();
+
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " Fehler, zuerst " << fehler.front();
+    EXPECT_GT(lesungen.load(), 0);
+    for (int i = 0; i < schreiber; ++i) {
+        EXPECT_GT(nummern[size_t(i)], 0) << i;
+        QSqlQuery q = Server::instanz().db().ausführen(
+            QStringLiteral("SELECT COUNT(*), MIN(\"Nummer\") FROM \"Texte\" WHERE \"Text\" = ?"),
+            {QStringLiteral("Schreiber %1").arg(i)});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 1) << i;
+        EXPECT_EQ(q.value(1).toInt(), nummern[size_t(i)]) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken,
+    SchreibenNebeneinander,
+    ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
+    servertest::backendName);
+
+} // namespace
