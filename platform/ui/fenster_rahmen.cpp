@@ -18,10 +18,8 @@ public:
     explicit KennwortStil(QChar zeichen)
         : m_zeichen(zeichen)
     { }
-    int styleHint(StyleHint hinweis,
-        const QStyleOption* option,
-        const QWidget* widget,
-        QStyleHintReturn* rückgabe) const override
+    int styleHint(
+        StyleHint hinweis, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* rückgabe) const override
     {
         if (hinweis == SH_LineEdit_PasswordCharacter)
             return m_zeichen.unicode();

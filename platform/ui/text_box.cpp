@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "platform/ui/text_box.h"
+
 #include "platform/ui/events.h"
 #include "platform/ui/fenster_rahmen.h"
-#include "platform/ui/text_box.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "workstation/anmeldung/frm_anmelden.h"
+
+#include "ui_frm_anmelden.h"
 
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/base/windows_pfade.h"
@@ -9,8 +12,6 @@
 #include "platform/ui/fenster_rahmen.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/shape.h"
-#include "ui_frm_anmelden.h"
-#include "workstation/anmeldung/frm_anmelden.h"
 #include "workstation/anmeldung/frm_passwort.h"
 #include "workstation/core/anmeldung.h"
 #include "workstation/core/arbeitsplatz.h"

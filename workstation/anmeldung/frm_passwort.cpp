@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "workstation/anmeldung/frm_passwort.h"
+
+#include "ui_frm_passwort.h"
 
 #include "platform/automation/automation_error.h"
 #include "platform/ui/fenster_rahmen.h"
-#include "ui_frm_passwort.h"
-#include "workstation/anmeldung/frm_passwort.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/programm_tabelle.h"
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "workstation/fenster/frm_client_neu.h"
+
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -11,7 +13,6 @@
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/bilder.h"
 #include "workstation/fenster/fenster_bausteine.h"
-#include "workstation/fenster/frm_client_neu.h"
 #include "workstation/fenster/frm_dialog.h"
 #include "workstation/fenster/hauptfenster_tabellen.h"
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "workstation/fenster/frm_dialog.h"
+
 #include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
@@ -12,7 +14,6 @@
 #include "workstation/core/strukturtabellen.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
-#include "workstation/fenster/frm_dialog.h"
 #include "workstation/fenster/hauptfenster_tabellen.h"
 
 #include <QAction>

@@ -329,7 +329,8 @@ TEST(Programmliste, JedesProgrammDesBausStehtInDerTabelle)
 }
 
 class Programmende : public testing::TestWithParam<const char*>
-{ };
+{
+};
 
 TEST_P(Programmende, JedesDialogprogrammEndetMitSeinemFenster)
 {

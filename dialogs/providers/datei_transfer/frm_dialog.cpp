@@ -25,8 +25,8 @@
 #include "platform/ui/form_registry.h"
 #include "workstation/core/satz_zeilen.h"
 
-#include <QPointer>
 #include <QCoreApplication>
+#include <QPointer>
 
 using platform::automation::AutomationError;
 using platform::automation::ObjectRef;

@@ -17,12 +17,12 @@
 #include "platform/ui/date_picker.h"
 #include "platform/ui/text_viewer.h"
 
-#include <QPointer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QThread>
 

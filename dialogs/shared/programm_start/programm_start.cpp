@@ -34,8 +34,7 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
-        if (ereignis->type() == QEvent::Hide && objekt->isWidgetType()
-            && static_cast<QWidget*>(objekt)->isWindow())
+        if (ereignis->type() == QEvent::Hide && objekt->isWidgetType() && static_cast<QWidget*>(objekt)->isWindow())
             m_prüfen();
         return false;
     }
@@ -76,10 +75,8 @@ void EndeMitLetztemFenster(platform::ui::Form* hauptForm, std::function<void()> 
     });
 }
 
-int DialogProgrammAusführen(int argc,
-    char** argv,
-    const std::function<platform::ui::Form*()>& hauptForm,
-    const Optionen& optionen)
+int DialogProgrammAusführen(
+    int argc, char** argv, const std::function<platform::ui::Form*()>& hauptForm, const Optionen& optionen)
 {
     QApplication app(argc, argv);
     PrüfendeStarten();

@@ -29,10 +29,8 @@ struct Optionen
 /// command line and program name the framework reads, the printing module and the text viewer,
 /// then the main form loaded and the event loop until the program's last window has gone. A
 /// main form that is not shown after its load (a failed start) ends the program with 1.
-int DialogProgrammAusführen(int argc,
-    char** argv,
-    const std::function<platform::ui::Form*()>& hauptForm,
-    const Optionen& optionen = {});
+int DialogProgrammAusführen(
+    int argc, char** argv, const std::function<platform::ui::Form*()>& hauptForm, const Optionen& optionen = {});
 
 /// Ends the program (by default the event loop with 0) once the main form has been unloaded or
 /// the last window closed and no window of the program is shown any more: a form left loaded but

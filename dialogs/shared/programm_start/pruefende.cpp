@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/shared/programm_start/pruefende.h"
 
-#include "platform/ui/command_button.h"
 #include "platform/ui/form.h"
 
 #include <QAbstractButton>
@@ -104,9 +103,10 @@ void schließenVersuchen(QPointer<platform::ui::Form> form, const QString& art, 
         for (QAction* a : form->findChildren<QAction*>())
             if (!schließen && a->text() == QLatin1String("&Beenden") && a->isEnabled())
                 schließen = [a] { a->trigger(); };
-        for (platform::ui::CommandButton* b : form->findChildren<platform::ui::CommandButton*>()) {
-            const QString text = b->Caption().remove(QLatin1Char('&'));
-            if (!schließen && (text == QLatin1String("Beenden") || text == QStringLiteral("Schließen")) && b->isEnabled())
+        for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+            const QString text = b->text().remove(QLatin1Char('&'));
+            if (!schließen && (text == QLatin1String("Beenden") || text == QStringLiteral("Schließen"))
+                && b->isEnabled())
                 schließen = [b] { b->click(); };
         }
         if (!schließen && versuche > 0) {
@@ -116,8 +116,8 @@ void schließenVersuchen(QPointer<platform::ui::Form> form, const QString& art, 
         }
         if (!schließen) {
             QByteArray knöpfe;
-            for (platform::ui::CommandButton* b : form->findChildren<platform::ui::CommandButton*>())
-                knöpfe += " " + b->objectName().toUtf8() + "=" + b->Caption().toUtf8();
+            for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+                knöpfe += " " + b->objectName().toUtf8() + "=" + b->text().toUtf8();
             zeileSchreiben("kein Weg zum Schliessen:" + knöpfe);
             std::_Exit(3);
         }
@@ -139,9 +139,8 @@ void PrüfendeVormerken(platform::ui::Form* hauptForm)
         return;
     const QString art = qEnvironmentVariable("TESSARO_DIALOG_ENDE_ART");
     // Time for the start's timers and the first fill of the form, as a user takes it.
-    QTimer::singleShot(1500, hauptForm, [form = QPointer<platform::ui::Form>(hauptForm), art] {
-        schließenVersuchen(form, art, 20);
-    });
+    QTimer::singleShot(
+        1500, hauptForm, [form = QPointer<platform::ui::Form>(hauptForm), art] { schließenVersuchen(form, art, 20); });
 }
 
 void PrüfendeMelden(int code)

@@ -343,7 +343,8 @@ TEST_F(Konfig, OhneInstallationWirdEinPfadAusserhalbDesDatenordnersAbgewiesen)
         s->setValue(Variant(qint32(120)));
         ADD_FAILURE() << "geschrieben";
     } catch (const platform::automation::AutomationError& e) {
-        EXPECT_TRUE(e.description().contains(QStringLiteral("liegt außerhalb des Datenordners"))) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(QStringLiteral("liegt außerhalb des Datenordners")))
+            << e.description().toStdString();
     }
     EXPECT_FALSE(read(QStringLiteral("Inst/kalVORI.ini")).contains("ProtokollTop"));
 }

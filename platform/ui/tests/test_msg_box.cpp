@@ -7,8 +7,8 @@
 #include "platform/ui/testing/scripted_boxes.h"
 #include "platform/ui/uebersetzung.h"
 
-#include <QDate>
 #include <QApplication>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLocale>

@@ -107,10 +107,12 @@ TEST(DeutscheUmgebung, DatenUndTexteSindDeutschAuchUnterDemCLocale)
         const char* erwartet;
     } felder[] = {
         {"Fall Krankenhaus, Geburtsdatum (dd. mmmm yyyy)",
-            framework::dialog::kalVORITesDialog::DatumAnzeigeFormatieren(QStringLiteral("19400315"), QStringLiteral("JJJJMMTT")),
+            framework::dialog::kalVORITesDialog::DatumAnzeigeFormatieren(
+                QStringLiteral("19400315"), QStringLiteral("JJJJMMTT")),
             "15. März 1940"},
         {"ELN_ABR, Monat (mmmm yyyy)",
-            framework::dialog::kalVORITesDialog::DatumAnzeigeFormatieren(QStringLiteral("202603"), QStringLiteral("JJJJMM")),
+            framework::dialog::kalVORITesDialog::DatumAnzeigeFormatieren(
+                QStringLiteral("202603"), QStringLiteral("JJJJMM")),
             "März 2026"},
         {"Datum als Text in der Benutzersprache (dd.mm.yyyy)", alsText(tag.startOfDay()), "15.03.1940"},
         {"Zeitpunkt als Text in der Benutzersprache",
