@@ -4,6 +4,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/events.h"
 #include "platform/ui/msg_box.h"
+#include "platform/ui/testing/screenshot.h"
 #include "platform/ui/testing/scripted_boxes.h"
 #include "platform/ui/uebersetzung.h"
 
@@ -107,6 +108,7 @@ TEST(MsgBox, KleineBoxenSindSoBreitWieIhrTitel)
     QTimer::singleShot(0, [&breite] {
         if (QWidget* box = QApplication::activeModalWidget()) {
             breite = box->width();
+            scripted::saveScreenshot(box, QStringLiteral("meldung_breiter_titel"));
             box->findChild<QPushButton*>()->click();
         }
     });

@@ -6,6 +6,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/testing/screenshot.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -240,4 +241,5 @@ TEST_F(Layout, InDerStartgroesseZeigtDieNachrichtenlisteAlleSpalten)
     for (int c = 0; c < grid->Cols(); ++c)
         spalten += grid->ColWidth(c);
     EXPECT_LE(spalten, platform::ui::pixelsToTwipsX(grid->width()));
+    platform::ui::testing::saveScreenshot(form, QStringLiteral("fall_krankenhaus_startgroesse"));
 }
