@@ -6,6 +6,9 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/os/paths.h"
+
+#include <QDir>
 
 using namespace platform::automation;
 namespace H = framework::base::HelferVerzeichnisDatei;
@@ -176,10 +179,22 @@ void ClntKonfig::create()
     m_variables->setItem(QStringLiteral("AppPath"), Variant(appPath));
 
     // The installation base: the first folder upwards from the program folder with a kalvori.ini.
+    // The file system's root is never one (a drive root that maps to it holds no installation).
+    const auto istWurzel = [](const QString& ordner) {
+        return QDir::cleanPath(platform::os::toLinuxPath(ordner)) == QLatin1String("/");
+    };
     QString base = appPath;
-    while (!base.isEmpty() && !H::DateiVorhanden(base + QStringLiteral("kalvori.ini"))) {
+    while (!base.isEmpty() && (istWurzel(base) || !H::DateiVorhanden(base + QStringLiteral("kalvori.ini")))) {
         const QString parent = H::ÜbergeordnetesVerzeichnis(base);
         base = parent == base ? QString() : parent;
+    }
+
+    // No installation above the program: the shared file lives in the user's data folder (an
+    // empty base would put it at the file system's root), and writes stay inside that folder.
+    const bool ohneInstallation = base.isEmpty();
+    if (ohneInstallation) {
+        base = localAppData;
+        m_variables->setItem(QStringLiteral("KONFIGURATIONSORDNER"), Variant(localAppData));
     }
 
     // The settings that say which configuration file is read.
@@ -213,7 +228,7 @@ void ClntKonfig::create()
     };
 
     // Started from the private folder: the shared file is the installation's it came from.
-    if (localAppData.compare(base, Qt::CaseInsensitive) == 0) {
+    if (!ohneInstallation && localAppData.compare(base, Qt::CaseInsensitive) == 0) {
         const QString from = toText(updateFrom()->Value());
         if (from != QStringLiteral("\\")) {
             InstallationsVerzeichnis.reset();

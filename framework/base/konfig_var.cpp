@@ -13,6 +13,7 @@
 #include "platform/os/profile_file.h"
 #include "platform/os/shell_folders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -222,6 +223,24 @@ QString KonfigVar::sharedFile() const
     return variableText(m_variables.lock(), QStringLiteral("KONFIGURATIONSERVER"));
 }
 
+QString KonfigVar::writeTarget() const
+{
+    const QString target = useLocal() ? localFile() : sharedFile();
+    // Without an installation the settings belong in the user's data folder: a path that
+    // leaves it (an empty installation base would name the file system's root) is refused.
+    const QString ordner = variableText(m_variables.lock(), QStringLiteral("KONFIGURATIONSORDNER"));
+    if (ordner.isEmpty())
+        return target;
+    const QString linuxOrdner = QDir::cleanPath(os::toLinuxPath(ordner));
+    const QString linuxZiel = QDir::cleanPath(os::toLinuxPath(target));
+    if (!linuxZiel.startsWith(linuxOrdner + QLatin1Char('/')))
+        fail(QStringLiteral("Die Konfigurationsdatei \"") + target
+            + QStringLiteral("\" liegt außerhalb des Datenordners \"") + ordner
+            + QStringLiteral("\" und wird nicht geschrieben."));
+    QDir().mkpath(QFileInfo(linuxZiel).absolutePath());
+    return target;
+}
+
 QString KonfigVar::winIni() const
 {
     const QString set = variableText(m_variables.lock(), QStringLiteral("WININI"));
@@ -253,13 +272,13 @@ std::optional<QString> KonfigVar::readProfileKey(const QString& key, QString& co
 
 void KonfigVar::writeKey(const QString& section, const QString& key, const QString& text, const QString& comment) const
 {
-    const QString target = useLocal() ? localFile() : sharedFile();
+    const QString target = writeTarget();
     os::writeProfileString(target, section, key, comment.isNull() ? text : text + QStringLiteral(" ; ") + comment);
 }
 
 void KonfigVar::removeKey(const QString& section, const QString& key) const
 {
-    const QString target = useLocal() ? localFile() : sharedFile();
+    const QString target = writeTarget();
     os::writeProfileString(target, section, key, std::nullopt);
 }
 
@@ -515,7 +534,7 @@ void KonfigVar::writeList(const Variant& value)
         return;
     }
     const QString section = m_section.isEmpty() ? globalSection : fileSection();
-    const QString target = useLocal() ? localFile() : sharedFile();
+    const QString target = writeTarget();
     for (qint32 i = 1; i <= n; ++i) {
         const QString key = m_variable + QLatin1Char('.') + QString::number(i);
         const QString text = toText(list.at(i));
@@ -590,7 +609,7 @@ void KonfigVar::Delete()
     if (m_section.isEmpty() && m_variable.isEmpty())
         return;
     const QString section = m_section.isEmpty() ? globalSection : fileSection();
-    const QString target = useLocal() ? localFile() : sharedFile();
+    const QString target = writeTarget();
     if (m_type == KonfigTyp::Liste) {
         for (int i = 1;; ++i) {
             const QString key = m_variable + QLatin1Char('.') + QString::number(i);

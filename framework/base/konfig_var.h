@@ -92,6 +92,8 @@ private:
     bool useLocal() const;
     QString localFile() const;
     QString sharedFile() const;
+    /// The file a write goes to; outside the user's data folder when there is no installation: refused.
+    QString writeTarget() const;
     QString winIni() const;
     std::optional<QString> readKey(const QString& key, QString& comment) const;
     std::optional<QString> readProfileKey(const QString& key, QString& comment) const;

@@ -34,9 +34,11 @@ LocaleInfo fromQLocale(qint32 id, const QLocale& locale)
 }
 } // namespace
 
+// The user's locale is the program's default locale: the machine's, unless the program has set
+// its own (the dialog programs work in German whatever the machine's locale is).
 qint32 userLocaleId()
 {
-    return QLocale::system().language() == QLocale::German ? LocaleId::German : LocaleId::EnglishUS;
+    return QLocale().language() == QLocale::German ? LocaleId::German : LocaleId::EnglishUS;
 }
 
 std::optional<LocaleInfo> localeInfo(qint32 localeId)
@@ -50,11 +52,11 @@ std::optional<LocaleInfo> localeInfo(qint32 localeId)
     case LocaleId::Neutral:
     case LocaleId::UserDefault:
     case LocaleId::SystemDefault: {
-        const QLocale system = QLocale::system();
+        const QLocale benutzer;
         // The C locale has no user conventions: it reads like the invariant locale.
-        if (system.language() == QLocale::C)
+        if (benutzer.language() == QLocale::C)
             return localeInfo(LocaleId::Invariant);
-        return fromQLocale(userLocaleId(), system);
+        return fromQLocale(userLocaleId(), benutzer);
     }
     case LocaleId::German:
         return fromQLocale(localeId, QLocale(QLocale::German, QLocale::Germany));

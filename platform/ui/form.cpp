@@ -96,7 +96,12 @@ bool Form::runUnload(int mode)
     hide();
     m_loaded = false;
     detail::unregisterForm(this);
-    deleteLater();
+    // Unloaded from within one of its own events (a handler that waits and lets events in):
+    // deleted once that event has returned, never under the running handler.
+    if (m_ereignisTiefe > 0)
+        m_löschenNachEreignis = true;
+    else
+        deleteLater();
     return true;
 }
 
@@ -189,6 +194,17 @@ void Form::clickCancelButton()
 }
 
 bool Form::event(QEvent* e)
+{
+    ++m_ereignisTiefe;
+    const bool ergebnis = formEreignis(e);
+    if (--m_ereignisTiefe == 0 && m_löschenNachEreignis) {
+        m_löschenNachEreignis = false;
+        deleteLater();
+    }
+    return ergebnis;
+}
+
+bool Form::formEreignis(QEvent* e)
 {
     switch (e->type()) {
     case QEvent::WindowActivate:

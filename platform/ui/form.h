@@ -88,6 +88,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    bool formEreignis(QEvent* event);
     void clickDefaultButton();
     void clickCancelButton();
     CommandButton* findButton(bool cancel) const;
@@ -95,6 +96,10 @@ private:
     bool m_keyPreview = false;
     bool m_loaded = false;
     bool m_unloading = false;
+    /// Events of the form being handled (nested while a handler waits); an unload meanwhile
+    /// deletes the form only once the outermost has returned.
+    int m_ereignisTiefe = 0;
+    bool m_löschenNachEreignis = false;
     bool m_aktiviert = false;
     const QKeyEvent* m_lastControlKey = nullptr;
     QShortcut* m_enter = nullptr;

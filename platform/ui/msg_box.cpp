@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -63,6 +65,17 @@ int escapeAnswer(const QList<int>& answers)
     if (answers == QList<int> {MsgBoxResult::OK})
         return MsgBoxResult::OK;
     return 0;
+}
+
+/// The width a small box needs to show its whole caption in the title bar: the caption in a
+/// bold title font, the window manager's icon and buttons, at most the screen's width.
+int titelBreite(const QWidget* fenster, const QString& titel)
+{
+    QFont schrift = fenster->font();
+    schrift.setBold(true);
+    const int breite = QFontMetrics(schrift).horizontalAdvance(titel) + 140;
+    const QScreen* bildschirm = fenster->screen();
+    return bildschirm ? std::min(breite, bildschirm->availableGeometry().width() * 9 / 10) : breite;
 }
 
 class MessageDialog final : public QDialog
@@ -122,6 +135,7 @@ public:
                 button->setFocus();
         }
         box->addStretch();
+        setMinimumWidth(titelBreite(this, windowTitle()));
         if (escapeAnswer(m_answers) == 0)
             setWindowFlag(Qt::WindowCloseButtonHint, false);
     }
@@ -215,6 +229,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
+    dialog.setMinimumWidth(titelBreite(&dialog, dialog.windowTitle()));
     return dialog.exec() == QDialog::Accepted ? edit->text() : QString();
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/ui/text_box.h"
 
 #include "platform/ui/events.h"
+#include "platform/ui/fenster_rahmen.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -82,6 +84,10 @@ void TextBox::applySettings()
         m_line->setReadOnly(m_locked);
         m_line->setMaxLength(m_maxLength > 0 ? m_maxLength : 32767);
         m_line->setEchoMode(m_passwordChar.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+        if (!m_passwordChar.isEmpty() && m_passwordChar.at(0) != m_kennwortStilZeichen) {
+            KennwortZeichenSetzen(m_line, m_passwordChar.at(0));
+            m_kennwortStilZeichen = m_passwordChar.at(0);
+        }
         m_line->setAlignment(h | Qt::AlignVCenter);
         m_line->setFrame(true);
     } else {

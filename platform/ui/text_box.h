@@ -95,6 +95,7 @@ private:
     bool m_locked = false;
     int m_maxLength = 0;
     QString m_passwordChar;
+    QChar m_kennwortStilZeichen;
     int m_alignment = 0;
     int m_scrollBars = 0;
     QString m_lastText;

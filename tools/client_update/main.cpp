@@ -7,6 +7,7 @@
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
 #include "platform/ui/msg_box.h"
+#include "platform/ui/uebersetzung.h"
 #include "tools/client_update/frm_update_info.h"
 #include "tools/client_update/update_lauf.h"
 #include "workstation/core/arbeitsplatz_konfig.h"
@@ -46,6 +47,8 @@ int eigeneProzesseBeenden(const QString& programmDatei)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Dates, numbers and Qt's own texts in German, whatever the machine's locale.
+    platform::ui::deutscheOberflaecheLaden();
     QApplication::setQuitOnLastWindowClosed(false);
     QStringList argumente = QCoreApplication::arguments();
     const QString programmName = QFileInfo(argumente.takeFirst()).fileName();

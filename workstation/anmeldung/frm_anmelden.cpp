@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "workstation/anmeldung/frm_anmelden.h"
 
 #include "ui_frm_anmelden.h"
@@ -8,6 +9,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/os/paths.h"
 #include "platform/os/shell_open.h"
+#include "platform/ui/fenster_rahmen.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/shape.h"
 #include "workstation/anmeldung/frm_passwort.h"
@@ -42,7 +44,9 @@ frmAnmelden::frmAnmelden(Arbeitsplatz& ap, QWidget* parent)
     , m_ap(ap)
 {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    // A fixed border without a maximise button (clearing only its hint kept the button).
+    platform::ui::OhneMaximierenKnopf(this);
+    platform::ui::KennwortZeichenSetzen(ui->txtKennwort, QLatin1Char('*'));
     // The server list belongs to proxy transports; with the local stand-in it stays hidden.
     ui->lblServer->hide();
     ui->cmdServer->hide();

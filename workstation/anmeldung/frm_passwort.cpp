@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "workstation/anmeldung/frm_passwort.h"
 
 #include "ui_frm_passwort.h"
 
 #include "platform/automation/automation_error.h"
+#include "platform/ui/fenster_rahmen.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/programm_tabelle.h"
 
@@ -21,6 +23,8 @@ frmPasswort::frmPasswort(Arbeitsplatz& ap, QWidget* parent)
     ui->setupUi(this);
     // Not in the task bar: a tool window of its owner.
     setWindowFlags((windowFlags() | Qt::Tool) & ~Qt::WindowContextHelpButtonHint);
+    for (QLineEdit* feld : {ui->txtPasswortAlt, ui->txtPasswortNeu, ui->txtPasswortNeuBestätigung})
+        platform::ui::KennwortZeichenSetzen(feld, QLatin1Char('*'));
     ui->txtPasswortAlt->clear();
     ui->txtPasswortNeu->clear();
     ui->txtPasswortNeuBestätigung->clear();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "workstation/fenster/frm_client_neu.h"
 
 #include "platform/automation/automation_error.h"
@@ -6,6 +7,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/process.h"
+#include "platform/ui/fenster_rahmen.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/satz_zeilen.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
@@ -71,7 +73,8 @@ frmClientNeu::frmClientNeu(Arbeitsplatz& ap, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmClientNeu"));
     setWindowTitle(QStringLiteral("Dialogarbeitsplatz"));
-    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    // A fixed border without a maximise button (clearing only its hint kept the button).
+    platform::ui::OhneMaximierenKnopf(this);
     aufbauen();
 
     // Loading

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "workstation/fenster/frm_dialog.h"
 
 #include "platform/automation/automation_error.h"
@@ -7,6 +8,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/fenster_rahmen.h"
 #include "platform/ui/gui_handling.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/strukturtabellen.h"
@@ -47,7 +49,8 @@ frmDialog::frmDialog(Arbeitsplatz& ap, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmDialog"));
     setWindowTitle(QStringLiteral("Dialogarbeitsplatz im Tessaro Server"));
-    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    // A fixed border without a maximise button (clearing only its hint kept the button).
+    platform::ui::OhneMaximierenKnopf(this);
     aufbauen();
     verbinden();
     laden();

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace
@@ -36,6 +38,9 @@ public:
         m_umgebung.insert(QStringLiteral("XDG_DATA_HOME"), pfad("xdg/data"));
         m_umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), pfad("xdg/config"));
         m_umgebung.insert(QStringLiteral("XDG_CACHE_HOME"), pfad("xdg/cache"));
+        // Working folders below the temporary folder are this installation's own.
+        QDir().mkpath(pfad("tmp"));
+        m_umgebung.insert(QStringLiteral("TMPDIR"), pfad("tmp"));
         m_umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_umgebung.remove(QStringLiteral("KALVORI_TESSARO_KENNWORT"));
 
@@ -129,10 +134,15 @@ public:
     /// Starts the workstation as a user: automatic login, then the headless picture of the main
     /// window and the regular end. With programs ("-starten=") the pictures of their main forms
     /// go into the folder `bilder`.
-    Lauf starten(
-        const QString& benutzer, const QString& bildName, const QString& programme = {}, const QString& bilder = {})
+    Lauf starten(const QString& benutzer,
+        const QString& bildName,
+        const QString& programme = {},
+        const QString& bilder = {},
+        const QHash<QString, QString>& zusatz = {})
     {
         QProcessEnvironment umgebung = m_umgebung;
+        for (auto it = zusatz.cbegin(); it != zusatz.cend(); ++it)
+            umgebung.insert(it.key(), it.value());
         umgebung.insert(QStringLiteral("KALVORI_TESSARO_KENNWORT"), m_kennwörter.value(benutzer));
         if (!bilder.isEmpty())
             umgebung.insert(QStringLiteral("TESSARO_DIALOG_BILDER"), bilder);
@@ -161,6 +171,37 @@ private:
     QHash<QString, QString> m_kennwörter;
     bool m_bereit = false;
 };
+
+/// The dialog programs by their number in the program table, as the workstation starts them.
+const struct Dialogprogramm
+{
+    int nummer;
+    const char* programm;
+} kDialogprogramme[] = {{1, "Fall Krankenhaus"},
+    {15, "Termine"},
+    {16, "Protokoll"},
+    {17, "Serverstatus"},
+    {19, "Dokumentation"},
+    {20, "object_export"},
+    {21, "Objekte Importieren"},
+    {25, "Benutzer"},
+    {37, "Konfiguration"},
+    {38, "Daueraufträge"},
+    {39, "Service"},
+    {40, "Konfliktmanagement"},
+    {41, "Verfahren"},
+    {42, "Katalog"},
+    {43, "Zeichencode"},
+    {45, "Nummernkreis"},
+    {147, "Drucker"},
+    {153, "traffic_desk"},
+    {167, "Produktionsaufnahme"},
+    {168, "Abgrenzzeitpunkte"},
+    {169, "Schlüsselverzeichnis"},
+    {172, "DateiTransfer"},
+    {215, "AMD"},
+    {273, "DokumentAusgabe"},
+    {280, "ELN_ABR"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {
@@ -204,35 +245,7 @@ TEST(Dialogprogramme, LaufenVomArbeitsplatzAusGegenDieDemo)
 {
     // Each program is started by its number from the program table, as the menu starts it; it
     // shows its main form against the demo over the workstation's session and ends.
-    const struct
-    {
-        int nummer;
-        const char* programm;
-    } programme[] = {{1, "Fall Krankenhaus"},
-        {15, "Termine"},
-        {16, "Protokoll"},
-        {17, "Serverstatus"},
-        {19, "Dokumentation"},
-        {20, "object_export"},
-        {21, "Objekte Importieren"},
-        {25, "Benutzer"},
-        {37, "Konfiguration"},
-        {38, "Daueraufträge"},
-        {39, "Service"},
-        {40, "Konfliktmanagement"},
-        {41, "Verfahren"},
-        {42, "Katalog"},
-        {43, "Zeichencode"},
-        {45, "Nummernkreis"},
-        {147, "Drucker"},
-        {153, "traffic_desk"},
-        {167, "Produktionsaufnahme"},
-        {168, "Abgrenzzeitpunkte"},
-        {169, "Schlüsselverzeichnis"},
-        {172, "DateiTransfer"},
-        {215, "AMD"},
-        {273, "DokumentAusgabe"},
-        {280, "ELN_ABR"}};
+    const auto& programme = kDialogprogramme;
     Installation installation;
     ASSERT_TRUE(installation.bereit());
     QStringList nummern;
@@ -268,3 +281,91 @@ TEST(Programmversion, DasProgrammTraegtDieVersionDieDerServerFuerEsKennt)
     EXPECT_EQ(platform::os::fileVersion(QStringLiteral(TESSARO_LIB_DIR "/libtessaro_ipc.so")), version);
     EXPECT_EQ(installation.modulVersion(QStringLiteral("KTSProxy.net.dll")), version);
 }
+
+namespace
+{
+
+/// The programs that are no dialog programs of the program table, and how they end.
+const char* const kAndereProgramme[] = {
+    "kalVORI Tessaro Client", // the workstation: its end is that of the other tests here
+    "tessaro-server", // the server stand-in: ends on its signal
+    "tessaro-server-last", // the stand-in's load run: ends after its calls
+    "tessaro_ipc_test_peer", // the connection tests' peer process
+    "tessaro-sha256", // a command-line tool without a window
+    "register_dlls", // ends after its registration run
+    "register_ocx",
+    "kalVORI Tessaro Client Update", // ends after its update run
+    "kalVORI Tessaro Client Helper",
+    "StationSetup", // its only window: Qt ends the program with it
+};
+
+QStringList alleProgramme()
+{
+    QFile liste(QStringLiteral(TESSARO_PROGRAMM_LISTE));
+    if (!liste.open(QIODevice::ReadOnly))
+        return {};
+    QStringList namen;
+    for (const QByteArray& zeile : liste.readAll().split('\n'))
+        if (!zeile.trimmed().isEmpty())
+            namen << QString::fromUtf8(zeile.trimmed());
+    return namen;
+}
+
+} // namespace
+
+TEST(Programmliste, JedesProgrammDesBausStehtInDerTabelle)
+{
+    const QStringList programme = alleProgramme();
+    ASSERT_FALSE(programme.isEmpty());
+    for (const QString& name : programme) {
+        const bool dialog = std::any_of(std::begin(kDialogprogramme), std::end(kDialogprogramme), [&](const auto& p) {
+            return name == QString::fromUtf8(p.programm);
+        });
+        const bool anderes = std::any_of(std::begin(kAndereProgramme), std::end(kAndereProgramme), [&](const char* p) {
+            return name == QString::fromUtf8(p);
+        });
+        EXPECT_TRUE(dialog || anderes) << name.toStdString() << " fehlt in der Tabelle der Programme";
+    }
+}
+
+class Programmende : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(Programmende, JedesDialogprogrammEndetMitSeinemFenster)
+{
+    // Each dialog program, started from the workstation, is closed a moment after its main form
+    // is shown and must have left its event loop within seconds.
+    const QString art = QString::fromUtf8(GetParam());
+    Installation installation;
+    ASSERT_TRUE(installation.bereit());
+    QStringList nummern;
+    for (const auto& p : kDialogprogramme) {
+        ASSERT_TRUE(installation.programmInstallieren(QString::fromUtf8(p.programm))) << p.programm;
+        nummern << QString::number(p.nummer);
+    }
+    const QString ergebnisse = installation.pfad("ende");
+    QDir().mkpath(ergebnisse);
+    const auto lauf = installation.starten(QStringLiteral("ADMIN"),
+        QStringLiteral("ende.png"),
+        nummern.join(','),
+        {},
+        {{QStringLiteral("TESSARO_DIALOG_ENDE"), ergebnisse}, {QStringLiteral("TESSARO_DIALOG_ENDE_ART"), art}});
+    EXPECT_TRUE(lauf.beendet) << lauf.ausgabe.toStdString();
+    EXPECT_EQ(lauf.exitCode, 0) << lauf.ausgabe.toStdString();
+    for (const auto& p : kDialogprogramme) {
+        SCOPED_TRACE(p.programm);
+        QFile datei(ergebnisse + QLatin1Char('/') + QString::fromUtf8(p.programm) + QStringLiteral(".txt"));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        // A question on the way out ("… verwerfen?") is answered in between.
+        const QList<QByteArray> zeilen = datei.readAll().trimmed().split('\n');
+        ASSERT_GE(zeilen.size(), 2) << zeilen.join('|').toStdString();
+        EXPECT_EQ(zeilen.first(), "geschlossen durch " + art.toUtf8());
+        for (qsizetype i = 1; i + 1 < zeilen.size(); ++i)
+            EXPECT_TRUE(zeilen[i].startsWith("Frage: ")) << zeilen.join('|').toStdString();
+        ASSERT_TRUE(zeilen.last().startsWith("beendet mit 0 nach ")) << zeilen.last().toStdString();
+        EXPECT_LT(zeilen.last().split(' ').value(4).toInt(), 5000) << zeilen.last().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arbeitsplatzprogramm, Programmende, testing::Values("Beenden", "Schliessfeld"));

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Service: the services table of the Tessaro server.
-#include "dialogs/administration/programm/programm_start.h"
 #include "dialogs/administration/service/frm_dialog.h"
+#include "dialogs/shared/programm_start/programm_start.h"
 
 int main(int argc, char** argv)
 {
-    return administration::DialogProgrammAusführen(argc, argv, [] { return new frmDialog(); });
+    return programmstart::DialogProgrammAusführen(argc, argv, [] { return new frmDialog(); });
 }

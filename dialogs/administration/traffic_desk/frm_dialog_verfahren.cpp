@@ -4,6 +4,7 @@
 
 #include "dialogs/administration/traffic_desk/frm_dialog.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
+#include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/frm_info.h"
@@ -11,6 +12,7 @@
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "platform/automation/oa_date.h"
 #include "platform/ui/combo_box.h"
 
 #include <QDate>
@@ -84,10 +86,14 @@ void frmDialog::VerfahrenZurücksetzen()
 
 void frmDialog::ZeitraumVorbelegen(int tage)
 {
+    // The dates in the locale's short form ("12.12.2026"), as the date fields read them back.
     const QDate heute = QDate::currentDate();
-    ui->txtDatumVon->setText(
-        heute.addDays(-tage).toString(QStringLiteral("dd.MM. yyyy")) + QStringLiteral(" 00:00:00"));
-    ui->txtDatumBis->setText(heute.toString(QStringLiteral("dd.MM. yyyy")) + QStringLiteral(" 23:59:59"));
+    const auto kurz = [](const QDate& tag) {
+        return framework::base::kalVORITesKonvertierung::TextWandeln(
+            Variant::date(platform::automation::toOADate(tag)));
+    };
+    ui->txtDatumVon->setText(kurz(heute.addDays(-tage)) + QStringLiteral(" 00:00:00"));
+    ui->txtDatumBis->setText(kurz(heute) + QStringLiteral(" 23:59:59"));
 }
 
 void frmDialog::VerfahrenMenü(const Verfahren& v)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ELN_ABR: the nursing-care billing message of the procedure "§105 SGB XI XML".
-#include "dialogs/administration/programm/programm_start.h"
 #include "dialogs/care/eln_abr/frm_dialog.h"
+#include "dialogs/shared/programm_start/programm_start.h"
 
 int main(int argc, char** argv)
 {
-    return administration::DialogProgrammAusführen(argc, argv, [] { return new eln::frmDialog(); });
+    return programmstart::DialogProgrammAusführen(argc, argv, [] { return new eln::frmDialog(); });
 }

@@ -22,6 +22,8 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/hilfe.h"
 
+#include <QScreen>
+
 namespace fallkh
 {
 
@@ -209,6 +211,9 @@ void frmDialog::Form_Load()
     }
     designMerken();
     bGrößeAnpassen = true;
+    // The design size cut the message list's info column on a large screen.
+    if (const QScreen* bildschirm = screen())
+        resize(StartGröße(size(), bildschirm->availableGeometry()));
 }
 
 void frmDialog::Form_Activate() { }

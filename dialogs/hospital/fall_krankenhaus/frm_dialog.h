@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QRect>
+#include <QSize>
 #include <QStringList>
 
 #include <array>
@@ -108,6 +109,8 @@ public:
     /// Message rows the overview grid shows at once.
     qint32 SichtbareZeilen() const { return mlSichtbareZeilen; }
     bool GroßeAnsicht() const { return bGroßeAnsicht; }
+    /// The size the form was designed and loaded at, before it opened at its start size.
+    QSize DesignGröße() const { return m_designGröße; }
     void KennungWeitersuchen(const QString& text);
     void KrankenhausWeitersuchen(const QString& text);
     /// A maintenance user clicked an overview row: the last two rows are compared.
@@ -161,6 +164,10 @@ public:
     // Re-check run.
     /// "Nachrichten prüfen": every message of the overview checked once more.
     void mnuNeuPrüfen_Click();
+    /// The size the form opens at: on a screen with room larger than its design (up to 1280 ×
+    /// 900 pixels, nine tenths of the free screen at most), so that the message list shows all
+    /// its columns; never smaller than the design.
+    static QSize StartGröße(const QSize& design, const QRect& bildschirm);
 
 protected:
     void Form_Load() override;

@@ -86,6 +86,13 @@ void frmDialog::designMerken()
             gvFormPositionen.insert(w, w->geometry());
 }
 
+QSize frmDialog::StartGröße(const QSize& design, const QRect& bildschirm)
+{
+    const int breite = std::min(bildschirm.width() * 9 / 10, 1280);
+    const int höhe = std::min(bildschirm.height() * 9 / 10, 900);
+    return {std::max(design.width(), breite), std::max(design.height(), höhe)};
+}
+
 void frmDialog::Form_Resize()
 {
     if (!bGrößeAnpassen || height() == 0)

@@ -26,6 +26,7 @@
 #include "workstation/core/satz_zeilen.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 using platform::automation::AutomationError;
 using platform::automation::ObjectRef;
@@ -137,9 +138,10 @@ void frmDialog::Form_Activate()
         return;
     }
     try {
+        const QPointer<frmDialog> selbst(this);
         DialogInitialisieren();
-        // The dialog may have been ended while the start's hint was shown.
-        if (isLoaded())
+        // The dialog may have been ended, and deleted, while the start's hint was shown.
+        if (selbst && isLoaded())
             ObjektLesen();
     } catch (const AutomationError& f) {
         if (isLoaded())
@@ -256,8 +258,10 @@ void frmDialog::DialogInitialisieren()
                 w->setVisible(false);
         if (m_verfahren.size() == 1 && !m_mandantenGeladen) {
             m_mandantenGeladen = true;
+            // The form may be closed, and deleted, while the start's hint is shown.
+            const QPointer<frmDialog> selbst(this);
             MandantenLaden();
-            if (!isLoaded())
+            if (!selbst || !isLoaded())
                 return;
         }
     }

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -329,8 +330,11 @@ void frmDialog::HinweisEinblenden(const QString& text, double sekunden)
     ui->lblLeereDatei->setCaption(text);
     ui->frmLeereDatei->setVisible(true);
     ui->frmLeereDatei->raise();
+    // Closing the form during the wait deletes it: nothing of it is touched then.
+    const QPointer<frmDialog> selbst(this);
     Wait(sekunden);
-    ui->frmLeereDatei->setVisible(false);
+    if (selbst)
+        ui->frmLeereDatei->setVisible(false);
 }
 
 void frmDialog::Wait(double sekunden)

@@ -311,4 +311,42 @@ TEST_F(Konfig, PrivateCopyUnderLocalAppData)
     EXPECT_TRUE(read(QStringLiteral("Inst/kalVORI.ini")).contains("UseLocalAppData=Ja"));
 }
 
+/// Started without an installation above the program (no kalvori.ini upwards): the shared file
+/// is the one in the user's data folder, never one at the file system's root.
+TEST_F(Konfig, OhneInstallationLiegtDieGemeinsameDateiImDatenordnerDesBenutzers)
+{
+    const QByteArray altesHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("home"))));
+    qunsetenv("XDG_DATA_HOME");
+    QDir(m_dir.path()).mkpath(QStringLiteral("home"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("Frei/Programme"));
+    const bool wurzelVorher = QFileInfo::exists(QStringLiteral("/kalVORI.ini"));
+    {
+        ClntKonfig k(win(QStringLiteral("Frei\\Programme")));
+        const QString daten = win(QStringLiteral("home\\.local\\share\\kalVORI\\Tessaro\\"));
+        EXPECT_EQ(k.InstallationsVerzeichnis->Value(), Variant(daten));
+        EXPECT_EQ(k.KonfigurationServer->Value(), Variant(daten + QStringLiteral("kalVORI.ini")));
+        k.ProtokollTop->setValue(Variant(qint32(120)));
+    }
+    qputenv("HOME", altesHome);
+    EXPECT_TRUE(read(QStringLiteral("home/.local/share/kalVORI/Tessaro/kalVORI.ini")).contains("ProtokollTop=120"));
+    EXPECT_EQ(QFileInfo::exists(QStringLiteral("/kalVORI.ini")), wurzelVorher);
+}
+
+TEST_F(Konfig, OhneInstallationWirdEinPfadAusserhalbDesDatenordnersAbgewiesen)
+{
+    m_variables->setItem(QStringLiteral("KONFIGURATIONSORDNER"), Variant(win(QStringLiteral("daten\\"))));
+    m_variables->setItem(
+        QStringLiteral("KONFIGURATIONSERVER"), Variant(win(QStringLiteral("daten\\..\\Inst\\kalVORI.ini"))));
+    auto s = setting(QStringLiteral("USER"), QStringLiteral("ProtokollTop"), KonfigTyp::Long);
+    try {
+        s->setValue(Variant(qint32(120)));
+        ADD_FAILURE() << "geschrieben";
+    } catch (const platform::automation::AutomationError& e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("liegt außerhalb des Datenordners")))
+            << e.description().toStdString();
+    }
+    EXPECT_FALSE(read(QStringLiteral("Inst/kalVORI.ini")).contains("ProtokollTop"));
+}
+
 } // namespace

@@ -4,13 +4,17 @@
 #include "platform/ui/app.h"
 #include "platform/ui/events.h"
 #include "platform/ui/msg_box.h"
+#include "platform/ui/testing/screenshot.h"
 #include "platform/ui/testing/scripted_boxes.h"
 #include "platform/ui/uebersetzung.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -93,4 +97,24 @@ TEST(Uebersetzung, StandardknoepfeSindDeutsch)
     EXPECT_EQ(text(QDialogButtonBox::No), QStringLiteral("Nein"));
     EXPECT_EQ(QLocale().toString(QDate(2026, 3, 1), QLocale::ShortFormat), QStringLiteral("01.03.26"));
     QLocale::setDefault(QLocale::c());
+}
+
+TEST(MsgBox, KleineBoxenSindSoBreitWieIhrTitel)
+{
+    // The real box, not the test's script: it is measured once shown and then answered.
+    const BoxHandler skript = setBoxHandler({});
+    const QString titel = QStringLiteral("Dialogarbeitsplatz im Tessaro Server - Benutzeranmeldung");
+    int breite = 0;
+    QTimer::singleShot(0, [&breite] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            breite = box->width();
+            scripted::saveScreenshot(box, QStringLiteral("meldung_breiter_titel"));
+            box->findChild<QPushButton*>()->click();
+        }
+    });
+    EXPECT_EQ(MsgBox(QStringLiteral("Ok?"), MsgBoxStyle::OKOnly, titel), MsgBoxResult::OK);
+    setBoxHandler(skript);
+    QFont fett = QApplication::font();
+    fett.setBold(true);
+    EXPECT_GT(breite, QFontMetrics(fett).horizontalAdvance(titel));
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/shape.h"
+#include "platform/ui/testing/screenshot.h"
 #include "workstation/anmeldung/frm_abmeldung.h"
 #include "workstation/anmeldung/frm_anmelden.h"
 #include "workstation/anmeldung/frm_passwort.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -410,7 +412,14 @@ TEST(Anmeldefenster, FesteGroesseDieAlleTexteFasst)
     EXPECT_EQ(rahmen.y(), bild.y() + (bild.height() - rahmen.height()) / 2 + qRound(0.4 * rahmen.height()));
     // A fixed border without maximise; the window is wide enough for its title.
     EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+    // Only a customised set of buttons leaves the window manager's maximise button out.
+    EXPECT_TRUE(f.windowFlags() & Qt::CustomizeWindowHint);
     EXPECT_EQ(f.minimumSize(), f.maximumSize());
+    // The password shows "*".
+    auto* kennwort = feld<QLineEdit>(f, "txtKennwort");
+    EXPECT_EQ(kennwort->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, kennwort), int(u'*'));
+    kennwort->setText(QStringLiteral("geheim"));
+    platform::ui::testing::saveScreenshot(&f, QStringLiteral("anmeldung_kennwort"));
     EXPECT_GT(f.width(), f.fontMetrics().horizontalAdvance(f.windowTitle()) + 100);
     for (const char* name : {"txtBenutzer", "txtKennwort"}) {
         auto* l = feld<QLineEdit>(f, name);

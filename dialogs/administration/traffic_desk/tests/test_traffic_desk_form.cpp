@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control centre against the stand-in's demo: procedures and partners by rights, the cut-off
 // and send orders it writes, the file search, reference numbers, send jobs and resending.
+
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
@@ -10,6 +11,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/uebersetzung.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -234,13 +236,15 @@ TEST_F(Verkehr, OhneTerminrechtKeinAuftrag)
 
 TEST_F(Verkehr, VerfahrenWechseln)
 {
+    // German dates, as the program's start sets them whatever the machine's locale.
+    platform::ui::deutscheOberflaecheLaden();
     starten();
     verfahren("mnu302");
     EXPECT_EQ(ui->lblGestzesVorlage->Caption(), QStringLiteral("§302 SGB V"));
     EXPECT_FALSE(ui->mnuEmpfangen->isEnabled());
     EXPECT_FALSE(ui->mnuEmpfangen->isChecked());
     EXPECT_EQ(ui->txtDatumVon->Text(),
-        QDate::currentDate().addDays(-35).toString(QStringLiteral("dd.MM. yyyy")) + QStringLiteral(" 00:00:00"));
+        QDate::currentDate().addDays(-35).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00:00"));
     // The client condition follows the file table of the partner tab.
     EXPECT_TRUE(form->MandantBedingung.contains(QStringLiteral("NZU.DateiNr = DateiKommunikationsPartner.Nummer")));
     // A right click on the direction checks both, also with "Empfangen" disabled.

@@ -4,6 +4,9 @@
 #include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/testing/screenshot.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -20,6 +23,7 @@ TEST_F(Layout, VergroessertWachsenNachrichtenZeilenUndZurueckDasDesign)
 {
     öffnen();
     form->show();
+    form->resize(form->DesignGröße());
     QApplication::processEvents();
     const QSize design = form->size();
     const QRect grid = ui->grdNachrichten->geometry();
@@ -208,3 +212,34 @@ TEST_F(Layout, KassensichtBeschraenktAufErlaubteKassen)
 }
 
 } // namespace
+
+TEST(Startgroesse, AufEinemGrossenBildschirmGroesserAlsDasDesign)
+{
+    const QSize design(820, 650);
+    const struct
+    {
+        QRect bildschirm;
+        QSize erwartet;
+    } fälle[] = {
+        {QRect(0, 0, 1920, 1040), QSize(1280, 900)},
+        {QRect(0, 0, 1024, 768), QSize(921, 691)},
+        {QRect(0, 0, 800, 600), design},
+    };
+    for (const auto& f : fälle)
+        EXPECT_EQ(fallkh::frmDialog::StartGröße(design, f.bildschirm), f.erwartet) << f.bildschirm.width();
+}
+
+TEST_F(Layout, InDerStartgroesseZeigtDieNachrichtenlisteAlleSpalten)
+{
+    öffnen();
+    form->show();
+    form->resize(fallkh::frmDialog::StartGröße(form->size(), QRect(0, 0, 1920, 1040)));
+    QApplication::processEvents();
+    EXPECT_TRUE(form->GroßeAnsicht());
+    platform::ui::Grid* grid = ui->grdNachrichten;
+    int spalten = 0;
+    for (int c = 0; c < grid->Cols(); ++c)
+        spalten += grid->ColWidth(c);
+    EXPECT_LE(spalten, platform::ui::pixelsToTwipsX(grid->width()));
+    platform::ui::testing::saveScreenshot(form, QStringLiteral("fall_krankenhaus_startgroesse"));
+}

@@ -5,6 +5,8 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/testing/screenshot.h"
 
+#include <QTimer>
+
 namespace
 {
 
@@ -187,3 +189,22 @@ TEST_F(DateiTransfer, EndeWaehrendEinesLaufsFragt)
 }
 
 } // namespace
+
+TEST_F(DateiTransfer, SchliessenWaehrendDesStarthinweisesBeendetDenDialog)
+{
+    // ADMIN may use both demo hospitals: the start shows its hint for some seconds, and the
+    // user closes the window meanwhile; the deleted form is not touched afterwards.
+    frmDialog::Wartefaktor = 0.05;
+    QTimer::singleShot(100, [this] {
+        if (form)
+            form->close();
+    });
+    dateitransfertest::LeserSitzung::registrieren(QStringLiteral("ADMIN"), leser);
+    form = new frmDialog();
+    platform::ui::Load(form);
+    if (form && !form->isVisible())
+        form->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+}

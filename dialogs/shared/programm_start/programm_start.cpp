@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/shared/programm_start/programm_start.h"
+
+#include "dialogs/shared/programm_start/pruefende.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/start_parameter.h"
+#include "framework/messagelist/drucken.h"
+#include "platform/ipc/remote_classes.h"
+#include "platform/ui/form.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/text_viewer.h"
+#include "platform/ui/uebersetzung.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+
+namespace programmstart
+{
+
+namespace
+{
+
+/// Looks at the program's end whenever a window is hidden.
+class FensterWächter final : public QObject
+{
+public:
+    FensterWächter(std::function<void()> prüfen, QObject* eltern)
+        : QObject(eltern)
+        , m_prüfen(std::move(prüfen))
+    { }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Hide && objekt->isWidgetType() && static_cast<QWidget*>(objekt)->isWindow())
+            m_prüfen();
+        return false;
+    }
+
+private:
+    std::function<void()> m_prüfen;
+};
+
+} // namespace
+
+bool FensterSichtbar()
+{
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType typ = w->windowType();
+        if (w->isVisible() && typ != Qt::Popup && typ != Qt::ToolTip && typ != Qt::SplashScreen)
+            return true;
+    }
+    return false;
+}
+
+void EndeMitLetztemFenster(platform::ui::Form* hauptForm, std::function<void()> ende)
+{
+    if (!ende)
+        ende = [] { QCoreApplication::exit(0); };
+    // Looked at once the unload or close has run its course: a form may still show a box then.
+    const auto prüfen = [ende] {
+        QTimer::singleShot(0, qApp, [ende] {
+            if (!FensterSichtbar())
+                ende();
+        });
+    };
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, prüfen);
+    // Once the main form is gone, every window that is hidden (closed, or unloaded by the
+    // program, which raises no close) may have been the last one.
+    QObject::connect(hauptForm, &QObject::destroyed, qApp, [prüfen] {
+        qApp->installEventFilter(new FensterWächter(prüfen, qApp));
+        prüfen();
+    });
+}
+
+int DialogProgrammAusführen(
+    int argc, char** argv, const std::function<platform::ui::Form*()>& hauptForm, const Optionen& optionen)
+{
+    QApplication app(argc, argv);
+    PrüfendeStarten();
+    platform::ui::deutscheOberflaecheLaden();
+    // The session comes from the workstation that started the program.
+    platform::ipc::registerStandardClasses();
+    // Protocols and text forms are shown in the program's own viewer, never as shared files.
+    platform::ui::installTextViewer();
+    namespace D = framework::dialog::kalVORITesDialog;
+    D::Befehlszeile = D::BefehlszeileZusammensetzen(QCoreApplication::arguments().mid(1));
+    D::ProgrammName = optionen.programmName.isEmpty()
+        ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
+        : optionen.programmName;
+    framework::messagelist::kalVORITesDrucken::DruckenEinrichten();
+    QPointer<platform::ui::Form> form = hauptForm();
+    EndeMitLetztemFenster(form);
+    platform::ui::Load(form);
+    if (form && optionen.nachDemLaden)
+        if (const std::optional<int> code = optionen.nachDemLaden(form))
+            return *code;
+    // A failed start has closed the form already.
+    if (!form || !form->isVisible())
+        return 1;
+    PrüfendeVormerken(form);
+    const int code = app.exec();
+    PrüfendeMelden(code);
+    return code;
+}
+
+} // namespace programmstart
