@@ -181,9 +181,8 @@ TEST_P(DemoFälle, NachrichtenFilterDerPartnerWirdGenauGespeichert)
     callMethod(ip,
         QStringLiteral("FelderUpdaten"),
         {nummer, Variant(SafeArray::of({Variant::missing(), Variant("NachrichtenFilter"), filter}))});
-    EXPECT_EQ(
-        callMethod(ip, QStringLiteral("FeldLesen"), {Variant("NachrichtenFilter"), Variant("WHERE IK = '260100046'")}),
-        filter);
+    const QString seine = QStringLiteral("WHERE Nummer = %1").arg(nummer.asLong());
+    EXPECT_EQ(callMethod(ip, QStringLiteral("FeldLesen"), {Variant("NachrichtenFilter"), Variant(seine)}), filter);
 }
 
 TEST_P(DemoFälle, EtikettenLesenDieRechnungenEinerDatei)
