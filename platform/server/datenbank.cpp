@@ -221,6 +221,9 @@ Datenbank::Datenbank(const Verbindung& verbindung)
 
 Datenbank::~Datenbank()
 {
+    for (void* a : std::as_const(m_sqliteVorbereitet))
+        sqlite3_finalize(static_cast<sqlite3_stmt*>(a));
+    m_sqliteVorbereitet.clear();
     m_vorbereitet.clear();
     m_db.close();
     m_db = QSqlDatabase();
@@ -389,6 +392,79 @@ void Datenbank::ausführen(QSqlQuery& vorbereitet, const QVariantList& werte)
     }
     if (!vorbereitet.exec())
         dbFehler(vorbereitet.lastError());
+}
+
+void Datenbank::ausführenViele(const QString& sql, const QVariantList& werte)
+{
+    const QVariant handle = m_dialekt == Dialekt::SQLite ? m_db.driver()->handle() : QVariant();
+    auto* sqlite = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+    if (!sqlite) {
+        QSqlQuery q = vorbereitet(sql);
+        ausführen(q, werte);
+        q.finish();
+        return;
+    }
+    if (t_hatFrist && t_frist.hasExpired())
+        fristFehler();
+    auto* anweisung = static_cast<sqlite3_stmt*>(m_sqliteVorbereitet.value(sql));
+    const auto fehler = [&](int code) {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(sqlite));
+        sqlite3_reset(anweisung);
+        dbFehler(QSqlError(text, text, QSqlError::StatementError, QString::number(code & 0xff)));
+    };
+    if (!anweisung) {
+        const QByteArray text = sql.toUtf8();
+        if (const int rc = sqlite3_prepare_v2(sqlite, text.constData(), int(text.size()), &anweisung, nullptr);
+            rc != SQLITE_OK)
+            fehler(rc);
+        m_sqliteVorbereitet.insert(sql, anweisung);
+    }
+    for (int i = 0; i < int(werte.size()); ++i) {
+        const QVariant& w = werte[i];
+        int rc = SQLITE_OK;
+        switch (w.typeId()) {
+        case QMetaType::UnknownType:
+            rc = sqlite3_bind_null(anweisung, i + 1);
+            break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(anweisung, i + 1, w.toLongLong());
+            break;
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(anweisung, i + 1, w.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray& b = *static_cast<const QByteArray*>(w.constData());
+            rc = sqlite3_bind_blob(anweisung, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QString: {
+            // A null text is the empty text here, as in ausführen().
+            static const char16_t leer[] = u"";
+            const QString& t = *static_cast<const QString*>(w.constData());
+            const void* zeichen = t.isNull() ? static_cast<const void*>(leer) : static_cast<const void*>(t.utf16());
+            rc = sqlite3_bind_text16(anweisung, i + 1, zeichen, int(t.size() * 2), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QString t = w.toString();
+            rc = sqlite3_bind_text16(anweisung, i + 1, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+        }
+        }
+        if (rc != SQLITE_OK)
+            fehler(rc);
+    }
+    if (const int rc = sqlite3_step(anweisung); rc != SQLITE_DONE) {
+        if (t_hatFrist && t_frist.hasExpired()) {
+            sqlite3_reset(anweisung);
+            fristFehler();
+        }
+        fehler(rc);
+    }
+    sqlite3_reset(anweisung);
+    sqlite3_clear_bindings(anweisung);
 }
 
 void Datenbank::pgFristAnpassen()

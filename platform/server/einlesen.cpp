@@ -398,7 +398,7 @@ public:
         : m_db(db)
         , m_spalten(int(spalten.size()))
         // SQLite takes at most 32,766 bound values per statement, PostgreSQL 65,535.
-        , m_proStapel(std::clamp(4000 / int(spalten.size()), 1, 200))
+        , m_proStapel(std::clamp(4000 / int(spalten.size()), 1, 100))
     {
         QStringList namen;
         for (const QString& n : spalten)
@@ -421,9 +421,7 @@ public:
         if (m_werte.isEmpty())
             return;
         const int zeilen = int(m_werte.size() / m_spalten);
-        QSqlQuery q = m_db.vorbereitet(anweisung(zeilen));
-        m_db.ausführen(q, m_werte);
-        q.finish();
+        m_db.ausführenViele(anweisung(zeilen), m_werte);
         m_werte.clear();
     }
 
