@@ -253,7 +253,8 @@ qint64 speicher(qint64 pid, const char* feld)
 /// A 16 MiB request (8 million characters as UTF-16): an interchange of about 72,000 small §301
 /// messages, checked and stored by one Einlesen over the socket (the data at once, then one call
 /// per message as the file transfer makes them). The counter speicher_je_anfrage is the server's
-/// peak memory above what it held before, as a multiple of the request.
+/// peak memory above what it held before, as a multiple of the request; davon_pruefung the same
+/// up to the end of the first call (received and checked).
 void EinlesenGrossUeberSocket(benchmark::State& state)
 {
     Aufbau& a = aufbau();
@@ -266,6 +267,17 @@ void EinlesenGrossUeberSocket(benchmark::State& state)
     }
     t += QStringLiteral("UNZ+") + QString::number(n) + QStringLiteral("+1'\r\n");
     double faktor = 0;
+    double prüfSpitze = 0;
+    // The catalogue the reader needs is loaded once per process: by a small file first.
+    {
+        Args klein {Variant(false),
+            Variant(false),
+            Variant(t.left(t.indexOf(QStringLiteral("UNH+2+")))),
+            Variant(0),
+            Variant(QStringLiteral("klein.edi")),
+            Variant(QStringLiteral("301"))};
+        invoke(a.session, QStringLiteral("Einlesen"), InvokeKind::Method, klein);
+    }
     for (auto _ : state) {
         // "5" sets the peak back to what the process holds now.
         QFile zurück(QStringLiteral("/proc/%1/clear_refs").arg(a.prozess.processId()));
@@ -287,6 +299,8 @@ void EinlesenGrossUeberSocket(benchmark::State& state)
             args.markByRef(i);
         Variant antwort = invoke(a.session, QStringLiteral("Einlesen"), InvokeKind::Method, args);
         const qint32 anzahl = toLong(antwort.asArray().at(0).asArray().at(2));
+        prüfSpitze = std::max(
+            prüfSpitze, double(speicher(a.prozess.processId(), "VmHWM:") - vorher) * 1024.0 / double(t.size() * 2));
         for (qint32 i = 0; i < anzahl && mehr; ++i) {
             Args weiter {Variant(false),
                 Variant(true),
@@ -306,6 +320,7 @@ void EinlesenGrossUeberSocket(benchmark::State& state)
     }
     state.counters["nachrichten"] = n;
     state.counters["speicher_je_anfrage"] = faktor;
+    state.counters["davon_pruefung"] = prüfSpitze;
     state.SetBytesProcessed(state.iterations() * t.size() * 2);
 }
 BENCHMARK(EinlesenGrossUeberSocket)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
