@@ -205,7 +205,7 @@ void ExportierenObjekt(const ObjectRef& objekt, QString& pfad, const Variant& ko
                 QThread::msleep(100);
                 schritt = QStringLiteral("B.5.1");
                 if (!öffnen(pfad))
-                    fehler(QStringLiteral("Die Datei kann nicht geöffnet werden: ") + pfad);
+                    fehler(QStringLiteral("Die Datei kann nicht geöffnet werden: ") + platform::os::displayPath(pfad));
             }
             ExportDateiOffen = true;
             if (!fehlt(kopf) && !kopf.isEmpty())
@@ -219,8 +219,8 @@ void ExportierenObjekt(const ObjectRef& objekt, QString& pfad, const Variant& ko
             ExportDateiOffen = false;
         }
     } catch (const AutomationError& e) {
-        platform::ui::MsgBox(
-            QStringLiteral("Feher: ") + e.description() + QStringLiteral(" --") + schritt + CRLF + pfad,
+        platform::ui::MsgBox(QStringLiteral("Feher: ") + e.description() + QStringLiteral(" --") + schritt + CRLF
+                + platform::os::displayPath(pfad),
             platform::ui::MsgBoxStyle::OKOnly,
             QStringLiteral("ExportierenObjekt"));
         if (!ExportDateiOffen) {
@@ -320,7 +320,7 @@ void ExportAbschließen(const QString& pfad, const Variant& anzeigen)
     ExportDateiOffen = false;
     ExportOffenHalten = false;
     if (fehlt(anzeigen) || platform::automation::toBoolean(anzeigen))
-        platform::os::TextAnzeigen(pfad, dateiText(pfad));
+        platform::os::TextAnzeigen(platform::os::displayPath(pfad), dateiText(pfad));
 }
 
 ObjectRef ExportObjektErzeugen(const ObjectRef& sitzung, const QString& klasse)

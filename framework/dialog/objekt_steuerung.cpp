@@ -16,6 +16,8 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/paths.h"
+#include "platform/print/printers.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/status_bar.h"
@@ -34,7 +36,6 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPointer>
-#include <QPrinterInfo>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTimer>
@@ -198,7 +199,8 @@ bool druckerVorhanden()
 {
     if (druckerPrüfung)
         return druckerPrüfung();
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
+    // The PDF printer counts: only where not even it exists is printing off.
+    return !platform::print::Printers().isEmpty();
 }
 
 /// Runs a function once, just after a window's first paint.
@@ -1004,7 +1006,9 @@ void ObjektExportieren()
         const QString vorschlag = D::KonfigWert(QStringLiteral("InstallationsVerzeichnis")) + QStringLiteral("Export\\")
             + klassenName() + QStringLiteral(" Export ")
             + QDateTime::currentDateTime().toString(QStringLiteral("yyyy MM. dd. HHmmss")) + QStringLiteral(".exp");
-        pfad = Eingabe(QStringLiteral("Pfadauswahl"), QStringLiteral("Pfad"), vorschlag);
+        // The box shows the Linux path where the export goes; the export takes either form.
+        pfad = platform::os::programPath(
+            Eingabe(QStringLiteral("Pfadauswahl"), QStringLiteral("Pfad"), platform::os::displayPath(vorschlag)));
         if (pfad.isEmpty()
             && Meldung(QStringLiteral("Möchten Sie den Export abbrechen?"), Knöpfe::JaNein) == Antwort::Ja)
             return;

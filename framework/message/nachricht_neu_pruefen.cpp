@@ -7,6 +7,8 @@
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "framework/message/nachrichten_abgleich.h"
+#include "framework/message/nachrichten_editieren.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -23,6 +25,8 @@ using platform::automation::AutomationError;
 using platform::automation::InvokeKind;
 using platform::automation::SafeArray;
 namespace D = framework::dialog::kalVORITesDialog;
+namespace A = framework::message::NachrichtenAbgleich;
+namespace E = framework::message::NachrichtenEditieren;
 
 namespace
 {
@@ -61,7 +65,7 @@ QString NachrichtNeuPrüfen(qint32 nummer,
     bool statusSZwischenKH,
     bool prüfungÜbergehen)
 {
-    QString schritt = QStringLiteral("Prüfung:Lesen");
+    QString schritt = QStringLiteral("Prüfung");
     fehlerListe = Variant();
     ausgenommen = false;
     try {
@@ -79,13 +83,14 @@ QString NachrichtNeuPrüfen(qint32 nummer,
                  "NachrichtDatum",
                  "TestNachricht",
                  "LevelQuittung",
-                 "NachrichtVersandAbwarten",
+                 "Fehler",
                  "Segmente"})
             lesen.name(QString::fromUtf8(n), Variant(), true);
         platform::automation::invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, lesen);
         const QString status = text(feld(lesen, "NachrichtStatus")).trimmed().toUpper();
         const QString herkunft = text(feld(lesen, "Herkunft")).trimmed();
         const QString empfänger = text(feld(lesen, "Empfänger")).trimmed();
+        fehlerListe = feld(lesen, "Fehler");
         const bool prüfen = (status != QLatin1String("S") && status != QLatin1String("V"))
             || (status == QLatin1String("S") && statusSPrüfen)
             || (status == QLatin1String("S") && statusSZwischenKH && herkunft == QLatin1String("KH")
@@ -95,72 +100,129 @@ QString NachrichtNeuPrüfen(qint32 nummer,
             return {};
         }
 
+        // The header handed to the server; 12 to 18 hold their empty values.
+        Variant typ = feld(lesen, "NachrichtenTypVariante");
+        const Variant varianteZeile = framework::dialog::DialogStrukturTabellen::NachrichtenTypVarianteHolen(typ);
+        const QString variante = varianteZeile.isArray() && varianteZeile.asArray().upperBound() >= 1
+            ? text(varianteZeile.asArray().at(1))
+            : QString();
+        const Variant nullDatum = Variant::date(0.0);
+        SafeArray kopf(0, 18);
+        kopf(1) = Variant(nummer);
+        kopf(2) = Variant(empfänger);
+        kopf(3) = Variant(variante);
+        kopf(4) = feld(lesen, "FallNr");
+        kopf(5) = feld(lesen, "FallNrKK");
+        kopf(6) = Variant(status);
+        kopf(7) = feld(lesen, "NachrichtDatum");
+        kopf(8) = feld(lesen, "TestNachricht");
+        kopf(9) = Variant(herkunft);
+        kopf(10) = feld(lesen, "FallNrBST");
+        kopf(11) = feld(lesen, "LevelQuittung");
+        kopf(12) = Variant(QString());
+        kopf(13) = nullDatum;
+        kopf(14) = Variant(QString());
+        kopf(15) = Variant(QString());
+        kopf(16) = Variant(0);
+        kopf(17) = nullDatum;
+        kopf(18) = Variant(0);
+        Variant segmente = feld(lesen, "Segmente");
+        const QString segmentTextVorher = E::NachrichtAlsText(segmente, typ, Variant(false));
+        const QString fehlerTextVorher = E::ServerFehlerEditieren(fehlerListe);
+
+        // The application procedure checks without storing: the message is written below.
+        schritt = QStringLiteral("Prüfung:Fach");
+        Args fach {Variant(kopf), segmente, Variant(0)};
+        fach.markByRef(0);
+        fach.markByRef(1);
+        platform::automation::invoke(nachricht, QStringLiteral("Fachverfahren"), InvokeKind::Method, fach);
+        if (fach.positional[0].isArray())
+            kopf = fach.positional[0].asArray();
+        segmente = fach.positional[1];
+        // The procedure may have changed the variant: its number from the structure table.
+        const Variant neueVariante = framework::dialog::DialogStrukturTabellen::NachrichtenTypVarianteHolen(kopf.at(3));
+        if (neueVariante.isArray() && neueVariante.asArray().upperBound() >= 0
+            && !text(neueVariante.asArray().at(0)).isEmpty())
+            typ = neueVariante.asArray().at(0);
+        const QString segmentTextFach = E::NachrichtAlsText(segmente, typ, Variant(false));
+
+        schritt = QStringLiteral("Prüfung:Vor");
+        Args vor {Variant(kopf), segmente, Variant(), Variant(true)};
+        for (size_t i = 0; i < 4; ++i)
+            vor.markByRef(i);
+        platform::automation::invoke(nachricht, QStringLiteral("Vorprüfung"), InvokeKind::Method, vor);
+        fehlerListe = hatFehler(vor.positional[2]) ? vor.positional[2] : Variant();
+
+        schritt = QStringLiteral("Prüfung:Abschluß");
+        const qint32 gespeichert = kopf.upperBound() >= 1 && !text(kopf.at(1)).isEmpty()
+            ? qint32(platform::automation::toLong(kopf.at(1)))
+            : nummer;
+        const QString bedingung = QStringLiteral("WHERE Nummer = ") + QString::number(gespeichert);
+        const auto gespeicherterStatus = [&] {
+            return text(platform::automation::callMethod(nachricht,
+                            QStringLiteral("FeldLesen"),
+                            {Variant(QStringLiteral("NachrichtStatus")), Variant(bedingung)}))
+                .trimmed()
+                .toUpper();
+        };
         QString neuerStatus = QStringLiteral("C");
-        QString hinweis;
-        if (prüfungÜbergehen) {
-            hinweis = QStringLiteral("Prüfung wurde übergangen!");
-        } else {
-            const Variant varianteZeile = framework::dialog::DialogStrukturTabellen::NachrichtenTypVarianteHolen(
-                feld(lesen, "NachrichtenTypVariante"));
-            const QString variante = varianteZeile.isArray() && varianteZeile.asArray().upperBound() >= 1
-                ? text(varianteZeile.asArray().at(1))
-                : QString();
-            SafeArray kopf(0, 18);
-            kopf(1) = Variant(nummer);
-            kopf(2) = Variant(empfänger);
-            kopf(3) = Variant(variante);
-            kopf(4) = feld(lesen, "FallNr");
-            kopf(5) = feld(lesen, "FallNrKK");
-            kopf(6) = Variant(status);
-            kopf(7) = feld(lesen, "NachrichtDatum");
-            kopf(8) = feld(lesen, "TestNachricht");
-            kopf(9) = Variant(herkunft);
-            kopf(10) = feld(lesen, "FallNrBST");
-            kopf(11) = feld(lesen, "LevelQuittung");
-            kopf(18) = feld(lesen, "NachrichtVersandAbwarten");
-            Variant segmente = feld(lesen, "Segmente");
-
-            // The application procedure checks without storing: the message is written below.
-            schritt = QStringLiteral("Prüfung:Fach");
-            Args fach {Variant(kopf), segmente, Variant(0)};
-            platform::automation::invoke(nachricht, QStringLiteral("Fachverfahren"), InvokeKind::Method, fach);
-
-            schritt = QStringLiteral("Prüfung:Vor");
-            Args vor {Variant(kopf), segmente, Variant(), Variant(false)};
-            for (size_t i = 0; i < 4; ++i)
-                vor.markByRef(i);
-            platform::automation::invoke(nachricht, QStringLiteral("Vorprüfung"), InvokeKind::Method, vor);
-            fehlerListe = hatFehler(vor.positional[2]) ? vor.positional[2] : Variant();
-
-            schritt = QStringLiteral("Prüfung:Abschluß");
-            const Variant zurück = vor.positional[0];
-            if (zurück.isArray() && zurück.asArray().upperBound() >= 6
-                && text(zurück.asArray().at(6)).toUpper() == QLatin1String("G")) {
+        bool übergangen = false;
+        if (gespeicherterStatus() == QLatin1String("G")) {
+            neuerStatus = QStringLiteral("G");
+            ausgenommen = true;
+        } else if (!fehlerListe.isEmpty()) {
+            if (status == QLatin1String("S")) {
                 ausgenommen = true;
                 return {};
             }
-            if (!fehlerListe.isEmpty()) {
-                if (status == QLatin1String("S")) {
-                    ausgenommen = true;
-                    return {};
-                }
-                neuerStatus = QStringLiteral("E");
-            }
+            neuerStatus = QStringLiteral("E");
         }
-        schritt = QStringLiteral("Prüfung:Abschluß");
+        if (prüfungÜbergehen) {
+            ausgenommen = false;
+            neuerStatus = QStringLiteral("C");
+            übergangen = !fehlerListe.isEmpty();
+            fehlerListe = Variant();
+        }
+        const QString fehlerTextNachher = E::ServerFehlerEditieren(fehlerListe);
+
         Args schreiben;
-        schreiben.name(QStringLiteral("Nummer"), Variant(nummer))
+        schreiben.name(QStringLiteral("Nummer"), Variant(gespeichert))
+            .name(QStringLiteral("NachrichtenTypVariante"), typ)
+            .name(QStringLiteral("NachrichtStatus"), Variant(neuerStatus))
             .name(
                 QStringLiteral("Geprüft"), Variant::date(platform::automation::toOADate(QDateTime::currentDateTime())))
+            .name(QStringLiteral("Segmente"), segmente)
             .name(QStringLiteral("Fehler"), fehlerListe.isArray() ? fehlerListe : Variant(SafeArray(1, 0)))
             .name(QStringLiteral("Benutzer"),
                 Variant(text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")))));
         platform::automation::invoke(nachricht, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, schreiben);
-        D::NachrichtStatusSetzen(nummer, neuerStatus);
-        if (!hinweis.isEmpty())
-            D::SystemHinweisAnhängen(nummer, hinweis);
-        if (status == QLatin1String("S") && neuerStatus == QLatin1String("C"))
-            D::SystemHinweisAnhängen(nummer, QStringLiteral("Erneute Freigabe fürs Abgrenzen/Versenden!"));
+
+        // The history of the check in the message's system note; a message the procedure stored
+        // under another number keeps its own.
+        if (gespeichert == nummer) {
+            A::AbgleichNotieren(QStringLiteral("D.Fach"), segmentTextVorher, segmentTextFach, typ, nummer);
+            Args wieder;
+            wieder.name(QStringLiteral("Nummer"), Variant(nummer))
+                .name(QStringLiteral("NachrichtenTypVariante"), Variant(), true)
+                .name(QStringLiteral("Segmente"), Variant(), true);
+            platform::automation::invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, wieder);
+            const Variant gespeicherterTyp = feld(wieder, "NachrichtenTypVariante");
+            A::AbgleichNotieren(QStringLiteral("D.Speichern"),
+                segmentTextFach,
+                E::NachrichtAlsText(feld(wieder, "Segmente"), gespeicherterTyp, Variant(false)),
+                typ,
+                nummer);
+            if (übergangen)
+                D::SystemHinweisAnhängen(nummer, QStringLiteral("Prüfung wurde übergangen!"));
+            if (status == QLatin1String("S") && neuerStatus == QLatin1String("C"))
+                D::SystemHinweisAnhängen(nummer, QStringLiteral("Erneute Freigabe fürs Abgrenzen/Versenden!"));
+            A::AbgleichNotieren(QStringLiteral("D.FehlerTS"),
+                fehlerTextVorher,
+                fehlerTextNachher,
+                Variant(QStringLiteral("FEHL13")),
+                nummer);
+        }
+        A::StatusänderungNotieren(status, gespeicherterStatus(), gespeichert);
         return {};
     } catch (const AutomationError& fehler) {
         return schritt + QStringLiteral(": ") + fehler.description();

@@ -15,14 +15,17 @@ using platform::automation::Variant;
 
 /// Checks the stored message `nummer` again. A message in "V", or in "S" unless `statusSPrüfen`
 /// is set or (with `statusSZwischenKH`) it went from hospital to hospital, is not checked:
-/// `ausgenommen` is set and nothing is written. Otherwise the procedure's check ("Prüfung:Fach")
-/// and the pre-check ("Prüfung:Vor") run, and ("Prüfung:Abschluß") the message gets "E" with
-/// errors or "C" without, its errors and the check stamp `Geprüft`; a message in "S" with errors
-/// stays as it is and counts as left out, as does one the server holds ("G"). With
-/// `prüfungÜbergehen` the message gets "C" without errors and the note "Prüfung wurde übergangen!".
-/// The status change writes its system note; an "S" message cleared again gets "Erneute Freigabe
-/// fürs Abgrenzen/Versenden!". Answers "" when the message was handled, else the step reached +
-/// ": " + the error's description; `fehlerListe` holds the errors found (Empty for none).
+/// `ausgenommen` is set and nothing is written. Otherwise the procedure's check ("Prüfung:Fach",
+/// which may change the segments and the variant) and the pre-check ("Prüfung:Vor") run, and
+/// ("Prüfung:Abschluß") the message gets "G" when the server holds it (left out), "E" with
+/// errors or "C" without; a message in "S" with errors stays as it is and counts as left out.
+/// With `prüfungÜbergehen` the message gets "C" without errors and the note "Prüfung wurde
+/// übergangen!". Written are the variant, the status, the check stamp `Geprüft`, the checked
+/// segments and the errors; the system note gets the differences the procedure made ("D.Fach"),
+/// those of the stored form ("D.Speichern"), an "S" message cleared again "Erneute Freigabe fürs
+/// Abgrenzen/Versenden!", the change of the errors ("D.FehlerTS") and the status change. Answers
+/// "" when the message was handled, else the step reached + ": " + the error's description;
+/// `fehlerListe` holds the errors found (Empty for none).
 TESSARO_MESSAGE_EXPORT QString NachrichtNeuPrüfen(qint32 nummer,
     Variant& fehlerListe,
     bool& ausgenommen,

@@ -40,8 +40,8 @@ const QString kVerfahren301Abs4 = QStringLiteral("§301 Abs 4 SGB V");
 
 // The row elements of the structure tables this module reads.
 constexpr qint32 kVarianteSegmentTyp = 2; ///< SegmentTypVariante: its segment type
-constexpr qint32 kVarianteTabelle = 4; ///< SegmentTypVariante: its own storage table
-constexpr qint32 kSegmentTypTabelle = 4; ///< SegmentTyp: the storage table
+constexpr qint32 kVarianteTabelle = 3; ///< SegmentTypVariante: its own storage table
+constexpr qint32 kSegmentTypTabelle = 3; ///< SegmentTyp: the storage table
 constexpr qint32 kTypVerfahren = 2; ///< NachrichtenTypVariante: its procedure
 
 [[noreturn]] void fehler(const QString& text)

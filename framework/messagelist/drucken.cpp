@@ -443,8 +443,8 @@ void jobBeenden()
     a.stapel = false;
     statusMelden(a.seiten);
     if (!a.dateiPfad.isEmpty()) {
-        // The text-file mode writes the record lines into its file and shows it in the
-        // program's text viewer (the original opened the file empty, through a command line).
+        // The text-file mode writes the record lines into its file before it shows it in the
+        // program's text viewer, so the viewer never opens an empty file.
         const QString inhalt = a.dateiZeilen.join(QStringLiteral("\r\n"));
         QFile datei(platform::os::nativePath(a.dateiPfad));
         if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)

@@ -326,8 +326,8 @@ void EtikettenDrucken(const Variant& dateien,
             gedruckt.push_back(nummer);
     }
     p.EndDoc();
-    // Only files of which labels were printed are marked (the original marked every file of the
-    // run, also those whose invoices were all filtered out).
+    // Only files of which labels were printed are marked: a file whose invoices were all
+    // filtered out keeps its unprinted state.
     for (const qint32 nummer : gedruckt) {
         Args schreiben;
         schreiben.name(QStringLiteral("Nummer"), Variant(nummer))

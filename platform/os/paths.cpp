@@ -130,6 +130,16 @@ QString toLinuxPath(const QString& windowsPath)
     return base + rest;
 }
 
+QString displayPath(const QString& anyPath)
+{
+    return toLinuxPath(anyPath);
+}
+
+QString programPath(const QString& shownPath)
+{
+    return toWindowsPath(shownPath);
+}
+
 QString toWindowsPath(const QString& linuxPath)
 {
     if (!linuxPath.startsWith(QLatin1Char('/'))) {

@@ -34,6 +34,13 @@ TESSARO_OS_EXPORT QString resolveCaseInsensitive(const QString& linuxPath);
 /// toLinuxPath followed by resolveCaseInsensitive: the path to hand to the file system.
 TESSARO_OS_EXPORT QString nativePath(const QString& anyPath);
 
+/// A path as the user sees it: the Linux path where the file goes (toLinuxPath), so that no
+/// box or field shows a drive letter of the programs' form.
+TESSARO_OS_EXPORT QString displayPath(const QString& anyPath);
+/// A path the user typed or was shown, back in the programs' form (toWindowsPath): a path
+/// typed in that form already stays as it is.
+TESSARO_OS_EXPORT QString programPath(const QString& shownPath);
+
 /// Whether the Windows path is a drive root ("C:", "C:\") or a share root ("\\srv\", "\\srv\x\").
 TESSARO_OS_EXPORT bool isRootPath(const QString& windowsPath);
 

@@ -3,7 +3,10 @@
 
 #include "platform/automation/automation_error.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -27,6 +30,18 @@ QFont qtSchrift(const PrintFont& font)
     f.setBold(font.bold);
     f.setUnderline(font.underline);
     return f;
+}
+
+/// A file name of the folder no document has taken yet, after the time the document begins.
+QString neuePdfDatei(const QString& ordner)
+{
+    QDir().mkpath(ordner);
+    const QString stamm
+        = QStringLiteral("Druck ") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
+    QString pfad = QDir(ordner).filePath(stamm + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(pfad); ++n)
+        pfad = QDir(ordner).filePath(stamm + QStringLiteral(" (") + QString::number(n) + QStringLiteral(").pdf"));
+    return pfad;
 }
 
 } // namespace
@@ -68,9 +83,19 @@ std::unique_ptr<PainterSurface> PainterSurface::forPdf(const QString& path)
     return std::unique_ptr<PainterSurface>(new PainterSurface(std::move(printer), path, true));
 }
 
+std::unique_ptr<PainterSurface> PainterSurface::forPdfFolder(const QString& folder)
+{
+    auto fläche = forPdf(QString());
+    fläche->m_ordner = folder;
+    fläche->m_name = QStringLiteral("PDF");
+    return fläche;
+}
+
 PainterSurface::Zeichner& PainterSurface::zeichner()
 {
     if (!m_zeichner) {
+        if (!m_ordner.isEmpty())
+            m_printer->setOutputFileName(neuePdfDatei(m_ordner));
         auto z = std::make_unique<Zeichner>();
         if (!z->painter.begin(m_printer.get()))
             throw platform::automation::AutomationError(482,

@@ -21,6 +21,9 @@ public:
     static std::unique_ptr<PainterSurface> forPrinter(const QString& queueName);
     /// A surface writing its documents into a PDF file (A4); each document replaces the file.
     static std::unique_ptr<PainterSurface> forPdf(const QString& path);
+    /// A surface writing each document into a new PDF file of that folder (A4), named by the
+    /// time it begins; the folder is created with the first document.
+    static std::unique_ptr<PainterSurface> forPdfFolder(const QString& folder);
     ~PainterSurface() override;
 
     QSizeF pageSize() const override;
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<Zeichner> m_zeichner;
     QString m_name; ///< the queue or the PDF file
     bool m_pdf = false;
+    QString m_ordner; ///< the folder that takes a new PDF file per document, or empty
 };
 
 } // namespace platform::print

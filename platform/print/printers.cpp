@@ -5,8 +5,11 @@
 #include "platform/print/painter_surface.h"
 #include "platform/print/recording_surface.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 namespace platform::print
 {
@@ -26,19 +29,76 @@ PrinterInfo infoAus(const QPrinterInfo& drucker)
     return info;
 }
 
-/// The printers CUPS lists.
+bool fehlerMelden(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+/// Lays a finished document file into the PDF folder as a copy under its own name, numbered
+/// when a file of that name is there already.
+bool pdfDateiAblegen(const QString& path, QString* error)
+{
+    const QString ordner = pdfFolder();
+    const QFileInfo quelle(path);
+    if (!QDir().mkpath(ordner))
+        return fehlerMelden(error, QStringLiteral("Verzeichnis konnte nicht angelegt werden: ") + ordner);
+    const QString stamm = quelle.completeBaseName();
+    const QString endung = quelle.suffix().isEmpty() ? QString() : QLatin1Char('.') + quelle.suffix();
+    QString ziel = QDir(ordner).filePath(stamm + endung);
+    for (int n = 2; QFileInfo::exists(ziel); ++n)
+        ziel = QDir(ordner).filePath(stamm + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')') + endung);
+    if (!QFile::copy(path, ziel))
+        return fehlerMelden(error, QStringLiteral("Datei konnte nicht geschrieben werden: ") + ziel);
+    return true;
+}
+
+/// True when the PDF printer stands for itself: CUPS has no queue of that name.
+bool eigenerPdfDrucker(const QStringList& warteschlangen)
+{
+    return !pdfFolder().isEmpty() && !warteschlangen.contains(pdfPrinterName());
+}
+
+/// The printers CUPS lists, and behind them the PDF printer: a desktop without any queue can
+/// still print into the user's documents folder.
 class CupsPrinterSource final : public PrinterSource
 {
 public:
     QList<PrinterInfo> printers() const override
     {
         QList<PrinterInfo> liste;
-        for (const QPrinterInfo& drucker : QPrinterInfo::availablePrinters())
+        QStringList namen;
+        for (const QPrinterInfo& drucker : QPrinterInfo::availablePrinters()) {
             liste << infoAus(drucker);
+            namen << drucker.printerName();
+        }
+        if (eigenerPdfDrucker(namen)) {
+            PrinterInfo pdf;
+            pdf.DeviceName = pdfPrinterName();
+            liste << pdf;
+        }
         return liste;
     }
-    QString defaultPrinter() const override { return QPrinterInfo::defaultPrinterName(); }
-    std::unique_ptr<Surface> open(const QString& deviceName) override { return PainterSurface::forPrinter(deviceName); }
+    QString defaultPrinter() const override
+    {
+        const QString standard = QPrinterInfo::defaultPrinterName();
+        if (!standard.isEmpty() || !eigenerPdfDrucker(QPrinterInfo::availablePrinterNames()))
+            return standard;
+        return pdfPrinterName();
+    }
+    std::unique_ptr<Surface> open(const QString& deviceName) override
+    {
+        if (deviceName == pdfPrinterName() && eigenerPdfDrucker(QPrinterInfo::availablePrinterNames()))
+            return PainterSurface::forPdfFolder(pdfFolder());
+        return PainterSurface::forPrinter(deviceName);
+    }
+    bool printFile(const QString& deviceName, const QString& path, QString* error) override
+    {
+        if (deviceName == pdfPrinterName() && eigenerPdfDrucker(QPrinterInfo::availablePrinterNames()))
+            return pdfDateiAblegen(path, error);
+        return PrinterSource::printFile(deviceName, path, error);
+    }
 };
 
 struct Zustand
@@ -159,6 +219,16 @@ void setCurrentPrinter(const QString& deviceName)
 void setCurrentPrinter(std::shared_ptr<Printer> printer)
 {
     zustand().aktuell = std::move(printer);
+}
+
+QString pdfPrinterName()
+{
+    return QStringLiteral("PDF");
+}
+
+QString pdfFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 std::shared_ptr<Printer> pdfPrinter(const QString& path)

@@ -16,8 +16,8 @@ namespace platform::print
 class RecordingSurface;
 
 /// Where the printer collection comes from: the installed printers, the default printer and a
-/// drawing surface for each. The default source is CUPS (QPrinterInfo), whose default printer
-/// is CUPS's default destination.
+/// drawing surface for each. The default source is CUPS (QPrinterInfo) and the PDF printer; its
+/// default printer is CUPS's default destination, else the PDF printer.
 class TESSARO_PRINT_EXPORT PrinterSource
 {
 public:
@@ -78,6 +78,12 @@ TESSARO_PRINT_EXPORT void setCurrentPrinter(std::shared_ptr<Printer> printer);
 /// Prints a finished document file on the printer of that name through the printer collection;
 /// false with a German description in `error` when the printer is unknown or refuses it.
 TESSARO_PRINT_EXPORT bool printFile(const QString& deviceName, const QString& path, QString* error = nullptr);
+/// The name of the PDF printer that the collection lists after the CUPS queues: it writes each
+/// document into a new PDF file of `pdfFolder()`, and takes finished files as copies there.
+TESSARO_PRINT_EXPORT QString pdfPrinterName();
+/// The user's documents folder, where the PDF printer writes; empty when the user has none,
+/// and then there is no PDF printer.
+TESSARO_PRINT_EXPORT QString pdfFolder();
 /// A printer that writes its documents into a PDF file through the same drawing code.
 TESSARO_PRINT_EXPORT std::shared_ptr<Printer> pdfPrinter(const QString& path);
 

@@ -158,34 +158,75 @@ void kennwortDateiSchreiben(const QString& pfad, const std::vector<DemoKennwort>
             QStringLiteral("kalVORITesServer"));
 }
 
+/// What sets the kinds of installation apart in their settings.
+struct Installationsart
+{
+    DemoArt art;
+    const char* code; ///< the code of --demo-art
+    const char* nutzerBereich;
+    const char* einrichtungsTyp;
+};
+
+// A rehabilitation clinic works in the hospitals' user area: the programs tell it by its
+// facility type, as they name it "Rehaklinik" only there.
+constexpr Installationsart installationsarten[] = {{DemoArt::Krankenhaus, "KH", "KH", "KH"},
+    {DemoArt::Krankenkasse, "KK", "KK", "KK"},
+    {DemoArt::Rehaklinik, "KL", "KH", "KL"},
+    {DemoArt::Leistungserbringer, "LE", "LE", "LE"}};
+
+const Installationsart& installationsart(DemoArt art)
+{
+    for (const Installationsart& a : installationsarten)
+        if (a.art == art)
+            return a;
+    return installationsarten[0];
+}
+
 } // namespace
+
+std::optional<ServerOptionen::DemoArt> demoArtAusText(const QString& text)
+{
+    for (const Installationsart& a : installationsarten)
+        if (text.trimmed().compare(QLatin1String(a.code), Qt::CaseInsensitive) == 0)
+            return a.art;
+    return std::nullopt;
+}
+
+QString demoArtText(ServerOptionen::DemoArt art)
+{
+    return QString::fromLatin1(installationsart(art).code);
+}
 
 std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optionen)
 {
     std::vector<DemoKennwort> kennwörter;
+    const Installationsart& art = installationsart(optionen.demoArt);
+    const bool rehaklinik = optionen.demoArt == DemoArt::Rehaklinik;
     db.beginTrans();
     try {
-        // Installation: a hospital installation in trial use, own product.
-        einstellung(db, "INSTALLATION_NUTZERBEREICH", QStringLiteral("KH"));
+        // Installation: of the chosen kind, in trial use, own product.
+        einstellung(db, "INSTALLATION_NUTZERBEREICH", QString::fromLatin1(art.nutzerBereich));
         einstellung(db, "INSTALLATION_NUTZART", QStringLiteral("T"));
         einstellung(db, "INSTALLATION_PRODUKTART", QStringLiteral("E"));
-        einstellung(db, "INSTALLATION_EINRICHTUNGSTYP", QStringLiteral("KH"));
+        einstellung(db, "INSTALLATION_EINRICHTUNGSTYP", QString::fromLatin1(art.einrichtungsTyp));
         einstellung(db, "INSTALLATION_VERSION", QStringLiteral("4.20.0"));
         einstellung(db, "INSTALLATION_VERSIONDATUM", QStringLiteral("01.03.2026"));
         einstellung(db, "CLIENTUPDATEVERSORGT", QStringLiteral("2026-03-01 00:00:00"), 7);
         einstellung(db, "AnzeigeAMD", QStringLiteral("True"), 11);
         einstellung(db, "Einzelquittierung301", QStringLiteral("False"), 11);
-        for (const char* schalter : {"3014XML_DRV_KLINIK",
-                 "3014XML_MITTEILUNGSVERFAHREN_DURCH_TS",
-                 "KRANKENHAUSGRUPPE_SENDEN_KK",
-                 "FORMULARE_MIT_PATIENTENNAMEN",
-                 "3014XML_REHA_ABTEILUNG",
-                 "3014XML_KEIN_EBERICHT_PDF",
-                 "3014XML_EBERICHT_MIT_MEHREREN_DOKUMENTEN"})
-            einstellung(db, schalter, QStringLiteral("False"), 11);
+        // A rehabilitation clinic of the pension insurance reports through the server.
+        for (const auto& [schalter, reha] : {std::pair {"3014XML_DRV_KLINIK", true},
+                 std::pair {"3014XML_MITTEILUNGSVERFAHREN_DURCH_TS", true},
+                 std::pair {"KRANKENHAUSGRUPPE_SENDEN_KK", false},
+                 std::pair {"FORMULARE_MIT_PATIENTENNAMEN", false},
+                 std::pair {"3014XML_REHA_ABTEILUNG", true},
+                 std::pair {"3014XML_KEIN_EBERICHT_PDF", false},
+                 std::pair {"3014XML_EBERICHT_MIT_MEHREREN_DOKUMENTEN", false}})
+            einstellung(db, schalter, rehaklinik && reha ? QStringLiteral("True") : QStringLiteral("False"), 11);
 
-        // Users: all rights, few rights, maintenance, and the service account of the framework's
-        // export, about-box and print sessions.
+        // Users: all rights, few rights, maintenance, the file-transfer clerk whose login opens
+        // the file transfer only, and the service account of the framework's export, about-box
+        // and print sessions.
         struct Nutzer
         {
             const char* kennung;
@@ -193,7 +234,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             QString rechte;
             const char* mandant;
             bool alleVorsysteme;
-            int anzeigeTyp; ///< 1 one-row toolbar, 2 both toolbars, 3 the vertical window
+            int anzeigeTyp; ///< 1 one-row toolbar, 2 both toolbars, 3 the vertical window, 4 no window
         };
         const Nutzer nutzer[] = {{"ADMIN", "Administrator", alleRechte(), ">ALL", true, 2},
             {"SACHBEARBEITER",
@@ -203,7 +244,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 false,
                 1},
             {"WARTUNG", "Wartung", alleRechte(), ">ALL", true, 3},
-            {"Service", "Service", anzeigeRechte(), ">ALL", true, 0}};
+            {"Service", "Service", anzeigeRechte(), ">ALL", true, 0},
+            {"DATEITRANSFER", "Dateitransfer", anzeigeRechte() + QStringLiteral(";NachrichtÄndern"), ">ALL", true, 4}};
         for (const Nutzer& n : nutzer) {
             const QString kennwort = zufallsKennwort(16);
             const KennwortHash h = kennwortHashen(kennwort, optionen.kennwortRunden);
@@ -231,35 +273,34 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             kennwörter.push_back({QString::fromUtf8(n.kennung), kennwort});
         }
 
-        // Partners.
-        einfügen(db,
-            "Krankenhaus",
-            {{"IK", QStringLiteral("260100013")},
-                {"Name", QStringLiteral("Klinikum Musterstadt")},
-                {"Straße", QStringLiteral("Hauptstraße 1")},
-                {"PLZ", QStringLiteral("12345")},
-                {"Ort", QStringLiteral("Musterstadt")},
-                {"Aktiv", true}});
-        einfügen(db,
-            "Krankenhaus",
-            {{"IK", QStringLiteral("260100024")},
-                {"Name", QStringLiteral("St. Jürgen Krankenhaus")},
-                {"Straße", QStringLiteral("Kirchweg 5")},
-                {"PLZ", QStringLiteral("23456")},
-                {"Ort", QStringLiteral("Bad Übersee")},
-                {"Aktiv", true}});
+        // Partners: the installation's own houses (its clients, unless it is an insurer's).
+        const auto& häuser = demoHäuser(optionen.demoArt);
+        for (const auto& [haus, straße, plz] :
+            {std::tuple {häuser[0], "Hauptstraße 1", "12345"}, std::tuple {häuser[1], "Kirchweg 5", "23456"}})
+            einfügen(db,
+                "Krankenhaus",
+                {{"IK", QString::fromUtf8(haus.ik)},
+                    {"Name", QString::fromUtf8(haus.name)},
+                    {"Straße", QString::fromUtf8(straße)},
+                    {"PLZ", QString::fromUtf8(plz)},
+                    {"Ort", QString::fromUtf8(haus.ort)},
+                    {"Aktiv", true}});
         einfügen(db,
             "Krankenkasse",
             {{"IK", QStringLiteral("101000015")},
                 {"Name", QStringLiteral("Musterkasse Nord")},
                 {"Ort", QStringLiteral("Hamburg")},
-                {"Kassenart", QStringLiteral("AOK")}});
+                {"Kassenart", QStringLiteral("AOK")},
+                {"Typ", QStringLiteral("KK")},
+                {"KostenträgerArt", QStringLiteral("KK")}});
         einfügen(db,
             "Krankenkasse",
             {{"IK", QStringLiteral("102000026")},
                 {"Name", QStringLiteral("Betriebskrankenkasse Süd")},
                 {"Ort", QStringLiteral("München")},
-                {"Kassenart", QStringLiteral("BKK")}});
+                {"Kassenart", QStringLiteral("BKK")},
+                {"Typ", QStringLiteral("KK")},
+                {"KostenträgerArt", QStringLiteral("KK")}});
         einfügen(db,
             "Leistungserbringer",
             {{"IK", QStringLiteral("260100035")},
@@ -380,7 +421,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"Timeout", 600}});
         einfügen(db,
             "Dauerauftrag",
-            {{"Kennung", QStringLiteral("TAGESABSCHLUSS")},
+            {{"Typ", QStringLiteral("DA")},
+                {"Kennung", QStringLiteral("TAGESABSCHLUSS")},
                 {"Bezeichnung", QStringLiteral("Tagesabschluss")},
                 {"Zeitregel", QStringLiteral("t")},
                 {"Aktiv", true},
@@ -388,14 +430,16 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         // The two standing orders the maintenance menu schedules.
         einfügen(db,
             "Dauerauftrag",
-            {{"Kennung", QStringLiteral("STATUS_PRÜFEN")},
+            {{"Typ", QStringLiteral("DA")},
+                {"Kennung", QStringLiteral("STATUS_PRÜFEN")},
                 {"Bezeichnung", QStringLiteral("Status prüfen")},
                 {"Zeitregel", QStringLiteral("t")},
                 {"Aktiv", true},
                 {"Service", 2}});
         einfügen(db,
             "Dauerauftrag",
-            {{"Kennung", QStringLiteral("BACKOFFICE")},
+            {{"Typ", QStringLiteral("DA")},
+                {"Kennung", QStringLiteral("BACKOFFICE")},
                 {"Bezeichnung", QStringLiteral("Backoffice")},
                 {"Zeitregel", QStringLiteral("t")},
                 {"Aktiv", true},
@@ -439,7 +483,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             = [&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); };
         statusDemoFüllen(zeile);
         terminDemoFüllen(zeile);
-        demoFälleFüllen(db, zeile, optionen.demoUmfang);
+        demoFälleFüllen(db, zeile, optionen.demoUmfang, optionen.demoArt);
         dateiDemoFüllen(db, zeile);
         pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
@@ -479,6 +523,14 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 QByteArray("\x7f"
                            "ELF demo dialog"));
         modul(db, "KTSProxy.net.dll", "B", "Proxy", "N", QByteArray("demo proxy"));
+        // The file transfer, the program of the user without a main window.
+        modul(db,
+            "DateiTransfer.exe",
+            "D",
+            "Dateitransfer",
+            "J",
+            QByteArray("\x7f"
+                       "ELF demo dialog"));
         db.commitTrans();
     } catch (...) {
         db.rollbackTrans();

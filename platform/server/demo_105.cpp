@@ -61,19 +61,22 @@ void pflegeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool 
         pflegeDemoNachrichtAnlegen(db);
 }
 
-qint32 pflegeDemoNachrichtAnlegen(Datenbank& db)
+qint32 pflegeDemoNachrichtAnlegen(Datenbank& db, qint32 fallKH, qint32 fallKK, const QString& kassenIK)
 {
     const QDateTime jetzt = QDateTime::currentDateTime();
+    SafeArray kopf = texte({"elnHDR",
+                               "HDR",
+                               "abrechnung@pflege-musterstadt.kim.telematik",
+                               "260100013",
+                               "101000015",
+                               "20260301",
+                               "101500",
+                               "6f1c2b9e-5d43-4a8e-9b7a-1d2e3f4a5b6c",
+                               "EPFL0"})
+                         .asArray();
+    kopf(4) = Variant(kassenIK);
     const Variant segmente(SafeArray::of({Variant::null(),
-        texte({"elnHDR",
-            "HDR",
-            "abrechnung@pflege-musterstadt.kim.telematik",
-            "260100013",
-            "101000015",
-            "20260301",
-            "101500",
-            "6f1c2b9e-5d43-4a8e-9b7a-1d2e3f4a5b6c",
-            "EPFL0"}),
+        Variant(kopf),
         texte({"elnABR", "ABR", "<Abrechnung><Zeitraum>202602</Zeitraum><Betrag>1245.60</Betrag></Abrechnung>"}),
         texte({"elnABU",
             "ABU",
@@ -86,15 +89,19 @@ qint32 pflegeDemoNachrichtAnlegen(Datenbank& db)
         texte({"elnDOK", "DOK", "DOK-4711", "PAT-0815", "REF-2026-03"})}));
     const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
     db.ausführen(
-        QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", \"NachrichtenTypVariante\", "
-                       "\"NachrichtStatus\", \"Herkunft\", \"Empfänger\", \"TestNachricht\", \"Mandant\", "
-                       "\"NachrichtDatum\", \"Eingelesen\", \"Gedruckt\", \"Benutzer\") VALUES (?, 'ELNABR', 43, 'M', "
-                       "'KH', 'KK', ?, 1, ?, ?, ?, 'ADMIN')"),
+        QStringLiteral(
+            "INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", \"NachrichtenTypVariante\", "
+            "\"NachrichtStatus\", \"Herkunft\", \"Empfänger\", \"TestNachricht\", \"Mandant\", "
+            "\"NachrichtDatum\", \"Eingelesen\", \"Gedruckt\", \"Benutzer\", \"FallNr\", \"FallNrKK\") VALUES (?, "
+            "'ELNABR', 43, 'M', 'KH', 'KK', ?, 1, ?, ?, ?, 'ADMIN', ?, ?)"),
         {qlonglong(nummer),
             db.schreiben(Variant(false), Spaltentyp::Boolean),
             db.schreiben(Variant::date(platform::automation::toOADate(jetzt.addDays(-2))), Spaltentyp::Date),
             db.schreiben(Variant::date(platform::automation::toOADate(jetzt.addDays(-2))), Spaltentyp::Date),
-            db.schreiben(Variant::date(platform::automation::toOADate(jetzt.addDays(-1))), Spaltentyp::Date)});
+            db.schreiben(Variant::date(platform::automation::toOADate(jetzt.addDays(-1))), Spaltentyp::Date),
+            // Outside any case the two stay unset, as on a message read from a file.
+            fallKH > 0 ? QVariant(qlonglong(fallKH)) : QVariant(),
+            fallKK > 0 ? QVariant(QString::number(fallKK)) : QVariant()});
     const QStringList tabellen = segmente::schreiben(db, nummer, segmente);
     db.ausführen(
         QStringLiteral(

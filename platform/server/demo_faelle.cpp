@@ -9,6 +9,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_105.h"
 #include "platform/server/fall_kk_zaehler.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
@@ -72,12 +73,24 @@ Variant segment(const char* schlüssel, std::initializer_list<QString> werte)
     return s;
 }
 
-struct Partner
+/// A segment of a structure key with values at the given element positions; every other
+/// element from 2 on holds the empty text.
+Variant segmentAn(const char* schlüssel, std::initializer_list<std::pair<qint32, QString>> werte)
 {
-    const char* ik;
-    const char* name;
-    const char* ort;
-};
+    const KatalogSegmentVariante* v = StrukturKatalog::instanz().variante(QString::fromUtf8(schlüssel));
+    Q_ASSERT(v);
+    SafeArray s(0, v->elemente - 1);
+    s(0) = Variant(v->schlüssel);
+    s(1) = Variant(v->tag);
+    for (qint32 i = 2; i < v->elemente; ++i)
+        s(i) = Variant(QString(QLatin1String("")));
+    for (const auto& [i, w] : werte)
+        if (i >= 2 && i < v->elemente)
+            s(i) = Variant(w);
+    return s;
+}
+
+using Partner = DemoPartner;
 
 const Partner kassen[] = {{"101000015", "Musterkasse Nord", "Hamburg"},
     {"102000026", "Betriebskrankenkasse Süd", "München"},
@@ -87,15 +100,23 @@ const Partner kassen[] = {{"101000015", "Musterkasse Nord", "Hamburg"},
     {"106000060", "Knappschaft Demo", "Bochum"},
     {"107000071", "DAK Demo", "Hamburg"},
     {"108000082", "Private Krankenversicherung Demo", "Düsseldorf"}};
-const Partner krankenhäuser[] = {{"260100013", "Klinikum Musterstadt", "Musterstadt"},
+/// The insurer installation's further payers: a commissioned office and an accident insurer.
+const Partner weitereKostenträger[] = {{"109500016", "Beauftragte Stelle Abrechnungsprüfung Demo", "Hamburg"},
+    {"120390002", "Berufsgenossenschaft Holz und Metall Demo", "Mainz"}};
+const std::array<Partner, 4> krankenhäuser = {{{"260100013", "Klinikum Musterstadt", "Musterstadt"},
     {"260100024", "St. Jürgen Krankenhaus", "Bad Übersee"},
     {"260100046", "Kreiskrankenhaus Nordheide", "Nordheide"},
-    {"260100057", "Rehaklinik Seeblick", "Seeblick"}};
-/// Providers of §302 (the first two) and §105 (the others), each a client of hospital 1 or 2.
-const Partner leistungserbringer[] = {{"330100011", "Physiotherapie am Markt", "Musterstadt"},
+    {"260100057", "Rehaklinik Seeblick", "Seeblick"}}};
+const std::array<Partner, 4> rehakliniken = {{{"260100013", "Rehaklinik Musterstadt", "Musterstadt"},
+    {"260100024", "Rehazentrum St. Jürgen", "Bad Übersee"},
+    {"260100046", "Fachklinik Nordheide", "Nordheide"},
+    {"260100057", "Rehaklinik Seeblick", "Seeblick"}}};
+/// Providers of §302 (the first two) and §105 (the others), each a client of hospital 1 or 2
+/// (of itself in a provider installation).
+const std::array<Partner, 4> leistungserbringer = {{{"330100011", "Physiotherapie am Markt", "Musterstadt"},
     {"330100022", "Sanitätshaus Gesund", "Bad Übersee"},
     {"460100013", "Pflegedienst Sonnenschein", "Musterstadt"},
-    {"460100024", "Ambulante Pflege Nord", "Bad Übersee"}};
+    {"460100024", "Ambulante Pflege Nord", "Bad Übersee"}}};
 
 const char* const nachnamen[] = {"Müller",
     "Schmidt",
@@ -146,9 +167,11 @@ const char* const statusFolge = "SOCRSOCDFMESLGHVNPOSCR";
 class DemoFüller
 {
 public:
-    DemoFüller(Datenbank& db, const DemoZeileEinfügen& einfügen)
+    DemoFüller(Datenbank& db, const DemoZeileEinfügen& einfügen, DemoArt art)
         : m_db(db)
         , m_einfügen(einfügen)
+        , m_art(art)
+        , m_häuser(demoHäuser(art))
     { }
 
     void partner()
@@ -177,6 +200,7 @@ public:
             const bool vorhanden = i < 2; // the base installation has the first two
             const qint32 gruppe = i % 2 == 0 ? kkGruppeAOK : kkGruppeEK;
             const QString gruppenIK = i % 2 == 0 ? QStringLiteral("109000093") : QStringLiteral("109100014");
+            const bool privat = i == 7;
             if (vorhanden)
                 m_db.ausführen(QStringLiteral("UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe\" = ?, \"IKKKG\" = ?, "
                                               "\"Funktion\" = 'KV', \"Aktiv\" = ? WHERE \"IK\" = ?"),
@@ -186,7 +210,9 @@ public:
                     W {{"IK", ik},
                         {"Name", QString::fromUtf8(p.name)},
                         {"Ort", QString::fromUtf8(p.ort)},
-                        {"Kassenart", i == 7 ? QStringLiteral("PKV") : QStringLiteral("GKV")},
+                        {"Kassenart", privat ? QStringLiteral("PKV") : QStringLiteral("GKV")},
+                        {"Typ", privat ? QStringLiteral("PK") : QStringLiteral("KK")},
+                        {"KostenträgerArt", privat ? QStringLiteral("PK") : QStringLiteral("KK")},
                         {"KrankenkassenGruppe", int(gruppe)},
                         {"IKKKG", gruppenIK},
                         {"Funktion", QStringLiteral("KV")},
@@ -205,27 +231,49 @@ public:
                     {"DAVPKV", int(dav)}});
             ++i;
         }
+        // The insurer installation also works for a commissioned office and an accident insurer.
+        if (m_art == DemoArt::Krankenkasse)
+            for (const auto& [p, typ, kassenart] :
+                {std::tuple {weitereKostenträger[0], "BS", "GKV"}, std::tuple {weitereKostenträger[1], "BG", "UV"}})
+                m_einfügen("Krankenkasse",
+                    W {{"IK", QString::fromUtf8(p.ik)},
+                        {"Name", QString::fromUtf8(p.name)},
+                        {"Ort", QString::fromUtf8(p.ort)},
+                        {"Kassenart", QString::fromUtf8(kassenart)},
+                        {"Typ", QString::fromUtf8(typ)},
+                        {"KostenträgerArt", QString::fromUtf8(typ)},
+                        {"Funktion", QStringLiteral("KV")},
+                        {"Aktiv", true}});
         const qint32 khGruppe = m_einfügen("KrankenhausGruppe",
             W {{"IK", QStringLiteral("260199999")},
                 {"Name", QStringLiteral("Klinikverbund Musterland")},
                 {"Ort", QStringLiteral("Musterstadt")}});
         i = 0;
-        for (const Partner& p : krankenhäuser) {
+        for (const Partner& p : m_häuser) {
             const QString ik = QString::fromUtf8(p.ik);
+            const QString typ = m_art == DemoArt::Rehaklinik || i == 3 ? QStringLiteral("KL")
+                : m_art == DemoArt::Leistungserbringer                 ? QStringLiteral("LE")
+                                                                       : QStringLiteral("KH");
             if (i < 2)
                 m_db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppe\" = ?, "
-                                              "\"Einrichtungstyp\" = 'KH' WHERE \"IK\" = ?"),
-                    {qlonglong(khGruppe), ik});
+                                              "\"Einrichtungstyp\" = ? WHERE \"IK\" = ?"),
+                    {qlonglong(khGruppe), typ, ik});
             else
                 m_einfügen("Krankenhaus",
                     W {{"IK", ik},
                         {"Name", QString::fromUtf8(p.name)},
                         {"Ort", QString::fromUtf8(p.ort)},
                         {"KrankenhausGruppe", int(khGruppe)},
-                        {"Einrichtungstyp", i == 3 ? QStringLiteral("KL") : QStringLiteral("KH")},
+                        {"Einrichtungstyp", typ},
                         {"Aktiv", true}});
-            m_einfügen("InhausPartner",
-                W {{"IK", ik}, {"Name", QString::fromUtf8(p.name)}, {"RechenZentrumNr", int(i % 2 ? rzSüd : rzNord)}});
+            // The hospitals are the insurer installation's transfer partners, elsewhere in-house ones.
+            if (m_art == DemoArt::Krankenkasse)
+                m_einfügen("KommunikationsPartner", W {{"IK", ik}, {"Typ", QStringLiteral("KH")}, {"DAV", int(dav)}});
+            else
+                m_einfügen("InhausPartner",
+                    W {{"IK", ik},
+                        {"Name", QString::fromUtf8(p.name)},
+                        {"RechenZentrumNr", int(i % 2 ? rzSüd : rzNord)}});
             ++i;
         }
         i = 0;
@@ -234,7 +282,7 @@ public:
                 W {{"IK", QString::fromUtf8(p.ik)},
                     {"Name", QString::fromUtf8(p.name)},
                     {"Ort", QString::fromUtf8(p.ort)},
-                    {"KrankenhausNr", i % 2 + 1},
+                    {"KrankenhausNr", m_art == DemoArt::Leistungserbringer ? i + 1 : i % 2 + 1},
                     {"GesetzesVorlage", i < 2 ? 2 : 7},
                     {"Aktiv", true}});
             ++i;
@@ -301,6 +349,7 @@ public:
                 {"S", "gesendet"},
                 {"Q", "quittiert"},
                 {"E", "fehlerhaft"},
+                {"H", "fehlerhaft verarbeitet"},
                 {"A", "abgeholt"}});
     }
 
@@ -308,8 +357,10 @@ public:
     void fall(int n)
     {
         const int kh = n % 7 < 3 ? 0 : n % 7 < 5 ? 1 : n % 7 == 5 ? 2 : 3;
-        const Partner& haus = krankenhäuser[kh];
+        const Partner& haus = m_häuser[size_t(kh)];
         const int kasse = w(7); // the private insurer only through its own procedure
+        // The client of the case's messages: the hospital, on the insurer side the insurer.
+        const int mandant = m_art == DemoArt::Krankenkasse ? kasse + 1 : kh + 1;
         const int aufnahme = 5 + w(180);
         const bool entlassen = aufnahme > 12 && w(4) != 0;
         const int dauer = 2 + w(10);
@@ -390,7 +441,7 @@ public:
         // cost coverage and payment from the insurer; now and then an error message.
         const QString khIK = QString::fromUtf8(haus.ik);
         const QString kkIK = QString::fromUtf8(kassen[kasse].ik);
-        const Variant inv = segment("INV", {kvNr, QStringLiteral("10000"), {}, {}, {}, fallNr});
+        const Variant inv = segment("INV", {kvNr, QStringLiteral("10000"), {}, {}, {}, {}, fallNr});
         const Variant nad = segment("NAD", {name, vorname, geschlecht, geboren, straße, plz});
         auto kopf = [&](const char* vk, bool vonKH) {
             return segment(
@@ -405,7 +456,7 @@ public:
                 segment("AUF", {aufnahmeText, QStringLiteral("0800"), QStringLiteral("0101"), QStringLiteral("1500")})},
             fallKH,
             fälleKK[0],
-            kh + 1,
+            mandant,
             true,
             aufnahme);
         if (kassenAnzahl == 2)
@@ -414,7 +465,7 @@ public:
                 {kopf("10", true), inv, nad, segment("AUF", {aufnahmeText})},
                 fallKH,
                 fälleKK[1],
-                kh + 1,
+                mandant,
                 true,
                 aufnahme);
         if (w(2) == 0)
@@ -423,7 +474,7 @@ public:
                 {kopf("10", false), inv, nad, segment("KOS", {jjjjmmtt(aufnahmeTag.addDays(14)), QStringLiteral("1")})},
                 fallKH,
                 fälleKK[0],
-                kh + 1,
+                mandant,
                 false,
                 aufnahme - 1);
         if (dauer > 7)
@@ -432,9 +483,52 @@ public:
                 {kopf("10", true), inv, nad, segment("DAU", {aufnahmeText})},
                 fallKH,
                 fälleKK[0],
-                kh + 1,
+                mandant,
                 true,
                 aufnahme - 7);
+        // A rehabilitation clinic reports admission, approval and discharge in the XML procedure.
+        if (m_art == DemoArt::Rehaklinik && n % 3 == 0) {
+            auto rehaKopf = [&](bool vonKlinik, const QDate& erstellt) {
+                return segmentAn("rxKOP_KV",
+                    {{2, erstellt.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("101500")},
+                        {3, vonKlinik ? khIK : kkIK},
+                        {4, vonKlinik ? kkIK : khIK},
+                        {5, kkIK},
+                        {7, khIK},
+                        {8, QStringLiteral("2300")},
+                        {12, kvNr},
+                        {13, kkIK},
+                        {17, fallNr}});
+            };
+            const Variant vrs = segmentAn("rxVRS_ALL", {{5, name}, {8, vorname}, {10, geboren}});
+            nachricht(28,
+                "BEW_KV11",
+                {rehaKopf(false, aufnahmeTag.addDays(-7)), vrs, segmentAn("rxBZE_BEW", {{2, jjjjmmtt(aufnahmeTag)}})},
+                fallKH,
+                fälleKK[0],
+                mandant,
+                false,
+                aufnahme + 7);
+            nachricht(31,
+                "AUF_KV11",
+                {rehaKopf(true, aufnahmeTag), vrs, segmentAn("rxAUF_KV", {{2, aufnahmeText}})},
+                fallKH,
+                fälleKK[0],
+                mandant,
+                true,
+                aufnahme);
+            if (entlassen)
+                nachricht(27,
+                    "ENT_KV11",
+                    {rehaKopf(true, aufnahmeTag.addDays(dauer)),
+                        vrs,
+                        segmentAn("rxETL_KV", {{2, jjjjmmtt(aufnahmeTag.addDays(dauer))}})},
+                    fallKH,
+                    fälleKK[0],
+                    mandant,
+                    true,
+                    aufnahme - dauer);
+        }
         if (!entlassen)
             return;
         const QString entlassText = jjjjmmtt(aufnahmeTag.addDays(dauer));
@@ -443,7 +537,7 @@ public:
             {kopf("10", true), inv, nad, segment("ENT", {entlassText, QStringLiteral("0900"), QStringLiteral("019")})},
             fallKH,
             fälleKK[0],
-            kh + 1,
+            mandant,
             true,
             aufnahme - dauer);
         const QString betrag = QString::number(1500 + w(9000)) + QStringLiteral(",") + QString::number(10 + w(89));
@@ -460,7 +554,7 @@ public:
                         betrag})},
             fallKH,
             fälleKK[0],
-            kh + 1,
+            mandant,
             true,
             aufnahme - dauer - 1);
         if (w(2) == 0)
@@ -469,7 +563,7 @@ public:
                 {kopf("10", false), inv, segment("ZLG", {betrag, QStringLiteral("01")})},
                 fallKH,
                 fälleKK[0],
-                kh + 1,
+                mandant,
                 false,
                 aufnahme - dauer - 10);
         if (w(11) == 0) {
@@ -479,7 +573,7 @@ public:
                     segment("FHL", {QStringLiteral("12345"), QStringLiteral("Rechnungsbetrag unplausibel")})},
                 fallKH,
                 fälleKK[0],
-                kh + 1,
+                mandant,
                 false,
                 aufnahme - dauer - 5);
             binden(fehler, rechnung, "Fehler");
@@ -491,8 +585,12 @@ public:
     void abrechnung(int n, bool pflege)
     {
         const int l = pflege ? 2 + n % 2 : n % 2;
-        const Partner& le = leistungserbringer[l];
-        const Partner& kk = kassen[w(7)];
+        const Partner& le = leistungserbringer[size_t(l)];
+        const int kasse = w(7);
+        const Partner& kk = kassen[kasse];
+        const int mandant = m_art == DemoArt::Krankenkasse ? kasse + 1
+            : m_art == DemoArt::Leistungserbringer         ? l + 1
+                                                           : l % 2 + 1;
         const QString leIK = QString::fromUtf8(le.ik);
         const QString kkIK = QString::fromUtf8(kk.ik);
         const QString name = QString::fromUtf8(nachnamen[w(std::size(nachnamen))]);
@@ -512,7 +610,7 @@ public:
                 segment("6INV", {QStringLiteral("H") + QString::number(400000000 + n), QStringLiteral("10000")}),
                 segment("6NAD", {name, vorname, QStringLiteral("19500101")}),
                 segment("6REC1", {rechnungsNr, jjjjmmtt(QDate::currentDate().addDays(-alter))})};
-        const qint32 nr = nachricht(pflege ? 40 : 19, pflege ? "PLAA" : "SLLA", segmente, 0, 0, l % 2 + 1, true, alter);
+        const qint32 nr = nachricht(pflege ? 40 : 19, pflege ? "PLAA" : "SLLA", segmente, 0, 0, mandant, true, alter);
         m_einfügen(pflege ? "NachrichtenZusatz105" : "NachrichtenZusatz302",
             W {{"NachrichtNr", int(nr)},
                 {"LeistungsErbringerIK", leIK},
@@ -539,7 +637,7 @@ public:
                         : segment("6FKT5", {QStringLiteral("01"), leIK, {}, kkIK})},
                 0,
                 0,
-                l % 2 + 1,
+                mandant,
                 true,
                 alter);
             binden(nr, gesamt, "Verdichtung");
@@ -570,8 +668,9 @@ public:
 
     void vieleNachrichten(const QString& fallNr, int anzahl)
     {
-        const Partner& haus = krankenhäuser[0];
+        const Partner& haus = m_häuser[0];
         const Partner& kasse = kassen[2];
+        const int mandant = m_art == DemoArt::Krankenkasse ? 3 : 1;
         const QString khIK = QString::fromUtf8(haus.ik), kkIK = QString::fromUtf8(kasse.ik);
         const QDate aufnahme = QDate::currentDate().addDays(-400);
         const QString kvNr = QStringLiteral("A777000111");
@@ -619,7 +718,7 @@ public:
                 {"IKKKanKH", kkIK},
                 {"Funktion", QStringLiteral("KV")},
                 {"AufnahmeGrund", QStringLiteral("0101")}});
-        const Variant inv = segment("INV", {kvNr, QStringLiteral("10000"), {}, {}, {}, fallNr});
+        const Variant inv = segment("INV", {kvNr, QStringLiteral("10000"), {}, {}, {}, {}, fallNr});
         const Variant nad = segment("NAD",
             {QStringLiteral("Langzeit"), QStringLiteral("Käthe"), QStringLiteral("W"), QStringLiteral("19400315")});
         for (int i = 0; i < anzahl; ++i) {
@@ -629,7 +728,8 @@ public:
             const QString tagText = jjjjmmtt(aufnahme.addDays(i));
             switch (i % 4) {
             case 0:
-                nachricht(2, "VERL", {kopf, inv, nad, segment("DAU", {tagText})}, fallKH, fallKK, 1, true, 400 - i);
+                nachricht(
+                    2, "VERL", {kopf, inv, nad, segment("DAU", {tagText})}, fallKH, fallKK, mandant, true, 400 - i);
                 break;
             case 1:
                 nachricht(10,
@@ -637,7 +737,7 @@ public:
                     {kopf, inv, nad, segment("KOS", {tagText, QStringLiteral("1")})},
                     fallKH,
                     fallKK,
-                    1,
+                    mandant,
                     false,
                     400 - i);
                 break;
@@ -647,7 +747,7 @@ public:
                     {kopf, inv, nad, segment("AUF", {tagText, QStringLiteral("0800"), QStringLiteral("0101")})},
                     fallKH,
                     fallKK,
-                    1,
+                    mandant,
                     true,
                     400 - i);
                 break;
@@ -665,11 +765,14 @@ public:
                                 QStringLiteral("1200,00")})},
                     fallKH,
                     fallKK,
-                    1,
+                    mandant,
                     true,
                     400 - i);
             }
         }
+        // Two nursing-care invoices of the case, so that its message list opens their dialog.
+        for (int i = 0; i < 2; ++i)
+            pflegeDemoNachrichtAnlegen(m_db, fallKH, fallKK, kkIK);
     }
 
     qint32 nachrichten() const { return m_nachrichten; }
@@ -698,6 +801,9 @@ private:
             system = text(QStringLiteral("Nachricht eingelesen.\r\n-- ")
                 + QDateTime::currentDateTime().addDays(-tageZurück).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
                 + QStringLiteral(" Benutzer ADMIN --\r\n"));
+        // Side codes are the installation's: "KH" its own side, "KK" the partner's.
+        if (m_art == DemoArt::Krankenkasse)
+            vonKH = !vonKH;
         std::vector<Variant> alle {Variant::null()};
         alle.insert(alle.end(), segmente.begin(), segmente.end());
         const Variant gesendet = tag(tageZurück);
@@ -753,33 +859,51 @@ private:
 
     Datenbank& m_db;
     const DemoZeileEinfügen& m_einfügen;
+    DemoArt m_art;
+    const std::array<Partner, 4>& m_häuser;
     Würfel m_würfel;
     qint32 m_nachrichten = 0;
 };
 
 } // namespace
 
-DemoZahlen demoFälleFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, DemoUmfang umfang)
+const std::array<DemoPartner, 4>& demoHäuser(DemoArt art)
+{
+    switch (art) {
+    case DemoArt::Rehaklinik:
+        return rehakliniken;
+    case DemoArt::Leistungserbringer:
+        return leistungserbringer;
+    default:
+        return krankenhäuser;
+    }
+}
+
+DemoZahlen demoFälleFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, DemoUmfang umfang, DemoArt art)
 {
     DemoZahlen zahlen;
     if (umfang == DemoUmfang::OhneFälle)
         return zahlen;
-    DemoFüller füller(db, einfügen);
+    DemoFüller füller(db, einfügen, art);
     füller.partner();
     füller.einstellungen();
     fallVerzeichnisseFüllen(einfügen);
     const int faktor = umfang == DemoUmfang::Benchmark ? 20 : 1;
-    zahlen.fälle = 300 * faktor;
+    // A provider has no hospital cases: its messages are its invoices.
+    const bool fälle = art != DemoArt::Leistungserbringer;
+    zahlen.fälle = fälle ? 300 * faktor : 0;
     for (int n = 0; n < zahlen.fälle; ++n)
         füller.fall(n);
     for (int n = 0; n < 450 * faktor; ++n)
         füller.abrechnung(n, false);
     for (int n = 0; n < 450 * faktor; ++n)
         füller.abrechnung(n, true);
-    füller.vieleNachrichten(QStringLiteral("A2029990"), 45);
-    füller.falldialogInformationen();
+    if (fälle) {
+        füller.vieleNachrichten(QStringLiteral("A2029990"), 45);
+        füller.falldialogInformationen();
+        zahlen.fälle += 1;
+    }
     alleFallKKZählerAbgleichen(db);
-    zahlen.fälle += 1;
     zahlen.nachrichten = füller.nachrichten();
     return zahlen;
 }

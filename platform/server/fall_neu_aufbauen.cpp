@@ -291,7 +291,7 @@ qint32 fallNeuAufbauen(Datenbank& db,
             nehmen(aufnahme, wertDesSegments(n.segmente, QStringLiteral("AUF"), 2));
             nehmen(abteilung, wertDesSegments(n.segmente, QStringLiteral("AUF"), 5));
             nehmen(entlassung, wertDesSegments(n.segmente, QStringLiteral("ENT"), 2));
-            nehmen(kennz, wertDesSegments(n.segmente, QStringLiteral("INV"), 7));
+            nehmen(kennz, wertDesSegments(n.segmente, QStringLiteral("INV"), 8));
         }
         // A new IK names the case's hospital, also where sent messages keep the old one.
         if (!neueIKKH.isEmpty())

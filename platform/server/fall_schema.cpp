@@ -289,7 +289,8 @@ void fallKlassenErgänzen(std::vector<Klasse>& klassen)
 
     // What the partner dialogs and the message lists read of the partners.
     if (Klasse* k = finden(klassen, "Krankenkasse"))
-        ergänzen(*k, {S("IKKKG"), S("Funktion"), S("Telefon"), B("Aktiv")});
+        // Typ: "KK" insurer, "BS" commissioned office, "PK" private insurer, "BG" accident insurer.
+        ergänzen(*k, {S("IKKKG"), S("Funktion"), S("Telefon"), B("Aktiv"), S("Typ"), S("KostenträgerArt")});
     if (Klasse* k = finden(klassen, "Krankenhaus"))
         ergänzen(*k, {S("Einrichtungstyp"), S("Telefon")});
     if (Klasse* k = finden(klassen, "Leistungserbringer"))

@@ -80,8 +80,22 @@ int main(int argc, char** argv)
         QStringLiteral("ms"));
     const QCommandLineOption demoBenchmark(QStringLiteral("demo-benchmark"),
         QStringLiteral("Eine neue Datenbank mit dem großen Datenbestand für Lastmessungen füllen."));
-    parser.addOptions(
-        {daten, postgres, socket, tlsPort, zertifikat, schlüssel, tlsAdresse, arbeiter, anfrageFrist, demoBenchmark});
+    const QCommandLineOption demoArt(QStringLiteral("demo-art"),
+        QStringLiteral("Art der Demo-Installation, die eine neue Datenbank erhält: KH (Krankenhaus, Vorgabe), "
+                       "KK (Krankenkasse), KL (Rehaklinik) oder LE (Leistungserbringer)."),
+        QStringLiteral("art"),
+        QStringLiteral("KH"));
+    parser.addOptions({daten,
+        postgres,
+        socket,
+        tlsPort,
+        zertifikat,
+        schlüssel,
+        tlsAdresse,
+        arbeiter,
+        anfrageFrist,
+        demoBenchmark,
+        demoArt});
     parser.process(app);
 
     quint16 port = 0;
@@ -121,6 +135,13 @@ int main(int argc, char** argv)
     ServerOptionen optionen;
     optionen.demoUmfang = parser.isSet(demoBenchmark) ? ServerOptionen::DemoUmfang::Benchmark
                                                       : ServerOptionen::DemoUmfang::Installation;
+    if (const auto art = demoArtAusText(parser.value(demoArt)))
+        optionen.demoArt = *art;
+    else {
+        fehlerZeigen(QStringLiteral("Die Demo-Art \"") + parser.value(demoArt)
+            + QStringLiteral("\" ist unbekannt: erlaubt sind KH, KK, KL und LE."));
+        return 1;
+    }
     for (const auto& [option, ziel] :
         {std::pair {&arbeiter, &arbeiterAnzahl}, std::pair {&anfrageFrist, &optionen.anfrageFristMs}}) {
         if (!parser.isSet(*option))

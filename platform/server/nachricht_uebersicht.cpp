@@ -9,6 +9,7 @@
 #include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/session_intern.h"
+#include "platform/server/struktur_katalog.h"
 #include "platform/server/tabellen_objekt.h"
 
 #include <QRegularExpression>
@@ -96,13 +97,18 @@ Spaltenwunsch wunsch(const Variant& eintrag, qint32 k)
     return w;
 }
 
-/// A segment table the structure catalogue does not keep, or a field that a table joined to
-/// messages does not have.
-bool nochOhneSegmentFeld(const Klasse* t, const Spaltenwunsch& w)
+/// The case tables: their rows belong to a message through its FallNr (the hospital case, which
+/// the columns name "Fall") or its FallNrKK (FallKK), the row's number.
+bool istFallTabelle(const Klasse& t)
 {
-    if (!t)
-        return w.tabelle.startsWith(QLatin1String("Segment"), Qt::CaseInsensitive);
-    return !nachrichtVerknüpfung(*t).isEmpty() && !t->spalte(w.feld);
+    return t.tabelle == QLatin1String("FallKH") || t.tabelle == QLatin1String("FallKK");
+}
+
+const Klasse* tabelleDerSpalte(const QString& name)
+{
+    if (Schema::schlüssel(name) == Schema::schlüssel(QStringLiteral("Fall")))
+        return Schema::instance().tabelle(QStringLiteral("FallKH"));
+    return Schema::instance().tabelle(name);
 }
 
 } // namespace
@@ -187,13 +193,14 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             z(k) = w.alle ? Variant(SafeArray(1, 0)) : Variant();
         if (nummern.empty() || nochOhneTabelle(w.tabelle))
             continue;
-        const Klasse* t = Schema::instance().tabelle(w.tabelle);
-        // The list names the real server's segment tables and fields; those the catalogue does
-        // not keep hold nothing here, and their columns stay empty.
-        if (nochOhneSegmentFeld(t, w))
+        const Klasse* t = tabelleDerSpalte(w.tabelle);
+        // Segment tables and fields the message list reads before the catalogue keeps them
+        // (listed in the catalogue) hold nothing here: their columns stay empty. Any other unknown
+        // table or field is an error, not an empty column.
+        if ((!t || !t->spalte(w.feld)) && StrukturKatalog::instanz().ausstehend(w.tabelle, w.feld))
             continue;
         const QString verknüpfung = t ? nachrichtVerknüpfung(*t) : QString();
-        if (!t || (t != nachricht && verknüpfung.isEmpty()))
+        if (!t || (t != nachricht && verknüpfung.isEmpty() && !istFallTabelle(*t)))
             serverFehler(QStringLiteral("Die Tabelle ") + w.tabelle + QStringLiteral(" ist nicht bekannt."));
         const Spalte* s = t->spalte(w.feld);
         if (!s || s->geschützt)
@@ -231,14 +238,6 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             }
             continue;
         }
-        // A segment table or a table joined to the message: the occurrences in message order,
-        // optionally picked by a condition.
-        std::map<qint32, std::vector<qint32>> quelle;
-        if (erste.w.mitVarianten)
-            quelle = verwandte(erste.w.varianten);
-        std::vector<qint32> gelesen;
-        for (const auto& [_, l] : quelle)
-            gelesen.insert(gelesen.end(), l.begin(), l.end());
         QString bedingung;
         QVariantList werte;
         if (!erste.w.qualifikation.isEmpty()) {
@@ -251,6 +250,43 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
                 bedingung = QStringLiteral(" AND (") + teile.where + QLatin1Char(')');
             werte = teile.werte;
         }
+        if (istFallTabelle(*erste.t)) {
+            // The case of each message by its number, then the cases' rows.
+            const bool kk = erste.t->tabelle == QLatin1String("FallKK");
+            std::map<qint32, std::vector<qint32>> nachrichtenDesFalls;
+            QSqlQuery m = db.ausführen(QStringLiteral("SELECT \"Nummer\", ")
+                + (kk ? QStringLiteral("\"FallNrKK\"") : QStringLiteral("\"FallNr\""))
+                + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" IN ") + ausgewählt);
+            while (m.next()) {
+                const qint32 fall = m.value(1).toString().trimmed().toInt();
+                if (fall > 0)
+                    nachrichtenDesFalls[fall].push_back(qint32(m.value(0).toLongLong()));
+            }
+            std::vector<qint32> fälle;
+            for (const auto& [fall, _] : nachrichtenDesFalls)
+                fälle.push_back(fall);
+            QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\", ") + felder.join(QStringLiteral(", "))
+                    + QStringLiteral(" FROM ") + SqlBauer::name(erste.t->tabelle)
+                    + QStringLiteral(" WHERE \"Nummer\" IN ") + inListe(fälle) + bedingung,
+                werte);
+            while (q.next())
+                for (qint32 n : nachrichtenDesFalls[qint32(q.value(0).toLongLong())]) {
+                    SafeArray& z = zeilen[zeileVon[n]];
+                    for (size_t c = 0; c < gruppe.size(); ++c) {
+                        const Variant v = db.lesen(q.value(int(c + 1)), gruppe[c]->s->typ);
+                        z(gruppe[c]->k) = gruppe[c]->w.alle ? Variant(SafeArray::of({v}, 1)) : v;
+                    }
+                }
+            continue;
+        }
+        // A segment table or a table joined to the message: the occurrences in message order,
+        // optionally picked by a condition.
+        std::map<qint32, std::vector<qint32>> quelle;
+        if (erste.w.mitVarianten)
+            quelle = verwandte(erste.w.varianten);
+        std::vector<qint32> gelesen;
+        for (const auto& [_, l] : quelle)
+            gelesen.insert(gelesen.end(), l.begin(), l.end());
         const QString v = SqlBauer::name(erste.verknüpfung);
         QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + v + QStringLiteral(", ")
                 + felder.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + SqlBauer::name(erste.t->tabelle)

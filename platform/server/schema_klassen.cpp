@@ -410,17 +410,20 @@ std::vector<Klasse> deklarierteKlassen()
     k.push_back(benutzerEinstellung);
 
     // Structure tables, in the order of the session's db… members (Benutzer is number 23).
-    k.push_back(struktur(0, "GesetzesVorlage", {S("Name"), S("Kurzname"), S("Bezeichnung")}));
+    // The columns stand where the procedure dialog's managers and the other readers take them:
+    // a procedure's element 3 lists its dispatch-unit types.
+    k.push_back(
+        struktur(0, "GesetzesVorlage", {S("Name"), S("Bezeichnung"), A("VersandEinheitsTypen"), S("Kurzname")}));
     k.push_back(struktur(1, "Prüfverfahren", {S("Name"), S("Bezeichnung")}));
     k.push_back(struktur(2, "NachrichtenGruppenTyp", {S("Name"), S("Bezeichnung")}));
     k.push_back(
         struktur(3, "NachrichtenGruppenTypZuordnung", {L("NachrichtenGruppenTyp"), L("NachrichtenTyp")}, false));
-    // Element 7 of a message type: the numbers of its variants.
+    // Element 6 of a message type: its procedure; element 7: the numbers of its variants.
     k.push_back(struktur(4,
         "NachrichtenTyp",
-        {S("Name"), L("GesetzesVorlage"), S("Bezeichnung"), S("Kurztyp"), S("Richtung"), B("Aktiv"), A("Varianten")}));
-    // Elements the programs read of a variant: 2 the procedure, 5 the list text, 9 the version text,
-    // 15 the short message type.
+        {S("Name"), S("Bezeichnung"), S("Kurztyp"), S("Richtung"), B("Aktiv"), L("GesetzesVorlage"), A("Varianten")}));
+    // Elements the programs read of a variant: 2 the procedure, 3 the message type, 5 the list text,
+    // 9 the version text, 13 the segment-group type, 15 the short message type.
     k.push_back(struktur(5,
         "NachrichtenTypVariante",
         {S("Name"),
@@ -435,10 +438,10 @@ std::vector<Klasse> deklarierteKlassen()
             S("XMLVersion"),
             S("Format"),
             S("GeschäftsfallVersion"),
-            L("VersandEinheitsTyp"),
+            L("SegmentGruppenTyp"),
             S("Bemerkung"),
             S("Kurztyp"),
-            L("SegmentGruppenTyp")}));
+            L("VersandEinheitsTyp")}));
     k.push_back(
         struktur(6, "NachrichtenTypVariantenVorgabe", {L("NachrichtenTypVariante"), S("Feld"), S("Wert")}, false));
     k.push_back(struktur(7, "NachrichtenTypZuordnung", {L("NachrichtenTyp"), L("NachrichtenTypFolge")}, false));
@@ -457,16 +460,18 @@ std::vector<Klasse> deklarierteKlassen()
             L("SegmentTypVariante"),
             B("MehrfachSegment")},
         false));
-    // Element 4 of a segment type and of a variant: the storage table; element 5 of a variant: the
-    // numbers of its field assignments.
-    k.push_back(
-        struktur(15, "SegmentTyp", {S("Name"), L("GesetzesVorlage"), S("Bezeichnung"), S("Tabelle"), S("Tag")}));
+    // Element 3 of a segment type and of a variant: the storage table; element 7 of a type: its
+    // procedure; element 4 of a variant: its display name, element 5: the numbers of its field
+    // assignments.
+    k.push_back(struktur(15,
+        "SegmentTyp",
+        {S("Name"), S("Bezeichnung"), S("Tabelle"), S("Tag"), L("Elemente"), S("Bemerkung"), L("GesetzesVorlage")}));
     k.push_back(struktur(16,
         "SegmentTypVariante",
         {S("Name"),
             L("SegmentTyp"),
-            S("Bezeichnung"),
             S("Tabelle"),
+            S("Bezeichnung"),
             A("Felder"),
             L("Version"),
             L("Elemente"),
@@ -474,7 +479,13 @@ std::vector<Klasse> deklarierteKlassen()
     k.push_back(struktur(17, "SegmentTypVariantenVorgabe", {L("SegmentTypVariante"), S("Wert")}, false));
     k.push_back(struktur(18,
         "SegmentFeldTyp",
-        {S("Name"), S("DBFeldName"), S("Anzeigename"), S("Format"), S("Aufbereitung"), S("Unterfeld")}));
+        {S("Name"),
+            S("DBFeldName"),
+            S("Anzeigename"),
+            S("Format"),
+            S("Aufbereitung"),
+            S("Unterfeld"),
+            L("GesetzesVorlage")}));
     k.push_back(struktur(19,
         "SegmentFeldTypZuordnung",
         {L("SegmentTypVariante"),
@@ -489,9 +500,9 @@ std::vector<Klasse> deklarierteKlassen()
         false));
     k.push_back(struktur(20,
         "VersandEinheitsTyp",
-        {S("Name"), S("Bezeichnung"), S("Tabelle"), S("Art"), L("GesetzesVorlage"), S("Kennung")}));
+        {S("Name"), S("Art"), S("Tabelle"), S("Bezeichnung"), L("GesetzesVorlage"), S("Kennung")}));
     k.push_back(struktur(21, "VerfahrensKennung", {S("Name"), S("Bezeichnung"), L("GesetzesVorlage")}));
-    k.push_back(struktur(22, "VerfahrenTyp", {S("Name"), S("Bezeichnung"), S("Typ")}));
+    k.push_back(struktur(22, "VerfahrenTyp", {S("Name"), S("Typ"), S("Bezeichnung")}));
     for (Klasse& druck : druckKlassen())
         k.push_back(std::move(druck));
     for (Klasse& typ : objektTypKlassen())

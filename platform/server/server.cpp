@@ -122,6 +122,8 @@ Server::Server(const ServerOptionen& optionen)
     const bool leer = m_db->schemaAnlegen();
     if (leer)
         StrukturKatalog::instanz().laden(*m_db);
+    else
+        StrukturKatalog::instanz().prüfen(*m_db);
     if (leer && m_optionen.demoAnlegen)
         m_demoKennwörter = demoAnlegen(*m_db, m_optionen);
     m_attrappe = kennwortHashen(zufallsKennwort(), m_optionen.kennwortRunden);

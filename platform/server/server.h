@@ -54,6 +54,10 @@ struct TESSARO_SERVER_EXPORT ServerOptionen
     /// What the demo installation holds besides users, settings and the base partners: its cases,
     /// partners and messages (the program's first start), or the far larger benchmark set.
     enum class DemoUmfang { OhneFälle, Installation, Benchmark } demoUmfang = DemoUmfang::OhneFälle;
+    /// The kind of installation the demo is: a hospital ("KH"), an insurer ("KK"), a
+    /// rehabilitation clinic ("KL") or a provider of §302 and §105 services ("LE"). It decides the
+    /// installation's user area and facility type, its clients, partners, users and messages.
+    enum class DemoArt { Krankenhaus, Krankenkasse, Rehaklinik, Leistungserbringer } demoArt = DemoArt::Krankenhaus;
     int kennwortRunden = 200000; ///< PBKDF2 iterations of new password hashes
     /// Hands the "Service" account's password to the client configuration's protected setting.
     std::function<void(const QString& kennwort)> servicekennwortAblegen;
@@ -258,6 +262,11 @@ private:
 /// Registers the classes in the class registry (done by Server::starten) and removes them.
 TESSARO_SERVER_EXPORT void klassenRegistrieren();
 TESSARO_SERVER_EXPORT void klassenAbmelden();
+
+/// The demo kind of its code ("KH", "KK", "KL", "LE", in any case); nullopt for another text.
+TESSARO_SERVER_EXPORT std::optional<ServerOptionen::DemoArt> demoArtAusText(const QString& text);
+/// The code of a demo kind.
+TESSARO_SERVER_EXPORT QString demoArtText(ServerOptionen::DemoArt art);
 
 /// Fills an empty database with the demo installation; answers the generated passwords.
 std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optionen);

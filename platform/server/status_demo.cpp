@@ -144,7 +144,8 @@ void statusDemoFüllen(const DemoZeileEinfügen& einfügen)
                     {Variant(), Variant(QStringLiteral("TAGE:30")), Variant(QStringLiteral("PKV:60"))}))}});
     for (const char* kennung : {"VERARBEITUNGSSTATUS_SERVICE", "VERARBEITUNGSSTATUS_ÜBERPRÜFEN", "Negativliste3011"})
         einfügen("Dauerauftrag",
-            W {{"Kennung", QString::fromUtf8(kennung)},
+            W {{"Typ", QStringLiteral("DA")},
+                {"Kennung", QString::fromUtf8(kennung)},
                 {"Bezeichnung", QString::fromUtf8(kennung)},
                 {"ObjektNr", 0},
                 {"Aktiv", true},

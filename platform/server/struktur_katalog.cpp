@@ -11,6 +11,7 @@
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
 
+#include <QCryptographicHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -280,6 +281,10 @@ StrukturKatalog::StrukturKatalog()
         m_stv.push_back(std::move(v));
     }
 
+    for (const auto& z : zeilen("ausstehend.tsv"))
+        m_ausstehend.insert(spaltenSchlüssel(z[QStringLiteral("Tabelle")]) + QLatin1Char('.')
+            + spaltenSchlüssel(z[QStringLiteral("Feld")]));
+
     for (const char* datei : {"versandeinheitstypen.tsv", "verfahrenskennungen.tsv"}) {
         std::vector<QStringList> rows;
         for (const auto& z : zeilen(datei)) {
@@ -310,6 +315,12 @@ const KatalogSegmentVariante* StrukturKatalog::variante(qint32 nummer) const
 const KatalogNachrichtenVariante* StrukturKatalog::nachrichtenVariante(qint32 nummer) const
 {
     return nummer >= 1 && size_t(nummer) <= m_ntv.size() ? &m_ntv[size_t(nummer - 1)] : nullptr;
+}
+
+bool StrukturKatalog::ausstehend(const QString& tabelle, const QString& feld) const
+{
+    const QString t = spaltenSchlüssel(tabelle) + QLatin1Char('.');
+    return m_ausstehend.contains(t + QLatin1Char('*')) || m_ausstehend.contains(t + spaltenSchlüssel(feld));
 }
 
 std::vector<Klasse> StrukturKatalog::segmentTabellen() const
@@ -354,14 +365,58 @@ std::vector<Klasse> segmentTabellenKlassen()
     return StrukturKatalog::instanz().segmentTabellen();
 }
 
+QString StrukturKatalog::stand() const
+{
+    // The data lines of the files that decide the structure rows and where segments are stored;
+    // comments and the list of tables not catalogued yet leave a database as it is.
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const KatalogDatei& d : katalogDateien()) {
+        if (qstrcmp(d.name, "ausstehend.tsv") == 0)
+            continue;
+        h.addData(QByteArrayView(d.name));
+        for (const QByteArray& zeile : QByteArray(d.text).split('\n'))
+            if (!zeile.isEmpty() && !zeile.startsWith('#')) {
+                h.addData(QByteArrayView("\n", 1));
+                h.addData(zeile);
+            }
+    }
+    return QString::fromLatin1(h.result().toHex());
+}
+
+void StrukturKatalog::prüfen(Datenbank& db) const
+{
+    QString gespeichert;
+    if (db.db().tables().contains(QStringLiteral("Strukturkatalog"))) {
+        QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Stand\" FROM \"Strukturkatalog\""));
+        if (q.next())
+            gespeichert = q.value(0).toString();
+    }
+    if (gespeichert != stand())
+        throw platform::automation::AutomationError(-90000,
+            QStringLiteral("Die Datenbank wurde mit einem anderen Stand des Strukturkatalogs angelegt; ihre "
+                           "Segmente und Strukturtabellen passen nicht zu diesem Server. Bitte die Datenbank "
+                           "neu anlegen (den Datenordner leeren) oder den passenden Server verwenden."),
+            QStringLiteral("kalVORITesServer"));
+}
+
 void StrukturKatalog::laden(Datenbank& db) const
 {
     db.beginTrans();
     try {
+        db.ausführen(QStringLiteral("CREATE TABLE IF NOT EXISTS \"Strukturkatalog\" (\"Stand\" TEXT)"));
+        db.ausführen(QStringLiteral("DELETE FROM \"Strukturkatalog\""));
+        db.ausführen(QStringLiteral("INSERT INTO \"Strukturkatalog\" (\"Stand\") VALUES (?)"), {stand()});
         {
-            Einfüger e(db, QStringLiteral("GesetzesVorlage"), spalten({"Nummer", "Name", "Kurzname", "Bezeichnung"}));
-            for (const auto& g : m_gv)
-                e.zeile({g.nummer, g.name, g.kurzname, g.bezeichnung});
+            Einfüger e(db,
+                QStringLiteral("GesetzesVorlage"),
+                spalten({"Nummer", "Name", "Kurzname", "Bezeichnung", "VersandEinheitsTypen"}));
+            for (const auto& g : m_gv) {
+                std::vector<qint32> typen;
+                for (size_t i = 0; i < m_weitere[0].size(); ++i)
+                    if (m_weitere[0][i][4].toInt() == g.nummer)
+                        typen.push_back(qint32(i + 1));
+                e.zeile({g.nummer, g.name, g.kurzname, g.bezeichnung, nummernListe(db, typen)});
+            }
             e.fertig();
         }
         {
@@ -411,9 +466,9 @@ void StrukturKatalog::laden(Datenbank& db) const
         {
             Einfüger e(db,
                 QStringLiteral("SegmentTyp"),
-                spalten({"Nummer", "Name", "GesetzesVorlage", "Bezeichnung", "Tabelle", "Tag"}));
+                spalten({"Nummer", "Name", "GesetzesVorlage", "Bezeichnung", "Tabelle", "Tag", "Elemente"}));
             for (const auto& t : m_st)
-                e.zeile({t.nummer, t.name, t.gesetzesVorlage, t.bezeichnung, t.tabelle, t.tag});
+                e.zeile({t.nummer, t.name, t.gesetzesVorlage, t.bezeichnung, t.tabelle, t.tag, t.elemente});
             e.fertig();
         }
         {
@@ -442,7 +497,14 @@ void StrukturKatalog::laden(Datenbank& db) const
                     "UnterdrückungKK"}));
             Einfüger ft(db,
                 QStringLiteral("SegmentFeldTyp"),
-                spalten({"Nummer", "Name", "DBFeldName", "Anzeigename", "Format", "Aufbereitung", "Unterfeld"}));
+                spalten({"Nummer",
+                    "Name",
+                    "DBFeldName",
+                    "Anzeigename",
+                    "Format",
+                    "Aufbereitung",
+                    "Unterfeld",
+                    "GesetzesVorlage"}));
             QSet<qint32> feldTypen;
             for (const auto& v : m_stv) {
                 std::vector<qint32> zuordnungen;
@@ -467,7 +529,8 @@ void StrukturKatalog::laden(Datenbank& db) const
                             f.anzeigename,
                             f.format,
                             QString(),
-                            QString()});
+                            QString(),
+                            v.gesetzesVorlage});
                     }
                 }
                 stv.zeile({v.nummer,
@@ -489,16 +552,10 @@ void StrukturKatalog::laden(Datenbank& db) const
                 QStringLiteral("VersandEinheitsTyp"),
                 spalten({"Nummer", "Name", "Bezeichnung", "Tabelle", "Art", "GesetzesVorlage", "Kennung"}));
             qint32 nr = 0;
-            // The identification names the side of a file type ("DateiKK-…" for files to the
+            // The identification is the name, which names the side ("DateiKK-…" for files to the
             // partners, "DateiKH-…" for in-house files), as the file searches select them.
             for (const QStringList& r : m_weitere[0])
-                e.zeile({++nr,
-                    r[0],
-                    r[1],
-                    r[2],
-                    r[3],
-                    r[4].toInt(),
-                    r[2] == QLatin1String("-") ? r[0] : QStringLiteral("Datei") + r[3] + QLatin1Char('-') + r[0]});
+                e.zeile({++nr, r[0], r[1], r[2], r[3], r[4].toInt(), r[0]});
             e.fertig();
         }
         {

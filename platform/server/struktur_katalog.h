@@ -5,6 +5,7 @@
 #include "platform/server/server_export.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -108,8 +109,19 @@ public:
     /// variant stored there.
     std::vector<Klasse> segmentTabellen() const;
 
-    /// Fills the empty structure tables of a new database.
+    /// Whether the message list reads this segment table and field although the catalogue does
+    /// not keep it yet (ausstehend.tsv; field "*" for a whole table): its columns stay empty.
+    bool ausstehend(const QString& tabelle, const QString& feld) const;
+
+    /// Fills the empty structure tables of a new database and notes the catalogue's state in it.
     void laden(Datenbank& db) const;
+
+    /// The state of the built-in catalogue: a digest of the data lines of its files.
+    QString stand() const;
+
+    /// Refuses a database whose structure tables and segment tables were filled from another
+    /// state of the catalogue: its segments would be read into other elements or not at all.
+    void prüfen(Datenbank& db) const;
 
 private:
     StrukturKatalog();
@@ -119,6 +131,7 @@ private:
     std::vector<KatalogSegmentTyp> m_st;
     std::vector<KatalogSegmentVariante> m_stv;
     QHash<QString, qint32> m_schlüssel;
+    QSet<QString> m_ausstehend; ///< folded "table.field", "table.*"
     /// The other files' rows, as read (dispatch-unit types, procedure identifiers).
     std::vector<std::vector<QStringList>> m_weitere;
 };

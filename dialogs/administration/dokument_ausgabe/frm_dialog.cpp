@@ -157,6 +157,9 @@ bool frmDialog::Starten()
         if (m_druckenErlaubt) {
             try {
                 DruckerListeFüllen();
+                // No printer at all, not even the PDF printer: "Drucken" beside an empty list
+                // could only fail.
+                m_druckenErlaubt = ui->cmbDrucker->ListCount() > 0;
             } catch (const AutomationError&) {
                 ui->cmdDrucken->setCaption(QStringLiteral("Drucken (Fehler)"));
                 m_druckenErlaubt = false;

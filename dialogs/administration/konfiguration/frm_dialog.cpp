@@ -506,7 +506,8 @@ void frmDialog::feldSchreiben(const konfiguration::Feld& f)
 void frmDialog::clientLesen()
 {
     auto wert = [](const char* n) { return D::KonfigWert(QString::fromUtf8(n)); };
-    ui->txtClientProgrammVerzeichnis->setText(wert("ProgrammVerzeichnisClient"));
+    // The workstation's folders are shown as the Linux folders they are on this machine.
+    ui->txtClientProgrammVerzeichnis->setText(platform::os::displayPath(wert("ProgrammVerzeichnisClient")));
     const QString auto_ = wert("DialogArbeitsplatzAutomatischUpdaten").trimmed();
     ui->chkAutomatischUpdaten->setValue(auto_.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
                 || auto_.compare(QLatin1String("Wahr"), Qt::CaseInsensitive) == 0 || auto_ == QLatin1String("-1")
@@ -514,7 +515,7 @@ void frmDialog::clientLesen()
             ? 1
             : 0);
     ui->txtLetzterUpdate->setText(wert("DialogArbeitsplatzLetzterUpdate"));
-    ui->txtClientInstallationsVerzeichnis->setText(wert("InstallationsVerzeichnis"));
+    ui->txtClientInstallationsVerzeichnis->setText(platform::os::displayPath(wert("InstallationsVerzeichnis")));
     ui->txtServerName->setText(wert("ServerName"));
     // A protocol the list does not know (the workstation also knows "CORBASSL", "HTTP" and
     // "HTTPS") gets an entry of its own, so that saving keeps it.
@@ -538,8 +539,8 @@ void frmDialog::clientSchreiben()
 {
     if (!D::ClntKonfig)
         return;
-    D::ClntKonfig->setzen(
-        QStringLiteral("ProgrammVerzeichnisClient"), Variant(ui->txtClientProgrammVerzeichnis->Text().trimmed()));
+    D::ClntKonfig->setzen(QStringLiteral("ProgrammVerzeichnisClient"),
+        Variant(platform::os::programPath(ui->txtClientProgrammVerzeichnis->Text().trimmed())));
     D::ClntKonfig->setzen(
         QStringLiteral("DialogArbeitsplatzAutomatischUpdaten"), Variant(ui->chkAutomatischUpdaten->Value() == 1));
     D::ClntKonfig->setzen(QStringLiteral("ServerName"), Variant(ui->txtServerName->Text().trimmed()));

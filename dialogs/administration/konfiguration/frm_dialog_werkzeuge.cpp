@@ -124,9 +124,17 @@ void frmDialog::setAppIni(const Variant& wert)
         }
         const SafeArray& a = wert.asArray();
         auto element = [&](qint32 i) { return i <= a.upperBound() ? a.at(i) : Variant(); };
-        if (!element(1).isEmpty() && !element(1).isNull())
+        // The workstation answers a user without stored settings with empty texts: that is no
+        // setting either, and only turns "Einstellung speichern" off.
+        auto leer
+            = [](const Variant& v) { return v.isEmpty() || v.isNull() || (v.isString() && v.asString().isEmpty()); };
+        if (leer(element(1)) && leer(element(2))) {
+            ui->mnuEinstellungSpeichern->setEnabled(false);
+            return;
+        }
+        if (!leer(element(1)))
             ui->mnuEinstellungSpeichern->setChecked(platform::automation::toBoolean(element(1)));
-        if (ui->mnuEinstellungSpeichern->isChecked() && !element(2).isEmpty() && !element(2).isNull())
+        if (ui->mnuEinstellungSpeichern->isChecked() && !leer(element(2)))
             ui->tabKonfiguration->setCurrentIndex(platform::automation::toLong(element(2)));
     } catch (const platform::automation::AutomationError&) {
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));

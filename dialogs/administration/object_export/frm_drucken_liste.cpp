@@ -273,10 +273,10 @@ void frmDruckenListe::Form_Activate()
     // The file search's choice comes back with the activation; the search is done with then.
     if (auto* suche = kommunikation::frmDateiSuchen::geladen()) {
         if (!suche->Suchergebnis().isEmpty())
-            ui->txtDateiName->setText(suche->Suchergebnis());
+            dateiNameZeigen(suche->Suchergebnis());
         platform::ui::Unload(suche);
     }
-    if (ui->txtDateiName->Text().isEmpty())
+    if (dateiName().isEmpty())
         ExportDateiNameSetzen();
     if (m_ersteAktivierung) {
         m_ersteAktivierung = false;
@@ -407,16 +407,15 @@ void frmDruckenListe::StandardOptionenSetzen()
         ui->chbOptionStruktur->setChecked(o.struktur);
         if (o.proKennung)
             ui->chbExportNichtAnzeigen->setChecked(true);
-        const QString vorgabe
-            = objektexport::StandardVorgabe(typ, ui->txtDateiName->Text(), [](const QString& name) -> qint32 {
-                  try {
-                      const Variant z = platform::automation::callMethod(
-                          D::Sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(name)});
-                      return z.isArray() ? platform::automation::toLong(z.asArray().at(0)) : 0;
-                  } catch (const AutomationError&) {
-                      return 0;
-                  }
-              });
+        const QString vorgabe = objektexport::StandardVorgabe(typ, dateiName(), [](const QString& name) -> qint32 {
+            try {
+                const Variant z = platform::automation::callMethod(
+                    D::Sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(name)});
+                return z.isArray() ? platform::automation::toLong(z.asArray().at(0)) : 0;
+            } catch (const AutomationError&) {
+                return 0;
+            }
+        });
         if (!vorgabe.isEmpty()) {
             m_gespeicherteVorgabe = ui->txtVorgabe->Text();
             ui->txtVorgabe->setText(vorgabe);
@@ -438,15 +437,25 @@ QString frmDruckenListe::exportVerzeichnis() const
     return programm;
 }
 
+QString frmDruckenListe::dateiName() const
+{
+    return platform::os::programPath(ui->txtDateiName->Text());
+}
+
+void frmDruckenListe::dateiNameZeigen(const QString& name)
+{
+    ui->txtDateiName->setText(platform::os::displayPath(name));
+}
+
 void frmDruckenListe::ExportDateiNameSetzen()
 {
     if (m_datei.ordner.isEmpty())
         m_datei.ordner = exportVerzeichnis();
-    m_datei.name = ui->txtDateiName->Text();
+    m_datei.name = dateiName();
     const objektexport::Optionen o {
         ui->chbKonModus->isChecked(), ui->chbDateiProKennung->isChecked(), ui->chbOptionStruktur->isChecked()};
     m_letzterName = objektexport::ExportDateiName(m_datei, m_typ, o, objektexport::Zeitstempel());
-    ui->txtDateiName->setText(m_letzterName);
+    dateiNameZeigen(m_letzterName);
     listenLeeren();
     if (!ui->txtObjektName->Text().isEmpty())
         m_typ = ui->txtObjektName->Text();
@@ -563,9 +572,9 @@ void frmDruckenListe::Exportieren()
     ui->cmdDrucken->setEnabled(false);
     {
         Sanduhr sanduhr;
-        if (ui->txtDateiName->Text().isEmpty())
-            ui->txtDateiName->setText(m_letzterName);
-        QString name = ui->txtDateiName->Text();
+        if (dateiName().isEmpty())
+            dateiNameZeigen(m_letzterName);
+        QString name = dateiName();
         try {
             if (ui->chbDateiProKennung->isChecked()) {
                 if (!name.endsWith(QLatin1Char('\\')))
@@ -642,7 +651,7 @@ bool frmDruckenListe::AlleExportieren(const QString& typ)
 
 void frmDruckenListe::dateiNameGeändert()
 {
-    const QString ordner = objektexport::OrdnerTeil(ui->txtDateiName->Text());
+    const QString ordner = objektexport::OrdnerTeil(dateiName());
     // A missing folder is only shown: the export creates what it needs.
     const bool da = !ordner.isEmpty() && ordnerDa(ordner);
     ui->txtDateiName->setStyleSheet(da ? QString() : QStringLiteral("background-color: #FFC0C0;"));
@@ -652,7 +661,7 @@ void frmDruckenListe::dateiSuchen()
 {
     auto* suche = platform::ui::formInstance<kommunikation::frmDateiSuchen>();
     try {
-        suche->VerzeichnisSetzen(objektexport::OrdnerTeil(ui->txtDateiName->Text()));
+        suche->VerzeichnisSetzen(objektexport::OrdnerTeil(dateiName()));
     } catch (const AutomationError&) {
         // A folder that does not exist leaves the search where it was.
     }

@@ -94,6 +94,10 @@ private:
     void dateiSuchen();
     void vorgabeFestlegen();
     QString exportVerzeichnis() const;
+    /// The export file or folder of the name field, which shows the Linux path where the
+    /// export goes, in the programs' path form.
+    QString dateiName() const;
+    void dateiNameZeigen(const QString& name);
     void breiteSetzen(int breite);
 
     QString m_typ;

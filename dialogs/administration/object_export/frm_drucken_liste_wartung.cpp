@@ -96,11 +96,11 @@ void frmDruckenListe::MenüExportAusführen()
 {
     ui->cmdMenüAusführen->setEnabled(false);
     const int position = ui->comObjekte->ListIndex();
-    const QString name = ui->txtDateiName->Text();
+    const QString name = dateiName();
     QString root = ui->txtMenüExportRootDir->Text();
     if (!root.endsWith(QLatin1Char('\\')))
         root += QLatin1Char('\\');
-    ui->txtDateiName->setText(root);
+    dateiNameZeigen(root);
     TypGewählt();
     for (CheckBox* b : systemDaten)
         if (b->isChecked()) {
@@ -120,14 +120,14 @@ void frmDruckenListe::MenüExportAusführen()
         if (!verfahren)
             ui->comObjekte->setListIndex(0);
         verfahren = true;
-        ui->txtDateiName->setText(ordner);
+        dateiNameZeigen(ordner);
         TypGewählt();
         InArbeit flag(b);
         for (const QString& typ : StrukturTypen)
             AlleExportieren(typ);
     }
     if (verfahren) {
-        ui->txtDateiName->setText(root);
+        dateiNameZeigen(root);
         TypGewählt();
     }
     for (CheckBox* b : stammDaten)
@@ -137,7 +137,7 @@ void frmDruckenListe::MenüExportAusführen()
         }
     framework::dialog::Meldung(QStringLiteral("Menüliste wurde ausgeführt!"));
     ui->comObjekte->setListIndex(position);
-    ui->txtDateiName->setText(name);
+    dateiNameZeigen(name);
     TypGewählt();
     ui->cmdMenüAusführen->setEnabled(true);
 }
@@ -187,7 +187,7 @@ void frmDruckenListe::BlockExportStarten()
     QDir().mkpath(platform::os::nativePath(plan.pfad + QStringLiteral("Daten\\")));
     for (const objekttransfer::Block& b : blöcke) {
         ui->txtVorgabe->setText(b.bedingung);
-        ui->txtDateiName->setText(b.datei);
+        dateiNameZeigen(b.datei);
         Suchen();
         QCoreApplication::processEvents();
         for (int i = 0; i < ui->lstAuswahlliste->ListCount(); ++i)

@@ -513,6 +513,8 @@ bool frmDialog::ObjekteImportieren(const QString& eingabe, const QString& protok
         return false;
     }
     objekttransfer::ImportLauf lauf([](const QString& klasse) { return D::ServerObjektErzeugen(klasse); });
+    // The words of the option field go to every object's import.
+    lauf.aufrufOptionen = ui->txtOption->text().trimmed().toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (nurNeuere)
         lauf.bereitsImportiert
             = [this](const QString& pfad, const QString&) { return m_buchhaltung->ImportNötigPrüfen(pfad, true); };

@@ -215,6 +215,7 @@ bool ImportBuchhaltung::ImportNötigPrüfen(
 {
     if (!nurNeuere && !alleAuflisten)
         return false;
+    m_wurzel = QFileInfo(platform::os::nativePath(NutzerbereichDatei(pfad))).absolutePath();
     return prüfen(pfad, nurNeuere, revision, auflistung, alleAuflisten, 0);
 }
 
@@ -281,7 +282,7 @@ bool ImportBuchhaltung::prüfen(
                 if (aufgelöst.isEmpty())
                     continue;
                 // An include that climbs out is not read here either; the run reports it.
-                if (!T::ZielUnzulässig(aufgelöst).isEmpty())
+                if (!T::ZielUnzulässig(aufgelöst, m_wurzel).isEmpty())
                     continue;
                 if (!prüfen(aufgelöst, nurNeuere, nullptr, auflistung, alle, tiefe + 1)) {
                     ergebnis = false;

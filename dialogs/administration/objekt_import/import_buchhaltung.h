@@ -67,6 +67,8 @@ public:
 
 private:
     bool prüfen(const QString& pfad, bool nurNeuere, QString* revision, QStringList* auflistung, bool alle, int tiefe);
+    /// The folder of the file the check started with: includes may not climb out of it.
+    QString m_wurzel;
     platform::automation::ObjectRef protokoll();
 
     Fabrik m_fabrik;

@@ -114,6 +114,7 @@ bool ImportLauf::Importieren(const QString& pfad)
             + framework::base::HelferVerzeichnisDatei::DateiFehlerText(pfad) + CRLF + CRLF;
         fehler << AnzeigeName(pfad) + QStringLiteral(": Datei nicht vorhanden!");
     } else if (!überspringen(datei)) {
+        m_wurzel = QFileInfo(datei).absolutePath();
         QStringList stapel;
         dateiLesen(datei, stapel, 0, 100);
     }
@@ -165,7 +166,7 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel, double sta
     stapel << QFileInfo(pfad).canonicalFilePath();
     // The file that switched the group mode on ends it with the closing pass.
     bool eigeneGruppe = false;
-    QStringList optionen;
+    QStringList optionen = aufrufOptionen;
     QStringList objekt;
     // A pending object is written once the next one begins or the file ends; `position` is how
     // far the file has been read then.
@@ -199,14 +200,15 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel, double sta
                         if (!m_gruppe)
                             m_gruppe = eigeneGruppe = true;
                     } else if (IstOptionNonf(zeile)) {
-                        optionen = {QStringLiteral("NONF")};
+                        if (!optionen.contains(QStringLiteral("NONF")))
+                            optionen << QStringLiteral("NONF");
                     } else if (EinbindungLesen(zeile, ziel)) {
                         objektAbschließen(inhalt.vor(n));
                         eintrag.sammelDatei = true;
                         const QString aufgelöst = ZielAuflösen(ziel, pfad);
                         if (aufgelöst.isEmpty())
                             break;
-                        if (const QString grund = ZielUnzulässig(aufgelöst); !grund.isEmpty()) {
+                        if (const QString grund = ZielUnzulässig(aufgelöst, m_wurzel); !grund.isEmpty()) {
                             fehler << ort + grund + QStringLiteral(": ") + ziel;
                             break;
                         }
@@ -313,7 +315,7 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel, double sta
                 angelegt = angelegtVorher;
                 fehler = fehler.mid(0, fehlerVorher);
                 m_abschluss.resize(abschlussVorher);
-                optionen.clear();
+                optionen = aufrufOptionen;
                 objekt.clear();
                 ++wiederholungen;
                 continue;

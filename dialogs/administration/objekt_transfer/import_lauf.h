@@ -19,7 +19,8 @@ namespace objekttransfer
 /// "(#GRUPPE#)" line to the end of its file, the objects get a first pass and, once all exist,
 /// a closing pass with all their lines.
 ///
-/// Import files are outside input: an include that climbs out with "..", that resolves to no
+/// Import files are outside input: an include that climbs with ".." out of the folder of the
+/// file the run started with, that resolves to no
 /// readable file, or that would include a file already being read, is reported with its file
 /// and line and skipped; a malformed line is reported and skipped; includes nest at most
 /// `kGrößteTiefe` deep. An error of the server ends the file it came from (after the server
@@ -58,6 +59,9 @@ public:
     std::function<void(double prozent, const QString& text)> fortschritt;
     /// Told the totals once the run has ended.
     std::function<void(int gelesen, int geändert, int angelegt)> zähler;
+    /// The caller's options (upper-case words): every object's `Import` receives them, together
+    /// with "NONF" while the file being read has set "(#OPTION NONF)".
+    QStringList aufrufOptionen;
     /// The clock of the protocol's date and times.
     std::function<QDateTime()> jetzt = [] { return QDateTime::currentDateTime(); };
 
@@ -96,6 +100,7 @@ private:
     QString identBedingung(const Typ& t, const QString& feld, const QString& wert) const;
 
     Fabrik m_fabrik;
+    QString m_wurzel; ///< the folder of the file the run started with
     QHash<QString, Typ> m_typen;
     bool m_fehlgeschlagen = false;
     /// Between "(#GRUPPE#)" and the end of the file that holds it.

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/objekt_transfer/transfer_datei.h"
 
+#include "platform/os/paths.h"
+
+#include <QDir>
+
 namespace objekttransfer
 {
 
@@ -92,12 +96,24 @@ QString ZielAuflösen(const QString& ziel, const QString& einbindendeDatei)
     return pfad;
 }
 
-QString ZielUnzulässig(const QString& pfad)
+QString ZielUnzulässig(const QString& pfad, const QString& wurzel)
 {
+    bool klettert = false;
     for (const QString& teil : QString(pfad).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/')))
-        if (teil.trimmed() == QLatin1String(".."))
-            return QStringLiteral("Der Pfad verlässt mit \"..\" das Verzeichnis");
-    return {};
+        klettert = klettert || teil.trimmed() == QLatin1String("..");
+    if (!klettert)
+        return {};
+    auto alsLinux = [](const QString& p) {
+        return QDir::cleanPath(p.contains(QLatin1Char('\\')) || (p.size() >= 2 && p.at(1) == QLatin1Char(':'))
+                ? platform::os::toLinuxPath(p)
+                : p);
+    };
+    const QString ziel = alsLinux(pfad);
+    const QString ordner = alsLinux(wurzel);
+    if (!ordner.isEmpty()
+        && (ziel == ordner || ziel.startsWith(ordner == QLatin1String("/") ? ordner : ordner + QLatin1Char('/'))))
+        return {};
+    return QStringLiteral("Der Pfad verlässt mit \"..\" das Verzeichnis");
 }
 
 QStringList IdentWerte(const QStringList& zeilen, const QStringList& felder)

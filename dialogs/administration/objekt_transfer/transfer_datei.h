@@ -34,8 +34,10 @@ bool IstOptionNonf(const QString& zeile);
 /// The path an include target names: the "#GV:word#" prefix taken off, a relative path put
 /// behind the folder of the including file. Empty when the target names no path.
 QString ZielAuflösen(const QString& ziel, const QString& einbindendeDatei);
-/// Why a resolved include must not be read: a ".." component; empty when it may.
-QString ZielUnzulässig(const QString& pfad);
+/// Why a resolved include must not be read: its ".." components climb out of `wurzel`, the
+/// folder of the file the import started with; empty when it may. A ".." that stays inside
+/// that folder is allowed.
+QString ZielUnzulässig(const QString& pfad, const QString& wurzel);
 
 /// The identification values of an object's lines (header first): for every field the text
 /// after "=" of the last line beginning with field + "=" (without case), scanning up to the

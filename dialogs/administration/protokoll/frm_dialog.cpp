@@ -330,6 +330,20 @@ void frmDialog::Form_QueryUnload(int&, int)
     } catch (const platform::automation::AutomationError&) { }
 }
 
+void frmDialog::DruckEinträgeFreigeben()
+{
+    // The PDF printer counts as installed: only without even it are the print entries off, so
+    // that printing never ends in the printer error.
+    const bool drucker = !platform::print::Printers().isEmpty();
+    ui->cmdDrucken->setEnabled(drucker);
+    ui->mnuProtokollDrucken->setEnabled(drucker);
+    ui->mnuDruckerauswahl->setEnabled(drucker);
+    try {
+        if (auto* knopf = ui->ToolObjekt->Buttons(QStringLiteral("Drucken")))
+            knopf->setEnabled(drucker);
+    } catch (const platform::automation::AutomationError&) { }
+}
+
 void frmDialog::ObjektDialogStarten()
 {
     platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Protokoll verwalten.htm"));
@@ -347,6 +361,7 @@ void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
 void frmDialog::ObjektInitialisieren()
 {
     m_initialisiert = false;
+    DruckEinträgeFreigeben();
     SuchfelderLeeren();
     ui->txtZeitTop_0->setText(QStringLiteral("00:00:00"));
     ui->txtZeitTop_1->setText(QStringLiteral("00:00:00"));

@@ -37,6 +37,8 @@ public:
     bool ObjektNichtSpeichernMeldung() override { return false; }
     void KeinObjektMeldung() override { }
     void ObjektInitialisieren() override;
+    /// Offers the print entries while at least one printer is installed.
+    void DruckEinträgeFreigeben();
     void ObjektÖffnen() override { }
     void ObjektSchließen() override;
     bool ObjektLöschen() override { return false; }

@@ -9,8 +9,10 @@
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
+#include "framework/dialog/vorgabe_uebersetzer.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -324,8 +326,7 @@ void frmDialog::ObjektLesen()
     // A service saved as new gets its entry in the follow-up lists once it has its number.
     if (m_neuEintragen) {
         m_neuEintragen = false;
-        folgeEintragSetzen(m_nummer,
-            ui->txtKennung->Text().trimmed().toUpper() + QStringLiteral("; ") + ui->txtBezeichnung->Text().trimmed());
+        folgeEintragSetzen(m_nummer, objektEintrag());
     }
     if (ui->comKennung->ListIndex() >= 0)
         historieErgänzen(ui->comKennung->List(ui->comKennung->ListIndex()));
@@ -382,8 +383,19 @@ void frmDialog::ObjektSchreiben(bool anlegen)
     if (anlegen)
         m_neuEintragen = true;
     else
-        folgeEintragSetzen(m_nummer,
-            ui->txtKennung->Text().trimmed().toUpper() + QStringLiteral("; ") + ui->txtBezeichnung->Text().trimmed());
+        folgeEintragSetzen(m_nummer, objektEintrag());
+    kriterienLesen();
+}
+
+QString frmDialog::objektEintrag() const
+{
+    return text(platform::automation::getProperty(D::DialogObjekt, QStringLiteral("ObjektEintrag")));
+}
+
+void frmDialog::kriterienLesen()
+{
+    V::Kriterien = framework::dialog::KriterienListe::ausObjektKriterien(
+        platform::automation::getProperty(D::DialogObjekt, QStringLiteral("ObjektKriterien")));
 }
 
 void frmDialog::folgeEintragSetzen(qint32 nummer, const QString& eintrag)
@@ -442,6 +454,7 @@ bool frmDialog::ObjektLöschen()
         for (int i = box->ListCount() - 1; i >= 1; --i)
             if (box->ItemData(i) == m_nummer)
                 box->RemoveItem(i);
+    kriterienLesen();
     return true;
 }
 

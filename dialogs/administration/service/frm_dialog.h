@@ -67,6 +67,10 @@ private:
     QStringList m_historie;
     QString m_programmVerzeichnis;
     platform::automation::Variant m_zusatz = platform::automation::Variant(0);
+    /// The list text of the record the dialog object holds (its `ObjektEintrag`).
+    QString objektEintrag() const;
+    /// Reads the criteria of the search language again from the dialog object.
+    void kriterienLesen();
     qint32 m_nummer = 0;
     bool m_neuEintragen = false;
 };

@@ -135,6 +135,8 @@ void frmDialog::Form_Load()
     }
     const Variant recht = sitzungsWert("BerechtigungTerminÄndern");
     m_darfÄndern = recht.isBoolean() && recht.asBoolean();
+    const Variant anzeigen = sitzungsWert("BerechtigungTerminAnzeigen");
+    m_darfAnzeigen = anzeigen.isBoolean() && anzeigen.asBoolean();
     const QString berechtigung = platform::automation::toText(sitzungsWert("BerechtigungMandant"));
     try {
         mandantenLesen();

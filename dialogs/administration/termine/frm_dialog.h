@@ -141,6 +141,9 @@ private:
         const platform::automation::ObjectRef& da, const std::function<QStringList(const QString&)>& anfang);
 
     bool m_darfÄndern = false;
+    /// The session's right to read send jobs and e-mails; without it those pages stay empty
+    /// instead of reporting the refused read at every refresh.
+    bool m_darfAnzeigen = false;
     platform::automation::ObjectRef moAuftrag;
     QHash<qint32, QString> m_serviceKennungen;
     QList<std::pair<QString, QString>> m_serviceProgramme; ///< (Kennung, Programm), read once

@@ -3,6 +3,7 @@
 // them, and a mail in the document output.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/termine/termine_logik.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -148,7 +149,10 @@ void frmDialog::EMailListeAktualisieren()
     qsizetype n = 0;
     int fehler = 0;
     QString zeitZusatz;
+    bool gesperrt = false;
     try {
+        if (!m_darfAnzeigen)
+            throw TermineLogik::KeinLeserecht();
         QString abfrage = QStringLiteral("WHERE ") + bedingung;
         if (!msMandantenIKs.isEmpty())
             abfrage += QStringLiteral(" AND Eigentümer ") + msMandantenIKs;
@@ -184,12 +188,15 @@ void frmDialog::EMailListeAktualisieren()
                 + (bereit.date() >= QDate::currentDate() ? bereit.toString(QStringLiteral("hh:mm"))
                                                          : bereit.toString(QStringLiteral("dd.MM")));
         }
+    } catch (const TermineLogik::KeinLeserecht&) {
+        gesperrt = true;
     } catch (const AutomationError& f) {
         fehlerMelden(f.description());
     }
-    ui->lblLetzteAktualisierungEmail->setCaption(
-        (mbEMailSuche ? QStringLiteral("Suche: ") : QStringLiteral("Aktualisierung: "))
-        + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    ui->lblLetzteAktualisierungEmail->setCaption(gesperrt
+            ? TermineLogik::KeinLeserecht::text()
+            : (mbEMailSuche ? QStringLiteral("Suche: ") : QStringLiteral("Aktualisierung: "))
+                + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
     QString titel = QStringLiteral("EMail");
     if (n > 0)
         titel += QStringLiteral(" / ") + QString::number(n);

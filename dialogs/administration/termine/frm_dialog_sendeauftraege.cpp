@@ -171,6 +171,8 @@ void frmDialog::SendeaufträgeAktualisieren()
     QStringList imVersand;
     qsizetype n = 0;
     try {
+        if (!m_darfAnzeigen)
+            throw TermineLogik::KeinLeserecht();
         QString bedingung = QStringLiteral("ORDER BY Nummer");
         if (!msMandantenIKs.isEmpty())
             bedingung.prepend(QStringLiteral("WHERE EigentümerIK ") + msMandantenIKs + QLatin1Char(' '));
@@ -241,6 +243,8 @@ void frmDialog::SendeaufträgeAktualisieren()
             auswahl << QStringLiteral("Abholauftrag");
         for (auto it = stati.constBegin(); it != stati.constEnd(); ++it)
             auswahl << QStringLiteral("Aufträge im Status : ") + it.key();
+    } catch (const TermineLogik::KeinLeserecht&) {
+        ui->lblDerzeitImVersand->setCaption(TermineLogik::KeinLeserecht::text());
     } catch (const AutomationError& f) {
         fehlerMelden(f.description());
     }

@@ -10,6 +10,13 @@
 namespace TermineLogik
 {
 
+/// Ends a page refresh that the user's rights do not let read its list: the page stays empty
+/// and says why, once, in its own caption instead of a box at every refresh.
+struct KeinLeserecht
+{
+    static QString text() { return QStringLiteral("Keine Berechtigung (BerechtigungTerminAnzeigen)."); }
+};
+
 /// The client numbers of a `BerechtigungMandant` text as an SQL number list ('>12>15' gives
 /// "12, 15"); no value when the user may see every client ("ALL" in any letter case). An empty
 /// text permits no client and gives an empty list.

@@ -131,8 +131,13 @@ void frmDialog::verbinden()
             ui->txtZeilenKopf->setText(QString());
     });
     connect(ui->txtZeilenKopf, &platform::ui::TextBox::Change, this, [this] {
-        ui->chkDateikopf->setValue(eingabe(ui->txtZeilenKopf) != 0 ? 1 : 0);
+        // A value that is no number leaves the check box alone; the save refuses it.
+        if (verfahren::IstZahlEingabe(ui->txtZeilenKopf->Text()))
+            ui->chkDateikopf->setValue(eingabe(ui->txtZeilenKopf) != 0 ? 1 : 0);
     });
+    for (platform::ui::TextBox* feld : zahlenEingaben())
+        connect(
+            feld, &platform::ui::TextBox::KeyPress, this, [](int& taste) { taste = verfahren::ZiffernTaste(taste); });
     connect(ui->comNachrichtentyp, &platform::ui::ComboBox::Click, this, [this] { nachrichtentypGewählt(); });
     connect(ui->comSegment, &platform::ui::ComboBox::Click, this, [this] { segmentGewählt(); });
     connect(ui->comSegmentTyp, &platform::ui::ComboBox::Click, this, [this] { segmentTypGewählt(); });
@@ -380,6 +385,7 @@ void frmDialog::KeinObjektMeldung()
 
 void frmDialog::ObjektInitialisieren()
 {
+    ui->lstHistorie->Clear();
     ui->fraHistorie->setVisible(false);
     ui->txtKennung->setText(QString());
     if (ui->comTyp->ListCount() > 0)
@@ -564,12 +570,49 @@ void frmDialog::ObjektSchreiben(bool)
         VerfahrenÜbersetzen();
 }
 
+std::vector<platform::ui::TextBox*> frmDialog::zahlenEingaben() const
+{
+    return {ui->txtZeilenKopf,
+        ui->txtIdZeile,
+        ui->txtIdSpalte,
+        ui->txtIdLänge,
+        ui->txtStatischeZeilen,
+        ui->txtSegIndex,
+        ui->txtSegZeilen,
+        ui->txtZählerZeile,
+        ui->txtZählerSpalte,
+        ui->txtZählerLänge,
+        ui->txtFeldIndex,
+        ui->txtFeldZeile,
+        ui->txtFeldSpalte,
+        ui->txtFeldLänge,
+        ui->txtFkSpalte,
+        ui->txtFkLänge,
+        ui->txtIkSpalte,
+        ui->txtIkLänge};
+}
+
+bool frmDialog::zahlenPrüfen(const std::vector<platform::ui::TextBox*>& eingaben)
+{
+    for (platform::ui::TextBox* feld : eingaben)
+        if (!verfahren::IstZahlEingabe(feld->Text())) {
+            Meldung(QStringLiteral("Der Wert \"") + feld->Text().trimmed() + QStringLiteral("\" ist keine Zahl!"),
+                Knöpfe::Ausrufezeichen);
+            if (feld->isVisible())
+                feld->setFocus();
+            return false;
+        }
+    return true;
+}
+
 bool frmDialog::ObjektPrüfen()
 {
     if (ui->txtKennung->Text().trimmed().isEmpty()) {
         Meldung(QStringLiteral("Die Verfahrenkennung muß gefüllt sein!"), Knöpfe::Kritisch);
         return false;
     }
+    if (!zahlenPrüfen(zahlenEingaben()))
+        return false;
     if (typ() != QLatin1String("S"))
         return true;
     layoutÜbernehmen();

@@ -6,7 +6,12 @@
 #include "platform/ui/form.h"
 
 #include <memory>
+#include <vector>
 
+namespace platform::ui
+{
+class TextBox;
+}
 namespace Ui
 {
 class frmDialog;
@@ -85,6 +90,11 @@ private:
     void feldHinzufügen();
     void feldÄndern();
     void feldLöschen();
+    /// The number inputs of the layout and identification editors.
+    std::vector<platform::ui::TextBox*> zahlenEingaben() const;
+    /// False, after a message naming the value, when one of the inputs holds no number: a
+    /// pasted "1a2" is refused instead of being stored as 0.
+    bool zahlenPrüfen(const std::vector<platform::ui::TextBox*>& eingaben);
     /// Commits the open segment and field grids into the layout.
     void layoutÜbernehmen();
     void layoutTrackerZurücksetzen();

@@ -52,6 +52,8 @@ void frmDialog::kennungSegmentGewählt()
 
 void frmDialog::kennungÜbernehmen()
 {
+    if (!zahlenPrüfen({ui->txtIkSpalte, ui->txtIkLänge, ui->txtFkSpalte, ui->txtFkLänge}))
+        return;
     const QString kennung = ui->txtIkKennung->Text();
     const QString fehler = verfahren::KennungPrüfen(m_feldDefinition,
         m_kennungZeile,

@@ -255,7 +255,9 @@ void frmDialog::segmentGewählt()
 void frmDialog::segmentHinzufügen()
 {
     const int i = ui->comSegment->ListIndex();
-    if (i < 0)
+    if (i < 0
+        || !zahlenPrüfen(
+            {ui->txtSegIndex, ui->txtSegZeilen, ui->txtZählerZeile, ui->txtZählerSpalte, ui->txtZählerLänge}))
         return;
     const bool dynamisch = ui->comSegmentTyp->ListIndex() == 1;
     if (dynamisch) {
@@ -479,7 +481,7 @@ void frmDialog::feldGewählt()
 void frmDialog::feldHinzufügen()
 {
     const int i = ui->comFeld->ListIndex();
-    if (i < 0)
+    if (i < 0 || !zahlenPrüfen({ui->txtFeldIndex, ui->txtFeldZeile, ui->txtFeldSpalte, ui->txtFeldLänge}))
         return;
     const std::pair<platform::ui::TextBox*, const char*> prüfungen[]
         = {{ui->txtFeldZeile, "Die Zeile darf nicht 0 sein"},

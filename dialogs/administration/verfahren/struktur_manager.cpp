@@ -24,23 +24,23 @@ namespace Spalte
 constexpr int ZuordnungVariante = 1, ZuordnungSequenz = 2, ZuordnungGruppe = 3, ZuordnungSegment = 4,
               ZuordnungMehrfach = 5;
 // SegmentTypVariante
-constexpr int VarianteSegmentTyp = 2, VarianteName = 1;
+constexpr int VarianteSegmentTyp = 2, VarianteName = 4;
 // SegmentTyp
-constexpr int SegmentTypGesetz = 2, SegmentTypTabelle = 3;
+constexpr int SegmentTypGesetz = 7, SegmentTypTabelle = 3;
 // SegmentFeldTypZuordnung
 constexpr int FeldVariante = 1, FeldNr = 2, FeldTyp = 3, FeldLänge = 5, FeldUnterdrückt = 7;
 // SegmentFeldTyp
 constexpr int FeldTypName = 3, FeldTypGesetz = 7;
 // NachrichtenTypVariante, NachrichtenTyp
-constexpr int NachrichtTyp = 3, NachrichtName = 5, NachrichtGruppe = 16, NachrichtenTypGesetz = 2;
+constexpr int NachrichtTyp = 3, NachrichtName = 5, NachrichtGruppe = 13, NachrichtenTypGesetz = 6;
 // SegmentGruppenTypVariante
 constexpr int GruppeTyp = 2;
 // VersandEinheitsTyp
-constexpr int VEName = 2, VEGesetz = 5;
+constexpr int VEName = 4, VEGesetz = 5;
 // GesetzesVorlage
-constexpr int GesetzKennung = 1, GesetzBezeichnung = 3;
+constexpr int GesetzKennung = 1, GesetzBezeichnung = 2;
 // VerfahrenTyp
-constexpr int TypKennung = 1, TypCode = 3;
+constexpr int TypKennung = 1, TypCode = 2;
 } // namespace Spalte
 
 /// The rows 1 … n of a table.

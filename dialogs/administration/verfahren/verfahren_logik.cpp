@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace verfahren
 {
 
@@ -234,6 +236,17 @@ int SatzendeTaste(int taste)
     if (taste >= 'A' && taste <= 'F')
         return taste + 32;
     return 0;
+}
+
+int ZiffernTaste(int taste)
+{
+    return (taste >= '0' && taste <= '9') || taste == 8 ? taste : 0;
+}
+
+bool IstZahlEingabe(const QString& text)
+{
+    const QString t = text.trimmed();
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 } // namespace verfahren

@@ -49,5 +49,9 @@ bool HatEinträge(const platform::automation::Variant& liste);
 /// The record-end key filter: digits, a … f, "|" and backspace pass, A … F become lower case,
 /// every other key is dropped (0).
 int SatzendeTaste(int taste);
+/// The key a number input takes: digits and backspace; 0 (the key dropped) for any other.
+int ZiffernTaste(int taste);
+/// Whether a number input holds a number: digits only, or nothing (which counts as 0).
+bool IstZahlEingabe(const QString& text);
 
 } // namespace verfahren

@@ -75,6 +75,8 @@ public:
     void StatusErmitteln(const QString& ik = QString());
     /// Shows the status list of a type in the grid or the text box.
     void StatusListeZeigen(const QString& typ);
+    /// Gives the shown list the focus, unless the client list or no control of the form has it.
+    void listeFokussieren(QWidget* liste);
     /// "&Suchen": evaluation, currency checks.
     void cmdAktualisieren_Click();
     /// Switches the expert view off (also after saving the rules form's defaults).

@@ -40,6 +40,18 @@ qint32 verfahrensNummer(const QString& name)
 
 } // namespace
 
+void frmDialog::listeFokussieren(QWidget* liste)
+{
+    // The list shown takes the focus, unless the user is choosing a client or nothing of the
+    // form has the focus.
+    if (!liste->isVisible())
+        return;
+    QCoreApplication::processEvents();
+    QWidget* aktiv = focusWidget();
+    if (aktiv && aktiv != ui->cmbMandant)
+        liste->setFocus();
+}
+
 void frmDialog::StatusListeZeigen(const QString& typ)
 {
     ui->frmKontext->setVisible(false);
@@ -109,6 +121,7 @@ void frmDialog::StatusListeZeigen(const QString& typ)
         ui->txtStatus->setGeometry(grid->geometry());
         ui->txtStatus->setVisible(true);
         grid->setVisible(false);
+        listeFokussieren(ui->txtStatus);
     } else {
         const bool text = typ == QLatin1String("VerzeichnisIP") || typ == QLatin1String("Dauerauftrag");
         const QStringList titel = text
@@ -161,6 +174,8 @@ void frmDialog::StatusListeZeigen(const QString& typ)
         grid->setSelEndRow(1);
         grid->setSelStartCol(1);
         grid->setSelEndCol(1);
+        if (!text && grid->isEnabled())
+            listeFokussieren(grid);
     }
     ui->cmdAnzeigen->setEnabled(rechte.anzeigen);
     ui->cmdAnzeigenAlle->setEnabled(rechte.anzeigen);

@@ -144,10 +144,16 @@ void frmDialog::txtAnzeigeDatum_Change()
     if (!K::IstDatum(Variant(text)))
         return;
     const QDate tag = platform::automation::fromOADate(K::DatumAusWert(Variant(text)).asDate()).date();
+    const QSignalBlocker still(ui->dtpDatumsBox_0);
+    try {
+        ui->dtpDatumsBox_0->setValue(Variant::date(platform::automation::toOADate(QDateTime(tag, QTime()))));
+    } catch (const platform::automation::AutomationError&) {
+        // A year being typed ("01.03.202") is a date before the picker's first day: it waits
+        // for the rest of the text.
+        return;
+    }
     // The date typed or picked becomes the stored creation date; it used to stay the one read.
     ui->txtDatum_0->setText(tag.toString(QStringLiteral("yyyyMMdd")));
-    const QSignalBlocker still(ui->dtpDatumsBox_0);
-    ui->dtpDatumsBox_0->setValue(Variant::date(platform::automation::toOADate(QDateTime(tag, QTime()))));
 }
 
 void frmDialog::txtAnzeigeDatum_Enter()

@@ -268,10 +268,13 @@ QString FallKKBedingung(const Suchfelder& f)
                 op == QLatin1String("Gleich") ? op : QStringLiteral("Enthält"),
                 v);
         } else {
-            // The insurer's case number follows the same operator as the other columns.
-            teile << QLatin1Char('(') + Vergleich(QStringLiteral("FallNrKH"), op, v) + QStringLiteral(" OR ")
-                    + Vergleich(QStringLiteral("FallNrKK"), op, v) + QStringLiteral(" OR ")
-                    + Vergleich(QStringLiteral("AktenzeichenKK"), op, v) + QLatin1Char(')');
+            // The insurer's case number is matched from its end: "Beginnt mit" finds it only
+            // when it equals the typed text, any other like operator when it ends with it.
+            const QString kk = op == QLatin1String("Gleich") ? Vergleich(QStringLiteral("FallNrKK"), op, v)
+                : op.startsWith(QLatin1Char('B'))            ? QStringLiteral("FallNrKK LIKE ") + D::SQLText(v)
+                                                  : QStringLiteral("FallNrKK LIKE ") + D::SQLText(QLatin1Char('%') + v);
+            teile << QLatin1Char('(') + Vergleich(QStringLiteral("FallNrKH"), op, v) + QStringLiteral(" OR ") + kk
+                    + QStringLiteral(" OR ") + Vergleich(QStringLiteral("AktenzeichenKK"), op, v) + QLatin1Char(')');
         }
     }
     if (!f.ik.trimmed().isEmpty())

@@ -73,6 +73,9 @@ public:
     void setAppIni(const platform::automation::Variant& wert) override;
 
     void cmdSuchen_Click();
+    /// Gives the focus back to the case-number field while the form has an active control
+    /// other than the selection list and the field is visible.
+    void FallNummerFokussieren();
     void comKrankenhausFüllen(const QString& ik = {});
     /// Fills the selection list from the search fields; false when a check ended the search.
     bool SuchbedingungBilden();
@@ -166,6 +169,8 @@ protected:
     void Form_Resize() override;
 
 private:
+    /// The message-type combo back at its first entry, when it has entries.
+    void nachrichtTypZurücksetzen();
     void verbinden();
     void suchfeldVerbinden();
     void falldatenVerbinden();

@@ -296,8 +296,7 @@ void frmDialog::ObjektInitialisieren()
             SuchfelderAnordnen();
         }
         schritt = QStringLiteral("Z");
-        if (ui->txtVorgabeFallNummer->isVisible() && focusWidget() && focusWidget() != ui->comKennung)
-            ui->txtVorgabeFallNummer->setFocus();
+        FallNummerFokussieren();
     } catch (const platform::automation::AutomationError& fehler) {
         Meldung(
             QStringLiteral("ObjektInitialisieren - Fehler: ") + fehler.description() + QStringLiteral(" --:") + schritt,

@@ -316,6 +316,7 @@ QString frmDialog::ObjektVorgabeUnsichtbar()
 
 void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
 {
+    platform::automation::callMethod(D::Sitzung, QStringLiteral("SessionFreigabe"));
     platform::automation::callMethod(D::DialogObjekt,
         QStringLiteral("OpenRecordSet"),
         {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
@@ -328,7 +329,23 @@ void frmDialog::cmdSuchen_Click()
     sSuchbedingung.clear();
     if (!SuchbedingungBilden())
         return;
+    nachrichtTypZurücksetzen();
     V::SucheAusführen(Variant(sSuchbedingung));
+}
+
+void frmDialog::nachrichtTypZurücksetzen()
+{
+    if (ui->comNachrichtTyp->ListCount() > 0)
+        ui->comNachrichtTyp->setListIndex(0);
+}
+
+void frmDialog::FallNummerFokussieren()
+{
+    // The selection list's editor counts as the list itself.
+    QWidget* aktiv = focusWidget();
+    if (ui->txtVorgabeFallNummer->isVisible() && aktiv && aktiv != ui->comKennung
+        && !ui->comKennung->isAncestorOf(aktiv))
+        ui->txtVorgabeFallNummer->setFocus();
 }
 
 Suchfelder frmDialog::suchfelder() const
@@ -439,8 +456,11 @@ bool frmDialog::SuchbedingungBilden()
 
 void frmDialog::comKennung_Click()
 {
-    if (bFormLoad)
+    if (bFormLoad) {
+        ui->frmTreffer->setVisible(false);
         V::ObjektLaden();
+    }
+    nachrichtTypZurücksetzen();
 }
 
 void frmDialog::FallHistorieErgänzen(const QString& text)

@@ -77,6 +77,15 @@ void frmDialog::suchtastenVerbinden()
             if (const int i = eintragMitAnfang(liste, t); i >= 0 && i != liste->ListIndex())
                 liste->setListIndex(i);
         });
+    // A typed department key of four characters chooses its entry at once.
+    connect(ui->cmbFachabteilungSuche, &ComboBox::Change, this, [this] {
+        const QString t = ui->cmbFachabteilungSuche->Text();
+        if (!bFormLoad || t.size() != 4)
+            return;
+        if (const int i = eintragMitAnfang(ui->cmbFachabteilungSuche, t);
+            i >= 0 && i != ui->cmbFachabteilungSuche->ListIndex())
+            ui->cmbFachabteilungSuche->setListIndex(i);
+    });
     for (TextBox* t : {ui->txtVorgabeName,
              ui->txtVorgabeVorname,
              ui->txtVorgabeFallNummer,

@@ -508,10 +508,7 @@ void frmDialog::trefferKnopf(int index)
     const std::array<platform::ui::CommandButton*, 4> knopf {
         ui->cmdTreffer_0, ui->cmdTreffer_1, ui->cmdTreffer_2, ui->cmdTreffer_3};
     knopf[size_t(index)]->setEnabled(false);
-    const auto zurück = [this] {
-        if (ui->txtVorgabeFallNummer->isVisible())
-            ui->txtVorgabeFallNummer->setFocus();
-    };
+    const auto zurück = [this] { FallNummerFokussieren(); };
     switch (index) {
     case 0:
         NachrichtenEintragen(z.abfrage);

@@ -21,6 +21,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/paths.h"
 #include "platform/ui/form_registry.h"
 #include "workstation/core/satz_zeilen.h"
 
@@ -184,7 +185,8 @@ void frmDialog::DialogInitialisieren()
     ui->cmbSeitepro->setListIndex(0);
     ui->lstFehler->Clear();
     ui->lstFehlerNur->Clear();
-    ui->txtArchiv->setText(programmOrdner() + QStringLiteral("Archiv\\"));
+    // The archive field shows the Linux folder the processed files move to.
+    ui->txtArchiv->setText(platform::os::displayPath(programmOrdner() + QStringLiteral("Archiv\\")));
 
     const auto [von, bis] = L::Monatszeitraum(QDate::currentDate());
     for (platform::ui::TextBox* feld : {ui->txtVerarbeitungVon_0, ui->txtVerarbeitungVon_1})
@@ -434,7 +436,7 @@ Variant frmDialog::AppIni() const
     return Variant(SafeArray::of({Variant::missing(),
         Variant(ui->txtPfad->Text()),
         Variant(qint32(ui->chkArchiv->Value())),
-        Variant(ui->txtArchiv->Text()),
+        Variant(platform::os::programPath(ui->txtArchiv->Text())),
         Variant(ui->txtPositiveDateien->Text()),
         Variant(ui->txtFehlerhafteDateien->Text()),
         Variant(ui->txtDateiEndungPositiv->Text()),
@@ -461,7 +463,8 @@ void frmDialog::setAppIni(const Variant& wert)
             if (u > 1)
                 ui->chkArchiv->setValue(platform::automation::toLong(a.at(2)) != 0 ? 1 : 0);
             if (u > 2)
-                ui->txtArchiv->setText(H::IstVerzeichnis(text(3)) ? text(3) : programmOrdner());
+                ui->txtArchiv->setText(
+                    platform::os::displayPath(H::IstVerzeichnis(text(3)) ? text(3) : programmOrdner()));
             platform::ui::TextBox* felder[] = {ui->txtPositiveDateien,
                 ui->txtFehlerhafteDateien,
                 ui->txtDateiEndungPositiv,

@@ -138,7 +138,7 @@ void frmDialog::ordnerWählen(platform::ui::TextBox* feld, const QString& titel)
     const QString start = platform::os::nativePath(feld->Text());
     const QString gewählt = QFileDialog::getExistingDirectory(this, titel, start, QFileDialog::ShowDirsOnly);
     if (!gewählt.isEmpty())
-        feld->setText(platform::os::toWindowsPath(gewählt).left(260));
+        feld->setText(feld == ui->txtArchiv ? gewählt.left(260) : platform::os::toWindowsPath(gewählt).left(260));
 }
 
 QString frmDialog::auftragsdateiSuchen(const QString& datei) const

@@ -656,7 +656,7 @@ bool frmDialog::prüfenUndSpeichern(Lauf& lauf,
 
 void frmDialog::archivieren(const QString& datei, const QString& auftrag)
 {
-    QString archiv = ui->txtArchiv->Text().trimmed();
+    QString archiv = platform::os::programPath(ui->txtArchiv->Text().trimmed());
     if (ui->chkArchiv->Value() != 1 || archiv.isEmpty())
         return;
     const QString programm = L::MitBackslash(D::KonfigWert(QStringLiteral("ProgrammVerzeichnisClient")));

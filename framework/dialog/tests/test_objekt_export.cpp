@@ -127,7 +127,9 @@ TEST_F(Export, EinDatensatzOhnePfadGehtInDenExportOrdner)
         << pfad.toStdString();
     EXPECT_EQ(zeilen(pfad), (QStringList {"Nummer=1", "Text=ä b"}));
     ASSERT_EQ(m_gezeigt.size(), 1);
-    EXPECT_EQ(m_gezeigt[0], pfad + QStringLiteral("|Nummer=1\r\nText=ä b\r\n"));
+    // The viewer shows the Linux path where the file went.
+    EXPECT_EQ(m_gezeigt[0],
+        m_ordner.path() + QStringLiteral("/inst/Export/") + pfad.mid(15) + QStringLiteral("|Nummer=1\r\nText=ä b\r\n"));
     EXPECT_FALSE(ExportDateiOffen);
 }
 
@@ -266,7 +268,9 @@ TEST_F(Export, FehlerZeilenUndMeldungDateiBleibtOffen)
     QString pfad = QStringLiteral("T:\\f.exp");
     ExportierenObjekt(kaputt, pfad);
     ASSERT_EQ(m_meldungen.size(), 1);
-    EXPECT_EQ(m_meldungen[0], QStringLiteral("ExportierenObjekt|Feher: kein Datensatz --A.1\r\nT:\\f.exp"));
+    EXPECT_EQ(m_meldungen[0],
+        QStringLiteral("ExportierenObjekt|Feher: kein Datensatz --A.1\r\n") + m_ordner.path()
+            + QStringLiteral("/f.exp"));
     EXPECT_TRUE(ExportDateiOffen);
     EXPECT_TRUE(m_gezeigt.isEmpty());
     // The next export appends and closes.

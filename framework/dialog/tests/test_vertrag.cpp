@@ -81,8 +81,10 @@ protected:
             antworten.pop_front();
             return a;
         });
-        framework::dialog::EingabeFunktionSetzen(
-            [this](const QString&, const QString&, const QString&) { return eingabe; });
+        framework::dialog::EingabeFunktionSetzen([this](const QString&, const QString&, const QString& vorgabe) {
+            vorgeschlagen = vorgabe;
+            return eingabe;
+        });
     }
     void TearDown() override
     {
@@ -164,6 +166,7 @@ protected:
     QStringList meldungen;
     std::deque<qint32> antworten;
     QString eingabe;
+    QString vorgeschlagen;
     QStringList gezeigt;
 };
 
@@ -408,6 +411,9 @@ TEST_F(Vertrag, ExportSchreibtDenDatensatzInDieGewaehlteDatei)
     eingabe = QStringLiteral("T:\\krankenhaus.exp");
     ui->mnuObjektExportieren->trigger();
     EXPECT_EQ(meldungen, (QStringList {QStringLiteral("Möchten Sie einen Pfad & Dateinamen angeben?")}));
+    // The proposal is the Linux path of the export folder, in no Windows form.
+    EXPECT_TRUE(vorgeschlagen.contains(QStringLiteral("Export/")) && !vorgeschlagen.contains(QLatin1Char('\\')))
+        << vorgeschlagen.toStdString();
     QFile datei(m_ordner.filePath(QStringLiteral("krankenhaus.exp")));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QString text = platform::automation::bytesToText(datei.readAll());

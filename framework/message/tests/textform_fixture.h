@@ -92,7 +92,7 @@ protected:
         qint32 verweis;
     };
 
-    /// Rows by number or name: element 2 the reference, element 4 the storage table of a
+    /// Rows by number or name: element 2 the reference, element 3 the storage table of a
     /// segment type.
     void tabelle(const QString& member, std::vector<Zeile> zeilen)
     {
@@ -109,7 +109,7 @@ protected:
                 r(1) = Variant(name);
                 r(2) = Variant(z.verweis);
                 if (member == QLatin1String("dbSegmentTyp"))
-                    r(4) = Variant(name.endsWith(QLatin1String("ABR")) ? QStringLiteral("SegmentRechnung")
+                    r(3) = Variant(name.endsWith(QLatin1String("ABR")) ? QStringLiteral("SegmentRechnung")
                             : name.endsWith(QLatin1String("HDR"))      ? QStringLiteral("SegmentKopf")
                                                                        : QStringLiteral("SegmentAllgemein"));
                 return Variant(r);

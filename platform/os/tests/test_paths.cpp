@@ -52,6 +52,15 @@ INSTANTIATE_TEST_SUITE_P(Faelle,
         PathCase {"\\\\srv\\kalvori\\Programme", "/mnt/kalvori/Programme"},
         PathCase {"relativ\\datei.txt", "relativ/datei.txt"}));
 
+TEST_F(Paths, ShownPathIsTheLinuxPathAndComesBackInTheProgramsForm)
+{
+    EXPECT_EQ(displayPath(QStringLiteral("D:\\Export\\a.exp")), QStringLiteral("/srv/daten/Export/a.exp"));
+    EXPECT_EQ(programPath(QStringLiteral("/srv/daten/Export/a.exp")), QStringLiteral("D:\\Export\\a.exp"));
+    // What the user typed in the programs' form or as a relative name stays as it is.
+    EXPECT_EQ(programPath(QStringLiteral("D:\\x\\")), QStringLiteral("D:\\x\\"));
+    EXPECT_EQ(programPath(QStringLiteral("name.exp")), QStringLiteral("name.exp"));
+}
+
 TEST_F(Paths, LeavesLinuxPathsAndMapsUnknownShares)
 {
     EXPECT_EQ(toLinuxPath(QStringLiteral("/home/a/b.txt")), QStringLiteral("/home/a/b.txt"));

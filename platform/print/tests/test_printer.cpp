@@ -4,7 +4,9 @@
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -119,14 +121,77 @@ TEST(DruckerOhneGeraet, OhneDruckerMeldetFehler484)
     setPrinterSource(nullptr);
 }
 
-TEST(DruckerCups, SammlungIstDieListeVonCups)
+/// The PDF printer in a temporary home: each document is a new file of the documents folder.
+class PdfDrucker : public ::testing::Test
 {
-    setPrinterSource(nullptr);
+protected:
+    void SetUp() override
+    {
+        altesHome = qgetenv("HOME");
+        alteOrdner = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
+        setPrinterSource(nullptr);
+    }
+    void TearDown() override
+    {
+        setPrinterSource(nullptr);
+        qputenv("HOME", altesHome);
+        if (alteOrdner.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", alteOrdner);
+    }
+    QStringList pdfDateien() const { return QDir(pdfFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
+    QTemporaryDir home;
+    QByteArray altesHome;
+    QByteArray alteOrdner;
+};
+
+TEST_F(PdfDrucker, SammlungIstCupsUndDahinterDerPdfDrucker)
+{
+    EXPECT_TRUE(pdfFolder().startsWith(home.path())) << pdfFolder().toStdString();
     QStringList namen;
     for (const PrinterInfo& p : Printers())
         namen << p.DeviceName;
-    EXPECT_EQ(namen, QPrinterInfo::availablePrinterNames());
-    EXPECT_EQ(defaultPrinterName(), QPrinterInfo::defaultPrinterName());
+    QStringList erwartet = QPrinterInfo::availablePrinterNames();
+    if (!erwartet.contains(pdfPrinterName()))
+        erwartet << pdfPrinterName();
+    EXPECT_EQ(namen, erwartet);
+    const QString cups = QPrinterInfo::defaultPrinterName();
+    EXPECT_EQ(defaultPrinterName(), cups.isEmpty() ? pdfPrinterName() : cups);
+}
+
+TEST_F(PdfDrucker, JederDruckIstEineNeueDateiImDokumentenordner)
+{
+    if (QPrinterInfo::availablePrinterNames().contains(pdfPrinterName()))
+        GTEST_SKIP() << "CUPS hat eine eigene Warteschlange PDF";
+    setCurrentPrinter(pdfPrinterName());
+    Printer& p = currentPrinter();
+    EXPECT_EQ(p.DeviceName(), pdfPrinterName());
+    EXPECT_GT(p.ScaleWidth(), 10000);
+    p.Print("Erster Druck");
+    p.EndDoc();
+    p.Print("Zweiter Druck");
+    p.NewPage();
+    p.Print("Seite 2");
+    p.EndDoc();
+    const QStringList dateien = pdfDateien();
+    ASSERT_EQ(dateien.size(), 2) << dateien.join('|').toStdString();
+    EXPECT_TRUE(dateien[0].startsWith("Druck ")) << dateien[0].toStdString();
+    EXPECT_EQ(pdfSeiten(QDir(pdfFolder()).filePath(dateien[0])) + pdfSeiten(QDir(pdfFolder()).filePath(dateien[1])), 3);
+
+    // A finished file is laid there as a copy, numbered beside one of the same name.
+    QTemporaryDir quelle;
+    QFile datei(quelle.filePath("Brief.pdf"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("%PDF-1.4 Probe");
+    datei.close();
+    QString fehler;
+    EXPECT_TRUE(printFile(pdfPrinterName(), datei.fileName(), &fehler)) << fehler.toStdString();
+    EXPECT_TRUE(printFile(pdfPrinterName(), datei.fileName(), &fehler)) << fehler.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(pdfFolder()).filePath("Brief.pdf")));
+    EXPECT_TRUE(QFileInfo::exists(QDir(pdfFolder()).filePath("Brief (2).pdf")));
 }
 
 TEST(DruckerPdf, SchreibtDieSeitenInDieDatei)

@@ -24,6 +24,7 @@ FILES = [
     "segmentfelder.tsv",
     "versandeinheitstypen.tsv",
     "verfahrenskennungen.tsv",
+    "ausstehend.tsv",
 ]
 RICHTUNGEN = {"KHKK", "KKKH", "KHKKKH", "KHKH"}
 # Columns every segment table has besides its fields.
@@ -238,6 +239,24 @@ def prüfen(ordner, layouts_pfad):
                 f.fehler(nummer, f"Tabelle {z['Tabelle']!r} is no file table")
             if "Art" in z and z["Art"] not in ("KH", "KK"):
                 f.fehler(nummer, f"Art {z['Art']!r} is neither KH nor KK")
+
+    # Segment tables and fields not catalogued yet.
+    au = d["ausstehend.tsv"]
+    tabellen = {t.casefold() for t in tabelle.values()}
+    spalten = {(tabelle[typ].casefold(), s.casefold()) for (typ, _), s in felder.items()}
+    gesehen = set()
+    for nummer, z in au.zeilen:
+        t = au.text(nummer, z, "Tabelle")
+        f = au.text(nummer, z, "Feld")
+        if not t.startswith("Segment") or not SPALTENNAME.fullmatch(t):
+            au.fehler(nummer, f"table {t!r} must be a name beginning with 'Segment'")
+        if f != "*" and not SPALTENNAME.fullmatch(f):
+            au.fehler(nummer, f"field {f!r} is no column name")
+        einzigartig(au, nummer, gesehen, t + "." + f, "entry")
+        if f == "*" and t.casefold() in tabellen:
+            au.fehler(nummer, f"table {t!r} is catalogued")
+        if (t.casefold(), f.casefold()) in spalten:
+            au.fehler(nummer, f"{t}.{f} is catalogued")
     return d
 
 

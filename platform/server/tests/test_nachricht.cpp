@@ -36,7 +36,7 @@ Variant aufnahme(const char* absender = "260100013")
         texte({"UNH", "UNH", "00001", "AUFN:13:000:00", "", "", ""}),
         texte({"FKT", "FKT", "10", "01", absender, "101000015"}),
         gruppe(
-            {texte({"INV", "INV", "A123456789", "1000", "", "", "", "Fall-Ü1", "", "", "", "", "", "", "", "", "", ""}),
+            {texte({"INV", "INV", "A123456789", "1000", "", "", "", "", "Fall-Ü1", "", "", "", "", "", "", "", "", ""}),
                 texte({"NAD",
                     "NAD",
                     "Müller-Lüdenscheidt",
@@ -232,7 +232,7 @@ TEST_P(Nachrichten, ÜbersichtsListeInAllenFormen)
         = SafeArray::of({spalte("Nachricht", "Nummer"),
                             spalte("SegmentFunktion", "AbsenderIK"),
                             spalte("SegmentFunktion", "*LaufendeNummer"),
-                            spalte("SegmentText", "*Text"),
+                            spalte("SegmentText", "*Textzeile"),
                             spalte("SegmentFunktion", "VerarbeitungsKennzeichen", "LaufendeNummer = '01'"),
                             spalte("[2]SegmentFunktion", "LaufendeNummer"),
                             spalte("Nachricht", "HnweisText"),
@@ -281,16 +281,83 @@ TEST_P(Nachrichten, ÜbersichtsListeInAllenFormen)
                      QStringLiteral("ÜbersichtsListe"),
                      {Variant("WHERE Nummer > 0"), Variant(SafeArray::of({spalte("Benutzer", "KennwortHash")}, 1))}),
         AutomationError);
-    // Segment tables and fields the catalogue does not keep answer empty columns.
+    // An unknown table or field is an error; those the message list reads before the catalogue
+    // keeps them answer empty columns.
+    for (const Variant& falsch : {spalte("SegmentGibtEsNicht", "Feld"), spalte("SegmentFunktion", "GibtEsNicht")}) {
+        try {
+            callMethod(n,
+                QStringLiteral("ÜbersichtsListe"),
+                {Variant(SafeArray::of({Variant(int(b))}, 1)), Variant(SafeArray::of({falsch}, 1))});
+            ADD_FAILURE() << "kein Fehler";
+        } catch (const AutomationError& e) {
+            EXPECT_TRUE(e.description().contains(QStringLiteral("nicht bekannt"))
+                || e.description().contains(QStringLiteral("nicht vorhanden")))
+                << e.description().toStdString();
+        }
+    }
     const SafeArray leer = callMethod(n,
         QStringLiteral("ÜbersichtsListe"),
         {Variant(SafeArray::of({Variant(int(b))}, 1)),
-            Variant(
-                SafeArray::of({spalte("SegmentGibtEsNicht", "Feld"), spalte("SegmentFunktion", "GibtEsNicht")}, 1))})
+            Variant(SafeArray::of(
+                {spalte("SegmentADTPatient", "NamePatient"), spalte("SegmentRechnung302", "RechnungsNr")}, 1))})
                                .asArray();
     ASSERT_EQ(leer.upperBound(), 1);
     EXPECT_TRUE(leer.at(1).asArray().at(1).isEmpty());
     EXPECT_TRUE(leer.at(1).asArray().at(2).isEmpty());
+}
+
+TEST_P(Nachrichten, ÜbersichtsListeLiestFallUndFallKK)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    const ObjectRef fall = objekt(s, QStringLiteral("FallKH"));
+    callMethod(fall, QStringLiteral("AddNew"), {});
+    Args a;
+    a.name(QStringLiteral("IKKH"), Variant(QStringLiteral("260100013")))
+        .name(QStringLiteral("FallNrKH"), Variant(QStringLiteral("A-77")))
+        .name(QStringLiteral("Name"), Variant(QStringLiteral("Müller")));
+    invoke(fall, QStringLiteral("FallKHSchreiben"), InvokeKind::Method, a);
+    callMethod(fall, QStringLiteral("Update"), {});
+    const qint32 fallNr = toLong(callMethod(fall, QStringLiteral("Nummer"), {}));
+    callMethod(fall, QStringLiteral("CloseRecordSet"), {});
+    const ObjectRef kk = objekt(s, QStringLiteral("FallKK"));
+    callMethod(kk, QStringLiteral("AddNew"), {});
+    SafeArray werte(0, 83);
+    for (qint32 i = 0; i <= 83; ++i)
+        werte(i) = Variant::missing();
+    werte(1) = Variant(QStringLiteral("260100013"));
+    werte(3) = Variant(int(fallNr));
+    Args k {Variant(0), Variant(werte)};
+    invoke(kk, QStringLiteral("FallKKSchreiben"), InvokeKind::Method, k);
+    callMethod(kk, QStringLiteral("Update"), {});
+    const qint32 kkNr = toLong(callMethod(kk, QStringLiteral("Nummer"), {}));
+    callMethod(kk, QStringLiteral("CloseRecordSet"), {});
+    callMethod(kk,
+        QStringLiteral("FelderUpdaten"),
+        {Variant(int(kkNr)), Variant(SafeArray::of({Variant::missing(), Variant("FallNrKK"), Variant("KK-5")}))});
+
+    const qint32 mit = neueNachricht(n, aufnahme());
+    const qint32 ohne = neueNachricht(n, aufnahme());
+    callMethod(n,
+        QStringLiteral("FelderUpdaten"),
+        {Variant(int(mit)),
+            Variant(SafeArray::of({Variant::missing(),
+                Variant("FallNr"),
+                Variant(int(fallNr)),
+                Variant("FallNrKK"),
+                Variant(QString::number(kkNr))}))});
+    const SafeArray liste = callMethod(n,
+        QStringLiteral("ÜbersichtsListe"),
+        {Variant(SafeArray::of({Variant(int(mit)), Variant(int(ohne))}, 1)),
+            Variant(SafeArray::of(
+                {spalte("Fall", "FallNrKH"), spalte("FallKK", "FallNrKK"), spalte("FallKK", "*FallNrKK")}, 1))})
+                                .asArray();
+    ASSERT_EQ(liste.upperBound(), 2);
+    EXPECT_EQ(liste.at(1).asArray().at(1), Variant(QStringLiteral("A-77")));
+    EXPECT_EQ(liste.at(1).asArray().at(2), Variant(QStringLiteral("KK-5")));
+    EXPECT_EQ(liste.at(1).asArray().at(3), Variant(SafeArray::of({Variant("KK-5")}, 1)));
+    EXPECT_TRUE(liste.at(2).asArray().at(1).isEmpty());
+    EXPECT_TRUE(liste.at(2).asArray().at(3).asArray().size() == 0);
 }
 
 /// The argument array of Fachverfahren and Vorprüfung as the message dialogs build it.

@@ -3,6 +3,8 @@
 // segment tables it names.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/object.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/server.h"
 #include "platform/server/struktur_katalog.h"
 #include "server_fixture.h"
 
@@ -46,10 +48,12 @@ TEST_P(Katalog, StrukturZeilenDerProgramme)
 
     // A segment-type variant per builder key: its table, and its fields through the assignments.
     const SafeArray fkt = zeile(s, "dbSegmentTypVariante", Variant("FKT"));
-    EXPECT_EQ(fkt.at(4), Variant(QStringLiteral("SegmentFunktion")));
+    EXPECT_EQ(fkt.at(3), Variant(QStringLiteral("SegmentFunktion")));
+    EXPECT_EQ(fkt.at(4), Variant(QStringLiteral("Funktion")));
     EXPECT_EQ(zeile(s, "dbSegmentTyp", fkt.at(2)).at(1), Variant(QStringLiteral("§301 Abs 1 SGB V.FKT")));
     EXPECT_EQ(
-        zeile(s, "dbSegmentTyp", Variant("§301 Abs 1 SGB V.FKT")).at(4), Variant(QStringLiteral("SegmentFunktion")));
+        zeile(s, "dbSegmentTyp", Variant("§301 Abs 1 SGB V.FKT")).at(3), Variant(QStringLiteral("SegmentFunktion")));
+    EXPECT_EQ(zeile(s, "dbSegmentTyp", Variant("§301 Abs 1 SGB V.FKT")).at(7), Variant(1));
     const SafeArray felder = fkt.at(5).asArray();
     ASSERT_EQ(felder.upperBound(), 4); // elements 2 to 5 of the six
     const SafeArray absender = zeile(s, "dbSegmentFeldTypZuordnung", felder.at(3));
@@ -60,6 +64,7 @@ TEST_P(Katalog, StrukturZeilenDerProgramme)
     const SafeArray feldTyp = zeile(s, "dbSegmentFeldTyp", absender.at(3));
     EXPECT_EQ(feldTyp.at(2), Variant(QStringLiteral("AbsenderIK")));
     EXPECT_EQ(feldTyp.at(3), Variant(QStringLiteral("IK des Absenders")));
+    EXPECT_EQ(feldTyp.at(7), Variant(1));
 
     // Keys whose letters differ from the tag, and a field without a name of its own.
     const SafeArray fcbd = zeile(s, "dbSegmentTypVariante", Variant("4FCBD"));
@@ -67,13 +72,53 @@ TEST_P(Katalog, StrukturZeilenDerProgramme)
     EXPECT_EQ(zeile(s, "dbSegmentTyp", fcbd.at(2)).at(1), Variant(QStringLiteral("§301 Abs 4 SGB V.FCA")));
     const SafeArray fkt5 = zeile(s, "dbSegmentTypVariante", Variant("6FKT5"));
     EXPECT_EQ(fkt5.at(7), Variant(13));
-    const SafeArray ersteZuordnung = zeile(s, "dbSegmentFeldTypZuordnung", fkt5.at(5).asArray().at(1));
-    EXPECT_EQ(zeile(s, "dbSegmentFeldTyp", ersteZuordnung.at(3)).at(2), Variant(QStringLiteral("Feld02")));
+    const SafeArray zweiteZuordnung = zeile(s, "dbSegmentFeldTypZuordnung", fkt5.at(5).asArray().at(2));
+    EXPECT_EQ(zeile(s, "dbSegmentFeldTyp", zweiteZuordnung.at(3)).at(2), Variant(QStringLiteral("Feld03")));
+    EXPECT_EQ(zeile(s, "dbSegmentTypVariante", Variant("6FKT5")).at(3), Variant(QStringLiteral("SegmentFunktion302")));
 
-    EXPECT_EQ(
-        zeile(s, "dbVersandEinheitsTyp", Variant("DateiIP")).at(3), Variant(QStringLiteral("DateiInhausPartner")));
+    // The admission number is element 8 of every INV layout of the hospital procedure.
+    for (const char* inv : {"INV", "INV07", "INV11", "INV12"}) {
+        const SafeArray z = zeile(s, "dbSegmentTypVariante", Variant(inv)).at(5).asArray();
+        EXPECT_EQ(zeile(s, "dbSegmentFeldTyp", zeile(s, "dbSegmentFeldTypZuordnung", z.at(7)).at(3)).at(2),
+            Variant(QStringLiteral("KHVersichertenKennzeichen")))
+            << inv;
+    }
+
+    // Dispatch-unit types by the names the programs look up: 3 the file table, 4 the display name,
+    // 5 the procedure; the procedure lists them in its element 3.
+    const SafeArray kh = zeile(s, "dbVersandEinheitsTyp", Variant("DateiKH-301-1"));
+    EXPECT_EQ(kh.at(3), Variant(QStringLiteral("DateiInhausPartner")));
+    EXPECT_EQ(kh.at(4), Variant(QStringLiteral("Datei an Inhauspartner")));
+    EXPECT_EQ(kh.at(5), Variant(1));
+    EXPECT_EQ(zeile(s, "dbVersandEinheitsTyp", Variant("DateiKK-PKV")).at(5),
+        zeile(s, "dbGesetzesVorlage", Variant("PKV 301")).at(0));
+    const SafeArray gv = zeile(s, "dbGesetzesVorlage", Variant("§301 Abs 1 SGB V"));
+    EXPECT_EQ(gv.at(2), Variant(QStringLiteral("Datenaustausch Krankenhaus - Krankenkasse")));
+    bool gelistet = false;
+    for (const Variant& v : gv.at(3).asArray())
+        gelistet = gelistet || v == kh.at(0);
+    EXPECT_TRUE(gelistet);
+    EXPECT_EQ(zeile(s, "dbNachrichtenTyp", Variant("§301 Abs 1 SGB V.AUFN")).at(6), Variant(1));
+
+    // The §115f types as the dialogs route them.
+    for (const char* name : {"115FRE", "115FEH"})
+        EXPECT_EQ(zeile(s, "dbNachrichtenTypVariante", Variant(name)).at(15), Variant(QString::fromUtf8(name)));
     EXPECT_EQ(callMethod(s, QStringLiteral("dbSegmentTypVariante"), {Variant("*ALL*")}).asArray().upperBound(),
         qint32(StrukturKatalog::instanz().segmentVarianten().size()));
+}
+
+TEST_P(Katalog, DatenbankEinesAnderenKatalogstandsWirdAbgewiesen)
+{
+    const ServerOptionen optionen = Server::instanz().optionen();
+    Server::instanz().db().ausführen(QStringLiteral("UPDATE \"Strukturkatalog\" SET \"Stand\" = 'alt'"));
+    Server::beenden();
+    try {
+        Server::starten(optionen);
+        ADD_FAILURE() << "die Datenbank wurde geöffnet";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("Strukturkatalog"))) << e.description().toStdString();
+    }
+    EXPECT_FALSE(Server::läuft());
 }
 
 TEST_P(Katalog, SegmentTabellenAusDemKatalog)

@@ -49,10 +49,11 @@ TEST_F(Dauerauftraege, StartZeigtDieAuftraegeVomTypDA)
 {
     starten();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Dauerauftragspflege im Tessaro Server"));
-    EXPECT_EQ(einträge(),
-        (QStringList {QStringLiteral("KP_ALLE_NACHRICHTENDATEI_SENDEN; Alle Nachrichtendateien senden"),
-            QStringLiteral("FORMULARE_DRUCKEN; Formulare nachts drucken")}))
-        << "unlocked orders come first";
+    // All eight of the demo; the locked one comes last.
+    const QStringList e = einträge();
+    ASSERT_EQ(e.size(), 8) << e.join('|').toStdString();
+    EXPECT_TRUE(e.contains(QStringLiteral("KP_ALLE_NACHRICHTENDATEI_SENDEN; Alle Nachrichtendateien senden")));
+    EXPECT_EQ(e.last(), QStringLiteral("FORMULARE_DRUCKEN; Formulare nachts drucken")) << "unlocked orders come first";
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
     platform::ui::testing::saveScreenshot(form, QStringLiteral("dauerauftraege_start"));
 }
@@ -187,7 +188,7 @@ TEST_F(Dauerauftraege, OhneTerminrechtNurAnsehen)
     db().ausführen(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'TerminAnzeigen' WHERE \"Kennung\" = "
                                   "'SACHBEARBEITER'"));
     starten(QStringLiteral("SACHBEARBEITER"));
-    EXPECT_EQ(ui->comKennung->count(), 2);
+    EXPECT_EQ(ui->comKennung->count(), 8);
     wählen(QStringLiteral("KP_ALLE_NACHRICHTENDATEI_SENDEN"));
     EXPECT_FALSE(ui->cmdJetztStarten->isEnabled());
     EXPECT_FALSE(ui->mnuObjektAnlegen->isVisible());

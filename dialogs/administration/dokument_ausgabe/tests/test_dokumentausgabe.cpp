@@ -283,6 +283,21 @@ TEST_F(Dokumentausgabe, AuftragWirdGeladenUndAufDemDruckerGedruckt)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(Dokumentausgabe, OhneJedenDruckerIstDruckenAus)
+{
+    platform::print::setPrinterSource(
+        std::make_shared<platform::print::RecordingPrinterSource>(QStringList {}, QString()));
+    server = LocalSession::anmelden(QStringLiteral("ADMIN"));
+    const qint32 id = auftrag(QStringLiteral("Sendeprotokoll"), Variant(SafeArray::of({Variant(), Variant(7)})));
+    starten(QStringLiteral("-ID:") + QString::number(id) + QStringLiteral(" -Typ:Sendeprotokoll "));
+    ASSERT_TRUE(gestartet) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(form->wartet());
+    EXPECT_EQ(ui->cmbDrucker->ListCount(), 0);
+    EXPECT_FALSE(ui->cmdDrucken->isEnabled());
+    EXPECT_TRUE(ui->cmdAnzeigen->isEnabled());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(Dokumentausgabe, StatusFrageUndWartenAufDenAuftrag)
 {
     server = LocalSession::anmelden(QStringLiteral("ADMIN"));

@@ -30,10 +30,10 @@ TEST_F(Dokumentation, DateienRechnungsnummernUndDokumente)
     EXPECT_EQ(ui->cmbGesetzesbereich->Text(), QStringLiteral("§302 SGB V"));
     const QString ik = ui->cmbMandanten->List(0).section(QStringLiteral("; "), 0, 0);
     auto& db = platform::server::Server::instanz().db();
-    const int typ = abfrage(
-        QStringLiteral("SELECT \"Nummer\" FROM \"VersandEinheitsTyp\" WHERE \"Kennung\" = 'DateiKK-DateiKP302'"))
-                        .value(0)
-                        .toInt();
+    const int typ
+        = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"VersandEinheitsTyp\" WHERE \"Kennung\" = 'DateiKK-302'"))
+              .value(0)
+              .toInt();
     ASSERT_GT(typ, 0);
     db.ausführen(
         QStringLiteral("INSERT INTO \"DateiKommunikationsPartner\" (\"Nummer\", \"Name\", \"Bereitstellung\", "

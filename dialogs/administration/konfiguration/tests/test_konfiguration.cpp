@@ -317,6 +317,42 @@ TEST_F(Konfiguration, ProxyDateiAufDemServerrechnerUndStartTab)
     EXPECT_FALSE(datei.exists());
 }
 
+TEST_F(Konfiguration, OhneGespeicherteEinstellungIstNurEinstellungSpeichernAus)
+{
+    starten();
+    ui->StatusBar->Panels(1)->setText(QString());
+    // What the workstation answers for a user without stored settings.
+    form->setAppIni(Variant(SafeArray::of({Variant(QString()), Variant(QString())})));
+    EXPECT_EQ(ui->StatusBar->Panels(1)->Text(), QString());
+    EXPECT_FALSE(ui->mnuEinstellungSpeichern->isEnabled());
+    EXPECT_EQ(ui->tabKonfiguration->currentIndex(), 0);
+    // Stored settings are applied: the check mark and, while it is set, the tab.
+    ui->mnuEinstellungSpeichern->setEnabled(true);
+    form->setAppIni(Variant(SafeArray::of({Variant(), Variant(true), Variant(2)})));
+    EXPECT_TRUE(ui->mnuEinstellungSpeichern->isChecked());
+    EXPECT_EQ(ui->tabKonfiguration->currentIndex(), 2);
+    EXPECT_EQ(ui->StatusBar->Panels(1)->Text(), QString());
+    // A value that is no setting at all is reported.
+    form->setAppIni(Variant(SafeArray::of({Variant(), Variant(QStringLiteral("kaputt")), Variant(1)})));
+    EXPECT_EQ(ui->StatusBar->Panels(1)->Text(), QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
+}
+
+TEST_F(Konfiguration, ArbeitsplatzOrdnerZeigenDenLinuxPfad)
+{
+    starten();
+    const QString ordner = m_ordner.filePath(QStringLiteral("programm"));
+    D::ClntKonfig->setzen(
+        QStringLiteral("ProgrammVerzeichnisClient"), Variant(platform::os::toWindowsPath(ordner) + QLatin1Char('\\')));
+    form->ObjektLesen();
+    EXPECT_EQ(ui->txtClientProgrammVerzeichnis->Text(), ordner + QLatin1Char('/'));
+    EXPECT_FALSE(ui->txtClientInstallationsVerzeichnis->Text().contains(QLatin1Char('\\')))
+        << ui->txtClientInstallationsVerzeichnis->Text().toStdString();
+    // Saved, the folder goes back to the workstation's configuration in its own form.
+    form->ObjektSchreiben(false);
+    EXPECT_EQ(D::KonfigWert(QStringLiteral("ProgrammVerzeichnisClient")),
+        platform::os::toWindowsPath(ordner) + QLatin1Char('\\'));
+}
+
 TEST_F(Konfiguration, EinstellungsTypenSuchenUndDefaultWertSpeichern)
 {
     starten();

@@ -75,7 +75,8 @@ TEST_F(ObjektExport, BenutzerMitStandardOptionenGebenEineDateiJeBenutzerOhneKenn
     ui->chbStandardOptionen->click();
     ui->txtDateiName->setText(ordner(QStringLiteral("ziel")) + QStringLiteral("x.exp"));
     typWählen(QStringLiteral("Benutzer"));
-    EXPECT_EQ(ui->txtDateiName->Text(), ordner(QStringLiteral("ziel")) + QStringLiteral("Benutzer\\"));
+    EXPECT_EQ(ui->txtDateiName->Text(),
+        platform::os::displayPath(ordner(QStringLiteral("ziel")) + QStringLiteral("Benutzer\\")));
     EXPECT_EQ(ui->lblDateiName->text(), QStringLiteral("Verzeichnis"));
     EXPECT_TRUE(ui->chbExportNichtAnzeigen->isChecked());
     EXPECT_FALSE(ui->cmdExportieren->isEnabled());
@@ -103,7 +104,8 @@ TEST_F(ObjektExport, ZeichencodeGehtInEineSammelDateiUndDieSortierungAllein)
     ui->chbStandardOptionen->click();
     ui->txtDateiName->setText(ordner(QStringLiteral("ziel")) + QStringLiteral("x.exp"));
     typWählen(QStringLiteral("Zeichencode"));
-    EXPECT_EQ(ui->txtDateiName->Text(), ordner(QStringLiteral("ziel")) + QStringLiteral("Zeichencode.kon"));
+    EXPECT_EQ(ui->txtDateiName->Text(),
+        platform::os::displayPath(ordner(QStringLiteral("ziel")) + QStringLiteral("Zeichencode.kon")));
     allesWählen(QStringLiteral("ORDER BY Kennung"));
     const int anzahl = ui->lstDruckliste->ListCount();
     ASSERT_GT(anzahl, 0);
@@ -214,7 +216,7 @@ TEST_F(ObjektExport, DateiSucheGibtDenDateinamenBeimNaechstenAktivieren)
     EXPECT_FALSE(suche->isVisible());
     aktivieren(suche);
     aktivieren(form);
-    EXPECT_EQ(ui->txtDateiName->Text(), ziel + QStringLiteral("alt.kon"));
+    EXPECT_EQ(ui->txtDateiName->Text(), platform::os::displayPath(ziel + QStringLiteral("alt.kon")));
     EXPECT_EQ(kommunikation::frmDateiSuchen::geladen(), nullptr);
 }
 

@@ -157,6 +157,51 @@ TEST_F(ObjektImport, EinbindungenTiefeZuerstUndFeindlichePfade)
     EXPECT_EQ(l.angelegt + l.geändert, 2);
 }
 
+/// A server object that hands every call on and notes the options each `Import` receives.
+class ImportMithörer final : public platform::automation::Object
+{
+public:
+    ImportMithörer(ObjectRef ziel, QList<QStringList>* optionen)
+        : m_ziel(std::move(ziel))
+        , m_optionen(optionen)
+    { }
+    QString typeName() const override { return m_ziel->typeName(); }
+    void invoke(const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args) override
+    {
+        if (platform::automation::memberKey(member) == platform::automation::memberKey(QStringLiteral("Import"))
+            && args.positional.size() >= 2 && args.positional[1].isArray()) {
+            QStringList o;
+            const SafeArray& a = args.positional[1].asArray();
+            for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i)
+                o << platform::automation::toText(a.at(i));
+            m_optionen->push_back(o);
+        }
+        m_ziel->invoke(member, kind, args);
+    }
+
+private:
+    ObjectRef m_ziel;
+    QList<QStringList>* m_optionen;
+};
+
+TEST_F(ObjektImport, OptionenUndEinbindungenMitPunktPunktImEigenenVerzeichnis)
+{
+    datei(QStringLiteral("import/Daten/Unter/c.kon"), QStringLiteral("[Verfahren]\r\nKennung=C\r\n"));
+    const QString start = datei(QStringLiteral("import/Start.kon"),
+        QStringLiteral("(#INCLUDE Daten/Unter/../Unter/c.kon)\r\n(#OPTION NONF)\r\n[Verfahren]\r\nKennung=D\r\n"));
+    QList<QStringList> gesehen;
+    objekttransfer::ImportLauf l(
+        [&](const QString& klasse) { return std::make_shared<ImportMithörer>(objekt(klasse), &gesehen); });
+    l.aufrufOptionen = {QStringLiteral("TEST")};
+    ASSERT_TRUE(l.Importieren(start));
+    EXPECT_TRUE(l.fehler.isEmpty()) << l.fehler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(l.protokoll.contains(QStringLiteral("Kennung = C"))) << l.protokoll.toStdString();
+    // The caller's words reach every import; the file's "NONF" joins them from its line on.
+    ASSERT_EQ(gesehen.size(), 2);
+    EXPECT_EQ(gesehen[0], QStringList {QStringLiteral("TEST")});
+    EXPECT_EQ(gesehen[1], (QStringList {QStringLiteral("TEST"), QStringLiteral("NONF")}));
+}
+
 TEST_F(ObjektImport, GruppeMitAbschluss)
 {
     // The first pass stops at the first sub-block meant for every object; the closing pass

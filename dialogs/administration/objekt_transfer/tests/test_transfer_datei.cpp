@@ -62,9 +62,15 @@ TEST(TransferDatei, EinbindungenWerdenAufgeloest)
         ASSERT_TRUE(T::EinbindungLesen(QString::fromUtf8(f.zeile), ziel)) << f.zeile;
         EXPECT_EQ(T::ZielAuflösen(ziel, QString::fromUtf8(f.datei)), QString::fromUtf8(f.pfad)) << f.zeile;
     }
-    EXPECT_FALSE(T::ZielUnzulässig(QStringLiteral("D:\\Import\\..\\Geheim\\X.kon")).isEmpty());
-    EXPECT_FALSE(T::ZielUnzulässig(QStringLiteral("/srv/import/../../etc/passwd")).isEmpty());
-    EXPECT_TRUE(T::ZielUnzulässig(QStringLiteral("D:\\Import\\Daten..\\X.kon")).isEmpty());
+    // ".." is refused only where it leaves the folder the import started in.
+    const QString wurzel = QStringLiteral("D:\\Import");
+    EXPECT_FALSE(T::ZielUnzulässig(QStringLiteral("D:\\Import\\..\\Geheim\\X.kon"), wurzel).isEmpty());
+    EXPECT_FALSE(
+        T::ZielUnzulässig(QStringLiteral("/srv/import/../../etc/passwd"), QStringLiteral("/srv/import")).isEmpty());
+    EXPECT_TRUE(T::ZielUnzulässig(QStringLiteral("D:\\Import\\Daten..\\X.kon"), wurzel).isEmpty());
+    EXPECT_TRUE(T::ZielUnzulässig(QStringLiteral("D:\\Import\\Daten\\..\\Andere\\X.kon"), wurzel).isEmpty());
+    EXPECT_TRUE(T::ZielUnzulässig(QStringLiteral("/srv/import/a/../b.kon"), QStringLiteral("/srv/import")).isEmpty());
+    EXPECT_FALSE(T::ZielUnzulässig(QStringLiteral("/srv/importe/../x.kon"), QStringLiteral("/srv/import")).isEmpty());
 }
 
 TEST(TransferDatei, IdentifikationBisZumUnterblock)

@@ -195,6 +195,24 @@ TEST_F(Protokoll, ObjekteDerEinträgeUndDrucken)
     EXPECT_EQ(fläche->documents().size(), 1u);
 }
 
+TEST_F(Protokoll, OhneJedenDruckerSindDieDruckeinträgeAus)
+{
+    platform::print::setPrinterSource(
+        std::make_shared<platform::print::RecordingPrinterSource>(QStringList {}, QString()));
+    eintrag(9111, "07:00:00", "ND", 27, 4711, "Objekt bearbeitet");
+    ladenLassen();
+    ASSERT_GT(datenzeilen(), 0);
+    EXPECT_FALSE(ui->cmdDrucken->isEnabled());
+    EXPECT_FALSE(ui->mnuProtokollDrucken->isEnabled());
+    EXPECT_FALSE(ui->mnuDruckerauswahl->isEnabled());
+    EXPECT_FALSE(ui->ToolObjekt->Buttons(QStringLiteral("Drucken"))->Enabled());
+    bild(QStringLiteral("protokoll_ohne_drucker"));
+    meldungen.clear();
+    ui->cmdDrucken->click();
+    ui->mnuProtokollDrucken->trigger();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
 TEST_F(Protokoll, GestartetFürEinenTagFragtNicht)
 {
     framework::dialog::kalVORITesDialog::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-D17.12.2026");

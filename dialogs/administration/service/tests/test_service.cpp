@@ -4,6 +4,7 @@
 
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/administration/service/frm_dialog.h"
+#include "framework/dialog/vorgabe_uebersetzer.h"
 #include "platform/ui/toolbar.h"
 
 namespace V = framework::dialog::kalVORITesVorgabe;
@@ -23,7 +24,7 @@ TEST(ServiceWerte, TimeOutUndParameter)
 int index(platform::ui::ComboBox* c, const QString& anfang)
 {
     for (int i = 0; i < c->ListCount(); ++i)
-        if (c->List(i).startsWith(anfang))
+        if (c->List(i).startsWith(anfang, Qt::CaseInsensitive))
             return i;
     return -1;
 }
@@ -61,8 +62,16 @@ TEST_F(Service, AnlegenMitFolgeserviceUndPrüfungen)
         abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'VERARBEITUNGSSTATUS'"))
             .value(0)
             .toInt());
-    // The new service is now offered as a follow-up service, by its number.
-    EXPECT_GT(index(ui->comServiceFehler, QStringLiteral("NEU_DIENST; ")), 0);
+    // The new service is now offered as a follow-up service, by its number, with the record's
+    // own list text; the criteria of the search language are read again.
+    const int neu = index(ui->comServiceFehler, QStringLiteral("neu_dienst; Neuer Dienst"));
+    ASSERT_GT(neu, 0) << ui->comServiceFehler->List(ui->comServiceFehler->ListCount() - 1).toStdString();
+    EXPECT_EQ(ui->comServiceFehler->ItemData(neu),
+        abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'neu_dienst'"))
+            .value(0)
+            .toInt());
+    EXPECT_GT(index(ui->comServiceOk, QStringLiteral("neu_dienst; Neuer Dienst")), 0);
+    EXPECT_FALSE(V::Kriterien.leer());
     bild(QStringLiteral("service"));
 
     V::ModusAnzeigenSetzen(platform::automation::Variant(true));
@@ -73,6 +82,24 @@ TEST_F(Service, AnlegenMitFolgeserviceUndPrüfungen)
     speichern();
     EXPECT_TRUE(meldungen.contains(
         QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung.")));
+    // A change renames its entry; a deletion removes it and reads the criteria again.
+    V::ModusAnzeigenSetzen(platform::automation::Variant(true));
+    ui->comKennung->setListIndex(index(ui->comKennung, QStringLiteral("NEU_DIENST")) >= 0
+            ? index(ui->comKennung, QStringLiteral("NEU_DIENST"))
+            : index(ui->comKennung, QStringLiteral("neu_dienst")));
+    V::Kriterien = framework::dialog::KriterienListe();
+    knopf(QStringLiteral("Ändern"));
+    ui->txtBezeichnung->setText(QStringLiteral("Umbenannt"));
+    speichern();
+    EXPECT_GT(index(ui->comServiceOk, QStringLiteral("neu_dienst; Umbenannt")), 0);
+    EXPECT_EQ(index(ui->comServiceOk, QStringLiteral("neu_dienst; Neuer Dienst")), -1);
+    EXPECT_FALSE(V::Kriterien.leer());
+    V::Kriterien = framework::dialog::KriterienListe();
+    knopf(QStringLiteral("Löschen"));
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(index(ui->comServiceOk, QStringLiteral("neu_dienst; ")), -1) << meldungen.join('|').toStdString();
+    EXPECT_FALSE(V::Kriterien.leer());
 }
 
 TEST_F(Service, OhneRechtNurAnzeigen)

@@ -45,13 +45,18 @@ TEST_F(TermineDauerauftraege, AllgemeineListeUndEditor)
     allgemeineListe();
     platform::ui::Grid* grid = ui->grxDaueraufträge;
     ASSERT_TRUE(grid->isVisibleTo(form));
-    EXPECT_EQ(spalte(grid, 0),
-        (QStringList {QStringLiteral("FORMULARE_DRUCKEN"), QStringLiteral("KP_ALLE_NACHRICHTENDATEI_SENDEN")}));
-    EXPECT_EQ(spalte(grid, 2), (QStringList {QStringLiteral("inaktiv"), QStringLiteral("aktiv")}));
-    EXPECT_EQ(grid->TextMatrix(2, 4), QStringLiteral("Stunde = 6"));
+    // The demo's eight standing orders by their key; only the locked one is inactive.
+    const QStringList kennungen = spalte(grid, 0);
+    ASSERT_EQ(kennungen.size(), 8);
+    EXPECT_EQ(kennungen[1], QStringLiteral("FORMULARE_DRUCKEN"));
+    EXPECT_EQ(spalte(grid, 2).count(QStringLiteral("inaktiv")), 1);
+    EXPECT_EQ(spalte(grid, 2)[1], QStringLiteral("inaktiv"));
+    const int zeile = int(kennungen.indexOf(QStringLiteral("KP_ALLE_NACHRICHTENDATEI_SENDEN"))) + 1;
+    ASSERT_GT(zeile, 0);
+    EXPECT_EQ(grid->TextMatrix(zeile, 4), QStringLiteral("Stunde = 6"));
     platform::ui::testing::saveScreenshot(form, QStringLiteral("termine_dauerauftraege"));
 
-    zeileDoppelklicken(grid, 2);
+    zeileDoppelklicken(grid, zeile);
     frmDauerauftrag* e = editor();
     ASSERT_TRUE(e);
     ASSERT_TRUE(e->isVisible());
@@ -69,9 +74,9 @@ TEST_F(TermineDauerauftraege, AllgemeineListeUndEditor)
     EXPECT_EQ(meldungen, (QStringList {QStringLiteral("Der Dauerauftrag wurde gespeichert!")}));
     EXPECT_FALSE(e->isVisible());
     EXPECT_TRUE(form->isEnabled());
-    EXPECT_EQ(grid->TextMatrix(2, 2), QStringLiteral("inaktiv"));
-    EXPECT_FALSE(grid->TextMatrix(2, 3).isEmpty()) << "the stored start time stays";
-    zeileDoppelklicken(grid, 2);
+    EXPECT_EQ(grid->TextMatrix(zeile, 2), QStringLiteral("inaktiv"));
+    EXPECT_FALSE(grid->TextMatrix(zeile, 3).isEmpty()) << "the stored start time stays";
+    zeileDoppelklicken(grid, zeile);
     EXPECT_EQ(e->ui->txtParameter->Text(), QStringLiteral("a\r\n\r\nb"));
     QTest::mouseClick(e->ui->cmdSchließen, Qt::LeftButton);
 }

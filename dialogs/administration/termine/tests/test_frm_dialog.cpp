@@ -135,6 +135,22 @@ TEST_F(Termine, OhneTerminrechtNurAnsehen)
     EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), QStringLiteral("1"));
 }
 
+TEST_F(Termine, OhneTerminleserechtOeffnetOhneKastenUndLaesstDieListenLeer)
+{
+    // The demo clerk: no right to read schedules, partners or mails.
+    rechteSetzen("SACHBEARBEITER", "KrankenhausAnzeigen;KatalogAnzeigen;NachrichtAnzeigen", ">1");
+    starten(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(ui->lblDerzeitImVersand->Caption(), QStringLiteral("Keine Berechtigung (BerechtigungTerminAnzeigen)."));
+    EXPECT_EQ(ui->lblLetzteAktualisierungEmail->Caption(),
+        QStringLiteral("Keine Berechtigung (BerechtigungTerminAnzeigen)."));
+    // The refresh of a page says it again, without a box.
+    ui->sstTermine->setTab(1);
+    ui->sstTermine->setTab(2);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
 TEST_F(Termine, EingeschraenkterMandantSiehtNurSeineAuftraege)
 {
     rechteSetzen("SACHBEARBEITER", "TerminAnzeigen;KrankenhausAnzeigen;KrankenkasseAnzeigen", ">2");

@@ -12,6 +12,8 @@
 #include "platform/automation/safe_array.h"
 
 #include <QHash>
+#include <QLineEdit>
+#include <QTest>
 
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace D = framework::dialog::kalVORITesDialog;
@@ -48,13 +50,15 @@ StrukturQuelle kleineTabellen()
                 {Variant(3), Variant(11), Variant(4), Variant(1), _, Variant(7), _, Variant(false)},
                 {Variant(4), Variant(11), Variant(2), Variant(3), _, Variant(9), _, Variant(false)},
                 {Variant(5), Variant(12), Variant(1), Variant(3), _, Variant(2), _, Variant(false)}})},
+        // Number, -, segment type, -, display name.
         {QStringLiteral("SegmentTypVariante"),
-            tabelle({{Variant(10), Variant("SEG10"), Variant(100)},
-                {Variant(11), Variant("SEG11"), Variant(100)},
-                {Variant(12), Variant("SEG12"), Variant(101)}})},
+            tabelle({{Variant(10), _, Variant(100), _, Variant("SEG10")},
+                {Variant(11), _, Variant(100), _, Variant("SEG11")},
+                {Variant(12), _, Variant(101), _, Variant("SEG12")}})},
+        // Number, -, -, table display name, -, -, -, procedure.
         {QStringLiteral("SegmentTyp"),
-            tabelle({{Variant(100), _, Variant(1), Variant("Tabelle A")},
-                {Variant(101), _, Variant(1), Variant("Tabelle B")}})},
+            tabelle({{Variant(100), _, _, Variant("Tabelle A"), _, _, _, Variant(1)},
+                {Variant(101), _, _, Variant("Tabelle B"), _, _, _, Variant(1)}})},
         {QStringLiteral("SegmentGruppenTypVariante"),
             tabelle({{Variant(50), _, Variant(5)}, {Variant(51), _, Variant(6)}})},
         // Group variant, sequence, nested group, segment variant, repeatable.
@@ -63,18 +67,21 @@ StrukturQuelle kleineTabellen()
                 {Variant(2), Variant(50), Variant(2), Variant(0), Variant(11), Variant(true)},
                 {Variant(3), Variant(50), Variant(3), Variant(6), Variant(0), Variant(false)},
                 {Variant(4), Variant(51), Variant(1), Variant(0), Variant(12), Variant(false)}})},
+        // Message type at 3, display name at 5, segment-group type at 13.
         {QStringLiteral("NachrichtenTypVariante"),
-            tabelle({{Variant(200), _, _, Variant(300), _, Variant("MSG"), _, _, _, _, _, _, _, _, _, _, Variant(5)},
-                {Variant(201), _, _, Variant(300), _, Variant("LEER"), _, _, _, _, _, _, _, _, _, _, Variant(9)}})},
-        {QStringLiteral("NachrichtenTyp"), tabelle({{Variant(300), _, Variant(1)}})},
+            tabelle({{Variant(200), _, _, Variant(300), _, Variant("MSG"), _, _, _, _, _, _, _, Variant(5)},
+                {Variant(201), _, _, Variant(300), _, Variant("LEER"), _, _, _, _, _, _, _, Variant(9)}})},
+        // Procedure at 6.
+        {QStringLiteral("NachrichtenTyp"), tabelle({{Variant(300), _, _, _, _, _, Variant(1)}})},
+        // Display name at 4, procedure at 5.
         {QStringLiteral("VersandEinheitsTyp"),
-            tabelle({{Variant(1), _, Variant("VE A"), _, _, Variant(1)},
-                {Variant(2), _, Variant("VE B"), _, _, Variant(2)},
-                {Variant(3), _, Variant("VE A"), _, _, Variant(1)}})},
+            tabelle({{Variant(1), _, _, _, Variant("VE A"), Variant(1)},
+                {Variant(2), _, _, _, Variant("VE B"), Variant(2)},
+                {Variant(3), _, _, _, Variant("VE A"), Variant(1)}})},
         {QStringLiteral("GesetzesVorlage"),
-            tabelle({{Variant(1), Variant("L1"), _, Variant("Gesetz eins")},
-                {Variant(2), Variant("L2"), _, Variant("Gesetz zwei")}})},
-        {QStringLiteral("VerfahrenTyp"), tabelle({{Variant(1), Variant("Satzverfahren"), _, Variant("S")}})},
+            tabelle({{Variant(1), Variant("L1"), Variant("Gesetz eins")},
+                {Variant(2), Variant("L2"), Variant("Gesetz zwei")}})},
+        {QStringLiteral("VerfahrenTyp"), tabelle({{Variant(1), Variant("Satzverfahren"), Variant("S")}})},
     };
     return [](const QString& name) { return t.value(name, Variant(SafeArray::of({Variant::null()}))); };
 }
@@ -160,6 +167,14 @@ TEST(VerfahrenLogik, ZeilenHinweisUndSatzende)
     EXPECT_EQ(SatzendeTaste('A'), 'a');
     EXPECT_EQ(SatzendeTaste('g'), 0);
     EXPECT_EQ(SatzendeTaste('|'), '|');
+    EXPECT_EQ(ZiffernTaste('7'), '7');
+    EXPECT_EQ(ZiffernTaste(8), 8);
+    EXPECT_EQ(ZiffernTaste('a'), 0);
+    EXPECT_EQ(ZiffernTaste('-'), 0);
+    EXPECT_TRUE(IstZahlEingabe(QString()));
+    EXPECT_TRUE(IstZahlEingabe(QStringLiteral(" 12 ")));
+    EXPECT_FALSE(IstZahlEingabe(QStringLiteral("1a2")));
+    EXPECT_FALSE(IstZahlEingabe(QStringLiteral("-1")));
 }
 
 namespace
@@ -269,6 +284,19 @@ protected:
             w.push_back(n.value);
         return w;
     }
+    /// Starts the form and opens a new record procedure of that name for editing.
+    void neuesSatzverfahren(const QString& name)
+    {
+        starten();
+        knopf(QStringLiteral("Anlegen"));
+        ui->txtKennung->setText(name);
+        for (int i = 0; i < ui->comTyp->ListCount(); ++i)
+            if (ui->comTyp->List(i) == QLatin1String("Satzverfahren"))
+                ui->comTyp->setListIndex(i);
+        ui->comGesetz->setListIndex(0);
+        ui->comVersandeinheit->setListIndex(0);
+        form->ObjektÖffnen();
+    }
     int eintrag(const QString& anfang)
     {
         for (int i = 0; i < ui->comKennung->ListCount(); ++i)
@@ -300,6 +328,12 @@ TEST_F(Verfahren, JedesFeldHinUndZurückDurchDasFormular)
     EXPECT_EQ(ui->tabVerfahren->tabText(7), QStringLiteral("Dateitypen (1)"));
     EXPECT_EQ(ui->grdDateitypen->TextMatrix(1, 4), QStringLiteral("Wahr"));
     EXPECT_EQ(ui->txtHinweis->Text(), QStringLiteral("Zeile 1\r\nZeile 2"));
+    // The history lists the procedure shown; an emptied form empties the list too.
+    EXPECT_GE(ui->lstHistorie->ListCount(), 1);
+    form->ObjektInitialisieren();
+    EXPECT_EQ(ui->lstHistorie->ListCount(), 0);
+    ui->comKennung->setListIndex(-1);
+    ui->comKennung->setListIndex(eintrag(QStringLiteral("Satz Test")));
     knopf(QStringLiteral("Ändern"));
     ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
     // A layout exists: the type cannot change.
@@ -470,15 +504,7 @@ TEST_F(Verfahren, FeldverfahrenMitKennungenAnlegen)
 
 TEST_F(Verfahren, SatzaufbauMitDynamischemBlockUndFeldern)
 {
-    starten();
-    knopf(QStringLiteral("Anlegen"));
-    ui->txtKennung->setText(QStringLiteral("Aufbau Test"));
-    for (int i = 0; i < ui->comTyp->ListCount(); ++i)
-        if (ui->comTyp->List(i) == QLatin1String("Satzverfahren"))
-            ui->comTyp->setListIndex(i);
-    ui->comGesetz->setListIndex(0);
-    ui->comVersandeinheit->setListIndex(0);
-    form->ObjektÖffnen();
+    neuesSatzverfahren(QStringLiteral("Aufbau Test"));
     ui->tabVerfahren->setCurrentIndex(3);
     ASSERT_GT(ui->comNachrichtentyp->ListCount(), 0);
     ui->comNachrichtentyp->setListIndex(0);
@@ -537,6 +563,57 @@ TEST_F(Verfahren, SatzaufbauMitDynamischemBlockUndFeldern)
     const SafeArray felder = erstes.at(9).asArray();
     ASSERT_EQ(felder.upperBound(), 1);
     EXPECT_EQ(felder.at(1).asArray().at(5), Variant(5));
+}
+
+TEST_F(Verfahren, ZahleneingabenNehmenNurZiffernUndKeinZahlWirdAbgewiesen)
+{
+    neuesSatzverfahren(QStringLiteral("Zahlen Test"));
+    form->show();
+    // Typed keys: only digits and backspace reach the inputs.
+    ui->tabVerfahren->setCurrentIndex(2);
+    ui->txtZeilenKopf->setFocus();
+    QTest::keyClicks(ui->txtZeilenKopf->findChild<QLineEdit*>(), QStringLiteral("3x"));
+    EXPECT_EQ(ui->txtZeilenKopf->Text(), QStringLiteral("3"));
+    EXPECT_EQ(ui->chkDateikopf->Value(), 1);
+    // A pasted value that is no number keeps the header flag and its text.
+    ui->txtZeilenKopf->setText(QStringLiteral("2b"));
+    EXPECT_EQ(ui->chkDateikopf->Value(), 1);
+    EXPECT_EQ(ui->txtZeilenKopf->Text(), QStringLiteral("2b"));
+    ui->txtZeilenKopf->setText(QStringLiteral("2"));
+
+    // A segment of the layout, then the field editor.
+    ui->tabVerfahren->setCurrentIndex(3);
+    ASSERT_GT(ui->comNachrichtentyp->ListCount(), 0);
+    ui->comNachrichtentyp->setListIndex(0);
+    ASSERT_GT(ui->comSegment->ListCount(), 0);
+    ui->comSegment->setListIndex(0);
+    ui->comSegmentTyp->setListIndex(0);
+    ui->cmdSegHinzufügen->click();
+    ui->tabVerfahren->setCurrentIndex(4);
+    ui->comFelderNachrichtentyp->setListIndex(0);
+    ui->comFelderSegment->setListIndex(0);
+    ASSERT_GT(ui->comFeld->ListCount(), 0);
+    ui->comFeld->setListIndex(0);
+    ui->txtFeldLänge->setFocus();
+    QTest::keyClicks(ui->txtFeldLänge->findChild<QLineEdit*>(), QStringLiteral("1a2"));
+    EXPECT_EQ(ui->txtFeldLänge->Text(), QStringLiteral("12"));
+    ui->txtFeldZeile->setText(QStringLiteral("1"));
+    ui->txtFeldSpalte->setText(QStringLiteral("1"));
+    ui->txtFeldLänge->setText(QStringLiteral("1a2"));
+    meldungen.clear();
+    ui->cmdFeldHinzufügen->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Der Wert \"1a2\" ist keine Zahl!")});
+    EXPECT_TRUE(ui->grdFelder->TextMatrix(1, 1).isEmpty());
+
+    // The save refuses it as well and stores nothing.
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Nein};
+    ui->cmdNeu->click();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Der Wert \"1a2\" ist keine Zahl!")))
+        << meldungen.join('|').toStdString();
+    EXPECT_EQ(
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Verfahren\" WHERE \"Name\" = 'Zahlen Test'")).value(0).toInt(),
+        0);
 }
 
 TEST_F(Verfahren, NotizOhneÄnderungsmodusSpeichern)

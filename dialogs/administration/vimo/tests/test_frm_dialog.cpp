@@ -84,6 +84,25 @@ TEST_F(Systemstatus, ZeilenUndLichterDerDemoAuswertung)
     bild(QStringLiteral("vimo_luecken"));
 }
 
+TEST_F(Systemstatus, DieGezeigteListeNimmtDenFokus)
+{
+    starten();
+    ASSERT_TRUE(form);
+    form->show();
+    // A click on a row's button moves the focus to the list it shows: grid or text.
+    auto* knopf = form->reihe(QStringLiteral("§301 Abs 1 SGB V"))->knopf[0];
+    knopf->setFocus();
+    knopf->click();
+    EXPECT_EQ(form->focusWidget(), ui->grdStatus);
+    form->reihe(QStringLiteral("DateiLückenKP"))->knopf[0]->setFocus();
+    form->reihe(QStringLiteral("DateiLückenKP"))->knopf[0]->click();
+    EXPECT_TRUE(form->focusWidget() == ui->txtStatus || ui->txtStatus->isAncestorOf(form->focusWidget()));
+    // While the client list has the focus, it keeps it.
+    ui->cmbMandant->setFocus();
+    form->StatusListeZeigen(QStringLiteral("DateiIP"));
+    EXPECT_TRUE(form->focusWidget() == ui->cmbMandant || ui->cmbMandant->isAncestorOf(form->focusWidget()));
+}
+
 struct Startfall
 {
     const char* name;

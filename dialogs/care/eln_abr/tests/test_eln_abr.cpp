@@ -8,6 +8,8 @@
 #include "platform/ui/toolbar.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QTest>
 
 namespace elntest
 {
@@ -30,6 +32,20 @@ QList<QStringList> alleSegmente(const Variant& segmente)
     return l;
 }
 } // namespace
+
+TEST_F(ElnAbr, DatumTasteFürTasteGetipptNimmtDieAuswahlErstAlsGanzesDatum)
+{
+    öffnen(demoNachricht());
+    V::ModusÄndernSetzen();
+    ui->txtAnzeigeDatum_0->setText(QString());
+    ui->txtAnzeigeDatum_0->setFocus();
+    // Key by key into the editor of the text box, as the user types.
+    QTest::keyClicks(ui->txtAnzeigeDatum_0->findChild<QLineEdit*>(), QStringLiteral("17.04.2026"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(ui->txtAnzeigeDatum_0->Text(), QStringLiteral("17.04.2026"));
+    EXPECT_EQ(ui->txtDatum_0->Text(), QStringLiteral("20260417"));
+    EXPECT_EQ(platform::automation::fromOADate(ui->dtpDatumsBox_0->Value().asDate()).date(), QDate(2026, 4, 17));
+}
 
 TEST_F(ElnAbr, ÖffnetDieDemonachrichtMitAllenFeldern)
 {

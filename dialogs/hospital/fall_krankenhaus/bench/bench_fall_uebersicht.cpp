@@ -183,7 +183,7 @@ struct Aufbau
             a.name(QStringLiteral("Segmente"),
                 Variant(SafeArray::of({Variant::null(),
                     seg({"FKT", "FKT", "10", "01", vonKH ? kh : kasse, vonKH ? kasse : kh}),
-                    seg({"INV", "INV", "A777000111", "10000", {}, {}, {}, Fall}),
+                    seg({"INV", "INV", "A777000111", "10000", {}, {}, {}, {}, Fall}),
                     seg({"NAD", "NAD", "Langzeit", "Käthe"})})));
             invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
         }

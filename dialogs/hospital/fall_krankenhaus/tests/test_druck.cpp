@@ -6,6 +6,11 @@
 #include "platform/automation/safe_array.h"
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
+#include "platform/ui/toolbar.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 
@@ -126,6 +131,65 @@ TEST_F(Druck, LangerFallBeginntNeueSeitenMitKopf)
     for (const QString& s : t)
         seiten += s.startsWith(QStringLiteral("Seite ")) ? 1 : 0;
     EXPECT_EQ(t.count(kopf), seiten);
+}
+
+/// The case dialog with the platform's own printer collection in a home of its own: without
+/// any CUPS queue the PDF printer prints into the documents folder.
+class DruckOhneWarteschlange : public FallDialog
+{
+protected:
+    void SetUp() override
+    {
+        altesHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        // What an earlier form left to delete goes first: the first paint's watcher of this form
+        // is made only while no other is pending.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FallDialog::SetUp();
+        platform::print::setPrinterSource(nullptr);
+        // The print entries follow the printer collection, as in the program.
+        framework::dialog::kalVORITesVorgabe::DruckerPrüfungSetzen({});
+    }
+    void TearDown() override
+    {
+        FallDialog::TearDown();
+        platform::print::setPrinterSource(nullptr);
+        qputenv("HOME", altesHome);
+    }
+    /// Shows the form and lets its first paint decide the print entries.
+    void zeigen()
+    {
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+        QTest::qWait(300);
+    }
+    platform::ui::ToolbarButton* druckKnopf() { return ui->ToolObjekt->Buttons(QStringLiteral("Drucken")); }
+    QTemporaryDir home;
+    QByteArray altesHome;
+};
+
+TEST_F(DruckOhneWarteschlange, DruckknopfDrucktInDenPdfDrucker)
+{
+    öffnen();
+    zeigen();
+    ASSERT_TRUE(druckKnopf()->Enabled());
+    EXPECT_TRUE(ui->mnuObjektDrucken->isEnabled());
+    platform::print::setCurrentPrinter(platform::print::pdfPrinterName());
+    ui->sstObjekt->setTab(2);
+    fallÖffnen(fallMitNachrichten("S"));
+    ui->ToolObjekt->Buttons(QStringLiteral("Drucken"))->action()->trigger();
+    const QStringList dateien = QDir(platform::print::pdfFolder()).entryList({"*.pdf"}, QDir::Files);
+    EXPECT_EQ(dateien.size(), 1) << meldungen.join('|').toStdString();
+}
+
+TEST_F(DruckOhneWarteschlange, OhneJedenDruckerSindDruckknopfUndMenueAus)
+{
+    platform::print::setPrinterSource(
+        std::make_shared<platform::print::RecordingPrinterSource>(QStringList {}, QString()));
+    öffnen();
+    zeigen();
+    EXPECT_FALSE(druckKnopf()->Enabled());
+    EXPECT_FALSE(ui->mnuObjektDrucken->isEnabled());
 }
 
 } // namespace

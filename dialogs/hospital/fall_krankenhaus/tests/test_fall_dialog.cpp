@@ -6,6 +6,9 @@
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
 
+#include <QLineEdit>
+#include <QTest>
+
 namespace
 {
 
@@ -62,6 +65,58 @@ TEST_F(FallDialog, SucheNachNameUndFallnummerOeffnetDenFall)
     ui->cmdSuchen->click();
     EXPECT_GE(ui->comKennung->ListCount(), 1) << ui->txtWHERE->Text().toStdString();
     EXPECT_TRUE(ui->txtWHERE->Text().contains(QStringLiteral("NameVersicherter = ")));
+}
+
+TEST_F(FallDialog, SucheUndAuswahlSetzenNachrichtentypZurueckUndVerbergenDieTreffer)
+{
+    öffnen();
+    const QString fallNr = fallMitNachrichten("S");
+    ASSERT_FALSE(fallNr.isEmpty());
+    auto nachrichtTypAufZwei = [this] {
+        ui->comNachrichtTyp->Clear();
+        for (const char* e : {"Aufnahme", "Entlassung", "Rechnung"})
+            ui->comNachrichtTyp->AddItem(QString::fromUtf8(e));
+        ui->comNachrichtTyp->setListIndex(2);
+    };
+    // A search opens the list through a released session and starts the message type over.
+    nachrichtTypAufZwei();
+    sitzung().protokoll.clear();
+    ui->txtVorgabeFallNummer->setText(fallNr);
+    ui->lblAufnahmeNummerEnthält->setCaption(QStringLiteral("Gleich"));
+    ui->cmdSuchen->click();
+    ASSERT_GE(ui->comKennung->ListCount(), 1);
+    EXPECT_TRUE(sitzung().protokoll.contains(QStringLiteral("SessionFreigabe")));
+    EXPECT_EQ(ui->comNachrichtTyp->ListIndex(), 0);
+    // Choosing a case hides the hit-limit frame "Gefundene Nachrichten".
+    ui->frmTreffer->setVisible(true);
+    nachrichtTypAufZwei();
+    ui->comKennung->setListIndex(0);
+    form->comKennung_Click();
+    EXPECT_FALSE(ui->frmTreffer->isVisibleTo(form));
+    EXPECT_EQ(ui->comNachrichtTyp->ListIndex(), 0);
+
+    // The department combo takes a typed key of four characters as its entry.
+    ui->cmdErweiterteSuche->click();
+    auto* fach = ui->cmbFachabteilungSuche;
+    ASSERT_GT(fach->ListCount(), 2);
+    const QString schlüssel = fach->List(2).left(4);
+    fach->setListIndex(0);
+    fach->setFocus();
+    fach->lineEdit()->clear();
+    QTest::keyClicks(fach->lineEdit(), schlüssel);
+    EXPECT_EQ(fach->ListIndex(), 2) << fach->Text().toStdString();
+    ui->cmdErweiterteSuche->click();
+
+    // The focus goes back to the case-number field, but never away from the selection list.
+    form->show();
+    ui->txtVorgabeName->setFocus();
+    form->FallNummerFokussieren();
+    auto fokusIn = [this](QWidget* w) { return form->focusWidget() == w || w->isAncestorOf(form->focusWidget()); };
+    EXPECT_TRUE(fokusIn(ui->txtVorgabeFallNummer));
+    ui->comKennung->setFocus();
+    form->FallNummerFokussieren();
+    EXPECT_TRUE(fokusIn(ui->comKennung));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 
 TEST_F(FallDialog, HostilerNameBleibtLiteral)

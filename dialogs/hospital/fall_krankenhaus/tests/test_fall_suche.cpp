@@ -133,10 +133,25 @@ TEST(FallSuche, KassenfallAbfrageNachArtDerNummer)
     Suchfelder vnr;
     vnr.fallNummer = "A123456789";
     EXPECT_TRUE(FallKKBedingung(vnr).contains("KrankenversichertenNr LIKE '%A123456789%'"));
-    Suchfelder kk;
-    kk.fallNummer = "KK7";
-    // "Beginnt mit" on the insurer's case number is a begins-with like on the other columns.
-    EXPECT_TRUE(FallKKBedingung(kk).contains("FallNrKK LIKE 'KK7%'")) << FallKKBedingung(kk).toStdString();
+    // The insurer's case number: "Beginnt mit" only as the whole text, the other like
+    // operators from its end, "Gleich" as equality; the other two columns follow the operator.
+    const struct
+    {
+        const char* operatorText;
+        const char* kk;
+        const char* kh;
+    } operatoren[] = {{"Beginnt mit", "FallNrKK LIKE 'KK7' OR", "FallNrKH LIKE 'KK7%'"},
+        {"Enthält", "FallNrKK LIKE '%KK7' OR", "FallNrKH LIKE '%KK7%'"},
+        {"Vorläufig", "FallNrKK LIKE '%KK7' OR", "FallNrKH LIKE '%KK7%'"},
+        {"Gleich", "FallNrKK = 'KK7' OR", "FallNrKH = 'KK7'"}};
+    for (const auto& o : operatoren) {
+        Suchfelder kk;
+        kk.fallNummer = "KK7";
+        kk.fallOperator = QString::fromUtf8(o.operatorText);
+        const QString b = FallKKBedingung(kk);
+        EXPECT_TRUE(b.contains(QString::fromUtf8(o.kk))) << o.operatorText << ": " << b.toStdString();
+        EXPECT_TRUE(b.contains(QString::fromUtf8(o.kh))) << o.operatorText << ": " << b.toStdString();
+    }
 }
 
 TEST(FallSuche, FaelleOhneKassenfallWerdenNachNummerGelistet)

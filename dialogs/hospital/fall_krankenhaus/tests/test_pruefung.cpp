@@ -94,6 +94,14 @@ TEST_F(Pruefung, PrueftJedeNachrichtUndErgaenztDieDatenDesKassenfalls)
     EXPECT_FALSE(
         wert(QStringLiteral("SELECT \"Geprüft\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(geprüft))
             .isEmpty());
+    // Its history: the status change; the stand-in's check and store leave the segments as they
+    // were, so no difference is noted.
+    const QString notiz = wert(QStringLiteral("SELECT t.\"Text\" FROM \"Texte\" t JOIN \"Nachricht\" n ON "
+                                              "n.\"SystemHinweis\" = t.\"Nummer\" WHERE n.\"Nummer\" = ")
+        + QString::number(geprüft));
+    EXPECT_TRUE(notiz.contains(QStringLiteral("Nachrichtenstatus geändert von 'M:"))) << notiz.toStdString();
+    EXPECT_FALSE(notiz.contains(QStringLiteral("[D.Fach]"))) << notiz.toStdString();
+    EXPECT_FALSE(notiz.contains(QStringLiteral("[D.Speichern]"))) << notiz.toStdString();
 }
 
 TEST_F(Pruefung, UnlesbarerKassenfallBleibtUnberuehrtUndOhneRechtKeinLauf)

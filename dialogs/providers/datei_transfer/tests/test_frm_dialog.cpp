@@ -77,7 +77,9 @@ TEST_F(DateiTransfer, EinstellungenWerdenWiederhergestellt)
     EXPECT_EQ(ui->fileTransfer->ListCount(), 1);
     // The archive switch comes back as it was stored.
     EXPECT_EQ(ui->chkArchiv->Value(), 0);
-    EXPECT_EQ(ui->txtArchiv->Text(), ordner("archiv"));
+    // The field shows the Linux folder; the stored setting keeps the programs' form.
+    EXPECT_EQ(ui->txtArchiv->Text(), platform::os::displayPath(ordner("archiv")));
+    EXPECT_FALSE(ui->txtArchiv->Text().contains(QLatin1Char('\\')));
     EXPECT_EQ(ui->txtZeitspanne->Text(), QStringLiteral("14"));
     ui->chkFehlerEinlesen_1->setValue(1);
     ui->txtDateiEndungPositiv->setText(QStringLiteral("txt"));
@@ -90,6 +92,7 @@ TEST_F(DateiTransfer, EinstellungenWerdenWiederhergestellt)
         = dialogtest::LocalSession::zuletzt->benutzerEinstellungen.value(QStringLiteral("DateiTransfer"));
     ASSERT_TRUE(gespeichert.isArray());
     EXPECT_EQ(gespeichert.asArray().at(1).asString(), ordner());
+    EXPECT_EQ(gespeichert.asArray().at(3).asString(), ordner("archiv"));
 }
 
 TEST_F(DateiTransfer, DateilisteUndVorschau)

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The kinds of demo installation: hospital, insurer, rehabilitation clinic and provider, each
+// with its settings, clients, partners, users and messages.
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/schema.h"
+#include "platform/server/server.h"
+#include "server_fixture.h"
+
+#include <QSqlQuery>
+
+#include <tuple>
+
+namespace
+{
+
+using namespace platform::automation;
+using namespace platform::server;
+using Art = ServerOptionen::DemoArt;
+
+class DemoArten : public servertest::ServerBasis,
+                  public ::testing::WithParamInterface<std::tuple<servertest::Backend, Art>>
+{
+protected:
+    servertest::Backend backend() const override { return std::get<0>(GetParam()); }
+    Art art() const { return std::get<1>(GetParam()); }
+    void optionenAnpassen(ServerOptionen& o) override
+    {
+        o.demoUmfang = ServerOptionen::DemoUmfang::Installation;
+        o.demoArt = art();
+    }
+    static qint64 zahl(const QString& sql)
+    {
+        QSqlQuery q = Server::instanz().db().ausführen(sql);
+        return q.next() ? q.value(0).toLongLong() : -1;
+    }
+    static QStringList werte(const QString& sql)
+    {
+        QSqlQuery q = Server::instanz().db().ausführen(sql);
+        QStringList w;
+        while (q.next())
+            w << q.value(0).toString();
+        return w;
+    }
+};
+
+TEST_P(DemoArten, EinstellungenMandantenUndNachrichtenDerArt)
+{
+    struct Erwartung
+    {
+        Art art;
+        const char* bereich;
+        const char* einrichtung;
+    };
+    const Erwartung erwartet[] = {{Art::Krankenhaus, "KH", "KH"},
+        {Art::Krankenkasse, "KK", "KK"},
+        {Art::Rehaklinik, "KH", "KL"},
+        {Art::Leistungserbringer, "LE", "LE"}};
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    for (const Erwartung& e : erwartet)
+        if (e.art == art()) {
+            EXPECT_EQ(toText(callMethod(s, QStringLiteral("NutzerBereich"), {})), QString::fromUtf8(e.bereich));
+            EXPECT_EQ(toText(getProperty(s, QStringLiteral("EinrichtungsTyp"))), QString::fromUtf8(e.einrichtung));
+        }
+    // Every user of the demo logs in; the file-transfer clerk has no main window.
+    for (const char* benutzer : {"SACHBEARBEITER", "WARTUNG", "DATEITRANSFER"})
+        EXPECT_TRUE(anmelden(QString::fromUtf8(benutzer))) << benutzer;
+    EXPECT_EQ(zahl(QStringLiteral("SELECT \"AnzeigeTyp\" FROM \"Benutzer\" WHERE \"Kennung\" = 'DATEITRANSFER'")), 4);
+
+    // Every message belongs to a client of the installation.
+    const QString mandanten
+        = art() == Art::Krankenkasse ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus");
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n WHERE NOT EXISTS (SELECT 1 FROM \"") + mandanten
+                  + QStringLiteral("\" m WHERE m.\"Nummer\" = n.\"Mandant\")")),
+        0);
+    EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'SLLA'")), 0);
+    EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'PLAA'")), 0);
+
+    switch (art()) {
+    case Art::Krankenkasse: {
+        // Payers of every kind; the hospitals' messages arrive from the partner side.
+        const QStringList typen = werte(QStringLiteral("SELECT DISTINCT \"Typ\" FROM \"Krankenkasse\" ORDER BY 1"));
+        EXPECT_EQ(typen, (QStringList {"BG", "BS", "KK", "PK"}));
+        EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'AUFN' AND "
+                                      "\"Herkunft\" = 'KK' AND \"Empfänger\" = 'KH'")),
+            0);
+        EXPECT_EQ(
+            zahl(QStringLiteral(
+                "SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'AUFN' AND \"Herkunft\" = 'KH'")),
+            0);
+        EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"KommunikationsPartner\" WHERE \"Typ\" = 'KH'")), 0);
+        break;
+    }
+    case Art::Rehaklinik:
+        EXPECT_EQ(
+            werte(QStringLiteral("SELECT DISTINCT \"Einrichtungstyp\" FROM \"Krankenhaus\"")), (QStringList {"KL"}));
+        EXPECT_EQ(
+            werte(QStringLiteral("SELECT \"Wert\" FROM \"Einstellung\" WHERE \"Kennung\" = '3014XML_DRV_KLINIK'")),
+            (QStringList {"True"}));
+        EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\"")), 300);
+        // Admission, approval and discharge of the rehabilitation procedure in XML.
+        for (const char* variante : {"AUF_KV11", "BEW_KV11", "ENT_KV11"})
+            EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = '")
+                          + QString::fromUtf8(variante) + QLatin1Char('\'')),
+                0)
+                << variante;
+        break;
+    case Art::Leistungserbringer:
+        // The providers are the clients; they have invoices but no hospital cases.
+        EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Krankenhaus\" k JOIN \"Leistungserbringer\" l ON "
+                                      "l.\"IK\" = k.\"IK\" AND l.\"KrankenhausNr\" = k.\"Nummer\"")),
+            4);
+        EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\"")), 0);
+        break;
+    case Art::Krankenhaus:
+        EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'AUFN' AND "
+                                      "\"Herkunft\" = 'KH' AND \"Empfänger\" = 'KK'")),
+            0);
+        break;
+    }
+}
+
+TEST_P(DemoArten, DerLangeFallFuehrtZuDenDialogenSeinerNachrichten)
+{
+    if (art() == Art::Leistungserbringer)
+        GTEST_SKIP() << "ohne Krankenhausfälle";
+    // The case the README's users open holds nursing-care invoices whose dialog is built.
+    const qint64 fall = zahl(QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" WHERE \"FallNrKH\" = 'A2029990'"));
+    ASSERT_GT(fall, 0);
+    EXPECT_EQ(
+        zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n JOIN \"FallKK\" k ON k.\"FallNr\" = n.\"FallNr\" "
+                            "AND CAST(k.\"Nummer\" AS TEXT) = n.\"FallNrKK\" WHERE n.\"NachrichtenKennung\" = "
+                            "'ELNABR' AND n.\"FallNr\" = ")
+            + QString::number(fall)),
+        2);
+}
+
+TEST_P(DemoArten, DauerauftraegeModuleUndStatusschluessel)
+{
+    // Every standing order is one of the kind the standing-order dialog lists.
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\"")), 8);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE \"Typ\" = 'DA'")), 8);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Modul\" WHERE \"ProgrammName\" = 'DateiTransfer.exe'")), 1);
+    // The file-status letters the system status shows, "H" among them.
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Werte\" FROM \"SchluesselVerzeichnis\" WHERE \"Kennung\" = 'DateiStatus'"));
+    ASSERT_TRUE(q.next());
+    const Variant einträge = Server::instanz().db().lesen(q.value(0), Spaltentyp::Array);
+    QStringList buchstaben;
+    for (const Variant& e : einträge.asArray())
+        if (e.isArray())
+            buchstaben << toText(e.asArray().at(1));
+    EXPECT_TRUE(buchstaben.contains(QStringLiteral("H"))) << buchstaben.join(QLatin1Char(',')).toStdString();
+}
+
+TEST(DemoArtText, CodesHinUndZurueck)
+{
+    for (Art a : {Art::Krankenhaus, Art::Krankenkasse, Art::Rehaklinik, Art::Leistungserbringer})
+        EXPECT_EQ(demoArtAusText(demoArtText(a)), a);
+    EXPECT_EQ(demoArtAusText(QStringLiteral(" kk ")), Art::Krankenkasse);
+    EXPECT_FALSE(demoArtAusText(QStringLiteral("KG")));
+    EXPECT_FALSE(demoArtAusText(QString()));
+}
+
+std::string name(const ::testing::TestParamInfo<std::tuple<servertest::Backend, Art>>& info)
+{
+    return servertest::backendName({std::get<0>(info.param), info.index})
+        + demoArtText(std::get<1>(info.param)).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten,
+    DemoArten,
+    ::testing::Combine(::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
+        ::testing::Values(Art::Krankenhaus, Art::Krankenkasse, Art::Rehaklinik, Art::Leistungserbringer)),
+    name);
+
+} // namespace

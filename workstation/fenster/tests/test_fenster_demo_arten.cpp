@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Each kind of demo installation opened at the workstation: the login takes its user area and
+// facility type, and the main windows list the entries of its programs.
+#include "platform/server/server.h"
+#include "workstation/fenster/fenster_bausteine.h"
+#include "workstation/fenster/frm_client_neu.h"
+#include "workstation/fenster/frm_dialog.h"
+#include "workstation/fenster/tests/fenster_umgebung.h"
+
+#include <QAction>
+
+using namespace workstation;
+using namespace workstation::testumgebung;
+
+namespace
+{
+
+using Art = platform::server::ServerOptionen::DemoArt;
+
+struct DemoFall
+{
+    Art art;
+    const char* bereich;
+    const char* einrichtung;
+    const char* eintrag2; ///< the caption of the case entry
+};
+
+class DemoArtenFenster : public FensterUmgebung, public testing::WithParamInterface<DemoFall>
+{
+protected:
+    void SetUp() override
+    {
+        serverOptionen.demoArt = GetParam().art;
+        serverOptionen.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        FensterUmgebung::SetUp();
+    }
+};
+
+TEST_P(DemoArtenFenster, AnmeldungUndEintraegeDerHauptfenster)
+{
+    const DemoFall& f = GetParam();
+    anmelden("WARTUNG");
+    EXPECT_EQ(ap->konfiguration.nutzerBereich, QString::fromUtf8(f.bereich));
+    EXPECT_EQ(ap->konfiguration.einrichtungsTyp, QString::fromUtf8(f.einrichtung));
+    EXPECT_EQ(ap->anzeigeTyp, 3);
+
+    // The vertical window: the demo's programs on its pages, the file transfer among them.
+    frmClientNeu c(*ap);
+    c.FormAufbereiten();
+    QStringList einträge;
+    for (int i = 0; i <= 77; ++i)
+        if (c.eintragSichtbar(i))
+            einträge << QString::number(i) + QLatin1Char(' ')
+                    + kind<KlickLabel>(c, QStringLiteral("lblButton_") + QString::number(i))->text();
+    EXPECT_TRUE(einträge.contains(QStringLiteral("73 Dateitransfer"))) << einträge.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(einträge.contains(QStringLiteral("2 ") + QString::fromUtf8(f.eintrag2)))
+        << einträge.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(einträge.contains(QStringLiteral("70 Benutzer"))) << einträge.join(QLatin1Char('|')).toStdString();
+
+    // The toolbar window shows the configuration entries of the installation's partners.
+    frmDialog d(*ap);
+    d.FormAufbereiten();
+    auto* konfig = d.findChild<Werkzeugleiste*>(QStringLiteral("toolkalVORIKonfiguration"));
+    ASSERT_TRUE(konfig);
+    const bool kasse = f.art == Art::Krankenkasse;
+    EXPECT_EQ(konfig->knopf(5)->isVisible(), kasse);
+    EXPECT_EQ(konfig->knopf(4)->isVisible(), !kasse);
+}
+
+TEST_P(DemoArtenFenster, DateitransferBenutzerOhneHauptfenster)
+{
+    anmelden("DATEITRANSFER");
+    EXPECT_EQ(ap->anzeigeTyp, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten,
+    DemoArtenFenster,
+    testing::Values(DemoFall {Art::Krankenhaus, "KH", "KH", "Fall Krankenhaus"},
+        DemoFall {Art::Krankenkasse, "KK", "KK", "Fall Krankenhaus"},
+        DemoFall {Art::Rehaklinik, "KH", "KL", "Fall Rehaklinik"},
+        DemoFall {Art::Leistungserbringer, "LE", "LE", "Fall Krankenhaus"}),
+    [](const auto& info) { return platform::server::demoArtText(info.param.art).toStdString(); });
+
+} // namespace
