@@ -14,10 +14,12 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include <atomic>
 #include <cmath>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform::server
 {
@@ -48,6 +50,9 @@ thread_local int t_fristMs = 0;
 constexpr qint64 SperreWartenOhneFristMs = 30000;
 thread_local QDeadlineTimer t_sperreWarten;
 
+/// The sessions' own transactions open now (BeginTrans of a client), over every connection.
+std::atomic<int> sitzungsTransaktionen {0};
+
 /// SQLite's busy handler: a writer waits its turn for the write lock, which a session storing a
 /// large file in one transaction holds for many seconds, as long as its request may run (without
 /// a time limit, SperreWartenOhneFristMs), polling at growing intervals up to 20 ms.
@@ -70,14 +75,25 @@ int sqliteFortschritt(void*)
 [[noreturn]] void dbFehler(const QSqlError& fehler)
 {
     const QString code = fehler.nativeErrorCode();
+    // Mended: a write that waited in vain for the write lock was always put down to another
+    // session's transaction, also when no session had one open; it names what it waited for.
+    if (code == QLatin1String("5") || code == QLatin1String("6")) {
+        if (sitzungsTransaktionen.load() > 0)
+            throw AutomationError(-90000,
+                QStringLiteral("Die Datenbank ist durch die Transaktion einer anderen Sitzung belegt. Bitte versuchen "
+                               "Sie es später erneut."),
+                QStringLiteral("kalVORITesServer"));
+        const qint64 ms = t_hatFrist ? t_fristMs : SperreWartenOhneFristMs;
+        const qint64 sekunden = std::max<qint64>(1, (ms + 999) / 1000);
+        throw AutomationError(-90000,
+            QStringLiteral("Die Datenbank ist durch andere Schreibvorgänge ausgelastet: Die Änderung hat bis zu %1 "
+                           "auf ihre Reihe gewartet und wurde nicht gespeichert. Bitte versuchen Sie es später erneut.")
+                .arg(sekunden == 1 ? QStringLiteral("1 Sekunde") : QStringLiteral("%1 Sekunden").arg(sekunden)),
+            QStringLiteral("kalVORITesServer"));
+    }
     // SQLITE_INTERRUPT from the progress handler, query_canceled from statement_timeout.
     if ((t_hatFrist && t_frist.hasExpired()) || code == QLatin1String("57014"))
         fristFehler();
-    if (code == QLatin1String("5") || code == QLatin1String("6"))
-        throw AutomationError(-90000,
-            QStringLiteral("Die Datenbank ist durch die Transaktion einer anderen Sitzung belegt. Bitte versuchen "
-                           "Sie es später erneut."),
-            QStringLiteral("kalVORITesServer"));
     QString text = fehler.databaseText().trimmed();
     if (text.isEmpty())
         text = fehler.text().trimmed();
@@ -221,6 +237,7 @@ Datenbank::Datenbank(const Verbindung& verbindung)
 
 Datenbank::~Datenbank()
 {
+    sitzungsTransaktionEnde();
     for (void* a : std::as_const(m_sqliteVorbereitet))
         sqlite3_finalize(static_cast<sqlite3_stmt*>(a));
     m_sqliteVorbereitet.clear();
@@ -535,6 +552,9 @@ void Datenbank::beginTrans(Sperre sperre)
     else if (!m_db.transaction())
         dbFehler(m_db.lastError());
     m_tiefe = 1;
+    m_sitzungsTransaktion = sperre == Sperre::BeimSchreiben;
+    if (m_sitzungsTransaktion)
+        ++sitzungsTransaktionen;
 }
 
 void Datenbank::commitTrans()
@@ -542,8 +562,17 @@ void Datenbank::commitTrans()
     if (m_tiefe == 0)
         throw AutomationError(
             -90000, QStringLiteral("Es ist keine Transaktion offen."), QStringLiteral("kalVORITesServer"));
-    if (--m_tiefe == 0 && !m_db.commit())
+    if (--m_tiefe > 0)
+        return;
+    sitzungsTransaktionEnde();
+    if (!m_db.commit())
         dbFehler(m_db.lastError());
+}
+
+void Datenbank::sitzungsTransaktionEnde()
+{
+    if (std::exchange(m_sitzungsTransaktion, false))
+        --sitzungsTransaktionen;
 }
 
 void Datenbank::rollbackTrans()
@@ -552,6 +581,7 @@ void Datenbank::rollbackTrans()
         throw AutomationError(
             -90000, QStringLiteral("Es ist keine Transaktion offen."), QStringLiteral("kalVORITesServer"));
     m_tiefe = 0;
+    sitzungsTransaktionEnde();
     if (m_dialekt == Dialekt::PostgreSQL)
         m_gesetzteFrist = -1;
     if (!m_db.rollback())

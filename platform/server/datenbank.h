@@ -97,6 +97,7 @@ public:
 
 private:
     void faltungEinrichten();
+    void sitzungsTransaktionEnde();
     void pgFristAnpassen();
     QString m_name;
     QSqlDatabase m_db;
@@ -104,6 +105,7 @@ private:
     QHash<QString, void*> m_sqliteVorbereitet; ///< sqlite3_stmt of ausführenViele by their text
     Dialekt m_dialekt;
     int m_tiefe = 0;
+    bool m_sitzungsTransaktion = false; ///< the open transaction is a session's own
     int m_grundFrist = 0; ///< PostgreSQL: the connection's statement_timeout in ms (0: none)
     int m_gesetzteFrist = 0; ///< the one set now
 };
