@@ -1,6 +1,39 @@
 # Helpers that keep each folder's CMakeLists.txt to a few lines.
 include(GenerateExportHeader)
 
+# tessaro_programm_ordner(<out>): true in a dialog program's folder (a folder below dialogs/
+# with a main.cpp) and its tests/ and bench/ folders. The sanitizer pass (TESSARO_LIBS_ONLY)
+# leaves these out: it checks the libraries, the stand-in, the framework and the shared dialog
+# modules, and the programs' form tests run in the plain build.
+function(tessaro_programm_ordner out)
+    set(ordner "${CMAKE_CURRENT_SOURCE_DIR}")
+    get_filename_component(name "${ordner}" NAME)
+    if(name STREQUAL "tests" OR name STREQUAL "bench")
+        get_filename_component(ordner "${ordner}" DIRECTORY)
+    endif()
+    file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${ordner}")
+    if(rel MATCHES "^dialogs/" AND EXISTS "${ordner}/main.cpp")
+        set(${out} TRUE PARENT_SCOPE)
+    else()
+        set(${out} FALSE PARENT_SCOPE)
+    endif()
+endfunction()
+
+# tessaro_nur_bibliotheken_auslassen(<target> [<out>]): in the sanitizer pass, a target of a
+# dialog program's folder is built only when another target needs it; <out> says whether it is.
+function(tessaro_nur_bibliotheken_auslassen target)
+    set(ausgelassen FALSE)
+    if(TESSARO_LIBS_ONLY)
+        tessaro_programm_ordner(ausgelassen)
+        if(ausgelassen)
+            set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+        endif()
+    endif()
+    if(ARGC GREATER 1)
+        set(${ARGV1} ${ausgelassen} PARENT_SCOPE)
+    endif()
+endfunction()
+
 # tessaro_add_library(<target> [STATIC] SOURCES … [HEADERS …] [FORMS …] [PUBLIC_LIBS …] [LIBS …])
 # A shared library (unless STATIC) with hidden visibility, the repository root as its include
 # directory and a generated export header <folder>/<last folder name>_export.h whose macro is
@@ -11,6 +44,10 @@ function(tessaro_add_library target)
         add_library(${target} STATIC ${ARG_SOURCES} ${ARG_FORMS})
     else()
         add_library(${target} SHARED ${ARG_SOURCES} ${ARG_FORMS})
+        # Calls and vtable entries of the library's own functions bind inside it when linked
+        # (no symbol look-up for them when a program starts), and the linker optimises the
+        # symbol hash table. Link options only: the compiled objects stay the same for ccache.
+        target_link_options(${target} PRIVATE -Wl,-O1 -Wl,-Bsymbolic-functions)
     endif()
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     get_filename_component(last ${rel} NAME)
@@ -27,6 +64,7 @@ function(tessaro_add_library target)
         $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
         $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}>)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
+    tessaro_nur_bibliotheken_auslassen(${target})
     if(ARG_HEADERS)
         target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${PROJECT_SOURCE_DIR} FILES ${ARG_HEADERS})
         set_target_properties(${target} PROPERTIES VERIFY_INTERFACE_HEADER_SETS ON)
@@ -48,9 +86,64 @@ function(tessaro_add_program target)
     if(ARG_OUTPUT_NAME)
         set_target_properties(${target} PROPERTIES OUTPUT_NAME "${ARG_OUTPUT_NAME}")
     endif()
-    # The digest manifest of bin/ is written after every program is built.
+    # The digest manifest of bin/ is written after every program is built. The sanitizer pass
+    # builds no dialog program.
+    tessaro_nur_bibliotheken_auslassen(${target} ausgelassen)
+    if(ausgelassen)
+        return()
+    endif()
     set_property(GLOBAL APPEND PROPERTY TESSARO_PROGRAMME ${target})
 endfunction()
+
+# tessaro_pfade_setzen(<sources…> <NAME="value">…)
+# Sets the definitions on those of the sources (of the current folder) whose text names one of
+# the definitions' macros.
+function(tessaro_pfade_setzen)
+    set(quellen)
+    set(definitionen)
+    set(namen)
+    foreach(arg IN LISTS ARGN)
+        if(arg MATCHES "^([A-Z_]+)=")
+            list(APPEND definitionen "${arg}")
+            list(APPEND namen "${CMAKE_MATCH_1}")
+        else()
+            list(APPEND quellen "${arg}")
+        endif()
+    endforeach()
+    list(JOIN namen "|" muster)
+    foreach(quelle IN LISTS quellen)
+        get_filename_component(pfad "${quelle}" ABSOLUTE)
+        if(NOT EXISTS "${pfad}")
+            continue()
+        endif()
+        file(STRINGS "${pfad}" treffer REGEX "${muster}" LIMIT_COUNT 1)
+        if(treffer)
+            set_property(SOURCE "${quelle}" APPEND PROPERTY COMPILE_DEFINITIONS ${definitionen})
+        endif()
+    endforeach()
+endfunction()
+
+# tessaro_test_pfade(<sources…>)
+# The test folders (TESSARO_TEST_DATA_DIR: the current source folder, TESSARO_BIN_DIR and
+# TESSARO_LIB_DIR of the build) for those of the sources that name them. As absolute paths on
+# every command line they would make each test source a ccache miss in a clone in another folder.
+function(tessaro_test_pfade)
+    tessaro_pfade_setzen(${ARGN}
+        TESSARO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+        TESSARO_BIN_DIR="${PROJECT_BINARY_DIR}/bin"
+        TESSARO_LIB_DIR="${PROJECT_BINARY_DIR}/lib")
+endfunction()
+
+# Qt Test names the target's source and build folders as absolute paths for QTEST_MAIN, which no
+# test here uses (GoogleTest runs them): without them a test source compiles the same in any
+# folder, and ccache finds it again.
+if(TARGET Qt6::Test)
+    get_target_property(tessaro_qt_test_defs Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+    if(tessaro_qt_test_defs)
+        list(FILTER tessaro_qt_test_defs EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
+        set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${tessaro_qt_test_defs}")
+    endif()
+endif()
 
 # tessaro_add_test(<target> SOURCES … [FORMS …] [LIBS …])
 # One GoogleTest executable per folder, with the shared test main (QApplication, offscreen),
@@ -64,10 +157,13 @@ function(tessaro_add_test target)
     add_executable(${target} ${ARG_SOURCES} ${ARG_FORMS})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} tessaro_testsupport GTest::gtest GTest::gmock)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-    target_compile_definitions(${target} PRIVATE
-        TESSARO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-        TESSARO_BIN_DIR="${PROJECT_BINARY_DIR}/bin"
-        TESSARO_LIB_DIR="${PROJECT_BINARY_DIR}/lib")
+    tessaro_test_pfade(${ARG_SOURCES})
+    # A program's form tests are neither built nor run in the sanitizer pass (the target stays,
+    # so that its folder may set its properties).
+    tessaro_nur_bibliotheken_auslassen(${target} ausgelassen)
+    if(ausgelassen)
+        return()
+    endif()
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60

@@ -6,6 +6,10 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 
+#include <QHash>
+
+#include <memory>
+
 namespace framework::dialog::kalVORITesDialog
 {
 
@@ -81,11 +85,56 @@ ObjectRef direktObjektHolen(const QString& klasse)
     return objekt;
 }
 
+/// The shared objects of the session, by class: the session hands out one shared object per
+/// class, so each class is asked for once per session instead of once per use.
+struct GemeinsameObjekte
+{
+    std::weak_ptr<platform::automation::Object> sitzung;
+    QHash<QString, ObjectRef> objekte;
+};
+
+GemeinsameObjekte& gemeinsame()
+{
+    // Never destroyed: the objects' connection may be gone when the program's statics end.
+    static auto* g = new GemeinsameObjekte;
+    return *g;
+}
+
+ObjectRef erzeugen(const QString& klasse, bool gemeinsam);
+
 } // namespace
 
 ObjectRef ServerObjektErzeugen(const QString& klasse, const Variant& gemeinsamArg)
 {
     const bool gemeinsam = alsBoolean(gemeinsamArg);
+    if (!gemeinsam || !Sitzung)
+        return erzeugen(klasse, gemeinsam);
+    GemeinsameObjekte& g = gemeinsame();
+    // Another session (a new start, a test's fresh session) has objects of its own.
+    if (g.sitzung.lock() != Sitzung) {
+        g.objekte.clear();
+        g.sitzung = Sitzung;
+    }
+    const QString schlüssel = klasse.toCaseFolded();
+    const auto it = g.objekte.constFind(schlüssel);
+    if (it != g.objekte.constEnd() && *it)
+        return *it;
+    ObjectRef objekt = erzeugen(klasse, gemeinsam);
+    g.objekte.insert(schlüssel, objekt);
+    return objekt;
+}
+
+void GemeinsameServerObjekteFreigeben()
+{
+    gemeinsame().objekte.clear();
+    gemeinsame().sitzung.reset();
+}
+
+namespace
+{
+
+ObjectRef erzeugen(const QString& klasse, bool gemeinsam)
+{
     int versuche = 3;
     ObjectRef sitzungsObjekt;
     Schritt schritt = VerbindungsArt != 1 ? Schritt::Sitzung : Schritt::Direkt;
@@ -122,5 +171,7 @@ ObjectRef ServerObjektErzeugen(const QString& klasse, const Variant& gemeinsamAr
         }
     }
 }
+
+} // namespace
 
 } // namespace framework::dialog::kalVORITesDialog

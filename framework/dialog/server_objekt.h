@@ -18,7 +18,12 @@ namespace framework::dialog::kalVORITesDialog
 /// `OpenObject`. The kind found is kept in `VerbindungsArt` for later calls; a call makes at
 /// most three attempts. -90101 from the session is passed on at once; after the third failure
 /// the last error goes to the caller with its number and description.
+///
+/// A shared object (`gemeinsam` true) is asked for once per class and session and kept: the
+/// session hands out one shared object per class anyway. Another session starts anew.
 TESSARO_DIALOG_EXPORT platform::automation::ObjectRef ServerObjektErzeugen(
     const QString& klasse, const platform::automation::Variant& gemeinsam = platform::automation::Variant::missing());
+/// Forgets the shared objects kept (the next request of each class asks the session again).
+TESSARO_DIALOG_EXPORT void GemeinsameServerObjekteFreigeben();
 
 } // namespace framework::dialog::kalVORITesDialog

@@ -23,7 +23,43 @@ struct StartWerte
     int offen = 0; ///< open spans; values are kept while it is above 0
     std::weak_ptr<platform::automation::Object> sitzung; ///< the session the values came from
     QHash<QString, Variant> werte; ///< by member key
+    bool gesammeltGelesen = false; ///< the start's usual values were asked for in one call
 };
+
+/// The identity and rights nearly every start reads: asked for together at the first of them.
+const QStringList& üblicheStartWerte()
+{
+    static const QStringList namen {QStringLiteral("BenutzerKennung"),
+        QStringLiteral("BerechtigungMandant"),
+        QStringLiteral("BerechtigungNachrichtÄndern"),
+        QStringLiteral("BerechtigungTerminÄndern")};
+    return namen;
+}
+
+/// Reads the usual values and `name` in one call (`SitzungsWerte`) into the start's values; a
+/// session that does not know the member leaves them to be read one by one.
+void gesammeltLesen(StartWerte& w, const QString& name)
+{
+    w.gesammeltGelesen = true;
+    QStringList namen = üblicheStartWerte();
+    if (!namen.contains(name, Qt::CaseInsensitive))
+        namen.append(name);
+    std::vector<Variant> liste;
+    for (const QString& n : namen)
+        liste.emplace_back(n);
+    try {
+        const Variant antwort = platform::automation::callMethod(
+            Sitzung, QStringLiteral("SitzungsWerte"), {Variant(SafeArray::of(std::move(liste)))});
+        if (!antwort.isArray() || antwort.asArray().dimensions() != 1
+            || antwort.asArray().upperBound() - antwort.asArray().lowerBound() + 1 != namen.size())
+            return;
+        const SafeArray& a = antwort.asArray();
+        for (qsizetype i = 0; i < namen.size(); ++i)
+            w.werte.insert(platform::automation::memberKey(namen[i]), a.at(a.lowerBound() + qint32(i)));
+    } catch (const platform::automation::AutomationError&) {
+        // a session of an older kind, or a value it cannot give: each is asked for on its own
+    }
+}
 
 StartWerte& startWerte()
 {
@@ -48,10 +84,16 @@ Variant SitzungsEigenschaft(const QString& name)
         return platform::automation::getProperty(Sitzung, name);
     if (w.sitzung.lock() != Sitzung) {
         w.werte.clear();
+        w.gesammeltGelesen = false;
         w.sitzung = Sitzung;
     }
     if (const auto it = w.werte.constFind(schlüssel); it != w.werte.constEnd())
         return it.value();
+    if (!w.gesammeltGelesen) {
+        gesammeltLesen(w, name);
+        if (const auto it = w.werte.constFind(schlüssel); it != w.werte.constEnd())
+            return it.value();
+    }
     const Variant wert = platform::automation::getProperty(Sitzung, name);
     w.werte.insert(schlüssel, wert);
     return wert;
@@ -91,6 +133,7 @@ StartWerteBereich::~StartWerteBereich()
     StartWerte& w = startWerte();
     if (--w.offen == 0) {
         w.werte.clear();
+        w.gesammeltGelesen = false;
         w.sitzung.reset();
     }
 }

@@ -17,7 +17,9 @@ using platform::automation::Variant;
 /// (a `StartWerteBereich` is open), the user's identity and rights (`BenutzerKennung`,
 /// `BenutzerNummer`, members beginning with "Berechtigung") are read once and the answer is kept
 /// for the start's further reads; any other property, and every property outside a start, is
-/// asked of the session each time, as the workstation may log its user off at any moment.
+/// asked of the session each time, as the workstation may log its user off at any moment. The
+/// first of them in a start reads the identity and the rights every start needs in one call
+/// (`SitzungsWerte`); a session without that member is asked value by value.
 TESSARO_DIALOG_EXPORT Variant SitzungsEigenschaft(const QString& name);
 
 /// The installation values of the local session (`NutzerBereich`, `EinrichtungsTyp`, `NutzArt`,

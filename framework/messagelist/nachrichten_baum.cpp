@@ -102,13 +102,21 @@ void SegmentKnotenHinzufügen(platform::ui::TreeView* baum, const Variant& zeile
 void VorsystemeLaden(platform::ui::Label* bezeichnung, qint32 vorsystem, QComboBox* combo)
 {
     const platform::automation::ObjectRef o = objekt(QStringLiteral("Vorsystem"));
-    QString text_ = text(platform::automation::callMethod(o,
-        QStringLiteral("FeldLesen"),
-        {Variant(QStringLiteral("Beschreibung")),
-            Variant(vorsystem == 0 ? QStringLiteral("WHERE IsDefault")
-                                   : QStringLiteral("WHERE Nummer = ") + QString::number(vorsystem))}));
-    const Variant alle = recordSetLesen(
-        o, {QStringLiteral("Nummer"), QStringLiteral("Beschreibung")}, QStringLiteral("WHERE Nummer > 0"));
+    // One read for the list and the label: every system of the list, and the default one even
+    // outside it; the label names the message's system, or the first default one.
+    const Variant alle = recordSetLesen(o,
+        {QStringLiteral("Nummer"), QStringLiteral("Beschreibung"), QStringLiteral("IsDefault")},
+        QStringLiteral("WHERE Nummer > 0 OR IsDefault")
+            + (vorsystem < 0 ? QStringLiteral(" OR Nummer = ") + QString::number(vorsystem) : QString()));
+    QString text_;
+    for (qint32 i = 1; i <= obergrenze(alle); ++i) {
+        const Variant z = element(alle, i);
+        const bool treffer = vorsystem == 0 ? zahl(element(z, 3)) != 0 : zahl(element(z, 1)) == vorsystem;
+        if (treffer) {
+            text_ = text(element(z, 2));
+            break;
+        }
+    }
     if (!text_.isEmpty() && !nutzerKK())
         text_ = QStringLiteral("KIS : ") + text_;
     if (bezeichnung) {
@@ -121,6 +129,8 @@ void VorsystemeLaden(platform::ui::Label* bezeichnung, qint32 vorsystem, QComboB
     combo->addItem(QStringLiteral("<Default System>"), 0);
     for (qint32 i = 1; i <= obergrenze(alle); ++i) {
         const Variant z = element(alle, i);
+        if (zahl(element(z, 1)) <= 0)
+            continue;
         combo->addItem(
             QString::number(zahl(element(z, 1))) + QStringLiteral("; ") + text(element(z, 2)), zahl(element(z, 1)));
     }

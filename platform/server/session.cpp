@@ -140,6 +140,7 @@ void Session::declareMembers(Members<Session>& m)
         .method("NutzArt", &Session::NutzArt)
         .method("ProduktArt", &Session::ProduktArt)
         .method("InstallationsWerte", &Session::InstallationsWerte, {Param("vNamen")})
+        .method("SitzungsWerte", &Session::SitzungsWerte, {Param("vNamen")})
         .method("PatchLevelErmitteln", &Session::PatchLevelErmitteln)
         .method("GetDBMS", &Session::GetDBMS)
         .method("EinstellungLesen",
@@ -345,19 +346,28 @@ bool Session::SessionAnmelden(
     s.anmeldezeit = QDateTime::currentDateTime();
     s.aufrufer = aufrufer;
 
-    db.ausführen(QStringLiteral("UPDATE \"Benutzer\" SET \"LetzterLogin\" = ? WHERE \"Nummer\" = ?"),
-        {SqlBauer::bindeWert(s.anmeldezeit, Spaltentyp::Date, db.dialekt()), qlonglong(s.benutzerNummer)});
-    db.ausführen(
-        QStringLiteral("INSERT INTO \"Protokoll\" (\"Nummer\", \"Typ\", \"Code\", \"ObjektTyp\", \"ObjektNr\", "
-                       "\"Benutzer\", \"Meldung\", \"Zeitpunkt\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {qlonglong(db.neueNummer(QStringLiteral("Protokoll"))),
-            QStringLiteral("AN"),
-            0,
-            3,
-            qlonglong(s.benutzerNummer),
-            s.kennung,
-            QStringLiteral("Anmeldung von ") + (s.rechnerInfo.isEmpty() ? s.aufrufer.rechner : s.rechnerInfo),
-            SqlBauer::bindeWert(s.anmeldezeit, Spaltentyp::Date, db.dialekt())});
+    // The login's three writes (last login, the log's number and its line) are one transaction:
+    // one commit instead of three, each of which waits for the disk.
+    db.beginTrans();
+    try {
+        db.ausführen(QStringLiteral("UPDATE \"Benutzer\" SET \"LetzterLogin\" = ? WHERE \"Nummer\" = ?"),
+            {SqlBauer::bindeWert(s.anmeldezeit, Spaltentyp::Date, db.dialekt()), qlonglong(s.benutzerNummer)});
+        db.ausführen(
+            QStringLiteral("INSERT INTO \"Protokoll\" (\"Nummer\", \"Typ\", \"Code\", \"ObjektTyp\", \"ObjektNr\", "
+                           "\"Benutzer\", \"Meldung\", \"Zeitpunkt\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {qlonglong(db.neueNummer(QStringLiteral("Protokoll"))),
+                QStringLiteral("AN"),
+                0,
+                3,
+                qlonglong(s.benutzerNummer),
+                s.kennung,
+                QStringLiteral("Anmeldung von ") + (s.rechnerInfo.isEmpty() ? s.aufrufer.rechner : s.rechnerInfo),
+                SqlBauer::bindeWert(s.anmeldezeit, Spaltentyp::Date, db.dialekt())});
+    } catch (...) {
+        db.rollbackTrans();
+        throw;
+    }
+    db.commitTrans();
     s.angemeldet = true;
     if (letzter.isDate())
         clientInfo = letzter;

@@ -78,6 +78,10 @@ public:
     /// `ProduktArt`, `Version`, `VersionDatum`; an array of names), in an array of the same bounds;
     /// after the login only.
     Variant InstallationsWerte(const Variant& namen);
+    /// The values of these members of the user's identity and rights (`BenutzerKennung`,
+    /// `BenutzerNummer` and the properties whose name begins with "Berechtigung"; an array of
+    /// names), in an array of the same bounds, as each would be read on its own; after the login.
+    Variant SitzungsWerte(const Variant& namen);
     Variant PatchLevelErmitteln();
     Variant GetDBMS();
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The installation's configuration values a dialog reads at its start, in one call.
+// The installation's configuration values, and the user's identity and rights, that a dialog
+// reads at its start, each in one call.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
@@ -43,6 +44,34 @@ Variant Session::InstallationsWerte(const Variant& namen)
                 QStringLiteral("Der Installationswert ") + name + QStringLiteral(" ist nicht bekannt."),
                 QStringLiteral("kalVORITesServer.Session"));
         antwort(i) = (this->*leser)();
+    }
+    return antwort;
+}
+
+Variant Session::SitzungsWerte(const Variant& namen)
+{
+    angemeldet();
+    if (!namen.isArray() || namen.asArray().dimensions() != 1)
+        throw AutomationError(-90000,
+            QStringLiteral("Die Namen der Sitzungswerte sind keine Liste."),
+            QStringLiteral("kalVORITesServer.Session"));
+    const SafeArray& liste = namen.asArray();
+    SafeArray antwort(liste.lowerBound(), liste.upperBound());
+    for (qint32 i = liste.lowerBound(); i <= liste.upperBound(); ++i) {
+        const QString name = intern::text(liste.at(i));
+        const QString schlüssel = memberKey(name);
+        const bool erlaubt = schlüssel == memberKey(QStringLiteral("BenutzerKennung"))
+            || schlüssel == memberKey(QStringLiteral("BenutzerNummer"))
+            || (schlüssel.startsWith(memberKey(QStringLiteral("Berechtigung")))
+                && schlüssel != memberKey(QStringLiteral("BerechtigungPrüfen")));
+        if (!erlaubt)
+            throw AutomationError(-90000,
+                QStringLiteral("Der Sitzungswert ") + name + QStringLiteral(" ist nicht bekannt."),
+                QStringLiteral("kalVORITesServer.Session"));
+        // Read as on its own, within this call (the session's call lock is held already).
+        Args args;
+        DeclaredObject<Session>::invoke(name, InvokeKind::PropertyGet, args);
+        antwort(i) = args.result;
     }
     return antwort;
 }

@@ -3,6 +3,7 @@
 // centre with its hospital group, in-house files, reference numbers and the services of cutting
 // off and protocol printing.
 #include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
 #include "platform/server/verkehr_klassen.h"
 
 #include <QDateTime>
@@ -14,6 +15,37 @@ using platform::automation::Variant;
 
 namespace
 {
+
+/// A per-message filter as the partner dialogs store it: a header row and a value row whose
+/// last element assigns test and production to message codes; here codes of each of the
+/// filter's tables, one in lower case and one that no table knows.
+Variant demoNachrichtenFilter()
+{
+    using platform::automation::SafeArray;
+    const auto zeile = [](const char* code, bool test, bool produktion) {
+        return Variant(
+            SafeArray::of({Variant::integer(0), Variant(QString::fromUtf8(code)), Variant(test), Variant(produktion)}));
+    };
+    SafeArray zuordnung(0, 7);
+    zuordnung.set(1, zeile("SLLA", true, true));
+    zuordnung.set(2, zeile("AUFN", true, true));
+    zuordnung.set(3, zeile("rech", false, true));
+    zuordnung.set(4, zeile("PAUF", true, false));
+    zuordnung.set(5, zeile("MEDR01-11", true, true));
+    zuordnung.set(6, zeile("AAK_RV0", false, true));
+    zuordnung.set(7, zeile("ZUKUNFT99", true, true));
+    SafeArray wert(0, 1);
+    wert.set(0,
+        Variant(SafeArray::of({Variant("Nummer"),
+            Variant("KeineEinschränkung"),
+            Variant("KeineEinschränkungTest"),
+            Variant("KeineEinschränkungProduktion"),
+            Variant("NachrichtenFilterZuordnung")})));
+    wert.set(1,
+        Variant(SafeArray::of(
+            {Variant::integer(1), Variant(false), Variant(false), Variant(false), Variant(std::move(zuordnung))})));
+    return Variant(std::move(wert));
+}
 
 Variant vorTagen(int tage, int stunden = 0)
 {
@@ -78,7 +110,8 @@ void verkehrDemoFüllen(const DemoZeileEinfügen& einfügen)
                 {"EMailAdresse",
                     QStringLiteral("datenaustausch@") + QString::fromUtf8(ik) + QStringLiteral(".example")},
                 {"DAV", annahme},
-                {"DAV302", annahme}});
+                {"DAV302", annahme},
+                {"NachrichtenFilter", ik == KassenNord ? demoNachrichtenFilter() : Variant::null()}});
     }
 
     const qint32 rz = einfügen("Rechenzentrum",

@@ -95,6 +95,11 @@ void verkehrKlassenErgänzen(std::vector<Klasse>& klassen)
             dav.push_back(L((QByteArray("DAV") + verfahren).constData()));
         spaltenErgänzen(*k, std::move(dav));
     }
+    // Which message-type variants a partner may exchange in test and production: the partner
+    // dialogs' filter frame keeps its two-row array here as it is.
+    for (const char* partner : {"KommunikationsPartner", "InhausPartner"})
+        if (Klasse* k = klasseFinden(klassen, partner))
+            spaltenErgänzen(*k, {A("NachrichtenFilter")});
     for (const char* datei : {"DateiKomPartner", "DateiInhausPartner"})
         if (Klasse* k = klasseFinden(klassen, datei)) {
             spaltenErgänzen(*k, dateiSpalten());

@@ -75,6 +75,7 @@ void LocalSession::declareMembers(Members<LocalSession>& m)
             {Param::opt("sStrukturTabelle"), Param::opt("lNummer")})
         .method("NutzerBereich", &LocalSession::NutzerBereich)
         .method("InstallationsWerte", &LocalSession::InstallationsWerte, {"vNamen"})
+        .method("SitzungsWerte", &LocalSession::SitzungsWerte, {"vNamen"})
         .method("NutzArt", &LocalSession::NutzArt)
         .method("ProduktArt", &LocalSession::ProduktArt)
         .method("ProtokollSchreiben",

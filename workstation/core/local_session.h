@@ -65,6 +65,10 @@ public:
     /// The values of the installation members among `NutzerBereich`, `EinrichtungsTyp`, `NutzArt`,
     /// `ProduktArt`, `Version`, `VersionDatum` (an array of names), in an array of the same bounds.
     Variant InstallationsWerte(const Variant& vNamen);
+    /// The values of the identity and rights members among `BenutzerKennung`, `BenutzerNummer`
+    /// and the properties beginning with "Berechtigung" (an array of names), in an array of the
+    /// same bounds, each as the dialog would have read it on its own.
+    Variant SitzungsWerte(const Variant& vNamen);
     Variant StrukturZeilenLesen(const Variant& sStrukturTabelle, const Variant& vSchluessel);
     void StrukturTabellenErneutLaden(const Variant& sStrukturTabelle, const Variant& lNummer);
     Variant ProtokollSchreiben(const Variant& sTyp,

@@ -164,7 +164,7 @@ void frmDialog::txtAnzeigeDatum_Enter()
 
 void frmDialog::dtpDatumsBox_Change()
 {
-    if (!m_bereit)
+    if (!EreignisseAktiv)
         return;
     const Variant wert = ui->dtpDatumsBox_0->Value();
     if (!wert.isDate())

@@ -5,6 +5,8 @@
 function(pruefen fall erwartet)
     execute_process(COMMAND ${CMAKE_COMMAND} -DVERZEICHNIS=${ARBEIT}/${fall} -DAUSGABE=${ARBEIT}/${fall}.cpp
         -P ${PRUEFUNG} RESULT_VARIABLE rc ERROR_VARIABLE meldung)
+    # CMake wraps long messages at blanks; how depends on the length of the build path.
+    string(REGEX REPLACE "[ \t\r\n]+" " " meldung "${meldung}")
     if(rc EQUAL 0 OR NOT meldung MATCHES "${erwartet}")
         message(FATAL_ERROR "${fall}: erwartet Abbruch mit '${erwartet}', erhalten ${rc}: ${meldung}")
     endif()

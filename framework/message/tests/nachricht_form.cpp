@@ -9,7 +9,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/dokumentation.h"
-#include "framework/message/nachrichten_form_handler.h"
+#include "framework/message/mainform/nachrichten_form_handler.h"
 #include "framework/message/pruef_fehler.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"

@@ -150,6 +150,42 @@ TEST_P(DemoFälle, PartnerKlassenOhneRücksichtAufSchreibweise)
         Variant(QStringLiteral("Krankenhausinformationssystem")));
 }
 
+TEST_P(DemoFälle, NachrichtenFilterDerPartnerWirdGenauGespeichert)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef kp = objekt(s, QStringLiteral("KommunikationsPartner"));
+    const Variant filter = callMethod(
+        kp, QStringLiteral("FeldLesen"), {Variant("NachrichtenFilter"), Variant("WHERE IK = '107299005'")});
+    ASSERT_TRUE(filter.isArray());
+    const Variant wert = filter.asArray().at(1);
+    ASSERT_TRUE(wert.isArray());
+    EXPECT_EQ(wert.asArray().at(0), Variant::integer(1));
+    const Variant zuordnung = wert.asArray().at(4);
+    ASSERT_TRUE(zuordnung.isArray());
+    QStringList codes;
+    for (qint32 i = 1; i <= zuordnung.asArray().upperBound(); ++i)
+        codes << zuordnung.asArray().at(i).asArray().at(1).asString();
+    EXPECT_EQ(codes,
+        (QStringList {QStringLiteral("SLLA"),
+            QStringLiteral("AUFN"),
+            QStringLiteral("rech"),
+            QStringLiteral("PAUF"),
+            QStringLiteral("MEDR01-11"),
+            QStringLiteral("AAK_RV0"),
+            QStringLiteral("ZUKUNFT99")}));
+
+    // Written back as a partner dialog stores it, it reads back the same.
+    const ObjectRef ip = objekt(s, QStringLiteral("InhausPartner"));
+    const Variant nummer
+        = callMethod(ip, QStringLiteral("FeldLesen"), {Variant("Nummer"), Variant("WHERE IK = '260100046'")});
+    callMethod(ip,
+        QStringLiteral("FelderUpdaten"),
+        {nummer, Variant(SafeArray::of({Variant::missing(), Variant("NachrichtenFilter"), filter}))});
+    EXPECT_EQ(
+        callMethod(ip, QStringLiteral("FeldLesen"), {Variant("NachrichtenFilter"), Variant("WHERE IK = '260100046'")}),
+        filter);
+}
+
 TEST_P(DemoFälle, EtikettenLesenDieRechnungenEinerDatei)
 {
     const ObjectRef s = anmelden(QStringLiteral("ADMIN"));

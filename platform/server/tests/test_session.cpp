@@ -222,6 +222,24 @@ TEST_P(Session_, StrukturZeilenUndInstallationsWerteInEinemAufruf)
         EXPECT_EQ(werte.at(i), getProperty(s, namen[i])) << namen[i].toStdString();
     EXPECT_THROW(callMethod(s, QStringLiteral("InstallationsWerte"), {Variant(SafeArray::of({Variant("SessionId")}))}),
         AutomationError);
+
+    // The identity and rights of the start in one call, each as read on its own; nothing else.
+    const QStringList rechte {QStringLiteral("BenutzerKennung"),
+        QStringLiteral("BerechtigungMandant"),
+        QStringLiteral("BerechtigungNachrichtÄndern"),
+        QStringLiteral("BerechtigungTerminÄndern")};
+    std::vector<Variant> rechteListe;
+    for (const QString& n : rechte)
+        rechteListe.emplace_back(n);
+    const SafeArray sitzungsWerte
+        = callMethod(s, QStringLiteral("SitzungsWerte"), {Variant(SafeArray::of(rechteListe))}).asArray();
+    ASSERT_EQ(sitzungsWerte.upperBound(), 3);
+    for (qint32 i = 0; i < 4; ++i)
+        EXPECT_EQ(sitzungsWerte.at(i), getProperty(s, rechte[i])) << rechte[i].toStdString();
+    for (const char* verboten : {"SessionId", "BerechtigungPrüfen"})
+        EXPECT_THROW(callMethod(s, QStringLiteral("SitzungsWerte"), {Variant(SafeArray::of({Variant(verboten)}))}),
+            AutomationError)
+            << verboten;
 }
 
 TEST_P(Session_, KennwörterNurGehashtUndDateiNurFürDenBenutzer)

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "framework/message/nachrichten_form_handler.h"
+// The shared handlers of the message main forms; the template calls them, and forms outside it
+// (the message framework's own test form) reach the same rules.
+#include "framework/message/mainform/nachrichten_form_handler.h"
 
 #include "framework/dialog/meldung.h"
 #include "framework/message/dialog_nachricht.h"

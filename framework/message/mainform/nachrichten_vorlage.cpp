@@ -1,0 +1,861 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The message main-form template: contract, life cycle, toolbar, menus, save and delete.
+#include "framework/message/mainform/nachrichten_vorlage.h"
+
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/dokumentation.h"
+#include "framework/message/mainform/nachrichten_form_handler.h"
+#include "framework/messagelist/nachricht_loeschen.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
+#include "framework/messagelist/nachrichten_auftraege.h"
+#include "framework/messagelist/nachrichten_liste.h"
+#include "framework/messagelist/nachrichten_partner.h"
+#include "framework/messagelist/nachrichten_zellen.h"
+#include "framework/messagelist/nachrichten_zustand.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/hilfe.h"
+#include "platform/ui/image.h"
+#include "platform/ui/key_codes.h"
+#include "platform/ui/label.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/tab_control.h"
+#include "platform/ui/text_box.h"
+#include "platform/ui/text_viewer.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/tree_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QEvent>
+#include <QMenu>
+#include <QRegularExpression>
+
+namespace framework::message::hauptform
+{
+
+using platform::automation::SafeArray;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace Doku = framework::message::DokumentationDialogNachricht;
+namespace H = framework::message::frmDialogNachricht;
+namespace L = framework::messagelist::kalVORITesDialogNachrichten;
+namespace A = framework::dialog::Antwort;
+namespace K = framework::dialog::Knöpfe;
+using platform::ui::CommandButton;
+using platform::ui::Grid;
+
+namespace
+{
+
+Variant jetzt()
+{
+    return Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
+}
+
+const QString CRLF = QStringLiteral("\r\n");
+
+} // namespace
+
+NachrichtenVorlage::NachrichtenVorlage(const QString& programm, QWidget* parent)
+    : Form(parent)
+    , MarkierteFelder(SafeArray::of({Variant::null()}))
+{
+    if (const ProgrammWerte* w = ProgrammWerteVon(programm))
+        m_werte = *w;
+    else {
+        m_werte.programm = programm;
+        m_werte.objekt = programm;
+        m_werte.dialogName = programm + QStringLiteral(" pflegen");
+        m_werte.keinObjektText = QStringLiteral("Sie haben keinen ") + programm + QStringLiteral(" ausgewählt!");
+    }
+}
+
+NachrichtenVorlage::~NachrichtenVorlage() = default;
+
+platform::ui::TabControl* NachrichtenVorlage::register_() const
+{
+    return steuer<platform::ui::TabControl>(QStringLiteral("sstBenutzer"));
+}
+
+Grid* NachrichtenVorlage::fehlerGridKK() const
+{
+    return steuer<Grid>(QStringLiteral("grdFehlerKK"));
+}
+
+bool NachrichtenVorlage::knopfDrücken(const QString& name)
+{
+    auto* knopf = steuer<CommandButton>(name);
+    if (!knopf || !knopf->isEnabled() || knopf->isHidden())
+        return false;
+    knopf->click();
+    return true;
+}
+
+void NachrichtenVorlage::WerkzeugleisteAufbauen(platform::ui::Toolbar* leiste)
+{
+    if (!leiste)
+        return;
+    leiste->ClearButtons();
+    for (const WerkzeugKnopf& k : WerkzeugKnöpfe()) {
+        if (k.schlüssel.isEmpty()) {
+            leiste->AddButton(0, {}, {}, platform::ui::ToolbarButton::Placeholder);
+            continue;
+        }
+        platform::ui::ToolbarButton* b = leiste->AddButton(0, k.schlüssel, {}, 0, Variant(k.bild));
+        if (!k.texte.isEmpty())
+            b->setToolTipText(k.texte.join(QStringLiteral(" - ")));
+    }
+}
+
+void NachrichtenVorlage::vorlageEinrichten()
+{
+    setKeyPreview(true);
+    auto* leiste = steuer<platform::ui::Toolbar>(QStringLiteral("ToolObjekt"));
+    WerkzeugleisteAufbauen(leiste);
+    if (leiste)
+        connect(leiste, &platform::ui::Toolbar::ButtonClick, this, [this](platform::ui::ToolbarButton* knopf) {
+            ToolObjekt_ButtonClick(knopf->Key());
+        });
+    auto knopf = [this](const QString& name, auto&& aktion) {
+        if (auto* k = steuer<CommandButton>(name))
+            connect(k, &CommandButton::Click, this, aktion);
+    };
+    auto menü = [this](const QString& name, auto&& aktion) {
+        if (auto* a = findChild<QAction*>(name))
+            connect(a, &QAction::triggered, this, aktion);
+    };
+    knopf(QStringLiteral("cmdSuchen"), [] { V::SucheAusführen(); });
+    knopf(QStringLiteral("cmdSelektionLöschen"), [] { V::SucheZurücksetzen(); });
+    knopf(QStringLiteral("cmdSelektieren"), [] { V::VorgabeBearbeiten(); });
+    knopf(QStringLiteral("cmdNeu"), [this] { cmdNeu_Click(); });
+    knopf(QStringLiteral("cmdSchließen"), [] { V::DialogSchließen(); });
+    knopf(QStringLiteral("cmdRoutingÖffnen"), [this] { cmdRoutingÖffnen_Click(); });
+    knopf(QStringLiteral("cmdStatusAnzeigeSchliessen"), [] { N::SteuerungsinformationenUmschalten(); });
+    knopf(QStringLiteral("cmdWartungseintrag"),
+        [this] { D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, m_werte.wartungKürzel); });
+    knopf(QStringLiteral("cmdGebundeneTexteDrucken"), [this] {
+        auto* dateien = steuer<Grid>(QStringLiteral("grdDateien"));
+        if (!dateien || !EreignisseAktiv)
+            return;
+        const int zeile = dateien->Row();
+        if (N::VersandEinheitenKopie.isArray() && zeile <= N::VersandEinheitenKopie.asArray().upperBound())
+            N::GebundeneTexteAusgeben(N::VersandEinheitenKopie.asArray().at(zeile));
+    });
+    for (int i = 0; i <= 3; ++i)
+        knopf(platform::ui::arrayElementName(QStringLiteral("cmdRouting"), i), [this, i] { cmdRouting_Click(i); });
+    for (int i = 0; i <= 2; ++i)
+        knopf(platform::ui::arrayElementName(QStringLiteral("cmdBearbeitungsStatus"), i),
+            [this, i] { cmdBearbeitungsStatus_Click(i); });
+    if (auto* k = steuer<platform::ui::ComboBox>(QStringLiteral("comKennung")))
+        connect(k, &platform::ui::ComboBox::Click, this, [this] { comKennung_Click(); });
+    for (const char* bild : {"imgNotizVorhanden", "imgKeineNotiz"})
+        if (auto* b = steuer<platform::ui::Image>(QString::fromUtf8(bild)))
+            connect(b, &platform::ui::Image::Click, this, [this] {
+                if (V::Bearbeitungsmodus != V::Anlegen)
+                    BearbeitungsStatusZeigen();
+            });
+    if (auto* b = steuer<platform::ui::Image>(QStringLiteral("imgNotizVorhanden")))
+        connect(b, &platform::ui::Image::DblClick, this, [this] {
+            if (V::Bearbeitungsmodus == V::Anlegen)
+                return;
+            // The note holds health data: it goes to the program's own viewer, never to a file.
+            platform::ui::showText(QStringLiteral("Notiz zur Nachricht"),
+                L::BearbeitungsHinweisText(Variant(SafeArray::of({Variant::null(),
+                    Variant(N::Kopf.BearbeitungsStatus),
+                    Variant(N::Kopf.HinweisText),
+                    Variant(N::Kopf.SystemHinweis)}))));
+            if (auto* rahmen = steuer<QWidget>(QStringLiteral("frmBearbeitungsStatus")))
+                rahmen->setVisible(false);
+        });
+    // The hover text of the note images covers the previous-system display while it shows.
+    auto vorsystemZeigen = [this](bool an) {
+        const bool bearbeiten = V::Bearbeitungsmodus == V::Anlegen || V::Bearbeitungsmodus == V::Ändern;
+        auto* combo = steuer<QWidget>(QStringLiteral("cmbVorsystem"));
+        auto* label = steuer<platform::ui::Label>(QStringLiteral("lblVorsystem"));
+        if (bearbeiten && combo)
+            combo->setVisible(an);
+        else if (!bearbeiten && label)
+            label->setVisible(an && !label->Caption().isEmpty());
+    };
+    for (const char* bild : {"imgNotizVorhanden", "imgKeineNotiz"})
+        if (auto* b = steuer<platform::ui::Image>(QString::fromUtf8(bild)))
+            connect(b, &platform::ui::Image::MouseMove, this, [this, vorsystemZeigen](int, int, int, int) {
+                auto* notiz = steuer<platform::ui::TextBox>(QStringLiteral("txtBearbeitungsStatus"));
+                auto* hinweis = steuer<platform::ui::Label>(QStringLiteral("lblHinweisText"));
+                if (!notiz || !hinweis || notiz->Text().trimmed().isEmpty())
+                    return;
+                hinweis->setCaption(notiz->Text());
+                hinweis->setVisible(true);
+                vorsystemZeigen(false);
+            });
+    auto hinweisEnde = [this, vorsystemZeigen] {
+        if (auto* hinweis = steuer<platform::ui::Label>(QStringLiteral("lblHinweisText")))
+            hinweis->setVisible(false);
+        vorsystemZeigen(true);
+    };
+    if (auto* l = steuer<platform::ui::Label>(QStringLiteral("lblHinweisText")))
+        connect(l, &platform::ui::Label::MouseMove, this, [hinweisEnde](int, int, int, int) { hinweisEnde(); });
+    if (auto* b = steuer<platform::ui::Image>(QStringLiteral("imgHinweisText")))
+        connect(b, &platform::ui::Image::MouseMove, this, [hinweisEnde](int, int, int, int) { hinweisEnde(); });
+
+    // Notes and bound texts hold health data: they are shown in the program's own viewer and
+    // never written to a shared temporary file.
+    for (const auto& [name, titel] : {std::pair {"txtBearbeitungsStatus", "HinweisText"},
+             std::pair {"txtSystemMeldungen", "SystemHinweis"},
+             std::pair {"txtGebundeneTexte", "Gebundene Texte"}})
+        if (auto* t = steuer<platform::ui::TextBox>(QString::fromUtf8(name)))
+            connect(t, &platform::ui::TextBox::DblClick, this, [this, t, titel = QString::fromUtf8(titel)] {
+                if (auto* r = register_(); r && t->objectName() == QLatin1String("txtGebundeneTexte"))
+                    r->setFocus();
+                else if (auto* rahmen = steuer<QWidget>(QStringLiteral("frmBearbeitungsStatus")))
+                    rahmen->setVisible(false);
+                platform::ui::showText(titel, t->Text());
+            });
+    if (auto* c = steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht")))
+        connect(c, &platform::ui::CheckBox::Click, this, [c] { N::TestFarbeSetzen(c); });
+
+    // Menus of the object and edit menus.
+    menü(QStringLiteral("mnuObjektAnlegen"), [] {
+        V::ModusAnlegenSetzen();
+        N::DatenNeueNachricht();
+    });
+    menü(QStringLiteral("mnuObjektAnzeigen"), [] { V::ModusAnzeigenSetzen(); });
+    menü(QStringLiteral("mnuObjektÄndern"), [] {
+        if (N::NachrichtÄnderbar(N::Kopf.NachrichtStatus))
+            V::ModusÄndernSetzen();
+    });
+    menü(QStringLiteral("mnuObjektLöschen"), [] { V::ModusLöschenSetzen(); });
+    menü(QStringLiteral("mnuObjektDrucken"), [] { N::NachrichtenformulareDrucken(); });
+    menü(QStringLiteral("mnuObjektExportieren"), [] { V::ObjektExportieren(); });
+    menü(QStringLiteral("mnuBeenden"), [] { V::DialogSchließen(); });
+    menü(QStringLiteral("mnuFelderLöschen"), [this] {
+        ObjektInitialisieren();
+        FalldatenEinfügen();
+    });
+    menü(QStringLiteral("mnuFalldatenEinfügen"), [this] { FalldatenEinfügen(); });
+    menü(QStringLiteral("mnuBearbeitenRückgängig"), [] {
+        V::ÄnderungenVerwerfen();
+        if (V::Bearbeitungsmodus == V::Ändern)
+            N::StatusVerändertSetzen();
+    });
+    menü(QStringLiteral("mnuPrüfen"), [this] {
+        if (PflichtfelderPrüfen() && RechnungsbetragPrüfen())
+            ObjektPrüfenExtern(false, false);
+    });
+    menü(QStringLiteral("mnuPrüfungÜbergehen"), [this] {
+        if (PflichtfelderPrüfen())
+            ObjektPrüfenExtern(true, false);
+    });
+    menü(QStringLiteral("mnuFachverfahren"), [this] {
+        if (!RechnungsbetragPrüfen())
+            return;
+        bool still = false;
+        N::FachverfahrenAusführen(N::Kopf.Segmente, still);
+    });
+    menü(QStringLiteral("mnuStatusAnzeige"), [] { N::SteuerungsinformationenUmschalten(); });
+    menü(QStringLiteral("mnuHilfeInhalt"), [] { V::HilfeAnzeigen(); });
+    if (auto* wartung = findChild<QMenu*>(QStringLiteral("mnuWartung")))
+        connect(wartung, &QMenu::aboutToShow, this, [] { Doku::AbweichungMarkieren(); });
+    for (int i = 0; i <= 9; ++i)
+        menü(platform::ui::arrayElementName(QStringLiteral("mnuEditiere"), i), [i] { Doku::TextansichtZeigen(i); });
+
+    // The error grids, the message page.
+    if (auto* g = steuer<Grid>(QStringLiteral("grdFehler")))
+        connect(g, &Grid::DblClick, this, [this] { grdFehler_DblClick(); });
+    if (auto* g = fehlerGridKK())
+        connect(g, &Grid::DblClick, this, [this] { grdFehlerKK_DblClick(); });
+    if (auto* r = register_())
+        connect(r, &platform::ui::TabControl::Click, this, [](int) {
+            N::ZusatzinformationenLaden(N::GebundeneNachrichten);
+        });
+    if (auto* g = steuer<Grid>(QStringLiteral("grdDateien"))) {
+        connect(g, &Grid::Click, this, [this, g] {
+            if (EreignisseAktiv)
+                N::GebundeneTexteAnzeigen(N::VersandEinheitenKopie, g->Row());
+        });
+        connect(g, &Grid::DblClick, this, [this, g] {
+            if (EreignisseAktiv)
+                N::DateiDialogÖffnen(g);
+        });
+    }
+    if (auto* g = steuer<Grid>(QStringLiteral("grdNachrichten"))) {
+        connect(g, &Grid::DblClick, this, [g] {
+            if (V::Bearbeitungsmodus == V::Anzeigen)
+                L::AusgewählteNachrichtÖffnen(g);
+        });
+        connect(g, &Grid::KeyDown, this, [g](int& taste, int) {
+            if (taste == platform::ui::KeyCode::Delete)
+                L::NachrichtLöschen(g);
+        });
+    }
+    if (auto* t = steuer<platform::ui::TreeView>(QStringLiteral("treSegmente")))
+        connect(t, &platform::ui::TreeView::DblClick, this, [this] {
+            if (auto* r = register_())
+                r->setFocus();
+            Doku::TextansichtNachricht();
+        });
+    if (auto* t = steuer<platform::ui::TextBox>(QStringLiteral("txtNameKostenträger")))
+        connect(t, &platform::ui::TextBox::KeyPress, this, [this](int& taste) {
+            if (taste == platform::ui::KeyCode::Return)
+                txtNameKostenträger_Enter();
+        });
+    knopf(QStringLiteral("cmdFehlerÄndern"), [this] { FehlerÄndern(); });
+    knopf(QStringLiteral("cmdFehlerLöschen"), [this] { FehlerLöschen(); });
+    knopf(QStringLiteral("cmdFehlerÜbernehmen"), [this] { FehlerÜbernehmen(); });
+    if (const auto felder = fehlerFelder(); !felder.isEmpty())
+        for (int i : {0, 3, 4})
+            connect(felder[i], &platform::ui::TextBox::Change, this, [this] { FehlerKnöpfeSetzen(); });
+    for (int i = 0; i <= 4; ++i)
+        knopf(platform::ui::arrayElementName(QStringLiteral("cmdRoutingAnzeigen"), i),
+            [this, i] { cmdRoutingAnzeigen_Click(i); });
+    if (auto* empfänger = steuer<platform::ui::TextBox>(QStringLiteral("txtEmpfängerIK"))) {
+        knopf(QStringLiteral("cmdEmpfängerAnzeigen"), [empfänger] { PartnerAnzeigen(empfänger->Text()); });
+        connect(empfänger, &platform::ui::TextBox::Change, this, [this, empfänger] {
+            if (auto* name = steuer<platform::ui::TextBox>(QStringLiteral("txtNameKostenträger")))
+                name->setText(KrankenkassenNameLesen(empfänger->Text()));
+        });
+        connect(empfänger, &platform::ui::TextBox::KeyPress, this, [this, empfänger](int& taste) {
+            auto* name = steuer<platform::ui::TextBox>(QStringLiteral("txtNameKostenträger"));
+            if (taste != platform::ui::KeyCode::Return || !name || empfänger->Text().trimmed().isEmpty())
+                return;
+            name->setText(empfänger->Text());
+            txtNameKostenträger_Enter();
+        });
+    }
+    if (auto* absender = steuer<platform::ui::TextBox>(QStringLiteral("txtAbsenderIK")))
+        knopf(QStringLiteral("cmdAbsenderAnzeigen"), [absender] { PartnerAnzeigen(absender->Text()); });
+    fokusSeitenVerbinden();
+}
+
+void NachrichtenVorlage::fokusSeitenVerbinden()
+{
+    m_fokusSeiten.clear();
+    // The tab stoppers at the page ends bring their page to the front.
+    auto seiten = FokusSeiten();
+    for (int i = 0; i <= 3; ++i)
+        seiten.prepend({QStringLiteral("txtTabStopper") + QString::number(i), i});
+    for (const auto& [name, seite] : std::as_const(seiten)) {
+        // A name without index stands for the whole control array.
+        QList<QWidget*> treffer;
+        if (auto* w = steuer<QWidget>(name))
+            treffer << w;
+        for (int i = 0; i < 50; ++i)
+            if (auto* w = steuer<QWidget>(name, i))
+                treffer << w;
+        for (QWidget* w : treffer)
+            m_fokusSeiten << std::pair {w, seite};
+    }
+    if (m_fokusSeiten.isEmpty())
+        return;
+    // A control's focus may land on an inner widget (the edit line of a text box).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) {
+        if (!neu)
+            return;
+        for (const auto& [w, seite] : std::as_const(m_fokusSeiten))
+            if (w == neu || w->isAncestorOf(neu)) {
+                if (auto* r = register_(); r && r->Tab() != seite)
+                    r->setTab(seite);
+                return;
+            }
+    });
+}
+
+// --- Start and end -----------------------------------------------------------------------
+
+void NachrichtenVorlage::Form_Load()
+{
+    if (!m_werte.fenstertitel.isEmpty())
+        setWindowTitle(m_werte.fenstertitel);
+    if (!V::DialogLaden(*this))
+        return;
+    if (auto* r = register_())
+        r->setTab(0);
+    if (V::Bearbeitungsmodus == V::Anlegen) {
+        FalldatenEinfügen();
+        const QString jahr = QString::number(QDate::currentDate().year());
+        for (const char* name : {"txtVersionICD", "txtVersionOPS"})
+            if (auto* t = steuer<platform::ui::TextBox>(QString::fromUtf8(name)))
+                t->setText(jahr);
+    }
+}
+
+void NachrichtenVorlage::Form_Activate()
+{
+    if (!m_werte.fenstertitel.isEmpty())
+        setWindowTitle(m_werte.fenstertitel);
+}
+
+void NachrichtenVorlage::Form_QueryUnload(int& cancel, int)
+{
+    qint16 abbrechen = 0;
+    V::DialogEntladen(abbrechen, Variant(N::Kopf.NachrichtStatus), Variant(N::Kopf.Nummer));
+    cancel = abbrechen;
+}
+
+void NachrichtenVorlage::ObjektDialogStarten()
+{
+    if (!m_werte.nachrichtenTyp.isEmpty()) {
+        N::EigeneNachrichtenKennung = m_werte.nachrichtenTyp;
+        N::EigeneNachrichtenTypVariante = N::NachrichtenTypVarianteNummer(m_werte.nachrichtenTyp);
+        N::GeprüfteVariante = m_werte.nachrichtenTyp;
+    }
+    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Nachrichtendialoge\\Fallbezogene Nachrichten.htm"));
+    if (!m_werte.hilfeTyp.isEmpty())
+        platform::ui::Hilfe::setHilfeSeiteDurchführungshinweise(
+            QStringLiteral("Nachrichtendialoge\\NachrichtenTypen\\") + m_werte.hilfeTyp + QStringLiteral(".htm"));
+    N::DialogEinrichten();
+}
+
+QString NachrichtenVorlage::ObjektVorgabeUnsichtbar()
+{
+    return QStringLiteral("Nummer = ") + QString::number(N::StartNachrichtNummer);
+}
+
+void NachrichtenVorlage::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
+{
+    N::NachrichtenÖffnen(Variant(sVorgabe));
+}
+
+bool NachrichtenVorlage::ObjektLöschenMeldung()
+{
+    return N::LöschenBestätigen();
+}
+
+bool NachrichtenVorlage::ObjektNichtSpeichernMeldung()
+{
+    return N::VerwerfenBestätigen();
+}
+
+void NachrichtenVorlage::ObjektReloadReferenzen()
+{
+    N::ReferenzenNeuLaden();
+}
+
+void NachrichtenVorlage::KeinObjektMeldung()
+{
+    framework::dialog::Meldung(m_werte.keinObjektText, K::NurOK);
+}
+
+bool NachrichtenVorlage::ObjektLöschen()
+{
+    return H::ObjektLöschen();
+}
+
+void NachrichtenVorlage::NachrichtenDialogInitialisieren()
+{
+    if (auto* g = steuer<Grid>(QStringLiteral("grdNachrichten")))
+        L::NachrichtenListeEinrichten(g, 1);
+}
+
+void NachrichtenVorlage::ObjektÖffnen()
+{
+    N::StatusVerändertSetzen();
+    FormularSperren(false);
+    fehlerBereichSetzen(true);
+    if (auto* g = steuer<Grid>(QStringLiteral("grdNachrichten")))
+        g->setEnabled(false);
+    for (int i = 0; i <= 3; ++i)
+        if (auto* t = steuer<QWidget>(QStringLiteral("txtTabStopper") + QString::number(i)))
+            t->setEnabled(false);
+    if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbVorsystem")); c && c->count() > 0)
+        c->setVisible(true);
+}
+
+void NachrichtenVorlage::ObjektSchließen()
+{
+    FormularSperren(true);
+    fehlerBereichSetzen(false);
+    if (auto* g = steuer<Grid>(QStringLiteral("grdNachrichten")))
+        g->setEnabled(true);
+    for (int i = 0; i <= 3; ++i)
+        if (auto* t = steuer<QWidget>(QStringLiteral("txtTabStopper") + QString::number(i)))
+            t->setEnabled(true);
+}
+
+void NachrichtenVorlage::ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahren)
+{
+    H::ObjektPrüfenExtern(MarkierteFelder, fehlerGridKK(), bPrüfungÜbergehen, bFachverfahren);
+}
+
+void NachrichtenVorlage::cmdRoutingÖffnen_Click()
+{
+    N::RoutingRahmenUmschalten();
+}
+
+// --- Read and write ----------------------------------------------------------------------
+
+void NachrichtenVorlage::ObjektLesen()
+{
+    ObjektInitialisieren();
+    auto* kennung = steuer<platform::ui::ComboBox>(QStringLiteral("comKennung"));
+    qint32 nummer = kennung && kennung->ListIndex() >= 0 ? kennung->ItemData(kennung->ListIndex()) : 0;
+    if (nummer <= 0)
+        nummer = platform::automation::toLong(
+            platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer")));
+    // Every header field is read, the printed stamp too: the save writes the header back, and
+    // a stamp left empty here would wipe the stored one.
+    N::KopfLesen(D::DialogObjekt, nummer);
+    Doku::DokumentationNachLesen();
+    if (auto* t = steuer<platform::ui::TextBox>(QStringLiteral("txtNameBenutzer")))
+        t->setText(N::Kopf.Benutzer.isEmpty() ? QStringLiteral("<kein Benutzer ermittelbar>") : N::Kopf.Benutzer);
+    VorsystemUndNotizLaden();
+    if (N::StartNachrichtNummer > 0) {
+        N::StartFallNr = N::Kopf.FallNr;
+        N::StartFallNrKK = N::Kopf.FallNrKK;
+    }
+    N::DialogNachrichtenTyp = N::Kopf.NachrichtenKennung;
+    N::DialogTypVariante = N::Kopf.NachrichtenTypVariante;
+    // The format version: 1 for the bare type code, else the number in its last two characters.
+    if (auto* version = steuer<platform::ui::ScrollBar>(QStringLiteral("scrVersion"))) {
+        bool ok = false;
+        const int nummer = N::Kopf.NachrichtenKennung.right(2).toInt(&ok);
+        version->setValue(ok && nummer > 0 ? nummer : 1);
+    }
+    VarianteAnzeigen();
+    const bool aktiv = EreignisseAktiv;
+    EreignisseAktiv = false;
+    FormfelderFüllen(N::Kopf.Segmente);
+    EreignisseAktiv = aktiv;
+    Doku::DokumentationNachFüllen();
+    N::StatusAnzeigeFüllen(fehlerGridKK());
+    RoutingErmitteln();
+    N::KopfAnzeigen();
+    Doku::BindungenLaden();
+    N::VersandEinheitenKopie = N::Kopf.VersandEinheiten;
+    if (auto* k = steuer<QWidget>(QStringLiteral("cmdPDFAnzeigen")))
+        k->setVisible(false);
+}
+
+void NachrichtenVorlage::ObjektSchreiben(bool anlegen)
+{
+    N::Kopf.Segmente = FormfelderAuslesen();
+    if (const QString feld = NachrichtDatumFeld(); !feld.isEmpty()) {
+        N::Kopf.NachrichtDatum = jetzt();
+        if (auto* t = steuer<platform::ui::TextBox>(feld); t && !t->Text().trimmed().isEmpty())
+            if (const Variant text(t->Text()); framework::base::kalVORITesKonvertierung::IstDatum(text))
+                N::Kopf.NachrichtDatum = framework::base::kalVORITesKonvertierung::DatumAusWert(text);
+    }
+    N::Kopf.Benutzer = platform::automation::toText(
+        platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
+    N::Kopf.Manipuliert = jetzt();
+    if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbVorsystem")))
+        N::Kopf.Vorsystem = L::ComboNummer(c);
+    if (anlegen) {
+        N::Kopf.Nummer = platform::automation::toLong(
+            platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer")));
+        N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
+    }
+    Doku::DokumentationBeimSchreiben();
+    N::KopfSchreiben(D::DialogObjekt);
+}
+
+// --- Action button and toolbar -----------------------------------------------------------
+
+void NachrichtenVorlage::nachAktion(int seite)
+{
+    QCoreApplication::processEvents();
+    if (auto* r = register_(); r && seite >= 0)
+        r->setTab(seite);
+    hide();
+    show();
+}
+
+void NachrichtenVorlage::cmdNeu_Click()
+{
+    const int seite = register_() ? register_()->Tab() : -1;
+    N::FehlerMarkierungAufheben(MarkierteFelder);
+    if (V::Bearbeitungsmodus == V::Löschen) {
+        V::AktionAusführen();
+    } else if (PflichtfelderPrüfen() && RechnungsbetragPrüfen()) {
+        const qint32 antwort
+            = framework::dialog::Meldung(QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?"),
+                K::JaNeinAbbrechen | K::Frage);
+        if (antwort == A::Ja)
+            ObjektPrüfenExtern(false, false);
+        else if (antwort == A::Nein)
+            V::AktionAusführen();
+        N::ZusatzinformationenGeladen = false;
+        N::ZusatzinformationenLaden(N::GebundeneNachrichten);
+    }
+    nachAktion(seite);
+}
+
+void NachrichtenVorlage::ToolObjekt_ButtonClick(const QString& schlüssel)
+{
+    const int seite = register_() ? register_()->Tab() : -1;
+    N::FehlerMarkierungAufheben(MarkierteFelder);
+    if ((schlüssel == QStringLiteral("Ändern") || schlüssel == QStringLiteral("Prüfen")
+            || schlüssel == QStringLiteral("FachPrüfen"))
+        && !N::NachrichtÄnderbar(N::Kopf.NachrichtStatus))
+        return;
+    if (schlüssel == QLatin1String("FallKHAnzeigen")) {
+        if (N::Kopf.FallNr <= 0)
+            framework::dialog::Meldung(QStringLiteral("Kein Fall Krankenhaus ermittelbar!"), K::NurOK);
+        else
+            L::ReferenzDialogÖffnen(
+                QStringLiteral("fallkh"), L::FallIK(N::Kopf.FallNr, QStringLiteral("KH")), Variant(N::Kopf.FallNr));
+    } else if (schlüssel == QLatin1String("FallKKAnzeigen")) {
+        if (N::Kopf.FallNrKK <= 0)
+            framework::dialog::Meldung(QStringLiteral("Kein Fall Krankenkasse ermittelbar!"), K::NurOK);
+        else
+            L::ReferenzDialogÖffnen(QStringLiteral("fallkk"),
+                L::KassenIKZuKartenIK(L::FallIK(N::Kopf.FallNrKK, QStringLiteral("KK"))),
+                Variant(N::Kopf.FallNrKK));
+    } else if (schlüssel == QStringLiteral("Prüfen")) {
+        if (!PflichtfelderPrüfen())
+            return;
+        auto* empfänger = steuer<platform::ui::TextBox>(QStringLiteral("txtEmpfängerIK"));
+        if (empfänger && empfänger->Text() == QLatin1String("000000000")) {
+            const qint32 a = framework::dialog::Meldung(
+                QStringLiteral("Soll die Vorprüfung übergangen werden (da Empfänger IK = '000000000')?"),
+                K::JaNein | K::Frage);
+            ObjektPrüfenExtern(a == A::Ja, false);
+        } else if (RechnungsbetragPrüfen()) {
+            V::AktionNachSchlüssel(schlüssel);
+        }
+    } else if (schlüssel == QLatin1String("NachrichtKopie")) {
+        NachrichtKopieren();
+    } else if (schlüssel == QLatin1String("aktualisieren")) {
+        KopfAktualisieren();
+        N::StatusAnzeigeFüllen(fehlerGridKK());
+    } else if (schlüssel == QLatin1String("BearbeitungsStatus")) {
+        BearbeitungsStatusZeigen();
+    } else if (schlüssel == QLatin1String("Drucken")) {
+        N::NachrichtenformulareDrucken();
+        return;
+    } else {
+        if (schlüssel == QLatin1String("FachPrüfen") && !RechnungsbetragPrüfen())
+            return;
+        V::AktionNachSchlüssel(schlüssel);
+    }
+    if (V::Bearbeitungsmodus == V::Anlegen)
+        N::DatenNeueNachricht();
+    if (schlüssel == QLatin1String("Radieren"))
+        FalldatenEinfügen();
+    nachAktion(seite);
+}
+
+// --- Notes, copy, stored header ----------------------------------------------------------
+
+void NachrichtenVorlage::notizZustandSetzen()
+{
+    L::HinweisNachrichtNummer = N::Kopf.Nummer;
+    L::HinweisBearbeitungsStatus = qint16(N::Kopf.BearbeitungsStatus);
+    L::HinweisTextNummer = N::Kopf.HinweisText;
+    L::SystemHinweisNummer = N::Kopf.SystemHinweis;
+}
+
+void NachrichtenVorlage::notizZustandÜbernehmen()
+{
+    // The header keeps the note's numbers: a later save writes the system note's number back
+    // and would otherwise drop the notes the list's actions appended.
+    N::Kopf.BearbeitungsStatus = L::HinweisBearbeitungsStatus;
+    N::Kopf.HinweisText = L::HinweisTextNummer;
+    if (L::SystemHinweisNummer != 0)
+        N::Kopf.SystemHinweis = L::SystemHinweisNummer;
+}
+
+void NachrichtenVorlage::VorsystemUndNotizLaden()
+{
+    L::VorsystemeLaden(steuer<platform::ui::Label>(QStringLiteral("lblVorsystem")),
+        N::Kopf.Vorsystem,
+        steuer<platform::ui::ComboBox>(QStringLiteral("cmbVorsystem")));
+    notizZustandSetzen();
+    L::BearbeitungsStatusAnzeigen(
+        steuer<QWidget>(QStringLiteral("imgNotizVorhanden")), steuer<QWidget>(QStringLiteral("imgKeineNotiz")));
+}
+
+void NachrichtenVorlage::BearbeitungsStatusZeigen()
+{
+    notizZustandSetzen();
+    L::BearbeitungsStatusAnzeigen(
+        steuer<QWidget>(QStringLiteral("imgNotizVorhanden")), steuer<QWidget>(QStringLiteral("imgKeineNotiz")));
+    if (auto* rahmen = steuer<QWidget>(QStringLiteral("frmBearbeitungsStatus"))) {
+        rahmen->setVisible(true);
+        rahmen->raise();
+    }
+}
+
+void NachrichtenVorlage::cmdBearbeitungsStatus_Click(int index)
+{
+    // Saving and deleting write the message: only with the right to change messages.
+    if (index != 2 && !N::ÄnderungsrechtVorhanden()) {
+        framework::dialog::Meldung(QStringLiteral("Sie haben keine Berechtigung, die Notiz zur Nachricht zu ändern!"),
+            K::NurOK | K::Ausrufezeichen);
+        return;
+    }
+    L::BearbeitungsStatusÄndern(qint16(index),
+        steuer<QWidget>(QStringLiteral("imgNotizVorhanden")),
+        steuer<QWidget>(QStringLiteral("imgKeineNotiz")));
+    notizZustandÜbernehmen();
+}
+
+void NachrichtenVorlage::NachrichtKopieren()
+{
+    if (!N::ÄnderungsrechtVorhanden()) {
+        framework::dialog::Meldung(
+            QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu kopieren!"), K::NurOK | K::Ausrufezeichen);
+        return;
+    }
+    L::SystemHinweisNummer = 0;
+    L::NachrichtenKopieren(Variant(SafeArray::of({Variant::null(), Variant(N::StartNachrichtNummer)})));
+    if (N::StartNachrichtNummer == N::Kopf.Nummer && L::SystemHinweisNummer != 0)
+        N::Kopf.SystemHinweis = L::SystemHinweisNummer;
+}
+
+void NachrichtenVorlage::KopfAktualisieren()
+{
+    L::NachrichtKopfAnzeigen();
+    // An empty status box (a new message not yet stored) leaves the status as it is: taking it
+    // would save the message without a status.
+    auto* box = steuer<platform::ui::TextBox>(QStringLiteral("txtStatusAnzeige"), 5);
+    if (const QString status = box ? box->Text() : QString(); !status.isEmpty())
+        N::Kopf.NachrichtStatus = status;
+    if (auto* t = steuer<platform::ui::TextBox>(QStringLiteral("txtStatus")))
+        t->setText(D::NachrichtStatusText(N::Kopf.NachrichtStatus));
+}
+
+// --- Routing -----------------------------------------------------------------------------
+
+void NachrichtenVorlage::cmdRouting_Click(int index)
+{
+    auto anzeige = [this](int i) {
+        auto* l = steuer<platform::ui::Label>(QStringLiteral("lblRoutingAnzeige"), i);
+        return l ? l->Caption() : QString();
+    };
+    auto* test = steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht"));
+    const bool testDaten = test && test->Value() == 1;
+    const QString pkv = PrivatNachricht() ? QStringLiteral("_PKV") : QString();
+    const QString kp = QStringLiteral("KP_NACHRICHTEN_ABGRENZEN") + pkv;
+    const QString ip = QStringLiteral("IP_NACHRICHTEN_ABGRENZEN") + pkv;
+    switch (index) {
+    case 0:
+        L::AbgrenzAuftragSchreiben(anzeige(0),
+            testDaten,
+            QStringLiteral("KP_NACHRICHTEN_ABGRENZEN"),
+            Variant::missing(),
+            Variant::missing(),
+            {},
+            {});
+        break;
+    case 1:
+        L::AbgrenzAuftragSchreiben(anzeige(0),
+            testDaten,
+            QStringLiteral("KP_NACHRICHTEN_ABGRENZEN"),
+            Variant(SafeArray::of({Variant::null(), Variant(N::Kopf.Nummer)})));
+        break;
+    case 2:
+        L::SendeAuftragSchreiben(anzeige(2));
+        break;
+    case 3:
+        L::GruppenAbgrenzAuftragSchreiben(anzeige(7), testDaten, ip);
+        break;
+    default:
+        break;
+    }
+}
+
+namespace
+{
+
+bool neunZiffern(const QString& ik)
+{
+    static const QRegularExpression muster(QStringLiteral("^[0-9]{9}$"));
+    return muster.match(ik).hasMatch();
+}
+
+} // namespace
+
+QString NachrichtenVorlage::KrankenkassenNameLesen(const QString& ik)
+{
+    // Only a nine-digit IK is looked up: the text goes into the server's condition.
+    if (!neunZiffern(ik))
+        return {};
+    QString kasse = L::KassenIKZuKartenIK(ik);
+    if (!neunZiffern(kasse))
+        kasse = ik;
+    return N::PartnerName(kasse, QStringLiteral("KK"));
+}
+
+void NachrichtenVorlage::PartnerAnzeigen(const QString& ik)
+{
+    if (!neunZiffern(ik))
+        return;
+    const bool krankenhaus = !N::PartnerName(ik, QStringLiteral("KH")).isEmpty();
+    L::ReferenzDialogÖffnen(krankenhaus ? QStringLiteral("Krankenhaus") : QStringLiteral("Krankenkasse"), ik);
+}
+
+void NachrichtenVorlage::cmdRoutingAnzeigen_Click(int index)
+{
+    static const QList<std::pair<QString, int>> ziele {{QStringLiteral("Krankenkassengruppe"), 0},
+        {QStringLiteral("DAV"), 2},
+        {QStringLiteral("krankenkasse"), 5},
+        {QStringLiteral("krankenhausgruppe"), 7},
+        {QStringLiteral("rechenzentrum"), 9}};
+    if (index < 0 || index >= ziele.size())
+        return;
+    auto* label = steuer<platform::ui::Label>(QStringLiteral("lblRoutingAnzeige"), ziele[index].second);
+    if (label)
+        L::ReferenzDialogÖffnen(ziele[index].first, label->Caption());
+}
+
+void NachrichtenVorlage::RoutingErmitteln()
+{
+    auto* absender = steuer<platform::ui::TextBox>(QStringLiteral("txtAbsenderIK"));
+    auto* empfänger = steuer<platform::ui::TextBox>(QStringLiteral("txtEmpfängerIK"));
+    if (!absender || !empfänger)
+        return;
+    try {
+        H::RoutingErmitteln(
+            N::GesetzesVorlageNummer(RoutingGesetz()), absender->Text(), empfänger->Text(), N::Kopf.FallNrKK);
+    } catch (const platform::automation::AutomationError&) {
+        // The labels keep what they showed.
+    }
+}
+
+void NachrichtenVorlage::NachrichtKopfVorbelegen()
+{
+    N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
+    N::Kopf.Empfänger = m_werte.empfänger;
+    N::Kopf.Herkunft = m_werte.herkunft;
+    N::Kopf.FallNr = N::StartFallNr;
+    N::Kopf.FallNrKK = N::StartFallNrKK;
+    N::Kopf.Eingelesen = jetzt();
+    N::Kopf.NachrichtStatus = QStringLiteral("M");
+}
+
+bool NachrichtenVorlage::DatumJJJJMMTTGültig(const QString& text)
+{
+    return text.size() == 8 && QDate::fromString(text, QStringLiteral("yyyyMMdd")).isValid();
+}
+
+void NachrichtenVorlage::txtNameKostenträger_Enter()
+{
+    auto* name = steuer<platform::ui::TextBox>(QStringLiteral("txtNameKostenträger"));
+    auto* ik = steuer<platform::ui::TextBox>(QStringLiteral("txtEmpfängerIK"));
+    if (!name || !ik)
+        return;
+    D::KrankenkasseNachschlagen(name, ik, QStringLiteral("Krankenkassengruppe"));
+}
+
+} // namespace framework::message::hauptform

@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "framework/dialog/haupt_form.h"
+#include "framework/message/mainform/mainform_export.h"
+#include "framework/message/mainform/programm_werte.h"
+#include "platform/automation/variant.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/form.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace platform::ui
+{
+class ComboBox;
+class Grid;
+class TabControl;
+class TextBox;
+class Toolbar;
+} // namespace platform::ui
+
+namespace framework::message::hauptform
+{
+
+using platform::automation::Variant;
+
+/// A field that must be filled before a new message is stored: control name (with its index
+/// for a control array, else -1) and the caption the message names.
+struct Pflichtfeld
+{
+    QString steuerelement;
+    int index = -1;
+    QString bezeichnung;
+};
+
+/// The edit area of a page: the buttons F3 and Alt+Ä/Ü/Ö press there.
+struct SeitenKnöpfe
+{
+    int seite = 0;
+    QString ändern;
+    QString übernehmen;
+    QString löschen;
+};
+
+/// The main form every message dialog derives from: the contract with the dialog framework,
+/// the life cycle of the one message the dialog shows (start, read, write, save, two-step
+/// delete, unload), the toolbar `ToolObjekt` by position, the menus, check routes, error grid
+/// and error segments, routing frame, notes, status panel, keys and page focus, and the shared
+/// field handlers. A dialog derives, calls `vorlageEinrichten` after its form is set up, and
+/// supplies its fields: `ObjektInitialisieren`, `SteuerElementeSegment`, `FormfelderFüllen`,
+/// `FormfelderAuslesen` and the hooks below. Controls are found by their names, so a dialog
+/// without, say, a routing frame simply has none.
+class TESSARO_MESSAGE_MAINFORM_EXPORT NachrichtenVorlage : public platform::ui::Form,
+                                                           public framework::dialog::HauptForm,
+                                                           public framework::dialog::NachrichtenHauptForm
+{
+    Q_OBJECT
+
+public:
+    /// `programm` names the row of the per-program values.
+    explicit NachrichtenVorlage(const QString& programm, QWidget* parent = nullptr);
+    ~NachrichtenVorlage() override;
+
+    const ProgrammWerte& werte() const { return m_werte; }
+
+    // The main-form contract.
+    QWidget* fenster() override { return this; }
+    QString msObjekt() const override { return m_werte.objekt; }
+    QString msDialogName() const override { return m_werte.dialogName; }
+    void ObjektDialogStarten() override;
+    /// "Nummer = " + the dialog's message.
+    QString ObjektVorgabeUnsichtbar() override;
+    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
+    bool ObjektLöschenMeldung() override;
+    bool ObjektNichtSpeichernMeldung() override;
+    void ObjektReloadReferenzen() override;
+    void KeinObjektMeldung() override;
+    void ObjektÖffnen() override;
+    void ObjektSchließen() override;
+    bool ObjektLöschen() override;
+    void ObjektLesen() override;
+    void ObjektSchreiben(bool anlegen) override;
+    bool ObjektPrüfen() override { return true; }
+    void ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahren) override;
+    void cmdRoutingÖffnen_Click() override;
+    /// The shared message list `grdNachrichten`, one list.
+    void NachrichtenDialogInitialisieren() override;
+
+    // Check, errors, rounding.
+    /// One message per empty mandatory field, in the list's order; true when none is empty.
+    bool PflichtfelderPrüfen();
+    /// `Fehler` of the header from the rows of `grdFehler` (13-element "FHL" segments).
+    void FehlerSegmenteBilden();
+    /// Commercial rounding to cents of the decimal text of the value: the magnitude is rounded
+    /// and the sign kept. A Currency; 0 when the value cannot be converted.
+    static Variant Vorprüfung_KaufmännischeRundung(double cPWert);
+    /// The titles of the error grid's ten columns (element 0 for the "Nr" column).
+    static QStringList FehlerGridTitel();
+    /// The error segments of an error grid (rows 1 …, columns 1 … 10).
+    static Variant FehlerSegmenteAusGrid(const platform::ui::Grid* grid);
+
+    // Grid routines.
+    static Variant GridInhaltLesen(const platform::ui::Grid* grid);
+    static void GridInhaltSchreiben(platform::ui::Grid* grid, const Variant& spalten);
+    /// New column titles (1 …), keeping the data of every column whose title stays.
+    static void GridNeuAufbauen(platform::ui::Grid* grid, const QStringList& titel);
+
+    // Shared field handlers.
+    /// A date pair: Enter in the display box reads short forms (T+1, W-2, M1 …) in the display
+    /// format; every change of the display box goes into the stored box in the stored format.
+    void DatumPaarVerbinden(const QString& anzeige,
+        const QString& gespeichert,
+        const QString& anzeigeFormat,
+        const QString& speicherFormat);
+    /// A key box and its combo ("key; text"): the key selects its entry; a typed key of the
+    /// length selects the entry it begins (directly, without sending keystrokes).
+    void SchlüsselComboVerbinden(const QString& schlüsselFeld, const QString& combo, int schlüsselLänge);
+    /// The insured status (five characters) composed from its three combos (positions 1-2, 3-4
+    /// and 5) when the user picks an entry in one of them.
+    void VersichertenstatusVerbinden(
+        const QString& statusFeld, const QString& combo12, const QString& combo34, const QString& combo5);
+    /// The key of a combo entry ("key; text"); "" for no entry or the first entry.
+    static QString ComboSchlüssel(const platform::ui::ComboBox* combo);
+    /// The row buttons of a small edit grid (`cmdIBE(0 … 2)` with the fields `txtIBE(…)`):
+    /// 0 change, 1 delete, 2 take over; a double-click on the grid changes; a field's change
+    /// enables the take-over button when the field is filled.
+    void ZeilenKnöpfeVerbinden(const QString& grid, const QString& knopf, const QString& felder,
+        std::function<void()> ändern, std::function<void()> löschen, std::function<void()> übernehmen);
+    /// Leaving a key combo on an entry after the first writes its key into the field.
+    void ComboSchlüsselÜbernehmen(const QString& combo, const QString& feld, int index = -1);
+    /// An amount box shows two decimals when it is left.
+    void BetragFeldVerbinden(const QString& feld);
+    /// The entry of a key combo that begins with the key + "; "; -1 when none does.
+    static int SchlüsselEintrag(const platform::ui::ComboBox* combo, const QString& schlüssel);
+
+    /// Lays the toolbar out at the template's positions.
+    static void WerkzeugleisteAufbauen(platform::ui::Toolbar* leiste);
+
+    // The toolbar, the action button and the shared handlers, public for the menus and tests.
+    void ToolObjekt_ButtonClick(const QString& schlüssel);
+    void cmdNeu_Click();
+    void BearbeitungsStatusZeigen();
+    void cmdBearbeitungsStatus_Click(int index);
+    void NachrichtKopieren();
+    void KopfAktualisieren();
+    void VorsystemUndNotizLaden();
+    void grdFehler_DblClick();
+    void grdFehlerKK_DblClick();
+    /// The page's "->" cut-off and send orders of the routing frame.
+    virtual void cmdRouting_Click(int index);
+    /// Enter in the insurer name: the insurer looked up by IK or name.
+    void txtNameKostenträger_Enter();
+    /// The name of the insurer of a nine-digit IK (the insurer of a card IK); "" otherwise.
+    static QString KrankenkassenNameLesen(const QString& ik);
+    /// The hospital dialog for a hospital's IK, else the insurer dialog; nine digits only.
+    static void PartnerAnzeigen(const QString& ik);
+    /// The "->" buttons of the routing frame: the dialog of the partner in the key label.
+    void cmdRoutingAnzeigen_Click(int index);
+    /// The header of a new message: the dialog's type, the program's sides, the start case,
+    /// read in now, status "M".
+    void NachrichtKopfVorbelegen();
+    /// Eight characters that read as a valid date yyyymmdd.
+    static bool DatumJJJJMMTTGültig(const QString& text);
+
+    // The error edit area under `grdFehler`.
+    /// The selected row (row 1 when none) into the ten fields.
+    void FehlerÄndern();
+    /// Removes the selected row; refused while a field holds a value.
+    void FehlerLöschen();
+    /// The ten fields into the edited row, or into a new row.
+    void FehlerÜbernehmen();
+    /// "&Übernehmen" enabled with a segment type and an error code or text.
+    void FehlerKnöpfeSetzen();
+    /// The grid row being edited; 0: the next take-over adds a row.
+    int FehlerZeile = 0;
+
+    /// False while the form's own code fills its controls.
+    bool EreignisseAktiv = false;
+    /// The fields marked for an error.
+    Variant MarkierteFelder;
+
+protected:
+    /// Connects the template's controls, found by name; the dialog calls it after its set-up.
+    void vorlageEinrichten();
+
+    // Hooks of the dialog.
+    /// The mandatory fields in the order of their messages.
+    virtual QList<Pflichtfeld> Pflichtfelder() const { return {}; }
+    /// Commits pending entries of the edit areas before the mandatory check.
+    virtual void AusstehendeEingabenÜbernehmen() { }
+    /// The invoice-total check of dialogs with an invoice amount; false stops the action.
+    virtual bool RechnungsbetragPrüfen() { return true; }
+    /// The display box of the date the message takes as its date when saved (the time of
+    /// saving when it holds no date); empty: the message keeps the date it has.
+    virtual QString NachrichtDatumFeld() const { return {}; }
+    /// Locks (true) or unlocks the input controls.
+    virtual void FormularSperren(bool gesperrt) { }
+    /// Inserts the case data of the start case.
+    virtual void FalldatenEinfügen() { }
+    /// The routing of the message after every read: from `txtAbsenderIK` and `txtEmpfängerIK`
+    /// under the law `RoutingGesetz` when the form has both; query errors leave the labels.
+    virtual void RoutingErmitteln();
+    virtual QString RoutingGesetz() const
+    {
+        return PrivatNachricht() ? QStringLiteral("PKV 301") : QStringLiteral("§301 Abs 1 SGB V");
+    }
+    /// A message of the private insurers: their law and cut-off services.
+    virtual bool PrivatNachricht() const { return false; }
+    /// The page each control brings to the front when it gets the focus.
+    virtual QList<std::pair<QString, int>> FokusSeiten() const { return {}; }
+    /// The edit areas F3 and Alt+Ä/Ü/Ö commit on.
+    virtual QList<SeitenKnöpfe> Bearbeitungsbereiche() const { return {}; }
+    /// The ten fields of the error edit area in grid-column order (columns 1 … 10).
+    virtual QStringList FehlerFelder() const;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_KeyDown(int& keyCode, int shift) override;
+    void Form_KeyUp(int& keyCode, int shift) override;
+
+    template <class T> T* steuer(const QString& name) const
+    {
+        return qobject_cast<T*>(platform::ui::findControl(const_cast<NachrichtenVorlage*>(this), name));
+    }
+    template <class T> T* steuer(const QString& name, int index) const
+    {
+        return steuer<T>(index < 0 ? name : platform::ui::arrayElementName(name, index));
+    }
+    platform::ui::TabControl* register_() const;
+    platform::ui::Grid* fehlerGridKK() const;
+    void nachAktion(int seite);
+    /// Clicks the button when it is there, visible and enabled; true when it was clicked.
+    bool knopfDrücken(const QString& name);
+
+    bool F3Verarbeitet = false;
+
+private:
+    QList<platform::ui::TextBox*> fehlerFelder() const;
+    void fehlerBereichSetzen(bool offen);
+    void notizZustandSetzen();
+    void notizZustandÜbernehmen();
+    void fokusSeitenVerbinden();
+
+    ProgrammWerte m_werte;
+    QList<std::pair<QWidget*, int>> m_fokusSeiten;
+};
+
+} // namespace framework::message::hauptform

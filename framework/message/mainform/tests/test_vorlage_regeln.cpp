@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The template's rules without a form: rounding, error segments, grid routines, program values.
+#include "framework/dialog/steuerelemente.h"
+#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/grid.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlagetest
+{
+
+using framework::message::hauptform::NachrichtenVorlage;
+using framework::message::hauptform::ProgrammWerteVon;
+using platform::automation::Variant;
+
+TEST(VorlageRegeln, KaufmännischeRundung)
+{
+    const QList<std::pair<double, qint64>> fälle {{12.344, 1234},
+        {12.345, 1235},
+        {12.3449, 1234},
+        {7.5, 750},
+        {1.005, 101},
+        {0, 0},
+        // The sign is kept and the magnitude rounded.
+        {-12.345, -1235},
+        {-12.344, -1234},
+        {-0.005, -1},
+        {-7.5, -750},
+        {100, 10000}};
+    for (const auto& [wert, cent] : fälle)
+        EXPECT_EQ(NachrichtenVorlage::Vorprüfung_KaufmännischeRundung(wert).asCurrencyRaw(), cent * 100) << wert;
+    EXPECT_EQ(NachrichtenVorlage::Vorprüfung_KaufmännischeRundung(std::nan("")).asCurrencyRaw(), 0);
+}
+
+TEST(VorlageRegeln, FehlersegmenteAusDenGridzeilen)
+{
+    platform::ui::Grid grid;
+    framework::dialog::kalVORITesDialog::GridInitialisieren(&grid, NachrichtenVorlage::FehlerGridTitel(), 4);
+    // (row, column, text); row 2 stays empty, a "0" counts as empty.
+    const QList<std::tuple<int, int, QString>> zellen {{1, 1, QStringLiteral("INV")},
+        {1, 2, QStringLiteral("1")},
+        {1, 5, QStringLiteral("0")},
+        {1, 10, QStringLiteral("77")},
+        {2, 5, QStringLiteral("0")},
+        {3, 4, QStringLiteral("nur Text")}};
+    for (const auto& [r, c, t] : zellen)
+        grid.setTextMatrix(r, c, t);
+    const Variant fehler = NachrichtenVorlage::FehlerSegmenteAusGrid(&grid);
+    ASSERT_EQ(fehler.asArray().upperBound(), 2);
+    auto texte = [](const Variant& seg) {
+        QStringList l;
+        for (int i = 0; i <= seg.asArray().upperBound(); ++i)
+            l << platform::automation::toText(seg.asArray().at(i));
+        return l;
+    };
+    const QStringList leer(13, QString());
+    QStringList erstes = leer, zweites = leer;
+    erstes[0] = erstes[1] = zweites[0] = zweites[1] = QStringLiteral("FHL");
+    erstes[2] = QStringLiteral("INV");
+    erstes[3] = QStringLiteral("1");
+    erstes[12] = QStringLiteral("77");
+    zweites[5] = QStringLiteral("nur Text");
+    EXPECT_EQ(texte(fehler.asArray().at(1)), erstes);
+    EXPECT_EQ(texte(fehler.asArray().at(2)), zweites);
+}
+
+TEST(VorlageRegeln, GridNeuAufbauenBehältSpaltenMitTitel)
+{
+    platform::ui::Grid grid;
+    framework::dialog::kalVORITesDialog::GridInitialisieren(
+        &grid, {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, 3);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c)
+            grid.setTextMatrix(r, c, QString(QChar(u'A' + c - 1)) + QString::number(r));
+    NachrichtenVorlage::GridNeuAufbauen(&grid, {QString(), QStringLiteral("B"), QStringLiteral("D")});
+    ASSERT_EQ(grid.Rows(), 4);
+    ASSERT_EQ(grid.Cols(), 3);
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(grid.TextMatrix(r, 0), QString::number(r));
+        EXPECT_EQ(grid.TextMatrix(r, 1), QStringLiteral("B") + QString::number(r));
+        EXPECT_EQ(grid.TextMatrix(r, 2), QString());
+    }
+}
+
+TEST(VorlageRegeln, WerteJeProgramm)
+{
+    // (program, object, message type, type help page, text of the "nothing selected" message)
+    const QList<QStringList> fälle {{QStringLiteral("ambulante Operation"),
+                                        QStringLiteral("Ambulante Operation"),
+                                        QStringLiteral("AMBO"),
+                                        QStringLiteral("AMBO"),
+                                        QStringLiteral("Sie haben keinen Ambulante Operation ausgewählt!")},
+        {QStringLiteral("Krankenkassenantwort"),
+            QStringLiteral("Krankenkassenantwort"),
+            QStringLiteral("KANT"),
+            QStringLiteral("AUFN"),
+            QStringLiteral("Sie haben keinen Krankenkassenantwort ausgewählt!")},
+        {QStringLiteral("Fehlersatz"),
+            QStringLiteral("Fehlernachricht"),
+            QStringLiteral("FEHL"),
+            QStringLiteral("FEHL"),
+            QStringLiteral("Sie haben keine Fehlernachricht ausgewählt!")},
+        {QStringLiteral("rehab_msg_feh"),
+            QStringLiteral("FEH"),
+            QString(),
+            QStringLiteral("AUFN"),
+            QStringLiteral("Sie haben keinen FEH ausgewählt!")},
+        {QStringLiteral("ELN_ABR"),
+            QStringLiteral("ABR"),
+            QStringLiteral("ELNABR"),
+            QStringLiteral("AUFN"),
+            QStringLiteral("Sie haben keinen ABR ausgewählt!")}};
+    for (const QStringList& f : fälle) {
+        const auto* w = ProgrammWerteVon(f[0]);
+        ASSERT_TRUE(w) << f[0].toStdString();
+        EXPECT_EQ(w->objekt, f[1]);
+        EXPECT_EQ(w->nachrichtenTyp, f[2]);
+        EXPECT_EQ(w->hilfeTyp, f[3]);
+        EXPECT_EQ(w->keinObjektText, f[4]);
+    }
+    const auto* ambo = ProgrammWerteVon(QStringLiteral("ambulante Operation"));
+    EXPECT_EQ(ambo->dialogName, QStringLiteral("Ambulante Operation pflegen"));
+    EXPECT_EQ(ambo->fenstertitel, QStringLiteral("Ambulante Operation im Tessaro Server"));
+    EXPECT_EQ(ambo->wartungKürzel, QStringLiteral("Ambulante Operation §301.1"));
+    EXPECT_EQ(ProgrammWerteVon(QStringLiteral("unbekannt")), nullptr);
+}
+
+} // namespace vorlagetest
