@@ -480,10 +480,11 @@ void ConnectionPrivate::processOne()
     // With an executor, what is queued runs up to the next call handed to it; without one, one
     // request per event, so that a call waiting in an event loop lets the next one in.
     do {
-        const QByteArray payload = m_incoming.dequeue();
+        QByteArray payload = m_incoming.dequeue();
         const auto served = qScopeGuard([this, bytes = payload.size()] { releaseHeld(bytes); });
         Codec codec(this, {});
         wire::Request request;
+        const QByteArray kopf = payload.left(16); // type and call id, for the answer without memory
         // One request never ends the process: without the memory for it, it gets an error.
         try {
             try {
@@ -492,9 +493,11 @@ void ConnectionPrivate::processOne()
                 fail(e.description());
                 return;
             }
+            // The request's values hold what the call needs: its frame goes before the call runs.
+            payload = QByteArray();
             dispatch(request);
         } catch (const std::bad_alloc&) {
-            answerOutOfMemory(payload);
+            answerOutOfMemory(kopf);
         }
     } while (executor && connected && !m_busy && !m_incoming.isEmpty());
 }

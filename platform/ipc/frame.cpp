@@ -45,6 +45,14 @@ FrameDecoder::Result FrameDecoder::next(QByteArray* payload, QString* error)
     }
     if (buffered() - 4 < qsizetype(length))
         return Result::NeedMore;
+    if (m_pos + 4 + qsizetype(length) == m_buffer.size()) {
+        // The frame is the rest of the buffer: it becomes the payload without a copy.
+        m_buffer.remove(0, m_pos + 4);
+        *payload = std::move(m_buffer);
+        m_buffer = QByteArray();
+        m_pos = 0;
+        return Result::Frame;
+    }
     *payload = m_buffer.mid(m_pos + 4, qsizetype(length));
     m_pos += 4 + qsizetype(length);
     if (m_pos == m_buffer.size()) {

@@ -14,10 +14,12 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include <atomic>
 #include <cmath>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform::server
 {
@@ -48,6 +50,9 @@ thread_local int t_fristMs = 0;
 constexpr qint64 SperreWartenOhneFristMs = 30000;
 thread_local QDeadlineTimer t_sperreWarten;
 
+/// The sessions' own transactions open now (BeginTrans of a client), over every connection.
+std::atomic<int> sitzungsTransaktionen {0};
+
 /// SQLite's busy handler: a writer waits its turn for the write lock, which a session storing a
 /// large file in one transaction holds for many seconds, as long as its request may run (without
 /// a time limit, SperreWartenOhneFristMs), polling at growing intervals up to 20 ms.
@@ -70,14 +75,25 @@ int sqliteFortschritt(void*)
 [[noreturn]] void dbFehler(const QSqlError& fehler)
 {
     const QString code = fehler.nativeErrorCode();
+    // Mended: a write that waited in vain for the write lock was always put down to another
+    // session's transaction, also when no session had one open; it names what it waited for.
+    if (code == QLatin1String("5") || code == QLatin1String("6")) {
+        if (sitzungsTransaktionen.load() > 0)
+            throw AutomationError(-90000,
+                QStringLiteral("Die Datenbank ist durch die Transaktion einer anderen Sitzung belegt. Bitte versuchen "
+                               "Sie es später erneut."),
+                QStringLiteral("kalVORITesServer"));
+        const qint64 ms = t_hatFrist ? t_fristMs : SperreWartenOhneFristMs;
+        const qint64 sekunden = std::max<qint64>(1, (ms + 999) / 1000);
+        throw AutomationError(-90000,
+            QStringLiteral("Die Datenbank ist durch andere Schreibvorgänge ausgelastet: Die Änderung hat bis zu %1 "
+                           "auf ihre Reihe gewartet und wurde nicht gespeichert. Bitte versuchen Sie es später erneut.")
+                .arg(sekunden == 1 ? QStringLiteral("1 Sekunde") : QStringLiteral("%1 Sekunden").arg(sekunden)),
+            QStringLiteral("kalVORITesServer"));
+    }
     // SQLITE_INTERRUPT from the progress handler, query_canceled from statement_timeout.
     if ((t_hatFrist && t_frist.hasExpired()) || code == QLatin1String("57014"))
         fristFehler();
-    if (code == QLatin1String("5") || code == QLatin1String("6"))
-        throw AutomationError(-90000,
-            QStringLiteral("Die Datenbank ist durch die Transaktion einer anderen Sitzung belegt. Bitte versuchen "
-                           "Sie es später erneut."),
-            QStringLiteral("kalVORITesServer"));
     QString text = fehler.databaseText().trimmed();
     if (text.isEmpty())
         text = fehler.text().trimmed();
@@ -221,6 +237,10 @@ Datenbank::Datenbank(const Verbindung& verbindung)
 
 Datenbank::~Datenbank()
 {
+    sitzungsTransaktionEnde();
+    for (void* a : std::as_const(m_sqliteVorbereitet))
+        sqlite3_finalize(static_cast<sqlite3_stmt*>(a));
+    m_sqliteVorbereitet.clear();
     m_vorbereitet.clear();
     m_db.close();
     m_db = QSqlDatabase();
@@ -391,6 +411,79 @@ void Datenbank::ausführen(QSqlQuery& vorbereitet, const QVariantList& werte)
         dbFehler(vorbereitet.lastError());
 }
 
+void Datenbank::ausführenViele(const QString& sql, const QVariantList& werte)
+{
+    const QVariant handle = m_dialekt == Dialekt::SQLite ? m_db.driver()->handle() : QVariant();
+    auto* sqlite = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+    if (!sqlite) {
+        QSqlQuery q = vorbereitet(sql);
+        ausführen(q, werte);
+        q.finish();
+        return;
+    }
+    if (t_hatFrist && t_frist.hasExpired())
+        fristFehler();
+    auto* anweisung = static_cast<sqlite3_stmt*>(m_sqliteVorbereitet.value(sql));
+    const auto fehler = [&](int code) {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(sqlite));
+        sqlite3_reset(anweisung);
+        dbFehler(QSqlError(text, text, QSqlError::StatementError, QString::number(code & 0xff)));
+    };
+    if (!anweisung) {
+        const QByteArray text = sql.toUtf8();
+        if (const int rc = sqlite3_prepare_v2(sqlite, text.constData(), int(text.size()), &anweisung, nullptr);
+            rc != SQLITE_OK)
+            fehler(rc);
+        m_sqliteVorbereitet.insert(sql, anweisung);
+    }
+    for (int i = 0; i < int(werte.size()); ++i) {
+        const QVariant& w = werte[i];
+        int rc = SQLITE_OK;
+        switch (w.typeId()) {
+        case QMetaType::UnknownType:
+            rc = sqlite3_bind_null(anweisung, i + 1);
+            break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(anweisung, i + 1, w.toLongLong());
+            break;
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(anweisung, i + 1, w.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray& b = *static_cast<const QByteArray*>(w.constData());
+            rc = sqlite3_bind_blob(anweisung, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QString: {
+            // A null text is the empty text here, as in ausführen().
+            static const char16_t leer[] = u"";
+            const QString& t = *static_cast<const QString*>(w.constData());
+            const void* zeichen = t.isNull() ? static_cast<const void*>(leer) : static_cast<const void*>(t.utf16());
+            rc = sqlite3_bind_text16(anweisung, i + 1, zeichen, int(t.size() * 2), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QString t = w.toString();
+            rc = sqlite3_bind_text16(anweisung, i + 1, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+        }
+        }
+        if (rc != SQLITE_OK)
+            fehler(rc);
+    }
+    if (const int rc = sqlite3_step(anweisung); rc != SQLITE_DONE) {
+        if (t_hatFrist && t_frist.hasExpired()) {
+            sqlite3_reset(anweisung);
+            fristFehler();
+        }
+        fehler(rc);
+    }
+    sqlite3_reset(anweisung);
+    sqlite3_clear_bindings(anweisung);
+}
+
 void Datenbank::pgFristAnpassen()
 {
     // The server cancels a statement at statement_timeout; it is lowered to what is left of the
@@ -459,6 +552,9 @@ void Datenbank::beginTrans(Sperre sperre)
     else if (!m_db.transaction())
         dbFehler(m_db.lastError());
     m_tiefe = 1;
+    m_sitzungsTransaktion = sperre == Sperre::BeimSchreiben;
+    if (m_sitzungsTransaktion)
+        ++sitzungsTransaktionen;
 }
 
 void Datenbank::commitTrans()
@@ -466,8 +562,17 @@ void Datenbank::commitTrans()
     if (m_tiefe == 0)
         throw AutomationError(
             -90000, QStringLiteral("Es ist keine Transaktion offen."), QStringLiteral("kalVORITesServer"));
-    if (--m_tiefe == 0 && !m_db.commit())
+    if (--m_tiefe > 0)
+        return;
+    sitzungsTransaktionEnde();
+    if (!m_db.commit())
         dbFehler(m_db.lastError());
+}
+
+void Datenbank::sitzungsTransaktionEnde()
+{
+    if (std::exchange(m_sitzungsTransaktion, false))
+        --sitzungsTransaktionen;
 }
 
 void Datenbank::rollbackTrans()
@@ -476,6 +581,7 @@ void Datenbank::rollbackTrans()
         throw AutomationError(
             -90000, QStringLiteral("Es ist keine Transaktion offen."), QStringLiteral("kalVORITesServer"));
     m_tiefe = 0;
+    sitzungsTransaktionEnde();
     if (m_dialekt == Dialekt::PostgreSQL)
         m_gesetzteFrist = -1;
     if (!m_db.rollback())

@@ -58,6 +58,10 @@ public:
     /// values (the server's own frequent statements); finish() it after reading its rows.
     QSqlQuery vorbereitet(const QString& sql);
     void ausführen(QSqlQuery& vorbereitet, const QVariantList& werte);
+    /// A write of many bound values (rows in batches), prepared once per connection; on SQLite
+    /// bound straight through the library, where Qt's binding of each value costs more than the
+    /// row's insert. Values: integers, texts, byte arrays, doubles; an invalid value binds NULL.
+    void ausführenViele(const QString& sql, const QVariantList& werte);
     /// The next number of a table's number range.
     qint32 neueNummer(const QString& tabelle);
 
@@ -93,12 +97,15 @@ public:
 
 private:
     void faltungEinrichten();
+    void sitzungsTransaktionEnde();
     void pgFristAnpassen();
     QString m_name;
     QSqlDatabase m_db;
     QHash<QString, QSqlQuery> m_vorbereitet; ///< prepared writes by their text
+    QHash<QString, void*> m_sqliteVorbereitet; ///< sqlite3_stmt of ausführenViele by their text
     Dialekt m_dialekt;
     int m_tiefe = 0;
+    bool m_sitzungsTransaktion = false; ///< the open transaction is a session's own
     int m_grundFrist = 0; ///< PostgreSQL: the connection's statement_timeout in ms (0: none)
     int m_gesetzteFrist = 0; ///< the one set now
 };

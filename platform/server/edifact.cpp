@@ -24,8 +24,9 @@ bool gültigeKennung(const QString& tag)
 class Leser
 {
 public:
-    explicit Leser(Übertragung& ü)
+    Leser(Übertragung& ü, const std::function<void(Nachricht&, int)>& jeNachricht)
         : m_ü(ü)
+        , m_jeNachricht(jeNachricht)
     { }
 
     void lesen(const QString& text)
@@ -115,9 +116,10 @@ public:
                 QStringLiteral("E005")});
             segmentFertig();
         }
-        if (m_zustand == Zustand::InNachricht)
-            melden(
-                int(m_ü.nachrichten.size()), QString(), 0, 0, QStringLiteral("Die Nachricht endet ohne UNT."), "E006");
+        if (m_zustand == Zustand::InNachricht) {
+            melden(m_ü.anzahl, QString(), 0, 0, QStringLiteral("Die Nachricht endet ohne UNT."), "E006");
+            abgeben();
+        }
         if (m_zustand != Zustand::NachUnz)
             melden(0,
                 QStringLiteral("UNZ"),
@@ -155,6 +157,7 @@ private:
         int position = m_dateiSegment;
         const bool kennungGut = gültigeKennung(s.tag);
         const QString tag = s.tag;
+        bool fertig = false;
         switch (m_zustand) {
         case Zustand::VorUnb:
             if (tag == QLatin1String("UNB")) {
@@ -176,28 +179,19 @@ private:
                 melden(0, tag, position, 0, QStringLiteral("Das Segment steht außerhalb einer Nachricht."), "E011");
             break;
         case Zustand::InNachricht: {
-            Nachricht& aktuell = m_ü.nachrichten.back();
+            Nachricht& aktuell = m_aktuell;
             if (tag == QLatin1String("UNH")) {
-                melden(int(m_ü.nachrichten.size()),
-                    QString(),
-                    0,
-                    0,
-                    QStringLiteral("Die Nachricht endet ohne UNT."),
-                    "E006");
+                melden(m_ü.anzahl, QString(), 0, 0, QStringLiteral("Die Nachricht endet ohne UNT."), "E006");
                 std::tie(nachricht, position) = nachrichtBeginnen(std::move(s));
                 break;
             }
             if (tag == QLatin1String("UNZ")) {
-                melden(int(m_ü.nachrichten.size()),
-                    QString(),
-                    0,
-                    0,
-                    QStringLiteral("Die Nachricht endet ohne UNT."),
-                    "E006");
+                melden(m_ü.anzahl, QString(), 0, 0, QStringLiteral("Die Nachricht endet ohne UNT."), "E006");
+                abgeben();
                 unzPrüfen(s, position);
                 break;
             }
-            nachricht = int(m_ü.nachrichten.size());
+            nachricht = m_ü.anzahl;
             if (tag == QLatin1String("UNB")) {
                 melden(nachricht,
                     tag,
@@ -213,6 +207,7 @@ private:
             if (tag == QLatin1String("UNT")) {
                 untPrüfen(aktuell, nachricht);
                 m_zustand = Zustand::ZwischenNachrichten;
+                fertig = true;
             }
             break;
         }
@@ -234,14 +229,27 @@ private:
             m_ü.befunde.push_back(std::move(b));
         }
         m_offen.clear();
+        // A message goes to the caller once every finding of it is known.
+        if (fertig)
+            abgeben();
     }
 
     std::pair<int, int> nachrichtBeginnen(Segment s)
     {
-        m_ü.nachrichten.push_back({});
-        m_ü.nachrichten.back().segmente.push_back(std::move(s));
+        if (m_zustand == Zustand::InNachricht)
+            abgeben();
+        ++m_ü.anzahl;
+        m_aktuell.segmente.push_back(std::move(s));
         m_zustand = Zustand::InNachricht;
-        return {int(m_ü.nachrichten.size()), 1};
+        return {m_ü.anzahl, 1};
+    }
+
+    void abgeben()
+    {
+        if (m_aktuell.segmente.empty())
+            return;
+        m_jeNachricht(m_aktuell, m_ü.anzahl);
+        m_aktuell.segmente.clear();
     }
 
     void untPrüfen(const Nachricht& n, int nachricht)
@@ -274,13 +282,13 @@ private:
         m_zustand = Zustand::NachUnz;
         bool ok = false;
         const int anzahl = unz.elemente.isEmpty() ? -1 : unz.elemente[0].toInt(&ok);
-        if (!ok || anzahl != int(m_ü.nachrichten.size()))
+        if (!ok || anzahl != m_ü.anzahl)
             melden(0,
                 QStringLiteral("UNZ"),
                 position,
                 1,
                 QStringLiteral("UNZ nennt ") + unz.elemente.value(0) + QStringLiteral(" Nachrichten, die Datei hat ")
-                    + QString::number(m_ü.nachrichten.size()) + QLatin1Char('.'),
+                    + QString::number(m_ü.anzahl) + QLatin1Char('.'),
                 "E014");
         if (unz.elemente.value(1) != m_ü.unb.elemente.value(4))
             melden(0,
@@ -292,6 +300,8 @@ private:
     }
 
     Übertragung& m_ü;
+    const std::function<void(Nachricht&, int)>& m_jeNachricht;
+    Nachricht m_aktuell; ///< the message being read
     QChar m_komponente = QLatin1Char(':');
     QChar m_daten = QLatin1Char('+');
     QChar m_frei = QLatin1Char('?');
@@ -308,8 +318,13 @@ private:
 Übertragung lesen(const QString& text)
 {
     Übertragung ü;
-    Leser(ü).lesen(text);
+    lesen(text, ü, [&ü](Nachricht& n, int) { ü.nachrichten.push_back(std::move(n)); });
     return ü;
+}
+
+void lesen(const QString& text, Übertragung& ü, const std::function<void(Nachricht&, int)>& jeNachricht)
+{
+    Leser(ü, jeNachricht).lesen(text);
 }
 
 void schreiben(QString& ziel, const Segment& segment)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 /// Interchanges in EDIFACT syntax: UNA (optional), UNB, messages UNH … UNT, UNZ. A data element
@@ -40,11 +41,18 @@ struct TESSARO_SERVER_EXPORT Übertragung
     Segment unb; ///< empty tag when the file has none
     std::vector<Nachricht> nachrichten;
     std::vector<Befund> befunde;
+    int anzahl = 0; ///< the messages read
 };
 
 /// Reads an interchange (one character per byte). Never raises: what does not follow the
 /// syntax becomes a finding, attached to the message it occurs in.
 TESSARO_SERVER_EXPORT Übertragung lesen(const QString& text);
+
+/// The same message by message, for files too large to hold every message at once: each message
+/// goes to `jeNachricht` (with its number, from 1) once it has ended, when `ü.befunde` already
+/// holds every finding of it; `ü.nachrichten` stays empty.
+TESSARO_SERVER_EXPORT void lesen(
+    const QString& text, Übertragung& ü, const std::function<void(Nachricht&, int)>& jeNachricht);
 
 /// Writes segments with the standard syntax marks ' + : ?; ":" in a value separates components.
 TESSARO_SERVER_EXPORT void schreiben(QString& ziel, const Segment& segment);

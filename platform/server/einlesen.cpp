@@ -25,6 +25,10 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
 namespace platform::server
 {
 
@@ -35,7 +39,6 @@ struct LeserZustand
 {
     struct Meldung
     {
-        Variant segmente;
         const KatalogNachrichtenVariante* variante = nullptr;
         std::vector<Variant> fehler;
     };
@@ -219,7 +222,52 @@ bool besitzerErlaubt(const SitzungsDaten& s, const LeserZustand& z)
     return !z.absender.isEmpty() || !erlaubteMandanten(s);
 }
 
-/// Reads and checks a whole file; answers the refusal (-1, -2) instead when there is one.
+/// A message's segments as the segment array NachrichtSchreiben takes; false when a segment has
+/// no structure (its finding then goes to `fehler`).
+bool segmentArray(
+    qint32 gesetzesVorlage, int nr, const edifact::Nachricht& n, Variant& ziel, std::vector<Variant>* fehler)
+{
+    SafeArray segmente(0, qint32(n.segmente.size()));
+    segmente(0) = Variant::null();
+    bool vollständig = true;
+    for (size_t k = 0; k < n.segmente.size(); ++k) {
+        const edifact::Segment& s = n.segmente[k];
+        const KatalogSegmentVariante* v = strukturWählen(gesetzesVorlage, s);
+        if (!v) {
+            if (fehler)
+                fehler->push_back(zeile(nr,
+                    s.tag,
+                    int(k + 1),
+                    0,
+                    (strukturen(gesetzesVorlage, s.tag).empty()
+                            ? QStringLiteral("Das Segment ") + s.tag
+                                + QStringLiteral(" ist im Verfahren nicht bekannt.")
+                            : QStringLiteral("Das Segment ") + s.tag + QStringLiteral(" hat zu viele Datenelemente (")
+                                + QString::number(s.elemente.size()) + QStringLiteral(").")),
+                    QStringLiteral("E020")));
+            vollständig = false;
+            continue;
+        }
+        SafeArray seg(0, qint32(s.elemente.size()) + 1);
+        seg(0) = Variant(v->schlüssel);
+        seg(1) = Variant(s.tag);
+        for (qsizetype e = 0; e < s.elemente.size(); ++e)
+            seg(qint32(e) + 2) = Variant(s.elemente[e]);
+        segmente(qint32(k + 1)) = Variant(std::move(seg));
+    }
+    ziel = Variant(std::move(segmente));
+    return vollständig;
+}
+
+/// Ends reading a file that is refused.
+struct Verweigert
+{
+    qint32 antwort;
+};
+
+/// Reads and checks a whole file, message by message: what stays of a message is its variant and
+/// its findings, so that a large file costs little more than its text. Answers the refusal (-1,
+/// -2) instead when there is one.
 std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const EinlesenAufruf& a, qint32& verweigert)
 {
     verweigert = 0;
@@ -230,56 +278,57 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
     auto z = std::make_shared<LeserZustand>();
     z->aufruf = a;
     z->gesetzesVorlage = verfahrenZuBereich(a.bereich);
-    const edifact::Übertragung ü = edifact::lesen(a.datei);
-    z->absender = ü.unb.elemente.value(1).section(QLatin1Char(':'), 0, 0).trimmed();
-    z->empfänger = ü.unb.elemente.value(2).section(QLatin1Char(':'), 0, 0).trimmed();
-
-    // The file belongs to the client that sends it: one the user may see.
-    if (!a.mandantenIK.trimmed().isEmpty() && a.mandantenIK.trimmed() != z->absender) {
-        verweigert = -1;
-        return nullptr;
-    }
-    // Mended: a restricted user's file without a sender was stored without an owner, which
-    // every user saw; a file he stores must name one of his clients.
-    if (a.speichern && !besitzerErlaubt(s, *z)) {
-        verweigert = -1;
-        return nullptr;
-    }
-    if (const auto erlaubt = erlaubteMandanten(s); erlaubt && !z->absender.isEmpty()) {
-        QStringList nummern {QStringLiteral("0")};
-        for (qint32 m : *erlaubt)
-            nummern << QString::number(m);
-        QSqlQuery q = Server::instanz().db().ausführen(
-            QStringLiteral("SELECT 1 FROM \"Krankenhaus\" WHERE \"IK\" = ? AND \"Nummer\" IN (")
-                + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'),
-            {z->absender});
-        if (!q.next()) {
-            verweigert = -1;
-            return nullptr;
+    edifact::Übertragung ü;
+    bool kopfGeprüft = false;
+    // The sender's checks, once the envelope and the first message (or the end) are read.
+    const auto kopfPrüfen = [&](const edifact::Nachricht* erste) {
+        kopfGeprüft = true;
+        z->absender = ü.unb.elemente.value(1).section(QLatin1Char(':'), 0, 0).trimmed();
+        z->empfänger = ü.unb.elemente.value(2).section(QLatin1Char(':'), 0, 0).trimmed();
+        // The file belongs to the client that sends it: one the user may see.
+        if (!a.mandantenIK.trimmed().isEmpty() && a.mandantenIK.trimmed() != z->absender)
+            throw Verweigert {-1};
+        // Mended: a restricted user's file without a sender was stored without an owner, which
+        // every user saw; a file he stores must name one of his clients.
+        if (a.speichern && !besitzerErlaubt(s, *z))
+            throw Verweigert {-1};
+        if (const auto erlaubt = erlaubteMandanten(s); erlaubt && !z->absender.isEmpty()) {
+            QStringList nummern {QStringLiteral("0")};
+            for (qint32 m : *erlaubt)
+                nummern << QString::number(m);
+            QSqlQuery q = Server::instanz().db().ausführen(
+                QStringLiteral("SELECT 1 FROM \"Krankenhaus\" WHERE \"IK\" = ? AND \"Nummer\" IN (")
+                    + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                {z->absender});
+            if (!q.next())
+                throw Verweigert {-1};
         }
-    }
-    // An area that names no procedure (a file group of the installation) leaves the procedure
-    // to the first message's type; without one the file has no group.
-    if (z->gesetzesVorlage == 0 && !ü.nachrichten.empty())
-        z->gesetzesVorlage = verfahrenZumTyp(nachrichtenTyp(ü.nachrichten.front()));
-    if (z->gesetzesVorlage == 0 && !ü.nachrichten.empty()) {
-        verweigert = -2;
-        return nullptr;
-    }
-
-    z->nachrichten.resize(ü.nachrichten.size());
-    for (const edifact::Befund& b : ü.befunde) {
-        const Variant r = zeile(b.nachricht, b.tag, b.segment, b.feld, b.text, b.code);
-        if (b.nachricht > 0)
-            z->nachrichten[size_t(b.nachricht - 1)].fehler.push_back(r);
-        else
-            z->dateiFehler.push_back(r);
-        z->speicherbar = false;
-    }
-    for (size_t i = 0; i < ü.nachrichten.size(); ++i) {
-        const edifact::Nachricht& n = ü.nachrichten[i];
-        LeserZustand::Meldung& m = z->nachrichten[i];
-        const int nr = int(i + 1);
+        // An area that names no procedure (a file group of the installation) leaves the procedure
+        // to the first message's type; without one the file has no group.
+        if (z->gesetzesVorlage == 0 && erste)
+            z->gesetzesVorlage = verfahrenZumTyp(nachrichtenTyp(*erste));
+        if (z->gesetzesVorlage == 0 && erste)
+            throw Verweigert {-2};
+    };
+    // The findings of the syntax, to the message they occur in or to the file.
+    size_t befundeGesehen = 0;
+    const auto befundeVerteilen = [&] {
+        for (; befundeGesehen < ü.befunde.size(); ++befundeGesehen) {
+            const edifact::Befund& b = ü.befunde[befundeGesehen];
+            const Variant r = zeile(b.nachricht, b.tag, b.segment, b.feld, b.text, b.code);
+            if (b.nachricht > 0)
+                z->nachrichten[size_t(b.nachricht - 1)].fehler.push_back(r);
+            else
+                z->dateiFehler.push_back(r);
+            z->speicherbar = false;
+        }
+    };
+    const auto prüfen = [&](edifact::Nachricht& n, int nr) {
+        if (!kopfGeprüft)
+            kopfPrüfen(&n);
+        z->nachrichten.resize(size_t(nr));
+        befundeVerteilen();
+        LeserZustand::Meldung& m = z->nachrichten[size_t(nr - 1)];
         const QString typ = nachrichtenTyp(n);
         m.variante = varianteWählen(z->gesetzesVorlage, typ);
         if (!m.variante) {
@@ -293,55 +342,40 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
                 QStringLiteral("N002")));
             z->speicherbar = false;
         }
-        SafeArray segmente(0, qint32(n.segmente.size()));
-        segmente(0) = Variant::null();
-        bool vollständig = true;
-        for (size_t k = 0; k < n.segmente.size(); ++k) {
-            const edifact::Segment& s = n.segmente[k];
-            const KatalogSegmentVariante* v = strukturWählen(z->gesetzesVorlage, s);
-            if (!v) {
-                m.fehler.push_back(zeile(nr,
-                    s.tag,
-                    int(k + 1),
-                    0,
-                    (strukturen(z->gesetzesVorlage, s.tag).empty()
-                            ? QStringLiteral("Das Segment ") + s.tag
-                                + QStringLiteral(" ist im Verfahren nicht bekannt.")
-                            : QStringLiteral("Das Segment ") + s.tag + QStringLiteral(" hat zu viele Datenelemente (")
-                                + QString::number(s.elemente.size()) + QStringLiteral(").")),
-                    QStringLiteral("E020")));
-                z->speicherbar = false;
-                vollständig = false;
-                continue;
-            }
-            SafeArray seg(0, qint32(s.elemente.size()) + 1);
-            seg(0) = Variant(v->schlüssel);
-            seg(1) = Variant(s.tag);
-            for (qsizetype e = 0; e < s.elemente.size(); ++e)
-                seg(qint32(e) + 2) = Variant(s.elemente[e]);
-            segmente(qint32(k + 1)) = Variant(std::move(seg));
-        }
-        m.segmente = Variant(std::move(segmente));
-        if (m.variante && vollständig)
-            for (Variant& f : nachrichtPrüfen(nr, m.variante->name, m.segmente)) {
+        Variant segmente;
+        if (!segmentArray(z->gesetzesVorlage, nr, n, segmente, &m.fehler))
+            z->speicherbar = false;
+        else if (m.variante)
+            for (Variant& f : nachrichtPrüfen(nr, m.variante->name, segmente)) {
                 if (istSyntaxBefund(intern::text(f.asArray().at(6))))
                     z->speicherbar = false;
                 m.fehler.push_back(std::move(f));
             }
         // A message with findings names its patient first, as the file transfer shows it.
         if (!m.fehler.empty())
-            for (const edifact::Segment& s : n.segmente)
-                if (s.tag == QLatin1String("NAD") && !s.elemente.value(0).isEmpty()) {
+            for (const edifact::Segment& seg : n.segmente)
+                if (seg.tag == QLatin1String("NAD") && !seg.elemente.value(0).isEmpty()) {
                     m.fehler.insert(m.fehler.begin(),
                         zeile(nr,
                             QString(),
                             0,
                             0,
-                            s.elemente.value(0) + QStringLiteral(", ") + s.elemente.value(1),
+                            seg.elemente.value(0) + QStringLiteral(", ") + seg.elemente.value(1),
                             QStringLiteral("00000")));
                     break;
                 }
+    };
+    try {
+        edifact::lesen(a.datei, ü, prüfen);
+        if (!kopfGeprüft)
+            kopfPrüfen(nullptr);
+    } catch (const Verweigert& v) {
+        verweigert = v.antwort;
+        return nullptr;
     }
+    z->nachrichten.resize(size_t(ü.anzahl));
+    befundeVerteilen();
+    z->nachrichten.shrink_to_fit();
     return z;
 }
 
@@ -355,7 +389,294 @@ qint32 inhausTyp(Datenbank& db, qint32 gesetzesVorlage)
     return q.next() ? qint32(q.value(0).toLongLong()) : 0;
 }
 
-/// Stores the file in one transaction; false (and a row saying why) when it is not stored.
+/// Rows of one table inserted in batches: one statement of many rows, prepared once, run whenever
+/// that many rows are bound; the rest at the end.
+class Stapel
+{
+public:
+    Stapel(Datenbank& db, const QString& tabelle, const QStringList& spalten)
+        : m_db(db)
+        , m_spalten(int(spalten.size()))
+        // SQLite takes at most 32,766 bound values per statement, PostgreSQL 65,535.
+        , m_proStapel(std::clamp(4000 / int(spalten.size()), 1, 100))
+    {
+        QStringList namen;
+        for (const QString& n : spalten)
+            namen << SqlBauer::name(n);
+        m_kopf = QStringLiteral("INSERT INTO ") + SqlBauer::name(tabelle) + QStringLiteral(" (")
+            + namen.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ");
+        m_werte.reserve(m_spalten * m_proStapel);
+    }
+
+    /// The values of one row, in the order of the columns.
+    QVariantList& neueZeile()
+    {
+        if (m_werte.size() >= m_spalten * m_proStapel)
+            leeren();
+        return m_werte;
+    }
+
+    void leeren()
+    {
+        if (m_werte.isEmpty())
+            return;
+        const int zeilen = int(m_werte.size() / m_spalten);
+        m_db.ausführenViele(anweisung(zeilen), m_werte);
+        m_werte.clear();
+    }
+
+private:
+    QString anweisung(int zeilen) const
+    {
+        const QString eine
+            = QLatin1Char('(') + QStringList(m_spalten, QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+        return m_kopf + QStringList(zeilen, eine).join(QLatin1Char(','));
+    }
+
+    Datenbank& m_db;
+    QString m_kopf;
+    int m_spalten;
+    int m_proStapel;
+    QVariantList m_werte;
+};
+
+/// The number ranges of the tables a file fills: the first number of a table is taken from its
+/// range, the others are counted here and the range set past them before the commit. The file's
+/// transaction holds the ranges' rows (SQLite's write lock, PostgreSQL's row lock) until then.
+class Nummern
+{
+public:
+    explicit Nummern(Datenbank& db)
+        : m_db(db)
+    { }
+
+    qint32 nächste(const QString& tabelle)
+    {
+        auto it = m_letzte.find(tabelle);
+        if (it == m_letzte.end())
+            return *m_letzte.insert(tabelle, m_db.neueNummer(tabelle));
+        return ++*it;
+    }
+
+    void abschließen()
+    {
+        for (auto it = m_letzte.cbegin(); it != m_letzte.cend(); ++it)
+            m_db.ausführen(QStringLiteral("UPDATE \"Nummernkreis\" SET \"Letzte\" = ? WHERE \"Tabelle\" = ?"),
+                {qlonglong(it.value()), it.key()});
+    }
+
+private:
+    Datenbank& m_db;
+    QHash<QString, qint32> m_letzte;
+};
+
+/// Writes a file's messages as NachrichtSchreiben writes a new message (header row, segment rows,
+/// the client from the segments' hospital IK), with prepared statements and rows in batches.
+class NachrichtenSchreiber
+{
+public:
+    NachrichtenSchreiber(Datenbank& db, const SitzungsDaten& sitzung, const LeserZustand& z, qint32 typ, qint32 datei)
+        : m_db(db)
+        , m_sitzung(sitzung)
+        , m_z(z)
+        , m_typ(typ)
+        , m_datei(datei)
+        , m_nummern(db)
+        , m_nachricht(*Schema::instance().tabelle(QStringLiteral("Nachricht")))
+        , m_zuordnung(db,
+              QStringLiteral("NachrichtenZuordnung"),
+              {QStringLiteral("Nummer"),
+                  QStringLiteral("Nachricht"),
+                  QStringLiteral("VersandEinheitsTyp"),
+                  QStringLiteral("DateiNr"),
+                  QStringLiteral("Position")})
+        , m_zeitpunkt(db.schreiben(Variant::date(toOADate(QDateTime::currentDateTime())), Spaltentyp::Date))
+    {
+        QStringList namen {QStringLiteral("Nummer")};
+        for (const char* n : {"NachrichtenTypVariante",
+                 "NachrichtenKennung",
+                 "NachrichtStatus",
+                 "Herkunft",
+                 "Empfänger",
+                 "TestNachricht",
+                 "NachrichtDatum",
+                 "Eingelesen",
+                 "Benutzer",
+                 "VersandEinheiten",
+                 "Fehler",
+                 "SegmentTabellen",
+                 "SegmentePlatzhalter",
+                 "Mandant"}) {
+            const Spalte* s = m_nachricht.spalte(QString::fromUtf8(n));
+            m_kopfSpalten.push_back(s);
+            if (s)
+                namen << s->name;
+        }
+        m_kopf = std::make_unique<Stapel>(db, QStringLiteral("Nachricht"), namen);
+        QSqlQuery q
+            = db.ausführen(QStringLiteral("SELECT \"IK\", \"Nummer\" FROM \"Krankenhaus\" ORDER BY \"Nummer\""));
+        while (q.next())
+            if (const QString ik = q.value(0).toString(); !m_krankenhäuser.contains(ik))
+                m_krankenhäuser.insert(ik, qint32(q.value(1).toLongLong()));
+        const auto erlaubt = erlaubteMandanten(sitzung);
+        m_eingeschränkt = erlaubt.has_value();
+        if (erlaubt)
+            m_erlaubt = *erlaubt;
+    }
+
+    void schreiben(const edifact::Nachricht& n, int nr)
+    {
+        const LeserZustand::Meldung& m = m_z.nachrichten[size_t(nr - 1)];
+        const qint32 mandant = mandantPrüfen(n);
+        const qint32 nummer = m_nummern.nächste(QStringLiteral("Nachricht"));
+        std::map<QString, bool> tabellen;
+        for (size_t k = 0; k < n.segmente.size(); ++k) {
+            const edifact::Segment& s = n.segmente[k];
+            const KatalogSegmentVariante* v = strukturWählen(m_z.gesetzesVorlage, s);
+            tabellen[v->tabelle] = true;
+            Segmenttabelle& t = segmenttabelle(v->tabelle);
+            const std::vector<int>& spalten = spaltenDerVariante(*v, t);
+            QVariantList& werte = t.stapel->neueZeile();
+            const qsizetype anfang = werte.size();
+            werte << qlonglong(m_nummern.nächste(v->tabelle)) << qlonglong(nummer) << qlonglong(k + 1)
+                  << QString::number(k + 1) << qlonglong(v->nummer) << qlonglong(s.elemente.size() + 2);
+            werte.resize(anfang + t.spalten);
+            for (qsizetype e = 0; e < s.elemente.size(); ++e)
+                if (spalten[size_t(e)] >= 0)
+                    werte[anfang + spalten[size_t(e)]] = s.elemente[e];
+        }
+        QStringList namen;
+        for (const auto& [t, _] : tabellen)
+            namen << t;
+
+        SafeArray einheit(0, 7);
+        einheit(0) = Variant::null();
+        einheit(1) = Variant(int(m_typ));
+        einheit(2) = Variant(int(m_datei));
+        einheit(3) = Variant(nr);
+        einheit(4) = einheit(5) = einheit(6) = Variant(0);
+        einheit(7) = intern::nullListe();
+        SafeArray fehler(0, qint32(m.fehler.size()));
+        fehler(0) = Variant::null();
+        for (size_t f = 0; f < m.fehler.size(); ++f)
+            fehler(qint32(f + 1)) = m.fehler[f];
+        const QString& richtung = m.variante->richtung;
+        const Variant werte[] = {Variant(int(m.variante->nummer)),
+            Variant(m.variante->name),
+            Variant(m.fehler.empty() ? QStringLiteral("C") : QStringLiteral("E")),
+            Variant(richtung.left(2)),
+            Variant(richtung.mid(2, 2)),
+            Variant(m_z.aufruf.test),
+            Variant(),
+            Variant(),
+            Variant(m_sitzung.kennung),
+            Variant(SafeArray::of({Variant::null(), Variant(einheit)})),
+            Variant(fehler),
+            Variant(namen.join(QLatin1Char(';'))),
+            Variant(1),
+            Variant(int(mandant))};
+        QVariantList& kopf = m_kopf->neueZeile();
+        kopf << qlonglong(nummer);
+        for (size_t i = 0; i < m_kopfSpalten.size(); ++i)
+            if (const Spalte* s = m_kopfSpalten[i])
+                kopf << (i == 6 || i == 7 ? m_zeitpunkt : m_db.schreiben(werte[i], s->typ));
+        m_zuordnung.neueZeile() << qlonglong(m_nummern.nächste(QStringLiteral("NachrichtenZuordnung")))
+                                << qlonglong(nummer) << qlonglong(m_typ) << qlonglong(m_datei) << qlonglong(nr);
+    }
+
+    void abschließen()
+    {
+        m_kopf->leeren();
+        for (auto& [_, t] : m_segmenttabellen)
+            t.stapel->leeren();
+        m_zuordnung.leeren();
+        m_nummern.abschließen();
+    }
+
+private:
+    struct Segmenttabelle
+    {
+        const Klasse* klasse = nullptr;
+        int spalten = 0; ///< with "Nummer"
+        std::unique_ptr<Stapel> stapel;
+    };
+
+    Segmenttabelle& segmenttabelle(const QString& name)
+    {
+        auto it = m_segmenttabellen.find(name);
+        if (it != m_segmenttabellen.end())
+            return it->second;
+        Segmenttabelle t;
+        t.klasse = Schema::instance().tabelle(name);
+        QStringList namen {QStringLiteral("Nummer")};
+        for (const Spalte& s : t.klasse->spalten)
+            namen << s.name;
+        t.spalten = int(namen.size());
+        t.stapel = std::make_unique<Stapel>(m_db, name, namen);
+        return m_segmenttabellen.emplace(name, std::move(t)).first->second;
+    }
+
+    /// The row position of each element from 2 on of a structure in its table (-1 for none).
+    const std::vector<int>& spaltenDerVariante(const KatalogSegmentVariante& v, const Segmenttabelle& t)
+    {
+        auto it = m_spaltenDerVariante.find(&v);
+        if (it != m_spaltenDerVariante.end())
+            return it->second;
+        std::vector<int> spalten;
+        for (const KatalogFeld& f : v.felder) {
+            int p = -1;
+            for (qsizetype s = 5; p < 0 && s < qsizetype(t.klasse->spalten.size()); ++s)
+                if (t.klasse->spalten[size_t(s)].name == f.spalte)
+                    p = int(s + 1);
+            spalten.push_back(p);
+        }
+        return m_spaltenDerVariante.emplace(&v, std::move(spalten)).first->second;
+    }
+
+    /// The client of a message: the hospital of the first hospital IK in its segments, else the
+    /// single client of a restricted writer, else 0; refused as NachrichtSchreiben refuses it.
+    qint32 mandantPrüfen(const edifact::Nachricht& n)
+    {
+        qint32 mandant = 0;
+        for (size_t k = 0; mandant == 0 && k < n.segmente.size(); ++k)
+            for (const QString& e : n.segmente[k].elemente)
+                if (e.size() == 9 && std::all_of(e.cbegin(), e.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+                    if ((mandant = m_krankenhäuser.value(e)) > 0)
+                        break;
+        if (mandant == 0 && m_eingeschränkt && m_erlaubt.size() == 1)
+            mandant = m_erlaubt.front();
+        const auto erlaubt = [this](qint32 m) {
+            return !m_eingeschränkt || std::find(m_erlaubt.begin(), m_erlaubt.end(), m) != m_erlaubt.end();
+        };
+        if (mandant == 0 && !erlaubt(0))
+            serverFehler(QStringLiteral("Keine Berechtigung für Nachrichten ohne Mandanten: Die Nachricht nennt kein "
+                                        "Krankenhaus Ihrer Mandanten."));
+        if (mandant > 0 && !erlaubt(mandant))
+            serverFehler(QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten."));
+        return mandant;
+    }
+
+    Datenbank& m_db;
+    const SitzungsDaten& m_sitzung;
+    const LeserZustand& m_z;
+    qint32 m_typ;
+    qint32 m_datei;
+    Nummern m_nummern;
+    const Klasse& m_nachricht;
+    std::vector<const Spalte*> m_kopfSpalten;
+    std::unique_ptr<Stapel> m_kopf;
+    Stapel m_zuordnung;
+    std::map<QString, Segmenttabelle> m_segmenttabellen;
+    std::unordered_map<const KatalogSegmentVariante*, std::vector<int>> m_spaltenDerVariante;
+    QHash<QString, qint32> m_krankenhäuser;
+    bool m_eingeschränkt = false;
+    std::vector<qint32> m_erlaubt;
+    QVariant m_zeitpunkt;
+};
+
+/// Stores the file in one transaction; false (and a row saying why) when it is not stored. The
+/// messages are read once more from the file's text and written one by one, so that only one
+/// message's structures exist at a time.
 bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, std::vector<Variant>& zeilen)
 {
     if (z.gespeichert)
@@ -370,10 +691,7 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
         return false;
     }
     Datenbank& d = Server::instanz().db();
-    const ObjectRef objekt = serverObjektErzeugen(QStringLiteral("Nachricht"));
-    std::static_pointer_cast<TabellenObjekt>(objekt)->binden(sitzung);
     const QDateTime jetzt = QDateTime::currentDateTime();
-    const Variant zeitpunkt = Variant::date(toOADate(jetzt));
     const QString name = z.aufruf.dateiName.section(QRegularExpression(QStringLiteral("[\\\\/]")), -1);
     const QString ordner = z.aufruf.dateiName.left(z.aufruf.dateiName.size() - name.size());
     qint32 fehlerhaft = 0;
@@ -410,47 +728,10 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
                 qlonglong(typ),
                 z.aufruf.auftrag,
                 textToBytes(z.aufruf.datei)});
-        for (size_t i = 0; i < z.nachrichten.size(); ++i) {
-            const LeserZustand::Meldung& m = z.nachrichten[i];
-            const QString richtung = m.variante->richtung;
-            SafeArray einheit(0, 7);
-            einheit(0) = Variant::null();
-            einheit(1) = Variant(int(typ));
-            einheit(2) = Variant(int(datei));
-            einheit(3) = Variant(int(i + 1));
-            einheit(4) = einheit(5) = einheit(6) = Variant(0);
-            einheit(7) = intern::nullListe();
-            SafeArray fehler(0, qint32(m.fehler.size()));
-            fehler(0) = Variant::null();
-            for (size_t f = 0; f < m.fehler.size(); ++f)
-                fehler(qint32(f + 1)) = m.fehler[f];
-            Args a;
-            a.name(QStringLiteral("Nummer"), Variant(0), true);
-            a.name(QStringLiteral("NachrichtenTypVariante"), Variant(int(m.variante->nummer)));
-            a.name(QStringLiteral("NachrichtenKennung"), Variant(m.variante->name));
-            a.name(QStringLiteral("NachrichtStatus"),
-                Variant(m.fehler.empty() ? QStringLiteral("C") : QStringLiteral("E")));
-            a.name(QStringLiteral("Herkunft"), Variant(richtung.left(2)));
-            a.name(QStringLiteral("Empfänger"), Variant(richtung.mid(2, 2)));
-            a.name(QStringLiteral("TestNachricht"), Variant(z.aufruf.test));
-            a.name(QStringLiteral("NachrichtDatum"), zeitpunkt);
-            a.name(QStringLiteral("Eingelesen"), zeitpunkt);
-            a.name(QStringLiteral("Benutzer"), Variant(sitzung->kennung));
-            a.name(QStringLiteral("Segmente"), m.segmente);
-            a.name(QStringLiteral("VersandEinheiten"), Variant(SafeArray::of({Variant::null(), Variant(einheit)})));
-            a.name(QStringLiteral("Fehler"), Variant(fehler));
-            objekt->invoke(QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
-            QSqlQuery zuordnung = d.vorbereitet(
-                QStringLiteral("INSERT INTO \"NachrichtenZuordnung\" (\"Nummer\", \"Nachricht\", "
-                               "\"VersandEinheitsTyp\", \"DateiNr\", \"Position\") VALUES (?, ?, ?, ?, ?)"));
-            d.ausführen(zuordnung,
-                {qlonglong(d.neueNummer(QStringLiteral("NachrichtenZuordnung"))),
-                    qlonglong(toLong(a.named[0].value)),
-                    qlonglong(typ),
-                    qlonglong(datei),
-                    qlonglong(i + 1)});
-            zuordnung.finish();
-        }
+        NachrichtenSchreiber schreiber(d, *sitzung, z, typ, datei);
+        edifact::Übertragung ü;
+        edifact::lesen(z.aufruf.datei, ü, [&](edifact::Nachricht& n, int nr) { schreiber.schreiben(n, nr); });
+        schreiber.abschließen();
         d.commitTrans();
         z.dateiNr = datei;
     } catch (const AutomationError& e) {

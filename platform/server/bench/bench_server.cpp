@@ -10,6 +10,7 @@
 #include "platform/server/server.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -236,6 +237,93 @@ void NachrichtSqliteDirekt(benchmark::State& state)
     QSqlDatabase::removeDatabase(QStringLiteral("referenz2"));
 }
 BENCHMARK(NachrichtSqliteDirekt)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+/// A kilobyte figure of the server process's /proc status ("VmHWM", "VmRSS").
+qint64 speicher(qint64 pid, const char* feld)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& zeile : f.readAll().split('\n'))
+        if (zeile.startsWith(feld))
+            return zeile.mid(qsizetype(qstrlen(feld)) + 1).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+/// A 16 MiB request (8 million characters as UTF-16): an interchange of about 72,000 small §301
+/// messages, checked and stored by one Einlesen over the socket (the data at once, then one call
+/// per message as the file transfer makes them). The counter speicher_je_anfrage is the server's
+/// peak memory above what it held before, as a multiple of the request; davon_pruefung the same
+/// up to the end of the first call (received and checked).
+void EinlesenGrossUeberSocket(benchmark::State& state)
+{
+    Aufbau& a = aufbau();
+    QString t = QStringLiteral("UNB+UNOC:3+260100013+101000015+260101:1200+1'\r\n");
+    int n = 0;
+    while (t.size() < 8'000'000) {
+        const QString ref = QString::number(++n);
+        t += QStringLiteral("UNH+") + ref + QStringLiteral("+AUFN:13:000:00'\r\nFKT+10+01+260100013+101000015'\r\n")
+            + QStringLiteral("NAD+Müller+Jürgen+M'\r\nUNT+4+") + ref + QStringLiteral("'\r\n");
+    }
+    t += QStringLiteral("UNZ+") + QString::number(n) + QStringLiteral("+1'\r\n");
+    double faktor = 0;
+    double prüfSpitze = 0;
+    // The catalogue the reader needs is loaded once per process: by a small file first.
+    {
+        Args klein {Variant(false),
+            Variant(false),
+            Variant(t.left(t.indexOf(QStringLiteral("UNH+2+")))),
+            Variant(0),
+            Variant(QStringLiteral("klein.edi")),
+            Variant(QStringLiteral("301"))};
+        invoke(a.session, QStringLiteral("Einlesen"), InvokeKind::Method, klein);
+    }
+    for (auto _ : state) {
+        // "5" sets the peak back to what the process holds now.
+        QFile zurück(QStringLiteral("/proc/%1/clear_refs").arg(a.prozess.processId()));
+        if (zurück.open(QIODevice::WriteOnly))
+            zurück.write("5");
+        zurück.close();
+        const qint64 vorher = speicher(a.prozess.processId(), "VmRSS:");
+        Variant inhalt(t);
+        Variant nummer(0);
+        bool mehr = true;
+        // One call with the data; the further calls ask for every remaining message at once.
+        Args args {Variant(false),
+            Variant(true),
+            inhalt,
+            nummer,
+            Variant(QStringLiteral("gross.edi")),
+            Variant(QStringLiteral("301"))};
+        for (size_t i = 2; i < 6; ++i)
+            args.markByRef(i);
+        Variant antwort = invoke(a.session, QStringLiteral("Einlesen"), InvokeKind::Method, args);
+        const qint32 anzahl = toLong(antwort.asArray().at(0).asArray().at(2));
+        prüfSpitze = std::max(
+            prüfSpitze, double(speicher(a.prozess.processId(), "VmHWM:") - vorher) * 1024.0 / double(t.size() * 2));
+        for (qint32 i = 0; i < anzahl && mehr; ++i) {
+            Args weiter {Variant(false),
+                Variant(true),
+                Variant(QString()),
+                nummer,
+                Variant(QStringLiteral("gross.edi")),
+                Variant(QStringLiteral("301"))};
+            weiter.markByRef(3);
+            antwort = invoke(a.session, QStringLiteral("Einlesen"), InvokeKind::Method, weiter);
+            mehr = toBoolean(antwort.asArray().at(0).asArray().at(1));
+            nummer = weiter.positional[3];
+        }
+        if (toLong(nummer) <= 0)
+            state.SkipWithError("nicht gespeichert");
+        const qint64 spitze = speicher(a.prozess.processId(), "VmHWM:");
+        faktor = std::max(faktor, double(spitze - vorher) * 1024.0 / double(t.size() * 2));
+    }
+    state.counters["nachrichten"] = n;
+    state.counters["speicher_je_anfrage"] = faktor;
+    state.counters["davon_pruefung"] = prüfSpitze;
+    state.SetBytesProcessed(state.iterations() * t.size() * 2);
+}
+BENCHMARK(EinlesenGrossUeberSocket)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 

@@ -33,8 +33,12 @@ struct Server
         QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         socket = ordner.path() + QStringLiteral("/server.sock");
         // The program makes its demo installation with its own password strength.
-        prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"),
-            {QStringLiteral("--daten"), ordner.path() + QStringLiteral("/daten"), QStringLiteral("--socket"), socket});
+        QStringList argumente {
+            QStringLiteral("--daten"), ordner.path() + QStringLiteral("/daten"), QStringLiteral("--socket"), socket};
+        // TESSARO_BENCH_PG="host=… port=… dbname=… user=…": the same run on an empty PostgreSQL database.
+        if (const QString pg = qEnvironmentVariable("TESSARO_BENCH_PG"); !pg.isEmpty())
+            argumente << QStringLiteral("--postgres") << pg;
+        prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), argumente);
         prozess.waitForStarted(10000);
         QByteArray ausgabe;
         while (!ausgabe.contains("bereit") && prozess.waitForReadyRead(60000))

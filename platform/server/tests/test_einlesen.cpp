@@ -344,6 +344,59 @@ TEST_P(Einlesen, DateienFremderMandantenBleibenUnsichtbar)
     EXPECT_TRUE(sieht(s2, eigen.dateiNr));
 }
 
+/// A file is stored in batches of rows: when one of its last messages is refused (a clerk's
+/// message naming another client's hospital), nothing of the batches before stays; without it the
+/// whole file is there, every message once.
+TEST_P(Einlesen, InTeilenGespeicherteDateiErscheintGanzOderGarNicht)
+{
+    Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern' WHERE \"Kennung\" = "
+                       "'SACHBEARBEITER'"));
+    const ObjectRef s = anmelden(QStringLiteral("SACHBEARBEITER"));
+    constexpr int anzahl = 450;
+    const char* tabellen[] = {"Nachricht", "DateiInhausPartner", "NachrichtenZuordnung", "Nummernkreis"};
+    std::vector<qint64> vorher;
+    for (const char* t : tabellen)
+        vorher.push_back(zählen(t));
+    QString fremd = übertragung(anzahl);
+    const QString letzte
+        = QStringLiteral("UNH+%1+AUFN:13:000:00'\r\nFKT+10+01+260100013").arg(anzahl, 5, 10, QLatin1Char('0'));
+    ASSERT_TRUE(fremd.contains(letzte));
+    fremd.replace(
+        letzte, QStringLiteral("UNH+%1+AUFN:13:000:00'\r\nFKT+10+01+260100024").arg(anzahl, 5, 10, QLatin1Char('0')));
+    const Lauf abgewiesen = lauf(s, fremd, true);
+    EXPECT_EQ(abgewiesen.nummern.back(), anzahl);
+    EXPECT_EQ(abgewiesen.dateiNr, 0);
+    EXPECT_TRUE(hatCode(abgewiesen, "E091"));
+    for (size_t i = 0; i < std::size(tabellen); ++i)
+        EXPECT_EQ(zählen(tabellen[i]), vorher[i]) << tabellen[i];
+
+    const Lauf ganz = lauf(s, übertragung(anzahl), true);
+    EXPECT_EQ(ganz.nummern.back(), -anzahl);
+    ASSERT_GT(ganz.dateiNr, 0);
+    EXPECT_EQ(zählen("Nachricht"), vorher[0] + anzahl);
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT \"Nachricht\"), MIN(\"Position\"), MAX(\"Position\") FROM "
+                       "\"NachrichtenZuordnung\" WHERE \"DateiNr\" = ?"),
+        {qlonglong(ganz.dateiNr)});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), anzahl);
+    EXPECT_EQ(q.value(1).toInt(), anzahl);
+    EXPECT_EQ(q.value(2).toInt(), 1);
+    EXPECT_EQ(q.value(3).toInt(), anzahl);
+    // The number ranges run on past the batches: a message written afterwards gets a new number.
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    Args neu;
+    neu.name(QStringLiteral("Nummer"), Variant(0), true);
+    neu.name(QStringLiteral("Mandant"), Variant(1));
+    invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, neu);
+    QSqlQuery höchste = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT MAX(\"Nachricht\") FROM \"NachrichtenZuordnung\" WHERE \"DateiNr\" = ?"),
+        {qlonglong(ganz.dateiNr)});
+    ASSERT_TRUE(höchste.next());
+    EXPECT_GT(toLong(neu.named[0].value), höchste.value(0).toInt());
+}
+
 TEST_P(Einlesen, PrüfSitzungenNurFürLebendeSitzungenDesGleichenAufrufers)
 {
     const ObjectRef s = anmelden(QStringLiteral("SACHBEARBEITER"));

@@ -10,6 +10,7 @@
 #include "server_fixture.h"
 
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
@@ -110,6 +111,41 @@ TEST_P(SchreibenNebeneinander, SchreiberWartenHinterEinerLangenTransaktion)
         EXPECT_EQ(q.value(0).toInt(), 1) << i;
         EXPECT_EQ(q.value(1).toInt(), nummern[size_t(i)]) << i;
     }
+}
+
+/// A write that waits in vain for the write lock names the real cause: another session's
+/// transaction only when one is open, else the other writes it waited behind.
+TEST(SchreibsperreBelegt, MeldungNenntDenWirklichenGrund)
+{
+    QTemporaryDir ordner;
+    const Verbindung v = Verbindung::sqlite(ordner.path() + QStringLiteral("/sperre.sqlite"));
+    Datenbank halter(v);
+    Datenbank schreiber(v);
+    halter.ausführen(QStringLiteral("CREATE TABLE \"T\" (\"X\" INTEGER)"));
+    const auto meldung = [&] {
+        const Datenbank::FristBereich frist(300);
+        try {
+            schreiber.ausführen(QStringLiteral("INSERT INTO \"T\" (\"X\") VALUES (?)"), {1});
+        } catch (const AutomationError& e) {
+            return e.description();
+        }
+        return QString();
+    };
+    struct Fall
+    {
+        Datenbank::Sperre sperre;
+        const char* anfang;
+    };
+    for (const Fall& f :
+        {Fall {Datenbank::Sperre::Sofort, "Die Datenbank ist durch andere Schreibvorgänge ausgelastet"},
+            Fall {Datenbank::Sperre::BeimSchreiben, "Die Datenbank ist durch die Transaktion einer anderen Sitzung"}}) {
+        halter.beginTrans(f.sperre);
+        halter.ausführen(QStringLiteral("INSERT INTO \"T\" (\"X\") VALUES (?)"), {0});
+        const QString text = meldung();
+        halter.rollbackTrans();
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(f.anfang))) << text.toStdString();
+    }
+    EXPECT_TRUE(meldung().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken,
