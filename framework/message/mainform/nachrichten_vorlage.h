@@ -128,8 +128,12 @@ public:
     /// The row buttons of a small edit grid (`cmdIBE(0 … 2)` with the fields `txtIBE(…)`):
     /// 0 change, 1 delete, 2 take over; a double-click on the grid changes; a field's change
     /// enables the take-over button when the field is filled.
-    void ZeilenKnöpfeVerbinden(const QString& grid, const QString& knopf, const QString& felder,
-        std::function<void()> ändern, std::function<void()> löschen, std::function<void()> übernehmen);
+    void ZeilenKnöpfeVerbinden(const QString& grid,
+        const QString& knopf,
+        const QString& felder,
+        std::function<void()> ändern,
+        std::function<void()> löschen,
+        std::function<void()> übernehmen);
     /// Leaving a key combo on an entry after the first writes its key into the field.
     void ComboSchlüsselÜbernehmen(const QString& combo, const QString& feld, int index = -1);
     /// An amount box shows two decimals when it is left.

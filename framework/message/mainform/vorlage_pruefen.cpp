@@ -383,8 +383,12 @@ void NachrichtenVorlage::VersichertenstatusVerbinden(
         });
 }
 
-void NachrichtenVorlage::ZeilenKnöpfeVerbinden(const QString& gridName, const QString& knopf, const QString& felder,
-    std::function<void()> ändern, std::function<void()> löschen, std::function<void()> übernehmen)
+void NachrichtenVorlage::ZeilenKnöpfeVerbinden(const QString& gridName,
+    const QString& knopf,
+    const QString& felder,
+    std::function<void()> ändern,
+    std::function<void()> löschen,
+    std::function<void()> übernehmen)
 {
     const QList<std::function<void()>> aktionen {ändern, löschen, übernehmen};
     for (int i = 0; i < 3; ++i)

@@ -349,7 +349,8 @@ TEST_F(Vorlage, KrankenkasseNachNamenNachschlagen)
     int enter = platform::ui::KeyCode::Return;
     meldungen.clear();
     Q_EMIT ui->txtNameKostenträger->KeyPress(enter);
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Keine Krankenkasse gefunden!"))) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Keine Krankenkasse gefunden!")))
+        << meldungen.join('\n').toStdString();
     EXPECT_TRUE(ui->txtEmpfängerIK->Text().isEmpty());
     // Only insurers of a group count.
     abfrage(QStringLiteral("UPDATE \"Krankenkasse\" SET \"Krankenkassengruppe\" = 1 WHERE \"IK\" = '101000015'"));
@@ -416,13 +417,16 @@ TEST_F(Vorlage, VersichertenstatusAusDenDreiCombos)
 TEST_F(Vorlage, NotizUndTexteImEigenenBetrachter)
 {
     QList<std::pair<QString, QString>> gezeigt;
-    platform::ui::setTextHandler([&](const QString& titel, const QString& text) { gezeigt << std::pair {titel, text}; });
+    platform::ui::setTextHandler([&](const QString& titel, const QString& text) {
+        gezeigt << std::pair {titel, text};
+    });
     öffnen(demo());
     ui->txtBearbeitungsStatus->setText(QStringLiteral("Rückruf Patientin"));
     Q_EMIT ui->txtBearbeitungsStatus->DblClick();
     ui->txtGebundeneTexte->setText(QStringLiteral("Befund"));
     Q_EMIT ui->txtGebundeneTexte->DblClick();
-    const QList<std::pair<QString, QString>> erwartet {{QStringLiteral("HinweisText"), QStringLiteral("Rückruf Patientin")},
+    const QList<std::pair<QString, QString>> erwartet {
+        {QStringLiteral("HinweisText"), QStringLiteral("Rückruf Patientin")},
         {QStringLiteral("Gebundene Texte"), QStringLiteral("Befund")}};
     EXPECT_EQ(gezeigt, erwartet);
 }
@@ -464,15 +468,20 @@ TEST_F(Vorlage, ZeilenknöpfeUndProduktzuordnung)
         combo->AddItem(QString::fromUtf8(e));
     combo->setListIndex(0);
     form->ZeilenKnöpfeVerbinden(
-        QStringLiteral("grdIBE"), QStringLiteral("cmdIBE"), QStringLiteral("txtIBE"),
-        [&] { aufgerufen << QStringLiteral("Ändern"); }, [&] { aufgerufen << QStringLiteral("Löschen"); },
+        QStringLiteral("grdIBE"),
+        QStringLiteral("cmdIBE"),
+        QStringLiteral("txtIBE"),
+        [&] { aufgerufen << QStringLiteral("Ändern"); },
+        [&] { aufgerufen << QStringLiteral("Löschen"); },
         [&] { aufgerufen << QStringLiteral("Übernehmen"); });
     form->ComboSchlüsselÜbernehmen(QStringLiteral("cmbProduktzuordnung"), QStringLiteral("txtIBE"), 2);
     for (auto* k : knöpfe)
         k->click();
     Q_EMIT grid->DblClick();
     EXPECT_EQ(aufgerufen,
-        (QStringList {QStringLiteral("Ändern"), QStringLiteral("Löschen"), QStringLiteral("Übernehmen"),
+        (QStringList {QStringLiteral("Ändern"),
+            QStringLiteral("Löschen"),
+            QStringLiteral("Übernehmen"),
             QStringLiteral("Ändern")}));
     felder[0]->setText(QStringLiteral("ID-1"));
     EXPECT_TRUE(knöpfe[2]->isEnabled());
