@@ -332,6 +332,14 @@ class Programmende : public testing::TestWithParam<const char*>
 {
 };
 
+/// The document output runs for the document job it is started with; started without one it
+/// reports the unknown job type and ends, so it has no main form to close here (its end after
+/// a job is a test of its own).
+bool ohneAuftragGestartet(const char* programm)
+{
+    return qstrcmp(programm, "DokumentAusgabe") == 0;
+}
+
 TEST_P(Programmende, JedesDialogprogrammEndetMitSeinemFenster)
 {
     // Each dialog program, started from the workstation, is closed a moment after its main form
@@ -342,7 +350,8 @@ TEST_P(Programmende, JedesDialogprogrammEndetMitSeinemFenster)
     QStringList nummern;
     for (const auto& p : kDialogprogramme) {
         ASSERT_TRUE(installation.programmInstallieren(QString::fromUtf8(p.programm))) << p.programm;
-        nummern << QString::number(p.nummer);
+        if (!ohneAuftragGestartet(p.programm))
+            nummern << QString::number(p.nummer);
     }
     const QString ergebnisse = installation.pfad("ende");
     QDir().mkpath(ergebnisse);
@@ -354,6 +363,8 @@ TEST_P(Programmende, JedesDialogprogrammEndetMitSeinemFenster)
     EXPECT_TRUE(lauf.beendet) << lauf.ausgabe.toStdString();
     EXPECT_EQ(lauf.exitCode, 0) << lauf.ausgabe.toStdString();
     for (const auto& p : kDialogprogramme) {
+        if (ohneAuftragGestartet(p.programm))
+            continue;
         SCOPED_TRACE(p.programm);
         QFile datei(ergebnisse + QLatin1Char('/') + QString::fromUtf8(p.programm) + QStringLiteral(".txt"));
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly));

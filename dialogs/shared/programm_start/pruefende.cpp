@@ -101,12 +101,13 @@ void schließenVersuchen(QPointer<platform::ui::Form> form, const QString& art, 
             schließen = [form] { form->close(); };
         // The menu entry "&Beenden"; a form without one closes by its button.
         for (QAction* a : form->findChildren<QAction*>())
-            if (!schließen && a->text() == QLatin1String("&Beenden") && a->isEnabled())
+            if (!schließen && a->text() == QLatin1String("&Beenden") && a->isEnabled() && a->isVisible())
                 schließen = [a] { a->trigger(); };
         for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
             const QString text = b->text().remove(QLatin1Char('&'));
+            // Only what the user sees: a hidden frame's button may carry the same caption.
             if (!schließen && (text == QLatin1String("Beenden") || text == QStringLiteral("Schließen"))
-                && b->isEnabled())
+                && b->isEnabled() && b->isVisible())
                 schließen = [b] { b->click(); };
         }
         if (!schließen && versuche > 0) {
