@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,24 @@ public:
                 medians[run.run_name.function_name]
                     = m_zeit == Zeit::Cpu ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
+    }
+
+    /// Prints the ratio of one benchmark's median to its reference's, with both times in the
+    /// unit the benchmarks report and the target ratio.
+    void verhältnis(
+        const char* unser, const char* bezug, const char* text, double ziel, const char* einheit = "ms") const
+    {
+        const auto a = medians.find(unser);
+        const auto b = medians.find(bezug);
+        if (a != medians.end() && b != medians.end() && b->second > 0)
+            std::printf("%s: %.2f (%.3g %s vs %.3g %s; target: at most %.0f)\n",
+                text,
+                a->second / b->second,
+                a->second,
+                einheit,
+                b->second,
+                einheit,
+                ziel);
     }
 
     std::map<std::string, double> medians;

@@ -171,22 +171,7 @@ void RehaXMLDirekt(benchmark::State& state)
 }
 BENCHMARK(RehaXMLDirekt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-class RatioReporter : public tessaro::bench::MedianReporter
-{
-public:
-    void verhältnis(const char* unser, const char* bezug, const char* text, double ziel) const
-    {
-        const auto a = medians.find(unser);
-        const auto b = medians.find(bezug);
-        if (a != medians.end() && b != medians.end() && b->second > 0)
-            std::printf("%s: %.2f (%.3g us vs %.3g us; target: at most %.0f)\n",
-                text,
-                a->second / b->second,
-                a->second,
-                b->second,
-                ziel);
-    }
-};
+using RatioReporter = tessaro::bench::MedianReporter;
 
 } // namespace
 
@@ -201,7 +186,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     gAufbau.reset();
     benchmark::Shutdown();
-    reporter.verhältnis("FilterFuellen", "KaestenDirekt", "FilterFüllen / the 112 check boxes set directly", 3);
-    reporter.verhältnis("RehaXMLBlaettern", "RehaXMLDirekt", "paging the XML table / the same updates directly", 2);
+    reporter.verhältnis("FilterFuellen", "KaestenDirekt", "FilterFüllen / the 112 check boxes set directly", 3, "us");
+    reporter.verhältnis(
+        "RehaXMLBlaettern", "RehaXMLDirekt", "paging the XML table / the same updates directly", 2, "us");
     return 0;
 }

@@ -133,23 +133,7 @@ void QComboBoxFuellen(benchmark::State& state)
 }
 BENCHMARK(QComboBoxFuellen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The console report, plus the median time of each benchmark for the ratios.
-class RatioReporter : public tessaro::bench::MedianReporter
-{
-public:
-    void verhältnis(const char* unser, const char* bezug, const char* text, double ziel) const
-    {
-        const auto a = medians.find(unser);
-        const auto b = medians.find(bezug);
-        if (a != medians.end() && b != medians.end() && b->second > 0)
-            std::printf("%s: %.2f (%.3g ms vs %.3g ms; target: at most %.0f)\n",
-                text,
-                a->second / b->second,
-                a->second,
-                b->second,
-                ziel);
-    }
-};
+using RatioReporter = tessaro::bench::MedianReporter;
 
 } // namespace
 
