@@ -751,6 +751,23 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
 
 } // namespace
 
+void dateiTeilAnhängen(QString& puffer, const Variant& teil, qsizetype höchstZeichen)
+{
+    if (!teil.isString()) {
+        puffer.clear();
+        serverFehler(QStringLiteral("Ein Teil der Datei muss ein Text sein."));
+    }
+    const QString& t = teil.asString();
+    if (t.size() > höchstZeichen - puffer.size()) {
+        puffer.clear();
+        puffer.squeeze();
+        serverFehler(QStringLiteral("Die Datei ist zu groß für das Einlesen (höchstens %1 MiB); die "
+                                    "übergebenen Teile wurden verworfen.")
+                .arg(höchstZeichen * 2 / (1024 * 1024)));
+    }
+    puffer += t;
+}
+
 Variant einlesen(const std::shared_ptr<SitzungsDaten>& sitzung, const EinlesenAufruf& aufruf, qint32& dateiNr)
 {
     SitzungsDaten& s = *sitzung;

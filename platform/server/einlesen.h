@@ -44,6 +44,12 @@ TESSARO_SERVER_EXPORT platform::automation::Variant einlesen(
 TESSARO_SERVER_EXPORT platform::automation::Variant einlesenGanz(
     const std::shared_ptr<SitzungsDaten>& sitzung, const EinlesenAufruf& aufruf, qint32& dateiNr);
 
+/// Appends a part of a file too large for one request to `puffer` (`DateiTeilAnhängen`); the
+/// next `Einlesen` without a file text reads the parts as one file. A part that is no text, or
+/// one that would take the parts past `höchstZeichen`, is refused and drops the parts so far.
+TESSARO_SERVER_EXPORT void dateiTeilAnhängen(
+    QString& puffer, const platform::automation::Variant& teil, qsizetype höchstZeichen);
+
 /// The numbers of the files ready for fetching (DateiAnIP) of the user's clients, from element 1.
 TESSARO_SERVER_EXPORT platform::automation::Variant abholListe(
     const std::shared_ptr<SitzungsDaten>& sitzung, const QString& bereich);

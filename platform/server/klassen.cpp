@@ -55,6 +55,7 @@ public:
     static void declareMembers(Members<Einlesen>& m)
     {
         m.method("OpenObject", &Einlesen::OpenObject, {Param("SessionId")})
+            .method("DateiTeilAnhängen", &Einlesen::DateiTeilAnhängen, {Param("Teil")})
             .method("Einlesen",
                 &Einlesen::Lesen,
                 {Param("Verfahren"),
@@ -71,12 +72,52 @@ public:
             serverFehler(QStringLiteral("Die Session-Kennung ist nicht gültig."));
         m_sitzung = s;
     }
+    /// The parts stay with this object and go with it; the next `Einlesen` without a text reads them.
+    void DateiTeilAnhängen(const Variant& teil)
+    {
+        eigeneSitzung();
+        dateiTeilAnhängen(m_teile, teil, Server::instanz().optionen().dateiTeileHöchstZeichen);
+    }
     void Lesen(const Variant& verfahren,
         const Variant&,
         const Variant& test,
         const Variant& speichern,
         const Variant& inhalt,
         Variant& dateiNr)
+    {
+        const std::shared_ptr<SitzungsDaten> eigene = eigeneSitzung();
+        EinlesenAufruf a;
+        a.datei = text(inhalt);
+        if (a.datei.isEmpty())
+            a.datei = std::exchange(m_teile, QString());
+        if (a.datei.trimmed().isEmpty())
+            serverFehler(QStringLiteral("Die Datei enthält keine Nachricht."));
+        // The whole file in one call: read, checked and, when asked, stored in one transaction.
+        a.test = !fehlt(test) && toBoolean(test);
+        a.speichern = !fehlt(speichern) && toBoolean(speichern);
+        a.bereich = text(verfahren);
+        qint32 nr = 0;
+        const Variant antwort = einlesenGanz(eigene, a, nr);
+        const qint32 zahl = toLong(antwort.asArray().at(0).asArray().at(2));
+        if (zahl == -1)
+            serverFehler(QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten."));
+        if (zahl == -2)
+            serverFehler(QStringLiteral("Zu den Nachrichten der Datei ist kein Verfahren bekannt."));
+        if (a.speichern && nr <= 0) {
+            QStringList texte;
+            const SafeArray& z = antwort.asArray();
+            for (qint32 i = 1; i <= z.upperBound() && texte.size() < 5; ++i)
+                texte << text(z.at(i).asArray().at(5));
+            serverFehler(QStringLiteral("Die Datei wurde nicht übernommen: ")
+                + (texte.isEmpty() ? QStringLiteral("Sie enthält keine Nachricht.") : texte.join(QLatin1Char(' '))));
+        }
+        if (!dateiNr.isMissing())
+            dateiNr = Variant(int(nr));
+    }
+
+private:
+    /// The session whose rights the intake works with; without one the call is refused.
+    std::shared_ptr<SitzungsDaten> eigeneSitzung() const
     {
         const QString recht = QStringLiteral("BerechtigungNachrichtÄndern");
         const Aufrufer ich = Server::aktuellerAufrufer();
@@ -99,36 +140,12 @@ public:
         if (!eigene)
             serverFehler(QStringLiteral("Einlesen ist nur mit einer angemeldeten Session mit der Berechtigung, "
                                         "Nachrichten zu ändern, möglich."));
-        if (text(inhalt).trimmed().isEmpty())
-            serverFehler(QStringLiteral("Die Datei enthält keine Nachricht."));
-        // The whole file in one call: read, checked and, when asked, stored in one transaction.
-        EinlesenAufruf a;
-        a.test = !fehlt(test) && toBoolean(test);
-        a.speichern = !fehlt(speichern) && toBoolean(speichern);
-        a.datei = text(inhalt);
-        a.bereich = text(verfahren);
-        qint32 nr = 0;
-        const Variant antwort = einlesenGanz(eigene, a, nr);
-        const qint32 zahl = toLong(antwort.asArray().at(0).asArray().at(2));
-        if (zahl == -1)
-            serverFehler(QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten."));
-        if (zahl == -2)
-            serverFehler(QStringLiteral("Zu den Nachrichten der Datei ist kein Verfahren bekannt."));
-        if (a.speichern && nr <= 0) {
-            QStringList texte;
-            const SafeArray& z = antwort.asArray();
-            for (qint32 i = 1; i <= z.upperBound() && texte.size() < 5; ++i)
-                texte << text(z.at(i).asArray().at(5));
-            serverFehler(QStringLiteral("Die Datei wurde nicht übernommen: ")
-                + (texte.isEmpty() ? QStringLiteral("Sie enthält keine Nachricht.") : texte.join(QLatin1Char(' '))));
-        }
-        if (!dateiNr.isMissing())
-            dateiNr = Variant(int(nr));
+        return eigene;
     }
 
-private:
     std::mutex m_sperre;
     std::shared_ptr<SitzungsDaten> m_sitzung;
+    QString m_teile; ///< the parts of a file handed over by DateiTeilAnhängen
 };
 
 const QString Präfix = QStringLiteral("kalVORITesServer.");

@@ -73,6 +73,9 @@ struct TESSARO_SERVER_EXPORT ServerOptionen
     int transaktionsFristMs = 120000;
     /// Transactions open at the same time, over all sessions.
     int höchsteTransaktionen = 64;
+    /// The most characters the parts of one file handed over by `DateiTeilAnhängen` may hold
+    /// (512 MiB as UTF-16).
+    qsizetype dateiTeileHöchstZeichen = qsizetype(256) * 1024 * 1024;
     /// Postpones the answer of the request being served (a failed login's delay) without
     /// holding a thread; false when the caller is in process (the answer then comes at once).
     std::function<bool(int ms)> antwortVerzögern;
@@ -146,6 +149,8 @@ struct TESSARO_SERVER_EXPORT SitzungsDaten
     std::shared_ptr<Transaktion> transaktion;
     /// The file being read by `Einlesen`, or null.
     std::shared_ptr<LeserZustand> leser;
+    /// The parts of a file handed over by `DateiTeilAnhängen` for the next `Einlesen`.
+    QString dateiTeile;
     /// A check session of the file transfer: the token of the session it acts for (it ends
     /// with that one); empty for a session of its own.
     QString fürSitzung;

@@ -176,6 +176,7 @@ void Session::declareMembers(Members<Session>& m)
         .method("IKInfo", &Session::IKInfo, {Param("Liste")})
         .method("KatalogListe", &Session::KatalogListe, {Param("Anfragen")})
         .method("SchluesselListe", &Session::SchluesselListe, {Param("Kennungen")})
+        .method("DateiTeilAnhängen", &Session::DateiTeilAnhängen, {Param("Teil")})
         .method("Einlesen",
             &Session::Einlesen,
             {Param("Test"),

@@ -140,6 +140,7 @@ public:
         const Variant& existPrüfen,
         const Variant& verfahren,
         const Variant& mandantenIK);
+    void DateiTeilAnhängen(const Variant& teil);
     Variant AbholListe(const Variant& bereich);
     Variant DateiAbholen(const Variant& nummer, Variant& name, Variant& auftragsDatei);
     Variant FallInfo(const Variant& ikKH, const Variant& fallNrKH, const Variant& datumVon);

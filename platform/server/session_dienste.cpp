@@ -240,6 +240,9 @@ Variant Session::Einlesen(const Variant& test,
     a.test = !fehlt(test) && toBoolean(test);
     a.speichern = !fehlt(speichern) && toBoolean(speichern);
     a.datei = text(datei);
+    // A file handed over in parts: the first call without a text reads the parts.
+    if (a.datei.isEmpty() && !m_daten->dateiTeile.isEmpty())
+        a.datei = std::exchange(m_daten->dateiTeile, QString());
     a.dateiName = text(dateiName);
     a.bereich = text(bereich);
     a.auftrag = text(auftrag);
@@ -249,6 +252,12 @@ Variant Session::Einlesen(const Variant& test,
     if (!dateiNr.isMissing())
         dateiNr = Variant(int(nr));
     return antwort;
+}
+
+void Session::DateiTeilAnhängen(const Variant& teil)
+{
+    angemeldet();
+    dateiTeilAnhängen(m_daten->dateiTeile, teil, Server::instanz().optionen().dateiTeileHöchstZeichen);
 }
 
 Variant Session::AbholListe(const Variant& bereich)
