@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workstation/core/transfer.h"
 
+#include "framework/base/datei_teile.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
@@ -159,7 +160,7 @@ bool Transferlauf::TransferDatei(
         QFile datei(pfad);
         if (!datei.open(QIODevice::ReadOnly))
             throw AutomationError::runtime(53);
-        Variant inhalt(bytesToText(datei.readAll()));
+        const QString dateiText = bytesToText(datei.readAll());
         datei.close();
         status(pfad, QStringLiteral("1"));
         const bool test = beginntMitJ(m_ap.schalter.wert(QStringLiteral("test")));
@@ -181,6 +182,12 @@ bool Transferlauf::TransferDatei(
         Variant nummer(0);
         Variant pfadArg(pfad);
         Variant bereichArg(bereich);
+        // A file too large for one request goes over in parts first; Einlesen then reads them.
+        Variant inhalt(framework::base::DateiInTeilenÜbergeben(dateiText, [this](const QString& teil) {
+            Args t {Variant(teil)};
+            m_ap.serverRufen(QStringLiteral("DateiTeilAnhängen"), InvokeKind::Method, t);
+        }));
+        bool übergabe = true;
         bool weiter = true;
         while (weiter) {
             Args a {Variant(test), Variant(speichern), inhalt, nummer, pfadArg, bereichArg};
@@ -188,9 +195,8 @@ bool Transferlauf::TransferDatei(
                 a.markByRef(i);
             a.name(QStringLiteral("Inkrementell"), Variant(SafeArray::of({Variant("C1"), Variant(true)})));
             const Variant antwort = m_ap.serverRufen(QStringLiteral("Einlesen"), InvokeKind::Method, a);
-            inhalt = a.positional[2];
             nummer = a.positional[3];
-            if (!toText(inhalt).isEmpty()) {
+            if (std::exchange(übergabe, false)) {
                 inhalt = Variant(QString());
                 m_anzeige.fortschritt(QStringLiteral("Datei wird zur Prüfung an Server übergeben"));
                 // Rows in the answer to the hand-over are findings of the file itself (no

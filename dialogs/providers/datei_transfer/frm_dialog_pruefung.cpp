@@ -3,6 +3,7 @@
 // message, checked only or checked and stored, the archive, the import offer and the summary.
 #include "ui_frm_dialog.h"
 
+#include "framework/base/datei_teile.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -271,9 +272,15 @@ Variant frmDialog::einlesen(const ObjectRef& sitzung,
     const QString& pfad,
     const QString& auftrag)
 {
+    // A file too large for one request goes over in parts first; Einlesen then reads them.
+    const QString text = framework::base::DateiInTeilenÜbergeben(inhalt, [&](const QString& teil) {
+        platform::automation::Args t {Variant(teil)};
+        platform::automation::invoke(
+            sitzung, QStringLiteral("DateiTeilAnhängen"), platform::automation::InvokeKind::Method, t);
+    });
     platform::automation::Args args {Variant(ui->chkTest->Value() == 1),
         Variant(speichern),
-        Variant(inhalt),
+        Variant(text),
         Variant(dateiNr),
         Variant(pfad),
         Variant(BereichsKennung()),
