@@ -4,6 +4,7 @@
 #include "framework/base/base_export.h"
 
 #include <QString>
+
 #include <functional>
 
 namespace framework::base

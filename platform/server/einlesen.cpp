@@ -763,7 +763,7 @@ void dateiTeilAnhängen(QString& puffer, const Variant& teil, qsizetype höchstZ
         puffer.squeeze();
         serverFehler(QStringLiteral("Die Datei ist zu groß für das Einlesen (höchstens %1 MiB); die "
                                     "übergebenen Teile wurden verworfen.")
-                .arg(höchstZeichen * 2 / (1024 * 1024)));
+                         .arg(höchstZeichen * 2 / (1024 * 1024)));
     }
     puffer += t;
 }

@@ -531,6 +531,53 @@ TEST_P(DemoDateien, LassenSichAbholenUndWiederEinlesen)
         AutomationError);
 }
 
+/// A small limit for the parts of one file, so that going past it is cheap.
+class EinlesenInTeilen : public servertest::ServerTest
+{
+protected:
+    void optionenAnpassen(ServerOptionen& o) override { o.dateiTeileHöchstZeichen = 100000; }
+};
+
+TEST_P(EinlesenInTeilen, TeileWerdenEineDateiUndÜberDieGrenzeVerworfen)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    auto anhängen = [&](const Variant& teil) { callMethod(s, QStringLiteral("DateiTeilAnhängen"), {teil}); };
+    const QString datei = übertragung(300);
+    ASSERT_LT(datei.size(), 100000);
+    const qint64 vorher = zählen("Nachricht");
+    for (qsizetype von = 0; von < datei.size(); von += 997)
+        anhängen(Variant(datei.mid(von, 997)));
+    const Lauf ganz = lauf(s, QString(), true);
+    EXPECT_EQ(ganz.anzahl, 300);
+    EXPECT_EQ(ganz.nummern.back(), -300);
+    EXPECT_GT(ganz.dateiNr, 0);
+    EXPECT_EQ(zählen("Nachricht"), vorher + 300);
+
+    // A part that is no text, or one past the limit, is refused and drops the parts so far.
+    const struct
+    {
+        Variant letzter;
+        const char* meldung;
+    } fälle[] = {{Variant(5), "Ein Teil der Datei muss ein Text sein."},
+        {Variant(QString(100000 - datei.size() + 1, QLatin1Char(' '))),
+            "Die Datei ist zu groß für das Einlesen (höchstens 0 MiB); die übergebenen Teile wurden verworfen."}};
+    for (const auto& fall : fälle) {
+        anhängen(Variant(datei));
+        try {
+            anhängen(fall.letzter);
+            ADD_FAILURE() << "nicht abgewiesen: " << fall.meldung;
+        } catch (const AutomationError& e) {
+            EXPECT_EQ(e.description(), QString::fromUtf8(fall.meldung));
+        }
+        try {
+            lauf(s, QString(), true);
+        } catch (const AutomationError&) { }
+        EXPECT_EQ(zählen("Nachricht"), vorher + 300) << fall.meldung;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backends, EinlesenInTeilen, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
 INSTANTIATE_TEST_SUITE_P(
     Backends, DemoDateien, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
 INSTANTIATE_TEST_SUITE_P(
