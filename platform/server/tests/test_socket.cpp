@@ -2,6 +2,7 @@
 // The program tessaro-server over its Unix socket, as a dialog-shaped client uses it: login,
 // records read and written with conditions, session members, a server restart, and the same
 // over TLS.
+#include "framework/base/datei_teile.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -460,6 +461,58 @@ TEST_P(ServerProgramm, GroßeAnfrageEinesLokalenPeersVorDerAnmeldungSchließtDie
     callMethod(angemeldet, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("Test")});
     letProperty(angemeldet, QStringLiteral("DialogText"), Variant(QString(50000, u'D')));
     EXPECT_EQ(getProperty(angemeldet, QStringLiteral("DialogText")).asString().size(), 2000);
+}
+
+// A file far past the limit of one request goes over in parts and is stored whole.
+TEST_P(ServerProgramm, GroßeDateiGehtInTeilenÜberDenSocket)
+{
+    const qsizetype zeichen = qEnvironmentVariableIntValue("TESSARO_TEST_DATEI_ZEICHEN") > 0
+        ? qEnvironmentVariableIntValue("TESSARO_TEST_DATEI_ZEICHEN")
+        : 50'000'000;
+    ObjectRef session = anmelden();
+    ObjectRef ein = m_verbindung->createObject(QStringLiteral("kalVORITesServer.Einlesen"));
+    callMethod(ein, QStringLiteral("OpenObject"), {getProperty(session, QStringLiteral("SessionId"))});
+    QString datei = QStringLiteral("UNB+UNOC:3+260100013+101000015+260101:1200+4711'");
+    datei.reserve(zeichen + 1000);
+    int anzahl = 0;
+    while (datei.size() < zeichen) {
+        const QString n = QString::number(++anzahl);
+        datei += QStringLiteral("UNH+") + n + QStringLiteral("+AUFN:13:000:00'FKT+10+01+260100013+101000015'UNT+3+")
+            + n + QLatin1Char('\'');
+    }
+    datei += QStringLiteral("UNZ+%1+4711'").arg(anzahl);
+    auto einlesen = [&](const QString& text) {
+        Args a {Variant("301"), Variant(QString()), Variant(false), Variant(true), Variant(text), Variant(0)};
+        a.markByRef(5);
+        invoke(ein, QStringLiteral("Einlesen"), InvokeKind::Method, a);
+        return toLong(a.positional[5]);
+    };
+    if (datei.size() > 32 * 1024 * 1024) {
+        try {
+            einlesen(datei);
+            FAIL() << "in einer Anfrage angenommen";
+        } catch (const AutomationError& e) {
+            EXPECT_TRUE(e.description().startsWith(QStringLiteral("Die Datei ist zu groß für eine Anfrage")))
+                << e.description().toStdString();
+        }
+    }
+    int teile = 0;
+    const QString rest = framework::base::DateiInTeilenÜbergeben(datei, [&](const QString& teil) {
+        ++teile;
+        callMethod(ein, QStringLiteral("DateiTeilAnhängen"), {Variant(teil)});
+    });
+    EXPECT_TRUE(rest.isEmpty());
+    EXPECT_EQ(teile, (datei.size() + framework::base::kDateiTeilZeichen - 1) / framework::base::kDateiTeilZeichen);
+    datei.clear();
+    const qint32 nr = einlesen(rest);
+    ASSERT_GT(nr, 0);
+    ObjectRef zuordnung = m_verbindung->createObject(QStringLiteral("kalVORITesServer.NachrichtenZuordnung"));
+    callMethod(zuordnung, QStringLiteral("OpenObject"), {getProperty(session, QStringLiteral("SessionId"))});
+    EXPECT_EQ(toLong(callMethod(zuordnung,
+                  QStringLiteral("FeldLesen"),
+                  {Variant("Position"),
+                      Variant(QStringLiteral("WHERE DateiNr = %1 ORDER BY Position DESC").arg(nr))})),
+        anzahl);
 }
 
 TEST_P(ServerProgramm, NoDestroyErstNachDerAnmeldung)
