@@ -466,9 +466,13 @@ TEST_P(ServerProgramm, GroßeAnfrageEinesLokalenPeersVorDerAnmeldungSchließtDie
 // A file far past the limit of one request goes over in parts and is stored whole.
 TEST_P(ServerProgramm, GroßeDateiGehtInTeilenÜberDenSocket)
 {
-    const qsizetype zeichen = qEnvironmentVariableIntValue("TESSARO_TEST_DATEI_ZEICHEN") > 0
-        ? qEnvironmentVariableIntValue("TESSARO_TEST_DATEI_ZEICHEN")
-        : 50'000'000;
+    // 50 million characters are some 770,000 messages: about 30 s on SQLite, but over three minutes
+    // on PostgreSQL, which therefore takes a file of 10 million (still two parts).
+    const qsizetype zeichen = GetParam() == servertest::Backend::PostgreSQL ? 10'000'000 : 50'000'000;
+    // Storing that many messages may take longer than the default request deadline.
+    beenden();
+    m_zusatz = {QStringLiteral("--anfrage-frist"), QStringLiteral("300000")};
+    starten();
     ObjectRef session = anmelden();
     ObjectRef ein = m_verbindung->createObject(QStringLiteral("kalVORITesServer.Einlesen"));
     callMethod(ein, QStringLiteral("OpenObject"), {getProperty(session, QStringLiteral("SessionId"))});
@@ -477,8 +481,8 @@ TEST_P(ServerProgramm, GroßeDateiGehtInTeilenÜberDenSocket)
     int anzahl = 0;
     while (datei.size() < zeichen) {
         const QString n = QString::number(++anzahl);
-        datei += QStringLiteral("UNH+") + n + QStringLiteral("+AUFN:13:000:00'FKT+10+01+260100013+101000015'UNT+3+")
-            + n + QLatin1Char('\'');
+        datei += QStringLiteral("UNH+") + n + QStringLiteral("+AUFN:13:000:00'FKT+10+01+260100013+101000015'UNT+3+") + n
+            + QLatin1Char('\'');
     }
     datei += QStringLiteral("UNZ+%1+4711'").arg(anzahl);
     auto einlesen = [&](const QString& text) {
@@ -510,8 +514,7 @@ TEST_P(ServerProgramm, GroßeDateiGehtInTeilenÜberDenSocket)
     callMethod(zuordnung, QStringLiteral("OpenObject"), {getProperty(session, QStringLiteral("SessionId"))});
     EXPECT_EQ(toLong(callMethod(zuordnung,
                   QStringLiteral("FeldLesen"),
-                  {Variant("Position"),
-                      Variant(QStringLiteral("WHERE DateiNr = %1 ORDER BY Position DESC").arg(nr))})),
+                  {Variant("Position"), Variant(QStringLiteral("WHERE DateiNr = %1 ORDER BY Position DESC").arg(nr))})),
         anzahl);
 }
 
