@@ -195,8 +195,14 @@ void Form::clickCancelButton()
 
 bool Form::event(QEvent* e)
 {
+    // The deferred delete ends the form inside the call: nothing of it may be touched after.
+    if (e->type() == QEvent::DeferredDelete)
+        return formEreignis(e);
+    const QPointer<Form> bleibt(this);
     ++m_ereignisTiefe;
     const bool ergebnis = formEreignis(e);
+    if (!bleibt)
+        return ergebnis;
     if (--m_ereignisTiefe == 0 && m_löschenNachEreignis) {
         m_löschenNachEreignis = false;
         deleteLater();
