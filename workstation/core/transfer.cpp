@@ -187,7 +187,9 @@ bool Transferlauf::TransferDatei(
             Args t {Variant(teil)};
             m_ap.serverRufen(QStringLiteral("DateiTeilAnhängen"), InvokeKind::Method, t);
         }));
-        bool übergabe = true;
+        // Sent in parts, the first answer is the hand-over's; otherwise the server's echo of the
+        // text says so.
+        bool inTeilen = !dateiText.isEmpty() && toText(inhalt).isEmpty();
         bool weiter = true;
         while (weiter) {
             Args a {Variant(test), Variant(speichern), inhalt, nummer, pfadArg, bereichArg};
@@ -195,8 +197,9 @@ bool Transferlauf::TransferDatei(
                 a.markByRef(i);
             a.name(QStringLiteral("Inkrementell"), Variant(SafeArray::of({Variant("C1"), Variant(true)})));
             const Variant antwort = m_ap.serverRufen(QStringLiteral("Einlesen"), InvokeKind::Method, a);
+            inhalt = a.positional[2];
             nummer = a.positional[3];
-            if (std::exchange(übergabe, false)) {
+            if (std::exchange(inTeilen, false) || !toText(inhalt).isEmpty()) {
                 inhalt = Variant(QString());
                 m_anzeige.fortschritt(QStringLiteral("Datei wird zur Prüfung an Server übergeben"));
                 // Rows in the answer to the hand-over are findings of the file itself (no
