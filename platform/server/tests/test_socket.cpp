@@ -468,7 +468,12 @@ TEST_P(ServerProgramm, GroßeDateiGehtInTeilenÜberDenSocket)
 {
     // 50 million characters are some 770,000 messages: about 30 s on SQLite, but over three minutes
     // on PostgreSQL, which therefore takes a file of 10 million (still two parts).
+    // The sanitizer build is many times slower: it takes the smaller file on both databases.
+#if defined(__SANITIZE_ADDRESS__)
+    const qsizetype zeichen = 10'000'000;
+#else
     const qsizetype zeichen = GetParam() == servertest::Backend::PostgreSQL ? 10'000'000 : 50'000'000;
+#endif
     // Storing that many messages may take longer than the default request deadline.
     beenden();
     m_zusatz = {QStringLiteral("--anfrage-frist"), QStringLiteral("300000")};
