@@ -5,8 +5,8 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_faelle.h"
 #include "platform/server/nachricht.h"
-#include "platform/server/struktur_katalog.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -133,23 +133,6 @@ void tabelleEinfügen(const DemoZeileEinfügen& einfügen, const Tabelle& t)
             {"SchlüsselLänge", Variant(länge)},
             {"Bezeichnung", Variant(QString::fromUtf8(t.bezeichnung))},
             {"Werte", Variant(werte)}});
-}
-
-/// A segment of the structure key with values at the given element positions, every other
-/// element the empty text.
-Variant seg(const char* schlüssel, std::initializer_list<std::pair<qint32, QString>> werte)
-{
-    const KatalogSegmentVariante* v = StrukturKatalog::instanz().variante(QString::fromUtf8(schlüssel));
-    Q_ASSERT(v);
-    SafeArray s(0, v->elemente - 1);
-    s(0) = Variant(v->schlüssel);
-    s(1) = Variant(v->tag);
-    for (qint32 i = 2; i < v->elemente; ++i)
-        s(i) = Variant(QString());
-    for (const auto& [i, w] : werte)
-        if (i >= 2 && i < v->elemente)
-            s(i) = Variant(w);
-    return Variant(s);
 }
 
 struct Fall
@@ -291,18 +274,18 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen)
         return;
     const Fall& f = fälle[0];
     auto fkt = [](const Fall& fall, bool vonKH, const QString& kasse) {
-        return seg("FKT",
+        return segmentAn("FKT",
             {{2, QStringLiteral("10")},
                 {3, QStringLiteral("01")},
                 {4, vonKH ? fall.ikKH : kasse},
                 {5, vonKH ? kasse : fall.ikKH}});
     };
     auto inv12 = [](const Fall& fall) {
-        return seg("INV12", {{2, fall.kvNr}, {3, QStringLiteral("10000")}, {8, fall.fallNrKH}});
+        return segmentAn("INV12", {{2, fall.kvNr}, {3, QStringLiteral("10000")}, {8, fall.fallNrKH}});
     };
-    auto nad12 = [](const Fall& fall) { return seg("NAD12", {{2, fall.name}, {3, fall.vorname}}); };
+    auto nad12 = [](const Fall& fall) { return segmentAn("NAD12", {{2, fall.name}, {3, fall.vorname}}); };
     auto ent03 = [](const char* art, const char* betrag, int von, int bis, const char* anzahl) {
-        return seg("ENT03",
+        return segmentAn("ENT03",
             {{2, QString::fromUtf8(art)},
                 {3, QString::fromUtf8(betrag)},
                 {4, heute(von)},
@@ -315,18 +298,18 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen)
         {fkt(f, true, f.ikKK),
             inv12(f),
             nad12(f),
-            seg("REC",
+            segmentAn("REC",
                 {{2, QStringLiteral("R301-0001")},
                     {3, heute(2)},
                     {4, QStringLiteral("01")},
                     {5, heute(12)},
                     {6, QStringLiteral("4312,50")}}),
-            seg("FAB02", {{2, QStringLiteral("1500")}}),
+            segmentAn("FAB02", {{2, QStringLiteral("1500")}}),
             ent03("70010001", "3850,00", 12, 3, "1"),
             ent03("47100001", "412,50", 12, 3, "9"),
             ent03("48000001", "-50,00", 12, 3, "1"),
-            seg("CUX", {{2, QStringLiteral("EUR")}}),
-            seg("STA15", {{2, QStringLiteral("771234000")}, {3, heute(3)}, {4, QStringLiteral("1200")}})},
+            segmentAn("CUX", {{2, QStringLiteral("EUR")}}),
+            segmentAn("STA15", {{2, QStringLiteral("771234000")}, {3, heute(3)}, {4, QStringLiteral("1200")}})},
         2);
     if (fälle.size() > 1) {
         const Fall& g = fälle[1];
@@ -334,16 +317,16 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen)
             g,
             true,
             {fkt(g, true, g.ikKK),
-                seg("INV", {{2, g.kvNr}, {3, QStringLiteral("10000")}}),
-                seg("NAD", {{2, g.name}, {3, g.vorname}}),
-                seg("REC",
+                segmentAn("INV", {{2, g.kvNr}, {3, QStringLiteral("10000")}}),
+                segmentAn("NAD", {{2, g.name}, {3, g.vorname}}),
+                segmentAn("REC",
                     {{2, QStringLiteral("R301-0002")},
                         {3, heute(20)},
                         {4, QStringLiteral("01")},
                         {5, heute(30)},
                         {6, QStringLiteral("1980,00")}}),
-                seg("FAB02", {{2, QStringLiteral("0100")}}),
-                seg("ENT",
+                segmentAn("FAB02", {{2, QStringLiteral("0100")}}),
+                segmentAn("ENT",
                     {{2, QStringLiteral("70010001")},
                         {3, QStringLiteral("1980,00")},
                         {4, heute(30)},
@@ -356,24 +339,25 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen)
         n.nachricht(QStringLiteral("PREC16"),
             p,
             true,
-            {seg("9FKT", {{2, QStringLiteral("10")}, {3, QStringLiteral("01")}, {4, p.ikKH}, {5, privat}}),
-                seg("9PNV12", {{2, p.kvNr}, {5, QStringLiteral("P0001")}}),
-                seg("9NAD12", {{2, p.name}, {3, p.vorname}}),
-                seg("9REC",
+            {segmentAn("9FKT", {{2, QStringLiteral("10")}, {3, QStringLiteral("01")}, {4, p.ikKH}, {5, privat}}),
+                segmentAn("9PNV12", {{2, p.kvNr}, {5, QStringLiteral("P0001")}}),
+                segmentAn("9NAD12", {{2, p.name}, {3, p.vorname}}),
+                segmentAn("9REC",
                     {{2, QStringLiteral("P301-0001")},
                         {3, heute(4)},
                         {4, QStringLiteral("01")},
                         {5, heute(10)},
                         {6, QStringLiteral("2200,00")}}),
-                seg("9FAB", {{2, QStringLiteral("2300")}}),
-                seg("9ENT",
+                segmentAn("9FAB", {{2, QStringLiteral("2300")}}),
+                segmentAn("9ENT",
                     {{2, QStringLiteral("70010001")},
                         {3, QStringLiteral("2200,00")},
                         {4, heute(10)},
                         {5, heute(5)},
                         {6, QStringLiteral("1")}}),
-                seg("9CUX", {{2, QStringLiteral("EUR")}}),
-                seg("9BNK12", {{2, QStringLiteral("DE02120300000000202051")}, {3, QStringLiteral("BYLADEM1001")}})},
+                segmentAn("9CUX", {{2, QStringLiteral("EUR")}}),
+                segmentAn(
+                    "9BNK12", {{2, QStringLiteral("DE02120300000000202051")}, {3, QStringLiteral("BYLADEM1001")}})},
             4);
     }
     n.nachricht(QStringLiteral("ZAHL16"),
@@ -381,29 +365,29 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen)
         false,
         {fkt(f, false, f.ikKK),
             inv12(f),
-            seg("REC", {{2, QStringLiteral("R301-0001")}, {3, heute(2)}, {4, QStringLiteral("01")}}),
-            seg("ZPR", {{2, QStringLiteral("4312,50")}, {3, QStringLiteral("01")}}),
+            segmentAn("REC", {{2, QStringLiteral("R301-0001")}, {3, heute(2)}, {4, QStringLiteral("01")}}),
+            segmentAn("ZPR", {{2, QStringLiteral("4312,50")}, {3, QStringLiteral("01")}}),
             ent03("70010001", "3850,00", 12, 3, "1"),
             ent03("47100001", "412,50", 12, 3, "9"),
-            seg("CUX", {{2, QStringLiteral("EUR")}})},
+            segmentAn("CUX", {{2, QStringLiteral("EUR")}})},
         1);
     const qint32 fehler = n.nachricht(QStringLiteral("FEHL16"),
         f,
         false,
         {fkt(f, false, f.ikKK),
-            seg("FHL",
+            segmentAn("FHL",
                 {{2, QStringLiteral("ENT")},
                     {3, QStringLiteral("7")},
                     {4, QStringLiteral("3")},
                     {5, QStringLiteral("Entgeltbetrag unplausibel")},
                     {6, QStringLiteral("12345")}}),
-            seg("FHL",
+            segmentAn("FHL",
                 {{2, QStringLiteral("REC")},
                     {3, QStringLiteral("4")},
                     {4, QStringLiteral("6")},
                     {5, QStringLiteral("Rechnungsbetrag weicht ab")},
                     {6, QStringLiteral("12350")}}),
-            seg("DOK", {{2, QStringLiteral("DOK-301-0001")}, {3, f.fallNrKH}})},
+            segmentAn("DOK", {{2, QStringLiteral("DOK-301-0001")}, {3, f.fallNrKH}})},
         1);
     n.binden(fehler, rechnung);
     n.dateiZuordnen(fehler);
