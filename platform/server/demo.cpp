@@ -14,6 +14,7 @@
 #include "platform/server/status_klassen.h"
 #include "platform/server/tabellen_pflege.h"
 #include "platform/server/termin_klassen.h"
+#include "platform/server/kanal_klassen.h"
 #include "platform/server/verkehr_klassen.h"
 
 #include <QCryptographicHash>
@@ -488,6 +489,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
+        kanalDemoAnlegen(db);
 
         // Program files the clients fetch.
         modul(db,

@@ -25,6 +25,7 @@
 #include "platform/server/tabellen_objekt.h"
 #include "platform/server/tabellen_pflege.h"
 #include "platform/server/termin_klassen.h"
+#include "platform/server/kanal_klassen.h"
 #include "platform/server/verkehr_klassen.h"
 
 namespace platform::server
@@ -166,6 +167,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return status;
     if (ObjectRef verkehr = verkehrObjektErzeugen(*k))
         return verkehr;
+    if (ObjectRef kanal = kanalObjektErzeugen(*k))
+        return kanal;
     if (ObjectRef protokoll = importProtokollObjektErzeugen(*k))
         return protokoll;
     if (ObjectRef fall = fallObjektErzeugen(*k))

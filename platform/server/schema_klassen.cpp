@@ -12,6 +12,7 @@
 #include "platform/server/status_klassen.h"
 #include "platform/server/struktur_katalog.h"
 #include "platform/server/termin_klassen.h"
+#include "platform/server/kanal_klassen.h"
 #include "platform/server/verkehr_klassen.h"
 
 namespace platform::server
@@ -517,6 +518,7 @@ std::vector<Klasse> deklarierteKlassen()
     statusKlassenErgänzen(k);
     verkehrKlassenErgänzen(k);
     importProtokollKlasseErgänzen(k);
+    kanalKlassenErgänzen(k);
     return k;
 }
 

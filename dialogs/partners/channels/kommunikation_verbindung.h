@@ -51,6 +51,9 @@ public:
         const QString& tabelle, const Paare& paare, const QString& bedingung)
         = 0;
     virtual std::unique_ptr<KanalAnweisung> DeleteStatement(const QString& tabelle, const QString& bedingung) = 0;
+    /// The rows of a server setting (element 1 the first reference, 2 the second, 3 the value),
+    /// logins included that the session hands out only masked ("FTP_LOGIN").
+    virtual Variant Einstellungen(const QString& kennung) = 0;
     virtual void BeginTrans() = 0;
     virtual void CommitTrans() = 0;
     virtual void RollbackTrans() = 0;

@@ -144,6 +144,7 @@ public:
         return {};
     }
     std::unique_ptr<KanalAnweisung> DeleteStatement(const QString&, const QString&) override { return {}; }
+    Variant Einstellungen(const QString&) override { return {}; }
     void BeginTrans() override { }
     void CommitTrans() override { }
     void RollbackTrans() override { }
