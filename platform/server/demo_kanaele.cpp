@@ -124,7 +124,7 @@ void kanalDemoAnlegen(Datenbank& db)
             Variant::byte(quint8(k.aktiv)), Variant(familien)});
         const QString partner = QString::fromUtf8(QByteArray(k.ikrz) == "*" ? k.ikdav : k.ikrz);
         SafeArray& t = jePartner[partner];
-        if (t.upperBound() < 0) {
+        if (t.dimensions() == 0) {
             t = SafeArray(0, 0);
             t(0) = Variant::null();
         }
@@ -153,11 +153,10 @@ void kanalDemoAnlegen(Datenbank& db)
     feld("TrustCenter", "Kennung", "TC_DEMO", jePartner.value(QStringLiteral("TC_DEMO")));
 
     // The office's own channel defaults and the data centre's mail account.
-    db.ausführen(QStringLiteral("UPDATE \"DAV\" SET \"Kommunikationsweg\" = ?, \"ISDNNummer\" = ?, \"FTPHost\" = ?, "
+    db.ausführen(QStringLiteral("UPDATE \"DAV\" SET \"Kommunikationsweg\" = ?, \"ISDNNummer\" = ?, "
                                 "\"AktivesAbholen\" = ? WHERE \"Kennung\" = ?"),
-        {QStringLiteral("FTAM"), QStringLiteral("04319876543"), QStringLiteral("ftp.dav-nord.example"), 2,
-            QStringLiteral("109900019")});
-    db.ausführen(QStringLiteral("UPDATE \"Rechenzentrum\" SET \"email\" = ?, \"SMTPUser\" = ?, \"SMTPPasswort\" = ?, "
+        {QStringLiteral("FTAM"), QStringLiteral("04319876543"), 2, QStringLiteral("109900019")});
+    db.ausführen(QStringLiteral("UPDATE \"Rechenzentrum\" SET \"Email\" = ?, \"SMTPUser\" = ?, \"SMTPPasswort\" = ?, "
                                 "\"IMAPUser\" = ?, \"IMAPPasswort\" = ? WHERE \"IK\" = ?"),
         {QStringLiteral("rz@rz-nord.example"), QStringLiteral("rz661430046"), QStringLiteral("demo-smtp"),
             QStringLiteral("rz661430046"), QStringLiteral("demo-imap"), QStringLiteral("661430046")});
