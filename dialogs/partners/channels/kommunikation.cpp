@@ -151,9 +151,12 @@ void Kommunikation::indexAufbauen()
 void Kommunikation::zeileWählen(const Schlüssel& k)
 {
     const qint32 n = GesetzesvorlageNummer(k.verfahren);
-    const QString schlüssel = zeilenSchlüssel(k.ikrz, k.ikdav, k.test, n);
-    if (m_zeile > 0 && m_gewählt.compare(schlüssel, Qt::CaseInsensitive) == 0)
+    // The same key again keeps its chain; compared by its parts before any text is built.
+    if (m_zeile > 0 && n == m_gewähltVerfahren && k.test == m_gewähltTest
+        && k.ikrz.compare(m_gewähltRz, Qt::CaseInsensitive) == 0
+        && k.ikdav.compare(m_gewähltDav, Qt::CaseInsensitive) == 0)
         return;
+    const QString schlüssel = zeilenSchlüssel(k.ikrz, k.ikdav, k.test, n);
     int position = m_index.value(schlüssel.toLower(), 0);
     if (position == 0) {
         SafeArray familien(0, 0);
@@ -174,6 +177,10 @@ void Kommunikation::zeileWählen(const Schlüssel& k)
     }
     m_zeile = position;
     m_gewählt = schlüssel;
+    m_gewähltRz = k.ikrz;
+    m_gewähltDav = k.ikdav;
+    m_gewähltVerfahren = n;
+    m_gewähltTest = k.test;
     m_zeilenKette.clear();
     const QStringList ämter = k.ikdav == QLatin1String("*") ? QStringList {QStringLiteral("*")}
                                                             : QStringList {k.ikdav, QStringLiteral("*")};

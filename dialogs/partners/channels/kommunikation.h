@@ -249,4 +249,8 @@ private:
     std::vector<int> m_zeilenKette;
     std::vector<int> m_familienKette;
     QString m_gewählt; ///< the row key of the current row
+    QString m_gewähltRz;
+    QString m_gewähltDav;
+    qint32 m_gewähltVerfahren = 0;
+    bool m_gewähltTest = false;
 };
