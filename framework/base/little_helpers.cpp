@@ -27,8 +27,7 @@ bool IPAdresseGültig(const QString& text)
         return true;
     for (const QString& t : belegt) {
         qint16 n = 0;
-        if (!IstInteger(t) || !kalVORITesKonvertierung::IntegerVersuchen(Variant(t.trimmed()), n) || n < 0
-            || n > 255)
+        if (!IstInteger(t) || !kalVORITesKonvertierung::IntegerVersuchen(Variant(t.trimmed()), n) || n < 0 || n > 255)
             return false;
     }
     return true;

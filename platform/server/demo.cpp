@@ -7,6 +7,7 @@
 #include "platform/server/demo_105.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
+#include "platform/server/kanal_klassen.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
@@ -14,7 +15,6 @@
 #include "platform/server/status_klassen.h"
 #include "platform/server/tabellen_pflege.h"
 #include "platform/server/termin_klassen.h"
-#include "platform/server/kanal_klassen.h"
 #include "platform/server/verkehr_klassen.h"
 
 #include <QCryptographicHash>

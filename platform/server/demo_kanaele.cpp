@@ -37,18 +37,50 @@ struct Kanal
 const std::vector<Kanal>& demoKanäle()
 {
     static const std::vector<Kanal> k {
-        {"*", "109900019", 0, false, "FTAM", 0, 2,
+        {"*",
+            "109900019",
+            0,
+            false,
+            "FTAM",
+            0,
+            2,
             {{"KommunikationswegFTAM", "FTAM", {{"ISDNNummer", "04319876543"}, {"LoginName", "KH$IKRZ$"}}}}},
-        {"*", "109900019", 0, true, "FTP", 0, 0,
-            {{"KommunikationswegFTP", "FTP",
-                {{"Host", "ftp.dav-nord.example"}, {"User", "test"}, {"PfadSenden", "/in"}, {"PfadEmpfangen", "/out"},
+        {"*",
+            "109900019",
+            0,
+            true,
+            "FTP",
+            0,
+            0,
+            {{"KommunikationswegFTP",
+                "FTP",
+                {{"Host", "ftp.dav-nord.example"},
+                    {"User", "test"},
+                    {"PfadSenden", "/in"},
+                    {"PfadEmpfangen", "/out"},
                     {"Muster", "*.*"}}}}},
-        {"661430046", "109900019", 0, false, "MAIL", 0, 1,
-            {{"KommunikationswegEmail", "MAIL",
-                {{"email", "annahme@dav-nord.example"}, {"IMAPHost", "imap.rz-nord.example"},
-                    {"IMAPUser", "rz661430046"}, {"MailFolder", "inbox"}}}}},
-        {"*", "TC_DEMO", 0, false, "XTRA", 0, 1,
-            {{"KommunikationswegExtra", "XTRA",
+        {"661430046",
+            "109900019",
+            0,
+            false,
+            "MAIL",
+            0,
+            1,
+            {{"KommunikationswegEmail",
+                "MAIL",
+                {{"email", "annahme@dav-nord.example"},
+                    {"IMAPHost", "imap.rz-nord.example"},
+                    {"IMAPUser", "rz661430046"},
+                    {"MailFolder", "inbox"}}}}},
+        {"*",
+            "TC_DEMO",
+            0,
+            false,
+            "XTRA",
+            0,
+            1,
+            {{"KommunikationswegExtra",
+                "XTRA",
                 {{"ExtraVersion", "1.3"}, {"URL", "https://extra.tc-demo.example/"}, {"Abholnummer", "0"}}}}},
     };
     return k;
@@ -63,15 +95,40 @@ int anzahl(const char* familie)
 
 const std::vector<const char*>& spalten(const char* familie)
 {
-    static const std::vector<const char*> ftam {"ISDNNummer", "LoginName", "LoginPasswort", "LoginAccount",
-        "SelectorPresentation", "SelectorSession", "SelectorTransport", "x25AbsenderTyp", "x25AbsenderDaten",
-        "x25EmpfängerTyp", "x25EmpfängerDaten", "x25CallUserData", "Initiator", "Optionen", "HostPort"};
-    static const std::vector<const char*> ftp {"Host", "User", "Password", "Account", "PfadSenden", "PfadEmpfangen",
-        "Muster"};
-    static const std::vector<const char*> mail {"email", "Absender", "SMTPHost", "SMTPUser", "SMTPPasswort",
-        "IMAPHost", "IMAPUser", "IMAPPasswort", "MailFolder"};
-    static const std::vector<const char*> xtra {"ExtraVersion", "ExtraProfil", "URL", "Transport", "TransportVersion",
-        "TransportAktion", "Prozedur", "Abholnummer"};
+    static const std::vector<const char*> ftam {"ISDNNummer",
+        "LoginName",
+        "LoginPasswort",
+        "LoginAccount",
+        "SelectorPresentation",
+        "SelectorSession",
+        "SelectorTransport",
+        "x25AbsenderTyp",
+        "x25AbsenderDaten",
+        "x25EmpfängerTyp",
+        "x25EmpfängerDaten",
+        "x25CallUserData",
+        "Initiator",
+        "Optionen",
+        "HostPort"};
+    static const std::vector<const char*> ftp {
+        "Host", "User", "Password", "Account", "PfadSenden", "PfadEmpfangen", "Muster"};
+    static const std::vector<const char*> mail {"email",
+        "Absender",
+        "SMTPHost",
+        "SMTPUser",
+        "SMTPPasswort",
+        "IMAPHost",
+        "IMAPUser",
+        "IMAPPasswort",
+        "MailFolder"};
+    static const std::vector<const char*> xtra {"ExtraVersion",
+        "ExtraProfil",
+        "URL",
+        "Transport",
+        "TransportVersion",
+        "TransportAktion",
+        "Prozedur",
+        "Abholnummer"};
     const QByteArray f(familie);
     return f == "FTAM" ? ftam : f == "FTP" ? ftp : f == "MAIL" ? mail : xtra;
 }
@@ -88,8 +145,14 @@ void kanalDemoAnlegen(Datenbank& db)
         db.ausführen(QStringLiteral("INSERT INTO \"Kommunikationsweg\" (\"Nummer\", \"IKRZ\", \"IKDAV\", "
                                     "\"Gesetzesvorlage\", \"TestDaten\", \"Kommunikationsweg\", \"Transfernummer\", "
                                     "\"AktivesAbholen\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {qlonglong(nummer), QString::fromUtf8(k.ikrz), QString::fromUtf8(k.ikdav), k.verfahren,
-                db.schreiben(Variant(k.test), Spaltentyp::Boolean), QString::fromUtf8(k.weg), k.transfer, k.aktiv});
+            {qlonglong(nummer),
+                QString::fromUtf8(k.ikrz),
+                QString::fromUtf8(k.ikdav),
+                k.verfahren,
+                db.schreiben(Variant(k.test), Spaltentyp::Boolean),
+                QString::fromUtf8(k.weg),
+                k.transfer,
+                k.aktiv});
         SafeArray familien(0, qint32(k.familien.size()));
         familien(0) = Variant::null();
         qint32 fi = 0;
@@ -111,7 +174,8 @@ void kanalDemoAnlegen(Datenbank& db)
                 werte << (zahl ? QVariant(QString::fromUtf8(wert).toInt()) : QVariant(QString::fromUtf8(wert)));
                 for (size_t i = 0; i < sp.size(); ++i)
                     if (QByteArray(sp[i]) == spalte)
-                        unter(qint32(i + 1)) = zahl ? Variant(QString::fromUtf8(wert).toInt()) : Variant(QString::fromUtf8(wert));
+                        unter(qint32(i + 1))
+                            = zahl ? Variant(QString::fromUtf8(wert).toInt()) : Variant(QString::fromUtf8(wert));
             }
             db.ausführen(QStringLiteral("INSERT INTO \"") + QString::fromUtf8(f.tabelle) + QStringLiteral("\" (")
                     + namen.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
@@ -119,9 +183,14 @@ void kanalDemoAnlegen(Datenbank& db)
                 werte);
             familien(++fi) = Variant(unter);
         }
-        SafeArray zeile = SafeArray::of({Variant(QString::fromUtf8(k.ikrz)), Variant(QString::fromUtf8(k.ikdav)),
-            Variant(qint16(k.verfahren)), Variant(k.test), Variant(QString::fromUtf8(k.weg)), Variant(qint32(k.transfer)),
-            Variant::byte(quint8(k.aktiv)), Variant(familien)});
+        SafeArray zeile = SafeArray::of({Variant(QString::fromUtf8(k.ikrz)),
+            Variant(QString::fromUtf8(k.ikdav)),
+            Variant(qint16(k.verfahren)),
+            Variant(k.test),
+            Variant(QString::fromUtf8(k.weg)),
+            Variant(qint32(k.transfer)),
+            Variant::byte(quint8(k.aktiv)),
+            Variant(familien)});
         const QString partner = QString::fromUtf8(QByteArray(k.ikrz) == "*" ? k.ikdav : k.ikrz);
         SafeArray& t = jePartner[partner];
         if (t.dimensions() == 0) {
@@ -146,7 +215,8 @@ void kanalDemoAnlegen(Datenbank& db)
             {db.schreiben(Variant(a), Spaltentyp::Array), QString::fromUtf8(wert)});
     };
     db.ausführen(QStringLiteral("INSERT INTO \"TrustCenter\" (\"Nummer\", \"Kennung\", \"Name\") VALUES (?, ?, ?)"),
-        {qlonglong(db.neueNummer(QStringLiteral("TrustCenter"))), QStringLiteral("TC_DEMO"),
+        {qlonglong(db.neueNummer(QStringLiteral("TrustCenter"))),
+            QStringLiteral("TC_DEMO"),
             QStringLiteral("Trustcenter der Demo")});
     feld("DAV", "Kennung", "109900019", dav);
     feld("Rechenzentrum", "IK", "661430046", rz);
@@ -158,22 +228,36 @@ void kanalDemoAnlegen(Datenbank& db)
         {QStringLiteral("FTAM"), QStringLiteral("04319876543"), 2, QStringLiteral("109900019")});
     db.ausführen(QStringLiteral("UPDATE \"Rechenzentrum\" SET \"Email\" = ?, \"SMTPUser\" = ?, \"SMTPPasswort\" = ?, "
                                 "\"IMAPUser\" = ?, \"IMAPPasswort\" = ? WHERE \"IK\" = ?"),
-        {QStringLiteral("rz@rz-nord.example"), QStringLiteral("rz661430046"), QStringLiteral("demo-smtp"),
-            QStringLiteral("rz661430046"), QStringLiteral("demo-imap"), QStringLiteral("661430046")});
+        {QStringLiteral("rz@rz-nord.example"),
+            QStringLiteral("rz661430046"),
+            QStringLiteral("demo-smtp"),
+            QStringLiteral("rz661430046"),
+            QStringLiteral("demo-imap"),
+            QStringLiteral("661430046")});
     for (const auto& [name, wert] : {std::pair {"$SMTPSERVER$", "smtp.klinikum-musterstadt.example"},
-             std::pair {"$SMTPUSER$", "tessaro"}, std::pair {"$SMTPPASS$", "demo-smtp"},
-             std::pair {"$SMTPSENDER$", "tessaro@klinikum-musterstadt.example"}, std::pair {"$IMAPSERVER$", ""},
-             std::pair {"$POP3SERVER$", "pop3.klinikum-musterstadt.example"}, std::pair {"$IMAPUSER$", "tessaro"},
-             std::pair {"$IMAPPASS$", "demo-imap"}, std::pair {"$TOLVSEND$", "/var/tessaro/senden"},
+             std::pair {"$SMTPUSER$", "tessaro"},
+             std::pair {"$SMTPPASS$", "demo-smtp"},
+             std::pair {"$SMTPSENDER$", "tessaro@klinikum-musterstadt.example"},
+             std::pair {"$IMAPSERVER$", ""},
+             std::pair {"$POP3SERVER$", "pop3.klinikum-musterstadt.example"},
+             std::pair {"$IMAPUSER$", "tessaro"},
+             std::pair {"$IMAPPASS$", "demo-imap"},
+             std::pair {"$TOLVSEND$", "/var/tessaro/senden"},
              std::pair {"$TOLVREAD$", "/var/tessaro/empfangen"}})
-        db.ausführen(QStringLiteral("INSERT INTO \"ServerPlatzhalter\" (\"Nummer\", \"Name\", \"Wert\") VALUES (?, ?, ?)"),
-            {qlonglong(db.neueNummer(QStringLiteral("ServerPlatzhalter"))), QString::fromUtf8(name),
+        db.ausführen(
+            QStringLiteral("INSERT INTO \"ServerPlatzhalter\" (\"Nummer\", \"Name\", \"Wert\") VALUES (?, ?, ?)"),
+            {qlonglong(db.neueNummer(QStringLiteral("ServerPlatzhalter"))),
+                QString::fromUtf8(name),
                 QString::fromUtf8(wert)});
     const auto einstellung = [&](const char* kennung, const char* r1, const char* r2, const char* wert) {
-        db.ausführen(QStringLiteral("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", \"Referenz2\", "
-                                    "\"Wert\", \"Typ\") VALUES (?, ?, ?, ?, ?, 8)"),
-            {qlonglong(db.neueNummer(QStringLiteral("Einstellung"))), QString::fromUtf8(kennung), QString::fromUtf8(r1),
-                QString::fromUtf8(r2), QString::fromUtf8(wert)});
+        db.ausführen(
+            QStringLiteral("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", \"Referenz2\", "
+                           "\"Wert\", \"Typ\") VALUES (?, ?, ?, ?, ?, 8)"),
+            {qlonglong(db.neueNummer(QStringLiteral("Einstellung"))),
+                QString::fromUtf8(kennung),
+                QString::fromUtf8(r1),
+                QString::fromUtf8(r2),
+                QString::fromUtf8(wert)});
     };
     einstellung("FTAM_OPTIONEN", "109900019", "0", "KOMPRESSION=AUS");
     einstellung("KOMMUNIKATIONSWEG_PRO_GV", "109900019", "§302 SGB V", "FTP");

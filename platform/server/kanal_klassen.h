@@ -18,7 +18,8 @@ void kanalKlassenErgänzen(std::vector<Klasse>& klassen);
 platform::automation::ObjectRef kanalObjektErzeugen(const Klasse& k);
 /// A setting's value as the session hands it out: the password of an "FTP_LOGIN" login
 /// (user ":" password) is masked; only the channel connection gives it in full.
-platform::automation::Variant kanalAnmeldungVerdecken(const QString& kennung, const platform::automation::Variant& wert);
+platform::automation::Variant kanalAnmeldungVerdecken(
+    const QString& kennung, const platform::automation::Variant& wert);
 /// The demo's channel tables, placeholders and settings (demo_kanaele.cpp).
 void kanalDemoAnlegen(Datenbank& db);
 

@@ -96,8 +96,8 @@ void kanalKlassenErgänzen(std::vector<Klasse>& klassen)
             S("Initiator"),
             S("Optionen"),
             S("HostPort")}));
-    klassen.push_back(
-        kanalTabelle("KommunikationswegFILE", {L("Kommunikationsweg"), S("PfadSenden"), S("PfadEmpfangen"), S("Muster")}));
+    klassen.push_back(kanalTabelle(
+        "KommunikationswegFILE", {L("Kommunikationsweg"), S("PfadSenden"), S("PfadEmpfangen"), S("Muster")}));
     for (const char* ftp : {"KommunikationswegFTP", "KommunikationswegSFTP"})
         klassen.push_back(kanalTabelle(ftp,
             {L("Kommunikationsweg"),
@@ -119,8 +119,8 @@ void kanalKlassenErgänzen(std::vector<Klasse>& klassen)
             S("IMAPUser"),
             geheim(S("IMAPPasswort")),
             S("MailFolder")}));
-    klassen.push_back(kanalTabelle(
-        "KommunikationswegKVConnect", {L("Kommunikationsweg"), S("email"), S("Host"), S("User"), geheim(S("Password"))}));
+    klassen.push_back(kanalTabelle("KommunikationswegKVConnect",
+        {L("Kommunikationsweg"), S("email"), S("Host"), S("User"), geheim(S("Password"))}));
     klassen.push_back(
         kanalTabelle("KommunikationswegCorba", {L("Kommunikationsweg"), S("Host"), S("User"), geheim(S("Password"))}));
     klassen.push_back(kanalTabelle("KommunikationswegWebDAV",
@@ -177,7 +177,13 @@ void kanalKlassenErgänzen(std::vector<Klasse>& klassen)
         spaltenErgänzen(*k, dav);
     if (Klasse* k = klasseFinden(klassen, "Rechenzentrum"))
         spaltenErgänzen(*k,
-            {S("IK"), A("Kommunikation"), S("email"), S("SMTPUser"), geheim(S("SMTPPasswort")), S("IMAPUser"), geheim(S("IMAPPasswort"))});
+            {S("IK"),
+                A("Kommunikation"),
+                S("email"),
+                S("SMTPUser"),
+                geheim(S("SMTPPasswort")),
+                S("IMAPUser"),
+                geheim(S("IMAPPasswort"))});
 }
 
 } // namespace platform::server

@@ -281,8 +281,8 @@ private:
     {
         lesenPrüfen();
         if (!sitzung().hatRecht(k.rechtÄndern))
-            serverFehler(QStringLiteral("Keine Berechtigung, ") + k.name + QStringLiteral(" zu ändern (") + k.rechtÄndern
-                + QStringLiteral(")."));
+            serverFehler(QStringLiteral("Keine Berechtigung, ") + k.name + QStringLiteral(" zu ändern (")
+                + k.rechtÄndern + QStringLiteral(")."));
     }
 
     QString bedingungSql(const Klasse& k, const QString& bedingung, QVariantList& gebunden)
@@ -294,7 +294,8 @@ private:
     }
 
     /// Rows ordered by the table's key: family rows by their channel, the others by number.
-    std::vector<std::vector<Variant>> lesen(const QString& tabelle, const QStringList& felder, const QString& bedingung, int höchstens)
+    std::vector<std::vector<Variant>> lesen(
+        const QString& tabelle, const QStringList& felder, const QString& bedingung, int höchstens)
     {
         lesenPrüfen();
         const Klasse& k = tabelleZulassen(tabelle, false);

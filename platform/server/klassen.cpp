@@ -12,6 +12,7 @@
 #include "platform/server/einlesen.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/import_protokoll.h"
+#include "platform/server/kanal_klassen.h"
 #include "platform/server/katalog.h"
 #include "platform/server/klassen_alias.h"
 #include "platform/server/konflikt_nummernkreis.h"
@@ -25,7 +26,6 @@
 #include "platform/server/tabellen_objekt.h"
 #include "platform/server/tabellen_pflege.h"
 #include "platform/server/termin_klassen.h"
-#include "platform/server/kanal_klassen.h"
 #include "platform/server/verkehr_klassen.h"
 
 namespace platform::server

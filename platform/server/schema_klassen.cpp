@@ -5,6 +5,7 @@
 #include "platform/server/datei_klassen.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/import_protokoll.h"
+#include "platform/server/kanal_klassen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/objekt_typ.h"
 #include "platform/server/schema.h"
@@ -12,7 +13,6 @@
 #include "platform/server/status_klassen.h"
 #include "platform/server/struktur_katalog.h"
 #include "platform/server/termin_klassen.h"
-#include "platform/server/kanal_klassen.h"
 #include "platform/server/verkehr_klassen.h"
 
 namespace platform::server

@@ -3,7 +3,6 @@
 // rows alone (the main table and the three family tables), in the same run.
 #include "dialogs/partners/channels/kanal_verbindung_sitzung.h"
 #include "dialogs/partners/channels/kommunikation.h"
-
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/server/datenbank.h"
@@ -43,16 +42,18 @@ struct Aufbau
         for (int i = 0; i < Kanäle; ++i) {
             const qint32 n = 100000 + i;
             const QString amt = QString::number(300000000 + i);
-            db.ausführen(QStringLiteral("INSERT INTO \"Kommunikationsweg\" (\"Nummer\", \"IKRZ\", \"IKDAV\", "
-                                        "\"Gesetzesvorlage\", \"TestDaten\", \"Kommunikationsweg\", \"Transfernummer\", "
-                                        "\"AktivesAbholen\") VALUES (?, '*', ?, 0, ?, 'FTP', ?, 1)"),
+            db.ausführen(
+                QStringLiteral("INSERT INTO \"Kommunikationsweg\" (\"Nummer\", \"IKRZ\", \"IKDAV\", "
+                               "\"Gesetzesvorlage\", \"TestDaten\", \"Kommunikationsweg\", \"Transfernummer\", "
+                               "\"AktivesAbholen\") VALUES (?, '*', ?, 0, ?, 'FTP', ?, 1)"),
                 {n, amt, db.schreiben(Variant(false), Spaltentyp::Boolean), i});
             db.ausführen(QStringLiteral("INSERT INTO \"KommunikationswegFTP\" (\"Nummer\", \"Kommunikationsweg\", "
                                         "\"Host\", \"User\", \"PfadSenden\", \"PfadEmpfangen\", \"Muster\") VALUES "
                                         "(?, ?, ?, 'user', '/in', '/out', '*.*')"),
                 {n, n, QStringLiteral("ftp%1.example").arg(i)});
-            db.ausführen(QStringLiteral("INSERT INTO \"KommunikationswegFILE\" (\"Nummer\", \"Kommunikationsweg\", "
-                                        "\"PfadSenden\", \"PfadEmpfangen\", \"Muster\") VALUES (?, ?, ?, '/lesen', '*')"),
+            db.ausführen(
+                QStringLiteral("INSERT INTO \"KommunikationswegFILE\" (\"Nummer\", \"Kommunikationsweg\", "
+                               "\"PfadSenden\", \"PfadEmpfangen\", \"Muster\") VALUES (?, ?, ?, '/lesen', '*')"),
                 {n, n, QStringLiteral("/senden/%1").arg(i)});
             db.ausführen(QStringLiteral("INSERT INTO \"KommunikationswegEmail\" (\"Nummer\", \"Kommunikationsweg\", "
                                         "\"email\", \"IMAPHost\", \"IMAPUser\") VALUES (?, ?, ?, 'imap.example', ?)"),
@@ -119,7 +120,10 @@ public:
         gelesen.push_back({t, s, b});
         return m_echt.RecordSetLesen(t, s, b);
     }
-    Variant FeldLesen(const QString& t, const QString& s, const QString& b) override { return m_echt.FeldLesen(t, s, b); }
+    Variant FeldLesen(const QString& t, const QString& s, const QString& b) override
+    {
+        return m_echt.FeldLesen(t, s, b);
+    }
     qint32 NummerZiehen(const QString& t) override { return m_echt.NummerZiehen(t); }
     std::unique_ptr<KanalAnweisung> InsertStatement(const QString& t, const Paare& p) override
     {

@@ -75,7 +75,8 @@ Variant SitzungsKanalVerbindung::FeldLesen(const QString& tabelle, const QString
 
 qint32 SitzungsKanalVerbindung::NummerZiehen(const QString& tabelle)
 {
-    return qint32(platform::automation::toLong(callMethod(m_objekt, QStringLiteral("NummerZiehen"), {Variant(tabelle)})));
+    return qint32(
+        platform::automation::toLong(callMethod(m_objekt, QStringLiteral("NummerZiehen"), {Variant(tabelle)})));
 }
 
 std::unique_ptr<KanalAnweisung> SitzungsKanalVerbindung::InsertStatement(const QString& tabelle, const Paare& paare)
@@ -100,7 +101,8 @@ std::unique_ptr<KanalAnweisung> SitzungsKanalVerbindung::UpdateStatement(
         std::vector<Variant> {Variant(tabelle), paarListe(paare), Variant(bedingung)});
 }
 
-std::unique_ptr<KanalAnweisung> SitzungsKanalVerbindung::DeleteStatement(const QString& tabelle, const QString& bedingung)
+std::unique_ptr<KanalAnweisung> SitzungsKanalVerbindung::DeleteStatement(
+    const QString& tabelle, const QString& bedingung)
 {
     return std::make_unique<Anweisung>(
         m_objekt, QStringLiteral("Löschen"), std::vector<Variant> {Variant(tabelle), Variant(bedingung)});

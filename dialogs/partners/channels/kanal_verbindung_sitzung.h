@@ -2,7 +2,6 @@
 #pragma once
 
 #include "dialogs/partners/channels/kommunikation_verbindung.h"
-
 #include "platform/automation/object.h"
 
 /// The channel connection of the server ("KanalVerbindung"), opened for a session that may

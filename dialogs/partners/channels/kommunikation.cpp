@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/partners/channels/kommunikation.h"
-#include "dialogs/partners/channels/kommunikation_intern.h"
 
+#include "dialogs/partners/channels/kommunikation_intern.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/struktur_tabellen.h"
-
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 

@@ -5,7 +5,6 @@
 #include "dialogs/partners/channels/kommunikation_intern.h"
 #include "dialogs/partners/channels/kommunikation_verbindung.h"
 #include "dialogs/partners/common/formatierung.h"
-
 #include "framework/dialog/sql_literale.h"
 
 #include <QDateTime>
@@ -208,7 +207,8 @@ Variant Kommunikation::AktiveAbholer(KanalVerbindung& verbindung)
                         }
                     }
                     if (!m.isEmpty() && !ergebnis.count(m))
-                        ergebnis.emplace(m, Variant(SafeArray::of({Variant(rz), Variant(dav), Variant(verfahren), Variant(test)})));
+                        ergebnis.emplace(
+                            m, Variant(SafeArray::of({Variant(rz), Variant(dav), Variant(verfahren), Variant(test)})));
                 }
     SafeArray liste(0, qint32(ergebnis.size()));
     liste(0) = Variant::null();

@@ -2,7 +2,6 @@
 // The channel parameters by name, the eXTra fetch number and the password test.
 #include "dialogs/partners/channels/kommunikation.h"
 #include "dialogs/partners/channels/kommunikation_intern.h"
-
 #include "platform/automation/automation_error.h"
 
 using namespace kanal_intern;

@@ -4,7 +4,6 @@
 #include "dialogs/partners/channels/kommunikation.h"
 #include "dialogs/partners/channels/kommunikation_intern.h"
 #include "dialogs/partners/channels/kommunikation_verbindung.h"
-
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/automation_error.h"
 
@@ -33,24 +32,61 @@ struct FamilienTabelle
 const std::vector<FamilienTabelle>& familienTabellen()
 {
     static const std::vector<FamilienTabelle> t {
-        {"FTAM", "KommunikationswegFTAM", "KommunikationswegFTAM",
-            {"ISDNNummer", "LoginName", "LoginPasswort", "LoginAccount", "SelectorPresentation", "SelectorSession",
-                "SelectorTransport", "x25AbsenderTyp", "x25AbsenderDaten", "x25EmpfängerTyp", "x25EmpfängerDaten",
-                "x25CallUserData", "Initiator", "Optionen", "HostPort"}},
+        {"FTAM",
+            "KommunikationswegFTAM",
+            "KommunikationswegFTAM",
+            {"ISDNNummer",
+                "LoginName",
+                "LoginPasswort",
+                "LoginAccount",
+                "SelectorPresentation",
+                "SelectorSession",
+                "SelectorTransport",
+                "x25AbsenderTyp",
+                "x25AbsenderDaten",
+                "x25EmpfängerTyp",
+                "x25EmpfängerDaten",
+                "x25CallUserData",
+                "Initiator",
+                "Optionen",
+                "HostPort"}},
         {"FILE", "KommunikationswegFile", "KommunikationswegFILE", {"PfadSenden", "PfadEmpfangen", "Muster"}},
-        {"FTP", "KommunikationswegFTP", "KommunikationswegFTP",
+        {"FTP",
+            "KommunikationswegFTP",
+            "KommunikationswegFTP",
             {"Host", "User", "Password", "Account", "PfadSenden", "PfadEmpfangen", "Muster"}},
-        {"SFTP", "KommunikationswegSFTP", "KommunikationswegSFTP",
+        {"SFTP",
+            "KommunikationswegSFTP",
+            "KommunikationswegSFTP",
             {"Host", "User", "Password", "PrivateKey", "PfadSenden", "PfadEmpfangen", "Muster"}},
-        {"MAIL", "KommunikationswegEmail", "KommunikationswegEmail",
-            {"email", "Absender", "SMTPHost", "SMTPUser", "SMTPPasswort", "IMAPHost", "IMAPUser", "IMAPPasswort",
+        {"MAIL",
+            "KommunikationswegEmail",
+            "KommunikationswegEmail",
+            {"email",
+                "Absender",
+                "SMTPHost",
+                "SMTPUser",
+                "SMTPPasswort",
+                "IMAPHost",
+                "IMAPUser",
+                "IMAPPasswort",
                 "MailFolder"}},
         {"KVSN", "KommunikationswegKVConnect", "KommunikationswegKVConnect", {"email", "Host", "User", "Password"}},
         {"CSSL", "KommunikationswegCorba", "KommunikationswegCorba", {"Host", "User", "Password"}},
-        {"DAV", "KommunikationswegWebDAV", "KommunikationswegWebDAV",
+        {"DAV",
+            "KommunikationswegWebDAV",
+            "KommunikationswegWebDAV",
             {"Host", "User", "Password", "PfadSenden", "PfadEmpfangen"}},
-        {"XTRA", "KommunikationswegExtra", "KommunikationswegExtra",
-            {"ExtraVersion", "ExtraProfil", "URL", "Transport", "TransportVersion", "TransportAktion", "Prozedur",
+        {"XTRA",
+            "KommunikationswegExtra",
+            "KommunikationswegExtra",
+            {"ExtraVersion",
+                "ExtraProfil",
+                "URL",
+                "Transport",
+                "TransportVersion",
+                "TransportAktion",
+                "Prozedur",
                 "Abholnummer"}},
     };
     return t;
@@ -208,9 +244,9 @@ void Kommunikation::ReadFromDB(
                 if (weg == QLatin1String("FTAM"))
                     weg = QStringLiteral("FTIP");
             }
-            const QString optionen
-                = m_einstellung ? alsText(m_einstellung(QStringLiteral("FTAM_OPTIONEN"), Variant(amt), Variant(0)))
-                                : QString();
+            const QString optionen = m_einstellung
+                ? alsText(m_einstellung(QStringLiteral("FTAM_OPTIONEN"), Variant(amt), Variant(0)))
+                : QString();
             QString adresse;
             if (alsZahl(verzeichnis) != 0)
                 adresse = alsText(v.FeldLesen(QStringLiteral("SchlüsselWert"),
@@ -284,8 +320,7 @@ void Kommunikation::ReadFromDB(
     }
 
     // Channels per procedure from the server setting.
-    const Variant proGv
-        = m_einstellungen ? m_einstellungen(QStringLiteral("KOMMUNIKATIONSWEG_PRO_GV")) : Variant();
+    const Variant proGv = m_einstellungen ? m_einstellungen(QStringLiteral("KOMMUNIKATIONSWEG_PRO_GV")) : Variant();
     if (proGv.isArray())
         for (qint32 i = 1; i <= proGv.asArray().upperBound(); ++i) {
             if (!proGv.asArray().at(i).isArray())
@@ -333,8 +368,9 @@ void Kommunikation::ReadFromDB(
     else if (!ikrz.isEmpty())
         teile += QStringLiteral("IKRZ IN('*', ") + sql::SQLText(ikrz) + QStringLiteral(") AND ");
     if (mitVerfahren)
-        teile += nummer != 0 ? QStringLiteral("GesetzesVorlage IN(") + sql::SQLZahl(nummer) + QStringLiteral(", 0) AND ")
-                             : QStringLiteral("GesetzesVorlage = ") + sql::SQLZahl(nummer) + QStringLiteral(" AND ");
+        teile += nummer != 0
+            ? QStringLiteral("GesetzesVorlage IN(") + sql::SQLZahl(nummer) + QStringLiteral(", 0) AND ")
+            : QStringLiteral("GesetzesVorlage = ") + sql::SQLZahl(nummer) + QStringLiteral(" AND ");
     if (gegeben(test) && !alsBoolean(test))
         teile += QStringLiteral("NOT Testdaten AND ");
     const QString bedingung = teile.isEmpty() ? QString() : QStringLiteral("WHERE ") + teile.chopped(5);
@@ -387,10 +423,10 @@ void Kommunikation::ReadFromDB(
         QStringList spalten {QStringLiteral("Kommunikationsweg")};
         for (const char* s : f.spalten)
             spalten << QString::fromUtf8(s);
-        const std::vector<SafeArray> zeilen = sortiert(v.RecordSetLesen(QString::fromUtf8(f.lesen),
-                                                           spalten,
-                                                           QStringLiteral("WHERE Kommunikationsweg IN (")
-                                                               + nummern.join(QStringLiteral(", ")) + QLatin1Char(')')),
+        const std::vector<SafeArray> zeilen = sortiert(
+            v.RecordSetLesen(QString::fromUtf8(f.lesen),
+                spalten,
+                QStringLiteral("WHERE Kommunikationsweg IN (") + nummern.join(QStringLiteral(", ")) + QLatin1Char(')')),
             1);
         size_t cursor = 0;
         const QString familie = QString::fromUtf8(f.familie);
@@ -459,7 +495,8 @@ void Kommunikation::WriteToDB(
                         qint32(s + 1) <= u.upperBound() ? u.at(qint32(s + 1)) : Variant());
                 const bool gehalten = KanalZeileVorhanden(v, name, vorhanden);
                 if (gehalten && belegt)
-                    v.UpdateStatement(name, paare, {{QStringLiteral("Kommunikationsweg"), Variant(benutzt)}})->Execute();
+                    v.UpdateStatement(name, paare, {{QStringLiteral("Kommunikationsweg"), Variant(benutzt)}})
+                        ->Execute();
                 else if (gehalten)
                     v.DeleteStatement(name, QStringLiteral("WHERE Kommunikationsweg = ") + sql::SQLZahl(vorhanden))
                         ->Execute();
@@ -498,7 +535,8 @@ void Kommunikation::WriteToDB(
                         v.DeleteStatement(QString::fromUtf8(f.schreiben),
                              QStringLiteral("WHERE Kommunikationsweg = ") + sql::SQLZahl(vorhanden))
                             ->Execute();
-                v.DeleteStatement(QStringLiteral("Kommunikationsweg"), QStringLiteral("WHERE Nummer = ") + sql::SQLZahl(vorhanden))
+                v.DeleteStatement(
+                     QStringLiteral("Kommunikationsweg"), QStringLiteral("WHERE Nummer = ") + sql::SQLZahl(vorhanden))
                     ->Execute();
             }
         }

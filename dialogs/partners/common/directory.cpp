@@ -72,7 +72,8 @@ Variant Dateinamen(const QString& muster, const Variant& attribute)
         if (maske & 4)
             art |= QDir::System;
     }
-    const QStringList namen = dir.exists() ? dir.entryList({filter}, art, QDir::Name | QDir::IgnoreCase) : QStringList();
+    const QStringList namen
+        = dir.exists() ? dir.entryList({filter}, art, QDir::Name | QDir::IgnoreCase) : QStringList();
     SafeArray a(0, qint32(namen.size()));
     a(0) = Variant(QString());
     for (qsizetype i = 0; i < namen.size(); ++i)

@@ -177,8 +177,8 @@ std::optional<QString> platzhalter(const QString& inhalt, const QHash<QString, V
     if (zeichen >= 0) {
         double zahl = 0;
         try {
-            zahl = platform::automation::toDouble(framework::base::kalVORITesKonvertierung::ZahlAusText(
-                name.mid(zeichen + 1)));
+            zahl = platform::automation::toDouble(
+                framework::base::kalVORITesKonvertierung::ZahlAusText(name.mid(zeichen + 1)));
         } catch (...) {
             return std::nullopt; // an offset beyond every number
         }

@@ -2,7 +2,6 @@
 // The channel table against the stand-in's channel tables, on SQLite and PostgreSQL.
 #include "dialogs/partners/channels/kanal_verbindung_sitzung.h"
 #include "dialogs/partners/channels/kommunikation.h"
-
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -67,7 +66,10 @@ public:
     {
         return m_echt.RecordSetLesen(t, s, b);
     }
-    Variant FeldLesen(const QString& t, const QString& s, const QString& b) override { return m_echt.FeldLesen(t, s, b); }
+    Variant FeldLesen(const QString& t, const QString& s, const QString& b) override
+    {
+        return m_echt.FeldLesen(t, s, b);
+    }
     qint32 NummerZiehen(const QString& t) override { return m_echt.NummerZiehen(t); }
     std::unique_ptr<KanalAnweisung> InsertStatement(const QString& t, const Paare& p) override
     {
@@ -129,7 +131,7 @@ protected:
         Kommunikation k(Kommunikation::Verfahrenstabelle([this](const Variant& s) {
             const Variant zeile = callMethod(m_sitzung, QStringLiteral("dbGesetzesVorlage"), {s});
             return zeile.isArray() && zeile.asArray().upperBound() >= 1 && !zeile.asArray().at(0).isArray() ? zeile
-                                                                                                               : Variant();
+                                                                                                            : Variant();
         }));
         const ObjectRef sitzung = m_sitzung;
         k.setEinstellungen(
@@ -189,9 +191,10 @@ TEST_P(KanalSpeicher, UnveraendertZurueckschreibenLaesstDieTabellenWieSieWaren)
     const qint32 geerbt = toLong(callMethod(objekt(m_sitzung, QStringLiteral("KanalVerbindung")),
         QStringLiteral("NummerZiehen"),
         {Variant(QStringLiteral("Kommunikationsweg"))}));
-    Server::instanz().db().ausführen(QStringLiteral("INSERT INTO \"Kommunikationsweg\" (\"Nummer\", \"IKRZ\", \"IKDAV\", "
-                                                    "\"Gesetzesvorlage\", \"TestDaten\", \"Kommunikationsweg\") VALUES "
-                                                    "(?, '*', '109900019', 2, ?, 'FTAM')"),
+    Server::instanz().db().ausführen(
+        QStringLiteral("INSERT INTO \"Kommunikationsweg\" (\"Nummer\", \"IKRZ\", \"IKDAV\", "
+                       "\"Gesetzesvorlage\", \"TestDaten\", \"Kommunikationsweg\") VALUES "
+                       "(?, '*', '109900019', 2, ?, 'FTAM')"),
         {geerbt, Server::instanz().db().schreiben(Variant(false), platform::server::Spaltentyp::Boolean)});
     const QStringList vorher = stand();
     Kommunikation k = tabelle();
@@ -199,7 +202,9 @@ TEST_P(KanalSpeicher, UnveraendertZurueckschreibenLaesstDieTabellenWieSieWaren)
     const Variant gelesen = k.asVariant();
     k.WriteToDB(*m_verbindung, QStringLiteral("*"), QStringLiteral("109900019"));
     QStringList erwartet = vorher;
-    erwartet.removeIf([&](const QString& z) { return z.startsWith(QStringLiteral("Kommunikationsweg:") + QString::number(geerbt) + QLatin1Char('|')); });
+    erwartet.removeIf([&](const QString& z) {
+        return z.startsWith(QStringLiteral("Kommunikationsweg:") + QString::number(geerbt) + QLatin1Char('|'));
+    });
     EXPECT_EQ(stand(), erwartet);
     // The table itself is unchanged by the write.
     EXPECT_EQ(k.asVariant(), gelesen);
@@ -245,11 +250,13 @@ TEST_P(KanalSpeicher, GeloeschterKanalNimmtAlleSeineFamilienzeilenMit)
 TEST_P(KanalSpeicher, KennwoerterNurUeberDieKanalverbindung)
 {
     // The session hands out the login of "FTP_LOGIN" masked, the generic members no password.
-    const Variant logins = callMethod(m_sitzung, QStringLiteral("Einstellungen"), {Variant(QStringLiteral("FTP_LOGIN"))});
+    const Variant logins
+        = callMethod(m_sitzung, QStringLiteral("Einstellungen"), {Variant(QStringLiteral("FTP_LOGIN"))});
     ASSERT_EQ(logins.asArray().upperBound(), 1);
     EXPECT_EQ(toText(logins.asArray().at(1).asArray().at(3)), QStringLiteral("rz661430046:********"));
     const ObjectRef rz = objekt(m_sitzung, QStringLiteral("Rechenzentrum"));
-    EXPECT_THROW(callMethod(rz, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("SMTPPasswort")), Variant(QString())}),
+    EXPECT_THROW(
+        callMethod(rz, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("SMTPPasswort")), Variant(QString())}),
         AutomationError);
     // Only a session that may change acceptance offices opens the channel connection.
     const ObjectRef sachbearbeiter = anmelden(QStringLiteral("SACHBEARBEITER"));

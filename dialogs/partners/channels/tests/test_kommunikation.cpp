@@ -172,8 +172,8 @@ Kommunikation mitVerfahren()
         QStringLiteral("§115f SGB V"),
         QStringLiteral("kalVORI")};
     return Kommunikation(Kommunikation::Verfahrenstabelle([](const Variant& s) -> Variant {
-        const qint32 n = s.isString() ? qint32(namen.indexOf(s.asString()) + 1)
-                                      : qint32(platform::automation::toLong(s));
+        const qint32 n
+            = s.isString() ? qint32(namen.indexOf(s.asString()) + 1) : qint32(platform::automation::toLong(s));
         if (n < 1 || n > namen.size())
             return Variant();
         return Variant(SafeArray::of({Variant(n), Variant(namen.at(n - 1))}));
@@ -288,9 +288,10 @@ TEST(Kommunikation, AktiveAbholerEinEintragJePostfach)
 TEST(Kommunikation, AktiveAbholerXtraNurMitZertifikat)
 {
     Kommunikation k = mitVerfahren();
-    k.setEinstellungen([](const QString& n, const Variant&, const Variant&) {
-        return n == QStringLiteral("3014XML_ZertifikatVorhanden") ? Variant(true) : Variant();
-    },
+    k.setEinstellungen(
+        [](const QString& n, const Variant&, const Variant&) {
+            return n == QStringLiteral("3014XML_ZertifikatVorhanden") ? Variant(true) : Variant();
+        },
         [](const QString&) { return Variant(); });
     const K s = key("R", "D", 0, false);
     k.setKommunikationsweg(s, QStringLiteral("XTRA"));

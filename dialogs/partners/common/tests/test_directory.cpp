@@ -2,7 +2,6 @@
 // The file routines and the small helpers as tables.
 #include "dialogs/partners/common/directory.h"
 #include "dialogs/partners/common/little_helpers.h"
-
 #include "platform/automation/safe_array.h"
 
 #include <QDir>

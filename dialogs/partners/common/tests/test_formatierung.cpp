@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File-name patterns on a fixed clock.
 #include "dialogs/partners/common/formatierung.h"
-
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 
@@ -26,7 +25,10 @@ protected:
         kalVORITesFormatierung::UhrSetzen({});
         kalVORITesFormatierung::KonfigurationSetzen({});
     }
-    static Variant ikrz() { return Variant(SafeArray::of({Variant(QStringLiteral("IKRZ")), Variant(QStringLiteral("123456789"))})); }
+    static Variant ikrz()
+    {
+        return Variant(SafeArray::of({Variant(QStringLiteral("IKRZ")), Variant(QStringLiteral("123456789"))}));
+    }
 };
 
 TEST_F(Formatierung, BeispieleAmFuenftenMaerz)
@@ -65,7 +67,8 @@ TEST_F(Formatierung, BeispieleAmFuenftenMaerz)
         {"a$TAG+99999999999$b", "aERR"},
     };
     for (const auto& f : fälle)
-        EXPECT_EQ(kalVORITesFormatierung::Formatieren(QString::fromUtf8(f.muster), ikrz()), QString::fromUtf8(f.ergebnis))
+        EXPECT_EQ(
+            kalVORITesFormatierung::Formatieren(QString::fromUtf8(f.muster), ikrz()), QString::fromUtf8(f.ergebnis))
             << f.muster;
 }
 
@@ -76,16 +79,19 @@ TEST_F(Formatierung, MonatsUndJahresgrenzen)
         QStringLiteral("0|AA|52|AM"));
     uhr(QDateTime(QDate(2013, 12, 31), QTime(23, 59, 59)));
     // A year before the base year gives the character below "A".
-    EXPECT_EQ(kalVORITesFormatierung::Formatieren(QStringLiteral("$ANJAHR$$ANMONAT$$JAHRESTAG$")), QStringLiteral("@L365"));
+    EXPECT_EQ(
+        kalVORITesFormatierung::Formatieren(QStringLiteral("$ANJAHR$$ANMONAT$$JAHRESTAG$")), QStringLiteral("@L365"));
     // Dates move by calendar days; the caller's value replaces a date word of the same name.
     const Variant werte(SafeArray::of({Variant(QStringLiteral("Datum")),
         Variant::date(platform::automation::toOADate(QDateTime(QDate(2026, 2, 28), QTime(0, 0)))),
         Variant(QStringLiteral("tag")),
         Variant(QStringLiteral("X")),
         Variant(QStringLiteral("ungerade"))}));
-    EXPECT_EQ(kalVORITesFormatierung::Formatieren(QStringLiteral("$DATUM+1$ $TAG$"), werte), QStringLiteral("01.03.2026 X"));
+    EXPECT_EQ(
+        kalVORITesFormatierung::Formatieren(QStringLiteral("$DATUM+1$ $TAG$"), werte), QStringLiteral("01.03.2026 X"));
     EXPECT_EQ(kalVORITesFormatierung::Formatieren(QStringLiteral("$ungerade$"), werte), QStringLiteral("ERR"));
-    EXPECT_EQ(kalVORITesFormatierung::Formatieren(QStringLiteral("$x$"), Variant(SafeArray::of({Variant(QStringLiteral("x")), Variant(1.5)}))),
+    EXPECT_EQ(kalVORITesFormatierung::Formatieren(
+                  QStringLiteral("$x$"), Variant(SafeArray::of({Variant(QStringLiteral("x")), Variant(1.5)}))),
         QStringLiteral("ERR"));
 }
 
@@ -96,7 +102,8 @@ TEST_F(Formatierung, KonfigurationGewinntUndMaske)
         return s.replace(QStringLiteral("$TAG$"), QStringLiteral("konfig"));
     });
     EXPECT_EQ(kalVORITesFormatierung::Formatieren(QStringLiteral("$TAG$-$MONAT$")), QStringLiteral("konfig-3"));
-    EXPECT_EQ(kalVORITesFormatierung::MusterAlsMaske(QStringLiteral("A$TAG$B$IKRZ(1-3)$C$$D")), QStringLiteral("AkonfigB*C$D"));
+    EXPECT_EQ(kalVORITesFormatierung::MusterAlsMaske(QStringLiteral("A$TAG$B$IKRZ(1-3)$C$$D")),
+        QStringLiteral("AkonfigB*C$D"));
     EXPECT_EQ(kalVORITesFormatierung::MusterAlsMaske(QStringLiteral("A$JAHR$B$C")), QStringLiteral("A*BERR"));
 }
 
