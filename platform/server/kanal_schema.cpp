@@ -145,7 +145,8 @@ void kanalKlassenErgänzen(std::vector<Klasse>& klassen)
     platzhalter.intern = true;
     klassen.push_back(platzhalter);
     // The channel connection of a session with the right to change acceptance offices.
-    Klasse verbindung {QStringLiteral("KanalVerbindung"), QStringLiteral("KanalVerbindung"), {}};
+    // Its table holds nothing the connection uses; the class is there for the rights and the factory.
+    Klasse verbindung {QStringLiteral("KanalVerbindung"), QStringLiteral("KanalVerbindung"), {S("Bezeichnung")}};
     verbindung.rechtLesen = R("KrankenkasseÄndern");
     verbindung.rechtÄndern = R("KrankenkasseÄndern");
     klassen.push_back(verbindung);

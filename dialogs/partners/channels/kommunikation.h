@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -153,6 +154,8 @@ public:
     Variant Gesetzesvorlagen() const;
     Variant GesetzesvorlagenRZ(const QString& ikrz) const;
     Variant GesetzesvorlagenDAV(const QString& ikdav) const;
+    /// The procedures whose mailboxes the active-fetch query probes, in probe order.
+    static const QStringList& AbholVerfahren();
     /// One entry [IKRZ, IKDAV, procedure name, test flag] per mailbox fetched actively.
     Variant AktiveAbholer(KanalVerbindung& verbindung);
 

@@ -20,8 +20,28 @@ namespace sql = framework::dialog::kalVORITesDialog;
 namespace
 {
 
+/// The code and values joined by tabs; empty when any value is empty.
+QString adresse(const QString& weg, const QStringList& werte)
+{
+    QString t = weg;
+    for (const QString& w : werte) {
+        if (w.isEmpty())
+            return QString();
+        t += QLatin1Char('\t') + w;
+    }
+    return t;
+}
+
+/// Keys compared as text without regard to case, in ascending order.
+struct OhneGroßKlein
+{
+    bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+};
+
+} // namespace
+
 /// The procedures whose mailboxes the active-fetch query probes, in probe order.
-const QStringList& abholVerfahren()
+const QStringList& Kommunikation::AbholVerfahren()
 {
     static const QStringList namen {QStringLiteral("§301 Abs 1 SGB V"),
         QStringLiteral("§301 Abs 4 SGB V"),
@@ -43,26 +63,6 @@ const QStringList& abholVerfahren()
         QStringLiteral("kalVORI")};
     return namen;
 }
-
-/// The code and values joined by tabs; empty when any value is empty.
-QString adresse(const QString& weg, const QStringList& werte)
-{
-    QString t = weg;
-    for (const QString& w : werte) {
-        if (w.isEmpty())
-            return QString();
-        t += QLatin1Char('\t') + w;
-    }
-    return t;
-}
-
-/// Keys compared as text without regard to case, in ascending order.
-struct OhneGroßKlein
-{
-    bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
-};
-
-} // namespace
 
 Variant Kommunikation::schlüsselListe(const std::function<bool(const SafeArray&)>& nimm) const
 {
@@ -183,7 +183,7 @@ Variant Kommunikation::AktiveAbholer(KanalVerbindung& verbindung)
     std::map<QString, Variant, OhneGroßKlein> ergebnis;
     for (const auto& [rz, _] : zentren)
         for (const auto& [dav, __] : ämter)
-            for (const QString& verfahren : abholVerfahren())
+            for (const QString& verfahren : AbholVerfahren())
                 for (const bool test : {false, true}) {
                     const Schlüssel k {rz, dav, Variant(verfahren), test};
                     if (AktivesAbholen(k) != 1)

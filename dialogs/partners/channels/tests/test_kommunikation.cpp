@@ -153,25 +153,8 @@ public:
 /// The procedures of the active-fetch list, numbered in list order from 1.
 Kommunikation mitVerfahren()
 {
-    static const QStringList namen {QStringLiteral("§301 Abs 1 SGB V"),
-        QStringLiteral("§301 Abs 4 SGB V"),
-        QStringLiteral("PKV 301"),
-        QStringLiteral("§302 SGB V"),
-        QStringLiteral("§105 SGB XI"),
-        QStringLiteral("§300 SGB V"),
-        QStringLiteral("§21 KHEntgG"),
-        QStringLiteral("Statistik BPflV"),
-        QStringLiteral("DALE-UV"),
-        QStringLiteral("§137 SGB V"),
-        QStringLiteral("LDT"),
-        QStringLiteral("§295 SGB V"),
-        QStringLiteral("EDIKUR"),
-        QStringLiteral("§301 Abs 4 SGB V XML"),
-        QStringLiteral("ASV_TA2a"),
-        QStringLiteral("DICM"),
-        QStringLiteral("§115f SGB V"),
-        QStringLiteral("kalVORI")};
-    return Kommunikation(Kommunikation::Verfahrenstabelle([](const Variant& s) -> Variant {
+    const QStringList& namen = Kommunikation::AbholVerfahren();
+    return Kommunikation(Kommunikation::Verfahrenstabelle([&namen](const Variant& s) -> Variant {
         const qint32 n
             = s.isString() ? qint32(namen.indexOf(s.asString()) + 1) : qint32(platform::automation::toLong(s));
         if (n < 1 || n > namen.size())
