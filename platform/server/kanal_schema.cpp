@@ -174,6 +174,9 @@ void kanalKlassenErgänzen(std::vector<Klasse>& klassen)
              "ZählerDateinamenDICM",
              "ZählerDateinamen115f"})
         dav.push_back(L(zähler));
+    // The notes the channel editor takes an FTAM/TCP address from.
+    dav.push_back(S("Hinweis"));
+    dav.push_back(S("AnsprechpartnerVertreter"));
     if (Klasse* k = klasseFinden(klassen, "DAV"))
         spaltenErgänzen(*k, dav);
     if (Klasse* k = klasseFinden(klassen, "Rechenzentrum"))

@@ -94,10 +94,11 @@ public:
     static void declareMembers(Members<KanalVerbindungObjekt>& m)
     {
         m.method("ServerString", &KanalVerbindungObjekt::ServerString, {Param("Platzhalter")})
-            .method("RecordSetLesen",
+            // Named apart from the generic members of one table, which the object keeps.
+            .method("TabelleLesen",
                 &KanalVerbindungObjekt::TabelleLesen,
                 {Param("Tabelle"), Param("Felder"), Param::opt("Bedingung", Variant(QString()))})
-            .method("FeldLesen",
+            .method("TabellenFeldLesen",
                 &KanalVerbindungObjekt::TabellenFeldLesen,
                 {Param("Tabelle"), Param("Feld"), Param::opt("Bedingung", Variant(QString()))})
             .method("NummerZiehen", &KanalVerbindungObjekt::NummerZiehen, {Param("Tabelle")})

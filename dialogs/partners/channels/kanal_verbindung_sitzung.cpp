@@ -63,14 +63,15 @@ SafeArray SitzungsKanalVerbindung::RecordSetLesen(
     SafeArray liste(0, qint32(spalten.size()));
     for (qsizetype i = 0; i < spalten.size(); ++i)
         liste(qint32(i + 1)) = Variant(spalten.at(i));
-    const Variant v = callMethod(
-        m_objekt, QStringLiteral("RecordSetLesen"), {Variant(tabelle), Variant(liste), Variant(bedingung)});
+    const Variant v
+        = callMethod(m_objekt, QStringLiteral("TabelleLesen"), {Variant(tabelle), Variant(liste), Variant(bedingung)});
     return v.isArray() ? v.asArray() : SafeArray(0, 0);
 }
 
 Variant SitzungsKanalVerbindung::FeldLesen(const QString& tabelle, const QString& spalte, const QString& bedingung)
 {
-    return callMethod(m_objekt, QStringLiteral("FeldLesen"), {Variant(tabelle), Variant(spalte), Variant(bedingung)});
+    return callMethod(
+        m_objekt, QStringLiteral("TabellenFeldLesen"), {Variant(tabelle), Variant(spalte), Variant(bedingung)});
 }
 
 qint32 SitzungsKanalVerbindung::NummerZiehen(const QString& tabelle)

@@ -315,6 +315,17 @@ void Kommunikation::setKommunikationsweg(const Schlüssel& k, const QString& weg
     wegFeldSchreiben(k, 4, Variant(weg));
 }
 
+QString Kommunikation::KommunikationswegVorgabe(const Schlüssel& k)
+{
+    zeileWählen(k);
+    for (size_t i = 1; i < m_zeilenKette.size(); ++i) {
+        const Variant v = m_tabelle.at(m_zeilenKette[i]).asArray().at(4);
+        if (!istLeer(v))
+            return alsText(v);
+    }
+    return QString();
+}
+
 bool Kommunikation::KommunikationswegIsDefault(const Schlüssel& k)
 {
     return wegFeldIsDefault(k, 4);

@@ -162,6 +162,8 @@ public:
     QString Kommunikationsweg(const Schlüssel& k);
     void setKommunikationsweg(const Schlüssel& k, const QString& weg);
     bool KommunikationswegIsDefault(const Schlüssel& k);
+    /// The channel the key would inherit if it had none of its own; the table is not changed.
+    QString KommunikationswegVorgabe(const Schlüssel& k);
     /// Whether data of the key must be encrypted: never for "FILE", "KVSN", "D2D" and "XTRA",
     /// otherwise for production data only.
     bool MussVerschlüsseln(const Schlüssel& k);
