@@ -30,8 +30,22 @@ namespace M = framework::dialog;
 namespace
 {
 
-const std::array<const char*, 16> kCodes {
-    "FTIP", "MAIL", "MPOP", "O365", "XTRA", "FILE", "SFTP", "FTP", "KVSN", "CSSL", "DAV", "ELDA", "MQS", "FTAM", "X400", "D2D"};
+const std::array<const char*, 16> kCodes {"FTIP",
+    "MAIL",
+    "MPOP",
+    "O365",
+    "XTRA",
+    "FILE",
+    "SFTP",
+    "FTP",
+    "KVSN",
+    "CSSL",
+    "DAV",
+    "ELDA",
+    "MQS",
+    "FTAM",
+    "X400",
+    "D2D"};
 const std::array<const char*, 16> kNamen {"FTAM/TCP",
     "e-mail/IMAP",
     "e-mail/POP3",
@@ -90,7 +104,14 @@ QStringList eigeneParameter(const QString& c)
         return mit("Email", {"Email", "Absender", "Host", "User", "Password", "IMAPHost", "IMAPUser", "IMAPPassword"});
     if (c == QLatin1String("XTRA"))
         return mit("Extra",
-            {"Version", "Profil", "TargetURL", "Transport", "TransportVersion", "TransportAction", "Procedure", "AbholNummer"});
+            {"Version",
+                "Profil",
+                "TargetURL",
+                "Transport",
+                "TransportVersion",
+                "TransportAction",
+                "Procedure",
+                "AbholNummer"});
     if (c == QLatin1String("FILE"))
         return mit("File", {"PfadSenden", "PfadEmpfangen", "Muster"});
     if (c == QLatin1String("SFTP"))
@@ -121,7 +142,10 @@ QStringList eigeneParameter(const QString& c)
 
 QString x25Code(int index)
 {
-    return index == 1 ? QStringLiteral("T") : index == 2 ? QStringLiteral("I") : index == 3 ? QStringLiteral("U") : QString();
+    return index == 1 ? QStringLiteral("T")
+        : index == 2  ? QStringLiteral("I")
+        : index == 3  ? QStringLiteral("U")
+                      : QString();
 }
 
 int x25Index(const QString& c)
@@ -131,8 +155,8 @@ int x25Index(const QString& c)
 
 qint32 zahl(const QString& text)
 {
-    return qint32(std::llround(
-        platform::automation::toDouble(framework::base::kalVORITesKonvertierung::ZahlAusText(text))));
+    return qint32(
+        std::llround(platform::automation::toDouble(framework::base::kalVORITesKonvertierung::ZahlAusText(text))));
 }
 
 } // namespace
@@ -152,12 +176,14 @@ frmKommunikation::frmKommunikation(QWidget* parent)
     for (int c = 0; c < 7; ++c)
         ui->grdKommunikation->setColWidth(c, breiten[size_t(c)]);
     for (int i = 2; i <= 9; ++i)
-        if (auto* f = ui->picKommunikation->findChild<QWidget*>(QStringLiteral("fraKommunikation_") + QString::number(i)))
+        if (auto* f
+            = ui->picKommunikation->findChild<QWidget*>(QStringLiteral("fraKommunikation_") + QString::number(i)))
             f->hide();
     for (int i = 0; i < 3; ++i) {
         auto* c = ui->picKommunikation->findChild<ui::ComboBox*>(QStringLiteral("comAuswahl_") + QString::number(i));
         connect(c, &ui::ComboBox::Click, this, [this] { auswahlHandler(); });
-        auto* b = ui->picKommunikation->findChild<ui::CommandButton*>(QStringLiteral("btnAuswahl_") + QString::number(i));
+        auto* b
+            = ui->picKommunikation->findChild<ui::CommandButton*>(QStringLiteral("btnAuswahl_") + QString::number(i));
         connect(b, &ui::CommandButton::Click, this, [this, i] { btnAuswahl_Click(i); });
     }
     ReloadReferenzen(Variant(), Variant(), Variant());
@@ -320,7 +346,8 @@ void frmKommunikation::Initialisieren()
     m_tabelle = std::make_unique<Kommunikation>(m_verfahren);
 }
 
-void frmKommunikation::ReloadReferenzen(const Variant& vRechenzentrum, const Variant& vDAV, const Variant& vGesetzesvorlage)
+void frmKommunikation::ReloadReferenzen(
+    const Variant& vRechenzentrum, const Variant& vDAV, const Variant& vGesetzesvorlage)
 {
     const auto füllen = [](ui::ComboBox* c, const QString& erster, const QStringList& einträge) {
         const QSignalBlocker stumm(c);
@@ -339,7 +366,9 @@ void frmKommunikation::ReloadReferenzen(const Variant& vRechenzentrum, const Var
             }
         return t;
     };
-    füllen(ui->comAuswahl_0, QStringLiteral("<alle Rechenzentren>"), QStringList {QStringLiteral("*")} + texte(vRechenzentrum));
+    füllen(ui->comAuswahl_0,
+        QStringLiteral("<alle Rechenzentren>"),
+        QStringList {QStringLiteral("*")} + texte(vRechenzentrum));
     füllen(ui->comAuswahl_1, QStringLiteral("<alle DAV'n>"), QStringList {QStringLiteral("*")} + texte(vDAV));
     QStringList gv {QStringLiteral("* / *"), QStringLiteral("* / Test")};
     for (const QString& t : texte(vGesetzesvorlage)) {
@@ -508,6 +537,8 @@ void frmKommunikation::auswahl()
     m_zeilen.clear();
     int zeile = 0;
     const SafeArray liste = mvGVAktuell.asArray();
+    // Room for every key at once; the rows left over are cut off behind the listed ones.
+    g->setRows(std::max(2, int(liste.upperBound()) + 1));
     for (qint32 i = 1; i <= liste.upperBound(); ++i) {
         const SafeArray& r = liste.at(i).asArray();
         const QString rz = platform::automation::toText(r.at(0));
@@ -537,7 +568,8 @@ void frmKommunikation::auswahl()
             g->setRows(zeile + 1);
         g->setTextMatrix(zeile, 0, rz);
         g->setTextMatrix(zeile, 1, dav);
-        g->setTextMatrix(zeile, 2, name + QStringLiteral(" / ") + (test ? QStringLiteral("Test") : QStringLiteral("*")));
+        g->setTextMatrix(
+            zeile, 2, name + QStringLiteral(" / ") + (test ? QStringLiteral("Test") : QStringLiteral("*")));
         g->setTextMatrix(zeile,
             3,
             KommunikationswegAnzeige(Variant(KommunikationswegIndex(weg))) + (wegGeerbt ? kDefault : QString())
@@ -551,17 +583,19 @@ void frmKommunikation::auswahl()
             g->setTextMatrix(zeile, 5, teile(m_tabelle->Postfach(k)));
             g->setTextMatrix(zeile,
                 6,
-                teile(m_tabelle->Empfänger(k)) + (m_tabelle->AktivesAbholen(k) == 1 ? QStringLiteral(" (abholen)") : QString()));
+                teile(m_tabelle->Empfänger(k))
+                    + (m_tabelle->AktivesAbholen(k) == 1 ? QStringLiteral(" (abholen)") : QString()));
         }
-        m_zeilen.insert(rz + QLatin1Char('+') + dav + QLatin1Char('+') + name + QLatin1Char('+') + (test ? QLatin1Char('1') : QLatin1Char('0')), zeile);
+        m_zeilen.insert(rz + QLatin1Char('+') + dav + QLatin1Char('+') + name + QLatin1Char('+')
+                + (test ? QLatin1Char('1') : QLatin1Char('0')),
+            zeile);
     }
     m_key = wahl;
     m_basis = istBasis();
     beschriftungSetzen();
+    g->setRows(std::max(2, zeile + 1));
     g->setRow(1);
     g->setCol(0);
-    if (zeile > 0 && g->Rows() > zeile + 1)
-        g->setRows(zeile + 1);
     grdKommunikation_DblClick();
 }
 
@@ -623,7 +657,8 @@ void frmKommunikation::grdKommunikation_DblClick()
     if (reiter)
         reiter->hide();
     const qsizetype s = gv.lastIndexOf(QStringLiteral(" / "));
-    m_key = Aktuell {g->TextMatrix(zeile, 0), g->TextMatrix(zeile, 1), gv.left(s), gv.mid(s + 3) == QLatin1String("Test")};
+    m_key = Aktuell {
+        g->TextMatrix(zeile, 0), g->TextMatrix(zeile, 1), gv.left(s), gv.mid(s + 3) == QLatin1String("Test")};
     m_basis = istBasis();
     beschriftungSetzen();
     QString weg = g->TextMatrix(zeile, 3);
@@ -666,23 +701,47 @@ void frmKommunikation::felderLeeren(const QString& weg)
             t->setText(QString());
     };
     if (weg == QLatin1String("FTIP")) {
-        leeren({ui->txtLoginName, ui->txtLoginPasswort, ui->txtLoginAccount, ui->txtServer, ui->txtInitiator,
-            ui->txtSelectorTransport, ui->txtSelectorSession, ui->txtSelectorPresentation, ui->txtFTAMOptionen});
+        leeren({ui->txtLoginName,
+            ui->txtLoginPasswort,
+            ui->txtLoginAccount,
+            ui->txtServer,
+            ui->txtInitiator,
+            ui->txtSelectorTransport,
+            ui->txtSelectorSession,
+            ui->txtSelectorPresentation,
+            ui->txtFTAMOptionen});
     } else if (weg == QLatin1String("MAIL") || weg == QLatin1String("MPOP") || weg == QLatin1String("KVSN")
         || weg == QLatin1String("O365")) {
         for (int i = 0; i <= 8; ++i)
-            ui->picKommunikation->findChild<ui::TextBox*>(QStringLiteral("txtEMail_") + QString::number(i))->setText(QString());
+            ui->picKommunikation->findChild<ui::TextBox*>(QStringLiteral("txtEMail_") + QString::number(i))
+                ->setText(QString());
     } else if (weg == QLatin1String("XTRA")) {
         for (int i = 0; i <= 7; ++i)
-            ui->picKommunikation->findChild<ui::TextBox*>(QStringLiteral("txtExtra_") + QString::number(i))->setText(QString());
+            ui->picKommunikation->findChild<ui::TextBox*>(QStringLiteral("txtExtra_") + QString::number(i))
+                ->setText(QString());
     } else if (weg == QLatin1String("FILE") || weg == QLatin1String("SFTP") || weg == QLatin1String("FTP")
         || weg == QLatin1String("ELDA") || weg == QLatin1String("CSSL") || weg == QLatin1String("DAV")) {
-        leeren({ui->txtPfad_0, ui->txtPfad_1, ui->txtPfad_2, ui->txtServer, ui->txtInitiator, ui->txtLoginName,
-            ui->txtLoginPasswort, ui->txtLoginAccount});
+        leeren({ui->txtPfad_0,
+            ui->txtPfad_1,
+            ui->txtPfad_2,
+            ui->txtServer,
+            ui->txtInitiator,
+            ui->txtLoginName,
+            ui->txtLoginPasswort,
+            ui->txtLoginAccount});
     } else if (weg == QLatin1String("FTAM")) {
-        leeren({ui->txtLoginName, ui->txtLoginPasswort, ui->txtLoginAccount, ui->txtKonfigurationTelefon,
-            ui->txtInitiatorISDN, ui->txtX25EmpfängerDaten, ui->txtX25AbsenderDaten, ui->txtX25CallUserData,
-            ui->txtSelectorTransport, ui->txtSelectorSession, ui->txtSelectorPresentation, ui->txtFTAMOptionen});
+        leeren({ui->txtLoginName,
+            ui->txtLoginPasswort,
+            ui->txtLoginAccount,
+            ui->txtKonfigurationTelefon,
+            ui->txtInitiatorISDN,
+            ui->txtX25EmpfängerDaten,
+            ui->txtX25AbsenderDaten,
+            ui->txtX25CallUserData,
+            ui->txtSelectorTransport,
+            ui->txtSelectorSession,
+            ui->txtSelectorPresentation,
+            ui->txtFTAMOptionen});
         for (auto* c : {ui->comX25EmpfängerTyp, ui->comX25AbsenderTyp})
             c->setListIndex(c->ListCount() > 0 ? 0 : -1);
     }
@@ -797,7 +856,8 @@ void frmKommunikation::comKommunikationsweg_Click()
     ui->txtInitiator->hide();
     ui->lblInitiator->hide();
     for (int i = 2; i <= 9; ++i)
-        if (auto* f = ui->picKommunikation->findChild<QWidget*>(QStringLiteral("fraKommunikation_") + QString::number(i)))
+        if (auto* f
+            = ui->picKommunikation->findChild<QWidget*>(QStringLiteral("fraKommunikation_") + QString::number(i)))
             f->hide();
     const int index = ui->comKommunikationsweg->ListIndex();
     if (index < 0 || !m_tabelle || m_key.gv.isEmpty()) {
@@ -865,7 +925,8 @@ void frmKommunikation::comKommunikationsweg_Click()
     ui->chkAktivesAbholen->setVisible(!m_rz && mitAbholen(weg));
     int oben = ui->fraKommunikation_1->y() + ui->fraKommunikation_1->height() + 1;
     for (int i : rahmenDes(weg)) {
-        QWidget* f = ui->picKommunikation->findChild<QWidget*>(QStringLiteral("fraKommunikation_") + QString::number(i));
+        QWidget* f
+            = ui->picKommunikation->findChild<QWidget*>(QStringLiteral("fraKommunikation_") + QString::number(i));
         f->move(f->x(), oben);
         f->show();
         oben += f->height() + 1;
@@ -881,7 +942,7 @@ void frmKommunikation::ftipVorbelegen()
         return;
     const platform::automation::ObjectRef dav = M::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("DAV"));
     const QString feld = m_key.dav == QLatin1String("590533311") ? QStringLiteral("AnsprechpartnerVertreter")
-                                                                  : QStringLiteral("Hinweis");
+                                                                 : QStringLiteral("Hinweis");
     const Variant hinweis = platform::automation::callMethod(dav,
         QStringLiteral("FeldLesen"),
         {Variant(feld), Variant(QStringLiteral("WHERE Kennung = ") + M::kalVORITesDialog::SQLText(m_key.dav))});
@@ -1048,8 +1109,11 @@ void frmKommunikation::btnKommunikationÜbernehmen_Click()
     }
     // The parameters of the chosen channel.
     if (weg == QLatin1String("FTIP"))
-        for (ui::TextBox* t : {ui->txtSelectorTransport, ui->txtSelectorSession, ui->txtSelectorPresentation,
-                 ui->txtServer, ui->txtInitiator})
+        for (ui::TextBox* t : {ui->txtSelectorTransport,
+                 ui->txtSelectorSession,
+                 ui->txtSelectorPresentation,
+                 ui->txtServer,
+                 ui->txtInitiator})
             t->setText(t->Text().trimmed());
     if (weg == QLatin1String("FTIP") || weg == QLatin1String("FTAM"))
         for (ui::TextBox* t : {ui->txtSelectorTransport, ui->txtSelectorSession, ui->txtSelectorPresentation})
@@ -1060,9 +1124,8 @@ void frmKommunikation::btnKommunikationÜbernehmen_Click()
         if (auto* c = qobject_cast<ui::ComboBox*>(f.box))
             m_tabelle->setParameter(name, k, Variant(x25Code(c->ListIndex())));
         else if (auto* t = qobject_cast<ui::TextBox*>(f.box))
-            m_tabelle->setParameter(name,
-                k,
-                name == QLatin1String("ExtraAbholNummer") ? Variant(zahl(t->Text())) : Variant(t->Text()));
+            m_tabelle->setParameter(
+                name, k, name == QLatin1String("ExtraAbholNummer") ? Variant(zahl(t->Text())) : Variant(t->Text()));
     }
     // Rebuild the list, keep its scroll position and current row.
     const int oben = ui->grdKommunikation->TopRow();
@@ -1101,8 +1164,9 @@ QString frmKommunikation::ansicht(const Variant& liste) const
         const Kommunikation::Schlüssel k {rz, platform::automation::toText(r.at(1)), Variant(nr), test};
         text += QStringLiteral("%1  RZ: ").arg(i, 2, 10, QLatin1Char('0'))
             + (rz == QLatin1String("*") ? QStringLiteral("    *    ") : rz) + QStringLiteral("  GV: ")
-            + (nr == 0 ? QStringLiteral("     *     ") : gvName(nr)) + (test ? QStringLiteral("/Test") : QStringLiteral("/ *"))
-            + QStringLiteral("\tWeg: ") + m_tabelle->Kommunikationsweg(k) + QStringLiteral("\tTNr: ")
+            + (nr == 0 ? QStringLiteral("     *     ") : gvName(nr))
+            + (test ? QStringLiteral("/Test") : QStringLiteral("/ *")) + QStringLiteral("\tWeg: ")
+            + m_tabelle->Kommunikationsweg(k) + QStringLiteral("\tTNr: ")
             + QString::number(m_tabelle->TransferNummer(k)) + QStringLiteral("\r\n");
     }
     return text;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "dialogs/partners/channels/kommunikation.h"
-
 #include "platform/automation/variant.h"
 #include "platform/ui/form.h"
 

@@ -15,9 +15,11 @@ const QHash<QString, std::pair<QString, int>>& parameterNamen()
     static const QHash<QString, std::pair<QString, int>> namen = [] {
         QHash<QString, std::pair<QString, int>> n;
 #define KOMMUNIKATION_PARAMETER_NAME(präfix, name, familie, position)                                                  \
+    n.insert(QString::fromUtf8(#präfix #name), {QStringLiteral(familie), position});                                   \
     n.insert(QString::fromUtf8(#präfix #name).toLower(), {QStringLiteral(familie), position});
         KOMMUNIKATION_PARAMETER(KOMMUNIKATION_PARAMETER_NAME)
 #undef KOMMUNIKATION_PARAMETER_NAME
+        n.insert(QStringLiteral("ExtraAbholNummer"), {QStringLiteral("XTRA"), 8});
         n.insert(QStringLiteral("extraabholnummer"), {QStringLiteral("XTRA"), 8});
         return n;
     }();
@@ -33,7 +35,10 @@ bool istAbholNummer(const QString& familie, int position)
 
 Kommunikation::Ort Kommunikation::parameterOrt(const QString& name)
 {
-    const auto it = parameterNamen().constFind(name.toLower());
+    // The name as declared first, without a lower-case copy; then in any case.
+    auto it = parameterNamen().constFind(name);
+    if (it == parameterNamen().constEnd())
+        it = parameterNamen().constFind(name.toLower());
     if (it == parameterNamen().constEnd())
         throw platform::automation::AutomationError(
             -90000, QStringLiteral("Der Kanalparameter ") + name + QStringLiteral(" ist nicht bekannt."));

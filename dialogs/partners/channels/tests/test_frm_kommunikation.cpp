@@ -32,7 +32,8 @@ const QStringList kVerfahren {QStringLiteral("§301 Abs 1 SGB V"), QStringLitera
 
 Variant verfahren(const Variant& s)
 {
-    const qint32 n = s.isString() ? qint32(kVerfahren.indexOf(s.asString()) + 1) : qint32(platform::automation::toLong(s));
+    const qint32 n
+        = s.isString() ? qint32(kVerfahren.indexOf(s.asString()) + 1) : qint32(platform::automation::toLong(s));
     if (n < 1 || n > kVerfahren.size())
         return Variant();
     return Variant(SafeArray::of({Variant(n), Variant(kVerfahren.at(n - 1))}));
@@ -42,7 +43,7 @@ Variant verfahren(const Variant& s)
 /// centre 661430046.
 Variant demoTabelle()
 {
-    Kommunikation k{Kommunikation::Verfahrenstabelle(verfahren)};
+    Kommunikation k {Kommunikation::Verfahrenstabelle(verfahren)};
     const K amt {QStringLiteral("*"), QStringLiteral("109900019"), Variant(0), false};
     const K test {QStringLiteral("*"), QStringLiteral("109900019"), Variant(0), true};
     const K rz {QStringLiteral("661430046"), QStringLiteral("109900019"), Variant(0), false};
@@ -217,9 +218,9 @@ TEST_F(Editor, LiestSchattiertUndUebernimmtNurDenGewaehltenSchluessel)
     u->txtPfad_1->setText(QStringLiteral("/neu"));
     editor->btnKommunikationÜbernehmen_Click();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
-    Kommunikation nachher{Kommunikation::Verfahrenstabelle(verfahren)};
+    Kommunikation nachher {Kommunikation::Verfahrenstabelle(verfahren)};
     nachher.setAsVariant(editor->Schreiben());
-    Kommunikation alt{Kommunikation::Verfahrenstabelle(verfahren)};
+    Kommunikation alt {Kommunikation::Verfahrenstabelle(verfahren)};
     alt.setAsVariant(vorher);
     const K t {QStringLiteral("*"), QStringLiteral("109900019"), Variant(0), true};
     const K p {QStringLiteral("*"), QStringLiteral("109900019"), Variant(0), false};
@@ -246,7 +247,7 @@ TEST_F(Editor, NeuerAktiverWegMitBestaetigung)
     EXPECT_EQ(meldungen.at(0),
         QStringLiteral("DAV: 109900019; Datenannahmestelle Nord\r\n\r\nNeuer aktiver Kommunikationsweg: SFTP\r\n\r\n"
                        "Änderung bestätigen?"));
-    Kommunikation k{Kommunikation::Verfahrenstabelle(verfahren)};
+    Kommunikation k {Kommunikation::Verfahrenstabelle(verfahren)};
     k.setAsVariant(editor->Schreiben());
     const K p {QStringLiteral("*"), QStringLiteral("109900019"), Variant(0), false};
     EXPECT_EQ(k.Kommunikationsweg(p), QStringLiteral("FTAM"));
@@ -279,7 +280,8 @@ TEST_F(Editor, RechenzentrumAendertDenAktivenStatusNicht)
     u->chkAktiv->setValue(1);
     const Variant vorher = editor->Schreiben();
     editor->btnKommunikationÜbernehmen_Click();
-    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Status Aktiv darf im Dialog Rechenzentrum nicht geändert werden!")});
+    EXPECT_EQ(
+        meldungen, QStringList {QStringLiteral("Status Aktiv darf im Dialog Rechenzentrum nicht geändert werden!")});
     EXPECT_EQ(u->chkAktiv->Value(), 0);
     EXPECT_EQ(editor->Schreiben(), vorher);
 }
