@@ -313,3 +313,28 @@ TEST_F(Editor, BildschirmfotoJeEingaberahmen)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Editor, TransfernummerNurBeimAktivenWegUndRZStern)
+{
+    editor->Lesen(demoTabelle(), false);
+    editor->Öffnen();
+    host->activateWindow();
+    QApplication::setActiveWindow(host);
+    const int r = zeile(QStringLiteral("661430046"), QStringLiteral("* / *"));
+    ASSERT_GT(r, 0);
+    wählen(r);
+    ASSERT_EQ(u->chkAktiv->Value(), 1);
+    u->txtTransfernummer->SetFocus();
+    QCoreApplication::processEvents();
+    if (!u->txtTransfernummer->isAncestorOf(QApplication::focusWidget())
+        && QApplication::focusWidget() != u->txtTransfernummer)
+        GTEST_SKIP() << "kein Tastaturfokus auf dieser Plattform";
+    u->txtTransfernummer->setText(QStringLiteral("9"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Änderung der Transfernummer nur möglich, wenn RZ: *!")});
+    EXPECT_EQ(u->txtTransfernummer->Text(), QStringLiteral("0"));
+}
+
+} // namespace
