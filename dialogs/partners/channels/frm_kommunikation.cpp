@@ -172,7 +172,7 @@ frmKommunikation::frmKommunikation(QWidget* parent)
     ui->grdKommunikation->setRows(2);
     ui->grdKommunikation->setFixedRows(1);
     ui->grdKommunikation->setFixedCols(0);
-    const std::array<int, 7> breiten {1400, 1100, 2460, 1900, 880, 1900, 1900};
+    const std::array<int, 7> breiten {1550, 1100, 2460, 1900, 880, 1900, 1900};
     for (int c = 0; c < 7; ++c)
         ui->grdKommunikation->setColWidth(c, breiten[size_t(c)]);
     for (int i = 2; i <= 9; ++i)
