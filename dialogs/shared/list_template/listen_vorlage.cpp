@@ -142,28 +142,28 @@ IKAnzeige::IKAnzeige(std::function<QString(const QString&)> nachschlagen)
     : m_nachschlagen(std::move(nachschlagen))
 {
     if (!m_nachschlagen)
-        m_nachschlagen = [](const QString& ik) { return framework::messagelist::kalVORITesDialogNachrichten::IKMitName(ik); };
+        m_nachschlagen = [](const QString& ik) { return framework::messagelist::kalVORITesDialogNachrichten::IKName(ik); };
 }
 
-QString IKAnzeige::IKAnzeigeText(const QString& ik)
+QString IKAnzeige::IKAnzeigeText(const QString& ik, bool csv)
 {
     const QString t = ik.trimmed();
-    if (t.size() != 9 || !nurZiffern(t))
+    if (t.isEmpty() || ik.contains(QLatin1Char(' ')))
         return ik;
-    const auto it = m_cache.constFind(t);
-    if (it != m_cache.constEnd())
-        return *it;
-    QString anzeige;
-    try {
-        anzeige = m_nachschlagen(t);
-    } catch (const AutomationError&) {
-        // A failed look-up shows the bare IK; it is asked again next time.
-        return t;
+    auto it = m_cache.constFind(t);
+    if (it == m_cache.constEnd()) {
+        QString name;
+        try {
+            name = m_nachschlagen(t);
+        } catch (const AutomationError&) {
+            // A failed look-up shows the bare IK; it is asked again next time.
+            return t;
+        }
+        it = m_cache.insert(t, name.trimmed());
     }
-    if (anzeige.isEmpty())
-        anzeige = t;
-    m_cache.insert(t, anzeige);
-    return anzeige;
+    if (it->isEmpty())
+        return t;
+    return csv ? t + QLatin1Char(' ') + *it : t + QStringLiteral("; ") + it->left(24);
 }
 
 QString MandantGruppeIK(const QString& mandantEintrag, const std::function<QString(const QString&)>& gruppeVon)

@@ -39,14 +39,16 @@ Variant TextAlsDatum(const QString& text);
 /// the range text for 16 digits; any other text stays as it is.
 QString DatumAusZiffern(const QString& text);
 
-/// IK texts "IK; Name" of a form, each IK asked once per form.
+/// IK texts "IK; Name" of a form, each IK's name asked once per form.
 class IKAnzeige
 {
 public:
-    /// The look-up; the default asks the session (`IKMitName`).
+    /// The name look-up; the default asks the session (`IKName`).
     explicit IKAnzeige(std::function<QString(const QString&)> nachschlagen = {});
-    /// "IK; Name" of a 9-digit IK; any other text (blank, "KH", a name) stays as it is.
-    QString IKAnzeigeText(const QString& ik);
+    /// The IK, "; " and the first 24 characters of its name (in CSV texts the IK, a blank and
+    /// the whole name); the IK alone when it has no name; a text holding a blank or empty
+    /// stays as it is.
+    QString IKAnzeigeText(const QString& ik, bool csv = false);
     void leeren() { m_cache.clear(); }
     qsizetype größe() const { return m_cache.size(); }
 

@@ -80,13 +80,15 @@ TEST(ListenVorlage, IKAnzeigeFragtJedeIKEinmal)
     int fragen = 0;
     IKAnzeige anzeige([&](const QString& ik) {
         ++fragen;
-        return ik + QStringLiteral("; Klinikum");
+        return ik == QLatin1String("260100023") ? QStringLiteral("Klinikum am Rande der großen Stadt") : QString();
     });
-    EXPECT_EQ(anzeige.IKAnzeigeText(QStringLiteral("260100023")), "260100023; Klinikum");
-    EXPECT_EQ(anzeige.IKAnzeigeText(QStringLiteral(" 260100023")), "260100023; Klinikum");
-    EXPECT_EQ(anzeige.IKAnzeigeText(QStringLiteral("KH")), "KH");
+    EXPECT_EQ(anzeige.IKAnzeigeText(QStringLiteral("260100023")), "260100023; Klinikum am Rande der gr");
+    EXPECT_EQ(anzeige.IKAnzeigeText(QStringLiteral("260100023"), true), "260100023 Klinikum am Rande der großen Stadt");
+    EXPECT_EQ(anzeige.IKAnzeigeText(QStringLiteral("109999999")), "109999999");
+    EXPECT_EQ(anzeige.IKAnzeigeText(QStringLiteral("260100023; X")), "260100023; X");
     EXPECT_EQ(anzeige.IKAnzeigeText(QString()), "");
-    EXPECT_EQ(fragen, 1);
+    EXPECT_EQ(anzeige.IKAnzeigeText(QStringLiteral("109999999")), "109999999");
+    EXPECT_EQ(fragen, 2);
 }
 
 TEST(ListenVorlage, MandantGruppeIK)
