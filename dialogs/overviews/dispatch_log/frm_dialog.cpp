@@ -442,7 +442,7 @@ void frmDialog::ObjektInitialisieren()
     // Users and rights.
     const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
     m_alleMandanten = rechte.contains(QLatin1String("ALL"));
-    const bool ändern = platform::automation::toBoolean(D::SitzungsEigenschaft(QStringLiteral("BerechtigungNachrichtÄndern")));
+    const bool ändern = wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungNachrichtÄndern")));
     mnuLöschen->setVisible(ändern);
     mnuPrüfen->setVisible(ändern);
     const QString benutzer = text(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")));
@@ -452,7 +452,7 @@ void frmDialog::ObjektInitialisieren()
     const Variant neuberechnung = D::EinstellungHolen(QStringLiteral("3011_Neuberechnung"), Variant(benutzer), Variant(0));
     bool storno = benutzer.toUpper() == QLatin1String("WARTUNG");
     try {
-        storno = storno || (!neuberechnung.isEmpty() && !neuberechnung.isNull() && platform::automation::toBoolean(neuberechnung));
+        storno = storno || (!neuberechnung.isEmpty() && !neuberechnung.isNull() && wahrVon(neuberechnung));
     } catch (const platform::automation::AutomationError&) {
         // A setting that is no truth value counts as not set.
     }
@@ -488,7 +488,7 @@ void frmDialog::ObjektInitialisieren()
     ui->cmbNachrichtenStatus->setListIndex(0);
 
     // The procedures the user may work with, and the default one.
-    m_standardVerfahren = platform::automation::toLong(D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage")));
+    m_standardVerfahren = zahlVon(D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage")));
     ui->lstGV->Clear();
     for (QAction* a : m_menü)
         a->setChecked(false);
@@ -505,7 +505,7 @@ void frmDialog::ObjektInitialisieren()
         }
         if (!zeile.isArray() || !framework::dialog::kalVORITesDialog::GesetzesVorlageSichtbar(Variant(strukturName), Variant(m_standardVerfahren)))
             continue;
-        const qint32 nummer = platform::automation::toLong(element(zeile, 0));
+        const qint32 nummer = zahlVon(element(zeile, 0));
         m_menü.value(v.Name)->setVisible(true);
         m_verfahrenNummern << nummer;
         m_position.insert(v.Name, int(m_verfahrenNummern.size()));
@@ -553,7 +553,7 @@ void frmDialog::vorsystemeFüllen()
 {
     if (ui->cmbVorsystem->ListCount() > 0)
         return;
-    const bool alle = platform::automation::toBoolean(D::SitzungsEigenschaft(QStringLiteral("BerechtigungAlleVorsysteme")));
+    const bool alle = wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungAlleVorsysteme")));
     QString bedingung = QStringLiteral("WHERE Nummer > 0");
     if (!alle) {
         const Variant erlaubt = D::SitzungsEigenschaft(QStringLiteral("BerechtigteVorsysteme"));
@@ -567,7 +567,7 @@ void frmDialog::vorsystemeFüllen()
     m_vorsystemListe.clear();
     ui->cmbVorsystem->AddItem(QStringLiteral("<kein Vorsystem>"));
     for (const Variant& z : datensätze(QStringLiteral("Vorsystem"), feldliste({"Nummer", "Beschreibung"}), bedingung)) {
-        const qint32 n = platform::automation::toLong(element(z, 1));
+        const qint32 n = zahlVon(element(z, 1));
         m_vorsystemListe << n;
         ui->cmbVorsystem->AddItem(text(element(z, 2)));
         ui->cmbVorsystem->setItemData(ui->cmbVorsystem->NewIndex(), n);
@@ -613,7 +613,7 @@ void frmDialog::mandantenFüllen()
     QStringList iks;
     for (const Variant& z : datensätze(QStringLiteral("Krankenhaus"), feldliste({"IK", "Name", "Nummer"}), QStringLiteral("WHERE Nummer > 0"))) {
         ui->cmbMandanten->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
-        ui->cmbMandanten->setItemData(ui->cmbMandanten->NewIndex(), platform::automation::toLong(element(z, 3)));
+        ui->cmbMandanten->setItemData(ui->cmbMandanten->NewIndex(), zahlVon(element(z, 3)));
         iks << D::SQLText(text(element(z, 1)));
     }
     m_mandantenIKListe = m_alleMandanten || iks.isEmpty() ? QString() : QStringLiteral("IN (") + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
@@ -645,7 +645,7 @@ void frmDialog::kassengruppenFüllen()
     try {
         for (const Variant& z : datensätze(QStringLiteral("KrankenkassenGruppe"), feldliste({"IK", "Name", "Nummer"}), QStringLiteral("WHERE Nummer > 0"))) {
             ui->cmbKKG->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
-            ui->cmbKKG->setItemData(ui->cmbKKG->NewIndex(), platform::automation::toLong(element(z, 3)));
+            ui->cmbKKG->setItemData(ui->cmbKKG->NewIndex(), zahlVon(element(z, 3)));
         }
     } catch (const platform::automation::AutomationError&) {
     }
@@ -719,7 +719,7 @@ void frmDialog::nachrichtenTypenFüllen()
             if (!liste.isArray())
                 continue;
             for (qint32 i = std::max(1, liste.asArray().lowerBound()); i <= liste.asArray().upperBound(); ++i) {
-                const qint32 nr = platform::automation::toLong(liste.asArray().at(i));
+                const qint32 nr = zahlVon(liste.asArray().at(i));
                 const Variant var = T::NachrichtenTypVarianteHolen(Variant(nr));
                 const QString vname = text(element(var, 1));
                 if (vname.contains(QLatin1String("GEN")))
@@ -857,7 +857,7 @@ void frmDialog::setAppIni(const Variant& wert)
     const SafeArray& a = wert.asArray();
     if (a.upperBound() < 3 || text(element(wert, 1)) != QLatin1String("dispatch_log"))
         return;
-    NachrichtengrenzeSetzen(platform::automation::toLong(element(wert, 2)));
+    NachrichtengrenzeSetzen(zahlVon(element(wert, 2)));
     const QString stamm = text(element(wert, 3));
     if (!stamm.isEmpty())
         m_csvStamm = stamm;

@@ -8,6 +8,7 @@
 #include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
@@ -31,6 +32,24 @@ inline QString text(const Variant& v)
     if (v.isNull() || v.isEmpty() || v.isMissing() || v.isArray())
         return {};
     return platform::automation::toText(v);
+}
+
+/// A session or record value as a number or truth value; 0 or false for what is neither.
+inline qint32 zahlVon(const Variant& v)
+{
+    try {
+        return v.isNull() || v.isEmpty() || v.isMissing() ? 0 : platform::automation::toLong(v);
+    } catch (const platform::automation::AutomationError&) {
+        return 0;
+    }
+}
+inline bool wahrVon(const Variant& v)
+{
+    try {
+        return !v.isNull() && !v.isEmpty() && !v.isMissing() && platform::automation::toBoolean(v);
+    } catch (const platform::automation::AutomationError&) {
+        return false;
+    }
 }
 
 /// Element i of a list value; Empty outside it.

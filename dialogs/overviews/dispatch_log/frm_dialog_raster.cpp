@@ -88,7 +88,7 @@ void frmDialog::spaltenAufbauen()
         try {
             const Variant z = T::NachrichtenTypVarianteHolen(Variant(name));
             if (z.isArray())
-                l << platform::automation::toLong(element(z, 0));
+                l << zahlVon(element(z, 0));
         } catch (const AutomationError&) {
         }
         return l;
@@ -99,7 +99,7 @@ void frmDialog::spaltenAufbauen()
             const Variant liste = element(T::NachrichtenTypHolen(Variant(name)), 7);
             if (liste.isArray())
                 for (qint32 i = std::max(1, liste.asArray().lowerBound()); i <= liste.asArray().upperBound(); ++i)
-                    l << platform::automation::toLong(liste.asArray().at(i));
+                    l << zahlVon(liste.asArray().at(i));
         } catch (const AutomationError&) {
         }
         return l;
@@ -109,13 +109,13 @@ void frmDialog::spaltenAufbauen()
         try {
             const Variant z = T::SegmentTypVarianteHolen(Variant(name));
             if (z.isArray())
-                l << platform::automation::toLong(element(z, 0));
+                l << zahlVon(element(z, 0));
         } catch (const AutomationError&) {
         }
         return l;
     };
     m_spalten = m_verfahren ? SpaltensatzAufbauen(m_verfahren->Satz, ui->cmbNT->Text(), n) : Spaltensatz {};
-    QStringList titel;
+    QStringList titel {QString()}; // element 0 stands for the number column
     for (const Spalte& s : m_spalten.spalten)
         titel << s.Überschrift;
     m_zeilenwerte.clear();

@@ -54,7 +54,7 @@ QList<qint32> frmDialog::variantenDerAuswahl() const
         const qint32 nummer = m_verfahrenNummern.value(m_position.value(name, m_position.value(m_verfahren->Name)) - 1);
         for (const Variant& z : datensätze(QStringLiteral("NachrichtenTypVariante"), feldliste({"Nummer"}),
                  QStringLiteral("WHERE Gesetzesvorlage = ") + D::SQLZahl(nummer)))
-            l << platform::automation::toLong(element(z, 1));
+            l << zahlVon(element(z, 1));
         return l;
     }
     const qint32 daten = ui->cmbNT->ItemData(i);
@@ -63,7 +63,7 @@ QList<qint32> frmDialog::variantenDerAuswahl() const
     const Variant liste = element(T::NachrichtenTypHolen(Variant(daten)), 7);
     if (liste.isArray())
         for (qint32 k = std::max(1, liste.asArray().lowerBound()); k <= liste.asArray().upperBound(); ++k)
-            l << platform::automation::toLong(liste.asArray().at(k));
+            l << zahlVon(liste.asArray().at(k));
     return l;
 }
 
@@ -177,7 +177,7 @@ QList<qint32> frmDialog::lesen(const QString& bedingung)
     QList<qint32> l;
     for (const Variant& z : zeilenVon(platform::automation::callMethod(
              nachrichtObjekt(), QStringLiteral("RecordSetLesen"), {feldliste({"Nummer"}), Variant(bedingung)})))
-        l << platform::automation::toLong(element(z, 1));
+        l << zahlVon(element(z, 1));
     return l;
 }
 
