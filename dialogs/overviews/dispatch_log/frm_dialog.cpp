@@ -488,7 +488,15 @@ void frmDialog::ObjektInitialisieren()
     ui->cmbNachrichtenStatus->setListIndex(0);
 
     // The procedures the user may work with, and the default one.
-    m_standardVerfahren = zahlVon(D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage")));
+    // The default procedure: its number, or its name as the user record may hold it.
+    const Variant standard = D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage"));
+    m_standardVerfahren = zahlVon(standard);
+    if (m_standardVerfahren == 0 && !text(standard).isEmpty()) {
+        try {
+            m_standardVerfahren = zahlVon(element(T::GesetzesVorlageHolen(standard), 0));
+        } catch (const platform::automation::AutomationError&) {
+        }
+    }
     ui->lstGV->Clear();
     for (QAction* a : m_menü)
         a->setChecked(false);

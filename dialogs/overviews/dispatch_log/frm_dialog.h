@@ -76,6 +76,8 @@ public:
     /// The choices of the form as the search sees them.
     Suchauswahl SuchauswahlAusForm();
     const QList<qint32>& Suchergebnis() const { return m_suchergebnis; }
+    /// Takes message numbers as the result (the cancellation form hands its messages back so).
+    void SuchergebnisSetzen(const QList<qint32>& nummern) { m_suchergebnis = nummern; }
     qint32 Nachrichtengrenze() const { return m_grenze; }
     void NachrichtengrenzeSetzen(qint32 grenze);
     const QStringList& SuchHistorie() const { return m_historie; }
@@ -146,7 +148,8 @@ private:
     void suchTitelMarkieren();
     void erweiterteSucheSetzen(bool an);
     void startParameterAuswerten();
-    QList<qint32> variantenDerAuswahl() const;
+    /// The variants of the chosen message type; with `alle` those of the whole procedure.
+    QList<qint32> variantenDerAuswahl(bool alle = false) const;
     QList<qint32> lesen(const QString& bedingung);
     platform::automation::ObjectRef& nachrichtObjekt();
     void zeileDetails(int zeile);

@@ -43,13 +43,13 @@ platform::automation::ObjectRef& frmDialog::nachrichtObjekt()
     return m_nachricht;
 }
 
-QList<qint32> frmDialog::variantenDerAuswahl() const
+QList<qint32> frmDialog::variantenDerAuswahl(bool alle) const
 {
     QList<qint32> l;
     if (!m_verfahren)
         return l;
     const int i = ui->cmbNT->ListIndex();
-    if (i <= 0) {
+    if (i <= 0 || alle) {
         const QString name = m_verfahren->Name == QStringLiteral("§301 Abs 1 SGB V DGUV") ? QStringLiteral("§301 Abs 1 SGB V") : m_verfahren->Name;
         const qint32 nummer = m_verfahrenNummern.value(m_position.value(name, m_position.value(m_verfahren->Name)) - 1);
         for (const Variant& z : datensätze(QStringLiteral("NachrichtenTypVariante"), feldliste({"Nummer"}),
@@ -200,10 +200,8 @@ void frmDialog::NachrichtenErmitteln(const std::optional<QString>& suchtext)
                 Meldung(NichtNummerischMeldung(*suchtext), Knöpfe::Ausrufezeichen);
                 return;
             }
-            if (m_verfahren && m_verfahren->Name == QStringLiteral("§301 Abs 1 SGB V DGUV")) {
-                // The accident-insurance messages are §301 Abs 1 messages.
-                ui->cmbNT->setListIndex(0);
-            }
+            // The number search looks at every message type of the procedure.
+            a.varianten = variantenDerAuswahl(true);
             const Nummernsuche n = NummernSuche(a, *suchtext, aufnahme);
             angezeigt = n.C;
             if (!n.prüfung.isEmpty()) {

@@ -171,8 +171,12 @@ QString vorsystemTeil(const Suchauswahl& a)
 {
     if (a.vorsystem)
         return QStringLiteral(" AND Vorsystem = ") + D::SQLZahl(*a.vorsystem);
+    // Mended: a message that names no source system counts as system 0, which a user who may
+    // see every system has in his list; "IN" alone left such messages out.
     if (!a.vorsystemListe.isEmpty())
-        return QStringLiteral(" AND Vorsystem IN ") + liste(a.vorsystemListe);
+        return a.vorsystemListe.contains(0)
+            ? QStringLiteral(" AND (Vorsystem IN ") + liste(a.vorsystemListe) + QStringLiteral(" OR Vorsystem IS NULL)")
+            : QStringLiteral(" AND Vorsystem IN ") + liste(a.vorsystemListe);
     return {};
 }
 

@@ -15,6 +15,8 @@ namespace
 {
 
 namespace D = framework::dialog::kalVORITesDialog;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
 
 class Versandprotokoll : public administration::test::DialogTest<versand::frmDialog, Ui::frmDialog>
 {
@@ -41,6 +43,7 @@ protected:
             ui->cmdTreffer_0->click();
     }
     QString zelle(int zeile, int spalte) const { return ui->grdNachrichten->TextMatrix(zeile, spalte); }
+    static QString wert(const QString& sql) { return abfrage(sql).value(0).toString(); }
 };
 
 // Every table and field a column set or a special search field reads is one the stand-in
@@ -107,6 +110,163 @@ TEST_F(Versandprotokoll, JedesVerfahrenSuchtUndFuellt)
         }
     }
     EXPECT_GE(mitNachrichten, 3);
+}
+
+TEST_F(Versandprotokoll, StartparameterZeigtNummernUndVerfahren)
+{
+    const QString a = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenTypVariante\" IN (SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"GesetzesVorlage\" = 2)"));
+    const QString b = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenTypVariante\" IN (SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"GesetzesVorlage\" = 2)"));
+    ASSERT_FALSE(a.isEmpty());
+    öffnen(QStringLiteral("ADMIN"), QStringLiteral("-N(") + a + QLatin1Char(',') + b + QStringLiteral(")-GV2"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, "§302 SGB V");
+    EXPECT_EQ(form->Suchergebnis(), (QList<qint32> {b.toInt(), a.toInt()})) << ui->txtWhere->Text().toStdString() << " / " << wert(QStringLiteral("SELECT \"Gelöscht\" || '/' || COALESCE(\"Vorsystem\", -1) || '/' || \"NachrichtStatus\" || '/' || COALESCE(\"Mandant\", -1) FROM \"Nachricht\" WHERE \"Nummer\" = ") + b).toStdString();
+    EXPECT_EQ(ui->txtNachrichtenNummern->Text(), QLatin1Char('(') + a + QLatin1Char(',') + b + QLatin1Char(')'));
+    EXPECT_EQ(zelle(1, ui->grdNachrichten->Cols() - 1), b);
+}
+
+TEST_F(Versandprotokoll, VerfahrensnummerNurAusZiffern)
+{
+    öffnen(QStringLiteral("ADMIN"), QStringLiteral("-GV2x"));
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, "§302 SGB V");
+    TearDown();
+    SetUp();
+    öffnen(QStringLiteral("ADMIN"), QStringLiteral("-GVx2"));
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, "§301 Abs 1 SGB V");
+}
+
+TEST_F(Versandprotokoll, NummernsucheNichtNummerischWirdAbgewiesen)
+{
+    öffnen();
+    ui->txtNachrichtenNummern->setText(QStringLiteral("1) OR (1=1"));
+    ui->cmdAnzeigen->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith("Die Suchvorgabe ist nicht Nummerisch.\r\nAbfrage wird nicht ausgeführt."));
+    EXPECT_TRUE(form->Suchergebnis().isEmpty());
+}
+
+TEST_F(Versandprotokoll, BenutzerEinesMandantenSiehtKeineFremden)
+{
+    öffnen(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_FALSE(form->Suchergebnis().isEmpty());
+    QStringList nummern;
+    for (qint32 n : form->Suchergebnis())
+        nummern << QString::number(n);
+    // No message of the other client's hospital is found, whatever the client combo offers.
+    const QString fremde = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n JOIN \"FallKH\" f ON f.\"Nummer\" = n.\"FallNr\" JOIN \"Krankenhaus\" k ON k.\"IK\" = f.\"IKKH\" WHERE k.\"Nummer\" <> 1 AND n.\"Nummer\" IN (") + nummern.join(QLatin1Char(',')) + QLatin1Char(')'));
+    EXPECT_EQ(fremde, "0");
+    const QString alle = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n JOIN \"FallKH\" f ON f.\"Nummer\" = n.\"FallNr\" JOIN \"Krankenhaus\" k ON k.\"IK\" = f.\"IKKH\" WHERE k.\"Nummer\" <> 1"));
+    EXPECT_NE(alle, "0") << "the demo holds messages of a second client";
+}
+
+TEST_F(Versandprotokoll, GrenzeUndVonBis)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    ui->txtTag_0->setText(QStringLiteral("01.01.2000 00:00"));
+    ui->txtTag_1->setText(QStringLiteral("31.12.2099 23:59"));
+    ui->chkBearbeiteteNachrichten_2->setValue(1);
+    form->NachrichtengrenzeSetzen(50);
+    EXPECT_EQ(form->Nachrichtengrenze(), 100);
+    ui->cmdSuchen->click();
+    const qint32 n = qint32(form->Suchergebnis().size());
+    ASSERT_GT(n, 100);
+    EXPECT_FALSE(ui->frmTreffer->isHidden());
+    EXPECT_EQ(ui->lblTreffer->Caption(), QString::number(n) + QStringLiteral(" Nachrichten"));
+    EXPECT_EQ(ui->frmVerarbeitung->Caption(), QStringLiteral("Es wurden ") + QString::number(n) + QStringLiteral(" Nachrichten gefunden!"));
+    ui->txtTrefferVon_0->setText(QStringLiteral("5"));
+    ui->txtTrefferVon_1->setText(QStringLiteral("10"));
+    ui->cmdTreffer_1->click();
+    EXPECT_TRUE(ui->frmTreffer->isHidden());
+    EXPECT_EQ(ui->grdNachrichten->Rows(), 7);
+    EXPECT_TRUE(zelle(1, 0).contains(QStringLiteral("5")));
+    EXPECT_EQ(zelle(6, ui->grdNachrichten->Cols() - 1), QString::number(form->Suchergebnis()[9]));
+    EXPECT_EQ(form->AnzeigeVon(), 5);
+    EXPECT_EQ(form->AnzeigeBis(), 10);
+    // Invalid bounds ask before showing everything.
+    ui->frmTreffer->show();
+    ui->txtTrefferVon_0->setText(QStringLiteral("x"));
+    antworten = {framework::dialog::Antwort::Nein};
+    ui->cmdTreffer_1->click();
+    EXPECT_EQ(meldungen.back(), "Ungültige Angabe 'von/bis'. Sollen alle Nachrichten angezeigt werden?");
+    EXPECT_EQ(ui->grdNachrichten->Rows(), 7);
+}
+
+TEST_F(Versandprotokoll, Ueber3900NummernInZweiAufrufen)
+{
+    öffnen();
+    QList<qint32> nummern;
+    for (qint32 i = 1; i <= 3901; ++i)
+        nummern << i;
+    form->SuchergebnisSetzen(nummern);
+    form->NachrichtenEintragen();
+    EXPECT_EQ(form->ÜbersichtsAufrufe(), 2);
+    EXPECT_EQ(ui->grdNachrichten->Rows(), 3902);
+    nummern.removeLast();
+    form->SuchergebnisSetzen(nummern);
+    form->NachrichtenEintragen();
+    EXPECT_EQ(form->ÜbersichtsAufrufe(), 1);
+    // Rows stay aligned with the result positions, also for numbers the server has no row for.
+    EXPECT_EQ(zelle(3900, ui->grdNachrichten->Cols() - 1), "3900");
+}
+
+TEST_F(Versandprotokoll, HistorieUndEinstellungen)
+{
+    öffnen();
+    suchen(QStringLiteral("§302 SGB V"));
+    suchen(QStringLiteral("§302 SGB V"));
+    EXPECT_EQ(form->SuchHistorie().size(), 1);
+    suchen(QStringLiteral("§105 SGB XI"));
+    ASSERT_EQ(form->SuchHistorie().size(), 2);
+    EXPECT_TRUE(form->SuchHistorie()[0].startsWith("§105 SGB XI | "));
+    // A double click restores the search and, after the question, runs it.
+    ui->lstSuchHistorie->setListIndex(1);
+    antworten = {framework::dialog::Antwort::Ja};
+    Q_EMIT ui->lstSuchHistorie->DblClick();
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, "§302 SGB V");
+    EXPECT_EQ(meldungen.back(), "Möchten Sie entsprechend der Auswahl suchen?");
+
+    form->NachrichtengrenzeSetzen(500);
+    const Variant ini = form->AppIni();
+    form->NachrichtengrenzeSetzen(100);
+    form->setAppIni(ini);
+    EXPECT_EQ(form->Nachrichtengrenze(), 500);
+    EXPECT_EQ(form->SuchHistorie().size(), 2);
+    // A foreign or damaged setting changes nothing.
+    form->setAppIni(Variant(QStringLiteral("kaputt")));
+    form->setAppIni(Variant(SafeArray::of({Variant(), Variant(QStringLiteral("anders")), Variant(1000), Variant(QString())}, 0)));
+    EXPECT_EQ(form->Nachrichtengrenze(), 500);
+}
+
+TEST_F(Versandprotokoll, CsvTextMitFeindlichenZellen)
+{
+    öffnen();
+    const QString nummer = wert(QStringLiteral("SELECT MAX(\"Nachricht\") FROM \"SegmentNameAdresse\""));
+    ASSERT_FALSE(nummer.isEmpty());
+    abfrage(QStringLiteral("UPDATE \"SegmentNameAdresse\" SET \"NameVersicherter\" = ? WHERE \"Nachricht\" = ") + nummer,
+        {QStringLiteral("=HYPERLINK(\"x\";1);a\"b")});
+    QString gezeigt;
+    platform::ui::setTextHandler([&](const QString&, const QString& t) { gezeigt = t; });
+    form->mnuAusgabeCSV->setChecked(true);
+    ui->txtNachrichtenNummern->setText(QLatin1Char('(') + nummer + QLatin1Char(')'));
+    ui->cmdAnzeigen->click();
+    ASSERT_FALSE(gezeigt.isEmpty());
+    EXPECT_EQ(gezeigt, form->CsvText());
+    const QStringList zeilen = gezeigt.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 2);
+    EXPECT_TRUE(zeilen[0].startsWith("Nr;Nachricht;Absender;"));
+    // The name stays one cell, quoted, its formula made plain text and no ";" dropped.
+    EXPECT_TRUE(zeilen[1].contains(QStringLiteral("\"'=HYPERLINK(\"\"x\"\";1);a\"\"b\""))) << zeilen[1].toStdString();
+    EXPECT_EQ(ui->grdNachrichten->Rows(), 2) << "no grid rows in CSV mode";
+}
+
+TEST_F(Versandprotokoll, Bildschirmfoto)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    bild(QStringLiteral("dispatch_log"));
 }
 
 } // namespace

@@ -87,7 +87,7 @@ TEST(VersandSuche, FormzustaendeAlsBedingung)
         const char* enthalten;
         const char* nicht;
     } fälle[] = {
-        {"Grundform", [](Suchauswahl&) {}, " AND Bearbeitungsstatus = 0 AND Nachrichtstatus <> 'L' AND NachrichtStatus <> 'V' AND Vorsystem IN (1, 0)", "Herkunft ="},
+        {"Grundform", [](Suchauswahl&) {}, " AND Bearbeitungsstatus = 0 AND Nachrichtstatus <> 'L' AND NachrichtStatus <> 'V' AND (Vorsystem IN (1, 0) OR Vorsystem IS NULL)", "Herkunft ="},
         {"nur Senden", [](Suchauswahl& a) { a.empfangen = false; }, " AND (Herkunft = 'KH')", nullptr},
         {"nur Empfangen", [](Suchauswahl& a) { a.senden = false; }, " AND (Herkunft = 'KK' OR Herkunft = 'BS')", nullptr},
         {"Testdaten", [](Suchauswahl& a) { a.echtdaten = false; }, " AND Testnachricht", "NOT Testnachricht"},
@@ -171,6 +171,10 @@ TEST(VersandSuche, ZaehlpassUndMischen)
     EXPECT_FALSE(s.zählBedingung().contains("Bearbeitungsstatus = 0"));
     EXPECT_EQ(AbsteigendMischen({9, 5, 2}, {8, 7, 1}), (QList<qint32> {9, 8, 7, 5, 2, 1}));
     EXPECT_EQ(AbsteigendMischen({}, {3}), (QList<qint32> {3}));
+    Suchauswahl a = grund();
+    a.vorsystemListe = {1};
+    EXPECT_TRUE(FormSuche(a).C.endsWith(" AND Vorsystem IN (1) AND NOT EXISTS (SELECT * FROM SegmentFunktion SF WHERE (SF.AbsenderIK LIKE '12%' OR SF.EmpfängerIK LIKE '12%') AND Nachricht.Nummer = SF.Nachricht)") == false);
+    EXPECT_TRUE(FormSuche(a).C.endsWith(" AND Vorsystem IN (1)"));
 }
 
 TEST(VersandSuche, NummernsucheUndPruefungen)
