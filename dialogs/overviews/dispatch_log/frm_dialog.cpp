@@ -590,6 +590,17 @@ void frmDialog::benutzerFüllen()
     ui->cmbBenutzer->Clear();
     ui->cmbBenutzer->AddItem(QStringLiteral("<alle Benutzer>"));
     const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
+    try {
+        benutzerLesen(rechte);
+    } catch (const platform::automation::AutomationError&) {
+        // A user who may not read the user records chooses among himself only.
+        ui->cmbBenutzer->AddItem(text(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung"))));
+    }
+    ui->cmbBenutzer->setListIndex(0);
+}
+
+void frmDialog::benutzerLesen(const QString& rechte)
+{
     if (rechte.contains(QLatin1String("ALL"))) {
         for (const Variant& z : datensätze(QStringLiteral("Benutzer"), feldliste({"Kennung"}), QStringLiteral("WHERE Nummer > 0")))
             ui->cmbBenutzer->AddItem(text(element(z, 1)));
@@ -608,7 +619,6 @@ void frmDialog::benutzerFüllen()
                 ui->cmbBenutzer->AddItem(text(element(z, 1)));
         }
     }
-    ui->cmbBenutzer->setListIndex(0);
 }
 
 void frmDialog::mandantenFüllen()

@@ -137,6 +137,7 @@ private:
     void leistungserbringerFüllen();
     void kassengruppenFüllen();
     void benutzerFüllen();
+    void benutzerLesen(const QString& rechte);
     void vorsystemeFüllen();
     void nachrichtenTypenFüllen();
     void suchfelderAufbauen();

@@ -129,8 +129,10 @@ TEST_F(Versandprotokoll, VerfahrensnummerNurAusZiffern)
 {
     öffnen(QStringLiteral("ADMIN"), QStringLiteral("-GV2x"));
     EXPECT_EQ(form->AktuellesVerfahren()->Name, "§302 SGB V");
-    TearDown();
-    SetUp();
+}
+
+TEST_F(Versandprotokoll, VerfahrensnummerOhneZiffernBleibtBeimStandard)
+{
     öffnen(QStringLiteral("ADMIN"), QStringLiteral("-GVx2"));
     EXPECT_EQ(form->AktuellesVerfahren()->Name, "§301 Abs 1 SGB V");
 }
@@ -149,8 +151,9 @@ TEST_F(Versandprotokoll, BenutzerEinesMandantenSiehtKeineFremden)
 {
     öffnen(QStringLiteral("SACHBEARBEITER"));
     ASSERT_TRUE(form);
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
-    ASSERT_FALSE(form->Suchergebnis().isEmpty());
+    ASSERT_FALSE(form->Suchergebnis().isEmpty()) << ui->txtWhere->Text().toStdString() << meldungen.join(QLatin1Char('\n')).toStdString();
     QStringList nummern;
     for (qint32 n : form->Suchergebnis())
         nummern << QString::number(n);
