@@ -72,7 +72,7 @@ frmDialog::frmDialog(QWidget* parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    ui->StatusBar->setPanels({QStringLiteral("|700|0|0|0")});
+    ui->StatusBar->setPanels({QStringLiteral("|10500|0|0|0")});
     menüsBauen();
     verbinden();
     for (qint32 g : {100, 500, 1000})

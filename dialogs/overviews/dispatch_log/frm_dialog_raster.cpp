@@ -121,6 +121,8 @@ void frmDialog::spaltenAufbauen()
     m_zeilenwerte.clear();
     m_notizen.clear();
     framework::dialog::kalVORITesDialog::GridInitialisieren(ui->grdNachrichten, titel);
+    // The number column carries the direction arrow and the note mark beside the position.
+    ui->grdNachrichten->setColWidth(0, 900);
     ui->txtSelect->setText(SelectText(m_spalten.spalten));
     ui->lstFelder->Clear();
     EreignisseAktiv = vorher;
