@@ -199,11 +199,6 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
         // table or field is an error, not an empty column.
         if ((!t || !t->spalte(w.feld)) && StrukturKatalog::instanz().ausstehend(w.tabelle, w.feld))
             continue;
-        // A segment table or field the stand-in does not keep holds no segments of a message:
-        // its column stays empty, as the server's list shows a segment the message lacks.
-        if ((!t || (t->segmentTabelle && !t->spalte(w.feld)))
-            && w.tabelle.startsWith(QLatin1String("Segment"), Qt::CaseInsensitive))
-            continue;
         const QString verknüpfung = t ? nachrichtVerknüpfung(*t) : QString();
         if (!t || (t != nachricht && verknüpfung.isEmpty() && !istFallTabelle(*t)))
             serverFehler(QStringLiteral("Die Tabelle ") + w.tabelle + QStringLiteral(" ist nicht bekannt."));
