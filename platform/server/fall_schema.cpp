@@ -270,7 +270,10 @@ void fallKlassenErgänzen(std::vector<Klasse>& klassen)
         Klasse b {QStringLiteral("NachrichtenBindung"),
             QStringLiteral("NachrichtenBindung"),
             // The dispatch log names the bound message "NachrichtenNr" and the object "ObjektNr".
-            {mitAliasen(L("Nachricht"), {"NachrichtenNr"}), mitAliasen(L("GebundenAn"), {"ObjektNr"}), L("ObjektTyp"), S("Art")}};
+            {mitAliasen(L("Nachricht"), {"NachrichtenNr"}),
+                mitAliasen(L("GebundenAn"), {"ObjektNr"}),
+                L("ObjektTyp"),
+                S("Art")}};
         b.eintrag = QStringLiteral("{Nachricht}; {GebundenAn}");
         b.sortierFeld = QStringLiteral("Nachricht");
         b.rechtLesen = R("NachrichtAnzeigen");

@@ -27,8 +27,10 @@ namespace V = framework::dialog::kalVORITesVorgabe;
 namespace
 {
 
-const QStringList Richtungen {QStringLiteral("Senden"), QStringLiteral("Empfangen"), QStringLiteral("Senden/Empfangen")};
-const QStringList Datenarten {QStringLiteral("Echtdaten"), QStringLiteral("Testdaten"), QStringLiteral("Echt/Testdaten")};
+const QStringList Richtungen {
+    QStringLiteral("Senden"), QStringLiteral("Empfangen"), QStringLiteral("Senden/Empfangen")};
+const QStringList Datenarten {
+    QStringLiteral("Echtdaten"), QStringLiteral("Testdaten"), QStringLiteral("Echt/Testdaten")};
 const QStringList Stati {QStringLiteral("fehlerhafte Nachrichten"),
     QStringLiteral("positive Nachrichten"),
     QStringLiteral("fehlerhafte + positive"),
@@ -139,7 +141,9 @@ void frmDialog::menüsBauen()
     mnuWartung->setObjectName(QStringLiteral("mnuWartung"));
     mnuWartung->menuAction()->setVisible(false);
     QAction* sql = mnuWartung->addAction(QStringLiteral("SELECT anzeigen"));
-    connect(sql, &QAction::triggered, this, [this] { platform::ui::showText(QStringLiteral("SELECT"), ui->txtSelect->Text()); });
+    connect(sql, &QAction::triggered, this, [this] {
+        platform::ui::showText(QStringLiteral("SELECT"), ui->txtSelect->Text());
+    });
 
     QMenu* hilfe = leiste->addMenu(QStringLiteral("&?"));
     QAction* h = hilfe->addAction(QStringLiteral("&Hilfe"));
@@ -152,9 +156,7 @@ void frmDialog::verbinden()
     connect(ui->cmdSuchen, &CommandButton::Click, this, [this] { cmdSuchen_Click(); });
     connect(ui->cmdDefault, &CommandButton::Click, this, [this] { ObjektInitialisieren(); });
     connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
-    connect(ui->cmdHeute, &CommandButton::Click, this, [this] {
-        ZeitraumSetzen(0);
-    });
+    connect(ui->cmdHeute, &CommandButton::Click, this, [this] { ZeitraumSetzen(0); });
     connect(ui->cmdErweiterteSuche, &CommandButton::Click, this, [this] { erweiterteSucheSetzen(!m_erweitert); });
     connect(mnuWHERE, &QAction::triggered, this, [this] {
         const bool an = !ui->txtWhere->isVisible();
@@ -180,15 +182,17 @@ void frmDialog::verbinden()
     paar(mnuEchtdaten, mnuTestdaten, [this] { datenAnzeigen(); });
     for (QAction* a : {mnuFehlerhaft, mnuPositiv, mnuNichtVersendet, mnuVersendet})
         connect(a, &QAction::triggered, this, [this] {
-            const int z = mnuVersendet->isChecked()           ? 4
-                : mnuNichtVersendet->isChecked()              ? 3
+            const int z = mnuVersendet->isChecked()                     ? 4
+                : mnuNichtVersendet->isChecked()                        ? 3
                 : mnuFehlerhaft->isChecked() && mnuPositiv->isChecked() ? 2
-                : mnuPositiv->isChecked()                     ? 1
-                                                              : 0;
+                : mnuPositiv->isChecked()                               ? 1
+                                                                        : 0;
             statusSetzen(z);
         });
     connect(mnuAbgegrenzt, &QAction::triggered, this, [this] { abgrenzungSetzen(mnuAbgegrenzt->isChecked() ? 1 : 0); });
-    connect(mnuAlleNachrichten, &QAction::triggered, this, [this] { abgrenzungSetzen(mnuAlleNachrichten->isChecked() ? 2 : 0); });
+    connect(mnuAlleNachrichten, &QAction::triggered, this, [this] {
+        abgrenzungSetzen(mnuAlleNachrichten->isChecked() ? 2 : 0);
+    });
 
     // The selector labels: a left press steps on, a right press opens the list beside it.
     drücken(ui->lblGV, [this](int knopf) {
@@ -206,7 +210,9 @@ void frmDialog::verbinden()
         ui->lstGV->hide();
         auswahllistenSchließen();
     });
-    const auto auswahl = [this](platform::ui::Label* label, platform::ui::ListBox* liste, std::function<void()> weiter,
+    const auto auswahl = [this](platform::ui::Label* label,
+                             platform::ui::ListBox* liste,
+                             std::function<void()> weiter,
                              std::function<void(int)> wählen) {
         drücken(label, [this, liste, weiter](int knopf) {
             m_rechteTaste.gedrückt(knopf);
@@ -227,7 +233,8 @@ void frmDialog::verbinden()
         });
     };
     auswahl(
-        ui->lblRichtung, ui->lstRichtung,
+        ui->lblRichtung,
+        ui->lstRichtung,
         [this] {
             if (!mnuEmpfangen->isEnabled())
                 return;
@@ -244,7 +251,8 @@ void frmDialog::verbinden()
             richtungAnzeigen();
         });
     auswahl(
-        ui->lblTest, ui->lstTest,
+        ui->lblTest,
+        ui->lstTest,
         [this] {
             const int z = Datenarten.indexOf(ui->lblTest->Caption());
             const int n = (z + 1) % 3;
@@ -258,7 +266,8 @@ void frmDialog::verbinden()
             datenAnzeigen();
         });
     auswahl(
-        ui->lblStatus, ui->lstStatus,
+        ui->lblStatus,
+        ui->lstStatus,
         [this] {
             // The first left press after the start goes from "fehlerhafte + positive" to the first state.
             const int z = Stati.indexOf(ui->lblStatus->Caption());
@@ -267,7 +276,8 @@ void frmDialog::verbinden()
         },
         [this](int i) { statusSetzen(i); });
     auswahl(
-        ui->lblAbgegrenzt, ui->lstAbgegrenzt,
+        ui->lblAbgegrenzt,
+        ui->lstAbgegrenzt,
         [this] { abgrenzungSetzen((Abgrenzungen.indexOf(ui->lblAbgegrenzt->Caption()) + 1) % 3); },
         [this](int i) { abgrenzungSetzen(i); });
     const QStringList operationen {QStringLiteral("enthält"),
@@ -400,8 +410,9 @@ void frmDialog::ObjektDialogStarten()
 void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString&)
 {
     // The dispatch log has no object of its own to choose: the selection list stays empty.
-    platform::automation::callMethod(
-        D::DialogObjekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = 0")), Variant::missing(), Variant(true)});
+    platform::automation::callMethod(D::DialogObjekt,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(QStringLiteral("Nummer = 0")), Variant::missing(), Variant(true)});
 }
 
 QStringList frmDialog::AngeboteneVerfahren() const
@@ -449,7 +460,8 @@ void frmDialog::ObjektInitialisieren()
     mnuWartung->menuAction()->setVisible(benutzer.toUpper() == QLatin1String("WARTUNG"));
     // Mended: the cancellation follows the session's login or the server setting, not the user
     // name of the client configuration, which anyone at the workstation can edit.
-    const Variant neuberechnung = D::EinstellungHolen(QStringLiteral("3011_Neuberechnung"), Variant(benutzer), Variant(0));
+    const Variant neuberechnung
+        = D::EinstellungHolen(QStringLiteral("3011_Neuberechnung"), Variant(benutzer), Variant(0));
     bool storno = benutzer.toUpper() == QLatin1String("WARTUNG");
     try {
         storno = storno || (!neuberechnung.isEmpty() && !neuberechnung.isNull() && wahrVon(neuberechnung));
@@ -481,8 +493,17 @@ void frmDialog::ObjektInitialisieren()
     benutzerFüllen();
 
     ui->cmbNachrichtenStatus->Clear();
-    for (const char* s : {"<alle Nachrichten-Stati>", "S; abgegrenzt", "C; geprüft", "M; manipuliert", "E; fehlerhaft",
-             "G; angehalten manuell", "H; angehalten", "R; gelesen", "V; verdichtet", "N; N.Filter", "P; vorProdStart",
+    for (const char* s : {"<alle Nachrichten-Stati>",
+             "S; abgegrenzt",
+             "C; geprüft",
+             "M; manipuliert",
+             "E; fehlerhaft",
+             "G; angehalten manuell",
+             "H; angehalten",
+             "R; gelesen",
+             "V; verdichtet",
+             "N; N.Filter",
+             "P; vorProdStart",
              "D; drucken"})
         ui->cmbNachrichtenStatus->AddItem(QString::fromUtf8(s));
     ui->cmbNachrichtenStatus->setListIndex(0);
@@ -494,8 +515,7 @@ void frmDialog::ObjektInitialisieren()
     if (m_standardVerfahren == 0 && !text(standard).isEmpty()) {
         try {
             m_standardVerfahren = zahlVon(element(T::GesetzesVorlageHolen(standard), 0));
-        } catch (const platform::automation::AutomationError&) {
-        }
+        } catch (const platform::automation::AutomationError&) { }
     }
     ui->lstGV->Clear();
     for (QAction* a : m_menü)
@@ -504,14 +524,17 @@ void frmDialog::ObjektInitialisieren()
     bool gewählt = false;
     for (const Verfahren& v : Verfahrensliste()) {
         // The accident-insurance procedure shares the messages and types of §301 Abs 1.
-        const QString strukturName = v.Name == QStringLiteral("§301 Abs 1 SGB V DGUV") ? QStringLiteral("§301 Abs 1 SGB V") : v.Name;
+        const QString strukturName
+            = v.Name == QStringLiteral("§301 Abs 1 SGB V DGUV") ? QStringLiteral("§301 Abs 1 SGB V") : v.Name;
         Variant zeile;
         try {
             zeile = T::GesetzesVorlageHolen(Variant(strukturName));
         } catch (const platform::automation::AutomationError&) {
             continue;
         }
-        if (!zeile.isArray() || !framework::dialog::kalVORITesDialog::GesetzesVorlageSichtbar(Variant(strukturName), Variant(m_standardVerfahren)))
+        if (!zeile.isArray()
+            || !framework::dialog::kalVORITesDialog::GesetzesVorlageSichtbar(
+                Variant(strukturName), Variant(m_standardVerfahren)))
             continue;
         const qint32 nummer = zahlVon(element(zeile, 0));
         m_menü.value(v.Name)->setVisible(true);
@@ -550,7 +573,10 @@ void frmDialog::ObjektInitialisieren()
     ui->txtBesonderesSuchfeld_0->setText(QString());
     ui->txtBesonderesSuchfeld_1->setText(QString());
     ui->txtBesonderesSuchfeld_1->hide();
-    for (auto* c : {ui->chkBearbeiteteNachrichten_0, ui->chkBearbeiteteNachrichten_1, ui->chkBearbeiteteNachrichten_2, ui->chkNurLetzte})
+    for (auto* c : {ui->chkBearbeiteteNachrichten_0,
+             ui->chkBearbeiteteNachrichten_1,
+             ui->chkBearbeiteteNachrichten_2,
+             ui->chkNurLetzte})
         c->setValue(0);
     ZeitraumSetzen(7);
     kassengruppenFüllen();
@@ -568,8 +594,7 @@ void frmDialog::vorsystemeFüllen()
         QString liste;
         try {
             liste = listenvorlage::KlammerListe(erlaubt, true);
-        } catch (const platform::automation::AutomationError&) {
-        }
+        } catch (const platform::automation::AutomationError&) { }
         bedingung = QStringLiteral("WHERE Nummer IN ") + (liste.isEmpty() ? QStringLiteral("(0)") : liste);
     }
     m_vorsystemListe.clear();
@@ -602,7 +627,8 @@ void frmDialog::benutzerFüllen()
 void frmDialog::benutzerLesen(const QString& rechte)
 {
     if (rechte.contains(QLatin1String("ALL"))) {
-        for (const Variant& z : datensätze(QStringLiteral("Benutzer"), feldliste({"Kennung"}), QStringLiteral("WHERE Nummer > 0")))
+        for (const Variant& z :
+            datensätze(QStringLiteral("Benutzer"), feldliste({"Kennung"}), QStringLiteral("WHERE Nummer > 0")))
             ui->cmbBenutzer->AddItem(text(element(z, 1)));
     } else {
         QStringList marken;
@@ -629,12 +655,15 @@ void frmDialog::mandantenFüllen()
             : m_alleMandanten             ? QStringLiteral("<alle Mandanten>")
                                           : QStringLiteral("<alle Mandanten des Benutzers>"));
     QStringList iks;
-    for (const Variant& z : datensätze(QStringLiteral("Krankenhaus"), feldliste({"IK", "Name", "Nummer"}), QStringLiteral("WHERE Nummer > 0"))) {
+    for (const Variant& z : datensätze(
+             QStringLiteral("Krankenhaus"), feldliste({"IK", "Name", "Nummer"}), QStringLiteral("WHERE Nummer > 0"))) {
         ui->cmbMandanten->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
         ui->cmbMandanten->setItemData(ui->cmbMandanten->NewIndex(), zahlVon(element(z, 3)));
         iks << D::SQLText(text(element(z, 1)));
     }
-    m_mandantenIKListe = m_alleMandanten || iks.isEmpty() ? QString() : QStringLiteral("IN (") + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    m_mandantenIKListe = m_alleMandanten || iks.isEmpty()
+        ? QString()
+        : QStringLiteral("IN (") + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
     ui->cmbMandanten->setListIndex(ui->cmbMandanten->ListCount() == 2 ? 1 : 0);
     m_leistungserbringer.clear();
 }
@@ -645,7 +674,8 @@ void frmDialog::leistungserbringerFüllen()
     ui->cmbLeistungserbringer->AddItem(QStringLiteral("<alle Leistungserbringer>"));
     m_leistungserbringer.clear();
     try {
-        for (const Variant& z : datensätze(QStringLiteral("Leistungserbringer"), feldliste({"IK", "Name"}), QStringLiteral("WHERE Nummer > 0"))) {
+        for (const Variant& z : datensätze(
+                 QStringLiteral("Leistungserbringer"), feldliste({"IK", "Name"}), QStringLiteral("WHERE Nummer > 0"))) {
             const QString ik = text(element(z, 1));
             m_leistungserbringer.insert(ik, text(element(z, 2)));
             ui->cmbLeistungserbringer->AddItem(ik + QStringLiteral("; ") + text(element(z, 2)));
@@ -661,12 +691,13 @@ void frmDialog::kassengruppenFüllen()
     ui->cmbKKG->Clear();
     ui->cmbKKG->AddItem(QStringLiteral("<alle Kassengruppen>"));
     try {
-        for (const Variant& z : datensätze(QStringLiteral("KrankenkassenGruppe"), feldliste({"IK", "Name", "Nummer"}), QStringLiteral("WHERE Nummer > 0"))) {
+        for (const Variant& z : datensätze(QStringLiteral("KrankenkassenGruppe"),
+                 feldliste({"IK", "Name", "Nummer"}),
+                 QStringLiteral("WHERE Nummer > 0"))) {
             ui->cmbKKG->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
             ui->cmbKKG->setItemData(ui->cmbKKG->NewIndex(), zahlVon(element(z, 3)));
         }
-    } catch (const platform::automation::AutomationError&) {
-    }
+    } catch (const platform::automation::AutomationError&) { }
     ui->cmbKKG->setListIndex(0);
 }
 
@@ -745,8 +776,7 @@ void frmDialog::nachrichtenTypenFüllen()
                 ui->cmbNT->AddItem(vname + QStringLiteral("; ") + t.value(1));
                 ui->cmbNT->setItemData(ui->cmbNT->NewIndex(), nr);
             }
-        } catch (const platform::automation::AutomationError&) {
-        }
+        } catch (const platform::automation::AutomationError&) { }
     }
     ui->cmbNT->setListIndex(vorwahl);
     EreignisseAktiv = vorher;
@@ -764,14 +794,15 @@ void frmDialog::suchfelderAufbauen()
     QStringList gesehen;
     for (const Spalte& s : SpaltensatzNamens(m_verfahren->Satz).spalten) {
         if (s.Tabelle.startsWith(QLatin1Char('[')) || s.Feld.startsWith(QLatin1Char('*'))
-            || s.Tabelle == QLatin1String("Nachricht") || s.Tabelle == QLatin1String("Fall") || s.Tabelle == QLatin1String("FallKK")
-            || s.Tabelle == QLatin1String("NachrichtenZuordnung"))
+            || s.Tabelle == QLatin1String("Nachricht") || s.Tabelle == QLatin1String("Fall")
+            || s.Tabelle == QLatin1String("FallKK") || s.Tabelle == QLatin1String("NachrichtenZuordnung"))
             continue;
         if (gesehen.contains(s.Überschrift))
             continue;
         gesehen << s.Überschrift;
         ui->cmbBesonderesSuchfeld->AddItem(s.Überschrift);
-        m_suchfelder.push_back({s.Tabelle, s.Feld, s.Bedingung.isEmpty() ? QString() : QStringLiteral(" AND") + s.Bedingung});
+        m_suchfelder.push_back(
+            {s.Tabelle, s.Feld, s.Bedingung.isEmpty() ? QString() : QStringLiteral(" AND") + s.Bedingung});
     }
     ui->cmbBesonderesSuchfeld->setListIndex(0);
 }

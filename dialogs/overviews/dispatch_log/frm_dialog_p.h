@@ -86,7 +86,8 @@ inline Variant feldliste(std::initializer_list<const char*> felder)
 inline QList<Variant> datensätze(const QString& klasse, const Variant& felder, const QString& bedingung)
 {
     const auto objekt = D::ServerObjektErzeugen(klasse, Variant(true));
-    return zeilenVon(platform::automation::callMethod(objekt, QStringLiteral("RecordSetLesen"), {felder, Variant(bedingung)}));
+    return zeilenVon(
+        platform::automation::callMethod(objekt, QStringLiteral("RecordSetLesen"), {felder, Variant(bedingung)}));
 }
 
 } // namespace versand

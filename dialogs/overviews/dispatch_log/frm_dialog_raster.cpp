@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dispatch log's message grid: the column set of the procedure, the rows of a stretch of
 // the result from the server's overview list, cell texts, markers, sort and the CSV text.
-#include "dialogs/overviews/dispatch_log/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "framework/base/csv_text.h"
 #include "framework/base/konvertierung.h"
@@ -89,8 +88,7 @@ void frmDialog::spaltenAufbauen()
             const Variant z = T::NachrichtenTypVarianteHolen(Variant(name));
             if (z.isArray())
                 l << zahlVon(element(z, 0));
-        } catch (const AutomationError&) {
-        }
+        } catch (const AutomationError&) { }
         return l;
     };
     n.typVarianten = [](const QString& name) {
@@ -100,8 +98,7 @@ void frmDialog::spaltenAufbauen()
             if (liste.isArray())
                 for (qint32 i = std::max(1, liste.asArray().lowerBound()); i <= liste.asArray().upperBound(); ++i)
                     l << zahlVon(liste.asArray().at(i));
-        } catch (const AutomationError&) {
-        }
+        } catch (const AutomationError&) { }
         return l;
     };
     n.segmentVariante = [](const QString& name) {
@@ -110,8 +107,7 @@ void frmDialog::spaltenAufbauen()
             const Variant z = T::SegmentTypVarianteHolen(Variant(name));
             if (z.isArray())
                 l << zahlVon(element(z, 0));
-        } catch (const AutomationError&) {
-        }
+        } catch (const AutomationError&) { }
         return l;
     };
     m_spalten = m_verfahren ? SpaltensatzAufbauen(m_verfahren->Satz, ui->cmbNT->Text(), n) : Spaltensatz {};
@@ -170,8 +166,10 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
                 ? SafeArray::of({Variant(s.Tabelle), Variant(s.Feld)})
                 : SafeArray::of({Variant(s.Tabelle), Variant(s.Feld), Variant(s.Bedingung)}));
     }
-    for (auto [t, f] : {std::pair {"Nachricht", "BearbeitungsStatus"}, std::pair {"Nachricht", "HinweisText"},
-             std::pair {"Nachricht", "SystemHinweis"}, std::pair {"NachrichtenZuordnung", "*Versandeinheitstyp"},
+    for (auto [t, f] : {std::pair {"Nachricht", "BearbeitungsStatus"},
+             std::pair {"Nachricht", "HinweisText"},
+             std::pair {"Nachricht", "SystemHinweis"},
+             std::pair {"NachrichtenZuordnung", "*Versandeinheitstyp"},
              std::pair {"NachrichtenZuordnung", "*DateiNr"}})
         spalten.emplace_back(SafeArray::of({Variant(QString::fromUtf8(t)), Variant(QString::fromUtf8(f))}));
     const Variant spaltenListe(SafeArray::of(std::move(spalten), 1));
@@ -185,8 +183,9 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         std::vector<Variant> auswahl;
         for (qsizetype i = start; i < std::min(nummern.size(), start + stück); ++i)
             auswahl.emplace_back(nummern[i]);
-        const Variant antwort = platform::automation::callMethod(
-            nachrichtObjekt(), QStringLiteral("ÜbersichtsListe"), {Variant(SafeArray::of(std::move(auswahl), 1)), spaltenListe});
+        const Variant antwort = platform::automation::callMethod(nachrichtObjekt(),
+            QStringLiteral("ÜbersichtsListe"),
+            {Variant(SafeArray::of(std::move(auswahl), 1)), spaltenListe});
         ++m_übersichtsAufrufe;
         // The answer leaves out the messages the user may not see; the rest keep their order.
         const QList<Variant> zeilen = zeilenVon(antwort);
@@ -240,7 +239,8 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
                 t = m_ikAnzeige.IKAnzeigeText(text(v), csv);
             } else if (datumSpalte[size_t(k)] && !v.isArray() && !v.isDate() && !text(v).trimmed().isEmpty()) {
                 t = listenvorlage::DatumAusZiffern(text(v));
-                if (t == text(v) && listenvorlage::TextAlsDatum(text(v)).isNull() && !framework::base::kalVORITesKonvertierung::IstDatum(v))
+                if (t == text(v) && listenvorlage::TextAlsDatum(text(v)).isNull()
+                    && !framework::base::kalVORITesKonvertierung::IstDatum(v))
                     t = text(v).trimmed().size() >= 8 && text(v).trimmed().at(0).isDigit() ? QString() : text(v);
             } else if (k == 1 && !text(v).isEmpty()) {
                 try {
@@ -257,29 +257,33 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
                 if (t.contains(QLatin1String("<unbekannt>")))
                     t = letter;
                 else {
-                    if (t == QLatin1String("versendet") && ui->lblStatus->Caption() == QLatin1String("nicht versendete Nachrichten"))
+                    if (t == QLatin1String("versendet")
+                        && ui->lblStatus->Caption() == QLatin1String("nicht versendete Nachrichten"))
                         t = QStringLiteral("versendet (abgebrochen)");
-                    if (nachText == QLatin1String("KH") && (vonText == QLatin1String("KK") || vonText == QLatin1String("BS")))
+                    if (nachText == QLatin1String("KH")
+                        && (vonText == QLatin1String("KK") || vonText == QLatin1String("BS")))
                         t = QStringLiteral("Empfangen/") + t;
                 }
             } else if (k == bearbeitung && !text(v).isEmpty()) {
                 const QString b = text(v);
-                const QString hinweis = N::BearbeitungsHinweisText(Variant(SafeArray::of(
-                    {Variant(), element(roh, n), element(roh, n + 1), element(roh, n + 2)})));
+                const QString hinweis = N::BearbeitungsHinweisText(
+                    Variant(SafeArray::of({Variant(), element(roh, n), element(roh, n + 1), element(roh, n + 2)})));
                 QString h = hinweis;
                 h.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-                t = b == QLatin1String("0") ? QStringLiteral("kein Bearbeitungsstatus")
+                t = b == QLatin1String("0")   ? QStringLiteral("kein Bearbeitungsstatus")
                     : b == QLatin1String("1") ? QStringLiteral("zur Wiedervorlage : ") + h
                     : b == QLatin1String("2") ? QStringLiteral("Bearbeitungsstatus : ") + h
                                               : b;
-            } else if (k == m_spalten.FehlSegmentSpalte && m_verfahren->FehlSegmentMöglich && !mnuFEHLSegment->isChecked()) {
+            } else if (k == m_spalten.FehlSegmentSpalte && m_verfahren->FehlSegmentMöglich
+                && !mnuFEHLSegment->isChecked()) {
                 t = QString();
             } else {
                 t = zellText(v);
             }
             zellen << t;
         }
-        if (m_verfahren->FehlerErsatzSpalte > 0 && fehler > 0 && zellen.value(fehler - 1) == QLatin1String("keine Fehler vorhanden")) {
+        if (m_verfahren->FehlerErsatzSpalte > 0 && fehler > 0
+            && zellen.value(fehler - 1) == QLatin1String("keine Fehler vorhanden")) {
             const QString ersatz = listenText(element(roh, m_verfahren->FehlerErsatzSpalte), false);
             if (!ersatz.isEmpty())
                 zellen[fehler - 1] = ersatz;
@@ -292,7 +296,8 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         }
         const int zeile = j + 1;
         if (zeile >= GridGrenze) {
-            Meldung(QStringLiteral("Maximal darstellbare Datenmenge von 16.000 Nachrichten erreicht!"), Knöpfe::Kritisch);
+            Meldung(
+                QStringLiteral("Maximal darstellbare Datenmenge von 16.000 Nachrichten erreicht!"), Knöpfe::Kritisch);
             break;
         }
         if (g->Rows() <= zeile)
@@ -301,8 +306,8 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         for (int k = 1; k <= n; ++k)
             framework::dialog::kalVORITesDialog::GridZelleSetzen(g, k, zeile, zellen[k - 1]);
         if (j > 0 && j % 100 == 0)
-            ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen ") + QString::number(j) + QStringLiteral(" von ")
-                + QString::number(bis - von + 1) + QStringLiteral(" -- Dauer: ") + dauer());
+            ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen ") + QString::number(j)
+                + QStringLiteral(" von ") + QString::number(bis - von + 1) + QStringLiteral(" -- Dauer: ") + dauer());
     }
     if (csv) {
         m_csv = csvZeilen.join(CRLF) + CRLF;
@@ -320,7 +325,8 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         zeileDetails(1);
     }
     ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eingetragen ") + QString::number(j)
-        + (j < anzahl ? QStringLiteral(" von ") + QString::number(anzahl) : QString()) + QStringLiteral(" -- Dauer: ") + dauer());
+        + (j < anzahl ? QStringLiteral(" von ") + QString::number(anzahl) : QString()) + QStringLiteral(" -- Dauer: ")
+        + dauer());
 }
 
 void frmDialog::zeilenMarkieren()
@@ -342,10 +348,12 @@ void frmDialog::zeilenMarkieren()
         g->setRow(r);
         g->setCol(0);
         g->setCellBackColor(farbe);
-        const QString richtung = text(element(roh, von)) == QLatin1String("KH") ? QStringLiteral("→ ") : QStringLiteral("← ");
+        const QString richtung
+            = text(element(roh, von)) == QLatin1String("KH") ? QStringLiteral("→ ") : QStringLiteral("← ");
         QString nr = g->TextMatrix(r, 0);
         if (!nr.startsWith(QStringLiteral("→")) && !nr.startsWith(QStringLiteral("←")))
-            g->setTextMatrix(r, 0, richtung + nr + (m_notizen.value(r - 1).toInt() > 0 ? QStringLiteral(" ✎") : QString()));
+            g->setTextMatrix(
+                r, 0, richtung + nr + (m_notizen.value(r - 1).toInt() > 0 ? QStringLiteral(" ✎") : QString()));
     }
 }
 
@@ -415,7 +423,8 @@ void frmDialog::zeileDetails(int zeile)
     platform::ui::Grid* g = ui->grdNachrichten;
     if (zeile >= 1 && zeile < g->Rows())
         for (size_t i = 0; i < m_spalten.spalten.size(); ++i)
-            ui->lstFelder->AddItem(m_spalten.spalten[i].Überschrift + QStringLiteral("; ") + g->TextMatrix(zeile, int(i + 1)));
+            ui->lstFelder->AddItem(
+                m_spalten.spalten[i].Überschrift + QStringLiteral("; ") + g->TextMatrix(zeile, int(i + 1)));
     GridBereit = true;
 }
 

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dispatch log's search: the form's choices as a condition, the number search, the reads,
 // the hit frame and the search history.
-#include "dialogs/overviews/dispatch_log/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -50,9 +49,12 @@ QList<qint32> frmDialog::variantenDerAuswahl(bool alle) const
         return l;
     const int i = ui->cmbNT->ListIndex();
     if (i <= 0 || alle) {
-        const QString name = m_verfahren->Name == QStringLiteral("§301 Abs 1 SGB V DGUV") ? QStringLiteral("§301 Abs 1 SGB V") : m_verfahren->Name;
+        const QString name = m_verfahren->Name == QStringLiteral("§301 Abs 1 SGB V DGUV")
+            ? QStringLiteral("§301 Abs 1 SGB V")
+            : m_verfahren->Name;
         const qint32 nummer = m_verfahrenNummern.value(m_position.value(name, m_position.value(m_verfahren->Name)) - 1);
-        for (const Variant& z : datensätze(QStringLiteral("NachrichtenTypVariante"), feldliste({"Nummer"}),
+        for (const Variant& z : datensätze(QStringLiteral("NachrichtenTypVariante"),
+                 feldliste({"Nummer"}),
                  QStringLiteral("WHERE Gesetzesvorlage = ") + D::SQLZahl(nummer)))
             l << zahlVon(element(z, 1));
         return l;
@@ -81,10 +83,10 @@ Suchauswahl frmDialog::SuchauswahlAusForm()
     if (a.verfahren == QStringLiteral("§301 Abs 4 SGB V XML")) {
         try {
             QList<qint32> feh;
-            const Variant liste = element(T::NachrichtenTypHolen(Variant(QStringLiteral("§301 Abs 4 SGB V XML.FEH"))), 7);
+            const Variant liste
+                = element(T::NachrichtenTypHolen(Variant(QStringLiteral("§301 Abs 4 SGB V XML.FEH"))), 7);
             a.fehlerVariantenListe = listenvorlage::KlammerListe(liste, true);
-        } catch (const AutomationError&) {
-        }
+        } catch (const AutomationError&) { }
         if (a.fehlerVariantenListe.isEmpty())
             a.fehlerVariantenListe = QStringLiteral("(0)");
     }
@@ -154,7 +156,8 @@ Suchauswahl frmDialog::SuchauswahlAusForm()
         a.vorsystem = ui->cmbVorsystem->ItemData(ui->cmbVorsystem->ListIndex());
     a.vorsystemListe = m_vorsystemListe;
     const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
-    a.kassenSicht = D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK") && !rechte.contains(QLatin1String("ALL"));
+    a.kassenSicht = D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK")
+        && !rechte.contains(QLatin1String("ALL"));
     return a;
 }
 
@@ -219,7 +222,8 @@ void frmDialog::NachrichtenErmitteln(const std::optional<QString>& suchtext)
             const bool vorgabe = ui->chbEingeschränkteSuche->Value() == 1;
             if (!nummern.isEmpty() && !vorgabe
                 && !(ui->optSuchTyp_0->Value()
-                    && Meldung(QStringLiteral("Sollen die Suchbedingungen auf die Vorgabe der NachrichtenNr angewendet werden?"),
+                    && Meldung(QStringLiteral(
+                                   "Sollen die Suchbedingungen auf die Vorgabe der NachrichtenNr angewendet werden?"),
                            Knöpfe::Frage | Knöpfe::JaNein | Knöpfe::ZweiterStandard)
                         == Antwort::Ja))
                 nummern.clear();
@@ -268,8 +272,9 @@ void frmDialog::trefferAnzeigen()
         mnuLetztesSuchergebnis->setVisible(false);
         spaltenAufbauen();
     } else {
-        ui->frmVerarbeitung->setCaption(n == 1 ? QStringLiteral("Es wurde eine Nachrichten gefunden!")
-                                               : QStringLiteral("Es wurden ") + QString::number(n) + QStringLiteral(" Nachrichten gefunden!"));
+        ui->frmVerarbeitung->setCaption(n == 1
+                ? QStringLiteral("Es wurde eine Nachrichten gefunden!")
+                : QStringLiteral("Es wurden ") + QString::number(n) + QStringLiteral(" Nachrichten gefunden!"));
         mnuLetztesSuchergebnis->setVisible(true);
         ui->lblTreffer->setCaption(QString::number(n) + QStringLiteral(" Nachrichten"));
         m_anzeigeVon = 1;

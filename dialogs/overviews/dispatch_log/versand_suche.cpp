@@ -41,9 +41,10 @@ QString versandtTeil(const QString& von)
 
 QString nichtVersandtTeil(const QString& von)
 {
-    return QStringLiteral(" AND NOT EXISTS (SELECT * FROM NachrichtenZuordnung NZ, Dateikommunikationspartner DKP WHERE "
-                          "NZ.Nachricht = Nachricht.Nummer AND DKP.StatusVerarbeitung IN ('O', 'P', 'B', 'I') AND "
-                          "DKP.ÜbertragungEnde > ")
+    return QStringLiteral(
+               " AND NOT EXISTS (SELECT * FROM NachrichtenZuordnung NZ, Dateikommunikationspartner DKP WHERE "
+               "NZ.Nachricht = Nachricht.Nummer AND DKP.StatusVerarbeitung IN ('O', 'P', 'B', 'I') AND "
+               "DKP.ÜbertragungEnde > ")
         + von
         + QStringLiteral(" AND DKP.Richtung = 'S' AND DKP.Nummer = NZ.DateiNr AND DKP.VersandEinheitsTyp = "
                          "NZ.VersandEinheitsTyp)  AND NOT EXISTS (SELECT * FROM NachrichtenZuordnung NZ, "
@@ -100,8 +101,9 @@ QString statusTeil(const Suchauswahl& a, const QString& von)
         qualifiziert = true;
     }
     if (a.abgegrenzt)
-        return kopf + (qualifiziert ? QStringLiteral("Nachricht.NachrichtStatus = 'S')")
-                                    : QStringLiteral("NachrichtStatus = 'S')"));
+        return kopf
+            + (qualifiziert ? QStringLiteral("Nachricht.NachrichtStatus = 'S')")
+                            : QStringLiteral("NachrichtStatus = 'S')"));
     return kopf + liste + QStringLiteral(")))");
 }
 
@@ -209,21 +211,25 @@ Suchbedingung FormSuche(const Suchauswahl& a)
     const QString von = D::SQLDatum(a.von);
     QString b;
     if (a.senden != a.empfangen)
-        b += a.senden ? QStringLiteral(" AND (Herkunft = 'KH')") : QStringLiteral(" AND (Herkunft = 'KK' OR Herkunft = 'BS')");
+        b += a.senden ? QStringLiteral(" AND (Herkunft = 'KH')")
+                      : QStringLiteral(" AND (Herkunft = 'KK' OR Herkunft = 'BS')");
     if (a.echtdaten != a.testdaten)
         b += a.testdaten ? QStringLiteral(" AND Testnachricht") : QStringLiteral(" AND NOT Testnachricht");
     b += statusTeil(a, von);
     if (!a.versendet && !a.nichtVersendet && !a.alle)
-        b += a.abgegrenzt ? QStringLiteral(" AND (NachrichtStatus = 'S')") : QStringLiteral(" AND (NachrichtStatus <> 'S')");
-    b += (a.datumDerVerarbeitung ? QStringLiteral(" AND (Eingelesen BETWEEN ") : QStringLiteral(" AND (NachrichtDatum BETWEEN "))
+        b += a.abgegrenzt ? QStringLiteral(" AND (NachrichtStatus = 'S')")
+                          : QStringLiteral(" AND (NachrichtStatus <> 'S')");
+    b += (a.datumDerVerarbeitung ? QStringLiteral(" AND (Eingelesen BETWEEN ")
+                                 : QStringLiteral(" AND (NachrichtDatum BETWEEN "))
         + von + QStringLiteral(" AND ") + D::SQLDatum(a.bis) + QLatin1Char(')');
 
     if (a.fallverfahren) {
         const QString fallKopf = QStringLiteral(" AND EXISTS (SELECT * FROM Krankenhaus KH, FallKH FKH WHERE KH.IK ");
         const QString fallFuß = QStringLiteral(" AND FKH.KHNr = KH.Nummer AND FKH.Nummer = Nachricht.FallNr)");
-        const QString bindKopf = QStringLiteral(" AND EXISTS (SELECT * FROM Krankenhaus KH, NachrichtenBindung NB WHERE KH.IK ");
-        const QString bindFuß
-            = QStringLiteral(" AND NB.ObjektTyp = 23 AND KH.Nummer = NB.ObjektNr AND NB.NachrichtenNr = Nachricht.Nummer)");
+        const QString bindKopf
+            = QStringLiteral(" AND EXISTS (SELECT * FROM Krankenhaus KH, NachrichtenBindung NB WHERE KH.IK ");
+        const QString bindFuß = QStringLiteral(
+            " AND NB.ObjektTyp = 23 AND KH.Nummer = NB.ObjektNr AND NB.NachrichtenNr = Nachricht.Nummer)");
         if (a.mandant == Suchauswahl::Mandant::Einzeln) {
             const QString ik = QStringLiteral("= ") + D::SQLText(a.mandantIK);
             s.fallTeil += fallKopf + ik + fallFuß;
@@ -241,7 +247,8 @@ Suchbedingung FormSuche(const Suchauswahl& a)
         }
     } else {
         const QString t = QStringLiteral("NachrichtenZusatz") + a.zusatz;
-        const QString e = QStringLiteral(" AND Nachricht.Nummer = Nachrichtenzusatz") + a.zusatz + QStringLiteral(".NachrichtNr))");
+        const QString e
+            = QStringLiteral(" AND Nachricht.Nummer = Nachrichtenzusatz") + a.zusatz + QStringLiteral(".NachrichtNr))");
         const bool ohneLE = a.verfahren == QLatin1String("ASV_TA2a") || a.verfahren == QStringLiteral("§115f SGB V")
             || a.verfahren == QLatin1String("DICM");
         if (a.leSichtbar) {
@@ -278,7 +285,9 @@ Suchbedingung FormSuche(const Suchauswahl& a)
         if (a.fallverfahren && !a.fachabteilung.isEmpty()) {
             // Mended: for a user who may see all clients there is no client list; the hospital is
             // then not restricted instead of the condition reading "KH.IK  AND".
-            const QString khIK = a.mandantenIKListe.isEmpty() ? QString() : QStringLiteral("KH.IK ") + a.mandantenIKListe + QStringLiteral(" AND ");
+            const QString khIK = a.mandantenIKListe.isEmpty()
+                ? QString()
+                : QStringLiteral("KH.IK ") + a.mandantenIKListe + QStringLiteral(" AND ");
             b += QStringLiteral(" AND (EXISTS (SELECT * FROM Krankenhaus KH WHERE ") + khIK
                 + QStringLiteral("(EXISTS (SELECT * FROM NachrichtenBindung NB WHERE NB.ObjektTyp = 23 AND KH.Nummer = "
                                  "NB.ObjektNr AND NB.NachrichtenNr = Nachricht.Nummer  AND Nachricht.FallNr > 0 AND "
@@ -295,9 +304,10 @@ Suchbedingung FormSuche(const Suchauswahl& a)
                 + QLatin1Char(' ') + D::SQLText(a.nachrichtStatus.left(1));
     }
     if (a.nurLetzte)
-        b += QStringLiteral(" AND NOT EXISTS (Select * FROM Nachricht N2 WHERE N2.Nummer > Nachricht.Nummer AND "
-                            "N2.NachrichtenTypVariante = Nachricht.NachrichtenTypVariante AND N2.FallNr = Nachricht.FallNr "
-                            "AND N2.FallNrKK = Nachricht.FallNrKK)");
+        b += QStringLiteral(
+            " AND NOT EXISTS (Select * FROM Nachricht N2 WHERE N2.Nummer > Nachricht.Nummer AND "
+            "N2.NachrichtenTypVariante = Nachricht.NachrichtenTypVariante AND N2.FallNr = Nachricht.FallNr "
+            "AND N2.FallNrKK = Nachricht.FallNrKK)");
     if (a.gelöschte != a.nichtGelöschte)
         b += a.gelöschte ? QStringLiteral(" AND Nachrichtstatus = 'L'") : QStringLiteral(" AND Nachrichtstatus <> 'L'");
     if (a.verdichtungenAusblenden)
@@ -341,8 +351,8 @@ Nummernsuche NummernSuche(const Suchauswahl& a, const QString& text, bool aufnah
         QStringList literale;
         for (const QString& s : stücke)
             literale << D::SQLText(s);
-        b = QStringLiteral(" AND EXISTS (SELECT * FROM FallKH FKH WHERE FKH.FallNrKH IN (") + literale.join(QStringLiteral(", "))
-            + QStringLiteral(") AND FKH.Nummer = Nachricht.FallNr)");
+        b = QStringLiteral(" AND EXISTS (SELECT * FROM FallKH FKH WHERE FKH.FallNrKH IN (")
+            + literale.join(QStringLiteral(", ")) + QStringLiteral(") AND FKH.Nummer = Nachricht.FallNr)");
     }
     b += vorsystemTeil(a);
     n.C = schluss(a, QStringLiteral("WHERE ") + t + b);
@@ -378,8 +388,8 @@ bool NummernZeichenGültig(const QString& text)
 
 QString NichtNummerischMeldung(const QString& text)
 {
-    return QStringLiteral("Die Suchvorgabe ist nicht Nummerisch.") + CRLF + QStringLiteral("Abfrage wird nicht ausgeführt.")
-        + CRLF + text;
+    return QStringLiteral("Die Suchvorgabe ist nicht Nummerisch.") + CRLF
+        + QStringLiteral("Abfrage wird nicht ausgeführt.") + CRLF + text;
 }
 
 QList<QList<qint32>> NummernGruppieren(const QString& text, qsizetype gruppe)

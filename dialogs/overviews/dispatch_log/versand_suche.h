@@ -23,7 +23,8 @@ struct BesonderesSuchfeld
         QString bedingung;
     };
     QList<Ort> orte;
-    QString operation; ///< "enthält", "enthält nicht", "ist gleich", "ist nicht leer", "ist leer", "beginnt mit", "zwischen"
+    QString operation; ///< "enthält", "enthält nicht", "ist gleich", "ist nicht leer", "ist leer", "beginnt mit",
+                       ///< "zwischen"
     QString wert1;
     QString wert2;
 };

@@ -118,9 +118,8 @@ Variant TextAlsDatum(const QString& text)
     if (z.size() == 16) {
         const auto von = tag(z.left(8));
         const auto bis = tag(z.mid(8));
-        const auto alsText = [](const std::optional<QDate>& d) {
-            return d ? d->toString(QStringLiteral("dd.MM.yyyy")) : QString();
-        };
+        const auto alsText
+            = [](const std::optional<QDate>& d) { return d ? d->toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
         return Variant(alsText(von) + QStringLiteral(" bis ") + alsText(bis));
     }
     return Variant::null();
@@ -142,7 +141,8 @@ IKAnzeige::IKAnzeige(std::function<QString(const QString&)> nachschlagen)
     : m_nachschlagen(std::move(nachschlagen))
 {
     if (!m_nachschlagen)
-        m_nachschlagen = [](const QString& ik) { return framework::messagelist::kalVORITesDialogNachrichten::IKName(ik); };
+        m_nachschlagen
+            = [](const QString& ik) { return framework::messagelist::kalVORITesDialogNachrichten::IKName(ik); };
 }
 
 QString IKAnzeige::IKAnzeigeText(const QString& ik, bool csv)

@@ -60,8 +60,7 @@ private:
 /// The IK of the hospital group that sends for the client of a client-list entry ("IK; Name"):
 /// the first nine characters of the entry when they are digits, the group through `gruppeVon`
 /// (default: the session's sending group of the hospital); "" for anything else.
-QString MandantGruppeIK(
-    const QString& mandantEintrag, const std::function<QString(const QString&)>& gruppeVon = {});
+QString MandantGruppeIK(const QString& mandantEintrag, const std::function<QString(const QString&)>& gruppeVon = {});
 
 /// The right-press guard of the action labels: a click that follows a press with the right
 /// mouse button does nothing.

@@ -114,13 +114,23 @@ TEST_F(Versandprotokoll, JedesVerfahrenSuchtUndFuellt)
 
 TEST_F(Versandprotokoll, StartparameterZeigtNummernUndVerfahren)
 {
-    const QString a = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenTypVariante\" IN (SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"GesetzesVorlage\" = 2)"));
-    const QString b = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenTypVariante\" IN (SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"GesetzesVorlage\" = 2)"));
+    const QString a
+        = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenTypVariante\" IN (SELECT "
+                              "\"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"GesetzesVorlage\" = 2)"));
+    const QString b
+        = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenTypVariante\" IN (SELECT "
+                              "\"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"GesetzesVorlage\" = 2)"));
     ASSERT_FALSE(a.isEmpty());
     öffnen(QStringLiteral("ADMIN"), QStringLiteral("-N(") + a + QLatin1Char(',') + b + QStringLiteral(")-GV2"));
     ASSERT_TRUE(form);
     EXPECT_EQ(form->AktuellesVerfahren()->Name, "§302 SGB V");
-    EXPECT_EQ(form->Suchergebnis(), (QList<qint32> {b.toInt(), a.toInt()})) << ui->txtWhere->Text().toStdString() << " / " << wert(QStringLiteral("SELECT \"Gelöscht\" || '/' || COALESCE(\"Vorsystem\", -1) || '/' || \"NachrichtStatus\" || '/' || COALESCE(\"Mandant\", -1) FROM \"Nachricht\" WHERE \"Nummer\" = ") + b).toStdString();
+    EXPECT_EQ(form->Suchergebnis(), (QList<qint32> {b.toInt(), a.toInt()}))
+        << ui->txtWhere->Text().toStdString() << " / "
+        << wert(
+               QStringLiteral("SELECT \"Gelöscht\" || '/' || COALESCE(\"Vorsystem\", -1) || '/' || \"NachrichtStatus\" "
+                              "|| '/' || COALESCE(\"Mandant\", -1) FROM \"Nachricht\" WHERE \"Nummer\" = ")
+               + b)
+               .toStdString();
     EXPECT_EQ(ui->txtNachrichtenNummern->Text(), QLatin1Char('(') + a + QLatin1Char(',') + b + QLatin1Char(')'));
     EXPECT_EQ(zelle(1, ui->grdNachrichten->Cols() - 1), b);
 }
@@ -153,14 +163,20 @@ TEST_F(Versandprotokoll, BenutzerEinesMandantenSiehtKeineFremden)
     ASSERT_TRUE(form);
     ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
-    ASSERT_FALSE(form->Suchergebnis().isEmpty()) << ui->txtWhere->Text().toStdString() << meldungen.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(form->Suchergebnis().isEmpty())
+        << ui->txtWhere->Text().toStdString() << meldungen.join(QLatin1Char('\n')).toStdString();
     QStringList nummern;
     for (qint32 n : form->Suchergebnis())
         nummern << QString::number(n);
     // No message of the other client's hospital is found, whatever the client combo offers.
-    const QString fremde = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n JOIN \"FallKH\" f ON f.\"Nummer\" = n.\"FallNr\" JOIN \"Krankenhaus\" k ON k.\"IK\" = f.\"IKKH\" WHERE k.\"Nummer\" <> 1 AND n.\"Nummer\" IN (") + nummern.join(QLatin1Char(',')) + QLatin1Char(')'));
+    const QString fremde = wert(
+        QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n JOIN \"FallKH\" f ON f.\"Nummer\" = n.\"FallNr\" JOIN "
+                       "\"Krankenhaus\" k ON k.\"IK\" = f.\"IKKH\" WHERE k.\"Nummer\" <> 1 AND n.\"Nummer\" IN (")
+        + nummern.join(QLatin1Char(',')) + QLatin1Char(')'));
     EXPECT_EQ(fremde, "0");
-    const QString alle = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n JOIN \"FallKH\" f ON f.\"Nummer\" = n.\"FallNr\" JOIN \"Krankenhaus\" k ON k.\"IK\" = f.\"IKKH\" WHERE k.\"Nummer\" <> 1"));
+    const QString alle
+        = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n JOIN \"FallKH\" f ON f.\"Nummer\" = n.\"FallNr\" "
+                              "JOIN \"Krankenhaus\" k ON k.\"IK\" = f.\"IKKH\" WHERE k.\"Nummer\" <> 1"));
     EXPECT_NE(alle, "0") << "the demo holds messages of a second client";
 }
 
@@ -178,7 +194,8 @@ TEST_F(Versandprotokoll, GrenzeUndVonBis)
     ASSERT_GT(n, 100);
     EXPECT_FALSE(ui->frmTreffer->isHidden());
     EXPECT_EQ(ui->lblTreffer->Caption(), QString::number(n) + QStringLiteral(" Nachrichten"));
-    EXPECT_EQ(ui->frmVerarbeitung->Caption(), QStringLiteral("Es wurden ") + QString::number(n) + QStringLiteral(" Nachrichten gefunden!"));
+    EXPECT_EQ(ui->frmVerarbeitung->Caption(),
+        QStringLiteral("Es wurden ") + QString::number(n) + QStringLiteral(" Nachrichten gefunden!"));
     ui->txtTrefferVon_0->setText(QStringLiteral("5"));
     ui->txtTrefferVon_1->setText(QStringLiteral("10"));
     ui->cmdTreffer_1->click();
@@ -239,7 +256,8 @@ TEST_F(Versandprotokoll, HistorieUndEinstellungen)
     EXPECT_EQ(form->SuchHistorie().size(), 2);
     // A foreign or damaged setting changes nothing.
     form->setAppIni(Variant(QStringLiteral("kaputt")));
-    form->setAppIni(Variant(SafeArray::of({Variant(), Variant(QStringLiteral("anders")), Variant(1000), Variant(QString())}, 0)));
+    form->setAppIni(
+        Variant(SafeArray::of({Variant(), Variant(QStringLiteral("anders")), Variant(1000), Variant(QString())}, 0)));
     EXPECT_EQ(form->Nachrichtengrenze(), 500);
 }
 
@@ -248,7 +266,8 @@ TEST_F(Versandprotokoll, CsvTextMitFeindlichenZellen)
     öffnen();
     const QString nummer = wert(QStringLiteral("SELECT MAX(\"Nachricht\") FROM \"SegmentNameAdresse\""));
     ASSERT_FALSE(nummer.isEmpty());
-    abfrage(QStringLiteral("UPDATE \"SegmentNameAdresse\" SET \"NameVersicherter\" = ? WHERE \"Nachricht\" = ") + nummer,
+    abfrage(
+        QStringLiteral("UPDATE \"SegmentNameAdresse\" SET \"NameVersicherter\" = ? WHERE \"Nachricht\" = ") + nummer,
         {QStringLiteral("=HYPERLINK(\"x\";1);a\"b")});
     QString gezeigt;
     platform::ui::setTextHandler([&](const QString&, const QString& t) { gezeigt = t; });

@@ -26,7 +26,8 @@ TEST(VersandDaten, EinundzwanzigVerfahrenMitIhremSatz)
         EXPECT_EQ(s.spalten[size_t(v.VonSpalte - 1)].Feld, "Herkunft") << v.Name.toStdString();
         EXPECT_EQ(s.spalten[size_t(v.NachSpalte - 1)].Feld, "Empfänger") << v.Name.toStdString();
         if (s.FehlertextSpalte > 0) {
-            EXPECT_TRUE(s.spalten[size_t(s.FehlertextSpalte - 1)].Feld.startsWith(QLatin1Char('*'))) << v.Name.toStdString();
+            EXPECT_TRUE(s.spalten[size_t(s.FehlertextSpalte - 1)].Feld.startsWith(QLatin1Char('*')))
+                << v.Name.toStdString();
         }
     }
     const Verfahren* v302 = VerfahrenNamens(QStringLiteral("§302 SGB V"));
@@ -41,9 +42,11 @@ TEST(VersandDaten, EinundzwanzigVerfahrenMitIhremSatz)
 TEST(VersandDaten, PraefixeUndSelectText)
 {
     Nachschlagen n;
-    n.variante = [](const QString& name) { return name == QLatin1String("MEDR05") ? QList<qint32> {77} : QList<qint32> {}; };
+    n.variante
+        = [](const QString& name) { return name == QLatin1String("MEDR05") ? QList<qint32> {77} : QList<qint32> {}; };
     n.typVarianten = [](const QString&) { return QList<qint32> {5, 6}; };
-    n.segmentVariante = [](const QString& name) { return QList<qint32> {name == QLatin1String("rxVRS_ALL") ? 11 : 12}; };
+    n.segmentVariante
+        = [](const QString& name) { return QList<qint32> {name == QLatin1String("rxVRS_ALL") ? 11 : 12}; };
     EXPECT_EQ(SpaltensatzAufbauen(QStringLiteral("3014"), QStringLiteral("MEDR01"), n).spalten[19].Tabelle,
         "[77]SegmentFreiertextReha");
     EXPECT_EQ(SpaltensatzAufbauen(QStringLiteral("3014"), QStringLiteral("MEDR05; Fehler"), n).spalten[19].Tabelle,
@@ -54,9 +57,11 @@ TEST(VersandDaten, PraefixeUndSelectText)
     EXPECT_EQ(SpaltensatzAufbauen(QStringLiteral("DALE"), {}, {}).spalten[13].Tabelle, "[]SegmentUVAbsenderFehlerinfo");
 
     const QString s = SelectText(SpaltensatzNamens(QStringLiteral("3014")).spalten);
-    EXPECT_TRUE(s.startsWith("SELECT Nachricht.NachrichtenTypVariante AS \"Nachricht\", SegmentBezeichnungBeteiligteReha.IK AS"));
+    EXPECT_TRUE(s.startsWith(
+        "SELECT Nachricht.NachrichtenTypVariante AS \"Nachricht\", SegmentBezeichnungBeteiligteReha.IK AS"));
     EXPECT_EQ(s.count(QStringLiteral("LEFT OUTER JOIN SegmentBezeichnungBeteiligteReha ")), 1);
-    EXPECT_TRUE(SelectText(SpaltensatzNamens(QStringLiteral("301")).spalten).contains(" FallKH.Fachabteilung AS \"Fachabteilung\""));
+    EXPECT_TRUE(SelectText(SpaltensatzNamens(QStringLiteral("301")).spalten)
+                    .contains(" FallKH.Fachabteilung AS \"Fachabteilung\""));
     EXPECT_EQ(SelectText({}), "SELECT FROM Nachricht");
 }
 
@@ -79,7 +84,8 @@ Suchauswahl grund()
 
 TEST(VersandSuche, FormzustaendeAlsBedingung)
 {
-    const QString zeit = QStringLiteral(" AND (NachrichtDatum BETWEEN {ts '2024-01-01 00:00:00'} AND {ts '2024-01-31 23:59:00'})");
+    const QString zeit
+        = QStringLiteral(" AND (NachrichtDatum BETWEEN {ts '2024-01-01 00:00:00'} AND {ts '2024-01-31 23:59:00'})");
     struct Fall
     {
         const char* name;
@@ -87,40 +93,108 @@ TEST(VersandSuche, FormzustaendeAlsBedingung)
         const char* enthalten;
         const char* nicht;
     } fälle[] = {
-        {"Grundform", [](Suchauswahl&) {}, " AND Bearbeitungsstatus = 0 AND Nachrichtstatus <> 'L' AND NachrichtStatus <> 'V' AND (Vorsystem IN (1, 0) OR Vorsystem IS NULL)", "Herkunft ="},
+        {"Grundform",
+            [](Suchauswahl&) {},
+            " AND Bearbeitungsstatus = 0 AND Nachrichtstatus <> 'L' AND NachrichtStatus <> 'V' AND (Vorsystem IN (1, "
+            "0) OR Vorsystem IS NULL)",
+            "Herkunft ="},
         {"nur Senden", [](Suchauswahl& a) { a.empfangen = false; }, " AND (Herkunft = 'KH')", nullptr},
-        {"nur Empfangen", [](Suchauswahl& a) { a.senden = false; }, " AND (Herkunft = 'KK' OR Herkunft = 'BS')", nullptr},
+        {"nur Empfangen",
+            [](Suchauswahl& a) { a.senden = false; },
+            " AND (Herkunft = 'KK' OR Herkunft = 'BS')",
+            nullptr},
         {"Testdaten", [](Suchauswahl& a) { a.echtdaten = false; }, " AND Testnachricht", "NOT Testnachricht"},
         {"Echtdaten", [](Suchauswahl& a) { a.testdaten = false; }, " AND NOT Testnachricht", nullptr},
-        {"nicht gelöschte und gelöschte", [](Suchauswahl& a) { a.gelöschte = true; }, nullptr, "Nachrichtstatus <> 'L'"},
+        {"nicht gelöschte und gelöschte",
+            [](Suchauswahl& a) { a.gelöschte = true; },
+            nullptr,
+            "Nachrichtstatus <> 'L'"},
         {"nicht abgegrenzte", [](Suchauswahl& a) { a.alle = false; }, " AND (NachrichtStatus <> 'S')", nullptr},
-        {"nur fehlerhafte", [](Suchauswahl& a) { a.positiv = false; },
-            " AND (EXISTS (Select * FROM SegmentFehlermeldung FS WHERE FS.Nachricht = Nachricht.Nummer) OR (NachrichtStatus IN ('E', 'D', 'F', 'M')))",
+        {"nur fehlerhafte",
+            [](Suchauswahl& a) { a.positiv = false; },
+            " AND (EXISTS (Select * FROM SegmentFehlermeldung FS WHERE FS.Nachricht = Nachricht.Nummer) OR "
+            "(NachrichtStatus IN ('E', 'D', 'F', 'M')))",
             nullptr},
-        {"fehlerhafte abgegrenzte", [](Suchauswahl& a) { a.positiv = false; a.abgegrenzt = true; a.alle = false; },
-            "Nachricht.Nummer) AND Nachricht.NachrichtStatus = 'S') AND (NachrichtStatus = 'S')", nullptr},
-        {"nur positive", [](Suchauswahl& a) { a.fehlerhaft = false; },
-            " AND (NOT EXISTS (Select * FROM SegmentFehlermeldung FS WHERE FS.Nachricht = Nachricht.Nummer) AND (NachrichtStatus <> 'V' AND NachrichtStatus <> 'R'",
+        {"fehlerhafte abgegrenzte",
+            [](Suchauswahl& a) {
+                a.positiv = false;
+                a.abgegrenzt = true;
+                a.alle = false;
+            },
+            "Nachricht.Nummer) AND Nachricht.NachrichtStatus = 'S') AND (NachrichtStatus = 'S')",
             nullptr},
-        {"versendete", [](Suchauswahl& a) { a.versendet = true; a.alle = false; }, "DKP.ÜbertragungEnde > {ts '2024-01-01 00:00:00'}", "NachrichtStatus <> 'S'"},
-        {"Wiedervorlage", [](Suchauswahl& a) { a.wiedervorlage = true; }, " AND BearbeitungsStatus = 1", "Bearbeitungsstatus = 0"},
+        {"nur positive",
+            [](Suchauswahl& a) { a.fehlerhaft = false; },
+            " AND (NOT EXISTS (Select * FROM SegmentFehlermeldung FS WHERE FS.Nachricht = Nachricht.Nummer) AND "
+            "(NachrichtStatus <> 'V' AND NachrichtStatus <> 'R'",
+            nullptr},
+        {"versendete",
+            [](Suchauswahl& a) {
+                a.versendet = true;
+                a.alle = false;
+            },
+            "DKP.ÜbertragungEnde > {ts '2024-01-01 00:00:00'}",
+            "NachrichtStatus <> 'S'"},
+        {"Wiedervorlage",
+            [](Suchauswahl& a) { a.wiedervorlage = true; },
+            " AND BearbeitungsStatus = 1",
+            "Bearbeitungsstatus = 0"},
         {"nur anzeigen", [](Suchauswahl& a) { a.bearbeiteteAnzeigen = true; }, nullptr, "earbeitungs"},
-        {"Benutzer O'Brien", [](Suchauswahl& a) { a.erweitert = true; a.benutzer = QStringLiteral("O'Brien"); }, " AND (Benutzer = 'O''Brien')", nullptr},
-        {"Suchfeld enthält", [](Suchauswahl& a) {
-             a.erweitert = true;
-             a.suchfeld = BesonderesSuchfeld {{{QStringLiteral("SegmentNameAdresse302"), QStringLiteral("NameVersicherter"), {}}}, QStringLiteral("enthält"), QStringLiteral("O'Br"), {}};
-         }, " AND EXISTS (SELECT * FROM SegmentNameAdresse302 SUCH WHERE SUCH.NameVersicherter  LIKE '%O''Br%' AND SUCH.Nachricht = Nachricht.Nummer )", nullptr},
-        {"Suchfeld ohne Wert", [](Suchauswahl& a) {
-             a.erweitert = true;
-             a.suchfeld = BesonderesSuchfeld {{{QStringLiteral("T"), QStringLiteral("F"), {}}}, QStringLiteral("ist gleich"), QStringLiteral(" "), {}};
-         }, nullptr, "SUCH"},
-        {"Status nicht E", [](Suchauswahl& a) { a.erweitert = true; a.nachrichtStatus = QStringLiteral("E"); a.statusNicht = true; }, " AND NachrichtStatus <> 'E'", nullptr},
-        {"Leistungserbringer", [](Suchauswahl& a) { a.leSichtbar = true; a.leIK = QStringLiteral("330000001"); },
-            " AND (EXISTS (SELECT * FROM NachrichtenZusatz302 WHERE NachrichtenZusatz302.LeistungsErbringerIK = '330000001' AND Nachricht.Nummer = Nachrichtenzusatz302.NachrichtNr))", nullptr},
-        {"Kassengruppe 302", [](Suchauswahl& a) { a.kkgIK = QStringLiteral("100000001"); }, "NachrichtenZusatz302.IKKKG = '100000001'", nullptr},
+        {"Benutzer O'Brien",
+            [](Suchauswahl& a) {
+                a.erweitert = true;
+                a.benutzer = QStringLiteral("O'Brien");
+            },
+            " AND (Benutzer = 'O''Brien')",
+            nullptr},
+        {"Suchfeld enthält",
+            [](Suchauswahl& a) {
+                a.erweitert = true;
+                a.suchfeld = BesonderesSuchfeld {
+                    {{QStringLiteral("SegmentNameAdresse302"), QStringLiteral("NameVersicherter"), {}}},
+                    QStringLiteral("enthält"),
+                    QStringLiteral("O'Br"),
+                    {}};
+            },
+            " AND EXISTS (SELECT * FROM SegmentNameAdresse302 SUCH WHERE SUCH.NameVersicherter  LIKE '%O''Br%' AND "
+            "SUCH.Nachricht = Nachricht.Nummer )",
+            nullptr},
+        {"Suchfeld ohne Wert",
+            [](Suchauswahl& a) {
+                a.erweitert = true;
+                a.suchfeld = BesonderesSuchfeld {{{QStringLiteral("T"), QStringLiteral("F"), {}}},
+                    QStringLiteral("ist gleich"),
+                    QStringLiteral(" "),
+                    {}};
+            },
+            nullptr,
+            "SUCH"},
+        {"Status nicht E",
+            [](Suchauswahl& a) {
+                a.erweitert = true;
+                a.nachrichtStatus = QStringLiteral("E");
+                a.statusNicht = true;
+            },
+            " AND NachrichtStatus <> 'E'",
+            nullptr},
+        {"Leistungserbringer",
+            [](Suchauswahl& a) {
+                a.leSichtbar = true;
+                a.leIK = QStringLiteral("330000001");
+            },
+            " AND (EXISTS (SELECT * FROM NachrichtenZusatz302 WHERE NachrichtenZusatz302.LeistungsErbringerIK = "
+            "'330000001' AND Nachricht.Nummer = Nachrichtenzusatz302.NachrichtNr))",
+            nullptr},
+        {"Kassengruppe 302",
+            [](Suchauswahl& a) { a.kkgIK = QStringLiteral("100000001"); },
+            "NachrichtenZusatz302.IKKKG = '100000001'",
+            nullptr},
         {"Vorsystem gewählt", [](Suchauswahl& a) { a.vorsystem = 3; }, " AND Vorsystem = 3", "Vorsystem IN"},
         {"nur letzte", [](Suchauswahl& a) { a.nurLetzte = true; }, "N2.FallNrKK = Nachricht.FallNrKK)", nullptr},
-        {"keine Varianten", [](Suchauswahl& a) { a.varianten.clear(); }, "WHERE NachrichtenTypVariante IN (0)", nullptr},
+        {"keine Varianten",
+            [](Suchauswahl& a) { a.varianten.clear(); },
+            "WHERE NachrichtenTypVariante IN (0)",
+            nullptr},
     };
     for (const Fall& f : fälle) {
         Suchauswahl a = grund();
@@ -146,8 +220,10 @@ TEST(VersandSuche, FallverfahrenMandantUndDGUV)
     a.mandantIK = QStringLiteral("260100023");
     const Suchbedingung s = FormSuche(a);
     ASSERT_EQ(s.lesungen().size(), 2);
-    EXPECT_TRUE(s.lesungen()[0].contains(" AND Nachricht.FallNr > 0 AND EXISTS (SELECT * FROM Krankenhaus KH, FallKH FKH WHERE KH.IK = '260100023'"));
-    EXPECT_TRUE(s.lesungen()[1].contains(" AND Nachricht.FallNr = 0 AND EXISTS (SELECT * FROM Krankenhaus KH, NachrichtenBindung NB WHERE KH.IK = '260100023'"));
+    EXPECT_TRUE(s.lesungen()[0].contains(
+        " AND Nachricht.FallNr > 0 AND EXISTS (SELECT * FROM Krankenhaus KH, FallKH FKH WHERE KH.IK = '260100023'"));
+    EXPECT_TRUE(s.lesungen()[1].contains(" AND Nachricht.FallNr = 0 AND EXISTS (SELECT * FROM Krankenhaus KH, "
+                                         "NachrichtenBindung NB WHERE KH.IK = '260100023'"));
     EXPECT_TRUE(s.lesungen()[0].endsWith(" ORDER BY Nummer DESC"));
     EXPECT_TRUE(s.C.contains(" AND EXISTS (SELECT * FROM SegmentFunktion SF WHERE (SF.AbsenderIK LIKE '12%'"));
     a.verfahren = QStringLiteral("§301 Abs 1 SGB V");
@@ -173,7 +249,10 @@ TEST(VersandSuche, ZaehlpassUndMischen)
     EXPECT_EQ(AbsteigendMischen({}, {3}), (QList<qint32> {3}));
     Suchauswahl a = grund();
     a.vorsystemListe = {1};
-    EXPECT_TRUE(FormSuche(a).C.endsWith(" AND Vorsystem IN (1) AND NOT EXISTS (SELECT * FROM SegmentFunktion SF WHERE (SF.AbsenderIK LIKE '12%' OR SF.EmpfängerIK LIKE '12%') AND Nachricht.Nummer = SF.Nachricht)") == false);
+    EXPECT_TRUE(FormSuche(a).C.endsWith(
+                    " AND Vorsystem IN (1) AND NOT EXISTS (SELECT * FROM SegmentFunktion SF WHERE (SF.AbsenderIK LIKE "
+                    "'12%' OR SF.EmpfängerIK LIKE '12%') AND Nachricht.Nummer = SF.Nachricht)")
+        == false);
     EXPECT_TRUE(FormSuche(a).C.endsWith(" AND Vorsystem IN (1)"));
 }
 
@@ -192,7 +271,8 @@ TEST(VersandSuche, NummernsucheUndPruefungen)
     QStringList viele;
     for (int i = 1; i <= 2500; ++i)
         viele << QString::number(i);
-    const Nummernsuche n = NummernSuche(grund(), QLatin1Char('(') + viele.join(QLatin1Char(',')) + QLatin1Char(')'), false);
+    const Nummernsuche n
+        = NummernSuche(grund(), QLatin1Char('(') + viele.join(QLatin1Char(',')) + QLatin1Char(')'), false);
     EXPECT_EQ(n.C.count(QStringLiteral(" Nummer IN (")), 3);
     EXPECT_TRUE(n.C.contains(", 1000)OR Nummer IN (1001, "));
     EXPECT_TRUE(n.prüfung.startsWith("WHERE NOT NachrichtenTypVariante IN (3, 4) AND ("));

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/shared/list_template/listen_vorlage.h"
-
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
@@ -27,15 +26,15 @@ TEST(ListenVorlage, KlammerListeOeffnungenUndAnfuehrung)
     EXPECT_EQ(KlammerListe(zahlen, true, In), "IN (3, 17)");
     EXPECT_EQ(KlammerListe(zahlen, true, SQLIn), " IN (3, 17)");
     // Texts are literals: a quote inside stays inside its literal.
-    EXPECT_EQ(KlammerListe(liste({Variant(QStringLiteral("O'Brien")), Variant(QStringLiteral("12"))})),
-        "('O''Brien', '12')");
+    EXPECT_EQ(
+        KlammerListe(liste({Variant(QStringLiteral("O'Brien")), Variant(QStringLiteral("12"))})), "('O''Brien', '12')");
     // Rows stand for their element 1.
     const Variant zeilen = liste({Variant(SafeArray::of({Variant(), Variant(5), Variant(QStringLiteral("x"))}))});
     EXPECT_EQ(KlammerListe(zeilen, true), "(5)");
     EXPECT_EQ(KlammerListe(Variant(SafeArray(1, 0)), true), "");
     EXPECT_EQ(KlammerListe(Variant()), "");
-    EXPECT_THROW(KlammerListe(liste({Variant(QStringLiteral("1) OR (1=1"))}), true),
-        platform::automation::AutomationError);
+    EXPECT_THROW(
+        KlammerListe(liste({Variant(QStringLiteral("1) OR (1=1"))}), true), platform::automation::AutomationError);
 }
 
 TEST(ListenVorlage, ZeichenEntfernen)
@@ -93,7 +92,8 @@ TEST(ListenVorlage, IKAnzeigeFragtJedeIKEinmal)
 
 TEST(ListenVorlage, MandantGruppeIK)
 {
-    const auto gruppe = [](const QString& ik) { return ik == QLatin1String("260100023") ? QStringLiteral("999999999") : QString(); };
+    const auto gruppe
+        = [](const QString& ik) { return ik == QLatin1String("260100023") ? QStringLiteral("999999999") : QString(); };
     EXPECT_EQ(MandantGruppeIK(QStringLiteral("260100023; Klinikum"), gruppe), "999999999");
     EXPECT_EQ(MandantGruppeIK(QStringLiteral("<alle Mandanten>"), gruppe), "");
     EXPECT_EQ(MandantGruppeIK(QStringLiteral("26010002"), gruppe), "");
