@@ -5,6 +5,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
 #include "platform/server/demo_105.h"
+#include "platform/server/demo_versand.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/kennwort.h"
@@ -486,6 +487,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         demoFälleFüllen(db, zeile, optionen.demoUmfang, optionen.demoArt);
         dateiDemoFüllen(db, zeile);
         pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
+            versandDemoFüllen(db);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
 
@@ -522,6 +525,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 "J",
                 QByteArray("\x7f"
                            "ELF demo dialog"));
+        modul(db, "dispatch_log.exe", "D", "Versendeprotokoll", "J", QByteArray("\x7f"
+                                                                          "ELF demo dialog"));
         modul(db, "KTSProxy.net.dll", "B", "Proxy", "N", QByteArray("demo proxy"));
         // The file transfer, the program of the user without a main window.
         modul(db,

@@ -86,6 +86,7 @@ TEST_F(Versandprotokoll, JedesVerfahrenSuchtUndFuellt)
     const QStringList verfahren = form->AngeboteneVerfahren();
     EXPECT_EQ(verfahren.size(), 21) << verfahren.join(QStringLiteral(", ")).toStdString();
     int mitNachrichten = 0;
+    QStringList ohne;
     for (const QString& v : verfahren) {
         meldungen.clear();
         suchen(v);
@@ -94,8 +95,10 @@ TEST_F(Versandprotokoll, JedesVerfahrenSuchtUndFuellt)
         EXPECT_EQ(ui->lblGV->Caption(), v);
         const int spalte = ui->grdNachrichten->Cols() - 1;
         const QList<qint32>& treffer = form->Suchergebnis();
-        if (treffer.isEmpty())
+        if (treffer.isEmpty()) {
+            ohne << v;
             continue;
+        }
         ++mitNachrichten;
         ASSERT_EQ(ui->grdNachrichten->Rows() - 1, treffer.size()) << v.toStdString();
         const int nummerTS = form->NummerSpalte();
@@ -109,7 +112,7 @@ TEST_F(Versandprotokoll, JedesVerfahrenSuchtUndFuellt)
             EXPECT_NE(status.size(), 1) << v.toStdString() << " " << status.toStdString();
         }
     }
-    EXPECT_GE(mitNachrichten, 3);
+    EXPECT_GE(mitNachrichten, 12) << ohne.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(Versandprotokoll, StartparameterZeigtNummernUndVerfahren)
