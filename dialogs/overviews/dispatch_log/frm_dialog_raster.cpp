@@ -223,6 +223,7 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         csvZeilen << framework::base::CsvText::Zeile(kopf);
     }
     platform::ui::Grid* g = ui->grdNachrichten;
+    QList<QStringList> gridZeilen;
     int j = 0;
     for (qint32 i = von; i <= bis; ++i, ++j) {
         const qint32 nummer = nummern[i - von];
@@ -300,11 +301,7 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
                 QStringLiteral("Maximal darstellbare Datenmenge von 16.000 Nachrichten erreicht!"), Knöpfe::Kritisch);
             break;
         }
-        if (g->Rows() <= zeile)
-            g->setRows(zeile + 1);
-        g->setTextMatrix(zeile, 0, QString::number(i));
-        for (int k = 1; k <= n; ++k)
-            framework::dialog::kalVORITesDialog::GridZelleSetzen(g, k, zeile, zellen[k - 1]);
+        gridZeilen << (QStringList {QString::number(i)} + zellen);
         if (j > 0 && j % 100 == 0)
             ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen ") + QString::number(j)
                 + QStringLiteral(" von ") + QString::number(bis - von + 1) + QStringLiteral(" -- Dauer: ") + dauer());
@@ -314,6 +311,9 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         // The text goes to the program's own viewer: no file in a shared folder.
         platform::ui::showText(m_csvStamm + QStringLiteral(".csv"), m_csv);
     } else {
+        // All rows in one pass: the column widths are measured once per distinct text.
+        g->setRows(std::max<int>(2, int(gridZeilen.size()) + 1));
+        framework::dialog::kalVORITesDialog::GridZeilenSetzen(g, 1, gridZeilen);
         zeilenMarkieren();
         vorzeichenAnwenden();
         if (m_sortierSpalte > 0)
