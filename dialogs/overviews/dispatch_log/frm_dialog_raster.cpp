@@ -267,9 +267,10 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
                 }
             } else if (k == bearbeitung && !text(v).isEmpty()) {
                 const QString b = text(v);
-                const QString hinweis = N::BearbeitungsHinweisText(
-                    Variant(SafeArray::of({Variant(), element(roh, n), element(roh, n + 1), element(roh, n + 2)})));
-                QString h = hinweis;
+                // The note texts are read only for the rows whose state shows them.
+                QString h = b == QLatin1String("1") || b == QLatin1String("2") ? N::BearbeitungsHinweisText(Variant(
+                                SafeArray::of({Variant(), element(roh, n), element(roh, n + 1), element(roh, n + 2)})))
+                                                                               : QString();
                 h.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
                 t = b == QLatin1String("0")   ? QStringLiteral("kein Bearbeitungsstatus")
                     : b == QLatin1String("1") ? QStringLiteral("zur Wiedervorlage : ") + h
