@@ -5,9 +5,9 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
 #include "platform/server/demo_105.h"
-#include "platform/server/demo_versand.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
+#include "platform/server/demo_versand.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
@@ -525,8 +525,13 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 "J",
                 QByteArray("\x7f"
                            "ELF demo dialog"));
-        modul(db, "dispatch_log.exe", "D", "Versendeprotokoll", "J", QByteArray("\x7f"
-                                                                          "ELF demo dialog"));
+        modul(db,
+            "dispatch_log.exe",
+            "D",
+            "Versendeprotokoll",
+            "J",
+            QByteArray("\x7f"
+                       "ELF demo dialog"));
         modul(db, "KTSProxy.net.dll", "B", "Proxy", "N", QByteArray("demo proxy"));
         // The file transfer, the program of the user without a main window.
         modul(db,

@@ -16,9 +16,14 @@ using platform::automation::Variant;
 void versandDemoFüllen(Datenbank& db)
 {
     // The procedures by name; each gets messages of every variant its catalogue lists.
-    const char* verfahren[]
-        = {"PKV 301", "§301 Abs 4 SGB V", "§301 Abs 4 SGB V XML", "§300 SGB V", "§295 SGB V", "§115f SGB V",
-            "kalVORI", "§137 SGB V"};
+    const char* verfahren[] = {"PKV 301",
+        "§301 Abs 4 SGB V",
+        "§301 Abs 4 SGB V XML",
+        "§300 SGB V",
+        "§295 SGB V",
+        "§115f SGB V",
+        "kalVORI",
+        "§137 SGB V"};
     const char* stati[] = {"O", "E", "S", "C", "M", "G"};
     const QDateTime jetzt = QDateTime::currentDateTime();
     int z = 0;
@@ -26,9 +31,9 @@ void versandDemoFüllen(Datenbank& db)
     const auto zusatz = [&db](const char* verfahren, qint32 nachricht) {
         const QString v = QString::fromUtf8(verfahren);
         const QString tabelle = v == QStringLiteral("§300 SGB V") ? QStringLiteral("NachrichtenZusatz300")
-            : v == QStringLiteral("§295 SGB V")                    ? QStringLiteral("NachrichtenZusatz295")
-            : v.startsWith(QStringLiteral("§105"))                 ? QStringLiteral("NachrichtenZusatz105")
-                                                                   : QString();
+            : v == QStringLiteral("§295 SGB V")                   ? QStringLiteral("NachrichtenZusatz295")
+            : v.startsWith(QStringLiteral("§105"))                ? QStringLiteral("NachrichtenZusatz105")
+                                                                  : QString();
         if (tabelle.isEmpty())
             return;
         db.ausführen(QStringLiteral("INSERT INTO \"") + tabelle
@@ -38,8 +43,9 @@ void versandDemoFüllen(Datenbank& db)
     };
     for (const char* name : verfahren) {
         QSqlQuery v = db.ausführen(
-            QStringLiteral("SELECT v.\"Nummer\", v.\"Name\" FROM \"NachrichtenTypVariante\" v JOIN \"GesetzesVorlage\" g ON "
-                           "g.\"Nummer\" = v.\"GesetzesVorlage\" WHERE g.\"Name\" = ? ORDER BY v.\"Nummer\""),
+            QStringLiteral(
+                "SELECT v.\"Nummer\", v.\"Name\" FROM \"NachrichtenTypVariante\" v JOIN \"GesetzesVorlage\" g ON "
+                "g.\"Nummer\" = v.\"GesetzesVorlage\" WHERE g.\"Name\" = ? ORDER BY v.\"Nummer\""),
             {QString::fromUtf8(name)});
         std::vector<std::pair<qint32, QString>> varianten;
         while (v.next())
@@ -50,11 +56,12 @@ void versandDemoFüllen(Datenbank& db)
                 const bool vonKH = z % 3 != 0;
                 const QDateTime wann = jetzt.addDays(-(z % 6));
                 const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
-                db.ausführen(QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", "
-                                            "\"NachrichtenTypVariante\", \"NachrichtStatus\", \"Herkunft\", \"Empfänger\", "
-                                            "\"TestNachricht\", \"Mandant\", \"Vorsystem\", \"NachrichtDatum\", "
-                                            "\"Eingelesen\", \"Benutzer\", \"BearbeitungsStatus\", \"Gelöscht\") "
-                                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, 'ADMIN', ?, ?)"),
+                db.ausführen(
+                    QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", "
+                                   "\"NachrichtenTypVariante\", \"NachrichtStatus\", \"Herkunft\", \"Empfänger\", "
+                                   "\"TestNachricht\", \"Mandant\", \"Vorsystem\", \"NachrichtDatum\", "
+                                   "\"Eingelesen\", \"Benutzer\", \"BearbeitungsStatus\", \"Gelöscht\") "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, 'ADMIN', ?, ?)"),
                     {qlonglong(nummer),
                         kennung,
                         qlonglong(variante),
@@ -72,9 +79,10 @@ void versandDemoFüllen(Datenbank& db)
     }
     // The nursing-care messages in XML carry their supplement too.
     QSqlQuery xml = db.ausführen(
-        QStringLiteral("SELECT n.\"Nummer\" FROM \"Nachricht\" n JOIN \"NachrichtenTypVariante\" v ON v.\"Nummer\" = "
-                       "n.\"NachrichtenTypVariante\" JOIN \"GesetzesVorlage\" g ON g.\"Nummer\" = v.\"GesetzesVorlage\" "
-                       "WHERE g.\"Name\" = ?"),
+        QStringLiteral(
+            "SELECT n.\"Nummer\" FROM \"Nachricht\" n JOIN \"NachrichtenTypVariante\" v ON v.\"Nummer\" = "
+            "n.\"NachrichtenTypVariante\" JOIN \"GesetzesVorlage\" g ON g.\"Nummer\" = v.\"GesetzesVorlage\" "
+            "WHERE g.\"Name\" = ?"),
         {QStringLiteral("§105 SGB XI XML")});
     std::vector<qint32> pflege;
     while (xml.next())
