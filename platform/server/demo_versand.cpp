@@ -2,7 +2,9 @@
 #include "platform/server/demo_versand.h"
 
 #include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
 
 #include <QDateTime>
@@ -11,19 +13,20 @@
 namespace platform::server
 {
 
+using platform::automation::SafeArray;
 using platform::automation::Variant;
 
 void versandDemoFüllen(Datenbank& db)
 {
     // The procedures by name; each gets messages of every variant its catalogue lists.
-    const char* verfahren[] = {"PKV 301",
-        "§301 Abs 4 SGB V",
-        "§301 Abs 4 SGB V XML",
-        "§300 SGB V",
-        "§295 SGB V",
-        "§115f SGB V",
-        "kalVORI",
-        "§137 SGB V"};
+    // Each with one segment of the procedure (structure key and tag), so that it reads back whole.
+    const std::pair<const char*, std::pair<const char*, const char*>> verfahren[] = {{"PKV 301", {"9AUF", "AUF"}},
+        {"§301 Abs 4 SGB V XML", {"rxAAB", "AAB"}},
+        {"§300 SGB V", {"2BES", "BES"}},
+        {"§295 SGB V", {"1ABR", "ABR"}},
+        {"§115f SGB V", {"115DGH", "DGH"}},
+        {"kalVORI", {"8BG17", "BGM"}},
+        {"§137 SGB V", {"qCH20", "CHE"}}};
     const char* stati[] = {"O", "E", "S", "C", "M", "G"};
     const QDateTime jetzt = QDateTime::currentDateTime();
     int z = 0;
@@ -41,7 +44,7 @@ void versandDemoFüllen(Datenbank& db)
                                  "VALUES (?, ?, '260100035', '101000015')"),
             {qlonglong(db.neueNummer(tabelle)), qlonglong(nachricht)});
     };
-    for (const char* name : verfahren) {
+    for (const auto& [name, segment] : verfahren) {
         QSqlQuery v = db.ausführen(
             QStringLiteral(
                 "SELECT v.\"Nummer\", v.\"Name\" FROM \"NachrichtenTypVariante\" v JOIN \"GesetzesVorlage\" g ON "
@@ -75,6 +78,15 @@ void versandDemoFüllen(Datenbank& db)
                         qlonglong(z % 5 == 0 ? 2 : 0),
                         db.schreiben(Variant(false), Spaltentyp::Boolean)});
                 zusatz(name, nummer);
+                const Variant segmente(SafeArray::of({Variant::null(),
+                    Variant(SafeArray::of({Variant(QString::fromUtf8(segment.first)),
+                        Variant(QString::fromUtf8(segment.second)),
+                        Variant(QStringLiteral("1"))}))}));
+                const QStringList tabellen = segmente::schreiben(db, nummer, segmente);
+                db.ausführen(
+                    QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 "
+                                   "WHERE \"Nummer\" = ?"),
+                    {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
             }
     }
     // The nursing-care messages in XML carry their supplement too.

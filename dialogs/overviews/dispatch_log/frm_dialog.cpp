@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
+#include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -383,6 +384,17 @@ void frmDialog::verbinden()
     });
 
     connect(ui->grdNachrichten, &platform::ui::Grid::Click, this, [this] { zeileDetails(ui->grdNachrichten->Row()); });
+    // A double click opens the row's message in the dialog of its message type, where one exists.
+    connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] {
+        const int zeile = ui->grdNachrichten->Row();
+        if (zeile < 1 || zeile >= ui->grdNachrichten->Rows() || m_spalten.spalten.empty())
+            return;
+        const qint32 nummer = ui->grdNachrichten->TextMatrix(zeile, int(m_spalten.spalten.size())).toInt();
+        const QString typ = ui->grdNachrichten->TextMatrix(zeile, 1).section(QStringLiteral("; "), 0, 0);
+        if (nummer > 0 && !typ.isEmpty())
+            framework::dialog::kalVORITesDialog::DialogAufrufen(
+                typ, nummer, QStringLiteral("-P:-N") + QString::number(nummer));
+    });
     connect(ui->txtSelect, &platform::ui::TextBox::DblClick, this, [this] {
         platform::ui::showText(QStringLiteral("SELECT"), ui->txtSelect->Text());
     });

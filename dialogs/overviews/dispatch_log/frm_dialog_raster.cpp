@@ -172,6 +172,9 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
              std::pair {"NachrichtenZuordnung", "*Versandeinheitstyp"},
              std::pair {"NachrichtenZuordnung", "*DateiNr"}})
         spalten.emplace_back(SafeArray::of({Variant(QString::fromUtf8(t)), Variant(QString::fromUtf8(f))}));
+    // The message number closes every row, so that each row finds its result position.
+    spalten.emplace_back(SafeArray::of({Variant(QStringLiteral("Nachricht")), Variant(QStringLiteral("Nummer"))}));
+    const qint32 nummernElement = qint32(spalten.size());
     const Variant spaltenListe(SafeArray::of(std::move(spalten), 1));
 
     // The rows, in the order of the numbers; a number the server answers no row for keeps an
@@ -187,17 +190,12 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
             QStringLiteral("ÜbersichtsListe"),
             {Variant(SafeArray::of(std::move(auswahl), 1)), spaltenListe});
         ++m_übersichtsAufrufe;
-        // The answer leaves out the messages the user may not see; the rest keep their order.
-        const QList<Variant> zeilen = zeilenVon(antwort);
-        qsizetype z = 0;
-        for (qsizetype i = start; i < std::min(nummern.size(), start + stück) && z < zeilen.size(); ++i)
-            zeileVon.insert(nummern[i], zeilen[z++]);
+        // Mended: the answer leaves out the messages the user may not see or that were deleted
+        // meanwhile; each row goes to its number, and a number without a row keeps an empty one.
+        for (const Variant& zeile : zeilenVon(antwort))
+            zeileVon.insert(zahlVon(element(zeile, nummernElement)), zeile);
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen -- Vorbereitung: ") + dauer());
     }
-    // A row belongs to a number only when the server answered as many rows as numbers were
-    // asked; else the numbers are matched by the message-number column of the row.
-    if (zeileVon.size() != nummern.size())
-        zeileVon.clear();
 
     const int fehler = m_spalten.FehlertextSpalte;
     const int status = m_verfahren->StatusSpalte;

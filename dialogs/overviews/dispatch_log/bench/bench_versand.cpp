@@ -127,10 +127,13 @@ void UebersichtsListe(benchmark::State& state)
         spalten.emplace_back(s[k].Bedingung.isEmpty()
                 ? SafeArray::of({Variant(s[k].Tabelle), Variant(s[k].Feld)})
                 : SafeArray::of({Variant(s[k].Tabelle), Variant(s[k].Feld), Variant(s[k].Bedingung)}));
-    for (auto [t, f] : {std::pair {"Nachricht", "BearbeitungsStatus"}, std::pair {"Nachricht", "HinweisText"},
-             std::pair {"Nachricht", "SystemHinweis"}, std::pair {"NachrichtenZuordnung", "*Versandeinheitstyp"},
+    for (auto [t, f] : {std::pair {"Nachricht", "BearbeitungsStatus"},
+             std::pair {"Nachricht", "HinweisText"},
+             std::pair {"Nachricht", "SystemHinweis"},
+             std::pair {"NachrichtenZuordnung", "*Versandeinheitstyp"},
              std::pair {"NachrichtenZuordnung", "*DateiNr"}})
         spalten.emplace_back(SafeArray::of({Variant(QString::fromUtf8(t)), Variant(QString::fromUtf8(f))}));
+    spalten.emplace_back(SafeArray::of({Variant(QStringLiteral("Nachricht")), Variant(QStringLiteral("Nummer"))}));
     const Variant spaltenListe(SafeArray::of(std::move(spalten), 1));
     std::vector<Variant> auswahl;
     for (qint32 n : a.nummern)
@@ -189,7 +192,10 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     laufend.reset();
     benchmark::Shutdown();
-    reporter.verhältnis("SuchenUndFuellen", "UebersichtsListe", "dispatch log search and fill of 1000 messages / ÜbersichtsListe alone", 2);
+    reporter.verhältnis("SuchenUndFuellen",
+        "UebersichtsListe",
+        "dispatch log search and fill of 1000 messages / ÜbersichtsListe alone",
+        2);
     reporter.verhältnis("Start", "QtFenster", "dispatch log start / plain Qt window", 3);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace
 {
@@ -112,7 +113,7 @@ TEST_F(Versandprotokoll, JedesVerfahrenSuchtUndFuellt)
             EXPECT_NE(status.size(), 1) << v.toStdString() << " " << status.toStdString();
         }
     }
-    EXPECT_GE(mitNachrichten, 12) << ohne.join(QStringLiteral(", ")).toStdString();
+    EXPECT_GE(mitNachrichten, 11) << ohne.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(Versandprotokoll, StartparameterZeigtNummernUndVerfahren)
@@ -165,6 +166,11 @@ TEST_F(Versandprotokoll, BenutzerEinesMandantenSiehtKeineFremden)
     öffnen(QStringLiteral("SACHBEARBEITER"));
     ASSERT_TRUE(form);
     ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    // Without the right to change messages there is nothing to delete or check; no maintenance.
+    EXPECT_FALSE(form->mnuLöschen->isVisible());
+    EXPECT_FALSE(form->mnuPrüfen->isVisible());
+    EXPECT_FALSE(form->mnuWartung->menuAction()->isVisible());
+    EXPECT_FALSE(form->mnuStornoNeuberechnung->isVisible());
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
     ASSERT_FALSE(form->Suchergebnis().isEmpty())
         << ui->txtWhere->Text().toStdString() << meldungen.join(QLatin1Char('\n')).toStdString();
@@ -233,6 +239,12 @@ TEST_F(Versandprotokoll, Ueber3900NummernInZweiAufrufen)
     EXPECT_EQ(form->ÜbersichtsAufrufe(), 1);
     // Rows stay aligned with the result positions, also for numbers the server has no row for.
     EXPECT_EQ(zelle(3900, ui->grdNachrichten->Cols() - 1), "3900");
+    const int echt
+        = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\" WHERE \"Nummer\" < 3900 AND "
+                              "\"NachrichtenTypVariante\" = 1 AND (\"Gelöscht\" IS NULL OR NOT \"Gelöscht\")"))
+              .toInt();
+    ASSERT_GT(echt, 0);
+    EXPECT_TRUE(zelle(echt, 1).startsWith(QStringLiteral("AUFN"))) << zelle(echt, 1).toStdString();
 }
 
 TEST_F(Versandprotokoll, HistorieUndEinstellungen)
@@ -285,6 +297,46 @@ TEST_F(Versandprotokoll, CsvTextMitFeindlichenZellen)
     // The name stays one cell, quoted, its formula made plain text and no ";" dropped.
     EXPECT_TRUE(zeilen[1].contains(QStringLiteral("\"'=HYPERLINK(\"\"x\"\";1);a\"\"b\""))) << zeilen[1].toStdString();
     EXPECT_EQ(ui->grdNachrichten->Rows(), 2) << "no grid rows in CSV mode";
+}
+
+TEST_F(Versandprotokoll, WartungUndStandardzustand)
+{
+    öffnen(QStringLiteral("WARTUNG"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->mnuWartung->menuAction()->isVisible());
+    EXPECT_TRUE(form->mnuStornoNeuberechnung->isVisible());
+    EXPECT_TRUE(form->mnuLöschen->isVisible());
+    // "D" returns to the start state: the procedure, the selectors and the period.
+    form->VerfahrenWählen(QStringLiteral("§302 SGB V"));
+    EXPECT_EQ(ui->lblRichtung->Caption(), "Senden");
+    EXPECT_FALSE(form->mnuEmpfangen->isEnabled());
+    ui->txtTag_0->setText(QStringLiteral("01.01.2001 00:00"));
+    ui->cmdDefault->click();
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, "§301 Abs 1 SGB V");
+    EXPECT_EQ(ui->lblRichtung->Caption(), "Senden/Empfangen");
+    EXPECT_EQ(ui->lblStatus->Caption(), "fehlerhafte + positive");
+    EXPECT_EQ(ui->lblAbgegrenzt->Caption(), "alle Nachrichten");
+    EXPECT_NE(ui->txtTag_0->Text(), "01.01.2001 00:00");
+    // §302 opens its message types on "SLLA".
+    form->VerfahrenWählen(QStringLiteral("§302 SGB V"));
+    EXPECT_TRUE(ui->cmbNT->Text().startsWith(QStringLiteral("SLLA"))) << ui->cmbNT->Text().toStdString();
+}
+
+TEST_F(Versandprotokoll, DoppelklickOeffnetDieNachrichtInIhremDialog)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 1);
+    int zeile = 1;
+    while (zeile < ui->grdNachrichten->Rows() && !zelle(zeile, 1).startsWith(QStringLiteral("AUFN")))
+        ++zeile;
+    ASSERT_LT(zeile, ui->grdNachrichten->Rows());
+    ui->grdNachrichten->setRow(zeile);
+    Q_EMIT ui->grdNachrichten->DblClick();
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet[0].first, 70); // admission
+    EXPECT_EQ(gestartet[0].second, QStringLiteral("-P:-N") + zelle(zeile, ui->grdNachrichten->Cols() - 1));
 }
 
 TEST_F(Versandprotokoll, Bildschirmfoto)
