@@ -172,7 +172,10 @@ qint32 ambulanteOperationDemoNachrichtAnlegen(Datenbank& db,
     s.push_back(seg("FKT", "FKT", 5, {{2, "10"}, {3, "01"}, {4, khIK}, {5, kkIK}}));
     std::map<int, QString> inv {{2, "A777000111"}, {3, "10000"}, {6, "2812"}, {8, "A2029990"}};
     if (v >= 7)
-        inv.insert({{10, "KK799999"}, {11, "AZ-2026-17"}, {12, "20250101"}, {13, "VK-01"}});
+        inv.insert({13, "VK-01"});
+    // Version 11 carries no insurer case number, file mark and cover start.
+    if (v >= 7 && v != 11)
+        inv.insert({{10, "KK799999"}, {11, "AZ-2026-17"}, {12, "20250101"}});
     if (v >= 12)
         inv.insert({{4, "1"}, {7, v >= 15 ? "00" : "0"}, {9, v >= 15 ? "01" : "1"}});
     if (v >= 16)
@@ -204,8 +207,6 @@ qint32 ambulanteOperationDemoNachrichtAnlegen(Datenbank& db,
             {6, "285,21"},
             {8, "REF-17"},
             {11, "10,00"}}));
-    if (v >= 5)
-        s.push_back(seg("ZLG", "ZLG", 3, {{2, "10,00"}, {3, "1"}}));
     std::map<int, QString> rza {{2, "1500"}, {4, "123456789"}, {8, ""}, {9, "M23.2"}};
     if (v < 6)
         rza.insert({{3, "M23.2"}, {7, "R"}});

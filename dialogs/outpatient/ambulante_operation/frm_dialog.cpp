@@ -27,6 +27,17 @@
 namespace ambo
 {
 
+namespace
+{
+QStringList spaltenTitel(const std::vector<const char*>& titel)
+{
+    QStringList t {QString()};
+    for (const char* s : titel)
+        t << QString::fromUtf8(s);
+    return t;
+}
+} // namespace
+
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
@@ -46,6 +57,22 @@ frmDialog::frmDialog(QWidget* parent)
     N::EigeneNachrichtenKennung = QStringLiteral("AMBO");
     vorlageEinrichten();
     verbinden();
+    // The lists as designed, before any version lays them out.
+    const std::pair<platform::ui::Grid*, QStringList> entwurf[] = {
+        {ui->grdEntgelt, spaltenTitel(titelENA14()).mid(0, 11)},
+        {ui->grdEinzelvergütung, spaltenTitel(titelEZV(1))},
+        {ui->grdBehandlungsdia, spaltenTitel(titelBDG11()).mid(0, 7)},
+        {ui->grdPRZ, {QString(), QStringLiteral("Prozedurenschlüssel"), QStringLiteral("Lokalisation")}},
+        {ui->grdLEI,
+            {QString(), QStringLiteral("Leistungsart"), QStringLiteral("Leistungsschlüssel"), QStringLiteral("Leistungstag")}},
+        {ui->grdIBE,
+            {QString(),
+                QStringLiteral("ID Meldebestätigung"),
+                QStringLiteral("Hash-String"),
+                QStringLiteral("Pro."),
+                QStringLiteral("Hashwert")}}};
+    for (const auto& [grid, titel] : entwurf)
+        D::GridInitialisieren(grid, titel);
 }
 
 void frmDialog::verbinden()
@@ -375,9 +402,7 @@ void frmDialog::gridsAufbauen(int v)
         auto* grid = steuer<platform::ui::Grid>(QString::fromUtf8(g.grid));
         if (!grid)
             continue;
-        QStringList titel {QString()};
-        for (const char* t : *a.titel)
-            titel << QString::fromUtf8(t);
+        const QStringList titel = spaltenTitel(*a.titel);
         if (a.art == GridAufbau::Art::Neu)
             D::GridInitialisieren(grid, titel);
         else

@@ -491,6 +491,12 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 }
                 ui->txtVertragskennzeichen->setText(el(s, 13));
             }
+            // The personal number, the insurer's case number, file mark and cover start are
+            // shown as well, so that saving a message read leaves them as they were.
+            ui->txtPNV_0->setText(el(s, 5));
+            ui->txtKKFallNr->setText(el(s, 10));
+            ui->txtKKAktenzeichen->setText(el(s, 11));
+            datum(ui->txtBeginnVersicherungsschutzAnzeige, ui->txtBeginnVersicherungsschutz, el(s, 12), QStringLiteral("JJJJMMTT"));
             // A segment that ends before the contract number reads it as empty.
             ui->txtINV_0->setText(el(s, 16));
             D::ComboSchlüsselAuswählen(ui->cmbVersichertenArt, el(s, 4));

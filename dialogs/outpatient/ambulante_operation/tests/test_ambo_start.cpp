@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ambo_fixture.h"
+
+#include "dialogs/outpatient/ambulante_operation/frm_ebm2000.h"
+#include "ui_frm_ebm2000.h"
+#include "platform/ui/toolbar.h"
+
+namespace ambotest
+{
+
+namespace
+{
+QDate letzterMärz()
+{
+    return {2023, 3, 31};
+}
+QDate ersterApril()
+{
+    return {2023, 4, 1};
+}
+} // namespace
+
+class AmboStart : public Ambo
+{
+protected:
+    void TearDown() override
+    {
+        ambo::frmDialog::Heute = [] { return QDate::currentDate(); };
+        Ambo::TearDown();
+    }
+};
+
+TEST_F(AmboStart, StandardversionAmStichtag)
+{
+    ambo::frmDialog::Heute = letzterMärz;
+    öffnen(0);
+    EXPECT_EQ(form->Version(), 15) << meldungen.join('|').toStdString();
+    EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("AMBO15"));
+    // A later run keeps the version the user chose.
+    ui->scrVersion->setValue(12);
+    form->ObjektInitialisieren();
+    EXPECT_EQ(form->Version(), 12);
+    platform::ui::Unload(form);
+    ambo::frmDialog::Heute = ersterApril;
+    öffnen(0);
+    EXPECT_EQ(form->Version(), 16);
+}
+
+TEST_F(AmboStart, VersionDerKassenfallnachricht)
+{
+    anlegen(11, QStringLiteral("M"), false, 4711);
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -FKK4711 "));
+    EXPECT_EQ(form->Version(), 11) << meldungen.join('|').toStdString();
+    ui->scrVersion->setValue(14);
+    form->ObjektInitialisieren();
+    EXPECT_EQ(form->Version(), 11);
+}
+
+TEST_F(AmboStart, IKDerBefehlszeileNurNeunstellig)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" IKKH260100013 IKKK10100A015 "));
+    EXPECT_EQ(ui->txtAbsenderIK->Text(), QStringLiteral("260100013"));
+    EXPECT_TRUE(ui->txtEmpfängerIK->Text().isEmpty());
+}
+
+TEST_F(AmboStart, OhneÄnderungsrechtGesperrt)
+{
+    öffnen(anlegen(16), QStringLiteral("SACHBEARBEITER"));
+    for (const char* schlüssel : {"Anlegen", "Ändern", "Löschen"})
+        EXPECT_FALSE(ui->ToolObjekt->Buttons(QString::fromUtf8(schlüssel))->action()->isVisible()) << schlüssel;
+    // The form stays locked: the fee edit buttons are hidden, the boxes locked.
+    EXPECT_TRUE(ui->cmdEntgeltÜbernehmen->isHidden());
+    EXPECT_TRUE(ui->txtRechnungsNr->Locked());
+    EXPECT_FALSE(ui->scrVersion->isEnabled());
+}
+
+TEST_F(AmboStart, EBMKatalogSuchtNachZiffer)
+{
+    öffnen(anlegen(16));
+    ui->cmbEBMKatalog_1->click();
+    auto* ebm = form->findChild<ambo::frmEBM2000*>();
+    ASSERT_TRUE(ebm);
+    EXPECT_EQ(ebm->ui->grdEBM->Rows(), 11);
+    EXPECT_EQ(ebm->ui->grdEBM->TextMatrix(1, 1), QStringLiteral("01100"));
+    EXPECT_EQ(ebm->ui->grdEBM->TextMatrix(3, 2), QStringLiteral("1195"));
+    ebm->ui->txtEBMSuchen->setText(QStringLiteral("31102"));
+    ebm->ui->cmbEBMSuchen->click();
+    EXPECT_EQ(ebm->ui->grdEBM->Rows(), 2);
+    EXPECT_EQ(ebm->ui->grdEBM->TextMatrix(1, 4), QStringLiteral("165,96"));
+    ebm->ui->txtEBMSuchen->setText(QStringLiteral("99999"));
+    ebm->ui->cmbEBMSuchen->click();
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("EBM-Ziffer nicht im Katalog vorhanden"));
+    EXPECT_TRUE(ebm->ui->txtEBMSuchen->Text().isEmpty());
+    ebm->ui->cmdBinLaden->click();
+    EXPECT_EQ(ebm->ui->grdEBM->Rows(), 11);
+}
+
+} // namespace ambotest
