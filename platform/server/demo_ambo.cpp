@@ -105,6 +105,11 @@ const char* schlüsselNachVersion(const char* tag, int v)
 void ambulanteOperationDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten)
 {
     for (const auto& [kennung, schlüssel] : schlüsselDatei()) {
+        // A directory the demo's cases brought along already stays as it is.
+        QSqlQuery da = db.ausführen(
+            QStringLiteral("SELECT COUNT(*) FROM \"SchluesselVerzeichnis\" WHERE \"Kennung\" = ?"), {kennung});
+        if (da.next() && da.value(0).toInt() > 0)
+            continue;
         SafeArray werte(0, qint32(schlüssel.size()));
         werte(0) = Variant::missing();
         qint32 i = 0, länge = 0;

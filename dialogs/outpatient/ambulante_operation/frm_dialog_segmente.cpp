@@ -438,6 +438,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         // The display first: its change handler writes the stored box, which then takes the value.
         anzeige->setText(D::DatumAnzeigeFormatieren(wert, format));
         gespeichert->setText(wert);
+        D::FeldKorrektMarkieren(anzeige);
     };
     auto neueZeile = [&zähler](Grid* g) {
         int& n = zähler[g];

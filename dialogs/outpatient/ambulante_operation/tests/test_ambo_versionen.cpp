@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ambo_fixture.h"
 
+#include "platform/ui/uebersetzung.h"
+
 namespace ambotest
 {
 
@@ -167,8 +169,8 @@ TEST_F(Ambo, SteuerElementeSegment)
 
 TEST_F(Ambo, ReiterBilder)
 {
+    platform::ui::deutscheOberflaecheLaden();
     öffnen(anlegen(16, QStringLiteral("M"), true));
-    form->resize(860, 660);
     for (int i = 0; i < ui->sstBenutzer->count(); ++i) {
         ui->sstBenutzer->setCurrentIndex(i);
         bild(QStringLiteral("ambo_reiter_%1").arg(i));
