@@ -7,7 +7,6 @@
 
 #include "dialogs/outpatient/ambulante_operation/ambo_werte.h"
 #include "dialogs/outpatient/ambulante_operation/frm_ebm2000.h"
-#include "dialogs/outpatient/ambulante_operation/nachricht_301.h"
 #include "dialogs/outpatient/ambulante_operation/betrag.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
@@ -29,6 +28,16 @@ namespace ambo
 
 namespace
 {
+QString benutzerKennung()
+{
+    try {
+        return platform::automation::toText(
+            platform::automation::getProperty(framework::dialog::kalVORITesDialog::Sitzung, QStringLiteral("BenutzerKennung")));
+    } catch (const platform::automation::AutomationError&) {
+        return {};
+    }
+}
+
 QStringList spaltenTitel(const std::vector<const char*>& titel)
 {
     QStringList t {QString()};
@@ -42,7 +51,7 @@ using platform::automation::SafeArray;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = KALVORITesDialogNachricht301;
+namespace S301 = section301::KALVORITesDialogNachricht301;
 using platform::ui::ComboBox;
 using platform::ui::TextBox;
 
@@ -53,9 +62,10 @@ frmDialog::frmDialog(QWidget* parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    framework::message::NachrichtenModulSetzen(&S301::Modul());
+    section301::ModulInstallieren();
     N::EigeneNachrichtenKennung = QStringLiteral("AMBO");
     vorlageEinrichten();
+    S301::FehlerBereichVerbinden(this);
     verbinden();
     // The lists as designed, before any version lays them out.
     const std::pair<platform::ui::Grid*, QStringList> entwurf[] = {
@@ -177,7 +187,7 @@ void frmDialog::verbinden()
         QStringLiteral("cmbVersichertenStatus5"));
     connect(ui->txtEmpfängerIK, &TextBox::Change, this, [this] {
         if (EreignisseAktiv || ui->txtNameKostenträger->Text().isEmpty())
-            ui->txtNameKostenträger->setText(KrankenkassenNameLesen(ui->txtEmpfängerIK->Text()));
+            ui->txtNameKostenträger->setText(S301::KrankenkassenNameLesen(ui->txtEmpfängerIK->Text()));
     });
 }
 
@@ -208,23 +218,8 @@ int frmDialog::StandardVersion(const QDate& heute)
     return heute < QDate(2023, 4, 1) ? 15 : 16;
 }
 
-QList<QComboBox*> frmDialog::katalogCombos() const
+QList<std::pair<QString, QList<QComboBox*>>> frmDialog::mvKataloge() const
 {
-    QList<QComboBox*> combos;
-    for (const KatalogZeile& k : katalogTabelle())
-        for (const char* name : k.combos)
-            if (name)
-                if (auto* c = steuer<ComboBox>(QString::fromUtf8(name)))
-                    combos << c;
-    return combos;
-}
-
-void frmDialog::schlüsselListenEinrichten()
-{
-    if (m_schlüsselGefüllt) {
-        D::AuswahlListenZurücksetzen(katalogCombos());
-        return;
-    }
     QList<std::pair<QString, QList<QComboBox*>>> registrierungen;
     for (const KatalogZeile& k : katalogTabelle()) {
         QList<QComboBox*> combos;
@@ -234,7 +229,24 @@ void frmDialog::schlüsselListenEinrichten()
                     combos << c;
         registrierungen.append({QString::fromUtf8(k.tabelle), combos});
     }
-    D::SchlüsselListenFüllen(registrierungen);
+    return registrierungen;
+}
+
+QList<QComboBox*> frmDialog::katalogCombos() const
+{
+    QList<QComboBox*> combos;
+    for (const auto& [tabelle, liste] : mvKataloge())
+        combos += liste;
+    return combos;
+}
+
+void frmDialog::schlüsselListenEinrichten()
+{
+    if (m_schlüsselGefüllt) {
+        D::AuswahlListenZurücksetzen(katalogCombos());
+        return;
+    }
+    D::SchlüsselListenFüllen(mvKataloge());
     m_schlüsselGefüllt = true;
 }
 
@@ -309,7 +321,7 @@ void frmDialog::ObjektInitialisieren()
     ui->txtVerarbeitungsKennzeichen->setText(anlegen ? QStringLiteral("10") : QString());
     ui->txtLaufendeNummer->setText(anlegen ? QStringLiteral("01") : QString());
     startParameterAuswerten();
-    ui->txtNameBenutzer->setText(anlegen ? S301::BenutzerKennung() : QString());
+    ui->txtNameBenutzer->setText(anlegen ? benutzerKennung() : QString());
 
     for (const char* name : leereFelder())
         if (auto* t = steuer<TextBox>(QString::fromUtf8(name)))
@@ -377,7 +389,7 @@ void frmDialog::VarianteAnzeigen()
     }
     feldLängenSetzen(v);
     gridsAufbauen(v);
-    S301::VersichertenFelderNachVersion(*this, v);
+    S301::VersichertenFelderNachVersion(qint16(v));
     for (QWidget* w : zeigen)
         w->setVisible(true);
     for (QWidget* w : verbergen)
@@ -412,7 +424,11 @@ void frmDialog::gridsAufbauen(int v)
 
 void frmDialog::FormularSperren(bool gesperrt)
 {
-    S301::SteuerelementeSperren(*this, katalogCombos(), gesperrt);
+    S301::SteuerelementeSperren(gesperrt);
+    if (gesperrt)
+        S301::ObjektSchließenErgänzen();
+    else
+        S301::ObjektÖffnenErgänzen();
     for (const char* feld : sperrFeldReihen())
         for (TextBox* t : reihe(this, feld))
             t->setLocked(gesperrt);

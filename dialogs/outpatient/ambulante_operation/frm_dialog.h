@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/hospital/section301/nachricht_301.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
 #include "platform/automation/safe_array.h"
 
@@ -31,7 +32,7 @@ class frmEBM2000;
 /// interventions, invoice supplement, fees, single payments with procedures and service
 /// documentation, treatment diagnoses and the two error lists. Everything generic comes from
 /// the message main-form template; the form shows one format version at a time (`scrVersion`).
-class frmDialog final : public framework::message::hauptform::NachrichtenVorlage
+class frmDialog final : public framework::message::hauptform::NachrichtenVorlage, public section301::Formular301
 {
     Q_OBJECT
 
@@ -45,6 +46,8 @@ public:
     platform::automation::Variant FormfelderAuslesen() override;
     void VarianteAnzeigen() override;
     void FalldatenEintragen(const platform::automation::Variant& vFallKKDaten) override;
+    /// The key tables and the combos that list them.
+    QList<std::pair<QString, QList<QComboBox*>>> mvKataloge() const override;
 
     // Versions.
     /// The format version shown (1 … 16).

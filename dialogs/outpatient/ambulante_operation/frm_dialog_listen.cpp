@@ -16,6 +16,7 @@
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
 
 #include <QAction>
 
@@ -602,8 +603,70 @@ AMBO_LISTE(IBE,
 
 #undef AMBO_LISTE
 
-void frmDialog::FalldatenEinfügen() { }
+void frmDialog::FalldatenEinfügen()
+{
+    section301::KALVORITesDialogNachricht301::FalldatenEinfügen();
+}
 
-void frmDialog::FalldatenEintragen(const Variant&) { }
+void frmDialog::FalldatenEintragen(const Variant& vFallKKDaten)
+{
+    if (!vFallKKDaten.isArray())
+        return;
+    const auto& f = vFallKKDaten.asArray();
+    auto el = [&f](int i) {
+        return i >= f.lowerBound() && i <= f.upperBound() ? platform::automation::toText(f.at(i)) : QString();
+    };
+    const bool aktiv = EreignisseAktiv;
+    if (ui->txtAbsenderIK->Text().isEmpty())
+        ui->txtAbsenderIK->setText(N::Kopf.Herkunft == QLatin1String("KH") ? el(1) : el(6));
+    if (ui->txtEmpfängerIK->Text().isEmpty())
+        ui->txtEmpfängerIK->setText(N::Kopf.Empfänger == QLatin1String("KK") ? el(6) : el(1));
+    ui->txtKrankenversichertennr->setText(el(24));
+    const int v = Version();
+    if (v < 12) {
+        const QString s = el(25);
+        QString status = s.size() >= 2 ? s.left(2) : s;
+        if (s.size() >= 4)
+            status += s.mid(2, 2);
+        if (s.size() == 5)
+            status += s.right(1);
+        ui->txtVersichertenstatus->setText(status);
+    } else {
+        auto wählen = [](QComboBox* c, const QString& wert, bool immer) {
+            if (immer || ganzzahl(wert).value_or(0) != 0)
+                D::ComboSchlüsselAuswählen(c, wert);
+        };
+        wählen(ui->cmbVersichertenArt, el(47), false);
+        wählen(ui->cmbBesondererPersonenkreis, el(48), v >= 15);
+        wählen(ui->cmbDMPTeilnahme, el(49), v >= 15);
+        ui->txtNameVersicherter_9->setText(el(50));
+        ui->txtNameVersicherter_8->setText(el(51));
+        ui->txtNameVersicherter_7->setText(el(52));
+    }
+    EreignisseAktiv = false;
+    ui->txtVersichertenkarteGültigBisAnzeige->setText(D::DatumAnzeigeFormatieren(el(26), QStringLiteral("JJMM")));
+    ui->txtVersichertenkarteGültigBis->setText(el(26));
+    ui->txtKHVersichertenKennzeichen->setText(el(27));
+    ui->txtBeginnVersicherungsschutzAnzeige->setText(D::DatumAnzeigeFormatieren(el(28), QStringLiteral("JJJJMMTT")));
+    ui->txtBeginnVersicherungsschutz->setText(el(28));
+    ui->txtKKFallNr->setText(el(9));
+    ui->txtKKAktenzeichen->setText(el(10));
+    ui->txtNameVersicherter_0->setText(el(4));
+    ui->txtNameVersicherter_1->setText(el(5));
+    QString geboren = el(31);
+    if (f.upperBound() >= 31 && f.at(31).isDate())
+        geboren = platform::automation::fromOADate(f.at(31).asDate()).toString(QStringLiteral("yyyyMMdd"));
+    ui->txtGeburtsdatumVersicherterAnzeige->setText(D::DatumAnzeigeFormatieren(geboren, QStringLiteral("JJJJMMTT")));
+    ui->txtNameVersicherter_6->setText(geboren);
+    ui->txtNameVersicherter_2->setText(el(32));
+    ui->txtNameVersicherter_3->setText(el(33));
+    ui->txtNameVersicherter_4->setText(el(34));
+    ui->txtNameVersicherter_5->setText(el(35));
+    ui->txtGeschlecht->setText(el(43));
+    D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, el(43));
+    D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, el(36));
+    D::ComboSchlüsselAuswählen(ui->comFachabteilung, el(44));
+    EreignisseAktiv = aktiv;
+}
 
 } // namespace ambo

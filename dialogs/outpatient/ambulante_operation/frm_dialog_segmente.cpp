@@ -374,7 +374,7 @@ Variant frmDialog::FormfelderAuslesen()
         }
     }
 
-    // FHL: the insurer's error rows, after the row number "Typ" … "Nachricht", then "DateiNr.".
+    // FHL: the insurer's error rows, "Typ" … "Nachricht" in columns 0 to 8, then "DateiNr.".
     {
         Grid* g = ui->grdFehlerKK;
         for (int r = 1; r < g->Rows(); ++r) {
@@ -383,9 +383,9 @@ Variant frmDialog::FormfelderAuslesen()
                 return t == QLatin1String("0") ? QString() : t;
             };
             Werte w;
-            for (int c = 1; c <= 9; ++c)
-                w[c + 1] = wert(c);
-            w[12] = wert(10);
+            for (int c = 0; c <= 8; ++c)
+                w[c + 2] = wert(c);
+            w[12] = wert(9);
             if (irgendeiner(w))
                 liste.push_back(segment(QStringLiteral("FHL"), "FHL", 13, w));
         }
@@ -398,7 +398,20 @@ Variant frmDialog::FormfelderAuslesen()
     for (const Variant& den : DENSegmente)
         liste.push_back(den);
 
-    FehlerSegmenteBilden();
+    // The server check's errors: one "FHL" per filled row of `grdFehler` (columns 0 to 9).
+    std::vector<Variant> fehler {Variant::null()};
+    {
+        Grid* g = ui->grdFehler;
+        for (int r = 1; r < g->Rows(); ++r) {
+            Werte w;
+            for (int c = 0; c <= 8; ++c)
+                w[c + 2] = zelle(g, r, c) == QLatin1String("0") ? QString() : zelle(g, r, c);
+            w[12] = zelle(g, r, 9) == QLatin1String("0") ? QString() : zelle(g, r, 9);
+            if (irgendeiner(w))
+                fehler.push_back(segment(QStringLiteral("FHL"), "FHL", 13, w));
+        }
+    }
+    N::Kopf.Fehler = Variant(SafeArray::of(std::move(fehler)));
     return Variant(SafeArray::of(std::move(liste)));
 }
 
@@ -415,8 +428,8 @@ void frmDialog::fehlerZeile(Grid* grid, bool& erste, const SafeArray& s)
         zeile = grid->Rows() - 1;
     }
     for (int c = 0; c <= 8; ++c)
-        D::GridZelleSetzen(grid, c + 1, zeile, el(s, c + 2));
-    D::GridZelleSetzen(grid, 10, zeile, el(s, 12));
+        D::GridZelleSetzen(grid, c, zeile, el(s, c + 2));
+    D::GridZelleSetzen(grid, 9, zeile, el(s, 12));
 }
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
