@@ -158,6 +158,10 @@ void frmDialog::verbinden()
     klick(ui->cmdIBE_1, &frmDialog::IBELöschen);
     klick(ui->cmdIBE_2, &frmDialog::IBEÜbernehmen);
     connect(ui->grdIBE, &Grid::DblClick, this, [this] { IBEÄndern(); });
+    const std::array<CommandButton*, 4> icd {
+        ui->cmdDialogICDAufrufen_0, ui->cmdDialogICDAufrufen_1, ui->cmdDialogICDAufrufen_2, ui->cmdDialogICDAufrufen_3};
+    for (int i = 0; i < 4; ++i)
+        connect(icd[size_t(i)], &CommandButton::Click, this, [this, i] { cmdDialogICDAufrufen_Click(i); });
 
     // Date pairs, key boxes, insured status, insurer name.
     const std::pair<const char*, const char*> tage[] = {{"txtGeburtsdatumVersicherterAnzeige", "txtNameVersicherter_6"},

@@ -100,6 +100,8 @@ public:
     void IBEÄndern();
     void IBEÜbernehmen();
     void IBELöschen();
+    /// The ICD-10 dialog for the diagnosis beside the button (0 to 3).
+    void cmdDialogICDAufrufen_Click(int index);
 
     /// The running totals (Currency, four decimals).
     double EntgeltSumme = 0;

@@ -15,6 +15,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 
@@ -547,7 +548,7 @@ void felderInZeile(Grid* g, int z, const QList<Spalte>& spalten)
 
 } // namespace
 
-#define AMBO_LISTE(Name, grid, knopf, spalten)                                                                     \
+#define AMBO_LISTE(Name, grid, knopf, titel, spalten)                                                                   \
     void frmDialog::Name##Ändern()                                                                                 \
     {                                                                                                             \
         zeileInFelder(grid, spalten);                                                                             \
@@ -568,7 +569,8 @@ void felderInZeile(Grid* g, int z, const QList<Spalte>& spalten)
             return;                                                                                               \
         if (!felderLeer(spalten)) {                                                                               \
             framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),        \
-                Kn::Kritisch);                                                                                    \
+                Kn::Kritisch,                                                                                     \
+                QStringLiteral(titel));                                                                           \
             return;                                                                                               \
         }                                                                                                         \
         zeileEntfernen(grid, gewählteZeile(grid));                                                                \
@@ -577,6 +579,7 @@ void felderInZeile(Grid* g, int z, const QList<Spalte>& spalten)
 AMBO_LISTE(BDG,
     ui->grdBehandlungsdia,
     ui->comBehandlungsdiaÜbernehmen,
+    "Behandlungsdiagnose löschen",
     (QList<Spalte> {{1, ui->txtBehandlungsdia_0},
         {2, ui->txtBehandlungsdia_1},
         {3, ui->txtBehandlungsdia_4},
@@ -591,17 +594,87 @@ AMBO_LISTE(BDG,
 AMBO_LISTE(PRZ,
     ui->grdPRZ,
     ui->cmdPRZÜbernehmen,
+    "Diagnose löschen",
     (QList<Spalte> {{1, ui->txtPRZ_0}, {2, ui->txtPRZ_1}, {3, ui->txtPRZ_2}, {4, ui->txtPRZ_3}}))
 AMBO_LISTE(LEI,
     ui->grdLEI,
     ui->cmdLEI_2,
+    "Diagnose löschen",
     (QList<Spalte> {{1, ui->cmbLeistungsArt}, {2, ui->txtLei_1}, {3, ui->txtLei_2}}))
-AMBO_LISTE(IBE,
-    ui->grdIBE,
-    ui->cmdIBE_2,
-    (QList<Spalte> {{1, ui->txtIBE_0}, {2, ui->txtIBE_1}, {3, ui->cmbProduktzuordnung}, {4, ui->txtIBE_3}}))
-
 #undef AMBO_LISTE
+
+// Implant-related interventions keep each row's whole hash string beside the grid.
+namespace
+{
+QList<Spalte> ibeSpalten(Ui::frmDialog* ui)
+{
+    return {{1, ui->txtIBE_0}, {2, ui->txtIBE_1}, {3, ui->cmbProduktzuordnung}, {4, ui->txtIBE_3}};
+}
+} // namespace
+
+void frmDialog::IBEÄndern()
+{
+    if (IBEHashwerte.size() < 2)
+        return;
+    zeileInFelder(ui->grdIBE, ibeSpalten(ui.get()));
+    ui->txtIBE_1->setText(IBEHashwerte.value(std::max(1, ui->grdIBE->Row())));
+    ui->cmdIBE_2->setCaption(QStringLiteral("Ändern"));
+}
+
+void frmDialog::IBEÜbernehmen()
+{
+    if (ui->txtIBE_0->Text().isEmpty())
+        return;
+    Grid* g = ui->grdIBE;
+    const bool ändern = ui->cmdIBE_2->Caption() == QLatin1String("Ändern");
+    if (!ändern && !(g->Rows() == 2 && g->TextMatrix(1, 1).isEmpty()) && g->Rows() > 10
+        && framework::dialog::Meldung(
+               QStringLiteral("Möchten Sie tatsächlich mehr als die erlaubten 10 Wiederholungen anlegen"),
+               Kn::JaNein,
+               QStringLiteral("Mehr als 10 Wiederholungen"))
+            != framework::dialog::Antwort::Ja) {
+        for (TextBox* t : reihe(this, "txtIBE"))
+            t->setText(QString());
+        ui->cmbProduktzuordnung->setListIndex(ui->cmbProduktzuordnung->ListCount() > 0 ? 0 : -1);
+        return;
+    }
+    const QString hash = ui->txtIBE_1->Text();
+    const int z = zielZeile(g, ändern);
+    felderInZeile(g, z, ibeSpalten(ui.get()));
+    while (IBEHashwerte.size() <= z)
+        IBEHashwerte.append(QString());
+    IBEHashwerte[z] = hash;
+    ui->cmdIBE_2->setCaption(QStringLiteral("Übernehmen"));
+}
+
+void frmDialog::IBELöschen()
+{
+    if (!EreignisseAktiv)
+        return;
+    if (!felderLeer(ibeSpalten(ui.get()))) {
+        framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),
+            Kn::Kritisch,
+            QStringLiteral("implantatbezogene Eingriffe löschen"));
+        return;
+    }
+    Grid* g = ui->grdIBE;
+    const int z = gewählteZeile(g);
+    if (g->Rows() <= 2)
+        IBEHashwerte = {QString(), QString()};
+    else if (z < IBEHashwerte.size())
+        IBEHashwerte.removeAt(z);
+    zeileEntfernen(g, z);
+}
+
+void frmDialog::cmdDialogICDAufrufen_Click(int index)
+{
+    static const int felder[] = {0, 3, 8, 11};
+    if (index < 0 || index > 3)
+        return;
+    framework::messagelist::kalVORITesDialogNachrichten::ReferenzDialogÖffnen(
+        QStringLiteral("ICD10"), steuer<TextBox>(QStringLiteral("txtRechnungszusatz"), felder[index])->Text());
+}
+
 
 void frmDialog::FalldatenEinfügen()
 {

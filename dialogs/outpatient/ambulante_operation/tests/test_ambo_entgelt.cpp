@@ -157,3 +157,57 @@ TEST_F(AmboEntgelt, EinzelvergütungMitAnzahl)
 }
 
 } // namespace ambotest
+
+namespace ambotest
+{
+
+TEST_F(AmboEntgelt, ImplantatEingriffeMitHashwertenUndZehnWiederholungen)
+{
+    öffnen(anlegen(16));
+    V::ModusÄndernSetzen();
+    auto hinzufügen = [this](int n) {
+        ui->txtIBE_0->setText(QStringLiteral("MB-%1").arg(n));
+        ui->txtIBE_1->setText(QStringLiteral("hash-%1").arg(n));
+        ui->cmdIBE_2->click();
+    };
+    for (int n = 2; n <= 10; ++n)
+        hinzufügen(n);
+    ASSERT_EQ(ui->grdIBE->Rows(), 11);
+    antworten = {A::Nein};
+    hinzufügen(11);
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Möchten Sie tatsächlich mehr als die erlaubten 10 Wiederholungen anlegen"));
+    EXPECT_EQ(ui->grdIBE->Rows(), 11);
+    EXPECT_TRUE(ui->txtIBE_0->Text().isEmpty());
+    antworten = {A::Ja};
+    hinzufügen(11);
+    EXPECT_EQ(ui->grdIBE->Rows(), 12);
+    // Deleting row 2 moves the hash strings up with their rows.
+    ui->grdIBE->setSelStartRow(2);
+    ui->cmdIBE_1->click();
+    EXPECT_EQ(ui->grdIBE->Rows(), 11);
+    EXPECT_EQ(ui->grdIBE->TextMatrix(2, 0), QStringLiteral("2"));
+    ui->grdIBE->setRow(2);
+    ui->cmdIBE_0->click();
+    EXPECT_EQ(ui->txtIBE_1->Text(), QStringLiteral("hash-3"));
+    EXPECT_EQ(ui->cmdIBE_2->Caption(), QStringLiteral("Ändern"));
+}
+
+TEST_F(AmboEntgelt, DiagnoseLöschenNurOhneOffeneEingabe)
+{
+    öffnen(anlegen(16));
+    V::ModusÄndernSetzen();
+    ui->txtBehandlungsdia_0->setText(QStringLiteral("K40.9"));
+    ui->comBehandlungsdiaLöschen->click();
+    EXPECT_EQ(meldungen, QStringList({QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")}));
+    ui->comBehandlungsdiaÜbernehmen->click();
+    EXPECT_EQ(ui->grdBehandlungsdia->Rows(), 3);
+    EXPECT_EQ(ui->grdBehandlungsdia->TextMatrix(2, 1), QStringLiteral("K40.9"));
+    EXPECT_TRUE(ui->txtBehandlungsdia_0->Text().isEmpty());
+    ui->grdBehandlungsdia->setSelStartRow(1);
+    ui->comBehandlungsdiaLöschen->click();
+    EXPECT_EQ(ui->grdBehandlungsdia->Rows(), 2);
+    EXPECT_EQ(ui->grdBehandlungsdia->TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(ui->grdBehandlungsdia->TextMatrix(1, 1), QStringLiteral("K40.9"));
+}
+
+} // namespace ambotest
