@@ -168,7 +168,8 @@ qint32 ambulanteOperationDemoNachrichtAnlegen(Datenbank& db,
     qint32 fallKK,
     const QString& khIK,
     const QString& kkIK,
-    bool fehlerKK)
+    bool fehlerKK,
+    int entgelte)
 {
     const QDate heute = QDate::currentDate();
     const QString tag = heute.addDays(-20).toString(QStringLiteral("yyyyMMdd"));
@@ -246,6 +247,15 @@ qint32 ambulanteOperationDemoNachrichtAnlegen(Datenbank& db,
         std::map<int, QString> ena {{2, art}, {4, tag}, {5, punkte}, {8, "11,2206"}, {9, betrag}, {10, anzahl}};
         if (v >= 11)
             ena.insert({7, "J"});
+        s.push_back(seg(schlüsselNachVersion("ENA", v), "ENA", 15, ena));
+    }
+    for (int i = 3; i < entgelte; ++i) {
+        std::map<int, QString> ena {{2, v >= 9 ? QStringLiteral("000%1").arg(31101 + i % 3) : QString::number(31101 + i % 3)},
+            {4, tag},
+            {5, "1195"},
+            {8, "11,2206"},
+            {9, "134,10"},
+            {10, "1"}};
         s.push_back(seg(schlüsselNachVersion("ENA", v), "ENA", 15, ena));
     }
     std::map<int, QString> ezv {{2, "12,50"}, {3, "01"}, {4, "Nahtmaterial"}, {5, "0"}};

@@ -18,7 +18,8 @@ void ambulanteOperationDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einf
 
 /// One outpatient-surgery invoice of the format version (1 to 16) in the state, with every list
 /// filled, for the hospital case and the insurer case (record numbers, 0 for none); its number.
-/// With `fehlerKK` the insurer's error records (FHL) come along.
+/// With `fehlerKK` the insurer's error records (FHL) come along; `entgelte` fee rows (at least the
+/// demo's three: two fees and a deduction).
 TESSARO_SERVER_EXPORT qint32 ambulanteOperationDemoNachrichtAnlegen(Datenbank& db,
     int version,
     const QString& status,
@@ -26,6 +27,7 @@ TESSARO_SERVER_EXPORT qint32 ambulanteOperationDemoNachrichtAnlegen(Datenbank& d
     qint32 fallKK,
     const QString& khIK,
     const QString& kkIK,
-    bool fehlerKK = false);
+    bool fehlerKK = false,
+    int entgelte = 3);
 
 } // namespace platform::server

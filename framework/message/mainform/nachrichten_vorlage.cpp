@@ -42,6 +42,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
@@ -354,13 +355,19 @@ void NachrichtenVorlage::fokusSeitenVerbinden()
     auto seiten = FokusSeiten();
     for (int i = 0; i <= 3; ++i)
         seiten.prepend({QStringLiteral("txtTabStopper") + QString::number(i), i});
+    // The form's controls by name, gathered once: a form of several hundred controls would
+    // otherwise be searched 51 times per name.
+    QHash<QString, QWidget*> nachName;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !nachName.contains(w->objectName()))
+            nachName.insert(w->objectName(), w);
     for (const auto& [name, seite] : std::as_const(seiten)) {
         // A name without index stands for the whole control array.
         QList<QWidget*> treffer;
-        if (auto* w = steuer<QWidget>(name))
+        if (QWidget* w = nachName.value(name))
             treffer << w;
         for (int i = 0; i < 50; ++i)
-            if (auto* w = steuer<QWidget>(name, i))
+            if (QWidget* w = nachName.value(platform::ui::arrayElementName(name, i)))
                 treffer << w;
         for (QWidget* w : treffer)
             m_fokusSeiten << std::pair {w, seite};
