@@ -163,6 +163,8 @@ void frmDialog::verbinden()
     for (int i = 0; i < 4; ++i)
         connect(icd[size_t(i)], &CommandButton::Click, this, [this, i] { cmdDialogICDAufrufen_Click(i); });
 
+    klick(ui->cmdKartenLeser, &frmDialog::cmdKartenLeser_Click);
+
     // Date pairs, key boxes, insured status, insurer name.
     const std::pair<const char*, const char*> tage[] = {{"txtGeburtsdatumVersicherterAnzeige", "txtNameVersicherter_6"},
         {"txtBeginnVersicherungsschutzAnzeige", "txtBeginnVersicherungsschutz"},

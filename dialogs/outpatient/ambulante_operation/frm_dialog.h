@@ -87,6 +87,9 @@ public:
     /// Shows the EBM catalogue form beside the main form.
     void cmbEBMKatalog_Click(int index);
 
+    /// The health-insurance card into the insurer, insured-person, name and address fields.
+    void cmdKartenLeser_Click();
+
     // The other lists.
     void BDGÄndern();
     void BDGÜbernehmen();

@@ -9,6 +9,7 @@
 #include "dialogs/outpatient/ambulante_operation/ambo_werte.h"
 #include "dialogs/outpatient/ambulante_operation/betrag.h"
 #include "dialogs/outpatient/ambulante_operation/frm_ebm2000.h"
+#include "framework/base/kartenleser.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -675,6 +676,39 @@ void frmDialog::cmdDialogICDAufrufen_Click(int index)
         QStringLiteral("ICD10"), steuer<TextBox>(QStringLiteral("txtRechnungszusatz"), felder[index])->Text());
 }
 
+
+void frmDialog::cmdKartenLeser_Click()
+{
+    QString f[16];
+    framework::base::Kartenleser::KarteLesen(
+        f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14], f[15]);
+    // A failed read shows its message and leaves every field empty: nothing to take over.
+    if (f[1].isEmpty() && f[2].isEmpty())
+        return;
+    ui->txtEmpfängerIK->setText(QStringLiteral("10") + f[1]);
+    ui->txtNameKostenträger->setText(section301::KALVORITesDialogNachricht301::KrankenkassenNameLesen(ui->txtEmpfängerIK->Text()));
+    ui->txtKrankenversichertennr->setText(f[2]);
+    const QString status = f[4] + f[5];
+    ui->txtVersichertenstatus->setText(status);
+    if (status.size() > 1)
+        ui->txtVersichertenstatus->setText(status.left(2));
+    if (status.size() > 3)
+        ui->txtVersichertenstatus->setText(status.left(4));
+    if (status.size() == 5)
+        ui->txtVersichertenstatus->setText(status.left(4) + status.right(1));
+    ui->txtNameVersicherter_5->setText(f[6]);
+    ui->txtNameVersicherter_1->setText(f[7]);
+    ui->txtNameVersicherter_0->setText((f[8] + QLatin1Char(' ') + f[9]).trimmed());
+    ui->txtNameVersicherter_2->setText(f[11]);
+    ui->txtNameVersicherter_3->setText(f[13]);
+    ui->txtNameVersicherter_4->setText(f[14]);
+    const QString geboren = f[10].mid(4, 4) + f[10].mid(2, 2) + f[10].left(2);
+    ui->txtGeburtsdatumVersicherterAnzeige->setText(D::DatumAnzeigeFormatieren(geboren, QStringLiteral("JJJJMMTT")));
+    ui->txtNameVersicherter_6->setText(geboren);
+    const QString gültig = f[15].mid(2, 2) + f[15].left(2);
+    ui->txtVersichertenkarteGültigBisAnzeige->setText(D::DatumAnzeigeFormatieren(gültig, QStringLiteral("JJMM")));
+    ui->txtVersichertenkarteGültigBis->setText(gültig);
+}
 
 void frmDialog::FalldatenEinfügen()
 {

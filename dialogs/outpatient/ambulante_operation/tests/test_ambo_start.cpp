@@ -3,6 +3,8 @@
 
 #include "dialogs/outpatient/ambulante_operation/frm_ebm2000.h"
 #include "ui_frm_ebm2000.h"
+#include "platform/automation/byte_text.h"
+#include "platform/os/card_reader.h"
 #include "platform/ui/toolbar.h"
 
 namespace ambotest
@@ -93,6 +95,59 @@ TEST_F(AmboStart, EBMKatalogSuchtNachZiffer)
     EXPECT_TRUE(ebm->ui->txtEBMSuchen->Text().isEmpty());
     ebm->ui->cmdBinLaden->click();
     EXPECT_EQ(ebm->ui->grdEBM->Rows(), 11);
+}
+
+} // namespace ambotest
+
+namespace ambotest
+{
+
+namespace
+{
+class Karte final : public platform::os::CardReader
+{
+public:
+    int readCard(int, int, int, QByteArray& record, int& status) override
+    {
+        const int breiten[] = {28, 7, 12, 5, 4, 3, 15, 28, 15, 28, 8, 28, 3, 7, 23, 4};
+        const char* werte[] = {"Musterkasse Nord",
+            "1000015",
+            "A123456789",
+            "12345",
+            "1000",
+            "1",
+            "Dr.",
+            "Jürgen",
+            "von",
+            "Müller",
+            "01021970",
+            "Hauptstraße 1",
+            "D",
+            "12345",
+            "Berlin",
+            "1227"};
+        record.clear();
+        for (int i = 0; i < 16; ++i)
+            record += platform::automation::textToBytes(QString::fromUtf8(werte[i])).leftJustified(breiten[i], ' ');
+        status = 0;
+        return 0;
+    }
+};
+} // namespace
+
+TEST_F(AmboStart, KarteLesen)
+{
+    öffnen(0);
+    platform::os::setCardReader(std::make_unique<Karte>());
+    form->cmdKartenLeser_Click();
+    platform::os::setCardReader(nullptr);
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(ui->txtNameKostenträger->Text(), QStringLiteral("Musterkasse Nord"));
+    EXPECT_EQ(ui->txtKrankenversichertennr->Text(), QStringLiteral("A123456789"));
+    EXPECT_EQ(ui->txtVersichertenstatus->Text(), QStringLiteral("10001"));
+    EXPECT_EQ(ui->txtNameVersicherter_0->Text(), QStringLiteral("von Müller"));
+    EXPECT_EQ(ui->txtNameVersicherter_6->Text(), QStringLiteral("19700201"));
+    EXPECT_EQ(ui->txtVersichertenkarteGültigBis->Text(), QStringLiteral("2712"));
 }
 
 } // namespace ambotest
