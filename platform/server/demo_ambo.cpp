@@ -272,7 +272,12 @@ qint32 ambulanteOperationDemoNachrichtAnlegen(Datenbank& db,
     s.push_back(seg("DOK", "DOK", 4, {{2, "DOK-AO-1"}, {3, "PAT-0815"}}));
 
     const QString kennung = v <= 1 ? QStringLiteral("AMBO") : QStringLiteral("AMBO%1").arg(v, 2, 10, QLatin1Char('0'));
-    const qint32 variante = v <= 1 ? 9 : 54 + v;
+    // The variant's number from the structure table (the catalogue's numbers are appended to).
+    qint32 variante = 9;
+    QSqlQuery zeile = db.ausführen(
+        QStringLiteral("SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" = ?"), {kennung});
+    if (zeile.next())
+        variante = zeile.value(0).toInt();
     const QDateTime jetzt = QDateTime::currentDateTime();
     const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
     db.ausführen(

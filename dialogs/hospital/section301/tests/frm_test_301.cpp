@@ -3,6 +3,8 @@
 
 #include "ui_frm_test_301.h"
 
+#include "dialogs/hospital/section301/handler_301.h"
+#include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/safe_array.h"
@@ -13,6 +15,7 @@ namespace test301
 using framework::message::hauptform::Variant;
 using platform::automation::SafeArray;
 namespace M = section301::KALVORITesDialogNachricht301;
+namespace D = framework::dialog::kalVORITesDialog;
 
 frmTest301::frmTest301(QWidget* parent)
     : NachrichtenVorlage(QStringLiteral("ELN_ABR"), parent)
@@ -22,6 +25,7 @@ frmTest301::frmTest301(QWidget* parent)
     section301::ModulInstallieren();
     vorlageEinrichten();
     M::FehlerBereichVerbinden(this);
+    section301::Handler301::Verbinden(this, {QStringLiteral("RECH"), {}, true});
 }
 
 frmTest301::~frmTest301()
@@ -35,6 +39,8 @@ void frmTest301::ObjektInitialisieren()
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
     M::FehlerGridInitialisieren(ui->grdFehler);
     M::FehlerGridInitialisieren(ui->grdFehlerKK);
+    D::GridInitialisieren(
+        ui->grdSTA, {QString(), QStringLiteral("Standortnr."), QStringLiteral("Ende"), QStringLiteral("Uhrzeit")}, 1);
     NachrichtenDialogInitialisieren();
     NachrichtKopfVorbelegen();
     EreignisseAktiv = true;

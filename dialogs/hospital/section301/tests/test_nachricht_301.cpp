@@ -3,10 +3,13 @@
 // variant, names, the IK check, the insured-person fields and the case data.
 #include "ui_frm_test_301.h"
 
+#include "dialogs/hospital/section301/handler_301.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
 #include "dialogs/hospital/section301/tests/frm_test_301.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/ui/combo_box.h"
@@ -408,6 +411,162 @@ TEST_F(Modul301, FalldatenAusKassenUndHausfall)
     N::StartFallNrKK = fallKK + 100;
     M::FalldatenEinfügen();
     EXPECT_FALSE(form->fallsatz.isArray());
+}
+
+} // namespace test301
+
+namespace test301
+{
+
+TEST_F(Modul301, VersionsleisteWähltTypUndVariante)
+{
+    öffnen(0);
+    struct Fall
+    {
+        int version;
+        bool privat;
+        const char* kennung;
+    };
+    for (const Fall& f :
+        {Fall {16, false, "RECH16"}, Fall {1, false, "RECH"}, Fall {2, false, "RECH02"}, Fall {12, true, "PREC12"}}) {
+        M::PKVNachricht = f.privat;
+        ui->scrVersion->setValue(f.version == 1 ? 2 : 1);
+        ui->scrVersion->setValue(f.version);
+        EXPECT_EQ(N::EigeneNachrichtenKennung, QString::fromUtf8(f.kennung));
+        EXPECT_EQ(N::EigeneNachrichtenTypVariante, N::NachrichtenTypVarianteNummer(QString::fromUtf8(f.kennung)));
+        EXPECT_GT(N::EigeneNachrichtenTypVariante, 0) << f.kennung << " is a variant of the catalogue";
+        EXPECT_EQ(ui->txtNachrichtenVersion->Text(), QStringLiteral("%1").arg(f.version, 2, 10, QLatin1Char('0')));
+    }
+}
+
+TEST_F(Modul301, StatusfeldWähltDieListen)
+{
+    öffnen(0);
+    auto* c12 = ui->cmbVersichertenStatus12;
+    D::SchlüsselListenFüllen({{QStringLiteral("3011_VersichertenStatus12"), {c12}},
+        {QStringLiteral("3011_VersichertenStatus34"), {ui->cmbVersichertenStatus34}},
+        {QStringLiteral("3011_VersichertenStatus5"), {ui->cmbVersichertenStatus5}}});
+    ui->txtVersichertenstatus->setText(QStringLiteral("30809"));
+    EXPECT_EQ(D::ComboSchlüsselLesen(c12), QStringLiteral("30"));
+    EXPECT_EQ(D::ComboSchlüsselLesen(ui->cmbVersichertenStatus34), QStringLiteral("80"));
+    EXPECT_EQ(D::ComboSchlüsselLesen(ui->cmbVersichertenStatus5), QStringLiteral("9"));
+    ui->txtVersichertenstatus->setText(QStringLiteral("9912"));
+    EXPECT_EQ(ui->txtVersichertenstatus->Text(), QStringLiteral("99999"));
+
+    // The IK boxes: a hospital user sees the recipient's insurer, and a private one switches.
+    N::EigeneNachrichtenKennung = QStringLiteral("RECH16");
+    ui->txtEmpfängerIK->setText(QStringLiteral("168141347"));
+    EXPECT_EQ(ui->txtNameKostenträger->Text(), QStringLiteral("Private Muster"));
+    EXPECT_EQ(N::EigeneNachrichtenKennung, QStringLiteral("PREC16"));
+}
+
+TEST_F(Modul301, PartnerfehlerUndStandorte)
+{
+    öffnen(0);
+    auto* grid = ui->grdFehlerKK;
+    auto kk = [&](int i) {
+        return form->findChild<platform::ui::TextBox*>(QStringLiteral("txtFehlerKK_") + QString::number(i));
+    };
+    kk(0)->setText(QStringLiteral("ENT"));
+    ui->cmdFehlerKKÜbernehmen->click();
+    EXPECT_TRUE(grid->TextMatrix(1, 0).isEmpty()) << "nothing without an error text";
+    kk(3)->setText(QStringLiteral("Betrag falsch"));
+    ui->cmdFehlerKKÜbernehmen->click();
+    EXPECT_EQ(grid->Rows(), 2) << "into the empty row";
+    EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("Betrag falsch"));
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KH"));
+    EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KK"));
+    kk(0)->setText(QStringLiteral("REC"));
+    kk(3)->setText(QStringLiteral("zweiter"));
+    ui->cmdFehlerKKÜbernehmen->click();
+    ASSERT_EQ(grid->Rows(), 3);
+    grid->setRow(1);
+    ui->cmdFehlerKKÄndern->click();
+    EXPECT_EQ(kk(3)->Text(), QStringLiteral("Betrag falsch"));
+    kk(3)->setText(QStringLiteral("geändert"));
+    ui->cmdFehlerKKÜbernehmen->click();
+    EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("geändert"));
+    ui->cmdFehlerKKLöschen->click();
+    ui->cmdFehlerKKLöschen->click();
+    EXPECT_EQ(grid->Rows(), 2);
+    EXPECT_TRUE(grid->TextMatrix(1, 3).isEmpty());
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KH")) << "only a take-over sets the sides";
+
+    auto* sta = ui->grdSTA;
+    ui->txtSTA_0->setText(QStringLiteral("771234000"));
+    ui->txtSTA_1->setText(QStringLiteral("20260301"));
+    ui->cmdSTA_2->click();
+    ui->txtSTA_0->setText(QStringLiteral("771234001"));
+    ui->cmdSTA_2->click();
+    ASSERT_EQ(sta->Rows(), 3);
+    EXPECT_EQ(sta->TextMatrix(1, 1), QStringLiteral("771234000"));
+    EXPECT_EQ(sta->TextMatrix(2, 0), QStringLiteral("2"));
+    ui->txtSTA_2->setText(QStringLiteral("1200"));
+    meldungen.clear();
+    ui->cmdSTA_1->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")});
+    ui->txtSTA_2->setText(QString());
+    sta->setRow(1);
+    ui->cmdSTA_1->click();
+    ASSERT_EQ(sta->Rows(), 2);
+    EXPECT_EQ(sta->TextMatrix(1, 1), QStringLiteral("771234001"));
+    EXPECT_EQ(sta->TextMatrix(1, 0), QStringLiteral("1"));
+}
+
+TEST_F(Modul301, DiagnosekennzeichenNurMitEinstellung)
+{
+    öffnen(0);
+    auto* p = ui->txtDiagnose_0;
+    auto* s = ui->txtDiagnose_1;
+    p->setText(QStringLiteral("I10"));
+    s->setText(QStringLiteral("E11"));
+    M::DiagnoseKennzeichenErgänzen(p, s);
+    EXPECT_EQ(p->Text(), QStringLiteral("I10")) << "the demo's setting is off";
+    abfrage(QStringLiteral("UPDATE \"Einstellung\" SET \"Wert\" = 'True' WHERE \"Kennung\" = 'SPEZIAL_ERFASSUNG'"));
+    M::DiagnoseKennzeichenErgänzen(p, s);
+    EXPECT_EQ(p->Text(), QStringLiteral("I10#"));
+    EXPECT_EQ(s->Text(), QStringLiteral("E11*"));
+    M::DiagnoseKennzeichenErgänzen(p, s);
+    EXPECT_EQ(p->Text(), QStringLiteral("I10#")) << "a marked code stays";
+}
+
+} // namespace test301
+
+namespace test301
+{
+
+TEST_F(Modul301, EntgeltCodesLernenNurMitÄnderungsrecht)
+{
+    auto lernen = [](const char* code, qint32 cent) {
+        const auto codes = D::ServerObjektErzeugen(QStringLiteral("EntgeltCodes"));
+        platform::automation::callMethod(codes,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(QString::fromUtf8(code))), Variant(), Variant()});
+        if (platform::automation::toText(platform::automation::callMethod(codes, QStringLiteral("Nummer"), {}))
+                .isEmpty()
+            || platform::automation::toLong(platform::automation::callMethod(codes, QStringLiteral("Nummer"), {})) == 0)
+            platform::automation::callMethod(codes, QStringLiteral("AddNew"), {});
+        platform::automation::callMethod(codes,
+            QStringLiteral("EntgeltCodesSchreiben"),
+            {Variant(code), Variant(1), Variant(2), Variant("Fallpauschale"), Variant(1), Variant(cent)});
+        platform::automation::callMethod(codes, QStringLiteral("Update"), {});
+        platform::automation::callMethod(codes, QStringLiteral("CloseRecordSet"), {});
+    };
+    auto betrag = [] {
+        return abfrage(QStringLiteral("SELECT \"Betrag\", COUNT(*) FROM \"EntgeltCodes\" WHERE \"Kennung\" = "
+                                      "'70010001' GROUP BY \"Betrag\""));
+    };
+    öffnen(0);
+    lernen("70010001", 12345);
+    lernen("70010001", 1250);
+    QSqlQuery q = betrag();
+    EXPECT_EQ(q.value(0).toInt(), 1250) << "the learnt code is updated, not added twice";
+    EXPECT_EQ(q.value(1).toInt(), 1);
+    platform::ui::Unload(form);
+
+    öffnen(0, QStringLiteral("SACHBEARBEITER"));
+    EXPECT_THROW(lernen("70010001", 99), platform::automation::AutomationError);
+    EXPECT_EQ(betrag().value(0).toInt(), 1250);
 }
 
 } // namespace test301
