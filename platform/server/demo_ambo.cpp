@@ -77,24 +77,19 @@ const char* schlüsselNachVersion(const char* tag, int v)
     if (t == "NAD")
         return v <= 6 ? "NAD" : v <= 11 ? "NAD07" : "NAD12";
     if (t == "RZA")
-        return v <= 4    ? "RZA11"
-               : v == 5  ? "RZA03"
-               : v <= 7  ? "RZA04"
-               : v == 8  ? "RZA08"
-               : v <= 10 ? "RZA09"
-               : v == 11 ? "RZA11"
-                         : "RZA12";
+        return v <= 4 ? "RZA11"
+            : v == 5  ? "RZA03"
+            : v <= 7  ? "RZA04"
+            : v == 8  ? "RZA08"
+            : v <= 10 ? "RZA09"
+            : v == 11 ? "RZA11"
+                      : "RZA12";
     if (t == "BDG")
         return v <= 8 ? "BDG06" : v <= 11 ? "BDG09" : "BDG12";
     if (t == "PRZ")
         return v <= 4 || v >= 11 ? "PRZ11" : "PRZ05";
     if (t == "ENA")
-        return v <= 4    ? "ENA03"
-               : v == 5  ? "ENA05"
-               : v <= 9  ? "ENA06"
-               : v == 10 ? "ENA10"
-               : v == 11 ? "ENA11"
-                         : "ENA12";
+        return v <= 4 ? "ENA03" : v == 5 ? "ENA05" : v <= 9 ? "ENA06" : v == 10 ? "ENA10" : v == 11 ? "ENA11" : "ENA12";
     if (t == "EZV")
         return v <= 11 ? "EZV03" : "EZV12";
     return tag;
@@ -157,8 +152,13 @@ void ambulanteOperationDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einf
     QSqlQuery f = db.ausführen(QStringLiteral("SELECT kk.\"FallNr\", kk.\"Nummer\", kk.\"IKKH\", kk.\"IKKK\" FROM "
                                               "\"FallKK\" kk ORDER BY kk.\"Nummer\""));
     if (f.next())
-        ambulanteOperationDemoNachrichtAnlegen(
-            db, 11, QStringLiteral("M"), f.value(0).toInt(), f.value(1).toInt(), f.value(2).toString(), f.value(3).toString());
+        ambulanteOperationDemoNachrichtAnlegen(db,
+            11,
+            QStringLiteral("M"),
+            f.value(0).toInt(),
+            f.value(1).toInt(),
+            f.value(2).toString(),
+            f.value(3).toString());
 }
 
 qint32 ambulanteOperationDemoNachrichtAnlegen(Datenbank& db,
@@ -187,13 +187,8 @@ qint32 ambulanteOperationDemoNachrichtAnlegen(Datenbank& db,
     if (v >= 16)
         inv.insert({16, "VN-4711"});
     s.push_back(seg(schlüsselNachVersion("INV", v), "INV", 17, inv));
-    std::map<int, QString> nad {{2, "Langzeit"},
-        {3, "Käthe"},
-        {5, "19400315"},
-        {6, "Lindenweg 7"},
-        {7, "20095"},
-        {8, "Hamburg"},
-        {10, "D"}};
+    std::map<int, QString> nad {
+        {2, "Langzeit"}, {3, "Käthe"}, {5, "19400315"}, {6, "Lindenweg 7"}, {7, "20095"}, {8, "Hamburg"}, {10, "D"}};
     if (v >= 7)
         nad.insert({4, "W"});
     if (v >= 12)
@@ -250,7 +245,8 @@ qint32 ambulanteOperationDemoNachrichtAnlegen(Datenbank& db,
         s.push_back(seg(schlüsselNachVersion("ENA", v), "ENA", 15, ena));
     }
     for (int i = 3; i < entgelte; ++i) {
-        std::map<int, QString> ena {{2, v >= 9 ? QStringLiteral("000%1").arg(31101 + i % 3) : QString::number(31101 + i % 3)},
+        std::map<int, QString> ena {
+            {2, v >= 9 ? QStringLiteral("000%1").arg(31101 + i % 3) : QString::number(31101 + i % 3)},
             {4, tag},
             {5, "1195"},
             {8, "11,2206"},

@@ -146,7 +146,8 @@ namespace
 {
 
 const std::vector<const char*> bdg6 {"Beh.dia.", "Lok.", "Sich.", "Sek.Dia.", "Sek.Lok.", "Sek.Sich."};
-const std::vector<const char*> bdg8 {"Beh.dia.", "Lok.", "Sich.", "Sek.Dia.", "Sek.Lok.", "Sek.Sich.", "Art", "Team.ident."};
+const std::vector<const char*> bdg8 {
+    "Beh.dia.", "Lok.", "Sich.", "Sek.Dia.", "Sek.Lok.", "Sek.Sich.", "Art", "Team.ident."};
 const std::vector<const char*> bdg11 {"Beh.dia.",
     "Lok.",
     "Sich.",
@@ -634,7 +635,11 @@ const std::vector<SegmentSteuerung>& segmentSteuerung()
             6,
             9,
             13,
-            {"grdBehandlungsdia", "txtBehandlungsdia_0", "txtBehandlungsdia_2", "cmbDiagnoseArt", "txtBehandlungsdia_7"}},
+            {"grdBehandlungsdia",
+                "txtBehandlungsdia_0",
+                "txtBehandlungsdia_2",
+                "cmbDiagnoseArt",
+                "txtBehandlungsdia_7"}},
         {"BDG",
             6,
             0,

@@ -46,12 +46,7 @@ const std::vector<SichtbarkeitsZeile>& sichtbarkeitsTabelle();
 /// the cells of the columns whose title stays.
 struct GridAufbau
 {
-    enum class Art
-    {
-        Bleibt,
-        Neu,
-        Behalten
-    } art = Art::Bleibt;
+    enum class Art { Bleibt, Neu, Behalten } art = Art::Bleibt;
     const std::vector<const char*>* titel = nullptr;
 };
 struct GridZeile

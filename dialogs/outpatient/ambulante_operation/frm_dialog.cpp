@@ -6,8 +6,8 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/outpatient/ambulante_operation/ambo_werte.h"
-#include "dialogs/outpatient/ambulante_operation/frm_ebm2000.h"
 #include "dialogs/outpatient/ambulante_operation/betrag.h"
+#include "dialogs/outpatient/ambulante_operation/frm_ebm2000.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
@@ -31,8 +31,8 @@ namespace
 QString benutzerKennung()
 {
     try {
-        return platform::automation::toText(
-            platform::automation::getProperty(framework::dialog::kalVORITesDialog::Sitzung, QStringLiteral("BenutzerKennung")));
+        return platform::automation::toText(platform::automation::getProperty(
+            framework::dialog::kalVORITesDialog::Sitzung, QStringLiteral("BenutzerKennung")));
     } catch (const platform::automation::AutomationError&) {
         return {};
     }
@@ -68,19 +68,22 @@ frmDialog::frmDialog(QWidget* parent)
     S301::FehlerBereichVerbinden(this);
     verbinden();
     // The lists as designed, before any version lays them out.
-    const std::pair<platform::ui::Grid*, QStringList> entwurf[] = {
-        {ui->grdEntgelt, spaltenTitel(titelENA14()).mid(0, 11)},
-        {ui->grdEinzelvergütung, spaltenTitel(titelEZV(1))},
-        {ui->grdBehandlungsdia, spaltenTitel(titelBDG11()).mid(0, 7)},
-        {ui->grdPRZ, {QString(), QStringLiteral("Prozedurenschlüssel"), QStringLiteral("Lokalisation")}},
-        {ui->grdLEI,
-            {QString(), QStringLiteral("Leistungsart"), QStringLiteral("Leistungsschlüssel"), QStringLiteral("Leistungstag")}},
-        {ui->grdIBE,
-            {QString(),
-                QStringLiteral("ID Meldebestätigung"),
-                QStringLiteral("Hash-String"),
-                QStringLiteral("Pro."),
-                QStringLiteral("Hashwert")}}};
+    const std::pair<platform::ui::Grid*, QStringList> entwurf[]
+        = {{ui->grdEntgelt, spaltenTitel(titelENA14()).mid(0, 11)},
+            {ui->grdEinzelvergütung, spaltenTitel(titelEZV(1))},
+            {ui->grdBehandlungsdia, spaltenTitel(titelBDG11()).mid(0, 7)},
+            {ui->grdPRZ, {QString(), QStringLiteral("Prozedurenschlüssel"), QStringLiteral("Lokalisation")}},
+            {ui->grdLEI,
+                {QString(),
+                    QStringLiteral("Leistungsart"),
+                    QStringLiteral("Leistungsschlüssel"),
+                    QStringLiteral("Leistungstag")}},
+            {ui->grdIBE,
+                {QString(),
+                    QStringLiteral("ID Meldebestätigung"),
+                    QStringLiteral("Hash-String"),
+                    QStringLiteral("Pro."),
+                    QStringLiteral("Hashwert")}}};
     for (const auto& [grid, titel] : entwurf)
         D::GridInitialisieren(grid, titel);
 }
@@ -107,9 +110,8 @@ void frmDialog::verbinden()
     connect(ui->txtENA_0, &TextBox::Change, this, [this] {
         ui->cmdEntgeltÜbernehmen->setEnabled(!ui->txtENA_0->Text().isEmpty());
     });
-    connect(ui->txtENA_4, &TextBox::LostFocus, this, [this] {
-        ui->txtENA_4->setText(zweiStellen(ui->txtENA_4->Text()));
-    });
+    connect(
+        ui->txtENA_4, &TextBox::LostFocus, this, [this] { ui->txtENA_4->setText(zweiStellen(ui->txtENA_4->Text())); });
     connect(ui->cmbZusatzkennzeichenEBM, &ComboBox::Click, this, [this] {
         if (ui->cmbZusatzkennzeichenEBM->ListIndex() > 0)
             ui->txtENA_6->setText(ui->cmbZusatzkennzeichenEBM->Text().left(3));
@@ -492,7 +494,10 @@ QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
 QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const
 {
     return {{2, QStringLiteral("cmdIBE_0"), QStringLiteral("cmdIBE_2"), QStringLiteral("cmdIBE_1")},
-        {4, QStringLiteral("cmdEntgeltÄndern"), QStringLiteral("cmdEntgeltÜbernehmen"), QStringLiteral("cmdEntgeltLöschen")},
+        {4,
+            QStringLiteral("cmdEntgeltÄndern"),
+            QStringLiteral("cmdEntgeltÜbernehmen"),
+            QStringLiteral("cmdEntgeltLöschen")},
         {5,
             QStringLiteral("cmdEinzelvergütungÄndern"),
             QStringLiteral("cmdEinzelvergütungÜbernehmen"),
@@ -501,7 +506,10 @@ QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsberei
             QStringLiteral("comBehandlungsdiaÄndern"),
             QStringLiteral("comBehandlungsdiaÜbernehmen"),
             QStringLiteral("comBehandlungsdiaLöschen")},
-        {7, QStringLiteral("cmdFehlerÄndern"), QStringLiteral("cmdFehlerÜbernehmen"), QStringLiteral("cmdFehlerLöschen")}};
+        {7,
+            QStringLiteral("cmdFehlerÄndern"),
+            QStringLiteral("cmdFehlerÜbernehmen"),
+            QStringLiteral("cmdFehlerLöschen")}};
 }
 
 } // namespace ambo

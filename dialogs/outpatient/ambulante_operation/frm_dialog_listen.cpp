@@ -2,12 +2,11 @@
 // The invoice form's lists and amounts: fees and single payments with their running totals,
 // the invoice-total check, diagnoses, procedures, service documentation, implant-related
 // interventions, and the controls' events.
-#include "dialogs/outpatient/ambulante_operation/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "dialogs/outpatient/ambulante_operation/ambo_werte.h"
 #include "dialogs/outpatient/ambulante_operation/betrag.h"
+#include "dialogs/outpatient/ambulante_operation/frm_dialog.h"
 #include "dialogs/outpatient/ambulante_operation/frm_ebm2000.h"
 #include "framework/base/kartenleser.h"
 #include "framework/dialog/einstellungen.h"
@@ -65,8 +64,8 @@ double zeilenWert(const QString& betragText, const QString& anzahlText)
 QString frmDialog::EntgeltVorzeichen(const QString& art)
 {
     if (art.size() == 8
-        && (art[1] == QLatin1Char('9') || art.mid(1, 4) == QLatin1String("6019") || art.mid(1, 4) == QLatin1String("6029")
-            || art.mid(1, 2) == QLatin1String("02")))
+        && (art[1] == QLatin1Char('9') || art.mid(1, 4) == QLatin1String("6019")
+            || art.mid(1, 4) == QLatin1String("6029") || art.mid(1, 2) == QLatin1String("02")))
         return QStringLiteral("(-)");
     return QStringLiteral("(+)");
 }
@@ -213,9 +212,11 @@ void frmDialog::cmdEntgeltÜbernehmen_Click()
         const bool abzug = v >= 9 && EntgeltVorzeichen(art) == QLatin1String("(-)");
         if (ändern) {
             const QString alteArt = g->TextMatrix(z, 1);
-            const double alt = zeilenWert(g->TextMatrix(z, 5), z < g->Rows() && g->Cols() > 6 ? g->TextMatrix(z, 6) : QString());
+            const double alt
+                = zeilenWert(g->TextMatrix(z, 5), z < g->Rows() && g->Cols() > 6 ? g->TextMatrix(z, 6) : QString());
             const bool altAbzug = v >= 9 && !alteArt.isEmpty()
-                && (alteArt == QLatin1String("00200000") || alteArt[std::min<qsizetype>(1, alteArt.size() - 1)] != QLatin1Char('0'))
+                && (alteArt == QLatin1String("00200000")
+                    || alteArt[std::min<qsizetype>(1, alteArt.size() - 1)] != QLatin1Char('0'))
                 && EntgeltVorzeichen(alteArt) == QLatin1String("(-)");
             EntgeltSumme += altAbzug ? alt : -alt;
             ErmittelterRechnungsbetrag += altAbzug ? alt : -alt;
@@ -244,8 +245,7 @@ void frmDialog::cmdEntgeltÜbernehmen_Click()
         bool sechsStellen = false;
         try {
             sechsStellen = !sechs.isEmpty() && platform::automation::toBoolean(sechs);
-        } catch (const platform::automation::AutomationError&) {
-        }
+        } catch (const platform::automation::AutomationError&) { }
         // Without six decimals the point value goes into the row as typed.
         const auto w = betrag(ui->txtENA_3->Text());
         D::GridZelleSetzen(g,
@@ -549,32 +549,32 @@ void felderInZeile(Grid* g, int z, const QList<Spalte>& spalten)
 
 } // namespace
 
-#define AMBO_LISTE(Name, grid, knopf, titel, spalten)                                                                   \
-    void frmDialog::Name##Ändern()                                                                                 \
-    {                                                                                                             \
-        zeileInFelder(grid, spalten);                                                                             \
-        knopf->setCaption(ändernText);                                                                            \
-    }                                                                                                             \
-    void frmDialog::Name##Übernehmen()                                                                             \
-    {                                                                                                             \
-        const auto s = spalten;                                                                                   \
-        if (felderLeer(s))                                                                                        \
-            return;                                                                                               \
-        const int z = zielZeile(grid, knopf->Caption() == ändernText);                                            \
-        felderInZeile(grid, z, s);                                                                                \
-        knopf->setCaption(übernehmenText);                                                                        \
-    }                                                                                                             \
-    void frmDialog::Name##Löschen()                                                                                \
-    {                                                                                                             \
-        if (!EreignisseAktiv)                                                                                     \
-            return;                                                                                               \
-        if (!felderLeer(spalten)) {                                                                               \
-            framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),        \
-                Kn::Kritisch,                                                                                     \
-                QStringLiteral(titel));                                                                           \
-            return;                                                                                               \
-        }                                                                                                         \
-        zeileEntfernen(grid, gewählteZeile(grid));                                                                \
+#define AMBO_LISTE(Name, grid, knopf, titel, spalten)                                                                  \
+    void frmDialog::Name##Ändern()                                                                                     \
+    {                                                                                                                  \
+        zeileInFelder(grid, spalten);                                                                                  \
+        knopf->setCaption(ändernText);                                                                                 \
+    }                                                                                                                  \
+    void frmDialog::Name##Übernehmen()                                                                                 \
+    {                                                                                                                  \
+        const auto s = spalten;                                                                                        \
+        if (felderLeer(s))                                                                                             \
+            return;                                                                                                    \
+        const int z = zielZeile(grid, knopf->Caption() == ändernText);                                                 \
+        felderInZeile(grid, z, s);                                                                                     \
+        knopf->setCaption(übernehmenText);                                                                             \
+    }                                                                                                                  \
+    void frmDialog::Name##Löschen()                                                                                    \
+    {                                                                                                                  \
+        if (!EreignisseAktiv)                                                                                          \
+            return;                                                                                                    \
+        if (!felderLeer(spalten)) {                                                                                    \
+            framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),            \
+                Kn::Kritisch,                                                                                          \
+                QStringLiteral(titel));                                                                                \
+            return;                                                                                                    \
+        }                                                                                                              \
+        zeileEntfernen(grid, gewählteZeile(grid));                                                                     \
     }
 
 AMBO_LISTE(BDG,
@@ -676,7 +676,6 @@ void frmDialog::cmdDialogICDAufrufen_Click(int index)
         QStringLiteral("ICD10"), steuer<TextBox>(QStringLiteral("txtRechnungszusatz"), felder[index])->Text());
 }
 
-
 void frmDialog::cmdKartenLeser_Click()
 {
     QString f[16];
@@ -686,7 +685,8 @@ void frmDialog::cmdKartenLeser_Click()
     if (f[1].isEmpty() && f[2].isEmpty())
         return;
     ui->txtEmpfängerIK->setText(QStringLiteral("10") + f[1]);
-    ui->txtNameKostenträger->setText(section301::KALVORITesDialogNachricht301::KrankenkassenNameLesen(ui->txtEmpfängerIK->Text()));
+    ui->txtNameKostenträger->setText(
+        section301::KALVORITesDialogNachricht301::KrankenkassenNameLesen(ui->txtEmpfängerIK->Text()));
     ui->txtKrankenversichertennr->setText(f[2]);
     const QString status = f[4] + f[5];
     ui->txtVersichertenstatus->setText(status);

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The form and the message's segments: the segments of the version shown from the controls
 // and grids, and the controls, grids and totals from a message's segments.
-#include "dialogs/outpatient/ambulante_operation/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "dialogs/outpatient/ambulante_operation/ambo_werte.h"
 #include "dialogs/outpatient/ambulante_operation/betrag.h"
+#include "dialogs/outpatient/ambulante_operation/frm_dialog.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
@@ -136,7 +135,8 @@ Variant frmDialog::FormfelderAuslesen()
     for (int i = 0; i <= 6; ++i)
         nad = nad || !tx(QStringLiteral("txtNameVersicherter_%1").arg(i)).isEmpty();
     if (nad) {
-        static const QStringList erlaubt {QStringLiteral("M"), QStringLiteral("W"), QStringLiteral("X"), QStringLiteral("D")};
+        static const QStringList erlaubt {
+            QStringLiteral("M"), QStringLiteral("W"), QStringLiteral("X"), QStringLiteral("D")};
         if (!erlaubt.contains(ui->txtGeschlecht->Text().toUpper()))
             ui->txtGeschlecht->setText(QString());
         Werte w {{2, ui->txtNameVersicherter_0->Text()},
@@ -154,7 +154,9 @@ Variant frmDialog::FormfelderAuslesen()
             w[12] = ui->txtNameVersicherter_8->Text();
             w[13] = ui->txtNameVersicherter_9->Text();
         }
-        liste.push_back(segment(v <= 6 ? QStringLiteral("NAD") : v <= 11 ? QStringLiteral("NAD07") : QStringLiteral("NAD12"),
+        liste.push_back(segment(v <= 6 ? QStringLiteral("NAD")
+                : v <= 11              ? QStringLiteral("NAD07")
+                                       : QStringLiteral("NAD12"),
             "NAD",
             13,
             w));
@@ -162,7 +164,8 @@ Variant frmDialog::FormfelderAuslesen()
 
     // CUX, DPV
     if (v >= 3 && ui->comWährung->ListIndex() >= 1)
-        liste.push_back(segment(QStringLiteral("CUX"), "CUX", 2, {{2, schlüsselVon(ui->comWährung, QStringLiteral("; "))}}));
+        liste.push_back(
+            segment(QStringLiteral("CUX"), "CUX", 2, {{2, schlüsselVon(ui->comWährung, QStringLiteral("; "))}}));
     if (v >= 4 && (!ui->txtVersionICD->Text().isEmpty() || !ui->txtVersionOPS->Text().isEmpty()))
         liste.push_back(segment(
             QStringLiteral("DPV04"), "DPV", 4, {{2, ui->txtVersionICD->Text()}, {3, ui->txtVersionOPS->Text()}}));
@@ -188,8 +191,7 @@ Variant frmDialog::FormfelderAuslesen()
     if (zugang < 20140101 || QStringLiteral("05,45").contains(ui->txtVerarbeitungsKennzeichen->Text())) {
         if (v >= 5)
             ui->txtZuzahlungsKennzeichen->setText(schlüsselVon(ui->comZuzahlungsKennzeichen, QStringLiteral("; ")));
-        if (v >= 5
-            && (!ui->txtZuzahlungsKennzeichen->Text().isEmpty() || !ui->txtZuzahlungsBetrag->Text().isEmpty()))
+        if (v >= 5 && (!ui->txtZuzahlungsKennzeichen->Text().isEmpty() || !ui->txtZuzahlungsBetrag->Text().isEmpty()))
             liste.push_back(segment(QStringLiteral("ZLG"),
                 "ZLG",
                 3,
@@ -244,10 +246,10 @@ Variant frmDialog::FormfelderAuslesen()
             }
             // The key's structure bounds the positions it carries.
             const int letzte = schlüssel == QLatin1String("RZA03") || schlüssel == QLatin1String("RZA04") ? 19
-                : schlüssel == QLatin1String("RZA08")                                                   ? 19
-                : schlüssel == QLatin1String("RZA09")                                                   ? 20
-                : schlüssel == QLatin1String("RZA11")                                                   ? 23
-                                                                                                        : 26;
+                : schlüssel == QLatin1String("RZA08")                                                     ? 19
+                : schlüssel == QLatin1String("RZA09")                                                     ? 20
+                : schlüssel == QLatin1String("RZA11")                                                     ? 23
+                                                                                                          : 26;
             for (auto it = w.begin(); it != w.end();)
                 it = it->first > letzte ? w.erase(it) : std::next(it);
             liste.push_back(segment(schlüssel, "RZA", 26, w));
@@ -259,7 +261,9 @@ Variant frmDialog::FormfelderAuslesen()
     // BDG
     if (v >= 6) {
         Grid* g = ui->grdBehandlungsdia;
-        const QString schlüssel = v <= 8 ? QStringLiteral("BDG06") : v <= 11 ? QStringLiteral("BDG09") : QStringLiteral("BDG12");
+        const QString schlüssel = v <= 8 ? QStringLiteral("BDG06")
+            : v <= 11                    ? QStringLiteral("BDG09")
+                                         : QStringLiteral("BDG12");
         for (int r = 1; r < g->Rows(); ++r) {
             Werte w {{2, zelle(g, r, 1)}, {3, zelle(g, r, 2)}, {5, zelle(g, r, 4)}, {6, zelle(g, r, 5)}};
             if (v >= 9) {
@@ -446,7 +450,9 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         if (auto* t = steuer<platform::ui::TextBox>(name))
             t->setText(text);
     };
-    auto datum = [](platform::ui::TextBox* anzeige, platform::ui::TextBox* gespeichert, const QString& wert,
+    auto datum = [](platform::ui::TextBox* anzeige,
+                     platform::ui::TextBox* gespeichert,
+                     const QString& wert,
                      const QString& format) {
         // The display first: its change handler writes the stored box, which then takes the value.
         anzeige->setText(D::DatumAnzeigeFormatieren(wert, format));
@@ -496,7 +502,10 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 ui->txtVersichertenstatus->setText(el(s, 3));
                 EreignisseAktiv = aktiv;
             }
-            datum(ui->txtVersichertenkarteGültigBisAnzeige, ui->txtVersichertenkarteGültigBis, el(s, 6), QStringLiteral("JJMM"));
+            datum(ui->txtVersichertenkarteGültigBisAnzeige,
+                ui->txtVersichertenkarteGültigBis,
+                el(s, 6),
+                QStringLiteral("JJMM"));
             ui->txtKHVersichertenKennzeichen->setText(el(s, 8));
             if (s.upperBound() > 12) {
                 if (QStringLiteral("08,17,37,48").contains(ui->txtVerarbeitungsKennzeichen->Text()) && v >= 14) {
@@ -510,7 +519,10 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             ui->txtPNV_0->setText(el(s, 5));
             ui->txtKKFallNr->setText(el(s, 10));
             ui->txtKKAktenzeichen->setText(el(s, 11));
-            datum(ui->txtBeginnVersicherungsschutzAnzeige, ui->txtBeginnVersicherungsschutz, el(s, 12), QStringLiteral("JJJJMMTT"));
+            datum(ui->txtBeginnVersicherungsschutzAnzeige,
+                ui->txtBeginnVersicherungsschutz,
+                el(s, 12),
+                QStringLiteral("JJJJMMTT"));
             // A segment that ends before the contract number reads it as empty.
             ui->txtINV_0->setText(el(s, 16));
             D::ComboSchlüsselAuswählen(ui->cmbVersichertenArt, el(s, 4));
@@ -519,7 +531,10 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         } else if (tag == QLatin1String("NAD")) {
             ui->txtNameVersicherter_0->setText(el(s, 2));
             ui->txtNameVersicherter_1->setText(el(s, 3));
-            datum(ui->txtGeburtsdatumVersicherterAnzeige, ui->txtNameVersicherter_6, el(s, 5), QStringLiteral("JJJJMMTT"));
+            datum(ui->txtGeburtsdatumVersicherterAnzeige,
+                ui->txtNameVersicherter_6,
+                el(s, 5),
+                QStringLiteral("JJJJMMTT"));
             ui->txtNameVersicherter_2->setText(el(s, 6));
             ui->txtNameVersicherter_3->setText(el(s, 7));
             ui->txtNameVersicherter_4->setText(el(s, 8));
@@ -584,7 +599,10 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 ui->txtRechnungszusatz_18->setText(el(s, 23));
             }
             if (v >= 12) {
-                datum(ui->txtÜberweisungsdatumASVAnzeige, ui->txtRechnungszusatz_19, el(s, 24), QStringLiteral("JJJJMMTT"));
+                datum(ui->txtÜberweisungsdatumASVAnzeige,
+                    ui->txtRechnungszusatz_19,
+                    el(s, 24),
+                    QStringLiteral("JJJJMMTT"));
                 ui->txtRechnungszusatz_20->setText(el(s, 25));
                 D::ComboSchlüsselAuswählen(ui->cmbKVBezirk, el(s, 25));
                 datum(ui->txtEBMVersionAnzeige, ui->txtRechnungszusatz_21, el(s, 26), QStringLiteral("JJJJMMTT"));

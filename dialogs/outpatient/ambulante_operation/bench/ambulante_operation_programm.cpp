@@ -3,8 +3,9 @@
 // opened for the message whose number $TESSARO_BENCH_NACHRICHT names; the local session logs
 // ADMIN on there with the password from the environment. Ends as soon as the form has been
 // painted: 0 when it shows the message without any message box, else 1.
-#include "dialogs/outpatient/ambulante_operation/frm_dialog.h"
 #include "ui_frm_dialog.h"
+
+#include "dialogs/outpatient/ambulante_operation/frm_dialog.h"
 #include "framework/dialog/bench/erstes_bild.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -58,8 +59,10 @@ int main(int argc, char** argv)
     // The invoice: 60 fee rows in its grid.
     const bool geladen = form->ui->grdEntgelt->Rows() == 61;
     if (!geladen)
-        std::fprintf(stderr, "Die Rechnung %d zeigt %d Entgeltzeilen statt 60.\n",
-            framework::message::KALVORITesDialogNachricht::Kopf.Nummer, form->ui->grdEntgelt->Rows() - 1);
+        std::fprintf(stderr,
+            "Die Rechnung %d zeigt %d Entgeltzeilen statt 60.\n",
+            framework::message::KALVORITesDialogNachricht::Kopf.Nummer,
+            form->ui->grdEntgelt->Rows() - 1);
     std::fflush(nullptr);
     std::_Exit(form->isVisible() && geladen && !gemeldet ? 0 : 1);
 }

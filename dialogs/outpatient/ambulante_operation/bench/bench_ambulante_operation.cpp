@@ -189,7 +189,8 @@ int main(int argc, char** argv)
     imProzess.reset();
     laufend.reset();
     benchmark::Shutdown();
-    verhältnis(reporter, "AmboStarten", "FensterZeigen", "ambulante Operation start with 60 fee rows / plain window", 3);
+    verhältnis(
+        reporter, "AmboStarten", "FensterZeigen", "ambulante Operation start with 60 fee rows / plain window", 3);
     verhältnis(reporter, "VersionWechseln", "GridFüllen", "version 11 -> 12 with 200 fee rows / filling the grid", 2);
     return 0;
 }

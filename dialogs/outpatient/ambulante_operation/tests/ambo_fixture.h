@@ -49,8 +49,8 @@ class Ambo : public messagetest::NachrichtenDialogTest<ambo::frmDialog, Ui::frmD
 {
 protected:
     /// A demo invoice of the version, with the insurer's error records when asked.
-    static qint32 anlegen(int version, const QString& status = QStringLiteral("M"), bool fehlerKK = false,
-        qint32 fallKK = 0)
+    static qint32 anlegen(
+        int version, const QString& status = QStringLiteral("M"), bool fehlerKK = false, qint32 fallKK = 0)
     {
         return platform::server::ambulanteOperationDemoNachrichtAnlegen(platform::server::Server::instanz().db(),
             version,

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ambo_fixture.h"
-
 #include "dialogs/outpatient/ambulante_operation/betrag.h"
 
 namespace ambotest
@@ -175,7 +174,8 @@ TEST_F(AmboEntgelt, ImplantatEingriffeMitHashwertenUndZehnWiederholungen)
     ASSERT_EQ(ui->grdIBE->Rows(), 11);
     antworten = {A::Nein};
     hinzufügen(11);
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Möchten Sie tatsächlich mehr als die erlaubten 10 Wiederholungen anlegen"));
+    EXPECT_EQ(
+        meldungen.value(0), QStringLiteral("Möchten Sie tatsächlich mehr als die erlaubten 10 Wiederholungen anlegen"));
     EXPECT_EQ(ui->grdIBE->Rows(), 11);
     EXPECT_TRUE(ui->txtIBE_0->Text().isEmpty());
     antworten = {A::Ja};

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ambo_fixture.h"
-
-#include "dialogs/outpatient/ambulante_operation/frm_ebm2000.h"
 #include "ui_frm_ebm2000.h"
+
+#include "ambo_fixture.h"
+#include "dialogs/outpatient/ambulante_operation/frm_ebm2000.h"
 #include "platform/automation/byte_text.h"
 #include "platform/os/card_reader.h"
 #include "platform/ui/toolbar.h"

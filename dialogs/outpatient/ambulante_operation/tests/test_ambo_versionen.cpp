@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ambo_fixture.h"
-
 #include "platform/ui/uebersetzung.h"
 
 namespace ambotest
@@ -13,12 +12,30 @@ namespace
 QString erwarteterSchlüssel(const QString& tag, int v)
 {
     if (tag == QLatin1String("INV"))
-        return v <= 6 ? QStringLiteral("INV") : v <= 10 ? QStringLiteral("INV07") : v == 11 ? QStringLiteral("INV11") : QStringLiteral("INV12");
+        return v <= 6 ? QStringLiteral("INV")
+            : v <= 10 ? QStringLiteral("INV07")
+            : v == 11 ? QStringLiteral("INV11")
+                      : QStringLiteral("INV12");
     if (tag == QLatin1String("NAD"))
         return v <= 6 ? QStringLiteral("NAD") : v <= 11 ? QStringLiteral("NAD07") : QStringLiteral("NAD12");
     if (tag == QLatin1String("RZA")) {
-        const char* k[] = {"", "RZA11", "RZA11", "RZA11", "RZA11", "RZA03", "RZA04", "RZA04", "RZA08", "RZA09", "RZA09",
-            "RZA11", "RZA12", "RZA12", "RZA12", "RZA12", "RZA12"};
+        const char* k[] = {"",
+            "RZA11",
+            "RZA11",
+            "RZA11",
+            "RZA11",
+            "RZA03",
+            "RZA04",
+            "RZA04",
+            "RZA08",
+            "RZA09",
+            "RZA09",
+            "RZA11",
+            "RZA12",
+            "RZA12",
+            "RZA12",
+            "RZA12",
+            "RZA12"};
         return QString::fromLatin1(k[v]);
     }
     if (tag == QLatin1String("BDG"))
@@ -26,8 +43,23 @@ QString erwarteterSchlüssel(const QString& tag, int v)
     if (tag == QLatin1String("PRZ"))
         return v <= 4 || v >= 11 ? QStringLiteral("PRZ11") : QStringLiteral("PRZ05");
     if (tag == QLatin1String("ENA")) {
-        const char* k[] = {"", "ENA03", "ENA03", "ENA03", "ENA03", "ENA05", "ENA06", "ENA06", "ENA06", "ENA06", "ENA10",
-            "ENA11", "ENA12", "ENA12", "ENA12", "ENA12", "ENA12"};
+        const char* k[] = {"",
+            "ENA03",
+            "ENA03",
+            "ENA03",
+            "ENA03",
+            "ENA05",
+            "ENA06",
+            "ENA06",
+            "ENA06",
+            "ENA06",
+            "ENA10",
+            "ENA11",
+            "ENA12",
+            "ENA12",
+            "ENA12",
+            "ENA12",
+            "ENA12"};
         return QString::fromLatin1(k[v]);
     }
     if (tag == QLatin1String("EZV"))
