@@ -10,6 +10,7 @@
 #include "dialogs/outpatient/ambulante_operation/frm_ebm2000.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
+#include "framework/dialog/meldung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
@@ -365,9 +366,23 @@ void frmDialog::versionSetzen(int version)
 void frmDialog::scrVersion_Change()
 {
     const int v = Version();
+    // A version the server's structure table does not know is refused: its segments could not
+    // be stored.
+    const qint32 variante = N::NachrichtenTypVarianteNummer(VariantenKennung(v));
+    if (variante <= 0) {
+        framework::dialog::Meldung(QStringLiteral("Die Nachrichtenversion ") + VariantenKennung(v)
+                + QStringLiteral(" ist dem Tessaro Server nicht bekannt!"),
+            framework::dialog::Knöpfe::Ausrufezeichen);
+        const int zurück = VariantenVersion(N::Kopf.NachrichtenKennung);
+        m_versionIntern = true;
+        ui->scrVersion->setValue(
+            zurück == 0 && N::Kopf.NachrichtenKennung == QLatin1String("AMBO") ? 1 : std::max(1, zurück));
+        m_versionIntern = false;
+        return;
+    }
     ui->txtNachrichtenVersion->setText(QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')));
     N::Kopf.NachrichtenKennung = VariantenKennung(v);
-    N::Kopf.NachrichtenTypVariante = N::NachrichtenTypVarianteNummer(N::Kopf.NachrichtenKennung);
+    N::Kopf.NachrichtenTypVariante = variante;
     N::DialogNachrichtenTyp = N::Kopf.NachrichtenKennung;
     N::DialogTypVariante = N::Kopf.NachrichtenTypVariante;
     VarianteAnzeigen();
@@ -383,7 +398,7 @@ void frmDialog::VarianteAnzeigen()
         for (const char* name : z.steuerelemente) {
             if (!name)
                 continue;
-            QWidget* w = steuer<QWidget>(QString::fromUtf8(name));
+            QWidget* w = steuerelementNachName(name);
             if (!w)
                 continue;
             // The base set is hidden first; the version's lists then show and hide.
@@ -404,6 +419,16 @@ void frmDialog::VarianteAnzeigen()
         w->setVisible(false);
 }
 
+QWidget* frmDialog::steuerelementNachName(const char* name)
+{
+    // The form's controls by name, gathered once: every version change looks up some hundred.
+    if (m_steuerelemente.isEmpty())
+        for (QWidget* w : findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && !m_steuerelemente.contains(w->objectName()))
+                m_steuerelemente.insert(w->objectName(), w);
+    return m_steuerelemente.value(QString::fromUtf8(name));
+}
+
 void frmDialog::feldLängenSetzen(int v)
 {
     if (v >= 4)
@@ -419,7 +444,7 @@ void frmDialog::gridsAufbauen(int v)
         const GridAufbau& a = g.aufbau[spalte];
         if (a.art == GridAufbau::Art::Bleibt)
             continue;
-        auto* grid = steuer<platform::ui::Grid>(QString::fromUtf8(g.grid));
+        auto* grid = qobject_cast<platform::ui::Grid*>(steuerelementNachName(g.grid));
         if (!grid)
             continue;
         const QStringList titel = spaltenTitel(*a.titel);

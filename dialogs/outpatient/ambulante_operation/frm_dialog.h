@@ -6,6 +6,7 @@
 #include "platform/automation/safe_array.h"
 
 #include <QDate>
+#include <QHash>
 #include <QPointer>
 
 #include <memory>
@@ -129,6 +130,7 @@ protected:
 private:
     void verbinden();
     void versionSetzen(int version);
+    QWidget* steuerelementNachName(const char* name);
     void schlüsselListenEinrichten();
     QList<QComboBox*> katalogCombos() const;
     void startParameterAuswerten();
@@ -146,6 +148,7 @@ private:
     double m_pauschaleAlt = 0;
     double m_zuzahlungAlt = 0;
     QPointer<frmEBM2000> m_ebm;
+    QHash<QString, QWidget*> m_steuerelemente;
 };
 
 } // namespace ambo
