@@ -100,9 +100,11 @@ const char* schlüsselNachVersion(const char* tag, int v)
 void ambulanteOperationDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten)
 {
     for (const auto& [kennung, schlüssel] : schlüsselDatei()) {
-        // A directory the demo's cases brought along already stays as it is.
-        QSqlQuery da = db.ausführen(
-            QStringLiteral("SELECT COUNT(*) FROM \"SchluesselVerzeichnis\" WHERE \"Kennung\" = ?"), {kennung});
+        // A directory the demo already holds stays as it is; identifiers are matched without
+        // regard to case, as the server looks them up.
+        QSqlQuery da = db.ausführen(QStringLiteral("SELECT COUNT(*) FROM \"SchluesselVerzeichnis\" WHERE "
+                                                   "tessaro_fold(\"Kennung\") = tessaro_fold(?)"),
+            {kennung});
         if (da.next() && da.value(0).toInt() > 0)
             continue;
         SafeArray werte(0, qint32(schlüssel.size()));
