@@ -570,3 +570,22 @@ TEST_F(Modul301, EntgeltCodesLernenNurMitÄnderungsrecht)
 }
 
 } // namespace test301
+
+namespace test301
+{
+
+TEST_F(Modul301, VorgabeversionAusDerNachrichtDesKassenfalls)
+{
+    öffnen(0);
+    const int variante = N::NachrichtenTypVarianteNummer(QStringLiteral("RECH12"));
+    ASSERT_GT(variante, 0);
+    abfrage(QStringLiteral("INSERT INTO \"Nachricht\" (\"NachrichtenKennung\", \"NachrichtenTypVariante\", "
+                           "\"NachrichtStatus\", \"FallNrKK\") VALUES ('RECH12', ?, 'M', '4711')"),
+        {variante});
+    N::StartFallNrKK = 4711;
+    EXPECT_EQ(M::StandardVersion(), 12);
+    N::StartFallNrKK = 4712;
+    EXPECT_EQ(M::StandardVersion(), QDate::currentDate() < QDate(2023, 4, 1) ? 15 : 16) << "no message of the case";
+}
+
+} // namespace test301
