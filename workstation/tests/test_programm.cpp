@@ -194,6 +194,7 @@ const struct Dialogprogramm
     {43, "Zeichencode"},
     {45, "Nummernkreis"},
     {130, "dispatch_log"},
+    {73, "ambulante Operation"},
     {147, "Drucker"},
     {153, "traffic_desk"},
     {167, "Produktionsaufnahme"},
