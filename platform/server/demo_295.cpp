@@ -56,24 +56,41 @@ Variant gruppe(std::vector<Variant> segmente)
 
 Variant ivk(const QString& khIK, const QString& kkIK, const char* sammelId = "")
 {
-    return Variant(SafeArray::of({Variant(QStringLiteral("1IVK")), Variant(QStringLiteral("IVK")), Variant(QStringLiteral("10")),
-        Variant(QStringLiteral("01")), Variant(khIK), Variant(kkIK), Variant(QString::fromUtf8(sammelId)), Variant(QString())}));
+    return Variant(SafeArray::of({Variant(QStringLiteral("1IVK")),
+        Variant(QStringLiteral("IVK")),
+        Variant(QStringLiteral("10")),
+        Variant(QStringLiteral("01")),
+        Variant(khIK),
+        Variant(kkIK),
+        Variant(QString::fromUtf8(sammelId)),
+        Variant(QString())}));
 }
 
 Variant inv(const char* schlüssel, const QString& kkIK, bool neu)
 {
-    return Variant(SafeArray::of({Variant(QString::fromLatin1(schlüssel)), Variant(QStringLiteral("INV")),
-        Variant(neu ? QStringLiteral("1") : QString()), Variant(QStringLiteral("10005")), Variant(QStringLiteral("A123456789")),
-        Variant(neu ? QStringLiteral("00") : QString()), Variant(kkIK), Variant(neu ? QStringLiteral("01") : QString()),
-        Variant(QStringLiteral("Ambulant")), Variant(QStringLiteral("Anna")), Variant(QStringLiteral("19700412")),
-        Variant(QStringLiteral("W")), Variant(QStringLiteral("2712")), Variant(QStringLiteral("0")),
-        Variant(QStringLiteral("20095")), Variant(QStringLiteral("D")), Variant(QString())}));
+    return Variant(SafeArray::of({Variant(QString::fromLatin1(schlüssel)),
+        Variant(QStringLiteral("INV")),
+        Variant(neu ? QStringLiteral("1") : QString()),
+        Variant(QStringLiteral("10005")),
+        Variant(QStringLiteral("A123456789")),
+        Variant(neu ? QStringLiteral("00") : QString()),
+        Variant(kkIK),
+        Variant(neu ? QStringLiteral("01") : QString()),
+        Variant(QStringLiteral("Ambulant")),
+        Variant(QStringLiteral("Anna")),
+        Variant(QStringLiteral("19700412")),
+        Variant(QStringLiteral("W")),
+        Variant(QStringLiteral("2712")),
+        Variant(QStringLiteral("0")),
+        Variant(QStringLiteral("20095")),
+        Variant(QStringLiteral("D")),
+        Variant(QString())}));
 }
 
 Variant abr(const char* nummer, const char* anzahl, const char* wert, const char* tag = "20260302")
 {
-    return seg("1ABR", "ABR",
-        {"", "", "", nummer, "", "", anzahl, wert, "", "", "", "", tag, "0930", tag, "", "", "", ""});
+    return seg(
+        "1ABR", "ABR", {"", "", "", nummer, "", "", anzahl, wert, "", "", "", "", tag, "0930", tag, "", "", "", ""});
 }
 
 } // namespace
@@ -96,10 +113,12 @@ void abrechnung295DemoFüllen(const DemoZeileEinfügen& einfügen)
         {"TS_295_SEITLOKALISATION", schlüssel({{"R", "rechts"}, {"L", "links"}, {"B", "beidseitig"}})},
         {"TS_295_MINDERUNGSART", schlüssel({{"01", "Abschlag"}, {"02", "Budgetierung"}})},
         {"TS_295_ZAHLUNGSTAUS", schlüssel({{"0", "zuzahlungspflichtig"}, {"1", "befreit"}})},
-        {"TS_295_STATUSKENNZEICHEN", schlüssel({{"0", "alle"}, {"1", "Mitglieder"}, {"3", "Familienversicherte"}, {"5", "Rentner"}})},
+        {"TS_295_STATUSKENNZEICHEN",
+            schlüssel({{"0", "alle"}, {"1", "Mitglieder"}, {"3", "Familienversicherte"}, {"5", "Rentner"}})},
         {"295_VERSICHERTENART", schlüssel({{"1", "Mitglied"}, {"3", "Familienversicherter"}, {"5", "Rentner"}})},
         {"295_BESONDERER_PERSONENKREIS", schlüssel({{"00", "keine Angabe"}, {"04", "BSHG"}, {"06", "BVG"}})},
-        {"295_BESONDERER_PERSONENKREISV2", schlüssel({{"00", "keine Angabe"}, {"04", "BSHG"}, {"06", "BVG"}, {"07", "SVA"}})},
+        {"295_BESONDERER_PERSONENKREISV2",
+            schlüssel({{"00", "keine Angabe"}, {"04", "BSHG"}, {"06", "BVG"}, {"07", "SVA"}})},
         {"295_DMP_TEILNAHME", schlüssel({{"00", "keine Teilnahme"}, {"01", "Diabetes Typ 2"}})},
         {"295_DMP_TEILNAHMEV2", schlüssel({{"00", "keine Teilnahme"}, {"01", "Diabetes Typ 2"}, {"02", "Brustkrebs"}})},
         {"295_VERTRAGSBEREICH_ZAHNARZT", schlüssel({{"01", "Primärkassen"}, {"02", "Ersatzkassen"}})},
@@ -127,10 +146,11 @@ qint32 abrechnung295NachrichtAnlegen(Datenbank& db,
     const QDateTime jetzt = QDateTime::currentDateTime();
     const bool fehlersatz = variante.startsWith(QLatin1String("FE")) || variante.startsWith(QLatin1String("FH"));
     const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
-    db.ausführen(QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", \"NachrichtenTypVariante\", "
-                                "\"NachrichtStatus\", \"Herkunft\", \"Empfänger\", \"TestNachricht\", \"Mandant\", "
-                                "\"NachrichtDatum\", \"Eingelesen\", \"Benutzer\", \"FallNr\", \"FallNrKK\", \"Fehler\") "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, ?, 'ADMIN', ?, ?, ?)"),
+    db.ausführen(
+        QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", \"NachrichtenTypVariante\", "
+                       "\"NachrichtStatus\", \"Herkunft\", \"Empfänger\", \"TestNachricht\", \"Mandant\", "
+                       "\"NachrichtDatum\", \"Eingelesen\", \"Benutzer\", \"FallNr\", \"FallNrKK\", \"Fehler\") "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, ?, 'ADMIN', ?, ?, ?)"),
         {qlonglong(nummer),
             variante,
             qlonglong(typ),
@@ -145,7 +165,8 @@ qint32 abrechnung295NachrichtAnlegen(Datenbank& db,
             fehler.isArray() ? db.schreiben(fehler, Spaltentyp::Array) : QVariant()});
     const QStringList tabellen = segmente::schreiben(db, nummer, segmente);
     db.ausführen(
-        QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 WHERE \"Nummer\" = ?"),
+        QStringLiteral(
+            "UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 WHERE \"Nummer\" = ?"),
         {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
     return nummer;
 }
@@ -166,49 +187,126 @@ QList<qint32> abrechnung295DemoNachrichtenAnlegen(
     const Variant dok = seg("1DOK", "DOK", {"DOK-295-0001", "", ""});
 
     // Format version 5: flat billing lines, then the reductions.
-    nummern << abrechnung295NachrichtAnlegen(db, QStringLiteral("DIR73B5"),
-        liste({ivk(khIK, kkIK), ibh, seg("1IBZ04", "IBZ", {"01", "123456", ""}), inf04, inv("1INV04", kkIK, true), dia1, dia2,
-            ops, abr("01100", "1", "120,30"), abr("01102", "2", "62,65"), seg("1MND", "MND", {"5,00", "01", "20260310"}), fki,
-            rgi("RE-295-0005"), dok}),
-        QStringLiteral("M"), fallKH, fallKK);
+    nummern << abrechnung295NachrichtAnlegen(db,
+        QStringLiteral("DIR73B5"),
+        liste({ivk(khIK, kkIK),
+            ibh,
+            seg("1IBZ04", "IBZ", {"01", "123456", ""}),
+            inf04,
+            inv("1INV04", kkIK, true),
+            dia1,
+            dia2,
+            ops,
+            abr("01100", "1", "120,30"),
+            abr("01102", "2", "62,65"),
+            seg("1MND", "MND", {"5,00", "01", "20260310"}),
+            fki,
+            rgi("RE-295-0005"),
+            dok}),
+        QStringLiteral("M"),
+        fallKH,
+        fallKK);
     // Format version 6: each billing line with its reduction in a group.
-    nummern << abrechnung295NachrichtAnlegen(db, QStringLiteral("DIR73B6"),
-        liste({ivk(khIK, kkIK), ibh, inf04, inv("1INV04", kkIK, true), dia1, ops,
+    nummern << abrechnung295NachrichtAnlegen(db,
+        QStringLiteral("DIR73B6"),
+        liste({ivk(khIK, kkIK),
+            ibh,
+            inf04,
+            inv("1INV04", kkIK, true),
+            dia1,
+            ops,
             gruppe({abr("01100", "1", "120,30"), seg("1MND", "MND", {"5,00", "01", "20260310"})}),
-            gruppe({abr("01102", "2", "62,65")}), fki, rgi("RE-295-0006")}),
-        QStringLiteral("M"), fallKH, fallKK);
+            gruppe({abr("01102", "2", "62,65")}),
+            fki,
+            rgi("RE-295-0006")}),
+        QStringLiteral("M"),
+        fallKH,
+        fallKK);
     // Format version 9: the dentist segment with its billing number.
-    nummern << abrechnung295NachrichtAnlegen(db, QStringLiteral("DIR1409"),
-        liste({ivk(khIK, kkIK), ibh, seg("1IBZ09", "IBZ", {"02", "77001", "654321"}), inf04, inv("1INV04", kkIK, true), dia2,
-            gruppe({abr("01100", "1", "120,30")}), rgi("RE-295-0009")}),
-        QStringLiteral("M"), fallKH, fallKK);
+    nummern << abrechnung295NachrichtAnlegen(db,
+        QStringLiteral("DIR1409"),
+        liste({ivk(khIK, kkIK),
+            ibh,
+            seg("1IBZ09", "IBZ", {"02", "77001", "654321"}),
+            inf04,
+            inv("1INV04", kkIK, true),
+            dia2,
+            gruppe({abr("01100", "1", "120,30")}),
+            rgi("RE-295-0009")}),
+        QStringLiteral("M"),
+        fallKH,
+        fallKK);
     // A base-format invoice already sent (status "S").
-    nummern << abrechnung295NachrichtAnlegen(db, QStringLiteral("DIR140"),
-        liste({ivk(khIK, kkIK), ibh, seg("1IBL", "IBL", {khIK.toUtf8().constData()}),
-            seg("1INF", "INF", {"V-2026-01", "", "", "", "", "1", ""}), inv("1INV", kkIK, false), dia1,
-            abr("01100", "1", "120,30"), rgi("RE-295-0140")}),
-        QStringLiteral("S"), fallKH, fallKK);
+    nummern << abrechnung295NachrichtAnlegen(db,
+        QStringLiteral("DIR140"),
+        liste({ivk(khIK, kkIK),
+            ibh,
+            seg("1IBL", "IBL", {khIK.toUtf8().constData()}),
+            seg("1INF", "INF", {"V-2026-01", "", "", "", "", "1", ""}),
+            inv("1INV", kkIK, false),
+            dia1,
+            abr("01100", "1", "120,30"),
+            rgi("RE-295-0140")}),
+        QStringLiteral("S"),
+        fallKH,
+        fallKK);
     // The insurer's error record: its error lines, the invoice data, an own error line.
-    const Variant eigenerFehler = liste({seg("1FHL", "FHL",
-        {"RGI", "1", "6", "Rechnungsnummer doppelt", "R0012", "", "", "", "", "", "", ""})});
-    nummern << abrechnung295NachrichtAnlegen(db, QStringLiteral("FEH1405"),
-        liste({ivk(kkIK, khIK), ibh, inf04, inv("1INV04", kkIK, true), dia1, abr("01100", "1", "120,30"), rgi("RE-295-0005"),
+    const Variant eigenerFehler = liste(
+        {seg("1FHL", "FHL", {"RGI", "1", "6", "Rechnungsnummer doppelt", "R0012", "", "", "", "", "", "", ""})});
+    nummern << abrechnung295NachrichtAnlegen(db,
+        QStringLiteral("FEH1405"),
+        liste({ivk(kkIK, khIK),
+            ibh,
+            inf04,
+            inv("1INV04", kkIK, true),
+            dia1,
+            abr("01100", "1", "120,30"),
+            rgi("RE-295-0005"),
             seg("1RGD", "RGD", {"1", "120,30", "", "", "10,00", "", "", "110,30"}),
             seg("1RGD", "RGD", {"3", "62,65", "", "", "", "", "", "62,65"}),
-            seg("1FHL", "FHL",
-                {"INV", "1", "4", "Versichertennummer unbekannt", "V0104", "DIR0001", khIK.toUtf8().constData(),
-                    kkIK.toUtf8().constData(), "260412", "1015", "4711", "1"}),
-            seg("1FHL", "FHL",
-                {"ABR", "2", "5", "Gebührennummer nicht abrechenbar", "A0205", "DIR0001", khIK.toUtf8().constData(),
-                    kkIK.toUtf8().constData(), "260412", "1015", "4711", "1"})}),
-        QStringLiteral("M"), fallKH, fallKK, eigenerFehler);
+            seg("1FHL",
+                "FHL",
+                {"INV",
+                    "1",
+                    "4",
+                    "Versichertennummer unbekannt",
+                    "V0104",
+                    "DIR0001",
+                    khIK.toUtf8().constData(),
+                    kkIK.toUtf8().constData(),
+                    "260412",
+                    "1015",
+                    "4711",
+                    "1"}),
+            seg("1FHL",
+                "FHL",
+                {"ABR",
+                    "2",
+                    "5",
+                    "Gebührennummer nicht abrechenbar",
+                    "A0205",
+                    "DIR0001",
+                    khIK.toUtf8().constData(),
+                    kkIK.toUtf8().constData(),
+                    "260412",
+                    "1015",
+                    "4711",
+                    "1"})}),
+        QStringLiteral("M"),
+        fallKH,
+        fallKK,
+        eigenerFehler);
     // The collective invoice of the month.
-    nummern << abrechnung295NachrichtAnlegen(db, QStringLiteral("RGS73B"),
-        liste({ivk(khIK, kkIK, "SR-2026-03"), rgi("SR-295-0003"),
+    nummern << abrechnung295NachrichtAnlegen(db,
+        QStringLiteral("RGS73B"),
+        liste({ivk(khIK, kkIK, "SR-2026-03"),
+            rgi("SR-295-0003"),
             seg("1RGD", "RGD", {"1", "1520,40", "", "", "40,00", "", "12,00", "1468,40"}),
             seg("1RGD", "RGD", {"3", "610,00", "", "", "", "", "", "610,00"}),
             seg("1RGD", "RGD", {"5", "980,25", "80,00", "", "20,00", "", "", "1040,25"})}),
-        QStringLiteral("M"), fallKH, fallKK);
+        QStringLiteral("M"),
+        fallKH,
+        fallKK);
     return nummern;
 }
 

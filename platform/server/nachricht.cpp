@@ -368,9 +368,9 @@ private:
         const Spalte* kennung = klasse().spalte(QStringLiteral("NachrichtenKennung"));
         if (!kennung || toLongOder0(nummer) <= 0 || toLongOder0(nummer) == vorher)
             return;
-        QSqlQuery q = db().ausführen(
-            QStringLiteral("SELECT \"Name\" FROM \"NachrichtenTypVariante\" WHERE \"Nummer\" = ?"),
-            {qlonglong(toLongOder0(nummer))});
+        QSqlQuery q
+            = db().ausführen(QStringLiteral("SELECT \"Name\" FROM \"NachrichtenTypVariante\" WHERE \"Nummer\" = ?"),
+                {qlonglong(toLongOder0(nummer))});
         if (q.next())
             werte.emplace_back(kennung, Variant(q.value(0).toString()));
     }
@@ -429,7 +429,7 @@ private:
         {
             const qint32 vorher = imPuffer ? toLongOder0(wert(QStringLiteral("NachrichtenTypVariante")))
                 : alt.empty()              ? 0
-                                           : toLongOder0(alt[size_t(spalte(k, QStringLiteral("NachrichtenTypVariante")))]);
+                              : toLongOder0(alt[size_t(spalte(k, QStringLiteral("NachrichtenTypVariante")))]);
             variantenNameErgänzen(werte, vorher);
         }
         // The client and the case the message has after the write.

@@ -2,9 +2,10 @@
 // The section-295 main form: construction, the row editors' table, the connections and the
 // handlers of the fields (card reader, insured status, code lists, date boxes, processing code,
 // recipient name, amounts).
+#include "dialogs/outpatient/message295/formular_295.h"
+
 #include "ui_frm_dialog_295.h"
 
-#include "dialogs/outpatient/message295/formular_295.h"
 #include "framework/base/kartenleser.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/listen.h"
@@ -94,42 +95,52 @@ frmDialog295::frmDialog295(Art295 art, QWidget* parent)
     aufbauen();
 
     const bool fehlersatz = art == Art295::Fehlersatz;
-    auto editorNeu = [this](const QString& kürzel, QStringList felder, const QString& schlüssel, const QString& übernehmen) {
-        ZeilenEditor e;
-        e.kürzel = kürzel;
-        e.grid = QStringLiteral("grd") + kürzel;
-        e.felder = std::move(felder);
-        e.schlüsselFeld = schlüssel;
-        e.löschSperre = e.felder.first();
-        e.ändern = QStringLiteral("cmd") + kürzel + QStringLiteral("Ändern");
-        e.übernehmen = übernehmen;
-        e.löschen = QStringLiteral("cmd") + kürzel + QStringLiteral("Löschen");
-        e.seite = Seite(kürzel);
-        return e;
-    };
+    auto editorNeu
+        = [this](const QString& kürzel, QStringList felder, const QString& schlüssel, const QString& übernehmen) {
+              ZeilenEditor e;
+              e.kürzel = kürzel;
+              e.grid = QStringLiteral("grd") + kürzel;
+              e.felder = std::move(felder);
+              e.schlüsselFeld = schlüssel;
+              e.löschSperre = e.felder.first();
+              e.ändern = QStringLiteral("cmd") + kürzel + QStringLiteral("Ändern");
+              e.übernehmen = übernehmen;
+              e.löschen = QStringLiteral("cmd") + kürzel + QStringLiteral("Löschen");
+              e.seite = Seite(kürzel);
+              return e;
+          };
     if (art != Art295::Sammelrechnung) {
-        ZeilenEditor dia = editorNeu(QStringLiteral("DIA"), namen(QStringLiteral("txtDIA"), 0, 3),
-            element(QStringLiteral("txtDIA"), 0), QStringLiteral("cmdDIAübernehmen"));
+        ZeilenEditor dia = editorNeu(QStringLiteral("DIA"),
+            namen(QStringLiteral("txtDIA"), 0, 3),
+            element(QStringLiteral("txtDIA"), 0),
+            QStringLiteral("cmdDIAübernehmen"));
         dia.listen = {{2, element(QStringLiteral("cmbAuswahl"), 5)}, {3, element(QStringLiteral("cmbAuswahl"), 6)}};
         dia.datumAnzeigen = {{4, 1}};
-        ZeilenEditor ops = editorNeu(QStringLiteral("OPS"), namen(QStringLiteral("txtOPS"), 0, 2),
-            element(QStringLiteral("txtOPS"), 0), QStringLiteral("cmdOPSübernehmen"));
+        ZeilenEditor ops = editorNeu(QStringLiteral("OPS"),
+            namen(QStringLiteral("txtOPS"), 0, 2),
+            element(QStringLiteral("txtOPS"), 0),
+            QStringLiteral("cmdOPSübernehmen"));
         ops.listen = {{2, element(QStringLiteral("cmbAuswahl"), 7)}};
         ops.datumAnzeigen = {{3, 6}};
         ZeilenEditor abr = editorNeu(QStringLiteral("ABR"),
             namen(QStringLiteral("txtABR"), 0, 15) + namen(QStringLiteral("txtMND"), 3, 5),
-            element(QStringLiteral("txtABR"), fehlersatz ? 0 : 3), QStringLiteral("cmdABRübernehmen"));
+            element(QStringLiteral("txtABR"), fehlersatz ? 0 : 3),
+            QStringLiteral("cmdABRübernehmen"));
         abr.listen = {{18, element(QStringLiteral("cmbAuswahl"), fehlersatz ? 12 : 11)}};
         abr.datumAnzeigen = {{13, 2}, {14, 3}, {15, 4}, {19, 11}};
-        ZeilenEditor mnd = editorNeu(QStringLiteral("MND"), namen(QStringLiteral("txtMND"), 0, 2),
-            element(QStringLiteral("txtMND"), 0), QStringLiteral("cmdMNDÜbernehmen"));
+        ZeilenEditor mnd = editorNeu(QStringLiteral("MND"),
+            namen(QStringLiteral("txtMND"), 0, 2),
+            element(QStringLiteral("txtMND"), 0),
+            QStringLiteral("cmdMNDÜbernehmen"));
         mnd.listen = {{2, element(QStringLiteral("cmbAuswahl"), 8)}};
         mnd.datumAnzeigen = {{3, 5}};
         m_editoren << dia << ops << abr << mnd;
     }
     if (art != Art295::Einzelfallrechnung) {
-        ZeilenEditor rgd = editorNeu(QStringLiteral("RGD"), namen(QStringLiteral("txtRGD"), 0, 7),
-            element(QStringLiteral("txtRGD"), 0), QStringLiteral("cmdRGDübernehmen"));
+        ZeilenEditor rgd = editorNeu(QStringLiteral("RGD"),
+            namen(QStringLiteral("txtRGD"), 0, 7),
+            element(QStringLiteral("txtRGD"), 0),
+            QStringLiteral("cmdRGDübernehmen"));
         rgd.listen = {{1, element(QStringLiteral("cmbAuswahl"), fehlersatz ? 10 : 1)}};
         m_editoren << rgd;
     }
@@ -181,32 +192,40 @@ void frmDialog295::verbinden()
     for (const char* n : {"txtFehlercode", "txtFehlertext", "txtSegmentName"})
         connect(text(QString::fromUtf8(n)), &TextBox::Change, this, [this] { modul.FehlerEingabeLeer(); });
     connect(grid(QStringLiteral("grdFehler")), &platform::ui::Grid::DblClick, this, [this] { grdFehler_DblClick(); });
-    connect(grid(QStringLiteral("grdFehlerKK")), &platform::ui::Grid::DblClick, this, [this] { grdFehlerKK_DblClick(); });
+    connect(
+        grid(QStringLiteral("grdFehlerKK")), &platform::ui::Grid::DblClick, this, [this] { grdFehlerKK_DblClick(); });
 
     // Header.
     klick(QStringLiteral("cmdAbsenderAnzeigen"),
         [this] { KALVORITesDialogNachricht295::PartnerAnzeigen(text(QStringLiteral("txtAbsenderIK"))->Text()); });
     klick(QStringLiteral("cmdEmpfängerAnzeigen"),
         [this] { KALVORITesDialogNachricht295::PartnerAnzeigen(text(QStringLiteral("txtEmpfängerIK"))->Text()); });
-    connect(text(QStringLiteral("txtEmpfängerIK")), &TextBox::KeyUp, this, [this](int&, int) { EmpfängerNameSetzen(); });
+    connect(
+        text(QStringLiteral("txtEmpfängerIK")), &TextBox::KeyUp, this, [this](int&, int) { EmpfängerNameSetzen(); });
     if (m_art == Art295::Sammelrechnung) {
         connect(text(QStringLiteral("txtNameEmpfänger")), &TextBox::KeyPress, this, [this](int& taste) {
             if (taste != platform::ui::KeyCode::Return)
                 return;
             D::BeschäftigtAnzeigen(true);
-            D::KrankenkasseNachschlagen(text(QStringLiteral("txtNameEmpfänger")), text(QStringLiteral("txtEmpfängerIK")),
+            D::KrankenkasseNachschlagen(text(QStringLiteral("txtNameEmpfänger")),
+                text(QStringLiteral("txtEmpfängerIK")),
                 QStringLiteral("Krankenkassengruppe"));
             D::BeschäftigtAnzeigen(false);
         });
     } else {
         connect(text(QStringLiteral("txtNameEmpfänger")), &TextBox::Change, this, [this] { EmpfängerNameSetzen(); });
     }
-    connect(steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht")), &platform::ui::CheckBox::Click, this,
+    connect(steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht")),
+        &platform::ui::CheckBox::Click,
+        this,
         [this] { N::TestFarbeSetzen(steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht"))); });
-    connect(steuer<platform::ui::ScrollBar>(QStringLiteral("scrVersion")), &platform::ui::ScrollBar::Change, this,
-        [this] { scrVersion_Change(); });
-    connect(text(QStringLiteral("txtVerarbeitungsKennzeichen")), &TextBox::GotFocus, this,
-        [this] { txtVerarbeitungsKennzeichen_GotFocus(); });
+    connect(
+        steuer<platform::ui::ScrollBar>(QStringLiteral("scrVersion")), &platform::ui::ScrollBar::Change, this, [this] {
+            scrVersion_Change();
+        });
+    connect(text(QStringLiteral("txtVerarbeitungsKennzeichen")), &TextBox::GotFocus, this, [this] {
+        txtVerarbeitungsKennzeichen_GotFocus();
+    });
     auto* vkz = liste(QStringLiteral("cmbVKZ"));
     connect(vkz, &ComboBox::LostFocus, this, [this] { cmbVKZ_LostFocus(); });
     connect(vkz, &ComboBox::Click, this, [this, vkz] {
@@ -225,7 +244,8 @@ void frmDialog295::verbinden()
         for (const char* n : {"cmbVersichertenStatus12", "cmbVersichertenStatus34", "cmbVersichertenStatus5"}) {
             auto* c = liste(QString::fromUtf8(n));
             connect(c, &ComboBox::Click, this, [this, c] {
-                if (FormularBereit && (QApplication::focusWidget() == c || c->isAncestorOf(QApplication::focusWidget())))
+                if (FormularBereit
+                    && (QApplication::focusWidget() == c || c->isAncestorOf(QApplication::focusWidget())))
                     modul.VersichertenstatusZusammensetzen(FormularBereit);
             });
         }
@@ -274,11 +294,31 @@ QString codeFeldDerListe(Art295 art, int index, int& feldIndex)
         const char* feld;
         int index;
     };
-    static const Eintrag einzelfall[13] = {{"txtINF", 4}, {"txtINF", 5}, {"txtINV", 6}, {"txtINV", 8}, {"txtINV", 10},
-        {"txtDIA", 1}, {"txtDIA", 2}, {"txtOPS", 1}, {"txtMND", 1}, {"txtRGI", 2}, {"txtIBZ", 0}, {"txtMND", 4},
+    static const Eintrag einzelfall[13] = {{"txtINF", 4},
+        {"txtINF", 5},
+        {"txtINV", 6},
+        {"txtINV", 8},
+        {"txtINV", 10},
+        {"txtDIA", 1},
+        {"txtDIA", 2},
+        {"txtOPS", 1},
+        {"txtMND", 1},
+        {"txtRGI", 2},
+        {"txtIBZ", 0},
+        {"txtMND", 4},
         {"", 0}};
-    static const Eintrag fehlersatz[13] = {{"txtINF", 4}, {"txtINF", 5}, {"txtINV", 6}, {"txtINV", 8}, {"txtINV", 10},
-        {"txtDIA", 1}, {"txtDIA", 2}, {"txtOPS", 1}, {"txtMND", 1}, {"txtRGI", 2}, {"txtRGD", 0}, {"txtIBZ", 0},
+    static const Eintrag fehlersatz[13] = {{"txtINF", 4},
+        {"txtINF", 5},
+        {"txtINV", 6},
+        {"txtINV", 8},
+        {"txtINV", 10},
+        {"txtDIA", 1},
+        {"txtDIA", 2},
+        {"txtOPS", 1},
+        {"txtMND", 1},
+        {"txtRGI", 2},
+        {"txtRGD", 0},
+        {"txtIBZ", 0},
         {"txtMND", 4}};
     if (index < 0 || index > 12)
         return {};
@@ -302,11 +342,20 @@ struct DatumsFeld
 
 DatumsFeld datumsFeld(Art295 art, int anzeige)
 {
-    static const DatumsFeld fall[12] = {{"txtINV", 7, "yymm"}, {"txtDIA", 3, "yyyymmdd"}, {"txtABR", 12, "yyyymmdd"},
-        {"txtABR", 13, "hhmm"}, {"txtABR", 14, "yyyymmdd"}, {"txtMND", 2, "yyyymmdd"}, {"txtOPS", 2, "yyyymmdd"},
-        {"txtRGI", 0, "yyyymmdd"}, {"txtRGI", 1, "yyyymmdd"}, {"txtRGI", 5, "yyyymmdd"}, {"txtINV", 5, "yyyymmdd"},
+    static const DatumsFeld fall[12] = {{"txtINV", 7, "yymm"},
+        {"txtDIA", 3, "yyyymmdd"},
+        {"txtABR", 12, "yyyymmdd"},
+        {"txtABR", 13, "hhmm"},
+        {"txtABR", 14, "yyyymmdd"},
+        {"txtMND", 2, "yyyymmdd"},
+        {"txtOPS", 2, "yyyymmdd"},
+        {"txtRGI", 0, "yyyymmdd"},
+        {"txtRGI", 1, "yyyymmdd"},
+        {"txtRGI", 5, "yyyymmdd"},
+        {"txtINV", 5, "yyyymmdd"},
         {"txtMND", 5, "yyyymmdd"}};
-    static const DatumsFeld sammel[3] = {{"txtRGI", 0, "yyyymmdd"}, {"txtRGI", 1, "yyyymmdd"}, {"txtRGI", 5, "yyyymmdd"}};
+    static const DatumsFeld sammel[3]
+        = {{"txtRGI", 0, "yyyymmdd"}, {"txtRGI", 1, "yyyymmdd"}, {"txtRGI", 5, "yyyymmdd"}};
     if (art == Art295::Sammelrechnung)
         return anzeige >= 0 && anzeige < 3 ? sammel[anzeige] : DatumsFeld {"", 0, ""};
     return anzeige >= 0 && anzeige < 12 ? fall[anzeige] : DatumsFeld {"", 0, ""};
@@ -376,7 +425,8 @@ void frmDialog295::dtpDatumsBox_Change(int index)
     auto* box = anzeige >= 0 ? text(QStringLiteral("txtDatumAnzeige"), anzeige) : nullptr;
     if (!picker || !box || !picker->Value().isDate())
         return;
-    box->setText(platform::automation::fromOADate(picker->Value().asDate()).date().toString(QStringLiteral("dd.MM.yyyy")));
+    box->setText(
+        platform::automation::fromOADate(picker->Value().asDate()).date().toString(QStringLiteral("dd.MM.yyyy")));
     box->setFocus();
 }
 
@@ -458,8 +508,22 @@ void frmDialog295::cmdKartenLeser_Click()
     knopf->setEnabled(false);
     QString name, nummer, versichertenNr, vknr, status, ergänzung, titel, vorname, zusatz, nachname, geburt, strasse,
         land, plz, ort, gültig;
-    framework::base::Kartenleser::KarteLesen(name, nummer, versichertenNr, vknr, status, ergänzung, titel, vorname,
-        zusatz, nachname, geburt, strasse, land, plz, ort, gültig);
+    framework::base::Kartenleser::KarteLesen(name,
+        nummer,
+        versichertenNr,
+        vknr,
+        status,
+        ergänzung,
+        titel,
+        vorname,
+        zusatz,
+        nachname,
+        geburt,
+        strasse,
+        land,
+        plz,
+        ort,
+        gültig);
     // A failed read gives nothing back: the fields keep what they hold.
     if (!nummer.isEmpty() || !versichertenNr.isEmpty() || !nachname.isEmpty()) {
         text(QStringLiteral("txtEmpfängerIK"))->setText(QStringLiteral("10") + nummer);
@@ -478,14 +542,20 @@ void frmDialog295::cmdKartenLeser_Click()
         text(QStringLiteral("txtINV"), 3)->setText((zusatz + QLatin1Char(' ') + nachname).trimmed());
         text(QStringLiteral("txtINV"), 9)->setText(plz);
         if (geburt.size() == 8) {
-            const QDate tag = QDate::fromString(geburt.right(4) + geburt.mid(2, 2) + geburt.left(2), QStringLiteral("yyyyMMdd"));
+            const QDate tag
+                = QDate::fromString(geburt.right(4) + geburt.mid(2, 2) + geburt.left(2), QStringLiteral("yyyyMMdd"));
             if (tag.isValid())
                 text(QStringLiteral("txtDatumAnzeige"), 10)->setText(tag.toString(QStringLiteral("dd.MM.yyyy")));
         }
         if (gültig.size() == 4) {
+            // The validity is stored as read; its display text is no entry to take back.
             const QString jjmm = gültig.right(2) + gültig.left(2);
+            const bool bereit = FormularBereit;
+            FormularBereit = false;
+            text(QStringLiteral("txtDatumAnzeige"), 0)
+                ->setText(D::DatumAnzeigeFormatieren(jjmm, QStringLiteral("JJMM")));
+            FormularBereit = bereit;
             text(QStringLiteral("txtINV"), 7)->setText(jjmm);
-            text(QStringLiteral("txtDatumAnzeige"), 0)->setText(D::DatumAnzeigeFormatieren(jjmm, QStringLiteral("JJMM")));
         }
     }
     knopf->setEnabled(true);

@@ -34,13 +34,13 @@ using platform::automation::Variant;
 /// code lists and date boxes.
 struct ZeilenEditor
 {
-    QString kürzel;            // "DIA", "OPS", "ABR", "MND", "RGD"
-    QString grid;              // "grdDIA" …
-    QStringList felder;        // control names with index ("txtDIA_0" …), column 1 on
-    QString schlüsselFeld;     // no take-over while it is empty
-    QString löschSperre;       // no delete while it is filled
-    QHash<int, QString> listen;      // column → code list
-    QHash<int, int> datumAnzeigen;   // column → display box index
+    QString kürzel; // "DIA", "OPS", "ABR", "MND", "RGD"
+    QString grid; // "grdDIA" …
+    QStringList felder; // control names with index ("txtDIA_0" …), column 1 on
+    QString schlüsselFeld; // no take-over while it is empty
+    QString löschSperre; // no delete while it is filled
+    QHash<int, QString> listen; // column → code list
+    QHash<int, int> datumAnzeigen; // column → display box index
     QString ändern, übernehmen, löschen;
     int seite = 0;
 };

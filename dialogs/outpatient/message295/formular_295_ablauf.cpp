@@ -19,7 +19,6 @@
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
-#include "platform/ui/tree_view.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
@@ -33,6 +32,7 @@
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
+#include "platform/ui/tree_view.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -61,11 +61,22 @@ Variant jetzt()
 
 const QStringList& abrTitel()
 {
-    static const QStringList t {QStringLiteral("BSNR"), QStringLiteral("LANR"), QStringLiteral("Leistungserbringer"),
-        QStringLiteral("Gebührennummer"), QStringLiteral("Gebührennr ID"), QStringLiteral("Text"), QStringLiteral("Anzahl"),
-        QStringLiteral("Wert Gebührennr."), QStringLiteral("Punktzahl Gebührennr."), QStringLiteral("DialyseSachkosten"),
-        QStringLiteral("Sachkosten"), QStringLiteral("Sachkostenbezeichnung"), QStringLiteral("1. Datum Leistung"),
-        QStringLiteral("Uhrzeit Leistung"), QStringLiteral("Datum letzte Leistung"), QStringLiteral("Info DRG")};
+    static const QStringList t {QStringLiteral("BSNR"),
+        QStringLiteral("LANR"),
+        QStringLiteral("Leistungserbringer"),
+        QStringLiteral("Gebührennummer"),
+        QStringLiteral("Gebührennr ID"),
+        QStringLiteral("Text"),
+        QStringLiteral("Anzahl"),
+        QStringLiteral("Wert Gebührennr."),
+        QStringLiteral("Punktzahl Gebührennr."),
+        QStringLiteral("DialyseSachkosten"),
+        QStringLiteral("Sachkosten"),
+        QStringLiteral("Sachkostenbezeichnung"),
+        QStringLiteral("1. Datum Leistung"),
+        QStringLiteral("Uhrzeit Leistung"),
+        QStringLiteral("Datum letzte Leistung"),
+        QStringLiteral("Info DRG")};
     return t;
 }
 
@@ -79,16 +90,25 @@ const QStringList& mndTitel()
 QStringList gridTitel(const QString& kürzel)
 {
     if (kürzel == QLatin1String("DIA"))
-        return {QStringLiteral("Diagnose"), QStringLiteral("Diagnosesicherheit"), QStringLiteral("Seitenlokalisation"),
+        return {QStringLiteral("Diagnose"),
+            QStringLiteral("Diagnosesicherheit"),
+            QStringLiteral("Seitenlokalisation"),
             QStringLiteral("Diagnosedatum")};
     if (kürzel == QLatin1String("OPS"))
-        return {QStringLiteral("Operationsschlüssel"), QStringLiteral("Seitenlokalisation"), QStringLiteral("Operationsdatum")};
+        return {QStringLiteral("Operationsschlüssel"),
+            QStringLiteral("Seitenlokalisation"),
+            QStringLiteral("Operationsdatum")};
     if (kürzel == QLatin1String("MND"))
         return mndTitel();
     if (kürzel == QLatin1String("RGD"))
-        return {QStringLiteral("Status"), QStringLiteral("Gebührennummern"), QStringLiteral("Dialysesachkosten"),
-            QStringLiteral("Sachkosten"), QStringLiteral("gesetzliche Zuzahlungen"), QStringLiteral("vertragliche Zuzahlungen"),
-            QStringLiteral("Minderung"), QStringLiteral("Nettobetrag")};
+        return {QStringLiteral("Status"),
+            QStringLiteral("Gebührennummern"),
+            QStringLiteral("Dialysesachkosten"),
+            QStringLiteral("Sachkosten"),
+            QStringLiteral("gesetzliche Zuzahlungen"),
+            QStringLiteral("vertragliche Zuzahlungen"),
+            QStringLiteral("Minderung"),
+            QStringLiteral("Nettobetrag")};
     return abrTitel() + mndTitel();
 }
 
@@ -139,9 +159,11 @@ void frmDialog295::schlüssellistenFüllen()
         paar(QStringLiteral("TS_295_STATUSKENNZEICHEN"), c(sammel ? 1 : 10));
     if (!sammel) {
         paar(QStringLiteral("295_VERSICHERTENART"), n("cmbVersichertenArt"));
-        paar(fehlersatz ? QStringLiteral("295_BESONDERER_PERSONENKREIS") : QStringLiteral("295_BESONDERER_PERSONENKREISV2"),
+        paar(fehlersatz ? QStringLiteral("295_BESONDERER_PERSONENKREIS")
+                        : QStringLiteral("295_BESONDERER_PERSONENKREISV2"),
             n("cmbBesondererPersonenkreis"));
-        paar(fehlersatz ? QStringLiteral("295_DMP_TEILNAHME") : QStringLiteral("295_DMP_TEILNAHMEV2"), n("cmbDMPTeilnahme"));
+        paar(fehlersatz ? QStringLiteral("295_DMP_TEILNAHME") : QStringLiteral("295_DMP_TEILNAHMEV2"),
+            n("cmbDMPTeilnahme"));
         paar(QStringLiteral("295_VERTRAGSBEREICH_ZAHNARZT"), c(fehlersatz ? 11 : 10));
         paar(QStringLiteral("TS_295_MINDERUNGSART"), c(fehlersatz ? 12 : 11));
     }
@@ -187,8 +209,10 @@ void frmDialog295::ObjektInitialisieren()
         if (auto* a = text(QStringLiteral("txtDatumAnzeige"), i))
             a->setText(QString());
     schlüssellistenFüllen();
-    text(QStringLiteral("txtHerkunft"))->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Herkunft, false));
-    text(QStringLiteral("txtEmpfänger"))->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Empfänger, false));
+    text(QStringLiteral("txtHerkunft"))
+        ->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Herkunft, false));
+    text(QStringLiteral("txtEmpfänger"))
+        ->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Empfänger, false));
     text(QStringLiteral("txtStatus"))->setText(D::NachrichtStatusText(N::Kopf.NachrichtStatus));
     text(QStringLiteral("txtNameEmpfänger"))->setText(QString());
     const bool neu = D::StartModus == V::Anlegen;
@@ -212,16 +236,18 @@ void frmDialog295::ObjektInitialisieren()
     }
     SchlüssellistenGefüllt = true;
     text(QStringLiteral("txtNameBenutzer"))
-        ->setText(neu ? platform::automation::toText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")))
+        ->setText(neu ? platform::automation::toText(
+                      platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")))
                       : QString());
     text(QStringLiteral("txtIVK"), 0)->setText(QString());
     if (!fehlersatz)
         text(QStringLiteral("txtIVK"), 1)->setText(QString());
     QStringList felder {QStringLiteral("txtRGI")};
     if (!sammel)
-        felder << QStringLiteral("txtIBH") << QStringLiteral("txtIBL") << QStringLiteral("txtIBZ") << QStringLiteral("txtINF")
-               << QStringLiteral("txtINV") << QStringLiteral("txtDIA") << QStringLiteral("txtOPS") << QStringLiteral("txtABR")
-               << QStringLiteral("txtMND") << QStringLiteral("txtFKI");
+        felder << QStringLiteral("txtIBH") << QStringLiteral("txtIBL") << QStringLiteral("txtIBZ")
+               << QStringLiteral("txtINF") << QStringLiteral("txtINV") << QStringLiteral("txtDIA")
+               << QStringLiteral("txtOPS") << QStringLiteral("txtABR") << QStringLiteral("txtMND")
+               << QStringLiteral("txtFKI");
     if (sammel || fehlersatz)
         felder << QStringLiteral("txtRGD");
     for (const QString& f : std::as_const(felder))
@@ -314,8 +340,8 @@ void frmDialog295::scrVersion_Change()
     N::EigeneNachrichtenTypVariante = N::Kopf.NachrichtenTypVariante;
     // Text in a frame the new version hides is not written: the user is told which frames.
     QStringList verborgen;
-    const QList<std::pair<const char*, const char*>> rahmen {{"frmIBL", "Leistungserbringer IBL"},
-        {"frmIBZ", "Zahnarzt IBZ"}, {"frmINV", "Versicherter INV"}};
+    const QList<std::pair<const char*, const char*>> rahmen {
+        {"frmIBL", "Leistungserbringer IBL"}, {"frmIBZ", "Zahnarzt IBZ"}, {"frmINV", "Versicherter INV"}};
     QHash<QString, bool> vorher;
     for (const auto& [r, _] : rahmen)
         vorher.insert(QString::fromUtf8(r), sichtbar(QString::fromUtf8(r)));
@@ -400,9 +426,11 @@ void frmDialog295::VarianteAnzeigen()
     // The key tables of the two newer insured-person lists.
     if (fall || FormatVersion > 4) {
         const bool v2 = !fall || FormatVersion >= 5;
-        D::SchlüsselListenFüllen({{v2 ? QStringLiteral("295_BESONDERER_PERSONENKREISV2") : QStringLiteral("295_BESONDERER_PERSONENKREIS"),
-                                      {liste(QStringLiteral("cmbBesondererPersonenkreis"))}},
-            {v2 ? QStringLiteral("295_DMP_TEILNAHMEV2") : QStringLiteral("295_DMP_TEILNAHME"), {liste(QStringLiteral("cmbDMPTeilnahme"))}}});
+        D::SchlüsselListenFüllen(
+            {{v2 ? QStringLiteral("295_BESONDERER_PERSONENKREISV2") : QStringLiteral("295_BESONDERER_PERSONENKREIS"),
+                 {liste(QStringLiteral("cmbBesondererPersonenkreis"))}},
+                {v2 ? QStringLiteral("295_DMP_TEILNAHMEV2") : QStringLiteral("295_DMP_TEILNAHME"),
+                    {liste(QStringLiteral("cmbDMPTeilnahme"))}}});
     }
     // The reductions: their own page up to format version 5, in the billing line from 6 on.
     const bool inZeile = FormatVersion > 5;
@@ -432,7 +460,8 @@ void frmDialog295::ObjektLesen()
     if (auto* kennung = liste(QStringLiteral("comKennung")); kennung && kennung->ListIndex() >= 0)
         nummer = kennung->ItemData(kennung->ListIndex());
     if (nummer <= 0)
-        nummer = platform::automation::toLong(platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer")));
+        nummer = platform::automation::toLong(
+            platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer")));
     // Every header field is read, the printed stamp too, so that the save writes it back.
     N::KopfLesen(D::DialogObjekt, nummer);
     Doku::DokumentationNachLesen();
@@ -480,7 +509,8 @@ bool frmDialog295::RechnungsbetragPrüfen()
     D::FeldFehlerhaftMarkieren(box);
     ui->sstBenutzer->setTab(Seite(QStringLiteral("RGI")));
     framework::dialog::Meldung(
-        QStringLiteral("Das Rechnungsdatum '") + datum + QStringLiteral("' ist kein gültiges Datum!"), K::Ausrufezeichen);
+        QStringLiteral("Das Rechnungsdatum '") + datum + QStringLiteral("' ist kein gültiges Datum!"),
+        K::Ausrufezeichen);
     return false;
 }
 
@@ -508,7 +538,8 @@ void frmDialog295::ObjektSchreiben(bool anlegen)
     if (auto* c = liste(QStringLiteral("cmbVorsystem")))
         N::Kopf.Vorsystem = framework::messagelist::kalVORITesDialogNachrichten::ComboNummer(c);
     if (anlegen) {
-        N::Kopf.Nummer = platform::automation::toLong(platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer")));
+        N::Kopf.Nummer = platform::automation::toLong(
+            platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer")));
         if (N::DialogTypVariante > 0)
             N::Kopf.NachrichtenTypVariante = N::DialogTypVariante;
         else
@@ -522,18 +553,25 @@ void frmDialog295::ObjektSchreiben(bool anlegen)
 
 void frmDialog295::FormularSperren(bool gesperrt)
 {
-    QStringList namen {QStringLiteral("txtVerarbeitungsKennzeichen"), QStringLiteral("txtLaufendeNummer"),
-        QStringLiteral("txtAbsenderIK"), QStringLiteral("txtEmpfängerIK"), QStringLiteral("chkTestnachricht"),
-        QStringLiteral("scrVersion"), platform::ui::arrayElementName(QStringLiteral("txtIVK"), 0),
-        QStringLiteral("txtDokID"), QStringLiteral("frmRGI"), QStringLiteral("cmdKartenLeser")};
+    QStringList namen {QStringLiteral("txtVerarbeitungsKennzeichen"),
+        QStringLiteral("txtLaufendeNummer"),
+        QStringLiteral("txtAbsenderIK"),
+        QStringLiteral("txtEmpfängerIK"),
+        QStringLiteral("chkTestnachricht"),
+        QStringLiteral("scrVersion"),
+        platform::ui::arrayElementName(QStringLiteral("txtIVK"), 0),
+        QStringLiteral("txtDokID"),
+        QStringLiteral("frmRGI"),
+        QStringLiteral("cmdKartenLeser")};
     if (m_art == Art295::Sammelrechnung) {
         namen << QStringLiteral("frmVKZ") << QStringLiteral("frmRGD");
         if (gesperrt)
             namen << QStringLiteral("txtNameEmpfänger");
     } else {
         namen << QStringLiteral("txtNameEmpfänger") << QStringLiteral("frmIBH") << QStringLiteral("frmIBL")
-              << QStringLiteral("frmIBZ") << QStringLiteral("frmINF") << QStringLiteral("frmINV") << QStringLiteral("frmDIA")
-              << QStringLiteral("frmOPS") << QStringLiteral("frmABR") << QStringLiteral("frmMND") << QStringLiteral("frmFKI");
+              << QStringLiteral("frmIBZ") << QStringLiteral("frmINF") << QStringLiteral("frmINV")
+              << QStringLiteral("frmDIA") << QStringLiteral("frmOPS") << QStringLiteral("frmABR")
+              << QStringLiteral("frmMND") << QStringLiteral("frmFKI");
         if (m_art == Art295::Fehlersatz)
             namen << QStringLiteral("frmRGD");
     }
@@ -573,7 +611,8 @@ QList<Pflichtfeld> frmDialog295::Pflichtfelder() const
         {QStringLiteral("txtVerarbeitungsKennzeichen"), -1, QStringLiteral("Verarbeitungskennzeichen")}};
     if (m_art == Art295::Fehlersatz && sichtbar(QStringLiteral("frmIBL")))
         l << Pflichtfeld {QStringLiteral("txtIBL"), 0, QStringLiteral("IK Leistungserbringer.")};
-    const bool inv = m_art == Art295::Fehlersatz || (m_art == Art295::Einzelfallrechnung && sichtbar(QStringLiteral("frmINV")));
+    const bool inv
+        = m_art == Art295::Fehlersatz || (m_art == Art295::Einzelfallrechnung && sichtbar(QStringLiteral("frmINV")));
     if (inv)
         l << Pflichtfeld {QStringLiteral("txtINV"), 1, QStringLiteral("Versicherungsnummer")}
           << Pflichtfeld {QStringLiteral("txtINV"), 3, QStringLiteral("Name Versicherter")}
@@ -596,8 +635,10 @@ QList<SeitenKnöpfe> frmDialog295::Bearbeitungsbereiche() const
     QList<SeitenKnöpfe> l;
     for (const ZeilenEditor& e : m_editoren)
         l << SeitenKnöpfe {e.seite, e.ändern, e.übernehmen, e.löschen};
-    l << SeitenKnöpfe {Seite(QStringLiteral("FehlerTS")), QStringLiteral("cmdFehlerÄndern"),
-        QStringLiteral("cmdFehlerÜbernehmen"), QStringLiteral("cmdFehlerLöschen")};
+    l << SeitenKnöpfe {Seite(QStringLiteral("FehlerTS")),
+        QStringLiteral("cmdFehlerÄndern"),
+        QStringLiteral("cmdFehlerÜbernehmen"),
+        QStringLiteral("cmdFehlerLöschen")};
     return l;
 }
 
@@ -634,7 +675,8 @@ void frmDialog295::ZeileÄndern(const QString& kürzel)
             D::ComboSchlüsselAuswählen(steuer<ComboBox>(e->listen.value(c)), wert);
         if (e->datumAnzeigen.contains(c)) {
             const int anzeige = e->datumAnzeigen.value(c);
-            const QString format = kürzel == QLatin1String("ABR") && c == 14 ? QStringLiteral("HHMM") : QStringLiteral("JJJJMMTT");
+            const QString format
+                = kürzel == QLatin1String("ABR") && c == 14 ? QStringLiteral("HHMM") : QStringLiteral("JJJJMMTT");
             text(QStringLiteral("txtDatumAnzeige"), anzeige)->setText(D::DatumAnzeigeFormatieren(wert, format));
         }
     }
@@ -691,7 +733,8 @@ void frmDialog295::ZeileLöschen(const QString& kürzel)
     if (!g)
         return;
     if (!t(e->löschSperre).isEmpty()) {
-        framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"), K::Kritisch,
+        framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),
+            K::Kritisch,
             QStringLiteral("Diagnose löschen"));
         return;
     }

@@ -66,14 +66,19 @@ public:
     Label* beschriftung(const QString& text, int breite, const QString& lbl = {}, int lblIndex = -1)
     {
         platz(breite);
-        auto* l = neu<Label>(m_eltern, lbl.isEmpty() ? QStringLiteral("lblFeld_") + QString::number(m_zähler++) : lbl,
-            lbl.isEmpty() ? -1 : lblIndex, m_x, m_y, breite, 16);
+        auto* l = neu<Label>(m_eltern,
+            lbl.isEmpty() ? QStringLiteral("lblFeld_") + QString::number(m_zähler++) : lbl,
+            lbl.isEmpty() ? -1 : lblIndex,
+            m_x,
+            m_y,
+            breite,
+            16);
         l->setCaption(text);
         return l;
     }
 
-    TextBox* feld(const QString& text, const QString& basis, int index, int länge, int breite = 0,
-        const QString& lbl = {})
+    TextBox* feld(
+        const QString& text, const QString& basis, int index, int länge, int breite = 0, const QString& lbl = {})
     {
         if (breite <= 0)
             breite = std::clamp(länge * 8 + 12, 36, 260);
@@ -86,8 +91,14 @@ public:
     }
 
     /// A code box with its list beside it.
-    ComboBox* codeFeld(const QString& text, const QString& basis, int index, int länge, const QString& combo,
-        int comboIndex, int comboBreite = 180, const QString& lbl = {})
+    ComboBox* codeFeld(const QString& text,
+        const QString& basis,
+        int index,
+        int länge,
+        const QString& combo,
+        int comboIndex,
+        int comboBreite = 180,
+        const QString& lbl = {})
     {
         const int breite = 34 + comboBreite;
         beschriftung(text, breite, lbl, index);
@@ -111,7 +122,12 @@ public:
     }
 
     /// A date display box with its picker; the stored value sits in a hidden box.
-    TextBox* datum(const QString& text, const QString& basis, int index, int anzeige, int picker, int länge = 8,
+    TextBox* datum(const QString& text,
+        const QString& basis,
+        int index,
+        int anzeige,
+        int picker,
+        int länge = 8,
         const QString& lbl = {})
     {
         const int breite = picker >= 0 ? 150 : 120;
@@ -166,8 +182,8 @@ Grid* gridNeu(QWidget* eltern, const QString& basis, int x, int y, int b, int h)
 /// Three editor buttons at the right edge of a frame.
 void editorKnöpfe(QWidget* eltern, const QString& kürzel, int x, int y, const QString& übernehmenName)
 {
-    const QList<std::pair<QString, QString>> knöpfe {{QStringLiteral("cmd") + kürzel + QStringLiteral("Ändern"),
-                                                         QStringLiteral("&Ändern")},
+    const QList<std::pair<QString, QString>> knöpfe {
+        {QStringLiteral("cmd") + kürzel + QStringLiteral("Ändern"), QStringLiteral("&Ändern")},
         {übernehmenName, QStringLiteral("&Übernehmen")},
         {QStringLiteral("cmd") + kürzel + QStringLiteral("Löschen"), QStringLiteral("L&öschen")}};
     for (int i = 0; i < 3; ++i) {
@@ -215,7 +231,8 @@ void frmDialog295::kopfAufbauen()
     f.feld(QStringLiteral("Von:"), QStringLiteral("txtHerkunft"), -1, 0, 110)->setLocked(true);
     f.feld(QStringLiteral("An:"), QStringLiteral("txtEmpfänger"), -1, 0, 110)->setLocked(true);
     f.feld(QStringLiteral("Status:"), QStringLiteral("txtStatus"), -1, 0, 170)->setLocked(true);
-    f.feld(QStringLiteral("Version der Nachricht"), QStringLiteral("txtNachrichtenVersion"), -1, 7, 130)->setLocked(true);
+    f.feld(QStringLiteral("Version der Nachricht"), QStringLiteral("txtNachrichtenVersion"), -1, 7, 130)
+        ->setLocked(true);
     auto* version = neu<ScrollBar>(ivk, QStringLiteral("scrVersion"), -1, 0, 0, 16, 22);
     version->setOrientation(1);
     version->setMin(1);
@@ -223,9 +240,11 @@ void frmDialog295::kopfAufbauen()
     version->setValue(1);
     auto* versionsBox = text(QStringLiteral("txtNachrichtenVersion"));
     version->move(versionsBox->x() + versionsBox->width() + 2, versionsBox->y());
-    auto* test = neu<CheckBox>(ivk, QStringLiteral("chkTestnachricht"), -1, version->x() + 30, versionsBox->y(), 60, 22);
+    auto* test
+        = neu<CheckBox>(ivk, QStringLiteral("chkTestnachricht"), -1, version->x() + 30, versionsBox->y(), 60, 22);
     test->setCaption(QStringLiteral("Test"));
-    auto* karte = neu<CommandButton>(ivk, QStringLiteral("cmdKartenLeser"), -1, test->x() + 70, versionsBox->y(), 110, 24);
+    auto* karte
+        = neu<CommandButton>(ivk, QStringLiteral("cmdKartenLeser"), -1, test->x() + 70, versionsBox->y(), 110, 24);
     karte->setCaption(QStringLiteral("&Karte lesen"));
 
     auto* vkz = rahmen(c, QStringLiteral("frmVKZ"), QStringLiteral("Verarbeitungskennzeichen"), 16, 170, 320, 52);
@@ -243,7 +262,8 @@ void frmDialog295::seitenAufbauen()
 
     if (sammel) {
         QWidget* p = neueSeite(QStringLiteral("RGI"), QStringLiteral("&Information"));
-        auto* rgi = rahmen(p, QStringLiteral("frmRGI"), QStringLiteral("Segment Rechnungsinformationen (RGI)"), 6, 6, 964, 140);
+        auto* rgi = rahmen(
+            p, QStringLiteral("frmRGI"), QStringLiteral("Segment Rechnungsinformationen (RGI)"), 6, 6, 964, 140);
         Fluss f(rgi, 8, 18, rechts);
         f.datum(QStringLiteral("Abrechnung von"), QStringLiteral("txtRGI"), 0, 0, 0);
         f.datum(QStringLiteral("Abrechnung bis"), QStringLiteral("txtRGI"), 1, 1, 1);
@@ -256,11 +276,13 @@ void frmDialog295::seitenAufbauen()
         f.feld(QStringLiteral("Korrekturzähler"), QStringLiteral("txtRGI"), 7, 8);
     } else {
         QWidget* p = neueSeite(QStringLiteral("Information"), QStringLiteral("&Information"));
-        auto* ibh = rahmen(p, QStringLiteral("frmIBH"), QStringLiteral("Segment Information Behandler IBH"), 6, 6, 470, 64);
+        auto* ibh
+            = rahmen(p, QStringLiteral("frmIBH"), QStringLiteral("Segment Information Behandler IBH"), 6, 6, 470, 64);
         Fluss f1(ibh);
         f1.feld(QStringLiteral("Lebenslange Arztnummer"), QStringLiteral("txtIBH"), 0, 9, 140);
         f1.feld(QStringLiteral("Betriebsstätte BSNR"), QStringLiteral("txtIBH"), 1, 9, 140);
-        auto* ibl = rahmen(p, QStringLiteral("frmIBL"), QStringLiteral("Segment Information Leistungserbringer IBL"), 484, 6, 486, 64);
+        auto* ibl = rahmen(
+            p, QStringLiteral("frmIBL"), QStringLiteral("Segment Information Leistungserbringer IBL"), 484, 6, 486, 64);
         Fluss f2(ibl);
         f2.feld(QStringLiteral("Leistungserbringer"), QStringLiteral("txtIBL"), 0, 9, 140);
         auto* inf = rahmen(p, QStringLiteral("frmINF"), QStringLiteral("SegmentFallinformation INF"), 6, 76, 964, 110);
@@ -270,17 +292,26 @@ void frmDialog295::seitenAufbauen()
         f3.feld(QStringLiteral("Arztnummer (Überweiser)"), QStringLiteral("txtINF"), 2, 9, 140);
         f3.feld(QStringLiteral("IK Leistungserbringer"), QStringLiteral("txtINF"), 3, 9, 130);
         f3.umbruch();
-        f3.codeFeld(QStringLiteral("Unfallkennzeichen / BVG"), QStringLiteral("txtINF"), 4, 1, QStringLiteral("cmbAuswahl"), 0);
-        f3.codeFeld(QStringLiteral("Art Inanspruchnahme"), QStringLiteral("txtINF"), 5, 1, QStringLiteral("cmbAuswahl"), 1);
+        f3.codeFeld(
+            QStringLiteral("Unfallkennzeichen / BVG"), QStringLiteral("txtINF"), 4, 1, QStringLiteral("cmbAuswahl"), 0);
+        f3.codeFeld(
+            QStringLiteral("Art Inanspruchnahme"), QStringLiteral("txtINF"), 5, 1, QStringLiteral("cmbAuswahl"), 1);
         f3.feld(QStringLiteral("Vertragsnummer"), QStringLiteral("txtINF"), 6, 25, 200);
-        auto* ibz = rahmen(p, QStringLiteral("frmIBZ"), QStringLiteral("Segment Information Zahnarzt IBZ"), 6, 192, 964, 64);
+        auto* ibz
+            = rahmen(p, QStringLiteral("frmIBZ"), QStringLiteral("Segment Information Zahnarzt IBZ"), 6, 192, 964, 64);
         Fluss f4(ibz, 10, 18, rechts);
-        f4.codeFeld(QStringLiteral("Vertragsbereich"), QStringLiteral("txtIBZ"), 0, 2, QStringLiteral("cmbAuswahl"), fehlersatz ? 11 : 10);
+        f4.codeFeld(QStringLiteral("Vertragsbereich"),
+            QStringLiteral("txtIBZ"),
+            0,
+            2,
+            QStringLiteral("cmbAuswahl"),
+            fehlersatz ? 11 : 10);
         f4.feld(QStringLiteral("Zahnarztnummer"), QStringLiteral("txtIBZ"), 1, fehlersatz ? 6 : 9, 110);
         f4.feld(QStringLiteral("Abrechnungsnummer"), QStringLiteral("txtIBZ"), 2, fehlersatz ? 6 : 9, 130);
 
         p = neueSeite(QStringLiteral("INV"), QStringLiteral("&Patient"));
-        auto* inv = rahmen(p, QStringLiteral("frmINV"), QStringLiteral("Segment Information Versicherter INV"), 6, 6, 964, 240);
+        auto* inv = rahmen(
+            p, QStringLiteral("frmINV"), QStringLiteral("Segment Information Versicherter INV"), 6, 6, 964, 240);
         Fluss f5(inv, 10, 20, rechts);
         f5.liste(QStringLiteral("Versichertenart"), QStringLiteral("cmbVersichertenArt"), -1, 220);
         f5.feld(QStringLiteral("Versichertenstatus"), QStringLiteral("txtINV"), 0, 5, 60);
@@ -299,9 +330,11 @@ void frmDialog295::seitenAufbauen()
         f5.codeFeld(QStringLiteral("Geschlecht"), QStringLiteral("txtINV"), 6, 1, QStringLiteral("cmbAuswahl"), 2, 140);
         f5.umbruch();
         f5.datum(QStringLiteral("Gültigkeit Versichertenkarte"), QStringLiteral("txtINV"), 7, 0, -1, 4);
-        f5.codeFeld(QStringLiteral("Zuzahlungsstatus"), QStringLiteral("txtINV"), 8, 1, QStringLiteral("cmbAuswahl"), 3, 160);
+        f5.codeFeld(
+            QStringLiteral("Zuzahlungsstatus"), QStringLiteral("txtINV"), 8, 1, QStringLiteral("cmbAuswahl"), 3, 160);
         f5.feld(QStringLiteral("Postleitzahl"), QStringLiteral("txtINV"), 9, 7, 80);
-        f5.codeFeld(QStringLiteral("Länderkennz."), QStringLiteral("txtINV"), 10, 3, QStringLiteral("cmbAuswahl"), 4, 160);
+        f5.codeFeld(
+            QStringLiteral("Länderkennz."), QStringLiteral("txtINV"), 10, 3, QStringLiteral("cmbAuswahl"), 4, 160);
         f5.feld(QStringLiteral("Teilnehmer ID"), QStringLiteral("txtINV"), 11, 15, 140);
 
         // Diagnoses.
@@ -311,8 +344,10 @@ void frmDialog295::seitenAufbauen()
         editorKnöpfe(dia, QStringLiteral("DIA"), 854, 20, QStringLiteral("cmdDIAübernehmen"));
         Fluss f6(dia, 10, 330, 840);
         f6.feld(QStringLiteral("Diagnose"), QStringLiteral("txtDIA"), 0, 12, 120);
-        f6.codeFeld(QStringLiteral("Diagnosesicherheit"), QStringLiteral("txtDIA"), 1, 1, QStringLiteral("cmbAuswahl"), 5);
-        f6.codeFeld(QStringLiteral("Seitenlokalisation"), QStringLiteral("txtDIA"), 2, 1, QStringLiteral("cmbAuswahl"), 6);
+        f6.codeFeld(
+            QStringLiteral("Diagnosesicherheit"), QStringLiteral("txtDIA"), 1, 1, QStringLiteral("cmbAuswahl"), 5);
+        f6.codeFeld(
+            QStringLiteral("Seitenlokalisation"), QStringLiteral("txtDIA"), 2, 1, QStringLiteral("cmbAuswahl"), 6);
         f6.datum(QStringLiteral("Diagnosedatum"), QStringLiteral("txtDIA"), 3, 1, 1);
 
         // Operations.
@@ -322,12 +357,14 @@ void frmDialog295::seitenAufbauen()
         editorKnöpfe(ops, QStringLiteral("OPS"), 854, 20, QStringLiteral("cmdOPSübernehmen"));
         Fluss f7(ops, 10, 330, 840);
         f7.feld(QStringLiteral("Operationsschlüssel"), QStringLiteral("txtOPS"), 0, 12, 130);
-        f7.codeFeld(QStringLiteral("Seitenlokalisation"), QStringLiteral("txtOPS"), 1, 12, QStringLiteral("cmbAuswahl"), 7);
+        f7.codeFeld(
+            QStringLiteral("Seitenlokalisation"), QStringLiteral("txtOPS"), 1, 12, QStringLiteral("cmbAuswahl"), 7);
         f7.datum(QStringLiteral("Operationsdatum"), QStringLiteral("txtOPS"), 2, 6, 2);
 
         // Billing lines with the reduction of the later formats.
         p = neueSeite(QStringLiteral("ABR"), QStringLiteral("&Abrechnung"));
-        auto* abr = rahmen(p, QStringLiteral("frmABR"), QStringLiteral("SegmentAbrechnungsinformation ABR"), 6, 6, 964, 446);
+        auto* abr
+            = rahmen(p, QStringLiteral("frmABR"), QStringLiteral("SegmentAbrechnungsinformation ABR"), 6, 6, 964, 446);
         gridNeu(abr, QStringLiteral("grdABR"), 10, 20, 830, 200);
         editorKnöpfe(abr, QStringLiteral("ABR"), 854, 20, QStringLiteral("cmdABRübernehmen"));
         Fluss f8(abr, 10, 226, 950);
@@ -344,7 +381,10 @@ void frmDialog295::seitenAufbauen()
             {"Sachkosten", 8, 80},
             {"Sachkostenbez.", 70, 260}};
         for (int i = 0; i < abrFelder.size(); ++i)
-            f8.feld(QString::fromUtf8(std::get<0>(abrFelder[i])), QStringLiteral("txtABR"), i, std::get<1>(abrFelder[i]),
+            f8.feld(QString::fromUtf8(std::get<0>(abrFelder[i])),
+                QStringLiteral("txtABR"),
+                i,
+                std::get<1>(abrFelder[i]),
                 std::get<2>(abrFelder[i]));
         f8.datum(QStringLiteral("1. Datum Leistung"), QStringLiteral("txtABR"), 12, 2, 3);
         f8.datum(QStringLiteral("Uhzeit Leistung"), QStringLiteral("txtABR"), 13, 3, -1, 4);
@@ -352,8 +392,14 @@ void frmDialog295::seitenAufbauen()
         f8.feld(QStringLiteral("Info DRG"), QStringLiteral("txtABR"), 15, 8, 80);
         f8.umbruch();
         f8.feld(QStringLiteral("Minderungsbetrag"), QStringLiteral("txtMND"), 3, 14, 110, QStringLiteral("lblMND"));
-        f8.codeFeld(QStringLiteral("Minderungsart"), QStringLiteral("txtMND"), 4, 2, QStringLiteral("cmbAuswahl"),
-            fehlersatz ? 12 : 11, 180, QStringLiteral("lblMND"));
+        f8.codeFeld(QStringLiteral("Minderungsart"),
+            QStringLiteral("txtMND"),
+            4,
+            2,
+            QStringLiteral("cmbAuswahl"),
+            fehlersatz ? 12 : 11,
+            180,
+            QStringLiteral("lblMND"));
         f8.datum(QStringLiteral("Datum Minderung"), QStringLiteral("txtMND"), 5, 11, 4, 8, QStringLiteral("lblMND"));
 
         // Reductions of the older formats.
@@ -363,13 +409,20 @@ void frmDialog295::seitenAufbauen()
         editorKnöpfe(mnd, QStringLiteral("MND"), 854, 20, QStringLiteral("cmdMNDÜbernehmen"));
         Fluss f9(mnd, 10, 330, 840);
         f9.feld(QStringLiteral("Minderungsbetrag"), QStringLiteral("txtMND"), 0, 14, 110, QStringLiteral("lblMND"));
-        f9.codeFeld(QStringLiteral("Minderungsart"), QStringLiteral("txtMND"), 1, 2, QStringLiteral("cmbAuswahl"), 8, 180,
+        f9.codeFeld(QStringLiteral("Minderungsart"),
+            QStringLiteral("txtMND"),
+            1,
+            2,
+            QStringLiteral("cmbAuswahl"),
+            8,
+            180,
             QStringLiteral("lblMND"));
         f9.datum(QStringLiteral("Datum Minderung"), QStringLiteral("txtMND"), 2, 5, 6, 8, QStringLiteral("lblMND"));
 
         // Case costs.
         p = neueSeite(QStringLiteral("FKI"), QStringLiteral("&Fallkosten"));
-        auto* fki = rahmen(p, QStringLiteral("frmFKI"), QStringLiteral("Segment Fallkosteninformation (FKI)"), 6, 6, 964, 330);
+        auto* fki = rahmen(
+            p, QStringLiteral("frmFKI"), QStringLiteral("Segment Fallkosteninformation (FKI)"), 6, 6, 964, 330);
         const QStringList fkiTexte {QStringLiteral("Gesamtbetrag der abgerechneten Gebührennummern ohne Abzug"),
             QStringLiteral("Gesamtbetrag der abgerechneten Dialysesachkosten ohne Abzug"),
             QStringLiteral("Gesamtbetrag der abgerechneten Sachkosten ohne Abzug"),
@@ -385,7 +438,8 @@ void frmDialog295::seitenAufbauen()
 
         // Invoice information.
         p = neueSeite(QStringLiteral("RGI"), QStringLiteral("Rechnung"));
-        auto* rgi = rahmen(p, QStringLiteral("frmRGI"), QStringLiteral("Segment Rechnungsinformationen (RGI)"), 6, 6, 964, 140);
+        auto* rgi = rahmen(
+            p, QStringLiteral("frmRGI"), QStringLiteral("Segment Rechnungsinformationen (RGI)"), 6, 6, 964, 140);
         Fluss f10(rgi, 10, 20, rechts);
         f10.datum(QStringLiteral("Abrechnung von"), QStringLiteral("txtRGI"), 0, 7, 7);
         f10.datum(QStringLiteral("Abrechnung bis"), QStringLiteral("txtRGI"), 1, 8, 8);
@@ -394,7 +448,9 @@ void frmDialog295::seitenAufbauen()
         f10.umbruch();
         f10.feld(QStringLiteral("Rechnungsnummer"), QStringLiteral("txtRGI"), 4, 20, 170);
         f10.datum(QStringLiteral("Rechnungsdatum"), QStringLiteral("txtRGI"), 5, 9, 9);
-        f10.feld(fehlersatz ? QStringLiteral("IK Kostenträger") : QStringLiteral("IK Zahlweg"), QStringLiteral("txtRGI"), 6,
+        f10.feld(fehlersatz ? QStringLiteral("IK Kostenträger") : QStringLiteral("IK Zahlweg"),
+            QStringLiteral("txtRGI"),
+            6,
             fehlersatz ? 8 : 9);
         f10.feld(QStringLiteral("Korrekturzähler"), QStringLiteral("txtRGI"), 7, 8);
     }
@@ -405,8 +461,13 @@ void frmDialog295::seitenAufbauen()
         gridNeu(rgd, QStringLiteral("grdRGD"), 10, 20, 830, 260);
         editorKnöpfe(rgd, QStringLiteral("RGD"), 854, 20, QStringLiteral("cmdRGDübernehmen"));
         Fluss f(rgd, 10, 290, 840);
-        f.codeFeld(QStringLiteral("Versichertenstatus"), QStringLiteral("txtRGD"), 0, 1, QStringLiteral("cmbAuswahl"),
-            sammel ? 1 : 10, 200);
+        f.codeFeld(QStringLiteral("Versichertenstatus"),
+            QStringLiteral("txtRGD"),
+            0,
+            1,
+            QStringLiteral("cmbAuswahl"),
+            sammel ? 1 : 10,
+            200);
         const QStringList texte {QStringLiteral("Bruttobetrag Gebührennummern"),
             QStringLiteral("Bruttobetrag Dialysesachkosten"),
             QStringLiteral("Bruttobetrag Sachkosten"),

@@ -71,7 +71,9 @@ Variant frmDialog295::FormfelderAuslesen()
     auto* vkz = liste(QStringLiteral("cmbVKZ"));
     if (vkz && vkz->currentIndex() > 0)
         text(QStringLiteral("txtVerarbeitungsKennzeichen"))->setText(ComboSchlüssel(vkz));
-    anhängen(EinzelSegment(QStringLiteral("IVK"), QStringLiteral("1IVK"), 7,
+    anhängen(EinzelSegment(QStringLiteral("IVK"),
+        QStringLiteral("1IVK"),
+        7,
         {{2, t(QStringLiteral("txtVerarbeitungsKennzeichen")), false},
             {3, t(QStringLiteral("txtLaufendeNummer")), true},
             {4, t(QStringLiteral("txtAbsenderIK")), true},
@@ -80,7 +82,9 @@ Variant frmDialog295::FormfelderAuslesen()
             {7, t(QStringLiteral("txtIVK"), 1), false}}));
 
     if (!sammel) {
-        anhängen(EinzelSegment(QStringLiteral("IBH"), QStringLiteral("1IBH"), 3,
+        anhängen(EinzelSegment(QStringLiteral("IBH"),
+            QStringLiteral("1IBH"),
+            3,
             {{2, t(QStringLiteral("txtIBH"), 0), true}, {3, t(QStringLiteral("txtIBH"), 1), true}}));
         // A frame the version hides writes nothing: the text left in it belongs to no field of
         // that version (it used to be written for IBL and INV, not for IBZ).
@@ -130,8 +134,18 @@ Variant frmDialog295::FormfelderAuslesen()
             QList<Wert295> inv {{2, listenCode("cmbVersichertenArt"), false},
                 {5, listenCode("cmbBesondererPersonenkreis"), false},
                 {7, listenCode("cmbDMPTeilnahme"), false}};
-            const QList<std::pair<int, int>> felder {
-                {3, 0}, {4, 1}, {6, 2}, {8, 3}, {9, 4}, {10, 5}, {11, 6}, {12, 7}, {13, 8}, {14, 9}, {15, 10}, {16, 11}};
+            const QList<std::pair<int, int>> felder {{3, 0},
+                {4, 1},
+                {6, 2},
+                {8, 3},
+                {9, 4},
+                {10, 5},
+                {11, 6},
+                {12, 7},
+                {13, 8},
+                {14, 9},
+                {15, 10},
+                {16, 11}};
             for (const auto& [element, index] : felder)
                 inv << Wert295 {element, t(QStringLiteral("txtINV"), index), element <= 10};
             anhängen(
@@ -230,8 +244,8 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
     steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht"))->setValue(N::Kopf.TestNachricht ? 1 : 0);
     int nDIA = 0, nOPS = 0, nABR = 0, nMND = 0, nRGD = 0, nKK = 0;
     int abrZeile = -1;
-    const QString txtINV = QStringLiteral("txtINV"), txtRGI = QStringLiteral("txtRGI"), aus = QStringLiteral("cmbAuswahl"),
-                  anzeige = QStringLiteral("txtDatumAnzeige");
+    const QString txtINV = QStringLiteral("txtINV"), txtRGI = QStringLiteral("txtRGI"),
+                  aus = QStringLiteral("cmbAuswahl"), anzeige = QStringLiteral("txtDatumAnzeige");
     auto datum = [&](int box, const Variant& s, int element, const char* format) {
         if (auto* a = text(anzeige, box))
             a->setText(D::DatumAnzeigeFormatieren(ElementText(s, element), QString::fromLatin1(format)));

@@ -144,7 +144,8 @@ Variant KALVORITesDialogNachricht295::FehlerPositionKKLesen()
         return ok ? wert : 0;
     };
     const QString tag = grid->TextMatrix(zeile, 0).toUpper();
-    return Variant(SafeArray::of({Variant::null(), Variant(QString()), Variant(tag), Variant(zahl(1)), Variant(zahl(2))}));
+    return Variant(
+        SafeArray::of({Variant::null(), Variant(QString()), Variant(tag), Variant(zahl(1)), Variant(zahl(2))}));
 }
 
 bool KALVORITesDialogNachricht295::IKPrüfen()

@@ -46,20 +46,23 @@ QList<int> bereich(int von, int bis)
 
 const ZeilenSegment& RegelDIA()
 {
-    static const ZeilenSegment r {QStringLiteral("DIA"), QStringLiteral("1DIA"), 5, folge(1, 2, 4), bereich(1, 4), bereich(1, 4)};
+    static const ZeilenSegment r {
+        QStringLiteral("DIA"), QStringLiteral("1DIA"), 5, folge(1, 2, 4), bereich(1, 4), bereich(1, 4)};
     return r;
 }
 
 const ZeilenSegment& RegelOPS()
 {
-    static const ZeilenSegment r {QStringLiteral("OPS"), QStringLiteral("1OPS"), 4, folge(1, 2, 3), bereich(1, 3), bereich(1, 3)};
+    static const ZeilenSegment r {
+        QStringLiteral("OPS"), QStringLiteral("1OPS"), 4, folge(1, 2, 3), bereich(1, 3), bereich(1, 3)};
     return r;
 }
 
 const ZeilenSegment& RegelABR()
 {
     // A "0" is a value here ("Anzahl" 0); elements 18 to 20 stay empty.
-    static const ZeilenSegment r {QStringLiteral("ABR"), QStringLiteral("1ABR"), 20, folge(1, 2, 16), {}, bereich(1, 16)};
+    static const ZeilenSegment r {
+        QStringLiteral("ABR"), QStringLiteral("1ABR"), 20, folge(1, 2, 16), {}, bereich(1, 16)};
     return r;
 }
 
@@ -71,21 +74,24 @@ const ZeilenSegment& RegelMND()
 
 const ZeilenSegment& RegelMNDimABR()
 {
-    static const ZeilenSegment r {QStringLiteral("MND"), QStringLiteral("1MND"), 4, folge(17, 2, 3), {}, bereich(17, 19)};
+    static const ZeilenSegment r {
+        QStringLiteral("MND"), QStringLiteral("1MND"), 4, folge(17, 2, 3), {}, bereich(17, 19)};
     return r;
 }
 
 const ZeilenSegment& RegelRGD()
 {
     // The status "0" is a status; a row with amounts only (columns 5 to 8) is skipped.
-    static const ZeilenSegment r {QStringLiteral("RGD"), QStringLiteral("1RGD"), 9, folge(1, 2, 8), bereich(2, 8), bereich(1, 4)};
+    static const ZeilenSegment r {
+        QStringLiteral("RGD"), QStringLiteral("1RGD"), 9, folge(1, 2, 8), bereich(2, 8), bereich(1, 4)};
     return r;
 }
 
 const ZeilenSegment& RegelFHL()
 {
     static const ZeilenSegment r = [] {
-        ZeilenSegment z {QStringLiteral("FHL"), QStringLiteral("1FHL"), 13, folge(0, 2, 9), bereich(0, 9), bereich(0, 9)};
+        ZeilenSegment z {
+            QStringLiteral("FHL"), QStringLiteral("1FHL"), 13, folge(0, 2, 9), bereich(0, 9), bereich(0, 9)};
         z.spalten << std::pair {9, 12};
         return z;
     }();

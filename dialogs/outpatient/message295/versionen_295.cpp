@@ -97,8 +97,18 @@ Variantengruppe VariantenGruppe(Art295 art, const QString& code)
             return Variantengruppe::Art2;
         return Variantengruppe::Art1;
     case Art295::Fehlersatz: {
-        static const QSet<QString> art1 = menge({"FH73BL", "FEH73B4", "FEH73B5", "FH73BL5", "FEH73B6", "FH73BL6",
-            "FH73CL", "FEH73C4", "FEH73C5", "FH73CL5", "FEH73C6", "FH73CL6"});
+        static const QSet<QString> art1 = menge({"FH73BL",
+            "FEH73B4",
+            "FEH73B5",
+            "FH73BL5",
+            "FEH73B6",
+            "FH73BL6",
+            "FH73CL",
+            "FEH73C4",
+            "FEH73C5",
+            "FH73CL5",
+            "FEH73C6",
+            "FH73CL6"});
         static const QSet<QString> art2 = menge({"FH140L", "FEH1404", "FH140L5", "FEH1405", "FH140L6", "FEH1406"});
         if (art1.contains(code))
             return Variantengruppe::Art1;
@@ -107,8 +117,18 @@ Variantengruppe VariantenGruppe(Art295 art, const QString& code)
         return Variantengruppe::Keine;
     }
     case Art295::Sammelrechnung: {
-        static const QSet<QString> art1 = menge({"RG73BL", "RGS73B4", "RG73BL5", "RGS73B5", "RG73CL", "RGS73C4",
-            "RG73CL5", "RGS73C5", "RG140L", "RGS1404", "RG140L5", "RGS1405"});
+        static const QSet<QString> art1 = menge({"RG73BL",
+            "RGS73B4",
+            "RG73BL5",
+            "RGS73B5",
+            "RG73CL",
+            "RGS73C4",
+            "RG73CL5",
+            "RGS73C5",
+            "RG140L",
+            "RGS1404",
+            "RG140L5",
+            "RGS1405"});
         return art1.contains(code) ? Variantengruppe::Art1 : Variantengruppe::Keine;
     }
     }
