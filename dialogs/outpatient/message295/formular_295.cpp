@@ -90,6 +90,9 @@ frmDialog295::frmDialog295(Art295 art, QWidget* parent)
 {
     ui->setupUi(this);
     setWindowTitle(fenstertitel(art));
+    ui->mnuObjekt->setTitle(art == Art295::Fehlersatz ? QStringLiteral("&Fehlersatz")
+            : art == Art295::Sammelrechnung           ? QStringLiteral("&Sammelrechnung")
+                                                      : QStringLiteral("&Einzelfallrechnung"));
     framework::message::NachrichtenModulSetzen(&modul);
     vorlageEinrichten();
     aufbauen();

@@ -465,6 +465,12 @@ void frmDialog295::ObjektLesen()
     // Every header field is read, the printed stamp too, so that the save writes it back.
     N::KopfLesen(D::DialogObjekt, nummer);
     Doku::DokumentationNachLesen();
+    // The header boxes show the message read, not the presets of the emptied form.
+    text(QStringLiteral("txtHerkunft"))
+        ->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Herkunft, false));
+    text(QStringLiteral("txtEmpfänger"))
+        ->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Empfänger, false));
+    text(QStringLiteral("txtStatus"))->setText(D::NachrichtStatusText(N::Kopf.NachrichtStatus));
     text(QStringLiteral("txtNameBenutzer"))
         ->setText(N::Kopf.Benutzer.isEmpty() ? QStringLiteral("<kein Benutzer ermittelbar>") : N::Kopf.Benutzer);
     VorsystemUndNotizLaden();
@@ -560,6 +566,7 @@ void frmDialog295::FormularSperren(bool gesperrt)
         QStringLiteral("chkTestnachricht"),
         QStringLiteral("scrVersion"),
         platform::ui::arrayElementName(QStringLiteral("txtIVK"), 0),
+        platform::ui::arrayElementName(QStringLiteral("txtIVK"), 1),
         QStringLiteral("txtDokID"),
         QStringLiteral("frmRGI"),
         QStringLiteral("cmdKartenLeser")};

@@ -63,6 +63,12 @@ public:
         m_y = y;
     }
 
+    /// The width a field takes: its own or its caption's, whichever is wider.
+    int breiteMitText(const QString& text, int breite) const
+    {
+        return std::max(breite, m_eltern->fontMetrics().horizontalAdvance(text) + 6);
+    }
+
     Label* beschriftung(const QString& text, int breite, const QString& lbl = {}, int lblIndex = -1)
     {
         platz(breite);
@@ -82,11 +88,12 @@ public:
     {
         if (breite <= 0)
             breite = std::clamp(länge * 8 + 12, 36, 260);
-        beschriftung(text, std::max(breite, 60), lbl, index);
+        const int platzBreite = breiteMitText(text, breite);
+        beschriftung(text, platzBreite, lbl, index);
         auto* t = neu<TextBox>(m_eltern, basis, index, m_x, m_y + 16, breite, 22);
         if (länge > 0)
             t->setMaxLength(länge);
-        m_x += std::max(breite, 60) + 8;
+        m_x += platzBreite + 8;
         return t;
     }
 
@@ -100,7 +107,7 @@ public:
         int comboBreite = 180,
         const QString& lbl = {})
     {
-        const int breite = 34 + comboBreite;
+        const int breite = breiteMitText(text, 34 + comboBreite);
         beschriftung(text, breite, lbl, index);
         auto* t = neu<TextBox>(m_eltern, basis, index, m_x, m_y + 16, 30, 22);
         if (länge > 0)
@@ -114,6 +121,7 @@ public:
     /// A list without code box of its own.
     ComboBox* liste(const QString& text, const QString& combo, int comboIndex, int breite = 200)
     {
+        breite = breiteMitText(text, breite);
         beschriftung(text, breite);
         auto* c = neu<ComboBox>(m_eltern, combo, comboIndex, m_x, m_y + 16, breite, 22);
         c->setStyle(2);
@@ -130,7 +138,7 @@ public:
         int länge = 8,
         const QString& lbl = {})
     {
-        const int breite = picker >= 0 ? 150 : 120;
+        const int breite = breiteMitText(text, picker >= 0 ? 150 : 120);
         beschriftung(text, breite, lbl, index);
         auto* gespeichert = neu<TextBox>(m_eltern, basis, index, m_x, m_y + 16, 10, 22);
         gespeichert->setMaxLength(länge);
@@ -216,7 +224,7 @@ void frmDialog295::aufbauen()
 void frmDialog295::kopfAufbauen()
 {
     QWidget* c = ui->centralwidget;
-    auto* ivk = rahmen(c, QStringLiteral("frmIVK"), QStringLiteral("Segment Info Verarbeitung IVK"), 8, 124, 984, 84);
+    auto* ivk = rahmen(c, QStringLiteral("frmIVK"), QStringLiteral("Segment Info Verarbeitung IVK"), 8, 124, 984, 106);
     Fluss f(ivk, 8, 16, 976);
     f.feld(QStringLiteral("Kennzeichen"), QStringLiteral("txtVerarbeitungsKennzeichen"), -1, 2, 40);
     f.feld(QStringLiteral("lfnd Nummer"), QStringLiteral("txtLaufendeNummer"), -1, 4, 50);
@@ -339,7 +347,7 @@ void frmDialog295::seitenAufbauen()
 
         // Diagnoses.
         p = neueSeite(QStringLiteral("DIA"), QStringLiteral("&Diagnose"));
-        auto* dia = rahmen(p, QStringLiteral("frmDIA"), QStringLiteral("Segment Diagnosedaten DIA"), 6, 6, 964, 440);
+        auto* dia = rahmen(p, QStringLiteral("frmDIA"), QStringLiteral("Segment Diagnosedaten DIA"), 6, 6, 964, 420);
         gridNeu(dia, QStringLiteral("grdDIA"), 10, 20, 830, 300);
         editorKnöpfe(dia, QStringLiteral("DIA"), 854, 20, QStringLiteral("cmdDIAübernehmen"));
         Fluss f6(dia, 10, 330, 840);
@@ -352,7 +360,7 @@ void frmDialog295::seitenAufbauen()
 
         // Operations.
         p = neueSeite(QStringLiteral("OPS"), QStringLiteral("&Operation"));
-        auto* ops = rahmen(p, QStringLiteral("frmOPS"), QStringLiteral("Segment Operation OPS"), 6, 6, 964, 440);
+        auto* ops = rahmen(p, QStringLiteral("frmOPS"), QStringLiteral("Segment Operation OPS"), 6, 6, 964, 420);
         gridNeu(ops, QStringLiteral("grdOPS"), 10, 20, 830, 300);
         editorKnöpfe(ops, QStringLiteral("OPS"), 854, 20, QStringLiteral("cmdOPSübernehmen"));
         Fluss f7(ops, 10, 330, 840);
@@ -364,10 +372,10 @@ void frmDialog295::seitenAufbauen()
         // Billing lines with the reduction of the later formats.
         p = neueSeite(QStringLiteral("ABR"), QStringLiteral("&Abrechnung"));
         auto* abr
-            = rahmen(p, QStringLiteral("frmABR"), QStringLiteral("SegmentAbrechnungsinformation ABR"), 6, 6, 964, 446);
-        gridNeu(abr, QStringLiteral("grdABR"), 10, 20, 830, 200);
+            = rahmen(p, QStringLiteral("frmABR"), QStringLiteral("SegmentAbrechnungsinformation ABR"), 6, 6, 964, 420);
+        gridNeu(abr, QStringLiteral("grdABR"), 10, 20, 830, 170);
         editorKnöpfe(abr, QStringLiteral("ABR"), 854, 20, QStringLiteral("cmdABRübernehmen"));
-        Fluss f8(abr, 10, 226, 950);
+        Fluss f8(abr, 10, 194, 950);
         const QList<std::tuple<const char*, int, int>> abrFelder {{"BSNR (Überweiser)", 9, 90},
             {"Arztnr (Überweiser)", 9, 100},
             {"Leistungserbringer", 9, 100},
@@ -404,7 +412,7 @@ void frmDialog295::seitenAufbauen()
 
         // Reductions of the older formats.
         p = neueSeite(QStringLiteral("MND"), QStringLiteral("&Minderung"));
-        auto* mnd = rahmen(p, QStringLiteral("frmMND"), QStringLiteral("Segment Minderung MND"), 6, 6, 964, 440);
+        auto* mnd = rahmen(p, QStringLiteral("frmMND"), QStringLiteral("Segment Minderung MND"), 6, 6, 964, 420);
         gridNeu(mnd, QStringLiteral("grdMND"), 10, 20, 830, 300);
         editorKnöpfe(mnd, QStringLiteral("MND"), 854, 20, QStringLiteral("cmdMNDÜbernehmen"));
         Fluss f9(mnd, 10, 330, 840);
@@ -457,10 +465,10 @@ void frmDialog295::seitenAufbauen()
 
     if (sammel || fehlersatz) {
         QWidget* p = neueSeite(QStringLiteral("RGD"), QStringLiteral("&Rechnungsdaten"));
-        auto* rgd = rahmen(p, QStringLiteral("frmRGD"), QStringLiteral("Segment Rechnungsdaten RGD"), 6, 6, 964, 440);
-        gridNeu(rgd, QStringLiteral("grdRGD"), 10, 20, 830, 260);
+        auto* rgd = rahmen(p, QStringLiteral("frmRGD"), QStringLiteral("Segment Rechnungsdaten RGD"), 6, 6, 964, 420);
+        gridNeu(rgd, QStringLiteral("grdRGD"), 10, 20, 830, 200);
         editorKnöpfe(rgd, QStringLiteral("RGD"), 854, 20, QStringLiteral("cmdRGDübernehmen"));
-        Fluss f(rgd, 10, 290, 840);
+        Fluss f(rgd, 10, 226, 840);
         f.codeFeld(QStringLiteral("Versichertenstatus"),
             QStringLiteral("txtRGD"),
             0,
@@ -483,7 +491,7 @@ void frmDialog295::seitenAufbauen()
 void frmDialog295::fehlerSeitenAufbauen()
 {
     QWidget* p = neueSeite(QStringLiteral("FehlerTS"), QStringLiteral("Fehler &TS"));
-    auto* ts = rahmen(p, QStringLiteral("frmFehler"), QStringLiteral("FehlerTS   FHL"), 6, 6, 964, 446);
+    auto* ts = rahmen(p, QStringLiteral("frmFehler"), QStringLiteral("FehlerTS   FHL"), 6, 6, 964, 420);
     gridNeu(ts, QStringLiteral("grdFehler"), 10, 20, 830, 230);
     auto* hinweis = neu<Label>(ts, QStringLiteral("lblFehlerbearbeitung"), -1, 10, 254, 300, 16);
     hinweis->setCaption(QStringLiteral("Fehlerbearbeitung über 'F3'"));
@@ -510,8 +518,8 @@ void frmDialog295::fehlerSeitenAufbauen()
     k3->setCaption(QStringLiteral("&Übernehmen"));
 
     p = neueSeite(QStringLiteral("FehlerKK"), QStringLiteral("Fehler &KK"));
-    auto* kk = rahmen(p, QStringLiteral("frmFehlerKK"), QStringLiteral("FehlerKK   FHL"), 6, 6, 964, 446);
-    gridNeu(kk, QStringLiteral("grdFehlerKK"), 10, 20, 944, 414);
+    auto* kk = rahmen(p, QStringLiteral("frmFehlerKK"), QStringLiteral("FehlerKK   FHL"), 6, 6, 964, 420);
+    gridNeu(kk, QStringLiteral("grdFehlerKK"), 10, 20, 944, 390);
 }
 
 } // namespace m295

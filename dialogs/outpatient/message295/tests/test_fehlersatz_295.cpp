@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The error record and the collective invoice.
 #include "fixture_295.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "platform/ui/toolbar.h"
 
 namespace test295
 {
@@ -76,6 +78,65 @@ TEST_F(Sammel295, NurVerarbeitungskennzeichenGibtNichts)
     setzen(QStringLiteral("txtLaufendeNummer"), -1, QString());
     setzen(QStringLiteral("txtVerarbeitungsKennzeichen"), -1, QStringLiteral("10"));
     EXPECT_EQ(f().FormfelderAuslesen().asArray().upperBound(), 0);
+}
+
+} // namespace test295
+
+namespace test295
+{
+
+class Rechte295 : public Test295<Einzelfall>
+{
+};
+
+TEST_F(Rechte295, OhneÄnderungsrechtNurAnzeigen)
+{
+    öffnen(demo295("DIR73B5"), QStringLiteral("SACHBEARBEITER"));
+    for (const char* schlüssel : {"Anlegen", "Ändern", "Löschen", "Prüfen", "FachPrüfen"})
+        EXPECT_FALSE(f().ui->ToolObjekt->Buttons(QString::fromUtf8(schlüssel))->action()->isVisible()) << schlüssel;
+    EXPECT_FALSE(text(QStringLiteral("txtAbsenderIK"))->isEnabled());
+}
+
+TEST_F(Rechte295, DieNachrichtenÖffnenIhrProgramm)
+{
+    öffnen(0);
+    // The case and list dialogs start the program of a message by its version code.
+    for (const auto& [code, programm] : {std::pair {"DIR73B5", 230},
+             std::pair {"DR140L9", 230},
+             std::pair {"FEH1405", 232},
+             std::pair {"FH73BL", 232},
+             std::pair {"RGS73B", 231}})
+        EXPECT_EQ(framework::dialog::kalVORITesDialog::ProgrammNummerErmitteln(QString::fromLatin1(code)).value_or(0),
+            programm)
+            << code;
+}
+
+} // namespace test295
+
+namespace test295
+{
+
+// Screenshots of the pages for looking at them: --gtest_also_run_disabled_tests.
+class Bilder295 : public Test295<Einzelfall>
+{
+};
+
+TEST_F(Bilder295, DISABLED_Seiten)
+{
+    öffnen(demo295("DIR73B6"));
+    for (int seite : {0, 1, 4, 9})
+        f().ui->sstBenutzer->setTab(seite), bild(QStringLiteral("s295_fall_") + QString::number(seite));
+}
+
+class BilderSammel295 : public Test295<Sammel>
+{
+};
+
+TEST_F(BilderSammel295, DISABLED_Seiten)
+{
+    öffnen(demo295("RGS73B"));
+    for (int seite : {0, 1})
+        f().ui->sstBenutzer->setTab(seite), bild(QStringLiteral("s295_sammel_") + QString::number(seite));
 }
 
 } // namespace test295
