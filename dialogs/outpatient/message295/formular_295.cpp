@@ -155,26 +155,37 @@ frmDialog295::~frmDialog295()
     framework::message::NachrichtenModulSetzen(nullptr);
 }
 
+QWidget* frmDialog295::gefunden(const QString& name) const
+{
+    // Names the form lacks are kept too (as null): the loops over control arrays ask for them.
+    auto it = m_steuerelemente.constFind(name);
+    if (it != m_steuerelemente.constEnd())
+        return *it;
+    QWidget* w = qobject_cast<QWidget*>(platform::ui::findControl(const_cast<frmDialog295*>(this), name));
+    m_steuerelemente.insert(name, w);
+    return w;
+}
+
 TextBox* frmDialog295::text(const QString& name, int index) const
 {
-    return steuer<TextBox>(name, index);
+    return s<TextBox>(name, index);
 }
 
 platform::ui::Grid* frmDialog295::grid(const QString& name) const
 {
-    return steuer<platform::ui::Grid>(name);
+    return s<platform::ui::Grid>(name);
 }
 
 ComboBox* frmDialog295::liste(const QString& name, int index) const
 {
-    return steuer<ComboBox>(name, index);
+    return s<ComboBox>(name, index);
 }
 
 void frmDialog295::verbinden()
 {
     using platform::ui::CommandButton;
     auto klick = [this](const QString& name, auto&& aktion) {
-        if (auto* k = steuer<CommandButton>(name))
+        if (auto* k = s<CommandButton>(name))
             connect(k, &CommandButton::Click, this, aktion);
     };
     // The editors.
@@ -218,14 +229,13 @@ void frmDialog295::verbinden()
     } else {
         connect(text(QStringLiteral("txtNameEmpfänger")), &TextBox::Change, this, [this] { EmpfängerNameSetzen(); });
     }
-    connect(steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht")),
-        &platform::ui::CheckBox::Click,
-        this,
-        [this] { N::TestFarbeSetzen(steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht"))); });
     connect(
-        steuer<platform::ui::ScrollBar>(QStringLiteral("scrVersion")), &platform::ui::ScrollBar::Change, this, [this] {
-            scrVersion_Change();
+        s<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht")), &platform::ui::CheckBox::Click, this, [this] {
+            N::TestFarbeSetzen(s<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht")));
         });
+    connect(s<platform::ui::ScrollBar>(QStringLiteral("scrVersion")), &platform::ui::ScrollBar::Change, this, [this] {
+        scrVersion_Change();
+    });
     connect(text(QStringLiteral("txtVerarbeitungsKennzeichen")), &TextBox::GotFocus, this, [this] {
         txtVerarbeitungsKennzeichen_GotFocus();
     });
@@ -266,7 +276,7 @@ void frmDialog295::verbinden()
             });
         }
     for (int i = 0; i <= 9; ++i)
-        if (auto* p = steuer<platform::ui::DatePicker>(QStringLiteral("dtpDatumsBox"), i))
+        if (auto* p = s<platform::ui::DatePicker>(QStringLiteral("dtpDatumsBox"), i))
             connect(p, &platform::ui::DatePicker::Change, this, [this, i] { dtpDatumsBox_Change(i); });
     QList<TextBox*> beträge;
     if (m_art == Art295::Sammelrechnung) {
@@ -423,7 +433,7 @@ void frmDialog295::dtpDatumsBox_Change(int index)
 {
     if (!FormularBereit)
         return;
-    auto* picker = steuer<platform::ui::DatePicker>(QStringLiteral("dtpDatumsBox"), index);
+    auto* picker = s<platform::ui::DatePicker>(QStringLiteral("dtpDatumsBox"), index);
     const int anzeige = anzeigeDesPickers(m_art, index);
     auto* box = anzeige >= 0 ? text(QStringLiteral("txtDatumAnzeige"), anzeige) : nullptr;
     if (!picker || !box || !picker->Value().isDate())
@@ -437,7 +447,7 @@ void frmDialog295::txtVerarbeitungsKennzeichen_GotFocus()
 {
     if (!FormularBereit)
         return;
-    auto* rahmen = steuer<QWidget>(QStringLiteral("frmVKZ"));
+    auto* rahmen = s<QWidget>(QStringLiteral("frmVKZ"));
     auto* kennzeichen = text(QStringLiteral("txtVerarbeitungsKennzeichen"));
     auto* vkz = liste(QStringLiteral("cmbVKZ"));
     rahmen->show();
@@ -456,7 +466,7 @@ void frmDialog295::cmbVKZ_LostFocus()
     auto* kennzeichen = text(QStringLiteral("txtVerarbeitungsKennzeichen"));
     if (FormularBereit)
         kennzeichen->setText(vkz->currentIndex() > 0 ? ComboSchlüssel(vkz) : QString());
-    steuer<QWidget>(QStringLiteral("frmVKZ"))->hide();
+    s<QWidget>(QStringLiteral("frmVKZ"))->hide();
     kennzeichen->setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -505,7 +515,7 @@ void frmDialog295::txtINV0_Change()
 
 void frmDialog295::cmdKartenLeser_Click()
 {
-    auto* knopf = steuer<QWidget>(QStringLiteral("cmdKartenLeser"));
+    auto* knopf = s<QWidget>(QStringLiteral("cmdKartenLeser"));
     if (m_art == Art295::Sammelrechnung || !knopf)
         return;
     knopf->setEnabled(false);

@@ -4,8 +4,10 @@
 #include "dialogs/outpatient/message295/nachricht_295.h"
 #include "dialogs/outpatient/message295/versionen_295.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
+#include "platform/ui/control_array.h"
 
 #include <QHash>
+#include <QPointer>
 
 #include <memory>
 
@@ -96,7 +98,12 @@ public:
     void BetragFormatieren(platform::ui::TextBox* feld);
 
     /// The controls by name and index (-1: no index).
-    template <class T> T* s(const QString& name, int index = -1) const { return steuer<T>(name, index); }
+    template <class T> T* s(const QString& name, int index = -1) const
+    {
+        return qobject_cast<T*>(gefunden(index < 0 ? name : platform::ui::arrayElementName(name, index)));
+    }
+    /// The control of the name, looked up once: the form's controls never change after its set-up.
+    QWidget* gefunden(const QString& name) const;
     platform::ui::TextBox* text(const QString& name, int index = -1) const;
     platform::ui::Grid* grid(const QString& name) const;
     platform::ui::ComboBox* liste(const QString& name, int index = -1) const;
@@ -135,8 +142,6 @@ private:
     QString code(const QString& combo, int index, const QString& feld, int feldIndex);
     QString t(const QString& name, int index = -1) const;
     bool sichtbar(const QString& name) const;
-    void zelleSetzen(const QString& gridName, int zeile, int spalte, const QString& wert);
-    int zeileAnhängen(const QString& gridName, int& anzahl);
     void schlüsselWählen(const QString& combo, int index, const QString& schlüssel);
     void feldSetzen(const QString& name, int index, const Variant& segment, int element);
 
@@ -153,6 +158,7 @@ private:
     QHash<QString, int> m_seiten;
     QList<ZeilenEditor> m_editoren;
     int m_letzteVersion = 0;
+    mutable QHash<QString, QPointer<QWidget>> m_steuerelemente;
 };
 
 } // namespace m295

@@ -202,7 +202,7 @@ void frmDialog295::ObjektInitialisieren()
     NurAnzeige = false;
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
     // The collective invoice reads no card: its button stays hidden.
-    steuer<QWidget>(QStringLiteral("cmdKartenLeser"))->setVisible(!sammel && N::Kartenleser);
+    s<QWidget>(QStringLiteral("cmdKartenLeser"))->setVisible(!sammel && N::Kartenleser);
     N::GebundeneNachrichten = Variant(SafeArray::of({Variant()}));
     N::VersandEinheitenKopie = Variant(SafeArray::of({Variant()}));
     for (int i = 0; i <= (sammel ? 3 : 11); ++i)
@@ -283,7 +283,7 @@ void frmDialog295::kopfVorbelegen()
 
 bool frmDialog295::VersionSetzen(const QString& code)
 {
-    auto* version = steuer<platform::ui::ScrollBar>(QStringLiteral("scrVersion"));
+    auto* version = s<platform::ui::ScrollBar>(QStringLiteral("scrVersion"));
     const int position = VersionsPosition(m_art, code);
     const bool bereit = FormularBereit;
     FormularBereit = false;
@@ -310,7 +310,7 @@ void frmDialog295::scrVersion_Change()
 {
     if (!FormularBereit)
         return;
-    auto* version = steuer<platform::ui::ScrollBar>(QStringLiteral("scrVersion"));
+    auto* version = s<platform::ui::ScrollBar>(QStringLiteral("scrVersion"));
     const int position = version->Value();
     const QStringList& liste = VersionsListe(m_art);
     if (position < 1 || position > liste.size() || position == m_letzteVersion)
@@ -348,7 +348,7 @@ void frmDialog295::scrVersion_Change()
     VarianteAnzeigen();
     for (const auto& [r, titel] : rahmen) {
         const QString name = QString::fromUtf8(r);
-        auto* w = steuer<QWidget>(name);
+        auto* w = s<QWidget>(name);
         if (!w || !vorher.value(name) || sichtbar(name))
             continue;
         bool gefüllt = false;
@@ -371,7 +371,7 @@ void frmDialog295::VarianteAnzeigen()
     text(QStringLiteral("txtNachrichtenVersion"))->setText(code);
     const Variantengruppe gruppe = VariantenGruppe(m_art, code);
     auto zeigen = [this](const QString& name, bool an) {
-        if (auto* w = steuer<QWidget>(name))
+        if (auto* w = s<QWidget>(name))
             w->setVisible(an);
     };
     auto ikDav = [&](bool an) {
@@ -490,8 +490,8 @@ void frmDialog295::ObjektLesen()
     N::VersandEinheitenKopie = N::Kopf.VersandEinheiten;
     if (m_art == Art295::Sammelrechnung)
         framework::messagelist::kalVORITesDialogNachrichten::SegmentBaumFüllen(
-            steuer<platform::ui::TreeView>(QStringLiteral("treSegmente")), N::Kopf.Segmente);
-    if (auto* k = steuer<QWidget>(QStringLiteral("cmdPDFAnzeigen")))
+            s<platform::ui::TreeView>(QStringLiteral("treSegmente")), N::Kopf.Segmente);
+    if (auto* k = s<QWidget>(QStringLiteral("cmdPDFAnzeigen")))
         k->setVisible(false);
     if (NurAnzeige)
         framework::dialog::Meldung(QStringLiteral("Die Version ") + gelesen
@@ -583,7 +583,7 @@ void frmDialog295::FormularSperren(bool gesperrt)
             namen << QStringLiteral("frmRGD");
     }
     for (const QString& n : std::as_const(namen))
-        if (auto* w = steuer<QWidget>(n))
+        if (auto* w = s<QWidget>(n))
             w->setEnabled(!gesperrt);
     for (const char* m : {"mnuPrüfungÜbergehen", "mnuFachverfahren", "mnuFalldatenEinfügen"})
         if (auto* a = findChild<QAction*>(QString::fromUtf8(m)))
@@ -631,9 +631,9 @@ void frmDialog295::AusstehendeEingabenÜbernehmen()
 {
     for (const ZeilenEditor& e : std::as_const(m_editoren))
         if (e.kürzel != QLatin1String("RGD") || m_art != Art295::Einzelfallrechnung)
-            if (auto* k = steuer<QWidget>(e.übernehmen); k && k->isEnabled() && !t(e.schlüsselFeld).isEmpty())
+            if (auto* k = s<QWidget>(e.übernehmen); k && k->isEnabled() && !t(e.schlüsselFeld).isEmpty())
                 ZeileÜbernehmen(e.kürzel);
-    if (auto* k = steuer<QWidget>(QStringLiteral("cmdFehlerÜbernehmen")); k && k->isEnabled())
+    if (auto* k = s<QWidget>(QStringLiteral("cmdFehlerÜbernehmen")); k && k->isEnabled())
         modul.FehlerÜbernehmen();
 }
 
@@ -676,10 +676,10 @@ void frmDialog295::ZeileÄndern(const QString& kürzel)
     FormularBereit = false;
     for (int c = 1; c <= spalten; ++c) {
         const QString wert = c < g->Cols() ? g->TextMatrix(zeile, c) : QString();
-        if (auto* box = steuer<TextBox>(e->felder[c - 1]))
+        if (auto* box = s<TextBox>(e->felder[c - 1]))
             box->setText(wert);
         if (e->listen.contains(c))
-            D::ComboSchlüsselAuswählen(steuer<ComboBox>(e->listen.value(c)), wert);
+            D::ComboSchlüsselAuswählen(s<ComboBox>(e->listen.value(c)), wert);
         if (e->datumAnzeigen.contains(c)) {
             const int anzeige = e->datumAnzeigen.value(c);
             const QString format
@@ -688,7 +688,7 @@ void frmDialog295::ZeileÄndern(const QString& kürzel)
         }
     }
     FormularBereit = bereit;
-    if (auto* erstes = steuer<QWidget>(e->felder.first()); erstes && erstes->isVisible() && erstes->isEnabled())
+    if (auto* erstes = s<QWidget>(e->felder.first()); erstes && erstes->isVisible() && erstes->isEnabled())
         erstes->setFocus();
 }
 
@@ -720,16 +720,16 @@ void frmDialog295::ZeileÜbernehmen(const QString& kürzel)
         if (c < g->Cols())
             D::GridZelleSetzen(g, c, zeile, t(e->felder[c - 1]));
     for (const QString& f : e->felder)
-        if (auto* box = steuer<TextBox>(f))
+        if (auto* box = s<TextBox>(f))
             box->setText(QString());
     for (const QString& l : e->listen)
-        if (auto* c = steuer<ComboBox>(l); c && c->count() > 0)
+        if (auto* c = s<ComboBox>(l); c && c->count() > 0)
             c->setCurrentIndex(0);
     for (int anzeige : e->datumAnzeigen)
         text(QStringLiteral("txtDatumAnzeige"), anzeige)->setText(QString());
     FormularBereit = bereit;
     g->setProperty("BearbeiteteZeile", 0);
-    if (auto* erstes = steuer<QWidget>(e->felder.first()); erstes && erstes->isVisible() && erstes->isEnabled())
+    if (auto* erstes = s<QWidget>(e->felder.first()); erstes && erstes->isVisible() && erstes->isEnabled())
         erstes->setFocus();
 }
 

@@ -38,7 +38,7 @@ QString frmDialog295::t(const QString& name, int index) const
 
 bool frmDialog295::sichtbar(const QString& name) const
 {
-    auto* w = steuer<QWidget>(name);
+    auto* w = s<QWidget>(name);
     return w && !w->isHidden();
 }
 
@@ -62,10 +62,10 @@ Variant frmDialog295::FormfelderAuslesen()
         if (!s.isEmpty())
             segmente.push_back(s);
     };
-    N::Kopf.TestNachricht = steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht"))->Value() == 1;
+    N::Kopf.TestNachricht = s<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht"))->Value() == 1;
     if (!sammel)
         FormatVersion = m295::FormatVersion(t(QStringLiteral("txtNachrichtenVersion")));
-    const int position = steuer<platform::ui::ScrollBar>(QStringLiteral("scrVersion"))->Value();
+    const int position = s<platform::ui::ScrollBar>(QStringLiteral("scrVersion"))->Value();
     const QString txt = QStringLiteral("txt");
 
     auto* vkz = liste(QStringLiteral("cmbVKZ"));
@@ -205,23 +205,17 @@ Variant frmDialog295::FormfelderAuslesen()
 
 // --- Filling -----------------------------------------------------------------------------
 
-void frmDialog295::zelleSetzen(const QString& gridName, int zeile, int spalte, const QString& wert)
+namespace
 {
-    auto* g = grid(gridName);
-    if (g && spalte < g->Cols() && zeile < g->Rows())
-        D::GridZelleSetzen(g, spalte, zeile, wert);
+
+void zelle(QStringList& zeile, int spalte, const QString& wert)
+{
+    while (zeile.size() <= spalte)
+        zeile << QString();
+    zeile[spalte] = wert;
 }
 
-int frmDialog295::zeileAnhängen(const QString& gridName, int& anzahl)
-{
-    auto* g = grid(gridName);
-    if (!g)
-        return -1;
-    ++anzahl;
-    if (anzahl > 1 || g->Rows() < 2)
-        g->setRows(g->Rows() + 1);
-    return g->Rows() - 1;
-}
+} // namespace
 
 void frmDialog295::schlüsselWählen(const QString& combo, int index, const QString& schlüssel)
 {
@@ -241,9 +235,15 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
     const bool fehlersatz = m_art == Art295::Fehlersatz;
     const bool bereit = FormularBereit;
     FormularBereit = false;
-    steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht"))->setValue(N::Kopf.TestNachricht ? 1 : 0);
-    int nDIA = 0, nOPS = 0, nABR = 0, nMND = 0, nRGD = 0, nKK = 0;
-    int abrZeile = -1;
+    s<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht"))->setValue(N::Kopf.TestNachricht ? 1 : 0);
+    // The grid rows are gathered first and written in one go per grid: the first goes into the
+    // empty row 1 the emptied form left, the others follow it.
+    QHash<QString, QList<QStringList>> puffer;
+    auto neueZeile = [&puffer](const char* gridName) -> QStringList& {
+        QList<QStringList>& zeilen = puffer[QString::fromLatin1(gridName)];
+        zeilen.append(QStringList());
+        return zeilen.last();
+    };
     const QString txtINV = QStringLiteral("txtINV"), txtRGI = QStringLiteral("txtRGI"),
                   aus = QStringLiteral("cmbAuswahl"), anzeige = QStringLiteral("txtDatumAnzeige");
     auto datum = [&](int box, const Variant& s, int element, const char* format) {
@@ -251,10 +251,10 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             a->setText(D::DatumAnzeigeFormatieren(ElementText(s, element), QString::fromLatin1(format)));
     };
     auto abrZeileSchreiben = [&](const Variant& s) {
-        abrZeile = zeileAnhängen(QStringLiteral("grdABR"), nABR);
-        zelleSetzen(QStringLiteral("grdABR"), abrZeile, 0, QString::number(nABR));
+        QStringList& z = neueZeile("grdABR");
+        zelle(z, 0, QString::number(puffer[QStringLiteral("grdABR")].size()));
         for (int e = 2; e <= 17; ++e)
-            zelleSetzen(QStringLiteral("grdABR"), abrZeile, e - 1, ElementText(s, e));
+            zelle(z, e - 1, ElementText(s, e));
     };
     QString invArt, invKreis, invDmp;
     bool invGelesen = false;
@@ -273,9 +273,10 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
                 const QString tag = ElementText(g, 1);
                 if (tag == QLatin1String("ABR")) {
                     abrZeileSchreiben(g);
-                } else if (tag == QLatin1String("MND") && abrZeile > 0) {
+                } else if (tag == QLatin1String("MND") && !puffer.value(QStringLiteral("grdABR")).isEmpty()) {
+                    QStringList& z = puffer[QStringLiteral("grdABR")].last();
                     for (int e = 2; e <= 4; ++e)
-                        zelleSetzen(QStringLiteral("grdABR"), abrZeile, e + 15, ElementText(g, e));
+                        zelle(z, e + 15, ElementText(g, e));
                 }
             }
             continue;
@@ -299,21 +300,21 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             schlüsselWählen(aus, sammel ? 0 : 9, ElementText(s, 4));
             datum(b5, s, 7, "JJJJMMTT");
         } else if (tag == QLatin1String("RGD") && (sammel || fehlersatz)) {
-            const int zeile = zeileAnhängen(QStringLiteral("grdRGD"), nRGD);
+            QStringList& z = neueZeile("grdRGD");
             for (int e = 2; e <= 9; ++e)
-                zelleSetzen(QStringLiteral("grdRGD"), zeile, e - 1, ElementText(s, e));
+                zelle(z, e - 1, ElementText(s, e));
         } else if (tag == QLatin1String("DOK")) {
             DokumentID = ElementText(s, 2);
             text(QStringLiteral("txtDokID"))->setText(DokumentID);
         } else if (tag == QLatin1String("FHL")) {
-            const int zeile = zeileAnhängen(QStringLiteral("grdFehlerKK"), nKK);
+            QStringList& z = neueZeile("grdFehlerKK");
             if (fehlersatz) {
                 for (int e = 2; e <= 13; ++e)
-                    zelleSetzen(QStringLiteral("grdFehlerKK"), zeile, e - 2, ElementText(s, e));
+                    zelle(z, e - 2, ElementText(s, e));
             } else {
                 for (int e = 2; e <= 10; ++e)
-                    zelleSetzen(QStringLiteral("grdFehlerKK"), zeile, e - 2, ElementText(s, e));
-                zelleSetzen(QStringLiteral("grdFehlerKK"), zeile, 9, ElementText(s, 12));
+                    zelle(z, e - 2, ElementText(s, e));
+                zelle(z, 9, ElementText(s, 12));
             }
         } else if (sammel) {
             continue;
@@ -356,21 +357,21 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             schlüsselWählen(aus, 3, ElementText(s, 13));
             schlüsselWählen(aus, 4, ElementText(s, 15));
         } else if (tag == QLatin1String("DIA")) {
-            const int zeile = zeileAnhängen(QStringLiteral("grdDIA"), nDIA);
-            zelleSetzen(QStringLiteral("grdDIA"), zeile, 0, QString::number(nDIA));
+            QStringList& z = neueZeile("grdDIA");
+            zelle(z, 0, QString::number(puffer[QStringLiteral("grdDIA")].size()));
             for (int e = 2; e <= 5; ++e)
-                zelleSetzen(QStringLiteral("grdDIA"), zeile, e - 1, ElementText(s, e));
+                zelle(z, e - 1, ElementText(s, e));
         } else if (tag == QLatin1String("OPS")) {
-            const int zeile = zeileAnhängen(QStringLiteral("grdOPS"), nOPS);
-            zelleSetzen(QStringLiteral("grdOPS"), zeile, 0, QString::number(nOPS));
+            QStringList& z = neueZeile("grdOPS");
+            zelle(z, 0, QString::number(puffer[QStringLiteral("grdOPS")].size()));
             for (int e = 2; e <= 4; ++e)
-                zelleSetzen(QStringLiteral("grdOPS"), zeile, e - 1, ElementText(s, e));
+                zelle(z, e - 1, ElementText(s, e));
         } else if (tag == QLatin1String("ABR")) {
             abrZeileSchreiben(s);
         } else if (tag == QLatin1String("MND")) {
-            const int zeile = zeileAnhängen(QStringLiteral("grdMND"), nMND);
+            QStringList& z = neueZeile("grdMND");
             for (int e = 2; e <= 4; ++e)
-                zelleSetzen(QStringLiteral("grdMND"), zeile, e - 1, ElementText(s, e));
+                zelle(z, e - 1, ElementText(s, e));
         } else if (tag == QLatin1String("FKI")) {
             for (int e = 2; e <= 8; ++e)
                 feldSetzen(QStringLiteral("txtFKI"), e - 2, s, e);
@@ -383,15 +384,26 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
     }
     // The own error lines kept with the message.
     const Variant& fehler = N::Kopf.Fehler;
-    int nFehler = 0;
     for (qint32 i = 1; fehler.isArray() && i <= fehler.asArray().upperBound(); ++i) {
         const Variant& f = fehler.asArray().at(i);
         if (!f.isArray())
             continue;
-        const int zeile = zeileAnhängen(QStringLiteral("grdFehler"), nFehler);
+        QStringList& z = neueZeile("grdFehler");
         for (int e = 2; e <= 10; ++e)
-            zelleSetzen(QStringLiteral("grdFehler"), zeile, e - 2, ElementText(f, e));
-        zelleSetzen(QStringLiteral("grdFehler"), zeile, 9, ElementText(f, 12));
+            zelle(z, e - 2, ElementText(f, e));
+        zelle(z, 9, ElementText(f, 12));
+    }
+    for (auto it = puffer.cbegin(); it != puffer.cend(); ++it) {
+        auto* g = grid(it.key());
+        if (!g || it->isEmpty())
+            continue;
+        g->setRows(int(it->size()) + 1);
+        QList<QStringList> zeilen;
+        zeilen.reserve(it->size());
+        // A narrower grid (the billing grid up to format version 5) shows the columns it has.
+        for (const QStringList& z : *it)
+            zeilen << z.mid(0, g->Cols());
+        D::GridZeilenSetzen(g, 1, zeilen);
     }
     setWindowTitle(QStringLiteral("Rechnr.: ") + t(txtRGI, 4) + QStringLiteral(" Name/Vorname: ") + t(txtINV, 3)
         + QStringLiteral(", ") + t(txtINV, 4));
@@ -406,9 +418,8 @@ Variant frmDialog295::SteuerElementeSegment(const QString& sSegm)
     const QString tag = sSegm.toUpper();
     std::vector<Variant> liste;
     auto seite = [&liste](int s) { liste.emplace_back(SafeArray::of({Variant::null(), Variant(s)})); };
-    auto st = [&liste, this](const QString& name, int index = -1) {
-        liste.push_back(Steuerelement(steuer<QWidget>(name, index)));
-    };
+    auto st = [&liste, this](
+                  const QString& name, int index = -1) { liste.push_back(Steuerelement(s<QWidget>(name, index))); };
     const QString aus = QStringLiteral("cmbAuswahl"), anz = QStringLiteral("txtDatumAnzeige");
     const bool sammel = m_art == Art295::Sammelrechnung;
     const bool fehlersatz = m_art == Art295::Fehlersatz;
