@@ -43,15 +43,38 @@ Variant seg(const QString& schlüssel, const QString& tag, const QStringList& we
 qint32 nachrichtAnlegen()
 {
     std::vector<Variant> s {Variant::null()};
-    s.push_back(seg(QStringLiteral("1IVK"), QStringLiteral("IVK"),
-        {QStringLiteral("10"), QStringLiteral("01"), QStringLiteral("260100013"), QStringLiteral("101000015"), {}, {}}));
-    s.push_back(seg(QStringLiteral("1INV04"), QStringLiteral("INV"),
-        {QStringLiteral("1"), QStringLiteral("10005"), QStringLiteral("A123456789"), {}, QStringLiteral("101000015"), {},
-            QStringLiteral("Bench"), QStringLiteral("Berta"), QStringLiteral("19700101"), QStringLiteral("W"), {}, {}, {}, {},
+    s.push_back(seg(QStringLiteral("1IVK"),
+        QStringLiteral("IVK"),
+        {QStringLiteral("10"),
+            QStringLiteral("01"),
+            QStringLiteral("260100013"),
+            QStringLiteral("101000015"),
+            {},
+            {}}));
+    s.push_back(seg(QStringLiteral("1INV04"),
+        QStringLiteral("INV"),
+        {QStringLiteral("1"),
+            QStringLiteral("10005"),
+            QStringLiteral("A123456789"),
+            {},
+            QStringLiteral("101000015"),
+            {},
+            QStringLiteral("Bench"),
+            QStringLiteral("Berta"),
+            QStringLiteral("19700101"),
+            QStringLiteral("W"),
+            {},
+            {},
+            {},
+            {},
             {}}));
     for (int i = 1; i <= 20; ++i)
-        s.push_back(seg(QStringLiteral("1DIA"), QStringLiteral("DIA"),
-            {QStringLiteral("J%1.9").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("G"), {}, QStringLiteral("20260302")}));
+        s.push_back(seg(QStringLiteral("1DIA"),
+            QStringLiteral("DIA"),
+            {QStringLiteral("J%1.9").arg(i, 2, 10, QLatin1Char('0')),
+                QStringLiteral("G"),
+                {},
+                QStringLiteral("20260302")}));
     for (int i = 1; i <= 200; ++i) {
         QStringList abr(19);
         abr[3] = QStringLiteral("0%1").arg(1000 + i);
@@ -59,13 +82,22 @@ qint32 nachrichtAnlegen()
         abr[7] = QStringLiteral("%1,50").arg(i);
         abr[12] = QStringLiteral("20260302");
         abr[13] = QStringLiteral("0930");
-        s.push_back(Variant(SafeArray::of({Variant::null(), seg(QStringLiteral("1ABR"), QStringLiteral("ABR"), abr),
-            seg(QStringLiteral("1MND"), QStringLiteral("MND"),
+        s.push_back(Variant(SafeArray::of({Variant::null(),
+            seg(QStringLiteral("1ABR"), QStringLiteral("ABR"), abr),
+            seg(QStringLiteral("1MND"),
+                QStringLiteral("MND"),
                 {QStringLiteral("1,00"), QStringLiteral("01"), QStringLiteral("20260310")})})));
     }
-    s.push_back(seg(QStringLiteral("1RGI"), QStringLiteral("RGI"),
-        {QStringLiteral("20260301"), QStringLiteral("20260331"), QStringLiteral("0"), QStringLiteral("260100013"),
-            QStringLiteral("RE-BENCH"), QStringLiteral("20260405"), {}, QStringLiteral("0")}));
+    s.push_back(seg(QStringLiteral("1RGI"),
+        QStringLiteral("RGI"),
+        {QStringLiteral("20260301"),
+            QStringLiteral("20260331"),
+            QStringLiteral("0"),
+            QStringLiteral("260100013"),
+            QStringLiteral("RE-BENCH"),
+            QStringLiteral("20260405"),
+            {},
+            QStringLiteral("0")}));
     return platform::server::abrechnung295NachrichtAnlegen(
         platform::server::Server::instanz().db(), QStringLiteral("DIR73B6"), Variant(SafeArray::of(std::move(s))));
 }
@@ -130,7 +162,9 @@ int main(int argc, char** argv)
     if (a != reporter.medians.end() && b != reporter.medians.end() && b->second > 0)
         std::printf("single-case invoice of 200 grouped billing lines into the form / the stand-in's read: %.2f "
                     "(%.3g ms vs %.3g ms; target: at most 2)\n",
-            a->second / b->second, a->second, b->second);
+            a->second / b->second,
+            a->second,
+            b->second);
     platform::ui::Unload(form);
     framework::dialog::MeldungsFunktionSetzen({});
     messagetest::NachrichtenSitzung::abmelden();

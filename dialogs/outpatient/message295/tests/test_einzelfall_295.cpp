@@ -6,6 +6,7 @@
 #include "framework/dialog/sql_literale.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
 #include "platform/os/card_reader.h"
+#include "platform/server/schema.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/frame.h"
 
@@ -158,6 +159,17 @@ TEST_F(Einzelfall295, UnbekannteVersionWirdNurAngezeigt)
     meldungen.clear();
     EXPECT_FALSE(f().ObjektPrüfen());
     EXPECT_EQ(gelesen(nr, "NachrichtenKennung").asString(), QStringLiteral("DIR99X9"));
+}
+
+TEST_F(Einzelfall295, DerDruckstempelBleibtBeimSpeichern)
+{
+    const qint32 nr = demo295("DIR73B6");
+    const Variant gedruckt = Variant::date(46100.5);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"Gedruckt\" = ? WHERE \"Nummer\" = ?"),
+        {platform::server::Server::instanz().db().schreiben(gedruckt, platform::server::Spaltentyp::Date), nr});
+    öffnen(nr);
+    ändernUndSpeichern();
+    EXPECT_EQ(gelesen(nr, "Gedruckt").asDate(), gedruckt.asDate()) << meldungen.join('|').toStdString();
 }
 
 TEST_F(Einzelfall295, RechnungsdatumOhneDatumWirdNichtGespeichert)

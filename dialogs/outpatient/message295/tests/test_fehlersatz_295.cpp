@@ -2,6 +2,7 @@
 // The error record and the collective invoice.
 #include "fixture_295.h"
 #include "framework/dialog/dialog_aufrufen.h"
+#include "platform/ui/key_codes.h"
 #include "platform/ui/toolbar.h"
 
 namespace test295
@@ -70,6 +71,21 @@ TEST_F(Sammel295, SammelrechnungGleichInJederVersion)
     version->setValue(1);
     ändernUndSpeichern();
     EXPECT_EQ(tags(gespeichert(nr)), tags(s)) << meldungen.join('|').toStdString();
+}
+
+TEST_F(Sammel295, KassensucheNimmtPlatzhalterWörtlich)
+{
+    öffnen(0);
+    V::ModusAnlegenSetzen();
+    for (const char* name : {"%", "Muster_asse", "O'Reilly"}) {
+        setzen(QStringLiteral("txtNameEmpfänger"), -1, QString::fromUtf8(name));
+        setzen(QStringLiteral("txtEmpfängerIK"), -1, QString());
+        meldungen.clear();
+        int taste = platform::ui::KeyCode::Return;
+        Q_EMIT text(QStringLiteral("txtNameEmpfänger"))->KeyPress(taste);
+        EXPECT_EQ(meldungen, QStringList {QStringLiteral("Keine Krankenkasse gefunden!")}) << name;
+        EXPECT_EQ(text(QStringLiteral("txtEmpfängerIK"))->Text(), QString()) << name;
+    }
 }
 
 TEST_F(Sammel295, NurVerarbeitungskennzeichenGibtNichts)
