@@ -66,7 +66,6 @@ Variant frmDialog295::FormfelderAuslesen()
     if (!sammel)
         FormatVersion = m295::FormatVersion(t(QStringLiteral("txtNachrichtenVersion")));
     const int position = s<platform::ui::ScrollBar>(QStringLiteral("scrVersion"))->Value();
-    const QString txt = QStringLiteral("txt");
 
     auto* vkz = liste(QStringLiteral("cmbVKZ"));
     if (vkz && vkz->currentIndex() > 0)
@@ -199,7 +198,6 @@ Variant frmDialog295::FormfelderAuslesen()
     for (const Variant& s : GridSegmente(RegelFHL(), grid(QStringLiteral("grdFehler"))))
         fehler.push_back(s);
     N::Kopf.Fehler = Variant(SafeArray::of(std::move(fehler)));
-    Q_UNUSED(txt);
     return Variant(SafeArray::of(std::move(segmente)));
 }
 

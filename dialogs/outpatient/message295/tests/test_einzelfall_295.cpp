@@ -161,6 +161,26 @@ TEST_F(Einzelfall295, UnbekannteVersionWirdNurAngezeigt)
     EXPECT_EQ(gelesen(nr, "NachrichtenKennung").asString(), QStringLiteral("DIR99X9"));
 }
 
+TEST_F(Einzelfall295, NeueRechnungAnlegen)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" IKKH260100013"));
+    EXPECT_EQ(text(QStringLiteral("txtAbsenderIK"))->Text(), QStringLiteral("260100013"));
+    V::ModusAnlegenSetzen();
+    f().s<platform::ui::ScrollBar>(QStringLiteral("scrVersion"))->setValue(13); // DIR73B5
+    setzen(QStringLiteral("txtEmpfängerIK"), -1, QStringLiteral("101000015"));
+    setzen(QStringLiteral("txtINV"), 1, QStringLiteral("C111222333"));
+    setzen(QStringLiteral("txtINV"), 3, QStringLiteral("Neu"));
+    setzen(QStringLiteral("txtINV"), 4, QStringLiteral("Nora"));
+    setzen(QStringLiteral("txtDIA"), 0, QStringLiteral("J06.9"));
+    antworten = {A::Nein, A::Ja};
+    f().cmdNeu_Click();
+    QSqlQuery q
+        = abfrage(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'DIR73B5'"));
+    const qint32 neu = q.value(0).toInt();
+    ASSERT_GT(neu, 0) << meldungen.join('|').toStdString();
+    EXPECT_EQ(tags(gespeichert(neu)), (QStringList {"IVK", "INV", "DIA"}));
+}
+
 TEST_F(Einzelfall295, DerDruckstempelBleibtBeimSpeichern)
 {
     const qint32 nr = demo295("DIR73B6");
