@@ -2,6 +2,7 @@
 // The error record and the collective invoice.
 #include "fixture_295.h"
 #include "framework/dialog/dialog_aufrufen.h"
+#include "framework/message/steuerelement_verweis.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/toolbar.h"
 
@@ -48,6 +49,43 @@ TEST_F(Fehlersatz295, LeistungserbringerVorZahnarzt)
     const QStringList t = tags(s);
     EXPECT_LT(t.indexOf(QStringLiteral("IBL")), t.indexOf(QStringLiteral("IBZ"))) << t.join(' ').toStdString();
     EXPECT_EQ(f().SteuerElementeSegment(QStringLiteral("RGD")).asArray().upperBound(), 0);
+}
+
+TEST_F(Fehlersatz295, FehlerMarkierenDieFelderDesSegmentsAufIhrerSeite)
+{
+    öffnen(demo295("FEH1405"));
+    N::Komforterfassung = true; // the installation marks the fields of an error
+    auto* g = grid(QStringLiteral("grdFehler"));
+    // Field 4 of INV is the insurance number; field 2 of DIA's second row its certainty list.
+    struct Fall
+    {
+        const char* tag;
+        const char* position;
+        const char* feld;
+        const char* seite;
+        QString steuerelement;
+    };
+    const Fall fälle[] = {
+        {"INV", "1", "4", "INV", QStringLiteral("txtINV_1")},
+        {"INV", "1", "7", "INV", QStringLiteral("cmbDMPTeilnahme")},
+        {"FKI", "1", "3", "FKI", QStringLiteral("txtFKI_1")},
+    };
+    for (const Fall& fall : fälle) {
+        g->setTextMatrix(1, 0, QString::fromLatin1(fall.tag));
+        g->setTextMatrix(1, 1, QString::fromLatin1(fall.position));
+        g->setTextMatrix(1, 2, QString::fromLatin1(fall.feld));
+        g->setRow(1);
+        f().ui->sstBenutzer->setTab(0);
+        f().grdFehler_DblClick();
+        EXPECT_EQ(f().ui->sstBenutzer->Tab(), f().Seite(QString::fromLatin1(fall.seite))) << fall.tag << fall.feld;
+        QStringList markiert;
+        const Variant& m = f().MarkierteFelder;
+        for (qint32 i = 1; m.isArray() && i <= m.asArray().upperBound(); ++i)
+            if (QWidget* w = framework::message::SteuerelementAus(m.asArray().at(i)))
+                markiert << w->objectName();
+        EXPECT_TRUE(markiert.contains(fall.steuerelement))
+            << fall.tag << fall.feld << " " << markiert.join(' ').toStdString();
+    }
 }
 
 class Sammel295 : public Test295<Sammel>
