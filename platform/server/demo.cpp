@@ -6,6 +6,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/server/demo_105.h"
 #include "platform/server/demo_295.h"
+#include "platform/server/demo_301.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/kennwort.h"
@@ -488,6 +489,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         dateiDemoFüllen(db, zeile);
         pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         abrechnung295DemoFüllen(zeile);
+        abrechnung301DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
 

@@ -97,16 +97,14 @@ Variant abr(const char* nummer, const char* anzahl, const char* wert, const char
 
 void abrechnung295DemoFüllen(const DemoZeileEinfügen& einfügen)
 {
+    // The insured-status tables "3011_VersichertenStatus12", "…34" and "…5" are those of the
+    // section-301 demo, which both procedures share.
     const std::pair<const char*, Variant> tabellen[] = {
         {"TS_295_VKZ", schlüssel({{"10", "Erstabrechnung"}, {"20", "Korrektur"}, {"30", "Storno"}})},
         {"TS_295_KENNZEICHENSAMMELRECHNU", schlüssel({{"0", "Einzelrechnung"}, {"1", "Sammelrechnung"}})},
         {"TS_295_UNFALLKENNZEICHEN", schlüssel({{"1", "Arbeitsunfall"}, {"2", "Versorgungsleiden (BVG)"}})},
         {"TS_295_ART_INANSPRUCHNAHME", schlüssel({{"1", "Notfall"}, {"2", "Überweisung"}, {"3", "Belegärztlich"}})},
         {"TS_295_GESCHLECHT", schlüssel({{"M", "männlich"}, {"W", "weiblich"}, {"D", "divers"}, {"X", "unbestimmt"}})},
-        {"3011_VersichertenStatus12",
-            schlüssel({{"10", "Mitglied"}, {"30", "Familienversicherter"}, {"50", "Rentner"}, {"99", "Sonstige"}})},
-        {"3011_VersichertenStatus34", schlüssel({{"00", "Geburts-Jahr"}, {"01", "Ost"}, {"02", "West"}})},
-        {"3011_VersichertenStatus5", schlüssel({{"0", "ohne Besonderheit"}, {"1", "Sozialhilfe"}, {"5", "Chroniker"}})},
         {"ALLE_LÄNDERKENNZEICHEN", schlüssel({{"D", "Deutschland"}, {"A", "Österreich"}, {"NL", "Niederlande"}})},
         {"TS_295_DIAGNOSESICHERHEIT",
             schlüssel({{"A", "Ausschluss"}, {"G", "gesichert"}, {"V", "Verdacht"}, {"Z", "Zustand nach"}})},

@@ -195,12 +195,12 @@ TEST_F(Modul295, VersichertenstatusAusDenDreiListen)
         const char* vorher;
         const char* erwartet;
     };
-    // Lists: 12 = <keine>, 10, 30, 50, 99; 34 = <keine>, 00, 01, 02; 5 = <keine>, 0, 1, 5.
+    // Lists: 12 = <keine>, 10, 30, 50, 99; 34 = <keine>, 00, 45, 80; 5 = <keine>, 1, 9.
     const Fall fälle[] = {
-        {1, 2, 3, "", "10015"},
+        {1, 2, 2, "", "10459"},
         // Four characters whose second is "0" end in "00" (the box's own rule).
         {2, 3, 0, "", "3000"},
-        {2, 3, 0, "30011", "30021"},
+        {2, 3, 0, "30011", "30801"},
         {4, 2, 2, "", "99999"},
         {1, 0, 1, "12345", "12345"},
     };
