@@ -97,15 +97,15 @@ Variant abr(const char* nummer, const char* anzahl, const char* wert, const char
 
 void abrechnung295DemoFüllen(const DemoZeileEinfügen& einfügen)
 {
-    // The insured-status tables "3011_VersichertenStatus12", "…34" and "…5" are those of the
-    // section-301 demo, which both procedures share.
+    // The insured-status tables "3011_VersichertenStatus12", "…34" and "…5" and the country codes
+    // ("ALLE_Länderkennzeichen", names compare without case) are those of the section-301 demo,
+    // which both procedures share.
     const std::pair<const char*, Variant> tabellen[] = {
         {"TS_295_VKZ", schlüssel({{"10", "Erstabrechnung"}, {"20", "Korrektur"}, {"30", "Storno"}})},
         {"TS_295_KENNZEICHENSAMMELRECHNU", schlüssel({{"0", "Einzelrechnung"}, {"1", "Sammelrechnung"}})},
         {"TS_295_UNFALLKENNZEICHEN", schlüssel({{"1", "Arbeitsunfall"}, {"2", "Versorgungsleiden (BVG)"}})},
         {"TS_295_ART_INANSPRUCHNAHME", schlüssel({{"1", "Notfall"}, {"2", "Überweisung"}, {"3", "Belegärztlich"}})},
         {"TS_295_GESCHLECHT", schlüssel({{"M", "männlich"}, {"W", "weiblich"}, {"D", "divers"}, {"X", "unbestimmt"}})},
-        {"ALLE_LÄNDERKENNZEICHEN", schlüssel({{"D", "Deutschland"}, {"A", "Österreich"}, {"NL", "Niederlande"}})},
         {"TS_295_DIAGNOSESICHERHEIT",
             schlüssel({{"A", "Ausschluss"}, {"G", "gesichert"}, {"V", "Verdacht"}, {"Z", "Zustand nach"}})},
         {"TS_295_SEITLOKALISATION", schlüssel({{"R", "rechts"}, {"L", "links"}, {"B", "beidseitig"}})},

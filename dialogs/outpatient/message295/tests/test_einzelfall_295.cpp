@@ -352,6 +352,7 @@ TEST_F(Einzelfall295, SchlüssellistenNachDemLesenZurückgesetzt)
 {
     öffnen(demo295("DIR73B5"));
     EXPECT_GT(liste(QStringLiteral("cmbAuswahl"), 2)->currentIndex(), 0);
+    EXPECT_TRUE(liste(QStringLiteral("cmbAuswahl"), 4)->currentText().startsWith(QStringLiteral("D; ")));
     f().ObjektInitialisieren();
     EXPECT_EQ(liste(QStringLiteral("cmbAuswahl"), 2)->currentIndex(), 0);
     EXPECT_EQ(text(QStringLiteral("txtINV"), 6)->Text(), QString());
