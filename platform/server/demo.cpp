@@ -9,6 +9,7 @@
 #include "platform/server/demo_301.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
+#include "platform/server/demo_versand.h"
 #include "platform/server/kanal_klassen.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
@@ -491,6 +492,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         abrechnung295DemoFüllen(zeile);
         abrechnung301DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
+            versandDemoFüllen(db);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
         kanalDemoAnlegen(db);
@@ -528,6 +531,13 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 "J",
                 QByteArray("\x7f"
                            "ELF demo dialog"));
+        modul(db,
+            "dispatch_log.exe",
+            "D",
+            "Versendeprotokoll",
+            "J",
+            QByteArray("\x7f"
+                       "ELF demo dialog"));
         modul(db, "KTSProxy.net.dll", "B", "Proxy", "N", QByteArray("demo proxy"));
         // The file transfer, the program of the user without a main window.
         modul(db,
