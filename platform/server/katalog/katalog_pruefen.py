@@ -19,6 +19,7 @@ FILES = [
     "gesetzesvorlagen.tsv",
     "nachrichtentypen.tsv",
     "nachrichtentypvarianten.tsv",
+    "nachrichtentypvarianten_versionen.tsv",
     "segmenttypvarianten.tsv",
     "segmenttypen.tsv",
     "segmentfelder.tsv",
@@ -144,6 +145,15 @@ def prüfen(ordner, layouts_pfad):
         ntv.text(nummer, z, "Listentext")
         if z["Richtung"] not in RICHTUNGEN:
             ntv.fehler(nummer, f"Richtung {z['Richtung']!r} is none of {', '.join(sorted(RICHTUNGEN))}")
+    vv = d["nachrichtentypvarianten_versionen.tsv"]
+    versionen = set()
+    for nummer, z in vv.zeilen:
+        name = vv.text(nummer, z, "Name")
+        if name.casefold() not in variantennamen:
+            vv.fehler(nummer, f"variant {name!r} is not in nachrichtentypvarianten.tsv")
+        einzigartig(vv, nummer, versionen, name, "Name")
+        vv.text(nummer, z, "XMLVersion")
+        vv.text(nummer, z, "Geschaeftsfall")
 
     # Segment-type variants against the builders' layouts.
     layouts = {}
