@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main-form members the rehabilitation XML dialogs share, with the per-dialog date boxes,
+// date carry-overs and rich-text mirrors as data.
+#include "dialogs/rehabilitation/common/reha_hauptform.h"
+
+#include "dialogs/rehabilitation/common/rehax_intern.h"
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/werte.h"
+#include "framework/messagelist/nachrichten_partner.h"
+#include "platform/automation/coerce.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/option_button.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/text_box.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QWidget>
+
+namespace rehax
+{
+
+using namespace intern;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace K = framework::base::kalVORITesKonvertierung;
+
+RehaFormDaten RehaFormDatenVon(const QString& dialog)
+{
+    using P = std::pair<QString, int>;
+    const auto t = [](const char* n, int i) { return P {QString::fromUtf8(n), i}; };
+    RehaFormDaten d;
+    d.dialog = dialog;
+    if (const RehaDialog* r = RehaDialogVon(dialog.left(3)))
+        d.titel = r->titel;
+    d.daten[1] = t("txtVRS", 2);
+    d.spiegel[0] = t("txtKOP", 12);
+    if (dialog == QLatin1String("BEW_KV1")) {
+        const std::pair<int, P> z[] {{2, t("txtKND", 5)},
+            {3, t("txtIAU", 6)},
+            {4, t("txtIAU", 7)},
+            {5, t("txtIAU", 8)},
+            {6, t("txtIAU", 10)},
+            {7, t("txtIAU", 12)},
+            {8, t("txtIAU", 4)},
+            {9, t("txtBPS", 5)},
+            {10, t("txtLBS", 6)},
+            {11, t("txtLZE", 0)},
+            {12, t("txtLZE", 1)},
+            {13, t("txtIAU", 19)},
+            {14, t("txtIAU", 24)},
+            {15, t("txtIAU", 25)}};
+        d.daten.insert(std::begin(z), std::end(z));
+        d.spiegel[1] = t("txtKOS", 7);
+    } else if (dialog == QLatin1String("ENT_KV1")) {
+        const std::pair<int, P> z[] {{2, t("txtKND", 5)},
+            {3, t("txtANW", 0)},
+            {4, t("txtANW", 1)},
+            {5, t("txtETL", 4)},
+            {6, t("txtETL", 6)},
+            {7, t("txtLBS", 2)},
+            {8, t("txtBPS", 5)},
+            {9, t("txtETL", 10)},
+            {10, t("txtBPS", 7)},
+            {11, t("txtBPS", 8)},
+            {12, t("txtKND", 7)},
+            {13, t("txtKND", 8)}};
+        d.daten.insert(std::begin(z), std::end(z));
+        d.datumÜbertrag = {{3, {4}}, {5, {6, 9}}, {10, {11}}, {12, {13}}};
+    } else if (dialog == QLatin1String("EBE_RV1")) {
+        d.daten[2] = t("txtBZE", 0);
+        d.daten[3] = t("txtBZE", 1);
+        d.daten[4] = t("txtUNS", 0);
+        d.datumÜbertrag = {{2, {3, 4}}};
+        d.spiegel[1] = t("txtEBE", 0);
+        d.spiegel[2] = t("txtEBE", 6);
+        d.spiegel[3] = t("txtSML", 14);
+        d.spiegel[4] = t("txtLEI", 1);
+    } else if (dialog == QLatin1String("AUF_KV1")) {
+        const std::pair<int, P> z[] {
+            {2, t("txtLBS", 2)}, {3, t("txtAUF", 2)}, {4, t("txtAUF", 4)}, {5, t("txtKND", 5)}, {6, t("txtBPS", 5)}};
+        d.daten.insert(std::begin(z), std::end(z));
+    }
+    return d;
+}
+
+RehaFormularMitglieder::RehaFormularMitglieder(QWidget* form, kalVORITesDialogNachrichtRehaX& modul, RehaFormDaten daten)
+    : QObject(form)
+    , m_form(form)
+    , m_modul(modul)
+    , m_daten(std::move(daten))
+{
+}
+
+void RehaFormularMitglieder::verbinden()
+{
+    for (int i = 0; i < 3; ++i)
+        if (auto* o = qobject_cast<platform::ui::OptionButton*>(steuerelement(m_form, QStringLiteral("optNachrichtArt"), i)))
+            connect(o, &platform::ui::OptionButton::Click, this, [this] { m_modul.NachrichtArtWechseln(); });
+    for (int i = 0; i <= 21; ++i)
+        if (auto* t = qobject_cast<platform::ui::TextBox*>(steuerelement(m_form, QStringLiteral("txtKOP"), i)))
+            connect(t, &platform::ui::TextBox::Change, this, [this, i] { m_modul.EmpfängerGruppeErmitteln(i); });
+    for (int i = 0; i < 32; ++i) {
+        if (auto* t = qobject_cast<platform::ui::TextBox*>(steuerelement(m_form, QStringLiteral("txtAnzeigeDatum"), i))) {
+            connect(t, &platform::ui::TextBox::KeyPress, this, [this, i](int& taste) { txtAnzeigeDatum_KeyPress(i, taste); });
+            connect(t, &platform::ui::TextBox::Change, this, [this, i] { txtAnzeigeDatum_Change(i); });
+        }
+        if (auto* p = qobject_cast<platform::ui::DatePicker*>(steuerelement(m_form, QStringLiteral("dtpDatumsBox"), i)))
+            connect(p, &platform::ui::DatePicker::Change, this, [this, i] { dtpDatumsBox_Change(i); });
+        if (auto* r = qobject_cast<platform::ui::RichTextBox*>(steuerelement(m_form, QStringLiteral("rtbText"), i))) {
+            connect(r, &platform::ui::RichTextBox::KeyDown, this, [this, i](int& taste, int) {
+                m_modul.RichTextLängeAnpassen(i, taste);
+            });
+            // The mirror follows every change of the text, typed or pasted, not only a mouse-up.
+            connect(r, &platform::ui::RichTextBox::Change, this, [this, i] {
+                if (const auto s = m_daten.spiegel.find(i); s != m_daten.spiegel.end())
+                    textSetzen(steuerelement(m_form, s->second.first, s->second.second), m_modul.RichTextLesen(i));
+            });
+        }
+    }
+    if (auto* t = qobject_cast<platform::ui::TextBox*>(steuerelement(m_form, QStringLiteral("txtAbsenderIK"))))
+        connect(t, &platform::ui::TextBox::Change, this, [this] { txtAbsenderIK_Change(); });
+    if (auto* t = qobject_cast<platform::ui::TextBox*>(steuerelement(m_form, QStringLiteral("txtEmpfängerIK"))))
+        connect(t, &platform::ui::TextBox::Change, this, [this] { txtEmpfängerIK_Change(); });
+    const std::pair<const char*, std::function<void()>> knöpfe[] {
+        {"cmdAbsenderAnzeigen", [this] { m_modul.PartnerGruppeAnzeigen(textVon(steuerelement(m_form, QStringLiteral("txtAbsenderIK")))); }},
+        {"cmdEmpfängerAnzeigen", [this] { m_modul.PartnerGruppeAnzeigen(textVon(steuerelement(m_form, QStringLiteral("txtEmpfängerIK")))); }},
+        {"cmdKostenträgerAnzeigen", [this] { m_modul.PartnerAnzeigen(textVon(steuerelement(m_form, QStringLiteral("txtKOP"), 1))); }},
+        {"cmdBeauftragteStelleAnzeigen", [this] { m_modul.PartnerAnzeigen(textVon(steuerelement(m_form, QStringLiteral("txtKOP"), 2))); }},
+        {"cmdKlinikAnzeigen", [this] { m_modul.PartnerAnzeigen(textVon(steuerelement(m_form, QStringLiteral("txtKOP"), 3))); }},
+        {"cmdKrankenkasseAnzeigen", [this] { m_modul.PartnerAnzeigen(textVon(steuerelement(m_form, QStringLiteral("txtKOP"), 21))); }}};
+    for (const auto& [name, handler] : knöpfe)
+        if (auto* k = qobject_cast<platform::ui::CommandButton*>(steuerelement(m_form, QString::fromUtf8(name))))
+            connect(k, &platform::ui::CommandButton::Click, this, handler);
+}
+
+QString RehaFormularMitglieder::msObjekt() const
+{
+    return m_modul.TypPräfix.left(3) + (m_modul.ArtRV ? QStringLiteral("_RV") : QStringLiteral("_KV"));
+}
+
+void RehaFormularMitglieder::scrVersion_Change()
+{
+    if (auto* scr = qobject_cast<platform::ui::ScrollBar*>(steuerelement(m_form, QStringLiteral("scrVersion"))))
+        m_modul.Version = qint16(scr->Value());
+    m_modul.VersionAnzeigen(m_daten.titel);
+    Q_EMIT versionNeu();
+}
+
+void RehaFormularMitglieder::txtAnzeigeDatum_KeyPress(int index, int& taste)
+{
+    if (taste != 13)
+        return;
+    QWidget* box = steuerelement(m_form, QStringLiteral("txtAnzeigeDatum"), index);
+    textSetzen(box,
+        D::DatumKurzeingabe(index == 0 ? QStringLiteral("dd. mmmm yyyy hh:nn:ss") : QStringLiteral("dd. mmmm yyyy"),
+            textVon(box)));
+}
+
+void RehaFormularMitglieder::txtAnzeigeDatum_Change(int index)
+{
+    QWidget* box = steuerelement(m_form, QStringLiteral("txtAnzeigeDatum"), index);
+    const QString text = textVon(box);
+    if (K::IstDatum(Variant(text)))
+        if (auto* p = qobject_cast<platform::ui::DatePicker*>(steuerelement(m_form, QStringLiteral("dtpDatumsBox"), index))) {
+            const QSignalBlocker sperre(p);
+            p->setValue(K::DatumAusWert(Variant(text)));
+        }
+    if (!mbInitialisiert)
+        return;
+    if (index == 0) {
+        // The creation date is always stored with its time, also when it was typed without one.
+        D::DatumEingabeÜbernehmen(steuerelement(m_form, QStringLiteral("txtKOP"), 0), box, QStringLiteral("yyyymmddhhnnss"));
+        return;
+    }
+    const auto ziel = m_daten.daten.find(index);
+    if (ziel == m_daten.daten.end())
+        return;
+    D::DatumEingabeÜbernehmen(steuerelement(m_form, ziel->second.first, ziel->second.second), box, QStringLiteral("yyyymmdd"));
+    if (m_daten.dialog == QLatin1String("AUF_KV1") && index == 3 && K::IstDatum(Variant(text)))
+        textSetzen(steuerelement(m_form, QStringLiteral("txtADM"), 2), D::DatumKurzeingabe(QStringLiteral("yyyy"), text));
+}
+
+void RehaFormularMitglieder::dtpDatumsBox_Change(int index)
+{
+    if (!mbInitialisiert)
+        return;
+    auto* p = qobject_cast<platform::ui::DatePicker*>(steuerelement(m_form, QStringLiteral("dtpDatumsBox"), index));
+    if (!p)
+        return;
+    const Variant wert = p->Value();
+    if (wert.isNull() || wert.isEmpty())
+        return;
+    QString text = D::DatumKurzeingabe(QStringLiteral("dd. mmmm yyyy"), platform::automation::toText(wert));
+    if (index == 0)
+        text += QTime::currentTime().toString(QStringLiteral(" hh:mm:ss"));
+    textSetzen(steuerelement(m_form, QStringLiteral("txtAnzeigeDatum"), index), text);
+    const auto weiter = m_daten.datumÜbertrag.find(index);
+    if (weiter == m_daten.datumÜbertrag.end())
+        return;
+    for (int ziel : weiter->second) {
+        if (m_daten.dialog == QLatin1String("ENT_KV1") && index == 3 && ziel == 4) {
+            // Picker 4 takes the date only while its box is still empty.
+            QWidget* box4 = steuerelement(m_form, QStringLiteral("txtAnzeigeDatum"), 4);
+            if (!textVon(box4).isEmpty())
+                continue;
+        }
+        if (auto* q = qobject_cast<platform::ui::DatePicker*>(steuerelement(m_form, QStringLiteral("dtpDatumsBox"), ziel)))
+            q->setValue(wert);
+    }
+}
+
+void RehaFormularMitglieder::RichTexteSpiegeln()
+{
+    for (const auto& [index, ziel] : m_daten.spiegel) {
+        const QString text = m_modul.RichTextLesen(index);
+        textSetzen(steuerelement(m_form, ziel.first, ziel.second), text);
+        if (m_daten.dialog == QLatin1String("EBE_RV1") && index == 3)
+            sichtbarSetzen(steuerelement(m_form, QStringLiteral("lblSML"), 20), text.size() > 1050);
+    }
+}
+
+void RehaFormularMitglieder::txtAbsenderIK_Change()
+{
+    textSetzen(steuerelement(m_form, QStringLiteral("lblAbsenderIK"), 1),
+        framework::messagelist::kalVORITesDialogNachrichten::IKName(
+            textVon(steuerelement(m_form, QStringLiteral("txtAbsenderIK")))));
+}
+
+void RehaFormularMitglieder::txtEmpfängerIK_Change()
+{
+    textSetzen(steuerelement(m_form, QStringLiteral("lblEmpfängerIK"), 1),
+        framework::messagelist::kalVORITesDialogNachrichten::IKName(
+            textVon(steuerelement(m_form, QStringLiteral("txtEmpfängerIK")))));
+}
+
+} // namespace rehax

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/rehabilitation/common/nachricht_rehax.h"
+#include "platform/automation/variant.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <map>
+
+class QWidget;
+
+namespace rehax
+{
+
+using platform::automation::Variant;
+
+/// What the shared main-form members differ in between the rehabilitation dialogs, as data.
+struct RehaFormDaten
+{
+    /// The program ("BEW_KV1").
+    QString dialog;
+    /// The caption text `VersionAnzeigen` takes ("Bewilligung").
+    QString titel;
+    /// Date display box index → the hidden box (name, index) taking its date as "yyyymmdd";
+    /// index 0 always goes to `txtKOP(0)` as "yyyymmddhhnnss".
+    std::map<int, std::pair<QString, int>> daten;
+    /// Date picker index → the pickers that take its date too.
+    std::map<int, QList<int>> datumÜbertrag;
+    /// Rich-text box index → its hidden mirror (name, index).
+    std::map<int, std::pair<QString, int>> spiegel;
+};
+
+/// The rows of BEW_KV1, ENT_KV1, EBE_RV1 and AUF_KV1; a row with only the header's boxes for
+/// any other dialog (each dialog adds its own).
+RehaFormDaten RehaFormDatenVon(const QString& dialog);
+
+/// The main-form members every rehabilitation XML dialog implements in the same way: the
+/// family buttons, the version selector, the header IK boxes, the date boxes with their
+/// pickers, the rich-text boxes and their mirrors, the partner buttons and the error grid's
+/// double click. The form creates it after its controls exist; the handlers reach the module.
+class RehaFormularMitglieder : public QObject
+{
+    Q_OBJECT
+
+public:
+    RehaFormularMitglieder(QWidget* form, kalVORITesDialogNachrichtRehaX& modul, RehaFormDaten daten);
+
+    /// Connects the handlers of the shared controls found on the form.
+    void verbinden();
+
+    /// Type code + "_RV" when the family is RV or MV, else + "_KV".
+    QString msObjekt() const;
+    /// `Version` := the selector's value, then `VersionAnzeigen` with the dialog's caption.
+    void scrVersion_Change();
+    /// Enter in a date display box: the shorthand ("T-1") as a date, with the time for box 0.
+    void txtAnzeigeDatum_KeyPress(int index, int& taste);
+    void txtAnzeigeDatum_Change(int index);
+    void dtpDatumsBox_Change(int index);
+    /// Every rich-text box into its mirror (before any segment is built).
+    void RichTexteSpiegeln();
+    void txtAbsenderIK_Change();
+    void txtEmpfängerIK_Change();
+
+    /// False while the form fills itself; the date handlers then do nothing.
+    bool mbInitialisiert = false;
+    const RehaFormDaten& daten() const { return m_daten; }
+
+Q_SIGNALS:
+    /// After the version changed: the dialog's `FelderNachVersion` runs here.
+    void versionNeu();
+
+private:
+    QWidget* m_form;
+    kalVORITesDialogNachrichtRehaX& m_modul;
+    RehaFormDaten m_daten;
+};
+
+} // namespace rehax
