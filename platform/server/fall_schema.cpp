@@ -120,7 +120,7 @@ const std::vector<Spalte>& fallKKFelder()
                  S("Strasse"),
                  S("Postleitzahl"),
                  S("Wohnort"),
-                 S("Titel"),
+                 mitAliasen(S("Titel"), {"TitelVersicherter"}),
                  S("Länderkennzeichen"),
                  D("AufnahmeDatum"),
                  D("EntlaßDatum"),
@@ -133,16 +133,16 @@ const std::vector<Spalte>& fallKKFelder()
                  S("Reserve45"),
                  S("Adressenzusatz"),
                  S("Reserve47"),
-                 S("GeschlechtKK"),
-                 S("RolleKostenträger"),
+                 mitAliasen(S("GeschlechtKK"), {"Geschlecht"}),
+                 mitAliasen(S("RolleKostenträger"), {"FunktionBewilligungsstelle"}),
                  S("Reserve50"),
                  S("IKKrankenkassenGruppe"),
                  D("KostenübernahmeBis"),
                  B("MerkmalKostenübernahme"),
                  L("ZuzahlungsTage"),
                  S("Berechtigtennummer"),
-                 S("Massnahmenummer"),
-                 S("Versicherungsnummer"),
+                 mitAliasen(S("Massnahmenummer"), {"MaßnahmeNummer"}),
+                 mitAliasen(S("Versicherungsnummer"), {"VersicherungsnummerAnspruchsberechtigter"}),
                  D("VoraussichtlichesEntlaßDatum"),
                  S("BearbeiterKennzeichen"),
                  S("Fachabteilung"),
@@ -171,8 +171,13 @@ const std::vector<Spalte>& fallKKFelder()
                  S("IndikationsGruppenZuordnung"),
                  D("FristFalldialog"),
                  B("AufwandspauschaleBerechnet"),
-                 S("Funktion"),
-                 S("AufnahmeGrund")})
+                 mitAliasen(S("Funktion"), {"FunktionKostenträger"}),
+                 S("AufnahmeGrund"),
+                 // The rehabilitation XML case: CI case number, pseudonymised insurance number,
+                 // the health insurer named in the notification procedure.
+                 S("CIFallnummer"),
+                 S("PseudoKVNummer"),
+                 S("IKMitteilungsempfänger")})
             f.push_back(std::move(s));
         return f;
     }();

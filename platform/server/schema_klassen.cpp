@@ -514,6 +514,7 @@ std::vector<Klasse> deklarierteKlassen()
     terminKlassenErgänzen(k);
     dateiKlassenErgänzen(k);
     fallKlassenErgänzen(k);
+    rehaKlassenErgänzen(k);
     statusKlassenErgänzen(k);
     verkehrKlassenErgänzen(k);
     importProtokollKlasseErgänzen(k);

@@ -467,7 +467,8 @@ void StrukturKatalog::laden(Datenbank& db) const
                     v.richtung,
                     true,
                     v.versionstext.toInt(),
-                    v.versionstext,
+                    // The rehabilitation XML dialogs show the XML version as the variant's version text.
+                    v.xmlVersion.isEmpty() ? v.versionstext : v.xmlVersion,
                     v.xmlVersion,
                     // The rehabilitation dialogs read the business-case version as element 11.
                     v.geschäftsfall,

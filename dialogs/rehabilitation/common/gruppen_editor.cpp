@@ -57,7 +57,8 @@ const QString Ergebnis = QStringLiteral("3014_XML_52_BEHANDLUNGSERGEBNI");
 
 GruppenSpalten kinder(int datumsBox, QStringList spalten)
 {
-    GruppenSpalten g {QStringLiteral("KND"), std::move(spalten), {{6, 7, Kind}}, {{5, datumsBox}}, 0, {}, {}, 2, true, false, {}};
+    GruppenSpalten g {
+        QStringLiteral("KND"), std::move(spalten), {{6, 7, Kind}}, {{5, datumsBox}}, 0, {}, {}, 2, true, false, {}};
     return g;
 }
 
@@ -107,7 +108,17 @@ QList<GruppenSpalten> GruppenTabelle(const QString& dialog)
             {6, 1, 1, 6, 1, 1}};
         GruppenSpalten knd = kinder(2, personTitel() + titel({"Behandlungsbeduerftig", "Version ICD"}));
         knd.längen = {45, 45, 20, 20, 20, 8, 1, 6};
-        GruppenSpalten lze {QStringLiteral("LZE"), titel({"Von", "Bis"}), {}, {{0, 11}, {1, 12}}, 0, {0, 1}, {}, 0, true, false, {8, 8}};
+        GruppenSpalten lze {QStringLiteral("LZE"),
+            titel({"Von", "Bis"}),
+            {},
+            {{0, 11}, {1, 12}},
+            0,
+            {0, 1},
+            {},
+            0,
+            true,
+            false,
+            {8, 8}};
         return {bps, dia, knd, kinderDiagnosen(8, 9, 10, 26), lze};
     }
     if (dialog == QLatin1String("ENT_KV1")) {
@@ -136,7 +147,8 @@ QList<GruppenSpalten> GruppenTabelle(const QString& dialog)
             true,
             true,
             {6, 1, 1, 6, 1, 1, 1}};
-        GruppenSpalten mas {QStringLiteral("MAS"), titel({"Maßnahme", "Anzahl"}), {}, {}, 0, {0, 1}, {}, 0, true, false, {10, 3}};
+        GruppenSpalten mas {
+            QStringLiteral("MAS"), titel({"Maßnahme", "Anzahl"}), {}, {}, 0, {0, 1}, {}, 0, true, false, {10, 3}};
         GruppenSpalten emp {QStringLiteral("EMP"),
             titel({"Empfehlung"}),
             {{0, 8, QStringLiteral("3014_XML_76_EMPFEHLUNG")}},
@@ -148,7 +160,17 @@ QList<GruppenSpalten> GruppenTabelle(const QString& dialog)
             true,
             false,
             {}};
-        GruppenSpalten anw {QStringLiteral("ANW"), titel({"Von-Datum", "Bis-Datum"}), {}, {{0, 3}, {1, 4}}, 0, {}, {3, 4}, 0, true, false, {8, 8}};
+        GruppenSpalten anw {QStringLiteral("ANW"),
+            titel({"Von-Datum", "Bis-Datum"}),
+            {},
+            {{0, 3}, {1, 4}},
+            0,
+            {},
+            {3, 4},
+            0,
+            true,
+            false,
+            {8, 8}};
         return {bps, knd, dia, mas, emp, anw};
     }
     if (dialog == QLatin1String("EBE_RV1")) {
@@ -185,7 +207,17 @@ QList<GruppenSpalten> GruppenTabelle(const QString& dialog)
             true,
             false,
             {4, 1, 4, 108}};
-        GruppenSpalten edk {QStringLiteral("EDK"), titel({"Seite", "Fett", "Textzeile"}), {{0, 33, {}}, {1, 34, {}}}, {}, -1, {}, {}, 1, false, false, {1, 1, 80}};
+        GruppenSpalten edk {QStringLiteral("EDK"),
+            titel({"Seite", "Fett", "Textzeile"}),
+            {{0, 33, {}}, {1, 34, {}}},
+            {},
+            -1,
+            {},
+            {},
+            1,
+            false,
+            false,
+            {1, 1, 80}};
         return {dia, emp, mas, edk};
     }
     if (dialog == QLatin1String("AUF_KV1")) {
@@ -253,7 +285,7 @@ QWidget* GruppenEditor::datum(int d) const
 void GruppenEditor::Initialisieren()
 {
     if (platform::ui::Grid* g = grid())
-        D::GridInitialisieren(g, m_spalten.titel, 1);
+        D::GridInitialisieren(g, QStringList {QString()} + m_spalten.titel, 1);
     Bearbeitungszeile = 0;
     Flagge = false;
 }

@@ -8,9 +8,9 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/dialog/listen.h"
-#include "framework/dialog/server_objekt.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
@@ -28,8 +28,8 @@
 #include "platform/ui/msg_box.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/rich_text_box.h"
-#include "platform/ui/scroll_bar.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/text_box.h"
 
 #include <QDateTime>
@@ -66,6 +66,17 @@ void hintergrund(QWidget* w, const QColor& farbe)
     p.setColor(QPalette::Base, farbe);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+/// Selects or clears a family button without its click (an option button in a group cannot
+/// otherwise be cleared in code).
+void optionSetzen(platform::ui::OptionButton* o, bool wert)
+{
+    const QSignalBlocker sperre(o);
+    const bool exklusiv = o->autoExclusive();
+    o->setAutoExclusive(false);
+    o->setValue(wert);
+    o->setAutoExclusive(exklusiv);
 }
 
 QColor schaltflächenfarbe()
@@ -123,8 +134,7 @@ void RehaHauptForm::DialogBeenden()
 
 kalVORITesDialogNachrichtRehaX::kalVORITesDialogNachrichtRehaX(RehaHauptForm& form)
     : m_form(form)
-{
-}
+{ }
 
 QWidget* kalVORITesDialogNachrichtRehaX::f() const
 {
@@ -190,9 +200,9 @@ void kalVORITesDialogNachrichtRehaX::NachrichtenTypInitialisieren(bool klinikSen
     const Familien erlaubt = ErlaubteFamilien(typ);
     const bool an[] {erlaubt.kv, erlaubt.rv, erlaubt.mv};
     for (int i = 0; i < 3; ++i) {
-        if (auto* o = qobject_cast<platform::ui::OptionButton*>(steuerelement(f(), QStringLiteral("optNachrichtArt"), i))) {
-            const QSignalBlocker sperre(o);
-            o->setValue(false);
+        if (auto* o
+            = qobject_cast<platform::ui::OptionButton*>(steuerelement(f(), QStringLiteral("optNachrichtArt"), i))) {
+            optionSetzen(o, false);
             fettSetzen(o, false);
             o->setEnabled(an[i]);
         }
@@ -237,10 +247,10 @@ void kalVORITesDialogNachrichtRehaX::NachrichtenTypInitialisieren(bool klinikSen
         int v = version.toInt();
         if (v < NiedrigsteVersion || v > HöchsteVersion)
             v = HöchsteVersion;
-        if (scr) {
-            const QSignalBlocker sperre(scr);
+        // Setting the selector runs its change when the value moves; the change runs once more
+        // in any case, as the display must follow the version also when it stays.
+        if (scr)
             scr->setValue(v);
-        }
         m_form.scrVersion_Change();
     } else {
         setzen("txtNameBenutzer", QString());
@@ -259,10 +269,12 @@ QString kalVORITesDialogNachrichtRehaX::FallNachrichtenVersion(qint32 fallNrKK)
 {
     const QString fall = QString::number(fallNrKK);
     const QString fallBedingung
-        = QStringLiteral(" AND NachrichtStatus <> 'L' AND (FallNrKK = %1 OR FallNrBST = %1) ORDER BY Nummer DESC").arg(fall);
+        = QStringLiteral(" AND NachrichtStatus <> 'L' AND (FallNrKK = %1 OR FallNrBST = %1) ORDER BY Nummer DESC")
+              .arg(fall);
     const QStringList felder {QStringLiteral("NachrichtenTypVariante"), QStringLiteral("TestNachricht")};
-    Variant gefunden = felderLesen(
-        "Nachricht", felder, QStringLiteral("NachrichtenTypVariante ") + variantenListe(QStringLiteral("BEW")) + fallBedingung);
+    Variant gefunden = felderLesen("Nachricht",
+        felder,
+        QStringLiteral("NachrichtenTypVariante ") + variantenListe(QStringLiteral("BEW")) + fallBedingung);
     if (!gefunden.isArray() || gefunden.asArray().upperBound() < 1)
         gefunden = felderLesen("Nachricht",
             felder,
@@ -285,8 +297,8 @@ bool kalVORITesDialogNachrichtRehaX::NachrichtenVarianteAnwenden()
 {
     if (MVErlaubt)
         MitteilungsempfängerVorhanden = !alsText(feldLesen("FallKK",
-                                                   QStringLiteral("IKMitteilungsempfänger"),
-                                                   QStringLiteral("Nummer = ") + QString::number(FallNrKK)))
+                                                     QStringLiteral("IKMitteilungsempfänger"),
+                                                     QStringLiteral("Nummer = ") + QString::number(FallNrKK)))
                                              .isEmpty();
     const QString name = N::Kopf.NachrichtenKennung;
     ArtMV = name.mid(3, 3) == QLatin1String("_MV");
@@ -300,10 +312,8 @@ bool kalVORITesDialogNachrichtRehaX::NachrichtenVarianteAnwenden()
     ModulVariante = name;
     ModulVariantenNummer = N::Kopf.NachrichtenTypVariante;
     auto* scr = qobject_cast<platform::ui::ScrollBar*>(steuerelement(f(), QStringLiteral("scrVersion")));
-    if (scr) {
-        const QSignalBlocker sperre(scr);
+    if (scr)
         scr->setValue(v);
-    }
     m_form.scrVersion_Change();
     return true;
 }
@@ -334,9 +344,9 @@ void kalVORITesDialogNachrichtRehaX::NachrichtArtSetzen(bool rvGewünscht, bool 
     }
     const bool wert[] {!rvGewünscht, rvGewünscht && !mvGewünscht, rvGewünscht && mvGewünscht};
     for (int i = 0; i < 3; ++i)
-        if (auto* o = qobject_cast<platform::ui::OptionButton*>(steuerelement(f(), QStringLiteral("optNachrichtArt"), i))) {
-            const QSignalBlocker sperre(o);
-            o->setValue(wert[i]);
+        if (auto* o
+            = qobject_cast<platform::ui::OptionButton*>(steuerelement(f(), QStringLiteral("optNachrichtArt"), i))) {
+            optionSetzen(o, wert[i]);
             fettSetzen(o, wert[i]);
         }
     // Selecting in code runs the same handling as the user's click.
@@ -361,11 +371,10 @@ void kalVORITesDialogNachrichtRehaX::NachrichtArtWechseln()
     };
     auto* scr = qobject_cast<platform::ui::ScrollBar*>(steuerelement(f(), QStringLiteral("scrVersion")));
     auto versionSetzen = [&](int ziel) {
-        if (scr && scr->Value() != ziel) {
-            const QSignalBlocker sperre(scr);
-            scr->setValue(ziel);
-        }
-        m_form.scrVersion_Change();
+        if (scr && scr->Value() != ziel)
+            scr->setValue(ziel); // its change shows the new version
+        else
+            m_form.scrVersion_Change();
     };
     const bool mvGewählt = option(2);
     if (mvGewählt != ArtMV) {
@@ -377,24 +386,26 @@ void kalVORITesDialogNachrichtRehaX::NachrichtArtWechseln()
                 m_form.scrVersion_Change();
         }
         if (!option(0))
-            if (auto* o = qobject_cast<platform::ui::OptionButton*>(steuerelement(f(), QStringLiteral("optNachrichtArt"), 1))) {
-                const QSignalBlocker sperre(o);
-                o->setValue(!ArtMV);
+            if (auto* o
+                = qobject_cast<platform::ui::OptionButton*>(steuerelement(f(), QStringLiteral("optNachrichtArt"), 1))) {
+                optionSetzen(o, !ArtMV);
             }
     }
     if (ArtMV) {
         if (text("txtKOP", 21).isEmpty() && FallNrKK > 0)
             setzen("txtKOP",
                 21,
-                alsText(feldLesen(
-                    "FallKK", QStringLiteral("IKMitteilungsempfänger"), QStringLiteral("Nummer = ") + QString::number(FallNrKK))));
+                alsText(feldLesen("FallKK",
+                    QStringLiteral("IKMitteilungsempfänger"),
+                    QStringLiteral("Nummer = ") + QString::number(FallNrKK))));
         if (!ArtRV) {
             ArtRV = true;
             m_form.scrVersion_Change();
         }
     } else {
         const bool rvGewählt = option(1);
-        if (rvGewählt != ArtRV && familieVorhanden(rvGewählt ? QStringLiteral("_RV") : QStringLiteral("_KV"), Version)) {
+        if (rvGewählt != ArtRV
+            && familieVorhanden(rvGewählt ? QStringLiteral("_RV") : QStringLiteral("_KV"), Version)) {
             ArtRV = rvGewählt;
             if (rvGewählt && Version < 5)
                 versionSetzen(5);
@@ -442,7 +453,8 @@ void kalVORITesDialogNachrichtRehaX::VersionAnzeigen(const QString& titel)
             Variant(text("txtKOP", 3)),
             Variant(qint32(N::Kopf.Vorsystem)));
         gv += QStringLiteral("  /  ")
-            + (MitteilungDurchServer ? QStringLiteral("# MV # Durch KTS #") : QStringLiteral("# Mitteilungsverfahren #"));
+            + (MitteilungDurchServer ? QStringLiteral("# MV # Durch KTS #")
+                                     : QStringLiteral("# Mitteilungsverfahren #"));
     }
     setzen("lblVersionGeschaeftsvorfall", gv);
 }
@@ -452,7 +464,8 @@ void kalVORITesDialogNachrichtRehaX::KopfFelderAnordnen()
     auto sicht = [this](const char* name, int index, bool an) {
         sichtbarSetzen(steuerelement(f(), QString::fromUtf8(name), index), an);
     };
-    for (auto [name, index] : {std::pair {"lblKOP", 21}, {"lblKOP", 22}, {"txtKOP", 21}, {"cmdKrankenkasseAnzeigen", -1}})
+    for (auto [name, index] :
+        {std::pair {"lblKOP", 21}, {"lblKOP", 22}, {"txtKOP", 21}, {"cmdKrankenkasseAnzeigen", -1}})
         sicht(name, index, ArtMV);
     if (ArtMV && !GemerkterMitteilungsempfänger.isEmpty()) {
         setzen("txtKOP", 21, GemerkterMitteilungsempfänger);
@@ -540,6 +553,8 @@ void kalVORITesDialogNachrichtRehaX::FallNrKKAnzeigen()
 void kalVORITesDialogNachrichtRehaX::KOPSegmentFüllen(const Variant& s)
 {
     setzen("txtAnzeigeDatum", 0, D::DatumAnzeigeFormatieren(element(s, 2), QStringLiteral("JJJJMMTTHHMMSS")));
+    // The stored value itself, so that it never depends on reading the display text back.
+    setzen("txtKOP", 0, element(s, 2));
     setzen("txtKOP", 21, element(s, 25));
     setzen("txtKOP", 2, element(s, 6));
     setzen("txtKOP", 1, element(s, 5));
@@ -561,15 +576,17 @@ void kalVORITesDialogNachrichtRehaX::KOPSegmentFüllen(const Variant& s)
     setzen("txtEmpfängerIK", element(s, 4));
     const bool wert[] {!ArtRV, ArtRV && !ArtMV, ArtRV && ArtMV};
     for (int i = 0; i < 3; ++i)
-        if (auto* o = qobject_cast<platform::ui::OptionButton*>(steuerelement(f(), QStringLiteral("optNachrichtArt"), i))) {
-            const QSignalBlocker sperre(o);
-            o->setValue(wert[i]);
+        if (auto* o
+            = qobject_cast<platform::ui::OptionButton*>(steuerelement(f(), QStringLiteral("optNachrichtArt"), i))) {
+            optionSetzen(o, wert[i]);
             fettSetzen(o, wert[i]);
         }
     QString titel = QStringLiteral("Kopfdaten KOP");
     if (ArtRV)
         titel += QStringLiteral("  --  Az.: ")
-            + alsText(feldLesen("FallKK", QStringLiteral("AktenzeichenKK"), QStringLiteral("Nummer = ") + QString::number(N::Kopf.FallNrKK)));
+            + alsText(feldLesen("FallKK",
+                QStringLiteral("AktenzeichenKK"),
+                QStringLiteral("Nummer = ") + QString::number(N::Kopf.FallNrKK)));
     setzen("frmKOP", titel);
 }
 
@@ -616,6 +633,7 @@ void kalVORITesDialogNachrichtRehaX::VRSSegmentFüllen(const Variant& s)
     setzen("txtVRS", 0, element(s, 5));
     setzen("txtVRS", 1, element(s, 8));
     setzen("txtAnzeigeDatum", 1, D::DatumAnzeigeFormatieren(element(s, 10), QStringLiteral("JJJJMMTT")));
+    setzen("txtVRS", 2, element(s, 10));
     setzen("txtVRS", 3, element(s, 11));
     setzen("txtVRS", 4, element(s, 14));
     setzen("txtVRS", 5, element(s, 25));
@@ -664,8 +682,7 @@ Variant steuerListe(const QWidget* form, const QList<std::pair<const char*, int>
             continue;
         }
         QWidget* w = steuerelement(form, QString::fromUtf8(name), index);
-        liste.set(qint32(i + 1),
-            w ? framework::message::Steuerelement(w) : Variant(qint32(i + 2)));
+        liste.set(qint32(i + 1), w ? framework::message::Steuerelement(w) : Variant(qint32(i + 2)));
     }
     return Variant(std::move(liste));
 }
@@ -760,8 +777,7 @@ void kalVORITesDialogNachrichtRehaX::FalldatenEinfügen()
     if (FallNrKK <= 0)
         FallNrKK = neuesterFallKK(FallNrKH);
     const QStringList& felder = FalldatenFelder();
-    Variant gelesen
-        = felderLesen("FallKK", felder, QStringLiteral("Nummer = ") + QString::number(FallNrKK));
+    Variant gelesen = felderLesen("FallKK", felder, QStringLiteral("Nummer = ") + QString::number(FallNrKK));
     SafeArray werte(0, qint32(felder.size()));
     for (qint32 i = 0; i <= werte.upperBound(); ++i)
         werte.set(i, Variant(QString()));
@@ -823,15 +839,17 @@ void kalVORITesDialogNachrichtRehaX::FalldatenKOPEintragen(const Variant& werte)
     const QString berechtigt = wert(7);
     setzen("txtKOP",
         17,
-        berechtigt.isEmpty() ? QString()
-                             : platform::automation::toText(
-                                 framework::base::kalVORITesKonvertierung::ZahlAusText(berechtigt)));
+        berechtigt.isEmpty()
+            ? QString()
+            : platform::automation::toText(framework::base::kalVORITesKonvertierung::ZahlAusText(berechtigt)));
     for (auto [box, i] : {std::pair {18, 8}, {7, 9}, {8, 10}, {10, 11}, {9, 12}, {20, 29}, {19, 30}, {21, 35}})
         setzen("txtKOP", box, wert(i));
     for (auto [box, i] : {std::pair {0, 13}, {1, 14}, {3, 15}, {4, 16}, {5, 28}})
         setzen("txtVRS", box, wert(i));
     setzen("txtAnzeigeDatum", 1, D::DatumAnzeigeFormatieren(wert(17), QStringLiteral("JJJJMMTT")));
-    setzen("txtAnzeigeDatum", 0, QLocale(QLocale::German).toString(QDateTime::currentDateTime(), QStringLiteral("dd. MMMM yyyy hh:mm:ss")));
+    const QString jetzt = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    setzen("txtAnzeigeDatum", 0, D::DatumAnzeigeFormatieren(jetzt, QStringLiteral("JJJJMMTTHHMMSS")));
+    setzen("txtKOP", 0, jetzt);
     comboWählen(2, QStringLiteral("10"));
     setzen("txtADM", 1, QStringLiteral("01"));
 }
@@ -870,8 +888,10 @@ void kalVORITesDialogNachrichtRehaX::BewilligungÜbernehmen()
     platform::automation::Args args;
     args.name(QStringLiteral("Nummer"), nr, true);
     args.name(QStringLiteral("Segmente"), Variant(), true);
-    platform::automation::invoke(
-        D::ServerObjektErzeugen(QStringLiteral("Nachricht")), QStringLiteral("NachrichtLesen"), platform::automation::InvokeKind::Method, args);
+    platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+        QStringLiteral("NachrichtLesen"),
+        platform::automation::InvokeKind::Method,
+        args);
     const Variant segmente = args.named[1].value;
 
     QSet<QString> tags;
@@ -897,7 +917,8 @@ void kalVORITesDialogNachrichtRehaX::BewilligungÜbernehmen()
         QStringList typen;
         const char* zeile;
     };
-    const QStringList kv4 {QStringLiteral("AAV_KV"), QStringLiteral("ATV_KV"), QStringLiteral("AUF_KV"), QStringLiteral("ENT_KV")};
+    const QStringList kv4 {
+        QStringLiteral("AAV_KV"), QStringLiteral("ATV_KV"), QStringLiteral("AUF_KV"), QStringLiteral("ENT_KV")};
     const QStringList rv2 {QStringLiteral("AAV_RV"), QStringLiteral("ATV_RV")};
     QStringList ohneAAV = typen;
     ohneAAV.removeAll(QStringLiteral("AAV_KV"));

@@ -2,7 +2,6 @@
 // The rehabilitation message module: error grid and FHL segments, routing, partners,
 // attachment names and the text routines the rehabilitation dialogs share.
 #include "dialogs/rehabilitation/common/nachricht_rehax.h"
-
 #include "dialogs/rehabilitation/common/rehax_intern.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/sql_literale.h"
@@ -71,7 +70,7 @@ void kalVORITesDialogNachrichtRehaX::FehlerGridInitialisieren(platform::ui::Grid
 {
     FehlerGridSpaltenErgänzen();
     if (grid)
-        D::GridInitialisieren(grid, fehlerTitel(), 1);
+        D::GridInitialisieren(grid, QStringList {QString()} + fehlerTitel(), 1);
 }
 
 QString kalVORITesDialogNachrichtRehaX::NachrichtenTypSeite(const QString&)
@@ -205,7 +204,8 @@ void kalVORITesDialogNachrichtRehaX::ServerFehlerReferenzLeeren()
         return;
     const QString code = element(fehler.asArray().at(1), 6);
     if (code == QLatin1String("00000") || code == QLatin1String("00001"))
-        framework::message::DokumentationDialogNachricht::FehlerTSTextKorrekt(Variant(SafeArray::of({Variant::null()})));
+        framework::message::DokumentationDialogNachricht::FehlerTSTextKorrekt(
+            Variant(SafeArray::of({Variant::null()})));
 }
 
 // --- Routing and partners ------------------------------------------------------------------
@@ -232,22 +232,25 @@ void kalVORITesDialogNachrichtRehaX::EmpfängerGruppeErmitteln(int index)
                 const QString gruppe = alsText(feldLesen("KrankenkassenGruppe",
                     QStringLiteral("IK"),
                     QStringLiteral("Nummer = ")
-                        + QString::number(platform::automation::toLong(Variant(
-                            alsText(feldLesen("Krankenkasse", QStringLiteral("KrankenkassenGruppe3014XML"), ikBedingung(ik)))
-                                .toInt())))));
+                        + QString::number(platform::automation::toLong(Variant(alsText(
+                            feldLesen("Krankenkasse", QStringLiteral("KrankenkassenGruppe3014XML"), ikBedingung(ik)))
+                                                                                   .toInt())))));
                 if (!gruppe.isEmpty())
                     routing = gruppe;
             }
             setzen(KlinikSendet ? "txtEmpfängerIK" : "txtAbsenderIK", routing);
         } else {
-            KrankenhausGruppeIK = alsText(D::EinstellungHolen(
-                QStringLiteral("KRANKENHAUSGRUPPE_SENDEN_KK"), Variant(ik), Variant(QStringLiteral("§301 Abs 4 SGB V XML"))));
+            KrankenhausGruppeIK = alsText(D::EinstellungHolen(QStringLiteral("KRANKENHAUSGRUPPE_SENDEN_KK"),
+                Variant(ik),
+                Variant(QStringLiteral("§301 Abs 4 SGB V XML"))));
             if (KrankenhausGruppeIK.isEmpty() && ik.size() == 9) {
                 const qint32 gruppe
-                    = alsText(feldLesen("Krankenhaus", QStringLiteral("KrankenhausGruppeSendenKK"), ikBedingung(ik))).toInt();
+                    = alsText(feldLesen("Krankenhaus", QStringLiteral("KrankenhausGruppeSendenKK"), ikBedingung(ik)))
+                          .toInt();
                 if (gruppe > 0)
-                    KrankenhausGruppeIK = alsText(feldLesen(
-                        "KrankenhausGruppe", QStringLiteral("IK"), QStringLiteral("Nummer = ") + QString::number(gruppe)));
+                    KrankenhausGruppeIK = alsText(feldLesen("KrankenhausGruppe",
+                        QStringLiteral("IK"),
+                        QStringLiteral("Nummer = ") + QString::number(gruppe)));
             }
             QString routing = ik;
             if (gruppenRouting() && ik.size() == 9 && !KrankenhausGruppeIK.isEmpty())
@@ -268,16 +271,16 @@ void kalVORITesDialogNachrichtRehaX::EmpfängerGruppeErmitteln(int index)
 QString kalVORITesDialogNachrichtRehaX::KassenGruppeErmitteln()
 {
     const qint32 fall = N::Kopf.FallNrBST != 0 ? N::Kopf.FallNrBST : N::Kopf.FallNrKK;
-    QString ik = alsText(
-        feldLesen("FallKK", QStringLiteral("IKKrankenkassenGruppe"), QStringLiteral("Nummer = ") + QString::number(fall)));
+    QString ik = alsText(feldLesen(
+        "FallKK", QStringLiteral("IKKrankenkassenGruppe"), QStringLiteral("Nummer = ") + QString::number(fall)));
     if (!ik.isEmpty())
         return ik;
     ik = text(KlinikSendet ? "txtEmpfängerIK" : "txtAbsenderIK");
     if (ArtRV && !ik.isEmpty()) {
         const qint32 gruppe
             = alsText(feldLesen("Krankenkasse", QStringLiteral("KrankenkassenGruppe3014XML"), ikBedingung(ik))).toInt();
-        return alsText(
-            feldLesen("KrankenkassenGruppe", QStringLiteral("IK"), QStringLiteral("Nummer = ") + QString::number(gruppe)));
+        return alsText(feldLesen(
+            "KrankenkassenGruppe", QStringLiteral("IK"), QStringLiteral("Nummer = ") + QString::number(gruppe)));
     }
     return ik;
 }
@@ -291,10 +294,12 @@ void kalVORITesDialogNachrichtRehaX::RoutingAnzeigen()
     setzen("lblRoutingAnzeige", 6, partnerName(KrankenhausGruppeIK, "KHG"));
     QString rz;
     if (!KrankenhausGruppeIK.isEmpty()) {
-        const qint32 nr = alsText(feldLesen("InhausPartner", QStringLiteral("RechenZentrumNr"), ikBedingung(KrankenhausGruppeIK)))
-                              .toInt();
+        const qint32 nr
+            = alsText(feldLesen("InhausPartner", QStringLiteral("RechenZentrumNr"), ikBedingung(KrankenhausGruppeIK)))
+                  .toInt();
         if (nr > 0)
-            rz = alsText(feldLesen("Rechenzentrum", QStringLiteral("IK"), QStringLiteral("Nummer = ") + QString::number(nr)));
+            rz = alsText(
+                feldLesen("Rechenzentrum", QStringLiteral("IK"), QStringLiteral("Nummer = ") + QString::number(nr)));
     }
     setzen("lblRoutingAnzeige", 9, rz);
     setzen("lblRoutingAnzeige", 8, partnerName(rz, "RZ"));
@@ -306,7 +311,8 @@ void kalVORITesDialogNachrichtRehaX::RoutingAnzeigen()
         const qint32 nr
             = alsText(feldLesen("KommunikationsPartner", QStringLiteral("DAV3014XML"), ikBedingung(kk))).toInt();
         if (nr > 0)
-            dav = alsText(feldLesen("DAV", QStringLiteral("Kennung"), QStringLiteral("Nummer = ") + QString::number(nr)));
+            dav = alsText(
+                feldLesen("DAV", QStringLiteral("Kennung"), QStringLiteral("Nummer = ") + QString::number(nr)));
     }
     setzen("lblRoutingAnzeige", 2, dav);
     setzen("lblRoutingAnzeige", 3, partnerName(dav, "DAV"));
@@ -359,8 +365,9 @@ QString kalVORITesDialogNachrichtRehaX::AnhangNamensPräfixBilden()
             fall = text("txtKOP", 8) + QStringLiteral(" - ") + text("txtKOP", 10);
     }
     const QString beschreibung = element(S::NachrichtenTypVarianteHolen(Variant(ModulVariante)), 5);
-    return fall + patient + QStringLiteral(" - ") + beschreibung + (ArtRV ? QStringLiteral(" RV") : QStringLiteral(" KV"))
-        + QStringLiteral(" (") + QString::number(N::Kopf.Nummer) + QStringLiteral(")");
+    return fall + patient + QStringLiteral(" - ") + beschreibung
+        + (ArtRV ? QStringLiteral(" RV") : QStringLiteral(" KV")) + QStringLiteral(" (")
+        + QString::number(N::Kopf.Nummer) + QStringLiteral(")");
 }
 
 Variant kalVORITesDialogNachrichtRehaX::AnhangSteuerelemente()

@@ -5,10 +5,12 @@
 
 #include "dialogs/rehabilitation/common/rehax_intern.h"
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/datum_lesen.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/option_button.h"
@@ -19,6 +21,8 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QWidget>
+
+#include <optional>
 
 namespace rehax
 {
@@ -86,25 +90,32 @@ RehaFormDaten RehaFormDatenVon(const QString& dialog)
     return d;
 }
 
-RehaFormularMitglieder::RehaFormularMitglieder(QWidget* form, kalVORITesDialogNachrichtRehaX& modul, RehaFormDaten daten)
-    : QObject(form)
-    , m_form(form)
+RehaFormularMitglieder::RehaFormularMitglieder(
+    RehaHauptForm& hauptform, kalVORITesDialogNachrichtRehaX& modul, RehaFormDaten daten)
+    : QObject(hauptform.rehaFormular())
+    , m_hauptform(hauptform)
+    , m_form(hauptform.rehaFormular())
     , m_modul(modul)
     , m_daten(std::move(daten))
-{
-}
+{ }
 
 void RehaFormularMitglieder::verbinden()
 {
     for (int i = 0; i < 3; ++i)
-        if (auto* o = qobject_cast<platform::ui::OptionButton*>(steuerelement(m_form, QStringLiteral("optNachrichtArt"), i)))
+        if (auto* o
+            = qobject_cast<platform::ui::OptionButton*>(steuerelement(m_form, QStringLiteral("optNachrichtArt"), i)))
             connect(o, &platform::ui::OptionButton::Click, this, [this] { m_modul.NachrichtArtWechseln(); });
     for (int i = 0; i <= 21; ++i)
         if (auto* t = qobject_cast<platform::ui::TextBox*>(steuerelement(m_form, QStringLiteral("txtKOP"), i)))
-            connect(t, &platform::ui::TextBox::Change, this, [this, i] { m_modul.EmpfängerGruppeErmitteln(i); });
+            connect(t, &platform::ui::TextBox::Change, this, [this, i] { m_hauptform.txtKOP_Change(i); });
+    if (auto* scr = qobject_cast<platform::ui::ScrollBar*>(steuerelement(m_form, QStringLiteral("scrVersion"))))
+        connect(scr, &platform::ui::ScrollBar::Change, this, [this] { m_hauptform.scrVersion_Change(); });
     for (int i = 0; i < 32; ++i) {
-        if (auto* t = qobject_cast<platform::ui::TextBox*>(steuerelement(m_form, QStringLiteral("txtAnzeigeDatum"), i))) {
-            connect(t, &platform::ui::TextBox::KeyPress, this, [this, i](int& taste) { txtAnzeigeDatum_KeyPress(i, taste); });
+        if (auto* t
+            = qobject_cast<platform::ui::TextBox*>(steuerelement(m_form, QStringLiteral("txtAnzeigeDatum"), i))) {
+            connect(t, &platform::ui::TextBox::KeyPress, this, [this, i](int& taste) {
+                txtAnzeigeDatum_KeyPress(i, taste);
+            });
             connect(t, &platform::ui::TextBox::Change, this, [this, i] { txtAnzeigeDatum_Change(i); });
         }
         if (auto* p = qobject_cast<platform::ui::DatePicker*>(steuerelement(m_form, QStringLiteral("dtpDatumsBox"), i)))
@@ -125,12 +136,20 @@ void RehaFormularMitglieder::verbinden()
     if (auto* t = qobject_cast<platform::ui::TextBox*>(steuerelement(m_form, QStringLiteral("txtEmpfängerIK"))))
         connect(t, &platform::ui::TextBox::Change, this, [this] { txtEmpfängerIK_Change(); });
     const std::pair<const char*, std::function<void()>> knöpfe[] {
-        {"cmdAbsenderAnzeigen", [this] { m_modul.PartnerGruppeAnzeigen(textVon(steuerelement(m_form, QStringLiteral("txtAbsenderIK")))); }},
-        {"cmdEmpfängerAnzeigen", [this] { m_modul.PartnerGruppeAnzeigen(textVon(steuerelement(m_form, QStringLiteral("txtEmpfängerIK")))); }},
-        {"cmdKostenträgerAnzeigen", [this] { m_modul.PartnerAnzeigen(textVon(steuerelement(m_form, QStringLiteral("txtKOP"), 1))); }},
-        {"cmdBeauftragteStelleAnzeigen", [this] { m_modul.PartnerAnzeigen(textVon(steuerelement(m_form, QStringLiteral("txtKOP"), 2))); }},
-        {"cmdKlinikAnzeigen", [this] { m_modul.PartnerAnzeigen(textVon(steuerelement(m_form, QStringLiteral("txtKOP"), 3))); }},
-        {"cmdKrankenkasseAnzeigen", [this] { m_modul.PartnerAnzeigen(textVon(steuerelement(m_form, QStringLiteral("txtKOP"), 21))); }}};
+        {"cmdAbsenderAnzeigen",
+            [this] { m_modul.PartnerGruppeAnzeigen(textVon(steuerelement(m_form, QStringLiteral("txtAbsenderIK")))); }},
+        {"cmdEmpfängerAnzeigen",
+            [this] {
+                m_modul.PartnerGruppeAnzeigen(textVon(steuerelement(m_form, QStringLiteral("txtEmpfängerIK"))));
+            }},
+        {"cmdKostenträgerAnzeigen",
+            [this] { m_modul.PartnerAnzeigen(textVon(steuerelement(m_form, QStringLiteral("txtKOP"), 1))); }},
+        {"cmdBeauftragteStelleAnzeigen",
+            [this] { m_modul.PartnerAnzeigen(textVon(steuerelement(m_form, QStringLiteral("txtKOP"), 2))); }},
+        {"cmdKlinikAnzeigen",
+            [this] { m_modul.PartnerAnzeigen(textVon(steuerelement(m_form, QStringLiteral("txtKOP"), 3))); }},
+        {"cmdKrankenkasseAnzeigen",
+            [this] { m_modul.PartnerAnzeigen(textVon(steuerelement(m_form, QStringLiteral("txtKOP"), 21))); }}};
     for (const auto& [name, handler] : knöpfe)
         if (auto* k = qobject_cast<platform::ui::CommandButton*>(steuerelement(m_form, QString::fromUtf8(name))))
             connect(k, &platform::ui::CommandButton::Click, this, handler);
@@ -155,32 +174,65 @@ void RehaFormularMitglieder::txtAnzeigeDatum_KeyPress(int index, int& taste)
         return;
     QWidget* box = steuerelement(m_form, QStringLiteral("txtAnzeigeDatum"), index);
     textSetzen(box,
-        D::DatumKurzeingabe(index == 0 ? QStringLiteral("dd. mmmm yyyy hh:nn:ss") : QStringLiteral("dd. mmmm yyyy"),
-            textVon(box)));
+        D::DatumKurzeingabe(
+            index == 0 ? QStringLiteral("dd. mmmm yyyy hh:nn:ss") : QStringLiteral("dd. mmmm yyyy"), textVon(box)));
 }
+
+namespace
+{
+
+/// A display text of the date boxes ("05. März 2025", with or without the time, in the
+/// installation's locale or in German), else any date the framework reads.
+std::optional<QDateTime> anzeigeDatumLesen(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    for (const QLocale& l : {QLocale(), QLocale(QLocale::German, QLocale::Germany)})
+        for (const char* format : {"dd. MMMM yyyy HH:mm:ss", "dd. MMMM yyyy"}) {
+            const QDateTime d = l.toDateTime(t, QString::fromLatin1(format));
+            if (d.isValid())
+                return d;
+        }
+    return framework::dialog::DatumLesen(Variant(t));
+}
+
+} // namespace
 
 void RehaFormularMitglieder::txtAnzeigeDatum_Change(int index)
 {
     QWidget* box = steuerelement(m_form, QStringLiteral("txtAnzeigeDatum"), index);
     const QString text = textVon(box);
-    if (K::IstDatum(Variant(text)))
-        if (auto* p = qobject_cast<platform::ui::DatePicker*>(steuerelement(m_form, QStringLiteral("dtpDatumsBox"), index))) {
+    const std::optional<QDateTime> datum = anzeigeDatumLesen(text);
+    if (datum)
+        if (auto* p
+            = qobject_cast<platform::ui::DatePicker*>(steuerelement(m_form, QStringLiteral("dtpDatumsBox"), index))) {
             const QSignalBlocker sperre(p);
-            p->setValue(K::DatumAusWert(Variant(text)));
+            p->setValue(Variant::date(platform::automation::toOADate(QDateTime(datum->date(), QTime(0, 0)))));
         }
     if (!mbInitialisiert)
         return;
+    QWidget* ziel = nullptr;
+    QString format = QStringLiteral("yyyyMMdd");
     if (index == 0) {
+        ziel = steuerelement(m_form, QStringLiteral("txtKOP"), 0);
         // The creation date is always stored with its time, also when it was typed without one.
-        D::DatumEingabeÜbernehmen(steuerelement(m_form, QStringLiteral("txtKOP"), 0), box, QStringLiteral("yyyymmddhhnnss"));
-        return;
+        format = QStringLiteral("yyyyMMddHHmmss");
+    } else if (const auto z = m_daten.daten.find(index); z != m_daten.daten.end()) {
+        ziel = steuerelement(m_form, z->second.first, z->second.second);
     }
-    const auto ziel = m_daten.daten.find(index);
-    if (ziel == m_daten.daten.end())
+    if (!ziel)
         return;
-    D::DatumEingabeÜbernehmen(steuerelement(m_form, ziel->second.first, ziel->second.second), box, QStringLiteral("yyyymmdd"));
-    if (m_daten.dialog == QLatin1String("AUF_KV1") && index == 3 && K::IstDatum(Variant(text)))
-        textSetzen(steuerelement(m_form, QStringLiteral("txtADM"), 2), D::DatumKurzeingabe(QStringLiteral("yyyy"), text));
+    if (datum) {
+        textSetzen(ziel, datum->toString(format));
+        D::FeldKorrektMarkieren(box);
+    } else {
+        // Not a date: kept as typed and marked, never dropped.
+        D::DatumEingabeÜbernehmen(
+            ziel, box, index == 0 ? QStringLiteral("yyyymmddhhnnss") : QStringLiteral("yyyymmdd"));
+    }
+    if (m_daten.dialog == QLatin1String("AUF_KV1") && index == 3 && datum)
+        textSetzen(steuerelement(m_form, QStringLiteral("txtADM"), 2), QString::number(datum->date().year()));
 }
 
 void RehaFormularMitglieder::dtpDatumsBox_Change(int index)
@@ -193,7 +245,8 @@ void RehaFormularMitglieder::dtpDatumsBox_Change(int index)
     const Variant wert = p->Value();
     if (wert.isNull() || wert.isEmpty())
         return;
-    QString text = D::DatumKurzeingabe(QStringLiteral("dd. mmmm yyyy"), platform::automation::toText(wert));
+    const QDate datum = platform::automation::fromOADate(platform::automation::toDouble(wert)).date();
+    QString text = D::DatumKurzeingabe(QStringLiteral("dd. mmmm yyyy"), datum.toString(QStringLiteral("dd.MM.yyyy")));
     if (index == 0)
         text += QTime::currentTime().toString(QStringLiteral(" hh:mm:ss"));
     textSetzen(steuerelement(m_form, QStringLiteral("txtAnzeigeDatum"), index), text);
@@ -207,7 +260,8 @@ void RehaFormularMitglieder::dtpDatumsBox_Change(int index)
             if (!textVon(box4).isEmpty())
                 continue;
         }
-        if (auto* q = qobject_cast<platform::ui::DatePicker*>(steuerelement(m_form, QStringLiteral("dtpDatumsBox"), ziel)))
+        if (auto* q
+            = qobject_cast<platform::ui::DatePicker*>(steuerelement(m_form, QStringLiteral("dtpDatumsBox"), ziel)))
             q->setValue(wert);
     }
 }

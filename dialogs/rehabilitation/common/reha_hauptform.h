@@ -46,7 +46,7 @@ class RehaFormularMitglieder : public QObject
     Q_OBJECT
 
 public:
-    RehaFormularMitglieder(QWidget* form, kalVORITesDialogNachrichtRehaX& modul, RehaFormDaten daten);
+    RehaFormularMitglieder(RehaHauptForm& hauptform, kalVORITesDialogNachrichtRehaX& modul, RehaFormDaten daten);
 
     /// Connects the handlers of the shared controls found on the form.
     void verbinden();
@@ -73,6 +73,7 @@ Q_SIGNALS:
     void versionNeu();
 
 private:
+    RehaHauptForm& m_hauptform;
     QWidget* m_form;
     kalVORITesDialogNachrichtRehaX& m_modul;
     RehaFormDaten m_daten;

@@ -131,8 +131,8 @@ QStringList AlleVarianten()
             if (!erlaubt)
                 continue;
             const QString kopf = typ + FamilienZusatz(familie);
-            const int von = std::max(d.niedrigsteVersion, VersionMitMindestwert(kopf + QString::number(d.niedrigsteVersion)));
-            for (int v = von; v <= HöchsteVersion; ++v)
+            // Stored messages may carry versions below the family's minimum: they open raised to it.
+            for (int v = d.niedrigsteVersion; v <= HöchsteVersion; ++v)
                 namen << kopf + QString::number(v);
         }
     }

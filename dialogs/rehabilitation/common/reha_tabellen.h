@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
-#include <QDateTime>
 #include <QStringList>
 
 namespace rehax
@@ -11,12 +11,7 @@ namespace rehax
 
 /// The families of the rehabilitation XML messages: the payer a health insurer (KV), a pension
 /// insurer (RV), or a pension insurer with a health insurer named as notification recipient (MV).
-enum class Familie
-{
-    KV,
-    RV,
-    MV
-};
+enum class Familie { KV, RV, MV };
 
 /// "_KV", "_RV", "_MV".
 QString FamilienZusatz(Familie f);
@@ -61,7 +56,7 @@ VariantenName VarianteZerlegen(const QString& name);
 int VersionMitMindestwert(const QString& name);
 
 /// Every variant the dialogs can choose: type + family + version, from the dialog's lowest
-/// version (raised to the family's minimum) to 11.
+/// version to 11.
 QStringList AlleVarianten();
 
 /// The default format version of a new message: "11" from 01.01.2025 on, else "10".
