@@ -5,6 +5,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
 #include "platform/server/demo_105.h"
+#include "platform/server/demo_3014xml.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/kennwort.h"
@@ -484,6 +485,11 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         statusDemoFüllen(zeile);
         terminDemoFüllen(zeile);
         demoFälleFüllen(db, zeile, optionen.demoUmfang, optionen.demoArt);
+        if (rehaklinik) {
+            rehaXmlSchlüsselFüllen(zeile);
+            if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
+                rehaXmlDemoFüllen(db, zeile);
+        }
         dateiDemoFüllen(db, zeile);
         pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);

@@ -26,6 +26,7 @@ FILES = [
     "versandeinheitstypen.tsv",
     "verfahrenskennungen.tsv",
     "ausstehend.tsv",
+    "schluessel_3014xml.tsv",
 ]
 RICHTUNGEN = {"KHKK", "KKKH", "KHKKKH", "KHKH"}
 # Columns every segment table has besides its fields.
@@ -145,6 +146,14 @@ def prüfen(ordner, layouts_pfad):
         ntv.text(nummer, z, "Listentext")
         if z["Richtung"] not in RICHTUNGEN:
             ntv.fehler(nummer, f"Richtung {z['Richtung']!r} is none of {', '.join(sorted(RICHTUNGEN))}")
+    sv = d["schluessel_3014xml.tsv"]
+    schlüssel = set()
+    for nummer, z in sv.zeilen:
+        kennung = sv.text(nummer, z, "Kennung")
+        if not kennung.startswith("3014_XML_"):
+            sv.fehler(nummer, f"Kennung {kennung!r} does not begin with 3014_XML_")
+        einzigartig(sv, nummer, schlüssel, kennung + "\t" + sv.text(nummer, z, "Schluessel"), "key")
+        sv.text(nummer, z, "Text")
     vv = d["nachrichtentypvarianten_versionen.tsv"]
     versionen = set()
     for nummer, z in vv.zeilen:
