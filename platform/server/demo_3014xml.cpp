@@ -211,15 +211,18 @@ void rehaXmlDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                     {17, fallNr}}));
         segmente.push_back(segment("rxVRS_ALL",
             {{5, QString::fromUtf8(f.name)}, {8, QString::fromUtf8(f.vorname)}, {10, QStringLiteral("19620315")}}));
-        segmente.push_back(segment("rxDIA", {{2, QStringLiteral("M54.5")}, {3, QStringLiteral("B")}, {4, QStringLiteral("G")}}));
-        segmente.push_back(segment("rxDIA", {{2, QStringLiteral("M17.1")}, {3, QStringLiteral("L")}, {4, QStringLiteral("G")}}));
+        segmente.push_back(
+            segment("rxDIA", {{2, QStringLiteral("M54.5")}, {3, QStringLiteral("B")}, {4, QStringLiteral("G")}}));
+        segmente.push_back(
+            segment("rxDIA", {{2, QStringLiteral("M17.1")}, {3, QStringLiteral("L")}, {4, QStringLiteral("G")}}));
         if (!rv)
             segmente.push_back(segment("rxLBS", {{2, QStringLiteral("N")}}));
         segmente.push_back(segment("rxBPS", {{5, QStringLiteral("Begleiter")}, {8, QStringLiteral("Bernd")}}));
         if (!rv)
             segmente.push_back(Variant(SafeArray::of({Variant::null(),
                 segment("rxKND", {{2, QStringLiteral("Kind")}, {3, QStringLiteral("Klara")}, {7, tag(-3000)}}),
-                segment("rxDIA", {{2, QStringLiteral("J45.0")}, {3, QStringLiteral("B")}, {4, QStringLiteral("G")}})})));
+                segment(
+                    "rxDIA", {{2, QStringLiteral("J45.0")}, {3, QStringLiteral("B")}, {4, QStringLiteral("G")}})})));
         segmente.push_back(segment("rxDOK",
             {{2, QStringLiteral("pdf")},
                 {3, QStringLiteral("28")},
@@ -277,12 +280,13 @@ void rehaXmlDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
         db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Fehler\" = ? WHERE \"Nummer\" = ?"),
             {db.schreiben(fehler, Spaltentyp::Array), qlonglong(bewilligung)});
         // The insurer's error message on the clinic's admission, bound to the approval.
-        const qint32 feh = nachricht(QStringLiteral("FEH_KV11"),
-            {Variant::null(), segmente[1], segmente[2]},
-            "KK",
-            "KH");
+        const qint32 feh
+            = nachricht(QStringLiteral("FEH_KV11"), {Variant::null(), segmente[1], segmente[2]}, "KK", "KH");
         einfügen("NachrichtenBindung",
-            {{"Nachricht", int(feh)}, {"GebundenAn", int(bewilligung)}, {"ObjektTyp", 27}, {"Art", QStringLiteral("F")}});
+            {{"Nachricht", int(feh)},
+                {"GebundenAn", int(bewilligung)},
+                {"ObjektTyp", 27},
+                {"Art", QStringLiteral("F")}});
         db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"GebundenAn\" = ? WHERE \"Nummer\" = ?"),
             {db.schreiben(SafeArray::of({Variant::null(),
                               SafeArray::of({Variant::null(), Variant(27), Variant(int(bewilligung))})}),

@@ -6,8 +6,11 @@
 #include "dialogs/rehabilitation/common/rehax_intern.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/datum_lesen.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
+#include "framework/message/dialog_nachricht.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -274,6 +277,61 @@ void RehaFormularMitglieder::RichTexteSpiegeln()
         if (m_daten.dialog == QLatin1String("EBE_RV1") && index == 3)
             sichtbarSetzen(steuerelement(m_form, QStringLiteral("lblSML"), 20), text.size() > 1050);
     }
+}
+
+bool RehaFormularMitglieder::ObjektLesen(qint32 nummer, const std::function<void()>& initialisieren)
+{
+    namespace N = framework::message::KALVORITesDialogNachricht;
+    if (initialisieren)
+        initialisieren();
+    N::KopfLesen(D::ServerObjektErzeugen(QStringLiteral("Nachricht")), nummer);
+    textSetzen(steuerelement(m_form, QStringLiteral("txtNameBenutzer")),
+        N::Kopf.Benutzer.isEmpty() ? QStringLiteral("<kein Benutzer ermittelbar>") : N::Kopf.Benutzer);
+    m_modul.FallNrKH = N::Kopf.FallNr;
+    m_modul.FallNrKK = N::Kopf.FallNrKK;
+    if (!m_modul.NachrichtenVarianteAnwenden())
+        return false;
+    const bool bereit = mbInitialisiert;
+    mbInitialisiert = false;
+    m_hauptform.FormfelderFüllen(N::Kopf.Segmente);
+    mbInitialisiert = bereit;
+    m_modul.ServerFehlerReferenzLeeren();
+    m_modul.FallNrKKAnzeigen();
+    m_modul.RoutingAnzeigen();
+    N::GebundeneNachrichten = N::Kopf.Bindungen;
+    m_modul.FehlerRahmenBeschriften();
+    N::VersandEinheitenKopie = N::Kopf.VersandEinheiten;
+    return true;
+}
+
+void RehaFormularMitglieder::ObjektSchreiben(const Variant& segmente)
+{
+    namespace N = framework::message::KALVORITesDialogNachricht;
+    N::Kopf.Segmente = segmente;
+    N::Kopf.Benutzer = textVon(steuerelement(m_form, QStringLiteral("txtNameBenutzer")));
+    if (const QString benutzer = intern::alsText(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")));
+        !benutzer.isEmpty())
+        N::Kopf.Benutzer = benutzer;
+    N::Kopf.Manipuliert = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
+    N::KopfSchreiben(D::ServerObjektErzeugen(QStringLiteral("Nachricht")));
+}
+
+QList<Variant> RehaFormularMitglieder::AnhangSegmente(const Variant& anhänge)
+{
+    QList<Variant> liste;
+    if (!anhänge.isArray())
+        return liste;
+    const platform::automation::SafeArray& a = anhänge.asArray();
+    for (qint32 i = 1; i <= a.upperBound(); ++i) {
+        const Variant& e = a.at(i);
+        if (!e.isArray())
+            continue;
+        SegmentForm dok(QStringLiteral("DOK"), QStringLiteral("rxDOK"), 6);
+        for (int p = 1; p <= 5; ++p)
+            dok.setze(p + 1, element(e, p));
+        liste << dok.segment();
+    }
+    return liste;
 }
 
 void RehaFormularMitglieder::txtAbsenderIK_Change()

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <map>
 
 class QWidget;
@@ -63,6 +64,16 @@ public:
     void RichTexteSpiegeln();
     void txtAbsenderIK_Change();
     void txtEmpfängerIK_Change();
+
+    /// Reads the message into the form: `initialisieren` clears it, the header (all fields,
+    /// `Gedruckt` included, which is written back unchanged) is read, family and version are
+    /// applied, the segments filled, the errors and routing shown. False when the stored
+    /// version cannot be shown (the dialog is then being closed).
+    bool ObjektLesen(qint32 nummer, const std::function<void()>& initialisieren);
+    /// Writes the message with the segments, the user and the time of the change.
+    void ObjektSchreiben(const Variant& segmente);
+    /// The DOK segments of an attachment array [total, [Null, type, size, flag, content, name] …].
+    static QList<Variant> AnhangSegmente(const Variant& anhänge);
 
     /// False while the form fills itself; the date handlers then do nothing.
     bool mbInitialisiert = false;

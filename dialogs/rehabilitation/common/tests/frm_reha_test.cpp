@@ -50,7 +50,11 @@ frmRehaTest::frmRehaTest(const QString& dialog, const QString& präfix)
     mitglieder->verbinden();
     connect(mitglieder.get(), &rehax::RehaFormularMitglieder::versionNeu, this, [this] { FelderNachVersion(); });
     auto bereit = [this] { return mitglieder->mbInitialisiert; };
-    for (const rehax::GruppenSpalten& g : rehax::GruppenTabelle(dialog)) {
+    // A dialog without groups of its own here gets those of the approval.
+    QList<rehax::GruppenSpalten> gruppen = rehax::GruppenTabelle(dialog);
+    if (gruppen.isEmpty())
+        gruppen = rehax::GruppenTabelle(QStringLiteral("BEW_KV1"));
+    for (const rehax::GruppenSpalten& g : gruppen) {
         if (g.tag == QLatin1String("DIA"))
             dia = std::make_unique<rehax::GruppenEditor>(this, g, bereit);
         else if (g.tag == QLatin1String("KND"))
@@ -159,13 +163,16 @@ void frmRehaTest::aufbauen()
     neu<platform::ui::TextBox>(mitte, raster, QStringLiteral("txtStatusAnzeige"), 4, z, 1);
     // The key tables of the header combos.
     for (int i = 0; i <= 10; ++i) {
-        auto* c = qobject_cast<platform::ui::ComboBox*>(rehax::intern::steuerelement(this, QStringLiteral("cmbAuswahl"), i));
+        auto* c = qobject_cast<platform::ui::ComboBox*>(
+            rehax::intern::steuerelement(this, QStringLiteral("cmbAuswahl"), i));
         c->AddItem(QStringLiteral("<keine Auswahl>"));
     }
-    auto* papier = qobject_cast<platform::ui::ComboBox*>(rehax::intern::steuerelement(this, QStringLiteral("cmbAuswahl"), 1));
+    auto* papier
+        = qobject_cast<platform::ui::ComboBox*>(rehax::intern::steuerelement(this, QStringLiteral("cmbAuswahl"), 1));
     papier->AddItem(QStringLiteral("J; Ja"));
     papier->AddItem(QStringLiteral("N; Nein"));
-    auto* adm = qobject_cast<platform::ui::ComboBox*>(rehax::intern::steuerelement(this, QStringLiteral("cmbAuswahl"), 2));
+    auto* adm
+        = qobject_cast<platform::ui::ComboBox*>(rehax::intern::steuerelement(this, QStringLiteral("cmbAuswahl"), 2));
     adm->AddItem(QStringLiteral("10; Normalfall"));
 }
 
@@ -184,12 +191,14 @@ void frmRehaTest::ObjektInitialisieren()
 {
     mitglieder->mbInitialisiert = false;
     beendet = false;
-    modul.FehlerGridInitialisieren(qobject_cast<platform::ui::Grid*>(rehax::intern::steuerelement(this, QStringLiteral("grdFehler"))));
+    modul.FehlerGridInitialisieren(
+        qobject_cast<platform::ui::Grid*>(rehax::intern::steuerelement(this, QStringLiteral("grdFehler"))));
     for (auto* g : {dia.get(), knd.get(), knddia.get()})
         if (g)
             g->Initialisieren();
     if (kinder)
         kinder->Leeren();
+    AnhängeZurücksetzen();
     modul.NachrichtenTypInitialisieren(klinikSendet);
     mitglieder->mbInitialisiert = true;
 }
@@ -228,6 +237,8 @@ void frmRehaTest::FormfelderFüllen(const Variant& segmente)
         const QString tag = I::element(s, 1);
         if (tag == QLatin1String("KOP"))
             modul.KOPSegmentFüllen(s);
+        else if (tag == QLatin1String("DOK"))
+            framework::dialog::rehabilitation::frmPDFViewer::AnhängeFüllen(AnhängeFeld(), s);
         else if (tag == QLatin1String("VRS"))
             modul.VRSSegmentFüllen(s);
         else if (tag == QLatin1String("DID"))
@@ -287,6 +298,8 @@ Variant frmRehaTest::FormfelderAuslesen()
             segmente.append(Variant(std::move(gruppe)));
         }
     }
+    for (const Variant& dok : rehax::RehaFormularMitglieder::AnhangSegmente(m_anhänge))
+        segmente.append(dok);
     bool did = false;
     for (int i = 0; i < 3; ++i)
         did = did || !I::textVon(I::steuerelement(this, QStringLiteral("txtDokID"), i)).isEmpty();

@@ -8,6 +8,7 @@
 #include "dialogs/rehabilitation/common/gruppen_editor.h"
 #include "dialogs/rehabilitation/common/nachricht_rehax.h"
 #include "dialogs/rehabilitation/common/reha_hauptform.h"
+#include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "platform/ui/form.h"
 
 #include <memory>
@@ -17,13 +18,16 @@ namespace rehatest
 
 using platform::automation::Variant;
 
-class frmRehaTest : public platform::ui::Form, public rehax::RehaHauptForm
+class frmRehaTest : public platform::ui::Form,
+                    public rehax::RehaHauptForm,
+                    public framework::dialog::rehabilitation::AnhangVerwaltung
 {
     Q_OBJECT
 
 public:
     /// `dialog` names the per-dialog rows ("BEW_KV1"), `präfix` the type ("BEW_KV").
-    explicit frmRehaTest(const QString& dialog = QStringLiteral("BEW_KV1"), const QString& präfix = QStringLiteral("BEW_KV"));
+    explicit frmRehaTest(
+        const QString& dialog = QStringLiteral("BEW_KV1"), const QString& präfix = QStringLiteral("BEW_KV"));
     ~frmRehaTest() override;
 
     QWidget* rehaFormular() override { return this; }
@@ -34,6 +38,12 @@ public:
     int Startmodus() const override { return startmodus; }
     QString StartParameter() const override { return startParameter; }
     void DialogBeenden() override { beendet = true; }
+    QWidget* anhangFenster() override { return this; }
+    QString AnhangDateiNamePräfix() const override
+    {
+        return const_cast<frmRehaTest*>(this)->modul.AnhangNamensPräfixBilden();
+    }
+    bool AnhangLöschenErlaubt() const override { return !modul.Gesperrt; }
 
     /// Clears the form as the dialog's `ObjektInitialisieren` does.
     void ObjektInitialisieren();

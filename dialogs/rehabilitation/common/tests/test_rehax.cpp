@@ -2,6 +2,7 @@
 // The rehabilitation message module on a minimal main form against the stand-in in this process.
 #include "dialogs/rehabilitation/common/rehax_intern.h"
 #include "dialogs/rehabilitation/common/tests/frm_reha_test.h"
+#include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -10,15 +11,14 @@
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "framework/message/tests/nachrichten_sitzung.h"
-#include "framework/base/konvertierung.h"
-#include "platform/ui/msg_box.h"
-#include "platform/automation/coerce.h"
 #include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/server.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
+#include "platform/ui/msg_box.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/tab_control.h"
@@ -27,6 +27,7 @@
 #include "platform/ui/text_box.h"
 
 #include <QDate>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -96,7 +97,8 @@ TEST(RehaTexte, ZeilenumbrücheListenBeträge)
         EXPECT_EQ(kalVORITesDialogNachrichtRehaX::ZeilenumbrücheVereinheitlichen(QString::fromLatin1(ein)),
             QString::fromLatin1(aus));
     EXPECT_EQ(kalVORITesDialogNachrichtRehaX::InListe(Variant(SafeArray::of({Variant()}))), QStringLiteral("IN (0)"));
-    EXPECT_EQ(kalVORITesDialogNachrichtRehaX::InListe(Variant(SafeArray::of({Variant(), Variant(4711), Variant(4712)}))),
+    EXPECT_EQ(
+        kalVORITesDialogNachrichtRehaX::InListe(Variant(SafeArray::of({Variant(), Variant(4711), Variant(4712)}))),
         QStringLiteral("IN (4711, 4712)"));
     EXPECT_EQ(kalVORITesDialogNachrichtRehaX::InListe(
                   Variant(SafeArray::of({Variant(), Variant(SafeArray::of({Variant(), Variant(7)}))}))),
@@ -121,6 +123,7 @@ protected:
         optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
         optionen.kennwortRunden = 1000;
         optionen.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
+        optionen.demoUmfang = umfang();
         platform::server::Server::starten(optionen);
         D::ZustandZurücksetzen();
         N::ZustandZurücksetzen();
@@ -142,6 +145,10 @@ protected:
         platform::server::Server::beenden();
         QLocale::setDefault(m_locale);
     }
+    virtual platform::server::ServerOptionen::DemoUmfang umfang() const
+    {
+        return platform::server::ServerOptionen::DemoUmfang::OhneFälle;
+    }
     frmRehaTest* öffnen(const QString& dialog = QStringLiteral("BEW_KV1"),
         const QString& präfix = QStringLiteral("BEW_KV"),
         int modus = 2,
@@ -158,7 +165,10 @@ protected:
     {
         return qobject_cast<T*>(I::steuerelement(form, QString::fromUtf8(name), index));
     }
-    QString text(const char* name, int index = -1) const { return I::textVon(I::steuerelement(form, QString::fromUtf8(name), index)); }
+    QString text(const char* name, int index = -1) const
+    {
+        return I::textVon(I::steuerelement(form, QString::fromUtf8(name), index));
+    }
     void setzen(const char* name, int index, const QString& t) const
     {
         I::textSetzen(I::steuerelement(form, QString::fromUtf8(name), index), t);
@@ -288,7 +298,8 @@ TEST_F(RehaForm, FüllenUndAuslesenGehenAuf)
         EXPECT_EQ(I::element(zurück, p), QString::fromUtf8(w)) << p;
 
     I::SegmentForm vrs(QStringLiteral("VRS"), QStringLiteral("rxVRS_ALL"), 30);
-    const std::pair<int, const char*> person[] {{5, "Muster"}, {8, "Erika"}, {10, "19600412"}, {11, "von"}, {14, "Dr."}, {25, "de"}};
+    const std::pair<int, const char*> person[] {
+        {5, "Muster"}, {8, "Erika"}, {10, "19600412"}, {11, "von"}, {14, "Dr."}, {25, "de"}};
     for (const auto& [p, w] : person)
         vrs.setze(p, QString::fromUtf8(w));
     form->modul.VRSSegmentFüllen(vrs.segment());
@@ -313,11 +324,13 @@ TEST_F(RehaForm, FüllenUndAuslesenGehenAuf)
     // The error marking lists: VRS field 2 marks the surname, anything after KOP field 22 the MV insurer.
     const Variant vrsListe = form->modul.VRSSteuerelemente();
     EXPECT_EQ(vrsListe.asArray().upperBound(), 24);
-    EXPECT_EQ(framework::message::SteuerelementAus(vrsListe.asArray().at(1)), I::steuerelement(form, QStringLiteral("txtVRS_0")));
+    EXPECT_EQ(framework::message::SteuerelementAus(vrsListe.asArray().at(1)),
+        I::steuerelement(form, QStringLiteral("txtVRS_0")));
     EXPECT_EQ(platform::automation::toLong(vrsListe.asArray().at(2)), 3);
     const Variant kopListe = form->modul.KOPSteuerelemente();
     EXPECT_EQ(kopListe.asArray().upperBound(), 22);
-    EXPECT_EQ(framework::message::SteuerelementAus(kopListe.asArray().at(22)), I::steuerelement(form, QStringLiteral("txtKOP_21")));
+    EXPECT_EQ(framework::message::SteuerelementAus(kopListe.asArray().at(22)),
+        I::steuerelement(form, QStringLiteral("txtKOP_21")));
 }
 
 TEST_F(RehaForm, UnbekannteVersionSchließtDenDialogGeordnet)
@@ -327,7 +340,8 @@ TEST_F(RehaForm, UnbekannteVersionSchließtDenDialogGeordnet)
     EXPECT_TRUE(form->modul.NachrichtenVarianteAnwenden());
     EXPECT_EQ(version(), 5);
     N::Kopf.NachrichtenKennung = QStringLiteral("EBE_RV12");
-    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::OK, QStringLiteral("Unbekannte Nachrichtenversion: EBE_RV12!"));
+    platform::ui::testing::expectMsgBox(
+        platform::ui::MsgBoxResult::OK, QStringLiteral("Unbekannte Nachrichtenversion: EBE_RV12!"));
     EXPECT_FALSE(form->modul.NachrichtenVarianteAnwenden());
     EXPECT_TRUE(form->beendet);
     EXPECT_EQ(version(), 5) << "nothing of the unknown variant is applied";
@@ -347,7 +361,8 @@ TEST_F(RehaForm, FehlerGridUndFHLSegmente)
         f.setze(12, QString::fromUtf8(parser));
         return f.segment();
     };
-    const Variant liste(SafeArray::of({Variant(), fehler("KOP", "00001", "  p1 "), fehler("VRS", "12", ""), fehler("DIA", "13", "")}));
+    const Variant liste(
+        SafeArray::of({Variant(), fehler("KOP", "00001", "  p1 "), fehler("VRS", "12", ""), fehler("DIA", "13", "")}));
     form->modul.PrüfFehlerÜbernehmen(liste);
     auto* grid = s<platform::ui::Grid>("grdFehler");
     auto* reiter = s<platform::ui::TabControl>("sstBenutzer");
@@ -394,7 +409,8 @@ TEST_F(RehaForm, GruppenEditorUndKinderSpeicher)
     grid->setRow(2);
     form->dia->Ändern();
     EXPECT_EQ(text("txtDIA", 0), QStringLiteral("B02"));
-    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::OK, QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!"));
+    platform::ui::testing::expectMsgBox(
+        platform::ui::MsgBoxResult::OK, QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!"));
     EXPECT_FALSE(form->dia->Löschen());
     EXPECT_EQ(platform::ui::testing::lastBoxTitle(), QStringLiteral("Tabellenzeile löschen"));
     EXPECT_EQ(übernehmen("B22"), 2) << "the edited row is overwritten in place";
@@ -462,7 +478,8 @@ TEST_F(RehaForm, DatumKurzeingabeUndÜbertrag)
     EXPECT_EQ(box2->Text(), D::DatumKurzeingabe(QStringLiteral("dd. mmmm yyyy"), QStringLiteral("T-1")));
     box0->setText(QStringLiteral("T+1"));
     Q_EMIT box0->KeyPress(enter);
-    EXPECT_EQ(box0->Text().size(), D::DatumKurzeingabe(QStringLiteral("dd. mmmm yyyy hh:nn:ss"), QStringLiteral("T+1")).size());
+    EXPECT_EQ(box0->Text().size(),
+        D::DatumKurzeingabe(QStringLiteral("dd. mmmm yyyy hh:nn:ss"), QStringLiteral("T+1")).size());
     EXPECT_EQ(text("txtKOP", 0).size(), 14);
     // The creation date typed without a time is stored with a zero time.
     box0->setText(D::DatumKurzeingabe(QStringLiteral("dd. mmmm yyyy"), QStringLiteral("05.03.2025")));
@@ -472,7 +489,9 @@ TEST_F(RehaForm, DatumKurzeingabeUndÜbertrag)
     picker5->setValue(framework::base::kalVORITesKonvertierung::DatumAusWert(Variant(QStringLiteral("12.04.2025"))));
     Q_EMIT picker5->Change();
     for (int i : {5, 6, 9})
-        EXPECT_EQ(text("txtAnzeigeDatum", i), D::DatumKurzeingabe(QStringLiteral("dd. mmmm yyyy"), QStringLiteral("12.04.2025"))) << i;
+        EXPECT_EQ(text("txtAnzeigeDatum", i),
+            D::DatumKurzeingabe(QStringLiteral("dd. mmmm yyyy"), QStringLiteral("12.04.2025")))
+            << i;
     EXPECT_TRUE(text("txtAnzeigeDatum", 7).isEmpty());
 
     // No carry-over while the form fills itself.
@@ -522,6 +541,139 @@ TEST_F(RehaForm, Bildschirmfoto)
     form->resize(1400, 1000);
     form->show();
     EXPECT_FALSE(platform::ui::testing::saveScreenshot(form, QStringLiteral("reha_testform")).isEmpty());
+}
+
+// --- On the clinic's demo cases ------------------------------------------------------------
+
+class RehaDemo : public RehaForm
+{
+protected:
+    platform::server::ServerOptionen::DemoUmfang umfang() const override
+    {
+        return platform::server::ServerOptionen::DemoUmfang::Installation;
+    }
+    static qint32 zahl(const QString& sql)
+    {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(sql);
+        return q.next() ? q.value(0).toInt() : 0;
+    }
+    /// The demo case of a family ("KV", "RV", "MV"): the insurer case, its hospital case, its approval.
+    struct Fall
+    {
+        qint32 kk = 0, kh = 0, bewilligung = 0;
+    };
+    static Fall fall(int familie)
+    {
+        Fall f;
+        const QString fallNrKK = QStringLiteral("'KK-RX-%1'").arg(familie);
+        f.kk = zahl(QStringLiteral("SELECT \"Nummer\" FROM \"FallKK\" WHERE \"FallNrKK\" = ") + fallNrKK);
+        f.kh = zahl(QStringLiteral("SELECT \"FallNr\" FROM \"FallKK\" WHERE \"FallNrKK\" = ") + fallNrKK);
+        f.bewilligung
+            = zahl(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE 'BEW_%' "
+                                  "AND \"FallNrKK\" = %1")
+                       .arg(f.kk));
+        return f;
+    }
+};
+
+TEST_F(RehaDemo, BewilligungJederFamilieÖffnenUndSpeichern)
+{
+    for (int familie = 1; familie <= 3; ++familie) {
+        const Fall f = fall(familie);
+        ASSERT_GT(f.bewilligung, 0) << familie;
+        öffnen(QStringLiteral("BEW_KV1"), QStringLiteral("BEW_KV"), 3);
+        ASSERT_TRUE(form->mitglieder->ObjektLesen(f.bewilligung, [this] { form->ObjektInitialisieren(); }));
+        EXPECT_EQ(form->modul.ArtRV, familie > 1) << familie;
+        EXPECT_EQ(text("txtKOP", 3), QStringLiteral("260100013"));
+        EXPECT_EQ(text("txtVRS", 0),
+            familie == 1       ? QStringLiteral("Reha")
+                : familie == 2 ? QStringLiteral("Rente")
+                               : QStringLiteral("Meldung"));
+        EXPECT_EQ(form->dia->grid()->TextMatrix(2, 1), QStringLiteral("M17.1"));
+        if (familie > 1) {
+            EXPECT_EQ(text("frmKOP"), QStringLiteral("Kopfdaten KOP  --  Az.: AZ-4711-%1").arg(familie));
+        }
+        // The stored errors, the bound error message from the insurer.
+        EXPECT_EQ(s<platform::ui::Grid>("grdFehler")->TextMatrix(1, 5), QStringLiteral("00001"));
+        EXPECT_EQ(s<platform::ui::TabControl>("sstBenutzer")->TabCaption(1), QStringLiteral("Fehler &KK*"));
+        EXPECT_EQ(text("fraFehlergrid"), QStringLiteral("FehlerKK   FHL"));
+        EXPECT_EQ(form->Anhänge().asArray().upperBound(), 2);
+        if (familie == 1) {
+            ASSERT_EQ(form->kinder->mvKinderDiagnosen.upperBound(), 1);
+            EXPECT_EQ(I::element(form->kinder->Diagnosen(1).value(0), 2), QStringLiteral("J45.0"));
+        }
+        const Variant gedruckt = N::Kopf.Gedruckt;
+        form->mitglieder->ObjektSchreiben(form->FormfelderAuslesen());
+        // Read back: the same segments, the attachments and the printed stamp kept.
+        öffnen(QStringLiteral("BEW_KV1"), QStringLiteral("BEW_KV"), 4);
+        ASSERT_TRUE(form->mitglieder->ObjektLesen(f.bewilligung, [this] { form->ObjektInitialisieren(); }));
+        EXPECT_EQ(N::Kopf.Gedruckt, gedruckt);
+        EXPECT_EQ(form->Anhänge().asArray().upperBound(), 2);
+        EXPECT_EQ(form->dia->grid()->TextMatrix(1, 1), QStringLiteral("M54.5"));
+        EXPECT_EQ(text("txtKOP", 0),
+            QDate::currentDate().addDays(-10).toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("101500"));
+        EXPECT_EQ(s<platform::ui::Grid>("grdFehler")->TextMatrix(1, 7), QStringLiteral("Schema"));
+        delete form;
+        form = nullptr;
+    }
+}
+
+TEST_F(RehaDemo, FalldatenUndBewilligungsfrage)
+{
+    const Fall f = fall(1);
+    öffnen(QStringLiteral("AUF_KV1"),
+        QStringLiteral("AUF_KV"),
+        2,
+        QStringLiteral("-N0 -FKK%1 -FKH%2 ").arg(f.kk).arg(f.kh));
+    EXPECT_EQ(form->modul.FallNrKK, f.kk);
+    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::Yes,
+        QStringLiteral(
+            "Sollen folgende Werte aus der Bewilligung übernommen werden?\r\n  --  Diagnosen\r\n  --  Lebendspender\r\n"
+            "  --  Begleitung\r\n  --  Kinder\r\n"));
+    form->modul.FalldatenEinfügen();
+    EXPECT_EQ(text("txtKOP", 3), QStringLiteral("260100013"));
+    EXPECT_EQ(text("txtKOP", 1), QStringLiteral("101000015"));
+    EXPECT_EQ(text("txtKOP", 20), QStringLiteral("CI-1"));
+    EXPECT_TRUE(text("txtKOP", 9).isEmpty()) << "the card IK equals the insurer IK";
+    EXPECT_EQ(text("txtVRS", 0), QStringLiteral("Reha"));
+    EXPECT_EQ(form->dia->grid()->TextMatrix(1, 1), QStringLiteral("M54.5")) << "the approval's diagnoses";
+    EXPECT_TRUE(text("rtbText", 0).isEmpty());
+    EXPECT_EQ(form->Anhänge().asArray().upperBound(), 0) << "the approval's attachments stay out";
+    // Once per run: a second entry of the case data asks nothing.
+    form->modul.FalldatenEinfügen();
+    EXPECT_EQ(text("txtVRS", 1), QStringLiteral("Karla"));
+
+    // The RV case: the pension insurance number and the family from the case.
+    delete form;
+    form = nullptr;
+    const Fall rv = fall(2);
+    öffnen(QStringLiteral("ATV_KV1"),
+        QStringLiteral("ATV_KV"),
+        2,
+        QStringLiteral("-N0 -FKK%1 -FKH%2 ").arg(rv.kk).arg(rv.kh));
+    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::No, QStringLiteral("  --  Diagnosen"));
+    form->modul.FalldatenEinfügen();
+    EXPECT_TRUE(form->modul.ArtRV);
+    EXPECT_EQ(text("txtKOP", 6), QStringLiteral("15150362R012"));
+    EXPECT_EQ(text("txtKOP", 16), QStringLiteral("1"));
+    EXPECT_TRUE(form->dia->grid()->TextMatrix(1, 1).isEmpty()) << "No takes nothing over";
+}
+
+TEST_F(RehaDemo, AnhangPräfixJeNachricht)
+{
+    const Fall kv = fall(1);
+    const Fall rv = fall(2);
+    öffnen(QStringLiteral("BEW_KV1"), QStringLiteral("BEW_KV"), 4);
+    ASSERT_TRUE(form->mitglieder->ObjektLesen(kv.bewilligung, [this] { form->ObjektInitialisieren(); }));
+    // The clinic has patient names in attachment names.
+    EXPECT_EQ(form->modul.AnhangNamensPräfixBilden(),
+        QStringLiteral("RX-KV-1 - Reha, Karla - Bewilligung KV (%1)").arg(kv.bewilligung));
+    ASSERT_TRUE(form->mitglieder->ObjektLesen(rv.bewilligung, [this] { form->ObjektInitialisieren(); }));
+    EXPECT_EQ(form->modul.AnhangNamensPräfixBilden(),
+        QStringLiteral("RX-RV-1 - Rente, Rudolf - Bewilligung RV (%1)").arg(rv.bewilligung))
+        << "built for the message shown, not once per run";
+    setzen("txtKOP", 5, QString());
+    EXPECT_TRUE(form->modul.AnhangNamensPräfixBilden().startsWith(QStringLiteral("15150362R012001 - Rente")));
 }
 
 } // namespace rehatest
