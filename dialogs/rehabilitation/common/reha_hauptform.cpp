@@ -6,21 +6,29 @@
 #include "dialogs/rehabilitation/common/rehax_intern.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/datum_lesen.h"
+#include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_partner.h"
+#include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/msg_box.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/scroll_bar.h"
+#include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QWidget>
@@ -134,6 +142,8 @@ void RehaFormularMitglieder::verbinden()
             });
         }
     }
+    if (auto* g = qobject_cast<platform::ui::Grid*>(steuerelement(m_form, QStringLiteral("grdFehler"))))
+        connect(g, &platform::ui::Grid::DblClick, this, [this] { grdFehler_DblClick(); });
     if (auto* t = qobject_cast<platform::ui::TextBox*>(steuerelement(m_form, QStringLiteral("txtAbsenderIK"))))
         connect(t, &platform::ui::TextBox::Change, this, [this] { txtAbsenderIK_Change(); });
     if (auto* t = qobject_cast<platform::ui::TextBox*>(steuerelement(m_form, QStringLiteral("txtEmpfängerIK"))))
@@ -332,6 +342,132 @@ QList<Variant> RehaFormularMitglieder::AnhangSegmente(const Variant& anhänge)
         liste << dok.segment();
     }
     return liste;
+}
+
+// --- Shared handlers ----------------------------------------------------------------------
+
+namespace
+{
+
+platform::ui::TabControl* reiter(QWidget* form)
+{
+    return qobject_cast<platform::ui::TabControl*>(steuerelement(form, QStringLiteral("sstBenutzer")));
+}
+
+/// Lets pending window messages run, selects the page again and repaints the form.
+void seiteWiederherstellen(QWidget* form, int seite)
+{
+    QCoreApplication::processEvents();
+    if (platform::ui::TabControl* r = reiter(form); r && seite >= 0)
+        r->setTab(seite);
+    form->update();
+}
+
+} // namespace
+
+void RehaFormularMitglieder::ToolObjekt_ButtonClick(const QString& schlüssel)
+{
+    namespace N = framework::message::KALVORITesDialogNachricht;
+    namespace V = framework::dialog::kalVORITesVorgabe;
+    namespace L = framework::messagelist::kalVORITesDialogNachrichten;
+    const int seite = reiter(m_form) ? reiter(m_form)->Tab() : -1;
+    N::FehlerMarkierungAufheben(MarkierteFelder);
+    if ((schlüssel == QStringLiteral("Ändern") || schlüssel == QStringLiteral("Prüfen")
+            || schlüssel == QStringLiteral("FachPrüfen"))
+        && !N::NachrichtÄnderbar(N::Kopf.NachrichtStatus))
+        return;
+    if (schlüssel == QLatin1String("FallKHAnzeigen")) {
+        if (N::Kopf.FallNr <= 0)
+            platform::ui::MsgBox(QStringLiteral("Kein Fall Krankenhaus ermittelbar!"));
+        else
+            L::ReferenzDialogÖffnen(
+                QStringLiteral("fallkh"), L::FallIK(N::Kopf.FallNr, QStringLiteral("KH")), Variant(N::Kopf.FallNr));
+    } else if (schlüssel == QLatin1String("FallKKAnzeigen")) {
+        m_modul.FallKKÖffnen();
+    } else if (schlüssel == QLatin1String("NachrichtKopie")) {
+        L::NachrichtenKopieren(Variant(platform::automation::SafeArray::of({Variant(), Variant(N::Kopf.Nummer)})));
+    } else if (schlüssel == QLatin1String("Drucken")) {
+        N::NachrichtenformulareDrucken();
+        return;
+    } else if (schlüssel == QLatin1String("aktualisieren")) {
+        L::NachrichtKopfAnzeigen();
+        N::Kopf.NachrichtStatus = textVon(steuerelement(m_form, QStringLiteral("txtStatusAnzeige"), 5));
+        textSetzen(steuerelement(m_form, QStringLiteral("txtStatus")), D::NachrichtStatusText(N::Kopf.NachrichtStatus));
+    } else if (schlüssel == QLatin1String("BearbeitungsStatus")) {
+        L::BearbeitungsStatusAnzeigen(steuerelement(m_form, QStringLiteral("imgNotizVorhanden")),
+            steuerelement(m_form, QStringLiteral("imgKeineNotiz")));
+        sichtbarSetzen(steuerelement(m_form, QStringLiteral("frmBearbeitungsStatus")), true);
+    } else {
+        V::AktionNachSchlüssel(schlüssel);
+    }
+    if (V::Bearbeitungsmodus == V::Anlegen)
+        N::DatenNeueNachricht();
+    if (schlüssel == QLatin1String("Radieren"))
+        m_modul.FalldatenEinfügen();
+    seiteWiederherstellen(m_form, seite);
+}
+
+void RehaFormularMitglieder::mnuPrüfen_Click()
+{
+    if (PflichtfelderPrüfen())
+        ObjektPrüfenExtern(false);
+}
+
+void RehaFormularMitglieder::ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahren)
+{
+    namespace N = framework::message::KALVORITesDialogNachricht;
+    N::FehlerMarkierungAufheben(MarkierteFelder);
+    // The rehabilitation dialogs have no insurer error grid of their own.
+    N::PrüfenUndSpeichern(bPrüfungÜbergehen, nullptr, bFachverfahren);
+}
+
+void RehaFormularMitglieder::sstBenutzer_Click()
+{
+    framework::message::KALVORITesDialogNachricht::ZusatzinformationenLaden(
+        framework::message::KALVORITesDialogNachricht::GebundeneNachrichten);
+}
+
+void RehaFormularMitglieder::grdFehler_DblClick()
+{
+    namespace N = framework::message::KALVORITesDialogNachricht;
+    N::FehlerMarkierungAufheben(MarkierteFelder);
+    m_modul.FehlerZeileGewählt();
+    if (N::GridHatEintrag(qobject_cast<platform::ui::Grid*>(steuerelement(m_form, QStringLiteral("grdFehler")))))
+        N::FehlerMarkieren(MarkierteFelder, reiter(m_form));
+}
+
+void RehaFormularMitglieder::cmdNeu_Click()
+{
+    namespace N = framework::message::KALVORITesDialogNachricht;
+    namespace V = framework::dialog::kalVORITesVorgabe;
+    const int seite = reiter(m_form) ? reiter(m_form)->Tab() : -1;
+    N::FehlerMarkierungAufheben(MarkierteFelder);
+    if (V::Bearbeitungsmodus != V::Löschen && !PflichtfelderPrüfen())
+        return;
+    if (V::Bearbeitungsmodus == V::Löschen) {
+        V::AktionAusführen();
+    } else {
+        if (V::Bearbeitungsmodus == V::Anlegen) {
+            // The application procedure works on the form as it stands, not on the segments of
+            // the last reading.
+            if (FormfelderAuslesen)
+                N::Kopf.Segmente = FormfelderAuslesen();
+            bool still = true;
+            N::FachverfahrenAusführen(N::Kopf.Segmente, still);
+        }
+        const int antwort
+            = platform::ui::MsgBox(QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?"),
+                platform::ui::MsgBoxStyle::YesNoCancel + platform::ui::MsgBoxStyle::Question);
+        if (antwort == platform::ui::MsgBoxResult::Cancel)
+            return;
+        if (antwort == platform::ui::MsgBoxResult::Yes)
+            mnuPrüfen_Click();
+        else
+            V::AktionAusführen();
+        N::ZusatzinformationenGeladen = false;
+        N::ZusatzinformationenLaden(N::GebundeneNachrichten);
+    }
+    seiteWiederherstellen(m_form, seite);
 }
 
 void RehaFormularMitglieder::txtAbsenderIK_Change()

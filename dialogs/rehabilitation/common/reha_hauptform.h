@@ -72,6 +72,29 @@ public:
     bool ObjektLesen(qint32 nummer, const std::function<void()>& initialisieren);
     /// Writes the message with the segments, the user and the time of the change.
     void ObjektSchreiben(const Variant& segmente);
+    // The shared handlers of the message main form.
+    /// The toolbar by its key: changing, checking and the case dialogs first; "Drucken" prints
+    /// and keeps the page; in create mode the new message's stamps are set again; "Radieren"
+    /// enters the case data afresh; the page is selected again at the end.
+    void ToolObjekt_ButtonClick(const QString& schlüssel);
+    /// "Prüfen": the mandatory fields, then the check without skipping it.
+    void mnuPrüfen_Click();
+    void ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahren = false);
+    /// The additional information of the last page, once per message.
+    void sstBenutzer_Click();
+    /// Double click on the error grid: the row's field marked.
+    void grdFehler_DblClick();
+    /// "&Anlegen": the mandatory fields, then (create mode) the application procedure on the
+    /// form as it stands and the question whether to check before saving; Cancel does nothing.
+    void cmdNeu_Click();
+
+    /// The dialog's mandatory-field check (each dialog gives its own); none by default.
+    std::function<bool()> PflichtfelderPrüfen = [] { return true; };
+    /// The form's segments (`FormfelderAuslesen`), for the application procedure of a new message.
+    std::function<Variant()> FormfelderAuslesen;
+    /// The controls marked for an error.
+    Variant MarkierteFelder;
+
     /// The DOK segments of an attachment array [total, [Null, type, size, flag, content, name] …].
     static QList<Variant> AnhangSegmente(const Variant& anhänge);
 

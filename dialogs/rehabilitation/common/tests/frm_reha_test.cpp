@@ -48,6 +48,7 @@ frmRehaTest::frmRehaTest(const QString& dialog, const QString& präfix)
     aufbauen();
     mitglieder = std::make_unique<rehax::RehaFormularMitglieder>(*this, modul, rehax::RehaFormDatenVon(dialog));
     mitglieder->verbinden();
+    mitglieder->FormfelderAuslesen = [this] { return FormfelderAuslesen(); };
     connect(mitglieder.get(), &rehax::RehaFormularMitglieder::versionNeu, this, [this] { FelderNachVersion(); });
     auto bereit = [this] { return mitglieder->mbInitialisiert; };
     // A dialog without groups of its own here gets those of the approval.
