@@ -141,19 +141,31 @@ QWidget* kalVORITesDialogNachrichtRehaX::f() const
     return m_form.rehaFormular();
 }
 
+QWidget* kalVORITesDialogNachrichtRehaX::st(const QString& name, int index) const
+{
+    const QString schlüssel = index < 0 ? name : platform::ui::arrayElementName(name, index);
+    const auto gefunden = m_steuerelemente.constFind(schlüssel);
+    if (gefunden != m_steuerelemente.constEnd() && *gefunden)
+        return *gefunden;
+    QWidget* w = steuerelement(f(), schlüssel);
+    if (w)
+        m_steuerelemente.insert(schlüssel, w);
+    return w;
+}
+
 QString kalVORITesDialogNachrichtRehaX::text(const char* name, int index) const
 {
-    return textVon(steuerelement(f(), QString::fromUtf8(name), index));
+    return textVon(st(QString::fromUtf8(name), index));
 }
 
 void kalVORITesDialogNachrichtRehaX::setzen(const char* name, int index, const QString& wert) const
 {
-    textSetzen(steuerelement(f(), QString::fromUtf8(name), index), wert);
+    textSetzen(st(QString::fromUtf8(name), index), wert);
 }
 
 void kalVORITesDialogNachrichtRehaX::comboWählen(int index, const QString& schlüssel) const
 {
-    if (auto* c = qobject_cast<platform::ui::ComboBox*>(steuerelement(f(), QStringLiteral("cmbAuswahl"), index)))
+    if (auto* c = qobject_cast<platform::ui::ComboBox*>(st(QStringLiteral("cmbAuswahl"), index)))
         D::ComboSchlüsselAuswählen(c, schlüssel);
 }
 
@@ -200,14 +212,13 @@ void kalVORITesDialogNachrichtRehaX::NachrichtenTypInitialisieren(bool klinikSen
     const Familien erlaubt = ErlaubteFamilien(typ);
     const bool an[] {erlaubt.kv, erlaubt.rv, erlaubt.mv};
     for (int i = 0; i < 3; ++i) {
-        if (auto* o
-            = qobject_cast<platform::ui::OptionButton*>(steuerelement(f(), QStringLiteral("optNachrichtArt"), i))) {
+        if (auto* o = qobject_cast<platform::ui::OptionButton*>(st(QStringLiteral("optNachrichtArt"), i))) {
             optionSetzen(o, false);
             fettSetzen(o, false);
             o->setEnabled(an[i]);
         }
     }
-    QWidget* mv = steuerelement(f(), QStringLiteral("optNachrichtArt"), 2);
+    QWidget* mv = st(QStringLiteral("optNachrichtArt"), 2);
     MVErlaubt = mv ? mv->isEnabled() : erlaubt.mv;
 
     setzen("txtBearbeitungsStatus", QString());
@@ -217,7 +228,7 @@ void kalVORITesDialogNachrichtRehaX::NachrichtenTypInitialisieren(bool klinikSen
     setzen("txtNachrichtenVersion", QString());
     for (const char* ik : {"txtAbsenderIK", "txtEmpfängerIK"}) {
         setzen(ik, QString());
-        hintergrund(steuerelement(f(), QString::fromUtf8(ik)), schaltflächenfarbe());
+        hintergrund(st(QString::fromUtf8(ik)), schaltflächenfarbe());
     }
     setzen("lblAbsenderIK", 1, QString());
     setzen("lblEmpfängerIK", 1, QString());
@@ -238,7 +249,7 @@ void kalVORITesDialogNachrichtRehaX::NachrichtenTypInitialisieren(bool klinikSen
     if (parameter.contains(QLatin1String("-FKH")))
         FallNrKH = parameterZahl(parameter, QStringLiteral("-FKH"));
 
-    auto* scr = qobject_cast<platform::ui::ScrollBar*>(steuerelement(f(), QStringLiteral("scrVersion")));
+    auto* scr = qobject_cast<platform::ui::ScrollBar*>(st(QStringLiteral("scrVersion")));
     if (m_form.Startmodus() == 2) {
         setzen("txtNameBenutzer", alsText(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung"))));
         QString version = FallNachrichtenVersion(N::Kopf.FallNrKK);
@@ -257,11 +268,11 @@ void kalVORITesDialogNachrichtRehaX::NachrichtenTypInitialisieren(bool klinikSen
     }
 
     for (const char* name : {"cmdFehlerÄndern", "cmdFehlerLöschen", "fraFehlerfelder"})
-        sichtbarSetzen(steuerelement(f(), QString::fromUtf8(name)), false);
+        sichtbarSetzen(st(QString::fromUtf8(name)), false);
     for (int i = 0; i < 3; ++i)
         setzen("txtDokID", i, QString());
     for (int i = 0; i < 32; ++i)
-        if (QWidget* r = steuerelement(f(), QStringLiteral("rtbText"), i))
+        if (QWidget* r = st(QStringLiteral("rtbText"), i))
             hintergrund(r, QPalette().color(QPalette::Base));
 }
 
@@ -287,7 +298,7 @@ QString kalVORITesDialogNachrichtRehaX::FallNachrichtenVersion(qint32 fallNrKK)
         return {};
     const Variant test = gefunden.asArray().at(2);
     const bool testNachricht = !test.isNull() && !test.isEmpty() && platform::automation::toBoolean(test);
-    if (auto* c = qobject_cast<platform::ui::CheckBox*>(steuerelement(f(), QStringLiteral("chkTestnachricht"))))
+    if (auto* c = qobject_cast<platform::ui::CheckBox*>(st(QStringLiteral("chkTestnachricht"))))
         c->setValue(testNachricht ? 1 : 0);
     N::Kopf.TestNachricht = testNachricht;
     return name.mid(6);
@@ -311,7 +322,7 @@ bool kalVORITesDialogNachrichtRehaX::NachrichtenVarianteAnwenden()
     NachrichtArtSetzen(ArtRV, ArtMV);
     ModulVariante = name;
     ModulVariantenNummer = N::Kopf.NachrichtenTypVariante;
-    auto* scr = qobject_cast<platform::ui::ScrollBar*>(steuerelement(f(), QStringLiteral("scrVersion")));
+    auto* scr = qobject_cast<platform::ui::ScrollBar*>(st(QStringLiteral("scrVersion")));
     if (scr)
         scr->setValue(v);
     m_form.scrVersion_Change();
@@ -344,8 +355,7 @@ void kalVORITesDialogNachrichtRehaX::NachrichtArtSetzen(bool rvGewünscht, bool 
     }
     const bool wert[] {!rvGewünscht, rvGewünscht && !mvGewünscht, rvGewünscht && mvGewünscht};
     for (int i = 0; i < 3; ++i)
-        if (auto* o
-            = qobject_cast<platform::ui::OptionButton*>(steuerelement(f(), QStringLiteral("optNachrichtArt"), i))) {
+        if (auto* o = qobject_cast<platform::ui::OptionButton*>(st(QStringLiteral("optNachrichtArt"), i))) {
             optionSetzen(o, wert[i]);
             fettSetzen(o, wert[i]);
         }
@@ -357,19 +367,19 @@ void kalVORITesDialogNachrichtRehaX::familienAnzeigen() const
 {
     const bool fett[] {!ArtRV, ArtRV && !ArtMV, ArtRV && ArtMV};
     for (int i = 0; i < 3; ++i)
-        fettSetzen(steuerelement(f(), QStringLiteral("optNachrichtArt"), i), fett[i]);
+        fettSetzen(st(QStringLiteral("optNachrichtArt"), i), fett[i]);
     const QColor farbe = MitteilungsempfängerVorhanden ? hellcyan() : schaltflächenfarbe();
-    hintergrund(steuerelement(f(), QStringLiteral("optNachrichtArt"), 1), farbe);
-    hintergrund(steuerelement(f(), QStringLiteral("optNachrichtArt"), 2), farbe);
+    hintergrund(st(QStringLiteral("optNachrichtArt"), 1), farbe);
+    hintergrund(st(QStringLiteral("optNachrichtArt"), 2), farbe);
 }
 
 void kalVORITesDialogNachrichtRehaX::NachrichtArtWechseln()
 {
     auto option = [this](int i) {
-        auto* o = qobject_cast<platform::ui::OptionButton*>(steuerelement(f(), QStringLiteral("optNachrichtArt"), i));
+        auto* o = qobject_cast<platform::ui::OptionButton*>(st(QStringLiteral("optNachrichtArt"), i));
         return o && o->Value();
     };
-    auto* scr = qobject_cast<platform::ui::ScrollBar*>(steuerelement(f(), QStringLiteral("scrVersion")));
+    auto* scr = qobject_cast<platform::ui::ScrollBar*>(st(QStringLiteral("scrVersion")));
     auto versionSetzen = [&](int ziel) {
         if (scr && scr->Value() != ziel)
             scr->setValue(ziel); // its change shows the new version
@@ -386,8 +396,7 @@ void kalVORITesDialogNachrichtRehaX::NachrichtArtWechseln()
                 m_form.scrVersion_Change();
         }
         if (!option(0))
-            if (auto* o
-                = qobject_cast<platform::ui::OptionButton*>(steuerelement(f(), QStringLiteral("optNachrichtArt"), 1))) {
+            if (auto* o = qobject_cast<platform::ui::OptionButton*>(st(QStringLiteral("optNachrichtArt"), 1))) {
                 optionSetzen(o, !ArtMV);
             }
     }
@@ -418,7 +427,7 @@ void kalVORITesDialogNachrichtRehaX::NachrichtArtWechseln()
 
 void kalVORITesDialogNachrichtRehaX::VersionAnzeigen(const QString& titel)
 {
-    auto* scr = qobject_cast<platform::ui::ScrollBar*>(steuerelement(f(), QStringLiteral("scrVersion")));
+    auto* scr = qobject_cast<platform::ui::ScrollBar*>(st(QStringLiteral("scrVersion")));
     if (ArtRV && Version < 5 && scr && scr->Value() != 5) {
         scr->setValue(5);
         return;
@@ -428,7 +437,7 @@ void kalVORITesDialogNachrichtRehaX::VersionAnzeigen(const QString& titel)
         return;
     }
     if (MVErlaubt)
-        if (QWidget* mv = steuerelement(f(), QStringLiteral("optNachrichtArt"), 2))
+        if (QWidget* mv = st(QStringLiteral("optNachrichtArt"), 2))
             mv->setEnabled(Version > 9);
     const QString familie = ArtMV ? QStringLiteral("_MV") : (ArtRV ? QStringLiteral("_RV") : QStringLiteral("_KV"));
     const QString name = N::Kopf.NachrichtenKennung.left(3) + familie + QString::number(Version);
@@ -461,9 +470,8 @@ void kalVORITesDialogNachrichtRehaX::VersionAnzeigen(const QString& titel)
 
 void kalVORITesDialogNachrichtRehaX::KopfFelderAnordnen()
 {
-    auto sicht = [this](const char* name, int index, bool an) {
-        sichtbarSetzen(steuerelement(f(), QString::fromUtf8(name), index), an);
-    };
+    auto sicht
+        = [this](const char* name, int index, bool an) { sichtbarSetzen(st(QString::fromUtf8(name), index), an); };
     for (auto [name, index] :
         {std::pair {"lblKOP", 21}, {"lblKOP", 22}, {"txtKOP", 21}, {"cmdKrankenkasseAnzeigen", -1}})
         sicht(name, index, ArtMV);
@@ -509,30 +517,30 @@ void kalVORITesDialogNachrichtRehaX::SteuerelementeSperren(bool gesperrt)
             m->setProperty("Enabled", !gesperrt);
     QList<QWidget*> familien;
     for (int i = 0; i < 3; ++i)
-        if (QWidget* o = steuerelement(f(), QStringLiteral("optNachrichtArt"), i))
+        if (QWidget* o = st(QStringLiteral("optNachrichtArt"), i))
             familien << o;
     // The automatic drag mode blocks the buttons' clicks while the form is locked.
     D::SteuerelementeZiehenErlauben(QList<QList<QWidget*>> {familien}, gesperrt);
     for (QWidget* o : familien)
         o->setAttribute(Qt::WA_TransparentForMouseEvents, gesperrt);
     for (const char* name : {"chkTestnachricht", "scrVersion", "txtNachrichtenVersion"})
-        if (QWidget* w = steuerelement(f(), QString::fromUtf8(name)))
+        if (QWidget* w = st(QString::fromUtf8(name)))
             w->setEnabled(!gesperrt);
-    if (auto* t = qobject_cast<platform::ui::TextBox*>(steuerelement(f(), QStringLiteral("txtNachrichtenVersion"))))
+    if (auto* t = qobject_cast<platform::ui::TextBox*>(st(QStringLiteral("txtNachrichtenVersion"))))
         t->setLocked(true);
     D::SteuerelementeZiehenErlauben(m_form.mvKataloge(), gesperrt);
     for (int i = 0; i < 32; ++i) {
-        if (auto* t = qobject_cast<platform::ui::TextBox*>(steuerelement(f(), QStringLiteral("txtAnzeigeDatum"), i)))
+        if (auto* t = qobject_cast<platform::ui::TextBox*>(st(QStringLiteral("txtAnzeigeDatum"), i)))
             t->setLocked(gesperrt);
-        if (auto* t = qobject_cast<platform::ui::TextBox*>(steuerelement(f(), QStringLiteral("txtDokID"), i)))
+        if (auto* t = qobject_cast<platform::ui::TextBox*>(st(QStringLiteral("txtDokID"), i)))
             t->setLocked(gesperrt);
-        if (auto* r = qobject_cast<platform::ui::RichTextBox*>(steuerelement(f(), QStringLiteral("rtbText"), i)))
+        if (auto* r = qobject_cast<platform::ui::RichTextBox*>(st(QStringLiteral("rtbText"), i)))
             r->setLocked(gesperrt);
-        if (QWidget* d = steuerelement(f(), QStringLiteral("dtpDatumsBox"), i))
+        if (QWidget* d = st(QStringLiteral("dtpDatumsBox"), i))
             d->setEnabled(!gesperrt);
     }
-    sichtbarSetzen(steuerelement(f(), QStringLiteral("cmdKartenLeser")), false);
-    if (auto* c = qobject_cast<platform::ui::ComboBox*>(steuerelement(f(), QStringLiteral("cmbVorsystem"))))
+    sichtbarSetzen(st(QStringLiteral("cmdKartenLeser")), false);
+    if (auto* c = qobject_cast<platform::ui::ComboBox*>(st(QStringLiteral("cmbVorsystem"))))
         c->setVisible(!gesperrt && c->ListCount() > 0);
 }
 
@@ -576,8 +584,7 @@ void kalVORITesDialogNachrichtRehaX::KOPSegmentFüllen(const Variant& s)
     setzen("txtEmpfängerIK", element(s, 4));
     const bool wert[] {!ArtRV, ArtRV && !ArtMV, ArtRV && ArtMV};
     for (int i = 0; i < 3; ++i)
-        if (auto* o
-            = qobject_cast<platform::ui::OptionButton*>(steuerelement(f(), QStringLiteral("optNachrichtArt"), i))) {
+        if (auto* o = qobject_cast<platform::ui::OptionButton*>(st(QStringLiteral("optNachrichtArt"), i))) {
             optionSetzen(o, wert[i]);
             fettSetzen(o, wert[i]);
         }
@@ -594,8 +601,8 @@ Variant kalVORITesDialogNachrichtRehaX::KOPSegmentAuslesen()
 {
     const std::pair<int, int> combos[] {{0, 4}, {1, 11}, {3, 15}};
     for (auto [combo, box] : combos) {
-        auto* c = qobject_cast<platform::ui::ComboBox*>(steuerelement(f(), QStringLiteral("cmbAuswahl"), combo));
-        QWidget* t = steuerelement(f(), QStringLiteral("txtKOP"), box);
+        auto* c = qobject_cast<platform::ui::ComboBox*>(st(QStringLiteral("cmbAuswahl"), combo));
+        QWidget* t = st(QStringLiteral("txtKOP"), box);
         if (c && t)
             D::ComboSchlüsselÜbertragen(c, t);
     }
@@ -740,9 +747,9 @@ Variant kalVORITesDialogNachrichtRehaX::VRSSteuerelemente()
 void kalVORITesDialogNachrichtRehaX::VRSFelderNachVersion()
 {
     for (const char* n : {"lblVRS", "txtVRS"}) {
-        sichtbarSetzen(steuerelement(f(), QString::fromUtf8(n), 3), Version > 5);
-        sichtbarSetzen(steuerelement(f(), QString::fromUtf8(n), 4), Version > 5);
-        sichtbarSetzen(steuerelement(f(), QString::fromUtf8(n), 5), Version > 6);
+        sichtbarSetzen(st(QString::fromUtf8(n), 3), Version > 5);
+        sichtbarSetzen(st(QString::fromUtf8(n), 4), Version > 5);
+        sichtbarSetzen(st(QString::fromUtf8(n), 5), Version > 6);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 class QWidget;
@@ -147,6 +148,8 @@ public:
 
 private:
     QWidget* f() const;
+    /// The control of the form by name (and index), found once and then kept.
+    QWidget* st(const QString& name, int index = -1) const;
     void varianteSetzen(const QString& name);
     bool varianteVorhanden(const QString& name) const;
     bool familieVorhanden(const QString& familie, int version) const;
@@ -159,6 +162,7 @@ private:
     bool gruppenRouting() const { return !ArtRV && !DRVKlinik; }
 
     RehaHauptForm& m_form;
+    mutable QHash<QString, QPointer<QWidget>> m_steuerelemente;
 };
 
 } // namespace rehax

@@ -80,7 +80,7 @@ QString kalVORITesDialogNachrichtRehaX::NachrichtenTypSeite(const QString&)
 
 void kalVORITesDialogNachrichtRehaX::PrüfFehlerÜbernehmen(const Variant& fehlerListe)
 {
-    auto* reiter = qobject_cast<platform::ui::TabControl*>(steuerelement(f(), QStringLiteral("sstBenutzer")));
+    auto* reiter = qobject_cast<platform::ui::TabControl*>(st(QStringLiteral("sstBenutzer")));
     qint32 anzahl = 0;
     if (fehlerListe.isArray())
         for (qint32 i = 1; i <= fehlerListe.asArray().upperBound(); ++i)
@@ -93,7 +93,7 @@ void kalVORITesDialogNachrichtRehaX::PrüfFehlerÜbernehmen(const Variant& fehle
             titel += QLatin1Char('*');
         reiter->setTabCaption(seite, titel);
     }
-    auto* grid = qobject_cast<platform::ui::Grid*>(steuerelement(f(), QStringLiteral("grdFehler")));
+    auto* grid = qobject_cast<platform::ui::Grid*>(st(QStringLiteral("grdFehler")));
     FehlerGridInitialisieren(grid);
     if (!grid)
         return;
@@ -124,7 +124,7 @@ Variant kalVORITesDialogNachrichtRehaX::FHLSegmenteAuslesen()
 {
     SafeArray liste(0, 0);
     liste.set(0, Variant());
-    auto* grid = qobject_cast<platform::ui::Grid*>(steuerelement(f(), QStringLiteral("grdFehler")));
+    auto* grid = qobject_cast<platform::ui::Grid*>(st(QStringLiteral("grdFehler")));
     for (int r = 1; grid && r < grid->Rows(); ++r) {
         bool gefüllt = false;
         for (int k = 1; k <= 7; ++k)
@@ -175,7 +175,7 @@ void kalVORITesDialogNachrichtRehaX::FehlerRahmenBeschriften()
     }
     if (herkunft.isEmpty())
         herkunft = QStringLiteral("TS");
-    auto* reiter = qobject_cast<platform::ui::TabControl*>(steuerelement(f(), QStringLiteral("sstBenutzer")));
+    auto* reiter = qobject_cast<platform::ui::TabControl*>(st(QStringLiteral("sstBenutzer")));
     if (reiter && reiter->Tabs() >= 2) {
         const int seite = reiter->Tabs() - 2;
         const bool stern = reiter->TabCaption(seite).endsWith(QLatin1Char('*'));
@@ -188,7 +188,7 @@ void kalVORITesDialogNachrichtRehaX::FehlerRahmenBeschriften()
 
 void kalVORITesDialogNachrichtRehaX::FehlerZeileGewählt()
 {
-    auto* grid = qobject_cast<platform::ui::Grid*>(steuerelement(f(), QStringLiteral("grdFehler")));
+    auto* grid = qobject_cast<platform::ui::Grid*>(st(QStringLiteral("grdFehler")));
     if (!grid)
         return;
     grid->setCol(2);
@@ -287,7 +287,7 @@ QString kalVORITesDialogNachrichtRehaX::KassenGruppeErmitteln()
 
 void kalVORITesDialogNachrichtRehaX::RoutingAnzeigen()
 {
-    QWidget* rahmen = steuerelement(f(), QStringLiteral("frmRouting"));
+    QWidget* rahmen = st(QStringLiteral("frmRouting"));
     if (!rahmen || !rahmen->isVisible())
         return;
     setzen("lblRoutingAnzeige", 7, KrankenhausGruppeIK);
@@ -372,7 +372,7 @@ QString kalVORITesDialogNachrichtRehaX::AnhangNamensPräfixBilden()
 
 Variant kalVORITesDialogNachrichtRehaX::AnhangSteuerelemente()
 {
-    auto* reiter = qobject_cast<platform::ui::TabControl*>(steuerelement(f(), QStringLiteral("sstBenutzer")));
+    auto* reiter = qobject_cast<platform::ui::TabControl*>(st(QStringLiteral("sstBenutzer")));
     SafeArray liste(0, 5);
     liste.set(0, Variant(SafeArray::of({Variant::null(), Variant(reiter ? reiter->Tabs() - 2 : 0)})));
     QWidget* viewer = nullptr;
@@ -410,7 +410,7 @@ QString kalVORITesDialogNachrichtRehaX::RichTextLesen(int index)
 
 void kalVORITesDialogNachrichtRehaX::RichTextLängeAnpassen(int index, int tastenCode)
 {
-    QWidget* box = steuerelement(f(), QStringLiteral("rtbText"), index);
+    QWidget* box = st(QStringLiteral("rtbText"), index);
     if (!box)
         return;
     // The rich-text boxes keep their limit as the property "MaxLength" (0: none).

@@ -3,11 +3,11 @@
 
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/server_objekt.h"
-#include "framework/message/dialog_nachricht.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/text_box.h"
 
 #include <QFont>
 #include <QVariant>
@@ -30,6 +30,8 @@ QString textVon(const QWidget* w)
 {
     if (!w)
         return {};
+    if (const auto* t = qobject_cast<const platform::ui::TextBox*>(w))
+        return t->Text();
     if (const auto* c = qobject_cast<const platform::ui::ComboBox*>(w))
         return c->Text();
     const QVariant t = w->property("Text");
@@ -42,6 +44,10 @@ void textSetzen(QWidget* w, const QString& text)
 {
     if (!w)
         return;
+    if (auto* t = qobject_cast<platform::ui::TextBox*>(w)) {
+        t->setText(text);
+        return;
+    }
     if (auto* c = qobject_cast<platform::ui::ComboBox*>(w)) {
         c->setText(text);
         return;
@@ -121,19 +127,24 @@ QString element(const Variant& feld, qint32 i)
 }
 
 SegmentForm::SegmentForm(const QString& tag, const QString& schlüssel, int höchster)
-    : m_form(0, 0)
+    : m_segment(0, höchster)
 {
-    m_form.set(0, Variant(SafeArray::of({Variant(tag), Variant(schlüssel), Variant(höchster)})));
+    // The segment SegmentAusPositionen makes of the head and the positions, built in place:
+    // no list of (value, position) items in between.
+    for (qint32 i = 2; i <= höchster; ++i)
+        m_segment.set(i, Variant(QString()));
+    m_segment.set(0, Variant(schlüssel));
+    m_segment.set(1, Variant(tag));
 }
 
 void SegmentForm::setze(int position, const QString& wert)
 {
-    m_form.append(Variant(SafeArray::of({Variant::missing(), Variant(wert), Variant(position)})));
+    m_segment.set(position, Variant(wert));
 }
 
 Variant SegmentForm::segment() const
 {
-    return framework::message::KALVORITesDialogNachricht::SegmentAusPositionen(Variant(m_form));
+    return Variant(m_segment);
 }
 
 } // namespace rehax::intern

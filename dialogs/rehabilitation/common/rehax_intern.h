@@ -36,7 +36,9 @@ bool einstellungWahr(const QString& kennung, const Variant& ref1, const Variant&
 QString alsText(const Variant& v);
 /// Element i of an array as text ("" beyond its bounds).
 QString element(const Variant& feld, qint32 i);
-/// The sparse segment form: head (tag, key, highest index), then (missing, value, position).
+/// A segment of the sparse form: tag, structure key and highest element index, then values by
+/// element position (a later value for a position replaces an earlier one); every other element
+/// from 2 on is the empty text.
 class SegmentForm
 {
 public:
@@ -45,7 +47,7 @@ public:
     Variant segment() const;
 
 private:
-    SafeArray m_form;
+    SafeArray m_segment;
 };
 
 } // namespace rehax::intern
