@@ -789,8 +789,11 @@ void kalVORITesDialogNachrichtRehaX::FalldatenEinfügen()
     for (qint32 i = 0; i <= werte.upperBound(); ++i)
         werte.set(i, Variant(QString()));
     if (gelesen.isArray() && gelesen.asArray().upperBound() >= 1)
-        for (qint32 i = 1; i <= werte.upperBound(); ++i)
-            werte.set(i, Variant(element(gelesen, i)));
+        for (qint32 i = 1; i <= werte.upperBound() && i <= gelesen.asArray().upperBound(); ++i) {
+            // Values keep their kind (dates stay dates); missing ones are empty texts.
+            const Variant& v = gelesen.asArray().at(i);
+            werte.set(i, v.isNull() || v.isEmpty() ? Variant(QString()) : v);
+        }
     auto wert = [&](int i) { return alsText(werte.at(i)); };
     if (wert(2) == wert(12))
         werte.set(12, Variant(QString()));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rehabilitation message module on a minimal main form against the stand-in in this process.
+#include "dialogs/rehabilitation/common/formular_regeln.h"
 #include "dialogs/rehabilitation/common/rehax_intern.h"
 #include "dialogs/rehabilitation/common/tests/frm_reha_test.h"
 #include "framework/base/konvertierung.h"
@@ -674,6 +675,46 @@ TEST_F(RehaDemo, AnhangPräfixJeNachricht)
         << "built for the message shown, not once per run";
     setzen("txtKOP", 5, QString());
     EXPECT_TRUE(form->modul.AnhangNamensPräfixBilden().startsWith(QStringLiteral("15150362R012001 - Rente")));
+}
+
+TEST_F(RehaForm, FormularRegelnNachVersionFamilieUndSperre)
+{
+    öffnen(QStringLiteral("ZGR_KV1"), QStringLiteral("ZGR_KV"), 3);
+    auto neu = [&](auto* w, const QString& name) {
+        w->setObjectName(name);
+        return w;
+    };
+    auto* zuz = neu(new platform::ui::Label(form), QStringLiteral("lblZUZ_0"));
+    auto* lbs5 = neu(new platform::ui::TextBox(form), QStringLiteral("txtLBS_5"));
+    auto* rec = neu(new platform::ui::TextBox(form), QStringLiteral("txtREC_1"));
+    rehax::FormularMechanik m(form, form->modul, rehax::FormularRegelnVon(QStringLiteral("ZGR_KV1")));
+    form->show();
+    const std::tuple<int, bool, bool> fälle[] {{4, true, false}, {5, false, false}, {7, false, true}};
+    for (const auto& [v, zuzSichtbar, lbsSichtbar] : fälle) {
+        form->modul.Version = qint16(v);
+        m.FelderNachVersion();
+        EXPECT_EQ(zuz->isVisible(), zuzSichtbar) << v;
+        EXPECT_EQ(lbs5->isVisible(), lbsSichtbar) << v;
+    }
+    m.FormularSperren(true);
+    EXPECT_TRUE(rec->Locked());
+    EXPECT_TRUE(form->modul.Gesperrt);
+    m.FormularSperren(false);
+    EXPECT_FALSE(rec->Locked());
+
+    // The case data's own steps: the year of the admission date, a key into its combo.
+    rehax::FormularRegeln regeln;
+    regeln.falldaten = {{rehax::FalldatenRegel::Art::Jahr, {QStringLiteral("txtADM"), 2}, 21},
+        {rehax::FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 5}, 22}};
+    rehax::FormularMechanik fall(form, form->modul, regeln);
+    SafeArray werte(0, 35);
+    for (qint32 i = 0; i <= 35; ++i)
+        werte.set(i, Variant(QString()));
+    werte.set(21, framework::base::kalVORITesKonvertierung::DatumAusWert(Variant(QStringLiteral("03.02.2024"))));
+    werte.set(22, Variant(QStringLiteral("77")));
+    fall.FalldatenEintragen(Variant(werte));
+    EXPECT_EQ(text("txtADM", 2), QStringLiteral("2024"));
+    EXPECT_EQ(text("cmbAuswahl", 5), QStringLiteral("77; <nicht im Schlüsselverzeichnis enthalten>"));
 }
 
 } // namespace rehatest
