@@ -195,9 +195,8 @@ QString frmPDFViewer::GrößeText(qint64 bytes)
 QString frmPDFViewer::AnhangName(qint32 iIndex, const Variant& vAnhänge)
 {
     const qint32 n = anzahl(vAnhänge);
-    QString name = QStringLiteral("(%1-%2) - Anhang")
-                       .arg(iIndex, 2, 10, QLatin1Char('0'))
-                       .arg(n, 2, 10, QLatin1Char('0'));
+    QString name
+        = QStringLiteral("(%1-%2) - Anhang").arg(iIndex, 2, 10, QLatin1Char('0')).arg(n, 2, 10, QLatin1Char('0'));
     if (iIndex < 1 || iIndex > n)
         return name + QStringLiteral(" Falscher Index");
     if (text(element(vAnhänge, iIndex, 3)).toUpper() == QLatin1String("J"))
@@ -351,8 +350,7 @@ void frmPDFViewer::AnhängeAusgeben(const Variant& vAnhänge)
     std::vector<std::pair<QString, QString>> dokumente;
     for (qint32 k = 1; k <= n; ++k) {
         const QString inhalt = text(element(vAnhänge, k, 4));
-        dokumente.emplace_back(
-            AusgabeDateiName(präfix() + QLatin1Char(' ') + AnhangName(k, vAnhänge), inhalt), inhalt);
+        dokumente.emplace_back(AusgabeDateiName(präfix() + QLatin1Char(' ') + AnhangName(k, vAnhänge), inhalt), inhalt);
     }
     dokumentAusgabe(ausgabeListe(dokumente));
 }
@@ -451,8 +449,7 @@ void AnhangVerwaltung::AnhangLöschen(qint32 lAnhang)
 void AnhangVerwaltung::AnhangAnhängenAufrufen(const QString& sPfad)
 {
     frmPDFViewer* viewer = geladenerViewer();
-    frmPDFViewer::AnhangAnhängen(
-        sPfad, m_anhänge, Variant(viewer ? viewer->ui->chkMedizinischeDaten->Value() : 0));
+    frmPDFViewer::AnhangAnhängen(sPfad, m_anhänge, Variant(viewer ? viewer->ui->chkMedizinischeDaten->Value() : 0));
 }
 
 void AnhangVerwaltung::mnuAnhang_Click(int index)

@@ -85,13 +85,8 @@ protected:
 
 Variant dkx(const QString& typ, const QString& größe, const QString& med, const QString& inhalt, const QString& name)
 {
-    return Variant(SafeArray::of({Variant("4DKX"),
-        Variant("DKX"),
-        Variant(typ),
-        Variant(größe),
-        Variant(med),
-        Variant(inhalt),
-        Variant(name)}));
+    return Variant(SafeArray::of(
+        {Variant("4DKX"), Variant("DKX"), Variant(typ), Variant(größe), Variant(med), Variant(inhalt), Variant(name)}));
 }
 
 QString mb(double bytes, int stellen)
@@ -250,7 +245,8 @@ TEST_F(RehaAnhänge, KleinesJUndFalscheGrößeImViewer)
     v = viewer();
     EXPECT_EQ(v->AngezeigterAnhang(), 4);
     const QString g = QLocale().groupSeparator();
-    EXPECT_EQ(v->txtDateiGröße()->Text(), QStringLiteral("0") + g + QStringLiteral("100 / 0") + g + QStringLiteral("009"));
+    EXPECT_EQ(
+        v->txtDateiGröße()->Text(), QStringLiteral("0") + g + QStringLiteral("100 / 0") + g + QStringLiteral("009"));
     EXPECT_EQ(platform::ui::BackColor(v->txtDateiGröße()), 0xC0FFFF);
 }
 
@@ -307,7 +303,8 @@ TEST_F(RehaAnhänge, DateiAnhängenMitDoppelFrage)
     EXPECT_EQ(eintrag.at(4).asString(), QStringLiteral("%PDF brief\u00e4"));
     EXPECT_EQ(eintrag.at(5).asString(), platform::os::programPath(QFileInfo(f.fileName()).absoluteFilePath()));
     EXPECT_EQ(platform::automation::toLongLong(a.asArray().at(0)), 11);
-    EXPECT_EQ(meldungen.last(), QStringLiteral("Datei \"Befund.PDF\" als medizinisches Dokument\r\nin den Anhang übernommen!"));
+    EXPECT_EQ(meldungen.last(),
+        QStringLiteral("Datei \"Befund.PDF\" als medizinisches Dokument\r\nin den Anhang übernommen!"));
     EXPECT_TRUE(form.eintrag(0)->text().startsWith(QStringLiteral("(01-01) - Anhang (med.) - Befund.pdf")));
     // The same content again: Yes stops, No adds it all the same.
     antwort = platform::ui::MsgBoxResult::Yes;
