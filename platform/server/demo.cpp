@@ -5,6 +5,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
 #include "platform/server/demo_105.h"
+#include "platform/server/demo_reha.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/kennwort.h"
@@ -488,6 +489,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
+        rehaDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
 
         // Program files the clients fetch.
         modul(db,

@@ -25,6 +25,7 @@ FILES = [
     "versandeinheitstypen.tsv",
     "verfahrenskennungen.tsv",
     "ausstehend.tsv",
+    "schluessel_3014.tsv",
 ]
 RICHTUNGEN = {"KHKK", "KKKH", "KHKKKH", "KHKH"}
 # Columns every segment table has besides its fields.

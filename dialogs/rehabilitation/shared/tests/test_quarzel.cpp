@@ -7,10 +7,13 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
+#include "platform/automation/object.h"
 #include "framework/dialog/tests/local_session.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/pruef_fehler.h"
 #include "platform/automation/safe_array.h"
+#include "platform/server/demo_reha.h"
 #include "platform/server/server.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/ui/combo_box.h"
@@ -104,6 +107,7 @@ protected:
         platform::server::ServerOptionen optionen;
         optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
         optionen.kennwortRunden = 1000;
+        optionen.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
         platform::server::Server::starten(optionen);
         D::ZustandZurücksetzen();
         V::SteuerungZurücksetzen();
@@ -368,6 +372,83 @@ TEST_F(QuarzelModul, RtfZerlegen)
     Quarzel::ProtokollZeileAnhängen(box, QStringLiteral("Ärztin \\ {x}"), QStringLiteral("F"));
     EXPECT_EQ(zeilen(Quarzel::RtfTextZerlegen(box, {70})),
         (QStringList {QStringLiteral("F:Befund"), QStringLiteral("B:normal"), QStringLiteral("F:Ärztin \\ {x}")}));
+}
+
+TEST_F(QuarzelModul, FalldatenAusDemFallDerDemo)
+{
+    const platform::server::RehaDemo demo = platform::server::rehaDemoNummern(platform::server::Server::instanz().db());
+    ASSERT_GT(demo.fallKK, 0);
+    auto konfig = std::make_shared<framework::dialog::SpeicherKonfig>();
+    konfig->setzen(QStringLiteral("NutzerBereich"), Variant("KH"));
+    konfig->setzen(QStringLiteral("EinrichtungsTyp"), Variant("KL"));
+    D::ClntKonfig = konfig;
+    EXPECT_EQ(Quarzel::PartnerBezeichnung(QStringLiteral("KH")), QStringLiteral("Klinik"));
+    V::Bearbeitungsmodus = V::Anlegen;
+    form.box(QStringLiteral("txtAnlassNachricht"))->setText(QStringLiteral("11"));
+    form.box(QStringLiteral("txtVornamePatient"))->setText(QStringLiteral("Vorbelegt"));
+    // No insurer case: nothing changes.
+    Quarzel::FalldatenEinfügen(demo.fallKH, 0);
+    EXPECT_EQ(form.box(QStringLiteral("txtNamePatient"))->Text(), QString());
+    Quarzel::FalldatenEinfügen(demo.fallKH, demo.fallKK);
+    EXPECT_EQ(form.box(QStringLiteral("txtNamePatient"))->Text(), QStringLiteral("Brenner"));
+    // The hospital case overwrites; the insurer case fills only what is empty.
+    EXPECT_EQ(form.box(QStringLiteral("txtVornamePatient"))->Text(), QStringLiteral("Hildegard"));
+    EXPECT_EQ(form.box(QStringLiteral("txtGeburtsdatumPatient"))->Text(), QStringLiteral("19580412"));
+    EXPECT_EQ(form.box(QStringLiteral("txtVersicherungsnummer"))->Text(), QStringLiteral("A123456789"));
+    EXPECT_EQ(form.box(QStringLiteral("txtMaßnahmenummer"))->Text(), QStringLiteral("3"));
+    EXPECT_EQ(form.box(QStringLiteral("txtRehaAbteilung"))->Text(), QStringLiteral("2300"));
+    EXPECT_EQ(form.findChild<platform::ui::ComboBox*>(QStringLiteral("cmbAuswahl_1"))->Text(), QStringLiteral("2; Frau"));
+    // A clinic installation, reason 11: the payer sends, the clinic receives.
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KK"));
+    EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KH"));
+    EXPECT_EQ(form.box(QStringLiteral("txtIKAbsender"))->Text(), QStringLiteral("980000004"));
+    EXPECT_EQ(form.box(QStringLiteral("txtIKEmpfänger"))->Text(), QStringLiteral("510912345"));
+    EXPECT_EQ(Quarzel::LetzteIKKK(), QStringLiteral("980000004"));
+    EXPECT_EQ(Quarzel::AufnahmeDatumLesen(0).asDate(), 0.0);
+    EXPECT_GT(Quarzel::AufnahmeDatumLesen(demo.fallKH).asDate(), 40000.0);
+}
+
+TEST_F(QuarzelModul, KonvertierteNachrichtBietetDasOriginalEinmalAn)
+{
+    const platform::server::RehaDemo demo = platform::server::rehaDemoNummern(platform::server::Server::instanz().db());
+    ASSERT_GT(demo.konvertiert, 0);
+    ASSERT_GT(demo.xml, 0);
+    N::KopfLesen(D::ServerObjektErzeugen(QStringLiteral("Nachricht")), demo.konvertiert);
+    ASSERT_EQ(N::Kopf.Herkunft, QStringLiteral("KK"));
+    antwort = platform::ui::MsgBoxResult::No;
+    EXPECT_FALSE(Quarzel::OriginalNachrichtAnzeigen());
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0],
+        QStringLiteral("Es liegt eine Konvertierung vor!\r\n\r\nOriginal XML-Nachricht BEW_KV11 anzeigen?"));
+    // Once per run only.
+    EXPECT_FALSE(Quarzel::OriginalNachrichtAnzeigen());
+    EXPECT_EQ(meldungen.size(), 1);
+    // A message of the clinic is never checked.
+    Quarzel::OriginalGeprüftZurücksetzen();
+    N::Kopf.Herkunft = QStringLiteral("KH");
+    EXPECT_FALSE(Quarzel::OriginalNachrichtAnzeigen());
+    EXPECT_EQ(meldungen.size(), 1);
+}
+
+TEST_F(QuarzelModul, DemoNachrichtenTragenAnhängeUndFehler)
+{
+    const platform::server::RehaDemo demo = platform::server::rehaDemoNummern(platform::server::Server::instanz().db());
+    const auto nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    N::KopfLesen(nachricht, demo.mitAnhängen);
+    int dkx = 0;
+    for (qint32 i = 1; i <= N::Kopf.Segmente.asArray().upperBound(); ++i) {
+        const Variant& s = N::Kopf.Segmente.asArray().at(i);
+        if (framework::message::ElementText(s, 1) == QLatin1String("DKX"))
+            ++dkx;
+    }
+    EXPECT_EQ(dkx, 3);
+    N::KopfLesen(nachricht, demo.mitFehlern);
+    Quarzel::Modul().FehlerGridInitialisieren(form.grdFehler);
+    Quarzel::FehlerSegmenteInsGrid(form.grdFehler, N::Kopf.Fehler);
+    EXPECT_EQ(form.grdFehler->Rows(), 3);
+    EXPECT_EQ(form.grdFehler->TextMatrix(1, 4), QStringLiteral("IK Empfänger unbekannt"));
+    EXPECT_EQ(form.grdFehler->TextMatrix(1, 6), QStringLiteral("MEDR0815.001"));
+    EXPECT_EQ(form.grdFehler->TextMatrix(1, 10), QStringLiteral("3"));
 }
 
 } // namespace
