@@ -5,9 +5,9 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
 #include "platform/server/demo_105.h"
-#include "platform/server/demo_reha.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
+#include "platform/server/demo_reha.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
@@ -489,7 +489,11 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
-        rehaDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        // The rehabilitation cost approvals arrive at a rehabilitation clinic's installation.
+        rehaDemoFüllen(db,
+            zeile,
+            optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
+                && optionen.demoArt == ServerOptionen::DemoArt::Rehaklinik);
 
         // Program files the clients fetch.
         modul(db,

@@ -101,14 +101,20 @@ QVariant datum(Datenbank& db, int tage)
 
 QString pdf(const QString& titel, int f체llung)
 {
-    return QStringLiteral("%PDF-1.4\n% ") + titel + QLatin1Char('\n') + QString(f체llung, QLatin1Char('x'))
-        + QStringLiteral("\ntrailer<</Root 1 0 R>>\n%%EOF\n");
+    // One line: the messages' text form keeps a value to its line.
+    return QStringLiteral("%PDF-1.4 % ") + titel + QLatin1Char(' ') + QString(f체llung, QLatin1Char('x'))
+        + QStringLiteral(" trailer<</Root 1 0 R>> %%EOF");
 }
 
 Variant dkx(const QString& typ, const QString& inhalt, const QString& medizinisch, const QString& name)
 {
-    return texte({QStringLiteral("4DKX"), QStringLiteral("DKX"), typ, QString::number(inhalt.size()), medizinisch,
-        inhalt, name});
+    return texte({QStringLiteral("4DKX"),
+        QStringLiteral("DKX"),
+        typ,
+        QString::number(inhalt.size()),
+        medizinisch,
+        inhalt,
+        name});
 }
 
 /// The segments of a cost approval of the reason with the given segments appended.
@@ -120,14 +126,71 @@ Variant bewilligung(const QString& anlass, const QList<Variant>& weitere)
         texte({"4D137", "DTM", "137", d, "102"}),
         texte({"4RFNG", "RFF", "ACD", "4711" + anlass}),
         Variant(SafeArray::of({Variant::null(),
-            texte({"4PNMS", "PNA", "MS", "", "", "", QString::fromUtf8(Rentenversicherung), "", "", "", "", "", "", "",
-                "", "", "", "", "", "", ""})})),
+            texte({"4PNMS",
+                "PNA",
+                "MS",
+                "",
+                "",
+                "",
+                QString::fromUtf8(Rentenversicherung),
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                ""})})),
         Variant(SafeArray::of({Variant::null(),
-            texte({"4PNMR", "PNA", "MR", "", "", "", QString::fromUtf8(Klinik), "", "", "", "", "", "", "", "", "",
-                "", "", "", "", ""})})),
+            texte({"4PNMR",
+                "PNA",
+                "MR",
+                "",
+                "",
+                "",
+                QString::fromUtf8(Klinik),
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                ""})})),
         Variant(SafeArray::of({Variant::null(),
-            texte({"4PNMT", "PNA", "MT", "", "", "", QString::fromUtf8(Klinik), "", "", "", "", "", "", "", "", "",
-                "", "", "", "", ""}),
+            texte({"4PNMT",
+                "PNA",
+                "MT",
+                "",
+                "",
+                "",
+                QString::fromUtf8(Klinik),
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                ""}),
             texte({"4RFAE", "RFF", "AES", "R-2026-0815"})}))}));
     for (const Variant& s : weitere)
         segmente.array().append(s);
@@ -288,19 +351,35 @@ void rehaDemoF체llen(Datenbank& db, const DemoZeileEinf체gen& einf체gen, bool f�
         fallKH,
         fallKK,
         bewilligung(QStringLiteral("11"),
-            {dkx(QStringLiteral("pdf"), pdf(QStringLiteral("Bewilligungsbescheid"), 400), QStringLiteral("N"),
+            {dkx(QStringLiteral("pdf"),
+                 pdf(QStringLiteral("Bewilligungsbescheid"), 400),
+                 QStringLiteral("N"),
                  QStringLiteral("Bewilligungsbescheid.pdf")),
-                dkx(QStringLiteral("txt"), QStringLiteral("Hinweise zur Anreise: Anreise am Vortag ab 14 Uhr."),
-                    QStringLiteral("N"), QStringLiteral("Anreise.txt")),
-                dkx(QStringLiteral("PDF"), pdf(QStringLiteral("Befundbericht"), 900), QStringLiteral("J"),
+                dkx(QStringLiteral("txt"),
+                    QStringLiteral("Hinweise zur Anreise: Anreise am Vortag ab 14 Uhr."),
+                    QStringLiteral("N"),
+                    QStringLiteral("Anreise.txt")),
+                dkx(QStringLiteral("PDF"),
+                    pdf(QStringLiteral("Befundbericht"), 900),
+                    QStringLiteral("J"),
                     QStringLiteral("Befundbericht.pdf"))}));
     // Reason 18, with errors of the pre-check.
     Variant fehler(SafeArray::of({Variant()}));
-    fehler.array().append(fhl({QStringLiteral("PNA"), QStringLiteral("1"), QStringLiteral("6"),
-        QStringLiteral("IK Empf채nger unbekannt"), QStringLiteral("R301"), QStringLiteral("MEDR0815.001"),
-        QStringLiteral("20260301"), QStringLiteral("1015"), QStringLiteral("17"), QStringLiteral("3")}));
-    fehler.array().append(fhl({QStringLiteral("BGM"), QStringLiteral("1"), QStringLiteral("4"),
-        QStringLiteral("Verarbeitungskennzeichen fehlt"), QStringLiteral("R102")}));
+    fehler.array().append(fhl({QStringLiteral("PNA"),
+        QStringLiteral("1"),
+        QStringLiteral("6"),
+        QStringLiteral("IK Empf채nger unbekannt"),
+        QStringLiteral("R301"),
+        QStringLiteral("MEDR0815.001"),
+        QStringLiteral("20260301"),
+        QStringLiteral("1015"),
+        QStringLiteral("17"),
+        QStringLiteral("3")}));
+    fehler.array().append(fhl({QStringLiteral("BGM"),
+        QStringLiteral("1"),
+        QStringLiteral("4"),
+        QStringLiteral("Verarbeitungskennzeichen fehlt"),
+        QStringLiteral("R102")}));
     nachricht(db,
         QStringLiteral("MEDR01-18"),
         QStringLiteral("F"),
@@ -316,19 +395,41 @@ void rehaDemoF체llen(Datenbank& db, const DemoZeileEinf체gen& einf체gen, bool f�
         QStringLiteral("V"),
         fallKH,
         fallKK,
-        Variant(SafeArray::of({Variant::null()})));
+        Variant(SafeArray::of({Variant::null(),
+            texte({"rxKOP_RV",
+                "KOP",
+                "20260301120000",
+                QString::fromUtf8(Rentenversicherung),
+                QString::fromUtf8(Klinik),
+                QString::fromUtf8(Rentenversicherung),
+                "",
+                QString::fromUtf8(Klinik),
+                "2300",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                ""})})));
     db.ausf체hren(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),
         {db.schreiben(Variant(SafeArray::of({Variant::null(), Variant(xml)})), Spaltentyp::Array),
             qlonglong(konvertiert)});
     einf체gen("NachrichtenBindung",
         W {{"Nachricht", xml}, {"GebundenAn", konvertiert}, {"ObjektTyp", 27}, {"Art", QStringLiteral("K")}});
     // An approval already sent.
-    nachricht(db,
-        QStringLiteral("MEDR01-11"),
-        QStringLiteral("S"),
-        fallKH,
-        fallKK,
-        bewilligung(QStringLiteral("11"), {}));
+    nachricht(
+        db, QStringLiteral("MEDR01-11"), QStringLiteral("S"), fallKH, fallKK, bewilligung(QStringLiteral("11"), {}));
 }
 
 RehaDemo rehaDemoNummern(Datenbank& db)

@@ -75,8 +75,28 @@ const QList<AnlassTyp>& AnlassTabelle()
     static const QList<AnlassTyp> tabelle {
         {QStringLiteral("MEDR01"), {"11", "18", "50"}, false},
         {QStringLiteral("MEDR02"),
-            {"01", "02", "03", "05", "06", "07", "08", "09", "10", "12", "13", "14", "15", "16", "17", "51", "52", "53",
-                "54", "55", "56", "62"},
+            {"01",
+                "02",
+                "03",
+                "05",
+                "06",
+                "07",
+                "08",
+                "09",
+                "10",
+                "12",
+                "13",
+                "14",
+                "15",
+                "16",
+                "17",
+                "51",
+                "52",
+                "53",
+                "54",
+                "55",
+                "56",
+                "62"},
             true},
         {QStringLiteral("MEDR03"), {"04", "20", "21", "57", "58", "59"}, true},
         {QStringLiteral("MEDR04"), {"30", "31", "32", "60", "61", "63"}, true},
@@ -101,7 +121,8 @@ qint32 NachrichtenTypAusAnlass(QString& typName, const QString& anlass)
     }
     typName = *name;
     const Variant zeile = framework::dialog::DialogStrukturTabellen::NachrichtenTypVarianteHolen(Variant(*name));
-    const qint32 nummer = platform::automation::toLong(zeilenElement(zeile, 0).isEmpty() ? Variant(0) : zeilenElement(zeile, 0));
+    const qint32 nummer
+        = platform::automation::toLong(zeilenElement(zeile, 0).isEmpty() ? Variant(0) : zeilenElement(zeile, 0));
     N::TypKennung = *name;
     N::TypNummer = nummer;
     return nummer;
@@ -228,9 +249,9 @@ QString Modul::NachrichtenTypSeite(const QString&)
 void Modul::PrüfFehlerÜbernehmen(const Variant& fehlerListe)
 {
     QWidget* fenster = hauptFenster();
-    auto* grid
-        = fenster ? qobject_cast<platform::ui::Grid*>(platform::ui::findControl(fenster, QStringLiteral("grdFehler")))
-                  : nullptr;
+    auto* grid = fenster
+        ? qobject_cast<platform::ui::Grid*>(platform::ui::findControl(fenster, QStringLiteral("grdFehler")))
+        : nullptr;
     if (!grid)
         return;
     const qint32 alle = framework::message::PrüfFehlerAnzahl(fehlerListe);
@@ -312,8 +333,8 @@ bool OriginalNachrichtAnzeigen()
         const Variant gesetz = zeilenElement(S::NachrichtenTypVarianteHolen(Variant(name)), 2);
         if (text(zeilenElement(S::GesetzesVorlageHolen(gesetz), 1)) != GesetzXML)
             continue;
-        if (platform::ui::MsgBox(QStringLiteral("Es liegt eine Konvertierung vor!\r\n\r\nOriginal XML-Nachricht ") + name
-                    + QStringLiteral(" anzeigen?"),
+        if (platform::ui::MsgBox(QStringLiteral("Es liegt eine Konvertierung vor!\r\n\r\nOriginal XML-Nachricht ")
+                    + name + QStringLiteral(" anzeigen?"),
                 platform::ui::MsgBoxStyle::Exclamation | platform::ui::MsgBoxStyle::YesNo)
             != platform::ui::MsgBoxResult::Yes)
             continue;

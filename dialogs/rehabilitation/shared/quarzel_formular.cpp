@@ -2,7 +2,6 @@
 // The form services of the rehabilitation dialogs: row editing of the repeating-segment grids,
 // clearing controls, the mandatory-field message and the case data.
 #include "dialogs/rehabilitation/shared/quarzel.h"
-
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/haupt_form.h"
@@ -267,25 +266,79 @@ bool LeerePflichtfelderMelden(const QList<Pflichtfeld>& paare)
 
 const QStringList& FallKHFelder()
 {
-    static const QStringList felder {"Name", "Vorname", "Geburtsdatum", "Strasse", "Postleitzahl", "Wohnort", "Titel",
-        "Länderkennzeichen", "AufnahmeDatum", "EntlaßDatum", "Fachabteilung", "Anrede", "Geschlecht", "VorläufugeID",
+    static const QStringList felder {"Name",
+        "Vorname",
+        "Geburtsdatum",
+        "Strasse",
+        "Postleitzahl",
+        "Wohnort",
+        "Titel",
+        "Länderkennzeichen",
+        "AufnahmeDatum",
+        "EntlaßDatum",
+        "Fachabteilung",
+        "Anrede",
+        "Geschlecht",
+        "VorläufugeID",
         "FallNrKH"};
     return felder;
 }
 
 const QStringList& FallKKFelder()
 {
-    static const QStringList felder {"Nummer", "IKKH", "FallNrKH", "FallNr", "IKKK", "IKKarte", "KostenträgerNr",
-        "FallNrKK", "AktenzeichenKK", "SperrKennzeichen", "FallKKStorniert", "AnzahlAufnahmen", "AnzahlVerlängerungen",
-        "AnzahlMedizinischeBegründungen", "AnzahlRechnungssätze", "AnzahlEntlassungen", "AnzahlRechnungssätzeAmbu",
-        "AnzahlKostenübernahmen", "AnzahlAnforderungenMedizinischeBegründung", "AnzahlZahlungen",
-        "AnzahlZahlungenAmbu", "AnzahlFehler", "KrankenversichertenNr", "Versichertenstatus",
-        "VersichertenkarteGültigBis", "KHVersichertenKennzeichen", "BeginnVersicherungsschutz", "NameVersicherter",
-        "VornameVersicherter", "GeburtsdatumVersicherter", "Strasse", "Postleitzahl", "Wohnort", "TitelVersicherter",
-        "Länderkennzeichen", "AufnahmeDatum", "EntlaßDatum", "StatusKostenübernahme", "StatusZahlung",
-        "StatusZahlungAmbu", "StatusMedizinischeBegründung", "Anrede", "NamensZusatz", "GeburtsName", "AdressenZusatz",
-        "GeburtsOrt", "FunktionBewilligungsstelle", "Massnahmenummer", "Berechtigtennummer", "FunktionKostenträger",
-        "Fachabteilung", "Bearbeiterkennzeichen", "Geschlecht"};
+    static const QStringList felder {"Nummer",
+        "IKKH",
+        "FallNrKH",
+        "FallNr",
+        "IKKK",
+        "IKKarte",
+        "KostenträgerNr",
+        "FallNrKK",
+        "AktenzeichenKK",
+        "SperrKennzeichen",
+        "FallKKStorniert",
+        "AnzahlAufnahmen",
+        "AnzahlVerlängerungen",
+        "AnzahlMedizinischeBegründungen",
+        "AnzahlRechnungssätze",
+        "AnzahlEntlassungen",
+        "AnzahlRechnungssätzeAmbu",
+        "AnzahlKostenübernahmen",
+        "AnzahlAnforderungenMedizinischeBegründung",
+        "AnzahlZahlungen",
+        "AnzahlZahlungenAmbu",
+        "AnzahlFehler",
+        "KrankenversichertenNr",
+        "Versichertenstatus",
+        "VersichertenkarteGültigBis",
+        "KHVersichertenKennzeichen",
+        "BeginnVersicherungsschutz",
+        "NameVersicherter",
+        "VornameVersicherter",
+        "GeburtsdatumVersicherter",
+        "Strasse",
+        "Postleitzahl",
+        "Wohnort",
+        "TitelVersicherter",
+        "Länderkennzeichen",
+        "AufnahmeDatum",
+        "EntlaßDatum",
+        "StatusKostenübernahme",
+        "StatusZahlung",
+        "StatusZahlungAmbu",
+        "StatusMedizinischeBegründung",
+        "Anrede",
+        "NamensZusatz",
+        "GeburtsName",
+        "AdressenZusatz",
+        "GeburtsOrt",
+        "FunktionBewilligungsstelle",
+        "Massnahmenummer",
+        "Berechtigtennummer",
+        "FunktionKostenträger",
+        "Fachabteilung",
+        "Bearbeiterkennzeichen",
+        "Geschlecht"};
     return felder;
 }
 
@@ -314,7 +367,8 @@ std::optional<QString> GeprüfteIK(const QString& ik)
     return t;
 }
 
-void FalldatenEinfügen(qint32 fallNr, qint32 fallNrKK, platform::ui::TextBox* aufnahme, platform::ui::TextBox* entlassung)
+void FalldatenEinfügen(
+    qint32 fallNr, qint32 fallNrKK, platform::ui::TextBox* aufnahme, platform::ui::TextBox* entlassung)
 {
     if (fallNrKK == 0)
         return;
@@ -323,14 +377,15 @@ void FalldatenEinfügen(qint32 fallNr, qint32 fallNrKK, platform::ui::TextBox* a
     {
         ~Ende() { D::BeschäftigtAnzeigen(false); }
     } ende;
-    const auto felderLesen = [](const platform::automation::ObjectRef& objekt, const QStringList& namen, qint32 nummer) {
-        SafeArray liste(0, qint32(namen.size()));
-        for (qsizetype i = 0; i < namen.size(); ++i)
-            liste(qint32(i + 1)) = Variant(namen[i]);
-        return platform::automation::callMethod(objekt,
-            QStringLiteral("FelderLesen"),
-            {Variant(liste), Variant(QStringLiteral("Nummer = ") + D::SQLZahl(nummer))});
-    };
+    const auto felderLesen
+        = [](const platform::automation::ObjectRef& objekt, const QStringList& namen, qint32 nummer) {
+              SafeArray liste(0, qint32(namen.size()));
+              for (qsizetype i = 0; i < namen.size(); ++i)
+                  liste(qint32(i + 1)) = Variant(namen[i]);
+              return platform::automation::callMethod(objekt,
+                  QStringLiteral("FelderLesen"),
+                  {Variant(liste), Variant(QStringLiteral("Nummer = ") + D::SQLZahl(nummer))});
+          };
     const auto gefunden = [](const Variant& zeile) { return zeile.isArray() && zeile.asArray().upperBound() >= 1; };
     const platform::automation::ObjectRef fallKK = D::ServerObjektErzeugen(QStringLiteral("FallKK"));
     const platform::automation::ObjectRef fallKH = D::ServerObjektErzeugen(QStringLiteral("FallKH"));

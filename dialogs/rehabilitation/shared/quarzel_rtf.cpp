@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Free texts: the RTF text of a rich-text box cut into stored lines, and stored lines put back.
 #include "dialogs/rehabilitation/shared/quarzel.h"
-
 #include "platform/automation/byte_text.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/rich_text_box.h"
@@ -74,7 +73,8 @@ QList<Absatz> RtfAbsätze(const QString& rtf)
                 qsizetype j = i + 1;
                 while (j < n
                     && ((rtf.at(j) >= QLatin1Char('a') && rtf.at(j) <= QLatin1Char('z'))
-                        || (rtf.at(j) >= QLatin1Char('0') && rtf.at(j) <= QLatin1Char('9')) || rtf.at(j) == QLatin1Char('-')))
+                        || (rtf.at(j) >= QLatin1Char('0') && rtf.at(j) <= QLatin1Char('9'))
+                        || rtf.at(j) == QLatin1Char('-')))
                     ++j;
                 const QString wort = rtf.mid(i + 1, j - i - 1).toUpper();
                 if (j < n && rtf.at(j) == QLatin1Char(' '))
@@ -118,8 +118,8 @@ Variant RtfTextZerlegen(const QString& rtf, const QList<int>& breiten)
             QStringList spalten(m);
             for (qsizetype k = 0; k < m; ++k) {
                 const int breite = qMax(1, breiten[k]);
-                const bool zweiteMitBlank = m == 2 && k == 1 && !spalten[0].isEmpty()
-                    && spalten[0].endsWith(QLatin1Char(' '));
+                const bool zweiteMitBlank
+                    = m == 2 && k == 1 && !spalten[0].isEmpty() && spalten[0].endsWith(QLatin1Char(' '));
                 if (rest.size() <= breite) {
                     if (zweiteMitBlank) {
                         spalten[0].chop(1);

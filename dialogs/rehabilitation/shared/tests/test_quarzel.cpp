@@ -3,22 +3,21 @@
 // titles, the error grid and its FHL segments, row editing, mandatory fields, free-text lines
 // and case data.
 #include "dialogs/rehabilitation/shared/quarzel.h"
-
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
-#include "platform/automation/object.h"
+#include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/tests/local_session.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/pruef_fehler.h"
+#include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/server.h"
-#include "framework/dialog/steuerelemente.h"
 #include "platform/ui/combo_box.h"
-#include "platform/ui/form.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/rich_text_box.h"
@@ -53,12 +52,28 @@ public:
         layout->addWidget(grdFehler);
         for (int i = 0; i <= 9; ++i)
             box(QStringLiteral("txtFehler_") + QString::number(i));
-        for (const char* name : {"txtNamePatient", "txtVornamePatient", "txtGeburtsdatumPatient", "txtStraßePatient",
-                 "txtPostleitzahlPatient", "txtWohnortPatient", "txtTitelPatient", "txtRehaAbteilung",
-                 "txtKlinikinternesKZ", "txtVersicherungsnummer", "txtIKKrankenversichertennummerPatient",
-                 "txtVersichertenstatusKVKarte", "txtIKEmpfänger", "txtIKAbsender", "txtMaßnahmenummer",
-                 "txtBerechtigtennummer", "txtAktenzeichenBearbeiter", "txtIKKlinik", "txtIKKostenträger",
-                 "txtZuordnungBearbeiter", "txtAnlassNachricht", "txtAnzeigeDatum_0"})
+        for (const char* name : {"txtNamePatient",
+                 "txtVornamePatient",
+                 "txtGeburtsdatumPatient",
+                 "txtStraßePatient",
+                 "txtPostleitzahlPatient",
+                 "txtWohnortPatient",
+                 "txtTitelPatient",
+                 "txtRehaAbteilung",
+                 "txtKlinikinternesKZ",
+                 "txtVersicherungsnummer",
+                 "txtIKKrankenversichertennummerPatient",
+                 "txtVersichertenstatusKVKarte",
+                 "txtIKEmpfänger",
+                 "txtIKAbsender",
+                 "txtMaßnahmenummer",
+                 "txtBerechtigtennummer",
+                 "txtAktenzeichenBearbeiter",
+                 "txtIKKlinik",
+                 "txtIKKostenträger",
+                 "txtZuordnungBearbeiter",
+                 "txtAnlassNachricht",
+                 "txtAnzeigeDatum_0"})
             box(QString::fromUtf8(name));
         for (int i : {1, 4, 5, 7}) {
             auto* c = new platform::ui::ComboBox(mitte);
@@ -108,6 +123,7 @@ protected:
         optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
         optionen.kennwortRunden = 1000;
         optionen.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        optionen.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
         platform::server::Server::starten(optionen);
         D::ZustandZurücksetzen();
         V::SteuerungZurücksetzen();
@@ -351,12 +367,15 @@ TEST_F(QuarzelModul, RtfZerlegen)
     const QList<Fall> fälle {
         {QStringLiteral("eine Zeile\\par"), {70}, {QStringLiteral("B:eine Zeile")}},
         {lang + QStringLiteral("\\par"), {70}, {"B:" + lang.left(70), "B:" + lang.left(70), "B:" + lang.left(10)}},
-        {QStringLiteral("ein \\b fettes\\b0  Wort\\par danach\\par"), {70},
+        {QStringLiteral("ein \\b fettes\\b0  Wort\\par danach\\par"),
+            {70},
             {QStringLiteral("F:ein fettes Wort"), QStringLiteral("B:danach")}},
-        {QStringLiteral("oben\\par\\par unten\\par\\par\\par"), {70},
+        {QStringLiteral("oben\\par\\par unten\\par\\par\\par"),
+            {70},
             {QStringLiteral("B:oben"), QStringLiteral("B:"), QStringLiteral("B:unten")}},
         {QStringLiteral("a\\{b\\}c\\\\d \\'e4\\par"), {70}, {QStringLiteral("B:a{b}c\\d \u00e4")}},
-        {dreiundsiebzig + QStringLiteral("\\par"), {70, 8},
+        {dreiundsiebzig + QStringLiteral("\\par"),
+            {70, 8},
             {QStringLiteral("B:") + QString(69, QLatin1Char('a')) + QStringLiteral("| bcd")}},
         {QStringLiteral("kurz\\par"), {70, 8}, {QStringLiteral("B:kurz|")}},
     };
@@ -397,7 +416,8 @@ TEST_F(QuarzelModul, FalldatenAusDemFallDerDemo)
     EXPECT_EQ(form.box(QStringLiteral("txtVersicherungsnummer"))->Text(), QStringLiteral("A123456789"));
     EXPECT_EQ(form.box(QStringLiteral("txtMaßnahmenummer"))->Text(), QStringLiteral("3"));
     EXPECT_EQ(form.box(QStringLiteral("txtRehaAbteilung"))->Text(), QStringLiteral("2300"));
-    EXPECT_EQ(form.findChild<platform::ui::ComboBox*>(QStringLiteral("cmbAuswahl_1"))->Text(), QStringLiteral("2; Frau"));
+    EXPECT_EQ(
+        form.findChild<platform::ui::ComboBox*>(QStringLiteral("cmbAuswahl_1"))->Text(), QStringLiteral("2; Frau"));
     // A clinic installation, reason 11: the payer sends, the clinic receives.
     EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KK"));
     EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KH"));
