@@ -117,6 +117,19 @@ Variant dkx(const QString& typ, const QString& inhalt, const QString& medizinisc
         name});
 }
 
+/// A party segment (21 elements): its qualifier in element 2, the IK in element 6.
+Variant pna(const char* schlüssel, const char* qualifier, const char* ik)
+{
+    SafeArray s(0, 20);
+    for (qint32 i = 0; i <= 20; ++i)
+        s(i) = Variant(QString());
+    s(0) = Variant(QString::fromUtf8(schlüssel));
+    s(1) = Variant("PNA");
+    s(2) = Variant(QString::fromUtf8(qualifier));
+    s(6) = Variant(QString::fromUtf8(ik));
+    return Variant(s);
+}
+
 /// The segments of a cost approval of the reason with the given segments appended.
 Variant bewilligung(const QString& anlass, const QList<Variant>& weitere)
 {
@@ -125,73 +138,10 @@ Variant bewilligung(const QString& anlass, const QList<Variant>& weitere)
         texte({"4BGM", "BGM", anlass, "", "10", ""}),
         texte({"4D137", "DTM", "137", d, "102"}),
         texte({"4RFNG", "RFF", "ACD", "4711" + anlass}),
-        Variant(SafeArray::of({Variant::null(),
-            texte({"4PNMS",
-                "PNA",
-                "MS",
-                "",
-                "",
-                "",
-                QString::fromUtf8(Rentenversicherung),
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                ""})})),
-        Variant(SafeArray::of({Variant::null(),
-            texte({"4PNMR",
-                "PNA",
-                "MR",
-                "",
-                "",
-                "",
-                QString::fromUtf8(Klinik),
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                ""})})),
-        Variant(SafeArray::of({Variant::null(),
-            texte({"4PNMT",
-                "PNA",
-                "MT",
-                "",
-                "",
-                "",
-                QString::fromUtf8(Klinik),
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                ""}),
-            texte({"4RFAE", "RFF", "AES", "R-2026-0815"})}))}));
+        Variant(SafeArray::of({Variant::null(), pna("4PNMS", "MS", Rentenversicherung)})),
+        Variant(SafeArray::of({Variant::null(), pna("4PNMR", "MR", Klinik)})),
+        Variant(SafeArray::of(
+            {Variant::null(), pna("4PNMT", "MT", Klinik), texte({"4RFAE", "RFF", "AES", "R-2026-0815"})}))}));
     for (const Variant& s : weitere)
         segmente.array().append(s);
     return segmente;

@@ -377,8 +377,8 @@ bool RehaHauptform::DoppelterFallPrüfen()
                 Variant(QStringLiteral("Nummer = ") + D::SQLZahl(fallNr))});
         const bool vorhanden = kh.isArray() && kh.asArray().upperBound() >= 2;
         const Variant vorläufig = vorhanden ? kh.asArray().at(2) : Variant();
-        const bool endgültigerFall = vorhanden
-            && !(!vorläufig.isNull() && !vorläufig.isEmpty() && platform::automation::toBoolean(vorläufig));
+        const bool endgültigerFall
+            = vorhanden && !(!vorläufig.isNull() && !vorläufig.isEmpty() && platform::automation::toBoolean(vorläufig));
         if (endgültigerFall)
             continue;
         if (zeilenText(fall, 2) == aktenzeichen)
@@ -426,8 +426,10 @@ QString RehaHauptform::AnhangDateiNamePräfix() const
             + (QStringLiteral("0") + feldText(QStringLiteral("txtBerechtigtennummer"))).right(1)
             + (QStringLiteral("00") + feldText(QStringLiteral("txtMaßnahmenummer"))).right(2);
     QString b;
-    const Variant einstellung = framework::dialog::kalVORITesDialog::EinstellungHolen(
-        QStringLiteral("FORMULARE_MIT_PATIENTENNAMEN"), Variant(feldText(QStringLiteral("txtIKKlinik"))), Variant(Gesetz));
+    const Variant einstellung
+        = framework::dialog::kalVORITesDialog::EinstellungHolen(QStringLiteral("FORMULARE_MIT_PATIENTENNAMEN"),
+            Variant(feldText(QStringLiteral("txtIKKlinik"))),
+            Variant(Gesetz));
     bool mitNamen = false;
     try {
         mitNamen = !einstellung.isEmpty() && !einstellung.isNull() && platform::automation::toBoolean(einstellung);
@@ -440,7 +442,8 @@ QString RehaHauptform::AnhangDateiNamePräfix() const
     QString titel;
     try {
         titel = zeilenText(
-            framework::dialog::DialogStrukturTabellen::NachrichtenTypVarianteHolen(Variant(N::Kopf.NachrichtenKennung)), 5);
+            framework::dialog::DialogStrukturTabellen::NachrichtenTypVarianteHolen(Variant(N::Kopf.NachrichtenKennung)),
+            5);
     } catch (const platform::automation::AutomationError&) {
         titel.clear();
     }

@@ -3,11 +3,13 @@
 // titles, the error grid and its FHL segments, row editing, mandatory fields, free-text lines
 // and case data.
 #include "dialogs/rehabilitation/shared/quarzel.h"
+#include "dialogs/rehabilitation/shared/tests/reha_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/tests/haupt_form_stummel.h"
 #include "framework/dialog/tests/local_session.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/pruef_fehler.h"
@@ -38,7 +40,7 @@ namespace V = framework::dialog::kalVORITesVorgabe;
 namespace N = framework::message::KALVORITesDialogNachricht;
 
 /// A main form with the controls the module reaches by name.
-class Form final : public platform::ui::Form, public framework::dialog::HauptForm
+class Form final : public platform::ui::Form, public dialogtest::HauptFormStummel
 {
 public:
     Form()
@@ -95,61 +97,20 @@ public:
         return b;
     }
     QWidget* fenster() override { return this; }
-    QString msObjekt() const override { return QStringLiteral("Nachricht"); }
-    QString msDialogName() const override { return QStringLiteral("Quarzel01"); }
-    void ObjektDialogStarten() override { }
-    void ListeAuswählbarerObjekteÖffnen(const QString&) override { }
-    bool ObjektLöschenMeldung() override { return true; }
-    bool ObjektNichtSpeichernMeldung() override { return true; }
-    void KeinObjektMeldung() override { }
-    void ObjektInitialisieren() override { }
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return true; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return true; }
 
     platform::ui::Grid* grdFehler;
 };
 
-class QuarzelModul : public ::testing::Test
+class QuarzelModul : public rehatest::RehaServerTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_ordner.isValid());
-        platform::server::ServerOptionen optionen;
-        optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
-        optionen.kennwortRunden = 1000;
-        optionen.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-        optionen.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
-        platform::server::Server::starten(optionen);
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        N::ZustandZurücksetzen();
-        D::Sitzung = dialogtest::LocalSession::anmelden(QStringLiteral("ADMIN"));
-        V::HauptFormSetzen(&form);
-        vorigeBoxen = platform::ui::setBoxHandler([this](const platform::ui::BoxRequest& box) {
-            meldungen << box.prompt;
-            return platform::ui::BoxAnswer {antwort, {}};
-        });
+        starten(&form);
         Quarzel::OriginalGeprüftZurücksetzen();
     }
-    void TearDown() override
-    {
-        platform::ui::setBoxHandler(vorigeBoxen);
-        V::SteuerungZurücksetzen();
-        N::ZustandZurücksetzen();
-        D::ZustandZurücksetzen();
-        platform::server::Server::beenden();
-    }
 
-    QTemporaryDir m_ordner;
     Form form;
-    platform::ui::BoxHandler vorigeBoxen;
-    QStringList meldungen;
-    int antwort = platform::ui::MsgBoxResult::OK;
 };
 
 TEST_F(QuarzelModul, AnlassTabelle)
@@ -435,7 +396,7 @@ TEST_F(QuarzelModul, KonvertierteNachrichtBietetDasOriginalEinmalAn)
     ASSERT_GT(demo.xml, 0);
     N::KopfLesen(D::ServerObjektErzeugen(QStringLiteral("Nachricht")), demo.konvertiert);
     ASSERT_EQ(N::Kopf.Herkunft, QStringLiteral("KK"));
-    antwort = platform::ui::MsgBoxResult::No;
+    boxAntwort = platform::ui::MsgBoxResult::No;
     EXPECT_FALSE(Quarzel::OriginalNachrichtAnzeigen());
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0],

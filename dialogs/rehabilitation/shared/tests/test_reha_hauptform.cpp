@@ -3,7 +3,7 @@
 // against the stand-in's demo: caption, clinic look-up, the check before saving, locking, the
 // side display and the attachment name prefix.
 #include "dialogs/rehabilitation/shared/reha_hauptform.h"
-
+#include "dialogs/rehabilitation/shared/tests/reha_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -61,12 +61,31 @@ public:
         auto* mitte = new QWidget(this);
         new QVBoxLayout(mitte);
         setCentralWidget(mitte);
-        for (const char* name : {"txtIKEmpfänger", "txtIKAbsender", "txtIKKostenträger", "txtAnlassNachricht",
-                 "txtKlinikinternesKZ", "txtVersicherungsnummer", "txtBerechtigtennummer", "txtMaßnahmenummer",
-                 "txtNamePatient", "txtVornamePatient", "txtIKKlinik", "txtBehandlungsstätte",
-                 "txtStraßeBehandlungsstätte", "txtTelefonBehandlungsstätte", "txtPLZBehandlungsstätte", "txtFeld_10",
-                 "txtVerarbeitungsKennzeichen", "txtLaufendeNummer", "txtErstelldatumFachverfahren",
-                 "txtAktenzeichenBearbeiter", "txtVon", "txtNach", "txtVonKlartext", "txtNachKlartext", "txtStatus",
+        for (const char* name : {"txtIKEmpfänger",
+                 "txtIKAbsender",
+                 "txtIKKostenträger",
+                 "txtAnlassNachricht",
+                 "txtKlinikinternesKZ",
+                 "txtVersicherungsnummer",
+                 "txtBerechtigtennummer",
+                 "txtMaßnahmenummer",
+                 "txtNamePatient",
+                 "txtVornamePatient",
+                 "txtIKKlinik",
+                 "txtBehandlungsstätte",
+                 "txtStraßeBehandlungsstätte",
+                 "txtTelefonBehandlungsstätte",
+                 "txtPLZBehandlungsstätte",
+                 "txtFeld_10",
+                 "txtVerarbeitungsKennzeichen",
+                 "txtLaufendeNummer",
+                 "txtErstelldatumFachverfahren",
+                 "txtAktenzeichenBearbeiter",
+                 "txtVon",
+                 "txtNach",
+                 "txtVonKlartext",
+                 "txtNachKlartext",
+                 "txtStatus",
                  "txtTabStopper_0"})
             box(QString::fromUtf8(name));
         auto* rtf = new platform::ui::RichTextBox(mitte);
@@ -95,42 +114,18 @@ public:
     int initialisiert = 0;
 };
 
-class RehaHauptform : public ::testing::Test
+class RehaHauptform : public rehatest::RehaServerTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_ordner.isValid());
-        platform::server::ServerOptionen optionen;
-        optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
-        optionen.kennwortRunden = 1000;
-        optionen.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-        optionen.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
-        platform::server::Server::starten(optionen);
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        N::ZustandZurücksetzen();
-        D::Sitzung = dialogtest::LocalSession::anmelden(QStringLiteral("ADMIN"));
         form = std::make_unique<Form>();
-        V::HauptFormSetzen(form.get());
-        vorigeBoxen = platform::ui::setBoxHandler([this](const platform::ui::BoxRequest& box) {
-            meldungen << box.prompt;
-            return platform::ui::BoxAnswer {platform::ui::MsgBoxResult::OK, {}};
-        });
-        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
-            meldungen << text;
-            return antwort;
-        });
+        starten(form.get());
     }
     void TearDown() override
     {
-        framework::dialog::MeldungsFunktionSetzen({});
-        platform::ui::setBoxHandler(vorigeBoxen);
+        RehaServerTest::TearDown();
         form.reset();
-        V::SteuerungZurücksetzen();
-        N::ZustandZurücksetzen();
-        D::ZustandZurücksetzen();
-        platform::server::Server::beenden();
     }
     void vollständig()
     {
@@ -140,11 +135,7 @@ protected:
         form->setzen("txtAnlassNachricht", QStringLiteral("11"));
     }
 
-    QTemporaryDir m_ordner;
     std::unique_ptr<Form> form;
-    platform::ui::BoxHandler vorigeBoxen;
-    QStringList meldungen;
-    qint32 antwort = framework::dialog::Antwort::OK;
 };
 
 TEST_F(RehaHauptform, Beschriftung)
@@ -152,7 +143,8 @@ TEST_F(RehaHauptform, Beschriftung)
     EXPECT_EQ(form->Beschriftung(QStringLiteral("MEDR01-11")),
         QStringLiteral("MEDR Bewilligung im Tessaro Server  ; VersicherungsNr.: "));
     form->setzen("txtVersicherungsnummer", QStringLiteral("12120458B007"));
-    EXPECT_TRUE(form->Beschriftung(QStringLiteral("MEDR01-11")).endsWith(QStringLiteral(" ; VersicherungsNr.: 12120458B007")));
+    EXPECT_TRUE(
+        form->Beschriftung(QStringLiteral("MEDR01-11")).endsWith(QStringLiteral(" ; VersicherungsNr.: 12120458B007")));
     form->setzen("txtKlinikinternesKZ", QStringLiteral("R-2026-0815"));
     EXPECT_EQ(form->Beschriftung(QStringLiteral("MEDR01-18")),
         QStringLiteral("MEDR Bewilligung Anschlussrehabilitation im Tessaro Server  ; AufnahmeNr.: R-2026-0815"));
@@ -212,8 +204,9 @@ TEST_F(RehaHauptform, DoppelterFallMitAnderemAktenzeichen)
     EXPECT_FALSE(form->DoppelterFallPrüfen());
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0],
-        QStringLiteral("Achtung zu der Fallnummer R-2026-0815 existiert bereits ein Fall mit gleichem Kostenträger IK und "
-                       "abweichendem Aktenzeichen.\r\nMöchten Sie dennoch den Fall anlegen?"));
+        QStringLiteral(
+            "Achtung zu der Fallnummer R-2026-0815 existiert bereits ein Fall mit gleichem Kostenträger IK und "
+            "abweichendem Aktenzeichen.\r\nMöchten Sie dennoch den Fall anlegen?"));
     // "No" writes nothing: the check before saving stops there.
     form->ObjektPrüfenExtern(false, false);
     EXPECT_EQ(meldungen.size(), 2);
