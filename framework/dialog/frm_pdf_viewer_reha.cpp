@@ -62,11 +62,6 @@ QString text(const Variant& v)
     return v.isNull() || v.isEmpty() || v.isArray() ? QString() : platform::automation::toText(v);
 }
 
-bool istPdf(const QString& inhalt)
-{
-    return inhalt.left(4).toUpper() == QLatin1String("%PDF");
-}
-
 /// The stored size of attachment k, 0 when it is no number.
 qint64 größe(const Variant& anhänge, qint32 k)
 {
@@ -79,12 +74,6 @@ QWidget* hauptFenster()
 {
     HauptForm* form = kalVORITesVorgabe::Hauptform();
     return form ? form->fenster() : nullptr;
-}
-
-QString hauptCaption()
-{
-    QWidget* fenster = hauptFenster();
-    return fenster ? fenster->windowTitle() : QString();
 }
 
 QString präfix()
@@ -108,24 +97,6 @@ void kopfBeschriften(anhang::Menü& menü, qint32 n, qint64 summe)
 void gesamtSetzen(Variant& anhänge, qint64 summe)
 {
     anhänge.array().set(0, Variant(double(summe)));
-}
-
-/// Element 0 a one-element array with the main form's caption, then one (Missing, file name,
-/// content) per document.
-Variant ausgabeListe(const std::vector<std::pair<QString, QString>>& dokumente)
-{
-    SafeArray liste(0, qint32(dokumente.size()));
-    liste(0) = Variant(SafeArray::of({Variant(hauptCaption())}));
-    for (size_t i = 0; i < dokumente.size(); ++i)
-        liste(qint32(i + 1))
-            = Variant(SafeArray::of({Variant::missing(), Variant(dokumente[i].first), Variant(dokumente[i].second)}));
-    return Variant(liste);
-}
-
-void dokumentAusgabe(const Variant& liste)
-{
-    platform::automation::callMethod(
-        kalVORITesDialog::Sitzung, QStringLiteral("DokumentAusgabe"), {Variant("DateiausgabeSet"), liste});
 }
 
 frmPDFViewer* geladenerViewer()
@@ -205,14 +176,14 @@ QString frmPDFViewer::AnhangName(qint32 iIndex, const Variant& vAnhänge)
     if (!pfad.isEmpty())
         name += QStringLiteral(" - ") + H::OhneEndung(H::DateiNameAusPfad(pfad));
     name += QLatin1Char('.') + text(element(vAnhänge, iIndex, 1)).toLower();
-    if (!istPdf(text(element(vAnhänge, iIndex, 4))))
+    if (!anhang::istPdf(text(element(vAnhänge, iIndex, 4))))
         name += QStringLiteral(" - WARNUNG.txt");
     return name;
 }
 
 QString frmPDFViewer::NichtPDFEndung(const QString& inhalt)
 {
-    return istPdf(inhalt) ? QString() : QStringLiteral(".NoPDF.txt");
+    return anhang::istPdf(inhalt) ? QString() : QStringLiteral(".NoPDF.txt");
 }
 
 QString frmPDFViewer::AnhangDateinameBereinigen(const QString& name)
@@ -352,7 +323,7 @@ void frmPDFViewer::AnhängeAusgeben(const Variant& vAnhänge)
         const QString inhalt = text(element(vAnhänge, k, 4));
         dokumente.emplace_back(AusgabeDateiName(präfix() + QLatin1Char(' ') + AnhangName(k, vAnhänge), inhalt), inhalt);
     }
-    dokumentAusgabe(ausgabeListe(dokumente));
+    anhang::dokumentAusgabe(anhang::ausgabeListe(dokumente));
 }
 
 void frmPDFViewer::Form_Load()
@@ -413,20 +384,14 @@ void frmPDFViewer::cmdAnhangAnzeigen_Click()
 {
     if (m_anhang < 1)
         return;
-    dokumentAusgabe(ausgabeListe({{AusgabeDateiName(präfix() + QLatin1Char(' ') + m_name, m_inhalt), m_inhalt}}));
+    anhang::dokumentAusgabe(
+        anhang::ausgabeListe({{AusgabeDateiName(präfix() + QLatin1Char(' ') + m_name, m_inhalt), m_inhalt}}));
     platform::ui::Unload(this);
 }
 
 void frmPDFViewer::cmdAnhangLöschen_Click()
 {
-    if (platform::ui::MsgBox(
-            QStringLiteral("Sind Sie sicher, dass der ") + Caption() + QStringLiteral(" gelöscht werden soll?"),
-            platform::ui::MsgBoxStyle::Critical | platform::ui::MsgBoxStyle::YesNo)
-        != platform::ui::MsgBoxResult::Yes)
-        return;
-    if (AnhangHauptForm* form = anhangHauptForm())
-        form->AnhangLöschen(m_anhang);
-    platform::ui::Unload(this);
+    anhang::löschenNachFrage(this, m_anhang);
 }
 
 void frmPDFViewer::cmdBeenden_Click()

@@ -8,6 +8,7 @@
 #include "platform/server/demo_3014xml.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
+#include "platform/server/demo_reha.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
@@ -494,6 +495,11 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
+        // The rehabilitation cost approvals arrive at a rehabilitation clinic's installation.
+        rehaDemoFüllen(db,
+            zeile,
+            optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
+                && optionen.demoArt == ServerOptionen::DemoArt::Rehaklinik);
 
         // Program files the clients fetch.
         modul(db,

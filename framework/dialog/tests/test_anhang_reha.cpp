@@ -5,6 +5,7 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "haupt_form_stummel.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
@@ -37,7 +38,7 @@ using platform::automation::Args;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 
-class RehaForm final : public platform::ui::Form, public HauptForm, public AnhangVerwaltung
+class RehaForm final : public platform::ui::Form, public dialogtest::HauptFormStummel, public AnhangVerwaltung
 {
 public:
     RehaForm()
@@ -55,20 +56,6 @@ public:
         ausgabe->setObjectName(QStringLiteral("mnuAnhangAusgabe"));
     }
     QWidget* fenster() override { return this; }
-    QString msObjekt() const override { return QStringLiteral("Nachricht"); }
-    QString msDialogName() const override { return QStringLiteral("Test"); }
-    void ObjektDialogStarten() override { }
-    void ListeAuswählbarerObjekteÖffnen(const QString&) override { }
-    bool ObjektLöschenMeldung() override { return true; }
-    bool ObjektNichtSpeichernMeldung() override { return true; }
-    void KeinObjektMeldung() override { }
-    void ObjektInitialisieren() override { }
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return true; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return true; }
     QString AnhangDateiNamePräfix() const override { return präfix; }
     bool AnhangLöschenErlaubt() const override { return !gesperrt; }
 

@@ -27,6 +27,7 @@ FILES = [
     "verfahrenskennungen.tsv",
     "ausstehend.tsv",
     "schluessel_3014xml.tsv",
+    "schluessel_3014.tsv",
 ]
 RICHTUNGEN = {"KHKK", "KKKH", "KHKKKH", "KHKH"}
 # Columns every segment table has besides its fields.
