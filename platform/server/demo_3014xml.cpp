@@ -174,6 +174,8 @@ void rehaXmlDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                 {"GeburtsdatumVersicherter", QStringLiteral("19620315")},
                 {"GeschlechtKK", QStringLiteral("w")},
                 {"Funktion", QString::fromUtf8(f.kostenträger)},
+                {"FunktionKostenträger", QString::fromUtf8(f.kostenträger)},
+                {"FunktionBewilligungsstelle", QString::fromUtf8(f.kostenträger)},
                 {"RolleKostenträger", QStringLiteral("1")},
                 {"Versicherungsnummer", rv ? QStringLiteral("15150362R012") : QString()},
                 {"Massnahmenummer", rv ? QStringLiteral("1") : QString()},

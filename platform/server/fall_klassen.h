@@ -20,7 +20,7 @@ struct SitzungsDaten;
 /// columns the partner dialogs read to the partner classes.
 void fallKlassenErgänzen(std::vector<Klasse>& klassen);
 /// The partner columns the rehabilitation XML dialogs read (reha_schema.cpp).
-void rehaKlassenErgänzen(std::vector<Klasse>& klassen);
+void rehaXmlKlassenErgänzen(std::vector<Klasse>& klassen);
 
 /// The server objects of these classes with members of their own; null for other names.
 platform::automation::ObjectRef fallObjektErzeugen(const Klasse& klasse);

@@ -134,7 +134,7 @@ const std::vector<Spalte>& fallKKFelder()
                  S("Adressenzusatz"),
                  S("Reserve47"),
                  mitAliasen(S("GeschlechtKK"), {"Geschlecht"}),
-                 mitAliasen(S("RolleKostenträger"), {"FunktionBewilligungsstelle"}),
+                 S("RolleKostenträger"),
                  S("Reserve50"),
                  S("IKKrankenkassenGruppe"),
                  D("KostenübernahmeBis"),
@@ -171,7 +171,7 @@ const std::vector<Spalte>& fallKKFelder()
                  S("IndikationsGruppenZuordnung"),
                  D("FristFalldialog"),
                  B("AufwandspauschaleBerechnet"),
-                 mitAliasen(S("Funktion"), {"FunktionKostenträger"}),
+                 S("Funktion"),
                  S("AufnahmeGrund"),
                  // The rehabilitation XML case: CI case number, pseudonymised insurance number,
                  // the health insurer named in the notification procedure.

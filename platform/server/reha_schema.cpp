@@ -8,7 +8,7 @@
 namespace platform::server
 {
 
-void rehaKlassenErgänzen(std::vector<Klasse>& klassen)
+void rehaXmlKlassenErgänzen(std::vector<Klasse>& klassen)
 {
     const std::pair<const char*, const char*> neu[] {{"Krankenhaus", "KrankenhausGruppeSendenKK"},
         {"Krankenkasse", "KrankenkassenGruppe3014XML"},

@@ -20,7 +20,10 @@ namespace D = framework::dialog::kalVORITesDialog;
 
 QList<SichtRegel> LBSRegel()
 {
-    return {{{{QStringLiteral("lblLBS"), 3}, {QStringLiteral("txtLBS"), 3}, {QStringLiteral("lblLBS"), 4}, {QStringLiteral("txtLBS"), 4}},
+    return {{{{QStringLiteral("lblLBS"), 3},
+                 {QStringLiteral("txtLBS"), 3},
+                 {QStringLiteral("lblLBS"), 4},
+                 {QStringLiteral("txtLBS"), 4}},
                 6,
                 -1,
                 NurFamilie::Alle},
@@ -61,11 +64,16 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
         r.textFelder = kopf;
     } else if (dialog == QLatin1String("ANB_KV1")) {
         r.textFelder = felder({"txtSAC", "txtANB", "txtDIA", "txtBPS", "txtKND", "txtKNDDIA"});
-        r.gruppenKnöpfe = {QStringLiteral("DIA"), QStringLiteral("BPS"), QStringLiteral("KND"), QStringLiteral("KNDDIA")};
-        r.sicht = {{{{QStringLiteral("lblADM"), 2}, {QStringLiteral("txtADM"), 2}, {QStringLiteral("frmDIA"), -1}}, 10, -1, NurFamilie::Alle}};
+        r.gruppenKnöpfe
+            = {QStringLiteral("DIA"), QStringLiteral("BPS"), QStringLiteral("KND"), QStringLiteral("KNDDIA")};
+        r.sicht = {{{{QStringLiteral("lblADM"), 2}, {QStringLiteral("txtADM"), 2}, {QStringLiteral("frmDIA"), -1}},
+            10,
+            -1,
+            NurFamilie::Alle}};
     } else if (dialog == QLatin1String("ZGR_KV1")) {
         r.textFelder = felder({"txtREC", "txtLBS"});
-        r.sicht = LBSRegel() << SichtRegel {{{QStringLiteral("lblZUZ"), 0}, {QStringLiteral("txtREC"), 5}}, -1, 5, NurFamilie::Alle};
+        r.sicht = LBSRegel() << SichtRegel {
+                      {{QStringLiteral("lblZUZ"), 0}, {QStringLiteral("txtREC"), 5}}, -1, 5, NurFamilie::Alle};
     } else if (dialog == QLatin1String("ATV_KV1")) {
         r.textFelder = felder({"txtLBS", "txtVER", "txtDIA", "txtTHE", "txtBPS", "txtKND"});
         r.gruppenKnöpfe = {QStringLiteral("DIA"), QStringLiteral("BPS"), QStringLiteral("KND")};
@@ -81,8 +89,7 @@ FormularMechanik::FormularMechanik(QWidget* form, kalVORITesDialogNachrichtRehaX
     : m_form(form)
     , m_modul(modul)
     , m_regeln(std::move(regeln))
-{
-}
+{ }
 
 void FormularMechanik::FormularSperren(bool gesperrt)
 {
@@ -122,7 +129,8 @@ void FormularMechanik::FalldatenEintragen(const Variant& werte)
     m_modul.FalldatenKOPEintragen(werte);
     for (const FalldatenRegel& r : m_regeln.falldaten) {
         QWidget* ziel = steuerelement(m_form, r.ziel.name, r.ziel.index);
-        const Variant wert = werte.isArray() && r.element <= werte.asArray().upperBound() ? werte.asArray().at(r.element) : Variant();
+        const Variant wert
+            = werte.isArray() && r.element <= werte.asArray().upperBound() ? werte.asArray().at(r.element) : Variant();
         switch (r.art) {
         case FalldatenRegel::Art::Combo:
             if (auto* c = qobject_cast<platform::ui::ComboBox*>(ziel))

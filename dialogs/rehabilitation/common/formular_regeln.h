@@ -23,8 +23,7 @@ struct Steuer
 };
 
 /// Which family a field belongs to.
-enum class NurFamilie
-{
+enum class NurFamilie {
     Alle,
     KV, ///< shown only while the family is KV
     RV ///< shown only while the family is RV or MV
@@ -43,12 +42,7 @@ struct SichtRegel
 /// a text box takes the four-digit year of the date element e.
 struct FalldatenRegel
 {
-    enum class Art
-    {
-        Combo,
-        Text,
-        Jahr
-    } art = Art::Text;
+    enum class Art { Combo, Text, Jahr } art = Art::Text;
     Steuer ziel;
     int element = 0;
 };
