@@ -10,6 +10,7 @@
 #include "framework/dialog/werte.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/text_box.h"
@@ -280,6 +281,26 @@ QWidget* GruppenEditor::combo(int c) const
 QWidget* GruppenEditor::datum(int d) const
 {
     return steuerelement(m_form, QStringLiteral("txtAnzeigeDatum"), d);
+}
+
+void GruppenEditor::verbinden(std::function<void()> übernehmen, std::function<void()> löschen)
+{
+    if (!übernehmen)
+        übernehmen = [this] { Übernehmen(); };
+    if (!löschen)
+        löschen = [this] { Löschen(); };
+    auto knopf = [this](const char* name) {
+        return qobject_cast<platform::ui::CommandButton*>(
+            steuerelement(m_form, QStringLiteral("cmd") + m_spalten.tag + QString::fromUtf8(name)));
+    };
+    if (auto* k = knopf("Übernehmen"))
+        QObject::connect(k, &platform::ui::CommandButton::Click, k, übernehmen);
+    if (auto* k = knopf("Ändern"))
+        QObject::connect(k, &platform::ui::CommandButton::Click, k, [this] { Ändern(); });
+    if (auto* k = knopf("Löschen"))
+        QObject::connect(k, &platform::ui::CommandButton::Click, k, löschen);
+    if (platform::ui::Grid* g = grid())
+        QObject::connect(g, &platform::ui::Grid::DblClick, g, [this] { Ändern(); });
 }
 
 void GruppenEditor::Initialisieren()

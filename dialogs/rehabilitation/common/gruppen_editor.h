@@ -71,6 +71,10 @@ public:
     const GruppenSpalten& spalten() const { return m_spalten; }
     platform::ui::Grid* grid() const;
 
+    /// Connects the group's buttons `cmd` + tag + "Übernehmen" / "Ändern" / "Löschen" and the
+    /// grid's double click ("&Ändern") where the form has them; `übernehmen` and `löschen` stand
+    /// in for the plain take-over and deletion (the children group's store).
+    void verbinden(std::function<void()> übernehmen = {}, std::function<void()> löschen = {});
     /// The grid laid out empty: the titles and one empty row numbered 1.
     void Initialisieren();
     void Ändern();

@@ -6,6 +6,7 @@
 #include "dialogs/rehabilitation/common/rehax_intern.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/datum_lesen.h"
+#include "framework/dialog/frm_datei_suchen.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -20,6 +21,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/option_button.h"
@@ -41,6 +43,88 @@ namespace rehax
 using namespace intern;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace K = framework::base::kalVORITesKonvertierung;
+
+namespace
+{
+
+struct Zeile
+{
+    std::map<int, std::pair<QString, int>> daten;
+    std::map<int, std::pair<QString, int>> spiegel;
+};
+
+std::pair<QString, int> feld(const char* name, int index)
+{
+    return {QString::fromUtf8(name), index};
+}
+
+/// Display boxes 1 … and rich-text boxes 1 … of the dialogs of the requests, answers,
+/// invoices and payments with their hidden boxes.
+const std::map<QString, Zeile>& dialogDaten()
+{
+    const auto vrs = feld("txtVRS", 2);
+    const auto lbs = feld("txtLBS", 2);
+    static const std::map<QString, Zeile> tabelle {
+        {QStringLiteral("AAB_KV1"), {{{1, feld("txtAAB", 1)}}, {{1, feld("txtAAB", 2)}}}},
+        {QStringLiteral("AAK_RV1"), {{{1, vrs}, {2, feld("txtVER", 3)}}, {{1, feld("txtVER", 1)}}}},
+        {QStringLiteral("AAP_KV1"),
+            {{{1, vrs}, {2, lbs}, {3, feld("txtVER", 0)}, {4, feld("txtVER", 2)}}, {{1, feld("txtVER", 3)}}}},
+        {QStringLiteral("AAV_KV1"),
+            {{{1, vrs},
+                 {2, feld("txtVER", 5)},
+                 {3, feld("txtVER", 2)},
+                 {4, feld("txtBPS", 5)},
+                 {5, lbs},
+                 {6, feld("txtVER", 9)},
+                 {7, feld("txtKND", 5)},
+                 {8, feld("txtVER", 10)},
+                 {9, feld("txtVER", 13)},
+                 {10, feld("txtVER", 16)}},
+                {{1, feld("txtVER", 1)}}}},
+        {QStringLiteral("ABE_KV1"), {{{1, vrs}, {2, feld("txtABS", 0)}, {3, lbs}}, {{1, feld("txtABS", 3)}}}},
+        {QStringLiteral("ABK_RV1"), {{{1, vrs}, {2, feld("txtABS", 0)}, {3, lbs}}, {}}},
+        {QStringLiteral("AMV_MV1"), {{{1, vrs}}, {}}},
+        {QStringLiteral("ANB_KV1"), {{{1, feld("txtANB", 3)}, {2, feld("txtANB", 4)}}, {}}},
+        {QStringLiteral("ANV_RV1"), {{{1, vrs}, {2, feld("txtVER", 1)}}, {}}},
+        {QStringLiteral("APW_KV1"), {{{1, vrs}, {2, lbs}, {3, feld("txtVER", 0)}}, {}}},
+        {QStringLiteral("ATV_KV1"),
+            {{{1, vrs},
+                 {2, feld("txtVER", 1)},
+                 {3, feld("txtBPS", 5)},
+                 {4, lbs},
+                 {5, feld("txtKND", 5)},
+                 {6, feld("txtVER", 5)},
+                 {7, feld("txtVER", 7)},
+                 {8, feld("txtVER", 9)},
+                 {9, feld("txtVER", 12)}},
+                {}}},
+        {QStringLiteral("AVK_RV1"), {{{1, vrs}, {2, feld("txtVER", 1)}}, {}}},
+        {QStringLiteral("AZB_KV1"), {}},
+        {QStringLiteral("CSW_RV1"),
+            {{{1, vrs}, {2, feld("txtCSW", 0)}},
+                {{1, feld("txtCSW", 3)}, {2, feld("txtCSW", 4)}, {3, feld("txtCSW", 5)}, {4, feld("txtCSW", 11)}}}},
+        {QStringLiteral("ERG_RV1"),
+            {{{1, vrs}, {2, feld("txtBPS", 5)}, {3, feld("txtERG", 1)}}, {{1, feld("txtERG", 2)}}}},
+        {QStringLiteral("FEH_KV1"), {{}, {{1, feld("txtFHL", 1)}, {2, feld("txtFHL", 2)}, {3, feld("txtFHL", 3)}}}},
+        {QStringLiteral("MWE_RV1"), {{{1, vrs}, {2, feld("txtMWE", 4)}}, {}}},
+        {QStringLiteral("NRA_KV1"), {{{1, vrs}, {2, feld("txtNRA", 1)}}, {}}},
+        {QStringLiteral("REC_KV1"),
+            {{{1, vrs}, {2, feld("txtREC", 2)}, {3, feld("txtENT", 2)}, {4, feld("txtENT", 3)}, {5, lbs}}, {}}},
+        {QStringLiteral("UNT_KV1"), {{{1, vrs}, {2, lbs}, {3, feld("txtUBR", 2)}, {4, feld("txtUBR", 3)}}, {}}},
+        {QStringLiteral("ZGR_KV1"), {{{1, vrs}, {2, feld("txtREC", 2)}, {3, lbs}}, {}}},
+        {QStringLiteral("ZSZ_KV1"),
+            {{{1, vrs},
+                 {2, feld("txtREC", 2)},
+                 {3, feld("txtENT", 2)},
+                 {4, feld("txtENT", 3)},
+                 {5, lbs},
+                 {6, feld("txtZPRENT", 2)},
+                 {7, feld("txtZPRENT", 3)}},
+                {}}}};
+    return tabelle;
+}
+
+} // namespace
 
 RehaFormDaten RehaFormDatenVon(const QString& dialog)
 {
@@ -93,6 +177,15 @@ RehaFormDaten RehaFormDatenVon(const QString& dialog)
         d.spiegel[2] = t("txtEBE", 6);
         d.spiegel[3] = t("txtSML", 14);
         d.spiegel[4] = t("txtLEI", 1);
+    } else if (const auto z = dialogDaten().find(dialog); z != dialogDaten().end()) {
+        // The dialogs of the requests, answers, invoices and payments.
+        d.daten.erase(1);
+        for (const auto& [index, feld] : z->second.daten)
+            d.daten[index] = feld;
+        for (const auto& [index, feld] : z->second.spiegel)
+            d.spiegel[index] = feld;
+        if (dialog == QLatin1String("REC_KV1"))
+            d.datumÜbertrag = {{3, {4}}};
     } else if (dialog == QLatin1String("AUF_KV1")) {
         const std::pair<int, P> z[] {
             {2, t("txtLBS", 2)}, {3, t("txtAUF", 2)}, {4, t("txtAUF", 4)}, {5, t("txtKND", 5)}, {6, t("txtBPS", 5)}};
@@ -142,6 +235,8 @@ void RehaFormularMitglieder::verbinden()
             });
         }
     }
+    if (auto* k = qobject_cast<platform::ui::CommandButton*>(steuerelement(m_form, QStringLiteral("cmdDateiSuchen"))))
+        connect(k, &platform::ui::CommandButton::Click, this, [this] { cmdDateiSuchen_Click(); });
     if (auto* g = qobject_cast<platform::ui::Grid*>(steuerelement(m_form, QStringLiteral("grdFehler"))))
         connect(g, &platform::ui::Grid::DblClick, this, [this] { grdFehler_DblClick(); });
     if (auto* t = qobject_cast<platform::ui::TextBox*>(steuerelement(m_form, QStringLiteral("txtAbsenderIK"))))
@@ -266,13 +361,8 @@ void RehaFormularMitglieder::dtpDatumsBox_Change(int index)
     const auto weiter = m_daten.datumÜbertrag.find(index);
     if (weiter == m_daten.datumÜbertrag.end())
         return;
+    // A picker that takes the date shows it in its display box too (also an empty "bis" box).
     for (int ziel : weiter->second) {
-        if (m_daten.dialog == QLatin1String("ENT_KV1") && index == 3 && ziel == 4) {
-            // Picker 4 takes the date only while its box is still empty.
-            QWidget* box4 = steuerelement(m_form, QStringLiteral("txtAnzeigeDatum"), 4);
-            if (!textVon(box4).isEmpty())
-                continue;
-        }
         if (auto* q
             = qobject_cast<platform::ui::DatePicker*>(steuerelement(m_form, QStringLiteral("dtpDatumsBox"), ziel)))
             q->setValue(wert);
@@ -425,6 +515,11 @@ void RehaFormularMitglieder::sstBenutzer_Click()
 {
     framework::message::KALVORITesDialogNachricht::ZusatzinformationenLaden(
         framework::message::KALVORITesDialogNachricht::GebundeneNachrichten);
+}
+
+void RehaFormularMitglieder::cmdDateiSuchen_Click()
+{
+    platform::ui::formInstance<framework::dialog::frmDateiSuchen>()->show();
 }
 
 void RehaFormularMitglieder::grdFehler_DblClick()

@@ -82,6 +82,8 @@ public:
     void ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahren = false);
     /// The additional information of the last page, once per message.
     void sstBenutzer_Click();
+    /// "DateiSuchen": the file search, which hands a chosen file to `AnhangAnhängenAufrufen`.
+    void cmdDateiSuchen_Click();
     /// Double click on the error grid: the row's field marked.
     void grdFehler_DblClick();
     /// "&Anlegen": the mandatory fields, then (create mode) the application procedure on the

@@ -65,6 +65,12 @@ frmRehaTest::frmRehaTest(const QString& dialog, const QString& präfix)
     }
     if (knd && knddia)
         kinder = std::make_unique<rehax::KinderEditor>(*knd, *knddia);
+    if (dia)
+        dia->verbinden();
+    if (kinder) {
+        knd->verbinden([this] { kinder->KindÜbernehmen(); }, [this] { kinder->KindLöschen(); });
+        knddia->verbinden([this] { kinder->DiagnoseÜbernehmen(); }, [this] { kinder->DiagnoseLöschen(); });
+    }
     modul.NachrichtenTypVersionSetzen(präfix);
     framework::message::NachrichtenModulSetzen(&modul);
 }
@@ -145,6 +151,11 @@ void frmRehaTest::aufbauen()
     neu<platform::ui::Grid>(gruppenSeite, gruppen, QStringLiteral("grdDIA"), -1, 0, 0);
     for (int i = 0; i < 6; ++i)
         neu<platform::ui::TextBox>(gruppenSeite, gruppen, QStringLiteral("txtDIA"), i, 1, i);
+    const char* knöpfe[] {"&Übernehmen", "&Ändern", "L&öschen"};
+    const char* namen[] {"cmdDIAÜbernehmen", "cmdDIAÄndern", "cmdDIALöschen"};
+    for (int i = 0; i < 3; ++i)
+        neu<platform::ui::CommandButton>(gruppenSeite, gruppen, QString::fromUtf8(namen[i]), -1, 0, 1 + i)
+            ->setCaption(QString::fromUtf8(knöpfe[i]));
     neu<platform::ui::Grid>(gruppenSeite, gruppen, QStringLiteral("grdKND"), -1, 2, 0);
     for (int i = 0; i < 8; ++i)
         neu<platform::ui::TextBox>(gruppenSeite, gruppen, QStringLiteral("txtKND"), i, 3, i);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rehabilitation message module on a minimal main form against the stand-in in this process.
 #include "dialogs/rehabilitation/common/formular_regeln.h"
+#include "dialogs/rehabilitation/common/reha_hauptform.h"
 #include "dialogs/rehabilitation/common/rehax_intern.h"
 #include "dialogs/rehabilitation/common/tests/frm_reha_test.h"
 #include "framework/base/konvertierung.h"
@@ -16,6 +17,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/server.h"
+#include "platform/ui/command_button.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
@@ -88,6 +90,21 @@ TEST(RehaTabellen, DialogeFamilienUndStandardversion)
     EXPECT_TRUE(alle.contains(QStringLiteral("ENT_RV3")));
     EXPECT_FALSE(alle.contains(QStringLiteral("EBE_KV11")));
     EXPECT_TRUE(alle.contains(QStringLiteral("ZSZ_KV4")));
+}
+
+TEST(RehaTabellen, DatumsPaareUndSpiegelJeDialog)
+{
+    using P = std::pair<QString, int>;
+    EXPECT_EQ(rehax::RehaFormDatenVon(QStringLiteral("AAB_KV1")).daten.at(1), P(QStringLiteral("txtAAB"), 1));
+    EXPECT_EQ(rehax::RehaFormDatenVon(QStringLiteral("FEH_KV1")).daten.count(1), 0u);
+    EXPECT_EQ(rehax::RehaFormDatenVon(QStringLiteral("FEH_KV1")).spiegel.at(3), P(QStringLiteral("txtFHL"), 3));
+    EXPECT_EQ(rehax::RehaFormDatenVon(QStringLiteral("ZSZ_KV1")).daten.at(7), P(QStringLiteral("txtZPRENT"), 3));
+    EXPECT_EQ(rehax::RehaFormDatenVon(QStringLiteral("BEW_KV1")).spiegel.at(1), P(QStringLiteral("txtKOS"), 7));
+    EXPECT_EQ(rehax::RehaFormDatenVon(QStringLiteral("ENT_KV1")).datumÜbertrag.at(5), QList<int>({6, 9}));
+    EXPECT_EQ(rehax::RehaFormDatenVon(QStringLiteral("ENT_KV1")).titel, QStringLiteral("Entlassung"));
+    for (const rehax::RehaDialog& d : rehax::RehaDialoge())
+        EXPECT_EQ(rehax::RehaFormDatenVon(d.präfix.left(3) + QStringLiteral("_KV1")).spiegel.at(0),
+            P(QStringLiteral("txtKOP"), 12));
 }
 
 TEST(RehaTexte, ZeilenumbrücheListenBeträge)
@@ -415,10 +432,18 @@ TEST_F(RehaForm, GruppenEditorUndKinderSpeicher)
     EXPECT_FALSE(form->dia->Löschen());
     EXPECT_EQ(platform::ui::testing::lastBoxTitle(), QStringLiteral("Tabellenzeile löschen"));
     EXPECT_EQ(übernehmen("B22"), 2) << "the edited row is overwritten in place";
+    // The same through the group's buttons and the grid's double click.
+    grid->setRow(3);
+    Q_EMIT grid->DblClick();
+    EXPECT_EQ(text("txtDIA", 0), QStringLiteral("C03"));
+    setzen("txtDIA", 0, QStringLiteral("C33"));
+    s<platform::ui::CommandButton>("cmdDIAÜbernehmen")->click();
+    EXPECT_EQ(grid->TextMatrix(3, 1), QStringLiteral("C33"));
+    EXPECT_EQ(grid->Rows(), 4);
     grid->setRow(2);
     EXPECT_TRUE(form->dia->Löschen());
     ASSERT_EQ(grid->Rows(), 3);
-    EXPECT_EQ(grid->TextMatrix(2, 1), QStringLiteral("C03"));
+    EXPECT_EQ(grid->TextMatrix(2, 1), QStringLiteral("C33"));
     EXPECT_EQ(grid->TextMatrix(2, 0), QStringLiteral("2"));
     grid->setRow(2);
     EXPECT_TRUE(form->dia->Löschen());
