@@ -351,6 +351,22 @@ TEST_F(RehaForm, FüllenUndAuslesenGehenAuf)
         I::steuerelement(form, QStringLiteral("txtKOP_21")));
 }
 
+TEST_F(RehaForm, EmpfängerUndAbsenderAusDenIKFeldern)
+{
+    öffnen(QStringLiteral("ENT_KV1"), QStringLiteral("ENT_KV"), 3);
+    setzen("txtKOP", 2, QStringLiteral("109500016"));
+    EXPECT_EQ(text("txtEmpfängerIK"), QStringLiteral("109500016"));
+    setzen("txtKOP", 1, QStringLiteral("101000015"));
+    EXPECT_EQ(text("txtEmpfängerIK"), QStringLiteral("109500016"))
+        << "the commissioned body receives for the cost carrier";
+    setzen("txtKOP", 3, QStringLiteral("26010001"));
+    EXPECT_EQ(text("txtAbsenderIK"), QStringLiteral("26010001")) << "an IK of eight characters is taken as typed";
+    EXPECT_TRUE(s<platform::ui::Label>("lblKOP", 17)->font().bold());
+    setzen("txtKOP", 21, QStringLiteral("101000015"));
+    EXPECT_FALSE(s<platform::ui::Label>("lblKOP", 17)->font().bold()) << "the MV insurer takes the emphasis";
+    EXPECT_TRUE(s<platform::ui::Label>("lblKOP", 21)->font().bold());
+}
+
 TEST_F(RehaForm, UnbekannteVersionSchließtDenDialogGeordnet)
 {
     öffnen(QStringLiteral("EBE_RV1"), QStringLiteral("EBE_RV"), 4);
