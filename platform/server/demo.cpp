@@ -6,6 +6,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/server/demo_105.h"
 #include "platform/server/demo_3014xml.h"
+#include "platform/server/demo_301.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/demo_reha.h"
@@ -493,6 +494,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         }
         dateiDemoFüllen(db, zeile);
         pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        abrechnung301DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
         // The rehabilitation cost approvals arrive at a rehabilitation clinic's installation.

@@ -21,6 +21,11 @@ struct SitzungsDaten;
 void fallKlassenErgänzen(std::vector<Klasse>& klassen);
 /// The partner columns the rehabilitation XML dialogs read (reha_schema.cpp).
 void rehaXmlKlassenErgänzen(std::vector<Klasse>& klassen);
+/// The columns of the section-301 dialogs (schema_301.cpp), called by fallKlassenErgänzen.
+void klassen301Ergänzen(std::vector<Klasse>& klassen);
+/// The object of the class "EntgeltCodes" with its member `EntgeltCodesSchreiben`; null for
+/// other classes.
+platform::automation::ObjectRef entgeltCodesObjektErzeugen(const Klasse& klasse);
 
 /// The server objects of these classes with members of their own; null for other names.
 platform::automation::ObjectRef fallObjektErzeugen(const Klasse& klasse);
