@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/rehabilitation/shared/reha_hauptform.h"
 
+#include "framework/base/kartenleser.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/meldung.h"
@@ -9,6 +10,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/nachrichten_form_handler.h"
 #include "framework/message/pruef_fehler.h"
@@ -18,6 +20,7 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/check_box.h"
+#include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/label.h"
@@ -90,6 +93,8 @@ void RehaHauptform::rehaEinrichten()
                                     : platform::ui::arrayElementName(p.gespeichert.name, p.gespeichert.index),
             QStringLiteral("dd.mm.yyyy"),
             QStringLiteral("yyyymmdd"));
+    if (auto* k = steuer<platform::ui::CommandButton>(QStringLiteral("cmdKartenLeser")))
+        connect(k, &platform::ui::CommandButton::Click, this, [this] { cmdKartenLeser_Click(); });
     if (auto* ik = steuer<platform::ui::TextBox>(QStringLiteral("txtIKKlinik")))
         connect(ik, &platform::ui::TextBox::Change, this, [this] { txtIKKlinik_Change(); });
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuFelderLöschen")))
@@ -337,6 +342,48 @@ void RehaHauptform::mnuFelderLöschen_Click()
 {
     ObjektInitialisieren();
     Form_Status_Empfänger();
+}
+
+void RehaHauptform::cmdKartenLeser_Click()
+{
+    auto* knopf = steuer<QWidget>(QStringLiteral("cmdKartenLeser"));
+    if (knopf)
+        knopf->setEnabled(false);
+    QString kasse, kassenNummer, versicherter, vknr, status, ergänzung, titel, vorname, zusatz, nachname, geboren,
+        straße, land, plz, ort, gültig;
+    framework::base::Kartenleser::KarteLesen(kasse,
+        kassenNummer,
+        versicherter,
+        vknr,
+        status,
+        ergänzung,
+        titel,
+        vorname,
+        zusatz,
+        nachname,
+        geboren,
+        straße,
+        land,
+        plz,
+        ort,
+        gültig);
+    // A failed read leaves every field empty: the form keeps what it shows.
+    if (!versicherter.isEmpty() || !nachname.isEmpty()) {
+        feldSetzen(QStringLiteral("txtIKEmpfänger"), QStringLiteral("10") + kassenNummer.right(7));
+        feldSetzen(QStringLiteral("txtKrankenversichertennummerPatient"), versicherter);
+        feldSetzen(QStringLiteral("txtVersichertenstatusKVKarte"), status + ergänzung);
+        feldSetzen(QStringLiteral("txtTitelPatient"), titel);
+        feldSetzen(QStringLiteral("txtVornamePatient"), vorname);
+        feldSetzen(QStringLiteral("txtNamePatient"), (zusatz + QLatin1Char(' ') + nachname).trimmed());
+        feldSetzen(QStringLiteral("txtStraßePatient"), straße);
+        feldSetzen(QStringLiteral("txtPostleitzahlPatient"), plz);
+        feldSetzen(QStringLiteral("txtWohnortPatient"), ort);
+        const QString datum = geboren.size() == 8 ? geboren.mid(4, 4) + geboren.mid(2, 2) + geboren.left(2) : geboren;
+        feldSetzen(QStringLiteral("txtGeburtsdatumPatient"), datum);
+        feldSetzen(QStringLiteral("txtAnzeigeDatum"), D::DatumAnzeigeFormatieren(datum, QStringLiteral("JJJJMMTT")), 0);
+    }
+    if (knopf)
+        knopf->setEnabled(true);
 }
 
 void RehaHauptform::txtGebundeneTexte_Click()

@@ -100,6 +100,9 @@ public:
     void mnuFelderLöschen_Click();
     /// The duplicate check of the check before saving; false when the user stops.
     bool DoppelterFallPrüfen();
+    /// "&Karte lesen": the insurance card into the patient fields; a failed read leaves them as
+    /// they were and the button enabled again.
+    void cmdKartenLeser_Click();
     /// The bound texts of the message tab, shown in the program's own text viewer.
     void txtGebundeneTexte_Click();
 

@@ -4,6 +4,7 @@
 // side display and the attachment name prefix.
 #include "dialogs/rehabilitation/shared/reha_hauptform.h"
 #include "dialogs/rehabilitation/shared/tests/reha_fixture.h"
+#include "framework/base/kartenleser.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -86,11 +87,15 @@ public:
                  "txtVonKlartext",
                  "txtNachKlartext",
                  "txtStatus",
-                 "txtTabStopper_0"})
+                 "txtTabStopper_0",
+                 "txtKrankenversichertennummerPatient"})
             box(QString::fromUtf8(name));
         auto* rtf = new platform::ui::RichTextBox(mitte);
         rtf->setObjectName(QStringLiteral("rtfEingabe_0"));
         mitte->layout()->addWidget(rtf);
+        auto* karte = new platform::ui::CommandButton(mitte);
+        karte->setObjectName(QStringLiteral("cmdKartenLeser"));
+        mitte->layout()->addWidget(karte);
         rehaEinrichten();
     }
     platform::ui::TextBox* box(const QString& name)
@@ -257,6 +262,22 @@ TEST_F(RehaHauptform, SeitenanzeigeUndAnhangPräfix)
     EXPECT_TRUE(form->AnhangDateiNamePräfix().startsWith(QStringLiteral("R-2026-0815 - MEDR Bewilligung")));
     form->mnuFelderLöschen_Click();
     EXPECT_EQ(form->initialisiert, 1);
+}
+
+TEST_F(RehaHauptform, FehlgeschlagenesKartenlesenLässtDieFelder)
+{
+    QStringList hinweise;
+    framework::base::setMeldung([&hinweise](const QString&, const QString& text) { hinweise << text; });
+    form->setzen("txtNamePatient", QStringLiteral("Brenner"));
+    form->setzen("txtKrankenversichertennummerPatient", QStringLiteral("A123456789"));
+    auto* knopf = form->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdKartenLeser"));
+    knopf->click();
+    framework::base::setMeldung({});
+    EXPECT_EQ(form->text("txtNamePatient"), QStringLiteral("Brenner"));
+    EXPECT_EQ(form->text("txtKrankenversichertennummerPatient"), QStringLiteral("A123456789"));
+    EXPECT_TRUE(knopf->isEnabled());
+    // The reader told the user why.
+    EXPECT_FALSE(hinweise.isEmpty());
 }
 
 } // namespace
