@@ -5,8 +5,8 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
 #include "platform/server/demo_105.h"
-#include "platform/server/demo_3014xml.h"
 #include "platform/server/demo_301.h"
+#include "platform/server/demo_3014xml.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/demo_reha.h"
@@ -487,11 +487,6 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         statusDemoFüllen(zeile);
         terminDemoFüllen(zeile);
         demoFälleFüllen(db, zeile, optionen.demoUmfang, optionen.demoArt);
-        if (rehaklinik) {
-            rehaXmlSchlüsselFüllen(zeile);
-            if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
-                rehaXmlDemoFüllen(db, zeile);
-        }
         dateiDemoFüllen(db, zeile);
         pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         abrechnung301DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
@@ -502,6 +497,11 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             zeile,
             optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
                 && optionen.demoArt == ServerOptionen::DemoArt::Rehaklinik);
+        if (rehaklinik) {
+            rehaXmlSchlüsselFüllen(db, zeile);
+            if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
+                rehaXmlDemoFüllen(db, zeile);
+        }
 
         // Program files the clients fetch.
         modul(db,

@@ -12,6 +12,7 @@
 #include "platform/server/struktur_katalog.h"
 
 #include <QDate>
+#include <QSqlQuery>
 
 #include <map>
 
@@ -96,9 +97,14 @@ struct Familie
 
 } // namespace
 
-void rehaXmlSchlüsselFüllen(const DemoZeileEinfügen& einfügen)
+void rehaXmlSchlüsselFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
 {
     for (const auto& [kennung, einträge] : verzeichnisse()) {
+        // A directory the demo of the other rehabilitation dialogs brought already stays as it is.
+        QSqlQuery vorhanden = db.ausführen(
+            QStringLiteral("SELECT COUNT(*) FROM \"SchluesselVerzeichnis\" WHERE \"Kennung\" = ?"), {kennung});
+        if (vorhanden.next() && vorhanden.value(0).toInt() > 0)
+            continue;
         SafeArray werte(0, qint32(einträge.size()));
         werte(0) = Variant::missing();
         qint32 i = 0;
