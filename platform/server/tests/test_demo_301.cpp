@@ -45,7 +45,7 @@ TEST_P(Demo301, NachrichtenDerNeuenVariantenLesenSichGanz)
         QSqlQuery q = abfrage(QStringLiteral("SELECT n.\"Nummer\", n.\"NachrichtenTypVariante\", v.\"Name\" FROM "
                                              "\"Nachricht\" n LEFT JOIN \"NachrichtenTypVariante\" v ON v.\"Nummer\" = "
                                              "n.\"NachrichtenTypVariante\" WHERE n.\"NachrichtenKennung\" = '")
-            + QString::fromUtf8(f.kennung) + u'\'');
+            + QString::fromUtf8(f.kennung) + QStringLiteral("' ORDER BY n.\"Nummer\""));
         ASSERT_TRUE(q.isValid()) << f.kennung;
         EXPECT_EQ(q.value(2).toString(), QString::fromUtf8(f.kennung)) << "the variant number names the code";
         Args a;
