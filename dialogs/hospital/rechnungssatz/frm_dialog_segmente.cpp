@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/rechnungssatz/frm_dialog.h"
 #include "dialogs/hospital/rechnungssatz/rechnung_werte.h"
+#include "dialogs/hospital/section301/handler_301.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
