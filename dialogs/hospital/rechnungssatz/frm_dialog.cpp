@@ -88,7 +88,11 @@ frmDialog::frmDialog(QWidget* parent)
     vorlageEinrichten();
     S301::FehlerBereichVerbinden(this);
     section301::Handler301::Verbinden(this,
-        {QStringLiteral("RECH"), [](qint16 version) { return VariantenKennung(version, S301::PKVNachricht); }, true});
+        {QStringLiteral("RECH"),
+            // The code carries whether the invoice is private: reading a message sets the code
+            // before the version bar moves, the insurer switch renames it.
+            [](qint16 version) { return VariantenKennung(version, S301::PrivaterTyp(N::EigeneNachrichtenKennung)); },
+            true});
     verbinden();
 }
 
@@ -233,6 +237,8 @@ void frmDialog::VarianteAnzeigen()
 {
     const QString v = Variante();
     const int version = Version();
+    S301::PKVAnzeigeEinstellen();
+    S301::PKVNachricht = S301::PrivaterTyp(v);
     const bool privat = S301::PKVNachricht;
     ui->fraBankverbindung->setVisible(false);
     const bool rech0102 = OhneWundheilung(v);
@@ -637,10 +643,10 @@ void frmDialog::cmdKartenLeser_Click()
     ui->txtWohnort->setText(w[14]);
     const QString geburt = w[10].mid(4, 4) + w[10].mid(2, 2) + w[10].left(2);
     ui->txtGeburtsdatumVersicherter->setText(geburt);
-    ui->txtGeburtsdatumVersicherterAnzeige->setText(D::DatumAnzeigeFormatieren(geburt, QStringLiteral("JJJJMMTT")));
+    ui->txtGeburtsdatumVersicherterAnzeige->setText(DatumAnzeige(geburt));
     const QString gültig = w[15].mid(2, 2) + w[15].left(2);
     ui->txtVersichertenkarteGültigBis->setText(gültig);
-    ui->txtVersichertenkarteGültigBisAnzeige->setText(D::DatumAnzeigeFormatieren(gültig, QStringLiteral("JJMM")));
+    ui->txtVersichertenkarteGültigBisAnzeige->setText(DatumAnzeige(gültig, true));
 }
 
 } // namespace rechnung

@@ -261,9 +261,11 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     double zuzahlung = 0;
     bool ersteSTA = true, ersteFAB = true, ersteENT = true, ersteFHL = true;
     const QString variante = Variante();
+    // The display box first: its change handler writes the stored box, which then gets the
+    // stored value exactly.
     auto datum = [](platform::ui::TextBox* gespeichert, platform::ui::TextBox* anzeige, const QString& wert, const char* format) {
+        anzeige->setText(DatumAnzeige(wert, QByteArray(format) == "JJMM"));
         gespeichert->setText(wert);
-        anzeige->setText(D::DatumAnzeigeFormatieren(wert, QString::fromUtf8(format)));
     };
     if (mvSegmente.isArray()) {
         const SafeArray& a = mvSegmente.asArray();
@@ -363,6 +365,9 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                     z << el(s, p);
                 z << el(s, 12);
                 zeileSetzen(ui->grdFehlerKK, ersteFHL, z, true);
+            } else if (tag == QLatin1String("BNK")) {
+                ui->txtKontoNummer->setText(el(s, 2));
+                ui->txtBankleitzahl->setText(el(s, 3));
             } else if (tag == QLatin1String("DOK")) {
                 ui->txtDokID_0->setText(el(s, 2));
                 ui->txtDokID_1->setText(el(s, 3));
@@ -468,6 +473,8 @@ void frmDialog::FalldatenEintragen(const Variant& f)
     if (ui->txtEmpfängerIK->Text().isEmpty())
         ui->txtEmpfängerIK->setText(N::Kopf.Empfänger == QLatin1String("KK") ? e(6) : e(1));
     S301::PrivatKostenträgerErkennen(ui->txtEmpfängerIK->Text());
+    if (S301::PKVNachricht && !S301::PrivaterTyp(N::EigeneNachrichtenKennung))
+        N::EigeneNachrichtenKennung = VariantenKennung(Version(), true);
     section301::Handler301::scrVersion_Change();
     S301::PKVAnzeigeEinstellen();
     const int v = Version();
@@ -496,10 +503,10 @@ void frmDialog::FalldatenEintragen(const Variant& f)
     }
     ui->txtPNV_0->setText(e(45));
     ui->txtVersichertenkarteGültigBis->setText(e(26));
-    ui->txtVersichertenkarteGültigBisAnzeige->setText(D::DatumAnzeigeFormatieren(e(26), QStringLiteral("JJMM")));
+    ui->txtVersichertenkarteGültigBisAnzeige->setText(DatumAnzeige(e(26), true));
     ui->txtKHVersichertenKennzeichen->setText(e(27));
     ui->txtBeginnVersicherungsschutz->setText(e(28));
-    ui->txtBeginnVersicherungsschutzAnzeige->setText(D::DatumAnzeigeFormatieren(e(28), QStringLiteral("JJJJMMTT")));
+    ui->txtBeginnVersicherungsschutzAnzeige->setText(DatumAnzeige(e(28)));
     ui->txtKKFallNr->setText(e(9));
     ui->txtKKAktenzeichen->setText(e(10));
     ui->txtNameVersicherter->setText(e(4));
@@ -513,7 +520,7 @@ void frmDialog::FalldatenEintragen(const Variant& f)
     };
     const QString geburt = jjjjmmtt(e(31));
     ui->txtGeburtsdatumVersicherter->setText(geburt);
-    ui->txtGeburtsdatumVersicherterAnzeige->setText(D::DatumAnzeigeFormatieren(geburt, QStringLiteral("JJJJMMTT")));
+    ui->txtGeburtsdatumVersicherterAnzeige->setText(DatumAnzeige(geburt));
     ui->txtStrasse->setText(e(32));
     QString plz = e(33);
     if (e(36) == QLatin1String("D") && !plz.isEmpty())
@@ -526,7 +533,7 @@ void frmDialog::FalldatenEintragen(const Variant& f)
     if (!e(37).isEmpty()) {
         const QString auf = jjjjmmtt(e(37));
         ui->txtZugangsTag->setText(auf);
-        ui->txtZugangsTagAnzeige->setText(D::DatumAnzeigeFormatieren(auf, QStringLiteral("JJJJMMTT")));
+        ui->txtZugangsTagAnzeige->setText(DatumAnzeige(auf));
         Aufnahmedatum = QDate::fromString(auf, QStringLiteral("yyyyMMdd"));
     }
     if (!e(38).isEmpty())

@@ -3,6 +3,7 @@
 // and the fee of "§8 KHEntgelt".
 #include "dialogs/hospital/rechnungssatz/rechnung_werte.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -90,7 +91,8 @@ QString BetragUmformen(const QString& text, const QString& muster)
 
 QString Gueltig(const QString& text)
 {
-    if (BetragWert(text))
+    // A number with at most two decimals stays as typed ("1.234,5").
+    if (BetragWert(text) && (!text.contains(QLatin1Char(',')) || text.section(QLatin1Char(','), 1).size() <= 2))
         return text;
     QString ergebnis;
     bool komma = false;
@@ -105,6 +107,16 @@ QString Gueltig(const QString& text)
     if (const qsizetype i = ergebnis.indexOf(QLatin1Char(',')); i >= 0 && ergebnis.size() - i - 1 > 2)
         ergebnis = ergebnis.left(i + 3);
     return ergebnis;
+}
+
+QString DatumAnzeige(const QString& gespeichert, bool jjmm)
+{
+    if (jjmm) {
+        const QDate d = QDate::fromString(QStringLiteral("20") + gespeichert + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
+        return gespeichert.size() == 4 && d.isValid() ? d.toString(QStringLiteral("MM/yy")) : gespeichert;
+    }
+    const QDate d = QDate::fromString(gespeichert, QStringLiteral("yyyyMMdd"));
+    return gespeichert.size() == 8 && d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : gespeichert;
 }
 
 int EntgeltVorzeichen(const QString& code, const KatalogPrüfung& enthalten)

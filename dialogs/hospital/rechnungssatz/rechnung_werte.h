@@ -33,6 +33,10 @@ QString BetragUmformen(const QString& text, const QString& muster);
 /// its first comma, cut two places after the comma.
 QString Gueltig(const QString& text);
 
+/// A stored date for its display box: JJJJMMTT as "dd.mm.yyyy", JJMM as "mm/yy", the forms the
+/// display boxes read back; any other text as it is.
+QString DatumAnzeige(const QString& gespeichert, bool jjmm = false);
+
 /// Whether a key table holds a key.
 using KatalogPrüfung = std::function<bool(const QString& tabelle, const QString& schlüssel)>;
 /// -1 for a deduction fee type, else 1.
