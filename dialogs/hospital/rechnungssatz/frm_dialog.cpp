@@ -259,7 +259,7 @@ void frmDialog::VarianteAnzeigen()
         ui->grdEntgelt->setCols(spalten);
         if (spalten == 7) {
             ui->grdEntgelt->setTextMatrix(0, 6, QStringLiteral("Tag Wundheilung"));
-            ui->grdEntgelt->setColWidth(6, 1500);
+            ui->grdEntgelt->setColWidth(6, std::max(1500, ui->grdEntgelt->TextWidth(QStringLiteral("Tag Wundheilung")) + 100));
         }
     }
     if (version >= 12) {

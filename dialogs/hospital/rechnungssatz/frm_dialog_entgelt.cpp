@@ -75,7 +75,7 @@ void frmDialog::EntgeltGridInitialisieren()
         {"Anzahl", 550}, {"ohne Ber.", 750}, {"Tag Wundheilung", 1500}};
     for (int c = 0; c < g->Cols(); ++c) {
         g->setTextMatrix(0, c, QString::fromUtf8(titel[c].first));
-        g->setColWidth(c, titel[c].second);
+        g->setColWidth(c, std::max(titel[c].second, g->TextWidth(g->TextMatrix(0, c)) + 100));
         g->setTextMatrix(1, c, QString());
     }
     EntgeltÄnderungsZeile = 0;
@@ -92,7 +92,7 @@ void frmDialog::FachabteilungGridInitialisieren()
     g->setFixedRows(1);
     g->setFixedCols(0);
     g->setTextMatrix(0, 0, QStringLiteral("Fachabt."));
-    g->setColWidth(0, 700);
+    g->setColWidth(0, std::max(700, g->TextWidth(QStringLiteral("Fachabt.")) + 100));
     g->setTextMatrix(1, 0, QString());
     FachabteilungÄnderungsZeile = 0;
 }
@@ -266,6 +266,8 @@ void frmDialog::cmdEntgeltÜbernehmen_Click()
             if (!ohneWund)
                 zellen << werte[6];
             g->AddItem(zellen.join(QLatin1Char('\t')));
+            for (int c = 0; c < zellen.size(); ++c)
+                D::GridZelleSetzen(g, c, g->Rows() - 1, zellen[c]);
             bool leer = true;
             for (int c = 0; c < g->Cols(); ++c)
                 leer = leer && g->TextMatrix(1, c).isEmpty();

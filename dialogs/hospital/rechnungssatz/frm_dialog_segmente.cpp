@@ -347,14 +347,15 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 if (const auto z = BetragWert(el(s, 2)); z && *z > 0)
                     zuzahlung = *z;
             } else if (tag == QLatin1String("FAB")) {
-                zeileSetzen(ui->grdFachabteilung, ersteFAB, {el(s, 2)}, false);
+                zeileSetzen(ui->grdFachabteilung, ersteFAB, {el(s, 2)}, true);
             } else if (tag == QLatin1String("ENT")) {
                 const int vz = EntgeltVorzeichen(el(s, 2));
                 QStringList z {el(s, 2), (vz < 0 ? QStringLiteral("(-)") : QStringLiteral("(+)")) + el(s, 3), el(s, 4),
                     el(s, 5), el(s, 6), el(s, 7)};
                 if (!OhneWundheilung(variante) && s.upperBound() > 7)
                     z << el(s, 8);
-                zeileSetzen(ui->grdEntgelt, ersteENT, z, false);
+                // The cells widen their columns, so amounts and dates are never cut off.
+                zeileSetzen(ui->grdEntgelt, ersteENT, z, true);
                 const auto betrag = BetragWert(el(s, 3));
                 const auto anzahl = BetragWert(el(s, 6));
                 if (betrag && anzahl && *betrag > 0 && *anzahl > 0)
