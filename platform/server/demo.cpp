@@ -8,6 +8,7 @@
 #include "platform/server/demo_301.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
+#include "platform/server/kanal_klassen.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
@@ -490,6 +491,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         abrechnung301DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
+        kanalDemoAnlegen(db);
 
         // Program files the clients fetch.
         modul(db,
