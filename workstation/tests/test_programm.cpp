@@ -201,6 +201,7 @@ const struct Dialogprogramm
     {172, "DateiTransfer"},
     {215, "AMD"},
     {273, "DokumentAusgabe"},
+    {72, "Rechnungssatz"},
     {280, "ELN_ABR"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>

@@ -452,18 +452,11 @@ void frmDialog::cmdPar8Entgelt_Click()
         QList<qint32> liste;
         const Variant r = platform::automation::callMethod(
             nachricht, QStringLiteral("RecordSetLesen"), {Variant(QStringLiteral("Nummer")), Variant(bedingung)});
-        std::function<void(const Variant&)> sammeln = [&](const Variant& v) {
-            if (v.isArray()) {
-                for (qint32 i = v.asArray().lowerBound(); i <= v.asArray().upperBound(); ++i)
-                    sammeln(v.asArray().at(i));
-            } else if (!v.isNull() && !v.isEmpty()) {
-                bool ok = false;
-                const qint32 n = platform::automation::toText(v).toInt(&ok);
-                if (ok && n > 0)
+        // Rows 1 … n, each with the number in element 1.
+        if (r.isArray())
+            for (qint32 i = 1; i <= r.asArray().upperBound(); ++i)
+                if (const qint32 n = text(el(r.asArray().at(i), 1)).toInt(); n > 0)
                     liste << n;
-            }
-        };
-        sammeln(r);
         return liste;
     };
     const QString basis = QStringLiteral("WHERE FallNr = ") + fall + QStringLiteral(" AND Nachrichtentypvariante ") + rech
@@ -496,8 +489,9 @@ void frmDialog::cmdPar8Entgelt_Click()
     }
     QList<Par8Zahlung> zl;
     for (qint32 nr : zahlungen) {
+        // The paid amount stands in the payment segment ZPR.
         const Variant z = übersicht(nr, Variant(SafeArray::of({Variant::null(), spalte("SegmentInfoVersicherter", "KHVersichertenKennzeichen"),
-            spalte("SegmentRechnung", "RechnungsNr"), spalte("SegmentZahlungPrüfung", "Zahlungsbetrag")})));
+            spalte("SegmentRechnung", "RechnungsNr"), spalte("SegmentZahlungPrüfvermerk", "Zahlungsbetrag")})));
         zl.append({text(el(z, 1)), text(el(z, 2)), text(el(z, 3))});
     }
     const Par8Ergebnis e = Par8Berechnen(rl, zl, ui->txtKHVersichertenKennzeichen->Text());

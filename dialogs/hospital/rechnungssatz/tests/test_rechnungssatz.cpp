@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/rechnungssatz/frm_dialog.h"
 #include "dialogs/hospital/rechnungssatz/rechnung_werte.h"
+#include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
@@ -12,6 +13,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/os/card_reader.h"
 #include "platform/server/server.h"
 
 #include <QDir>
@@ -166,6 +168,110 @@ TEST_F(Rechnung, PrüfungTeil2MeldetDasErsteLeereFeld)
     antworten = {A::OK};
     EXPECT_FALSE(form->ObjektPrüfen_Teil2());
     EXPECT_EQ(meldungen.value(meldungen.size() - 1), QStringLiteral("Die Rechnungsbetrag muß gefüllt sein!"));
+}
+
+TEST_F(Rechnung, DerFallUndDerArbeitsplatzÖffnenRechnungenMitDiesemProgramm)
+{
+    öffnen(demoNachricht("RECH16"));
+    for (const char* kennung : {"RECH", "RECH02", "RECH16", "PREC05", "PREC16"})
+        EXPECT_EQ(framework::dialog::kalVORITesDialog::ProgrammNummerErmitteln(QString::fromUtf8(kennung)), 72) << kennung;
+}
+
+TEST_F(Rechnung, PrivaterKostenträgerSchaltetAufDieprivateRechnung)
+{
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"KostenträgerArt\" = 'PK' ORDER BY \"IK\""));
+    ASSERT_TRUE(q.next());
+    const QString privat = q.value(0).toString();
+    öffnen(demoNachricht("RECH16"));
+    V::ModusÄndernSetzen();
+    ui->txtEmpfängerIK->setText(privat);
+    EXPECT_EQ(N::EigeneNachrichtenKennung, QStringLiteral("PREC16")) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(S301::PKVNachricht);
+    EXPECT_FALSE(ui->fraBankverbindung->isHidden());
+    bool keinBNK = true;
+    for (const std::string& seg : alleSegmente(form->FormfelderAuslesen()))
+        if (seg.rfind("9BNK12|", 0) == 0)
+            keinBNK = false;
+    EXPECT_FALSE(keinBNK) << "a private invoice of version 12 and later always carries its bank segment";
+}
+
+namespace
+{
+class KartenStandIn : public platform::os::CardReader
+{
+public:
+    explicit KartenStandIn(QByteArray satz)
+        : m_satz(std::move(satz))
+    { }
+    int readCard(int, int, int, QByteArray& satz, int& status) override
+    {
+        satz = m_satz;
+        status = 0;
+        return 0;
+    }
+
+private:
+    QByteArray m_satz;
+};
+} // namespace
+
+TEST_F(Rechnung, KarteLesen)
+{
+    const int breiten[] = {28, 7, 12, 5, 4, 3, 15, 28, 15, 28, 8, 28, 3, 7, 23, 4};
+    const char* werte[] = {"AOK Test", "1234567", "A123456789", "12345", "1000", "1", "Dr.", "Juergen", "von", "Mueller",
+        "01021970", "Hauptstrasse 1", "D", "12345", "Berlin", "1225"};
+    QByteArray satz;
+    for (int i = 0; i < 16; ++i)
+        satz += QByteArray(werte[i]).leftJustified(breiten[i], ' ');
+    platform::os::setCardReader(std::make_unique<KartenStandIn>(satz));
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" IKKH260100013"));
+    form->cmdKartenLeser_Click();
+    platform::os::setCardReader(nullptr);
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("101234567"));
+    EXPECT_EQ(ui->txtVersichertenstatus->Text(), QStringLiteral("10001"));
+    EXPECT_EQ(ui->txtNameVersicherter->Text(), QStringLiteral("von Mueller"));
+    EXPECT_EQ(ui->txtGeburtsdatumVersicherter->Text(), QStringLiteral("19700201"));
+    EXPECT_EQ(ui->txtVersichertenkarteGültigBis->Text(), QStringLiteral("2512"));
+    EXPECT_EQ(ui->txtPostleitzahl->Text(), QStringLiteral("12345"));
+}
+
+TEST_F(Rechnung, Par8EntgeltAusDenRechnungenDesFalls)
+{
+    const qint32 nr = demoNachricht("RECH16");
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    form->cmdPar8Entgelt_Click();
+    // The demo invoice was paid with 4312,50: the payment is the base, its 0.5 per cent the fee.
+    EXPECT_EQ(ui->txtPar8Entgelt->Text(), QStringLiteral("21,56 (4312,50)")) << meldungen.join('|').toStdString();
+    EXPECT_EQ(ui->txtEntgeltart->Text(), QStringLiteral("47200002"));
+    // The amount is the computed fee, not the text of the box.
+    EXPECT_EQ(ui->txtEntgeltbetrag->Text(), QStringLiteral("21,56"));
+    EXPECT_EQ(ui->txtEntgeltanzahl->Text(), QStringLiteral("1"));
+    EXPECT_TRUE(form->RechnungsbetragÜbernehmen);
+}
+
+TEST_F(Rechnung, EntgeltLernenSpeichertGanzeCent)
+{
+    const qint32 nr = demoNachricht("RECH16");
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    N::IstKomforterfassung = true;
+    form->RechnungsbetragÜbernehmen = true;
+    ui->txtEntgeltart->setText(QStringLiteral("70999999"));
+    ui->txtEntgeltbetrag->setText(QStringLiteral("12,5"));
+    ui->txtAbrechnungVonAnzeige->setText(QStringLiteral("01.03.2026"));
+    ui->txtAbrechnungBisAnzeige->setText(QStringLiteral("02.03.2026"));
+    ui->txtEntgeltanzahl->setText(QStringLiteral("2"));
+    antworten = {A::Nein};
+    ui->cmdEntgeltÜbernehmen->click();
+    N::IstKomforterfassung = false;
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Betrag\" FROM \"EntgeltCodes\" WHERE \"Kennung\" = '70999999'"));
+    ASSERT_TRUE(q.next()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(q.value(0).toInt(), 1250);
+    // The line is in the grid with its sign, the placeholder gone.
+    EXPECT_EQ(ui->grdEntgelt->TextMatrix(ui->grdEntgelt->Rows() - 1, 1), QStringLiteral("(+)12,5"));
 }
 
 TEST_F(Rechnung, Bildschirmfotos)
