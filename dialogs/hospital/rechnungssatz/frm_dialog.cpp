@@ -59,7 +59,8 @@ const std::pair<const char*, const char*> kKataloge[] = {{"ALLE_Länderkennzeich
 QString benutzerKennung()
 {
     try {
-        return platform::automation::toText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
+        return platform::automation::toText(
+            platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
     } catch (const platform::automation::AutomationError&) {
         return {};
     }
@@ -164,42 +165,47 @@ void frmDialog::verbinden()
     });
 
     // Date pairs: the display box into the stored box.
-    const std::pair<const char*, const char*> tage[] = {{"txtGeburtsdatumVersicherterAnzeige", "txtGeburtsdatumVersicherter"},
-        {"txtBeginnVersicherungsschutzAnzeige", "txtBeginnVersicherungsschutz"},
-        {"txtRechnungsDatumAnzeige", "txtRechnungsDatum"},
-        {"txtZugangsTagAnzeige", "txtZugangsTag"},
-        {"txtAbrechnungVonAnzeige", "txtAbrechnungVon"},
-        {"txtAbrechnungBisAnzeige", "txtAbrechnungBis"},
-        {"txtTagWundheilungAnzeige", "txtTagWundheilung"},
-        {"txtSTA_3", "txtSTA_1"}};
+    const std::pair<const char*, const char*> tage[]
+        = {{"txtGeburtsdatumVersicherterAnzeige", "txtGeburtsdatumVersicherter"},
+            {"txtBeginnVersicherungsschutzAnzeige", "txtBeginnVersicherungsschutz"},
+            {"txtRechnungsDatumAnzeige", "txtRechnungsDatum"},
+            {"txtZugangsTagAnzeige", "txtZugangsTag"},
+            {"txtAbrechnungVonAnzeige", "txtAbrechnungVon"},
+            {"txtAbrechnungBisAnzeige", "txtAbrechnungBis"},
+            {"txtTagWundheilungAnzeige", "txtTagWundheilung"},
+            {"txtSTA_3", "txtSTA_1"}};
     for (const auto& [anzeige, gespeichert] : tage)
         DatumPaarVerbinden(QString::fromUtf8(anzeige),
             QString::fromUtf8(gespeichert),
             QStringLiteral("dd.mm.yyyy"),
             QStringLiteral("yyyymmdd"));
-    DatumPaarVerbinden(QStringLiteral("txtSTA_4"), QStringLiteral("txtSTA_2"), QStringLiteral("hh:mm"), QStringLiteral("hhmm"));
+    DatumPaarVerbinden(
+        QStringLiteral("txtSTA_4"), QStringLiteral("txtSTA_2"), QStringLiteral("hh:mm"), QStringLiteral("hhmm"));
     DatumPaarVerbinden(QStringLiteral("txtVersichertenkarteGültigBisAnzeige"),
         QStringLiteral("txtVersichertenkarteGültigBis"),
         QStringLiteral("mm/yy"),
         QStringLiteral("yymm"));
     for (TextBox* t : {ui->txtAbrechnungVonAnzeige, ui->txtAbrechnungBisAnzeige})
         connect(t, &TextBox::Change, this, [this] {
-            if (D::StartModus == 2 && ui->txtAbrechnungVon->Text().size() == 8 && ui->txtAbrechnungBis->Text().size() == 8)
+            if (D::StartModus == 2 && ui->txtAbrechnungVon->Text().size() == 8
+                && ui->txtAbrechnungBis->Text().size() == 8)
                 EntgeltanzahlBerechnen();
             EntgeltEingabeGeändert();
         });
     // Enter in the site time box on "H" or "N": the time now.
     connect(ui->txtSTA_4, &TextBox::KeyPress, this, [this](int& taste) {
-        if (taste == 13 && (ui->txtSTA_4->Text().compare(QLatin1String("H"), Qt::CaseInsensitive) == 0
-                               || ui->txtSTA_4->Text().compare(QLatin1String("N"), Qt::CaseInsensitive) == 0))
+        if (taste == 13
+            && (ui->txtSTA_4->Text().compare(QLatin1String("H"), Qt::CaseInsensitive) == 0
+                || ui->txtSTA_4->Text().compare(QLatin1String("N"), Qt::CaseInsensitive) == 0))
             ui->txtSTA_4->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
     });
-    const std::pair<platform::ui::DatePicker*, TextBox*> kalender[] = {{ui->dtpDatumsBox_0, ui->txtBeginnVersicherungsschutzAnzeige},
-        {ui->dtpDatumsBox_1, ui->txtRechnungsDatumAnzeige},
-        {ui->dtpDatumsBox_2, ui->txtZugangsTagAnzeige},
-        {ui->dtpDatumsBox_3, ui->txtAbrechnungVonAnzeige},
-        {ui->dtpDatumsBox_4, ui->txtAbrechnungBisAnzeige},
-        {ui->dtpDatumsBox_5, ui->txtSTA_3}};
+    const std::pair<platform::ui::DatePicker*, TextBox*> kalender[]
+        = {{ui->dtpDatumsBox_0, ui->txtBeginnVersicherungsschutzAnzeige},
+            {ui->dtpDatumsBox_1, ui->txtRechnungsDatumAnzeige},
+            {ui->dtpDatumsBox_2, ui->txtZugangsTagAnzeige},
+            {ui->dtpDatumsBox_3, ui->txtAbrechnungVonAnzeige},
+            {ui->dtpDatumsBox_4, ui->txtAbrechnungBisAnzeige},
+            {ui->dtpDatumsBox_5, ui->txtSTA_3}};
     for (const auto& [picker, box] : kalender)
         connect(picker, &platform::ui::DatePicker::Change, this, [this, picker, box] {
             if (EreignisseAktiv)
@@ -259,7 +265,8 @@ void frmDialog::VarianteAnzeigen()
         ui->grdEntgelt->setCols(spalten);
         if (spalten == 7) {
             ui->grdEntgelt->setTextMatrix(0, 6, QStringLiteral("Tag Wundheilung"));
-            ui->grdEntgelt->setColWidth(6, std::max(1500, ui->grdEntgelt->TextWidth(QStringLiteral("Tag Wundheilung")) + 100));
+            ui->grdEntgelt->setColWidth(
+                6, std::max(1500, ui->grdEntgelt->TextWidth(QStringLiteral("Tag Wundheilung")) + 100));
         }
     }
     if (version >= 12) {
@@ -351,7 +358,8 @@ void frmDialog::startParameterAuswerten()
 
 void frmDialog::spezialerfassungLaden()
 {
-    const Variant an = D::EinstellungHolen(QStringLiteral("Spezial_Erfassung"), Variant(QStringLiteral("§301 Abs 1 SGB V")), Variant(0));
+    const Variant an = D::EinstellungHolen(
+        QStringLiteral("Spezial_Erfassung"), Variant(QStringLiteral("§301 Abs 1 SGB V")), Variant(0));
     const bool ein = !an.isEmpty() && !an.isNull() && platform::automation::toBoolean(an);
     if (!ein || m_spezialGelesen)
         return;
@@ -362,7 +370,8 @@ void frmDialog::spezialerfassungLaden()
         const qint32 nummer = platform::automation::toLong(platform::automation::callMethod(definition,
             QStringLiteral("FeldLesen"),
             {Variant(QStringLiteral("Nummer")),
-                Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(QStringLiteral("301_KTS_Entgelt_Spezialerfassung")))}));
+                Variant(QStringLiteral("WHERE Kennung = ")
+                    + D::SQLText(QStringLiteral("301_KTS_Entgelt_Spezialerfassung")))}));
         if (nummer > 0) {
             const auto eintrag = D::ServerObjektErzeugen(QStringLiteral("KatalogEintrag"));
             const Variant zeilen = platform::automation::callMethod(eintrag,
@@ -510,23 +519,22 @@ bool frmDialog::EingabenAbschließen()
 
 bool frmDialog::ObjektPrüfen_Teil2()
 {
-    const std::pair<TextBox*, const char*> felder[] = {
-        {ui->txtVerarbeitungsKennzeichen, "Das Verarbeitungskennzeichen muß gefüllt sein!"},
-        {ui->txtLaufendeNummer, "Die laufende Nummer der Nachricht muß gefüllt sein!"},
-        {ui->txtKHVersichertenKennzeichen, "Die krankenhausinterne Versichertenkennung muß gefüllt sein!"},
-        {ui->txtNameVersicherter, "Der Nachname muß gefüllt sein!"},
-        {ui->txtVornameVersicherter, "Der Vorname muß gefüllt sein!"},
-        {ui->txtRechnungsNr, "Die Rechnungsnummer muß gefüllt sein!"},
-        {ui->txtRechnungsDatum, "Das Rechnungsdatum muß gefüllt sein!"},
-        {ui->txtRechnungsArt, "Die Rechnungsart muß gefüllt sein!"},
-        {ui->txtZugangsTag, "Der Aufnahmetag muß gefüllt sein!"},
-        {ui->txtRechnungsbetrag, "Die Rechnungsbetrag muß gefüllt sein!"}};
+    const std::pair<TextBox*, const char*> felder[]
+        = {{ui->txtVerarbeitungsKennzeichen, "Das Verarbeitungskennzeichen muß gefüllt sein!"},
+            {ui->txtLaufendeNummer, "Die laufende Nummer der Nachricht muß gefüllt sein!"},
+            {ui->txtKHVersichertenKennzeichen, "Die krankenhausinterne Versichertenkennung muß gefüllt sein!"},
+            {ui->txtNameVersicherter, "Der Nachname muß gefüllt sein!"},
+            {ui->txtVornameVersicherter, "Der Vorname muß gefüllt sein!"},
+            {ui->txtRechnungsNr, "Die Rechnungsnummer muß gefüllt sein!"},
+            {ui->txtRechnungsDatum, "Das Rechnungsdatum muß gefüllt sein!"},
+            {ui->txtRechnungsArt, "Die Rechnungsart muß gefüllt sein!"},
+            {ui->txtZugangsTag, "Der Aufnahmetag muß gefüllt sein!"},
+            {ui->txtRechnungsbetrag, "Die Rechnungsbetrag muß gefüllt sein!"}};
     for (const auto& [feld, text] : felder) {
         if (!feld->Text().trimmed().isEmpty())
             continue;
-        framework::dialog::Meldung(QString::fromUtf8(text),
-            framework::dialog::Knöpfe::Kritisch,
-            QStringLiteral("Aufnahme prüfen"));
+        framework::dialog::Meldung(
+            QString::fromUtf8(text), framework::dialog::Knöpfe::Kritisch, QStringLiteral("Aufnahme prüfen"));
         if (feld == ui->txtVerarbeitungsKennzeichen && ui->txtNameVersicherter->isEnabled())
             ui->txtNameVersicherter->setFocus();
         return false;
@@ -569,21 +577,62 @@ void frmDialog::comRechnungsArt_Click()
 void frmDialog::FormularSperren(bool gesperrt)
 {
     S301::SteuerelementeSperren(gesperrt);
-    for (TextBox* t : {ui->txtNameVersicherter, ui->txtVornameVersicherter, ui->txtGeburtsdatumVersicherter,
-             ui->txtGeburtsdatumVersicherterAnzeige, ui->txtStrasse, ui->txtPostleitzahl, ui->txtWohnort,
-             ui->txtTitelVersicherter, ui->txtLänderkennzeichen, ui->txtGeschlecht, ui->txtNamenszusatz,
-             ui->txtVorsatzwort, ui->txtAnschriftenZusatz, ui->txtSTA_0, ui->txtSTA_1, ui->txtSTA_2, ui->txtSTA_3,
-             ui->txtSTA_4, ui->txtRechnungsNr, ui->txtRechnungsDatumAnzeige, ui->txtRechnungsArt, ui->txtZugangsTag,
-             ui->txtZugangsTagAnzeige, ui->txtRechnungsbetrag, ui->txtDebitorenKontoNrKH, ui->txtReferenzNrKH,
-             ui->txtIKKHZahlungsweg, ui->txtZuzahlungsBetrag, ui->txtHonorarsumme, ui->txtFallpauschale,
-             ui->txtWährung, ui->txtZuzahlungsKennzeichen, ui->txtEntgeltart, ui->txtEntgeltbetrag,
-             ui->txtAbrechnungVon, ui->txtAbrechnungVonAnzeige, ui->txtAbrechnungBis, ui->txtAbrechnungBisAnzeige,
-             ui->txtEntgeltanzahl, ui->txtTageOhneBerechnung, ui->txtTagWundheilung, ui->txtTagWundheilungAnzeige,
-             ui->txtHinweisEntgeltart, ui->txtPar8Entgelt, ui->txtKontoNummer, ui->txtBankleitzahl})
+    for (TextBox* t : {ui->txtNameVersicherter,
+             ui->txtVornameVersicherter,
+             ui->txtGeburtsdatumVersicherter,
+             ui->txtGeburtsdatumVersicherterAnzeige,
+             ui->txtStrasse,
+             ui->txtPostleitzahl,
+             ui->txtWohnort,
+             ui->txtTitelVersicherter,
+             ui->txtLänderkennzeichen,
+             ui->txtGeschlecht,
+             ui->txtNamenszusatz,
+             ui->txtVorsatzwort,
+             ui->txtAnschriftenZusatz,
+             ui->txtSTA_0,
+             ui->txtSTA_1,
+             ui->txtSTA_2,
+             ui->txtSTA_3,
+             ui->txtSTA_4,
+             ui->txtRechnungsNr,
+             ui->txtRechnungsDatumAnzeige,
+             ui->txtRechnungsArt,
+             ui->txtZugangsTag,
+             ui->txtZugangsTagAnzeige,
+             ui->txtRechnungsbetrag,
+             ui->txtDebitorenKontoNrKH,
+             ui->txtReferenzNrKH,
+             ui->txtIKKHZahlungsweg,
+             ui->txtZuzahlungsBetrag,
+             ui->txtHonorarsumme,
+             ui->txtFallpauschale,
+             ui->txtWährung,
+             ui->txtZuzahlungsKennzeichen,
+             ui->txtEntgeltart,
+             ui->txtEntgeltbetrag,
+             ui->txtAbrechnungVon,
+             ui->txtAbrechnungVonAnzeige,
+             ui->txtAbrechnungBis,
+             ui->txtAbrechnungBisAnzeige,
+             ui->txtEntgeltanzahl,
+             ui->txtTageOhneBerechnung,
+             ui->txtTagWundheilung,
+             ui->txtTagWundheilungAnzeige,
+             ui->txtHinweisEntgeltart,
+             ui->txtPar8Entgelt,
+             ui->txtKontoNummer,
+             ui->txtBankleitzahl})
         t->setLocked(gesperrt);
-    for (QWidget* k : std::initializer_list<QWidget*> {ui->cmdSTA_0, ui->cmdSTA_1, ui->cmdSTA_2,
-             ui->cmdFachabteilungÄndern, ui->cmdFachabteilungLöschen, ui->cmdFachabteilungÜbernehmen,
-             ui->cmdEntgeltÄndern, ui->cmdEntgeltLöschen, ui->cmdEntgeltÜbernehmen})
+    for (QWidget* k : std::initializer_list<QWidget*> {ui->cmdSTA_0,
+             ui->cmdSTA_1,
+             ui->cmdSTA_2,
+             ui->cmdFachabteilungÄndern,
+             ui->cmdFachabteilungLöschen,
+             ui->cmdFachabteilungÜbernehmen,
+             ui->cmdEntgeltÄndern,
+             ui->cmdEntgeltLöschen,
+             ui->cmdEntgeltÜbernehmen})
         k->setVisible(!gesperrt);
     ui->cmdSpezialerfassung->setEnabled(!gesperrt);
     ui->grdNachrichten->setEnabled(gesperrt);
@@ -593,22 +642,39 @@ void frmDialog::FormularSperren(bool gesperrt)
 
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
 {
-    return {{QStringLiteral("txtEntgeltart"), 4}, {QStringLiteral("txtTagWundheilungAnzeige"), 4}, {QStringLiteral("txtDateiname"), 5}};
+    return {{QStringLiteral("txtEntgeltart"), 4},
+        {QStringLiteral("txtTagWundheilungAnzeige"), 4},
+        {QStringLiteral("txtDateiname"), 5}};
 }
 
 QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const
 {
     return {{1, QStringLiteral("cmdSTA_0"), QStringLiteral("cmdSTA_2"), QStringLiteral("cmdSTA_1")},
-        {3, QStringLiteral("cmdFachabteilungÄndern"), QStringLiteral("cmdFachabteilungÜbernehmen"), QStringLiteral("cmdFachabteilungLöschen")},
-        {4, QStringLiteral("cmdEntgeltÄndern"), QStringLiteral("cmdEntgeltÜbernehmen"), QStringLiteral("cmdEntgeltLöschen")},
-        {5, QStringLiteral("cmdFehlerÄndern"), QStringLiteral("cmdFehlerÜbernehmen"), QStringLiteral("cmdFehlerLöschen")}};
+        {3,
+            QStringLiteral("cmdFachabteilungÄndern"),
+            QStringLiteral("cmdFachabteilungÜbernehmen"),
+            QStringLiteral("cmdFachabteilungLöschen")},
+        {4,
+            QStringLiteral("cmdEntgeltÄndern"),
+            QStringLiteral("cmdEntgeltÜbernehmen"),
+            QStringLiteral("cmdEntgeltLöschen")},
+        {5,
+            QStringLiteral("cmdFehlerÄndern"),
+            QStringLiteral("cmdFehlerÜbernehmen"),
+            QStringLiteral("cmdFehlerLöschen")}};
 }
 
 void frmDialog::sstBenutzer_Click()
 {
     // The extra information of the last tab is the template's; here the Tab key order.
-    const QWidget* erstes[] = {ui->txtTabStopper0, ui->txtTabStopper1, ui->txtTabStopper2, ui->grdFachabteilung,
-        ui->grdEntgelt, ui->grdFehler, ui->grdFehlerKK, ui->grdNachrichten};
+    const QWidget* erstes[] = {ui->txtTabStopper0,
+        ui->txtTabStopper1,
+        ui->txtTabStopper2,
+        ui->grdFachabteilung,
+        ui->grdEntgelt,
+        ui->grdFehler,
+        ui->grdFehlerKK,
+        ui->grdNachrichten};
     const int tab = ui->sstBenutzer->Tab();
     if (tab >= 0 && tab < 8)
         setTabOrder(ui->sstBenutzer, const_cast<QWidget*>(erstes[tab]));

@@ -53,9 +53,17 @@ void frmDialog::EntgeltFelderLeeren()
 {
     const bool aktiv = EreignisseAktiv;
     EreignisseAktiv = false;
-    for (platform::ui::TextBox* t : {ui->txtEntgeltart, ui->txtEntgeltbetrag, ui->txtAbrechnungVon, ui->txtAbrechnungVonAnzeige,
-             ui->txtAbrechnungBis, ui->txtAbrechnungBisAnzeige, ui->txtEntgeltanzahl, ui->txtTageOhneBerechnung,
-             ui->txtTagWundheilung, ui->txtTagWundheilungAnzeige, ui->txtHinweisEntgeltart})
+    for (platform::ui::TextBox* t : {ui->txtEntgeltart,
+             ui->txtEntgeltbetrag,
+             ui->txtAbrechnungVon,
+             ui->txtAbrechnungVonAnzeige,
+             ui->txtAbrechnungBis,
+             ui->txtAbrechnungBisAnzeige,
+             ui->txtEntgeltanzahl,
+             ui->txtTageOhneBerechnung,
+             ui->txtTagWundheilung,
+             ui->txtTagWundheilungAnzeige,
+             ui->txtHinweisEntgeltart})
         t->setText(QString());
     EreignisseAktiv = aktiv;
     ui->cmdEntgeltÜbernehmen->setEnabled(false);
@@ -71,8 +79,13 @@ void frmDialog::EntgeltGridInitialisieren()
     g->setRows(2);
     g->setFixedRows(1);
     g->setFixedCols(0);
-    const std::pair<const char*, int> titel[] = {{"Entgeltart", 750}, {"Betrag", 800}, {"Von", 800}, {"Bis", 800},
-        {"Anzahl", 550}, {"ohne Ber.", 750}, {"Tag Wundheilung", 1500}};
+    const std::pair<const char*, int> titel[] = {{"Entgeltart", 750},
+        {"Betrag", 800},
+        {"Von", 800},
+        {"Bis", 800},
+        {"Anzahl", 550},
+        {"ohne Ber.", 750},
+        {"Tag Wundheilung", 1500}};
     for (int c = 0; c < g->Cols(); ++c) {
         g->setTextMatrix(0, c, QString::fromUtf8(titel[c].first));
         g->setColWidth(c, std::max(titel[c].second, g->TextWidth(g->TextMatrix(0, c)) + 100));
@@ -105,7 +118,8 @@ QString frmDialog::aufnahmeGrund() const
     try {
         return text(platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("FallKK")),
             QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("AufnahmeGrund")), Variant(QStringLiteral("WHERE FallNrKH = ") + D::SQLText(fall))}));
+            {Variant(QStringLiteral("AufnahmeGrund")),
+                Variant(QStringLiteral("WHERE FallNrKH = ") + D::SQLText(fall))}));
     } catch (const platform::automation::AutomationError&) {
         return {};
     }
@@ -132,11 +146,14 @@ void frmDialog::EntgeltartGeändert(bool vorbelegen)
         if (ui->txtEntgeltanzahl->Text().isEmpty() && von.isValid() && bis.isValid())
             ui->txtEntgeltanzahl->setText(QString::number(von.daysTo(bis) + 1));
         try {
-            const Variant felder = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("EntgeltCodes")),
-                QStringLiteral("FelderLesen"),
-                {Variant(SafeArray::of({Variant::null(), Variant(QStringLiteral("Bezeichnung")), Variant(QStringLiteral("Betrag")),
-                     Variant(QStringLiteral("Anzahl"))})),
-                    Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(code))});
+            const Variant felder
+                = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("EntgeltCodes")),
+                    QStringLiteral("FelderLesen"),
+                    {Variant(SafeArray::of({Variant::null(),
+                         Variant(QStringLiteral("Bezeichnung")),
+                         Variant(QStringLiteral("Betrag")),
+                         Variant(QStringLiteral("Anzahl"))})),
+                        Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(code))});
             if (felder.isArray() && !text(el(felder, 1)).isEmpty()) {
                 const QString betrag = text(el(felder, 2));
                 if (!betrag.isEmpty() && ui->txtEntgeltbetrag->Text().isEmpty()) {
@@ -155,8 +172,11 @@ void frmDialog::EntgeltartGeändert(bool vorbelegen)
 
 void frmDialog::EntgeltEingabeGeändert()
 {
-    const QString werte[] = {ui->txtEntgeltart->Text(), ui->txtEntgeltbetrag->Text(), ui->txtAbrechnungVon->Text(),
-        ui->txtAbrechnungBis->Text(), ui->txtEntgeltanzahl->Text()};
+    const QString werte[] = {ui->txtEntgeltart->Text(),
+        ui->txtEntgeltbetrag->Text(),
+        ui->txtAbrechnungVon->Text(),
+        ui->txtAbrechnungBis->Text(),
+        ui->txtEntgeltanzahl->Text()};
     bool alle = true, keine = true;
     for (const QString& w : werte) {
         alle = alle && !w.isEmpty();
@@ -196,7 +216,8 @@ QString frmDialog::RechnungsbetragBerechnen()
     double summe = 0;
     for (int r = 1; r < g->Rows(); ++r) {
         QString betrag = g->TextMatrix(r, 1);
-        if (betrag.startsWith(QLatin1String("(+)")) || betrag.startsWith(QLatin1String("(-)")) || betrag.startsWith(QLatin1String("(?)")))
+        if (betrag.startsWith(QLatin1String("(+)")) || betrag.startsWith(QLatin1String("(-)"))
+            || betrag.startsWith(QLatin1String("(?)")))
             betrag = betrag.mid(3);
         double zeile = EntgeltVorzeichen(g->TextMatrix(r, 0)) * BetragWert(betrag).value_or(0);
         if (const QString anzahl = g->TextMatrix(r, 4); !anzahl.isEmpty())
@@ -218,23 +239,30 @@ void frmDialog::entgeltLernen()
         platform::automation::callMethod(codes, QStringLiteral("OpenRecordSet"), {Variant(bedingung)});
         if (code.size() == 8) {
             auto zahl = [&](const char* feld) {
-                const Variant v = platform::automation::callMethod(
-                    codes, QStringLiteral("FeldLesen"), {Variant(QString::fromUtf8(feld)), Variant(QStringLiteral("WHERE ") + bedingung)});
+                const Variant v = platform::automation::callMethod(codes,
+                    QStringLiteral("FeldLesen"),
+                    {Variant(QString::fromUtf8(feld)), Variant(QStringLiteral("WHERE ") + bedingung)});
                 return text(v).toInt();
             };
             const int kapitel = zahl("Kapitel");
             const int gruppe = zahl("Gruppe");
-            if (text(platform::automation::callMethod(codes, QStringLiteral("FeldLesen"),
-                    {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE ") + bedingung)}))
+            if (text(platform::automation::callMethod(codes,
+                         QStringLiteral("FeldLesen"),
+                         {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE ") + bedingung)}))
                     .isEmpty())
                 platform::automation::callMethod(codes, QStringLiteral("AddNew"), {});
             bool ok = false;
             const int anzahl = ui->txtEntgeltanzahl->Text().toInt(&ok);
             // The amount is stored in whole cents: 12,5 is 1250, not the digits 125.
             const qint32 cent = qint32(std::llround(BetragWert(ui->txtEntgeltbetrag->Text()).value_or(0) * 100));
-            platform::automation::callMethod(codes, QStringLiteral("EntgeltCodesSchreiben"),
-                {Variant(code), Variant(gruppe), Variant(kapitel), Variant(ui->txtHinweisEntgeltart->Text()),
-                    Variant(ok ? anzahl : 0), Variant(cent)});
+            platform::automation::callMethod(codes,
+                QStringLiteral("EntgeltCodesSchreiben"),
+                {Variant(code),
+                    Variant(gruppe),
+                    Variant(kapitel),
+                    Variant(ui->txtHinweisEntgeltart->Text()),
+                    Variant(ok ? anzahl : 0),
+                    Variant(cent)});
             platform::automation::callMethod(codes, QStringLiteral("Update"), {});
         }
         platform::automation::callMethod(codes, QStringLiteral("CloseRecordSet"), {});
@@ -248,8 +276,13 @@ void frmDialog::cmdEntgeltÜbernehmen_Click()
     const QString betrag = ui->txtEntgeltbetrag->Text();
     const QString code = ui->txtEntgeltart->Text();
     const QString signiert = (EntgeltVorzeichen(code) < 0 ? QStringLiteral("(-)") : QStringLiteral("(+)")) + betrag;
-    const QString werte[] = {code, betrag, ui->txtAbrechnungVon->Text(), ui->txtAbrechnungBis->Text(),
-        ui->txtEntgeltanzahl->Text(), ui->txtTageOhneBerechnung->Text(), ui->txtTagWundheilung->Text()};
+    const QString werte[] = {code,
+        betrag,
+        ui->txtAbrechnungVon->Text(),
+        ui->txtAbrechnungBis->Text(),
+        ui->txtEntgeltanzahl->Text(),
+        ui->txtTageOhneBerechnung->Text(),
+        ui->txtTagWundheilung->Text()};
     bool etwas = false;
     for (const QString& w : werte)
         etwas = etwas || !w.trimmed().isEmpty();
@@ -287,9 +320,12 @@ void frmDialog::cmdEntgeltÜbernehmen_Click()
                     const int tab = ui->sstBenutzer->Tab();
                     ui->sstBenutzer->setTab(2);
                     if (framework::dialog::Meldung(
-                            QStringLiteral("Durch die Änderungen an den Entgelten ergibt sich ein neuer Rechnungsbetrag.\r\n"
-                                           "Soll der Wert von ")
-                                + b + QStringLiteral(" automatisch als Rechnungsbetrag übernommen werden?\r\nAktueller Rechnungsbertag ist ")
+                            QStringLiteral(
+                                "Durch die Änderungen an den Entgelten ergibt sich ein neuer Rechnungsbetrag.\r\n"
+                                "Soll der Wert von ")
+                                + b
+                                + QStringLiteral(" automatisch als Rechnungsbetrag übernommen werden?\r\nAktueller "
+                                                 "Rechnungsbertag ist ")
                                 + e + QStringLiteral("."),
                             K::JaNein | K::Frage)
                         == framework::dialog::Antwort::Ja)
@@ -300,7 +336,8 @@ void frmDialog::cmdEntgeltÜbernehmen_Click()
         }
         if (RechnungsbetragÜbernehmen && N::IstKomforterfassung) {
             // A credit's negative total keeps its sign.
-            ui->txtRechnungsbetrag->setText(summe.isEmpty() ? QString() : BetragText(BetragWert(summe).value_or(0), QStringLiteral("######0.00")));
+            ui->txtRechnungsbetrag->setText(
+                summe.isEmpty() ? QString() : BetragText(BetragWert(summe).value_or(0), QStringLiteral("######0.00")));
             entgeltLernen();
         }
     }
@@ -344,10 +381,15 @@ void frmDialog::cmdEntgeltÄndern_Click()
 
 void frmDialog::cmdEntgeltLöschen_Click()
 {
-    for (platform::ui::TextBox* t : {ui->txtEntgeltart, ui->txtEntgeltbetrag, ui->txtAbrechnungVon, ui->txtAbrechnungBis,
-             ui->txtEntgeltanzahl, ui->txtTageOhneBerechnung})
+    for (platform::ui::TextBox* t : {ui->txtEntgeltart,
+             ui->txtEntgeltbetrag,
+             ui->txtAbrechnungVon,
+             ui->txtAbrechnungBis,
+             ui->txtEntgeltanzahl,
+             ui->txtTageOhneBerechnung})
         if (!t->Text().isEmpty()) {
-            framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"), K::Kritisch,
+            framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),
+                K::Kritisch,
                 QStringLiteral("Entgeltart löschen"));
             return;
         }
@@ -411,7 +453,8 @@ void frmDialog::cmdFachabteilungÄndern_Click()
 void frmDialog::cmdFachabteilungLöschen_Click()
 {
     if (!ui->txtFachabteilung->Text().isEmpty()) {
-        framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Wert im Änderungszugriff!"), K::Kritisch,
+        framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Wert im Änderungszugriff!"),
+            K::Kritisch,
             QStringLiteral("Fachabteilung löschen"));
         return;
     }
@@ -434,17 +477,20 @@ void frmDialog::cmdPar8Entgelt_Click()
             for (bool privat : {false, true}) {
                 QString k = VariantenKennung(v, privat);
                 if (QLatin1String(typ) == QLatin1String("ZAHL"))
-                    k.replace(QStringLiteral("RECH"), QStringLiteral("ZAHL")).replace(QStringLiteral("PREC"), QStringLiteral("PZAH"));
+                    k.replace(QStringLiteral("RECH"), QStringLiteral("ZAHL"))
+                        .replace(QStringLiteral("PREC"), QStringLiteral("PZAH"));
                 if (const qint32 nr = N::NachrichtenTypVarianteNummer(k); nr > 0 && !n.contains(QString::number(nr)))
                     n << QString::number(nr);
             }
-        return QStringLiteral("IN (") + (n.isEmpty() ? QStringLiteral("0") : n.join(QStringLiteral(", "))) + QLatin1Char(')');
+        return QStringLiteral("IN (") + (n.isEmpty() ? QStringLiteral("0") : n.join(QStringLiteral(", ")))
+            + QLatin1Char(')');
     };
     const QString rech = varianten("RECH"), zahl = varianten("ZAHL");
     const QString fall = D::SQLZahl(N::Kopf.FallNr);
-    const QString ohneFehler = QStringLiteral(" AND NOT EXISTS(SELECT * FROM SegmentFehlermeldung FHL WHERE FHL.Nachricht = Nachricht.Nummer)");
-    const QString ohneKasse = QStringLiteral(
-        " AND NOT EXISTS (SELECT * FROM Nachricht N2, SegmentRechnung REC, SegmentRechnung REC2 WHERE N2.NachrichtenTypVariante ")
+    const QString ohneFehler = QStringLiteral(
+        " AND NOT EXISTS(SELECT * FROM SegmentFehlermeldung FHL WHERE FHL.Nachricht = Nachricht.Nummer)");
+    const QString ohneKasse = QStringLiteral(" AND NOT EXISTS (SELECT * FROM Nachricht N2, SegmentRechnung REC, "
+                                             "SegmentRechnung REC2 WHERE N2.NachrichtenTypVariante ")
         + rech
         + QStringLiteral(" AND N2.Herkunft = 'KK' AND N2.Nummer > Nachricht.Nummer AND REC2.Nachricht = N2.Nummer AND "
                          "REC.Nachricht = Nachricht.Nummer AND REC.RechnungsNr = REC2.RechnungsNr)");
@@ -459,26 +505,33 @@ void frmDialog::cmdPar8Entgelt_Click()
                     liste << n;
         return liste;
     };
-    const QString basis = QStringLiteral("WHERE FallNr = ") + fall + QStringLiteral(" AND Nachrichtentypvariante ") + rech
-        + QStringLiteral(" AND Herkunft = 'KH'");
+    const QString basis = QStringLiteral("WHERE FallNr = ") + fall + QStringLiteral(" AND Nachrichtentypvariante ")
+        + rech + QStringLiteral(" AND Herkunft = 'KH'");
     QList<qint32> rechnungen = nummern(basis + ohneFehler + ohneKasse);
     if (rechnungen.isEmpty())
         rechnungen = nummern(basis + ohneKasse);
-    const QList<qint32> zahlungen = nummern(QStringLiteral("WHERE FallNr = ") + fall + QStringLiteral(" AND Nachrichtentypvariante ")
-        + zahl + QStringLiteral(" AND Herkunft = 'KK'") + ohneFehler);
+    const QList<qint32> zahlungen = nummern(QStringLiteral("WHERE FallNr = ") + fall
+        + QStringLiteral(" AND Nachrichtentypvariante ") + zahl + QStringLiteral(" AND Herkunft = 'KK'") + ohneFehler);
     auto spalte = [](const char* t, const char* f) {
         return Variant(SafeArray::of({Variant(QString::fromUtf8(t)), Variant(QString::fromUtf8(f))}));
     };
     auto übersicht = [&](qint32 nr, const Variant& spalten) {
-        const Variant l = platform::automation::callMethod(nachricht, QStringLiteral("ÜbersichtsListe"),
+        const Variant l = platform::automation::callMethod(nachricht,
+            QStringLiteral("ÜbersichtsListe"),
             {Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nr)), spalten});
         return el(l, 1);
     };
     QList<Par8Rechnung> rl;
     for (qint32 nr : rechnungen) {
-        const Variant z = übersicht(nr, Variant(SafeArray::of({Variant::null(), spalte("SegmentInfoVersicherter", "KHVersichertenKennzeichen"),
-            spalte("SegmentRechnung", "RechnungsNr"), spalte("SegmentRechnung", "Rechnungsbetrag"), spalte("SegmentRechnung", "RechnungsArt"),
-            spalte("SegmentEntgelt", "*Entgeltart"), spalte("SegmentEntgelt", "*Entgeltbetrag"), spalte("SegmentEntgelt", "*Entgeltanzahl")})));
+        const Variant z = übersicht(nr,
+            Variant(SafeArray::of({Variant::null(),
+                spalte("SegmentInfoVersicherter", "KHVersichertenKennzeichen"),
+                spalte("SegmentRechnung", "RechnungsNr"),
+                spalte("SegmentRechnung", "Rechnungsbetrag"),
+                spalte("SegmentRechnung", "RechnungsArt"),
+                spalte("SegmentEntgelt", "*Entgeltart"),
+                spalte("SegmentEntgelt", "*Entgeltbetrag"),
+                spalte("SegmentEntgelt", "*Entgeltanzahl")})));
         Par8Rechnung r {text(el(z, 1)), text(el(z, 2)), text(el(z, 4)), text(el(z, 3)), {}};
         const Variant arten = el(z, 5), beträge = el(z, 6), anzahlen = el(z, 7);
         if (arten.isArray())
@@ -490,13 +543,17 @@ void frmDialog::cmdPar8Entgelt_Click()
     QList<Par8Zahlung> zl;
     for (qint32 nr : zahlungen) {
         // The paid amount stands in the payment segment ZPR.
-        const Variant z = übersicht(nr, Variant(SafeArray::of({Variant::null(), spalte("SegmentInfoVersicherter", "KHVersichertenKennzeichen"),
-            spalte("SegmentRechnung", "RechnungsNr"), spalte("SegmentZahlungPrüfvermerk", "Zahlungsbetrag")})));
+        const Variant z = übersicht(nr,
+            Variant(SafeArray::of({Variant::null(),
+                spalte("SegmentInfoVersicherter", "KHVersichertenKennzeichen"),
+                spalte("SegmentRechnung", "RechnungsNr"),
+                spalte("SegmentZahlungPrüfvermerk", "Zahlungsbetrag")})));
         zl.append({text(el(z, 1)), text(el(z, 2)), text(el(z, 3))});
     }
     const Par8Ergebnis e = Par8Berechnen(rl, zl, ui->txtKHVersichertenKennzeichen->Text());
     const QString gebühr = BetragText(e.gebühr, QStringLiteral("0.00"));
-    ui->txtPar8Entgelt->setText(gebühr + QStringLiteral(" (") + BetragText(e.basis, QStringLiteral("0.00")) + QLatin1Char(')'));
+    ui->txtPar8Entgelt->setText(
+        gebühr + QStringLiteral(" (") + BetragText(e.basis, QStringLiteral("0.00")) + QLatin1Char(')'));
     Grid* g = ui->grdEntgelt;
     int zeile = 0;
     for (int r = 1; r < g->Rows() && zeile == 0; ++r)

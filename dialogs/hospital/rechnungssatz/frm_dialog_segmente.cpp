@@ -61,8 +61,9 @@ QString el(const SafeArray& s, int i)
 QString ohneVorzeichenMarke(const QString& betrag)
 {
     const QString marke = betrag.left(3);
-    return marke == QLatin1String("(+)") || marke == QLatin1String("(-)") || marke == QLatin1String("(?)") ? betrag.mid(3)
-                                                                                                            : betrag;
+    return marke == QLatin1String("(+)") || marke == QLatin1String("(-)") || marke == QLatin1String("(?)")
+        ? betrag.mid(3)
+        : betrag;
 }
 
 /// The error row cells: "" and "0" read as empty.
@@ -93,9 +94,8 @@ Variant frmDialog::FormfelderAuslesen()
     const int v = Version();
     const QString variante = Variante();
     const bool privat = S301::PKVNachricht;
-    auto k = [privat](const char* gesetzlich, const char* priv) {
-        return QString::fromUtf8(privat ? priv : gesetzlich);
-    };
+    auto k
+        = [privat](const char* gesetzlich, const char* priv) { return QString::fromUtf8(privat ? priv : gesetzlich); };
     auto text = [](const platform::ui::TextBox* t) { return t->Text(); };
     SafeArray m(0, 0);
     m(0) = Variant::null();
@@ -103,10 +103,16 @@ Variant frmDialog::FormfelderAuslesen()
     auto dazu = [&m](const Variant& s) { m.append(s); };
 
     // FKT
-    if (irgendeiner({text(ui->txtVerarbeitungsKennzeichen), text(ui->txtLaufendeNummer), text(ui->txtAbsenderIK),
+    if (irgendeiner({text(ui->txtVerarbeitungsKennzeichen),
+            text(ui->txtLaufendeNummer),
+            text(ui->txtAbsenderIK),
             text(ui->txtEmpfängerIK)}))
-        dazu(segment(k("FKT", "9FKT"), "FKT", 5,
-            {{2, text(ui->txtVerarbeitungsKennzeichen)}, {3, text(ui->txtLaufendeNummer)}, {4, text(ui->txtAbsenderIK)},
+        dazu(segment(k("FKT", "9FKT"),
+            "FKT",
+            5,
+            {{2, text(ui->txtVerarbeitungsKennzeichen)},
+                {3, text(ui->txtLaufendeNummer)},
+                {4, text(ui->txtAbsenderIK)},
                 {5, text(ui->txtEmpfängerIK)}}));
 
     // INV / PNV
@@ -114,13 +120,26 @@ Variant frmDialog::FormfelderAuslesen()
         ui->txtPNV_0->setText(S301::PKVStatusFormatieren(ui->txtPNV_0->Text()));
     if (v >= 12 && v <= 15)
         ui->txtINV_0->setText(QString());
-    if (irgendeiner({text(ui->txtKrankenversichertennr), privat ? text(ui->txtPNV_0) : text(ui->txtVersichertenstatus),
-            text(ui->txtVersichertenkarteGültigBis), text(ui->txtKHVersichertenKennzeichen), text(ui->txtKKFallNr),
-            text(ui->txtKKAktenzeichen), text(ui->txtBeginnVersicherungsschutz), text(ui->txtVertragskennzeichen)})) {
-        const QString schlüssel = v <= 6 ? k("INV", "9PNV") : v <= 10 ? k("INV07", "9PNV07") : v == 11 ? k("INV11", "9PNV11") : k("INV12", "9PNV12");
-        Werte w {{2, text(ui->txtKrankenversichertennr)}, {3, text(ui->txtVersichertenstatus)}, {5, text(ui->txtPNV_0)},
-            {6, text(ui->txtVersichertenkarteGültigBis)}, {8, text(ui->txtKHVersichertenKennzeichen)},
-            {10, text(ui->txtKKFallNr)}, {11, text(ui->txtKKAktenzeichen)}, {12, text(ui->txtBeginnVersicherungsschutz)}};
+    if (irgendeiner({text(ui->txtKrankenversichertennr),
+            privat ? text(ui->txtPNV_0) : text(ui->txtVersichertenstatus),
+            text(ui->txtVersichertenkarteGültigBis),
+            text(ui->txtKHVersichertenKennzeichen),
+            text(ui->txtKKFallNr),
+            text(ui->txtKKAktenzeichen),
+            text(ui->txtBeginnVersicherungsschutz),
+            text(ui->txtVertragskennzeichen)})) {
+        const QString schlüssel = v <= 6 ? k("INV", "9PNV")
+            : v <= 10                    ? k("INV07", "9PNV07")
+            : v == 11                    ? k("INV11", "9PNV11")
+                                         : k("INV12", "9PNV12");
+        Werte w {{2, text(ui->txtKrankenversichertennr)},
+            {3, text(ui->txtVersichertenstatus)},
+            {5, text(ui->txtPNV_0)},
+            {6, text(ui->txtVersichertenkarteGültigBis)},
+            {8, text(ui->txtKHVersichertenKennzeichen)},
+            {10, text(ui->txtKKFallNr)},
+            {11, text(ui->txtKKAktenzeichen)},
+            {12, text(ui->txtBeginnVersicherungsschutz)}};
         if (v >= 7)
             w[13] = text(ui->txtVertragskennzeichen);
         if (v >= 11) {
@@ -142,12 +161,23 @@ Variant frmDialog::FormfelderAuslesen()
     const QString land = D::ComboSchlüsselLesen(ui->comLänderkennzeichen);
     if (!ui->txtPostleitzahl->Text().isEmpty() && land == QLatin1String("D"))
         ui->txtPostleitzahl->setText((QStringLiteral("00000") + ui->txtPostleitzahl->Text()).right(5));
-    if (irgendeiner({text(ui->txtNameVersicherter), text(ui->txtVornameVersicherter), text(ui->txtGeburtsdatumVersicherter),
-            text(ui->txtStrasse), text(ui->txtPostleitzahl), text(ui->txtWohnort), text(ui->txtTitelVersicherter), land})) {
+    if (irgendeiner({text(ui->txtNameVersicherter),
+            text(ui->txtVornameVersicherter),
+            text(ui->txtGeburtsdatumVersicherter),
+            text(ui->txtStrasse),
+            text(ui->txtPostleitzahl),
+            text(ui->txtWohnort),
+            text(ui->txtTitelVersicherter),
+            land})) {
         const QString schlüssel = v <= 6 ? k("NAD", "9NAD") : v <= 11 ? k("NAD07", "9NAD07") : k("NAD12", "9NAD12");
-        Werte w {{2, text(ui->txtNameVersicherter)}, {3, text(ui->txtVornameVersicherter)},
-            {5, text(ui->txtGeburtsdatumVersicherter)}, {6, text(ui->txtStrasse)}, {7, text(ui->txtPostleitzahl)},
-            {8, text(ui->txtWohnort)}, {9, text(ui->txtTitelVersicherter)}, {10, land}};
+        Werte w {{2, text(ui->txtNameVersicherter)},
+            {3, text(ui->txtVornameVersicherter)},
+            {5, text(ui->txtGeburtsdatumVersicherter)},
+            {6, text(ui->txtStrasse)},
+            {7, text(ui->txtPostleitzahl)},
+            {8, text(ui->txtWohnort)},
+            {9, text(ui->txtTitelVersicherter)},
+            {10, land}};
         if (v >= 7) {
             const QString g = D::ComboSchlüsselLesen(ui->cmbGeschlecht3011);
             w[4] = v <= 11 ? g.toLower() : g;
@@ -163,7 +193,8 @@ Variant frmDialog::FormfelderAuslesen()
     // STA
     if (v > 14)
         for (int r = 1; r < ui->grdSTA->Rows(); ++r) {
-            const QString a = ui->grdSTA->TextMatrix(r, 1), b = ui->grdSTA->TextMatrix(r, 2), c = ui->grdSTA->TextMatrix(r, 3);
+            const QString a = ui->grdSTA->TextMatrix(r, 1), b = ui->grdSTA->TextMatrix(r, 2),
+                          c = ui->grdSTA->TextMatrix(r, 3);
             if (!privat || irgendeiner({a, b, c}))
                 dazu(segment(k("STA15", "9STA15"), "STA", 4, {{2, a}, {3, b}, {4, c}}));
         }
@@ -174,15 +205,28 @@ Variant frmDialog::FormfelderAuslesen()
 
     // REC
     ui->txtRechnungsArt->setText(D::ComboSchlüsselLesen(ui->comRechnungsArt));
-    if (irgendeiner({text(ui->txtRechnungsNr), text(ui->txtRechnungsDatum), text(ui->txtRechnungsArt), text(ui->txtZugangsTag),
-            text(ui->txtRechnungsbetrag), text(ui->txtDebitorenKontoNrKH), text(ui->txtReferenzNrKH)})
+    if (irgendeiner({text(ui->txtRechnungsNr),
+            text(ui->txtRechnungsDatum),
+            text(ui->txtRechnungsArt),
+            text(ui->txtZugangsTag),
+            text(ui->txtRechnungsbetrag),
+            text(ui->txtDebitorenKontoNrKH),
+            text(ui->txtReferenzNrKH)})
         || (!text(ui->txtIKKHZahlungsweg).isEmpty() && text(ui->txtIKKHZahlungsweg) != text(ui->txtAbsenderIK))) {
         ui->txtRechnungsbetrag->setText(BetragUmformen(ui->txtRechnungsbetrag->Text(), QStringLiteral("#.00")));
-        const QString weg = text(ui->txtIKKHZahlungsweg) == text(ui->txtAbsenderIK) ? QString() : text(ui->txtIKKHZahlungsweg);
-        dazu(segment(k("REC", "9REC"), "REC", 11,
-            {{2, text(ui->txtRechnungsNr)}, {3, text(ui->txtRechnungsDatum)}, {4, text(ui->txtRechnungsArt)},
-                {5, text(ui->txtZugangsTag)}, {6, BetragUmformen(text(ui->txtRechnungsbetrag), QStringLiteral("0.00"))},
-                {7, text(ui->txtDebitorenKontoNrKH)}, {8, text(ui->txtReferenzNrKH)}, {9, weg},
+        const QString weg
+            = text(ui->txtIKKHZahlungsweg) == text(ui->txtAbsenderIK) ? QString() : text(ui->txtIKKHZahlungsweg);
+        dazu(segment(k("REC", "9REC"),
+            "REC",
+            11,
+            {{2, text(ui->txtRechnungsNr)},
+                {3, text(ui->txtRechnungsDatum)},
+                {4, text(ui->txtRechnungsArt)},
+                {5, text(ui->txtZugangsTag)},
+                {6, BetragUmformen(text(ui->txtRechnungsbetrag), QStringLiteral("0.00"))},
+                {7, text(ui->txtDebitorenKontoNrKH)},
+                {8, text(ui->txtReferenzNrKH)},
+                {9, weg},
                 {10, BetragUmformen(text(ui->txtHonorarsumme), QStringLiteral("0.00"))},
                 {11, BetragUmformen(text(ui->txtFallpauschale), QStringLiteral("0.00"))}}));
     }
@@ -198,7 +242,9 @@ Variant frmDialog::FormfelderAuslesen()
     }
 
     // FAB
-    const QString fab = variante == QLatin1String("RECH") ? QStringLiteral("FAB") : variante.startsWith(QLatin1String("PREC")) ? QStringLiteral("9FAB") : QStringLiteral("FAB02");
+    const QString fab = variante == QLatin1String("RECH") ? QStringLiteral("FAB")
+        : variante.startsWith(QLatin1String("PREC"))      ? QStringLiteral("9FAB")
+                                                          : QStringLiteral("FAB02");
     for (int r = 1; r < ui->grdFachabteilung->Rows(); ++r)
         if (const QString c = ui->grdFachabteilung->TextMatrix(r, 0); !c.isEmpty())
             dazu(segment(fab, "FAB", 43, {{2, c}}));
@@ -263,7 +309,10 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     const QString variante = Variante();
     // The display box first: its change handler writes the stored box, which then gets the
     // stored value exactly.
-    auto datum = [](platform::ui::TextBox* gespeichert, platform::ui::TextBox* anzeige, const QString& wert, const char* format) {
+    auto datum = [](platform::ui::TextBox* gespeichert,
+                     platform::ui::TextBox* anzeige,
+                     const QString& wert,
+                     const char* format) {
         anzeige->setText(DatumAnzeige(wert, QByteArray(format) == "JJMM"));
         gespeichert->setText(wert);
     };
@@ -324,7 +373,10 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 ui->txtVorsatzwort->setText(el(s, 12));
                 ui->txtAnschriftenZusatz->setText(el(s, 13));
             } else if (tag == QLatin1String("STA")) {
-                zeileSetzen(ui->grdSTA, ersteSTA, {QString::number(ui->grdSTA->Rows() - (ersteSTA ? 1 : 0)), el(s, 2), el(s, 3), el(s, 4)}, true);
+                zeileSetzen(ui->grdSTA,
+                    ersteSTA,
+                    {QString::number(ui->grdSTA->Rows() - (ersteSTA ? 1 : 0)), el(s, 2), el(s, 3), el(s, 4)},
+                    true);
             } else if (tag == QLatin1String("CUX")) {
                 ui->txtWährung->setText(el(s, 2));
                 D::ComboSchlüsselAuswählen(ui->comWährung, el(s, 2));
@@ -350,8 +402,12 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 zeileSetzen(ui->grdFachabteilung, ersteFAB, {el(s, 2)}, true);
             } else if (tag == QLatin1String("ENT")) {
                 const int vz = EntgeltVorzeichen(el(s, 2));
-                QStringList z {el(s, 2), (vz < 0 ? QStringLiteral("(-)") : QStringLiteral("(+)")) + el(s, 3), el(s, 4),
-                    el(s, 5), el(s, 6), el(s, 7)};
+                QStringList z {el(s, 2),
+                    (vz < 0 ? QStringLiteral("(-)") : QStringLiteral("(+)")) + el(s, 3),
+                    el(s, 4),
+                    el(s, 5),
+                    el(s, 6),
+                    el(s, 7)};
                 if (!OhneWundheilung(variante) && s.upperBound() > 7)
                     z << el(s, 8);
                 // The cells widen their columns, so amounts and dates are never cut off.
@@ -394,7 +450,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     }
     const bool kasse = N::Kopf.Herkunft == QLatin1String("KK") && N::Kopf.Empfänger == QLatin1String("KH");
     setWindowTitle((S301::PKVNachricht ? QStringLiteral("PKV ") : QString()) + QStringLiteral("Rechnungssatz")
-        + (kasse ? QStringLiteral(" - VNr: ") + ui->txtKrankenversichertennr->Text() + QStringLiteral(" PNr: ") + ui->txtPNV_0->Text()
+        + (kasse ? QStringLiteral(" - VNr: ") + ui->txtKrankenversichertennr->Text() + QStringLiteral(" PNr: ")
+                    + ui->txtPNV_0->Text()
                  : QStringLiteral(" - Fall: ") + ui->txtKHVersichertenKennzeichen->Text())
         + QStringLiteral(" - im Tessaro Server"));
     EreignisseAktiv = true;
@@ -411,33 +468,75 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
         return Variant(a);
     };
     if (sSegm == QLatin1String("FKT"))
-        return liste(5, {ui->txtVerarbeitungsKennzeichen, ui->txtLaufendeNummer, ui->txtAbsenderIK, ui->txtEmpfängerIK});
+        return liste(
+            5, {ui->txtVerarbeitungsKennzeichen, ui->txtLaufendeNummer, ui->txtAbsenderIK, ui->txtEmpfängerIK});
     if (sSegm == QLatin1String("INV")) {
         if (v >= 12)
-            return liste(1, {ui->txtKrankenversichertennr, ui->cmbVersichertenArt, ui->cmbBesondererPersonenkreis,
-                                ui->cmbDMPTeilnahme, ui->txtVersichertenkarteGültigBisAnzeige, ui->txtKHVersichertenKennzeichen,
-                                ui->txtKKFallNr, ui->txtKKAktenzeichen, ui->txtBeginnVersicherungsschutzAnzeige,
-                                ui->txtVertragskennzeichen, ui->txtINV_0});
+            return liste(1,
+                {ui->txtKrankenversichertennr,
+                    ui->cmbVersichertenArt,
+                    ui->cmbBesondererPersonenkreis,
+                    ui->cmbDMPTeilnahme,
+                    ui->txtVersichertenkarteGültigBisAnzeige,
+                    ui->txtKHVersichertenKennzeichen,
+                    ui->txtKKFallNr,
+                    ui->txtKKAktenzeichen,
+                    ui->txtBeginnVersicherungsschutzAnzeige,
+                    ui->txtVertragskennzeichen,
+                    ui->txtINV_0});
         if (v >= 7)
-            return liste(1, {ui->txtKrankenversichertennr, ui->txtVersichertenstatus, ui->txtVersichertenkarteGültigBisAnzeige,
-                                ui->txtKHVersichertenKennzeichen, ui->txtKKFallNr, ui->txtKKAktenzeichen,
-                                ui->txtBeginnVersicherungsschutzAnzeige, ui->txtVertragskennzeichen});
-        return liste(1, {ui->txtKrankenversichertennr, ui->txtVersichertenstatus, ui->txtVersichertenkarteGültigBisAnzeige,
-                            ui->txtKHVersichertenKennzeichen, ui->txtKKFallNr, ui->txtKKAktenzeichen,
-                            ui->txtBeginnVersicherungsschutzAnzeige});
+            return liste(1,
+                {ui->txtKrankenversichertennr,
+                    ui->txtVersichertenstatus,
+                    ui->txtVersichertenkarteGültigBisAnzeige,
+                    ui->txtKHVersichertenKennzeichen,
+                    ui->txtKKFallNr,
+                    ui->txtKKAktenzeichen,
+                    ui->txtBeginnVersicherungsschutzAnzeige,
+                    ui->txtVertragskennzeichen});
+        return liste(1,
+            {ui->txtKrankenversichertennr,
+                ui->txtVersichertenstatus,
+                ui->txtVersichertenkarteGültigBisAnzeige,
+                ui->txtKHVersichertenKennzeichen,
+                ui->txtKKFallNr,
+                ui->txtKKAktenzeichen,
+                ui->txtBeginnVersicherungsschutzAnzeige});
     }
     if (sSegm == QLatin1String("PNV"))
-        return liste(1, {ui->txtKrankenversichertennr, ui->txtPNV_0, ui->txtVersichertenkarteGültigBisAnzeige,
-                            ui->txtKHVersichertenKennzeichen, ui->txtKKFallNr, ui->txtKKAktenzeichen,
-                            ui->txtBeginnVersicherungsschutzAnzeige, ui->txtVertragskennzeichen, ui->txtPNV_1, ui->txtPNV_2,
-                            ui->txtPNV_3});
+        return liste(1,
+            {ui->txtKrankenversichertennr,
+                ui->txtPNV_0,
+                ui->txtVersichertenkarteGültigBisAnzeige,
+                ui->txtKHVersichertenKennzeichen,
+                ui->txtKKFallNr,
+                ui->txtKKAktenzeichen,
+                ui->txtBeginnVersicherungsschutzAnzeige,
+                ui->txtVertragskennzeichen,
+                ui->txtPNV_1,
+                ui->txtPNV_2,
+                ui->txtPNV_3});
     if (sSegm == QLatin1String("NAD")) {
         if (v >= 7)
-            return liste(0, {ui->txtNameVersicherter, ui->txtVornameVersicherter, ui->cmbGeschlecht3011,
-                                ui->txtGeburtsdatumVersicherterAnzeige, ui->txtStrasse, ui->txtPostleitzahl, ui->txtWohnort,
-                                ui->txtTitelVersicherter, ui->comLänderkennzeichen});
-        return liste(0, {ui->txtNameVersicherter, ui->txtVornameVersicherter, ui->txtGeburtsdatumVersicherterAnzeige,
-                            ui->txtStrasse, ui->txtPostleitzahl, ui->txtWohnort, ui->txtTitelVersicherter, ui->comLänderkennzeichen});
+            return liste(0,
+                {ui->txtNameVersicherter,
+                    ui->txtVornameVersicherter,
+                    ui->cmbGeschlecht3011,
+                    ui->txtGeburtsdatumVersicherterAnzeige,
+                    ui->txtStrasse,
+                    ui->txtPostleitzahl,
+                    ui->txtWohnort,
+                    ui->txtTitelVersicherter,
+                    ui->comLänderkennzeichen});
+        return liste(0,
+            {ui->txtNameVersicherter,
+                ui->txtVornameVersicherter,
+                ui->txtGeburtsdatumVersicherterAnzeige,
+                ui->txtStrasse,
+                ui->txtPostleitzahl,
+                ui->txtWohnort,
+                ui->txtTitelVersicherter,
+                ui->comLänderkennzeichen});
     }
     if (sSegm == QLatin1String("STA"))
         return liste(1, {ui->grdSTA, ui->txtSTA_0, ui->txtSTA_3, ui->txtSTA_4});
@@ -446,17 +545,31 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
     if (sSegm == QLatin1String("FAB"))
         return liste(3, {ui->grdFachabteilung, ui->comFachabteilung});
     if (sSegm == QLatin1String("REC"))
-        return liste(2, {ui->txtRechnungsNr, ui->txtRechnungsDatumAnzeige, ui->comRechnungsArt, ui->txtZugangsTagAnzeige,
-                            ui->txtRechnungsbetrag, ui->txtDebitorenKontoNrKH, ui->txtReferenzNrKH, ui->txtIKKHZahlungsweg,
-                            ui->txtFallpauschale, ui->txtHonorarsumme});
+        return liste(2,
+            {ui->txtRechnungsNr,
+                ui->txtRechnungsDatumAnzeige,
+                ui->comRechnungsArt,
+                ui->txtZugangsTagAnzeige,
+                ui->txtRechnungsbetrag,
+                ui->txtDebitorenKontoNrKH,
+                ui->txtReferenzNrKH,
+                ui->txtIKKHZahlungsweg,
+                ui->txtFallpauschale,
+                ui->txtHonorarsumme});
     if (sSegm == QLatin1String("ZLG"))
         return liste(2, {ui->txtZuzahlungsBetrag, ui->comZuzahlungsKennzeichen});
     if (sSegm == QLatin1String("BNK"))
         return liste(2, {ui->txtKontoNummer, ui->txtBankleitzahl});
     if (sSegm == QLatin1String("ENT"))
-        return liste(4, {ui->grdEntgelt, ui->txtEntgeltart, ui->txtEntgeltbetrag, ui->txtAbrechnungVonAnzeige,
-                            ui->txtAbrechnungBisAnzeige, ui->txtEntgeltanzahl, ui->txtTageOhneBerechnung,
-                            ui->txtTagWundheilungAnzeige});
+        return liste(4,
+            {ui->grdEntgelt,
+                ui->txtEntgeltart,
+                ui->txtEntgeltbetrag,
+                ui->txtAbrechnungVonAnzeige,
+                ui->txtAbrechnungBisAnzeige,
+                ui->txtEntgeltanzahl,
+                ui->txtTageOhneBerechnung,
+                ui->txtTagWundheilungAnzeige});
     if (sSegm == QLatin1String("FHL"))
         return liste(6, {ui->grdFehlerKK});
     return Variant(SafeArray::of({Variant::null()}));

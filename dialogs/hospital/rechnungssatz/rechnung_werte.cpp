@@ -19,7 +19,8 @@ QString VariantenKennung(int version, bool privat)
         return privat ? QStringLiteral("PREC") : QStringLiteral("RECH");
     if (privat && version <= 5)
         return QStringLiteral("PREC05");
-    return (privat ? QStringLiteral("PREC") : QStringLiteral("RECH")) + QStringLiteral("%1").arg(version, 2, 10, QLatin1Char('0'));
+    return (privat ? QStringLiteral("PREC") : QStringLiteral("RECH"))
+        + QStringLiteral("%1").arg(version, 2, 10, QLatin1Char('0'));
 }
 
 int VersionDerKennung(const QString& kennung)
@@ -112,7 +113,8 @@ QString Gueltig(const QString& text)
 QString DatumAnzeige(const QString& gespeichert, bool jjmm)
 {
     if (jjmm) {
-        const QDate d = QDate::fromString(QStringLiteral("20") + gespeichert + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
+        const QDate d
+            = QDate::fromString(QStringLiteral("20") + gespeichert + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
         return gespeichert.size() == 4 && d.isValid() ? d.toString(QStringLiteral("MM/yy")) : gespeichert;
     }
     const QDate d = QDate::fromString(gespeichert, QStringLiteral("yyyyMMdd"));

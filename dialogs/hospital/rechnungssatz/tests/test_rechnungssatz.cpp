@@ -12,8 +12,8 @@
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
-#include "platform/server/datenbank.h"
 #include "platform/os/card_reader.h"
+#include "platform/server/datenbank.h"
 #include "platform/server/server.h"
 
 #include <QDir>
@@ -89,7 +89,8 @@ TEST_F(Rechnung, SpeichernBehältDenDruckvermerk)
 {
     const qint32 nr = demoNachricht("RECH16");
     platform::server::Server::instanz().db().ausführen(
-        QStringLiteral("UPDATE \"Nachricht\" SET \"Gedruckt\" = ? WHERE \"Nummer\" = ?"), {QDateTime(QDate(2025, 3, 4), QTime(10, 0)), nr});
+        QStringLiteral("UPDATE \"Nachricht\" SET \"Gedruckt\" = ? WHERE \"Nummer\" = ?"),
+        {QDateTime(QDate(2025, 3, 4), QTime(10, 0)), nr});
     öffnen(nr);
     const Variant vorher = gelesen(nr, "Gedruckt");
     ASSERT_TRUE(vorher.isDate());
@@ -131,7 +132,8 @@ TEST_F(Rechnung, PrivateRechnungZeigtDieBankverbindung)
     EXPECT_TRUE(S301::PKVNachricht);
     EXPECT_FALSE(ui->fraBankverbindung->isHidden());
     EXPECT_TRUE(ui->fraZLG->isHidden());
-    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("PKV Rechnungssatz"))) << form->windowTitle().toStdString();
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("PKV Rechnungssatz")))
+        << form->windowTitle().toStdString();
     ui->scrVersion->setValue(3);
     EXPECT_EQ(N::EigeneNachrichtenKennung, QStringLiteral("PREC05"));
 }
@@ -174,7 +176,8 @@ TEST_F(Rechnung, DerFallUndDerArbeitsplatzÖffnenRechnungenMitDiesemProgramm)
 {
     öffnen(demoNachricht("RECH16"));
     for (const char* kennung : {"RECH", "RECH02", "RECH16", "PREC05", "PREC16"})
-        EXPECT_EQ(framework::dialog::kalVORITesDialog::ProgrammNummerErmitteln(QString::fromUtf8(kennung)), 72) << kennung;
+        EXPECT_EQ(framework::dialog::kalVORITesDialog::ProgrammNummerErmitteln(QString::fromUtf8(kennung)), 72)
+            << kennung;
 }
 
 TEST_F(Rechnung, PrivaterKostenträgerSchaltetAufDieprivateRechnung)
@@ -219,8 +222,22 @@ private:
 TEST_F(Rechnung, KarteLesen)
 {
     const int breiten[] = {28, 7, 12, 5, 4, 3, 15, 28, 15, 28, 8, 28, 3, 7, 23, 4};
-    const char* werte[] = {"AOK Test", "1234567", "A123456789", "12345", "1000", "1", "Dr.", "Juergen", "von", "Mueller",
-        "01021970", "Hauptstrasse 1", "D", "12345", "Berlin", "1225"};
+    const char* werte[] = {"AOK Test",
+        "1234567",
+        "A123456789",
+        "12345",
+        "1000",
+        "1",
+        "Dr.",
+        "Juergen",
+        "von",
+        "Mueller",
+        "01021970",
+        "Hauptstrasse 1",
+        "D",
+        "12345",
+        "Berlin",
+        "1225"};
     QByteArray satz;
     for (int i = 0; i < 16; ++i)
         satz += QByteArray(werte[i]).leftJustified(breiten[i], ' ');
