@@ -609,20 +609,11 @@ void frmDialog::FormularSperren(bool gesperrt)
              ui->txtFallpauschale,
              ui->txtWährung,
              ui->txtZuzahlungsKennzeichen,
-             ui->txtEntgeltart,
-             ui->txtEntgeltbetrag,
-             ui->txtAbrechnungVon,
-             ui->txtAbrechnungVonAnzeige,
-             ui->txtAbrechnungBis,
-             ui->txtAbrechnungBisAnzeige,
-             ui->txtEntgeltanzahl,
-             ui->txtTageOhneBerechnung,
-             ui->txtTagWundheilung,
-             ui->txtTagWundheilungAnzeige,
-             ui->txtHinweisEntgeltart,
              ui->txtPar8Entgelt,
              ui->txtKontoNummer,
              ui->txtBankleitzahl})
+        t->setLocked(gesperrt);
+    for (TextBox* t : entgeltFelder())
         t->setLocked(gesperrt);
     for (QWidget* k : std::initializer_list<QWidget*> {ui->cmdSTA_0,
              ui->cmdSTA_1,

@@ -119,6 +119,8 @@ private:
     void entgeltLernen();
     QString aufnahmeGrund() const;
     QList<QComboBox*> katalogCombos() const;
+    /// The fee edit fields with their display boxes and the description.
+    QList<platform::ui::TextBox*> entgeltFelder() const;
 
     bool m_schlüsselGefüllt = false;
     bool m_versionVorbelegt = false;

@@ -49,21 +49,26 @@ QDate tag(const QString& anzeige)
 }
 } // namespace
 
+QList<platform::ui::TextBox*> frmDialog::entgeltFelder() const
+{
+    return {ui->txtEntgeltart,
+        ui->txtEntgeltbetrag,
+        ui->txtAbrechnungVon,
+        ui->txtAbrechnungVonAnzeige,
+        ui->txtAbrechnungBis,
+        ui->txtAbrechnungBisAnzeige,
+        ui->txtEntgeltanzahl,
+        ui->txtTageOhneBerechnung,
+        ui->txtTagWundheilung,
+        ui->txtTagWundheilungAnzeige,
+        ui->txtHinweisEntgeltart};
+}
+
 void frmDialog::EntgeltFelderLeeren()
 {
     const bool aktiv = EreignisseAktiv;
     EreignisseAktiv = false;
-    for (platform::ui::TextBox* t : {ui->txtEntgeltart,
-             ui->txtEntgeltbetrag,
-             ui->txtAbrechnungVon,
-             ui->txtAbrechnungVonAnzeige,
-             ui->txtAbrechnungBis,
-             ui->txtAbrechnungBisAnzeige,
-             ui->txtEntgeltanzahl,
-             ui->txtTageOhneBerechnung,
-             ui->txtTagWundheilung,
-             ui->txtTagWundheilungAnzeige,
-             ui->txtHinweisEntgeltart})
+    for (platform::ui::TextBox* t : entgeltFelder())
         t->setText(QString());
     EreignisseAktiv = aktiv;
     ui->cmdEntgeltÜbernehmen->setEnabled(false);
