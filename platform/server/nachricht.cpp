@@ -467,6 +467,13 @@ private:
                         nummer,
                         intern::text(alt[size_t(spalte(k, QStringLiteral("SegmentTabellen")))])
                             .split(QLatin1Char(';'), Qt::SkipEmptyParts));
+                // A stored message written through its edited record loses its old segment rows too.
+                if (imPuffer && nummer > 0)
+                    if (const std::vector<Variant> gespeichert = zeile(nummer); !gespeichert.empty())
+                        segmente::löschen(d,
+                            nummer,
+                            intern::text(gespeichert[size_t(spalte(k, QStringLiteral("SegmentTabellen")))])
+                                .split(QLatin1Char(';'), Qt::SkipEmptyParts));
                 tabellen = segmente::schreiben(d, nummer, *segmente);
                 const SafeArray a = segmente->isArray() ? segmente->asArray() : SafeArray(0, -1);
                 const int platzhalter = a.upperBound() >= 0 && a.lowerBound() == 0 && a.at(0).isEmpty() ? 0 : 1;

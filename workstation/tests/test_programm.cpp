@@ -203,6 +203,7 @@ const struct Dialogprogramm
     {172, "DateiTransfer"},
     {215, "AMD"},
     {273, "DokumentAusgabe"},
+    {72, "Rechnungssatz"},
     {280, "ELN_ABR"},
     {230, "single_case_bill_295"},
     {231, "collective_invoice_295"},

@@ -1,0 +1,308 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Rechnungssatz" started headless against the server stand-in in this process, on the demo's
+// invoices, with every message box answered by the test.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/rechnungssatz/frm_dialog.h"
+#include "dialogs/hospital/rechnungssatz/rechnung_werte.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/os/card_reader.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/server.h"
+
+#include <QDir>
+#include <QSqlQuery>
+
+namespace
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace S301 = section301::KALVORITesDialogNachricht301;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace A = framework::dialog::Antwort;
+
+std::vector<std::string> alleSegmente(const Variant& segmente)
+{
+    std::vector<std::string> l;
+    if (!segmente.isArray())
+        return l;
+    for (qint32 i = 1; i <= segmente.asArray().upperBound(); ++i) {
+        QStringList t;
+        const Variant& s = segmente.asArray().at(i);
+        if (s.isArray())
+            for (qint32 j = 0; j <= s.asArray().upperBound(); ++j)
+                t << platform::automation::toText(s.asArray().at(j));
+        l.push_back(t.join(QLatin1Char('|')).toStdString());
+    }
+    return l;
+}
+
+class Rechnung : public messagetest::NachrichtenDialogTest<rechnung::frmDialog, Ui::frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        // The installation's demo holds the section-301 invoices.
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+    }
+    static qint32 demoNachricht(const char* kennung)
+    {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = ?"),
+            {QString::fromUtf8(kennung)});
+        return q.next() ? q.value(0).toInt() : 0;
+    }
+};
+
+TEST_F(Rechnung, DemoRechnungenLesenUndSchreibenGleicheSegmente)
+{
+    for (const char* kennung : {"RECH16", "RECH02", "PREC16"}) {
+        SCOPED_TRACE(kennung);
+        const qint32 nr = demoNachricht(kennung);
+        ASSERT_GT(nr, 0);
+        öffnen(nr);
+        EXPECT_EQ(N::Kopf.NachrichtenKennung, QString::fromUtf8(kennung));
+        EXPECT_EQ(form->Version(), rechnung::VersionDerKennung(QString::fromUtf8(kennung)));
+        EXPECT_EQ(S301::PKVNachricht, kennung[0] == 'P');
+        // The form writes the segments in its own order; the demo's order may differ.
+        auto gelesen = alleSegmente(N::Kopf.Segmente);
+        ASSERT_FALSE(gelesen.empty());
+        auto geschrieben = alleSegmente(form->FormfelderAuslesen());
+        std::sort(gelesen.begin(), gelesen.end());
+        std::sort(geschrieben.begin(), geschrieben.end());
+        EXPECT_EQ(geschrieben, gelesen) << meldungen.join('|').toStdString();
+        form->close();
+        delete form;
+        form = nullptr;
+    }
+}
+
+TEST_F(Rechnung, SpeichernBehältDenDruckvermerk)
+{
+    const qint32 nr = demoNachricht("RECH16");
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Nachricht\" SET \"Gedruckt\" = ? WHERE \"Nummer\" = ?"),
+        {QDateTime(QDate(2025, 3, 4), QTime(10, 0)), nr});
+    öffnen(nr);
+    const Variant vorher = gelesen(nr, "Gedruckt");
+    ASSERT_TRUE(vorher.isDate());
+    const auto segmente = alleSegmente(N::Kopf.Segmente);
+    V::ModusÄndernSetzen();
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(gelesen(nr, "Gedruckt").asDate(), vorher.asDate()) << meldungen.join('|').toStdString();
+    // The saved message holds the segments read, in the form's order.
+    auto danach = alleSegmente(gelesen(nr, "Segmente"));
+    auto vorherSegmente = segmente;
+    std::sort(danach.begin(), danach.end());
+    std::sort(vorherSegmente.begin(), vorherSegmente.end());
+    EXPECT_EQ(danach, vorherSegmente) << meldungen.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(Rechnung, VersionenUndSichtbarkeit)
+{
+    öffnen(demoNachricht("RECH16"));
+    EXPECT_FALSE(ui->txtINV_0->isHidden());
+    EXPECT_FALSE(ui->fraSTA->isHidden());
+    EXPECT_TRUE(ui->fraBankverbindung->isHidden());
+    ui->scrVersion->setValue(15);
+    EXPECT_EQ(N::EigeneNachrichtenKennung, QStringLiteral("RECH15"));
+    EXPECT_TRUE(ui->txtINV_0->isHidden());
+    ui->scrVersion->setValue(14);
+    EXPECT_TRUE(ui->fraSTA->isHidden());
+    ui->scrVersion->setValue(2);
+    EXPECT_EQ(N::EigeneNachrichtenKennung, QStringLiteral("RECH02"));
+    EXPECT_EQ(ui->grdEntgelt->Cols(), 6);
+    ui->scrVersion->setValue(3);
+    EXPECT_EQ(ui->grdEntgelt->Cols(), 7);
+    EXPECT_EQ(ui->grdEntgelt->TextMatrix(0, 6), QStringLiteral("Tag Wundheilung"));
+}
+
+TEST_F(Rechnung, PrivateRechnungZeigtDieBankverbindung)
+{
+    öffnen(demoNachricht("PREC16"));
+    EXPECT_TRUE(S301::PKVNachricht);
+    EXPECT_FALSE(ui->fraBankverbindung->isHidden());
+    EXPECT_TRUE(ui->fraZLG->isHidden());
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("PKV Rechnungssatz")))
+        << form->windowTitle().toStdString();
+    ui->scrVersion->setValue(3);
+    EXPECT_EQ(N::EigeneNachrichtenKennung, QStringLiteral("PREC05"));
+}
+
+TEST_F(Rechnung, EntgeltzeilenUndGesamtbetrag)
+{
+    öffnen(demoNachricht("RECH16"));
+    V::ModusÄndernSetzen();
+    // The demo's lines: 3850,00 + 9 × 412,50 (a supplement) + a deduction 48000001 of 1 × -50,00.
+    EXPECT_EQ(ui->grdEntgelt->TextMatrix(1, 1), QStringLiteral("(+)3850,00"));
+    EXPECT_EQ(ui->grdEntgelt->TextMatrix(3, 1), QStringLiteral("(-)-50,00"));
+    ui->txtZuzahlungsBetrag->setText(QStringLiteral("10,00"));
+    const QString summe = form->RechnungsbetragBerechnen();
+    EXPECT_EQ(summe, QStringLiteral("7602,50")) << summe.toStdString();
+    // A deduction larger than the lines gives a negative total with its sign.
+    ui->grdEntgelt->setTextMatrix(1, 1, QStringLiteral("(+)0,00"));
+    ui->grdEntgelt->setTextMatrix(2, 1, QStringLiteral("(+)0,00"));
+    ui->grdEntgelt->setTextMatrix(3, 1, QStringLiteral("(-)5,00"));
+    ui->txtZuzahlungsBetrag->setText(QString());
+    EXPECT_EQ(form->RechnungsbetragBerechnen(), QStringLiteral("-05,00"));
+    // Removing while a line is being edited is refused.
+    const int zeilen = ui->grdEntgelt->Rows();
+    ui->txtEntgeltanzahl->setText(QStringLiteral("2"));
+    antworten = {A::OK};
+    ui->cmdEntgeltLöschen->click();
+    EXPECT_EQ(ui->grdEntgelt->Rows(), zeilen);
+    EXPECT_TRUE(meldungen.join('|').contains(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")));
+}
+
+TEST_F(Rechnung, PrüfungTeil2MeldetDasErsteLeereFeld)
+{
+    öffnen(demoNachricht("RECH16"));
+    ui->txtRechnungsbetrag->setText(QString());
+    antworten = {A::OK};
+    EXPECT_FALSE(form->ObjektPrüfen_Teil2());
+    EXPECT_EQ(meldungen.value(meldungen.size() - 1), QStringLiteral("Die Rechnungsbetrag muß gefüllt sein!"));
+}
+
+TEST_F(Rechnung, DerFallUndDerArbeitsplatzÖffnenRechnungenMitDiesemProgramm)
+{
+    öffnen(demoNachricht("RECH16"));
+    for (const char* kennung : {"RECH", "RECH02", "RECH16", "PREC05", "PREC16"})
+        EXPECT_EQ(framework::dialog::kalVORITesDialog::ProgrammNummerErmitteln(QString::fromUtf8(kennung)), 72)
+            << kennung;
+}
+
+TEST_F(Rechnung, PrivaterKostenträgerSchaltetAufDieprivateRechnung)
+{
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"KostenträgerArt\" = 'PK' ORDER BY \"IK\""));
+    ASSERT_TRUE(q.next());
+    const QString privat = q.value(0).toString();
+    öffnen(demoNachricht("RECH16"));
+    V::ModusÄndernSetzen();
+    ui->txtEmpfängerIK->setText(privat);
+    EXPECT_EQ(N::EigeneNachrichtenKennung, QStringLiteral("PREC16")) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(S301::PKVNachricht);
+    EXPECT_FALSE(ui->fraBankverbindung->isHidden());
+    bool keinBNK = true;
+    for (const std::string& seg : alleSegmente(form->FormfelderAuslesen()))
+        if (seg.rfind("9BNK12|", 0) == 0)
+            keinBNK = false;
+    EXPECT_FALSE(keinBNK) << "a private invoice of version 12 and later always carries its bank segment";
+}
+
+namespace
+{
+class KartenStandIn : public platform::os::CardReader
+{
+public:
+    explicit KartenStandIn(QByteArray satz)
+        : m_satz(std::move(satz))
+    { }
+    int readCard(int, int, int, QByteArray& satz, int& status) override
+    {
+        satz = m_satz;
+        status = 0;
+        return 0;
+    }
+
+private:
+    QByteArray m_satz;
+};
+} // namespace
+
+TEST_F(Rechnung, KarteLesen)
+{
+    const int breiten[] = {28, 7, 12, 5, 4, 3, 15, 28, 15, 28, 8, 28, 3, 7, 23, 4};
+    const char* werte[] = {"AOK Test",
+        "1234567",
+        "A123456789",
+        "12345",
+        "1000",
+        "1",
+        "Dr.",
+        "Juergen",
+        "von",
+        "Mueller",
+        "01021970",
+        "Hauptstrasse 1",
+        "D",
+        "12345",
+        "Berlin",
+        "1225"};
+    QByteArray satz;
+    for (int i = 0; i < 16; ++i)
+        satz += QByteArray(werte[i]).leftJustified(breiten[i], ' ');
+    platform::os::setCardReader(std::make_unique<KartenStandIn>(satz));
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" IKKH260100013"));
+    form->cmdKartenLeser_Click();
+    platform::os::setCardReader(nullptr);
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("101234567"));
+    EXPECT_EQ(ui->txtVersichertenstatus->Text(), QStringLiteral("10001"));
+    EXPECT_EQ(ui->txtNameVersicherter->Text(), QStringLiteral("von Mueller"));
+    EXPECT_EQ(ui->txtGeburtsdatumVersicherter->Text(), QStringLiteral("19700201"));
+    EXPECT_EQ(ui->txtVersichertenkarteGültigBis->Text(), QStringLiteral("2512"));
+    EXPECT_EQ(ui->txtPostleitzahl->Text(), QStringLiteral("12345"));
+}
+
+TEST_F(Rechnung, Par8EntgeltAusDenRechnungenDesFalls)
+{
+    const qint32 nr = demoNachricht("RECH16");
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    form->cmdPar8Entgelt_Click();
+    // The demo invoice was paid with 4312,50: the payment is the base, its 0.5 per cent the fee.
+    EXPECT_EQ(ui->txtPar8Entgelt->Text(), QStringLiteral("21,56 (4312,50)")) << meldungen.join('|').toStdString();
+    EXPECT_EQ(ui->txtEntgeltart->Text(), QStringLiteral("47200002"));
+    // The amount is the computed fee, not the text of the box.
+    EXPECT_EQ(ui->txtEntgeltbetrag->Text(), QStringLiteral("21,56"));
+    EXPECT_EQ(ui->txtEntgeltanzahl->Text(), QStringLiteral("1"));
+    EXPECT_TRUE(form->RechnungsbetragÜbernehmen);
+}
+
+TEST_F(Rechnung, EntgeltLernenSpeichertGanzeCent)
+{
+    const qint32 nr = demoNachricht("RECH16");
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    N::IstKomforterfassung = true;
+    form->RechnungsbetragÜbernehmen = true;
+    ui->txtEntgeltart->setText(QStringLiteral("70999999"));
+    ui->txtEntgeltbetrag->setText(QStringLiteral("12,5"));
+    ui->txtAbrechnungVonAnzeige->setText(QStringLiteral("01.03.2026"));
+    ui->txtAbrechnungBisAnzeige->setText(QStringLiteral("02.03.2026"));
+    ui->txtEntgeltanzahl->setText(QStringLiteral("2"));
+    antworten = {A::Nein};
+    ui->cmdEntgeltÜbernehmen->click();
+    N::IstKomforterfassung = false;
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Betrag\" FROM \"EntgeltCodes\" WHERE \"Kennung\" = '70999999'"));
+    ASSERT_TRUE(q.next()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(q.value(0).toInt(), 1250);
+    // The line is in the grid with its sign, the placeholder gone.
+    EXPECT_EQ(ui->grdEntgelt->TextMatrix(ui->grdEntgelt->Rows() - 1, 1), QStringLiteral("(+)12,5"));
+}
+
+TEST_F(Rechnung, Bildschirmfotos)
+{
+    öffnen(demoNachricht("RECH16"));
+    form->resize(860, 680);
+    form->show();
+    const QString ordner = QDir::temp().filePath(QStringLiteral("rechnungssatz_bilder"));
+    QDir().mkpath(ordner);
+    for (int tab = 0; tab < 8; ++tab) {
+        ui->sstBenutzer->setTab(tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/tab%1.png").arg(tab)));
+    }
+}
+
+} // namespace
