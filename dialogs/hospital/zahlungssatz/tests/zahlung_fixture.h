@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// "Zahlungssatz" started headless against the server stand-in in this process, with the
+// demo installation's section-301 messages and every message box answered by the test.
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/hospital/zahlungssatz/frm_dialog.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/server/server.h"
+
+namespace zahlungtest
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace A = framework::dialog::Antwort;
+
+inline QStringList segmentTexte(const Variant& segment)
+{
+    QStringList t;
+    if (!segment.isArray())
+        return t;
+    for (qint32 i = 0; i <= segment.asArray().upperBound(); ++i)
+        t << platform::automation::toText(segment.asArray().at(i));
+    return t;
+}
+
+/// Segments 1 … of a segment array, each as its texts joined by "|".
+inline std::vector<std::string> alleSegmente(const Variant& segmente)
+{
+    std::vector<std::string> l;
+    if (segmente.isArray())
+        for (qint32 i = 1; i <= segmente.asArray().upperBound(); ++i)
+            l.push_back(segmentTexte(segmente.asArray().at(i)).join(QLatin1Char('|')).toStdString());
+    return l;
+}
+
+class Zahlung : public messagetest::NachrichtenDialogTest<zahlung::frmDialog, Ui::frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+    }
+    void SetUp() override
+    {
+        NachrichtenDialogTest::SetUp();
+        section301::KALVORITesDialogNachricht301::ZustandZurücksetzen();
+    }
+    /// The number of the demo's first message of the type code.
+    qint32 demoNachricht(const char* kennung)
+    {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = ?"),
+            {QString::fromUtf8(kennung)});
+        return q.next() ? q.value(0).toInt() : 0;
+    }
+    /// Mode Ändern, then the save button: no check before saving, the save confirmed.
+    void ändernUndSpeichern()
+    {
+        V::ModusÄndernSetzen();
+        antworten = {A::Nein, A::Ja};
+        ui->cmdNeu->click();
+    }
+};
+
+} // namespace zahlungtest
