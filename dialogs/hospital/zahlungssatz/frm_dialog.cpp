@@ -20,7 +20,6 @@
 #include "platform/automation/safe_array.h"
 
 #include <QRegularExpression>
-#include <QSignalBlocker>
 
 namespace zahlung
 {
@@ -104,7 +103,6 @@ frmDialog::frmDialog(QWidget* parent)
     ui->setupUi(this);
     section301::ModulInstallieren();
     N::EigeneNachrichtenKennung = QStringLiteral("ZAHL");
-    N::EigeneNachrichtenTypVariante = N::NachrichtenTypVarianteNummer(N::EigeneNachrichtenKennung);
     vorlageEinrichten();
     S301::FehlerBereichVerbinden(this);
     section301::Handler301::Verbinden(this,
@@ -208,10 +206,8 @@ bool frmDialog::OhneWährung() const
 
 void frmDialog::versionSetzen(int version)
 {
-    {
-        const QSignalBlocker still(ui->scrVersion);
-        ui->scrVersion->setValue(version);
-    }
+    // The bar's own change runs the version handlers; an unchanged value does not.
+    ui->scrVersion->setValue(version);
     section301::Handler301::scrVersion_Change();
     N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
     N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
@@ -468,11 +464,11 @@ void frmDialog::FalldatenEintragen(const Variant& vFallKKDaten)
             D::ComboSchlüsselAuswählen(ui->cmbDMPTeilnahme, el(49));
     }
     ui->txtPNV_0->setText(el(45));
-    ui->txtVersichertenkarteGültigBis->setText(el(26));
     ui->txtVersichertenkarteGültigBisAnzeige->setText(D::DatumAnzeigeFormatieren(el(26), QStringLiteral("JJMM")));
+    ui->txtVersichertenkarteGültigBis->setText(el(26));
     ui->txtKHVersichertenKennzeichen->setText(el(27));
-    ui->txtBeginnVersicherungsschutz->setText(el(28));
     ui->txtBeginnVersicherungsschutzAnzeige->setText(D::DatumAnzeigeFormatieren(el(28), QStringLiteral("JJJJMMTT")));
+    ui->txtBeginnVersicherungsschutz->setText(el(28));
     ui->txtKKFallNr->setText(el(9));
     ui->txtKKAktenzeichen->setText(el(10));
     ui->txtNameVersicherter->setText(el(4));
@@ -482,8 +478,8 @@ void frmDialog::FalldatenEintragen(const Variant& vFallKKDaten)
     if (f.upperBound() >= 37 && f.at(37).isDate() && f.at(37).asDate() != 0) {
         const QString tag
             = platform::automation::fromOADate(f.at(37).asDate()).date().toString(QStringLiteral("yyyyMMdd"));
-        ui->txtZugangstag->setText(tag);
         ui->txtZugangstagAnzeige->setText(D::DatumAnzeigeFormatieren(tag, QStringLiteral("JJJJMMTT")));
+        ui->txtZugangstag->setText(tag);
     }
 }
 

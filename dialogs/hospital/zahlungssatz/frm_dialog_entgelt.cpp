@@ -79,8 +79,10 @@ void frmDialog::cmdEntgeltÄndern_Click()
     EntgeltÄnderungsZeile = qint16(zeile);
     auto zelle = [g, zeile](int c) { return c < g->Cols() ? g->TextMatrix(zeile, c) : QString(); };
     auto datum = [](TextBox* gespeichert, TextBox* anzeige, const QString& wert) {
-        gespeichert->setText(wert);
+        // The display first: its change handler writes the stored box, which then gets
+        // the stored text itself.
         anzeige->setText(D::DatumAnzeigeFormatieren(wert, QStringLiteral("JJJJMMTT")));
+        gespeichert->setText(wert);
     };
     ui->txtEntgeltart->setText(zelle(1));
     ui->txtEntgeltbetrag->setText(zelle(2));

@@ -250,8 +250,10 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     const bool alt = OhneWährung();
     auto datum = [](platform::ui::TextBox* gespeichert, platform::ui::TextBox* anzeige, const QString& wert,
                      const char* format) {
-        gespeichert->setText(wert);
+        // The display first: its change handler writes the stored box, which then gets
+        // the stored text itself.
         anzeige->setText(D::DatumAnzeigeFormatieren(wert, QString::fromUtf8(format)));
+        gespeichert->setText(wert);
     };
     int entZeile = 0;
     int fhlZeile = 0;
@@ -336,10 +338,9 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     }
     S301::PKVAnzeigeEinstellen();
     const int version = N::Kopf.NachrichtenKennung.size() > 4 ? N::Kopf.NachrichtenKennung.right(2).toInt() : 1;
-    {
-        const QSignalBlocker still(ui->scrVersion);
-        ui->scrVersion->setValue(std::clamp(version, 1, 16));
-    }
+    ui->scrVersion->setValue(std::clamp(version, 1, 16));
+    N::EigeneNachrichtenKennung = N::Kopf.NachrichtenKennung;
+    N::EigeneNachrichtenTypVariante = N::Kopf.NachrichtenTypVariante;
     ui->txtNachrichtenVersion->setText(QStringLiteral("%1").arg(Version(), 2, 10, QLatin1Char('0')));
     VarianteAnzeigen();
     int fehlerZeile = 0;

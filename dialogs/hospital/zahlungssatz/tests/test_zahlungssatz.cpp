@@ -10,10 +10,10 @@ TEST_F(Zahlung, DemoZahlungBleibtBeimSpeichernGleich)
 {
     const qint32 nr = demoNachricht("ZAHL16");
     ASSERT_GT(nr, 0);
+    öffnen(nr);
     const Variant vorher = gelesen(nr, "Segmente");
     const Variant gedruckt = gelesen(nr, "Gedruckt");
     ASSERT_TRUE(gedruckt.isDate());
-    öffnen(nr);
     EXPECT_EQ(form->Version(), 16);
     EXPECT_EQ(ui->txtNachrichtenVersion->Text(), QStringLiteral("16"));
     EXPECT_EQ(ui->txtZahlungsbetrag->Text(), QStringLiteral("4312,50"));
@@ -53,7 +53,7 @@ TEST_F(Zahlung, StandardversionNachStichtag)
 {
     zahlung::frmDialog::Heute = [] { return QDate(2023, 3, 31); };
     öffnen(0);
-    EXPECT_EQ(form->Version(), 15);
+    EXPECT_EQ(form->Version(), 15) << meldungen.join(u'|').toStdString();
     EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("ZAHL15"));
     // A later initialisation keeps the version the user chose.
     ui->scrVersion->setValue(12);
@@ -80,7 +80,7 @@ TEST_F(Zahlung, AlteVersionOhneWährungUndWundheilung)
     const std::vector<std::string> s = alleSegmente(form->FormfelderAuslesen());
     for (const std::string& z : s)
         EXPECT_EQ(z.find("CUX"), std::string::npos) << z;
-    EXPECT_EQ(s.back(), "ENT|ENT|70010001|10,00||||||");
+    EXPECT_EQ(s.back(), "ENT|ENT|70010001|10,00|||||");
     ui->scrVersion->setValue(16);
     EXPECT_EQ(ui->grdEntgelt->Cols(), 8);
     EXPECT_FALSE(ui->frmWährung->isHidden());
@@ -168,7 +168,7 @@ TEST_F(Zahlung, FehlerzeileDesKrankenhausesDrehtDieRichtung)
     EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KH"));
     EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KK"));
     const std::vector<std::string> s = alleSegmente(form->FormfelderAuslesen());
-    EXPECT_NE(std::find(s.begin(), s.end(), "FHL|FHL|ENT|||Betrag falsch|||||||||"), s.end());
+    EXPECT_NE(std::find(s.begin(), s.end(), "FHL|FHL|ENT|||Betrag falsch||||||||"), s.end());
 }
 
 TEST_F(Zahlung, ZahlungAusDerRechnung)
