@@ -193,6 +193,7 @@ const struct Dialogprogramm
     {42, "Katalog"},
     {43, "Zeichencode"},
     {45, "Nummernkreis"},
+    {78, "Zahlungssatz"},
     {147, "Drucker"},
     {153, "traffic_desk"},
     {167, "Produktionsaufnahme"},
