@@ -106,9 +106,7 @@ frmDialog::frmDialog(QWidget* parent)
     vorlageEinrichten();
     S301::FehlerBereichVerbinden(this);
     section301::Handler301::Verbinden(this,
-        {QStringLiteral("ZAHL"),
-            [](qint16 version) { return VariantenKennung(version, S301::PKVNachricht); },
-            true});
+        {QStringLiteral("ZAHL"), [](qint16 version) { return VariantenKennung(version, S301::PKVNachricht); }, true});
     verbinden();
     D::GridInitialisieren(ui->grdEntgelt, {QString()});
 }
@@ -143,9 +141,8 @@ void frmDialog::verbinden()
     for (TextBox* t :
         {ui->txtEntgeltart, ui->txtEntgeltbetrag, ui->txtAbrechnungVon, ui->txtAbrechnungBis, ui->txtEntgeltanzahl})
         connect(t, &TextBox::Change, this, [this] { EntgeltEingabeGeändert(); });
-    connect(ui->txtVerarbeitungsKennzeichen, &TextBox::GotFocus, this, [this] {
-        txtVerarbeitungsKennzeichen_GotFocus();
-    });
+    connect(
+        ui->txtVerarbeitungsKennzeichen, &TextBox::GotFocus, this, [this] { txtVerarbeitungsKennzeichen_GotFocus(); });
     for (const Datum& d : datumsfelder) {
         const QString gespeichert = QString::fromUtf8(d.gespeichert);
         const QString format = QString::fromUtf8(d.format);
@@ -163,7 +160,8 @@ void frmDialog::verbinden()
             const Variant wert = picker->Value();
             if (!EreignisseAktiv || !wert.isDate())
                 return;
-            anzeige->setText(platform::automation::fromOADate(wert.asDate()).date().toString(QStringLiteral("dd.MM.yyyy")));
+            anzeige->setText(
+                platform::automation::fromOADate(wert.asDate()).date().toString(QStringLiteral("dd.MM.yyyy")));
             anzeige->setFocus();
         });
     }
@@ -191,7 +189,8 @@ QString frmDialog::VariantenKennung(int version, bool privat)
         return privat ? QStringLiteral("PZAH") : QStringLiteral("ZAHL");
     if (privat && version <= 5)
         return QStringLiteral("PZAH05");
-    return (privat ? QStringLiteral("PZAH") : QStringLiteral("ZAHL")) + QStringLiteral("%1").arg(version, 2, 10, QLatin1Char('0'));
+    return (privat ? QStringLiteral("PZAH") : QStringLiteral("ZAHL"))
+        + QStringLiteral("%1").arg(version, 2, 10, QLatin1Char('0'));
 }
 
 QString frmDialog::Typ() const
@@ -380,7 +379,8 @@ void frmDialog::FormularSperren(bool gesperrt)
                 || ui->tabEntgelt->isAncestorOf(t))
             && !t->objectName().startsWith(QLatin1String("txtTabStopper")))
             t->setLocked(gesperrt);
-    for (QWidget* w : {static_cast<QWidget*>(ui->cmdEntgeltÜbernehmen), static_cast<QWidget*>(ui->cmdEntgeltÄndern),
+    for (QWidget* w : {static_cast<QWidget*>(ui->cmdEntgeltÜbernehmen),
+             static_cast<QWidget*>(ui->cmdEntgeltÄndern),
              static_cast<QWidget*>(ui->cmdEntgeltLöschen)})
         w->setVisible(!gesperrt);
     ui->cmdFehlerKKÄndern->setEnabled(!gesperrt);
@@ -388,7 +388,8 @@ void frmDialog::FormularSperren(bool gesperrt)
     ui->cmdFehlerKKÜbernehmen->setEnabled(false);
     ui->frmFehlerKKAnzeige->setEnabled(!gesperrt);
     ui->grdNachrichten->setEnabled(gesperrt);
-    for (QWidget* w : {static_cast<QWidget*>(ui->txtTabStopper0), static_cast<QWidget*>(ui->txtTabStopper1),
+    for (QWidget* w : {static_cast<QWidget*>(ui->txtTabStopper0),
+             static_cast<QWidget*>(ui->txtTabStopper1),
              static_cast<QWidget*>(ui->txtTabStopper2)})
         w->setEnabled(gesperrt);
     ui->cmbVorsystem->setVisible(!gesperrt && ui->cmbVorsystem->count() > 0);
@@ -656,8 +657,14 @@ QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
 
 QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const
 {
-    return {{3, QStringLiteral("cmdEntgeltÄndern"), QStringLiteral("cmdEntgeltÜbernehmen"), QStringLiteral("cmdEntgeltLöschen")},
-        {4, QStringLiteral("cmdFehlerÄndern"), QStringLiteral("cmdFehlerÜbernehmen"), QStringLiteral("cmdFehlerLöschen")},
+    return {{3,
+                QStringLiteral("cmdEntgeltÄndern"),
+                QStringLiteral("cmdEntgeltÜbernehmen"),
+                QStringLiteral("cmdEntgeltLöschen")},
+        {4,
+            QStringLiteral("cmdFehlerÄndern"),
+            QStringLiteral("cmdFehlerÜbernehmen"),
+            QStringLiteral("cmdFehlerLöschen")},
         {5,
             QStringLiteral("cmdFehlerKKÄndern"),
             QStringLiteral("cmdFehlerKKÜbernehmen"),

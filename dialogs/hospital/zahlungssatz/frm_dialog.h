@@ -83,8 +83,11 @@ private:
     void startParameterAuswerten();
     void versionSetzen(int version);
     void fensterTitelSetzen();
-    void gridZeileSetzen(platform::ui::Grid* grid, int& zeile, const platform::automation::Variant& segment,
-        const QList<int>& elemente, int ersteSpalte);
+    void gridZeileSetzen(platform::ui::Grid* grid,
+        int& zeile,
+        const platform::automation::Variant& segment,
+        const QList<int>& elemente,
+        int ersteSpalte);
 
     bool m_schlüsselGefüllt = false;
     bool m_versionVorbelegt = false;

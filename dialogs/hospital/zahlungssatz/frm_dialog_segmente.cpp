@@ -111,9 +111,7 @@ Variant frmDialog::FormfelderAuslesen()
     const int v = Version();
     const QString typ = Typ();
     const bool alt = OhneWährung();
-    auto k = [privat](const char* statutory, const char* pkv) {
-        return QString::fromUtf8(privat ? pkv : statutory);
-    };
+    auto k = [privat](const char* statutory, const char* pkv) { return QString::fromUtf8(privat ? pkv : statutory); };
     Variant segmente(SafeArray::of({Variant::null()}));
     auto anhängen = [&segmente](const Variant& s) { segmente.array().append(s); };
     N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
@@ -220,7 +218,9 @@ Variant frmDialog::FormfelderAuslesen()
     if (irgendeiner(zpr))
         anhängen(segment(k("ZPR", "9ZPR"), "ZPR", 5, zpr));
 
-    const QString entSchlüssel = privat ? QStringLiteral("9ENT") : alt ? QStringLiteral("ENT") : QStringLiteral("ENT03");
+    const QString entSchlüssel = privat ? QStringLiteral("9ENT")
+        : alt                           ? QStringLiteral("ENT")
+                                        : QStringLiteral("ENT03");
     for (int zeile = 1; zeile < ui->grdEntgelt->Rows(); ++zeile) {
         Werte w;
         for (int c = 1; c <= (alt ? 6 : 7) && c < ui->grdEntgelt->Cols(); ++c)
@@ -248,7 +248,9 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     N::EigeneNachrichtenKennung = N::Kopf.NachrichtenKennung;
     N::EigeneNachrichtenTypVariante = N::Kopf.NachrichtenTypVariante;
     const bool alt = OhneWährung();
-    auto datum = [](platform::ui::TextBox* gespeichert, platform::ui::TextBox* anzeige, const QString& wert,
+    auto datum = [](platform::ui::TextBox* gespeichert,
+                     platform::ui::TextBox* anzeige,
+                     const QString& wert,
                      const char* format) {
         // The display first: its change handler writes the stored box, which then gets
         // the stored text itself.

@@ -184,7 +184,8 @@ TEST_F(Aktionen, DieZahlungDesFallsOeffnetSichImZahlungssatz)
 {
     // The section-301 payments of the case open in "Zahlungssatz".
     const qint32 nr
-        = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'ZAHL16'")).toInt();
+        = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'ZAHL16'"))
+              .toInt();
     ASSERT_GT(nr, 0);
     const int zeile = fallMitNachricht(nr);
     ASSERT_GT(zeile, 0);

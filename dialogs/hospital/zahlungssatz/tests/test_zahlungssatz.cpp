@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zahlung_fixture.h"
-
 #include "platform/ui/toolbar.h"
+#include "zahlung_fixture.h"
 
 namespace zahlungtest
 {
@@ -137,7 +136,8 @@ TEST_F(Zahlung, MehrAls400Wiederholungen)
     eingeben();
     antworten = {A::Nein};
     ui->cmdEntgeltÜbernehmen->click();
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Möchten Sie tatsächlich mehr als die erlaubten 400 Wiederholungen anlegen"));
+    EXPECT_EQ(meldungen.value(0),
+        QStringLiteral("Möchten Sie tatsächlich mehr als die erlaubten 400 Wiederholungen anlegen"));
     EXPECT_EQ(ui->grdEntgelt->Rows(), 401) << "No adds nothing";
     EXPECT_EQ(ui->txtEntgeltart->Text(), QStringLiteral("47100001")) << "and keeps the line typed";
     EXPECT_EQ(ui->txtEntgeltanzahl->Text(), QStringLiteral("1"));
@@ -178,15 +178,19 @@ TEST_F(Zahlung, ZahlungAusDerRechnung)
     QSqlQuery q = platform::server::Server::instanz().db().ausführen(
         QStringLiteral("SELECT \"FallNrKK\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {rechnung});
     ASSERT_TRUE(q.next());
-    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -FKK") + q.value(0).toString() + QStringLiteral(" -NCOPY")
-        + QString::number(rechnung) + QStringLiteral(" "));
+    öffnen(0,
+        QStringLiteral("ADMIN"),
+        QStringLiteral(" -FKK") + q.value(0).toString() + QStringLiteral(" -NCOPY") + QString::number(rechnung)
+            + QStringLiteral(" "));
     const Variant fkt = gelesen(rechnung, "Segmente").asArray().at(1);
-    EXPECT_EQ(ui->txtAbsenderIK->Text(), platform::automation::toText(fkt.asArray().at(5))) << "sender and recipient swapped";
+    EXPECT_EQ(ui->txtAbsenderIK->Text(), platform::automation::toText(fkt.asArray().at(5)))
+        << "sender and recipient swapped";
     EXPECT_EQ(ui->txtEmpfängerIK->Text(), platform::automation::toText(fkt.asArray().at(4)));
     EXPECT_FALSE(ui->txtRechnungsbetrag->Text().isEmpty());
     EXPECT_EQ(ui->txtZahlungsbetrag->Text(), ui->txtRechnungsbetrag->Text());
     EXPECT_EQ(ui->comPrüfungsvermerk->currentIndex(), 1);
-    EXPECT_TRUE(N::Kopf.NachrichtenKennung.startsWith(QLatin1String("ZAHL"))) << N::Kopf.NachrichtenKennung.toStdString();
+    EXPECT_TRUE(N::Kopf.NachrichtenKennung.startsWith(QLatin1String("ZAHL")))
+        << N::Kopf.NachrichtenKennung.toStdString();
 }
 
 } // namespace zahlungtest
