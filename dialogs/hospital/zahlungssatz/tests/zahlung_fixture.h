@@ -14,6 +14,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/server.h"
+#include "platform/server/tests/server_fixture.h"
 
 namespace zahlungtest
 {
@@ -48,15 +49,27 @@ inline std::vector<std::string> alleSegmente(const Variant& segmente)
 class Zahlung : public messagetest::NachrichtenDialogTest<zahlung::frmDialog, Ui::frmDialog>
 {
 protected:
+    /// The demo installation; on PostgreSQL when TESSARO_TEST_PG names a server.
     void optionenAnpassen(platform::server::ServerOptionen& o) override
     {
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
+            m_postgres = servertest::postgresTestDatenbank();
+            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
+        }
     }
     void SetUp() override
     {
         NachrichtenDialogTest::SetUp();
         section301::KALVORITesDialogNachricht301::ZustandZurücksetzen();
     }
+    void TearDown() override
+    {
+        NachrichtenDialogTest::TearDown();
+        if (!m_postgres.isEmpty())
+            servertest::postgresTestDatenbankEntfernen(m_postgres);
+    }
+    QString m_postgres;
     /// The number of the demo's first message of the type code.
     qint32 demoNachricht(const char* kennung)
     {
