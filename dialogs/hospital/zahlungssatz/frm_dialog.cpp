@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/section301/handler_301.h"
+#include "dialogs/hospital/section301/segment_301.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/nachricht_status.h"
@@ -34,16 +35,6 @@ namespace S301 = section301::KALVORITesDialogNachricht301;
 
 namespace
 {
-
-QString benutzerKennung()
-{
-    try {
-        return platform::automation::toText(platform::automation::getProperty(
-            framework::dialog::kalVORITesDialog::Sitzung, QStringLiteral("BenutzerKennung")));
-    } catch (const platform::automation::AutomationError&) {
-        return {};
-    }
-}
 
 /// The key tables of the combos, in the order they are registered.
 const std::pair<const char*, const char*> katalogTabelle[] = {{"3011_VersichertenStatus12", "cmbVersichertenStatus12"},
@@ -340,7 +331,7 @@ void frmDialog::ObjektInitialisieren()
     NachrichtenDialogInitialisieren();
     N::DateienGridInitialisieren(ui->grdDateien);
     N::ZusatzinformationenGeladen = false;
-    ui->txtNameBenutzer->setText(anlegen ? benutzerKennung() : QString());
+    ui->txtNameBenutzer->setText(anlegen ? section301::Benutzerkennung() : QString());
     EreignisseAktiv = true;
     if (anlegen) {
         NachrichtKopfVorbelegen();

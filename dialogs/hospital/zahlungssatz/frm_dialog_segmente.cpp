@@ -3,6 +3,7 @@
 // grids, and the controls and grids from a message's segments.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/zahlungssatz/frm_dialog.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
@@ -11,8 +12,6 @@
 #include "framework/message/dialog_nachricht.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
-
-#include <map>
 
 namespace zahlung
 {
@@ -27,46 +26,11 @@ namespace S301 = section301::KALVORITesDialogNachricht301;
 namespace
 {
 
-using Werte = std::map<int, QString>;
+using Werte = section301::SegmentWerte;
 
-/// The segment of the structure key and tag up to its last element, elements not given empty.
 Variant segment(const QString& schlüssel, const char* tag, int letzte, const Werte& werte)
 {
-    SafeArray s(0, letzte);
-    for (int i = 0; i <= letzte; ++i)
-        s(i) = Variant(QString());
-    s(0) = Variant(schlüssel);
-    s(1) = Variant(QString::fromUtf8(tag));
-    for (const auto& [p, w] : werte)
-        if (p >= 2 && p <= letzte)
-            s(p) = Variant(w);
-    return Variant(s);
-}
-
-bool irgendeiner(const Werte& w)
-{
-    for (const auto& [p, t] : w)
-        if (!t.isEmpty())
-            return true;
-    return false;
-}
-
-QString element(const Variant& segment, int i)
-{
-    if (!segment.isArray())
-        return {};
-    const SafeArray& s = segment.asArray();
-    return i >= s.lowerBound() && i <= s.upperBound() ? platform::automation::toText(s.at(i)) : QString();
-}
-
-/// The key of the chosen entry (text before the separator); "" for entry 0 or none.
-QString schlüsselVor(const QComboBox* combo, const QString& trenner)
-{
-    if (!combo || combo->currentIndex() < 1)
-        return {};
-    const QString t = combo->currentText();
-    const qsizetype i = t.indexOf(trenner);
-    return i < 0 ? t : t.left(i);
+    return section301::SegmentAusWerten(schlüssel, QString::fromUtf8(tag), letzte, werte);
 }
 
 /// The grid columns of an error row and the FHL element each is stored in.
@@ -82,7 +46,7 @@ QList<Variant> fehlerSegmente(const Grid* grid, const QString& schlüssel, bool 
             const QString t = c < grid->Cols() ? grid->TextMatrix(zeile, c) : QString();
             w[FehlerElement[c]] = t == QLatin1String("0") ? QString() : t;
         }
-        if (!irgendeiner(w))
+        if (!section301::WerteGefüllt(w))
             continue;
         if (ohneServerMeldung && w[5].left(38) == QLatin1String("Fehlermeldung(en) generiert durch den "))
             continue;
@@ -102,7 +66,7 @@ void frmDialog::gridZeileSetzen(
         grid->setRows(zeile + 1);
     for (int i = 0; i < elemente.size(); ++i)
         if (ersteSpalte + i < grid->Cols())
-            D::GridZelleSetzen(grid, ersteSpalte + i, zeile, element(segment, elemente[i]));
+            D::GridZelleSetzen(grid, ersteSpalte + i, zeile, section301::SegmentElement(segment, elemente[i]));
 }
 
 Variant frmDialog::FormfelderAuslesen()
@@ -121,7 +85,7 @@ Variant frmDialog::FormfelderAuslesen()
         {3, ui->txtLaufendeNummer->Text()},
         {4, ui->txtAbsenderIK->Text()},
         {5, ui->txtEmpfängerIK->Text()}};
-    if (irgendeiner(fkt))
+    if (section301::WerteGefüllt(fkt))
         anhängen(segment(k("FKT", "9FKT"), "FKT", 5, fkt));
 
     // Insured person: INV, for private insurers PNV.
@@ -164,8 +128,8 @@ Variant frmDialog::FormfelderAuslesen()
     }
 
     // Name and address.
-    const QString land = schlüsselVor(ui->comLänderkennzeichen, QStringLiteral(";"));
-    QString geschlecht = schlüsselVor(ui->cmbGeschlecht3011, QStringLiteral(";")).trimmed();
+    const QString land = section301::ComboSchlüsselVor(ui->comLänderkennzeichen, QStringLiteral(";"));
+    QString geschlecht = section301::ComboSchlüsselVor(ui->cmbGeschlecht3011, QStringLiteral(";")).trimmed();
     const bool nadGefüllt = !ui->txtNameVersicherter->Text().isEmpty() || !ui->txtVornameVersicherter->Text().isEmpty()
         || !ui->txtGeburtsdatumVersicherter->Text().isEmpty() || !ui->txtStrasse->Text().isEmpty()
         || !ui->txtPostleitzahl->Text().isEmpty() || !ui->txtWohnort->Text().isEmpty()
@@ -203,19 +167,19 @@ Variant frmDialog::FormfelderAuslesen()
         {7, ui->txtDebitorenKontoNrKH->Text()},
         {8, ui->txtReferenzNrKH->Text()},
         {9, ui->txtIKKHZahlungsweg->Text()}};
-    if (irgendeiner(rec))
+    if (section301::WerteGefüllt(rec))
         anhängen(segment(k("REC", "9REC"), "REC", 11, rec));
 
     if (ui->comZuzahlungsKennzeichen->currentIndex() > 0)
         ui->txtZuzahlungsKennzeichen->setText(D::ComboSchlüsselLesen(ui->comZuzahlungsKennzeichen));
     const Werte zlg {{2, ui->txtZuzahlungsBetrag->Text()}, {3, ui->txtZuzahlungsKennzeichen->Text()}};
-    if (!privat && irgendeiner(zlg))
+    if (!privat && section301::WerteGefüllt(zlg))
         anhängen(segment(QStringLiteral("ZLG"), "ZLG", 3, zlg));
 
     if (ui->comPrüfungsvermerk->currentIndex() > 0)
         ui->txtPrüfungsvermerk->setText(D::ComboSchlüsselLesen(ui->comPrüfungsvermerk));
     const Werte zpr {{2, ui->txtZahlungsbetrag->Text()}, {3, ui->txtPrüfungsvermerk->Text()}};
-    if (irgendeiner(zpr))
+    if (section301::WerteGefüllt(zpr))
         anhängen(segment(k("ZPR", "9ZPR"), "ZPR", 5, zpr));
 
     const QString entSchlüssel = privat ? QStringLiteral("9ENT")
@@ -225,13 +189,13 @@ Variant frmDialog::FormfelderAuslesen()
         Werte w;
         for (int c = 1; c <= (alt ? 6 : 7) && c < ui->grdEntgelt->Cols(); ++c)
             w[c + 1] = ui->grdEntgelt->TextMatrix(zeile, c);
-        if (irgendeiner(w))
+        if (section301::WerteGefüllt(w))
             anhängen(segment(entSchlüssel, "ENT", 8, w));
     }
     for (const Variant& s : fehlerSegmente(ui->grdFehlerKK, k("FHL", "9FHL"), false))
         anhängen(s);
     const Werte dok {{2, ui->txtDokID_0->Text()}, {3, ui->txtDokID_1->Text()}};
-    if (irgendeiner(dok))
+    if (section301::WerteGefüllt(dok))
         anhängen(segment(k("DOK", "9DOK"), "DOK", 4, dok));
     for (const Variant& s : fehlerSegmente(ui->grdFehler, k("FHL", "9FHL"), true))
         N::Kopf.Fehler.array().append(s);
@@ -263,8 +227,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         const SafeArray& s = mvSegmente.asArray();
         for (qint32 i = std::max(1, s.lowerBound()); i <= s.upperBound(); ++i) {
             const Variant& seg = s.at(i);
-            const QString tag = element(seg, 1);
-            auto e = [&seg](int n) { return element(seg, n); };
+            const QString tag = section301::SegmentElement(seg, 1);
+            auto e = [&seg](int n) { return section301::SegmentElement(seg, n); };
             if (tag == QLatin1String("FKT")) {
                 ui->txtVerarbeitungsKennzeichen->setText(e(2));
                 ui->txtLaufendeNummer->setText(e(3));

@@ -26,25 +26,7 @@ namespace V = framework::dialog::kalVORITesVorgabe;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace A = framework::dialog::Antwort;
 
-inline QStringList segmentTexte(const Variant& segment)
-{
-    QStringList t;
-    if (!segment.isArray())
-        return t;
-    for (qint32 i = 0; i <= segment.asArray().upperBound(); ++i)
-        t << platform::automation::toText(segment.asArray().at(i));
-    return t;
-}
-
-/// Segments 1 … of a segment array, each as its texts joined by "|".
-inline std::vector<std::string> alleSegmente(const Variant& segmente)
-{
-    std::vector<std::string> l;
-    if (segmente.isArray())
-        for (qint32 i = 1; i <= segmente.asArray().upperBound(); ++i)
-            l.push_back(segmentTexte(segmente.asArray().at(i)).join(QLatin1Char('|')).toStdString());
-    return l;
-}
+using messagetest::alleSegmente;
 
 class Zahlung : public messagetest::NachrichtenDialogTest<zahlung::frmDialog, Ui::frmDialog>
 {
