@@ -16,6 +16,7 @@
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/nachricht_allg.h"
 #include "framework/message/steuerelement_verweis.h"
+#include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
@@ -125,6 +126,16 @@ void frmDialog::verbinden()
     connect(ui->cmdEntgeltÜbernehmen, &CommandButton::Click, this, [this] { cmdEntgeltÜbernehmen_Click(); });
     connect(ui->cmdEntgeltLöschen, &CommandButton::Click, this, [this] { cmdEntgeltLöschen_Click(); });
     connect(ui->grdEntgelt, &Grid::DblClick, this, [this] { cmdEntgeltÄndern_Click(); });
+    // After the module's take-over of a pre-check error: the direction follows the hospital's
+    // error records, as after their own take-over.
+    connect(ui->cmdFehlerÜbernehmen, &CommandButton::Click, this, [this] {
+        const bool eintrag = framework::messagelist::kalVORITesDialogNachrichten::GridHatEintrag(ui->grdFehlerKK);
+        N::Kopf.Herkunft = eintrag ? QStringLiteral("KH") : QStringLiteral("KK");
+        N::Kopf.Empfänger = eintrag ? QStringLiteral("KK") : QStringLiteral("KH");
+        namespace A = framework::message::KALVORITesNachrichtAllg;
+        ui->txtHerkunft->setText(A::PartnerArtText(N::Kopf.Herkunft, false));
+        ui->txtEmpfänger->setText(A::PartnerArtText(N::Kopf.Empfänger, false));
+    });
     connect(ui->grdFehlerKK, &Grid::DblClick, this, [this] {
         if (ui->cmdFehlerKKÄndern->isEnabled())
             section301::Handler301::cmdFehlerKKÄndern_Click();
