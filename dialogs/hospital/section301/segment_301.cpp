@@ -43,7 +43,7 @@ QString SegmentElement(const Variant& segment, int element)
         return {};
     const SafeArray& s = segment.asArray();
     return element >= s.lowerBound() && element <= s.upperBound() ? platform::automation::toText(s.at(element))
-                                                                    : QString();
+                                                                  : QString();
 }
 
 QString ComboSchlüsselVor(const QComboBox* combo, const QString& trenner)
