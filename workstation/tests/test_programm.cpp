@@ -204,7 +204,10 @@ const struct Dialogprogramm
     {172, "DateiTransfer"},
     {215, "AMD"},
     {273, "DokumentAusgabe"},
-    {280, "ELN_ABR"}};
+    {280, "ELN_ABR"},
+    {230, "single_case_bill_295"},
+    {231, "collective_invoice_295"},
+    {232, "error_record_295"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {
