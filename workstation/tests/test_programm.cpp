@@ -195,6 +195,7 @@ const struct Dialogprogramm
     {45, "Nummernkreis"},
     {130, "dispatch_log"},
     {73, "ambulante Operation"},
+    {78, "Zahlungssatz"},
     {147, "Drucker"},
     {153, "traffic_desk"},
     {167, "Produktionsaufnahme"},

@@ -181,6 +181,11 @@ QList<ProgrammWerte> aufbauen()
     for (ProgrammWerte& w : tabelle) {
         if (w.programm == QLatin1String("ambulante Operation"))
             w.wartungKürzel = QStringLiteral("Ambulante Operation §301.1");
+        if (w.programm == QLatin1String("Zahlungssatz")) {
+            w.wartungKürzel = QStringLiteral("Zahlungssatz §301.1");
+            w.herkunft = QStringLiteral("KK");
+            w.empfänger = QStringLiteral("KH");
+        }
         if (w.programm == QLatin1String("ELN_ABR")) {
             w.dialogName = QStringLiteral("Abrechnung (ABR)");
             w.fenstertitel = QStringLiteral("Abrechnungsnachricht105(ABR)");

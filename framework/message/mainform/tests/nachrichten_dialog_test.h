@@ -12,8 +12,32 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/demo_105.h"
 
+#include <string>
+#include <vector>
+
 namespace messagetest
 {
+
+/// The texts of a segment, element 0 first.
+inline QStringList segmentTexte(const platform::automation::Variant& segment)
+{
+    QStringList t;
+    if (!segment.isArray())
+        return t;
+    for (qint32 i = 0; i <= segment.asArray().upperBound(); ++i)
+        t << platform::automation::toText(segment.asArray().at(i));
+    return t;
+}
+
+/// Segments 1 … of a segment array, each as its texts joined by "|".
+inline std::vector<std::string> alleSegmente(const platform::automation::Variant& segmente)
+{
+    std::vector<std::string> l;
+    if (segmente.isArray())
+        for (qint32 i = 1; i <= segmente.asArray().upperBound(); ++i)
+            l.push_back(segmentTexte(segmente.asArray().at(i)).join(QLatin1Char('|')).toStdString());
+    return l;
+}
 
 template <class Form, class U> class NachrichtenDialogTest : public administration::test::DialogTest<Form, U>
 {

@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/toolbar.h"
+#include "zahlung_fixture.h"
+
+namespace zahlungtest
+{
+
+TEST_F(Zahlung, DemoZahlungBleibtBeimSpeichernGleich)
+{
+    const qint32 nr = demoNachricht("ZAHL16");
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    const Variant vorher = gelesen(nr, "Segmente");
+    const Variant gedruckt = gelesen(nr, "Gedruckt");
+    ASSERT_TRUE(gedruckt.isDate());
+    EXPECT_EQ(form->Version(), 16);
+    EXPECT_EQ(ui->txtNachrichtenVersion->Text(), QStringLiteral("16"));
+    EXPECT_EQ(ui->txtZahlungsbetrag->Text(), QStringLiteral("4312,50"));
+    EXPECT_EQ(ui->grdEntgelt->Rows(), 3);
+    EXPECT_EQ(ui->grdEntgelt->TextMatrix(2, 1), QStringLiteral("47100001"));
+    // The whole address of the insured person is shown, not only name and gender.
+    EXPECT_EQ(ui->txtStrasse->Text(), QStringLiteral("Hauptstraße 1"));
+    EXPECT_EQ(ui->txtGeburtsdatumVersicherter->Text(), QStringLiteral("19700201"));
+    EXPECT_EQ(ui->comLänderkennzeichen->currentText(), QStringLiteral("D; Deutschland"));
+    ändernUndSpeichern();
+    EXPECT_EQ(alleSegmente(gelesen(nr, "Segmente")), alleSegmente(vorher)) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gelesen(nr, "Gedruckt").asDate(), gedruckt.asDate()) << "the print stamp stays";
+    EXPECT_EQ(gelesen(nr, "NachrichtenKennung"), Variant(QStringLiteral("ZAHL16")));
+}
+
+TEST_F(Zahlung, VersionenUndKennungen)
+{
+    struct Fall
+    {
+        int version;
+        bool privat;
+        const char* kennung;
+    };
+    for (const Fall& f : {Fall {1, false, "ZAHL"},
+             Fall {2, false, "ZAHL02"},
+             Fall {16, false, "ZAHL16"},
+             Fall {1, true, "PZAH"},
+             Fall {3, true, "PZAH05"},
+             Fall {5, true, "PZAH05"},
+             Fall {6, true, "PZAH06"},
+             Fall {16, true, "PZAH16"}})
+        EXPECT_EQ(zahlung::frmDialog::VariantenKennung(f.version, f.privat), QString::fromUtf8(f.kennung))
+            << f.version << f.privat;
+}
+
+TEST_F(Zahlung, StandardversionNachStichtag)
+{
+    zahlung::frmDialog::Heute = [] { return QDate(2023, 3, 31); };
+    öffnen(0);
+    EXPECT_EQ(form->Version(), 15) << meldungen.join(u'|').toStdString();
+    EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("ZAHL15"));
+    // A later initialisation keeps the version the user chose.
+    ui->scrVersion->setValue(12);
+    form->ObjektInitialisieren();
+    EXPECT_EQ(form->Version(), 12);
+    platform::ui::Unload(form);
+    zahlung::frmDialog::Heute = [] { return QDate(2023, 4, 1); };
+    öffnen(0);
+    EXPECT_EQ(form->Version(), 16);
+    zahlung::frmDialog::Heute = [] { return QDate::currentDate(); };
+}
+
+TEST_F(Zahlung, AlteVersionOhneWährungUndWundheilung)
+{
+    öffnen(0);
+    ui->scrVersion->setValue(2);
+    EXPECT_EQ(N::EigeneNachrichtenKennung, QStringLiteral("ZAHL02"));
+    EXPECT_EQ(ui->grdEntgelt->Cols(), 7);
+    EXPECT_TRUE(ui->frmWährung->isHidden());
+    ui->txtWährung->setText(QStringLiteral("EUR"));
+    ui->txtAbsenderIK->setText(QStringLiteral("101000015"));
+    ui->grdEntgelt->setTextMatrix(1, 1, QStringLiteral("70010001"));
+    ui->grdEntgelt->setTextMatrix(1, 2, QStringLiteral("10,00"));
+    const std::vector<std::string> s = alleSegmente(form->FormfelderAuslesen());
+    for (const std::string& z : s)
+        EXPECT_EQ(z.find("CUX"), std::string::npos) << z;
+    EXPECT_EQ(s.back(), "ENT|ENT|70010001|10,00|||||");
+    ui->scrVersion->setValue(16);
+    EXPECT_EQ(ui->grdEntgelt->Cols(), 8);
+    EXPECT_FALSE(ui->frmWährung->isHidden());
+}
+
+TEST_F(Zahlung, EntgeltzeilenErfassen)
+{
+    öffnen(0);
+    auto zeile = [this](const char* art) {
+        ui->txtEntgeltart->setText(QString::fromUtf8(art));
+        ui->txtEntgeltbetrag->setText(QStringLiteral("12,50"));
+        ui->txtAbrechnungVon->setText(QStringLiteral("20240101"));
+        ui->txtAbrechnungBis->setText(QStringLiteral("20240105"));
+        EXPECT_FALSE(ui->cmdEntgeltÜbernehmen->isEnabled()) << "the count is missing";
+        ui->txtEntgeltanzahl->setText(QStringLiteral("1"));
+        EXPECT_TRUE(ui->cmdEntgeltÜbernehmen->isEnabled());
+        ui->cmdEntgeltÜbernehmen->click();
+    };
+    zeile("70010001");
+    EXPECT_EQ(ui->grdEntgelt->Rows(), 2) << "the first line fills row 1";
+    zeile("70010002");
+    EXPECT_EQ(ui->grdEntgelt->Rows(), 3);
+    // Changing row 1 overwrites it.
+    ui->grdEntgelt->setRow(1);
+    ui->cmdEntgeltÄndern->click();
+    EXPECT_EQ(ui->txtEntgeltart->Text(), QStringLiteral("70010001"));
+    ui->cmdEntgeltLöschen->click();
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"));
+    EXPECT_EQ(ui->grdEntgelt->Rows(), 3);
+    ui->txtEntgeltbetrag->setText(QStringLiteral("99,00"));
+    ui->cmdEntgeltÜbernehmen->click();
+    EXPECT_EQ(ui->grdEntgelt->Rows(), 3);
+    EXPECT_EQ(ui->grdEntgelt->TextMatrix(1, 2), QStringLiteral("99,00"));
+    ui->grdEntgelt->setRow(1);
+    ui->cmdEntgeltLöschen->click();
+    ui->cmdEntgeltLöschen->click();
+    EXPECT_EQ(ui->grdEntgelt->Rows(), 2) << "the only line leaves the empty grid";
+    EXPECT_TRUE(ui->grdEntgelt->TextMatrix(1, 1).isEmpty());
+}
+
+TEST_F(Zahlung, MehrAls400Wiederholungen)
+{
+    öffnen(0);
+    ui->grdEntgelt->setRows(401);
+    for (int r = 1; r < 401; ++r)
+        ui->grdEntgelt->setTextMatrix(r, 1, QStringLiteral("70010001"));
+    auto eingeben = [this] {
+        ui->txtEntgeltart->setText(QStringLiteral("47100001"));
+        ui->txtEntgeltbetrag->setText(QStringLiteral("1,00"));
+        ui->txtAbrechnungVon->setText(QStringLiteral("20240101"));
+        ui->txtAbrechnungBis->setText(QStringLiteral("20240102"));
+        ui->txtEntgeltanzahl->setText(QStringLiteral("1"));
+    };
+    eingeben();
+    antworten = {A::Nein};
+    ui->cmdEntgeltÜbernehmen->click();
+    EXPECT_EQ(meldungen.value(0),
+        QStringLiteral("Möchten Sie tatsächlich mehr als die erlaubten 400 Wiederholungen anlegen"));
+    EXPECT_EQ(ui->grdEntgelt->Rows(), 401) << "No adds nothing";
+    EXPECT_EQ(ui->txtEntgeltart->Text(), QStringLiteral("47100001")) << "and keeps the line typed";
+    EXPECT_EQ(ui->txtEntgeltanzahl->Text(), QStringLiteral("1"));
+    antworten = {A::Ja};
+    ui->cmdEntgeltÜbernehmen->click();
+    EXPECT_EQ(ui->grdEntgelt->Rows(), 402);
+    EXPECT_EQ(ui->grdEntgelt->TextMatrix(401, 1), QStringLiteral("47100001"));
+    EXPECT_TRUE(ui->txtEntgeltart->Text().isEmpty());
+}
+
+TEST_F(Zahlung, OhneÄnderungsrechtGesperrt)
+{
+    öffnen(demoNachricht("ZAHL16"), QStringLiteral("SACHBEARBEITER"));
+    for (const char* schlüssel : {"Anlegen", "Ändern", "Löschen"})
+        EXPECT_FALSE(ui->ToolObjekt->Buttons(QString::fromUtf8(schlüssel))->action()->isVisible()) << schlüssel;
+    EXPECT_TRUE(ui->cmdEntgeltÜbernehmen->isHidden());
+    EXPECT_TRUE(ui->txtRechnungsNr->Locked());
+    EXPECT_FALSE(ui->scrVersion->isEnabled());
+}
+
+TEST_F(Zahlung, FehlerzeileDesKrankenhausesDrehtDieRichtung)
+{
+    öffnen(0);
+    ui->txtFehlerKK_0->setText(QStringLiteral("ENT"));
+    ui->txtFehlerKK_3->setText(QStringLiteral("Betrag falsch"));
+    ASSERT_TRUE(ui->cmdFehlerKKÜbernehmen->isEnabled());
+    ui->cmdFehlerKKÜbernehmen->click();
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KH"));
+    EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KK"));
+    const std::vector<std::string> s = alleSegmente(form->FormfelderAuslesen());
+    EXPECT_NE(std::find(s.begin(), s.end(), "FHL|FHL|ENT|||Betrag falsch||||||||"), s.end());
+}
+
+TEST_F(Zahlung, ZahlungAusDerRechnung)
+{
+    const qint32 rechnung = demoNachricht("RECH16");
+    ASSERT_GT(rechnung, 0);
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"FallNrKK\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {rechnung});
+    ASSERT_TRUE(q.next());
+    öffnen(0,
+        QStringLiteral("ADMIN"),
+        QStringLiteral(" -FKK") + q.value(0).toString() + QStringLiteral(" -NCOPY") + QString::number(rechnung)
+            + QStringLiteral(" "));
+    const Variant fkt = gelesen(rechnung, "Segmente").asArray().at(1);
+    EXPECT_EQ(ui->txtAbsenderIK->Text(), platform::automation::toText(fkt.asArray().at(5)))
+        << "sender and recipient swapped";
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), platform::automation::toText(fkt.asArray().at(4)));
+    EXPECT_FALSE(ui->txtRechnungsbetrag->Text().isEmpty());
+    EXPECT_EQ(ui->txtZahlungsbetrag->Text(), ui->txtRechnungsbetrag->Text());
+    EXPECT_EQ(ui->comPrüfungsvermerk->currentIndex(), 1);
+    EXPECT_TRUE(N::Kopf.NachrichtenKennung.startsWith(QLatin1String("ZAHL")))
+        << N::Kopf.NachrichtenKennung.toStdString();
+}
+
+} // namespace zahlungtest
