@@ -305,13 +305,18 @@ qint32 demo302NachrichtAnlegen(Datenbank& db, const QString& variante, const QSt
     const qint32 lfd = zahl(db, QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\""), {}) + 1;
     const QString rechnung = QStringLiteral("SR%1").arg(lfd, 6, 10, QLatin1Char('0'));
 
-    std::vector<Variant> versicherter {
-        segment("6INV06",
-            10,
-            {{2, QStringLiteral("A123456789")},
-                {3, QStringLiteral("10000")},
-                {4, QStringLiteral("1")},
-                {6, QStringLiteral("B%1").arg(lfd)}}),
+    std::vector<Variant> versicherter {segment("6INV06",
+        10,
+        {{2, QStringLiteral("A123456789")},
+            {3, QStringLiteral("10000")},
+            {4, QStringLiteral("1")},
+            {6, QStringLiteral("B%1").arg(lfd)}})};
+    // The original invoice of a remedies message that corrects an earlier one.
+    if (gruppe == QLatin1Char('B'))
+        versicherter.push_back(segment("6URI12",
+            8,
+            {{2, leIK}, {3, QStringLiteral("SR000001")}, {4, QStringLiteral("000001")}, {5, tag(60)}}));
+    for (Variant& s : std::vector<Variant> {
         segment("6NAD06",
             9,
             {{2, QStringLiteral("Mustermann")},
@@ -321,11 +326,8 @@ qint32 demo302NachrichtAnlegen(Datenbank& db, const QString& variante, const QSt
                 {6, QStringLiteral("20095")},
                 {7, QStringLiteral("Hamburg")},
                 {8, QStringLiteral("D")}}),
-        segment("6IMG", 5, {{2, tag(20).left(4)}, {3, tag(20).mid(4, 2)}})};
-    if (gruppe == QLatin1Char('B'))
-        versicherter.push_back(segment("6URI12",
-            8,
-            {{2, leIK}, {3, QStringLiteral("SR000001")}, {4, QStringLiteral("000001")}, {5, tag(60)}}));
+        segment("6IMG", 5, {{2, tag(20).left(4)}, {3, tag(20).mid(4, 2)}})})
+        versicherter.push_back(std::move(s));
     for (Variant& s : leistungen(gruppe, version))
         versicherter.push_back(std::move(s));
 

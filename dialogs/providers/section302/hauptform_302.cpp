@@ -17,7 +17,8 @@ namespace N = framework::message::KALVORITesDialogNachricht;
 
 QString RoutingCode(const QString& ersterCode)
 {
-    if (QStringLiteral(",A1,A2,A3,A4,A5,A6,A7,A8,B1,").contains(QLatin1Char(',') + ersterCode + QLatin1Char(',')))
+    if (ersterCode.isEmpty()
+        || QStringLiteral(",A1,A2,A3,A4,A5,A6,A7,A8,B1,").contains(QLatin1Char(',') + ersterCode + QLatin1Char(',')))
         return ersterCode;
     const Variant zahl = framework::base::kalVORITesKonvertierung::ZahlAusText(ersterCode);
     return platform::automation::toDouble(zahl) > 0 ? ersterCode : QStringLiteral("00");
