@@ -1,7 +1,7 @@
 #include "dialogs/providers/otherprov_billing_v6/satz_formular.h"
 namespace otherprov
 {
-SatzFormular* FormularA() { return nullptr; }
+
 SatzFormular* FormularC() { return nullptr; }
 SatzFormular* FormularD() { return nullptr; }
 }
