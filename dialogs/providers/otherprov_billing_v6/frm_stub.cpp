@@ -3,5 +3,5 @@ namespace otherprov
 {
 
 SatzFormular* FormularC() { return nullptr; }
-SatzFormular* FormularD() { return nullptr; }
+
 }

@@ -35,7 +35,7 @@ TEST_F(Abrechnung, ÖffnetDieDemonachrichtMitDenBasisdaten)
 TEST_F(Abrechnung, SpeichernSchreibtDieSegmenteUnverändertZurück)
 {
     for (const char* variante : {"SLLA06A", "SLLA13A", "SLLA14A", "SLLA16A", "SLLA19A", "SLLA20A", "SLLA06B", "SLLA13B",
-             "SLLA14B", "SLLA16B", "SLLA19B", "SLLA20B"}) {
+             "SLLA14B", "SLLA16B", "SLLA19B", "SLLA20B", "SLLA06D", "SLLA13D", "SLLA14D", "SLLA16D", "SLLA19D", "SLLA20D"}) {
         SCOPED_TRACE(variante);
         const qint32 nr = nachricht(QString::fromUtf8(variante));
         ASSERT_GT(nr, 0);
