@@ -51,6 +51,7 @@ frmDialog::frmDialog(QWidget* parent)
 {
     ui->setupUi(this);
     SatzformulareRegistrieren();
+    Modul302().Zurücksetzen();
     Modul302().setForm(this);
     framework::message::NachrichtenModulSetzen(&Modul302());
     vorlageEinrichten();
@@ -276,6 +277,13 @@ void frmDialog::ObjektInitialisieren()
     neueNachrichtVorbelegen();
     ui->txtStatus->setText(D::NachrichtStatusText(N::Kopf.NachrichtStatus));
     Initialisiert = true;
+}
+
+void frmDialog::ObjektDialogStarten()
+{
+    NachrichtenVorlage::ObjektDialogStarten();
+    if (!cNachrichtenKennung.isEmpty())
+        F::NachrichtenTypSetzen(cNachrichtenKennung);
 }
 
 void frmDialog::startTypAuswerten()
@@ -527,8 +535,8 @@ void frmDialog::cmdKartenLeser_Click()
         ui->txtNAD_5->setText(f[15]);
     if (f[11].size() == 8) {
         const QString datum = f[11].mid(4, 4) + f[11].mid(2, 2) + f[11].left(2);
-        ui->txtNAD_2->setText(datum);
         ui->txtGeburtsDatumAnzeige->setText(D::DatumAnzeigeFormatieren(datum, QStringLiteral("JJJJMMTT")));
+        ui->txtNAD_2->setText(datum);
     }
     ui->cmdKartenLeser->setEnabled(true);
 }

@@ -29,6 +29,7 @@ public:
     ~frmDialog() override;
 
     void ObjektInitialisieren() override;
+    void ObjektDialogStarten() override;
     void ObjektÖffnen() override;
     void ObjektSchließen() override;
     void ObjektSchreiben(bool anlegen) override;

@@ -569,7 +569,7 @@ void SatzFormular::anbieterVorgaben(const QString& sLE, const QString& tarifList
 {
     const Variant felder = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer")),
         QStringLiteral("FelderLesen"),
-        {Variant(SafeArray::of({Variant(QStringLiteral("AbrechnungsCode")), Variant(QStringLiteral("TarifKennzeichen"))})),
+        {Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("AbrechnungsCode")), Variant(QStringLiteral("TarifKennzeichen"))})),
             Variant(QStringLiteral("WHERE IK = ") + D::SQLText(sLE))});
     if (!felder.isArray() || felder.asArray().upperBound() < 2)
         return;

@@ -68,6 +68,18 @@ KALVORITesDialogNachricht302& Modul302()
     return modul;
 }
 
+void KALVORITesDialogNachricht302::Zurücksetzen()
+{
+    FehlerZeileInBearbeitung = 0;
+    GemerkteIKs = {QString(), QString(), QString()};
+    LeistungserbringerNummerGemerkt = 0;
+    RechnungsstellerIK.clear();
+    LeistungserbringerIK.clear();
+    LeistungserbringerAbrechnungsCode.clear();
+    LeistungserbringerRechnungsArt.clear();
+    KrankenhausGruppeNummer = 0;
+}
+
 QWidget* KALVORITesDialogNachricht302::form() const
 {
     if (m_form)
@@ -431,7 +443,8 @@ void KALVORITesDialogNachricht302::RechnungsstellerErmitteln()
             const Variant felder = platform::automation::callMethod(
                 D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer")),
                 QStringLiteral("FelderLesen"),
-                {Variant(SafeArray::of({Variant(QStringLiteral("IK")),
+                {Variant(SafeArray::of({Variant::missing(),
+                     Variant(QStringLiteral("IK")),
                      Variant(QStringLiteral("KrankenhausNr")),
                      Variant(QStringLiteral("AbrechnungsCode")),
                      Variant(QStringLiteral("RechnungsArt"))})),

@@ -33,6 +33,8 @@ public:
 
     /// The main form the module works on; without one, the framework's main form.
     void setForm(QWidget* form) { m_form = form; }
+    /// The state of a freshly started program: no row under edit, no provider, no IKs.
+    void Zurücksetzen();
 
     // The contract.
     /// Empties the entry fields, then 13 columns "Nr" … "Absender" with one empty data row.

@@ -1,7 +1,0 @@
-#include "dialogs/providers/otherprov_billing_v6/satz_formular.h"
-namespace otherprov
-{
-
-SatzFormular* FormularC() { return nullptr; }
-
-}
