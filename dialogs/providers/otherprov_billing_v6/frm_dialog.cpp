@@ -8,6 +8,7 @@
 #include "dialogs/providers/otherprov_billing_v6/satz_formular.h"
 #include "dialogs/providers/section302/hauptform_302.h"
 #include "dialogs/providers/section302/nachricht_302.h"
+#include "dialogs/providers/section302/segmente_302.h"
 #include "framework/base/kartenleser.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -39,6 +40,7 @@ namespace otherprov
 
 using platform::automation::SafeArray;
 namespace D = framework::dialog::kalVORITesDialog;
+namespace S = section302::Segmente;
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace L = framework::messagelist::kalVORITesDialogNachrichten;
@@ -535,7 +537,7 @@ void frmDialog::cmdKartenLeser_Click()
         ui->txtNAD_5->setText(f[15]);
     if (f[11].size() == 8) {
         const QString datum = f[11].mid(4, 4) + f[11].mid(2, 2) + f[11].left(2);
-        ui->txtGeburtsDatumAnzeige->setText(D::DatumAnzeigeFormatieren(datum, QStringLiteral("JJJJMMTT")));
+        ui->txtGeburtsDatumAnzeige->setText(S::Anzeigedatum(datum));
         ui->txtNAD_2->setText(datum);
     }
     ui->cmdKartenLeser->setEnabled(true);

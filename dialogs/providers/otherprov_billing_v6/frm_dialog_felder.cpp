@@ -93,7 +93,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                     ui->txtURI_2->setText(S::Text(s, 4));
                     ui->txtURI_3->setText(S::Text(s, 5));
                     ui->txtUrRechnungsdatumAnzeige->setText(
-                        D::DatumAnzeigeFormatieren(S::Text(s, 5), QStringLiteral("JJJJMMTT")));
+                        S::Anzeigedatum(S::Text(s, 5)));
                     ui->txtURI_3->setText(S::Text(s, 5));
                     ui->txtURI_4->setText(S::Text(s, 6));
                 } else if (tag == QLatin1String("NAD")) {
@@ -102,7 +102,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                     for (int i = 0; i < nad.size(); ++i)
                         nad[i]->setText(S::Text(s, i + 2));
                     ui->txtGeburtsDatumAnzeige->setText(
-                        D::DatumAnzeigeFormatieren(S::Text(s, 4), QStringLiteral("JJJJMMTT")));
+                        S::Anzeigedatum(S::Text(s, 4)));
                     ui->txtNAD_2->setText(S::Text(s, 4));
                     D::ComboSchlüsselAuswählen(ui->cmbLKZ, S::Text(s, 8));
                 } else if (tag == QLatin1String("IMG")) {
@@ -128,7 +128,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             ui->txtREC_1->setText(S::Text(element, 5));
             ui->txtREC_2->setText(S::Text(element, 4));
             ui->txtRechnungsDatumAnzeige->setText(
-                D::DatumAnzeigeFormatieren(S::Text(element, 4), QStringLiteral("JJJJMMTT")));
+                S::Anzeigedatum(S::Text(element, 4)));
             ui->txtREC_2->setText(S::Text(element, 4));
             ui->txtREC_3->setText(S::Text(element, 6));
             D::ComboSchlüsselAuswählen(ui->cmbRechnungsArt, S::Text(element, 6));

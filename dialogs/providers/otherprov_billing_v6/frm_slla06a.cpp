@@ -212,7 +212,7 @@ public:
             } else if (tag == QLatin1String("SKZ")) {
                 for (int i = 0; i <= 2; ++i)
                     setzen(f("txtSKZ", i), S::Text(s, i + 2));
-                setzen(QStringLiteral("txtGenehmigungsDatumAnzeige"), D::DatumAnzeigeFormatieren(S::Text(s, 3), QStringLiteral("JJJJMMTT")));
+                setzen(QStringLiteral("txtGenehmigungsDatumAnzeige"), S::Anzeigedatum(S::Text(s, 3)));
                 setzen(f("txtSKZ", 1), S::Text(s, 3));
                 auswählen(QStringLiteral("cmbArtGenehmigung"), S::Text(s, 4));
             } else if (tag == QLatin1String("BES")) {
@@ -225,7 +225,7 @@ public:
             } else if (tag == QLatin1String("ZHI")) {
                 for (int i = 0; i <= 8; ++i)
                     setzen(f("txtZHI", i), S::Text(s, i + 2));
-                setzen(QStringLiteral("txtVerordnungszeitraumAnzeige"), D::DatumAnzeigeFormatieren(S::Text(s, 4), QStringLiteral("JJJJMMTT")));
+                setzen(QStringLiteral("txtVerordnungszeitraumAnzeige"), S::Anzeigedatum(S::Text(s, 4)));
                 setzen(f("txtZHI", 2), S::Text(s, 4));
                 for (const auto& [combo, element] : zhiListen())
                     auswählen(combo, S::Text(s, element));
@@ -397,7 +397,7 @@ public:
         for (const auto& [anzeige, i] : anzeigen) {
             const QString wert = text(f("txtEHI", i));
             setzen(QString::fromUtf8(anzeige),
-                D::DatumAnzeigeFormatieren(wert, i == 11 || i == 12 ? QStringLiteral("HHMM") : QStringLiteral("JJJJMMTT")));
+                i == 11 || i == 12 ? D::DatumAnzeigeFormatieren(wert, QStringLiteral("HHMM")) : S::Anzeigedatum(wert));
             setzen(f("txtEHI", i), wert);
         }
         if (auto* r = steuer<Frame>(QStringLiteral("frmEHI")))

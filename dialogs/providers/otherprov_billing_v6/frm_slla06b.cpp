@@ -177,7 +177,7 @@ public:
             } else if (tag == QLatin1String("SKZ")) {
                 for (int i = 0; i <= 2; ++i)
                     setzen(QStringLiteral("txtSKZ_%1").arg(i), S::Text(s, i + 2));
-                setzen(QStringLiteral("txtGenehmigungsdatumAnzeige"), D::DatumAnzeigeFormatieren(S::Text(s, 3), QStringLiteral("JJJJMMTT")));
+                setzen(QStringLiteral("txtGenehmigungsdatumAnzeige"), S::Anzeigedatum(S::Text(s, 3)));
                 setzen(QStringLiteral("txtSKZ_1"), S::Text(s, 3));
                 auswählen(QStringLiteral("cmbArtGenehmigung"), S::Text(s, 4));
             } else if (tag == QLatin1String("BES")) {
@@ -191,8 +191,8 @@ public:
             } else if (tag == QLatin1String("ZHE")) {
                 for (int i = 0; i <= 11; ++i)
                     setzen(QStringLiteral("txtZHE_%1").arg(i), S::Text(s, i + 2));
-                setzen(QStringLiteral("txtVerordnungsZeitraumAnzeige"), D::DatumAnzeigeFormatieren(S::Text(s, 4), QStringLiteral("JJJJMMTT")));
-                setzen(QStringLiteral("txtBehandlungsbeginAnzeige"), D::DatumAnzeigeFormatieren(S::Text(s, 11), QStringLiteral("JJJJMMTT")));
+                setzen(QStringLiteral("txtVerordnungsZeitraumAnzeige"), S::Anzeigedatum(S::Text(s, 4)));
+                setzen(QStringLiteral("txtBehandlungsbeginAnzeige"), S::Anzeigedatum(S::Text(s, 11)));
                 setzen(QStringLiteral("txtZHE_2"), S::Text(s, 4));
                 setzen(QStringLiteral("txtZHE_9"), S::Text(s, 11));
                 for (const auto& [combo, element] : zheListen())
@@ -306,7 +306,7 @@ public:
         tarifLaden(QStringLiteral("cmbTarifKennzeichen"), QStringLiteral("txtSonderTarif"), zelle(m_positionen, zeile, 2));
         if (Formatversion < 16)
             auswählen(QStringLiteral("cmbMWST"), zelle(m_positionen, zeile, 10));
-        setzen(QStringLiteral("txtLeistungsDatumAnzeige"), D::DatumAnzeigeFormatieren(zelle(m_positionen, zeile, 6), QStringLiteral("JJJJMMTT")));
+        setzen(QStringLiteral("txtLeistungsDatumAnzeige"), S::Anzeigedatum(zelle(m_positionen, zeile, 6)));
         setzen(QStringLiteral("txtEHE_5"), zelle(m_positionen, zeile, 6));
         if (auto* f = steuer<Frame>(QStringLiteral("frmEHE")))
             f->setCaption(QStringLiteral("Einzelfallnachweis Heilmittel (EHE) Zeile:") + QString::number(zeile));

@@ -282,7 +282,7 @@ public:
             setzen(z.feld, zelle(m_positionen, zeile, z.spalte));
         auswählen(QStringLiteral("cmbAbrechnungsCode"), zelle(m_positionen, zeile, 5));
         tarifLaden(QStringLiteral("cmbTarifkennzeichen"), QStringLiteral("txtSonderTarif"), zelle(m_positionen, zeile, 6));
-        setzen(QStringLiteral("txtDatumHausbesuchAnzeige"), D::DatumAnzeigeFormatieren(zelle(m_positionen, zeile, 1), QStringLiteral("JJJJMMTT")));
+        setzen(QStringLiteral("txtDatumHausbesuchAnzeige"), S::Anzeigedatum(zelle(m_positionen, zeile, 1)));
         setzen(QStringLiteral("txtUhrzeitBeginnAnzeige"), D::DatumAnzeigeFormatieren(zelle(m_positionen, zeile, 2), QStringLiteral("HHMM")));
         setzen(QStringLiteral("txtUhrzeitEndeAnzeige"), D::DatumAnzeigeFormatieren(zelle(m_positionen, zeile, 3), QStringLiteral("HHMM")));
         for (int c = 1; c <= 3; ++c)

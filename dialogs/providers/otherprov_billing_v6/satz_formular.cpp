@@ -480,8 +480,12 @@ int SatzFormular::nächsteZeile(Grid* grid)
 
 void SatzFormular::zelle(Grid* grid, int zeile, int spalte, const QString& text)
 {
-    if (grid && spalte < grid->Cols() && zeile < grid->Rows())
-        grid->setTextMatrix(zeile, spalte, text);
+    if (!grid || spalte >= grid->Cols() || zeile >= grid->Rows())
+        return;
+    grid->setTextMatrix(zeile, spalte, text);
+    // The column is widened to the text, the current cell stays where it is.
+    if (const int breite = grid->TextWidth(text) + 100; breite > grid->ColWidth(spalte))
+        grid->setColWidth(spalte, breite);
 }
 
 QString SatzFormular::zelle(Grid* grid, int zeile, int spalte) const

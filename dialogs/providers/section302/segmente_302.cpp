@@ -5,6 +5,8 @@
 #include "framework/message/pruef_fehler.h"
 #include "platform/automation/safe_array.h"
 
+#include <QDate>
+
 namespace section302::Segmente
 {
 
@@ -50,6 +52,12 @@ QString Tag(const Variant& element)
 QString Text(const Variant& segment, int element)
 {
     return framework::message::ElementText(segment, element);
+}
+
+QString Anzeigedatum(const QString& jjjjmmtt)
+{
+    const QDate tag = QDate::fromString(jjjjmmtt, QStringLiteral("yyyyMMdd"));
+    return jjjjmmtt.size() == 8 && tag.isValid() ? tag.toString(QStringLiteral("dd.MM.yyyy")) : jjjjmmtt;
 }
 
 QList<Variant> Elemente(const Variant& gruppe)

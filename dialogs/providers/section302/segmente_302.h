@@ -27,6 +27,9 @@ bool IstGruppe(const Variant& element);
 QString Tag(const Variant& element);
 /// The text of an element of a segment; "" when it has none.
 QString Text(const Variant& segment, int element);
+/// A stored date JJJJMMTT as the display boxes show it, "dd.mm.yyyy" (a text that is no such
+/// date comes back unchanged): the form reads the box back in that form in every locale.
+QString Anzeigedatum(const QString& jjjjmmtt);
 /// The items 1 … n of a group or list.
 QList<Variant> Elemente(const Variant& gruppe);
 
