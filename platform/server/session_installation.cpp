@@ -4,6 +4,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/automation/sitzungs_werte.h"
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
 
@@ -51,29 +52,12 @@ Variant Session::InstallationsWerte(const Variant& namen)
 Variant Session::SitzungsWerte(const Variant& namen)
 {
     angemeldet();
-    if (!namen.isArray() || namen.asArray().dimensions() != 1)
-        throw AutomationError(-90000,
-            QStringLiteral("Die Namen der Sitzungswerte sind keine Liste."),
-            QStringLiteral("kalVORITesServer.Session"));
-    const SafeArray& liste = namen.asArray();
-    SafeArray antwort(liste.lowerBound(), liste.upperBound());
-    for (qint32 i = liste.lowerBound(); i <= liste.upperBound(); ++i) {
-        const QString name = intern::text(liste.at(i));
-        const QString schlüssel = memberKey(name);
-        const bool erlaubt = schlüssel == memberKey(QStringLiteral("BenutzerKennung"))
-            || schlüssel == memberKey(QStringLiteral("BenutzerNummer"))
-            || (schlüssel.startsWith(memberKey(QStringLiteral("Berechtigung")))
-                && schlüssel != memberKey(QStringLiteral("BerechtigungPrüfen")));
-        if (!erlaubt)
-            throw AutomationError(-90000,
-                QStringLiteral("Der Sitzungswert ") + name + QStringLiteral(" ist nicht bekannt."),
-                QStringLiteral("kalVORITesServer.Session"));
+    return sitzungsWerteLesen(namen, QStringLiteral("kalVORITesServer.Session"), [this](const QString& name) {
         // Read as on its own, within this call (the session's call lock is held already).
         Args args;
         DeclaredObject<Session>::invoke(name, InvokeKind::PropertyGet, args);
-        antwort(i) = args.result;
-    }
-    return antwort;
+        return args.result;
+    });
 }
 
 } // namespace platform::server

@@ -4,6 +4,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/automation/sitzungs_werte.h"
 #include "workstation/core/local_session.h"
 
 namespace workstation
@@ -45,30 +46,13 @@ Variant LocalSession::InstallationsWerte(const Variant& vNamen)
 
 Variant LocalSession::SitzungsWerte(const Variant& vNamen)
 {
-    using platform::automation::memberKey;
-    if (!vNamen.isArray() || vNamen.asArray().dimensions() != 1)
-        throw AutomationError(-90000,
-            QStringLiteral("Die Namen der Sitzungswerte sind keine Liste."),
-            QStringLiteral("kalVORITesClient.LocalSession"));
-    const SafeArray& namen = vNamen.asArray();
-    SafeArray werte(namen.lowerBound(), namen.upperBound());
-    for (qint32 i = namen.lowerBound(); i <= namen.upperBound(); ++i) {
-        const QString name = platform::automation::toText(namen.at(i));
-        const QString schlüssel = memberKey(name);
-        const bool erlaubt = schlüssel == memberKey(QStringLiteral("BenutzerKennung"))
-            || schlüssel == memberKey(QStringLiteral("BenutzerNummer"))
-            || (schlüssel.startsWith(memberKey(QStringLiteral("Berechtigung")))
-                && schlüssel != memberKey(QStringLiteral("BerechtigungPrüfen")));
-        if (!erlaubt)
-            throw AutomationError(-90000,
-                QStringLiteral("Der Sitzungswert ") + name + QStringLiteral(" ist nicht bekannt."),
-                QStringLiteral("kalVORITesClient.LocalSession"));
-        // Each value as the dialog would have read it on its own: answered here or forwarded.
-        Args args;
-        invoke(name, InvokeKind::PropertyGet, args);
-        werte(i) = args.result;
-    }
-    return Variant(std::move(werte));
+    return platform::automation::sitzungsWerteLesen(
+        vNamen, QStringLiteral("kalVORITesClient.LocalSession"), [this](const QString& name) {
+            // Each value as the dialog would have read it on its own: answered here or forwarded.
+            Args args;
+            invoke(name, InvokeKind::PropertyGet, args);
+            return args.result;
+        });
 }
 
 } // namespace workstation

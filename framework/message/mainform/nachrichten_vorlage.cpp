@@ -46,6 +46,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QEvent>
+#include <QHash>
 #include <QMenu>
 #include <QRegularExpression>
 
@@ -354,16 +355,19 @@ void NachrichtenVorlage::fokusSeitenVerbinden()
     auto seiten = FokusSeiten();
     for (int i = 0; i <= 3; ++i)
         seiten.prepend({QStringLiteral("txtTabStopper") + QString::number(i), i});
+    // One pass over the form's controls: most names of the table are absent from a given dialog,
+    // and looking each up on its own searched the whole form again and again.
+    QHash<QString, QWidget*> nachName;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !nachName.contains(w->objectName()))
+            nachName.insert(w->objectName(), w);
     for (const auto& [name, seite] : std::as_const(seiten)) {
         // A name without index stands for the whole control array.
-        QList<QWidget*> treffer;
-        if (auto* w = steuer<QWidget>(name))
-            treffer << w;
-        for (int i = 0; i < 50; ++i)
-            if (auto* w = steuer<QWidget>(name, i))
-                treffer << w;
-        for (QWidget* w : treffer)
+        if (QWidget* w = nachName.value(name))
             m_fokusSeiten << std::pair {w, seite};
+        for (int i = 0; i < 50; ++i)
+            if (QWidget* w = nachName.value(platform::ui::arrayElementName(name, i)))
+                m_fokusSeiten << std::pair {w, seite};
     }
     if (m_fokusSeiten.isEmpty())
         return;
