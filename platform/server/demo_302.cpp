@@ -140,19 +140,23 @@ std::vector<Variant> leistungen(QChar gruppe, int version)
         };
         Variant mws = v16 ? segment("6MWS16", 5, {{3, QStringLiteral("9,48")}, {4, QStringLiteral("19,00")}})
                           : segment("6MWS", 5, {{2, QStringLiteral("1")}, {3, QStringLiteral("9,48")}});
-        return {liste({segment("6HIL06", 3, {{2, QStringLiteral("01")}}),
-                    liste({ehi("1599000001", "1,00", "49,90"), segment("6TXT", 3, {{2, QStringLiteral("Rollator")}}), mws}),
-                    liste({ehi("1599000002", "2,00", "12,50")}),
-                    segment("6ZUH06",
-                        9,
-                        {{2, QStringLiteral("01")},
-                            {3, QStringLiteral("74,90")},
-                            {4, QStringLiteral("01")},
-                            {5, QStringLiteral("10,00")}}),
-                    segment("6MEH13", 3, {{2, QStringLiteral("5,00")}})}),
+        return {
+            liste({segment("6HIL06", 3, {{2, QStringLiteral("01")}}),
+                liste({ehi("1599000001", "1,00", "49,90"), segment("6TXT", 3, {{2, QStringLiteral("Rollator")}}), mws}),
+                liste({ehi("1599000002", "2,00", "12,50")}),
+                segment("6ZUH06",
+                    9,
+                    {{2, QStringLiteral("01")},
+                        {3, QStringLiteral("74,90")},
+                        {4, QStringLiteral("01")},
+                        {5, QStringLiteral("10,00")}}),
+                segment("6MEH13", 3, {{2, QStringLiteral("5,00")}})}),
             segment("6ZHI06",
                 11,
-                {{2, QStringLiteral("999999999")}, {3, QStringLiteral("123456789")}, {4, d1}, {5, QStringLiteral("3")}}),
+                {{2, QStringLiteral("999999999")},
+                    {3, QStringLiteral("123456789")},
+                    {4, d1},
+                    {5, QStringLiteral("3")}}),
             segment("6DIA06", 4, {{2, QStringLiteral("M17.1")}, {3, QStringLiteral("Gonarthrose")}}),
             segment("6SKZ", 5, {{2, QStringLiteral("G-2026-17")}, {3, d2}, {4, QStringLiteral("A2")}}),
             segment("6BES6A", 8, {{2, QStringLiteral("84,38")}, {3, QStringLiteral("10,00")}})};
@@ -198,13 +202,14 @@ std::vector<Variant> leistungen(QChar gruppe, int version)
                     {5, QStringLiteral("1,00")},
                     {6, QString::fromUtf8(betrag)}});
         };
-        return {liste({segment("6ESK06",
-                           6,
-                           {{2, d1}, {3, QStringLiteral("0800")}, {4, QStringLiteral("0830")}, {5, QStringLiteral("30")}}),
-                    liste({ehk("3100000001", "14,20"),
-                        segment("6TXT", 3, {{2, QStringLiteral("Medikamentengabe")}}),
-                        segment("6ELP06", 4, {{2, QStringLiteral("3100000011")}, {3, QStringLiteral("1,00")}})}),
-                    liste({ehk("3100000002", "9,80")})}),
+        return {
+            liste({segment("6ESK06",
+                       6,
+                       {{2, d1}, {3, QStringLiteral("0800")}, {4, QStringLiteral("0830")}, {5, QStringLiteral("30")}}),
+                liste({ehk("3100000001", "14,20"),
+                    segment("6TXT", 3, {{2, QStringLiteral("Medikamentengabe")}}),
+                    segment("6ELP06", 4, {{2, QStringLiteral("3100000011")}, {3, QStringLiteral("1,00")}})}),
+                liste({ehk("3100000002", "9,80")})}),
             liste({segment("6ESK06",
                        6,
                        {{2, d2}, {3, QStringLiteral("1800")}, {4, QStringLiteral("1815")}, {5, QStringLiteral("15")}}),
@@ -224,16 +229,17 @@ std::vector<Variant> leistungen(QChar gruppe, int version)
                     {5, QString::fromUtf8(anzahl)},
                     {6, QStringLiteral("18,00")}});
         };
-        return {liste({segment("6ESH06",
-                           6,
-                           {{2, d1}, {3, QStringLiteral("0900")}, {4, QStringLiteral("1200")}, {5, QStringLiteral("180")}}),
-                    liste({ehh("3,00"), segment("6TXT", 3, {{2, QStringLiteral("Haushaltsführung")}})}),
-                    // A second assignment on the same day: its own start time, its own ESH.
-                    segment("6ESH06",
-                        6,
-                        {{2, d1}, {3, QStringLiteral("1400")}, {4, QStringLiteral("1600")}, {5, QStringLiteral("120")}}),
-                    liste({ehh("2,00"),
-                        segment("6ELP06", 4, {{2, QStringLiteral("3300000009")}, {3, QStringLiteral("1,00")}})})}),
+        return {
+            liste({segment("6ESH06",
+                       6,
+                       {{2, d1}, {3, QStringLiteral("0900")}, {4, QStringLiteral("1200")}, {5, QStringLiteral("180")}}),
+                liste({ehh("3,00"), segment("6TXT", 3, {{2, QStringLiteral("Haushaltsführung")}})}),
+                // A second assignment on the same day: its own start time, its own ESH.
+                segment("6ESH06",
+                    6,
+                    {{2, d1}, {3, QStringLiteral("1400")}, {4, QStringLiteral("1600")}, {5, QStringLiteral("120")}}),
+                liste({ehh("2,00"),
+                    segment("6ELP06", 4, {{2, QStringLiteral("3300000009")}, {3, QStringLiteral("1,00")}})})}),
             liste({segment("6ZHH06", 8, {{2, QStringLiteral("999999999")}, {3, QStringLiteral("123456789")}, {4, d2}}),
                 segment("6DIA06", 4, {{2, QStringLiteral("S72.0")}, {3, QStringLiteral("Schenkelhalsfraktur")}})}),
             segment("6SKZ", 5, {{2, QStringLiteral("HH-0815")}, {3, d2}, {4, QStringLiteral("D1")}}),
@@ -315,37 +321,37 @@ qint32 demo302NachrichtAnlegen(Datenbank& db, const QString& variante, const QSt
             {6, QStringLiteral("B%1").arg(lfd)}})};
     // The original invoice of a remedies message that corrects an earlier one.
     if (gruppe == QLatin1Char('B'))
-        versicherter.push_back(segment("6URI12",
-            8,
-            {{2, leIK}, {3, QStringLiteral("SR000001")}, {4, QStringLiteral("000001")}, {5, tag(60)}}));
-    for (Variant& s : std::vector<Variant> {
-        segment("6NAD06",
-            9,
-            {{2, QStringLiteral("Mustermann")},
-                {3, QStringLiteral("Erika")},
-                {4, QStringLiteral("19480312")},
-                {5, QStringLiteral("Lindenweg 3")},
-                {6, QStringLiteral("20095")},
-                {7, QStringLiteral("Hamburg")},
-                {8, QStringLiteral("D")}}),
-        segment("6IMG", 5, {{2, tag(20).left(4)}, {3, tag(20).mid(4, 2)}})})
+        versicherter.push_back(segment(
+            "6URI12", 8, {{2, leIK}, {3, QStringLiteral("SR000001")}, {4, QStringLiteral("000001")}, {5, tag(60)}}));
+    for (Variant& s : std::vector<Variant> {segment("6NAD06",
+                                                9,
+                                                {{2, QStringLiteral("Mustermann")},
+                                                    {3, QStringLiteral("Erika")},
+                                                    {4, QStringLiteral("19480312")},
+                                                    {5, QStringLiteral("Lindenweg 3")},
+                                                    {6, QStringLiteral("20095")},
+                                                    {7, QStringLiteral("Hamburg")},
+                                                    {8, QStringLiteral("D")}}),
+             segment("6IMG", 5, {{2, tag(20).left(4)}, {3, tag(20).mid(4, 2)}})})
         versicherter.push_back(std::move(s));
     for (Variant& s : leistungen(gruppe, version))
         versicherter.push_back(std::move(s));
 
-    const Variant segmente = liste({segment("6FKT5",
-                                        13,
-                                        {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}, {8, kkIK}}),
-        segment("6REC3", 8, {{2, rechnung}, {4, tag(5)}, {5, QStringLiteral("000001")}, {6, QStringLiteral("1")}}),
-        liste(std::move(versicherter)),
-        // The insurer's complaint about the message.
-        segment("6FHL",
-            14,
-            {{2, QStringLiteral("EHI")}, {3, QStringLiteral("4")}, {4, QStringLiteral("5")},
-                {5, QStringLiteral("Positionsnummer unbekannt")}, {6, QStringLiteral("12345")}})});
+    const Variant segmente
+        = liste({segment("6FKT5", 13, {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}, {8, kkIK}}),
+            segment("6REC3", 8, {{2, rechnung}, {4, tag(5)}, {5, QStringLiteral("000001")}, {6, QStringLiteral("1")}}),
+            liste(std::move(versicherter)),
+            // The insurer's complaint about the message.
+            segment("6FHL",
+                14,
+                {{2, QStringLiteral("EHI")},
+                    {3, QStringLiteral("4")},
+                    {4, QStringLiteral("5")},
+                    {5, QStringLiteral("Positionsnummer unbekannt")},
+                    {6, QStringLiteral("12345")}})});
     const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
-    const Variant gebunden = liste({liste({Variant(103), Variant(QString::number(leNr))}),
-        liste({Variant(104), Variant(QString::number(kkNr))})});
+    const Variant gebunden = liste(
+        {liste({Variant(103), Variant(QString::number(leNr))}), liste({Variant(104), Variant(QString::number(kkNr))})});
     const QDateTime jetzt = QDateTime::currentDateTime();
     db.ausführen(QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", "
                                 "\"NachrichtenTypVariante\", \"NachrichtStatus\", \"Herkunft\", \"Empfänger\", "

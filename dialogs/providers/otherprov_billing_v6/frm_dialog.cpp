@@ -14,18 +14,18 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
-#include "framework/dialog/werte.h"
-#include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/struktur_tabellen.h"
-#include "framework/message/nachricht_allg.h"
-#include "platform/automation/oa_date.h"
+#include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/nachricht_allg.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/key_codes.h"
@@ -106,10 +106,10 @@ void frmDialog::verbinden()
         const QString ik = ui->txtRechnungsstellerIK->Text();
         // The biller is looked up as the text it is: an IK is no number (leading zeros, and a
         // typed text must not reach the condition unquoted).
-        const Variant nummer = platform::automation::callMethod(
-            D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer")),
-            QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
+        const Variant nummer
+            = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer")),
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
         const bool erbringer = !nummer.isEmpty() && !nummer.isNull() && platform::automation::toLong(nummer) != 0;
         L::ReferenzDialogÖffnen(
             erbringer ? QStringLiteral("Leistungserbringer") : QStringLiteral("Krankenhausgruppe"), ik);
@@ -132,8 +132,8 @@ void frmDialog::verbinden()
         connect(p, &platform::ui::DatePicker::Change, this, [this, p, anzeige] {
             if (!Initialisiert || !p->Value().isDate())
                 return;
-            anzeige->setText(platform::automation::fromOADate(p->Value().asDate()).date().toString(
-                QStringLiteral("dd.MM.yyyy")));
+            anzeige->setText(
+                platform::automation::fromOADate(p->Value().asDate()).date().toString(QStringLiteral("dd.MM.yyyy")));
         });
     };
     picker(ui->dtpDatumsBox_0, ui->txtUrRechnungsdatumAnzeige);
@@ -150,7 +150,8 @@ void frmDialog::verbinden()
     connect(ui->txtINV_1, &TextBox::Change, this, [this] { txtINV_Change(1); });
 
     // The info line of the record form.
-    for (TextBox* t : {ui->txtREC_0, ui->txtREC_1, ui->txtREC_2, ui->txtREC_3, ui->txtNAD_0, ui->txtNAD_1, ui->txtINV_2})
+    for (TextBox* t :
+        {ui->txtREC_0, ui->txtREC_1, ui->txtREC_2, ui->txtREC_3, ui->txtNAD_0, ui->txtNAD_1, ui->txtINV_2})
         connect(t, &TextBox::Change, this, [this] { infoSenden(); });
 
     // The prescription text in its pop-up.
@@ -241,7 +242,9 @@ void frmDialog::ObjektInitialisieren()
     ui->cmdKartenLeser->setVisible(N::Komforterfassung);
     ui->txtHerkunft->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Herkunft, false));
     ui->txtEmpfänger->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Empfänger, false));
-    for (auto* t : {ui->txtNameKostenträger, ui->txtRechnungsstellerIK, ui->txtNameRechnungsSteller,
+    for (auto* t : {ui->txtNameKostenträger,
+             ui->txtRechnungsstellerIK,
+             ui->txtNameRechnungsSteller,
              ui->txtNameLeistungserbringer})
         t->setText(QString());
     const QString start = D::StartParameter;
@@ -272,10 +275,9 @@ void frmDialog::ObjektInitialisieren()
     N::ZusatzinformationenGeladen = false;
     NachrichtenDialogInitialisieren();
     N::DateienGridInitialisieren(ui->grdDateien);
-    ui->txtNameBenutzer->setText(
-        D::StartModus == 2 ? platform::automation::toText(
-                                 platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")))
-                           : QString());
+    ui->txtNameBenutzer->setText(D::StartModus == 2 ? platform::automation::toText(
+                                     platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")))
+                                                    : QString());
     neueNachrichtVorbelegen();
     ui->txtStatus->setText(D::NachrichtStatusText(N::Kopf.NachrichtStatus));
     Initialisiert = true;
@@ -313,10 +315,10 @@ void frmDialog::startTypAuswerten()
     iVersion = s.version;
     const QString ik = ui->txtLeistungserbringerIK->Text();
     if (!ik.isEmpty()) {
-        const Variant art = platform::automation::callMethod(
-            D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer")),
-            QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("RechnungsArt")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
+        const Variant art
+            = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer")),
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("RechnungsArt")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
         const QString rechnungsArt = art.isEmpty() || art.isNull() ? QString() : platform::automation::toText(art);
         if (!rechnungsArt.isEmpty())
             D::ComboSchlüsselAuswählen(ui->cmbRechnungsArt, rechnungsArt);
@@ -384,10 +386,23 @@ void frmDialog::ObjektSchließen()
 void frmDialog::FormularSperren(bool gesperrt)
 {
     const bool offen = !gesperrt;
-    for (QWidget* w : QList<QWidget*> {ui->chkTestnachricht, ui->cmbVKZ, ui->txtLeistungserbringerIK,
-             ui->txtKostenträgerIK, ui->txtIKKarte, ui->txtRechnungsstellerIK, ui->txtNameLeistungserbringer,
-             ui->txtNameKostenträger, ui->txtNameKartenIK, ui->txtNameRechnungsSteller, ui->fraREC, ui->fraINV,
-             ui->fraNAD, ui->fraIMG, ui->frmURI, ui->frmEVO_0, ui->frmEVO_1})
+    for (QWidget* w : QList<QWidget*> {ui->chkTestnachricht,
+             ui->cmbVKZ,
+             ui->txtLeistungserbringerIK,
+             ui->txtKostenträgerIK,
+             ui->txtIKKarte,
+             ui->txtRechnungsstellerIK,
+             ui->txtNameLeistungserbringer,
+             ui->txtNameKostenträger,
+             ui->txtNameKartenIK,
+             ui->txtNameRechnungsSteller,
+             ui->fraREC,
+             ui->fraINV,
+             ui->fraNAD,
+             ui->fraIMG,
+             ui->frmURI,
+             ui->frmEVO_0,
+             ui->frmEVO_1})
         w->setEnabled(offen);
     for (const char* name : {"mnuPrüfungÜbergehen", "mnuFachverfahren"})
         if (auto* a = findChild<QAction*>(QString::fromUtf8(name)))
@@ -468,9 +483,10 @@ QString frmDialog::LeistungserbringerNameLesen(const QString& ik) const
 {
     QString name;
     if (ik.size() == 9) {
-        const Variant v = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer")),
-            QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("Name")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
+        const Variant v
+            = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer")),
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("Name")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
         name = v.isEmpty() || v.isNull() ? QString() : platform::automation::toText(v);
     }
     return name.isEmpty() ? L::IKName(ik) : name;
@@ -497,7 +513,8 @@ void frmDialog::txtINV_Change(int index)
     QWidget* aktiv = QApplication::focusWidget();
     if (!aktiv || (aktiv != ui->txtINV_1 && !ui->txtINV_1->isAncestorOf(aktiv)))
         return;
-    const QList<QComboBox*> combos {ui->cmbVersichertenStatus12, ui->cmbVersichertenStatus34, ui->cmbVersichertenStatus5};
+    const QList<QComboBox*> combos {
+        ui->cmbVersichertenStatus12, ui->cmbVersichertenStatus34, ui->cmbVersichertenStatus5};
     for (int i = 0; i < 3 && i < text.size(); ++i)
         D::ComboSchlüsselAuswählen(combos[i], text.mid(i, 1));
 }

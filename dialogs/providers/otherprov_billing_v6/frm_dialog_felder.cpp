@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The basic-data segments of the billing message and the controls of a reported error.
-#include "dialogs/providers/otherprov_billing_v6/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/providers/otherprov_billing_v6/frm_dialog.h"
 #include "dialogs/providers/otherprov_billing_v6/satz_formular.h"
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
@@ -15,8 +14,8 @@
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/pruef_fehler.h"
 #include "framework/message/steuerelement_verweis.h"
-#include "platform/ui/status_bar.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/status_bar.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -63,7 +62,8 @@ void frmDialog::titelSetzen()
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 {
     auto& m = Modul302();
-    m.LeistungserbringerNummerGemerkt = section302::KALVORITesDialogNachricht302::LeistungserbringerNummer(N::Kopf.GebundenAn);
+    m.LeistungserbringerNummerGemerkt
+        = section302::KALVORITesDialogNachricht302::LeistungserbringerNummer(N::Kopf.GebundenAn);
     m.RechnungsstellerErmitteln();
     SatzartAbleiten();
     const bool aktiv = Initialisiert;
@@ -92,17 +92,20 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                     ui->txtURI_1->setText(S::Text(s, 3));
                     ui->txtURI_2->setText(S::Text(s, 4));
                     ui->txtURI_3->setText(S::Text(s, 5));
-                    ui->txtUrRechnungsdatumAnzeige->setText(
-                        S::Anzeigedatum(S::Text(s, 5)));
+                    ui->txtUrRechnungsdatumAnzeige->setText(S::Anzeigedatum(S::Text(s, 5)));
                     ui->txtURI_3->setText(S::Text(s, 5));
                     ui->txtURI_4->setText(S::Text(s, 6));
                 } else if (tag == QLatin1String("NAD")) {
-                    const QList<platform::ui::TextBox*> nad {
-                        ui->txtNAD_0, ui->txtNAD_1, ui->txtNAD_2, ui->txtNAD_3, ui->txtNAD_4, ui->txtNAD_5, ui->txtNAD_6};
+                    const QList<platform::ui::TextBox*> nad {ui->txtNAD_0,
+                        ui->txtNAD_1,
+                        ui->txtNAD_2,
+                        ui->txtNAD_3,
+                        ui->txtNAD_4,
+                        ui->txtNAD_5,
+                        ui->txtNAD_6};
                     for (int i = 0; i < nad.size(); ++i)
                         nad[i]->setText(S::Text(s, i + 2));
-                    ui->txtGeburtsDatumAnzeige->setText(
-                        S::Anzeigedatum(S::Text(s, 4)));
+                    ui->txtGeburtsDatumAnzeige->setText(S::Anzeigedatum(S::Text(s, 4)));
                     ui->txtNAD_2->setText(S::Text(s, 4));
                     D::ComboSchlüsselAuswählen(ui->cmbLKZ, S::Text(s, 8));
                 } else if (tag == QLatin1String("IMG")) {
@@ -127,8 +130,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             ui->txtREC_0->setText(S::Text(element, 2));
             ui->txtREC_1->setText(S::Text(element, 5));
             ui->txtREC_2->setText(S::Text(element, 4));
-            ui->txtRechnungsDatumAnzeige->setText(
-                S::Anzeigedatum(S::Text(element, 4)));
+            ui->txtRechnungsDatumAnzeige->setText(S::Anzeigedatum(S::Text(element, 4)));
             ui->txtREC_2->setText(S::Text(element, 4));
             ui->txtREC_3->setText(S::Text(element, 6));
             D::ComboSchlüsselAuswählen(ui->cmbRechnungsArt, S::Text(element, 6));
@@ -158,7 +160,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         NurAnzeigen = true;
         if (auto* leiste = findChild<platform::ui::StatusBar*>(QStringLiteral("StatusBar")))
             if (auto* feld = leiste->Panels(1))
-                feld->setText(QStringLiteral("Für den Satztyp ") + SART + QStringLiteral(" ist kein Datenformular vorhanden."));
+                feld->setText(
+                    QStringLiteral("Für den Satztyp ") + SART + QStringLiteral(" ist kein Datenformular vorhanden."));
         return;
     }
     Variant segmente = mvSegmente;
@@ -185,7 +188,8 @@ Variant frmDialog::FormfelderAuslesen()
             {6, ui->txtLeistungserbringerIK->Text()},
             {7, ui->txtKostenträgerIK->Text()},
             {8, ui->txtIKKarte->Text()}});
-    ui->txtREC_3->setText(ui->cmbRechnungsArt->ListIndex() > 0 ? D::ComboSchlüsselLesen(ui->cmbRechnungsArt) : QString());
+    ui->txtREC_3->setText(
+        ui->cmbRechnungsArt->ListIndex() > 0 ? D::ComboSchlüsselLesen(ui->cmbRechnungsArt) : QString());
     if (ui->txtREC_2->Text().isEmpty() && V::Bearbeitungsmodus == V::Anlegen)
         ui->txtREC_2->setText(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     const Variant rec = S::Segment(QStringLiteral("REC"),
@@ -231,7 +235,8 @@ Variant frmDialog::FormfelderAuslesen()
                 {{2, ui->txtIMG_0->Text()}, {3, ui->txtIMG_1->Text()}, {4, ui->txtIMG_2->Text()}}));
     SatzartAbleiten();
     if (!ui->txtEVO_0->Text().isEmpty())
-        S::Anhängen(gruppe, S::Segment(QStringLiteral("EVO"), QStringLiteral("6EVO20"), 2, {{2, ui->txtEVO_0->Text()}}));
+        S::Anhängen(
+            gruppe, S::Segment(QStringLiteral("EVO"), QStringLiteral("6EVO20"), 2, {{2, ui->txtEVO_0->Text()}}));
     if (section302::Datenformular302* form = Satzformular())
         for (const Variant& e : S::Elemente(form->FormfelderAuslesen()))
             S::Anhängen(gruppe, e);
@@ -254,7 +259,8 @@ Variant frmDialog::FormfelderAuslesen()
             return spalte < ui->grdFehler->Cols() ? N::GridWertBereinigen(ui->grdFehler->TextMatrix(zeile, spalte))
                                                   : QString();
         };
-        if (zelle(4).isEmpty() || (zelle(1).isEmpty() && zelle(2).isEmpty() && zelle(3).isEmpty() && zelle(5).isEmpty()))
+        if (zelle(4).isEmpty()
+            || (zelle(1).isEmpty() && zelle(2).isEmpty() && zelle(3).isEmpty() && zelle(5).isEmpty()))
             continue;
         QList<std::pair<int, QString>> werte;
         for (int spalte = 1; spalte <= 12; ++spalte)
@@ -278,17 +284,27 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
     const QString tag = sSegm.trimmed().toUpper();
     if (tag == QLatin1String("FKT"))
         return ergebnis(1,
-            {ui->cmbVKZ, ui->txtLeistungserbringerIK, ui->txtLeistungserbringerIK, ui->txtKostenträgerIK, ui->txtIKKarte});
+            {ui->cmbVKZ,
+                ui->txtLeistungserbringerIK,
+                ui->txtLeistungserbringerIK,
+                ui->txtKostenträgerIK,
+                ui->txtIKKarte});
     if (tag == QLatin1String("REC"))
         return ergebnis(0, {ui->txtREC_0, ui->txtREC_1, ui->txtRechnungsDatumAnzeige, ui->cmbRechnungsArt});
     if (tag == QLatin1String("INV"))
         return ergebnis(0, {ui->txtINV_0, ui->txtINV_1, ui->cmbBeleginformation, ui->txtINV_2, ui->txtINV_3});
     if (tag == QLatin1String("URI"))
-        return ergebnis(0,
-            {ui->txtURI_0, ui->txtURI_1, ui->txtURI_2, ui->txtUrRechnungsdatumAnzeige, ui->txtURI_4, ui->txtURI_5});
+        return ergebnis(
+            0, {ui->txtURI_0, ui->txtURI_1, ui->txtURI_2, ui->txtUrRechnungsdatumAnzeige, ui->txtURI_4, ui->txtURI_5});
     if (tag == QLatin1String("NAD"))
         return ergebnis(0,
-            {ui->txtNAD_0, ui->txtNAD_1, ui->txtGeburtsDatumAnzeige, ui->txtNAD_3, ui->txtNAD_4, ui->txtNAD_5, ui->cmbLKZ});
+            {ui->txtNAD_0,
+                ui->txtNAD_1,
+                ui->txtGeburtsDatumAnzeige,
+                ui->txtNAD_3,
+                ui->txtNAD_4,
+                ui->txtNAD_5,
+                ui->cmbLKZ});
     if (tag == QLatin1String("IMG"))
         return ergebnis(0, {ui->txtIMG_0, ui->txtIMG_1, ui->txtIMG_2});
     if (tag == QLatin1String("EVO"))

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Record form A: aids ("Hilfsmittel").
 #include "dialogs/providers/otherprov_billing_v6/satz_formular.h"
-
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/dialog/listen.h"
@@ -45,7 +44,8 @@ public:
         QWidget* s0 = seite(QStringLiteral("&Positionsnummern"));
         Frame* pos = rahmen(s0, QStringLiteral("frmPositionen"), QStringLiteral("Positionen"), 0, 0, 1, 4);
         positionenEinrichten(pos, 0, 0);
-        Frame* hil = rahmen(s0, QStringLiteral("frmHIL"), QStringLiteral("Hilfsmittelidentiffikatiosnnummer (HIL)"), 1, 0);
+        Frame* hil
+            = rahmen(s0, QStringLiteral("frmHIL"), QStringLiteral("Hilfsmittelidentiffikatiosnnummer (HIL)"), 1, 0);
         eingabe(hil, f("txtHIL", 0), QStringLiteral("Idenfifikationsnummer"), 3, 0, 0);
         Frame* ehi = rahmen(s0, QStringLiteral("frmEHI"), QString(), 1, 1, 1, 3);
         for (int i : {0, 1, 5, 6, 9, 11, 12, 14, 15})
@@ -57,20 +57,47 @@ public:
         eingabe(ehi, f("txtEHI", 3), QStringLiteral("Anzahl"), 8, 0, 4);
         auswahl(ehi, QStringLiteral("cmbMengeneinheit"), QStringLiteral("Mengeneinheit"), 0, 5);
         eingabe(ehi, f("txtEHI", 4), QStringLiteral("Einzelbetrag"), 11, 1, 0);
-        datumsfeld(ehi, QStringLiteral("txtLeistungsDatumAnzeige"), f("txtEHI", 5), QStringLiteral("yyyymmdd"),
-            QStringLiteral("Datum der Leistung"), 1, 1);
+        datumsfeld(ehi,
+            QStringLiteral("txtLeistungsDatumAnzeige"),
+            f("txtEHI", 5),
+            QStringLiteral("yyyymmdd"),
+            QStringLiteral("Datum der Leistung"),
+            1,
+            1);
         auswahl(ehi, QStringLiteral("cmbHilfsmittel"), QStringLiteral("Kennzeichen Hilfsmittel"), 1, 2);
         eingabe(ehi, f("txtEHI", 7), QStringLiteral("Inventarnummer"), 20, 1, 3);
         eingabe(ehi, f("txtEHI", 8), QStringLiteral("Positionsnummer Besonderheiten"), 10, 1, 4);
         auswahl(ehi, QStringLiteral("cmbAnwendungsOrt"), QStringLiteral("Anwendungsort"), 2, 0);
         eingabe(ehi, f("txtEHI", 10), QStringLiteral("gefahrene KM"), 6, 2, 1);
-        datumsfeld(ehi, QStringLiteral("txtUhrzeitAnzeige"), f("txtEHI", 11), QStringLiteral("hhmm"), QStringLiteral("Uhrzeit"), 2, 2);
-        datumsfeld(ehi, QStringLiteral("txtUhrzeitBisAnzeige"), f("txtEHI", 12), QStringLiteral("hhmm"), QStringLiteral("Uhrzeit bis"), 2, 3);
+        datumsfeld(ehi,
+            QStringLiteral("txtUhrzeitAnzeige"),
+            f("txtEHI", 11),
+            QStringLiteral("hhmm"),
+            QStringLiteral("Uhrzeit"),
+            2,
+            2);
+        datumsfeld(ehi,
+            QStringLiteral("txtUhrzeitBisAnzeige"),
+            f("txtEHI", 12),
+            QStringLiteral("hhmm"),
+            QStringLiteral("Uhrzeit bis"),
+            2,
+            3);
         eingabe(ehi, f("txtEHI", 13), QStringLiteral("Dauer"), 4, 2, 4);
-        datumsfeld(ehi, QStringLiteral("txtVersorgungVonAnzeige"), f("txtEHI", 14), QStringLiteral("yyyymmdd"),
-            QStringLiteral("Versorgung von"), 3, 0);
-        datumsfeld(ehi, QStringLiteral("txtVersorgungbisAnzeige"), f("txtEHI", 15), QStringLiteral("yyyymmdd"),
-            QStringLiteral("Versorgung bis"), 3, 1);
+        datumsfeld(ehi,
+            QStringLiteral("txtVersorgungVonAnzeige"),
+            f("txtEHI", 14),
+            QStringLiteral("yyyymmdd"),
+            QStringLiteral("Versorgung von"),
+            3,
+            0);
+        datumsfeld(ehi,
+            QStringLiteral("txtVersorgungbisAnzeige"),
+            f("txtEHI", 15),
+            QStringLiteral("yyyymmdd"),
+            QStringLiteral("Versorgung bis"),
+            3,
+            1);
         Frame* txt = rahmen(s0, QStringLiteral("frmTXT"), QStringLiteral("Text (TXT)"), 2, 0, 1, 2);
         eingabe(txt, f("txtTXT", 0), QStringLiteral("Text"), 70, 0, 0);
         Frame* mws = rahmen(s0, QStringLiteral("frmMWS"), QStringLiteral("Mehrwertsteuer (MWS)"), 2, 2, 1, 2);
@@ -81,21 +108,33 @@ public:
         QWidget* s1 = seite(QStringLiteral("Zuzahlung"));
         Frame* skz = rahmen(s1, QStringLiteral("frmSKZ"), QStringLiteral("Kostenzusage (SKZ)"), 0, 0);
         eingabe(skz, f("txtSKZ", 0), QStringLiteral("Genehmigungskennzeichen"), 20, 0, 0);
-        datumsfeld(skz, QStringLiteral("txtGenehmigungsDatumAnzeige"), f("txtSKZ", 1), QStringLiteral("yyyymmdd"),
-            QStringLiteral("Datum der Genehmigung"), 1, 0);
+        datumsfeld(skz,
+            QStringLiteral("txtGenehmigungsDatumAnzeige"),
+            f("txtSKZ", 1),
+            QStringLiteral("yyyymmdd"),
+            QStringLiteral("Datum der Genehmigung"),
+            1,
+            0);
         auswahl(skz, QStringLiteral("cmbArtGenehmigung"), QStringLiteral("Art der Genehmigung"), 2, 0);
         eingabe(skz, f("txtSKZ", 2), QStringLiteral("Art der Genehmigung"), 20, 3, 0)->setVisible(false);
         Frame* bes = rahmen(s1, QStringLiteral("frmBES"), QStringLiteral("Betragssummen (BES)"), 0, 1);
-        const QStringList bt {QStringLiteral("Gesamtbetrag Brutto"), QStringLiteral("Gesetzliche Zuzahlung"),
-            QStringLiteral("Gesamter Eigenanteil"), QStringLiteral("Gesamte Mehrkosten")};
-        const QStringList summen {QStringLiteral("txtGesamtsummeGrid"), QStringLiteral("txtGesamtsummezuzahlunggrid"),
-            QStringLiteral("txtGesamtsummeEigenanteilgrid"), QStringLiteral("txtGesamtsummeMehrkosten")};
-        const QStringList pfeile {QStringLiteral("cmdGesamtsummeÜbernehmen"), QStringLiteral("cmdGesamtzuzahlungÜbernehmen"),
-            QStringLiteral("cmdEigenanteilÜbernehmen"), QStringLiteral("cmdMehrkostenÜbernehmen")};
+        const QStringList bt {QStringLiteral("Gesamtbetrag Brutto"),
+            QStringLiteral("Gesetzliche Zuzahlung"),
+            QStringLiteral("Gesamter Eigenanteil"),
+            QStringLiteral("Gesamte Mehrkosten")};
+        const QStringList summen {QStringLiteral("txtGesamtsummeGrid"),
+            QStringLiteral("txtGesamtsummezuzahlunggrid"),
+            QStringLiteral("txtGesamtsummeEigenanteilgrid"),
+            QStringLiteral("txtGesamtsummeMehrkosten")};
+        const QStringList pfeile {QStringLiteral("cmdGesamtsummeÜbernehmen"),
+            QStringLiteral("cmdGesamtzuzahlungÜbernehmen"),
+            QStringLiteral("cmdEigenanteilÜbernehmen"),
+            QStringLiteral("cmdMehrkostenÜbernehmen")};
         for (int i = 0; i < 4; ++i) {
             eingabe(bes, f("txtBES", i), bt[i], 14, i, 0);
             betragsfeld(f("txtBES", i));
-            eingabe(bes, summen[i], i == 0 ? QStringLiteral("Summen aus Leistungen") : QString(), 0, i, 2)->setLocked(true);
+            eingabe(bes, summen[i], i == 0 ? QStringLiteral("Summen aus Leistungen") : QString(), 0, i, 2)
+                ->setLocked(true);
             auto* k = knopf(bes, pfeile[i], QStringLiteral("<-"), i * 2 + 1, 1);
             const QString von = summen[i];
             const QString nach = f("txtBES", i);
@@ -119,12 +158,19 @@ public:
         for (int i = 0; i <= 6; ++i)
             m_zuh.spalten.append({i + 1, f("txtZUH", i)});
         m_zuh.schlüsselFeld = f("txtZUH", 0);
-        eingabeVerbinden(m_zuh, QStringLiteral("cmdZUHÜbernehmen"), QStringLiteral("cmdZUHÄndern"), QStringLiteral("cmdZUHLöschen"));
-        Frame* zhi = rahmen(s1, QStringLiteral("frmZHI"), QStringLiteral("Zusatzinfo Verordnung Hilfsmittel (ZHI)"), 3, 0, 1, 2);
+        eingabeVerbinden(
+            m_zuh, QStringLiteral("cmdZUHÜbernehmen"), QStringLiteral("cmdZUHÄndern"), QStringLiteral("cmdZUHLöschen"));
+        Frame* zhi = rahmen(
+            s1, QStringLiteral("frmZHI"), QStringLiteral("Zusatzinfo Verordnung Hilfsmittel (ZHI)"), 3, 0, 1, 2);
         eingabe(zhi, f("txtZHI", 0), QStringLiteral("Betriebsstättennummer"), 9, 0, 0);
         eingabe(zhi, f("txtZHI", 1), QStringLiteral("Vertragsarzt"), 9, 0, 1);
-        datumsfeld(zhi, QStringLiteral("txtVerordnungszeitraumAnzeige"), f("txtZHI", 2), QStringLiteral("yyyymmdd"),
-            QStringLiteral("Verordnungsdatum"), 0, 2);
+        datumsfeld(zhi,
+            QStringLiteral("txtVerordnungszeitraumAnzeige"),
+            f("txtZHI", 2),
+            QStringLiteral("yyyymmdd"),
+            QStringLiteral("Verordnungsdatum"),
+            0,
+            2);
         auswahl(zhi, QStringLiteral("cmbZuzahlungskennzeichen"), QStringLiteral("Zuzahlungskennzeichen"), 0, 3);
         auswahl(zhi, QStringLiteral("cmbSonstiges"), QStringLiteral("Unfallkennzeichen"), 1, 0);
         auswahl(zhi, QStringLiteral("cmbBVG"), QStringLiteral("BVG / Sonstiges"), 1, 1);
@@ -142,14 +188,18 @@ public:
         knopf(dia, QStringLiteral("cmdDIALöschen"), QStringLiteral("L&öschen"), 4, 2);
         m_dia.spalten = {{1, f("txtDIA", 0)}, {2, f("txtDIA", 1)}};
         m_dia.schlüsselFeld = f("txtDIA", 0);
-        eingabeVerbinden(m_dia, QStringLiteral("cmdDIAÜbernehmen"), QStringLiteral("cmdDIAÄndern"), QStringLiteral("cmdDIALöschen"));
+        eingabeVerbinden(
+            m_dia, QStringLiteral("cmdDIAÜbernehmen"), QStringLiteral("cmdDIAÄndern"), QStringLiteral("cmdDIALöschen"));
 
         for (int i : {3, 4})
             betragsfeld(f("txtEHI", i), false);
         betragsfeld(f("txtMWS", 1), false);
         connect(feld(f("txtEHI", 2)), &TextBox::LostFocus, this, [this] {
             if (Initialisiert)
-                nachschlagen(schlüssel(QStringLiteral("cmbAbrechnungsCode")), text(f("txtEHI", 2)), f("txtTXT", 0), f("txtEHI", 4));
+                nachschlagen(schlüssel(QStringLiteral("cmbAbrechnungsCode")),
+                    text(f("txtEHI", 2)),
+                    f("txtTXT", 0),
+                    f("txtEHI", 4));
         });
     }
 
@@ -281,14 +331,19 @@ public:
                 w.append({i + 2, zelle(m_positionen, r, spalteEHI(i))});
             if (v20())
                 w.append({18, zelle(m_positionen, r, 6)});
-            Variant leistung
-                = S::Gruppe({S::Segment(QStringLiteral("EHI"), v20() ? QStringLiteral("6EHI20") : QStringLiteral("6EHI06"), 18, w)});
+            Variant leistung = S::Gruppe({S::Segment(
+                QStringLiteral("EHI"), v20() ? QStringLiteral("6EHI20") : QStringLiteral("6EHI06"), 18, w)});
             if (!zelle(m_positionen, r, spalteText()).trimmed().isEmpty())
-                S::Anhängen(leistung, S::Segment(QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, zelle(m_positionen, r, spalteText())}}));
+                S::Anhängen(leistung,
+                    S::Segment(
+                        QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, zelle(m_positionen, r, spalteText())}}));
             if (!zelle(m_positionen, r, spalteText() + 1).isEmpty())
                 S::Anhängen(leistung,
-                    S::Segment(QStringLiteral("MWS"), v16 ? QStringLiteral("6MWS16") : QStringLiteral("6MWS"), 4,
-                        {{v16 ? 4 : 2, zelle(m_positionen, r, spalteText() + 1)}, {3, zelle(m_positionen, r, spalteText() + 2)}}));
+                    S::Segment(QStringLiteral("MWS"),
+                        v16 ? QStringLiteral("6MWS16") : QStringLiteral("6MWS"),
+                        4,
+                        {{v16 ? 4 : 2, zelle(m_positionen, r, spalteText() + 1)},
+                            {3, zelle(m_positionen, r, spalteText() + 2)}}));
             S::Anhängen(hilfe, leistung);
         }
         schließen();
@@ -308,13 +363,21 @@ public:
         for (int r = 1; r < m_dia.grid->Rows(); ++r)
             if (!zelle(m_dia.grid, r, 1).isEmpty())
                 S::Anhängen(liste,
-                    S::Segment(QStringLiteral("DIA"), QStringLiteral("6DIA06"), 3, {{2, zelle(m_dia.grid, r, 1)}, {3, zelle(m_dia.grid, r, 2)}}));
+                    S::Segment(QStringLiteral("DIA"),
+                        QStringLiteral("6DIA06"),
+                        3,
+                        {{2, zelle(m_dia.grid, r, 1)}, {3, zelle(m_dia.grid, r, 2)}}));
         setzen(f("txtSKZ", 2), schlüssel(QStringLiteral("cmbArtGenehmigung")));
         if (!text(f("txtSKZ", 0)).isEmpty() || !text(f("txtSKZ", 1)).isEmpty() || !text(f("txtSKZ", 2)).isEmpty())
             S::Anhängen(liste,
-                S::Segment(QStringLiteral("SKZ"), QStringLiteral("6SKZ"), 4, werte({{2, f("txtSKZ", 0)}, {3, f("txtSKZ", 1)}, {4, f("txtSKZ", 2)}})));
+                S::Segment(QStringLiteral("SKZ"),
+                    QStringLiteral("6SKZ"),
+                    4,
+                    werte({{2, f("txtSKZ", 0)}, {3, f("txtSKZ", 1)}, {4, f("txtSKZ", 2)}})));
         S::Anhängen(liste,
-            S::Segment(QStringLiteral("BES"), QStringLiteral("6BES6A"), 7,
+            S::Segment(QStringLiteral("BES"),
+                QStringLiteral("6BES6A"),
+                7,
                 werte({{2, f("txtBES", 0)}, {3, f("txtBES", 1)}, {6, f("txtBES", 2)}, {7, f("txtBES", 3)}})));
         return liste;
     }
@@ -344,7 +407,8 @@ public:
         const int zeile = zielZeile(m_positionen, PositionZeile);
         const QString code = schlüssel(QStringLiteral("cmbAbrechnungsCode"));
         setzen(f("txtEHI", 0), code);
-        setzen(f("txtEHI", 1), tarifkennzeichen(QStringLiteral("cmbTarifKennzeichen"), QStringLiteral("txtSondertarif")));
+        setzen(
+            f("txtEHI", 1), tarifkennzeichen(QStringLiteral("cmbTarifKennzeichen"), QStringLiteral("txtSondertarif")));
         if (Formatversion < 16)
             setzen(f("txtMWS", 0), schlüssel(QStringLiteral("cmbMWST")));
         setzen(f("txtEHI", 6), schlüssel(QStringLiteral("cmbHilfsmittel")));
@@ -366,8 +430,11 @@ public:
         }
         for (const char* c : {"cmbMWST", "cmbMengeneinheit", "cmbHilfsmittel", "cmbAnwendungsOrt"})
             auswählen(QString::fromUtf8(c), QString());
-        for (const char* a : {"txtLeistungsDatumAnzeige", "txtUhrzeitAnzeige", "txtUhrzeitBisAnzeige",
-                 "txtVersorgungVonAnzeige", "txtVersorgungbisAnzeige"})
+        for (const char* a : {"txtLeistungsDatumAnzeige",
+                 "txtUhrzeitAnzeige",
+                 "txtUhrzeitBisAnzeige",
+                 "txtVersorgungVonAnzeige",
+                 "txtVersorgungbisAnzeige"})
             setzen(QString::fromUtf8(a), QString());
         if (auto* r = steuer<Frame>(QStringLiteral("frmEHI")))
             r->setCaption(QString());
@@ -385,15 +452,19 @@ public:
         setzen(f("txtMWS", 0), zelle(m_positionen, zeile, spalteText() + 1));
         setzen(f("txtMWS", 1), zelle(m_positionen, zeile, spalteText() + 2));
         auswählen(QStringLiteral("cmbAbrechnungsCode"), zelle(m_positionen, zeile, 2));
-        tarifLaden(QStringLiteral("cmbTarifKennzeichen"), QStringLiteral("txtSondertarif"), zelle(m_positionen, zeile, 3));
+        tarifLaden(
+            QStringLiteral("cmbTarifKennzeichen"), QStringLiteral("txtSondertarif"), zelle(m_positionen, zeile, 3));
         auswählen(QStringLiteral("cmbHilfsmittel"), text(f("txtEHI", 6)));
         auswählen(QStringLiteral("cmbAnwendungsOrt"), text(f("txtEHI", 9)));
         if (v20())
             auswählen(QStringLiteral("cmbMengeneinheit"), zelle(m_positionen, zeile, 6));
         if (Formatversion < 16)
             auswählen(QStringLiteral("cmbMWST"), text(f("txtMWS", 0)));
-        const QList<std::pair<const char*, int>> anzeigen {{"txtLeistungsDatumAnzeige", 5}, {"txtVersorgungVonAnzeige", 14},
-            {"txtVersorgungbisAnzeige", 15}, {"txtUhrzeitAnzeige", 11}, {"txtUhrzeitBisAnzeige", 12}};
+        const QList<std::pair<const char*, int>> anzeigen {{"txtLeistungsDatumAnzeige", 5},
+            {"txtVersorgungVonAnzeige", 14},
+            {"txtVersorgungbisAnzeige", 15},
+            {"txtUhrzeitAnzeige", 11},
+            {"txtUhrzeitBisAnzeige", 12}};
         for (const auto& [anzeige, i] : anzeigen) {
             const QString wert = text(f("txtEHI", i));
             setzen(QString::fromUtf8(anzeige),
@@ -438,7 +509,8 @@ public:
         // The co-payment indicator follows the total while none is chosen.
         const auto* kz = liste(QStringLiteral("cmbZuzahlungskennzeichen"));
         if (Initialisiert && kz && kz->ListIndex() <= 0 && zuzahlung >= 0)
-            auswählen(QStringLiteral("cmbZuzahlungskennzeichen"), zuzahlung > 0 ? QStringLiteral("3") : QStringLiteral("0"));
+            auswählen(
+                QStringLiteral("cmbZuzahlungskennzeichen"), zuzahlung > 0 ? QStringLiteral("3") : QStringLiteral("0"));
     }
 
 protected:
@@ -522,19 +594,29 @@ protected:
 
     void GitterEinrichten() override
     {
-        QStringList t {QStringLiteral("Ident.Nr."), QStringLiteral("AbrechCode"), QStringLiteral("Tarifkennz."),
-            QStringLiteral("Positionsnr."), QStringLiteral("Anzahl")};
+        QStringList t {QStringLiteral("Ident.Nr."),
+            QStringLiteral("AbrechCode"),
+            QStringLiteral("Tarifkennz."),
+            QStringLiteral("Positionsnr."),
+            QStringLiteral("Anzahl")};
         if (v20())
             t << QStringLiteral("Einheit");
         t << QStringLiteral("Einzelbetrag") << QStringLiteral("Datum Leistung") << QStringLiteral("Kennz. Hilfsmittel")
           << QStringLiteral("Inventarnr.") << QStringLiteral("Pos. Besonderheiten") << QStringLiteral("Anwendungsort")
-          << QStringLiteral("gefahrene KM") << QStringLiteral("Uhrzeit von") << QStringLiteral("bis") << QStringLiteral("Dauer")
-          << QStringLiteral("Versorgung von") << QStringLiteral("bis") << QStringLiteral("Text")
-          << (Formatversion < 16 ? QStringLiteral("Kennz. MwSt.") : QStringLiteral("Satz MwSt.")) << QStringLiteral("Betrag MwSt.");
+          << QStringLiteral("gefahrene KM") << QStringLiteral("Uhrzeit von") << QStringLiteral("bis")
+          << QStringLiteral("Dauer") << QStringLiteral("Versorgung von") << QStringLiteral("bis")
+          << QStringLiteral("Text")
+          << (Formatversion < 16 ? QStringLiteral("Kennz. MwSt.") : QStringLiteral("Satz MwSt."))
+          << QStringLiteral("Betrag MwSt.");
         gitterAnlegen(m_positionen, t);
         gitterAnlegen(m_zuh.grid,
-            {QStringLiteral("Ident.Nr."), QStringLiteral("Brutto"), QStringLiteral("Art"), QStringLiteral("Zuzahlung"),
-                QStringLiteral("Eigenanteil"), QStringLiteral("Zeitraum"), QStringLiteral("Mehrkosten")});
+            {QStringLiteral("Ident.Nr."),
+                QStringLiteral("Brutto"),
+                QStringLiteral("Art"),
+                QStringLiteral("Zuzahlung"),
+                QStringLiteral("Eigenanteil"),
+                QStringLiteral("Zeitraum"),
+                QStringLiteral("Mehrkosten")});
         gitterAnlegen(m_dia.grid, {QStringLiteral("Schlüssel"), QStringLiteral("Text")});
         m_zuh.zeile = 0;
         m_dia.zeile = 0;
@@ -575,10 +657,22 @@ protected:
 
     QHash<QString, std::pair<int, QStringList>> Fehlerkarte(int version) const override
     {
-        QStringList ehi {QStringLiteral("grdPositionsnummern"), QStringLiteral("cmbAbrechnungsCode"), QStringLiteral("cmbTarifKennzeichen"),
-            f("txtEHI", 2), f("txtEHI", 3), f("txtEHI", 4), QStringLiteral("txtLeistungsDatumAnzeige"), QStringLiteral("cmbHilfsmittel"),
-            f("txtEHI", 7), f("txtEHI", 8), QStringLiteral("cmbAnwendungsOrt"), f("txtEHI", 10), QStringLiteral("txtUhrzeitAnzeige"),
-            QStringLiteral("txtUhrzeitBisAnzeige"), f("txtEHI", 13), QStringLiteral("txtVersorgungVonAnzeige"),
+        QStringList ehi {QStringLiteral("grdPositionsnummern"),
+            QStringLiteral("cmbAbrechnungsCode"),
+            QStringLiteral("cmbTarifKennzeichen"),
+            f("txtEHI", 2),
+            f("txtEHI", 3),
+            f("txtEHI", 4),
+            QStringLiteral("txtLeistungsDatumAnzeige"),
+            QStringLiteral("cmbHilfsmittel"),
+            f("txtEHI", 7),
+            f("txtEHI", 8),
+            QStringLiteral("cmbAnwendungsOrt"),
+            f("txtEHI", 10),
+            QStringLiteral("txtUhrzeitAnzeige"),
+            QStringLiteral("txtUhrzeitBisAnzeige"),
+            f("txtEHI", 13),
+            QStringLiteral("txtVersorgungVonAnzeige"),
             QStringLiteral("txtVersorgungbisAnzeige")};
         if (version >= 20)
             ehi.insert(6, QStringLiteral("cmbMengeneinheit"));
@@ -587,16 +681,34 @@ protected:
             mws << f("txtMWS", 0) << f("txtMWS", 1);
         return {{QStringLiteral("HIL"), {0, {QStringLiteral("grdPositionsnummern"), f("txtHIL", 0)}}},
             {QStringLiteral("EHI"), {0, ehi}},
-            {QStringLiteral("ZUH"), {1, {QStringLiteral("grdZUH"), f("txtZUH", 0), f("txtZUH", 1), QStringLiteral("cmbZuzahlungsart"),
-                                         f("txtZUH", 3), f("txtZUH", 4), f("txtZUH", 5)}}},
+            {QStringLiteral("ZUH"),
+                {1,
+                    {QStringLiteral("grdZUH"),
+                        f("txtZUH", 0),
+                        f("txtZUH", 1),
+                        QStringLiteral("cmbZuzahlungsart"),
+                        f("txtZUH", 3),
+                        f("txtZUH", 4),
+                        f("txtZUH", 5)}}},
             {QStringLiteral("MEH"), {1, {QStringLiteral("grdZUH"), f("txtMEH", 0)}}},
-            {QStringLiteral("ZHI"), {1, {f("txtZHI", 0), f("txtZHI", 1), QStringLiteral("txtVerordnungszeitraumAnzeige"),
-                                         QStringLiteral("cmbZuzahlungskennzeichen"), QStringLiteral("cmbSonstiges"), QStringLiteral("cmbBVG"),
-                                         QStringLiteral("cmbVerordnungsBesonderheiten")}}},
+            {QStringLiteral("ZHI"),
+                {1,
+                    {f("txtZHI", 0),
+                        f("txtZHI", 1),
+                        QStringLiteral("txtVerordnungszeitraumAnzeige"),
+                        QStringLiteral("cmbZuzahlungskennzeichen"),
+                        QStringLiteral("cmbSonstiges"),
+                        QStringLiteral("cmbBVG"),
+                        QStringLiteral("cmbVerordnungsBesonderheiten")}}},
             {QStringLiteral("TXT"), {0, {QStringLiteral("grdPositionsnummern"), f("txtTXT", 0)}}},
             {QStringLiteral("MWS"), {0, mws}},
-            {QStringLiteral("BES"), {1, {f("txtBES", 0), f("txtBES", 1), f("txtBES", 1), f("txtBES", 1), f("txtBES", 2), f("txtBES", 3)}}},
-            {QStringLiteral("SKZ"), {1, {f("txtSKZ", 0), QStringLiteral("txtGenehmigungsDatumAnzeige"), QStringLiteral("cmbArtGenehmigung")}}},
+            {QStringLiteral("BES"),
+                {1, {f("txtBES", 0), f("txtBES", 1), f("txtBES", 1), f("txtBES", 1), f("txtBES", 2), f("txtBES", 3)}}},
+            {QStringLiteral("SKZ"),
+                {1,
+                    {f("txtSKZ", 0),
+                        QStringLiteral("txtGenehmigungsDatumAnzeige"),
+                        QStringLiteral("cmbArtGenehmigung")}}},
             {QStringLiteral("DIA"), {1, {QStringLiteral("grdDIA"), f("txtDIA", 0), f("txtDIA", 1)}}}};
     }
 
@@ -607,15 +719,28 @@ private:
     int spalteText() const { return v20() ? 19 : 18; }
     static QList<std::pair<QString, int>> zhiListen()
     {
-        return {{QStringLiteral("cmbZuzahlungskennzeichen"), 5}, {QStringLiteral("cmbSonstiges"), 6}, {QStringLiteral("cmbBVG"), 7},
+        return {{QStringLiteral("cmbZuzahlungskennzeichen"), 5},
+            {QStringLiteral("cmbSonstiges"), 6},
+            {QStringLiteral("cmbBVG"), 7},
             {QStringLiteral("cmbVerordnungsBesonderheiten"), 8}};
     }
     static QStringList rahmenNamen()
     {
-        return {QStringLiteral("frmEHI"), QStringLiteral("frmHIL"), QStringLiteral("frmTXT"), QStringLiteral("frmMWS"),
-            QStringLiteral("frmZUH"), QStringLiteral("frmSKZ"), QStringLiteral("frmBES"), QStringLiteral("frmZHI"), QStringLiteral("frmDIA"),
-            QStringLiteral("frmMEH"), QStringLiteral("cmdPOSÜbernehmen"), QStringLiteral("cmdPOSÄndern"), QStringLiteral("cmdPOSLöschen"),
-            QStringLiteral("cmdGesamtsummeÜbernehmen"), QStringLiteral("cmdGesamtzuzahlungÜbernehmen")};
+        return {QStringLiteral("frmEHI"),
+            QStringLiteral("frmHIL"),
+            QStringLiteral("frmTXT"),
+            QStringLiteral("frmMWS"),
+            QStringLiteral("frmZUH"),
+            QStringLiteral("frmSKZ"),
+            QStringLiteral("frmBES"),
+            QStringLiteral("frmZHI"),
+            QStringLiteral("frmDIA"),
+            QStringLiteral("frmMEH"),
+            QStringLiteral("cmdPOSÜbernehmen"),
+            QStringLiteral("cmdPOSÄndern"),
+            QStringLiteral("cmdPOSLöschen"),
+            QStringLiteral("cmdGesamtsummeÜbernehmen"),
+            QStringLiteral("cmdGesamtzuzahlungÜbernehmen")};
     }
 
     Eingabegitter m_zuh;

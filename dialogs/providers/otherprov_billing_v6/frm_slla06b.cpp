@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Record form B: remedies ("Heilmittel").
 #include "dialogs/providers/otherprov_billing_v6/satz_formular.h"
-
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/dialog/listen.h"
@@ -38,7 +37,8 @@ public:
         QWidget* s0 = seite(QStringLiteral("&Positionsnummern"));
         Frame* pos = rahmen(s0, QStringLiteral("frmPositionen"), QStringLiteral("Positionen"), 0, 0, 1, 3);
         positionenEinrichten(pos, 0, 0);
-        Frame* ehe = rahmen(s0, QStringLiteral("frmEHE"), QStringLiteral("Einzelfallnachweis Heilmittel (EHE)"), 1, 0, 1, 3);
+        Frame* ehe
+            = rahmen(s0, QStringLiteral("frmEHE"), QStringLiteral("Einzelfallnachweis Heilmittel (EHE)"), 1, 0, 1, 3);
         versteckt(ehe, QStringLiteral("txtEHE_0"), 2);
         versteckt(ehe, QStringLiteral("txtEHE_1"), 5);
         auswahl(ehe, QStringLiteral("cmbAbrechnungsCode"), QStringLiteral("Abrechnungscode"), 0, 0);
@@ -48,8 +48,13 @@ public:
         eingabe(ehe, QStringLiteral("txtEHE_3"), QStringLiteral("Anzahl"), 8, 0, 4);
         eingabe(ehe, QStringLiteral("txtEHE_4"), QStringLiteral("Einzelbetrag"), 14, 1, 0);
         versteckt(ehe, QStringLiteral("txtEHE_5"), 8);
-        datumsfeld(ehe, QStringLiteral("txtLeistungsDatumAnzeige"), QStringLiteral("txtEHE_5"), QStringLiteral("yyyymmdd"),
-            QStringLiteral("Datum"), 1, 1);
+        datumsfeld(ehe,
+            QStringLiteral("txtLeistungsDatumAnzeige"),
+            QStringLiteral("txtEHE_5"),
+            QStringLiteral("yyyymmdd"),
+            QStringLiteral("Datum"),
+            1,
+            1);
         eingabe(ehe, QStringLiteral("txtEHE_6"), QStringLiteral("Zuzahlung"), 14, 1, 2);
         eingabe(ehe, QStringLiteral("txtEHE_7"), QStringLiteral("gefahrene KM"), 6, 1, 3);
         Frame* txt = rahmen(s0, QStringLiteral("frmTXT"), QStringLiteral("Text (TXT)"), 2, 0);
@@ -60,12 +65,18 @@ public:
         eingabe(mws, QStringLiteral("txtMWS_1"), QStringLiteral("Betrag Mehrwertsteuer"), 14, 0, 2);
 
         QWidget* s1 = seite(QStringLiteral("&Verordnung"));
-        Frame* zhe = rahmen(s1, QStringLiteral("frmZHE"), QStringLiteral("Zusatzinfo Verordnung Heilmittel (ZHE)"), 0, 0, 1, 3);
+        Frame* zhe = rahmen(
+            s1, QStringLiteral("frmZHE"), QStringLiteral("Zusatzinfo Verordnung Heilmittel (ZHE)"), 0, 0, 1, 3);
         eingabe(zhe, QStringLiteral("txtZHE_0"), QStringLiteral("Betriebsstättennummer"), 9, 0, 0);
         eingabe(zhe, QStringLiteral("txtZHE_1"), QStringLiteral("Vertragsarztnummer"), 9, 0, 1);
         versteckt(zhe, QStringLiteral("txtZHE_2"), 8);
-        datumsfeld(zhe, QStringLiteral("txtVerordnungsZeitraumAnzeige"), QStringLiteral("txtZHE_2"),
-            QStringLiteral("yyyymmdd"), QStringLiteral("Verordnungsdatum"), 0, 2);
+        datumsfeld(zhe,
+            QStringLiteral("txtVerordnungsZeitraumAnzeige"),
+            QStringLiteral("txtZHE_2"),
+            QStringLiteral("yyyymmdd"),
+            QStringLiteral("Verordnungsdatum"),
+            0,
+            2);
         auswahl(zhe, QStringLiteral("cmbZuzahlungskennzeichen"), QStringLiteral("Zuzahlungskennzeichen"), 0, 3);
         eingabe(zhe, QStringLiteral("txtZHE_4"), QStringLiteral("Indikationsschlüssel"), 4, 1, 0);
         auswahl(zhe, QStringLiteral("cmbVerordnungsArtHeilmittel"), QStringLiteral("Verordnungsart"), 1, 1);
@@ -73,8 +84,13 @@ public:
         auswahl(zhe, QStringLiteral("cmbSonstiges"), QStringLiteral("Unfallkennzeichen"), 1, 3);
         auswahl(zhe, QStringLiteral("cmbBVG"), QStringLiteral("BVG/Sonstiges"), 2, 0);
         versteckt(zhe, QStringLiteral("txtZHE_9"), 8);
-        datumsfeld(zhe, QStringLiteral("txtBehandlungsbeginAnzeige"), QStringLiteral("txtZHE_9"),
-            QStringLiteral("yyyymmdd"), QStringLiteral("Behandlungsbeginn"), 2, 1);
+        datumsfeld(zhe,
+            QStringLiteral("txtBehandlungsbeginAnzeige"),
+            QStringLiteral("txtZHE_9"),
+            QStringLiteral("yyyymmdd"),
+            QStringLiteral("Behandlungsbeginn"),
+            2,
+            1);
         auswahl(zhe, QStringLiteral("cmbTherapieBericht"), QStringLiteral("Therapiebericht angefordert"), 2, 2);
         auswahl(zhe, QStringLiteral("cmbHausbesuch"), QStringLiteral("Hausbesuch"), 2, 3);
         eingabe(zhe, QStringLiteral("txtZHE_12"), QStringLiteral("Leitsymtomatik"), 4, 3, 0);
@@ -92,12 +108,18 @@ public:
         knopf(dia, QStringLiteral("cmdDIAÄndern"), QStringLiteral("&Ändern"), 4, 1);
         knopf(dia, QStringLiteral("cmdDIALöschen"), QStringLiteral("L&öschen"), 4, 2);
         m_dia.spalten = {{1, QStringLiteral("txtDIA_0")}, {2, QStringLiteral("txtDIA_1")}};
-        eingabeVerbinden(m_dia, QStringLiteral("cmdDIAÜbernehmen"), QStringLiteral("cmdDIAÄndern"), QStringLiteral("cmdDIALöschen"));
+        eingabeVerbinden(
+            m_dia, QStringLiteral("cmdDIAÜbernehmen"), QStringLiteral("cmdDIAÄndern"), QStringLiteral("cmdDIALöschen"));
         Frame* skz = rahmen(s1, QStringLiteral("frmSKZ"), QStringLiteral("Kostenzusage (SKZ)"), 1, 1);
         eingabe(skz, QStringLiteral("txtSKZ_0"), QStringLiteral("Genehmigungskennzeichen"), 20, 0, 0);
         versteckt(skz, QStringLiteral("txtSKZ_1"), 8);
-        datumsfeld(skz, QStringLiteral("txtGenehmigungsdatumAnzeige"), QStringLiteral("txtSKZ_1"), QStringLiteral("yyyymmdd"),
-            QStringLiteral("Datum der Genehmigung"), 1, 0);
+        datumsfeld(skz,
+            QStringLiteral("txtGenehmigungsdatumAnzeige"),
+            QStringLiteral("txtSKZ_1"),
+            QStringLiteral("yyyymmdd"),
+            QStringLiteral("Datum der Genehmigung"),
+            1,
+            0);
         auswahl(skz, QStringLiteral("cmbArtGenehmigung"), QStringLiteral("Art der Genehmigung"), 2, 0);
         versteckt(skz, QStringLiteral("txtSKZ_2"), 20);
         Frame* bes = rahmen(s1, QStringLiteral("frmBES"), QStringLiteral("Betragssummen (BES)"), 2, 0);
@@ -110,7 +132,8 @@ public:
             eingabe(bes, QStringLiteral("txtBES_%1").arg(i), bt[i], 14, i, 0);
             betragsfeld(QStringLiteral("txtBES_%1").arg(i));
         }
-        auto* summe = eingabe(bes, QStringLiteral("txtGesamtsummeGrid"), QStringLiteral("Summen aus Leistungen"), 0, 0, 2);
+        auto* summe
+            = eingabe(bes, QStringLiteral("txtGesamtsummeGrid"), QStringLiteral("Summen aus Leistungen"), 0, 0, 2);
         auto* zuz = eingabe(bes, QStringLiteral("txtGesamtsummeZuzahlung"), QString(), 0, 1, 2);
         auto* zg = eingabe(bes, QStringLiteral("txtGesamtsummezuzahlunggrid"), QString(), 0, 2, 2);
         for (TextBox* t : {summe, zuz, zg})
@@ -119,9 +142,18 @@ public:
             auto* k = knopf(bes, name, QStringLiteral("<-"), zeile * 2 + 1, 1);
             connect(k, &platform::ui::CommandButton::Click, this, [this, von, nach] { setzen(nach, text(von)); });
         };
-        pfeil(QStringLiteral("cmdGesamtsummeÜbernehmen"), 0, QStringLiteral("txtGesamtsummeGrid"), QStringLiteral("txtBES_0"));
-        pfeil(QStringLiteral("cmdGesamtsummeZuzahlung"), 1, QStringLiteral("txtGesamtsummeZuzahlung"), QStringLiteral("txtBES_1"));
-        pfeil(QStringLiteral("cmdGesamtzuzahlungÜbernehmen"), 2, QStringLiteral("txtGesamtsummezuzahlunggrid"), QStringLiteral("txtBES_2"));
+        pfeil(QStringLiteral("cmdGesamtsummeÜbernehmen"),
+            0,
+            QStringLiteral("txtGesamtsummeGrid"),
+            QStringLiteral("txtBES_0"));
+        pfeil(QStringLiteral("cmdGesamtsummeZuzahlung"),
+            1,
+            QStringLiteral("txtGesamtsummeZuzahlung"),
+            QStringLiteral("txtBES_1"));
+        pfeil(QStringLiteral("cmdGesamtzuzahlungÜbernehmen"),
+            2,
+            QStringLiteral("txtGesamtsummezuzahlunggrid"),
+            QStringLiteral("txtBES_2"));
         Frame* gzf = rahmen(s1, QStringLiteral("frmGZF"), QStringLiteral("Gesamtforderung Zuzahlung (GZF)"), 2, 1);
         eingabe(gzf, QStringLiteral("txtGZF_0"), QStringLiteral("Gesamtb. Forderung gesetzliche Zuzahlung"), 14, 0, 0);
         eingabe(gzf, QStringLiteral("txtGZF_1"), QStringLiteral("Gesamtb. Forderung prozentuale Zuzahlung"), 14, 1, 0);
@@ -130,8 +162,10 @@ public:
             betragsfeld(QString::fromUtf8(n), false);
         connect(feld(QStringLiteral("txtEHE_2")), &TextBox::LostFocus, this, [this] {
             if (Initialisiert)
-                nachschlagen(schlüssel(QStringLiteral("cmbAbrechnungsCode")), text(QStringLiteral("txtEHE_2")),
-                    QStringLiteral("txtTXT_0"), QStringLiteral("txtEHE_4"));
+                nachschlagen(schlüssel(QStringLiteral("cmbAbrechnungsCode")),
+                    text(QStringLiteral("txtEHE_2")),
+                    QStringLiteral("txtTXT_0"),
+                    QStringLiteral("txtEHE_4"));
         });
     }
 
@@ -216,10 +250,13 @@ public:
                 w.append({c + 1, zelle(m_positionen, r, c)});
             Variant gruppe = S::Gruppe({S::Segment(QStringLiteral("EHE"), QStringLiteral("6EHE06"), 9, w)});
             if (!zelle(m_positionen, r, 9).trimmed().isEmpty())
-                S::Anhängen(gruppe, S::Segment(QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, zelle(m_positionen, r, 9)}}));
+                S::Anhängen(gruppe,
+                    S::Segment(QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, zelle(m_positionen, r, 9)}}));
             if (!zelle(m_positionen, r, 10).isEmpty())
                 S::Anhängen(gruppe,
-                    S::Segment(QStringLiteral("MWS"), v16 ? QStringLiteral("6MWS16") : QStringLiteral("6MWS"), 4,
+                    S::Segment(QStringLiteral("MWS"),
+                        v16 ? QStringLiteral("6MWS16") : QStringLiteral("6MWS"),
+                        4,
                         {{v16 ? 4 : 2, zelle(m_positionen, r, 10)}, {3, zelle(m_positionen, r, 11)}}));
             S::Anhängen(liste, gruppe);
         }
@@ -234,18 +271,25 @@ public:
         QList<std::pair<int, QString>> zw;
         for (int i = 0; i <= (zhe14 ? 16 : 11); ++i)
             zw.append({i + 2, text(QStringLiteral("txtZHE_%1").arg(i))});
-        S::Anhängen(liste, S::Segment(QStringLiteral("ZHE"), zhe14 ? QStringLiteral("6ZHE14") : QStringLiteral("6ZHE06"), 18, zw));
+        S::Anhängen(liste,
+            S::Segment(QStringLiteral("ZHE"), zhe14 ? QStringLiteral("6ZHE14") : QStringLiteral("6ZHE06"), 18, zw));
         for (int r = 1; r < m_dia.grid->Rows(); ++r)
             if (!zelle(m_dia.grid, r, 1).isEmpty() || !zelle(m_dia.grid, r, 2).isEmpty())
                 S::Anhängen(liste,
-                    S::Segment(QStringLiteral("DIA"), QStringLiteral("6DIA06"), 3,
+                    S::Segment(QStringLiteral("DIA"),
+                        QStringLiteral("6DIA06"),
+                        3,
                         {{2, zelle(m_dia.grid, r, 1)}, {3, zelle(m_dia.grid, r, 2)}}));
         setzen(QStringLiteral("txtSKZ_2"), schlüssel(QStringLiteral("cmbArtGenehmigung")));
         if (!text(QStringLiteral("txtSKZ_0")).isEmpty() || !text(QStringLiteral("txtSKZ_1")).isEmpty()
             || !text(QStringLiteral("txtSKZ_2")).isEmpty())
             S::Anhängen(liste,
-                S::Segment(QStringLiteral("SKZ"), QStringLiteral("6SKZ"), 4,
-                    werte({{2, QStringLiteral("txtSKZ_0")}, {3, QStringLiteral("txtSKZ_1")}, {4, QStringLiteral("txtSKZ_2")}})));
+                S::Segment(QStringLiteral("SKZ"),
+                    QStringLiteral("6SKZ"),
+                    4,
+                    werte({{2, QStringLiteral("txtSKZ_0")},
+                        {3, QStringLiteral("txtSKZ_1")},
+                        {4, QStringLiteral("txtSKZ_2")}})));
         QList<std::pair<int, QString>> bw;
         bool bes = false;
         for (int i = 0; i <= 4; ++i) {
@@ -257,8 +301,12 @@ public:
         if (!text(QStringLiteral("txtGZF_0")).isEmpty() || !text(QStringLiteral("txtGZF_1")).isEmpty()
             || !text(QStringLiteral("txtGZF_2")).isEmpty())
             S::Anhängen(liste,
-                S::Segment(QStringLiteral("GZF"), QStringLiteral("6GZF12"), 4,
-                    werte({{2, QStringLiteral("txtGZF_0")}, {3, QStringLiteral("txtGZF_1")}, {4, QStringLiteral("txtGZF_2")}})));
+                S::Segment(QStringLiteral("GZF"),
+                    QStringLiteral("6GZF12"),
+                    4,
+                    werte({{2, QStringLiteral("txtGZF_0")},
+                        {3, QStringLiteral("txtGZF_1")},
+                        {4, QStringLiteral("txtGZF_2")}})));
         return liste;
     }
 
@@ -280,10 +328,15 @@ public:
         }
         const QString code = schlüssel(QStringLiteral("cmbAbrechnungsCode"));
         setzen(QStringLiteral("txtEHE_0"), code);
-        setzen(QStringLiteral("txtEHE_1"), tarifkennzeichen(QStringLiteral("cmbTarifKennzeichen"), QStringLiteral("txtSonderTarif")));
+        setzen(QStringLiteral("txtEHE_1"),
+            tarifkennzeichen(QStringLiteral("cmbTarifKennzeichen"), QStringLiteral("txtSonderTarif")));
         if (Formatversion < 16)
             setzen(QStringLiteral("txtMWS_0"), schlüssel(QStringLiteral("cmbMWST")));
-        lernen(code, text(QStringLiteral("txtEHE_2")), text(QStringLiteral("txtEHE_4")), QString(), text(QStringLiteral("txtTXT_0")));
+        lernen(code,
+            text(QStringLiteral("txtEHE_2")),
+            text(QStringLiteral("txtEHE_4")),
+            QString(),
+            text(QStringLiteral("txtTXT_0")));
         const int zeile = zielZeile(m_positionen, PositionZeile);
         zelle(m_positionen, zeile, 0, QString::number(zeile));
         for (const Zuordnung& z : spalten()) {
@@ -303,7 +356,8 @@ public:
         for (const Zuordnung& z : spalten())
             setzen(z.feld, zelle(m_positionen, zeile, z.spalte));
         auswählen(QStringLiteral("cmbAbrechnungsCode"), zelle(m_positionen, zeile, 1));
-        tarifLaden(QStringLiteral("cmbTarifKennzeichen"), QStringLiteral("txtSonderTarif"), zelle(m_positionen, zeile, 2));
+        tarifLaden(
+            QStringLiteral("cmbTarifKennzeichen"), QStringLiteral("txtSonderTarif"), zelle(m_positionen, zeile, 2));
         if (Formatversion < 16)
             auswählen(QStringLiteral("cmbMWST"), zelle(m_positionen, zeile, 10));
         setzen(QStringLiteral("txtLeistungsDatumAnzeige"), S::Anzeigedatum(zelle(m_positionen, zeile, 6)));
@@ -365,8 +419,11 @@ protected:
                     w->setVisible(an);
         };
         const QStringList art {QStringLiteral("cmbArtGenehmigung"), QStringLiteral("lblArtGenehmigung")};
-        QStringList neunBisElf {QStringLiteral("cmbHausbesuch"), QStringLiteral("cmbTherapieBericht"),
-            QStringLiteral("txtBehandlungsbeginAnzeige"), QStringLiteral("lblHausbesuch"), QStringLiteral("lblTherapieBericht"),
+        QStringList neunBisElf {QStringLiteral("cmbHausbesuch"),
+            QStringLiteral("cmbTherapieBericht"),
+            QStringLiteral("txtBehandlungsbeginAnzeige"),
+            QStringLiteral("lblHausbesuch"),
+            QStringLiteral("lblTherapieBericht"),
             QStringLiteral("lblBehandlungsbeginAnzeige")};
         QStringList zwölfBis16;
         for (int i = 12; i <= 16; ++i)
@@ -397,9 +454,15 @@ protected:
     void GitterEinrichten() override
     {
         gitterAnlegen(m_positionen,
-            {QStringLiteral("AbrechCode"), QStringLiteral("Tarifkennz."), QStringLiteral("Art der Leistung"),
-                QStringLiteral("Anzahl"), QStringLiteral("Einzelbetrag"), QStringLiteral("Datum Leistung"),
-                QStringLiteral("Zuzahlung"), QStringLiteral("gefahrene KM"), QStringLiteral("Text"),
+            {QStringLiteral("AbrechCode"),
+                QStringLiteral("Tarifkennz."),
+                QStringLiteral("Art der Leistung"),
+                QStringLiteral("Anzahl"),
+                QStringLiteral("Einzelbetrag"),
+                QStringLiteral("Datum Leistung"),
+                QStringLiteral("Zuzahlung"),
+                QStringLiteral("gefahrene KM"),
+                QStringLiteral("Text"),
                 Formatversion < 16 ? QStringLiteral("Kennz. MwSt.") : QStringLiteral("Satz MwSt."),
                 QStringLiteral("Betrag MwSt.")});
         gitterAnlegen(m_dia.grid, {QStringLiteral("Schlüssel"), QStringLiteral("Text")});
@@ -417,10 +480,11 @@ protected:
             l << QStringLiteral("txtBES_%1").arg(i);
         for (int i = 0; i <= 2; ++i)
             l << QStringLiteral("txtGZF_%1").arg(i) << QStringLiteral("txtSKZ_%1").arg(i);
-        l << QStringLiteral("txtTXT_0") << QStringLiteral("txtMWS_0") << QStringLiteral("txtMWS_1") << QStringLiteral("txtDIA_0")
-          << QStringLiteral("txtDIA_1") << QStringLiteral("txtLeistungsDatumAnzeige") << QStringLiteral("txtVerordnungsZeitraumAnzeige")
-          << QStringLiteral("txtGenehmigungsdatumAnzeige") << QStringLiteral("txtBehandlungsbeginAnzeige")
-          << QStringLiteral("txtGesamtsummeGrid") << QStringLiteral("txtGesamtsummeZuzahlung") << QStringLiteral("txtGesamtsummezuzahlunggrid");
+        l << QStringLiteral("txtTXT_0") << QStringLiteral("txtMWS_0") << QStringLiteral("txtMWS_1")
+          << QStringLiteral("txtDIA_0") << QStringLiteral("txtDIA_1") << QStringLiteral("txtLeistungsDatumAnzeige")
+          << QStringLiteral("txtVerordnungsZeitraumAnzeige") << QStringLiteral("txtGenehmigungsdatumAnzeige")
+          << QStringLiteral("txtBehandlungsbeginAnzeige") << QStringLiteral("txtGesamtsummeGrid")
+          << QStringLiteral("txtGesamtsummeZuzahlung") << QStringLiteral("txtGesamtsummezuzahlunggrid");
         return l;
     }
 
@@ -439,7 +503,9 @@ protected:
 
     QHash<QString, std::pair<int, QStringList>> Fehlerkarte(int version) const override
     {
-        QStringList ehe {QStringLiteral("grdPositionsnummern"), QStringLiteral("cmbAbrechnungsCode"), QStringLiteral("cmbTarifKennzeichen")};
+        QStringList ehe {QStringLiteral("grdPositionsnummern"),
+            QStringLiteral("cmbAbrechnungsCode"),
+            QStringLiteral("cmbTarifKennzeichen")};
         for (int i = 2; i <= 4; ++i)
             ehe << QStringLiteral("txtEHE_%1").arg(i);
         ehe << QStringLiteral("txtLeistungsDatumAnzeige") << QStringLiteral("txtEHE_6") << QStringLiteral("txtEHE_7");
@@ -447,19 +513,44 @@ protected:
         if (version >= 16)
             mws << QStringLiteral("txtMWS_0") << QStringLiteral("txtMWS_1");
         return {{QStringLiteral("EHE"), {0, ehe}},
-            {QStringLiteral("GZF"), {0, {QStringLiteral("txtGZF_0"), QStringLiteral("txtGZF_1"), QStringLiteral("txtGZF_2")}}},
+            {QStringLiteral("GZF"),
+                {0, {QStringLiteral("txtGZF_0"), QStringLiteral("txtGZF_1"), QStringLiteral("txtGZF_2")}}},
             {QStringLiteral("TXT"), {0, {QStringLiteral("grdPositionsnummern"), QStringLiteral("txtTXT_0")}}},
             {QStringLiteral("MWS"), {0, mws}},
-            {QStringLiteral("BES"), {1, {QStringLiteral("txtBES_0"), QStringLiteral("txtBES_1"), QStringLiteral("txtBES_2"),
-                                         QStringLiteral("txtBES_3"), QStringLiteral("txtBES_4"), QStringLiteral("txtBES_1")}}},
-            {QStringLiteral("SKZ"), {1, {QStringLiteral("txtSKZ_0"), QStringLiteral("txtGenehmigungsdatumAnzeige"), QStringLiteral("cmbArtGenehmigung")}}},
-            {QStringLiteral("DIA"), {1, {QStringLiteral("grdDIA"), QStringLiteral("txtDIA_0"), QStringLiteral("txtDIA_1")}}},
-            {QStringLiteral("ZHE"), {1, {QStringLiteral("txtZHE_0"), QStringLiteral("txtZHE_1"), QStringLiteral("txtVerordnungsZeitraumAnzeige"),
-                                         QStringLiteral("cmbZuzahlungskennzeichen"), QStringLiteral("txtZHE_4"), QStringLiteral("cmbVerordnungsArtHeilmittel"),
-                                         QStringLiteral("cmbVerordnungsBesonderheiten"), QStringLiteral("cmbSonstiges"), QStringLiteral("cmbBVG"),
-                                         QStringLiteral("txtBehandlungsbeginAnzeige"), QStringLiteral("cmbTherapieBericht"), QStringLiteral("cmbHausbesuch"),
-                                         QStringLiteral("txtZHE_12"), QStringLiteral("txtZHE_13"), QStringLiteral("txtZHE_14"), QStringLiteral("txtZHE_15"),
-                                         QStringLiteral("txtZHE_16")}}}};
+            {QStringLiteral("BES"),
+                {1,
+                    {QStringLiteral("txtBES_0"),
+                        QStringLiteral("txtBES_1"),
+                        QStringLiteral("txtBES_2"),
+                        QStringLiteral("txtBES_3"),
+                        QStringLiteral("txtBES_4"),
+                        QStringLiteral("txtBES_1")}}},
+            {QStringLiteral("SKZ"),
+                {1,
+                    {QStringLiteral("txtSKZ_0"),
+                        QStringLiteral("txtGenehmigungsdatumAnzeige"),
+                        QStringLiteral("cmbArtGenehmigung")}}},
+            {QStringLiteral("DIA"),
+                {1, {QStringLiteral("grdDIA"), QStringLiteral("txtDIA_0"), QStringLiteral("txtDIA_1")}}},
+            {QStringLiteral("ZHE"),
+                {1,
+                    {QStringLiteral("txtZHE_0"),
+                        QStringLiteral("txtZHE_1"),
+                        QStringLiteral("txtVerordnungsZeitraumAnzeige"),
+                        QStringLiteral("cmbZuzahlungskennzeichen"),
+                        QStringLiteral("txtZHE_4"),
+                        QStringLiteral("cmbVerordnungsArtHeilmittel"),
+                        QStringLiteral("cmbVerordnungsBesonderheiten"),
+                        QStringLiteral("cmbSonstiges"),
+                        QStringLiteral("cmbBVG"),
+                        QStringLiteral("txtBehandlungsbeginAnzeige"),
+                        QStringLiteral("cmbTherapieBericht"),
+                        QStringLiteral("cmbHausbesuch"),
+                        QStringLiteral("txtZHE_12"),
+                        QStringLiteral("txtZHE_13"),
+                        QStringLiteral("txtZHE_14"),
+                        QStringLiteral("txtZHE_15"),
+                        QStringLiteral("txtZHE_16")}}}};
     }
 
 private:
@@ -475,16 +566,29 @@ private:
     }
     static QList<std::pair<QString, int>> zheListen()
     {
-        return {{QStringLiteral("cmbZuzahlungskennzeichen"), 5}, {QStringLiteral("cmbVerordnungsArtHeilmittel"), 7},
-            {QStringLiteral("cmbVerordnungsBesonderheiten"), 8}, {QStringLiteral("cmbSonstiges"), 9},
-            {QStringLiteral("cmbBVG"), 10}, {QStringLiteral("cmbTherapieBericht"), 12}, {QStringLiteral("cmbHausbesuch"), 13}};
+        return {{QStringLiteral("cmbZuzahlungskennzeichen"), 5},
+            {QStringLiteral("cmbVerordnungsArtHeilmittel"), 7},
+            {QStringLiteral("cmbVerordnungsBesonderheiten"), 8},
+            {QStringLiteral("cmbSonstiges"), 9},
+            {QStringLiteral("cmbBVG"), 10},
+            {QStringLiteral("cmbTherapieBericht"), 12},
+            {QStringLiteral("cmbHausbesuch"), 13}};
     }
     static QStringList rahmenNamen()
     {
-        return {QStringLiteral("frmEHE"), QStringLiteral("frmTXT"), QStringLiteral("frmMWS"), QStringLiteral("frmZHE"),
-            QStringLiteral("frmSKZ"), QStringLiteral("frmBES"), QStringLiteral("frmGZF"), QStringLiteral("frmDIA"),
-            QStringLiteral("cmdPOSÜbernehmen"), QStringLiteral("cmdPOSÄndern"), QStringLiteral("cmdPOSLöschen"),
-            QStringLiteral("cmdGesamtsummeÜbernehmen"), QStringLiteral("cmdGesamtzuzahlungÜbernehmen")};
+        return {QStringLiteral("frmEHE"),
+            QStringLiteral("frmTXT"),
+            QStringLiteral("frmMWS"),
+            QStringLiteral("frmZHE"),
+            QStringLiteral("frmSKZ"),
+            QStringLiteral("frmBES"),
+            QStringLiteral("frmGZF"),
+            QStringLiteral("frmDIA"),
+            QStringLiteral("cmdPOSÜbernehmen"),
+            QStringLiteral("cmdPOSÄndern"),
+            QStringLiteral("cmdPOSLöschen"),
+            QStringLiteral("cmdGesamtsummeÜbernehmen"),
+            QStringLiteral("cmdGesamtzuzahlungÜbernehmen")};
     }
     const platform::ui::ComboBox* liste_(const QString& n) const { return liste(n); }
 

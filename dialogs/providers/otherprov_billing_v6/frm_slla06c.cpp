@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Record form C: home nursing ("Häusliche Krankenpflege").
 #include "dialogs/providers/otherprov_billing_v6/satz_formular.h"
-
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -46,12 +45,37 @@ public:
         Frame* pos = rahmen(s0, QStringLiteral("frmPositionen"), QStringLiteral("Positionen"), 0, 0, 1, 3);
         positionenEinrichten(pos, 0, 0);
         connect(m_positionen, &platform::ui::Grid::Click, this, [this] { elpZeigen(); });
-        Frame* esk = rahmen(s0, QStringLiteral("frmESK"), QStringLiteral("Informationen zum Einsatz / Hausbesuch (ESK)"), 1, 0);
-        datumsfeld(esk, QStringLiteral("txtDatumHausbesuchAnzeige"), f("txtESK", 0), QStringLiteral("yyyymmdd"), QStringLiteral("Datum"), 0, 0);
-        datumsfeld(esk, QStringLiteral("txtUhrzeitBeginnAnzeige"), f("txtESK", 1), QStringLiteral("hhmm"), QStringLiteral("Uhrzeit Beginn"), 0, 1);
-        datumsfeld(esk, QStringLiteral("txtUhrzeitEndeAnzeige"), f("txtESK", 2), QStringLiteral("hhmm"), QStringLiteral("Uhrzeit Ende"), 0, 2);
+        Frame* esk = rahmen(
+            s0, QStringLiteral("frmESK"), QStringLiteral("Informationen zum Einsatz / Hausbesuch (ESK)"), 1, 0);
+        datumsfeld(esk,
+            QStringLiteral("txtDatumHausbesuchAnzeige"),
+            f("txtESK", 0),
+            QStringLiteral("yyyymmdd"),
+            QStringLiteral("Datum"),
+            0,
+            0);
+        datumsfeld(esk,
+            QStringLiteral("txtUhrzeitBeginnAnzeige"),
+            f("txtESK", 1),
+            QStringLiteral("hhmm"),
+            QStringLiteral("Uhrzeit Beginn"),
+            0,
+            1);
+        datumsfeld(esk,
+            QStringLiteral("txtUhrzeitEndeAnzeige"),
+            f("txtESK", 2),
+            QStringLiteral("hhmm"),
+            QStringLiteral("Uhrzeit Ende"),
+            0,
+            2);
         eingabe(esk, f("txtESK", 3), QStringLiteral("Dauer"), 4, 0, 3);
-        Frame* ehk = rahmen(s0, QStringLiteral("frmEHK"), QStringLiteral("Einzelfallnachweis Häusliche Krankenpflege (EHK)"), 1, 1, 1, 2);
+        Frame* ehk = rahmen(s0,
+            QStringLiteral("frmEHK"),
+            QStringLiteral("Einzelfallnachweis Häusliche Krankenpflege (EHK)"),
+            1,
+            1,
+            1,
+            2);
         versteckt(ehk, f("txtEHK", 0), 2);
         versteckt(ehk, f("txtEHK", 1), 5);
         auswahl(ehk, QStringLiteral("cmbAbrechnungsCode"), QStringLiteral("Abrechnungscode"), 0, 0);
@@ -65,7 +89,8 @@ public:
         eingabe(ehk, f("txtEHK", 7), QStringLiteral("Beschäftigtennr.2"), 9, 1, 4);
         Frame* txt = rahmen(s0, QStringLiteral("frmTXT"), QStringLiteral("Text (TXT)"), 2, 0);
         eingabe(txt, f("txtTXT", 0), QStringLiteral("Text"), 70, 0, 0);
-        Frame* elp = rahmen(s0, QStringLiteral("frmELP"), QStringLiteral("Erbrachte Leistung je Pauschale (ELP)"), 2, 1, 1, 2);
+        Frame* elp
+            = rahmen(s0, QStringLiteral("frmELP"), QStringLiteral("Erbrachte Leistung je Pauschale (ELP)"), 2, 1, 1, 2);
         m_elp.grid = gitter(elp, QStringLiteral("grdELP"), 0, 0, 3);
         eingabe(elp, f("txtELP", 0), QStringLiteral("Positionsnummer"), 10, 1, 0);
         eingabe(elp, f("txtELP", 1), QStringLiteral("Anzahl"), 8, 1, 1);
@@ -74,16 +99,28 @@ public:
         knopf(elp, QStringLiteral("cmdELPLöschen"), QStringLiteral("L&öschen"), 4, 2);
         m_elp.spalten = {{1, f("txtELP", 0)}, {2, f("txtELP", 1)}};
         m_elp.schlüsselFeld = f("txtELP", 0);
-        eingabeVerbinden(m_elp, QStringLiteral("cmdELPÜbernehmen"), QStringLiteral("cmdELPÄndern"), QStringLiteral("cmdELPLöschen"));
+        eingabeVerbinden(
+            m_elp, QStringLiteral("cmdELPÜbernehmen"), QStringLiteral("cmdELPÄndern"), QStringLiteral("cmdELPLöschen"));
 
         QWidget* s1 = seite(QStringLiteral("&Verordnung"));
-        Frame* zhh = rahmen(s1, QStringLiteral("frmZHK"), QStringLiteral("Zusatzinfo Verordnung Häusliche Krankenpflege (ZHK)"), 2, 0, 1, 2);
+        Frame* zhh = rahmen(s1,
+            QStringLiteral("frmZHK"),
+            QStringLiteral("Zusatzinfo Verordnung Häusliche Krankenpflege (ZHK)"),
+            2,
+            0,
+            1,
+            2);
         m_zhh.grid = gitter(zhh, QStringLiteral("grdZHK"), 0, 0, 4);
         connect(m_zhh.grid, &platform::ui::Grid::Click, this, [this] { diaZeigen(); });
         eingabe(zhh, f("txtZHK", 0), QStringLiteral("Betriebsstättennummer"), 9, 1, 0);
         eingabe(zhh, f("txtZHK", 1), QStringLiteral("Vertragsarztnummer"), 9, 1, 1);
-        datumsfeld(zhh, QStringLiteral("txtVerordnungsdatumAnzeige"), f("txtZHK", 2), QStringLiteral("yyyymmdd"),
-            QStringLiteral("Verordnungsdatum"), 1, 2);
+        datumsfeld(zhh,
+            QStringLiteral("txtVerordnungsdatumAnzeige"),
+            f("txtZHK", 2),
+            QStringLiteral("yyyymmdd"),
+            QStringLiteral("Verordnungsdatum"),
+            1,
+            2);
         auswahl(zhh, QStringLiteral("cmbSonstiges"), QStringLiteral("Unfallkennzeichen"), 2, 0);
         auswahl(zhh, QStringLiteral("cmbBVG"), QStringLiteral("BVG/Sonstiges"), 2, 1);
         auswahl(zhh, QStringLiteral("cmbVerordnungsBesonderheit"), QStringLiteral("Verordnungsbesonderheiten"), 2, 2);
@@ -95,7 +132,8 @@ public:
         for (int i = 0; i <= 5; ++i)
             m_zhh.spalten.append({i + 1, f("txtZHK", i)});
         m_zhh.schlüsselFeld = f("txtZHK", 0);
-        eingabeVerbinden(m_zhh, QStringLiteral("cmdZHKÜbernehmen"), QStringLiteral("cmdZHKÄndern"), QStringLiteral("cmdZHKLöschen"));
+        eingabeVerbinden(
+            m_zhh, QStringLiteral("cmdZHKÜbernehmen"), QStringLiteral("cmdZHKÄndern"), QStringLiteral("cmdZHKLöschen"));
         Frame* dia = rahmen(s1, QStringLiteral("frmDIA"), QStringLiteral("Diagnose (DIA)"), 0, 0);
         m_dia.grid = gitter(dia, QStringLiteral("grdDIA"), 0, 0, 3);
         eingabe(dia, f("txtDIA", 0), QStringLiteral("Diagnoseschlüssel"), 12, 1, 0);
@@ -105,12 +143,18 @@ public:
         knopf(dia, QStringLiteral("cmdDIALöschen"), QStringLiteral("L&öschen"), 4, 2);
         m_dia.spalten = {{1, f("txtDIA", 0)}, {2, f("txtDIA", 1)}};
         m_dia.schlüsselFeld = f("txtDIA", 0);
-        eingabeVerbinden(m_dia, QStringLiteral("cmdDIAÜbernehmen"), QStringLiteral("cmdDIAÄndern"), QStringLiteral("cmdDIALöschen"));
+        eingabeVerbinden(
+            m_dia, QStringLiteral("cmdDIAÜbernehmen"), QStringLiteral("cmdDIAÄndern"), QStringLiteral("cmdDIALöschen"));
         Frame* skz = rahmen(s1, QStringLiteral("frmSKZ"), QStringLiteral("Kostenzusage (SKZ)"), 0, 1);
         m_skz.grid = gitter(skz, QStringLiteral("grdSKZ"), 0, 0, 3);
         eingabe(skz, f("txtSKZ", 0), QStringLiteral("Genehmigungskennz"), 20, 1, 0);
-        datumsfeld(skz, QStringLiteral("txtGenehmigungsDatumAnzeige"), f("txtSKZ", 1), QStringLiteral("yyyymmdd"),
-            QStringLiteral("Datum der Genehmigung"), 1, 1);
+        datumsfeld(skz,
+            QStringLiteral("txtGenehmigungsDatumAnzeige"),
+            f("txtSKZ", 1),
+            QStringLiteral("yyyymmdd"),
+            QStringLiteral("Datum der Genehmigung"),
+            1,
+            1);
         auswahl(skz, QStringLiteral("cmbArtGenehmigung"), QStringLiteral("Art der Genehmigung"), 1, 2);
         versteckt(skz, f("txtSKZ", 2), 20);
         knopf(skz, QStringLiteral("cmdSKZÜbernehmen"), QStringLiteral("&Übernehmen"), 4, 0);
@@ -118,13 +162,17 @@ public:
         knopf(skz, QStringLiteral("cmdSKZLöschen"), QStringLiteral("L&öschen"), 4, 2);
         m_skz.spalten = {{1, f("txtSKZ", 0)}, {2, f("txtSKZ", 1)}, {3, f("txtSKZ", 2)}};
         m_skz.schlüsselFeld = f("txtSKZ", 0);
-        eingabeVerbinden(m_skz, QStringLiteral("cmdSKZÜbernehmen"), QStringLiteral("cmdSKZÄndern"), QStringLiteral("cmdSKZLöschen"));
+        eingabeVerbinden(
+            m_skz, QStringLiteral("cmdSKZÜbernehmen"), QStringLiteral("cmdSKZÄndern"), QStringLiteral("cmdSKZLöschen"));
         Frame* bes = rahmen(s1, QStringLiteral("frmBES"), QStringLiteral("Betragssummen (BES)"), 3, 0, 1, 2);
         eingabe(bes, f("txtBES", 0), QStringLiteral("Gesamtbetrag Brutto"), 14, 0, 0);
         betragsfeld(f("txtBES", 0));
-        eingabe(bes, QStringLiteral("txtGesamtsummeGrid"), QStringLiteral("Summen aus Leistungen"), 0, 0, 2)->setLocked(true);
+        eingabe(bes, QStringLiteral("txtGesamtsummeGrid"), QStringLiteral("Summen aus Leistungen"), 0, 0, 2)
+            ->setLocked(true);
         auto* k = knopf(bes, QStringLiteral("cmdGesamtsummeÜbernehmen"), QStringLiteral("<-"), 1, 1);
-        connect(k, &platform::ui::CommandButton::Click, this, [this] { setzen(f("txtBES", 0), text(QStringLiteral("txtGesamtsummeGrid"))); });
+        connect(k, &platform::ui::CommandButton::Click, this, [this] {
+            setzen(f("txtBES", 0), text(QStringLiteral("txtGesamtsummeGrid")));
+        });
         // An amount below 1 keeps its leading zero ("0,50"; it was stored as ",50").
         for (int i : {3, 4})
             betragsfeld(f("txtEHK", i), false);
@@ -224,7 +272,8 @@ public:
                 w.append({c - 3, zelle(m_positionen, r, c)});
             Variant leistung = S::Gruppe({S::Segment(QStringLiteral("EHK"), QStringLiteral("6EHK06"), 9, w)});
             if (!zelle(m_positionen, r, 13).trimmed().isEmpty())
-                S::Anhängen(leistung, S::Segment(QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, zelle(m_positionen, r, 13)}}));
+                S::Anhängen(leistung,
+                    S::Segment(QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, zelle(m_positionen, r, 13)}}));
             for (const Variant& e : m_elpListen.value(r - 1))
                 S::Anhängen(leistung, e);
             S::Anhängen(gruppe, leistung);
@@ -257,7 +306,8 @@ public:
         }
         const QString code = schlüssel(QStringLiteral("cmbAbrechnungsCode"));
         setzen(f("txtEHK", 0), code);
-        setzen(f("txtEHK", 1), tarifkennzeichen(QStringLiteral("cmbTarifkennzeichen"), QStringLiteral("txtSonderTarif")));
+        setzen(
+            f("txtEHK", 1), tarifkennzeichen(QStringLiteral("cmbTarifkennzeichen"), QStringLiteral("txtSonderTarif")));
         const int zeile = zielZeile(m_positionen, PositionZeile);
         zelle(m_positionen, zeile, 0, QString::number(zeile));
         lernen(code, text(f("txtEHK", 2)), text(f("txtEHK", 4)), QString(), text(f("txtTXT", 0)));
@@ -281,14 +331,18 @@ public:
         for (const Zuordnung& z : spalten())
             setzen(z.feld, zelle(m_positionen, zeile, z.spalte));
         auswählen(QStringLiteral("cmbAbrechnungsCode"), zelle(m_positionen, zeile, 5));
-        tarifLaden(QStringLiteral("cmbTarifkennzeichen"), QStringLiteral("txtSonderTarif"), zelle(m_positionen, zeile, 6));
+        tarifLaden(
+            QStringLiteral("cmbTarifkennzeichen"), QStringLiteral("txtSonderTarif"), zelle(m_positionen, zeile, 6));
         setzen(QStringLiteral("txtDatumHausbesuchAnzeige"), S::Anzeigedatum(zelle(m_positionen, zeile, 1)));
-        setzen(QStringLiteral("txtUhrzeitBeginnAnzeige"), D::DatumAnzeigeFormatieren(zelle(m_positionen, zeile, 2), QStringLiteral("HHMM")));
-        setzen(QStringLiteral("txtUhrzeitEndeAnzeige"), D::DatumAnzeigeFormatieren(zelle(m_positionen, zeile, 3), QStringLiteral("HHMM")));
+        setzen(QStringLiteral("txtUhrzeitBeginnAnzeige"),
+            D::DatumAnzeigeFormatieren(zelle(m_positionen, zeile, 2), QStringLiteral("HHMM")));
+        setzen(QStringLiteral("txtUhrzeitEndeAnzeige"),
+            D::DatumAnzeigeFormatieren(zelle(m_positionen, zeile, 3), QStringLiteral("HHMM")));
         for (int c = 1; c <= 3; ++c)
             setzen(f("txtESK", c - 1), zelle(m_positionen, zeile, c));
         if (auto* r = steuer<Frame>(QStringLiteral("frmESK")))
-            r->setCaption(QStringLiteral("Informationen zum Einsatz / Hausbesuch (ESK) Zeile:") + QString::number(zeile));
+            r->setCaption(
+                QStringLiteral("Informationen zum Einsatz / Hausbesuch (ESK) Zeile:") + QString::number(zeile));
         PositionZeile = zeile;
     }
 
@@ -324,7 +378,8 @@ public:
     /// The diagnoses and approvals of the selected prescription row in `grdDIA` and `grdSKZ`.
     void diaZeigen()
     {
-        gitterAnlegen(m_skz.grid, {QStringLiteral("Genehmigungskennz."), QStringLiteral("Datum"), QStringLiteral("Art der Genehmigung")});
+        gitterAnlegen(m_skz.grid,
+            {QStringLiteral("Genehmigungskennz."), QStringLiteral("Datum"), QStringLiteral("Art der Genehmigung")});
         const int z = m_zhh.grid->Row() >= 1 ? m_zhh.grid->Row() : 1;
         for (const Variant& e : m_skzListen.value(z - 1)) {
             const int r = nächsteZeile(m_skz.grid);
@@ -426,16 +481,30 @@ protected:
     void GitterEinrichten() override
     {
         gitterAnlegen(m_positionen,
-            {QStringLiteral("Datum"), QStringLiteral("Uhrzeit Beginn"), QStringLiteral("Uhrzeit Ende"), QStringLiteral("Dauer"),
-                QStringLiteral("Abrechnungscode"), QStringLiteral("Tarifkennzeiche"), QStringLiteral("Positionsnummer"),
-                QStringLiteral("Anzahl"), QStringLiteral("Einzelbetrag"), QStringLiteral("gefahrene KM"), QStringLiteral("Beschäftigter"),
-                QStringLiteral("Beschäftigter"), QStringLiteral("Text")});
+            {QStringLiteral("Datum"),
+                QStringLiteral("Uhrzeit Beginn"),
+                QStringLiteral("Uhrzeit Ende"),
+                QStringLiteral("Dauer"),
+                QStringLiteral("Abrechnungscode"),
+                QStringLiteral("Tarifkennzeiche"),
+                QStringLiteral("Positionsnummer"),
+                QStringLiteral("Anzahl"),
+                QStringLiteral("Einzelbetrag"),
+                QStringLiteral("gefahrene KM"),
+                QStringLiteral("Beschäftigter"),
+                QStringLiteral("Beschäftigter"),
+                QStringLiteral("Text")});
         gitterAnlegen(m_elp.grid, {QStringLiteral("Positionsnummer"), QStringLiteral("Anzahl")});
         gitterAnlegen(m_zhh.grid,
-            {QStringLiteral("BSNR"), QStringLiteral("LANR"), QStringLiteral("Verordnungsdatum"), QStringLiteral("Unfallkennzeichen"),
-                QStringLiteral("Kennzeichen BVG"), QStringLiteral("Besonderheiten")});
+            {QStringLiteral("BSNR"),
+                QStringLiteral("LANR"),
+                QStringLiteral("Verordnungsdatum"),
+                QStringLiteral("Unfallkennzeichen"),
+                QStringLiteral("Kennzeichen BVG"),
+                QStringLiteral("Besonderheiten")});
         gitterAnlegen(m_dia.grid, {QStringLiteral("Schlüssel"), QStringLiteral("Text")});
-        gitterAnlegen(m_skz.grid, {QStringLiteral("Genehmigungskennz."), QStringLiteral("Datum"), QStringLiteral("Art der Genehmigung")});
+        gitterAnlegen(m_skz.grid,
+            {QStringLiteral("Genehmigungskennz."), QStringLiteral("Datum"), QStringLiteral("Art der Genehmigung")});
         for (Eingabegitter* g : {&m_elp, &m_zhh, &m_dia, &m_skz})
             g->zeile = 0;
     }
@@ -452,9 +521,9 @@ protected:
         for (int i = 0; i <= 2; ++i)
             l << f("txtSKZ", i);
         l << f("txtTXT", 0) << f("txtELP", 0) << f("txtELP", 1) << f("txtDIA", 0) << f("txtDIA", 1) << f("txtBES", 0)
-          << QStringLiteral("txtDatumHausbesuchAnzeige") << QStringLiteral("txtUhrzeitBeginnAnzeige") << QStringLiteral("txtUhrzeitEndeAnzeige")
-          << QStringLiteral("txtVerordnungsdatumAnzeige") << QStringLiteral("txtGenehmigungsDatumAnzeige")
-          << QStringLiteral("txtGesamtsummeGrid");
+          << QStringLiteral("txtDatumHausbesuchAnzeige") << QStringLiteral("txtUhrzeitBeginnAnzeige")
+          << QStringLiteral("txtUhrzeitEndeAnzeige") << QStringLiteral("txtVerordnungsdatumAnzeige")
+          << QStringLiteral("txtGenehmigungsDatumAnzeige") << QStringLiteral("txtGesamtsummeGrid");
         return l;
     }
 
@@ -470,23 +539,49 @@ protected:
 
     QHash<QString, std::pair<int, QStringList>> Fehlerkarte(int) const override
     {
-        return {{QStringLiteral("ESK"), {0, {QStringLiteral("grdPositionsnummern"), QStringLiteral("txtDatumHausbesuchAnzeige"),
-                                                 QStringLiteral("txtUhrzeitBeginnAnzeige"), QStringLiteral("txtUhrzeitEndeAnzeige"), f("txtESK", 3)}}},
-            {QStringLiteral("EHK"), {0, {QStringLiteral("grdPositionsnummern"), QStringLiteral("cmbAbrechnungsCode"),
-                                         QStringLiteral("cmbTarifkennzeichen"), f("txtEHK", 2), f("txtEHK", 3), f("txtEHK", 4), f("txtEHK", 5)}}},
-            {QStringLiteral("ZHK"), {1, {QStringLiteral("grdZHK"), f("txtZHK", 0), f("txtZHK", 1), QStringLiteral("txtVerordnungsdatumAnzeige"),
-                                         QStringLiteral("cmbSonstiges"), QStringLiteral("cmbBVG"), QStringLiteral("cmbVerordnungsBesonderheit")}}},
+        return {{QStringLiteral("ESK"),
+                    {0,
+                        {QStringLiteral("grdPositionsnummern"),
+                            QStringLiteral("txtDatumHausbesuchAnzeige"),
+                            QStringLiteral("txtUhrzeitBeginnAnzeige"),
+                            QStringLiteral("txtUhrzeitEndeAnzeige"),
+                            f("txtESK", 3)}}},
+            {QStringLiteral("EHK"),
+                {0,
+                    {QStringLiteral("grdPositionsnummern"),
+                        QStringLiteral("cmbAbrechnungsCode"),
+                        QStringLiteral("cmbTarifkennzeichen"),
+                        f("txtEHK", 2),
+                        f("txtEHK", 3),
+                        f("txtEHK", 4),
+                        f("txtEHK", 5)}}},
+            {QStringLiteral("ZHK"),
+                {1,
+                    {QStringLiteral("grdZHK"),
+                        f("txtZHK", 0),
+                        f("txtZHK", 1),
+                        QStringLiteral("txtVerordnungsdatumAnzeige"),
+                        QStringLiteral("cmbSonstiges"),
+                        QStringLiteral("cmbBVG"),
+                        QStringLiteral("cmbVerordnungsBesonderheit")}}},
             {QStringLiteral("ELP"), {0, {QStringLiteral("grdELP"), f("txtELP", 0), f("txtELP", 1)}}},
             {QStringLiteral("TXT"), {0, {QStringLiteral("grdPositionsnummern"), f("txtTXT", 0)}}},
             {QStringLiteral("BES"), {1, {f("txtBES", 0)}}},
-            {QStringLiteral("SKZ"), {1, {QStringLiteral("grdSKZ"), f("txtSKZ", 0), QStringLiteral("txtGenehmigungsDatumAnzeige"),
-                                         QStringLiteral("cmbArtGenehmigung")}}},
+            {QStringLiteral("SKZ"),
+                {1,
+                    {QStringLiteral("grdSKZ"),
+                        f("txtSKZ", 0),
+                        QStringLiteral("txtGenehmigungsDatumAnzeige"),
+                        QStringLiteral("cmbArtGenehmigung")}}},
             {QStringLiteral("DIA"), {1, {QStringLiteral("grdDIA"), f("txtDIA", 0), f("txtDIA", 1)}}}};
     }
 
 private:
     /// The child list of the parent grid's current row from the child grid's rows.
-    void listeNachführen(QList<QList<Variant>>& listen, platform::ui::Grid* eltern, Eingabegitter& kind, const QString& tag,
+    void listeNachführen(QList<QList<Variant>>& listen,
+        platform::ui::Grid* eltern,
+        Eingabegitter& kind,
+        const QString& tag,
         const QString& schlüssel)
     {
         const int zeile = eltern->Row() >= 1 ? eltern->Row() : 1;
@@ -513,9 +608,17 @@ private:
     }
     static QStringList rahmenNamen()
     {
-        return {QStringLiteral("frmESK"), QStringLiteral("frmEHK"), QStringLiteral("frmTXT"), QStringLiteral("frmELP"),
-            QStringLiteral("frmZHK"), QStringLiteral("frmSKZ"), QStringLiteral("frmBES"), QStringLiteral("frmDIA"),
-            QStringLiteral("cmdPOSÜbernehmen"), QStringLiteral("cmdPOSÄndern"), QStringLiteral("cmdPOSLöschen"),
+        return {QStringLiteral("frmESK"),
+            QStringLiteral("frmEHK"),
+            QStringLiteral("frmTXT"),
+            QStringLiteral("frmELP"),
+            QStringLiteral("frmZHK"),
+            QStringLiteral("frmSKZ"),
+            QStringLiteral("frmBES"),
+            QStringLiteral("frmDIA"),
+            QStringLiteral("cmdPOSÜbernehmen"),
+            QStringLiteral("cmdPOSÄndern"),
+            QStringLiteral("cmdPOSLöschen"),
             QStringLiteral("cmdGesamtsummeÜbernehmen")};
     }
 

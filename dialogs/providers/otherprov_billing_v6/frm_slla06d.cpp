@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Record form D: household help ("Haushaltshilfe").
 #include "dialogs/providers/otherprov_billing_v6/satz_formular.h"
-
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -47,11 +46,30 @@ public:
         positionenEinrichten(pos, 0, 0);
         connect(m_positionen, &platform::ui::Grid::Click, this, [this] { elpZeigen(); });
         Frame* esh = rahmen(s0, QStringLiteral("frmESH"), QStringLiteral("Informationen zum Einsatz (ESH)"), 1, 0);
-        datumsfeld(esh, QStringLiteral("txtEinsatzDatumAnzeige"), f("txtESH", 0), QStringLiteral("yyyymmdd"), QStringLiteral("Datum"), 0, 0);
-        datumsfeld(esh, QStringLiteral("txtUhrzeitBeginnAnzeige"), f("txtESH", 1), QStringLiteral("hhmm"), QStringLiteral("Uhrzeit Beginn"), 0, 1);
-        datumsfeld(esh, QStringLiteral("txtUhrzeitEndeAnzeige"), f("txtESH", 2), QStringLiteral("hhmm"), QStringLiteral("Uhrzeit Ende"), 0, 2);
+        datumsfeld(esh,
+            QStringLiteral("txtEinsatzDatumAnzeige"),
+            f("txtESH", 0),
+            QStringLiteral("yyyymmdd"),
+            QStringLiteral("Datum"),
+            0,
+            0);
+        datumsfeld(esh,
+            QStringLiteral("txtUhrzeitBeginnAnzeige"),
+            f("txtESH", 1),
+            QStringLiteral("hhmm"),
+            QStringLiteral("Uhrzeit Beginn"),
+            0,
+            1);
+        datumsfeld(esh,
+            QStringLiteral("txtUhrzeitEndeAnzeige"),
+            f("txtESH", 2),
+            QStringLiteral("hhmm"),
+            QStringLiteral("Uhrzeit Ende"),
+            0,
+            2);
         eingabe(esh, f("txtESH", 3), QStringLiteral("Dauer"), 4, 0, 3);
-        Frame* ehh = rahmen(s0, QStringLiteral("frmEHH"), QStringLiteral("Einzelfallnachweis Haushaltshilfe (EHH)"), 1, 1, 1, 2);
+        Frame* ehh = rahmen(
+            s0, QStringLiteral("frmEHH"), QStringLiteral("Einzelfallnachweis Haushaltshilfe (EHH)"), 1, 1, 1, 2);
         versteckt(ehh, f("txtEHH", 0), 2);
         versteckt(ehh, f("txtEHH", 1), 5);
         auswahl(ehh, QStringLiteral("cmbAbrechnungsCode"), QStringLiteral("Abrechnungscode"), 0, 0);
@@ -62,7 +80,8 @@ public:
         eingabe(ehh, f("txtEHH", 4), QStringLiteral("Einzelbetrag"), 14, 1, 2);
         Frame* txt = rahmen(s0, QStringLiteral("frmTXT"), QStringLiteral("Text (TXT)"), 2, 0);
         eingabe(txt, f("txtTXT", 0), QStringLiteral("Text"), 70, 0, 0);
-        Frame* elp = rahmen(s0, QStringLiteral("frmELP"), QStringLiteral("Unterschiedliche Leistung je Pauschale(ELP)"), 2, 1, 1, 2);
+        Frame* elp = rahmen(
+            s0, QStringLiteral("frmELP"), QStringLiteral("Unterschiedliche Leistung je Pauschale(ELP)"), 2, 1, 1, 2);
         m_elp.grid = gitter(elp, QStringLiteral("grdELP"), 0, 0, 3);
         eingabe(elp, f("txtELP", 0), QStringLiteral("Positionsnummer"), 10, 1, 0);
         eingabe(elp, f("txtELP", 1), QStringLiteral("Anzahl"), 8, 1, 1);
@@ -71,16 +90,28 @@ public:
         knopf(elp, QStringLiteral("cmdELPLöschen"), QStringLiteral("L&öschen"), 4, 2);
         m_elp.spalten = {{1, f("txtELP", 0)}, {2, f("txtELP", 1)}};
         m_elp.schlüsselFeld = f("txtELP", 0);
-        eingabeVerbinden(m_elp, QStringLiteral("cmdELPÜbernehmen"), QStringLiteral("cmdELPÄndern"), QStringLiteral("cmdELPLöschen"));
+        eingabeVerbinden(
+            m_elp, QStringLiteral("cmdELPÜbernehmen"), QStringLiteral("cmdELPÄndern"), QStringLiteral("cmdELPLöschen"));
 
         QWidget* s1 = seite(QStringLiteral("&Bescheinigung"));
-        Frame* zhh = rahmen(s1, QStringLiteral("frmZHH"), QStringLiteral("Zusatzinfo Bescheinigung für Haushaltshilfe (ZHH)"), 0, 0, 1, 2);
+        Frame* zhh = rahmen(s1,
+            QStringLiteral("frmZHH"),
+            QStringLiteral("Zusatzinfo Bescheinigung für Haushaltshilfe (ZHH)"),
+            0,
+            0,
+            1,
+            2);
         m_zhh.grid = gitter(zhh, QStringLiteral("grdZHH"), 0, 0, 4);
         connect(m_zhh.grid, &platform::ui::Grid::Click, this, [this] { diaZeigen(); });
         eingabe(zhh, f("txtZHH", 0), QStringLiteral("Betriebsstättennummer"), 9, 1, 0);
         eingabe(zhh, f("txtZHH", 1), QStringLiteral("Vertragsarzt"), 9, 1, 1);
-        datumsfeld(zhh, QStringLiteral("txtBescheinigungsdatumAnzeige"), f("txtZHH", 2), QStringLiteral("yyyymmdd"),
-            QStringLiteral("Bescheiningungsdatum"), 1, 2);
+        datumsfeld(zhh,
+            QStringLiteral("txtBescheinigungsdatumAnzeige"),
+            f("txtZHH", 2),
+            QStringLiteral("yyyymmdd"),
+            QStringLiteral("Bescheiningungsdatum"),
+            1,
+            2);
         auswahl(zhh, QStringLiteral("cmbSonstiges"), QStringLiteral("Unfallkennzeichen"), 2, 0);
         auswahl(zhh, QStringLiteral("cmbBVG"), QStringLiteral("BVG/Sonstiges"), 2, 1);
         auswahl(zhh, QStringLiteral("cmbVerordnungsBesonderheit"), QStringLiteral("Verordnungsbesonderheiten"), 2, 2);
@@ -92,7 +123,8 @@ public:
         for (int i = 0; i <= 5; ++i)
             m_zhh.spalten.append({i + 1, f("txtZHH", i)});
         m_zhh.schlüsselFeld = f("txtZHH", 0);
-        eingabeVerbinden(m_zhh, QStringLiteral("cmdZHHÜbernehmen"), QStringLiteral("cmdZHHÄndern"), QStringLiteral("cmdZHHLöschen"));
+        eingabeVerbinden(
+            m_zhh, QStringLiteral("cmdZHHÜbernehmen"), QStringLiteral("cmdZHHÄndern"), QStringLiteral("cmdZHHLöschen"));
         Frame* dia = rahmen(s1, QStringLiteral("frmDIA"), QStringLiteral("Diagnose (DIA)"), 1, 0);
         m_dia.grid = gitter(dia, QStringLiteral("grdDIA"), 0, 0, 3);
         eingabe(dia, f("txtDIA", 0), QStringLiteral("Diagnoseschlüssel"), 12, 1, 0);
@@ -102,12 +134,18 @@ public:
         knopf(dia, QStringLiteral("cmdDIALöschen"), QStringLiteral("L&öschen"), 4, 2);
         m_dia.spalten = {{1, f("txtDIA", 0)}, {2, f("txtDIA", 1)}};
         m_dia.schlüsselFeld = f("txtDIA", 0);
-        eingabeVerbinden(m_dia, QStringLiteral("cmdDIAÜbernehmen"), QStringLiteral("cmdDIAÄndern"), QStringLiteral("cmdDIALöschen"));
+        eingabeVerbinden(
+            m_dia, QStringLiteral("cmdDIAÜbernehmen"), QStringLiteral("cmdDIAÄndern"), QStringLiteral("cmdDIALöschen"));
         Frame* skz = rahmen(s1, QStringLiteral("frmSKZ"), QStringLiteral("Kostenzusage (SKZ)"), 1, 1);
         m_skz.grid = gitter(skz, QStringLiteral("grdSKZ"), 0, 0, 3);
         eingabe(skz, f("txtSKZ", 0), QStringLiteral("Genehmigungskennz"), 20, 1, 0);
-        datumsfeld(skz, QStringLiteral("txtGenehmigungsDatumAnzeige"), f("txtSKZ", 1), QStringLiteral("yyyymmdd"),
-            QStringLiteral("Datum der Genehmigung"), 1, 1);
+        datumsfeld(skz,
+            QStringLiteral("txtGenehmigungsDatumAnzeige"),
+            f("txtSKZ", 1),
+            QStringLiteral("yyyymmdd"),
+            QStringLiteral("Datum der Genehmigung"),
+            1,
+            1);
         auswahl(skz, QStringLiteral("cmbArtGenehmigung"), QStringLiteral("Art der Genehmigung"), 1, 2);
         versteckt(skz, f("txtSKZ", 2), 20);
         knopf(skz, QStringLiteral("cmdSKZÜbernehmen"), QStringLiteral("&Übernehmen"), 4, 0);
@@ -115,13 +153,17 @@ public:
         knopf(skz, QStringLiteral("cmdSKZLöschen"), QStringLiteral("L&öschen"), 4, 2);
         m_skz.spalten = {{1, f("txtSKZ", 0)}, {2, f("txtSKZ", 1)}, {3, f("txtSKZ", 2)}};
         m_skz.schlüsselFeld = f("txtSKZ", 0);
-        eingabeVerbinden(m_skz, QStringLiteral("cmdSKZÜbernehmen"), QStringLiteral("cmdSKZÄndern"), QStringLiteral("cmdSKZLöschen"));
+        eingabeVerbinden(
+            m_skz, QStringLiteral("cmdSKZÜbernehmen"), QStringLiteral("cmdSKZÄndern"), QStringLiteral("cmdSKZLöschen"));
         Frame* bes = rahmen(s1, QStringLiteral("frmBES"), QStringLiteral("Betragssummen (BES)"), 2, 0, 1, 2);
         eingabe(bes, f("txtBES", 0), QStringLiteral("Gesamtbetrag Brutto"), 14, 0, 0);
         betragsfeld(f("txtBES", 0));
-        eingabe(bes, QStringLiteral("txtGesamtsummeGrid"), QStringLiteral("Summen aus Leistungen"), 0, 0, 2)->setLocked(true);
+        eingabe(bes, QStringLiteral("txtGesamtsummeGrid"), QStringLiteral("Summen aus Leistungen"), 0, 0, 2)
+            ->setLocked(true);
         auto* k = knopf(bes, QStringLiteral("cmdGesamtsummeÜbernehmen"), QStringLiteral("<-"), 1, 1);
-        connect(k, &platform::ui::CommandButton::Click, this, [this] { setzen(f("txtBES", 0), text(QStringLiteral("txtGesamtsummeGrid"))); });
+        connect(k, &platform::ui::CommandButton::Click, this, [this] {
+            setzen(f("txtBES", 0), text(QStringLiteral("txtGesamtsummeGrid")));
+        });
         for (int i : {3, 4})
             betragsfeld(f("txtEHH", i), false);
         betragsfeld(f("txtELP", 1), false);
@@ -208,7 +250,8 @@ public:
         for (int r = 1; r < m_positionen->Rows(); ++r) {
             const QString datum = zelle(m_positionen, r, 1);
             const QString beginn = zelle(m_positionen, r, 2);
-            const bool angaben = !beginn.isEmpty() || !zelle(m_positionen, r, 3).isEmpty() || !zelle(m_positionen, r, 4).isEmpty();
+            const bool angaben
+                = !beginn.isEmpty() || !zelle(m_positionen, r, 3).isEmpty() || !zelle(m_positionen, r, 4).isEmpty();
             // One assignment per date and start time: rows of one date but another start time
             // used to share the first row's assignment.
             const QString schlüssel = datum + QLatin1Char('-') + beginn;
@@ -225,7 +268,8 @@ public:
                 w.append({c - 3, zelle(m_positionen, r, c)});
             Variant gruppe = S::Gruppe({S::Segment(QStringLiteral("EHH"), QStringLiteral("6EHH06"), 6, w)});
             if (!zelle(m_positionen, r, 10).trimmed().isEmpty())
-                S::Anhängen(gruppe, S::Segment(QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, zelle(m_positionen, r, 10)}}));
+                S::Anhängen(gruppe,
+                    S::Segment(QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, zelle(m_positionen, r, 10)}}));
             for (const Variant& e : m_elpListen.value(r - 1))
                 S::Anhängen(gruppe, e);
             S::Anhängen(einsätze, gruppe);
@@ -246,10 +290,13 @@ public:
         }
         Variant liste = S::Gruppe({einsätze, bescheinigungen});
         for (int r = 1; r < m_skz.grid->Rows(); ++r) {
-            if (zelle(m_skz.grid, r, 1).isEmpty() && zelle(m_skz.grid, r, 2).isEmpty() && zelle(m_skz.grid, r, 3).isEmpty())
+            if (zelle(m_skz.grid, r, 1).isEmpty() && zelle(m_skz.grid, r, 2).isEmpty()
+                && zelle(m_skz.grid, r, 3).isEmpty())
                 continue;
             S::Anhängen(liste,
-                S::Segment(QStringLiteral("SKZ"), QStringLiteral("6SKZ"), 4,
+                S::Segment(QStringLiteral("SKZ"),
+                    QStringLiteral("6SKZ"),
+                    4,
                     {{2, zelle(m_skz.grid, r, 1)}, {3, zelle(m_skz.grid, r, 2)}, {4, zelle(m_skz.grid, r, 3)}}));
         }
         S::Anhängen(liste, S::Segment(QStringLiteral("BES"), QStringLiteral("6BES5"), 7, {{2, text(f("txtBES", 0))}}));
@@ -267,7 +314,8 @@ public:
         }
         const QString code = schlüssel(QStringLiteral("cmbAbrechnungsCode"));
         setzen(f("txtEHH", 0), code);
-        setzen(f("txtEHH", 1), tarifkennzeichen(QStringLiteral("cmbTarifkennzeichen"), QStringLiteral("txtSonderTarif")));
+        setzen(
+            f("txtEHH", 1), tarifkennzeichen(QStringLiteral("cmbTarifkennzeichen"), QStringLiteral("txtSonderTarif")));
         const int zeile = zielZeile(m_positionen, PositionZeile);
         zelle(m_positionen, zeile, 0, QString::number(zeile));
         lernen(code, text(f("txtEHH", 2)), text(f("txtEHH", 4)), QString(), text(f("txtTXT", 0)));
@@ -291,10 +339,13 @@ public:
         for (const Zuordnung& z : spalten())
             setzen(z.feld, zelle(m_positionen, zeile, z.spalte));
         auswählen(QStringLiteral("cmbAbrechnungsCode"), zelle(m_positionen, zeile, 5));
-        tarifLaden(QStringLiteral("cmbTarifkennzeichen"), QStringLiteral("txtSonderTarif"), zelle(m_positionen, zeile, 6));
+        tarifLaden(
+            QStringLiteral("cmbTarifkennzeichen"), QStringLiteral("txtSonderTarif"), zelle(m_positionen, zeile, 6));
         setzen(QStringLiteral("txtEinsatzDatumAnzeige"), S::Anzeigedatum(zelle(m_positionen, zeile, 1)));
-        setzen(QStringLiteral("txtUhrzeitBeginnAnzeige"), D::DatumAnzeigeFormatieren(zelle(m_positionen, zeile, 2), QStringLiteral("HHMM")));
-        setzen(QStringLiteral("txtUhrzeitEndeAnzeige"), D::DatumAnzeigeFormatieren(zelle(m_positionen, zeile, 3), QStringLiteral("HHMM")));
+        setzen(QStringLiteral("txtUhrzeitBeginnAnzeige"),
+            D::DatumAnzeigeFormatieren(zelle(m_positionen, zeile, 2), QStringLiteral("HHMM")));
+        setzen(QStringLiteral("txtUhrzeitEndeAnzeige"),
+            D::DatumAnzeigeFormatieren(zelle(m_positionen, zeile, 3), QStringLiteral("HHMM")));
         for (int c = 1; c <= 3; ++c)
             setzen(f("txtESH", c - 1), zelle(m_positionen, zeile, c));
         if (auto* r = steuer<Frame>(QStringLiteral("frmESH")))
@@ -416,15 +467,27 @@ protected:
     void GitterEinrichten() override
     {
         gitterAnlegen(m_positionen,
-            {QStringLiteral("Datum"), QStringLiteral("Uhrzeit Beginn"), QStringLiteral("Uhrzeit Ende"), QStringLiteral("Dauer"),
-                QStringLiteral("Abrechnungscode"), QStringLiteral("Tarifkennzeiche"), QStringLiteral("Positionsnummer"),
-                QStringLiteral("Anzahl"), QStringLiteral("Einzelbetrag"), QStringLiteral("Text")});
+            {QStringLiteral("Datum"),
+                QStringLiteral("Uhrzeit Beginn"),
+                QStringLiteral("Uhrzeit Ende"),
+                QStringLiteral("Dauer"),
+                QStringLiteral("Abrechnungscode"),
+                QStringLiteral("Tarifkennzeiche"),
+                QStringLiteral("Positionsnummer"),
+                QStringLiteral("Anzahl"),
+                QStringLiteral("Einzelbetrag"),
+                QStringLiteral("Text")});
         gitterAnlegen(m_elp.grid, {QStringLiteral("Positionsnummer"), QStringLiteral("Anzahl")});
         gitterAnlegen(m_zhh.grid,
-            {QStringLiteral("Betriebsstätte"), QStringLiteral("Vertragsarzt"), QStringLiteral("Bescheinigungsdatum"),
-                QStringLiteral("Unfallkennzeichen"), QStringLiteral("BVG/Sonstiges"), QStringLiteral("Verordnungsbesonderheiten")});
+            {QStringLiteral("Betriebsstätte"),
+                QStringLiteral("Vertragsarzt"),
+                QStringLiteral("Bescheinigungsdatum"),
+                QStringLiteral("Unfallkennzeichen"),
+                QStringLiteral("BVG/Sonstiges"),
+                QStringLiteral("Verordnungsbesonderheiten")});
         gitterAnlegen(m_dia.grid, {QStringLiteral("Schlüssel"), QStringLiteral("Text")});
-        gitterAnlegen(m_skz.grid, {QStringLiteral("Genehmigungskennz."), QStringLiteral("Datum"), QStringLiteral("Art der Genehmigung")});
+        gitterAnlegen(m_skz.grid,
+            {QStringLiteral("Genehmigungskennz."), QStringLiteral("Datum"), QStringLiteral("Art der Genehmigung")});
         for (Eingabegitter* g : {&m_elp, &m_zhh, &m_dia, &m_skz})
             g->zeile = 0;
         // A new message starts with the first kind of approval of the group.
@@ -445,9 +508,9 @@ protected:
         for (int i = 0; i <= 2; ++i)
             l << f("txtSKZ", i);
         l << f("txtTXT", 0) << f("txtELP", 0) << f("txtELP", 1) << f("txtDIA", 0) << f("txtDIA", 1) << f("txtBES", 0)
-          << QStringLiteral("txtEinsatzDatumAnzeige") << QStringLiteral("txtUhrzeitBeginnAnzeige") << QStringLiteral("txtUhrzeitEndeAnzeige")
-          << QStringLiteral("txtBescheinigungsdatumAnzeige") << QStringLiteral("txtGenehmigungsDatumAnzeige")
-          << QStringLiteral("txtGesamtsummeGrid");
+          << QStringLiteral("txtEinsatzDatumAnzeige") << QStringLiteral("txtUhrzeitBeginnAnzeige")
+          << QStringLiteral("txtUhrzeitEndeAnzeige") << QStringLiteral("txtBescheinigungsdatumAnzeige")
+          << QStringLiteral("txtGenehmigungsDatumAnzeige") << QStringLiteral("txtGesamtsummeGrid");
         return l;
     }
 
@@ -463,23 +526,48 @@ protected:
 
     QHash<QString, std::pair<int, QStringList>> Fehlerkarte(int) const override
     {
-        return {{QStringLiteral("ESH"), {0, {QStringLiteral("grdPositionsnummern"), QStringLiteral("txtEinsatzDatumAnzeige"),
-                                                 QStringLiteral("txtUhrzeitBeginnAnzeige"), QStringLiteral("txtUhrzeitEndeAnzeige"), f("txtESH", 3)}}},
-            {QStringLiteral("EHH"), {0, {QStringLiteral("grdPositionsnummern"), QStringLiteral("cmbAbrechnungsCode"),
-                                         QStringLiteral("cmbTarifkennzeichen"), f("txtEHH", 2), f("txtEHH", 3), f("txtEHH", 4)}}},
-            {QStringLiteral("ZHH"), {1, {QStringLiteral("grdZHH"), f("txtZHH", 0), f("txtZHH", 1), QStringLiteral("txtBescheinigungsdatumAnzeige"),
-                                         QStringLiteral("cmbSonstiges"), QStringLiteral("cmbBVG"), QStringLiteral("cmbVerordnungsBesonderheit")}}},
+        return {{QStringLiteral("ESH"),
+                    {0,
+                        {QStringLiteral("grdPositionsnummern"),
+                            QStringLiteral("txtEinsatzDatumAnzeige"),
+                            QStringLiteral("txtUhrzeitBeginnAnzeige"),
+                            QStringLiteral("txtUhrzeitEndeAnzeige"),
+                            f("txtESH", 3)}}},
+            {QStringLiteral("EHH"),
+                {0,
+                    {QStringLiteral("grdPositionsnummern"),
+                        QStringLiteral("cmbAbrechnungsCode"),
+                        QStringLiteral("cmbTarifkennzeichen"),
+                        f("txtEHH", 2),
+                        f("txtEHH", 3),
+                        f("txtEHH", 4)}}},
+            {QStringLiteral("ZHH"),
+                {1,
+                    {QStringLiteral("grdZHH"),
+                        f("txtZHH", 0),
+                        f("txtZHH", 1),
+                        QStringLiteral("txtBescheinigungsdatumAnzeige"),
+                        QStringLiteral("cmbSonstiges"),
+                        QStringLiteral("cmbBVG"),
+                        QStringLiteral("cmbVerordnungsBesonderheit")}}},
             {QStringLiteral("ELP"), {0, {QStringLiteral("grdELP"), f("txtELP", 0), f("txtELP", 1)}}},
             {QStringLiteral("TXT"), {0, {QStringLiteral("grdPositionsnummern"), f("txtTXT", 0)}}},
             {QStringLiteral("BES"), {1, {f("txtBES", 0)}}},
-            {QStringLiteral("SKZ"), {1, {QStringLiteral("grdSKZ"), f("txtSKZ", 0), QStringLiteral("txtGenehmigungsDatumAnzeige"),
-                                         QStringLiteral("cmbArtGenehmigung")}}},
+            {QStringLiteral("SKZ"),
+                {1,
+                    {QStringLiteral("grdSKZ"),
+                        f("txtSKZ", 0),
+                        QStringLiteral("txtGenehmigungsDatumAnzeige"),
+                        QStringLiteral("cmbArtGenehmigung")}}},
             {QStringLiteral("DIA"), {1, {QStringLiteral("grdDIA"), f("txtDIA", 0), f("txtDIA", 1)}}}};
     }
 
 private:
     /// The child list of the parent grid's current row from the child grid's rows.
-    void listeNachführen(QList<QList<Variant>>& listen, platform::ui::Grid* eltern, Eingabegitter& kind, const QString& tag,
+    void listeNachführen(QList<QList<Variant>>& listen,
+        platform::ui::Grid* eltern,
+        Eingabegitter& kind,
+        const QString& tag,
         const QString& schlüssel)
     {
         const int zeile = eltern->Row() >= 1 ? eltern->Row() : 1;
@@ -503,9 +591,17 @@ private:
     }
     static QStringList rahmenNamen()
     {
-        return {QStringLiteral("frmESH"), QStringLiteral("frmEHH"), QStringLiteral("frmTXT"), QStringLiteral("frmELP"),
-            QStringLiteral("frmZHH"), QStringLiteral("frmSKZ"), QStringLiteral("frmBES"), QStringLiteral("frmDIA"),
-            QStringLiteral("cmdPOSÜbernehmen"), QStringLiteral("cmdPOSÄndern"), QStringLiteral("cmdPOSLöschen"),
+        return {QStringLiteral("frmESH"),
+            QStringLiteral("frmEHH"),
+            QStringLiteral("frmTXT"),
+            QStringLiteral("frmELP"),
+            QStringLiteral("frmZHH"),
+            QStringLiteral("frmSKZ"),
+            QStringLiteral("frmBES"),
+            QStringLiteral("frmDIA"),
+            QStringLiteral("cmdPOSÜbernehmen"),
+            QStringLiteral("cmdPOSÄndern"),
+            QStringLiteral("cmdPOSLöschen"),
             QStringLiteral("cmdGesamtsummeÜbernehmen")};
     }
 

@@ -19,8 +19,8 @@
 #include "framework/dialog/werte.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
-#include "platform/automation/object.h"
 #include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -133,8 +133,8 @@ QGridLayout* SatzFormular::raster(QWidget* w) const
     return qobject_cast<QGridLayout*>(w->layout());
 }
 
-Frame* SatzFormular::rahmen(QWidget* s, const QString& name, const QString& titel, int zeile, int spalte, int zeilen,
-    int spalten)
+Frame* SatzFormular::rahmen(
+    QWidget* s, const QString& name, const QString& titel, int zeile, int spalte, int zeilen, int spalten)
 {
     auto* r = new Frame(s);
     r->setObjectName(name);
@@ -146,7 +146,8 @@ Frame* SatzFormular::rahmen(QWidget* s, const QString& name, const QString& tite
     return r;
 }
 
-TextBox* SatzFormular::eingabe(Frame* r, const QString& name, const QString& beschriftung, int länge, int zeile, int spalte)
+TextBox* SatzFormular::eingabe(
+    Frame* r, const QString& name, const QString& beschriftung, int länge, int zeile, int spalte)
 {
     auto* l = new platform::ui::Label(r);
     l->setObjectName(QStringLiteral("lbl") + name.mid(3));
@@ -202,8 +203,13 @@ CommandButton* SatzFormular::knopf(QWidget* r, const QString& name, const QStrin
     return k;
 }
 
-TextBox* SatzFormular::datumsfeld(Frame* r, const QString& anzeige, const QString& gespeichert, const QString& format,
-    const QString& beschriftung, int zeile, int spalte)
+TextBox* SatzFormular::datumsfeld(Frame* r,
+    const QString& anzeige,
+    const QString& gespeichert,
+    const QString& format,
+    const QString& beschriftung,
+    int zeile,
+    int spalte)
 {
     TextBox* box = eingabe(r, anzeige, beschriftung, 0, zeile, spalte);
     TextBox* ziel = findChild<TextBox*>(gespeichert);
@@ -240,7 +246,8 @@ void SatzFormular::betragsfeld(const QString& name, bool nurWennGefüllt)
     });
 }
 
-void SatzFormular::eingabeVerbinden(Eingabegitter& g, const QString& übernehmen, const QString& ändern, const QString& löschen)
+void SatzFormular::eingabeVerbinden(
+    Eingabegitter& g, const QString& übernehmen, const QString& ändern, const QString& löschen)
 {
     if (auto* k = steuer<CommandButton>(übernehmen))
         connect(k, &CommandButton::Click, this, [this, &g] { untergitterÜbernehmen(g); });
@@ -571,10 +578,13 @@ void SatzFormular::tarifLaden(const QString& tarifListe, const QString& sonderFe
 
 void SatzFormular::anbieterVorgaben(const QString& sLE, const QString& tarifListe, const QString& sonderFeld)
 {
-    const Variant felder = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer")),
-        QStringLiteral("FelderLesen"),
-        {Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("AbrechnungsCode")), Variant(QStringLiteral("TarifKennzeichen"))})),
-            Variant(QStringLiteral("WHERE IK = ") + D::SQLText(sLE))});
+    const Variant felder
+        = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer")),
+            QStringLiteral("FelderLesen"),
+            {Variant(SafeArray::of({Variant::missing(),
+                 Variant(QStringLiteral("AbrechnungsCode")),
+                 Variant(QStringLiteral("TarifKennzeichen"))})),
+                Variant(QStringLiteral("WHERE IK = ") + D::SQLText(sLE))});
     if (!felder.isArray() || felder.asArray().upperBound() < 2)
         return;
     auto wert = [&felder](int i) {
@@ -591,8 +601,11 @@ void SatzFormular::anbieterVorgaben(const QString& sLE, const QString& tarifList
         setzen(sonderFeld, tarif.right(3));
 }
 
-void SatzFormular::lernen(
-    const QString& code, const QString& position, const QString& daten2, const QString& daten3, const QString& bezeichnung)
+void SatzFormular::lernen(const QString& code,
+    const QString& position,
+    const QString& daten2,
+    const QString& daten3,
+    const QString& bezeichnung)
 {
     const QString tabelle = Modul::SchlüsselTabelleZuAbrechnungsCode(code);
     if (code.isEmpty() || tabelle.isEmpty() || position.isEmpty())
@@ -659,7 +672,8 @@ double SatzFormular::zahl(const QString& text, bool* ok)
     return gut ? wert : 0;
 }
 
-void SatzFormular::durchlaufen(const Variant& segmente, const std::function<void(const Variant&, int)>& besuch, int tiefe)
+void SatzFormular::durchlaufen(
+    const Variant& segmente, const std::function<void(const Variant&, int)>& besuch, int tiefe)
 {
     namespace S = section302::Segmente;
     for (const Variant& e : S::Elemente(segmente)) {
@@ -753,8 +767,8 @@ void SatzFormular::LeistungenAufsplitten()
         return;
     namespace A = framework::dialog::Antwort;
     namespace Kn = framework::dialog::Knöpfe;
-    if (framework::dialog::Meldung(QStringLiteral("Möchten Sie die Leistung auf mehrere Tage aufsplitten?"),
-            Kn::JaNein | Kn::Frage)
+    if (framework::dialog::Meldung(
+            QStringLiteral("Möchten Sie die Leistung auf mehrere Tage aufsplitten?"), Kn::JaNein | Kn::Frage)
         != A::Ja)
         return;
     const Spaltenrollen r = Rollen();

@@ -113,10 +113,7 @@ public:
     int PositionZeile = 0;
 
     platform::ui::Grid* Positionen() const { return m_positionen; }
-    template <class T> T* steuer(const QString& name) const
-    {
-        return findChild<T*>(name);
-    }
+    template <class T> T* steuer(const QString& name) const { return findChild<T*>(name); }
     platform::ui::TextBox* feld(const QString& name) const;
     platform::ui::ComboBox* liste(const QString& name) const;
     QString text(const QString& name) const;
@@ -130,19 +127,29 @@ protected:
 
     // Building the window.
     QWidget* seite(const QString& titel);
-    platform::ui::Frame* rahmen(QWidget* seite, const QString& name, const QString& titel, int zeile, int spalte,
-        int zeilen = 1, int spalten = 1);
+    platform::ui::Frame* rahmen(QWidget* seite,
+        const QString& name,
+        const QString& titel,
+        int zeile,
+        int spalte,
+        int zeilen = 1,
+        int spalten = 1);
     QGridLayout* raster(QWidget* w) const;
-    platform::ui::TextBox* eingabe(platform::ui::Frame* r, const QString& name, const QString& beschriftung,
-        int länge, int zeile, int spalte);
+    platform::ui::TextBox* eingabe(
+        platform::ui::Frame* r, const QString& name, const QString& beschriftung, int länge, int zeile, int spalte);
     platform::ui::TextBox* versteckt(QWidget* r, const QString& name, int länge = 0);
     platform::ui::ComboBox* auswahl(
         platform::ui::Frame* r, const QString& name, const QString& beschriftung, int zeile, int spalte);
     platform::ui::Grid* gitter(platform::ui::Frame* r, const QString& name, int zeile, int spalte, int spalten = 4);
     platform::ui::CommandButton* knopf(QWidget* r, const QString& name, const QString& text, int zeile, int spalte);
     /// A date or time display box for a hidden stored field ("yyyymmdd" or "hhmm").
-    platform::ui::TextBox* datumsfeld(platform::ui::Frame* r, const QString& anzeige, const QString& gespeichert,
-        const QString& format, const QString& beschriftung, int zeile, int spalte);
+    platform::ui::TextBox* datumsfeld(platform::ui::Frame* r,
+        const QString& anzeige,
+        const QString& gespeichert,
+        const QString& format,
+        const QString& beschriftung,
+        int zeile,
+        int spalte);
     /// An amount field: one decimal comma, two decimals when left.
     void betragsfeld(const QString& name, bool nurWennGefüllt = true);
     /// The buttons of a grid's entry area.
@@ -194,7 +201,10 @@ protected:
     /// The provider's billing code and tariff code preselected.
     void anbieterVorgaben(const QString& sLE, const QString& tarifListe, const QString& sonderFeld);
     /// Records the position in the key table of its billing code; errors are ignored.
-    void lernen(const QString& code, const QString& position, const QString& daten2, const QString& daten3,
+    void lernen(const QString& code,
+        const QString& position,
+        const QString& daten2,
+        const QString& daten3,
         const QString& bezeichnung);
     /// The text and the unit amount of a known position, for empty fields only.
     void nachschlagen(const QString& code, const QString& position, const QString& textFeld, const QString& betragFeld);
@@ -202,7 +212,8 @@ protected:
     static double zahl(const QString& text, bool* ok = nullptr);
     /// Every segment of the message with its depth: 1 inside a top-level group, 2 inside a
     /// group of that, and so on; top-level segments are passed over.
-    static void durchlaufen(const Variant& segmente, const std::function<void(const Variant&, int)>& besuch, int tiefe = 0);
+    static void durchlaufen(
+        const Variant& segmente, const std::function<void(const Variant&, int)>& besuch, int tiefe = 0);
     /// The texts of the fields.
     QList<std::pair<int, QString>> werte(const QList<std::pair<int, QString>>& positionenUndFelder) const;
     static QString betrag(double wert);

@@ -259,9 +259,9 @@ void KALVORITesDialogNachricht302::FehlerZeileÜbernehmen()
     if (!grid)
         return;
     QWidget* f = form();
-    auto* register_
-        = f ? qobject_cast<platform::ui::TabControl*>(platform::ui::findControl(f, QStringLiteral("sstBenutzer")))
-            : nullptr;
+    auto* register_ = f
+        ? qobject_cast<platform::ui::TabControl*>(platform::ui::findControl(f, QStringLiteral("sstBenutzer")))
+        : nullptr;
     const int seite = register_ ? register_->Tab() : -1;
     const auto felder = fehlerFelder();
     int zeile = FehlerZeileInBearbeitung;
@@ -316,8 +316,8 @@ void KALVORITesDialogNachricht302::FehlerZeileLöschen()
 void KALVORITesDialogNachricht302::FehlerEingabeLeer()
 {
     QWidget* f = form();
-    if (auto* w = f ? qobject_cast<QWidget*>(platform::ui::findControl(f, QStringLiteral("cmdFehlerÜbernehmen")))
-                    : nullptr)
+    if (auto* w
+        = f ? qobject_cast<QWidget*>(platform::ui::findControl(f, QStringLiteral("cmdFehlerÜbernehmen"))) : nullptr)
         w->setEnabled(true);
     for (auto* t : fehlerFelder())
         if (t && !t->Text().isEmpty())
@@ -405,7 +405,8 @@ void KALVORITesDialogNachricht302::BindungenEntfernen(qint32 typ, Variant& liste
         return;
     }
     const SafeArray& alt = liste.asArray();
-    SafeArray neu = SafeArray::of({alt.size() > 0 ? alt.at(alt.lowerBound()) : Variant(SafeArray::of({Variant::null()}))});
+    SafeArray neu
+        = SafeArray::of({alt.size() > 0 ? alt.at(alt.lowerBound()) : Variant(SafeArray::of({Variant::null()}))});
     for (qint32 i = alt.lowerBound() + 1; i <= alt.upperBound(); ++i) {
         const Variant& bindung = alt.at(i);
         if (bindung.isArray() && bindung.asArray().upperBound() >= 1 && zahl(bindung.asArray().at(1)) == typ)
@@ -440,15 +441,15 @@ void KALVORITesDialogNachricht302::RechnungsstellerErmitteln()
     qint32 krankenhaus = 0;
     try {
         if (LeistungserbringerNummerGemerkt != 0) {
-            const Variant felder = platform::automation::callMethod(
-                D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer")),
-                QStringLiteral("FelderLesen"),
-                {Variant(SafeArray::of({Variant::missing(),
-                     Variant(QStringLiteral("IK")),
-                     Variant(QStringLiteral("KrankenhausNr")),
-                     Variant(QStringLiteral("AbrechnungsCode")),
-                     Variant(QStringLiteral("RechnungsArt"))})),
-                    Variant(QStringLiteral("WHERE Nummer = ") + QString::number(LeistungserbringerNummerGemerkt))});
+            const Variant felder
+                = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer")),
+                    QStringLiteral("FelderLesen"),
+                    {Variant(SafeArray::of({Variant::missing(),
+                         Variant(QStringLiteral("IK")),
+                         Variant(QStringLiteral("KrankenhausNr")),
+                         Variant(QStringLiteral("AbrechnungsCode")),
+                         Variant(QStringLiteral("RechnungsArt"))})),
+                        Variant(QStringLiteral("WHERE Nummer = ") + QString::number(LeistungserbringerNummerGemerkt))});
             if (felder.isArray() && felder.asArray().upperBound() >= 4) {
                 const SafeArray& f = felder.asArray();
                 LeistungserbringerIK = zahlText(f.at(1));

@@ -16,7 +16,8 @@ using platform::automation::Variant;
 
 /// The segment of the tag and structure key with the elements 0 to `höchster`: every element
 /// the empty text but the values at their positions.
-Variant Segment(const QString& tag, const QString& schlüssel, int höchster, const QList<std::pair<int, QString>>& werte);
+Variant Segment(
+    const QString& tag, const QString& schlüssel, int höchster, const QList<std::pair<int, QString>>& werte);
 /// A group: element 0 Null, then the items.
 Variant Gruppe(const QList<Variant>& elemente);
 /// Appends an item to a group or list.

@@ -11,12 +11,12 @@
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/grid.h"
-#include "platform/ui/text_box.h"
 #include "platform/server/demo_302.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/server.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/text_box.h"
 
 #include <QHash>
 
@@ -88,7 +88,8 @@ protected:
     static Variant segmente(qint32 nummer)
     {
         QSqlQuery q = abfrage(
-            QStringLiteral("SELECT \"SegmentTabellen\", \"SegmentePlatzhalter\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
+            QStringLiteral(
+                "SELECT \"SegmentTabellen\", \"SegmentePlatzhalter\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
             {nummer});
         return platform::server::segmente::lesen(platform::server::Server::instanz().db(),
             nummer,

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "abrechnung_fixture.h"
-
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "framework/base/kartenleser.h"
-#include "platform/os/card_reader.h"
-
 #include "framework/dialog/listen.h"
+#include "platform/os/card_reader.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -89,16 +87,38 @@ TEST_F(Abrechnung, ÖffnetDieDemonachrichtMitDenBasisdaten)
 
 TEST_F(Abrechnung, SpeichernSchreibtDieSegmenteUnverändertZurück)
 {
-    for (const char* variante : {"SLLA06A", "SLLA13A", "SLLA14A", "SLLA16A", "SLLA19A", "SLLA20A", "SLLA06B", "SLLA13B",
-             "SLLA14B", "SLLA16B", "SLLA19B", "SLLA20B", "SLLA06C", "SLLA13C", "SLLA14C", "SLLA16C", "SLLA19C", "SLLA20C",
-             "SLLA06D", "SLLA13D", "SLLA14D", "SLLA16D", "SLLA19D", "SLLA20D"}) {
+    for (const char* variante : {"SLLA06A",
+             "SLLA13A",
+             "SLLA14A",
+             "SLLA16A",
+             "SLLA19A",
+             "SLLA20A",
+             "SLLA06B",
+             "SLLA13B",
+             "SLLA14B",
+             "SLLA16B",
+             "SLLA19B",
+             "SLLA20B",
+             "SLLA06C",
+             "SLLA13C",
+             "SLLA14C",
+             "SLLA16C",
+             "SLLA19C",
+             "SLLA20C",
+             "SLLA06D",
+             "SLLA13D",
+             "SLLA14D",
+             "SLLA16D",
+             "SLLA19D",
+             "SLLA20D"}) {
         SCOPED_TRACE(variante);
         const qint32 nr = nachricht(QString::fromUtf8(variante));
         ASSERT_GT(nr, 0);
         const QStringList vorher = alsText(segmente(nr));
         öffnen(nr);
         ändernUndSpeichern();
-        EXPECT_EQ(alsText(segmente(nr)).join(QLatin1Char('\n')).toStdString(), vorher.join(QLatin1Char('\n')).toStdString())
+        EXPECT_EQ(
+            alsText(segmente(nr)).join(QLatin1Char('\n')).toStdString(), vorher.join(QLatin1Char('\n')).toStdString())
             << meldungen.join('|').toStdString();
         platform::ui::Unload(form);
         meldungen.clear();
@@ -118,7 +138,8 @@ TEST_F(Abrechnung, StartMitNachrichtentypWähltDasDatenformular)
     ASSERT_TRUE(c);
     EXPECT_TRUE(c->isVisible());
     EXPECT_EQ(c->windowTitle(), QStringLiteral("Daten Häusliche Krankenpflege (SLLA14 Typ C)"));
-    EXPECT_EQ(c->liste(QStringLiteral("cmbAbrechnungsCode"))->currentText(), QStringLiteral("31; Häusliche Krankenpflege"));
+    EXPECT_EQ(
+        c->liste(QStringLiteral("cmbAbrechnungsCode"))->currentText(), QStringLiteral("31; Häusliche Krankenpflege"));
     EXPECT_EQ(c->text(QStringLiteral("txtZHK_0")), QStringLiteral("999999999"));
     EXPECT_EQ(c->text(QStringLiteral("txtBES_0")), QStringLiteral("0,00"));
     // The provider bills itself (invoice kind 5): it is its own biller.
@@ -134,7 +155,8 @@ TEST_F(Abrechnung, UnbekannterNachrichtentypBeendetDenStart)
         meldungen.clear();
         öffnen(0, QStringLiteral("ADMIN"), QString::fromUtf8(start));
         ASSERT_FALSE(meldungen.isEmpty());
-        EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Nachrichtentyp unbekannt: SLLA"))) << meldungen[0].toStdString();
+        EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Nachrichtentyp unbekannt: SLLA")))
+            << meldungen[0].toStdString();
         QTRY_VERIFY(!form || !form->isVisible());
         if (form)
             platform::ui::Unload(form);
@@ -193,8 +215,8 @@ TEST_F(Abrechnung, FehlereingabeBehältBeideReferenznummern)
     const qint32 nr = nachricht(QStringLiteral("SLLA16D"));
     öffnen(nr);
     V::ModusÄndernSetzen();
-    const QStringList werte {"EHH", "2", "4", "Betrag fehlt", "10007", "DATEI01", "260301", "1015", "330100045", "11",
-        "22", "33"};
+    const QStringList werte {
+        "EHH", "2", "4", "Betrag fehlt", "10007", "DATEI01", "260301", "1015", "330100045", "11", "22", "33"};
     const QStringList felder = section302::KALVORITesDialogNachricht302::FehlerFeldNamen();
     for (int i = 0; i < 12; ++i)
         form->findChild<platform::ui::TextBox*>(felder[i])->setText(werte[i]);
@@ -236,7 +258,8 @@ TEST_F(Abrechnung, PflichtfelderUndRechnungsdatum)
     meldungen.clear();
     EXPECT_FALSE(form->ObjektPrüfen());
     EXPECT_EQ(meldungen,
-        (QStringList {QStringLiteral("Die Kostenträger-IK muß gefüllt sein!"), QStringLiteral("Das Rechnungsdatum muß gefüllt sein!")}));
+        (QStringList {QStringLiteral("Die Kostenträger-IK muß gefüllt sein!"),
+            QStringLiteral("Das Rechnungsdatum muß gefüllt sein!")}));
 }
 
 TEST_F(Abrechnung, VersichertenstatusAusDenListenUndGetippt)
@@ -274,8 +297,22 @@ TEST_F(Abrechnung, VersichertenstatusAusDenListenUndGetippt)
 TEST_F(Abrechnung, KarteLesenFülltVersichertenUndKasse)
 {
     öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100012 -NT:SLLA20A"));
-    platform::os::setCardReader(std::make_unique<KarteAttrappe>(kartensatz({"AOK", "1234567", "A987654321", "", "1",
-        "000", "", "Erika", "", "Musterfrau", "12031948", "Lindenweg 3", "D", "20095", "Hamburg", ""})));
+    platform::os::setCardReader(std::make_unique<KarteAttrappe>(kartensatz({"AOK",
+        "1234567",
+        "A987654321",
+        "",
+        "1",
+        "000",
+        "",
+        "Erika",
+        "",
+        "Musterfrau",
+        "12031948",
+        "Lindenweg 3",
+        "D",
+        "20095",
+        "Hamburg",
+        ""})));
     form->cmdKartenLeser_Click();
     platform::os::setCardReader({});
     EXPECT_EQ(ui->txtKostenträgerIK->Text(), QStringLiteral("101234567"));

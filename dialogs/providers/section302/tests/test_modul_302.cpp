@@ -38,7 +38,8 @@ TEST(Modul302, SatzartUndVersionAusDemVariantennamen)
         const char* name;
         const char* sart;
         int version;
-    } fälle[] = {{"SLLA07", "GN", 7}, {"SLLA14C", "C", 14}, {"SLLA6A", "A", 1}, {"SLLA06A", "A", 6}, {"SLLA20D", "D", 20}};
+    } fälle[]
+        = {{"SLLA07", "GN", 7}, {"SLLA14C", "C", 14}, {"SLLA6A", "A", 1}, {"SLLA06A", "A", 6}, {"SLLA20D", "D", 20}};
     for (const auto& f : fälle) {
         const section302::Satzart s = section302::SatzartErmitteln(QString::fromUtf8(f.name));
         EXPECT_EQ(s.sart, QString::fromUtf8(f.sart)) << f.name;
@@ -63,19 +64,36 @@ TEST(Modul302, NachrichtenTypSeite)
 
 TEST(Modul302, AufCentRundenRundetDenBetragUndBehältDasVorzeichen)
 {
-    const std::pair<double, double> fälle[] = {{0.125, 0.13}, {0.1, 0.1}, {2, 2}, {12.3449, 12.34}, {12.345, 12.35},
+    const std::pair<double, double> fälle[] = {{0.125, 0.13},
+        {0.1, 0.1},
+        {2, 2},
+        {12.3449, 12.34},
+        {12.345, 12.35},
         // The magnitude is rounded: cutting toward zero gave -12,33.
-        {-12.345, -12.35}, {-0.005, -0.01}, {-2.344, -2.34}};
+        {-12.345, -12.35},
+        {-0.005, -0.01},
+        {-2.344, -2.34}};
     for (const auto& [wert, erwartet] : fälle)
         EXPECT_DOUBLE_EQ(platform::automation::toDouble(M::AufCentRunden(wert)), erwartet) << wert;
 }
 
 TEST(Modul302, SchlüsselTabelleZuAbrechnungsCode)
 {
-    const std::pair<const char*, const char*> fälle[] = {{"10", "HILFSMITTEL"}, {"18", "HILFSMITTEL"},
-        {"19; Sonstiger", "HILFSMITTEL"}, {"22", "HEILMITTEL"}, {"36", "HAUSHALTSHILFE"}, {"39", "HAUSHALTSHILFE"},
-        {"37", ""}, {"47", "KRANKENTRANSPORT"}, {"48", ""}, {"50", "HEBAMMEN"}, {"56", "DIALYSELEISTUNGEN"},
-        {"60", "BETRIEBSHILFE"}, {"68", "SONSTIGE"}, {"", ""}, {"x1", ""}};
+    const std::pair<const char*, const char*> fälle[] = {{"10", "HILFSMITTEL"},
+        {"18", "HILFSMITTEL"},
+        {"19; Sonstiger", "HILFSMITTEL"},
+        {"22", "HEILMITTEL"},
+        {"36", "HAUSHALTSHILFE"},
+        {"39", "HAUSHALTSHILFE"},
+        {"37", ""},
+        {"47", "KRANKENTRANSPORT"},
+        {"48", ""},
+        {"50", "HEBAMMEN"},
+        {"56", "DIALYSELEISTUNGEN"},
+        {"60", "BETRIEBSHILFE"},
+        {"68", "SONSTIGE"},
+        {"", ""},
+        {"x1", ""}};
     for (const auto& [code, tabelle] : fälle)
         EXPECT_EQ(M::SchlüsselTabelleZuAbrechnungsCode(QString::fromUtf8(code)), QString::fromUtf8(tabelle)) << code;
 }
@@ -96,8 +114,11 @@ TEST(Modul302, AuswahlEinschränkenBehältDieEinträgeDerGruppe)
 
 TEST(Modul302, BindungenJeObjekttyp)
 {
-    Variant liste(SafeArray::of({Variant(SafeArray::of({Variant::null()})), bindung(104, "7"), bindung(27, "99"),
-        bindung(103, "3"), bindung(103, "5")}));
+    Variant liste(SafeArray::of({Variant(SafeArray::of({Variant::null()})),
+        bindung(104, "7"),
+        bindung(27, "99"),
+        bindung(103, "3"),
+        bindung(103, "5")}));
     EXPECT_EQ(M::LeistungserbringerNummer(liste), 5);
     M::BindungHinzufügen(104, QStringLiteral("8"), liste);
     EXPECT_EQ(bindungen(liste), (QStringList {"27:99", "103:3", "103:5", "104:8"}));
