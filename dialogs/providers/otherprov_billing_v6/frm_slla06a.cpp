@@ -675,7 +675,7 @@ protected:
             QStringLiteral("txtVersorgungVonAnzeige"),
             QStringLiteral("txtVersorgungbisAnzeige")};
         if (version >= 20)
-            ehi.insert(6, QStringLiteral("cmbMengeneinheit"));
+            ehi.insert(5, QStringLiteral("cmbMengeneinheit"));
         QStringList mws {QStringLiteral("grdPositionsnummern")};
         if (version >= 16)
             mws << f("txtMWS", 0) << f("txtMWS", 1);
