@@ -273,10 +273,11 @@ void demo302Füllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nac
         {{"IK", QStringLiteral("330900017")},
             {"Name", QStringLiteral("Abrechnungszentrum Heil- und Hilfsmittel")},
             {"Ort", QStringLiteral("Hamburg")}});
-    db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKK\" = ? WHERE \"Nummer\" = "
-                                "(SELECT MIN(\"Nummer\") FROM \"Krankenhaus\")"),
-        {qlonglong(gruppe)});
     const qint32 haus = zahl(db, QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Krankenhaus\""), {});
+    // Every row in one statement, so that the hospitals keep the order in which they are read.
+    db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKK\" = CASE WHEN \"Nummer\" = ? "
+                                "THEN ? ELSE 0 END"),
+        {qlonglong(haus), qlonglong(gruppe)});
     for (const Anbieter& a : anbieter)
         einfügen("Leistungserbringer",
             {{"IK", QString::fromUtf8(a.ik)},
