@@ -179,17 +179,7 @@ public:
         eingabe(zhi, f("txtZHI", 8), QStringLiteral("Institutionskennzeichen"), 9, 2, 1);
         for (int i = 3; i <= 6; ++i)
             versteckt(zhi, f("txtZHI", i), 1);
-        Frame* dia = rahmen(s1, QStringLiteral("frmDIA"), QStringLiteral("Diagnose (DIA)"), 4, 0, 1, 2);
-        m_dia.grid = gitter(dia, QStringLiteral("grdDIA"), 0, 0, 3);
-        eingabe(dia, f("txtDIA", 0), QStringLiteral("Diagnoseschlüssel"), 12, 1, 0);
-        eingabe(dia, f("txtDIA", 1), QStringLiteral("Diagnosetext"), 70, 1, 1);
-        knopf(dia, QStringLiteral("cmdDIAÜbernehmen"), QStringLiteral("&Übernehmen"), 4, 0);
-        knopf(dia, QStringLiteral("cmdDIAÄndern"), QStringLiteral("&Ändern"), 4, 1);
-        knopf(dia, QStringLiteral("cmdDIALöschen"), QStringLiteral("L&öschen"), 4, 2);
-        m_dia.spalten = {{1, f("txtDIA", 0)}, {2, f("txtDIA", 1)}};
-        m_dia.schlüsselFeld = f("txtDIA", 0);
-        eingabeVerbinden(
-            m_dia, QStringLiteral("cmdDIAÜbernehmen"), QStringLiteral("cmdDIAÄndern"), QStringLiteral("cmdDIALöschen"));
+        diagnosenAufbauen(s1, m_dia, 4, 0, 2);
 
         for (int i : {3, 4})
             betragsfeld(f("txtEHI", i), false);

@@ -100,16 +100,9 @@ public:
         eingabe(zhe, QStringLiteral("txtZHE_16"), QStringLiteral("Therapiefrequenz"), 1, 4, 0);
         for (int i : {3, 5, 6, 7, 8, 10, 11})
             versteckt(zhe, QStringLiteral("txtZHE_%1").arg(i));
-        Frame* dia = rahmen(s1, QStringLiteral("frmDIA"), QStringLiteral("Diagnose (DIA)"), 1, 0);
-        m_dia.grid = gitter(dia, QStringLiteral("grdDIA"), 0, 0, 3);
-        eingabe(dia, QStringLiteral("txtDIA_0"), QStringLiteral("Diagnoseschlüssel"), 12, 1, 0);
-        eingabe(dia, QStringLiteral("txtDIA_1"), QStringLiteral("Diagnosetext"), 70, 1, 1);
-        knopf(dia, QStringLiteral("cmdDIAÜbernehmen"), QStringLiteral("&Übernehmen"), 4, 0);
-        knopf(dia, QStringLiteral("cmdDIAÄndern"), QStringLiteral("&Ändern"), 4, 1);
-        knopf(dia, QStringLiteral("cmdDIALöschen"), QStringLiteral("L&öschen"), 4, 2);
-        m_dia.spalten = {{1, QStringLiteral("txtDIA_0")}, {2, QStringLiteral("txtDIA_1")}};
-        eingabeVerbinden(
-            m_dia, QStringLiteral("cmdDIAÜbernehmen"), QStringLiteral("cmdDIAÄndern"), QStringLiteral("cmdDIALöschen"));
+        diagnosenAufbauen(s1, m_dia, 1, 0, 1);
+        // A diagnosis text without a key is taken too.
+        m_dia.schlüsselFeld.clear();
         Frame* skz = rahmen(s1, QStringLiteral("frmSKZ"), QStringLiteral("Kostenzusage (SKZ)"), 1, 1);
         eingabe(skz, QStringLiteral("txtSKZ_0"), QStringLiteral("Genehmigungskennzeichen"), 20, 0, 0);
         versteckt(skz, QStringLiteral("txtSKZ_1"), 8);
@@ -396,6 +389,12 @@ public:
     }
 
 protected:
+    bool VorUntergitter(Eingabegitter& g) override
+    {
+        return &g != &m_dia || !text(QStringLiteral("txtDIA_0")).isEmpty()
+            || !text(QStringLiteral("txtDIA_1")).isEmpty();
+    }
+
     QList<std::pair<QString, QString>> Schlüssellisten() const override
     {
         return {{QStringLiteral("KTS302_ZUZAHLUNGSkennzeichenv6"), QStringLiteral("cmbZuzahlungskennzeichen")},

@@ -134,17 +134,7 @@ public:
         m_zhh.schlüsselFeld = f("txtZHK", 0);
         eingabeVerbinden(
             m_zhh, QStringLiteral("cmdZHKÜbernehmen"), QStringLiteral("cmdZHKÄndern"), QStringLiteral("cmdZHKLöschen"));
-        Frame* dia = rahmen(s1, QStringLiteral("frmDIA"), QStringLiteral("Diagnose (DIA)"), 0, 0);
-        m_dia.grid = gitter(dia, QStringLiteral("grdDIA"), 0, 0, 3);
-        eingabe(dia, f("txtDIA", 0), QStringLiteral("Diagnoseschlüssel"), 12, 1, 0);
-        eingabe(dia, f("txtDIA", 1), QStringLiteral("Diagnosetext"), 70, 1, 1);
-        knopf(dia, QStringLiteral("cmdDIAÜbernehmen"), QStringLiteral("&Übernehmen"), 4, 0);
-        knopf(dia, QStringLiteral("cmdDIAÄndern"), QStringLiteral("&Ändern"), 4, 1);
-        knopf(dia, QStringLiteral("cmdDIALöschen"), QStringLiteral("L&öschen"), 4, 2);
-        m_dia.spalten = {{1, f("txtDIA", 0)}, {2, f("txtDIA", 1)}};
-        m_dia.schlüsselFeld = f("txtDIA", 0);
-        eingabeVerbinden(
-            m_dia, QStringLiteral("cmdDIAÜbernehmen"), QStringLiteral("cmdDIAÄndern"), QStringLiteral("cmdDIALöschen"));
+        diagnosenAufbauen(s1, m_dia, 0, 0, 1);
         Frame* skz = rahmen(s1, QStringLiteral("frmSKZ"), QStringLiteral("Kostenzusage (SKZ)"), 0, 1);
         m_skz.grid = gitter(skz, QStringLiteral("grdSKZ"), 0, 0, 3);
         eingabe(skz, f("txtSKZ", 0), QStringLiteral("Genehmigungskennz"), 20, 1, 0);
@@ -365,36 +355,18 @@ public:
     /// The ELP list of the selected position row in `grdELP`.
     void elpZeigen()
     {
-        gitterAnlegen(m_elp.grid, {QStringLiteral("Positionsnummer"), QStringLiteral("Anzahl")});
         const int zeile = m_positionen->Row() >= 1 ? m_positionen->Row() : 1;
-        for (const Variant& e : m_elpListen.value(zeile - 1)) {
-            const int r = nächsteZeile(m_elp.grid);
-            zelle(m_elp.grid, r, 1, S::Text(e, 2));
-            zelle(m_elp.grid, r, 2, S::Text(e, 3));
-        }
-        m_elp.zeile = 0;
+        listeZeigen(m_elp, {QStringLiteral("Positionsnummer"), QStringLiteral("Anzahl")}, m_elpListen.value(zeile - 1));
     }
 
     /// The diagnoses and approvals of the selected prescription row in `grdDIA` and `grdSKZ`.
     void diaZeigen()
     {
-        gitterAnlegen(m_skz.grid,
-            {QStringLiteral("Genehmigungskennz."), QStringLiteral("Datum"), QStringLiteral("Art der Genehmigung")});
-        const int z = m_zhh.grid->Row() >= 1 ? m_zhh.grid->Row() : 1;
-        for (const Variant& e : m_skzListen.value(z - 1)) {
-            const int r = nächsteZeile(m_skz.grid);
-            for (int c = 1; c <= 3; ++c)
-                zelle(m_skz.grid, r, c, S::Text(e, c + 1));
-        }
-        m_skz.zeile = 0;
-        gitterAnlegen(m_dia.grid, {QStringLiteral("Schlüssel"), QStringLiteral("Text")});
         const int zeile = m_zhh.grid->Row() >= 1 ? m_zhh.grid->Row() : 1;
-        for (const Variant& e : m_diaListen.value(zeile - 1)) {
-            const int r = nächsteZeile(m_dia.grid);
-            zelle(m_dia.grid, r, 1, S::Text(e, 2));
-            zelle(m_dia.grid, r, 2, S::Text(e, 3));
-        }
-        m_dia.zeile = 0;
+        listeZeigen(m_skz,
+            {QStringLiteral("Genehmigungskennz."), QStringLiteral("Datum"), QStringLiteral("Art der Genehmigung")},
+            m_skzListen.value(zeile - 1));
+        listeZeigen(m_dia, {QStringLiteral("Schlüssel"), QStringLiteral("Text")}, m_diaListen.value(zeile - 1));
     }
 
     QList<QList<Variant>> m_elpListen;
@@ -577,25 +549,6 @@ protected:
     }
 
 private:
-    /// The child list of the parent grid's current row from the child grid's rows.
-    void listeNachführen(QList<QList<Variant>>& listen,
-        platform::ui::Grid* eltern,
-        Eingabegitter& kind,
-        const QString& tag,
-        const QString& schlüssel)
-    {
-        const int zeile = eltern->Row() >= 1 ? eltern->Row() : 1;
-        while (listen.size() < zeile)
-            listen.append(QList<Variant> {});
-        QList<Variant> neu;
-        for (int r = 1; r < kind.grid->Rows(); ++r)
-            if (!zelle(kind.grid, r, 1).isEmpty())
-                neu << S::Segment(tag,
-                    schlüssel,
-                    kind.grid->Cols() - 1 + 1,
-                    {{2, zelle(kind.grid, r, 1)}, {3, zelle(kind.grid, r, 2)}, {4, zelle(kind.grid, r, 3)}});
-        listen[zeile - 1] = neu;
-    }
     static QList<Zuordnung> spalten()
     {
         QList<Zuordnung> z;

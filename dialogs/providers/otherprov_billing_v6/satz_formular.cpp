@@ -261,6 +261,60 @@ void SatzFormular::eingabeVerbinden(
     });
 }
 
+void SatzFormular::untergitterKnöpfe(Frame* r, Eingabegitter& g, const QString& kürzel, int zeile)
+{
+    const QString ü = QStringLiteral("cmd") + kürzel + QStringLiteral("Übernehmen");
+    const QString ä = QStringLiteral("cmd") + kürzel + QStringLiteral("Ändern");
+    const QString l = QStringLiteral("cmd") + kürzel + QStringLiteral("Löschen");
+    knopf(r, ü, QStringLiteral("&Übernehmen"), zeile, 0);
+    knopf(r, ä, QStringLiteral("&Ändern"), zeile, 1);
+    knopf(r, l, QStringLiteral("L&öschen"), zeile, 2);
+    eingabeVerbinden(g, ü, ä, l);
+}
+
+void SatzFormular::diagnosenAufbauen(QWidget* s, Eingabegitter& g, int zeile, int spalte, int spalten)
+{
+    Frame* dia = rahmen(s, QStringLiteral("frmDIA"), QStringLiteral("Diagnose (DIA)"), zeile, spalte, 1, spalten);
+    g.grid = gitter(dia, QStringLiteral("grdDIA"), 0, 0, 3);
+    eingabe(dia, QStringLiteral("txtDIA_0"), QStringLiteral("Diagnoseschlüssel"), 12, 1, 0);
+    eingabe(dia, QStringLiteral("txtDIA_1"), QStringLiteral("Diagnosetext"), 70, 1, 1);
+    g.spalten = {{1, QStringLiteral("txtDIA_0")}, {2, QStringLiteral("txtDIA_1")}};
+    g.schlüsselFeld = QStringLiteral("txtDIA_0");
+    untergitterKnöpfe(dia, g, QStringLiteral("DIA"), 4);
+}
+
+void SatzFormular::listeZeigen(Eingabegitter& kind, const QStringList& titel, const QList<Variant>& liste)
+{
+    namespace S = section302::Segmente;
+    gitterAnlegen(kind.grid, titel);
+    for (const Variant& e : liste) {
+        const int r = nächsteZeile(kind.grid);
+        for (int c = 1; c <= int(titel.size()); ++c)
+            zelle(kind.grid, r, c, S::Text(e, c + 1));
+    }
+    kind.zeile = 0;
+}
+
+void SatzFormular::listeNachführen(
+    QList<QList<Variant>>& listen, Grid* eltern, Eingabegitter& kind, const QString& tag, const QString& schlüssel)
+{
+    namespace S = section302::Segmente;
+    const int zeile = eltern->Row() >= 1 ? eltern->Row() : 1;
+    while (listen.size() < zeile)
+        listen.append(QList<Variant> {});
+    QList<Variant> neu;
+    const int spalten = kind.grid->Cols() - 1;
+    for (int r = 1; r < kind.grid->Rows(); ++r) {
+        if (zelle(kind.grid, r, 1).isEmpty())
+            continue;
+        QList<std::pair<int, QString>> w;
+        for (int c = 1; c <= spalten; ++c)
+            w.append({c + 1, zelle(kind.grid, r, c)});
+        neu << S::Segment(tag, schlüssel, spalten + 1, w);
+    }
+    listen[zeile - 1] = neu;
+}
+
 void SatzFormular::positionenEinrichten(Frame* r, int zeile, int spalte)
 {
     m_positionen = gitter(r, QStringLiteral("grdPositionsnummern"), zeile, spalte, 6);

@@ -154,6 +154,19 @@ protected:
     void betragsfeld(const QString& name, bool nurWennGefüllt = true);
     /// The buttons of a grid's entry area.
     void eingabeVerbinden(Eingabegitter& g, const QString& übernehmen, const QString& ändern, const QString& löschen);
+    /// A sub-grid's three buttons ("cmd" + code + "Übernehmen", "Ändern", "Löschen") in the row
+    /// of the frame, connected to its entry area.
+    void untergitterKnöpfe(platform::ui::Frame* r, Eingabegitter& g, const QString& kürzel, int zeile);
+    /// The frame "Diagnose (DIA)" with its grid, key and text.
+    void diagnosenAufbauen(QWidget* seite, Eingabegitter& g, int zeile, int spalte, int spalten = 1);
+    /// The child grid shows the segments of a list (columns 1 … from elements 2 …).
+    void listeZeigen(Eingabegitter& kind, const QStringList& titel, const QList<Variant>& liste);
+    /// The child list of the parent grid's current row (row 1 when none) from the child grid.
+    void listeNachführen(QList<QList<Variant>>& listen,
+        platform::ui::Grid* eltern,
+        Eingabegitter& kind,
+        const QString& tag,
+        const QString& schlüssel);
     /// The position grid, its buttons, the info line and the context menu.
     void positionenEinrichten(platform::ui::Frame* r, int zeile, int spalte);
 

@@ -202,34 +202,29 @@ void KALVORITesDialogNachricht302::FehlerEingabeLeeren()
 
 void KALVORITesDialogNachricht302::FehlerEingabeFreigeben()
 {
-    FehlerEingabeLeeren();
-    QWidget* f = form();
-    if (!f)
-        return;
-    if (auto* g = fehlerGrid())
-        g->setEnabled(true);
-    for (const char* name : {"cmdFehlerÄndern", "cmdFehlerLöschen", "cmdFehlerÜbernehmen"})
-        if (auto* w = qobject_cast<QWidget*>(platform::ui::findControl(f, QString::fromUtf8(name))))
-            w->setEnabled(true);
-    for (auto* t : fehlerFelder())
-        if (t)
-            t->setEnabled(true);
+    fehlerEingabeSchalten(true);
 }
 
 void KALVORITesDialogNachricht302::FehlerEingabeSperren()
+{
+    fehlerEingabeSchalten(false);
+}
+
+void KALVORITesDialogNachricht302::fehlerEingabeSchalten(bool offen)
 {
     FehlerEingabeLeeren();
     QWidget* f = form();
     if (!f)
         return;
+    // The grid stays usable in both states: it is read and scrolled also while a message is shown.
     if (auto* g = fehlerGrid())
         g->setEnabled(true);
     for (const char* name : {"cmdFehlerÄndern", "cmdFehlerLöschen", "cmdFehlerÜbernehmen"})
         if (auto* w = qobject_cast<QWidget*>(platform::ui::findControl(f, QString::fromUtf8(name))))
-            w->setEnabled(false);
+            w->setEnabled(offen);
     for (auto* t : fehlerFelder())
         if (t)
-            t->setEnabled(false);
+            t->setEnabled(offen);
 }
 
 void KALVORITesDialogNachricht302::FehlerZeileBearbeiten()

@@ -96,6 +96,7 @@ private:
     platform::ui::TextBox* feld(const QString& name) const;
     platform::ui::Grid* fehlerGrid() const;
     QList<platform::ui::TextBox*> fehlerFelder() const;
+    void fehlerEingabeSchalten(bool offen);
     QString text(const QString& name) const;
     /// The number of the partner of the IK on the server class (0 when none).
     static qint32 PartnerNummer(const QString& klasse, const QString& ik);

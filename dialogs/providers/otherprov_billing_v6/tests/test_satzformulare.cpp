@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "abrechnung_fixture.h"
-
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/message/steuerelement_verweis.h"
@@ -20,7 +19,8 @@ QStringList schlüssel(const QString& kennung)
     QStringList l;
     if (!q.next())
         return l;
-    const Variant werte = platform::server::Server::instanz().db().lesen(q.value(0), platform::server::Spaltentyp::Array);
+    const Variant werte
+        = platform::server::Server::instanz().db().lesen(q.value(0), platform::server::Spaltentyp::Array);
     for (qint32 i = 1; werte.isArray() && i <= werte.asArray().upperBound(); ++i) {
         const SafeArray& z = werte.asArray().at(i).asArray();
         l << platform::automation::toText(z.at(1)) + QLatin1Char('=') + platform::automation::toText(z.at(4))
@@ -67,12 +67,14 @@ TEST_F(Satzformulare, LernenSchreibtNurDenEigenenSchlüssel)
     const qint32 nr = nachricht(QStringLiteral("SLLA14A"));
     öffnen(nr, QStringLiteral("ADMIN"));
     V::ModusÄndernSetzen();
-    hilfsmittel(satz(QStringLiteral("A")), QStringLiteral("1599000077"), QStringLiteral("15,00"), QStringLiteral("Rampe"));
+    hilfsmittel(
+        satz(QStringLiteral("A")), QStringLiteral("1599000077"), QStringLiteral("15,00"), QStringLiteral("Rampe"));
     platform::ui::Unload(form);
     // A second user learns in the same table while the first one's form still holds its copy.
     öffnen(nr, QStringLiteral("WARTUNG"));
     V::ModusÄndernSetzen();
-    hilfsmittel(satz(QStringLiteral("A")), QStringLiteral("1599000088"), QStringLiteral("8,00"), QStringLiteral("Griff"));
+    hilfsmittel(
+        satz(QStringLiteral("A")), QStringLiteral("1599000088"), QStringLiteral("8,00"), QStringLiteral("Griff"));
     const QStringList tabelle = schlüssel(QStringLiteral("HILFSMITTEL"));
     EXPECT_TRUE(tabelle.contains(QStringLiteral("1599000077=15,00/Rampe"))) << tabelle.join(' ').toStdString();
     EXPECT_TRUE(tabelle.contains(QStringLiteral("1599000088=8,00/Griff"))) << tabelle.join(' ').toStdString();
@@ -168,7 +170,9 @@ TEST_F(Satzformulare, AufsplittenJeFormularAufSeinenSpalten)
         int datum;
         const char* menge;
     };
-    for (const Fall& fall : {Fall {"SLLA16B", 4, 6, "1,00"}, Fall {"SLLA16A", 5, 7, "001"}, Fall {"SLLA16D", 8, 1, "001"},
+    for (const Fall& fall : {Fall {"SLLA16B", 4, 6, "1,00"},
+             Fall {"SLLA16A", 5, 7, "001"},
+             Fall {"SLLA16D", 8, 1, "001"},
              Fall {"SLLA16C", 8, 1, "001"}}) {
         SCOPED_TRACE(fall.variante);
         öffnen(nachricht(QString::fromUtf8(fall.variante)));
@@ -180,7 +184,9 @@ TEST_F(Satzformulare, AufsplittenJeFormularAufSeinenSpalten)
         g->setTextMatrix(1, fall.datum, QStringLiteral("20240105"));
         g->setRow(1);
         QStringList vorschläge;
-        QStringList eingaben {QStringLiteral("05.01.2024"), QStringLiteral("kein Datum"), QStringLiteral("08.01.2024"),
+        QStringList eingaben {QStringLiteral("05.01.2024"),
+            QStringLiteral("kein Datum"),
+            QStringLiteral("08.01.2024"),
             QStringLiteral("09.01.2024")};
         framework::dialog::EingabeFunktionSetzen([&](const QString&, const QString&, const QString& vorschlag) {
             vorschläge << vorschlag;
