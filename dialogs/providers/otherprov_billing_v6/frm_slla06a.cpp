@@ -32,7 +32,7 @@ namespace
 
 QString f(const char* basis, int i)
 {
-    return QString::fromUtf8(basis) + QLatin1Char('_') + QString::number(i);
+    return Feldname(basis, i);
 }
 
 class FrmSLLA06A final : public SatzFormular
@@ -152,14 +152,10 @@ public:
         eingabe(zuh, f("txtZUH", 6), QStringLiteral("Mehrkosten"), 14, 2, 0);
         Frame* meh = rahmen(s1, QStringLiteral("frmMEH"), QStringLiteral("Mehrkosten (MEH)"), 2, 1);
         eingabe(meh, f("txtMEH", 0), QStringLiteral("Betrag Mehrkosten"), 14, 0, 0);
-        knopf(zuh, QStringLiteral("cmdZUHÜbernehmen"), QStringLiteral("&Übernehmen"), 6, 0);
-        knopf(zuh, QStringLiteral("cmdZUHÄndern"), QStringLiteral("&Ändern"), 6, 1);
-        knopf(zuh, QStringLiteral("cmdZUHLöschen"), QStringLiteral("L&öschen"), 6, 2);
         for (int i = 0; i <= 6; ++i)
             m_zuh.spalten.append({i + 1, f("txtZUH", i)});
         m_zuh.schlüsselFeld = f("txtZUH", 0);
-        eingabeVerbinden(
-            m_zuh, QStringLiteral("cmdZUHÜbernehmen"), QStringLiteral("cmdZUHÄndern"), QStringLiteral("cmdZUHLöschen"));
+        untergitterKnöpfe(zuh, m_zuh, QStringLiteral("ZUH"), 6);
         Frame* zhi = rahmen(
             s1, QStringLiteral("frmZHI"), QStringLiteral("Zusatzinfo Verordnung Hilfsmittel (ZHI)"), 3, 0, 1, 2);
         eingabe(zhi, f("txtZHI", 0), QStringLiteral("Betriebsstättennummer"), 9, 0, 0);
@@ -540,46 +536,41 @@ protected:
 
     void VarianteEinrichten(const QString& v) override
     {
-        auto zeigen = [this](const QStringList& namen, bool an) {
-            for (const QString& n : namen)
-                if (auto* w = findChild<QWidget*>(n))
-                    w->setVisible(an);
-        };
         const QStringList art {QStringLiteral("cmbArtGenehmigung"), QStringLiteral("lblArtGenehmigung")};
         const QStringList mehrkosten {f("txtZUH", 6), f("lblZUH", 6)};
         const int n = v.endsWith(QLatin1Char('A')) && v.size() == 7 ? v.mid(4, 2).toInt() : 0;
         if (n == 7) {
             feld(f("txtHIL", 0))->setMaxLength(3);
             feld(f("txtZUH", 0))->setMaxLength(3);
-            zeigen(art, false);
-            zeigen(mehrkosten, false);
+            sichtbar(art, false);
+            sichtbar(mehrkosten, false);
             m_mehrkosten = false;
         } else if (n >= 8 && n <= 10) {
-            zeigen(art, true);
-            zeigen(mehrkosten, false);
+            sichtbar(art, true);
+            sichtbar(mehrkosten, false);
             m_mehrkosten = false;
         } else if (n == 11 || n == 12) {
-            zeigen(art, true);
-            zeigen(mehrkosten, true);
+            sichtbar(art, true);
+            sichtbar(mehrkosten, true);
             m_mehrkosten = false;
         } else if (n >= 13 && n <= 20) {
-            zeigen(art, true);
-            zeigen(mehrkosten, false);
+            sichtbar(art, true);
+            sichtbar(mehrkosten, false);
             m_mehrkosten = true;
             const bool satz = n >= 16;
-            zeigen({QStringLiteral("cmbMWST")}, !satz);
+            sichtbar({QStringLiteral("cmbMWST")}, !satz);
             feld(f("txtMWS", 0))->setMaxLength(satz ? 5 : 1);
             if (auto* l = findChild<platform::ui::Label*>(QStringLiteral("lblMWS_0")))
                 l->setCaption(satz ? QStringLiteral("Mehrwertsteuersatz") : QStringLiteral("Kennzeichen MwSt."));
-            zeigen({f("txtZHI", 7), f("lblZHI", 7)}, n >= 17);
-            zeigen({f("txtZHI", 8), f("lblZHI", 8)}, n >= 19);
-            zeigen({QStringLiteral("cmbMengeneinheit"), QStringLiteral("lblMengeneinheit")}, n >= 20);
+            sichtbar({f("txtZHI", 7), f("lblZHI", 7)}, n >= 17);
+            sichtbar({f("txtZHI", 8), f("lblZHI", 8)}, n >= 19);
+            sichtbar({QStringLiteral("cmbMengeneinheit"), QStringLiteral("lblMengeneinheit")}, n >= 20);
         } else {
             feld(f("txtHIL", 0))->setMaxLength(2);
             feld(f("txtZUH", 0))->setMaxLength(2);
             m_mehrkosten = true;
         }
-        zeigen({QStringLiteral("frmMEH")}, m_mehrkosten);
+        sichtbar({QStringLiteral("frmMEH")}, m_mehrkosten);
     }
 
     void GitterEinrichten() override

@@ -412,11 +412,6 @@ protected:
 
     void VarianteEinrichten(const QString& v) override
     {
-        auto zeigen = [this](const QStringList& namen, bool an) {
-            for (const QString& n : namen)
-                if (auto* w = findChild<QWidget*>(n))
-                    w->setVisible(an);
-        };
         const QStringList art {QStringLiteral("cmbArtGenehmigung"), QStringLiteral("lblArtGenehmigung")};
         QStringList neunBisElf {QStringLiteral("cmbHausbesuch"),
             QStringLiteral("cmbTherapieBericht"),
@@ -429,22 +424,22 @@ protected:
             zwölfBis16 << QStringLiteral("txtZHE_%1").arg(i) << QStringLiteral("lblZHE_%1").arg(i);
         const int n = v.endsWith(QLatin1Char('B')) ? v.mid(4, 2).toInt() : 0;
         if (n == 7) {
-            zeigen(art, false);
-            zeigen(neunBisElf, false);
+            sichtbar(art, false);
+            sichtbar(neunBisElf, false);
         } else if (n == 8 || n == 9) {
-            zeigen(art, true);
-            zeigen(neunBisElf, false);
+            sichtbar(art, true);
+            sichtbar(neunBisElf, false);
         } else if (n >= 10 && n <= 13) {
-            zeigen(art, true);
-            zeigen(neunBisElf, true);
-            zeigen(zwölfBis16, false);
+            sichtbar(art, true);
+            sichtbar(neunBisElf, true);
+            sichtbar(zwölfBis16, false);
         } else if (n >= 14 && n <= 20) {
-            zeigen(art, true);
-            zeigen(neunBisElf, true);
-            zeigen(zwölfBis16, true);
+            sichtbar(art, true);
+            sichtbar(neunBisElf, true);
+            sichtbar(zwölfBis16, true);
         }
         const bool satz = Formatversion >= 16;
-        zeigen({QStringLiteral("cmbMWST")}, !satz);
+        sichtbar({QStringLiteral("cmbMWST")}, !satz);
         feld(QStringLiteral("txtMWS_0"))->setMaxLength(satz ? 5 : 1);
         if (auto* l = findChild<platform::ui::Label*>(QStringLiteral("lblMWS_0")))
             l->setCaption(satz ? QStringLiteral("Mehrwertsteuersatz") : QStringLiteral("Kennzeichen MwSt."));

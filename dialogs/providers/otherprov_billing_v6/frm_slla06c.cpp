@@ -32,7 +32,7 @@ namespace
 
 QString f(const char* basis, int i)
 {
-    return QString::fromUtf8(basis) + QLatin1Char('_') + QString::number(i);
+    return Feldname(basis, i);
 }
 
 class FrmSLLA06C final : public SatzFormular
@@ -126,14 +126,10 @@ public:
         auswahl(zhh, QStringLiteral("cmbVerordnungsBesonderheit"), QStringLiteral("Verordnungsbesonderheiten"), 2, 2);
         for (int i = 3; i <= 5; ++i)
             versteckt(zhh, f("txtZHK", i), 1);
-        knopf(zhh, QStringLiteral("cmdZHKÜbernehmen"), QStringLiteral("&Übernehmen"), 7, 0);
-        knopf(zhh, QStringLiteral("cmdZHKÄndern"), QStringLiteral("&Ändern"), 7, 1);
-        knopf(zhh, QStringLiteral("cmdZHKLöschen"), QStringLiteral("L&öschen"), 7, 2);
         for (int i = 0; i <= 5; ++i)
             m_zhh.spalten.append({i + 1, f("txtZHK", i)});
         m_zhh.schlüsselFeld = f("txtZHK", 0);
-        eingabeVerbinden(
-            m_zhh, QStringLiteral("cmdZHKÜbernehmen"), QStringLiteral("cmdZHKÄndern"), QStringLiteral("cmdZHKLöschen"));
+        untergitterKnöpfe(zhh, m_zhh, QStringLiteral("ZHK"), 7);
         diagnosenAufbauen(s1, m_dia, 0, 0, 1);
         Frame* skz = rahmen(s1, QStringLiteral("frmSKZ"), QStringLiteral("Kostenzusage (SKZ)"), 0, 1);
         m_skz.grid = gitter(skz, QStringLiteral("grdSKZ"), 0, 0, 3);
@@ -147,13 +143,9 @@ public:
             1);
         auswahl(skz, QStringLiteral("cmbArtGenehmigung"), QStringLiteral("Art der Genehmigung"), 1, 2);
         versteckt(skz, f("txtSKZ", 2), 20);
-        knopf(skz, QStringLiteral("cmdSKZÜbernehmen"), QStringLiteral("&Übernehmen"), 4, 0);
-        knopf(skz, QStringLiteral("cmdSKZÄndern"), QStringLiteral("&Ändern"), 4, 1);
-        knopf(skz, QStringLiteral("cmdSKZLöschen"), QStringLiteral("L&öschen"), 4, 2);
         m_skz.spalten = {{1, f("txtSKZ", 0)}, {2, f("txtSKZ", 1)}, {3, f("txtSKZ", 2)}};
         m_skz.schlüsselFeld = f("txtSKZ", 0);
-        eingabeVerbinden(
-            m_skz, QStringLiteral("cmdSKZÜbernehmen"), QStringLiteral("cmdSKZÄndern"), QStringLiteral("cmdSKZLöschen"));
+        untergitterKnöpfe(skz, m_skz, QStringLiteral("SKZ"), 4);
         Frame* bes = rahmen(s1, QStringLiteral("frmBES"), QStringLiteral("Betragssummen (BES)"), 3, 0, 1, 2);
         eingabe(bes, f("txtBES", 0), QStringLiteral("Gesamtbetrag Brutto"), 14, 0, 0);
         betragsfeld(f("txtBES", 0));

@@ -32,7 +32,7 @@ namespace
 
 QString f(const char* basis, int i)
 {
-    return QString::fromUtf8(basis) + QLatin1Char('_') + QString::number(i);
+    return Feldname(basis, i);
 }
 
 class FrmSLLA06D final : public SatzFormular
@@ -117,14 +117,10 @@ public:
         auswahl(zhh, QStringLiteral("cmbVerordnungsBesonderheit"), QStringLiteral("Verordnungsbesonderheiten"), 2, 2);
         for (int i = 3; i <= 5; ++i)
             versteckt(zhh, f("txtZHH", i), 1);
-        knopf(zhh, QStringLiteral("cmdZHHÜbernehmen"), QStringLiteral("&Übernehmen"), 7, 0);
-        knopf(zhh, QStringLiteral("cmdZHHÄndern"), QStringLiteral("&Ändern"), 7, 1);
-        knopf(zhh, QStringLiteral("cmdZHHLöschen"), QStringLiteral("L&öschen"), 7, 2);
         for (int i = 0; i <= 5; ++i)
             m_zhh.spalten.append({i + 1, f("txtZHH", i)});
         m_zhh.schlüsselFeld = f("txtZHH", 0);
-        eingabeVerbinden(
-            m_zhh, QStringLiteral("cmdZHHÜbernehmen"), QStringLiteral("cmdZHHÄndern"), QStringLiteral("cmdZHHLöschen"));
+        untergitterKnöpfe(zhh, m_zhh, QStringLiteral("ZHH"), 7);
         diagnosenAufbauen(s1, m_dia, 1, 0, 1);
         Frame* skz = rahmen(s1, QStringLiteral("frmSKZ"), QStringLiteral("Kostenzusage (SKZ)"), 1, 1);
         m_skz.grid = gitter(skz, QStringLiteral("grdSKZ"), 0, 0, 3);
@@ -138,13 +134,9 @@ public:
             1);
         auswahl(skz, QStringLiteral("cmbArtGenehmigung"), QStringLiteral("Art der Genehmigung"), 1, 2);
         versteckt(skz, f("txtSKZ", 2), 20);
-        knopf(skz, QStringLiteral("cmdSKZÜbernehmen"), QStringLiteral("&Übernehmen"), 4, 0);
-        knopf(skz, QStringLiteral("cmdSKZÄndern"), QStringLiteral("&Ändern"), 4, 1);
-        knopf(skz, QStringLiteral("cmdSKZLöschen"), QStringLiteral("L&öschen"), 4, 2);
         m_skz.spalten = {{1, f("txtSKZ", 0)}, {2, f("txtSKZ", 1)}, {3, f("txtSKZ", 2)}};
         m_skz.schlüsselFeld = f("txtSKZ", 0);
-        eingabeVerbinden(
-            m_skz, QStringLiteral("cmdSKZÜbernehmen"), QStringLiteral("cmdSKZÄndern"), QStringLiteral("cmdSKZLöschen"));
+        untergitterKnöpfe(skz, m_skz, QStringLiteral("SKZ"), 4);
         Frame* bes = rahmen(s1, QStringLiteral("frmBES"), QStringLiteral("Betragssummen (BES)"), 2, 0, 1, 2);
         eingabe(bes, f("txtBES", 0), QStringLiteral("Gesamtbetrag Brutto"), 14, 0, 0);
         betragsfeld(f("txtBES", 0));

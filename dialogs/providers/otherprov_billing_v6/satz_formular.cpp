@@ -272,6 +272,25 @@ void SatzFormular::untergitterKnöpfe(Frame* r, Eingabegitter& g, const QString&
     eingabeVerbinden(g, ü, ä, l);
 }
 
+void SatzFormular::pauschalenAufbauen(
+    QWidget* s, Eingabegitter& g, const QString& titel, int zeile, int spalte, int spalten)
+{
+    Frame* elp = rahmen(s, QStringLiteral("frmELP"), titel, zeile, spalte, 1, spalten);
+    g.grid = gitter(elp, QStringLiteral("grdELP"), 0, 0, 3);
+    eingabe(elp, QStringLiteral("txtELP_0"), QStringLiteral("Positionsnummer"), 10, 1, 0);
+    eingabe(elp, QStringLiteral("txtELP_1"), QStringLiteral("Anzahl"), 8, 1, 1);
+    g.spalten = {{1, QStringLiteral("txtELP_0")}, {2, QStringLiteral("txtELP_1")}};
+    g.schlüsselFeld = QStringLiteral("txtELP_0");
+    untergitterKnöpfe(elp, g, QStringLiteral("ELP"), 4);
+}
+
+void SatzFormular::sichtbar(const QStringList& namen, bool an)
+{
+    for (const QString& n : namen)
+        if (auto* w = findChild<QWidget*>(n))
+            w->setVisible(an);
+}
+
 void SatzFormular::diagnosenAufbauen(QWidget* s, Eingabegitter& g, int zeile, int spalte, int spalten)
 {
     Frame* dia = rahmen(s, QStringLiteral("frmDIA"), QStringLiteral("Diagnose (DIA)"), zeile, spalte, 1, spalten);

@@ -157,6 +157,10 @@ protected:
     /// A sub-grid's three buttons ("cmd" + code + "Übernehmen", "Ändern", "Löschen") in the row
     /// of the frame, connected to its entry area.
     void untergitterKnöpfe(platform::ui::Frame* r, Eingabegitter& g, const QString& kürzel, int zeile);
+    /// The frame of the breakdown per flat rate (ELP) with its grid, position number and count.
+    void pauschalenAufbauen(QWidget* seite, Eingabegitter& g, const QString& titel, int zeile, int spalte, int spalten);
+    /// Shows or hides the named controls.
+    void sichtbar(const QStringList& namen, bool an);
     /// The frame "Diagnose (DIA)" with its grid, key and text.
     void diagnosenAufbauen(QWidget* seite, Eingabegitter& g, int zeile, int spalte, int spalten = 1);
     /// The child grid shows the segments of a list (columns 1 … from elements 2 …).
@@ -242,6 +246,12 @@ protected:
     QHash<platform::ui::Grid*, int> m_füllZeile;
     bool m_rechteTaste = false;
 };
+
+/// The name of element `i` of a control array ("txtEHI", 2 gives "txtEHI_2").
+inline QString Feldname(const char* basis, int i)
+{
+    return QString::fromUtf8(basis) + QLatin1Char('_') + QString::number(i);
+}
 
 /// Registers the record forms A to D with the main form's dispatch table.
 void SatzformulareRegistrieren();
