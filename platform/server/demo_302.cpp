@@ -273,7 +273,9 @@ void demo302Füllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nac
         {{"IK", QStringLiteral("330900017")},
             {"Name", QStringLiteral("Abrechnungszentrum Heil- und Hilfsmittel")},
             {"Ort", QStringLiteral("Hamburg")}});
-    const qint32 haus = zahl(db, QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Krankenhaus\""), {});
+    // The providers belong to the installation's second house: the users of the first one keep
+    // seeing only their own partners.
+    const qint32 haus = zahl(db, QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Krankenhaus\""), {});
     // Every row in one statement, so that the hospitals keep the order in which they are read.
     db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKK\" = CASE WHEN \"Nummer\" = ? "
                                 "THEN ? ELSE 0 END"),

@@ -200,6 +200,7 @@ const struct Dialogprogramm
     {169, "Schlüsselverzeichnis"},
     {172, "DateiTransfer"},
     {215, "AMD"},
+    {197, "otherprov_billing_v6"},
     {273, "DokumentAusgabe"},
     {280, "ELN_ABR"}};
 

@@ -178,8 +178,8 @@ public:
         diagnosenAufbauen(s1, m_dia, 4, 0, 2);
 
         for (int i : {3, 4})
-            betragsfeld(f("txtEHI", i), false);
-        betragsfeld(f("txtMWS", 1), false);
+            betragsfeld(f("txtEHI", i));
+        betragsfeld(f("txtMWS", 1));
         connect(feld(f("txtEHI", 2)), &TextBox::LostFocus, this, [this] {
             if (Initialisiert)
                 nachschlagen(schlüssel(QStringLiteral("cmbAbrechnungsCode")),

@@ -152,7 +152,7 @@ public:
         eingabe(gzf, QStringLiteral("txtGZF_1"), QStringLiteral("Gesamtb. Forderung prozentuale Zuzahlung"), 14, 1, 0);
         eingabe(gzf, QStringLiteral("txtGZF_2"), QStringLiteral("Forderung pauschaler Zuzahlungsbetrag"), 14, 2, 0);
         for (const char* n : {"txtEHE_3", "txtEHE_4", "txtEHE_6", "txtMWS_1"})
-            betragsfeld(QString::fromUtf8(n), false);
+            betragsfeld(QString::fromUtf8(n));
         connect(feld(QStringLiteral("txtEHE_2")), &TextBox::LostFocus, this, [this] {
             if (Initialisiert)
                 nachschlagen(schlüssel(QStringLiteral("cmbAbrechnungsCode")),

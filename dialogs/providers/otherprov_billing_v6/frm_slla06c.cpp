@@ -157,10 +157,9 @@ public:
         });
         // An amount below 1 keeps its leading zero ("0,50"; it was stored as ",50").
         for (int i : {3, 4})
-            betragsfeld(f("txtEHK", i), false);
-        betragsfeld(f("txtELP", 1), false);
-        if (auto* info = feld(f("txtInfo", 5)))
-            info->setVisible(false);
+            betragsfeld(f("txtEHK", i));
+        betragsfeld(f("txtELP", 1));
+        sichtbar({f("txtInfo", 5), f("lblInfo", 5)}, false);
     }
 
     void AnlegenWerte(const QString& sLE) override

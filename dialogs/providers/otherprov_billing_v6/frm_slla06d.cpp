@@ -147,10 +147,9 @@ public:
             setzen(f("txtBES", 0), text(QStringLiteral("txtGesamtsummeGrid")));
         });
         for (int i : {3, 4})
-            betragsfeld(f("txtEHH", i), false);
-        betragsfeld(f("txtELP", 1), false);
-        if (auto* info = feld(f("txtInfo", 5)))
-            info->setVisible(false);
+            betragsfeld(f("txtEHH", i));
+        betragsfeld(f("txtELP", 1));
+        sichtbar({f("txtInfo", 5), f("lblInfo", 5)}, false);
     }
 
     void AnlegenWerte(const QString& sLE) override

@@ -226,7 +226,7 @@ TextBox* SatzFormular::datumsfeld(Frame* r,
     return box;
 }
 
-void SatzFormular::betragsfeld(const QString& name, bool nurWennGefüllt)
+void SatzFormular::betragsfeld(const QString& name)
 {
     TextBox* t = feld(name);
     if (!t)
@@ -239,10 +239,14 @@ void SatzFormular::betragsfeld(const QString& name, bool nurWennGefüllt)
         else
             taste = ',';
     });
-    connect(t, &TextBox::LostFocus, this, [t, nurWennGefüllt] {
-        if (nurWennGefüllt && t->Text().trimmed().isEmpty())
+    connect(t, &TextBox::LostFocus, this, [t] {
+        if (t->Text().trimmed().isEmpty())
             return;
-        t->setText(D::BetragFormatieren(t->Text()));
+        // Two decimals with the decimal comma the message carries, whatever the locale.
+        bool ok = false;
+        const double wert = zahl(t->Text(), &ok);
+        if (ok)
+            t->setText(betrag(wert));
     });
 }
 

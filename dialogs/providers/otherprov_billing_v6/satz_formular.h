@@ -150,8 +150,8 @@ protected:
         const QString& beschriftung,
         int zeile,
         int spalte);
-    /// An amount field: one decimal comma, two decimals when left.
-    void betragsfeld(const QString& name, bool nurWennGefüllt = true);
+    /// An amount field: one decimal comma, two decimals when left (a blank field stays blank).
+    void betragsfeld(const QString& name);
     /// The buttons of a grid's entry area.
     void eingabeVerbinden(Eingabegitter& g, const QString& übernehmen, const QString& ändern, const QString& löschen);
     /// A sub-grid's three buttons ("cmd" + code + "Übernehmen", "Ändern", "Löschen") in the row

@@ -285,3 +285,43 @@ TEST_F(Satzformulare, FehlerpositionZeigtDieSteuerelementeDerVersion)
 }
 
 } // namespace abrtest
+
+namespace abrtest
+{
+TEST_F(Satzformulare, BildschirmfotosDerDatenformulare)
+{
+    for (const char* v : {"SLLA20A", "SLLA14C", "SLLA16D"}) {
+        öffnen(nachricht(QString::fromUtf8(v)));
+        auto* f = satz(QString(QLatin1Char(v[6])));
+        ASSERT_TRUE(f);
+        f->show();
+        for (int seite = 0; seite < 2; ++seite) {
+            f->SeiteZeigen(seite);
+            f->grab().save(QStringLiteral("/tmp/otherprov_%1_%2.png").arg(QString::fromUtf8(v)).arg(seite));
+        }
+        platform::ui::Unload(form);
+    }
+}
+} // namespace abrtest
+
+namespace abrtest
+{
+TEST_F(Satzformulare, BetragUnterEinsBehältDieNull)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100034 -NT:SLLA14C"));
+    auto* c = satz(QStringLiteral("C"));
+    platform::ui::TextBox* betrag = c->feld(QStringLiteral("txtEHK_4"));
+    betrag->setText(QStringLiteral("0,5"));
+    Q_EMIT betrag->LostFocus();
+    EXPECT_EQ(betrag->Text(), QStringLiteral("0,50"));
+    // A typed point becomes the decimal comma, a second separator is swallowed.
+    int taste = '.';
+    betrag->setText(QStringLiteral("12"));
+    Q_EMIT betrag->KeyPress(taste);
+    EXPECT_EQ(taste, int(','));
+    betrag->setText(QStringLiteral("12,5"));
+    taste = ',';
+    Q_EMIT betrag->KeyPress(taste);
+    EXPECT_EQ(taste, 0);
+}
+} // namespace abrtest
