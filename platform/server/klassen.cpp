@@ -170,6 +170,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return protokoll;
     if (ObjectRef fall = fallObjektErzeugen(*k))
         return fall;
+    if (ObjectRef codes = entgeltCodesObjektErzeugen(*k))
+        return codes;
     if (n == QLatin1String("Texte"))
         return texteObjekt(*k);
     if (n == QLatin1String("SchluesselVerzeichnis"))
