@@ -80,8 +80,6 @@ void schlüsselTabellenFüllen(const DemoZeileEinfügen& einfügen)
             tabellen[kennung] = {Variant::missing()};
             längen[kennung] = 0;
         }
-        if (f.value(1).isEmpty())
-            continue;
         tabellen[kennung].push_back(schlüsselZeile(f.value(1), f.value(3), f.value(2)));
         längen[kennung] = std::max(längen[kennung], int(f.value(1).size()));
     }
@@ -104,7 +102,8 @@ struct Anbieter
     const char* rechnungsArt;
 };
 
-// Providers of each invoice kind: billing themselves, through the hospital group, none.
+// Providers of each invoice kind: billing themselves (1, 5), through the group of their hospital
+// (2), none (0).
 constexpr Anbieter anbieter[] = {{"330100012", "Sanitätshaus Nordlicht", "15", "12345", "1"},
     {"330100023", "Physiotherapie am Markt", "22", "23007", "2"},
     {"330100034", "Pflegedienst Lindenhof", "31", "00", "5"},
@@ -269,23 +268,14 @@ void klassen302Ergänzen(std::vector<Klasse>& klassen)
 void demo302Füllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten)
 {
     schlüsselTabellenFüllen(einfügen);
-    const qint32 gruppe = einfügen("KrankenhausGruppe",
-        {{"IK", QStringLiteral("330900017")},
-            {"Name", QStringLiteral("Abrechnungszentrum Heil- und Hilfsmittel")},
-            {"Ort", QStringLiteral("Hamburg")}});
-    // The providers belong to the installation's second house: the users of the first one keep
-    // seeing only their own partners.
-    const qint32 haus = zahl(db, QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Krankenhaus\""), {});
-    // Every row in one statement, so that the hospitals keep the order in which they are read.
-    db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKK\" = CASE WHEN \"Nummer\" = ? "
-                                "THEN ? ELSE 0 END"),
-        {qlonglong(haus), qlonglong(gruppe)});
     for (const Anbieter& a : anbieter)
         einfügen("Leistungserbringer",
             {{"IK", QString::fromUtf8(a.ik)},
                 {"Name", QString::fromUtf8(a.name)},
                 {"Ort", QStringLiteral("Musterstadt")},
-                {"KrankenhausNr", int(haus)},
+                // No hospital of the installation: the users of a house keep seeing only their
+                // own partners.
+                {"KrankenhausNr", 0},
                 {"GesetzesVorlage", 2},
                 {"Abrechnungscode", QString::fromUtf8(a.code)},
                 {"Tarifkennzeichen", QString::fromUtf8(a.tarif)},

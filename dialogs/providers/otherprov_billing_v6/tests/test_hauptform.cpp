@@ -4,6 +4,7 @@
 #include "framework/base/kartenleser.h"
 #include "framework/dialog/listen.h"
 #include "platform/os/card_reader.h"
+#include "platform/server/datenbank.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 
 namespace abrtest
 {
+
+using platform::server::Datenbank;
 
 namespace
 {
@@ -58,6 +61,16 @@ TEST_F(Abrechnung, ÖffnetDieDemonachrichtMitDenBasisdaten)
 {
     const qint32 nr = nachricht(QStringLiteral("SLLA14B"));
     ASSERT_GT(nr, 0);
+    // The provider bills through the group its hospital sends to the insurers through.
+    Datenbank& db = platform::server::Server::instanz().db();
+    const qint32 gruppe = db.neueNummer(QStringLiteral("KrankenhausGruppe"));
+    db.ausführen(
+        QStringLiteral("INSERT INTO \"KrankenhausGruppe\" (\"Nummer\", \"IK\", \"Name\") VALUES (?, '330900017', "
+                       "'Abrechnungszentrum')"),
+        {qlonglong(gruppe)});
+    db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKK\" = ?"), {qlonglong(gruppe)});
+    db.ausführen(QStringLiteral("UPDATE \"Leistungserbringer\" SET \"KrankenhausNr\" = (SELECT MIN(\"Nummer\") FROM "
+                                "\"Krankenhaus\") WHERE \"IK\" = '330100023'"));
     öffnen(nr);
     EXPECT_EQ(form->cNachrichtenKennung, QStringLiteral("SLLA14B"));
     EXPECT_EQ(form->SART, QStringLiteral("B"));
@@ -79,7 +92,6 @@ TEST_F(Abrechnung, ÖffnetDieDemonachrichtMitDenBasisdaten)
     EXPECT_EQ(b->Positionen()->TextMatrix(1, 3), QStringLiteral("X0501"));
     EXPECT_EQ(b->text(QStringLiteral("txtInfo_0")), QStringLiteral("Erika; Mustermann"));
     EXPECT_EQ(section302::ErsterAbrechnungsCode, QStringLiteral("22"));
-    // The provider bills through the group its hospital sends to the insurers through.
     EXPECT_EQ(section302::Modul302().RechnungsstellerIK, QStringLiteral("330900017"));
     bild(QStringLiteral("otherprov_billing_v6_haupt"));
     b->grab().save(QStringLiteral("/tmp/otherprov_billing_v6_b.png"));
@@ -246,6 +258,23 @@ TEST_F(Abrechnung, FehlereingabeBehältBeideReferenznummern)
     ui->cmdFehlerLöschen->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch eine Nachricht im Änderungszugriff!")});
     EXPECT_EQ(ui->grdFehler->TextMatrix(1, 1), QStringLiteral("EHH"));
+}
+
+TEST_F(Abrechnung, JederFehlerDerKasseBleibtErhalten)
+{
+    const qint32 nr = nachricht(QStringLiteral("SLLA19C"));
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    ui->grdFehlerKK->setRows(3);
+    const QStringList zweiter {"ESK", "1", "2", "Datum fehlt", "20001", "F", "260301", "0900", "7", "8", "9", "X"};
+    for (int i = 0; i < 12; ++i)
+        ui->grdFehlerKK->setTextMatrix(2, i + 1, zweiter[i]);
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    const QStringList fhl = alsText(segmente(nr)).filter(QStringLiteral("6FHL|"));
+    ASSERT_EQ(fhl.size(), 2) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(fhl[0].startsWith(QStringLiteral("6FHL|FHL|EHI|4|5|Positionsnummer unbekannt|12345")));
+    EXPECT_EQ(fhl[1], QStringLiteral("6FHL|FHL|") + zweiter.join('|'));
 }
 
 TEST_F(Abrechnung, PflichtfelderUndRechnungsdatum)
