@@ -5,10 +5,14 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
 #include "platform/server/demo_105.h"
+#include "platform/server/demo_295.h"
 #include "platform/server/demo_301.h"
+#include "platform/server/demo_ambo.h"
 #include "platform/server/demo_302.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
+#include "platform/server/demo_versand.h"
+#include "platform/server/kanal_klassen.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
@@ -488,10 +492,15 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         demoFälleFüllen(db, zeile, optionen.demoUmfang, optionen.demoArt);
         dateiDemoFüllen(db, zeile);
         pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        abrechnung295DemoFüllen(zeile);
         abrechnung301DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
+            versandDemoFüllen(db);
+        ambulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         demo302Füllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
+        kanalDemoAnlegen(db);
 
         // Program files the clients fetch.
         modul(db,
@@ -526,6 +535,13 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 "J",
                 QByteArray("\x7f"
                            "ELF demo dialog"));
+        modul(db,
+            "dispatch_log.exe",
+            "D",
+            "Versendeprotokoll",
+            "J",
+            QByteArray("\x7f"
+                       "ELF demo dialog"));
         modul(db, "KTSProxy.net.dll", "B", "Proxy", "N", QByteArray("demo proxy"));
         // The file transfer, the program of the user without a main window.
         modul(db,

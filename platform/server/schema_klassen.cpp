@@ -6,6 +6,7 @@
 #include "platform/server/demo_302.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/import_protokoll.h"
+#include "platform/server/kanal_klassen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/objekt_typ.h"
 #include "platform/server/schema.h"
@@ -422,7 +423,13 @@ std::vector<Klasse> deklarierteKlassen()
     // Element 6 of a message type: its procedure; element 7: the numbers of its variants.
     k.push_back(struktur(4,
         "NachrichtenTyp",
-        {S("Name"), S("Bezeichnung"), S("Kurztyp"), S("Richtung"), B("Aktiv"), L("GesetzesVorlage"), A("Varianten")}));
+        {mitAliasen(S("Name"), {"Kennung"}),
+            S("Bezeichnung"),
+            S("Kurztyp"),
+            S("Richtung"),
+            B("Aktiv"),
+            L("GesetzesVorlage"),
+            A("Varianten")}));
     // Elements the programs read of a variant: 2 the procedure, 3 the message type, 5 the list text,
     // 9 the version text, 13 the segment-group type, 15 the short message type.
     k.push_back(struktur(5,
@@ -519,6 +526,7 @@ std::vector<Klasse> deklarierteKlassen()
     verkehrKlassenErgänzen(k);
     klassen302Ergänzen(k);
     importProtokollKlasseErgänzen(k);
+    kanalKlassenErgänzen(k);
     return k;
 }
 

@@ -193,6 +193,8 @@ const struct Dialogprogramm
     {42, "Katalog"},
     {43, "Zeichencode"},
     {45, "Nummernkreis"},
+    {130, "dispatch_log"},
+    {73, "ambulante Operation"},
     {147, "Drucker"},
     {153, "traffic_desk"},
     {167, "Produktionsaufnahme"},
@@ -202,7 +204,10 @@ const struct Dialogprogramm
     {215, "AMD"},
     {197, "otherprov_billing_v6"},
     {273, "DokumentAusgabe"},
-    {280, "ELN_ABR"}};
+    {280, "ELN_ABR"},
+    {230, "single_case_bill_295"},
+    {231, "collective_invoice_295"},
+    {232, "error_record_295"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/partners/common/frm_datei_suchen.h"
+
+#include "ui_frm_datei_suchen.h"
+
+#include "platform/automation/automation_error.h"
+#include "platform/os/paths.h"
+#include "platform/ui/form_registry.h"
+
+#include <QSignalBlocker>
+
+namespace kommunikation
+{
+
+namespace
+{
+
+void dialogFreigeben(bool ja)
+{
+    if (platform::ui::Form* dialog = platform::ui::findForm(QStringLiteral("frmDialog")))
+        dialog->setEnabled(ja);
+}
+
+QString mitStrich(QString pfad)
+{
+    if (!pfad.endsWith(QLatin1Char('\\')))
+        pfad += QLatin1Char('\\');
+    return pfad;
+}
+
+} // namespace
+
+frmDateiSuchen::frmDateiSuchen(QWidget* parent)
+    : Form(parent)
+    , ui(std::make_unique<Ui::frmDateiSuchenKanal>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+    DateienAnzeigen(ui->dirList->Path());
+    verbinden();
+}
+
+frmDateiSuchen::~frmDateiSuchen() = default;
+
+frmDateiSuchen* frmDateiSuchen::geladen()
+{
+    for (platform::ui::Form* f : platform::ui::Forms())
+        if (auto* suche = qobject_cast<frmDateiSuchen*>(f))
+            return suche;
+    return nullptr;
+}
+
+void frmDateiSuchen::verbinden()
+{
+    // Drive and folders
+    connect(ui->drvList, &platform::ui::DriveListBox::Change, this, [this] { drvList_Change(); });
+    connect(ui->dirList, &platform::ui::DirListBox::Change, this, [this] { dirList_Change(); });
+    connect(ui->dirList, &platform::ui::DirListBox::LostFocus, this, [this] { dirList_LostFocus(); });
+    // Files and pattern
+    connect(ui->lstFile, &platform::ui::FileListBox::DblClick, this, [this] { lstFile_DblClick(); });
+    connect(ui->txtSearchSpec, &platform::ui::TextBox::GotFocus, this, [this] {
+        ui->txtSearchSpec->setSelStart(0);
+        ui->txtSearchSpec->setSelLength(int(ui->txtSearchSpec->Text().size()));
+    });
+    connect(ui->txtSearchSpec, &platform::ui::TextBox::Change, this, [this] { DateienAnzeigen(ui->dirList->Path()); });
+    // Buttons ("&Hilfe" has no action)
+    connect(ui->cmdDir, &platform::ui::CommandButton::Click, this, [this] { cmdDir_Click(); });
+    connect(ui->cmdExit, &platform::ui::CommandButton::Click, this, [this] { cmdExit_Click(); });
+}
+
+void frmDateiSuchen::Form_Load()
+{
+    ui->txtSuchergebnis->setText(QString());
+}
+
+void frmDateiSuchen::Form_Activate()
+{
+    // An activation that arrives after the chooser was unloaded (its deletion is deferred)
+    // must not take the main form away.
+    if (!isLoaded())
+        return;
+    dialogFreigeben(false);
+    if (m_laufwerk.isEmpty() || m_ordner.isEmpty())
+        return;
+    try {
+        const QSignalBlocker still(ui->drvList);
+        ui->drvList->setDrive(m_laufwerk);
+        ui->dirList->setPath(m_ordner);
+    } catch (const platform::automation::AutomationError&) {
+        // The folder went away since: the lists stay where they are.
+    }
+}
+
+QString frmDateiSuchen::Suchergebnis() const
+{
+    return ui->txtSuchergebnis->Text();
+}
+
+void frmDateiSuchen::setSuchergebnis(const QString& pfad)
+{
+    ui->txtSuchergebnis->setText(pfad);
+}
+
+void frmDateiSuchen::VerzeichnisSetzen(const QString& ordner)
+{
+    const QString pfad = platform::os::nativePath(ordner);
+    ui->dirList->setPath(pfad);
+    const QSignalBlocker still(ui->drvList);
+    ui->drvList->setDrive(ui->dirList->Path());
+}
+
+QString frmDateiSuchen::Verzeichnis() const
+{
+    return platform::os::toWindowsPath(ui->dirList->Path());
+}
+
+QString frmDateiSuchen::Laufwerk() const
+{
+    return ui->drvList->Drive();
+}
+
+void frmDateiSuchen::LaufwerkSetzen(const QString& laufwerk)
+{
+    ui->drvList->setDrive(laufwerk);
+}
+
+void frmDateiSuchen::drvList_Change()
+{
+    try {
+        ui->dirList->setPath(ui->drvList->Drive());
+        m_laufwerk = ui->drvList->Drive();
+        m_ordner = ui->dirList->Path();
+    } catch (const platform::automation::AutomationError&) {
+        // A drive that cannot be opened: the drive list goes back to the folder list's drive.
+        const QSignalBlocker still(ui->drvList);
+        ui->drvList->setDrive(ui->dirList->Path());
+    }
+}
+
+void frmDateiSuchen::dirList_Change()
+{
+    DateienAnzeigen(ui->dirList->Path());
+    ui->txtSuchergebnis->setText(platform::os::toWindowsPath(ui->dirList->List(ui->dirList->ListIndex())));
+    m_ordner = ui->dirList->Path();
+    m_laufwerk = ui->drvList->Drive();
+}
+
+void frmDateiSuchen::dirList_LostFocus()
+{
+    const QString markiert = ui->dirList->List(ui->dirList->ListIndex());
+    if (ui->dirList->ListIndex() < 0 || markiert.isEmpty() || markiert == ui->dirList->Path())
+        return;
+    try {
+        ui->dirList->setPath(markiert);
+    } catch (const platform::automation::AutomationError&) {
+        // The folder went away since it was highlighted; the list stays where it is.
+    }
+}
+
+void frmDateiSuchen::DateienAnzeigen(const QString& ordner)
+{
+    // The open folder is shown beside "suchen in :" in the programs' path form.
+    ui->lblVerzeichnis->setCaption(platform::os::toWindowsPath(ordner));
+    ui->lblVerzeichnis->setToolTip(ui->lblVerzeichnis->Caption());
+    ui->lstFile->setPattern(ui->txtSearchSpec->Text().trimmed());
+    try {
+        ui->lstFile->setPath(ordner);
+    } catch (const platform::automation::AutomationError&) {
+        ui->lstFile->Clear();
+    }
+}
+
+QString frmDateiSuchen::gewählterOrdner() const
+{
+    return mitStrich(platform::os::toWindowsPath(ui->dirList->List(ui->dirList->ListIndex())));
+}
+
+void frmDateiSuchen::lstFile_DblClick()
+{
+    if (ui->lstFile->ListIndex() < 0)
+        return;
+    ui->txtSuchergebnis->setText(gewählterOrdner() + ui->lstFile->List(ui->lstFile->ListIndex()));
+    Schließen();
+}
+
+void frmDateiSuchen::cmdDir_Click()
+{
+    ui->txtSuchergebnis->setText(gewählterOrdner() + ui->txtSearchSpec->Text().trimmed());
+    Schließen();
+}
+
+void frmDateiSuchen::cmdExit_Click()
+{
+    Schließen();
+}
+
+void frmDateiSuchen::Schließen()
+{
+    dialogFreigeben(true);
+    Hide();
+}
+
+void frmDateiSuchen::Form_QueryUnload(int&, int)
+{
+    // The close box unloads the chooser, and its result with it.
+    dialogFreigeben(true);
+}
+
+} // namespace kommunikation
