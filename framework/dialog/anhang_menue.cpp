@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialog/anhang_menue_p.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/frm_pdf_viewer.h"
+#include "framework/dialog/haupt_form.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/form.h"
+#include "platform/ui/form_registry.h"
 #include "platform/ui/menu_array.h"
+#include "platform/ui/msg_box.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -86,6 +92,45 @@ void Menü::kopfBeschriften(const QString& anhänge, const QString& ausgabe)
             ? qobject_cast<QAction*>(platform::ui::findControl(m_fenster, QStringLiteral("mnuAnhangAusgabe")))
             : nullptr)
         a->setText(ausgabe);
+}
+
+bool istPdf(const QString& inhalt)
+{
+    return inhalt.left(4).toUpper() == QLatin1String("%PDF");
+}
+
+QString hauptCaption()
+{
+    HauptForm* form = kalVORITesVorgabe::Hauptform();
+    return form && form->fenster() ? form->fenster()->windowTitle() : QString();
+}
+
+Variant ausgabeListe(const std::vector<std::pair<QString, QString>>& dokumente)
+{
+    SafeArray liste(0, qint32(dokumente.size()));
+    liste(0) = Variant(SafeArray::of({Variant(hauptCaption())}));
+    for (size_t i = 0; i < dokumente.size(); ++i)
+        liste(qint32(i + 1))
+            = Variant(SafeArray::of({Variant::missing(), Variant(dokumente[i].first), Variant(dokumente[i].second)}));
+    return Variant(liste);
+}
+
+void dokumentAusgabe(const Variant& liste)
+{
+    platform::automation::callMethod(
+        kalVORITesDialog::Sitzung, QStringLiteral("DokumentAusgabe"), {Variant("DateiausgabeSet"), liste});
+}
+
+void löschenNachFrage(platform::ui::Form* viewer, qint32 anhang)
+{
+    if (platform::ui::MsgBox(
+            QStringLiteral("Sind Sie sicher, dass der ") + viewer->Caption() + QStringLiteral(" gelöscht werden soll?"),
+            platform::ui::MsgBoxStyle::Critical | platform::ui::MsgBoxStyle::YesNo)
+        != platform::ui::MsgBoxResult::Yes)
+        return;
+    if (AnhangHauptForm* form = anhangHauptForm())
+        form->AnhangLöschen(anhang);
+    platform::ui::Unload(viewer);
 }
 
 void summeSetzen(Variant& anhänge)

@@ -8,8 +8,14 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QComboBox;
+namespace platform::ui
+{
+class Form;
+}
 class QMenu;
 class QWidget;
 
@@ -42,6 +48,20 @@ private:
     /// message quadratic in walks.
     std::optional<platform::ui::ControlArray<QAction>> m_einträge;
 };
+
+/// True for a content beginning with "%PDF" in any case.
+bool istPdf(const QString& inhalt);
+/// The caption of the main form's window ("" without one).
+QString hauptCaption();
+/// Element 0 a one-element array with the main form's caption, then one (Missing, file name,
+/// content) per document.
+platform::automation::Variant ausgabeListe(const std::vector<std::pair<QString, QString>>& dokumente);
+/// The documents to the local session's document output ("DateiausgabeSet").
+void dokumentAusgabe(const platform::automation::Variant& liste);
+
+/// "Löschen" of a viewer: after the question the main form removes the attachment and the
+/// viewer is unloaded.
+void löschenNachFrage(platform::ui::Form* viewer, qint32 anhang);
 
 /// The sum of the content lengths of elements 1 … n into element 0.
 void summeSetzen(platform::automation::Variant& anhänge);

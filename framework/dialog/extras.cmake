@@ -15,12 +15,14 @@ target_sources(tessaro_dialog
         frm_info.cpp
         frm_logo.cpp
         frm_pdf_viewer.cpp
+        frm_pdf_viewer_reha.cpp
         logo_dateien_p.h
         frm_datei_suchen.ui
         frm_drucker_auswaehlen_dummy.ui
         frm_info.ui
         frm_logo.ui
         frm_pdf_viewer.ui
+        frm_pdf_viewer_reha.ui
     PUBLIC FILE_SET HEADERS FILES
         objekt_typen.h
         objekt_export.h
@@ -28,7 +30,8 @@ target_sources(tessaro_dialog
         frm_drucker_auswaehlen_dummy.h
         frm_info.h
         frm_logo.h
-        frm_pdf_viewer.h)
+        frm_pdf_viewer.h
+        frm_pdf_viewer_reha.h)
 # The forms are platform/ui forms, and their headers show it.
 target_link_libraries(tessaro_dialog PUBLIC tessaro_ui PRIVATE tessaro_base tessaro_os)
 
@@ -38,6 +41,7 @@ if(TESSARO_TESTS)
             tests/test_objekt_typen.cpp
             tests/test_objekt_export.cpp
             tests/test_anhang.cpp
+            tests/test_anhang_reha.cpp
             tests/test_kleine_formen.cpp
         LIBS tessaro_dialog tessaro_base tessaro_os tessaro_ui tessaro_ui_testing)
     if(TARGET tessaro_server)

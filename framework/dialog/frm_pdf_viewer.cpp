@@ -56,35 +56,6 @@ QString text(const Variant& v)
     return v.isNull() || v.isEmpty() ? QString() : platform::automation::toText(v);
 }
 
-bool istPdf(const QString& inhalt)
-{
-    return inhalt.left(4).toUpper() == QLatin1String("%PDF");
-}
-
-QString hauptCaption()
-{
-    HauptForm* form = kalVORITesVorgabe::Hauptform();
-    return form && form->fenster() ? form->fenster()->windowTitle() : QString();
-}
-
-/// Element 0 a one-element array with the main form's caption, then one (Missing, file name,
-/// content) per document.
-Variant ausgabeListe(const std::vector<std::pair<QString, QString>>& dokumente)
-{
-    SafeArray liste(0, qint32(dokumente.size()));
-    liste(0) = Variant(SafeArray::of({Variant(hauptCaption())}));
-    for (size_t i = 0; i < dokumente.size(); ++i)
-        liste(qint32(i + 1))
-            = Variant(SafeArray::of({Variant::missing(), Variant(dokumente[i].first), Variant(dokumente[i].second)}));
-    return Variant(liste);
-}
-
-void dokumentAusgabe(const Variant& liste)
-{
-    platform::automation::callMethod(
-        kalVORITesDialog::Sitzung, QStringLiteral("DokumentAusgabe"), {Variant("DateiausgabeSet"), liste});
-}
-
 QString präfix()
 {
     AnhangHauptForm* form = anhangHauptForm();
@@ -145,7 +116,7 @@ void frmPDFViewer::Form_Load()
     bool zahl = false;
     const qint64 wert = m_inhalt.toLongLong(&zahl);
     ui->txtDateiGröße->setText(zahl ? anhang::größeFormatieren(wert) : QString::number(m_inhalt.size()));
-    m_pdf = istPdf(m_inhalt);
+    m_pdf = anhang::istPdf(m_inhalt);
     ui->txtDateiArt->setText(m_pdf ? QStringLiteral("PDF") : QStringLiteral("XML"));
     kalVORITesDialog::ComboSchlüsselAuswählen(cmbABU(0), text(element(anhänge, m_anhang, 3)));
     kalVORITesDialog::ComboSchlüsselAuswählen(cmbABU(1), text(element(anhänge, m_anhang, 4)));
@@ -170,7 +141,7 @@ QString frmPDFViewer::AnhangName(qint32 iIndex, const Variant& vAnhänge)
     if (!dokument.isEmpty())
         name += QStringLiteral(" - ") + H::OhneEndung(H::DateiNameAusPfad(dokument));
     name += QLatin1Char('.') + text(element(vAnhänge, iIndex, 4)).toLower();
-    if (!istPdf(text(element(vAnhänge, iIndex, 2))))
+    if (!anhang::istPdf(text(element(vAnhänge, iIndex, 2))))
         name += QStringLiteral(" - WARNUNG.txt");
     return name;
 }
@@ -183,7 +154,7 @@ QString frmPDFViewer::AnhangDateinameBereinigen(const QString& name)
 QString frmPDFViewer::AusgabeDateiName(const QString& name, const QString& inhalt)
 {
     // Mended: the stored file type ended the name, so an attachment typed "EXE" went out as a program.
-    if (!istPdf(inhalt))
+    if (!anhang::istPdf(inhalt))
         return name + QStringLiteral(".NoPDF.txt");
     return name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? name : name + QStringLiteral(".pdf");
 }
@@ -268,7 +239,7 @@ void frmPDFViewer::AnhängeAusgeben(const Variant& vAnhänge)
             AusgabeDateiName(AnhangDateinameBereinigen(präfix() + QLatin1Char(' ') + AnhangName(k, vAnhänge)),
                 text(element(vAnhänge, k, 2))),
             text(element(vAnhänge, k, 2)));
-    dokumentAusgabe(ausgabeListe(dokumente));
+    anhang::dokumentAusgabe(anhang::ausgabeListe(dokumente));
 }
 
 void frmPDFViewer::AnhangAnhängen(const QString& sPfad, Variant& vAnhänge, const Variant&)
@@ -327,20 +298,13 @@ void frmPDFViewer::cmdAnhangAnzeigen_Click()
         }
         dateiName = H::DateiNameBereinigen(variante + QStringLiteral(" (") + nummer + QStringLiteral(") ") + m_name);
     }
-    dokumentAusgabe(ausgabeListe({{AusgabeDateiName(dateiName, m_inhalt), m_inhalt}}));
+    anhang::dokumentAusgabe(anhang::ausgabeListe({{AusgabeDateiName(dateiName, m_inhalt), m_inhalt}}));
     platform::ui::Unload(this);
 }
 
 void frmPDFViewer::cmdAnhangLöschen_Click()
 {
-    if (platform::ui::MsgBox(
-            QStringLiteral("Sind Sie sicher, dass der ") + Caption() + QStringLiteral(" gelöscht werden soll?"),
-            platform::ui::MsgBoxStyle::Critical | platform::ui::MsgBoxStyle::YesNo)
-        != platform::ui::MsgBoxResult::Yes)
-        return;
-    if (AnhangHauptForm* form = anhangHauptForm())
-        form->AnhangLöschen(m_anhang);
-    platform::ui::Unload(this);
+    anhang::löschenNachFrage(this, m_anhang);
 }
 
 void frmPDFViewer::cmdBeenden_Click()

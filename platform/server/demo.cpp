@@ -8,9 +8,11 @@
 #include "platform/server/demo_295.h"
 #include "platform/server/demo_301.h"
 #include "platform/server/demo_ambo.h"
+#include "platform/server/demo_3014xml.h"
 #include "platform/server/demo_302.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
+#include "platform/server/demo_reha.h"
 #include "platform/server/demo_versand.h"
 #include "platform/server/kanal_klassen.h"
 #include "platform/server/kennwort.h"
@@ -500,6 +502,16 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         demo302Füllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
+        // The rehabilitation cost approvals arrive at a rehabilitation clinic's installation.
+        rehaDemoFüllen(db,
+            zeile,
+            optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
+                && optionen.demoArt == ServerOptionen::DemoArt::Rehaklinik);
+        if (rehaklinik) {
+            rehaXmlSchlüsselFüllen(db, zeile);
+            if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
+                rehaXmlDemoFüllen(db, zeile);
+        }
         kanalDemoAnlegen(db);
 
         // Program files the clients fetch.

@@ -147,7 +147,8 @@ void RichTextBox::setSelBold(bool on)
 {
     QTextCharFormat format;
     format.setFontWeight(on ? QFont::Bold : QFont::Normal);
-    textCursor().mergeCharFormat(format);
+    // The widget's own cursor: with an empty selection the format applies to what is inserted next.
+    mergeCurrentCharFormat(format);
 }
 
 OleColor RichTextBox::SelColor() const
@@ -159,7 +160,7 @@ void RichTextBox::setSelColor(OleColor color)
 {
     QTextCharFormat format;
     format.setForeground(toQColor(color));
-    textCursor().mergeCharFormat(format);
+    mergeCurrentCharFormat(format);
 }
 
 void RichTextBox::LoadFile(const QString& path)

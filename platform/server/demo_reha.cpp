@@ -1,0 +1,402 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rehabilitation messages of "§301 Abs 4 SGB V" in the stand-in: the case columns the MEDR
+// dialogs read, their cut-off services, their key directories (katalog/schluessel_3014.tsv) and
+// the demo's clinic, pension payer, cases and cost approvals.
+#include "platform/server/demo_reha.h"
+
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/nachricht.h"
+#include "platform/server/schema_spalten.h"
+#include "platform/server/struktur_katalog.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QSqlQuery>
+
+#include <map>
+
+namespace platform::server
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+namespace
+{
+
+using namespace spalten;
+
+constexpr const char* Klinik = "510912345";
+constexpr const char* Rentenversicherung = "980000004";
+constexpr const char* Kasse = "101000015";
+
+void ergänzen(std::vector<Klasse>& klassen, const char* name, std::vector<Spalte> neu)
+{
+    for (Klasse& k : klassen) {
+        if (Schema::schlüssel(k.name) != Schema::schlüssel(QString::fromUtf8(name)))
+            continue;
+        for (Spalte& s : neu)
+            if (!k.spalte(s.name))
+                k.spalten.push_back(std::move(s));
+        return;
+    }
+}
+
+Variant texte(std::initializer_list<QString> werte)
+{
+    std::vector<Variant> v;
+    for (const QString& w : werte)
+        v.emplace_back(w);
+    return Variant(SafeArray::of(std::move(v)));
+}
+
+/// The key directories of the data file, in the file's order.
+std::vector<std::pair<QString, std::vector<QStringList>>> schlüsselVerzeichnisse()
+{
+    std::vector<std::pair<QString, std::vector<QStringList>>> ergebnis;
+    for (const KatalogDatei& d : katalogDateien()) {
+        if (qstrcmp(d.name, "schluessel_3014.tsv") != 0)
+            continue;
+        bool kopf = true;
+        for (const QString& zeile : QString::fromUtf8(d.text).split(QLatin1Char('\n'))) {
+            if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('#')))
+                continue;
+            if (kopf) {
+                kopf = false;
+                continue;
+            }
+            const QStringList f = zeile.split(QLatin1Char('\t'));
+            if (f.size() < 4)
+                continue;
+            if (ergebnis.empty() || ergebnis.back().first != f[0])
+                ergebnis.push_back({f[0], {}});
+            ergebnis.back().second.push_back({f[1], f[2], f[3]});
+        }
+    }
+    return ergebnis;
+}
+
+Variant schlüsselWerte(const std::vector<QStringList>& zeilen)
+{
+    std::vector<Variant> werte {Variant::missing()};
+    for (const QStringList& z : zeilen)
+        werte.emplace_back(SafeArray::of({Variant::missing(),
+            Variant(z[1]),
+            Variant(false),
+            Variant(QString()),
+            Variant(QString()),
+            Variant(QString()),
+            Variant(z[2])}));
+    return Variant(SafeArray::of(std::move(werte)));
+}
+
+QVariant datum(Datenbank& db, int tage)
+{
+    return db.schreiben(
+        Variant::date(platform::automation::toOADate(QDateTime::currentDateTime().addDays(tage))), Spaltentyp::Date);
+}
+
+QString pdf(const QString& titel, int füllung)
+{
+    // One line: the messages' text form keeps a value to its line.
+    return QStringLiteral("%PDF-1.4 % ") + titel + QLatin1Char(' ') + QString(füllung, QLatin1Char('x'))
+        + QStringLiteral(" trailer<</Root 1 0 R>> %%EOF");
+}
+
+Variant dkx(const QString& typ, const QString& inhalt, const QString& medizinisch, const QString& name)
+{
+    return texte({QStringLiteral("4DKX"),
+        QStringLiteral("DKX"),
+        typ,
+        QString::number(inhalt.size()),
+        medizinisch,
+        inhalt,
+        name});
+}
+
+/// A party segment (21 elements): its qualifier in element 2, the IK in element 6.
+Variant pna(const char* schlüssel, const char* qualifier, const char* ik)
+{
+    SafeArray s(0, 20);
+    for (qint32 i = 0; i <= 20; ++i)
+        s(i) = Variant(QString());
+    s(0) = Variant(QString::fromUtf8(schlüssel));
+    s(1) = Variant("PNA");
+    s(2) = Variant(QString::fromUtf8(qualifier));
+    s(6) = Variant(QString::fromUtf8(ik));
+    return Variant(s);
+}
+
+/// The segments of a cost approval of the reason with the given segments appended.
+Variant bewilligung(const QString& anlass, const QList<Variant>& weitere)
+{
+    const QString d = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    Variant segmente(SafeArray::of({Variant::null(),
+        texte({"4BGM", "BGM", anlass, "", "10", ""}),
+        texte({"4D137", "DTM", "137", d, "102"}),
+        texte({"4RFNG", "RFF", "ACD", "4711" + anlass}),
+        Variant(SafeArray::of({Variant::null(), pna("4PNMS", "MS", Rentenversicherung)})),
+        Variant(SafeArray::of({Variant::null(), pna("4PNMR", "MR", Klinik)})),
+        Variant(SafeArray::of(
+            {Variant::null(), pna("4PNMT", "MT", Klinik), texte({"4RFAE", "RFF", "AES", "R-2026-0815"})}))}));
+    for (const Variant& s : weitere)
+        segmente.array().append(s);
+    return segmente;
+}
+
+qint32 nachricht(Datenbank& db,
+    const QString& variante,
+    const QString& status,
+    qint32 fallKH,
+    qint32 fallKK,
+    const Variant& segmente,
+    const Variant& fehler = Variant())
+{
+    const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
+    QSqlQuery q = db.ausführen(
+        QStringLiteral("SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" = ?"), {variante});
+    const qlonglong typNummer = q.next() ? q.value(0).toLongLong() : 0;
+    db.ausführen(
+        QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", \"NachrichtenTypVariante\", "
+                       "\"NachrichtStatus\", \"Herkunft\", \"Empfänger\", \"TestNachricht\", \"Mandant\", "
+                       "\"NachrichtDatum\", \"Eingelesen\", \"Benutzer\", \"FallNr\", \"FallNrKK\", \"Fehler\") "
+                       "VALUES (?, ?, ?, ?, 'KK', 'KH', ?, 1, ?, ?, 'ADMIN', ?, ?, ?)"),
+        {qlonglong(nummer),
+            variante,
+            typNummer,
+            status,
+            db.schreiben(Variant(false), Spaltentyp::Boolean),
+            datum(db, -3),
+            datum(db, -3),
+            qlonglong(fallKH),
+            QString::number(fallKK),
+            db.schreiben(fehler.isArray() ? fehler : Variant(SafeArray::of({Variant()})), Spaltentyp::Array)});
+    const QStringList tabellen = segmente::schreiben(db, nummer, segmente);
+    db.ausführen(
+        QStringLiteral(
+            "UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 WHERE \"Nummer\" = ?"),
+        {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
+    return nummer;
+}
+
+Variant fhl(const QStringList& spalten)
+{
+    SafeArray s(0, 13);
+    s(0) = Variant("FHL");
+    s(1) = Variant("FHL");
+    for (int c = 1; c <= 10; ++c)
+        s(c + 1) = Variant(c <= spalten.size() ? spalten[c - 1] : QString());
+    s(12) = Variant(QString());
+    s(13) = Variant(QString());
+    return Variant(s);
+}
+
+} // namespace
+
+void rehaKlassenErgänzen(std::vector<Klasse>& klassen)
+{
+    ergänzen(klassen,
+        "FallKK",
+        {S("Anrede"),
+            S("GeburtsName"),
+            S("GeburtsOrt"),
+            S("Geschlecht"),
+            S("KHVersichertenKennzeichen"),
+            S("TitelVersicherter"),
+            S("StatusKostenübernahme"),
+            S("StatusZahlung"),
+            S("StatusZahlungAmbu"),
+            S("StatusMedizinischeBegründung")});
+    ergänzen(klassen, "FallKH", {S("Anrede")});
+}
+
+void rehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool fälle)
+{
+    using W = std::vector<std::pair<const char*, Variant>>;
+    for (const auto& [kennung, bezeichnung] :
+        {std::pair {"KP_NACHRICHTEN_ABGRENZEN_3014", "Nachrichten abgrenzen §301 Abs 4 (Kostenträger)"},
+            std::pair {"IP_NACHRICHTEN_ABGRENZEN_3014", "Nachrichten abgrenzen §301 Abs 4 (Inhauspartner)"}})
+        einfügen("Service",
+            W {{"Kennung", QString::fromUtf8(kennung)},
+                {"Bezeichnung", QString::fromUtf8(bezeichnung)},
+                {"Priorität", 4},
+                {"Zeitregel", QStringLiteral("d")},
+                {"Timeout", 600}});
+    for (const auto& [kennung, zeilen] : schlüsselVerzeichnisse()) {
+        int länge = 1;
+        for (const QStringList& z : zeilen)
+            länge = std::max(länge, int(z[1].size()));
+        einfügen("SchluesselVerzeichnis",
+            W {{"Kennung", kennung},
+                {"SchlüsselPosition", 1},
+                {"SchlüsselLänge", länge},
+                {"Bezeichnung", zeilen.front()[0]},
+                {"Werte", schlüsselWerte(zeilen)}});
+    }
+    if (!fälle)
+        return;
+
+    einfügen("Krankenhaus",
+        W {{"IK", QString::fromUtf8(Klinik)},
+            {"Name", QStringLiteral("Rehaklinik Am Kurpark")},
+            {"Straße", QStringLiteral("Kurparkallee 3")},
+            {"PLZ", QStringLiteral("97688")},
+            {"Ort", QStringLiteral("Bad Kissingen")},
+            {"Telefon", QStringLiteral("0971 80010")},
+            {"Einrichtungstyp", QStringLiteral("KL")},
+            {"Aktiv", true}});
+    einfügen("Krankenkasse",
+        W {{"IK", QString::fromUtf8(Rentenversicherung)},
+            {"Name", QStringLiteral("Deutsche Rentenversicherung Musterland")},
+            {"Ort", QStringLiteral("Würzburg")},
+            {"Typ", QStringLiteral("KK")},
+            {"KostenträgerArt", QStringLiteral("RV")}});
+
+    const qint32 fallKH = einfügen("FallKH",
+        W {{"IKKH", QString::fromUtf8(Klinik)},
+            {"FallNrKH", QStringLiteral("R-2026-0815")},
+            {"Name", QStringLiteral("Brenner")},
+            {"Vorname", QStringLiteral("Hildegard")},
+            {"Geburtsdatum", QStringLiteral("19580412")},
+            {"Strasse", QStringLiteral("Lindenweg 7")},
+            {"Postleitzahl", QStringLiteral("97070")},
+            {"Wohnort", QStringLiteral("Würzburg")},
+            {"Länderkennzeichen", QStringLiteral("D")},
+            {"Aufnahmedatum", Variant::date(platform::automation::toOADate(QDateTime::currentDateTime().addDays(7)))},
+            {"Fachabteilung", QStringLiteral("2300")},
+            {"Anrede", QStringLiteral("2")},
+            {"Geschlecht", QStringLiteral("W")}});
+    const qint32 fallKK = einfügen("FallKK",
+        W {{"IKKH", QString::fromUtf8(Klinik)},
+            {"FallNrKH", QStringLiteral("R-2026-0815")},
+            {"FallNr", fallKH},
+            {"IKKK", QString::fromUtf8(Rentenversicherung)},
+            {"IKKARTE", QString::fromUtf8(Kasse)},
+            {"FallNrKK", QStringLiteral("RV-58041")},
+            {"AktenzeichenKK", QStringLiteral("12 120458 B 007")},
+            {"KrankenversichertenNr", QStringLiteral("A123456789")},
+            {"Versichertenstatus", QStringLiteral("10000")},
+            {"KHVersichertenKennzeichen", QStringLiteral("R-2026-0815")},
+            {"NameVersicherter", QStringLiteral("Brenner")},
+            {"VornameVersicherter", QStringLiteral("Hildegard")},
+            {"GeburtsdatumVersicherter", QStringLiteral("19580412")},
+            {"Strasse", QStringLiteral("Lindenweg 7")},
+            {"Postleitzahl", QStringLiteral("97070")},
+            {"Wohnort", QStringLiteral("Würzburg")},
+            {"Anrede", QStringLiteral("2")},
+            {"Geschlecht", QStringLiteral("W")},
+            {"Massnahmenummer", QStringLiteral("3")},
+            {"Berechtigtennummer", QStringLiteral("1")},
+            {"Versicherungsnummer", QStringLiteral("12120458B007")},
+            {"FunktionKostenträger", QStringLiteral("01")},
+            {"Fachabteilung", QStringLiteral("2300")}});
+
+    // Reason 11, new: three attachments, the second a text and no PDF.
+    nachricht(db,
+        QStringLiteral("MEDR01-11"),
+        QStringLiteral("M"),
+        fallKH,
+        fallKK,
+        bewilligung(QStringLiteral("11"),
+            {dkx(QStringLiteral("pdf"),
+                 pdf(QStringLiteral("Bewilligungsbescheid"), 400),
+                 QStringLiteral("N"),
+                 QStringLiteral("Bewilligungsbescheid.pdf")),
+                dkx(QStringLiteral("txt"),
+                    QStringLiteral("Hinweise zur Anreise: Anreise am Vortag ab 14 Uhr."),
+                    QStringLiteral("N"),
+                    QStringLiteral("Anreise.txt")),
+                dkx(QStringLiteral("PDF"),
+                    pdf(QStringLiteral("Befundbericht"), 900),
+                    QStringLiteral("J"),
+                    QStringLiteral("Befundbericht.pdf"))}));
+    // Reason 18, with errors of the pre-check.
+    Variant fehler(SafeArray::of({Variant()}));
+    fehler.array().append(fhl({QStringLiteral("PNA"),
+        QStringLiteral("1"),
+        QStringLiteral("6"),
+        QStringLiteral("IK Empfänger unbekannt"),
+        QStringLiteral("R301"),
+        QStringLiteral("MEDR0815.001"),
+        QStringLiteral("20260301"),
+        QStringLiteral("1015"),
+        QStringLiteral("17"),
+        QStringLiteral("3")}));
+    fehler.array().append(fhl({QStringLiteral("BGM"),
+        QStringLiteral("1"),
+        QStringLiteral("4"),
+        QStringLiteral("Verarbeitungskennzeichen fehlt"),
+        QStringLiteral("R102")}));
+    nachricht(db,
+        QStringLiteral("MEDR01-18"),
+        QStringLiteral("F"),
+        fallKH,
+        fallKK,
+        bewilligung(QStringLiteral("18"), {}),
+        fehler);
+    // Reason 50, converted from an XML cost approval kept in status "V".
+    const qint32 konvertiert = nachricht(
+        db, QStringLiteral("MEDR01-50"), QStringLiteral("R"), fallKH, fallKK, bewilligung(QStringLiteral("50"), {}));
+    const qint32 xml = nachricht(db,
+        QStringLiteral("BEW_KV11"),
+        QStringLiteral("V"),
+        fallKH,
+        fallKK,
+        Variant(SafeArray::of({Variant::null(),
+            texte({"rxKOP_RV",
+                "KOP",
+                "20260301120000",
+                QString::fromUtf8(Rentenversicherung),
+                QString::fromUtf8(Klinik),
+                QString::fromUtf8(Rentenversicherung),
+                "",
+                QString::fromUtf8(Klinik),
+                "2300",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                ""})})));
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),
+        {db.schreiben(Variant(SafeArray::of({Variant::null(), Variant(xml)})), Spaltentyp::Array),
+            qlonglong(konvertiert)});
+    einfügen("NachrichtenBindung",
+        W {{"Nachricht", xml}, {"GebundenAn", konvertiert}, {"ObjektTyp", 27}, {"Art", QStringLiteral("K")}});
+    // An approval already sent.
+    nachricht(
+        db, QStringLiteral("MEDR01-11"), QStringLiteral("S"), fallKH, fallKK, bewilligung(QStringLiteral("11"), {}));
+}
+
+RehaDemo rehaDemoNummern(Datenbank& db)
+{
+    RehaDemo d;
+    const auto nummer = [&db](const QString& sql, const QVariantList& werte = {}) {
+        QSqlQuery q = db.ausführen(sql, werte);
+        return q.next() ? q.value(0).toInt() : 0;
+    };
+    d.fallKH = nummer(QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" WHERE \"FallNrKH\" = 'R-2026-0815'"));
+    d.fallKK = nummer(QStringLiteral("SELECT \"Nummer\" FROM \"FallKK\" WHERE \"FallNrKK\" = 'RV-58041'"));
+    const QString je = QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = ?");
+    d.mitAnhängen = nummer(je, {QStringLiteral("MEDR01-11")});
+    d.mitFehlern = nummer(je, {QStringLiteral("MEDR01-18")});
+    d.konvertiert = nummer(je, {QStringLiteral("MEDR01-50")});
+    d.xml = nummer(je, {QStringLiteral("BEW_KV11")});
+    return d;
+}
+
+} // namespace platform::server

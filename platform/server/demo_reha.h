@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/server/schema.h"
+#include "platform/server/server_export.h"
+#include "platform/server/termin_klassen.h"
+
+#include <vector>
+
+namespace platform::server
+{
+
+class Datenbank;
+
+/// The columns of the hospital and insurer cases the rehabilitation message dialogs read besides
+/// the common ones.
+void rehaKlassenErgänzen(std::vector<Klasse>& klassen);
+
+/// The demo's rehabilitation messages of "§301 Abs 4 SGB V": the cut-off services, the key
+/// directories of the MEDR dialogs, and with `fälle` a rehabilitation clinic, a pension payer,
+/// their cases and cost approvals (MEDR01) of the three reasons in several statuses.
+void rehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool fälle);
+
+/// The numbers of the demo's cost approvals (0 when the demo has none).
+struct RehaDemo
+{
+    qint32 fallKH = 0;
+    qint32 fallKK = 0;
+    /// Reason 11 in status "M", with three attachments (the second no PDF).
+    qint32 mitAnhängen = 0;
+    /// Reason 18 in status "F", with two rows of errors.
+    qint32 mitFehlern = 0;
+    /// Reason 50 in status "R", converted from the XML message `xml`.
+    qint32 konvertiert = 0;
+    /// The original XML message, in status "V".
+    qint32 xml = 0;
+};
+TESSARO_SERVER_EXPORT RehaDemo rehaDemoNummern(Datenbank& db);
+
+} // namespace platform::server
