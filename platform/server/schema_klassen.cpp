@@ -3,8 +3,8 @@
 // column "Nummer" first. The structure tables list their columns in the order in which the
 // session's `db…` members hand out the row elements 1, 2, …
 #include "platform/server/datei_klassen.h"
-#include "platform/server/demo_reha.h"
 #include "platform/server/demo_302.h"
+#include "platform/server/demo_reha.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/import_protokoll.h"
 #include "platform/server/kanal_klassen.h"

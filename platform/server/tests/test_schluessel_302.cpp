@@ -77,7 +77,8 @@ TEST_P(Schluessel302, OhneRechtWirdNichtsGeschrieben)
     EXPECT_EQ(schlüssel(), vorher);
     const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
     Args leer;
-    leer.name(QStringLiteral("sKennung"), Variant(QStringLiteral("GIBTESNICHT"))).name(QStringLiteral("sSchlüssel"), Variant("1"));
+    leer.name(QStringLiteral("sKennung"), Variant(QStringLiteral("GIBTESNICHT")))
+        .name(QStringLiteral("sSchlüssel"), Variant("1"));
     EXPECT_THROW(invoke(objekt(admin, QStringLiteral("SchluesselVerzeichnis")),
                      QStringLiteral("SchlüsselEintragSchreiben"),
                      InvokeKind::Method,
@@ -85,5 +86,7 @@ TEST_P(Schluessel302, OhneRechtWirdNichtsGeschrieben)
         AutomationError);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Backends, Schluessel302, ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL), servertest::backendName);
+INSTANTIATE_TEST_SUITE_P(Backends,
+    Schluessel302,
+    ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
+    servertest::backendName);
