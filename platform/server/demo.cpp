@@ -7,8 +7,9 @@
 #include "platform/server/demo_105.h"
 #include "platform/server/demo_295.h"
 #include "platform/server/demo_301.h"
-#include "platform/server/demo_ambo.h"
 #include "platform/server/demo_3014xml.h"
+#include "platform/server/demo_302.h"
+#include "platform/server/demo_ambo.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/demo_reha.h"
@@ -498,6 +499,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
             versandDemoFüllen(db);
         ambulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        demo302Füllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
         // The rehabilitation cost approvals arrive at a rehabilitation clinic's installation.

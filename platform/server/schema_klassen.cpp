@@ -3,6 +3,7 @@
 // column "Nummer" first. The structure tables list their columns in the order in which the
 // session's `db…` members hand out the row elements 1, 2, …
 #include "platform/server/datei_klassen.h"
+#include "platform/server/demo_302.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/import_protokoll.h"
@@ -526,6 +527,7 @@ std::vector<Klasse> deklarierteKlassen()
     rehaXmlKlassenErgänzen(k);
     statusKlassenErgänzen(k);
     verkehrKlassenErgänzen(k);
+    klassen302Ergänzen(k);
     importProtokollKlasseErgänzen(k);
     kanalKlassenErgänzen(k);
     return k;

@@ -4,6 +4,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_302.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
 #include "platform/server/tabellen_pflege.h"
@@ -40,7 +41,24 @@ public:
                     Param::opt("nSchlüsselLänge"),
                     Param::opt("sBezeichnung"),
                     Param::opt("bWerteErhalten"),
-                    Param::opt("vSchlüsselWerte")});
+                    Param::opt("vSchlüsselWerte")})
+            .method("SchlüsselEintragSchreiben",
+                &SchluesselVerzeichnis::EintragSchreiben,
+                {Param("sKennung"),
+                    Param("sSchlüssel"),
+                    Param::opt("vDaten2"),
+                    Param::opt("vDaten3"),
+                    Param::opt("vBezeichnung")});
+    }
+    /// One key's fields, with the right to change key tables (the whole table is not written).
+    void EintragSchreiben(const Variant& kennung,
+        const Variant& schlüssel,
+        const Variant& daten2,
+        const Variant& daten3,
+        const Variant& bezeichnung)
+    {
+        ändernPrüfen();
+        schlüsselEintragSchreiben(db(), text(kennung), text(schlüssel), daten2, daten3, bezeichnung);
     }
     void Lesen(Variant& nummer,
         Variant& kennung,

@@ -203,6 +203,7 @@ const struct Dialogprogramm
     {169, "Schlüsselverzeichnis"},
     {172, "DateiTransfer"},
     {215, "AMD"},
+    {197, "otherprov_billing_v6"},
     {273, "DokumentAusgabe"},
     {72, "Rechnungssatz"},
     {280, "ELN_ABR"},

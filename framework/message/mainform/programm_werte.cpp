@@ -51,6 +51,7 @@ QList<ProgrammWerte> aufbauen()
         {"otherprov_summary_v3", "Gesamtaufstellung", "SLGA", "", keinen(QStringLiteral("Gesamtaufstellung"))},
         {"otherprov_summary", "Gesamtaufstellung", "SLGA", "", keinen(QStringLiteral("Gesamtaufstellung"))},
         {"otherprov_billing", "Abrechnungsdaten", "SLLA", "", keinen(QStringLiteral("Abrechnungsdaten"))},
+        {"otherprov_billing_v6", "Abrechnungsdaten", "SLLA", "SLLA", keinen(QStringLiteral("Abrechnungsdaten"))},
         {"otherprov_payment", "Zahlungssatz", "SLZA", "", keinen(QStringLiteral("Zahlungssatz"))},
         {"otherprov_error", "Fehlernachricht", "FEHL302", "", keinen(QStringLiteral("Fehlernachricht"))},
         {"ELN_ABR", "ABR", "ELNABR", "AUFN", keinen(QStringLiteral("ABR"))},
@@ -185,6 +186,12 @@ QList<ProgrammWerte> aufbauen()
             w.wartungKürzel = QStringLiteral("Zahlungssatz §301.1");
             w.herkunft = QStringLiteral("KK");
             w.empfänger = QStringLiteral("KH");
+        }
+        if (w.programm == QLatin1String("otherprov_billing_v6")) {
+            w.dialogName = QStringLiteral("Abrechnungsdaten §302 pflegen");
+            // The title follows the message shown (its version, its invoice number).
+            w.fenstertitel.clear();
+            w.wartungKürzel = QStringLiteral("Abrechnungsdaten §302 v3");
         }
         if (w.programm == QLatin1String("ELN_ABR")) {
             w.dialogName = QStringLiteral("Abrechnung (ABR)");

@@ -1,0 +1,578 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main form of the billing dialog: start, clearing, reading, writing, checking, locking and
+// the small handlers; the segments of the basic data are in frm_dialog_felder.cpp.
+#include "dialogs/providers/otherprov_billing_v6/frm_dialog.h"
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/providers/otherprov_billing_v6/satz_formular.h"
+#include "dialogs/providers/section302/hauptform_302.h"
+#include "dialogs/providers/section302/nachricht_302.h"
+#include "dialogs/providers/section302/segmente_302.h"
+#include "framework/base/kartenleser.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/struktur_tabellen.h"
+#include "framework/dialog/werte.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/nachricht_allg.h"
+#include "framework/messagelist/nachrichten_partner.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/key_codes.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace otherprov
+{
+
+using platform::automation::SafeArray;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace S = section302::Segmente;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace L = framework::messagelist::kalVORITesDialogNachrichten;
+namespace F = section302::frmDialog302;
+using section302::Modul302;
+
+frmDialog::frmDialog(QWidget* parent)
+    : NachrichtenVorlage(QStringLiteral("otherprov_billing_v6"), parent)
+    , ui(std::make_unique<Ui::frmDialog>())
+{
+    ui->setupUi(this);
+    SatzformulareRegistrieren();
+    Modul302().Zurücksetzen();
+    Modul302().setForm(this);
+    framework::message::NachrichtenModulSetzen(&Modul302());
+    vorlageEinrichten();
+    verbinden();
+}
+
+frmDialog::~frmDialog()
+{
+    section302::DatenformulareVerwerfen();
+    framework::message::NachrichtenModulSetzen(nullptr);
+    Modul302().setForm(nullptr);
+}
+
+void frmDialog::verbinden()
+{
+    using platform::ui::CommandButton;
+    using platform::ui::TextBox;
+    auto& m = Modul302();
+    connect(ui->cmdFehlerÄndern, &CommandButton::Click, this, [&m] { m.FehlerZeileBearbeiten(); });
+    connect(ui->cmdFehlerLöschen, &CommandButton::Click, this, [&m] { m.FehlerZeileLöschen(); });
+    connect(ui->cmdFehlerÜbernehmen, &CommandButton::Click, this, [&m] { m.FehlerZeileÜbernehmen(); });
+    for (TextBox* t : {ui->txtFehlercode, ui->txtFehlertext, ui->txtSegmentName})
+        connect(t, &TextBox::Change, this, [&m] { m.FehlerEingabeLeer(); });
+    connect(ui->cmbFormZwei, &CommandButton::Click, this, [this] { cmbFormZwei_Click(); });
+    connect(ui->cmdKartenLeser, &CommandButton::Click, this, [this] { cmdKartenLeser_Click(); });
+
+    // Names of the IKs.
+    connect(ui->txtLeistungserbringerIK, &TextBox::Change, this, [this] {
+        ui->txtNameLeistungserbringer->setText(LeistungserbringerNameLesen(ui->txtLeistungserbringerIK->Text()));
+    });
+    connect(ui->txtKostenträgerIK, &TextBox::Change, this, [this] {
+        F::IKNameSetzen(ui->txtNameKostenträger, ui->txtKostenträgerIK->Text());
+    });
+    connect(ui->txtIKKarte, &TextBox::Change, this, [this] {
+        F::IKNameSetzen(ui->txtNameKartenIK, ui->txtIKKarte->Text());
+    });
+    connect(ui->txtRechnungsstellerIK, &TextBox::Change, this, [this] {
+        F::IKNameSetzen(ui->txtNameRechnungsSteller, ui->txtRechnungsstellerIK->Text());
+    });
+    connect(ui->cmdAbsenderAnzeigen, &CommandButton::Click, this, [this] {
+        L::ReferenzDialogÖffnen(QStringLiteral("Leistungserbringer"), ui->txtLeistungserbringerIK->Text());
+    });
+    connect(ui->cmdEmpfängerAnzeigen, &CommandButton::Click, this, [this] {
+        L::ReferenzDialogÖffnen(QStringLiteral("Krankenkasse"), ui->txtKostenträgerIK->Text());
+    });
+    connect(ui->cmdKartenIKAnzeigen, &CommandButton::Click, this, [this] {
+        L::ReferenzDialogÖffnen(QStringLiteral("Krankenkasse"), L::KassenIKZuKartenIK(ui->txtKostenträgerIK->Text()));
+    });
+    connect(ui->cmdRechnungsstellerAnzeigen, &CommandButton::Click, this, [this] {
+        const QString ik = ui->txtRechnungsstellerIK->Text();
+        // The biller is looked up as the text it is: an IK is no number (leading zeros, and a
+        // typed text must not reach the condition unquoted).
+        const Variant nummer
+            = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer")),
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
+        const bool erbringer = !nummer.isEmpty() && !nummer.isNull() && platform::automation::toLong(nummer) != 0;
+        L::ReferenzDialogÖffnen(
+            erbringer ? QStringLiteral("Leistungserbringer") : QStringLiteral("Krankenhausgruppe"), ik);
+    });
+
+    // Dates of REC, URI and NAD.
+    DatumPaarVerbinden(QStringLiteral("txtRechnungsDatumAnzeige"),
+        QStringLiteral("txtREC_2"),
+        QStringLiteral("dd.mm.yyyy"),
+        QStringLiteral("yyyymmdd"));
+    DatumPaarVerbinden(QStringLiteral("txtUrRechnungsdatumAnzeige"),
+        QStringLiteral("txtURI_3"),
+        QStringLiteral("dd.mm.yyyy"),
+        QStringLiteral("yyyymmdd"));
+    DatumPaarVerbinden(QStringLiteral("txtGeburtsDatumAnzeige"),
+        QStringLiteral("txtNAD_2"),
+        QStringLiteral("dd.mm.yyyy"),
+        QStringLiteral("yyyymmdd"));
+    auto picker = [this](platform::ui::DatePicker* p, TextBox* anzeige) {
+        connect(p, &platform::ui::DatePicker::Change, this, [this, p, anzeige] {
+            if (!Initialisiert || !p->Value().isDate())
+                return;
+            anzeige->setText(
+                platform::automation::fromOADate(p->Value().asDate()).date().toString(QStringLiteral("dd.MM.yyyy")));
+        });
+    };
+    picker(ui->dtpDatumsBox_0, ui->txtUrRechnungsdatumAnzeige);
+    picker(ui->dtpDatumsBox_1, ui->txtRechnungsDatumAnzeige);
+
+    // Insured status.
+    for (auto* c : {ui->cmbVersichertenStatus12, ui->cmbVersichertenStatus34, ui->cmbVersichertenStatus5})
+        connect(c, &platform::ui::ComboBox::Click, this, [this] {
+            QWidget* aktiv = QApplication::focusWidget();
+            const bool getippt = aktiv && (aktiv == ui->txtINV_1 || ui->txtINV_1->isAncestorOf(aktiv));
+            if (Initialisiert && !getippt)
+                VersichertenStatusZusammensetzen();
+        });
+    connect(ui->txtINV_1, &TextBox::Change, this, [this] { txtINV_Change(1); });
+
+    // The info line of the record form.
+    for (TextBox* t :
+        {ui->txtREC_0, ui->txtREC_1, ui->txtREC_2, ui->txtREC_3, ui->txtNAD_0, ui->txtNAD_1, ui->txtINV_2})
+        connect(t, &TextBox::Change, this, [this] { infoSenden(); });
+
+    // The prescription text in its pop-up.
+    connect(ui->txtEVO_0, &TextBox::DblClick, this, [this] {
+        ui->txtEVO_1->setText(ui->txtEVO_0->Text());
+        ui->frmEVO_1->setVisible(true);
+        ui->frmEVO_1->raise();
+    });
+    connect(ui->cmdEVO_0, &CommandButton::Click, this, [this] {
+        ui->txtEVO_0->setText(ui->txtEVO_1->Text());
+        ui->frmEVO_1->setVisible(false);
+    });
+    connect(ui->cmdEVO_1, &CommandButton::Click, this, [this] { ui->frmEVO_1->setVisible(false); });
+}
+
+void frmDialog::Form_Load()
+{
+    NachrichtenVorlage::Form_Load();
+    if (m_beenden)
+        return;
+    if (V::Bearbeitungsmodus == V::Anlegen) {
+        Modul302().RechnungsstellerErmitteln();
+        VorgabeDatenEinfügen();
+    }
+}
+
+void frmDialog::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    // A start with an unknown message type ends without a question.
+    if (m_beenden)
+        return;
+    NachrichtenVorlage::Form_QueryUnload(cancel, unloadMode);
+}
+
+void frmDialog::VorgabeDatenEinfügen()
+{
+    ui->txtRechnungsstellerIK->setText(Modul302().RechnungsstellerIK);
+    D::ComboSchlüsselAuswählen(ui->cmbVKZ, QStringLiteral("01"));
+}
+
+void frmDialog::schlüsselListenEinrichten()
+{
+    const QList<QComboBox*> combos {ui->cmbRechnungsArt,
+        ui->cmbVersichertenStatus12,
+        ui->cmbVersichertenStatus34,
+        ui->cmbVersichertenStatus5,
+        ui->cmbLKZ,
+        ui->cmbBeleginformation,
+        ui->cmbVKZ};
+    if (m_schlüsselGefüllt) {
+        D::AuswahlListenZurücksetzen(combos);
+        return;
+    }
+    const QStringList tabellen {QStringLiteral("302_RECHNUNGSART"),
+        QStringLiteral("302_Versichertenart"),
+        QStringLiteral("302_BesondererPresonenkreis"),
+        QStringLiteral("302_DMP_Teilnahme"),
+        QStringLiteral("ALLE_LÄNDERKENNZEICHEN"),
+        QStringLiteral("302_BELEGINFORMATION"),
+        QStringLiteral("302_VKZF12")};
+    QList<std::pair<QString, QList<QComboBox*>>> listen;
+    for (int i = 0; i < tabellen.size(); ++i)
+        listen.append({tabellen[i], {combos[i]}});
+    D::SchlüsselListenFüllen(listen);
+    m_schlüsselGefüllt = true;
+}
+
+void frmDialog::neueNachrichtVorbelegen()
+{
+    if (N::Kopf.NachrichtenTypVariante == 0)
+        N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
+    N::Kopf.Empfänger = QStringLiteral("KK");
+    N::Kopf.FallNr = 0;
+    N::Kopf.FallNrKK = 0;
+    N::Kopf.Herkunft = QStringLiteral("KH");
+    N::Kopf.Eingelesen = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
+    N::Kopf.NachrichtStatus = QStringLiteral("M");
+}
+
+void frmDialog::ObjektInitialisieren()
+{
+    Initialisiert = false;
+    MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
+    N::VersandEinheitenKopie = Variant();
+    N::ZusatzinformationenGeladen = false;
+    section302::ErsterAbrechnungsCode.clear();
+    NurAnzeigen = false;
+    ui->cmdKartenLeser->setVisible(N::Komforterfassung);
+    ui->txtHerkunft->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Herkunft, false));
+    ui->txtEmpfänger->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Empfänger, false));
+    for (auto* t : {ui->txtNameKostenträger,
+             ui->txtRechnungsstellerIK,
+             ui->txtNameRechnungsSteller,
+             ui->txtNameLeistungserbringer})
+        t->setText(QString());
+    const QString start = D::StartParameter;
+    if (const qsizetype l = start.indexOf(QLatin1String("-L:")); l >= 0) {
+        ui->txtLeistungserbringerIK->setText(start.mid(l + 3, 9).trimmed());
+        ui->txtRechnungsstellerIK->setText(start.mid(l + 3, 9).trimmed());
+    }
+    schlüsselListenEinrichten();
+    if (start.contains(QLatin1String("-NT:")) && N::StartNachrichtNummer == 0 && !m_beenden)
+        startTypAuswerten();
+    const bool alle = platform::automation::toText(
+        platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")))
+                          .toUpper()
+                          .contains(QLatin1String("ALL"));
+    ui->cmdKartenIKAnzeigen->setVisible(alle);
+    ui->cmdRechnungsstellerAnzeigen->setVisible(alle);
+    for (auto* t : {ui->txtVerarbeitungsKennzeichen, ui->txtKostenträgerIK, ui->txtIKKarte, ui->txtNameKartenIK})
+        t->setText(QString());
+    QList<QWidget*> felder;
+    for (const char* name : {"txtREC", "txtINV", "txtNAD", "txtIMG", "txtURI", "txtEVO"})
+        for (int i = 0; i <= 6; ++i)
+            if (auto* t = steuer<QWidget>(QString::fromUtf8(name), i))
+                felder << t;
+    felder << ui->txtRechnungsDatumAnzeige << ui->txtUrRechnungsdatumAnzeige << ui->txtGeburtsDatumAnzeige;
+    D::SteuerelementeLeeren(felder);
+    Modul302().FehlerGridInitialisieren(ui->grdFehler);
+    Modul302().FehlerGridInitialisieren(ui->grdFehlerKK);
+    N::ZusatzinformationenGeladen = false;
+    NachrichtenDialogInitialisieren();
+    N::DateienGridInitialisieren(ui->grdDateien);
+    ui->txtNameBenutzer->setText(D::StartModus == 2 ? platform::automation::toText(
+                                     platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")))
+                                                    : QString());
+    neueNachrichtVorbelegen();
+    ui->txtStatus->setText(D::NachrichtStatusText(N::Kopf.NachrichtStatus));
+    Initialisiert = true;
+}
+
+void frmDialog::ObjektDialogStarten()
+{
+    NachrichtenVorlage::ObjektDialogStarten();
+    if (!cNachrichtenKennung.isEmpty())
+        F::NachrichtenTypSetzen(cNachrichtenKennung);
+}
+
+void frmDialog::startTypAuswerten()
+{
+    const QString start = D::StartParameter;
+    // The name runs to the next blank: "-NT:" need not stand last, and the rest of the start
+    // text is no part of the name.
+    const qsizetype ab = start.indexOf(QLatin1String("-NT:")) + 4;
+    qsizetype bis = start.indexOf(QLatin1Char(' '), ab);
+    if (bis < 0)
+        bis = start.size();
+    cNachrichtenKennung = start.mid(ab, bis - ab).trimmed().toUpper();
+    const QString art = section302::StartSatzart(cNachrichtenKennung);
+    Datenformular = art.isEmpty() ? nullptr : section302::DatenformularZuSatzart(art);
+    // The name must be a variant of the catalogue: a typed name is never taken on trust.
+    if (!Datenformular || N::NachrichtenTypVarianteNummer(cNachrichtenKennung) <= 0) {
+        Datenformular = nullptr;
+        framework::dialog::Meldung(QStringLiteral("Nachrichtentyp unbekannt: ") + cNachrichtenKennung);
+        m_beenden = true;
+        QTimer::singleShot(0, this, [this] { close(); });
+        return;
+    }
+    const section302::Satzart s = section302::SatzartErmitteln(cNachrichtenKennung);
+    SART = s.sart;
+    iVersion = s.version;
+    const QString ik = ui->txtLeistungserbringerIK->Text();
+    if (!ik.isEmpty()) {
+        const Variant art
+            = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer")),
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("RechnungsArt")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
+        const QString rechnungsArt = art.isEmpty() || art.isNull() ? QString() : platform::automation::toText(art);
+        if (!rechnungsArt.isEmpty())
+            D::ComboSchlüsselAuswählen(ui->cmbRechnungsArt, rechnungsArt);
+    }
+    Datenformular->Initialisieren(cNachrichtenKennung);
+    Datenformular->AnlegenWerte(ik);
+    Datenformular->fenster()->show();
+    setWindowTitle(QStringLiteral("Abrechnungsdaten Version ") + cNachrichtenKennung.right(1)
+        + QStringLiteral(" im Tessaro Server"));
+    F::NachrichtenTypSetzen(cNachrichtenKennung);
+    neueNachrichtVorbelegen();
+}
+
+void frmDialog::SatzartAbleiten()
+{
+    const Variant zeile = framework::dialog::DialogStrukturTabellen::NachrichtenTypVarianteHolen(
+        Variant(N::Kopf.NachrichtenTypVariante));
+    QString name;
+    if (zeile.isArray() && zeile.asArray().upperBound() >= 1)
+        name = platform::automation::toText(zeile.asArray().at(1));
+    if (name.isEmpty())
+        name = cNachrichtenKennung;
+    if (name.isEmpty())
+        return;
+    cNachrichtenKennung = name;
+    const section302::Satzart s = section302::SatzartErmitteln(name);
+    SART = s.sart;
+    iVersion = s.version;
+}
+
+section302::Datenformular302* frmDialog::Satzformular() const
+{
+    return SART.isEmpty() ? nullptr : section302::DatenformularZuSatzart(SART);
+}
+
+void frmDialog::ObjektÖffnen()
+{
+    SatzartAbleiten();
+    if (!Satzformular()) {
+        // Without its record form the services cannot be shown, so a save would drop them.
+        NurAnzeigen = true;
+        framework::dialog::Meldung(QStringLiteral("Für den Satztyp ") + SART
+                + QStringLiteral(" ist kein Datenformular vorhanden. Die Nachricht kann nur angezeigt werden."),
+            framework::dialog::Knöpfe::Ausrufezeichen,
+            QStringLiteral("Abrechnungsdaten ändern"));
+        V::Bearbeitungsmodus = V::Anzeigen;
+        QTimer::singleShot(0, this, [] { V::ModusAnzeigenSetzen(Variant(true)); });
+        return;
+    }
+    NachrichtenVorlage::ObjektÖffnen();
+    Modul302().FehlerEingabeFreigeben();
+    Satzformular()->ObjektÖffnen();
+}
+
+void frmDialog::ObjektSchließen()
+{
+    NachrichtenVorlage::ObjektSchließen();
+    Modul302().FehlerEingabeSperren();
+    if (auto* c = ui->cmbVorsystem)
+        c->setVisible(false);
+    if (auto* f = Satzformular())
+        f->ObjektSchließen();
+}
+
+void frmDialog::FormularSperren(bool gesperrt)
+{
+    const bool offen = !gesperrt;
+    for (QWidget* w : QList<QWidget*> {ui->chkTestnachricht,
+             ui->cmbVKZ,
+             ui->txtLeistungserbringerIK,
+             ui->txtKostenträgerIK,
+             ui->txtIKKarte,
+             ui->txtRechnungsstellerIK,
+             ui->txtNameLeistungserbringer,
+             ui->txtNameKostenträger,
+             ui->txtNameKartenIK,
+             ui->txtNameRechnungsSteller,
+             ui->fraREC,
+             ui->fraINV,
+             ui->fraNAD,
+             ui->fraIMG,
+             ui->frmURI,
+             ui->frmEVO_0,
+             ui->frmEVO_1})
+        w->setEnabled(offen);
+    for (const char* name : {"mnuPrüfungÜbergehen", "mnuFachverfahren"})
+        if (auto* a = findChild<QAction*>(QString::fromUtf8(name)))
+            a->setEnabled(offen);
+}
+
+void frmDialog::ObjektSchreiben(bool anlegen)
+{
+    SatzartAbleiten();
+    if (NurAnzeigen || !Satzformular())
+        throw platform::automation::AutomationError(-90000,
+            QStringLiteral("Die Nachricht des Satztyps ") + SART
+                + QStringLiteral(" kann ohne ihr Datenformular nicht gespeichert werden."));
+    for (Variant* feld : {&N::Kopf.Segmente, &N::Kopf.VersandEinheiten, &N::Kopf.Bindungen, &N::Kopf.GebundenAn})
+        if (feld->isNull() || feld->isEmpty())
+            *feld = Variant(SafeArray::of({Variant::null()}));
+    Modul302().BindungenAktualisieren();
+    NachrichtenVorlage::ObjektSchreiben(anlegen);
+    Modul302().PartnerIKsMerken();
+}
+
+bool frmDialog::ObjektPrüfen()
+{
+    const bool iks = Modul302().IKsPrüfen(QStringLiteral("Abrechnungsdaten"));
+    if (!ui->txtREC_2->Text().trimmed().isEmpty())
+        return iks;
+    framework::dialog::Meldung(QStringLiteral("Das Rechnungsdatum muß gefüllt sein!"),
+        framework::dialog::Knöpfe::Kritisch,
+        QStringLiteral("SLLA prüfen"));
+    return false;
+}
+
+QList<framework::message::hauptform::Pflichtfeld> frmDialog::Pflichtfelder() const
+{
+    return {{QStringLiteral("txtVerarbeitungsKennzeichen"), -1, QStringLiteral("Verarbeitungskennzeichen")},
+        {QStringLiteral("txtKostenträgerIK"), -1, QStringLiteral("Kostenträger")},
+        {QStringLiteral("txtLeistungserbringerIK"), -1, QStringLiteral("Leistungserbringer")}};
+}
+
+void frmDialog::AusstehendeEingabenÜbernehmen()
+{
+    D::ComboSchlüsselÜbertragen(ui->cmbVKZ, ui->txtVerarbeitungsKennzeichen);
+}
+
+QStringList frmDialog::FehlerFelder() const
+{
+    // The twelve fields of the section-302 module replace the template's ten.
+    return section302::KALVORITesDialogNachricht302::FehlerFeldNamen();
+}
+
+void frmDialog::RoutingErmitteln()
+{
+    try {
+        F::Routing302Anzeigen(QStringLiteral("§302 SGB V"),
+            section302::ErsterAbrechnungsCode,
+            ui->txtLeistungserbringerIK->Text(),
+            ui->txtKostenträgerIK->Text());
+    } catch (const platform::automation::AutomationError&) {
+        // The routing stays as it was; the message is shown all the same.
+    }
+    Modul302().PartnerIKsMerken();
+}
+
+void frmDialog::cmbFormZwei_Click()
+{
+    try {
+        SatzartAbleiten();
+        if (auto* f = Satzformular()) {
+            f->fenster()->show();
+            f->fenster()->raise();
+        }
+    } catch (...) {
+        // "-> Daten" only shows the window.
+    }
+}
+
+QString frmDialog::LeistungserbringerNameLesen(const QString& ik) const
+{
+    QString name;
+    if (ik.size() == 9) {
+        const Variant v
+            = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer")),
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("Name")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
+        name = v.isEmpty() || v.isNull() ? QString() : platform::automation::toText(v);
+    }
+    return name.isEmpty() ? L::IKName(ik) : name;
+}
+
+void frmDialog::VersichertenStatusZusammensetzen()
+{
+    Initialisiert = false;
+    const QString status = F::VersichertenStatusAusCombos(
+        ui->cmbVersichertenStatus12, ui->cmbVersichertenStatus34, ui->cmbVersichertenStatus5);
+    if (!status.isEmpty())
+        ui->txtINV_1->setText(status);
+    Initialisiert = true;
+}
+
+void frmDialog::txtINV_Change(int index)
+{
+    if (index != 1 || !Initialisiert)
+        return;
+    const QString text = ui->txtINV_1->Text();
+    static const QRegularExpression ziffern(QStringLiteral("^[0-9]+$"));
+    if (!ziffern.match(text).hasMatch())
+        return;
+    QWidget* aktiv = QApplication::focusWidget();
+    if (!aktiv || (aktiv != ui->txtINV_1 && !ui->txtINV_1->isAncestorOf(aktiv)))
+        return;
+    const QList<QComboBox*> combos {
+        ui->cmbVersichertenStatus12, ui->cmbVersichertenStatus34, ui->cmbVersichertenStatus5};
+    for (int i = 0; i < 3 && i < text.size(); ++i)
+        D::ComboSchlüsselAuswählen(combos[i], text.mid(i, 1));
+}
+
+void frmDialog::cmdKartenLeser_Click()
+{
+    ui->cmdKartenLeser->setEnabled(false);
+    QString f[17];
+    framework::base::Kartenleser::KarteLesen(
+        f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14], f[15], f[16]);
+    if (!f[2].isEmpty()) {
+        ui->txtKostenträgerIK->setText(QStringLiteral("10") + f[2]);
+        ui->txtIKKarte->setText(QStringLiteral("10") + f[2]);
+    }
+    if (!f[3].isEmpty())
+        ui->txtINV_0->setText(f[3]);
+    const QString s = f[5] + f[6];
+    if (!f[5].isEmpty()) {
+        QString status = s;
+        if (s.size() > 1)
+            status = s.left(2);
+        if (s.size() > 3)
+            status += s.mid(2, 2);
+        if (s.size() == 5)
+            status += s.right(1);
+        ui->txtINV_1->setText(status);
+    }
+    if (!f[8].isEmpty())
+        ui->txtNAD_0->setText(f[8]);
+    if (const QString vorname = (f[9] + QLatin1Char(' ') + f[10]).trimmed(); !vorname.isEmpty())
+        ui->txtNAD_1->setText(vorname);
+    if (!f[12].isEmpty())
+        ui->txtNAD_3->setText(f[12]);
+    if (!f[14].isEmpty())
+        ui->txtNAD_4->setText(f[14]);
+    if (!f[15].isEmpty())
+        ui->txtNAD_5->setText(f[15]);
+    if (f[11].size() == 8) {
+        const QString datum = f[11].mid(4, 4) + f[11].mid(2, 2) + f[11].left(2);
+        ui->txtGeburtsDatumAnzeige->setText(S::Anzeigedatum(datum));
+        ui->txtNAD_2->setText(datum);
+    }
+    ui->cmdKartenLeser->setEnabled(true);
+}
+
+Variant frmDialog::infoFelder() const
+{
+    return Variant(SafeArray::of({Variant::missing(),
+        Variant(ui->txtREC_0->Text()),
+        Variant(ui->txtREC_1->Text()),
+        Variant(ui->txtINV_2->Text()),
+        Variant(ui->txtNAD_1->Text() + QStringLiteral("; ") + ui->txtNAD_0->Text())}));
+}
+
+void frmDialog::infoSenden()
+{
+    if (Datenformular && Initialisiert)
+        Datenformular->InfoEintragen(infoFelder());
+}
+
+} // namespace otherprov

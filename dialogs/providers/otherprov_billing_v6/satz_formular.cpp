@@ -1,0 +1,899 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shared mechanics of the record forms: window, grids and their entry areas, key lists,
+// the context menu "Auswahl", learning of positions and the control map of an error.
+#include "dialogs/providers/otherprov_billing_v6/satz_formular.h"
+
+#include "dialogs/providers/section302/nachricht_302.h"
+#include "dialogs/providers/section302/segmente_302.h"
+#include "framework/base/global_objects.h"
+#include "framework/base/konvertierung.h"
+#include "framework/base/schluessel.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/haupt_form.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/werte.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/key_codes.h"
+#include "platform/ui/label.h"
+#include "platform/ui/tab_control.h"
+#include "platform/ui/text_box.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace otherprov
+{
+
+using platform::automation::SafeArray;
+using platform::ui::ComboBox;
+using platform::ui::CommandButton;
+using platform::ui::Frame;
+using platform::ui::Grid;
+using platform::ui::TextBox;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace K = framework::base::kalVORITesKonvertierung;
+using Modul = section302::KALVORITesDialogNachricht302;
+
+SatzFormular::SatzFormular(const QString& buchstabe, const QString& beschriftung, QWidget* parent)
+    : platform::ui::Form(parent)
+    , m_buchstabe(buchstabe)
+    , m_beschriftung(beschriftung)
+{
+    setObjectName(QStringLiteral("frmSLLA06") + buchstabe);
+    setWindowTitle(beschriftung + QLatin1Char(')'));
+    auto* mitte = new QWidget(this);
+    setCentralWidget(mitte);
+    auto* spalte = new QVBoxLayout(mitte);
+    auto* kopf = new QWidget(mitte);
+    auto* kopfRaster = new QGridLayout(kopf);
+    kopfRaster->setContentsMargins(0, 0, 0, 0);
+    const QStringList info {QStringLiteral("Patient"),
+        QStringLiteral("Sammel-Rechnungsnummer"),
+        QStringLiteral("Einzel-Rechnungsnummer"),
+        QStringLiteral("Belegnummer"),
+        QStringLiteral("Betrag"),
+        QStringLiteral("Zuzahlung")};
+    for (int i = 0; i < info.size(); ++i) {
+        auto* l = new platform::ui::Label(kopf);
+        l->setObjectName(QStringLiteral("lblInfo_%1").arg(i));
+        l->setCaption(info[i]);
+        auto* t = new TextBox(kopf);
+        t->setObjectName(QStringLiteral("txtInfo_%1").arg(i));
+        t->setLocked(true);
+        kopfRaster->addWidget(l, 0, i);
+        kopfRaster->addWidget(t, 1, i);
+    }
+    auto* basis = new CommandButton(kopf);
+    basis->setObjectName(QStringLiteral("cmdForm1") + buchstabe);
+    basis->setCaption(QStringLiteral("-> Basisdaten"));
+    kopfRaster->addWidget(basis, 1, int(info.size()));
+    connect(basis, &CommandButton::Click, this, [] {
+        if (auto* h = V::Hauptform(); h && h->fenster())
+            D::FensterNachVorne(h->fenster());
+    });
+    spalte->addWidget(kopf);
+    m_register = new platform::ui::TabControl(mitte);
+    m_register->setObjectName(QStringLiteral("sstBenutzer"));
+    spalte->addWidget(m_register, 1);
+    resize(1000, 640);
+}
+
+SatzFormular::~SatzFormular() = default;
+
+void SatzFormular::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    hide();
+}
+
+bool SatzFormular::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (m_positionen && objekt == m_positionen->viewport() && ereignis->type() == QEvent::MouseButtonPress) {
+        const auto* maus = static_cast<QMouseEvent*>(ereignis);
+        if (maus->button() == Qt::RightButton) {
+            AuswahlUmschalten();
+            return true;
+        }
+    }
+    return platform::ui::Form::eventFilter(objekt, ereignis);
+}
+
+// --- Building ---------------------------------------------------------------------------
+
+QWidget* SatzFormular::seite(const QString& titel)
+{
+    auto* s = new QWidget(m_register);
+    s->setObjectName(QStringLiteral("seite_%1").arg(m_register->count()));
+    new QGridLayout(s);
+    m_register->addTab(s, titel);
+    return s;
+}
+
+QGridLayout* SatzFormular::raster(QWidget* w) const
+{
+    return qobject_cast<QGridLayout*>(w->layout());
+}
+
+Frame* SatzFormular::rahmen(
+    QWidget* s, const QString& name, const QString& titel, int zeile, int spalte, int zeilen, int spalten)
+{
+    auto* r = new Frame(s);
+    r->setObjectName(name);
+    r->setCaption(titel);
+    auto* g = new QGridLayout(r);
+    g->setContentsMargins(6, 14, 6, 6);
+    g->setVerticalSpacing(2);
+    raster(s)->addWidget(r, zeile, spalte, zeilen, spalten);
+    return r;
+}
+
+TextBox* SatzFormular::eingabe(
+    Frame* r, const QString& name, const QString& beschriftung, int länge, int zeile, int spalte)
+{
+    auto* l = new platform::ui::Label(r);
+    l->setObjectName(QStringLiteral("lbl") + name.mid(3));
+    l->setCaption(beschriftung);
+    auto* t = new TextBox(r);
+    t->setObjectName(name);
+    if (länge > 0)
+        t->setMaxLength(länge);
+    raster(r)->addWidget(l, zeile * 2, spalte);
+    raster(r)->addWidget(t, zeile * 2 + 1, spalte);
+    return t;
+}
+
+TextBox* SatzFormular::versteckt(QWidget* r, const QString& name, int länge)
+{
+    auto* t = new TextBox(r);
+    t->setObjectName(name);
+    if (länge > 0)
+        t->setMaxLength(länge);
+    t->setVisible(false);
+    return t;
+}
+
+ComboBox* SatzFormular::auswahl(Frame* r, const QString& name, const QString& beschriftung, int zeile, int spalte)
+{
+    auto* l = new platform::ui::Label(r);
+    l->setObjectName(QStringLiteral("lbl") + name.mid(3));
+    l->setCaption(beschriftung);
+    auto* c = new ComboBox(r);
+    c->setObjectName(name);
+    c->setStyle(2);
+    c->setMinimumWidth(120);
+    raster(r)->addWidget(l, zeile * 2, spalte);
+    raster(r)->addWidget(c, zeile * 2 + 1, spalte);
+    return c;
+}
+
+Grid* SatzFormular::gitter(Frame* r, const QString& name, int zeile, int spalte, int spalten)
+{
+    auto* g = new Grid(r);
+    g->setObjectName(name);
+    g->setMinimumHeight(90);
+    raster(r)->addWidget(g, zeile, spalte, 1, spalten);
+    return g;
+}
+
+CommandButton* SatzFormular::knopf(QWidget* r, const QString& name, const QString& text, int zeile, int spalte)
+{
+    auto* k = new CommandButton(r);
+    k->setObjectName(name);
+    k->setCaption(text);
+    raster(r)->addWidget(k, zeile, spalte);
+    return k;
+}
+
+TextBox* SatzFormular::datumsfeld(Frame* r,
+    const QString& anzeige,
+    const QString& gespeichert,
+    const QString& format,
+    const QString& beschriftung,
+    int zeile,
+    int spalte)
+{
+    TextBox* box = eingabe(r, anzeige, beschriftung, 0, zeile, spalte);
+    TextBox* ziel = findChild<TextBox*>(gespeichert);
+    if (!ziel)
+        ziel = versteckt(r, gespeichert, format.size());
+    const bool zeit = format == QLatin1String("hhmm");
+    connect(box, &TextBox::Change, this, [box, ziel, format] { D::DatumEingabeÜbernehmen(ziel, box, format); });
+    connect(box, &TextBox::KeyPress, this, [box, zeit](int& taste) {
+        if (taste != platform::ui::KeyCode::Return)
+            return;
+        box->setText(zeit ? QTime::currentTime().toString(QStringLiteral("hh:mm"))
+                          : D::DatumKurzeingabe(QStringLiteral("dd. mm. yyyy"), box->Text()));
+    });
+    return box;
+}
+
+void SatzFormular::betragsfeld(const QString& name)
+{
+    TextBox* t = feld(name);
+    if (!t)
+        return;
+    connect(t, &TextBox::KeyPress, this, [t](int& taste) {
+        if (taste != '.' && taste != ',')
+            return;
+        if (t->Text().contains(QLatin1Char(',')))
+            taste = 0;
+        else
+            taste = ',';
+    });
+    connect(t, &TextBox::LostFocus, this, [t] {
+        if (t->Text().trimmed().isEmpty())
+            return;
+        // Two decimals with the decimal comma the message carries, whatever the locale.
+        bool ok = false;
+        const double wert = zahl(t->Text(), &ok);
+        if (ok)
+            t->setText(betrag(wert));
+    });
+}
+
+void SatzFormular::eingabeVerbinden(
+    Eingabegitter& g, const QString& übernehmen, const QString& ändern, const QString& löschen)
+{
+    if (auto* k = steuer<CommandButton>(übernehmen))
+        connect(k, &CommandButton::Click, this, [this, &g] { untergitterÜbernehmen(g); });
+    if (auto* k = steuer<CommandButton>(ändern))
+        connect(k, &CommandButton::Click, this, [this, &g] { untergitterÄndern(g); });
+    if (auto* k = steuer<CommandButton>(löschen))
+        connect(k, &CommandButton::Click, this, [this, &g] { untergitterLöschen(g); });
+    connect(g.grid, &Grid::DblClick, this, [this, &g] {
+        if (Initialisiert)
+            untergitterÄndern(g);
+    });
+}
+
+void SatzFormular::untergitterKnöpfe(Frame* r, Eingabegitter& g, const QString& kürzel, int zeile)
+{
+    const QString ü = QStringLiteral("cmd") + kürzel + QStringLiteral("Übernehmen");
+    const QString ä = QStringLiteral("cmd") + kürzel + QStringLiteral("Ändern");
+    const QString l = QStringLiteral("cmd") + kürzel + QStringLiteral("Löschen");
+    knopf(r, ü, QStringLiteral("&Übernehmen"), zeile, 0);
+    knopf(r, ä, QStringLiteral("&Ändern"), zeile, 1);
+    knopf(r, l, QStringLiteral("L&öschen"), zeile, 2);
+    eingabeVerbinden(g, ü, ä, l);
+}
+
+void SatzFormular::pauschalenAufbauen(
+    QWidget* s, Eingabegitter& g, const QString& titel, int zeile, int spalte, int spalten)
+{
+    Frame* elp = rahmen(s, QStringLiteral("frmELP"), titel, zeile, spalte, 1, spalten);
+    g.grid = gitter(elp, QStringLiteral("grdELP"), 0, 0, 3);
+    eingabe(elp, QStringLiteral("txtELP_0"), QStringLiteral("Positionsnummer"), 10, 1, 0);
+    eingabe(elp, QStringLiteral("txtELP_1"), QStringLiteral("Anzahl"), 8, 1, 1);
+    g.spalten = {{1, QStringLiteral("txtELP_0")}, {2, QStringLiteral("txtELP_1")}};
+    g.schlüsselFeld = QStringLiteral("txtELP_0");
+    untergitterKnöpfe(elp, g, QStringLiteral("ELP"), 4);
+}
+
+void SatzFormular::sichtbar(const QStringList& namen, bool an)
+{
+    for (const QString& n : namen)
+        if (auto* w = findChild<QWidget*>(n))
+            w->setVisible(an);
+}
+
+void SatzFormular::diagnosenAufbauen(QWidget* s, Eingabegitter& g, int zeile, int spalte, int spalten)
+{
+    Frame* dia = rahmen(s, QStringLiteral("frmDIA"), QStringLiteral("Diagnose (DIA)"), zeile, spalte, 1, spalten);
+    g.grid = gitter(dia, QStringLiteral("grdDIA"), 0, 0, 3);
+    eingabe(dia, QStringLiteral("txtDIA_0"), QStringLiteral("Diagnoseschlüssel"), 12, 1, 0);
+    eingabe(dia, QStringLiteral("txtDIA_1"), QStringLiteral("Diagnosetext"), 70, 1, 1);
+    g.spalten = {{1, QStringLiteral("txtDIA_0")}, {2, QStringLiteral("txtDIA_1")}};
+    g.schlüsselFeld = QStringLiteral("txtDIA_0");
+    untergitterKnöpfe(dia, g, QStringLiteral("DIA"), 4);
+}
+
+void SatzFormular::listeZeigen(Eingabegitter& kind, const QStringList& titel, const QList<Variant>& liste)
+{
+    namespace S = section302::Segmente;
+    gitterAnlegen(kind.grid, titel);
+    for (const Variant& e : liste) {
+        const int r = nächsteZeile(kind.grid);
+        for (int c = 1; c <= int(titel.size()); ++c)
+            zelle(kind.grid, r, c, S::Text(e, c + 1));
+    }
+    kind.zeile = 0;
+}
+
+void SatzFormular::listeNachführen(
+    QList<QList<Variant>>& listen, Grid* eltern, Eingabegitter& kind, const QString& tag, const QString& schlüssel)
+{
+    namespace S = section302::Segmente;
+    const int zeile = eltern->Row() >= 1 ? eltern->Row() : 1;
+    while (listen.size() < zeile)
+        listen.append(QList<Variant> {});
+    QList<Variant> neu;
+    const int spalten = kind.grid->Cols() - 1;
+    for (int r = 1; r < kind.grid->Rows(); ++r) {
+        if (zelle(kind.grid, r, 1).isEmpty())
+            continue;
+        QList<std::pair<int, QString>> w;
+        for (int c = 1; c <= spalten; ++c)
+            w.append({c + 1, zelle(kind.grid, r, c)});
+        neu << S::Segment(tag, schlüssel, spalten + 1, w);
+    }
+    listen[zeile - 1] = neu;
+}
+
+void SatzFormular::positionenEinrichten(Frame* r, int zeile, int spalte)
+{
+    m_positionen = gitter(r, QStringLiteral("grdPositionsnummern"), zeile, spalte, 6);
+    m_positionen->setMinimumHeight(150);
+    m_positionen->viewport()->installEventFilter(this);
+    auto* ü = knopf(r, QStringLiteral("cmdPOSÜbernehmen"), QStringLiteral("&Übernehmen"), zeile + 1, 0);
+    auto* ä = knopf(r, QStringLiteral("cmdPOSÄndern"), QStringLiteral("&Ändern"), zeile + 1, 1);
+    auto* l = knopf(r, QStringLiteral("cmdPOSLöschen"), QStringLiteral("&Löschen"), zeile + 1, 2);
+    connect(ü, &CommandButton::Click, this, [this] {
+        if (Initialisiert)
+            PositionÜbernehmen();
+    });
+    connect(ä, &CommandButton::Click, this, [this] { PositionÄndern(); });
+    connect(m_positionen, &Grid::DblClick, this, [this] { PositionÄndern(); });
+    connect(l, &CommandButton::Click, this, [this] { PositionLöschen(); });
+
+    m_auswahl = new Frame(r);
+    m_auswahl->setObjectName(QStringLiteral("frmAuswahl"));
+    m_auswahl->setCaption(QStringLiteral("Auswahl"));
+    auto* g = new QGridLayout(m_auswahl);
+    const QStringList texte {QStringLiteral("% Zuzahlung berechnen"),
+        QStringLiteral("Von bis Wert einfügen"),
+        QStringLiteral("Leistungen Aufsplitten"),
+        QStringLiteral("Zeile Löschen")};
+    for (int i = 0; i < 4; ++i) {
+        auto* eintrag = new platform::ui::Label(m_auswahl);
+        eintrag->setObjectName(QStringLiteral("lblAuswahl_%1").arg(i));
+        eintrag->setCaption(texte[i]);
+        g->addWidget(eintrag, i, 0, 1, 2);
+        connect(eintrag, &platform::ui::Label::Click, this, [this, i] {
+            if (m_rechteTaste)
+                return;
+            if (V::Bearbeitungsmodus == V::Ändern || V::Bearbeitungsmodus == V::Anlegen) {
+                if (i == 0)
+                    ZuzahlungBerechnen();
+                else if (i == 1)
+                    WertEinfügen();
+                else if (i == 2)
+                    LeistungenAufsplitten();
+                else
+                    PositionLöschen();
+            }
+            m_auswahl->setVisible(false);
+        });
+    }
+    for (const auto& [name, zeile] : {std::pair {"txtZuzahlungsProzentsatz", 4},
+             std::pair {"txtWertVon", 5},
+             std::pair {"txtWertBis", 6},
+             std::pair {"txtWertEingabe", 7}}) {
+        auto* t = new TextBox(m_auswahl);
+        t->setObjectName(QString::fromUtf8(name));
+        t->setMaxLength(QByteArray(name) == "txtWertEingabe" ? 0 : 3);
+        g->addWidget(t, zeile, 1);
+        auto* l = new platform::ui::Label(m_auswahl);
+        l->setCaption(QString::fromUtf8(name).mid(3));
+        g->addWidget(l, zeile, 0);
+    }
+    raster(r)->addWidget(m_auswahl, zeile, 6);
+    m_auswahl->setVisible(false);
+}
+
+// --- Accessors ------------------------------------------------------------------------------
+
+TextBox* SatzFormular::feld(const QString& name) const
+{
+    return findChild<TextBox*>(name);
+}
+
+ComboBox* SatzFormular::liste(const QString& name) const
+{
+    return findChild<ComboBox*>(name);
+}
+
+QString SatzFormular::text(const QString& name) const
+{
+    const TextBox* t = feld(name);
+    return t ? t->Text() : QString();
+}
+
+void SatzFormular::setzen(const QString& name, const QString& wert) const
+{
+    if (TextBox* t = feld(name))
+        t->setText(wert);
+}
+
+QString SatzFormular::schlüssel(const QString& combo) const
+{
+    const ComboBox* c = liste(combo);
+    return c && c->ListIndex() > 0 ? D::ComboSchlüsselLesen(c) : QString();
+}
+
+QString SatzFormular::ersterBuchstabe(const QString& combo) const
+{
+    const ComboBox* c = liste(combo);
+    return c && c->ListIndex() > 0 && !c->currentText().isEmpty() ? c->currentText().left(1) : QString();
+}
+
+void SatzFormular::auswählen(const QString& combo, const QString& s)
+{
+    if (ComboBox* c = liste(combo))
+        D::ComboSchlüsselAuswählen(c, s);
+}
+
+// --- Contract -----------------------------------------------------------------------------
+
+void SatzFormular::Initialisieren(QString& cNachrichtenKennung)
+{
+    Initialisiert = false;
+    m_variante = cNachrichtenKennung;
+    bool ok = false;
+    const int version = cNachrichtenKennung.mid(4, 2).toInt(&ok);
+    if (ok)
+        Formatversion = version;
+    for (int i = 0; i <= 5; ++i)
+        setzen(QStringLiteral("txtInfo_%1").arg(i), QString());
+    setWindowTitle(m_beschriftung + cNachrichtenKennung.left(6) + QStringLiteral(" Typ ") + cNachrichtenKennung.mid(6)
+        + QLatin1Char(')'));
+    VarianteEinrichten(cNachrichtenKennung);
+    for (const char* name : {"txtSondertarif", "txtWertVon", "txtWertBis", "txtWertEingabe"})
+        setzen(QString::fromUtf8(name), QString());
+    setzen(QStringLiteral("txtZuzahlungsProzentsatz"), QStringLiteral("10"));
+    QList<std::pair<QString, QList<QComboBox*>>> listen;
+    for (const auto& [tabelle, combo] : Schlüssellisten())
+        if (ComboBox* c = liste(combo))
+            listen.append({tabelle, {c}});
+    D::SchlüsselListenFüllen(listen);
+    Modul::AuswahlEinschränken(m_buchstabe, liste(QStringLiteral("cmbArtGenehmigung")));
+    m_belegt.clear();
+    m_füllZeile.clear();
+    GitterEinrichten();
+    for (const QString& name : LeereFelder())
+        setzen(name, QString());
+    PositionZeile = 0;
+    if (auto* a = findChild<QWidget*>(QStringLiteral("lblAuswahl_0")))
+        a->setEnabled(ZuzahlungBerechnenMöglich());
+    if (auto* a = findChild<QWidget*>(QStringLiteral("lblAuswahl_2")))
+        a->setEnabled(AufsplittenMöglich());
+    Initialisiert = true;
+}
+
+void SatzFormular::InfoEintragen(const Variant& vFelder)
+{
+    for (int i = 0; i <= 5; ++i)
+        setzen(QStringLiteral("txtInfo_%1").arg(i), QString());
+    auto element = [&vFelder](int i) {
+        return vFelder.isArray() && i <= vFelder.asArray().upperBound()
+            ? platform::automation::toText(vFelder.asArray().at(i))
+            : QString();
+    };
+    setzen(QStringLiteral("txtInfo_1"), element(1));
+    setzen(QStringLiteral("txtInfo_2"), element(2));
+    setzen(QStringLiteral("txtInfo_3"), element(3));
+    setzen(QStringLiteral("txtInfo_0"), element(4));
+}
+
+void SatzFormular::SeiteZeigen(int seite)
+{
+    if (m_register && seite >= 0 && seite < m_register->count())
+        m_register->setTab(seite);
+}
+
+SatzFormular::Steuerelemente SatzFormular::SteuerElementeSegment(const QString& tag, int version) const
+{
+    Steuerelemente s;
+    const auto karte = Fehlerkarte(version);
+    const auto it = karte.find(tag);
+    if (it == karte.end())
+        return s;
+    s.gefunden = true;
+    s.seite = it->first;
+    for (const QString& name : it->second)
+        s.elemente << findChild<QWidget*>(name);
+    return s;
+}
+
+void SatzFormular::rahmenSperren(const QStringList& namen, bool gesperrt)
+{
+    for (const QString& name : namen)
+        if (auto* w = findChild<QWidget*>(name))
+            w->setEnabled(!gesperrt);
+}
+
+// --- Grids ------------------------------------------------------------------------------
+
+void SatzFormular::gitterAnlegen(Grid* grid, const QStringList& titel)
+{
+    D::GridInitialisieren(grid, QStringList {QStringLiteral("Nr")} + titel);
+    m_belegt[grid] = false;
+    m_füllZeile[grid] = 0;
+}
+
+bool SatzFormular::belegt(Grid* grid) const
+{
+    return grid && (grid->Rows() > 2 || m_belegt.value(grid));
+}
+
+void SatzFormular::belegtSetzen(Grid* grid, bool b)
+{
+    m_belegt[grid] = b;
+}
+
+int SatzFormular::zielZeile(Grid* grid, int unterEdit)
+{
+    if (unterEdit >= 1 && unterEdit < grid->Rows())
+        return unterEdit;
+    if (!belegt(grid)) {
+        m_belegt[grid] = true;
+        return 1;
+    }
+    grid->setRows(grid->Rows() + 1);
+    return grid->Rows() - 1;
+}
+
+int SatzFormular::nächsteZeile(Grid* grid)
+{
+    int& n = m_füllZeile[grid];
+    ++n;
+    if (n > 1)
+        grid->setRows(grid->Rows() + 1);
+    m_belegt[grid] = true;
+    grid->setTextMatrix(n, 0, QString::number(n));
+    return n;
+}
+
+void SatzFormular::zelle(Grid* grid, int zeile, int spalte, const QString& text)
+{
+    if (!grid || spalte >= grid->Cols() || zeile >= grid->Rows())
+        return;
+    grid->setTextMatrix(zeile, spalte, text);
+    // The column is widened to the text, the current cell stays where it is.
+    if (const int breite = grid->TextWidth(text) + 100; breite > grid->ColWidth(spalte))
+        grid->setColWidth(spalte, breite);
+}
+
+QString SatzFormular::zelle(Grid* grid, int zeile, int spalte) const
+{
+    return grid && spalte < grid->Cols() && zeile < grid->Rows() ? grid->TextMatrix(zeile, spalte) : QString();
+}
+
+void SatzFormular::zeileEntfernen(Grid* grid, int zeile)
+{
+    if (!grid || grid->Rows() < 2)
+        return;
+    if (zeile < 1 || zeile >= grid->Rows())
+        zeile = 1;
+    for (int r = zeile; r < grid->Rows() - 1; ++r)
+        for (int c = 1; c < grid->Cols(); ++c)
+            grid->setTextMatrix(r, c, grid->TextMatrix(r + 1, c));
+    if (grid->Rows() < 3) {
+        for (int c = 1; c < grid->Cols(); ++c)
+            grid->setTextMatrix(1, c, QString());
+        m_belegt[grid] = false;
+    } else {
+        grid->setRows(grid->Rows() - 1);
+    }
+}
+
+void SatzFormular::PositionLöschen()
+{
+    zeileEntfernen(m_positionen, m_positionen->Row());
+    PositionZeile = 0;
+}
+
+void SatzFormular::untergitterÜbernehmen(Eingabegitter& g)
+{
+    if (!g.schlüsselFeld.isEmpty() && text(g.schlüsselFeld).isEmpty())
+        return;
+    if (!VorUntergitter(g))
+        return;
+    const int zeile = zielZeile(g.grid, g.zeile);
+    zelle(g.grid, zeile, 0, QString::number(zeile));
+    for (const Zuordnung& z : g.spalten) {
+        D::GridZelleSetzen(g.grid, z.spalte, zeile, text(z.feld));
+        setzen(z.feld, QString());
+    }
+    g.zeile = 0;
+    NachUntergitter(g);
+}
+
+void SatzFormular::untergitterÄndern(Eingabegitter& g)
+{
+    int zeile = g.grid->Row();
+    if (zeile < 1)
+        zeile = 1;
+    g.zeile = zeile;
+    if (!Initialisiert)
+        return;
+    for (const Zuordnung& z : g.spalten)
+        setzen(z.feld, zelle(g.grid, zeile, z.spalte));
+}
+
+void SatzFormular::untergitterLöschen(Eingabegitter& g)
+{
+    const int zeile = g.grid->Row() >= 1 ? g.grid->Row() : 1;
+    zeileEntfernen(g.grid, zeile);
+    g.zeile = 0;
+    NachUntergitterLöschen(g, zeile);
+}
+
+// --- Keys, tariffs, learning -------------------------------------------------------------
+
+QString SatzFormular::tarifkennzeichen(const QString& tarifListe, const QString& sonderFeld)
+{
+    if (text(sonderFeld).size() < 3)
+        setzen(sonderFeld, (QStringLiteral("000") + text(sonderFeld)).right(3));
+    const QString bereich = schlüssel(tarifListe);
+    return bereich.isEmpty() ? QString() : bereich + text(sonderFeld);
+}
+
+void SatzFormular::tarifLaden(const QString& tarifListe, const QString& sonderFeld, const QString& kennzeichen)
+{
+    auswählen(tarifListe, kennzeichen.left(2));
+    setzen(sonderFeld, kennzeichen.mid(2));
+}
+
+void SatzFormular::anbieterVorgaben(const QString& sLE, const QString& tarifListe, const QString& sonderFeld)
+{
+    const Variant felder
+        = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer")),
+            QStringLiteral("FelderLesen"),
+            {Variant(SafeArray::of({Variant::missing(),
+                 Variant(QStringLiteral("AbrechnungsCode")),
+                 Variant(QStringLiteral("TarifKennzeichen"))})),
+                Variant(QStringLiteral("WHERE IK = ") + D::SQLText(sLE))});
+    if (!felder.isArray() || felder.asArray().upperBound() < 2)
+        return;
+    auto wert = [&felder](int i) {
+        const Variant& v = felder.asArray().at(i);
+        return v.isNull() || v.isEmpty() ? QString() : platform::automation::toText(v).trimmed();
+    };
+    const QString code = wert(1);
+    const QString tarif = wert(2);
+    if (code.size() == 2)
+        auswählen(QStringLiteral("cmbAbrechnungsCode"), code);
+    if (tarif.size() >= 2)
+        auswählen(tarifListe, tarif.left(2));
+    if (tarif.size() == 5)
+        setzen(sonderFeld, tarif.right(3));
+}
+
+void SatzFormular::lernen(const QString& code,
+    const QString& position,
+    const QString& daten2,
+    const QString& daten3,
+    const QString& bezeichnung)
+{
+    const QString tabelle = Modul::SchlüsselTabelleZuAbrechnungsCode(code);
+    if (code.isEmpty() || tabelle.isEmpty() || position.isEmpty())
+        return;
+    try {
+        // Only this key is written, on the server and under its check of the right to change
+        // key tables; the whole table used to be written back, losing other users' keys.
+        platform::automation::Args args;
+        args.name(QStringLiteral("sKennung"), Variant(tabelle))
+            .name(QStringLiteral("sSchlüssel"), Variant(position))
+            .name(QStringLiteral("vDaten2"), Variant(daten2))
+            .name(QStringLiteral("vBezeichnung"), Variant(bezeichnung));
+        if (!daten3.isNull())
+            args.name(QStringLiteral("vDaten3"), Variant(daten3));
+        platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("SchluesselVerzeichnis")),
+            QStringLiteral("SchlüsselEintragSchreiben"),
+            platform::automation::InvokeKind::Method,
+            args);
+        namespace G = framework::base::kalVoriTesGlobalObjects;
+        const auto t = std::dynamic_pointer_cast<framework::base::Schluessel>(
+            G::GlobalesObjekt(framework::base::Schluessel::create(), tabelle));
+        if (t)
+            t->setKennung(tabelle);
+    } catch (const platform::automation::AutomationError&) {
+        // A refused or failed recording leaves the position as it was taken.
+    }
+}
+
+void SatzFormular::nachschlagen(
+    const QString& code, const QString& position, const QString& textFeld, const QString& betragFeld)
+{
+    const QString tabelle = Modul::SchlüsselTabelleZuAbrechnungsCode(code);
+    if (code.isEmpty() || tabelle.isEmpty() || position.isEmpty())
+        return;
+    try {
+        namespace G = framework::base::kalVoriTesGlobalObjects;
+        const auto t = std::dynamic_pointer_cast<framework::base::Schluessel>(
+            G::GlobalesObjekt(framework::base::Schluessel::create(), tabelle));
+        if (!t)
+            return;
+        if (!textFeld.isEmpty() && text(textFeld).isEmpty())
+            setzen(textFeld, t->Bezeichnung(position));
+        if (!betragFeld.isEmpty() && text(betragFeld).isEmpty())
+            setzen(betragFeld, t->Daten2(position));
+    } catch (const platform::automation::AutomationError&) {
+        // An unknown key table leaves the fields as they are.
+    }
+}
+
+double SatzFormular::zahl(const QString& text, bool* ok)
+{
+    const QString t = text.trimmed();
+    bool gut = !t.isEmpty();
+    double wert = 0;
+    if (gut) {
+        try {
+            wert = K::DoubleAusWert(Variant(t));
+        } catch (const platform::automation::AutomationError&) {
+            gut = false;
+        }
+    }
+    if (ok)
+        *ok = gut;
+    return gut ? wert : 0;
+}
+
+void SatzFormular::durchlaufen(
+    const Variant& segmente, const std::function<void(const Variant&, int)>& besuch, int tiefe)
+{
+    namespace S = section302::Segmente;
+    for (const Variant& e : S::Elemente(segmente)) {
+        if (S::IstGruppe(e))
+            durchlaufen(e, besuch, tiefe + 1);
+        else if (tiefe > 0)
+            besuch(e, tiefe);
+    }
+}
+
+QList<std::pair<int, QString>> SatzFormular::werte(const QList<std::pair<int, QString>>& positionenUndFelder) const
+{
+    QList<std::pair<int, QString>> w;
+    for (const auto& [position, name] : positionenUndFelder)
+        w.append({position, text(name)});
+    return w;
+}
+
+QString SatzFormular::betrag(double wert)
+{
+    return QString::number(wert, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// --- Context menu -----------------------------------------------------------------------------
+
+void SatzFormular::AuswahlUmschalten()
+{
+    if (text(QStringLiteral("txtWertVon")).isEmpty())
+        setzen(QStringLiteral("txtWertVon"), QStringLiteral("1"));
+    if (text(QStringLiteral("txtWertBis")).isEmpty())
+        setzen(QStringLiteral("txtWertBis"), QString::number(m_positionen->Rows() - 1));
+    m_auswahl->setVisible(!m_auswahl->isVisible());
+    m_auswahl->raise();
+}
+
+bool SatzFormular::ZuzahlungBerechnenMöglich() const
+{
+    const Spaltenrollen r = Rollen();
+    return r.einzelbetrag > 0 && r.zuzahlung > 0;
+}
+
+bool SatzFormular::AufsplittenMöglich() const
+{
+    const Spaltenrollen r = Rollen();
+    return r.anzahl > 0 && r.menge > 0 && r.datum > 0;
+}
+
+void SatzFormular::ZuzahlungBerechnen()
+{
+    // Each form names its own columns; the entry used fixed columns that hold other data on
+    // most forms.
+    if (!ZuzahlungBerechnenMöglich())
+        return;
+    const Spaltenrollen r = Rollen();
+    bool ok = false;
+    double prozent = zahl(text(QStringLiteral("txtZuzahlungsProzentsatz")), &ok);
+    if (!ok) {
+        setzen(QStringLiteral("txtZuzahlungsProzentsatz"), QStringLiteral("10"));
+        prozent = 10;
+    }
+    for (int zeile = 1; zeile < m_positionen->Rows(); ++zeile) {
+        bool gültig = false;
+        const double einzel = zahl(zelle(m_positionen, zeile, r.einzelbetrag), &gültig);
+        if (!gültig)
+            continue;
+        const Variant zuzahlung = Modul::AufCentRunden(einzel * prozent / 100.0);
+        D::GridZelleSetzen(m_positionen, r.zuzahlung, zeile, betrag(platform::automation::toDouble(zuzahlung)));
+    }
+    GesamtsummeBerechnen();
+}
+
+void SatzFormular::WertEinfügen()
+{
+    bool a = false;
+    bool b = false;
+    const int von = text(QStringLiteral("txtWertVon")).toInt(&a);
+    const int bis = text(QStringLiteral("txtWertBis")).toInt(&b);
+    if (!a || !b)
+        return;
+    const int spalte = m_positionen->Col();
+    if (spalte < 1)
+        return;
+    for (int zeile = 1; zeile < m_positionen->Rows(); ++zeile)
+        if (zeile >= von && zeile <= bis)
+            m_positionen->setTextMatrix(zeile, spalte, text(QStringLiteral("txtWertEingabe")));
+}
+
+void SatzFormular::LeistungenAufsplitten()
+{
+    if (!Initialisiert || !AufsplittenMöglich())
+        return;
+    namespace A = framework::dialog::Antwort;
+    namespace Kn = framework::dialog::Knöpfe;
+    if (framework::dialog::Meldung(
+            QStringLiteral("Möchten Sie die Leistung auf mehrere Tage aufsplitten?"), Kn::JaNein | Kn::Frage)
+        != A::Ja)
+        return;
+    const Spaltenrollen r = Rollen();
+    const int zeile = m_positionen->Row() >= 1 ? m_positionen->Row() : 1;
+    const int spalte = m_positionen->Col();
+    QDate start = QDate::fromString(zelle(m_positionen, zeile, r.datum), QStringLiteral("yyyyMMdd"));
+    if (!start.isValid())
+        start = QDate::currentDate();
+    bool ok = false;
+    const double anzahl = zahl(zelle(m_positionen, zeile, r.anzahl), &ok);
+    const int teile = ok ? int(std::floor(anzahl)) : 0;
+    if (teile <= 1)
+        return;
+    QDate vorher = start;
+    for (int k = 1; k <= teile; ++k) {
+        int ziel = zeile;
+        if (k > 1) {
+            m_positionen->setRows(m_positionen->Rows() + 1);
+            ziel = m_positionen->Rows() - 1;
+            for (int c = 1; c < m_positionen->Cols(); ++c)
+                m_positionen->setTextMatrix(ziel, c, m_positionen->TextMatrix(zeile, c));
+        }
+        const QDate vorschlag = k == 1 ? vorher : vorher.addDays(1);
+        QDate datum;
+        while (!datum.isValid()) {
+            const QString eingabe = framework::dialog::Eingabe(
+                QStringLiteral("Geben Sie das Datum für die ") + QString::number(k) + QStringLiteral(". Leistung ein"),
+                QStringLiteral("Leistungen aufsplitten"),
+                QLocale(QLocale::German).toString(vorschlag, QStringLiteral("dd.MMMM. yyyy")));
+            if (eingabe.trimmed().isEmpty()) {
+                if (k > 1)
+                    m_positionen->setRows(m_positionen->Rows() - 1);
+                return;
+            }
+            if (K::IstDatum(Variant(eingabe)))
+                datum = platform::automation::fromOADate(K::DatumAusWert(Variant(eingabe)).asDate()).date();
+            else
+                framework::dialog::Meldung(QStringLiteral("Kein gültiges Datum"));
+        }
+        m_positionen->setTextMatrix(ziel, 0, QString::number(ziel));
+        m_positionen->setTextMatrix(ziel, r.menge, r.mengeText);
+        m_positionen->setTextMatrix(ziel, r.datum, datum.toString(QStringLiteral("yyyyMMdd")));
+        vorher = datum;
+    }
+    m_positionen->setRow(zeile);
+    if (spalte >= 0)
+        m_positionen->setCol(spalte);
+    GesamtsummeBerechnen();
+}
+
+} // namespace otherprov

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// otherprov_billing_v6 started headless against the server stand-in in this process, with the
+// demo's billing messages and every message box answered by the test.
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/providers/otherprov_billing_v6/frm_dialog.h"
+#include "dialogs/providers/otherprov_billing_v6/satz_formular.h"
+#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/server/demo_302.h"
+#include "platform/server/nachricht.h"
+#include "platform/server/server.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/text_box.h"
+
+#include <QHash>
+
+namespace abrtest
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace A = framework::dialog::Antwort;
+
+/// A segment array as lines "key|tag|element 2|…" in message order; a group opens with "[" and
+/// closes with "]".
+inline void alsText(const Variant& v, QStringList& zeilen)
+{
+    if (!v.isArray())
+        return;
+    const SafeArray& a = v.asArray();
+    for (qint32 i = a.lowerBound() + 1; i <= a.upperBound(); ++i) {
+        const Variant& e = a.at(i);
+        if (!e.isArray())
+            continue;
+        const SafeArray& s = e.asArray();
+        if (s.size() == 0 || s.at(s.lowerBound()).isNull() || s.at(s.lowerBound()).isEmpty()) {
+            zeilen << QStringLiteral("[");
+            alsText(e, zeilen);
+            zeilen << QStringLiteral("]");
+            continue;
+        }
+        QStringList t;
+        for (qint32 k = s.lowerBound(); k <= s.upperBound(); ++k)
+            t << platform::automation::toText(s.at(k));
+        zeilen << t.join(QLatin1Char('|'));
+    }
+}
+
+inline QStringList alsText(const Variant& v)
+{
+    QStringList z;
+    alsText(v, z);
+    return z;
+}
+
+class Abrechnung : public messagetest::NachrichtenDialogTest<otherprov::frmDialog, Ui::frmDialog>
+{
+protected:
+    /// A new demo message of the variant, by the provider of its group.
+    static qint32 nachricht(const QString& variante)
+    {
+        static const QHash<QChar, QString> anbieter {{QLatin1Char('A'), QStringLiteral("330100012")},
+            {QLatin1Char('B'), QStringLiteral("330100023")},
+            {QLatin1Char('C'), QStringLiteral("330100034")},
+            {QLatin1Char('D'), QStringLiteral("330100045")}};
+        return platform::server::demo302NachrichtAnlegen(platform::server::Server::instanz().db(),
+            variante,
+            anbieter.value(variante.back(), QStringLiteral("330100012")));
+    }
+    /// The first message of the variant.
+    static qint32 vorhandene(const QString& variante)
+    {
+        return abfrage(QStringLiteral("SELECT MIN(n.\"Nummer\") FROM \"Nachricht\" n JOIN \"NachrichtenTypVariante\" v "
+                                      "ON v.\"Nummer\" = n.\"NachrichtenTypVariante\" WHERE v.\"Name\" = ?"),
+            {variante})
+            .value(0)
+            .toInt();
+    }
+    /// The stored segments of the message, read by the stand-in itself.
+    static Variant segmente(qint32 nummer)
+    {
+        QSqlQuery q = abfrage(
+            QStringLiteral(
+                "SELECT \"SegmentTabellen\", \"SegmentePlatzhalter\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
+            {nummer});
+        return platform::server::segmente::lesen(platform::server::Server::instanz().db(),
+            nummer,
+            q.value(0).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts),
+            q.value(1).toInt());
+    }
+    otherprov::SatzFormular* satz(const QString& sart) const
+    {
+        return dynamic_cast<otherprov::SatzFormular*>(section302::DatenformularZuSatzart(sart));
+    }
+    /// Mode Ändern, then the save button: no check before saving, the save confirmed.
+    void ändernUndSpeichern()
+    {
+        V::ModusÄndernSetzen();
+        antworten = {A::Nein, A::Ja};
+        ui->cmdNeu->click();
+    }
+};
+
+} // namespace abrtest

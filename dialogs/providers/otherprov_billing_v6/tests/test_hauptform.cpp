@@ -1,0 +1,358 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "abrechnung_fixture.h"
+#include "dialogs/providers/section302/nachricht_302.h"
+#include "framework/base/kartenleser.h"
+#include "framework/dialog/listen.h"
+#include "platform/os/card_reader.h"
+#include "platform/server/datenbank.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace abrtest
+{
+
+using platform::server::Datenbank;
+
+namespace
+{
+QStringList bindungen(const Variant& liste)
+{
+    QStringList l;
+    if (!liste.isArray())
+        return l;
+    for (qint32 i = 1; i <= liste.asArray().upperBound(); ++i) {
+        const SafeArray& b = liste.asArray().at(i).asArray();
+        l << platform::automation::toText(b.at(1)) + QLatin1Char(':') + platform::automation::toText(b.at(2));
+    }
+    return l;
+}
+
+/// A card reader that answers one fixed record.
+class KarteAttrappe final : public platform::os::CardReader
+{
+public:
+    explicit KarteAttrappe(QByteArray satz)
+        : m_satz(std::move(satz))
+    { }
+    int readCard(int, int, int, QByteArray& record, int& status) override
+    {
+        record = m_satz;
+        status = 0;
+        return 0;
+    }
+
+private:
+    QByteArray m_satz;
+};
+
+QByteArray kartensatz(const QStringList& felder)
+{
+    static constexpr int breiten[16] = {28, 7, 12, 5, 4, 3, 15, 28, 15, 28, 8, 28, 3, 7, 23, 4};
+    QByteArray satz;
+    for (int i = 0; i < 16; ++i)
+        satz += felder.value(i).leftJustified(breiten[i], QLatin1Char(' '), true).toLatin1();
+    return satz;
+}
+} // namespace
+
+TEST_F(Abrechnung, ÖffnetDieDemonachrichtMitDenBasisdaten)
+{
+    const qint32 nr = nachricht(QStringLiteral("SLLA14B"));
+    ASSERT_GT(nr, 0);
+    // The provider bills through the group its hospital sends to the insurers through.
+    Datenbank& db = platform::server::Server::instanz().db();
+    const qint32 gruppe = db.neueNummer(QStringLiteral("KrankenhausGruppe"));
+    db.ausführen(
+        QStringLiteral("INSERT INTO \"KrankenhausGruppe\" (\"Nummer\", \"IK\", \"Name\") VALUES (?, '330900017', "
+                       "'Abrechnungszentrum')"),
+        {qlonglong(gruppe)});
+    db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKK\" = ?"), {qlonglong(gruppe)});
+    db.ausführen(QStringLiteral("UPDATE \"Leistungserbringer\" SET \"KrankenhausNr\" = (SELECT MIN(\"Nummer\") FROM "
+                                "\"Krankenhaus\") WHERE \"IK\" = '330100023'"));
+    öffnen(nr);
+    EXPECT_EQ(form->cNachrichtenKennung, QStringLiteral("SLLA14B"));
+    EXPECT_EQ(form->SART, QStringLiteral("B"));
+    EXPECT_EQ(form->iVersion, 14);
+    EXPECT_EQ(ui->txtLeistungserbringerIK->Text(), QStringLiteral("330100023"));
+    EXPECT_EQ(ui->txtNameLeistungserbringer->Text(), QStringLiteral("Physiotherapie am Markt"));
+    EXPECT_EQ(ui->txtKostenträgerIK->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(ui->txtNAD_0->Text(), QStringLiteral("Mustermann"));
+    EXPECT_EQ(ui->txtNAD_2->Text(), QStringLiteral("19480312"));
+    EXPECT_EQ(ui->txtINV_1->Text(), QStringLiteral("10000"));
+    EXPECT_TRUE(ui->frmURI->isVisibleTo(form));
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 1), QStringLiteral("EHI"));
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 4), QStringLiteral("Positionsnummer unbekannt"));
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Abrechnungsdaten im Tessaro Server ; RechnungsNr.:SR")));
+    auto* b = satz(QStringLiteral("B"));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->windowTitle(), QStringLiteral("Daten Leistungserbringer von Heilmitteln (SLLA14 Typ B)"));
+    EXPECT_EQ(b->Positionen()->Rows(), 3);
+    EXPECT_EQ(b->Positionen()->TextMatrix(1, 3), QStringLiteral("X0501"));
+    EXPECT_EQ(b->text(QStringLiteral("txtInfo_0")), QStringLiteral("Erika; Mustermann"));
+    EXPECT_EQ(section302::ErsterAbrechnungsCode, QStringLiteral("22"));
+    EXPECT_EQ(section302::Modul302().RechnungsstellerIK, QStringLiteral("330900017"));
+    bild(QStringLiteral("otherprov_billing_v6_haupt"));
+    b->grab().save(QStringLiteral("/tmp/otherprov_billing_v6_b.png"));
+}
+
+TEST_F(Abrechnung, SpeichernSchreibtDieSegmenteUnverändertZurück)
+{
+    for (const char* variante : {"SLLA06A",
+             "SLLA13A",
+             "SLLA14A",
+             "SLLA16A",
+             "SLLA19A",
+             "SLLA20A",
+             "SLLA06B",
+             "SLLA13B",
+             "SLLA14B",
+             "SLLA16B",
+             "SLLA19B",
+             "SLLA20B",
+             "SLLA06C",
+             "SLLA13C",
+             "SLLA14C",
+             "SLLA16C",
+             "SLLA19C",
+             "SLLA20C",
+             "SLLA06D",
+             "SLLA13D",
+             "SLLA14D",
+             "SLLA16D",
+             "SLLA19D",
+             "SLLA20D"}) {
+        SCOPED_TRACE(variante);
+        const qint32 nr = nachricht(QString::fromUtf8(variante));
+        ASSERT_GT(nr, 0);
+        const QStringList vorher = alsText(segmente(nr));
+        öffnen(nr);
+        ändernUndSpeichern();
+        EXPECT_EQ(
+            alsText(segmente(nr)).join(QLatin1Char('\n')).toStdString(), vorher.join(QLatin1Char('\n')).toStdString())
+            << meldungen.join('|').toStdString();
+        platform::ui::Unload(form);
+        meldungen.clear();
+    }
+}
+
+TEST_F(Abrechnung, StartMitNachrichtentypWähltDasDatenformular)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100034 -NT:SLLA14C"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Abrechnungsdaten Version C im Tessaro Server"));
+    EXPECT_EQ(ui->txtLeistungserbringerIK->Text(), QStringLiteral("330100034"));
+    EXPECT_EQ(form->SART, QStringLiteral("C"));
+    EXPECT_EQ(form->iVersion, 14);
+    auto* c = satz(QStringLiteral("C"));
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(c->windowTitle(), QStringLiteral("Daten Häusliche Krankenpflege (SLLA14 Typ C)"));
+    EXPECT_EQ(
+        c->liste(QStringLiteral("cmbAbrechnungsCode"))->currentText(), QStringLiteral("31; Häusliche Krankenpflege"));
+    EXPECT_EQ(c->text(QStringLiteral("txtZHK_0")), QStringLiteral("999999999"));
+    EXPECT_EQ(c->text(QStringLiteral("txtBES_0")), QStringLiteral("0,00"));
+    // The provider bills itself (invoice kind 5): it is its own biller.
+    EXPECT_EQ(ui->txtRechnungsstellerIK->Text(), QString());
+    EXPECT_EQ(framework::dialog::kalVORITesDialog::ComboSchlüsselLesen(ui->cmbVKZ), QStringLiteral("01"));
+    EXPECT_EQ(N::EigeneNachrichtenTypVariante, N::NachrichtenTypVarianteNummer(QStringLiteral("SLLA14C")));
+}
+
+TEST_F(Abrechnung, UnbekannterNachrichtentypBeendetDenStart)
+{
+    for (const char* start : {" -L:330100034 -NT:SLLA06X", " -NT:SLLA14C-FKH12", " -NT:SLLA06G"}) {
+        SCOPED_TRACE(start);
+        meldungen.clear();
+        öffnen(0, QStringLiteral("ADMIN"), QString::fromUtf8(start));
+        ASSERT_FALSE(meldungen.isEmpty());
+        EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Nachrichtentyp unbekannt: SLLA")))
+            << meldungen[0].toStdString();
+        QTRY_VERIFY(!form || !form->isVisible());
+        if (form)
+            platform::ui::Unload(form);
+    }
+    // "-NT:" need not stand last: the name runs to the next blank.
+    meldungen.clear();
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -NT:SLLA20A -L:330100012"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(ui->txtLeistungserbringerIK->Text(), QStringLiteral("330100012"));
+    EXPECT_EQ(form->SART, QStringLiteral("A"));
+}
+
+TEST_F(Abrechnung, NachrichtOhneDatenformularWirdNurAngezeigt)
+{
+    const qint32 nr = nachricht(QStringLiteral("SLLA20E"));
+    const QStringList vorher = alsText(segmente(nr));
+    öffnen(nr);
+    EXPECT_TRUE(form->NurAnzeigen);
+    EXPECT_EQ(ui->txtNAD_0->Text(), QStringLiteral("Mustermann"));
+    V::ModusÄndernSetzen();
+    QApplication::processEvents();
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Für den Satztyp E ist kein Datenformular vorhanden.")))
+        << meldungen.join('|').toStdString();
+    EXPECT_NE(V::Bearbeitungsmodus, V::Ändern);
+    // Even a save forced past the mode does not write the message without its services.
+    EXPECT_ANY_THROW(form->ObjektSchreiben(false));
+    EXPECT_EQ(alsText(segmente(nr)), vorher);
+}
+
+TEST_F(Abrechnung, BindungenNurFürEineGeänderteIK)
+{
+    const qint32 nr = nachricht(QStringLiteral("SLLA14A"));
+    const QString kasse2 = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Krankenkasse\" WHERE \"IK\" = '102000026'"))
+                               .value(0)
+                               .toString();
+    öffnen(nr);
+    const QStringList vorher = bindungen(gelesen(nr, "GebundenAn"));
+    ASSERT_EQ(bindungen(N::Kopf.GebundenAn), vorher);
+    ASSERT_EQ(vorher.size(), 2);
+    ändernUndSpeichern();
+    EXPECT_EQ(bindungen(gelesen(nr, "GebundenAn")), vorher);
+    platform::ui::Unload(form);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    ui->txtKostenträgerIK->setText(QStringLiteral("102000026"));
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    // The insurer binding is replaced, the provider binding stays in its place.
+    EXPECT_EQ(bindungen(gelesen(nr, "GebundenAn")), (QStringList {vorher[0], QStringLiteral("104:") + kasse2}))
+        << meldungen.join('|').toStdString();
+}
+
+TEST_F(Abrechnung, FehlereingabeBehältBeideReferenznummern)
+{
+    const qint32 nr = nachricht(QStringLiteral("SLLA16D"));
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    const QStringList werte {
+        "EHH", "2", "4", "Betrag fehlt", "10007", "DATEI01", "260301", "1015", "330100045", "11", "22", "33"};
+    const QStringList felder = section302::KALVORITesDialogNachricht302::FehlerFeldNamen();
+    for (int i = 0; i < 12; ++i)
+        form->findChild<platform::ui::TextBox*>(felder[i])->setText(werte[i]);
+    ui->cmdFehlerÜbernehmen->click();
+    // The grid just laid out keeps its empty row 1; the error becomes row 2.
+    ASSERT_EQ(ui->grdFehler->Rows(), 3);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(ui->grdFehler->TextMatrix(2, i + 1), werte[i]);
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    const Variant fehler = gelesen(nr, "Fehler");
+    ASSERT_TRUE(fehler.isArray());
+    ASSERT_EQ(fehler.asArray().upperBound(), 1);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(platform::automation::toText(fehler.asArray().at(1).asArray().at(i + 2)), werte[i]) << i;
+    platform::ui::Unload(form);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    ASSERT_EQ(ui->grdFehler->Rows(), 2);
+    ui->grdFehler->setSelStartRow(1);
+    ui->cmdFehlerÄndern->click();
+    // Each field comes back from the column it was written into.
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(form->findChild<platform::ui::TextBox*>(felder[i])->Text(), werte[i]) << felder[i].toStdString();
+    // Deleting while a field holds text is refused.
+    meldungen.clear();
+    ui->cmdFehlerLöschen->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch eine Nachricht im Änderungszugriff!")});
+    EXPECT_EQ(ui->grdFehler->TextMatrix(1, 1), QStringLiteral("EHH"));
+}
+
+TEST_F(Abrechnung, JederFehlerDerKasseBleibtErhalten)
+{
+    const qint32 nr = nachricht(QStringLiteral("SLLA19C"));
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    ui->grdFehlerKK->setRows(3);
+    const QStringList zweiter {"ESK", "1", "2", "Datum fehlt", "20001", "F", "260301", "0900", "7", "8", "9", "X"};
+    for (int i = 0; i < 12; ++i)
+        ui->grdFehlerKK->setTextMatrix(2, i + 1, zweiter[i]);
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    const QStringList fhl = alsText(segmente(nr)).filter(QStringLiteral("6FHL|"));
+    ASSERT_EQ(fhl.size(), 2) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(fhl[0].startsWith(QStringLiteral("6FHL|FHL|EHI|4|5|Positionsnummer unbekannt|12345")));
+    EXPECT_EQ(fhl[1], QStringLiteral("6FHL|FHL|") + zweiter.join('|'));
+}
+
+TEST_F(Abrechnung, PflichtfelderUndRechnungsdatum)
+{
+    const qint32 nr = nachricht(QStringLiteral("SLLA06A"));
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    ui->txtKostenträgerIK->setText(QString());
+    ui->txtREC_2->setText(QString());
+    meldungen.clear();
+    EXPECT_FALSE(form->ObjektPrüfen());
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Die Kostenträger-IK muß gefüllt sein!"),
+            QStringLiteral("Das Rechnungsdatum muß gefüllt sein!")}));
+}
+
+TEST_F(Abrechnung, VersichertenstatusAusDenListenUndGetippt)
+{
+    öffnen(nachricht(QStringLiteral("SLLA13A")));
+    V::ModusÄndernSetzen();
+    auto eintrag = [](platform::ui::ComboBox* c, const QString& schlüssel) {
+        for (int i = 0; i < c->ListCount(); ++i)
+            if (c->List(i).startsWith(schlüssel + QStringLiteral("; ")))
+                return i;
+        return -1;
+    };
+    ui->txtINV_1->setText(QString());
+    ui->cmbVersichertenStatus12->setListIndex(0);
+    ui->cmbVersichertenStatus34->setListIndex(0);
+    ui->cmbVersichertenStatus5->setListIndex(0);
+    ui->cmbVersichertenStatus12->setListIndex(eintrag(ui->cmbVersichertenStatus12, QStringLiteral("1")));
+    ui->cmbVersichertenStatus34->setListIndex(eintrag(ui->cmbVersichertenStatus34, QStringLiteral("0")));
+    // One list still on its first entry: nothing is composed.
+    EXPECT_EQ(ui->txtINV_1->Text(), QString());
+    ui->cmbVersichertenStatus5->setListIndex(eintrag(ui->cmbVersichertenStatus5, QStringLiteral("0")));
+    EXPECT_EQ(ui->txtINV_1->Text(), QStringLiteral("10000"));
+    // Typed "52": the first two lists follow, the third stays.
+    ui->txtINV_1->setFocus();
+    QApplication::setActiveWindow(form);
+    ui->txtINV_1->findChild<QLineEdit*>()->setFocus();
+    ui->txtINV_1->setText(QString());
+    QTest::keyClicks(ui->txtINV_1->findChild<QLineEdit*>(), QStringLiteral("34"));
+    EXPECT_TRUE(ui->cmbVersichertenStatus12->currentText().startsWith(QStringLiteral("3; ")));
+    EXPECT_TRUE(ui->cmbVersichertenStatus34->currentText().startsWith(QStringLiteral("4; ")));
+    EXPECT_TRUE(ui->cmbVersichertenStatus5->currentText().startsWith(QStringLiteral("0; ")));
+    EXPECT_EQ(ui->txtINV_1->Text(), QStringLiteral("34"));
+}
+
+TEST_F(Abrechnung, KarteLesenFülltVersichertenUndKasse)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100012 -NT:SLLA20A"));
+    platform::os::setCardReader(std::make_unique<KarteAttrappe>(kartensatz({"AOK",
+        "1234567",
+        "A987654321",
+        "",
+        "1",
+        "000",
+        "",
+        "Erika",
+        "",
+        "Musterfrau",
+        "12031948",
+        "Lindenweg 3",
+        "D",
+        "20095",
+        "Hamburg",
+        ""})));
+    form->cmdKartenLeser_Click();
+    platform::os::setCardReader({});
+    EXPECT_EQ(ui->txtKostenträgerIK->Text(), QStringLiteral("101234567"));
+    EXPECT_EQ(ui->txtIKKarte->Text(), QStringLiteral("101234567"));
+    EXPECT_EQ(ui->txtINV_0->Text(), QStringLiteral("A987654321"));
+    EXPECT_EQ(ui->txtINV_1->Text(), QStringLiteral("1000"));
+    EXPECT_EQ(ui->txtNAD_0->Text(), QStringLiteral("Erika"));
+    EXPECT_EQ(ui->txtNAD_1->Text(), QStringLiteral("Musterfrau"));
+    EXPECT_EQ(ui->txtNAD_2->Text(), QStringLiteral("19480312"));
+    EXPECT_EQ(ui->txtNAD_5->Text(), QStringLiteral("Hamburg"));
+    EXPECT_TRUE(ui->cmdKartenLeser->isEnabled());
+}
+
+} // namespace abrtest

@@ -1,0 +1,327 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "abrechnung_fixture.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/meldung.h"
+#include "framework/message/steuerelement_verweis.h"
+#include "platform/server/schema.h"
+#include "platform/ui/command_button.h"
+
+namespace abrtest
+{
+
+namespace
+{
+/// The keys of a key table with their Daten2 and Bezeichnung, "key=daten2/text".
+QStringList schlüssel(const QString& kennung)
+{
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Werte\" FROM \"SchluesselVerzeichnis\" WHERE \"Kennung\" = ?"), {kennung});
+    QStringList l;
+    if (!q.next())
+        return l;
+    const Variant werte
+        = platform::server::Server::instanz().db().lesen(q.value(0), platform::server::Spaltentyp::Array);
+    for (qint32 i = 1; werte.isArray() && i <= werte.asArray().upperBound(); ++i) {
+        const SafeArray& z = werte.asArray().at(i).asArray();
+        l << platform::automation::toText(z.at(1)) + QLatin1Char('=') + platform::automation::toText(z.at(4))
+                + QLatin1Char('/') + platform::automation::toText(z.at(6));
+    }
+    return l;
+}
+} // namespace
+
+class Satzformulare : public Abrechnung
+{
+protected:
+    void TearDown() override
+    {
+        framework::dialog::EingabeFunktionSetzen({});
+        Abrechnung::TearDown();
+    }
+    /// A position of form A entered and taken over.
+    void hilfsmittel(otherprov::SatzFormular* a, const QString& position, const QString& betrag, const QString& text)
+    {
+        auto* code = a->liste(QStringLiteral("cmbAbrechnungsCode"));
+        for (int i = 0; i < code->ListCount(); ++i)
+            if (code->List(i).startsWith(QStringLiteral("15; ")))
+                code->setListIndex(i);
+        a->setzen(QStringLiteral("txtHIL_0"), QStringLiteral("02"));
+        a->setzen(QStringLiteral("txtEHI_2"), position);
+        a->setzen(QStringLiteral("txtEHI_3"), QStringLiteral("1,00"));
+        a->setzen(QStringLiteral("txtEHI_4"), betrag);
+        a->setzen(QStringLiteral("txtTXT_0"), text);
+        a->PositionÜbernehmen();
+    }
+};
+
+TEST_F(Satzformulare, DieNachrichtenDerListeÖffnenDasAbrechnungsprogramm)
+{
+    namespace D = framework::dialog::kalVORITesDialog;
+    öffnen(nachricht(QStringLiteral("SLLA06A")));
+    for (const char* v : {"SLLA06A", "SLLA14C", "SLLA20D", "SLLA13B"})
+        EXPECT_EQ(D::ProgrammNummerErmitteln(QString::fromUtf8(v)), std::optional<qint32>(197)) << v;
+}
+
+TEST_F(Satzformulare, LernenSchreibtNurDenEigenenSchlüssel)
+{
+    const qint32 nr = nachricht(QStringLiteral("SLLA14A"));
+    öffnen(nr, QStringLiteral("ADMIN"));
+    V::ModusÄndernSetzen();
+    hilfsmittel(
+        satz(QStringLiteral("A")), QStringLiteral("1599000077"), QStringLiteral("15,00"), QStringLiteral("Rampe"));
+    platform::ui::Unload(form);
+    // A second user learns in the same table while the first one's form still holds its copy.
+    öffnen(nr, QStringLiteral("WARTUNG"));
+    V::ModusÄndernSetzen();
+    hilfsmittel(
+        satz(QStringLiteral("A")), QStringLiteral("1599000088"), QStringLiteral("8,00"), QStringLiteral("Griff"));
+    const QStringList tabelle = schlüssel(QStringLiteral("HILFSMITTEL"));
+    EXPECT_TRUE(tabelle.contains(QStringLiteral("1599000077=15,00/Rampe"))) << tabelle.join(' ').toStdString();
+    EXPECT_TRUE(tabelle.contains(QStringLiteral("1599000088=8,00/Griff"))) << tabelle.join(' ').toStdString();
+    EXPECT_TRUE(tabelle.contains(QStringLiteral("1599000001=49,90/Rollator")));
+    // The learnt position is offered to the next entry of the same code.
+    auto* a = satz(QStringLiteral("A"));
+    a->setzen(QStringLiteral("txtEHI_2"), QStringLiteral("1599000077"));
+    a->feld(QStringLiteral("txtEHI_2"))->setFocus();
+    Q_EMIT a->feld(QStringLiteral("txtEHI_2"))->LostFocus();
+    EXPECT_EQ(a->text(QStringLiteral("txtEHI_4")), QStringLiteral("15,00"));
+    EXPECT_EQ(a->text(QStringLiteral("txtTXT_0")), QStringLiteral("Rampe"));
+}
+
+TEST_F(Satzformulare, LernenOhneRechtBleibtStill)
+{
+    const qint32 nr = nachricht(QStringLiteral("SLLA14A"));
+    const QStringList vorher = schlüssel(QStringLiteral("HILFSMITTEL"));
+    öffnen(nr, QStringLiteral("SACHBEARBEITER"));
+    meldungen.clear();
+    hilfsmittel(satz(QStringLiteral("A")), QStringLiteral("1599000099"), QStringLiteral("1,00"), QStringLiteral("X"));
+    EXPECT_EQ(schlüssel(QStringLiteral("HILFSMITTEL")), vorher);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    // The position itself is taken.
+    EXPECT_EQ(satz(QStringLiteral("A"))->Positionen()->TextMatrix(3, 4), QStringLiteral("1599000099"));
+}
+
+TEST_F(Satzformulare, ErsteZeileOhneTarifWirdNichtÜberschrieben)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100045 -NT:SLLA14B"));
+    auto* b = satz(QStringLiteral("B"));
+    b->liste(QStringLiteral("cmbTarifKennzeichen"))->setListIndex(0);
+    for (const char* art : {"X0501", "X0502"}) {
+        b->setzen(QStringLiteral("txtEHE_2"), QString::fromUtf8(art));
+        b->PositionÜbernehmen();
+    }
+    // Row 1 has no tariff code, yet it is taken: the second position goes into row 2.
+    ASSERT_EQ(b->Positionen()->Rows(), 3);
+    EXPECT_EQ(b->Positionen()->TextMatrix(1, 3), QStringLiteral("X0501"));
+    EXPECT_EQ(b->Positionen()->TextMatrix(2, 3), QStringLiteral("X0502"));
+    EXPECT_EQ(b->Positionen()->TextMatrix(1, 2), QString());
+    // Without position the take-over is refused.
+    meldungen.clear();
+    b->PositionÜbernehmen();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Abrechnungsposition ist zu füllen!")});
+    EXPECT_EQ(b->Positionen()->Rows(), 3);
+}
+
+TEST_F(Satzformulare, SondertarifUndTarifkennzeichen)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100012 -NT:SLLA20A"));
+    auto* a = satz(QStringLiteral("A"));
+    // The provider's stored tariff code 12345 preselects area 12 and special tariff 345.
+    EXPECT_TRUE(a->liste(QStringLiteral("cmbTarifKennzeichen"))->currentText().startsWith(QStringLiteral("12; ")));
+    EXPECT_EQ(a->text(QStringLiteral("txtSondertarif")), QStringLiteral("345"));
+    a->setzen(QStringLiteral("txtSondertarif"), QStringLiteral("7"));
+    a->setzen(QStringLiteral("txtEHI_2"), QStringLiteral("1500000001"));
+    a->PositionÜbernehmen();
+    EXPECT_EQ(a->Positionen()->TextMatrix(1, 3), QStringLiteral("12007"));
+    EXPECT_EQ(a->text(QStringLiteral("txtSondertarif")), QStringLiteral("007"));
+}
+
+TEST_F(Satzformulare, ZuzahlungNurWoDasFormularSpaltenDafürHat)
+{
+    öffnen(nachricht(QStringLiteral("SLLA16B")));
+    V::ModusÄndernSetzen();
+    auto* b = satz(QStringLiteral("B"));
+    ASSERT_TRUE(b->ZuzahlungBerechnenMöglich());
+    b->setzen(QStringLiteral("txtZuzahlungsProzentsatz"), QStringLiteral("10"));
+    b->ZuzahlungBerechnen();
+    // 10 % of the unit amount 21,11 into the co-payment column; the tax amount stays.
+    EXPECT_EQ(b->Positionen()->TextMatrix(1, 7), QStringLiteral("2,11"));
+    EXPECT_EQ(b->Positionen()->TextMatrix(2, 11), QStringLiteral("1,48"));
+    platform::ui::Unload(form);
+    for (const char* v : {"SLLA16A", "SLLA16C", "SLLA16D"}) {
+        SCOPED_TRACE(v);
+        öffnen(nachricht(QString::fromUtf8(v)));
+        auto* f = satz(QString(QLatin1Char(v[6])));
+        EXPECT_FALSE(f->ZuzahlungBerechnenMöglich());
+        EXPECT_FALSE(f->findChild<QWidget*>(QStringLiteral("lblAuswahl_0"))->isEnabled());
+        const QString vorher = f->Positionen()->TextMatrix(1, 7);
+        f->ZuzahlungBerechnen();
+        EXPECT_EQ(f->Positionen()->TextMatrix(1, 7), vorher);
+        platform::ui::Unload(form);
+    }
+}
+
+TEST_F(Satzformulare, AufsplittenJeFormularAufSeinenSpalten)
+{
+    struct Fall
+    {
+        const char* variante;
+        int anzahl;
+        int datum;
+        const char* menge;
+    };
+    for (const Fall& fall : {Fall {"SLLA16B", 4, 6, "1,00"},
+             Fall {"SLLA16A", 5, 7, "001"},
+             Fall {"SLLA16D", 8, 1, "001"},
+             Fall {"SLLA16C", 8, 1, "001"}}) {
+        SCOPED_TRACE(fall.variante);
+        öffnen(nachricht(QString::fromUtf8(fall.variante)));
+        V::ModusÄndernSetzen();
+        auto* f = satz(QString(QLatin1Char(fall.variante[6])));
+        platform::ui::Grid* g = f->Positionen();
+        const int zeilen = g->Rows();
+        g->setTextMatrix(1, fall.anzahl, QStringLiteral("3,00"));
+        g->setTextMatrix(1, fall.datum, QStringLiteral("20240105"));
+        g->setRow(1);
+        QStringList vorschläge;
+        QStringList eingaben {QStringLiteral("05.01.2024"),
+            QStringLiteral("kein Datum"),
+            QStringLiteral("08.01.2024"),
+            QStringLiteral("09.01.2024")};
+        framework::dialog::EingabeFunktionSetzen([&](const QString&, const QString&, const QString& vorschlag) {
+            vorschläge << vorschlag;
+            return eingaben.isEmpty() ? QString() : eingaben.takeFirst();
+        });
+        antworten = {A::Ja};
+        meldungen.clear();
+        f->LeistungenAufsplitten();
+        ASSERT_EQ(g->Rows(), zeilen + 2);
+        EXPECT_EQ(g->TextMatrix(1, fall.datum), QStringLiteral("20240105"));
+        EXPECT_EQ(g->TextMatrix(zeilen, fall.datum), QStringLiteral("20240108"));
+        EXPECT_EQ(g->TextMatrix(zeilen + 1, fall.datum), QStringLiteral("20240109"));
+        for (int r : {1, zeilen, zeilen + 1})
+            EXPECT_EQ(g->TextMatrix(r, fall.anzahl), QString::fromUtf8(fall.menge));
+        EXPECT_TRUE(meldungen.contains(QStringLiteral("Kein gültiges Datum")));
+        ASSERT_EQ(vorschläge.size(), 4);
+        EXPECT_TRUE(vorschläge[0].startsWith(QStringLiteral("05.")));
+        EXPECT_TRUE(vorschläge[3].startsWith(QStringLiteral("09.")));
+        platform::ui::Unload(form);
+    }
+}
+
+TEST_F(Satzformulare, HaushaltshilfeEinEinsatzJeDatumUndBeginn)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100045 -NT:SLLA16D"));
+    auto* d = satz(QStringLiteral("D"));
+    for (const char* beginn : {"0800", "1400", "1400"}) {
+        d->setzen(QStringLiteral("txtESH_0"), QStringLiteral("20240105"));
+        d->setzen(QStringLiteral("txtESH_1"), QString::fromUtf8(beginn));
+        d->setzen(QStringLiteral("txtESH_3"), QStringLiteral("60"));
+        d->setzen(QStringLiteral("txtEHH_2"), QStringLiteral("3300000001"));
+        d->PositionÜbernehmen();
+    }
+    const QStringList text = alsText(d->FormfelderAuslesen());
+    EXPECT_EQ(text.filter(QStringLiteral("6ESH06|")).size(), 2) << text.join('\n').toStdString();
+    EXPECT_EQ(text.filter(QStringLiteral("6EHH06|")).size(), 3);
+}
+
+TEST_F(Satzformulare, BescheinigungLöschenBehältDieAnderenDiagnosen)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100045 -NT:SLLA16D"));
+    auto* d = satz(QStringLiteral("D"));
+    auto* zhh = d->findChild<platform::ui::Grid*>(QStringLiteral("grdZHH"));
+    auto* dia = d->findChild<platform::ui::Grid*>(QStringLiteral("grdDIA"));
+    auto* zhhÜ = d->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdZHHÜbernehmen"));
+    auto* diaÜ = d->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdDIAÜbernehmen"));
+    for (int i = 1; i <= 2; ++i) {
+        d->setzen(QStringLiteral("txtZHH_0"), QStringLiteral("99999999") + QString::number(i));
+        zhhÜ->click();
+        zhh->setRow(i);
+        Q_EMIT zhh->Click();
+        d->setzen(QStringLiteral("txtDIA_0"), QStringLiteral("S7%1.0").arg(i));
+        diaÜ->click();
+    }
+    ASSERT_EQ(zhh->Rows(), 3);
+    zhh->setRow(1);
+    d->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdZHHLöschen"))->click();
+    ASSERT_EQ(zhh->Rows(), 2);
+    EXPECT_EQ(zhh->TextMatrix(1, 1), QStringLiteral("999999992"));
+    EXPECT_EQ(dia->TextMatrix(1, 1), QStringLiteral("S72.0"));
+    const QStringList text = alsText(d->FormfelderAuslesen());
+    EXPECT_EQ(text.filter(QStringLiteral("6DIA06|")), QStringList {QStringLiteral("6DIA06|DIA|S72.0|")});
+}
+
+TEST_F(Satzformulare, GeschlossenesFensterBehältSeineEingaben)
+{
+    öffnen(nachricht(QStringLiteral("SLLA14C")));
+    auto* c = satz(QStringLiteral("C"));
+    const QString titel = c->windowTitle();
+    c->Positionen()->setTextMatrix(1, 13, QStringLiteral("noch nicht gespeichert"));
+    c->close();
+    EXPECT_FALSE(c->isVisible());
+    ui->cmbFormZwei->click();
+    EXPECT_EQ(satz(QStringLiteral("C")), c);
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(c->windowTitle(), titel);
+    EXPECT_EQ(c->Positionen()->TextMatrix(1, 13), QStringLiteral("noch nicht gespeichert"));
+}
+
+TEST_F(Satzformulare, FehlerpositionZeigtDieSteuerelementeDerVersion)
+{
+    öffnen(nachricht(QStringLiteral("SLLA20A")));
+    Variant v = form->SteuerElementeSegment(QStringLiteral("EHI"));
+    ASSERT_TRUE(v.isArray());
+    EXPECT_EQ(v.asArray().upperBound(), 18);
+    EXPECT_EQ(framework::message::SteuerelementAus(v.asArray().at(6)),
+        satz(QStringLiteral("A"))->findChild<QWidget*>(QStringLiteral("cmbMengeneinheit")));
+    Variant fhl = form->SteuerElementeSegment(QStringLiteral("FHL"));
+    EXPECT_EQ(platform::automation::toLong(fhl.asArray().at(0).asArray().at(1)), 2);
+    EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("XYZ")).asArray().upperBound(), 0);
+    platform::ui::Unload(form);
+    öffnen(nachricht(QStringLiteral("SLLA19A")));
+    v = form->SteuerElementeSegment(QStringLiteral("EHI"));
+    EXPECT_EQ(framework::message::SteuerelementAus(v.asArray().at(6)),
+        satz(QStringLiteral("A"))->findChild<QWidget*>(QStringLiteral("txtEHI_4")));
+}
+
+} // namespace abrtest
+
+namespace abrtest
+{
+TEST_F(Satzformulare, BildschirmfotosDerDatenformulare)
+{
+    for (const char* v : {"SLLA20A", "SLLA14C", "SLLA16D"}) {
+        öffnen(nachricht(QString::fromUtf8(v)));
+        auto* f = satz(QString(QLatin1Char(v[6])));
+        ASSERT_TRUE(f);
+        f->show();
+        for (int seite = 0; seite < 2; ++seite) {
+            f->SeiteZeigen(seite);
+            f->grab().save(QStringLiteral("/tmp/otherprov_%1_%2.png").arg(QString::fromUtf8(v)).arg(seite));
+        }
+        platform::ui::Unload(form);
+    }
+}
+} // namespace abrtest
+
+namespace abrtest
+{
+TEST_F(Satzformulare, BetragUnterEinsBehältDieNull)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100034 -NT:SLLA14C"));
+    auto* c = satz(QStringLiteral("C"));
+    platform::ui::TextBox* betrag = c->feld(QStringLiteral("txtEHK_4"));
+    betrag->setText(QStringLiteral("0,5"));
+    Q_EMIT betrag->LostFocus();
+    EXPECT_EQ(betrag->Text(), QStringLiteral("0,50"));
+    // A typed point becomes the decimal comma, a second separator is swallowed.
+    int taste = '.';
+    betrag->setText(QStringLiteral("12"));
+    Q_EMIT betrag->KeyPress(taste);
+    EXPECT_EQ(taste, int(','));
+    betrag->setText(QStringLiteral("12,5"));
+    taste = ',';
+    Q_EMIT betrag->KeyPress(taste);
+    EXPECT_EQ(taste, 0);
+}
+} // namespace abrtest

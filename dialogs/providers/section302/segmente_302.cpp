@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/providers/section302/segmente_302.h"
+
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/pruef_fehler.h"
+#include "platform/automation/safe_array.h"
+
+#include <QDate>
+
+namespace section302::Segmente
+{
+
+using platform::automation::SafeArray;
+
+Variant Segment(const QString& tag, const QString& schlüssel, int höchster, const QList<std::pair<int, QString>>& werte)
+{
+    std::vector<Variant> form {Variant(SafeArray::of({Variant(tag), Variant(schlüssel), Variant(höchster)}))};
+    for (const auto& [position, wert] : werte)
+        if (position >= 2 && position <= höchster)
+            form.emplace_back(SafeArray::of({Variant::missing(), Variant(wert), Variant(position)}));
+    return framework::message::KALVORITesDialogNachricht::SegmentAusPositionen(Variant(SafeArray::of(std::move(form))));
+}
+
+Variant Gruppe(const QList<Variant>& elemente)
+{
+    std::vector<Variant> g {Variant::null()};
+    for (const Variant& e : elemente)
+        g.push_back(e);
+    return Variant(SafeArray::of(std::move(g)));
+}
+
+void Anhängen(Variant& gruppe, const Variant& element)
+{
+    if (!gruppe.isArray())
+        gruppe = Gruppe({});
+    gruppe.array().append(element);
+}
+
+bool IstGruppe(const Variant& element)
+{
+    if (!element.isArray() || element.asArray().size() == 0)
+        return element.isArray();
+    const Variant& erstes = element.asArray().at(element.asArray().lowerBound());
+    return erstes.isNull() || erstes.isEmpty();
+}
+
+QString Tag(const Variant& element)
+{
+    return IstGruppe(element) || !element.isArray() ? QString() : framework::message::ElementText(element, 1);
+}
+
+QString Text(const Variant& segment, int element)
+{
+    return framework::message::ElementText(segment, element);
+}
+
+QString Anzeigedatum(const QString& jjjjmmtt)
+{
+    const QDate tag = QDate::fromString(jjjjmmtt, QStringLiteral("yyyyMMdd"));
+    return jjjjmmtt.size() == 8 && tag.isValid() ? tag.toString(QStringLiteral("dd.MM.yyyy")) : jjjjmmtt;
+}
+
+QList<Variant> Elemente(const Variant& gruppe)
+{
+    QList<Variant> l;
+    if (!gruppe.isArray())
+        return l;
+    const SafeArray& a = gruppe.asArray();
+    for (qint32 i = a.lowerBound() + 1; i <= a.upperBound(); ++i)
+        l << a.at(i);
+    return l;
+}
+
+} // namespace section302::Segmente
