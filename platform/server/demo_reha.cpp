@@ -141,7 +141,34 @@ Variant bewilligung(const QString& anlass, const QList<Variant>& weitere)
         Variant(SafeArray::of({Variant::null(), pna("4PNMS", "MS", Rentenversicherung)})),
         Variant(SafeArray::of({Variant::null(), pna("4PNMR", "MR", Klinik)})),
         Variant(SafeArray::of(
-            {Variant::null(), pna("4PNMT", "MT", Klinik), texte({"4RFAE", "RFF", "AES", "R-2026-0815"})}))}));
+            {Variant::null(), pna("4PNMT", "MT", Klinik), texte({"4RFAE", "RFF", "AES", "R-2026-0815"})})),
+        // The patient; the salutation and the further patient data belong to the reasons 11 and 50.
+        texte({"4PNBM",
+            "PNA",
+            "BM",
+            "",
+            "A123456789",
+            "",
+            "",
+            QString::fromUtf8(Kasse),
+            "",
+            anlass == QLatin1String("18") ? "" : "2",
+            "1",
+            "Brenner",
+            "2",
+            "Hildegard",
+            "",
+            "",
+            "",
+            "",
+            "",
+            "",
+            ""})}));
+    if (anlass != QLatin1String("18"))
+        for (const Variant& s : {texte({"4RFVN", "RFF", "AGU", "12120458B007"}),
+                 texte({"4ADR1", "ADR", "", "1", "Lindenweg 7", "", "", "", "Würzburg", "97070", "D", ""}),
+                 texte({"4D329", "DTM", "329", "19580412", "102"})})
+            segmente.array().append(s);
     for (const Variant& s : weitere)
         segmente.array().append(s);
     return segmente;

@@ -245,7 +245,9 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
         {{{QStringLiteral("cmbAuswahl"), 0}, {QStringLiteral("cmbAuswahl"), 2}, {QStringLiteral("cmbAuswahl"), 3}},
             Sperrzeile::Frei,
             Sperrzeile::Bleibt},
-        {{{QStringLiteral("txtTabStopper"), 0}, {QStringLiteral("txtTabStopper"), 2}, {QStringLiteral("txtTabStopper"), 3}},
+        {{{QStringLiteral("txtTabStopper"), 0},
+             {QStringLiteral("txtTabStopper"), 2},
+             {QStringLiteral("txtTabStopper"), 3}},
             Sperrzeile::Gesperrt,
             Sperrzeile::Frei},
         {{{QStringLiteral("frmPatient")},
@@ -305,8 +307,7 @@ void frmDialog::verbinden()
     connect(ui->grdFehler, &platform::ui::Grid::Click, this, [this] {
         if (V::Bearbeitungsmodus == V::Anzeigen)
             return;
-        Quarzel::ZeileInSteuerelemente(
-            ui->grdFehler, ui->cmdFehler, fehlerFelder());
+        Quarzel::ZeileInSteuerelemente(ui->grdFehler, ui->cmdFehler, fehlerFelder());
     });
     connect(ui->mnuAnhänge, &QMenu::triggered, this, [this](QAction* a) {
         const QString präfix = QStringLiteral("mnuAnhang_");
@@ -351,8 +352,8 @@ void frmDialog::cmbAuswahl_Click(int index)
         return;
     for (const SchlüsselPaar& p : SchlüsselPaare)
         if (p.combo == index)
-            ComboSchlüsselÜbernehmen(platform::ui::arrayElementName(QStringLiteral("cmbAuswahl"), index),
-                QString::fromUtf8(p.feld));
+            ComboSchlüsselÜbernehmen(
+                platform::ui::arrayElementName(QStringLiteral("cmbAuswahl"), index), QString::fromUtf8(p.feld));
 }
 
 void frmDialog::txtAnlassNachricht_Change()
@@ -517,7 +518,8 @@ Variant frmDialog::FormfelderAuslesen()
     }
     // The free text in the service group, one line of 70 characters each.
     if (!ui->rtfEingabe_0->Text().trimmed().isEmpty()) {
-        Variant gruppe(SafeArray::of({Variant::null(), Variant(SafeArray::of({Variant("4PRBE"), Variant("PRC"), Variant("BEW")}))}));
+        Variant gruppe(SafeArray::of(
+            {Variant::null(), Variant(SafeArray::of({Variant("4PRBE"), Variant("PRC"), Variant("BEW")}))}));
         const Variant zeilen = Quarzel::RtfTextZerlegen(ui->rtfEingabe_0, {70});
         for (qint32 z = 1; z <= zeilen.asArray().upperBound(); ++z) {
             const SafeArray& zeile = zeilen.asArray().at(z).asArray();

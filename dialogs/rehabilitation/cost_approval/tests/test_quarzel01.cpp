@@ -77,6 +77,12 @@ TEST_F(Quarzel01, ÖffnetDieBewilligungMitDreiAnhängen)
     const QAction* zweiter = form->findChild<QAction*>(QStringLiteral("mnuAnhang_1"));
     ASSERT_NE(zweiter, nullptr);
     EXPECT_TRUE(zweiter->text().startsWith(QStringLiteral("(02-03) - Anhang - Anreise.txt - WARNUNG.txt - ")));
+    EXPECT_EQ(ui->txtNamePatient->Text(), QStringLiteral("Brenner"));
+    EXPECT_EQ(ui->txtVornamePatient->Text(), QStringLiteral("Hildegard"));
+    EXPECT_EQ(ui->cmbAuswahl_1->Text(), QStringLiteral("2; Frau"));
+    EXPECT_EQ(ui->txtGeburtsdatumPatient->Text(), QStringLiteral("19580412"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_0->Text(), QStringLiteral("12.04.1958"));
+    EXPECT_EQ(ui->txtWohnortPatient->Text(), QStringLiteral("Würzburg"));
     EXPECT_FALSE(ui->txtIKAbsender->isEnabled());
     bild(QStringLiteral("quarzel01_patient"));
 }
@@ -128,8 +134,20 @@ TEST_F(Quarzel01, NeueNachrichtMitAnlassAusDenStartparametern)
     EXPECT_EQ(meldungen.last(), QStringLiteral("Das Feld 'Anlaß' ist nicht korrekt gefüllt!"));
     ui->txtAnlassNachricht->setText(QStringLiteral("11"));
     form->ObjektPrüfenExtern(false, false);
-    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Die Felder : 'IK Empfänger, IK Absender, IK Kostenträger'")))
+    EXPECT_TRUE(
+        meldungen.last().startsWith(QStringLiteral("Die Felder : 'IK Empfänger, IK Absender, IK Kostenträger'")))
         << meldungen.last().toStdString();
+}
+
+TEST_F(Quarzel01, MitDruckschalterWerdenDieFormulareGedruckt)
+{
+    const qint32 nr = demo().mitAnhängen;
+    öffnen(nr, QStringLiteral("ADMIN"), QStringLiteral(" -D"));
+    ASSERT_TRUE(messagetest::NachrichtenSitzung::zuletzt);
+    const auto& ausgaben = messagetest::NachrichtenSitzung::zuletzt->ausgaben;
+    ASSERT_EQ(ausgaben.size(), 1u);
+    EXPECT_EQ(ausgaben[0].first, QStringLiteral("Nachrichtenformulare"));
+    EXPECT_EQ(framework::message::ElementText(ausgaben[0].second, 1), QString::number(nr));
 }
 
 } // namespace
