@@ -73,8 +73,8 @@ Variant segment(const char* schlüssel, std::initializer_list<QString> werte)
     return s;
 }
 
-/// A segment of a structure key with values at the given element positions; every other
-/// element from 2 on holds the empty text.
+} // namespace
+
 Variant segmentAn(const char* schlüssel, std::initializer_list<std::pair<qint32, QString>> werte)
 {
     const KatalogSegmentVariante* v = StrukturKatalog::instanz().variante(QString::fromUtf8(schlüssel));
@@ -89,6 +89,9 @@ Variant segmentAn(const char* schlüssel, std::initializer_list<std::pair<qint32
             s(i) = Variant(w);
     return s;
 }
+
+namespace
+{
 
 using Partner = DemoPartner;
 

@@ -45,4 +45,8 @@ DemoZahlen demoFälleFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen,
 /// (demo_fall_verzeichnisse.cpp).
 void fallVerzeichnisseFüllen(const DemoZeileEinfügen& einfügen);
 
+/// A segment of a structure key with values at the given element positions; every other
+/// element from 2 on holds the empty text.
+platform::automation::Variant segmentAn(const char* schlüssel, std::initializer_list<std::pair<qint32, QString>> werte);
+
 } // namespace platform::server

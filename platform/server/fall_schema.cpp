@@ -301,6 +301,7 @@ void fallKlassenErgänzen(std::vector<Klasse>& klassen)
     // rehabilitation XML procedure).
     if (Klasse* k = finden(klassen, "FallKK"))
         ergänzen(*k, {S("FunktionKostenträger"), S("FunktionBewilligungsstelle")});
+    klassen301Ergänzen(klassen);
 }
 
 } // namespace platform::server

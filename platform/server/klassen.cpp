@@ -12,6 +12,7 @@
 #include "platform/server/einlesen.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/import_protokoll.h"
+#include "platform/server/kanal_klassen.h"
 #include "platform/server/katalog.h"
 #include "platform/server/klassen_alias.h"
 #include "platform/server/konflikt_nummernkreis.h"
@@ -166,10 +167,14 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return status;
     if (ObjectRef verkehr = verkehrObjektErzeugen(*k))
         return verkehr;
+    if (ObjectRef kanal = kanalObjektErzeugen(*k))
+        return kanal;
     if (ObjectRef protokoll = importProtokollObjektErzeugen(*k))
         return protokoll;
     if (ObjectRef fall = fallObjektErzeugen(*k))
         return fall;
+    if (ObjectRef codes = entgeltCodesObjektErzeugen(*k))
+        return codes;
     if (n == QLatin1String("Texte"))
         return texteObjekt(*k);
     if (n == QLatin1String("SchluesselVerzeichnis"))

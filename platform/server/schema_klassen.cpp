@@ -6,6 +6,7 @@
 #include "platform/server/demo_reha.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/import_protokoll.h"
+#include "platform/server/kanal_klassen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/objekt_typ.h"
 #include "platform/server/schema.h"
@@ -519,6 +520,7 @@ std::vector<Klasse> deklarierteKlassen()
     statusKlassenErgänzen(k);
     verkehrKlassenErgänzen(k);
     importProtokollKlasseErgänzen(k);
+    kanalKlassenErgänzen(k);
     return k;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/server/fall_klassen.h"
+#include "platform/server/kanal_klassen.h"
 #include "platform/server/schema.h"
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
@@ -167,7 +168,7 @@ Variant Session::EinstellungLesen(const Variant& kennung, const Variant& referen
         {text(kennung), referenz(referenz1), referenz(referenz2)});
     if (!q.next())
         return Variant();
-    return gespeicherterWert(q.value(0), q.value(1));
+    return kanalAnmeldungVerdecken(text(kennung), gespeicherterWert(q.value(0), q.value(1)));
 }
 
 Variant Session::Einstellungen(const Variant& kennung)
@@ -182,7 +183,7 @@ Variant Session::Einstellungen(const Variant& kennung)
         zeilen.push_back(SafeArray::of({Variant(q.value(0).toString()),
             Variant(q.value(1).toString()),
             Variant(q.value(2).toString()),
-            gespeicherterWert(q.value(3), q.value(4))}));
+            kanalAnmeldungVerdecken(text(kennung), gespeicherterWert(q.value(3), q.value(4)))}));
     SafeArray a = intern::liste(qint32(zeilen.size()));
     for (size_t i = 0; i < zeilen.size(); ++i)
         a(qint32(i + 1)) = zeilen[i];

@@ -3,8 +3,8 @@
 
 #include "ui_frm_drucken_liste.h"
 
-#include "dialogs/administration/kommunikation/frm_datei_suchen.h"
 #include "dialogs/administration/programm/formular_ereignisse.h"
+#include "dialogs/partners/common/frm_datei_suchen.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"

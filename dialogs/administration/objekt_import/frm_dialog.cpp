@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/objekt_import/frm_dialog.h"
 
-#include "dialogs/administration/kommunikation/frm_datei_suchen.h"
 #include "dialogs/administration/objekt_transfer/import_lauf.h"
 #include "dialogs/administration/objekt_transfer/transfer_datei.h"
+#include "dialogs/partners/common/frm_datei_suchen.h"
 #include "framework/base/debug.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/base/konvertierung.h"

@@ -4,7 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/dauerauftrag/dauerauftrag.h"
-#include "dialogs/administration/kommunikation/kommunikation.h"
+#include "dialogs/partners/channels/kommunikation.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"

@@ -43,9 +43,10 @@ TEST_F(NachrichtenDialog, GeänderteServerfehlerWerdenNotiert)
     N::Kopf.Fehler = Variant(SafeArray::of({Variant::null()}));
     framework::message::DokumentationDialogNachricht::DokumentationBeimSchreiben();
     const QString notiz = systemHinweis(nr);
-    // The error rows are written as "FHL" segments named by the variant of the key "FHL".
-    EXPECT_TRUE(notiz.startsWith(QStringLiteral("[N.FehlerTS]  <ENTFERNT>  1.FHL.1:=["))
-        && notiz.contains(QStringLiteral("]\r\n[N.FehlerTS]  <ENTFERNT>  1.FHL.2:=F01\r\n-- ")))
+    // The error rows are written as "FHL" segments named by the variant of the key "FHL", their
+    // fields by the error table of the error record's variant "FEHL14".
+    EXPECT_TRUE(notiz.startsWith(QStringLiteral("[N.FehlerTS]  <ENTFERNT>  1.FHL.1:FehlerMeldung=["))
+        && notiz.contains(QStringLiteral("]\r\n[N.FehlerTS]  <ENTFERNT>  1.FHL.2:FehlerSegment=F01\r\n-- ")))
         << notiz.toStdString();
     EXPECT_FALSE(notiz.contains(QStringLiteral("Nachrichtenstatus")));
 }

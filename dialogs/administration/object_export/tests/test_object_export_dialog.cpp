@@ -2,9 +2,9 @@
 // The export window through its own controls against the stand-in in this process.
 #include "ui_frm_drucken_liste.h"
 
-#include "dialogs/administration/kommunikation/frm_datei_suchen.h"
 #include "dialogs/administration/object_export/frm_drucken_liste.h"
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/partners/common/frm_datei_suchen.h"
 #include "framework/dialog/objekt_export.h"
 #include "platform/os/paths.h"
 #include "platform/print/printers.h"

@@ -3,9 +3,9 @@
 // their cache, the pre-check over a control file, the switch of the standard control files by
 // user area, the texts of the lists, and the window (preview, red file field, wildcard listing,
 // repeated import, missing rights).
-#include "dialogs/administration/kommunikation/frm_datei_suchen.h"
 #include "dialogs/administration/objekt_import/frm_dialog.h"
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/partners/common/frm_datei_suchen.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
 #include "platform/os/paths.h"

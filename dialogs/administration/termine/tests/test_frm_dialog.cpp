@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule display headless: start, the pages, the refresh, the rights and the actions of
 // the job schedule, the send jobs and the mails.
-#include "dialogs/administration/kommunikation/kommunikation.h"
+#include "dialogs/partners/channels/kommunikation.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/testing/screenshot.h"

@@ -3,7 +3,7 @@
 // folder taken with its pattern, the host form disabled while it is shown.
 #include "ui_frm_datei_suchen.h"
 
-#include "dialogs/administration/kommunikation/frm_datei_suchen.h"
+#include "dialogs/partners/common/frm_datei_suchen.h"
 #include "platform/ui/form_registry.h"
 #include "testsupport/fenster_aktivieren.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/administration/kommunikation/frm_datei_suchen.h"
+#include "dialogs/partners/common/frm_datei_suchen.h"
 
 #include "ui_frm_datei_suchen.h"
 

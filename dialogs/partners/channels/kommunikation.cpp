@@ -1,59 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/administration/kommunikation/kommunikation.h"
+#include "dialogs/partners/channels/kommunikation.h"
 
+#include "dialogs/partners/channels/kommunikation_intern.h"
+#include "framework/dialog/einstellungen.h"
+#include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
-
-#include <array>
 
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 
+using namespace kanal_intern;
+
 namespace
 {
-
-/// The channel families and their numbers of parameters.
-int parameterAnzahl(const QString& familie)
-{
-    static const QHash<QString, int> anzahl {{QStringLiteral("FTAM"), 15},
-        {QStringLiteral("FILE"), 3},
-        {QStringLiteral("FTP"), 7},
-        {QStringLiteral("SFTP"), 7},
-        {QStringLiteral("MAIL"), 9},
-        {QStringLiteral("D2D"), 2},
-        {QStringLiteral("KVSN"), 4},
-        {QStringLiteral("CSSL"), 5},
-        {QStringLiteral("DAV"), 5},
-        {QStringLiteral("XTRA"), 8},
-        {QStringLiteral("MQS"), 3}};
-    return anzahl.value(familie.toUpper(), 0);
-}
-
-/// Not set: the empty text, the number 0 or the empty value.
-bool leer(const Variant& v)
-{
-    if (v.isEmpty() || v.isMissing())
-        return true;
-    if (v.isString())
-        return v.asString().isEmpty();
-    if (v.isNumeric())
-        return platform::automation::toDouble(v) == 0;
-    return false;
-}
-
-bool gleich(const Variant& a, const Variant& b)
-{
-    if (a.isString() || b.isString())
-        return platform::automation::toText(a) == platform::automation::toText(b);
-    if (a.isNumeric() && b.isNumeric())
-        return platform::automation::toDouble(a) == platform::automation::toDouble(b);
-    return a == b;
-}
-
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
 
 SafeArray leereTabelle()
 {
@@ -64,10 +24,35 @@ SafeArray leereTabelle()
 
 } // namespace
 
-Kommunikation::Kommunikation(VerfahrenSuche verfahrenSuche)
-    : m_verfahrenSuche(std::move(verfahrenSuche))
+Kommunikation::Kommunikation()
+    : Kommunikation(Verfahrenstabelle(framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen))
+{ }
+
+Kommunikation::Kommunikation(Verfahrenstabelle verfahren)
+    : m_verfahren(std::move(verfahren))
+    , m_einstellung([](const QString& name, const Variant& r1, const Variant& r2) {
+        return framework::dialog::kalVORITesDialog::EinstellungHolen(name, r1, r2);
+    })
+    , m_einstellungen(framework::dialog::kalVORITesDialog::EinstellungenHolen)
     , m_tabelle(leereTabelle())
 { }
+
+Kommunikation::Kommunikation(VerfahrenSuche verfahrenSuche)
+    : Kommunikation(Verfahrenstabelle([suche = std::move(verfahrenSuche)](const Variant& schlüssel) -> Variant {
+        if (!schlüssel.isString() || !suche)
+            return Variant();
+        const qint32 nummer = suche(schlüssel.asString());
+        if (nummer == 0)
+            return Variant();
+        return Variant(SafeArray::of({Variant(nummer), schlüssel}));
+    }))
+{ }
+
+void Kommunikation::setEinstellungen(EinstellungLesen einstellung, EinstellungenLesen einstellungen)
+{
+    m_einstellung = std::move(einstellung);
+    m_einstellungen = std::move(einstellungen);
+}
 
 void Kommunikation::Clear()
 {
@@ -93,24 +78,42 @@ void Kommunikation::setAsVariant(const Variant& tabelle)
     indexAufbauen();
 }
 
-qint32 Kommunikation::verfahrenNummer(const Variant& verfahren) const
+qint32 Kommunikation::GesetzesvorlageNummer(const Variant& verfahren) const
 {
     if (!verfahren.isString())
-        return verfahren.isNull() || verfahren.isEmpty() ? 0 : qint32(platform::automation::toLong(verfahren));
+        return verfahren.isNull() || verfahren.isEmpty() || verfahren.isMissing()
+            ? 0
+            : qint32(platform::automation::toLong(verfahren));
     const QString name = verfahren.asString();
     if (name == QLatin1String("*"))
         return 0;
-    const qint32 nr = m_verfahrenSuche ? m_verfahrenSuche(name) : 0;
-    if (nr == 0)
+    const Variant zeile = m_verfahren ? m_verfahren(verfahren) : Variant();
+    if (!zeile.isArray() || zeile.asArray().upperBound() < 0 || istLeer(zeile.asArray().at(0)))
         throw platform::automation::AutomationError(
             13, QStringLiteral("Die Gesetzesvorlage '") + name + QStringLiteral("' ist nicht bekannt."));
-    return nr;
+    return qint32(platform::automation::toLong(zeile.asArray().at(0)));
+}
+
+QString Kommunikation::GesetzesvorlageName(qint32 nummer) const
+{
+    if (nummer == 0 || !m_verfahren)
+        return QStringLiteral("*");
+    const Variant zeile = m_verfahren(Variant(nummer));
+    if (!zeile.isArray() || zeile.asArray().upperBound() < 1)
+        return QStringLiteral("*");
+    const QString name = alsText(zeile.asArray().at(1));
+    return name.isEmpty() ? QStringLiteral("*") : name;
 }
 
 QString Kommunikation::zeilenSchlüssel(const QString& ikrz, const QString& ikdav, bool test, qint32 verfahren)
 {
     return ikrz + QLatin1Char(':') + ikdav + QLatin1Char(':') + (test ? QLatin1Char('T') : QLatin1Char('E'))
         + QString::number(verfahren);
+}
+
+QString Kommunikation::zeilenSchlüsselAus(const SafeArray& z) const
+{
+    return zeilenSchlüssel(alsText(z.at(0)), alsText(z.at(1)), alsBoolean(z.at(3)), alsZahl(z.at(2)));
 }
 
 SafeArray& Kommunikation::zeile(int position)
@@ -128,16 +131,13 @@ void Kommunikation::indexAufbauen()
     m_index.clear();
     for (qint32 r = 1; r <= m_tabelle.upperBound(); ++r) {
         const SafeArray& z = m_tabelle.at(r).asArray();
-        const QString schlüssel = zeilenSchlüssel(text(z.at(0)),
-            text(z.at(1)),
-            !z.at(3).isNull() && !z.at(3).isEmpty() && platform::automation::toBoolean(z.at(3)),
-            z.at(2).isNull() || z.at(2).isEmpty() ? 0 : qint32(platform::automation::toLong(z.at(2))));
+        const QString schlüssel = zeilenSchlüsselAus(z);
         m_index.insert(schlüssel.toLower(), r);
         if (!z.at(7).isArray())
             continue;
         const SafeArray& familien = z.at(7).asArray();
         for (qint32 f = 1; f <= familien.upperBound(); ++f)
-            m_index.insert((schlüssel + QLatin1Char(':') + text(familien.at(f).asArray().at(0))).toLower(), f);
+            m_index.insert((schlüssel + QLatin1Char(':') + alsText(familien.at(f).asArray().at(0))).toLower(), f);
     }
     m_zeile = 0;
     m_familie = 0;
@@ -149,10 +149,13 @@ void Kommunikation::indexAufbauen()
 
 void Kommunikation::zeileWählen(const Schlüssel& k)
 {
-    const qint32 n = verfahrenNummer(k.verfahren);
-    const QString schlüssel = zeilenSchlüssel(k.ikrz, k.ikdav, k.test, n);
-    if (m_zeile > 0 && m_gewählt.compare(schlüssel, Qt::CaseInsensitive) == 0)
+    const qint32 n = GesetzesvorlageNummer(k.verfahren);
+    // The same key again keeps its chain; compared by its parts before any text is built.
+    if (m_zeile > 0 && n == m_gewähltVerfahren && k.test == m_gewähltTest
+        && k.ikrz.compare(m_gewähltRz, Qt::CaseInsensitive) == 0
+        && k.ikdav.compare(m_gewähltDav, Qt::CaseInsensitive) == 0)
         return;
+    const QString schlüssel = zeilenSchlüssel(k.ikrz, k.ikdav, k.test, n);
     int position = m_index.value(schlüssel.toLower(), 0);
     if (position == 0) {
         SafeArray familien(0, 0);
@@ -173,6 +176,10 @@ void Kommunikation::zeileWählen(const Schlüssel& k)
     }
     m_zeile = position;
     m_gewählt = schlüssel;
+    m_gewähltRz = k.ikrz;
+    m_gewähltDav = k.ikdav;
+    m_gewähltVerfahren = n;
+    m_gewähltTest = k.test;
     m_zeilenKette.clear();
     const QStringList ämter = k.ikdav == QLatin1String("*") ? QStringList {QStringLiteral("*")}
                                                             : QStringList {k.ikdav, QStringLiteral("*")};
@@ -219,10 +226,7 @@ void Kommunikation::kanalWählen(const QString& familie)
     for (int r : m_zeilenKette) {
         // The row's own key as the index knows it.
         const SafeArray& z = m_tabelle.at(r).asArray();
-        const QString rs = zeilenSchlüssel(text(z.at(0)),
-            text(z.at(1)),
-            !z.at(3).isNull() && !z.at(3).isEmpty() && platform::automation::toBoolean(z.at(3)),
-            z.at(2).isNull() || z.at(2).isEmpty() ? 0 : qint32(platform::automation::toLong(z.at(2))));
+        const QString rs = zeilenSchlüsselAus(z);
         m_familienKette.push_back(
             r == m_zeile ? position : m_index.value((rs + QLatin1Char(':') + familie).toLower(), 0));
     }
@@ -234,7 +238,7 @@ Variant Kommunikation::wegFeldLesen(const Schlüssel& k, int feld)
     Variant letzter;
     for (int r : m_zeilenKette) {
         letzter = m_tabelle.at(r).asArray().at(feld);
-        if (!leer(letzter))
+        if (!istLeer(letzter))
             return letzter;
     }
     return letzter;
@@ -247,18 +251,18 @@ void Kommunikation::wegFeldSchreiben(const Schlüssel& k, int feld, const Varian
     bool gefunden = false;
     for (size_t i = 1; i < m_zeilenKette.size() && !gefunden; ++i) {
         const Variant v = m_tabelle.at(m_zeilenKette[i]).asArray().at(feld);
-        if (!leer(v)) {
+        if (!istLeer(v)) {
             geerbt = v;
             gefunden = true;
         }
     }
-    zeile(m_zeile)(feld) = gefunden && gleich(geerbt, wert) ? Variant() : wert;
+    zeile(m_zeile)(feld) = gefunden && istGleich(geerbt, wert) ? Variant() : wert;
 }
 
 bool Kommunikation::wegFeldIsDefault(const Schlüssel& k, int feld)
 {
     zeileWählen(k);
-    return leer(m_tabelle.at(m_zeile).asArray().at(feld));
+    return istLeer(m_tabelle.at(m_zeile).asArray().at(feld));
 }
 
 Variant Kommunikation::parameterLesen(const Schlüssel& k, const QString& familie, int position)
@@ -270,7 +274,7 @@ Variant Kommunikation::parameterLesen(const Schlüssel& k, const QString& famili
         if (m_familienKette[i] == 0)
             continue;
         letzter = unterzeile(m_zeilenKette[i], m_familienKette[i]).at(position);
-        if (!leer(letzter))
+        if (!istLeer(letzter))
             return letzter;
     }
     return letzter;
@@ -286,29 +290,40 @@ void Kommunikation::parameterSchreiben(const Schlüssel& k, const QString& famil
         if (m_familienKette[i] == 0)
             continue;
         const Variant v = unterzeile(m_zeilenKette[i], m_familienKette[i]).at(position);
-        if (!leer(v)) {
+        if (!istLeer(v)) {
             geerbt = v;
             gefunden = true;
         }
     }
-    unterzeile(m_zeile, m_familie)(position) = gefunden && gleich(geerbt, wert) ? Variant() : wert;
+    unterzeile(m_zeile, m_familie)(position) = gefunden && istGleich(geerbt, wert) ? Variant() : wert;
 }
 
 bool Kommunikation::parameterIsDefault(const Schlüssel& k, const QString& familie, int position)
 {
     zeileWählen(k);
     kanalWählen(familie);
-    return leer(unterzeile(m_zeile, m_familie).at(position));
+    return istLeer(unterzeile(m_zeile, m_familie).at(position));
 }
 
 QString Kommunikation::Kommunikationsweg(const Schlüssel& k)
 {
-    return text(wegFeldLesen(k, 4));
+    return alsText(wegFeldLesen(k, 4));
 }
 
 void Kommunikation::setKommunikationsweg(const Schlüssel& k, const QString& weg)
 {
     wegFeldSchreiben(k, 4, Variant(weg));
+}
+
+QString Kommunikation::KommunikationswegVorgabe(const Schlüssel& k)
+{
+    zeileWählen(k);
+    for (size_t i = 1; i < m_zeilenKette.size(); ++i) {
+        const Variant v = m_tabelle.at(m_zeilenKette[i]).asArray().at(4);
+        if (!istLeer(v))
+            return alsText(v);
+    }
+    return QString();
 }
 
 bool Kommunikation::KommunikationswegIsDefault(const Schlüssel& k)
@@ -318,8 +333,7 @@ bool Kommunikation::KommunikationswegIsDefault(const Schlüssel& k)
 
 qint32 Kommunikation::TransferNummer(const Schlüssel& k)
 {
-    const Variant v = wegFeldLesen(k, 5);
-    return leer(v) ? 0 : qint32(platform::automation::toLong(v));
+    return alsZahl(wegFeldLesen(k, 5));
 }
 
 void Kommunikation::setTransferNummer(const Schlüssel& k, qint32 nummer)
@@ -334,8 +348,7 @@ bool Kommunikation::TransfernummerIsDefault(const Schlüssel& k)
 
 quint8 Kommunikation::AktivesAbholen(const Schlüssel& k)
 {
-    const Variant v = wegFeldLesen(k, 6);
-    const qint32 n = leer(v) ? 0 : qint32(platform::automation::toLong(v));
+    const qint32 n = alsZahl(wegFeldLesen(k, 6));
     return n >= 3 ? 1 : quint8(std::max(0, n));
 }
 
@@ -349,103 +362,6 @@ bool Kommunikation::AktivesAbholenIsDefault(const Schlüssel& k)
     return wegFeldIsDefault(k, 6);
 }
 
-Kommunikation::Ort Kommunikation::parameterOrt(const QString& name)
-{
-    struct Familie
-    {
-        const char* präfix;
-        const char* code;
-        std::vector<const char*> namen; ///< position 1 first; empty names are not properties
-    };
-    static const std::array<Familie, 11> familien {{
-        {"FTAM",
-            "FTAM",
-            {"ISDNNummer",
-                "LoginName",
-                "LoginPasswort",
-                "LoginAccount",
-                "SelectorPresentation",
-                "SelectorSession",
-                "SelectorTransport",
-                "X25AbsenderTyp",
-                "X25AbsenderDaten",
-                "X25EmpfängerTyp",
-                "X25EmpfängerDaten",
-                "X25CallUserData",
-                "Initiator",
-                "Optionen",
-                "HostPort"}},
-        {"File", "FILE", {"PfadSenden", "PfadEmpfangen", "Muster"}},
-        {"FTP", "FTP", {"Host", "User", "Password", "Account", "PfadSenden", "PfadEmpfangen", "Muster"}},
-        {"SFTP", "SFTP", {"Host", "User", "Password", "PrivateKey", "PfadSenden", "PfadEmpfangen", "Muster"}},
-        {"ELDA", "FTP", {"Host", "User", "Password", "", "", "", "Muster"}},
-        {"Email",
-            "MAIL",
-            {"Email", "Absender", "Host", "User", "Password", "IMAPHost", "IMAPUser", "IMAPPassword", "MailFolder"}},
-        {"KVConnect", "KVSN", {"Email", "Host", "User", "Password"}},
-        {"Corba", "CSSL", {"Host", "User", "Password", "PfadSenden", "PfadEmpfangen"}},
-        {"WebDAV", "DAV", {"Host", "User", "Password", "PfadSenden", "PfadEmpfangen"}},
-        {"Extra",
-            "XTRA",
-            {"Version",
-                "Profil",
-                "TargetURL",
-                "Transport",
-                "TransportVersion",
-                "TransportAction",
-                "Procedure",
-                "AbholNummer"}},
-        {"MQS", "MQS", {"QueueManager", "QueueEmpfangen", "QueueSenden"}},
-    }};
-    for (const Familie& f : familien) {
-        const QString präfix = QString::fromUtf8(f.präfix);
-        if (!name.startsWith(präfix, Qt::CaseInsensitive))
-            continue;
-        const QString rest = name.mid(präfix.size());
-        for (size_t i = 0; i < f.namen.size(); ++i)
-            if (*f.namen[i] && rest.compare(QString::fromUtf8(f.namen[i]), Qt::CaseInsensitive) == 0)
-                return {QString::fromUtf8(f.code), int(i + 1)};
-    }
-    throw platform::automation::AutomationError(
-        -90000, QStringLiteral("Der Kanalparameter ") + name + QStringLiteral(" ist nicht bekannt."));
-}
-
-QString Kommunikation::Parameter(const QString& name, const Schlüssel& k)
-{
-    const Ort o = parameterOrt(name);
-    if (o.familie == QLatin1String("XTRA") && o.position == 8) {
-        // The fetch number belongs to its key alone; it is never inherited.
-        zeileWählen(k);
-        kanalWählen(o.familie);
-        const Variant v = unterzeile(m_zeile, m_familie).at(8);
-        return QString::number(leer(v) ? 0 : platform::automation::toLong(v));
-    }
-    return text(parameterLesen(k, o.familie, o.position));
-}
-
-void Kommunikation::setParameter(const QString& name, const Schlüssel& k, const Variant& wert)
-{
-    const Ort o = parameterOrt(name);
-    if (o.familie == QLatin1String("XTRA") && o.position == 8) {
-        zeileWählen(k);
-        kanalWählen(o.familie);
-        unterzeile(m_zeile, m_familie)(8) = Variant(qint32(platform::automation::toLong(wert)));
-        return;
-    }
-    parameterSchreiben(k, o.familie, o.position, wert);
-}
-
-bool Kommunikation::ParameterIsDefault(const QString& name, const Schlüssel& k)
-{
-    const Ort o = parameterOrt(name);
-    if (o.familie == QLatin1String("XTRA") && o.position == 8) {
-        zeileWählen(k);
-        kanalWählen(o.familie);
-        return false;
-    }
-    return parameterIsDefault(k, o.familie, o.position);
-}
-
 bool Kommunikation::MussVerschlüsseln(const Schlüssel& k)
 {
     const QString weg = Kommunikationsweg(k).toUpper();
@@ -453,4 +369,10 @@ bool Kommunikation::MussVerschlüsseln(const Schlüssel& k)
         || weg == QLatin1String("XTRA"))
         return false;
     return !k.test;
+}
+
+Variant Kommunikation::Parameter(const Schlüssel& k)
+{
+    zeileWählen(k);
+    return m_tabelle.at(m_zeile).asArray().at(7);
 }

@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shared field handlers of the section-301 main forms.
+#include "dialogs/hospital/section301/handler_301.h"
+
+#include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/hospital/section301/nachricht_301_p.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "framework/message/nachricht_allg.h"
+#include "framework/messagelist/nachrichten_zellen.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/text_box.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+
+namespace section301::Handler301
+{
+
+using platform::ui::ComboBox;
+using platform::ui::Grid;
+using platform::ui::TextBox;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace M = KALVORITesDialogNachricht301;
+using namespace detail;
+using framework::message::hauptform::NachrichtenVorlage;
+
+qint16 FehlerKKZeile = 0;
+qint16 STAZeile = 0;
+
+namespace
+{
+
+QPointer<NachrichtenVorlage> s_form;
+Optionen s_optionen;
+
+bool aktiv()
+{
+    return s_form && s_form->EreignisseAktiv;
+}
+
+TextBox* feld(const char* name, int index = -1)
+{
+    return index < 0 ? steuer<TextBox>(QString::fromUtf8(name)) : steuer<TextBox>(QString::fromUtf8(name), index);
+}
+
+QString text(const char* name, int index = -1)
+{
+    TextBox* t = feld(name, index);
+    return t ? t->Text() : QString();
+}
+
+void setzen(const char* name, const QString& wert, int index = -1)
+{
+    if (TextBox* t = feld(name, index))
+        t->setText(wert);
+}
+
+/// The rows of a list edit grid: the fields into the row under edit, into row 1 when the grid's
+/// current row is empty, else into a new last row.
+int zielZeile(Grid* grid, qint16 unterBearbeitung, int ersteSpalte = 0)
+{
+    if (unterBearbeitung > 0 && unterBearbeitung < grid->Rows())
+        return unterBearbeitung;
+    const int aktuell = std::max(1, grid->Row());
+    if (grid->Rows() < 2)
+        grid->setRows(2);
+    bool leer = true;
+    for (int c = ersteSpalte; leer && c < grid->Cols(); ++c)
+        leer = grid->TextMatrix(std::min(aktuell, grid->Rows() - 1), c).isEmpty();
+    if (leer)
+        return std::min(aktuell, grid->Rows() - 1);
+    grid->setRows(grid->Rows() + 1);
+    return grid->Rows() - 1;
+}
+
+} // namespace
+
+void Verbinden(NachrichtenVorlage* form, Optionen optionen)
+{
+    s_form = form;
+    s_optionen = std::move(optionen);
+    FehlerKKZeile = 0;
+    STAZeile = 0;
+    if (!form)
+        return;
+    // The form is not yet the framework's main form while it is built: found below the form.
+    auto an
+        = [form]<class T>(const QString& name, T*) { return qobject_cast<T*>(platform::ui::findControl(form, name)); };
+    if (auto* bar = an(QStringLiteral("scrVersion"), static_cast<platform::ui::ScrollBar*>(nullptr)))
+        QObject::connect(bar, &platform::ui::ScrollBar::Change, form, &scrVersion_Change);
+    if (TextBox* t = an(QStringLiteral("txtVersichertenstatus"), static_cast<TextBox*>(nullptr)))
+        QObject::connect(t, &TextBox::Change, form, &txtVersichertenstatus_Change);
+    if (auto* c = an(QStringLiteral("cmbVKZ"), static_cast<ComboBox*>(nullptr)))
+        QObject::connect(c, &ComboBox::LostFocus, form, &cmbVKZ_LostFocus);
+    // The template shows the recipient's insurer for every user; here the side follows the
+    // user area, and the invoice and payment switch their type by the insurer's kind.
+    if (TextBox* t = an(QStringLiteral("txtEmpfängerIK"), static_cast<TextBox*>(nullptr))) {
+        QObject::disconnect(t, &TextBox::Change, form, nullptr);
+        QObject::connect(t, &TextBox::Change, form, &txtEmpfängerIK_Change);
+    }
+    if (TextBox* t = an(QStringLiteral("txtAbsenderIK"), static_cast<TextBox*>(nullptr))) {
+        QObject::disconnect(t, &TextBox::Change, form, nullptr);
+        QObject::connect(t, &TextBox::Change, form, &txtAbsenderIK_Change);
+    }
+    auto knopf = [form, an](const QString& name, auto routine) {
+        if (auto* k = an(name, static_cast<platform::ui::CommandButton*>(nullptr)))
+            QObject::connect(k, &platform::ui::CommandButton::Click, form, routine);
+    };
+    // A typed error text enables the take-over again.
+    for (int i = 0; i < 10; ++i)
+        if (TextBox* t
+            = an(platform::ui::arrayElementName(QStringLiteral("txtFehlerKK"), i), static_cast<TextBox*>(nullptr)))
+            QObject::connect(t, &TextBox::Change, form, [] {
+                if (auto* k = steuer<QWidget>(QStringLiteral("cmdFehlerKKÜbernehmen")))
+                    k->setEnabled(!text("txtFehlerKK", 3).isEmpty());
+            });
+    knopf(QStringLiteral("cmdFehlerKKÄndern"), &cmdFehlerKKÄndern_Click);
+    knopf(QStringLiteral("cmdFehlerKKÜbernehmen"), &cmdFehlerKKÜbernehmen_Click);
+    knopf(QStringLiteral("cmdFehlerKKLöschen"), &cmdFehlerKKLöschen_Click);
+    for (int i = 0; i <= 2; ++i)
+        knopf(platform::ui::arrayElementName(QStringLiteral("cmdSTA"), i), [i] { cmdSTA_Click(i); });
+}
+
+QString VersionsKennung(qint16 version)
+{
+    if (s_optionen.kennung)
+        if (QString k = s_optionen.kennung(version); !k.isEmpty())
+            return k;
+    const QString typ = M::PKVNachricht && !M::ZwillingsTyp(s_optionen.typ).isEmpty() ? M::ZwillingsTyp(s_optionen.typ)
+                                                                                      : s_optionen.typ;
+    return M::KennungDerVersion(typ, version);
+}
+
+void scrVersion_Change()
+{
+    auto* bar = steuer<platform::ui::ScrollBar>(QStringLiteral("scrVersion"));
+    if (!bar)
+        return;
+    const qint16 version = qint16(bar->Value());
+    setzen("txtNachrichtenVersion", QStringLiteral("%1").arg(version, 2, 10, QLatin1Char('0')));
+    const QString kennung = VersionsKennung(version);
+    N::EigeneNachrichtenKennung = kennung;
+    N::EigeneNachrichtenTypVariante = N::NachrichtenTypVarianteNummer(kennung);
+    if (framework::dialog::NachrichtenHauptForm* hf = nachrichtenForm())
+        hf->VarianteAnzeigen();
+}
+
+void txtVersichertenstatus_Change()
+{
+    static const QRegularExpression vierZiffern(QStringLiteral("^[0-9]{4}"));
+    const QString status = text("txtVersichertenstatus");
+    if (!aktiv() || !vierZiffern.match(status).hasMatch())
+        return;
+    if (status.startsWith(QLatin1String("99")) && status != QLatin1String("99999")) {
+        setzen("txtVersichertenstatus", QStringLiteral("99999"));
+        return;
+    }
+    const std::pair<const char*, QString> teile[] {{"cmbVersichertenStatus12", status.left(2)},
+        {"cmbVersichertenStatus34", status.mid(2, 2)},
+        {"cmbVersichertenStatus5", status.mid(4, 1)}};
+    s_form->EreignisseAktiv = false;
+    for (const auto& [name, schlüssel] : teile)
+        if (auto* c = steuer<ComboBox>(QString::fromUtf8(name))) {
+            const int eintrag = schlüssel.isEmpty() ? 0 : NachrichtenVorlage::SchlüsselEintrag(c, schlüssel);
+            c->setListIndex(eintrag >= 0 ? eintrag : (c->ListCount() > 0 ? 0 : -1));
+        }
+    s_form->EreignisseAktiv = true;
+}
+
+void cmbVKZ_LostFocus()
+{
+    if (!aktiv())
+        return;
+    auto* c = steuer<ComboBox>(QStringLiteral("cmbVKZ"));
+    if (!c)
+        return;
+    setzen("txtVerarbeitungsKennzeichen", c->ListIndex() > 0 ? D::ComboSchlüsselLesen(c) : QString());
+    if (auto* rahmen = steuer<QWidget>(QStringLiteral("frmVKZ")))
+        rahmen->setVisible(false);
+    if (TextBox* t = feld("txtVerarbeitungsKennzeichen"))
+        t->setVisible(true);
+}
+
+namespace
+{
+
+void nameZeigen(const QString& ik)
+{
+    const QString name = s_optionen.typWechselNachIK ? M::KostenträgerArtAnwenden(ik) : M::KrankenkassenNameLesen(ik);
+    setzen("txtNameKostenträger", name);
+}
+
+} // namespace
+
+void txtEmpfängerIK_Change()
+{
+    if (!nutzerKK())
+        nameZeigen(text("txtEmpfängerIK"));
+}
+
+void txtAbsenderIK_Change()
+{
+    if (nutzerKK())
+        nameZeigen(text("txtAbsenderIK"));
+}
+
+void cmdFehlerKKÄndern_Click()
+{
+    auto* grid = steuer<Grid>(QStringLiteral("grdFehlerKK"));
+    if (!grid || grid->Rows() < 2)
+        return;
+    FehlerKKZeile = qint16(std::max(1, grid->Row()));
+    for (int c = 0; c < 10; ++c)
+        setzen("txtFehlerKK", c < grid->Cols() ? grid->TextMatrix(FehlerKKZeile, c) : QString(), c);
+    if (TextBox* t = feld("txtFehlerKK", 0))
+        t->setFocus();
+}
+
+void cmdFehlerKKÜbernehmen_Click()
+{
+    auto* grid = steuer<Grid>(QStringLiteral("grdFehlerKK"));
+    if (!grid || text("txtFehlerKK", 3).isEmpty())
+        return;
+    const int zeile = zielZeile(grid, FehlerKKZeile);
+    for (int c = 0; c < 10 && c < grid->Cols(); ++c) {
+        grid->setTextMatrix(zeile, c, text("txtFehlerKK", c));
+        setzen("txtFehlerKK", QString(), c);
+    }
+    FehlerKKZeile = 0;
+    if (TextBox* t = feld("txtFehlerKK", 3))
+        t->setFocus();
+    if (auto* k = steuer<QWidget>(QStringLiteral("cmdFehlerKKÜbernehmen")))
+        k->setEnabled(false);
+    // Errors of the partner's message: the error record goes back to the partner.
+    const bool eintrag = framework::messagelist::kalVORITesDialogNachrichten::GridHatEintrag(grid);
+    N::Kopf.Herkunft = eintrag ? QStringLiteral("KH") : QStringLiteral("KK");
+    N::Kopf.Empfänger = eintrag ? QStringLiteral("KK") : QStringLiteral("KH");
+    setzen("txtHerkunft", framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Herkunft, false));
+    setzen("txtEmpfänger", framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Empfänger, false));
+}
+
+void cmdFehlerKKLöschen_Click()
+{
+    auto* grid = steuer<Grid>(QStringLiteral("grdFehlerKK"));
+    if (!grid)
+        return;
+    if (grid->Rows() < 3) {
+        for (int c = 0; c < grid->Cols() && grid->Rows() > 1; ++c)
+            grid->setTextMatrix(1, c, QString());
+    } else {
+        grid->RemoveItem(std::max(1, grid->Row()));
+    }
+    FehlerKKZeile = 0;
+}
+
+void cmdSTA_Click(int index)
+{
+    auto* grid = steuer<Grid>(QStringLiteral("grdSTA"));
+    if (!grid)
+        return;
+    const auto felderLeer
+        = [] { return text("txtSTA", 0).isEmpty() && text("txtSTA", 1).isEmpty() && text("txtSTA", 2).isEmpty(); };
+    switch (index) {
+    case 0: // change
+        if (grid->Rows() < 2)
+            return;
+        STAZeile = qint16(std::max(1, grid->Row()));
+        for (int c = 0; c < 3; ++c)
+            setzen("txtSTA", c + 1 < grid->Cols() ? grid->TextMatrix(STAZeile, c + 1) : QString(), c);
+        break;
+    case 1: // delete
+        if (!felderLeer()) {
+            framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),
+                framework::dialog::Knöpfe::Ausrufezeichen);
+            return;
+        }
+        if (grid->Rows() < 3) {
+            for (int c = 1; c < grid->Cols() && grid->Rows() > 1; ++c)
+                grid->setTextMatrix(1, c, QString());
+        } else {
+            grid->RemoveItem(std::max(1, grid->Row()));
+        }
+        for (int r = 1; r < grid->Rows(); ++r)
+            grid->setTextMatrix(r, 0, QString::number(r));
+        STAZeile = 0;
+        break;
+    case 2: // take over a pending entry
+        if (felderLeer())
+            return;
+        {
+            const int zeile = zielZeile(grid, STAZeile, 1);
+            grid->setTextMatrix(zeile, 0, QString::number(zeile));
+            for (int c = 0; c < 3 && c + 1 < grid->Cols(); ++c) {
+                grid->setTextMatrix(zeile, c + 1, text("txtSTA", c));
+                setzen("txtSTA", QString(), c);
+            }
+        }
+        STAZeile = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace section301::Handler301

@@ -1,0 +1,340 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The channel editor docked on a test host named "frmDialog" with one tab, driven through its
+// controls; message boxes are answered by the test.
+#include "ui_frm_kommunikation.h"
+
+#include "dialogs/partners/channels/frm_kommunikation.h"
+#include "dialogs/partners/channels/kommunikation.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/form_registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+using K = Kommunikation::Schlüssel;
+
+namespace
+{
+
+const QStringList kVerfahren {QStringLiteral("§301 Abs 1 SGB V"), QStringLiteral("§302 SGB V")};
+
+Variant verfahren(const Variant& s)
+{
+    const qint32 n
+        = s.isString() ? qint32(kVerfahren.indexOf(s.asString()) + 1) : qint32(platform::automation::toLong(s));
+    if (n < 1 || n > kVerfahren.size())
+        return Variant();
+    return Variant(SafeArray::of({Variant(n), Variant(kVerfahren.at(n - 1))}));
+}
+
+/// The demo office's channels: FTAM for production, FTP for test data, e-mail over the data
+/// centre 661430046.
+Variant demoTabelle()
+{
+    Kommunikation k {Kommunikation::Verfahrenstabelle(verfahren)};
+    const K amt {QStringLiteral("*"), QStringLiteral("109900019"), Variant(0), false};
+    const K test {QStringLiteral("*"), QStringLiteral("109900019"), Variant(0), true};
+    const K rz {QStringLiteral("661430046"), QStringLiteral("109900019"), Variant(0), false};
+    k.setKommunikationsweg(amt, QStringLiteral("FTAM"));
+    k.setAktivesAbholen(amt, 2);
+    k.setParameterFTAMISDNNummer(amt, QStringLiteral("04319876543"));
+    k.setParameterFTAMLoginName(amt, QStringLiteral("KH$IKRZ$"));
+    k.setParameterFTAMLoginPasswort(amt, QStringLiteral("geheim"));
+    k.setParameterFTPHost(amt, QStringLiteral("ftp.dav-nord.example"));
+    k.setKommunikationsweg(test, QStringLiteral("FTP"));
+    k.setParameterFTPUser(test, QStringLiteral("test"));
+    k.setKommunikationsweg(rz, QStringLiteral("MAIL"));
+    k.setParameterEmailIMAPHost(rz, QStringLiteral("imap.rz-nord.example"));
+    return k.asVariant();
+}
+
+class Host : public platform::ui::Form
+{
+public:
+    Host()
+    {
+        setObjectName(QStringLiteral("frmDialog"));
+        setCaption(QStringLiteral("Datenannahmestellen"));
+        auto* tabs = new QTabWidget(this);
+        tabs->setObjectName(QStringLiteral("sstBenutzer"));
+        seite = new QWidget(tabs);
+        ziel = new QWidget(seite);
+        ziel->setGeometry(0, 0, 680, 620);
+        tabs->addTab(seite, QStringLiteral("Kommunikation"));
+        kennung = new platform::ui::ComboBox(this);
+        kennung->setObjectName(QStringLiteral("comKennung"));
+        kennung->AddItem(QStringLiteral("109900019; Datenannahmestelle Nord"));
+        kennung->setListIndex(0);
+        kennung->hide();
+        setCentralWidget(tabs);
+        resize(700, 680);
+    }
+    QWidget* seite = nullptr;
+    QWidget* ziel = nullptr;
+    platform::ui::ComboBox* kennung = nullptr;
+};
+
+class Editor : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
+            meldungen << text;
+            if (antworten.empty())
+                return framework::dialog::Antwort::OK;
+            const qint32 a = antworten.front();
+            antworten.pop_front();
+            return a;
+        });
+        host = new Host();
+        platform::ui::Load(host);
+        editor = new frmKommunikation();
+        platform::ui::Load(editor);
+        editor->setVerfahrenstabelle(verfahren);
+        editor->DialogStarten(QStringLiteral("DAV"));
+        const Variant liste = Variant(SafeArray::of({Variant(),
+            Variant(SafeArray::of({Variant(), Variant(QStringLiteral("§301 Abs 1 SGB V; Krankenhaus"))})),
+            Variant(SafeArray::of({Variant(), Variant(QStringLiteral("§302 SGB V; Sonstige"))}))}));
+        const Variant ämter = Variant(SafeArray::of({Variant(),
+            Variant(SafeArray::of({Variant(), Variant(QStringLiteral("109900019; Datenannahmestelle Nord"))}))}));
+        const Variant zentren = Variant(SafeArray::of({Variant(),
+            Variant(SafeArray::of({Variant(), Variant(QStringLiteral("661430046; Rechenzentrum Nord"))}))}));
+        editor->ReloadReferenzen(zentren, ämter, liste);
+        editor->Initialisieren();
+        editor->FormEinhängen(host->ziel);
+        host->show();
+        u = editor->ui.get();
+    }
+    void TearDown() override
+    {
+        framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus = 0;
+        editor->DialogBeenden();
+        platform::ui::Unload(host);
+        framework::dialog::MeldungsFunktionSetzen({});
+    }
+    /// The grid row that shows the key, 0 when none does.
+    int zeile(const QString& rz, const QString& gv)
+    {
+        for (int r = 1; r < u->grdKommunikation->Rows(); ++r)
+            if (u->grdKommunikation->TextMatrix(r, 0) == rz && u->grdKommunikation->TextMatrix(r, 2) == gv)
+                return r;
+        return 0;
+    }
+    void wählen(int r)
+    {
+        u->grdKommunikation->setRow(r);
+        u->grdKommunikation->setCol(0);
+        editor->grdKommunikation_DblClick();
+    }
+    void kanal(const char* c)
+    {
+        u->comKommunikationsweg->setListIndex(frmKommunikation::KommunikationswegIndex(QString::fromUtf8(c)));
+        editor->comKommunikationsweg_Click();
+    }
+
+    Host* host = nullptr;
+    frmKommunikation* editor = nullptr;
+    Ui::frmKommunikation* u = nullptr;
+    QStringList meldungen;
+    std::deque<qint32> antworten;
+};
+
+TEST(KommunikationEditor, Hilfsfunktionen)
+{
+    EXPECT_EQ(frmKommunikation::KommunikationswegIndex(QStringLiteral("DAV")), 10);
+    EXPECT_EQ(frmKommunikation::KommunikationswegIndex(QStringLiteral("Datei")), 5);
+    EXPECT_EQ(frmKommunikation::KommunikationswegIndex(QStringLiteral("-")), -1);
+    EXPECT_EQ(frmKommunikation::KommunikationswegAnzeige(Variant(QStringLiteral("-"))), QStringLiteral("inaktiv"));
+    EXPECT_EQ(frmKommunikation::KommunikationswegAnzeige(Variant(16)), QStringLiteral("UNBEKANNT"));
+    EXPECT_EQ(frmKommunikation::KommunikationswegAnzeige(Variant(QStringLiteral("FTIP"))), QStringLiteral("FTAM/TCP"));
+    EXPECT_EQ(frmKommunikation::BisSemikolon(QStringLiteral("109900019; Nord")), QStringLiteral("109900019"));
+    EXPECT_EQ(frmKommunikation::BisSemikolon(QStringLiteral("ohne")), QStringLiteral("ohne"));
+    const struct
+    {
+        const char* hinweis;
+        const char* adresse;
+    } fälle[] = {{"10.1.2.3 4000", "10.1.2.3:4000"},
+        {"10.1.2.3:4000", "10.1.2.3:4000"},
+        {"10.1.2.3", "10.1.2.3"},
+        {"server 4000", ""},
+        {"10.1.2.", ""},
+        {"", ""}};
+    for (const auto& f : fälle)
+        EXPECT_EQ(frmKommunikation::TCPPortAusHinweis(QString::fromUtf8(f.hinweis)), QString::fromUtf8(f.adresse))
+            << f.hinweis;
+}
+
+TEST_F(Editor, LiestSchattiertUndUebernimmtNurDenGewaehltenSchluessel)
+{
+    const Variant vorher = demoTabelle();
+    editor->Lesen(vorher, false);
+    editor->Öffnen();
+    // Locked to the record's own office; the grid lists its keys.
+    EXPECT_FALSE(u->comAuswahl_1->isEnabled());
+    const int prod = zeile(QStringLiteral("*"), QStringLiteral("* / *"));
+    const int test = zeile(QStringLiteral("*"), QStringLiteral("* / Test"));
+    const int rz = zeile(QStringLiteral("661430046"), QStringLiteral("* / *"));
+    ASSERT_GT(prod, 0);
+    ASSERT_GT(test, 0);
+    ASSERT_GT(rz, 0);
+    EXPECT_EQ(u->grdKommunikation->TextMatrix(prod, 3), QStringLiteral("FTAMlink  (Default)"));
+    EXPECT_EQ(u->grdKommunikation->TextMatrix(test, 3), QStringLiteral("FTP  #"));
+    EXPECT_EQ(u->grdKommunikation->TextMatrix(rz, 3), QStringLiteral("e-mail/IMAP  #"));
+
+    // The test key inherits the FTP host of the office's base key: shaded there, not on the base key.
+    wählen(test);
+    EXPECT_EQ(u->fraKommunikation_1->Caption(), QStringLiteral("RZ: *    DAV: 109900019    GV: * / Test"));
+    EXPECT_EQ(u->comKommunikationsweg->ListIndex(), frmKommunikation::KommunikationswegIndex(QStringLiteral("FTP")));
+    EXPECT_TRUE(u->comKommunikationsweg->Text().contains(QStringLiteral("  (Aktiv)")));
+    EXPECT_EQ(u->chkAktiv->Value(), 1);
+    EXPECT_EQ(u->txtServer->Text(), QStringLiteral("ftp.dav-nord.example"));
+    EXPECT_EQ(u->txtServer->BackColor(), 0xF0F0F0);
+    EXPECT_EQ(u->txtLoginName->BackColor(), platform::ui::SystemColor::WindowBackground);
+    EXPECT_TRUE(u->fraKommunikation_8->isVisible());
+    EXPECT_TRUE(u->fraKommunikation_7->isVisible());
+    EXPECT_TRUE(u->fraKommunikation_3->isVisible());
+    EXPECT_FALSE(u->fraKommunikation_2->isVisible());
+    // Passwords are masked.
+    EXPECT_EQ(u->txtLoginPasswort->PasswordChar(), QStringLiteral("*"));
+    wählen(prod);
+    kanal("FTP");
+    EXPECT_EQ(u->txtServer->BackColor(), platform::ui::SystemColor::WindowBackground);
+
+    // Take over a new receive path for the test key: only that key changes.
+    wählen(zeile(QStringLiteral("*"), QStringLiteral("* / Test")));
+    u->txtPfad_1->setText(QStringLiteral("/neu"));
+    editor->btnKommunikationÜbernehmen_Click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    Kommunikation nachher {Kommunikation::Verfahrenstabelle(verfahren)};
+    nachher.setAsVariant(editor->Schreiben());
+    Kommunikation alt {Kommunikation::Verfahrenstabelle(verfahren)};
+    alt.setAsVariant(vorher);
+    const K t {QStringLiteral("*"), QStringLiteral("109900019"), Variant(0), true};
+    const K p {QStringLiteral("*"), QStringLiteral("109900019"), Variant(0), false};
+    EXPECT_EQ(nachher.ParameterFTPPfadEmpfangen(t), QStringLiteral("/neu"));
+    EXPECT_TRUE(nachher.ParameterFTPHostIsDefault(t)); // the unchanged inherited host stays inherited
+    EXPECT_EQ(nachher.ParameterFTPPfadEmpfangen(p), QString());
+    EXPECT_EQ(nachher.Kommunikationsweg(p), alt.Kommunikationsweg(p));
+    EXPECT_EQ(nachher.ParameterFTAMLoginPasswort(p), QStringLiteral("geheim"));
+    EXPECT_EQ(u->comKommunikationsweg->ListIndex(), -1);
+}
+
+TEST_F(Editor, NeuerAktiverWegMitBestaetigung)
+{
+    editor->Lesen(demoTabelle(), false);
+    editor->Öffnen();
+    wählen(zeile(QStringLiteral("*"), QStringLiteral("* / *")));
+    kanal("SFTP");
+    EXPECT_EQ(u->chkAktiv->Value(), 0);
+    u->chkAktiv->setValue(1);
+    u->txtServer->setText(QStringLiteral("sftp.example"));
+    antworten = {framework::dialog::Antwort::Nein};
+    editor->btnKommunikationÜbernehmen_Click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen.at(0),
+        QStringLiteral("DAV: 109900019; Datenannahmestelle Nord\r\n\r\nNeuer aktiver Kommunikationsweg: SFTP\r\n\r\n"
+                       "Änderung bestätigen?"));
+    Kommunikation k {Kommunikation::Verfahrenstabelle(verfahren)};
+    k.setAsVariant(editor->Schreiben());
+    const K p {QStringLiteral("*"), QStringLiteral("109900019"), Variant(0), false};
+    EXPECT_EQ(k.Kommunikationsweg(p), QStringLiteral("FTAM"));
+    antworten = {framework::dialog::Antwort::Ja};
+    editor->btnKommunikationÜbernehmen_Click();
+    k.setAsVariant(editor->Schreiben());
+    EXPECT_EQ(k.Kommunikationsweg(p), QStringLiteral("SFTP"));
+    EXPECT_EQ(k.ParameterSFTPHost(p), QStringLiteral("sftp.example"));
+    EXPECT_EQ(k.AktivesAbholen(p), 2);
+    // Without a chosen channel nothing is taken over.
+    meldungen.clear();
+    editor->btnKommunikationÜbernehmen_Click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Kommunikationsweg auswählen!")});
+}
+
+TEST_F(Editor, RechenzentrumAendertDenAktivenStatusNicht)
+{
+    editor->Lesen(demoTabelle(), true);
+    editor->Öffnen();
+    EXPECT_EQ(u->grdKommunikation->Cols(), 4);
+    EXPECT_FALSE(u->comAuswahl_0->isEnabled());
+    // The data centre's rows of one office are listed once that office is chosen.
+    EXPECT_EQ(zeile(QStringLiteral("661430046"), QStringLiteral("* / *")), 0);
+    u->comAuswahl_1->setListIndex(2);
+    Q_EMIT u->comAuswahl_1->Click();
+    const int r = zeile(QStringLiteral("661430046"), QStringLiteral("* / *"));
+    ASSERT_GT(r, 0);
+    wählen(r);
+    kanal("FTP");
+    u->chkAktiv->setValue(1);
+    const Variant vorher = editor->Schreiben();
+    editor->btnKommunikationÜbernehmen_Click();
+    EXPECT_EQ(
+        meldungen, QStringList {QStringLiteral("Status Aktiv darf im Dialog Rechenzentrum nicht geändert werden!")});
+    EXPECT_EQ(u->chkAktiv->Value(), 0);
+    EXPECT_EQ(editor->Schreiben(), vorher);
+}
+
+TEST_F(Editor, AnzeigeModusSperrtUndWartungsansichtOhneKennwoerter)
+{
+    editor->Lesen(demoTabelle(), false);
+    editor->Schließen();
+    EXPECT_TRUE(u->txtServer->Locked());
+    EXPECT_FALSE(u->btnKommunikationÜbernehmen->isVisibleTo(u->picKommunikation));
+    const QString ansicht = editor->GVGeladenAnzeigen();
+    EXPECT_TRUE(ansicht.startsWith(QStringLiteral("01  RZ:     *      GV:      *     / *\tWeg: FTAM\tTNr: 0\r\n")))
+        << ansicht.toStdString();
+    EXPECT_FALSE(ansicht.contains(QStringLiteral("geheim")));
+}
+
+TEST_F(Editor, BildschirmfotoJeEingaberahmen)
+{
+    editor->Lesen(demoTabelle(), false);
+    editor->Öffnen();
+    wählen(zeile(QStringLiteral("*"), QStringLiteral("* / *")));
+    const QString ordner = QDir::tempPath() + QStringLiteral("/kanal_editor");
+    QDir().mkpath(ordner);
+    for (const char* c : {"FTIP", "MAIL", "XTRA", "FILE", "SFTP", "FTAM", "KVSN", "O365"}) {
+        kanal(c);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(host->grab().save(ordner + QStringLiteral("/") + QString::fromUtf8(c) + QStringLiteral(".png")));
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Editor, TransfernummerNurBeimAktivenWegUndRZStern)
+{
+    editor->Lesen(demoTabelle(), false);
+    editor->Öffnen();
+    host->activateWindow();
+    QApplication::setActiveWindow(host);
+    const int r = zeile(QStringLiteral("661430046"), QStringLiteral("* / *"));
+    ASSERT_GT(r, 0);
+    wählen(r);
+    ASSERT_EQ(u->chkAktiv->Value(), 1);
+    u->txtTransfernummer->SetFocus();
+    QCoreApplication::processEvents();
+    if (!u->txtTransfernummer->isAncestorOf(QApplication::focusWidget())
+        && QApplication::focusWidget() != u->txtTransfernummer)
+        GTEST_SKIP() << "kein Tastaturfokus auf dieser Plattform";
+    u->txtTransfernummer->setText(QStringLiteral("9"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Änderung der Transfernummer nur möglich, wenn RZ: *!")});
+    EXPECT_EQ(u->txtTransfernummer->Text(), QStringLiteral("0"));
+}
+
+} // namespace

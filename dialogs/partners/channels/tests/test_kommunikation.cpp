@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The channel table: inheritance along the fallback chain, compacting writes and the array form.
+#include "dialogs/partners/channels/kommunikation.h"
+#include "dialogs/partners/channels/kommunikation_verbindung.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+
+#include <gtest/gtest.h>
+
+using K = Kommunikation::Schlüssel;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+namespace
+{
+
+Kommunikation tabelle()
+{
+    return Kommunikation([](const QString& name) { return name == QStringLiteral("§302 SGB V") ? 2 : 0; });
+}
+
+} // namespace
+
+TEST(Kommunikation, LeereTabelleLegtDieZeileDesSchluesselsAn)
+{
+    Kommunikation k = tabelle();
+    EXPECT_EQ(k.Kommunikationsweg({QStringLiteral("A"), QStringLiteral("B"), Variant(5), false}), QString());
+    EXPECT_EQ(k.asVariant().asArray().upperBound(), 1);
+    EXPECT_TRUE(k.asVariant().asArray().at(0).isNull());
+}
+
+TEST(Kommunikation, ErbtVomAllgemeinerenSchluessel)
+{
+    Kommunikation k = tabelle();
+    const K alle {QStringLiteral("*"), QStringLiteral("*"), Variant(0), false};
+    k.setKommunikationsweg(alle, QStringLiteral("-"));
+    EXPECT_EQ(k.Kommunikationsweg({QStringLiteral("R"), QStringLiteral("D"), Variant(7), false}), QStringLiteral("-"));
+    // Test keys fall back to production; the production key never sees a test row.
+    EXPECT_EQ(k.Kommunikationsweg({QStringLiteral("R"), QStringLiteral("D"), Variant(7), true}), QStringLiteral("-"));
+    k.setKommunikationsweg({QStringLiteral("R"), QStringLiteral("D"), Variant(7), true}, QStringLiteral("FTP"));
+    EXPECT_EQ(k.Kommunikationsweg({QStringLiteral("R"), QStringLiteral("D"), Variant(7), true}), QStringLiteral("FTP"));
+    EXPECT_EQ(k.Kommunikationsweg({QStringLiteral("R"), QStringLiteral("D"), Variant(7), false}), QStringLiteral("-"));
+
+    // The data centre is widened before the acceptance office.
+    Kommunikation w = tabelle();
+    w.setKommunikationsweg({QStringLiteral("*"), QStringLiteral("X"), Variant(0), false}, QStringLiteral("FTP"));
+    w.setKommunikationsweg({QStringLiteral("Y"), QStringLiteral("*"), Variant(0), false}, QStringLiteral("FILE"));
+    EXPECT_EQ(
+        w.Kommunikationsweg({QStringLiteral("Y"), QStringLiteral("X"), Variant(5), false}), QStringLiteral("FTP"));
+    // A procedure given by name selects the row of its number.
+    w.setKommunikationsweg({QStringLiteral("Y"), QStringLiteral("X"), Variant(QStringLiteral("§302 SGB V")), false},
+        QStringLiteral("SFTP"));
+    EXPECT_EQ(
+        w.Kommunikationsweg({QStringLiteral("Y"), QStringLiteral("X"), Variant(2), false}), QStringLiteral("SFTP"));
+    EXPECT_THROW(w.Kommunikationsweg({QStringLiteral("Y"), QStringLiteral("X"), Variant(QStringLiteral("2")), false}),
+        platform::automation::AutomationError);
+}
+
+TEST(Kommunikation, VerdichtendesSchreibenUndStandardtest)
+{
+    Kommunikation k = tabelle();
+    const K alle {QStringLiteral("*"), QStringLiteral("*"), Variant(0), false};
+    const K eins {QStringLiteral("R"), QStringLiteral("D"), Variant(3), false};
+    k.setKommunikationsweg(alle, QStringLiteral("FTP"));
+    k.setKommunikationsweg(eins, QStringLiteral("FTP"));
+    EXPECT_TRUE(k.KommunikationswegIsDefault(eins));
+    k.setKommunikationsweg(eins, QStringLiteral("SFTP"));
+    EXPECT_FALSE(k.KommunikationswegIsDefault(eins));
+    k.setTransferNummer(alle, 5);
+    k.setTransferNummer(eins, 5);
+    EXPECT_TRUE(k.TransfernummerIsDefault(eins));
+    EXPECT_EQ(k.TransferNummer(eins), 5);
+    k.setAktivesAbholen(alle, 1);
+    EXPECT_EQ(k.AktivesAbholen(eins), 1);
+    k.setAktivesAbholen(eins, 2);
+    EXPECT_EQ(k.AktivesAbholen(eins), 2);
+    k.setAktivesAbholen(eins, 5);
+    EXPECT_EQ(k.AktivesAbholen(eins), 1);
+    // ELDA parameters are stored in the FTP family.
+    k.setParameter(QStringLiteral("ELDAHost"), eins, Variant(QStringLiteral("elda.example")));
+    EXPECT_EQ(k.Parameter(QStringLiteral("FTPHost"), eins), QStringLiteral("elda.example"));
+    k.setParameter(QStringLiteral("FTAMLoginName"), alle, Variant(QStringLiteral("login")));
+    EXPECT_EQ(
+        k.Parameter(QStringLiteral("FTAMLoginName"), {QStringLiteral("R"), QStringLiteral("D"), Variant(3), true}),
+        QStringLiteral("login"));
+    // The fetch number is never inherited.
+    k.setParameter(QStringLiteral("ExtraAbholNummer"), alle, Variant(7));
+    EXPECT_EQ(k.Parameter(QStringLiteral("ExtraAbholNummer"), eins), QStringLiteral("0"));
+    EXPECT_FALSE(k.ParameterIsDefault(QStringLiteral("ExtraAbholNummer"), eins));
+    EXPECT_THROW(k.Parameter(QStringLiteral("FTPUnbekannt"), eins), platform::automation::AutomationError);
+
+    // The array form round trip.
+    Kommunikation kopie = tabelle();
+    kopie.setAsVariant(k.asVariant());
+    EXPECT_EQ(kopie.Kommunikationsweg(eins), QStringLiteral("SFTP"));
+    EXPECT_EQ(kopie.Parameter(QStringLiteral("FTPHost"), eins), QStringLiteral("elda.example"));
+    EXPECT_THROW(kopie.setAsVariant(Variant::null()), platform::automation::AutomationError);
+}
+
+TEST(Kommunikation, VerschluesselungNachKanalUndDatenart)
+{
+    const struct
+    {
+        const char* weg;
+        bool test;
+        bool muss;
+    } fälle[]
+        = {{"FTP", false, true}, {"FILE", false, false}, {"FTP", true, false}, {"-", false, true}, {"", false, true}};
+    for (const auto& f : fälle) {
+        Kommunikation k = tabelle();
+        const K s {QStringLiteral("R"), QStringLiteral("D"), Variant(1), f.test};
+        if (*f.weg)
+            k.setKommunikationsweg(s, QString::fromUtf8(f.weg));
+        EXPECT_EQ(k.MussVerschlüsseln(s), f.muss) << f.weg << f.test;
+    }
+}
+
+namespace
+{
+
+K key(const char* rz, const char* dav, int verfahren, bool test)
+{
+    return {QString::fromUtf8(rz), QString::fromUtf8(dav), Variant(verfahren), test};
+}
+
+/// A connection that answers only the certificate test of the active-fetch query.
+class ZertifikatVerbindung final : public KanalVerbindung
+{
+public:
+    qint32 zertifikat = 0;
+    QStringList bedingungen;
+    QString ServerString(const QString&) override { return {}; }
+    SafeArray RecordSetLesen(const QString&, const QStringList&, const QString&) override { return SafeArray(0, 0); }
+    Variant FeldLesen(const QString&, const QString&, const QString& bedingung) override
+    {
+        bedingungen << bedingung;
+        return Variant(zertifikat);
+    }
+    qint32 NummerZiehen(const QString&) override { return 0; }
+    std::unique_ptr<KanalAnweisung> InsertStatement(const QString&, const Paare&) override { return {}; }
+    std::unique_ptr<KanalAnweisung> UpdateStatement(const QString&, const Paare&, const Paare&) override { return {}; }
+    std::unique_ptr<KanalAnweisung> UpdateStatement(const QString&, const Paare&, const QString&) override
+    {
+        return {};
+    }
+    std::unique_ptr<KanalAnweisung> DeleteStatement(const QString&, const QString&) override { return {}; }
+    Variant Einstellungen(const QString&) override { return {}; }
+    void BeginTrans() override { }
+    void CommitTrans() override { }
+    void RollbackTrans() override { }
+};
+
+/// The procedures of the active-fetch list, numbered in list order from 1.
+Kommunikation mitVerfahren()
+{
+    const QStringList& namen = Kommunikation::AbholVerfahren();
+    return Kommunikation(Kommunikation::Verfahrenstabelle([&namen](const Variant& s) -> Variant {
+        const qint32 n
+            = s.isString() ? qint32(namen.indexOf(s.asString()) + 1) : qint32(platform::automation::toLong(s));
+        if (n < 1 || n > namen.size())
+            return Variant();
+        return Variant(SafeArray::of({Variant(n), Variant(namen.at(n - 1))}));
+    }));
+}
+
+} // namespace
+
+TEST(Kommunikation, KetteHoechstensSechzehnZeilen)
+{
+    Kommunikation k = tabelle();
+    for (const char* dav : {"B", "*"})
+        for (const char* rz : {"A", "*"})
+            for (int v : {7, 0})
+                for (bool t : {true, false})
+                    k.setTransferNummer(key(rz, dav, v, t), 1);
+    // Sixteen rows, each its own key; the most specific wins, "*" for the data centre first.
+    k.setTransferNummer(key("*", "B", 0, false), 9);
+    EXPECT_EQ(k.asVariant().asArray().upperBound(), 16);
+    EXPECT_EQ(k.TransferNummer(key("A", "B", 7, true)), 1);
+    Kommunikation w = tabelle();
+    w.setTransferNummer(key("*", "*", 0, false), 5);
+    w.setTransferNummer(key("Q", "R", 0, false), 5);
+    EXPECT_TRUE(w.TransfernummerIsDefault(key("Q", "R", 0, false)));
+    EXPECT_TRUE(w.asVariant().asArray().at(2).asArray().at(5).isEmpty());
+    w.setTransferNummer(key("Q", "R", 0, false), 6);
+    EXPECT_EQ(w.TransferNummer(key("Q", "R", 0, false)), 6);
+    // AktivesAbholen 2 on a specific row stops the inherited 1; 0 does not.
+    w.setAktivesAbholen(key("*", "*", 0, false), 1);
+    w.setAktivesAbholen(key("Q", "R", 0, false), 0);
+    EXPECT_EQ(w.AktivesAbholen(key("Q", "R", 0, false)), 1);
+    w.setAktivesAbholen(key("Q", "R", 0, false), 2);
+    EXPECT_EQ(w.AktivesAbholen(key("Q", "R", 0, false)), 2);
+}
+
+TEST(Kommunikation, BenannteParameterUndSchluessellisten)
+{
+    Kommunikation k = tabelle();
+    const K eins = key("R", "D", 0, false);
+    k.setParameterELDAMuster(eins, QStringLiteral("*.x"));
+    EXPECT_EQ(k.ParameterFTPMuster(eins), QStringLiteral("*.x"));
+    EXPECT_FALSE(k.ParameterFTPMusterIsDefault(eins));
+    k.setParameterExtraAbholNummer(key("*", "*", 0, false), 7);
+    EXPECT_EQ(k.ParameterExtraAbholNummer(eins), 0);
+    EXPECT_EQ(k.ParameterExtraAbholNummer(key("*", "*", 0, false)), 7);
+    EXPECT_TRUE(Kommunikation::IstKennwortParameter(QStringLiteral("FTAMLoginPasswort")));
+    EXPECT_TRUE(Kommunikation::IstKennwortParameter(QStringLiteral("EmailIMAPPassword")));
+    EXPECT_FALSE(Kommunikation::IstKennwortParameter(QStringLiteral("FTPUser")));
+    const SafeArray alle = k.Gesetzesvorlagen().asArray();
+    ASSERT_EQ(alle.upperBound(), 2);
+    EXPECT_EQ(alle.at(1).asArray().at(0).asString(), QStringLiteral("R"));
+    EXPECT_EQ(k.GesetzesvorlagenRZ(QStringLiteral("*")).asArray().upperBound(), 1);
+    EXPECT_EQ(k.GesetzesvorlagenDAV(QStringLiteral("X")).asArray().upperBound(), 0);
+    EXPECT_EQ(Kommunikation().Gesetzesvorlagen().asArray().upperBound(), 0);
+}
+
+TEST(Kommunikation, PostfachUndEmpfaenger)
+{
+    Kommunikation k = tabelle();
+    const K f = key("R", "D", 0, false);
+    k.setKommunikationsweg(f, QStringLiteral("FILE"));
+    k.setParameterFilePfadEmpfangen(f, QStringLiteral("/in"));
+    EXPECT_EQ(k.Postfach(f), QString());
+    k.setParameterFileMuster(f, QStringLiteral("*.dat"));
+    EXPECT_EQ(k.Postfach(f), QStringLiteral("FILE\t/in\t*.dat"));
+    const K x = key("*", "X", 0, false);
+    k.setKommunikationsweg(x, QStringLiteral("XTRA"));
+    k.setParameterExtraTargetURL(x, QStringLiteral("https://x"));
+    EXPECT_EQ(k.Empfänger(x), QStringLiteral("XTRA\thttps://x\t*"));
+    const K m = key("*", "M", 0, false);
+    k.setKommunikationsweg(m, QStringLiteral("MQS"));
+    EXPECT_EQ(k.Postfach(m), QString());
+    k.setKommunikationsweg(m, QStringLiteral("-"));
+    EXPECT_EQ(k.Empfänger(m), QString());
+    // The FTAM login name of the mailbox names the key's data centre.
+    const K t = key("123456789", "T", 0, false);
+    k.setKommunikationsweg(t, QStringLiteral("FTIP"));
+    k.setParameterFTAMHostPort(t, QStringLiteral("10.0.0.1:4000"));
+    k.setParameterFTAMLoginName(t, QStringLiteral("L$IKRZ(7-)$"));
+    EXPECT_EQ(k.Postfach(t), QStringLiteral("FTIP\t10.0.0.1:4000\tL789"));
+    EXPECT_EQ(k.Empfänger(t), QStringLiteral("FTIP\t10.0.0.1:4000\tL$IKRZ(7-)$"));
+}
+
+TEST(Kommunikation, AktiveAbholerEinEintragJePostfach)
+{
+    ZertifikatVerbindung v;
+    Kommunikation leer = mitVerfahren();
+    EXPECT_EQ(leer.AktiveAbholer(v).asArray().upperBound(), 0);
+    EXPECT_EQ(leer.asVariant().asArray().upperBound(), 0);
+
+    Kommunikation k = mitVerfahren();
+    for (const char* rz : {"B", "A"}) {
+        const K s = key(rz, "D", 0, false);
+        k.setKommunikationsweg(s, QStringLiteral("FTP"));
+        k.setAktivesAbholen(s, 1);
+        for (const char* p : {"FTPHost", "FTPUser", "FTPPfadEmpfangen", "FTPMuster"})
+            k.setParameter(QString::fromUtf8(p), s, Variant(QStringLiteral("x")));
+    }
+    const SafeArray a = k.AktiveAbholer(v).asArray();
+    // Both data centres have the same mailbox: the one probed first keeps it.
+    ASSERT_EQ(a.upperBound(), 1);
+    EXPECT_EQ(a.at(1).asArray().at(0).asString(), QStringLiteral("A"));
+    EXPECT_EQ(a.at(1).asArray().at(2).asString(), QStringLiteral("§301 Abs 1 SGB V"));
+    EXPECT_FALSE(a.at(1).asArray().at(3).asBoolean());
+
+    // All rows for every data centre, one fetching actively: no data centre to probe.
+    Kommunikation s = mitVerfahren();
+    s.setAktivesAbholen(key("*", "D", 0, false), 1);
+    EXPECT_EQ(s.AktiveAbholer(v).asArray().upperBound(), 0);
+}
+
+TEST(Kommunikation, AktiveAbholerXtraNurMitZertifikat)
+{
+    Kommunikation k = mitVerfahren();
+    k.setEinstellungen(
+        [](const QString& n, const Variant&, const Variant&) {
+            return n == QStringLiteral("3014XML_ZertifikatVorhanden") ? Variant(true) : Variant();
+        },
+        [](const QString&) { return Variant(); });
+    const K s = key("R", "D", 0, false);
+    k.setKommunikationsweg(s, QStringLiteral("XTRA"));
+    k.setParameterExtraTargetURL(s, QStringLiteral("https://x"));
+    k.setAktivesAbholen(s, 1);
+    ZertifikatVerbindung ohne;
+    const SafeArray a = k.AktiveAbholer(ohne).asArray();
+    // Production needs a valid certificate with a private key; the test mailbox is listed.
+    ASSERT_EQ(a.upperBound(), 1);
+    EXPECT_TRUE(a.at(1).asArray().at(3).asBoolean());
+    ASSERT_FALSE(ohne.bedingungen.isEmpty());
+    EXPECT_TRUE(ohne.bedingungen.first().startsWith(QStringLiteral("WHERE Kennung = 'R' AND PrivateKey <> 0")));
+    ZertifikatVerbindung mit;
+    mit.zertifikat = 4;
+    Kommunikation k2 = mitVerfahren();
+    k2.setEinstellungen([](const QString&, const Variant&, const Variant&) { return Variant(true); },
+        [](const QString&) { return Variant(); });
+    k2.setAsVariant(k.asVariant());
+    EXPECT_EQ(k2.AktiveAbholer(mit).asArray().upperBound(), 1);
+}
