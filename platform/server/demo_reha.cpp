@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <map>
@@ -252,7 +253,13 @@ void rehaDemoF체llen(Datenbank& db, const DemoZeileEinf체gen& einf체gen, bool f�
                 {"Priorit채t", 4},
                 {"Zeitregel", QStringLiteral("d")},
                 {"Timeout", 600}});
+    // A directory the demo already holds (another procedure's of the same name) stays as it is.
+    QSet<QString> vorhanden;
+    for (QSqlQuery q = db.ausf체hren(QStringLiteral("SELECT \"Kennung\" FROM \"SchluesselVerzeichnis\"")); q.next();)
+        vorhanden.insert(q.value(0).toString().toCaseFolded());
     for (const auto& [kennung, zeilen] : schl체sselVerzeichnisse()) {
+        if (vorhanden.contains(kennung.toCaseFolded()))
+            continue;
         int l채nge = 1;
         for (const QStringList& z : zeilen)
             l채nge = std::max(l채nge, int(z[1].size()));
