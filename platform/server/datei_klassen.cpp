@@ -113,7 +113,7 @@ void dateiKlassenErgänzen(std::vector<Klasse>& klassen)
     if (!finden(klassen, "NachrichtenZuordnung")) {
         Klasse k {QStringLiteral("NachrichtenZuordnung"),
             QStringLiteral("NachrichtenZuordnung"),
-            {L("Nachricht"), L("VersandEinheitsTyp"), L("DateiNr"), L("Position")}};
+            {L("Nachricht"), L("VersandEinheitsTyp"), L("DateiNr"), L("Position"), L("TextNummer")}};
         k.eintrag = QStringLiteral("{Nachricht}; {DateiNr}");
         k.sortierFeld = QStringLiteral("Nachricht");
         k.rechtLesen = R("NachrichtAnzeigen");

@@ -6,9 +6,11 @@
 #include "platform/automation/oa_date.h"
 #include "platform/server/demo_105.h"
 #include "platform/server/demo_301.h"
+#include "platform/server/demo_ambo.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/demo_reha.h"
+#include "platform/server/demo_versand.h"
 #include "platform/server/kanal_klassen.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
@@ -490,6 +492,9 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         dateiDemoFüllen(db, zeile);
         pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         abrechnung301DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
+            versandDemoFüllen(db);
+        ambulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
         kanalDemoAnlegen(db);
@@ -532,6 +537,13 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 "J",
                 QByteArray("\x7f"
                            "ELF demo dialog"));
+        modul(db,
+            "dispatch_log.exe",
+            "D",
+            "Versendeprotokoll",
+            "J",
+            QByteArray("\x7f"
+                       "ELF demo dialog"));
         modul(db, "KTSProxy.net.dll", "B", "Proxy", "N", QByteArray("demo proxy"));
         // The file transfer, the program of the user without a main window.
         modul(db,

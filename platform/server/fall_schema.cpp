@@ -269,7 +269,11 @@ void fallKlassenErgänzen(std::vector<Klasse>& klassen)
     if (!finden(klassen, "NachrichtenBindung")) {
         Klasse b {QStringLiteral("NachrichtenBindung"),
             QStringLiteral("NachrichtenBindung"),
-            {L("Nachricht"), L("GebundenAn"), L("ObjektTyp"), S("Art")}};
+            // The dispatch log names the bound message "NachrichtenNr" and the object "ObjektNr".
+            {mitAliasen(L("Nachricht"), {"NachrichtenNr"}),
+                mitAliasen(L("GebundenAn"), {"ObjektNr"}),
+                L("ObjektTyp"),
+                S("Art")}};
         b.eintrag = QStringLiteral("{Nachricht}; {GebundenAn}");
         b.sortierFeld = QStringLiteral("Nachricht");
         b.rechtLesen = R("NachrichtAnzeigen");

@@ -423,7 +423,13 @@ std::vector<Klasse> deklarierteKlassen()
     // Element 6 of a message type: its procedure; element 7: the numbers of its variants.
     k.push_back(struktur(4,
         "NachrichtenTyp",
-        {S("Name"), S("Bezeichnung"), S("Kurztyp"), S("Richtung"), B("Aktiv"), L("GesetzesVorlage"), A("Varianten")}));
+        {mitAliasen(S("Name"), {"Kennung"}),
+            S("Bezeichnung"),
+            S("Kurztyp"),
+            S("Richtung"),
+            B("Aktiv"),
+            L("GesetzesVorlage"),
+            A("Varianten")}));
     // Elements the programs read of a variant: 2 the procedure, 3 the message type, 5 the list text,
     // 9 the version text, 13 the segment-group type, 15 the short message type.
     k.push_back(struktur(5,

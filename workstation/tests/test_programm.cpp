@@ -193,6 +193,8 @@ const struct Dialogprogramm
     {42, "Katalog"},
     {43, "Zeichencode"},
     {45, "Nummernkreis"},
+    {130, "dispatch_log"},
+    {73, "ambulante Operation"},
     {147, "Drucker"},
     {153, "traffic_desk"},
     {167, "Produktionsaufnahme"},

@@ -180,6 +180,24 @@ TEST_F(Aktionen, DerFallDerAnleitungOeffnetSeineAbrechnungImPflegedialog)
     EXPECT_EQ(gestartet[0].second, QStringLiteral("-P:-N") + QString::number(nr));
 }
 
+TEST_F(Aktionen, DerFallDerAnleitungOeffnetSeineAmbulanteOperation)
+{
+    // The outpatient-surgery invoices of the case open in "ambulante Operation", every version.
+    const qint32 nr = wert(QStringLiteral("SELECT MAX(n.\"Nummer\") FROM \"Nachricht\" n JOIN \"FallKH\" k ON "
+                                          "k.\"Nummer\" = n.\"FallNr\" WHERE k.\"FallNrKH\" = 'A2029990' AND "
+                                          "n.\"NachrichtenKennung\" LIKE 'AMBO%'"))
+                          .toInt();
+    ASSERT_GT(nr, 0);
+    const int zeile = fallMitNachricht(nr);
+    ASSERT_GT(zeile, 0);
+    ui->grdNachrichten->setRow(zeile);
+    Q_EMIT ui->grdNachrichten->DblClick();
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet[0].first, 73); // ambulante Operation
+    EXPECT_EQ(gestartet[0].second, QStringLiteral("-P:-N") + QString::number(nr));
+}
+
 TEST_F(Aktionen, VerdichtungOeffnetDieVerdichtendeNachricht)
 {
     const qint32 nr = nachricht("C");

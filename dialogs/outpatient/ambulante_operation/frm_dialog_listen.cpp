@@ -1,0 +1,779 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The invoice form's lists and amounts: fees and single payments with their running totals,
+// the invoice-total check, diagnoses, procedures, service documentation, implant-related
+// interventions, and the controls' events.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/outpatient/ambulante_operation/ambo_werte.h"
+#include "dialogs/outpatient/ambulante_operation/betrag.h"
+#include "dialogs/outpatient/ambulante_operation/frm_dialog.h"
+#include "dialogs/outpatient/ambulante_operation/frm_ebm2000.h"
+#include "framework/base/kartenleser.h"
+#include "framework/dialog/einstellungen.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/werte.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/messagelist/nachrichten_partner.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+
+#include <QAction>
+
+namespace ambo
+{
+
+using platform::automation::Variant;
+using platform::ui::CommandButton;
+using platform::ui::Grid;
+using platform::ui::TextBox;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace Kn = framework::dialog::Knöpfe;
+
+namespace
+{
+
+const QString übernehmenText = QStringLiteral("&Übernehmen");
+const QString ändernText = QStringLiteral("ändern");
+
+/// The selected row of a grid; row 1 when there is none.
+int gewählteZeile(const Grid* g)
+{
+    const int z = g->SelStartRow() > 0 ? g->SelStartRow() : g->Row();
+    return std::clamp(z, 1, std::max(1, g->Rows() - 1));
+}
+
+void nummerieren(Grid* g)
+{
+    for (int r = 1; r < g->Rows(); ++r)
+        g->setTextMatrix(r, 0, QString::number(r));
+}
+
+/// The value of a fee row: amount (its sign marker removed) times count, 0 unless both are numbers.
+double zeilenWert(const QString& betragText, const QString& anzahlText)
+{
+    const auto b = betrag(ohneVorzeichenMarke(betragText));
+    const auto a = ganzzahl(anzahlText);
+    return b && a ? *b * double(*a) : 0.0;
+}
+
+} // namespace
+
+QString frmDialog::EntgeltVorzeichen(const QString& art)
+{
+    if (art.size() == 8
+        && (art[1] == QLatin1Char('9') || art.mid(1, 4) == QLatin1String("6019")
+            || art.mid(1, 4) == QLatin1String("6029") || art.mid(1, 2) == QLatin1String("02")))
+        return QStringLiteral("(-)");
+    return QStringLiteral("(+)");
+}
+
+int frmDialog::zielZeile(Grid* g, bool ändern)
+{
+    if (ändern)
+        return std::max(1, g->Row());
+    if (g->Rows() < 2)
+        g->setRows(2);
+    if (g->Rows() == 2 && g->TextMatrix(1, 1).isEmpty())
+        return 1;
+    g->setRows(g->Rows() + 1);
+    return g->Rows() - 1;
+}
+
+void frmDialog::zeileEntfernen(Grid* g, int zeile)
+{
+    if (g->Rows() <= 2) {
+        for (int c = 1; c < g->Cols(); ++c)
+            g->setTextMatrix(1, c, QString());
+        return;
+    }
+    g->RemoveItem(zeile);
+    nummerieren(g);
+}
+
+void frmDialog::rechnungsbetragAnzeigen()
+{
+    ui->lblFeld_5->setCaption(währungText(ErmittelterRechnungsbetrag));
+}
+
+void frmDialog::EntgeltSummenNeuBerechnen()
+{
+    // The side sums follow the rows by the rules of loading a message, after every edit:
+    // the edit buttons alone would keep them by differing ranges of chapter 40.
+    const int v = Version();
+    EntgeltSummeOhneKapitel40 = EntgeltSummeOhneFestbetrag = EntgeltSummeHonorar = 0;
+    const Grid* g = ui->grdEntgelt;
+    for (int r = 1; r < g->Rows(); ++r) {
+        auto zelle = [g, r](int c) { return c < g->Cols() ? g->TextMatrix(r, c) : QString(); };
+        const QString art = zelle(1);
+        if (art.isEmpty())
+            continue;
+        const double wert = zeilenWert(zelle(5), zelle(6));
+        const bool zahl = ganzzahl(art).has_value();
+        const bool außerhalb40 = zahl && (art.toLongLong() < 40100 || art.toLongLong() > 40872);
+        if (v >= 10) {
+            if (art.size() != 8 || art[1] != QLatin1Char('0'))
+                continue;
+            const bool minus = art.mid(1, 2) == QLatin1String("02");
+            if (außerhalb40)
+                EntgeltSummeOhneKapitel40 += minus ? -wert : wert;
+            if (!zelle(3).isEmpty())
+                EntgeltSummeOhneFestbetrag += minus ? -wert : wert;
+            if (zelle(10).toUpper() == QLatin1String("J"))
+                EntgeltSummeHonorar += wert;
+        } else {
+            if (außerhalb40)
+                EntgeltSummeOhneKapitel40 += wert;
+            if (!zelle(3).isEmpty())
+                EntgeltSummeOhneFestbetrag += wert;
+        }
+    }
+}
+
+bool frmDialog::EntgeltEingabePrüfen()
+{
+    if (!ui->cmdEntgeltÜbernehmen->isEnabled())
+        return false;
+    auto nein = [](const char* text) {
+        framework::dialog::Meldung(QString::fromUtf8(text));
+        return false;
+    };
+    const QString art = ui->txtENA_0->Text();
+    const int v = Version();
+    if (art.isEmpty())
+        return nein("Die Entgeltart muss gefüllt sein!");
+    if (v < 9) {
+        if (art.size() != 5)
+            return nein("Die Entgeltart muss 5-stellig sein!");
+        const QString vk = ui->txtVerarbeitungsKennzeichen->Text();
+        if (!ganzzahl(art) && vk != QLatin1String("01") && vk != QLatin1String("03"))
+            return nein("Die EBM-Ziffer muss numerisch sein!");
+    } else if (art.size() != 8) {
+        return nein("Die Entgeltart muss 8-stellig sein!");
+    }
+    if (ui->txtENA_1->Text().isEmpty())
+        return nein("Der Tag der Behandlung muss gefüllt sein!");
+    if (ui->txtENA_4->Text().isEmpty())
+        return nein("Der Entgeltbetrag muss gefüllt sein!");
+    if (!betrag(ui->txtENA_4->Text()))
+        return nein("Der Entgeltbetrag numerisch sein!");
+    if (ui->txtENA_5->Text().isEmpty())
+        return nein("Die Entgeltanzahl muss gefüllt sein!");
+    if (!ganzzahl(ui->txtENA_5->Text()))
+        return nein("Der Entgeltanzahl numerisch sein!");
+    return true;
+}
+
+void frmDialog::cmdEntgeltÄndern_Click()
+{
+    Grid* g = ui->grdEntgelt;
+    const int r = std::max(1, g->Row());
+    auto zelle = [g, r](int c) { return c < g->Cols() ? g->TextMatrix(r, c) : QString(); };
+    ui->txtENA_0->setText(zelle(1));
+    ui->txtBehandlungstagAnzeige->setText(D::DatumAnzeigeFormatieren(zelle(2), QStringLiteral("JJJJMMTT")));
+    ui->txtENA_1->setText(zelle(2));
+    ui->txtENA_2->setText(zelle(3));
+    ui->txtENA_3->setText(zelle(4));
+    ui->txtENA_4->setText(ohneVorzeichenMarke(zelle(5)));
+    ui->txtENA_5->setText(zelle(6));
+    D::ComboSchlüsselAuswählen(ui->cmbZusatzkennzeichenEBM, zelle(7));
+    ui->txtENA_6->setText(zelle(7));
+    ui->txtENA_7->setText(zelle(8));
+    const int v = Version();
+    if (v >= 11) {
+        ui->txtENA_8->setText(zelle(9));
+        ui->txtENA_9->setText(zelle(10));
+    }
+    if (v >= 12) {
+        ui->txtENA_10->setText(zelle(11));
+        D::ComboSchlüsselAuswählen(ui->cmbTeamebene, zelle(12));
+        ui->txtENA_11->setText(zelle(12));
+        ui->txtENA_12->setText(zelle(13));
+        ui->txtENA_13->setText(zelle(14));
+    }
+    ui->cmdEntgeltÜbernehmen->setCaption(ändernText);
+    ui->cmdEntgeltÜbernehmen->setEnabled(!ui->txtENA_0->Text().isEmpty());
+}
+
+void frmDialog::cmdEntgeltÜbernehmen_Click()
+{
+    if (!EntgeltEingabePrüfen())
+        return;
+    Grid* g = ui->grdEntgelt;
+    const bool ändern = ui->cmdEntgeltÜbernehmen->Caption() == ändernText;
+    const int z = zielZeile(g, ändern);
+    const int v = Version();
+    const QString vk = ui->txtVerarbeitungsKennzeichen->Text();
+    const QString art = ui->txtENA_0->Text();
+    if (vk != QLatin1String("01") && vk != QLatin1String("03")) {
+        const double neu = zeilenWert(ui->txtENA_4->Text(), ui->txtENA_5->Text());
+        const bool abzug = v >= 9 && EntgeltVorzeichen(art) == QLatin1String("(-)");
+        if (ändern) {
+            const QString alteArt = g->TextMatrix(z, 1);
+            const double alt
+                = zeilenWert(g->TextMatrix(z, 5), z < g->Rows() && g->Cols() > 6 ? g->TextMatrix(z, 6) : QString());
+            const bool altAbzug = v >= 9 && !alteArt.isEmpty()
+                && (alteArt == QLatin1String("00200000")
+                    || alteArt[std::min<qsizetype>(1, alteArt.size() - 1)] != QLatin1Char('0'))
+                && EntgeltVorzeichen(alteArt) == QLatin1String("(-)");
+            EntgeltSumme += altAbzug ? alt : -alt;
+            ErmittelterRechnungsbetrag += altAbzug ? alt : -alt;
+        }
+        EntgeltSumme += abzug ? -neu : neu;
+        ErmittelterRechnungsbetrag += abzug ? -neu : neu;
+    } else {
+        EntgeltSumme = EntgeltSummeOhneKapitel40 = EntgeltSummeOhneFestbetrag = 0;
+    }
+    EntgeltSumme = währung(EntgeltSumme);
+    ErmittelterRechnungsbetrag = währung(ErmittelterRechnungsbetrag);
+    rechnungsbetragAnzeigen();
+
+    ui->txtENA_6->setText(D::ComboSchlüsselLesen(ui->cmbZusatzkennzeichenEBM));
+    if (ui->cmbZusatzkennzeichenEBM->ListIndex() < 1)
+        ui->txtENA_6->setText(QString());
+    ui->txtENA_11->setText(ui->cmbTeamebene->ListIndex() < 1 ? QString() : D::ComboSchlüsselLesen(ui->cmbTeamebene));
+    D::GridZelleSetzen(g, 0, z, QString::number(z));
+    D::GridZelleSetzen(g, 1, z, art);
+    D::GridZelleSetzen(g, 2, z, ui->txtENA_1->Text());
+    D::GridZelleSetzen(g, 3, z, ui->txtENA_2->Text());
+    if (!ui->txtENA_3->Text().isEmpty()) {
+        const Variant sechs = D::EinstellungHolen(QStringLiteral("3011_Punktwert_Sechs_Nachkommastellen"),
+            Variant(ui->txtAbsenderIK->Text()),
+            Variant(ui->txtEmpfängerIK->Text()));
+        bool sechsStellen = false;
+        try {
+            sechsStellen = !sechs.isEmpty() && platform::automation::toBoolean(sechs);
+        } catch (const platform::automation::AutomationError&) { }
+        // Without six decimals the point value goes into the row as typed.
+        const auto w = betrag(ui->txtENA_3->Text());
+        D::GridZelleSetzen(g,
+            4,
+            z,
+            sechsStellen && w ? QString::number(*w, 'f', 6).replace(QLatin1Char('.'), QLatin1Char(','))
+                              : ui->txtENA_3->Text());
+    }
+    ui->txtENA_4->setText(EntgeltVorzeichen(art) + ui->txtENA_4->Text());
+    D::GridZelleSetzen(g, 5, z, ui->txtENA_4->Text());
+    D::GridZelleSetzen(g, 6, z, ui->txtENA_5->Text());
+    D::GridZelleSetzen(g, 7, z, ui->txtENA_6->Text());
+    if (v >= 11 && g->Cols() > 10) {
+        D::GridZelleSetzen(g, 9, z, ui->txtENA_8->Text());
+        D::GridZelleSetzen(g, 10, z, ui->txtENA_9->Text());
+    }
+    if (v >= 12 && g->Cols() > 14) {
+        D::GridZelleSetzen(g, 11, z, ui->txtENA_10->Text());
+        D::GridZelleSetzen(g, 12, z, ui->txtENA_11->Text());
+        ui->cmbTeamebene->setListIndex(0);
+        D::GridZelleSetzen(g, 13, z, ui->txtENA_12->Text());
+        D::GridZelleSetzen(g, 14, z, ui->txtENA_13->Text());
+    }
+    D::GridZelleSetzen(g, 8, z, ui->txtENA_7->Text());
+
+    ui->cmdEntgeltÜbernehmen->setCaption(übernehmenText);
+    for (TextBox* t : reihe(this, "txtENA"))
+        t->setText(QString());
+    ui->txtBehandlungstagAnzeige->setText(QString());
+    ui->cmbZusatzkennzeichenEBM->setListIndex(ui->cmbZusatzkennzeichenEBM->ListCount() > 0 ? 0 : -1);
+    EntgeltSummenNeuBerechnen();
+    GesamtENAAnzeigen();
+}
+
+void frmDialog::cmdEntgeltLöschen_Click()
+{
+    if (!EreignisseAktiv)
+        return;
+    for (int i : {0, 1, 2, 3, 4, 5, 7, 8, 9})
+        if (!steuer<TextBox>(QStringLiteral("txtENA"), i)->Text().isEmpty()) {
+            framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),
+                Kn::Kritisch,
+                QStringLiteral("Entgelt löschen"));
+            return;
+        }
+    Grid* g = ui->grdEntgelt;
+    const int z = gewählteZeile(g);
+    const QString art = g->TextMatrix(z, 1);
+    const double wert = zeilenWert(g->TextMatrix(z, 5), g->Cols() > 6 ? g->TextMatrix(z, 6) : QString());
+    zeileEntfernen(g, z);
+    const bool abzug = art.size() == 8 && EntgeltVorzeichen(art) == QLatin1String("(-)");
+    EntgeltSumme = währung(EntgeltSumme + (abzug ? wert : -wert));
+    ErmittelterRechnungsbetrag = währung(ErmittelterRechnungsbetrag + (abzug ? wert : -wert));
+    rechnungsbetragAnzeigen();
+    EntgeltSummenNeuBerechnen();
+    GesamtENAAnzeigen();
+}
+
+void frmDialog::grdEntgelt_Click()
+{
+    const Grid* g = ui->grdEntgelt;
+    const int r = g->Row();
+    if (r < 1 || g->Cols() < 5)
+        return;
+    const double produkt = betragOderNull(g->TextMatrix(r, 3)) * betragOderNull(g->TextMatrix(r, 4));
+    ui->lblFeld_44->setCaption(QStringLiteral("Summe Punktwert * Anzahl : ")
+        + QString::number(produkt, 'f', 6).replace(QLatin1Char('.'), QLatin1Char(',')));
+    const double euro = platform::automation::toDouble(Vorprüfung_KaufmännischeRundung(produkt / 100.0));
+    ui->lblFeld_45->setCaption(QStringLiteral("Entgeltbetrag : ") + betragText(euro));
+}
+
+void frmDialog::ENAohneKAP_Click(int index)
+{
+    if (!EreignisseAktiv)
+        return;
+    EreignisseAktiv = false;
+    if (index == 0 && ui->ENAohneKAP_0->Value() == 1)
+        ui->ENAohneKAP_1->setValue(0);
+    if (index == 1 && ui->ENAohneKAP_1->Value() == 1)
+        ui->ENAohneKAP_0->setValue(0);
+    EreignisseAktiv = true;
+    GesamtENAAnzeigen();
+}
+
+void frmDialog::GesamtENAAnzeigen()
+{
+    double summe = EntgeltSumme;
+    if (ui->ENAohneKAP_0->Value() == 1)
+        summe = EntgeltSummeOhneKapitel40;
+    else if (ui->ENAohneKAP_1->Value() == 1)
+        summe = EntgeltSummeOhneFestbetrag;
+    else if (Version() >= 11 && ui->ENAohneKAP_2->Value() == 1)
+        summe = EntgeltSummeHonorar;
+    ui->lblGesamtENA->setCaption(betragText(summe));
+}
+
+double frmDialog::zeilenWertEZV(int zeile) const
+{
+    const Grid* g = ui->grdEinzelvergütung;
+    const auto b = betrag(g->TextMatrix(zeile, 1));
+    if (!b)
+        return 0;
+    if (Version() >= 12 && g->Cols() > 4)
+        if (const auto a = ganzzahl(g->TextMatrix(zeile, 4)))
+            return *b * double(*a);
+    return *b;
+}
+
+void frmDialog::cmdEinzelvergütungÄndern_Click()
+{
+    Grid* g = ui->grdEinzelvergütung;
+    const int r = std::max(1, g->Row());
+    auto zelle = [g, r](int c) { return c < g->Cols() ? g->TextMatrix(r, c) : QString(); };
+    ui->txtEinzelvergütung_0->setText(zelle(1));
+    ui->txtEinzelvergütungErläuterung->setText(zelle(2));
+    D::ComboSchlüsselAuswählen(ui->comEinzelvergütungErläuterung, zelle(2));
+    ui->txtEinzelvergütungTexterläuterung->setText(zelle(3));
+    if (Version() >= 12) {
+        ui->txtEinzelvergütung_1->setText(zelle(4));
+        ui->txtTagBehandlungAnzeige->setText(D::DatumAnzeigeFormatieren(zelle(5), QStringLiteral("JJJJMMTT")));
+        ui->txtEinzelvergütung_2->setText(zelle(5));
+        ui->txtAnteilHonorarsumme->setText(zelle(6));
+    } else {
+        ui->txtAnteilHonorarsumme->setText(zelle(4));
+    }
+    ui->cmdEinzelvergütungÜbernehmen->setCaption(ändernText);
+}
+
+void frmDialog::cmdEinzelvergütungÜbernehmen_Click()
+{
+    if (ui->txtEinzelvergütung_0->Text().isEmpty())
+        return;
+    if (ui->comEinzelvergütungErläuterung->ListIndex() > 0)
+        ui->txtEinzelvergütungErläuterung->setText(D::ComboSchlüsselLesen(ui->comEinzelvergütungErläuterung));
+    Grid* g = ui->grdEinzelvergütung;
+    const bool ändern = ui->cmdEinzelvergütungÜbernehmen->Caption() == ändernText;
+    const int z = zielZeile(g, ändern);
+    const double alt = ändern ? zeilenWertEZV(z) : 0.0;
+    ui->cmdEinzelvergütungÜbernehmen->setCaption(übernehmenText);
+    D::GridZelleSetzen(g, 0, z, QString::number(z));
+    D::GridZelleSetzen(g, 1, z, ui->txtEinzelvergütung_0->Text());
+    D::GridZelleSetzen(g, 2, z, ui->txtEinzelvergütungErläuterung->Text());
+    D::GridZelleSetzen(g, 3, z, ui->txtEinzelvergütungTexterläuterung->Text());
+    if (Version() >= 12) {
+        D::GridZelleSetzen(g, 4, z, ui->txtEinzelvergütung_1->Text());
+        D::GridZelleSetzen(g, 5, z, ui->txtEinzelvergütung_2->Text());
+        D::GridZelleSetzen(g, 6, z, ui->txtAnteilHonorarsumme->Text());
+    } else {
+        D::GridZelleSetzen(g, 4, z, ui->txtAnteilHonorarsumme->Text());
+    }
+    ErmittelterRechnungsbetrag = währung(ErmittelterRechnungsbetrag - alt + zeilenWertEZV(z));
+    rechnungsbetragAnzeigen();
+    for (TextBox* t : {ui->txtEinzelvergütung_0,
+             ui->txtEinzelvergütungErläuterung,
+             ui->txtEinzelvergütungTexterläuterung,
+             ui->txtEinzelvergütung_1,
+             ui->txtEinzelvergütung_2,
+             ui->txtTagBehandlungAnzeige,
+             ui->txtAnteilHonorarsumme})
+        t->setText(QString());
+    ui->comEinzelvergütungErläuterung->setListIndex(ui->comEinzelvergütungErläuterung->ListCount() > 0 ? 0 : -1);
+}
+
+void frmDialog::cmdEinzelvergütungLöschen_Click()
+{
+    if (!EreignisseAktiv)
+        return;
+    if (!ui->txtEinzelvergütung_0->Text().isEmpty() || !ui->txtAnteilHonorarsumme->Text().isEmpty()
+        || !ui->txtEinzelvergütungTexterläuterung->Text().isEmpty()) {
+        framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),
+            Kn::Kritisch,
+            QStringLiteral("Einzelvergütung löschen"));
+        return;
+    }
+    Grid* g = ui->grdEinzelvergütung;
+    const int z = gewählteZeile(g);
+    ErmittelterRechnungsbetrag = währung(ErmittelterRechnungsbetrag - zeilenWertEZV(z));
+    rechnungsbetragAnzeigen();
+    zeileEntfernen(g, z);
+}
+
+void frmDialog::txtPauschale_GotFocus()
+{
+    if (const auto p = betrag(ui->txtPauschale->Text()))
+        m_pauschaleAlt = *p;
+}
+
+void frmDialog::txtPauschale_LostFocus()
+{
+    ui->txtPauschale->setText(zweiStellen(ui->txtPauschale->Text()));
+    const double neu = betragOderNull(ui->txtPauschale->Text());
+    const QString vk = ui->txtVerarbeitungsKennzeichen->Text();
+    if (vk != QLatin1String("13") && vk != QLatin1String("43"))
+        ErmittelterRechnungsbetrag = währung(ErmittelterRechnungsbetrag - m_pauschaleAlt + neu);
+    else
+        ErmittelterRechnungsbetrag = währung(ErmittelterRechnungsbetrag + m_pauschaleAlt - neu);
+    rechnungsbetragAnzeigen();
+    m_pauschaleAlt = 0;
+}
+
+void frmDialog::txtZuzahlungsBetrag_GotFocus()
+{
+    if (const auto z = betrag(ui->txtZuzahlungsBetrag->Text()))
+        m_zuzahlungAlt = *z;
+}
+
+void frmDialog::txtZuzahlungsBetrag_LostFocus()
+{
+    ui->txtZuzahlungsBetrag->setText(zweiStellen(ui->txtZuzahlungsBetrag->Text()));
+    const double neu = betragOderNull(ui->txtZuzahlungsBetrag->Text());
+    ErmittelterRechnungsbetrag = währung(ErmittelterRechnungsbetrag + m_zuzahlungAlt - neu);
+    rechnungsbetragAnzeigen();
+    m_zuzahlungAlt = 0;
+}
+
+void frmDialog::RechnungsbetragAbgleichen()
+{
+    const QString eingetragen = ui->txtRechnungsbetrag->Text();
+    const auto betragWert = betrag(eingetragen);
+    if (!betragWert)
+        return;
+    // Signed values rounded to cents: an entered 100,00 does not match a computed -100,00.
+    const auto cent = [](double w) { return std::llround(w * 100.0); };
+    if (cent(ErmittelterRechnungsbetrag) == cent(*betragWert))
+        return;
+    const qint32 antwort = framework::dialog::Meldung(QStringLiteral("Es wurde ein anderer Rechnungsbetrag ermittelt ")
+            + währungText(ErmittelterRechnungsbetrag) + QStringLiteral("\r\n als eingetragen ist ") + eingetragen
+            + QStringLiteral("\r\nWollen Sie den Ermittelten Betrag übernehmen"),
+        Kn::JaNein);
+    if (antwort == framework::dialog::Antwort::Ja)
+        ui->txtRechnungsbetrag->setText(betragText(ErmittelterRechnungsbetrag));
+}
+
+bool frmDialog::RechnungsbetragPrüfen()
+{
+    RechnungsbetragAbgleichen();
+    return true;
+}
+
+void frmDialog::cmbEBMKatalog_Click(int)
+{
+    // "Entgeltarten" shows the catalogue too: the fee-key web search is not opened from here.
+    if (!m_ebm)
+        m_ebm = new frmEBM2000(this);
+    m_ebm->Anzeigen();
+}
+
+// --- The other lists: each edit field takes one grid column ------------------------------
+
+namespace
+{
+
+struct Spalte
+{
+    int spalte;
+    QWidget* feld; // a text box, or a key combo
+};
+
+void zeileInFelder(const Grid* g, const QList<Spalte>& spalten)
+{
+    const int r = std::max(1, g->Row());
+    for (const Spalte& s : spalten) {
+        const QString t = s.spalte < g->Cols() ? g->TextMatrix(r, s.spalte) : QString();
+        if (auto* box = qobject_cast<TextBox*>(s.feld))
+            box->setText(t);
+        else if (auto* combo = qobject_cast<QComboBox*>(s.feld))
+            D::ComboSchlüsselAuswählen(combo, t);
+    }
+}
+
+QString feldWert(QWidget* feld)
+{
+    if (auto* box = qobject_cast<TextBox*>(feld))
+        return box->Text();
+    if (auto* combo = qobject_cast<QComboBox*>(feld))
+        return combo->currentIndex() < 1 ? QString() : D::ComboSchlüsselLesen(combo);
+    return {};
+}
+
+bool felderLeer(const QList<Spalte>& spalten)
+{
+    for (const Spalte& s : spalten)
+        if (qobject_cast<TextBox*>(s.feld) && !feldWert(s.feld).isEmpty())
+            return false;
+    return true;
+}
+
+void felderInZeile(Grid* g, int z, const QList<Spalte>& spalten)
+{
+    D::GridZelleSetzen(g, 0, z, QString::number(z));
+    for (const Spalte& s : spalten)
+        if (s.spalte < g->Cols())
+            D::GridZelleSetzen(g, s.spalte, z, feldWert(s.feld));
+    for (const Spalte& s : spalten) {
+        if (auto* box = qobject_cast<TextBox*>(s.feld))
+            box->setText(QString());
+        else if (auto* combo = qobject_cast<QComboBox*>(s.feld))
+            combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+    }
+}
+
+} // namespace
+
+#define AMBO_LISTE(Name, grid, knopf, titel, spalten)                                                                  \
+    void frmDialog::Name##Ändern()                                                                                     \
+    {                                                                                                                  \
+        zeileInFelder(grid, spalten);                                                                                  \
+        knopf->setCaption(ändernText);                                                                                 \
+    }                                                                                                                  \
+    void frmDialog::Name##Übernehmen()                                                                                 \
+    {                                                                                                                  \
+        const auto s = spalten;                                                                                        \
+        if (felderLeer(s))                                                                                             \
+            return;                                                                                                    \
+        const int z = zielZeile(grid, knopf->Caption() == ändernText);                                                 \
+        felderInZeile(grid, z, s);                                                                                     \
+        knopf->setCaption(übernehmenText);                                                                             \
+    }                                                                                                                  \
+    void frmDialog::Name##Löschen()                                                                                    \
+    {                                                                                                                  \
+        if (!EreignisseAktiv)                                                                                          \
+            return;                                                                                                    \
+        if (!felderLeer(spalten)) {                                                                                    \
+            framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),            \
+                Kn::Kritisch,                                                                                          \
+                QStringLiteral(titel));                                                                                \
+            return;                                                                                                    \
+        }                                                                                                              \
+        zeileEntfernen(grid, gewählteZeile(grid));                                                                     \
+    }
+
+AMBO_LISTE(BDG,
+    ui->grdBehandlungsdia,
+    ui->comBehandlungsdiaÜbernehmen,
+    "Behandlungsdiagnose löschen",
+    (QList<Spalte> {{1, ui->txtBehandlungsdia_0},
+        {2, ui->txtBehandlungsdia_1},
+        {3, ui->txtBehandlungsdia_4},
+        {4, ui->txtBehandlungsdia_2},
+        {5, ui->txtBehandlungsdia_3},
+        {6, ui->txtBehandlungsdia_5},
+        {7, ui->cmbDiagnoseArt},
+        {8, ui->txtBehandlungsdia_7},
+        {9, ui->txtBehandlungsdia_8},
+        {10, ui->comFachabteilungBDG},
+        {11, ui->txtBehandlungsdia_10}}))
+AMBO_LISTE(PRZ,
+    ui->grdPRZ,
+    ui->cmdPRZÜbernehmen,
+    "Diagnose löschen",
+    (QList<Spalte> {{1, ui->txtPRZ_0}, {2, ui->txtPRZ_1}, {3, ui->txtPRZ_2}, {4, ui->txtPRZ_3}}))
+AMBO_LISTE(LEI,
+    ui->grdLEI,
+    ui->cmdLEI_2,
+    "Diagnose löschen",
+    (QList<Spalte> {{1, ui->cmbLeistungsArt}, {2, ui->txtLei_1}, {3, ui->txtLei_2}}))
+#undef AMBO_LISTE
+
+// Implant-related interventions keep each row's whole hash string beside the grid.
+namespace
+{
+QList<Spalte> ibeSpalten(Ui::frmDialog* ui)
+{
+    return {{1, ui->txtIBE_0}, {2, ui->txtIBE_1}, {3, ui->cmbProduktzuordnung}, {4, ui->txtIBE_3}};
+}
+} // namespace
+
+void frmDialog::IBEÄndern()
+{
+    if (IBEHashwerte.size() < 2)
+        return;
+    zeileInFelder(ui->grdIBE, ibeSpalten(ui.get()));
+    ui->txtIBE_1->setText(IBEHashwerte.value(std::max(1, ui->grdIBE->Row())));
+    ui->cmdIBE_2->setCaption(QStringLiteral("Ändern"));
+}
+
+void frmDialog::IBEÜbernehmen()
+{
+    if (ui->txtIBE_0->Text().isEmpty())
+        return;
+    Grid* g = ui->grdIBE;
+    const bool ändern = ui->cmdIBE_2->Caption() == QLatin1String("Ändern");
+    if (!ändern && !(g->Rows() == 2 && g->TextMatrix(1, 1).isEmpty()) && g->Rows() > 10
+        && framework::dialog::Meldung(
+               QStringLiteral("Möchten Sie tatsächlich mehr als die erlaubten 10 Wiederholungen anlegen"),
+               Kn::JaNein,
+               QStringLiteral("Mehr als 10 Wiederholungen"))
+            != framework::dialog::Antwort::Ja) {
+        for (TextBox* t : reihe(this, "txtIBE"))
+            t->setText(QString());
+        ui->cmbProduktzuordnung->setListIndex(ui->cmbProduktzuordnung->ListCount() > 0 ? 0 : -1);
+        return;
+    }
+    const QString hash = ui->txtIBE_1->Text();
+    const int z = zielZeile(g, ändern);
+    felderInZeile(g, z, ibeSpalten(ui.get()));
+    while (IBEHashwerte.size() <= z)
+        IBEHashwerte.append(QString());
+    IBEHashwerte[z] = hash;
+    ui->cmdIBE_2->setCaption(QStringLiteral("Übernehmen"));
+}
+
+void frmDialog::IBELöschen()
+{
+    if (!EreignisseAktiv)
+        return;
+    if (!felderLeer(ibeSpalten(ui.get()))) {
+        framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),
+            Kn::Kritisch,
+            QStringLiteral("implantatbezogene Eingriffe löschen"));
+        return;
+    }
+    Grid* g = ui->grdIBE;
+    const int z = gewählteZeile(g);
+    if (g->Rows() <= 2)
+        IBEHashwerte = {QString(), QString()};
+    else if (z < IBEHashwerte.size())
+        IBEHashwerte.removeAt(z);
+    zeileEntfernen(g, z);
+}
+
+void frmDialog::cmdDialogICDAufrufen_Click(int index)
+{
+    static const int felder[] = {0, 3, 8, 11};
+    if (index < 0 || index > 3)
+        return;
+    framework::messagelist::kalVORITesDialogNachrichten::ReferenzDialogÖffnen(
+        QStringLiteral("ICD10"), steuer<TextBox>(QStringLiteral("txtRechnungszusatz"), felder[index])->Text());
+}
+
+void frmDialog::cmdKartenLeser_Click()
+{
+    QString f[16];
+    framework::base::Kartenleser::KarteLesen(
+        f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14], f[15]);
+    // A failed read shows its message and leaves every field empty: nothing to take over.
+    if (f[1].isEmpty() && f[2].isEmpty())
+        return;
+    ui->txtEmpfängerIK->setText(QStringLiteral("10") + f[1]);
+    ui->txtNameKostenträger->setText(
+        section301::KALVORITesDialogNachricht301::KrankenkassenNameLesen(ui->txtEmpfängerIK->Text()));
+    ui->txtKrankenversichertennr->setText(f[2]);
+    const QString status = f[4] + f[5];
+    ui->txtVersichertenstatus->setText(status);
+    if (status.size() > 1)
+        ui->txtVersichertenstatus->setText(status.left(2));
+    if (status.size() > 3)
+        ui->txtVersichertenstatus->setText(status.left(4));
+    if (status.size() == 5)
+        ui->txtVersichertenstatus->setText(status.left(4) + status.right(1));
+    ui->txtNameVersicherter_5->setText(f[6]);
+    ui->txtNameVersicherter_1->setText(f[7]);
+    ui->txtNameVersicherter_0->setText((f[8] + QLatin1Char(' ') + f[9]).trimmed());
+    ui->txtNameVersicherter_2->setText(f[11]);
+    ui->txtNameVersicherter_3->setText(f[13]);
+    ui->txtNameVersicherter_4->setText(f[14]);
+    const QString geboren = f[10].mid(4, 4) + f[10].mid(2, 2) + f[10].left(2);
+    ui->txtGeburtsdatumVersicherterAnzeige->setText(D::DatumAnzeigeFormatieren(geboren, QStringLiteral("JJJJMMTT")));
+    ui->txtNameVersicherter_6->setText(geboren);
+    const QString gültig = f[15].mid(2, 2) + f[15].left(2);
+    ui->txtVersichertenkarteGültigBisAnzeige->setText(D::DatumAnzeigeFormatieren(gültig, QStringLiteral("JJMM")));
+    ui->txtVersichertenkarteGültigBis->setText(gültig);
+}
+
+void frmDialog::FalldatenEinfügen()
+{
+    section301::KALVORITesDialogNachricht301::FalldatenEinfügen();
+}
+
+void frmDialog::FalldatenEintragen(const Variant& vFallKKDaten)
+{
+    if (!vFallKKDaten.isArray())
+        return;
+    const auto& f = vFallKKDaten.asArray();
+    auto el = [&f](int i) {
+        return i >= f.lowerBound() && i <= f.upperBound() ? platform::automation::toText(f.at(i)) : QString();
+    };
+    const bool aktiv = EreignisseAktiv;
+    if (ui->txtAbsenderIK->Text().isEmpty())
+        ui->txtAbsenderIK->setText(N::Kopf.Herkunft == QLatin1String("KH") ? el(1) : el(6));
+    if (ui->txtEmpfängerIK->Text().isEmpty())
+        ui->txtEmpfängerIK->setText(N::Kopf.Empfänger == QLatin1String("KK") ? el(6) : el(1));
+    ui->txtKrankenversichertennr->setText(el(24));
+    const int v = Version();
+    if (v < 12) {
+        const QString s = el(25);
+        QString status = s.size() >= 2 ? s.left(2) : s;
+        if (s.size() >= 4)
+            status += s.mid(2, 2);
+        if (s.size() == 5)
+            status += s.right(1);
+        ui->txtVersichertenstatus->setText(status);
+    } else {
+        auto wählen = [](QComboBox* c, const QString& wert, bool immer) {
+            if (immer || ganzzahl(wert).value_or(0) != 0)
+                D::ComboSchlüsselAuswählen(c, wert);
+        };
+        wählen(ui->cmbVersichertenArt, el(47), false);
+        wählen(ui->cmbBesondererPersonenkreis, el(48), v >= 15);
+        wählen(ui->cmbDMPTeilnahme, el(49), v >= 15);
+        ui->txtNameVersicherter_9->setText(el(50));
+        ui->txtNameVersicherter_8->setText(el(51));
+        ui->txtNameVersicherter_7->setText(el(52));
+    }
+    EreignisseAktiv = false;
+    ui->txtVersichertenkarteGültigBisAnzeige->setText(D::DatumAnzeigeFormatieren(el(26), QStringLiteral("JJMM")));
+    ui->txtVersichertenkarteGültigBis->setText(el(26));
+    ui->txtKHVersichertenKennzeichen->setText(el(27));
+    ui->txtBeginnVersicherungsschutzAnzeige->setText(D::DatumAnzeigeFormatieren(el(28), QStringLiteral("JJJJMMTT")));
+    ui->txtBeginnVersicherungsschutz->setText(el(28));
+    ui->txtKKFallNr->setText(el(9));
+    ui->txtKKAktenzeichen->setText(el(10));
+    ui->txtNameVersicherter_0->setText(el(4));
+    ui->txtNameVersicherter_1->setText(el(5));
+    QString geboren = el(31);
+    if (f.upperBound() >= 31 && f.at(31).isDate())
+        geboren = platform::automation::fromOADate(f.at(31).asDate()).toString(QStringLiteral("yyyyMMdd"));
+    ui->txtGeburtsdatumVersicherterAnzeige->setText(D::DatumAnzeigeFormatieren(geboren, QStringLiteral("JJJJMMTT")));
+    ui->txtNameVersicherter_6->setText(geboren);
+    ui->txtNameVersicherter_2->setText(el(32));
+    ui->txtNameVersicherter_3->setText(el(33));
+    ui->txtNameVersicherter_4->setText(el(34));
+    ui->txtNameVersicherter_5->setText(el(35));
+    ui->txtGeschlecht->setText(el(43));
+    D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, el(43));
+    D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, el(36));
+    D::ComboSchlüsselAuswählen(ui->comFachabteilung, el(44));
+    EreignisseAktiv = aktiv;
+}
+
+} // namespace ambo

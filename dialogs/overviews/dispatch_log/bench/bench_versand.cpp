@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dispatch log against the stand-in in this process, offscreen:
+// - the search and fill of 1000 §301 messages (43 columns) beside the stand-in's overview list
+//   of the same numbers and columns alone;
+// - the start of the form up to its window shown with the default procedure switched, beside a
+//   plain Qt program showing one window.
+#include "ui_frm_dialog.h"
+
+#include "bench/median_reporter.h"
+#include "dialogs/overviews/dispatch_log/frm_dialog.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fenster.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/tests/local_session.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+#include "platform/server/server.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/text_viewer.h"
+#include "platform/ui/uebersetzung.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace platform::automation;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+
+namespace
+{
+
+constexpr int Nachrichten = 1000;
+
+struct Aufbau
+{
+    QTemporaryDir ordner;
+    versand::frmDialog* form = nullptr;
+    QList<qint32> nummern;
+
+    Aufbau()
+    {
+        platform::ui::setTextHandler([](const QString&, const QString&) {});
+        platform::server::ServerOptionen o;
+        o.datenOrdner = ordner.filePath(QStringLiteral("server"));
+        o.kennwortRunden = 1000;
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        platform::server::Server::starten(o);
+        D::ZustandZurücksetzen();
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen([] { return false; });
+        D::ProgrammName = QStringLiteral("Bench-") + QString::number(QCoreApplication::applicationPid());
+        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+        framework::dialog::MeldungsFunktionSetzen(
+            [](const QString&, qint32, const QString&) { return framework::dialog::Antwort::OK; });
+        dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+        platform::ui::deutscheOberflaecheLaden();
+        form = laden();
+        // The newest 1000 §301 messages of the demo.
+        form->ui->txtTag_0->setText(QStringLiteral("01.01.2000 00:00"));
+        form->ui->txtTag_1->setText(QStringLiteral("31.12.2099 23:59"));
+        form->ui->chkBearbeiteteNachrichten_2->setValue(1);
+        form->NachrichtengrenzeSetzen(1000);
+        form->cmdSuchen_Click();
+        nummern = form->Suchergebnis().mid(0, Nachrichten);
+    }
+    ~Aufbau()
+    {
+        platform::ui::Unload(form);
+        framework::dialog::MeldungsFunktionSetzen({});
+        dialogtest::LocalSession::abmelden();
+        V::SteuerungZurücksetzen();
+        D::EinzelInstanzFreigeben();
+        D::ZustandZurücksetzen();
+        platform::server::Server::beenden();
+    }
+    static versand::frmDialog* laden()
+    {
+        auto* f = new versand::frmDialog();
+        platform::ui::Load(f);
+        f->show();
+        QCoreApplication::processEvents();
+        return f;
+    }
+};
+
+std::unique_ptr<Aufbau> laufend;
+
+Aufbau& aufbau()
+{
+    if (!laufend)
+        laufend = std::make_unique<Aufbau>();
+    return *laufend;
+}
+
+/// The form's search of the numbers and the fill of their 1000 rows.
+void SuchenUndFuellen(benchmark::State& state)
+{
+    Aufbau& a = aufbau();
+    QStringList t;
+    for (qint32 n : a.nummern)
+        t << QString::number(n);
+    const QString liste = QLatin1Char('(') + t.join(QLatin1Char(',')) + QLatin1Char(')');
+    for (auto _ : state) {
+        a.form->NachrichtenErmitteln(liste);
+        if (a.form->ui->grdNachrichten->Rows() != Nachrichten + 1) {
+            state.SkipWithError("Das Raster ist nicht gefüllt.");
+            break;
+        }
+    }
+}
+BENCHMARK(SuchenUndFuellen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+/// The reference: the stand-in's overview list of the same numbers and the same columns.
+void UebersichtsListe(benchmark::State& state)
+{
+    Aufbau& a = aufbau();
+    std::vector<Variant> spalten;
+    const auto& s = a.form->Spaltentabelle().spalten;
+    for (size_t k = 0; k + 1 < s.size(); ++k)
+        spalten.emplace_back(s[k].Bedingung.isEmpty()
+                ? SafeArray::of({Variant(s[k].Tabelle), Variant(s[k].Feld)})
+                : SafeArray::of({Variant(s[k].Tabelle), Variant(s[k].Feld), Variant(s[k].Bedingung)}));
+    for (auto [t, f] : {std::pair {"Nachricht", "BearbeitungsStatus"},
+             std::pair {"Nachricht", "HinweisText"},
+             std::pair {"Nachricht", "SystemHinweis"},
+             std::pair {"NachrichtenZuordnung", "*Versandeinheitstyp"},
+             std::pair {"NachrichtenZuordnung", "*DateiNr"}})
+        spalten.emplace_back(SafeArray::of({Variant(QString::fromUtf8(t)), Variant(QString::fromUtf8(f))}));
+    spalten.emplace_back(SafeArray::of({Variant(QStringLiteral("Nachricht")), Variant(QStringLiteral("Nummer"))}));
+    const Variant spaltenListe(SafeArray::of(std::move(spalten), 1));
+    std::vector<Variant> auswahl;
+    for (qint32 n : a.nummern)
+        auswahl.emplace_back(n);
+    const Variant nummern(SafeArray::of(std::move(auswahl), 1));
+    const ObjectRef nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(callMethod(nachricht, QStringLiteral("ÜbersichtsListe"), {nummern, spaltenListe}));
+}
+BENCHMARK(UebersichtsListe)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+/// The start: the form loaded and shown with the default procedure switched.
+void Start(benchmark::State& state)
+{
+    aufbau();
+    for (auto _ : state) {
+        D::EinzelInstanzFreigeben();
+        versand::frmDialog* f = Aufbau::laden();
+        if (!f->AktuellesVerfahren()) {
+            state.SkipWithError("Kein Verfahren gewählt.");
+            break;
+        }
+        state.PauseTiming();
+        platform::ui::Unload(f);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Start)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+/// The reference: a plain Qt window shown.
+void QtFenster(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto* w = new QWidget();
+        w->resize(792, 655);
+        w->show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        delete w;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(QtFenster)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    tessaro::bench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    laufend.reset();
+    benchmark::Shutdown();
+    reporter.verhältnis("SuchenUndFuellen",
+        "UebersichtsListe",
+        "dispatch log search and fill of 1000 messages / ÜbersichtsListe alone",
+        2);
+    reporter.verhältnis("Start", "QtFenster", "dispatch log start / plain Qt window", 3);
+    return 0;
+}

@@ -1,0 +1,941 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dispatch log's main form: start-up, the procedure switches, the selectors and the
+// client, provider and insurer-group lists.
+#include "dialogs/overviews/dispatch_log/frm_dialog.h"
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/einstellungen.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/steuerelemente.h"
+#include "platform/automation/automation_error.h"
+#include "platform/ui/hilfe.h"
+#include "platform/ui/maus_filter.h"
+#include "platform/ui/text_viewer.h"
+
+#include <QDate>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+namespace versand
+{
+
+namespace V = framework::dialog::kalVORITesVorgabe;
+
+namespace
+{
+
+const QStringList Richtungen {
+    QStringLiteral("Senden"), QStringLiteral("Empfangen"), QStringLiteral("Senden/Empfangen")};
+const QStringList Datenarten {
+    QStringLiteral("Echtdaten"), QStringLiteral("Testdaten"), QStringLiteral("Echt/Testdaten")};
+const QStringList Stati {QStringLiteral("fehlerhafte Nachrichten"),
+    QStringLiteral("positive Nachrichten"),
+    QStringLiteral("fehlerhafte + positive"),
+    QStringLiteral("nicht versendete Nachrichten"),
+    QStringLiteral("versendete Nachrichten")};
+const QStringList Abgrenzungen {QStringLiteral("nicht abgegrenzte Nachrichten"),
+    QStringLiteral("abgegrenzte Nachrichten"),
+    QStringLiteral("alle Nachrichten")};
+
+QAction* schalter(QMenu* menü, const char* name, const char* text, bool an)
+{
+    QAction* a = menü->addAction(QString::fromUtf8(text));
+    a->setObjectName(QString::fromUtf8(name));
+    a->setCheckable(true);
+    a->setChecked(an);
+    return a;
+}
+
+/// Calls a handler on a right or left press of a label (the labels' Click does not tell which).
+void drücken(QWidget* w, std::function<void(int knopf)> routine)
+{
+    w->installEventFilter(new platform::ui::MausFilter(w, [routine = std::move(routine)](QMouseEvent* e) {
+        if (e->type() == QEvent::MouseButtonPress)
+            routine(e->button() == Qt::RightButton ? 2 : 1);
+    }));
+}
+
+void listeFüllen(platform::ui::ListBox* liste, const QStringList& einträge)
+{
+    liste->Clear();
+    for (const QString& e : einträge)
+        liste->AddItem(e);
+    liste->resize(liste->width(), int(einträge.size()) * 17 + 4);
+}
+
+} // namespace
+
+frmDialog::frmDialog(QWidget* parent)
+    : Form(parent)
+    , ui(std::make_unique<Ui::frmDialog>())
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    ui->StatusBar->setPanels({QStringLiteral("|10500|0|0|0")});
+    menüsBauen();
+    verbinden();
+    for (qint32 g : {100, 500, 1000})
+        ui->cmbNachrichtengrenze->AddItem(QString::number(g));
+    ui->cmbNachrichtengrenze->setListIndex(0);
+}
+
+frmDialog::~frmDialog() = default;
+
+void frmDialog::menüsBauen()
+{
+    auto* leiste = menuBar();
+    QMenu* datei = leiste->addMenu(QStringLiteral("&Datei"));
+    mnuAusgabeCSV = schalter(datei, "mnuAusgabeCSV", "als .csv Datei ausgeben", false);
+    mnuLetztesSuchergebnis = datei->addAction(QStringLiteral("Letztes Suchergebnis anzeigen"));
+    mnuLetztesSuchergebnis->setObjectName(QStringLiteral("mnuLetztesSuchergebnis"));
+    mnuLetztesSuchergebnis->setVisible(false);
+    mnuLöschen = datei->addAction(QStringLiteral("&Löschen"));
+    mnuLöschen->setObjectName(QStringLiteral("mnuLöschen"));
+    mnuPrüfen = datei->addAction(QStringLiteral("&Prüfen"));
+    mnuPrüfen->setObjectName(QStringLiteral("mnuPrüfen"));
+    mnuStornoNeuberechnung = datei->addAction(QStringLiteral("Storno Neuberechnung"));
+    mnuStornoNeuberechnung->setObjectName(QStringLiteral("mnuStornoNeuberechnung"));
+    datei->addSeparator();
+    QAction* beenden = datei->addAction(QStringLiteral("&Beenden"));
+    beenden->setObjectName(QStringLiteral("mnuBeenden"));
+    connect(beenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
+
+    QMenu* gv = leiste->addMenu(QStringLiteral("&Gesetzesbereich"));
+    gv->setObjectName(QStringLiteral("mnuGesetzesbereich"));
+    for (const Verfahren& v : Verfahrensliste()) {
+        QAction* a = gv->addAction(v.Menü);
+        a->setObjectName(v.Eintrag);
+        a->setCheckable(true);
+        a->setVisible(v.AnfangsSichtbar);
+        m_menü.insert(v.Name, a);
+        connect(a, &QAction::triggered, this, [this, name = v.Name] { VerfahrenWählen(name); });
+    }
+
+    QMenu* auswahl = leiste->addMenu(QStringLiteral("&Auswahl"));
+    mnuSenden = schalter(auswahl, "mnuSenden", "Senden", true);
+    mnuEmpfangen = schalter(auswahl, "mnuEmpfangen", "Empfangen", true);
+    auswahl->addSeparator();
+    mnuEchtdaten = schalter(auswahl, "mnuEchtdaten", "Echtdaten", true);
+    mnuTestdaten = schalter(auswahl, "mnuTestdaten", "Testdaten", true);
+    auswahl->addSeparator();
+    mnuFehlerhaft = schalter(auswahl, "mnuFehlerhaft", "Fehlerhafte Nachrichten", true);
+    mnuPositiv = schalter(auswahl, "mnuPositiv", "Positive Nachrichten", true);
+    mnuNichtVersendet = schalter(auswahl, "mnuNichtVersendet", "Nicht versendete Nachrichten", false);
+    mnuVersendet = schalter(auswahl, "mnuVersendet", "Versendete Nachrichten", false);
+    auswahl->addSeparator();
+    mnuAbgegrenzt = schalter(auswahl, "mnuAbgegrenzt", "Abgegrenzte Nachrichten", false);
+    mnuAlleNachrichten = schalter(auswahl, "mnuAlleNachrichten", "Alle Nachrichten", true);
+    auswahl->addSeparator();
+    mnuVerdichtungen = schalter(auswahl, "mnuVerdichtungen", "Verdichtungen ausblenden", true);
+    mnuGelöschte = schalter(auswahl, "mnuGelöschte", "Gelöschte Nachrichten", false);
+    mnuNichtGelöschte = schalter(auswahl, "mnuNichtGelöschte", "Nicht gelöschte Nachrichten", true);
+    auswahl->addSeparator();
+    mnuFEHLSegment = schalter(auswahl, "mnuFEHLSegment", "FEHL-Segment", false);
+    mnuWHERE = auswahl->addAction(QStringLiteral("Where Klausel anzeigen"));
+    mnuWHERE->setObjectName(QStringLiteral("mnuWHERE"));
+
+    mnuWartung = leiste->addMenu(QStringLiteral("Wartung"));
+    mnuWartung->setObjectName(QStringLiteral("mnuWartung"));
+    mnuWartung->menuAction()->setVisible(false);
+    QAction* sql = mnuWartung->addAction(QStringLiteral("SELECT anzeigen"));
+    connect(sql, &QAction::triggered, this, [this] {
+        platform::ui::showText(QStringLiteral("SELECT"), ui->txtSelect->Text());
+    });
+
+    QMenu* hilfe = leiste->addMenu(QStringLiteral("&?"));
+    QAction* h = hilfe->addAction(QStringLiteral("&Hilfe"));
+    connect(h, &QAction::triggered, this, [this] { platform::ui::Hilfe::HilfeAnzeigen(this); });
+}
+
+void frmDialog::verbinden()
+{
+    using platform::ui::CommandButton;
+    connect(ui->cmdSuchen, &CommandButton::Click, this, [this] { cmdSuchen_Click(); });
+    connect(ui->cmdDefault, &CommandButton::Click, this, [this] { ObjektInitialisieren(); });
+    connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
+    connect(ui->cmdHeute, &CommandButton::Click, this, [this] { ZeitraumSetzen(0); });
+    connect(ui->cmdErweiterteSuche, &CommandButton::Click, this, [this] { erweiterteSucheSetzen(!m_erweitert); });
+    connect(mnuWHERE, &QAction::triggered, this, [this] {
+        const bool an = !ui->txtWhere->isVisible();
+        ui->txtWhere->setVisible(an);
+        ui->txtSelect->setVisible(an);
+        ui->lstFelder->setVisible(!an);
+    });
+    connect(mnuLetztesSuchergebnis, &QAction::triggered, this, [this] {
+        m_suchergebnis = m_letztesSuchergebnis;
+        trefferAnzeigen();
+    });
+
+    // The direction and data-kind menus: neither entry may end unchecked.
+    const auto paar = [this](QAction* a, QAction* b, std::function<void()> anzeigen) {
+        for (auto [x, y] : {std::pair {a, b}, std::pair {b, a}})
+            connect(x, &QAction::triggered, this, [x, y, anzeigen] {
+                if (!x->isChecked() && !y->isChecked())
+                    y->setChecked(true);
+                anzeigen();
+            });
+    };
+    paar(mnuSenden, mnuEmpfangen, [this] { richtungAnzeigen(); });
+    paar(mnuEchtdaten, mnuTestdaten, [this] { datenAnzeigen(); });
+    for (QAction* a : {mnuFehlerhaft, mnuPositiv, mnuNichtVersendet, mnuVersendet})
+        connect(a, &QAction::triggered, this, [this] {
+            const int z = mnuVersendet->isChecked()                     ? 4
+                : mnuNichtVersendet->isChecked()                        ? 3
+                : mnuFehlerhaft->isChecked() && mnuPositiv->isChecked() ? 2
+                : mnuPositiv->isChecked()                               ? 1
+                                                                        : 0;
+            statusSetzen(z);
+        });
+    connect(mnuAbgegrenzt, &QAction::triggered, this, [this] { abgrenzungSetzen(mnuAbgegrenzt->isChecked() ? 1 : 0); });
+    connect(mnuAlleNachrichten, &QAction::triggered, this, [this] {
+        abgrenzungSetzen(mnuAlleNachrichten->isChecked() ? 2 : 0);
+    });
+
+    // The selector labels: a left press steps on, a right press opens the list beside it.
+    drücken(ui->lblGV, [this](int knopf) {
+        ui->lstGV->setVisible(knopf == 2 ? !ui->lstGV->isVisible() : false);
+        ui->lstGV->raise();
+        if (knopf != 2 && !m_verfahrenNummern.isEmpty()) {
+            const int neu = m_verfahren ? m_position.value(m_verfahren->Name) % int(m_verfahrenNummern.size()) + 1 : 1;
+            VerfahrenWählen(AngeboteneVerfahren().value(neu - 1));
+        }
+    });
+    connect(ui->lstGV, &platform::ui::ListBox::Click, this, [this] {
+        if (!EreignisseAktiv || ui->lstGV->ListIndex() < 0)
+            return;
+        VerfahrenWählen(ui->lstGV->List(ui->lstGV->ListIndex()));
+        ui->lstGV->hide();
+        auswahllistenSchließen();
+    });
+    const auto auswahl = [this](platform::ui::Label* label,
+                             platform::ui::ListBox* liste,
+                             std::function<void()> weiter,
+                             std::function<void(int)> wählen) {
+        drücken(label, [this, liste, weiter](int knopf) {
+            m_rechteTaste.gedrückt(knopf);
+            if (knopf == 2) {
+                const bool an = !liste->isVisible();
+                auswahllistenSchließen();
+                liste->setVisible(an);
+                liste->raise();
+            } else {
+                auswahllistenSchließen();
+                weiter();
+            }
+        });
+        connect(liste, &platform::ui::ListBox::Click, this, [this, liste, wählen] {
+            if (liste->ListIndex() >= 0)
+                wählen(liste->ListIndex());
+            auswahllistenSchließen();
+        });
+    };
+    auswahl(
+        ui->lblRichtung,
+        ui->lstRichtung,
+        [this] {
+            if (!mnuEmpfangen->isEnabled())
+                return;
+            const int z = (Richtungen.indexOf(ui->lblRichtung->Caption()) + 1) % 3;
+            mnuSenden->setChecked(z != 1);
+            mnuEmpfangen->setChecked(z != 0);
+            richtungAnzeigen();
+        },
+        [this](int i) {
+            if (!mnuEmpfangen->isEnabled() && i != 0)
+                return;
+            mnuSenden->setChecked(i != 1);
+            mnuEmpfangen->setChecked(i != 0);
+            richtungAnzeigen();
+        });
+    auswahl(
+        ui->lblTest,
+        ui->lstTest,
+        [this] {
+            const int z = Datenarten.indexOf(ui->lblTest->Caption());
+            const int n = (z + 1) % 3;
+            mnuEchtdaten->setChecked(n != 1);
+            mnuTestdaten->setChecked(n != 0);
+            datenAnzeigen();
+        },
+        [this](int i) {
+            mnuEchtdaten->setChecked(i != 1);
+            mnuTestdaten->setChecked(i != 0);
+            datenAnzeigen();
+        });
+    auswahl(
+        ui->lblStatus,
+        ui->lstStatus,
+        [this] {
+            // The first left press after the start goes from "fehlerhafte + positive" to the first state.
+            const int z = Stati.indexOf(ui->lblStatus->Caption());
+            statusSetzen(m_statusStart ? 0 : (z + 1) % int(Stati.size()));
+            m_statusStart = false;
+        },
+        [this](int i) { statusSetzen(i); });
+    auswahl(
+        ui->lblAbgegrenzt,
+        ui->lstAbgegrenzt,
+        [this] { abgrenzungSetzen((Abgrenzungen.indexOf(ui->lblAbgegrenzt->Caption()) + 1) % 3); },
+        [this](int i) { abgrenzungSetzen(i); });
+    const QStringList operationen {QStringLiteral("enthält"),
+        QStringLiteral("enthält nicht"),
+        QStringLiteral("ist gleich"),
+        QStringLiteral("ist nicht leer"),
+        QStringLiteral("ist leer"),
+        QStringLiteral("beginnt mit"),
+        QStringLiteral("zwischen")};
+    drücken(ui->lblBesonderesSuchfeld, [this, operationen](int knopf) {
+        const int z = operationen.indexOf(ui->lblBesonderesSuchfeld->Caption());
+        const int n = (z + (knopf == 2 ? int(operationen.size()) - 1 : 1)) % int(operationen.size());
+        ui->lblBesonderesSuchfeld->setCaption(operationen[n]);
+        ui->txtBesonderesSuchfeld_1->setVisible(operationen[n] == QLatin1String("zwischen"));
+    });
+
+    // Client, provider and group combos: Enter searches, Ctrl+W finds the next entry.
+    for (platform::ui::ComboBox* c : {ui->cmbMandanten, ui->cmbLeistungserbringer, ui->cmbKKG}) {
+        connect(c, &platform::ui::ComboBox::KeyPress, this, [this, c](int& taste) {
+            static QHash<QObject*, QString> gemerkt;
+            if (taste == 13) {
+                gemerkt[c] = c->Text();
+                taste = 0;
+                cmdSuchen_Click();
+            } else if (taste == 23) {
+                const QString such = gemerkt.value(c, c->Text());
+                const int n = c->ListCount();
+                for (int k = 1; k <= n; ++k) {
+                    const int i = (c->ListIndex() + k) % n;
+                    if (c->List(i).contains(such, Qt::CaseInsensitive)) {
+                        c->setListIndex(i);
+                        break;
+                    }
+                }
+                taste = 0;
+            }
+        });
+    }
+    connect(ui->cmbMandanten, &platform::ui::ComboBox::Click, this, [this] {
+        if (EreignisseAktiv && m_verfahren && m_verfahren->Leistungserbringer == QLatin1String("gefuellt"))
+            leistungserbringerFüllen();
+    });
+    connect(ui->chkVariante, &platform::ui::CheckBox::Click, this, [this] {
+        if (EreignisseAktiv)
+            nachrichtenTypenFüllen();
+    });
+
+    // Numbers and history.
+    connect(ui->cmdAnzeigen, &CommandButton::Click, this, [this] {
+        const QString t = KlammernMe(ui->txtNachrichtenNummern->Text());
+        ui->txtNachrichtenNummern->setText(t);
+        if (!t.isEmpty())
+            NachrichtenErmitteln(t);
+    });
+    connect(ui->txtNachrichtenNummern, &platform::ui::TextBox::KeyPress, this, [this](int& taste) {
+        if (taste == 13) {
+            taste = 0;
+            ui->cmdAnzeigen->click();
+        }
+    });
+    connect(ui->chbEingeschränkteSuche, &platform::ui::CheckBox::Click, this, [this] { suchTitelMarkieren(); });
+    connect(ui->lblSuchHistorie, &platform::ui::Label::Click, this, [this] {
+        ui->frmSuchHistorie->setVisible(!ui->frmSuchHistorie->isVisible());
+        ui->frmSuchHistorie->raise();
+    });
+    connect(ui->cmdHistorieSchließen, &CommandButton::Click, this, [this] { ui->frmSuchHistorie->hide(); });
+    connect(ui->lstSuchHistorie, &platform::ui::ListBox::DblClick, this, [this] {
+        const int i = ui->lstSuchHistorie->ListIndex();
+        if (i < 0)
+            return;
+        historieWiederherstellen(ui->lstSuchHistorie->List(i));
+        if (Meldung(QStringLiteral("Möchten Sie entsprechend der Auswahl suchen?"), Knöpfe::Frage | Knöpfe::JaNein)
+            == Antwort::Ja)
+            NachrichtenErmitteln();
+    });
+
+    // The frame "Gefundene Nachrichten".
+    connect(ui->cmdTreffer_0, &CommandButton::Click, this, [this] {
+        ui->frmTreffer->hide();
+        NachrichtenEintragen(1, qint32(m_suchergebnis.size()));
+    });
+    connect(ui->cmdTreffer_1, &CommandButton::Click, this, [this] {
+        bool ok1 = false, ok2 = false;
+        const qint32 n = qint32(m_suchergebnis.size());
+        qint32 von = ui->txtTrefferVon_0->Text().trimmed().toInt(&ok1);
+        qint32 bis = ui->txtTrefferVon_1->Text().trimmed().toInt(&ok2);
+        if (ok2 && (bis > n || bis == 0))
+            bis = n;
+        if (!ok1 || !ok2 || von < 1 || von > bis) {
+            if (Meldung(QStringLiteral("Ungültige Angabe 'von/bis'. Sollen alle Nachrichten angezeigt werden?"),
+                    Knöpfe::Frage | Knöpfe::JaNein)
+                != Antwort::Ja)
+                return;
+            von = 1;
+            bis = n;
+        }
+        ui->frmTreffer->hide();
+        NachrichtenEintragen(von, bis);
+    });
+    connect(ui->cmdTreffer_2, &CommandButton::Click, this, [this] { ui->frmTreffer->hide(); });
+    connect(ui->cmdTreffer_3, &CommandButton::Click, this, [this] {
+        NachrichtengrenzeSetzen(ui->cmbNachrichtengrenze->Text().toInt());
+    });
+
+    connect(ui->grdNachrichten, &platform::ui::Grid::Click, this, [this] { zeileDetails(ui->grdNachrichten->Row()); });
+    // A double click opens the row's message in the dialog of its message type, where one exists.
+    connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] {
+        const int zeile = ui->grdNachrichten->Row();
+        if (zeile < 1 || zeile >= ui->grdNachrichten->Rows() || m_spalten.spalten.empty())
+            return;
+        const qint32 nummer = ui->grdNachrichten->TextMatrix(zeile, int(m_spalten.spalten.size())).toInt();
+        const QString typ = ui->grdNachrichten->TextMatrix(zeile, 1).section(QStringLiteral("; "), 0, 0);
+        if (nummer > 0 && !typ.isEmpty())
+            framework::dialog::kalVORITesDialog::DialogAufrufen(
+                typ, nummer, QStringLiteral("-P:-N") + QString::number(nummer));
+    });
+    connect(ui->txtSelect, &platform::ui::TextBox::DblClick, this, [this] {
+        platform::ui::showText(QStringLiteral("SELECT"), ui->txtSelect->Text());
+    });
+}
+
+void frmDialog::Form_Load()
+{
+    V::DialogLaden(*this);
+}
+
+void frmDialog::Form_QueryUnload(int& cancel, int)
+{
+    qint16 abbrechen = 0;
+    V::DialogEntladen(abbrechen);
+    cancel = abbrechen;
+}
+
+void frmDialog::ObjektDialogStarten()
+{
+    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Versendeprotokoll.htm"));
+    D::VerweiseLesen = false;
+    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+}
+
+void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString&)
+{
+    // The dispatch log has no object of its own to choose: the selection list stays empty.
+    platform::automation::callMethod(D::DialogObjekt,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(QStringLiteral("Nummer = 0")), Variant::missing(), Variant(true)});
+}
+
+QStringList frmDialog::AngeboteneVerfahren() const
+{
+    QStringList l;
+    for (int i = 0; i < ui->lstGV->ListCount(); ++i)
+        l << ui->lstGV->List(i);
+    return l;
+}
+
+QAction* frmDialog::Menüeintrag(const QString& name) const
+{
+    return m_menü.value(name);
+}
+
+void frmDialog::ObjektInitialisieren()
+{
+    m_suchergebnis.clear();
+    m_letztesSuchergebnis.clear();
+    m_zeilenwerte.clear();
+    m_notizen.clear();
+    m_verfahrenNummern.clear();
+    m_position.clear();
+    m_typen.clear();
+    m_verfahren = nullptr;
+    m_sortierSpalte = 0;
+    ui->lstSuchHistorie->Clear();
+    for (const QString& h : m_historie)
+        ui->lstSuchHistorie->AddItem(h);
+    ui->frmSuchHistorie->hide();
+    ui->frmTreffer->hide();
+    ui->lblNachrichtenSpeicher->hide();
+    ui->shpNachrichtenSpeicher->hide();
+    erweiterteSucheSetzen(false);
+
+    vorsystemeFüllen();
+
+    // Users and rights.
+    const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
+    m_alleMandanten = rechte.contains(QLatin1String("ALL"));
+    const bool ändern = wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungNachrichtÄndern")));
+    mnuLöschen->setVisible(ändern);
+    mnuPrüfen->setVisible(ändern);
+    const QString benutzer = text(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")));
+    mnuWartung->menuAction()->setVisible(benutzer.toUpper() == QLatin1String("WARTUNG"));
+    // Mended: the cancellation follows the session's login or the server setting, not the user
+    // name of the client configuration, which anyone at the workstation can edit.
+    const Variant neuberechnung
+        = D::EinstellungHolen(QStringLiteral("3011_Neuberechnung"), Variant(benutzer), Variant(0));
+    bool storno = benutzer.toUpper() == QLatin1String("WARTUNG");
+    try {
+        storno = storno || (!neuberechnung.isEmpty() && !neuberechnung.isNull() && wahrVon(neuberechnung));
+    } catch (const platform::automation::AutomationError&) {
+        // A setting that is no truth value counts as not set.
+    }
+    mnuStornoNeuberechnung->setVisible(storno);
+    mnuStornoNeuberechnung->setEnabled(storno);
+
+    listeFüllen(ui->lstRichtung, Richtungen);
+    listeFüllen(ui->lstTest, Datenarten);
+    listeFüllen(ui->lstStatus, Stati);
+    listeFüllen(ui->lstAbgegrenzt, Abgrenzungen);
+    for (auto* l : {ui->lstRichtung, ui->lstTest, ui->lstStatus, ui->lstAbgegrenzt, ui->lstGV})
+        l->hide();
+
+    ui->cmbFachabteilung->Clear();
+    ui->cmbFachabteilung->AddItem(QStringLiteral("<alle Fachabteilungen>"));
+    try {
+        for (const Variant& z : datensätze(QStringLiteral("Schluessel"),
+                 feldliste({"Schlüssel", "Bezeichnung"}),
+                 QStringLiteral("WHERE Identifikation = 'ALLE_FACHABTEILUNG'")))
+            ui->cmbFachabteilung->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
+    } catch (const platform::automation::AutomationError&) {
+        // Without the key table the department choice offers only its first entry.
+    }
+    ui->cmbFachabteilung->setListIndex(0);
+
+    benutzerFüllen();
+
+    ui->cmbNachrichtenStatus->Clear();
+    for (const char* s : {"<alle Nachrichten-Stati>",
+             "S; abgegrenzt",
+             "C; geprüft",
+             "M; manipuliert",
+             "E; fehlerhaft",
+             "G; angehalten manuell",
+             "H; angehalten",
+             "R; gelesen",
+             "V; verdichtet",
+             "N; N.Filter",
+             "P; vorProdStart",
+             "D; drucken"})
+        ui->cmbNachrichtenStatus->AddItem(QString::fromUtf8(s));
+    ui->cmbNachrichtenStatus->setListIndex(0);
+
+    // The procedures the user may work with, and the default one.
+    // The default procedure: its number, or its name as the user record may hold it.
+    const Variant standard = D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage"));
+    m_standardVerfahren = zahlVon(standard);
+    if (m_standardVerfahren == 0 && !text(standard).isEmpty()) {
+        try {
+            m_standardVerfahren = zahlVon(element(T::GesetzesVorlageHolen(standard), 0));
+        } catch (const platform::automation::AutomationError&) { }
+    }
+    ui->lstGV->Clear();
+    for (QAction* a : m_menü)
+        a->setChecked(false);
+    mandantenFüllen();
+    bool gewählt = false;
+    for (const Verfahren& v : Verfahrensliste()) {
+        // The accident-insurance procedure shares the messages and types of §301 Abs 1.
+        const QString strukturName
+            = v.Name == QStringLiteral("§301 Abs 1 SGB V DGUV") ? QStringLiteral("§301 Abs 1 SGB V") : v.Name;
+        Variant zeile;
+        try {
+            zeile = T::GesetzesVorlageHolen(Variant(strukturName));
+        } catch (const platform::automation::AutomationError&) {
+            continue;
+        }
+        if (!zeile.isArray()
+            || !framework::dialog::kalVORITesDialog::GesetzesVorlageSichtbar(
+                Variant(strukturName), Variant(m_standardVerfahren)))
+            continue;
+        const qint32 nummer = zahlVon(element(zeile, 0));
+        m_menü.value(v.Name)->setVisible(true);
+        m_verfahrenNummern << nummer;
+        m_position.insert(v.Name, int(m_verfahrenNummern.size()));
+        ui->lstGV->AddItem(v.Name);
+        ui->lstGV->setItemData(ui->lstGV->NewIndex(), nummer);
+        QList<QStringList> typen;
+        for (const Variant& t : datensätze(QStringLiteral("NachrichtenTyp"),
+                 feldliste({"Kennung", "Bezeichnung", "Nummer"}),
+                 QStringLiteral("WHERE Gesetzesvorlage = ") + D::SQLZahl(nummer) + QStringLiteral(" ORDER BY Kennung")))
+            typen << QStringList {text(element(t, 1)), text(element(t, 2)), text(element(t, 3))};
+        m_typen << typen;
+        if (!gewählt || (nummer == m_standardVerfahren && v.Name == strukturName)) {
+            VerfahrenWählen(v.Name);
+            gewählt = true;
+        }
+    }
+    ui->lstGV->resize(ui->lstGV->width(), int(ui->lstGV->ListCount()) * 17 + 4);
+
+    mnuSenden->setChecked(true);
+    mnuEmpfangen->setChecked(mnuEmpfangen->isEnabled());
+    richtungAnzeigen();
+    mnuEchtdaten->setChecked(true);
+    mnuTestdaten->setChecked(true);
+    datenAnzeigen();
+    statusSetzen(2);
+    m_statusStart = true;
+    abgrenzungSetzen(2);
+    mnuVerdichtungen->setChecked(true);
+    mnuGelöschte->setChecked(false);
+    mnuNichtGelöschte->setChecked(true);
+    ui->optDatumTyp_0->setValue(true);
+    ui->optSuchTyp_0->setValue(true);
+    ui->txtNachrichtenNummern->setText(QString());
+    ui->txtBesonderesSuchfeld_0->setText(QString());
+    ui->txtBesonderesSuchfeld_1->setText(QString());
+    ui->txtBesonderesSuchfeld_1->hide();
+    for (auto* c : {ui->chkBearbeiteteNachrichten_0,
+             ui->chkBearbeiteteNachrichten_1,
+             ui->chkBearbeiteteNachrichten_2,
+             ui->chkNurLetzte})
+        c->setValue(0);
+    ZeitraumSetzen(7);
+    kassengruppenFüllen();
+    startParameterAuswerten();
+}
+
+void frmDialog::vorsystemeFüllen()
+{
+    if (ui->cmbVorsystem->ListCount() > 0)
+        return;
+    const bool alle = wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungAlleVorsysteme")));
+    QString bedingung = QStringLiteral("WHERE Nummer > 0");
+    if (!alle) {
+        const Variant erlaubt = D::SitzungsEigenschaft(QStringLiteral("BerechtigteVorsysteme"));
+        QString liste;
+        try {
+            liste = listenvorlage::KlammerListe(erlaubt, true);
+        } catch (const platform::automation::AutomationError&) { }
+        bedingung = QStringLiteral("WHERE Nummer IN ") + (liste.isEmpty() ? QStringLiteral("(0)") : liste);
+    }
+    m_vorsystemListe.clear();
+    ui->cmbVorsystem->AddItem(QStringLiteral("<kein Vorsystem>"));
+    for (const Variant& z : datensätze(QStringLiteral("Vorsystem"), feldliste({"Nummer", "Beschreibung"}), bedingung)) {
+        const qint32 n = zahlVon(element(z, 1));
+        m_vorsystemListe << n;
+        ui->cmbVorsystem->AddItem(text(element(z, 2)));
+        ui->cmbVorsystem->setItemData(ui->cmbVorsystem->NewIndex(), n);
+    }
+    if (alle)
+        m_vorsystemListe << 0;
+    ui->cmbVorsystem->setListIndex(0);
+}
+
+void frmDialog::benutzerFüllen()
+{
+    ui->cmbBenutzer->Clear();
+    ui->cmbBenutzer->AddItem(QStringLiteral("<alle Benutzer>"));
+    const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
+    try {
+        benutzerLesen(rechte);
+    } catch (const platform::automation::AutomationError&) {
+        // A user who may not read the user records chooses among himself only.
+        ui->cmbBenutzer->AddItem(text(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung"))));
+    }
+    ui->cmbBenutzer->setListIndex(0);
+}
+
+void frmDialog::benutzerLesen(const QString& rechte)
+{
+    if (rechte.contains(QLatin1String("ALL"))) {
+        for (const Variant& z :
+            datensätze(QStringLiteral("Benutzer"), feldliste({"Kennung"}), QStringLiteral("WHERE Nummer > 0")))
+            ui->cmbBenutzer->AddItem(text(element(z, 1)));
+    } else {
+        QStringList marken;
+        for (const QString& t : rechte.mid(1).split(QLatin1Char('>'), Qt::SkipEmptyParts))
+            marken << QLatin1Char('>') + t + QLatin1Char('>');
+        for (const Variant& z : datensätze(QStringLiteral("Benutzer"),
+                 feldliste({"Kennung", "Nummer", "BerechtigungMandant"}),
+                 QStringLiteral("WHERE Nummer > 0"))) {
+            const QString r = text(element(z, 3)) + QLatin1Char('>');
+            bool sichtbar = r.contains(QLatin1String(">ALL>"));
+            for (const QString& m : marken)
+                sichtbar = sichtbar || r.contains(m);
+            if (sichtbar)
+                ui->cmbBenutzer->AddItem(text(element(z, 1)));
+        }
+    }
+}
+
+void frmDialog::mandantenFüllen()
+{
+    const bool kassenSicht = D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK");
+    ui->cmbMandanten->Clear();
+    ui->cmbMandanten->AddItem(kassenSicht ? QStringLiteral("<alle Krankenhäuser>")
+            : m_alleMandanten             ? QStringLiteral("<alle Mandanten>")
+                                          : QStringLiteral("<alle Mandanten des Benutzers>"));
+    QStringList iks;
+    for (const Variant& z : datensätze(
+             QStringLiteral("Krankenhaus"), feldliste({"IK", "Name", "Nummer"}), QStringLiteral("WHERE Nummer > 0"))) {
+        ui->cmbMandanten->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
+        ui->cmbMandanten->setItemData(ui->cmbMandanten->NewIndex(), zahlVon(element(z, 3)));
+        iks << D::SQLText(text(element(z, 1)));
+    }
+    m_mandantenIKListe = m_alleMandanten || iks.isEmpty()
+        ? QString()
+        : QStringLiteral("IN (") + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    ui->cmbMandanten->setListIndex(ui->cmbMandanten->ListCount() == 2 ? 1 : 0);
+    m_leistungserbringer.clear();
+}
+
+void frmDialog::leistungserbringerFüllen()
+{
+    ui->cmbLeistungserbringer->Clear();
+    ui->cmbLeistungserbringer->AddItem(QStringLiteral("<alle Leistungserbringer>"));
+    m_leistungserbringer.clear();
+    try {
+        for (const Variant& z : datensätze(
+                 QStringLiteral("Leistungserbringer"), feldliste({"IK", "Name"}), QStringLiteral("WHERE Nummer > 0"))) {
+            const QString ik = text(element(z, 1));
+            m_leistungserbringer.insert(ik, text(element(z, 2)));
+            ui->cmbLeistungserbringer->AddItem(ik + QStringLiteral("; ") + text(element(z, 2)));
+        }
+    } catch (const platform::automation::AutomationError&) {
+        // No provider records: the list offers all providers only.
+    }
+    ui->cmbLeistungserbringer->setListIndex(0);
+}
+
+void frmDialog::kassengruppenFüllen()
+{
+    ui->cmbKKG->Clear();
+    ui->cmbKKG->AddItem(QStringLiteral("<alle Kassengruppen>"));
+    try {
+        for (const Variant& z : datensätze(QStringLiteral("KrankenkassenGruppe"),
+                 feldliste({"IK", "Name", "Nummer"}),
+                 QStringLiteral("WHERE Nummer > 0"))) {
+            ui->cmbKKG->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
+            ui->cmbKKG->setItemData(ui->cmbKKG->NewIndex(), zahlVon(element(z, 3)));
+        }
+    } catch (const platform::automation::AutomationError&) { }
+    ui->cmbKKG->setListIndex(0);
+}
+
+bool frmDialog::VerfahrenWählen(const QString& name)
+{
+    const Verfahren* v = VerfahrenNamens(name);
+    if (!v || !m_position.contains(name))
+        return false;
+    EreignisseAktiv = false;
+    for (QAction* a : m_menü)
+        a->setChecked(false);
+    m_menü.value(name)->setChecked(true);
+    ui->lblGV->setCaption(v->Name);
+    ui->cmbLeistungserbringer->setVisible(v->Leistungserbringer != QLatin1String("verborgen"));
+    if (v->Leistungserbringer == QLatin1String("gefuellt") || ui->cmbLeistungserbringer->ListCount() == 0)
+        leistungserbringerFüllen();
+    m_verfahren = v;
+    if (!v->Kopierspalten.isEmpty())
+        m_kopierspalten = v->Kopierspalten;
+    if (v->Richtung == QLatin1String("beide") || v->Richtung == QLatin1String("beide_markiert")) {
+        mnuSenden->setChecked(true);
+        mnuEmpfangen->setChecked(true);
+        if (v->Richtung == QLatin1String("beide"))
+            mnuEmpfangen->setEnabled(true);
+    } else if (v->Richtung == QLatin1String("senden")) {
+        mnuSenden->setChecked(true);
+        mnuEmpfangen->setChecked(false);
+        mnuEmpfangen->setEnabled(false);
+    } else {
+        mnuEmpfangen->setEnabled(true);
+    }
+    richtungAnzeigen();
+    ui->chkVariante->setValue(0);
+    spaltenAufbauen();
+    nachrichtenTypenFüllen();
+    if (v->SuchfelderNeu)
+        suchfelderAufbauen();
+    EreignisseAktiv = true;
+    return true;
+}
+
+void frmDialog::nachrichtenTypenFüllen()
+{
+    const bool varianten = ui->chkVariante->Value() == 1;
+    const bool vorher = EreignisseAktiv;
+    EreignisseAktiv = false;
+    ui->cmbNT->Clear();
+    const int pos = m_verfahren ? m_position.value(m_verfahren->Name) : 0;
+    const QList<QStringList> typen = pos > 0 ? m_typen.value(pos - 1) : QList<QStringList>();
+    QStringList kurz;
+    for (const QStringList& t : typen)
+        kurz << t.value(0).section(QLatin1Char('.'), -1);
+    ui->cmbNT->AddItem(QStringLiteral("<Alle NachrichtenTypen> ") + kurz.join(QStringLiteral(", ")));
+    int vorwahl = 0;
+    for (const QStringList& t : typen) {
+        const QString kennung = t.value(0).section(QLatin1Char('.'), -1);
+        if (!varianten) {
+            ui->cmbNT->AddItem(kennung + QStringLiteral("; ") + t.value(1));
+            ui->cmbNT->setItemData(ui->cmbNT->NewIndex(), t.value(2).toInt());
+            if (m_verfahren && kennung == m_verfahren->NachrichtenTypVorwahl)
+                vorwahl = ui->cmbNT->NewIndex();
+            continue;
+        }
+        // The variants of the type (no generic variants "GEN").
+        try {
+            const Variant typ = T::NachrichtenTypHolen(Variant(t.value(2).toInt()));
+            const Variant liste = element(typ, 7);
+            if (!liste.isArray())
+                continue;
+            for (qint32 i = std::max(1, liste.asArray().lowerBound()); i <= liste.asArray().upperBound(); ++i) {
+                const qint32 nr = zahlVon(liste.asArray().at(i));
+                const Variant var = T::NachrichtenTypVarianteHolen(Variant(nr));
+                const QString vname = text(element(var, 1));
+                if (vname.contains(QLatin1String("GEN")))
+                    continue;
+                ui->cmbNT->AddItem(vname + QStringLiteral("; ") + t.value(1));
+                ui->cmbNT->setItemData(ui->cmbNT->NewIndex(), nr);
+            }
+        } catch (const platform::automation::AutomationError&) { }
+    }
+    ui->cmbNT->setListIndex(vorwahl);
+    EreignisseAktiv = vorher;
+}
+
+void frmDialog::suchfelderAufbauen()
+{
+    ui->cmbBesonderesSuchfeld->Clear();
+    m_suchfelder.clear();
+    ui->cmbBesonderesSuchfeld->AddItem(QStringLiteral("<kein Suchfeld>"));
+    if (!m_verfahren)
+        return;
+    // The fields a user may search by: every column of the set that reads a segment or
+    // supplement table (not a list of all values and not the message itself).
+    QStringList gesehen;
+    for (const Spalte& s : SpaltensatzNamens(m_verfahren->Satz).spalten) {
+        if (s.Tabelle.startsWith(QLatin1Char('[')) || s.Feld.startsWith(QLatin1Char('*'))
+            || s.Tabelle == QLatin1String("Nachricht") || s.Tabelle == QLatin1String("Fall")
+            || s.Tabelle == QLatin1String("FallKK") || s.Tabelle == QLatin1String("NachrichtenZuordnung"))
+            continue;
+        if (gesehen.contains(s.Überschrift))
+            continue;
+        gesehen << s.Überschrift;
+        ui->cmbBesonderesSuchfeld->AddItem(s.Überschrift);
+        m_suchfelder.push_back(
+            {s.Tabelle, s.Feld, s.Bedingung.isEmpty() ? QString() : QStringLiteral(" AND") + s.Bedingung});
+    }
+    ui->cmbBesonderesSuchfeld->setListIndex(0);
+}
+
+void frmDialog::richtungAnzeigen()
+{
+    const bool s = mnuSenden->isChecked(), e = mnuEmpfangen->isChecked();
+    ui->lblRichtung->setCaption(s && e ? Richtungen[2] : e ? Richtungen[1] : Richtungen[0]);
+}
+
+void frmDialog::datenAnzeigen()
+{
+    const bool echt = mnuEchtdaten->isChecked(), test = mnuTestdaten->isChecked();
+    ui->lblTest->setCaption(echt && test ? Datenarten[2] : test ? Datenarten[1] : Datenarten[0]);
+}
+
+void frmDialog::statusSetzen(int z)
+{
+    mnuFehlerhaft->setChecked(z == 0 || z == 2);
+    mnuPositiv->setChecked(z == 1 || z == 2);
+    mnuNichtVersendet->setChecked(z == 3);
+    mnuVersendet->setChecked(z == 4);
+    ui->lblStatus->setCaption(Stati.value(z));
+}
+
+void frmDialog::abgrenzungSetzen(int z)
+{
+    mnuAbgegrenzt->setChecked(z == 1);
+    mnuAlleNachrichten->setChecked(z == 2);
+    ui->lblAbgegrenzt->setCaption(Abgrenzungen.value(z));
+}
+
+void frmDialog::auswahllistenSchließen()
+{
+    for (auto* l : {ui->lstRichtung, ui->lstTest, ui->lstStatus, ui->lstAbgegrenzt})
+        l->hide();
+}
+
+void frmDialog::erweiterteSucheSetzen(bool an)
+{
+    m_erweitert = an;
+    ui->cmdErweiterteSuche->setCaption(an ? QStringLiteral("-") : QStringLiteral("+"));
+    const int höhe = an ? 272 : 204;
+    const int plus = höhe - ui->frmVerarbeitung->height();
+    ui->frmVerarbeitung->resize(ui->frmVerarbeitung->width(), höhe);
+    ui->frmNummern->move(ui->frmNummern->x(), ui->frmNummern->y() + plus);
+    ui->frmNachrichten->setGeometry(ui->frmNachrichten->x(),
+        ui->frmNachrichten->y() + plus,
+        ui->frmNachrichten->width(),
+        ui->frmNachrichten->height() - plus);
+    ui->grdNachrichten->resize(ui->grdNachrichten->width(), ui->grdNachrichten->height() - plus);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->lstFelder, ui->lblPrüfung_4, ui->txtSelect, ui->txtWhere})
+        w->move(w->x(), w->y() - plus);
+}
+
+void frmDialog::ZeitraumSetzen(qint32 tage)
+{
+    const QDate heute = QDate::currentDate();
+    const qint32 t = tage > 0 && ui->optDatumTyp_1->Value() ? 7 : tage;
+    ui->txtTag_0->setText(heute.addDays(-t).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00"));
+    ui->txtTag_1->setText(heute.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 23:59"));
+}
+
+void frmDialog::startParameterAuswerten()
+{
+    // "-N(1,2,3)" shows these messages, "-GV<n>" the procedure with that number (digits only).
+    const QString p = D::StartParameter;
+    const int gv = p.indexOf(QLatin1String("-GV"), 0, Qt::CaseInsensitive);
+    if (gv >= 0) {
+        QString ziffern;
+        for (int i = gv + 3; i < p.size() && p[i].isDigit() && p[i] <= QLatin1Char('9'); ++i)
+            ziffern += p[i];
+        const int pos = m_verfahrenNummern.indexOf(ziffern.toInt());
+        if (!ziffern.isEmpty() && pos >= 0)
+            VerfahrenWählen(AngeboteneVerfahren().value(pos));
+    }
+    const int n = p.indexOf(QLatin1String("-N("), 0, Qt::CaseInsensitive);
+    if (n >= 0) {
+        const int zu = p.indexOf(QLatin1Char(')'), n);
+        const QString liste = KlammernMe(p.mid(n + 3, zu < 0 ? -1 : zu - n - 3));
+        if (!liste.isEmpty()) {
+            ui->txtNachrichtenNummern->setText(liste);
+            ui->optSuchTyp_0->setValue(true);
+            NachrichtenErmitteln(liste);
+        }
+    }
+}
+
+Variant frmDialog::AppIni() const
+{
+    std::vector<Variant> v {Variant(QStringLiteral("dispatch_log")), Variant(m_grenze), Variant(m_csvStamm)};
+    for (const QString& h : m_historie)
+        v.emplace_back(h);
+    return Variant(SafeArray::of(std::move(v), 1));
+}
+
+void frmDialog::setAppIni(const Variant& wert)
+{
+    if (!wert.isArray())
+        return;
+    const SafeArray& a = wert.asArray();
+    if (a.upperBound() < 3 || text(element(wert, 1)) != QLatin1String("dispatch_log"))
+        return;
+    NachrichtengrenzeSetzen(zahlVon(element(wert, 2)));
+    const QString stamm = text(element(wert, 3));
+    if (!stamm.isEmpty())
+        m_csvStamm = stamm;
+    m_historie.clear();
+    for (qint32 i = 4; i <= a.upperBound(); ++i)
+        if (!text(a.at(i)).isEmpty() && !m_historie.contains(text(a.at(i))))
+            m_historie << text(a.at(i));
+    ui->lstSuchHistorie->Clear();
+    for (const QString& h : m_historie)
+        ui->lstSuchHistorie->AddItem(h);
+}
+
+void frmDialog::NachrichtengrenzeSetzen(qint32 grenze)
+{
+    // The limit is one of the three offered sizes, and never below 100.
+    m_grenze = grenze >= 1000 ? 1000 : grenze >= 500 ? 500 : 100;
+    ui->cmbNachrichtengrenze->setListIndex(m_grenze == 1000 ? 2 : m_grenze == 500 ? 1 : 0);
+}
+
+} // namespace versand

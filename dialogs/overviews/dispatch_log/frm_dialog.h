@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/overviews/dispatch_log/versand_daten.h"
+#include "dialogs/overviews/dispatch_log/versand_suche.h"
+#include "dialogs/shared/list_template/listen_vorlage.h"
+#include "framework/dialog/haupt_form.h"
+#include "platform/automation/object.h"
+#include "platform/automation/variant.h"
+#include "platform/ui/form.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QAction;
+class QMenu;
+
+namespace Ui
+{
+class frmDialog;
+}
+
+namespace versand
+{
+
+/// The dispatch log "Versendeprotokoll im Tessaro Server": the messages of one procedure at a
+/// time, found by the form's choices or by numbers, page by page in the message grid.
+class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    QWidget* fenster() override { return this; }
+    QString msObjekt() const override { return QStringLiteral("Versendeprotokoll"); }
+    QString msDialogName() const override { return QStringLiteral("Versendeprotokoll"); }
+    void ObjektDialogStarten() override;
+    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
+    bool ObjektLöschenMeldung() override { return false; }
+    bool ObjektNichtSpeichernMeldung() override { return true; }
+    void KeinObjektMeldung() override { }
+    void ObjektInitialisieren() override;
+    void ObjektÖffnen() override { }
+    void ObjektSchließen() override { }
+    bool ObjektLöschen() override { return true; }
+    void ObjektLesen() override { }
+    void ObjektSchreiben(bool) override { }
+    bool ObjektPrüfen() override { return true; }
+    void comKennung_Click() override { }
+    platform::automation::Variant AppIni() const override;
+    void setAppIni(const platform::automation::Variant& wert) override;
+
+    std::unique_ptr<Ui::frmDialog> ui;
+
+    // Procedures.
+    /// Runs the switch of the procedure with this key; false for a key not offered.
+    bool VerfahrenWählen(const QString& name);
+    /// The procedure chosen; nullptr before the first switch.
+    const Verfahren* AktuellesVerfahren() const { return m_verfahren; }
+    /// The keys of the offered procedures in list order.
+    QStringList AngeboteneVerfahren() const;
+    QAction* Menüeintrag(const QString& name) const;
+    const Spaltensatz& Spaltentabelle() const { return m_spalten; }
+
+    // Search.
+    void cmdSuchen_Click();
+    /// The search: the form search without a text, the number search with one.
+    void NachrichtenErmitteln(const std::optional<QString>& suchtext = std::nullopt);
+    /// The choices of the form as the search sees them.
+    Suchauswahl SuchauswahlAusForm();
+    const QList<qint32>& Suchergebnis() const { return m_suchergebnis; }
+    /// Takes message numbers as the result (the cancellation form hands its messages back so).
+    void SuchergebnisSetzen(const QList<qint32>& nummern) { m_suchergebnis = nummern; }
+    qint32 Nachrichtengrenze() const { return m_grenze; }
+    void NachrichtengrenzeSetzen(qint32 grenze);
+    const QStringList& SuchHistorie() const { return m_historie; }
+    /// "Heute", the default period of a number of days.
+    void ZeitraumSetzen(qint32 tage);
+
+    // Grid.
+    /// Enters the result positions von … bis (1-based, inclusive) into the grid or the CSV text.
+    void NachrichtenEintragen(qint32 von = 1, qint32 bis = -1);
+    qint32 AnzeigeVon() const { return m_anzeigeVon; }
+    qint32 AnzeigeBis() const { return m_anzeigeBis; }
+    /// The ÜbersichtsListe calls of the last fill (for the chunking).
+    qint32 ÜbersichtsAufrufe() const { return m_übersichtsAufrufe; }
+    /// The grid column captioned "Nummer TS" (first, compared in upper case); 0 for none.
+    int NummerSpalte() const;
+    /// Sorts the grid rows by a column (a caption holding "betrag" sorts by number).
+    void SpalteSortieren(int spalte, bool aufsteigend);
+    /// The CSV text of the last fill in CSV mode.
+    const QString& CsvText() const { return m_csv; }
+
+    // Menus.
+    QAction* mnuSenden = nullptr;
+    QAction* mnuEmpfangen = nullptr;
+    QAction* mnuEchtdaten = nullptr;
+    QAction* mnuTestdaten = nullptr;
+    QAction* mnuFehlerhaft = nullptr;
+    QAction* mnuPositiv = nullptr;
+    QAction* mnuNichtVersendet = nullptr;
+    QAction* mnuVersendet = nullptr;
+    QAction* mnuAbgegrenzt = nullptr;
+    QAction* mnuAlleNachrichten = nullptr;
+    QAction* mnuVerdichtungen = nullptr;
+    QAction* mnuGelöschte = nullptr;
+    QAction* mnuNichtGelöschte = nullptr;
+    QAction* mnuWHERE = nullptr;
+    QAction* mnuLetztesSuchergebnis = nullptr;
+    QAction* mnuAusgabeCSV = nullptr;
+    QAction* mnuFEHLSegment = nullptr;
+    QAction* mnuLöschen = nullptr;
+    QAction* mnuPrüfen = nullptr;
+    QAction* mnuStornoNeuberechnung = nullptr;
+    QMenu* mnuWartung = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+private:
+    void menüsBauen();
+    void verbinden();
+    void auswahllistenSchließen();
+    void richtungAnzeigen();
+    void datenAnzeigen();
+    void statusSetzen(int zustand);
+    void abgrenzungSetzen(int zustand);
+    void mandantenFüllen();
+    void leistungserbringerFüllen();
+    void kassengruppenFüllen();
+    void benutzerFüllen();
+    void benutzerLesen(const QString& rechte);
+    void vorsystemeFüllen();
+    void nachrichtenTypenFüllen();
+    void suchfelderAufbauen();
+    void spaltenAufbauen();
+    void trefferAnzeigen();
+    void historieErgänzen(const QString& text);
+    void historieWiederherstellen(const QString& text);
+    QString historieText() const;
+    void suchTitelMarkieren();
+    void erweiterteSucheSetzen(bool an);
+    void startParameterAuswerten();
+    /// The variants of the chosen message type; with `alle` those of the whole procedure.
+    QList<qint32> variantenDerAuswahl(bool alle = false) const;
+    QList<qint32> lesen(const QString& bedingung);
+    platform::automation::ObjectRef& nachrichtObjekt();
+    void zeileDetails(int zeile);
+    void vorzeichenAnwenden();
+    void zeilenMarkieren();
+
+    bool EreignisseAktiv = true;
+    bool GridBereit = false;
+    bool m_statusStart = true;
+    bool m_erweitert = false;
+    bool m_alleMandanten = false;
+    QList<qint32> m_verfahrenNummern;
+    QHash<QString, int> m_position; ///< procedure key → list position (1-based)
+    QList<QList<QStringList>> m_typen; ///< per position: rows (Kennung, Bezeichnung, Nummer)
+    QHash<QString, QAction*> m_menü; ///< procedure key → menu entry
+    const Verfahren* m_verfahren = nullptr;
+    qint32 m_standardVerfahren = 0;
+    Spaltensatz m_spalten;
+    QList<qint32> m_kopierspalten;
+    QList<qint32> m_suchergebnis;
+    QList<qint32> m_letztesSuchergebnis;
+    qint32 m_anzeigeVon = 0;
+    qint32 m_anzeigeBis = 0;
+    qint32 m_grenze = 100;
+    qint32 m_übersichtsAufrufe = 0;
+    QStringList m_historie;
+    QString m_csvStamm = QStringLiteral("Versendeprotokoll");
+    QString m_mandantenIKListe;
+    QMap<QString, QString> m_leistungserbringer; ///< IK → name
+    QList<qint32> m_vorsystemListe;
+    std::vector<BesonderesSuchfeld::Ort> m_suchfelder; ///< entry i+1 of cmbBesonderesSuchfeld
+    QList<platform::automation::Variant> m_zeilenwerte; ///< per shown row (grid row r = index r-1)
+    QStringList m_notizen; ///< per shown row: the note text
+    QString m_csv;
+    int m_sortierSpalte = 0;
+    bool m_sortierungAufsteigend = true;
+    listenvorlage::IKAnzeige m_ikAnzeige;
+    listenvorlage::RechteTaste m_rechteTaste;
+    platform::automation::ObjectRef m_nachricht;
+};
+
+} // namespace versand

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Shared by the source files of the dispatch log's main form.
+#pragma once
+
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sitzungs_werte.h"
+#include "framework/dialog/sql_literale.h"
+#include "framework/dialog/struktur_tabellen.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+
+namespace versand
+{
+
+namespace D = framework::dialog::kalVORITesDialog;
+namespace T = framework::dialog::DialogStrukturTabellen;
+namespace Knöpfe = framework::dialog::Knöpfe;
+namespace Antwort = framework::dialog::Antwort;
+using framework::dialog::Meldung;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+inline const QString CRLF = QStringLiteral("\r\n");
+
+/// A value as text; Null, Empty and Missing as "".
+inline QString text(const Variant& v)
+{
+    if (v.isNull() || v.isEmpty() || v.isMissing() || v.isArray())
+        return {};
+    return platform::automation::toText(v);
+}
+
+/// A session or record value as a number or truth value; 0 or false for what is neither.
+inline qint32 zahlVon(const Variant& v)
+{
+    try {
+        return v.isNull() || v.isEmpty() || v.isMissing() ? 0 : platform::automation::toLong(v);
+    } catch (const platform::automation::AutomationError&) {
+        return 0;
+    }
+}
+inline bool wahrVon(const Variant& v)
+{
+    try {
+        return !v.isNull() && !v.isEmpty() && !v.isMissing() && platform::automation::toBoolean(v);
+    } catch (const platform::automation::AutomationError&) {
+        return false;
+    }
+}
+
+/// Element i of a list value; Empty outside it.
+inline Variant element(const Variant& liste, qint32 i)
+{
+    if (!liste.isArray())
+        return {};
+    const SafeArray& a = liste.asArray();
+    return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : Variant();
+}
+
+/// The rows 1 … n of a RecordSetLesen answer.
+inline QList<Variant> zeilenVon(const Variant& antwort)
+{
+    QList<Variant> l;
+    if (!antwort.isArray())
+        return l;
+    const SafeArray& a = antwort.asArray();
+    for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i)
+        l << a.at(i);
+    return l;
+}
+
+/// A 1-based list of texts.
+inline Variant feldliste(std::initializer_list<const char*> felder)
+{
+    std::vector<Variant> v;
+    for (const char* f : felder)
+        v.emplace_back(QString::fromUtf8(f));
+    return Variant(SafeArray::of(std::move(v), 1));
+}
+
+/// `RecordSetLesen` of a shared server object.
+inline QList<Variant> datensätze(const QString& klasse, const Variant& felder, const QString& bedingung)
+{
+    const auto objekt = D::ServerObjektErzeugen(klasse, Variant(true));
+    return zeilenVon(
+        platform::automation::callMethod(objekt, QStringLiteral("RecordSetLesen"), {felder, Variant(bedingung)}));
+}
+
+} // namespace versand

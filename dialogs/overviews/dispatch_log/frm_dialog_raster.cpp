@@ -1,0 +1,430 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dispatch log's message grid: the column set of the procedure, the rows of a stretch of
+// the result from the server's overview list, cell texts, markers, sort and the CSV text.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/overviews/dispatch_log/frm_dialog.h"
+#include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
+#include "framework/base/csv_text.h"
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
+#include "framework/messagelist/nachrichten_zellen.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/oa_date.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/text_viewer.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <numeric>
+
+namespace versand
+{
+
+namespace N = framework::messagelist::kalVORITesDialogNachrichten;
+using platform::automation::AutomationError;
+
+namespace
+{
+
+/// Rows per ÜbersichtsListe call: up to 3900 numbers in one call, else chunks of 3000.
+constexpr qsizetype EinAufruf = 3900;
+constexpr qsizetype Stück = 3000;
+constexpr int GridGrenze = 16000;
+
+QString listenText(const Variant& v, bool leerText)
+{
+    QStringList t;
+    if (v.isArray())
+        for (qint32 i = std::max(1, v.asArray().lowerBound()); i <= v.asArray().upperBound(); ++i) {
+            const QString s = text(v.asArray().at(i));
+            if (!s.isEmpty())
+                t << s;
+        }
+    if (t.isEmpty() && leerText)
+        return QStringLiteral("keine Fehler vorhanden");
+    return t.join(QStringLiteral(" /// "));
+}
+
+QString zellText(const Variant& v)
+{
+    if (v.isArray())
+        return listenText(v, false);
+    if (v.isDate()) {
+        const QDateTime d = platform::automation::fromOADate(v.asDate());
+        return d.time() == QTime(0, 0) ? d.date().toString(QStringLiteral("dd.MM.yyyy"))
+                                       : d.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    }
+    QString t = text(v);
+    t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
+double zahl(const QString& t)
+{
+    QString s = t.trimmed();
+    s.remove(QLatin1Char('.'));
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double d = s.toDouble(&ok);
+    return ok ? d : 0.0;
+}
+
+} // namespace
+
+void frmDialog::spaltenAufbauen()
+{
+    GridBereit = false;
+    const bool vorher = EreignisseAktiv;
+    EreignisseAktiv = false;
+    Nachschlagen n;
+    n.variante = [](const QString& name) {
+        QList<qint32> l;
+        try {
+            const Variant z = T::NachrichtenTypVarianteHolen(Variant(name));
+            if (z.isArray())
+                l << zahlVon(element(z, 0));
+        } catch (const AutomationError&) { }
+        return l;
+    };
+    n.typVarianten = [](const QString& name) {
+        QList<qint32> l;
+        try {
+            const Variant liste = element(T::NachrichtenTypHolen(Variant(name)), 7);
+            if (liste.isArray())
+                for (qint32 i = std::max(1, liste.asArray().lowerBound()); i <= liste.asArray().upperBound(); ++i)
+                    l << zahlVon(liste.asArray().at(i));
+        } catch (const AutomationError&) { }
+        return l;
+    };
+    n.segmentVariante = [](const QString& name) {
+        QList<qint32> l;
+        try {
+            const Variant z = T::SegmentTypVarianteHolen(Variant(name));
+            if (z.isArray())
+                l << zahlVon(element(z, 0));
+        } catch (const AutomationError&) { }
+        return l;
+    };
+    m_spalten = m_verfahren ? SpaltensatzAufbauen(m_verfahren->Satz, ui->cmbNT->Text(), n) : Spaltensatz {};
+    QStringList titel {QString()}; // element 0 stands for the number column
+    for (const Spalte& s : m_spalten.spalten)
+        titel << s.Überschrift;
+    m_zeilenwerte.clear();
+    m_notizen.clear();
+    framework::dialog::kalVORITesDialog::GridInitialisieren(ui->grdNachrichten, titel);
+    // The number column carries the direction arrow and the note mark beside the position.
+    ui->grdNachrichten->setColWidth(0, 900);
+    ui->txtSelect->setText(SelectText(m_spalten.spalten));
+    ui->lstFelder->Clear();
+    EreignisseAktiv = vorher;
+    GridBereit = true;
+}
+
+int frmDialog::NummerSpalte() const
+{
+    for (size_t i = 0; i < m_spalten.spalten.size(); ++i)
+        if (m_spalten.spalten[i].Überschrift.toUpper() == QLatin1String("NUMMER TS"))
+            return int(i + 1);
+    return 0;
+}
+
+void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
+{
+    const framework::dialog::kalVORITesDialog::Beschäftigt busy;
+    QElapsedTimer uhr;
+    uhr.start();
+    const auto dauer = [&] {
+        const qint64 s = uhr.elapsed() / 1000;
+        return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+    };
+    ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen -- Vorbereitung"));
+    const bool csv = mnuAusgabeCSV->isChecked();
+    spaltenAufbauen();
+    m_übersichtsAufrufe = 0;
+    m_csv.clear();
+    const qint32 anzahl = qint32(m_suchergebnis.size());
+    if (von < 1)
+        von = 1;
+    if (bis < 0 || bis > anzahl)
+        bis = anzahl;
+    if (!m_verfahren || von > bis)
+        return;
+    m_anzeigeVon = von;
+    m_anzeigeBis = bis;
+    const qint32 n = qint32(m_spalten.spalten.size());
+
+    // The columns: those of the set but the last (the grid shows the number there) and five more.
+    std::vector<Variant> spalten;
+    for (qint32 k = 0; k + 1 < n; ++k) {
+        const Spalte& s = m_spalten.spalten[size_t(k)];
+        spalten.emplace_back(s.Bedingung.isEmpty()
+                ? SafeArray::of({Variant(s.Tabelle), Variant(s.Feld)})
+                : SafeArray::of({Variant(s.Tabelle), Variant(s.Feld), Variant(s.Bedingung)}));
+    }
+    for (auto [t, f] : {std::pair {"Nachricht", "BearbeitungsStatus"},
+             std::pair {"Nachricht", "HinweisText"},
+             std::pair {"Nachricht", "SystemHinweis"},
+             std::pair {"NachrichtenZuordnung", "*Versandeinheitstyp"},
+             std::pair {"NachrichtenZuordnung", "*DateiNr"}})
+        spalten.emplace_back(SafeArray::of({Variant(QString::fromUtf8(t)), Variant(QString::fromUtf8(f))}));
+    // The message number closes every row, so that each row finds its result position.
+    spalten.emplace_back(SafeArray::of({Variant(QStringLiteral("Nachricht")), Variant(QStringLiteral("Nummer"))}));
+    const qint32 nummernElement = qint32(spalten.size());
+    const Variant spaltenListe(SafeArray::of(std::move(spalten), 1));
+
+    // The rows, in the order of the numbers; a number the server answers no row for keeps an
+    // empty row, so that grid row r stays result position AnzeigeVon + r - 1.
+    const QList<qint32> nummern = m_suchergebnis.mid(von - 1, bis - von + 1);
+    QHash<qint32, Variant> zeileVon;
+    const qsizetype stück = nummern.size() <= EinAufruf ? nummern.size() : Stück;
+    for (qsizetype start = 0; start < nummern.size(); start += stück) {
+        std::vector<Variant> auswahl;
+        for (qsizetype i = start; i < std::min(nummern.size(), start + stück); ++i)
+            auswahl.emplace_back(nummern[i]);
+        const Variant antwort = platform::automation::callMethod(nachrichtObjekt(),
+            QStringLiteral("ÜbersichtsListe"),
+            {Variant(SafeArray::of(std::move(auswahl), 1)), spaltenListe});
+        ++m_übersichtsAufrufe;
+        // Mended: the answer leaves out the messages the user may not see or that were deleted
+        // meanwhile; each row goes to its number, and a number without a row keeps an empty one.
+        for (const Variant& zeile : zeilenVon(antwort))
+            zeileVon.insert(zahlVon(element(zeile, nummernElement)), zeile);
+        ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen -- Vorbereitung: ") + dauer());
+    }
+
+    const int fehler = m_spalten.FehlertextSpalte;
+    const int status = m_verfahren->StatusSpalte;
+    const int bearbeitung = m_spalten.BearbeitungsstatusSpalte;
+    const int von_ = m_verfahren->VonSpalte, nach = m_verfahren->NachSpalte;
+    std::vector<bool> datumSpalte(size_t(n + 1), false), ikSpalte(size_t(n + 1), false);
+    for (int k = 1; k <= n; ++k) {
+        const QString t = m_spalten.spalten[size_t(k - 1)].Überschrift.toUpper();
+        if (k == m_verfahren->PartnerSpalte1 || k == m_verfahren->PartnerSpalte2)
+            ikSpalte[size_t(k)] = true;
+        else if (t.contains(QLatin1String("DATUM")))
+            datumSpalte[size_t(k)] = true;
+        else if (t.contains(QStringLiteral("KOSTENTRÄGER")) || t.contains(QLatin1String("KRANKENKASSE"))
+            || t.contains(QLatin1String("LEISTUNGSERBRINGER")) || t.contains(QLatin1String("STELLE")))
+            ikSpalte[size_t(k)] = true;
+    }
+
+    QStringList csvZeilen;
+    if (csv && von == 1) {
+        QStringList kopf {QStringLiteral("Nr")};
+        for (const Spalte& s : m_spalten.spalten)
+            kopf << s.Überschrift;
+        csvZeilen << framework::base::CsvText::Zeile(kopf);
+    }
+    platform::ui::Grid* g = ui->grdNachrichten;
+    QList<QStringList> gridZeilen;
+    int j = 0;
+    for (qint32 i = von; i <= bis; ++i, ++j) {
+        const qint32 nummer = nummern[i - von];
+        const Variant roh = zeileVon.value(nummer);
+        QStringList zellen;
+        zellen.reserve(n + 1);
+        QString vonText = zellText(element(roh, von_)), nachText = zellText(element(roh, nach));
+        for (int k = 1; k <= n; ++k) {
+            Variant v = element(roh, k);
+            QString t;
+            if (k == n) {
+                t = QString::number(nummer);
+            } else if (ikSpalte[size_t(k)] && !v.isArray()) {
+                t = m_ikAnzeige.IKAnzeigeText(text(v), csv);
+            } else if (datumSpalte[size_t(k)] && !v.isArray() && !v.isDate() && !text(v).trimmed().isEmpty()) {
+                t = listenvorlage::DatumAusZiffern(text(v));
+                if (t == text(v) && listenvorlage::TextAlsDatum(text(v)).isNull()
+                    && !framework::base::kalVORITesKonvertierung::IstDatum(v))
+                    t = text(v).trimmed().size() >= 8 && text(v).trimmed().at(0).isDigit() ? QString() : text(v);
+            } else if (k == 1 && !text(v).isEmpty()) {
+                try {
+                    const Variant var = T::NachrichtenTypVarianteHolen(v);
+                    t = var.isArray() ? text(element(var, 1)) + QStringLiteral("; ") + text(element(var, 5)) : text(v);
+                } catch (const AutomationError&) {
+                    t = text(v);
+                }
+            } else if (k == fehler) {
+                t = listenText(v, true);
+            } else if (k == status && !text(v).isEmpty()) {
+                const QString letter = text(v);
+                t = D::NachrichtStatusText(letter);
+                if (t.contains(QLatin1String("<unbekannt>")))
+                    t = letter;
+                else {
+                    if (t == QLatin1String("versendet")
+                        && ui->lblStatus->Caption() == QLatin1String("nicht versendete Nachrichten"))
+                        t = QStringLiteral("versendet (abgebrochen)");
+                    if (nachText == QLatin1String("KH")
+                        && (vonText == QLatin1String("KK") || vonText == QLatin1String("BS")))
+                        t = QStringLiteral("Empfangen/") + t;
+                }
+            } else if (k == bearbeitung && !text(v).isEmpty()) {
+                const QString b = text(v);
+                // The note texts are read only for the rows whose state shows them.
+                QString h = b == QLatin1String("1") || b == QLatin1String("2") ? N::BearbeitungsHinweisText(Variant(
+                                SafeArray::of({Variant(), element(roh, n), element(roh, n + 1), element(roh, n + 2)})))
+                                                                               : QString();
+                h.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+                t = b == QLatin1String("0")   ? QStringLiteral("kein Bearbeitungsstatus")
+                    : b == QLatin1String("1") ? QStringLiteral("zur Wiedervorlage : ") + h
+                    : b == QLatin1String("2") ? QStringLiteral("Bearbeitungsstatus : ") + h
+                                              : b;
+            } else if (k == m_spalten.FehlSegmentSpalte && m_verfahren->FehlSegmentMöglich
+                && !mnuFEHLSegment->isChecked()) {
+                t = QString();
+            } else {
+                t = zellText(v);
+            }
+            zellen << t;
+        }
+        if (m_verfahren->FehlerErsatzSpalte > 0 && fehler > 0
+            && zellen.value(fehler - 1) == QLatin1String("keine Fehler vorhanden")) {
+            const QString ersatz = listenText(element(roh, m_verfahren->FehlerErsatzSpalte), false);
+            if (!ersatz.isEmpty())
+                zellen[fehler - 1] = ersatz;
+        }
+        m_zeilenwerte << roh;
+        m_notizen << text(element(roh, n + 1));
+        if (csv) {
+            csvZeilen << framework::base::CsvText::Zeile(QStringList {QString::number(i)} + zellen);
+            continue;
+        }
+        const int zeile = j + 1;
+        if (zeile >= GridGrenze) {
+            Meldung(
+                QStringLiteral("Maximal darstellbare Datenmenge von 16.000 Nachrichten erreicht!"), Knöpfe::Kritisch);
+            break;
+        }
+        gridZeilen << (QStringList {QString::number(i)} + zellen);
+        if (j > 0 && j % 100 == 0)
+            ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen ") + QString::number(j)
+                + QStringLiteral(" von ") + QString::number(bis - von + 1) + QStringLiteral(" -- Dauer: ") + dauer());
+    }
+    if (csv) {
+        m_csv = csvZeilen.join(CRLF) + CRLF;
+        // The text goes to the program's own viewer: no file in a shared folder.
+        platform::ui::showText(m_csvStamm + QStringLiteral(".csv"), m_csv);
+    } else {
+        // All rows in one pass: the column widths are measured once per distinct text.
+        g->setRows(std::max<int>(2, int(gridZeilen.size()) + 1));
+        framework::dialog::kalVORITesDialog::GridZeilenSetzen(g, 1, gridZeilen);
+        zeilenMarkieren();
+        vorzeichenAnwenden();
+        if (m_sortierSpalte > 0)
+            SpalteSortieren(m_sortierSpalte, m_sortierungAufsteigend);
+        if (g->Rows() > 1 && g->Cols() > 1) {
+            g->setRow(1);
+            g->setCol(1);
+        }
+        zeileDetails(1);
+    }
+    ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eingetragen ") + QString::number(j)
+        + (j < anzahl ? QStringLiteral(" von ") + QString::number(anzahl) : QString()) + QStringLiteral(" -- Dauer: ")
+        + dauer());
+}
+
+void frmDialog::zeilenMarkieren()
+{
+    // The number column shows the state of each row: faulty red, cut off green, held yellow.
+    platform::ui::Grid* g = ui->grdNachrichten;
+    const int status = m_verfahren ? m_verfahren->StatusSpalte : 0;
+    const int von = m_verfahren ? m_verfahren->VonSpalte : 0;
+    for (int r = 1; r < g->Rows(); ++r) {
+        const Variant& roh = m_zeilenwerte.value(r - 1);
+        const QString s = text(element(roh, status)).left(1);
+        platform::ui::OleColor farbe = 0xFFFFFF;
+        if (QStringLiteral("EFDM").contains(s) && !s.isEmpty())
+            farbe = 0x8080FF;
+        else if (s == QLatin1String("S"))
+            farbe = 0x80FF80;
+        else if (s == QLatin1String("G") || s == QLatin1String("H"))
+            farbe = 0x80FFFF;
+        g->setRow(r);
+        g->setCol(0);
+        g->setCellBackColor(farbe);
+        const QString richtung
+            = text(element(roh, von)) == QLatin1String("KH") ? QStringLiteral("→ ") : QStringLiteral("← ");
+        QString nr = g->TextMatrix(r, 0);
+        if (!nr.startsWith(QStringLiteral("→")) && !nr.startsWith(QStringLiteral("←")))
+            g->setTextMatrix(
+                r, 0, richtung + nr + (m_notizen.value(r - 1).toInt() > 0 ? QStringLiteral(" ✎") : QString()));
+    }
+}
+
+void frmDialog::vorzeichenAnwenden()
+{
+    if (!m_verfahren || mnuAusgabeCSV->isChecked())
+        return;
+    platform::ui::Grid* g = ui->grdNachrichten;
+    for (const Vorzeichenregel& r : m_verfahren->VorzeichenRegeln)
+        for (int z = 1; z < g->Rows(); ++z) {
+            if (g->TextMatrix(z, r.artSpalte).trimmed() != r.artWert)
+                continue;
+            const QString betrag = g->TextMatrix(z, r.betragSpalte).trimmed();
+            // Applied once: a refresh or a sort does not put a second "-" in front.
+            if (!betrag.isEmpty() && !betrag.startsWith(QLatin1Char('-')))
+                g->setTextMatrix(z, r.betragSpalte, QLatin1Char('-') + betrag);
+        }
+}
+
+void frmDialog::SpalteSortieren(int spalte, bool aufsteigend)
+{
+    platform::ui::Grid* g = ui->grdNachrichten;
+    if (spalte < 1 || spalte >= g->Cols() || g->Rows() <= 2)
+        return;
+    const bool betrag = g->TextMatrix(0, spalte).contains(QLatin1String("betrag"), Qt::CaseInsensitive);
+    const int zeilen = g->Rows() - 1;
+    std::vector<int> ordnung(static_cast<size_t>(zeilen));
+    std::iota(ordnung.begin(), ordnung.end(), 1);
+    std::vector<QStringList> inhalt(size_t(zeilen + 1));
+    for (int r = 1; r <= zeilen; ++r)
+        for (int c = 0; c < g->Cols(); ++c)
+            inhalt[size_t(r)] << g->TextMatrix(r, c);
+    std::stable_sort(ordnung.begin(), ordnung.end(), [&](int a, int b) {
+        const QString& x = inhalt[size_t(a)][spalte];
+        const QString& y = inhalt[size_t(b)][spalte];
+        const bool kleiner = betrag ? zahl(x) < zahl(y) : x.localeAwareCompare(y) < 0;
+        const bool größer = betrag ? zahl(y) < zahl(x) : y.localeAwareCompare(x) < 0;
+        return aufsteigend ? kleiner : größer;
+    });
+    QList<Variant> werte;
+    QStringList notizen;
+    QList<qint32> ergebnis = m_suchergebnis;
+    for (int r = 1; r <= zeilen; ++r) {
+        const int alt = ordnung[size_t(r - 1)];
+        for (int c = 0; c < g->Cols(); ++c)
+            g->setTextMatrix(r, c, inhalt[size_t(alt)][c]);
+        werte << m_zeilenwerte.value(alt - 1);
+        notizen << m_notizen.value(alt - 1);
+        if (m_anzeigeVon + alt - 2 < m_suchergebnis.size())
+            ergebnis[m_anzeigeVon + r - 2] = m_suchergebnis[m_anzeigeVon + alt - 2];
+    }
+    m_zeilenwerte = werte;
+    m_notizen = notizen;
+    m_suchergebnis = ergebnis;
+    m_sortierSpalte = spalte;
+    m_sortierungAufsteigend = aufsteigend;
+    vorzeichenAnwenden();
+}
+
+void frmDialog::zeileDetails(int zeile)
+{
+    if (!GridBereit)
+        return;
+    GridBereit = false;
+    ui->lblPrüfung_4->setCaption(QStringLiteral("Nr:") + QString::number(zeile));
+    ui->lstFelder->Clear();
+    platform::ui::Grid* g = ui->grdNachrichten;
+    if (zeile >= 1 && zeile < g->Rows())
+        for (size_t i = 0; i < m_spalten.spalten.size(); ++i)
+            ui->lstFelder->AddItem(
+                m_spalten.spalten[i].Überschrift + QStringLiteral("; ") + g->TextMatrix(zeile, int(i + 1)));
+    GridBereit = true;
+}
+
+} // namespace versand

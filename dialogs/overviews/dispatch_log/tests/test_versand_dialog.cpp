@@ -1,0 +1,349 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dispatch log headless through its form against the stand-in and its demo.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/overviews/dispatch_log/frm_dialog.h"
+#include "framework/dialog/tests/local_session.h"
+#include "platform/server/schema.h"
+#include "platform/server/struktur_katalog.h"
+#include "platform/ui/uebersetzung.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace
+{
+
+namespace D = framework::dialog::kalVORITesDialog;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+class Versandprotokoll : public administration::test::DialogTest<versand::frmDialog, Ui::frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+    }
+    void öffnen(const QString& benutzer = QStringLiteral("ADMIN"), const QString& parameter = {})
+    {
+        platform::ui::deutscheOberflaecheLaden();
+        starten(benutzer, parameter);
+    }
+    /// Searches the procedure over a wide period with every state.
+    void suchen(const QString& verfahren)
+    {
+        ASSERT_TRUE(form->VerfahrenWählen(verfahren)) << verfahren.toStdString();
+        ui->txtTag_0->setText(QStringLiteral("01.01.2000 00:00"));
+        ui->txtTag_1->setText(QStringLiteral("31.12.2099 23:59"));
+        ui->chkBearbeiteteNachrichten_2->setValue(1);
+        form->NachrichtengrenzeSetzen(1000);
+        ui->cmdSuchen->click();
+        if (!ui->frmTreffer->isHidden())
+            ui->cmdTreffer_0->click();
+    }
+    QString zelle(int zeile, int spalte) const { return ui->grdNachrichten->TextMatrix(zeile, spalte); }
+    static QString wert(const QString& sql) { return abfrage(sql).value(0).toString(); }
+};
+
+// Every table and field a column set or a special search field reads is one the stand-in
+// keeps, or one its catalogue lists as not kept yet (its cells stay empty).
+TEST(VersandKatalog, JedeSpalteIstBekanntOderAusstehend)
+{
+    using platform::server::Schema;
+    QStringList fehlt;
+    for (const QString& satz : versand::Spaltensätze())
+        for (const versand::Spalte& s : versand::SpaltensatzNamens(satz).spalten) {
+            QString tabelle = s.Tabelle.mid(s.Tabelle.indexOf(QLatin1Char(']')) + 1);
+            const QString feld = s.Feld.startsWith(QLatin1Char('*')) ? s.Feld.mid(1) : s.Feld;
+            if (tabelle == QLatin1String("Fall"))
+                tabelle = QStringLiteral("FallKH");
+            const platform::server::Klasse* k = Schema::instance().tabelle(tabelle);
+            if (k && (k->spalte(feld) || Schema::schlüssel(feld) == Schema::schlüssel(QStringLiteral("Nummer"))))
+                continue;
+            if (platform::server::StrukturKatalog::instanz().ausstehend(tabelle, feld))
+                continue;
+            fehlt << tabelle + QLatin1Char('\t') + feld;
+        }
+    fehlt.removeDuplicates();
+    EXPECT_TRUE(fehlt.isEmpty()) << fehlt.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Versandprotokoll, StartetMitDemStandardverfahren)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), "Versendeprotokoll im Tessaro Server");
+    ASSERT_TRUE(form->AktuellesVerfahren()) << meldungen.join(QLatin1Char(10)).toStdString();
+    EXPECT_FALSE(form->AngeboteneVerfahren().isEmpty());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Versandprotokoll, JedesVerfahrenSuchtUndFuellt)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    const QStringList verfahren = form->AngeboteneVerfahren();
+    EXPECT_EQ(verfahren.size(), 21) << verfahren.join(QStringLiteral(", ")).toStdString();
+    int mitNachrichten = 0;
+    QStringList ohne;
+    for (const QString& v : verfahren) {
+        meldungen.clear();
+        suchen(v);
+        EXPECT_TRUE(meldungen.isEmpty()) << v.toStdString() << ": " << meldungen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(form->Menüeintrag(v)->isChecked()) << v.toStdString();
+        EXPECT_EQ(ui->lblGV->Caption(), v);
+        const int spalte = ui->grdNachrichten->Cols() - 1;
+        const QList<qint32>& treffer = form->Suchergebnis();
+        if (treffer.isEmpty()) {
+            ohne << v;
+            continue;
+        }
+        ++mitNachrichten;
+        ASSERT_EQ(ui->grdNachrichten->Rows() - 1, treffer.size()) << v.toStdString();
+        const int nummerTS = form->NummerSpalte();
+        for (int r = 1; r < ui->grdNachrichten->Rows(); ++r) {
+            EXPECT_EQ(zelle(r, spalte), QString::number(treffer[r - 1])) << v.toStdString();
+            if (nummerTS > 0 && form->Spaltentabelle().spalten[size_t(nummerTS - 1)].Feld == QLatin1String("Nummer")) {
+                EXPECT_EQ(zelle(r, nummerTS), QString::number(treffer[r - 1])) << v.toStdString();
+            }
+            // The status column shows a text, never the bare letter of a known state.
+            const QString status = zelle(r, form->AktuellesVerfahren()->StatusSpalte);
+            EXPECT_NE(status.size(), 1) << v.toStdString() << " " << status.toStdString();
+        }
+    }
+    EXPECT_GE(mitNachrichten, 11) << ohne.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST_F(Versandprotokoll, StartparameterZeigtNummernUndVerfahren)
+{
+    const QString a
+        = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenTypVariante\" IN (SELECT "
+                              "\"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"GesetzesVorlage\" = 2)"));
+    const QString b
+        = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenTypVariante\" IN (SELECT "
+                              "\"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"GesetzesVorlage\" = 2)"));
+    ASSERT_FALSE(a.isEmpty());
+    öffnen(QStringLiteral("ADMIN"), QStringLiteral("-N(") + a + QLatin1Char(',') + b + QStringLiteral(")-GV2"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, "§302 SGB V");
+    EXPECT_EQ(form->Suchergebnis(), (QList<qint32> {b.toInt(), a.toInt()}))
+        << ui->txtWhere->Text().toStdString() << " / "
+        << wert(
+               QStringLiteral("SELECT \"Gelöscht\" || '/' || COALESCE(\"Vorsystem\", -1) || '/' || \"NachrichtStatus\" "
+                              "|| '/' || COALESCE(\"Mandant\", -1) FROM \"Nachricht\" WHERE \"Nummer\" = ")
+               + b)
+               .toStdString();
+    EXPECT_EQ(ui->txtNachrichtenNummern->Text(), QLatin1Char('(') + a + QLatin1Char(',') + b + QLatin1Char(')'));
+    EXPECT_EQ(zelle(1, ui->grdNachrichten->Cols() - 1), b);
+}
+
+TEST_F(Versandprotokoll, VerfahrensnummerNurAusZiffern)
+{
+    öffnen(QStringLiteral("ADMIN"), QStringLiteral("-GV2x"));
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, "§302 SGB V");
+}
+
+TEST_F(Versandprotokoll, VerfahrensnummerOhneZiffernBleibtBeimStandard)
+{
+    öffnen(QStringLiteral("ADMIN"), QStringLiteral("-GVx2"));
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, "§301 Abs 1 SGB V");
+}
+
+TEST_F(Versandprotokoll, NummernsucheNichtNummerischWirdAbgewiesen)
+{
+    öffnen();
+    ui->txtNachrichtenNummern->setText(QStringLiteral("1) OR (1=1"));
+    ui->cmdAnzeigen->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith("Die Suchvorgabe ist nicht Nummerisch.\r\nAbfrage wird nicht ausgeführt."));
+    EXPECT_TRUE(form->Suchergebnis().isEmpty());
+}
+
+TEST_F(Versandprotokoll, BenutzerEinesMandantenSiehtKeineFremden)
+{
+    öffnen(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    // Without the right to change messages there is nothing to delete or check; no maintenance.
+    EXPECT_FALSE(form->mnuLöschen->isVisible());
+    EXPECT_FALSE(form->mnuPrüfen->isVisible());
+    EXPECT_FALSE(form->mnuWartung->menuAction()->isVisible());
+    EXPECT_FALSE(form->mnuStornoNeuberechnung->isVisible());
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_FALSE(form->Suchergebnis().isEmpty())
+        << ui->txtWhere->Text().toStdString() << meldungen.join(QLatin1Char('\n')).toStdString();
+    QStringList nummern;
+    for (qint32 n : form->Suchergebnis())
+        nummern << QString::number(n);
+    // No message of the other client's hospital is found, whatever the client combo offers.
+    const QString fremde = wert(
+        QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n JOIN \"FallKH\" f ON f.\"Nummer\" = n.\"FallNr\" JOIN "
+                       "\"Krankenhaus\" k ON k.\"IK\" = f.\"IKKH\" WHERE k.\"Nummer\" <> 1 AND n.\"Nummer\" IN (")
+        + nummern.join(QLatin1Char(',')) + QLatin1Char(')'));
+    EXPECT_EQ(fremde, "0");
+    const QString alle
+        = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n JOIN \"FallKH\" f ON f.\"Nummer\" = n.\"FallNr\" "
+                              "JOIN \"Krankenhaus\" k ON k.\"IK\" = f.\"IKKH\" WHERE k.\"Nummer\" <> 1"));
+    EXPECT_NE(alle, "0") << "the demo holds messages of a second client";
+}
+
+TEST_F(Versandprotokoll, GrenzeUndVonBis)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    ui->txtTag_0->setText(QStringLiteral("01.01.2000 00:00"));
+    ui->txtTag_1->setText(QStringLiteral("31.12.2099 23:59"));
+    ui->chkBearbeiteteNachrichten_2->setValue(1);
+    form->NachrichtengrenzeSetzen(50);
+    EXPECT_EQ(form->Nachrichtengrenze(), 100);
+    ui->cmdSuchen->click();
+    const qint32 n = qint32(form->Suchergebnis().size());
+    ASSERT_GT(n, 100);
+    EXPECT_FALSE(ui->frmTreffer->isHidden());
+    EXPECT_EQ(ui->lblTreffer->Caption(), QString::number(n) + QStringLiteral(" Nachrichten"));
+    EXPECT_EQ(ui->frmVerarbeitung->Caption(),
+        QStringLiteral("Es wurden ") + QString::number(n) + QStringLiteral(" Nachrichten gefunden!"));
+    ui->txtTrefferVon_0->setText(QStringLiteral("5"));
+    ui->txtTrefferVon_1->setText(QStringLiteral("10"));
+    ui->cmdTreffer_1->click();
+    EXPECT_TRUE(ui->frmTreffer->isHidden());
+    EXPECT_EQ(ui->grdNachrichten->Rows(), 7);
+    EXPECT_TRUE(zelle(1, 0).contains(QStringLiteral("5")));
+    EXPECT_EQ(zelle(6, ui->grdNachrichten->Cols() - 1), QString::number(form->Suchergebnis()[9]));
+    EXPECT_EQ(form->AnzeigeVon(), 5);
+    EXPECT_EQ(form->AnzeigeBis(), 10);
+    // Invalid bounds ask before showing everything.
+    ui->frmTreffer->show();
+    ui->txtTrefferVon_0->setText(QStringLiteral("x"));
+    antworten = {framework::dialog::Antwort::Nein};
+    ui->cmdTreffer_1->click();
+    EXPECT_EQ(meldungen.back(), "Ungültige Angabe 'von/bis'. Sollen alle Nachrichten angezeigt werden?");
+    EXPECT_EQ(ui->grdNachrichten->Rows(), 7);
+}
+
+TEST_F(Versandprotokoll, Ueber3900NummernInZweiAufrufen)
+{
+    öffnen();
+    QList<qint32> nummern;
+    for (qint32 i = 1; i <= 3901; ++i)
+        nummern << i;
+    form->SuchergebnisSetzen(nummern);
+    form->NachrichtenEintragen();
+    EXPECT_EQ(form->ÜbersichtsAufrufe(), 2);
+    EXPECT_EQ(ui->grdNachrichten->Rows(), 3902);
+    nummern.removeLast();
+    form->SuchergebnisSetzen(nummern);
+    form->NachrichtenEintragen();
+    EXPECT_EQ(form->ÜbersichtsAufrufe(), 1);
+    // Rows stay aligned with the result positions, also for numbers the server has no row for.
+    EXPECT_EQ(zelle(3900, ui->grdNachrichten->Cols() - 1), "3900");
+    const int echt
+        = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\" WHERE \"Nummer\" < 3900 AND "
+                              "\"NachrichtenTypVariante\" = 1 AND (\"Gelöscht\" IS NULL OR NOT \"Gelöscht\")"))
+              .toInt();
+    ASSERT_GT(echt, 0);
+    EXPECT_TRUE(zelle(echt, 1).startsWith(QStringLiteral("AUFN"))) << zelle(echt, 1).toStdString();
+}
+
+TEST_F(Versandprotokoll, HistorieUndEinstellungen)
+{
+    öffnen();
+    suchen(QStringLiteral("§302 SGB V"));
+    suchen(QStringLiteral("§302 SGB V"));
+    EXPECT_EQ(form->SuchHistorie().size(), 1);
+    suchen(QStringLiteral("§105 SGB XI"));
+    ASSERT_EQ(form->SuchHistorie().size(), 2);
+    EXPECT_TRUE(form->SuchHistorie()[0].startsWith("§105 SGB XI | "));
+    // A double click restores the search and, after the question, runs it.
+    ui->lstSuchHistorie->setListIndex(1);
+    antworten = {framework::dialog::Antwort::Ja};
+    Q_EMIT ui->lstSuchHistorie->DblClick();
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, "§302 SGB V");
+    EXPECT_EQ(meldungen.back(), "Möchten Sie entsprechend der Auswahl suchen?");
+
+    form->NachrichtengrenzeSetzen(500);
+    const Variant ini = form->AppIni();
+    form->NachrichtengrenzeSetzen(100);
+    form->setAppIni(ini);
+    EXPECT_EQ(form->Nachrichtengrenze(), 500);
+    EXPECT_EQ(form->SuchHistorie().size(), 2);
+    // A foreign or damaged setting changes nothing.
+    form->setAppIni(Variant(QStringLiteral("kaputt")));
+    form->setAppIni(
+        Variant(SafeArray::of({Variant(), Variant(QStringLiteral("anders")), Variant(1000), Variant(QString())}, 0)));
+    EXPECT_EQ(form->Nachrichtengrenze(), 500);
+}
+
+TEST_F(Versandprotokoll, CsvTextMitFeindlichenZellen)
+{
+    öffnen();
+    const QString nummer = wert(QStringLiteral("SELECT MAX(\"Nachricht\") FROM \"SegmentNameAdresse\""));
+    ASSERT_FALSE(nummer.isEmpty());
+    abfrage(
+        QStringLiteral("UPDATE \"SegmentNameAdresse\" SET \"NameVersicherter\" = ? WHERE \"Nachricht\" = ") + nummer,
+        {QStringLiteral("=HYPERLINK(\"x\";1);a\"b")});
+    QString gezeigt;
+    platform::ui::setTextHandler([&](const QString&, const QString& t) { gezeigt = t; });
+    form->mnuAusgabeCSV->setChecked(true);
+    ui->txtNachrichtenNummern->setText(QLatin1Char('(') + nummer + QLatin1Char(')'));
+    ui->cmdAnzeigen->click();
+    ASSERT_FALSE(gezeigt.isEmpty());
+    EXPECT_EQ(gezeigt, form->CsvText());
+    const QStringList zeilen = gezeigt.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 2);
+    EXPECT_TRUE(zeilen[0].startsWith("Nr;Nachricht;Absender;"));
+    // The name stays one cell, quoted, its formula made plain text and no ";" dropped.
+    EXPECT_TRUE(zeilen[1].contains(QStringLiteral("\"'=HYPERLINK(\"\"x\"\";1);a\"\"b\""))) << zeilen[1].toStdString();
+    EXPECT_EQ(ui->grdNachrichten->Rows(), 2) << "no grid rows in CSV mode";
+}
+
+TEST_F(Versandprotokoll, WartungUndStandardzustand)
+{
+    öffnen(QStringLiteral("WARTUNG"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->mnuWartung->menuAction()->isVisible());
+    EXPECT_TRUE(form->mnuStornoNeuberechnung->isVisible());
+    EXPECT_TRUE(form->mnuLöschen->isVisible());
+    // "D" returns to the start state: the procedure, the selectors and the period.
+    form->VerfahrenWählen(QStringLiteral("§302 SGB V"));
+    EXPECT_EQ(ui->lblRichtung->Caption(), "Senden");
+    EXPECT_FALSE(form->mnuEmpfangen->isEnabled());
+    ui->txtTag_0->setText(QStringLiteral("01.01.2001 00:00"));
+    ui->cmdDefault->click();
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, "§301 Abs 1 SGB V");
+    EXPECT_EQ(ui->lblRichtung->Caption(), "Senden/Empfangen");
+    EXPECT_EQ(ui->lblStatus->Caption(), "fehlerhafte + positive");
+    EXPECT_EQ(ui->lblAbgegrenzt->Caption(), "alle Nachrichten");
+    EXPECT_NE(ui->txtTag_0->Text(), "01.01.2001 00:00");
+    // §302 opens its message types on "SLLA".
+    form->VerfahrenWählen(QStringLiteral("§302 SGB V"));
+    EXPECT_TRUE(ui->cmbNT->Text().startsWith(QStringLiteral("SLLA"))) << ui->cmbNT->Text().toStdString();
+}
+
+TEST_F(Versandprotokoll, DoppelklickOeffnetDieNachrichtInIhremDialog)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 1);
+    int zeile = 1;
+    while (zeile < ui->grdNachrichten->Rows() && !zelle(zeile, 1).startsWith(QStringLiteral("AUFN")))
+        ++zeile;
+    ASSERT_LT(zeile, ui->grdNachrichten->Rows());
+    ui->grdNachrichten->setRow(zeile);
+    Q_EMIT ui->grdNachrichten->DblClick();
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet[0].first, 70); // admission
+    EXPECT_EQ(gestartet[0].second, QStringLiteral("-P:-N") + zelle(zeile, ui->grdNachrichten->Cols() - 1));
+}
+
+TEST_F(Versandprotokoll, Bildschirmfoto)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    bild(QStringLiteral("dispatch_log"));
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/shared/list_template/listen_vorlage.h"
+
+#include "framework/dialog/sql_literale.h"
+#include "framework/messagelist/nachrichten_partner.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace listenvorlage
+{
+
+using platform::automation::AutomationError;
+using platform::automation::SafeArray;
+
+namespace
+{
+
+QString elementText(const Variant& v)
+{
+    if (v.isNull() || v.isEmpty() || v.isMissing())
+        return {};
+    return platform::automation::toText(v);
+}
+
+bool nurZiffern(const QString& t)
+{
+    static const QRegularExpression ziffern(QStringLiteral("^[0-9]+$"));
+    return ziffern.match(t).hasMatch();
+}
+
+} // namespace
+
+QString KlammerListe(const Variant& liste, bool alsZahlen, const QString& öffnung)
+{
+    if (!liste.isArray())
+        return {};
+    const SafeArray a = liste.asArray();
+    QStringList teile;
+    for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i) {
+        Variant wert = a.at(i);
+        if (wert.isArray()) {
+            const SafeArray zeile = wert.asArray();
+            wert = zeile.lowerBound() <= 1 && zeile.upperBound() >= 1 ? zeile.at(1) : Variant();
+        }
+        const QString t = elementText(wert).trimmed();
+        if (alsZahlen) {
+            if (!nurZiffern(t.startsWith(QLatin1Char('-')) ? t.mid(1) : t))
+                throw AutomationError(-90000, QStringLiteral("Die Liste enthält einen Wert, der keine Zahl ist: ") + t);
+            teile << t;
+        } else {
+            teile << framework::dialog::kalVORITesDialog::SQLText(elementText(wert));
+        }
+    }
+    if (teile.isEmpty())
+        return {};
+    return öffnung + teile.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QString ZeichenEntfernen(const QString& text, const QString& zeichen)
+{
+    QString r;
+    r.reserve(text.size());
+    for (QChar c : text)
+        if (!zeichen.contains(c))
+            r += c;
+    return r;
+}
+
+namespace
+{
+
+/// The date of 8 digits, or nothing.
+std::optional<QDate> tag(const QString& z)
+{
+    const int jahr = z.left(4).toInt();
+    const int monat = z.mid(4, 2).toInt();
+    const int t = z.mid(6, 2).toInt();
+    if (monat >= 13 || t >= 32)
+        return std::nullopt;
+    const QDate d(jahr, monat, t);
+    if (!d.isValid() || d.toString(QStringLiteral("yyyyMMdd")) != z.left(8))
+        return std::nullopt;
+    return d;
+}
+
+} // namespace
+
+Variant TextAlsDatum(const QString& text)
+{
+    const QString z = text.trimmed();
+    if (!nurZiffern(z))
+        return Variant::null();
+    if (z.size() == 8) {
+        const auto d = tag(z);
+        return d ? Variant::date(platform::automation::toOADate(*d)) : Variant::null();
+    }
+    if (z.size() == 14) {
+        const int h = z.mid(8, 2).toInt();
+        const int m = z.mid(10, 2).toInt();
+        const int s = z.mid(12, 2).toInt();
+        const auto d = tag(z);
+        if (!d || h >= 25 || m > 60 || s > 60)
+            return Variant::null();
+        const QTime zeit(h, m, s);
+        const QDateTime dt(*d, zeit);
+        // A time the clock does not have (24:00, minute 60) does not write back: no date.
+        if (!zeit.isValid() || dt.toString(QStringLiteral("yyyyMMddhhmmss")) != z)
+            return Variant::null();
+        return Variant::date(platform::automation::toOADate(dt));
+    }
+    if (z.size() == 16) {
+        const auto von = tag(z.left(8));
+        const auto bis = tag(z.mid(8));
+        const auto alsText
+            = [](const std::optional<QDate>& d) { return d ? d->toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
+        return Variant(alsText(von) + QStringLiteral(" bis ") + alsText(bis));
+    }
+    return Variant::null();
+}
+
+QString DatumAusZiffern(const QString& text)
+{
+    const Variant d = TextAlsDatum(text);
+    if (d.isNull())
+        return text;
+    if (!d.isDate())
+        return elementText(d);
+    const QDateTime dt = platform::automation::fromOADate(d.asDate());
+    return text.trimmed().size() == 14 ? dt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))
+                                       : dt.date().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+IKAnzeige::IKAnzeige(std::function<QString(const QString&)> nachschlagen)
+    : m_nachschlagen(std::move(nachschlagen))
+{
+    if (!m_nachschlagen)
+        m_nachschlagen
+            = [](const QString& ik) { return framework::messagelist::kalVORITesDialogNachrichten::IKName(ik); };
+}
+
+QString IKAnzeige::IKAnzeigeText(const QString& ik, bool csv)
+{
+    const QString t = ik.trimmed();
+    if (t.isEmpty() || ik.contains(QLatin1Char(' ')))
+        return ik;
+    auto it = m_cache.constFind(t);
+    if (it == m_cache.constEnd()) {
+        QString name;
+        try {
+            name = m_nachschlagen(t);
+        } catch (const AutomationError&) {
+            // A failed look-up shows the bare IK; it is asked again next time.
+            return t;
+        }
+        it = m_cache.insert(t, name.trimmed());
+    }
+    if (it->isEmpty())
+        return t;
+    return csv ? t + QLatin1Char(' ') + *it : t + QStringLiteral("; ") + it->left(24);
+}
+
+QString MandantGruppeIK(const QString& mandantEintrag, const std::function<QString(const QString&)>& gruppeVon)
+{
+    const QString ik = mandantEintrag.left(9);
+    if (ik.size() != 9 || !nurZiffern(ik))
+        return {};
+    try {
+        return gruppeVon ? gruppeVon(ik) : framework::messagelist::kalVORITesDialogNachrichten::SendendeGruppeIK(ik);
+    } catch (const AutomationError&) {
+        return {};
+    }
+}
+
+qint32 Blättern::schritt(qint32 start, qint32 anzahl, int richtung) const
+{
+    const qint32 größe = std::max<qint32>(1, seitenGröße);
+    const qint32 letzte = anzahl <= 0 ? 1 : ((anzahl - 1) / größe) * größe + 1;
+    qint32 neu = start + (richtung > 0 ? größe : richtung < 0 ? -größe : 0);
+    return std::clamp<qint32>(neu, 1, letzte);
+}
+
+qint32 Blättern::ende(qint32 start, qint32 anzahl) const
+{
+    return std::min<qint32>(anzahl, start + std::max<qint32>(1, seitenGröße) - 1);
+}
+
+} // namespace listenvorlage

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/server/demo_versand.h"
+
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/nachricht.h"
+#include "platform/server/schema.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+
+namespace platform::server
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+void versandDemoFüllen(Datenbank& db)
+{
+    // The procedures by name; each gets messages of every variant its catalogue lists.
+    // Each with one segment of the procedure (structure key and tag), so that it reads back whole.
+    const std::pair<const char*, std::pair<const char*, const char*>> verfahren[] = {{"PKV 301", {"9AUF", "AUF"}},
+        {"§301 Abs 4 SGB V XML", {"rxAAB", "AAB"}},
+        {"§300 SGB V", {"2BES", "BES"}},
+        {"§295 SGB V", {"1ABR", "ABR"}},
+        {"§115f SGB V", {"115DGH", "DGH"}},
+        {"kalVORI", {"8BG17", "BGM"}},
+        {"§137 SGB V", {"qCH20", "CHE"}}};
+    const char* stati[] = {"O", "E", "S", "C", "M", "G"};
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    int z = 0;
+    // The provider procedures find their messages through the supplement of the provider.
+    const auto zusatz = [&db](const char* verfahren, qint32 nachricht) {
+        const QString v = QString::fromUtf8(verfahren);
+        const QString tabelle = v == QStringLiteral("§300 SGB V") ? QStringLiteral("NachrichtenZusatz300")
+            : v == QStringLiteral("§295 SGB V")                   ? QStringLiteral("NachrichtenZusatz295")
+            : v.startsWith(QStringLiteral("§105"))                ? QStringLiteral("NachrichtenZusatz105")
+                                                                  : QString();
+        if (tabelle.isEmpty())
+            return;
+        db.ausführen(QStringLiteral("INSERT INTO \"") + tabelle
+                + QStringLiteral("\" (\"Nummer\", \"NachrichtNr\", \"LeistungsErbringerIK\", \"KrankenkassenIK\") "
+                                 "VALUES (?, ?, '260100035', '101000015')"),
+            {qlonglong(db.neueNummer(tabelle)), qlonglong(nachricht)});
+    };
+    for (const auto& [name, segment] : verfahren) {
+        QSqlQuery v = db.ausführen(
+            QStringLiteral(
+                "SELECT v.\"Nummer\", v.\"Name\" FROM \"NachrichtenTypVariante\" v JOIN \"GesetzesVorlage\" g ON "
+                "g.\"Nummer\" = v.\"GesetzesVorlage\" WHERE g.\"Name\" = ? ORDER BY v.\"Nummer\""),
+            {QString::fromUtf8(name)});
+        std::vector<std::pair<qint32, QString>> varianten;
+        while (v.next())
+            varianten.emplace_back(qint32(v.value(0).toLongLong()), v.value(1).toString());
+        for (const auto& [variante, kennung] : varianten)
+            for (const char* status : stati) {
+                ++z;
+                const bool vonKH = z % 3 != 0;
+                const QDateTime wann = jetzt.addDays(-(z % 6));
+                const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
+                db.ausführen(
+                    QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", "
+                                   "\"NachrichtenTypVariante\", \"NachrichtStatus\", \"Herkunft\", \"Empfänger\", "
+                                   "\"TestNachricht\", \"Mandant\", \"Vorsystem\", \"NachrichtDatum\", "
+                                   "\"Eingelesen\", \"Benutzer\", \"BearbeitungsStatus\", \"Gelöscht\") "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, 'ADMIN', ?, ?)"),
+                    {qlonglong(nummer),
+                        kennung,
+                        qlonglong(variante),
+                        QString::fromUtf8(status),
+                        vonKH ? QStringLiteral("KH") : QStringLiteral("KK"),
+                        vonKH ? QStringLiteral("KK") : QStringLiteral("KH"),
+                        db.schreiben(Variant(z % 7 == 0), Spaltentyp::Boolean),
+                        qlonglong(z % 2 + 1),
+                        db.schreiben(Variant::date(platform::automation::toOADate(wann)), Spaltentyp::Date),
+                        db.schreiben(Variant::date(platform::automation::toOADate(wann)), Spaltentyp::Date),
+                        qlonglong(z % 5 == 0 ? 2 : 0),
+                        db.schreiben(Variant(false), Spaltentyp::Boolean)});
+                zusatz(name, nummer);
+                const Variant segmente(SafeArray::of({Variant::null(),
+                    Variant(SafeArray::of({Variant(QString::fromUtf8(segment.first)),
+                        Variant(QString::fromUtf8(segment.second)),
+                        Variant(QStringLiteral("1"))}))}));
+                const QStringList tabellen = segmente::schreiben(db, nummer, segmente);
+                db.ausführen(
+                    QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 "
+                                   "WHERE \"Nummer\" = ?"),
+                    {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
+            }
+    }
+    // The nursing-care messages in XML carry their supplement too.
+    QSqlQuery xml = db.ausführen(
+        QStringLiteral(
+            "SELECT n.\"Nummer\" FROM \"Nachricht\" n JOIN \"NachrichtenTypVariante\" v ON v.\"Nummer\" = "
+            "n.\"NachrichtenTypVariante\" JOIN \"GesetzesVorlage\" g ON g.\"Nummer\" = v.\"GesetzesVorlage\" "
+            "WHERE g.\"Name\" = ?"),
+        {QStringLiteral("§105 SGB XI XML")});
+    std::vector<qint32> pflege;
+    while (xml.next())
+        pflege.push_back(qint32(xml.value(0).toLongLong()));
+    for (qint32 n : pflege)
+        zusatz("§105 SGB XI XML", n);
+}
+
+} // namespace platform::server
