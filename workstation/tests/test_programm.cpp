@@ -203,7 +203,8 @@ const struct Dialogprogramm
     {172, "DateiTransfer"},
     {215, "AMD"},
     {273, "DokumentAusgabe"},
-    {280, "ELN_ABR"}};
+    {280, "ELN_ABR"},
+    {95, "Quarzel01"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {
