@@ -135,13 +135,14 @@ QString DatumKurzeingabe(const QString& format, const QString& text, const QDate
             j += n;
         else
             t += n;
-        return datumAusTeilen(j, m, t).toString(DatumsformatNachQt(format));
+        // Month names in the locale, as DatumAnzeigeFormatieren writes them and the date reading reads them.
+        return QLocale().toString(QDateTime(datumAusTeilen(j, m, t), QTime(0, 0)), DatumsformatNachQt(format));
     }
     if (istLeer(text))
         return {};
     if (!datum)
         return text;
-    return datum->toString(DatumsformatNachQt(format));
+    return QLocale().toString(*datum, DatumsformatNachQt(format));
 }
 
 QString DatumAnzeigeFormatieren(const QString& text, const QString& format, const QDate& heute)

@@ -5,7 +5,9 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
 #include "platform/server/demo_105.h"
+#include "platform/server/demo_295.h"
 #include "platform/server/demo_301.h"
+#include "platform/server/demo_3014xml.h"
 #include "platform/server/demo_ambo.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
@@ -491,18 +493,24 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         demoFälleFüllen(db, zeile, optionen.demoUmfang, optionen.demoArt);
         dateiDemoFüllen(db, zeile);
         pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        abrechnung295DemoFüllen(zeile);
         abrechnung301DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
             versandDemoFüllen(db);
         ambulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
-        kanalDemoAnlegen(db);
         // The rehabilitation cost approvals arrive at a rehabilitation clinic's installation.
         rehaDemoFüllen(db,
             zeile,
             optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
                 && optionen.demoArt == ServerOptionen::DemoArt::Rehaklinik);
+        if (rehaklinik) {
+            rehaXmlSchlüsselFüllen(db, zeile);
+            if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
+                rehaXmlDemoFüllen(db, zeile);
+        }
+        kanalDemoAnlegen(db);
 
         // Program files the clients fetch.
         modul(db,

@@ -10,6 +10,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_105.h"
+#include "platform/server/demo_295.h"
 #include "platform/server/fall_kk_zaehler.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
@@ -776,6 +777,8 @@ public:
         // Two nursing-care invoices of the case, so that its message list opens their dialog.
         for (int i = 0; i < 2; ++i)
             pflegeDemoNachrichtAnlegen(m_db, fallKH, fallKK, kkIK);
+        // The outpatient invoices of the case (procedure "§295 SGB V").
+        abrechnung295DemoNachrichtenAnlegen(m_db, fallKH, fallKK, khIK, kkIK);
     }
 
     qint32 nachrichten() const { return m_nachrichten; }

@@ -19,6 +19,8 @@ struct SitzungsDaten;
 /// files, the bindings between messages and the card-IK table to the declarations, and the
 /// columns the partner dialogs read to the partner classes.
 void fallKlassenErgänzen(std::vector<Klasse>& klassen);
+/// The partner columns the rehabilitation XML dialogs read (reha_schema.cpp).
+void rehaXmlKlassenErgänzen(std::vector<Klasse>& klassen);
 /// The columns of the section-301 dialogs (schema_301.cpp), called by fallKlassenErgänzen.
 void klassen301Ergänzen(std::vector<Klasse>& klassen);
 /// The object of the class "EntgeltCodes" with its member `EntgeltCodesSchreiben`; null for

@@ -120,7 +120,7 @@ const std::vector<Spalte>& fallKKFelder()
                  S("Strasse"),
                  S("Postleitzahl"),
                  S("Wohnort"),
-                 S("Titel"),
+                 mitAliasen(S("Titel"), {"TitelVersicherter"}),
                  S("Länderkennzeichen"),
                  D("AufnahmeDatum"),
                  D("EntlaßDatum"),
@@ -133,7 +133,7 @@ const std::vector<Spalte>& fallKKFelder()
                  S("Reserve45"),
                  S("Adressenzusatz"),
                  S("Reserve47"),
-                 S("GeschlechtKK"),
+                 mitAliasen(S("GeschlechtKK"), {"Geschlecht"}),
                  S("RolleKostenträger"),
                  S("Reserve50"),
                  S("IKKrankenkassenGruppe"),
@@ -141,8 +141,8 @@ const std::vector<Spalte>& fallKKFelder()
                  B("MerkmalKostenübernahme"),
                  L("ZuzahlungsTage"),
                  S("Berechtigtennummer"),
-                 S("Massnahmenummer"),
-                 S("Versicherungsnummer"),
+                 mitAliasen(S("Massnahmenummer"), {"MaßnahmeNummer"}),
+                 mitAliasen(S("Versicherungsnummer"), {"VersicherungsnummerAnspruchsberechtigter"}),
                  D("VoraussichtlichesEntlaßDatum"),
                  S("BearbeiterKennzeichen"),
                  S("Fachabteilung"),
@@ -172,7 +172,12 @@ const std::vector<Spalte>& fallKKFelder()
                  D("FristFalldialog"),
                  B("AufwandspauschaleBerechnet"),
                  S("Funktion"),
-                 S("AufnahmeGrund")})
+                 S("AufnahmeGrund"),
+                 // The rehabilitation XML case: CI case number, pseudonymised insurance number,
+                 // the health insurer named in the notification procedure.
+                 S("CIFallnummer"),
+                 S("PseudoKVNummer"),
+                 S("IKMitteilungsempfänger")})
             f.push_back(std::move(s));
         return f;
     }();

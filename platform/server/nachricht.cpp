@@ -354,6 +354,26 @@ private:
         }
     }
 
+    /// A message whose variant number is written without its name (a dialog that changes the
+    /// message's version) gets the name of that variant, so that both stay one variant.
+    void variantenNameErgänzen(std::vector<std::pair<const Spalte*, Variant>>& werte, qint32 vorher)
+    {
+        Variant nummer;
+        for (const auto& [s, w] : werte) {
+            if (s->name == QLatin1String("NachrichtenKennung"))
+                return;
+            if (s->name == QLatin1String("NachrichtenTypVariante"))
+                nummer = w;
+        }
+        const Spalte* kennung = klasse().spalte(QStringLiteral("NachrichtenKennung"));
+        if (!kennung || toLongOder0(nummer) <= 0 || toLongOder0(nummer) == vorher)
+            return;
+        QSqlQuery q
+            = db().ausführen(QStringLiteral("SELECT \"Name\" FROM \"NachrichtenTypVariante\" WHERE \"Nummer\" = ?"),
+                {qlonglong(toLongOder0(nummer))});
+        if (q.next())
+            werte.emplace_back(kennung, Variant(q.value(0).toString()));
+    }
     void schreiben(Args& args)
     {
         ändernPrüfen();
@@ -405,6 +425,12 @@ private:
             if (istTextVerweis(name))
                 textErreichbarPrüfen(d, sitzung(), toLongOder0(w));
             werte.emplace_back(s, w);
+        }
+        {
+            const qint32 vorher = imPuffer ? toLongOder0(wert(QStringLiteral("NachrichtenTypVariante")))
+                : alt.empty()              ? 0
+                              : toLongOder0(alt[size_t(spalte(k, QStringLiteral("NachrichtenTypVariante")))]);
+            variantenNameErgänzen(werte, vorher);
         }
         // The client and the case the message has after the write.
         const auto gespeichert = [&](const char* name) -> qint32 {

@@ -523,6 +523,7 @@ std::vector<Klasse> deklarierteKlassen()
     dateiKlassenErgänzen(k);
     fallKlassenErgänzen(k);
     rehaKlassenErgänzen(k);
+    rehaXmlKlassenErgänzen(k);
     statusKlassenErgänzen(k);
     verkehrKlassenErgänzen(k);
     importProtokollKlasseErgänzen(k);

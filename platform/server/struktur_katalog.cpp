@@ -193,13 +193,19 @@ StrukturKatalog::StrukturKatalog()
             z[QStringLiteral("Kurztyp")],
             z[QStringLiteral("Bezeichnung")],
             {}});
+    QHash<QString, std::pair<QString, QString>> versionen; // variant name -> (XML, business case)
+    for (const auto& z : zeilen("nachrichtentypvarianten_versionen.tsv"))
+        versionen.insert(
+            z[QStringLiteral("Name")], {z[QStringLiteral("XMLVersion")], z[QStringLiteral("Geschaeftsfall")]});
     for (const auto& z : zeilen("nachrichtentypvarianten.tsv")) {
         KatalogNachrichtenVariante v {z[QStringLiteral("Nummer")].toInt(),
             z[QStringLiteral("Name")],
             z[QStringLiteral("NachrichtenTyp")].toInt(),
             z[QStringLiteral("Listentext")],
             z[QStringLiteral("Versionstext")],
-            z[QStringLiteral("Richtung")]};
+            z[QStringLiteral("Richtung")],
+            versionen.value(z[QStringLiteral("Name")]).first,
+            versionen.value(z[QStringLiteral("Name")]).second};
         if (v.nachrichtenTyp >= 1 && size_t(v.nachrichtenTyp) <= m_nt.size())
             m_nt[size_t(v.nachrichtenTyp - 1)].varianten.push_back(v.nummer);
         m_ntv.push_back(std::move(v));
@@ -446,6 +452,9 @@ void StrukturKatalog::laden(Datenbank& db) const
                     "Aktiv",
                     "Version",
                     "VersionText",
+                    "XMLVersion",
+                    "Format",
+                    "GeschäftsfallVersion",
                     "Kurztyp"}));
             for (const auto& v : m_ntv) {
                 const auto& t = m_nt[size_t(v.nachrichtenTyp - 1)];
@@ -458,7 +467,12 @@ void StrukturKatalog::laden(Datenbank& db) const
                     v.richtung,
                     true,
                     v.versionstext.toInt(),
-                    v.versionstext,
+                    // The rehabilitation XML dialogs show the XML version as the variant's version text.
+                    v.xmlVersion.isEmpty() ? v.versionstext : v.xmlVersion,
+                    v.xmlVersion,
+                    // The rehabilitation dialogs read the business-case version as element 11.
+                    v.geschäftsfall,
+                    v.geschäftsfall,
                     t.kurztyp});
             }
             e.fertig();

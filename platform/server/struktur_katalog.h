@@ -83,6 +83,9 @@ struct TESSARO_SERVER_EXPORT KatalogNachrichtenVariante
     QString name;
     qint32 nachrichtenTyp = 0;
     QString listentext, versionstext, richtung;
+    /// XML schema and business-case version (nachrichtentypvarianten_versionen.tsv); empty
+    /// for the variants of other procedures.
+    QString xmlVersion, geschäftsfall;
 };
 
 /// The structure catalogue: procedures, message types and variants, segment types and variants

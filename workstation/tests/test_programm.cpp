@@ -204,6 +204,9 @@ const struct Dialogprogramm
     {215, "AMD"},
     {273, "DokumentAusgabe"},
     {280, "ELN_ABR"},
+    {230, "single_case_bill_295"},
+    {231, "collective_invoice_295"},
+    {232, "error_record_295"},
     {95, "Quarzel01"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>

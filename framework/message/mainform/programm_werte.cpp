@@ -186,6 +186,8 @@ QList<ProgrammWerte> aufbauen()
             w.fenstertitel = QStringLiteral("Abrechnungsnachricht105(ABR)");
             w.wartungKürzel = QStringLiteral("ABR");
         }
+        if (w.programm == QLatin1String("single_case_bill_295"))
+            w.fenstertitel = QStringLiteral("Einzelfallrechnung §295 im Tessaro Server");
     }
     return tabelle;
 }

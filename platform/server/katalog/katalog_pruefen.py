@@ -19,12 +19,14 @@ FILES = [
     "gesetzesvorlagen.tsv",
     "nachrichtentypen.tsv",
     "nachrichtentypvarianten.tsv",
+    "nachrichtentypvarianten_versionen.tsv",
     "segmenttypvarianten.tsv",
     "segmenttypen.tsv",
     "segmentfelder.tsv",
     "versandeinheitstypen.tsv",
     "verfahrenskennungen.tsv",
     "ausstehend.tsv",
+    "schluessel_3014xml.tsv",
     "schluessel_3014.tsv",
 ]
 RICHTUNGEN = {"KHKK", "KKKH", "KHKKKH", "KHKH"}
@@ -145,6 +147,23 @@ def prüfen(ordner, layouts_pfad):
         ntv.text(nummer, z, "Listentext")
         if z["Richtung"] not in RICHTUNGEN:
             ntv.fehler(nummer, f"Richtung {z['Richtung']!r} is none of {', '.join(sorted(RICHTUNGEN))}")
+    sv = d["schluessel_3014xml.tsv"]
+    schlüssel = set()
+    for nummer, z in sv.zeilen:
+        kennung = sv.text(nummer, z, "Kennung")
+        if not kennung.startswith("3014_XML_"):
+            sv.fehler(nummer, f"Kennung {kennung!r} does not begin with 3014_XML_")
+        einzigartig(sv, nummer, schlüssel, kennung + "\t" + sv.text(nummer, z, "Schluessel"), "key")
+        sv.text(nummer, z, "Text")
+    vv = d["nachrichtentypvarianten_versionen.tsv"]
+    versionen = set()
+    for nummer, z in vv.zeilen:
+        name = vv.text(nummer, z, "Name")
+        if name.casefold() not in variantennamen:
+            vv.fehler(nummer, f"variant {name!r} is not in nachrichtentypvarianten.tsv")
+        einzigartig(vv, nummer, versionen, name, "Name")
+        vv.text(nummer, z, "XMLVersion")
+        vv.text(nummer, z, "Geschaeftsfall")
 
     # Segment-type variants against the builders' layouts.
     layouts = {}

@@ -137,6 +137,26 @@ TEST_P(DemoArten, DerLangeFallFuehrtZuDenDialogenSeinerNachrichten)
         2);
 }
 
+TEST_P(DemoArten, DerLangeFallHatSeineAmbulantenAbrechnungen)
+{
+    if (art() == Art::Leistungserbringer)
+        GTEST_SKIP() << "ohne Krankenhausfälle";
+    // Single-case invoices at the format versions 5, 6 and 9 and one sent, an error record and a
+    // collective invoice, each under the variant its name gives.
+    const qint64 fall = zahl(QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" WHERE \"FallNrKH\" = 'A2029990'"));
+    EXPECT_EQ(
+        zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n JOIN \"NachrichtenTypVariante\" v ON v.\"Nummer\" "
+                            "= n.\"NachrichtenTypVariante\" AND v.\"Name\" = n.\"NachrichtenKennung\" WHERE "
+                            "n.\"NachrichtenKennung\" IN ('DIR73B5', 'DIR73B6', 'DIR1409', 'DIR140', 'FEH1405', "
+                            "'RGS73B') AND n.\"FallNr\" = ")
+            + QString::number(fall)),
+        6);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'DIR140' AND "
+                                  "\"NachrichtStatus\" = 'S' AND \"FallNr\" = ")
+                  + QString::number(fall)),
+        1);
+}
+
 TEST_P(DemoArten, DauerauftraegeModuleUndStatusschluessel)
 {
     // Every standing order is one of the kind the standing-order dialog lists.

@@ -37,9 +37,15 @@ TEST_P(Katalog, StrukturZeilenDerProgramme)
     // A message type by procedure + "." + short type; element 7 its variants.
     const SafeArray feh = zeile(s, "dbNachrichtenTyp", Variant("§301 Abs 4 SGB V XML.FEH"));
     const SafeArray varianten = feh.at(7).asArray();
-    ASSERT_EQ(varianten.upperBound(), 1);
+    // KV, RV and MV, versions 0 to 11.
+    ASSERT_EQ(varianten.upperBound(), 36);
     const SafeArray variante = zeile(s, "dbNachrichtenTypVariante", varianten.at(1));
     EXPECT_EQ(variante.at(1), Variant(QStringLiteral("FEH_KV11")));
+    // The rehabilitation variants: description, XML and business-case version.
+    const SafeArray entRv = zeile(s, "dbNachrichtenTypVariante", Variant("ENT_RV5"));
+    EXPECT_EQ(entRv.at(5), Variant(QStringLiteral("Entlassung")));
+    EXPECT_EQ(entRv.at(9), Variant(QStringLiteral("2.5.0")));
+    EXPECT_EQ(entRv.at(11), Variant(QStringLiteral("1.5")));
     EXPECT_EQ(variante.at(2), zeile(s, "dbGesetzesVorlage", Variant("§301 Abs 4 SGB V XML")).at(0));
     EXPECT_EQ(variante.at(15), Variant(QStringLiteral("FEH")));
     const SafeArray slga = zeile(s, "dbNachrichtenTypVariante", Variant("SLGA21"));

@@ -105,6 +105,13 @@ TEST_F(Notizen, StatusUndNotiztextSpeichernUndLoeschen)
 TEST_F(Notizen, HoverNotizZeigtTextUndKopfDerZeile)
 {
     const fallkh::ÜbersichtsZustand& z = form->Übersicht();
+    // The page from the first message with a note, wherever the case's list puts it.
+    for (int r = 1; r <= z.Zeilen(); ++r)
+        if (z.Notiz(r).vorhanden()) {
+            ui->grdNachrichten->setTopRow(r);
+            break;
+        }
+    QCoreApplication::processEvents();
     const int oben = ui->grdNachrichten->TopRow();
     int mitNotiz = -1, ohneNotiz = -1;
     for (int i = 0; i < form->SichtbareZeilen() && oben + i <= z.Zeilen(); ++i)

@@ -1,0 +1,536 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The form and the message's segments: the segment array built from the controls, the
+// controls filled from a message, and the controls of each segment for error marking.
+#include "ui_frm_dialog_295.h"
+
+#include "dialogs/outpatient/message295/formular_295.h"
+#include "dialogs/outpatient/message295/segmente_295.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/werte.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/pruef_fehler.h"
+#include "framework/message/steuerelement_verweis.h"
+#include "framework/segments/segment_layout.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/text_box.h"
+
+namespace m295
+{
+
+using framework::message::ElementText;
+using platform::automation::SafeArray;
+using platform::ui::TextBox;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace N = framework::message::KALVORITesDialogNachricht;
+
+QString frmDialog295::t(const QString& name, int index) const
+{
+    auto* box = text(name, index);
+    return box ? box->Text() : QString();
+}
+
+bool frmDialog295::sichtbar(const QString& name) const
+{
+    auto* w = s<QWidget>(name);
+    return w && !w->isHidden();
+}
+
+QString frmDialog295::code(const QString& combo, int index, const QString& feld, int feldIndex)
+{
+    // A list on an entry writes its code into the box; on "<keine Auswahl>" the box keeps what
+    // the list's click left there.
+    auto* c = liste(combo, index);
+    auto* box = text(feld, feldIndex);
+    if (c && box && c->currentIndex() > 0)
+        box->setText(ComboSchlüssel(c));
+    return box ? box->Text() : QString();
+}
+
+Variant frmDialog295::FormfelderAuslesen()
+{
+    const bool sammel = m_art == Art295::Sammelrechnung;
+    const bool fehlersatz = m_art == Art295::Fehlersatz;
+    std::vector<Variant> segmente {Variant::null()};
+    auto anhängen = [&segmente](const Variant& s) {
+        if (!s.isEmpty())
+            segmente.push_back(s);
+    };
+    N::Kopf.TestNachricht = s<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht"))->Value() == 1;
+    if (!sammel)
+        FormatVersion = m295::FormatVersion(t(QStringLiteral("txtNachrichtenVersion")));
+    const int position = s<platform::ui::ScrollBar>(QStringLiteral("scrVersion"))->Value();
+
+    auto* vkz = liste(QStringLiteral("cmbVKZ"));
+    if (vkz && vkz->currentIndex() > 0)
+        text(QStringLiteral("txtVerarbeitungsKennzeichen"))->setText(ComboSchlüssel(vkz));
+    anhängen(EinzelSegment(QStringLiteral("IVK"),
+        QStringLiteral("1IVK"),
+        7,
+        {{2, t(QStringLiteral("txtVerarbeitungsKennzeichen")), false},
+            {3, t(QStringLiteral("txtLaufendeNummer")), true},
+            {4, t(QStringLiteral("txtAbsenderIK")), true},
+            {5, t(QStringLiteral("txtEmpfängerIK")), true},
+            {6, t(QStringLiteral("txtIVK"), 0), true},
+            {7, t(QStringLiteral("txtIVK"), 1), false}}));
+
+    if (!sammel) {
+        anhängen(EinzelSegment(QStringLiteral("IBH"),
+            QStringLiteral("1IBH"),
+            3,
+            {{2, t(QStringLiteral("txtIBH"), 0), true}, {3, t(QStringLiteral("txtIBH"), 1), true}}));
+        // A frame the version hides writes nothing: the text left in it belongs to no field of
+        // that version (it used to be written for IBL and INV, not for IBZ).
+        auto ibl = [&] {
+            if (sichtbar(QStringLiteral("frmIBL")))
+                anhängen(EinzelSegment(
+                    QStringLiteral("IBL"), QStringLiteral("1IBL"), 2, {{2, t(QStringLiteral("txtIBL"), 0), true}}));
+        };
+        auto ibz = [&] {
+            if (!sichtbar(QStringLiteral("frmIBZ")))
+                return;
+            auto* c = liste(QStringLiteral("cmbAuswahl"), fehlersatz ? 11 : 10);
+            text(QStringLiteral("txtIBZ"), 0)->setText(c && c->currentIndex() > 0 ? ComboSchlüssel(c) : QString());
+            const QString bereich = t(QStringLiteral("txtIBZ"), 0);
+            const QString zahnarzt = t(QStringLiteral("txtIBZ"), 1);
+            if (bereich.isEmpty() && zahnarzt.isEmpty())
+                return;
+            if (FormatVersion < 9)
+                anhängen(Variant(DBFunctions::SegmentBauen(QStringLiteral("1IBZ04"), {bereich, zahnarzt, QString()})));
+            else
+                anhängen(Variant(DBFunctions::SegmentBauen(
+                    QStringLiteral("1IBZ09"), {bereich, t(QStringLiteral("txtIBZ"), 2), zahnarzt})));
+        };
+        if (fehlersatz) {
+            ibl();
+            ibz();
+        } else {
+            ibz();
+            ibl();
+        }
+        const bool neu = position > 3;
+        code(QStringLiteral("cmbAuswahl"), 0, QStringLiteral("txtINF"), 4);
+        code(QStringLiteral("cmbAuswahl"), 1, QStringLiteral("txtINF"), 5);
+        QList<Wert295> inf;
+        for (int i = 0; i <= 6; ++i)
+            inf << Wert295 {i + 2, t(QStringLiteral("txtINF"), i), i <= 5};
+        anhängen(EinzelSegment(QStringLiteral("INF"), neu ? QStringLiteral("1INF04") : QStringLiteral("1INF"), 8, inf));
+
+        if (sichtbar(QStringLiteral("frmINV"))) {
+            code(QStringLiteral("cmbAuswahl"), 2, QStringLiteral("txtINV"), 6);
+            code(QStringLiteral("cmbAuswahl"), 3, QStringLiteral("txtINV"), 8);
+            code(QStringLiteral("cmbAuswahl"), 4, QStringLiteral("txtINV"), 10);
+            const bool basis = Basisvariante(m_art, t(QStringLiteral("txtNachrichtenVersion")));
+            auto listenCode = [&](const char* n) {
+                return basis ? QString() : D::ComboSchlüsselLesen(liste(QString::fromUtf8(n)));
+            };
+            QList<Wert295> inv {{2, listenCode("cmbVersichertenArt"), false},
+                {5, listenCode("cmbBesondererPersonenkreis"), false},
+                {7, listenCode("cmbDMPTeilnahme"), false}};
+            const QList<std::pair<int, int>> felder {{3, 0},
+                {4, 1},
+                {6, 2},
+                {8, 3},
+                {9, 4},
+                {10, 5},
+                {11, 6},
+                {12, 7},
+                {13, 8},
+                {14, 9},
+                {15, 10},
+                {16, 11}};
+            for (const auto& [element, index] : felder)
+                inv << Wert295 {element, t(QStringLiteral("txtINV"), index), element <= 10};
+            anhängen(
+                EinzelSegment(QStringLiteral("INV"), neu ? QStringLiteral("1INV04") : QStringLiteral("1INV"), 16, inv));
+        }
+
+        for (const Variant& s : GridSegmente(RegelDIA(), grid(QStringLiteral("grdDIA"))))
+            anhängen(s);
+        for (const Variant& s : GridSegmente(RegelOPS(), grid(QStringLiteral("grdOPS"))))
+            anhängen(s);
+        auto* abr = grid(QStringLiteral("grdABR"));
+        for (int zeile = 1; abr && zeile < abr->Rows(); ++zeile) {
+            const Variant segment = ZeilenSegmentBauen(RegelABR(), abr, zeile);
+            if (segment.isEmpty())
+                continue;
+            if (FormatVersion > 5) {
+                std::vector<Variant> gruppe {Variant::null(), segment};
+                if (abr->Cols() > 19)
+                    if (Variant mnd = ZeilenSegmentBauen(RegelMNDimABR(), abr, zeile); !mnd.isEmpty())
+                        gruppe.push_back(mnd);
+                anhängen(Variant(SafeArray::of(std::move(gruppe))));
+            } else {
+                anhängen(segment);
+            }
+        }
+        if (FormatVersion < 6)
+            for (const Variant& s : GridSegmente(RegelMND(), grid(QStringLiteral("grdMND"))))
+                anhängen(s);
+        QList<Wert295> fki;
+        for (int i = 0; i <= 6; ++i)
+            fki << Wert295 {i + 2, t(QStringLiteral("txtFKI"), i), true};
+        anhängen(EinzelSegment(QStringLiteral("FKI"), QStringLiteral("1FKI"), 8, fki));
+    }
+
+    code(QStringLiteral("cmbAuswahl"), sammel ? 0 : 9, QStringLiteral("txtRGI"), 2);
+    QList<Wert295> rgi;
+    for (int i = 0; i <= 7; ++i)
+        rgi << Wert295 {i + 2, t(QStringLiteral("txtRGI"), i), true};
+    anhängen(EinzelSegment(QStringLiteral("RGI"), QStringLiteral("1RGI"), 9, rgi));
+    if (sammel || fehlersatz)
+        for (const Variant& s : GridSegmente(RegelRGD(), grid(QStringLiteral("grdRGD"))))
+            anhängen(s);
+    DokumentID = t(QStringLiteral("txtDokID"));
+    if (!DokumentID.isEmpty())
+        anhängen(EinzelSegment(QStringLiteral("DOK"), QStringLiteral("1DOK"), 4, {{2, DokumentID, true}}));
+    if (fehlersatz)
+        for (const Variant& s : GridSegmente(RegelFHLKK(), grid(QStringLiteral("grdFehlerKK"))))
+            anhängen(s);
+
+    std::vector<Variant> fehler {Variant()};
+    for (const Variant& s : GridSegmente(RegelFHL(), grid(QStringLiteral("grdFehler"))))
+        fehler.push_back(s);
+    N::Kopf.Fehler = Variant(SafeArray::of(std::move(fehler)));
+    return Variant(SafeArray::of(std::move(segmente)));
+}
+
+// --- Filling -----------------------------------------------------------------------------
+
+namespace
+{
+
+void zelle(QStringList& zeile, int spalte, const QString& wert)
+{
+    while (zeile.size() <= spalte)
+        zeile << QString();
+    zeile[spalte] = wert;
+}
+
+} // namespace
+
+void frmDialog295::schlüsselWählen(const QString& combo, int index, const QString& schlüssel)
+{
+    if (auto* c = liste(combo, index))
+        D::ComboSchlüsselAuswählen(c, schlüssel);
+}
+
+void frmDialog295::feldSetzen(const QString& name, int index, const Variant& segment, int element)
+{
+    if (auto* box = text(name, index))
+        box->setText(ElementText(segment, element));
+}
+
+void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
+{
+    const bool sammel = m_art == Art295::Sammelrechnung;
+    const bool fehlersatz = m_art == Art295::Fehlersatz;
+    const bool bereit = FormularBereit;
+    FormularBereit = false;
+    s<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht"))->setValue(N::Kopf.TestNachricht ? 1 : 0);
+    // The grid rows are gathered first and written in one go per grid: the first goes into the
+    // empty row 1 the emptied form left, the others follow it.
+    QHash<QString, QList<QStringList>> puffer;
+    auto neueZeile = [&puffer](const char* gridName) -> QStringList& {
+        QList<QStringList>& zeilen = puffer[QString::fromLatin1(gridName)];
+        zeilen.append(QStringList());
+        return zeilen.last();
+    };
+    const QString txtINV = QStringLiteral("txtINV"), txtRGI = QStringLiteral("txtRGI"),
+                  aus = QStringLiteral("cmbAuswahl"), anzeige = QStringLiteral("txtDatumAnzeige");
+    auto datum = [&](int box, const Variant& s, int element, const char* format) {
+        if (auto* a = text(anzeige, box))
+            a->setText(D::DatumAnzeigeFormatieren(ElementText(s, element), QString::fromLatin1(format)));
+    };
+    auto abrZeileSchreiben = [&](const Variant& s) {
+        QStringList& z = neueZeile("grdABR");
+        zelle(z, 0, QString::number(puffer[QStringLiteral("grdABR")].size()));
+        for (int e = 2; e <= 17; ++e)
+            zelle(z, e - 1, ElementText(s, e));
+    };
+    QString invArt, invKreis, invDmp;
+    bool invGelesen = false;
+    const SafeArray leer;
+    const SafeArray& segmente = mvSegmente.isArray() ? mvSegmente.asArray() : leer;
+    for (qint32 i = 1; mvSegmente.isArray() && i <= segmente.upperBound(); ++i) {
+        const Variant& s = segmente.at(i);
+        if (s.isEmpty() || !s.isArray())
+            continue;
+        if (IstSegmentgruppe(s)) {
+            if (sammel)
+                continue;
+            const SafeArray& gruppe = s.asArray();
+            for (qint32 j = 1; j <= gruppe.upperBound(); ++j) {
+                const Variant& g = gruppe.at(j);
+                const QString tag = ElementText(g, 1);
+                if (tag == QLatin1String("ABR")) {
+                    abrZeileSchreiben(g);
+                } else if (tag == QLatin1String("MND") && !puffer.value(QStringLiteral("grdABR")).isEmpty()) {
+                    QStringList& z = puffer[QStringLiteral("grdABR")].last();
+                    for (int e = 2; e <= 4; ++e)
+                        zelle(z, e + 15, ElementText(g, e));
+                }
+            }
+            continue;
+        }
+        const QString tag = ElementText(s, 1);
+        if (tag == QLatin1String("IVK")) {
+            feldSetzen(QStringLiteral("txtVerarbeitungsKennzeichen"), -1, s, 2);
+            schlüsselWählen(QStringLiteral("cmbVKZ"), -1, ElementText(s, 2));
+            feldSetzen(QStringLiteral("txtLaufendeNummer"), -1, s, 3);
+            feldSetzen(QStringLiteral("txtAbsenderIK"), -1, s, 4);
+            feldSetzen(QStringLiteral("txtEmpfängerIK"), -1, s, 5);
+            EmpfängerNameSetzen();
+            feldSetzen(QStringLiteral("txtIVK"), 0, s, 6);
+            feldSetzen(QStringLiteral("txtIVK"), 1, s, 7);
+        } else if (tag == QLatin1String("RGI")) {
+            const int b0 = sammel ? 0 : 7, b1 = sammel ? 1 : 8, b5 = sammel ? 2 : 9;
+            for (int e = 2; e <= 9; ++e)
+                feldSetzen(txtRGI, e - 2, s, e);
+            datum(b0, s, 2, "JJJJMMTT");
+            datum(b1, s, 3, "JJJJMMTT");
+            schlüsselWählen(aus, sammel ? 0 : 9, ElementText(s, 4));
+            datum(b5, s, 7, "JJJJMMTT");
+        } else if (tag == QLatin1String("RGD") && (sammel || fehlersatz)) {
+            QStringList& z = neueZeile("grdRGD");
+            for (int e = 2; e <= 9; ++e)
+                zelle(z, e - 1, ElementText(s, e));
+        } else if (tag == QLatin1String("DOK")) {
+            DokumentID = ElementText(s, 2);
+            text(QStringLiteral("txtDokID"))->setText(DokumentID);
+        } else if (tag == QLatin1String("FHL")) {
+            QStringList& z = neueZeile("grdFehlerKK");
+            if (fehlersatz) {
+                for (int e = 2; e <= 13; ++e)
+                    zelle(z, e - 2, ElementText(s, e));
+            } else {
+                for (int e = 2; e <= 10; ++e)
+                    zelle(z, e - 2, ElementText(s, e));
+                zelle(z, 9, ElementText(s, 12));
+            }
+        } else if (sammel) {
+            continue;
+        } else if (tag == QLatin1String("IBH")) {
+            feldSetzen(QStringLiteral("txtIBH"), 0, s, 2);
+            feldSetzen(QStringLiteral("txtIBH"), 1, s, 3);
+        } else if (tag == QLatin1String("IBL")) {
+            feldSetzen(QStringLiteral("txtIBL"), 0, s, 2);
+        } else if (tag == QLatin1String("IBZ")) {
+            feldSetzen(QStringLiteral("txtIBZ"), 0, s, 2);
+            schlüsselWählen(aus, fehlersatz ? 11 : 10, ElementText(s, 2));
+            feldSetzen(QStringLiteral("txtIBZ"), 1, s, 3);
+            feldSetzen(QStringLiteral("txtIBZ"), 2, s, 4);
+        } else if (tag == QLatin1String("INF")) {
+            for (int e = 2; e <= 8; ++e)
+                feldSetzen(QStringLiteral("txtINF"), e - 2, s, e);
+            schlüsselWählen(aus, 0, ElementText(s, 6));
+            schlüsselWählen(aus, 1, ElementText(s, 7));
+        } else if (tag == QLatin1String("INV")) {
+            invGelesen = true;
+            invArt = ElementText(s, 2);
+            invKreis = ElementText(s, 5);
+            invDmp = ElementText(s, 7);
+            // The status in steps, so that each step selects the lists of the part written.
+            const QString status = ElementText(s, 3);
+            auto* inv0 = text(txtINV, 0);
+            if (status.size() >= 2)
+                inv0->setText(status.left(2));
+            if (status.size() >= 4)
+                inv0->setText(status.left(4));
+            if (status.size() == 5)
+                inv0->setText(status);
+            feldSetzen(txtINV, 1, s, 4);
+            feldSetzen(txtINV, 2, s, 6);
+            for (int e = 8; e <= 16; ++e)
+                feldSetzen(txtINV, e - 5, s, e);
+            datum(10, s, 10, "JJJJMMTT");
+            schlüsselWählen(aus, 2, ElementText(s, 11));
+            datum(0, s, 12, "JJMM");
+            schlüsselWählen(aus, 3, ElementText(s, 13));
+            schlüsselWählen(aus, 4, ElementText(s, 15));
+        } else if (tag == QLatin1String("DIA")) {
+            QStringList& z = neueZeile("grdDIA");
+            zelle(z, 0, QString::number(puffer[QStringLiteral("grdDIA")].size()));
+            for (int e = 2; e <= 5; ++e)
+                zelle(z, e - 1, ElementText(s, e));
+        } else if (tag == QLatin1String("OPS")) {
+            QStringList& z = neueZeile("grdOPS");
+            zelle(z, 0, QString::number(puffer[QStringLiteral("grdOPS")].size()));
+            for (int e = 2; e <= 4; ++e)
+                zelle(z, e - 1, ElementText(s, e));
+        } else if (tag == QLatin1String("ABR")) {
+            abrZeileSchreiben(s);
+        } else if (tag == QLatin1String("MND")) {
+            QStringList& z = neueZeile("grdMND");
+            for (int e = 2; e <= 4; ++e)
+                zelle(z, e - 1, ElementText(s, e));
+        } else if (tag == QLatin1String("FKI")) {
+            for (int e = 2; e <= 8; ++e)
+                feldSetzen(QStringLiteral("txtFKI"), e - 2, s, e);
+        }
+    }
+    if (invGelesen) {
+        schlüsselWählen(QStringLiteral("cmbVersichertenArt"), -1, invArt);
+        schlüsselWählen(QStringLiteral("cmbBesondererPersonenkreis"), -1, invKreis);
+        schlüsselWählen(QStringLiteral("cmbDMPTeilnahme"), -1, invDmp);
+    }
+    // The own error lines kept with the message.
+    const Variant& fehler = N::Kopf.Fehler;
+    for (qint32 i = 1; fehler.isArray() && i <= fehler.asArray().upperBound(); ++i) {
+        const Variant& f = fehler.asArray().at(i);
+        if (!f.isArray())
+            continue;
+        QStringList& z = neueZeile("grdFehler");
+        for (int e = 2; e <= 10; ++e)
+            zelle(z, e - 2, ElementText(f, e));
+        zelle(z, 9, ElementText(f, 12));
+    }
+    for (auto it = puffer.cbegin(); it != puffer.cend(); ++it) {
+        auto* g = grid(it.key());
+        if (!g || it->isEmpty())
+            continue;
+        g->setRows(int(it->size()) + 1);
+        QList<QStringList> zeilen;
+        zeilen.reserve(it->size());
+        // A narrower grid (the billing grid up to format version 5) shows the columns it has.
+        for (const QStringList& z : *it)
+            zeilen << z.mid(0, g->Cols());
+        D::GridZeilenSetzen(g, 1, zeilen);
+    }
+    setWindowTitle(QStringLiteral("Rechnr.: ") + t(txtRGI, 4) + QStringLiteral(" Name/Vorname: ") + t(txtINV, 3)
+        + QStringLiteral(", ") + t(txtINV, 4));
+    FormularBereit = bereit;
+}
+
+// --- Error marking ---------------------------------------------------------------------
+
+Variant frmDialog295::SteuerElementeSegment(const QString& sSegm)
+{
+    using framework::message::Steuerelement;
+    const QString tag = sSegm.toUpper();
+    std::vector<Variant> liste;
+    auto seite = [&liste](int s) { liste.emplace_back(SafeArray::of({Variant::null(), Variant(s)})); };
+    auto st = [&liste, this](
+                  const QString& name, int index = -1) { liste.push_back(Steuerelement(s<QWidget>(name, index))); };
+    const QString aus = QStringLiteral("cmbAuswahl"), anz = QStringLiteral("txtDatumAnzeige");
+    const bool sammel = m_art == Art295::Sammelrechnung;
+    const bool fehlersatz = m_art == Art295::Fehlersatz;
+    if (tag == QLatin1String("IVK")) {
+        seite(0);
+        st(QStringLiteral("cmbVKZ"));
+        st(QStringLiteral("txtLaufendeNummer"));
+        st(QStringLiteral("txtAbsenderIK"));
+        st(QStringLiteral("txtEmpfängerIK"));
+        st(QStringLiteral("txtIVK"), 0);
+    } else if (tag == QLatin1String("RGI")) {
+        seite(Seite(QStringLiteral("RGI")));
+        st(anz, sammel ? 0 : 7);
+        st(anz, sammel ? 1 : 8);
+        st(aus, sammel ? 0 : 9);
+        st(QStringLiteral("txtRGI"), 3);
+        st(QStringLiteral("txtRGI"), 4);
+        st(anz, sammel ? 2 : 9);
+        st(QStringLiteral("txtRGI"), 6);
+        st(QStringLiteral("txtRGI"), 7);
+    } else if (tag == QLatin1String("FHL")) {
+        // The insurer errors stand on the page of their grid.
+        seite(Seite(QStringLiteral("FehlerKK")));
+        st(QStringLiteral("grdFehlerKK"));
+    } else if (tag == QLatin1String("RGD") && sammel) {
+        seite(Seite(QStringLiteral("RGD")));
+        st(QStringLiteral("grdRGD"));
+        st(aus, 1);
+        for (int i = 1; i <= 7; ++i)
+            st(QStringLiteral("txtRGD"), i);
+    } else if (sammel) {
+        seite(0);
+        liste.resize(1);
+        liste[0] = Variant::null();
+    } else if (tag == QLatin1String("IBH")) {
+        seite(0);
+        st(QStringLiteral("txtIBH"), 0);
+        st(QStringLiteral("txtIBH"), 1);
+    } else if (tag == QLatin1String("IBZ")) {
+        seite(0);
+        st(aus, fehlersatz ? 11 : 10);
+        st(QStringLiteral("txtIBZ"), 1);
+        if (!fehlersatz && m295::FormatVersion(t(QStringLiteral("txtNachrichtenVersion"))) >= 9)
+            st(QStringLiteral("txtIBZ"), 2);
+    } else if (tag == QLatin1String("IBL")) {
+        seite(0);
+        st(QStringLiteral("txtIBL"), 0);
+    } else if (tag == QLatin1String("INF")) {
+        seite(0);
+        for (int i = 0; i <= 3; ++i)
+            st(QStringLiteral("txtINF"), i);
+        st(aus, 0);
+        st(aus, 1);
+    } else if (tag == QLatin1String("INV")) {
+        // The controls of the segment's own elements 2 to 16, in element order.
+        seite(Seite(QStringLiteral("INV")));
+        st(QStringLiteral("cmbVersichertenArt"));
+        st(QStringLiteral("txtINV"), 0);
+        st(QStringLiteral("txtINV"), 1);
+        st(QStringLiteral("cmbBesondererPersonenkreis"));
+        st(QStringLiteral("txtINV"), 2);
+        st(QStringLiteral("cmbDMPTeilnahme"));
+        st(QStringLiteral("txtINV"), 3);
+        st(QStringLiteral("txtINV"), 4);
+        st(anz, 10);
+        st(aus, 2);
+        st(anz, 0);
+        st(aus, 3);
+        st(QStringLiteral("txtINV"), 9);
+        st(aus, 4);
+        st(QStringLiteral("txtINV"), 11);
+    } else if (tag == QLatin1String("DIA")) {
+        seite(Seite(QStringLiteral("DIA")));
+        st(QStringLiteral("grdDIA"));
+        st(QStringLiteral("txtDIA"), 0);
+        st(aus, 5);
+        st(aus, 6);
+        st(anz, 1);
+    } else if (tag == QLatin1String("OPS")) {
+        seite(Seite(QStringLiteral("OPS")));
+        st(QStringLiteral("grdOPS"));
+        st(QStringLiteral("txtOPS"), 0);
+        st(aus, 7);
+        st(anz, 6);
+    } else if (tag == QLatin1String("ABR")) {
+        seite(Seite(QStringLiteral("ABR")));
+        st(QStringLiteral("grdABR"));
+        for (int i = 0; i <= 11; ++i)
+            st(QStringLiteral("txtABR"), i);
+        st(anz, 2);
+        st(anz, 3);
+        st(anz, 4);
+        st(QStringLiteral("txtABR"), 15);
+    } else if (tag == QLatin1String("MND") && !fehlersatz) {
+        seite(Seite(QStringLiteral("ABR")));
+        st(QStringLiteral("grdABR"));
+        st(QStringLiteral("txtMND"), 3);
+        st(aus, 11);
+        st(anz, 11);
+    } else if (tag == QLatin1String("MND")) {
+        seite(Seite(QStringLiteral("MND")));
+        st(QStringLiteral("grdMND"));
+        st(QStringLiteral("txtMND"), 0);
+        st(aus, 8);
+        st(anz, 5);
+    } else if (tag == QLatin1String("FKI")) {
+        seite(Seite(QStringLiteral("FKI")));
+        for (int i = 0; i <= 6; ++i)
+            st(QStringLiteral("txtFKI"), i);
+    }
+    if (liste.empty())
+        liste.push_back(Variant::null());
+    return Variant(SafeArray::of(std::move(liste)));
+}
+
+} // namespace m295

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/outpatient/message295/segmente_295.h"
+
+#include "framework/message/dialog_nachricht.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/grid.h"
+
+namespace m295
+{
+
+using platform::automation::SafeArray;
+
+Variant EinzelSegment(const QString& tag, const QString& schlüssel, int letztePosition, const QList<Wert295>& werte)
+{
+    bool ausgelöst = false;
+    std::vector<Variant> form {Variant(SafeArray::of({Variant(tag), Variant(schlüssel), Variant(letztePosition)}))};
+    for (const Wert295& w : werte) {
+        ausgelöst = ausgelöst || (w.auslöser && !w.text.isEmpty());
+        form.emplace_back(SafeArray::of({Variant::missing(), Variant(w.text), Variant(w.element)}));
+    }
+    if (!ausgelöst)
+        return {};
+    return framework::message::KALVORITesDialogNachricht::SegmentAusPositionen(Variant(SafeArray::of(std::move(form))));
+}
+
+namespace
+{
+
+QList<std::pair<int, int>> folge(int ersteSpalte, int erstesElement, int anzahl)
+{
+    QList<std::pair<int, int>> l;
+    for (int i = 0; i < anzahl; ++i)
+        l << std::pair {ersteSpalte + i, erstesElement + i};
+    return l;
+}
+
+QList<int> bereich(int von, int bis)
+{
+    QList<int> l;
+    for (int i = von; i <= bis; ++i)
+        l << i;
+    return l;
+}
+
+} // namespace
+
+const ZeilenSegment& RegelDIA()
+{
+    static const ZeilenSegment r {
+        QStringLiteral("DIA"), QStringLiteral("1DIA"), 5, folge(1, 2, 4), bereich(1, 4), bereich(1, 4)};
+    return r;
+}
+
+const ZeilenSegment& RegelOPS()
+{
+    static const ZeilenSegment r {
+        QStringLiteral("OPS"), QStringLiteral("1OPS"), 4, folge(1, 2, 3), bereich(1, 3), bereich(1, 3)};
+    return r;
+}
+
+const ZeilenSegment& RegelABR()
+{
+    // A "0" is a value here ("Anzahl" 0); elements 18 to 20 stay empty.
+    static const ZeilenSegment r {
+        QStringLiteral("ABR"), QStringLiteral("1ABR"), 20, folge(1, 2, 16), {}, bereich(1, 16)};
+    return r;
+}
+
+const ZeilenSegment& RegelMND()
+{
+    static const ZeilenSegment r {QStringLiteral("MND"), QStringLiteral("1MND"), 4, folge(1, 2, 3), {}, bereich(1, 3)};
+    return r;
+}
+
+const ZeilenSegment& RegelMNDimABR()
+{
+    static const ZeilenSegment r {
+        QStringLiteral("MND"), QStringLiteral("1MND"), 4, folge(17, 2, 3), {}, bereich(17, 19)};
+    return r;
+}
+
+const ZeilenSegment& RegelRGD()
+{
+    // The status "0" is a status; a row with amounts only (columns 5 to 8) is skipped.
+    static const ZeilenSegment r {
+        QStringLiteral("RGD"), QStringLiteral("1RGD"), 9, folge(1, 2, 8), bereich(2, 8), bereich(1, 4)};
+    return r;
+}
+
+const ZeilenSegment& RegelFHL()
+{
+    static const ZeilenSegment r = [] {
+        ZeilenSegment z {
+            QStringLiteral("FHL"), QStringLiteral("1FHL"), 13, folge(0, 2, 9), bereich(0, 9), bereich(0, 9)};
+        z.spalten << std::pair {9, 12};
+        return z;
+    }();
+    return r;
+}
+
+const ZeilenSegment& RegelFHLKK()
+{
+    static const ZeilenSegment r {
+        QStringLiteral("FHL"), QStringLiteral("1FHL"), 13, folge(0, 2, 12), bereich(0, 11), bereich(0, 9)};
+    return r;
+}
+
+Variant ZeilenSegmentBauen(const ZeilenSegment& regel, const platform::ui::Grid* grid, int zeile)
+{
+    if (!grid || zeile < 1 || zeile >= grid->Rows())
+        return {};
+    SafeArray segment(0, regel.letztePosition);
+    for (int i = 0; i <= regel.letztePosition; ++i)
+        segment.set(i, Variant(QString()));
+    segment.set(0, Variant(regel.schlüssel));
+    segment.set(1, Variant(regel.tag));
+    bool ausgelöst = false;
+    for (const auto& [spalte, element] : regel.spalten) {
+        const QString text = spalte < grid->Cols() ? grid->TextMatrix(zeile, spalte) : QString();
+        const bool genommen = !text.isEmpty() && !(regel.nullLeer.contains(spalte) && text == QLatin1String("0"));
+        if (!genommen) {
+            segment.set(element, Variant());
+            continue;
+        }
+        segment.set(element, Variant(text));
+        ausgelöst = ausgelöst || regel.auslöser.contains(spalte);
+    }
+    return ausgelöst ? Variant(std::move(segment)) : Variant();
+}
+
+QList<Variant> GridSegmente(const ZeilenSegment& regel, const platform::ui::Grid* grid)
+{
+    QList<Variant> l;
+    if (!grid)
+        return l;
+    for (int zeile = 1; zeile < grid->Rows(); ++zeile)
+        if (Variant s = ZeilenSegmentBauen(regel, grid, zeile); !s.isEmpty())
+            l << s;
+    return l;
+}
+
+bool IstSegmentgruppe(const Variant& eintrag)
+{
+    if (!eintrag.isArray() || eintrag.asArray().size() == 0)
+        return false;
+    const Variant& erstes = eintrag.asArray().at(eintrag.asArray().lowerBound());
+    return erstes.isNull() || erstes.isEmpty();
+}
+
+} // namespace m295

@@ -1,0 +1,389 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The single-case invoice: reading the demo's invoices at the format versions 5, 6 and 9,
+// saving them back unchanged, the segment rules of the variants, the checks and the handlers.
+#include "fixture_295.h"
+#include "framework/base/kartenleser.h"
+#include "framework/dialog/sql_literale.h"
+#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "platform/os/card_reader.h"
+#include "platform/server/schema.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/frame.h"
+
+#include <QLocale>
+
+namespace test295
+{
+
+class Einzelfall295 : public Test295<Einzelfall>
+{
+};
+
+TEST_F(Einzelfall295, LeeresFormularGibtNurDieMarke)
+{
+    öffnen(0);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Einzelfallrechnung §295 im Tessaro Server"));
+    // The new message's presets are no segment of their own.
+    setzen(QStringLiteral("txtLaufendeNummer"), -1, QString());
+    const Variant s = f().FormfelderAuslesen();
+    EXPECT_EQ(s.asArray().upperBound(), 0);
+    EXPECT_TRUE(s.asArray().at(0).isNull());
+    EXPECT_FALSE(N::Kopf.TestNachricht);
+    EXPECT_EQ(N::Kopf.Fehler.asArray().upperBound(), 0);
+}
+
+TEST_F(Einzelfall295, FormatversionFünfFlachSechsGruppiertNeunMitAbrechnungsnummer)
+{
+    struct Fall
+    {
+        const char* variante;
+        int formatVersion;
+        QStringList tags;
+    };
+    const Fall fälle[] = {
+        {"DIR73B5",
+            5,
+            {"IVK", "IBH", "IBZ", "INF", "INV", "DIA", "DIA", "OPS", "ABR", "ABR", "MND", "FKI", "RGI", "DOK"}},
+        {"DIR73B6", 6, {"IVK", "IBH", "INF", "INV", "DIA", "OPS", "[ABR MND]", "[ABR]", "FKI", "RGI"}},
+        {"DIR1409", 9, {"IVK", "IBH", "IBZ", "INF", "INV", "DIA", "[ABR]", "RGI"}},
+    };
+    for (const Fall& fall : fälle) {
+        const qint32 nr = demo295(fall.variante);
+        ASSERT_GT(nr, 0) << fall.variante;
+        öffnen(nr);
+        EXPECT_EQ(text(QStringLiteral("txtNachrichtenVersion"))->Text(), QString::fromLatin1(fall.variante));
+        EXPECT_EQ(f().s<platform::ui::ScrollBar>(QStringLiteral("scrVersion"))->Value(),
+            m295::VersionsPosition(m295::Art295::Einzelfallrechnung, QString::fromLatin1(fall.variante)));
+        const Variant vorher = gespeichert(nr);
+        const Variant gelesen = f().FormfelderAuslesen();
+        EXPECT_EQ(f().FormatVersion, fall.formatVersion);
+        EXPECT_EQ(tags(gelesen), fall.tags) << fall.variante;
+        // Fill, save, read: the same segments.
+        ändernUndSpeichern();
+        EXPECT_EQ(tags(gespeichert(nr)), tags(vorher)) << fall.variante << " " << meldungen.join('|').toStdString();
+        for (const char* tag : {"IVK", "INV", "ABR", "RGI"})
+            EXPECT_EQ(texte(segment(gespeichert(nr), QString::fromLatin1(tag))),
+                texte(segment(vorher, QString::fromLatin1(tag))))
+                << fall.variante << " " << tag;
+        form->close();
+        delete form;
+    }
+}
+
+TEST_F(Einzelfall295, DieFelderDerDemonachricht)
+{
+    öffnen(demo295("DIR73B5"));
+    EXPECT_EQ(text(QStringLiteral("txtAbsenderIK"))->Text(), QStringLiteral("260100013"));
+    EXPECT_EQ(text(QStringLiteral("txtINV"), 0)->Text(), QStringLiteral("10005"));
+    EXPECT_TRUE(liste(QStringLiteral("cmbVersichertenStatus12"))->currentText().startsWith(QStringLiteral("10; ")));
+    EXPECT_EQ(text(QStringLiteral("txtINV"), 3)->Text(), QStringLiteral("Ambulant"));
+    auto* dia = grid(QStringLiteral("grdDIA"));
+    ASSERT_EQ(dia->Rows(), 3);
+    EXPECT_EQ(dia->TextMatrix(2, 0), QStringLiteral("2"));
+    EXPECT_EQ(dia->TextMatrix(2, 1), QStringLiteral("M54.5"));
+    EXPECT_EQ(grid(QStringLiteral("grdABR"))->Cols(), 17);
+    EXPECT_EQ(grid(QStringLiteral("grdMND"))->TextMatrix(1, 1), QStringLiteral("5,00"));
+    EXPECT_EQ(text(QStringLiteral("txtDokID"))->Text(), QStringLiteral("DOK-295-0001"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Rechnr.: RE-295-0005 Name/Vorname: Ambulant, Anna"));
+    EXPECT_TRUE(f().ui->sstBenutzer->TabVisible(f().Seite(QStringLiteral("MND"))));
+
+    öffnen(demo295("DIR73B6"));
+    auto* abr = grid(QStringLiteral("grdABR"));
+    ASSERT_EQ(abr->Cols(), 20);
+    EXPECT_EQ(abr->TextMatrix(1, 17), QStringLiteral("5,00"));
+    EXPECT_EQ(abr->TextMatrix(2, 17), QString());
+    EXPECT_FALSE(f().ui->sstBenutzer->TabVisible(f().Seite(QStringLiteral("MND"))));
+}
+
+TEST_F(Einzelfall295, SchlüsselBeiVarianteUndVerborgeneRahmen)
+{
+    öffnen(demo295("DIR1409"));
+    V::ModusÄndernSetzen();
+    const Variant s9 = f().FormfelderAuslesen();
+    EXPECT_EQ(texte(segment(s9, QStringLiteral("IBZ"))), (QStringList {"1IBZ09", "IBZ", "02", "77001", "654321"}));
+    EXPECT_EQ(f().SteuerElementeSegment(QStringLiteral("IBZ")).asArray().upperBound(), 3);
+    EXPECT_EQ(texte(segment(s9, QStringLiteral("INF"))).at(0), QStringLiteral("1INF04"));
+    // Version 8 of the same kind: no billing number.
+    auto* version = f().s<platform::ui::ScrollBar>(QStringLiteral("scrVersion"));
+    antworten = {A::Ja};
+    version->setValue(m295::VersionsPosition(m295::Art295::Einzelfallrechnung, QStringLiteral("DIR1408")));
+    EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("DIR1408"));
+    const Variant s8 = f().FormfelderAuslesen();
+    EXPECT_EQ(texte(segment(s8, QStringLiteral("IBZ"))), (QStringList {"1IBZ04", "IBZ", "02", "77001", ""}));
+    EXPECT_EQ(f().SteuerElementeSegment(QStringLiteral("IBZ")).asArray().upperBound(), 2);
+    // The base variants: old keys, no later-format insured codes, no IBZ although its boxes hold text.
+    version->setValue(2);
+    const Variant s2 = f().FormfelderAuslesen();
+    EXPECT_TRUE(segment(s2, QStringLiteral("IBZ")).isEmpty());
+    EXPECT_EQ(texte(segment(s2, QStringLiteral("INF"))).at(0), QStringLiteral("1INF"));
+    const QStringList inv = texte(segment(s2, QStringLiteral("INV")));
+    EXPECT_EQ(inv.at(0), QStringLiteral("1INV"));
+    EXPECT_EQ(inv.at(2), QString());
+    EXPECT_EQ(inv.at(5), QString());
+    EXPECT_EQ(inv.at(7), QString());
+    // A kind-2 code hides the insured-person frame: its text is not written, and the user is told.
+    meldungen.clear();
+    version->setValue(10);
+    EXPECT_TRUE(f().s<QWidget>(QStringLiteral("frmINV"))->isHidden());
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen.last().contains(QStringLiteral("Versicherter INV"))) << meldungen.last().toStdString();
+    EXPECT_TRUE(segment(f().FormfelderAuslesen(), QStringLiteral("INV")).isEmpty());
+}
+
+TEST_F(Einzelfall295, VersionswechselFragtVorDemLeerenDerAbrechnung)
+{
+    öffnen(demo295("DIR73B6"));
+    V::ModusÄndernSetzen();
+    auto* version = f().s<platform::ui::ScrollBar>(QStringLiteral("scrVersion"));
+    const int vorher = version->Value();
+    antworten = {A::Nein};
+    version->setValue(vorher + 1);
+    EXPECT_EQ(version->Value(), vorher);
+    EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("DIR73B6"));
+    EXPECT_EQ(grid(QStringLiteral("grdABR"))->TextMatrix(1, 4), QStringLiteral("01100"));
+    antworten = {A::Ja};
+    version->setValue(vorher + 1);
+    EXPECT_EQ(grid(QStringLiteral("grdABR"))->Rows(), 2);
+    EXPECT_EQ(grid(QStringLiteral("grdABR"))->TextMatrix(1, 4), QString());
+}
+
+TEST_F(Einzelfall295, UnbekannteVersionWirdNurAngezeigt)
+{
+    const qint32 nr = demo295("DIR73B5");
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtenKennung\" = 'DIR99X9' WHERE \"Nummer\" = ?"), {nr});
+    öffnen(nr);
+    EXPECT_EQ(text(QStringLiteral("txtNachrichtenVersion"))->Text(), QStringLiteral("DIR99X9"));
+    EXPECT_TRUE(f().NurAnzeige);
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen.last().contains(QStringLiteral("nur angezeigt")));
+    meldungen.clear();
+    EXPECT_FALSE(f().ObjektPrüfen());
+    EXPECT_EQ(gelesen(nr, "NachrichtenKennung").asString(), QStringLiteral("DIR99X9"));
+}
+
+TEST_F(Einzelfall295, NeueRechnungAnlegen)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" IKKH260100013"));
+    EXPECT_EQ(text(QStringLiteral("txtAbsenderIK"))->Text(), QStringLiteral("260100013"));
+    V::ModusAnlegenSetzen();
+    f().s<platform::ui::ScrollBar>(QStringLiteral("scrVersion"))->setValue(13); // DIR73B5
+    setzen(QStringLiteral("txtEmpfängerIK"), -1, QStringLiteral("101000015"));
+    setzen(QStringLiteral("txtINV"), 1, QStringLiteral("C111222333"));
+    setzen(QStringLiteral("txtINV"), 3, QStringLiteral("Neu"));
+    setzen(QStringLiteral("txtINV"), 4, QStringLiteral("Nora"));
+    setzen(QStringLiteral("txtDIA"), 0, QStringLiteral("J06.9"));
+    antworten = {A::Nein, A::Ja};
+    f().cmdNeu_Click();
+    QSqlQuery q
+        = abfrage(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'DIR73B5'"));
+    const qint32 neu = q.value(0).toInt();
+    ASSERT_GT(neu, 0) << meldungen.join('|').toStdString();
+    EXPECT_EQ(tags(gespeichert(neu)), (QStringList {"IVK", "INV", "DIA"}));
+}
+
+TEST_F(Einzelfall295, DerDruckstempelBleibtBeimSpeichern)
+{
+    const qint32 nr = demo295("DIR73B6");
+    const Variant gedruckt = Variant::date(46100.5);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"Gedruckt\" = ? WHERE \"Nummer\" = ?"),
+        {platform::server::Server::instanz().db().schreiben(gedruckt, platform::server::Spaltentyp::Date), nr});
+    öffnen(nr);
+    ändernUndSpeichern();
+    EXPECT_EQ(gelesen(nr, "Gedruckt").asDate(), gedruckt.asDate()) << meldungen.join('|').toStdString();
+}
+
+TEST_F(Einzelfall295, RechnungsdatumOhneDatumWirdNichtGespeichert)
+{
+    öffnen(demo295("DIR73B5"));
+    V::ModusÄndernSetzen();
+    text(QStringLiteral("txtDatumAnzeige"), 9)->setText(QStringLiteral("31.02.20x6"));
+    meldungen.clear();
+    EXPECT_FALSE(f().ObjektPrüfen());
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen.last().contains(QStringLiteral("kein gültiges Datum")));
+    EXPECT_EQ(f().ui->sstBenutzer->Tab(), f().Seite(QStringLiteral("RGI")));
+}
+
+TEST_F(Einzelfall295, PflichtfelderInIhrerReihenfolgeUndAusstehendeDiagnose)
+{
+    öffnen(0);
+    V::ModusAnlegenSetzen();
+    setzen(QStringLiteral("txtLaufendeNummer"), -1, QStringLiteral("  "));
+    setzen(QStringLiteral("txtVerarbeitungsKennzeichen"), -1, QString());
+    setzen(QStringLiteral("txtDIA"), 0, QStringLiteral("J06.9"));
+    meldungen.clear();
+    EXPECT_FALSE(f().PflichtfelderPrüfen());
+    auto box = [](const char* feld) {
+        return QStringLiteral("Das Feld '") + QString::fromUtf8(feld)
+            + QStringLiteral("' muss gefüllt sein, damit die Nachricht angelegt werden kann!");
+    };
+    EXPECT_EQ(meldungen,
+        (QStringList {box("Laufende Nummer"),
+            box("Empfänger"),
+            box("Verarbeitungskennzeichen"),
+            box("Versicherungsnummer"),
+            box("Name Versicherter"),
+            box("Vorname Versicherter")}));
+    EXPECT_EQ(grid(QStringLiteral("grdDIA"))->TextMatrix(1, 1), QStringLiteral("J06.9"));
+    EXPECT_EQ(text(QStringLiteral("txtDIA"), 0)->Text(), QString());
+}
+
+TEST_F(Einzelfall295, AbweisungenLeereIKsGesendetOhneRecht)
+{
+    öffnen(0);
+    V::ModusAnlegenSetzen();
+    meldungen.clear();
+    EXPECT_FALSE(f().ObjektPrüfen());
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Die Absender-IK muß gefüllt sein!")});
+    setzen(QStringLiteral("txtAbsenderIK"), -1, QStringLiteral("260100013"));
+    meldungen.clear();
+    EXPECT_FALSE(f().ObjektPrüfen());
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Die Empfänger-IK muß gefüllt sein!")});
+
+    // A sent message ("S") is not changed by the toolbar.
+    const qint32 gesendet = demo295("DIR140");
+    öffnen(gesendet);
+    EXPECT_EQ(N::Kopf.NachrichtStatus, QStringLiteral("S"));
+    f().ToolObjekt_ButtonClick(QStringLiteral("Ändern"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    EXPECT_FALSE(text(QStringLiteral("txtAbsenderIK"))->isEnabled());
+}
+
+TEST_F(Einzelfall295, KartenleserGuteUndFehlerhafteKarte)
+{
+    class Karte : public platform::os::CardReader
+    {
+    public:
+        explicit Karte(int status, QByteArray satz = {})
+            : m_status(status)
+            , m_satz(std::move(satz))
+        { }
+        int readCard(int, int, int, QByteArray& satz, int& status) override
+        {
+            satz = m_satz;
+            status = m_status;
+            return m_status ? -1 : 0;
+        }
+
+    private:
+        int m_status;
+        QByteArray m_satz;
+    };
+    QByteArray satz;
+    const int breiten[] = {28, 7, 12, 5, 4, 3, 15, 28, 15, 28, 8, 28, 3, 7, 23, 4};
+    const char* werte[] = {"Musterkasse",
+        "1000015",
+        "B987654321",
+        "12345",
+        "3001",
+        "5",
+        "",
+        "Karl",
+        "von",
+        "Karte",
+        "02031980",
+        "Weg 1",
+        "D",
+        "20095",
+        "Hamburg",
+        "1228"};
+    for (int i = 0; i < 16; ++i)
+        satz += QByteArray(werte[i]).leftJustified(breiten[i], ' ');
+    öffnen(0);
+    V::ModusAnlegenSetzen();
+    platform::os::setCardReader(std::make_unique<Karte>(0, satz));
+    f().cmdKartenLeser_Click();
+    EXPECT_EQ(text(QStringLiteral("txtEmpfängerIK"))->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(text(QStringLiteral("txtINV"), 1)->Text(), QStringLiteral("B987654321"));
+    EXPECT_EQ(text(QStringLiteral("txtINV"), 0)->Text(), QStringLiteral("30015"));
+    EXPECT_EQ(text(QStringLiteral("txtINV"), 3)->Text(), QStringLiteral("von Karte"));
+    EXPECT_EQ(text(QStringLiteral("txtINV"), 5)->Text(), QStringLiteral("19800302"));
+    EXPECT_EQ(text(QStringLiteral("txtINV"), 7)->Text(), QStringLiteral("2812"));
+    // A failing card leaves the fields and the button usable.
+    platform::os::setCardReader(std::make_unique<Karte>(8));
+    QString kartenMeldung;
+    framework::base::setMeldung([&kartenMeldung](const QString&, const QString& text) { kartenMeldung = text; });
+    f().cmdKartenLeser_Click();
+    platform::os::setCardReader(nullptr);
+    framework::base::setMeldung({});
+    EXPECT_FALSE(kartenMeldung.isEmpty());
+    EXPECT_EQ(text(QStringLiteral("txtINV"), 1)->Text(), QStringLiteral("B987654321"));
+    EXPECT_TRUE(f().s<QWidget>(QStringLiteral("cmdKartenLeser"))->isEnabled());
+}
+
+TEST_F(Einzelfall295, IKMitHochkommaFindetNichtsUndScheitertNicht)
+{
+    öffnen(0);
+    V::ModusAnlegenSetzen();
+    for (const char* ik : {"12345'78", "1' OR '1", "%________"}) {
+        setzen(QStringLiteral("txtEmpfängerIK"), -1, QString::fromUtf8(ik));
+        f().EmpfängerNameSetzen();
+        EXPECT_EQ(text(QStringLiteral("txtNameEmpfänger"))->Text(), QString()) << ik;
+        m295::KALVORITesDialogNachricht295::PartnerAnzeigen(QString::fromUtf8(ik));
+    }
+    setzen(QStringLiteral("txtEmpfängerIK"), -1, QStringLiteral("101000015"));
+    f().EmpfängerNameSetzen();
+    EXPECT_EQ(text(QStringLiteral("txtNameEmpfänger"))->Text(), QStringLiteral("Musterkasse Nord"));
+}
+
+TEST_F(Einzelfall295, BeträgeMitEinemTrennzeichenInJedemGebietsschema)
+{
+    öffnen(0);
+    const QLocale vorher;
+    for (const QLocale& gebiet : {QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+        QLocale::setDefault(gebiet);
+        struct Fall
+        {
+            const char* eingabe;
+            const char* ergebnis;
+        };
+        for (const Fall& fall :
+            {Fall {"12,5", "12,50"}, Fall {"12.5", "12,50"}, Fall {"7", "7,00"}, Fall {"abc", "abc"}}) {
+            auto* box = text(QStringLiteral("txtABR"), 7);
+            box->setText(QString::fromLatin1(fall.eingabe));
+            f().BetragFormatieren(box);
+            EXPECT_EQ(box->Text(), QString::fromLatin1(fall.ergebnis)) << fall.eingabe;
+        }
+    }
+    QLocale::setDefault(vorher);
+}
+
+TEST_F(Einzelfall295, SchlüssellistenNachDemLesenZurückgesetzt)
+{
+    öffnen(demo295("DIR73B5"));
+    EXPECT_GT(liste(QStringLiteral("cmbAuswahl"), 2)->currentIndex(), 0);
+    EXPECT_TRUE(liste(QStringLiteral("cmbAuswahl"), 4)->currentText().startsWith(QStringLiteral("D; ")));
+    f().ObjektInitialisieren();
+    EXPECT_EQ(liste(QStringLiteral("cmbAuswahl"), 2)->currentIndex(), 0);
+    EXPECT_EQ(text(QStringLiteral("txtINV"), 6)->Text(), QString());
+}
+
+TEST_F(Einzelfall295, ZeilenEditorAbrechnung)
+{
+    öffnen(demo295("DIR73B6"));
+    V::ModusÄndernSetzen();
+    auto* abr = grid(QStringLiteral("grdABR"));
+    abr->setSelStartRow(2);
+    f().ZeileÄndern(QStringLiteral("ABR"));
+    EXPECT_EQ(text(QStringLiteral("txtABR"), 3)->Text(), QStringLiteral("01102"));
+    setzen(QStringLiteral("txtABR"), 6, QStringLiteral("3"));
+    setzen(QStringLiteral("txtMND"), 3, QStringLiteral("1,00"));
+    f().ZeileÜbernehmen(QStringLiteral("ABR"));
+    ASSERT_EQ(abr->Rows(), 3);
+    EXPECT_EQ(abr->TextMatrix(2, 7), QStringLiteral("3"));
+    EXPECT_EQ(abr->TextMatrix(2, 17), QStringLiteral("1,00"));
+    // A new line needs its fee number in this program; deleting the only row rebuilds the grid.
+    setzen(QStringLiteral("txtABR"), 0, QStringLiteral("123456789"));
+    f().ZeileÜbernehmen(QStringLiteral("ABR"));
+    EXPECT_EQ(abr->Rows(), 3);
+    f().ZeileLöschen(QStringLiteral("ABR"));
+    EXPECT_EQ(meldungen.last(), QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"));
+    setzen(QStringLiteral("txtABR"), 0, QString());
+    abr->setSelStartRow(1);
+    f().ZeileLöschen(QStringLiteral("ABR"));
+    EXPECT_EQ(abr->Rows(), 2);
+    EXPECT_EQ(abr->TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(abr->TextMatrix(1, 4), QStringLiteral("01102"));
+}
+
+} // namespace test295
