@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <map>
@@ -141,7 +142,34 @@ Variant bewilligung(const QString& anlass, const QList<Variant>& weitere)
         Variant(SafeArray::of({Variant::null(), pna("4PNMS", "MS", Rentenversicherung)})),
         Variant(SafeArray::of({Variant::null(), pna("4PNMR", "MR", Klinik)})),
         Variant(SafeArray::of(
-            {Variant::null(), pna("4PNMT", "MT", Klinik), texte({"4RFAE", "RFF", "AES", "R-2026-0815"})}))}));
+            {Variant::null(), pna("4PNMT", "MT", Klinik), texte({"4RFAE", "RFF", "AES", "R-2026-0815"})})),
+        // The patient; the salutation and the further patient data belong to the reasons 11 and 50.
+        texte({"4PNBM",
+            "PNA",
+            "BM",
+            "",
+            "A123456789",
+            "",
+            "",
+            QString::fromUtf8(Kasse),
+            "",
+            anlass == QLatin1String("18") ? "" : "2",
+            "1",
+            "Brenner",
+            "2",
+            "Hildegard",
+            "",
+            "",
+            "",
+            "",
+            "",
+            "",
+            ""})}));
+    if (anlass != QLatin1String("18"))
+        for (const Variant& s : {texte({"4RFVN", "RFF", "AGU", "12120458B007"}),
+                 texte({"4ADR1", "ADR", "", "1", "Lindenweg 7", "", "", "", "Würzburg", "97070", "D", ""}),
+                 texte({"4D329", "DTM", "329", "19580412", "102"})})
+            segmente.array().append(s);
     for (const Variant& s : weitere)
         segmente.array().append(s);
     return segmente;
@@ -225,7 +253,13 @@ void rehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool f�
                 {"Priorität", 4},
                 {"Zeitregel", QStringLiteral("d")},
                 {"Timeout", 600}});
+    // A directory the demo already holds (another procedure's of the same name) stays as it is.
+    QSet<QString> vorhanden;
+    for (QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Kennung\" FROM \"SchluesselVerzeichnis\"")); q.next();)
+        vorhanden.insert(q.value(0).toString().toCaseFolded());
     for (const auto& [kennung, zeilen] : schlüsselVerzeichnisse()) {
+        if (vorhanden.contains(kennung.toCaseFolded()))
+            continue;
         int länge = 1;
         for (const QStringList& z : zeilen)
             länge = std::max(länge, int(z[1].size()));

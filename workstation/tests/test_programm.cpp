@@ -209,7 +209,8 @@ const struct Dialogprogramm
     {280, "ELN_ABR"},
     {230, "single_case_bill_295"},
     {231, "collective_invoice_295"},
-    {232, "error_record_295"}};
+    {232, "error_record_295"},
+    {95, "Quarzel01"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {

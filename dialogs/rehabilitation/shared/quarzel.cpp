@@ -6,6 +6,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/haupt_form.h"
+#include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -116,7 +117,7 @@ qint32 NachrichtenTypAusAnlass(QString& typName, const QString& anlass)
 {
     const std::optional<QString> name = VarianteAusAnlass(anlass);
     if (!name) {
-        platform::ui::MsgBox(QStringLiteral("Nachrichtentyp unbekannt"));
+        framework::dialog::Meldung(QStringLiteral("Nachrichtentyp unbekannt"));
         return 0;
     }
     typName = *name;
@@ -273,10 +274,10 @@ void Modul::PrüfFehlerÜbernehmen(const Variant& fehlerListe)
     spaltenAnpassen(grid);
     // Mended: the errors after the 100th vanished without a word.
     if (alle > n)
-        platform::ui::MsgBox(QStringLiteral("Die Vorprüfung hat ") + QString::number(alle)
+        framework::dialog::Meldung(QStringLiteral("Die Vorprüfung hat ") + QString::number(alle)
                 + QStringLiteral(" Fehler gemeldet; angezeigt werden die ersten ") + QString::number(n)
                 + QStringLiteral(", ") + QString::number(alle - n) + QStringLiteral(" Fehler sind nicht aufgeführt."),
-            platform::ui::MsgBoxStyle::Exclamation);
+            framework::dialog::Knöpfe::Ausrufezeichen);
 }
 
 Variant Modul::FehlerPositionKKLesen()
@@ -333,10 +334,10 @@ bool OriginalNachrichtAnzeigen()
         const Variant gesetz = zeilenElement(S::NachrichtenTypVarianteHolen(Variant(name)), 2);
         if (text(zeilenElement(S::GesetzesVorlageHolen(gesetz), 1)) != GesetzXML)
             continue;
-        if (platform::ui::MsgBox(QStringLiteral("Es liegt eine Konvertierung vor!\r\n\r\nOriginal XML-Nachricht ")
+        if (framework::dialog::Meldung(QStringLiteral("Es liegt eine Konvertierung vor!\r\n\r\nOriginal XML-Nachricht ")
                     + name + QStringLiteral(" anzeigen?"),
-                platform::ui::MsgBoxStyle::Exclamation | platform::ui::MsgBoxStyle::YesNo)
-            != platform::ui::MsgBoxResult::Yes)
+                framework::dialog::Knöpfe::Ausrufezeichen | framework::dialog::Knöpfe::JaNein)
+            != framework::dialog::Antwort::Ja)
             continue;
         // The program of the original comes from the workstation's program table.
         D::DialogAufrufen(name, nummer, QStringLiteral(" -P:-N") + QString::number(nummer));

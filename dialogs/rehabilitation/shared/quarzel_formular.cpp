@@ -6,6 +6,7 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/listen.h"
+#include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -167,7 +168,7 @@ void ZeileÜbernehmen(platform::ui::Grid* grid, platform::ui::CommandButton* kno
     // Mended: a full grid gave row 0 and the values went into the title row; the title row is
     // never written.
     if (ziel <= 0 || ziel >= grid->Rows()) {
-        platform::ui::MsgBox(QStringLiteral("die maximale Zeilenzahl wurde erreicht."));
+        framework::dialog::Meldung(QStringLiteral("die maximale Zeilenzahl wurde erreicht."));
         return;
     }
     grid->setRow(ziel);
@@ -254,10 +255,10 @@ bool LeerePflichtfelderMelden(const QList<Pflichtfeld>& paare)
     if (fehlend.isEmpty())
         return true;
     if (fehlend.size() == 1)
-        platform::ui::MsgBox(QStringLiteral("Das Feld : '") + fehlend.first()
+        framework::dialog::Meldung(QStringLiteral("Das Feld : '") + fehlend.first()
             + QStringLiteral("' muß gefüllt werden bevor die Nachricht geprüft und gespeichert werden kann."));
     else
-        platform::ui::MsgBox(QStringLiteral("Die Felder : '") + fehlend.join(QStringLiteral(", "))
+        framework::dialog::Meldung(QStringLiteral("Die Felder : '") + fehlend.join(QStringLiteral(", "))
             + QStringLiteral("' müssen gefüllt werden bevor die Nachricht geprüft und gespeichert werden kann."));
     return false;
 }

@@ -148,6 +148,12 @@ void RehaHauptform::Form_Load()
             N::Kopf.NachrichtenKennung = name;
     }
     BeschriftungSetzen(N::Kopf.NachrichtenKennung.isEmpty() ? m_reha.startVariante : N::Kopf.NachrichtenKennung);
+    // " -N" + number + " -D": the message's forms are printed and the program ends.
+    if (N::StartNachrichtNummer > 0
+        && D::StartParameter.toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QStringLiteral("-D"))) {
+        N::NachrichtenformulareDrucken();
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
 }
 
 QString RehaHauptform::Beschriftung(const QString& variante) const

@@ -396,7 +396,7 @@ TEST_F(QuarzelModul, KonvertierteNachrichtBietetDasOriginalEinmalAn)
     ASSERT_GT(demo.xml, 0);
     N::KopfLesen(D::ServerObjektErzeugen(QStringLiteral("Nachricht")), demo.konvertiert);
     ASSERT_EQ(N::Kopf.Herkunft, QStringLiteral("KK"));
-    boxAntwort = platform::ui::MsgBoxResult::No;
+    antwort = framework::dialog::Antwort::Nein;
     EXPECT_FALSE(Quarzel::OriginalNachrichtAnzeigen());
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0],

@@ -1,0 +1,560 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The cost approval's own part on the rehabilitation main form: its field map, key combos,
+// reason, attachments, document reference, free text and error rows.
+#include "dialogs/rehabilitation/cost_approval/frm_dialog.h"
+
+#include "ui_frm_dialog.h"
+
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/start_parameter.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/werte.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/pruef_fehler.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/control_array.h"
+
+#include <QDate>
+#include <QMenu>
+
+namespace quarzel01
+{
+
+using framework::message::ElementText;
+using framework::message::FeldEintrag;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::message::KALVORITesDialogNachricht;
+
+namespace
+{
+
+const QStringList Anlass1150 {QStringLiteral("11"), QStringLiteral("50")};
+
+/// A key combo, its key table and the field that holds the key.
+struct SchlüsselPaar
+{
+    int combo;
+    const char* tabelle;
+    const char* feld;
+};
+constexpr SchlüsselPaar SchlüsselPaare[] = {
+    {0, "3014_ANLASS_NACHRICHT", "txtAnlassNachricht"},
+    {1, "3014_ANREDE", "txtAnredePatient"},
+    {2, "3014_VKZ", "txtVerarbeitungsKennzeichen"},
+    {3, "3014_PRÜFUNGSERGEBNIS", "txtPrüfergebnis"},
+    {5, "3014_FUNKTIONKO", "txtFunktionKostenträger"},
+    {7, "3014_GESCHLECHT", "txtFeld_5"},
+};
+
+/// The display boxes of the dates and their stored boxes.
+constexpr std::pair<int, const char*> DatumsFelder[]
+    = {{0, "txtGeburtsdatumPatient"}, {1, "txtErstelldatumFachverfahren"}, {2, "txtFeld_8"}, {3, "txtFeld_7"}};
+
+FeldEintrag zeile(const char* name,
+    const char* segment,
+    const char* tag,
+    int element,
+    const char* bezeichnung,
+    int seite,
+    const char* gruppe = "",
+    bool pflicht = false,
+    QStringList anlässe = {})
+{
+    FeldEintrag e;
+    QString n = QString::fromUtf8(name);
+    if (const qsizetype strich = n.lastIndexOf(QLatin1Char('_')); strich > 0 && n.mid(strich + 1).toInt() >= 0
+        && !n.mid(strich + 1).isEmpty() && n.mid(strich + 1).at(0).isDigit()) {
+        e.index = n.mid(strich + 1).toInt();
+        n = n.left(strich);
+    }
+    e.steuerelement = n;
+    e.segment = QString::fromUtf8(segment);
+    e.tag = QString::fromUtf8(tag);
+    e.element = element;
+    e.bezeichnung = QString::fromUtf8(bezeichnung);
+    e.registerSeite = seite;
+    e.gruppe = QString::fromUtf8(gruppe);
+    e.pflicht = pflicht;
+    e.anlässe = std::move(anlässe);
+    return e;
+}
+
+/// A fixed value of a segment; it never causes its segment unless `pflicht`.
+FeldEintrag fest(const char* segment,
+    const char* tag,
+    int element,
+    const char* wert,
+    const char* gruppe = "",
+    bool pflicht = false,
+    QStringList anlässe = {})
+{
+    FeldEintrag e;
+    e.segment = QString::fromUtf8(segment);
+    e.tag = QString::fromUtf8(tag);
+    e.element = element;
+    e.festwert = QString::fromUtf8(wert);
+    e.gruppe = QString::fromUtf8(gruppe);
+    e.auslöser = false;
+    e.pflicht = pflicht;
+    e.anlässe = std::move(anlässe);
+    return e;
+}
+
+FeldEintrag keinAuslöser(FeldEintrag e)
+{
+    e.auslöser = false;
+    return e;
+}
+
+/// The single segments and the groups of parties, clinic, payer and patient that the form
+/// shows field by field; the free text, attachments, document reference and errors have code of
+/// their own.
+QList<FeldEintrag> feldkarte()
+{
+    return {
+        // Reason, processing code and check result; creation date; the case number.
+        zeile("txtAnlassNachricht", "4BGM", "BGM", 2, "Anlaß", -1, "", true),
+        zeile("txtVerarbeitungsKennzeichen", "4BGM", "BGM", 4, "VKZ", -1),
+        zeile("txtPrüfergebnis", "4BGM", "BGM", 5, "Prüferg.", -1, "", false, {QStringLiteral("18")}),
+        fest("4D137", "DTM", 2, "137"),
+        zeile("txtErstelldatumFachverfahren", "4D137", "DTM", 3, "Erstelldatum Fachverfahren", 1, "", true),
+        fest("4D137", "DTM", 4, "102"),
+        fest("4RFNG", "RFF", 2, "ACD"),
+        zeile("txtLaufendeNummer", "4RFNG", "RFF", 3, "Nummer Geschäftsvorfall", 1, "", true),
+        // Sender and recipient.
+        fest("4PNMS", "PNA", 2, "MS", "4PNMS"),
+        zeile("txtIKAbsender", "4PNMS", "PNA", 6, "IK Absender", -1, "4PNMS"),
+        fest("4PNMR", "PNA", 2, "MR", "4PNMR"),
+        zeile("txtIKEmpfänger", "4PNMR", "PNA", 6, "IK Empfänger", -1, "4PNMR"),
+        // The payer: its IK, clerk and file reference bring the group, the address comes along.
+        fest("4PNBY", "PNA", 2, "BY", "4PNBY"),
+        zeile("txtIKKostenträger", "4PNBY", "PNA", 6, "IK Kostenträger", -1, "4PNBY"),
+        fest("4PNBY", "PNA", 10, "3", "4PNBY"),
+        keinAuslöser(zeile("txtNameKostenträger_0", "4PNBY", "PNA", 11, "Name Kostenträger (1)", 5, "4PNBY")),
+        fest("4PNBY", "PNA", 12, "4", "4PNBY"),
+        keinAuslöser(zeile("txtNameKostenträger_1", "4PNBY", "PNA", 13, "Name Kostenträger (2)", 5, "4PNBY")),
+        fest("4ADR1", "ADR", 3, "1", "4PNBY"),
+        zeile("txtStraßeKostenträger", "4ADR1", "ADR", 4, "Straße, Nr.", 5, "4PNBY"),
+        zeile("txtWohnortKostenträger", "4ADR1", "ADR", 8, "Wohnort", 5, "4PNBY"),
+        zeile("txtPostleitzahlKostenträger", "4ADR1", "ADR", 9, "PLZ", 5, "4PNBY"),
+        fest("4CTBE", "CTA", 2, "BEA", "4PNBY"),
+        zeile("txtZuordnungBearbeiter", "4CTBE", "CTA", 3, "Bearbeiter", 5, "4PNBY"),
+        fest("4RFFI", "RFF", 2, "FI", "4PNBY"),
+        zeile("txtAktenzeichenBearbeiter", "4RFFI", "RFF", 3, "Aktenzeichen", 5, "4PNBY"),
+        // The clinic, always.
+        fest("4PNMT", "PNA", 2, "MT", "4PNMT"),
+        zeile("txtIKKlinik", "4PNMT", "PNA", 6, "IK Klinik", 0, "4PNMT", true),
+        fest("4CTRA", "CTA", 2, "ABT", "4PNMT"),
+        zeile("txtRehaAbteilung", "4CTRA", "CTA", 3, "Abteilung", 0, "4PNMT"),
+        fest("4RFAE", "RFF", 2, "AES", "4PNMT"),
+        zeile("txtKlinikinternesKZ", "4RFAE", "RFF", 3, "Klinikinternes KZ", 0, "4PNMT"),
+        // Function of the payer; approval data.
+        fest("4AGR", "AGR", 2, "BY", "", true),
+        zeile("txtFunktionKostenträger", "4AGR", "AGR", 3, "Funktion Kostenträger", 5),
+        fest("4FCBD", "FCA", 2, "BD", "", true),
+        fest("4D182", "DTM", 2, "182", "", true),
+        zeile("txtFeld_8", "4D182", "DTM", 3, "Bewilligungsdatum", 1),
+        fest("4D182", "DTM", 4, "102"),
+        fest("4DMBT", "DTM", 2, "48", "", false, Anlass1150),
+        zeile("txtAnzahlBewilligteTage", "4DMBT", "DTM", 3, "Anzahl bewilligte Tage", 1, "", false, Anlass1150),
+        fest("4DMBT", "DTM", 4, "804", "", false, Anlass1150),
+        fest("4D055", "DTM", 2, "55", "", false, Anlass1150),
+        zeile("txtFeld_7", "4D055", "DTM", 3, "Gültigkeit Kostenzusage bis", 1, "", false, Anlass1150),
+        fest("4D055", "DTM", 4, "102", "", false, Anlass1150),
+        // The patient: name pairs whose qualifier goes with a filled name only (FormfelderAuslesen).
+        fest("4PNBM", "PNA", 2, "BM", "", true),
+        zeile("txtKrankenversichertennummerPatient", "4PNBM", "PNA", 4, "Krankenvers.Nr.", 0),
+        zeile("txtIKKrankenversichertennummerPatient", "4PNBM", "PNA", 7, "IKKrankenvers.Nr.", 0),
+        zeile("txtAnredePatient", "4PNBM", "PNA", 9, "Anrede", 0),
+        fest("4PNBM", "PNA", 10, "1"),
+        zeile("txtNamePatient", "4PNBM", "PNA", 11, "Nachname", 0),
+        fest("4PNBM", "PNA", 12, "2"),
+        zeile("txtVornamePatient", "4PNBM", "PNA", 13, "Vorname", 0),
+        fest("4PNBM", "PNA", 16, "B"),
+        zeile("txtTitelPatient", "4PNBM", "PNA", 17, "Titel", 0),
+        fest("4RFVN", "RFF", 2, "AGU", "", false, Anlass1150),
+        zeile("txtVersicherungsnummer", "4RFVN", "RFF", 3, "VersicherungsNr.", 0, "", false, Anlass1150),
+        fest("4RFBN", "RFF", 2, "AGF", "", true, Anlass1150),
+        zeile("txtBerechtigtennummer", "4RFBN", "RFF", 3, "BNR", 0, "", false, Anlass1150),
+        fest("4RFMN", "RFF", 2, "ADE", "", true, Anlass1150),
+        zeile("txtMaßnahmenummer", "4RFMN", "RFF", 3, "MSNR", 0, "", false, Anlass1150),
+        fest("4RFVS", "RFF", 2, "AEG"),
+        zeile("txtVersichertenstatusKVKarte", "4RFVS", "RFF", 3, "Vers.St. KV Karte", 0),
+        fest("4ADR1", "ADR", 3, "1", "", false, Anlass1150),
+        zeile("txtStraßePatient", "4ADR1", "ADR", 4, "Straße", 0, "", false, Anlass1150),
+        zeile("txtWohnortPatient", "4ADR1", "ADR", 8, "Wohnort", 0, "", false, Anlass1150),
+        keinAuslöser(zeile("txtPostleitzahlPatient", "4ADR1", "ADR", 9, "PLZ", 0, "", false, Anlass1150)),
+        fest("4D329", "DTM", 2, "329", "", true, Anlass1150),
+        zeile("txtGeburtsdatumPatient", "4D329", "DTM", 3, "Geburtsdatum", 0, "", false, Anlass1150),
+        fest("4D329", "DTM", 4, "102", "", false, Anlass1150),
+        zeile("txtFeld_5", "4PDI", "PDI", 2, "Geschlecht", 0, "", false, Anlass1150),
+    };
+}
+
+bool istGruppe(const Variant& eintrag)
+{
+    if (!eintrag.isArray() || eintrag.asArray().size() == 0)
+        return false;
+    const Variant& erstes = eintrag.asArray().at(eintrag.asArray().lowerBound());
+    return erstes.isNull() || erstes.isEmpty();
+}
+
+/// The qualifier before an empty name goes too: element `q` and `q + 1` of a segment.
+void leerePaareLeeren(SafeArray& segment, std::initializer_list<int> qualifier)
+{
+    for (const int q : qualifier)
+        if (q + 1 <= segment.upperBound() && ElementText(Variant(segment), q + 1).isEmpty())
+            segment(q) = Variant(QString());
+}
+
+} // namespace
+
+Quarzel::RehaDialogWerte frmDialog::Werte()
+{
+    using Quarzel::Sperrzeile;
+    Quarzel::RehaDialogWerte w;
+    w.programm = QStringLiteral("Quarzel01");
+    w.präfix = QStringLiteral("MEDR01-");
+    w.anlässe = {QStringLiteral("11"), QStringLiteral("50"), QStringLiteral("18")};
+    w.startVariante = QStringLiteral("MEDR01-11");
+    w.hilfeSeite = QStringLiteral("Quarzel01-11.htm");
+    w.pflichtfelder = {{{QStringLiteral("txtIKEmpfänger")}, QStringLiteral("IK Empfänger")},
+        {{QStringLiteral("txtIKAbsender")}, QStringLiteral("IK Absender")},
+        {{QStringLiteral("txtIKKostenträger")}, QStringLiteral("IK Kostenträger")},
+        {{QStringLiteral("txtAnlassNachricht")}, QStringLiteral("Anlaß")}};
+    w.sperren = {
+        {{{QStringLiteral("cmdKartenLeser")},
+             {QStringLiteral("mnuFalldatenEinfügen")},
+             {QStringLiteral("mnuPrüfungÜbergehen")},
+             {QStringLiteral("mnuFachverfahren")},
+             {QStringLiteral("chkTestNachricht")},
+             {QStringLiteral("txtIKEmpfänger")},
+             {QStringLiteral("txtIKAbsender")},
+             {QStringLiteral("txtIKKostenträger")},
+             {QStringLiteral("txtKlinikinternesKZ")},
+             {QStringLiteral("txtPrüfergebnis")},
+             {QStringLiteral("txtVerarbeitungsKennzeichen")}},
+            Sperrzeile::Frei,
+            Sperrzeile::Gesperrt},
+        {{{QStringLiteral("cmbAuswahl"), 0}, {QStringLiteral("cmbAuswahl"), 2}, {QStringLiteral("cmbAuswahl"), 3}},
+            Sperrzeile::Frei,
+            Sperrzeile::Bleibt},
+        {{{QStringLiteral("txtTabStopper"), 0},
+             {QStringLiteral("txtTabStopper"), 2},
+             {QStringLiteral("txtTabStopper"), 3}},
+            Sperrzeile::Gesperrt,
+            Sperrzeile::Frei},
+        {{{QStringLiteral("frmPatient")},
+             {QStringLiteral("frmAnschriftPatient")},
+             {QStringLiteral("frmKlinik")},
+             {QStringLiteral("frmWeitereAngabenPatient")},
+             {QStringLiteral("frmBewilligungsdaten")},
+             {QStringLiteral("frmKostenträger")},
+             {QStringLiteral("frmAdresseKostenträger")},
+             {QStringLiteral("frmGrid"), 3},
+             {QStringLiteral("cmdFehler")}},
+            Sperrzeile::Frei,
+            Sperrzeile::Gesperrt},
+        {{{QStringLiteral("frmFreierText")}}, Sperrzeile::Frei, Sperrzeile::Frei},
+        {{{QStringLiteral("rtfEingabe"), 0}}, Sperrzeile::Frei, Sperrzeile::Gesperrt},
+    };
+    w.fokusSeiten = {{QStringLiteral("txtKlinikinternesKZ"), 0},
+        {QStringLiteral("txtTabStopper_0"), 0},
+        {QStringLiteral("txtAnzeigeDatum_1"), 1},
+        {QStringLiteral("txtTabStopper_3"), 1},
+        {QStringLiteral("rtfEingabe_0"), 2},
+        {QStringLiteral("txtNameKostenträger_0"), 5},
+        {QStringLiteral("cmbAuswahl_5"), 5},
+        {QStringLiteral("txtTabStopper_2"), 5},
+        {QStringLiteral("cmdFehler"), 9}};
+    for (const auto& [anzeige, feld] : DatumsFelder)
+        w.datumspaare.push_back({anzeige, {QString::fromUtf8(feld)}});
+    return w;
+}
+
+frmDialog::frmDialog(QWidget* parent)
+    : RehaHauptform(Werte(), parent)
+    , ui(std::make_unique<Ui::frmDialog>())
+    , karte(this, feldkarte())
+{
+    ui->setupUi(this);
+    Quarzel::ModulEinrichten();
+    vorlageEinrichten();
+    rehaEinrichten();
+    verbinden();
+}
+
+frmDialog::~frmDialog() = default;
+
+void frmDialog::verbinden()
+{
+    for (const SchlüsselPaar& p : SchlüsselPaare) {
+        const QString combo = platform::ui::arrayElementName(QStringLiteral("cmbAuswahl"), p.combo);
+        SchlüsselComboVerbinden(QString::fromUtf8(p.feld), combo, 0);
+        if (auto* c = steuer<platform::ui::ComboBox>(combo))
+            connect(c, &platform::ui::ComboBox::Click, this, [this, i = p.combo] { cmbAuswahl_Click(i); });
+    }
+    connect(ui->txtAnlassNachricht, &platform::ui::TextBox::Change, this, [this] { txtAnlassNachricht_Change(); });
+    connect(ui->cmdFehler, &platform::ui::CommandButton::Click, this, [this] {
+        Quarzel::ZeileÜbernehmen(ui->grdFehler, ui->cmdFehler, fehlerFelder());
+    });
+    connect(ui->grdFehler, &platform::ui::Grid::Click, this, [this] {
+        if (V::Bearbeitungsmodus == V::Anzeigen)
+            return;
+        Quarzel::ZeileInSteuerelemente(ui->grdFehler, ui->cmdFehler, fehlerFelder());
+    });
+    connect(ui->mnuAnhänge, &QMenu::triggered, this, [this](QAction* a) {
+        const QString präfix = QStringLiteral("mnuAnhang_");
+        if (a->objectName().startsWith(präfix))
+            mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
+    });
+}
+
+QList<QWidget*> frmDialog::fehlerFelder() const
+{
+    QList<QWidget*> felder;
+    for (int i = 0; i <= 9; ++i)
+        felder << steuer<QWidget>(QStringLiteral("txtFehler"), i);
+    return felder;
+}
+
+QString frmDialog::msObjekt() const
+{
+    return QStringLiteral("MEDR01");
+}
+
+QString frmDialog::msDialogName() const
+{
+    return QStringLiteral("Nachrichtendialog:REHA - Quarzel01");
+}
+
+void frmDialog::KeinObjektMeldung()
+{
+    framework::dialog::Meldung(QStringLiteral("Sie haben keine Nachricht des Nachrichtentyps MEDR01 ausgewählt!"),
+        framework::dialog::Knöpfe::NurOK);
+}
+
+framework::message::FeldKontext frmDialog::kontext() const
+{
+    const QString anlass = ui->txtAnlassNachricht->Text();
+    return {anlass.isEmpty() ? QString() : QStringLiteral("MEDR01-") + anlass, 0, anlass};
+}
+
+void frmDialog::cmbAuswahl_Click(int index)
+{
+    if (!m_formularBereit)
+        return;
+    for (const SchlüsselPaar& p : SchlüsselPaare)
+        if (p.combo == index)
+            ComboSchlüsselÜbernehmen(
+                platform::ui::arrayElementName(QStringLiteral("cmbAuswahl"), index), QString::fromUtf8(p.feld));
+}
+
+void frmDialog::txtAnlassNachricht_Change()
+{
+    const QString anlass = ui->txtAnlassNachricht->Text();
+    // The check result belongs to the reason 18 alone.
+    const bool achtzehn = anlass == QLatin1String("18");
+    ui->txtPrüfergebnis->setVisible(achtzehn);
+    ui->cmbAuswahl_3->setVisible(achtzehn);
+    if (!Werte().anlässe.contains(anlass))
+        return;
+    const QString variante = QStringLiteral("MEDR01-") + anlass;
+    N::Kopf.NachrichtenTypVariante = N::NachrichtenTypVarianteNummer(variante);
+    BeschriftungSetzen(variante);
+}
+
+void frmDialog::ObjektInitialisieren()
+{
+    m_formularBereit = false;
+    EreignisseAktiv = false;
+    MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
+    AnhängeZurücksetzen();
+    // Mended: the document reference went on to the next message read or begun.
+    m_dokument.clear();
+    karte.leeren();
+    QList<QComboBox*> combos;
+    for (const SchlüsselPaar& p : SchlüsselPaare)
+        if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), p.combo))
+            combos << c;
+    if (!m_schlüsselGefüllt) {
+        QList<std::pair<QString, QList<QComboBox*>>> listen;
+        for (const SchlüsselPaar& p : SchlüsselPaare)
+            if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), p.combo))
+                listen.push_back({QString::fromUtf8(p.tabelle), {c}});
+        try {
+            D::SchlüsselListenFüllen(listen);
+            m_schlüsselGefüllt = true;
+        } catch (const platform::automation::AutomationError&) {
+            // Without the key directory the combos offer nothing; the fields take keys as typed.
+        }
+        // The reason combo offers the reasons of the cost approval only.
+        for (int i = ui->cmbAuswahl_0->count() - 1; i >= 1; --i)
+            if (!Werte().anlässe.contains(ui->cmbAuswahl_0->itemText(i).section(QStringLiteral("; "), 0, 0)))
+                ui->cmbAuswahl_0->removeItem(i);
+    }
+    // Mended: the combos stayed on the entries of the message before while their fields were empty.
+    D::AuswahlListenZurücksetzen(combos);
+    for (const auto& [anzeige, feld] : DatumsFelder)
+        if (auto* t = steuer<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), anzeige))
+            t->setText(QString());
+    for (QWidget* w : {static_cast<QWidget*>(ui->txtBehandlungsstätte),
+             static_cast<QWidget*>(ui->txtStraßeBehandlungsstätte),
+             static_cast<QWidget*>(ui->txtTelefonBehandlungsstätte),
+             static_cast<QWidget*>(ui->txtPLZBehandlungsstätte),
+             static_cast<QWidget*>(ui->txtFeld_10)})
+        Quarzel::SteuerelementeLeeren({w});
+    ui->rtfEingabe_0->setText(QString());
+    ui->chkTestNachricht->setValue(0);
+    Quarzel::Modul().FehlerGridInitialisieren(ui->grdFehler);
+    N::ZusatzinformationenGeladen = false;
+    NachrichtenDialogInitialisieren();
+    N::DateienGridInitialisieren(ui->grdDateien);
+    // The presets of the start parameters: the reason after "-A:" and the clinic after "IKKH".
+    const QString parameter = D::StartParameter;
+    const QString anlass = Quarzel::AufrufParameterLesen(QStringLiteral("-A"), parameter, 2);
+    if (!anlass.isEmpty())
+        ui->txtAnlassNachricht->setText(anlass);
+    if (const qsizetype ik = parameter.indexOf(QStringLiteral("IKKH")); ik >= 0)
+        ui->txtIKKlinik->setText(parameter.mid(ik + 4, 9));
+    if (V::Bearbeitungsmodus == V::Anlegen)
+        NachrichtKopfVorbelegen();
+    txtAnlassNachricht_Change();
+    EreignisseAktiv = true;
+    m_formularBereit = true;
+}
+
+Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
+{
+    return karte.steuerElementeSegment(sSegm, kontext());
+}
+
+void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
+{
+    const bool bereit = m_formularBereit;
+    m_formularBereit = false;
+    ui->chkTestNachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
+    // The reason first: it decides which lines of the map apply.
+    if (mvSegmente.isArray())
+        for (qint32 i = 1; i <= mvSegmente.asArray().upperBound(); ++i) {
+            const Variant& s = mvSegmente.asArray().at(i);
+            if (!istGruppe(s) && ElementText(s, 0) == QLatin1String("4BGM"))
+                ui->txtAnlassNachricht->setText(ElementText(s, 2));
+        }
+    karte.füllen(mvSegmente, kontext());
+    for (const SchlüsselPaar& p : SchlüsselPaare)
+        if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), p.combo))
+            D::ComboSchlüsselAuswählen(c, feldText(QString::fromUtf8(p.feld)));
+    // The display boxes in the form their stored boxes are written back from.
+    for (const auto& [anzeige, feld] : DatumsFelder)
+        if (auto* t = steuer<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), anzeige)) {
+            const QString gespeichert = feldText(QString::fromUtf8(feld));
+            const QDate datum = QDate::fromString(gespeichert, QStringLiteral("yyyyMMdd"));
+            t->setText(datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yyyy")) : gespeichert);
+        }
+    if (mvSegmente.isArray()) {
+        const SafeArray& liste = mvSegmente.asArray();
+        for (qint32 i = 1; i <= liste.upperBound(); ++i) {
+            const Variant& s = liste.at(i);
+            if (istGruppe(s)) {
+                // The service group: its free-text lines back into the box.
+                for (qint32 k = 1; k <= s.asArray().upperBound(); ++k) {
+                    const Variant& m = s.asArray().at(k);
+                    if (ElementText(m, 0) == QLatin1String("4FTXT"))
+                        Quarzel::ProtokollZeileAnhängen(ui->rtfEingabe_0, ElementText(m, 7), ElementText(m, 5));
+                }
+                continue;
+            }
+            const QString schlüssel = ElementText(s, 0);
+            if (schlüssel == QLatin1String("4DKX"))
+                framework::dialog::rehabilitation::frmPDFViewer::AnhängeFüllen(AnhängeFeld(), s);
+            else if (schlüssel == QLatin1String("4DOK"))
+                m_dokument = ElementText(s, 2);
+        }
+    }
+    Quarzel::FehlerSegmenteInsGrid(ui->grdFehler, N::Kopf.Fehler);
+    m_formularBereit = bereit;
+}
+
+Variant frmDialog::FormfelderAuslesen()
+{
+    N::Kopf.TestNachricht = ui->chkTestNachricht->Value() == 1;
+    if (!ui->txtPrüfergebnis->isVisible() && !ui->txtPrüfergebnis->isHidden())
+        ui->txtPrüfergebnis->setText(QString());
+    if (ui->txtAnlassNachricht->Text() == QLatin1String("18"))
+        ui->txtAnredePatient->setText(QString());
+    if (ui->txtIKKlinik->Text().isEmpty()) {
+        const QString bereich = D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper();
+        if (bereich == QLatin1String("KH") || bereich == QLatin1String("VB") || bereich == QLatin1String("KG"))
+            ui->txtIKKlinik->setText(ui->txtIKAbsender->Text());
+        else if (bereich == QLatin1String("KK"))
+            ui->txtIKKlinik->setText(ui->txtIKEmpfänger->Text());
+    }
+    Variant segmente = karte.auslesen(kontext());
+    if (!segmente.isArray())
+        segmente = Variant(SafeArray::of({Variant::null()}));
+    SafeArray& liste = segmente.array();
+    for (qint32 i = 1; i <= liste.upperBound(); ++i) {
+        Variant eintrag = liste.at(i);
+        if (istGruppe(eintrag)) {
+            SafeArray& g = eintrag.array();
+            for (qint32 k = 1; k <= g.upperBound(); ++k)
+                if (ElementText(g.at(k), 0) == QLatin1String("4PNBY")) {
+                    Variant s = g.at(k);
+                    leerePaareLeeren(s.array(), {10, 12});
+                    g.set(k, s);
+                }
+            liste.set(i, eintrag);
+        } else if (ElementText(eintrag, 0) == QLatin1String("4PNBM")) {
+            leerePaareLeeren(eintrag.array(), {10, 12, 16});
+            liste.set(i, eintrag);
+        }
+    }
+    // The free text in the service group, one line of 70 characters each.
+    if (!ui->rtfEingabe_0->Text().trimmed().isEmpty()) {
+        Variant gruppe(SafeArray::of(
+            {Variant::null(), Variant(SafeArray::of({Variant("4PRBE"), Variant("PRC"), Variant("BEW")}))}));
+        const Variant zeilen = Quarzel::RtfTextZerlegen(ui->rtfEingabe_0, {70});
+        for (qint32 z = 1; z <= zeilen.asArray().upperBound(); ++z) {
+            const SafeArray& zeile = zeilen.asArray().at(z).asArray();
+            if (zeile.at(1).isEmpty())
+                continue;
+            SafeArray ftx(0, 9);
+            for (qint32 k = 0; k <= 9; ++k)
+                ftx(k) = Variant(QString());
+            ftx(0) = Variant("4FTXT");
+            ftx(1) = Variant("FTX");
+            ftx(2) = Variant("TXT");
+            ftx(5) = Variant(zeile.at(1).asBoolean() ? QStringLiteral("F") : QStringLiteral("B"));
+            ftx(7) = zeile.at(2);
+            gruppe.array().append(Variant(ftx));
+        }
+        if (gruppe.asArray().upperBound() > 1)
+            liste.append(gruppe);
+    }
+    // One "4DKX" per attachment, then the document reference unchanged.
+    const Variant anhänge = Anhänge();
+    for (qint32 k = 1; anhänge.isArray() && k <= anhänge.asArray().upperBound(); ++k) {
+        const Variant& a = anhänge.asArray().at(k);
+        SafeArray dkx(0, 6);
+        dkx(0) = Variant("4DKX");
+        dkx(1) = Variant("DKX");
+        for (qint32 e = 1; e <= 5; ++e)
+            dkx(e + 1) = a.isArray() && e <= a.asArray().upperBound() ? a.asArray().at(e) : Variant(QString());
+        liste.append(Variant(dkx));
+    }
+    if (!m_dokument.isEmpty())
+        liste.append(Variant(SafeArray::of({Variant("4DOK"), Variant("DOK"), Variant(m_dokument)})));
+    N::Kopf.Fehler = Quarzel::FehlerSegmenteAusGrid(ui->grdFehler);
+    if (const QString anlass = ui->txtAnlassNachricht->Text(); Werte().anlässe.contains(anlass))
+        N::Kopf.NachrichtenTypVariante = N::NachrichtenTypVarianteNummer(QStringLiteral("MEDR01-") + anlass);
+    return segmente;
+}
+
+} // namespace quarzel01
