@@ -7,6 +7,7 @@
 
 #include "dialogs/hospital/rechnungssatz/rechnung_werte.h"
 #include "dialogs/hospital/section301/handler_301.h"
+#include "dialogs/hospital/section301/start_parameter_301.h"
 #include "framework/base/kartenleser.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
@@ -22,7 +23,6 @@
 #include "platform/automation/safe_array.h"
 
 #include <QAction>
-#include <QRegularExpression>
 
 namespace rechnung
 {
@@ -318,38 +318,9 @@ void frmDialog::schlüsselListenEinrichten()
 void frmDialog::startParameterAuswerten()
 {
     const QString p = D::StartParameter;
-    auto ik = [&p](const QString& marke) -> QString {
-        const qsizetype i = p.indexOf(marke);
-        if (i < 0)
-            return {};
-        const QString wert = p.mid(i + marke.size(), 9);
-        static const QRegularExpression neunZiffern(QStringLiteral("^\\d{9}$"));
-        return neunZiffern.match(wert).hasMatch() ? wert : QString();
-    };
-    ui->txtAbsenderIK->setText(ik(QStringLiteral("IKKH")));
-    ui->txtEmpfängerIK->setText(ik(QStringLiteral("IKKK")));
-    auto zahl = [&p](const QString& marke) -> qint32 {
-        const qsizetype i = p.indexOf(marke);
-        if (i < 0)
-            return 0;
-        qsizetype e = i + marke.size();
-        QString ziffern;
-        while (e < p.size() && p[e].isDigit())
-            ziffern += p[e++];
-        return ziffern.toInt();
-    };
-    if (const qint32 fall = zahl(QStringLiteral("-FKH")); fall > 0)
-        N::Kopf.FallNr = fall;
-    int version = 0;
-    if (const qint32 fallKK = zahl(QStringLiteral("-FKK")); fallKK > 0) {
-        N::Kopf.FallNrKK = fallKK;
-        N::StartFallNrKK = fallKK;
-        bool ok = false;
-        const int v = N::FallNachrichtenTyp(fallKK).trimmed().toInt(&ok);
-        if (ok && v >= 1 && v <= 16)
-            version = v;
-    }
-    if (version > 0)
+    ui->txtAbsenderIK->setText(section301::StartIK(p, QStringLiteral("IKKH")));
+    ui->txtEmpfängerIK->setText(section301::StartIK(p, QStringLiteral("IKKK")));
+    if (const int version = section301::StartFallÜbernehmen(p); version > 0)
         VersionSetzen(version);
     else if (!m_versionVorbelegt)
         VersionSetzen(Heute() < QDate(2023, 4, 1) ? 15 : 16);

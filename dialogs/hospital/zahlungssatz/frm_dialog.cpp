@@ -7,6 +7,7 @@
 
 #include "dialogs/hospital/section301/handler_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
+#include "dialogs/hospital/section301/start_parameter_301.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/nachricht_status.h"
@@ -20,8 +21,6 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
-
-#include <QRegularExpression>
 
 namespace zahlung
 {
@@ -252,34 +251,15 @@ void frmDialog::VarianteAnzeigen()
 void frmDialog::startParameterAuswerten()
 {
     const QString p = D::StartParameter;
-    auto ik = [&p](const QString& marke) -> QString {
-        const qsizetype i = p.indexOf(marke);
-        if (i < 0)
-            return {};
-        // An IK of the command line is taken only as nine digits.
-        const QString wert = p.mid(i + marke.size(), 9);
-        static const QRegularExpression neunZiffern(QStringLiteral("^\\d{9}$"));
-        return neunZiffern.match(wert).hasMatch() ? wert : QString();
-    };
     // The payment goes from the insurer to the hospital.
-    if (const QString kh = ik(QStringLiteral("IKKH")); !kh.isEmpty())
+    if (const QString kh = section301::StartIK(p, QStringLiteral("IKKH")); !kh.isEmpty())
         ui->txtEmpfängerIK->setText(kh);
-    if (const QString kk = ik(QStringLiteral("IKKK")); !kk.isEmpty()) {
+    if (const QString kk = section301::StartIK(p, QStringLiteral("IKKK")); !kk.isEmpty()) {
         ui->txtAbsenderIK->setText(kk);
         if (D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK"))
             S301::PrivatKostenträgerErkennen(kk);
     }
-    if (const qint32 fall = zahlNach(p, QStringLiteral("-FKH")); fall > 0)
-        N::Kopf.FallNr = fall;
-    QString versionText;
-    if (const qint32 fallKK = zahlNach(p, QStringLiteral("-FKK")); fallKK > 0) {
-        N::Kopf.FallNrKK = fallKK;
-        N::StartFallNrKK = fallKK;
-        versionText = N::FallNachrichtenTyp(fallKK);
-    }
-    bool ok = false;
-    const int v = versionText.trimmed().toInt(&ok);
-    if (ok && v >= 1 && v <= 16)
+    if (const int v = section301::StartFallÜbernehmen(p); v > 0)
         versionSetzen(v);
     else if (!m_versionVorbelegt)
         versionSetzen(Heute() < QDate(2023, 4, 1) ? 15 : 16);

@@ -5,6 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/section301/start_parameter_301.h"
 #include "dialogs/outpatient/ambulante_operation/ambo_werte.h"
 #include "dialogs/outpatient/ambulante_operation/betrag.h"
 #include "dialogs/outpatient/ambulante_operation/frm_ebm2000.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/control_array.h"
 
 #include <QAction>
-#include <QRegularExpression>
 
 #include <array>
 
@@ -264,38 +264,9 @@ void frmDialog::startParameterAuswerten()
     ui->txtAbsenderIK->setText(QString());
     ui->txtEmpfängerIK->setText(QString());
     const QString p = D::StartParameter;
-    // An IK of the command line is taken only as nine digits.
-    auto ik = [&p](const QString& marke) -> QString {
-        const qsizetype i = p.indexOf(marke);
-        if (i < 0)
-            return {};
-        const QString wert = p.mid(i + marke.size(), 9);
-        static const QRegularExpression neunZiffern(QStringLiteral("^\\d{9}$"));
-        return neunZiffern.match(wert).hasMatch() ? wert : QString();
-    };
-    ui->txtAbsenderIK->setText(ik(QStringLiteral("IKKH")));
-    ui->txtEmpfängerIK->setText(ik(QStringLiteral("IKKK")));
-    auto zahl = [&p](const QString& marke) -> qint32 {
-        const qsizetype i = p.indexOf(marke);
-        if (i < 0)
-            return 0;
-        qsizetype e = i + marke.size();
-        QString ziffern;
-        while (e < p.size() && p[e].isDigit())
-            ziffern += p[e++];
-        return ziffern.toInt();
-    };
-    if (const qint32 fall = zahl(QStringLiteral("-FKH")); fall > 0)
-        N::Kopf.FallNr = fall;
-    QString versionText;
-    if (const qint32 fallKK = zahl(QStringLiteral("-FKK")); fallKK > 0) {
-        N::Kopf.FallNrKK = fallKK;
-        N::StartFallNrKK = fallKK;
-        versionText = N::FallNachrichtenTyp(fallKK);
-    }
-    bool ok = false;
-    const int v = versionText.trimmed().toInt(&ok);
-    if (ok && v >= 1 && v <= 16) {
+    ui->txtAbsenderIK->setText(section301::StartIK(p, QStringLiteral("IKKH")));
+    ui->txtEmpfängerIK->setText(section301::StartIK(p, QStringLiteral("IKKK")));
+    if (const int v = section301::StartFallÜbernehmen(p); v > 0) {
         versionSetzen(v);
     } else if (!m_versionVorbelegt) {
         versionSetzen(StandardVersion(Heute()));
