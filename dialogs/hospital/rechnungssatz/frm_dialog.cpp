@@ -7,6 +7,7 @@
 
 #include "dialogs/hospital/rechnungssatz/rechnung_werte.h"
 #include "dialogs/hospital/section301/handler_301.h"
+#include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/section301/start_parameter_301.h"
 #include "framework/base/kartenleser.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -55,16 +56,6 @@ const std::pair<const char*, const char*> kKataloge[] = {{"ALLE_Länderkennzeich
     {"3011_VERSICHERTENART", "cmbVersichertenArt"},
     {"3011_BESONDERERPERSONENKREISV2", "cmbBesondererPersonenkreis"},
     {"3011_DMP_TEILNAHMEV2", "cmbDMPTeilnahme"}};
-
-QString benutzerKennung()
-{
-    try {
-        return platform::automation::toText(
-            platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
-    } catch (const platform::automation::AutomationError&) {
-        return {};
-    }
-}
 
 QString element(const Variant& feld, qint32 i)
 {
@@ -429,7 +420,7 @@ void frmDialog::ObjektInitialisieren()
     RechnungsbetragÜbernehmen = false;
     N::ZusatzinformationenGeladen = false;
     NachrichtenDialogInitialisieren();
-    ui->txtNameBenutzer->setText(anlegen ? benutzerKennung() : QString());
+    ui->txtNameBenutzer->setText(anlegen ? section301::Benutzerkennung() : QString());
     spezialerfassungLaden();
     ui->cmdSpezialerfassung->setVisible(SpezialerfassungAn);
     if (SpezialerfassungAn) {

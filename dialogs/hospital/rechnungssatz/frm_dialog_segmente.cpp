@@ -6,6 +6,7 @@
 #include "dialogs/hospital/rechnungssatz/frm_dialog.h"
 #include "dialogs/hospital/rechnungssatz/rechnung_werte.h"
 #include "dialogs/hospital/section301/handler_301.h"
+#include "dialogs/hospital/section301/segment_301.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
@@ -30,19 +31,11 @@ namespace S301 = section301::KALVORITesDialogNachricht301;
 namespace
 {
 
-using Werte = std::map<int, QString>;
+using Werte = section301::SegmentWerte;
 
 Variant segment(const QString& schlüssel, const char* tag, int letzte, const Werte& werte)
 {
-    SafeArray s(0, letzte);
-    for (int i = 0; i <= letzte; ++i)
-        s(i) = Variant(QString());
-    s(0) = Variant(schlüssel);
-    s(1) = Variant(QString::fromUtf8(tag));
-    for (const auto& [p, w] : werte)
-        if (p >= 2 && p <= letzte)
-            s(p) = Variant(w);
-    return Variant(s);
+    return section301::SegmentAusWerten(schlüssel, QString::fromUtf8(tag), letzte, werte);
 }
 
 bool irgendeiner(std::initializer_list<QString> werte)

@@ -5,6 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/section301/start_parameter_301.h"
 #include "dialogs/outpatient/ambulante_operation/ambo_werte.h"
 #include "dialogs/outpatient/ambulante_operation/betrag.h"
@@ -29,15 +30,6 @@ namespace ambo
 
 namespace
 {
-QString benutzerKennung()
-{
-    try {
-        return platform::automation::toText(platform::automation::getProperty(
-            framework::dialog::kalVORITesDialog::Sitzung, QStringLiteral("BenutzerKennung")));
-    } catch (const platform::automation::AutomationError&) {
-        return {};
-    }
-}
 
 QStringList spaltenTitel(const std::vector<const char*>& titel)
 {
@@ -301,7 +293,7 @@ void frmDialog::ObjektInitialisieren()
     ui->txtVerarbeitungsKennzeichen->setText(anlegen ? QStringLiteral("10") : QString());
     ui->txtLaufendeNummer->setText(anlegen ? QStringLiteral("01") : QString());
     startParameterAuswerten();
-    ui->txtNameBenutzer->setText(anlegen ? benutzerKennung() : QString());
+    ui->txtNameBenutzer->setText(anlegen ? section301::Benutzerkennung() : QString());
 
     for (const char* name : leereFelder())
         if (auto* t = steuer<TextBox>(QString::fromUtf8(name)))

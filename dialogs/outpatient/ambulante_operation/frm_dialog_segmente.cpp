@@ -3,6 +3,7 @@
 // and grids, and the controls, grids and totals from a message's segments.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/outpatient/ambulante_operation/ambo_werte.h"
 #include "dialogs/outpatient/ambulante_operation/betrag.h"
 #include "dialogs/outpatient/ambulante_operation/frm_dialog.h"
@@ -26,38 +27,12 @@ namespace N = framework::message::KALVORITesDialogNachricht;
 namespace
 {
 
-using Werte = std::map<int, QString>;
+using Werte = section301::SegmentWerte;
 
 /// The segment of the structure key and tag up to its last position, positions not given empty.
 Variant segment(const QString& schlüssel, const char* tag, int letzte, const Werte& werte)
 {
-    SafeArray s(0, letzte);
-    for (int i = 0; i <= letzte; ++i)
-        s(i) = Variant(QString());
-    s(0) = Variant(schlüssel);
-    s(1) = Variant(QString::fromUtf8(tag));
-    for (const auto& [p, w] : werte)
-        if (p >= 2 && p <= letzte)
-            s(p) = Variant(w);
-    return Variant(s);
-}
-
-bool irgendeiner(const Werte& w)
-{
-    for (const auto& [p, t] : w)
-        if (!t.isEmpty())
-            return true;
-    return false;
-}
-
-/// The key of a combo entry before the separator; "" for no entry or the first.
-QString schlüsselVon(const QComboBox* combo, const QString& trenner)
-{
-    if (!combo || combo->currentIndex() < 1)
-        return {};
-    const QString t = combo->currentText();
-    const qsizetype i = t.indexOf(trenner);
-    return i < 0 ? t : t.left(i);
+    return section301::SegmentAusWerten(schlüssel, QString::fromUtf8(tag), letzte, werte);
 }
 
 /// An element of a segment as text; a position beyond the segment reads as empty.
@@ -92,7 +67,7 @@ Variant frmDialog::FormfelderAuslesen()
         {3, ui->txtLaufendeNummer->Text()},
         {4, ui->txtAbsenderIK->Text()},
         {5, ui->txtEmpfängerIK->Text()}};
-    if (irgendeiner(fkt))
+    if (section301::WerteGefüllt(fkt))
         liste.push_back(segment(QStringLiteral("FKT"), "FKT", 5, fkt));
 
     // INV
@@ -104,7 +79,7 @@ Variant frmDialog::FormfelderAuslesen()
     invBedingung.insert({{10, ui->txtKKFallNr->Text()},
         {11, ui->txtKKAktenzeichen->Text()},
         {12, ui->txtBeginnVersicherungsschutz->Text()}});
-    if (irgendeiner(invBedingung)) {
+    if (section301::WerteGefüllt(invBedingung)) {
         if (v >= 12) {
             inv[4] = D::ComboSchlüsselLesen(ui->cmbVersichertenArt);
             inv[7] = D::ComboSchlüsselLesen(ui->cmbBesondererPersonenkreis);
@@ -129,8 +104,8 @@ Variant frmDialog::FormfelderAuslesen()
     }
 
     // NAD
-    const QString land = schlüsselVon(ui->comLänderkennzeichen, QStringLiteral(";"));
-    ui->txtGeschlecht->setText(schlüsselVon(ui->cmbGeschlecht3011, QStringLiteral(";")));
+    const QString land = section301::ComboSchlüsselVor(ui->comLänderkennzeichen, QStringLiteral(";"));
+    ui->txtGeschlecht->setText(section301::ComboSchlüsselVor(ui->cmbGeschlecht3011, QStringLiteral(";")));
     bool nad = !land.isEmpty() || !ui->txtGeschlecht->Text().isEmpty();
     for (int i = 0; i <= 6; ++i)
         nad = nad || !tx(QStringLiteral("txtNameVersicherter_%1").arg(i)).isEmpty();
@@ -164,14 +139,16 @@ Variant frmDialog::FormfelderAuslesen()
 
     // CUX, DPV
     if (v >= 3 && ui->comWährung->ListIndex() >= 1)
-        liste.push_back(
-            segment(QStringLiteral("CUX"), "CUX", 2, {{2, schlüsselVon(ui->comWährung, QStringLiteral("; "))}}));
+        liste.push_back(segment(QStringLiteral("CUX"),
+            "CUX",
+            2,
+            {{2, section301::ComboSchlüsselVor(ui->comWährung, QStringLiteral("; "))}}));
     if (v >= 4 && (!ui->txtVersionICD->Text().isEmpty() || !ui->txtVersionOPS->Text().isEmpty()))
         liste.push_back(segment(
             QStringLiteral("DPV04"), "DPV", 4, {{2, ui->txtVersionICD->Text()}, {3, ui->txtVersionOPS->Text()}}));
 
     // REC
-    ui->txtRechnungsArt->setText(schlüsselVon(ui->comRechnungsArt, QStringLiteral("; ")));
+    ui->txtRechnungsArt->setText(section301::ComboSchlüsselVor(ui->comRechnungsArt, QStringLiteral("; ")));
     Werte rec {{2, ui->txtRechnungsNr->Text()},
         {3, ui->txtRechnungsDatum->Text()},
         {4, ui->txtRechnungsArt->Text()},
@@ -181,7 +158,7 @@ Variant frmDialog::FormfelderAuslesen()
         {8, ui->txtReferenzNrKH->Text()},
         {9, ui->txtIKKHZahlungsweg->Text()},
         {11, ui->txtPauschale->Text()}};
-    if (irgendeiner(rec)) {
+    if (section301::WerteGefüllt(rec)) {
         rec[10] = ui->txtHonorarsumme->Text();
         liste.push_back(segment(QStringLiteral("REC"), "REC", 11, rec));
     }
@@ -190,7 +167,8 @@ Variant frmDialog::FormfelderAuslesen()
     const double zugang = betragOderNull(ui->txtZugangsTag->Text());
     if (zugang < 20140101 || QStringLiteral("05,45").contains(ui->txtVerarbeitungsKennzeichen->Text())) {
         if (v >= 5)
-            ui->txtZuzahlungsKennzeichen->setText(schlüsselVon(ui->comZuzahlungsKennzeichen, QStringLiteral("; ")));
+            ui->txtZuzahlungsKennzeichen->setText(
+                section301::ComboSchlüsselVor(ui->comZuzahlungsKennzeichen, QStringLiteral("; ")));
         if (v >= 5 && (!ui->txtZuzahlungsKennzeichen->Text().isEmpty() || !ui->txtZuzahlungsBetrag->Text().isEmpty()))
             liste.push_back(segment(QStringLiteral("ZLG"),
                 "ZLG",
@@ -200,7 +178,7 @@ Variant frmDialog::FormfelderAuslesen()
 
     // RZA
     {
-        const QString fach = schlüsselVon(ui->comFachabteilung, QStringLiteral(";"));
+        const QString fach = section301::ComboSchlüsselVor(ui->comFachabteilung, QStringLiteral(";"));
         auto rz = [&tx](int i) { return tx(QStringLiteral("txtRechnungszusatz_%1").arg(i)); };
         if (!fach.isEmpty() || !rz(0).isEmpty() || !rz(3).isEmpty() || !rz(6).isEmpty() || !rz(8).isEmpty()
             || !rz(11).isEmpty()) {
@@ -241,7 +219,7 @@ Variant frmDialog::FormfelderAuslesen()
             }
             if (schlüssel == QLatin1String("RZA12")) {
                 w[24] = rz(19);
-                w[25] = schlüsselVon(ui->cmbKVBezirk, QStringLiteral(";"));
+                w[25] = section301::ComboSchlüsselVor(ui->cmbKVBezirk, QStringLiteral(";"));
                 w[26] = rz(21);
             }
             // The key's structure bounds the positions it carries.
@@ -291,7 +269,7 @@ Variant frmDialog::FormfelderAuslesen()
                 w[4] = zelle(g, r, 3);
                 w[5] = zelle(g, r, 4);
             }
-            if (irgendeiner(w))
+            if (section301::WerteGefüllt(w))
                 liste.push_back(segment(schlüssel, "PRZ", 5, w));
         }
     }
@@ -304,7 +282,7 @@ Variant frmDialog::FormfelderAuslesen()
                 {3, zelle(g, r, 2).isEmpty() ? QString() : IBEHashwerte.value(r)},
                 {4, zelle(g, r, 3)},
                 {5, zelle(g, r, 4)}};
-            if (irgendeiner(w) || !zelle(g, r, 2).isEmpty())
+            if (section301::WerteGefüllt(w) || !zelle(g, r, 2).isEmpty())
                 liste.push_back(segment(QStringLiteral("IBE16"), "IBE", 5, w));
         }
     }
@@ -363,7 +341,7 @@ Variant frmDialog::FormfelderAuslesen()
             } else {
                 w[5] = zelle(g, r, 4);
             }
-            if (irgendeiner(w))
+            if (section301::WerteGefüllt(w))
                 liste.push_back(segment(v <= 11 ? QStringLiteral("EZV03") : QStringLiteral("EZV12"), "EZV", 7, w));
         }
     }
@@ -373,7 +351,7 @@ Variant frmDialog::FormfelderAuslesen()
         Grid* g = ui->grdLEI;
         for (int r = 1; r < g->Rows(); ++r) {
             const Werte w {{2, zelle(g, r, 1)}, {3, zelle(g, r, 2)}, {4, zelle(g, r, 3)}};
-            if (irgendeiner(w))
+            if (section301::WerteGefüllt(w))
                 liste.push_back(segment(QStringLiteral("LEI11"), "LEI", 4, w));
         }
     }
@@ -390,7 +368,7 @@ Variant frmDialog::FormfelderAuslesen()
             for (int c = 0; c <= 8; ++c)
                 w[c + 2] = wert(c);
             w[12] = wert(9);
-            if (irgendeiner(w))
+            if (section301::WerteGefüllt(w))
                 liste.push_back(segment(QStringLiteral("FHL"), "FHL", 13, w));
         }
     }
@@ -411,7 +389,7 @@ Variant frmDialog::FormfelderAuslesen()
             for (int c = 0; c <= 8; ++c)
                 w[c + 2] = zelle(g, r, c) == QLatin1String("0") ? QString() : zelle(g, r, c);
             w[12] = zelle(g, r, 9) == QLatin1String("0") ? QString() : zelle(g, r, 9);
-            if (irgendeiner(w))
+            if (section301::WerteGefüllt(w))
                 fehler.push_back(segment(QStringLiteral("FHL"), "FHL", 13, w));
         }
     }
