@@ -80,18 +80,7 @@ public:
         eingabe(ehh, f("txtEHH", 4), QStringLiteral("Einzelbetrag"), 14, 1, 2);
         Frame* txt = rahmen(s0, QStringLiteral("frmTXT"), QStringLiteral("Text (TXT)"), 2, 0);
         eingabe(txt, f("txtTXT", 0), QStringLiteral("Text"), 70, 0, 0);
-        Frame* elp = rahmen(
-            s0, QStringLiteral("frmELP"), QStringLiteral("Unterschiedliche Leistung je Pauschale(ELP)"), 2, 1, 1, 2);
-        m_elp.grid = gitter(elp, QStringLiteral("grdELP"), 0, 0, 3);
-        eingabe(elp, f("txtELP", 0), QStringLiteral("Positionsnummer"), 10, 1, 0);
-        eingabe(elp, f("txtELP", 1), QStringLiteral("Anzahl"), 8, 1, 1);
-        knopf(elp, QStringLiteral("cmdELPÜbernehmen"), QStringLiteral("&Übernehmen"), 4, 0);
-        knopf(elp, QStringLiteral("cmdELPÄndern"), QStringLiteral("&Ändern"), 4, 1);
-        knopf(elp, QStringLiteral("cmdELPLöschen"), QStringLiteral("L&öschen"), 4, 2);
-        m_elp.spalten = {{1, f("txtELP", 0)}, {2, f("txtELP", 1)}};
-        m_elp.schlüsselFeld = f("txtELP", 0);
-        eingabeVerbinden(
-            m_elp, QStringLiteral("cmdELPÜbernehmen"), QStringLiteral("cmdELPÄndern"), QStringLiteral("cmdELPLöschen"));
+        pauschalenAufbauen(s0, m_elp, QStringLiteral("Unterschiedliche Leistung je Pauschale(ELP)"), 2, 1, 2);
 
         QWidget* s1 = seite(QStringLiteral("&Bescheinigung"));
         Frame* zhh = rahmen(s1,
@@ -122,30 +111,8 @@ public:
         m_zhh.schlüsselFeld = f("txtZHH", 0);
         untergitterKnöpfe(zhh, m_zhh, QStringLiteral("ZHH"), 7);
         diagnosenAufbauen(s1, m_dia, 1, 0, 1);
-        Frame* skz = rahmen(s1, QStringLiteral("frmSKZ"), QStringLiteral("Kostenzusage (SKZ)"), 1, 1);
-        m_skz.grid = gitter(skz, QStringLiteral("grdSKZ"), 0, 0, 3);
-        eingabe(skz, f("txtSKZ", 0), QStringLiteral("Genehmigungskennz"), 20, 1, 0);
-        datumsfeld(skz,
-            QStringLiteral("txtGenehmigungsDatumAnzeige"),
-            f("txtSKZ", 1),
-            QStringLiteral("yyyymmdd"),
-            QStringLiteral("Datum der Genehmigung"),
-            1,
-            1);
-        auswahl(skz, QStringLiteral("cmbArtGenehmigung"), QStringLiteral("Art der Genehmigung"), 1, 2);
-        versteckt(skz, f("txtSKZ", 2), 20);
-        m_skz.spalten = {{1, f("txtSKZ", 0)}, {2, f("txtSKZ", 1)}, {3, f("txtSKZ", 2)}};
-        m_skz.schlüsselFeld = f("txtSKZ", 0);
-        untergitterKnöpfe(skz, m_skz, QStringLiteral("SKZ"), 4);
-        Frame* bes = rahmen(s1, QStringLiteral("frmBES"), QStringLiteral("Betragssummen (BES)"), 2, 0, 1, 2);
-        eingabe(bes, f("txtBES", 0), QStringLiteral("Gesamtbetrag Brutto"), 14, 0, 0);
-        betragsfeld(f("txtBES", 0));
-        eingabe(bes, QStringLiteral("txtGesamtsummeGrid"), QStringLiteral("Summen aus Leistungen"), 0, 0, 2)
-            ->setLocked(true);
-        auto* k = knopf(bes, QStringLiteral("cmdGesamtsummeÜbernehmen"), QStringLiteral("<-"), 1, 1);
-        connect(k, &platform::ui::CommandButton::Click, this, [this] {
-            setzen(f("txtBES", 0), text(QStringLiteral("txtGesamtsummeGrid")));
-        });
+        kostenzusagenAufbauen(s1, m_skz, 1, 1);
+        betragssummeAufbauen(s1, 2, 0);
         for (int i : {3, 4})
             betragsfeld(f("txtEHH", i));
         betragsfeld(f("txtELP", 1));

@@ -288,6 +288,38 @@ void SatzFormular::pauschalenAufbauen(
     untergitterKnöpfe(elp, g, QStringLiteral("ELP"), 4);
 }
 
+void SatzFormular::kostenzusagenAufbauen(QWidget* s, Eingabegitter& g, int zeile, int spalte)
+{
+    Frame* skz = rahmen(s, QStringLiteral("frmSKZ"), QStringLiteral("Kostenzusage (SKZ)"), zeile, spalte);
+    g.grid = gitter(skz, QStringLiteral("grdSKZ"), 0, 0, 3);
+    eingabe(skz, QStringLiteral("txtSKZ_0"), QStringLiteral("Genehmigungskennz"), 20, 1, 0);
+    datumsfeld(skz,
+        QStringLiteral("txtGenehmigungsDatumAnzeige"),
+        QStringLiteral("txtSKZ_1"),
+        QStringLiteral("yyyymmdd"),
+        QStringLiteral("Datum der Genehmigung"),
+        1,
+        1);
+    auswahl(skz, QStringLiteral("cmbArtGenehmigung"), QStringLiteral("Art der Genehmigung"), 1, 2);
+    versteckt(skz, QStringLiteral("txtSKZ_2"), 20);
+    g.spalten = {{1, QStringLiteral("txtSKZ_0")}, {2, QStringLiteral("txtSKZ_1")}, {3, QStringLiteral("txtSKZ_2")}};
+    g.schlüsselFeld = QStringLiteral("txtSKZ_0");
+    untergitterKnöpfe(skz, g, QStringLiteral("SKZ"), 4);
+}
+
+void SatzFormular::betragssummeAufbauen(QWidget* s, int zeile, int spalte)
+{
+    Frame* bes = rahmen(s, QStringLiteral("frmBES"), QStringLiteral("Betragssummen (BES)"), zeile, spalte, 1, 2);
+    eingabe(bes, QStringLiteral("txtBES_0"), QStringLiteral("Gesamtbetrag Brutto"), 14, 0, 0);
+    betragsfeld(QStringLiteral("txtBES_0"));
+    eingabe(bes, QStringLiteral("txtGesamtsummeGrid"), QStringLiteral("Summen aus Leistungen"), 0, 0, 2)
+        ->setLocked(true);
+    auto* k = knopf(bes, QStringLiteral("cmdGesamtsummeÜbernehmen"), QStringLiteral("<-"), 1, 1);
+    connect(k, &CommandButton::Click, this, [this] {
+        setzen(QStringLiteral("txtBES_0"), text(QStringLiteral("txtGesamtsummeGrid")));
+    });
+}
+
 void SatzFormular::sichtbar(const QStringList& namen, bool an)
 {
     for (const QString& n : namen)

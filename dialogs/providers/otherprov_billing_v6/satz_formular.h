@@ -159,6 +159,11 @@ protected:
     void untergitterKnöpfe(platform::ui::Frame* r, Eingabegitter& g, const QString& kürzel, int zeile);
     /// The frame of the breakdown per flat rate (ELP) with its grid, position number and count.
     void pauschalenAufbauen(QWidget* seite, Eingabegitter& g, const QString& titel, int zeile, int spalte, int spalten);
+    /// The frame "Kostenzusage (SKZ)" with its grid, approval mark, date and kind.
+    void kostenzusagenAufbauen(QWidget* seite, Eingabegitter& g, int zeile, int spalte);
+    /// The frame "Betragssummen (BES)" with the gross total, the sum of the positions and the
+    /// button that takes the sum over.
+    void betragssummeAufbauen(QWidget* seite, int zeile, int spalte);
     /// Shows or hides the named controls.
     void sichtbar(const QStringList& namen, bool an);
     /// The frame "Diagnose (DIA)" with its grid, key and text.
