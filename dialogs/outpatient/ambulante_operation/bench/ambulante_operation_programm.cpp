@@ -6,56 +6,23 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/outpatient/ambulante_operation/frm_dialog.h"
-#include "framework/dialog/bench/erstes_bild.h"
-#include "framework/dialog/dialog_zustand.h"
-#include "framework/dialog/meldung.h"
-#include "framework/dialog/tests/local_session.h"
+#include "framework/dialog/bench/programm_start.h"
 #include "framework/message/dialog_nachricht.h"
-#include "platform/automation/class_registry.h"
-#include "platform/ipc/remote_classes.h"
-#include "platform/ipc/runtime_folder.h"
-#include "platform/ui/form_registry.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
 
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-
-namespace
-{
-bool gemeldet = false;
-} // namespace
-
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const platform::ipc::Endpoint server = platform::ipc::Endpoint::local(platform::ipc::serverSocketPath());
-    platform::ipc::registerRemotePrefix(QStringLiteral("kalVORITesServer."), server);
-    const QString kennwort = qEnvironmentVariable(dialogbench::KennwortVariable);
-    platform::automation::ClassRegistry::instance().registerClass(
-        QStringLiteral("kalVORITesClient.LocalSession"), [kennwort]() -> platform::automation::ObjectRef {
-            auto sitzung = platform::automation::createObject(QStringLiteral("kalVORITesServer.Session"));
-            platform::automation::callMethod(sitzung,
-                QStringLiteral("SessionAnmelden"),
-                {Variant(QStringLiteral("ADMIN")), Variant(kennwort), Variant(QStringLiteral("ambulante Operation"))});
-            return std::make_shared<dialogtest::LocalSession>(sitzung);
-        });
-    framework::dialog::MeldungsFunktionSetzen([](const QString& text, qint32, const QString&) -> qint32 {
-        std::fprintf(stderr, "Meldung: %s\n", qPrintable(text));
-        gemeldet = true;
-        return framework::dialog::Antwort::OK;
-    });
-    D::ProgrammName = QStringLiteral("ambulante Operation-Messung");
-    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
-        + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT");
-    dialogbench::Gemalt g;
+    dialogbench::ProgrammStarten(QStringLiteral("ambulante Operation"),
+        QStringLiteral("ambulante Operation-Messung"),
+        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+            + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
     auto* form = new ambo::frmDialog();
-    form->installEventFilter(&g);
-    platform::ui::Load(form);
-    dialogbench::bisGemalt(g);
+    dialogbench::LadenBisGemalt(form);
     // The invoice: 60 fee rows in its grid.
     const bool geladen = form->ui->grdEntgelt->Rows() == 61;
     if (!geladen)
@@ -64,5 +31,5 @@ int main(int argc, char** argv)
             framework::message::KALVORITesDialogNachricht::Kopf.Nummer,
             form->ui->grdEntgelt->Rows() - 1);
     std::fflush(nullptr);
-    std::_Exit(form->isVisible() && geladen && !gemeldet ? 0 : 1);
+    std::_Exit(form->isVisible() && geladen && !dialogbench::Gemeldet ? 0 : 1);
 }
