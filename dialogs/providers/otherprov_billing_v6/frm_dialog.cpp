@@ -209,7 +209,7 @@ void frmDialog::schlüsselListenEinrichten()
         QStringLiteral("302_Versichertenart"),
         QStringLiteral("302_BesondererPresonenkreis"),
         QStringLiteral("302_DMP_Teilnahme"),
-        QStringLiteral("ALLE_LÄNDERKENNZEICHEN"),
+        QStringLiteral("ALLE_Länderkennzeichen"),
         QStringLiteral("302_BELEGINFORMATION"),
         QStringLiteral("302_VKZF12")};
     QList<std::pair<QString, QList<QComboBox*>>> listen;
