@@ -7,6 +7,7 @@
 
 #include "dialogs/hospital/rechnungssatz/rechnung_werte.h"
 #include "dialogs/hospital/section301/handler_301.h"
+#include "dialogs/hospital/section301/schluessel_listen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/section301/start_parameter_301.h"
 #include "framework/base/kartenleser.h"
@@ -288,24 +289,6 @@ QList<std::pair<QString, QList<QComboBox*>>> frmDialog::mvKataloge() const
     return liste;
 }
 
-QList<QComboBox*> frmDialog::katalogCombos() const
-{
-    QList<QComboBox*> combos;
-    for (const auto& [tabelle, liste] : mvKataloge())
-        combos += liste;
-    return combos;
-}
-
-void frmDialog::schlüsselListenEinrichten()
-{
-    if (m_schlüsselGefüllt) {
-        D::AuswahlListenZurücksetzen(katalogCombos());
-        return;
-    }
-    D::SchlüsselListenFüllen(mvKataloge());
-    m_schlüsselGefüllt = true;
-}
-
 void frmDialog::startParameterAuswerten()
 {
     const QString p = D::StartParameter;
@@ -372,7 +355,7 @@ void frmDialog::ObjektInitialisieren()
     N::Dateiliste = Variant(SafeArray::of({Variant()}));
     S301::FehlerZeile = 0;
     ui->cmdKartenLeser->setVisible(N::IstKartenleser);
-    schlüsselListenEinrichten();
+    section301::SchlüsselListenEinrichten(mvKataloge(), m_schlüsselGefüllt);
     const bool anlegen = D::StartModus == 2;
     D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, anlegen ? QStringLiteral("D") : QString());
     D::ComboSchlüsselAuswählen(ui->comWährung, QStringLiteral("EUR"));

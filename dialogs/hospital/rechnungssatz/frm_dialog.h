@@ -113,12 +113,10 @@ protected:
 
 private:
     void verbinden();
-    void schlüsselListenEinrichten();
     void startParameterAuswerten();
     void spezialerfassungLaden();
     void entgeltLernen();
     QString aufnahmeGrund() const;
-    QList<QComboBox*> katalogCombos() const;
     /// The fee edit fields with their display boxes and the description.
     QList<platform::ui::TextBox*> entgeltFelder() const;
 

@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/section301/handler_301.h"
+#include "dialogs/hospital/section301/schluessel_listen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/section301/start_parameter_301.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -276,15 +277,7 @@ void frmDialog::ObjektInitialisieren()
     N::Dateiliste = Variant(SafeArray::of({Variant()}));
     section301::Handler301::FehlerKKZeile = 0;
     ui->cmdKartenLeser->setVisible(N::IstKartenleser);
-    if (m_schlüsselGefüllt) {
-        QList<QComboBox*> combos;
-        for (const auto& [tabelle, liste] : mvKataloge())
-            combos += liste;
-        D::AuswahlListenZurücksetzen(combos);
-    } else {
-        D::SchlüsselListenFüllen(mvKataloge());
-        m_schlüsselGefüllt = true;
-    }
+    section301::SchlüsselListenEinrichten(mvKataloge(), m_schlüsselGefüllt);
     D::ComboSchlüsselAuswählen(ui->comWährung, QStringLiteral("EUR"));
     for (const Datum& d : datumsfelder)
         if (auto* t = steuer<TextBox>(QString::fromUtf8(d.gespeichert) + QStringLiteral("Anzeige")))

@@ -5,6 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/section301/schluessel_listen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/section301/start_parameter_301.h"
 #include "dialogs/outpatient/ambulante_operation/ambo_werte.h"
@@ -233,24 +234,6 @@ QList<std::pair<QString, QList<QComboBox*>>> frmDialog::mvKataloge() const
     return registrierungen;
 }
 
-QList<QComboBox*> frmDialog::katalogCombos() const
-{
-    QList<QComboBox*> combos;
-    for (const auto& [tabelle, liste] : mvKataloge())
-        combos += liste;
-    return combos;
-}
-
-void frmDialog::schlüsselListenEinrichten()
-{
-    if (m_schlüsselGefüllt) {
-        D::AuswahlListenZurücksetzen(katalogCombos());
-        return;
-    }
-    D::SchlüsselListenFüllen(mvKataloge());
-    m_schlüsselGefüllt = true;
-}
-
 void frmDialog::startParameterAuswerten()
 {
     ui->txtAbsenderIK->setText(QString());
@@ -275,7 +258,7 @@ void frmDialog::ObjektInitialisieren()
     DENSegmente.clear();
     IBEHashwerte = {QString()};
     ui->cmdKartenLeser->setVisible(N::IstKartenleser);
-    schlüsselListenEinrichten();
+    section301::SchlüsselListenEinrichten(mvKataloge(), m_schlüsselGefüllt);
     const bool anlegen = D::StartModus == 2;
     D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, anlegen ? QStringLiteral("D") : QString());
     D::ComboSchlüsselAuswählen(ui->comWährung, QStringLiteral("EUR"));

@@ -131,8 +131,6 @@ private:
     void verbinden();
     void versionSetzen(int version);
     QWidget* steuerelementNachName(const char* name);
-    void schlüsselListenEinrichten();
-    QList<QComboBox*> katalogCombos() const;
     void startParameterAuswerten();
     void feldLängenSetzen(int version);
     void gridsAufbauen(int version);
