@@ -59,8 +59,7 @@ QDate (*Anzeigeform::Heute)() = [] { return QDate::currentDate(); };
 Anzeigeform::Anzeigeform(const QString& programm, Kennwerte kennwerte, QWidget* parent)
     : NachrichtenVorlage(programm, parent)
     , m_kennwerte(std::move(kennwerte))
-{
-}
+{ }
 
 Anzeigeform::~Anzeigeform()
 {
@@ -236,12 +235,15 @@ void Anzeigeform::FalldatenEintragen(const Variant& vFallKKDaten)
     if (!vFallKKDaten.isArray())
         return;
     const SafeArray& f = vFallKKDaten.asArray();
+    // A missing or Null element is the empty text.
     auto el = [&f](int i) {
-        return i >= f.lowerBound() && i <= f.upperBound() ? platform::automation::toText(f.at(i)) : QString();
+        if (i < f.lowerBound() || i > f.upperBound() || f.at(i).isNull() || f.at(i).isEmpty())
+            return QString();
+        return platform::automation::toText(f.at(i));
     };
     // A date element as the stored text (yyyymmdd); "" for none.
     auto tag = [&f](int i) {
-        if (i < f.lowerBound() || i > f.upperBound())
+        if (i < f.lowerBound() || i > f.upperBound() || f.at(i).isNull() || f.at(i).isEmpty())
             return QString();
         const Variant& v = f.at(i);
         if (v.isDate())
@@ -383,7 +385,8 @@ QList<framework::message::hauptform::Pflichtfeld> Anzeigeform::Pflichtfelder() c
         {QStringLiteral("txtVerarbeitungsKennzeichen"), -1, QStringLiteral("Verarbeitungskennzeichen")},
         {QStringLiteral("txtKHVersichertenKennzeichen"),
             -1,
-            m_kennwerte.art == Anzeigeart::Verlaengerung ? QStringLiteral("AufnahmeNr") : QStringLiteral("AufnahmeNr.")},
+            m_kennwerte.art == Anzeigeart::Verlaengerung ? QStringLiteral("AufnahmeNr")
+                                                         : QStringLiteral("AufnahmeNr.")},
         {entlassung ? QStringLiteral("txtNAD") : QStringLiteral("txtNameVersicherter"),
             entlassung ? 0 : -1,
             QStringLiteral("Name")},
@@ -400,7 +403,8 @@ bool Anzeigeform::ObjektPrüfen_Teil2()
         return t ? t->Text().trimmed() : QString();
     };
     auto fehler = [](const char* meldung) {
-        framework::dialog::Meldung(QString::fromUtf8(meldung), K::NurOK | K::Kritisch, QStringLiteral("Aufnahme prüfen"));
+        framework::dialog::Meldung(
+            QString::fromUtf8(meldung), K::NurOK | K::Kritisch, QStringLiteral("Aufnahme prüfen"));
         return false;
     };
     const QString name = entlassung ? text(QStringLiteral("txtNAD"), 0) : text(QStringLiteral("txtNameVersicherter"));
@@ -593,7 +597,8 @@ void Anzeigeform::kopfSegmenteAuslesen(Segmentliste& liste)
         }
         const char* stufe = v <= 6 ? "" : v <= 10 ? "07" : v == 11 ? "11" : "12";
         anhängen(liste,
-            section301::SegmentAusWerten((privat ? QStringLiteral("9PNV") : QStringLiteral("INV")) + QString::fromUtf8(stufe),
+            section301::SegmentAusWerten(
+                (privat ? QStringLiteral("9PNV") : QStringLiteral("INV")) + QString::fromUtf8(stufe),
                 privat ? QStringLiteral("PNV") : QStringLiteral("INV"),
                 17,
                 inv));
@@ -602,8 +607,10 @@ void Anzeigeform::kopfSegmenteAuslesen(Segmentliste& liste)
     // Name and address; the discharge form keeps name, first name, sex and street in `txtNAD`.
     const bool entlassung = art == Anzeigeart::Entlassung;
     auto nadText = [&](const char* benannt, int index) { return entlassung ? text("txtNAD", index) : text(benannt); };
-    QString geschlecht = section301::ComboSchlüsselVor(steuer<ComboBox>(QStringLiteral("cmbGeschlecht3011")), QStringLiteral(";"));
-    QString land = section301::ComboSchlüsselVor(steuer<ComboBox>(QStringLiteral("comLänderkennzeichen")), QStringLiteral(";"));
+    QString geschlecht
+        = section301::ComboSchlüsselVor(steuer<ComboBox>(QStringLiteral("cmbGeschlecht3011")), QStringLiteral(";"));
+    QString land
+        = section301::ComboSchlüsselVor(steuer<ComboBox>(QStringLiteral("comLänderkennzeichen")), QStringLiteral(";"));
     if (entlassung)
         setzen("txtNAD", geschlecht, 2);
     const QString name = nadText("txtNameVersicherter", 0);
@@ -646,7 +653,9 @@ void Anzeigeform::kopfSegmenteAuslesen(Segmentliste& liste)
         nad[12] = text("txtVorsatzwort");
         nad[13] = text("txtAnschriftenZusatz");
     }
-    const QString nadSchlüssel = v <= 6 ? QStringLiteral("NAD") : v <= 11 ? QStringLiteral("NAD07") : QStringLiteral("NAD12");
+    const QString nadSchlüssel = v <= 6 ? QStringLiteral("NAD")
+        : v <= 11                       ? QStringLiteral("NAD07")
+                                        : QStringLiteral("NAD12");
     anhängen(liste,
         section301::SegmentAusWerten(
             privat ? QStringLiteral("9") + nadSchlüssel : nadSchlüssel, QStringLiteral("NAD"), 13, nad));
@@ -680,7 +689,8 @@ void Anzeigeform::schlussSegmenteAuslesen(Segmentliste& liste)
     const Werte dok {{2, text(0)}, {3, text(1)}};
     if (section301::WerteGefüllt(dok))
         anhängen(liste,
-            section301::SegmentAusWerten(schlüssel(QStringLiteral("DOK"), QStringLiteral("9DOK")), QStringLiteral("DOK"), 4, dok));
+            section301::SegmentAusWerten(
+                schlüssel(QStringLiteral("DOK"), QStringLiteral("9DOK")), QStringLiteral("DOK"), 4, dok));
     for (const Variant& s : fehlerSegmente(steuer<Grid>(QStringLiteral("grdFehler")), true))
         N::Kopf.Fehler.array().append(s);
 }
@@ -809,7 +819,8 @@ void Anzeigeform::fensterTitelSetzen()
     }
     QString titel = (S301::PKVNachricht ? QStringLiteral("PKV ") : QString()) + m_kennwerte.titelName;
     if (nutzerKK())
-        titel += QStringLiteral(" - VNr: ") + text("txtKrankenversichertennr") + QStringLiteral(" PNr: ") + text("txtPNV", 0);
+        titel += QStringLiteral(" - VNr: ") + text("txtKrankenversichertennr") + QStringLiteral(" PNr: ")
+            + text("txtPNV", 0);
     else
         titel += QStringLiteral(" - Fall: ") + text("txtKHVersichertenKennzeichen");
     setWindowTitle(titel + QStringLiteral(" - im Tessaro Server"));
@@ -864,16 +875,19 @@ void Anzeigeform::cmdKartenLeser_Click()
         setzen("txtVersichertenstatus", text("txtVersichertenstatus") + status.right(1));
     setzen("txtTitelVersicherter", f[6]);
     setzen(entlassung ? "txtNAD" : "txtVornameVersicherter", f[7], entlassung ? 1 : -1);
-    setzen(entlassung ? "txtNAD" : "txtNameVersicherter", (f[8] + QLatin1Char(' ') + f[9]).trimmed(), entlassung ? 0 : -1);
+    setzen(
+        entlassung ? "txtNAD" : "txtNameVersicherter", (f[8] + QLatin1Char(' ') + f[9]).trimmed(), entlassung ? 0 : -1);
     setzen(entlassung ? "txtNAD" : "txtStrasse", f[11], entlassung ? 3 : -1);
     setzen("txtPostleitzahl", f[13]);
     setzen("txtWohnort", f[14]);
     const QString geburt = f[10].size() == 8 ? f[10].mid(4, 4) + f[10].mid(2, 2) + f[10].left(2) : f[10];
-    setzen("txtGeburtsdatumVersicherter", geburt);
+    // The display box first: its change handler writes the stored box, which then gets the
+    // stored text itself.
     setzen("txtGeburtsdatumVersicherterAnzeige", D::DatumAnzeigeFormatieren(geburt, QStringLiteral("JJJJMMTT")));
+    setzen("txtGeburtsdatumVersicherter", geburt);
     const QString gültig = f[15].size() == 4 ? f[15].mid(2, 2) + f[15].left(2) : f[15];
-    setzen("txtVersichertenkarteGültigBis", gültig);
     setzen("txtVersichertenkarteGültigBisAnzeige", D::DatumAnzeigeFormatieren(gültig, QStringLiteral("JJMM")));
+    setzen("txtVersichertenkarteGültigBis", gültig);
     if (sperren)
         knopf->setEnabled(true);
 }

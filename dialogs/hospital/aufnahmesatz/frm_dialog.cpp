@@ -16,8 +16,8 @@
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
-#include "platform/automation/object.h"
 #include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 
 namespace aufnahme
@@ -40,9 +40,8 @@ struct Datum
     const char* format;
     int picker;
 };
-const Datum datumsfelder[] = {{"txtAufnahmeTag", "yyyymmdd", 1},
-    {"txtAufnahmeUhrzeit", "hhmm", -1},
-    {"txtDauerKHBehandlung", "yyyymmdd", 2}};
+const Datum datumsfelder[]
+    = {{"txtAufnahmeTag", "yyyymmdd", 1}, {"txtAufnahmeUhrzeit", "hhmm", -1}, {"txtDauerKHBehandlung", "yyyymmdd", 2}};
 
 QStringList namen(std::initializer_list<const char*> l)
 {
@@ -56,8 +55,11 @@ QStringList namen(std::initializer_list<const char*> l)
 
 frmDialog::frmDialog(QWidget* parent)
     : Anzeigeform(QStringLiteral("Aufnahmesatz"),
-          {anzeige301::Anzeigeart::Aufnahme, QStringLiteral("AUFN"), QStringLiteral("PAUF"), QStringLiteral("Aufnahmesatz")},
-          parent)
+        {anzeige301::Anzeigeart::Aufnahme,
+            QStringLiteral("AUFN"),
+            QStringLiteral("PAUF"),
+            QStringLiteral("Aufnahmesatz")},
+        parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -162,9 +164,9 @@ void frmDialog::ObjektInitialisieren()
 {
     gemeinsamInitialisieren();
     DiagnoseÄnderungsZeile = 0;
-    DiagnoseGridInitialisieren(zwölfSpalten() ? ZwölfSpalten()
-                                              : QStringList {QStringLiteral("Aufnahmediagnose"),
-                                                    QStringLiteral("Einweisungsdiagnose")});
+    DiagnoseGridInitialisieren(zwölfSpalten()
+            ? ZwölfSpalten()
+            : QStringList {QStringLiteral("Aufnahmediagnose"), QStringLiteral("Einweisungsdiagnose")});
     EreignisseAktiv = true;
     if (D::StartModus == 2) {
         NachrichtKopfVorbelegen();

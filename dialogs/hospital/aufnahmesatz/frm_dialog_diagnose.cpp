@@ -170,8 +170,7 @@ void frmDialog::cmdDialogICDAufrufen_Click(int index)
     const QString code = feld->Text();
     if (code.trimmed().isEmpty())
         return;
-    framework::messagelist::kalVORITesDialogNachrichten::ReferenzDialogÖffnen(
-        QStringLiteral("ICD10"), code);
+    framework::messagelist::kalVORITesDialogNachrichten::ReferenzDialogÖffnen(QStringLiteral("ICD10"), code);
 }
 
 } // namespace aufnahme

@@ -45,8 +45,10 @@ Variant frmDialog::FormfelderAuslesen()
 
     if ((typ.startsWith(QLatin1String("PAUF")) || v > 3) && !ui->txtVersionICD->Text().isEmpty())
         anhängen(segmente,
-            section301::SegmentAusWerten(
-                schlüssel(QStringLiteral("DPV04"), QStringLiteral("9DPV")), QStringLiteral("DPV"), 4, {{2, ui->txtVersionICD->Text()}}));
+            section301::SegmentAusWerten(schlüssel(QStringLiteral("DPV04"), QStringLiteral("9DPV")),
+                QStringLiteral("DPV"),
+                4,
+                {{2, ui->txtVersionICD->Text()}}));
 
     // AUF is written in every case, also empty.
     Werte auf {{2, ui->txtAufnahmeTag->Text()},
@@ -62,8 +64,8 @@ Variant frmDialog::FormfelderAuslesen()
         auf[11] = ui->txtArztnummerZahnarzt->Text();
         auf[12] = ui->txtGeburtsgewicht->Text();
         aufSchlüssel = v <= 6 ? schlüssel(QStringLiteral("AUF03"), QStringLiteral("9AUF"))
-            : v == 7        ? schlüssel(QStringLiteral("AUF07"), QStringLiteral("9AUF07"))
-                            : schlüssel(QStringLiteral("AUF08"), QStringLiteral("9AUF08"));
+            : v == 7          ? schlüssel(QStringLiteral("AUF07"), QStringLiteral("9AUF07"))
+                              : schlüssel(QStringLiteral("AUF08"), QStringLiteral("9AUF08"));
     }
     if (v >= 8)
         auf[9] = ui->txtBetriebsstätte->Text();
@@ -83,8 +85,8 @@ Variant frmDialog::FormfelderAuslesen()
         for (int zeile = 1; zeile < g->Rows(); ++zeile) {
             Werte w;
             for (int c = 0; c < 12; ++c)
-                w[EADElement[c]] = c < g->Cols() && (mitQualifizierung || !qualifizierung(c)) ? g->TextMatrix(zeile, c)
-                                                                                              : QString();
+                w[EADElement[c]]
+                    = c < g->Cols() && (mitQualifizierung || !qualifizierung(c)) ? g->TextMatrix(zeile, c) : QString();
             if (w[2].isEmpty() && w[9].isEmpty())
                 continue;
             anhängen(segmente, section301::SegmentAusWerten(eadSchlüssel, QStringLiteral("EAD"), 15, w));
@@ -123,7 +125,10 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     EreignisseAktiv = false;
     füllenBeginnen();
     const QString typ = Typ();
-    auto datum = [](platform::ui::TextBox* gespeichert, platform::ui::TextBox* anzeige, const QString& wert, const char* format) {
+    auto datum = [](platform::ui::TextBox* gespeichert,
+                     platform::ui::TextBox* anzeige,
+                     const QString& wert,
+                     const char* format) {
         anzeige->setText(D::DatumAnzeigeFormatieren(wert, QString::fromUtf8(format)));
         gespeichert->setText(wert);
     };
@@ -167,12 +172,16 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             } else if (tag == QLatin1String("EAD")) {
                 diagnosen << seg;
             } else if (tag == QLatin1String("PVA")) {
-                const QList<ComboBox*> combos {
-                    ui->cmbGeschlecht, ui->cmbWahlleistungArzt, ui->cmbUnterkunft, ui->cmbBelegarzt, ui->cmbBegleitperson};
+                const QList<ComboBox*> combos {ui->cmbGeschlecht,
+                    ui->cmbWahlleistungArzt,
+                    ui->cmbUnterkunft,
+                    ui->cmbBelegarzt,
+                    ui->cmbBegleitperson};
                 for (int k = 0; k < 5; ++k)
                     D::ComboSchlüsselAuswählen(combos[k], e(2 + k));
                 for (int k = 0; k < 3; ++k) {
-                    steuer<platform::ui::TextBox>(QStringLiteral("txtIKWeitererKostenträger"), k)->setText(e(7 + 2 * k));
+                    steuer<platform::ui::TextBox>(QStringLiteral("txtIKWeitererKostenträger"), k)
+                        ->setText(e(7 + 2 * k));
                     steuer<platform::ui::TextBox>(QStringLiteral("txtWeitererKostenträger"), k)->setText(e(8 + 2 * k));
                 }
                 ui->txtRegisterNr->setText(e(13));
