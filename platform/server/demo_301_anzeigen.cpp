@@ -32,9 +32,10 @@ struct Fall
 std::vector<Fall> fälle(Datenbank& db)
 {
     std::vector<Fall> f;
-    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\", \"IKKH\", \"IKKK\", \"FallNrKH\", \"KrankenversichertenNr\", "
-                                              "\"NameVersicherter\", \"VornameVersicherter\" FROM \"FallKK\" ORDER BY "
-                                              "\"Nummer\""));
+    QSqlQuery q
+        = db.ausführen(QStringLiteral("SELECT \"Nummer\", \"IKKH\", \"IKKK\", \"FallNrKH\", \"KrankenversichertenNr\", "
+                                      "\"NameVersicherter\", \"VornameVersicherter\" FROM \"FallKK\" ORDER BY "
+                                      "\"Nummer\""));
     while (q.next() && f.size() < 4)
         f.push_back({q.value(0).toInt(),
             q.value(1).toString(),
@@ -72,7 +73,8 @@ std::vector<Variant> kopf(const Fall& f, bool vonKH, const QString& kasse, int v
         s.push_back(segmentAn(version >= 12 ? "9PNV12" : "9PNV",
             {{2, f.kvNr}, {5, t("P0001")}, {8, f.fallNrKH}, {17, version >= 16 ? t("A123456780") : QString()}}));
     else if (version >= 12)
-        s.push_back(segmentAn("INV12", {{2, f.kvNr}, {3, t("10000")}, {4, t("1")}, {8, f.fallNrKH}, {10, t("KK-2026-0815")}}));
+        s.push_back(
+            segmentAn("INV12", {{2, f.kvNr}, {3, t("10000")}, {4, t("1")}, {8, f.fallNrKH}, {10, t("KK-2026-0815")}}));
     else if (version >= 7)
         s.push_back(segmentAn(version == 11 ? "INV11" : "INV07", {{2, f.kvNr}, {3, t("10001")}, {8, f.fallNrKH}}));
     else
@@ -132,10 +134,8 @@ void schlüssel(const DemoZeileEinfügen& e)
         "PKV_WahlleistungArzt",
         "Wahlleistung Arzt",
         {{"1", "wahlärztliche Leistungen"}, {"2", "keine wahlärztlichen Leistungen"}});
-    demoSchlüssel301Anlegen(e,
-        "PKV_Unterkunft",
-        "Unterkunft",
-        {{"1", "Einbettzimmer"}, {"2", "Zweibettzimmer"}, {"3", "Mehrbettzimmer"}});
+    demoSchlüssel301Anlegen(
+        e, "PKV_Unterkunft", "Unterkunft", {{"1", "Einbettzimmer"}, {"2", "Zweibettzimmer"}, {"3", "Mehrbettzimmer"}});
     demoSchlüssel301Anlegen(e, "PKV_Belegarzt", "Belegarzt", {{"J", "Belegarzt"}, {"N", "kein Belegarzt"}});
     demoSchlüssel301Anlegen(
         e, "PKV_Begleitperson", "Begleitperson", {{"J", "mit Begleitperson"}, {"N", "ohne Begleitperson"}});
@@ -149,7 +149,8 @@ std::vector<Variant> entlassung16(const Fall& f, const QString& kasse, bool priv
     s.push_back(segmentAn(k(privat, "STA15", "9STA15"), {{2, t("771234000")}, {3, tag(3)}, {4, t("1200")}}));
     s.push_back(segmentAn(k(privat, "DPV04", "9DPV"), {{2, t("2026")}, {3, t("2026")}}));
     s.push_back(segmentAn(k(privat, "DAU04", "9DAU"), {{2, tag(12)}, {3, tag(3)}}));
-    static const char* const diagnosen[] = {"I21.0", "J18.9", "K35.8", "S72.0", "E11.9", "I50.1", "N39.0", "C34.1", "M16.1", "G45.9"};
+    static const char* const diagnosen[]
+        = {"I21.0", "J18.9", "K35.8", "S72.0", "E11.9", "I50.1", "N39.0", "C34.1", "M16.1", "G45.9"};
     static const char* const neben[] = {"I10.0", "E78.0", "Z95.1", "N18.3", "E66.0", "J44.9"};
     for (int i = 0; i < einträge; ++i) {
         std::vector<Variant> gruppe {Variant::null()};
@@ -165,7 +166,8 @@ std::vector<Variant> entlassung16(const Fall& f, const QString& kasse, bool priv
     }
     static const char* const abteilung[] = {"0100", "1500", "0300", "2300", "3600"};
     for (int i = 0; i < abteilungen; ++i)
-        s.push_back(segmentAn(k(privat, "FAB02", "9FAB"), {{2, QString::fromUtf8(abteilung[i % 5])}, {4, QString::fromUtf8(diagnosen[i % 10])}}));
+        s.push_back(segmentAn(k(privat, "FAB02", "9FAB"),
+            {{2, QString::fromUtf8(abteilung[i % 5])}, {4, QString::fromUtf8(diagnosen[i % 10])}}));
     return s;
 }
 
@@ -223,10 +225,10 @@ void nachrichten(Datenbank& db, const DemoZeileEinfügen& e)
     antwort.push_back(segmentAn("DPV04", {{2, t("2026")}}));
     antwort.push_back(segmentAn("AUF08", {{2, tag(8)}, {3, t("1200")}, {4, t("0107")}, {5, t("1500")}}));
     antwort.push_back(segmentAn("EAD02", {{2, t("S82.1")}}));
-    antwort.push_back(segmentAn("FHL",
-        {{2, t("AUF")}, {3, t("5")}, {4, t("4")}, {5, t("Aufnahmegrund unplausibel")}, {6, t("30104")}}));
-    antwort.push_back(segmentAn("FHL",
-        {{2, t("INV")}, {3, t("2")}, {4, t("2")}, {5, t("Versichertennummer unbekannt")}, {6, t("30021")}}));
+    antwort.push_back(segmentAn(
+        "FHL", {{2, t("AUF")}, {3, t("5")}, {4, t("4")}, {5, t("Aufnahmegrund unplausibel")}, {6, t("30104")}}));
+    antwort.push_back(segmentAn(
+        "FHL", {{2, t("INV")}, {3, t("2")}, {4, t("2")}, {5, t("Versichertennummer unbekannt")}, {6, t("30021")}}));
     anlegen("AUFN16", b, true, antwort, 7);
 
     // Discharge notices: version 16 with several entries, secondary diagnoses and departments,
