@@ -22,6 +22,7 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/date_picker.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/scroll_bar.h"
@@ -96,6 +97,46 @@ void Anzeigeform::rahmenVerbinden()
         QStringLiteral("txtVersichertenkarteGültigBis"),
         QStringLiteral("mm/yy"),
         QStringLiteral("yymm"));
+}
+
+void Anzeigeform::datumsfelderVerbinden(std::initializer_list<Datumsfeld> felder)
+{
+    for (const Datumsfeld& d : felder) {
+        const QString gespeichert = QString::fromUtf8(d.gespeichert);
+        const QString format = QString::fromUtf8(d.format);
+        DatumPaarVerbinden(gespeichert + QStringLiteral("Anzeige"),
+            gespeichert,
+            format == QLatin1String("hhmm") ? QStringLiteral("hh:mm") : QStringLiteral("dd.mm.yyyy"),
+            format);
+        if (d.picker < 0)
+            continue;
+        auto* picker = steuer<platform::ui::DatePicker>(QStringLiteral("dtpDatumsBox"), d.picker);
+        auto* anzeige = steuer<TextBox>(gespeichert + QStringLiteral("Anzeige"));
+        if (!picker || !anzeige)
+            continue;
+        connect(picker, &platform::ui::DatePicker::Change, this, [this, picker, anzeige] {
+            const Variant wert = picker->Value();
+            if (!EreignisseAktiv || !wert.isDate())
+                return;
+            anzeige->setText(
+                platform::automation::fromOADate(wert.asDate()).date().toString(QStringLiteral("dd.MM.yyyy")));
+            anzeige->setFocus();
+        });
+    }
+}
+
+void Anzeigeform::schlüsselSprungVerbinden(const QString& name, int länge)
+{
+    auto* combo = steuer<ComboBox>(name);
+    if (!combo)
+        return;
+    connect(combo, &ComboBox::Change, this, [this, combo, länge] {
+        const QString t = combo->currentText();
+        bool zahl = false;
+        t.toLongLong(&zahl);
+        if (EreignisseAktiv && zahl && t.size() == länge)
+            D::TastenSenden(QStringLiteral("{DOWN}"));
+    });
 }
 
 // --- Versions --------------------------------------------------------------------------------

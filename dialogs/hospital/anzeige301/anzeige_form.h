@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QString>
 
+#include <initializer_list>
+
 namespace anzeige301
 {
 
@@ -88,6 +90,20 @@ protected:
     virtual void EmpfängerArtAnwenden() { }
     bool PrivatNachricht() const override { return section301::KALVORITesDialogNachricht301::PKVNachricht; }
     QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;
+
+    /// A stored date or time box with its display box ("…Anzeige") and the date picker
+    /// `dtpDatumsBox`(picker) that fills it; -1 for none.
+    struct Datumsfeld
+    {
+        const char* gespeichert;
+        const char* format;
+        int picker;
+    };
+    void datumsfelderVerbinden(std::initializer_list<Datumsfeld> felder);
+
+    /// A key typed into the combo whose length the key has (digits only) steps on to the first
+    /// entry it begins ("{DOWN}"), while input tracking is on.
+    void schlüsselSprungVerbinden(const QString& combo, int länge);
 
     void txtVerarbeitungsKennzeichen_GotFocus();
     /// Connects the shared field handlers (after the form is set up).

@@ -33,16 +33,6 @@ namespace S301 = section301::KALVORITesDialogNachricht301;
 namespace
 {
 
-/// The date boxes of the admission tab with their picker.
-struct Datum
-{
-    const char* gespeichert;
-    const char* format;
-    int picker;
-};
-const Datum datumsfelder[]
-    = {{"txtAufnahmeTag", "yyyymmdd", 1}, {"txtAufnahmeUhrzeit", "hhmm", -1}, {"txtDauerKHBehandlung", "yyyymmdd", 2}};
-
 QStringList namen(std::initializer_list<const char*> l)
 {
     QStringList r;
@@ -103,36 +93,10 @@ void frmDialog::verbinden()
         if (EreignisseAktiv)
             VarianteAnzeigen();
     });
-    // Four digits typed into the admission reason step on to the first entry they begin.
-    connect(ui->cmbAufnahmeGrund, &ComboBox::Change, this, [this] {
-        const QString t = ui->cmbAufnahmeGrund->currentText();
-        bool zahl = false;
-        t.toInt(&zahl);
-        if (EreignisseAktiv && zahl && t.size() == 4)
-            D::TastenSenden(QStringLiteral("{DOWN}"));
-    });
-    for (const Datum& d : datumsfelder) {
-        const QString gespeichert = QString::fromUtf8(d.gespeichert);
-        const QString format = QString::fromUtf8(d.format);
-        DatumPaarVerbinden(gespeichert + QStringLiteral("Anzeige"),
-            gespeichert,
-            format == QLatin1String("hhmm") ? QStringLiteral("hh:mm") : QStringLiteral("dd.mm.yyyy"),
-            format);
-        if (d.picker < 0)
-            continue;
-        auto* picker = steuer<platform::ui::DatePicker>(QStringLiteral("dtpDatumsBox"), d.picker);
-        auto* anzeige = steuer<TextBox>(gespeichert + QStringLiteral("Anzeige"));
-        if (!picker || !anzeige)
-            continue;
-        connect(picker, &platform::ui::DatePicker::Change, this, [this, picker, anzeige] {
-            const Variant wert = picker->Value();
-            if (!EreignisseAktiv || !wert.isDate())
-                return;
-            anzeige->setText(
-                platform::automation::fromOADate(wert.asDate()).date().toString(QStringLiteral("dd.MM.yyyy")));
-            anzeige->setFocus();
-        });
-    }
+    schlüsselSprungVerbinden(QStringLiteral("cmbAufnahmeGrund"), 4);
+    datumsfelderVerbinden({{"txtAufnahmeTag", "yyyymmdd", 1},
+        {"txtAufnahmeUhrzeit", "hhmm", -1},
+        {"txtDauerKHBehandlung", "yyyymmdd", 2}});
 }
 
 // --- Key tables --------------------------------------------------------------------------
