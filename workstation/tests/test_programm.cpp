@@ -198,6 +198,7 @@ const struct Dialogprogramm
     {78, "Zahlungssatz"},
     {70, "Aufnahmesatz"},
     {71, "Verlängerungsanzeige"},
+    {76, "Kostenuebernahme"},
     {147, "Drucker"},
     {153, "traffic_desk"},
     {167, "Produktionsaufnahme"},

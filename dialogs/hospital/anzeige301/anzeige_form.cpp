@@ -16,6 +16,7 @@
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/nachricht_allg.h"
+#include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
@@ -266,6 +267,21 @@ void Anzeigeform::gemeinsamInitialisieren()
     N::ZusatzinformationenGeladen = false;
 }
 
+void Anzeigeform::kopfVorbelegen()
+{
+    NachrichtKopfVorbelegen();
+    QString a = QStringLiteral("KK");
+    QString b = QStringLiteral("KH");
+    if (m_kennwerte.art != Anzeigeart::Kostenuebernahme)
+        std::swap(a, b);
+    else if (framework::messagelist::kalVORITesDialogNachrichten::GridHatEintrag(
+                 steuer<Grid>(QStringLiteral("grdFehler"))))
+        std::swap(a, b);
+    // a: the side a hospital user sends from.
+    N::Kopf.Herkunft = nutzerKK() ? b : a;
+    N::Kopf.Empfänger = nutzerKK() ? a : b;
+}
+
 void Anzeigeform::FalldatenEinfügen()
 {
     S301::FalldatenEinfügen();
@@ -434,6 +450,21 @@ QList<framework::message::hauptform::Pflichtfeld> Anzeigeform::Pflichtfelder() c
         {entlassung ? QStringLiteral("txtNAD") : QStringLiteral("txtVornameVersicherter"),
             entlassung ? 1 : -1,
             QStringLiteral("Vorname")}};
+}
+
+bool Anzeigeform::ObjektPrüfen()
+{
+    if (!S301::IKPrüfen())
+        return false;
+    if (m_überzählig.isEmpty())
+        return true;
+    // The form keeps less than the message held: saving would drop the rest unnoticed.
+    const qint32 antwort = framework::dialog::Meldung(QStringLiteral("Die Nachricht enthält mehr, als dieser Dialog "
+                                                                     "speichern kann (")
+            + m_überzählig.join(QStringLiteral(", "))
+            + QStringLiteral("). Beim Speichern geht dieser Teil verloren. Trotzdem speichern?"),
+        K::JaNein | K::Frage | K::ZweiterStandard);
+    return antwort == framework::dialog::Antwort::Ja;
 }
 
 bool Anzeigeform::ObjektPrüfen_Teil2()
@@ -738,6 +769,7 @@ void Anzeigeform::schlussSegmenteAuslesen(Segmentliste& liste)
 
 void Anzeigeform::füllenBeginnen()
 {
+    m_überzählig.clear();
     if (auto* c = steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht")))
         c->setValue(N::Kopf.TestNachricht ? 1 : 0);
     S301::PKVNachricht = S301::PrivaterTyp(N::Kopf.NachrichtenKennung);
@@ -820,11 +852,18 @@ bool Anzeigeform::kopfSegmentFüllen(const Variant& seg)
             grid->setRows(zeile + 1);
         }
         for (int c = 0; c < 10 && c < grid->Cols(); ++c)
-            D::GridZelleSetzen(grid, c, zeile, e(FehlerElement[c]));
+            zelleSetzen(grid, c, zeile, e(FehlerElement[c]));
     } else {
         return false;
     }
     return true;
+}
+
+void Anzeigeform::zelleSetzen(Grid* grid, int spalte, int zeile, const QString& text)
+{
+    if (text.size() > 1500 && !m_überzählig.contains(QStringLiteral("Zellen über 1500 Zeichen")))
+        m_überzählig << QStringLiteral("Zellen über 1500 Zeichen");
+    D::GridZelleSetzen(grid, spalte, zeile, text);
 }
 
 void Anzeigeform::füllenAbschließen()

@@ -45,6 +45,10 @@ public:
     /// reported.
     bool ObjektPrüfen_Teil2();
 
+    /// Before saving: sender and recipient IK filled, and a message read with more than the
+    /// form writes back is saved only when the user agrees.
+    bool ObjektPrüfen() override;
+
     /// Reads the insurance card into the insured person's fields. A read that gives no field
     /// at all changes nothing.
     void cmdKartenLeser_Click();
@@ -73,7 +77,12 @@ protected:
     /// errors in `grdFehler`.
     void füllenAbschließen();
     void fensterTitelSetzen();
+    /// A grid cell of a read message; a text the cell cuts (over 1500 characters) is noted.
+    void zelleSetzen(platform::ui::Grid* grid, int spalte, int zeile, const QString& text);
 
+    /// The header of a new message; the sides follow the user area (an insurer's user sends
+    /// to the hospital), for the cost coverage also the hospital's error records.
+    void kopfVorbelegen();
     /// Empties the shared fields, presets the header values and the version.
     void gemeinsamInitialisieren();
     void versionSetzen(int version);
@@ -109,6 +118,9 @@ protected:
     /// Connects the shared field handlers (after the form is set up).
     void rahmenVerbinden();
 
+    /// What a read message held beyond what the form writes back ("" for nothing); said before
+    /// the message is saved.
+    QStringList m_überzählig;
     /// The setting read once per run whether a new default version was chosen.
     bool m_versionVorbelegt = false;
     bool m_schlüsselGefüllt = false;

@@ -133,7 +133,7 @@ void frmDialog::ObjektInitialisieren()
             : QStringList {QStringLiteral("Aufnahmediagnose"), QStringLiteral("Einweisungsdiagnose")});
     EreignisseAktiv = true;
     if (D::StartModus == 2) {
-        NachrichtKopfVorbelegen();
+        kopfVorbelegen();
         ui->txtVersionICD->setText(Heute().toString(QStringLiteral("yyyy")));
         FalldatenEinfügen();
     }

@@ -198,13 +198,13 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         if (++zeile >= g->Rows())
             g->setRows(zeile + 1);
         if (alt) {
-            D::GridZelleSetzen(g, 0, zeile, section301::SegmentElement(seg, 3));
+            zelleSetzen(g, 0, zeile, section301::SegmentElement(seg, 3));
             if (g->Cols() > 1)
-                D::GridZelleSetzen(g, 1, zeile, section301::SegmentElement(seg, 4));
+                zelleSetzen(g, 1, zeile, section301::SegmentElement(seg, 4));
         } else {
             for (int c = 0; c < 12 && c < g->Cols(); ++c)
                 if (mitQualifizierung || !qualifizierung(c))
-                    D::GridZelleSetzen(g, c, zeile, section301::SegmentElement(seg, EADElement[c]));
+                    zelleSetzen(g, c, zeile, section301::SegmentElement(seg, EADElement[c]));
         }
         DiagnosePlatzhalter = false;
     }

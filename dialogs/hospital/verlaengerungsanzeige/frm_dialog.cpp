@@ -43,11 +43,11 @@ QStringList namen(std::initializer_list<const char*> l)
 
 frmDialog::frmDialog(QWidget* parent)
     : Anzeigeform(QStringLiteral("Verlängerungsanzeige"),
-          {anzeige301::Anzeigeart::Verlaengerung,
-              QStringLiteral("VERL"),
-              QStringLiteral("PVER"),
-              QStringLiteral("Verlängerungsanzeige")},
-          parent)
+        {anzeige301::Anzeigeart::Verlaengerung,
+            QStringLiteral("VERL"),
+            QStringLiteral("PVER"),
+            QStringLiteral("Verlängerungsanzeige")},
+        parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -62,7 +62,8 @@ frmDialog::~frmDialog() = default;
 void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
-    connect(ui->cmdFachabteilungÜbernehmen, &CommandButton::Click, this, [this] { cmdFachabteilungÜbernehmen_Click(); });
+    connect(
+        ui->cmdFachabteilungÜbernehmen, &CommandButton::Click, this, [this] { cmdFachabteilungÜbernehmen_Click(); });
     connect(ui->cmdFachabteilungÄndern, &CommandButton::Click, this, [this] { cmdFachabteilungÄndern_Click(); });
     connect(ui->cmdFachabteilungLöschen, &CommandButton::Click, this, [this] { cmdFachabteilungLöschen_Click(); });
     connect(ui->grdFachabteilung, &Grid::DblClick, this, [this] { cmdFachabteilungÄndern_Click(); });
@@ -118,7 +119,7 @@ void frmDialog::ObjektInitialisieren()
     FachabteilungÄnderungsZeile = 0;
     EreignisseAktiv = true;
     if (D::StartModus == 2) {
-        NachrichtKopfVorbelegen();
+        kopfVorbelegen();
         FalldatenEinfügen();
         ui->txtVersionICD->setText(Heute().toString(QStringLiteral("yyyy")));
     }
@@ -391,8 +392,8 @@ void frmDialog::FachabteilungAuswahlZurücksetzen()
 
 void frmDialog::FachabteilungKnopfSetzen()
 {
-    ui->cmdFachabteilungÜbernehmen->setEnabled(ui->comFachabteilung->currentIndex() > 0
-        && !ui->txtDiagnose_0->Text().isEmpty() && ui->fraFAB->isEnabled());
+    ui->cmdFachabteilungÜbernehmen->setEnabled(
+        ui->comFachabteilung->currentIndex() > 0 && !ui->txtDiagnose_0->Text().isEmpty() && ui->fraFAB->isEnabled());
 }
 
 void frmDialog::cmdFachabteilungÜbernehmen_Click()

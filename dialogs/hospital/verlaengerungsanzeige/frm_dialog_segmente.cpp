@@ -145,10 +145,10 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         g->setTextMatrix(zeile, 0, section301::SegmentElement(seg, 2));
         if (alt) {
             if (g->Cols() > 1)
-                D::GridZelleSetzen(g, 1, zeile, section301::SegmentElement(seg, 3));
+                zelleSetzen(g, 1, zeile, section301::SegmentElement(seg, 3));
         } else {
             for (int c = 1; c < 7 && c < g->Cols(); ++c)
-                D::GridZelleSetzen(g, c, zeile, section301::SegmentElement(seg, FABElement[c]));
+                zelleSetzen(g, c, zeile, section301::SegmentElement(seg, FABElement[c]));
         }
     }
     fensterTitelSetzen();

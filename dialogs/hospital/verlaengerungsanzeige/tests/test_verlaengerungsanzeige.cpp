@@ -3,8 +3,8 @@
 // installation's extension notices and every message box answered by the test.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/hospital/verlaengerungsanzeige/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/hospital/verlaengerungsanzeige/frm_dialog.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
