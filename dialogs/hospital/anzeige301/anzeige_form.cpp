@@ -89,6 +89,14 @@ void Anzeigeform::rahmenVerbinden()
             if (auto* k = steuer<QWidget>(QStringLiteral("cmdFehlerKKÄndern")); k && k->isEnabled())
                 section301::Handler301::cmdFehlerKKÄndern_Click();
         });
+    // After the module's take-over and removal of an insurer error: the direction follows the
+    // errors left, also when the last one is removed (it stayed turned round before).
+    for (const char* knopf : {"cmdFehlerKKÜbernehmen", "cmdFehlerKKLöschen"})
+        if (auto* k = steuer<platform::ui::CommandButton>(QString::fromUtf8(knopf)))
+            connect(k, &platform::ui::CommandButton::Click, this, [this] { richtungNachFehlernSetzen(); });
+    if (m_kennwerte.art == Anzeigeart::Kostenuebernahme)
+        if (auto* k = steuer<platform::ui::CommandButton>(QStringLiteral("cmdFehlerÜbernehmen")))
+            connect(k, &platform::ui::CommandButton::Click, this, [this] { richtungNachFehlernSetzen(true); });
     for (const char* datum : {"txtGeburtsdatumVersicherter", "txtBeginnVersicherungsschutz"})
         DatumPaarVerbinden(QString::fromUtf8(datum) + QStringLiteral("Anzeige"),
             QString::fromUtf8(datum),
@@ -265,6 +273,26 @@ void Anzeigeform::gemeinsamInitialisieren()
     if (auto* g = steuer<Grid>(QStringLiteral("grdDateien")))
         N::DateienGridInitialisieren(g);
     N::ZusatzinformationenGeladen = false;
+}
+
+void Anzeigeform::richtungNachFehlernSetzen(bool mitPrüffehlern)
+{
+    namespace L = framework::messagelist::kalVORITesDialogNachrichten;
+    bool fehler = L::GridHatEintrag(steuer<Grid>(QStringLiteral("grdFehlerKK")));
+    if (mitPrüffehlern)
+        fehler = fehler || L::GridHatEintrag(steuer<Grid>(QStringLiteral("grdFehler")));
+    // The admission record: the user area turns the rule round.
+    const bool vonKasse = m_kennwerte.art == Anzeigeart::Aufnahme ? nutzerKK() != fehler : !fehler;
+    N::Kopf.Herkunft = vonKasse ? QStringLiteral("KK") : QStringLiteral("KH");
+    N::Kopf.Empfänger = vonKasse ? QStringLiteral("KH") : QStringLiteral("KK");
+    namespace A = framework::message::KALVORITesNachrichtAllg;
+    if (auto* t = steuer<TextBox>(QStringLiteral("txtHerkunft")))
+        t->setText(A::PartnerArtText(N::Kopf.Herkunft, false));
+    if (auto* t = steuer<TextBox>(QStringLiteral("txtEmpfänger")))
+        t->setText(A::PartnerArtText(N::Kopf.Empfänger, false));
+    if (m_kennwerte.art == Anzeigeart::Aufnahme)
+        if (auto* k = steuer<QWidget>(QStringLiteral("cmdFehlerKKÜbernehmen")))
+            k->setEnabled(false);
 }
 
 void Anzeigeform::kopfVorbelegen()
@@ -640,13 +668,13 @@ void Anzeigeform::kopfSegmenteAuslesen(Segmentliste& liste)
             dmp = combo("cmbDMPTeilnahme");
             if (v <= 14 && art != Anzeigeart::Kostenuebernahme)
                 dmp = dmp.right(1);
-            if (v <= 15)
-                setzen("txtINV", QString(), 0);
-            const QString empfänger = text("txtEmpfängerIK");
-            if (art == Anzeigeart::Aufnahme && empfänger.size() == 9 && empfänger.startsWith(QLatin1String("12")))
-                setzen("txtKrankenversichertennr", QString());
         }
-        Werte inv {{2, text("txtKrankenversichertennr")},
+        // The contract number below version 16 and an accident insurer's insured number stay
+        // out of the segment, but on the form (they were emptied there, also by a check).
+        const QString empfänger = text("txtEmpfängerIK");
+        const bool ohneNummer = v >= 12 && art == Anzeigeart::Aufnahme && empfänger.size() == 9
+            && empfänger.startsWith(QLatin1String("12"));
+        Werte inv {{2, ohneNummer ? QString() : text("txtKrankenversichertennr")},
             {3, text("txtVersichertenstatus")},
             {5, text("txtPNV", 0)},
             {6, text("txtVersichertenkarteGültigBis")},
@@ -664,7 +692,7 @@ void Anzeigeform::kopfSegmenteAuslesen(Segmentliste& liste)
             inv[4] = combo("cmbVersichertenArt");
             inv[7] = combo("cmbBesondererPersonenkreis");
             inv[9] = dmp;
-            inv[16] = privat ? QString() : text("txtINV", 0);
+            inv[16] = privat || v <= 15 ? QString() : text("txtINV", 0);
             inv[17] = privat && v >= 16 ? text("txtPNV", 3) : QString();
         }
         const char* stufe = v <= 6 ? "" : v <= 10 ? "07" : v == 11 ? "11" : "12";

@@ -115,6 +115,9 @@ protected:
     void schlüsselSprungVerbinden(const QString& combo, int länge);
 
     void txtVerarbeitungsKennzeichen_GotFocus();
+    /// Origin and recipient after the insurer's errors: the admission record by the user area
+    /// too, the cost coverage also by the checked errors (`mitPrüffehlern`).
+    void richtungNachFehlernSetzen(bool mitPrüffehlern = false);
     /// Connects the shared field handlers (after the form is set up).
     void rahmenVerbinden();
 

@@ -260,6 +260,12 @@ void frmDialog::VarianteAnzeigen()
     } else {
         DiagnoseGridInitialisieren({});
     }
+    // The qualifier columns are sent only by "AUFN02" and "AUFN03"; elsewhere they are hidden,
+    // so that nothing typed there seems to be kept.
+    if (ui->grdDiagnose->Cols() == 12)
+        for (int c : {2, 5, 8, 11})
+            ui->grdDiagnose->setColWidth(
+                c, g == 'B' || g == 'C' ? ui->grdDiagnose->TextWidth(ui->grdDiagnose->TextMatrix(0, c)) + 50 : 0);
     S301::VersichertenFelderNachVersion(qint16(Version()));
     section301::KALVORITesDialogNachrichtPKV::PKVFelderAnzeigen(qint16(Version()));
 }

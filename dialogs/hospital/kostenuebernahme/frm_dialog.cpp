@@ -39,11 +39,11 @@ QStringList namen(std::initializer_list<const char*> l)
 
 frmDialog::frmDialog(QWidget* parent)
     : Anzeigeform(QStringLiteral("Kostenuebernahme"),
-          {anzeige301::Anzeigeart::Kostenuebernahme,
-              QStringLiteral("KOUB"),
-              QStringLiteral("PKOS"),
-              QStringLiteral("Kostenübernahmesatz")},
-          parent)
+        {anzeige301::Anzeigeart::Kostenuebernahme,
+            QStringLiteral("KOUB"),
+            QStringLiteral("PKOS"),
+            QStringLiteral("Kostenübernahmesatz")},
+        parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -62,7 +62,9 @@ void frmDialog::verbinden()
     connect(ui->txtMerkmalKostenübernahme, &TextBox::Change, this, [this] { txtMerkmalKostenübernahme_Change(); });
     connect(ui->cmbMerkmal12, &ComboBox::Click, this, [this] { cmbMerkmal12_Click(); });
     connect(ui->cmbMerkmal34, &ComboBox::Click, this, [this] { cmbMerkmal34_Click(); });
-    connect(ui->cmbMerkmal34, &ComboBox::Click, this, [this] { ui->lblMerkmal34->setCaption(ui->cmbMerkmal34->currentText()); });
+    connect(ui->cmbMerkmal34, &ComboBox::Click, this, [this] {
+        ui->lblMerkmal34->setCaption(ui->cmbMerkmal34->currentText());
+    });
     datumsfelderVerbinden({{"txtDatumKostenübernahme", "yyyymmdd", 1},
         {"txtKostenübernahmeAb", "yyyymmdd", 2},
         {"txtKostenübernahmeBis", "yyyymmdd", 3}});

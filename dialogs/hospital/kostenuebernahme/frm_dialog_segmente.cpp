@@ -65,7 +65,8 @@ Variant frmDialog::FormfelderAuslesen()
         {7, ui->txtHöchstbetragTag->Text()}};
     if (section301::WerteGefüllt(kos))
         anhängen(segmente,
-            section301::SegmentAusWerten(schlüssel(QStringLiteral("KOS"), QStringLiteral("9KOS")), QStringLiteral("KOS"), 7, kos));
+            section301::SegmentAusWerten(
+                schlüssel(QStringLiteral("KOS"), QStringLiteral("9KOS")), QStringLiteral("KOS"), 7, kos));
     for (TextBox* zeile : textzeilen())
         if (!zeile->Text().isEmpty())
             anhängen(segmente,

@@ -179,6 +179,40 @@ TEST_F(Aufnahme, VersionWechselLegtDasDiagnoseGridNeuAn)
     ui->scrVersion->setValue(8);
     EXPECT_EQ(ui->grdDiagnose->TextMatrix(1, 0), QStringLiteral("A01")) << "version 8 keeps the rows";
     EXPECT_TRUE(ui->txtAufnahmeDiagnose_2->isHidden()) << "no qualifiers from version 4";
+    EXPECT_EQ(ui->grdDiagnose->ColWidth(2), 0) << "nor their column";
+    ui->scrVersion->setValue(2);
+    EXPECT_GT(ui->grdDiagnose->ColWidth(2), 0);
+}
+
+TEST_F(Aufnahme, KassenfehlerBestimmenDieRichtung)
+{
+    öffnen(0);
+    V::ModusÄndernSetzen();
+    form->ObjektÖffnen();
+    meldungen.clear();
+    ui->txtFehlerKK_3->setText(QStringLiteral("Aufnahmegrund unplausibel"));
+    EXPECT_TRUE(ui->cmdFehlerKKÜbernehmen->isEnabled());
+    ui->cmdFehlerKKÜbernehmen->click();
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KK")) << "an insurer's error turns a hospital's record round";
+    EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KH"));
+    ui->cmdFehlerKKLöschen->click();
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KH")) << "removing the last error turns it back";
+    EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KK"));
+}
+
+TEST_F(Aufnahme, AuslesenLeertKeineFelder)
+{
+    öffnen(0);
+    ui->scrVersion->setValue(15);
+    ui->txtINV_0->setText(QStringLiteral("V123"));
+    ui->txtEmpfängerIK->setText(QStringLiteral("120391239"));
+    ui->txtKrankenversichertennr->setText(QStringLiteral("A123456789"));
+    const std::vector<std::string> s = alleSegmente(form->FormfelderAuslesen());
+    ASSERT_GE(s.size(), 2u);
+    EXPECT_EQ(s[1].substr(0, 11), "INV12|INV||") << "an accident insurer gets no insured number";
+    EXPECT_EQ(s[1].find("V123"), std::string::npos) << "no contract number below version 16";
+    EXPECT_EQ(ui->txtINV_0->Text(), QStringLiteral("V123"));
+    EXPECT_EQ(ui->txtKrankenversichertennr->Text(), QStringLiteral("A123456789"));
 }
 
 TEST_F(Aufnahme, SegmenteFührenZuReiterUndFeld)
