@@ -199,6 +199,7 @@ const struct Dialogprogramm
     {70, "Aufnahmesatz"},
     {71, "Verlängerungsanzeige"},
     {76, "Kostenuebernahme"},
+    {75, "Entlassungsanzeige"},
     {147, "Drucker"},
     {153, "traffic_desk"},
     {167, "Produktionsaufnahme"},
