@@ -16,6 +16,7 @@
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/nachricht_allg.h"
+#include "framework/message/steuerelement_verweis.h"
 #include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -201,6 +202,82 @@ QList<std::pair<QString, QList<QComboBox*>>> Anzeigeform::mvKataloge() const
             r.append({tabelle, l});
     }
     return r;
+}
+
+// --- Control map ---------------------------------------------------------------------------
+
+QStringList Anzeigeform::Namen(std::initializer_list<const char*> namen)
+{
+    QStringList r;
+    for (const char* n : namen)
+        r << QString::fromUtf8(n);
+    return r;
+}
+
+QStringList Anzeigeform::KopfSteuerelemente(const QString& tag) const
+{
+    const int v = Version();
+    const bool entlassung = m_kennwerte.art == Anzeigeart::Entlassung;
+    if (tag == QLatin1String("FKT"))
+        return Namen({"txtVerarbeitungsKennzeichen", "txtLaufendeNummer", "txtAbsenderIK", "txtEmpfängerIK"});
+    if (tag == QLatin1String("PNV"))
+        return Namen({"txtKrankenversichertennr",
+            "txtPNV_0",
+            "txtVersichertenkarteGültigBisAnzeige",
+            "txtKHVersichertenKennzeichen",
+            "txtKKFallNr",
+            "txtKKAktenzeichen",
+            "txtBeginnVersicherungsschutzAnzeige",
+            "txtVertragskennzeichen",
+            "txtPNV_1",
+            "txtPNV_2",
+            "txtPNV_3"});
+    if (tag == QLatin1String("INV")) {
+        if (v >= 12)
+            return Namen({"txtKrankenversichertennr",
+                "cmbVersichertenArt",
+                "cmbBesondererPersonenkreis",
+                "cmbDMPTeilnahme",
+                "txtVersichertenkarteGültigBisAnzeige",
+                "txtKHVersichertenKennzeichen",
+                "txtKKFallNr",
+                "txtKKAktenzeichen",
+                "txtBeginnVersicherungsschutzAnzeige",
+                "txtVertragskennzeichen",
+                "txtINV_0"});
+        QStringList n = Namen({"txtKrankenversichertennr",
+            "txtVersichertenstatus",
+            "txtVersichertenkarteGültigBisAnzeige",
+            "txtKHVersichertenKennzeichen",
+            "txtKKFallNr",
+            "txtKKAktenzeichen",
+            "txtBeginnVersicherungsschutzAnzeige"});
+        if (v >= 7)
+            n << QStringLiteral("txtVertragskennzeichen");
+        return n;
+    }
+    if (tag == QLatin1String("NAD")) {
+        QStringList n
+            = entlassung ? Namen({"txtNAD_0", "txtNAD_1"}) : Namen({"txtNameVersicherter", "txtVornameVersicherter"});
+        const int stufe = m_kennwerte.art == Anzeigeart::Aufnahme ? VariantenNummer() : v;
+        if (stufe >= 7)
+            n << QStringLiteral("cmbGeschlecht3011");
+        n << QStringLiteral("txtGeburtsdatumVersicherterAnzeige")
+          << (entlassung ? QStringLiteral("txtNAD_3") : QStringLiteral("txtStrasse"))
+          << Namen({"txtPostleitzahl", "txtWohnort", "txtTitelVersicherter", "comLänderkennzeichen"});
+        return n;
+    }
+    return {};
+}
+
+Variant Anzeigeform::Steuerelementliste(int seite, const QStringList& namen, const QList<Variant>& weitere) const
+{
+    std::vector<Variant> e {Variant(SafeArray::of({Variant::null(), Variant(seite)}))};
+    for (const QString& n : namen)
+        e.push_back(framework::message::Steuerelement(steuer<QWidget>(n)));
+    for (const Variant& w : weitere)
+        e.push_back(w);
+    return Variant(SafeArray::of(std::move(e)));
 }
 
 // --- Initialisation --------------------------------------------------------------------------

@@ -61,6 +61,14 @@ protected:
     /// The key tables of the form's combos (table, combo names).
     virtual QList<std::pair<QString, QStringList>> Schlüsseltabellen() const = 0;
 
+    /// The names as texts.
+    static QStringList Namen(std::initializer_list<const char*> namen);
+    /// The controls of the header segments FKT, INV, PNV and NAD for the control map, by the
+    /// version shown (the admission record's NAD by its type's number); empty for other tags.
+    QStringList KopfSteuerelemente(const QString& tag) const;
+    /// The control map: [Null, tab], then the controls of the names, then `weitere` entries.
+    Variant Steuerelementliste(int seite, const QStringList& namen, const QList<Variant>& weitere = {}) const;
+
     // Segments: the header ones first, the errors and document ids last.
     using Segmentliste = platform::automation::Variant;
     Segmentliste neueSegmente();

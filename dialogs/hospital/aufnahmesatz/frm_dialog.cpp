@@ -30,19 +30,6 @@ namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace S301 = section301::KALVORITesDialogNachricht301;
 
-namespace
-{
-
-QStringList namen(std::initializer_list<const char*> l)
-{
-    QStringList r;
-    for (const char* n : l)
-        r << QString::fromUtf8(n);
-    return r;
-}
-
-} // namespace
-
 frmDialog::frmDialog(QWidget* parent)
     : Anzeigeform(QStringLiteral("Aufnahmesatz"),
         {anzeige301::Anzeigeart::Aufnahme,
@@ -274,131 +261,74 @@ void frmDialog::VarianteAnzeigen()
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 {
-    const int v = Version();
     const int nummer = VariantenNummer();
-    int seite = -1;
-    QStringList n;
-    if (sSegm == QLatin1String("FKT")) {
-        seite = 5;
-        n = namen({"txtVerarbeitungsKennzeichen", "txtLaufendeNummer", "txtAbsenderIK", "txtEmpfängerIK"});
-    } else if (sSegm == QLatin1String("INV")) {
-        seite = 1;
-        if (v >= 12)
-            n = namen({"txtKrankenversichertennr",
-                "cmbVersichertenArt",
-                "cmbBesondererPersonenkreis",
-                "cmbDMPTeilnahme",
-                "txtVersichertenkarteGültigBisAnzeige",
-                "txtKHVersichertenKennzeichen",
-                "txtKKFallNr",
-                "txtKKAktenzeichen",
-                "txtBeginnVersicherungsschutzAnzeige",
-                "txtVertragskennzeichen",
-                "txtINV_0"});
-        else {
-            n = namen({"txtKrankenversichertennr",
-                "txtVersichertenstatus",
-                "txtVersichertenkarteGültigBisAnzeige",
-                "txtKHVersichertenKennzeichen",
-                "txtKKFallNr",
-                "txtKKAktenzeichen",
-                "txtBeginnVersicherungsschutzAnzeige"});
-            if (v >= 7)
-                n << QStringLiteral("txtVertragskennzeichen");
-        }
-    } else if (sSegm == QLatin1String("PNV")) {
-        seite = 1;
-        n = namen({"txtKrankenversichertennr",
-            "txtPNV_0",
-            "txtVersichertenkarteGültigBisAnzeige",
-            "txtKHVersichertenKennzeichen",
-            "txtKKFallNr",
-            "txtKKAktenzeichen",
-            "txtBeginnVersicherungsschutzAnzeige",
-            "txtVertragskennzeichen",
-            "txtPNV_1",
-            "txtPNV_2",
-            "txtPNV_3"});
-    } else if (sSegm == QLatin1String("NAD")) {
-        seite = 0;
-        n = namen({"txtNameVersicherter", "txtVornameVersicherter"});
-        if (nummer >= 7)
-            n << QStringLiteral("cmbGeschlecht3011");
-        n << namen({"txtGeburtsdatumVersicherterAnzeige",
-            "txtStrasse",
-            "txtPostleitzahl",
-            "txtWohnort",
-            "txtTitelVersicherter",
-            "comLänderkennzeichen"});
-    } else if (sSegm == QLatin1String("AUF")) {
-        seite = 3;
+    if (sSegm == QLatin1String("FKT"))
+        return Steuerelementliste(5, KopfSteuerelemente(sSegm));
+    if (sSegm == QLatin1String("INV") || sSegm == QLatin1String("PNV"))
+        return Steuerelementliste(1, KopfSteuerelemente(sSegm));
+    if (sSegm == QLatin1String("NAD"))
+        return Steuerelementliste(0, KopfSteuerelemente(sSegm));
+    if (sSegm == QLatin1String("AUF")) {
         const QString t = Typ();
         const bool alt = t == QLatin1String("AUFN") || t == QLatin1String("AUFN02") || t == QLatin1String("AUFN03");
-        if (alt || nummer < 7) {
-            n = namen({"txtAufnahmeTagAnzeige",
-                "txtAufnahmeUhrzeitAnzeige",
-                "cmbAufnahmeGrund",
-                "comFachabteilung",
-                "txtDauerKHBehandlungAnzeige",
-                "txtArztNr",
-                "txtIKKrankenhaus",
-                "txtVeranlasserNotaufnahme"});
-            if (!alt)
-                n << namen({"txtArztnummerZahnarzt", "txtGeburtsgewicht"});
-        } else {
-            n = namen({"txtAufnahmeTagAnzeige",
-                "txtAufnahmeUhrzeitAnzeige",
-                "cmbAufnahmeGrund",
-                "comFachabteilung",
-                "txtDauerKHBehandlungAnzeige",
-                "txtArztNr",
-                "txtBetriebsstätte",
-                "txtIKKrankenhaus",
-                "txtVeranlasserNotaufnahme",
-                "txtArztnummerZahnarzt",
-                "txtGeburtsgewicht"});
-        }
-    } else if (sSegm == QLatin1String("PVA")) {
-        seite = 4;
-        n = namen({"cmbGeschlecht",
-            "cmbWahlleistungArzt",
-            "cmbUnterkunft",
-            "cmbBelegarzt",
-            "cmbBegleitperson",
-            "txtIKWeitererKostenträger_0",
-            "txtWeitererKostenträger_0",
-            "txtIKWeitererKostenträger_1",
-            "txtWeitererKostenträger_1",
-            "txtIKWeitererKostenträger_2",
-            "txtWeitererKostenträger_2",
-            "txtRegisterNr"});
-    } else if (sSegm == QLatin1String("EAD")) {
-        seite = 2;
-        n = namen({"grdDiagnose",
-            "txtAufnahmeDiagnose_0",
-            "txtAufnahmeDiagnose_3",
-            "txtEinweisungsDiagnose_0",
-            "txtEinweisungsDiagnose_3"});
-    } else if (sSegm == QLatin1String("DPV")) {
-        seite = 2;
-        n = namen({"txtVersionICD"});
-    } else if (sSegm == QLatin1String("FHL")) {
-        seite = 6;
-        n = namen({"grdFehlerKK"});
+        if (!alt && nummer >= 7)
+            return Steuerelementliste(3,
+                Namen({"txtAufnahmeTagAnzeige",
+                    "txtAufnahmeUhrzeitAnzeige",
+                    "cmbAufnahmeGrund",
+                    "comFachabteilung",
+                    "txtDauerKHBehandlungAnzeige",
+                    "txtArztNr",
+                    "txtBetriebsstätte",
+                    "txtIKKrankenhaus",
+                    "txtVeranlasserNotaufnahme",
+                    "txtArztnummerZahnarzt",
+                    "txtGeburtsgewicht"}));
+        QStringList n = Namen({"txtAufnahmeTagAnzeige",
+            "txtAufnahmeUhrzeitAnzeige",
+            "cmbAufnahmeGrund",
+            "comFachabteilung",
+            "txtDauerKHBehandlungAnzeige",
+            "txtArztNr",
+            "txtIKKrankenhaus",
+            "txtVeranlasserNotaufnahme"});
+        if (!alt)
+            n << Namen({"txtArztnummerZahnarzt", "txtGeburtsgewicht"});
+        return Steuerelementliste(3, n);
     }
-    if (seite < 0)
-        return Variant(SafeArray::of({Variant::null()}));
-    std::vector<Variant> e {Variant(SafeArray::of({Variant::null(), Variant(seite)}))};
-    for (const QString& name : n)
-        e.push_back(framework::message::Steuerelement(steuer<QWidget>(name)));
-    return Variant(SafeArray::of(std::move(e)));
+    if (sSegm == QLatin1String("PVA"))
+        return Steuerelementliste(4,
+            Namen({"cmbGeschlecht",
+                "cmbWahlleistungArzt",
+                "cmbUnterkunft",
+                "cmbBelegarzt",
+                "cmbBegleitperson",
+                "txtIKWeitererKostenträger_0",
+                "txtWeitererKostenträger_0",
+                "txtIKWeitererKostenträger_1",
+                "txtWeitererKostenträger_1",
+                "txtIKWeitererKostenträger_2",
+                "txtWeitererKostenträger_2",
+                "txtRegisterNr"}));
+    if (sSegm == QLatin1String("EAD"))
+        return Steuerelementliste(2,
+            Namen({"grdDiagnose",
+                "txtAufnahmeDiagnose_0",
+                "txtAufnahmeDiagnose_3",
+                "txtEinweisungsDiagnose_0",
+                "txtEinweisungsDiagnose_3"}));
+    if (sSegm == QLatin1String("DPV"))
+        return Steuerelementliste(2, Namen({"txtVersionICD"}));
+    if (sSegm == QLatin1String("FHL"))
+        return Steuerelementliste(6, Namen({"grdFehlerKK"}));
+    return Variant(SafeArray::of({Variant::null()}));
 }
 
 // --- Lock, focus pages, edit areas ---------------------------------------------------------
 
 QStringList frmDialog::GesperrteFelder() const
 {
-    return namen({"txtAufnahmeTag",
+    return Namen({"txtAufnahmeTag",
         "txtAufnahmeTagAnzeige",
         "txtAufnahmeUhrzeit",
         "txtAufnahmeUhrzeitAnzeige",
@@ -422,7 +352,7 @@ QStringList frmDialog::GesperrteFelder() const
 
 QStringList frmDialog::OffeneKnöpfe() const
 {
-    return namen({"cmdDiagnoseübernehmen", "cmdDiagnoseÄndern", "cmdDiagnoseLöschen"});
+    return Namen({"cmdDiagnoseübernehmen", "cmdDiagnoseÄndern", "cmdDiagnoseLöschen"});
 }
 
 void frmDialog::AusstehendeEingabenÜbernehmen()

@@ -29,33 +29,21 @@ namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace S301 = section301::KALVORITesDialogNachricht301;
 
-namespace
-{
-
-QStringList namen(std::initializer_list<const char*> l)
-{
-    QStringList r;
-    for (const char* n : l)
-        r << QString::fromUtf8(n);
-    return r;
-}
-
-} // namespace
-
 frmDialog::frmDialog(QWidget* parent)
     : Anzeigeform(QStringLiteral("Entlassungsanzeige"),
-          {anzeige301::Anzeigeart::Entlassung,
-              QStringLiteral("ENTL"),
-              QStringLiteral("PENT"),
-              QStringLiteral("Entlassungsanzeige")},
-          parent)
+        {anzeige301::Anzeigeart::Entlassung,
+            QStringLiteral("ENTL"),
+            QStringLiteral("PENT"),
+            QStringLiteral("Entlassungsanzeige")},
+        parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
     rahmenVerbinden();
     verbinden();
     setWindowTitle(QStringLiteral("Entlassungsanzeige im Tessaro Server"));
-    D::GridInitialisieren(ui->grdSTA, {QString(), QStringLiteral("Standortnr."), QStringLiteral("Ende"), QStringLiteral("Uhrzeit")});
+    D::GridInitialisieren(
+        ui->grdSTA, {QString(), QStringLiteral("Standortnr."), QStringLiteral("Ende"), QStringLiteral("Uhrzeit")});
     EntlassungsGridFüllen();
     NebendiagnoseGridInitialisieren();
 }
@@ -66,7 +54,8 @@ void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
     connect(ui->cmdEntlassungV3Übernehmen, &CommandButton::Click, this, [this] { cmdEntlassungV3Übernehmen_Click(); });
-    connect(ui->cmdEntlassungV3ÜbernehmenX, &CommandButton::Click, this, [this] { cmdEntlassungV3ÜbernehmenX_Click(); });
+    connect(
+        ui->cmdEntlassungV3ÜbernehmenX, &CommandButton::Click, this, [this] { cmdEntlassungV3ÜbernehmenX_Click(); });
     connect(ui->cmdENTÄndernV3, &CommandButton::Click, this, [this] { cmdENTÄndernV3_Click(); });
     connect(ui->cmdETLLöschenV3, &CommandButton::Click, this, [this] { cmdETLLöschenV3_Click(); });
     connect(ui->cmdETLVerschieben_0, &CommandButton::Click, this, [this] { cmdETLVerschieben_Click(0); });
@@ -110,7 +99,8 @@ QList<std::pair<QString, QStringList>> frmDialog::Schlüsseltabellen() const
     return {{QStringLiteral("3011_VersichertenStatus12"), {QStringLiteral("cmbVersichertenStatus12")}},
         {QStringLiteral("3011_VersichertenStatus34"), {QStringLiteral("cmbVersichertenStatus34")}},
         {QStringLiteral("3011_VersichertenStatus5"), {QStringLiteral("cmbVersichertenStatus5")}},
-        {QStringLiteral("ALLE_Fachabteilung"), {QStringLiteral("comFachabteilung"), QStringLiteral("comFachabteilungETL")}},
+        {QStringLiteral("ALLE_Fachabteilung"),
+            {QStringLiteral("comFachabteilung"), QStringLiteral("comFachabteilungETL")}},
         {QStringLiteral("3011_Entlassungsgrund"), {QStringLiteral("comEntlassgrund")}},
         {QStringLiteral("ALLE_Länderkennzeichen"), {QStringLiteral("comLänderkennzeichen")}},
         {QStringLiteral("3011_VKZ"), {QStringLiteral("cmbVKZ")}},
@@ -132,7 +122,8 @@ void frmDialog::ObjektInitialisieren()
     m_nebendiagnoseZeile = 0;
     m_unverändert.clear();
     ui->optDiagnoseTyp_0->setValue(true);
-    D::GridInitialisieren(ui->grdSTA, {QString(), QStringLiteral("Standortnr."), QStringLiteral("Ende"), QStringLiteral("Uhrzeit")});
+    D::GridInitialisieren(
+        ui->grdSTA, {QString(), QStringLiteral("Standortnr."), QStringLiteral("Ende"), QStringLiteral("Uhrzeit")});
     for (int i = 0; i < 3; ++i)
         steuer<TextBox>(QStringLiteral("txtSTA"), i)->setText(QString());
     EntlassungsGridFüllen();
@@ -141,9 +132,10 @@ void frmDialog::ObjektInitialisieren()
     ui->grdFachabteilung->setRows(1);
     ui->grdDurchgeführteReha->setRows(1);
     VarianteAnzeigen();
-    const Variant spezial
-        = framework::dialog::kalVORITesDialog::EinstellungHolen(QStringLiteral("Spezial_Erfassung"), Variant(QStringLiteral("§301 Abs 1 SGB V")));
-    if (!spezial.isEmpty() && !spezial.isNull() && platform::automation::toText(spezial).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+    const Variant spezial = framework::dialog::kalVORITesDialog::EinstellungHolen(
+        QStringLiteral("Spezial_Erfassung"), Variant(QStringLiteral("§301 Abs 1 SGB V")));
+    if (!spezial.isEmpty() && !spezial.isNull()
+        && platform::automation::toText(spezial).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
         SpezialErfassung = true;
     EreignisseAktiv = true;
     if (D::StartModus == 2) {
@@ -195,8 +187,10 @@ void frmDialog::VarianteAnzeigen()
         ui->comFachabteilung->setVisible(!einzeln);
         ui->txtDiagnoseEntlassungVerlegung_0->setMaxLength(typ == QLatin1String("ENTL") ? 4 : 9);
         for (int i = 1; i < 6; ++i) {
-            steuer<QWidget>(QStringLiteral("txtDiagnoseEntlassungVerlegung"), i)->setVisible(typ != QLatin1String("ENTL"));
-            steuer<QWidget>(QStringLiteral("lblDiagnoseEntlassungVerlegung"), i)->setVisible(typ != QLatin1String("ENTL"));
+            steuer<QWidget>(QStringLiteral("txtDiagnoseEntlassungVerlegung"), i)
+                ->setVisible(typ != QLatin1String("ENTL"));
+            steuer<QWidget>(QStringLiteral("lblDiagnoseEntlassungVerlegung"), i)
+                ->setVisible(typ != QLatin1String("ENTL"));
         }
         ui->fraDPV->setVisible(privat || v > 3);
         ui->lblDPV_0->setVisible(v >= 16);
@@ -218,101 +212,47 @@ void frmDialog::VarianteAnzeigen()
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 {
-    const int v = Version();
-    int seite = -1;
-    QStringList n;
-    if (sSegm == QLatin1String("FKT")) {
-        seite = 6;
-        n = namen({"txtVerarbeitungsKennzeichen", "txtLaufendeNummer", "txtAbsenderIK", "txtEmpfängerIK"});
-    } else if (sSegm == QLatin1String("INV") || sSegm == QLatin1String("PNV")) {
-        seite = 1;
-        if (sSegm == QLatin1String("PNV"))
-            n = namen({"txtKrankenversichertennr",
-                "txtPNV_0",
-                "txtVersichertenkarteGültigBisAnzeige",
-                "txtKHVersichertenKennzeichen",
-                "txtKKFallNr",
-                "txtKKAktenzeichen",
-                "txtBeginnVersicherungsschutzAnzeige",
-                "txtVertragskennzeichen",
-                "txtPNV_1",
-                "txtPNV_2",
-                "txtPNV_3"});
-        else if (v >= 12)
-            n = namen({"txtKrankenversichertennr",
-                "cmbVersichertenArt",
-                "cmbBesondererPersonenkreis",
-                "cmbDMPTeilnahme",
-                "txtVersichertenkarteGültigBisAnzeige",
-                "txtKHVersichertenKennzeichen",
-                "txtKKFallNr",
-                "txtKKAktenzeichen",
-                "txtBeginnVersicherungsschutzAnzeige",
-                "txtVertragskennzeichen",
-                "txtINV_0"});
-        else
-            n = namen({"txtKrankenversichertennr",
-                "txtVersichertenstatus",
-                "txtVersichertenkarteGültigBisAnzeige",
-                "txtKHVersichertenKennzeichen",
-                "txtKKFallNr",
-                "txtKKAktenzeichen",
-                "txtBeginnVersicherungsschutzAnzeige",
-                "txtVertragskennzeichen"});
-    } else if (sSegm == QLatin1String("NAD")) {
-        seite = 0;
-        n = namen({"txtNAD_0", "txtNAD_1"});
-        if (v >= 7)
-            n << QStringLiteral("cmbGeschlecht3011");
-        n << namen({"txtGeburtsdatumVersicherterAnzeige",
-            "txtNAD_3",
-            "txtPostleitzahl",
-            "txtWohnort",
-            "txtTitelVersicherter",
-            "comLänderkennzeichen"});
-    } else if (sSegm == QLatin1String("STA")) {
-        seite = 1;
-        n = namen({"grdSTA", "txtSTA_0", "txtSTA_1", "txtSTA_2"});
-    } else if (sSegm == QLatin1String("DPV")) {
-        seite = 3;
-        n = namen({"txtVersionICD", "txtVersionOPS", "txtDPV_0"});
-    } else if (sSegm == QLatin1String("DAU")) {
-        seite = 3;
-        n = namen({"txtAufnahmeTagAnzeige", "txtEntlassungsTagAnzeige", "txtNachfolgediagnose_0", "txtNachfolgediagnose_3",
-            "txtDatumArbeitsunfähigkeitAnzeige"});
-    } else if (sSegm == QLatin1String("ETL")) {
-        seite = 2;
-        n = Einzelfelder() ? namen({"txtEntlassungsuhrzeitAnzeige",
-                                 "comEntlassgrund",
-                                 "txtDiagnoseEntlassungVerlegung_0",
-                                 "txtIKAufnehmendeInstitution"})
-                           : namen({"grdETL", "txtEntlassTagETLAnzeige", "comEntlassgrund", "txtDiagnoseEntlassungVerlegung_0"});
-    } else if (sSegm == QLatin1String("NDG")) {
-        seite = 2;
-        n = namen({"grdNebendiagnose", "txtDiagnoseEntlassungVerlegung_0"});
-    } else if (sSegm == QLatin1String("FAB")) {
-        seite = 4;
-        n = namen({"grdFachabteilung"});
-    } else if (sSegm == QLatin1String("RBG")) {
-        seite = 5;
-        n = namen({"grdDurchgeführteReha"});
-    } else if (sSegm == QLatin1String("FHL")) {
-        seite = 7;
-        n = namen({"grdFehlerKK"});
-    }
-    if (seite < 0)
-        return Variant(SafeArray::of({Variant::null()}));
-    std::vector<Variant> e {Variant(SafeArray::of({Variant::null(), Variant(seite)}))};
-    for (const QString& name : n)
-        e.push_back(framework::message::Steuerelement(steuer<QWidget>(name)));
-    return Variant(SafeArray::of(std::move(e)));
+    if (sSegm == QLatin1String("FKT"))
+        return Steuerelementliste(6, KopfSteuerelemente(sSegm));
+    if (sSegm == QLatin1String("INV") || sSegm == QLatin1String("PNV"))
+        return Steuerelementliste(1, KopfSteuerelemente(sSegm));
+    if (sSegm == QLatin1String("NAD"))
+        return Steuerelementliste(0, KopfSteuerelemente(sSegm));
+    if (sSegm == QLatin1String("STA"))
+        return Steuerelementliste(1, Namen({"grdSTA", "txtSTA_0", "txtSTA_1", "txtSTA_2"}));
+    if (sSegm == QLatin1String("DPV"))
+        return Steuerelementliste(3, Namen({"txtVersionICD", "txtVersionOPS", "txtDPV_0"}));
+    if (sSegm == QLatin1String("DAU"))
+        return Steuerelementliste(3,
+            Namen({"txtAufnahmeTagAnzeige",
+                "txtEntlassungsTagAnzeige",
+                "txtNachfolgediagnose_0",
+                "txtNachfolgediagnose_3",
+                "txtDatumArbeitsunfähigkeitAnzeige"}));
+    if (sSegm == QLatin1String("ETL"))
+        return Steuerelementliste(2,
+            Einzelfelder()
+                ? Namen({"txtEntlassungsuhrzeitAnzeige",
+                    "comEntlassgrund",
+                    "txtDiagnoseEntlassungVerlegung_0",
+                    "txtIKAufnehmendeInstitution"})
+                : Namen({"grdETL", "txtEntlassTagETLAnzeige", "comEntlassgrund", "txtDiagnoseEntlassungVerlegung_0"}));
+    if (sSegm == QLatin1String("NDG"))
+        return Steuerelementliste(2, Namen({"grdNebendiagnose", "txtDiagnoseEntlassungVerlegung_0"}));
+    if (sSegm == QLatin1String("FAB"))
+        return Steuerelementliste(4, Namen({"grdFachabteilung"}));
+    if (sSegm == QLatin1String("RBG"))
+        return Steuerelementliste(5, Namen({"grdDurchgeführteReha"}));
+    if (sSegm == QLatin1String("FHL"))
+        return Steuerelementliste(7, Namen({"grdFehlerKK"}));
+    return Variant(SafeArray::of({Variant::null()}));
 }
 
 // --- Lock, focus pages, edit areas ---------------------------------------------------------
 
 QStringList frmDialog::GesperrteFelder() const
 {
-    return namen({"txtNAD",
+    return Namen({"txtNAD",
         "txtVersionICD",
         "txtVersionOPS",
         "txtAufnahmeTag",
@@ -336,7 +276,7 @@ QStringList frmDialog::GesperrteFelder() const
 
 QStringList frmDialog::OffeneKnöpfe() const
 {
-    return namen({"cmdSTA_0",
+    return Namen({"cmdSTA_0",
         "cmdSTA_1",
         "cmdSTA_2",
         "cmdENTÄndernV3",

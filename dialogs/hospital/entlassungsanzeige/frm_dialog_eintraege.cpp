@@ -4,10 +4,10 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/entlassungsanzeige/frm_dialog.h"
-#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
@@ -128,13 +128,15 @@ void frmDialog::optDiagnoseTyp_Click(int index)
              static_cast<QWidget*>(ui->txtIKAufnehmendeInstitution),
              static_cast<QWidget*>(ui->comFachabteilung)})
         w->setVisible(!neben);
-    ui->txtEntlassungsuhrzeitAnzeige->setVisible(!neben && framework::message::KALVORITesDialogNachricht::IstKomforterfassung);
+    ui->txtEntlassungsuhrzeitAnzeige->setVisible(
+        !neben && framework::message::KALVORITesDialogNachricht::IstKomforterfassung);
     const bool tag = !neben && !Einzelfelder();
     ui->lblEntlassTagETL->setVisible(tag);
     ui->txtEntlassTagETL->setVisible(tag);
     ui->dtpDatumsBox_1->setVisible(tag);
     ui->txtEntlassTagETLAnzeige->setVisible(tag && framework::message::KALVORITesDialogNachricht::IstKomforterfassung);
-    ui->lblDiagnoseEntlassungVerlegung_0->setCaption(neben ? QStringLiteral("Nebendiagn.") : QStringLiteral("Entlassung-Diagn."));
+    ui->lblDiagnoseEntlassungVerlegung_0->setCaption(
+        neben ? QStringLiteral("Nebendiagn.") : QStringLiteral("Entlassung-Diagn."));
     if (neben)
         ui->cmdEntlassungV3Übernehmen->setEnabled(!ui->txtDiagnoseEntlassungVerlegung_0->Text().isEmpty());
     else
@@ -179,7 +181,8 @@ void frmDialog::cmdEntlassungV3Übernehmen_Click()
                 g->setRows(g->Rows() - 1);
         }
         if (schreiben) {
-            if (SpezialErfassung && !diagnose(0)->Text().trimmed().isEmpty() && !diagnose(3)->Text().trimmed().isEmpty()) {
+            if (SpezialErfassung && !diagnose(0)->Text().trimmed().isEmpty()
+                && !diagnose(3)->Text().trimmed().isEmpty()) {
                 diagnose(0)->setText(markiert(diagnose(0)->Text(), QLatin1Char('#')));
                 diagnose(3)->setText(markiert(diagnose(3)->Text(), QLatin1Char('*')));
             }
@@ -348,7 +351,8 @@ void frmDialog::cmdNebendiagnoseÄndern_Click()
     const int zeile = std::max(1, ui->grdNebendiagnose->Row());
     optDiagnoseTyp_Click(1);
     for (int c = 0; c < 6; ++c)
-        steuer<TextBox>(QStringLiteral("txtDiagnoseEntlassungVerlegung"), c)->setText(ui->grdNebendiagnose->TextMatrix(zeile, c));
+        steuer<TextBox>(QStringLiteral("txtDiagnoseEntlassungVerlegung"), c)
+            ->setText(ui->grdNebendiagnose->TextMatrix(zeile, c));
     m_nebendiagnoseZeile = zeile;
     ui->cmdEntlassungV3Übernehmen->setCaption(QStringLiteral("Übernehmen in NDG Zeile ") + QString::number(zeile));
 }

@@ -51,7 +51,8 @@ Variant frmDialog::FormfelderAuslesen()
     const bool privat = S301::PKVNachricht;
     Segmentliste segmente = neueSegmente();
     kopfSegmenteAuslesen(segmente);
-    auto feld = [this](const char* name, int index = -1) { return steuer<TextBox>(QString::fromUtf8(name), index)->Text(); };
+    auto feld
+        = [this](const char* name, int index = -1) { return steuer<TextBox>(QString::fromUtf8(name), index)->Text(); };
 
     if (v >= 15) {
         const Grid* g = ui->grdSTA;
@@ -123,7 +124,8 @@ Variant frmDialog::FormfelderAuslesen()
         const QString ndg = schlüssel(QStringLiteral("NDG"), QStringLiteral("9NDG"));
         if (Entlassungen.isEmpty())
             anhängen(segmente,
-                Variant(SafeArray::of({Variant::null(), section301::SegmentAusWerten(etl, QStringLiteral("ETL"), 13, {})})));
+                Variant(SafeArray::of(
+                    {Variant::null(), section301::SegmentAusWerten(etl, QStringLiteral("ETL"), 13, {})})));
         for (int i = 0; i < Entlassungen.size(); ++i) {
             Werte w;
             for (int k = 0; k < 11; ++k)

@@ -24,19 +24,6 @@ namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace S301 = section301::KALVORITesDialogNachricht301;
 
-namespace
-{
-
-QStringList namen(std::initializer_list<const char*> l)
-{
-    QStringList r;
-    for (const char* n : l)
-        r << QString::fromUtf8(n);
-    return r;
-}
-
-} // namespace
-
 frmDialog::frmDialog(QWidget* parent)
     : Anzeigeform(QStringLiteral("Kostenuebernahme"),
         {anzeige301::Anzeigeart::Kostenuebernahme,
@@ -145,107 +132,52 @@ void frmDialog::VarianteAnzeigen()
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 {
-    const int v = Version();
-    int seite = -1;
-    std::vector<Variant> e {Variant()};
-    auto steuerelemente = [this, &e](const QStringList& n) {
-        for (const QString& name : n)
-            e.push_back(framework::message::Steuerelement(steuer<QWidget>(name)));
-    };
-    if (sSegm == QLatin1String("FKT")) {
-        seite = 5;
-        steuerelemente(namen({"txtVerarbeitungsKennzeichen", "txtLaufendeNummer", "txtAbsenderIK", "txtEmpfängerIK"}));
-    } else if (sSegm == QLatin1String("INV")) {
-        seite = 1;
-        if (v >= 12)
-            steuerelemente(namen({"txtKrankenversichertennr",
-                "cmbVersichertenArt",
-                "cmbBesondererPersonenkreis",
-                "cmbDMPTeilnahme",
-                "txtVersichertenkarteGültigBisAnzeige",
-                "txtKHVersichertenKennzeichen",
-                "txtKKFallNr",
-                "txtKKAktenzeichen",
-                "txtBeginnVersicherungsschutzAnzeige",
-                "txtVertragskennzeichen",
-                "txtINV_0"}));
-        else {
-            steuerelemente(namen({"txtKrankenversichertennr",
-                "txtVersichertenstatus",
-                "txtVersichertenkarteGültigBisAnzeige",
-                "txtKHVersichertenKennzeichen",
-                "txtKKFallNr",
-                "txtKKAktenzeichen",
-                "txtBeginnVersicherungsschutzAnzeige"}));
-            if (v >= 7)
-                steuerelemente(namen({"txtVertragskennzeichen"}));
-        }
-    } else if (sSegm == QLatin1String("PNV")) {
-        seite = 1;
-        steuerelemente(namen({"txtKrankenversichertennr",
-            "txtPNV_0",
-            "txtVersichertenkarteGültigBisAnzeige",
-            "txtKHVersichertenKennzeichen",
-            "txtKKFallNr",
-            "txtKKAktenzeichen",
-            "txtBeginnVersicherungsschutzAnzeige",
-            "txtVertragskennzeichen",
-            "txtPNV_1",
-            "txtPNV_2",
-            "txtPNV_3"}));
-    } else if (sSegm == QLatin1String("NAD")) {
-        seite = 0;
-        steuerelemente(namen({"txtNameVersicherter", "txtVornameVersicherter"}));
-        if (v >= 7)
-            steuerelemente(namen({"cmbGeschlecht3011"}));
-        steuerelemente(namen({"txtGeburtsdatumVersicherterAnzeige",
-            "txtStrasse",
-            "txtPostleitzahl",
-            "txtWohnort",
-            "txtTitelVersicherter",
-            "comLänderkennzeichen"}));
-    } else if (sSegm == QLatin1String("KOS")) {
-        seite = 2;
-        steuerelemente(namen({"txtDatumKostenübernahmeAnzeige",
-            "txtMerkmalKostenübernahme",
-            "txtKostenübernahmeAbAnzeige",
-            "txtKostenübernahmeBisAnzeige",
-            "txtZuzahlungstage",
-            "txtHöchstbetragTag"}));
-    } else if (sSegm == QLatin1String("CUX")) {
-        seite = 2;
-        steuerelemente(namen({"comWährung"}));
-    } else if (sSegm == QLatin1String("TXT")) {
-        seite = 3;
+    if (sSegm == QLatin1String("FKT"))
+        return Steuerelementliste(5, KopfSteuerelemente(sSegm));
+    if (sSegm == QLatin1String("INV") || sSegm == QLatin1String("PNV"))
+        return Steuerelementliste(1, KopfSteuerelemente(sSegm));
+    if (sSegm == QLatin1String("NAD"))
+        return Steuerelementliste(0, KopfSteuerelemente(sSegm));
+    if (sSegm == QLatin1String("KOS"))
+        return Steuerelementliste(2,
+            Namen({"txtDatumKostenübernahmeAnzeige",
+                "txtMerkmalKostenübernahme",
+                "txtKostenübernahmeAbAnzeige",
+                "txtKostenübernahmeBisAnzeige",
+                "txtZuzahlungstage",
+                "txtHöchstbetragTag"}));
+    if (sSegm == QLatin1String("CUX"))
+        return Steuerelementliste(2, Namen({"comWährung"}));
+    if (sSegm == QLatin1String("TXT")) {
+        QList<Variant> zeilen;
         for (int i = 0; i < 10; ++i)
-            e.push_back(Variant(SafeArray::of(
-                {Variant(i), framework::message::SteuerelementFeld(this, QStringLiteral("txtTextzeile"))})));
-    } else if (sSegm == QLatin1String("PVK")) {
-        seite = 4;
-        steuerelemente(namen({"txtKostenübernallegmein",
-            "txtProzent1Bett",
-            "txtProzent2Bett",
-            "txtDiff1Bett2Bett",
-            "txtallgemKHpT",
-            "txt1BettpT",
-            "txt2BettpT",
-            "txtHöchstBetrag",
-            "txtHöchstBetragGesamt",
-            "txtMaxSB",
-            "txtSBpT",
-            "txtSBgesamt",
-            "txtKostenüberProzentBegleitperson",
-            "txtDMKostenübernBegleitperson"}));
-    } else if (sSegm == QLatin1String("FHL")) {
-        seite = 6;
-        steuerelemente(namen({"grdFehlerKK"}));
-        for (int i = 0; i < 10; ++i)
-            steuerelemente({platform::ui::arrayElementName(QStringLiteral("txtFehlerKK"), i)});
+            zeilen << Variant(SafeArray::of(
+                {Variant(i), framework::message::SteuerelementFeld(this, QStringLiteral("txtTextzeile"))}));
+        return Steuerelementliste(3, {}, zeilen);
     }
-    if (seite < 0)
-        return Variant(SafeArray::of({Variant::null()}));
-    e[0] = Variant(SafeArray::of({Variant::null(), Variant(seite)}));
-    return Variant(SafeArray::of(std::move(e)));
+    if (sSegm == QLatin1String("PVK"))
+        return Steuerelementliste(4,
+            Namen({"txtKostenübernallegmein",
+                "txtProzent1Bett",
+                "txtProzent2Bett",
+                "txtDiff1Bett2Bett",
+                "txtallgemKHpT",
+                "txt1BettpT",
+                "txt2BettpT",
+                "txtHöchstBetrag",
+                "txtHöchstBetragGesamt",
+                "txtMaxSB",
+                "txtSBpT",
+                "txtSBgesamt",
+                "txtKostenüberProzentBegleitperson",
+                "txtDMKostenübernBegleitperson"}));
+    if (sSegm == QLatin1String("FHL")) {
+        QStringList n {QStringLiteral("grdFehlerKK")};
+        for (int i = 0; i < 10; ++i)
+            n << platform::ui::arrayElementName(QStringLiteral("txtFehlerKK"), i);
+        return Steuerelementliste(6, n);
+    }
+    return Variant(SafeArray::of({Variant::null()}));
 }
 
 // --- Cost-coverage mark ----------------------------------------------------------------------
@@ -299,7 +231,7 @@ void frmDialog::cmbMerkmal34_Click()
 
 QStringList frmDialog::GesperrteFelder() const
 {
-    return namen({"txtDatumKostenübernahme",
+    return Namen({"txtDatumKostenübernahme",
         "txtDatumKostenübernahmeAnzeige",
         "txtMerkmalKostenübernahme",
         "txtKostenübernahmeAb",

@@ -28,19 +28,6 @@ namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace S301 = section301::KALVORITesDialogNachricht301;
 
-namespace
-{
-
-QStringList namen(std::initializer_list<const char*> l)
-{
-    QStringList r;
-    for (const char* n : l)
-        r << QString::fromUtf8(n);
-    return r;
-}
-
-} // namespace
-
 frmDialog::frmDialog(QWidget* parent)
     : Anzeigeform(QStringLiteral("Verlängerungsanzeige"),
         {anzeige301::Anzeigeart::Verlaengerung,
@@ -198,100 +185,45 @@ void frmDialog::VarianteAnzeigen()
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 {
-    const int v = Version();
-    int seite = -1;
-    std::vector<Variant> e;
-    auto steuerelemente = [this, &e](const QStringList& n) {
-        for (const QString& name : n)
-            e.push_back(framework::message::Steuerelement(steuer<QWidget>(name)));
-    };
-    e.push_back(Variant());
-    if (sSegm == QLatin1String("FKT")) {
-        seite = 4;
-        steuerelemente(namen({"txtVerarbeitungsKennzeichen", "txtLaufendeNummer", "txtAbsenderIK", "txtEmpfängerIK"}));
-    } else if (sSegm == QLatin1String("INV")) {
-        seite = 1;
-        if (v >= 12)
-            steuerelemente(namen({"txtKrankenversichertennr",
-                "cmbVersichertenArt",
-                "cmbBesondererPersonenkreis",
-                "cmbDMPTeilnahme",
-                "txtVersichertenkarteGültigBisAnzeige",
-                "txtKHVersichertenKennzeichen",
-                "txtKKFallNr",
-                "txtKKAktenzeichen",
-                "txtBeginnVersicherungsschutzAnzeige",
-                "txtVertragskennzeichen",
-                "txtINV_0"}));
-        else {
-            steuerelemente(namen({"txtKrankenversichertennr",
-                "txtVersichertenstatus",
-                "txtVersichertenkarteGültigBisAnzeige",
-                "txtKHVersichertenKennzeichen",
-                "txtKKFallNr",
-                "txtKKAktenzeichen",
-                "txtBeginnVersicherungsschutzAnzeige"}));
-            if (v >= 7)
-                steuerelemente(namen({"txtVertragskennzeichen"}));
-        }
-    } else if (sSegm == QLatin1String("PNV")) {
-        seite = 1;
-        steuerelemente(namen({"txtKrankenversichertennr",
-            "txtPNV_0",
-            "txtVersichertenkarteGültigBisAnzeige",
-            "txtKHVersichertenKennzeichen",
-            "txtKKFallNr",
-            "txtKKAktenzeichen",
-            "txtBeginnVersicherungsschutzAnzeige",
-            "txtVertragskennzeichen",
-            "txtPNV_1",
-            "txtPNV_2",
-            "txtPNV_3"}));
-    } else if (sSegm == QLatin1String("NAD")) {
-        seite = 0;
-        steuerelemente(namen({"txtNameVersicherter", "txtVornameVersicherter"}));
-        if (v >= 7)
-            steuerelemente(namen({"cmbGeschlecht3011"}));
-        steuerelemente(namen({"txtGeburtsdatumVersicherterAnzeige",
-            "txtStrasse",
-            "txtPostleitzahl",
-            "txtWohnort",
-            "txtTitelVersicherter",
-            "comLänderkennzeichen"}));
-    } else if (sSegm == QLatin1String("DPV")) {
-        seite = 0;
-        steuerelemente(namen({"txtVersionICD"}));
-    } else if (sSegm == QLatin1String("DAU")) {
-        seite = 2;
-        steuerelemente(namen({"txtAufnahmeTagAnzeige", "txtDauerKHBehandlungAnzeige"}));
-        if (zweiSpalten()) {
+    if (sSegm == QLatin1String("FKT"))
+        return Steuerelementliste(4, KopfSteuerelemente(sSegm));
+    if (sSegm == QLatin1String("INV") || sSegm == QLatin1String("PNV"))
+        return Steuerelementliste(1, KopfSteuerelemente(sSegm));
+    if (sSegm == QLatin1String("NAD"))
+        return Steuerelementliste(0, KopfSteuerelemente(sSegm));
+    if (sSegm == QLatin1String("DPV"))
+        return Steuerelementliste(0, Namen({"txtVersionICD"}));
+    if (sSegm == QLatin1String("DAU")) {
+        if (zweiSpalten())
             // The old layout's follow-up diagnosis: element 0 of the field array.
-            e.push_back(Variant(SafeArray::of(
-                {Variant(0), framework::message::SteuerelementFeld(this, QStringLiteral("txtNachfolgediagnose"))})));
-        } else {
-            steuerelemente(namen({"txtNachfolgediagnose_0", "txtNachfolgediagnose_3"}));
-        }
-        steuerelemente(namen({"txtDatumArbeitsunfähigkeitAnzeige"}));
-    } else if (sSegm == QLatin1String("FAB")) {
-        seite = 3;
-        steuerelemente(namen({"grdFachabteilung", "comFachabteilung", "txtDiagnose_0"}));
-        if (!zweiSpalten())
-            steuerelemente(namen({"txtDiagnose_3"}));
-    } else if (sSegm == QLatin1String("FHL")) {
-        seite = 5;
-        steuerelemente(namen({"grdFehlerKK"}));
+            return Steuerelementliste(2,
+                Namen({"txtAufnahmeTagAnzeige", "txtDauerKHBehandlungAnzeige"}),
+                {Variant(SafeArray::of({Variant(0),
+                     framework::message::SteuerelementFeld(this, QStringLiteral("txtNachfolgediagnose"))})),
+                    framework::message::Steuerelement(ui->txtDatumArbeitsunfähigkeitAnzeige)});
+        return Steuerelementliste(2,
+            Namen({"txtAufnahmeTagAnzeige",
+                "txtDauerKHBehandlungAnzeige",
+                "txtNachfolgediagnose_0",
+                "txtNachfolgediagnose_3",
+                "txtDatumArbeitsunfähigkeitAnzeige"}));
     }
-    if (seite < 0)
-        return Variant(SafeArray::of({Variant::null()}));
-    e[0] = Variant(SafeArray::of({Variant::null(), Variant(seite)}));
-    return Variant(SafeArray::of(std::move(e)));
+    if (sSegm == QLatin1String("FAB")) {
+        QStringList n = Namen({"grdFachabteilung", "comFachabteilung", "txtDiagnose_0"});
+        if (!zweiSpalten())
+            n << QStringLiteral("txtDiagnose_3");
+        return Steuerelementliste(3, n);
+    }
+    if (sSegm == QLatin1String("FHL"))
+        return Steuerelementliste(5, Namen({"grdFehlerKK"}));
+    return Variant(SafeArray::of({Variant::null()}));
 }
 
 // --- Lock, focus pages, edit areas ---------------------------------------------------------
 
 QStringList frmDialog::GesperrteFelder() const
 {
-    return namen({"txtVersionICD",
+    return Namen({"txtVersionICD",
         "txtVersionOPS",
         "txtAufnahmeTag",
         "txtAufnahmeTagAnzeige",
@@ -306,7 +238,7 @@ QStringList frmDialog::GesperrteFelder() const
 
 QStringList frmDialog::OffeneKnöpfe() const
 {
-    return namen({"cmdFachabteilungÜbernehmen", "cmdFachabteilungÄndern", "cmdFachabteilungLöschen"});
+    return Namen({"cmdFachabteilungÜbernehmen", "cmdFachabteilungÄndern", "cmdFachabteilungLöschen"});
 }
 
 void frmDialog::AusstehendeEingabenÜbernehmen()
