@@ -2,7 +2,6 @@
 // The entry aids: the access-day check, date pickers, processing mark and authorisation,
 // the pages that follow the focus.
 #include "ambo_fixture.h"
-
 #include "framework/dialog/listen.h"
 
 #include <QTest>
@@ -83,7 +82,10 @@ TEST_F(AmboEingaben, ErmächtigungNachDemVerarbeitungskennzeichen)
     V::ModusÄndernSetzen();
     ui->cmbVKZ->AddItem(QStringLiteral("08; Testmarke"));
     ui->cmbVKZ->AddItem(QStringLiteral("37; Testmarke"));
-    for (const Fall& f : {Fall {14, "37", true}, Fall {16, "08", true}, Fall {13, "37", false}, Fall {16, "10", false},
+    for (const Fall& f : {Fall {14, "37", true},
+             Fall {16, "08", true},
+             Fall {13, "37", false},
+             Fall {16, "10", false},
              Fall {16, "", false}}) {
         ui->scrVersion->setValue(f.version);
         ui->cmbErmaechtigung->setVisible(false);
