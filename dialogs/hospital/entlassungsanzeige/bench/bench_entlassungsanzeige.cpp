@@ -33,7 +33,8 @@ using platform::automation::Variant;
 
 /// A segment of the structure key with `elemente` elements: key, tag, the values at their
 /// positions, "" elsewhere.
-Variant segment(const char* schlüssel, const char* tag, int elemente, std::initializer_list<std::pair<int, const char*>> werte)
+Variant segment(
+    const char* schlüssel, const char* tag, int elemente, std::initializer_list<std::pair<int, const char*>> werte)
 {
     std::vector<Variant> v {Variant(QString::fromUtf8(schlüssel)), Variant(QString::fromUtf8(tag))};
     for (int i = 2; i < elemente; ++i)
@@ -53,10 +54,14 @@ qint32 nachrichtAnlegen(platform::server::Datenbank& db)
     s.push_back(segment("NAD12", "NAD", 14, {{2, "Muster"}, {3, "Erika"}, {4, "w"}, {5, "19700201"}}));
     s.push_back(segment("DPV04", "DPV", 5, {{2, "2026"}, {3, "2026"}}));
     s.push_back(segment("DAU04", "DAU", 13, {{2, "20260301"}, {3, "20260320"}}));
-    static const char* const diagnosen[] = {"I21.0", "J18.9", "K35.8", "S72.0", "E11.9", "I50.1", "N39.0", "C34.1", "M16.1", "G45.9"};
+    static const char* const diagnosen[]
+        = {"I21.0", "J18.9", "K35.8", "S72.0", "E11.9", "I50.1", "N39.0", "C34.1", "M16.1", "G45.9"};
     for (int i = 0; i < 10; ++i) {
         std::vector<Variant> g {Variant::null(),
-            segment("ETL03", "ETL", 14, {{2, "20260320"}, {3, "1000"}, {4, i == 9 ? "011" : "061"}, {5, diagnosen[i]}, {9, "0100"}})};
+            segment("ETL03",
+                "ETL",
+                14,
+                {{2, "20260320"}, {3, "1000"}, {4, i == 9 ? "011" : "061"}, {5, diagnosen[i]}, {9, "0100"}})};
         for (const char* neben : {"I10.0", "E78.0", "Z95.1"})
             g.push_back(segment("NDG", "NDG", 8, {{2, neben}}));
         s.push_back(Variant(SafeArray::of(std::move(g))));
