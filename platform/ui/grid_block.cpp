@@ -19,7 +19,8 @@ void GridModel::cellsChanged(int top, int left, int bottom, int right)
         Q_EMIT headerDataChanged(Qt::Vertical, std::max(top, m_fixedRows) - m_fixedRows, bottom - m_fixedRows);
     const int oben = std::max(top, m_fixedRows), links = std::max(left, m_fixedCols);
     if (oben <= bottom && links <= right)
-        Q_EMIT dataChanged(index(oben - m_fixedRows, links - m_fixedCols), index(bottom - m_fixedRows, right - m_fixedCols));
+        Q_EMIT dataChanged(
+            index(oben - m_fixedRows, links - m_fixedCols), index(bottom - m_fixedRows, right - m_fixedCols));
 }
 
 void Grid::setTextBlock(int row, int col, const QList<QStringList>& rows)
