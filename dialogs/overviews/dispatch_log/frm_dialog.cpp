@@ -78,6 +78,7 @@ frmDialog::frmDialog(QWidget* parent)
     ui->StatusBar->setPanels({QStringLiteral("|10500|0|0|0")});
     menüsBauen();
     verbinden();
+    zeilenmenüBauen();
     for (qint32 g : {100, 500, 1000})
         ui->cmbNachrichtengrenze->AddItem(QString::number(g));
     ui->cmbNachrichtengrenze->setListIndex(0);

@@ -20,6 +20,12 @@
 class QAction;
 class QMenu;
 
+namespace platform::ui
+{
+class Frame;
+class Label;
+} // namespace platform::ui
+
 namespace Ui
 {
 class frmDialog;
@@ -98,6 +104,16 @@ public:
     /// The CSV text of the last fill in CSV mode.
     const QString& CsvText() const { return m_csv; }
 
+    // Row menu (frm_dialog_zeilenmenue.cpp).
+    /// Shows the row menu over the message grid.
+    void ZeilenmenüZeigen();
+    /// The label of the array lblAuswahl with this index; nullptr for none.
+    platform::ui::Label* lblAuswahl(int index) const { return m_lblAuswahl.value(index); }
+    /// The action of the label with this index on the grid's current row.
+    void lblAuswahl_Click(int index);
+    platform::ui::Frame* frmAuswahl = nullptr;
+    platform::ui::Frame* frmAuswahl2 = nullptr;
+
     // Menus.
     QAction* mnuSenden = nullptr;
     QAction* mnuEmpfangen = nullptr;
@@ -156,6 +172,17 @@ private:
     void zeileDetails(int zeile);
     void vorzeichenAnwenden();
     void zeilenMarkieren();
+    void zeilenmenüBauen();
+    void zeilenmenüSchließen();
+    bool nachrichtÄndernErlaubt(const QString& was);
+    void nachrichtAnhalten(qint32 nummer);
+    void nachrichtBearbeitet(qint32 nummer);
+    void nachrichtKopieren(qint32 nummer, const platform::automation::Variant& zeile);
+    void fallKHÖffnen(qint32 nummer, const platform::automation::Variant& zeile);
+    void fallKKÖffnen(qint32 nummer);
+    void dateienÖffnen(bool kk);
+    void zeileWechseln(int schritt);
+    void nachrichtenExportieren();
 
     bool EreignisseAktiv = true;
     bool GridBereit = false;
@@ -190,6 +217,7 @@ private:
     listenvorlage::IKAnzeige m_ikAnzeige;
     listenvorlage::RechteTaste m_rechteTaste;
     platform::automation::ObjectRef m_nachricht;
+    QHash<int, platform::ui::Label*> m_lblAuswahl;
 };
 
 } // namespace versand

@@ -4,13 +4,20 @@
 
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
+#include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/tests/local_session.h"
+#include "platform/automation/automation_error.h"
+#include "platform/server/datenbank.h"
 #include "platform/server/schema.h"
+#include "platform/server/server.h"
 #include "platform/server/struktur_katalog.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/label.h"
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace
 {
@@ -339,11 +346,137 @@ TEST_F(Versandprotokoll, DoppelklickOeffnetDieNachrichtInIhremDialog)
     EXPECT_EQ(gestartet[0].second, QStringLiteral("-P:-N") + zelle(zeile, ui->grdNachrichten->Cols() - 1));
 }
 
+/// The first grid row whose message has one of the status letters; 0 for none.
+int zeileMitStatus(platform::ui::Grid* g, const QString& buchstaben)
+{
+    for (int r = 1; r < g->Rows(); ++r) {
+        const QString n = g->TextMatrix(r, g->Cols() - 1);
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + n);
+        if (q.next() && buchstaben.contains(q.value(0).toString()) && !q.value(0).toString().isEmpty())
+            return r;
+    }
+    return 0;
+}
+
+TEST_F(Versandprotokoll, ZeilenmenueRechtsklickUndLeeresRaster)
+{
+    öffnen();
+    ASSERT_TRUE(form->lblAuswahl(27));
+    EXPECT_EQ(form->lblAuswahl(27)->Caption(), "Nachricht anhalten");
+    EXPECT_EQ(form->lblAuswahl(33)->Caption(), "X");
+    EXPECT_EQ(form->lblAuswahl(14)->parentWidget(), form->frmAuswahl2);
+    // Without rows a click closes the menu and does nothing else.
+    form->ZeilenmenüZeigen();
+    EXPECT_TRUE(form->frmAuswahl->isVisible());
+    Q_EMIT form->lblAuswahl(28)->Click();
+    EXPECT_FALSE(form->frmAuswahl->isVisible());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    // A click after a right press does nothing.
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 2);
+    form->ZeilenmenüZeigen();
+    QMouseEvent rechts(
+        QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->lblAuswahl(6), &rechts);
+    Q_EMIT form->lblAuswahl(6)->Click();
+    EXPECT_TRUE(form->frmAuswahl->isVisible());
+    Q_EMIT form->lblAuswahl(6)->Click();
+    EXPECT_FALSE(form->frmAuswahl->isVisible());
+}
+
+TEST_F(Versandprotokoll, ZeilenmenuePfeileAnhaltenUndBearbeitet)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 2);
+    const int letzte = g->Rows() - 1;
+    g->setRow(1);
+    Q_EMIT form->lblAuswahl(4)->Click();
+    EXPECT_EQ(g->Row(), letzte);
+    Q_EMIT form->lblAuswahl(5)->Click();
+    EXPECT_EQ(g->Row(), 1);
+
+    // A sent message is not held.
+    const int gesendet = zeileMitStatus(g, QStringLiteral("S"));
+    ASSERT_GT(gesendet, 0);
+    const QString sNummer = g->TextMatrix(gesendet, g->Cols() - 1);
+    g->setRow(gesendet);
+    Q_EMIT form->lblAuswahl(27)->Click();
+    EXPECT_EQ(meldungen.value(0), "Nachricht bereits versendet, Anhalten daher nicht möglich.");
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + sNummer), "S");
+
+    // A checked or faulty one is held; the processing question is answered No.
+    const int offen = zeileMitStatus(g, QStringLiteral("CEMR"));
+    ASSERT_GT(offen, 0);
+    const QString nummer = g->TextMatrix(offen, g->Cols() - 1);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 0 WHERE \"Nummer\" = ") + nummer);
+    g->setRow(offen);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Nein};
+    Q_EMIT form->lblAuswahl(27)->Click();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Nachricht wurde angehalten.")));
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummer), "G");
+    EXPECT_FALSE(form->frmAuswahl->isVisible());
+
+    // Held again: refused. Processed: asked, set, then refused as already processed.
+    int zeile = 1;
+    while (zeile < g->Rows() && g->TextMatrix(zeile, g->Cols() - 1) != nummer)
+        ++zeile;
+    ASSERT_LT(zeile, g->Rows());
+    g->setRow(zeile);
+    meldungen.clear();
+    Q_EMIT form->lblAuswahl(27)->Click();
+    EXPECT_EQ(meldungen.value(0), "Nachricht bereits angehalten, Anhalten daher nicht möglich.");
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja};
+    Q_EMIT form->lblAuswahl(28)->Click();
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT \"BearbeitungsStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummer), "2");
+    g->setRow(zeile);
+    meldungen.clear();
+    Q_EMIT form->lblAuswahl(28)->Click();
+    EXPECT_EQ(meldungen.value(0), "Nachricht bereits im Bearbeitungsstatus 'bearbeitet'.");
+}
+
+TEST_F(Versandprotokoll, ZeilenmenueOhneAenderungsrechtUndOhneFallKK)
+{
+    öffnen(QStringLiteral("SACHBEARBEITER"));
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    const int offen = zeileMitStatus(g, QStringLiteral("CEMR"));
+    ASSERT_GT(offen, 0);
+    const QString nummer = g->TextMatrix(offen, g->Cols() - 1);
+    const QString vorher
+        = wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummer);
+    g->setRow(offen);
+    meldungen.clear();
+    Q_EMIT form->lblAuswahl(27)->Click();
+    EXPECT_EQ(meldungen.value(0), "Sie haben keine Berechtigung, Nachrichten zu ändern!");
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummer), vorher);
+    // The stand-in refuses the write too.
+    EXPECT_THROW(framework::dialog::kalVORITesDialog::NachrichtStatusSetzen(nummer.toInt(), QStringLiteral("G")),
+        platform::automation::AutomationError);
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummer), vorher);
+    // "Fall KK" of a message without an insurer case starts nothing.
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"FallNrKK\" = 0 WHERE \"Nummer\" = ") + nummer);
+    meldungen.clear();
+    Q_EMIT form->lblAuswahl(21)->Click();
+    EXPECT_TRUE(dialogtest::LocalSession::zuletzt->gestartet.empty());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
 TEST_F(Versandprotokoll, Bildschirmfoto)
 {
     öffnen();
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
     bild(QStringLiteral("dispatch_log"));
+    form->ZeilenmenüZeigen();
+    bild(QStringLiteral("dispatch_log_zeilenmenue"));
 }
 
 } // namespace
