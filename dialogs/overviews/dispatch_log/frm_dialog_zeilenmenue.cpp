@@ -264,8 +264,8 @@ void frmDialog::nachrichtAnhalten(qint32 nummer)
     D::NachrichtStatusSetzen(nummer, QStringLiteral("G"));
     if (zahlVon(feldLesen(QStringLiteral("Nachricht"), QStringLiteral("BearbeitungsStatus"), nummer)) != 2
         && Meldung(QStringLiteral("Nachricht wurde angehalten.") + CRLF + CRLF
-                   + QStringLiteral("Soll der Bearbeitungsstatus der Nachricht auf bearbeitet gesetzt werden?")
-                   + CRLF + CRLF
+                   + QStringLiteral("Soll der Bearbeitungsstatus der Nachricht auf bearbeitet gesetzt werden?") + CRLF
+                   + CRLF
                    + QStringLiteral(
                        "Die Nachricht erscheint somit nicht mehr im Systemstatus bzw. in der Negativliste!"),
                Knöpfe::Frage | Knöpfe::JaNein | Knöpfe::ZweiterStandard)
@@ -282,8 +282,7 @@ void frmDialog::nachrichtBearbeitet(qint32 nummer)
         Meldung(QStringLiteral("Nachricht bereits im Bearbeitungsstatus 'bearbeitet'."), Knöpfe::NurOK);
         return;
     }
-    if (Meldung(QStringLiteral("Soll der Bearbeitungsstatus der Nachricht auf bearbeitet gesetzt werden?") + CRLF
-                + CRLF
+    if (Meldung(QStringLiteral("Soll der Bearbeitungsstatus der Nachricht auf bearbeitet gesetzt werden?") + CRLF + CRLF
                 + QStringLiteral("Die Nachricht erscheint somit nicht mehr im Systemstatus bzw. in der Negativliste!"),
             Knöpfe::Frage | Knöpfe::JaNein | Knöpfe::ZweiterStandard)
         != Antwort::Ja)
@@ -329,11 +328,11 @@ void frmDialog::fallKHÖffnen(qint32 nummer, const Variant& zeile)
         return;
     for (const LEVerfahren& v : Leistungserbringerverfahren)
         if (m_verfahren->Name == QString::fromUtf8(v.name)) {
-            const QString ik = text(platform::automation::callMethod(
-                D::ServerObjektErzeugen(QString::fromUtf8(v.tabelle), Variant(true)),
-                QStringLiteral("FeldLesen"),
-                {Variant(QStringLiteral("LeistungsErbringerIK")),
-                    Variant(QStringLiteral("WHERE NachrichtNr = ") + D::SQLZahl(nummer))}));
+            const QString ik = text(
+                platform::automation::callMethod(D::ServerObjektErzeugen(QString::fromUtf8(v.tabelle), Variant(true)),
+                    QStringLiteral("FeldLesen"),
+                    {Variant(QStringLiteral("LeistungsErbringerIK")),
+                        Variant(QStringLiteral("WHERE NachrichtNr = ") + D::SQLZahl(nummer))}));
             framework::dialog::kalVORITesDialog::DialogAufrufen(QStringLiteral("otherprov_302"),
                 0,
                 QStringLiteral("-P:-N") + ik + QStringLiteral("-R") + text(element(zeile, v.spalte))
