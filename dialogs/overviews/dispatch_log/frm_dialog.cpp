@@ -79,6 +79,7 @@ frmDialog::frmDialog(QWidget* parent)
     menüsBauen();
     verbinden();
     zeilenmenüBauen();
+    ausgabeBauen();
     for (qint32 g : {100, 500, 1000})
         ui->cmbNachrichtengrenze->AddItem(QString::number(g));
     ui->cmbNachrichtengrenze->setListIndex(0);

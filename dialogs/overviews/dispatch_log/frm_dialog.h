@@ -114,6 +114,12 @@ public:
     platform::ui::Frame* frmAuswahl = nullptr;
     platform::ui::Frame* frmAuswahl2 = nullptr;
 
+    // Outputs (frm_dialog_ausgabe.cpp).
+    /// The shown page as a CSV file (stem of the settings + ".csv") in the folder, by default the
+    /// working folder, after the question; the file's path, or "" when none was written.
+    QString AngezeigteNachrichtenExportieren(const QString& ordner = {});
+    QAction* mnuExportCSV = nullptr;
+
     // Menus.
     QAction* mnuSenden = nullptr;
     QAction* mnuEmpfangen = nullptr;
@@ -173,6 +179,7 @@ private:
     void vorzeichenAnwenden();
     void zeilenMarkieren();
     void zeilenmenüBauen();
+    void ausgabeBauen();
     void zeilenmenüSchließen();
     bool nachrichtÄndernErlaubt(const QString& was);
     void nachrichtAnhalten(qint32 nummer);

@@ -4,6 +4,7 @@
 
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
+#include "framework/base/csv_text.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/automation_error.h"
@@ -16,8 +17,10 @@
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -468,6 +471,43 @@ TEST_F(Versandprotokoll, ZeilenmenueOhneAenderungsrechtUndOhneFallKK)
     Q_EMIT form->lblAuswahl(21)->Click();
     EXPECT_TRUE(dialogtest::LocalSession::zuletzt->gestartet.empty());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+TEST_F(Versandprotokoll, CsvDateiDerAngezeigtenSeite)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 2);
+    // A hostile cell: separator, quotes, a formula trigger and a line break.
+    const QString feindlich = QStringLiteral("=HYPERLINK(\"x\";\"y\")\r\nzweite");
+    g->setTextMatrix(1, 8, feindlich);
+    QTemporaryDir ordner;
+    antworten = {framework::dialog::Antwort::Ja};
+    const QString pfad = form->AngezeigteNachrichtenExportieren(ordner.path());
+    ASSERT_FALSE(pfad.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen.value(1), "Export abgeschlossen");
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray roh = datei.readAll();
+    EXPECT_TRUE(roh.startsWith("\xEF\xBB\xBF")); // spreadsheets read the umlauts as UTF-8
+    const QString inhalt = QString::fromUtf8(roh.mid(3));
+    const QStringList zeilen = inhalt.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(zeilen.value(0), framework::base::CsvText::Zeile([&] {
+        QStringList kopf;
+        for (int c = 0; c < g->Cols(); ++c)
+            kopf << g->TextMatrix(0, c);
+        return kopf;
+    }()));
+    // The cell comes back whole inside quotes, neutralised; the rows are those of the page.
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\r\nzweite\"")))
+        << inhalt.left(600).toStdString();
+    EXPECT_TRUE(zeilen.value(1).startsWith(QStringLiteral("1;")));
+    // An existing file is overwritten only after the question.
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Nein};
+    EXPECT_TRUE(form->AngezeigteNachrichtenExportieren(ordner.path()).isEmpty());
+    EXPECT_TRUE(meldungen.value(1).contains(QStringLiteral("überschrieben"))) << meldungen.join('|').toStdString();
 }
 
 TEST_F(Versandprotokoll, Bildschirmfoto)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cut-off note reader and the placeholder trace module.
 #include "dialogs/shared/list_template/abgrenz_status.h"
-
 #include "platform/automation/safe_array.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +23,8 @@ Variant einträge(std::initializer_list<QString> texte)
 
 TEST(AbgrenzStatus, NurDerLetzteEintragZaehlt)
 {
-    const QString notiz = QStringLiteral("Abgegrenzt - Auftrag 12 angelegt") + A::Marke + QStringLiteral("01.03.2026 ADMIN");
+    const QString notiz
+        = QStringLiteral("Abgegrenzt - Auftrag 12 angelegt") + A::Marke + QStringLiteral("01.03.2026 ADMIN");
     EXPECT_EQ(A::NotizAusEinträgen(einträge({QStringLiteral("erste Notiz"), notiz})), notiz);
     // An ordinary note after a cut-off note: no outcome.
     EXPECT_EQ(A::NotizAusEinträgen(einträge({notiz, QStringLiteral("Hinweis ohne Marke")})), "");
