@@ -114,6 +114,24 @@ public:
     platform::ui::Frame* frmAuswahl = nullptr;
     platform::ui::Frame* frmAuswahl2 = nullptr;
 
+    // Result filter (frm_dialog_filter.cpp).
+    /// Narrows the shown rows to those whose cell of the grid column contains the text
+    /// ("enthält") or does not ("enthält nicht"; an empty text keeps the empty cells), or, with
+    /// an entry of `AbgrenzStatusLaden`, those in that cut-off state. A refinement filters the
+    /// rows shown; `neu` the rows as they were before the first filter.
+    void FilterAnwenden(int spalte,
+        const QString& operation,
+        const QString& text,
+        const QString& abgrenzEintrag = {},
+        bool neu = false);
+    /// Ends the filter: the rows, result and range as they were.
+    void FilterBeenden();
+    bool FilterAktiv() const { return m_filter.aktiv; }
+    /// "Filter: n von m" and the filter's second line.
+    const QString& FilterAnzahlText() const { return m_filter.anzahlText; }
+    /// "<keine Auswahl>" and per cut-off state of the shown rows: state + "  /  " + count.
+    QStringList AbgrenzStatusLaden();
+
     // Outputs (frm_dialog_ausgabe.cpp).
     /// The shown page as a CSV file (stem of the settings + ".csv") in the folder, by default the
     /// working folder, after the question; the file's path, or "" when none was written.
@@ -179,6 +197,10 @@ private:
     void vorzeichenAnwenden();
     void zeilenMarkieren();
     void zeilenmenüBauen();
+    QString abgrenzStatusVon(qint32 nummer, const platform::automation::Variant& zeile);
+    void zeilenZeigen(const QList<QStringList>& zeilen,
+        const QList<platform::automation::Variant>& werte,
+        const QStringList& notizen);
     void ausgabeBauen();
     void zeilenmenüSchließen();
     bool nachrichtÄndernErlaubt(const QString& was);
@@ -225,6 +247,19 @@ private:
     listenvorlage::RechteTaste m_rechteTaste;
     platform::automation::ObjectRef m_nachricht;
     QHash<int, platform::ui::Label*> m_lblAuswahl;
+    QHash<qint32, QString> m_abgrenzStatus; ///< message number → its cut-off state
+    struct Filter
+    {
+        bool aktiv = false;
+        QList<QStringList> zeilen; ///< the unfiltered grid rows
+        QList<platform::automation::Variant> werte;
+        QStringList notizen;
+        QList<qint32> treffer;
+        QList<qint32> seite;
+        qint32 von = 0, bis = 0;
+        QString beschreibung; ///< caption + "##" + text of the last filter
+        QString anzahlText;
+    } m_filter;
 };
 
 } // namespace versand

@@ -510,6 +510,50 @@ TEST_F(Versandprotokoll, CsvDateiDerAngezeigtenSeite)
     EXPECT_TRUE(meldungen.value(1).contains(QStringLiteral("überschrieben"))) << meldungen.join('|').toStdString();
 }
 
+TEST_F(Versandprotokoll, ErgebnisfilterVerfeinernNeuUndAbbrechen)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    const int zeilen = g->Rows() - 1;
+    ASSERT_GT(zeilen, 5);
+    const QList<qint32> vorher = form->Suchergebnis();
+    // The message column by text, refined by "enthält nicht".
+    form->FilterAnwenden(1, QStringLiteral("enthält"), QStringLiteral("aufn"));
+    ASSERT_TRUE(form->FilterAktiv());
+    const int aufnahmen = g->Rows() - 1;
+    ASSERT_GT(aufnahmen, 0);
+    for (int r = 1; r < g->Rows(); ++r)
+        EXPECT_TRUE(g->TextMatrix(r, 1).startsWith(QStringLiteral("AUFN"))) << g->TextMatrix(r, 1).toStdString();
+    EXPECT_EQ(form->Suchergebnis().size(), aufnahmen);
+    EXPECT_TRUE(form->FilterAnzahlText().startsWith(
+        QStringLiteral("Filter: ") + QString::number(aufnahmen) + QStringLiteral(" von ") + QString::number(zeilen)));
+    EXPECT_TRUE(ui->frmVerarbeitung->Caption().endsWith(QStringLiteral(" # Filter")));
+    form->FilterAnwenden(1, QStringLiteral("enthält nicht"), QStringLiteral("AUFN"));
+    EXPECT_EQ(g->Rows(), 2); // no row left: one empty grid row
+    EXPECT_TRUE(form->Suchergebnis().isEmpty());
+    // "Neu" filters the rows of the search again; the status column by its stored letter.
+    form->FilterAnwenden(
+        form->AktuellesVerfahren()->StatusSpalte, QStringLiteral("enthält"), QStringLiteral("S"), {}, true);
+    for (int r = 1; r < g->Rows(); ++r)
+        EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ")
+                      + g->TextMatrix(r, g->Cols() - 1)),
+            "S");
+    // Every row has a cut-off state; the entries count the shown rows.
+    const QStringList stati = form->AbgrenzStatusLaden();
+    ASSERT_GE(stati.size(), 2);
+    EXPECT_EQ(stati[0], "<keine Auswahl>");
+    int summe = 0;
+    for (qsizetype i = 1; i < stati.size(); ++i)
+        summe += stati[i].section(QStringLiteral("  /  "), 1).toInt();
+    EXPECT_EQ(summe, g->Rows() - 1);
+    form->FilterBeenden();
+    EXPECT_FALSE(form->FilterAktiv());
+    EXPECT_EQ(g->Rows() - 1, zeilen);
+    EXPECT_EQ(form->Suchergebnis(), vorher);
+    EXPECT_FALSE(ui->frmVerarbeitung->Caption().contains(QStringLiteral(" # Filter")));
+}
+
 TEST_F(Versandprotokoll, Bildschirmfoto)
 {
     öffnen();
