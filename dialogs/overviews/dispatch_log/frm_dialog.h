@@ -132,6 +132,11 @@ public:
     /// "<keine Auswahl>" and per cut-off state of the shown rows: state + "  /  " + count.
     QStringList AbgrenzStatusLaden();
 
+    /// "Anhalten" (status "G" for messages in "C", "E", "M", "R"; the processing status too
+    /// when the user says so) or "Bearbeitet" (processing status 2) for the messages, by default
+    /// those of the shown rows; the count box; answers the number changed.
+    qint32 SammelStatusSetzen(bool anhalten, QList<qint32> nummern = {});
+
     // Outputs (frm_dialog_ausgabe.cpp).
     /// The shown page as a CSV file (stem of the settings + ".csv") in the folder, by default the
     /// working folder, after the question; the file's path, or "" when none was written.

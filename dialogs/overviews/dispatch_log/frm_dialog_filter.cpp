@@ -7,6 +7,7 @@
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "dialogs/shared/list_template/abgrenz_status.h"
 #include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/steuerelemente.h"
 
 #include <QMap>
@@ -59,8 +60,8 @@ QStringList frmDialog::AbgrenzStatusLaden()
     return einträge;
 }
 
-void frmDialog::FilterAnwenden(int spalte, const QString& operation, const QString& filtertext,
-    const QString& abgrenzEintrag, bool neu)
+void frmDialog::FilterAnwenden(
+    int spalte, const QString& operation, const QString& filtertext, const QString& abgrenzEintrag, bool neu)
 {
     platform::ui::Grid* g = ui->grdNachrichten;
     if (!m_filter.aktiv) {
@@ -117,8 +118,8 @@ void frmDialog::FilterAnwenden(int spalte, const QString& operation, const QStri
         const qint32 nummer = z.constLast().toInt();
         const Variant roh = werte.value(i);
         // The status and processing columns compare the stored value, not the shown text.
-        const QString zelle = spalte == status || spalte == bearbeitung ? filterText(element(roh, spalte))
-                                                                        : z.value(spalte);
+        const QString zelle
+            = spalte == status || spalte == bearbeitung ? filterText(element(roh, spalte)) : z.value(spalte);
         bool passt = true;
         if (mitAbgrenzung)
             passt = abgrenzEintrag.startsWith(abgrenzStatusVon(nummer, roh) + Trenner);
@@ -138,8 +139,9 @@ void frmDialog::FilterAnwenden(int spalte, const QString& operation, const QStri
     const QString überschrift = g->TextMatrix(0, std::clamp(spalte, 0, g->Cols() - 1));
     m_filter.anzahlText = QStringLiteral("Filter: ") + QString::number(behalten.size()) + QStringLiteral(" von ")
         + QString::number(m_filter.bis - m_filter.von + 1) + CRLF
-        + (mitAbgrenzung && filtertext.isEmpty() ? abgrenzEintrag
-                                                 : überschrift + QLatin1Char(' ') + operation + QLatin1Char(' ') + filtertext);
+        + (mitAbgrenzung && filtertext.isEmpty()
+                ? abgrenzEintrag
+                : überschrift + QLatin1Char(' ') + operation + QLatin1Char(' ') + filtertext);
     m_filter.beschreibung = überschrift + QStringLiteral("##") + filtertext;
     zeilenZeigen(behalten, behaltenWerte, behaltenNotizen);
     m_suchergebnis = treffer;
@@ -183,6 +185,75 @@ void frmDialog::zeilenZeigen(const QList<QStringList>& zeilen, const QList<Varia
     g->setRow(1);
     EreignisseAktiv = vorher;
     zeileDetails(1);
+}
+
+qint32 frmDialog::SammelStatusSetzen(bool anhalten, QList<qint32> nummern)
+{
+    platform::ui::Grid* g = ui->grdNachrichten;
+    // Without a choice: the messages of the shown rows.
+    if (nummern.isEmpty())
+        for (int r = 1; r < g->Rows(); ++r)
+            if (const qint32 n = g->TextMatrix(r, g->Cols() - 1).toInt(); n > 0)
+                nummern << n;
+    if (nummern.isEmpty() || !nachrichtÄndernErlaubt(QStringLiteral("ändern")))
+        return 0;
+    const int zeile = g->Row();
+    bool auchBearbeitet = !anhalten;
+    if (anhalten)
+        auchBearbeitet = Meldung(QStringLiteral("Soll bei Nachrichten, die angehalten werden, der Bearbeitungsstatus "
+                                                "auf bearbeitet gesetzt werden?")
+                                 + CRLF + CRLF
+                                 + QStringLiteral("Die Nachrichten erscheinen somit nicht mehr im Systemstatus bzw. "
+                                                  "in der Negativliste!"),
+                             Knöpfe::Frage | Knöpfe::JaNein | Knöpfe::ZweiterStandard)
+            == Antwort::Ja;
+    qint32 anzahl = 0;
+    QString fehler;
+    {
+        const framework::dialog::kalVORITesDialog::Beschäftigt busy;
+        const auto objekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+        const auto lesen = [&](const char* feld, qint32 n) {
+            return platform::automation::callMethod(objekt,
+                QStringLiteral("FeldLesen"),
+                {Variant(QString::fromUtf8(feld)), Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(n))});
+        };
+        try {
+            for (qint32 n : nummern) {
+                if (anhalten) {
+                    const QString s = text(lesen("NachrichtStatus", n));
+                    if (s != QLatin1String("C") && s != QLatin1String("E") && s != QLatin1String("M")
+                        && s != QLatin1String("R"))
+                        continue;
+                    D::NachrichtStatusSetzen(n, QStringLiteral("G"));
+                    ++anzahl;
+                    if (auchBearbeitet && zahlVon(lesen("BearbeitungsStatus", n)) != 2)
+                        D::BearbeitungsStatusSetzen(n, 2);
+                } else if (zahlVon(lesen("BearbeitungsStatus", n)) != 2) {
+                    D::BearbeitungsStatusSetzen(n, 2);
+                    ++anzahl;
+                }
+                ui->StatusBar->Panels(1)->setText(
+                    QString::number(anzahl) + QStringLiteral(" von ") + QString::number(nummern.size()));
+            }
+        } catch (const platform::automation::AutomationError& e) {
+            // Mended: a failing message ended the run without a word; the box names the step.
+            fehler = e.description();
+        }
+    }
+    if (!fehler.isEmpty())
+        Meldung((anhalten ? QStringLiteral("Fehler beim Anhalten: ")
+                          : QStringLiteral("Fehler beim Setzen des "
+                                           "Bearbeitungsstatus: "))
+                + fehler,
+            Knöpfe::Kritisch);
+    Meldung((anhalten ? QStringLiteral("Nachrichten angehalten Anzahl: ")
+                      : QStringLiteral("Nachrichten auf bearbeitet gesetzt Anzahl: "))
+            + QString::number(anzahl) + QStringLiteral(" von ") + QString::number(nummern.size()),
+        Knöpfe::Information);
+    NachrichtenEintragen(m_anzeigeVon, m_anzeigeBis);
+    if (zeile >= 1 && zeile < g->Rows())
+        g->setRow(zeile);
+    return anzahl;
 }
 
 } // namespace versand

@@ -554,6 +554,46 @@ TEST_F(Versandprotokoll, ErgebnisfilterVerfeinernNeuUndAbbrechen)
     EXPECT_FALSE(ui->frmVerarbeitung->Caption().contains(QStringLiteral(" # Filter")));
 }
 
+TEST_F(Versandprotokoll, SammelAnhaltenZaehltNurHaltbare)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    const int gesendet = zeileMitStatus(g, QStringLiteral("S"));
+    const int offen = zeileMitStatus(g, QStringLiteral("CEMR"));
+    ASSERT_GT(gesendet, 0);
+    ASSERT_GT(offen, 0);
+    int zweite = offen + 1;
+    while (zweite < g->Rows()
+        && !QStringLiteral("CEMR").contains(
+            wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ")
+                + g->TextMatrix(zweite, g->Cols() - 1))))
+        ++zweite;
+    ASSERT_LT(zweite, g->Rows());
+    const QList<qint32> nummern {g->TextMatrix(gesendet, g->Cols() - 1).toInt(),
+        g->TextMatrix(offen, g->Cols() - 1).toInt(),
+        g->TextMatrix(zweite, g->Cols() - 1).toInt()};
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Nein};
+    EXPECT_EQ(form->SammelStatusSetzen(true, nummern), 2);
+    EXPECT_EQ(meldungen.value(1), "Nachrichten angehalten Anzahl: 2 von 3") << meldungen.join('|').toStdString();
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ")
+                  + QString::number(nummern[0])),
+        "S");
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtStatus\" = 'G' AND \"Nummer\" IN (")
+            + QString::number(nummern[1]) + QLatin1Char(',') + QString::number(nummern[2]) + QLatin1Char(')')),
+        "2");
+    // "Bearbeitet" counts only the messages not processed yet.
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 2 WHERE \"Nummer\" = ")
+        + QString::number(nummern[0]));
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 0 WHERE \"Nummer\" IN (")
+        + QString::number(nummern[1]) + QLatin1Char(',') + QString::number(nummern[2]) + QLatin1Char(')'));
+    meldungen.clear();
+    EXPECT_EQ(form->SammelStatusSetzen(false, nummern), 2);
+    EXPECT_EQ(meldungen.value(0), "Nachrichten auf bearbeitet gesetzt Anzahl: 2 von 3");
+}
+
 TEST_F(Versandprotokoll, Bildschirmfoto)
 {
     öffnen();
