@@ -137,6 +137,11 @@ public:
     /// those of the shown rows; the count box; answers the number changed.
     qint32 SammelStatusSetzen(bool anhalten, QList<qint32> nummern = {});
 
+    /// Deletes the messages, by default those of the shown rows after the question: "L" ones
+    /// physically when the user confirms once per run, those sent to an insurer ("S" to "KK" or
+    /// "BS") not at all, the others logically ("L"). Answers the result box's text.
+    QString NachrichtenLöschen(QList<qint32> nummern = {});
+
     // Outputs (frm_dialog_ausgabe.cpp).
     /// The shown page as a CSV file (stem of the settings + ".csv") in the folder, by default the
     /// working folder, after the question; the file's path, or "" when none was written.
@@ -207,6 +212,7 @@ private:
         const QList<platform::automation::Variant>& werte,
         const QStringList& notizen);
     void ausgabeBauen();
+    void löschenBauen();
     void zeilenmenüSchließen();
     bool nachrichtÄndernErlaubt(const QString& was);
     void nachrichtAnhalten(qint32 nummer);
@@ -252,6 +258,7 @@ private:
     listenvorlage::RechteTaste m_rechteTaste;
     platform::automation::ObjectRef m_nachricht;
     QHash<int, platform::ui::Label*> m_lblAuswahl;
+    bool m_löschHinweisGezeigt = false; ///< the notice on sent messages shows once
     QHash<qint32, QString> m_abgrenzStatus; ///< message number → its cut-off state
     struct Filter
     {

@@ -594,6 +594,44 @@ TEST_F(Versandprotokoll, SammelAnhaltenZaehltNurHaltbare)
     EXPECT_EQ(meldungen.value(0), "Nachrichten auf bearbeitet gesetzt Anzahl: 2 von 3");
 }
 
+TEST_F(Versandprotokoll, LoeschenPhysischLogischUndGesendetBleibt)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 4);
+    const qint32 l = g->TextMatrix(1, g->Cols() - 1).toInt();
+    const qint32 s = g->TextMatrix(2, g->Cols() - 1).toInt();
+    const qint32 c = g->TextMatrix(3, g->Cols() - 1).toInt();
+    const auto setzen = [](qint32 n, const char* status, const char* empfänger) {
+        abfrage(
+            QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = ?, \"Empfänger\" = ? WHERE \"Nummer\" = ?"),
+            {QString::fromUtf8(status), QString::fromUtf8(empfänger), qlonglong(n)});
+    };
+    setzen(l, "L", "KK");
+    setzen(s, "S", "KK");
+    setzen(c, "C", "KK");
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja};
+    const QString ergebnis = form->NachrichtenLöschen({l, s, c});
+    EXPECT_EQ(ergebnis, "Gelöschte Nachrichten Anzahl: 2 //  nicht gelöschte Meldungen (da bereits versendet): 1");
+    ASSERT_EQ(meldungen.size(), 3) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Sollen Nachrichten im Status 'gelöscht'")));
+    EXPECT_EQ(meldungen[1], "Bereits an den Kostenträger gesendete Nachrichten dürfen nicht gelöscht werden!");
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(l)), "0");
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(s)),
+        "S");
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(c)),
+        "L");
+    EXPECT_FALSE(form->Suchergebnis().contains(l));
+    // The notice on sent messages shows once per run of the program.
+    meldungen.clear();
+    form->NachrichtenLöschen({s});
+    EXPECT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+}
+
 TEST_F(Versandprotokoll, Bildschirmfoto)
 {
     öffnen();
