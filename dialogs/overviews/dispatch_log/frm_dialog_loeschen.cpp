@@ -87,7 +87,7 @@ QString frmDialog::NachrichtenLöschen(QList<qint32> nummern)
         Meldung(fehler, Knöpfe::Kritisch);
     const QString ergebnis = QStringLiteral("Gelöschte Nachrichten Anzahl: ") + QString::number(physisch + logisch)
         + (nicht > 0 ? QStringLiteral(" // ") + QStringLiteral(" nicht gelöschte Meldungen (da bereits versendet): ")
-                + QString::number(nicht)
+                    + QString::number(nicht)
                      : QString());
     Meldung(ergebnis, Knöpfe::Information);
     // Messages removed for good leave the result; the others show their new state.
