@@ -5,6 +5,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_301_fehler.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/nachricht.h"
 
@@ -398,10 +399,11 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                     {4, QStringLiteral("6")},
                     {5, QStringLiteral("Rechnungsbetrag weicht ab")},
                     {6, QStringLiteral("12350")}}),
-            segmentAn("DOK", {{2, QStringLiteral("DOK-301-0001")}, {3, f.fallNrKH}})},
+            segmentAn("DOK", {{2, QStringLiteral("DOK-301-0001")}})},
         1);
     n.binden(fehler, rechnung);
     n.dateiZuordnen(fehler);
+    fehlersatzBindungenSetzen(db, einfügen, fehler, rechnung, f.ikKH, f.ikKK);
 }
 
 } // namespace

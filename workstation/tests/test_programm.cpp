@@ -196,6 +196,7 @@ const struct Dialogprogramm
     {130, "dispatch_log"},
     {73, "ambulante Operation"},
     {78, "Zahlungssatz"},
+    {80, "Fehlersatz"},
     {147, "Drucker"},
     {153, "traffic_desk"},
     {167, "Produktionsaufnahme"},
