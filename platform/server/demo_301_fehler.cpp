@@ -44,9 +44,11 @@ void fehlersatzBindungenSetzen(Datenbank& db,
                                         "UNZ+1+4712'\r\n")
                              .arg(ikKH, ikKK);
     const qint32 textNr = einfügen("Texte", {{"Text", Variant(text)}});
-    SafeArray liste = SafeArray::of({Variant::null(), Variant(SafeArray::of({Variant::null(), Variant(27), Variant(rechnung)}))});
+    SafeArray liste
+        = SafeArray::of({Variant::null(), Variant(SafeArray::of({Variant::null(), Variant(27), Variant(rechnung)}))});
     liste.append(eintrag(85, textNr));
-    if (const qint32 datei = ersteNummer(db, QStringLiteral("SELECT MIN(\"Nummer\") FROM \"DateiKommunikationsPartner\"")))
+    if (const qint32 datei
+        = ersteNummer(db, QStringLiteral("SELECT MIN(\"Nummer\") FROM \"DateiKommunikationsPartner\"")))
         liste.append(eintrag(8, datei));
     if (const qint32 kasse
         = ersteNummer(db, QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Krankenkasse\" WHERE \"IK\" = ?"), {ikKK}))

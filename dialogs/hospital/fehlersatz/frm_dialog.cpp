@@ -293,8 +293,7 @@ Variant frmDialog::FormfelderAuslesen()
         segmente.array().append(s);
     if (!ui->txtDokID->Text().isEmpty()) {
         DokumentID = ui->txtDokID->Text();
-        segmente.array().append(
-            section301::SegmentAusWerten(k("DOK"), QStringLiteral("DOK"), 4, {{2, DokumentID}}));
+        segmente.array().append(section301::SegmentAusWerten(k("DOK"), QStringLiteral("DOK"), 4, {{2, DokumentID}}));
     }
     for (const Variant& s : fehlerSegmente(ui->grdFehler, k("FHL")))
         N::Kopf.Fehler.array().append(s);

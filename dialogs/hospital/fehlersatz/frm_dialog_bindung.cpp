@@ -2,10 +2,9 @@
 // The error record's references: the partner bindings of `GebundenAn`, the bound texts and the
 // bound transfer file with its lights, the import of the bound text as a transfer file, the
 // routing, and reading and writing the message.
-#include "dialogs/hospital/fehlersatz/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/fehlersatz/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -18,10 +17,10 @@
 #include "framework/message/dialog_nachricht.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "framework/messagelist/nachrichten_zellen.h"
-#include "platform/automation/coerce.h"
 #include "platform/automation/automation_error.h"
-#include "platform/automation/object.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/shape.h"
 
@@ -112,8 +111,9 @@ QList<Variant> felderLesen(const QString& klasse, const QStringList& felder, con
 Variant feldLesen(const QString& klasse, const QString& feld, qint32 nummer)
 {
     const ObjectRef o = D::ServerObjektErzeugen(klasse, Variant(true));
-    return platform::automation::callMethod(
-        o, QStringLiteral("FeldLesen"), {Variant(feld), Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer))});
+    return platform::automation::callMethod(o,
+        QStringLiteral("FeldLesen"),
+        {Variant(feld), Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer))});
 }
 
 /// The entries of `GebundenAn` from position 1 as (position, object type, number).
@@ -200,8 +200,9 @@ void frmDialog::BindungenAnzeigen()
         }
         steuer<TextBox>(QStringLiteral("txtObjektIK"), zeile)->setText(w.isEmpty() ? QString() : text(w[0]));
         steuer<platform::ui::Label>(QStringLiteral("lblObjektName"), zeile)
-            ->setCaption(w.isEmpty() ? QStringLiteral("--  < Objekt ") + QString::number(b.nummer) + QStringLiteral(" unbekannt >")
-                                     : QStringLiteral("--  ") + text(w[1]));
+            ->setCaption(w.isEmpty()
+                    ? QStringLiteral("--  < Objekt ") + QString::number(b.nummer) + QStringLiteral(" unbekannt >")
+                    : QStringLiteral("--  ") + text(w[1]));
         if (++zeile == 2)
             break;
     }
@@ -235,7 +236,8 @@ void frmDialog::txtObjektIK_Change(int index)
         steuer<platform::ui::Label>(QStringLiteral("lblObjektTyp"), index)
             ->setCaption(framework::dialog::ObjektTypen::ObjektTypName(p.objektTyp));
         steuer<platform::ui::Label>(QStringLiteral("lblObjektNr"), index)->setCaption(QString::number(zahl(w[0])));
-        steuer<platform::ui::Label>(QStringLiteral("lblObjektName"), index)->setCaption(QStringLiteral("--  ") + text(w[1]));
+        steuer<platform::ui::Label>(QStringLiteral("lblObjektName"), index)
+            ->setCaption(QStringLiteral("--  ") + text(w[1]));
         return;
     }
 }
@@ -278,8 +280,10 @@ void frmDialog::gebundeneObjekteAnzeigen()
             if (b.typ == 85) {
                 zeilen << textZeilen(D::LangtextLesen(Variant(b.nummer)));
             } else if (b.typ == 8) {
-                const qint32 verfahren = zahl(feldLesen(QStringLiteral("DateiKomPartner"), QStringLiteral("VerfahrenNr"), b.nummer));
-                BindungsdateiVerfahren = text(feldLesen(QStringLiteral("Verfahren"), QStringLiteral("Name"), verfahren));
+                const qint32 verfahren
+                    = zahl(feldLesen(QStringLiteral("DateiKomPartner"), QStringLiteral("VerfahrenNr"), b.nummer));
+                BindungsdateiVerfahren
+                    = text(feldLesen(QStringLiteral("Verfahren"), QStringLiteral("Name"), verfahren));
             }
         } catch (const platform::automation::AutomationError&) {
             // A bound object that cannot be read shows nothing.
@@ -291,7 +295,8 @@ void frmDialog::gebundeneObjekteAnzeigen()
 void frmDialog::txtTexte_DblClick()
 {
     // The program's own viewer: the text never goes to a file others could read.
-    framework::base::kalVORITesDebug::WertAnzeigen(Variant(ui->txtTexte->Text()), Variant(QStringLiteral("Gebundenertext")));
+    framework::base::kalVORITesDebug::WertAnzeigen(
+        Variant(ui->txtTexte->Text()), Variant(QStringLiteral("Gebundenertext")));
 }
 
 void frmDialog::dateienMitBindungen()
@@ -414,9 +419,11 @@ void frmDialog::cmdFehlerEinlesen_Click()
                     fehlerTexte << t;
         };
         fehlerSammeln(antwort);
-        for (int runde = 0; anzahl > 0 && platform::automation::toBoolean(element(element(antwort, 0), 1)) && runde <= anzahl;
+        for (int runde = 0;
+             anzahl > 0 && platform::automation::toBoolean(element(element(antwort, 0), 1)) && runde <= anzahl;
              ++runde) {
-            Args weiter {Variant(ui->chkTestnachricht->Value() == 1), Variant(true), Variant(QString()), Variant(dateiNr)};
+            Args weiter {
+                Variant(ui->chkTestnachricht->Value() == 1), Variant(true), Variant(QString()), Variant(dateiNr)};
             weiter.markByRef(3);
             weiter.name(QStringLiteral("Verfahren"), Variant(BindungsdateiVerfahren));
             weiter.name(QStringLiteral("MandantenIK"), Variant(mandant));
@@ -453,7 +460,8 @@ void frmDialog::cmdFehlerEinlesen_Click()
                 Variant(QStringLiteral("WHERE DateiNr = ") + D::SQLZahl(dateiNr))});
         const ObjectRef nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
         if (nachrichten.isArray())
-            for (qint32 i = std::max(1, nachrichten.asArray().lowerBound()); i <= nachrichten.asArray().upperBound(); ++i) {
+            for (qint32 i = std::max(1, nachrichten.asArray().lowerBound()); i <= nachrichten.asArray().upperBound();
+                 ++i) {
                 const qint32 nr = zahl(element(nachrichten.asArray().at(i), 1));
                 if (nr <= 0)
                     continue;
@@ -467,19 +475,22 @@ void frmDialog::cmdFehlerEinlesen_Click()
                 schreiben.name(QStringLiteral("Nummer"), Variant(nr));
                 schreiben.name(QStringLiteral("Empfänger"), Variant(mitFehlern ? QString() : QStringLiteral("KH")));
                 schreiben.name(QStringLiteral("Herkunft"), Variant(QStringLiteral("KK")));
-                platform::automation::invoke(nachricht, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, schreiben);
+                platform::automation::invoke(
+                    nachricht, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, schreiben);
             }
         const qint32 antwortJa = framework::dialog::Meldung(
-            QStringLiteral("Einlesen war erfolgreich!") + CRLF + CRLF + QStringLiteral("Datei anzeigen?"), K::JaNein | K::Frage);
+            QStringLiteral("Einlesen war erfolgreich!") + CRLF + CRLF + QStringLiteral("Datei anzeigen?"),
+            K::JaNein | K::Frage);
         if (antwortJa == framework::dialog::Antwort::Ja)
-            D::DialogAufrufen(D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK") ? QStringLiteral("DateiKH")
-                                                                                                   : QStringLiteral("DateiKK"),
+            D::DialogAufrufen(D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK")
+                    ? QStringLiteral("DateiKH")
+                    : QStringLiteral("DateiKK"),
                 0,
                 QStringLiteral(" -P:") + QString::number(dateiNr));
     } catch (const platform::automation::AutomationError& e) {
-        framework::dialog::Meldung(QStringLiteral("Einlesen wurde abgebrochen!") + CRLF + CRLF + QStringLiteral("Fehler ")
-                + QString::number(e.number()) + QStringLiteral(": ") + e.description() + CRLF + CRLF
-                + QStringLiteral("Hinweis:") + CRLF
+        framework::dialog::Meldung(QStringLiteral("Einlesen wurde abgebrochen!") + CRLF + CRLF
+                + QStringLiteral("Fehler ") + QString::number(e.number()) + QStringLiteral(": ") + e.description()
+                + CRLF + CRLF + QStringLiteral("Hinweis:") + CRLF
                 + QStringLiteral("Zurzeit ist das Einlesen über CORBA unter der KTSProxy.net nicht möglich!"),
             K::NurOK | K::Kritisch);
     }
@@ -495,9 +506,11 @@ qint32 frmDialog::routingGruppe(bool& gefunden) const
     for (const Bindung& b : bindungen()) {
         if (b.typ != gesucht)
             continue;
-        const QString feld = kk ? QStringLiteral("KrankenhausGruppeSendenKH")
-                                : QStringLiteral("Krankenkassengruppe") + (S301::PKVNachricht ? QStringLiteral("PKV") : QString());
-        const qint32 gruppe = zahl(feldLesen(kk ? QStringLiteral("Krankenhaus") : QStringLiteral("Krankenkasse"), feld, b.nummer));
+        const QString feld = kk
+            ? QStringLiteral("KrankenhausGruppeSendenKH")
+            : QStringLiteral("Krankenkassengruppe") + (S301::PKVNachricht ? QStringLiteral("PKV") : QString());
+        const qint32 gruppe
+            = zahl(feldLesen(kk ? QStringLiteral("Krankenhaus") : QStringLiteral("Krankenkasse"), feld, b.nummer));
         gefunden = gruppe > 0;
         return gruppe;
     }
@@ -507,24 +520,28 @@ qint32 frmDialog::routingGruppe(bool& gefunden) const
 void frmDialog::RoutingErmitteln()
 {
     const bool privat = S301::PrivaterTyp(N::Kopf.NachrichtenKennung);
-    const qint32 gesetz = N::GesetzesVorlageNummer(privat ? QStringLiteral("PKV 301") : QStringLiteral("§301 Abs 1 SGB V"));
+    const qint32 gesetz
+        = N::GesetzesVorlageNummer(privat ? QStringLiteral("PKV 301") : QStringLiteral("§301 Abs 1 SGB V"));
     try {
         Variant bezug;
         if (N::Kopf.FallNrKK > 0) {
-            bezug = Variant(SafeArray::of(
-                {Variant(QStringLiteral("FallKK")), Variant(QStringLiteral("IKKrankenkassenGruppe")), Variant(N::Kopf.FallNrKK)}));
+            bezug = Variant(SafeArray::of({Variant(QStringLiteral("FallKK")),
+                Variant(QStringLiteral("IKKrankenkassenGruppe")),
+                Variant(N::Kopf.FallNrKK)}));
         } else {
             bool gefunden = false;
             const qint32 gruppe = routingGruppe(gefunden);
             if (!gefunden)
                 return;
             const bool kk = D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK");
-            bezug = Variant(SafeArray::of({Variant(kk ? QStringLiteral("KrankenhausGruppe") : QStringLiteral("KrankenkassenGruppe")),
-                Variant(QStringLiteral("IK")),
-                Variant(gruppe)}));
+            bezug = Variant(SafeArray::of(
+                {Variant(kk ? QStringLiteral("KrankenhausGruppe") : QStringLiteral("KrankenkassenGruppe")),
+                    Variant(QStringLiteral("IK")),
+                    Variant(gruppe)}));
         }
         Variant code(QStringLiteral("00"));
-        N::RoutingErmitteln(gesetz, code, ui->txtAbsenderIK->Text(), ui->txtEmpfängerIK->Text(), Variant::missing(), bezug);
+        N::RoutingErmitteln(
+            gesetz, code, ui->txtAbsenderIK->Text(), ui->txtEmpfängerIK->Text(), Variant::missing(), bezug);
     } catch (const platform::automation::AutomationError&) {
         // The labels keep what they showed.
     }

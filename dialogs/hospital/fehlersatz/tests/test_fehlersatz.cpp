@@ -316,7 +316,8 @@ TEST_F(Fehler, EinlesenNenntDieUrsacheUndSpeichertNichts)
         meldungen.clear();
         ui->cmdFehlerEinlesen->click();
         ASSERT_EQ(meldungen.size(), 1);
-        EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Einlesen war nicht möglich!"))) << meldungen[0].toStdString();
+        EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Einlesen war nicht möglich!")))
+            << meldungen[0].toStdString();
         EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8(f.ursache))) << meldungen[0].toStdString();
         EXPECT_GT(meldungen[0].size(), QStringLiteral("Einlesen war nicht möglich!\r\n\r\nFehlermeldung: ").size() + 5);
         EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\"")).toLongLong(), dateien);
