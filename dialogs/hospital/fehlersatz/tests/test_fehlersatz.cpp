@@ -17,6 +17,7 @@
 #include "platform/ui/key_codes.h"
 #include "platform/ui/text_viewer.h"
 
+#include <QDir>
 #include <QSqlQuery>
 
 namespace fehlertest
@@ -324,6 +325,27 @@ TEST_F(Fehler, EinlesenNenntDieUrsacheUndSpeichertNichts)
         EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toLongLong(), nachrichten);
         platform::ui::Unload(form);
     }
+}
+
+} // namespace fehlertest
+
+namespace fehlertest
+{
+
+TEST_F(Fehler, Bildschirmfotos)
+{
+    öffnen(demoFehlersatz());
+    form->show();
+    const QString ordner = QDir::temp().filePath(QStringLiteral("fehlersatz_bilder"));
+    QDir().mkpath(ordner);
+    for (int tab = 0; tab < ui->sstBenutzer->Tabs(); ++tab) {
+        ui->sstBenutzer->setTab(tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/tab%1.png").arg(tab)));
+    }
+    form->mnuNachrichtenbindung_Click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/bindung.png")));
 }
 
 } // namespace fehlertest
