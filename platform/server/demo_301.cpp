@@ -404,6 +404,40 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen)
     n.binden(fehler, rechnung);
     n.dateiZuordnen(fehler);
     fehlersatzBindungenSetzen(db, einfügen, fehler, rechnung, f.ikKH, f.ikKK);
+    // Payment credits of the hospital: version 16 and version 6 (the old invoice-data layout).
+    n.nachricht(QStringLiteral("ZGUT16"),
+        f,
+        true,
+        {fkt(f, true, f.ikKK),
+            inv12(f),
+            segmentAn("NAD12",
+                {{2, f.name},
+                    {3, f.vorname},
+                    {4, QStringLiteral("w")},
+                    {5, QStringLiteral("19700201")},
+                    {6, QStringLiteral("Hauptstraße 1")},
+                    {7, QStringLiteral("12345")},
+                    {8, QStringLiteral("Berlin")},
+                    {10, QStringLiteral("D")}}),
+            segmentAn("CUX", {{2, QStringLiteral("EUR")}}),
+            segmentAn("RED07",
+                {{2, QStringLiteral("G301-0001")},
+                    {3, heute(3)},
+                    {4, QStringLiteral("120,00")},
+                    {6, QStringLiteral("01")},
+                    {7, QStringLiteral("KH-INTERN-7")},
+                    {8, QStringLiteral("120,00")},
+                    {9, f.ikKH}})},
+        2);
+    n.nachricht(QStringLiteral("ZGUT06"),
+        f,
+        true,
+        {fkt(f, true, f.ikKK),
+            segmentAn("INV", {{2, f.kvNr}, {3, QStringLiteral("10001")}, {8, f.fallNrKH}}),
+            segmentAn("NAD", {{2, f.name}, {3, f.vorname}}),
+            segmentAn("CUX", {{2, QStringLiteral("EUR")}}),
+            segmentAn("RED04", {{2, QStringLiteral("G301-0002")}, {3, heute(5)}, {4, QStringLiteral("80,00")}})},
+        5);
 }
 
 } // namespace

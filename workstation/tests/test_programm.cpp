@@ -197,6 +197,7 @@ const struct Dialogprogramm
     {73, "ambulante Operation"},
     {78, "Zahlungssatz"},
     {80, "Fehlersatz"},
+    {149, "Zahlungsgutschrift"},
     {147, "Drucker"},
     {153, "traffic_desk"},
     {167, "Produktionsaufnahme"},

@@ -56,19 +56,21 @@ int entgelte = 0;
 LaufenderServer& laufenderServer()
 {
     if (!laufend)
-        laufend = std::make_unique<LaufenderServer>([](platform::server::Datenbank&) {
-            const ObjectRef s = rechnungbench::sitzung();
-            const ObjectRef n = rechnungbench::nachrichtObjekt(s);
-            const qint32 vorlage = rechnungbench::demoRechnung();
-            // The demo invoice without its fee lines, then fee lines up to 60 segments.
-            const qint32 probe = rechnungbench::rechnungKopieren(n, vorlage, 0, 9000);
-            Args lesen;
-            lesen.name(QStringLiteral("Nummer"), Variant(probe), true);
-            lesen.name(QStringLiteral("Segmente"), Variant(), true);
-            invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, lesen);
-            entgelte = Segmente - lesen.named[1].value.asArray().upperBound();
-            nachricht = rechnungbench::rechnungKopieren(n, vorlage, entgelte, 9001);
-        }, platform::server::ServerOptionen::DemoUmfang::Installation);
+        laufend = std::make_unique<LaufenderServer>(
+            [](platform::server::Datenbank&) {
+                const ObjectRef s = rechnungbench::sitzung();
+                const ObjectRef n = rechnungbench::nachrichtObjekt(s);
+                const qint32 vorlage = rechnungbench::demoRechnung();
+                // The demo invoice without its fee lines, then fee lines up to 60 segments.
+                const qint32 probe = rechnungbench::rechnungKopieren(n, vorlage, 0, 9000);
+                Args lesen;
+                lesen.name(QStringLiteral("Nummer"), Variant(probe), true);
+                lesen.name(QStringLiteral("Segmente"), Variant(), true);
+                invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, lesen);
+                entgelte = Segmente - lesen.named[1].value.asArray().upperBound();
+                nachricht = rechnungbench::rechnungKopieren(n, vorlage, entgelte, 9001);
+            },
+            platform::server::ServerOptionen::DemoUmfang::Installation);
     return *laufend;
 }
 
@@ -254,7 +256,12 @@ int main(int argc, char** argv)
     imProzess.reset();
     laufend.reset();
     benchmark::Shutdown();
-    verhältnis(reporter, "RechnungStarten", "FensterZeigen", "Rechnungssatz start with a 60-segment invoice / plain window", 3);
-    verhältnis(reporter, "Par8Berechnen", "Par8Abfragen", "§8 fee of a case with 20 invoices / its stand-in calls alone", 2);
+    verhältnis(reporter,
+        "RechnungStarten",
+        "FensterZeigen",
+        "Rechnungssatz start with a 60-segment invoice / plain window",
+        3);
+    verhältnis(
+        reporter, "Par8Berechnen", "Par8Abfragen", "§8 fee of a case with 20 invoices / its stand-in calls alone", 2);
     return 0;
 }

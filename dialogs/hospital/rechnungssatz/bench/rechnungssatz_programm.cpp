@@ -19,7 +19,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("Rechnungssatz"),
         QStringLiteral("Rechnungssatz-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N") + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+            + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
     auto* form = new rechnung::frmDialog();
     dialogbench::LadenBisGemalt(form);
     const int zeilen = qEnvironmentVariableIntValue("TESSARO_BENCH_ENTGELTE");

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/hospital/information301/information301_export.h"
+#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "platform/automation/variant.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace information301
+{
+
+/// The mandatory fields of the information dialogs and the payment credit, in the order their
+/// messages come.
+TESSARO_INFORMATION301_EXPORT QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder();
+
+/// Clicks the take-over button of the server-error edit area when it is enabled: a pending
+/// error edit is kept before the mandatory check.
+TESSARO_INFORMATION301_EXPORT void AusstehendenFehlerÜbernehmen(QWidget* form);
+
+/// The type name of a format version: the type word + "13" for the versions 12 and 13, else the
+/// type word + the version in two digits ("KAIN16", "INKA11").
+TESSARO_INFORMATION301_EXPORT QString Typname(const QString& typwort, int version);
+
+struct FalldatenOptionen
+{
+    /// The format version shown.
+    int version = 16;
+    /// The recipient's insurer decides the private flag and the display (information dialogs).
+    bool privatErkennen = true;
+    /// Runs the dialog's version handler after the private flag is known.
+    std::function<void()> versionAnwenden;
+};
+
+/// The case record (53 values) into the insured-person fields of the form: the sender and
+/// recipient IK only where empty, by the header's direction; the insured status by the version
+/// (typed in steps below 12, the three combos from 12 on); name, address, gender and birth date.
+TESSARO_INFORMATION301_EXPORT void FalldatenEintragen(
+    QWidget* form, const platform::automation::Variant& fall, const FalldatenOptionen& optionen);
+
+/// A postcode of the country "D" padded with leading zeros to five characters; others unchanged.
+TESSARO_INFORMATION301_EXPORT QString Postleitzahl(const QString& plz, const QString& land);
+
+} // namespace information301
