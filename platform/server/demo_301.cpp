@@ -98,6 +98,10 @@ const std::vector<Tabelle>& tabellen()
                 {"2", "Brustkrebs"},
                 {"3", "KHK"},
                 {"9", "mehrere DMP"}}},
+        {"3011_INFORMATIONPRÜFVV",
+            "Information Prüfverfahrensvereinbarung",
+            {{"01", "Einleitung Prüfverfahren"}, {"02", "Vorverfahren"}, {"03", "Ergebnis der Prüfung"}}},
+        {"3011_DIAGNOSELOKALISATION", "Diagnoselokalisation", {{"R", "rechts"}, {"L", "links"}, {"B", "beidseitig"}}},
         {"3011_DMP_TEILNAHMEV2",
             "DMP-Teilnahme",
             {{"00", "keine DMP-Teilnahme"},
@@ -404,6 +408,38 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen)
     n.binden(fehler, rechnung);
     n.dateiZuordnen(fehler);
     fehlersatzBindungenSetzen(db, einfügen, fehler, rechnung, f.ikKH, f.ikKK);
+    // Insurer information with two review-procedure entries (two texts and none), and one of a
+    // private insurer in the private layout.
+    auto gruppe = [](std::vector<Variant> segmente) {
+        std::vector<Variant> g {Variant::null()};
+        g.insert(g.end(), segmente.begin(), segmente.end());
+        return Variant(SafeArray::of(std::move(g)));
+    };
+    n.nachricht(QStringLiteral("KAIN16"),
+        f,
+        false,
+        {fkt(f, false, f.ikKK),
+            inv12(f),
+            segmentAn("NAD12", {{2, f.name}, {3, f.vorname}, {4, QStringLiteral("w")}, {10, QStringLiteral("D")}}),
+            gruppe({segmentAn("PVV13", {{2, QStringLiteral("01")}, {3, QStringLiteral("R301-0001")}, {4, heute(6)}}),
+                segmentAn("PVT13",
+                    {{2, QStringLiteral("Bitte Unterlagen zur Beatmung übersenden.")},
+                        {3, QStringLiteral("J96.0")},
+                        {4, QStringLiteral("R")}}),
+                segmentAn("PVT13", {{2, QStringLiteral("Verweildauer wird geprüft.")}})}),
+            gruppe({segmentAn("PVV13", {{2, QStringLiteral("02")}})})},
+        3);
+    if (const QString privat = n.privateKasse(); !privat.isEmpty() && fälle.size() > 2) {
+        const Fall& p = fälle[2];
+        n.nachricht(QStringLiteral("KAIN16"),
+            p,
+            false,
+            {segmentAn("9FKT", {{2, QStringLiteral("75")}, {3, QStringLiteral("01")}, {4, privat}, {5, p.ikKH}}),
+                segmentAn("9PNV12", {{2, p.kvNr}, {5, QStringLiteral("P0001")}}),
+                segmentAn("9NAD12", {{2, p.name}, {3, p.vorname}}),
+                gruppe({segmentAn("PVV13", {{2, QStringLiteral("03")}, {3, QStringLiteral("P301-0001")}})})},
+            3);
+    }
     // Payment credits of the hospital: version 16 and version 6 (the old invoice-data layout).
     n.nachricht(QStringLiteral("ZGUT16"),
         f,

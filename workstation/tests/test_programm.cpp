@@ -198,6 +198,7 @@ const struct Dialogprogramm
     {78, "Zahlungssatz"},
     {80, "Fehlersatz"},
     {149, "Zahlungsgutschrift"},
+    {266, "Krankenkasseninformation"},
     {147, "Drucker"},
     {153, "traffic_desk"},
     {167, "Produktionsaufnahme"},

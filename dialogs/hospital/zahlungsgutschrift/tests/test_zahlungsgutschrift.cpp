@@ -69,7 +69,10 @@ TEST_F(Gutschrift, DemoGutschriftenBleibenBeimSpeichernGleich)
         SCOPED_TRACE(kennung);
         const qint32 nr = demoNachricht(kennung);
         ASSERT_GT(nr, 0);
+        meldungen.clear();
         öffnen(nr);
+        ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        EXPECT_TRUE(ui->txtRechnungsdaten_0->Text().startsWith(QStringLiteral("G301-"))) << "the credit is shown";
         const Variant vorher = gelesen(nr, "Segmente");
         const Variant gedruckt = gelesen(nr, "Gedruckt");
         EXPECT_EQ(form->Version(), QString::fromUtf8(kennung).right(2).toInt());
