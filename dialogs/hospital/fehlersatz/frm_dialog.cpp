@@ -5,6 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/section301/fehler_segmente_301.h"
 #include "dialogs/hospital/section301/handler_301.h"
 #include "dialogs/hospital/section301/schluessel_listen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
@@ -37,37 +38,6 @@ namespace S301 = section301::KALVORITesDialogNachricht301;
 
 namespace
 {
-
-/// The FHL element each of the ten grid columns is stored in.
-constexpr int FehlerElement[10] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
-
-/// The FHL segments of the rows of an error grid; a cell that is empty or "0" counts as empty,
-/// and a row of empty cells gives no segment.
-QList<Variant> fehlerSegmente(const Grid* grid, const QString& schlüssel)
-{
-    QList<Variant> l;
-    for (int zeile = 1; zeile < grid->Rows(); ++zeile) {
-        section301::SegmentWerte w;
-        for (int c = 0; c < 10; ++c) {
-            const QString t = c < grid->Cols() ? grid->TextMatrix(zeile, c) : QString();
-            w[FehlerElement[c]] = t == QLatin1String("0") ? QString() : t;
-        }
-        if (section301::WerteGefüllt(w))
-            l << section301::SegmentAusWerten(schlüssel, QStringLiteral("FHL"), 13, w);
-    }
-    return l;
-}
-
-/// The error segment into the next row of the grid: the first into row 1, each further one
-/// into a row appended at the end.
-void fehlerZeileFüllen(Grid* grid, int& zeile, const Variant& segment)
-{
-    ++zeile;
-    if (grid->Rows() <= zeile)
-        grid->setRows(zeile + 1);
-    for (int c = 0; c < 10 && c < grid->Cols(); ++c)
-        D::GridZelleSetzen(grid, c, zeile, section301::SegmentElement(segment, FehlerElement[c]));
-}
 
 QDateTime jetzt()
 {
@@ -289,13 +259,13 @@ Variant frmDialog::FormfelderAuslesen()
         {5, ui->txtEmpfängerIK->Text()}};
     if (section301::WerteGefüllt(fkt))
         segmente.array().append(section301::SegmentAusWerten(k("FKT"), QStringLiteral("FKT"), 5, fkt));
-    for (const Variant& s : fehlerSegmente(ui->grdFehlerKK, k("FHL")))
+    for (const Variant& s : section301::FehlerSegmente(ui->grdFehlerKK, k("FHL")))
         segmente.array().append(s);
     if (!ui->txtDokID->Text().isEmpty()) {
         DokumentID = ui->txtDokID->Text();
         segmente.array().append(section301::SegmentAusWerten(k("DOK"), QStringLiteral("DOK"), 4, {{2, DokumentID}}));
     }
-    for (const Variant& s : fehlerSegmente(ui->grdFehler, k("FHL")))
+    for (const Variant& s : section301::FehlerSegmente(ui->grdFehler, k("FHL")))
         N::Kopf.Fehler.array().append(s);
     return segmente;
 }
@@ -317,7 +287,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 ui->txtAbsenderIK->setText(section301::SegmentElement(seg, 4));
                 ui->txtEmpfängerIK->setText(section301::SegmentElement(seg, 5));
             } else if (tag == QLatin1String("FHL")) {
-                fehlerZeileFüllen(ui->grdFehlerKK, fhlZeile, seg);
+                section301::FehlerZeileFüllen(ui->grdFehlerKK, fhlZeile, seg);
             } else if (tag == QLatin1String("DOK")) {
                 DokumentID = section301::SegmentElement(seg, 2);
                 ui->txtDokID->setText(DokumentID);
@@ -329,7 +299,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         const SafeArray& f = N::Kopf.Fehler.asArray();
         for (qint32 i = f.lowerBound(); i <= f.upperBound(); ++i)
             if (f.at(i).isArray())
-                fehlerZeileFüllen(ui->grdFehler, fehlerZeile, f.at(i));
+                section301::FehlerZeileFüllen(ui->grdFehler, fehlerZeile, f.at(i));
     }
     gebundeneObjekteAnzeigen();
 }

@@ -2,6 +2,7 @@
 #include "dialogs/hospital/information301/information_301.h"
 
 #include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/hospital/section301/segment_301.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/werte.h"
@@ -147,6 +148,144 @@ void FalldatenEintragen(QWidget* form, const Variant& fall, const FalldatenOptio
     wählen("comLänderkennzeichen", el(36));
     setzen("txtGeschlecht", el(43));
     wählen("cmbGeschlecht3011", el(43));
+}
+
+namespace
+{
+
+TextBox* textFeld(QWidget* form, const QString& name)
+{
+    return qobject_cast<TextBox*>(platform::ui::findControl(form, name));
+}
+
+ComboBox* comboFeld(QWidget* form, const QString& name)
+{
+    return qobject_cast<ComboBox*>(platform::ui::findControl(form, name));
+}
+
+void text(QWidget* form, const char* name, const QString& wert)
+{
+    if (TextBox* t = textFeld(form, QString::fromUtf8(name)))
+        t->setText(wert);
+}
+
+void wählen(QWidget* form, const char* name, const QString& schlüssel)
+{
+    if (ComboBox* c = comboFeld(form, QString::fromUtf8(name)))
+        D::ComboSchlüsselAuswählen(c, schlüssel);
+}
+
+QStringList namen(std::initializer_list<const char*> l)
+{
+    QStringList r;
+    for (const char* n : l)
+        r << QString::fromUtf8(n);
+    return r;
+}
+
+} // namespace
+
+void VersichertenFüllen(framework::message::hauptform::NachrichtenVorlage* form, const Variant& seg)
+{
+    auto e = [&seg](int n) { return section301::SegmentElement(seg, n); };
+    const bool aktiv = form->EreignisseAktiv;
+    text(form, "txtKrankenversichertennr", e(2));
+    if (TextBox* status = textFeld(form, QStringLiteral("txtVersichertenstatus"))) {
+        form->EreignisseAktiv = true;
+        status->setText(e(3));
+        if (status->Text() != e(3)) {
+            form->EreignisseAktiv = false;
+            for (const char* n : {"cmbVersichertenArt",
+                     "cmbBesondererPersonenkreis",
+                     "cmbDMPTeilnahme",
+                     "cmbVersichertenStatus12",
+                     "cmbVersichertenStatus34",
+                     "cmbVersichertenStatus5"})
+                if (ComboBox* c = comboFeld(form, QString::fromUtf8(n)); c && c->count() > 0)
+                    c->setCurrentIndex(0);
+            status->setText(e(3));
+        }
+        form->EreignisseAktiv = aktiv;
+    }
+    text(form, "txtPNV_0", e(5));
+    // The display boxes first: their change writes the stored boxes.
+    text(form, "txtVersichertenkarteGültigBisAnzeige", D::DatumAnzeigeFormatieren(e(6), QStringLiteral("JJMM")));
+    text(form, "txtVersichertenkarteGültigBis", e(6));
+    text(form, "txtKHVersichertenKennzeichen", e(8));
+    text(form, "txtKKFallNr", e(10));
+    text(form, "txtKKAktenzeichen", e(11));
+    text(form, "txtBeginnVersicherungsschutzAnzeige", D::DatumAnzeigeFormatieren(e(12), QStringLiteral("JJJJMMTT")));
+    text(form, "txtBeginnVersicherungsschutz", e(12));
+    if (seg.isArray() && seg.asArray().upperBound() > 12)
+        text(form, "txtVertragskennzeichen", e(13));
+    text(form, "txtPNV_1", e(14));
+    text(form, "txtPNV_2", e(15));
+    text(form, "txtINV_0", e(16));
+    const std::pair<const char*, int> combos[]
+        = {{"cmbVersichertenArt", 4}, {"cmbBesondererPersonenkreis", 7}, {"cmbDMPTeilnahme", 9}};
+    for (const auto& [name, pos] : combos)
+        if (!e(pos).isEmpty())
+            wählen(form, name, e(pos));
+}
+
+void NameAdresseFüllen(QWidget* form, const Variant& seg, bool geschlechtKlein)
+{
+    auto e = [&seg](int n) { return section301::SegmentElement(seg, n); };
+    text(form, "txtNamenszusatz", e(11));
+    text(form, "txtVorsatzwort", e(12));
+    text(form, "txtAnschriftenZusatz", e(13));
+    text(form, "txtNameVersicherter", e(2));
+    text(form, "txtVornameVersicherter", e(3));
+    text(form, "txtGeburtsdatumVersicherterAnzeige", D::DatumAnzeigeFormatieren(e(5), QStringLiteral("JJJJMMTT")));
+    text(form, "txtGeburtsdatumVersicherter", e(5));
+    text(form, "txtStrasse", e(6));
+    text(form, "txtPostleitzahl", e(7));
+    text(form, "txtWohnort", e(8));
+    text(form, "txtTitelVersicherter", e(9));
+    text(form, "txtLänderkennzeichen", e(10));
+    wählen(form, "comLänderkennzeichen", e(10));
+    text(form, "txtGeschlecht", e(4));
+    wählen(form, "cmbGeschlecht3011", geschlechtKlein ? e(4).toLower() : e(4));
+}
+
+QStringList VersichertenSteuerelemente(int version)
+{
+    if (version >= 12)
+        return namen({"txtKrankenversichertennr",
+            "cmbVersichertenArt",
+            "cmbBesondererPersonenkreis",
+            "cmbDMPTeilnahme",
+            "txtVersichertenkarteGültigBisAnzeige",
+            "txtKHVersichertenKennzeichen",
+            "txtKKFallNr",
+            "txtKKAktenzeichen",
+            "txtBeginnVersicherungsschutzAnzeige",
+            "txtVertragskennzeichen",
+            "txtINV_0"});
+    QStringList r = namen({"txtKrankenversichertennr",
+        "txtVersichertenstatus",
+        "txtVersichertenkarteGültigBisAnzeige",
+        "txtKHVersichertenKennzeichen",
+        "txtKKFallNr",
+        "txtKKAktenzeichen",
+        "txtBeginnVersicherungsschutzAnzeige"});
+    if (version >= 7)
+        r << QStringLiteral("txtVertragskennzeichen");
+    return r;
+}
+
+QStringList NameAdresseSteuerelemente(int version, const QString& geschlecht)
+{
+    QStringList r = namen({"txtNameVersicherter", "txtVornameVersicherter"});
+    if (version >= 7)
+        r << geschlecht;
+    r << namen({"txtGeburtsdatumVersicherterAnzeige",
+        "txtStrasse",
+        "txtPostleitzahl",
+        "txtWohnort",
+        "txtTitelVersicherter",
+        "comLänderkennzeichen"});
+    return r;
 }
 
 } // namespace information301

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -40,6 +41,20 @@ struct FalldatenOptionen
 /// (typed in steps below 12, the three combos from 12 on); name, address, gender and birth date.
 TESSARO_INFORMATION301_EXPORT void FalldatenEintragen(
     QWidget* form, const platform::automation::Variant& fall, const FalldatenOptionen& optionen);
+
+/// An INV (or PNV) segment into the insured-person boxes and combos of the form; a stored status
+/// that the status combos would rewrite is shown unchanged.
+TESSARO_INFORMATION301_EXPORT void VersichertenFüllen(
+    framework::message::hauptform::NachrichtenVorlage* form, const platform::automation::Variant& segment);
+/// A NAD segment into the name and address boxes; the gender key selects its combo in lower case
+/// when `geschlechtKlein` is set.
+TESSARO_INFORMATION301_EXPORT void NameAdresseFüllen(
+    QWidget* form, const platform::automation::Variant& segment, bool geschlechtKlein);
+/// The controls that show INV for error marking, by the format version.
+TESSARO_INFORMATION301_EXPORT QStringList VersichertenSteuerelemente(int version);
+/// The controls that show NAD, by the version of the type code; `geschlecht` names the gender
+/// control of versions 7 and above.
+TESSARO_INFORMATION301_EXPORT QStringList NameAdresseSteuerelemente(int version, const QString& geschlecht);
 
 /// A postcode of the country "D" padded with leading zeros to five characters; others unchanged.
 TESSARO_INFORMATION301_EXPORT QString Postleitzahl(const QString& plz, const QString& land);

@@ -3,7 +3,9 @@
 // person, one group [Null, PVV, PVT …] per review-procedure row, the error records and DOK.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/information301/information_301.h"
 #include "dialogs/hospital/krankenkasseninformation/frm_dialog.h"
+#include "dialogs/hospital/section301/fehler_segmente_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
@@ -28,32 +30,6 @@ namespace
 {
 
 using Werte = section301::SegmentWerte;
-
-constexpr int FehlerElement[10] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
-
-QList<Variant> fehlerSegmente(const Grid* grid, const QString& schlüssel)
-{
-    QList<Variant> l;
-    for (int zeile = 1; zeile < grid->Rows(); ++zeile) {
-        Werte w;
-        for (int c = 0; c < 10; ++c) {
-            const QString t = c < grid->Cols() ? grid->TextMatrix(zeile, c) : QString();
-            w[FehlerElement[c]] = t == QLatin1String("0") ? QString() : t;
-        }
-        if (section301::WerteGefüllt(w))
-            l << section301::SegmentAusWerten(schlüssel, QStringLiteral("FHL"), 13, w);
-    }
-    return l;
-}
-
-void fehlerZeileFüllen(Grid* grid, int& zeile, const Variant& segment)
-{
-    ++zeile;
-    if (grid->Rows() <= zeile)
-        grid->setRows(zeile + 1);
-    for (int c = 0; c < 10 && c < grid->Cols(); ++c)
-        D::GridZelleSetzen(grid, c, zeile, section301::SegmentElement(segment, FehlerElement[c]));
-}
 
 QString vorSemikolon(const QComboBox* c)
 {
@@ -180,14 +156,14 @@ Variant frmDialog::FormfelderAuslesen()
         anhängen(gruppe);
     }
 
-    for (const Variant& s : fehlerSegmente(ui->grdFehlerKK, k(QStringLiteral("FHL"))))
+    for (const Variant& s : section301::FehlerSegmente(ui->grdFehlerKK, k(QStringLiteral("FHL"))))
         anhängen(s);
     if (!ui->txtDokID_0->Text().isEmpty() || !ui->txtDokID_1->Text().isEmpty())
         anhängen(section301::SegmentAusWerten(k(QStringLiteral("DOK")),
             QStringLiteral("DOK"),
             4,
             {{2, ui->txtDokID_0->Text()}, {3, ui->txtDokID_1->Text()}}));
-    for (const Variant& s : fehlerSegmente(ui->grdFehler, k(QStringLiteral("FHL"))))
+    for (const Variant& s : section301::FehlerSegmente(ui->grdFehler, k(QStringLiteral("FHL"))))
         N::Kopf.Fehler.array().append(s);
     return segmente;
 }
@@ -216,64 +192,14 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             ui->txtAbsenderIK->setText(e(4));
             ui->txtEmpfängerIK->setText(e(5));
         } else if (tag == QLatin1String("INV") || tag == QLatin1String("PNV")) {
-            ui->txtKrankenversichertennr->setText(e(2));
-            EreignisseAktiv = true;
-            ui->txtVersichertenstatus->setText(e(3));
-            if (ui->txtVersichertenstatus->Text() != e(3)) {
-                EreignisseAktiv = false;
-                for (auto* c : {ui->cmbVersichertenArt,
-                         ui->cmbBesondererPersonenkreis,
-                         ui->cmbDMPTeilnahme,
-                         ui->cmbVersichertenStatus12,
-                         ui->cmbVersichertenStatus34,
-                         ui->cmbVersichertenStatus5})
-                    if (c->count() > 0)
-                        c->setCurrentIndex(0);
-                ui->txtVersichertenstatus->setText(e(3));
-            }
-            EreignisseAktiv = aktiv;
-            ui->txtPNV_0->setText(e(5));
-            ui->txtVersichertenkarteGültigBisAnzeige->setText(D::DatumAnzeigeFormatieren(e(6), QStringLiteral("JJMM")));
-            ui->txtVersichertenkarteGültigBis->setText(e(6));
-            ui->txtKHVersichertenKennzeichen->setText(e(8));
-            ui->txtKKFallNr->setText(e(10));
-            ui->txtKKAktenzeichen->setText(e(11));
-            ui->txtBeginnVersicherungsschutzAnzeige->setText(
-                D::DatumAnzeigeFormatieren(e(12), QStringLiteral("JJJJMMTT")));
-            ui->txtBeginnVersicherungsschutz->setText(e(12));
-            if (seg.asArray().upperBound() > 12)
-                ui->txtVertragskennzeichen->setText(e(13));
-            ui->txtPNV_1->setText(e(14));
-            ui->txtPNV_2->setText(e(15));
-            ui->txtINV_0->setText(e(16));
-            if (!e(4).isEmpty())
-                D::ComboSchlüsselAuswählen(ui->cmbVersichertenArt, e(4));
-            if (!e(7).isEmpty())
-                D::ComboSchlüsselAuswählen(ui->cmbBesondererPersonenkreis, e(7));
-            if (!e(9).isEmpty())
-                D::ComboSchlüsselAuswählen(ui->cmbDMPTeilnahme, e(9));
+            information301::VersichertenFüllen(this, seg);
         } else if (tag == QLatin1String("NAD")) {
-            ui->txtNamenszusatz->setText(e(11));
-            ui->txtVorsatzwort->setText(e(12));
-            ui->txtAnschriftenZusatz->setText(e(13));
-            ui->txtNameVersicherter->setText(e(2));
-            ui->txtVornameVersicherter->setText(e(3));
-            ui->txtGeburtsdatumVersicherterAnzeige->setText(
-                D::DatumAnzeigeFormatieren(e(5), QStringLiteral("JJJJMMTT")));
-            ui->txtGeburtsdatumVersicherter->setText(e(5));
-            ui->txtStrasse->setText(e(6));
-            ui->txtPostleitzahl->setText(e(7));
-            ui->txtWohnort->setText(e(8));
-            ui->txtTitelVersicherter->setText(e(9));
-            ui->txtLänderkennzeichen->setText(e(10));
-            D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, e(10));
-            ui->txtGeschlecht->setText(e(4));
-            D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, e(4).toLower());
+            information301::NameAdresseFüllen(this, seg, true);
         } else if (tag == QLatin1String("DOK")) {
             ui->txtDokID_0->setText(e(2));
             ui->txtDokID_1->setText(e(3));
         } else if (tag == QLatin1String("FHL")) {
-            fehlerZeileFüllen(ui->grdFehlerKK, fhlZeile, seg);
+            section301::FehlerZeileFüllen(ui->grdFehlerKK, fhlZeile, seg);
         }
     };
     for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i) {
@@ -326,7 +252,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         const SafeArray& f = N::Kopf.Fehler.asArray();
         for (qint32 i = f.lowerBound(); i <= f.upperBound(); ++i)
             if (f.at(i).isArray())
-                fehlerZeileFüllen(ui->grdFehler, fehlerZeile, f.at(i));
+                section301::FehlerZeileFüllen(ui->grdFehler, fehlerZeile, f.at(i));
     }
     fensterTitelSetzen();
 }
@@ -344,7 +270,6 @@ void frmDialog::fensterTitelSetzen()
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 {
-    const int v = Version();
     int seite = -1;
     QStringList namen;
     auto s = [](std::initializer_list<const char*> l) {
@@ -358,42 +283,12 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
         namen = s({"txtVerarbeitungsKennzeichen", "txtLaufendeNummer", "txtAbsenderIK", "txtEmpfängerIK"});
     } else if (sSegm == QLatin1String("INV")) {
         seite = 1;
-        if (v >= 12)
-            namen = s({"txtKrankenversichertennr",
-                "cmbVersichertenArt",
-                "cmbBesondererPersonenkreis",
-                "cmbDMPTeilnahme",
-                "txtVersichertenkarteGültigBisAnzeige",
-                "txtKHVersichertenKennzeichen",
-                "txtKKFallNr",
-                "txtKKAktenzeichen",
-                "txtBeginnVersicherungsschutzAnzeige",
-                "txtVertragskennzeichen",
-                "txtINV_0"});
-        else {
-            namen = s({"txtKrankenversichertennr",
-                "txtVersichertenstatus",
-                "txtVersichertenkarteGültigBisAnzeige",
-                "txtKHVersichertenKennzeichen",
-                "txtKKFallNr",
-                "txtKKAktenzeichen",
-                "txtBeginnVersicherungsschutzAnzeige"});
-            if (v >= 7)
-                namen << QStringLiteral("txtVertragskennzeichen");
-        }
+        namen = information301::VersichertenSteuerelemente(Version());
     } else if (sSegm == QLatin1String("NAD")) {
         seite = 0;
         bool ok = false;
         const int tv = N::EigeneNachrichtenKennung.right(2).toInt(&ok);
-        namen = s({"txtNameVersicherter", "txtVornameVersicherter"});
-        if (ok && tv >= 7)
-            namen << QStringLiteral("cmbGeschlecht3011");
-        namen << s({"txtGeburtsdatumVersicherterAnzeige",
-            "txtStrasse",
-            "txtPostleitzahl",
-            "txtWohnort",
-            "txtTitelVersicherter",
-            "comLänderkennzeichen"});
+        namen = information301::NameAdresseSteuerelemente(ok ? tv : 1, QStringLiteral("cmbGeschlecht3011"));
     } else if (sSegm == QLatin1String("PVV")) {
         seite = 2;
         namen = s({"grdPVV", "cmbPrüfung", "txtPVV_1", "txtRechnungsdatumAnzeige"});

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/information301/information_301.h"
+#include "dialogs/hospital/section301/fehler_segmente_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/zahlungsgutschrift/frm_dialog.h"
 #include "framework/dialog/listen.h"
@@ -29,33 +30,6 @@ namespace
 {
 
 using Werte = section301::SegmentWerte;
-
-/// The FHL element each of the ten grid columns is stored in.
-constexpr int FehlerElement[10] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
-
-QList<Variant> fehlerSegmente(const Grid* grid)
-{
-    QList<Variant> l;
-    for (int zeile = 1; zeile < grid->Rows(); ++zeile) {
-        Werte w;
-        for (int c = 0; c < 10; ++c) {
-            const QString t = c < grid->Cols() ? grid->TextMatrix(zeile, c) : QString();
-            w[FehlerElement[c]] = t == QLatin1String("0") ? QString() : t;
-        }
-        if (section301::WerteGefüllt(w))
-            l << section301::SegmentAusWerten(QStringLiteral("FHL"), QStringLiteral("FHL"), 13, w);
-    }
-    return l;
-}
-
-void fehlerZeileFüllen(Grid* grid, int& zeile, const Variant& segment)
-{
-    ++zeile;
-    if (grid->Rows() <= zeile)
-        grid->setRows(zeile + 1);
-    for (int c = 0; c < 10 && c < grid->Cols(); ++c)
-        D::GridZelleSetzen(grid, c, zeile, section301::SegmentElement(segment, FehlerElement[c]));
-}
 
 QString vorSemikolon(const QComboBox* c)
 {
@@ -158,21 +132,20 @@ Variant frmDialog::FormfelderAuslesen()
                 {{2, red(0)}, {3, red(1)}, {4, red(2)}, {6, art}, {7, red(6)}, {8, red(5)}, {9, red(4)}}));
     }
 
-    for (const Variant& s : fehlerSegmente(ui->grdFehlerKK))
+    for (const Variant& s : section301::FehlerSegmente(ui->grdFehlerKK, QStringLiteral("FHL")))
         anhängen(s);
     if (!ui->txtDokID_0->Text().isEmpty() || !ui->txtDokID_1->Text().isEmpty())
         anhängen(section301::SegmentAusWerten(S301::PKVNachricht ? QStringLiteral("9DOK") : QStringLiteral("DOK"),
             QStringLiteral("DOK"),
             4,
             {{2, ui->txtDokID_0->Text()}, {3, ui->txtDokID_1->Text()}}));
-    for (const Variant& s : fehlerSegmente(ui->grdFehler))
+    for (const Variant& s : section301::FehlerSegmente(ui->grdFehler, QStringLiteral("FHL")))
         N::Kopf.Fehler.array().append(s);
     return segmente;
 }
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 {
-    const bool aktiv = EreignisseAktiv;
     ui->chkTestnachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
     int fhlZeile = 0;
     const SafeArray leer;
@@ -189,51 +162,9 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             ui->txtAbsenderIK->setText(e(4));
             ui->txtEmpfängerIK->setText(e(5));
         } else if (tag == QLatin1String("INV")) {
-            ui->txtKrankenversichertennr->setText(e(2));
-            EreignisseAktiv = true;
-            ui->txtVersichertenstatus->setText(e(3));
-            if (ui->txtVersichertenstatus->Text() != e(3)) {
-                EreignisseAktiv = false;
-                for (auto* c : {ui->cmbVersichertenStatus12, ui->cmbVersichertenStatus34, ui->cmbVersichertenStatus5})
-                    if (c->count() > 0)
-                        c->setCurrentIndex(0);
-                ui->txtVersichertenstatus->setText(e(3));
-            }
-            EreignisseAktiv = aktiv;
-            ui->txtVersichertenkarteGültigBisAnzeige->setText(D::DatumAnzeigeFormatieren(e(6), QStringLiteral("JJMM")));
-            ui->txtVersichertenkarteGültigBis->setText(e(6));
-            ui->txtKHVersichertenKennzeichen->setText(e(8));
-            ui->txtKKFallNr->setText(e(10));
-            ui->txtKKAktenzeichen->setText(e(11));
-            ui->txtBeginnVersicherungsschutzAnzeige->setText(
-                D::DatumAnzeigeFormatieren(e(12), QStringLiteral("JJJJMMTT")));
-            ui->txtBeginnVersicherungsschutz->setText(e(12));
-            if (seg.asArray().upperBound() >= 13)
-                ui->txtVertragskennzeichen->setText(e(13));
-            ui->txtINV_0->setText(e(16));
-            if (!e(4).isEmpty())
-                D::ComboSchlüsselAuswählen(ui->cmbVersichertenArt, e(4));
-            if (!e(7).isEmpty())
-                D::ComboSchlüsselAuswählen(ui->cmbBesondererPersonenkreis, e(7));
-            if (!e(9).isEmpty())
-                D::ComboSchlüsselAuswählen(ui->cmbDMPTeilnahme, e(9));
+            information301::VersichertenFüllen(this, seg);
         } else if (tag == QLatin1String("NAD")) {
-            ui->txtNamenszusatz->setText(e(11));
-            ui->txtVorsatzwort->setText(e(12));
-            ui->txtAnschriftenZusatz->setText(e(13));
-            ui->txtNameVersicherter->setText(e(2));
-            ui->txtVornameVersicherter->setText(e(3));
-            ui->txtGeburtsdatumVersicherterAnzeige->setText(
-                D::DatumAnzeigeFormatieren(e(5), QStringLiteral("JJJJMMTT")));
-            ui->txtGeburtsdatumVersicherter->setText(e(5));
-            ui->txtStrasse->setText(e(6));
-            ui->txtPostleitzahl->setText(e(7));
-            ui->txtWohnort->setText(e(8));
-            ui->txtTitelVersicherter->setText(e(9));
-            ui->txtLänderkennzeichen->setText(e(10));
-            D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, e(10));
-            ui->txtGeschlecht->setText(e(4));
-            D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, e(4));
+            information301::NameAdresseFüllen(this, seg, false);
         } else if (tag == QLatin1String("CUX")) {
             ui->txtWährung->setText(e(2));
             D::ComboSchlüsselAuswählen(ui->comWährung, e(2));
@@ -251,7 +182,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             ui->txtDokID_0->setText(e(2));
             ui->txtDokID_1->setText(e(3));
         } else if (tag == QLatin1String("FHL")) {
-            fehlerZeileFüllen(ui->grdFehlerKK, fhlZeile, seg);
+            section301::FehlerZeileFüllen(ui->grdFehlerKK, fhlZeile, seg);
         }
     }
     N::EigeneNachrichtenKennung = N::Kopf.NachrichtenKennung;
@@ -273,7 +204,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         const SafeArray& f = N::Kopf.Fehler.asArray();
         for (qint32 i = f.lowerBound(); i <= f.upperBound(); ++i)
             if (f.at(i).isArray())
-                fehlerZeileFüllen(ui->grdFehler, fehlerZeile, f.at(i));
+                section301::FehlerZeileFüllen(ui->grdFehler, fehlerZeile, f.at(i));
     }
     setWindowTitle(QStringLiteral("Zahlungsgutschrift - Fall: ") + ui->txtKHVersichertenKennzeichen->Text()
         + QStringLiteral(" - im Tessaro Server"));
@@ -294,38 +225,12 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
         namen = s({"txtVerarbeitungsKennzeichen", "txtLaufendeNummer", "txtAbsenderIK", "txtEmpfängerIK"});
     } else if (sSegm == QLatin1String("INV")) {
         seite = 1;
-        namen = Version() < 12 ? s({"txtKrankenversichertennr",
-                    "txtVersichertenstatus",
-                    "txtVersichertenkarteGültigBisAnzeige",
-                    "txtKHVersichertenKennzeichen",
-                    "txtKKFallNr",
-                    "txtKKAktenzeichen",
-                    "txtBeginnVersicherungsschutzAnzeige",
-                    "txtVertragskennzeichen"})
-                               : s({"txtKrankenversichertennr",
-                                   "cmbVersichertenArt",
-                                   "cmbBesondererPersonenkreis",
-                                   "cmbDMPTeilnahme",
-                                   "txtVersichertenkarteGültigBisAnzeige",
-                                   "txtKHVersichertenKennzeichen",
-                                   "txtKKFallNr",
-                                   "txtKKAktenzeichen",
-                                   "txtBeginnVersicherungsschutzAnzeige",
-                                   "txtVertragskennzeichen",
-                                   "txtINV_0"});
+        namen = information301::VersichertenSteuerelemente(Version());
     } else if (sSegm == QLatin1String("NAD")) {
         seite = 0;
         bool ok = false;
         const int v = N::Kopf.NachrichtenKennung.right(2).toInt(&ok);
-        namen = s({"txtNameVersicherter", "txtVornameVersicherter"});
-        if (ok && v >= 7)
-            namen << QStringLiteral("txtGeschlecht");
-        namen << s({"txtGeburtsdatumVersicherterAnzeige",
-            "txtStrasse",
-            "txtPostleitzahl",
-            "txtWohnort",
-            "txtTitelVersicherter",
-            "comLänderkennzeichen"});
+        namen = information301::NameAdresseSteuerelemente(ok ? v : 1, QStringLiteral("txtGeschlecht"));
     } else if (sSegm == QLatin1String("CUX")) {
         seite = 2;
         namen = s({"comWährung"});
