@@ -440,6 +440,30 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                 gruppe({segmentAn("PVV13", {{2, QStringLiteral("03")}, {3, QStringLiteral("P301-0001")}})})},
             3);
     }
+    // The hospital's review-procedure information: version 16 with a text of 600 characters (three
+    // lines of at most 256), and version 13.
+    const QString langerText = QStringLiteral("Stellungnahme zur Prüfung: ").leftJustified(600, QLatin1Char('x'));
+    std::vector<Variant> textZeilen {
+        segmentAn("PVV13", {{2, QStringLiteral("02")}, {3, QStringLiteral("R301-0001")}, {4, heute(6)}})};
+    for (qsizetype i = 0; i < langerText.size(); i += 256)
+        textZeilen.push_back(segmentAn("PVT13", {{2, langerText.mid(i, 256)}}));
+    n.nachricht(QStringLiteral("INKA16"),
+        f,
+        true,
+        {fkt(f, true, f.ikKK),
+            inv12(f),
+            segmentAn("NAD12", {{2, f.name}, {3, f.vorname}, {4, QStringLiteral("w")}, {10, QStringLiteral("D")}}),
+            gruppe(textZeilen)},
+        2);
+    n.nachricht(QStringLiteral("INKA13"),
+        f,
+        true,
+        {fkt(f, true, f.ikKK),
+            inv12(f),
+            segmentAn("NAD12", {{2, f.name}, {3, f.vorname}}),
+            gruppe({segmentAn("PVV13", {{2, QStringLiteral("01")}}),
+                segmentAn("PVT13", {{2, QStringLiteral("Unterlagen folgen.")}})})},
+        4);
     // Payment credits of the hospital: version 16 and version 6 (the old invoice-data layout).
     n.nachricht(QStringLiteral("ZGUT16"),
         f,

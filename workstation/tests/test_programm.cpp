@@ -199,6 +199,7 @@ const struct Dialogprogramm
     {80, "Fehlersatz"},
     {149, "Zahlungsgutschrift"},
     {266, "Krankenkasseninformation"},
+    {267, "Information Krankenhaus"},
     {147, "Drucker"},
     {153, "traffic_desk"},
     {167, "Produktionsaufnahme"},
