@@ -13,6 +13,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/date_picker.h"
 #include "platform/ui/text_box.h"
 
 namespace information301
@@ -246,6 +247,150 @@ void NameAdresseFüllen(QWidget* form, const Variant& seg, bool geschlechtKlein)
     wählen(form, "comLänderkennzeichen", e(10));
     text(form, "txtGeschlecht", e(4));
     wählen(form, "cmbGeschlecht3011", geschlechtKlein ? e(4).toLower() : e(4));
+}
+
+namespace
+{
+
+QString wert(QWidget* form, const char* name)
+{
+    TextBox* t = textFeld(form, QString::fromUtf8(name));
+    return t ? t->Text() : QString();
+}
+
+QString kombiSchlüssel(QWidget* form, const char* name)
+{
+    ComboBox* c = comboFeld(form, QString::fromUtf8(name));
+    return c ? D::ComboSchlüsselLesen(c) : QString();
+}
+
+} // namespace
+
+Variant VersichertenSegment(QWidget* form, int v, bool privat)
+{
+    const bool gefüllt = !wert(form, "txtKrankenversichertennr").isEmpty()
+        || !wert(form, privat ? "txtPNV_0" : "txtVersichertenstatus").isEmpty()
+        || !wert(form, "txtVersichertenkarteGültigBis").isEmpty()
+        || !wert(form, "txtKHVersichertenKennzeichen").isEmpty() || !wert(form, "txtKKFallNr").isEmpty()
+        || !wert(form, "txtKKAktenzeichen").isEmpty() || !wert(form, "txtBeginnVersicherungsschutz").isEmpty()
+        || !wert(form, "txtVertragskennzeichen").isEmpty();
+    if (!gefüllt)
+        return {};
+    text(form, "txtPNV_0", S301::PKVStatusFormatieren(wert(form, "txtPNV_0")));
+    if (v >= 12 && v <= 15)
+        text(form, "txtINV_0", QString());
+    const QString basis = v <= 6 ? QString()
+        : v <= 10                ? QStringLiteral("07")
+        : v == 11                ? QStringLiteral("11")
+                                 : QStringLiteral("12");
+    section301::SegmentWerte inv {{2, wert(form, "txtKrankenversichertennr")},
+        {3, wert(form, "txtVersichertenstatus")},
+        {5, wert(form, "txtPNV_0")},
+        {6, wert(form, "txtVersichertenkarteGültigBis")},
+        {8, wert(form, "txtKHVersichertenKennzeichen")},
+        {10, wert(form, "txtKKFallNr")},
+        {11, wert(form, "txtKKAktenzeichen")},
+        {12, wert(form, "txtBeginnVersicherungsschutz")}};
+    if (v >= 7)
+        inv[13] = wert(form, "txtVertragskennzeichen");
+    if (v >= 12 || (v == 11 && privat)) {
+        inv[14] = wert(form, "txtPNV_1");
+        inv[15] = wert(form, "txtPNV_2");
+    }
+    if (v >= 12) {
+        inv[4] = kombiSchlüssel(form, "cmbVersichertenArt");
+        inv[7] = kombiSchlüssel(form, "cmbBesondererPersonenkreis");
+        inv[9] = kombiSchlüssel(form, "cmbDMPTeilnahme");
+        inv[16] = privat ? QString() : wert(form, "txtINV_0");
+    }
+    return section301::SegmentAusWerten(privat ? QStringLiteral("9PNV") + basis : QStringLiteral("INV") + basis,
+        privat ? QStringLiteral("PNV") : QStringLiteral("INV"),
+        17,
+        inv);
+}
+
+Variant NameAdresseSegment(QWidget* form, int v, bool privat)
+{
+    const QString land
+        = section301::ComboSchlüsselVor(comboFeld(form, QStringLiteral("comLänderkennzeichen")), QStringLiteral(";"));
+    section301::SegmentWerte nad {{2, wert(form, "txtNameVersicherter")},
+        {3, wert(form, "txtVornameVersicherter")},
+        {5, wert(form, "txtGeburtsdatumVersicherter")},
+        {6, wert(form, "txtStrasse")},
+        {7, wert(form, "txtPostleitzahl")},
+        {8, wert(form, "txtWohnort")},
+        {9, wert(form, "txtTitelVersicherter")},
+        {10, land}};
+    if (!section301::WerteGefüllt(nad))
+        return {};
+    QString geschlecht
+        = section301::ComboSchlüsselVor(comboFeld(form, QStringLiteral("cmbGeschlecht3011")), QStringLiteral(";"));
+    if (!QStringList({QStringLiteral("M"), QStringLiteral("W"), QStringLiteral("X"), QStringLiteral("D")})
+             .contains(geschlecht.toUpper()))
+        geschlecht.clear();
+    text(form, "txtGeschlecht", geschlecht);
+    text(form, "txtPostleitzahl", Postleitzahl(wert(form, "txtPostleitzahl"), land));
+    nad[7] = wert(form, "txtPostleitzahl");
+    if (v >= 7)
+        nad[4] = geschlecht;
+    if (v >= 12) {
+        nad[11] = wert(form, "txtNamenszusatz");
+        nad[12] = wert(form, "txtVorsatzwort");
+        nad[13] = wert(form, "txtAnschriftenZusatz");
+    }
+    const QString basis = v <= 6 ? QString() : v <= 11 ? QStringLiteral("07") : QStringLiteral("12");
+    return section301::SegmentAusWerten(
+        (privat ? QStringLiteral("9NAD") : QStringLiteral("NAD")) + basis, QStringLiteral("NAD"), 13, nad);
+}
+
+void EingabenVerbinden(framework::message::hauptform::NachrichtenVorlage* form, const QString& rechnungsdatum)
+{
+    TextBox* vkz = textFeld(form, QStringLiteral("txtVerarbeitungsKennzeichen"));
+    ComboBox* auswahl = comboFeld(form, QStringLiteral("cmbVKZ"));
+    auto* rahmen = qobject_cast<QWidget*>(platform::ui::findControl(form, QStringLiteral("frmVKZ")));
+    if (vkz && auswahl && rahmen)
+        QObject::connect(vkz, &TextBox::GotFocus, form, [form, vkz, auswahl, rahmen] {
+            if (!form->EreignisseAktiv)
+                return;
+            rahmen->setVisible(true);
+            form->EreignisseAktiv = false;
+            if (const QString k = vkz->Text(); k.size() == 2)
+                D::ComboSchlüsselAuswählen(auswahl, k);
+            auswahl->setFocus();
+            form->EreignisseAktiv = true;
+        });
+    const std::pair<const char*, const char*> datumsfelder[] = {{"txtGeburtsdatumVersicherter", "yyyymmdd"},
+        {"txtVersichertenkarteGültigBis", "yymm"},
+        {"txtBeginnVersicherungsschutz", "yyyymmdd"}};
+    for (const auto& [gespeichert, format] : datumsfelder) {
+        const QString g = QString::fromUtf8(gespeichert);
+        const QString f = QString::fromUtf8(format);
+        form->DatumPaarVerbinden(g + QStringLiteral("Anzeige"),
+            g,
+            f == QLatin1String("yymm") ? QStringLiteral("mm/yy") : QStringLiteral("dd.mm.yyyy"),
+            f);
+    }
+    form->DatumPaarVerbinden(QStringLiteral("txtRechnungsdatumAnzeige"),
+        rechnungsdatum,
+        QStringLiteral("dd.mm.yyyy"),
+        QStringLiteral("yyyymmdd"));
+    const std::pair<int, const char*> picker[]
+        = {{0, "txtBeginnVersicherungsschutzAnzeige"}, {1, "txtRechnungsdatumAnzeige"}};
+    for (const auto& [index, anzeigeName] : picker) {
+        auto* p = qobject_cast<platform::ui::DatePicker*>(
+            platform::ui::findControl(form, platform::ui::arrayElementName(QStringLiteral("dtpDatumsBox"), index)));
+        TextBox* anzeige = textFeld(form, QString::fromUtf8(anzeigeName));
+        if (!p || !anzeige)
+            continue;
+        QObject::connect(p, &platform::ui::DatePicker::Change, form, [form, p, anzeige] {
+            const Variant wert = p->Value();
+            if (!form->EreignisseAktiv || !wert.isDate())
+                return;
+            anzeige->setText(
+                platform::automation::fromOADate(wert.asDate()).date().toString(QStringLiteral("dd.MM.yyyy")));
+            anzeige->setFocus();
+        });
+    }
 }
 
 QStringList VersichertenSteuerelemente(int version)

@@ -50,11 +50,28 @@ TESSARO_INFORMATION301_EXPORT void VersichertenFüllen(
 /// when `geschlechtKlein` is set.
 TESSARO_INFORMATION301_EXPORT void NameAdresseFüllen(
     QWidget* form, const platform::automation::Variant& segment, bool geschlechtKlein);
+/// The INV segment of the information dialogs (PNV with the private keys when `privat`), or Empty
+/// when none of its fields is filled; the person number is written back formatted and, in the
+/// versions 12 to 15, the contract number emptied.
+TESSARO_INFORMATION301_EXPORT platform::automation::Variant VersichertenSegment(
+    QWidget* form, int version, bool privat);
+/// The NAD segment of the information dialogs, or Empty when name and address are empty; a
+/// gender key other than M, W, X or D is dropped and a German postcode padded to five digits,
+/// both written back into the form.
+TESSARO_INFORMATION301_EXPORT platform::automation::Variant NameAdresseSegment(QWidget* form, int version, bool privat);
+
 /// The controls that show INV for error marking, by the format version.
 TESSARO_INFORMATION301_EXPORT QStringList VersichertenSteuerelemente(int version);
 /// The controls that show NAD, by the version of the type code; `geschlecht` names the gender
 /// control of versions 7 and above.
 TESSARO_INFORMATION301_EXPORT QStringList NameAdresseSteuerelemente(int version, const QString& geschlecht);
+
+/// The entry handlers the information dialogs share: the processing-code chooser `cmbVKZ` shown
+/// when `txtVerarbeitungsKennzeichen` gets the focus; the date pairs of the birth date, the card
+/// validity, the start of cover and the invoice date (stored in `rechnungsdatum`); date picker 0
+/// into the start of cover, picker 1 into the invoice date.
+TESSARO_INFORMATION301_EXPORT void EingabenVerbinden(
+    framework::message::hauptform::NachrichtenVorlage* form, const QString& rechnungsdatum);
 
 /// A postcode of the country "D" padded with leading zeros to five characters; others unchanged.
 TESSARO_INFORMATION301_EXPORT QString Postleitzahl(const QString& plz, const QString& land);

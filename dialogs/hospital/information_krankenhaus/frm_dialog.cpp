@@ -85,16 +85,7 @@ void frmDialog::verbinden()
         N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
         N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
     });
-    connect(ui->txtVerarbeitungsKennzeichen, &TextBox::GotFocus, this, [this] {
-        if (!EreignisseAktiv)
-            return;
-        ui->frmVKZ->setVisible(true);
-        EreignisseAktiv = false;
-        if (const QString k = ui->txtVerarbeitungsKennzeichen->Text(); k.size() == 2)
-            D::ComboSchlüsselAuswählen(ui->cmbVKZ, k);
-        ui->cmbVKZ->setFocus();
-        EreignisseAktiv = true;
-    });
+    information301::EingabenVerbinden(this, platform::ui::arrayElementName(QStringLiteral("txtPVV"), 2));
     using platform::ui::CommandButton;
     connect(ui->cmdPVVübernehmen, &CommandButton::Click, this, [this] { cmdPVVÜbernehmen_Click(); });
     connect(ui->cmdPVVÄndern, &CommandButton::Click, this, [this] { cmdPVVÄndern_Click(); });
@@ -106,30 +97,6 @@ void frmDialog::verbinden()
             && ui->txtEmpfängerIK->Text().size() == 9)
             DGUVAbrechnung(ui->txtEmpfängerIK->Text());
     });
-    for (const auto& [gespeichert, format] : datumsfelder) {
-        const QString g = QString::fromUtf8(gespeichert);
-        const QString f = QString::fromUtf8(format);
-        DatumPaarVerbinden(g + QStringLiteral("Anzeige"),
-            g,
-            f == QLatin1String("yymm") ? QStringLiteral("mm/yy") : QStringLiteral("dd.mm.yyyy"),
-            f);
-    }
-    DatumPaarVerbinden(QStringLiteral("txtRechnungsdatumAnzeige"),
-        platform::ui::arrayElementName(QStringLiteral("txtPVV"), 2),
-        QStringLiteral("dd.mm.yyyy"),
-        QStringLiteral("yyyymmdd"));
-    const std::pair<platform::ui::DatePicker*, TextBox*> picker[]
-        = {{ui->dtpDatumsBox_0, ui->txtBeginnVersicherungsschutzAnzeige},
-            {ui->dtpDatumsBox_1, ui->txtRechnungsdatumAnzeige}};
-    for (const auto& [p, anzeige] : picker)
-        connect(p, &platform::ui::DatePicker::Change, this, [this, p, anzeige] {
-            const Variant wert = p->Value();
-            if (!EreignisseAktiv || !wert.isDate())
-                return;
-            anzeige->setText(
-                platform::automation::fromOADate(wert.asDate()).date().toString(QStringLiteral("dd.MM.yyyy")));
-            anzeige->setFocus();
-        });
 }
 
 // --- Key lists and versions --------------------------------------------------------------

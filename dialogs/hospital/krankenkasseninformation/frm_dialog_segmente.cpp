@@ -31,11 +31,6 @@ namespace
 
 using Werte = section301::SegmentWerte;
 
-QString vorSemikolon(const QComboBox* c)
-{
-    return section301::ComboSchlüsselVor(c, QStringLiteral(";"));
-}
-
 bool istGruppe(const Variant& v)
 {
     if (!v.isArray() || v.asArray().upperBound() < v.asArray().lowerBound())
@@ -63,74 +58,11 @@ Variant frmDialog::FormfelderAuslesen()
     if (section301::WerteGefüllt(fkt))
         anhängen(section301::SegmentAusWerten(k(QStringLiteral("FKT")), QStringLiteral("FKT"), 5, fkt));
 
-    // INV, or PNV for a private insurer.
-    const bool invGefüllt = !ui->txtKrankenversichertennr->Text().isEmpty()
-        || !(privat ? ui->txtPNV_0->Text() : ui->txtVersichertenstatus->Text()).isEmpty()
-        || !ui->txtVersichertenkarteGültigBis->Text().isEmpty() || !ui->txtKHVersichertenKennzeichen->Text().isEmpty()
-        || !ui->txtKKFallNr->Text().isEmpty() || !ui->txtKKAktenzeichen->Text().isEmpty()
-        || !ui->txtBeginnVersicherungsschutz->Text().isEmpty() || !ui->txtVertragskennzeichen->Text().isEmpty();
-    if (invGefüllt) {
-        ui->txtPNV_0->setText(S301::PKVStatusFormatieren(ui->txtPNV_0->Text()));
-        if (v >= 12 && v <= 15)
-            ui->txtINV_0->setText(QString());
-        const QString basis = v <= 6 ? QString()
-            : v <= 10                ? QStringLiteral("07")
-            : v == 11                ? QStringLiteral("11")
-                                     : QStringLiteral("12");
-        const QString schlüssel = privat ? QStringLiteral("9PNV") + basis : QStringLiteral("INV") + basis;
-        Werte inv {{2, ui->txtKrankenversichertennr->Text()},
-            {3, ui->txtVersichertenstatus->Text()},
-            {5, ui->txtPNV_0->Text()},
-            {6, ui->txtVersichertenkarteGültigBis->Text()},
-            {8, ui->txtKHVersichertenKennzeichen->Text()},
-            {10, ui->txtKKFallNr->Text()},
-            {11, ui->txtKKAktenzeichen->Text()},
-            {12, ui->txtBeginnVersicherungsschutz->Text()}};
-        if (v >= 7)
-            inv[13] = ui->txtVertragskennzeichen->Text();
-        if (v >= 12 || (v == 11 && privat)) {
-            inv[14] = ui->txtPNV_1->Text();
-            inv[15] = ui->txtPNV_2->Text();
-        }
-        if (v >= 12) {
-            inv[4] = D::ComboSchlüsselLesen(ui->cmbVersichertenArt);
-            inv[7] = D::ComboSchlüsselLesen(ui->cmbBesondererPersonenkreis);
-            inv[9] = D::ComboSchlüsselLesen(ui->cmbDMPTeilnahme);
-            inv[16] = privat ? QString() : ui->txtINV_0->Text();
-        }
-        anhängen(
-            section301::SegmentAusWerten(schlüssel, privat ? QStringLiteral("PNV") : QStringLiteral("INV"), 17, inv));
-    }
-
-    // NAD.
-    const QString land = vorSemikolon(ui->comLänderkennzeichen);
-    const Werte nadBasis {{2, ui->txtNameVersicherter->Text()},
-        {3, ui->txtVornameVersicherter->Text()},
-        {5, ui->txtGeburtsdatumVersicherter->Text()},
-        {6, ui->txtStrasse->Text()},
-        {7, ui->txtPostleitzahl->Text()},
-        {8, ui->txtWohnort->Text()},
-        {9, ui->txtTitelVersicherter->Text()},
-        {10, land}};
-    if (section301::WerteGefüllt(nadBasis)) {
-        QString geschlecht = vorSemikolon(ui->cmbGeschlecht3011);
-        if (!QStringList({"M", "W", "X", "D"}).contains(geschlecht.toUpper()))
-            geschlecht.clear();
-        ui->txtGeschlecht->setText(geschlecht);
-        if (!ui->txtPostleitzahl->Text().isEmpty() && land == QLatin1String("D"))
-            ui->txtPostleitzahl->setText((QStringLiteral("00000") + ui->txtPostleitzahl->Text()).right(5));
-        Werte nad = nadBasis;
-        nad[7] = ui->txtPostleitzahl->Text();
-        if (v >= 7)
-            nad[4] = geschlecht;
-        if (v >= 12) {
-            nad[11] = ui->txtNamenszusatz->Text();
-            nad[12] = ui->txtVorsatzwort->Text();
-            nad[13] = ui->txtAnschriftenZusatz->Text();
-        }
-        const QString basis = v <= 6 ? QString() : v <= 11 ? QStringLiteral("07") : QStringLiteral("12");
-        anhängen(section301::SegmentAusWerten(k(QStringLiteral("NAD") + basis), QStringLiteral("NAD"), 13, nad));
-    }
+    // INV (PNV for a private insurer) and NAD.
+    for (const Variant& s :
+        {information301::VersichertenSegment(this, v, privat), information301::NameAdresseSegment(this, v, privat)})
+        if (s.isArray())
+            anhängen(s);
 
     // One group per review-procedure row; each row on its own.
     for (int r = 1; r < ui->grdPVV->Rows(); ++r) {
