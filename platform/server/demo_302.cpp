@@ -9,6 +9,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_302_weitere.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema_spalten.h"
 
@@ -247,6 +248,21 @@ std::vector<Variant> leistungen(QChar gruppe, int version)
     }
 }
 
+} // namespace
+
+Variant demo302Liste(std::vector<Variant> elemente)
+{
+    return liste(std::move(elemente));
+}
+
+Variant demo302Segment(const char* schlüssel, int anzahl, std::initializer_list<std::pair<int, QString>> werte)
+{
+    return segment(schlüssel, anzahl, werte);
+}
+
+namespace
+{
+
 qint32 zahl(Datenbank& db, const QString& sql, const QVariantList& werte)
 {
     QSqlQuery q = db.ausführen(sql, werte);
@@ -281,14 +297,17 @@ void demo302Füllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nac
                 {"Tarifkennzeichen", QString::fromUtf8(a.tarif)},
                 {"RechnungsArt", QString::fromUtf8(a.rechnungsArt)},
                 {"Aktiv", true}});
-    if (!nachrichten)
+    if (!nachrichten) {
+        demo302WeitereGruppenFüllen(db, einfügen, nachrichten);
         return;
+    }
     const char gruppen[] = {'A', 'B', 'C', 'D'};
     for (int g = 0; g < 4; ++g)
         for (int version : {6, 13, 14, 16, 19, 20})
             demo302NachrichtAnlegen(db,
                 QStringLiteral("SLLA%1%2").arg(version, 2, 10, QLatin1Char('0')).arg(QLatin1Char(gruppen[g])),
                 QString::fromUtf8(anbieter[g].ik));
+    demo302WeitereGruppenFüllen(db, einfügen, nachrichten);
 }
 
 qint32 demo302NachrichtAnlegen(Datenbank& db, const QString& variante, const QString& leIK, const QString& kkIK)
@@ -327,7 +346,10 @@ qint32 demo302NachrichtAnlegen(Datenbank& db, const QString& variante, const QSt
                                                     {8, QStringLiteral("D")}}),
              segment("6IMG", 5, {{2, tag(20).left(4)}, {3, tag(20).mid(4, 2)}})})
         versicherter.push_back(std::move(s));
-    for (Variant& s : leistungen(gruppe, version))
+    const QString sart = variante.mid(6);
+    for (Variant& s : sart.size() == 1 && sart[0] >= QLatin1Char('A') && sart[0] <= QLatin1Char('D')
+            ? leistungen(gruppe, version)
+            : demo302WeitereLeistungen(sart, version))
         versicherter.push_back(std::move(s));
 
     const Variant segmente

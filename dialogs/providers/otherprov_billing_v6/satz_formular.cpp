@@ -83,9 +83,19 @@ SatzFormular::SatzFormular(const QString& buchstabe, const QString& beschriftung
         kopfRaster->addWidget(t, 1, i);
     }
     auto* basis = new CommandButton(kopf);
-    basis->setObjectName(QStringLiteral("cmdForm1") + buchstabe);
+    // The forms O to S share the button name of form D.
+    const bool wieD = buchstabe.size() == 1 && buchstabe >= QLatin1String("O");
+    basis->setObjectName(QStringLiteral("cmdForm1") + (wieD ? QStringLiteral("D") : buchstabe));
     basis->setCaption(QStringLiteral("-> Basisdaten"));
     kopfRaster->addWidget(basis, 1, int(info.size()));
+    // "ausblenden" hides the form; its entries stay for the next showing.
+    auto* ausblenden = new CommandButton(kopf);
+    ausblenden->setObjectName(QStringLiteral("cmdSchließen"));
+    ausblenden->setCaption(buchstabe == QLatin1String("E") ? QStringLiteral("&ausblenden")
+            : buchstabe == QLatin1String("F")              ? QStringLiteral("&Schließen")
+                                                           : QStringLiteral("&Ausblenden"));
+    kopfRaster->addWidget(ausblenden, 0, int(info.size()));
+    connect(ausblenden, &CommandButton::Click, this, [this] { hide(); });
     connect(basis, &CommandButton::Click, this, [] {
         if (auto* h = V::Hauptform(); h && h->fenster())
             D::FensterNachVorne(h->fenster());
@@ -629,8 +639,10 @@ void SatzFormular::zeileEntfernen(Grid* grid, int zeile)
 
 void SatzFormular::PositionLöschen()
 {
-    zeileEntfernen(m_positionen, m_positionen->Row());
+    const int zeile = m_positionen->Row() >= 1 ? m_positionen->Row() : 1;
+    zeileEntfernen(m_positionen, zeile);
     PositionZeile = 0;
+    NachPositionLöschen(zeile);
 }
 
 void SatzFormular::untergitterÜbernehmen(Eingabegitter& g)

@@ -193,6 +193,8 @@ protected:
     virtual bool VorUntergitter(Eingabegitter&) { return true; }
     virtual void NachUntergitter(Eingabegitter&) { }
     virtual void NachUntergitterLöschen(Eingabegitter&, int) { }
+    /// After a position row was deleted: the totals.
+    virtual void NachPositionLöschen(int) { GesamtsummeBerechnen(); }
 
     // Entry mechanics.
     /// The row the next take-over writes: the row under edit, row 1 while nothing was taken

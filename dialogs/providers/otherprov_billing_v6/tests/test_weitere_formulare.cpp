@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The record forms of the provider groups E, F, O to S and of the groups without a letter.
+#include "abrechnung_fixture.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/meldung.h"
+#include "platform/ui/command_button.h"
+
+namespace abrtest
+{
+
+class WeitereFormulare : public Abrechnung
+{
+protected:
+    void TearDown() override
+    {
+        framework::dialog::EingabeFunktionSetzen({});
+        Abrechnung::TearDown();
+    }
+    /// The record type of a variant: its letter, "GN" for a name ending in a digit.
+    static QString sart(const QString& variante)
+    {
+        return variante.back().isDigit() ? QStringLiteral("GN") : QString(variante.back());
+    }
+    static QStringList segmentText(otherprov::SatzFormular* f) { return alsText(f->FormfelderAuslesen()); }
+};
+
+/// Every demo message of the groups opens in its record form and is saved back unchanged,
+/// groups and versions included.
+TEST_F(WeitereFormulare, DemonachrichtenUnverändertZurück)
+{
+    for (const char* variante : {"SLLA09Q", "SLLA14Q", "SLLA20Q", "SLLA19S", "SLLA20S"}) {
+        SCOPED_TRACE(variante);
+        const qint32 nr = nachricht(QString::fromUtf8(variante));
+        ASSERT_GT(nr, 0);
+        const QStringList vorher = alsText(segmente(nr));
+        öffnen(nr);
+        EXPECT_FALSE(form->NurAnzeigen);
+        auto* f = satz(sart(QString::fromUtf8(variante)));
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_GE(f->Positionen()->Rows(), 3);
+        ändernUndSpeichern();
+        EXPECT_EQ(
+            alsText(segmente(nr)).join(QLatin1Char('\n')).toStdString(), vorher.join(QLatin1Char('\n')).toStdString())
+            << meldungen.join('|').toStdString();
+        platform::ui::Unload(form);
+        meldungen.clear();
+    }
+}
+
+TEST_F(WeitereFormulare, DieDemoÖffnetJedesFormularAusDerListe)
+{
+    namespace D = framework::dialog::kalVORITesDialog;
+    for (const char* v : {"SLLA14Q", "SLLA19S"}) {
+        SCOPED_TRACE(v);
+        const qint32 nr = nachricht(QString::fromUtf8(v));
+        ASSERT_GT(nr, 0);
+        EXPECT_EQ(D::ProgrammNummerErmitteln(QString::fromUtf8(v)), std::optional<qint32>(197));
+        öffnen(nr);
+        auto* f = satz(sart(QString::fromUtf8(v)));
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(f->windowTitle().contains(QStringLiteral(" Typ ")));
+        platform::ui::Unload(form);
+    }
+}
+
+/// Take, change and delete on form Q: the first take-over goes into row 1, the change into its
+/// row, the delete of the only row empties it.
+TEST_F(WeitereFormulare, PositionenNehmenÄndernLöschen)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100089 -NT:SLLA14Q"));
+    auto* q = satz(QStringLiteral("Q"));
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->windowTitle(), QStringLiteral("Daten Kurzzeitpflege(SLLA14 Typ Q)"));
+    EXPECT_EQ(q->text(QStringLiteral("txtBES_0")), QStringLiteral("0,00"));
+    meldungen.clear();
+    q->PositionÜbernehmen();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Positionsnummer ist zu füllen!")});
+    q->setzen(QStringLiteral("txtSonderTarif"), QStringLiteral("7"));
+    q->setzen(QStringLiteral("txtEHP_2"), QStringLiteral("6800000001"));
+    q->setzen(QStringLiteral("txtEHP_3"), QStringLiteral("3,00"));
+    q->setzen(QStringLiteral("txtEHP_4"), QStringLiteral("10,125"));
+    q->PositionÜbernehmen();
+    platform::ui::Grid* g = q->Positionen();
+    ASSERT_EQ(g->Rows(), 2);
+    EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("12007"));
+    // The currency type keeps four decimals per position: 30,375 is not rounded to the cent.
+    EXPECT_EQ(q->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("30,38"));
+    g->setRow(1);
+    q->PositionÄndern();
+    EXPECT_EQ(q->text(QStringLiteral("txtEHP_2")), QStringLiteral("6800000001"));
+    q->setzen(QStringLiteral("txtEHP_2"), QStringLiteral("6800000009"));
+    q->PositionÜbernehmen();
+    ASSERT_EQ(g->Rows(), 2);
+    EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("6800000009"));
+    q->setzen(QStringLiteral("txtEHP_2"), QStringLiteral("6800000010"));
+    q->PositionÜbernehmen();
+    ASSERT_EQ(g->Rows(), 3);
+    g->setRow(1);
+    q->PositionLöschen();
+    g->setRow(1);
+    q->PositionLöschen();
+    ASSERT_EQ(g->Rows(), 2);
+    EXPECT_EQ(g->TextMatrix(1, 3), QString());
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(q->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("0,00"));
+    // The empty grid still writes its one position, as the group requires.
+    EXPECT_EQ(segmentText(q).filter(QStringLiteral("6EHP14|")).size(), 1);
+}
+
+/// Form S writes a row only for its service values, and an emptied text goes out emptied.
+TEST_F(WeitereFormulare, ModellvorhabenZeilenUndTexte)
+{
+    const qint32 nr = nachricht(QStringLiteral("SLLA19S"));
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    auto* s = satz(QStringLiteral("S"));
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->findChild<QWidget*>(QStringLiteral("txtInfo_5"))->isVisibleTo(s));
+    EXPECT_EQ(s->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("85,00"));
+    platform::ui::Grid* g = s->Positionen();
+    g->setRow(1);
+    s->PositionÄndern();
+    EXPECT_EQ(s->text(QStringLiteral("txtTXT_0")), QStringLiteral("Beratung im Modellvorhaben"));
+    s->setzen(QStringLiteral("txtTXT_0"), QString());
+    s->PositionÜbernehmen();
+    EXPECT_EQ(g->TextMatrix(1, 12), QString());
+    // A row of only a duration is no line.
+    g->setRows(g->Rows() + 1);
+    g->setTextMatrix(g->Rows() - 1, 11, QStringLiteral("30"));
+    const QStringList text = segmentText(s);
+    EXPECT_EQ(text.filter(QStringLiteral("6EMP19|")).size(), 2) << text.join('\n').toStdString();
+    EXPECT_TRUE(text.filter(QStringLiteral("6TXT|")).isEmpty());
+    EXPECT_EQ(text.last(), QStringLiteral("6BES|BES|85,00|||||"));
+}
+
+} // namespace abrtest

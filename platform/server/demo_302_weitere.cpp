@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The demo's section-302 billing messages of the provider groups E, F, O to S and of the groups
+// without a letter, with their providers.
+#include "platform/server/demo_302_weitere.h"
+
+#include "platform/server/demo_302.h"
+
+#include <QDate>
+
+namespace platform::server
+{
+
+using platform::automation::Variant;
+
+namespace
+{
+
+QString tag(int tageZurück)
+{
+    return QDate::currentDate().addDays(-tageZurück).toString(QStringLiteral("yyyyMMdd"));
+}
+
+Variant txt(const char* text)
+{
+    return demo302Segment("6TXT", 3, {{2, QString::fromUtf8(text)}});
+}
+
+Variant dia(const char* schlüssel, const char* text)
+{
+    return demo302Segment("6DIA06", 4, {{2, QString::fromUtf8(schlüssel)}, {3, QString::fromUtf8(text)}});
+}
+
+Variant skz(const char* kennzeichen, const char* art)
+{
+    return demo302Segment(
+        "6SKZ", 5, {{2, QString::fromUtf8(kennzeichen)}, {3, tag(30)}, {4, QString::fromUtf8(art)}});
+}
+
+struct Anbieter
+{
+    const char* ik;
+    const char* name;
+    const char* code;
+    const char* tarif;
+    const char* rechnungsArt;
+};
+
+// Providers of patient transport, midwives, other groups, palliative care and intensive care.
+constexpr Anbieter anbieter[] = {{"330100056", "Krankentransporte Elbufer", "41", "12005", "1"},
+    {"330100067", "Hebammenpraxis Morgenrot", "50", "00", "1"},
+    {"330100078", "Dialysezentrum Hafenstadt", "55", "23", "5"},
+    {"330100089", "Palliativnetz Alstertal", "66", "12", "1"},
+    {"330100090", "Intensivpflege Am Deich", "65", "00", "2"}};
+
+struct DemoNachricht
+{
+    const char* variante;
+    const char* ik;
+};
+
+// One message per record form, in a version that shows its version rules.
+constexpr DemoNachricht demoNachrichten[] = {{"SLLA16E", "330100056"},
+    {"SLLA18F", "330100067"},
+    {"SLLA16", "330100078"},
+    {"SLLA14O", "330100089"},
+    {"SLLA16P", "330100089"},
+    {"SLLA14Q", "330100089"},
+    {"SLLA19R", "330100090"},
+    {"SLLA19S", "330100089"}};
+
+} // namespace
+
+std::vector<Variant> demo302WeitereLeistungen(const QString& satzart, int version)
+{
+    const QString d1 = tag(20);
+    const QString d2 = tag(19);
+    if (satzart == QLatin1String("Q")) {
+        auto ehp = [&](const char* pos, const char* anzahl, const char* betrag) {
+            return demo302Segment("6EHP14",
+                9,
+                {{2, QStringLiteral("68")},
+                    {3, QStringLiteral("12000")},
+                    {4, QString::fromUtf8(pos)},
+                    {5, QString::fromUtf8(anzahl)},
+                    {6, QString::fromUtf8(betrag)},
+                    {7, d1},
+                    {8, d2}});
+        };
+        return {demo302Liste({ehp("6800000001", "7,00", "85,50"), txt("Kurzzeitpflege je Tag")}),
+            demo302Liste({ehp("6800000002", "1,00", "12,00")}),
+            dia("I63.9", "Hirninfarkt"),
+            skz("KZP-2026-3", "Q1"),
+            demo302Segment("6BES6A", 8, {{2, QStringLiteral("610,50")}})};
+    }
+    if (satzart == QLatin1String("S")) {
+        auto emp = [&](const char* pos, const char* anzahl, const char* betrag, const char* von, const char* bis) {
+            return demo302Segment("6EMP19",
+                13,
+                {{2, QStringLiteral("65")},
+                    {3, QStringLiteral("12000")},
+                    {4, QString::fromUtf8(pos)},
+                    {5, QString::fromUtf8(anzahl)},
+                    {6, QString::fromUtf8(betrag)},
+                    {7, QStringLiteral("123456789")},
+                    {8, d1},
+                    {9, QString::fromUtf8(von)},
+                    {10, d1},
+                    {11, QString::fromUtf8(bis)},
+                    {12, QStringLiteral("60")}});
+        };
+        return {demo302Liste({emp("6500000001", "1,00", "45,00", "0900", "1000"), txt("Beratung im Modellvorhaben")}),
+            demo302Liste({emp("6500000002", "2,00", "20,00", "1100", "1200")}),
+            demo302Segment("6BES", 8, {{2, QStringLiteral("85,00")}})};
+    }
+    return {};
+}
+
+void demo302WeitereGruppenFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten)
+{
+    for (const Anbieter& a : anbieter)
+        einfügen("Leistungserbringer",
+            {{"IK", QString::fromUtf8(a.ik)},
+                {"Name", QString::fromUtf8(a.name)},
+                {"Ort", QStringLiteral("Musterstadt")},
+                {"KrankenhausNr", 0},
+                {"GesetzesVorlage", 2},
+                {"Abrechnungscode", QString::fromUtf8(a.code)},
+                {"Tarifkennzeichen", QString::fromUtf8(a.tarif)},
+                {"RechnungsArt", QString::fromUtf8(a.rechnungsArt)},
+                {"Aktiv", true}});
+    if (!nachrichten)
+        return;
+    for (const DemoNachricht& n : demoNachrichten)
+        if (!demo302WeitereLeistungen(QString::fromUtf8(n.variante).mid(6), 0).empty())
+            demo302NachrichtAnlegen(db, QString::fromUtf8(n.variante), QString::fromUtf8(n.ik));
+}
+
+} // namespace platform::server
