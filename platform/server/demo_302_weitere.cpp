@@ -32,8 +32,7 @@ Variant dia(const char* schlüssel, const char* text)
 
 Variant skz(const char* kennzeichen, const char* art)
 {
-    return demo302Segment(
-        "6SKZ", 5, {{2, QString::fromUtf8(kennzeichen)}, {3, tag(30)}, {4, QString::fromUtf8(art)}});
+    return demo302Segment("6SKZ", 5, {{2, QString::fromUtf8(kennzeichen)}, {3, tag(30)}, {4, QString::fromUtf8(art)}});
 }
 
 struct Anbieter

@@ -26,7 +26,11 @@ SatzFormular* FormularQ()
             8,
             Art::Datum,
             QStringLiteral("txtEHPDatumBeginnAnzeige")},
-        {QStringLiteral("Datum Ende"), QStringLiteral("Datum Ende"), 8, Art::Datum, QStringLiteral("txtEHPDatumEndeAnzeige")}};
+        {QStringLiteral("Datum Ende"),
+            QStringLiteral("Datum Ende"),
+            8,
+            Art::Datum,
+            QStringLiteral("txtEHPDatumEndeAnzeige")}};
     m.vorschlagText = false;
     m.codeTabelle = QStringLiteral("302_ABRECHNUNGSCODE_Q");
     // The split works on the count and the start date; there is no co-payment column.

@@ -211,7 +211,8 @@ Variant ZeilenFormular::FormfelderAuslesen()
         Variant gruppe = S::Gruppe({S::Segment(m.tag, m.schlüssel, m.höchster, w)});
         if (m.text && !zelle(m_positionen, r, textSpalte()).trimmed().isEmpty())
             S::Anhängen(gruppe,
-                S::Segment(QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, zelle(m_positionen, r, textSpalte())}}));
+                S::Segment(
+                    QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, zelle(m_positionen, r, textSpalte())}}));
         GruppeErgänzen(gruppe, r);
         S::Anhängen(liste, gruppe);
     }
@@ -232,8 +233,7 @@ Variant ZeilenFormular::FormfelderAuslesen()
                         QStringLiteral("6SKZ"),
                         4,
                         {{2, zelle(m_skz.grid, r, 1)}, {3, zelle(m_skz.grid, r, 2)}, {4, zelle(m_skz.grid, r, 3)}}));
-    S::Anhängen(
-        liste, S::Segment(QStringLiteral("BES"), m.besSchlüssel, 7, {{2, text(QStringLiteral("txtBES_0"))}}));
+    S::Anhängen(liste, S::Segment(QStringLiteral("BES"), m.besSchlüssel, 7, {{2, text(QStringLiteral("txtBES_0"))}}));
     return liste;
 }
 
@@ -386,8 +386,8 @@ QHash<QString, std::pair<int, QStringList>> ZeilenFormular::Fehlerkarte(int) con
     QStringList position {QStringLiteral("grdPositionsnummern")};
     for (int e = 2; e <= int(m_merkmale.spalten.size()) + 1; ++e)
         position << elementSteuer(e);
-    QHash<QString, std::pair<int, QStringList>> k {{m_merkmale.tag, {0, position}},
-        {QStringLiteral("BES"), {1, {QStringLiteral("txtBES_0")}}}};
+    QHash<QString, std::pair<int, QStringList>> k {
+        {m_merkmale.tag, {0, position}}, {QStringLiteral("BES"), {1, {QStringLiteral("txtBES_0")}}}};
     if (m_merkmale.text)
         k.insert(QStringLiteral("TXT"), {0, {QStringLiteral("grdPositionsnummern"), QStringLiteral("txtTXT_0")}});
     if (m_merkmale.diagnosen)

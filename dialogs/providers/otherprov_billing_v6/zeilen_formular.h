@@ -10,8 +10,7 @@ namespace otherprov
 /// position segment.
 struct Positionsspalte
 {
-    enum class Art
-    {
+    enum class Art {
         Text,
         Betrag,
         /// The billing code from `cmbAbrechnungsCode`.
