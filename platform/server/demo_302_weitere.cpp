@@ -91,6 +91,33 @@ std::vector<Variant> demo302WeitereLeistungen(const QString& satzart, int versio
             skz("KZP-2026-3", "Q1"),
             demo302Segment("6BES6A", 8, {{2, QStringLiteral("610,50")}})};
     }
+    if (satzart == QLatin1String("P")) {
+        auto egv = [&](const char* pos, const char* betrag) {
+            return demo302Segment("6EGV13",
+                9,
+                {{2, QStringLiteral("67")},
+                    {3, QStringLiteral("12000")},
+                    {4, QString::fromUtf8(pos)},
+                    {5, QStringLiteral("1,00")},
+                    {6, QString::fromUtf8(betrag)},
+                    {7, d1},
+                    {8, d2}});
+        };
+        auto ibp = [&](const char* art, const char* anzahl, const char* berater) {
+            return demo302Segment("6IBP13",
+                7,
+                {{2, QString::fromUtf8(art)},
+                    {3, d1},
+                    {4, d2},
+                    {5, QString::fromUtf8(anzahl)},
+                    {6, QString::fromUtf8(berater)}});
+        };
+        return {demo302Liste({egv("6700000001", "120,00"), txt("Erstgespräch")}),
+            demo302Liste({egv("6700000002", "80,00"), txt("Fallbesprechung mit dem Hausarzt"), txt("Dokumentation")}),
+            ibp("1", "2", "Dr. Anna Berger"),
+            ibp("2", "1", "Dr. Anna Berger"),
+            demo302Segment("6BES6A", 8, {{2, QStringLiteral("200,00")}})};
+    }
     if (satzart == QLatin1String("S")) {
         auto emp = [&](const char* pos, const char* anzahl, const char* betrag, const char* von, const char* bis) {
             return demo302Segment("6EMP19",

@@ -5,6 +5,8 @@
 #include "framework/dialog/meldung.h"
 #include "platform/ui/command_button.h"
 
+#include <QRegularExpression>
+
 namespace abrtest
 {
 
@@ -28,7 +30,7 @@ protected:
 /// groups and versions included.
 TEST_F(WeitereFormulare, DemonachrichtenUnverändertZurück)
 {
-    for (const char* variante : {"SLLA09Q", "SLLA14Q", "SLLA20Q", "SLLA19S", "SLLA20S"}) {
+    for (const char* variante : {"SLLA13P", "SLLA16P", "SLLA20P", "SLLA09Q", "SLLA14Q", "SLLA20Q", "SLLA19S", "SLLA20S"}) {
         SCOPED_TRACE(variante);
         const qint32 nr = nachricht(QString::fromUtf8(variante));
         ASSERT_GT(nr, 0);
@@ -51,7 +53,7 @@ TEST_F(WeitereFormulare, DemonachrichtenUnverändertZurück)
 TEST_F(WeitereFormulare, DieDemoÖffnetJedesFormularAusDerListe)
 {
     namespace D = framework::dialog::kalVORITesDialog;
-    for (const char* v : {"SLLA14Q", "SLLA19S"}) {
+    for (const char* v : {"SLLA16P", "SLLA14Q", "SLLA19S"}) {
         SCOPED_TRACE(v);
         const qint32 nr = nachricht(QString::fromUtf8(v));
         ASSERT_GT(nr, 0);
@@ -133,6 +135,41 @@ TEST_F(WeitereFormulare, ModellvorhabenZeilenUndTexte)
     EXPECT_EQ(text.filter(QStringLiteral("6EMP19|")).size(), 2) << text.join('\n').toStdString();
     EXPECT_TRUE(text.filter(QStringLiteral("6TXT|")).isEmpty());
     EXPECT_EQ(text.last(), QStringLiteral("6BES|BES|85,00|||||"));
+}
+
+/// Form P: each position keeps its own texts; a new position takes only the texts entered for
+/// it, not those of the position the text grid shows.
+TEST_F(WeitereFormulare, VersorgungsplanungTexteJePosition)
+{
+    öffnen(nachricht(QStringLiteral("SLLA16P")));
+    V::ModusÄndernSetzen();
+    auto* p = satz(QStringLiteral("P"));
+    ASSERT_TRUE(p);
+    auto* txt = p->findChild<platform::ui::Grid*>(QStringLiteral("grdTXT"));
+    EXPECT_EQ(txt->TextMatrix(1, 1), QStringLiteral("Erstgespräch"));
+    p->Positionen()->setRow(2);
+    Q_EMIT p->Positionen()->Click();
+    ASSERT_EQ(txt->Rows(), 3);
+    EXPECT_EQ(txt->TextMatrix(2, 1), QStringLiteral("Dokumentation"));
+    // Position 2's texts are shown; a new position starts without them.
+    p->setzen(QStringLiteral("txtEGV_2"), QStringLiteral("6700000003"));
+    p->PositionÜbernehmen();
+    ASSERT_EQ(p->Positionen()->Rows(), 4);
+    const QStringList text = segmentText(p);
+    EXPECT_EQ(text.filter(QStringLiteral("6TXT|")).size(), 3) << text.join('\n').toStdString();
+    // A text taken for position 3 stays with it.
+    p->Positionen()->setRow(3);
+    Q_EMIT p->Positionen()->Click();
+    p->setzen(QStringLiteral("txtTXT_0"), QStringLiteral("Nachgespräch"));
+    p->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdTXTÜbernehmen"))->click();
+    const QStringList danach = segmentText(p);
+    const int egv3 = int(danach.indexOf(QRegularExpression(QStringLiteral("^6EGV13\\|.*\\|6700000003\\|.*"))));
+    ASSERT_GE(egv3, 0) << danach.join('\n').toStdString();
+    EXPECT_EQ(danach.value(egv3 + 1), QStringLiteral("6TXT|TXT|Nachgespräch"));
+    // A counselling record needs its kind.
+    meldungen.clear();
+    p->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdIBPÜbernehmen"))->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Art der Beratung ist zu füllen!")});
 }
 
 } // namespace abrtest
