@@ -118,6 +118,39 @@ std::vector<Variant> demo302WeitereLeistungen(const QString& satzart, int versio
             ibp("2", "1", "Dr. Anna Berger"),
             demo302Segment("6BES6A", 8, {{2, QStringLiteral("200,00")}})};
     }
+    if (satzart == QLatin1String("R")) {
+        auto ahk = [&](const char* pos, const char* anzahl, const char* betrag) {
+            return demo302Segment("6AHK19",
+                9,
+                {{2, QStringLiteral("65")},
+                    {3, QStringLiteral("00000")},
+                    {4, QString::fromUtf8(pos)},
+                    {5, QString::fromUtf8(anzahl)},
+                    {6, QString::fromUtf8(betrag)},
+                    {7, d1},
+                    {8, QStringLiteral("1")}});
+        };
+        auto ask = [](const char* nummer, const char* von, const char* bis, const char* dauer) {
+            return demo302Segment("6ASK19",
+                6,
+                {{2, QString::fromUtf8(nummer)},
+                    {3, QString::fromUtf8(von)},
+                    {4, QString::fromUtf8(bis)},
+                    {5, QString::fromUtf8(dauer)}});
+        };
+        return {demo302Liste({ahk("650001", "12,00", "52,40"),
+                    ask("100200300", "0600", "1400", "0800"),
+                    ask("100200301", "1400", "1800", "0400"),
+                    txt("Intensivpflege je Stunde")}),
+            demo302Liste({ahk("650002", "1,00", "35,00")}),
+            demo302Liste(
+                {demo302Segment(
+                     "6ZHK06", 8, {{2, QStringLiteral("999999999")}, {3, QStringLiteral("123456789")}, {4, d1}}),
+                    dia("J96.1", "Chronische respiratorische Insuffizienz"),
+                    dia("G12.2", "Motoneuron-Krankheit"),
+                    skz("AKI-2026-12", "R1")}),
+            demo302Segment("6BES", 8, {{2, QStringLiteral("663,80")}})};
+    }
     if (satzart == QLatin1String("S")) {
         auto emp = [&](const char* pos, const char* anzahl, const char* betrag, const char* von, const char* bis) {
             return demo302Segment("6EMP19",

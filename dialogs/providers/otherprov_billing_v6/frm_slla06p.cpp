@@ -206,10 +206,7 @@ protected:
             m_texte.clear();
         TXTAnzeigen(m_texte.isEmpty() ? 0 : 1);
     }
-    void NachFüllen() override
-    {
-        TXTAnzeigen(m_texte.isEmpty() ? 0 : 1);
-    }
+    void NachFüllen() override { TXTAnzeigen(m_texte.isEmpty() ? 0 : 1); }
     void NachInitialisieren() override
     {
         // The markers of another message's rows do not survive.
@@ -281,10 +278,7 @@ protected:
                     QStringLiteral("txtIBP_4")}});
         return k;
     }
-    QStringList rahmenNamen() const override
-    {
-        return ZeilenFormular::rahmenNamen() << QStringLiteral("frmIBP");
-    }
+    QStringList rahmenNamen() const override { return ZeilenFormular::rahmenNamen() << QStringLiteral("frmIBP"); }
 
 private:
     QStringList& gezeigteTexte()

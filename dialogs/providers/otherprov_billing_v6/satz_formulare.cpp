@@ -19,6 +19,8 @@ void SatzformulareRegistrieren()
     section302::DatenformularRegistrieren(
         QStringLiteral("Q"), [] { return static_cast<section302::Datenformular302*>(FormularQ()); });
     section302::DatenformularRegistrieren(
+        QStringLiteral("R"), [] { return static_cast<section302::Datenformular302*>(FormularR()); });
+    section302::DatenformularRegistrieren(
         QStringLiteral("S"), [] { return static_cast<section302::Datenformular302*>(FormularS()); });
 }
 

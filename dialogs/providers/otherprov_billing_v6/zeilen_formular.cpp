@@ -76,6 +76,12 @@ ZeilenFormular::ZeilenFormular(Formularmerkmale merkmale)
                 box->setMaxLength(5);
             break;
         }
+        case Art::Auswahl: {
+            versteckt(m_rahmen, name, sp.länge);
+            const auto [z, s] = stelle();
+            auswahl(m_rahmen, sp.anzeige, sp.beschriftung, z, s);
+            break;
+        }
         case Art::Betrag:
         case Art::Text: {
             const auto [z, s] = stelle();
@@ -135,6 +141,7 @@ QString ZeilenFormular::elementSteuer(int element) const
         return QStringLiteral("cmbTarifkennzeichen");
     case Art::Datum:
     case Art::Zeit:
+    case Art::Auswahl:
         return sp.anzeige;
     default:
         return spaltenFeld(c);
@@ -166,7 +173,7 @@ void ZeilenFormular::FormfelderFüllen(Variant& mvSegmente)
                 PositionGenommen(zeile, true);
             } else if (tiefe == 2 && tag == QLatin1String("TXT") && m.text && zeile > 0) {
                 zelle(m_positionen, zeile, textSpalte(), S::Text(s, 2));
-            } else if (zeile > 0) {
+            } else {
                 GruppenSegmentLesen(s, zeile);
             }
             return;
@@ -209,11 +216,14 @@ Variant ZeilenFormular::FormfelderAuslesen()
         if (!gefüllt && !m.leereZeilenSchreiben)
             continue;
         Variant gruppe = S::Gruppe({S::Segment(m.tag, m.schlüssel, m.höchster, w)});
+        if (m.textNachKindern)
+            GruppeErgänzen(gruppe, r);
         if (m.text && !zelle(m_positionen, r, textSpalte()).trimmed().isEmpty())
             S::Anhängen(gruppe,
                 S::Segment(
                     QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, zelle(m_positionen, r, textSpalte())}}));
-        GruppeErgänzen(gruppe, r);
+        if (!m.textNachKindern)
+            GruppeErgänzen(gruppe, r);
         S::Anhängen(liste, gruppe);
     }
     NachPositionenAuslesen(liste);
@@ -237,13 +247,19 @@ Variant ZeilenFormular::FormfelderAuslesen()
     return liste;
 }
 
+bool ZeilenFormular::PositionPrüfen()
+{
+    if (!text(spaltenFeld(m_merkmale.positionsSpalte)).isEmpty())
+        return true;
+    framework::dialog::Meldung(m_merkmale.pflichtMeldung);
+    return false;
+}
+
 void ZeilenFormular::PositionÜbernehmen()
 {
     const Formularmerkmale& m = m_merkmale;
-    if (text(spaltenFeld(m.positionsSpalte)).isEmpty()) {
-        framework::dialog::Meldung(m.pflichtMeldung);
+    if (!PositionPrüfen())
         return;
-    }
     QString code;
     for (int c = 1; c <= int(m.spalten.size()); ++c) {
         if (m.spalten[c - 1].art == Art::Code) {
@@ -252,6 +268,8 @@ void ZeilenFormular::PositionÜbernehmen()
         } else if (m.spalten[c - 1].art == Art::Tarif) {
             setzen(spaltenFeld(c),
                 tarifkennzeichen(QStringLiteral("cmbTarifkennzeichen"), QStringLiteral("txtSonderTarif")));
+        } else if (m.spalten[c - 1].art == Art::Auswahl) {
+            setzen(spaltenFeld(c), schlüssel(m.spalten[c - 1].anzeige));
         }
     }
     const bool neu = PositionZeile < 1 || PositionZeile >= m_positionen->Rows();
@@ -266,7 +284,9 @@ void ZeilenFormular::PositionÜbernehmen()
     for (int c = 1; c <= int(m.spalten.size()); ++c) {
         D::GridZelleSetzen(m_positionen, c, zeile, text(spaltenFeld(c)));
         setzen(spaltenFeld(c), QString());
-        if (!m.spalten[c - 1].anzeige.isEmpty())
+        if (m.spalten[c - 1].art == Art::Auswahl)
+            auswählen(m.spalten[c - 1].anzeige, QString());
+        else if (!m.spalten[c - 1].anzeige.isEmpty())
             setzen(m.spalten[c - 1].anzeige, QString());
     }
     // An emptied text empties the position's text; it used to keep the earlier one.
@@ -297,6 +317,8 @@ void ZeilenFormular::PositionÄndern()
             setzen(sp.anzeige, S::Anzeigedatum(wert));
         else if (sp.art == Art::Zeit)
             setzen(sp.anzeige, D::DatumAnzeigeFormatieren(wert, QStringLiteral("HHMM")));
+        else if (sp.art == Art::Auswahl)
+            auswählen(sp.anzeige, wert);
     }
     if (m.text)
         setzen(QStringLiteral("txtTXT_0"), zelle(m_positionen, zeile, textSpalte()));
@@ -369,7 +391,7 @@ QStringList ZeilenFormular::LeereFelder() const
     QStringList l;
     for (int c = 1; c <= int(m_merkmale.spalten.size()); ++c) {
         l << spaltenFeld(c);
-        if (!m_merkmale.spalten[c - 1].anzeige.isEmpty())
+        if (!m_merkmale.spalten[c - 1].anzeige.isEmpty() && m_merkmale.spalten[c - 1].art != Art::Auswahl)
             l << m_merkmale.spalten[c - 1].anzeige;
     }
     l << QStringLiteral("txtTXT_0") << QStringLiteral("txtBES_0") << QStringLiteral("txtGesamtsummeGrid");

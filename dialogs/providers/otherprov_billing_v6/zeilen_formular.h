@@ -21,6 +21,8 @@ struct Positionsspalte
         Datum,
         /// A time shown in the display box `anzeige`, stored "hhmm".
         Zeit,
+        /// The key chosen in the combo `anzeige`.
+        Auswahl,
     };
     QString titel;
     QString beschriftung;
@@ -43,8 +45,10 @@ struct Formularmerkmale
     int höchster = 0;
     QString rahmenTitel;
     QList<Positionsspalte> spalten;
-    /// The text (TXT) of a position as the column after the segment's columns.
+    /// The text (TXT) of a position as the column after the segment's columns; written after
+    /// the position's child records instead of before them.
     bool text = true;
+    bool textNachKindern = false;
     /// The message of a position without position number.
     QString pflichtMeldung = QStringLiteral("Positionsnummer ist zu füllen!");
     /// Whether "&Übernehmen" learns the position; what leaving the position number proposes.
@@ -101,8 +105,12 @@ protected:
     QWidget* zweiteSeite() const { return m_seite1; }
     platform::ui::Frame* positionsRahmen() const { return m_rahmen; }
 
+    /// The checks of a position before it is taken; false: nothing is taken.
+    virtual bool PositionPrüfen();
+
     // Hooks for the child records of a position.
-    /// A segment of a position group other than the position and its text.
+    /// A segment of a nested group other than the position and its text; `zeile` the row of
+    /// the last position read (0: none yet).
     virtual void GruppenSegmentLesen(const Variant&, int) { }
     /// A segment inside a top-level group that the form itself does not read.
     virtual void SegmentLesen(const Variant&) { }

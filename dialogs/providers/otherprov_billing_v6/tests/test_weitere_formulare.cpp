@@ -30,7 +30,16 @@ protected:
 /// groups and versions included.
 TEST_F(WeitereFormulare, DemonachrichtenUnverändertZurück)
 {
-    for (const char* variante : {"SLLA13P", "SLLA16P", "SLLA20P", "SLLA09Q", "SLLA14Q", "SLLA20Q", "SLLA19S", "SLLA20S"}) {
+    for (const char* variante : {"SLLA13P",
+             "SLLA16P",
+             "SLLA20P",
+             "SLLA09Q",
+             "SLLA14Q",
+             "SLLA20Q",
+             "SLLA19R",
+             "SLLA20R",
+             "SLLA19S",
+             "SLLA20S"}) {
         SCOPED_TRACE(variante);
         const qint32 nr = nachricht(QString::fromUtf8(variante));
         ASSERT_GT(nr, 0);
@@ -53,7 +62,7 @@ TEST_F(WeitereFormulare, DemonachrichtenUnverändertZurück)
 TEST_F(WeitereFormulare, DieDemoÖffnetJedesFormularAusDerListe)
 {
     namespace D = framework::dialog::kalVORITesDialog;
-    for (const char* v : {"SLLA16P", "SLLA14Q", "SLLA19S"}) {
+    for (const char* v : {"SLLA16P", "SLLA14Q", "SLLA19R", "SLLA19S"}) {
         SCOPED_TRACE(v);
         const qint32 nr = nachricht(QString::fromUtf8(v));
         ASSERT_GT(nr, 0);
@@ -170,6 +179,70 @@ TEST_F(WeitereFormulare, VersorgungsplanungTexteJePosition)
     meldungen.clear();
     p->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdIBPÜbernehmen"))->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Art der Beratung ist zu füllen!")});
+}
+
+/// Form R: service records per position, diagnoses and approvals per prescription; an approval
+/// without a selected prescription is refused like a diagnosis.
+TEST_F(WeitereFormulare, IntensivpflegeKinderJeZeile)
+{
+    öffnen(nachricht(QStringLiteral("SLLA19R")));
+    V::ModusÄndernSetzen();
+    auto* r = satz(QStringLiteral("R"));
+    ASSERT_TRUE(r);
+    auto* ask = r->findChild<platform::ui::Grid*>(QStringLiteral("grdASK"));
+    auto* dia = r->findChild<platform::ui::Grid*>(QStringLiteral("grdDIA"));
+    ASSERT_EQ(ask->Rows(), 3);
+    EXPECT_EQ(ask->TextMatrix(2, 1), QStringLiteral("100200301"));
+    EXPECT_EQ(dia->Rows(), 3);
+    // Position 2 has no service records yet; one taken for it goes into its group.
+    r->Positionen()->setRow(2);
+    Q_EMIT r->Positionen()->Click();
+    EXPECT_EQ(ask->TextMatrix(1, 1), QString());
+    r->setzen(QStringLiteral("txtASK_0"), QStringLiteral("100200302"));
+    r->setzen(QStringLiteral("txtASK_1"), QStringLiteral("0800"));
+    r->setzen(QStringLiteral("txtASK_2"), QStringLiteral("0900"));
+    r->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdASKÜbernehmen"))->click();
+    QStringList text = segmentText(r);
+    const int zweite = int(text.indexOf(QRegularExpression(QStringLiteral("^6AHK19\\|.*650002.*"))));
+    ASSERT_GE(zweite, 0) << text.join('\n').toStdString();
+    EXPECT_TRUE(text.value(zweite + 1).startsWith(QStringLiteral("6ASK19|ASK|100200302|0800|0900")));
+    // The position checks name every missing entry.
+    meldungen.clear();
+    r->PositionÜbernehmen();
+    EXPECT_EQ(meldungen.size(), 7) << meldungen.join('|').toStdString();
+    // Deleting the only prescription takes its diagnoses and approvals with it.
+    auto* zhk = r->findChild<platform::ui::Grid*>(QStringLiteral("grdZHK"));
+    zhk->setRow(1);
+    r->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdZHKLöschen"))->click();
+    EXPECT_EQ(dia->TextMatrix(1, 1), QString());
+    text = segmentText(r);
+    EXPECT_TRUE(text.filter(QStringLiteral("6SKZ|")).isEmpty()) << text.join('\n').toStdString();
+    EXPECT_TRUE(text.filter(QStringLiteral("6DIA06|")).isEmpty());
+    platform::ui::Unload(form);
+
+    // In a new message no prescription is selected: an approval is refused as a diagnosis is.
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100090 -NT:SLLA19R"));
+    r = satz(QStringLiteral("R"));
+    meldungen.clear();
+    r->setzen(QStringLiteral("txtSKZ_0"), QStringLiteral("AKI-1"));
+    r->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdSKZÜbernehmen"))->click();
+    r->setzen(QStringLiteral("txtDIA_0"), QStringLiteral("J96.1"));
+    r->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdDIAÜbernehmen"))->click();
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Sie haben keine Verordnung für die Kostenzusage ausgewählt"),
+            QStringLiteral("Sie haben keine Verordnung für die Diagnose ausgewählt")}));
+    // A new message saved at once: one empty position group, one empty prescription group.
+    text = segmentText(r);
+    EXPECT_EQ(text.join('\n').toStdString(),
+        QStringList({QStringLiteral("["),
+                        QStringLiteral("6AHK19|AHK|||||||"),
+                        QStringLiteral("]"),
+                        QStringLiteral("["),
+                        QStringLiteral("6ZHK06|ZHK||||||"),
+                        QStringLiteral("]"),
+                        QStringLiteral("6BES|BES|0,00|||||")})
+            .join('\n')
+            .toStdString());
 }
 
 } // namespace abrtest
