@@ -91,6 +91,44 @@ std::vector<Variant> demo302WeitereLeistungen(const QString& satzart, int versio
             skz("KZP-2026-3", "Q1"),
             demo302Segment("6BES6A", 8, {{2, QStringLiteral("610,50")}})};
     }
+    if (satzart == QLatin1String("O")) {
+        auto esp = [&](const char* pos, const char* betrag, const char* km) {
+            return demo302Segment("6ESP09",
+                8,
+                {{2, QStringLiteral("66")},
+                    {3, QStringLiteral("12000")},
+                    {4, QString::fromUtf8(pos)},
+                    {5, QStringLiteral("1,00")},
+                    {6, QString::fromUtf8(betrag)},
+                    {7, QString::fromUtf8(km)}});
+        };
+        auto zzl = [&](const QString& datum, const char* von, const char* bis, const char* einsatz) {
+            return demo302Segment("6ZZL09",
+                8,
+                {{2, datum},
+                    {3, QString::fromUtf8(von)},
+                    {4, datum},
+                    {5, QString::fromUtf8(bis)},
+                    {6, QStringLiteral("60")},
+                    {7, QString::fromUtf8(einsatz)}});
+        };
+        return {demo302Segment("6ERS09", 3, {{2, tag(25)}}),
+            demo302Liste({esp("6600000001", "185,00", "12"),
+                txt("Palliativärztliche Beratung"),
+                zzl(d1, "0900", "1000", "E-001"),
+                zzl(d2, "1500", "1600", "E-002")}),
+            demo302Liste({esp("6600000002", "95,00", "")}),
+            demo302Liste({demo302Segment("6ZSP09",
+                              9,
+                              {{2, QStringLiteral("999999999")},
+                                  {3, QStringLiteral("123456789")},
+                                  {4, d1},
+                                  {6, tag(25)},
+                                  {7, tag(1)}}),
+                dia("C34.9", "Bösartige Neubildung der Lunge"),
+                skz("SAPV-2026-5", "O1")}),
+            demo302Segment("6BES6A", 8, {{2, QStringLiteral("280,00")}})};
+    }
     if (satzart == QLatin1String("P")) {
         auto egv = [&](const char* pos, const char* betrag) {
             return demo302Segment("6EGV13",

@@ -64,8 +64,8 @@ public:
     FrmSLLA06R()
         : ZeilenFormular(merkmaleR())
     {
-        Frame* ask
-            = rahmen(ersteSeite(), QStringLiteral("frmASK"), QStringLiteral("ASK Information Leistungserbringung"), 0, 2);
+        Frame* ask = rahmen(
+            ersteSeite(), QStringLiteral("frmASK"), QStringLiteral("ASK Information Leistungserbringung"), 0, 2);
         m_ask.grid = gitter(ask, QStringLiteral("grdASK"), 0, 0, 4);
         const QStringList askTitel {QStringLiteral("BeschäftigtenNr."),
             QStringLiteral("Uhrzeit Beginn"),
@@ -181,7 +181,8 @@ protected:
         QStringList fehlt;
         if (schlüssel(QStringLiteral("cmbAbrechnungsCode")).isEmpty())
             fehlt << QStringLiteral("AbrechnungsCode ist zu füllen!");
-        if (text(QStringLiteral("txtSonderTarif")).isEmpty() || schlüssel(QStringLiteral("cmbTarifkennzeichen")).isEmpty())
+        if (text(QStringLiteral("txtSonderTarif")).isEmpty()
+            || schlüssel(QStringLiteral("cmbTarifkennzeichen")).isEmpty())
             fehlt << QStringLiteral("Tarifkennzeichen ist zu füllen!");
         if (text(f("txtAHK", 2)).isEmpty())
             fehlt << QStringLiteral("Positionsnummer ist zu füllen!");
@@ -202,14 +203,14 @@ protected:
     {
         const QString tag = S::Tag(s);
         if (tag == QLatin1String("ASK") && zeile >= 1) {
-            listeVerlängern(m_askListen, zeile);
+            listenVerlängern(m_askListen, zeile);
             m_askListen[zeile - 1].append(s);
         } else if (tag == QLatin1String("ZHK")) {
             const int r = nächsteZeile(m_zhk.grid);
             for (int c = 1; c <= 6; ++c)
                 zelle(m_zhk.grid, r, c, S::Text(s, c + 1));
-            listeVerlängern(m_diaListen, r);
-            listeVerlängern(m_skzListen, r);
+            listenVerlängern(m_diaListen, r);
+            listenVerlängern(m_skzListen, r);
             m_zhkGelesen = r;
         } else if (tag == QLatin1String("DIA") && m_zhkGelesen >= 1) {
             m_diaListen[m_zhkGelesen - 1].append(s);
@@ -236,7 +237,7 @@ protected:
             S::Anhängen(liste, gruppe);
         }
     }
-    void PositionGenommen(int zeile, bool) override { listeVerlängern(m_askListen, zeile); }
+    void PositionGenommen(int zeile, bool) override { listenVerlängern(m_askListen, zeile); }
     void PositionEntfernt(int zeile) override
     {
         if (zeile >= 1 && zeile <= m_askListen.size())
@@ -360,19 +361,19 @@ protected:
     void NachUntergitter(Eingabegitter& g) override
     {
         if (&g == &m_ask) {
-            nachführen(m_askListen, m_position, m_ask, QStringLiteral("ASK"), QStringLiteral("6ASK19"));
+            listeNachführen(m_askListen, m_position, m_ask, QStringLiteral("ASK"), QStringLiteral("6ASK19"));
         } else if (&g == &m_zhk) {
-            listeVerlängern(m_diaListen, m_zhk.grid->Rows() - 1);
-            listeVerlängern(m_skzListen, m_zhk.grid->Rows() - 1);
+            listenVerlängern(m_diaListen, m_zhk.grid->Rows() - 1);
+            listenVerlängern(m_skzListen, m_zhk.grid->Rows() - 1);
             for (const char* c : {"cmbSonstiges", "cmbBVG", "cmbVerordnungsBesonderheit"})
                 auswählen(QString::fromUtf8(c), QString());
             setzen(QStringLiteral("txtVerordnungsdatumAnzeige"), QString());
         } else if (&g == &m_dia) {
-            nachführen(m_diaListen, m_zhkGewählt, m_dia, QStringLiteral("DIA"), QStringLiteral("6DIA06"));
+            listeNachführen(m_diaListen, m_zhkGewählt, m_dia, QStringLiteral("DIA"), QStringLiteral("6DIA06"));
         } else if (&g == &m_skz) {
             auswählen(QStringLiteral("cmbArtGenehmigung"), QString());
             setzen(QStringLiteral("txtGenehmigungsDatumAnzeige"), QString());
-            nachführen(m_skzListen, m_zhkGewählt, m_skz, QStringLiteral("SKZ"), QStringLiteral("6SKZ"));
+            listeNachführen(m_skzListen, m_zhkGewählt, m_skz, QStringLiteral("SKZ"), QStringLiteral("6SKZ"));
         }
     }
     void NachUntergitterLöschen(Eingabegitter& g, int zeile) override
@@ -385,11 +386,11 @@ protected:
                 m_skzListen.removeAt(zeile - 1);
             DIASKZAnzeigen(1);
         } else if (&g == &m_ask) {
-            nachführen(m_askListen, m_position, m_ask, QStringLiteral("ASK"), QStringLiteral("6ASK19"));
+            listeNachführen(m_askListen, m_position, m_ask, QStringLiteral("ASK"), QStringLiteral("6ASK19"));
         } else if (&g == &m_dia) {
-            nachführen(m_diaListen, m_zhkGewählt, m_dia, QStringLiteral("DIA"), QStringLiteral("6DIA06"));
+            listeNachführen(m_diaListen, m_zhkGewählt, m_dia, QStringLiteral("DIA"), QStringLiteral("6DIA06"));
         } else if (&g == &m_skz) {
-            nachführen(m_skzListen, m_zhkGewählt, m_skz, QStringLiteral("SKZ"), QStringLiteral("6SKZ"));
+            listeNachführen(m_skzListen, m_zhkGewählt, m_skz, QStringLiteral("SKZ"), QStringLiteral("6SKZ"));
         }
     }
     QHash<QString, std::pair<int, QStringList>> Fehlerkarte(int version) const override
@@ -425,31 +426,6 @@ private:
     static QStringList skzTitel()
     {
         return {QStringLiteral("Genehmigungskennz."), QStringLiteral("Datum"), QStringLiteral("Art der Genehmigung")};
-    }
-    static void listeVerlängern(Listen& listen, int zeilen)
-    {
-        while (listen.size() < zeilen)
-            listen.append(QList<Variant> {});
-    }
-    /// The list of the parent row rebuilt from every filled row of the child grid.
-    void nachführen(Listen& listen, int eltern, Eingabegitter& kind, const QString& tag, const QString& schlüssel)
-    {
-        if (eltern < 1)
-            return;
-        listeVerlängern(listen, eltern);
-        QList<Variant> neu;
-        const int spalten = kind.grid->Cols() - 1;
-        for (int r = 1; r < kind.grid->Rows(); ++r) {
-            QList<std::pair<int, QString>> w;
-            bool gefüllt = false;
-            for (int c = 1; c <= spalten; ++c) {
-                w.append({c + 1, zelle(kind.grid, r, c)});
-                gefüllt = gefüllt || !zelle(kind.grid, r, c).isEmpty();
-            }
-            if (gefüllt)
-                neu << S::Segment(tag, schlüssel, spalten + 1, w);
-        }
-        listen[eltern - 1] = neu;
     }
 
     Eingabegitter m_ask;

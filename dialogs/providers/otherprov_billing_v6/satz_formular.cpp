@@ -380,6 +380,34 @@ void SatzFormular::listeNachführen(
     listen[zeile - 1] = neu;
 }
 
+void SatzFormular::listeNachführen(
+    QList<QList<Variant>>& listen, int eltern, Eingabegitter& kind, const QString& tag, const QString& schlüssel)
+{
+    namespace S = section302::Segmente;
+    if (eltern < 1)
+        return;
+    listenVerlängern(listen, eltern);
+    QList<Variant> neu;
+    const int spalten = kind.grid->Cols() - 1;
+    for (int r = 1; r < kind.grid->Rows(); ++r) {
+        QList<std::pair<int, QString>> w;
+        bool gefüllt = false;
+        for (int c = 1; c <= spalten; ++c) {
+            w.append({c + 1, zelle(kind.grid, r, c)});
+            gefüllt = gefüllt || !zelle(kind.grid, r, c).isEmpty();
+        }
+        if (gefüllt)
+            neu << S::Segment(tag, schlüssel, spalten + 1, w);
+    }
+    listen[eltern - 1] = neu;
+}
+
+void SatzFormular::listenVerlängern(QList<QList<Variant>>& listen, int anzahl)
+{
+    while (listen.size() < anzahl)
+        listen.append(QList<Variant> {});
+}
+
 void SatzFormular::positionenEinrichten(Frame* r, int zeile, int spalte)
 {
     m_positionen = gitter(r, QStringLiteral("grdPositionsnummern"), zeile, spalte, 6);

@@ -176,6 +176,12 @@ protected:
         Eingabegitter& kind,
         const QString& tag,
         const QString& schlüssel);
+    /// The child list of the parent row `eltern` (none for 0) rebuilt from every row of the
+    /// child grid with any cell filled.
+    void listeNachführen(
+        QList<QList<Variant>>& listen, int eltern, Eingabegitter& kind, const QString& tag, const QString& schlüssel);
+    /// The lists extended with empty ones to `anzahl` entries.
+    static void listenVerlängern(QList<QList<Variant>>& listen, int anzahl);
     /// The position grid, its buttons, the info line and the context menu.
     void positionenEinrichten(platform::ui::Frame* r, int zeile, int spalte);
 

@@ -62,12 +62,12 @@ TEST_F(WeitereFormulare, DemonachrichtenUnverändertZurück)
 TEST_F(WeitereFormulare, DieDemoÖffnetJedesFormularAusDerListe)
 {
     namespace D = framework::dialog::kalVORITesDialog;
-    for (const char* v : {"SLLA16P", "SLLA14Q", "SLLA19R", "SLLA19S"}) {
+    for (const char* v : {"SLLA14O", "SLLA16P", "SLLA14Q", "SLLA19R", "SLLA19S"}) {
         SCOPED_TRACE(v);
         const qint32 nr = nachricht(QString::fromUtf8(v));
         ASSERT_GT(nr, 0);
-        EXPECT_EQ(D::ProgrammNummerErmitteln(QString::fromUtf8(v)), std::optional<qint32>(197));
         öffnen(nr);
+        EXPECT_EQ(D::ProgrammNummerErmitteln(QString::fromUtf8(v)), std::optional<qint32>(197));
         auto* f = satz(sart(QString::fromUtf8(v)));
         ASSERT_TRUE(f);
         EXPECT_TRUE(f->isVisible());
@@ -241,6 +241,45 @@ TEST_F(WeitereFormulare, IntensivpflegeKinderJeZeile)
                         QStringLiteral("6ZHK06|ZHK||||||"),
                         QStringLiteral("]"),
                         QStringLiteral("6BES|BES|0,00|||||")})
+            .join('\n')
+            .toStdString());
+}
+
+/// Form O: time records per position, diagnoses and approvals go out only with their
+/// prescription, and no group goes out empty.
+TEST_F(WeitereFormulare, PalliativversorgungNieEineLeereGruppe)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100089 -NT:SLLA14O"));
+    auto* o = satz(QStringLiteral("O"));
+    ASSERT_TRUE(o);
+    // A time record before any position makes position 1; the position taken then keeps it.
+    o->setzen(QStringLiteral("txtZZL_0"), QStringLiteral("20240105"));
+    o->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdZZLÜbernehmen"))->click();
+    o->setzen(QStringLiteral("txtESP_2"), QStringLiteral("6600000001"));
+    o->PositionÜbernehmen();
+    // A diagnosis needs a prescription first.
+    meldungen.clear();
+    o->setzen(QStringLiteral("txtDIA_0"), QStringLiteral("C34.9"));
+    o->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdDIAÜbernehmen"))->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie müssen erst ein Zusatzinfo eintragen")});
+    // A prescription holding only its special feature is still written with its diagnosis.
+    o->setzen(QStringLiteral("txtZSP_0"), QStringLiteral("999999999"));
+    o->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdZSPÜbernehmen"))->click();
+    o->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdDIAÜbernehmen"))->click();
+    auto* zsp = o->findChild<platform::ui::Grid*>(QStringLiteral("grdZSP"));
+    zsp->setTextMatrix(1, 1, QString());
+    const QStringList text = segmentText(o);
+    EXPECT_EQ(text.join('\n').toStdString(),
+        QStringList({QStringLiteral("6ERS09|ERS|"),
+                        QStringLiteral("["),
+                        QStringLiteral("6ESP09|ESP|66|12000|6600000001|||"),
+                        QStringLiteral("6ZZL09|ZZL|20240105|||||"),
+                        QStringLiteral("]"),
+                        QStringLiteral("["),
+                        QStringLiteral("6ZSP09|ZSP|||||||"),
+                        QStringLiteral("6DIA06|DIA|C34.9|"),
+                        QStringLiteral("]"),
+                        QStringLiteral("6BES6A|BES|0,00|||||")})
             .join('\n')
             .toStdString());
 }
