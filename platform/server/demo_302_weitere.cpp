@@ -91,6 +91,64 @@ std::vector<Variant> demo302WeitereLeistungen(const QString& satzart, int versio
             skz("KZP-2026-3", "Q1"),
             demo302Segment("6BES6A", 8, {{2, QStringLiteral("610,50")}})};
     }
+    if (satzart == QLatin1String("E")) {
+        const bool v16 = version >= 16;
+        auto ekt = [&](const char* pos, const char* anzahl, const char* betrag, const char* km) {
+            return demo302Segment("6EKT06",
+                12,
+                {{2, QStringLiteral("41")},
+                    {3, QStringLiteral("12005")},
+                    {4, QString::fromUtf8(pos)},
+                    {5, QString::fromUtf8(anzahl)},
+                    {6, QString::fromUtf8(betrag)},
+                    {7, d1},
+                    {8, QString::fromUtf8(km)},
+                    {9, QStringLiteral("0800")},
+                    {10, QStringLiteral("0845")},
+                    {11, QStringLiteral("45")}});
+        };
+        auto ktl = [](const char* ident, const char* von, const char* nach) {
+            return demo302Segment("6KTL06",
+                11,
+                {{2, QString::fromUtf8(ident)},
+                    {3, QString::fromUtf8(von)},
+                    {4, QStringLiteral("20095")},
+                    {5, QStringLiteral("D")},
+                    {6, QStringLiteral("Erika Mustermann")},
+                    {7, QString::fromUtf8(nach)},
+                    {8, QStringLiteral("20246")},
+                    {9, QStringLiteral("D")},
+                    {10, QStringLiteral("Universitätsklinikum")}});
+        };
+        auto zuk = [](const char* ident, const char* brutto, const char* zuzahlung) {
+            return demo302Segment("6ZUK06",
+                6,
+                {{2, QString::fromUtf8(ident)},
+                    {3, QString::fromUtf8(brutto)},
+                    {4, QStringLiteral("01")},
+                    {5, QString::fromUtf8(zuzahlung)}});
+        };
+        const QString id1 = version >= 7 ? QStringLiteral("001") : QStringLiteral("01");
+        const QString id2 = version >= 7 ? QStringLiteral("002") : QStringLiteral("02");
+        return {demo302Liste({ktl(id1.toUtf8().constData(), "Lindenweg 3", "Martinistraße 52"),
+                    demo302Liste({ekt("4100000001", "18,00", "0,35", "18"),
+                        txt("Krankenfahrt je Kilometer"),
+                        v16 ? demo302Segment("6MWS16", 5, {{3, QStringLiteral("0,44")}, {4, QStringLiteral("07,00")}})
+                            : demo302Segment("6MWS", 5, {{2, QStringLiteral("2")}, {3, QStringLiteral("0,44")}})}),
+                    demo302Liste({ekt("4100000002", "1,00", "25,00", "")}),
+                    zuk(id1.toUtf8().constData(), "31,74", "5,00"),
+                    ktl(id2.toUtf8().constData(), "Martinistraße 52", "Lindenweg 3"),
+                    demo302Liste({ekt("4100000001", "18,00", "0,35", "18")}),
+                    zuk(id2.toUtf8().constData(), "6,30", "5,00")}),
+            demo302Segment("6ZKT06",
+                8,
+                {{2, QStringLiteral("999999999")},
+                    {3, QStringLiteral("123456789")},
+                    {4, QStringLiteral("3")},
+                    {5, d2}}),
+            skz("KT-2026-44", "E1"),
+            demo302Segment("6BES5", 8, {{2, QStringLiteral("38,04")}, {3, QStringLiteral("10,00")}})};
+    }
     if (satzart == QLatin1String("O")) {
         auto esp = [&](const char* pos, const char* betrag, const char* km) {
             return demo302Segment("6ESP09",

@@ -184,8 +184,8 @@ public:
 
     Variant FormfelderAuslesen() override
     {
-        Variant liste = S::Gruppe(
-            {S::Segment(QStringLiteral("ERS"), QStringLiteral("6ERS09"), 2, {{2, text(f("txtERS", 0))}})});
+        Variant liste
+            = S::Gruppe({S::Segment(QStringLiteral("ERS"), QStringLiteral("6ERS09"), 2, {{2, text(f("txtERS", 0))}})});
         const int positionen = std::max(m_positionen->Rows() - 1, int(m_zzlListen.size()));
         for (int r = 1; r <= positionen; ++r) {
             QList<std::pair<int, QString>> w;
@@ -391,7 +391,8 @@ protected:
             listenVerlängern(m_skzListen, m_zsp.grid->Rows() - 1);
             auswählen(QStringLiteral("cmbSonstiges"), QString());
             auswählen(QStringLiteral("cmbBesonderheit"), QString());
-            for (const char* a : {"txtBescheinigungsdatumAnzeige", "txtBeginnDatumAnzeigeZSP", "txtEndeDatumAnzeigeZSP"})
+            for (const char* a :
+                {"txtBescheinigungsdatumAnzeige", "txtBeginnDatumAnzeigeZSP", "txtEndeDatumAnzeigeZSP"})
                 setzen(QString::fromUtf8(a), QString());
         } else if (&g == &m_dia) {
             listeNachführen(m_diaListen, zsp, m_dia, QStringLiteral("DIA"), QStringLiteral("6DIA06"));
@@ -452,8 +453,8 @@ protected:
     }
     QStringList rahmenNamen() const override
     {
-        return ZeilenFormular::rahmenNamen() << QStringLiteral("frmERS") << QStringLiteral("frmZZL")
-                                             << QStringLiteral("frmZSP");
+        return ZeilenFormular::rahmenNamen()
+            << QStringLiteral("frmERS") << QStringLiteral("frmZZL") << QStringLiteral("frmZSP");
     }
 
 private:

@@ -449,6 +449,7 @@ void SatzFormular::positionenEinrichten(Frame* r, int zeile, int spalte)
                     LeistungenAufsplitten();
                 else
                     PositionLöschen();
+                NachAuswahlmenü();
             }
             m_auswahl->setVisible(false);
         });

@@ -199,6 +199,8 @@ protected:
     virtual bool VorUntergitter(Eingabegitter&) { return true; }
     virtual void NachUntergitter(Eingabegitter&) { }
     virtual void NachUntergitterLöschen(Eingabegitter&, int) { }
+    /// After an operation of the context menu changed the position grid.
+    virtual void NachAuswahlmenü() { }
     /// After a position row was deleted: the totals.
     virtual void NachPositionLöschen(int) { GesamtsummeBerechnen(); }
 

@@ -4,6 +4,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/meldung.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/label.h"
 
 #include <QRegularExpression>
 
@@ -62,7 +63,7 @@ TEST_F(WeitereFormulare, DemonachrichtenUnverändertZurück)
 TEST_F(WeitereFormulare, DieDemoÖffnetJedesFormularAusDerListe)
 {
     namespace D = framework::dialog::kalVORITesDialog;
-    for (const char* v : {"SLLA14O", "SLLA16P", "SLLA14Q", "SLLA19R", "SLLA19S"}) {
+    for (const char* v : {"SLLA16E", "SLLA14O", "SLLA16P", "SLLA14Q", "SLLA19R", "SLLA19S"}) {
         SCOPED_TRACE(v);
         const qint32 nr = nachricht(QString::fromUtf8(v));
         ASSERT_GT(nr, 0);
@@ -282,6 +283,88 @@ TEST_F(WeitereFormulare, PalliativversorgungNieEineLeereGruppe)
                         QStringLiteral("6BES6A|BES|0,00|||||")})
             .join('\n')
             .toStdString());
+}
+
+/// Form E: two transport lines, each with its own positions; a deleted line takes its
+/// positions with it, the menu's changes reach the message, the grid shows the written tariff.
+TEST_F(WeitereFormulare, KrankentransportLinienMitIhrenPositionen)
+{
+    öffnen(nachricht(QStringLiteral("SLLA16E")));
+    V::ModusÄndernSetzen();
+    auto* e = satz(QStringLiteral("E"));
+    ASSERT_TRUE(e);
+    auto* ktl = e->findChild<platform::ui::Grid*>(QStringLiteral("grdKTL"));
+    auto* nummer = e->findChild<platform::ui::Label*>(QStringLiteral("lblNummerKTL"));
+    ASSERT_EQ(ktl->Rows(), 3);
+    EXPECT_EQ(nummer->Caption(), QStringLiteral("Daten zu KTL an Position 1"));
+    EXPECT_EQ(e->Positionen()->Rows(), 3);
+    EXPECT_EQ(e->Positionen()->TextMatrix(1, 12), QStringLiteral("07,00"));
+    // 18 x 0,35 + 25,00 + tax 0,44; co-payments of both lines.
+    EXPECT_EQ(e->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("31,74"));
+    EXPECT_EQ(e->text(QStringLiteral("txtGesamtsummezuzahlunggrid")), QStringLiteral("10,00"));
+    ktl->setRow(2);
+    Q_EMIT ktl->Click();
+    EXPECT_EQ(nummer->Caption(), QStringLiteral("Daten zu KTL an Position 2"));
+    ASSERT_EQ(e->Positionen()->Rows(), 2);
+    // A value put in by the menu goes into the message.
+    e->Positionen()->setCol(7);
+    e->setzen(QStringLiteral("txtWertVon"), QStringLiteral("1"));
+    e->setzen(QStringLiteral("txtWertBis"), QStringLiteral("1"));
+    e->setzen(QStringLiteral("txtWertEingabe"), QStringLiteral("21"));
+    Q_EMIT e->findChild<platform::ui::Label*>(QStringLiteral("lblAuswahl_1"))->Click();
+    QStringList text = segmentText(e);
+    EXPECT_EQ(text.filter(QRegularExpression(
+                              QStringLiteral("^6EKT06\\|EKT\\|41\\|12005\\|4100000001\\|18,00\\|0,35\\|\\d+\\|21\\|")))
+                  .size(),
+        1)
+        << text.join('\n').toStdString();
+    // A special tariff without tariff area: the grid shows what is written.
+    e->liste(QStringLiteral("cmbTarifkennzeichen"))->setListIndex(0);
+    e->setzen(QStringLiteral("txtSonderTarif"), QStringLiteral("5"));
+    e->setzen(QStringLiteral("txtEKT_2"), QStringLiteral("4100000003"));
+    e->PositionÜbernehmen();
+    EXPECT_EQ(e->Positionen()->TextMatrix(2, 2), QStringLiteral("005"));
+    text = segmentText(e);
+    EXPECT_EQ(
+        text.filter(QStringLiteral("|4100000003|")).value(0).section(QLatin1Char('|'), 3, 3), QStringLiteral("005"));
+    // Deleting line 1 keeps line 2's positions with it.
+    ktl->setRow(1);
+    e->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdKTLLöschen"))->click();
+    ASSERT_EQ(ktl->Rows(), 2);
+    ktl->setRow(1);
+    Q_EMIT ktl->Click();
+    EXPECT_EQ(e->Positionen()->Rows(), 3);
+    EXPECT_EQ(e->Positionen()->TextMatrix(2, 3), QStringLiteral("4100000003"));
+    // A line needs its identification number.
+    meldungen.clear();
+    e->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdKTLÜbernehmen"))->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Identifikationsnummer ist zu befüllen")});
+}
+
+/// The identification number's length and the tax field follow the version.
+TEST_F(WeitereFormulare, KrankentransportVersionsregeln)
+{
+    struct Fall
+    {
+        const char* variante;
+        int länge;
+        bool satz;
+    };
+    for (const Fall& fall : {Fall {"SLLA06E", 2, false}, Fall {"SLLA07E", 3, false}, Fall {"SLLA16E", 3, true}}) {
+        SCOPED_TRACE(fall.variante);
+        öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100056 -NT:") + QString::fromUtf8(fall.variante));
+        auto* e = satz(QStringLiteral("E"));
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->feld(QStringLiteral("txtKTL_0"))->MaxLength(), fall.länge);
+        EXPECT_EQ(e->findChild<QWidget*>(QStringLiteral("txtMWSSatz"))->isVisibleTo(e), fall.satz);
+        EXPECT_EQ(e->findChild<QWidget*>(QStringLiteral("cmbMWST"))->isVisibleTo(e), !fall.satz);
+        // A new message: "999999999", co-payment indicator 0, both totals 0,00.
+        EXPECT_EQ(e->text(QStringLiteral("txtZKT_0")), QStringLiteral("999999999"));
+        EXPECT_TRUE(
+            e->liste(QStringLiteral("cmbZuzahlungskennzeichen"))->currentText().startsWith(QStringLiteral("0; ")));
+        EXPECT_EQ(e->text(QStringLiteral("txtBES_1")), QStringLiteral("0,00"));
+        platform::ui::Unload(form);
+    }
 }
 
 } // namespace abrtest
