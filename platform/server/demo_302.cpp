@@ -44,7 +44,8 @@ Variant segment(const char* schlüssel, int anzahl, std::initializer_list<std::p
     const QString s = QString::fromUtf8(schlüssel);
     std::vector<Variant> e(size_t(anzahl), Variant(QString {}));
     e[0] = Variant(s);
-    e[1] = Variant(s.mid(1, 3));
+    // The tag follows the procedure's digit; a key without it ("HEB07") begins with its tag.
+    e[1] = Variant(s.front().isDigit() ? s.mid(1, 3) : s.left(3));
     for (const auto& [pos, wert] : werte)
         e[size_t(pos)] = Variant(wert);
     return Variant(SafeArray::of(std::move(e)));

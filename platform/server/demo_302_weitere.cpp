@@ -149,6 +149,64 @@ std::vector<Variant> demo302WeitereLeistungen(const QString& satzart, int versio
             skz("KT-2026-44", "E1"),
             demo302Segment("6BES5", 8, {{2, QStringLiteral("38,04")}, {3, QStringLiteral("10,00")}})};
     }
+    if (satzart == QLatin1String("F")) {
+        const bool heb = version >= 7;
+        auto ehb = [&](const char* art, const char* anzahl, const char* betrag, const char* von, const char* bis) {
+            return demo302Segment("6EHB06",
+                20,
+                {{2, QStringLiteral("50")},
+                    {3, QStringLiteral("00000")},
+                    {4, QString::fromUtf8(art)},
+                    {5, QString::fromUtf8(anzahl)},
+                    {6, QString::fromUtf8(betrag)},
+                    {8, QString::fromUtf8(von)},
+                    {9, QString::fromUtf8(bis)},
+                    {10, QStringLiteral("60")}});
+        };
+        auto hel = [](const QString& datum, std::vector<Variant> zeilen) {
+            return demo302Liste({demo302Segment("6HEL06", 3, {{2, datum}}), demo302Liste(std::move(zeilen))});
+        };
+        const Variant mws = version >= 16
+            ? demo302Segment("6MWS16", 5, {{3, QStringLiteral("2,66")}, {4, QStringLiteral("07,00")}})
+            : demo302Segment("6MWS", 5, {{2, QStringLiteral("2")}, {3, QStringLiteral("2,66")}});
+        const Variant tag1 = hel(d1,
+            {ehb("01100", "1,00", "38,00", "0800", "0900"),
+                txt("Hausbesuch"),
+                ehb("01200", "1,00", "12,00", "0900", "0930")});
+        const Variant tag2 = hel(d2, {ehb("01100", "1,00", "38,00", "1000", "1100"), mws});
+        std::vector<Variant> l;
+        if (heb)
+            l.push_back(demo302Liste(
+                {demo302Segment("HEB07", 4, {{2, QStringLiteral("330100067")}, {3, QStringLiteral("260200013")}}),
+                    tag1,
+                    tag2}));
+        else
+            l = {tag1, tag2};
+        l.push_back(version == 6 ? demo302Segment("6ZHB06",
+                        11,
+                        {{2, QStringLiteral("330100067")},
+                            {3, QStringLiteral("999999999")},
+                            {4, QStringLiteral("123456789")},
+                            {5, QStringLiteral("260200013")},
+                            {6, QStringLiteral("1")},
+                            {7, tag(40)},
+                            {8, QStringLiteral("0412")},
+                            {9, tag(41)},
+                            {10, QStringLiteral("1")}})
+                                 : demo302Segment("6ZHB07",
+                                     11,
+                                     {{3, QStringLiteral("999999999")},
+                                         {4, QStringLiteral("123456789")},
+                                         {6, QStringLiteral("1")},
+                                         {7, tag(40)},
+                                         {8, QStringLiteral("0412")},
+                                         {9, tag(41)},
+                                         {10, QStringLiteral("1")}}));
+        l.push_back(dia("O80", "Spontangeburt"));
+        l.push_back(skz("HEB-2026-2", "F1"));
+        l.push_back(demo302Segment("6BES5", 8, {{2, QStringLiteral("90,66")}}));
+        return l;
+    }
     if (satzart == QLatin1String("O")) {
         auto esp = [&](const char* pos, const char* betrag, const char* km) {
             return demo302Segment("6ESP09",

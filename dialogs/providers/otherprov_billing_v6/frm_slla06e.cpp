@@ -51,9 +51,17 @@ Formularmerkmale merkmaleE()
         {QStringLiteral("Positionsnummer"), QStringLiteral("Positionsnummer"), 10, Art::Text, {}},
         {QStringLiteral("Anzahl/Menge"), QStringLiteral("Anzahl / Menge"), 8, Art::Betrag, {}},
         {QStringLiteral("Einzelbetrag"), QStringLiteral("Einzelbetrag"), 14, Art::Betrag, {}},
-        {QStringLiteral("Datum Leistung"), QStringLiteral("Datum"), 8, Art::Datum, QStringLiteral("txtLeistungsdatumAnzeige")},
+        {QStringLiteral("Datum Leistung"),
+            QStringLiteral("Datum"),
+            8,
+            Art::Datum,
+            QStringLiteral("txtLeistungsdatumAnzeige")},
         {QStringLiteral("gefahrene KM"), QStringLiteral("gefahrene KM"), 7, Art::Text, {}},
-        {QStringLiteral("Uhrzeit von"), QStringLiteral("Uhrzeit von"), 4, Art::Zeit, QStringLiteral("txtUhrzeitAnzeige")},
+        {QStringLiteral("Uhrzeit von"),
+            QStringLiteral("Uhrzeit von"),
+            4,
+            Art::Zeit,
+            QStringLiteral("txtUhrzeitAnzeige")},
         {QStringLiteral("bis"), QStringLiteral("Uhrzeit bis"), 4, Art::Zeit, QStringLiteral("txtUhrzeitBisAnzeige")},
         {QStringLiteral("Dauer"), QStringLiteral("Dauer"), 4, Art::Text, {}}};
     m.pflichtMeldung = QStringLiteral("Abrechnungsposition ist zu füllen!");
@@ -318,7 +326,8 @@ public:
         const QString code = schlüssel(QStringLiteral("cmbAbrechnungsCode"));
         setzen(f("txtEKT", 0), code);
         if (text(QStringLiteral("txtSonderTarif")).size() < 3)
-            setzen(QStringLiteral("txtSonderTarif"), (QStringLiteral("000") + text(QStringLiteral("txtSonderTarif"))).right(3));
+            setzen(QStringLiteral("txtSonderTarif"),
+                (QStringLiteral("000") + text(QStringLiteral("txtSonderTarif"))).right(3));
         // The grid shows the tariff code the position is written with, also a special tariff
         // without a tariff area; the cell used to stay empty while the segment held "005".
         setzen(f("txtEKT", 1),
@@ -554,12 +563,17 @@ protected:
             it->first = it->first == 0 ? 1 : 2;
         QStringList ktl {QStringLiteral("grdKTL")};
         for (int i = 0; i <= 8; ++i)
-            ktl << (i == 3       ? QStringLiteral("cmbLänderkennzeichenVon")
+            ktl << (i == 3   ? QStringLiteral("cmbLänderkennzeichenVon")
                     : i == 7 ? QStringLiteral("cmbLänderKennzeichenNach")
                              : f("txtKTL", i));
         k.insert(QStringLiteral("KTL"), {0, ktl});
         k.insert(QStringLiteral("ZUK"),
-            {0, {QStringLiteral("grdKTL"), f("txtKTL", 0), f("txtZUK", 1), QStringLiteral("cmbZuzahlungsart"), f("txtZUK", 3)}});
+            {0,
+                {QStringLiteral("grdKTL"),
+                    f("txtKTL", 0),
+                    f("txtZUK", 1),
+                    QStringLiteral("cmbZuzahlungsart"),
+                    f("txtZUK", 3)}});
         k.insert(QStringLiteral("ZKT"),
             {2,
                 {f("txtZKT", 0),
@@ -580,8 +594,9 @@ protected:
     }
     QStringList rahmenNamen() const override
     {
-        return ZeilenFormular::rahmenNamen() << QStringLiteral("frmKTL") << QStringLiteral("frmMWS")
-                                             << QStringLiteral("frmZKT") << QStringLiteral("cmdGesamtzuzahlungÜbernehmen");
+        return ZeilenFormular::rahmenNamen()
+            << QStringLiteral("frmKTL") << QStringLiteral("frmMWS") << QStringLiteral("frmZKT")
+            << QStringLiteral("cmdGesamtzuzahlungÜbernehmen");
     }
 
 private:
@@ -597,7 +612,8 @@ private:
         for (const Positionsspalte& sp : m_merkmale.spalten)
             titel << sp.titel;
         titel[2] = titelDrei;
-        titel << QStringLiteral("Text") << (Formatversion >= 16 ? QStringLiteral("Satz MwSt.") : QStringLiteral("Kennz. MwSt."))
+        titel << QStringLiteral("Text")
+              << (Formatversion >= 16 ? QStringLiteral("Satz MwSt.") : QStringLiteral("Kennz. MwSt."))
               << QStringLiteral("Betrag MwSt.");
         gitterAnlegen(m_positionen, titel);
     }

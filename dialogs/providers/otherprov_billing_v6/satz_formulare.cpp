@@ -17,6 +17,8 @@ void SatzformulareRegistrieren()
     section302::DatenformularRegistrieren(
         QStringLiteral("E"), [] { return static_cast<section302::Datenformular302*>(FormularE()); });
     section302::DatenformularRegistrieren(
+        QStringLiteral("F"), [] { return static_cast<section302::Datenformular302*>(FormularF()); });
+    section302::DatenformularRegistrieren(
         QStringLiteral("O"), [] { return static_cast<section302::Datenformular302*>(FormularO()); });
     section302::DatenformularRegistrieren(
         QStringLiteral("P"), [] { return static_cast<section302::Datenformular302*>(FormularP()); });

@@ -56,7 +56,7 @@ ZeilenFormular::ZeilenFormular(Formularmerkmale merkmale)
         case Art::Tarif: {
             versteckt(m_rahmen, name, sp.länge);
             const auto [z, s] = stelle();
-            auswahl(m_rahmen, QStringLiteral("cmbTarifkennzeichen"), sp.beschriftung, z, s);
+            auswahl(m_rahmen, m_merkmale.tarifListe, sp.beschriftung, z, s);
             const auto [z2, s2] = stelle();
             eingabe(m_rahmen, QStringLiteral("txtSonderTarif"), QStringLiteral("Sondertarif"), 3, z2, s2);
             break;
@@ -125,6 +125,8 @@ ZeilenFormular::ZeilenFormular(Formularmerkmale merkmale)
 
 QString ZeilenFormular::spaltenFeld(int spalte) const
 {
+    if (spalte >= 1 && spalte <= int(m_merkmale.spalten.size()) && !m_merkmale.spalten[spalte - 1].feld.isEmpty())
+        return m_merkmale.spalten[spalte - 1].feld;
     return QStringLiteral("txt") + m_merkmale.tag + QLatin1Char('_') + QString::number(spalte - 1);
 }
 
@@ -138,7 +140,7 @@ QString ZeilenFormular::elementSteuer(int element) const
     case Art::Code:
         return QStringLiteral("cmbAbrechnungsCode");
     case Art::Tarif:
-        return QStringLiteral("cmbTarifkennzeichen");
+        return m_merkmale.tarifListe;
     case Art::Datum:
     case Art::Zeit:
     case Art::Auswahl:
@@ -153,7 +155,7 @@ void ZeilenFormular::AnlegenWerte(const QString& sLE)
     setzen(QStringLiteral("txtBES_0"), QStringLiteral("0,00"));
     for (int i = 0; i <= 5; ++i)
         setzen(QStringLiteral("txtInfo_%1").arg(i), QString());
-    anbieterVorgaben(sLE, QStringLiteral("cmbTarifkennzeichen"), QStringLiteral("txtSonderTarif"));
+    anbieterVorgaben(sLE, m_merkmale.tarifListe, QStringLiteral("txtSonderTarif"));
 }
 
 void ZeilenFormular::FormfelderFüllen(Variant& mvSegmente)
@@ -266,8 +268,7 @@ void ZeilenFormular::PositionÜbernehmen()
             code = schlüssel(QStringLiteral("cmbAbrechnungsCode"));
             setzen(spaltenFeld(c), code);
         } else if (m.spalten[c - 1].art == Art::Tarif) {
-            setzen(spaltenFeld(c),
-                tarifkennzeichen(QStringLiteral("cmbTarifkennzeichen"), QStringLiteral("txtSonderTarif")));
+            setzen(spaltenFeld(c), tarifkennzeichen(m_merkmale.tarifListe, QStringLiteral("txtSonderTarif")));
         } else if (m.spalten[c - 1].art == Art::Auswahl) {
             setzen(spaltenFeld(c), schlüssel(m.spalten[c - 1].anzeige));
         }
@@ -294,8 +295,10 @@ void ZeilenFormular::PositionÜbernehmen()
         D::GridZelleSetzen(m_positionen, textSpalte(), zeile, text(QStringLiteral("txtTXT_0")));
         setzen(QStringLiteral("txtTXT_0"), QString());
     }
-    auswählen(QStringLiteral("cmbAbrechnungsCode"), QString());
-    auswählen(QStringLiteral("cmbTarifkennzeichen"), QString());
+    if (!m.codesBehalten) {
+        auswählen(QStringLiteral("cmbAbrechnungsCode"), QString());
+        auswählen(m_merkmale.tarifListe, QString());
+    }
     PositionGenommen(zeile, neu);
     PositionZeile = 0;
     GesamtsummeBerechnen();
@@ -312,7 +315,7 @@ void ZeilenFormular::PositionÄndern()
         if (sp.art == Art::Code)
             auswählen(QStringLiteral("cmbAbrechnungsCode"), wert);
         else if (sp.art == Art::Tarif)
-            tarifLaden(QStringLiteral("cmbTarifkennzeichen"), QStringLiteral("txtSonderTarif"), wert);
+            tarifLaden(m_merkmale.tarifListe, QStringLiteral("txtSonderTarif"), wert);
         else if (sp.art == Art::Datum)
             setzen(sp.anzeige, S::Anzeigedatum(wert));
         else if (sp.art == Art::Zeit)
@@ -347,7 +350,7 @@ void ZeilenFormular::GesamtsummeBerechnen()
 QList<std::pair<QString, QString>> ZeilenFormular::Schlüssellisten() const
 {
     QList<std::pair<QString, QString>> l {{m_merkmale.codeTabelle, QStringLiteral("cmbAbrechnungsCode")},
-        {QStringLiteral("302_TARIFBEREICH"), QStringLiteral("cmbTarifkennzeichen")}};
+        {QStringLiteral("302_TARIFBEREICH"), m_merkmale.tarifListe}};
     if (m_merkmale.kostenzusagen)
         l.append({QStringLiteral("302_ART_GENEHMIGUNG"), QStringLiteral("cmbArtGenehmigung")});
     return l;
@@ -383,7 +386,7 @@ void ZeilenFormular::GitterEinrichten()
     m_dia.zeile = 0;
     m_skz.zeile = 0;
     auswählen(QStringLiteral("cmbAbrechnungsCode"), QString());
-    auswählen(QStringLiteral("cmbTarifkennzeichen"), QString());
+    auswählen(m_merkmale.tarifListe, QString());
 }
 
 QStringList ZeilenFormular::LeereFelder() const

@@ -24,11 +24,22 @@ struct Positionsspalte
         /// The key chosen in the combo `anzeige`.
         Auswahl,
     };
+    Positionsspalte(
+        QString titel_, QString beschriftung_, int länge_, Art art_, QString anzeige_ = {}, QString feld_ = {})
+        : titel(std::move(titel_))
+        , beschriftung(std::move(beschriftung_))
+        , länge(länge_)
+        , art(art_)
+        , anzeige(std::move(anzeige_))
+        , feld(std::move(feld_))
+    { }
     QString titel;
     QString beschriftung;
     int länge = 0;
     Art art = Art::Text;
     QString anzeige;
+    /// The entry field, when it is not "txt" + tag + "_" + (column - 1).
+    QString feld;
 };
 
 /// What a record form of one position segment per grid row is made of: one row of the member
@@ -68,6 +79,10 @@ struct Formularmerkmale
     /// columns 1 to `zählendeSpalten` (0: all).
     bool leereZeilenSchreiben = true;
     int zählendeSpalten = 0;
+    /// The name of the tariff-area combo.
+    QString tarifListe = QStringLiteral("cmbTarifkennzeichen");
+    /// The billing code and the tariff stay chosen for the next position.
+    bool codesBehalten = false;
     /// The grid columns of the position number, the count and the unit amount.
     int positionsSpalte = 3;
     int anzahlSpalte = 4;

@@ -183,7 +183,7 @@ TEST_F(Abrechnung, UnbekannterNachrichtentypBeendetDenStart)
 
 TEST_F(Abrechnung, NachrichtOhneDatenformularWirdNurAngezeigt)
 {
-    const qint32 nr = nachricht(QStringLiteral("SLLA20F"));
+    const qint32 nr = nachricht(QStringLiteral("SLLA16"));
     const QStringList vorher = alsText(segmente(nr));
     öffnen(nr);
     EXPECT_TRUE(form->NurAnzeigen);
@@ -191,7 +191,7 @@ TEST_F(Abrechnung, NachrichtOhneDatenformularWirdNurAngezeigt)
     V::ModusÄndernSetzen();
     QApplication::processEvents();
     ASSERT_FALSE(meldungen.isEmpty());
-    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Für den Satztyp F ist kein Datenformular vorhanden.")))
+    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Für den Satztyp GN ist kein Datenformular vorhanden.")))
         << meldungen.join('|').toStdString();
     EXPECT_NE(V::Bearbeitungsmodus, V::Ändern);
     // Even a save forced past the mode does not write the message without its services.

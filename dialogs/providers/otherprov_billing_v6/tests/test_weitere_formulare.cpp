@@ -51,6 +51,9 @@ TEST_F(WeitereFormulare, DemonachrichtenUnverändertZurück)
         ASSERT_TRUE(f);
         EXPECT_TRUE(f->isVisible());
         EXPECT_GE(f->Positionen()->Rows(), 3);
+        // The forms give back what they read, whether or not the save below gets through.
+        EXPECT_EQ(alsText(form->FormfelderAuslesen()).join(QLatin1Char('\n')).toStdString(),
+            vorher.join(QLatin1Char('\n')).toStdString());
         ändernUndSpeichern();
         EXPECT_EQ(
             alsText(segmente(nr)).join(QLatin1Char('\n')).toStdString(), vorher.join(QLatin1Char('\n')).toStdString())
@@ -63,7 +66,7 @@ TEST_F(WeitereFormulare, DemonachrichtenUnverändertZurück)
 TEST_F(WeitereFormulare, DieDemoÖffnetJedesFormularAusDerListe)
 {
     namespace D = framework::dialog::kalVORITesDialog;
-    for (const char* v : {"SLLA16E", "SLLA14O", "SLLA16P", "SLLA14Q", "SLLA19R", "SLLA19S"}) {
+    for (const char* v : {"SLLA16E", "SLLA18F", "SLLA14O", "SLLA16P", "SLLA14Q", "SLLA19R", "SLLA19S"}) {
         SCOPED_TRACE(v);
         const qint32 nr = nachricht(QString::fromUtf8(v));
         ASSERT_GT(nr, 0);
@@ -365,6 +368,49 @@ TEST_F(WeitereFormulare, KrankentransportVersionsregeln)
         EXPECT_EQ(e->text(QStringLiteral("txtBES_1")), QStringLiteral("0,00"));
         platform::ui::Unload(form);
     }
+}
+
+/// Form F: lines grouped under midwife and hospital (HEB) and service date (HEL); a line with an
+/// empty date gets its own HEL group instead of taking the later lines.
+TEST_F(WeitereFormulare, HebammenGruppenNachIKUndDatum)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100067 -NT:SLLA18F"));
+    auto* f = satz(QStringLiteral("F"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->text(QStringLiteral("txtZHB_0")), QStringLiteral("999999999"));
+    EXPECT_TRUE(ui->frmURI->isVisibleTo(form));
+    meldungen.clear();
+    f->PositionÜbernehmen();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Leistungsdatum ist zu füllen!")});
+    struct Zeile
+    {
+        const char* datum;
+        const char* ik;
+    };
+    for (const Zeile& z : {Zeile {"20240105", "330100067"},
+             Zeile {"", "330100067"},
+             Zeile {"20240106", "330100067"},
+             Zeile {"20240106", ""},
+             Zeile {"20240106", ""}}) {
+        f->setzen(QStringLiteral("txtHEL_0"),
+            QString::fromUtf8(z.datum).isEmpty() ? QStringLiteral("x") : QString::fromUtf8(z.datum));
+        f->setzen(QStringLiteral("txtEHB_2"), QStringLiteral("01100"));
+        f->setzen(QStringLiteral("txtHEB_0"), QString::fromUtf8(z.ik));
+        f->PositionÜbernehmen();
+        if (QString::fromUtf8(z.datum).isEmpty())
+            f->Positionen()->setTextMatrix(f->Positionen()->Rows() - 1, 1, QString());
+    }
+    const QStringList text = segmentText(f);
+    // One HEB of the midwife with three HEL groups (05., empty, 06.), then one HEB per line
+    // without IKs.
+    EXPECT_EQ(text.filter(QStringLiteral("HEB07|")).size(), 3) << text.join('\n').toStdString();
+    EXPECT_EQ(text.filter(QStringLiteral("6HEL06|")).size(), 5) << text.join('\n').toStdString();
+    EXPECT_FALSE(text.filter(QStringLiteral("6ZHB07|ZHB||")).isEmpty()) << text.join('\n').toStdString();
+    platform::ui::Unload(form);
+    // A read message's billing code is that of its first line, also under a HEB group.
+    section302::ErsterAbrechnungsCode.clear();
+    öffnen(nachricht(QStringLiteral("SLLA18F")));
+    EXPECT_EQ(section302::ErsterAbrechnungsCode, QStringLiteral("50"));
 }
 
 } // namespace abrtest
