@@ -207,6 +207,61 @@ std::vector<Variant> demo302WeitereLeistungen(const QString& satzart, int versio
         l.push_back(demo302Segment("6BES5", 8, {{2, QStringLiteral("90,66")}}));
         return l;
     }
+    if (satzart.isEmpty()) {
+        const bool v16 = version >= 16;
+        const QString id = version >= 7 && version <= 20 ? QStringLiteral("001") : QStringLiteral("01");
+        auto enf = [&](const char* pos, const char* anzahl, const char* betrag, const char* zuzahlung) {
+            return demo302Segment("6ENF06",
+                15,
+                {{2, id},
+                    {3, QString::fromUtf8(pos)},
+                    {4, QStringLiteral("55")},
+                    {5, QStringLiteral("23000")},
+                    {6, QString::fromUtf8(anzahl)},
+                    {7, QString::fromUtf8(betrag)},
+                    {9, d1},
+                    {11, QString::fromUtf8(zuzahlung)}});
+        };
+        return {demo302Liste({enf("5500000001", "1,00", "512,00", "10,00"),
+                    demo302Segment("6SUT5",
+                        8,
+                        {{2, QStringLiteral("12")},
+                            {3, QStringLiteral("0800")},
+                            {4, QStringLiteral("1200")},
+                            {5, QStringLiteral("240")},
+                            {6, d1},
+                            {7, d2}}),
+                    txt("Heimdialyse je Woche"),
+                    v16 ? demo302Segment("6MWS16", 5, {{3, QStringLiteral("35,84")}, {4, QStringLiteral("07,00")}})
+                        : demo302Segment("6MWS", 5, {{2, QStringLiteral("2")}, {3, QStringLiteral("35,84")}})}),
+            demo302Liste({enf("5500000002", "2,00", "24,50", "")}),
+            demo302Segment("6ZUZ5",
+                8,
+                {{2, id},
+                    {3, QStringLiteral("512,00")},
+                    {4, QStringLiteral("01")},
+                    {5, QStringLiteral("10,00")},
+                    {6, QStringLiteral("0,00")},
+                    {7, QStringLiteral("1")}}),
+            demo302Segment("6ZUV06",
+                12,
+                {{2, QStringLiteral("123456789")},
+                    {3, QStringLiteral("999999999")},
+                    {4, d2},
+                    {5, QStringLiteral("3")},
+                    {6, QStringLiteral("0")},
+                    {7, QStringLiteral("0")},
+                    {10, QStringLiteral("0")}}),
+            dia("N18.5", "Chronische Nierenkrankheit, Stadium 5"),
+            skz("DIA-2026-8", "G1"),
+            demo302Segment("6BES5",
+                8,
+                {{2, QStringLiteral("596,84")},
+                    {3, QStringLiteral("10,00")},
+                    {4, QStringLiteral("10,00")},
+                    {5, QStringLiteral("0,00")},
+                    {6, QStringLiteral("0,00")}})};
+    }
     if (satzart == QLatin1String("O")) {
         auto esp = [&](const char* pos, const char* betrag, const char* km) {
             return demo302Segment("6ESP09",

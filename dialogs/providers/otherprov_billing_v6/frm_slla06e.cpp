@@ -151,7 +151,7 @@ public:
         nummer->setObjectName(QStringLiteral("lblNummerKTL"));
         raster(steuer<Frame>(QStringLiteral("frmPositionen")))->addWidget(nummer, 2, 0, 1, 3);
         Frame* mws = rahmen(ersteSeite(), QStringLiteral("frmMWS"), QStringLiteral("Mehrwertsteuer (MWS)"), 3, 0);
-        versteckt(mws, f("txtMWS", 0), 1);
+        versteckt(mws, f("txtMWS", 0), 5);
         auswahl(mws, QStringLiteral("cmbMWST"), QStringLiteral("Kennzeichen MwSt."), 0, 0);
         auto* satz = eingabe(mws, QStringLiteral("txtMWSSatz"), QStringLiteral("Mehrwertsteuersatz"), 5, 0, 1);
         satz->setVisible(false);

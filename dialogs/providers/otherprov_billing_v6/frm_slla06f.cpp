@@ -59,16 +59,36 @@ Formularmerkmale merkmaleF()
         {QStringLiteral("Anzahl"), QStringLiteral("Anzahl / Menge"), 8, Art::Betrag, {}, ehb(3)},
         {QStringLiteral("Einzelbetrag"), QStringLiteral("Einzelbetrag"), 14, Art::Betrag, {}, ehb(4)},
         {QStringLiteral("Pharmazentralnummer"), QStringLiteral("Pharmazentralnummer"), 8, Art::Text, {}, ehb(5)},
-        {QStringLiteral("Uhrzeit von"), QStringLiteral("Uhrzeit von"), 4, Art::Zeit, QStringLiteral("txtUhrzeitVonAnzeige"), ehb(6)},
-        {QStringLiteral("bis"), QStringLiteral("Uhrzeit bis"), 4, Art::Zeit, QStringLiteral("txtUhrzeitBisAnzeige"), ehb(7)},
+        {QStringLiteral("Uhrzeit von"),
+            QStringLiteral("Uhrzeit von"),
+            4,
+            Art::Zeit,
+            QStringLiteral("txtUhrzeitVonAnzeige"),
+            ehb(6)},
+        {QStringLiteral("bis"),
+            QStringLiteral("Uhrzeit bis"),
+            4,
+            Art::Zeit,
+            QStringLiteral("txtUhrzeitBisAnzeige"),
+            ehb(7)},
         {QStringLiteral("Dauer"), QStringLiteral("Dauer"), 4, Art::Text, {}, ehb(8)},
         {QStringLiteral("gefahrene KM"), QStringLiteral("gefahrene KM"), 6, Art::Text, {}, ehb(9)},
         {QStringLiteral("Straße Abfahrtsort"), QStringLiteral("Strasse /Beschr. Abfahrt"), 30, Art::Text, {}, ehb(10)},
-        {QStringLiteral("LKZ Abfahrtsort"), QStringLiteral("LKZ Abfahrt"), 3, Art::Auswahl, QStringLiteral("cmbLKZAbfahrt"), ehb(11)},
+        {QStringLiteral("LKZ Abfahrtsort"),
+            QStringLiteral("LKZ Abfahrt"),
+            3,
+            Art::Auswahl,
+            QStringLiteral("cmbLKZAbfahrt"),
+            ehb(11)},
         {QStringLiteral("PLZ Abfahrtsort"), QStringLiteral("PLZ Abfahrt"), 7, Art::Text, {}, ehb(12)},
         {QStringLiteral("Name Abfahrtsort"), QStringLiteral("Name Abfahrt"), 25, Art::Text, {}, ehb(13)},
         {QStringLiteral("Straße Zielort"), QStringLiteral("Strasse /Beschr. Zielort"), 30, Art::Text, {}, ehb(14)},
-        {QStringLiteral("LKZ Zielort"), QStringLiteral("LKZ Zielort"), 3, Art::Auswahl, QStringLiteral("cmbLKZZielort"), ehb(15)},
+        {QStringLiteral("LKZ Zielort"),
+            QStringLiteral("LKZ Zielort"),
+            3,
+            Art::Auswahl,
+            QStringLiteral("cmbLKZZielort"),
+            ehb(15)},
         {QStringLiteral("PLZ Zielort"), QStringLiteral("PLZ Zielort"), 7, Art::Text, {}, ehb(16)},
         {QStringLiteral("Name Zielort"), QStringLiteral("Name Zielort"), 25, Art::Text, {}, ehb(17)}};
     m.pflichtMeldung = QStringLiteral("Leistungsdatum ist zu füllen!");
@@ -109,7 +129,7 @@ public:
         eingabe(heb, f("txtHEB", 0), QStringLiteral("IK Hebamme"), 9, 0, 0);
         eingabe(heb, f("txtHEB", 1), QStringLiteral("IK Krankenhaus"), 9, 0, 1);
         Frame* mws = rahmen(ersteSeite(), QStringLiteral("frmMWS"), QStringLiteral("Mehrwertsteuer (MWS)"), 4, 0);
-        versteckt(mws, f("txtMWS", 0), 1);
+        versteckt(mws, f("txtMWS", 0), 5);
         auswahl(mws, QStringLiteral("cmbMWST"), QStringLiteral("Kennzeichen MwSt."), 0, 0);
         auto* satz = eingabe(mws, QStringLiteral("txtMWSSatz"), QStringLiteral("Mehrwertsteuersatz"), 5, 0, 1);
         eingabe(mws, f("txtMWS", 1), QStringLiteral("Betrag Mehrwertsteuer"), 14, 0, 2);
@@ -272,13 +292,13 @@ public:
             if (!zelle(m_positionen, r, 22).isEmpty())
                 S::Anhängen(zeilen,
                     Formatversion >= 16 ? S::Segment(QStringLiteral("MWS"),
-                                              QStringLiteral("6MWS16"),
-                                              4,
-                                              {{4, zelle(m_positionen, r, 21)}, {3, zelle(m_positionen, r, 22)}})
+                        QStringLiteral("6MWS16"),
+                        4,
+                        {{4, zelle(m_positionen, r, 21)}, {3, zelle(m_positionen, r, 22)}})
                                         : S::Segment(QStringLiteral("MWS"),
-                                              QStringLiteral("6MWS"),
-                                              4,
-                                              {{2, zelle(m_positionen, r, 21)}, {3, zelle(m_positionen, r, 22)}}));
+                                            QStringLiteral("6MWS"),
+                                            4,
+                                            {{2, zelle(m_positionen, r, 21)}, {3, zelle(m_positionen, r, 22)}}));
         }
         hebSchließen();
 
@@ -293,7 +313,8 @@ public:
             {10, text(f("txtZHB", 8))}};
         if (alt)
             zhb << std::pair {2, text(f("txtZHB", 0))} << std::pair {5, text(f("txtZHB", 1))};
-        S::Anhängen(liste, S::Segment(QStringLiteral("ZHB"), alt ? QStringLiteral("6ZHB06") : QStringLiteral("6ZHB07"), 10, zhb));
+        S::Anhängen(liste,
+            S::Segment(QStringLiteral("ZHB"), alt ? QStringLiteral("6ZHB06") : QStringLiteral("6ZHB07"), 10, zhb));
         for (int r = 1; r < m_dia.grid->Rows(); ++r)
             if (!zelle(m_dia.grid, r, 1).isEmpty())
                 S::Anhängen(liste,
@@ -302,8 +323,9 @@ public:
                         3,
                         {{2, zelle(m_dia.grid, r, 1)}, {3, zelle(m_dia.grid, r, 2)}}));
         setzen(f("txtSKZ", 2), schlüssel(QStringLiteral("cmbArtGenehmigung")));
-        // An approval is written as soon as one of its fields is filled, in every start mode.
-        if (!text(f("txtSKZ", 0)).isEmpty() || !text(f("txtSKZ", 1)).isEmpty() || !text(f("txtSKZ", 2)).isEmpty())
+        // An approval is written with its mark or its date, in every start mode; the kind alone
+        // is the preset of a new message.
+        if (!text(f("txtSKZ", 0)).isEmpty() || !text(f("txtSKZ", 1)).isEmpty())
             S::Anhängen(liste,
                 S::Segment(QStringLiteral("SKZ"),
                     QStringLiteral("6SKZ"),
@@ -325,7 +347,8 @@ public:
             auswählen(QStringLiteral("cmbMWST"), zelle(m_positionen, zeile, 21));
         setzen(f("txtHEB", 0), zelle(m_positionen, zeile, 23));
         setzen(f("txtHEB", 1), zelle(m_positionen, zeile, 24));
-        steuer<Frame>(QStringLiteral("frmHEL"))->setCaption(QStringLiteral("Hebammen-Leistung (HEL) Zeile:") + QString::number(zeile));
+        steuer<Frame>(QStringLiteral("frmHEL"))
+            ->setCaption(QStringLiteral("Hebammen-Leistung (HEL) Zeile:") + QString::number(zeile));
     }
 
     void GesamtsummeBerechnen() override
@@ -396,7 +419,8 @@ protected:
             titel << QStringLiteral("IK Hebamme") << QStringLiteral("IK Krankenhaus");
         gitterAnlegen(m_positionen, titel);
         if (auto* c = liste(QStringLiteral("cmbArtGenehmigung")))
-            c->setListIndex(framework::message::KALVORITesDialogNachricht::StartNachrichtNummer == 0 && c->ListCount() > 1 ? 1 : 0);
+            c->setListIndex(
+                framework::message::KALVORITesDialogNachricht::StartNachrichtNummer == 0 && c->ListCount() > 1 ? 1 : 0);
     }
     QList<std::pair<QString, QString>> Schlüssellisten() const override
     {
@@ -427,7 +451,8 @@ protected:
         for (int e = 2; e <= 19; ++e)
             ehb << ehbSteuer(e);
         k.insert(QStringLiteral("EHB"), {0, ehb});
-        k.insert(QStringLiteral("HEL"), {0, {QStringLiteral("grdPositionsnummern"), QStringLiteral("txtDatumLeistungAnzeige")}});
+        k.insert(QStringLiteral("HEL"),
+            {0, {QStringLiteral("grdPositionsnummern"), QStringLiteral("txtDatumLeistungAnzeige")}});
         k.insert(QStringLiteral("HEB"), {0, {QStringLiteral("grdPositionsnummern"), f("txtHEB", 0), f("txtHEB", 1)}});
         k.insert(QStringLiteral("MWS"),
             {0,
@@ -470,7 +495,8 @@ private:
                 setzen(f("txtZHB", i), S::Text(s, element[i]));
             auswählen(QStringLiteral("cmbSchlüsselGeburtsdatum"), S::Text(s, 6));
             setzen(QStringLiteral("txtGeburtsdatumKindAnzeige"), S::Anzeigedatum(S::Text(s, 7)));
-            setzen(QStringLiteral("txtUhrzeitGeburtAnzeige"), D::DatumAnzeigeFormatieren(S::Text(s, 8), QStringLiteral("HHMM")));
+            setzen(QStringLiteral("txtUhrzeitGeburtAnzeige"),
+                D::DatumAnzeigeFormatieren(S::Text(s, 8), QStringLiteral("HHMM")));
             setzen(QStringLiteral("txtAnordnungsDatumAnzeige"), S::Anzeigedatum(S::Text(s, 9)));
         } else if (tag == QLatin1String("DIA")) {
             const int r = nächsteZeile(m_dia.grid);

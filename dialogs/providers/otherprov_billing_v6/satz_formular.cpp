@@ -535,7 +535,7 @@ void SatzFormular::Initialisieren(QString& cNachrichtenKennung)
         if (ComboBox* c = liste(combo))
             listen.append({tabelle, {c}});
     D::SchlüsselListenFüllen(listen);
-    Modul::AuswahlEinschränken(m_buchstabe, liste(QStringLiteral("cmbArtGenehmigung")));
+    Modul::AuswahlEinschränken(Genehmigungsarten(), liste(QStringLiteral("cmbArtGenehmigung")));
     m_belegt.clear();
     m_füllZeile.clear();
     GitterEinrichten();

@@ -199,6 +199,8 @@ protected:
     virtual bool VorUntergitter(Eingabegitter&) { return true; }
     virtual void NachUntergitter(Eingabegitter&) { }
     virtual void NachUntergitterLöschen(Eingabegitter&, int) { }
+    /// The first characters of the kinds of approval the form offers.
+    virtual QString Genehmigungsarten() const { return m_buchstabe; }
     /// After an operation of the context menu changed the position grid.
     virtual void NachAuswahlmenü() { }
     /// After a position row was deleted: the totals.

@@ -19,6 +19,8 @@ void SatzformulareRegistrieren()
     section302::DatenformularRegistrieren(
         QStringLiteral("F"), [] { return static_cast<section302::Datenformular302*>(FormularF()); });
     section302::DatenformularRegistrieren(
+        QStringLiteral("GN"), [] { return static_cast<section302::Datenformular302*>(FormularGN()); });
+    section302::DatenformularRegistrieren(
         QStringLiteral("O"), [] { return static_cast<section302::Datenformular302*>(FormularO()); });
     section302::DatenformularRegistrieren(
         QStringLiteral("P"), [] { return static_cast<section302::Datenformular302*>(FormularP()); });

@@ -66,7 +66,7 @@ TEST_F(WeitereFormulare, DemonachrichtenUnverändertZurück)
 TEST_F(WeitereFormulare, DieDemoÖffnetJedesFormularAusDerListe)
 {
     namespace D = framework::dialog::kalVORITesDialog;
-    for (const char* v : {"SLLA16E", "SLLA18F", "SLLA14O", "SLLA16P", "SLLA14Q", "SLLA19R", "SLLA19S"}) {
+    for (const char* v : {"SLLA16E", "SLLA18F", "SLLA16", "SLLA14O", "SLLA16P", "SLLA14Q", "SLLA19R", "SLLA19S"}) {
         SCOPED_TRACE(v);
         const qint32 nr = nachricht(QString::fromUtf8(v));
         ASSERT_GT(nr, 0);
@@ -75,7 +75,7 @@ TEST_F(WeitereFormulare, DieDemoÖffnetJedesFormularAusDerListe)
         auto* f = satz(sart(QString::fromUtf8(v)));
         ASSERT_TRUE(f);
         EXPECT_TRUE(f->isVisible());
-        EXPECT_TRUE(f->windowTitle().contains(QStringLiteral(" Typ ")));
+        EXPECT_TRUE(f->windowTitle().startsWith(QStringLiteral("Daten ")));
         platform::ui::Unload(form);
     }
 }
@@ -411,6 +411,47 @@ TEST_F(WeitereFormulare, HebammenGruppenNachIKUndDatum)
     section302::ErsterAbrechnungsCode.clear();
     öffnen(nachricht(QStringLiteral("SLLA18F")));
     EXPECT_EQ(section302::ErsterAbrechnungsCode, QStringLiteral("50"));
+}
+
+/// Form GN: totals with tax and co-payment, "10% pro Le", a prescription of the physician alone.
+TEST_F(WeitereFormulare, SonstigeSummenUndVerordnung)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100078 -NT:SLLA16"));
+    auto* gn = satz(QStringLiteral("GN"));
+    ASSERT_TRUE(gn);
+    EXPECT_EQ(gn->windowTitle(), QStringLiteral("Daten Sonstige (SLLA16)"));
+    EXPECT_EQ(gn->text(QStringLiteral("txtZUV_9")), QStringLiteral("999999999"));
+    EXPECT_TRUE(gn->findChild<QWidget*>(QStringLiteral("txtMWSSatz"))->isVisibleTo(gn));
+    // Without position number nothing is taken, without a message.
+    meldungen.clear();
+    gn->PositionÜbernehmen();
+    EXPECT_TRUE(meldungen.isEmpty());
+    gn->setzen(QStringLiteral("txtENF_3"), QStringLiteral("5500000001"));
+    gn->setzen(QStringLiteral("txtENF_4"), QStringLiteral("2,00"));
+    gn->setzen(QStringLiteral("txtENF_5"), QStringLiteral("10,00"));
+    gn->setzen(QStringLiteral("txtENF_7"), QStringLiteral("1,00"));
+    gn->setzen(QStringLiteral("txtMWS_0"), QStringLiteral("19,00"));
+    gn->setzen(QStringLiteral("txtMWS_1"), QStringLiteral("3,80"));
+    gn->PositionÜbernehmen();
+    gn->setzen(QStringLiteral("txtBES_3"), QStringLiteral("5,00"));
+    gn->setzen(QStringLiteral("txtBES_4"), QString());
+    gn->GesamtsummeBerechnen();
+    EXPECT_EQ(gn->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("23,80"));
+    EXPECT_EQ(gn->text(QStringLiteral("txtGesamtsummezuzahlunggrid")), QStringLiteral("2,00"));
+    EXPECT_EQ(gn->text(QStringLiteral("txtGesamtsummeZuzahlung")), QStringLiteral("7,00"));
+    gn->Positionen()->setTextMatrix(1, 6, QStringLiteral("12,30"));
+    antworten = {A::Ja};
+    gn->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdPosition_1"))->click();
+    EXPECT_EQ(gn->Positionen()->TextMatrix(1, 8), QStringLiteral("1,23"));
+    // The prescription of the physician alone is written.
+    gn->setzen(QStringLiteral("txtZUV_9"), QString());
+    gn->liste(QStringLiteral("cmbZuzahlungskennzeichen"))->setListIndex(0);
+    gn->setzen(QStringLiteral("txtZUV_0"), QStringLiteral("123456789"));
+    const QStringList text = segmentText(gn);
+    EXPECT_EQ(text.filter(QStringLiteral("6ZUV06|ZUV|123456789|")).size(), 1) << text.join('\n').toStdString();
+    EXPECT_EQ(text.filter(QStringLiteral("6MWS16|MWS||3,80|19,00")).size(), 1) << text.join('\n').toStdString();
+    // The preset kind of approval alone writes no approval.
+    EXPECT_TRUE(text.filter(QStringLiteral("6SKZ|")).isEmpty());
 }
 
 } // namespace abrtest
