@@ -57,7 +57,11 @@ Formularmerkmale merkmaleGN()
         {QStringLiteral("Positionsnummer"), QStringLiteral("Art der Leistung"), 10, Art::Text},
         {QStringLiteral("Anzahl"), QStringLiteral("Anzahl"), 8, Art::Betrag},
         {QStringLiteral("Einzelbetrag"), QStringLiteral("Einzelbetrag"), 14, Art::Betrag},
-        {QStringLiteral("Datum"), QStringLiteral("Abrechnungsdatum"), 8, Art::Datum, QStringLiteral("txtAbrechnungsDatumAnzeige")},
+        {QStringLiteral("Datum"),
+            QStringLiteral("Abrechnungsdatum"),
+            8,
+            Art::Datum,
+            QStringLiteral("txtAbrechnungsDatumAnzeige")},
         {QStringLiteral("Zuzahlung"), QStringLiteral("Zuzahlung"), 14, Art::Text},
         {QStringLiteral("KM"), QStringLiteral("gefahrene KM"), 6, Art::Text, {}, sut(0)},
         {QStringLiteral("Zeit"), QStringLiteral("Zeit"), 4, Art::Text, {}, sut(1)},
@@ -290,13 +294,13 @@ public:
             if (!zelle(m_positionen, r, 16).isEmpty())
                 S::Anhängen(gruppe,
                     Formatversion >= 16 ? S::Segment(QStringLiteral("MWS"),
-                                              QStringLiteral("6MWS16"),
-                                              4,
-                                              {{4, zelle(m_positionen, r, 16)}, {3, zelle(m_positionen, r, 17)}})
+                        QStringLiteral("6MWS16"),
+                        4,
+                        {{4, zelle(m_positionen, r, 16)}, {3, zelle(m_positionen, r, 17)}})
                                         : S::Segment(QStringLiteral("MWS"),
-                                              QStringLiteral("6MWS"),
-                                              4,
-                                              {{2, zelle(m_positionen, r, 16)}, {3, zelle(m_positionen, r, 17)}}));
+                                            QStringLiteral("6MWS"),
+                                            4,
+                                            {{2, zelle(m_positionen, r, 16)}, {3, zelle(m_positionen, r, 17)}}));
             S::Anhängen(liste, gruppe);
         }
         for (int r = 1; r < m_zuz.grid->Rows(); ++r) {
@@ -403,8 +407,8 @@ public:
     {
         namespace A = framework::dialog::Antwort;
         namespace Kn = framework::dialog::Knöpfe;
-        if (framework::dialog::Meldung(
-                QStringLiteral("Soll jede Zuhalung mit 10 % vom Einzelbetrag berechnet werden?"), Kn::JaNein | Kn::Frage)
+        if (framework::dialog::Meldung(QStringLiteral("Soll jede Zuhalung mit 10 % vom Einzelbetrag berechnet werden?"),
+                Kn::JaNein | Kn::Frage)
             != A::Ja)
             return;
         for (int r = 1; r < m_positionen->Rows(); ++r) {
@@ -444,7 +448,8 @@ protected:
         const bool bereich = v.size() == 6 && Formatversion >= 7 && Formatversion <= 20;
         feld(f("txtENF", 0))->setMaxLength(bereich ? 3 : 2);
         feld(f("txtZUZ", 0))->setMaxLength(bereich ? 3 : 2);
-        sichtbar({QStringLiteral("cmbArtGenehmigung"), QStringLiteral("lblArtGenehmigung")}, !(bereich && Formatversion == 7));
+        sichtbar({QStringLiteral("cmbArtGenehmigung"), QStringLiteral("lblArtGenehmigung")},
+            !(bereich && Formatversion == 7));
         const bool satz = bereich && Formatversion > 15;
         sichtbar({QStringLiteral("cmbMWST"), QStringLiteral("lblMWST")}, !satz);
         sichtbar({QStringLiteral("txtMWSSatz"), QStringLiteral("lblMWSSatz")}, satz);
@@ -537,8 +542,12 @@ protected:
                         f("txtZUV", 4)}}},
             {QStringLiteral("DIA"), {1, {QStringLiteral("grdDIA"), f("txtDIA", 0), f("txtDIA", 1)}}},
             {QStringLiteral("SKZ"),
-                {1, {f("txtSKZ", 0), QStringLiteral("txtGenehmigungsDatumAnzeige"), QStringLiteral("cmbArtGenehmigung")}}},
-            {QStringLiteral("BES"), {1, {f("txtBES", 0), f("txtBES", 1), f("txtBES", 2), f("txtBES", 3), f("txtBES", 4)}}}};
+                {1,
+                    {f("txtSKZ", 0),
+                        QStringLiteral("txtGenehmigungsDatumAnzeige"),
+                        QStringLiteral("cmbArtGenehmigung")}}},
+            {QStringLiteral("BES"),
+                {1, {f("txtBES", 0), f("txtBES", 1), f("txtBES", 2), f("txtBES", 3), f("txtBES", 4)}}}};
     }
     QStringList rahmenNamen() const override
     {

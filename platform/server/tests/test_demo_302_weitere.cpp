@@ -20,7 +20,8 @@ protected:
 
 TEST_P(Demo302Weitere, EineNachrichtJeDatenformular)
 {
-    for (const char* variante : {"SLLA14Q", "SLLA19S"}) {
+    for (const char* variante :
+        {"SLLA16E", "SLLA18F", "SLLA16", "SLLA14O", "SLLA16P", "SLLA14Q", "SLLA19R", "SLLA19S"}) {
         QSqlQuery q = Server::instanz().db().ausführen(
             QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n JOIN \"NachrichtenTypVariante\" v ON v.\"Nummer\" = "
                            "n.\"NachrichtenTypVariante\" WHERE v.\"Name\" = ? AND n.\"GebundenAn\" IS NOT NULL"),
