@@ -7,6 +7,7 @@
 #include "platform/ui/label.h"
 
 #include <QRegularExpression>
+#include <QTabWidget>
 
 namespace abrtest
 {
@@ -452,6 +453,21 @@ TEST_F(WeitereFormulare, SonstigeSummenUndVerordnung)
     EXPECT_EQ(text.filter(QStringLiteral("6MWS16|MWS||3,80|19,00")).size(), 1) << text.join('\n').toStdString();
     // The preset kind of approval alone writes no approval.
     EXPECT_TRUE(text.filter(QStringLiteral("6SKZ|")).isEmpty());
+}
+
+TEST_F(WeitereFormulare, Bildschirmfotos)
+{
+    for (const char* v : {"SLLA16E", "SLLA18F", "SLLA16", "SLLA14O", "SLLA16P", "SLLA14Q", "SLLA19R", "SLLA19S"}) {
+        öffnen(nachricht(QString::fromUtf8(v)));
+        auto* f = satz(sart(QString::fromUtf8(v)));
+        ASSERT_TRUE(f);
+        f->show();
+        for (int seite = 0; seite < f->findChild<QTabWidget*>(QStringLiteral("sstBenutzer"))->count(); ++seite) {
+            f->SeiteZeigen(seite);
+            f->grab().save(QStringLiteral("/tmp/otherprov_%1_%2.png").arg(QString::fromUtf8(v)).arg(seite));
+        }
+        platform::ui::Unload(form);
+    }
 }
 
 } // namespace abrtest
