@@ -116,6 +116,27 @@ QString tag(int tageZurück)
     return QDate::currentDate().addDays(-tageZurück).toString(QStringLiteral("yyyyMMdd"));
 }
 
+/// The assignments of a large message for the benchmarks: one group of `anzahl` assignments of
+/// one position each, at their own start times (an empty group for none).
+Variant weitereEinsätze(const QString& datum, int anzahl, const Variant& position)
+{
+    std::vector<Variant> e;
+    for (int i = 0; i < anzahl; ++i) {
+        const QString beginn
+            = QStringLiteral("%1%2").arg(i / 60, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0'));
+        e.push_back(segment("6ESK06", 6, {{2, datum}, {3, beginn}, {4, beginn}, {5, QStringLiteral("1")}}));
+        e.push_back(liste({position}));
+    }
+    return liste(std::move(e));
+}
+
+/// The items without the empty groups.
+std::vector<Variant> ohneLeere(std::vector<Variant> elemente)
+{
+    std::erase_if(elemente, [](const Variant& e) { return e.isArray() && e.asArray().upperBound() < 1; });
+    return elemente;
+}
+
 /// The segments of the services part of a message of the group and version.
 std::vector<Variant> leistungen(QChar gruppe, int version)
 {
@@ -203,22 +224,26 @@ std::vector<Variant> leistungen(QChar gruppe, int version)
                     {5, QStringLiteral("1,00")},
                     {6, QString::fromUtf8(betrag)}});
         };
-        return {
-            liste({segment("6ESK06",
-                       6,
-                       {{2, d1}, {3, QStringLiteral("0800")}, {4, QStringLiteral("0830")}, {5, QStringLiteral("30")}}),
-                liste({ehk("3100000001", "14,20"),
-                    segment("6TXT", 3, {{2, QStringLiteral("Medikamentengabe")}}),
-                    segment("6ELP06", 4, {{2, QStringLiteral("3100000011")}, {3, QStringLiteral("1,00")}})}),
-                liste({ehk("3100000002", "9,80")})}),
+        return ohneLeere({liste({segment("6ESK06",
+                                     6,
+                                     {{2, d1},
+                                         {3, QStringLiteral("0800")},
+                                         {4, QStringLiteral("0830")},
+                                         {5, QStringLiteral("30")}}),
+                              liste({ehk("3100000001", "14,20"),
+                                  segment("6TXT", 3, {{2, QStringLiteral("Medikamentengabe")}}),
+                                  segment(
+                                      "6ELP06", 4, {{2, QStringLiteral("3100000011")}, {3, QStringLiteral("1,00")}})}),
+                              liste({ehk("3100000002", "9,80")})}),
             liste({segment("6ESK06",
                        6,
                        {{2, d2}, {3, QStringLiteral("1800")}, {4, QStringLiteral("1815")}, {5, QStringLiteral("15")}}),
                 liste({ehk("3100000001", "14,20")})}),
+            weitereEinsätze(d2, demo302Positionen() - 3, ehk("3100000001", "14,20")),
             liste({segment("6ZHK06", 8, {{2, QStringLiteral("999999999")}, {3, QStringLiteral("123456789")}, {4, d1}}),
                 segment("6DIA06", 4, {{2, QStringLiteral("I50.1")}, {3, QStringLiteral("Herzinsuffizienz")}}),
                 segment("6SKZ", 5, {{2, QStringLiteral("HKP-4711")}, {3, d2}, {4, QStringLiteral("C1")}})}),
-            segment("6BES5", 8, {{2, QStringLiteral("38,20")}})};
+            segment("6BES5", 8, {{2, QStringLiteral("38,20")}})});
     }
     default: {
         auto ehh = [&](const char* anzahl) {

@@ -67,7 +67,27 @@ constexpr DemoNachricht demoNachrichten[] = {{"SLLA16E", "330100056"},
     {"SLLA19R", "330100090"},
     {"SLLA19S", "330100089"}};
 
+int positionenGewünscht = 0;
+
 } // namespace
+
+int demo302Positionen()
+{
+    return positionenGewünscht;
+}
+
+qint32 demo302NachrichtMitPositionenAnlegen(Datenbank& db, const QString& variante, const QString& leIK, int positionen)
+{
+    positionenGewünscht = positionen;
+    try {
+        const qint32 nummer = demo302NachrichtAnlegen(db, variante, leIK);
+        positionenGewünscht = 0;
+        return nummer;
+    } catch (...) {
+        positionenGewünscht = 0;
+        throw;
+    }
+}
 
 std::vector<Variant> demo302WeitereLeistungen(const QString& satzart, int version)
 {
@@ -222,18 +242,19 @@ std::vector<Variant> demo302WeitereLeistungen(const QString& satzart, int versio
                     {9, d1},
                     {11, QString::fromUtf8(zuzahlung)}});
         };
-        return {demo302Liste({enf("5500000001", "1,00", "512,00", "10,00"),
-                    demo302Segment("6SUT5",
-                        8,
-                        {{2, QStringLiteral("12")},
-                            {3, QStringLiteral("0800")},
-                            {4, QStringLiteral("1200")},
-                            {5, QStringLiteral("240")},
-                            {6, d1},
-                            {7, d2}}),
-                    txt("Heimdialyse je Woche"),
-                    v16 ? demo302Segment("6MWS16", 5, {{3, QStringLiteral("35,84")}, {4, QStringLiteral("07,00")}})
-                        : demo302Segment("6MWS", 5, {{2, QStringLiteral("2")}, {3, QStringLiteral("35,84")}})}),
+        std::vector<Variant> l {
+            demo302Liste({enf("5500000001", "1,00", "512,00", "10,00"),
+                demo302Segment("6SUT5",
+                    8,
+                    {{2, QStringLiteral("12")},
+                        {3, QStringLiteral("0800")},
+                        {4, QStringLiteral("1200")},
+                        {5, QStringLiteral("240")},
+                        {6, d1},
+                        {7, d2}}),
+                txt("Heimdialyse je Woche"),
+                v16 ? demo302Segment("6MWS16", 5, {{3, QStringLiteral("35,84")}, {4, QStringLiteral("07,00")}})
+                    : demo302Segment("6MWS", 5, {{2, QStringLiteral("2")}, {3, QStringLiteral("35,84")}})}),
             demo302Liste({enf("5500000002", "2,00", "24,50", "")}),
             demo302Segment("6ZUZ5",
                 8,
@@ -261,6 +282,11 @@ std::vector<Variant> demo302WeitereLeistungen(const QString& satzart, int versio
                     {4, QStringLiteral("10,00")},
                     {5, QStringLiteral("0,00")},
                     {6, QStringLiteral("0,00")}})};
+        std::vector<Variant> weitere;
+        for (int n = 2; n < demo302Positionen(); ++n)
+            weitere.push_back(demo302Liste({enf("5500000002", "1,00", "24,50", "")}));
+        l.insert(l.begin() + 2, weitere.begin(), weitere.end());
+        return l;
     }
     if (satzart == QLatin1String("O")) {
         auto esp = [&](const char* pos, const char* betrag, const char* km) {
@@ -347,18 +373,25 @@ std::vector<Variant> demo302WeitereLeistungen(const QString& satzart, int versio
                     {4, QString::fromUtf8(bis)},
                     {5, QString::fromUtf8(dauer)}});
         };
-        return {demo302Liste({ahk("650001", "12,00", "52,40"),
-                    ask("100200300", "0600", "1400", "0800"),
-                    ask("100200301", "1400", "1800", "0400"),
-                    txt("Intensivpflege je Stunde")}),
-            demo302Liste({ahk("650002", "1,00", "35,00")}),
-            demo302Liste(
-                {demo302Segment(
-                     "6ZHK06", 8, {{2, QStringLiteral("999999999")}, {3, QStringLiteral("123456789")}, {4, d1}}),
-                    dia("J96.1", "Chronische respiratorische Insuffizienz"),
-                    dia("G12.2", "Motoneuron-Krankheit"),
-                    skz("AKI-2026-12", "R1")}),
-            demo302Segment("6BES", 8, {{2, QStringLiteral("663,80")}})};
+        std::vector<Variant> weitere;
+        for (int i = 2; i < demo302Positionen(); ++i)
+            weitere.push_back(demo302Liste({ahk("650001", "1,00", "52,40"), ask("100200300", "0600", "0700", "0100")}));
+        std::vector<Variant> l {demo302Liste({ahk("650001", "12,00", "52,40"),
+                                    ask("100200300", "0600", "1400", "0800"),
+                                    ask("100200301", "1400", "1800", "0400"),
+                                    txt("Intensivpflege je Stunde")}),
+            demo302Liste({ahk("650002", "1,00", "35,00")})};
+        l.insert(l.end(), weitere.begin(), weitere.end());
+        for (Variant& v : std::vector<Variant> {
+                 demo302Liste(
+                     {demo302Segment(
+                          "6ZHK06", 8, {{2, QStringLiteral("999999999")}, {3, QStringLiteral("123456789")}, {4, d1}}),
+                         dia("J96.1", "Chronische respiratorische Insuffizienz"),
+                         dia("G12.2", "Motoneuron-Krankheit"),
+                         skz("AKI-2026-12", "R1")}),
+                 demo302Segment("6BES", 8, {{2, QStringLiteral("663,80")}})})
+            l.push_back(std::move(v));
+        return l;
     }
     if (satzart == QLatin1String("S")) {
         auto emp = [&](const char* pos, const char* anzahl, const char* betrag, const char* von, const char* bis) {
