@@ -638,9 +638,14 @@ void SatzFormular::zelle(Grid* grid, int zeile, int spalte, const QString& text)
     if (!grid || spalte >= grid->Cols() || zeile >= grid->Rows())
         return;
     grid->setTextMatrix(zeile, spalte, text);
-    // The column is widened to the text, the current cell stays where it is.
-    if (const int breite = grid->TextWidth(text) + 100; breite > grid->ColWidth(spalte))
-        grid->setColWidth(spalte, breite);
+    // The column is widened to the text, the current cell stays where it is; each distinct
+    // text is measured once per grid (a message repeats its codes and dates in every row).
+    QHash<QString, int>& breiten = m_textBreiten[grid];
+    auto it = breiten.find(text);
+    if (it == breiten.end())
+        it = breiten.insert(text, grid->TextWidth(text) + 100);
+    if (*it > grid->ColWidth(spalte))
+        grid->setColWidth(spalte, *it);
 }
 
 QString SatzFormular::zelle(Grid* grid, int zeile, int spalte) const

@@ -261,6 +261,7 @@ protected:
     platform::ui::Frame* m_auswahl = nullptr;
     QHash<platform::ui::Grid*, bool> m_belegt;
     QHash<platform::ui::Grid*, int> m_füllZeile;
+    QHash<platform::ui::Grid*, QHash<QString, int>> m_textBreiten;
     bool m_rechteTaste = false;
 };
 

@@ -181,11 +181,16 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     for (const auto& [unser, bezug, text] :
         {std::tuple {"FormularGNFuellen", "NachrichtLesen", "filling form GN, 500 positions / NachrichtLesen"},
-            std::tuple {"FormularCSpeichern", "NachrichtSchreiben", "saving form C, 300 positions / NachrichtSchreiben"}}) {
+            std::tuple {
+                "FormularCSpeichern", "NachrichtSchreiben", "saving form C, 300 positions / NachrichtSchreiben"}}) {
         const auto a = reporter.medians.find(unser);
         const auto b = reporter.medians.find(bezug);
         if (a != reporter.medians.end() && b != reporter.medians.end() && b->second > 0)
-            std::printf("%s: %.2f (%.3g ms vs %.3g ms; target: at most 2)\n", text, a->second / b->second, a->second, b->second);
+            std::printf("%s: %.2f (%.3g ms vs %.3g ms; target: at most 2)\n",
+                text,
+                a->second / b->second,
+                a->second,
+                b->second);
     }
     return 0;
 }

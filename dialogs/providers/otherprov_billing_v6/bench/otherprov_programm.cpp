@@ -31,7 +31,8 @@ int main(int argc, char** argv)
     }
     const bool geladen = satz && satz->isVisible() && !form->NurAnzeigen;
     if (!geladen)
-        std::fprintf(stderr, "Die Nachricht %d wurde nicht mit ihrem Datenformular gezeigt.\n",
+        std::fprintf(stderr,
+            "Die Nachricht %d wurde nicht mit ihrem Datenformular gezeigt.\n",
             framework::message::KALVORITesDialogNachricht::Kopf.Nummer);
     std::fflush(nullptr);
     std::_Exit(form->isVisible() && geladen && !dialogbench::Gemeldet ? 0 : 1);
