@@ -150,20 +150,11 @@ public:
         auto* nummer = new platform::ui::Label(steuer<Frame>(QStringLiteral("frmPositionen")));
         nummer->setObjectName(QStringLiteral("lblNummerKTL"));
         raster(steuer<Frame>(QStringLiteral("frmPositionen")))->addWidget(nummer, 2, 0, 1, 3);
-        Frame* mws = rahmen(ersteSeite(), QStringLiteral("frmMWS"), QStringLiteral("Mehrwertsteuer (MWS)"), 3, 0);
-        versteckt(mws, f("txtMWS", 0), 5);
-        auswahl(mws, QStringLiteral("cmbMWST"), QStringLiteral("Kennzeichen MwSt."), 0, 0);
-        auto* satz = eingabe(mws, QStringLiteral("txtMWSSatz"), QStringLiteral("Mehrwertsteuersatz"), 5, 0, 1);
-        satz->setVisible(false);
-        findChild<QWidget*>(QStringLiteral("lblMWSSatz"))->setVisible(false);
-        eingabe(mws, f("txtMWS", 1), QStringLiteral("Betrag Mehrwertsteuer"), 14, 0, 2);
-        betragsfeld(f("txtMWS", 1));
-        betragsfeld(QStringLiteral("txtMWSSatz"));
-        connect(satz, &TextBox::Change, this, [this, satz] { setzen(f("txtMWS", 0), satz->Text()); });
-        connect(satz, &TextBox::LostFocus, this, [satz] {
-            if (!satz->Text().isEmpty())
-                satz->setText((QStringLiteral("0") + satz->Text()).right(5));
-        });
+        mehrwertsteuerAufbauen(ersteSeite(),
+            QStringLiteral("frmMWS"),
+            3,
+            QStringLiteral("Kennzeichen MwSt."),
+            QStringLiteral("Betrag Mehrwertsteuer"));
 
         QWidget* v = zweiteSeite();
         Frame* zkt = rahmen(v, QStringLiteral("frmZKT"), QStringLiteral("Zusatzinfo Verordnung (ZKT)"), 1, 0, 1, 2);
@@ -182,17 +173,7 @@ public:
         auswahl(zkt, QStringLiteral("cmbSonstiges"), QStringLiteral("Unfallkennzeichen"), 1, 1);
         versteckt(zkt, f("txtZKT", 5), 1);
         auswahl(zkt, QStringLiteral("cmbBVG"), QStringLiteral("BVG / Sonstiges"), 1, 2);
-        Frame* skz = rahmen(v, QStringLiteral("frmSKZ"), QStringLiteral("Kostenzusage (SKZ)"), 2, 0, 1, 2);
-        eingabe(skz, f("txtSKZ", 0), QStringLiteral("Genehmigungskennzeichen"), 20, 0, 0);
-        datumsfeld(skz,
-            QStringLiteral("txtGenehmigungsDatumAnzeige"),
-            f("txtSKZ", 1),
-            QStringLiteral("yyyymmdd"),
-            QStringLiteral("Datum der Genehmigung"),
-            0,
-            1);
-        versteckt(skz, f("txtSKZ", 2), 20);
-        auswahl(skz, QStringLiteral("cmbArtGenehmigung"), QStringLiteral("Art der Genehmigung"), 0, 2);
+        kostenzusageAufbauen(v, QStringLiteral("frmSKZ"), QStringLiteral("Datum der Genehmigung"), 20, 2, 0, 0, 2);
         Frame* bes = steuer<Frame>(QStringLiteral("frmBES"));
         eingabe(bes, f("txtBES", 1), QStringLiteral("gesetzliche Zuzahlung"), 14, 2, 0);
         betragsfeld(f("txtBES", 1));
@@ -203,7 +184,7 @@ public:
             setzen(f("txtBES", 1), text(QStringLiteral("txtGesamtsummezuzahlunggrid")));
         });
         connect(feld(QStringLiteral("txtGesamtsummezuzahlunggrid")), &TextBox::Change, this, [this] {
-            zuzahlungskennzeichen();
+            zuzahlungskennzeichenVorschlagen(QStringLiteral("txtGesamtsummezuzahlunggrid"));
         });
     }
 
@@ -627,10 +608,7 @@ private:
         if (!text.isEmpty())
             S::Anhängen(g, S::Segment(QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, text}}));
         if (!mws0.isEmpty() || !mws1.isEmpty())
-            S::Anhängen(g,
-                Formatversion >= 16
-                    ? S::Segment(QStringLiteral("MWS"), QStringLiteral("6MWS16"), 4, {{3, mws1}, {4, mws0}})
-                    : S::Segment(QStringLiteral("MWS"), QStringLiteral("6MWS"), 4, {{2, mws0}, {3, mws1}}));
+            S::Anhängen(g, mwsSegment(mws0, mws1));
         return g;
     }
     Variant PositionsgruppeBilden() const
@@ -651,11 +629,7 @@ private:
     {
         const QString tag = S::Tag(s);
         if (tag == QLatin1String("SKZ")) {
-            setzen(f("txtSKZ", 0), S::Text(s, 2));
-            setzen(f("txtSKZ", 1), S::Text(s, 3));
-            setzen(QStringLiteral("txtGenehmigungsDatumAnzeige"), S::Anzeigedatum(S::Text(s, 3)));
-            setzen(f("txtSKZ", 2), S::Text(s, 4));
-            auswählen(QStringLiteral("cmbArtGenehmigung"), S::Text(s, 4));
+            kostenzusageLesen(s);
         } else if (tag == QLatin1String("BES")) {
             setzen(f("txtBES", 0), S::Text(s, 2));
             setzen(QStringLiteral("txtInfo_4"), S::Text(s, 2));
@@ -678,21 +652,6 @@ private:
         auswählen(QStringLiteral("cmbLänderKennzeichenNach"), text(f("txtKTL", 7)));
         auswählen(QStringLiteral("cmbZuzahlungsart"), text(f("txtZUK", 2)));
     }
-    /// A co-payment total selects the co-payment indicator while none is chosen.
-    void zuzahlungskennzeichen()
-    {
-        if (!Initialisiert)
-            return;
-        auto* c = liste(QStringLiteral("cmbZuzahlungskennzeichen"));
-        if (!c || c->ListIndex() > 0)
-            return;
-        bool ok = false;
-        const double summe = zahl(text(QStringLiteral("txtGesamtsummezuzahlunggrid")), &ok);
-        if (!ok || summe < 0)
-            return;
-        auswählen(QStringLiteral("cmbZuzahlungskennzeichen"), summe > 0 ? QStringLiteral("3") : QStringLiteral("0"));
-    }
-
     Eingabegitter m_ktl;
 };
 

@@ -128,18 +128,11 @@ public:
         Frame* heb = rahmen(ersteSeite(), QStringLiteral("frmHEB"), QStringLiteral("Segment Hebamme (HEB)"), 3, 1);
         eingabe(heb, f("txtHEB", 0), QStringLiteral("IK Hebamme"), 9, 0, 0);
         eingabe(heb, f("txtHEB", 1), QStringLiteral("IK Krankenhaus"), 9, 0, 1);
-        Frame* mws = rahmen(ersteSeite(), QStringLiteral("frmMWS"), QStringLiteral("Mehrwertsteuer (MWS)"), 4, 0);
-        versteckt(mws, f("txtMWS", 0), 5);
-        auswahl(mws, QStringLiteral("cmbMWST"), QStringLiteral("Kennzeichen MwSt."), 0, 0);
-        auto* satz = eingabe(mws, QStringLiteral("txtMWSSatz"), QStringLiteral("Mehrwertsteuersatz"), 5, 0, 1);
-        eingabe(mws, f("txtMWS", 1), QStringLiteral("Betrag Mehrwertsteuer"), 14, 0, 2);
-        betragsfeld(f("txtMWS", 1));
-        betragsfeld(QStringLiteral("txtMWSSatz"));
-        connect(satz, &TextBox::Change, this, [this, satz] { setzen(f("txtMWS", 0), satz->Text()); });
-        connect(satz, &TextBox::LostFocus, this, [satz] {
-            if (!satz->Text().isEmpty())
-                satz->setText((QStringLiteral("0") + satz->Text()).right(5));
-        });
+        mehrwertsteuerAufbauen(ersteSeite(),
+            QStringLiteral("frmMWS"),
+            4,
+            QStringLiteral("Kennzeichen MwSt."),
+            QStringLiteral("Betrag Mehrwertsteuer"));
 
         QWidget* z = zweiteSeite();
         Frame* zhb = rahmen(z, QStringLiteral("frmZHB"), QStringLiteral("Zusatzinfo Fall Hebammen (ZHB)"), 2, 0, 1, 2);
@@ -171,17 +164,7 @@ public:
             1,
             3);
         eingabe(zhb, f("txtZHB", 8), QStringLiteral("Anzahl geborener Kinder"), 1, 2, 0);
-        Frame* skz = rahmen(z, QStringLiteral("frmSKZ"), QStringLiteral("Kostenzusage (SKZ)"), 3, 0);
-        eingabe(skz, f("txtSKZ", 0), QStringLiteral("Genehmigungskennzeichen"), 20, 0, 0);
-        datumsfeld(skz,
-            QStringLiteral("txtGenehmigungsDatumAnzeige"),
-            f("txtSKZ", 1),
-            QStringLiteral("yyyymmdd"),
-            QStringLiteral("Datum der Genehmigung"),
-            0,
-            1);
-        versteckt(skz, f("txtSKZ", 2), 20);
-        auswahl(skz, QStringLiteral("cmbArtGenehmigung"), QStringLiteral("Art der Genehmigung"), 1, 0);
+        kostenzusageAufbauen(z, QStringLiteral("frmSKZ"), QStringLiteral("Datum der Genehmigung"), 20, 3, 0, 1, 0);
     }
 
     void AnlegenWerte(const QString& sLE) override
@@ -290,15 +273,7 @@ public:
                 S::Anhängen(zeilen,
                     S::Segment(QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, zelle(m_positionen, r, 20)}}));
             if (!zelle(m_positionen, r, 22).isEmpty())
-                S::Anhängen(zeilen,
-                    Formatversion >= 16 ? S::Segment(QStringLiteral("MWS"),
-                        QStringLiteral("6MWS16"),
-                        4,
-                        {{4, zelle(m_positionen, r, 21)}, {3, zelle(m_positionen, r, 22)}})
-                                        : S::Segment(QStringLiteral("MWS"),
-                                            QStringLiteral("6MWS"),
-                                            4,
-                                            {{2, zelle(m_positionen, r, 21)}, {3, zelle(m_positionen, r, 22)}}));
+                S::Anhängen(zeilen, mwsSegment(zelle(m_positionen, r, 21), zelle(m_positionen, r, 22)));
         }
         hebSchließen();
 
@@ -499,15 +474,9 @@ private:
                 D::DatumAnzeigeFormatieren(S::Text(s, 8), QStringLiteral("HHMM")));
             setzen(QStringLiteral("txtAnordnungsDatumAnzeige"), S::Anzeigedatum(S::Text(s, 9)));
         } else if (tag == QLatin1String("DIA")) {
-            const int r = nächsteZeile(m_dia.grid);
-            zelle(m_dia.grid, r, 1, S::Text(s, 2));
-            zelle(m_dia.grid, r, 2, S::Text(s, 3));
+            diagnoseLesen(s);
         } else if (tag == QLatin1String("SKZ")) {
-            setzen(f("txtSKZ", 0), S::Text(s, 2));
-            setzen(f("txtSKZ", 1), S::Text(s, 3));
-            setzen(QStringLiteral("txtGenehmigungsDatumAnzeige"), S::Anzeigedatum(S::Text(s, 3)));
-            setzen(f("txtSKZ", 2), S::Text(s, 4));
-            auswählen(QStringLiteral("cmbArtGenehmigung"), S::Text(s, 4));
+            kostenzusageLesen(s);
         } else if (tag == QLatin1String("BES")) {
             setzen(QStringLiteral("txtBES_0"), S::Text(s, 2));
             setzen(QStringLiteral("txtInfo_4"), S::Text(s, 2));

@@ -111,18 +111,8 @@ public:
         connect(splitten, &CommandButton::Click, this, [this] { PositionSplitten(); });
         connect(zehn, &CommandButton::Click, this, [this] { ZuzahlungZehnProzent(); });
 
-        Frame* mws = rahmen(ersteSeite(), QStringLiteral("fraMWS"), QStringLiteral("Mehrwertsteuer (MWS)"), 3, 0);
-        versteckt(mws, f("txtMWS", 0), 5);
-        auswahl(mws, QStringLiteral("cmbMWST"), QStringLiteral("Kz MwSt"), 0, 0);
-        auto* satz = eingabe(mws, QStringLiteral("txtMWSSatz"), QStringLiteral("Mehrwertsteuersatz"), 5, 0, 1);
-        eingabe(mws, f("txtMWS", 1), QStringLiteral("MwSt Betrag"), 14, 0, 2);
-        betragsfeld(f("txtMWS", 1));
-        betragsfeld(QStringLiteral("txtMWSSatz"));
-        connect(satz, &TextBox::Change, this, [this, satz] { setzen(f("txtMWS", 0), satz->Text()); });
-        connect(satz, &TextBox::LostFocus, this, [satz] {
-            if (!satz->Text().isEmpty())
-                satz->setText((QStringLiteral("0") + satz->Text()).right(5));
-        });
+        mehrwertsteuerAufbauen(
+            ersteSeite(), QStringLiteral("fraMWS"), 3, QStringLiteral("Kz MwSt"), QStringLiteral("MwSt Betrag"));
 
         QWidget* z = zweiteSeite();
         Frame* zuz = rahmen(z, QStringLiteral("frmZUZ"), QStringLiteral("Zuzahlung (ZUZ)"), 2, 0, 1, 2);
@@ -167,17 +157,8 @@ public:
         versteckt(zuv, f("txtZUV", 5), 12);
         auswahl(zuv, QStringLiteral("cmbVerordnungsbesonderheiten"), QStringLiteral("VO Besonderheiten"), 1, 3);
 
-        Frame* skz = rahmen(z, QStringLiteral("fraSKZ"), QStringLiteral("Kostenzusage  (SKZ)"), 4, 0, 1, 2);
-        eingabe(skz, f("txtSKZ", 0), QStringLiteral("Genehmigungskennzeichen"), 20, 0, 0);
-        datumsfeld(skz,
-            QStringLiteral("txtGenehmigungsDatumAnzeige"),
-            f("txtSKZ", 1),
-            QStringLiteral("yyyymmdd"),
-            QStringLiteral("Datum"),
-            0,
-            1);
-        versteckt(skz, f("txtSKZ", 2), 12);
-        auswahl(skz, QStringLiteral("cmbArtGenehmigung"), QStringLiteral("Art der Genehmigung"), 0, 2);
+        kostenzusageAufbauen(z, QStringLiteral("fraSKZ"), QStringLiteral("Datum"), 12, 4, 0, 0, 2);
+        steuer<Frame>(QStringLiteral("fraSKZ"))->setCaption(QStringLiteral("Kostenzusage  (SKZ)"));
 
         Frame* bes = steuer<Frame>(QStringLiteral("frmBES"));
         bes->setObjectName(QStringLiteral("fraBES"));
@@ -211,7 +192,7 @@ public:
                 setzen(f("txtBES", 1), text(QStringLiteral("txtGesamtsummeZuzahlung")));
         });
         connect(feld(QStringLiteral("txtGesamtsummezuzahlunggrid")), &TextBox::Change, this, [this] {
-            zuzahlungskennzeichen();
+            zuzahlungskennzeichenVorschlagen(QStringLiteral("txtGesamtsummezuzahlunggrid"));
         });
     }
 
@@ -292,15 +273,7 @@ public:
                 S::Anhängen(gruppe,
                     S::Segment(QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, zelle(m_positionen, r, 15)}}));
             if (!zelle(m_positionen, r, 16).isEmpty())
-                S::Anhängen(gruppe,
-                    Formatversion >= 16 ? S::Segment(QStringLiteral("MWS"),
-                        QStringLiteral("6MWS16"),
-                        4,
-                        {{4, zelle(m_positionen, r, 16)}, {3, zelle(m_positionen, r, 17)}})
-                                        : S::Segment(QStringLiteral("MWS"),
-                                            QStringLiteral("6MWS"),
-                                            4,
-                                            {{2, zelle(m_positionen, r, 16)}, {3, zelle(m_positionen, r, 17)}}));
+                S::Anhängen(gruppe, mwsSegment(zelle(m_positionen, r, 16), zelle(m_positionen, r, 17)));
             S::Anhängen(liste, gruppe);
         }
         for (int r = 1; r < m_zuz.grid->Rows(); ++r) {
@@ -588,15 +561,9 @@ private:
             setzen(f("txtZUV", 5), S::Text(s, 10));
             auswählen(QStringLiteral("cmbVerordnungsbesonderheiten"), S::Text(s, 10));
         } else if (tag == QLatin1String("DIA")) {
-            const int r = nächsteZeile(m_dia.grid);
-            zelle(m_dia.grid, r, 1, S::Text(s, 2));
-            zelle(m_dia.grid, r, 2, S::Text(s, 3));
+            diagnoseLesen(s);
         } else if (tag == QLatin1String("SKZ")) {
-            setzen(f("txtSKZ", 0), S::Text(s, 2));
-            setzen(f("txtSKZ", 1), S::Text(s, 3));
-            setzen(QStringLiteral("txtGenehmigungsDatumAnzeige"), S::Anzeigedatum(S::Text(s, 3)));
-            setzen(f("txtSKZ", 2), S::Text(s, 4));
-            auswählen(QStringLiteral("cmbArtGenehmigung"), S::Text(s, 4));
+            kostenzusageLesen(s);
         } else if (tag == QLatin1String("BES")) {
             for (int i = 0; i <= 4; ++i)
                 setzen(f("txtBES", i), S::Text(s, i + 2));
@@ -604,21 +571,6 @@ private:
             setzen(QStringLiteral("txtInfo_5"), S::Text(s, 3));
         }
     }
-    /// A co-payment sum selects the co-payment indicator while none is chosen.
-    void zuzahlungskennzeichen()
-    {
-        if (!Initialisiert)
-            return;
-        auto* c = liste(QStringLiteral("cmbZuzahlungskennzeichen"));
-        if (!c || c->ListIndex() > 0)
-            return;
-        bool ok = false;
-        const double summe = zahl(text(QStringLiteral("txtGesamtsummezuzahlunggrid")), &ok);
-        if (!ok || summe < 0)
-            return;
-        auswählen(QStringLiteral("cmbZuzahlungskennzeichen"), summe > 0 ? QStringLiteral("3") : QStringLiteral("0"));
-    }
-
     Eingabegitter m_zuz;
 };
 

@@ -459,4 +459,80 @@ QStringList ZeilenFormular::rahmenNamen() const
     return l;
 }
 
+void ZeilenFormular::mehrwertsteuerAufbauen(
+    QWidget* seite, const QString& name, int zeile, const QString& kennzeichen, const QString& betrag)
+{
+    Frame* mws = rahmen(seite, name, QStringLiteral("Mehrwertsteuer (MWS)"), zeile, 0);
+    versteckt(mws, QStringLiteral("txtMWS_0"), 5);
+    auswahl(mws, QStringLiteral("cmbMWST"), kennzeichen, 0, 0);
+    auto* satz = eingabe(mws, QStringLiteral("txtMWSSatz"), QStringLiteral("Mehrwertsteuersatz"), 5, 0, 1);
+    eingabe(mws, QStringLiteral("txtMWS_1"), betrag, 14, 0, 2);
+    betragsfeld(QStringLiteral("txtMWS_1"));
+    betragsfeld(QStringLiteral("txtMWSSatz"));
+    connect(satz, &TextBox::Change, this, [this, satz] { setzen(QStringLiteral("txtMWS_0"), satz->Text()); });
+    connect(satz, &TextBox::LostFocus, this, [satz] {
+        if (!satz->Text().isEmpty())
+            satz->setText((QStringLiteral("0") + satz->Text()).right(5));
+    });
+}
+
+Variant ZeilenFormular::mwsSegment(const QString& satz, const QString& betrag) const
+{
+    return Formatversion >= 16
+        ? S::Segment(QStringLiteral("MWS"), QStringLiteral("6MWS16"), 4, {{3, betrag}, {4, satz}})
+        : S::Segment(QStringLiteral("MWS"), QStringLiteral("6MWS"), 4, {{2, satz}, {3, betrag}});
+}
+
+void ZeilenFormular::kostenzusageAufbauen(QWidget* seite,
+    const QString& name,
+    const QString& datum,
+    int länge,
+    int zeile,
+    int spalte,
+    int artZeile,
+    int artSpalte)
+{
+    Frame* skz = rahmen(seite, name, QStringLiteral("Kostenzusage (SKZ)"), zeile, spalte, 1, 2);
+    eingabe(skz, QStringLiteral("txtSKZ_0"), QStringLiteral("Genehmigungskennzeichen"), 20, 0, 0);
+    datumsfeld(skz,
+        QStringLiteral("txtGenehmigungsDatumAnzeige"),
+        QStringLiteral("txtSKZ_1"),
+        QStringLiteral("yyyymmdd"),
+        datum,
+        0,
+        1);
+    versteckt(skz, QStringLiteral("txtSKZ_2"), länge);
+    auswahl(skz, QStringLiteral("cmbArtGenehmigung"), QStringLiteral("Art der Genehmigung"), artZeile, artSpalte);
+}
+
+void ZeilenFormular::kostenzusageLesen(const Variant& s)
+{
+    setzen(QStringLiteral("txtSKZ_0"), S::Text(s, 2));
+    setzen(QStringLiteral("txtSKZ_1"), S::Text(s, 3));
+    setzen(QStringLiteral("txtGenehmigungsDatumAnzeige"), S::Anzeigedatum(S::Text(s, 3)));
+    setzen(QStringLiteral("txtSKZ_2"), S::Text(s, 4));
+    auswählen(QStringLiteral("cmbArtGenehmigung"), S::Text(s, 4));
+}
+
+void ZeilenFormular::diagnoseLesen(const Variant& s)
+{
+    const int r = nächsteZeile(m_dia.grid);
+    zelle(m_dia.grid, r, 1, S::Text(s, 2));
+    zelle(m_dia.grid, r, 2, S::Text(s, 3));
+}
+
+void ZeilenFormular::zuzahlungskennzeichenVorschlagen(const QString& summenFeld)
+{
+    if (!Initialisiert)
+        return;
+    auto* c = liste(QStringLiteral("cmbZuzahlungskennzeichen"));
+    if (!c || c->ListIndex() > 0)
+        return;
+    bool ok = false;
+    const double summe = zahl(text(summenFeld), &ok);
+    if (!ok || summe < 0)
+        return;
+    auswählen(QStringLiteral("cmbZuzahlungskennzeichen"), summe > 0 ? QStringLiteral("3") : QStringLiteral("0"));
+}
+
 } // namespace otherprov

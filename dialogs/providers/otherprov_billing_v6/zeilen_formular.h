@@ -154,6 +154,28 @@ protected:
     void NachUntergitter(Eingabegitter& g) override;
     virtual QStringList rahmenNamen() const;
 
+    /// The frame of a position's tax: the indicator `cmbMWST` over `txtMWS_0` before version 16,
+    /// the rate `txtMWSSatz` (typed 7 becomes 07,00) from it, the amount `txtMWS_1`.
+    void mehrwertsteuerAufbauen(
+        QWidget* seite, const QString& name, int zeile, const QString& kennzeichen, const QString& betrag);
+    /// The tax segment of a position: "6MWS" with the indicator, or "6MWS16" with the rate.
+    Variant mwsSegment(const QString& satz, const QString& betrag) const;
+    /// The single cost approval of the forms with one (its frame, and reading it).
+    void kostenzusageAufbauen(QWidget* seite,
+        const QString& name,
+        const QString& datum,
+        int länge,
+        int zeile,
+        int spalte,
+        int artZeile,
+        int artSpalte);
+    void kostenzusageLesen(const Variant& segment);
+    /// A diagnosis segment into the next row of `grdDIA`.
+    void diagnoseLesen(const Variant& segment);
+    /// A co-payment total in `summenFeld` selects the co-payment indicator while none is chosen:
+    /// "3" above 0, "0" at 0.
+    void zuzahlungskennzeichenVorschlagen(const QString& summenFeld);
+
     /// The control of element e of the position segment (the display box of a date, the combo
     /// of a code).
     QString elementSteuer(int element) const;
