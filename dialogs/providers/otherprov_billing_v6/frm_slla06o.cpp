@@ -38,11 +38,8 @@ Formularmerkmale merkmaleO()
     m.schlüssel = QStringLiteral("6ESP09");
     m.höchster = 7;
     m.rahmenTitel = QStringLiteral("Einzelfallnachweis (ESP)");
-    m.spalten = {{QStringLiteral("Abrechnungscode"), QStringLiteral("Abrechnungscode"), 2, Art::Code, {}},
-        {QStringLiteral("Tarifkennzeichen"), QStringLiteral("Tarifkennzeichen"), 5, Art::Tarif, {}},
-        {QStringLiteral("Positionsnummer"), QStringLiteral("Positionsnummer"), 10, Art::Text, {}},
-        {QStringLiteral("Anzahl"), QStringLiteral("Anzahl / Menge"), 7, Art::Betrag, {}},
-        {QStringLiteral("Einzelbetrag"), QStringLiteral("Einzelbetrag"), 14, Art::Betrag, {}},
+    m.spalten = Grundspalten();
+    m.spalten << QList<Positionsspalte> {
         {QStringLiteral("gefahrene KM"), QStringLiteral("Gefahrene KM"), 6, Art::Text, {}}};
     m.codeTabelle = QStringLiteral("302_ABRECHNUNGSCODE_O");
     // Diagnoses and cost approvals belong to a prescription (ZSP) here.

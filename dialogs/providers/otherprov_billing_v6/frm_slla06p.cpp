@@ -28,16 +28,12 @@ Formularmerkmale merkmaleP()
     m.schlüssel = QStringLiteral("6EGV13");
     m.höchster = 8;
     m.rahmenTitel = QStringLiteral("Einzelfallnachweis (EGV)");
-    m.spalten = {{QStringLiteral("Abrechnungscode"), QStringLiteral("Abrechnungscode"), 2, Art::Code, {}},
-        {QStringLiteral("Tarifkennzeichen"), QStringLiteral("Tarifkennzeichen"), 5, Art::Tarif, {}},
-        {QStringLiteral("Positionsnummer"), QStringLiteral("Positionsnummer"), 10, Art::Text, {}},
-        {QStringLiteral("Anzahl"), QStringLiteral("Anzahl / Menge"), 7, Art::Betrag, {}},
-        {QStringLiteral("Einzelbetrag"), QStringLiteral("Einzelbetrag"), 14, Art::Betrag, {}},
-        {QStringLiteral("Datum LE von"),
-            QStringLiteral("Datum LE von"),
-            8,
-            Art::Datum,
-            QStringLiteral("txtDatumVonAnzeigeEGV")},
+    m.spalten = Grundspalten();
+    m.spalten << QList<Positionsspalte> {{QStringLiteral("Datum LE von"),
+                                             QStringLiteral("Datum LE von"),
+                                             8,
+                                             Art::Datum,
+                                             QStringLiteral("txtDatumVonAnzeigeEGV")},
         {QStringLiteral("Datum LE bis"),
             QStringLiteral("Datum LE bis"),
             8,

@@ -16,16 +16,12 @@ SatzFormular* FormularQ()
     m.schlüssel = QStringLiteral("6EHP14");
     m.höchster = 8;
     m.rahmenTitel = QStringLiteral("Einzelfallnachweis (EHP)");
-    m.spalten = {{QStringLiteral("Abrechnungscode"), QStringLiteral("Abrechnungscode"), 2, Art::Code, {}},
-        {QStringLiteral("Tarifkennzeichen"), QStringLiteral("Tarifkennzeichen"), 5, Art::Tarif, {}},
-        {QStringLiteral("Positionsnummer"), QStringLiteral("Positionsnummer"), 10, Art::Text, {}},
-        {QStringLiteral("Anzahl"), QStringLiteral("Anzahl / Menge"), 7, Art::Betrag, {}},
-        {QStringLiteral("Einzelbetrag"), QStringLiteral("Einzelbetrag"), 14, Art::Betrag, {}},
-        {QStringLiteral("Datum Beginn"),
-            QStringLiteral("Datum Beginn"),
-            8,
-            Art::Datum,
-            QStringLiteral("txtEHPDatumBeginnAnzeige")},
+    m.spalten = Grundspalten();
+    m.spalten << QList<Positionsspalte> {{QStringLiteral("Datum Beginn"),
+                                             QStringLiteral("Datum Beginn"),
+                                             8,
+                                             Art::Datum,
+                                             QStringLiteral("txtEHPDatumBeginnAnzeige")},
         {QStringLiteral("Datum Ende"),
             QStringLiteral("Datum Ende"),
             8,

@@ -33,11 +33,8 @@ Formularmerkmale merkmaleR()
     m.schlüssel = QStringLiteral("6AHK19");
     m.höchster = 8;
     m.rahmenTitel = QStringLiteral("Einzelfallnachweis (AHK)");
-    m.spalten = {{QStringLiteral("Abrechnungscode"), QStringLiteral("Abrechnungscode"), 2, Art::Code, {}},
-        {QStringLiteral("Tarifkennzeichen"), QStringLiteral("Tarifkennzeichen"), 5, Art::Tarif, {}},
-        {QStringLiteral("Positionsnummer"), QStringLiteral("Positionsnummer"), 6, Art::Text, {}},
-        {QStringLiteral("Anzahl"), QStringLiteral("Anzahl / Menge"), 7, Art::Betrag, {}},
-        {QStringLiteral("Einzelbetrag"), QStringLiteral("Einzelbetrag"), 14, Art::Betrag, {}},
+    m.spalten = Grundspalten(6);
+    m.spalten << QList<Positionsspalte> {
         {QStringLiteral("Datum LE"), QStringLiteral("Datum LE"), 8, Art::Datum, QStringLiteral("txtDatumLEAnzeigeAHK")},
         {QStringLiteral("Art"), QStringLiteral("Art der Menge"), 8, Art::Auswahl, QStringLiteral("cmbAHK")}};
     m.textNachKindern = true;

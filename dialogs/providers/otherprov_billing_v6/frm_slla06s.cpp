@@ -16,11 +16,8 @@ SatzFormular* FormularS()
     m.schlüssel = QStringLiteral("6EMP19");
     m.höchster = 12;
     m.rahmenTitel = QStringLiteral("Einzelfallnachweis (EMP)");
-    m.spalten = {{QStringLiteral("Abrechnungscode"), QStringLiteral("Abrechnungscode"), 2, Art::Code, {}},
-        {QStringLiteral("Tarifkennzeichen"), QStringLiteral("Tarifkennzeichen"), 5, Art::Tarif, {}},
-        {QStringLiteral("Positionsnummer"), QStringLiteral("Positionsnummer"), 10, Art::Text, {}},
-        {QStringLiteral("Anzahl"), QStringLiteral("Anzahl / Menge"), 7, Art::Betrag, {}},
-        {QStringLiteral("Einzelbetrag"), QStringLiteral("Einzelbetrag"), 14, Art::Betrag, {}},
+    m.spalten = Grundspalten();
+    m.spalten << QList<Positionsspalte> {
         {QStringLiteral("BeschäftigtenNR."), QStringLiteral("BeschäftigtenNR."), 9, Art::Text, {}},
         {QStringLiteral("Datum LE von"),
             QStringLiteral("Datum LE von"),

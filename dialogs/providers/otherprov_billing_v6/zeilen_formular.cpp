@@ -28,6 +28,15 @@ using platform::ui::Frame;
 using platform::ui::TextBox;
 using Art = Positionsspalte::Art;
 
+QList<Positionsspalte> Grundspalten(int positionsLänge)
+{
+    return {{QStringLiteral("Abrechnungscode"), QStringLiteral("Abrechnungscode"), 2, Art::Code},
+        {QStringLiteral("Tarifkennzeichen"), QStringLiteral("Tarifkennzeichen"), 5, Art::Tarif},
+        {QStringLiteral("Positionsnummer"), QStringLiteral("Positionsnummer"), positionsLänge, Art::Text},
+        {QStringLiteral("Anzahl"), QStringLiteral("Anzahl / Menge"), 7, Art::Betrag},
+        {QStringLiteral("Einzelbetrag"), QStringLiteral("Einzelbetrag"), 14, Art::Betrag}};
+}
+
 ZeilenFormular::ZeilenFormular(Formularmerkmale merkmale)
     : SatzFormular(merkmale.buchstabe, merkmale.beschriftung)
     , m_merkmale(std::move(merkmale))

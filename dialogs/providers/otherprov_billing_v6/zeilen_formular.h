@@ -42,6 +42,10 @@ struct Positionsspalte
     QString feld;
 };
 
+/// The first five columns most position segments share: billing code, tariff code, position
+/// number, count and unit amount.
+QList<Positionsspalte> Grundspalten(int positionsLänge = 10);
+
 /// What a record form of one position segment per grid row is made of: one row of the member
 /// table of the record forms.
 struct Formularmerkmale
