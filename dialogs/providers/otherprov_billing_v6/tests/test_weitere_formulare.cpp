@@ -455,6 +455,56 @@ TEST_F(WeitereFormulare, SonstigeSummenUndVerordnung)
     EXPECT_TRUE(text.filter(QStringLiteral("6SKZ|")).isEmpty());
 }
 
+/// "&Splitten" on form GN with scripted dates: a cancel at the second date keeps the first.
+TEST_F(WeitereFormulare, SonstigeSplittenMitAbbruch)
+{
+    öffnen(nachricht(QStringLiteral("SLLA16")));
+    V::ModusÄndernSetzen();
+    auto* gn = satz(QStringLiteral("GN"));
+    ASSERT_TRUE(gn);
+    platform::ui::Grid* g = gn->Positionen();
+    const int zeilen = g->Rows();
+    g->setTextMatrix(1, 5, QStringLiteral("3,00"));
+    g->setTextMatrix(1, 7, QStringLiteral("20240105"));
+    g->setRow(1);
+    QStringList eingaben {QStringLiteral("05.01.2024")};
+    framework::dialog::EingabeFunktionSetzen([&](const QString&, const QString&, const QString&) {
+        return eingaben.isEmpty() ? QString() : eingaben.takeFirst();
+    });
+    antworten = {A::Ja};
+    gn->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdPosition_0"))->click();
+    EXPECT_EQ(g->Rows(), zeilen);
+    EXPECT_EQ(g->TextMatrix(1, 5), QStringLiteral("001"));
+    EXPECT_EQ(g->TextMatrix(1, 7), QStringLiteral("20240105"));
+    // A count of 1 is not split.
+    antworten = {};
+    gn->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdPosition_0"))->click();
+    EXPECT_EQ(g->Rows(), zeilen);
+}
+
+/// The identification number's length and the kind of approval follow the identifier.
+TEST_F(WeitereFormulare, SonstigeVersionsregeln)
+{
+    struct Fall
+    {
+        const char* variante;
+        int länge;
+        bool art;
+    };
+    for (const Fall& fall : {Fall {"SLLA06", 2, true}, Fall {"SLLA07", 3, false}, Fall {"SLLA09", 3, true}}) {
+        SCOPED_TRACE(fall.variante);
+        öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100078 -NT:") + QString::fromUtf8(fall.variante));
+        auto* gn = satz(QStringLiteral("GN"));
+        ASSERT_TRUE(gn);
+        EXPECT_EQ(gn->feld(QStringLiteral("txtENF_0"))->MaxLength(), fall.länge);
+        EXPECT_EQ(gn->feld(QStringLiteral("txtZUZ_0"))->MaxLength(), fall.länge);
+        EXPECT_EQ(!gn->findChild<QWidget*>(QStringLiteral("cmbArtGenehmigung"))->isHidden(), fall.art);
+        // The provider's billing code 55 presets the first kind of approval of the groups G to N.
+        EXPECT_TRUE(gn->liste(QStringLiteral("cmbArtGenehmigung"))->currentText().startsWith(QStringLiteral("G1; ")));
+        platform::ui::Unload(form);
+    }
+}
+
 TEST_F(WeitereFormulare, Bildschirmfotos)
 {
     for (const char* v : {"SLLA16E", "SLLA18F", "SLLA16", "SLLA14O", "SLLA16P", "SLLA14Q", "SLLA19R", "SLLA19S"}) {
