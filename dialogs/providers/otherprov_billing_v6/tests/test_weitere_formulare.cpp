@@ -505,6 +505,39 @@ TEST_F(WeitereFormulare, SonstigeVersionsregeln)
     }
 }
 
+/// A transport position learnt by a user who may change messages is offered to the next
+/// session; a user without that right learns nothing, silently.
+TEST_F(WeitereFormulare, KrankentransportLernenMitDemRechtDerNachricht)
+{
+    auto position = [this](const QString& nummer, const QString& betrag) {
+        auto* e = satz(QStringLiteral("E"));
+        e->liste(QStringLiteral("cmbAbrechnungsCode"))->setListIndex(1);
+        e->setzen(QStringLiteral("txtEKT_2"), nummer);
+        e->setzen(QStringLiteral("txtEKT_4"), betrag);
+        e->setzen(QStringLiteral("txtTXT_0"), QStringLiteral("Tragestuhl"));
+        e->PositionÜbernehmen();
+    };
+    öffnen(0, QStringLiteral("DATEITRANSFER"), QStringLiteral(" -L:330100056 -NT:SLLA16E"));
+    position(QStringLiteral("4100000077"), QStringLiteral("7,50"));
+    platform::ui::Unload(form);
+    öffnen(0, QStringLiteral("SACHBEARBEITER"), QStringLiteral(" -L:330100056 -NT:SLLA16E"));
+    meldungen.clear();
+    position(QStringLiteral("4100000088"), QStringLiteral("9,50"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    platform::ui::Unload(form);
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100056 -NT:SLLA16E"));
+    auto* e = satz(QStringLiteral("E"));
+    e->liste(QStringLiteral("cmbAbrechnungsCode"))->setListIndex(1);
+    for (const auto& [nummer, betrag] : {std::pair {"4100000077", "7,50"}, std::pair {"4100000088", ""}}) {
+        e->setzen(QStringLiteral("txtEKT_4"), QString());
+        e->setzen(QStringLiteral("txtTXT_0"), QString());
+        e->setzen(QStringLiteral("txtEKT_2"), QString::fromUtf8(nummer));
+        e->feld(QStringLiteral("txtEKT_2"))->setFocus();
+        Q_EMIT e->feld(QStringLiteral("txtEKT_2"))->LostFocus();
+        EXPECT_EQ(e->text(QStringLiteral("txtEKT_4")), QString::fromUtf8(betrag)) << nummer;
+    }
+}
+
 TEST_F(WeitereFormulare, Bildschirmfotos)
 {
     for (const char* v : {"SLLA16E", "SLLA18F", "SLLA16", "SLLA14O", "SLLA16P", "SLLA14Q", "SLLA19R", "SLLA19S"}) {
