@@ -4,6 +4,7 @@
 #include "dialogs/rehabilitation/common/formular_regeln.h"
 
 #include "dialogs/rehabilitation/common/rehax_intern.h"
+#include "dialogs/rehabilitation/common/segment_zeilen.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/coerce.h"
@@ -32,6 +33,8 @@ QList<SichtRegel> LBSRegel()
 
 FormularRegeln FormularRegelnVon(const QString& dialog)
 {
+    if (dialog == QLatin1String("BEW_KV1"))
+        return BEWFormularRegeln();
     FormularRegeln r;
     r.dialog = dialog;
     const QStringList kopf {QStringLiteral("txtKOP"), QStringLiteral("txtADM"), QStringLiteral("txtVRS")};
