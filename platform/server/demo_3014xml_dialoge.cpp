@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Messages of the rehabilitation clinic's demo in the layouts of the approval, discharge,
+// admission and discharge-report dialogs: each family the type allows, several format
+// versions, one read-only message per type, children with their diagnoses.
+#include "platform/server/demo_3014xml_dialoge.h"
+
+#include "platform/automation/safe_array.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/demo_3014xml.h"
+
+#include <QDate>
+#include <QSqlQuery>
+
+namespace platform::server
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+namespace
+{
+
+const char* const Klinik = "260100013";
+const char* const Kasse = "101000015";
+const char* const Rentenversicherung = "109900019";
+
+QString tag(int tage)
+{
+    return QDate::currentDate().addDays(tage).toString(QStringLiteral("yyyyMMdd"));
+}
+
+QString s(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+struct Fall
+{
+    qint32 kh = 0;
+    qint32 kk = 0;
+};
+
+Fall fall(Datenbank& db, const char* fallNr)
+{
+    Fall f;
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" WHERE \"FallNrKH\" = ?"), {s(fallNr)});
+    if (q.next())
+        f.kh = q.value(0).toInt();
+    QSqlQuery k = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"FallKK\" WHERE \"FallNr\" = ?"), {f.kh});
+    if (k.next())
+        f.kk = k.value(0).toInt();
+    return f;
+}
+
+Variant kind(std::initializer_list<std::pair<qint32, QString>> knd, std::vector<Variant> diagnosen)
+{
+    SafeArray g = SafeArray::of({Variant::null(), rehaXmlSegment("rxKND", knd)});
+    for (Variant& d : diagnosen)
+        g.append(std::move(d));
+    return Variant(std::move(g));
+}
+
+Variant pdf(const char* name)
+{
+    return rehaXmlSegment("rxDOK",
+        {{2, s("pdf")}, {3, s("28")}, {4, s("J")}, {5, s("%PDF-1.4\n%demo\n%%EOF\n")}, {6, s(name)}});
+}
+
+/// The approval of a health insurer in version 11: companion, two children (the first with two
+/// diagnoses), secondary diagnoses, an ambulant period and an attachment.
+std::vector<Variant> bewilligungKV11()
+{
+    return {Variant::null(),
+        rehaXmlSegment("rxKOP_KV",
+            {{2, tag(-5) + s("093000")},
+                {3, s(Kasse)},
+                {4, s(Klinik)},
+                {5, s(Kasse)},
+                {7, s(Klinik)},
+                {8, s("2300")},
+                {12, s("R123456789")},
+                {17, s("RX-KV-1")},
+                {21, s("N")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2026")}}),
+        rehaXmlSegment("rxVRS_BEW",
+            {{5, s("Reha")},
+                {8, s("Karla")},
+                {9, s("Kurweg")},
+                {10, s("19620315")},
+                {12, s("3")},
+                {13, s("Bad Demo")},
+                {15, s("97688")},
+                {16, s("w")},
+                {17, s("D")}}),
+        rehaXmlSegment("rxKOS", {{2, s("1")}, {3, s("14")}, {4, s("10.00")}, {6, s("2")}}),
+        rehaXmlSegment("rxBPS",
+            {{3, s("1")}, {5, s("Begleiter")}, {8, s("Bernd")}, {10, s("19600101")}, {26, s("1")}, {27, s("2")}}),
+        kind({{2, s("Kind")}, {3, s("Klara")}, {6, s("20150301")}, {7, s("J")}, {8, s("2026")}},
+            {rehaXmlSegment("rxDIA", {{2, s("J45.0")}, {3, s("B")}, {4, s("G")}}),
+                rehaXmlSegment("rxDIA", {{2, s("L20.9")}, {3, s("")}, {4, s("V")}})}),
+        kind({{2, s("Kind")}, {3, s("Konrad")}, {6, s("20170505")}, {7, s("N")}}, {}),
+        rehaXmlSegment("rxIAU_KV",
+            {{3, s("260100099")},
+                {4, s("123456789")},
+                {6, s("1")},
+                {8, s("2")},
+                {9, tag(7)},
+                {10, tag(3)},
+                {13, tag(-5)},
+                {14, s("1")},
+                {16, tag(-7)},
+                {17, s("21")},
+                {18, tag(40)},
+                {21, s("1")},
+                {22, s("2")},
+                {24, s("1")},
+                {26, tag(28)}}),
+        rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}, {7, s("M51.2")}, {8, s("L")}, {9, s("V")}}),
+        rehaXmlSegment("rxDIA", {{2, s("M17.1")}, {3, s("L")}, {4, s("G")}}),
+        rehaXmlSegment("rxBZE_BEW", {{7, s("20")}, {8, s("3")}, {10, s("21")}}),
+        pdf("Bewilligungsbescheid.pdf"),
+        rehaXmlSegment("rxDOKID", {{2, s("DOK-BEW-KV")}})};
+}
+
+/// The approval of a pension insurer in version 6: insurer with its clerk, troop doctor, partner,
+/// addiction periods and two therapies.
+std::vector<Variant> bewilligungRV6()
+{
+    return {Variant::null(),
+        rehaXmlSegment("rxKOP_RV",
+            {{2, tag(-4) + s("101500")},
+                {3, s(Rentenversicherung)},
+                {4, s(Klinik)},
+                {5, s(Rentenversicherung)},
+                {7, s(Klinik)},
+                {8, s("2300")},
+                {10, s("15150362R012")},
+                {11, s("1")},
+                {14, s("0")},
+                {17, s("RX-RV-1")},
+                {21, s("N")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2026")}}),
+        rehaXmlSegment("rxVRS_BEW", {{5, s("Rente")}, {8, s("Rudolf")}, {10, s("19620315")}, {19, s("DEU")}}),
+        rehaXmlSegment("rxKRK",
+            {{2, s("AOK Demo")},
+                {7, s(Kasse)},
+                {9, s("Kassenweg")},
+                {12, s("1")},
+                {13, s("Demostadt")},
+                {15, s("10115")},
+                {17, s("D")},
+                {23, s("Frau Sachbearbeiterin")},
+                {18, s("030 1234")},
+                {21, s("sb@kasse.example")}}),
+        rehaXmlSegment("rxTRP", {{5, s("Arzt")}, {8, s("Anton")}, {13, s("Kaserne Nord")}}),
+        rehaXmlSegment("rxKOS",
+            {{2, s("2")},
+                {3, s("14")},
+                {4, s("10.00")},
+                {5, s("1")},
+                {6, s("1")},
+                {7, s("2")},
+                {8, s("1")},
+                {9, s("Anreise mit der Bahn.")}}),
+        rehaXmlSegment("rxPAR", {{5, s("Partner")}, {6, s("15150362R013")}, {8, s("Paula")}}),
+        rehaXmlSegment("rxIAU_RV",
+            {{2, s("1")},
+                {5, s("Schlosser")},
+                {6, s("3")},
+                {8, s("2")},
+                {9, tag(7)},
+                {10, tag(3)},
+                {11, tag(14)},
+                {12, tag(7)},
+                {13, tag(-4)},
+                {15, s("2")},
+                {17, s("84")},
+                {18, tag(100)},
+                {20, s("84")}}),
+        rehaXmlSegment("rxDIA", {{2, s("F10.2")}, {3, s("")}, {4, s("G")}}),
+        rehaXmlSegment("rxBZE_BEW", {{5, s("1")}, {10, s("84")}}),
+        rehaXmlSegment("rxLZE", {{2, tag(7)}, {3, tag(90)}}),
+        rehaXmlSegment("rxLZE", {{3, tag(120)}}),
+        rehaXmlSegment("rxTHE", {{2, s("1")}, {3, s("10")}}),
+        rehaXmlSegment("rxTHE", {{2, s("2")}, {3, s("5")}})};
+}
+
+/// An approval of version 4, already sent: the layout of the old versions.
+std::vector<Variant> bewilligungKV4()
+{
+    return {Variant::null(),
+        rehaXmlSegment("rxKOP_KV",
+            {{2, tag(-30) + s("080000")},
+                {3, s(Kasse)},
+                {4, s(Klinik)},
+                {5, s(Kasse)},
+                {7, s(Klinik)},
+                {8, s("2300")},
+                {12, s("R123456789")},
+                {17, s("RX-KV-1")},
+                {21, s("N")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2025")}}),
+        rehaXmlSegment("rxVRS_BEW", {{4, s("2")}, {5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
+        rehaXmlSegment("rxKOS", {{2, s("1")}, {3, s("14")}, {4, s("10.00")}, {6, s("1")}}),
+        rehaXmlSegment("rxIAU_KV",
+            {{3, s("260100099")},
+                {6, s("1")},
+                {8, s("2")},
+                {9, tag(-20)},
+                {10, tag(-25)},
+                {11, tag(-15)},
+                {13, tag(-30)},
+                {15, s("2")},
+                {17, s("21")},
+                {18, tag(10)}}),
+        rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}}),
+        rehaXmlSegment("rxBZE_BEW", {{2, s("3")}, {7, s("15")}, {8, s("2")}})};
+}
+
+} // namespace
+
+void rehaXmlDialogDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
+{
+    const Fall kv = fall(db, "RX-KV-1");
+    const Fall rv = fall(db, "RX-RV-1");
+    if (kv.kh <= 0 || rv.kh <= 0)
+        return;
+    const QString m = QStringLiteral("M");
+    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("BEW_KV11"), bewilligungKV11(), {"KK", "KH", kv.kh, kv.kk, m});
+    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("BEW_RV6"), bewilligungRV6(), {"KK", "KH", rv.kh, rv.kk, m});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("BEW_KV4"), bewilligungKV4(), {"KK", "KH", kv.kh, kv.kk, QStringLiteral("S")});
+}
+
+qint32 rehaXmlDialogDemoNachricht(Datenbank& db, const QString& variante)
+{
+    QSqlQuery q = db.ausführen(
+        QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = ?"), {variante});
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+} // namespace platform::server
