@@ -510,8 +510,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 && optionen.demoArt == ServerOptionen::DemoArt::Rehaklinik);
         if (rehaklinik) {
             rehaXmlSchlüsselFüllen(db, zeile);
-            if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
-            {
+            if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle) {
                 rehaXmlDemoFüllen(db, zeile);
                 rehaXmlDialogDemoFüllen(db, zeile);
             }

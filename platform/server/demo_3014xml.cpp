@@ -249,10 +249,10 @@ void rehaXmlDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                     {17, fallNr}}));
         segmente.push_back(rehaXmlSegment("rxVRS_ALL",
             {{5, QString::fromUtf8(f.name)}, {8, QString::fromUtf8(f.vorname)}, {10, QStringLiteral("19620315")}}));
-        segmente.push_back(
-            rehaXmlSegment("rxDIA", {{2, QStringLiteral("M54.5")}, {3, QStringLiteral("B")}, {4, QStringLiteral("G")}}));
-        segmente.push_back(
-            rehaXmlSegment("rxDIA", {{2, QStringLiteral("M17.1")}, {3, QStringLiteral("L")}, {4, QStringLiteral("G")}}));
+        segmente.push_back(rehaXmlSegment(
+            "rxDIA", {{2, QStringLiteral("M54.5")}, {3, QStringLiteral("B")}, {4, QStringLiteral("G")}}));
+        segmente.push_back(rehaXmlSegment(
+            "rxDIA", {{2, QStringLiteral("M17.1")}, {3, QStringLiteral("L")}, {4, QStringLiteral("G")}}));
         if (!rv)
             segmente.push_back(rehaXmlSegment("rxLBS", {{2, QStringLiteral("N")}}));
         segmente.push_back(rehaXmlSegment("rxBPS", {{5, QStringLiteral("Begleiter")}, {8, QStringLiteral("Bernd")}}));

@@ -62,8 +62,8 @@ Variant kind(std::initializer_list<std::pair<qint32, QString>> knd, std::vector<
 
 Variant pdf(const char* name)
 {
-    return rehaXmlSegment("rxDOK",
-        {{2, s("pdf")}, {3, s("28")}, {4, s("J")}, {5, s("%PDF-1.4\n%demo\n%%EOF\n")}, {6, s(name)}});
+    return rehaXmlSegment(
+        "rxDOK", {{2, s("pdf")}, {3, s("28")}, {4, s("J")}, {5, s("%PDF-1.4\n%demo\n%%EOF\n")}, {6, s(name)}});
 }
 
 /// The approval of a health insurer in version 11: companion, two children (the first with two

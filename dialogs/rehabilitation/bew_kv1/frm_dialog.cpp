@@ -69,6 +69,10 @@ void frmDialog::ObjektInitialisieren()
 void frmDialog::FelderNachVersion()
 {
     RehaDialogForm::FelderNachVersion();
+    // The approval shows its insured person itself: the module's layout of VRS does not apply.
+    ui->txtVRS_3->setVisible(true);
+    ui->txtVRS_4->setVisible(true);
+    ui->txtVRS_5->setVisible(false);
     const int v = modul.Version;
     const bool rv = modul.ArtRV;
     // The two fields shown for either of two conditions.
@@ -106,8 +110,8 @@ void frmDialog::FelderNachVersion()
 void frmDialog::FalldatenEintragen(const Variant& werte)
 {
     RehaDialogForm::FalldatenEintragen(werte);
-    ui->txtAnzeigeDatum_6->setText(
-        D::DatumKurzeingabe(QStringLiteral("dd. mmmm yyyy"), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+    ui->txtAnzeigeDatum_6->setText(D::DatumKurzeingabe(
+        QStringLiteral("dd. mmmm yyyy"), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
 }
 
 bool frmDialog::leer(const QString& tag, int vorkommen, const QString& feld) const

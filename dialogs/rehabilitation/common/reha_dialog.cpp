@@ -105,7 +105,9 @@ void RehaDialogForm::rehaEinrichten()
         kinder = std::make_unique<KinderEditor>(*knd, *knddia);
         knd->verbinden([this] { kinder->KindÜbernehmen(); }, [this] { kinder->KindLöschen(); });
         knddia->verbinden([this] { kinder->DiagnoseÜbernehmen(); }, [this] { kinder->DiagnoseLöschen(); });
-        connect(knd->grid(), &platform::ui::Grid::Click, this, [this] { kinder->grdKND_Click(gruppe("KND")->grid()->Row()); });
+        connect(knd->grid(), &platform::ui::Grid::Click, this, [this] {
+            kinder->grdKND_Click(gruppe("KND")->grid()->Row());
+        });
     }
     for (auto& [tag, g] : gruppen)
         if (tag != QLatin1String("KND") && tag != QLatin1String("KNDDIA"))

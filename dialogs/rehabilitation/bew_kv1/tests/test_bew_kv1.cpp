@@ -158,8 +158,7 @@ TEST_F(BEWKV1, DieRVBewilligungZeigtKasseTruppenarztUndTherapien)
 TEST_F(BEWKV1, EinLeeresFormularSchreibtDieStändigenSegmente)
 {
     leer(false, 11);
-    EXPECT_EQ(tags(form->FormfelderAuslesen()),
-        QStringList({"KOP", "ADM", "VRS", "KOS", "IAU", "DIA"}));
+    EXPECT_EQ(tags(form->FormfelderAuslesen()), QStringList({"KOP", "ADM", "VRS", "KOS", "IAU", "DIA"}));
     EXPECT_TRUE(ui->cmbAuswahl_1->Text().startsWith(QStringLiteral("N; ")));
     leer(true, 11);
     EXPECT_EQ(segment(form->FormfelderAuslesen(), QStringLiteral("IAU")).value(0), QStringLiteral("rxIAU_RV"));
@@ -240,8 +239,9 @@ TEST_F(BEWKV1, SteuerelementeNachPositionDesFehlers)
 {
     öffnen(nachricht("BEW_KV11"));
     auto erstes = [](const Variant& liste) {
-        return liste.isArray() && liste.asArray().upperBound() >= 1 ? framework::message::SteuerelementAus(liste.asArray().at(1))
-                                                                     : nullptr;
+        return liste.isArray() && liste.asArray().upperBound() >= 1
+            ? framework::message::SteuerelementAus(liste.asArray().at(1))
+            : nullptr;
     };
     ui->grdFehler->setTextMatrix(1, 2, QStringLiteral("2"));
     ui->grdFehler->setRow(1);
