@@ -7,6 +7,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_3014xml.h"
+#include "platform/server/schema.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -217,6 +218,100 @@ std::vector<Variant> bewilligungKV4()
         rehaXmlSegment("rxBZE_BEW", {{2, s("3")}, {7, s("15")}, {8, s("2")}})};
 }
 
+QList<std::pair<qint32, QString>> kopKV(const char* fallNr, int tage)
+{
+    return {{2, tag(tage) + s("093000")},
+        {3, s(Klinik)},
+        {4, s(Kasse)},
+        {5, s(Kasse)},
+        {7, s(Klinik)},
+        {8, s("2300")},
+        {12, s("R123456789")},
+        {17, s(fallNr)},
+        {21, s("N")}};
+}
+
+Variant segmentAus(const char* schlüssel, const QList<std::pair<qint32, QString>>& werte)
+{
+    Variant seg = rehaXmlSegment(schlüssel, {});
+    for (const auto& [i, w] : werte)
+        seg.array().set(i, Variant(w));
+    return seg;
+}
+
+/// The discharge to a health insurer in version 11: living donor, companion, child, measures,
+/// recommendations, attendance and an attachment.
+std::vector<Variant> entlassungKV11()
+{
+    return {Variant::null(),
+        segmentAus("rxKOP_KV", kopKV("RX-KV-1", -1)),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("02")}, {4, s("2026")}}),
+        rehaXmlSegment("rxVRS_ALL", {{5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
+        rehaXmlSegment("rxLBS", {{5, s("Spender")}, {8, s("Sven")}, {10, s("19700101")}}),
+        rehaXmlSegment(
+            "rxBPS", {{5, s("Begleiter")}, {8, s("Bernd")}, {10, s("19600101")}, {28, tag(-21)}, {29, tag(-1)}}),
+        rehaXmlSegment(
+            "rxKND", {{2, s("Kind")}, {3, s("Klara")}, {6, s("20150301")}, {7, s("J")}, {10, tag(-21)}, {11, tag(-1)}}),
+        rehaXmlSegment("rxETL_KV",
+            {{2, s("0")},
+                {3, s("1")},
+                {4, s("1")},
+                {6, tag(-21)},
+                {8, tag(-1)},
+                {9, s("1030")},
+                {11, s("1")},
+                {12, tag(-2)}}),
+        rehaXmlSegment("rxDIA",
+            {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}, {5, s("1")}, {7, s("M51.2")}, {8, s("L")}, {9, s("V")}}),
+        rehaXmlSegment("rxDIA", {{2, s("M17.1")}, {3, s("L")}, {4, s("G")}, {5, s("2")}}),
+        rehaXmlSegment("rxMAS_ETL", {{2, s("KG")}, {5, s("12")}}),
+        rehaXmlSegment("rxMAS_ETL", {{2, s("Ergo")}, {5, s("8")}}),
+        rehaXmlSegment("rxEMP", {{2, s("1")}}),
+        rehaXmlSegment("rxANW", {{2, tag(-21)}, {3, tag(-1)}}),
+        pdf("Entlassungsbericht.pdf"),
+        rehaXmlSegment("rxDOKID", {{2, s("DOK-ENT-KV")}})};
+}
+
+/// A discharge of the pension insurance (RV 7) or of the notification procedure (MV 11).
+std::vector<Variant> entlassungRV(bool mv)
+{
+    QList<std::pair<qint32, QString>> kop {{2, tag(-1) + s("101500")},
+        {3, s(Klinik)},
+        {4, s(Rentenversicherung)},
+        {5, s(Rentenversicherung)},
+        {7, s(Klinik)},
+        {8, s("2300")},
+        {10, s("15150362R012")},
+        {11, s("1")},
+        {14, s("0")},
+        {17, s(mv ? "RX-MV-1" : "RX-RV-1")},
+        {21, s("N")}};
+    if (mv)
+        kop.append({25, s(Kasse)});
+    return {Variant::null(),
+        segmentAus("rxKOP_RV", kop),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("02")}, {4, s("2026")}}),
+        rehaXmlSegment(
+            "rxVRS_ALL", {{5, s(mv ? "Meldung" : "Rente")}, {8, s(mv ? "Mia" : "Rudolf")}, {10, s("19620315")}}),
+        rehaXmlSegment("rxETL_RV",
+            {{2, s("1")}, {3, s("2")}, {4, s("1")}, {6, tag(-21)}, {8, tag(-1)}, {9, s("1100")}, {11, s("2")}}),
+        rehaXmlSegment("rxDIA", {{2, s("F10.2")}, {3, s("")}, {4, s("G")}}),
+        rehaXmlSegment("rxANW", {{2, tag(-21)}, {3, tag(-10)}}),
+        rehaXmlSegment("rxANW", {{2, tag(-8)}, {3, tag(-1)}})};
+}
+
+/// A discharge of version 5, already sent: with its admission and discharge times.
+std::vector<Variant> entlassungKV5()
+{
+    return {Variant::null(),
+        segmentAus("rxKOP_KV", kopKV("RX-KV-1", -60)),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2025")}}),
+        rehaXmlSegment("rxVRS_ALL", {{5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
+        rehaXmlSegment("rxETL_KV",
+            {{2, s("0")}, {3, s("1")}, {4, s("1")}, {6, tag(-80)}, {7, s("0930")}, {8, tag(-60)}, {9, s("1200")}}),
+        rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}, {5, s("1")}})};
+}
+
 } // namespace
 
 void rehaXmlDialogDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
@@ -230,6 +325,25 @@ void rehaXmlDialogDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
     rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("BEW_RV6"), bewilligungRV6(), {"KK", "KH", rv.kh, rv.kk, m});
     rehaXmlNachrichtAnlegen(
         db, einfügen, QStringLiteral("BEW_KV4"), bewilligungKV4(), {"KK", "KH", kv.kh, kv.kk, QStringLiteral("S")});
+    const Fall mv = fall(db, "RX-MV-1");
+    const qint32 ent = rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("ENT_KV11"), entlassungKV11(), {"KH", "KK", kv.kh, kv.kk, m});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("ENT_RV7"), entlassungRV(false), {"KH", "KK", rv.kh, rv.kk, m});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("ENT_MV11"), entlassungRV(true), {"KH", "KK", mv.kh, mv.kk, m});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("ENT_KV5"), entlassungKV5(), {"KH", "KK", kv.kh, kv.kk, QStringLiteral("S")});
+    // The insurer's error message on the discharge, bound to it.
+    const qint32 feh = rehaXmlNachrichtAnlegen(db,
+        einfügen,
+        QStringLiteral("FEH_KV11"),
+        {Variant::null(), segmentAus("rxKOP_KV", kopKV("RX-KV-1", 0))},
+        {"KK", "KH", kv.kh, kv.kk, QStringLiteral("S")});
+    einfügen("NachrichtenBindung",
+        {{"Nachricht", int(feh)}, {"GebundenAn", int(ent)}, {"ObjektTyp", 27}, {"Art", QStringLiteral("F")}});
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),
+        {db.schreiben(SafeArray::of({Variant::null(), Variant(int(feh))}), Spaltentyp::Array), qlonglong(ent)});
 }
 
 qint32 rehaXmlDialogDemoNachricht(Datenbank& db, const QString& variante)

@@ -35,6 +35,8 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
 {
     if (dialog == QLatin1String("BEW_KV1"))
         return BEWFormularRegeln();
+    if (dialog == QLatin1String("ENT_KV1"))
+        return ENTFormularRegeln();
     FormularRegeln r;
     r.dialog = dialog;
     const QStringList kopf {QStringLiteral("txtKOP"), QStringLiteral("txtADM"), QStringLiteral("txtVRS")};

@@ -110,7 +110,7 @@ void RehaDialogForm::rehaEinrichten()
         });
     }
     for (auto& [tag, g] : gruppen)
-        if (tag != QLatin1String("KND") && tag != QLatin1String("KNDDIA"))
+        if (!kinder || (tag != QLatin1String("KND") && tag != QLatin1String("KNDDIA")))
             g->verbinden();
 
     for (const auto& [verzeichnis, combos] : zeilen.schlüssel) {

@@ -160,8 +160,14 @@ QList<Variant> SegmentFelder::auslesen(const GridZeilen& z, int version, bool ar
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         if (z.prüfSpalten > 0) {
             bool gefüllt = false;
-            for (int c = 1; c <= z.prüfSpalten && !gefüllt; ++c)
-                gefüllt = !zelle(r, c).trimmed().isEmpty();
+            for (int c = 1; c <= z.prüfSpalten && !gefüllt; ++c) {
+                bool zählt = true;
+                if (z.bedingteSpaltenLeer)
+                    for (const SpaltenZeile& sp : z.spalten)
+                        if (sp.spalte == c && !giltEine(sp.nurWenn, version, artRV))
+                            zählt = false;
+                gefüllt = zählt && !zelle(r, c).isEmpty();
+            }
             if (!gefüllt)
                 continue;
         }

@@ -88,6 +88,8 @@ struct GridZeilen
     int prüfSpalten = 0;
     /// The cell texts are trimmed (also for the test).
     bool trimmen = false;
+    /// A column whose element's condition does not hold counts as empty in the test.
+    bool bedingteSpaltenLeer = false;
 };
 
 /// Reads, writes and lists segments by their rows on a form.
@@ -136,5 +138,8 @@ struct DialogZeilen
 const DialogZeilen& BEWZeilen();
 /// The locked arrays, group buttons and fields by version and family of BEW_KV1.
 FormularRegeln BEWFormularRegeln();
+/// ENT_KV1.
+const DialogZeilen& ENTZeilen();
+FormularRegeln ENTFormularRegeln();
 
 } // namespace rehax

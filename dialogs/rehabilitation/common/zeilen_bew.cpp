@@ -1,52 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The approval message BEW_KV1 as rows: its segments, grids, key tables and mandatory fields.
-#include "dialogs/rehabilitation/common/segment_zeilen.h"
+#include "dialogs/rehabilitation/common/zeilen_bau.h"
 
 namespace rehax
 {
 
+using namespace zeilenbau;
+
 namespace
 {
-
-Steuer st(const char* name, int index = -1)
-{
-    return {QString::fromUtf8(name), index};
-}
-
-/// A text box; with `combo` its key box, with `datum` its hidden date field.
-FeldZeile f(int element, const char* feld, int index, int eintrag, QList<Bedingung> wenn = {})
-{
-    FeldZeile z;
-    z.element = element;
-    z.feld = st(feld, index);
-    z.eintrag = eintrag;
-    z.nurWenn = std::move(wenn);
-    return z;
-}
-
-FeldZeile k(int element, const char* feld, int index, int combo, int eintrag, QList<Bedingung> wenn = {})
-{
-    FeldZeile z = f(element, feld, index, eintrag, std::move(wenn));
-    z.combo = combo;
-    return z;
-}
-
-FeldZeile d(int element, const char* feld, int index, int datum, int eintrag, QList<Bedingung> wenn = {})
-{
-    FeldZeile z = f(element, feld, index, eintrag, std::move(wenn));
-    z.datum = datum;
-    return z;
-}
-
-SpaltenZeile sp(int element, int spalte, Steuer editor, QList<Bedingung> wenn = {})
-{
-    return {element, spalte, std::move(wenn), std::move(editor)};
-}
-
-const QList<Bedingung> RV {{-1, -1, NurFamilie::RV}};
-const QList<Bedingung> KV {{-1, -1, NurFamilie::KV}};
-const QList<Bedingung> unter6 {{-1, 5}};
-const QList<Bedingung> über6 {{7, -1}};
 
 /// Names, address and contact of a person segment (MIT, TRP) from its text-box array.
 SegmentZeilen person(const char* tag, const char* schlüssel, const char* feld, int anrede, int lkz)
@@ -89,8 +51,7 @@ DialogZeilen bew()
     const QList<Bedingung> c {{5, -1, NurFamilie::RV}};
     const QList<Bedingung> b {{5, -1, NurFamilie::KV}};
 
-    SegmentZeilen adm {QStringLiteral("ADM"), QStringLiteral("rxADM_ALL"), 6, 0, 3, {}, {}};
-    adm.felder = {k(2, "txtADM", 0, 2, 1), f(3, "txtADM", 1, 2), f(4, "txtADM", 2, 3)};
+    const SegmentZeilen adm = admZeilen();
 
     SegmentZeilen vrs {QStringLiteral("VRS"), QStringLiteral("rxVRS_BEW"), 30, 0, 24, {}, {}};
     vrs.felder = {k(4, "txtVRS", 5, 16, 3, unter6),
@@ -270,9 +231,7 @@ DialogZeilen bew()
         sp(9, 6, st("cmbAuswahl", 26))};
     z.grids = {dia, bps, lze, knd, knddia};
 
-    auto t = [](const char* verzeichnis, QList<int> combos) {
-        return std::pair {QString::fromUtf8(verzeichnis), std::move(combos)};
-    };
+    const auto t = tabelle;
     z.schlüssel = {t("3014_XML_FACHABTEILUNG", {0}),
         t("3014_XML_139_PAPIERANLAGE", {1}),
         t("3014_XML_174_VERARBEITUNGSKENN", {2}),

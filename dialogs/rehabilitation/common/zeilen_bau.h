@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Short builders of the dialogs' segment rows.
+
+#include "dialogs/rehabilitation/common/segment_zeilen.h"
+
+namespace rehax::zeilenbau
+{
+
+inline Steuer st(const char* name, int index = -1)
+{
+    return {QString::fromUtf8(name), index};
+}
+
+/// A text box; with `combo` its key box, with `datum` its hidden date field.
+inline FeldZeile f(int element, const char* feld, int index, int eintrag, QList<Bedingung> wenn = {})
+{
+    FeldZeile z;
+    z.element = element;
+    z.feld = st(feld, index);
+    z.eintrag = eintrag;
+    z.nurWenn = std::move(wenn);
+    return z;
+}
+
+inline FeldZeile k(int element, const char* feld, int index, int combo, int eintrag, QList<Bedingung> wenn = {})
+{
+    FeldZeile z = f(element, feld, index, eintrag, std::move(wenn));
+    z.combo = combo;
+    return z;
+}
+
+inline FeldZeile d(int element, const char* feld, int index, int datum, int eintrag, QList<Bedingung> wenn = {})
+{
+    FeldZeile z = f(element, feld, index, eintrag, std::move(wenn));
+    z.datum = datum;
+    return z;
+}
+
+inline SpaltenZeile sp(int element, int spalte, Steuer editor, QList<Bedingung> wenn = {})
+{
+    return {element, spalte, std::move(wenn), std::move(editor)};
+}
+
+inline const QList<Bedingung> RV {{-1, -1, NurFamilie::RV}};
+inline const QList<Bedingung> KV {{-1, -1, NurFamilie::KV}};
+inline const QList<Bedingung> unter6 {{-1, 5}};
+inline const QList<Bedingung> über6 {{7, -1}};
+
+/// The administrative data ADM of tab 0: processing key, business-case number, ICD version.
+inline SegmentZeilen admZeilen()
+{
+    SegmentZeilen adm {QStringLiteral("ADM"), QStringLiteral("rxADM_ALL"), 6, 0, 3, {}, {}};
+    adm.felder = {k(2, "txtADM", 0, 2, 1), f(3, "txtADM", 1, 2), f(4, "txtADM", 2, 3)};
+    return adm;
+}
+
+/// A key table's registration: its directory and combos.
+inline std::pair<QString, QList<int>> tabelle(const char* verzeichnis, QList<int> combos)
+{
+    return {QString::fromUtf8(verzeichnis), std::move(combos)};
+}
+
+} // namespace rehax::zeilenbau
