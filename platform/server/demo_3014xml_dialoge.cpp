@@ -312,6 +312,57 @@ std::vector<Variant> entlassungKV5()
         rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}, {5, s("1")}})};
 }
 
+/// The admission to a health insurer in version 11: contact person, living donor, companion,
+/// two children (the first with two diagnoses, the second with one) and an attachment.
+std::vector<Variant> aufnahmeKV11(const char* fallNr)
+{
+    return {Variant::null(),
+        segmentAus("rxKOP_KV", kopKV(fallNr, -20)),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2026")}}),
+        rehaXmlSegment("rxSAC", {{2, s("Frau Aufnahme")}, {18, s("0971 123")}, {21, s("aufnahme@klinik.example")}}),
+        rehaXmlSegment("rxVRS_ALL", {{5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
+        rehaXmlSegment("rxLBS", {{5, s("Spender")}, {8, s("Sven")}, {10, s("19700101")}}),
+        rehaXmlSegment("rxBPS", {{5, s("Begleiter")}, {8, s("Bernd")}, {10, s("19600101")}}),
+        kind({{2, s("Kind")}, {3, s("Klara")}, {6, s("20150301")}, {7, s("J")}, {8, s("2026")}},
+            {rehaXmlSegment("rxDIA", {{2, s("J45.0")}, {3, s("B")}, {4, s("G")}}),
+                rehaXmlSegment("rxDIA", {{2, s("L20.9")}, {4, s("V")}})}),
+        kind({{2, s("Kind")}, {3, s("Konrad")}, {6, s("20170505")}, {7, s("N")}},
+            {rehaXmlSegment("rxDIA", {{2, s("J30.1")}, {4, s("G")}})}),
+        rehaXmlSegment("rxAUF_KV",
+            {{2, s("260100099")},
+                {3, s("1")},
+                {4, tag(-21)},
+                {5, s("123456789")},
+                {7, s("260100088")},
+                {8, s("1")},
+                {9, s("2")}}),
+        rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}, {7, s("M51.2")}, {8, s("L")}, {9, s("V")}}),
+        pdf("Aufnahmebefund.pdf")};
+}
+
+/// An admission of the pension insurance (RV 7) or the notification procedure (MV 11).
+std::vector<Variant> aufnahmeRV(bool mv)
+{
+    std::vector<Variant> e = entlassungRV(mv);
+    return {Variant::null(),
+        e[1],
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        e[3],
+        rehaXmlSegment("rxAUF_RV", {{3, s("2")}, {4, tag(-21)}})};
+}
+
+/// An admission of version 5, already sent.
+std::vector<Variant> aufnahmeKV5()
+{
+    return {Variant::null(),
+        segmentAus("rxKOP_KV", kopKV("RX-KV-1", -80)),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2025")}}),
+        rehaXmlSegment("rxVRS_ALL", {{5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
+        rehaXmlSegment("rxBPS", {{3, s("1")}, {5, s("Begleiter")}, {8, s("Bernd")}}),
+        rehaXmlSegment("rxAUF_KV", {{3, s("1")}, {4, tag(-80)}, {8, s("1")}}),
+        rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}})};
+}
+
 } // namespace
 
 void rehaXmlDialogDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
@@ -334,6 +385,25 @@ void rehaXmlDialogDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
         db, einfügen, QStringLiteral("ENT_MV11"), entlassungRV(true), {"KH", "KK", mv.kh, mv.kk, m});
     rehaXmlNachrichtAnlegen(
         db, einfügen, QStringLiteral("ENT_KV5"), entlassungKV5(), {"KH", "KK", kv.kh, kv.kk, QStringLiteral("S")});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("AUF_KV11"), aufnahmeKV11("RX-KV-1"), {"KH", "KK", kv.kh, kv.kk, m});
+    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("AUF_RV7"), aufnahmeRV(false), {"KH", "KK", rv.kh, rv.kk, m});
+    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("AUF_MV11"), aufnahmeRV(true), {"KH", "KK", mv.kh, mv.kk, m});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("AUF_KV5"), aufnahmeKV5(), {"KH", "KK", kv.kh, kv.kk, QStringLiteral("S")});
+    // A case of the hospital system that still carries its provisional number, with an admission
+    // that names that number ("AUF_KV10").
+    const qint32 vorläufig = einfügen("FallKH",
+        {{"IKKH", s(Klinik)},
+            {"FallNrKH", s("Fall-RX-4711")},
+            {"Name", s("Vorlauf")},
+            {"Vorname", s("Vera")},
+            {"Geburtsdatum", s("19700707")},
+            {"IKKK", s(Kasse)},
+            {"VorläufugeID", true},
+            {"Aufnahmedatum", rehaXmlDemoDatum(-2)}});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("AUF_KV10"), aufnahmeKV11("Fall-RX-4711"), {"KH", "KK", vorläufig, 0, m});
     // The insurer's error message on the discharge, bound to it.
     const qint32 feh = rehaXmlNachrichtAnlegen(db,
         einfügen,

@@ -37,6 +37,8 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
         return BEWFormularRegeln();
     if (dialog == QLatin1String("ENT_KV1"))
         return ENTFormularRegeln();
+    if (dialog == QLatin1String("AUF_KV1"))
+        return AUFFormularRegeln();
     FormularRegeln r;
     r.dialog = dialog;
     const QStringList kopf {QStringLiteral("txtKOP"), QStringLiteral("txtADM"), QStringLiteral("txtVRS")};

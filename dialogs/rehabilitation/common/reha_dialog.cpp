@@ -63,7 +63,7 @@ void RehaDialogForm::rehaEinrichten()
     mitglieder = std::make_unique<RehaFormularMitglieder>(*this, modul, RehaFormDatenVon(m_dialog));
     mitglieder->verbinden();
     mitglieder->FormfelderAuslesen = [this] { return FormfelderAuslesen(); };
-    mitglieder->PflichtfelderPrüfen = [this] { return NachrichtenVorlage::PflichtfelderPrüfen(); };
+    mitglieder->PflichtfelderPrüfen = [this] { return RehaPflichtfelderPrüfen(); };
     connect(mitglieder.get(), &RehaFormularMitglieder::versionNeu, this, [this] { FelderNachVersion(); });
     mechanik = std::make_unique<FormularMechanik>(this, modul, FormularRegelnVon(m_dialog));
 
@@ -83,6 +83,13 @@ void RehaDialogForm::rehaEinrichten()
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuPrüfen"))) {
         disconnect(a, &QAction::triggered, this, nullptr);
         connect(a, &QAction::triggered, this, [this] { mitglieder->mnuPrüfen_Click(); });
+    }
+    if (auto* a = findChild<QAction*>(QStringLiteral("mnuPrüfungÜbergehen"))) {
+        disconnect(a, &QAction::triggered, this, nullptr);
+        connect(a, &QAction::triggered, this, [this] {
+            if (RehaPflichtfelderPrüfen())
+                ObjektPrüfenExtern(true, false);
+        });
     }
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuFalldatenEinfügen")))
         connect(a, &QAction::triggered, this, [this] { modul.FalldatenEinfügen(); });

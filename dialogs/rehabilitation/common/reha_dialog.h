@@ -51,6 +51,8 @@ public:
 
     /// The dialog's fields by version and family (after the module's header layout).
     virtual void FelderNachVersion();
+    /// The mandatory fields in order; a dialog adds its own rules after them.
+    virtual bool RehaPflichtfelderPrüfen() { return PflichtfelderPrüfen(); }
     void FalldatenEintragen(const Variant& werte) override;
 
     kalVORITesDialogNachrichtRehaX modul;

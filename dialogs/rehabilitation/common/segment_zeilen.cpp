@@ -158,7 +158,7 @@ QList<Variant> SegmentFelder::auslesen(const GridZeilen& z, int version, bool ar
         return z.trimmen ? t.trimmed() : t;
     };
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        if (z.prüfSpalten > 0) {
+        if (z.prüfSpalten > 0 && !(z.ersteZeileImmer && r == g->FixedRows())) {
             bool gefüllt = false;
             for (int c = 1; c <= z.prüfSpalten && !gefüllt; ++c) {
                 bool zählt = true;

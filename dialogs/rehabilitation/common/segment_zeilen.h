@@ -90,6 +90,8 @@ struct GridZeilen
     bool trimmen = false;
     /// A column whose element's condition does not hold counts as empty in the test.
     bool bedingteSpaltenLeer = false;
+    /// Data row 1 is written also when it is empty.
+    bool ersteZeileImmer = false;
 };
 
 /// Reads, writes and lists segments by their rows on a form.
@@ -141,5 +143,8 @@ FormularRegeln BEWFormularRegeln();
 /// ENT_KV1.
 const DialogZeilen& ENTZeilen();
 FormularRegeln ENTFormularRegeln();
+/// AUF_KV1.
+const DialogZeilen& AUFZeilen();
+FormularRegeln AUFFormularRegeln();
 
 } // namespace rehax

@@ -56,6 +56,20 @@ inline SegmentZeilen admZeilen()
     return adm;
 }
 
+/// The living donor LBS of the discharge and the admission on tab 0 with its birth-date box.
+inline SegmentZeilen lbsZeilen(int datum)
+{
+    SegmentZeilen lbs {QStringLiteral("LBS"), QStringLiteral("rxLBS"), 30, 0, 24, {}, {}};
+    lbs.felder = {f(5, "txtLBS", 0, 4),
+        f(8, "txtLBS", 1, 7),
+        d(10, "txtLBS", 2, datum, 9),
+        f(11, "txtLBS", 3, 10, {{6, -1}}),
+        f(14, "txtLBS", 4, 13, {{6, -1}}),
+        f(25, "txtLBS", 5, 24, über6)};
+    lbs.zusatz = {{1, st("txtLBS", 0)}};
+    return lbs;
+}
+
 /// A key table's registration: its directory and combos.
 inline std::pair<QString, QList<int>> tabelle(const char* verzeichnis, QList<int> combos)
 {

@@ -14,14 +14,7 @@ namespace
 DialogZeilen ent()
 {
     DialogZeilen z;
-    SegmentZeilen lbs {QStringLiteral("LBS"), QStringLiteral("rxLBS"), 30, 0, 24, {}, {}};
-    lbs.felder = {f(5, "txtLBS", 0, 4),
-        f(8, "txtLBS", 1, 7),
-        d(10, "txtLBS", 2, 7, 9),
-        f(11, "txtLBS", 3, 10, {{6, -1}}),
-        f(14, "txtLBS", 4, 13, {{6, -1}}),
-        f(25, "txtLBS", 5, 24, über6)};
-    lbs.zusatz = {{1, st("txtLBS", 0)}};
+    const SegmentZeilen lbs = lbsZeilen(7);
 
     // The times are written without ":" and shown as "hh:mm" (code of the dialog).
     SegmentZeilen etl {QStringLiteral("ETL"), QStringLiteral("rxETL_KV"), 12, 1, 11, {}, {}};
@@ -108,8 +101,8 @@ FormularRegeln ENTFormularRegeln()
 {
     FormularRegeln r;
     r.dialog = QStringLiteral("ENT_KV1");
-    for (const char* n : {"txtKOP", "txtADM", "txtVRS", "txtBPS", "txtKND", "txtETL", "txtDIA", "txtMAS", "txtEMP",
-             "txtANW", "txtLBS"})
+    for (const char* n :
+        {"txtKOP", "txtADM", "txtVRS", "txtBPS", "txtKND", "txtETL", "txtDIA", "txtMAS", "txtEMP", "txtANW", "txtLBS"})
         r.textFelder << QString::fromUtf8(n);
     r.gruppenKnöpfe = {QStringLiteral("MAS"),
         QStringLiteral("BPS"),

@@ -83,7 +83,8 @@ void frmDialog::FelderNachVersion()
     ui->txtETL_8->move(ui->txtAnzeigeDatum_9->pos());
     ui->sstBenutzer->setTabVisible(2, kv);
     const bool weiß = modul.ArtMV || kv || modul.MitteilungDurchServer;
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->txtADM_2, ui->grdDIA, ui->txtDIA_0, ui->cmbAuswahl_4, ui->cmbAuswahl_5}) {
+    for (QWidget* w :
+        std::initializer_list<QWidget*> {ui->txtADM_2, ui->grdDIA, ui->txtDIA_0, ui->cmbAuswahl_4, ui->cmbAuswahl_5}) {
         QPalette p = w->palette();
         p.setColor(QPalette::Base, QApplication::palette().color(weiß ? QPalette::Base : QPalette::Button));
         w->setPalette(p);
@@ -143,7 +144,8 @@ void frmDialog::FalldatenEintragen(const Variant& werte)
         ui->txtADM_2->setText(QString::number(tag.year()));
         ui->txtAnzeigeDatum_5->setText(anzeige(tag));
         for (int i : {3, 4, 5, 6, 9, 10, 11, 12, 13})
-            if (auto* p = qobject_cast<platform::ui::DatePicker*>(I::steuerelement(this, QStringLiteral("dtpDatumsBox"), i)))
+            if (auto* p
+                = qobject_cast<platform::ui::DatePicker*>(I::steuerelement(this, QStringLiteral("dtpDatumsBox"), i)))
                 p->setValue(aufnahme);
     }
     if (const Variant entlassung = wert(24); datumGesetzt(entlassung)) {
@@ -210,9 +212,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     ui->chkTestnachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
     DiagnoseGelesen = false;
     std::map<QString, int> zeilenZähler;
-    auto gridFüllen = [&](const rehax::GridZeilen& g, const Variant& seg) {
-        felder.füllen(g, seg, ++zeilenZähler[g.tag]);
-    };
+    auto gridFüllen
+        = [&](const rehax::GridZeilen& g, const Variant& seg) { felder.füllen(g, seg, ++zeilenZähler[g.tag]); };
     // A child in a group brings columns 1 to 7 only.
     rehax::GridZeilen kindInGruppe = *zeilen.grid(QStringLiteral("KND"));
     kindInGruppe.spalten.erase(std::remove_if(kindInGruppe.spalten.begin(),

@@ -5,67 +5,23 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/bew_kv1/frm_dialog.h"
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
-#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
 #include "framework/message/steuerelement_verweis.h"
-#include "platform/server/demo_3014xml_dialoge.h"
 
 namespace
 {
 
 using platform::automation::SafeArray;
 using platform::automation::Variant;
-namespace N = framework::message::KALVORITesDialogNachricht;
+using rehatest::flach;
+using rehatest::segment;
+using rehatest::tags;
 
-/// The segments in order, groups opened as "[" … "]", each segment as its texts joined by "|".
-QStringList flach(const Variant& segmente)
-{
-    QStringList l;
-    for (qint32 i = 1; segmente.isArray() && i <= segmente.asArray().upperBound(); ++i) {
-        const Variant& s = segmente.asArray().at(i);
-        if (!s.isArray())
-            continue;
-        if (s.asArray().at(0).isNull() || s.asArray().at(0).isEmpty()) {
-            l << QStringLiteral("[") << flach(s) << QStringLiteral("]");
-            continue;
-        }
-        l << messagetest::segmentTexte(s).join(QLatin1Char('|'));
-    }
-    return l;
-}
-
-/// The tags in order, a group's members in brackets.
-QStringList tags(const Variant& segmente)
-{
-    QStringList l;
-    for (const QString& s : flach(segmente))
-        l << (s.size() == 1 ? s : s.section(QLatin1Char('|'), 1, 1));
-    return l;
-}
-
-/// The segment of a tag (its `n`-th occurrence outside groups).
-QStringList segment(const Variant& segmente, const QString& tag, int n = 0)
-{
-    for (const QString& s : flach(segmente))
-        if (s.section(QLatin1Char('|'), 1, 1) == tag && n-- == 0)
-            return s.split(QLatin1Char('|'));
-    return {};
-}
-
-class BEWKV1 : public messagetest::NachrichtenDialogTest<bew::frmDialog, Ui::frmDialog>
+class BEWKV1 : public rehatest::RehaDialogTest<bew::frmDialog, Ui::frmDialog>
 {
 protected:
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-        o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
-    }
-    qint32 nachricht(const char* variante) const
-    {
-        return platform::server::rehaXmlDialogDemoNachricht(
-            platform::server::Server::instanz().db(), QString::fromUtf8(variante));
-    }
     /// The form emptied and set to a family and version, as a new message of the user.
     void leer(bool rv, int version)
     {
@@ -111,14 +67,7 @@ TEST_F(BEWKV1, ÖffnetDieBewilligungMitKindernUndBegleitung)
 
 TEST_F(BEWKV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
-    for (const char* variante : {"BEW_KV11", "BEW_RV6", "BEW_KV4"}) {
-        öffnen(nachricht(variante));
-        ASSERT_TRUE(form) << variante;
-        const QStringList gelesen = flach(N::Kopf.Segmente);
-        const QStringList ausgelesen = flach(form->FormfelderAuslesen());
-        EXPECT_EQ(ausgelesen, gelesen) << variante;
-        platform::ui::Unload(form);
-    }
+    unverändertGespeichert({"BEW_KV11", "BEW_RV6", "BEW_KV4"});
 }
 
 TEST_F(BEWKV1, DieRVBewilligungZeigtKasseTruppenarztUndTherapien)

@@ -4,10 +4,9 @@
 // the times, the case data and the mandatory fields.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
 #include "dialogs/rehabilitation/ent_kv1/frm_dialog.h"
-#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/automation/oa_date.h"
-#include "platform/server/demo_3014xml_dialoge.h"
 
 #include <QDate>
 
@@ -16,63 +15,17 @@ namespace
 
 using platform::automation::SafeArray;
 using platform::automation::Variant;
-namespace N = framework::message::KALVORITesDialogNachricht;
+using rehatest::flach;
+using rehatest::segment;
+using rehatest::tags;
 
-QStringList flach(const Variant& segmente)
+class ENTKV1 : public rehatest::RehaDialogTest<ent::frmDialog, Ui::frmDialog>
 {
-    QStringList l;
-    for (qint32 i = 1; segmente.isArray() && i <= segmente.asArray().upperBound(); ++i) {
-        const Variant& s = segmente.asArray().at(i);
-        if (!s.isArray())
-            continue;
-        if (s.asArray().at(0).isNull() || s.asArray().at(0).isEmpty()) {
-            l << QStringLiteral("[") << flach(s) << QStringLiteral("]");
-            continue;
-        }
-        l << messagetest::segmentTexte(s).join(QLatin1Char('|'));
-    }
-    return l;
-}
-
-QStringList segment(const Variant& segmente, const QString& tag)
-{
-    for (const QString& s : flach(segmente))
-        if (s.section(QLatin1Char('|'), 1, 1) == tag)
-            return s.split(QLatin1Char('|'));
-    return {};
-}
-
-QStringList tags(const Variant& segmente)
-{
-    QStringList l;
-    for (const QString& s : flach(segmente))
-        l << s.section(QLatin1Char('|'), 1, 1);
-    return l;
-}
-
-class ENTKV1 : public messagetest::NachrichtenDialogTest<ent::frmDialog, Ui::frmDialog>
-{
-protected:
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-        o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
-    }
-    qint32 nachricht(const char* variante) const
-    {
-        return platform::server::rehaXmlDialogDemoNachricht(
-            platform::server::Server::instanz().db(), QString::fromUtf8(variante));
-    }
 };
 
 TEST_F(ENTKV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
-    for (const char* variante : {"ENT_KV11", "ENT_RV7", "ENT_MV11", "ENT_KV5"}) {
-        öffnen(nachricht(variante));
-        ASSERT_TRUE(form) << variante;
-        EXPECT_EQ(flach(form->FormfelderAuslesen()), flach(N::Kopf.Segmente)) << variante;
-        platform::ui::Unload(form);
-    }
+    unverändertGespeichert({"ENT_KV11", "ENT_RV7", "ENT_MV11", "ENT_KV5"});
 }
 
 TEST_F(ENTKV1, ÖffnetDieEntlassungDerKrankenkasse)
@@ -162,7 +115,8 @@ TEST_F(ENTKV1, VierPflichtfelder)
     EXPECT_FALSE(form->PflichtfelderPrüfen());
     ASSERT_EQ(meldungen.size(), 4);
     EXPECT_EQ(meldungen[3],
-        QStringLiteral("Das Feld 'Fallnummer der Klinik' muss gefüllt sein, damit die Nachricht angelegt werden kann!"));
+        QStringLiteral(
+            "Das Feld 'Fallnummer der Klinik' muss gefüllt sein, damit die Nachricht angelegt werden kann!"));
 }
 
 TEST_F(ENTKV1, ÄndernImStatusSÄndertNichts)
