@@ -374,8 +374,31 @@ void rehaXmlDialogDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
     const QString m = QStringLiteral("M");
     rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("BEW_KV11"), bewilligungKV11(), {"KK", "KH", kv.kh, kv.kk, m});
     rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("BEW_RV6"), bewilligungRV6(), {"KK", "KH", rv.kh, rv.kk, m});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("BEW_KV4"), bewilligungKV4(), {"KK", "KH", kv.kh, kv.kk, QStringLiteral("S")});
+    // The old approval, already sent, belongs to an earlier case of the same patient: the approval
+    // the clinic takes over into its messages of the current case stays the current one.
+    const qint32 frühereKH = einfügen("FallKH",
+        {{"IKKH", s(Klinik)},
+            {"FallNrKH", s("RX-KV-0")},
+            {"Name", s("Reha")},
+            {"Vorname", s("Karla")},
+            {"Geburtsdatum", s("19620315")},
+            {"IKKK", s(Kasse)},
+            {"Aufnahmedatum", rehaXmlDemoDatum(-400)}});
+    const qint32 frühereKK = einfügen("FallKK",
+        {{"IKKH", s(Klinik)},
+            {"FallNrKH", s("RX-KV-0")},
+            {"FallNr", int(frühereKH)},
+            {"IKKK", s(Kasse)},
+            {"FallNrKK", s("KK-RX-0")},
+            {"NameVersicherter", s("Reha")},
+            {"VornameVersicherter", s("Karla")},
+            {"Funktion", s("KV")},
+            {"FunktionKostenträger", s("KV")}});
+    rehaXmlNachrichtAnlegen(db,
+        einfügen,
+        QStringLiteral("BEW_KV4"),
+        bewilligungKV4(),
+        {"KK", "KH", frühereKH, frühereKK, QStringLiteral("S")});
     const Fall mv = fall(db, "RX-MV-1");
     const qint32 ent = rehaXmlNachrichtAnlegen(
         db, einfügen, QStringLiteral("ENT_KV11"), entlassungKV11(), {"KH", "KK", kv.kh, kv.kk, m});

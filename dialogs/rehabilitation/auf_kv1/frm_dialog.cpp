@@ -14,7 +14,6 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
-#include "platform/ui/form_registry.h"
 
 #include <QDate>
 
@@ -90,9 +89,10 @@ bool frmDialog::RehaPflichtfelderPrüfen()
     if (!gesetzt)
         return true;
     const QString crlf = QStringLiteral("\r\n");
-    framework::dialog::Meldung(QStringLiteral("Die Verwendung einer vorläufingen Fallnummer aus dem KTS ist nicht zulässig!")
-            + crlf + crlf + QStringLiteral("Bitte vergeben Sie eine korrekte eigenständige Fallnummer für diesen Fall!")
-            + crlf + crlf + QStringLiteral("Fallnummer der Klinik '") + fallNummer + QStringLiteral("' ist unzulässig!"),
+    framework::dialog::Meldung(
+        QStringLiteral("Die Verwendung einer vorläufingen Fallnummer aus dem KTS ist nicht zulässig!") + crlf + crlf
+            + QStringLiteral("Bitte vergeben Sie eine korrekte eigenständige Fallnummer für diesen Fall!") + crlf + crlf
+            + QStringLiteral("Fallnummer der Klinik '") + fallNummer + QStringLiteral("' ist unzulässig!"),
         framework::dialog::Knöpfe::Ausrufezeichen);
     return false;
 }
@@ -143,26 +143,7 @@ Variant frmDialog::FormfelderAuslesen()
             s.append(felder.auslesen(*zeilen.segment(QStringLiteral("LBS")), v, rv));
         for (const Variant& seg : felder.auslesen(*zeilen.grid(QStringLiteral("BPS")), v, rv))
             s.append(seg);
-        // Every child with its diagnoses, whose elements 5 and 6 are written empty.
-        const QList<Variant> kinderSegmente = felder.auslesen(*zeilen.grid(QStringLiteral("KND")), v, rv);
-        platform::ui::Grid* g = ui->grdKND;
-        int k = 0;
-        for (int r = 1; r < g->Rows() && kinder; ++r) {
-            bool gefüllt = false;
-            for (int c = 1; c <= 8 && !gefüllt; ++c)
-                gefüllt = !g->TextMatrix(r, c).trimmed().isEmpty();
-            if (!gefüllt)
-                continue;
-            SafeArray gruppe = SafeArray::of({Variant::null(), kinderSegmente.value(k++)});
-            for (Variant dia : kinder->Diagnosen(r)) {
-                if (dia.isArray() && dia.asArray().upperBound() >= 6) {
-                    dia.array().set(5, Variant(QString()));
-                    dia.array().set(6, Variant(QString()));
-                }
-                gruppe.append(dia);
-            }
-            s.append(Variant(std::move(gruppe)));
-        }
+        kinderAnhängen(s, v, rv);
     }
     rehax::SegmentZeilen aufn = *zeilen.segment(QStringLiteral("AUF"));
     if (rv)
@@ -196,20 +177,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         const Variant kopf = e.asArray().at(0);
         if (kopf.isNull() || kopf.isEmpty()) {
             // A child with its diagnoses.
-            const SafeArray& gruppe = e.asArray();
-            Variant kind;
-            QList<Variant> diagnosen;
-            for (qint32 j = 1; j <= gruppe.upperBound(); ++j) {
-                const Variant& m = gruppe.at(j);
-                const QString tag = I::element(m, 1);
-                if (tag == QLatin1String("KND") && !kind.isArray())
-                    kind = m;
-                else if (tag == QLatin1String("DIA"))
-                    diagnosen << m;
-            }
-            if (kind.isArray() && kinder) {
-                felder.füllen(*zeilen.grid(QStringLiteral("KND")), kind, ++zeilenZähler[QStringLiteral("KND")]);
-                kinder->KindAnhängen(kind, diagnosen);
+            if (kindGruppeFüllen(e, zeilenZähler[QStringLiteral("KND")] + 1)) {
+                ++zeilenZähler[QStringLiteral("KND")];
                 mitKind = true;
             }
             continue;
@@ -257,26 +226,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 {
-    if (sSegm == QLatin1String("KOP"))
-        return modul.KOPSteuerelemente();
-    if (sSegm == QLatin1String("VRS"))
-        return modul.VRSSteuerelemente();
-    if (sSegm == QLatin1String("DOK")) {
-        mnuAnhang_Click(modul.FehlerPosition - 1);
-        const Variant liste = modul.AnhangSteuerelemente();
-        auto* viewer = platform::ui::formInstance<frmPDFViewer>();
-        viewer->show();
-        if (auto* k = viewer->cmdAnhangLöschen())
-            k->setEnabled(!modul.Gesperrt);
-        return liste;
-    }
-    if (sSegm == QLatin1String("KND/DIA"))
-        return felder.steuerListe(*zeilen.grid(QStringLiteral("KNDDIA")));
-    if (const rehax::GridZeilen* g = zeilen.grid(sSegm); g && sSegm != QLatin1String("KNDDIA"))
-        return felder.steuerListe(*g);
-    if (const rehax::SegmentZeilen* z = zeilen.segment(sSegm))
-        return felder.steuerListe(*z);
-    return Variant(SafeArray::of({Variant::null()}));
+    return steuerListeNachZeilen(sSegm, true);
 }
 
 } // namespace auf

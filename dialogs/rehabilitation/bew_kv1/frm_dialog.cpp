@@ -13,7 +13,6 @@
 #include "framework/message/dialog_nachricht.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
-#include "platform/ui/form_registry.h"
 
 #include <QDate>
 
@@ -164,31 +163,8 @@ Variant frmDialog::FormfelderAuslesen()
     grid("BPS");
     if (rv && !leer(QStringLiteral("PAR"), 0, QStringLiteral("txtPAR")))
         anhängen(segment(QStringLiteral("PAR")));
-    if (kv && kinder) {
-        // Every child with its diagnoses, whose elements 5 and 6 are written empty.
-        const rehax::GridZeilen* knd = zeilen.grid(QStringLiteral("KND"));
-        platform::ui::Grid* g = ui->grdKND;
-        const QList<Variant> kinderSegmente = felder.auslesen(*knd, v, rv);
-        int k = 0;
-        for (int r = 1; r < g->Rows(); ++r) {
-            bool gefüllt = false;
-            for (int c = 1; c <= 8 && !gefüllt; ++c)
-                gefüllt = !g->TextMatrix(r, c).trimmed().isEmpty();
-            if (!gefüllt)
-                continue;
-            SafeArray gruppe(0, 1);
-            gruppe.set(0, Variant::null());
-            gruppe.set(1, kinderSegmente.value(k++));
-            for (Variant dia : kinder->Diagnosen(r)) {
-                if (dia.isArray() && dia.asArray().upperBound() >= 6) {
-                    dia.array().set(5, Variant(QString()));
-                    dia.array().set(6, Variant(QString()));
-                }
-                gruppe.append(dia);
-            }
-            anhängen(Variant(std::move(gruppe)));
-        }
-    }
+    if (kv)
+        kinderAnhängen(s, v, rv);
     // The admission information in the layout of its version and family.
     rehax::SegmentZeilen iau = *zeilen.segment(QStringLiteral("IAU"));
     if (v >= 5 && rv)
@@ -236,20 +212,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         const Variant kopf = e.asArray().at(0);
         if (kopf.isNull() || kopf.isEmpty()) {
             // A child with its diagnoses.
-            const SafeArray& gruppe = e.asArray();
-            Variant kind;
-            QList<Variant> diagnosen;
-            for (qint32 j = 1; j <= gruppe.upperBound(); ++j) {
-                const Variant& m = gruppe.at(j);
-                const QString tag = I::element(m, 1);
-                if (tag == QLatin1String("KND") && !kind.isArray())
-                    kind = m;
-                else if (tag == QLatin1String("DIA"))
-                    diagnosen << m;
-            }
-            if (kind.isArray() && kinder) {
-                gridFüllen(QStringLiteral("KND"), kind);
-                kinder->KindAnhängen(kind, diagnosen);
+            if (kindGruppeFüllen(e, zeilenZähler[QStringLiteral("KND")] + 1)) {
+                ++zeilenZähler[QStringLiteral("KND")];
                 mitKind = true;
             }
             continue;
@@ -289,17 +253,6 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 {
-    if (sSegm == QLatin1String("KOP"))
-        return modul.KOPSteuerelemente();
-    if (sSegm == QLatin1String("DOK")) {
-        mnuAnhang_Click(modul.FehlerPosition - 1);
-        const Variant liste = modul.AnhangSteuerelemente();
-        auto* viewer = platform::ui::formInstance<frmPDFViewer>();
-        viewer->show();
-        if (auto* k = viewer->cmdAnhangLöschen())
-            k->setEnabled(!modul.Gesperrt);
-        return liste;
-    }
     if (sSegm == QLatin1String("SAC") || sSegm == QLatin1String("THE")) {
         // The error row's "Pos." tells the occurrence.
         const int pos = platform::automation::toLong(framework::base::kalVORITesKonvertierung::ZahlAusText(
@@ -307,13 +260,7 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
         ui->grdFehler->setCol(2);
         return felder.steuerListe(*zeilen.segment(sSegm, pos < 2 ? 0 : 1));
     }
-    if (sSegm == QLatin1String("KND/DIA"))
-        return felder.steuerListe(*zeilen.grid(QStringLiteral("KNDDIA")));
-    if (const rehax::GridZeilen* g = zeilen.grid(sSegm); g && sSegm != QLatin1String("KNDDIA"))
-        return felder.steuerListe(*g);
-    if (const rehax::SegmentZeilen* z = zeilen.segment(sSegm))
-        return felder.steuerListe(*z);
-    return Variant(SafeArray::of({Variant::null()}));
+    return steuerListeNachZeilen(sSegm, false);
 }
 
 } // namespace bew

@@ -15,6 +15,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/toolbar.h"
@@ -250,6 +251,80 @@ void RehaDialogForm::formularLeeren(const QStringList& felderLeeren, bool klinik
     N::ZusatzinformationenGeladen = false;
     NachrichtenDialogInitialisieren();
     N::DateienGridInitialisieren(steuer<platform::ui::Grid>(QStringLiteral("grdDateien")));
+}
+
+Variant RehaDialogForm::steuerListeNachZeilen(const QString& sSegm, bool modulVRS)
+{
+    using framework::dialog::rehabilitation::frmPDFViewer;
+    if (sSegm == QLatin1String("KOP"))
+        return modul.KOPSteuerelemente();
+    if (modulVRS && sSegm == QLatin1String("VRS"))
+        return modul.VRSSteuerelemente();
+    if (sSegm == QLatin1String("DOK")) {
+        mnuAnhang_Click(modul.FehlerPosition - 1);
+        const Variant liste = modul.AnhangSteuerelemente();
+        auto* viewer = platform::ui::formInstance<frmPDFViewer>();
+        viewer->show();
+        if (auto* k = viewer->cmdAnhangLöschen())
+            k->setEnabled(!modul.Gesperrt);
+        return liste;
+    }
+    if (sSegm == QLatin1String("KND/DIA")) {
+        if (const GridZeilen* g = zeilen.grid(QStringLiteral("KNDDIA")))
+            return felder.steuerListe(*g);
+    } else if (const GridZeilen* g = zeilen.grid(sSegm); g && sSegm != QLatin1String("KNDDIA")) {
+        return felder.steuerListe(*g);
+    } else if (const SegmentZeilen* z = zeilen.segment(sSegm)) {
+        return felder.steuerListe(*z);
+    }
+    return Variant(SafeArray::of({Variant::null()}));
+}
+
+void RehaDialogForm::kinderAnhängen(SafeArray& segmente, int version, bool artRV) const
+{
+    const GridZeilen* knd = zeilen.grid(QStringLiteral("KND"));
+    platform::ui::Grid* g = gruppe(QStringLiteral("KND")) ? gruppe(QStringLiteral("KND"))->grid() : nullptr;
+    if (!knd || !g || !kinder)
+        return;
+    const QList<Variant> kinderSegmente = felder.auslesen(*knd, version, artRV);
+    int k = 0;
+    for (int r = 1; r < g->Rows(); ++r) {
+        bool gefüllt = false;
+        for (int c = 1; c <= 8 && !gefüllt; ++c)
+            gefüllt = !g->TextMatrix(r, c).trimmed().isEmpty();
+        if (!gefüllt)
+            continue;
+        SafeArray gruppe = SafeArray::of({Variant::null(), kinderSegmente.value(k++)});
+        for (Variant dia : kinder->Diagnosen(r)) {
+            if (dia.isArray() && dia.asArray().upperBound() >= 6) {
+                dia.array().set(5, Variant(QString()));
+                dia.array().set(6, Variant(QString()));
+            }
+            gruppe.append(dia);
+        }
+        segmente.append(Variant(std::move(gruppe)));
+    }
+}
+
+bool RehaDialogForm::kindGruppeFüllen(const Variant& gruppe, int zeile)
+{
+    const SafeArray& g = gruppe.asArray();
+    Variant kind;
+    QList<Variant> diagnosen;
+    for (qint32 j = 1; j <= g.upperBound(); ++j) {
+        const Variant& m = g.at(j);
+        const QString tag = element(m, 1);
+        if (tag == QLatin1String("KND") && !kind.isArray())
+            kind = m;
+        else if (tag == QLatin1String("DIA"))
+            diagnosen << m;
+    }
+    const GridZeilen* knd = zeilen.grid(QStringLiteral("KND"));
+    if (!kind.isArray() || !kinder || !knd)
+        return false;
+    felder.füllen(*knd, kind, zeile);
+    kinder->KindAnhängen(kind, diagnosen);
+    return true;
 }
 
 void RehaDialogForm::neueNachrichtVorbelegen()

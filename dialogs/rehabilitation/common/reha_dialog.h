@@ -83,6 +83,15 @@ protected:
     /// The key tables' combos, filled the first time and set back to entry 0 later.
     void schlüsselTabellenEinrichten();
     QString DialogName() const { return m_dialog; }
+    /// The control list of a segment name through the rows: KOP (and, with `modulVRS`, VRS)
+    /// through the module, DOK opens its attachment in the viewer, "KND/DIA" names a child's
+    /// diagnosis; an unknown name gives [Null].
+    Variant steuerListeNachZeilen(const QString& sSegm, bool modulVRS);
+    /// The children of the KND grid (a row with text in columns 1 to 8) as groups [Null, KND,
+    /// DIA …], the diagnoses from the store with their elements 5 and 6 written empty.
+    void kinderAnhängen(platform::automation::SafeArray& segmente, int version, bool artRV) const;
+    /// A child's group read into the next KND row and the store; false when it holds no child.
+    bool kindGruppeFüllen(const Variant& gruppe, int zeile);
 
 private:
     QString m_dialog;

@@ -64,11 +64,8 @@ DialogZeilen auf()
         sp(9, 6, st("cmbAuswahl", 13))};
     z.grids = {bps, knd, dia, knddia};
 
-    z.schlüssel = {tabelle("3014_XML_FACHABTEILUNG", {0}),
-        tabelle("3014_XML_139_PAPIERANLAGE", {1}),
-        tabelle("3014_XML_174_VERARBEITUNGSKENN", {2}),
-        tabelle("3014_XML_LEBENDSPENDE", {3}),
-        tabelle("3014_XML_54_LOKALISATION", {4, 6}),
+    z.schlüssel = kopfTabellen();
+    z.schlüssel << SchlüsselTabellen {tabelle("3014_XML_54_LOKALISATION", {4, 6}),
         tabelle("3014_XML_55_SICHERHEIT", {5, 10}),
         tabelle("3014_XML_33_KIND", {7}),
         tabelle("3014_XML_58_LOKALISATION_KIND", {8, 12}),
@@ -77,10 +74,7 @@ DialogZeilen auf()
         tabelle("3014_XML_108_HINWEIS_KOSTENUEB", {14}),
         tabelle("3014_XML_SONSTIGE_REHAEMPFEHL", {15}),
         tabelle("3014_XML_INDIKATIONSGZ", {16})};
-    z.pflicht = {{st("txtKOP", 0), QStringLiteral("Erstellungsdatum")},
-        {st("txtKOP", 1), QStringLiteral("IK Kostenträger")},
-        {st("txtKOP", 3), QStringLiteral("IK Klinik")},
-        {st("txtKOP", 5), QStringLiteral("Fallnummer der Klinik")}};
+    z.pflicht = kopfPflicht(true);
     return z;
 }
 
@@ -100,12 +94,7 @@ FormularRegeln AUFFormularRegeln()
         {"txtKOP", "txtADM", "txtSAC", "txtVRS", "txtDIA", "txtBPS", "txtAUF", "txtKND", "txtKNDDIA", "txtLBS"})
         r.textFelder << QString::fromUtf8(n);
     r.gruppenKnöpfe = {QStringLiteral("DIA"), QStringLiteral("BPS"), QStringLiteral("KND"), QStringLiteral("KNDDIA")};
-    auto s = [](std::initializer_list<std::pair<const char*, int>> l) {
-        QList<Steuer> steuer;
-        for (const auto& [n, i] : l)
-            steuer << Steuer {QString::fromUtf8(n), i};
-        return steuer;
-    };
+    const auto s = steuer;
     r.sicht = LBSRegel();
     r.sicht << SichtRegel {s({{"lblADM", 2},
                                {"txtADM", 2},
@@ -126,8 +115,7 @@ FormularRegeln AUFFormularRegeln()
         -1,
         NurFamilie::KV}
             << SichtRegel {s({{"lblBPS", 6}, {"cmbAuswahl", 14}}), -1, 5, NurFamilie::Alle}
-            << SichtRegel {
-                   s({{"lblBPS", 2}, {"txtBPS", 2}, {"lblKND", 2}, {"txtKND", 2}}), 7, -1, NurFamilie::Alle};
+            << SichtRegel {s({{"lblBPS", 2}, {"txtBPS", 2}, {"lblKND", 2}, {"txtKND", 2}}), 7, -1, NurFamilie::Alle};
     return r;
 }
 

@@ -76,4 +76,33 @@ inline std::pair<QString, QList<int>> tabelle(const char* verzeichnis, QList<int
     return {QString::fromUtf8(verzeichnis), std::move(combos)};
 }
 
+/// The controls of a visibility rule.
+inline QList<Steuer> steuer(std::initializer_list<std::pair<const char*, int>> l)
+{
+    QList<Steuer> liste;
+    for (const auto& [n, i] : l)
+        liste << Steuer {QString::fromUtf8(n), i};
+    return liste;
+}
+
+/// The key tables of the header and the admin data, which every dialog registers first.
+inline SchlüsselTabellen kopfTabellen()
+{
+    return {tabelle("3014_XML_FACHABTEILUNG", {0}),
+        tabelle("3014_XML_139_PAPIERANLAGE", {1}),
+        tabelle("3014_XML_174_VERARBEITUNGSKENN", {2}),
+        tabelle("3014_XML_LEBENDSPENDE", {3})};
+}
+
+/// The mandatory header fields; the clinic's dialogs add its case number.
+inline QList<std::pair<Steuer, QString>> kopfPflicht(bool fallnummer)
+{
+    QList<std::pair<Steuer, QString>> l {{st("txtKOP", 0), QStringLiteral("Erstellungsdatum")},
+        {st("txtKOP", 1), QStringLiteral("IK Kostenträger")},
+        {st("txtKOP", 3), QStringLiteral("IK Klinik")}};
+    if (fallnummer)
+        l.append({st("txtKOP", 5), QStringLiteral("Fallnummer der Klinik")});
+    return l;
+}
+
 } // namespace rehax::zeilenbau

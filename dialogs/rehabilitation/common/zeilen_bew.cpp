@@ -232,11 +232,8 @@ DialogZeilen bew()
     z.grids = {dia, bps, lze, knd, knddia};
 
     const auto t = tabelle;
-    z.schlüssel = {t("3014_XML_FACHABTEILUNG", {0}),
-        t("3014_XML_139_PAPIERANLAGE", {1}),
-        t("3014_XML_174_VERARBEITUNGSKENN", {2}),
-        t("3014_XML_LEBENDSPENDE", {3}),
-        t("3014_XML_54_LOKALISATION", {4, 6}),
+    z.schlüssel = kopfTabellen();
+    z.schlüssel << SchlüsselTabellen {t("3014_XML_54_LOKALISATION", {4, 6}),
         t("3014_XML_55_SICHERHEIT", {5, 24}),
         t("3014_XML_33_KIND", {7}),
         t("3014_XML_58_LOKALISATION_KIND", {8, 10}),
@@ -263,9 +260,7 @@ DialogZeilen bew()
         t("3014_XML_ART_BEGLEITPERSON", {43}),
         t("3014_XML_PFLEGEGRAD", {44}),
         t("3014_XML_UEBERMITTLUNGDIAGNOSE", {45})};
-    z.pflicht = {{st("txtKOP", 0), QStringLiteral("Erstellungsdatum")},
-        {st("txtKOP", 1), QStringLiteral("IK Kostenträger")},
-        {st("txtKOP", 3), QStringLiteral("IK Klinik")}};
+    z.pflicht = kopfPflicht(false);
     return z;
 }
 
@@ -311,12 +306,7 @@ FormularRegeln BEWFormularRegeln()
         QStringLiteral("DIA"),
         QStringLiteral("LZE"),
         QStringLiteral("BPS")};
-    auto s = [](std::initializer_list<std::pair<const char*, int>> l) {
-        QList<Steuer> steuer;
-        for (const auto& [n, i] : l)
-            steuer << Steuer {QString::fromUtf8(n), i};
-        return steuer;
-    };
+    const auto s = steuer;
     const auto KV = NurFamilie::KV;
     const auto RV = NurFamilie::RV;
     const auto alle = NurFamilie::Alle;

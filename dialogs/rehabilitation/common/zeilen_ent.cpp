@@ -68,11 +68,8 @@ DialogZeilen ent()
     anw.spalten = {sp(2, 1, st("txtAnzeigeDatum", 3)), sp(3, 2, st("txtAnzeigeDatum", 4))};
     z.grids = {bps, knd, dia, mas, emp, anw};
 
-    z.schlüssel = {tabelle("3014_XML_FACHABTEILUNG", {0}),
-        tabelle("3014_XML_139_PAPIERANLAGE", {1}),
-        tabelle("3014_XML_174_VERARBEITUNGSKENN", {2}),
-        tabelle("3014_XML_LEBENDSPENDE", {3}),
-        tabelle("3014_XML_54_LOKALISATION", {4, 12}),
+    z.schlüssel = kopfTabellen();
+    z.schlüssel << SchlüsselTabellen {tabelle("3014_XML_54_LOKALISATION", {4, 12}),
         tabelle("3014_XML_55_SICHERHEIT", {5, 13}),
         tabelle("3014_XML_52_BEHANDLUNGSERGEBNI", {6}),
         tabelle("3014_XML_33_KIND", {7}),
@@ -82,10 +79,7 @@ DialogZeilen ent()
         tabelle("3014_XML_20_ART_VERSORGUNG", {11}),
         tabelle("3014_XML_108_HINWEIS_KOSTENUEB", {14}),
         tabelle("3014_XML_NACHSORGEEMPFEHLUNG", {15})};
-    z.pflicht = {{st("txtKOP", 0), QStringLiteral("Erstellungsdatum")},
-        {st("txtKOP", 1), QStringLiteral("IK Kostenträger")},
-        {st("txtKOP", 3), QStringLiteral("IK Klinik")},
-        {st("txtKOP", 5), QStringLiteral("Fallnummer der Klinik")}};
+    z.pflicht = kopfPflicht(true);
     return z;
 }
 
@@ -110,12 +104,7 @@ FormularRegeln ENTFormularRegeln()
         QStringLiteral("EMP"),
         QStringLiteral("DIA"),
         QStringLiteral("ANW")};
-    auto s = [](std::initializer_list<std::pair<const char*, int>> l) {
-        QList<Steuer> steuer;
-        for (const auto& [n, i] : l)
-            steuer << Steuer {QString::fromUtf8(n), i};
-        return steuer;
-    };
+    const auto s = steuer;
     const auto alle = NurFamilie::Alle;
     r.sicht = LBSRegel();
     r.sicht << SichtRegel {s({{"lblETL", 3}, {"txtETL", 3}}), -1, -1, NurFamilie::KV}

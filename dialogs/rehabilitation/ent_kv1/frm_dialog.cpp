@@ -13,7 +13,6 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
-#include "platform/ui/form_registry.h"
 
 #include <QApplication>
 #include <QDate>
@@ -264,24 +263,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 {
-    if (sSegm == QLatin1String("KOP"))
-        return modul.KOPSteuerelemente();
-    if (sSegm == QLatin1String("VRS"))
-        return modul.VRSSteuerelemente();
-    if (sSegm == QLatin1String("DOK")) {
-        mnuAnhang_Click(modul.FehlerPosition - 1);
-        const Variant liste = modul.AnhangSteuerelemente();
-        auto* viewer = platform::ui::formInstance<frmPDFViewer>();
-        viewer->show();
-        if (auto* k = viewer->cmdAnhangLöschen())
-            k->setEnabled(!modul.Gesperrt);
-        return liste;
-    }
-    if (const rehax::GridZeilen* g = zeilen.grid(sSegm))
-        return felder.steuerListe(*g);
-    if (const rehax::SegmentZeilen* z = zeilen.segment(sSegm))
-        return felder.steuerListe(*z);
-    return Variant(SafeArray::of({Variant::null()}));
+    return steuerListeNachZeilen(sSegm, true);
 }
 
 } // namespace ent

@@ -95,8 +95,8 @@ TEST_F(AUFKV1, VorläufigeFallnummerWirdAbgewiesen)
             ASSERT_EQ(meldungen.size(), 1);
             EXPECT_TRUE(meldungen[0].endsWith(
                 QStringLiteral("Fallnummer der Klinik '") + f.fallNummer + QStringLiteral("' ist unzulässig!")));
-            EXPECT_TRUE(meldungen[0].startsWith(
-                QStringLiteral("Die Verwendung einer vorläufingen Fallnummer aus dem KTS ist nicht zulässig!\r\n\r\n")));
+            EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral(
+                "Die Verwendung einer vorläufingen Fallnummer aus dem KTS ist nicht zulässig!\r\n\r\n")));
         }
         platform::ui::Unload(form);
     }
@@ -114,8 +114,8 @@ TEST_F(AUFKV1, FehlerAufBPSElement3MarkiertDenHinweis)
     öffnen(nachricht("AUF_KV11"));
     const Variant liste = form->SteuerElementeSegment(QStringLiteral("BPS"));
     EXPECT_EQ(framework::message::SteuerelementAus(liste.asArray().at(3)), ui->cmbAuswahl_14);
-    EXPECT_EQ(framework::message::SteuerelementAus(
-                  form->SteuerElementeSegment(QStringLiteral("KND/DIA")).asArray().at(8)),
+    EXPECT_EQ(
+        framework::message::SteuerelementAus(form->SteuerElementeSegment(QStringLiteral("KND/DIA")).asArray().at(8)),
         ui->cmbAuswahl_12);
 }
 

@@ -62,7 +62,8 @@ protected:
             const int knöpfe = b.buttons & 7;
             const bool frage
                 = knöpfe == platform::ui::MsgBoxStyle::YesNo || knöpfe == platform::ui::MsgBoxStyle::YesNoCancel;
-            return platform::ui::BoxAnswer {frage ? platform::ui::MsgBoxResult::No : platform::ui::MsgBoxResult::OK, {}};
+            return platform::ui::BoxAnswer {
+                frage ? platform::ui::MsgBoxResult::No : platform::ui::MsgBoxResult::OK, {}};
         });
     }
     void TearDown() override
