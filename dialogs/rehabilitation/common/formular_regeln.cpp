@@ -102,11 +102,7 @@ void FormularMechanik::FormularSperren(bool gesperrt)
 {
     m_modul.SteuerelementeSperren(gesperrt);
     for (const QString& feld : m_regeln.textFelder) {
-        QList<QWidget*> elemente;
-        for (int i = 0; i < 64; ++i)
-            if (QWidget* w = steuerelement(m_form, feld, i))
-                elemente << w;
-        D::SteuerelementeSperren(elemente, gesperrt);
+        D::SteuerelementeSperren(steuerelementFeld(m_form, feld), gesperrt);
     }
     for (const QString& tag : m_regeln.gruppenKnöpfe)
         for (const char* knopf : {"Übernehmen", "Ändern", "Löschen"})

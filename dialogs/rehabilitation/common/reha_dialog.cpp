@@ -240,9 +240,7 @@ void RehaDialogForm::formularLeeren(const QStringList& felderLeeren, bool klinik
         kinder->Leeren();
     QList<QWidget*> leeren;
     for (const QString& name : felderLeeren)
-        for (int i = 0; i < 64; ++i)
-            if (QWidget* w = steuerelement(this, name, i))
-                leeren << w;
+        leeren << steuerelementFeld(this, name);
     D::SteuerelementeLeeren(leeren);
     modul.FehlerGridInitialisieren(steuer<platform::ui::Grid>(QStringLiteral("grdFehler")));
     D::SteuerelementeLeeren({steuerelement(this, QStringLiteral("txtDokID"), 0),

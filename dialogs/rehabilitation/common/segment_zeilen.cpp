@@ -48,24 +48,29 @@ SegmentFelder::SegmentFelder(QWidget* form)
 
 QWidget* SegmentFelder::steuer(const Steuer& s) const
 {
-    return s.name.isEmpty() ? nullptr : steuerelement(m_form, s.name, s.index);
+    if (s.name.isEmpty())
+        return nullptr;
+    // The form's controls are found once and then kept.
+    const QString schlüssel = s.name + QLatin1Char('#') + QString::number(s.index);
+    if (const auto g = m_gefunden.constFind(schlüssel); g != m_gefunden.constEnd() && g.value())
+        return g.value();
+    QWidget* w = steuerelement(m_form, s.name, s.index);
+    if (w)
+        m_gefunden.insert(schlüssel, w);
+    return w;
 }
 
 void SegmentFelder::schlüsselÜbertragen(const SegmentZeilen& z) const
 {
     for (const FeldZeile& f : z.felder)
         if (f.combo >= 0)
-            if (auto* c = qobject_cast<QComboBox*>(steuerelement(m_form, QStringLiteral("cmbAuswahl"), f.combo)))
+            if (auto* c = qobject_cast<QComboBox*>(steuer(Steuer {QStringLiteral("cmbAuswahl"), f.combo})))
                 D::ComboSchlüsselÜbertragen(c, steuer(f.feld));
 }
 
 bool SegmentFelder::feldLeer(const QString& name) const
 {
-    QList<QWidget*> elemente;
-    for (int i = 0; i < 64; ++i)
-        if (QWidget* w = steuerelement(m_form, name, i))
-            elemente << w;
-    return D::SteuerelementeLeer(elemente);
+    return D::SteuerelementeLeer(steuerelementFeld(m_form, name));
 }
 
 Variant SegmentFelder::auslesen(const SegmentZeilen& z, int version, bool artRV) const
@@ -85,14 +90,14 @@ void SegmentFelder::füllen(const SegmentZeilen& z, const Variant& segment) cons
         if (f.nurWennLeer && !textVon(feld).isEmpty())
             continue;
         if (f.combo >= 0) {
-            if (auto* c = qobject_cast<QComboBox*>(steuerelement(m_form, QStringLiteral("cmbAuswahl"), f.combo)))
+            if (auto* c = qobject_cast<QComboBox*>(steuer(Steuer {QStringLiteral("cmbAuswahl"), f.combo})))
                 D::ComboSchlüsselAuswählen(c, wert);
             textSetzen(feld, wert);
             continue;
         }
         textSetzen(feld, wert);
         if (f.datum >= 0)
-            textSetzen(steuerelement(m_form, QStringLiteral("txtAnzeigeDatum"), f.datum),
+            textSetzen(steuer(Steuer {QStringLiteral("txtAnzeigeDatum"), f.datum}),
                 D::DatumAnzeigeFormatieren(wert, QStringLiteral("JJJJMMTT")));
     }
 }

@@ -4,7 +4,9 @@
 #include "dialogs/rehabilitation/common/formular_regeln.h"
 #include "platform/automation/variant.h"
 
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -119,6 +121,7 @@ public:
 
 private:
     QWidget* m_form;
+    mutable QHash<QString, QPointer<QWidget>> m_gefunden;
 };
 
 /// The key tables of a dialog: (key directory, combo indices) in registration order.
