@@ -180,6 +180,12 @@ void RehaDialogForm::ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachver
     mitglieder->ObjektPrüfenExtern(bPrüfungÜbergehen, bFachverfahren);
 }
 
+void RehaDialogForm::cmdRoutingÖffnen_Click()
+{
+    NachrichtenVorlage::cmdRoutingÖffnen_Click();
+    modul.RoutingAnzeigen();
+}
+
 QList<Pflichtfeld> RehaDialogForm::Pflichtfelder() const
 {
     QList<Pflichtfeld> l;

@@ -48,6 +48,8 @@ public:
     void ObjektLesen() override;
     void ObjektSchreiben(bool anlegen) override;
     void ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahren) override;
+    /// The routing frame shown or hidden, then the routing of the message shown afresh.
+    void cmdRoutingÖffnen_Click() override;
 
     /// The dialog's fields by version and family (after the module's header layout).
     virtual void FelderNachVersion();

@@ -18,12 +18,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("BEW_KV1"),
         QStringLiteral("BEW_KV1-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N") + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+            + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
     auto* form = new bew::frmDialog();
     dialogbench::LadenBisGemalt(form);
     const int segmente = N::Kopf.Segmente.isArray() ? N::Kopf.Segmente.asArray().upperBound() : -1;
     if (segmente != 40)
-        std::fprintf(stderr, "Die Bewilligung %d wurde nicht mit 40 Segmenten geladen (%d).\n", N::Kopf.Nummer, segmente);
+        std::fprintf(
+            stderr, "Die Bewilligung %d wurde nicht mit 40 Segmenten geladen (%d).\n", N::Kopf.Nummer, segmente);
     std::fflush(nullptr);
     std::_Exit(form->isVisible() && segmente == 40 ? 0 : 1);
 }
