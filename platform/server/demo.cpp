@@ -8,6 +8,7 @@
 #include "platform/server/demo_295.h"
 #include "platform/server/demo_301.h"
 #include "platform/server/demo_3014xml.h"
+#include "platform/server/demo_3014xml_dialoge.h"
 #include "platform/server/demo_302.h"
 #include "platform/server/demo_ambo.h"
 #include "platform/server/demo_dateien.h"
@@ -510,8 +511,10 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 && optionen.demoArt == ServerOptionen::DemoArt::Rehaklinik);
         if (rehaklinik) {
             rehaXmlSchlüsselFüllen(db, zeile);
-            if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
+            if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle) {
                 rehaXmlDemoFüllen(db, zeile);
+                rehaXmlDialogDemoFüllen(db, zeile);
+            }
         }
         kanalDemoAnlegen(db);
 

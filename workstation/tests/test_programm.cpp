@@ -218,7 +218,10 @@ const struct Dialogprogramm
     {230, "single_case_bill_295"},
     {231, "collective_invoice_295"},
     {232, "error_record_295"},
-    {95, "Quarzel01"}};
+    {95, "Quarzel01"},
+    {254, "BEW_KV1"},
+    {257, "ENT_KV1"},
+    {251, "AUF_KV1"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {
