@@ -7,6 +7,7 @@
 #include "platform/server/demo_105.h"
 #include "platform/server/demo_295.h"
 #include "platform/server/demo_301.h"
+#include "platform/server/demo_fallkk.h"
 #include "platform/server/demo_3014xml.h"
 #include "platform/server/demo_302.h"
 #include "platform/server/demo_ambo.h"
@@ -496,6 +497,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         abrechnung295DemoFüllen(zeile);
         abrechnung301DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        kassenfallDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
             versandDemoFüllen(db);
         ambulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);

@@ -23,6 +23,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace fallkk
 {
 
@@ -285,13 +287,19 @@ void frmDialog::comKrankenkasseFüllen()
             {feldListe({"Nummer", "IK", "Name"}), Variant(QStringLiteral("WHERE TYP = 'KK' OR TYP = ''"))});
         ui->comKrankenkasse->AddItem(QStringLiteral("<alle Krankenkassen>"));
         ui->comKrankenkasse->setItemData(ui->comKrankenkasse->NewIndex(), 0);
+        // The insurers in the order of their texts, after the entry for all of them.
+        std::vector<std::pair<QString, qint32>> kassen;
         if (zeilen.isArray())
             for (qint32 i = 1; i <= zeilen.asArray().upperBound(); ++i) {
                 const SafeArray& z = zeilen.asArray().at(i).asArray();
-                ui->comKrankenkasse->AddItem(feldText(z.at(2)) + QStringLiteral("; ") + feldText(z.at(3)));
-                ui->comKrankenkasse->setItemData(
-                    ui->comKrankenkasse->NewIndex(), platform::automation::toLong(z.at(1)));
+                kassen.emplace_back(
+                    feldText(z.at(2)) + QStringLiteral("; ") + feldText(z.at(3)), platform::automation::toLong(z.at(1)));
             }
+        std::sort(kassen.begin(), kassen.end());
+        for (const auto& [text, nummer] : kassen) {
+            ui->comKrankenkasse->AddItem(text);
+            ui->comKrankenkasse->setItemData(ui->comKrankenkasse->NewIndex(), nummer);
+        }
         ui->comKrankenkasse->setListIndex(0);
         platform::automation::callMethod(oKrankenkasse, QStringLiteral("CloseObject"));
         oKrankenkasse = D::ServerObjektErzeugen(QStringLiteral("Krankenkasse"));
@@ -435,8 +443,6 @@ void frmDialog::KennungListeAufbereiten()
         k->setListIndex(0);
     gbListeWirdAufgebaut = false;
     k->setEnabled(true);
-    if (k->ListCount() == 1)
-        comKennung_Click();
 }
 
 void frmDialog::comKennung_Click()

@@ -301,7 +301,7 @@ void frmDialog::datumÜbernehmen(TextBox* anzeige)
 void frmDialog::ObjektLesen()
 {
     ObjektInitialisieren();
-    Args a {Variant(0), Variant()};
+    Args a {Variant(gFallKK_Nummer), Variant()};
     a.markByRef(0);
     a.markByRef(1);
     platform::automation::invoke(

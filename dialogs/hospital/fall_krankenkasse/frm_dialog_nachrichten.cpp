@@ -156,10 +156,8 @@ void frmDialog::NachrichtenGridInitialisieren()
         lblNachrichtRichtung[i]->move(lblNachrichtRichtung[i]->x(), ui->grdNachrichten->y() + h * int(i + 1));
         imgNotizVorhanden[i]->move(imgNotizVorhanden[i]->x(), ui->grdNachrichten->y() + h * int(i + 1));
         imgNotizNichtVorhanden[i]->move(imgNotizNichtVorhanden[i]->x(), ui->grdNachrichten->y() + h * int(i + 1));
-        if (i < 6) {
-            imgNotizVorhanden[i]->hide();
-            imgNotizNichtVorhanden[i]->hide();
-        }
+        imgNotizVorhanden[i]->hide();
+        imgNotizNichtVorhanden[i]->hide();
     }
     ui->frmNotizNachricht->hide();
     ui->lblHinweisNachricht->setCaption(QString());
