@@ -104,6 +104,14 @@ public:
     const platform::automation::Variant& DateienJeZeile() const { return gvDateienJeZeile; }
     bool NachrichtenGelesen() const { return gbNachrichtenGelesen; }
 
+    // Deleting messages.
+    void cmdNachrichtLöschen_Click();
+    /// Deletes the error messages of the procedure's error variant bound to the message the
+    /// object stands on; the other bound messages stay.
+    void GebundeneFehlernachrichtLöschen(const platform::automation::ObjectRef& mObjekt);
+    static qint32 NachrichtenTypVariante_Nummer(const QString& name);
+    static qint32 GesetzesVorlage_Nummer(const QString& vP_Kennung);
+
     // New messages.
     void NachrichtenTypenFüllen();
     void comNachrichtTyp_Click();

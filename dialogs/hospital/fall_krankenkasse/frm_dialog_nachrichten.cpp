@@ -6,6 +6,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenkasse/kassenfall_regeln.h"
 #include "framework/base/konvertierung.h"
@@ -13,6 +14,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/objekt_export.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -120,6 +122,7 @@ void frmDialog::nachrichtenVerbinden()
             KeinObjektMeldung();
     });
     connect(ui->cmdNachrichtNeu, &CommandButton::Click, this, [this] { cmdNachrichtNeu_Click(); });
+    connect(ui->cmdNachrichtLöschen, &CommandButton::Click, this, [this] { cmdNachrichtLöschen_Click(); });
 }
 
 void frmDialog::NachrichtenBedienungFreigeben()
@@ -510,6 +513,122 @@ void frmDialog::grdDateien_DblClick()
     D::DialogAufrufen(typ, 0, QStringLiteral(" -P:") + d->TextMatrix(zeile, 1));
     d->setCol(spalte);
     d->setRow(zeile);
+}
+
+void frmDialog::cmdNachrichtLöschen_Click()
+{
+    const auto o = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    g->setCol(0);
+    if (V::Bearbeitungsmodus != V::Anzeigen)
+        return;
+    if (gFallKK_Nummer == 0) {
+        KeinObjektMeldung();
+        return;
+    }
+    const int r = g->Row();
+    if (r < 1 || g->TextMatrix(r, 0).isEmpty() || r > int(glNachrichtJeZeile.size()))
+        return;
+    // Hiding the button is no right: the delete asks for it itself.
+    if (!administration::SitzungsRecht("BerechtigungNachrichtÄndern")) {
+        Meldung(QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu löschen!"), Knöpfe::Ausrufezeichen);
+        return;
+    }
+    const qint32 n = glNachrichtJeZeile[size_t(r - 1)];
+    const QString t = g->TextMatrix(r, 0);
+    const QString titel = QStringLiteral("Nachricht ") + t + QStringLiteral(" löschen");
+    const qint32 frage = Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard;
+    if (Meldung(QStringLiteral("Wollen Sie die Nachricht Nr. ") + t + QStringLiteral(" wirklich löschen?"), frage, titel)
+        != Antwort::Ja)
+        return;
+    try {
+        platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(n))});
+        bool archiviert = false;
+        if (Meldung(QStringLiteral("Wollen Sie die Nachricht archivieren?"), frage, titel) == Antwort::Ja) {
+            QString pfad;
+            framework::dialog::kalVORITesExportieren::ExportierenObjekt(o, pfad);
+            archiviert = true;
+        }
+        if (!archiviert) {
+            const QString status = feldText(platform::automation::callMethod(o,
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("NachrichtStatus")), Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(n))}));
+            if (status.toUpper() == QLatin1String("S")
+                && Meldung(QStringLiteral("Bereits versendete Nachrichten sollten nicht gelöscht werden. Möchten Sie fortfahren?"),
+                       Knöpfe::JaNein)
+                    != Antwort::Ja) {
+                platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+                return;
+            }
+        }
+        D::BeschäftigtAnzeigen(true);
+        platform::automation::callMethod(o, QStringLiteral("Delete"));
+        platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+        D::BeschäftigtAnzeigen(false);
+    } catch (const platform::automation::AutomationError& fehler) {
+        Meldung(QStringLiteral("Modul:\tFallKK:cmdNachrichtLöschen_Click") + CRLF + QStringLiteral("Fehler:\t")
+            + QString::number(fehler.number()) + CRLF + QLatin1Char('\t') + fehler.description());
+        try {
+            platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+        } catch (const platform::automation::AutomationError&) {
+            // Nothing was open.
+        }
+        D::BeschäftigtAnzeigen(false);
+        return;
+    }
+    NachrichtenUebersicht();
+}
+
+qint32 frmDialog::NachrichtenTypVariante_Nummer(const QString& name)
+{
+    if (name.isEmpty())
+        return 0;
+    try {
+        const Variant z = T::NachrichtenTypVarianteHolen(Variant(name));
+        return feldText(element(z, 1)) == name ? zahl(element(z, 0)) : 0;
+    } catch (const platform::automation::AutomationError&) {
+        return 0;
+    }
+}
+
+qint32 frmDialog::GesetzesVorlage_Nummer(const QString& vP_Kennung)
+{
+    try {
+        const Variant z = T::GesetzesVorlageHolen(Variant(vP_Kennung));
+        return feldText(element(z, 1)) == vP_Kennung ? zahl(element(z, 0)) : 0;
+    } catch (const platform::automation::AutomationError&) {
+        return 0;
+    }
+}
+
+void frmDialog::GebundeneFehlernachrichtLöschen(const platform::automation::ObjectRef& mObjekt)
+{
+    Args a;
+    a.named.push_back({QStringLiteral("Nummer"), platform::automation::getProperty(mObjekt, QStringLiteral("Nummer"))});
+    for (const char* f : {"NachrichtenKennung", "Bindungen"})
+        a.named.push_back({QString::fromUtf8(f), Variant()});
+    platform::automation::invoke(mObjekt, QStringLiteral("NachrichtLesen"), platform::automation::InvokeKind::Method, a);
+    Variant kennung, bindungen;
+    for (const auto& n : a.named) {
+        if (n.name == QLatin1String("NachrichtenKennung"))
+            kennung = n.value;
+        else if (n.name == QLatin1String("Bindungen"))
+            bindungen = n.value;
+    }
+    // Without an error variant nothing is deleted: variant 0 names no message.
+    const qint32 v = NachrichtenTypVariante_Nummer(FehlerVariante(feldText(kennung)));
+    if (v == 0 || obergrenze(bindungen) < 1)
+        return;
+    for (qint32 i = 1; i <= obergrenze(bindungen); ++i) {
+        const auto o = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+        platform::automation::callMethod(
+            o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(zahl(element(bindungen, i))))});
+        if (!platform::automation::toBoolean(platform::automation::getProperty(o, QStringLiteral("EOF")))
+            && zahl(platform::automation::getProperty(o, QStringLiteral("Feld"), {Variant(QStringLiteral("NachrichtenTypVariante"))}))
+                == v)
+            platform::automation::callMethod(o, QStringLiteral("Delete"));
+        platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+    }
 }
 
 void frmDialog::NachrichtenTypenFüllen()

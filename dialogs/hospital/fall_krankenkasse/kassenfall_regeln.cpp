@@ -333,4 +333,39 @@ QString NeuerNachrichtenTyp(const QString& eintrag, const QString& bisher)
     return eintrag.left(4);
 }
 
+QString FehlerVariante(const QString& kennung)
+{
+    static const QStringList p301 {QStringLiteral("AUFN"),
+        QStringLiteral("VERL"),
+        QStringLiteral("ENTL"),
+        QStringLiteral("RECH"),
+        QStringLiteral("MBEG"),
+        QStringLiteral("KOUB"),
+        QStringLiteral("ZAHL"),
+        QStringLiteral("ANFM"),
+        QStringLiteral("FEHL")};
+    static const QStringList pkv {QStringLiteral("PAUF"),
+        QStringLiteral("PVER"),
+        QStringLiteral("PENT"),
+        QStringLiteral("PREC"),
+        QStringLiteral("PKOS"),
+        QStringLiteral("PZAH"),
+        QStringLiteral("PFEH")};
+    const QString k = kennung.trimmed();
+    // A version suffix ("RECH16", "PREC06") still names its procedure's error variant.
+    QString ohneVersion = k;
+    while (!ohneVersion.isEmpty() && ohneVersion.back().isDigit())
+        ohneVersion.chop(1);
+    if (p301.contains(ohneVersion))
+        return QStringLiteral("FEHL");
+    if (pkv.contains(ohneVersion))
+        return QStringLiteral("FEHLPKV");
+    const QStringList reha = NachrichtenTypenListe(false, false, 'C');
+    for (const QString& e : reha)
+        if (e.section(QStringLiteral("; "), 0, 0) == k && !e.startsWith(QLatin1String("MEDR02-18"))
+            && !e.startsWith(QLatin1String("MEDR02-19")))
+            return QStringLiteral("FEHLREHA");
+    return {};
+}
+
 } // namespace fallkk

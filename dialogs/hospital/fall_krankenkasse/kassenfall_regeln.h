@@ -76,4 +76,10 @@ QStringList NachrichtenTypenListe(bool p301, bool pkv, char reha);
 /// entries, "MEDR01" … "MEDR04" for the rehabilitation ones; `bisher` for any other text.
 QString NeuerNachrichtenTyp(const QString& eintrag, const QString& bisher);
 
+/// The variant name of the error message of a message's procedure, by its `NachrichtenKennung`:
+/// "FEHL" for the §301 codes, "FEHLPKV" for the private insurers' codes (both compared without
+/// a version suffix of digits, "RECH16" is "RECH"), "FEHLREHA" for the rehabilitation codes;
+/// empty for any other code.
+QString FehlerVariante(const QString& nachrichtenKennung);
+
 } // namespace fallkk

@@ -307,4 +307,65 @@ TEST_F(Kassenfall, OhneAenderungsrechtKeineNeuenNachrichten)
     EXPECT_TRUE(ui->comNachrichtTyp->isHidden());
 }
 
+class NachrichtLoeschen : public KassenfallDialog
+{
+protected:
+    /// Opens a case of three messages on the messages tab and selects row 2.
+    qint32 aufZeile2(const QString& benutzer = QStringLiteral("ADMIN"))
+    {
+        const qint32 nr = fallMitNachrichten(3);
+        öffnen({}, benutzer);
+        fallÖffnen(nr);
+        ui->sstObjekt->setTab(3);
+        Q_EMIT ui->sstObjekt->Click(3);
+        ui->grdNachrichten->setRow(2);
+        meldungen.clear();
+        return form->NachrichtJeZeile().size() == 3 ? form->NachrichtJeZeile()[1] : 0;
+    }
+    static int vorhanden(qint32 nachricht)
+    {
+        return zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nachricht});
+    }
+};
+
+TEST_F(NachrichtLoeschen, JedeAntwortFuehrtIhrenWeg)
+{
+    const struct
+    {
+        std::deque<qint32> antworten;
+        const char* status;
+        bool gelöscht;
+    } fälle[] = {{{A::Nein}, "V", false},
+        {{A::Ja, A::Nein}, "V", true},
+        {{A::Ja, A::Nein, A::Nein}, "S", false},
+        {{A::Ja, A::Nein, A::Ja}, "S", true}};
+    for (const auto& f : fälle) {
+        const qint32 n = aufZeile2();
+        ASSERT_GT(n, 0);
+        abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = ? WHERE \"Nummer\" = ?"),
+            {QString::fromUtf8(f.status), n});
+        antworten = f.antworten;
+        ui->cmdNachrichtLöschen->click();
+        EXPECT_EQ(meldungen.value(0), QStringLiteral("Wollen Sie die Nachricht Nr. 2 wirklich löschen?"));
+        EXPECT_EQ(vorhanden(n), f.gelöscht ? 0 : 1) << meldungen.join('|').toStdString();
+        EXPECT_EQ(form->NachrichtJeZeile().size(), f.gelöscht ? 2u : 3u);
+        // After a delete the next case of three messages is another one.
+        platform::ui::Unload(form);
+        dialogtest::LocalSession::abmelden();
+    }
+}
+
+TEST_F(NachrichtLoeschen, OhneRechtWirdNichtsGeloescht)
+{
+    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'KrankenhausAnzeigen;KrankenkasseAnzeigen;"
+                           "NachrichtAnzeigen;KatalogAnzeigen', \"BerechtigungMandant\" = '>ALL' WHERE \"Kennung\" = "
+                           "'SACHBEARBEITER'"));
+    const qint32 n = aufZeile2(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_GT(n, 0);
+    antworten = {A::Ja, A::Nein};
+    form->cmdNachrichtLöschen_Click();
+    EXPECT_EQ(vorhanden(n), 1);
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu löschen!"));
+}
+
 } // namespace

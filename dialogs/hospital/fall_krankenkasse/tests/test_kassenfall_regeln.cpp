@@ -150,4 +150,22 @@ TEST(KassenfallRegeln, NeueNachrichtenJeKassenart)
     EXPECT_EQ(NeuerNachrichtenTyp(QStringLiteral("RECH"), QStringLiteral("AUFN")), QStringLiteral("AUFN"));
 }
 
+TEST(KassenfallRegeln, FehlerVarianteAuchMitVersion)
+{
+    const struct
+    {
+        const char* kennung;
+        const char* variante;
+    } fälle[] = {{"AUFN", "FEHL"},
+        {"RECH16", "FEHL"},
+        {"PREC06", "FEHLPKV"},
+        {"PAUF", "FEHLPKV"},
+        {"MEDR02-14", "FEHLREHA"},
+        {"MEDR02-18", ""},
+        {"SLLA", ""},
+        {"", ""}};
+    for (const auto& f : fälle)
+        EXPECT_EQ(FehlerVariante(QString::fromUtf8(f.kennung)), QString::fromUtf8(f.variante)) << f.kennung;
+}
+
 } // namespace
