@@ -101,7 +101,8 @@ void ComboSchlüsselAuswählen(QComboBox* combo, const QString& schlüssel, cons
     if (hatteFokus && form)
         if (auto* schließen = form->findChild<QWidget*>(QStringLiteral("cmdSchließen")))
             schließen->setFocus();
-    const bool warSichtbar = form && form->isVisible() ? combo->isVisible() : !combo->isHidden();
+    // The combo's own visibility: one on a tab page not shown stays visible there.
+    const bool warSichtbar = !combo->isHidden();
     const QString key = schlüssel.trimmed();
     if (key.isEmpty()) {
         if (combo->count() > 0)

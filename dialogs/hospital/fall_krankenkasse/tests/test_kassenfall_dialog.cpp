@@ -67,6 +67,10 @@ TEST_F(Kassenfall, FallLesenZeigtBeideSichten)
     EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Fall Krankenkasse im Tessaro Server - ")));
     EXPECT_FALSE(ui->txtName->isEnabled());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    for (int tab = 0; tab < 3; ++tab) {
+        ui->sstObjekt->setTab(tab);
+        bild(QStringLiteral("fall_krankenkasse_tab") + QString::number(tab));
+    }
 }
 
 TEST_F(Kassenfall, NachrichtenDesFallsUndDoppelklickStartenDenDialog)
