@@ -112,6 +112,10 @@ public:
     static qint32 NachrichtenTypVariante_Nummer(const QString& name);
     static qint32 GesetzesVorlage_Nummer(const QString& vP_Kennung);
 
+    // The overview print.
+    void cmdÜbersichtDrucken_Click();
+    void FallinformationenDrucken();
+
     // New messages.
     void NachrichtenTypenFüllen();
     void comNachrichtTyp_Click();

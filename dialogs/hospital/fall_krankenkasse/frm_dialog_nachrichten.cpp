@@ -123,6 +123,7 @@ void frmDialog::nachrichtenVerbinden()
     });
     connect(ui->cmdNachrichtNeu, &CommandButton::Click, this, [this] { cmdNachrichtNeu_Click(); });
     connect(ui->cmdNachrichtLöschen, &CommandButton::Click, this, [this] { cmdNachrichtLöschen_Click(); });
+    connect(ui->cmdÜbersichtDrucken, &CommandButton::Click, this, [this] { cmdÜbersichtDrucken_Click(); });
 }
 
 void frmDialog::NachrichtenBedienungFreigeben()

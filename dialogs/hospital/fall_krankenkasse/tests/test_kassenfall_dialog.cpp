@@ -6,6 +6,8 @@
 #include "dialogs/hospital/fall_krankenkasse/tests/kassenfall_fixture.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "platform/automation/coerce.h"
+#include "platform/print/printers.h"
+#include "platform/print/recording_surface.h"
 
 namespace
 {
@@ -370,6 +372,54 @@ TEST_F(NachrichtLoeschen, OhneRechtWirdNichtsGeloescht)
     form->cmdNachrichtLöschen_Click();
     EXPECT_EQ(vorhanden(n), 1);
     EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu löschen!"));
+}
+
+class Druck : public KassenfallDialog
+{
+protected:
+    void SetUp() override
+    {
+        KassenfallDialog::SetUp();
+        quelle = std::make_shared<platform::print::RecordingPrinterSource>(QStringList {"Laser"}, "Laser");
+        platform::print::setPrinterSource(quelle);
+        V::DruckerPrüfungSetzen([] { return true; });
+    }
+    void TearDown() override
+    {
+        KassenfallDialog::TearDown();
+        platform::print::setPrinterSource(nullptr);
+    }
+    QStringList gedruckt() const
+    {
+        auto* s = quelle->surface(QStringLiteral("Laser"));
+        return s ? s->texts() : QStringList();
+    }
+    std::shared_ptr<platform::print::RecordingPrinterSource> quelle;
+};
+
+TEST_F(Druck, UebersichtMitKopfNachrichtenDateienUndFehlern)
+{
+    öffnen();
+    // Without messages nothing is printed.
+    fallÖffnen(fallMitNachrichten(0));
+    ui->sstObjekt->setTab(3);
+    Q_EMIT ui->sstObjekt->Click(3);
+    ui->cmdÜbersichtDrucken->click();
+    EXPECT_TRUE(gedruckt().isEmpty());
+
+    V::ModusAnzeigenSetzen(true);
+    fallÖffnen(fallMitNachrichten(2));
+    Q_EMIT ui->sstObjekt->Click(3);
+    ASSERT_EQ(form->NachrichtJeZeile().size(), 2u);
+    ui->grdNachrichten->setRow(2);
+    ui->cmdÜbersichtDrucken->click();
+    const QStringList t = gedruckt();
+    ASSERT_FALSE(t.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("kalVORI Fallinformationen drucken")));
+    EXPECT_TRUE(t.contains(QStringLiteral(": ") + ui->txtName->Text()));
+    EXPECT_EQ(t.count(QStringLiteral("Bindung an Dateien:")), 2);
+    EXPECT_FALSE(t.contains(QStringLiteral("Titel"))); // no title, no title line
+    EXPECT_EQ(ui->grdNachrichten->Row(), 2);
 }
 
 } // namespace
