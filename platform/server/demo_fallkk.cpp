@@ -46,7 +46,8 @@ void kassenfallDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, b
     db.ausführen(QStringLiteral("UPDATE \"FallKK\" SET \"SperrKennzeichen\" = ?, \"SperrText\" = ?, \"SperrDatum\" = ? "
                                 "WHERE \"Nummer\" = ?"),
         {wahr(db), QStringLiteral("Rückfrage zum Versicherungsverhältnis"), datum(db, heute.addDays(-3)), nummern[0]});
-    db.ausführen(QStringLiteral("UPDATE \"FallKK\" SET \"IstAbgeschlossen\" = ?, \"Benutzer\" = ? WHERE \"Nummer\" = ?"),
+    db.ausführen(
+        QStringLiteral("UPDATE \"FallKK\" SET \"IstAbgeschlossen\" = ?, \"Benutzer\" = ? WHERE \"Nummer\" = ?"),
         {wahr(db), QStringLiteral("SACHBEARBEITER"), nummern[1]});
     db.ausführen(QStringLiteral("UPDATE \"FallKK\" SET \"MerkmalKostenübernahme\" = ?, \"KostenübernahmeBis\" = ?, "
                                 "\"Versichertenstatus\" = ?, \"Versichertenart\" = ? WHERE \"Nummer\" = ?"),
@@ -56,10 +57,10 @@ void kassenfallDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, b
         {wahr(db), nummern[3]});
 
     // A case the hospital reported by phone only: no messages yet.
-    QSqlQuery kh = db.ausführen(
-        QStringLiteral("SELECT h.\"IKKH\", h.\"KHNr\", k.\"IKKK\" FROM \"FallKH\" h JOIN \"FallKK\" k ON k.\"FallNr\" = "
-                       "h.\"Nummer\" JOIN \"Krankenkasse\" kk ON kk.\"IK\" = k.\"IKKK\" WHERE kk.\"Typ\" = 'KK' ORDER BY "
-                       "k.\"Nummer\""));
+    QSqlQuery kh = db.ausführen(QStringLiteral(
+        "SELECT h.\"IKKH\", h.\"KHNr\", k.\"IKKK\" FROM \"FallKH\" h JOIN \"FallKK\" k ON k.\"FallNr\" = "
+        "h.\"Nummer\" JOIN \"Krankenkasse\" kk ON kk.\"IK\" = k.\"IKKK\" WHERE kk.\"Typ\" = 'KK' ORDER BY "
+        "k.\"Nummer\""));
     if (!kh.next())
         return;
     const Variant aufnahme = Variant::date(platform::automation::toOADate(heute.addDays(-2)));

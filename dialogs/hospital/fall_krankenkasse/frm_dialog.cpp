@@ -11,8 +11,8 @@
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
-#include "framework/dialog/frm_info.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/frm_info.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -137,7 +137,8 @@ void frmDialog::verbinden()
                  ui->txtVorgabeAufnahmeDatum})
             t->setText(QString());
     });
-    connect(ui->lblVorgabeAufnahmedatum, &platform::ui::Label::Click, this, [this] { lblVorgabeAufnahmedatum_Click(); });
+    connect(
+        ui->lblVorgabeAufnahmedatum, &platform::ui::Label::Click, this, [this] { lblVorgabeAufnahmedatum_Click(); });
     connect(ui->txtKennung, &TextBox::Change, this, [this] {
         const QString t = ui->txtKennung->Text();
         if (t == t.toUpper())
@@ -146,7 +147,7 @@ void frmDialog::verbinden()
         ui->txtKennung->setText(t.toUpper());
         ui->txtKennung->setSelStart(stelle);
     });
-    connect(ui->mnuEinstellungSpeichern, &QAction::triggered, this, [] { });
+    connect(ui->mnuEinstellungSpeichern, &QAction::triggered, this, [] {});
 }
 
 void frmDialog::Form_Load()
@@ -292,8 +293,8 @@ void frmDialog::comKrankenkasseFüllen()
         if (zeilen.isArray())
             for (qint32 i = 1; i <= zeilen.asArray().upperBound(); ++i) {
                 const SafeArray& z = zeilen.asArray().at(i).asArray();
-                kassen.emplace_back(
-                    feldText(z.at(2)) + QStringLiteral("; ") + feldText(z.at(3)), platform::automation::toLong(z.at(1)));
+                kassen.emplace_back(feldText(z.at(2)) + QStringLiteral("; ") + feldText(z.at(3)),
+                    platform::automation::toLong(z.at(1)));
             }
         std::sort(kassen.begin(), kassen.end());
         for (const auto& [text, nummer] : kassen) {
@@ -425,8 +426,9 @@ void frmDialog::KennungListeAufbereiten()
             gvFallNrAusKH[size_t(i)] = true;
         }
         if (e.namenAusFall) {
-            const QString name = feldText(platform::automation::callMethod(
-                D::DialogObjekt, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("NameVersicherter")), Variant(fall)}));
+            const QString name = feldText(platform::automation::callMethod(D::DialogObjekt,
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("NameVersicherter")), Variant(fall)}));
             const QString vorname = feldText(platform::automation::callMethod(D::DialogObjekt,
                 QStringLiteral("FeldLesen"),
                 {Variant(QStringLiteral("VornameVersicherter")), Variant(fall)}));
@@ -461,8 +463,8 @@ void frmDialog::lblVorgabeAufnahmedatum_Click()
             QStringLiteral("Aufnahmedatum >= \"") + ui->txtVorgabeAufnahmeDatum->Text() + QLatin1Char('"'));
     }
     if (gbBereit)
-        ui->lblVorgabeAufnahmedatum->setCaption(ui->lblVorgabeAufnahmedatum->Caption()
-                    == QLatin1String("Aufnahmedatum >")
+        ui->lblVorgabeAufnahmedatum->setCaption(
+            ui->lblVorgabeAufnahmedatum->Caption() == QLatin1String("Aufnahmedatum >")
                 ? QStringLiteral("Aufnahmedatum =")
                 : QStringLiteral("Aufnahmedatum >"));
 }

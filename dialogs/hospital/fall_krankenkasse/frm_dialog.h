@@ -138,7 +138,8 @@ private:
     void datumÜbernehmen(platform::ui::TextBox* anzeige);
     QList<QWidget*> falldaten() const;
     bool vorhanden(const QString& klasse, const QString& bedingung);
-    platform::automation::Variant dateizeile(const platform::automation::Variant& typ, const platform::automation::Variant& nummer);
+    platform::automation::Variant dateizeile(
+        const platform::automation::Variant& typ, const platform::automation::Variant& nummer);
     void markierungZeigen(int k, int zeile, bool mitStatus);
 
     platform::automation::ObjectRef oFallKH, oKrankenhaus, oKrankenkasse, oNachricht;

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The overview print of the insurer case: the case header with the insured person, then per
 // listed message its line, info text, files and error lines, through the shared print module.
-#include "dialogs/hospital/fall_krankenkasse/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/fall_krankenhaus/druck_tabelle.h"
+#include "dialogs/hospital/fall_krankenkasse/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog_p.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/werte.h"
@@ -64,7 +63,10 @@ void frmDialog::FallinformationenDrucken()
 {
     platform::print::Printer& p = platform::print::currentPrinter();
     fallkh::druckZeile({zelle(QStringLiteral("kalVORI Fallinformationen drucken"), 1, 100, 12)});
-    fallkh::druckZeile({zelle(QStringLiteral("Druckdatum : ") + QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat), 1, 100)});
+    fallkh::druckZeile(
+        {zelle(QStringLiteral("Druckdatum : ") + QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat),
+            1,
+            100)});
     const auto linie = [&p](int danach) {
         P::ZeilenPosition += 10;
         p.Line(P::RandLinks, P::ZeilenPosition, P::RandRechts, P::ZeilenPosition);
@@ -91,8 +93,14 @@ void frmDialog::FallinformationenDrucken()
             + P::KatalogText(QStringLiteral("KTS_ALLE_Länderkennzeichen"), ui->txtLänderkennzeichen->Text()),
         false,
         false);
-    zeile("Aufnahmedatum", D::DatumAnzeigeFormatieren(ui->txtAufnahmedatum->Text(), QStringLiteral("JJJJMMTT")), false, false);
-    zeile("Entlassdatum", D::DatumAnzeigeFormatieren(ui->txtEntlassdatum->Text(), QStringLiteral("JJJJMMTT")), false, false);
+    zeile("Aufnahmedatum",
+        D::DatumAnzeigeFormatieren(ui->txtAufnahmedatum->Text(), QStringLiteral("JJJJMMTT")),
+        false,
+        false);
+    zeile("Entlassdatum",
+        D::DatumAnzeigeFormatieren(ui->txtEntlassdatum->Text(), QStringLiteral("JJJJMMTT")),
+        false,
+        false);
     zeile("Fallnummer", ui->comKennung->Text().section(QStringLiteral("; "), 0, 0), true, true);
     linie(50);
 }

@@ -2,12 +2,11 @@
 // The insurer case itself: emptying and reading the form, the hospital's view of the case,
 // opening and locking the fields, checking, writing and deleting the case, and the small
 // entry rules of the insured status, the dates and the lock.
-#include "dialogs/hospital/fall_krankenkasse/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/fall_datum.h"
+#include "dialogs/hospital/fall_krankenkasse/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenkasse/kassenfall_regeln.h"
 #include "framework/base/konvertierung.h"
@@ -48,7 +47,7 @@ constexpr int schreibPosition(int lese)
 struct TextFeld
 {
     int lese;
-    TextBox* Ui::frmDialog::* feld;
+    TextBox* Ui::frmDialog::*feld;
 };
 constexpr TextFeld kTextFelder[] = {{1, &Ui::frmDialog::txtIKKH},
     {7, &Ui::frmDialog::txtIKKarte},
@@ -293,7 +292,8 @@ void frmDialog::datumÜbernehmen(TextBox* anzeige)
         D::DatumEingabeÜbernehmen(p.gespeichert, anzeige, QString::fromLatin1(p.format));
         if (anzeige == ui->txtAufnahmedatumAnzeige) {
             const QDate d = QDate::fromString(ui->txtAufnahmedatum->Text(), QStringLiteral("yyyyMMdd"));
-            anzeige->setBackColor(d.isValid() && d > QDate::currentDate() ? 0xC0FFFF : platform::ui::SystemColor::WindowBackground);
+            anzeige->setBackColor(
+                d.isValid() && d > QDate::currentDate() ? 0xC0FFFF : platform::ui::SystemColor::WindowBackground);
         }
     }
 }
@@ -358,22 +358,22 @@ void frmDialog::ObjektLesen()
     datumAnzeigen(ui->txtKVKarteGültigBis, ui->txtKVKarteGültigBisAnzeige, QStringLiteral("JJMM"));
     datumAnzeigen(ui->txtAufnahmedatum, ui->txtAufnahmedatumAnzeige, QStringLiteral("JJJJMMTT"));
     datumAnzeigen(ui->txtEntlassdatum, ui->txtEntlassdatumAnzeige, QStringLiteral("JJJJMMTT"));
-    ui->txtVorrausDauer->setText(
-        istDatum(wert(58)) ? QLocale().toString(platform::automation::fromOADate(wert(58).asDate()).date(),
-                                 QStringLiteral("dd. MMMM yyyy"))
-                           : QString());
+    ui->txtVorrausDauer->setText(istDatum(wert(58))
+            ? QLocale().toString(
+                platform::automation::fromOADate(wert(58).asDate()).date(), QStringLiteral("dd. MMMM yyyy"))
+            : QString());
     if (wahr(wert(53))) {
         const bool unbegrenzt = !istDatum(wert(52));
-        ui->txtKostenübernahmeBis->setText(unbegrenzt ? QStringLiteral("<unbegrenzt>")
-                                                      : platform::automation::fromOADate(wert(52).asDate())
-                                                            .date()
-                                                            .toString(QStringLiteral("dd.MM.yyyy")));
+        ui->txtKostenübernahmeBis->setText(unbegrenzt
+                ? QStringLiteral("<unbegrenzt>")
+                : platform::automation::fromOADate(wert(52).asDate()).date().toString(QStringLiteral("dd.MM.yyyy")));
         ui->optKOUBUnbegrenzt->setValue(unbegrenzt);
     } else {
         ui->txtKostenübernahmeBis->setText(QStringLiteral("<keine Kostenübernahme vorhanden>"));
         ui->optKOUBUnbegrenzt->setValue(false);
     }
-    ui->txtZuzahlungsTage->setText(wert(54).isNumeric() ? QString::number(platform::automation::toDouble(wert(54))) : QString());
+    ui->txtZuzahlungsTage->setText(
+        wert(54).isNumeric() ? QString::number(platform::automation::toDouble(wert(54))) : QString());
     ui->txtBearbeiterKennzeichen->setText(text(59));
     ui->txtFachabteilung->setText(text(60));
     ui->txtIKKKanKH->setText(text(65));
@@ -393,7 +393,8 @@ void frmDialog::ObjektLesen()
         NachrichtenUebersicht();
     if (V::Bearbeitungsmodus == V::Anzeigen && gFallKK_Nummer != 0)
         NachrichtenBedienungFreigeben();
-    ui->lblBearbeiter->setCaption(!text(66).isEmpty() && wahr(wert(64)) ? QStringLiteral("druch ") + text(66) : QString());
+    ui->lblBearbeiter->setCaption(
+        !text(66).isEmpty() && wahr(wert(64)) ? QStringLiteral("druch ") + text(66) : QString());
     KHLesen();
 }
 
@@ -459,8 +460,9 @@ void frmDialog::KHLesen()
 
 void frmDialog::ComFallNrKHFüllen()
 {
-    platform::automation::callMethod(
-        oFallKH, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(QStringLiteral("FallNrKH DESC")), Variant(true)});
+    platform::automation::callMethod(oFallKH,
+        QStringLiteral("OpenRecordSet"),
+        {Variant::missing(), Variant(QStringLiteral("FallNrKH DESC")), Variant(true)});
     const Variant liste = platform::automation::callMethod(oFallKH, QStringLiteral("Liste"));
     ui->comFallNrKH->Clear();
     if (liste.isArray())
@@ -550,7 +552,8 @@ void frmDialog::ObjektÖffnen()
     NachrichtenBedienungSperren();
     for (QWidget* w : falldaten())
         w->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->txtIKKK, ui->txtNameIKKH, ui->txtFallNrKH, ui->txtKHVersichertenKennz})
+    for (QWidget* w :
+        std::initializer_list<QWidget*> {ui->txtIKKK, ui->txtNameIKKH, ui->txtFallNrKH, ui->txtKHVersichertenKennz})
         w->setEnabled(false);
     ui->txtSperrText->setEnabled(ui->chkSperrkennzeichen->Value() == 1);
     ui->txtGeschlechtKH->setEnabled(true);
@@ -572,7 +575,8 @@ void frmDialog::ObjektSchließen()
         w->setEnabled(true);
     for (QWidget* w : falldaten())
         w->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->txtIKKK, ui->txtNameIKKH, ui->txtSperrText, ui->txtGeschlechtKH})
+    for (QWidget* w :
+        std::initializer_list<QWidget*> {ui->txtIKKK, ui->txtNameIKKH, ui->txtSperrText, ui->txtGeschlechtKH})
         w->setEnabled(false);
     if (gFallKK_Nummer != 0)
         NachrichtenBedienungFreigeben();
@@ -605,8 +609,8 @@ bool frmDialog::ObjektPrüfen()
     if (kennung.size() > 15)
         return fehler(QStringLiteral("Fall-Nummer max. 15stellig!"));
     const QString bis = ui->txtKostenübernahmeBis->Text();
-    if (!bis.isEmpty() && bis != QLatin1String("<unbegrenzt>") && bis != QLatin1String("<keine Kostenübernahme vorhanden>")
-        && !datumEingabe(bis))
+    if (!bis.isEmpty() && bis != QLatin1String("<unbegrenzt>")
+        && bis != QLatin1String("<keine Kostenübernahme vorhanden>") && !datumEingabe(bis))
         return fehler(QStringLiteral("Im Kostenübernahme Bis Feld muss ein korrektes Datum stehen!"));
     if (ui->txtIKKH->Text().isEmpty())
         return fehler(QStringLiteral("Das ") + f + QStringLiteral("-IK muß gefüllt sein!"));
@@ -638,12 +642,13 @@ bool frmDialog::ObjektPrüfen()
     const QString ikkh = ui->txtIKKH->Text().trimmed();
     const QString fallNr = fallNrKH.trimmed();
     const QString t = CRLF + CRLF + QStringLiteral("Bitte wählen Sie eine andere IK/Fall-Nummer.");
-    const QString kh = QStringLiteral("IKKH = ") + D::SQLText(ikkh) + QStringLiteral(" AND FallNrKH = ") + D::SQLText(fallNr);
+    const QString kh
+        = QStringLiteral("IKKH = ") + D::SQLText(ikkh) + QStringLiteral(" AND FallNrKH = ") + D::SQLText(fallNr);
     try {
         if (V::Bearbeitungsmodus == V::Ändern) {
             if (!vorhanden(QStringLiteral("FallKH"), kh))
-                return fehler(QStringLiteral("Der angegebene Fall-") + f + QLatin1Char(' ') + ikkh + QStringLiteral(", ")
-                    + fallNr + QStringLiteral(" existiert nicht. ") + t);
+                return fehler(QStringLiteral("Der angegebene Fall-") + f + QLatin1Char(' ') + ikkh
+                    + QStringLiteral(", ") + fallNr + QStringLiteral(" existiert nicht. ") + t);
             if (vorhanden(QStringLiteral("FallKK"),
                     QStringLiteral("Nummer <> ") + D::SQLZahl(gFallKK_Nummer) + QStringLiteral(" AND IKKK = ")
                         + D::SQLText(gFallKK_IKKK) + QStringLiteral(" AND ") + kh))
@@ -660,7 +665,8 @@ bool frmDialog::ObjektPrüfen()
                         + D::SQLText(fallNrKK)))
                 return fehler(QStringLiteral("Die neu gewählte Fall-Kennung (") + gFallKK_IKKK + QStringLiteral(", ")
                     + fallNrKK + QStringLiteral(") ist bereits vergeben. ") + t);
-            if (vorhanden(QStringLiteral("FallKK"), QStringLiteral("IKKK = ") + D::SQLText(gFallKK_IKKK) + QStringLiteral(" AND ") + kh))
+            if (vorhanden(QStringLiteral("FallKK"),
+                    QStringLiteral("IKKK = ") + D::SQLText(gFallKK_IKKK) + QStringLiteral(" AND ") + kh))
                 return fehler(QStringLiteral("Die neu gewählte Fall-Kennung (") + gFallKK_IKKK + QStringLiteral(", ")
                     + ikkh + QStringLiteral(", ") + fallNr + QStringLiteral(") ist bereits vergeben. ") + t);
         }
@@ -708,7 +714,8 @@ void frmDialog::ObjektSchreiben(bool anlegen)
     }
     w(52) = ui->txtZuzahlungsTage->Text().trimmed().isEmpty()
         ? Variant(0)
-        : Variant(platform::automation::toLong(framework::base::kalVORITesKonvertierung::ZahlAusText(ui->txtZuzahlungsTage->Text())));
+        : Variant(platform::automation::toLong(
+            framework::base::kalVORITesKonvertierung::ZahlAusText(ui->txtZuzahlungsTage->Text())));
     w(56) = datumOderLeer(ui->txtVorrausDauer->Text());
     w(57) = Variant(ui->txtBearbeiterKennzeichen->Text().trimmed());
     w(58) = Variant(ui->txtFachabteilung->Text().trimmed());
@@ -721,7 +728,8 @@ void frmDialog::ObjektSchreiben(bool anlegen)
         zahl = zahl && c.isDigit();
     w(63) = Variant(zahl ? ikkkAnKH : QString());
     w(64) = Variant(administration::SitzungsText("BenutzerKennung"));
-    const auto erstes = [](const platform::ui::ComboBox* c) { return c->ListIndex() > 0 ? c->Text().left(1) : QString(); };
+    const auto erstes
+        = [](const platform::ui::ComboBox* c) { return c->ListIndex() > 0 ? c->Text().left(1) : QString(); };
     w(68) = Variant(erstes(ui->cmbVersichertenart));
     w(69) = Variant(erstes(ui->cmbBesondererPersonenkreis));
     w(70) = Variant(erstes(ui->cmbDMPTeilnahme));
@@ -742,7 +750,8 @@ bool frmDialog::ObjektLöschen()
     platform::automation::callMethod(oNachricht,
         QStringLiteral("OpenRecordSet"),
         {Variant(QStringLiteral("FallNrKK = ") + D::SQLZahl(gFallKK_Nummer) + QStringLiteral(" ORDER BY Nummer"))});
-    const bool ohne = platform::automation::toBoolean(platform::automation::getProperty(oNachricht, QStringLiteral("EOF")));
+    const bool ohne
+        = platform::automation::toBoolean(platform::automation::getProperty(oNachricht, QStringLiteral("EOF")));
     platform::automation::callMethod(oNachricht, QStringLiteral("CloseRecordSet"));
     if (!ohne) {
         const QString typ = D::KonfigWert(QStringLiteral("EinrichtungsTyp"));
@@ -756,8 +765,9 @@ bool frmDialog::ObjektLöschen()
             titel);
         return false;
     }
-    platform::automation::callMethod(
-        D::DialogObjekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(gFallKK_Nummer))});
+    platform::automation::callMethod(D::DialogObjekt,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(gFallKK_Nummer))});
     if (!platform::automation::toBoolean(platform::automation::getProperty(D::DialogObjekt, QStringLiteral("EOF"))))
         platform::automation::callMethod(D::DialogObjekt, QStringLiteral("Delete"));
     platform::automation::callMethod(D::DialogObjekt, QStringLiteral("CloseRecordSet"));
@@ -804,7 +814,8 @@ void frmDialog::cmdVersichertenStatusÜbernehmen_Click()
 void frmDialog::chkSperrkennzeichen_Click()
 {
     const bool gesperrt = ui->chkSperrkennzeichen->Value() == 1;
-    ui->txtSperrDatum->setText(datumText(Variant::date(gesperrt ? platform::automation::toOADate(QDate::currentDate()) : 0.0)));
+    ui->txtSperrDatum->setText(
+        datumText(Variant::date(gesperrt ? platform::automation::toOADate(QDate::currentDate()) : 0.0)));
     ui->txtSperrText->setEnabled(gesperrt);
 }
 

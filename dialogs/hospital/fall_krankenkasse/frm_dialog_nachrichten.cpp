@@ -2,11 +2,10 @@
 // The messages tab of the insurer case: the query of the case's messages, the grid filled by
 // the shared message list, the markers beside the six visible rows, the files of a message,
 // opening a message or a file in its dialog, and the list of new messages.
-#include "dialogs/hospital/fall_krankenkasse/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/programm/sitzung.h"
+#include "dialogs/hospital/fall_krankenkasse/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenkasse/kassenfall_regeln.h"
 #include "framework/base/konvertierung.h"
@@ -70,7 +69,8 @@ void frmDialog::nachrichtenVerbinden()
         const QString n = QString::number(i);
         shpNachricht[size_t(i)] = findChild<platform::ui::Shape*>(QStringLiteral("shpNachricht_") + n);
         lblNachrichtRichtung[size_t(i)] = findChild<platform::ui::Label*>(QStringLiteral("lblNachrichtRichtung_") + n);
-        imgNotizVorhanden[size_t(i)] = findChild<platform::ui::Label*>(QStringLiteral("imgNotizNachrichtVorhanden_") + n);
+        imgNotizVorhanden[size_t(i)]
+            = findChild<platform::ui::Label*>(QStringLiteral("imgNotizNachrichtVorhanden_") + n);
         imgNotizNichtVorhanden[size_t(i)]
             = findChild<platform::ui::Label*>(QStringLiteral("imgNotizNachrichtNichtVorhanden_") + n);
         connect(imgNotizVorhanden[size_t(i)], &platform::ui::Label::MouseMove, this, [this, i] { NotizZeigen(i); });
@@ -86,7 +86,8 @@ void frmDialog::nachrichtenVerbinden()
         });
     }
     for (int i = 0; i < 4; ++i)
-        shpVerarbeitung[size_t(i)] = findChild<platform::ui::Shape*>(QStringLiteral("shpVerarbeitung_") + QString::number(i));
+        shpVerarbeitung[size_t(i)]
+            = findChild<platform::ui::Shape*>(QStringLiteral("shpVerarbeitung_") + QString::number(i));
     connect(ui->lblHinweisNachricht, &platform::ui::Label::MouseMove, this, [this] { ui->frmNotizNachricht->hide(); });
 
     connect(ui->sstObjekt, &platform::ui::TabControl::Click, this, [this](int) {
@@ -179,8 +180,8 @@ void frmDialog::NachrichtenGridEinrichten()
 {
     platform::ui::Grid* g = ui->grdNachrichten;
     static const std::array<int, 10> breiten {500, 1800, 1200, 500, 500, 1000, 400, 400, 400, 10000};
-    static const char* const kopf[] = {
-        "Nr.", "angelegt/verändert", "Typ", "LfdNr", "VKZ", "Status", "Test", "Von", "Nach", "  Info"};
+    static const char* const kopf[]
+        = {"Nr.", "angelegt/verändert", "Typ", "LfdNr", "VKZ", "Status", "Test", "Von", "Nach", "  Info"};
     g->setRows(2);
     g->setCols(10);
     g->setFixedRows(1);
@@ -215,15 +216,26 @@ Variant frmDialog::dateizeile(const Variant& typ, const Variant& nummer)
     const QString bedingung = QStringLiteral("WHERE Nummer = ") + D::SQLZahl(zahl(nummer));
     const Variant w = inhaus
         ? platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("DateiInhausPartner")),
-              QStringLiteral("FelderLesen"),
-              {feldListe({"Name", "Richtung", "StatusVerarbeitung", "Bereitstellung", "DateiReferenzNr", "EigentümerIK",
-                   "VersandEinheitsTyp"}),
-                  Variant(bedingung)})
+            QStringLiteral("FelderLesen"),
+            {feldListe({"Name",
+                 "Richtung",
+                 "StatusVerarbeitung",
+                 "Bereitstellung",
+                 "DateiReferenzNr",
+                 "EigentümerIK",
+                 "VersandEinheitsTyp"}),
+                Variant(bedingung)})
         : platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner")),
-              QStringLiteral("FelderLesen"),
-              {feldListe({"Name", "Richtung", "StatusVerarbeitung", "ÜbertragungBeginn", "DateiReferenzNr", "AbsenderIK",
-                   "EmpfängerIK", "VersandEinheitsTyp"}),
-                  Variant(bedingung)});
+            QStringLiteral("FelderLesen"),
+            {feldListe({"Name",
+                 "Richtung",
+                 "StatusVerarbeitung",
+                 "ÜbertragungBeginn",
+                 "DateiReferenzNr",
+                 "AbsenderIK",
+                 "EmpfängerIK",
+                 "VersandEinheitsTyp"}),
+                Variant(bedingung)});
     if (obergrenze(w) >= (inhaus ? 7 : 8)) {
         for (qint32 i = 1; i <= (inhaus ? 6 : 7); ++i)
             z(i + 1) = element(w, i);
@@ -509,8 +521,8 @@ void frmDialog::grdDateien_DblClick()
     platform::ui::Grid* d = ui->grdDateien;
     const int spalte = d->Col();
     const int zeile = d->Row();
-    const QString typ
-        = d->TextMatrix(zeile, 9) == QLatin1String("DateiInhausPartner") ? QStringLiteral("DateiKH") : QStringLiteral("DateiKK");
+    const QString typ = d->TextMatrix(zeile, 9) == QLatin1String("DateiInhausPartner") ? QStringLiteral("DateiKH")
+                                                                                       : QStringLiteral("DateiKK");
     D::DialogAufrufen(typ, 0, QStringLiteral(" -P:") + d->TextMatrix(zeile, 1));
     d->setCol(spalte);
     d->setRow(zeile);
@@ -539,11 +551,13 @@ void frmDialog::cmdNachrichtLöschen_Click()
     const QString t = g->TextMatrix(r, 0);
     const QString titel = QStringLiteral("Nachricht ") + t + QStringLiteral(" löschen");
     const qint32 frage = Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard;
-    if (Meldung(QStringLiteral("Wollen Sie die Nachricht Nr. ") + t + QStringLiteral(" wirklich löschen?"), frage, titel)
+    if (Meldung(
+            QStringLiteral("Wollen Sie die Nachricht Nr. ") + t + QStringLiteral(" wirklich löschen?"), frage, titel)
         != Antwort::Ja)
         return;
     try {
-        platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(n))});
+        platform::automation::callMethod(
+            o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(n))});
         bool archiviert = false;
         if (Meldung(QStringLiteral("Wollen Sie die Nachricht archivieren?"), frage, titel) == Antwort::Ja) {
             QString pfad;
@@ -553,9 +567,11 @@ void frmDialog::cmdNachrichtLöschen_Click()
         if (!archiviert) {
             const QString status = feldText(platform::automation::callMethod(o,
                 QStringLiteral("FeldLesen"),
-                {Variant(QStringLiteral("NachrichtStatus")), Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(n))}));
+                {Variant(QStringLiteral("NachrichtStatus")),
+                    Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(n))}));
             if (status.toUpper() == QLatin1String("S")
-                && Meldung(QStringLiteral("Bereits versendete Nachrichten sollten nicht gelöscht werden. Möchten Sie fortfahren?"),
+                && Meldung(QStringLiteral(
+                               "Bereits versendete Nachrichten sollten nicht gelöscht werden. Möchten Sie fortfahren?"),
                        Knöpfe::JaNein)
                     != Antwort::Ja) {
                 platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
@@ -608,7 +624,8 @@ void frmDialog::GebundeneFehlernachrichtLöschen(const platform::automation::Obj
     a.named.push_back({QStringLiteral("Nummer"), platform::automation::getProperty(mObjekt, QStringLiteral("Nummer"))});
     for (const char* f : {"NachrichtenKennung", "Bindungen"})
         a.named.push_back({QString::fromUtf8(f), Variant()});
-    platform::automation::invoke(mObjekt, QStringLiteral("NachrichtLesen"), platform::automation::InvokeKind::Method, a);
+    platform::automation::invoke(
+        mObjekt, QStringLiteral("NachrichtLesen"), platform::automation::InvokeKind::Method, a);
     Variant kennung, bindungen;
     for (const auto& n : a.named) {
         if (n.name == QLatin1String("NachrichtenKennung"))
@@ -622,10 +639,12 @@ void frmDialog::GebundeneFehlernachrichtLöschen(const platform::automation::Obj
         return;
     for (qint32 i = 1; i <= obergrenze(bindungen); ++i) {
         const auto o = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
-        platform::automation::callMethod(
-            o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(zahl(element(bindungen, i))))});
+        platform::automation::callMethod(o,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(zahl(element(bindungen, i))))});
         if (!platform::automation::toBoolean(platform::automation::getProperty(o, QStringLiteral("EOF")))
-            && zahl(platform::automation::getProperty(o, QStringLiteral("Feld"), {Variant(QStringLiteral("NachrichtenTypVariante"))}))
+            && zahl(platform::automation::getProperty(
+                   o, QStringLiteral("Feld"), {Variant(QStringLiteral("NachrichtenTypVariante"))}))
                 == v)
             platform::automation::callMethod(o, QStringLiteral("Delete"));
         platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));

@@ -36,7 +36,10 @@ protected:
         platform::ui::deutscheOberflaecheLaden();
         starten(benutzer, parameter);
     }
-    static QString wert(const QString& sql, const QVariantList& werte = {}) { return abfrage(sql, werte).value(0).toString(); }
+    static QString wert(const QString& sql, const QVariantList& werte = {})
+    {
+        return abfrage(sql, werte).value(0).toString();
+    }
     static int zahl(const QString& sql, const QVariantList& werte = {}) { return wert(sql, werte).toInt(); }
     /// Selects the client of the hospital IK and searches the hospital case number.
     void suchen(const QString& ikkh, const QString& fallNrKH)
@@ -67,8 +70,9 @@ protected:
                 return;
             }
         FAIL() << "Fall " << nummer << " nicht in der Auswahl (" << ui->txtVorgabe->Text().toStdString() << ", "
-               << ui->comKennung->ListCount() << ", " << form->gFallKK_IKKK.toStdString() << "/" << q.value(2).toString().toStdString()
-               << " " << ui->comKrankenkasse->Text().toStdString() << " modus " << framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus << "): " << meldungen.join('|').toStdString();
+               << ui->comKennung->ListCount() << ", " << form->gFallKK_IKKK.toStdString() << "/"
+               << q.value(2).toString().toStdString() << " " << ui->comKrankenkasse->Text().toStdString() << " modus "
+               << framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus << "): " << meldungen.join('|').toStdString();
     }
     /// An insurer case with exactly n listed messages (no receipts), 0 for none.
     static qint32 fallMitNachrichten(int n)

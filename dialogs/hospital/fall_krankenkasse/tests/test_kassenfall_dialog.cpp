@@ -17,7 +17,8 @@ namespace V = framework::dialog::kalVORITesVorgabe;
 namespace A = framework::dialog::Antwort;
 
 class Kassenfall : public KassenfallDialog
-{ };
+{
+};
 
 TEST_F(Kassenfall, OhneParameterStehenKassenMandantenUndDieLetzten21Tage)
 {
@@ -55,10 +56,11 @@ TEST_F(Kassenfall, FallLesenZeigtBeideSichten)
     const qint32 nr = fallMitNachrichten(2);
     ASSERT_GT(nr, 0);
     fallÖffnen(nr);
-    const QSqlQuery k = abfrage(QStringLiteral("SELECT k.\"NameVersicherter\", h.\"Name\", k.\"FallNrKH\", k.\"FallNr\", "
-                                               "k.\"Versichertenstatus\" FROM \"FallKK\" k JOIN \"FallKH\" h ON "
-                                               "h.\"Nummer\" = k.\"FallNr\" WHERE k.\"Nummer\" = ?"),
-        {nr});
+    const QSqlQuery k
+        = abfrage(QStringLiteral("SELECT k.\"NameVersicherter\", h.\"Name\", k.\"FallNrKH\", k.\"FallNr\", "
+                                 "k.\"Versichertenstatus\" FROM \"FallKK\" k JOIN \"FallKH\" h ON "
+                                 "h.\"Nummer\" = k.\"FallNr\" WHERE k.\"Nummer\" = ?"),
+            {nr});
     EXPECT_EQ(form->gFallKK_Nummer, nr);
     EXPECT_EQ(form->gFallKK_FallNr, k.value(3).toInt());
     EXPECT_EQ(ui->txtName->Text(), k.value(0).toString());
@@ -168,7 +170,8 @@ TEST_F(Kassenfall, SpeichernSchreibtDieFelderUndLaesstDenRestStehen)
 {
     // The case with the five-character status; its hospital-internal mark is emptied, its unused
     // fields and a counter the form does not keep get values of their own.
-    const qint32 nr = zahl(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"FallKK\" WHERE \"Versichertenstatus\" = '10451'"));
+    const qint32 nr
+        = zahl(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"FallKK\" WHERE \"Versichertenstatus\" = '10451'"));
     ASSERT_GT(nr, 0);
     abfrage(QStringLiteral("UPDATE \"FallKK\" SET \"KHVersichertenKennz\" = '', \"Reserve43\" = 'r43', \"Reserve45\" = "
                            "'r45', \"Reserve47\" = 'r47', \"RolleKostenträger\" = '7', \"Reserve50\" = 'r50', "
@@ -218,28 +221,32 @@ TEST_F(Kassenfall, PruefenMeldetDenErstenFehler)
         std::function<void(Ui::frmDialog&)> setzen;
         const char* meldung;
     };
-    const Fall fälle[] = {{[](Ui::frmDialog& u) { u.txtKennung->setText(QString()); }, "Bitte geben Sie eine Fall-Nummer ein!"},
-        {[](Ui::frmDialog& u) { u.txtKennung->setText(QStringLiteral("A234567890123456")); }, "Fall-Nummer max. 15stellig!"},
-        {[](Ui::frmDialog& u) { u.txtKostenübernahmeBis->setText(QStringLiteral("bald")); },
-            "Im Kostenübernahme Bis Feld muss ein korrektes Datum stehen!"},
-        {[](Ui::frmDialog& u) { u.txtIKKH->setText(QString()); }, "Das -IK muß gefüllt sein!"},
-        {[](Ui::frmDialog& u) { u.txtKennung->setText(QStringLiteral("B1")); }, "Fall-Nummer und Fallnummer- müssen identisch sein!"},
-        {[](Ui::frmDialog& u) { u.txtKHVersichertenKZ->setText(QStringLiteral("ZZ")); },
-            "Fall-Nummer- und -Versicherten-Kennzeichen passen nicht zusammen!"},
-        {[](Ui::frmDialog& u) { u.txtGeburtsdatum->setText(QStringLiteral("19991332")); },
-            "Geburtstag ist kein gültiges Datum im Format JJJJMMTt!"},
-        {[](Ui::frmDialog& u) { u.txtAufnahmedatum->setText(QStringLiteral("20260000")); },
-            "Aufnahmetag ist kein gültiges Datum im Format JJJJMMTt!"},
-        {[](Ui::frmDialog& u) { u.txtEntlassdatum->setText(QStringLiteral("2026")); },
-            "Entlaßtag ist kein gültiges Datum im Format JJJJMMTt!"},
-        {[](Ui::frmDialog& u) { u.txtBeginnVersSchutz->setText(QStringLiteral("x")); },
-            "Versicherungsschutz ab ist kein gültiges Datum im Format JJJJMMTt!"},
-        {[](Ui::frmDialog& u) { u.txtKVKarteGültigBis->setText(QStringLiteral("2613")); },
-            "Karte gültig bis ist kein gültiges Datum im Format JJMM !"}};
+    const Fall fälle[]
+        = {{[](Ui::frmDialog& u) { u.txtKennung->setText(QString()); }, "Bitte geben Sie eine Fall-Nummer ein!"},
+            {[](Ui::frmDialog& u) { u.txtKennung->setText(QStringLiteral("A234567890123456")); },
+                "Fall-Nummer max. 15stellig!"},
+            {[](Ui::frmDialog& u) { u.txtKostenübernahmeBis->setText(QStringLiteral("bald")); },
+                "Im Kostenübernahme Bis Feld muss ein korrektes Datum stehen!"},
+            {[](Ui::frmDialog& u) { u.txtIKKH->setText(QString()); }, "Das -IK muß gefüllt sein!"},
+            {[](Ui::frmDialog& u) { u.txtKennung->setText(QStringLiteral("B1")); },
+                "Fall-Nummer und Fallnummer- müssen identisch sein!"},
+            {[](Ui::frmDialog& u) { u.txtKHVersichertenKZ->setText(QStringLiteral("ZZ")); },
+                "Fall-Nummer- und -Versicherten-Kennzeichen passen nicht zusammen!"},
+            {[](Ui::frmDialog& u) { u.txtGeburtsdatum->setText(QStringLiteral("19991332")); },
+                "Geburtstag ist kein gültiges Datum im Format JJJJMMTt!"},
+            {[](Ui::frmDialog& u) { u.txtAufnahmedatum->setText(QStringLiteral("20260000")); },
+                "Aufnahmetag ist kein gültiges Datum im Format JJJJMMTt!"},
+            {[](Ui::frmDialog& u) { u.txtEntlassdatum->setText(QStringLiteral("2026")); },
+                "Entlaßtag ist kein gültiges Datum im Format JJJJMMTt!"},
+            {[](Ui::frmDialog& u) { u.txtBeginnVersSchutz->setText(QStringLiteral("x")); },
+                "Versicherungsschutz ab ist kein gültiges Datum im Format JJJJMMTt!"},
+            {[](Ui::frmDialog& u) { u.txtKVKarteGültigBis->setText(QStringLiteral("2613")); },
+                "Karte gültig bis ist kein gültiges Datum im Format JJMM !"}};
     for (const Fall& f : fälle) {
         // Every other field holds a valid value; a birth date with "00" as month and day passes.
         ui->txtKennung->setText(fallNrKH);
-        ui->txtIKKH->setText(wert(QStringLiteral("SELECT \"IKKH\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), {form->gFallKK_Nummer}));
+        ui->txtIKKH->setText(
+            wert(QStringLiteral("SELECT \"IKKH\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), {form->gFallKK_Nummer}));
         ui->txtKostenübernahmeBis->setText(QString());
         ui->txtKHVersichertenKZ->setText(fallNrKH.toLower());
         ui->txtGeburtsdatum->setText(QStringLiteral("19500000"));
@@ -261,7 +268,8 @@ TEST_F(Kassenfall, PruefenMeldetDenErstenFehler)
     ui->txtKVKarteGültigBis->setText(QString());
     meldungen.clear();
     EXPECT_FALSE(form->ObjektPrüfen());
-    EXPECT_TRUE(meldungen.value(0).startsWith(QStringLiteral("Der angegebene Fall-"))) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen.value(0).startsWith(QStringLiteral("Der angegebene Fall-")))
+        << meldungen.join('|').toStdString();
 }
 
 TEST_F(Kassenfall, QuittungenNurMitHaken)
@@ -269,7 +277,8 @@ TEST_F(Kassenfall, QuittungenNurMitHaken)
     // One message of a case becomes a receipt of the §301 procedure.
     const qint32 nr = fallMitNachrichten(3);
     ASSERT_GT(nr, 0);
-    const qint32 meld = zahl(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"NachrichtenTypVariante\" WHERE \"Name\" = 'MELD'"));
+    const qint32 meld
+        = zahl(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"NachrichtenTypVariante\" WHERE \"Name\" = 'MELD'"));
     ASSERT_GT(meld, 0);
     abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtenTypVariante\" = ? WHERE \"Nummer\" = (SELECT "
                            "MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"FallNrKK\" = ?)"),

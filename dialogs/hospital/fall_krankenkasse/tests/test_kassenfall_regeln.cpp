@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the insurer case dialog that need no form.
 #include "dialogs/hospital/fall_krankenkasse/kassenfall_regeln.h"
-
 #include "platform/automation/safe_array.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +43,8 @@ TEST(KassenfallRegeln, MandantenBedingungAusDerBerechtigung)
 {
     EXPECT_EQ(MandantenBedingung(QStringLiteral("3,17,20")),
         std::optional<QString>(QStringLiteral("WHERE Nummer IN (3, 17, 20)  ORDER BY IK")));
-    EXPECT_EQ(MandantenBedingung(QStringLiteral(">all")), std::optional<QString>(QStringLiteral("WHERE Nummer > 0 ORDER BY IK")));
+    EXPECT_EQ(MandantenBedingung(QStringLiteral(">all")),
+        std::optional<QString>(QStringLiteral("WHERE Nummer > 0 ORDER BY IK")));
     EXPECT_EQ(MandantenBedingung(QStringLiteral(">1;;2;")),
         std::optional<QString>(QStringLiteral("WHERE Nummer IN (1, 2)  ORDER BY IK")));
     EXPECT_FALSE(MandantenBedingung(QStringLiteral("keine")).has_value());
@@ -57,15 +57,16 @@ TEST(KassenfallRegeln, SucheNimmtGetippteWerteNurAlsLiterale)
     f.aufnahmeDatum = QStringLiteral("01.02.2026");
     const QString b = Suchbedingung(f, QStringLiteral("260100013"));
     EXPECT_EQ(b,
-        QStringLiteral("((NameVersicherter LIKE '%O''Brien%' ESCAPE '\\' AND AufnahmeDatum >= {ts '2026-02-01 00:00:00'}) "
-                       "OR EXISTS (SELECT * FROM FallKH WHERE FallKH.Nummer = FallKK.FallNr AND FallKH.Name LIKE "
-                       "'%O''Brien%' ESCAPE '\\')) AND IKKH = '260100013'"));
+        QStringLiteral(
+            "((NameVersicherter LIKE '%O''Brien%' ESCAPE '\\' AND AufnahmeDatum >= {ts '2026-02-01 00:00:00'}) "
+            "OR EXISTS (SELECT * FROM FallKH WHERE FallKH.Nummer = FallKK.FallNr AND FallKH.Name LIKE "
+            "'%O''Brien%' ESCAPE '\\')) AND IKKH = '260100013'"));
     // A numeric case number searches the hospital case number and drops the admission date.
     Suchfelder n;
     n.fallNummer = QStringLiteral("2026");
     n.aufnahmeDatum = QStringLiteral("01.02.2026");
-    EXPECT_EQ(Suchbedingung(n, QStringLiteral("1")),
-        QStringLiteral("FallNrKH LIKE '%2026%' ESCAPE '\\' AND IKKH = '1'"));
+    EXPECT_EQ(
+        Suchbedingung(n, QStringLiteral("1")), QStringLiteral("FallNrKH LIKE '%2026%' ESCAPE '\\' AND IKKH = '1'"));
     n.fallNummer = QStringLiteral("AZ_1");
     EXPECT_EQ(Suchbedingung(n, QStringLiteral("1")),
         QStringLiteral("AktenzeichenKK LIKE '%AZ\\_1%' ESCAPE '\\' AND IKKH = '1'"));
@@ -87,7 +88,8 @@ TEST(KassenfallRegeln, ListenEintragInBeidenFormen)
 
 TEST(KassenfallRegeln, KlammerListe)
 {
-    EXPECT_EQ(KlammerListe(Variant(SafeArray::of({Variant::null(), Variant(3), Variant(17)}))), QStringLiteral("(3, 17)"));
+    EXPECT_EQ(
+        KlammerListe(Variant(SafeArray::of({Variant::null(), Variant(3), Variant(17)}))), QStringLiteral("(3, 17)"));
     EXPECT_EQ(KlammerListe(Variant(SafeArray::of(
                   {Variant::null(), Variant(SafeArray::of({Variant::null(), Variant(QStringLiteral("O'K"))}))}))),
         QStringLiteral("('O''K')"));
@@ -146,7 +148,8 @@ TEST(KassenfallRegeln, NeueNachrichtenJeKassenart)
     EXPECT_EQ(c.last(), QStringLiteral("MEDR02-19; Antwort auf Antrag Phasenwechsel"));
     EXPECT_EQ(NachrichtenTypenListe(false, true, 0).size(), 7);
     EXPECT_EQ(NeuerNachrichtenTyp(QStringLiteral("RECH; Rechnung -- 301.1"), {}), QStringLiteral("RECH"));
-    EXPECT_EQ(NeuerNachrichtenTyp(QStringLiteral("MEDR02-19; Antwort auf Antrag Phasenwechsel"), {}), QStringLiteral("MEDR02"));
+    EXPECT_EQ(NeuerNachrichtenTyp(QStringLiteral("MEDR02-19; Antwort auf Antrag Phasenwechsel"), {}),
+        QStringLiteral("MEDR02"));
     EXPECT_EQ(NeuerNachrichtenTyp(QStringLiteral("RECH"), QStringLiteral("AUFN")), QStringLiteral("AUFN"));
 }
 
