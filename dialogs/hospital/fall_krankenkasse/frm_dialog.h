@@ -141,6 +141,7 @@ private:
     platform::automation::Variant dateizeile(
         const platform::automation::Variant& typ, const platform::automation::Variant& nummer);
     void markierungZeigen(int k, int zeile, bool mitStatus);
+    void nachrichtenBedienung(bool frei);
 
     platform::automation::ObjectRef oFallKH, oKrankenhaus, oKrankenkasse, oNachricht;
     bool gbBereit = false;

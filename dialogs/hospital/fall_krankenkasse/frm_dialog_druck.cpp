@@ -44,19 +44,6 @@ const Spalte kDateiSpalten[] = {{"Nr", 5, 8, false},
     {"Absender", 67, 79, false},
     {"Empfänger", 80, 95, true}};
 
-Variant element(const Variant& v, qint32 i)
-{
-    if (!v.isArray())
-        return {};
-    const SafeArray& a = v.asArray();
-    return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : Variant();
-}
-
-qint32 obergrenze(const Variant& v)
-{
-    return v.isArray() ? v.asArray().upperBound() : 0;
-}
-
 } // namespace
 
 void frmDialog::FallinformationenDrucken()

@@ -41,25 +41,6 @@ Variant spalte(const char* tabelle, const char* feld)
     return Variant(SafeArray::of({Variant(QString::fromUtf8(tabelle)), Variant(QString::fromUtf8(feld))}));
 }
 
-/// Element i of an array value; Empty beyond it or for no array.
-Variant element(const Variant& v, qint32 i)
-{
-    if (!v.isArray())
-        return {};
-    const SafeArray& a = v.asArray();
-    return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : Variant();
-}
-
-qint32 obergrenze(const Variant& v)
-{
-    return v.isArray() ? v.asArray().upperBound() : 0;
-}
-
-qint32 zahl(const Variant& v)
-{
-    return v.isNumeric() ? platform::automation::toLong(v) : feldText(v).toInt();
-}
-
 } // namespace
 
 void frmDialog::nachrichtenVerbinden()
@@ -127,7 +108,7 @@ void frmDialog::nachrichtenVerbinden()
     connect(ui->cmdÜbersichtDrucken, &CommandButton::Click, this, [this] { cmdÜbersichtDrucken_Click(); });
 }
 
-void frmDialog::NachrichtenBedienungFreigeben()
+void frmDialog::nachrichtenBedienung(bool frei)
 {
     for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdNachrichtAnzeigen,
              ui->cmdNachrichtLöschen,
@@ -135,18 +116,17 @@ void frmDialog::NachrichtenBedienungFreigeben()
              ui->cmdNachrichtAktualisieren,
              ui->grdNachrichten,
              ui->comNachrichtTyp})
-        w->setEnabled(true);
+        w->setEnabled(frei);
+}
+
+void frmDialog::NachrichtenBedienungFreigeben()
+{
+    nachrichtenBedienung(true);
 }
 
 void frmDialog::NachrichtenBedienungSperren()
 {
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdNachrichtAnzeigen,
-             ui->cmdNachrichtLöschen,
-             ui->cmdNachrichtNeu,
-             ui->cmdNachrichtAktualisieren,
-             ui->grdNachrichten,
-             ui->comNachrichtTyp})
-        w->setEnabled(false);
+    nachrichtenBedienung(false);
 }
 
 void frmDialog::NachrichtenGridInitialisieren()

@@ -37,6 +37,27 @@ inline Variant feldListe(std::initializer_list<const char*> namen)
     return Variant(SafeArray::of(std::move(v)));
 }
 
+/// Element i of an array value; Empty beyond it or for no array.
+inline Variant element(const Variant& v, qint32 i)
+{
+    if (!v.isArray())
+        return {};
+    const SafeArray& a = v.asArray();
+    return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : Variant();
+}
+
+/// The upper bound of an array value; 0 for no array.
+inline qint32 obergrenze(const Variant& v)
+{
+    return v.isArray() ? v.asArray().upperBound() : 0;
+}
+
+/// A number of a value or of its text; 0 for none.
+inline qint32 zahl(const Variant& v)
+{
+    return v.isNumeric() ? platform::automation::toLong(v) : feldText(v).toInt();
+}
+
 /// The text before the first ";" of a list entry, trimmed.
 inline QString vorSemikolon(const QString& text)
 {
