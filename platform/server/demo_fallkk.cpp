@@ -31,6 +31,24 @@ QVariant wahr(Datenbank& db)
 
 void kassenfallDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool fälle)
 {
+    // The cut-off services the insurer case dialog orders per procedure, those not there yet.
+    for (const auto& [kennung, bezeichnung] :
+        {std::pair {"KP_NACHRICHTEN_ABGRENZEN", "Nachrichten abgrenzen (Kostenträger)"},
+            std::pair {"KP_NACHRICHTEN_ABGRENZEN_PKV", "Nachrichten abgrenzen PKV (Kostenträger)"},
+            std::pair {"KP_NACHRICHTEN_ABGRENZEN_3014", "Nachrichten abgrenzen §301 Abs 4 (Kostenträger)"},
+            std::pair {"KP_NACHRICHTEN_ABGRENZEN_EDIKUR", "Nachrichten abgrenzen EDIKUR (Kostenträger)"},
+            std::pair {"KP_NACHRICHTEN_ABGRENZEN_3014XML", "Nachrichten abgrenzen §301 Abs 4 XML (Kostenträger)"}}) {
+        QSqlQuery da = db.ausführen(
+            QStringLiteral("SELECT COUNT(*) FROM \"Service\" WHERE \"Kennung\" = ?"), {QString::fromUtf8(kennung)});
+        if (da.next() && da.value(0).toInt() > 0)
+            continue;
+        einfügen("Service",
+            {{"Kennung", Variant(QString::fromUtf8(kennung))},
+                {"Bezeichnung", Variant(QString::fromUtf8(bezeichnung))},
+                {"Priorität", Variant(4)},
+                {"Zeitregel", Variant(QStringLiteral("d"))},
+                {"Timeout", Variant(600)}});
+    }
     if (!fälle)
         return;
     // The first insurer cases with messages take the states.

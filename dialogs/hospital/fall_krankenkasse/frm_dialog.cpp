@@ -47,6 +47,7 @@ frmDialog::frmDialog(QWidget* parent)
     verbinden();
     fallVerbinden();
     nachrichtenVerbinden();
+    auswahlVerbinden();
 }
 
 frmDialog::~frmDialog() = default;

@@ -104,6 +104,10 @@ public:
     const platform::automation::Variant& DateienJeZeile() const { return gvDateienJeZeile; }
     bool NachrichtenGelesen() const { return gbNachrichtenGelesen; }
 
+    // The context frame of the message list.
+    void grdNachrichten_KontextAuswahl(int knopf, int x, int y);
+    void lblAuswahl_Click(int index);
+
     // Deleting messages.
     void cmdNachrichtLöschen_Click();
     /// Deletes the error messages of the procedure's error variant bound to the message the
@@ -142,6 +146,8 @@ private:
         const platform::automation::Variant& typ, const platform::automation::Variant& nummer);
     void markierungZeigen(int k, int zeile, bool mitStatus);
     void nachrichtenBedienung(bool frei);
+    void auswahlVerbinden();
+    bool gbRechteMaustaste = false;
 
     platform::automation::ObjectRef oFallKH, oKrankenhaus, oKrankenkasse, oNachricht;
     bool gbBereit = false;

@@ -8,6 +8,9 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+
 namespace fallkk
 {
 
@@ -331,6 +334,28 @@ QString NeuerNachrichtenTyp(const QString& eintrag, const QString& bisher)
     if (eintrag.startsWith(QLatin1String("MEDR0")))
         return eintrag.left(6);
     return eintrag.left(4);
+}
+
+QString AbgrenzServiceKennung(const QString& verfahren)
+{
+    static const std::pair<const char*, const char*> kDienste[] = {{"§301 Abs 1 SGB V", "KP_NACHRICHTEN_ABGRENZEN"},
+        {"PKV 301", "KP_NACHRICHTEN_ABGRENZEN_PKV"},
+        {"§301 Abs 4 SGB V", "KP_NACHRICHTEN_ABGRENZEN_3014"},
+        {"EDIKUR", "KP_NACHRICHTEN_ABGRENZEN_EDIKUR"},
+        {"§301 Abs 4 SGB V XML", "KP_NACHRICHTEN_ABGRENZEN_3014XML"}};
+    for (const auto& [name, dienst] : kDienste)
+        if (verfahren == QString::fromUtf8(name))
+            return QString::fromUtf8(dienst);
+    return {};
+}
+
+int KontextZeile(int y, int höhe, int zeilen, int ersteSichtbare)
+{
+    const int teiler = zeilen > 6 ? 8 : zeilen + 1;
+    const double linie = höhe > 0 ? double(höhe) / teiler : 1.0;
+    // Halves round to the even line, as the grid's own rounding does.
+    const int k = int(std::nearbyint(double(y) / linie));
+    return std::clamp(k + ersteSichtbare - 1, 1, std::max(1, zeilen - 1));
 }
 
 QString FehlerVariante(const QString& kennung)

@@ -82,4 +82,12 @@ QString NeuerNachrichtenTyp(const QString& eintrag, const QString& bisher);
 /// empty for any other code.
 QString FehlerVariante(const QString& nachrichtenKennung);
 
+/// The key of the cut-off service of a procedure; empty for a procedure without one.
+QString AbgrenzServiceKennung(const QString& verfahren);
+
+/// The grid row a right click at `y` pixels below the grid's top selects: the visible line of
+/// `höhe` divided into 8 lines (into rows + 1 with at most 6 rows), from the first visible row,
+/// kept within the data rows 1 … rows − 1.
+int KontextZeile(int y, int höhe, int zeilen, int ersteSichtbare);
+
 } // namespace fallkk

@@ -431,4 +431,64 @@ TEST_F(Druck, UebersichtMitKopfNachrichtenDateienUndFehlern)
     EXPECT_EQ(ui->grdNachrichten->Row(), 2);
 }
 
+class Kontextrahmen : public KassenfallDialog
+{
+protected:
+    void aufNachrichten(const QString& benutzer = QStringLiteral("ADMIN"))
+    {
+        öffnen({}, benutzer);
+        fallÖffnen(fallMitNachrichten(3));
+        ui->sstObjekt->setTab(3);
+        Q_EMIT ui->sstObjekt->Click(3);
+        form->show();
+        meldungen.clear();
+    }
+};
+
+TEST_F(Kontextrahmen, RechtsklickWaehltUndPfeileSpringenUm)
+{
+    aufNachrichten();
+    ASSERT_EQ(form->NachrichtJeZeile().size(), 3u);
+    // A right click below the last row selects the last row and shows the frame.
+    form->grdNachrichten_KontextAuswahl(2, 100, ui->grdNachrichten->height() - 2);
+    EXPECT_EQ(ui->grdNachrichten->Row(), 3);
+    EXPECT_TRUE(ui->frmAuswahl->isVisible());
+    form->lblAuswahl_Click(5);
+    EXPECT_EQ(ui->grdNachrichten->Row(), 1);
+    EXPECT_TRUE(ui->lblInfotext->Caption().startsWith(QStringLiteral("Nr.: 1 -> ")));
+    form->lblAuswahl_Click(4);
+    EXPECT_EQ(ui->grdNachrichten->Row(), 3);
+    EXPECT_TRUE(ui->frmAuswahl->isVisible());
+    // The left button changes nothing; "Abbrechen" hides the frame.
+    form->grdNachrichten_KontextAuswahl(1, 100, 30);
+    EXPECT_EQ(ui->grdNachrichten->Row(), 3);
+    form->lblAuswahl_Click(6);
+    EXPECT_FALSE(ui->frmAuswahl->isVisible());
+    form->lblAuswahl_Click(1);
+    ASSERT_EQ(sitzung().gestartet.size(), 1u) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(sitzung().gestartet[0].second.startsWith(
+        QStringLiteral("-P:-N") + QString::number(form->NachrichtJeZeile()[2]) + QStringLiteral(" -FKK")));
+}
+
+TEST_F(Kontextrahmen, AbgrenzenPlantDenAuftragNurMitRecht)
+{
+    aufNachrichten();
+    ui->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(2);
+    EXPECT_TRUE(
+        meldungen.join('|').contains(QStringLiteral("Der Auftrag zum Abgrenzen ausgewählter Nachrichten für die ")))
+        << meldungen.join('|').toStdString();
+
+    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'KrankenhausAnzeigen;KrankenkasseAnzeigen;"
+                           "NachrichtAnzeigen;KatalogAnzeigen', \"BerechtigungMandant\" = '>ALL' WHERE \"Kennung\" = "
+                           "'SACHBEARBEITER'"));
+    platform::ui::Unload(form);
+    dialogtest::LocalSession::abmelden();
+    aufNachrichten(QStringLiteral("SACHBEARBEITER"));
+    EXPECT_TRUE(ui->lblAuswahl_0->isHidden());
+    ui->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(3);
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben keine Berechtigung, Nachrichten abzugrenzen!"));
+}
+
 } // namespace

@@ -171,4 +171,18 @@ TEST(KassenfallRegeln, FehlerVarianteAuchMitVersion)
         EXPECT_EQ(FehlerVariante(QString::fromUtf8(f.kennung)), QString::fromUtf8(f.variante)) << f.kennung;
 }
 
+TEST(KassenfallRegeln, KontextZeileUndAbgrenzdienst)
+{
+    // 8 lines over 160 pixels: line 1 at 20, the header line at 0 stays on row 1.
+    EXPECT_EQ(KontextZeile(20, 160, 10, 1), 1);
+    EXPECT_EQ(KontextZeile(45, 160, 10, 1), 2);
+    EXPECT_EQ(KontextZeile(5, 160, 10, 1), 1);
+    EXPECT_EQ(KontextZeile(150, 160, 10, 3), 9);
+    EXPECT_EQ(KontextZeile(400, 160, 4, 1), 3); // below the last row
+    EXPECT_EQ(AbgrenzServiceKennung(QStringLiteral("PKV 301")), QStringLiteral("KP_NACHRICHTEN_ABGRENZEN_PKV"));
+    EXPECT_EQ(AbgrenzServiceKennung(QStringLiteral("§301 Abs 4 SGB V XML")),
+        QStringLiteral("KP_NACHRICHTEN_ABGRENZEN_3014XML"));
+    EXPECT_EQ(AbgrenzServiceKennung(QStringLiteral("§302 SGB V")), QString());
+}
+
 } // namespace
