@@ -383,7 +383,8 @@ void frmDialog::grdNachrichten_Click()
         return;
     platform::ui::Grid* g = ui->grdNachrichten;
     D::GridInitialisieren(ui->grdDateien,
-        {QStringLiteral("DateiNr."),
+        {QStringLiteral("Nr"),
+            QStringLiteral("DateiNr."),
             QStringLiteral("Dateiname"),
             QStringLiteral("Richtung"),
             QStringLiteral("Status"),

@@ -5,6 +5,8 @@
 
 #include "dialogs/hospital/fall_krankenkasse/tests/kassenfall_fixture.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/messagelist/nachrichten_auftraege.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
@@ -479,9 +481,10 @@ TEST_F(Kontextrahmen, AbgrenzenPlantDenAuftragNurMitRecht)
         meldungen.join('|').contains(QStringLiteral("Der Auftrag zum Abgrenzen ausgewählter Nachrichten für die ")))
         << meldungen.join('|').toStdString();
 
+    // A clerk who may plan orders but change no message.
     abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'KrankenhausAnzeigen;KrankenkasseAnzeigen;"
-                           "NachrichtAnzeigen;KatalogAnzeigen', \"BerechtigungMandant\" = '>ALL' WHERE \"Kennung\" = "
-                           "'SACHBEARBEITER'"));
+                           "NachrichtAnzeigen;KatalogAnzeigen;TerminAnzeigen;TerminÄndern', \"BerechtigungMandant\" = "
+                           "'>ALL' WHERE \"Kennung\" = 'SACHBEARBEITER'"));
     platform::ui::Unload(form);
     dialogtest::LocalSession::abmelden();
     aufNachrichten(QStringLiteral("SACHBEARBEITER"));
@@ -489,6 +492,45 @@ TEST_F(Kontextrahmen, AbgrenzenPlantDenAuftragNurMitRecht)
     ui->grdNachrichten->setRow(1);
     form->lblAuswahl_Click(3);
     EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben keine Berechtigung, Nachrichten abzugrenzen!"));
+    // The stand-in refuses the order itself.
+    const int vorher = zahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\""));
+    EXPECT_THROW(framework::messagelist::kalVORITesDialogNachrichten::AbgrenzAuftragSchreiben(
+                     QStringLiteral("109000093"), false, QStringLiteral("KP_NACHRICHTEN_ABGRENZEN")),
+        platform::automation::AutomationError);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), vorher);
+}
+
+TEST_F(Kassenfall, DateienDerNachrichtUndIhrDialog)
+{
+    // A message of an insurer case in a transfer file.
+    const QSqlQuery z = abfrage(QStringLiteral(
+        "SELECT n.\"FallNrKK\", n.\"Nummer\", z.\"DateiNr\" FROM \"Nachricht\" n JOIN \"NachrichtenZuordnung\" z ON "
+        "z.\"Nachricht\" = n.\"Nummer\" WHERE n.\"FallNrKK\" > 0 AND n.\"NachrichtenTypVariante\" > 0 ORDER BY "
+        "n.\"Nummer\""));
+    if (!z.isValid())
+        GTEST_SKIP() << "keine Nachricht eines Kassenfalls in einer Datei";
+    const qint32 fall = z.value(0).toInt(), nachricht = z.value(1).toInt();
+    öffnen();
+    fallÖffnen(fall);
+    ui->sstObjekt->setTab(3);
+    Q_EMIT ui->sstObjekt->Click(3);
+    const auto& nummern = form->NachrichtJeZeile();
+    const auto it = std::find(nummern.begin(), nummern.end(), nachricht);
+    ASSERT_NE(it, nummern.end());
+    const int zeile = int(it - nummern.begin()) + 1;
+    ui->grdNachrichten->setRow(zeile);
+    form->grdNachrichten_Click();
+    const int dateien
+        = zahl(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZuordnung\" WHERE \"Nachricht\" = ?"), {nachricht});
+    EXPECT_EQ(ui->grdDateien->Rows(), std::max(2, dateien + 1));
+    EXPECT_EQ(ui->grdDateien->TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_FALSE(ui->grdDateien->TextMatrix(1, 1).isEmpty());
+    const QString tabelle = ui->grdDateien->TextMatrix(1, 9);
+    ui->grdDateien->setRow(1);
+    Q_EMIT ui->grdDateien->DblClick();
+    ASSERT_EQ(sitzung().gestartet.size(), 1u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(sitzung().gestartet[0].second, QStringLiteral(" -P:") + ui->grdDateien->TextMatrix(1, 1));
+    EXPECT_EQ(sitzung().gestartet[0].first, tabelle == QLatin1String("DateiInhausPartner") ? 9 : 11);
 }
 
 } // namespace
