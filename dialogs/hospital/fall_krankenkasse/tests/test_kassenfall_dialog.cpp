@@ -52,6 +52,32 @@ TEST_F(Kassenfall, StartMitKasseUndNummerLiestDenFall)
     EXPECT_EQ(ui->txtIKKK->Text(), ikkk);
 }
 
+TEST_F(Kassenfall, NamenssucheFindetAuchDieKrankenhausSicht)
+{
+    // The hospital knows the patient under a name the insurer does not.
+    const qint32 nr = fallMitNachrichten(2);
+    const QSqlQuery k
+        = abfrage(QStringLiteral("SELECT \"FallNr\", \"IKKH\", \"IKKK\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), {nr});
+    abfrage(QStringLiteral("UPDATE \"FallKH\" SET \"Name\" = 'Zyxhaus' WHERE \"Nummer\" = ?"), {k.value(0)});
+    öffnen();
+    for (int i = 1; i < ui->comKrankenkasse->ListCount(); ++i)
+        if (ui->comKrankenkasse->List(i).startsWith(k.value(2).toString()))
+            ui->comKrankenkasse->setListIndex(i);
+    for (int i = 0; i < ui->cmbMandanten->ListCount(); ++i)
+        if (ui->cmbMandanten->List(i).startsWith(k.value(1).toString()))
+            ui->cmbMandanten->setListIndex(i);
+    ui->txtVorgabeAufnahmeDatum->setText(QString());
+    ui->txtVorgabeName->setText(QStringLiteral("yxha"));
+    ui->cmdSuchen->click();
+    ASSERT_EQ(ui->comKennung->ListCount(), 1)
+        << ui->txtVorgabe->Text().toStdString() << meldungen.join('|').toStdString();
+    EXPECT_EQ(ui->comKennung->ItemData(0), nr);
+    // A search without a client does nothing.
+    ui->cmbMandanten->Clear();
+    ui->cmdSuchen->click();
+    EXPECT_TRUE(ui->txtVorgabe->Text().isEmpty());
+}
+
 TEST_F(Kassenfall, FallLesenZeigtBeideSichten)
 {
     öffnen();
@@ -531,6 +557,7 @@ TEST_F(Kassenfall, DateienDerNachrichtUndIhrDialog)
     ASSERT_EQ(sitzung().gestartet.size(), 1u) << meldungen.join('|').toStdString();
     EXPECT_EQ(sitzung().gestartet[0].second, QStringLiteral(" -P:") + ui->grdDateien->TextMatrix(1, 1));
     EXPECT_EQ(sitzung().gestartet[0].first, tabelle == QLatin1String("DateiInhausPartner") ? 9 : 11);
+    bild(QStringLiteral("fall_krankenkasse_dateien"));
 }
 
 } // namespace
