@@ -54,7 +54,7 @@ void kassenfallDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, b
     // The first insurer cases with messages take the states.
     QSqlQuery q = db.ausführen(QStringLiteral(
         "SELECT k.\"Nummer\" FROM \"FallKK\" k WHERE EXISTS (SELECT 1 FROM \"Nachricht\" n WHERE n.\"FallNrKK\" = "
-        "k.\"Nummer\") ORDER BY k.\"Nummer\""));
+        "CAST(k.\"Nummer\" AS TEXT)) ORDER BY k.\"Nummer\""));
     std::vector<qlonglong> nummern;
     while (q.next() && nummern.size() < 4)
         nummern.push_back(q.value(0).toLongLong());

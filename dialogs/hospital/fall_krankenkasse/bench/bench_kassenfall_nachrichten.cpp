@@ -102,9 +102,9 @@ struct Aufbau
         const ObjectRef n = objectOf(invoke(sitzung, QStringLiteral("CreateObject"), InvokeKind::Method, neu));
         QSqlQuery q = server.db().ausführen(QStringLiteral(
             "SELECT k.\"Nummer\", k.\"FallNr\", (SELECT COUNT(*) FROM \"Nachricht\" m WHERE m.\"FallNrKK\" = "
-            "k.\"Nummer\" "
+            "CAST(k.\"Nummer\" AS TEXT) "
             "AND m.\"NachrichtenTypVariante\" IN (1, 2, 7, 10)) FROM \"FallKK\" k WHERE EXISTS (SELECT 1 FROM "
-            "\"Nachricht\" m WHERE m.\"FallNrKK\" = k.\"Nummer\") ORDER BY k.\"Nummer\""));
+            "\"Nachricht\" m WHERE m.\"FallNrKK\" = CAST(k.\"Nummer\" AS TEXT)) ORDER BY k.\"Nummer\""));
         if (!q.next())
             return 0;
         const qint32 kk = q.value(0).toInt(), fallKH = q.value(1).toInt();

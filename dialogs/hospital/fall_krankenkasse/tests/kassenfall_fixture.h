@@ -78,7 +78,7 @@ protected:
     static qint32 fallMitNachrichten(int n)
     {
         return zahl(QStringLiteral("SELECT k.\"Nummer\" FROM \"FallKK\" k WHERE (SELECT COUNT(*) FROM \"Nachricht\" m "
-                                   "WHERE m.\"FallNrKK\" = k.\"Nummer\" AND m.\"NachrichtenTypVariante\" > 0) = ? "
+                                   "WHERE m.\"FallNrKK\" = CAST(k.\"Nummer\" AS TEXT) AND m.\"NachrichtenTypVariante\" > 0) = ? "
                                    "ORDER BY k.\"Nummer\""),
             {n});
     }

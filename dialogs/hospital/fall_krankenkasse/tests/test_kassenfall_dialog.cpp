@@ -116,7 +116,7 @@ TEST_F(Kassenfall, NachrichtenDesFallsUndDoppelklickStartenDenDialog)
     ASSERT_TRUE(form->NachrichtenGelesen()) << meldungen.join('|').toStdString();
     const int n = zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"FallNrKK\" = ? AND "
                                       "\"NachrichtenTypVariante\" > 0"),
-        {nr});
+        {QString::number(nr)});
     EXPECT_EQ(int(form->NachrichtJeZeile().size()), n);
     EXPECT_EQ(ui->grdNachrichten->Rows(), n + 1);
     EXPECT_FALSE(ui->scrNachrichten->isVisible());
@@ -310,7 +310,7 @@ TEST_F(Kassenfall, QuittungenNurMitHaken)
     ASSERT_GT(meld, 0);
     abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtenTypVariante\" = ? WHERE \"Nummer\" = (SELECT "
                            "MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"FallNrKK\" = ?)"),
-        {meld, nr});
+        {meld, QString::number(nr)});
     öffnen();
     fallÖffnen(nr);
     ui->sstObjekt->setTab(3);
@@ -531,7 +531,7 @@ TEST_F(Kassenfall, DateienDerNachrichtUndIhrDialog)
     // A message of an insurer case in a transfer file.
     const QSqlQuery z = abfrage(QStringLiteral(
         "SELECT n.\"FallNrKK\", n.\"Nummer\", z.\"DateiNr\" FROM \"Nachricht\" n JOIN \"NachrichtenZuordnung\" z ON "
-        "z.\"Nachricht\" = n.\"Nummer\" WHERE n.\"FallNrKK\" > 0 AND n.\"NachrichtenTypVariante\" > 0 ORDER BY "
+        "z.\"Nachricht\" = n.\"Nummer\" WHERE COALESCE(n.\"FallNrKK\", '') NOT IN ('', '0') AND n.\"NachrichtenTypVariante\" > 0 ORDER BY "
         "n.\"Nummer\""));
     if (!z.isValid())
         GTEST_SKIP() << "keine Nachricht eines Kassenfalls in einer Datei";
