@@ -2,11 +2,10 @@
 // The context frame of the insurer case's message list: a right click selects the row under the
 // pointer and shows the frame; its entries copy or open the message, order the cut-off of the
 // message or of its insurer group, step through the rows or open the message's note frame.
-#include "dialogs/hospital/fall_krankenkasse/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/programm/sitzung.h"
+#include "dialogs/hospital/fall_krankenkasse/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenkasse/kassenfall_regeln.h"
 #include "framework/dialog/server_objekt.h"
@@ -45,7 +44,8 @@ void frmDialog::auswahlVerbinden()
         }
     });
     for (int i = 0; i < 8; ++i) {
-        auto* label = ui->frmAuswahl->findChild<platform::ui::Label*>(QStringLiteral("lblAuswahl_") + QString::number(i));
+        auto* label
+            = ui->frmAuswahl->findChild<platform::ui::Label*>(QStringLiteral("lblAuswahl_") + QString::number(i));
         label->setBackColor(kHellgrau);
         // A click made with the right mouse button is no choice.
         new platform::ui::MausFilter(label, [this](QMouseEvent* maus) {
@@ -109,10 +109,12 @@ void frmDialog::lblAuswahl_Click(int e)
         const qint32 fall = N::FallNummerLesen(oNachricht, nummer, verfahren);
         const QString gruppe = feldText(platform::automation::callMethod(o,
             QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("IKKrankenkassenGruppe")), Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(fall))}));
+            {Variant(QStringLiteral("IKKrankenkassenGruppe")),
+                Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(fall))}));
         const bool test = !feldText(element(zelle, 10)).isEmpty();
         if (nachricht) {
-            N::AbgrenzAuftragSchreiben(gruppe, test, dienst, Variant(SafeArray::of(std::vector<Variant> {Variant(nummer)}, 1)));
+            N::AbgrenzAuftragSchreiben(
+                gruppe, test, dienst, Variant(SafeArray::of(std::vector<Variant> {Variant(nummer)}, 1)));
         } else {
             N::AbgrenzAuftragSchreiben(gruppe, test, dienst);
         }
@@ -121,8 +123,8 @@ void frmDialog::lblAuswahl_Click(int e)
     try {
         switch (e) {
         case 0:
-            if (Meldung(QStringLiteral("Möchten Sie vom Datensatz : ") + feldText(element(zelle, 4)) + QStringLiteral("; ")
-                        + feldText(element(zelle, 7)) + QStringLiteral(" eine Kopie anlegen?"),
+            if (Meldung(QStringLiteral("Möchten Sie vom Datensatz : ") + feldText(element(zelle, 4))
+                        + QStringLiteral("; ") + feldText(element(zelle, 7)) + QStringLiteral(" eine Kopie anlegen?"),
                     Knöpfe::JaNein)
                 == Antwort::Ja)
                 N::NachrichtenKopieren(Variant(SafeArray::of(std::vector<Variant> {Variant(nummer)}, 1)));

@@ -77,9 +77,10 @@ protected:
     /// An insurer case with exactly n listed messages (no receipts), 0 for none.
     static qint32 fallMitNachrichten(int n)
     {
-        return zahl(QStringLiteral("SELECT k.\"Nummer\" FROM \"FallKK\" k WHERE (SELECT COUNT(*) FROM \"Nachricht\" m "
-                                   "WHERE m.\"FallNrKK\" = CAST(k.\"Nummer\" AS TEXT) AND m.\"NachrichtenTypVariante\" > 0) = ? "
-                                   "ORDER BY k.\"Nummer\""),
+        return zahl(QStringLiteral(
+                        "SELECT k.\"Nummer\" FROM \"FallKK\" k WHERE (SELECT COUNT(*) FROM \"Nachricht\" m "
+                        "WHERE m.\"FallNrKK\" = CAST(k.\"Nummer\" AS TEXT) AND m.\"NachrichtenTypVariante\" > 0) = ? "
+                        "ORDER BY k.\"Nummer\""),
             {n});
     }
     static dialogtest::LocalSession& sitzung() { return *dialogtest::LocalSession::zuletzt; }

@@ -531,7 +531,8 @@ TEST_F(Kassenfall, DateienDerNachrichtUndIhrDialog)
     // A message of an insurer case in a transfer file.
     const QSqlQuery z = abfrage(QStringLiteral(
         "SELECT n.\"FallNrKK\", n.\"Nummer\", z.\"DateiNr\" FROM \"Nachricht\" n JOIN \"NachrichtenZuordnung\" z ON "
-        "z.\"Nachricht\" = n.\"Nummer\" WHERE COALESCE(n.\"FallNrKK\", '') NOT IN ('', '0') AND n.\"NachrichtenTypVariante\" > 0 ORDER BY "
+        "z.\"Nachricht\" = n.\"Nummer\" WHERE COALESCE(n.\"FallNrKK\", '') NOT IN ('', '0') AND "
+        "n.\"NachrichtenTypVariante\" > 0 ORDER BY "
         "n.\"Nummer\""));
     if (!z.isValid())
         GTEST_SKIP() << "keine Nachricht eines Kassenfalls in einer Datei";
