@@ -13,6 +13,7 @@
 #include "platform/server/demo_ambo.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
+#include "platform/server/demo_fallkk.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/demo_versand.h"
 #include "platform/server/kanal_klassen.h"
@@ -517,6 +518,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             }
         }
         kanalDemoAnlegen(db);
+        kassenfallDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
 
         // Program files the clients fetch.
         modul(db,

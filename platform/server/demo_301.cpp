@@ -112,6 +112,13 @@ const std::vector<Tabelle>& tabellen()
         {"ALLE_Länderkennzeichen",
             "Länderkennzeichen",
             {{"D", "Deutschland"}, {"A", "Österreich"}, {"CH", "Schweiz"}, {"NL", "Niederlande"}, {"PL", "Polen"}}},
+        // The insurer case dialog's accompanying persons and states of the case dialog.
+        {"3014_BEGLEITPERS_AUFENTHALT",
+            "Begleitperson Aufenthalt",
+            {{"0", "keine Begleitperson"}, {"1", "eine Begleitperson"}, {"2", "zwei Begleitpersonen"}}},
+        {"3011_INFORMATIONPRÜFVV",
+            "Information PrüfvV",
+            {{"01", "Falldialog eröffnet"}, {"02", "Falldialog abgeschlossen"}, {"03", "Prüfung eingeleitet"}}},
     };
     return t;
 }

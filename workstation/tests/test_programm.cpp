@@ -178,6 +178,7 @@ const struct Dialogprogramm
     int nummer;
     const char* programm;
 } kDialogprogramme[] = {{1, "Fall Krankenhaus"},
+    {2, "Fall Krankenkasse"},
     {15, "Termine"},
     {16, "Protokoll"},
     {17, "Serverstatus"},
