@@ -10,6 +10,7 @@
 #include "platform/server/demo_3014xml.h"
 #include "platform/server/demo_302.h"
 #include "platform/server/demo_ambo.h"
+#include "platform/server/datei_satz.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/demo_reha.h"
@@ -493,6 +494,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         terminDemoFüllen(zeile);
         demoFälleFüllen(db, zeile, optionen.demoUmfang, optionen.demoArt);
         dateiDemoFüllen(db, zeile);
+        dateiSatzDemoFüllen(db, zeile, optionen.datenOrdner);
         pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         abrechnung295DemoFüllen(zeile);
         abrechnung301DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
