@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/overviews/files/dateien_regeln.h"
+#include "framework/dialog/haupt_form.h"
+#include "platform/automation/object.h"
+#include "platform/automation/variant.h"
+#include "platform/ui/form.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+namespace Ui
+{
+class frmDialog;
+}
+
+namespace dateien
+{
+
+/// The file maintenance dialog "Datei <build word> im Tessaro Server": finds transfer files,
+/// shows one on its tab pages and runs the processing steps on it. The build word
+/// ("Krankenkasse", "Rehaklinik" or "Krankenhaus") is fixed by the program that shows the form.
+class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(const QString& bauwort, QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    QWidget* fenster() override { return this; }
+    QString msObjekt() const override { return QStringLiteral("Datei") + m_bauwort; }
+    QString msDialogName() const override { return QStringLiteral("Datei ") + m_bauwort + QStringLiteral(" pflegen"); }
+    void ObjektDialogStarten() override;
+    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
+    bool ObjektLöschenMeldung() override;
+    bool ObjektNichtSpeichernMeldung() override;
+    void KeinObjektMeldung() override;
+    void ObjektInitialisieren() override;
+    void ObjektÖffnen() override;
+    void ObjektSchließen() override;
+    bool ObjektLöschen() override;
+    void ObjektLesen() override;
+    void ObjektSchreiben(bool) override { }
+    bool ObjektPrüfen() override { return true; }
+    void comKennung_Click() override;
+    platform::automation::Variant AppIni() const override;
+    void setAppIni(const platform::automation::Variant& wert) override;
+
+    std::unique_ptr<Ui::frmDialog> ui;
+
+    const QString& Bauwort() const { return m_bauwort; }
+    bool InhausModus() const { return m_inhaus; }
+    qint32 Nachrichtengrenze() const { return m_grenze; }
+    /// The search fields as the condition builder reads them.
+    Suchfelder SuchfelderAusForm() const;
+    /// Builds the condition from the fields into `txtVorgabe`.
+    void SuchbedingungBilden();
+    void cmdSuchen_Click();
+    void cmdLetzteDateien_Click();
+    /// The version search of the reference-number box ("V" + version).
+    void VersionSuchen();
+    void sstObjekt_Click(int vorher);
+
+    // The state ObjektLesen leaves for the actions.
+    QString Status() const { return m_status; }
+    qint32 DateiNummer() const { return m_datei; }
+    const QList<qint32>& Bindungen() const { return m_bindungen; }
+    const QList<qint32>& FehlerNachrichten() const { return m_fehler; }
+
+    // Single-file actions; each logs its change under the kind "ND".
+    void cmdEinlesen_Click();
+    void cmdVorprüfung_Click();
+    void cmdFachverfahren_Click();
+    void cmdVersenden_Click();
+    void cmdStatusOK_Click();
+    void cmdWiederherstellen_Click();
+    void cmdDRneuErmitteln_Click();
+    void cmdTransfernummerNeuErmitteln_Click();
+    void cmdSicherung_Click(int index);
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+private:
+    void verbinden();
+    void einrichten();
+    void inhausLayout();
+    void rechteAnwenden(bool mitDritterRegel);
+    void mandantenFüllen();
+    void verfahrenFüllen();
+    void verfahrenGewählt();
+    void erweitertSetzen(bool offen);
+    void zeitraumStandard();
+    void selektionLöschen(bool standard);
+    void partnerName(const QString& ik, bool absender);
+    void partnerNamenAnzeigen(const QString& eigentümer, const QString& absender, const QString& empfänger,
+        const QString& physEmpfänger, const QString& papier);
+    void sendeauftragLicht(const QString& richtung);
+    void nachrichtenLaden();
+    void fehlerSeiteFüllen();
+    void mehrfachListenFüllen();
+    void historieFortschreiben(const QString& text);
+    void historieAnzeigen();
+    /// Logs a change of the current file: the text, then the user's login.
+    void protokollieren(const QString& text);
+    /// Runs a member of the current file on a record opened for it; false after an error box.
+    bool aufDatei(const QString& member, const std::vector<platform::automation::Variant>& argumente,
+        platform::automation::Variant* ergebnis = nullptr);
+    platform::automation::ObjectRef tabellenObjekt() const;
+    QString tabelle() const { return m_inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"); }
+    QString benutzer() const;
+    QString schlüsselText(const QString& buchstabe);
+
+    QString m_bauwort;
+    bool m_inhaus = false;
+    bool bFormLoad = false;
+    bool m_erweitert = false;
+    bool m_mitListe = false;
+    bool m_wartung = false;
+    bool m_nachrichtenGeladen = false;
+    bool m_fehlerGeladen = false;
+    bool m_physisch = false; ///< the confirmed deletion is physical
+    bool m_fehlerLöschen = false; ///< the bound error messages go with the file
+    qint32 m_grenze = 50;
+    QString m_bereich;
+    QString m_status;
+    QString m_richtung;
+    qint32 m_datei = 0;
+    qint32 m_unterschreiber = 0;
+    qint32 m_verschlüssler = 0;
+    QString m_exportName;
+    qint32 m_typ = 0;
+    QList<qint32> m_bindungen;
+    QList<qint32> m_fehler;
+    QStringList m_historie;
+    QString m_mandantenINListe;
+    QString m_hausINListe;
+    bool m_alleMandanten = true;
+    QHash<QString, QString> m_statusTexte;
+    bool m_statusTexteGeladen = false;
+    QList<qint32> m_alleTypen;
+    QHash<QString, QList<qint32>> m_typenJeVerfahren;
+};
+
+} // namespace dateien
