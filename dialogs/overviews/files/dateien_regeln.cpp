@@ -48,24 +48,24 @@ QString ikDesEintrags(const QString& eintrag)
 
 bool abrechnung(const QString& p)
 {
-    return p == QLatin1String("§302 SGB V") || p == QLatin1String("§295 SGB V") || p == QLatin1String("§105 SGB XI")
-        || p == QLatin1String("§300 SGB V");
+    return p == QStringLiteral("§302 SGB V") || p == QStringLiteral("§295 SGB V") || p == QStringLiteral("§105 SGB XI")
+        || p == QStringLiteral("§300 SGB V");
 }
 
 bool verfahren301(const QString& p)
 {
-    return p == QLatin1String("§301 Abs 1 SGB V") || p == QLatin1String("§301 Abs 4 SGB V")
-        || p == QLatin1String("PKV 301") || p == QLatin1String("§301 Abs 1 SGB V DGUV")
-        || p == QLatin1String("§301 Abs 4 SGB V XML");
+    return p == QStringLiteral("§301 Abs 1 SGB V") || p == QStringLiteral("§301 Abs 4 SGB V")
+        || p == QLatin1String("PKV 301") || p == QStringLiteral("§301 Abs 1 SGB V DGUV")
+        || p == QStringLiteral("§301 Abs 4 SGB V XML");
 }
 
 QString zusatzTabelle(const QString& p)
 {
-    if (p == QLatin1String("§295 SGB V"))
+    if (p == QStringLiteral("§295 SGB V"))
         return QStringLiteral("NachrichtenZusatz295");
-    if (p == QLatin1String("§105 SGB XI"))
+    if (p == QStringLiteral("§105 SGB XI"))
         return QStringLiteral("NachrichtenZusatz105");
-    if (p == QLatin1String("§300 SGB V"))
+    if (p == QStringLiteral("§300 SGB V"))
         return QStringLiteral("NachrichtenZusatz300");
     return QStringLiteral("NachrichtenZusatz302");
 }
@@ -124,7 +124,7 @@ QString abschließen(QString b, const Suchfelder& f)
     }
     if (b.trimmed().isEmpty())
         b = QStringLiteral("Nummer > 0");
-    if (f.verfahren == QLatin1String("§301 Abs 1 SGB V DGUV") && f.inhaus)
+    if (f.verfahren == QStringLiteral("§301 Abs 1 SGB V DGUV") && f.inhaus)
         b += QStringLiteral(" AND EXISTS (SELECT * From SegmentFunktion FKT, NachrichtenZuordnung NZ "
                             "WHERE NZ.DateiNr = DateiInhauspartner.Nummer AND DateiInhausPartner.VersandeinheitsTyp = "
                             "NZ.VersandeinheitsTyp AND NZ.Nachricht = FKT.Nachricht AND (FKT.EmpfängerIK like '12%' OR "

@@ -389,8 +389,8 @@ void frmDialog::verfahrenFüllen()
 void frmDialog::verfahrenGewählt()
 {
     const QString p = ui->cmbGesetzenbereich->Text();
-    const bool abrechnung = p == QLatin1String("§302 SGB V") || p == QLatin1String("§105 SGB XI")
-        || p == QLatin1String("§295 SGB V") || p == QLatin1String("§300 SGB V");
+    const bool abrechnung = p == QStringLiteral("§302 SGB V") || p == QStringLiteral("§105 SGB XI")
+        || p == QStringLiteral("§295 SGB V") || p == QStringLiteral("§300 SGB V");
     ui->cmbLeistungserbringer->setVisible(abrechnung);
     ui->cmbKrankenhaus->setVisible(!abrechnung);
     ui->cmbKrankenhaus->setEnabled(ui->cmbGesetzenbereich->ListIndex() >= 1);

@@ -24,7 +24,7 @@ namespace dateien
 /// The file maintenance dialog "Datei <build word> im Tessaro Server": finds transfer files,
 /// shows one on its tab pages and runs the processing steps on it. The build word
 /// ("Krankenkasse", "Rehaklinik" or "Krankenhaus") is fixed by the program that shows the form.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog : public platform::ui::Form, public framework::dialog::HauptForm
 {
     Q_OBJECT
 

@@ -303,7 +303,7 @@ bool frmDialog::ObjektLöschen()
                                                              Variant(int(m_typ))),
                                                      5)),
                                          1))
-                == QLatin1String("§300 SGB V");
+                == QStringLiteral("§300 SGB V");
             for (qint32 n : m_bindungen) {
                 if (zahl(feldLesen(QStringLiteral("Nachricht"), QStringLiteral("Nummer"),
                         QStringLiteral("WHERE Nummer = ") + QString::number(n)))
@@ -336,7 +336,10 @@ bool frmDialog::ObjektLöschen()
             throw;
         }
         protokollieren(QStringLiteral("Datei physikalisch gelöscht von Benutzer:"));
-        // The framework finds the record gone and takes it off the selection.
+        if (const int i = ui->comKennung->ListIndex(); i >= 0)
+            ui->comKennung->RemoveItem(i);
+        callMethod(tabellenObjekt(), QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
+        m_datei = 0;
         return false;
     }
     // Logical: the send jobs go, file and messages get the status "L".

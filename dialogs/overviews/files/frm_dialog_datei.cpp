@@ -149,6 +149,13 @@ void frmDialog::ObjektLesen()
              ui->cmdExplorerÖffnen_1, ui->cmdStorno})
         w->setVisible(false);
     ui->frmEtikettendruck->setVisible(true);
+    // A file deleted meanwhile (or by the physical deletion) leaves an empty page.
+    try {
+        if (wahr(platform::automation::getProperty(tabellenObjekt(), QStringLiteral("EOF")))) {
+            ObjektInitialisieren();
+            return;
+        }
+    } catch (const platform::automation::AutomationError&) { }
     try {
         Args a;
         for (const char* f : FelderBeide)

@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file maintenance dialog headless through its form against the stand-in and its demo:
+// each build, the search, the record page of the demo's states and the single-file actions.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/overviews/files/frm_dialog.h"
+#include "framework/dialog/meldung.h"
+#include "platform/automation/coerce.h"
+#include "platform/ui/uebersetzung.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace
+{
+
+namespace Antwort = framework::dialog::Antwort;
+
+template <const char* Wort> class Bau : public dateien::frmDialog
+{
+public:
+    Bau()
+        : frmDialog(QString::fromUtf8(Wort))
+    { }
+};
+constexpr char Krankenkasse[] = "Krankenkasse";
+constexpr char Krankenhaus[] = "Krankenhaus";
+constexpr char Rehaklinik[] = "Rehaklinik";
+
+template <class F> class DateienTest : public administration::test::DialogTest<F, Ui::frmDialog>
+{
+protected:
+    using Basis = administration::test::DialogTest<F, Ui::frmDialog>;
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+    }
+    void öffnen(const QString& parameter = {}, const QString& benutzer = QStringLiteral("ADMIN"))
+    {
+        platform::ui::deutscheOberflaecheLaden();
+        this->starten(benutzer, parameter);
+    }
+    static QString wert(const QString& sql, const QVariantList& werte = {})
+    {
+        return Basis::abfrage(sql, werte).value(0).toString();
+    }
+    static QString datei(const char* name)
+    {
+        return wert(QStringLiteral("SELECT \"Nummer\" FROM \"DateiKommunikationsPartner\" WHERE \"Name\" = ?"),
+            {QString::fromUtf8(name)});
+    }
+    static QString status(const QString& nr)
+    {
+        return wert(QStringLiteral("SELECT \"StatusVerarbeitung\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
+            {nr.toLongLong()});
+    }
+    /// The entries of the selection list.
+    QStringList treffer() const
+    {
+        QStringList l;
+        for (int i = 0; i < this->ui->comKennung->ListCount(); ++i)
+            l << this->ui->comKennung->List(i);
+        return l;
+    }
+    void wählen(int i)
+    {
+        this->ui->comKennung->setListIndex(i);
+        this->form->comKennung_Click();
+    }
+};
+
+using Kasse = DateienTest<Bau<Krankenkasse>>;
+using Haus = DateienTest<Bau<Krankenhaus>>;
+using Reha = DateienTest<Bau<Rehaklinik>>;
+
+TEST_F(Kasse, StartetMitDenPartnerdateienUndSuchtNachNummer)
+{
+    const QString x = datei("EAUF0008");
+    ASSERT_FALSE(x.isEmpty());
+    öffnen(x);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), "Datei Krankenkasse im Tessaro Server");
+    EXPECT_EQ(ui->lblAnzeige_90->Caption(), "Datei Krankenkasse");
+    EXPECT_EQ(ui->mnuObjektAnlegen->text(), "Datei Krankenkasse &anlegen");
+    EXPECT_FALSE(form->InhausModus());
+    EXPECT_EQ(ui->txtVorgabeName->Text(), x);
+    EXPECT_TRUE(ui->txtVorgabeBereitstellung_0->Text().isEmpty());
+    ASSERT_EQ(treffer().size(), 1) << ui->txtVorgabe->Text().toStdString() << meldungen.join(QLatin1Char('\n')).toStdString();
+    wählen(0);
+    EXPECT_EQ(ui->txtNummer->Text(), x);
+    EXPECT_EQ(ui->txtVerwaltung_0->Text(), "Empfangen");
+    EXPECT_EQ(ui->txtStatusVerarbeitung->Text(), "X");
+    EXPECT_EQ(ui->txtVerfahrenskennung->Text(), "EAUF0");
+    EXPECT_EQ(ui->optVerschlüsselung->Value(), 1);
+    EXPECT_TRUE(ui->cmdEinlesen->isEnabled());
+    EXPECT_TRUE(ui->cmdVorprüfung->isEnabled());
+    EXPECT_FALSE(ui->cmdVersenden->isEnabled());
+    EXPECT_EQ(ui->lstProtokoll->ListCount(), 1);
+    EXPECT_TRUE(ui->lstProtokoll->List(0).endsWith(QStringLiteral("  Einlesen - Datei konnte nicht entschlüsselt werden")))
+        << ui->lstProtokoll->List(0).toStdString();
+
+    // Einlesen of a file that could not be decrypted plans the decryption only.
+    meldungen.clear();
+    ui->cmdEinlesen->click();
+    EXPECT_EQ(meldungen, QStringList {"Die Datei wurde erneut für das Einlesen eingeplant"});
+    EXPECT_EQ(status(x), "x");
+}
+
+TEST_F(Kasse, SeiteJeStatusUndFreigaben)
+{
+    öffnen(QStringLiteral("(") + datei("TKH00101") + QStringLiteral(", ") + datei("EAUF0007") + QStringLiteral(", ")
+        + datei("EAUF0009") + QLatin1Char(')'));
+    ASSERT_TRUE(form);
+    ASSERT_EQ(treffer().size(), 3) << ui->txtVorgabe->Text().toStdString();
+    // Newest first: the deleted, the waiting, the sent file.
+    wählen(0);
+    EXPECT_TRUE(ui->cmdWiederherstellen->isVisibleTo(form));
+    EXPECT_TRUE(ui->lblStatus->isVisibleTo(form));
+    wählen(1);
+    EXPECT_EQ(ui->txtStatusVerarbeitung->Text(), "W :  wartet auf Versand");
+    EXPECT_FALSE(ui->cmdDateiLückenBearbeiten->isHidden());
+    EXPECT_FALSE(ui->cmdWiederherstellen->isVisibleTo(form));
+    wählen(2);
+    EXPECT_EQ(ui->txtVerwaltung_0->Text(), "Senden");
+    EXPECT_TRUE(ui->cmdVersenden->isEnabled());
+    EXPECT_TRUE(ui->cmdVerschlüsseln->isEnabled());
+    EXPECT_FALSE(ui->cmdEinlesen->isEnabled());
+    EXPECT_EQ(ui->sstObjekt->TabCaption(6), "&Fehler (2)");
+    EXPECT_EQ(ui->lstProtokoll->List(ui->lstProtokoll->ListCount() - 1), QString(62, QLatin1Char('=')));
+    EXPECT_EQ(ui->txtVerschlüsselungsart->Text(), "keine Zertifikate zugewiesen");
+    EXPECT_EQ(ui->lblAnzeige_49->Caption(), "Kein offener Sendeauftrag");
+    EXPECT_GT(form->Bindungen().size(), 0);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    // The message tab shows the file's messages.
+    ui->sstObjekt->setTab(5);
+    EXPECT_EQ(ui->grdNachrichten->Rows() - 1, form->Bindungen().size());
+    bild(QStringLiteral("dateien_kasse_nachrichten"));
+    ui->sstObjekt->setTab(0);
+    bild(QStringLiteral("dateien_kasse"));
+}
+
+TEST_F(Kasse, BearbeitetLoeschenWiederherstellenPhysisch)
+{
+    const QString e = datei("EAUF0010");
+    öffnen(e);
+    ASSERT_TRUE(form);
+    wählen(0);
+    antworten = {Antwort::Ja};
+    ui->cmdStatusOK->click();
+    EXPECT_EQ(status(e), "B");
+    EXPECT_EQ(ui->txtStatusVerarbeitung->Text(), "B: bearbeitet");
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"Meldung\" FROM \"Protokoll\" WHERE \"Typ\" = 'ND' AND \"ObjektNr\" = ? ORDER BY \"Nummer\" DESC"),
+                  {e.toLongLong()}),
+        "Status 'E :  fehlerhaft' auf bearbeitet geändert von Benutzer:ADMIN");
+
+    // Logical deletion, restore, then the physical one.
+    antworten = {Antwort::Ja};
+    ui->ToolObjekt->Buttons(QStringLiteral("Löschen"))->action()->trigger();
+    ui->cmdNeu->click();
+    EXPECT_EQ(status(e), "L") << meldungen.join(QLatin1Char('\n')).toStdString();
+    wählen(0);
+    antworten = {Antwort::Ja};
+    ui->cmdWiederherstellen->click();
+    EXPECT_EQ(status(e), "B");
+    // A deleted file is offered the physical deletion: then its record is gone.
+    antworten = {Antwort::Ja};
+    ui->ToolObjekt->Buttons(QStringLiteral("Löschen"))->action()->trigger();
+    ui->cmdNeu->click();
+    ASSERT_EQ(status(e), "L");
+    wählen(0);
+    meldungen.clear();
+    antworten = {Antwort::Ja, Antwort::Ja};
+    ui->ToolObjekt->Buttons(QStringLiteral("Löschen"))->action()->trigger();
+    ui->cmdNeu->click();
+    EXPECT_EQ(meldungen.size(), 2) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"), {e.toLongLong()}), "0");
+}
+
+TEST_F(Kasse, FremderMandantBleibtVerborgenUndUnveraendert)
+{
+    // The received file belongs to a client the clerk does not serve.
+    const QString e = datei("EAUF0010");
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"EigentümerIK\" = '999999999' WHERE \"Nummer\" = ?"),
+        {e.toLongLong()});
+    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern;KrankenhausAnzeigen' "
+                           "WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    öffnen(e, QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(treffer().isEmpty()) << treffer().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(status(e), "E");
+}
+
+TEST_F(Haus, ZeigtDieInhausDateien)
+{
+    // In productive use the hospital build maintains the in-house files.
+    abfrage(QStringLiteral("UPDATE \"Einstellung\" SET \"Wert\" = 'P' WHERE \"Kennung\" = 'INSTALLATION_NUTZART'"));
+    öffnen();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), "Datei Krankenhaus im Tessaro Server");
+    EXPECT_TRUE(form->InhausModus());
+    EXPECT_FALSE(ui->sstObjekt->TabVisible(3));
+    EXPECT_FALSE(ui->frmAufbereitung->isVisibleTo(form));
+    ui->txtVorgabeBereitstellung_0->setText(QStringLiteral("01.01. 2000 00:00"));
+    ui->cmdSuchen->click();
+    ASSERT_GE(treffer().size(), 3) << ui->txtVorgabe->Text().toStdString() << meldungen.join(QLatin1Char('\n')).toStdString();
+    wählen(int(treffer().size()) - 1);
+    EXPECT_FALSE(ui->txtNummer->Text().isEmpty());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    bild(QStringLiteral("dateien_haus"));
+}
+
+TEST_F(Reha, BauwortUndEinstellungsname)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    // In trial use every build maintains the partner files.
+    EXPECT_FALSE(form->InhausModus());
+    EXPECT_EQ(form->windowTitle(), "Datei Rehaklinik im Tessaro Server");
+    EXPECT_EQ(form->msDialogName(), "Datei Rehaklinik pflegen");
+    EXPECT_EQ(platform::automation::toText(form->AppIni().asArray().at(0)), form->InhausModus() ? "DateienKrankenhaus" : "DateienKrankenkasse");
+}
+
+} // namespace
