@@ -76,6 +76,7 @@ void frmDialog::verbinden()
     connect(ui->mnuObjektDrucken, &QAction::triggered, this, [] { V::ObjektDrucken(); });
     connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
     connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
+    connect(ui->mnuXMLValidierung, &QAction::triggered, this, [this] { mnuXMLValidierung_Click(); });
     connect(ui->comKennung, &platform::ui::ComboBox::Click, this, [this] { comKennung_Click(); });
     connect(ui->sstObjekt, &platform::ui::TabControl::Click, this, [this](int vorher) { sstObjekt_Click(vorher); });
     connect(ui->txtVorgabe, &TextBox::KeyPress, this, [](int& taste) {

@@ -13,6 +13,11 @@
 
 #include <memory>
 
+namespace platform::os
+{
+class XmlSchemaSammlung;
+}
+
 namespace Ui
 {
 class frmDialog;
@@ -83,6 +88,12 @@ public:
     void cmdTransfernummerNeuErmitteln_Click();
     void cmdSicherung_Click(int index);
 
+    /// The schema folder of the XML validation in the installation folder.
+    QString SchemaOrdner() const;
+    /// Validates one XML file against the schemas of the folder and shows the result.
+    void XMLValidierung(const QString& datei, const QString& ordner);
+    void mnuXMLValidierung_Click();
+
 protected:
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
@@ -146,6 +157,8 @@ private:
     bool m_statusTexteGeladen = false;
     QList<qint32> m_alleTypen;
     QHash<QString, QList<qint32>> m_typenJeVerfahren;
+    /// The schemas of the XML validation, loaded on the first validation of the run.
+    std::shared_ptr<platform::os::XmlSchemaSammlung> m_schemas;
 };
 
 } // namespace dateien

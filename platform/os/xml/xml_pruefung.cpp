@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Schema validation over libxml2: the schemas of a folder are joined by a generated schema that
-// imports each namespace, so one compiled schema checks documents of any of them.
+// Schema validation over libxml2: one compiled schema per namespace of the folder; a document is
+// checked by the schema of its root element's namespace.
 #include "platform/os/xml/xml_pruefung.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -75,17 +74,18 @@ QString zielNamensraum(const QByteArray& schema)
     return ns;
 }
 
-QByteArray escape(const QString& t)
-{
-    return t.toHtmlEscaped().toUtf8();
-}
-
 } // namespace
 
 struct XmlSchemaSammlung::Daten
 {
-    xmlSchemaPtr schema = nullptr;
-    QStringList namensräume;
+    /// Per namespace ("" for none) the compiled schema of its first file.
+    std::vector<std::pair<QString, xmlSchemaPtr>> schemas;
+    void leeren()
+    {
+        for (auto& [ns, schema] : schemas)
+            xmlSchemaFree(schema);
+        schemas.clear();
+    }
 };
 
 XmlSchemaSammlung::XmlSchemaSammlung()
@@ -94,73 +94,62 @@ XmlSchemaSammlung::XmlSchemaSammlung()
 
 XmlSchemaSammlung::~XmlSchemaSammlung()
 {
-    if (d->schema)
-        xmlSchemaFree(d->schema);
+    d->leeren();
 }
 
 bool XmlSchemaSammlung::geladen() const
 {
-    return d->schema != nullptr;
+    return !d->schemas.empty();
 }
 
 QStringList XmlSchemaSammlung::namensräume() const
 {
-    return d->namensräume;
+    QStringList l;
+    for (const auto& [ns, schema] : d->schemas)
+        l << ns;
+    return l;
 }
 
 bool XmlSchemaSammlung::laden(const QString& ordner, QString& fehler)
 {
-    if (d->schema) {
-        xmlSchemaFree(d->schema);
-        d->schema = nullptr;
-    }
-    d->namensräume.clear();
+    d->leeren();
     const QDir dir(ordner);
-    QByteArray sammel = "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" elementFormDefault=\"qualified\">\n";
-    QStringList ohneNamensraum;
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
         if (!name.contains(QLatin1String(".xsd"), Qt::CaseInsensitive))
             continue;
-        QFile f(dir.filePath(name));
+        const QString pfad = QFileInfo(dir.filePath(name)).absoluteFilePath();
+        QFile f(pfad);
         const QByteArray inhalt = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        xmlDocPtr probe = inhalt.isEmpty() ? nullptr : stillLesen(inhalt);
-        if (!probe) {
+        xmlDocPtr doc = inhalt.isEmpty() ? nullptr : stillLesen(inhalt);
+        if (!doc) {
+            d->leeren();
             fehler = QStringLiteral("XMLSchema konnte nicht geladen werden: ") + name;
             return false;
         }
-        xmlFreeDoc(probe);
+        xmlFreeDoc(doc);
         const QString ns = zielNamensraum(inhalt);
-        const QByteArray ort = escape(QUrl::fromLocalFile(QFileInfo(dir.filePath(name)).absoluteFilePath()).toString());
-        if (ns.isEmpty()) {
-            ohneNamensraum << name;
+        bool bekannt = false;
+        for (const auto& [n, schema] : d->schemas)
+            bekannt = bekannt || n == ns;
+        if (bekannt)
             continue;
+        // The file is read by its path, so that its includes are found beside it.
+        std::vector<XmlBefund> befunde;
+        Sammler s {&befunde};
+        xmlSchemaParserCtxtPtr ctx = xmlSchemaNewParserCtxt(QFile::encodeName(pfad).constData());
+        xmlSchemaPtr schema = nullptr;
+        if (ctx) {
+            xmlSchemaSetParserStructuredErrors(ctx, strukturFehler, &s);
+            schema = xmlSchemaParse(ctx);
+            xmlSchemaFreeParserCtxt(ctx);
         }
-        if (d->namensräume.contains(ns))
-            continue;
-        d->namensräume << ns;
-        sammel += "<xs:import namespace=\"" + escape(ns) + "\" schemaLocation=\"" + ort + "\"/>\n";
-    }
-    // A schema without a target namespace cannot be imported next to others; it stands alone.
-    if (d->namensräume.isEmpty() && ohneNamensraum.size() == 1)
-        sammel = QByteArray();
-    sammel += sammel.isEmpty() ? QByteArray() : QByteArray("</xs:schema>\n");
-
-    std::vector<XmlBefund> befunde;
-    Sammler s {&befunde};
-    xmlSchemaParserCtxtPtr ctx = sammel.isEmpty()
-        ? xmlSchemaNewParserCtxt(QFile::encodeName(dir.filePath(ohneNamensraum.first())).constData())
-        : xmlSchemaNewMemParserCtxt(sammel.constData(), int(sammel.size()));
-    if (!ctx) {
-        fehler = QStringLiteral("XMLSchema konnte nicht geladen werden: ") + ordner;
-        return false;
-    }
-    xmlSchemaSetParserStructuredErrors(ctx, strukturFehler, &s);
-    d->schema = xmlSchemaParse(ctx);
-    xmlSchemaFreeParserCtxt(ctx);
-    if (!d->schema) {
-        fehler = QStringLiteral("XMLSchema konnte nicht geladen werden: ")
-            + (befunde.empty() ? ordner : befunde.front().grund);
-        return false;
+        if (!schema) {
+            d->leeren();
+            fehler = QStringLiteral("XMLSchema konnte nicht geladen werden: ") + name
+                + (befunde.empty() ? QString() : QStringLiteral(" (") + befunde.front().grund + QLatin1Char(')'));
+            return false;
+        }
+        d->schemas.emplace_back(ns, schema);
     }
     return true;
 }
@@ -182,11 +171,20 @@ std::vector<XmlBefund> XmlSchemaSammlung::prüfen(const QByteArray& dokument) co
         return befunde;
     }
     befunde.clear();
-    if (!d->schema) {
+    // The schema of the root element's namespace checks the document.
+    QString ns;
+    if (xmlNodePtr wurzel = xmlDocGetRootElement(doc); wurzel && wurzel->ns && wurzel->ns->href)
+        ns = QString::fromUtf8(reinterpret_cast<const char*>(wurzel->ns->href));
+    xmlSchemaPtr schema = nullptr;
+    for (const auto& [n, sch] : d->schemas)
+        if (n == ns)
+            schema = sch;
+    if (!schema) {
         xmlFreeDoc(doc);
-        return {{QStringLiteral("Es ist kein XML-Schema geladen."), {}, 0}};
+        return {{QStringLiteral("Für den Namensraum '") + ns + QStringLiteral("' ist kein XML-Schema vorhanden."),
+            QStringLiteral("/*"), 1}};
     }
-    xmlSchemaValidCtxtPtr v = xmlSchemaNewValidCtxt(d->schema);
+    xmlSchemaValidCtxtPtr v = xmlSchemaNewValidCtxt(schema);
     xmlSchemaSetValidStructuredErrors(v, strukturFehler, &s);
     xmlSchemaValidateDoc(v, doc);
     xmlSchemaFreeValidCtxt(v);

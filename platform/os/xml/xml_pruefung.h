@@ -33,8 +33,9 @@ public:
     XmlSchemaSammlung(const XmlSchemaSammlung&) = delete;
     XmlSchemaSammlung& operator=(const XmlSchemaSammlung&) = delete;
 
-    /// Loads the schemas of the folder; false with `fehler` set when a schema cannot be read
-    /// ("XMLSchema konnte nicht geladen werden: " + name) or the schemas do not compile.
+    /// Loads the schemas of the folder; false with `fehler` set when a schema cannot be read or
+    /// does not compile ("XMLSchema konnte nicht geladen werden: " + name). A folder without
+    /// schemas loads none; every document then gets the finding that its namespace has none.
     bool laden(const QString& ordner, QString& fehler);
     bool geladen() const;
     /// The namespaces loaded, in the order of the files.

@@ -5,11 +5,16 @@
 
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/files/frm_dialog.h"
+#include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/client_konfig_quelle.h"
+#include "platform/ui/text_viewer.h"
 #include "platform/automation/coerce.h"
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 
 namespace
@@ -189,6 +194,42 @@ TEST_F(Kasse, FremderMandantBleibtVerborgenUndUnveraendert)
     ASSERT_TRUE(form);
     EXPECT_TRUE(treffer().isEmpty()) << treffer().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(status(e), "E");
+}
+
+TEST_F(Kasse, XmlValidierungGutUndFehlerhaft)
+{
+    öffnen(datei("TKH00101"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    QString bericht;
+    platform::ui::setTextHandler([&bericht](const QString&, const QString& t) { bericht = t; });
+    // Without the schema folder the validation is refused.
+    framework::dialog::kalVORITesDialog::ClntKonfig->setzen(QStringLiteral("InstallationsVerzeichnis"), platform::automation::Variant(m_ordner.path()));
+    form->mnuXMLValidierung_Click();
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("XMLValidierung nur auf den Server möglich!\r\n\r\nVerzeichnis nicht vorhanden: ")
+            + form->SchemaOrdner());
+    ASSERT_TRUE(QDir().mkpath(form->SchemaOrdner()));
+    const auto schreiben = [](const QString& pfad, const QByteArray& inhalt) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    };
+    schreiben(form->SchemaOrdner() + QStringLiteral("ereh.xsd"),
+        R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:ereh" elementFormDefault="qualified">
+             <xs:element name="Satz"><xs:complexType><xs:sequence><xs:element name="IK" type="xs:int"/></xs:sequence></xs:complexType></xs:element>
+           </xs:schema>)");
+    schreiben(m_ordner.filePath(QStringLiteral("gut.xml")), R"(<Satz xmlns="urn:ereh"><IK>260100013</IK></Satz>)");
+    schreiben(m_ordner.filePath(QStringLiteral("falsch.xml")), R"(<Satz xmlns="urn:ereh"><IK>AB</IK></Satz>)");
+    meldungen.clear();
+    form->XMLValidierung(m_ordner.filePath(QStringLiteral("gut.xml")), form->SchemaOrdner());
+    EXPECT_EQ(meldungen, QStringList {"XMLValidierung ohne Fehler."});
+    form->XMLValidierung(m_ordner.filePath(QStringLiteral("falsch.xml")), form->SchemaOrdner());
+    EXPECT_TRUE(bericht.startsWith(QLatin1String("Anzahl Fehler: 1\r\n\r\n[1] Reason\r\n"))) << bericht.toStdString();
+    EXPECT_TRUE(bericht.contains(QLatin1String("[1] XPath\r\n/*/*\r\n"))) << bericht.toStdString();
+    // The file's own texts are EDIFACT: each is reported, none is lost.
+    bericht.clear();
+    form->mnuXMLValidierung_Click();
+    EXPECT_TRUE(bericht.startsWith(QLatin1String("Anzahl Fehler: "))) << bericht.toStdString();
 }
 
 TEST_F(Haus, ZeigtDieInhausDateien)

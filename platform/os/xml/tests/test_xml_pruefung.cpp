@@ -3,6 +3,7 @@
 // (each with its reason and XPath), an unreadable document and an unreadable schema.
 #include "platform/os/xml/xml_pruefung.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -58,6 +59,21 @@ TEST(XmlPruefung, GutesUndFehlerhaftesDokument)
     const auto kaputt = s.prüfen("<Bericht><IK>");
     ASSERT_FALSE(kaputt.empty());
     EXPECT_TRUE(kaputt[0].xpath.isEmpty());
+}
+
+TEST(XmlPruefung, OrdnerMitLeerzeichenUndSonderzeichen)
+{
+    QTemporaryDir basis;
+    const QString ordner = basis.filePath(QStringLiteral("XSD/§301 Abs 4 SGB V XML"));
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    schreiben(ordner + QStringLiteral("/entlassung.xsd"), Schema);
+    schreiben(ordner + QStringLiteral("/zweites.xsd"), QByteArray(Schema).replace("urn:reha:entlassung", "urn:reha:zwei"));
+    XmlSchemaSammlung s;
+    QString fehler;
+    ASSERT_TRUE(s.laden(ordner, fehler)) << fehler.toStdString();
+    EXPECT_EQ(s.namensräume().size(), 2);
+    EXPECT_TRUE(s.prüfen(R"(<Bericht xmlns="urn:reha:zwei"><IK>260100013</IK><Tage>3</Tage></Bericht>)").empty());
+    EXPECT_TRUE(s.prüfen(R"(<Bericht xmlns="urn:reha:entlassung"><IK>260100013</IK><Tage>3</Tage></Bericht>)").empty());
 }
 
 TEST(XmlPruefung, KeineExternenEntitaeten)
