@@ -144,6 +144,26 @@ void dateiSatzDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, co
                     {"Nachricht", int(n)}});
     }
 
+    // The service that writes the acknowledgements of sent files, and the file-number counters.
+    QSqlQuery dienst = db.ausführen(QStringLiteral("SELECT COUNT(*) FROM \"Service\" WHERE \"Kennung\" = 'KP_NACHRICHTEN_QUITTIEREN'"));
+    const bool dienstDa = dienst.next() && dienst.value(0).toInt() > 0;
+    dienst.finish();
+    if (!dienstDa)
+        einfügen("Service",
+            W {{"Kennung", QStringLiteral("KP_NACHRICHTEN_QUITTIEREN")},
+                {"Bezeichnung", QStringLiteral("Nachrichten quittieren (Kostenträger)")},
+                {"Programm", QStringLiteral("TSQuittieren.exe")},
+                {"Priorität", 4},
+                {"Zeitregel", QStringLiteral("d")},
+                {"Timeout", 600}});
+    for (const auto& [kennung, tabelle] : {std::pair {"DIP", "DateiInhausPartner"}, std::pair {"DKP", "DateiKommunikationsPartner"}}) {
+        QSqlQuery z = db.ausführen(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"%1\"").arg(QLatin1String(tabelle)));
+        const int zähler = z.next() ? z.value(0).toInt() : 0;
+        z.finish();
+        einfügen("NummernkreisTyp",
+            W {{"Kennung", QString::fromUtf8(kennung)}, {"TabellenName", QString::fromUtf8(tabelle)}, {"Zähler", zähler}});
+    }
+
     // In-house files: the hospital's delivery carries a note and its intake protocol.
     QSqlQuery inhaus = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"DateiInhausPartner\" ORDER BY \"Nummer\""));
     std::vector<qint32> inhausDateien;

@@ -190,6 +190,14 @@ void frmDialog::verbinden()
     connect(ui->cmdTransfernummerNeuErmitteln, &CommandButton::Click, this, [this] {
         cmdTransfernummerNeuErmitteln_Click();
     });
+    connect(ui->cmdQuittieren, &CommandButton::Click, this, [this] { cmdQuittieren_Click(); });
+    connect(ui->cmdDateinummernAnzeigen, &CommandButton::Click, this, [this] { cmdDateinummernAnzeigen_Click(); });
+    for (CommandButton* b : ui->sstObjekt->findChildren<CommandButton*>()) {
+        if (!b->objectName().startsWith(QLatin1String("cmdMultiFunktionen_")))
+            continue;
+        const int index = b->objectName().mid(19).toInt();
+        connect(b, &CommandButton::Click, this, [this, index] { cmdMultiFunktionen_Click(index); });
+    }
     for (auto [i, knopf] : {std::pair {0, ui->cmdSicherung_0}, std::pair {1, ui->cmdSicherung_1}})
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdSicherung_Click(i); });
 }
@@ -288,10 +296,11 @@ void frmDialog::inhausLayout()
     ui->lblPapier->setVisible(!i);
     ui->txtPapierAnnahmestelle->setVisible(!i);
     ui->lblAnzeige_59->setVisible(!i);
-    ui->cmdMultiFunktionen_2->setVisible(i);
-    ui->cmdMultiFunktionen_8->setVisible(i);
+    ui->cmdMultiFunktionen_1->setVisible(i);
+    ui->cmdMultiFunktionen_9->setVisible(i);
     ui->cmbSucheVorsystem->setVisible(i);
-    ui->cmdMultiFunktionen_6->setEnabled(!i);
+    ui->cmdMultiFunktionen_13->setEnabled(!i);
+    ui->chbMitTechnischerVorprüfung_1->setVisible(!i);
 }
 
 void frmDialog::rechteAnwenden(bool mitDritterRegel)
@@ -301,8 +310,8 @@ void frmDialog::rechteAnwenden(bool mitDritterRegel)
         for (QAction* a : {ui->mnuObjektAnlegen, ui->mnuObjektÄndern, ui->mnuObjektLöschen})
             a->setVisible(false);
         for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdVerschlüsseln, ui->cmdQuittieren,
-                 ui->cmdMultiFunktionen_1, ui->cmdMultiFunktionen_2, ui->cmdMultiFunktionen_4, ui->cmdMultiFunktionen_5,
-                 ui->cmdMultiFunktionen_7, ui->cmdMultiFunktionen_8, ui->cmdMultiFunktionen_9, ui->cmdKopieren,
+                 ui->cmdMultiFunktionen_0, ui->cmdMultiFunktionen_1, ui->cmdMultiFunktionen_4, ui->cmdMultiFunktionen_5,
+                 ui->cmdMultiFunktionen_8, ui->cmdMultiFunktionen_9, ui->cmdMultiFunktionen_10, ui->cmdKopieren,
                  ui->frmSicherung})
             w->setVisible(false);
         for (const char* knopf : {"Anlegen", "Ändern", "Löschen", "Drucken", "Export", "Rückgängig", "Prüfen"})
@@ -311,8 +320,8 @@ void frmDialog::rechteAnwenden(bool mitDritterRegel)
     }
     if (!recht("BerechtigungTerminÄndern")) {
         for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdQuittieren, ui->cmdVersenden, ui->cmdVorprüfung,
-                 ui->cmdFachverfahren, ui->cmdEinlesen, ui->chbMitTechnischerVorprüfung_0, ui->cmdMultiFunktionen_0,
-                 ui->cmdMultiFunktionen_3})
+                 ui->cmdFachverfahren, ui->cmdEinlesen, ui->chbMitTechnischerVorprüfung_0, ui->chbMitTechnischerVorprüfung_1,
+                 ui->cmdMultiFunktionen_2, ui->cmdMultiFunktionen_3})
             w->setVisible(false);
     }
     if (mitDritterRegel && (!recht("BerechtigungKrankenkasseÄndern") || !recht("BerechtigungprotokollÄndern"))) {
@@ -689,11 +698,11 @@ void frmDialog::mehrfachListenFüllen()
         return;
     const bool geladen = bFormLoad;
     bFormLoad = false;
-    ui->lstMehrfach->Clear();
+    ui->lstMultiselektion_0->Clear();
     ui->lstDruck->Clear();
     for (int i = 0; i < ui->comKennung->ListCount(); ++i) {
         const QString t = ui->comKennung->List(i).trimmed();
-        ui->lstMehrfach->AddItem(t);
+        ui->lstMultiselektion_0->AddItem(t);
         if (!m_inhaus) {
             ui->lstDruck->AddItem(t);
             ui->lstDruck->setSelected(ui->lstDruck->NewIndex(), true);

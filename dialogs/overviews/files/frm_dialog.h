@@ -88,6 +88,17 @@ public:
     void cmdTransfernummerNeuErmitteln_Click();
     void cmdSicherung_Click(int index);
 
+    // Actions on many marked files.
+    /// The numbers of the marked entries of the bulk list, from the last entry to the first.
+    QList<qint32> MarkierteDateien() const;
+    void cmdMultiFunktionen_Click(int index);
+    void cmdDateinummernAnzeigen_Click();
+    /// One acknowledgement order for the files; none for an empty list. True when written.
+    bool QuittierenEinplanen(const QList<qint32>& dateien);
+    void cmdQuittieren_Click() { QuittierenEinplanen({m_datei}); }
+    /// The release login of the re-run members: the user's for the states that need one.
+    QString freigabeBenutzer(const QString& status) const;
+
     /// The schema folder of the XML validation in the installation folder.
     QString SchemaOrdner() const;
     /// Validates one XML file against the schemas of the folder and shows the result.
@@ -127,6 +138,8 @@ private:
     QString tabelle() const { return m_inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"); }
     QString benutzer() const;
     QString schlüsselText(const QString& buchstabe);
+    void berichten(const QString& erledigt, const QString& abgelehnt, const QString& grund, const QList<qint32>& ja,
+        const QList<qint32>& nein);
 
     QString m_bauwort;
     bool m_inhaus = false;

@@ -57,19 +57,13 @@ bool frmDialog::aufDatei(const QString& member, const std::vector<Variant>& argu
     return true;
 }
 
-namespace
-{
-
-/// The release login of the re-run members: the user's for the states that need one.
-QString freigabe(const QString& status, bool inhaus, const QString& login)
+QString frmDialog::freigabeBenutzer(const QString& status) const
 {
     if (status == QLatin1String("I") || status == QLatin1String("Q") || status == QLatin1String("k")
-        || (inhaus && status == QLatin1String("P")) || (!inhaus && status == QLatin1String("G")))
-        return login;
+        || (m_inhaus && status == QLatin1String("P")) || (!m_inhaus && status == QLatin1String("G")))
+        return benutzer();
     return {};
 }
-
-} // namespace
 
 void frmDialog::cmdEinlesen_Click()
 {
@@ -92,7 +86,7 @@ void frmDialog::cmdEinlesen_Click()
                 callMethod(objekt, QStringLiteral("Update"));
                 neu = QStringLiteral("B");
             }
-            callMethod(objekt, QStringLiteral("ErneutesEinlesen"), {Variant(benutzer()), Variant(freigabe(neu, m_inhaus, benutzer()))});
+            callMethod(objekt, QStringLiteral("ErneutesEinlesen"), {Variant(benutzer()), Variant(freigabeBenutzer(neu))});
         }
         callMethod(objekt, QStringLiteral("CloseRecordSet"));
     } catch (const platform::automation::AutomationError& e) {
@@ -104,13 +98,13 @@ void frmDialog::cmdEinlesen_Click()
 
 void frmDialog::cmdFachverfahren_Click()
 {
-    if (aufDatei(QStringLiteral("ErneutesFachverfahren"), {Variant(0), Variant(freigabe(m_status, m_inhaus, benutzer()))}))
+    if (aufDatei(QStringLiteral("ErneutesFachverfahren"), {Variant(0), Variant(freigabeBenutzer(m_status))}))
         Meldung(QStringLiteral("Die Datei wurde erneut für das Fachverfahren eingeplant"));
 }
 
 void frmDialog::cmdVorprüfung_Click()
 {
-    if (aufDatei(QStringLiteral("ErneutesVorprüfen"), {Variant(false), Variant(freigabe(m_status, m_inhaus, benutzer()))}))
+    if (aufDatei(QStringLiteral("ErneutesVorprüfen"), {Variant(false), Variant(freigabeBenutzer(m_status))}))
         Meldung(QStringLiteral("Die Datei wurde erneut für die Vorprüfung eingeplant"));
 }
 

@@ -232,6 +232,43 @@ TEST_F(Kasse, XmlValidierungGutUndFehlerhaft)
     EXPECT_TRUE(bericht.startsWith(QLatin1String("Anzahl Fehler: "))) << bericht.toStdString();
 }
 
+TEST_F(Kasse, MehrfachVorpruefungUndQuittierenOhneAuswahl)
+{
+    const QString s = datei("TKH00101"), w = datei("EAUF0007"), e = datei("EAUF0010");
+    öffnen(QStringLiteral("(") + s + QStringLiteral(", ") + w + QStringLiteral(", ") + e + QLatin1Char(')'));
+    ASSERT_TRUE(form);
+    ui->sstObjekt->setTab(8);
+    ASSERT_EQ(ui->lstMultiselektion_0->ListCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        ui->lstMultiselektion_0->setSelected(i, true);
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    ui->cmdMultiFunktionen_0->click();
+    // Walked from the last entry (the oldest file) to the first.
+    ASSERT_EQ(meldungen.size(), 3) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(meldungen[1], QStringLiteral("Vorprüfung wurde eingeplant für\r\nAnzahl: 2\r\n") + w + QStringLiteral(", ") + e);
+    EXPECT_EQ(meldungen[2], QStringLiteral("Vorprüfung wurde NICHT eingeplant für\r\nAnzahl: 1\r\n") + s
+            + QStringLiteral("\r\n\r\nVorprüfung ist bei Sendedateien nicht möglich!"));
+    EXPECT_EQ(status(w), "v");
+    EXPECT_EQ(status(s), "O");
+
+    // Acknowledging with nothing marked writes no order.
+    const QString vorher = wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\""));
+    for (int i = 0; i < 3; ++i)
+        ui->lstMultiselektion_0->setSelected(i, false);
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    ui->cmdMultiFunktionen_5->click();
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), vorher);
+    ui->lstMultiselektion_0->setSelected(2, true);
+    antworten = {Antwort::Ja};
+    ui->cmdMultiFunktionen_5->click();
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")).toInt(), vorher.toInt() + 1)
+        << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(meldungen.last(), "Der Auftrag zum Erzeugen von Quittierungsnachrichten wird eingeplant!");
+    bild(QStringLiteral("dateien_mehrfach"));
+}
+
 TEST_F(Haus, ZeigtDieInhausDateien)
 {
     // In productive use the hospital build maintains the in-house files.
