@@ -61,6 +61,7 @@ public:
     const QString& Bauwort() const { return m_bauwort; }
     bool InhausModus() const { return m_inhaus; }
     qint32 Nachrichtengrenze() const { return m_grenze; }
+    void NachrichtengrenzeSetzen(qint32 grenze) { m_grenze = grenze; }
     /// The search fields as the condition builder reads them.
     Suchfelder SuchfelderAusForm() const;
     /// Builds the condition from the fields into `txtVorgabe`.
