@@ -253,8 +253,8 @@ bool DateiTabelle::satzFeldLesen(NamedArgument& a, qint32 nummer)
         while (q.next()) {
             SafeArray z = intern::liste(6);
             const Variant zeit = db().lesen(q.value(0), Spaltentyp::Date);
-            z(1) = Variant(zeit.isDate() ? fromOADate(zeit.asDate()).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
-                                         : QString());
+            z(1) = Variant(
+                zeit.isDate() ? fromOADate(zeit.asDate()).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) : QString());
             z(2) = Variant(QString());
             z(3) = Variant(q.value(1).toString());
             z(4) = z(5) = Variant(QString());
@@ -265,7 +265,8 @@ bool DateiTabelle::satzFeldLesen(NamedArgument& a, qint32 nummer)
         return true;
     }
     if (gleich(a.name, "HinweisText")) {
-        const auto w = auswählen({QStringLiteral("HinweisZeilen")}, QStringLiteral("WHERE Nummer = ") + QString::number(nummer));
+        const auto w
+            = auswählen({QStringLiteral("HinweisZeilen")}, QStringLiteral("WHERE Nummer = ") + QString::number(nummer));
         const QString t = w.empty() ? QString() : text(w[0][0]);
         SafeArray zeilen = intern::liste(0);
         if (!t.isEmpty())
@@ -461,7 +462,7 @@ bool DateiTabelle::satzAufruf(const QString& member, InvokeKind kind, Args& args
             args.result = Variant(sicherung.isEmpty() ? Server::instanz().optionen().datenOrdner
                         + QStringLiteral("/Sicherung/") + tabelle + QLatin1Char('/') + QString::number(n)
                         + QLatin1Char('/') + (name.isEmpty() ? QStringLiteral("Datei") : QFileInfo(name).fileName())
-                                                  : sicherung);
+                                                      : sicherung);
             return true;
         }
         if (sicherung.isEmpty()) {
@@ -484,7 +485,8 @@ bool DateiTabelle::satzAufruf(const QString& member, InvokeKind kind, Args& args
         }
         const QString richtung = text(feld(n, QStringLiteral("Richtung")));
         const bool einspielen = inhaus ? richtung == QLatin1String("S") : richtung == QLatin1String("E");
-        ändern(n, QStringLiteral("StatusVerarbeitung"), Variant(einspielen ? QStringLiteral("e") : QStringLiteral("s")));
+        ändern(
+            n, QStringLiteral("StatusVerarbeitung"), Variant(einspielen ? QStringLiteral("e") : QStringLiteral("s")));
         ändern(n, QStringLiteral("TimeOut"), Variant::date(toOADate(QDateTime::currentDateTime().addSecs(3600))));
         const QString ziel = text(feld(n, QStringLiteral("Verzeichnis")));
         const QString t = QStringLiteral("Datei ") + QString::number(n)
@@ -500,8 +502,8 @@ bool DateiTabelle::satzAufruf(const QString& member, InvokeKind kind, Args& args
         lesenPrüfen();
         const qint32 n = dateiNummer(arg(0));
         zugriffPrüfen(n);
-        QSqlQuery q = db().ausführen(
-            QStringLiteral("SELECT \"Inhalt\" FROM ") + SqlBauer::name(tabelle) + QStringLiteral(" WHERE \"Nummer\" = ?"),
+        QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"Inhalt\" FROM ") + SqlBauer::name(tabelle)
+                + QStringLiteral(" WHERE \"Nummer\" = ?"),
             {qlonglong(n)});
         const QString inhalt = q.next() ? text(db().lesen(q.value(0), Spaltentyp::Binary)) : QString();
         q.finish();

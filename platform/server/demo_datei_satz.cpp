@@ -40,11 +40,11 @@ void dateiSatzDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, co
     q.finish();
 
     // Received partner files in the states of their own.
-    const std::tuple<const char*, const char*, int, const char*> empfangen[] = {
-        {"W", "EAUF0007", 7, "Datei wartet auf fehlende Dateireferenznummern 5, 6"},
-        {"X", "EAUF0008", 8, "Datei konnte nicht entschlüsselt werden"},
-        {"L", "EAUF0009", 9, "Datei wurde gelöscht"},
-        {"E", "EAUF0010", 10, "Datei wurde mit Fehlern eingelesen"}};
+    const std::tuple<const char*, const char*, int, const char*> empfangen[]
+        = {{"W", "EAUF0007", 7, "Datei wartet auf fehlende Dateireferenznummern 5, 6"},
+            {"X", "EAUF0008", 8, "Datei konnte nicht entschlüsselt werden"},
+            {"L", "EAUF0009", 9, "Datei wurde gelöscht"},
+            {"E", "EAUF0010", 10, "Datei wurde mit Fehlern eingelesen"}};
     for (const auto& [status, name, referenz, meldung] : empfangen) {
         const qint32 nr = einfügen("DateiKommunikationsPartner",
             W {{"Name", QString::fromUtf8(name)},
@@ -87,9 +87,8 @@ void dateiSatzDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, co
                                                      "ORDER BY \"Nummer\""));
     std::vector<std::tuple<qint32, QString, QByteArray>> dateien;
     while (gesendet.next())
-        dateien.emplace_back(qint32(gesendet.value(0).toLongLong()),
-            gesendet.value(1).toString(),
-            gesendet.value(2).toByteArray());
+        dateien.emplace_back(
+            qint32(gesendet.value(0).toLongLong()), gesendet.value(1).toString(), gesendet.value(2).toByteArray());
     gesendet.finish();
     const QString& ordner = datenOrdner;
     for (const auto& [nr, name, inhalt] : dateien) {
@@ -102,11 +101,12 @@ void dateiSatzDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, co
                     {"Zeitpunkt", zeit(3600)},
                     {"Meldung", QString::fromUtf8(meldung)},
                     {"Service", QString::fromUtf8(service)}});
-        db.ausführen(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Verfahrenskennung\" = ?, "
-                                    "\"Kompression\" = ?, \"Verschlüsselung\" = ?, \"ElektronischeUnterschrift\" = ?, "
-                                    "\"AnzahlVersuche\" = 1, \"DateiGrößeNutzdaten\" = ?, \"DateiGrößeSendedaten\" = ?, "
-                                    "\"DateiReferenzNr\" = ?, \"Transfernummer\" = ?, \"Bereitstellung\" = ? "
-                                    "WHERE \"Nummer\" = ?"),
+        db.ausführen(
+            QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Verfahrenskennung\" = ?, "
+                           "\"Kompression\" = ?, \"Verschlüsselung\" = ?, \"ElektronischeUnterschrift\" = ?, "
+                           "\"AnzahlVersuche\" = 1, \"DateiGrößeNutzdaten\" = ?, \"DateiGrößeSendedaten\" = ?, "
+                           "\"DateiReferenzNr\" = ?, \"Transfernummer\" = ?, \"Bereitstellung\" = ? "
+                           "WHERE \"Nummer\" = ?"),
             {QStringLiteral("EAUF0"),
                 db.schreiben(Variant(false), Spaltentyp::Boolean),
                 db.schreiben(Variant(true), Spaltentyp::Boolean),
@@ -117,7 +117,8 @@ void dateiSatzDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, co
                 qlonglong(nr),
                 db.schreiben(zeit(3600), Spaltentyp::Date),
                 qlonglong(nr)});
-        const QString sicherung = ordner + QStringLiteral("/Sicherung/DateiKommunikationsPartner/") + QString::number(nr);
+        const QString sicherung
+            = ordner + QStringLiteral("/Sicherung/DateiKommunikationsPartner/") + QString::number(nr);
         if (!inhalt.isEmpty() && QDir().mkpath(sicherung)) {
             QFile f(sicherung + QLatin1Char('/') + name);
             if (f.open(QIODevice::WriteOnly))
@@ -145,7 +146,8 @@ void dateiSatzDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, co
     }
 
     // The service that writes the acknowledgements of sent files, and the file-number counters.
-    QSqlQuery dienst = db.ausführen(QStringLiteral("SELECT COUNT(*) FROM \"Service\" WHERE \"Kennung\" = 'KP_NACHRICHTEN_QUITTIEREN'"));
+    QSqlQuery dienst = db.ausführen(
+        QStringLiteral("SELECT COUNT(*) FROM \"Service\" WHERE \"Kennung\" = 'KP_NACHRICHTEN_QUITTIEREN'"));
     const bool dienstDa = dienst.next() && dienst.value(0).toInt() > 0;
     dienst.finish();
     if (!dienstDa)
@@ -156,16 +158,20 @@ void dateiSatzDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, co
                 {"Priorität", 4},
                 {"Zeitregel", QStringLiteral("d")},
                 {"Timeout", 600}});
-    for (const auto& [kennung, tabelle] : {std::pair {"DIP", "DateiInhausPartner"}, std::pair {"DKP", "DateiKommunikationsPartner"}}) {
+    for (const auto& [kennung, tabelle] :
+        {std::pair {"DIP", "DateiInhausPartner"}, std::pair {"DKP", "DateiKommunikationsPartner"}}) {
         QSqlQuery z = db.ausführen(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"%1\"").arg(QLatin1String(tabelle)));
         const int zähler = z.next() ? z.value(0).toInt() : 0;
         z.finish();
         einfügen("NummernkreisTyp",
-            W {{"Kennung", QString::fromUtf8(kennung)}, {"TabellenName", QString::fromUtf8(tabelle)}, {"Zähler", zähler}});
+            W {{"Kennung", QString::fromUtf8(kennung)},
+                {"TabellenName", QString::fromUtf8(tabelle)},
+                {"Zähler", zähler}});
     }
 
     // In-house files: the hospital's delivery carries a note and its intake protocol.
-    QSqlQuery inhaus = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"DateiInhausPartner\" ORDER BY \"Nummer\""));
+    QSqlQuery inhaus
+        = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"DateiInhausPartner\" ORDER BY \"Nummer\""));
     std::vector<qint32> inhausDateien;
     while (inhaus.next())
         inhausDateien.push_back(qint32(inhaus.value(0).toLongLong()));

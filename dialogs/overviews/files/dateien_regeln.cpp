@@ -75,7 +75,8 @@ QString leistungserbringerKlausel(const Suchfelder& f)
 {
     const QString p = f.verfahrenDerAuswahl.isEmpty() ? f.verfahren : f.verfahrenDerAuswahl;
     const QString ik = ikDesEintrags(abrechnung(p) ? f.leistungserbringerEintrag : f.krankenhausEintrag);
-    const QString tabelle = f.inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKommunikationsPartner");
+    const QString tabelle
+        = f.inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKommunikationsPartner");
     const QString a = QStringLiteral("EXISTS (SELECT * FROM NachrichtenZuordnung NZU WHERE NZU.VersandeinheitsTyp = ")
         + tabelle + QStringLiteral(".VersandEinheitsTyp AND NZU.DateiNr = ") + tabelle + QStringLiteral(".Nummer AND ");
     const bool qs = p == QLatin1String("TS-FFX") || p == QLatin1String("TS-MMR");
@@ -84,7 +85,8 @@ QString leistungserbringerKlausel(const Suchfelder& f)
         vergleich = QStringLiteral("= ") + D::SQLText(ik);
     } else if (!f.alleMandanten) {
         // A restricted user whose clients name no hospital finds no file, never every file.
-        vergleich = f.hausINListe.trimmed().isEmpty() ? QStringLiteral("IN ('KeineBerechtigung')") : f.hausINListe.trimmed();
+        vergleich
+            = f.hausINListe.trimmed().isEmpty() ? QStringLiteral("IN ('KeineBerechtigung')") : f.hausINListe.trimmed();
     } else {
         return {};
     }
@@ -152,7 +154,8 @@ QString EinstellungsName(bool inhaus, const QString& nutzerBereich)
 {
     if (!inhaus)
         return QStringLiteral("DateienKrankenkasse");
-    return nutzerBereich == QLatin1String("KH") ? QStringLiteral("DateienKrankenhaus") : QStringLiteral("DateienRehaklinik");
+    return nutzerBereich == QLatin1String("KH") ? QStringLiteral("DateienKrankenhaus")
+                                                : QStringLiteral("DateienRehaklinik");
 }
 
 qint32 NachrichtengrenzeAusEinstellung(const Variant& wert)
@@ -178,8 +181,8 @@ QString Zeitraum(const Suchfelder& f, const QString& bedingung)
     if (f.inhaus) {
         if (groß.contains(QStringLiteral("EINSPIELUNGBEGINN")))
             return {};
-        return QStringLiteral("(( Bereitstellung") + r + QStringLiteral("AND Richtung = 'E') OR ( EinspielungBeginn ") + r
-            + QStringLiteral("AND Richtung = 'S'))");
+        return QStringLiteral("(( Bereitstellung") + r + QStringLiteral("AND Richtung = 'E') OR ( EinspielungBeginn ")
+            + r + QStringLiteral("AND Richtung = 'S'))");
     }
     if (groß.contains(QStringLiteral("ÜBERTRAGUNGBEGINN")))
         return {};
@@ -198,7 +201,8 @@ QString SuchbedingungBilden(const Suchfelder& f)
         if (!nummer.isEmpty())
             klausel(nummer);
     } else {
-        const QString referenz = D::SQLSuchbedingung(QStringLiteral("DateiReferenzNr"), f.referenz, QStringLiteral("N"));
+        const QString referenz
+            = D::SQLSuchbedingung(QStringLiteral("DateiReferenzNr"), f.referenz, QStringLiteral("N"));
         zeitraum = referenz.isEmpty();
         if (!referenz.isEmpty())
             klausel(referenz);
@@ -216,23 +220,26 @@ QString SuchbedingungBilden(const Suchfelder& f)
         const QString name = D::SQLSuchbedingung(QStringLiteral("Name"), f.name, QStringLiteral("A"));
         if (!name.isEmpty()) {
             klausel(QLatin1Char('(') + name + QStringLiteral(" OR ")
-                + D::SQLSuchbedingung(QStringLiteral("PhysischerDateiName"), f.name, QStringLiteral("A")) + QLatin1Char(')'));
+                + D::SQLSuchbedingung(QStringLiteral("PhysischerDateiName"), f.name, QStringLiteral("A"))
+                + QLatin1Char(')'));
             zeitraum = true;
         }
     }
     // Client.
-    const bool keinLE = ikDesEintrags(f.krankenhausEintrag).isEmpty() && ikDesEintrags(f.leistungserbringerEintrag).isEmpty();
+    const bool keinLE
+        = ikDesEintrags(f.krankenhausEintrag).isEmpty() && ikDesEintrags(f.leistungserbringerEintrag).isEmpty();
     if (keinLE || !f.erweitert) {
         switch (f.mandant) {
         case MandantAuswahl::AlleDesBenutzers: {
             const QString l = f.mandantenINListe.trimmed().isEmpty() ? QStringLiteral("IN ('KeineBerechtigung')")
-                                                                      : f.mandantenINListe.trimmed();
+                                                                     : f.mandantenINListe.trimmed();
             klausel(QStringLiteral("(EmpfängerIK ") + l + QStringLiteral(" OR EigentümerIK ") + l + QLatin1Char(')'));
             break;
         }
         case MandantAuswahl::Gruppe: {
             const QString g = D::SQLText(f.mandantEintrag.left(9));
-            klausel(QStringLiteral("(EmpfängerIK = ") + g + QStringLiteral(" OR EigentümerIK = ") + g + QLatin1Char(')'));
+            klausel(
+                QStringLiteral("(EmpfängerIK = ") + g + QStringLiteral(" OR EigentümerIK = ") + g + QLatin1Char(')'));
             break;
         }
         case MandantAuswahl::Leer:
@@ -250,7 +257,8 @@ QString SuchbedingungBilden(const Suchfelder& f)
         klausel(QStringLiteral(" EXISTS (SELECT * FROM DateiZusatz b WHERE Nummer = b.DateiNr AND VersandEinheitsTyp = "
                                "b.VersandEinheitsTyp)"));
     if (f.gelöschte != f.nichtGelöschte)
-        klausel(f.gelöschte ? QStringLiteral(" StatusVerarbeitung = 'L'") : QStringLiteral(" StatusVerarbeitung <> 'L'"));
+        klausel(
+            f.gelöschte ? QStringLiteral(" StatusVerarbeitung = 'L'") : QStringLiteral(" StatusVerarbeitung <> 'L'"));
     if (f.leer && f.erweitert)
         klausel(QStringLiteral(" AnzahlNachrichten = 0"));
     if (!f.typen.isEmpty())
@@ -323,12 +331,13 @@ QString LetzteDateienBedingung(const QString& bedingung, qint32 zähler, const S
     QString b = bedingung + UND + QStringLiteral("Nummer > ") + QString::number(zähler < 50 ? 0 : zähler - 50);
     if (f.mandant == MandantAuswahl::AlleDesBenutzers) {
         const QString l = f.mandantenINListe.trimmed().isEmpty() ? QStringLiteral("IN ('KeineBerechtigung')")
-                                                                  : f.mandantenINListe.trimmed();
+                                                                 : f.mandantenINListe.trimmed();
         b += QStringLiteral(" AND (EigentümerIK ") + l + QStringLiteral(" OR AbsenderIK ") + l
-            + QStringLiteral(" OR EmpfängerIK ") + l + QStringLiteral(" OR PhysikalischerEmpfängerIK ") + l + QLatin1Char(')');
+            + QStringLiteral(" OR EmpfängerIK ") + l + QStringLiteral(" OR PhysikalischerEmpfängerIK ") + l
+            + QLatin1Char(')');
     } else if (f.mandant == MandantAuswahl::Gruppe) {
-        const QString g = D::SQLText(ikDesEintrags(f.mandantEintrag).isEmpty() ? f.mandantEintrag.left(9)
-                                                                               : ikDesEintrags(f.mandantEintrag));
+        const QString g = D::SQLText(
+            ikDesEintrags(f.mandantEintrag).isEmpty() ? f.mandantEintrag.left(9) : ikDesEintrags(f.mandantEintrag));
         b += QStringLiteral(" AND (EigentümerIK = ") + g + QStringLiteral(" OR AbsenderIK = ") + g
             + QStringLiteral(" OR EmpfängerIK = ") + g + QStringLiteral(" OR PhysikalischerEmpfängerIK = ") + g
             + QLatin1Char(')');
@@ -340,7 +349,8 @@ QString LetzteDateienBedingung(const QString& bedingung, qint32 zähler, const S
     return b;
 }
 
-QString StatusText(const QString& buchstabe, const QString& schlüsselText, const QDateTime& timeOut, const QDateTime& jetzt)
+QString StatusText(
+    const QString& buchstabe, const QString& schlüsselText, const QDateTime& timeOut, const QDateTime& jetzt)
 {
     QString t = schlüsselText.isEmpty() ? buchstabe : buchstabe + QStringLiteral(" :  ") + schlüsselText;
     if (!buchstabe.isEmpty() && buchstabe.at(0).isLower() && timeOut.isValid()) {
@@ -364,7 +374,8 @@ QStringList ProtokollZeilen(const Variant& protokoll)
         if (!r.isArray())
             return;
         const SafeArray& z = r.asArray();
-        const auto element = [&z](qint32 e) { return e >= z.lowerBound() && e <= z.upperBound() ? text(z.at(e)) : QString(); };
+        const auto element
+            = [&z](qint32 e) { return e >= z.lowerBound() && e <= z.upperBound() ? text(z.at(e)) : QString(); };
         QString t = element(1) + QStringLiteral("  ");
         const QString service = element(6);
         if (service.contains(QStringLiteral("Service: ")))
@@ -377,7 +388,8 @@ QStringList ProtokollZeilen(const Variant& protokoll)
     if (anzahl > 250) {
         for (qint32 i = erste; i < erste + 100; ++i)
             zeile(i);
-        zeilen << QStringLiteral("[Protokoll verkürzt]") << QStringLiteral("...") << QStringLiteral("[Protokoll verkürzt]");
+        zeilen << QStringLiteral("[Protokoll verkürzt]") << QStringLiteral("...")
+               << QStringLiteral("[Protokoll verkürzt]");
         for (qint32 i = a.upperBound() - 100; i <= a.upperBound(); ++i)
             zeile(i);
     } else {

@@ -75,7 +75,9 @@ QString LetzteDateienBedingung(const QString& bedingung, qint32 zähler, const S
 
 /// The status box: letter, " :  " and the key table's text; a running step (lower-case letter
 /// with a time limit) gets " - wird ausgeführt" or " - nicht beendet".
-QString StatusText(const QString& buchstabe, const QString& schlüsselText, const QDateTime& timeOut,
+QString StatusText(const QString& buchstabe,
+    const QString& schlüsselText,
+    const QDateTime& timeOut,
     const QDateTime& jetzt = QDateTime::currentDateTime());
 /// The lines of the protocol list from the rows of a file's `Protokoll`.
 QStringList ProtokollZeilen(const Variant& protokoll);
@@ -91,6 +93,7 @@ struct Freigaben
     bool verschlüsseln = false, fehlnachrichtenEinlesen = false, lücken = false;
     bool fachverfahrenUnverändert = false; ///< partner files leave the button as it is
 };
-Freigaben FreigabenErmitteln(bool inhaus, const QString& richtung, bool einspielungEndeUnbekannt, const QString& status);
+Freigaben FreigabenErmitteln(
+    bool inhaus, const QString& richtung, bool einspielungEndeUnbekannt, const QString& status);
 
 } // namespace dateien

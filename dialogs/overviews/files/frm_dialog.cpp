@@ -82,13 +82,17 @@ void frmDialog::verbinden()
     connect(ui->txtVorgabe, &TextBox::KeyPress, this, [](int& taste) {
         qint16 code = qint16(taste);
         V::SchnellsucheAusführen(code,
-            Variant(SafeArray::of({Variant(QStringLiteral("N")), Variant(QStringLiteral("Nummer")),
-                Variant(QStringLiteral("Name"))})));
+            Variant(SafeArray::of(
+                {Variant(QStringLiteral("N")), Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("Name"))})));
         taste = code;
     });
     // Enter in a search box builds the condition and searches.
-    for (TextBox* box : {ui->txtVorgabeName, ui->txtVorgabeTransfernummer, ui->txtVorgabeAbsender, ui->txtVorgabeEmpfänger,
-             ui->txtVorgabeBereitstellung_0, ui->txtVorgabeBereitstellung_1})
+    for (TextBox* box : {ui->txtVorgabeName,
+             ui->txtVorgabeTransfernummer,
+             ui->txtVorgabeAbsender,
+             ui->txtVorgabeEmpfänger,
+             ui->txtVorgabeBereitstellung_0,
+             ui->txtVorgabeBereitstellung_1})
         connect(box, &TextBox::KeyPress, this, [this, box](int& taste) {
             if (taste != 13)
                 return;
@@ -109,8 +113,11 @@ void frmDialog::verbinden()
         else
             cmdSuchen_Click();
     });
-    connect(ui->txtVorgabeAbsender, &TextBox::Change, this, [this] { partnerName(ui->txtVorgabeAbsender->Text(), true); });
-    connect(ui->txtVorgabeEmpfänger, &TextBox::Change, this, [this] { partnerName(ui->txtVorgabeEmpfänger->Text(), false); });
+    connect(
+        ui->txtVorgabeAbsender, &TextBox::Change, this, [this] { partnerName(ui->txtVorgabeAbsender->Text(), true); });
+    connect(ui->txtVorgabeEmpfänger, &TextBox::Change, this, [this] {
+        partnerName(ui->txtVorgabeEmpfänger->Text(), false);
+    });
 
     // At least one direction stays checked.
     for (auto [a, b] : {std::pair {ui->chkVorgabeSenden, ui->chkVorgabeEmpfangen},
@@ -143,8 +150,8 @@ void frmDialog::verbinden()
         ui->cmdSuchen->setFocus();
     });
     connect(ui->lblVorgabeBereitstellung, &platform::ui::Label::Click, this, [this] {
-        ui->lblVorgabeBereitstellung->setCaption(ui->lblVorgabeBereitstellung->Caption()
-                    == QLatin1String("Verarbeitung von/bis")
+        ui->lblVorgabeBereitstellung->setCaption(
+            ui->lblVorgabeBereitstellung->Caption() == QLatin1String("Verarbeitung von/bis")
                 ? QStringLiteral("Abgrenzung von/bis")
                 : QStringLiteral("Verarbeitung von/bis"));
     });
@@ -220,7 +227,8 @@ void frmDialog::Form_Load()
         // The acknowledge buttons name the program that acknowledges.
         QString programm;
         try {
-            programm = text(feldLesen(QStringLiteral("Service"), QStringLiteral("Programm"),
+            programm = text(feldLesen(QStringLiteral("Service"),
+                QStringLiteral("Programm"),
                 QStringLiteral("WHERE Kennung = 'KP_NACHRICHTEN_QUITTIEREN'")));
         } catch (const platform::automation::AutomationError&) { }
         for (const char* weg : {".exe", "Quittieren", "quittieren"})
@@ -266,8 +274,12 @@ void frmDialog::einrichten()
     const QString wort = m_bauwort;
     const auto ersetzen = [&wort](QString t) { return t.replace(QStringLiteral("$1$"), wort); };
     ui->mnuObjekt->setTitle(QStringLiteral("Datei &") + wort);
-    for (QAction* a : {ui->mnuObjektAnlegen, ui->mnuObjektÄndern, ui->mnuObjektAnzeigen, ui->mnuObjektLöschen,
-             ui->mnuObjektDrucken, ui->mnuObjektExportieren})
+    for (QAction* a : {ui->mnuObjektAnlegen,
+             ui->mnuObjektÄndern,
+             ui->mnuObjektAnzeigen,
+             ui->mnuObjektLöschen,
+             ui->mnuObjektDrucken,
+             ui->mnuObjektExportieren})
         a->setText(ersetzen(a->text()));
     setWindowTitle(ersetzen(windowTitle()));
     ui->lblAnzeige_90->setCaption(QStringLiteral("Datei ") + wort);
@@ -283,7 +295,8 @@ void frmDialog::inhausLayout()
     ui->frmAufbereitung->setVisible(!i);
     if (i) {
         ui->frmErneutAusführen->move(ui->frmAufbereitung->pos());
-        ui->frmSicherung->move(ui->frmSicherung->x(), ui->frmErneutAusführen->y() + ui->frmErneutAusführen->height() + 4);
+        ui->frmSicherung->move(
+            ui->frmSicherung->x(), ui->frmErneutAusführen->y() + ui->frmErneutAusführen->height() + 4);
     } else {
         ui->lblDateiArt->setCaption(QStringLiteral("ResponseID"));
         ui->cmdFachverfahren->setVisible(false);
@@ -309,9 +322,16 @@ void frmDialog::rechteAnwenden(bool mitDritterRegel)
     if (!recht("BerechtigungNachrichtÄndern")) {
         for (QAction* a : {ui->mnuObjektAnlegen, ui->mnuObjektÄndern, ui->mnuObjektLöschen})
             a->setVisible(false);
-        for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdVerschlüsseln, ui->cmdQuittieren,
-                 ui->cmdMultiFunktionen_0, ui->cmdMultiFunktionen_1, ui->cmdMultiFunktionen_4, ui->cmdMultiFunktionen_5,
-                 ui->cmdMultiFunktionen_8, ui->cmdMultiFunktionen_9, ui->cmdMultiFunktionen_10, ui->cmdKopieren,
+        for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdVerschlüsseln,
+                 ui->cmdQuittieren,
+                 ui->cmdMultiFunktionen_0,
+                 ui->cmdMultiFunktionen_1,
+                 ui->cmdMultiFunktionen_4,
+                 ui->cmdMultiFunktionen_5,
+                 ui->cmdMultiFunktionen_8,
+                 ui->cmdMultiFunktionen_9,
+                 ui->cmdMultiFunktionen_10,
+                 ui->cmdKopieren,
                  ui->frmSicherung})
             w->setVisible(false);
         for (const char* knopf : {"Anlegen", "Ändern", "Löschen", "Drucken", "Export", "Rückgängig", "Prüfen"})
@@ -319,9 +339,15 @@ void frmDialog::rechteAnwenden(bool mitDritterRegel)
                 b->setVisible(false);
     }
     if (!recht("BerechtigungTerminÄndern")) {
-        for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdQuittieren, ui->cmdVersenden, ui->cmdVorprüfung,
-                 ui->cmdFachverfahren, ui->cmdEinlesen, ui->chbMitTechnischerVorprüfung_0, ui->chbMitTechnischerVorprüfung_1,
-                 ui->cmdMultiFunktionen_2, ui->cmdMultiFunktionen_3})
+        for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdQuittieren,
+                 ui->cmdVersenden,
+                 ui->cmdVorprüfung,
+                 ui->cmdFachverfahren,
+                 ui->cmdEinlesen,
+                 ui->chbMitTechnischerVorprüfung_0,
+                 ui->chbMitTechnischerVorprüfung_1,
+                 ui->cmdMultiFunktionen_2,
+                 ui->cmdMultiFunktionen_3})
             w->setVisible(false);
     }
     if (mitDritterRegel && (!recht("BerechtigungKrankenkasseÄndern") || !recht("BerechtigungprotokollÄndern"))) {
@@ -338,16 +364,18 @@ void frmDialog::mandantenFüllen()
     m_alleMandanten = recht.trimmed().isEmpty() || recht.trimmed() == QLatin1String("*");
     ui->cmbKrankenhausGruppe->Clear();
     ui->cmbKrankenhausGruppe->AddItem(m_bereich == QLatin1String("KK") ? QStringLiteral("<keine Auswahl>")
-            : m_alleMandanten                                       ? QStringLiteral("<alle Mandanten>")
-                                                                    : AlleMandantenDesBenutzers);
+            : m_alleMandanten                                          ? QStringLiteral("<alle Mandanten>")
+                                                                       : AlleMandantenDesBenutzers);
     QStringList iks;
     try {
-        for (const Variant& z : datensätze(QStringLiteral("Krankenhaus"), {"IK", "Name"}, QStringLiteral("WHERE Nummer > 0"))) {
+        for (const Variant& z :
+            datensätze(QStringLiteral("Krankenhaus"), {"IK", "Name"}, QStringLiteral("WHERE Nummer > 0"))) {
             ui->cmbKrankenhausGruppe->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
             iks << D::SQLText(text(element(z, 1)));
         }
     } catch (const platform::automation::AutomationError&) { }
-    m_mandantenINListe = iks.isEmpty() ? QString() : QStringLiteral("IN (") + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    m_mandantenINListe
+        = iks.isEmpty() ? QString() : QStringLiteral("IN (") + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
     m_hausINListe = m_alleMandanten ? QString() : m_mandantenINListe;
     ui->cmbKrankenhausGruppe->setListIndex(0);
     ui->cmbKrankenhaus->Clear();
@@ -357,8 +385,8 @@ void frmDialog::mandantenFüllen()
     for (int i = 1; i < ui->cmbKrankenhausGruppe->ListCount(); ++i)
         ui->cmbKrankenhaus->AddItem(ui->cmbKrankenhausGruppe->List(i));
     try {
-        for (const Variant& z : datensätze(
-                 QStringLiteral("Leistungserbringer"), {"IK", "Name"}, QStringLiteral("WHERE Nummer > 0")))
+        for (const Variant& z :
+            datensätze(QStringLiteral("Leistungserbringer"), {"IK", "Name"}, QStringLiteral("WHERE Nummer > 0")))
             ui->cmbLeistungserbringer->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
     } catch (const platform::automation::AutomationError&) { }
     ui->cmbKrankenhaus->setListIndex(0);
@@ -374,8 +402,9 @@ void frmDialog::verfahrenFüllen()
     const QString seite = m_inhaus ? QStringLiteral("DATEIKH") : QStringLiteral("DATEIKK");
     QHash<qint32, QList<qint32>> typen;
     try {
-        for (const Variant& z : datensätze(
-                 QStringLiteral("VersandEinheitsTyp"), {"Nummer", "Name", "GesetzesVorlage"}, QStringLiteral("WHERE Nummer > 0")))
+        for (const Variant& z : datensätze(QStringLiteral("VersandEinheitsTyp"),
+                 {"Nummer", "Name", "GesetzesVorlage"},
+                 QStringLiteral("WHERE Nummer > 0")))
             if (text(element(z, 2)).left(7).toUpper() == seite)
                 typen[zahl(element(z, 3))] << zahl(element(z, 1));
     } catch (const platform::automation::AutomationError&) { }
@@ -384,7 +413,8 @@ void frmDialog::verfahrenFüllen()
     m_alleTypen.clear();
     m_typenJeVerfahren.clear();
     try {
-        for (const Variant& z : datensätze(QStringLiteral("GesetzesVorlage"), {"Nummer", "Name"}, QStringLiteral("WHERE Nummer > 0"))) {
+        for (const Variant& z :
+            datensätze(QStringLiteral("GesetzesVorlage"), {"Nummer", "Name"}, QStringLiteral("WHERE Nummer > 0"))) {
             const QList<qint32> t = typen.value(zahl(element(z, 1)));
             if (t.isEmpty())
                 continue;
@@ -409,8 +439,8 @@ void frmDialog::verfahrenGewählt()
 void frmDialog::ObjektDialogStarten()
 {
     mandantenFüllen();
-    for (platform::ui::TextBox* t : {ui->txtVorgabeReferenznummer, ui->txtVorgabeTransfernummer, ui->txtVorgabeAbsender,
-             ui->txtVorgabeEmpfänger})
+    for (platform::ui::TextBox* t :
+        {ui->txtVorgabeReferenznummer, ui->txtVorgabeTransfernummer, ui->txtVorgabeAbsender, ui->txtVorgabeEmpfänger})
         t->setText(QString());
     const QString parameter = D::StartParameter.trimmed();
     if (!parameter.isEmpty()) {
@@ -431,7 +461,8 @@ void frmDialog::ObjektDialogStarten()
     einrichten();
     inhausLayout();
     D::VerweiseLesen = false;
-    D::DialogObjekt = D::ServerObjektErzeugen(m_inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"));
+    D::DialogObjekt
+        = D::ServerObjektErzeugen(m_inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"));
     platform::ui::Hilfe::setHilfeSeiteDialog(m_inhaus ? QStringLiteral("Dialoge\\Datei Krankenhaus.htm")
                                                       : QStringLiteral("Dialoge\\Datei Krankenkasse Verwalten.htm"));
     verfahrenFüllen();
@@ -449,11 +480,16 @@ void frmDialog::zeitraumStandard()
 
 void frmDialog::selektionLöschen(bool standard)
 {
-    for (platform::ui::TextBox* t : {ui->txtVorgabeBereitstellung_0, ui->txtVorgabeBereitstellung_1,
-             ui->txtVorgabeReferenznummer, ui->txtVorgabeTransfernummer, ui->txtVorgabeName, ui->txtVorgabeAbsender,
+    for (platform::ui::TextBox* t : {ui->txtVorgabeBereitstellung_0,
+             ui->txtVorgabeBereitstellung_1,
+             ui->txtVorgabeReferenznummer,
+             ui->txtVorgabeTransfernummer,
+             ui->txtVorgabeName,
+             ui->txtVorgabeAbsender,
              ui->txtVorgabeEmpfänger})
         t->setText(QString());
-    for (platform::ui::CheckBox* c : {ui->chkFehlerhaft, ui->chkBearbeiteteDateien, ui->chkLeereDateien, ui->chkNichtVersendet})
+    for (platform::ui::CheckBox* c :
+        {ui->chkFehlerhaft, ui->chkBearbeiteteDateien, ui->chkLeereDateien, ui->chkNichtVersendet})
         c->setValue(0);
     if (!standard)
         return;
@@ -477,9 +513,14 @@ void frmDialog::erweitertSetzen(bool offen)
 {
     m_erweitert = offen;
     ui->cmdZusätzlicheSuchobtionen->setCaption(offen ? QStringLiteral("-") : QStringLiteral("+"));
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->lblVorgabeTransfernummer, ui->txtVorgabeTransfernummer,
-             ui->txtVorgabeAbsender, ui->lblAbsenderName, ui->txtVorgabeEmpfänger, ui->lblEmpfängerName,
-             ui->chkBearbeiteteDateien, ui->cmdVorgabe})
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->lblVorgabeTransfernummer,
+             ui->txtVorgabeTransfernummer,
+             ui->txtVorgabeAbsender,
+             ui->lblAbsenderName,
+             ui->txtVorgabeEmpfänger,
+             ui->lblEmpfängerName,
+             ui->chkBearbeiteteDateien,
+             ui->cmdVorgabe})
         w->setVisible(offen);
     ui->lblAbsenderEmpfänger->setVisible(offen && m_bereich != QLatin1String("KK"));
 }
@@ -497,17 +538,20 @@ void frmDialog::partnerName(const QString& ik, bool absender)
         return;
     }
     QString name;
-    const std::pair<const char*, const char*> quellen[] = {{"KrankenhausGruppe", "IK"}, {"KrankenkassenGruppe", "IK"},
-        {"DAV", "Kennung"}, {"KrankenhausKontakt", "IK"}};
+    const std::pair<const char*, const char*> quellen[] = {
+        {"KrankenhausGruppe", "IK"}, {"KrankenkassenGruppe", "IK"}, {"DAV", "Kennung"}, {"KrankenhausKontakt", "IK"}};
     for (const auto& [klasse, feld] : quellen) {
         try {
-            name = text(feldLesen(QString::fromUtf8(klasse), QStringLiteral("Name"),
+            name = text(feldLesen(QString::fromUtf8(klasse),
+                QStringLiteral("Name"),
                 QStringLiteral("WHERE ") + QString::fromUtf8(feld) + QStringLiteral(" = ") + D::SQLText(ik)));
         } catch (const platform::automation::AutomationError&) { }
         if (!name.isEmpty())
             break;
     }
-    label->setCaption(!name.isEmpty() ? name : absender ? QStringLiteral("Nicht ermittelbar") : QStringLiteral("nicht ermittelbar"));
+    label->setCaption(!name.isEmpty() ? name
+            : absender                ? QStringLiteral("Nicht ermittelbar")
+                                      : QStringLiteral("nicht ermittelbar"));
 }
 
 Suchfelder frmDialog::SuchfelderAusForm() const
@@ -529,13 +573,14 @@ Suchfelder frmDialog::SuchfelderAusForm() const
     f.leer = ui->chkLeereDateien->Value() == 1;
     f.erweitert = m_erweitert;
     f.verfahren = ui->cmbGesetzenbereich->Text();
-    f.typen = f.verfahren.isEmpty() || f.verfahren == AlleVerfahren ? m_alleTypen : m_typenJeVerfahren.value(f.verfahren);
+    f.typen
+        = f.verfahren.isEmpty() || f.verfahren == AlleVerfahren ? m_alleTypen : m_typenJeVerfahren.value(f.verfahren);
     const QString m = ui->cmbKrankenhausGruppe->Text();
     f.mandantEintrag = m;
     f.mandant = ui->cmbKrankenhausGruppe->ListCount() == 0 ? MandantAuswahl::Leer
-        : m == AlleMandantenDesBenutzers                    ? MandantAuswahl::AlleDesBenutzers
-        : ui->cmbKrankenhausGruppe->ListIndex() <= 0        ? MandantAuswahl::KeineAuswahl
-                                                            : MandantAuswahl::Gruppe;
+        : m == AlleMandantenDesBenutzers                   ? MandantAuswahl::AlleDesBenutzers
+        : ui->cmbKrankenhausGruppe->ListIndex() <= 0       ? MandantAuswahl::KeineAuswahl
+                                                           : MandantAuswahl::Gruppe;
     f.mandantenINListe = m_mandantenINListe;
     f.krankenhausEintrag = ui->cmbKrankenhaus->isHidden() ? QString() : ui->cmbKrankenhaus->Text();
     f.leistungserbringerEintrag = ui->cmbLeistungserbringer->isHidden() ? QString() : ui->cmbLeistungserbringer->Text();
@@ -570,7 +615,8 @@ void frmDialog::cmdSuchen_Click()
 void frmDialog::cmdLetzteDateien_Click()
 {
     SuchbedingungBilden();
-    const qint32 zähler = zahl(feldLesen(QStringLiteral("NummernkreisTyp"), QStringLiteral("Zähler"),
+    const qint32 zähler = zahl(feldLesen(QStringLiteral("NummernkreisTyp"),
+        QStringLiteral("Zähler"),
         m_inhaus ? QStringLiteral("WHERE Kennung = 'DIP'") : QStringLiteral("WHERE Kennung = 'DKP'")));
     ui->txtVorgabe->setText(LetzteDateienBedingung(ui->txtVorgabe->Text(), zähler, SuchfelderAusForm()));
     V::SucheAusführen();
@@ -599,7 +645,8 @@ void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
         if (zuviele)
             Meldung(QStringLiteral("Zuviele geschlossene Klammern!"));
     }
-    platform::automation::callMethod(D::DialogObjekt, QStringLiteral("OpenRecordSet"), {Variant(c), ordnung, Variant(true)});
+    platform::automation::callMethod(
+        D::DialogObjekt, QStringLiteral("OpenRecordSet"), {Variant(c), ordnung, Variant(true)});
 }
 
 bool frmDialog::ObjektNichtSpeichernMeldung()
@@ -638,7 +685,8 @@ void frmDialog::ObjektSchließen()
 
 Variant frmDialog::AppIni() const
 {
-    std::vector<Variant> werte {Variant(EinstellungsName(m_inhaus, m_bereich)), Variant(int(m_grenze)),
+    std::vector<Variant> werte {Variant(EinstellungsName(m_inhaus, m_bereich)),
+        Variant(int(m_grenze)),
         Variant(ui->mnuEinstellungSpeichern->isChecked())};
     for (const QString& h : m_historie)
         if (!h.trimmed().isEmpty())
@@ -657,7 +705,8 @@ void frmDialog::setAppIni(const Variant& wert)
     }
     if (a.upperBound() >= 1) {
         m_grenze = NachrichtengrenzeAusEinstellung(a.at(1));
-        ui->mnuTrefferGrenze->setText(QStringLiteral("Nachrichtengrenze (") + QString::number(m_grenze) + QLatin1Char(')'));
+        ui->mnuTrefferGrenze->setText(
+            QStringLiteral("Nachrichtengrenze (") + QString::number(m_grenze) + QLatin1Char(')'));
         ui->cmdTreffer_3->setCaption(ui->mnuTrefferGrenze->text());
     }
     if (a.upperBound() >= 2 && a.at(2).isNumeric())

@@ -122,8 +122,11 @@ private:
     void zeitraumStandard();
     void selektionLöschen(bool standard);
     void partnerName(const QString& ik, bool absender);
-    void partnerNamenAnzeigen(const QString& eigentümer, const QString& absender, const QString& empfänger,
-        const QString& physEmpfänger, const QString& papier);
+    void partnerNamenAnzeigen(const QString& eigentümer,
+        const QString& absender,
+        const QString& empfänger,
+        const QString& physEmpfänger,
+        const QString& papier);
     void sendeauftragLicht(const QString& richtung);
     void nachrichtenLaden();
     void fehlerSeiteFüllen();
@@ -133,13 +136,20 @@ private:
     /// Logs a change of the current file: the text, then the user's login.
     void protokollieren(const QString& text);
     /// Runs a member of the current file on a record opened for it; false after an error box.
-    bool aufDatei(const QString& member, const std::vector<platform::automation::Variant>& argumente,
+    bool aufDatei(const QString& member,
+        const std::vector<platform::automation::Variant>& argumente,
         platform::automation::Variant* ergebnis = nullptr);
     platform::automation::ObjectRef tabellenObjekt() const;
-    QString tabelle() const { return m_inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"); }
+    QString tabelle() const
+    {
+        return m_inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner");
+    }
     QString benutzer() const;
     QString schlüsselText(const QString& buchstabe);
-    void berichten(const QString& erledigt, const QString& abgelehnt, const QString& grund, const QList<qint32>& ja,
+    void berichten(const QString& erledigt,
+        const QString& abgelehnt,
+        const QString& grund,
+        const QList<qint32>& ja,
         const QList<qint32>& nein);
 
     QString m_bauwort;

@@ -2,10 +2,9 @@
 // The actions on the shown file: the processing steps run again, 'bearbeitet', the new file
 // reference and transfer numbers, the backup copy, deleting and restoring; the tab changes with
 // the message and error lists; the names and lights of the record page.
-#include "dialogs/overviews/files/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/overviews/files/frm_dialog.h"
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -33,8 +32,13 @@ void frmDialog::protokollieren(const QString& t)
     const QString login = benutzer();
     callMethod(D::Sitzung,
         QStringLiteral("ProtokollSchreiben"),
-        {Variant(QStringLiteral("ND")), Variant(0), Variant(m_inhaus ? 7 : 8), Variant(int(m_datei)), Variant(login),
-            Variant(t + login), Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()))});
+        {Variant(QStringLiteral("ND")),
+            Variant(0),
+            Variant(m_inhaus ? 7 : 8),
+            Variant(int(m_datei)),
+            Variant(login),
+            Variant(t + login),
+            Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()))});
 }
 
 bool frmDialog::aufDatei(const QString& member, const std::vector<Variant>& argumente, Variant* ergebnis)
@@ -45,7 +49,8 @@ bool frmDialog::aufDatei(const QString& member, const std::vector<Variant>& argu
     }
     const auto objekt = D::ServerObjektErzeugen(tabelle());
     try {
-        callMethod(objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
+        callMethod(
+            objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
         const Variant e = callMethod(objekt, member, argumente);
         if (ergebnis)
             *ergebnis = e;
@@ -71,8 +76,10 @@ void frmDialog::cmdEinlesen_Click()
         return KeinObjektMeldung();
     const auto objekt = D::ServerObjektErzeugen(tabelle());
     try {
-        callMethod(objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
-        const QString status = text(getProperty(objekt, QStringLiteral("Feld"), {Variant(QStringLiteral("StatusVerarbeitung"))}));
+        callMethod(
+            objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
+        const QString status
+            = text(getProperty(objekt, QStringLiteral("Feld"), {Variant(QStringLiteral("StatusVerarbeitung"))}));
         if (status == QLatin1String("X")) {
             callMethod(objekt, QStringLiteral("ErneutesEntschlüsseln"));
         } else {
@@ -81,12 +88,15 @@ void frmDialog::cmdEinlesen_Click()
                 callMethod(objekt, QStringLiteral("Edit"));
                 std::vector<Variant> p(m_inhaus ? 6 : 9, Variant::missing());
                 p.back() = Variant(QStringLiteral("B"));
-                callMethod(objekt, m_inhaus ? QStringLiteral("DateiInhausPartnerSchreiben")
-                                            : QStringLiteral("DateiKommunikationsPartnerSchreiben"), p);
+                callMethod(objekt,
+                    m_inhaus ? QStringLiteral("DateiInhausPartnerSchreiben")
+                             : QStringLiteral("DateiKommunikationsPartnerSchreiben"),
+                    p);
                 callMethod(objekt, QStringLiteral("Update"));
                 neu = QStringLiteral("B");
             }
-            callMethod(objekt, QStringLiteral("ErneutesEinlesen"), {Variant(benutzer()), Variant(freigabeBenutzer(neu))});
+            callMethod(
+                objekt, QStringLiteral("ErneutesEinlesen"), {Variant(benutzer()), Variant(freigabeBenutzer(neu))});
         }
         callMethod(objekt, QStringLiteral("CloseRecordSet"));
     } catch (const platform::automation::AutomationError& e) {
@@ -118,17 +128,21 @@ void frmDialog::cmdStatusOK_Click()
 {
     if (m_datei <= 0)
         return KeinObjektMeldung();
-    if (Meldung(QStringLiteral("Soll der Status bei der Datei auf 'bearbeitet' gesetzt werden?"), Knöpfe::JaNein) != Antwort::Ja)
+    if (Meldung(QStringLiteral("Soll der Status bei der Datei auf 'bearbeitet' gesetzt werden?"), Knöpfe::JaNein)
+        != Antwort::Ja)
         return;
     const QString vorher = ui->txtStatusVerarbeitung->Text();
     const auto objekt = D::ServerObjektErzeugen(tabelle());
     try {
-        callMethod(objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
+        callMethod(
+            objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
         callMethod(objekt, QStringLiteral("Edit"));
         std::vector<Variant> p(m_inhaus ? 6 : 9, Variant::missing());
         p.back() = Variant(QStringLiteral("B"));
-        callMethod(objekt, m_inhaus ? QStringLiteral("DateiInhausPartnerSchreiben")
-                                    : QStringLiteral("DateiKommunikationsPartnerSchreiben"), p);
+        callMethod(objekt,
+            m_inhaus ? QStringLiteral("DateiInhausPartnerSchreiben")
+                     : QStringLiteral("DateiKommunikationsPartnerSchreiben"),
+            p);
         callMethod(objekt, QStringLiteral("Update"));
         callMethod(objekt, QStringLiteral("CloseRecordSet"));
         protokollieren(QStringLiteral("Status '") + vorher + QStringLiteral("' auf bearbeitet geändert von Benutzer:"));
@@ -150,13 +164,16 @@ void frmDialog::cmdWiederherstellen_Click()
         return;
     const auto objekt = D::ServerObjektErzeugen(tabelle());
     try {
-        callMethod(objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
+        callMethod(
+            objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
         callMethod(objekt, QStringLiteral("Edit"));
         platform::automation::Args a;
         a.name(QStringLiteral("StatusVerarbeitung"), Variant(QStringLiteral("B")));
-        platform::automation::invoke(objekt, m_inhaus ? QStringLiteral("DateiInhausPartnerSchreiben")
-                                                      : QStringLiteral("DateiKommunikationsPartnerSchreiben"),
-            platform::automation::InvokeKind::Method, a);
+        platform::automation::invoke(objekt,
+            m_inhaus ? QStringLiteral("DateiInhausPartnerSchreiben")
+                     : QStringLiteral("DateiKommunikationsPartnerSchreiben"),
+            platform::automation::InvokeKind::Method,
+            a);
         callMethod(objekt, QStringLiteral("Update"));
         callMethod(objekt, QStringLiteral("CloseRecordSet"));
         for (qint32 n : m_bindungen)
@@ -173,39 +190,48 @@ void frmDialog::cmdDRneuErmitteln_Click()
 {
     const QString titel = QStringLiteral("TS Datei ") + m_bauwort + QStringLiteral(" pflegen");
     if (m_datei <= 0) {
-        Meldung(QStringLiteral("Sie müssen zuerst eine Datei ausgewählen, für die Sie die Dateireferenznummer neu ermitteln wollen!"),
-            Knöpfe::OKAbbrechen | Knöpfe::Kritisch, titel);
+        Meldung(
+            QStringLiteral(
+                "Sie müssen zuerst eine Datei ausgewählen, für die Sie die Dateireferenznummer neu ermitteln wollen!"),
+            Knöpfe::OKAbbrechen | Knöpfe::Kritisch,
+            titel);
         return;
     }
     if (ui->txtEigentümerIK->Text().isEmpty() || ui->txtEmpfängerIK->Text().isEmpty()) {
         Meldung(QStringLiteral("Eine neue Dateireferenznummer kann nicht ermitteln werden!") + CRLF + CRLF
                 + QStringLiteral("'logischer Absender IK' und 'logischer Empfänger IK' müssen gefüllt sein!"),
-            Knöpfe::OKAbbrechen | Knöpfe::Kritisch, titel);
+            Knöpfe::OKAbbrechen | Knöpfe::Kritisch,
+            titel);
         return;
     }
     const QString r = ui->txtVerwaltung_0->Text().trimmed().toUpper().left(1);
     if ((m_inhaus && r == QLatin1String("S")) || (!m_inhaus && r == QLatin1String("E"))) {
         Meldung(QStringLiteral("Sie können die Dateireferenznummer nur für zu sendende Dateien neu ermitteln!"),
-            Knöpfe::OKAbbrechen | Knöpfe::Kritisch, titel);
+            Knöpfe::OKAbbrechen | Knöpfe::Kritisch,
+            titel);
         return;
     }
     if (Meldung(QStringLiteral("Soll die Dateireferenznummer für die zu sendende Datei neu ermitteln?") + CRLF + CRLF
                 + QStringLiteral("Die eingetragene Referenznummer wird dabei überschrieben!"),
-            Knöpfe::JaNein | Knöpfe::Frage | Knöpfe::ZweiterStandard, titel)
+            Knöpfe::JaNein | Knöpfe::Frage | Knöpfe::ZweiterStandard,
+            titel)
         != Antwort::Ja)
         return;
     const auto objekt = D::ServerObjektErzeugen(tabelle());
     try {
-        callMethod(objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
+        callMethod(
+            objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
         if (!wahr(getProperty(objekt, QStringLiteral("EOF")))) {
-            ui->txtDateiReferenzNr->setText(text(callMethod(objekt, QStringLiteral("DateiReferenznummerNeuErmitteln"))));
+            ui->txtDateiReferenzNr->setText(
+                text(callMethod(objekt, QStringLiteral("DateiReferenznummerNeuErmitteln"))));
             // APOKO files count their name's sixth character with the reference number.
             const QString name = text(getProperty(objekt, QStringLiteral("Feld"), {Variant(QStringLiteral("NAME"))}));
             if (!m_inhaus && name.startsWith(QLatin1String("APOKO")) && name.size() >= 6 && name.at(5).isDigit()
                 && name.at(5) != QLatin1Char('9')) {
                 const QString neu = name.left(5) + QString::number(name.at(5).digitValue() + 1) + name.mid(6);
                 callMethod(objekt, QStringLiteral("Edit"));
-                platform::automation::letProperty(objekt, QStringLiteral("Feld"), Variant(neu), {Variant(QStringLiteral("NAME"))});
+                platform::automation::letProperty(
+                    objekt, QStringLiteral("Feld"), Variant(neu), {Variant(QStringLiteral("NAME"))});
                 callMethod(objekt, QStringLiteral("Update"));
                 ui->txtVerwaltung_1->setText(neu);
             }
@@ -222,25 +248,30 @@ void frmDialog::cmdTransfernummerNeuErmitteln_Click()
 {
     const QString titel = QStringLiteral("TS Datei ") + m_bauwort + QStringLiteral(" pflegen");
     if (m_datei <= 0) {
-        Meldung(QStringLiteral("Sie müssen zuerst eine Datei ausgewählen, für die Sie die Transfernummer neu ermitteln wollen!"),
-            Knöpfe::OKAbbrechen | Knöpfe::Kritisch, titel);
+        Meldung(QStringLiteral(
+                    "Sie müssen zuerst eine Datei ausgewählen, für die Sie die Transfernummer neu ermitteln wollen!"),
+            Knöpfe::OKAbbrechen | Knöpfe::Kritisch,
+            titel);
         return;
     }
     if (ui->txtEigentümerIK->Text().isEmpty() || ui->txtEmpfängerIK->Text().isEmpty()) {
         Meldung(QStringLiteral("Eine neue Transfernummer kann nicht ermitteln werden!") + CRLF + CRLF
                 + QStringLiteral("'logischer Empfänger IK' muss gefüllt sein!"),
-            Knöpfe::OKAbbrechen | Knöpfe::Kritisch, titel);
+            Knöpfe::OKAbbrechen | Knöpfe::Kritisch,
+            titel);
         return;
     }
     const QString r = ui->txtVerwaltung_0->Text().trimmed().toUpper().left(1);
     if ((m_inhaus && r == QLatin1String("S")) || (!m_inhaus && r == QLatin1String("E"))) {
         Meldung(QStringLiteral("Sie können die Transfernummer nur für empfangene Dateien neu ermitteln!"),
-            Knöpfe::OKAbbrechen | Knöpfe::Kritisch, titel);
+            Knöpfe::OKAbbrechen | Knöpfe::Kritisch,
+            titel);
         return;
     }
     if (Meldung(QStringLiteral("Soll die Transfernummer für die empfangene Datei neu ermittelt werden?") + CRLF + CRLF
                 + QStringLiteral("Die eingetragene Transfernummer wird dabei überschrieben!"),
-            Knöpfe::JaNein | Knöpfe::Frage | Knöpfe::ZweiterStandard, titel)
+            Knöpfe::JaNein | Knöpfe::Frage | Knöpfe::ZweiterStandard,
+            titel)
         != Antwort::Ja)
         return;
     Variant neu;
@@ -255,8 +286,10 @@ void frmDialog::cmdSicherung_Click(int index)
     if (m_datei <= 0)
         return KeinObjektMeldung();
     try {
-        const Variant t = callMethod(tabellenObjekt(), QStringLiteral("DateiErneutEinspielen"),
-            index == 1 ? std::vector<Variant> {Variant(int(m_datei)), Variant(true)} : std::vector<Variant> {Variant(int(m_datei))});
+        const Variant t = callMethod(tabellenObjekt(),
+            QStringLiteral("DateiErneutEinspielen"),
+            index == 1 ? std::vector<Variant> {Variant(int(m_datei)), Variant(true)}
+                       : std::vector<Variant> {Variant(int(m_datei))});
         Meldung(text(t));
     } catch (const platform::automation::AutomationError& e) {
         Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
@@ -267,20 +300,24 @@ bool frmDialog::ObjektLöschenMeldung()
 {
     const QString titel = QStringLiteral("TS Datei ") + m_bauwort + QStringLiteral(" löschen");
     const QString name = ui->txtVerwaltung_1->Text().trimmed();
-    if (Meldung(QStringLiteral("Die Datei ") + name + QStringLiteral(" wurde") + CRLF + QStringLiteral("zum Löschen ausgewählt.")
-                + CRLF + QStringLiteral("\n") + QStringLiteral("Soll die Datei gelöscht werden?"),
-            Knöpfe::JaNein | Knöpfe::Ausrufezeichen | Knöpfe::ZweiterStandard, titel)
+    if (Meldung(QStringLiteral("Die Datei ") + name + QStringLiteral(" wurde") + CRLF
+                + QStringLiteral("zum Löschen ausgewählt.") + CRLF + QStringLiteral("\n")
+                + QStringLiteral("Soll die Datei gelöscht werden?"),
+            Knöpfe::JaNein | Knöpfe::Ausrufezeichen | Knöpfe::ZweiterStandard,
+            titel)
         != Antwort::Ja)
         return false;
     m_physisch = m_status == QLatin1String("L")
         && Meldung(QStringLiteral("Soll die Datei ") + name + CRLF + QStringLiteral("physikalisch gelöscht werden?"),
-               Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard, titel)
+               Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard,
+               titel)
             == Antwort::Ja;
     m_fehlerLöschen = !m_fehler.isEmpty()
-        && Meldung(QStringLiteral("Sollen an die Datei gebundene Fehl-Nachrichten(Anzahl ") + QString::number(m_fehler.size())
-                       + QLatin1Char(')') + (m_physisch ? QStringLiteral(" physikalisch") : QString())
-                       + QStringLiteral(" geloscht werden?"),
-               Knöpfe::JaNein | Knöpfe::Ausrufezeichen | Knöpfe::ZweiterStandard, titel)
+        && Meldung(QStringLiteral("Sollen an die Datei gebundene Fehl-Nachrichten(Anzahl ")
+                   + QString::number(m_fehler.size()) + QLatin1Char(')')
+                   + (m_physisch ? QStringLiteral(" physikalisch") : QString()) + QStringLiteral(" geloscht werden?"),
+               Knöpfe::JaNein | Knöpfe::Ausrufezeichen | Knöpfe::ZweiterStandard,
+               titel)
             == Antwort::Ja;
     return true;
 }
@@ -292,38 +329,45 @@ bool frmDialog::ObjektLöschen()
         // The file, its messages and their supplements go together or not at all.
         callMethod(D::Sitzung, QStringLiteral("BeginTrans"));
         try {
-            const bool rezept = text(element(framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(
-                                                 element(framework::dialog::DialogStrukturTabellen::VersandEinheitsTypHolen(
-                                                             Variant(int(m_typ))),
-                                                     5)),
-                                         1))
+            const bool rezept
+                = text(element(
+                      framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(element(
+                          framework::dialog::DialogStrukturTabellen::VersandEinheitsTypHolen(Variant(int(m_typ))), 5)),
+                      1))
                 == QStringLiteral("§300 SGB V");
             for (qint32 n : m_bindungen) {
-                if (zahl(feldLesen(QStringLiteral("Nachricht"), QStringLiteral("Nummer"),
+                if (zahl(feldLesen(QStringLiteral("Nachricht"),
+                        QStringLiteral("Nummer"),
                         QStringLiteral("WHERE Nummer = ") + QString::number(n)))
                     <= 0)
                     continue;
                 if (rezept) {
                     const auto zusatz = D::ServerObjektErzeugen(QStringLiteral("NachrichtenZusatz300"));
-                    callMethod(zusatz, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("NachrichtNr = ") + QString::number(n))});
+                    callMethod(zusatz,
+                        QStringLiteral("OpenRecordSet"),
+                        {Variant(QStringLiteral("NachrichtNr = ") + QString::number(n))});
                     if (!wahr(getProperty(zusatz, QStringLiteral("EOF"))))
                         callMethod(zusatz, QStringLiteral("Delete"));
                     callMethod(zusatz, QStringLiteral("CloseRecordSet"));
                 }
                 platform::automation::Args a;
                 a.name(QStringLiteral("Nummer"), Variant(int(n)));
-                platform::automation::invoke(nachricht, QStringLiteral("Delete"), platform::automation::InvokeKind::Method, a);
+                platform::automation::invoke(
+                    nachricht, QStringLiteral("Delete"), platform::automation::InvokeKind::Method, a);
             }
             if (m_fehlerLöschen)
                 for (qint32 n : m_fehler) {
                     platform::automation::Args a;
                     a.name(QStringLiteral("Nummer"), Variant(int(n)));
-                    platform::automation::invoke(nachricht, QStringLiteral("Delete"), platform::automation::InvokeKind::Method, a);
+                    platform::automation::invoke(
+                        nachricht, QStringLiteral("Delete"), platform::automation::InvokeKind::Method, a);
                 }
             platform::automation::Args a;
             a.name(QStringLiteral("Nummer"), Variant(int(m_datei)));
-            platform::automation::invoke(D::ServerObjektErzeugen(tabelle()), QStringLiteral("Delete"),
-                platform::automation::InvokeKind::Method, a);
+            platform::automation::invoke(D::ServerObjektErzeugen(tabelle()),
+                QStringLiteral("Delete"),
+                platform::automation::InvokeKind::Method,
+                a);
             callMethod(D::Sitzung, QStringLiteral("CommitTrans"));
         } catch (...) {
             callMethod(D::Sitzung, QStringLiteral("RollbackTrans"));
@@ -332,27 +376,35 @@ bool frmDialog::ObjektLöschen()
         protokollieren(QStringLiteral("Datei physikalisch gelöscht von Benutzer:"));
         if (const int i = ui->comKennung->ListIndex(); i >= 0)
             ui->comKennung->RemoveItem(i);
-        callMethod(tabellenObjekt(), QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
+        callMethod(tabellenObjekt(),
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
         m_datei = 0;
         return false;
     }
     // Logical: the send jobs go, file and messages get the status "L".
     const auto aufträge = D::ServerObjektErzeugen(m_inhaus ? QStringLiteral("DateiAnIP") : QStringLiteral("DateiAnKP"));
-    callMethod(aufträge, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Objekt = ") + QString::number(m_datei))});
+    callMethod(
+        aufträge, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Objekt = ") + QString::number(m_datei))});
     while (!wahr(getProperty(aufträge, QStringLiteral("EOF"))))
         callMethod(aufträge, QStringLiteral("Delete"));
     callMethod(aufträge, QStringLiteral("CloseRecordSet"));
     for (qint32 n : m_bindungen)
-        if (zahl(feldLesen(QStringLiteral("Nachricht"), QStringLiteral("Nummer"), QStringLiteral("WHERE Nummer = ") + QString::number(n))) > 0)
+        if (zahl(feldLesen(QStringLiteral("Nachricht"),
+                QStringLiteral("Nummer"),
+                QStringLiteral("WHERE Nummer = ") + QString::number(n)))
+            > 0)
             D::NachrichtStatusSetzen(n, QStringLiteral("L"));
     if (m_fehlerLöschen)
         for (qint32 n : m_fehler)
             D::NachrichtStatusSetzen(n, QStringLiteral("L"));
     const QString vorher = ui->txtStatusVerarbeitung->Text();
     const auto objekt = tabellenObjekt();
-    callMethod(objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
+    callMethod(
+        objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
     callMethod(objekt, QStringLiteral("Edit"));
-    platform::automation::letProperty(objekt, QStringLiteral("Feld"), Variant(QStringLiteral("L")), {Variant(QStringLiteral("StatusVerarbeitung"))});
+    platform::automation::letProperty(
+        objekt, QStringLiteral("Feld"), Variant(QStringLiteral("L")), {Variant(QStringLiteral("StatusVerarbeitung"))});
     callMethod(objekt, QStringLiteral("Update"));
     protokollieren(QStringLiteral("Status '") + vorher + QStringLiteral("' auf gelöscht geändert von Benutzer:"));
     return false;
@@ -370,29 +422,36 @@ void frmDialog::sendeauftragLicht(const QString& richtung)
     const QString bedingung = QStringLiteral("WHERE Objekt = ") + QString::number(m_datei);
     try {
         if (m_inhaus && richtung == QLatin1String("E")) {
-            const QString s = text(feldLesen(QStringLiteral("DateiAnIP"), QStringLiteral("StatusVerarbeitung"), bedingung));
+            const QString s
+                = text(feldLesen(QStringLiteral("DateiAnIP"), QStringLiteral("StatusVerarbeitung"), bedingung));
             if (s != QLatin1String("P")) {
-                zeigen(QStringLiteral("Kein offener Sendeauftrag"), m_status == QLatin1String("U") || m_status == QLatin1String("S") ? Rot : Grün);
+                zeigen(QStringLiteral("Kein offener Sendeauftrag"),
+                    m_status == QLatin1String("U") || m_status == QLatin1String("S") ? Rot : Grün);
             } else {
                 const Variant b = feldLesen(QStringLiteral("DateiAnIP"), QStringLiteral("Bereitstellung"), bedingung);
                 zeigen(QStringLiteral("Offener Sendeauftrag"),
                     b.isDate() && platform::automation::fromOADate(b.asDate()) > grenze ? Gelb : Rot);
             }
         } else if (!m_inhaus && richtung == QLatin1String("S")) {
-            const QString s = text(feldLesen(QStringLiteral("DateiAnKP"), QStringLiteral("StatusVerarbeitung"), bedingung));
+            const QString s
+                = text(feldLesen(QStringLiteral("DateiAnKP"), QStringLiteral("StatusVerarbeitung"), bedingung));
             if (!s.isEmpty()) {
                 const Variant b = feldLesen(QStringLiteral("DateiAnKP"), QStringLiteral("Bereitstellung"), bedingung);
                 zeigen(QStringLiteral("Offener Sendeauftrag"),
                     b.isDate() && platform::automation::fromOADate(b.asDate()) > grenze ? Gelb : Rot);
             } else {
-                zeigen(QStringLiteral("Kein offener Sendeauftrag"), m_status == QLatin1String("U") || m_status == QLatin1String("E") ? Rot : Grün);
+                zeigen(QStringLiteral("Kein offener Sendeauftrag"),
+                    m_status == QLatin1String("U") || m_status == QLatin1String("E") ? Rot : Grün);
             }
         }
     } catch (const platform::automation::AutomationError&) { }
 }
 
-void frmDialog::partnerNamenAnzeigen(const QString& eigentümer, const QString& absender, const QString& empfänger,
-    const QString& physEmpfänger, const QString& papier)
+void frmDialog::partnerNamenAnzeigen(const QString& eigentümer,
+    const QString& absender,
+    const QString& empfänger,
+    const QString& physEmpfänger,
+    const QString& papier)
 {
     const auto name = [](const QString& ik) -> QString {
         if (ik.isEmpty())
@@ -403,7 +462,8 @@ void frmDialog::partnerNamenAnzeigen(const QString& eigentümer, const QString& 
         } catch (const platform::automation::AutomationError&) { }
         if (n.isEmpty())
             try {
-                n = text(feldLesen(QStringLiteral("KrankenhausKontakt"), QStringLiteral("Name"),
+                n = text(feldLesen(QStringLiteral("KrankenhausKontakt"),
+                    QStringLiteral("Name"),
                     QStringLiteral("WHERE IK = ") + D::SQLText(ik)));
             } catch (const platform::automation::AutomationError&) { }
         return n;
@@ -424,15 +484,23 @@ void frmDialog::partnerNamenAnzeigen(const QString& eigentümer, const QString& 
         if (!papier.isEmpty() && papier.size() < 9) {
             const Variant z = callMethod(D::ServerObjektErzeugen(QStringLiteral("AdressenPapier"), Variant(true)),
                 QStringLiteral("FelderLesen"),
-                {Variant(SafeArray::of({Variant(QStringLiteral("Name")), Variant(QStringLiteral("Strasse")),
-                     Variant(QStringLiteral("PLZ")), Variant(QStringLiteral("Ort")), Variant(QStringLiteral("Kennung"))}, 1)),
+                {Variant(SafeArray::of({Variant(QStringLiteral("Name")),
+                                           Variant(QStringLiteral("Strasse")),
+                                           Variant(QStringLiteral("PLZ")),
+                                           Variant(QStringLiteral("Ort")),
+                                           Variant(QStringLiteral("Kennung"))},
+                     1)),
                     Variant(QStringLiteral("WHERE Nummer = ") + D::SQLText(papier))});
             stelle = text(element(z, 1)) + CRLF + text(element(z, 2)) + CRLF + text(element(z, 3)) + QLatin1Char(' ')
                 + text(element(z, 4));
         } else if (papier.size() == 9) {
-            stelle = text(feldLesen(QStringLiteral("Krankenkasse"), QStringLiteral("Name"), QStringLiteral("WHERE IK = ") + D::SQLText(papier)));
+            stelle = text(feldLesen(QStringLiteral("Krankenkasse"),
+                QStringLiteral("Name"),
+                QStringLiteral("WHERE IK = ") + D::SQLText(papier)));
             if (stelle.isEmpty())
-                stelle = text(feldLesen(QStringLiteral("DAV"), QStringLiteral("Name"), QStringLiteral("WHERE Kennung = ") + D::SQLText(papier)));
+                stelle = text(feldLesen(QStringLiteral("DAV"),
+                    QStringLiteral("Name"),
+                    QStringLiteral("WHERE Kennung = ") + D::SQLText(papier)));
         }
     } catch (const platform::automation::AutomationError&) { }
     ui->lblAnzeige_59->setCaption(stelle);
@@ -445,14 +513,15 @@ void frmDialog::sstObjekt_Click(int vorher)
         ui->cmdSicherung_1->setVisible(m_inhaus);
         QString pfad;
         try {
-            pfad = text(callMethod(tabellenObjekt(), QStringLiteral("DateiImSicherungsVerzeichnisVorhanden"), {Variant(int(m_datei))}));
+            pfad = text(callMethod(
+                tabellenObjekt(), QStringLiteral("DateiImSicherungsVerzeichnisVorhanden"), {Variant(int(m_datei))}));
         } catch (const platform::automation::AutomationError&) {
             ui->frmSicherung->setVisible(false);
             return;
         }
         ui->txtSicherungsPfad->setText(pfad);
-        for (platform::ui::CommandButton* b : {ui->cmdSicherung_0, ui->cmdSicherung_1, ui->cmdSicherung_2,
-                 ui->cmdSicherung_3, ui->cmdSicherung_4})
+        for (platform::ui::CommandButton* b :
+            {ui->cmdSicherung_0, ui->cmdSicherung_1, ui->cmdSicherung_2, ui->cmdSicherung_3, ui->cmdSicherung_4})
             b->setEnabled(!pfad.isEmpty());
     }
     if (tab == 6 && vorher != 5) {

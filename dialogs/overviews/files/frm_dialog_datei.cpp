@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file record page: emptying the form, reading one file into it, the tab changes and the
 // actions on that one file (re-runs, status, restore, renumbering, backup, deletion).
-#include "dialogs/overviews/files/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/overviews/files/frm_dialog.h"
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/struktur_tabellen.h"
@@ -26,17 +25,58 @@ using platform::automation::InvokeKind;
 namespace
 {
 
-const char* const FelderBeide[] = {"Richtung", "Name", "Verzeichnis", "EigentümerIK", "AbsenderIK", "EmpfängerIK",
-    "PhysikalischerEmpfängerIK", "StatusVerarbeitung", "Bereitstellung", "EinspielungBeginn", "EinspielungEnde",
-    "PrüfungBeginn", "PrüfungEnde", "AnzahlNachrichten", "AnzahlNachrichtenOk", "AnzahlNachrichtenFehler",
-    "AnzahlZeilenDefekt", "DateiReferenzNr", "Transfernummer", "TestDaten", "Gesetzesvorlage", "VersandeinheitsTyp",
-    "VerfahrenNr", "Bindungen", "FehlerNachrichten", "Protokoll", "HinweisText", "TimeOut", "CheckSumme", "DateiModus"};
+const char* const FelderBeide[] = {"Richtung",
+    "Name",
+    "Verzeichnis",
+    "EigentümerIK",
+    "AbsenderIK",
+    "EmpfängerIK",
+    "PhysikalischerEmpfängerIK",
+    "StatusVerarbeitung",
+    "Bereitstellung",
+    "EinspielungBeginn",
+    "EinspielungEnde",
+    "PrüfungBeginn",
+    "PrüfungEnde",
+    "AnzahlNachrichten",
+    "AnzahlNachrichtenOk",
+    "AnzahlNachrichtenFehler",
+    "AnzahlZeilenDefekt",
+    "DateiReferenzNr",
+    "Transfernummer",
+    "TestDaten",
+    "Gesetzesvorlage",
+    "VersandeinheitsTyp",
+    "VerfahrenNr",
+    "Bindungen",
+    "FehlerNachrichten",
+    "Protokoll",
+    "HinweisText",
+    "TimeOut",
+    "CheckSumme",
+    "DateiModus"};
 const char* const FelderInhaus[] = {"DateiArt", "Vorsystem"};
-const char* const FelderPartner[] = {"ÜbertragungBeginn", "ÜbertragungEnde", "DateiGrößeNutzdaten",
-    "DateiGrößeSendedaten", "Verfahrenskennung", "Kompression", "Verschlüsselung", "ElektronischeUnterschrift",
-    "FehlerNummer", "FehlerText", "AnzahlVersuche", "PhysischerDateiName", "GesamtAufstellungGedruckt",
-    "BegleitZettelGedruckt", "EtikettenGedruckt", "PapierAnnahmestelle", "Unterschreiber", "Verschlüssler",
-    "VerzeichnisAblage", "Auftragsdatei", "D2DEventId"};
+const char* const FelderPartner[] = {"ÜbertragungBeginn",
+    "ÜbertragungEnde",
+    "DateiGrößeNutzdaten",
+    "DateiGrößeSendedaten",
+    "Verfahrenskennung",
+    "Kompression",
+    "Verschlüsselung",
+    "ElektronischeUnterschrift",
+    "FehlerNummer",
+    "FehlerText",
+    "AnzahlVersuche",
+    "PhysischerDateiName",
+    "GesamtAufstellungGedruckt",
+    "BegleitZettelGedruckt",
+    "EtikettenGedruckt",
+    "PapierAnnahmestelle",
+    "Unterschreiber",
+    "Verschlüssler",
+    "VerzeichnisAblage",
+    "Auftragsdatei",
+    "D2DEventId"};
 
 QDateTime zeitpunkt(const Variant& v)
 {
@@ -60,7 +100,8 @@ QString frmDialog::schlüsselText(const QString& buchstabe)
     if (!m_statusTexteGeladen) {
         m_statusTexteGeladen = true;
         try {
-            const Variant werte = feldLesen(QStringLiteral("SchluesselVerzeichnis"), QStringLiteral("Werte"),
+            const Variant werte = feldLesen(QStringLiteral("SchluesselVerzeichnis"),
+                QStringLiteral("Werte"),
                 QStringLiteral("WHERE Kennung = 'DateiStatus'"));
             if (werte.isArray())
                 for (qint32 i = std::max(1, werte.asArray().lowerBound()); i <= werte.asArray().upperBound(); ++i) {
@@ -81,16 +122,25 @@ void frmDialog::ObjektInitialisieren()
     m_nachrichtenGeladen = false;
     m_fehlerGeladen = false;
     for (int i = 0; i < 4; ++i)
-        ampel(ui->sstObjekt->findChild<platform::ui::Shape*>(QStringLiteral("shpVerarbeitung_") + QString::number(i)), Grau);
+        ampel(ui->sstObjekt->findChild<platform::ui::Shape*>(QStringLiteral("shpVerarbeitung_") + QString::number(i)),
+            Grau);
     for (platform::ui::TextBox* t : ui->sstObjekt->findChildren<platform::ui::TextBox*>())
         t->setText(QString());
-    for (platform::ui::TextBox* t : {ui->txtAnzahlNachrichten, ui->txtAnzahlNachrichtenOk, ui->txtAnzahlNachrichtenFehler,
-             ui->txtAnzahlZeilenDefekt, ui->txtDateiReferenzNr})
+    for (platform::ui::TextBox* t : {ui->txtAnzahlNachrichten,
+             ui->txtAnzahlNachrichtenOk,
+             ui->txtAnzahlNachrichtenFehler,
+             ui->txtAnzahlZeilenDefekt,
+             ui->txtDateiReferenzNr})
         t->setText(QStringLiteral("0"));
-    for (platform::ui::Label* l : {ui->lblAnzeige_50, ui->lblAnzeige_51, ui->lblAnzeige_57, ui->lblAnzeige_58,
-             ui->lblAnzeige_59, ui->lblAnzeige_60})
+    for (platform::ui::Label* l : {ui->lblAnzeige_50,
+             ui->lblAnzeige_51,
+             ui->lblAnzeige_57,
+             ui->lblAnzeige_58,
+             ui->lblAnzeige_59,
+             ui->lblAnzeige_60})
         l->setCaption(QString());
-    for (platform::ui::CheckBox* c : {ui->optKompression, ui->optVerschlüsselung, ui->optElektronischeUnterschrift, ui->optTestdaten})
+    for (platform::ui::CheckBox* c :
+        {ui->optKompression, ui->optVerschlüsselung, ui->optElektronischeUnterschrift, ui->optTestdaten})
         c->setValue(0);
     ui->txtVerwaltung_4->setVisible(false);
     ui->lblAnzeige_47->setVisible(false);
@@ -111,8 +161,13 @@ void frmDialog::ObjektInitialisieren()
     ui->lstProtokoll->Clear();
     ui->cmbAuswahlNachrichtenTypen->Clear();
     N::NachrichtenListeEinrichten(ui->grdNachrichten, 2);
-    for (platform::ui::CommandButton* b : {ui->cmdEinlesen, ui->cmdVorprüfung, ui->cmdFachverfahren, ui->cmdVersenden,
-             ui->cmdKopieren, ui->cmdStatusOK, ui->cmdVerschlüsseln})
+    for (platform::ui::CommandButton* b : {ui->cmdEinlesen,
+             ui->cmdVorprüfung,
+             ui->cmdFachverfahren,
+             ui->cmdVersenden,
+             ui->cmdKopieren,
+             ui->cmdStatusOK,
+             ui->cmdVerschlüsseln})
         b->setEnabled(false);
     ui->chbMitTechnischerVorprüfung_0->setEnabled(false);
     ui->cmdDateiLückenBearbeiten->setVisible(false);
@@ -144,9 +199,15 @@ void frmDialog::ObjektLesen()
     bFormLoad = false;
     m_nachrichtenGeladen = false;
     m_fehlerGeladen = false;
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->shpOffenerSendeAuftrag, ui->lblAnzeige_49,
-             ui->cmdWiederherstellen, ui->lblStatus, ui->lblAnzeige_47, ui->lblAnzeige_60, ui->txtVerwaltung_4,
-             ui->cmdExplorerÖffnen_1, ui->cmdStorno})
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->shpOffenerSendeAuftrag,
+             ui->lblAnzeige_49,
+             ui->cmdWiederherstellen,
+             ui->lblStatus,
+             ui->lblAnzeige_47,
+             ui->lblAnzeige_60,
+             ui->txtVerwaltung_4,
+             ui->cmdExplorerÖffnen_1,
+             ui->cmdStorno})
         w->setVisible(false);
     ui->frmEtikettendruck->setVisible(true);
     // A file deleted meanwhile (or by the physical deletion) leaves an empty page.
@@ -168,7 +229,8 @@ void frmDialog::ObjektLesen()
                 a.name(QString::fromUtf8(f), Variant(), true);
         platform::automation::invoke(tabellenObjekt(),
             m_inhaus ? QStringLiteral("DateiInhausPartnerLesen") : QStringLiteral("DateiKommunikationsPartnerLesen"),
-            InvokeKind::Method, a);
+            InvokeKind::Method,
+            a);
         QHash<QString, Variant> w;
         for (const auto& n : a.named)
             w.insert(n.name, n.value);
@@ -197,7 +259,9 @@ void frmDialog::ObjektLesen()
         ampel(ui->shpVerarbeitung_0, m_status.isEmpty() ? Grau : einlesen);
         ampel(ui->shpVerarbeitung_1, m_status.isEmpty() ? Grau : s == QLatin1String("E") ? Rot : Grün);
         ampel(ui->shpVerarbeitung_2, s == QLatin1String("O") || s == QLatin1String("Q") ? Grün : Grau);
-        ampel(ui->shpVerarbeitung_3, m_status.isEmpty() ? Grau : m_status.at(0).isLower() ? Gelb
+        ampel(ui->shpVerarbeitung_3,
+            m_status.isEmpty()                                                                  ? Grau
+                : m_status.at(0).isLower()                                                      ? Gelb
                 : s == QLatin1String("L") || s == QLatin1String("X") || s == QLatin1String("E") ? Rot
                                                                                                 : Grün);
 
@@ -211,8 +275,11 @@ void frmDialog::ObjektLesen()
         ui->txtVerwaltung_1->setFont(normal);
         ui->txtVerwaltung_2->setFont(normal);
         const QString typName = text(element(T::VersandEinheitsTypHolen(Variant(int(m_typ))), 1));
-        static const QStringList modusTypen {QStringLiteral("DateiKK-295-B"), QStringLiteral("DateiKK-295-C"),
-            QStringLiteral("DateiKK-295-I"), QStringLiteral("DateiKK-295-S"), QStringLiteral("DateiKK-295-D"),
+        static const QStringList modusTypen {QStringLiteral("DateiKK-295-B"),
+            QStringLiteral("DateiKK-295-C"),
+            QStringLiteral("DateiKK-295-I"),
+            QStringLiteral("DateiKK-295-S"),
+            QStringLiteral("DateiKK-295-D"),
             QStringLiteral("DateiKH-295")};
         const bool modus = modusTypen.contains(typName);
         ui->lblAnzeige_66->setVisible(modus);
@@ -228,9 +295,9 @@ void frmDialog::ObjektLesen()
             + QString::number(m_datei);
 
         ui->txtNummer->setText(QString::number(m_datei));
-        ui->txtVerwaltung_0->setText(m_richtung.toUpper() == QLatin1String("S")   ? QStringLiteral("Senden")
-                : m_richtung.toUpper() == QLatin1String("E")                      ? QStringLiteral("Empfangen")
-                                                                                  : m_richtung);
+        ui->txtVerwaltung_0->setText(m_richtung.toUpper() == QLatin1String("S") ? QStringLiteral("Senden")
+                : m_richtung.toUpper() == QLatin1String("E")                    ? QStringLiteral("Empfangen")
+                                                                                : m_richtung);
         const QString eigentümer = text(w.value(QStringLiteral("EigentümerIK")));
         const QString absender = text(w.value(QStringLiteral("AbsenderIK")));
         const QString empfänger = text(w.value(QStringLiteral("EmpfängerIK")));
@@ -271,25 +338,31 @@ void frmDialog::ObjektLesen()
         ui->txtPrüfungEnde->setText(DatumText(w.value(QStringLiteral("PrüfungEnde"))));
         ui->txtAnzahlNachrichten->setText(QString::number(zahl(w.value(QStringLiteral("AnzahlNachrichten")))));
         ui->txtAnzahlNachrichtenOk->setText(QString::number(zahl(w.value(QStringLiteral("AnzahlNachrichtenOk")))));
-        ui->txtAnzahlNachrichtenFehler->setText(QString::number(zahl(w.value(QStringLiteral("AnzahlNachrichtenFehler")))));
+        ui->txtAnzahlNachrichtenFehler->setText(
+            QString::number(zahl(w.value(QStringLiteral("AnzahlNachrichtenFehler")))));
         ui->txtAnzahlZeilenDefekt->setText(QString::number(zahl(w.value(QStringLiteral("AnzahlZeilenDefekt")))));
         ui->lblAnzeige_71->setVisible(false);
 
         if (m_inhaus) {
             ui->txtVerfahrenskennung->setText(QStringLiteral("<unbekannt>"));
             try {
-                const Variant v = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Verfahren"), Variant(true)),
+                const Variant v = platform::automation::callMethod(
+                    D::ServerObjektErzeugen(QStringLiteral("Verfahren"), Variant(true)),
                     QStringLiteral("FelderLesen"),
-                    {Variant(SafeArray::of({Variant(QStringLiteral("Name")), Variant(QStringLiteral("DateiAufbauErhalten")),
-                         Variant(QStringLiteral("DirekterTransfer"))}, 1)),
-                        Variant(QStringLiteral("WHERE Nummer = ") + QString::number(zahl(w.value(QStringLiteral("VerfahrenNr")))))});
+                    {Variant(SafeArray::of({Variant(QStringLiteral("Name")),
+                                               Variant(QStringLiteral("DateiAufbauErhalten")),
+                                               Variant(QStringLiteral("DirekterTransfer"))},
+                         1)),
+                        Variant(QStringLiteral("WHERE Nummer = ")
+                            + QString::number(zahl(w.value(QStringLiteral("VerfahrenNr")))))});
                 if (v.isArray() && !text(element(v, 1)).isEmpty()) {
                     ui->txtVerfahrenskennung->setText(text(element(v, 1)));
                     ui->lblAnzeige_71->setVisible(wahr(element(v, 2)) || wahr(element(v, 3)));
                 }
             } catch (const platform::automation::AutomationError&) { }
             ui->txtDateiArt->setText(text(w.value(QStringLiteral("DateiArt"))));
-            ui->cmdSicherung_0->setCaption(m_richtung == QLatin1String("S") ? QStringLiteral("Einspielen") : QStringLiteral("Bereitstellen"));
+            ui->cmdSicherung_0->setCaption(
+                m_richtung == QLatin1String("S") ? QStringLiteral("Einspielen") : QStringLiteral("Bereitstellen"));
             ui->cmdTransfernummerNeuErmitteln->setVisible(true);
         } else {
             ui->txtVerfahrenskennung->setText(text(w.value(QStringLiteral("Verfahrenskennung"))));
@@ -301,16 +374,18 @@ void frmDialog::ObjektLesen()
             ui->optKompression->setValue(wahr(w.value(QStringLiteral("Kompression"))) ? 1 : 0);
             ui->optVerschlüsselung->setValue(verschlüsselt ? 1 : 0);
             ui->optElektronischeUnterschrift->setValue(signiert ? 1 : 0);
-            ui->optVerschlüsselung->setBackColor(verschlüsselt ? platform::ui::OleColor(0x8000000F) : platform::ui::OleColor(Hellgelb));
+            ui->optVerschlüsselung->setBackColor(
+                verschlüsselt ? platform::ui::OleColor(0x8000000F) : platform::ui::OleColor(Hellgelb));
             ui->optElektronischeUnterschrift->setBackColor(
                 signiert ? platform::ui::OleColor(0x8000000F) : platform::ui::OleColor(Hellgelb));
             ui->txtÜbertragung_6->setText(text(w.value(QStringLiteral("FehlerNummer"))));
             ui->txtÜbertragung_7->setText(text(w.value(QStringLiteral("FehlerText"))));
             ui->txtÜbertragung_2->setText(QString::number(zahl(w.value(QStringLiteral("AnzahlVersuche")))));
             ui->txtVerwaltung_2->setText(text(w.value(QStringLiteral("PhysischerDateiName"))));
-            ui->cmdVerschlüsseln->setCaption(verschlüsselt && signiert ? QStringLiteral("Nicht verschlüsseln")
-                                                                       : QStringLiteral("Verschlüsseln"));
-            ui->cmdSicherung_0->setCaption(m_richtung == QLatin1String("E") ? QStringLiteral("Einspielen") : QStringLiteral("Bereitstellen"));
+            ui->cmdVerschlüsseln->setCaption(
+                verschlüsselt && signiert ? QStringLiteral("Nicht verschlüsseln") : QStringLiteral("Verschlüsseln"));
+            ui->cmdSicherung_0->setCaption(
+                m_richtung == QLatin1String("E") ? QStringLiteral("Einspielen") : QStringLiteral("Bereitstellen"));
             m_unterschreiber = zahl(w.value(QStringLiteral("Unterschreiber")));
             m_verschlüssler = zahl(w.value(QStringLiteral("Verschlüssler")));
         }
@@ -324,21 +399,25 @@ void frmDialog::ObjektLesen()
         ui->txtÜbertragung_9->setText(typName);
 
         if (!m_inhaus) {
-            const qint32 zertifikat = m_verschlüssler > 0 ? m_verschlüssler : m_unterschreiber > 0 ? m_unterschreiber : 0;
+            const qint32 zertifikat = m_verschlüssler > 0 ? m_verschlüssler
+                : m_unterschreiber > 0                    ? m_unterschreiber
+                                                          : 0;
             if (zertifikat == 0) {
                 ui->txtVerschlüsselungsart->setText(QStringLiteral("keine Zertifikate zugewiesen"));
             } else {
                 QString typ;
                 bool vorhanden = false;
                 try {
-                    const Variant z = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Zertifikat"), Variant(true)),
+                    const Variant z = platform::automation::callMethod(
+                        D::ServerObjektErzeugen(QStringLiteral("Zertifikat"), Variant(true)),
                         QStringLiteral("FelderLesen"),
                         {Variant(SafeArray::of({Variant(QStringLiteral("SecurityTyp"))}, 1)),
                             Variant(QStringLiteral("WHERE Nummer = ") + QString::number(zertifikat))});
                     vorhanden = z.isArray() && !element(z, 1).isEmpty() && !element(z, 1).isNull();
                     typ = text(element(z, 1));
                 } catch (const platform::automation::AutomationError&) { }
-                ui->txtVerschlüsselungsart->setText(vorhanden ? SecurityTypText(typ) : QStringLiteral("Zertifikat nicht vorhanden!"));
+                ui->txtVerschlüsselungsart->setText(
+                    vorhanden ? SecurityTypText(typ) : QStringLiteral("Zertifikat nicht vorhanden!"));
             }
             ui->mnuXMLValidierung->setEnabled(ui->txtVerfahrenskennung->Text().startsWith(QLatin1String("EREH")));
         }
@@ -360,7 +439,8 @@ void frmDialog::ObjektLesen()
         ui->cmdStatusOK->setEnabled(true);
         ui->cmdVerschlüsseln->setEnabled(false);
         ui->cmdDateiLückenBearbeiten->setVisible(false);
-        const Freigaben f = FreigabenErmitteln(m_inhaus, m_richtung, ui->txtEinspielungEnde->Text() == QLatin1String("<unbekannt>"), m_status);
+        const Freigaben f = FreigabenErmitteln(
+            m_inhaus, m_richtung, ui->txtEinspielungEnde->Text() == QLatin1String("<unbekannt>"), m_status);
         ui->cmdEinlesen->setEnabled(f.einlesen);
         ui->chbMitTechnischerVorprüfung_0->setEnabled(f.einlesen);
         ui->cmdVorprüfung->setEnabled(f.vorprüfung);

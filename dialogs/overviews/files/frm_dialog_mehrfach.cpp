@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The actions on many marked files (tab "Mehrfach.."): each walks the marked entries from the
 // last to the first and reports the files it handled and the files it refused.
-#include "dialogs/overviews/files/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/overviews/files/frm_dialog.h"
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "framework/dialog/nachricht_status.h"
@@ -48,14 +47,18 @@ QList<qint32> frmDialog::MarkierteDateien() const
     return nummern;
 }
 
-void frmDialog::berichten(const QString& erledigt, const QString& abgelehnt, const QString& grund,
-    const QList<qint32>& ja, const QList<qint32>& nein)
+void frmDialog::berichten(const QString& erledigt,
+    const QString& abgelehnt,
+    const QString& grund,
+    const QList<qint32>& ja,
+    const QList<qint32>& nein)
 {
     if (!ja.isEmpty())
-        Meldung(erledigt + CRLF + QStringLiteral("Anzahl: ") + QString::number(ja.size()) + CRLF + liste(ja), Knöpfe::Information);
+        Meldung(erledigt + CRLF + QStringLiteral("Anzahl: ") + QString::number(ja.size()) + CRLF + liste(ja),
+            Knöpfe::Information);
     if (!nein.isEmpty())
-        Meldung(abgelehnt + CRLF + QStringLiteral("Anzahl: ") + QString::number(nein.size()) + CRLF + liste(nein) + CRLF + CRLF
-                + grund,
+        Meldung(abgelehnt + CRLF + QStringLiteral("Anzahl: ") + QString::number(nein.size()) + CRLF + liste(nein) + CRLF
+                + CRLF + grund,
             Knöpfe::Kritisch);
 }
 
@@ -64,11 +67,13 @@ bool frmDialog::QuittierenEinplanen(const QList<qint32>& dateien)
     // An order without files would acknowledge nothing: none is written.
     if (dateien.isEmpty())
         return false;
-    const qint32 service = zahl(feldLesen(QStringLiteral("Service"), QStringLiteral("Nummer"),
+    const qint32 service = zahl(feldLesen(QStringLiteral("Service"),
+        QStringLiteral("Nummer"),
         QStringLiteral("WHERE Kennung = 'KP_NACHRICHTEN_QUITTIEREN'")));
     if (service <= 0) {
-        Meldung(QStringLiteral("Der Dienst 'KP_NACHRICHTEN_QUITTIEREN' ist auf dem Tessaro Server nicht eingerichtet. Es "
-                               "wurde kein Auftrag eingeplant!"),
+        Meldung(
+            QStringLiteral("Der Dienst 'KP_NACHRICHTEN_QUITTIEREN' ist auf dem Tessaro Server nicht eingerichtet. Es "
+                           "wurde kein Auftrag eingeplant!"),
             Knöpfe::Ausrufezeichen);
         return false;
     }
@@ -93,8 +98,10 @@ bool frmDialog::QuittierenEinplanen(const QList<qint32>& dateien)
         .name(QStringLiteral("TimeOut"), Variant(30))
         .name(QStringLiteral("Parameter"), Variant(SafeArray::of({Variant(), Variant(parameter)})));
     try {
-        platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("Auftrag")), QStringLiteral("AuftragSchreiben"),
-            platform::automation::InvokeKind::Method, a);
+        platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("Auftrag")),
+            QStringLiteral("AuftragSchreiben"),
+            platform::automation::InvokeKind::Method,
+            a);
     } catch (const platform::automation::AutomationError& e) {
         Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
         return false;
@@ -105,7 +112,8 @@ bool frmDialog::QuittierenEinplanen(const QList<qint32>& dateien)
 
 void frmDialog::cmdMultiFunktionen_Click(int index)
 {
-    static const QHash<int, QString> fragen {{0, QStringLiteral("Sollen die markierten Dateien erneut geprüft werden?")},
+    static const QHash<int, QString> fragen {
+        {0, QStringLiteral("Sollen die markierten Dateien erneut geprüft werden?")},
         {1, QStringLiteral("Sollen die markierten Dateien erneut fachlich geprüft werden?")},
         {2, QStringLiteral("Sollen die markierten Dateien erneut versendet werden?")},
         {3, QStringLiteral("Sollen die markierten Dateien erneut eingelesen werden?")},
@@ -121,15 +129,19 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
     }
     const QList<qint32> dateien = MarkierteDateien();
     const QString login = benutzer();
-    const QString leser = m_inhaus ? QStringLiteral("DateiInhausPartnerLesen") : QStringLiteral("DateiKommunikationsPartnerLesen");
-    const QString schreiber
-        = m_inhaus ? QStringLiteral("DateiInhausPartnerSchreiben") : QStringLiteral("DateiKommunikationsPartnerSchreiben");
+    const QString leser
+        = m_inhaus ? QStringLiteral("DateiInhausPartnerLesen") : QStringLiteral("DateiKommunikationsPartnerLesen");
+    const QString schreiber = m_inhaus ? QStringLiteral("DateiInhausPartnerSchreiben")
+                                       : QStringLiteral("DateiKommunikationsPartnerSchreiben");
     const auto objekt = D::ServerObjektErzeugen(tabelle());
     const auto öffnen = [&objekt](qint32 n) {
-        callMethod(objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(n))});
+        callMethod(
+            objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(n))});
         return !wahr(getProperty(objekt, QStringLiteral("EOF")));
     };
-    const auto feld = [&objekt](const char* name) { return text(getProperty(objekt, QStringLiteral("Feld"), {Variant(QString::fromUtf8(name))})); };
+    const auto feld = [&objekt](const char* name) {
+        return text(getProperty(objekt, QStringLiteral("Feld"), {Variant(QString::fromUtf8(name))}));
+    };
     const auto bearbeitetSchreiben = [&] {
         callMethod(objekt, QStringLiteral("Edit"));
         std::vector<Variant> p(m_inhaus ? 6 : 9, Variant::missing());
@@ -138,9 +150,15 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
         callMethod(objekt, QStringLiteral("Update"));
     };
     const auto protokoll = [&](qint32 n, const QString& t) {
-        callMethod(D::Sitzung, QStringLiteral("ProtokollSchreiben"),
-            {Variant(QStringLiteral("ND")), Variant(0), Variant(m_inhaus ? 7 : 8), Variant(int(n)), Variant(login),
-                Variant(t + login), Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()))});
+        callMethod(D::Sitzung,
+            QStringLiteral("ProtokollSchreiben"),
+            {Variant(QStringLiteral("ND")),
+                Variant(0),
+                Variant(m_inhaus ? 7 : 8),
+                Variant(int(n)),
+                Variant(login),
+                Variant(t + login),
+                Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()))});
     };
     QList<qint32> ja, nein;
     ui->lstMultiselektion_0->setVisible(false);
@@ -158,8 +176,8 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
                 const QString richtung = feld("Richtung");
                 const bool empfang = m_inhaus ? richtung == QLatin1String("S") : richtung == QLatin1String("E");
                 const bool möglich = index == 1 ? m_inhaus && richtung == QLatin1String("S")
-                    : index == 2               ? (m_inhaus ? richtung == QLatin1String("E") : richtung == QLatin1String("S"))
-                                               : empfang;
+                    : index == 2 ? (m_inhaus ? richtung == QLatin1String("E") : richtung == QLatin1String("S"))
+                                 : empfang;
                 if (!möglich) {
                     nein << n;
                     callMethod(objekt, QStringLiteral("CloseRecordSet"));
@@ -168,9 +186,13 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
                 QString status = feld("StatusVerarbeitung");
                 try {
                     if (index == 0)
-                        callMethod(objekt, QStringLiteral("ErneutesVorprüfen"), {Variant(false), Variant(freigabeBenutzer(status))});
+                        callMethod(objekt,
+                            QStringLiteral("ErneutesVorprüfen"),
+                            {Variant(false), Variant(freigabeBenutzer(status))});
                     else if (index == 1)
-                        callMethod(objekt, QStringLiteral("ErneutesFachverfahren"), {Variant(0), Variant(freigabeBenutzer(status))});
+                        callMethod(objekt,
+                            QStringLiteral("ErneutesFachverfahren"),
+                            {Variant(0), Variant(freigabeBenutzer(status))});
                     else if (index == 2)
                         callMethod(objekt, QStringLiteral("ErneutesVersenden"), {Variant(login)});
                     else if (!m_inhaus && status == QLatin1String("X"))
@@ -180,7 +202,9 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
                             bearbeitetSchreiben();
                             status = QStringLiteral("B");
                         }
-                        callMethod(objekt, QStringLiteral("ErneutesEinlesen"), {Variant(login), Variant(freigabeBenutzer(status))});
+                        callMethod(objekt,
+                            QStringLiteral("ErneutesEinlesen"),
+                            {Variant(login), Variant(freigabeBenutzer(status))});
                     }
                     ja << n;
                 } catch (const platform::automation::AutomationError&) {
@@ -193,27 +217,43 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
                 : index == 1                ? QStringLiteral("Fachverfahren")
                 : index == 2                ? QStringLiteral("Versenden")
                                             : QStringLiteral("Einlesen");
-            const QString grund = index == 0 ? QStringLiteral("Vorprüfung ist bei ") + (m_inhaus ? QStringLiteral("Empfangs") : QStringLiteral("Sende")) + QStringLiteral("dateien nicht möglich!")
-                : index == 1 ? QStringLiteral("Fachverfahren ist ") + (m_inhaus ? QStringLiteral("bei Empfangsdateien ist nicht möglich!") : QStringLiteral(" in diesem Dialog gesperrt!"))
-                : index == 2 ? QStringLiteral("Versenden ist bei ") + (m_inhaus ? QStringLiteral("Sende") : QStringLiteral("Empfangs")) + QStringLiteral("dateien ist nicht möglich!")
-                             : QStringLiteral("Einlesen ist bei ") + (m_inhaus ? QStringLiteral("Empfangs") : QStringLiteral("Sende")) + QStringLiteral("dateien ist nicht möglich!");
+            const QString grund = index == 0 ? QStringLiteral("Vorprüfung ist bei ")
+                    + (m_inhaus ? QStringLiteral("Empfangs") : QStringLiteral("Sende"))
+                    + QStringLiteral("dateien nicht möglich!")
+                : index == 1 ? QStringLiteral("Fachverfahren ist ")
+                    + (m_inhaus ? QStringLiteral("bei Empfangsdateien ist nicht möglich!")
+                                : QStringLiteral(" in diesem Dialog gesperrt!"))
+                : index == 2 ? QStringLiteral("Versenden ist bei ")
+                    + (m_inhaus ? QStringLiteral("Sende") : QStringLiteral("Empfangs"))
+                    + QStringLiteral("dateien ist nicht möglich!")
+                             : QStringLiteral("Einlesen ist bei ")
+                    + (m_inhaus ? QStringLiteral("Empfangs") : QStringLiteral("Sende"))
+                    + QStringLiteral("dateien ist nicht möglich!");
             ui->lstMultiselektion_0->setVisible(true);
-            berichten(wort + QStringLiteral(" wurde eingeplant für"), wort + QStringLiteral(" wurde NICHT eingeplant für"), grund, ja, nein);
+            berichten(wort + QStringLiteral(" wurde eingeplant für"),
+                wort + QStringLiteral(" wurde NICHT eingeplant für"),
+                grund,
+                ja,
+                nein);
             break;
         }
         case 4: {
             QList<qint32> physischAbgelehnt;
             for (qint32 n : dateien) {
                 platform::automation::Args a;
-                a.name(QStringLiteral("Nummer"), Variant(int(n))).name(QStringLiteral("StatusVerarbeitung"), Variant(), true)
+                a.name(QStringLiteral("Nummer"), Variant(int(n)))
+                    .name(QStringLiteral("StatusVerarbeitung"), Variant(), true)
                     .name(QStringLiteral("Bindungen"), Variant(), true);
                 platform::automation::invoke(objekt, leser, platform::automation::InvokeKind::Method, a);
                 const QString status = text(a.named[1].value);
                 const QList<qint32> bindungen = zahlen(a.named[2].value);
                 bool physisch = false;
                 if (status != QLatin1String("L")) {
-                    const auto aufträge = D::ServerObjektErzeugen(m_inhaus ? QStringLiteral("DateiAnIP") : QStringLiteral("DateiAnKP"));
-                    callMethod(aufträge, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Objekt = ") + QString::number(n))});
+                    const auto aufträge
+                        = D::ServerObjektErzeugen(m_inhaus ? QStringLiteral("DateiAnIP") : QStringLiteral("DateiAnKP"));
+                    callMethod(aufträge,
+                        QStringLiteral("OpenRecordSet"),
+                        {Variant(QStringLiteral("Objekt = ") + QString::number(n))});
                     while (!wahr(getProperty(aufträge, QStringLiteral("EOF"))))
                         callMethod(aufträge, QStringLiteral("Delete"));
                     callMethod(aufträge, QStringLiteral("CloseRecordSet"));
@@ -224,17 +264,21 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
                     platform::automation::invoke(objekt, schreiber, platform::automation::InvokeKind::Method, s);
                     callMethod(objekt, QStringLiteral("Update"));
                     callMethod(objekt, QStringLiteral("CloseRecordSet"));
-                    protokoll(n, QStringLiteral("Status '") + status + QStringLiteral("' auf gelöscht geändert von Benutzer:"));
+                    protokoll(n,
+                        QStringLiteral("Status '") + status + QStringLiteral("' auf gelöscht geändert von Benutzer:"));
                     ja << n;
-                } else if (Meldung(QStringLiteral("Soll die Datei physikalisch gelöscht werden?") + CRLF + CRLF + QString::number(n),
+                } else if (Meldung(QStringLiteral("Soll die Datei physikalisch gelöscht werden?") + CRLF + CRLF
+                                   + QString::number(n),
                                Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard,
                                QStringLiteral("TS Datei Krankenkasse löschen"))
                     == Antwort::Ja) {
                     platform::automation::Args d;
                     d.name(QStringLiteral("Nummer"), Variant(int(n)));
-                    platform::automation::invoke(objekt, QStringLiteral("Delete"), platform::automation::InvokeKind::Method, d);
-                    protokoll(n, (m_inhaus ? QStringLiteral("DateiIP Nr. ") : QStringLiteral("DateiKP Nr. ")) + QString::number(n)
-                            + QStringLiteral(" wurde physikalisch gelöscht von Benutzer:"));
+                    platform::automation::invoke(
+                        objekt, QStringLiteral("Delete"), platform::automation::InvokeKind::Method, d);
+                    protokoll(n,
+                        (m_inhaus ? QStringLiteral("DateiIP Nr. ") : QStringLiteral("DateiKP Nr. "))
+                            + QString::number(n) + QStringLiteral(" wurde physikalisch gelöscht von Benutzer:"));
                     ja << n;
                     physisch = true;
                 } else {
@@ -242,12 +286,14 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
                 }
                 const auto nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
                 for (qint32 m : bindungen) {
-                    const QString st = text(feldLesen(QStringLiteral("Nachricht"), QStringLiteral("NachrichtStatus"),
+                    const QString st = text(feldLesen(QStringLiteral("Nachricht"),
+                        QStringLiteral("NachrichtStatus"),
                         QStringLiteral("WHERE Nummer = ") + QString::number(m)));
                     if (physisch && st == QLatin1String("L")) {
                         platform::automation::Args d;
                         d.name(QStringLiteral("Nummer"), Variant(int(m)));
-                        platform::automation::invoke(nachricht, QStringLiteral("Delete"), platform::automation::InvokeKind::Method, d);
+                        platform::automation::invoke(
+                            nachricht, QStringLiteral("Delete"), platform::automation::InvokeKind::Method, d);
                     } else if (!st.isEmpty()) {
                         D::NachrichtStatusSetzen(m, QStringLiteral("L"));
                     }
@@ -259,8 +305,8 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
                         + QStringLiteral("Dateinummern: ") + liste(ja),
                     Knöpfe::Information);
             if (!physischAbgelehnt.isEmpty())
-                Meldung(QStringLiteral("Anzahl physikalisch nicht gelöschter Dateien: ") + QString::number(physischAbgelehnt.size())
-                        + CRLF + liste(physischAbgelehnt),
+                Meldung(QStringLiteral("Anzahl physikalisch nicht gelöschter Dateien: ")
+                        + QString::number(physischAbgelehnt.size()) + CRLF + liste(physischAbgelehnt),
                     Knöpfe::Ausrufezeichen);
             cmdSuchen_Click();
             break;
@@ -284,7 +330,8 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
         }
         case 7:
         case 11: {
-            ui->txtMehrfachNachrichtenNummern->setText(dateien.isEmpty() ? QStringLiteral("(") : QLatin1Char('(') + liste(dateien) + QLatin1Char(')'));
+            ui->txtMehrfachNachrichtenNummern->setText(
+                dateien.isEmpty() ? QStringLiteral("(") : QLatin1Char('(') + liste(dateien) + QLatin1Char(')'));
             ui->txtMehrfachNachrichtenNummern->setVisible(true);
             ui->lstMultiselektion_0->setVisible(true);
             if (index == 11 && !dateien.isEmpty()) {
@@ -302,7 +349,8 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
                 const QString vorher = feld("StatusVerarbeitung");
                 bearbeitetSchreiben();
                 callMethod(objekt, QStringLiteral("CloseRecordSet"));
-                protokoll(n, QStringLiteral("Status '") + vorher + QStringLiteral("' auf bearbeitet geändert von Benutzer:"));
+                protokoll(
+                    n, QStringLiteral("Status '") + vorher + QStringLiteral("' auf bearbeitet geändert von Benutzer:"));
                 ja << n;
             }
             ui->lstMultiselektion_0->setVisible(true);

@@ -81,7 +81,8 @@ inline QList<qint32> zahlen(const Variant& liste)
 }
 
 /// The rows of `RecordSetLesen` on a shared server object.
-inline QList<Variant> datensätze(const QString& klasse, std::initializer_list<const char*> felder, const QString& bedingung)
+inline QList<Variant> datensätze(
+    const QString& klasse, std::initializer_list<const char*> felder, const QString& bedingung)
 {
     std::vector<Variant> f;
     for (const char* n : felder)

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The XML validation of a file's external interface texts against the schema folder of the
 // installation: each text goes through a work file in the user's own data folder.
-#include "dialogs/overviews/files/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/overviews/files/frm_dialog.h"
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/os/paths.h"
@@ -54,8 +53,8 @@ void frmDialog::XMLValidierung(const QString& datei, const QString& ordner)
         QString bericht = QStringLiteral("Anzahl Fehler: ") + QString::number(befunde.size()) + CRLF + CRLF;
         for (size_t i = 0; i < befunde.size(); ++i) {
             const QString n = QString::number(i + 1);
-            bericht += QLatin1Char('[') + n + QStringLiteral("] Reason") + CRLF + befunde[i].grund + CRLF + QLatin1Char('[')
-                + n + QStringLiteral("] XPath") + CRLF + befunde[i].xpath + CRLF + CRLF + CRLF;
+            bericht += QLatin1Char('[') + n + QStringLiteral("] Reason") + CRLF + befunde[i].grund + CRLF
+                + QLatin1Char('[') + n + QStringLiteral("] XPath") + CRLF + befunde[i].xpath + CRLF + CRLF + CRLF;
         }
         bericht += CRLF + CRLF + QString::fromUtf8(inhalt);
         platform::ui::showText(QStringLiteral("XMLValidierung"), bericht);
@@ -77,14 +76,16 @@ void frmDialog::mnuXMLValidierung_Click()
     QDir().mkpath(eigen);
     QTemporaryDir arbeit(eigen + QStringLiteral("/XMLValidierung-XXXXXX"));
     if (!arbeit.isValid()) {
-        Meldung(QStringLiteral("XMLValidierung Fehler:") + CRLF + QStringLiteral("Arbeitsverzeichnis nicht anlegbar: ") + eigen);
+        Meldung(QStringLiteral("XMLValidierung Fehler:") + CRLF + QStringLiteral("Arbeitsverzeichnis nicht anlegbar: ")
+            + eigen);
         return;
     }
     bool gefunden = false;
     for (qint32 nummer : m_bindungen) {
         Variant einheiten;
         try {
-            einheiten = feldLesen(QStringLiteral("Nachricht"), QStringLiteral("VersandEinheiten"),
+            einheiten = feldLesen(QStringLiteral("Nachricht"),
+                QStringLiteral("VersandEinheiten"),
                 QStringLiteral("WHERE Nummer = ") + QString::number(nummer));
         } catch (const platform::automation::AutomationError&) {
             continue;

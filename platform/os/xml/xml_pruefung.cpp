@@ -162,7 +162,8 @@ std::vector<XmlBefund> XmlSchemaSammlung::prüfen(const QByteArray& dokument) co
     if (!parser)
         return {{QStringLiteral("Kein Speicher für den XML-Leser."), {}, 0}};
     xmlSetStructuredErrorFunc(&s, strukturFehler);
-    xmlDocPtr doc = xmlCtxtReadMemory(parser, dokument.constData(), int(dokument.size()), nullptr, nullptr, LeseOptionen);
+    xmlDocPtr doc
+        = xmlCtxtReadMemory(parser, dokument.constData(), int(dokument.size()), nullptr, nullptr, LeseOptionen);
     xmlSetStructuredErrorFunc(nullptr, nullptr);
     xmlFreeParserCtxt(parser);
     if (!doc) {
@@ -182,7 +183,8 @@ std::vector<XmlBefund> XmlSchemaSammlung::prüfen(const QByteArray& dokument) co
     if (!schema) {
         xmlFreeDoc(doc);
         return {{QStringLiteral("Für den Namensraum '") + ns + QStringLiteral("' ist kein XML-Schema vorhanden."),
-            QStringLiteral("/*"), 1}};
+            QStringLiteral("/*"),
+            1}};
     }
     xmlSchemaValidCtxtPtr v = xmlSchemaNewValidCtxt(schema);
     xmlSchemaSetValidStructuredErrors(v, strukturFehler, &s);

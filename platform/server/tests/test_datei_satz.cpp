@@ -36,8 +36,8 @@ QString einWert(const QString& sql, const QVariantList& werte = {})
 /// A demo partner file by its status: a sent one ("O") or one of the received ones.
 qint32 datei(const char* status)
 {
-    static const QHash<QString, QString> namen {{"O", "TKH00101"}, {"W", "EAUF0007"}, {"X", "EAUF0008"},
-        {"L", "EAUF0009"}, {"E", "EAUF0010"}};
+    static const QHash<QString, QString> namen {
+        {"O", "TKH00101"}, {"W", "EAUF0007"}, {"X", "EAUF0008"}, {"L", "EAUF0009"}, {"E", "EAUF0010"}};
     return einWert(QStringLiteral("SELECT \"Nummer\" FROM \"DateiKommunikationsPartner\" WHERE \"Name\" = ?"),
         {namen.value(QString::fromUtf8(status))})
         .toInt();
@@ -83,8 +83,14 @@ TEST_P(DateiSatz, PositionenUndNotizzeilenKommenSoZurueck)
     callMethod(d, QStringLiteral("DateiKommunikationsPartnerSchreiben"), p);
     callMethod(d, QStringLiteral("Update"));
     öffnen(d, nr);
-    const Args a = lesen(d, {"Verschlüsselung", "ElektronischeUnterschrift", "Unterschreiber", "Verschlüssler",
-                                "HinweisText", "StatusVerarbeitung", "AnzahlVersuche"});
+    const Args a = lesen(d,
+        {"Verschlüsselung",
+            "ElektronischeUnterschrift",
+            "Unterschreiber",
+            "Verschlüssler",
+            "HinweisText",
+            "StatusVerarbeitung",
+            "AnzahlVersuche"});
     EXPECT_FALSE(toBoolean(a.named[0].value));
     EXPECT_FALSE(toBoolean(a.named[1].value));
     EXPECT_EQ(toLong(a.named[2].value), -1);
@@ -157,18 +163,23 @@ TEST_P(DateiSatz, ErneutAusfuehrenNachStatusUndRecht)
                                                 "\"StatusVerarbeitung\" = 'x'"))
                              .toInt();
     öffnen(d, läuft);
-    EXPECT_EQ(fehlerText([&] { callMethod(d, QStringLiteral("ErneutesVorprüfen"), {Variant(false), Variant()}); }),
-        QStringLiteral("Für die Datei ") + QString::number(läuft) + QStringLiteral(" läuft bereits ein Verarbeitungsschritt."));
+    EXPECT_EQ(fehlerText([&] {
+        callMethod(d, QStringLiteral("ErneutesVorprüfen"), {Variant(false), Variant()});
+    }),
+        QStringLiteral("Für die Datei ") + QString::number(läuft)
+            + QStringLiteral(" läuft bereits ein Verarbeitungsschritt."));
 
     // Without the right to change messages nothing is planned and nothing renumbered.
     const ObjectRef sitzung = anmelden(QStringLiteral("SACHBEARBEITER"));
     const ObjectRef klerk = objekt(sitzung, QStringLiteral("DateiKomPartner"));
     const qint32 e = datei("E");
-    db().ausführen(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"StatusVerarbeitung\" = 'E', \"TimeOut\" = NULL "
-                                  "WHERE \"Nummer\" = ?"),
+    db().ausführen(
+        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"StatusVerarbeitung\" = 'E', \"TimeOut\" = NULL "
+                       "WHERE \"Nummer\" = ?"),
         {qlonglong(e)});
     öffnen(klerk, e);
-    for (const char* member : {"ErneutesEinlesen", "DateiReferenznummerNeuErmitteln", "DateiTransfernummerNeuErmitteln"})
+    for (const char* member :
+        {"ErneutesEinlesen", "DateiReferenznummerNeuErmitteln", "DateiTransfernummerNeuErmitteln"})
         EXPECT_FALSE(fehlerText([&] { callMethod(klerk, QString::fromUtf8(member)); }).isEmpty()) << member;
     EXPECT_EQ(einWert(QStringLiteral("SELECT \"StatusVerarbeitung\" FROM \"DateiKommunikationsPartner\" WHERE "
                                      "\"Nummer\" = ?"),
@@ -193,7 +204,8 @@ TEST_P(DateiSatz, NeueNummernUndSicherung)
     const QString pfad
         = toText(callMethod(d, QStringLiteral("DateiImSicherungsVerzeichnisVorhanden"), {Variant(gesendet)}));
     EXPECT_FALSE(pfad.isEmpty());
-    EXPECT_TRUE(toText(callMethod(d, QStringLiteral("DateiImSicherungsVerzeichnisVorhanden"), {Variant(nr)})).isEmpty());
+    EXPECT_TRUE(
+        toText(callMethod(d, QStringLiteral("DateiImSicherungsVerzeichnisVorhanden"), {Variant(nr)})).isEmpty());
     EXPECT_TRUE(toText(callMethod(d, QStringLiteral("DateiErneutEinspielen"), {Variant(gesendet), Variant(true)}))
                     .endsWith(QLatin1String("Nachrichten, keine Fehler.")));
     EXPECT_TRUE(toText(callMethod(d, QStringLiteral("DateiErneutEinspielen"), {Variant(gesendet)}))

@@ -72,15 +72,21 @@ struct Aufbau
             const qint32 nr = db.neueNummer(QStringLiteral("DateiKommunikationsPartner"));
             if (i == 0)
                 grosseDatei = nr;
-            db.ausführen(QStringLiteral("INSERT INTO \"DateiKommunikationsPartner\" (\"Nummer\", \"Name\", \"EigentümerIK\", "
-                                        "\"EmpfängerIK\", \"Richtung\", \"StatusVerarbeitung\", \"VersandEinheitsTyp\", "
-                                        "\"AnzahlNachrichten\") VALUES (?, ?, '260100013', '101000015', 'S', 'O', 1, ?)"),
-                {qlonglong(nr), QStringLiteral("BENCH%1").arg(i, 4, 10, QLatin1Char('0')), i == 0 ? nachrichten.size() : 0});
+            db.ausführen(
+                QStringLiteral("INSERT INTO \"DateiKommunikationsPartner\" (\"Nummer\", \"Name\", \"EigentümerIK\", "
+                               "\"EmpfängerIK\", \"Richtung\", \"StatusVerarbeitung\", \"VersandEinheitsTyp\", "
+                               "\"AnzahlNachrichten\") VALUES (?, ?, '260100013', '101000015', 'S', 'O', 1, ?)"),
+                {qlonglong(nr),
+                    QStringLiteral("BENCH%1").arg(i, 4, 10, QLatin1Char('0')),
+                    i == 0 ? nachrichten.size() : 0});
         }
         for (qsizetype i = 0; i < nachrichten.size(); ++i)
-            db.ausführen(QStringLiteral("INSERT INTO \"NachrichtenZuordnung\" (\"Nummer\", \"Nachricht\", \"VersandEinheitsTyp\", "
-                                        "\"DateiNr\", \"Position\") VALUES (?, ?, 1, ?, ?)"),
-                {qlonglong(db.neueNummer(QStringLiteral("NachrichtenZuordnung"))), nachrichten[i], qlonglong(grosseDatei),
+            db.ausführen(QStringLiteral(
+                             "INSERT INTO \"NachrichtenZuordnung\" (\"Nummer\", \"Nachricht\", \"VersandEinheitsTyp\", "
+                             "\"DateiNr\", \"Position\") VALUES (?, ?, 1, ?, ?)"),
+                {qlonglong(db.neueNummer(QStringLiteral("NachrichtenZuordnung"))),
+                    nachrichten[i],
+                    qlonglong(grosseDatei),
                     qlonglong(i + 1)});
         db.commitTrans();
     }
@@ -135,7 +141,11 @@ void StartMitNachrichten(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(StartMitNachrichten)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(StartMitNachrichten)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 /// The reference: a plain Qt window shown.
 void QtFenster(benchmark::State& state)
@@ -180,7 +190,8 @@ void OpenRecordSet(benchmark::State& state)
     aufbau();
     const QString bedingung = dateien::SuchbedingungBilden(suchForm->SuchfelderAusForm());
     for (auto _ : state) {
-        callMethod(D::DialogObjekt, QStringLiteral("OpenRecordSet"),
+        callMethod(D::DialogObjekt,
+            QStringLiteral("OpenRecordSet"),
             {Variant(bedingung), Variant(QStringLiteral("Nummer DESC")), Variant(true)});
         benchmark::DoNotOptimize(getProperty(D::DialogObjekt, QStringLiteral("RowCount")));
     }
@@ -202,7 +213,8 @@ int main(int argc, char** argv)
         platform::ui::Unload(suchForm);
     laufend.reset();
     benchmark::Shutdown();
-    reporter.verhältnis("StartMitNachrichten", "QtFenster", "file dialog start with 200 messages on tab 5 / plain Qt window", 3);
+    reporter.verhältnis(
+        "StartMitNachrichten", "QtFenster", "file dialog start with 200 messages on tab 5 / plain Qt window", 3);
     reporter.verhältnis("Suche", "OpenRecordSet", "file dialog search of 1000 files / OpenRecordSet alone", 2);
     return 0;
 }

@@ -5,11 +5,11 @@
 
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/files/frm_dialog.h"
+#include "framework/dialog/client_konfig_quelle.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
-#include "framework/dialog/client_konfig_quelle.h"
-#include "platform/ui/text_viewer.h"
 #include "platform/automation/coerce.h"
+#include "platform/ui/text_viewer.h"
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
@@ -57,7 +57,8 @@ protected:
     }
     static QString status(const QString& nr)
     {
-        return wert(QStringLiteral("SELECT \"StatusVerarbeitung\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
+        return wert(
+            QStringLiteral("SELECT \"StatusVerarbeitung\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
             {nr.toLongLong()});
     }
     /// The entries of the selection list.
@@ -91,7 +92,8 @@ TEST_F(Kasse, StartetMitDenPartnerdateienUndSuchtNachNummer)
     EXPECT_FALSE(form->InhausModus());
     EXPECT_EQ(ui->txtVorgabeName->Text(), x);
     EXPECT_TRUE(ui->txtVorgabeBereitstellung_0->Text().isEmpty());
-    ASSERT_EQ(treffer().size(), 1) << ui->txtVorgabe->Text().toStdString() << meldungen.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(treffer().size(), 1) << ui->txtVorgabe->Text().toStdString()
+                                   << meldungen.join(QLatin1Char('\n')).toStdString();
     wählen(0);
     EXPECT_EQ(ui->txtNummer->Text(), x);
     EXPECT_EQ(ui->txtVerwaltung_0->Text(), "Empfangen");
@@ -102,7 +104,8 @@ TEST_F(Kasse, StartetMitDenPartnerdateienUndSuchtNachNummer)
     EXPECT_TRUE(ui->cmdVorprüfung->isEnabled());
     EXPECT_FALSE(ui->cmdVersenden->isEnabled());
     EXPECT_EQ(ui->lstProtokoll->ListCount(), 1);
-    EXPECT_TRUE(ui->lstProtokoll->List(0).endsWith(QStringLiteral("  Einlesen - Datei konnte nicht entschlüsselt werden")))
+    EXPECT_TRUE(
+        ui->lstProtokoll->List(0).endsWith(QStringLiteral("  Einlesen - Datei konnte nicht entschlüsselt werden")))
         << ui->lstProtokoll->List(0).toStdString();
 
     // Einlesen of a file that could not be decrypted plans the decryption only.
@@ -155,7 +158,8 @@ TEST_F(Kasse, BearbeitetLoeschenWiederherstellenPhysisch)
     ui->cmdStatusOK->click();
     EXPECT_EQ(status(e), "B");
     EXPECT_EQ(ui->txtStatusVerarbeitung->Text(), "B: bearbeitet");
-    EXPECT_EQ(wert(QStringLiteral("SELECT \"Meldung\" FROM \"Protokoll\" WHERE \"Typ\" = 'ND' AND \"ObjektNr\" = ? ORDER BY \"Nummer\" DESC"),
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"Meldung\" FROM \"Protokoll\" WHERE \"Typ\" = 'ND' AND \"ObjektNr\" = ? "
+                                  "ORDER BY \"Nummer\" DESC"),
                   {e.toLongLong()}),
         "Status 'E :  fehlerhaft' auf bearbeitet geändert von Benutzer:ADMIN");
 
@@ -179,17 +183,21 @@ TEST_F(Kasse, BearbeitetLoeschenWiederherstellenPhysisch)
     ui->ToolObjekt->Buttons(QStringLiteral("Löschen"))->action()->trigger();
     ui->cmdNeu->click();
     EXPECT_EQ(meldungen.size(), 2) << meldungen.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"), {e.toLongLong()}), "0");
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
+                  {e.toLongLong()}),
+        "0");
 }
 
 TEST_F(Kasse, FremderMandantBleibtVerborgenUndUnveraendert)
 {
     // The received file belongs to a client the clerk does not serve.
     const QString e = datei("EAUF0010");
-    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"EigentümerIK\" = '999999999' WHERE \"Nummer\" = ?"),
+    abfrage(
+        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"EigentümerIK\" = '999999999' WHERE \"Nummer\" = ?"),
         {e.toLongLong()});
-    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern;KrankenhausAnzeigen' "
-                           "WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    abfrage(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern;KrankenhausAnzeigen' "
+                       "WHERE \"Kennung\" = 'SACHBEARBEITER'"));
     öffnen(e, QStringLiteral("SACHBEARBEITER"));
     ASSERT_TRUE(form);
     EXPECT_TRUE(treffer().isEmpty()) << treffer().join(QLatin1Char('\n')).toStdString();
@@ -204,9 +212,11 @@ TEST_F(Kasse, XmlValidierungGutUndFehlerhaft)
     QString bericht;
     platform::ui::setTextHandler([&bericht](const QString&, const QString& t) { bericht = t; });
     // Without the schema folder the validation is refused.
-    framework::dialog::kalVORITesDialog::ClntKonfig->setzen(QStringLiteral("InstallationsVerzeichnis"), platform::automation::Variant(m_ordner.path()));
+    framework::dialog::kalVORITesDialog::ClntKonfig->setzen(
+        QStringLiteral("InstallationsVerzeichnis"), platform::automation::Variant(m_ordner.path()));
     form->mnuXMLValidierung_Click();
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("XMLValidierung nur auf den Server möglich!\r\n\r\nVerzeichnis nicht vorhanden: ")
+    EXPECT_EQ(meldungen.value(0),
+        QStringLiteral("XMLValidierung nur auf den Server möglich!\r\n\r\nVerzeichnis nicht vorhanden: ")
             + form->SchemaOrdner());
     ASSERT_TRUE(QDir().mkpath(form->SchemaOrdner()));
     const auto schreiben = [](const QString& pfad, const QByteArray& inhalt) {
@@ -246,8 +256,10 @@ TEST_F(Kasse, MehrfachVorpruefungUndQuittierenOhneAuswahl)
     ui->cmdMultiFunktionen_0->click();
     // Walked from the last entry (the oldest file) to the first.
     ASSERT_EQ(meldungen.size(), 3) << meldungen.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(meldungen[1], QStringLiteral("Vorprüfung wurde eingeplant für\r\nAnzahl: 2\r\n") + w + QStringLiteral(", ") + e);
-    EXPECT_EQ(meldungen[2], QStringLiteral("Vorprüfung wurde NICHT eingeplant für\r\nAnzahl: 1\r\n") + s
+    EXPECT_EQ(meldungen[1],
+        QStringLiteral("Vorprüfung wurde eingeplant für\r\nAnzahl: 2\r\n") + w + QStringLiteral(", ") + e);
+    EXPECT_EQ(meldungen[2],
+        QStringLiteral("Vorprüfung wurde NICHT eingeplant für\r\nAnzahl: 1\r\n") + s
             + QStringLiteral("\r\n\r\nVorprüfung ist bei Sendedateien nicht möglich!"));
     EXPECT_EQ(status(w), "v");
     EXPECT_EQ(status(s), "O");
@@ -281,7 +293,8 @@ TEST_F(Haus, ZeigtDieInhausDateien)
     EXPECT_FALSE(ui->frmAufbereitung->isVisibleTo(form));
     ui->txtVorgabeBereitstellung_0->setText(QStringLiteral("01.01. 2000 00:00"));
     ui->cmdSuchen->click();
-    ASSERT_GE(treffer().size(), 3) << ui->txtVorgabe->Text().toStdString() << meldungen.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GE(treffer().size(), 3) << ui->txtVorgabe->Text().toStdString()
+                                   << meldungen.join(QLatin1Char('\n')).toStdString();
     wählen(int(treffer().size()) - 1);
     EXPECT_FALSE(ui->txtNummer->Text().isEmpty());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
@@ -296,7 +309,8 @@ TEST_F(Reha, BauwortUndEinstellungsname)
     EXPECT_FALSE(form->InhausModus());
     EXPECT_EQ(form->windowTitle(), "Datei Rehaklinik im Tessaro Server");
     EXPECT_EQ(form->msDialogName(), "Datei Rehaklinik pflegen");
-    EXPECT_EQ(platform::automation::toText(form->AppIni().asArray().at(0)), form->InhausModus() ? "DateienKrankenhaus" : "DateienKrankenkasse");
+    EXPECT_EQ(platform::automation::toText(form->AppIni().asArray().at(0)),
+        form->InhausModus() ? "DateienKrankenhaus" : "DateienKrankenkasse");
 }
 
 } // namespace

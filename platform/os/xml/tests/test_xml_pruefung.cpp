@@ -48,8 +48,8 @@ TEST(XmlPruefung, GutesUndFehlerhaftesDokument)
 
     EXPECT_TRUE(s.prüfen(R"(<Bericht xmlns="urn:reha:entlassung"><IK>260100013</IK><Tage>3</Tage></Bericht>)").empty());
 
-    const auto befunde = s.prüfen(
-        R"(<Bericht xmlns="urn:reha:entlassung"><IK>26010</IK><Tage>3</Tage><Tage>-1</Tage></Bericht>)");
+    const auto befunde
+        = s.prüfen(R"(<Bericht xmlns="urn:reha:entlassung"><IK>26010</IK><Tage>3</Tage><Tage>-1</Tage></Bericht>)");
     ASSERT_EQ(befunde.size(), 2u);
     EXPECT_TRUE(befunde[0].grund.contains(QLatin1String("26010"))) << befunde[0].grund.toStdString();
     EXPECT_EQ(befunde[0].xpath, "/*/*[1]");
@@ -67,7 +67,8 @@ TEST(XmlPruefung, OrdnerMitLeerzeichenUndSonderzeichen)
     const QString ordner = basis.filePath(QStringLiteral("XSD/§301 Abs 4 SGB V XML"));
     ASSERT_TRUE(QDir().mkpath(ordner));
     schreiben(ordner + QStringLiteral("/entlassung.xsd"), Schema);
-    schreiben(ordner + QStringLiteral("/zweites.xsd"), QByteArray(Schema).replace("urn:reha:entlassung", "urn:reha:zwei"));
+    schreiben(
+        ordner + QStringLiteral("/zweites.xsd"), QByteArray(Schema).replace("urn:reha:entlassung", "urn:reha:zwei"));
     XmlSchemaSammlung s;
     QString fehler;
     ASSERT_TRUE(s.laden(ordner, fehler)) << fehler.toStdString();
@@ -85,7 +86,8 @@ TEST(XmlPruefung, KeineExternenEntitaeten)
     QString fehler;
     ASSERT_TRUE(s.laden(ordner.path(), fehler));
     // An entity that names a local file is not read into the document.
-    const QByteArray dok = "<!DOCTYPE Bericht [<!ENTITY g SYSTEM \"file://" + ordner.filePath(QStringLiteral("geheim.txt")).toUtf8()
+    const QByteArray dok = "<!DOCTYPE Bericht [<!ENTITY g SYSTEM \"file://"
+        + ordner.filePath(QStringLiteral("geheim.txt")).toUtf8()
         + "\">]><Bericht xmlns=\"urn:reha:entlassung\"><IK>&g;</IK><Tage>1</Tage></Bericht>";
     EXPECT_FALSE(s.prüfen(dok).empty());
 }
