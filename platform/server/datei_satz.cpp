@@ -32,21 +32,6 @@ namespace
 
 using namespace spalten;
 
-Klasse* finden(std::vector<Klasse>& klassen, const char* name)
-{
-    for (Klasse& k : klassen)
-        if (Schema::schlüssel(k.name) == Schema::schlüssel(QString::fromUtf8(name)))
-            return &k;
-    return nullptr;
-}
-
-void ergänzen(Klasse& k, std::vector<Spalte> spalten)
-{
-    for (Spalte& s : spalten)
-        if (!k.spalte(s.name))
-            k.spalten.push_back(std::move(s));
-}
-
 /// The positions of the partner-file writer, from 1 (1 to 11 as the short form has them).
 const char* const PartnerPositionen[] = {"Name",
     "EigentümerIK",
@@ -172,8 +157,8 @@ bool läuft(const QString& status, const Variant& timeOut)
 void dateiSatzKlassenErgänzen(std::vector<Klasse>& klassen)
 {
     for (const char* name : {"DateiKomPartner", "DateiInhausPartner"})
-        if (Klasse* k = finden(klassen, name))
-            ergänzen(*k,
+        if (Klasse* k = klasseFinden(klassen, name))
+            spaltenErgänzen(*k,
                 {S("DateiModus"),
                     D("TimeOut"),
                     // The user's notes, one line per line; "Hinweistext" stays the text number.
@@ -182,8 +167,8 @@ void dateiSatzKlassenErgänzen(std::vector<Klasse>& klassen)
                     S("CheckSumme"),
                     L("Unterschreiber"),
                     L("Verschlüssler")});
-    if (Klasse* k = finden(klassen, "DateiKomPartner")) {
-        ergänzen(*k,
+    if (Klasse* k = klasseFinden(klassen, "DateiKomPartner")) {
+        spaltenErgänzen(*k,
             {L("DateiGrößeNutzdaten"),
                 L("DateiGrößeSendedaten"),
                 S("Verfahrenskennung"),
@@ -201,7 +186,7 @@ void dateiSatzKlassenErgänzen(std::vector<Klasse>& klassen)
             if (s.name == QLatin1String("Transfernummer"))
                 s.typ = Spaltentyp::Long;
     }
-    if (!finden(klassen, "DateiProtokoll")) {
+    if (!klasseFinden(klassen, "DateiProtokoll")) {
         Klasse k {QStringLiteral("DateiProtokoll"),
             QStringLiteral("DateiProtokoll"),
             {S("DateiTabelle"), L("Datei"), D("Zeitpunkt"), S("Meldung"), S("Service")}};
@@ -211,7 +196,7 @@ void dateiSatzKlassenErgänzen(std::vector<Klasse>& klassen)
         k.rechtÄndern = R("NachrichtÄndern");
         klassen.push_back(std::move(k));
     }
-    if (!finden(klassen, "DateiFehlerNachricht")) {
+    if (!klasseFinden(klassen, "DateiFehlerNachricht")) {
         Klasse k {QStringLiteral("DateiFehlerNachricht"),
             QStringLiteral("DateiFehlerNachricht"),
             {S("DateiTabelle"), L("Datei"), L("Nachricht")}};
@@ -315,12 +300,18 @@ bool DateiTabelle::satzAufruf(const QString& member, InvokeKind kind, Args& args
             args.positional.clear();
             args.byRef.clear();
         }
-        // Notes arrive as lines; the text number of the shared column is left alone.
-        for (NamedArgument& n : args.named)
+        for (NamedArgument& n : args.named) {
+            // Notes arrive as lines; the text number of the shared column is left alone.
             if (gleich(n.name, "HinweisText") && (n.value.isArray() || n.value.isString())) {
                 n.name = QStringLiteral("HinweisZeilen");
                 n.value = Variant(zeilenText(n.value));
+                continue;
             }
+            // The empty text for a number, date or switch leaves the field as it is.
+            const Spalte* sp = klasse().spalte(n.name);
+            if (sp && sp->typ != Spaltentyp::String && n.value.isString() && n.value.asString().isEmpty())
+                n.value = Variant::missing();
+        }
         return false;
     }
 

@@ -145,7 +145,7 @@ void dateiSatzDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, co
                     {"Nachricht", int(n)}});
     }
 
-    // The service that writes the acknowledgements of sent files, and the file-number counters.
+    // The service that writes the acknowledgements of sent files.
     QSqlQuery dienst = db.ausführen(
         QStringLiteral("SELECT COUNT(*) FROM \"Service\" WHERE \"Kennung\" = 'KP_NACHRICHTEN_QUITTIEREN'"));
     const bool dienstDa = dienst.next() && dienst.value(0).toInt() > 0;
@@ -158,16 +158,6 @@ void dateiSatzDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, co
                 {"Priorität", 4},
                 {"Zeitregel", QStringLiteral("d")},
                 {"Timeout", 600}});
-    for (const auto& [kennung, tabelle] :
-        {std::pair {"DIP", "DateiInhausPartner"}, std::pair {"DKP", "DateiKommunikationsPartner"}}) {
-        QSqlQuery z = db.ausführen(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"%1\"").arg(QLatin1String(tabelle)));
-        const int zähler = z.next() ? z.value(0).toInt() : 0;
-        z.finish();
-        einfügen("NummernkreisTyp",
-            W {{"Kennung", QString::fromUtf8(kennung)},
-                {"TabellenName", QString::fromUtf8(tabelle)},
-                {"Zähler", zähler}});
-    }
 
     // In-house files: the hospital's delivery carries a note and its intake protocol.
     QSqlQuery inhaus

@@ -318,7 +318,7 @@ void frmDialog::inhausLayout()
 
 void frmDialog::rechteAnwenden(bool mitDritterRegel)
 {
-    const auto recht = [](const char* name) { return wahr(D::SitzungsEigenschaft(QString::fromUtf8(name))); };
+    const auto recht = [](const char* name) { return wahrVon(D::SitzungsEigenschaft(QString::fromUtf8(name))); };
     if (!recht("BerechtigungNachrichtÄndern")) {
         for (QAction* a : {ui->mnuObjektAnlegen, ui->mnuObjektÄndern, ui->mnuObjektLöschen})
             a->setVisible(false);
@@ -406,7 +406,7 @@ void frmDialog::verfahrenFüllen()
                  {"Nummer", "Name", "GesetzesVorlage"},
                  QStringLiteral("WHERE Nummer > 0")))
             if (text(element(z, 2)).left(7).toUpper() == seite)
-                typen[zahl(element(z, 3))] << zahl(element(z, 1));
+                typen[zahlVon(element(z, 3))] << zahlVon(element(z, 1));
     } catch (const platform::automation::AutomationError&) { }
     ui->cmbGesetzenbereich->Clear();
     ui->cmbGesetzenbereich->AddItem(AlleVerfahren);
@@ -415,7 +415,7 @@ void frmDialog::verfahrenFüllen()
     try {
         for (const Variant& z :
             datensätze(QStringLiteral("GesetzesVorlage"), {"Nummer", "Name"}, QStringLiteral("WHERE Nummer > 0"))) {
-            const QList<qint32> t = typen.value(zahl(element(z, 1)));
+            const QList<qint32> t = typen.value(zahlVon(element(z, 1)));
             if (t.isEmpty())
                 continue;
             ui->cmbGesetzenbereich->AddItem(text(element(z, 2)));
@@ -615,7 +615,7 @@ void frmDialog::cmdSuchen_Click()
 void frmDialog::cmdLetzteDateien_Click()
 {
     SuchbedingungBilden();
-    const qint32 zähler = zahl(feldLesen(QStringLiteral("NummernkreisTyp"),
+    const qint32 zähler = zahlVon(feldLesen(QStringLiteral("NummernkreisTyp"),
         QStringLiteral("Zähler"),
         m_inhaus ? QStringLiteral("WHERE Kennung = 'DIP'") : QStringLiteral("WHERE Kennung = 'DKP'")));
     ui->txtVorgabe->setText(LetzteDateienBedingung(ui->txtVorgabe->Text(), zähler, SuchfelderAusForm()));
@@ -710,7 +710,7 @@ void frmDialog::setAppIni(const Variant& wert)
         ui->cmdTreffer_3->setCaption(ui->mnuTrefferGrenze->text());
     }
     if (a.upperBound() >= 2 && a.at(2).isNumeric())
-        ui->mnuEinstellungSpeichern->setChecked(wahr(a.at(2)));
+        ui->mnuEinstellungSpeichern->setChecked(wahrVon(a.at(2)));
     m_historie.clear();
     ui->lstDateiHistorie->Clear();
     for (qint32 i = 3; i <= a.upperBound(); ++i)

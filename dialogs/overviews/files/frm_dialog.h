@@ -146,6 +146,8 @@ private:
     }
     QString benutzer() const;
     QString schlüsselText(const QString& buchstabe);
+    /// A new file reference number (`referenz`) or transfer number for the shown file.
+    void nummerNeuErmitteln(bool referenz);
     void berichten(const QString& erledigt,
         const QString& abgelehnt,
         const QString& grund,

@@ -188,52 +188,56 @@ void frmDialog::cmdWiederherstellen_Click()
 
 void frmDialog::cmdDRneuErmitteln_Click()
 {
+    nummerNeuErmitteln(true);
+}
+
+void frmDialog::cmdTransfernummerNeuErmitteln_Click()
+{
+    nummerNeuErmitteln(false);
+}
+
+void frmDialog::nummerNeuErmitteln(bool referenz)
+{
     const QString titel = QStringLiteral("TS Datei ") + m_bauwort + QStringLiteral(" pflegen");
-    if (m_datei <= 0) {
-        Meldung(
-            QStringLiteral(
-                "Sie müssen zuerst eine Datei ausgewählen, für die Sie die Dateireferenznummer neu ermitteln wollen!"),
-            Knöpfe::OKAbbrechen | Knöpfe::Kritisch,
-            titel);
-        return;
-    }
-    if (ui->txtEigentümerIK->Text().isEmpty() || ui->txtEmpfängerIK->Text().isEmpty()) {
-        Meldung(QStringLiteral("Eine neue Dateireferenznummer kann nicht ermitteln werden!") + CRLF + CRLF
-                + QStringLiteral("'logischer Absender IK' und 'logischer Empfänger IK' müssen gefüllt sein!"),
-            Knöpfe::OKAbbrechen | Knöpfe::Kritisch,
-            titel);
-        return;
-    }
+    const QString was = referenz ? QStringLiteral("Dateireferenznummer") : QStringLiteral("Transfernummer");
+    const auto fehler = [&titel](const QString& t) { Meldung(t, Knöpfe::OKAbbrechen | Knöpfe::Kritisch, titel); };
+    if (m_datei <= 0)
+        return fehler(QStringLiteral("Sie müssen zuerst eine Datei ausgewählen, für die Sie die ") + was
+            + QStringLiteral(" neu ermitteln wollen!"));
+    if (ui->txtEigentümerIK->Text().isEmpty() || ui->txtEmpfängerIK->Text().isEmpty())
+        return fehler(QStringLiteral("Eine neue ") + was + QStringLiteral(" kann nicht ermitteln werden!") + CRLF + CRLF
+            + (referenz ? QStringLiteral("'logischer Absender IK' und 'logischer Empfänger IK' müssen gefüllt sein!")
+                        : QStringLiteral("'logischer Empfänger IK' muss gefüllt sein!")));
     const QString r = ui->txtVerwaltung_0->Text().trimmed().toUpper().left(1);
-    if ((m_inhaus && r == QLatin1String("S")) || (!m_inhaus && r == QLatin1String("E"))) {
-        Meldung(QStringLiteral("Sie können die Dateireferenznummer nur für zu sendende Dateien neu ermitteln!"),
-            Knöpfe::OKAbbrechen | Knöpfe::Kritisch,
-            titel);
-        return;
-    }
-    if (Meldung(QStringLiteral("Soll die Dateireferenznummer für die zu sendende Datei neu ermitteln?") + CRLF + CRLF
-                + QStringLiteral("Die eingetragene Referenznummer wird dabei überschrieben!"),
-            Knöpfe::JaNein | Knöpfe::Frage | Knöpfe::ZweiterStandard,
-            titel)
-        != Antwort::Ja)
+    if ((m_inhaus && r == QLatin1String("S")) || (!m_inhaus && r == QLatin1String("E")))
+        return fehler(referenz ? QStringLiteral("Sie können die Dateireferenznummer nur für zu sendende Dateien neu ermitteln!")
+                               : QStringLiteral("Sie können die Transfernummer nur für empfangene Dateien neu ermitteln!"));
+    const QString frage = referenz
+        ? QStringLiteral("Soll die Dateireferenznummer für die zu sendende Datei neu ermitteln?") + CRLF + CRLF
+            + QStringLiteral("Die eingetragene Referenznummer wird dabei überschrieben!")
+        : QStringLiteral("Soll die Transfernummer für die empfangene Datei neu ermittelt werden?") + CRLF + CRLF
+            + QStringLiteral("Die eingetragene Transfernummer wird dabei überschrieben!");
+    if (Meldung(frage, Knöpfe::JaNein | Knöpfe::Frage | Knöpfe::ZweiterStandard, titel) != Antwort::Ja)
         return;
     const auto objekt = D::ServerObjektErzeugen(tabelle());
     try {
-        callMethod(
-            objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
-        if (!wahr(getProperty(objekt, QStringLiteral("EOF")))) {
-            ui->txtDateiReferenzNr->setText(
-                text(callMethod(objekt, QStringLiteral("DateiReferenznummerNeuErmitteln"))));
+        callMethod(objekt,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
+        if (!wahrVon(getProperty(objekt, QStringLiteral("EOF")))) {
+            const QString neu = text(callMethod(objekt,
+                referenz ? QStringLiteral("DateiReferenznummerNeuErmitteln") : QStringLiteral("DateiTransfernummerNeuErmitteln")));
+            (referenz ? ui->txtDateiReferenzNr : ui->txtÜbertragung_5)->setText(neu);
             // APOKO files count their name's sixth character with the reference number.
             const QString name = text(getProperty(objekt, QStringLiteral("Feld"), {Variant(QStringLiteral("NAME"))}));
-            if (!m_inhaus && name.startsWith(QLatin1String("APOKO")) && name.size() >= 6 && name.at(5).isDigit()
+            if (referenz && !m_inhaus && name.startsWith(QLatin1String("APOKO")) && name.size() >= 6 && name.at(5).isDigit()
                 && name.at(5) != QLatin1Char('9')) {
-                const QString neu = name.left(5) + QString::number(name.at(5).digitValue() + 1) + name.mid(6);
+                const QString umbenannt = name.left(5) + QString::number(name.at(5).digitValue() + 1) + name.mid(6);
                 callMethod(objekt, QStringLiteral("Edit"));
                 platform::automation::letProperty(
-                    objekt, QStringLiteral("Feld"), Variant(neu), {Variant(QStringLiteral("NAME"))});
+                    objekt, QStringLiteral("Feld"), Variant(umbenannt), {Variant(QStringLiteral("NAME"))});
                 callMethod(objekt, QStringLiteral("Update"));
-                ui->txtVerwaltung_1->setText(neu);
+                ui->txtVerwaltung_1->setText(umbenannt);
             }
         }
         callMethod(objekt, QStringLiteral("CloseRecordSet"));
@@ -241,44 +245,7 @@ void frmDialog::cmdDRneuErmitteln_Click()
         Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
         return;
     }
-    Meldung(QStringLiteral("Die Dateireferenznummer wurde neu ermittelt!"), Knöpfe::Information, titel);
-}
-
-void frmDialog::cmdTransfernummerNeuErmitteln_Click()
-{
-    const QString titel = QStringLiteral("TS Datei ") + m_bauwort + QStringLiteral(" pflegen");
-    if (m_datei <= 0) {
-        Meldung(QStringLiteral(
-                    "Sie müssen zuerst eine Datei ausgewählen, für die Sie die Transfernummer neu ermitteln wollen!"),
-            Knöpfe::OKAbbrechen | Knöpfe::Kritisch,
-            titel);
-        return;
-    }
-    if (ui->txtEigentümerIK->Text().isEmpty() || ui->txtEmpfängerIK->Text().isEmpty()) {
-        Meldung(QStringLiteral("Eine neue Transfernummer kann nicht ermitteln werden!") + CRLF + CRLF
-                + QStringLiteral("'logischer Empfänger IK' muss gefüllt sein!"),
-            Knöpfe::OKAbbrechen | Knöpfe::Kritisch,
-            titel);
-        return;
-    }
-    const QString r = ui->txtVerwaltung_0->Text().trimmed().toUpper().left(1);
-    if ((m_inhaus && r == QLatin1String("S")) || (!m_inhaus && r == QLatin1String("E"))) {
-        Meldung(QStringLiteral("Sie können die Transfernummer nur für empfangene Dateien neu ermitteln!"),
-            Knöpfe::OKAbbrechen | Knöpfe::Kritisch,
-            titel);
-        return;
-    }
-    if (Meldung(QStringLiteral("Soll die Transfernummer für die empfangene Datei neu ermittelt werden?") + CRLF + CRLF
-                + QStringLiteral("Die eingetragene Transfernummer wird dabei überschrieben!"),
-            Knöpfe::JaNein | Knöpfe::Frage | Knöpfe::ZweiterStandard,
-            titel)
-        != Antwort::Ja)
-        return;
-    Variant neu;
-    if (!aufDatei(QStringLiteral("DateiTransfernummerNeuErmitteln"), {}, &neu))
-        return;
-    ui->txtÜbertragung_5->setText(text(neu));
-    Meldung(QStringLiteral("Die Transfernummer wurde neu ermittelt!"), Knöpfe::Information, titel);
+    Meldung(QStringLiteral("Die ") + was + QStringLiteral(" wurde neu ermittelt!"), Knöpfe::Information, titel);
 }
 
 void frmDialog::cmdSicherung_Click(int index)
@@ -336,7 +303,7 @@ bool frmDialog::ObjektLöschen()
                       1))
                 == QStringLiteral("§300 SGB V");
             for (qint32 n : m_bindungen) {
-                if (zahl(feldLesen(QStringLiteral("Nachricht"),
+                if (zahlVon(feldLesen(QStringLiteral("Nachricht"),
                         QStringLiteral("Nummer"),
                         QStringLiteral("WHERE Nummer = ") + QString::number(n)))
                     <= 0)
@@ -346,7 +313,7 @@ bool frmDialog::ObjektLöschen()
                     callMethod(zusatz,
                         QStringLiteral("OpenRecordSet"),
                         {Variant(QStringLiteral("NachrichtNr = ") + QString::number(n))});
-                    if (!wahr(getProperty(zusatz, QStringLiteral("EOF"))))
+                    if (!wahrVon(getProperty(zusatz, QStringLiteral("EOF"))))
                         callMethod(zusatz, QStringLiteral("Delete"));
                     callMethod(zusatz, QStringLiteral("CloseRecordSet"));
                 }
@@ -386,11 +353,11 @@ bool frmDialog::ObjektLöschen()
     const auto aufträge = D::ServerObjektErzeugen(m_inhaus ? QStringLiteral("DateiAnIP") : QStringLiteral("DateiAnKP"));
     callMethod(
         aufträge, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Objekt = ") + QString::number(m_datei))});
-    while (!wahr(getProperty(aufträge, QStringLiteral("EOF"))))
+    while (!wahrVon(getProperty(aufträge, QStringLiteral("EOF"))))
         callMethod(aufträge, QStringLiteral("Delete"));
     callMethod(aufträge, QStringLiteral("CloseRecordSet"));
     for (qint32 n : m_bindungen)
-        if (zahl(feldLesen(QStringLiteral("Nachricht"),
+        if (zahlVon(feldLesen(QStringLiteral("Nachricht"),
                 QStringLiteral("Nummer"),
                 QStringLiteral("WHERE Nummer = ") + QString::number(n)))
             > 0)

@@ -212,7 +212,7 @@ void frmDialog::ObjektLesen()
     ui->frmEtikettendruck->setVisible(true);
     // A file deleted meanwhile (or by the physical deletion) leaves an empty page.
     try {
-        if (wahr(platform::automation::getProperty(tabellenObjekt(), QStringLiteral("EOF")))) {
+        if (wahrVon(platform::automation::getProperty(tabellenObjekt(), QStringLiteral("EOF")))) {
             ObjektInitialisieren();
             return;
         }
@@ -234,10 +234,10 @@ void frmDialog::ObjektLesen()
         QHash<QString, Variant> w;
         for (const auto& n : a.named)
             w.insert(n.name, n.value);
-        m_datei = zahl(platform::automation::getProperty(tabellenObjekt(), QStringLiteral("Nummer")));
+        m_datei = zahlVon(platform::automation::getProperty(tabellenObjekt(), QStringLiteral("Nummer")));
         m_richtung = text(w.value(QStringLiteral("Richtung")));
         m_status = text(w.value(QStringLiteral("StatusVerarbeitung")));
-        m_typ = zahl(w.value(QStringLiteral("VersandeinheitsTyp")));
+        m_typ = zahlVon(w.value(QStringLiteral("VersandeinheitsTyp")));
         m_bindungen = zahlen(w.value(QStringLiteral("Bindungen")));
         m_fehler = zahlen(w.value(QStringLiteral("FehlerNachrichten")));
 
@@ -248,7 +248,7 @@ void frmDialog::ObjektLesen()
             ui->cmdMultiFunktionen_5->setVisible(false);
             ui->grdSendeAufträge->setVisible(false);
         } else {
-            const bool ändern = wahr(D::SitzungsEigenschaft(QStringLiteral("BerechtigungNachrichtÄndern")));
+            const bool ändern = wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungNachrichtÄndern")));
             ui->cmdQuittieren->setVisible(ändern && m_richtung == QLatin1String("S"));
             ui->cmdMultiFunktionen_5->setVisible(ändern);
             ui->grdSendeAufträge->setVisible(true);
@@ -336,11 +336,11 @@ void frmDialog::ObjektLesen()
         ui->txtEinspielungEnde->setText(DatumText(w.value(QStringLiteral("EinspielungEnde"))));
         ui->txtPrüfungBeginn->setText(DatumText(w.value(QStringLiteral("PrüfungBeginn"))));
         ui->txtPrüfungEnde->setText(DatumText(w.value(QStringLiteral("PrüfungEnde"))));
-        ui->txtAnzahlNachrichten->setText(QString::number(zahl(w.value(QStringLiteral("AnzahlNachrichten")))));
-        ui->txtAnzahlNachrichtenOk->setText(QString::number(zahl(w.value(QStringLiteral("AnzahlNachrichtenOk")))));
+        ui->txtAnzahlNachrichten->setText(QString::number(zahlVon(w.value(QStringLiteral("AnzahlNachrichten")))));
+        ui->txtAnzahlNachrichtenOk->setText(QString::number(zahlVon(w.value(QStringLiteral("AnzahlNachrichtenOk")))));
         ui->txtAnzahlNachrichtenFehler->setText(
-            QString::number(zahl(w.value(QStringLiteral("AnzahlNachrichtenFehler")))));
-        ui->txtAnzahlZeilenDefekt->setText(QString::number(zahl(w.value(QStringLiteral("AnzahlZeilenDefekt")))));
+            QString::number(zahlVon(w.value(QStringLiteral("AnzahlNachrichtenFehler")))));
+        ui->txtAnzahlZeilenDefekt->setText(QString::number(zahlVon(w.value(QStringLiteral("AnzahlZeilenDefekt")))));
         ui->lblAnzeige_71->setVisible(false);
 
         if (m_inhaus) {
@@ -354,10 +354,10 @@ void frmDialog::ObjektLesen()
                                                Variant(QStringLiteral("DirekterTransfer"))},
                          1)),
                         Variant(QStringLiteral("WHERE Nummer = ")
-                            + QString::number(zahl(w.value(QStringLiteral("VerfahrenNr")))))});
+                            + QString::number(zahlVon(w.value(QStringLiteral("VerfahrenNr")))))});
                 if (v.isArray() && !text(element(v, 1)).isEmpty()) {
                     ui->txtVerfahrenskennung->setText(text(element(v, 1)));
-                    ui->lblAnzeige_71->setVisible(wahr(element(v, 2)) || wahr(element(v, 3)));
+                    ui->lblAnzeige_71->setVisible(wahrVon(element(v, 2)) || wahrVon(element(v, 3)));
                 }
             } catch (const platform::automation::AutomationError&) { }
             ui->txtDateiArt->setText(text(w.value(QStringLiteral("DateiArt"))));
@@ -366,12 +366,12 @@ void frmDialog::ObjektLesen()
             ui->cmdTransfernummerNeuErmitteln->setVisible(true);
         } else {
             ui->txtVerfahrenskennung->setText(text(w.value(QStringLiteral("Verfahrenskennung"))));
-            ui->txtÜbertragung_3->setText(QString::number(zahl(w.value(QStringLiteral("DateiGrößeNutzdaten")))));
-            ui->txtÜbertragung_4->setText(QString::number(zahl(w.value(QStringLiteral("DateiGrößeSendedaten")))));
+            ui->txtÜbertragung_3->setText(QString::number(zahlVon(w.value(QStringLiteral("DateiGrößeNutzdaten")))));
+            ui->txtÜbertragung_4->setText(QString::number(zahlVon(w.value(QStringLiteral("DateiGrößeSendedaten")))));
             ui->txtDateiArt->setText(text(w.value(QStringLiteral("D2DEventId"))));
-            const bool verschlüsselt = wahr(w.value(QStringLiteral("Verschlüsselung")));
-            const bool signiert = wahr(w.value(QStringLiteral("ElektronischeUnterschrift")));
-            ui->optKompression->setValue(wahr(w.value(QStringLiteral("Kompression"))) ? 1 : 0);
+            const bool verschlüsselt = wahrVon(w.value(QStringLiteral("Verschlüsselung")));
+            const bool signiert = wahrVon(w.value(QStringLiteral("ElektronischeUnterschrift")));
+            ui->optKompression->setValue(wahrVon(w.value(QStringLiteral("Kompression"))) ? 1 : 0);
             ui->optVerschlüsselung->setValue(verschlüsselt ? 1 : 0);
             ui->optElektronischeUnterschrift->setValue(signiert ? 1 : 0);
             ui->optVerschlüsselung->setBackColor(
@@ -380,22 +380,22 @@ void frmDialog::ObjektLesen()
                 signiert ? platform::ui::OleColor(0x8000000F) : platform::ui::OleColor(Hellgelb));
             ui->txtÜbertragung_6->setText(text(w.value(QStringLiteral("FehlerNummer"))));
             ui->txtÜbertragung_7->setText(text(w.value(QStringLiteral("FehlerText"))));
-            ui->txtÜbertragung_2->setText(QString::number(zahl(w.value(QStringLiteral("AnzahlVersuche")))));
+            ui->txtÜbertragung_2->setText(QString::number(zahlVon(w.value(QStringLiteral("AnzahlVersuche")))));
             ui->txtVerwaltung_2->setText(text(w.value(QStringLiteral("PhysischerDateiName"))));
             ui->cmdVerschlüsseln->setCaption(
                 verschlüsselt && signiert ? QStringLiteral("Nicht verschlüsseln") : QStringLiteral("Verschlüsseln"));
             ui->cmdSicherung_0->setCaption(
                 m_richtung == QLatin1String("E") ? QStringLiteral("Einspielen") : QStringLiteral("Bereitstellen"));
-            m_unterschreiber = zahl(w.value(QStringLiteral("Unterschreiber")));
-            m_verschlüssler = zahl(w.value(QStringLiteral("Verschlüssler")));
+            m_unterschreiber = zahlVon(w.value(QStringLiteral("Unterschreiber")));
+            m_verschlüssler = zahlVon(w.value(QStringLiteral("Verschlüssler")));
         }
-        ui->txtDateiReferenzNr->setText(QString::number(zahl(w.value(QStringLiteral("DateiReferenzNr")))));
-        ui->txtÜbertragung_5->setText(QString::number(zahl(w.value(QStringLiteral("Transfernummer")))));
-        const bool test = wahr(w.value(QStringLiteral("TestDaten")));
+        ui->txtDateiReferenzNr->setText(QString::number(zahlVon(w.value(QStringLiteral("DateiReferenzNr")))));
+        ui->txtÜbertragung_5->setText(QString::number(zahlVon(w.value(QStringLiteral("Transfernummer")))));
+        const bool test = wahrVon(w.value(QStringLiteral("TestDaten")));
         ui->optTestdaten->setValue(test ? 1 : 0);
         ui->optTestdaten->setBackColor(test ? platform::ui::OleColor(Hellgelb) : platform::ui::OleColor(0x8000000F));
         ui->txtÜbertragung_8->setText(
-            text(element(T::GesetzesVorlageHolen(Variant(int(zahl(w.value(QStringLiteral("Gesetzesvorlage")))))), 1)));
+            text(element(T::GesetzesVorlageHolen(Variant(int(zahlVon(w.value(QStringLiteral("Gesetzesvorlage")))))), 1)));
         ui->txtÜbertragung_9->setText(typName);
 
         if (!m_inhaus) {

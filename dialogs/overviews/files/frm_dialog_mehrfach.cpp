@@ -67,7 +67,7 @@ bool frmDialog::QuittierenEinplanen(const QList<qint32>& dateien)
     // An order without files would acknowledge nothing: none is written.
     if (dateien.isEmpty())
         return false;
-    const qint32 service = zahl(feldLesen(QStringLiteral("Service"),
+    const qint32 service = zahlVon(feldLesen(QStringLiteral("Service"),
         QStringLiteral("Nummer"),
         QStringLiteral("WHERE Kennung = 'KP_NACHRICHTEN_QUITTIEREN'")));
     if (service <= 0) {
@@ -137,7 +137,7 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
     const auto öffnen = [&objekt](qint32 n) {
         callMethod(
             objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(n))});
-        return !wahr(getProperty(objekt, QStringLiteral("EOF")));
+        return !wahrVon(getProperty(objekt, QStringLiteral("EOF")));
     };
     const auto feld = [&objekt](const char* name) {
         return text(getProperty(objekt, QStringLiteral("Feld"), {Variant(QString::fromUtf8(name))}));
@@ -254,7 +254,7 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
                     callMethod(aufträge,
                         QStringLiteral("OpenRecordSet"),
                         {Variant(QStringLiteral("Objekt = ") + QString::number(n))});
-                    while (!wahr(getProperty(aufträge, QStringLiteral("EOF"))))
+                    while (!wahrVon(getProperty(aufträge, QStringLiteral("EOF"))))
                         callMethod(aufträge, QStringLiteral("Delete"));
                     callMethod(aufträge, QStringLiteral("CloseRecordSet"));
                     öffnen(n);

@@ -2,6 +2,7 @@
 // Shared by the source files of the file maintenance dialog's main form.
 #pragma once
 
+#include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -34,38 +35,10 @@ enum Farbe : qint32 {
     Hellgelb = 12648447,
 };
 
-inline QString text(const Variant& v)
-{
-    if (v.isNull() || v.isEmpty() || v.isMissing() || v.isArray())
-        return {};
-    return platform::automation::toText(v);
-}
-
-inline qint32 zahl(const Variant& v)
-{
-    try {
-        return v.isNull() || v.isEmpty() || v.isMissing() ? 0 : platform::automation::toLong(v);
-    } catch (const platform::automation::AutomationError&) {
-        return 0;
-    }
-}
-
-inline bool wahr(const Variant& v)
-{
-    try {
-        return !v.isNull() && !v.isEmpty() && !v.isMissing() && platform::automation::toBoolean(v);
-    } catch (const platform::automation::AutomationError&) {
-        return false;
-    }
-}
-
-inline Variant element(const Variant& liste, qint32 i)
-{
-    if (!liste.isArray())
-        return {};
-    const SafeArray& a = liste.asArray();
-    return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : Variant();
-}
+using listenvorlage::element;
+using listenvorlage::text;
+using listenvorlage::wahrVon;
+using listenvorlage::zahlVon;
 
 /// The numbers of a 1-based list of numbers.
 inline QList<qint32> zahlen(const Variant& liste)
@@ -75,7 +48,7 @@ inline QList<qint32> zahlen(const Variant& liste)
         return l;
     const SafeArray& a = liste.asArray();
     for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i)
-        if (const qint32 n = zahl(a.at(i)); n > 0)
+        if (const qint32 n = zahlVon(a.at(i)); n > 0)
             l << n;
     return l;
 }
