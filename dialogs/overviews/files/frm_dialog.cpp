@@ -11,6 +11,7 @@
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/werte.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/ui/hilfe.h"
@@ -196,6 +197,13 @@ void frmDialog::verbinden()
     connect(ui->cmdDRneuErmitteln, &CommandButton::Click, this, [this] { cmdDRneuErmitteln_Click(); });
     connect(ui->cmdTransfernummerNeuErmitteln, &CommandButton::Click, this, [this] {
         cmdTransfernummerNeuErmitteln_Click();
+    });
+    // A double click opens the row's message in its dialog.
+    connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] {
+        N::AusgewählteNachrichtÖffnen(ui->grdNachrichten, 1, m_nachrichtenZeilen);
+    });
+    connect(ui->grdFehler, &platform::ui::Grid::DblClick, this, [this] {
+        N::AusgewählteNachrichtÖffnen(ui->grdFehler, 2, m_fehlerZeilen);
     });
     connect(ui->cmdQuittieren, &CommandButton::Click, this, [this] { cmdQuittieren_Click(); });
     connect(ui->cmdDateinummernAnzeigen, &CommandButton::Click, this, [this] { cmdDateinummernAnzeigen_Click(); });

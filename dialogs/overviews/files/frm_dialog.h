@@ -183,6 +183,8 @@ private:
     bool m_statusTexteGeladen = false;
     QList<qint32> m_alleTypen;
     QHash<QString, QList<qint32>> m_typenJeVerfahren;
+    Variant m_nachrichtenZeilen; ///< the row records of the message overview
+    Variant m_fehlerZeilen; ///< the row records of the error-message list
     /// The schemas of the XML validation, loaded on the first validation of the run.
     std::shared_ptr<platform::os::XmlSchemaSammlung> m_schemas;
 };

@@ -11,6 +11,7 @@
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/oa_date.h"
@@ -210,8 +211,9 @@ void frmDialog::nummerNeuErmitteln(bool referenz)
                         : QStringLiteral("'logischer Empfänger IK' muss gefüllt sein!")));
     const QString r = ui->txtVerwaltung_0->Text().trimmed().toUpper().left(1);
     if ((m_inhaus && r == QLatin1String("S")) || (!m_inhaus && r == QLatin1String("E")))
-        return fehler(referenz ? QStringLiteral("Sie können die Dateireferenznummer nur für zu sendende Dateien neu ermitteln!")
-                               : QStringLiteral("Sie können die Transfernummer nur für empfangene Dateien neu ermitteln!"));
+        return fehler(referenz
+                ? QStringLiteral("Sie können die Dateireferenznummer nur für zu sendende Dateien neu ermitteln!")
+                : QStringLiteral("Sie können die Transfernummer nur für empfangene Dateien neu ermitteln!"));
     const QString frage = referenz
         ? QStringLiteral("Soll die Dateireferenznummer für die zu sendende Datei neu ermitteln?") + CRLF + CRLF
             + QStringLiteral("Die eingetragene Referenznummer wird dabei überschrieben!")
@@ -221,17 +223,17 @@ void frmDialog::nummerNeuErmitteln(bool referenz)
         return;
     const auto objekt = D::ServerObjektErzeugen(tabelle());
     try {
-        callMethod(objekt,
-            QStringLiteral("OpenRecordSet"),
-            {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
+        callMethod(
+            objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
         if (!wahrVon(getProperty(objekt, QStringLiteral("EOF")))) {
             const QString neu = text(callMethod(objekt,
-                referenz ? QStringLiteral("DateiReferenznummerNeuErmitteln") : QStringLiteral("DateiTransfernummerNeuErmitteln")));
+                referenz ? QStringLiteral("DateiReferenznummerNeuErmitteln")
+                         : QStringLiteral("DateiTransfernummerNeuErmitteln")));
             (referenz ? ui->txtDateiReferenzNr : ui->txtÜbertragung_5)->setText(neu);
             // APOKO files count their name's sixth character with the reference number.
             const QString name = text(getProperty(objekt, QStringLiteral("Feld"), {Variant(QStringLiteral("NAME"))}));
-            if (referenz && !m_inhaus && name.startsWith(QLatin1String("APOKO")) && name.size() >= 6 && name.at(5).isDigit()
-                && name.at(5) != QLatin1Char('9')) {
+            if (referenz && !m_inhaus && name.startsWith(QLatin1String("APOKO")) && name.size() >= 6
+                && name.at(5).isDigit() && name.at(5) != QLatin1Char('9')) {
                 const QString umbenannt = name.left(5) + QString::number(name.at(5).digitValue() + 1) + name.mid(6);
                 callMethod(objekt, QStringLiteral("Edit"));
                 platform::automation::letProperty(
@@ -519,7 +521,7 @@ void frmDialog::nachrichtenLaden()
     for (qsizetype i = 0; i < m_bindungen.size(); ++i)
         liste(qint32(i + 1)) = Variant(int(m_bindungen[i]));
     try {
-        N::NachrichtenListeFüllen(ui->grdNachrichten, Variant(liste), false, 1);
+        m_nachrichtenZeilen = N::NachrichtenListeFüllen(ui->grdNachrichten, Variant(liste), false, 1);
     } catch (const platform::automation::AutomationError& e) {
         Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
     }
@@ -535,7 +537,8 @@ void frmDialog::fehlerSeiteFüllen()
         liste(qint32(i + 1)) = Variant(int(m_fehler[i]));
     try {
         N::NachrichtenListeEinrichten(ui->grdFehler, 2);
-        N::NachrichtenListeFüllen(ui->grdFehler, Variant(liste), m_status == QLatin1String("O") && !m_inhaus, 2);
+        m_fehlerZeilen
+            = N::NachrichtenListeFüllen(ui->grdFehler, Variant(liste), m_status == QLatin1String("O") && !m_inhaus, 2);
     } catch (const platform::automation::AutomationError& e) {
         Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
     }

@@ -394,8 +394,8 @@ void frmDialog::ObjektLesen()
         const bool test = wahrVon(w.value(QStringLiteral("TestDaten")));
         ui->optTestdaten->setValue(test ? 1 : 0);
         ui->optTestdaten->setBackColor(test ? platform::ui::OleColor(Hellgelb) : platform::ui::OleColor(0x8000000F));
-        ui->txtÜbertragung_8->setText(
-            text(element(T::GesetzesVorlageHolen(Variant(int(zahlVon(w.value(QStringLiteral("Gesetzesvorlage")))))), 1)));
+        ui->txtÜbertragung_8->setText(text(
+            element(T::GesetzesVorlageHolen(Variant(int(zahlVon(w.value(QStringLiteral("Gesetzesvorlage")))))), 1)));
         ui->txtÜbertragung_9->setText(typName);
 
         if (!m_inhaus) {

@@ -144,6 +144,12 @@ TEST_F(Kasse, SeiteJeStatusUndFreigaben)
     ui->sstObjekt->setTab(5);
     EXPECT_EQ(ui->grdNachrichten->Rows() - 1, form->Bindungen().size());
     bild(QStringLiteral("dateien_kasse_nachrichten"));
+    // A double click opens the message in the dialog of its type.
+    ui->grdNachrichten->setRow(1);
+    Q_EMIT ui->grdNachrichten->DblClick();
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(gestartet[0].first, 70); // the admission dialog
     ui->sstObjekt->setTab(0);
     bild(QStringLiteral("dateien_kasse"));
 }
