@@ -205,6 +205,11 @@ void frmDialog::verbinden()
     connect(ui->grdFehler, &platform::ui::Grid::DblClick, this, [this] {
         N::AusgewählteNachrichtÖffnen(ui->grdFehler, 2, m_fehlerZeilen);
     });
+    connect(ui->cmdExportStarten, &CommandButton::Click, this, [this] { cmdExportStarten_Click(); });
+    connect(ui->cmdBegleitDokumente, &CommandButton::Click, this, [this] { cmdBegleitDokumente_Click(); });
+    connect(ui->mnuBegleitDokumente, &QAction::triggered, this, [this] { cmdBegleitDokumente_Click(); });
+    connect(ui->mnuNachrichtenFormulare, &QAction::triggered, this, [this] { mnuNachrichtenFormulare_Click(); });
+    connect(ui->mnuSendeprotokoll, &QAction::triggered, this, [this] { mnuSendeprotokoll_Click(); });
     connect(ui->cmdQuittieren, &CommandButton::Click, this, [this] { cmdQuittieren_Click(); });
     connect(ui->cmdDateinummernAnzeigen, &CommandButton::Click, this, [this] { cmdDateinummernAnzeigen_Click(); });
     for (CommandButton* b : ui->sstObjekt->findChildren<CommandButton*>()) {

@@ -100,6 +100,15 @@ public:
     /// The release login of the re-run members: the user's for the states that need one.
     QString freigabeBenutzer(const QString& status) const;
 
+    // Outputs.
+    QString DokumentTitel() const;
+    /// The lines of the CSV export of the message overview.
+    QStringList CsvZeilen() const;
+    void cmdExportStarten_Click();
+    void mnuNachrichtenFormulare_Click();
+    void mnuSendeprotokoll_Click();
+    void cmdBegleitDokumente_Click();
+
     /// The schema folder of the XML validation in the installation folder.
     QString SchemaOrdner() const;
     /// Validates one XML file against the schemas of the folder and shows the result.
@@ -171,7 +180,6 @@ private:
     qint32 m_datei = 0;
     qint32 m_unterschreiber = 0;
     qint32 m_verschlüssler = 0;
-    QString m_exportName;
     qint32 m_typ = 0;
     QList<qint32> m_bindungen;
     QList<qint32> m_fehler;

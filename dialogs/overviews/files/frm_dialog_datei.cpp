@@ -11,6 +11,7 @@
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/oa_date.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace dateien
@@ -126,6 +127,8 @@ void frmDialog::ObjektInitialisieren()
             Grau);
     for (platform::ui::TextBox* t : ui->sstObjekt->findChildren<platform::ui::TextBox*>())
         t->setText(QString());
+    ui->txtExportCSV->setText(QStringLiteral("Datei"));
+    ui->lblPfad->setCaption(QCoreApplication::applicationDirPath());
     for (platform::ui::TextBox* t : {ui->txtAnzahlNachrichten,
              ui->txtAnzahlNachrichtenOk,
              ui->txtAnzahlNachrichtenFehler,
@@ -291,8 +294,9 @@ void frmDialog::ObjektLesen()
             ui->txtVerwaltung_1->setFont(fett);
             ui->txtVerwaltung_2->setFont(fett);
         }
-        m_exportName = (m_inhaus ? QStringLiteral("Datei Krankenhaus Nr") : QStringLiteral("Datei Krankenkasse Nr"))
-            + QString::number(m_datei);
+        ui->txtExportCSV->setText(
+            (m_inhaus ? QStringLiteral("Datei Krankenhaus Nr") : QStringLiteral("Datei Krankenkasse Nr"))
+            + QString::number(m_datei));
 
         ui->txtNummer->setText(QString::number(m_datei));
         ui->txtVerwaltung_0->setText(m_richtung.toUpper() == QLatin1String("S") ? QStringLiteral("Senden")

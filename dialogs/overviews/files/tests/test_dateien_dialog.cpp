@@ -150,6 +150,19 @@ TEST_F(Kasse, SeiteJeStatusUndFreigaben)
     const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
     ASSERT_EQ(gestartet.size(), 1u) << meldungen.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(gestartet[0].first, 70); // the admission dialog
+
+    // The CSV export keeps a formula as text and a separator inside its cell.
+    EXPECT_EQ(ui->txtExportCSV->Text(), QStringLiteral("Datei Krankenkasse Nr") + ui->txtNummer->Text());
+    ui->grdNachrichten->setTextMatrix(1, 2, QStringLiteral("=HYPERLINK(\"x\")"));
+    ui->grdNachrichten->setTextMatrix(1, 3, QStringLiteral("a; b"));
+    const QStringList csv = form->CsvZeilen();
+    ASSERT_EQ(csv.size(), ui->grdNachrichten->Rows());
+    EXPECT_TRUE(csv[1].contains(QStringLiteral("; \"'=HYPERLINK(\"\"x\"\")\"; \"a; b\"; "))) << csv[1].toStdString();
+    EXPECT_TRUE(csv[1].endsWith(QLatin1Char(';')));
+    form->mnuSendeprotokoll_Click();
+    const auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
+    ASSERT_EQ(ausgaben.size(), 1u);
+    EXPECT_EQ(ausgaben[0].first, "Sendeprotokoll");
     ui->sstObjekt->setTab(0);
     bild(QStringLiteral("dateien_kasse"));
 }
