@@ -205,6 +205,7 @@ void frmDialog::verbinden()
     connect(ui->grdFehler, &platform::ui::Grid::DblClick, this, [this] {
         N::AusgewählteNachrichtÖffnen(ui->grdFehler, 2, m_fehlerZeilen);
     });
+    connect(ui->cmdHinweisSpeichern, &CommandButton::Click, this, [this] { cmdHinweisSpeichern_Click(); });
     connect(ui->cmdExportStarten, &CommandButton::Click, this, [this] { cmdExportStarten_Click(); });
     connect(ui->cmdBegleitDokumente, &CommandButton::Click, this, [this] { cmdBegleitDokumente_Click(); });
     connect(ui->mnuBegleitDokumente, &QAction::triggered, this, [this] { cmdBegleitDokumente_Click(); });

@@ -88,6 +88,8 @@ public:
     void cmdDRneuErmitteln_Click();
     void cmdTransfernummerNeuErmitteln_Click();
     void cmdSicherung_Click(int index);
+    /// Stores the notes box as the file's lines of notes.
+    void cmdHinweisSpeichern_Click();
 
     // Actions on many marked files.
     /// The numbers of the marked entries of the bulk list, from the last entry to the first.

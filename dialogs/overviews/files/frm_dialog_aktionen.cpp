@@ -250,6 +250,41 @@ void frmDialog::nummerNeuErmitteln(bool referenz)
     Meldung(QStringLiteral("Die ") + was + QStringLiteral(" wurde neu ermittelt!"), Knöpfe::Information, titel);
 }
 
+void frmDialog::cmdHinweisSpeichern_Click()
+{
+    if (m_datei <= 0 || ui->comKennung->ListIndex() < 0)
+        return;
+    QStringList zeilen;
+    const QString t = ui->txtHinweisText->Text();
+    if (!t.trimmed().isEmpty()) {
+        zeilen = t.split(CRLF);
+        if (zeilen.last().isEmpty())
+            zeilen.removeLast();
+    }
+    SafeArray liste(1, qint32(zeilen.size()));
+    for (qsizetype i = 0; i < zeilen.size(); ++i)
+        liste(qint32(i + 1)) = Variant(zeilen[i]);
+    const auto objekt = D::ServerObjektErzeugen(tabelle());
+    try {
+        callMethod(
+            objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
+        callMethod(objekt, QStringLiteral("Edit"));
+        std::vector<Variant> p(m_inhaus ? 27 : 46, Variant::missing());
+        p.back() = Variant(liste);
+        callMethod(objekt,
+            m_inhaus ? QStringLiteral("DateiInhausPartnerSchreiben")
+                     : QStringLiteral("DateiKommunikationsPartnerSchreiben"),
+            p);
+        callMethod(objekt, QStringLiteral("Update"));
+        callMethod(objekt, QStringLiteral("CloseRecordSet"));
+    } catch (const platform::automation::AutomationError& e) {
+        Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
+        return;
+    }
+    ui->imgNotizVorhanden->setVisible(!zeilen.isEmpty());
+    ui->imgKeineNotiz->setVisible(zeilen.isEmpty());
+}
+
 void frmDialog::cmdSicherung_Click(int index)
 {
     if (m_datei <= 0)

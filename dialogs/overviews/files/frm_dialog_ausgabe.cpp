@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The outputs of a file's message overview: the CSV export of the grid, the message forms, the
 // send protocol and the accompanying documents through the workstation's document output.
-#include "dialogs/overviews/files/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/overviews/files/frm_dialog.h"
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "framework/base/csv_text.h"
 #include "platform/os/paths.h"
@@ -43,7 +42,8 @@ void frmDialog::cmdExportStarten_Click()
 {
     if (ui->grdNachrichten->Rows() < 2 || ui->grdNachrichten->TextMatrix(1, 0).isEmpty())
         return;
-    if (Meldung(QStringLiteral("Möchten Sie die angezeigten Nachrichten in eine EXCEL-Tabelle exportieren?"), Knöpfe::JaNein)
+    if (Meldung(QStringLiteral("Möchten Sie die angezeigten Nachrichten in eine EXCEL-Tabelle exportieren?"),
+            Knöpfe::JaNein)
         != Antwort::Ja)
         return;
     QString ordner = platform::os::nativePath(ui->lblPfad->Caption().trimmed());
@@ -57,7 +57,8 @@ void frmDialog::cmdExportStarten_Click()
     QDir().mkdir(ordner);
     QFile f(QDir(ordner).filePath(name + QStringLiteral(".csv")));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        Meldung(QStringLiteral("Die Datei ") + f.fileName() + QStringLiteral(" kann nicht geschrieben werden."), Knöpfe::Kritisch);
+        Meldung(QStringLiteral("Die Datei ") + f.fileName() + QStringLiteral(" kann nicht geschrieben werden."),
+            Knöpfe::Kritisch);
         return;
     }
     const bool geladen = bFormLoad;
@@ -79,7 +80,9 @@ void frmDialog::mnuNachrichtenFormulare_Click()
     liste(0) = Variant(SafeArray::of({Variant(DokumentTitel())}));
     for (qsizetype i = 0; i < m_bindungen.size(); ++i)
         liste(qint32(i + 1)) = Variant(int(m_bindungen[i]));
-    callMethod(D::Sitzung, QStringLiteral("DokumentAusgabe"), {Variant(QStringLiteral("Nachrichtenformulare")), Variant(liste)});
+    callMethod(D::Sitzung,
+        QStringLiteral("DokumentAusgabe"),
+        {Variant(QStringLiteral("Nachrichtenformulare")), Variant(liste)});
 }
 
 void frmDialog::mnuSendeprotokoll_Click()
@@ -88,10 +91,12 @@ void frmDialog::mnuSendeprotokoll_Click()
         Meldung(QStringLiteral("Es wurde keine Datei ausgewählt!"));
         return;
     }
-    callMethod(D::Sitzung, QStringLiteral("DokumentAusgabe"),
+    callMethod(D::Sitzung,
+        QStringLiteral("DokumentAusgabe"),
         {Variant(QStringLiteral("Sendeprotokoll")),
             Variant(SafeArray::of({Variant(SafeArray::of({Variant(DokumentTitel())})),
-                Variant((m_inhaus ? QStringLiteral("DIP") : QStringLiteral("DKP")) + QString::number(m_datei)), Variant(QString()),
+                Variant((m_inhaus ? QStringLiteral("DIP") : QStringLiteral("DKP")) + QString::number(m_datei)),
+                Variant(QString()),
                 Variant(QString())}))});
 }
 
@@ -99,7 +104,8 @@ void frmDialog::cmdBegleitDokumente_Click()
 {
     if (m_datei <= 0)
         return KeinObjektMeldung();
-    callMethod(D::Sitzung, QStringLiteral("DokumentAusgabe"),
+    callMethod(D::Sitzung,
+        QStringLiteral("DokumentAusgabe"),
         {Variant(QStringLiteral("Begleitdokumente")),
             Variant(SafeArray::of({Variant(SafeArray::of({Variant(DokumentTitel())})), Variant(int(m_datei))}))});
 }

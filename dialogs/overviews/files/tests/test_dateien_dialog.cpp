@@ -207,6 +207,30 @@ TEST_F(Kasse, BearbeitetLoeschenWiederherstellenPhysisch)
         "0");
 }
 
+TEST_F(Kasse, NotizenAlsZeilen)
+{
+    const QString e = datei("EAUF0010");
+    öffnen(e);
+    ASSERT_TRUE(form);
+    wählen(0);
+    EXPECT_TRUE(ui->imgKeineNotiz->isVisibleTo(form));
+    ui->txtHinweisText->setText(QStringLiteral("Rückfrage beim DAV\r\n\r\nzweite Zeile\r\n"));
+    ui->cmdHinweisSpeichern->click();
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"HinweisZeilen\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
+                  {e.toLongLong()}),
+        "Rückfrage beim DAV\n\nzweite Zeile");
+    EXPECT_TRUE(ui->imgNotizVorhanden->isVisibleTo(form));
+    wählen(0);
+    EXPECT_EQ(ui->txtHinweisText->Text(), "Rückfrage beim DAV\r\n\r\nzweite Zeile");
+    ui->txtHinweisText->setText(QStringLiteral("   "));
+    ui->cmdHinweisSpeichern->click();
+    EXPECT_TRUE(
+        wert(QStringLiteral("SELECT \"HinweisZeilen\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
+            {e.toLongLong()})
+            .isEmpty());
+    EXPECT_TRUE(ui->imgKeineNotiz->isVisibleTo(form));
+}
+
 TEST_F(Kasse, FremderMandantBleibtVerborgenUndUnveraendert)
 {
     // The received file belongs to a client the clerk does not serve.
