@@ -205,6 +205,8 @@ void frmDialog::verbinden()
     connect(ui->grdFehler, &platform::ui::Grid::DblClick, this, [this] {
         N::AusgewählteNachrichtÖffnen(ui->grdFehler, 2, m_fehlerZeilen);
     });
+    connect(ui->cmdSendeAuftragAktualisieren, &CommandButton::Click, this, [this] { SendeAufträgeAnzeigen(); });
+    connect(ui->cmdSendeAuftragLöschen, &CommandButton::Click, this, [this] { cmdSendeAuftragLöschen_Click(); });
     connect(ui->cmdHinweisSpeichern, &CommandButton::Click, this, [this] { cmdHinweisSpeichern_Click(); });
     connect(ui->cmdExportStarten, &CommandButton::Click, this, [this] { cmdExportStarten_Click(); });
     connect(ui->cmdBegleitDokumente, &CommandButton::Click, this, [this] { cmdBegleitDokumente_Click(); });

@@ -88,6 +88,9 @@ public:
     void cmdDRneuErmitteln_Click();
     void cmdTransfernummerNeuErmitteln_Click();
     void cmdSicherung_Click(int index);
+    /// The send jobs waiting for the file's physical receiver.
+    void SendeAufträgeAnzeigen();
+    void cmdSendeAuftragLöschen_Click();
     /// Stores the notes box as the file's lines of notes.
     void cmdHinweisSpeichern_Click();
 

@@ -10,6 +10,7 @@
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_liste.h"
@@ -285,6 +286,78 @@ void frmDialog::cmdHinweisSpeichern_Click()
     ui->imgKeineNotiz->setVisible(zeilen.isEmpty());
 }
 
+void frmDialog::SendeAufträgeAnzeigen()
+{
+    const QString ik = ui->txtPhysikalischerEmpfängerIK->Text().trimmed();
+    if (ik.isEmpty())
+        return;
+    static const QStringList titel {QStringLiteral("Nummer"),
+        QStringLiteral("IKDAV"),
+        QStringLiteral("Name Datei"),
+        QStringLiteral("StatusVerarbeitung"),
+        QStringLiteral("Bereitstellung"),
+        QStringLiteral("EigentümerIK"),
+        QStringLiteral("AbsenderIK"),
+        QStringLiteral("EmpfängerIK"),
+        QStringLiteral("PhysikalischerEmpfängerIK"),
+        QStringLiteral("Transfernummer")};
+    platform::ui::Grid* g = ui->grdSendeAufträge;
+    D::GridInitialisieren(g, titel, 1);
+    QList<Variant> zeilen;
+    try {
+        zeilen = datensätze(QStringLiteral("DateiAnKP"),
+            {"Nummer",
+                "IKDAV",
+                "NameDV",
+                "StatusVerarbeitung",
+                "Bereitstellung",
+                "EigentümerIK",
+                "AbsenderIK",
+                "EmpfängerIK",
+                "PhysikalischerEmpfängerIK",
+                "Transfernummer"},
+            QStringLiteral("WHERE PhysikalischerEmpfängerIK = ") + D::SQLText(ik));
+    } catch (const platform::automation::AutomationError& e) {
+        Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
+        return;
+    }
+    if (zeilen.isEmpty())
+        return;
+    g->setRows(int(zeilen.size()) + 1);
+    for (qsizetype r = 0; r < zeilen.size(); ++r) {
+        g->setTextMatrix(int(r + 1), 0, QString::number(r + 1));
+        for (int c = 1; c <= 10; ++c) {
+            const Variant w = element(zeilen[r], c);
+            g->setTextMatrix(int(r + 1), c, c == 5 && w.isDate() ? DatumText(w) : text(w));
+        }
+    }
+}
+
+void frmDialog::cmdSendeAuftragLöschen_Click()
+{
+    if (m_datei <= 0)
+        return;
+    platform::ui::Grid* g = ui->grdSendeAufträge;
+    const int zeile = g->Row();
+    const qint32 auftrag = zeile >= 1 && zeile < g->Rows() ? g->TextMatrix(zeile, 1).toInt() : 0;
+    if (auftrag <= 0
+        || Meldung(QStringLiteral("Sollen der Sendeauftrag gelöscht werden?"),
+               Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Ausrufezeichen)
+            != Antwort::Ja)
+        return;
+    try {
+        platform::automation::Args a;
+        a.name(QStringLiteral("Nummer"), Variant(int(auftrag)));
+        platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("DateiAnKP")),
+            QStringLiteral("Delete"),
+            platform::automation::InvokeKind::Method,
+            a);
+    } catch (const platform::automation::AutomationError& e) {
+        Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
+    }
+    SendeAufträgeAnzeigen();
+}
+
 void frmDialog::cmdSicherung_Click(int index)
 {
     if (m_datei <= 0)
@@ -528,6 +601,8 @@ void frmDialog::sstObjekt_Click(int vorher)
             {ui->cmdSicherung_0, ui->cmdSicherung_1, ui->cmdSicherung_2, ui->cmdSicherung_3, ui->cmdSicherung_4})
             b->setEnabled(!pfad.isEmpty());
     }
+    if (tab == 1 && m_datei > 0 && !m_inhaus)
+        SendeAufträgeAnzeigen();
     if (tab == 6 && vorher != 5) {
         ui->sstObjekt->setTab(5);
         ui->sstObjekt->setTab(6);

@@ -207,6 +207,29 @@ TEST_F(Kasse, BearbeitetLoeschenWiederherstellenPhysisch)
         "0");
 }
 
+TEST_F(Kasse, SendeauftraegeZumEmpfaengerAnzeigenUndLoeschen)
+{
+    const QString w = datei("EAUF0007");
+    abfrage(QStringLiteral(
+                "INSERT INTO \"DateiAnKommunikationsPartner\" (\"Nummer\", \"Objekt\", \"IKDAV\", \"NameDV\", "
+                "\"StatusVerarbeitung\", \"PhysikalischerEmpfängerIK\") VALUES (9001, ?, '109900019', 'TKH09001', "
+                "'W', '260100013')"),
+        {w.toLongLong()});
+    öffnen(w);
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(1);
+    ASSERT_EQ(ui->grdSendeAufträge->Rows(), 2);
+    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(1, 1), "9001");
+    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(1, 3), "TKH09001");
+    ui->grdSendeAufträge->setRow(1);
+    antworten = {Antwort::Ja};
+    ui->cmdSendeAuftragLöschen->click();
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\" WHERE \"Nummer\" = 9001")), "0");
+    bild(QStringLiteral("dateien_verarbeitung"));
+}
+
 TEST_F(Kasse, NotizenAlsZeilen)
 {
     const QString e = datei("EAUF0010");
