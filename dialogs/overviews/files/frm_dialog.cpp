@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/overviews/files/frm_dialog_p.h"
+#include "dialogs/shared/list_template/listen_vorlage.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -442,6 +443,34 @@ void frmDialog::verfahrenFüllen()
     ui->cmbGesetzenbereich->setListIndex(0);
 }
 
+void frmDialog::vorsystemeFüllen()
+{
+    // The source systems the user may search: all, or the permitted ones.
+    if (ui->cmbSucheVorsystem->ListCount() > 0)
+        return;
+    m_alleVorsysteme = wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungAlleVorsysteme")));
+    QString bedingung = QStringLiteral("WHERE Nummer > 0");
+    if (!m_alleVorsysteme) {
+        QString liste;
+        try {
+            liste = listenvorlage::KlammerListe(D::SitzungsEigenschaft(QStringLiteral("BerechtigteVorsysteme")), true);
+        } catch (const platform::automation::AutomationError&) { }
+        if (!liste.isEmpty())
+            bedingung = QStringLiteral("WHERE Nummer IN ") + liste;
+    }
+    ui->cmbSucheVorsystem->AddItem(QStringLiteral("<keine Vorsystem>"));
+    ui->cmbSucheVorsystem->AddItem(QStringLiteral("<Default System>"));
+    m_vorsysteme.clear();
+    try {
+        for (const Variant& z : datensätze(QStringLiteral("Vorsystem"), {"Nummer", "Beschreibung"}, bedingung)) {
+            const qint32 n = zahlVon(element(z, 1));
+            m_vorsysteme << n;
+            ui->cmbSucheVorsystem->AddItem(QString::number(n) + QStringLiteral("; ") + text(element(z, 2)));
+        }
+    } catch (const platform::automation::AutomationError&) { }
+    ui->cmbSucheVorsystem->setListIndex(0);
+}
+
 void frmDialog::verfahrenGewählt()
 {
     const QString p = ui->cmbGesetzenbereich->Text();
@@ -482,6 +511,7 @@ void frmDialog::ObjektDialogStarten()
     platform::ui::Hilfe::setHilfeSeiteDialog(m_inhaus ? QStringLiteral("Dialoge\\Datei Krankenhaus.htm")
                                                       : QStringLiteral("Dialoge\\Datei Krankenkasse Verwalten.htm"));
     verfahrenFüllen();
+    vorsystemeFüllen();
     bFormLoad = true;
     verfahrenGewählt();
     SuchbedingungBilden();
@@ -611,6 +641,8 @@ Suchfelder frmDialog::SuchfelderAusForm() const
     f.vorsystemSichtbar = !ui->cmbSucheVorsystem->isHidden() && ui->cmbSucheVorsystem->ListCount() > 0;
     f.vorsystemIndex = ui->cmbSucheVorsystem->ListIndex();
     f.vorsystemEintrag = ui->cmbSucheVorsystem->Text();
+    f.alleVorsysteme = m_alleVorsysteme;
+    f.vorsysteme = m_vorsysteme;
     f.mandantenIKListe = N::MandantenIKListe.size() > 2 && !m_alleMandanten ? N::MandantenIKListe : QString();
     return f;
 }

@@ -132,6 +132,7 @@ private:
     void mandantenFüllen();
     void verfahrenFüllen();
     void verfahrenGewählt();
+    void vorsystemeFüllen();
     void erweitertSetzen(bool offen);
     void zeitraumStandard();
     void selektionLöschen(bool standard);
@@ -195,6 +196,8 @@ private:
     QHash<QString, QString> m_statusTexte;
     bool m_statusTexteGeladen = false;
     QList<qint32> m_alleTypen;
+    bool m_alleVorsysteme = true;
+    QList<qint32> m_vorsysteme;
     QHash<QString, QList<qint32>> m_typenJeVerfahren;
     Variant m_nachrichtenZeilen; ///< the row records of the message overview
     Variant m_fehlerZeilen; ///< the row records of the error-message list
