@@ -155,6 +155,8 @@ private:
         const std::vector<platform::automation::Variant>& argumente,
         platform::automation::Variant* ergebnis = nullptr);
     platform::automation::ObjectRef tabellenObjekt() const;
+    /// Sets the opened record's status to 'bearbeitet' ("B") and stores it.
+    void bearbeitetSchreiben(const platform::automation::ObjectRef& objekt) const;
     QString tabelle() const
     {
         return m_inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner");

@@ -43,6 +43,19 @@ void frmDialog::protokollieren(const QString& t)
             Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()))});
 }
 
+void frmDialog::bearbeitetSchreiben(const platform::automation::ObjectRef& objekt) const
+{
+    // The status goes by position, 6 in the in-house writer and 9 in the partner writer.
+    callMethod(objekt, QStringLiteral("Edit"));
+    std::vector<Variant> p(m_inhaus ? 6 : 9, Variant::missing());
+    p.back() = Variant(QStringLiteral("B"));
+    callMethod(objekt,
+        m_inhaus ? QStringLiteral("DateiInhausPartnerSchreiben")
+                 : QStringLiteral("DateiKommunikationsPartnerSchreiben"),
+        p);
+    callMethod(objekt, QStringLiteral("Update"));
+}
+
 bool frmDialog::aufDatei(const QString& member, const std::vector<Variant>& argumente, Variant* ergebnis)
 {
     if (m_datei <= 0) {
@@ -87,14 +100,7 @@ void frmDialog::cmdEinlesen_Click()
         } else {
             QString neu = status;
             if (ui->chbMitTechnischerVorprüfung_0->Value() == 0) {
-                callMethod(objekt, QStringLiteral("Edit"));
-                std::vector<Variant> p(m_inhaus ? 6 : 9, Variant::missing());
-                p.back() = Variant(QStringLiteral("B"));
-                callMethod(objekt,
-                    m_inhaus ? QStringLiteral("DateiInhausPartnerSchreiben")
-                             : QStringLiteral("DateiKommunikationsPartnerSchreiben"),
-                    p);
-                callMethod(objekt, QStringLiteral("Update"));
+                bearbeitetSchreiben(objekt);
                 neu = QStringLiteral("B");
             }
             callMethod(
@@ -138,14 +144,7 @@ void frmDialog::cmdStatusOK_Click()
     try {
         callMethod(
             objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
-        callMethod(objekt, QStringLiteral("Edit"));
-        std::vector<Variant> p(m_inhaus ? 6 : 9, Variant::missing());
-        p.back() = Variant(QStringLiteral("B"));
-        callMethod(objekt,
-            m_inhaus ? QStringLiteral("DateiInhausPartnerSchreiben")
-                     : QStringLiteral("DateiKommunikationsPartnerSchreiben"),
-            p);
-        callMethod(objekt, QStringLiteral("Update"));
+        bearbeitetSchreiben(objekt);
         callMethod(objekt, QStringLiteral("CloseRecordSet"));
         protokollieren(QStringLiteral("Status '") + vorher + QStringLiteral("' auf bearbeitet geändert von Benutzer:"));
     } catch (const platform::automation::AutomationError& e) {

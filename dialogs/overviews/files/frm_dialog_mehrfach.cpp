@@ -142,13 +142,6 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
     const auto feld = [&objekt](const char* name) {
         return text(getProperty(objekt, QStringLiteral("Feld"), {Variant(QString::fromUtf8(name))}));
     };
-    const auto bearbeitetSchreiben = [&] {
-        callMethod(objekt, QStringLiteral("Edit"));
-        std::vector<Variant> p(m_inhaus ? 6 : 9, Variant::missing());
-        p.back() = Variant(QStringLiteral("B"));
-        callMethod(objekt, schreiber, p);
-        callMethod(objekt, QStringLiteral("Update"));
-    };
     const auto protokoll = [&](qint32 n, const QString& t) {
         callMethod(D::Sitzung,
             QStringLiteral("ProtokollSchreiben"),
@@ -199,7 +192,7 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
                         callMethod(objekt, QStringLiteral("ErneutesEntschlüsseln"));
                     else {
                         if (ui->chbMitTechnischerVorprüfung_1->Value() == 0) {
-                            bearbeitetSchreiben();
+                            bearbeitetSchreiben(objekt);
                             status = QStringLiteral("B");
                         }
                         callMethod(objekt,
@@ -347,7 +340,7 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
                     continue;
                 }
                 const QString vorher = feld("StatusVerarbeitung");
-                bearbeitetSchreiben();
+                bearbeitetSchreiben(objekt);
                 callMethod(objekt, QStringLiteral("CloseRecordSet"));
                 protokoll(
                     n, QStringLiteral("Status '") + vorher + QStringLiteral("' auf bearbeitet geändert von Benutzer:"));
