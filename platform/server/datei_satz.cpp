@@ -5,6 +5,7 @@
 // Every member that changes a file needs the right to change messages and the file's client.
 #include "platform/server/datei_satz.h"
 
+#include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/server/bedingung_sql.h"
@@ -206,6 +207,25 @@ void dateiSatzKlassenErgänzen(std::vector<Klasse>& klassen)
         k.rechtÄndern = R("NachrichtÄndern");
         klassen.push_back(std::move(k));
     }
+}
+
+void dateiAuftragPrüfen(Datenbank& db, const SitzungsDaten& sitzung, const Variant& service)
+{
+    if (fehlt(service) || service.isNull())
+        return;
+    qint32 nummer = 0;
+    try {
+        nummer = toLong(service);
+    } catch (const AutomationError&) {
+        return;
+    }
+    QSqlQuery q
+        = db.ausführen(QStringLiteral("SELECT \"Kennung\" FROM \"Service\" WHERE \"Nummer\" = ?"), {qlonglong(nummer)});
+    const QString kennung = q.next() ? q.value(0).toString() : QString();
+    q.finish();
+    if (kennung.compare(QLatin1String("KP_NACHRICHTEN_QUITTIEREN"), Qt::CaseInsensitive) == 0
+        && !sitzung.hatRecht(QStringLiteral("BerechtigungNachrichtÄndern")))
+        serverFehler(QStringLiteral("Keine Berechtigung, Nachrichten zu quittieren (BerechtigungNachrichtÄndern)."));
 }
 
 QString dateiSicherungsPfad(qint32 datei, const QString& tabelle)

@@ -215,6 +215,30 @@ TEST_P(DateiSatz, NeueNummernUndSicherung)
     EXPECT_TRUE(toText(callMethod(d, QStringLiteral("DateiEnde"))).startsWith(QLatin1String("UNZ+")));
 }
 
+TEST_P(DateiSatz, QuittierenNurMitDemRechtNachrichtenZuAendern)
+{
+    const QString service
+        = einWert(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'KP_NACHRICHTEN_QUITTIEREN'"));
+    ASSERT_FALSE(service.isEmpty());
+    db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;TerminÄndern' WHERE \"Kennung\" = "
+                       "'SACHBEARBEITER'"));
+    const ObjectRef sitzung = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const ObjectRef auftrag = objekt(sitzung, QStringLiteral("Auftrag"));
+    const QString vorher = einWert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\""));
+    const auto schreiben = [&](const QString& s) {
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(0), true).name(QStringLiteral("Service"), Variant(s.toInt()));
+        return fehlerText([&] { invoke(auftrag, QStringLiteral("AuftragSchreiben"), InvokeKind::Method, a); });
+    };
+    EXPECT_EQ(schreiben(service), "Keine Berechtigung, Nachrichten zu quittieren (BerechtigungNachrichtÄndern).");
+    EXPECT_EQ(einWert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), vorher);
+    // Other services stay open to the right of the orders.
+    const QString anderer = einWert(
+        QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Service\" WHERE \"Kennung\" <> 'KP_NACHRICHTEN_QUITTIEREN'"));
+    EXPECT_TRUE(schreiben(anderer).isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken,
     DateiSatz,
     ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
