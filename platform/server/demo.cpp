@@ -23,6 +23,7 @@
 #include "platform/server/tabellen_pflege.h"
 #include "platform/server/termin_klassen.h"
 #include "platform/server/verkehr_klassen.h"
+#include "platform/server/zertifikat_klassen.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -513,6 +514,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 rehaXmlDemoFüllen(db, zeile);
         }
         kanalDemoAnlegen(db);
+        zertifikatDemoFüllen(db, zeile);
 
         // Program files the clients fetch.
         modul(db,
