@@ -217,7 +217,7 @@ void frmZertifikat::ZertifikatAnzeigen(const Variant& liste, int n)
     } else {
         const Variant r = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Zertifikat")),
             QStringLiteral("FelderLesen"),
-            {Variant(SafeArray::of({Variant(QStringLiteral("Seriennummer"))})),
+            {Variant(SafeArray::of({Variant(), Variant(QStringLiteral("Seriennummer"))})),
                 Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(aussteller.toInt()))});
         QString serie;
         if (r.isArray() && r.asArray().upperBound() >= 1)

@@ -53,6 +53,7 @@ struct Zustand
     bool nurAnzeige = false;
     bool dateiAuswahlOffen = false;
     bool verbunden = false;
+    std::function<void()> dateiBestimmen;
 };
 
 Zustand& z()
@@ -223,7 +224,8 @@ void statusBerechnen(const QString& ik)
     platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = ") + D::SQLText(ik))});
     const Variant rs = platform::automation::callMethod(o,
         QStringLiteral("RecordSetLesen"),
-        {Variant(SafeArray::of({Variant(QStringLiteral("GültigAb")),
+        {Variant(SafeArray::of({Variant(),
+             Variant(QStringLiteral("GültigAb")),
              Variant(QStringLiteral("GültigBis")),
              Variant(QStringLiteral("AufgehobenZum")),
              Variant(QStringLiteral("Seriennummer")),
@@ -385,6 +387,11 @@ void DialogStarten(QWidget* host, bool nurAnzeige)
         aktionen(false, false, false);
     }
     z().dateiAuswahlOffen = false;
+}
+
+void SchlüsselDateiBestimmenSetzen(std::function<void()> bestimmen)
+{
+    z().dateiBestimmen = std::move(bestimmen);
 }
 
 void Initialisieren()
@@ -816,8 +823,8 @@ void SchlüsselDateiWählen()
         return;
     }
     z().dateiAuswahlOffen = true;
-    if (z().host)
-        QMetaObject::invokeMethod(z().host, "cmdSchlüsselDateiBestimmen", Qt::DirectConnection);
+    if (z().dateiBestimmen)
+        z().dateiBestimmen();
 }
 
 void SchlüsselAusDateiEinlesen()

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 /// The certificate tab of the partner dialogs and the trust-centre dialog. It keeps no form of
@@ -23,6 +25,8 @@ bool DateiAuswahlOffen();
 
 /// Once at dialog start: the host form, display-only or with the request part.
 void DialogStarten(QWidget* host, bool nurAnzeige);
+/// The host's `cmdSchlüsselDateiBestimmen`: shows its file chooser for a key file.
+void SchlüsselDateiBestimmenSetzen(std::function<void()> bestimmen);
 void Initialisieren();
 /// Shows a read record's certificates (rows 1 … n, elements 1 … 21) and, when given, its
 /// request part `Verschlüsselung`.
