@@ -71,8 +71,8 @@ void zertifikatDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                 {"Timeout", 600},
                 {"Programm", QStringLiteral("TrustCenter.exe")},
                 {"DruckerVorgabe", false}});
-    QSqlQuery dienst = db.ausführen(
-        QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'TC_GESAMTKEY_ABHOLEN'"));
+    QSqlQuery dienst
+        = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'TC_GESAMTKEY_ABHOLEN'"));
     const qint32 abholen = dienst.next() ? dienst.value(0).toInt() : 0;
     // The channel table of the first demo trust centre serves the new ones as well.
     QSqlQuery kanal
@@ -124,12 +124,12 @@ void zertifikatDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
         nummern.push_back(nr);
         db.ausführen(QStringLiteral("UPDATE \"TrustCenter\" SET \"Kommunikation\" = ? WHERE \"Nummer\" = ?"),
             {kanäle, qlonglong(nr)});
-        db.ausführen(
-            QStringLiteral("INSERT INTO \"ResponderLogin\" (\"Nummer\", \"PartnerKlasse\", \"Partner\", \"Kennung\", "
-                           "\"LoginName\", \"LoginPasswort\", \"LoginAccount\", \"Verzeichnis\", \"VerzeichnisAccess\", "
-                           "\"Netzadressen\", \"x25AbsenderTyp\", \"x25AbsenderDaten\", \"x25EmpfängerTyp\", "
-                           "\"x25EmpfängerDaten\", \"x25CallUserData\") "
-                           "VALUES (?, 'TrustCenter', ?, '', ?, ?, 'TESSARO', ?, 'rcpa', '', 'I', ?, 'K', '', '')"),
+        db.ausführen(QStringLiteral(
+                         "INSERT INTO \"ResponderLogin\" (\"Nummer\", \"PartnerKlasse\", \"Partner\", \"Kennung\", "
+                         "\"LoginName\", \"LoginPasswort\", \"LoginAccount\", \"Verzeichnis\", \"VerzeichnisAccess\", "
+                         "\"Netzadressen\", \"x25AbsenderTyp\", \"x25AbsenderDaten\", \"x25EmpfängerTyp\", "
+                         "\"x25EmpfängerDaten\", \"x25CallUserData\") "
+                         "VALUES (?, 'TrustCenter', ?, '', ?, ?, 'TESSARO', ?, 'rcpa', '', 'I', ?, 'K', '', '')"),
             {qlonglong(db.neueNummer(QStringLiteral("ResponderLogin"))),
                 qlonglong(nr),
                 QString::fromUtf8(t.login),

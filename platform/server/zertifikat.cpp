@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Certificates, certificate requests, trust centres and the key actions of the partner classes.
 // The key actions only store jobs for the server's services; the stand-in does no key work.
-#include "platform/server/zertifikat_klassen.h"
-
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/server/benannte_argumente.h"
@@ -11,11 +9,12 @@
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
 #include "platform/server/termin_auftrag.h"
+#include "platform/server/zertifikat_klassen.h"
+
+#include <QSqlQuery>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-
-#include <QSqlQuery>
 
 namespace platform::server
 {
@@ -91,8 +90,7 @@ Variant datumOderNull(const Variant& v)
 
 qint32 serviceNummer(Datenbank& db, const QString& kennung)
 {
-    QSqlQuery q
-        = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = ?"), {kennung});
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = ?"), {kennung});
     if (!q.next())
         serverFehler(QStringLiteral("Der Service '") + kennung
             + QStringLiteral("' ist nicht eingerichtet! Der Auftrag kann deshalb nicht eingeplant werden!"));
@@ -326,8 +324,7 @@ public:
         if (d <= QDate::currentDate())
             serverFehler(
                 QStringLiteral("Das Datum 'Zertifikat aufheben zum' liegt unzulässigerweise in der Vergangenheit!"));
-        if (!ab.isDate() || !bis.isDate() || d < fromOADate(ab.asDate()).date()
-            || d > fromOADate(bis.asDate()).date())
+        if (!ab.isDate() || !bis.isDate() || d < fromOADate(ab.asDate()).date() || d > fromOADate(bis.asDate()).date())
             serverFehler(QStringLiteral(
                 "Das Datum 'Zertifikat aufheben zum' muß im Gültigkeitsbereich des Zertifikates liegen!"));
         const Variant alt = wert(QStringLiteral("AufgehobenZum"));
@@ -400,7 +397,7 @@ private:
             if (s == QStringLiteral("ZertifikatsRequest") || s == QStringLiteral("Zertifikat")) {
                 const QString bytes = dokumentBytes(v);
                 setzen(s == QStringLiteral("Zertifikat") ? QStringLiteral("ZertifikatDaten")
-                                                        : QStringLiteral("RequestDaten"),
+                                                         : QStringLiteral("RequestDaten"),
                     Variant(bytes));
                 setzen(s, Variant(bytes.isEmpty() ? 0 : 1));
             } else if (s == QStringLiteral("PublicKey")) {
@@ -732,10 +729,11 @@ private:
             kopf.emplace_back(s);
         std::vector<Variant> liste {Variant(SafeArray::of(kopf))};
         QSqlQuery q = db().ausführen(
-            QStringLiteral("SELECT \"Nummer\", \"Typ\", \"Kennung\", \"ObjektNr\", \"Bezeichnung\", \"SperrKennzeichen\", "
-                           "\"StartZeitpunkt\", \"LetzterZeitpunkt\", \"ZeitBerechnung\", \"Service\", \"Parameter\", "
-                           "\"Eingeplant\", \"TatsächlicherLetzterZeitpunkt\" FROM \"Dauerauftrag\" "
-                           "WHERE \"ObjektNr\" = ? AND \"Typ\" = 'TC' ORDER BY \"Nummer\""),
+            QStringLiteral(
+                "SELECT \"Nummer\", \"Typ\", \"Kennung\", \"ObjektNr\", \"Bezeichnung\", \"SperrKennzeichen\", "
+                "\"StartZeitpunkt\", \"LetzterZeitpunkt\", \"ZeitBerechnung\", \"Service\", \"Parameter\", "
+                "\"Eingeplant\", \"TatsächlicherLetzterZeitpunkt\" FROM \"Dauerauftrag\" "
+                "WHERE \"ObjektNr\" = ? AND \"Typ\" = 'TC' ORDER BY \"Nummer\""),
             {qlonglong(nr)});
         const Spaltentyp typen[] = {Spaltentyp::Long,
             Spaltentyp::String,
@@ -866,7 +864,8 @@ private:
         while (q.next())
             alt.insert(q.value(0).toString(), q.value(1).toString());
         db().ausführen(
-            QStringLiteral("DELETE FROM \"ResponderLogin\" WHERE \"PartnerKlasse\" = 'TrustCenter' AND \"Partner\" = ?"),
+            QStringLiteral(
+                "DELETE FROM \"ResponderLogin\" WHERE \"PartnerKlasse\" = 'TrustCenter' AND \"Partner\" = ?"),
             {qlonglong(nr)});
         if (!liste.isArray())
             return;
@@ -883,11 +882,12 @@ private:
             if (passwort == QString::fromUtf16(ResponderPasswortGespeichert))
                 passwort = alt.value(name);
             db().ausführen(
-                QStringLiteral("INSERT INTO \"ResponderLogin\" (\"Nummer\", \"PartnerKlasse\", \"Partner\", \"Kennung\", "
-                               "\"LoginName\", \"LoginPasswort\", \"LoginAccount\", \"Verzeichnis\", "
-                               "\"VerzeichnisAccess\", \"Netzadressen\", \"x25AbsenderTyp\", \"x25AbsenderDaten\", "
-                               "\"x25EmpfängerTyp\", \"x25EmpfängerDaten\", \"x25CallUserData\") "
-                               "VALUES (?, 'TrustCenter', ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                QStringLiteral(
+                    "INSERT INTO \"ResponderLogin\" (\"Nummer\", \"PartnerKlasse\", \"Partner\", \"Kennung\", "
+                    "\"LoginName\", \"LoginPasswort\", \"LoginAccount\", \"Verzeichnis\", "
+                    "\"VerzeichnisAccess\", \"Netzadressen\", \"x25AbsenderTyp\", \"x25AbsenderDaten\", "
+                    "\"x25EmpfängerTyp\", \"x25EmpfängerDaten\", \"x25CallUserData\") "
+                    "VALUES (?, 'TrustCenter', ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {qlonglong(db().neueNummer(QStringLiteral("ResponderLogin"))),
                     qlonglong(nr),
                     name,
@@ -928,7 +928,8 @@ private:
             objekt->invoke(QStringLiteral("ZertifikatLesen"), InvokeKind::Method, a);
             for (int e = 0; e < 19; ++e)
                 liste(qint32(r + 1), e + 1) = a.positional[size_t(e)];
-            liste(qint32(r + 1), 21) = callMethod(objekt, QStringLiteral("FeldLesen"),
+            liste(qint32(r + 1), 21) = callMethod(objekt,
+                QStringLiteral("FeldLesen"),
                 {Variant(QStringLiteral("Format")),
                     Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummern[r]))});
             if (!liste(qint32(r + 1), 21).isString())

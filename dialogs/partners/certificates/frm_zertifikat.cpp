@@ -4,6 +4,7 @@
 #include "ui_frm_zertifikat.h"
 
 #include "dialogs/partners/certificates/zertifikat_logik.h"
+#include "dialogs/partners/common/partner_hauptform.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
@@ -47,9 +48,20 @@ QString alsText(const Variant& v)
     return platform::automation::toText(v);
 }
 
+/// A date of the row as the user reads it in every locale; the zero time stays "00:00:00".
+QString datumText(const Variant& v)
+{
+    if (!v.isDate())
+        return alsText(v);
+    if (v.asDate() == 0.0)
+        return QStringLiteral("00:00:00");
+    const QDateTime d = platform::automation::fromOADate(v.asDate());
+    return d.toString(d.time() == QTime(0, 0) ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+}
+
 QString zeitText(const Variant& v)
 {
-    const QString t = alsText(v);
+    const QString t = datumText(v);
     return t == QLatin1String("00:00:00") ? Unbekannt : t;
 }
 
@@ -155,9 +167,10 @@ void frmZertifikat::Form_Load()
             QStringLiteral("FeldLesen"),
             {Variant(QStringLiteral("Kennung")),
                 Variant(QStringLiteral("WHERE Nummer = ")
-                    + D::SQLZahl(platform::automation::toLong(e(m_liste, i, 9).isNumeric() ? e(m_liste, i, 9) : Variant(0))))});
+                    + D::SQLZahl(
+                        platform::automation::toLong(e(m_liste, i, 9).isNumeric() ? e(m_liste, i, 9) : Variant(0))))});
         ui->comKennung->AddItem(alsText(k) + QLatin1Char('.') + alsText(e(m_liste, i, 8)) + QStringLiteral(" vom ")
-            + alsText(e(m_liste, i, 6)));
+            + datumText(e(m_liste, i, 6)));
         ui->comKennung->setItemData(ui->comKennung->NewIndex(), platform::automation::toLong(e(m_liste, i, 1)));
     }
     if (n == 0) {
@@ -204,11 +217,12 @@ void frmZertifikat::ZertifikatAnzeigen(const Variant& liste, int n)
         return;
     ui->txtNummer->setText(alsText(e(liste, n, 1)));
     ui->txtKennung->setText(alsText(e(liste, n, 2)) + QStringLiteral("; ") + alsText(e(liste, n, 3)));
+    ui->txtKennung->setSelStart(0);
     ui->txtName_1->setText(alsText(e(liste, n, 3)));
     ui->txtDateiKennung->setText(alsText(e(liste, n, 2)).left(8));
     ui->txtAnsprechpartner->setText(alsText(e(liste, n, 5)));
-    ui->txtGültigAb->setText(alsText(e(liste, n, 6)));
-    ui->txtGültigBis->setText(alsText(e(liste, n, 7)));
+    ui->txtGültigAb->setText(datumText(e(liste, n, 6)));
+    ui->txtGültigBis->setText(datumText(e(liste, n, 7)));
     ui->txtSeriennummer->setText(alsText(e(liste, n, 8)));
     ui->txtVerschlüsselungsart->setText(zertifikat::VerschlüsselungsartText(alsText(e(liste, n, 21))));
     const QString aussteller = alsText(e(liste, n, 10)).trimmed();
@@ -224,18 +238,20 @@ void frmZertifikat::ZertifikatAnzeigen(const Variant& liste, int n)
             serie = alsText(r.asArray().at(r.asArray().upperBound() >= 1 ? 1 : 0));
         ui->txtZertifiziererZertifikat->setText(serie.isEmpty() ? QStringLiteral("<Zuweisung unbekannt>") : serie);
     }
-    const QString aufgehoben = alsText(e(liste, n, 19));
-    ui->txtAufgehobenZum->setText(aufgehoben == QLatin1String("00:00:00") ? QStringLiteral("<nicht aufgehoben>") : aufgehoben);
+    const QString aufgehoben = datumText(e(liste, n, 19));
+    ui->txtAufgehobenZum->setText(
+        aufgehoben == QLatin1String("00:00:00") ? QStringLiteral("<nicht aufgehoben>") : aufgehoben);
     const ObjectRef tc = D::ServerObjektErzeugen(QStringLiteral("TrustCenter"));
     platform::automation::callMethod(tc,
         QStringLiteral("OpenRecordSet"),
-        {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(e(liste, n, 9).isNumeric() ? platform::automation::toLong(e(liste, n, 9)) : 0)),
+        {Variant(QStringLiteral("Nummer = ")
+             + D::SQLZahl(e(liste, n, 9).isNumeric() ? platform::automation::toLong(e(liste, n, 9)) : 0)),
             Variant::missing(),
             Variant(true)});
     const Variant tcListe = platform::automation::callMethod(tc, QStringLiteral("Liste"));
-    ui->txtTrustCenter->setText(tcListe.isArray() && tcListe.asArray().dimensions() == 2 && tcListe.asArray().upperBound(1) >= 1
-            ? alsText(tcListe.asArray().at(1, 1))
-            : QStringLiteral("<keine Zuordnung>"));
+    const auto tcZeilen = partnerform::ListenZeilen(tcListe);
+    ui->txtTrustCenter->setText(tcZeilen.empty() ? QStringLiteral("<keine Zuordnung>") : tcZeilen.front().second);
+    ui->txtTrustCenter->setSelStart(0);
     platform::automation::callMethod(tc, QStringLiteral("CloseRecordSet"));
 
     const QByteArray request = dokument(e(liste, n, 11));
@@ -280,7 +296,8 @@ void frmZertifikat::cmdDrucken_Click()
 {
     const qint32 nr = ui->txtNummer->Text().toInt();
     const ObjectRef request = D::ServerObjektErzeugen(QStringLiteral("ZertifikatRequest"));
-    platform::automation::callMethod(request, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(nr))});
+    platform::automation::callMethod(
+        request, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(nr))});
     if (!platform::automation::toBoolean(platform::automation::callMethod(request, QStringLiteral("EOF")))) {
         platform::automation::callMethod(request, QStringLiteral("Edit"));
         platform::automation::letProperty(request,
@@ -293,13 +310,15 @@ void frmZertifikat::cmdDrucken_Click()
     if (ui->txtDruckZertifikatsRequest->Text() != Unbekannt)
         return;
     const ObjectRef z = D::ServerObjektErzeugen(QStringLiteral("Zertifikat"));
-    platform::automation::callMethod(z, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(nr))});
+    platform::automation::callMethod(
+        z, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(nr))});
     if (!platform::automation::toBoolean(platform::automation::callMethod(z, QStringLiteral("EOF")))) {
         platform::automation::Args lesen;
         lesen.positional.assign(19, Variant());
         for (size_t i = 0; i < 19; ++i)
             lesen.markByRef(i);
-        platform::automation::invoke(z, QStringLiteral("ZertifikatLesen"), platform::automation::InvokeKind::Method, lesen);
+        platform::automation::invoke(
+            z, QStringLiteral("ZertifikatLesen"), platform::automation::InvokeKind::Method, lesen);
         const Variant gedruckt = lesen.positional[15];
         if (!gedruckt.isDate() || gedruckt.asDate() == 0.0) {
             const QDateTime jetzt = QDateTime::currentDateTime();
@@ -358,8 +377,9 @@ void frmZertifikat::cmdAufgehobenZumLöschen_Click()
         != framework::dialog::Antwort::Ja)
         return;
     const ObjectRef z = D::ServerObjektErzeugen(QStringLiteral("Zertifikat"));
-    platform::automation::callMethod(
-        z, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt()))});
+    platform::automation::callMethod(z,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt()))});
     platform::automation::Args a;
     a.positional.assign(18, Variant::missing());
     a.positional[17] = Variant(QString());
@@ -392,7 +412,9 @@ void frmZertifikat::cmdAufhebenAusführen_Click()
     const ObjectRef z = D::ServerObjektErzeugen(QStringLiteral("Zertifikat"));
     platform::automation::callMethod(z,
         QStringLiteral("OpenRecordSet"),
-        {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt())), Variant::missing(), Variant(true)});
+        {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt())),
+            Variant::missing(),
+            Variant(true)});
     platform::automation::callMethod(
         z, QStringLiteral("ZertifikatAufheben"), {Variant::date(platform::automation::toOADate(*datum))});
     platform::automation::callMethod(z, QStringLiteral("CloseRecordSet"));
@@ -402,7 +424,8 @@ void frmZertifikat::cmdExportieren_Click()
 {
     const qint32 nr = gewählteNummer();
     const ObjectRef z = D::ServerObjektErzeugen(QStringLiteral("Zertifikat"));
-    platform::automation::callMethod(z, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(nr))});
+    platform::automation::callMethod(
+        z, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(nr))});
     const Variant pk = platform::automation::getProperty(z, QStringLiteral("PrivateKey"));
     // The server hands out only whether a private key exists.
     const bool privat = !(pk.isEmpty() || pk.isNull())
@@ -461,11 +484,13 @@ void frmZertifikat::cmdExportieren_Click()
             + QStringLiteral(". Somit wird nur der öffentliche Schlüssel exportiert!"));
     std::vector<ObjectRef> kette {z};
     for (int tiefe = 0; tiefe < 16; ++tiefe) {
-        const QString weiter = alsText(platform::automation::getProperty(kette.back(), QStringLiteral("ZertifiziererZertifikat")));
+        const QString weiter
+            = alsText(platform::automation::getProperty(kette.back(), QStringLiteral("ZertifiziererZertifikat")));
         if (weiter.isEmpty() || weiter == QLatin1String("0"))
             break;
         const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("Zertifikat"));
-        platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(weiter.toInt()))});
+        platform::automation::callMethod(
+            o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(weiter.toInt()))});
         if (platform::automation::toBoolean(platform::automation::callMethod(o, QStringLiteral("EOF"))))
             break;
         kette.push_back(o);

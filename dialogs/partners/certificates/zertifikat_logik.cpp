@@ -65,9 +65,9 @@ Status SchlüsselStatus(const std::vector<StatusZeile>& eingabe, const QDate& he
     QStringList t {QStringLiteral("Schlüssel-Status:"), Trenner};
     if (!pGültig.empty()) {
         s.farbe = rgb(192, 255, 192);
-        t << QStringLiteral("Es liegt ein gültiger privater Schlüssel vor. Dieser ist noch ") + QString::number(restTage)
-                + QStringLiteral(" Tage gültig bis zum ") + DatumFormatiert(pGültig.front()->gültigBis)
-                + QLatin1Char('.');
+        t << QStringLiteral("Es liegt ein gültiger privater Schlüssel vor. Dieser ist noch ")
+                + QString::number(restTage) + QStringLiteral(" Tage gültig bis zum ")
+                + DatumFormatiert(pGültig.front()->gültigBis) + QLatin1Char('.');
     } else if (!pAblaufend.empty()) {
         s.farbe = rgb(255, 255, 192);
         t << QStringLiteral("Der private Schlüssel läuft in ") + QString::number(restTage)

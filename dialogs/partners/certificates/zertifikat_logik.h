@@ -47,8 +47,9 @@ struct Format
 };
 /// The newest format whose switch date (entries "3", "2", "1") lies before the date; none when
 /// no switch date does (the fields keep what they hold).
-std::optional<Format> FormatVorgabe(
-    const std::optional<QDate>& wechsel1, const std::optional<QDate>& wechsel2, const std::optional<QDate>& wechsel3,
+std::optional<Format> FormatVorgabe(const std::optional<QDate>& wechsel1,
+    const std::optional<QDate>& wechsel2,
+    const std::optional<QDate>& wechsel3,
     const QDate& stichtag);
 
 /// "Gültig bis" of a new request: the same day two years on (28 February for a 29 February).

@@ -4,6 +4,7 @@
 #include "dialogs/partners/certificates/frm_zertifikat.h"
 #include "dialogs/partners/certificates/zertifikat_logik.h"
 #include "dialogs/partners/common/directory.h"
+#include "dialogs/partners/common/partner_hauptform.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
@@ -13,10 +14,12 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
-#include "platform/automation/object.h"
 #include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/paths.h"
 #include "platform/ui/check_box.h"
+#include "platform/ui/colors.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
@@ -26,8 +29,6 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/text_box.h"
-#include "platform/ui/colors.h"
-#include "platform/os/paths.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -73,7 +74,8 @@ template <class T> T* c(const char* name, int index)
 {
     if (!z().host)
         return nullptr;
-    return qobject_cast<T*>(platform::ui::findControl(z().host, platform::ui::arrayElementName(QString::fromUtf8(name), index)));
+    return qobject_cast<T*>(
+        platform::ui::findControl(z().host, platform::ui::arrayElementName(QString::fromUtf8(name), index)));
 }
 
 void sichtbar(QWidget* w, bool an)
@@ -114,10 +116,8 @@ QString kurzesDatum(const QDate& d)
 
 std::optional<QDate> wechselDatum(const char* eintrag)
 {
-    const Variant w
-        = framework::dialog::kalVORITesDialog::EinstellungHolen(QStringLiteral("DATUM_SECURITYTYP"),
-            Variant(QString::fromUtf8(eintrag)),
-            Variant(QString()));
+    const Variant w = framework::dialog::kalVORITesDialog::EinstellungHolen(
+        QStringLiteral("DATUM_SECURITYTYP"), Variant(QString::fromUtf8(eintrag)), Variant(QString()));
     return zertifikat::DatumAusWert(w);
 }
 
@@ -213,15 +213,16 @@ void felderAktiv(bool an)
              "txtSchlüssellänge",
              "txtSchlüsselGültigAb",
              "txtSchlüsselGültigBis"})
-        aktiv(qobject_cast<QWidget*>(z().host ? platform::ui::findControl(z().host, QString::fromUtf8(n)) : nullptr),
-            an);
+        aktiv(
+            qobject_cast<QWidget*>(z().host ? platform::ui::findControl(z().host, QString::fromUtf8(n)) : nullptr), an);
 }
 
 void statusBerechnen(const QString& ik)
 {
     setText("txtSchlüsselStatus", QString());
     const ObjectRef o = zertifikatObjekt();
-    platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = ") + D::SQLText(ik))});
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = ") + D::SQLText(ik))});
     const Variant rs = platform::automation::callMethod(o,
         QStringLiteral("RecordSetLesen"),
         {Variant(SafeArray::of({Variant(),
@@ -367,20 +368,18 @@ void DialogStarten(QWidget* host, bool nurAnzeige)
     } else {
         auto* tc = c<platform::ui::ComboBox>("comTrustCenter");
         const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("TrustCenter"));
-        platform::automation::callMethod(
-            o, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(QStringLiteral("Kennung")), Variant(true)});
+        platform::automation::callMethod(o,
+            QStringLiteral("OpenRecordSet"),
+            {Variant::missing(), Variant(QStringLiteral("Kennung")), Variant(true)});
         const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
         platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
         if (tc) {
             tc->Clear();
             tc->AddItem(QStringLiteral("<kein Trustcenter>"));
             tc->setItemData(0, 0);
-            if (liste.isArray()) {
-                const SafeArray& a = liste.asArray();
-                for (int r = 1; r <= (a.dimensions() == 2 ? a.upperBound(1) : 0); ++r) {
-                    tc->AddItem(alsText(a.at(r, 1)));
-                    tc->setItemData(tc->NewIndex(), platform::automation::toLong(a.at(r, 0)));
-                }
+            for (const auto& [nummer, eintrag] : partnerform::ListenZeilen(liste)) {
+                tc->AddItem(eintrag);
+                tc->setItemData(tc->NewIndex(), nummer);
             }
             tc->setListIndex(0);
         }
@@ -434,7 +433,8 @@ void ZertifikatFüllen(const Variant& liste, const Variant& teil)
     const QString jetzt = D::SQLDatum(QDateTime::currentDateTime());
     const ObjectRef o = zertifikatObjekt();
     if (z().nurAnzeige) {
-        const bool gültig = gibtEs(o, QStringLiteral("Kennung = ") + D::SQLText(ik) + QStringLiteral(" AND GültigBis > ") + jetzt);
+        const bool gültig
+            = gibtEs(o, QStringLiteral("Kennung = ") + D::SQLText(ik) + QStringLiteral(" AND GültigBis > ") + jetzt);
         licht(gültig ? Grün : Rot,
             gültig ? QStringLiteral("Es liegt ein gültiger öffentlicher Schlüssel vor")
                    : QStringLiteral("Es liegt kein gültiger öffentlicher Schlüssel vor"));
@@ -458,7 +458,9 @@ void ZertifikatFüllen(const Variant& liste, const Variant& teil)
         if (chk)
             chk->setValue(0);
     } else {
-        const auto e = [&](int spalte) { return t.dimensions() == 2 && t.upperBound(2) >= spalte ? t.at(1, spalte) : Variant(); };
+        const auto e = [&](int spalte) {
+            return t.dimensions() == 2 && t.upperBound(2) >= spalte ? t.at(1, spalte) : Variant();
+        };
         const Variant tcNr = e(2);
         trustCenterWählenNachNummer(tcNr.isNumeric() ? platform::automation::toLong(tcNr) : 0);
         setText("txtVerschlüsselungAnsprechpartner", alsText(e(3)));
@@ -486,7 +488,8 @@ void ZertifikatFüllen(const Variant& liste, const Variant& teil)
         }
         auto* tc = c<platform::ui::ComboBox>("comTrustCenter");
         if (zeile && tc && tc->ListIndex() <= 0) {
-            const QString nr = alsText(platform::automation::getProperty(o, QStringLiteral("Feld"), {Variant(QStringLiteral("Trustcenter"))}));
+            const QString nr = alsText(
+                platform::automation::getProperty(o, QStringLiteral("Feld"), {Variant(QStringLiteral("Trustcenter"))}));
             if (!nr.isEmpty()) {
                 const QString kennung = nr.rightJustified(9, QLatin1Char('0'));
                 for (int i = 0; i < tc->ListCount(); ++i)
@@ -500,8 +503,9 @@ void ZertifikatFüllen(const Variant& liste, const Variant& teil)
             setText("txtVerschlüsselungAnsprechpartner", alsText(element(liste, 1, 5)));
         platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
         const bool offen = gibtEs(o,
-            QStringLiteral("Kennung = ") + D::SQLText(ik) + QStringLiteral(" AND ZertifikatsRequest <> 0 AND (Zertifikat = 0 OR Zertifikat IS ")
-                + D::SQLNull() + QLatin1Char(')'));
+            QStringLiteral("Kennung = ") + D::SQLText(ik)
+                + QStringLiteral(" AND ZertifikatsRequest <> 0 AND (Zertifikat = 0 OR Zertifikat IS ") + D::SQLNull()
+                + QLatin1Char(')'));
         if (chk)
             chk->setValue(offen ? 1 : 0);
         if (n >= 1)
@@ -535,7 +539,9 @@ Variant ZertifikatAuslesen(const Variant& objekt)
     if (z().nurAnzeige)
         return Variant();
     const ObjectRef o = objekt.isObject() ? platform::automation::objectOf(objekt) : D::DialogObjekt;
-    Variant basis = o ? platform::automation::getProperty(o, QStringLiteral("Feld"), {Variant(QStringLiteral("Verschlüsselung"))}) : Variant();
+    Variant basis = o
+        ? platform::automation::getProperty(o, QStringLiteral("Feld"), {Variant(QStringLiteral("Verschlüsselung"))})
+        : Variant();
     auto* tc = c<platform::ui::ComboBox>("comTrustCenter");
     const qint32 tcNr = tc && tc->ListIndex() >= 0 ? tc->ItemData(tc->ListIndex()) : 0;
     SafeArray t;
@@ -691,7 +697,8 @@ void ParameterÜbernehmen()
                 setText("txtSchlüsselGültigAb", wechsel->toString(QStringLiteral("dd.MM.yyyy")));
         }
     }
-    static const char* const kennungen[3][2] = {{"000000012", "000000002"}, {"000000013", "000000003"}, {"000000005", "000000005"}};
+    static const char* const kennungen[3][2]
+        = {{"000000012", "000000002"}, {"000000013", "000000003"}, {"000000005", "000000005"}};
     for (int i = 0; i < 3; ++i) {
         if (!angehakt("chkTrustcenter", i))
             continue;
@@ -758,7 +765,8 @@ void SicherheitsTypText(const QString& kennung)
         const QString w = alsText(D::EinstellungHolen(QStringLiteral("DATUM_SECURITYTYP"), Variant(1), Variant(0)));
         const QDateTime jetzt = QDateTime::currentDateTime();
         if (w.isEmpty())
-            caption = jetzt.date() > QDate(2013, 1, 1) ? QStringLiteral("SECON2.0 (SHA256)") : QStringLiteral("PKCS#7 (SHA1)");
+            caption = jetzt.date() > QDate(2013, 1, 1) ? QStringLiteral("SECON2.0 (SHA256)")
+                                                       : QStringLiteral("PKCS#7 (SHA1)");
         else {
             const auto d = zertifikat::DatumAusWert(Variant(w));
             caption = d && jetzt.date() > *d ? QStringLiteral("SECON2.0 (SHA256)") : QStringLiteral("PKCS#7 (SHA1)");
@@ -783,11 +791,13 @@ void SchlüsselBeantragen()
             const ObjectRef dateien = D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
             const QString alt = vor.left(8) + QStringLiteral(".crq");
             try {
-                const Variant namen = platform::automation::callMethod(dateien, QStringLiteral("DIRDateienverzeichnis"));
+                const Variant namen
+                    = platform::automation::callMethod(dateien, QStringLiteral("DIRDateienverzeichnis"));
                 if (namen.isArray())
                     for (qint32 i = namen.asArray().lowerBound(); i <= namen.asArray().upperBound(); ++i)
                         if (alsText(namen.asArray().at(i)) == alt)
-                            platform::automation::callMethod(dateien, QStringLiteral("DateienVerzeichnisLöschen"), {Variant(alt)});
+                            platform::automation::callMethod(
+                                dateien, QStringLiteral("DateienVerzeichnisLöschen"), {Variant(alt)});
             } catch (const platform::automation::AutomationError&) {
                 // The stand-in keeps no partner file directory: nothing stale to remove.
             }
@@ -797,7 +807,8 @@ void SchlüsselBeantragen()
         QStringLiteral("Die Generierung eines Schlüssels und die Beantragung eines Zertifikates ist eingeplant.\r\n"
                        "Das für die Beantragung notwendige Formular können Sie nach der erfolgreichen "
                        "Schlüsselgenerierung\r\n über die Zertifikatsanzeige ausdrucken."),
-        QStringLiteral("Die Generierung eines Schlüssels und die Beantragung eines Zertifikates ist zur Zeit nicht zulässig!"));
+        QStringLiteral(
+            "Die Generierung eines Schlüssels und die Beantragung eines Zertifikates ist zur Zeit nicht zulässig!"));
 }
 
 void SchlüsselAbholen()
@@ -811,7 +822,8 @@ void CoCoNetSchlüsselÜbernehmen()
 {
     planen("CoCoNetSchlüsselÜbernehmen",
         QStringLiteral("Das Übernehmen eines Zertifikates aus dem KKS-KH der Firma CoCoNet GmbH wurde eingeplant."),
-        QStringLiteral("Das Übernehmen eines Zertifikates aus dem KKS-KH der Firma CoCoNet GmbH ist zur Zeit nicht zulässig!"));
+        QStringLiteral(
+            "Das Übernehmen eines Zertifikates aus dem KKS-KH der Firma CoCoNet GmbH ist zur Zeit nicht zulässig!"));
 }
 
 void SchlüsselDateiWählen()
@@ -846,13 +858,16 @@ void SchlüsselAusDateiEinlesen()
     }
     const auto einlesen = [&](const QString& eigenschaft) {
         platform::automation::letProperty(D::DialogObjekt, eigenschaft, Variant(PartnerSchlüssel()));
-        platform::automation::callMethod(D::DialogObjekt, QStringLiteral("ZertifikatSchlüsselAusDateiEinlesen"), {Variant(bytes)});
-        Meldung(QStringLiteral("Das Übernehmen eines Zertifikates aus der Datei ") + name + QStringLiteral(" wurde eingeplant."));
+        platform::automation::callMethod(
+            D::DialogObjekt, QStringLiteral("ZertifikatSchlüsselAusDateiEinlesen"), {Variant(bytes)});
+        Meldung(QStringLiteral("Das Übernehmen eines Zertifikates aus der Datei ") + name
+            + QStringLiteral(" wurde eingeplant."));
     };
     try {
         einlesen(QStringLiteral("IK"));
     } catch (const platform::automation::AutomationError&) {
-        const bool rz = D::DialogObjekt && D::DialogObjekt->typeName().compare(QLatin1String("RechenZentrum"), Qt::CaseInsensitive) == 0;
+        const bool rz = D::DialogObjekt
+            && D::DialogObjekt->typeName().compare(QLatin1String("RechenZentrum"), Qt::CaseInsensitive) == 0;
         einlesen(rz ? QStringLiteral("IK") : QStringLiteral("Kennung"));
     }
 }

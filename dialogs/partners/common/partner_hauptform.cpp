@@ -221,6 +221,32 @@ QString KlammerListe(const Variant& liste, bool quoten)
     return QLatin1Char('(') + teile.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
+std::vector<std::pair<qint32, QString>> ListenZeilen(const Variant& liste)
+{
+    std::vector<std::pair<qint32, QString>> zeilen;
+    if (!liste.isArray())
+        return zeilen;
+    const SafeArray& a = liste.asArray();
+    const auto nummer = [](const Variant& v) {
+        try {
+            return v.isNull() || v.isEmpty() ? 0 : platform::automation::toLong(v);
+        } catch (const std::exception&) {
+            return 0;
+        }
+    };
+    if (a.dimensions() == 2) {
+        for (qint32 r = 1; r <= a.upperBound(1); ++r)
+            zeilen.emplace_back(nummer(a.at(r, 0)), textVon(a.at(r, 1)));
+        return zeilen;
+    }
+    for (qint32 r = std::max(1, a.lowerBound()); r <= a.upperBound(); ++r) {
+        const Variant& z = a.at(r);
+        if (z.isArray() && z.asArray().upperBound() >= 1)
+            zeilen.emplace_back(nummer(z.asArray().at(0)), textVon(z.asArray().at(1)));
+    }
+    return zeilen;
+}
+
 bool LöschenFragen(const QString& text, const QString& titel)
 {
     namespace K = framework::dialog::Knöpfe;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <map>
+#include <vector>
 
 namespace platform::ui
 {
@@ -83,6 +84,10 @@ Weitersuche TasteAuswerten(int taste, const QString& boxText, QString& gemerkt, 
 /// "(" + elements 1 … n joined by ", " + ")", each between single quotes with `quoten`; an
 /// array element contributes its element 1; "" for a list without elements beyond 0.
 QString KlammerListe(const platform::automation::Variant& liste, bool quoten = true);
+
+/// The rows of a selection list (`Liste`: rows from 1, each the record number and its text; a
+/// two-dimensional list is read the same way) as number and text.
+std::vector<std::pair<qint32, QString>> ListenZeilen(const platform::automation::Variant& liste);
 
 /// The delete and discard prompts: Yes and No, No the default, the error icon. True for Yes.
 bool LöschenFragen(const QString& text, const QString& titel);

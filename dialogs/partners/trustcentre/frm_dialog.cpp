@@ -21,6 +21,7 @@
 #include "framework/messagelist/nachrichten_liste.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/form_registry.h"
@@ -51,6 +52,16 @@ QString text(const Variant& v)
     return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? QString() : platform::automation::toText(v);
 }
 
+/// A point in time as the user reads it, in every locale: "dd.MM.yyyy HH:mm".
+QString zeitpunkt(const Variant& v)
+{
+    if (!v.isDate())
+        return text(v);
+    return v.asDate() == 0.0
+        ? QString()
+        : platform::automation::fromOADate(v.asDate()).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+}
+
 qint32 zahl(const Variant& v)
 {
     try {
@@ -60,8 +71,8 @@ qint32 zahl(const Variant& v)
     }
 }
 
-const char* const SecurityTexte[] = {
-    "Automatisch (DEFAULT)", "PEM", "PKCS#7 (SHA-1)", "SECON2.0 (SHA-256)", "Fremdsystem (EXTERN)"};
+const char* const SecurityTexte[]
+    = {"Automatisch (DEFAULT)", "PEM", "PKCS#7 (SHA-1)", "SECON2.0 (SHA-256)", "Fremdsystem (EXTERN)"};
 const char* const SecurityWerte[] = {"DEFAULT", "PEM", "PKCS#7", "SECON2.0", "EXTERN"};
 
 /// A selection list of a class (rows from 1: number, text) as a combo box's entries.
@@ -71,15 +82,13 @@ void listeFüllen(platform::ui::ComboBox* box, const QString& klasse, const QStr
     box->AddItem(erster);
     box->setItemData(0, 0);
     const ObjectRef o = D::ServerObjektErzeugen(klasse);
-    platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(ordnung), Variant(true)});
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(ordnung), Variant(true)});
     const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
     platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-    if (!liste.isArray() || liste.asArray().dimensions() != 2)
-        return;
-    const SafeArray& a = liste.asArray();
-    for (int r = 1; r <= a.upperBound(1); ++r) {
-        box->AddItem(text(a.at(r, 1)));
-        box->setItemData(box->NewIndex(), zahl(a.at(r, 0)));
+    for (const auto& [nummer, eintrag] : partnerform::ListenZeilen(liste)) {
+        box->AddItem(eintrag);
+        box->setItemData(box->NewIndex(), nummer);
     }
 }
 
@@ -87,15 +96,13 @@ void listeFüllen(platform::ui::ComboBox* box, const QString& klasse, const QStr
 Variant editorListe(const QString& klasse, const QString& ordnung)
 {
     const ObjectRef o = D::ServerObjektErzeugen(klasse);
-    platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(ordnung), Variant(true)});
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(ordnung), Variant(true)});
     const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
     platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
     std::vector<Variant> zeilen {Variant()};
-    if (liste.isArray() && liste.asArray().dimensions() == 2) {
-        const SafeArray& a = liste.asArray();
-        for (int r = 1; r <= a.upperBound(1); ++r)
-            zeilen.emplace_back(SafeArray::of({a.at(r, 0), a.at(r, 1)}));
-    }
+    for (const auto& [nummer, eintrag] : partnerform::ListenZeilen(liste))
+        zeilen.emplace_back(SafeArray::of({Variant(nummer), Variant(eintrag)}));
     return SafeArray::of(zeilen);
 }
 
@@ -266,7 +273,8 @@ void frmDialog::Form_Activate()
         return;
     m_einstellungGeladen = true;
     try {
-        setAppIni(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(Programm)}));
+        setAppIni(
+            platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(Programm)}));
     } catch (const AutomationError&) {
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
@@ -355,7 +363,8 @@ void frmDialog::ObjektInitialisieren()
     m_historie->ListeLeeren();
     ui->fraHistorie->setVisible(false);
     for (platform::ui::TextBox* t : ui->sstBenutzer->findChildren<platform::ui::TextBox*>())
-        if (t->objectName().startsWith(QLatin1String("txt")) && !t->objectName().startsWith(QLatin1String("txtResponder")))
+        if (t->objectName().startsWith(QLatin1String("txt"))
+            && !t->objectName().startsWith(QLatin1String("txtResponder")))
             t->setText(QString());
     ui->txtKennung->setText(QString());
     ui->txtNummer->setText(QString());
@@ -402,7 +411,8 @@ void frmDialog::sperren(bool gesperrt)
              ui->chkSperrKennzeichen,
              ui->comZeichenCode,
              ui->txtSatzEndeKennung,
-             ui->txtEmailSchluesselAntrag})
+             ui->txtEmailSchluesselAntrag,
+             ui->txtD2DUserID})
         w->setEnabled(!gesperrt);
     ui->txtLetzterZeitpunkt->setEnabled(false);
     ui->optEingeplant->setEnabled(false);
@@ -502,7 +512,8 @@ void frmDialog::ObjektLesen()
     platform::automation::Args a;
     for (const char* f : felder)
         a.name(QString::fromUtf8(f), Variant(), true);
-    platform::automation::invoke(D::DialogObjekt, QStringLiteral("TrustCenterLesen"), platform::automation::InvokeKind::Method, a);
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("TrustCenterLesen"), platform::automation::InvokeKind::Method, a);
     std::map<QString, Variant> w;
     for (const auto& n : a.named)
         w[n.name] = n.value;
@@ -535,11 +546,13 @@ void frmDialog::ObjektLesen()
     Daueraufträge = f("Daueraufträge").isArray() ? f("Daueraufträge") : DA::ListeAnlegen();
     const Variant auftrag = DA::DauerauftragHolen(Daueraufträge, Schlüsselauftrag);
     const SafeArray& z = auftrag.asArray();
-    ui->chkSperrKennzeichen->setValue(!z.at(DA::SperrKennzeichen).isEmpty() && platform::automation::toBoolean(z.at(DA::SperrKennzeichen)) ? 1 : 0);
-    ui->txtStartZeitpunkt->setText(text(z.at(DA::StartZeitpunkt)));
-    ui->txtLetzterZeitpunkt->setText(text(z.at(DA::TatsächlicherLetzterZeitpunkt)));
+    ui->chkSperrKennzeichen->setValue(
+        !z.at(DA::SperrKennzeichen).isEmpty() && platform::automation::toBoolean(z.at(DA::SperrKennzeichen)) ? 1 : 0);
+    ui->txtStartZeitpunkt->setText(zeitpunkt(z.at(DA::StartZeitpunkt)));
+    ui->txtLetzterZeitpunkt->setText(zeitpunkt(z.at(DA::TatsächlicherLetzterZeitpunkt)));
     ui->txtZeitBerechnung->setText(text(z.at(DA::ZeitBerechnung)));
-    ui->optEingeplant->setValue(!z.at(DA::Eingeplant).isEmpty() && platform::automation::toBoolean(z.at(DA::Eingeplant)));
+    ui->optEingeplant->setValue(
+        !z.at(DA::Eingeplant).isEmpty() && platform::automation::toBoolean(z.at(DA::Eingeplant)));
     ui->comZeichenCode->setListIndex(0);
     for (int i = 0; i < ui->comZeichenCode->ListCount(); ++i)
         if (ui->comZeichenCode->ItemData(i) == zahl(f("ZertifikatZeichencode"))) {
@@ -549,7 +562,8 @@ void frmDialog::ObjektLesen()
     ui->txtSatzEndeKennung->setText(text(f("ZertifikatSatzendeKennung")));
     KALVORITesResponderLogin::LoginsFüllen(f("ResponderLogin"));
     kalVORITesZertifikat::ZertifikatFüllen(f("Zertifikat"));
-    framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeFüllen(ui->grdNachrichten, f("Bindungen"), false, 1);
+    framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeFüllen(
+        ui->grdNachrichten, f("Bindungen"), false, 1);
     ui->cmdSofortAbholen->setEnabled(V::Bearbeitungsmodus == V::Anzeigen);
     QStringList zeilen;
     const Variant hinweis = f("HinweisText");
@@ -576,7 +590,8 @@ void frmDialog::ObjektSchreiben(bool)
     z(DA::Eingeplant) = Variant(ui->optEingeplant->isChecked());
     z(DA::Service) = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Service")),
         QStringLiteral("FeldLesen"),
-        {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(QStringLiteral("TC_GESAMTKEY_ABHOLEN")))});
+        {Variant(QStringLiteral("Nummer")),
+            Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(QStringLiteral("TC_GESAMTKEY_ABHOLEN")))});
     DA::DauerauftragEintragen(Daueraufträge, Variant(z));
     Variant logins;
     KALVORITesResponderLogin::LoginsAuslesen(logins);
@@ -609,7 +624,8 @@ void frmDialog::ObjektSchreiben(bool)
     a.name(QStringLiteral("EmailSchluesselAntrag"), Variant(ui->txtEmailSchluesselAntrag->Text().trimmed()));
     if (m_kanäle)
         a.name(QStringLiteral("Kommunikation"), m_kanäle->Schreiben());
-    platform::automation::invoke(D::DialogObjekt, QStringLiteral("TrustcenterSchreiben"), platform::automation::InvokeKind::Method, a);
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("TrustcenterSchreiben"), platform::automation::InvokeKind::Method, a);
 }
 
 bool frmDialog::ObjektPrüfen()
@@ -625,16 +641,19 @@ bool frmDialog::ObjektPrüfen()
     if (ui->txtName->Text().trimmed().isEmpty())
         return fehler(QStringLiteral("Der Trustcenter-Name muß gefüllt sein!"));
     if (!K::IstDatum(Variant(ui->txtStartZeitpunkt->Text())))
-        return fehler(QStringLiteral("Es muß ein zulässiger Startzeitpunkt in der Form 'TT.MM.JJJJ SS:MM' eingegeben werden!"));
+        return fehler(
+            QStringLiteral("Es muß ein zulässiger Startzeitpunkt in der Form 'TT.MM.JJJJ SS:MM' eingegeben werden!"));
     bool suchen = V::Bearbeitungsmodus == V::Anlegen;
     if (V::Bearbeitungsmodus == V::Ändern && ui->comKennung->ListIndex() > 0) {
-        const QString alt = ui->comKennung->List(ui->comKennung->ListIndex()).section(QLatin1Char(';'), 0, 0).trimmed().toUpper();
+        const QString alt
+            = ui->comKennung->List(ui->comKennung->ListIndex()).section(QLatin1Char(';'), 0, 0).trimmed().toUpper();
         suchen = alt != kennung;
     }
     if (suchen) {
         const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("TrustCenter"));
-        const Variant nr = platform::automation::callMethod(
-            o, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(kennung))});
+        const Variant nr = platform::automation::callMethod(o,
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(kennung))});
         if (zahl(nr) != 0)
             return fehler(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. ") + CRLF
                 + QStringLiteral("Bitte wählen Sie eine andere Kennung."));
@@ -670,8 +689,9 @@ void frmDialog::sstBenutzer_Click()
 void frmDialog::cmdSofortAbholen_Click()
 {
     mitWarten([this] {
-        platform::automation::callMethod(
-            D::DialogObjekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt()))});
+        platform::automation::callMethod(D::DialogObjekt,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt()))});
         platform::automation::callMethod(D::DialogObjekt, QStringLiteral("SchlüsselSofortAbholen"));
         platform::automation::callMethod(D::DialogObjekt, QStringLiteral("CloseRecordSet"));
     });
@@ -681,15 +701,19 @@ void frmDialog::cmdSofortAbholen_Click()
 void frmDialog::cmdPartnerAbholen_Click()
 {
     mitWarten([this] {
-        platform::automation::letProperty(
-            D::DialogObjekt, QStringLiteral("Feld"), Variant(ui->txtKennung->Text()), {Variant(QStringLiteral("Kennung"))});
+        platform::automation::letProperty(D::DialogObjekt,
+            QStringLiteral("Feld"),
+            Variant(ui->txtKennung->Text()),
+            {Variant(QStringLiteral("Kennung"))});
         platform::automation::letProperty(D::DialogObjekt,
             QStringLiteral("Feld"),
             Variant(D::SQLZahl(ui->txtNummer->Text().toInt())),
             {Variant(QStringLiteral("Nummer"))});
-        platform::automation::callMethod(D::DialogObjekt, QStringLiteral("KommunikationsPartnerSchlüsselSofortAbholen"));
+        platform::automation::callMethod(
+            D::DialogObjekt, QStringLiteral("KommunikationsPartnerSchlüsselSofortAbholen"));
     });
-    Meldung(QStringLiteral("Das Abholen der Zertifikate aller Partner vom Trustcenter wurde eingeplant."), Knöpfe::Information);
+    Meldung(QStringLiteral("Das Abholen der Zertifikate aller Partner vom Trustcenter wurde eingeplant."),
+        Knöpfe::Information);
 }
 
 void frmDialog::cmdZertifikatAbholen_Click()
@@ -698,8 +722,10 @@ void frmDialog::cmdZertifikatAbholen_Click()
     if (ik.isEmpty())
         return;
     mitWarten([this, &ik] {
-        platform::automation::letProperty(
-            D::DialogObjekt, QStringLiteral("Feld"), Variant(ui->txtKennung->Text()), {Variant(QStringLiteral("Kennung"))});
+        platform::automation::letProperty(D::DialogObjekt,
+            QStringLiteral("Feld"),
+            Variant(ui->txtKennung->Text()),
+            {Variant(QStringLiteral("Kennung"))});
         platform::automation::letProperty(D::DialogObjekt,
             QStringLiteral("Feld"),
             Variant(D::SQLZahl(ui->txtNummer->Text().toInt())),

@@ -64,7 +64,8 @@ TEST_P(Zertifikate, ZeileNachPositionPrivaterSchluesselNurAlsKennzeichen)
     EXPECT_TRUE(z[18].isDate());
     EXPECT_EQ(z[18].asDate(), 0.0); // not revoked
     // The protected key column is no field of the class.
-    EXPECT_THROW(callMethod(o, QStringLiteral("FeldLesen"),
+    EXPECT_THROW(callMethod(o,
+                     QStringLiteral("FeldLesen"),
                      {Variant(QStringLiteral("PrivateKeyDaten")), Variant(QStringLiteral("WHERE Nummer > 0"))}),
         AutomationError);
 
@@ -95,8 +96,8 @@ TEST_P(Zertifikate, ExportUndAufhebenNurMitRecht)
     const ObjectRef o = zertifikat(admin, QStringLiteral("100231"));
     // A key pair leaves the server only enciphered, and only with a password.
     EXPECT_THROW(callMethod(o, QStringLiteral("KeyExportieren"), {Variant(QStringLiteral("PKCS12"))}), AutomationError);
-    const Variant teile
-        = callMethod(o, QStringLiteral("KeyExportieren"), {Variant(QStringLiteral("RSA")), Variant(QStringLiteral("x"))});
+    const Variant teile = callMethod(
+        o, QStringLiteral("KeyExportieren"), {Variant(QStringLiteral("RSA")), Variant(QStringLiteral("x"))});
     ASSERT_TRUE(teile.isArray());
     ASSERT_EQ(teile.asArray().upperBound(), 4);
     EXPECT_EQ(toText(teile.asArray().at(3)), QStringLiteral(".key"));

@@ -58,8 +58,14 @@ TEST(SchluesselStatus, GruppenUndSchwellen)
             {privat("100002", 10), privat("100001", 200)},
             0xC0FFC0,
             "Es liegt ein gültiger privater Schlüssel vor. Dieser ist noch 200 Tage gültig bis zum 07.07. 2027."},
-        {"nur aufgehoben", {privat("100001", 200, true)}, 0x8080FF, "Es liegt kein gültiger privater Schlüssel vor !!!"},
-        {"Antrag mit 7 Zeichen", {privat("REQ2026", 300)}, 0x8080FF, "Es liegt kein gültiger privater Schlüssel vor !!!"},
+        {"nur aufgehoben",
+            {privat("100001", 200, true)},
+            0x8080FF,
+            "Es liegt kein gültiger privater Schlüssel vor !!!"},
+        {"Antrag mit 7 Zeichen",
+            {privat("REQ2026", 300)},
+            0x8080FF,
+            "Es liegt kein gültiger privater Schlüssel vor !!!"},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -73,16 +79,20 @@ TEST(SchluesselStatus, GruppenUndSchwellen)
     EXPECT_EQ(zeile(SchlüsselStatus({privat("100001", 200, true)}, Heute), 3),
         QStringLiteral("es liegen keine abgelaufenen Schlüssel vor."));
     const Status antrag = SchlüsselStatus({privat("REQ2026", 300)}, Heute);
-    EXPECT_TRUE(antrag.text.contains(QStringLiteral("Es liegt ein offener Schlüsselantrag vor.\r\nAntrag: REQ2026 von ")));
+    EXPECT_TRUE(
+        antrag.text.contains(QStringLiteral("Es liegt ein offener Schlüsselantrag vor.\r\nAntrag: REQ2026 von ")));
     const Status alt = SchlüsselStatus({privat("099120", -30)}, Heute);
-    EXPECT_EQ(zeile(alt, 3), QStringLiteral("letzter gültiger Schlüssel mit Seriennummer: 099120 von 22.02. 2026 bis 19.11. 2026"));
+    EXPECT_EQ(zeile(alt, 3),
+        QStringLiteral("letzter gültiger Schlüssel mit Seriennummer: 099120 von 22.02. 2026 bis 19.11. 2026"));
 }
 
 TEST(SchluesselStatus, OeffentlicheSchluesselGezaehlt)
 {
     const Status s = SchlüsselStatus(
-        {öffentlich("510077", 500), öffentlich("510078", 400), öffentlich("510012", 12), öffentlich("400001", 0)}, Heute);
-    EXPECT_TRUE(s.text.contains(QStringLiteral("Es liegen gültige öffentlichen Schlüssel vor. Anzahl:2\r\nletzter Schlüssel: 510077 von ")));
+        {öffentlich("510077", 500), öffentlich("510078", 400), öffentlich("510012", 12), öffentlich("400001", 0)},
+        Heute);
+    EXPECT_TRUE(s.text.contains(
+        QStringLiteral("Es liegen gültige öffentlichen Schlüssel vor. Anzahl:2\r\nletzter Schlüssel: 510077 von ")));
     EXPECT_TRUE(s.text.contains(QStringLiteral("Es liegen abgelaufene öffentlichen Schlüssel vor. Anzahl:1")));
     EXPECT_TRUE(s.text.contains(QStringLiteral("Es liegen ablaufende öffentlichen Schlüssel vor. Anzahl:1")));
     // Expired before expiring, as the text lists them.
@@ -145,15 +155,19 @@ TEST(Aufheben, BereichUndVergangenheit)
         QStringLiteral("Das Datum 'Zertifikat aufheben zum' muß im Gültigkeitsbereich des Zertifikates liegen!"));
     EXPECT_EQ(AufhebenPrüfen(Heute.addDays(3), std::nullopt, bis, QString(), false, Heute),
         QStringLiteral("Der Gültigkeitsbereich des Zertifikates ist nicht bekannt!"));
-    EXPECT_EQ(prüfen(Heute.addDays(3), true), QStringLiteral("Das Zertifikat ist bereits zum 01.02.2027aufgehoben worden!"));
+    EXPECT_EQ(
+        prüfen(Heute.addDays(3), true), QStringLiteral("Das Zertifikat ist bereits zum 01.02.2027aufgehoben worden!"));
 }
 
 TEST(Zertifikatliste, SendenParameterUndFormattexte)
 {
-    EXPECT_EQ(SendenParameter(QStringLiteral("000000012; ITSG"), QStringLiteral("260100013; Klinik"),
+    EXPECT_EQ(SendenParameter(QStringLiteral("000000012; ITSG"),
+                  QStringLiteral("260100013; Klinik"),
                   QStringLiteral("000000012.100231 vom 01.01.2026")),
         (std::vector<QString> {"000000012", "260100013", "100231"}));
-    EXPECT_EQ(SendenParameter(QStringLiteral("000000012; ITSG"), QStringLiteral("260100013; Klinik"), QStringLiteral("ohne Punkt")).size(),
+    EXPECT_EQ(SendenParameter(
+                  QStringLiteral("000000012; ITSG"), QStringLiteral("260100013; Klinik"), QStringLiteral("ohne Punkt"))
+                  .size(),
         2u);
     EXPECT_EQ(VerschlüsselungsartText(QStringLiteral("sec-2019")), QStringLiteral("sec-2019"));
     EXPECT_EQ(VerschlüsselungsartText(QStringLiteral("SECON2.0")), QStringLiteral("PKCS#7 (SECON2.0/SHA-256)"));

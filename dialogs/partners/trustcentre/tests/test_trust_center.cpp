@@ -40,8 +40,9 @@ protected:
     }
     static qint32 aufträge(const char* service)
     {
-        return abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\" a JOIN \"Service\" s ON s.\"Nummer\" = a.\"Service\" "
-                                      "WHERE s.\"Kennung\" = ?"),
+        return abfrage(
+            QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\" a JOIN \"Service\" s ON s.\"Nummer\" = a.\"Service\" "
+                           "WHERE s.\"Kennung\" = ?"),
             {QString::fromUtf8(service)})
             .value(0)
             .toInt();
@@ -106,24 +107,29 @@ TEST_F(TrustCenter, AendernSpeichernUndWiederLesen)
     speichern();
     EXPECT_TRUE(meldungen.filter(QStringLiteral("prüfen")).isEmpty()) << meldungen.join('\n').toStdString();
 
-    QSqlQuery tc = abfrage(QStringLiteral("SELECT \"Ort\", \"Nummer\" FROM \"TrustCenter\" WHERE \"Kennung\" = '000000012'"));
+    QSqlQuery tc
+        = abfrage(QStringLiteral("SELECT \"Ort\", \"Nummer\" FROM \"TrustCenter\" WHERE \"Kennung\" = '000000012'"));
     EXPECT_EQ(tc.value(0).toString(), QStringLiteral("Offenbach"));
     const qint32 nr = tc.value(1).toInt();
-    QSqlQuery da = abfrage(QStringLiteral("SELECT \"ZeitBerechnung\", \"Service\", \"ObjektNr\", \"Bezeichnung\", COUNT(*) OVER () "
-                                          "FROM \"Dauerauftrag\" WHERE \"Typ\" = 'TC' AND \"ObjektNr\" = ?"),
+    QSqlQuery da = abfrage(
+        QStringLiteral("SELECT \"ZeitBerechnung\", \"Service\", \"ObjektNr\", \"Bezeichnung\", COUNT(*) OVER () "
+                       "FROM \"Dauerauftrag\" WHERE \"Typ\" = 'TC' AND \"ObjektNr\" = ?"),
         {nr});
     EXPECT_EQ(da.value(0).toString(), QStringLiteral("Tag + 7"));
     EXPECT_EQ(da.value(1).toInt(),
-        abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'TC_GESAMTKEY_ABHOLEN'")).value(0).toInt());
+        abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'TC_GESAMTKEY_ABHOLEN'"))
+            .value(0)
+            .toInt());
     EXPECT_EQ(da.value(3).toString(), QStringLiteral("TC.SCHLUESSEL.HOLEN"));
     EXPECT_EQ(da.value(4).toInt(), 1);
     QSqlQuery lg = abfrage(QStringLiteral("SELECT \"LoginPasswort\", \"x25AbsenderTyp\" FROM \"ResponderLogin\" WHERE "
                                           "\"LoginName\" = 'ZWEIT'"));
     EXPECT_EQ(lg.value(0).toString(), QStringLiteral("Geheim2"));
     EXPECT_EQ(lg.value(1).toString(), QStringLiteral("U"));
-    EXPECT_EQ(abfrage(QStringLiteral("SELECT \"LoginPasswort\" FROM \"ResponderLogin\" WHERE \"LoginName\" = 'ITSGRESP'"))
-                  .value(0)
-                  .toString(),
+    EXPECT_EQ(
+        abfrage(QStringLiteral("SELECT \"LoginPasswort\" FROM \"ResponderLogin\" WHERE \"LoginName\" = 'ITSGRESP'"))
+            .value(0)
+            .toString(),
         QStringLiteral("demo-responder"));
 
     // Read again: what was saved comes back.
@@ -164,11 +170,13 @@ TEST_F(TrustCenter, PruefungenUndAbholauftraege)
     ui->txtStartZeitpunkt->setText(QString());
     meldungen.clear();
     speichern();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Es muß ein zulässiger Startzeitpunkt in der Form 'TT.MM.JJJJ SS:MM' eingegeben werden!")));
+    EXPECT_TRUE(meldungen.contains(
+        QStringLiteral("Es muß ein zulässiger Startzeitpunkt in der Form 'TT.MM.JJJJ SS:MM' eingegeben werden!")));
     ui->txtStartZeitpunkt->setText(QStringLiteral("01.01.2027 06:00"));
     meldungen.clear();
     speichern();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung.")))
+    EXPECT_TRUE(meldungen.contains(
+        QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung.")))
         << meldungen.join('\n').toStdString();
 }
 
