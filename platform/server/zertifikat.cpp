@@ -233,6 +233,10 @@ void zertifikatKlassenErgänzen(std::vector<Klasse>& klassen)
     login.rechtÄndern = R("KrankenkasseÄndern");
     login.intern = true;
     klassen.push_back(login);
+    // The request part of the partners whose keys the installation generates.
+    for (const char* partner : {"InhausPartner", "KommunikationsPartner"})
+        if (Klasse* k = klasseFinden(klassen, partner))
+            spaltenErgänzen(*k, {A("Verschlüsselung")});
     if (Klasse* tc = klasseFinden(klassen, "TrustCenter"))
         spaltenErgänzen(*tc,
             {S("Straße"),

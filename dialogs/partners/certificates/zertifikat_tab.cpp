@@ -539,9 +539,14 @@ Variant ZertifikatAuslesen(const Variant& objekt)
     if (z().nurAnzeige)
         return Variant();
     const ObjectRef o = objekt.isObject() ? platform::automation::objectOf(objekt) : D::DialogObjekt;
-    Variant basis = o
-        ? platform::automation::getProperty(o, QStringLiteral("Feld"), {Variant(QStringLiteral("Verschlüsselung"))})
-        : Variant();
+    Variant basis;
+    try {
+        if (o)
+            basis = platform::automation::getProperty(
+                o, QStringLiteral("Feld"), {Variant(QStringLiteral("Verschlüsselung"))});
+    } catch (const platform::automation::AutomationError&) {
+        // A record not stored yet has no part: a new one is built.
+    }
     auto* tc = c<platform::ui::ComboBox>("comTrustCenter");
     const qint32 tcNr = tc && tc->ListIndex() >= 0 ? tc->ItemData(tc->ListIndex()) : 0;
     SafeArray t;

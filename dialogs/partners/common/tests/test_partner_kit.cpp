@@ -130,17 +130,21 @@ TEST(Weitersuchen, UmbruchEinmalUndOhneTreffer)
     EXPECT_EQ(gemerkt, QStringLiteral("DKT"));
     EXPECT_EQ(partnerform::TasteAuswerten(23, QStringLiteral("x"), gemerkt, false), partnerform::Weitersuche::Suchen);
     EXPECT_EQ(gemerkt, QStringLiteral("DKT"));
-    EXPECT_EQ(partnerform::TasteAuswerten('5', QStringLiteral("26010001"), gemerkt, true), partnerform::Weitersuche::Runter);
-    EXPECT_EQ(partnerform::TasteAuswerten('5', QStringLiteral("2601000"), gemerkt, true), partnerform::Weitersuche::Keine);
+    EXPECT_EQ(
+        partnerform::TasteAuswerten('5', QStringLiteral("26010001"), gemerkt, true), partnerform::Weitersuche::Runter);
+    EXPECT_EQ(
+        partnerform::TasteAuswerten('5', QStringLiteral("2601000"), gemerkt, true), partnerform::Weitersuche::Keine);
 }
 
 TEST(KlammerListe, QuotenUndArrayElemente)
 {
     EXPECT_EQ(partnerform::KlammerListe(SafeArray::of({Variant()})), QString());
-    EXPECT_EQ(partnerform::KlammerListe(SafeArray::of({Variant(), Variant(1), Variant(2)}), false), QStringLiteral("(1, 2)"));
+    EXPECT_EQ(
+        partnerform::KlammerListe(SafeArray::of({Variant(), Variant(1), Variant(2)}), false), QStringLiteral("(1, 2)"));
     // A quote inside a value is doubled, so that the list stays one SQL literal per value.
-    EXPECT_EQ(partnerform::KlammerListe(SafeArray::of(
-                  {Variant(), Variant(QStringLiteral("O'Neil")), Variant(SafeArray::of({Variant(), Variant(QStringLiteral("B"))}))})),
+    EXPECT_EQ(partnerform::KlammerListe(SafeArray::of({Variant(),
+                  Variant(QStringLiteral("O'Neil")),
+                  Variant(SafeArray::of({Variant(), Variant(QStringLiteral("B"))}))})),
         QStringLiteral("('O''Neil', 'B')"));
 }
 
