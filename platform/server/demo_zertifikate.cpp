@@ -57,12 +57,15 @@ void zertifikatDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
     for (const auto& [kennung, bezeichnung] : {std::pair {"TC_GESAMTKEY_ABHOLEN", "Globale Schlüsseldatei abholen"},
              std::pair {"TC_PARTNERKEYS_ABHOLEN", "Zertifikate aller Partner abholen"},
              std::pair {"TC_IKKEY_ABHOLEN", "Zertifikat einer IK abholen"},
-             std::pair {"TC_ZERTIFIKATSREQUEST_SENDEN", "Zertifikatsrequest senden"},
-             std::pair {"IP_CRQ_ERZEUGEN", "Zertifikatsrequest erzeugen"},
              std::pair {"ZERTIFIKAT_BEANTRAGEN", "Schlüssel generieren und Zertifikat beantragen"},
              std::pair {"ZERTIFIKAT_ABHOLEN", "Beantragtes Zertifikat abholen"},
              std::pair {"COCONET_SCHLUESSEL_UEBERNEHMEN", "Schlüssel aus dem KKS-KH übernehmen"},
-             std::pair {"ZERTIFIKAT_DATEI_EINLESEN", "Zertifikat aus Datei einlesen"}})
+             std::pair {"ZERTIFIKAT_DATEI_EINLESEN", "Zertifikat aus Datei einlesen"}}) {
+        // The request services ("TC_ZERTIFIKATSREQUEST_SENDEN", "IP_CRQ_ERZEUGEN") are the demo's own.
+        QSqlQuery da = db.ausführen(
+            QStringLiteral("SELECT 1 FROM \"Service\" WHERE \"Kennung\" = ?"), {QString::fromUtf8(kennung)});
+        if (da.next())
+            continue;
         einfügen("Service",
             W {{"Kennung", QString::fromUtf8(kennung)},
                 {"Bezeichnung", QString::fromUtf8(bezeichnung)},
@@ -71,6 +74,7 @@ void zertifikatDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                 {"Timeout", 600},
                 {"Programm", QStringLiteral("TrustCenter.exe")},
                 {"DruckerVorgabe", false}});
+    }
     QSqlQuery dienst
         = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'TC_GESAMTKEY_ABHOLEN'"));
     const qint32 abholen = dienst.next() ? dienst.value(0).toInt() : 0;

@@ -339,7 +339,7 @@ void frmZertifikat::cmdSenden_Click()
 {
     if (ui->comKennung->ListIndex() < 0)
         return;
-    std::vector<Variant> p;
+    std::vector<Variant> p {Variant::null()};
     for (const QString& t : zertifikat::SendenParameter(
              ui->txtTrustCenter->Text(), ui->txtKennung->Text(), ui->comKennung->List(ui->comKennung->ListIndex())))
         p.emplace_back(t);
@@ -352,7 +352,7 @@ void frmZertifikat::cmdErstellen_Click()
 {
     if (ui->comKennung->ListIndex() < 0)
         return;
-    Variant parameter = SafeArray::of({Variant(gewählteNummer())});
+    Variant parameter = SafeArray::of({Variant::null(), Variant(gewählteNummer())});
     V::AuftragEinplanen(QStringLiteral("IP_CRQ_ERZEUGEN"), parameter);
     Meldung(QStringLiteral("Das erneute erstellen des Zertifikatsrequests wurde erfolgreich eingeplant!"));
 }

@@ -61,14 +61,27 @@ protected:
             QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" ORDER BY \"Nummer\""));
         ik = q.next() ? q.value(0).toString() : QString();
         host = new QWidget();
-        for (const char* n : {"txtKennung", "txtName", "txtStraße", "txtOrt", "txtZertifikat", "txtVerschlüsselungAnsprechpartner",
-                 "txtSchlüssellänge", "txtSchlüsselGültigAb", "txtSchlüsselGültigBis", "txtSchlüsselStatus",
+        for (const char* n : {"txtKennung",
+                 "txtName",
+                 "txtStraße",
+                 "txtOrt",
+                 "txtZertifikat",
+                 "txtVerschlüsselungAnsprechpartner",
+                 "txtSchlüssellänge",
+                 "txtSchlüsselGültigAb",
+                 "txtSchlüsselGültigBis",
+                 "txtSchlüsselStatus",
                  "txtZertifikatSchlüsselAusDateiEinlesen"})
             neu<TextBox>(n);
         for (const char* n : {"comKennung", "comTrustCenter"})
             neu<ComboBox>(n);
-        for (const char* n : {"cmdZertifikat", "cmdTrustCenterAnzeigen", "cmdSchlüsselBeantragen", "cmdSchlüsselAbholen",
-                 "cmdCoCoNetÜbernehmen", "cmdSchlüsselAusDateiEinlesen", "cmdSchlüsselParameter_0"})
+        for (const char* n : {"cmdZertifikat",
+                 "cmdTrustCenterAnzeigen",
+                 "cmdSchlüsselBeantragen",
+                 "cmdSchlüsselAbholen",
+                 "cmdCoCoNetÜbernehmen",
+                 "cmdSchlüsselAusDateiEinlesen",
+                 "cmdSchlüsselParameter_0"})
             neu<CommandButton>(n);
         neu<CheckBox>("chkOffenerZertifikatsrequest");
         for (int i = 0; i < 3; ++i) {
@@ -116,7 +129,8 @@ protected:
     static qint32 aufträge(const char* service)
     {
         QSqlQuery q = platform::server::Server::instanz().db().ausführen(
-            QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\" a JOIN \"Service\" s ON s.\"Nummer\" = a.\"Service\" WHERE s.\"Kennung\" = ?"),
+            QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\" a JOIN \"Service\" s ON s.\"Nummer\" = a.\"Service\" "
+                           "WHERE s.\"Kennung\" = ?"),
             {QString::fromUtf8(service)});
         return q.next() ? q.value(0).toInt() : -1;
     }
@@ -148,14 +162,16 @@ TEST_F(Tab, NeuerAntragUndSchluesselstatus)
     EXPECT_EQ(feld("txtSchlüssellänge")->Text(), QStringLiteral("4096"));
     EXPECT_TRUE(c<OptionButton>("optSchlüsselParameter_2")->isChecked());
     EXPECT_EQ(feld("txtSchlüsselGültigAb")->Text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
-    EXPECT_EQ(feld("txtSchlüsselGültigBis")->Text(), QDate::currentDate().addYears(2).toString(QStringLiteral("dd.MM.yy")));
+    EXPECT_EQ(
+        feld("txtSchlüsselGültigBis")->Text(), QDate::currentDate().addYears(2).toString(QStringLiteral("dd.MM.yy")));
 
     // A record without request part: the count, the status, the defaults of today's rule.
     Z::ZertifikatFüllen(liste(4), Variant(SafeArray(0, 0, 0, 8)));
     EXPECT_EQ(feld("txtZertifikat")->Text(), QStringLiteral("Es sind 4 Zertifikate vorhanden!"));
     EXPECT_TRUE(c<CommandButton>("cmdZertifikat")->isEnabled());
     const QString status = feld("txtSchlüsselStatus")->Text();
-    EXPECT_TRUE(status.contains(QStringLiteral("Es liegt ein gültiger privater Schlüssel vor. Dieser ist noch 400 Tage")))
+    EXPECT_TRUE(
+        status.contains(QStringLiteral("Es liegt ein gültiger privater Schlüssel vor. Dieser ist noch 400 Tage")))
         << status.toStdString();
     EXPECT_TRUE(status.contains(QStringLiteral("Antrag: REQ2026 von "))) << status.toStdString();
     EXPECT_EQ(feld("txtSchlüsselStatus")->BackColor(), 0xC0FFC0u);
@@ -203,7 +219,8 @@ TEST_F(Tab, NurAnzeigeOhneAntragsteil)
     feld("txtKennung")->setText(QStringLiteral("000000013"));
     Z::ZertifikatFüllen(liste(1));
     EXPECT_EQ(feld("txtZertifikat")->Text(), QStringLiteral("Es ist ein Zertifikat vorhanden!"));
-    EXPECT_EQ(c<Label>("lblZertifikat_11")->Caption(), QStringLiteral("Es liegt ein gültiger öffentlicher Schlüssel vor"));
+    EXPECT_EQ(
+        c<Label>("lblZertifikat_11")->Caption(), QStringLiteral("Es liegt ein gültiger öffentlicher Schlüssel vor"));
     EXPECT_TRUE(Z::ZertifikatAuslesen().isEmpty());
 }
 
@@ -234,7 +251,8 @@ TEST_F(Tab, SchluesselaktionenPlanenNurAuftraege)
     Z::DialogStarten(host, false);
     Z::SchlüsselBeantragen();
     EXPECT_EQ(meldungen.value(0),
-        QStringLiteral("Die Generierung eines Schlüssels und die Beantragung eines Zertifikates ist zur Zeit nicht zulässig!"));
+        QStringLiteral(
+            "Die Generierung eines Schlüssels und die Beantragung eines Zertifikates ist zur Zeit nicht zulässig!"));
     EXPECT_EQ(aufträge("ZERTIFIKAT_BEANTRAGEN"), 0);
     auto* kennung = c<ComboBox>("comKennung");
     kennung->AddItem(ik + QStringLiteral("; Demo-Haus"));
@@ -259,7 +277,8 @@ TEST_F(Tab, SchluesselaktionenPlanenNurAuftraege)
     EXPECT_EQ(bestimmt, 1);
     feld("txtZertifikatSchlüsselAusDateiEinlesen")->setText(m_ordner.filePath(QStringLiteral("fehlt.cer")));
     Z::SchlüsselAusDateiEinlesen();
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Das Übernehmen eines Zertifikates aus einer Datei wurde abgebrochen!"));
+    EXPECT_EQ(
+        meldungen.value(0), QStringLiteral("Das Übernehmen eines Zertifikates aus einer Datei wurde abgebrochen!"));
     QFile datei(m_ordner.filePath(QStringLiteral("partner.cer")));
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.write("-----BEGIN CERTIFICATE-----");
@@ -268,6 +287,7 @@ TEST_F(Tab, SchluesselaktionenPlanenNurAuftraege)
     feld("txtZertifikatSchlüsselAusDateiEinlesen")->setText(datei.fileName());
     Z::SchlüsselAusDateiEinlesen();
     EXPECT_EQ(meldungen.value(1),
-        QStringLiteral("Das Übernehmen eines Zertifikates aus der Datei ") + datei.fileName() + QStringLiteral(" wurde eingeplant."));
+        QStringLiteral("Das Übernehmen eines Zertifikates aus der Datei ") + datei.fileName()
+            + QStringLiteral(" wurde eingeplant."));
     EXPECT_EQ(aufträge("ZERTIFIKAT_DATEI_EINLESEN"), 1);
 }

@@ -9,8 +9,13 @@
 #include "dialogs/partners/certificates/frm_zertifikat.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/trustcentre/frm_dialog.h"
+#include "framework/dialog/server_objekt.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/toolbar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 
 namespace V = framework::dialog::kalVORITesVorgabe;
 using platform::automation::Variant;
@@ -205,4 +210,121 @@ TEST_F(TrustCenter, ZertifikatlisteMitKetteUndFingerprint)
     EXPECT_EQ(z->txtZertifiziererZertifikat->Text(), QStringLiteral("1001"));
     z->cmdSchließen->click();
     EXPECT_TRUE(form->isEnabled());
+}
+
+namespace
+{
+
+/// The certificate list of an IK as the partner records carry it (rows 1 … n, elements 1 … 21).
+Variant zertifikatListe(const QString& kennung)
+{
+    namespace D = framework::dialog::kalVORITesDialog;
+    using platform::automation::SafeArray;
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral(
+            "SELECT \"Nummer\", \"Format\" FROM \"Zertifikat\" WHERE \"Kennung\" = ? ORDER BY \"GültigBis\" DESC"),
+        {kennung});
+    std::vector<std::pair<int, QString>> zeilen;
+    while (q.next())
+        zeilen.emplace_back(q.value(0).toInt(), q.value(1).toString());
+    SafeArray liste(0, int(zeilen.size()), 0, 21);
+    const auto o = D::ServerObjektErzeugen(QStringLiteral("Zertifikat"));
+    for (size_t r = 0; r < zeilen.size(); ++r) {
+        platform::automation::callMethod(o,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Nummer = ") + QString::number(zeilen[r].first))});
+        platform::automation::Args a;
+        a.positional.assign(19, Variant());
+        platform::automation::invoke(o, QStringLiteral("ZertifikatLesen"), platform::automation::InvokeKind::Method, a);
+        for (int e = 0; e < 19; ++e)
+            liste(int(r + 1), e + 1) = a.positional[size_t(e)];
+        liste(int(r + 1), 21) = Variant(zeilen[r].second);
+    }
+    return liste;
+}
+
+} // namespace
+
+TEST_F(TrustCenter, SchluesselpaarNurMitPasswortUndNurFuerDenBesitzer)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(frmZertifikat::ExportOrdner()).removeRecursively();
+    starten(QStringLiteral("WARTUNG"));
+    ASSERT_TRUE(form);
+    const QString ik
+        = abfrage(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" ORDER BY \"Nummer\"")).value(0).toString();
+    frmZertifikat* liste = frmZertifikat::Zeigen(form, zertifikatListe(ik));
+    auto* z = liste->ui.get();
+    ASSERT_EQ(z->comKennung->ListCount(), 4);
+    ASSERT_EQ(z->cmbExportFormat->ListCount(), 4);
+    z->comKennung->setListIndex(0); // the valid key, valid longest
+    EXPECT_EQ(z->txtSeriennummer->Text(), QStringLiteral("REQ2026"));
+    z->comKennung->setListIndex(1);
+    EXPECT_EQ(z->txtSeriennummer->Text(), QStringLiteral("100231"));
+    z->cmbExportFormat->setListIndex(1);
+    EXPECT_FALSE(z->txtExportPwd->isHidden());
+    meldungen.clear();
+    z->cmdExportieren->click();
+    EXPECT_EQ(
+        meldungen.value(0), QStringLiteral("Für den Export eines Schlüsselpaares muß ein Passwort angegeben werden!"));
+    z->txtExportPwd->setText(QStringLiteral("s3hr-geheim"));
+    meldungen.clear();
+    z->cmdExportieren->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Das Schlüsselpaar wurde in die Dateien ")))
+        << meldungen[0].toStdString();
+    QFile schlüssel(frmZertifikat::ExportOrdner() + QStringLiteral("/KeyExport ") + ik + QStringLiteral(".key"));
+    ASSERT_TRUE(schlüssel.exists());
+    EXPECT_EQ(schlüssel.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+        QFileDevice::Permissions());
+    ASSERT_TRUE(schlüssel.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(schlüssel.readAll().contains("ENCRYPTED PRIVATE KEY"));
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+TEST_F(TrustCenter, AufhebenFragtZuerstUndPrueftDenBereich)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString ik
+        = abfrage(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" ORDER BY \"Nummer\"")).value(0).toString();
+    frmZertifikat* liste = frmZertifikat::Zeigen(form, zertifikatListe(ik));
+    auto* z = liste->ui.get();
+    EXPECT_TRUE(z->cmbExportFormat->isHidden()); // only the maintenance user sees it
+    z->comKennung->setListIndex(1);
+    ASSERT_TRUE(z->cmdAufhebenAusführen->isEnabled());
+    const QDate bis = QDate::fromString(z->txtGültigBis->Text(), QStringLiteral("dd.MM.yyyy"));
+    z->txtZertifikatAufhebenZum->setText(bis.addDays(1).toString(QStringLiteral("dd.MM.yyyy")));
+    meldungen.clear();
+    z->cmdAufhebenAusführen->click();
+    EXPECT_EQ(meldungen.value(0),
+        QStringLiteral("Das Datum 'Zertifikat aufheben zum' muß im Gültigkeitsbereich des Zertifikates liegen!"));
+    z->txtZertifikatAufhebenZum->setText(bis.toString(QStringLiteral("dd.MM.yyyy")));
+    antworten = {framework::dialog::Antwort::Nein};
+    z->cmdAufhebenAusführen->click();
+    const auto aufgehoben = [] {
+        return abfrage(QStringLiteral("SELECT \"AufgehobenZum\" FROM \"Zertifikat\" WHERE \"Seriennummer\" = '100231'"))
+            .value(0);
+    };
+    EXPECT_TRUE(aufgehoben().isNull());
+    antworten = {framework::dialog::Antwort::Ja};
+    z->cmdAufhebenAusführen->click();
+    EXPECT_FALSE(aufgehoben().isNull());
+
+    // "Senden" and "Erstellen" store their jobs with the right parameters.
+    z->cmdSenden->click();
+    EXPECT_EQ(aufträge("TC_ZERTIFIKATSREQUEST_SENDEN"), 1) << meldungen.join('\n').toStdString();
+    // The open request (no certificate yet) can be created again.
+    z->comKennung->setListIndex(0);
+    ASSERT_TRUE(z->cmdErstellen->isEnabled());
+    z->cmdErstellen->click();
+    EXPECT_EQ(aufträge("IP_CRQ_ERZEUGEN"), 1);
+    const QString parameter = abfrage(
+        QStringLiteral(
+            "SELECT p.\"ZeilenInhalt\" FROM \"Auftragsparameter\" p JOIN \"Auftrag\" a ON a.\"Nummer\" = p.\"Auftrag\" "
+            "JOIN \"Service\" s ON s.\"Nummer\" = a.\"Service\" WHERE s.\"Kennung\" = 'TC_ZERTIFIKATSREQUEST_SENDEN' "
+            "ORDER BY p.\"Zeile\" DESC"))
+                                  .value(0)
+                                  .toString();
+    EXPECT_EQ(parameter, QStringLiteral("100231"));
 }
