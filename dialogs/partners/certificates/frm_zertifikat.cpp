@@ -28,6 +28,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <map>
+
 using platform::automation::ObjectRef;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
@@ -162,15 +164,22 @@ void frmZertifikat::Form_Load()
     ui->comKennung->Clear();
     const int n = zeilenZahl(m_liste);
     const ObjectRef tc = n > 0 ? D::ServerObjektErzeugen(QStringLiteral("TrustCenter")) : nullptr;
+    // The certificates of a partner mostly share their trust centre: each code is read once.
+    std::map<qint32, QString> tcKennung;
     for (int i = 1; i <= n; ++i) {
-        const Variant k = platform::automation::callMethod(tc,
-            QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("Kennung")),
-                Variant(QStringLiteral("WHERE Nummer = ")
-                    + D::SQLZahl(
-                        platform::automation::toLong(e(m_liste, i, 9).isNumeric() ? e(m_liste, i, 9) : Variant(0))))});
-        ui->comKennung->AddItem(alsText(k) + QLatin1Char('.') + alsText(e(m_liste, i, 8)) + QStringLiteral(" vom ")
-            + datumText(e(m_liste, i, 6)));
+        const qint32 tcNr = e(m_liste, i, 9).isNumeric() ? platform::automation::toLong(e(m_liste, i, 9)) : 0;
+        auto it = tcKennung.find(tcNr);
+        if (it == tcKennung.end())
+            it = tcKennung
+                     .emplace(tcNr,
+                         alsText(platform::automation::callMethod(tc,
+                             QStringLiteral("FeldLesen"),
+                             {Variant(QStringLiteral("Kennung")),
+                                 Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(tcNr))})))
+                     .first;
+        const QString k = it->second;
+        ui->comKennung->AddItem(
+            k + QLatin1Char('.') + alsText(e(m_liste, i, 8)) + QStringLiteral(" vom ") + datumText(e(m_liste, i, 6)));
         ui->comKennung->setItemData(ui->comKennung->NewIndex(), platform::automation::toLong(e(m_liste, i, 1)));
     }
     if (n == 0) {
