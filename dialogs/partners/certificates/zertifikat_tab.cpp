@@ -5,6 +5,7 @@
 #include "dialogs/partners/certificates/zertifikat_logik.h"
 #include "dialogs/partners/common/directory.h"
 #include "dialogs/partners/common/partner_hauptform.h"
+#include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
@@ -18,6 +19,7 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
+#include "platform/os/shell_open.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/combo_box.h"
@@ -29,10 +31,14 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/text_box.h"
+#include "platform/ui/timer.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
 
 namespace kalVORITesZertifikat
 {
@@ -55,6 +61,11 @@ struct Zustand
     bool dateiAuswahlOffen = false;
     bool verbunden = false;
     std::function<void()> dateiBestimmen;
+    /// The request watch: the partner entry and trust centre of the request scheduled last.
+    bool wache = false;
+    QString wacheEintrag;
+    QString wacheTrustCenter;
+    QString wacheKontakt;
 };
 
 Zustand& z()
@@ -281,7 +292,7 @@ void trustCenterWählenNachNummer(qint32 nummer)
         }
 }
 
-void planen(const char* member, const QString& bestätigung, const QString& verweigerung)
+bool planen(const char* member, const QString& bestätigung, const QString& verweigerung)
 {
     QApplication::processEvents();
     auto* kennung = c<platform::ui::ComboBox>("comKennung");
@@ -294,6 +305,7 @@ void planen(const char* member, const QString& bestätigung, const QString& verw
         t = bestätigung;
     }
     Meldung(t);
+    return t == bestätigung;
 }
 
 } // namespace
@@ -336,6 +348,8 @@ void DialogStarten(QWidget* host, bool nurAnzeige)
         z().verbunden = true;
         if (auto* tc = c<platform::ui::ComboBox>("comTrustCenter"))
             QObject::connect(tc, &platform::ui::ComboBox::Click, host, [] { SchlüsselParameterVorbelegen(); });
+        if (auto* t = c<platform::ui::Timer>("timZert"))
+            QObject::connect(t, &platform::ui::Timer::Tick, host, [] { ZertifikatsantragMailen(); });
     }
     const bool voll = !nurAnzeige;
     for (const char* n : {"comTrustCenter",
@@ -808,12 +822,23 @@ void SchlüsselBeantragen()
             }
         }
     }
-    planen("SchlüsselBeantragen",
+    const bool geplant = planen("SchlüsselBeantragen",
         QStringLiteral("Die Generierung eines Schlüssels und die Beantragung eines Zertifikates ist eingeplant.\r\n"
                        "Das für die Beantragung notwendige Formular können Sie nach der erfolgreichen "
                        "Schlüsselgenerierung\r\n über die Zertifikatsanzeige ausdrucken."),
         QStringLiteral(
             "Die Generierung eines Schlüssels und die Beantragung eines Zertifikates ist zur Zeit nicht zulässig!"));
+    // The watch starts only after a scheduled request and stays with that partner, whichever
+    // partner the user selects meanwhile.
+    if (!geplant)
+        return;
+    auto* tc = c<platform::ui::ComboBox>("comTrustCenter");
+    z().wache = true;
+    z().wacheEintrag = kennung->List(kennung->ListIndex());
+    z().wacheTrustCenter = tc && tc->ListIndex() >= 0 ? tc->List(tc->ListIndex()).left(9) : QString();
+    z().wacheKontakt = text("txtVerschlüsselungAnsprechpartner");
+    if (auto* t = c<platform::ui::Timer>("timZert"))
+        t->setEnabled(true);
 }
 
 void SchlüsselAbholen()
@@ -875,6 +900,123 @@ void SchlüsselAusDateiEinlesen()
             && D::DialogObjekt->typeName().compare(QLatin1String("RechenZentrum"), Qt::CaseInsensitive) == 0;
         einlesen(rz ? QStringLiteral("IK") : QStringLiteral("Kennung"));
     }
+}
+
+bool AntragsWacheAktiv()
+{
+    return z().wache;
+}
+
+QString AntragsOrdner()
+{
+    QString basis = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (basis.isEmpty())
+        basis = QDir::homePath() + QStringLiteral("/.tessaro");
+    const QString ordner = basis + QStringLiteral("/Zertifikatsantraege");
+    QDir().mkpath(ordner);
+    QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return ordner;
+}
+
+QString AntragsDateiName(const QString& kennungEintrag, const QString& trustCenter)
+{
+    const QString tc = trustCenter.left(9);
+    const bool p10
+        = tc == QLatin1String("000000011") || tc == QLatin1String("000000012") || tc == QLatin1String("000000013");
+    return kennungEintrag.section(QStringLiteral("; "), 0, 0).left(8)
+        + (p10 ? QStringLiteral(".p10") : QStringLiteral(".crq"));
+}
+
+namespace
+{
+
+bool antragFertig(const QString& t)
+{
+    return t.contains(QLatin1String("ITSG TrustCenter fuer sonstige Leistungserbringer"))
+        || t.contains(QLatin1String("@DKTIG TrustCenter fuer Krankenhaeuser und Leistungserbringer PKC"))
+        || t.left(40).startsWith(QLatin1String("-----BEGIN PRIVACY-ENHANCED MESSAGE-----"));
+}
+
+/// A mail file for the desktop's mail program, not sent: recipient, subject, text and the
+/// request as attachment.
+bool mailDateiSchreiben(const QString& pfad,
+    const QString& an,
+    const QString& betreff,
+    const QString& text,
+    const QString& anhangName,
+    const QByteArray& anhang)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray grenze = "tessaro-antrag-grenze";
+    QByteArray m;
+    m += "X-Unsent: 1\r\nTo: " + an.toUtf8() + "\r\nSubject: " + betreff.toUtf8()
+        + "\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"" + grenze + "\"\r\n\r\n";
+    m += "--" + grenze + "\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n";
+    m += QString(text).replace(QLatin1Char('\r'), QStringLiteral("\r\n")).toUtf8() + "\r\n";
+    m += "--" + grenze + "\r\nContent-Type: application/octet-stream; name=\"" + anhangName.toUtf8()
+        + "\"\r\nContent-Transfer-Encoding: base64\r\nContent-Disposition: attachment; filename=\""
+        + anhangName.toUtf8() + "\"\r\n\r\n";
+    const QByteArray b64 = anhang.toBase64();
+    for (qsizetype i = 0; i < b64.size(); i += 76)
+        m += b64.mid(i, 76) + "\r\n";
+    m += "--" + grenze + "--\r\n";
+    return f.write(m) == m.size();
+}
+
+} // namespace
+
+void ZertifikatsantragMailen()
+{
+    if (!z().wache)
+        return;
+    const QString name = AntragsDateiName(z().wacheEintrag, z().wacheTrustCenter);
+    QString inhalt;
+    try {
+        const Variant verzeichnis = platform::automation::callMethod(
+            D::Sitzung, QStringLiteral("Verzeichnis"), {Variant(QStringLiteral("DATEIENVERZEICHNIS"))});
+        inhalt = alsText(platform::automation::callMethod(
+            platform::automation::objectOf(verzeichnis), QStringLiteral("DateiLesen"), {Variant(name)}));
+    } catch (const platform::automation::AutomationError&) {
+        return; // not written yet: the next tick tries again
+    }
+    if (!antragFertig(inhalt))
+        return;
+    // The request is kept in the user's own folder, not beside the program.
+    const QString pfad = AntragsOrdner() + QLatin1Char('/') + name;
+    QFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        datei.write(inhalt.toLatin1() + "\r\n");
+        datei.close();
+    }
+    try {
+        const QString adresse
+            = alsText(platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("TrustCenter")),
+                          QStringLiteral("FeldLesen"),
+                          {Variant(QStringLiteral("EmailSchluesselantrag")),
+                              Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(z().wacheTrustCenter))}))
+                  .trimmed();
+        if (!adresse.isEmpty()) {
+            const QString text
+                = QStringLiteral("Sehr geehrte Damen und Herren,\r\ranbei erhalten Sie die .p10 Datei zur "
+                                 "Beantragung eines neuen Zertifikates für ")
+                + z().wacheEintrag + QStringLiteral("\r\rMit freundlichen Grüßen\r\r") + z().wacheKontakt;
+            const QString mail
+                = AntragsOrdner() + QLatin1Char('/') + QFileInfo(name).completeBaseName() + QStringLiteral(".eml");
+            if (mailDateiSchreiben(mail, adresse, name, text, name, inhalt.toLatin1() + "\r\n"))
+                platform::os::openWithShell(mail);
+        }
+    } catch (const platform::automation::AutomationError&) {
+        // The mail is optional: the stored file and the text shown below remain.
+    }
+    framework::base::kalVORITesDebug::WertAnzeigen(Variant(inhalt));
+    z().wache = false;
+    if (auto* t = c<platform::ui::Timer>("timZert"))
+        t->setEnabled(false);
+    framework::dialog::kalVORITesVorgabe::ObjektLaden();
 }
 
 } // namespace kalVORITesZertifikat

@@ -56,6 +56,18 @@ void SchlüsselAbholen();
 void CoCoNetSchlüsselÜbernehmen();
 void SchlüsselDateiWählen();
 void SchlüsselAusDateiEinlesen();
+/// The request watch of the host's timer `timZert` (10 s; the data-centre dialog binds it): it is
+/// armed by a scheduled "Beantragen" and bound to that partner and trust centre. A tick reads the
+/// request file from the server's file directory; once it holds a request, it is kept in the
+/// user's private folder, a mail file to the trust centre with the request attached is opened
+/// in the desktop's mail program, the request is shown and the watch ends.
+void ZertifikatsantragMailen();
+bool AntragsWacheAktiv();
+/// Where request files and mail files are kept: a folder of the user's own (mode 0700).
+QString AntragsOrdner();
+/// The request file's name for a partner entry ("IK; Name") and a trust centre's code.
+QString AntragsDateiName(const QString& kennungEintrag, const QString& trustCenter);
+
 /// The partner's key: the selected `comKennung` entry up to ";", trimmed, upper case.
 QString PartnerSchlüssel();
 

@@ -10,6 +10,8 @@
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/shell_open.h"
+#include "platform/os/text_viewer.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/server.h"
 #include "platform/ui/check_box.h"
@@ -22,9 +24,12 @@
 #include "platform/ui/shape.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/text_viewer.h"
+#include "platform/ui/timer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -290,4 +295,77 @@ TEST_F(Tab, SchluesselaktionenPlanenNurAuftraege)
         QStringLiteral("Das Übernehmen eines Zertifikates aus der Datei ") + datei.fileName()
             + QStringLiteral(" wurde eingeplant."));
     EXPECT_EQ(aufträge("ZERTIFIKAT_DATEI_EINLESEN"), 1);
+}
+
+TEST_F(Tab, AntragswacheNachGeplantemAntragMitMaildatei)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(Z::AntragsOrdner()).removeRecursively();
+    auto* uhr = neu<Timer>("timZert");
+    uhr->setInterval(10000);
+    uhr->setEnabled(false);
+    QStringList geöffnet;
+    QStringList gezeigt;
+    platform::os::setShellOpener([&geöffnet](const QString& pfad) {
+        geöffnet << pfad;
+        return 33;
+    });
+    platform::os::setTextViewer([&gezeigt](const QString&, const QString& text) { gezeigt << text; });
+    Z::DialogStarten(host, false);
+    // A refused request arms nothing.
+    Z::SchlüsselBeantragen();
+    EXPECT_FALSE(Z::AntragsWacheAktiv());
+    EXPECT_FALSE(uhr->Enabled());
+
+    auto* kennung = c<ComboBox>("comKennung");
+    kennung->AddItem(ik + QStringLiteral("; Demo-Haus"));
+    kennung->AddItem(QStringLiteral("101000015; Musterkasse Nord"));
+    kennung->setListIndex(0);
+    auto* tc = c<ComboBox>("comTrustCenter");
+    tc->setListIndex(index(tc, QStringLiteral("000000012")));
+    feld("txtVerschlüsselungAnsprechpartner")->setText(QStringLiteral("Frau Antrag"));
+    Z::SchlüsselBeantragen();
+    EXPECT_TRUE(Z::AntragsWacheAktiv());
+    EXPECT_TRUE(uhr->Enabled());
+    // The watch stays with that partner whatever is selected later.
+    kennung->setListIndex(1);
+    const QString name = ik.left(8) + QStringLiteral(".p10");
+    EXPECT_EQ(Z::AntragsDateiName(ik + QStringLiteral("; Demo-Haus"), QStringLiteral("000000012")), name);
+    EXPECT_EQ(
+        Z::AntragsDateiName(QStringLiteral("101000015; X"), QStringLiteral("TC_DEMO")), QStringLiteral("10100001.crq"));
+
+    const QString ordner = m_ordner.filePath(QStringLiteral("server/Verzeichnisse/DATEIENVERZEICHNIS"));
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    Z::ZertifikatsantragMailen(); // no file yet
+    EXPECT_TRUE(Z::AntragsWacheAktiv());
+    QFile antrag(ordner + QLatin1Char('/') + name);
+    ASSERT_TRUE(antrag.open(QIODevice::WriteOnly));
+    antrag.write("noch in Arbeit");
+    antrag.close();
+    Z::ZertifikatsantragMailen(); // no marker yet
+    EXPECT_TRUE(Z::AntragsWacheAktiv());
+    EXPECT_FALSE(QFile::exists(Z::AntragsOrdner() + QLatin1Char('/') + name));
+    ASSERT_TRUE(antrag.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    antrag.write("-----BEGIN PRIVACY-ENHANCED MESSAGE-----\r\nMIIB");
+    antrag.close();
+    Z::ZertifikatsantragMailen();
+    EXPECT_FALSE(Z::AntragsWacheAktiv());
+    EXPECT_FALSE(uhr->Enabled());
+    QFile kopie(Z::AntragsOrdner() + QLatin1Char('/') + name);
+    ASSERT_TRUE(kopie.exists());
+    EXPECT_EQ(kopie.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    ASSERT_EQ(geöffnet.size(), 1);
+    QFile mail(geöffnet[0]);
+    ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
+    const QByteArray m = mail.readAll();
+    EXPECT_TRUE(m.contains("To: antrag@trustcenter-itsg.example\r\nSubject: " + name.toUtf8()));
+    EXPECT_TRUE(m.contains(("anbei erhalten Sie die .p10 Datei zur Beantragung eines neuen Zertifikates für " + ik
+        + QStringLiteral("; Demo-Haus"))
+                               .toUtf8()));
+    EXPECT_TRUE(m.contains("Frau Antrag"));
+    ASSERT_EQ(gezeigt.size(), 1);
+    EXPECT_TRUE(gezeigt[0].contains(QStringLiteral("BEGIN PRIVACY-ENHANCED MESSAGE")));
+    platform::os::setShellOpener({});
+    platform::os::setTextViewer({});
+    QStandardPaths::setTestModeEnabled(false);
 }

@@ -73,10 +73,11 @@ struct ImProzess
         platform::server::Server::starten(optionen);
         auto& db = platform::server::Server::instanz().db();
         for (int i = 0; i < 20; ++i)
-            db.ausführen(QStringLiteral("INSERT INTO \"Zertifikat\" (\"Nummer\", \"Kennung\", \"Name\", \"Seriennummer\", "
-                                        "\"GültigAb\", \"GültigBis\", \"TrustCenter\", \"ZertifiziererZertifikat\", "
-                                        "\"Zertifikat\", \"ZertifikatDaten\", \"PublicKey\", \"PrivateKey\", \"Format\") "
-                                        "VALUES (?, '555555555', 'Messpartner', ?, ?, ?, 1, 0, 1, ?, ?, 0, 'SEC-2019')"),
+            db.ausführen(
+                QStringLiteral("INSERT INTO \"Zertifikat\" (\"Nummer\", \"Kennung\", \"Name\", \"Seriennummer\", "
+                               "\"GültigAb\", \"GültigBis\", \"TrustCenter\", \"ZertifiziererZertifikat\", "
+                               "\"Zertifikat\", \"ZertifikatDaten\", \"PublicKey\", \"PrivateKey\", \"Format\") "
+                               "VALUES (?, '555555555', 'Messpartner', ?, ?, ?, 1, 0, 1, ?, ?, 0, 'SEC-2019')"),
                 {qlonglong(db.neueNummer(QStringLiteral("Zertifikat"))),
                     QString::number(700000 + i),
                     db.schreiben(Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-i))),
@@ -102,20 +103,24 @@ struct ImProzess
     {
         const auto z = D::ServerObjektErzeugen(QStringLiteral("Zertifikat"));
         const auto tc = D::ServerObjektErzeugen(QStringLiteral("TrustCenter"));
-        platform::automation::callMethod(z, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = '555555555'"))});
+        platform::automation::callMethod(
+            z, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = '555555555'"))});
         SafeArray a(0, 20, 0, 21);
         for (int r = 1; r <= 20; ++r) {
             platform::automation::Args args;
             args.positional.assign(19, Variant());
-            platform::automation::invoke(z, QStringLiteral("ZertifikatLesen"), platform::automation::InvokeKind::Method, args);
+            platform::automation::invoke(
+                z, QStringLiteral("ZertifikatLesen"), platform::automation::InvokeKind::Method, args);
             for (int e = 0; e < 19; ++e)
                 a(r, e + 1) = args.positional[size_t(e)];
-            platform::automation::callMethod(
-                tc, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("Kennung")), Variant(QStringLiteral("WHERE Nummer = 1"))});
+            platform::automation::callMethod(tc,
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("Kennung")), Variant(QStringLiteral("WHERE Nummer = 1"))});
             platform::automation::callMethod(z, QStringLiteral("MoveNext"));
         }
         platform::automation::callMethod(z, QStringLiteral("CloseRecordSet"));
-        platform::automation::callMethod(tc, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = 1")), Variant(), Variant(true)});
+        platform::automation::callMethod(
+            tc, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = 1")), Variant(), Variant(true)});
         platform::automation::callMethod(tc, QStringLiteral("Liste"));
         platform::automation::callMethod(tc, QStringLiteral("CloseRecordSet"));
         return a;
