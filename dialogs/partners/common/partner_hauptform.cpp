@@ -205,6 +205,24 @@ Weitersuche TasteAuswerten(int taste, const QString& boxText, QString& gemerkt, 
     return Weitersuche::Keine;
 }
 
+bool IKEintragWählen(platform::ui::ComboBox* box, const QString& ik)
+{
+    static const QRegularExpression neunStellen(QStringLiteral("^[0-9]{9}$"));
+    if (!neunStellen.match(ik).hasMatch())
+        return false;
+    for (int i = 0; i < box->ListCount(); ++i)
+        if (box->List(i).startsWith(ik)) {
+            box->setListIndex(i);
+            return true;
+        }
+    return false;
+}
+
+QString ExportOrdnerÜbernehmen(const QString& ordner)
+{
+    return ordner.endsWith(QLatin1Char('\\')) ? ordner : ordner + QLatin1Char('\\');
+}
+
 QString KlammerListe(const Variant& liste, bool quoten)
 {
     if (!liste.isArray() || liste.asArray().dimensions() != 1 || liste.asArray().upperBound() < 1)

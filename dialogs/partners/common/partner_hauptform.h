@@ -81,6 +81,13 @@ bool AuswahlWeitersuchen(platform::ui::ComboBox* box, const QString& text, bool&
 enum class Weitersuche { Keine, Suchen, Runter };
 Weitersuche TasteAuswerten(int taste, const QString& boxText, QString& gemerkt, bool ikBox);
 
+/// A complete 9-digit IK typed into an IK box selects the entry that starts with it, without a
+/// synthetic key press; true when one does.
+bool IKEintragWählen(platform::ui::ComboBox* box, const QString& ik);
+
+/// "&Übernehmen" of the export folder choice: the folder with one final "\".
+QString ExportOrdnerÜbernehmen(const QString& ordner);
+
 /// "(" + elements 1 … n joined by ", " + ")", each between single quotes with `quoten`; an
 /// array element contributes its element 1; "" for a list without elements beyond 0.
 QString KlammerListe(const platform::automation::Variant& liste, bool quoten = true);

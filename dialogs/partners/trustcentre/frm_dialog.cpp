@@ -152,7 +152,19 @@ void frmDialog::verbinden()
     connect(ui->txtVorgabe, &platform::ui::TextBox::GotFocus, this, [] { V::VorgabeMarkieren(); });
     connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [] { V::SucheZurücksetzen(); });
     connect(ui->cmdSelektieren, &CommandButton::Click, this, [] { V::VorgabeBearbeiten(); });
-    connect(ui->comKennung, &platform::ui::ComboBox::Click, this, [this] { comKennung_Click(); });
+    connect(ui->comKennung, &platform::ui::ComboBox::Click, this, [this] {
+        if (m_ereignisseAktiv)
+            comKennung_Click();
+    });
+    // Search-next in the selection list: Enter remembers the text and searches, Ctrl+W goes on.
+    connect(ui->comKennung, &platform::ui::ComboBox::KeyPress, this, [this](int& taste) {
+        if (partnerform::TasteAuswerten(taste, ui->comKennung->Text(), m_suchText, false)
+            != partnerform::Weitersuche::Suchen)
+            return;
+        taste = 0;
+        if (partnerform::AuswahlWeitersuchen(ui->comKennung, m_suchText, m_ereignisseAktiv))
+            comKennung_Click();
+    });
     connect(ui->cmdNeu, &CommandButton::Click, this, [] { V::AktionAusführen(); });
     connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
     connect(ui->cmdHilfe, &CommandButton::Click, this, [] { V::DialogHilfe(); });

@@ -83,4 +83,6 @@ private:
     frmKommunikation* m_kanäle = nullptr;
     bool m_einstellungGeladen = false;
     QString m_suchText;
+    /// The form's event switch: list steps made by the program load nothing.
+    bool m_ereignisseAktiv = true;
 };

@@ -136,6 +136,19 @@ TEST(Weitersuchen, UmbruchEinmalUndOhneTreffer)
         partnerform::TasteAuswerten('5', QStringLiteral("2601000"), gemerkt, true), partnerform::Weitersuche::Keine);
 }
 
+TEST(Weitersuchen, NeunstelligeIKWaehltIhrenEintrag)
+{
+    platform::ui::ComboBox box;
+    for (const char* t : {"101000015; Musterkasse Nord", "260100013; Klinikum"})
+        box.AddItem(QString::fromUtf8(t));
+    EXPECT_FALSE(partnerform::IKEintragWählen(&box, QStringLiteral("26010001")));
+    EXPECT_TRUE(partnerform::IKEintragWählen(&box, QStringLiteral("260100013")));
+    EXPECT_EQ(box.ListIndex(), 1);
+    EXPECT_FALSE(partnerform::IKEintragWählen(&box, QStringLiteral("999999999")));
+    EXPECT_EQ(partnerform::ExportOrdnerÜbernehmen(QStringLiteral("C:\\Export")), QStringLiteral("C:\\Export\\"));
+    EXPECT_EQ(partnerform::ExportOrdnerÜbernehmen(QStringLiteral("C:\\")), QStringLiteral("C:\\"));
+}
+
 TEST(KlammerListe, QuotenUndArrayElemente)
 {
     EXPECT_EQ(partnerform::KlammerListe(SafeArray::of({Variant()})), QString());
