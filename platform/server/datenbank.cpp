@@ -107,7 +107,21 @@ void sqliteFalten(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         return;
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const QByteArray gefaltet = falten(QString::fromUtf8(text, sqlite3_value_bytes(argv[0]))).toUtf8();
+    const int länge = sqlite3_value_bytes(argv[0]);
+    // Searches by name fold every row of a table: plain ASCII, the usual case, is upper-cased
+    // here without the round trip through QString (for ASCII both give the same text).
+    bool ascii = true;
+    for (int i = 0; i < länge && ascii; ++i)
+        ascii = static_cast<unsigned char>(text[i]) < 0x80;
+    if (ascii) {
+        QByteArray gefaltet(text, länge);
+        for (char& c : gefaltet)
+            if (c >= 'a' && c <= 'z')
+                c = char(c - 'a' + 'A');
+        sqlite3_result_text(ctx, gefaltet.constData(), länge, SQLITE_TRANSIENT);
+        return;
+    }
+    const QByteArray gefaltet = falten(QString::fromUtf8(text, länge)).toUtf8();
     sqlite3_result_text(ctx, gefaltet.constData(), int(gefaltet.size()), SQLITE_TRANSIENT);
 }
 

@@ -95,6 +95,7 @@ public:
 
     // Structure tables.
     Variant strukturTabelle(int index, const Variant& schlüssel);
+    Variant strukturZeilen(int index, const platform::automation::SafeArray& schlüssel);
     /// The rows of one structure table (by its name) for an array of keys: an array of the same
     /// bounds, each element what the table's `db…` member answers for that key.
     Variant StrukturZeilenLesen(const Variant& tabelle, const Variant& schlüssel);

@@ -10,6 +10,9 @@
 #include "platform/server/session_intern.h"
 #include "platform/server/status_klassen.h"
 
+#include <QHash>
+#include <QSqlRecord>
+
 namespace platform::server
 {
 
@@ -301,6 +304,76 @@ Variant Session::strukturTabelle(int index, const Variant& schlüssel)
         return intern::nullListe();
     QSqlQuery q = db.ausführen(auswahl + QStringLiteral(" WHERE \"Nummer\" = ?"), {qlonglong(nr)});
     return q.next() ? zeile(q) : intern::nullListe();
+}
+
+Variant Session::strukturZeilen(int index, const SafeArray& schlüssel)
+{
+    const Klasse* k = Schema::instance().strukturTabellen()[size_t(index)];
+    SafeArray zeilen(schlüssel.lowerBound(), schlüssel.upperBound());
+    // Keys that name a row (not a number, "*ALL*" or "-…") are read in one pass over the table:
+    // a search by name folds every row, so one query per key scanned the table again each time.
+    QHash<QString, QList<qint32>> namen;
+    for (qint32 i = schlüssel.lowerBound(); i <= schlüssel.upperBound(); ++i) {
+        const Variant& key = schlüssel.at(i);
+        bool zahl = false;
+        if (k->hatNamensSpalte && key.isString() && !key.asString().startsWith(QLatin1Char('-'))
+            && key.asString() != QLatin1String("*ALL*")) {
+            key.asString().trimmed().toInt(&zahl);
+            if (!zahl) {
+                namen[key.asString()].append(i);
+                continue;
+            }
+        }
+        zeilen(i) = strukturTabelle(index, key);
+    }
+    if (namen.isEmpty())
+        return zeilen;
+    Datenbank& db = Server::instanz().db();
+    const SitzungsDaten& s = *m_daten;
+    const bool alleFelder = k->tabelle != QLatin1String("Benutzer") || s.hatRecht(k->rechtLesen);
+    const QString spalte = SqlBauer::name(k->spalten[0].name);
+    const QStringList gesucht = namen.keys();
+    constexpr qsizetype kProAbfrage = 400;
+    for (qsizetype ab = 0; ab < gesucht.size(); ab += kProAbfrage) {
+        const QStringList teil = gesucht.mid(ab, kProAbfrage);
+        QVariantList werte;
+        QStringList faltungen;
+        for (const QString& n : teil) {
+            werte << n;
+            faltungen << QStringLiteral("tessaro_fold(?)");
+        }
+        // The keys folded as the database folds the rows, so that both sides compare alike.
+        QHash<QString, QList<qint32>> gefaltet;
+        {
+            QSqlQuery f = db.ausführen(QStringLiteral("SELECT ") + faltungen.join(QStringLiteral(", ")), werte);
+            if (!f.next())
+                continue;
+            for (qsizetype j = 0; j < teil.size(); ++j)
+                gefaltet[f.value(int(j)).toString()] += namen.value(teil[j]);
+        }
+        QSqlQuery q
+            = db.ausführen(QStringLiteral("SELECT ") + spaltenListe(*k) + QStringLiteral(", tessaro_fold(") + spalte
+                    + QStringLiteral(") FROM ") + SqlBauer::name(k->tabelle) + QStringLiteral(" WHERE tessaro_fold(")
+                    + spalte + QStringLiteral(") IN (") + faltungen.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                werte);
+        const int faltSpalte = q.record().count() - 1;
+        while (q.next()) {
+            // The first row of a name answers it, as the single search by name does.
+            const auto stellen = gefaltet.find(q.value(faltSpalte).toString());
+            if (stellen == gefaltet.end() || stellen->isEmpty())
+                continue;
+            Variant z = zeileAusAbfrage(q, *k, db);
+            if (!alleFelder)
+                z = benutzerAnzeigeZeile(z, *k, s.benutzerNummer);
+            for (qint32 i : std::as_const(*stellen))
+                zeilen(i) = z;
+            stellen->clear();
+        }
+        for (const QList<qint32>& offen : std::as_const(gefaltet))
+            for (qint32 i : offen)
+                zeilen(i) = intern::nullListe();
+    }
+    return zeilen;
 }
 
 void Session::StrukturTabellenErneutLaden(const Variant&)

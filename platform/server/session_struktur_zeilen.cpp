@@ -29,11 +29,7 @@ Variant Session::StrukturZeilenLesen(const Variant& tabelle, const Variant& schl
             QStringLiteral("Die Schlüssel der Strukturtabelle ") + name + QStringLiteral(" sind keine Liste."),
             QStringLiteral("kalVORITesServer.Session"));
     // Each row as the table's own member answers for its key, at the key's place.
-    const SafeArray& keys = schlüssel.asArray();
-    SafeArray zeilen(keys.lowerBound(), keys.upperBound());
-    for (qint32 i = keys.lowerBound(); i <= keys.upperBound(); ++i)
-        zeilen(i) = strukturTabelle(index, keys.at(i));
-    return zeilen;
+    return strukturZeilen(index, schlüssel.asArray());
 }
 
 } // namespace platform::server

@@ -191,6 +191,50 @@ TEST_P(Session_, StrukturTabellenNachNummerNameUndAlle)
             << "kein Kennwort-Hash in der Zeile";
 }
 
+TEST_P(Session_, StrukturZeilenNachNamenWieEinzeln)
+{
+    // Many names in one call are read in one pass: each answer equals the table's own member,
+    // whatever the spelling, repeated names, unknown names and numbers beside them.
+    for (const QString& benutzer : {QStringLiteral("ADMIN"), QStringLiteral("SACHBEARBEITER")}) {
+        ObjectRef s = anmelden(benutzer);
+        const std::vector<std::pair<const char*, std::vector<Variant>>> fälle {
+            {"GesetzesVorlage",
+                {Variant("§301 abs 1 sgb v"),
+                    Variant("§301 ABS 1 SGB V"),
+                    Variant("§302 SGB V"),
+                    Variant("gibt es nicht"),
+                    Variant(1),
+                    Variant("-§302 SGB V"),
+                    Variant("§301 Abs 1 SGB V"),
+                    Variant("")}},
+            {"Benutzer", {Variant("admin"), Variant("Sachbearbeiter"), Variant("WARTUNG"), Variant("niemand")}},
+        };
+        for (const auto& [tabelle, keys] : fälle) {
+            const Variant schlüssel(SafeArray::of(keys, 1));
+            const SafeArray zeilen
+                = callMethod(s, QStringLiteral("StrukturZeilenLesen"), {Variant(tabelle), schlüssel}).asArray();
+            ASSERT_EQ(zeilen.upperBound(), qint32(keys.size()));
+            for (qint32 i = 1; i <= qint32(keys.size()); ++i)
+                EXPECT_EQ(zeilen.at(i),
+                    callMethod(s, QStringLiteral("db") + QLatin1String(tabelle), {schlüssel.asArray().at(i)}))
+                    << qPrintable(benutzer) << " " << tabelle << " " << i;
+        }
+    }
+}
+
+TEST_P(Session_, TextfaltungWieImServer)
+{
+    // The database folds texts as the server does: ASCII quickly, the rest through Unicode.
+    for (const char* text : {"abc", "ABC xyz 09_%", "", "straße", "Größe Ärzte", "mixed ẞ und é", "ﬁ"}) {
+        const QString t = QString::fromUtf8(text);
+        QSqlQuery q = Server::instanz().db().ausführen(QStringLiteral("SELECT tessaro_fold(?)"), {t});
+        ASSERT_TRUE(q.next());
+        if (GetParam() == servertest::Backend::SQLite || t.toLatin1() == t.toUtf8()) {
+            EXPECT_EQ(q.value(0).toString(), falten(t)) << text;
+        }
+    }
+}
+
 TEST_P(Session_, StrukturZeilenUndInstallationsWerteInEinemAufruf)
 {
     ObjectRef s = anmelden(QStringLiteral("ADMIN"));
