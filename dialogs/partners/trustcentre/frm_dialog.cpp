@@ -9,6 +9,7 @@
 #include "dialogs/partners/common/frm_datei_suchen.h"
 #include "dialogs/partners/common/partner_hauptform.h"
 #include "dialogs/partners/common/responder_login.h"
+#include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -187,11 +188,11 @@ void frmDialog::verbinden()
     connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
     connect(ui->mnuGVGeladen, &QAction::triggered, this, [this] {
         if (m_kanäle)
-            Meldung(text(m_kanäle->mvGVGeladen));
+            framework::base::kalVORITesDebug::WertAnzeigen(Variant(m_kanäle->GVGeladenAnzeigen()));
     });
     connect(ui->mnuGVAktuell, &QAction::triggered, this, [this] {
         if (m_kanäle)
-            Meldung(text(m_kanäle->mvGVAktuell));
+            framework::base::kalVORITesDebug::WertAnzeigen(Variant(m_kanäle->GVAktuellAnzeigen()));
     });
     connect(ui->mnuAlleEinträge, &QAction::triggered, this, [this] {
         if (m_kanäle)
