@@ -141,7 +141,8 @@ void zertifikatDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                 QStringLiteral("C:\\Tessaro\\Responder\\") + QString::fromUtf8(t.kennung) + QLatin1Char('\\'),
                 QString::fromUtf8(t.kennung)});
         einfügen("Dauerauftrag",
-            W {{"Typ", QStringLiteral("TC")},
+            W {{"Typ", QStringLiteral("DA")},
+                {"ObjektKlasse", QStringLiteral("TrustCenter")},
                 {"Kennung", QStringLiteral("TC.SCHLUESSEL.HOLEN")},
                 {"Bezeichnung", QStringLiteral("TC.SCHLUESSEL.HOLEN")},
                 {"ObjektNr", nr},

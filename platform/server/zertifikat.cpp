@@ -237,6 +237,9 @@ void zertifikatKlassenErgänzen(std::vector<Klasse>& klassen)
     for (const char* partner : {"InhausPartner", "KommunikationsPartner"})
         if (Klasse* k = klasseFinden(klassen, partner))
             spaltenErgänzen(*k, {A("Verschlüsselung")});
+    // The class of the record that owns a standing order (its number is `ObjektNr`).
+    if (Klasse* dauer = klasseFinden(klassen, "Dauerauftrag"))
+        spaltenErgänzen(*dauer, {S("ObjektKlasse")});
     if (Klasse* tc = klasseFinden(klassen, "TrustCenter"))
         spaltenErgänzen(*tc,
             {S("Straße"),
@@ -452,8 +455,9 @@ protected:
         // The partner's key for the next action: a property of the object, not of a record.
         if (kind == InvokeKind::PropertyLet && args.positional.size() == 1) {
             const QString k = memberKey(member);
-            if (k == memberKey(QStringLiteral("IK"))
-                || (k == memberKey(QStringLiteral("Kennung")) && !this->bearbeitet())) {
+            // While a record is edited, the properties are its fields.
+            if ((k == memberKey(QStringLiteral("IK")) || k == memberKey(QStringLiteral("Kennung")))
+                && !this->bearbeitet()) {
                 m_schlüssel = text(args.positional[0]).trimmed().toUpper();
                 return true;
             }
@@ -737,7 +741,7 @@ private:
                 "SELECT \"Nummer\", \"Typ\", \"Kennung\", \"ObjektNr\", \"Bezeichnung\", \"SperrKennzeichen\", "
                 "\"StartZeitpunkt\", \"LetzterZeitpunkt\", \"ZeitBerechnung\", \"Service\", \"Parameter\", "
                 "\"Eingeplant\", \"TatsächlicherLetzterZeitpunkt\" FROM \"Dauerauftrag\" "
-                "WHERE \"ObjektNr\" = ? AND \"Typ\" = 'TC' ORDER BY \"Nummer\""),
+                "WHERE \"ObjektNr\" = ? AND \"ObjektKlasse\" = 'TrustCenter' ORDER BY \"Nummer\""),
             {qlonglong(nr)});
         const Spaltentyp typen[] = {Spaltentyp::Long,
             Spaltentyp::String,
@@ -788,10 +792,11 @@ private:
                 db().schreiben(feld(10).isArray() ? feld(10) : intern::nullListe(), Spaltentyp::Array),
                 !fehlt(feld(11)) && !feld(11).isNull() && toBoolean(feld(11))};
             // An order of this trust centre by its number, else by its key; otherwise a new one.
-            QSqlQuery vorhanden = db().ausführen(
-                QStringLiteral("SELECT \"Nummer\" FROM \"Dauerauftrag\" WHERE \"ObjektNr\" = ? AND \"Typ\" = 'TC' AND "
-                               "(\"Nummer\" = ? OR \"Kennung\" = ?)"),
-                {qlonglong(nr), qlonglong(fehlt(feld(0)) || feld(0).isNull() ? 0 : toLong(feld(0))), kennung});
+            QSqlQuery vorhanden
+                = db().ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Dauerauftrag\" WHERE \"ObjektNr\" = ? AND "
+                                                "\"ObjektKlasse\" = 'TrustCenter' AND "
+                                                "(\"Nummer\" = ? OR \"Kennung\" = ?)"),
+                    {qlonglong(nr), qlonglong(fehlt(feld(0)) || feld(0).isNull() ? 0 : toLong(feld(0))), kennung});
             if (vorhanden.next()) {
                 QVariantList w = werte;
                 w << vorhanden.value(0);
@@ -803,10 +808,11 @@ private:
             } else {
                 QVariantList w {qlonglong(db().neueNummer(QStringLiteral("Dauerauftrag"))), qlonglong(nr)};
                 w << werte;
-                db().ausführen(QStringLiteral("INSERT INTO \"Dauerauftrag\" (\"Nummer\", \"Typ\", \"ObjektNr\", "
-                                              "\"Kennung\", \"Bezeichnung\", \"SperrKennzeichen\", \"StartZeitpunkt\", "
-                                              "\"ZeitBerechnung\", \"Service\", \"Parameter\", \"Eingeplant\") "
-                                              "VALUES (?, 'TC', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                db().ausführen(
+                    QStringLiteral("INSERT INTO \"Dauerauftrag\" (\"Nummer\", \"Typ\", \"ObjektKlasse\", \"ObjektNr\", "
+                                   "\"Kennung\", \"Bezeichnung\", \"SperrKennzeichen\", \"StartZeitpunkt\", "
+                                   "\"ZeitBerechnung\", \"Service\", \"Parameter\", \"Eingeplant\") "
+                                   "VALUES (?, 'DA', 'TrustCenter', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     w);
             }
         }

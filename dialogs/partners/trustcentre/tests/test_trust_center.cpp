@@ -118,7 +118,7 @@ TEST_F(TrustCenter, AendernSpeichernUndWiederLesen)
     const qint32 nr = tc.value(1).toInt();
     QSqlQuery da = abfrage(
         QStringLiteral("SELECT \"ZeitBerechnung\", \"Service\", \"ObjektNr\", \"Bezeichnung\", COUNT(*) OVER () "
-                       "FROM \"Dauerauftrag\" WHERE \"Typ\" = 'TC' AND \"ObjektNr\" = ?"),
+                       "FROM \"Dauerauftrag\" WHERE \"ObjektKlasse\" = 'TrustCenter' AND \"ObjektNr\" = ?"),
         {nr});
     EXPECT_EQ(da.value(0).toString(), QStringLiteral("Tag + 7"));
     EXPECT_EQ(da.value(1).toInt(),
