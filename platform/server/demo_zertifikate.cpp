@@ -31,7 +31,12 @@ QString bytes(const char* saat, int länge)
     QByteArray b;
     for (int i = 0; b.size() < länge; ++i)
         b += QCryptographicHash::hash(QByteArray(saat) + QByteArray::number(i), QCryptographicHash::Sha256);
-    return QString::fromLatin1(b.left(länge));
+    b.truncate(länge);
+    // Without line ends and field separators, so that the demo travels through the object export.
+    for (char& c : b)
+        if (c == '\r' || c == '\n' || c == '|' || c == '\0')
+            c = char(0xA5);
+    return QString::fromLatin1(b);
 }
 
 struct DemoZertifikat
@@ -140,20 +145,22 @@ void zertifikatDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                 QStringLiteral("demo-responder"),
                 QStringLiteral("C:\\Tessaro\\Responder\\") + QString::fromUtf8(t.kennung) + QLatin1Char('\\'),
                 QString::fromUtf8(t.kennung)});
-        einfügen("Dauerauftrag",
-            W {{"Typ", QStringLiteral("DA")},
-                {"ObjektKlasse", QStringLiteral("TrustCenter")},
-                {"Kennung", QStringLiteral("TC.SCHLUESSEL.HOLEN")},
-                {"Bezeichnung", QStringLiteral("TC.SCHLUESSEL.HOLEN")},
-                {"ObjektNr", nr},
-                {"SperrKennzeichen", false},
-                {"StartZeitpunkt", tage(-60)},
-                {"LetzterZeitpunkt", tage(-1)},
-                {"ZeitBerechnung", QStringLiteral("Tag + 1")},
-                {"Service", abholen},
-                {"Parameter", SafeArray::of({Variant::null()})},
-                {"Eingeplant", true},
-                {"TatsächlicherLetzterZeitpunkt", tage(-1)}});
+        // The key-fetch order of the first trust centre; the other shows a fresh one.
+        if (nummern.size() == 1)
+            einfügen("Dauerauftrag",
+                W {{"Typ", QStringLiteral("TC")},
+                    {"ObjektKlasse", QStringLiteral("TrustCenter")},
+                    {"Kennung", QStringLiteral("TC.SCHLUESSEL.HOLEN")},
+                    {"Bezeichnung", QStringLiteral("TC.SCHLUESSEL.HOLEN")},
+                    {"ObjektNr", nr},
+                    {"SperrKennzeichen", false},
+                    {"StartZeitpunkt", tage(-60)},
+                    {"LetzterZeitpunkt", tage(-1)},
+                    {"ZeitBerechnung", QStringLiteral("Tag + 1")},
+                    {"Service", abholen},
+                    {"Parameter", SafeArray::of({Variant::null()})},
+                    {"Eingeplant", true},
+                    {"TatsächlicherLetzterZeitpunkt", tage(-1)}});
     }
 
     QSqlQuery haus = db.ausführen(QStringLiteral("SELECT \"IK\", \"Name\" FROM \"Krankenhaus\" ORDER BY \"Nummer\""));

@@ -812,7 +812,7 @@ private:
                     QStringLiteral("INSERT INTO \"Dauerauftrag\" (\"Nummer\", \"Typ\", \"ObjektKlasse\", \"ObjektNr\", "
                                    "\"Kennung\", \"Bezeichnung\", \"SperrKennzeichen\", \"StartZeitpunkt\", "
                                    "\"ZeitBerechnung\", \"Service\", \"Parameter\", \"Eingeplant\") "
-                                   "VALUES (?, 'DA', 'TrustCenter', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                   "VALUES (?, 'TC', 'TrustCenter', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     w);
             }
         }
