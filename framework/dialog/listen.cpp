@@ -101,7 +101,9 @@ void ComboSchlüsselAuswählen(QComboBox* combo, const QString& schlüssel, cons
     if (hatteFokus && form)
         if (auto* schließen = form->findChild<QWidget*>(QStringLiteral("cmdSchließen")))
             schließen->setFocus();
-    const bool warSichtbar = form && form->isVisible() ? combo->isVisible() : !combo->isHidden();
+    // The combo's own flag: on a page not in front, isVisible() is false and the combo was
+    // hidden for good by choosing an entry.
+    const bool warSichtbar = !combo->isHidden();
     const QString key = schlüssel.trimmed();
     if (key.isEmpty()) {
         if (combo->count() > 0)

@@ -406,6 +406,32 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen)
 
 } // namespace
 
+void demoSchlüssel301Anlegen(const DemoZeileEinfügen& einfügen,
+    const char* kennung,
+    const char* bezeichnung,
+    std::initializer_list<std::pair<const char*, const char*>> werte)
+{
+    Tabelle t {kennung, bezeichnung, {}};
+    for (const auto& [schlüssel, text] : werte)
+        t.werte.push_back({schlüssel, text});
+    tabelleEinfügen(einfügen, t);
+}
+
+qint32 demoNachricht301Anlegen(Datenbank& db,
+    const DemoZeileEinfügen& einfügen,
+    const QString& kennung,
+    qint32 fallKK,
+    bool vonKH,
+    std::vector<Variant> segmente,
+    int tageZurück)
+{
+    Nachrichten301 n(db, einfügen);
+    for (const Fall& f : n.fälle(1000))
+        if (f.fallKK == fallKK)
+            return n.nachricht(kennung, f, vonKH, std::move(segmente), tageZurück);
+    return 0;
+}
+
 void abrechnung301DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten)
 {
     if (nachrichten) {

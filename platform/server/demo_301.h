@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/automation/variant.h"
 #include "platform/server/server_export.h"
 #include "platform/server/termin_klassen.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace platform::server
 {
@@ -13,5 +18,26 @@ class Datenbank;
 /// catalogue and its setting; with `nachrichten` also invoices, a payment and an error record
 /// of the first insurer cases.
 void abrechnung301DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten);
+
+/// One section-301 message of the insurer case (and its hospital case) with its segments, sent
+/// by the hospital (`vonKH`, turned round in an insurer's installation), dated `tageZurück`
+/// days ago; its number.
+qint32 demoNachricht301Anlegen(Datenbank& db,
+    const DemoZeileEinfügen& einfügen,
+    const QString& kennung,
+    qint32 fallKK,
+    bool vonKH,
+    std::vector<platform::automation::Variant> segmente,
+    int tageZurück);
+
+/// A key directory of the demo: identifier, description and its (key, text) entries.
+void demoSchlüssel301Anlegen(const DemoZeileEinfügen& einfügen,
+    const char* kennung,
+    const char* bezeichnung,
+    std::initializer_list<std::pair<const char*, const char*>> werte);
+
+/// The demo of the notice dialogs (demo_301_anzeigen.cpp): their key tables and, with
+/// `nachrichten`, admission, discharge, extension and cost-coverage messages of the first cases.
+void anzeigen301DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten);
 
 } // namespace platform::server

@@ -64,6 +64,10 @@ QString wertDesSegments(const Variant& segmente, const QString& tag, qint32 elem
         if (!s.isArray() || s.asArray().lowerBound() != 0 || s.asArray().upperBound() < 1)
             continue;
         const SafeArray& seg = s.asArray();
+        // A discharge notice's segment group holds segments where a segment has its tag; the
+        // rebuild stopped with a type error on it.
+        if (seg.at(1).isArray())
+            continue;
         if (intern::text(seg.at(1)) == tag && element <= seg.upperBound())
             return intern::text(seg.at(element)).trimmed();
     }

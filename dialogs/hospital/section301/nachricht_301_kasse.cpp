@@ -18,6 +18,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/label.h"
 #include "platform/ui/text_box.h"
 
@@ -363,8 +364,9 @@ void SteuerelementeSperren(bool bSperren)
             a->setEnabled(!bSperren);
     if (auto* f301 = dynamic_cast<Formular301*>(framework::dialog::kalVORITesVorgabe::Hauptform()))
         D::SteuerelementeZiehenErlauben(f301->mvKataloge(), bSperren);
-    for (int i = 0; i < 50; ++i)
-        if (auto* w = steuer<QWidget>(QStringLiteral("dtpDatumsBox"), i))
+    // Control arrays in one pass each: probing every index searched the whole form per index.
+    for (const auto& [i, w] : platform::ui::ControlArray<QWidget>(f, QStringLiteral("dtpDatumsBox")))
+        if (i >= 0 && i < 50)
             w->setEnabled(!bSperren);
     QList<QWidget*> sperren;
     for (const char* name : {"txtAbsenderIK",
@@ -385,8 +387,8 @@ void SteuerelementeSperren(bool bSperren)
         if (auto* w = steuer<QWidget>(QString::fromUtf8(name)))
             sperren << w;
     for (const char* feld : {"txtPNV", "txtDokID"})
-        for (int i = 0; i < 20; ++i)
-            if (auto* w = steuer<QWidget>(QString::fromUtf8(feld), i))
+        for (const auto& [i, w] : platform::ui::ControlArray<QWidget>(f, QString::fromUtf8(feld)))
+            if (i >= 0 && i < 20)
                 sperren << w;
     D::SteuerelementeSperren(sperren, bSperren);
     for (const char* name : {"txtNameKostenträger", "txtVerarbeitungsKennzeichen"})

@@ -183,6 +183,7 @@ void frmDialog::verbinden()
         QStringLiteral("mm/yy"),
         QStringLiteral("yymm"));
     SchlüsselComboVerbinden(QStringLiteral("txtVerarbeitungsKennzeichen"), QStringLiteral("cmbVKZ"), 2);
+    eingabehilfenVerbinden();
     VersichertenstatusVerbinden(QStringLiteral("txtVersichertenstatus"),
         QStringLiteral("cmbVersichertenStatus12"),
         QStringLiteral("cmbVersichertenStatus34"),
@@ -453,7 +454,14 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
 {
-    QList<std::pair<QString, int>> seiten;
+    // Controls whose page differs from their segment's come first: the first entry decides.
+    QList<std::pair<QString, int>> seiten {{QStringLiteral("txtKKAktenzeichen"), 1},
+        {QStringLiteral("txtKKFallNr"), 1},
+        {QStringLiteral("txtBeginnVersicherungsschutzAnzeige"), 1},
+        {QStringLiteral("comFachabteilung"), 3},
+        {QStringLiteral("txtRechnungszusatz"), 3},
+        {QStringLiteral("grdEinzelvergütung"), 5},
+        {QStringLiteral("txtEinzelvergütungTexterläuterung"), 5}};
     for (const SegmentSteuerung& s : segmentSteuerung())
         if (s.seite <= 6)
             for (const char* name : s.steuerelemente)

@@ -91,6 +91,16 @@ public:
     /// The health-insurance card into the insurer, insured-person, name and address fields.
     void cmdKartenLeser_Click();
 
+    // Entry aids.
+    /// Whether a treatment day of the fee list lies before the access day; an unreadable
+    /// treatment day is reported with its row and ends the check with False.
+    bool ZugangstagPrüfen(const QDate& zugangstag);
+    /// The chosen processing mark into its box; a mark of a treatment under an authorisation
+    /// (version 14 on) shows the authorisation combo.
+    void cmbVKZ_LostFocus();
+    /// The contract mark from the chosen authorisation.
+    void cmbErmaechtigung_LostFocus();
+
     // The other lists.
     void BDGÄndern();
     void BDGÜbernehmen();
@@ -129,6 +139,9 @@ protected:
 
 private:
     void verbinden();
+    void eingabehilfenVerbinden();
+    /// A changed access day that is a date, checked against the fee list.
+    void zugangstagGeändert();
     void versionSetzen(int version);
     QWidget* steuerelementNachName(const char* name);
     void startParameterAuswerten();

@@ -46,6 +46,27 @@ TEST(ComboSchluessel, FehlenderSchluesselWirdErgaenztUndGefunden)
     EXPECT_EQ(D::ComboSchlüsselLesen(&combo), QString());
 }
 
+TEST(ComboSchluessel, KomboAufVerdeckterSeiteBleibtSichtbar)
+{
+    // A shown form whose combo lies on a page not in front: choosing an entry keeps the
+    // combo's own visibility, so it is there when its page comes to the front.
+    QWidget form;
+    auto* vorn = new QWidget(&form);
+    auto* verdeckt = new QWidget(&form);
+    auto* combo = new platform::ui::ComboBox(verdeckt);
+    combo->AddItem(QStringLiteral("<keine Auswahl>"));
+    combo->AddItem(QStringLiteral("01; eins"));
+    form.show();
+    verdeckt->hide();
+    vorn->show();
+    D::ComboSchlüsselAuswählen(combo, QStringLiteral("01"));
+    EXPECT_EQ(combo->ListIndex(), 1);
+    EXPECT_FALSE(combo->isHidden());
+    combo->setVisible(false);
+    D::ComboSchlüsselAuswählen(combo, QStringLiteral("01"));
+    EXPECT_TRUE(combo->isHidden());
+}
+
 TEST(KatalogListen, EinAufrufFuerAlleRegistrierungen)
 {
     D::ZustandZurücksetzen();

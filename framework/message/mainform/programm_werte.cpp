@@ -2,6 +2,8 @@
 // The per-program values of the message main forms and the positions of their toolbar.
 #include "framework/message/mainform/programm_werte.h"
 
+#include <tuple>
+
 namespace framework::message::hauptform
 {
 
@@ -187,6 +189,15 @@ QList<ProgrammWerte> aufbauen()
             w.herkunft = QStringLiteral("KK");
             w.empfänger = QStringLiteral("KH");
         }
+        // The hospital's notice dialogs: their caption and maintenance code.
+        for (const auto& [programm, titel, kürzel] : {std::tuple {"Aufnahmesatz", "Aufnahmesatz", "Aufnahmeanzeige"},
+                 std::tuple {"Entlassungsanzeige", "Entlassungsanzeige", "Entlassungsanzeige"},
+                 std::tuple {"Verlängerungsanzeige", "Verlängerungsanzeige", "Verlängerungsanzeige"},
+                 std::tuple {"Kostenuebernahme", "Kostenübernahmesatz", "Kostenübernahme"}})
+            if (w.programm == QString::fromUtf8(programm)) {
+                w.fenstertitel = QString::fromUtf8(titel) + QStringLiteral(" im Tessaro Server");
+                w.wartungKürzel = QString::fromUtf8(kürzel) + QStringLiteral(" §301.1");
+            }
         if (w.programm == QLatin1String("otherprov_billing_v6")) {
             w.dialogName = QStringLiteral("Abrechnungsdaten §302 pflegen");
             // The title follows the message shown (its version, its invoice number).

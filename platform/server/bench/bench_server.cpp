@@ -196,6 +196,19 @@ void NachrichtLesenUeberSocket(benchmark::State& state)
 }
 BENCHMARK(NachrichtLesenUeberSocket)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+/// One small call, as a dialog's start makes dozens: a setting of the server's configuration.
+void KonfigurationsFeldUeberSocket(benchmark::State& state)
+{
+    Aufbau& a = aufbau();
+    Args args {Variant("Konfiguration"), Variant(false), Variant(false)};
+    args.markByRef(2);
+    const ObjectRef konfiguration
+        = objectOf(invoke(a.session, QStringLiteral("CreateObject"), InvokeKind::Method, args));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(getProperty(konfiguration, QStringLiteral("IsKartenleser")));
+}
+BENCHMARK(KonfigurationsFeldUeberSocket)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 /// The reference: the message's rows of the six segment tables straight from the file, each row
 /// read into an array of texts.
 void NachrichtSqliteDirekt(benchmark::State& state)

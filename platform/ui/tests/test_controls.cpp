@@ -6,6 +6,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/colors.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/image_list.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/tree_view.h"
 #include "testsupport/wait_until.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,6 +52,39 @@ qint32 errorOf(const std::function<void()>& f)
 }
 
 } // namespace
+
+TEST(SteuerelementSuche, GemerktesGiltNurSolangeEsPasst)
+{
+    // Controls found by name are remembered per form; a remembered one that was deleted,
+    // renamed or moved to another form is searched again.
+    QWidget form;
+    auto* rahmen = new QWidget(&form);
+    auto* feld = new QWidget(rahmen);
+    feld->setObjectName(QStringLiteral("txtFeld"));
+    auto* aktion = new QAction(&form);
+    aktion->setObjectName(QStringLiteral("mnuAktion"));
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("txtFeld")), feld);
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("txtFeld")), feld);
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("mnuAktion")), aktion);
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("gibtEsNicht")), nullptr);
+
+    feld->setObjectName(QStringLiteral("txtAnders"));
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("txtFeld")), nullptr);
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("txtAnders")), feld);
+    QWidget andere;
+    feld->setParent(&andere);
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("txtAnders")), nullptr);
+    EXPECT_EQ(platform::ui::findControl(&andere, QStringLiteral("txtAnders")), feld);
+    auto* neu = new QWidget(rahmen);
+    neu->setObjectName(QStringLiteral("txtAnders"));
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("txtAnders")), neu);
+    delete neu;
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("txtAnders")), nullptr);
+    // A control created after a search that missed it is found.
+    auto* später = new QWidget(&form);
+    später->setObjectName(QStringLiteral("gibtEsNicht"));
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("gibtEsNicht")), später);
+}
 
 TEST(Farben, LongWerteInBlauGruenRot)
 {

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/hospital/anzeige301/anzeigeart.h"
+#include "dialogs/hospital/section301/nachricht_301.h"
+#include "framework/message/mainform/nachrichten_vorlage.h"
+
+#include <QDate>
+#include <QString>
+
+#include <initializer_list>
+
+namespace anzeige301
+{
+
+using platform::automation::Variant;
+
+/// The shared frame of the notice forms on the message main-form template: version and type
+/// code, the header segments FKT, INV/PNV and NAD, the insurer's errors (FHL) and the document
+/// ids (DOK) in both directions, the check of the mandatory fields, the window caption and the
+/// card reader. The forms add their own segments around these.
+class Anzeigeform : public framework::message::hauptform::NachrichtenVorlage, public section301::Formular301
+{
+    Q_OBJECT
+
+public:
+    Anzeigeform(const QString& programm, Kennwerte kennwerte, QWidget* parent = nullptr);
+    ~Anzeigeform() override;
+
+    const Kennwerte& kennwerte() const { return m_kennwerte; }
+
+    /// The format version shown (1 … 16).
+    int Version() const;
+    /// The type code of a version: the bare type for 1; private types "…05" for 2 to 5; else
+    /// the type and two digits.
+    static QString VariantenKennung(const QString& typ, const QString& privatTyp, int version, bool privat);
+    /// The dialog's current type code.
+    QString Typ() const;
+    /// The number in the last two characters of the type code; 0 for a bare type.
+    int VariantenNummer() const;
+    /// The date the default version is taken for (today; tests set another day).
+    static QDate (*Heute)();
+
+    /// The cost-coverage and discharge check of the header fields; the first failure is
+    /// reported.
+    bool ObjektPrüfen_Teil2();
+
+    /// Before saving: sender and recipient IK filled, and a message read with more than the
+    /// form writes back is saved only when the user agrees.
+    bool ObjektPrüfen() override;
+
+    /// Reads the insurance card into the insured person's fields. A read that gives no field
+    /// at all changes nothing.
+    void cmdKartenLeser_Click();
+
+    QList<std::pair<QString, QList<QComboBox*>>> mvKataloge() const override;
+    /// The case record (53 values) into the form's fields.
+    void FalldatenEintragen(const Variant& vFallKKDaten) override;
+
+protected:
+    /// The key tables of the form's combos (table, combo names).
+    virtual QList<std::pair<QString, QStringList>> Schlüsseltabellen() const = 0;
+
+    /// The names as texts.
+    static QStringList Namen(std::initializer_list<const char*> namen);
+    /// The controls of the header segments FKT, INV, PNV and NAD for the control map, by the
+    /// version shown (the admission record's NAD by its type's number); empty for other tags.
+    QStringList KopfSteuerelemente(const QString& tag) const;
+    /// The control map: [Null, tab], then the controls of the names, then `weitere` entries.
+    Variant Steuerelementliste(int seite, const QStringList& namen, const QList<Variant>& weitere = {}) const;
+
+    // Segments: the header ones first, the errors and document ids last.
+    using Segmentliste = platform::automation::Variant;
+    Segmentliste neueSegmente();
+    static void anhängen(Segmentliste& liste, const Variant& segment);
+    void kopfSegmenteAuslesen(Segmentliste& liste);
+    void schlussSegmenteAuslesen(Segmentliste& liste);
+    /// The structure key of the statutory or private form.
+    static QString schlüssel(const QString& gesetzlich, const QString& privat);
+    /// Fills the header segments' fields; false for a tag that is not one of them.
+    bool kopfSegmentFüllen(const Variant& segment);
+    /// Before the walk: the test flag and the private flag from the type code.
+    void füllenBeginnen();
+    /// After the walk: private fields, version from the type code, the variant, the checked
+    /// errors in `grdFehler`.
+    void füllenAbschließen();
+    void fensterTitelSetzen();
+    /// A grid cell of a read message; a text the cell cuts (over 1500 characters) is noted.
+    void zelleSetzen(platform::ui::Grid* grid, int spalte, int zeile, const QString& text);
+
+    /// The header of a new message; the sides follow the user area (an insurer's user sends
+    /// to the hospital), for the cost coverage also the hospital's error records.
+    void kopfVorbelegen();
+    /// Empties the shared fields, presets the header values and the version.
+    void gemeinsamInitialisieren();
+    void versionSetzen(int version);
+    void FormularSperren(bool gesperrt) override;
+    /// The dialog's own text boxes and arrays locked with the shared ones.
+    virtual QStringList GesperrteFelder() const { return {}; }
+    /// The dialog's buttons shown only while the form is open.
+    virtual QStringList OffeneKnöpfe() const { return {}; }
+    /// The tab stoppers of the form.
+    virtual QList<int> Tabstopper() const = 0;
+
+    void FalldatenEinfügen() override;
+    /// The admission form's switch of key tables for the recipient, run by the case intake.
+    virtual void EmpfängerArtAnwenden() { }
+    bool PrivatNachricht() const override { return section301::KALVORITesDialogNachricht301::PKVNachricht; }
+    QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;
+
+    /// A stored date or time box with its display box ("…Anzeige") and the date picker
+    /// `dtpDatumsBox`(picker) that fills it; -1 for none.
+    struct Datumsfeld
+    {
+        const char* gespeichert;
+        const char* format;
+        int picker;
+    };
+    void datumsfelderVerbinden(std::initializer_list<Datumsfeld> felder);
+
+    /// A key typed into the combo whose length the key has (digits only) steps on to the first
+    /// entry it begins ("{DOWN}"), while input tracking is on.
+    void schlüsselSprungVerbinden(const QString& combo, int länge);
+
+    void txtVerarbeitungsKennzeichen_GotFocus();
+    /// Origin and recipient after the insurer's errors: the admission record by the user area
+    /// too, the cost coverage also by the checked errors (`mitPrüffehlern`).
+    void richtungNachFehlernSetzen(bool mitPrüffehlern = false);
+    /// Connects the shared field handlers (after the form is set up).
+    void rahmenVerbinden();
+
+    /// What a read message held beyond what the form writes back ("" for nothing); said before
+    /// the message is saved.
+    QStringList m_überzählig;
+    /// The setting read once per run whether a new default version was chosen.
+    bool m_versionVorbelegt = false;
+    bool m_schlüsselGefüllt = false;
+
+private:
+    Kennwerte m_kennwerte;
+};
+
+} // namespace anzeige301

@@ -1,0 +1,375 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Aufnahmesatz" headless against the server stand-in in this process, with the demo
+// installation's admission records and every message box answered by the test.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/anzeige301/tests/anzeige_fixture.h"
+#include "dialogs/hospital/aufnahmesatz/frm_dialog.h"
+
+namespace
+{
+
+using namespace anzeigetest;
+
+class Aufnahme : public AnzeigeTest<aufnahme::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_F(Aufnahme, DemoNachrichtenBleibenBeimSpeichernGleich)
+{
+    for (const char* kennung : {"AUFN16", "AUFN02", "AUFN", "PAUF16"}) {
+        const QList<qint32> nummern = demoNachrichten(kennung);
+        ASSERT_FALSE(nummern.isEmpty()) << kennung;
+        // The notice demo's own message, after the case demo's.
+        const qint32 nr = nummern.last();
+        öffnen(nr);
+        const Variant vorher = gelesen(nr, "Segmente");
+        const Variant gedruckt = gelesen(nr, "Gedruckt");
+        ändernUndSpeichern();
+        EXPECT_EQ(alleSegmente(gelesen(nr, "Segmente")), alleSegmente(vorher))
+            << kennung << " " << meldungen.join('|').toStdString();
+        EXPECT_EQ(gelesen(nr, "NachrichtenKennung"), Variant(QString::fromUtf8(kennung)));
+        EXPECT_EQ(gelesen(nr, "Gedruckt").asDate(), gedruckt.asDate()) << "the print stamp stays";
+        platform::ui::Unload(form);
+        meldungen.clear();
+    }
+}
+
+TEST_F(Aufnahme, DemoAufnahmeZeigtIhreFelder)
+{
+    const qint32 nr = demoNachrichten("AUFN16").value(0);
+    öffnen(nr);
+    EXPECT_EQ(form->Version(), 16);
+    EXPECT_EQ(ui->txtAufnahmeUhrzeit->Text(), QStringLiteral("0815"));
+    EXPECT_EQ(ui->cmbAufnahmeGrund->currentText().left(6), QStringLiteral("0101; "));
+    EXPECT_EQ(ui->txtBetriebsstätte->Text(), QStringLiteral("771234000"));
+    EXPECT_EQ(ui->grdDiagnose->Cols(), 12);
+    ASSERT_EQ(ui->grdDiagnose->Rows(), 3);
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(1, 0), QStringLiteral("I21.0"));
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(1, 1), QStringLiteral("L"));
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(2, 6), QStringLiteral("R07.3")) << "a referral-only row";
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Aufnahmesatz - Fall: ")));
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" - im Tessaro Server")));
+    EXPECT_TRUE(ui->fraPVA->isHidden()) << "statutory";
+}
+
+TEST_F(Aufnahme, AltesFormatBehältZahnarztUndGewicht)
+{
+    // "AUFN02" carries the dentist number and the weight; a save without reading them lost them.
+    const qint32 nr = demoNachrichten("AUFN02").value(0);
+    öffnen(nr);
+    EXPECT_EQ(ui->txtArztnummerZahnarzt->Text(), QStringLiteral("987654321"));
+    EXPECT_EQ(ui->txtGeburtsgewicht->Text(), QStringLiteral("3250"));
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(1, 2), QStringLiteral("G")) << "qualifiers of version 2";
+}
+
+TEST_F(Aufnahme, PrivaterAufnahmesatz)
+{
+    const QList<qint32> nummern = demoNachrichten("PAUF16");
+    ASSERT_FALSE(nummern.isEmpty());
+    öffnen(nummern.first());
+    EXPECT_TRUE(S301::PKVNachricht);
+    EXPECT_FALSE(ui->fraPVA->isHidden());
+    EXPECT_EQ(ui->cmbUnterkunft->currentText().left(3), QStringLiteral("1; "));
+    EXPECT_EQ(ui->txtRegisterNr->Text(), QStringLiteral("123456"));
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("PKV Aufnahmesatz")));
+    const std::vector<std::string> s = alleSegmente(form->FormfelderAuslesen());
+    ASSERT_GE(s.size(), 6u);
+    EXPECT_EQ(s[0].substr(0, 9), "9FKT|FKT|");
+    EXPECT_EQ(s[1].substr(0, 11), "9PNV12|PNV|");
+}
+
+TEST_F(Aufnahme, VariantenKennungenUndGruppen)
+{
+    struct Fall
+    {
+        int version;
+        bool privat;
+        const char* kennung;
+        char gruppe;
+    };
+    for (const Fall& f : {Fall {1, false, "AUFN", 'A'},
+             Fall {2, false, "AUFN02", 'B'},
+             Fall {3, false, "AUFN03", 'C'},
+             Fall {6, false, "AUFN06", 'D'},
+             Fall {7, false, "AUFN07", 'E'},
+             Fall {11, false, "AUFN11", 'F'},
+             Fall {16, false, "AUFN16", 'G'},
+             Fall {1, true, "PAUF", 'D'},
+             Fall {3, true, "PAUF05", 'D'},
+             Fall {7, true, "PAUF07", 'E'},
+             Fall {12, true, "PAUF12", 'G'}}) {
+        const QString k = anzeige301::Anzeigeform::VariantenKennung(
+            QStringLiteral("AUFN"), QStringLiteral("PAUF"), f.version, f.privat);
+        EXPECT_EQ(k, QString::fromUtf8(f.kennung)) << f.version << f.privat;
+        EXPECT_EQ(aufnahme::frmDialog::Variantengruppe(k), f.gruppe) << f.kennung;
+    }
+    EXPECT_EQ(aufnahme::frmDialog::Variantengruppe(QStringLiteral("ENTL16")), '?');
+}
+
+TEST_F(Aufnahme, VersionWechselLegtDasDiagnoseGridNeuAn)
+{
+    öffnen(0);
+    ui->scrVersion->setValue(1);
+    EXPECT_EQ(N::EigeneNachrichtenKennung, QStringLiteral("AUFN"));
+    EXPECT_EQ(ui->grdDiagnose->Cols(), 2);
+    EXPECT_TRUE(ui->txtAufnahmeDiagnose_3->isHidden());
+    ui->scrVersion->setValue(12);
+    EXPECT_EQ(ui->grdDiagnose->Cols(), 12);
+    EXPECT_EQ(ui->txtNameVersicherter->MaxLength(), 45);
+    ui->grdDiagnose->setTextMatrix(1, 0, QStringLiteral("A01"));
+    ui->scrVersion->setValue(8);
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(1, 0), QStringLiteral("A01")) << "version 8 keeps the rows";
+    EXPECT_TRUE(ui->txtAufnahmeDiagnose_2->isHidden()) << "no qualifiers from version 4";
+    EXPECT_EQ(ui->grdDiagnose->ColWidth(2), 0) << "nor their column";
+    ui->scrVersion->setValue(2);
+    EXPECT_GT(ui->grdDiagnose->ColWidth(2), 0);
+}
+
+TEST_F(Aufnahme, KassenfehlerBestimmenDieRichtung)
+{
+    öffnen(0);
+    V::ModusÄndernSetzen();
+    form->ObjektÖffnen();
+    meldungen.clear();
+    ui->txtFehlerKK_3->setText(QStringLiteral("Aufnahmegrund unplausibel"));
+    EXPECT_TRUE(ui->cmdFehlerKKÜbernehmen->isEnabled());
+    ui->cmdFehlerKKÜbernehmen->click();
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KK")) << "an insurer's error turns a hospital's record round";
+    EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KH"));
+    ui->cmdFehlerKKLöschen->click();
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KH")) << "removing the last error turns it back";
+    EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KK"));
+}
+
+TEST_F(Aufnahme, AuslesenLeertKeineFelder)
+{
+    öffnen(0);
+    ui->scrVersion->setValue(15);
+    ui->txtINV_0->setText(QStringLiteral("V123"));
+    ui->txtEmpfängerIK->setText(QStringLiteral("120391239"));
+    ui->txtKrankenversichertennr->setText(QStringLiteral("A123456789"));
+    const std::vector<std::string> s = alleSegmente(form->FormfelderAuslesen());
+    ASSERT_GE(s.size(), 2u);
+    EXPECT_EQ(s[1].substr(0, 11), "INV12|INV||") << "an accident insurer gets no insured number";
+    EXPECT_EQ(s[1].find("V123"), std::string::npos) << "no contract number below version 16";
+    EXPECT_EQ(ui->txtINV_0->Text(), QStringLiteral("V123"));
+    EXPECT_EQ(ui->txtKrankenversichertennr->Text(), QStringLiteral("A123456789"));
+}
+
+TEST_F(Aufnahme, SegmenteFührenZuReiterUndFeld)
+{
+    auto name = [](const Variant& v) {
+        QWidget* w = framework::message::SteuerelementAus(v);
+        return w ? w->objectName() : QString();
+    };
+    öffnen(0);
+    struct Fall
+    {
+        const char* tag;
+        int seite;
+        const char* erstes;
+    };
+    for (const Fall& f : {Fall {"FKT", 5, "txtVerarbeitungsKennzeichen"},
+             Fall {"INV", 1, "txtKrankenversichertennr"},
+             Fall {"PNV", 1, "txtKrankenversichertennr"},
+             Fall {"NAD", 0, "txtNameVersicherter"},
+             Fall {"AUF", 3, "txtAufnahmeTagAnzeige"},
+             Fall {"PVA", 4, "cmbGeschlecht"},
+             Fall {"EAD", 2, "grdDiagnose"},
+             Fall {"DPV", 2, "txtVersionICD"},
+             Fall {"FHL", 6, "grdFehlerKK"}}) {
+        const Variant m = form->SteuerElementeSegment(QString::fromUtf8(f.tag));
+        ASSERT_TRUE(m.isArray()) << f.tag;
+        ASSERT_GE(m.asArray().upperBound(), 1) << f.tag;
+        EXPECT_EQ(platform::automation::toLong(m.asArray().at(0).asArray().at(1)), f.seite) << f.tag;
+        EXPECT_EQ(name(m.asArray().at(1)), QString::fromUtf8(f.erstes)) << f.tag;
+    }
+    EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("ETL")).asArray().upperBound(), 0);
+    // Version 16: the AUF map holds the site number between doctor and hospital.
+    const Variant auf = form->SteuerElementeSegment(QStringLiteral("AUF"));
+    EXPECT_EQ(name(auf.asArray().at(7)), QStringLiteral("txtBetriebsstätte"));
+}
+
+TEST_F(Aufnahme, DiagnoseEditor)
+{
+    öffnen(0);
+    ui->scrVersion->setValue(16);
+    auto zeilen = [this] { return ui->grdDiagnose->Rows() - 1; };
+    // A referral-only row takes the placeholder's place and survives the next row.
+    ui->txtEinweisungsDiagnose_0->setText(QStringLiteral("R07.3"));
+    EXPECT_TRUE(ui->cmdDiagnoseübernehmen->isEnabled());
+    ui->cmdDiagnoseübernehmen->click();
+    EXPECT_EQ(zeilen(), 1);
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(1, 6), QStringLiteral("R07.3"));
+    ui->txtAufnahmeDiagnose_0->setText(QStringLiteral("I21.0"));
+    ui->cmdDiagnoseübernehmen->click();
+    EXPECT_EQ(zeilen(), 2);
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(1, 6), QStringLiteral("R07.3"));
+    // Change row 2, then take it over: the row is overwritten.
+    auto wählen = [this](int zeile) {
+        ui->grdDiagnose->setRow(zeile);
+        ui->grdDiagnose->setSelStartRow(zeile);
+        ui->grdDiagnose->setSelEndRow(zeile);
+    };
+    wählen(2);
+    ui->cmdDiagnoseÄndern->click();
+    EXPECT_EQ(ui->txtAufnahmeDiagnose_0->Text(), QStringLiteral("I21.0"));
+    ui->txtAufnahmeDiagnose_0->setText(QStringLiteral("I21.1"));
+    ui->cmdDiagnoseübernehmen->click();
+    EXPECT_EQ(zeilen(), 2);
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(2, 0), QStringLiteral("I21.1"));
+    // Deleting with a pending entry is refused.
+    ui->txtEinweisungsDiagnose_0->setText(QStringLiteral("X"));
+    ui->cmdDiagnoseLöschen->click();
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"));
+    EXPECT_EQ(zeilen(), 2);
+    ui->txtEinweisungsDiagnose_0->setText(QString());
+    wählen(1);
+    ui->cmdDiagnoseLöschen->click();
+    EXPECT_EQ(zeilen(), 1);
+    // Deleting the only row leaves one empty row.
+    ui->cmdDiagnoseLöschen->click();
+    EXPECT_EQ(zeilen(), 1);
+    EXPECT_TRUE(ui->grdDiagnose->TextMatrix(1, 0).isEmpty());
+    const std::vector<std::string> s = alleSegmente(form->FormfelderAuslesen());
+    int ead = 0;
+    for (const std::string& z : s)
+        if (z.rfind("EAD02|EAD|", 0) == 0) {
+            ++ead;
+            EXPECT_EQ(z, "EAD02|EAD||||||||||||||") << "one empty EAD";
+        }
+    EXPECT_EQ(ead, 1);
+}
+
+TEST_F(Aufnahme, PflichtfelderWerdenEinzelnGemeldet)
+{
+    öffnen(0);
+    V::ModusÄndernSetzen();
+    ui->txtLaufendeNummer->setText(QString());
+    ui->txtEmpfängerIK->setText(QStringLiteral("101000015"));
+    ui->txtVerarbeitungsKennzeichen->setText(QStringLiteral("10"));
+    ui->txtKHVersichertenKennzeichen->setText(QStringLiteral("4711"));
+    ui->txtNameVersicherter->setText(QStringLiteral("Muster"));
+    ui->txtVornameVersicherter->setText(QStringLiteral(" "));
+    meldungen.clear();
+    ui->cmdNeu->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen[0],
+        QStringLiteral("Das Feld 'Laufende Nummer' muss gefüllt sein, damit die Nachricht angelegt werden kann!"));
+    EXPECT_EQ(meldungen[1],
+        QStringLiteral("Das Feld 'Vorname' muss gefüllt sein, damit die Nachricht angelegt werden kann!"));
+}
+
+TEST_F(Aufnahme, VersionPasstZumAufnahmedatum)
+{
+    öffnen(0);
+    struct Fall
+    {
+        int version;
+        const char* tag;
+        bool hinweis;
+    };
+    for (const Fall& f : {Fall {16, "20230331", true},
+             Fall {16, "20230401", false},
+             Fall {15, "20230401", true},
+             Fall {15, "20200101", false},
+             Fall {12, "20160101", false},
+             Fall {12, "20170101", true},
+             Fall {11, "19990101", false}}) {
+        ui->scrVersion->setValue(f.version);
+        ui->txtAufnahmeTag->setText(QString::fromUtf8(f.tag));
+        meldungen.clear();
+        EXPECT_EQ(form->VersionZumAufnahmedatumPrüfen(), f.hinweis) << f.version << " " << f.tag;
+        if (f.hinweis) {
+            EXPECT_EQ(meldungen.value(0), QStringLiteral("Gewählte Fortschreibung passt nicht zum Aufnahmedatum"));
+        }
+    }
+}
+
+/// A reader handing out a fixed record.
+class Karte : public platform::os::CardReader
+{
+public:
+    explicit Karte(QByteArray satz)
+        : m_satz(std::move(satz))
+    { }
+    int readCard(int, int, int, QByteArray& record, int& status) override
+    {
+        record = m_satz;
+        status = 0;
+        return 0;
+    }
+    QByteArray m_satz;
+};
+
+QByteArray kartensatz(std::initializer_list<const char*> felder)
+{
+    const int breiten[16] = {28, 7, 12, 5, 4, 3, 15, 28, 15, 28, 8, 28, 3, 7, 23, 4};
+    QByteArray satz;
+    int i = 0;
+    for (const char* f : felder)
+        satz += QByteArray(f).leftJustified(breiten[i++], ' ', true);
+    while (i < 16)
+        satz += QByteArray(breiten[i++], ' ');
+    return satz;
+}
+
+TEST_F(Aufnahme, KarteLesen)
+{
+    öffnen(0);
+    ui->txtNameVersicherter->setText(QStringLiteral("Vorher"));
+    // A read that gives nothing leaves the insured person as entered.
+    platform::os::setCardReader(std::make_unique<Karte>(QByteArray(platform::os::CardRecordLength, ' ')));
+    form->cmdKartenLeser_Click();
+    EXPECT_EQ(ui->txtNameVersicherter->Text(), QStringLiteral("Vorher"));
+    EXPECT_EQ(meldungen.value(0),
+        QStringLiteral("Die Versichertenkarte lieferte keine Daten; die Felder bleiben unverändert."));
+    platform::os::setCardReader(std::make_unique<Karte>(kartensatz({"Musterkasse",
+        "1000015",
+        "A123456789",
+        "",
+        "1000",
+        "4",
+        "Dr.",
+        "Erika",
+        "von",
+        "Berg",
+        "01021970",
+        "Hauptstraße 1",
+        "",
+        "12345",
+        "Berlin",
+        "1204"})));
+    form->cmdKartenLeser_Click();
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(ui->txtKrankenversichertennr->Text(), QStringLiteral("A123456789"));
+    EXPECT_EQ(ui->txtVersichertenstatus->Text(), QStringLiteral("10004"));
+    EXPECT_EQ(ui->txtNameVersicherter->Text(), QStringLiteral("von Berg"));
+    EXPECT_EQ(ui->txtGeburtsdatumVersicherter->Text(), QStringLiteral("19700201"));
+    EXPECT_EQ(ui->txtVersichertenkarteGültigBis->Text(), QStringLiteral("0412"));
+    EXPECT_TRUE(ui->cmdKartenLeser->isEnabled());
+}
+
+TEST_F(Aufnahme, FalldatenDesStartfalls)
+{
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Nummer\", \"FallNr\", \"NameVersicherter\" FROM \"FallKK\" ORDER BY \"Nummer\""));
+    ASSERT_TRUE(q.next());
+    const qint32 fallKK = q.value(0).toInt();
+    const qint32 fallKH = q.value(1).toInt();
+    const QString name = q.value(2).toString();
+    D::StartModus = 2;
+    öffnen(0,
+        QStringLiteral("ADMIN"),
+        QStringLiteral("-FKK") + QString::number(fallKK) + QStringLiteral(" -FKH") + QString::number(fallKH));
+    form->ObjektInitialisieren();
+    EXPECT_EQ(ui->txtNameVersicherter->Text(), name) << meldungen.join('|').toStdString();
+    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QStringLiteral("10"));
+    EXPECT_EQ(ui->txtLaufendeNummer->Text(), QStringLiteral("01"));
+    EXPECT_EQ(ui->txtVersionICD->Text().size(), 4);
+    EXPECT_EQ(N::Kopf.FallNrKK, fallKK);
+    D::StartModus = 0;
+}
+
+} // namespace

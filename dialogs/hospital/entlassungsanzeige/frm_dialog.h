@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/hospital/anzeige301/anzeige_form.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+namespace Ui
+{
+class frmDialog;
+}
+
+namespace entlassung
+{
+
+using platform::automation::Variant;
+
+/// The discharge notice of section 301 (message type "ENTL", private "PENT", format versions 1
+/// to 16): insured person, sites (STA), diagnosis version (DPV), duration (DAU), the discharge
+/// entries with their secondary diagnoses (ETL with NDG, from version 3 in the grids
+/// `grdETL` and `grdNebendiagnose`), and the insurer's errors. Orpha codes, delivery days,
+/// departments, implant reports and the rehabilitation proposal of a read message are shown
+/// and written back as they came.
+class frmDialog final : public anzeige301::Anzeigeform
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    void ObjektInitialisieren() override;
+    void ObjektSchreiben(bool anlegen) override;
+    Variant SteuerElementeSegment(const QString& sSegm) override;
+    void FormfelderFüllen(const Variant& mvSegmente) override;
+    Variant FormfelderAuslesen() override;
+    void VarianteAnzeigen() override;
+
+    /// "ENTL" and "ENTL02" hold one discharge in the edit fields, without grids.
+    bool Einzelfelder() const;
+
+    // Discharge entries (11 texts each: day, time, reason, department, six diagnosis fields,
+    // receiving IK) and their secondary diagnoses (rows of six texts).
+    QList<QStringList> Entlassungen;
+    QList<QList<QStringList>> Nebendiagnosen;
+    int EntlassungÄnderungsIndex = 0;
+    bool SpezialErfassung = false;
+    /// The latest discharge day of the entries now in the list ("" for none).
+    QString LetzterEntlassungstag() const;
+
+    void EntlassungsGridFüllen(int zeile = 1);
+    void EntlassungsFelderLeeren();
+    void cmdEntlassungV3Übernehmen_Click();
+    void cmdEntlassungV3ÜbernehmenX_Click();
+    void cmdENTÄndernV3_Click();
+    void cmdETLLöschenV3_Click();
+    void cmdETLVerschieben_Click(int index);
+    void optDiagnoseTyp_Click(int index);
+    void NebendiagnoseGridInitialisieren();
+    void NebendiagnosenAnzeigen(int eintrag);
+    void NebendiagnosenSpeichern(int eintrag);
+    void cmdNebendiagnoseÄndern_Click();
+    void cmdNebendiagnoseLöschen_Click();
+    /// The selected discharge entry (1 …); 0 for none.
+    int GewählterEintrag() const;
+
+    std::unique_ptr<Ui::frmDialog> ui;
+
+protected:
+    QList<std::pair<QString, QStringList>> Schlüsseltabellen() const override;
+    QStringList GesperrteFelder() const override;
+    QStringList OffeneKnöpfe() const override;
+    QList<int> Tabstopper() const override { return {0, 1, 3}; }
+    void AusstehendeEingabenÜbernehmen() override;
+    QList<std::pair<QString, int>> FokusSeiten() const override;
+    QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
+
+private:
+    void verbinden();
+    bool nebendiagnoseGewählt() const;
+    void knopfSetzen();
+    /// Segments of a read message the form shows but does not edit, by tag, in their order.
+    QList<Variant> m_unverändert;
+    int m_nebendiagnoseZeile = 0;
+};
+
+} // namespace entlassung

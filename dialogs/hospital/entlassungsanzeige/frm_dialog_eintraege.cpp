@@ -1,0 +1,386 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The discharge entries and their secondary diagnoses: the grids `grdETL` and
+// `grdNebendiagnose` with the edit area below them.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/entlassungsanzeige/frm_dialog.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/werte.h"
+#include "framework/message/dialog_nachricht.h"
+
+namespace entlassung
+{
+
+using platform::ui::Grid;
+using platform::ui::TextBox;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace K = framework::dialog::Knöpfe;
+
+namespace
+{
+
+const QStringList& etlSpalten()
+{
+    // Element 0 is the number column the set-up names itself.
+    static const QStringList s {QString(),
+        QStringLiteral("Entlassungstag"),
+        QStringLiteral("Uhrzeit"),
+        QStringLiteral("Grund"),
+        QStringLiteral("Fach."),
+        QStringLiteral("Prim. Diagnose"),
+        QStringLiteral("Lok."),
+        QStringLiteral("Qual."),
+        QStringLiteral("Sek. Diagnose"),
+        QStringLiteral("Lok."),
+        QStringLiteral("Qual."),
+        QStringLiteral("aufn.Inst.")};
+    return s;
+}
+
+/// A digit at the end gets the mark; a code ending otherwise keeps its text.
+QString markiert(const QString& code, QChar zeichen)
+{
+    return !code.isEmpty() && code.back().isDigit() ? code + zeichen : code;
+}
+
+} // namespace
+
+QString frmDialog::LetzterEntlassungstag() const
+{
+    // The latest day of the entries as they stand now: a deleted or changed entry no longer
+    // counts (the latest day ever taken over stayed, also after its entry was removed).
+    QString letzter;
+    for (const QStringList& e : Entlassungen) {
+        bool zahl = false;
+        e.value(0).toLongLong(&zahl);
+        if (zahl && e.value(0) > letzter)
+            letzter = e.value(0);
+    }
+    return letzter;
+}
+
+int frmDialog::GewählterEintrag() const
+{
+    const int zeile = std::max(1, ui->grdETL->Row());
+    return zeile <= Entlassungen.size() ? zeile : 0;
+}
+
+bool frmDialog::nebendiagnoseGewählt() const
+{
+    return ui->optDiagnoseTyp_1->Value();
+}
+
+void frmDialog::knopfSetzen()
+{
+    if (nebendiagnoseGewählt())
+        return;
+    ui->cmdEntlassungV3Übernehmen->setEnabled(ui->comFachabteilung->currentIndex() > 0 && V::Bearbeitungsmodus == 3);
+}
+
+void frmDialog::EntlassungsGridFüllen(int zeile)
+{
+    Grid* g = ui->grdETL;
+    D::GridInitialisieren(g, etlSpalten(), int(std::max<qsizetype>(1, Entlassungen.size())));
+    for (int i = 0; i < Entlassungen.size(); ++i)
+        for (int c = 0; c < 11; ++c)
+            D::GridZelleSetzen(g, c + 1, i + 1, Entlassungen[i].value(c));
+    g->setRow(std::clamp(zeile, 1, g->Rows() - 1));
+    EntlassungÄnderungsIndex = 0;
+    ui->txtETLVerschieben->setText(QString::number(g->Row()));
+    if (!Nebendiagnosen.isEmpty())
+        NebendiagnosenAnzeigen(GewählterEintrag());
+}
+
+void frmDialog::EntlassungsFelderLeeren()
+{
+    for (const char* n : {"txtEntlassTagETL",
+             "txtEntlassTagETLAnzeige",
+             "txtEntlassungsuhrzeit",
+             "txtEntlassungsuhrzeitAnzeige",
+             "txtEntlassungsgrund",
+             "txtFachabteilungETL",
+             "txtIKAufnehmendeInstitution"})
+        steuer<TextBox>(QString::fromUtf8(n))->setText(QString());
+    for (int i = 0; i < 6; ++i)
+        steuer<TextBox>(QStringLiteral("txtDiagnoseEntlassungVerlegung"), i)->setText(QString());
+    if (ui->comEntlassgrund->count() > 0)
+        ui->comEntlassgrund->setCurrentIndex(0);
+    if (ui->comFachabteilung->count() > 0)
+        ui->comFachabteilung->setCurrentIndex(0);
+}
+
+void frmDialog::optDiagnoseTyp_Click(int index)
+{
+    const bool neben = index == 1;
+    if (ui->optDiagnoseTyp_1->Value() != neben)
+        (neben ? ui->optDiagnoseTyp_1 : ui->optDiagnoseTyp_0)->setValue(true);
+    for (QWidget* w : {static_cast<QWidget*>(ui->lblEntlassungsuhrzeit),
+             static_cast<QWidget*>(ui->lblEntlassungsgrund),
+             static_cast<QWidget*>(ui->lblIKAufnehmendeInstitution),
+             static_cast<QWidget*>(ui->lblFachabteilungETL),
+             static_cast<QWidget*>(ui->txtEntlassungsuhrzeit),
+             static_cast<QWidget*>(ui->comEntlassgrund),
+             static_cast<QWidget*>(ui->txtIKAufnehmendeInstitution),
+             static_cast<QWidget*>(ui->comFachabteilung)})
+        w->setVisible(!neben);
+    ui->txtEntlassungsuhrzeitAnzeige->setVisible(
+        !neben && framework::message::KALVORITesDialogNachricht::IstKomforterfassung);
+    const bool tag = !neben && !Einzelfelder();
+    ui->lblEntlassTagETL->setVisible(tag);
+    ui->txtEntlassTagETL->setVisible(tag);
+    ui->dtpDatumsBox_1->setVisible(tag);
+    ui->txtEntlassTagETLAnzeige->setVisible(tag && framework::message::KALVORITesDialogNachricht::IstKomforterfassung);
+    ui->lblDiagnoseEntlassungVerlegung_0->setCaption(
+        neben ? QStringLiteral("Nebendiagn.") : QStringLiteral("Entlassung-Diagn."));
+    if (neben)
+        ui->cmdEntlassungV3Übernehmen->setEnabled(!ui->txtDiagnoseEntlassungVerlegung_0->Text().isEmpty());
+    else
+        knopfSetzen();
+}
+
+void frmDialog::cmdEntlassungV3Übernehmen_Click()
+{
+    auto diagnose = [this](int i) { return steuer<TextBox>(QStringLiteral("txtDiagnoseEntlassungVerlegung"), i); };
+    if (nebendiagnoseGewählt()) {
+        // A secondary diagnosis belongs to a discharge entry.
+        if (Entlassungen.isEmpty()) {
+            framework::dialog::Meldung(QStringLiteral("Es ist keine Hauptdiagnose vorhanden!"), K::NurOK);
+            return;
+        }
+        if (diagnose(0)->Text().isEmpty())
+            return;
+        Grid* g = ui->grdNebendiagnose;
+        int zeile = 0;
+        if (g->TextMatrix(1, 0).isEmpty() && g->Rows() == 2)
+            zeile = 1;
+        else if (m_nebendiagnoseZeile > 0 && m_nebendiagnoseZeile < g->Rows())
+            zeile = m_nebendiagnoseZeile;
+        else
+            for (int r = 1; r < g->Rows() && zeile == 0; ++r)
+                if (g->TextMatrix(r, 0) == diagnose(0)->Text())
+                    zeile = r;
+        bool neu = false;
+        if (zeile == 0) {
+            zeile = g->Rows();
+            g->setRows(zeile + 1);
+            neu = true;
+        }
+        bool schreiben = true;
+        if (neu && g->Rows() - 1 >= 50) {
+            schreiben = framework::dialog::Meldung(
+                            QStringLiteral("Möchten Sie tatsächlich mehr als die erlaubten 49 Wiederholungen anlegen"),
+                            K::JaNein | K::Frage,
+                            QStringLiteral("Mehr als 49 Wiederholungen"))
+                == framework::dialog::Antwort::Ja;
+            if (!schreiben)
+                g->setRows(g->Rows() - 1);
+        }
+        if (schreiben) {
+            if (SpezialErfassung && !diagnose(0)->Text().trimmed().isEmpty()
+                && !diagnose(3)->Text().trimmed().isEmpty()) {
+                diagnose(0)->setText(markiert(diagnose(0)->Text(), QLatin1Char('#')));
+                diagnose(3)->setText(markiert(diagnose(3)->Text(), QLatin1Char('*')));
+            }
+            for (int c = 0; c < 6; ++c)
+                D::GridZelleSetzen(g, c, zeile, diagnose(c)->Text());
+            NebendiagnosenSpeichern(GewählterEintrag());
+        }
+        for (int c = 0; c < 6; ++c)
+            diagnose(c)->setText(QString());
+        m_nebendiagnoseZeile = 0;
+        ui->cmdEntlassungV3Übernehmen->setCaption(QStringLiteral("&Übernehmen"));
+        return;
+    }
+    if (ui->comFachabteilung->currentIndex() < 1 && V::Bearbeitungsmodus != 4) {
+        framework::dialog::Meldung(QStringLiteral("Bitte eine Fachabteilung angeben!"), K::NurOK);
+        return;
+    }
+    ui->txtFachabteilungETL->setText(D::ComboSchlüsselLesen(ui->comFachabteilung));
+    if (ui->txtDatumArbeitsunfähigkeitAnzeige->Text().isEmpty() && ui->txtDatumArbeitsunfähigkeit->Text().isEmpty()
+        && (!ui->txtNachfolgediagnose_0->Text().isEmpty() || !ui->txtNachfolgediagnose_3->Text().isEmpty()))
+        ui->txtDatumArbeitsunfähigkeitAnzeige->setText(ui->txtEntlassTagETLAnzeige->Text());
+    ui->txtEntlassungsgrund->setText(D::ComboSchlüsselLesen(ui->comEntlassgrund));
+    if (SpezialErfassung && !diagnose(0)->Text().trimmed().isEmpty() && !diagnose(3)->Text().trimmed().isEmpty()) {
+        diagnose(0)->setText(markiert(diagnose(0)->Text(), QLatin1Char('#')));
+        diagnose(3)->setText(markiert(diagnose(3)->Text(), QLatin1Char('*')));
+    }
+    QStringList eintrag {ui->txtEntlassTagETL->Text(),
+        ui->txtEntlassungsuhrzeit->Text(),
+        ui->txtEntlassungsgrund->Text(),
+        ui->txtFachabteilungETL->Text()};
+    for (int i = 0; i < 6; ++i)
+        eintrag << diagnose(i)->Text();
+    eintrag << ui->txtIKAufnehmendeInstitution->Text();
+    int index = EntlassungÄnderungsIndex;
+    if (index > 0 && index <= Entlassungen.size()) {
+        Entlassungen[index - 1] = eintrag;
+    } else {
+        Entlassungen << eintrag;
+        Nebendiagnosen << QList<QStringList> {};
+        index = int(Entlassungen.size());
+    }
+    EntlassungsFelderLeeren();
+    EntlassungsGridFüllen(index);
+    ui->cmdEntlassungV3Übernehmen->setCaption(QStringLiteral("&Übernehmen"));
+    if (ui->txtEntlassTagETLAnzeige->isVisible())
+        ui->txtEntlassTagETLAnzeige->setFocus();
+    else
+        diagnose(0)->setFocus();
+}
+
+void frmDialog::cmdEntlassungV3ÜbernehmenX_Click()
+{
+    EntlassungÄnderungsIndex = 0;
+    m_nebendiagnoseZeile = 0;
+    ui->cmdEntlassungV3Übernehmen->setCaption(QStringLiteral("&Übernehmen"));
+    EntlassungsFelderLeeren();
+}
+
+void frmDialog::cmdENTÄndernV3_Click()
+{
+    const int zeile = std::max(1, ui->grdETL->Row());
+    if (zeile > Entlassungen.size())
+        return;
+    optDiagnoseTyp_Click(0);
+    const QStringList& e = Entlassungen[zeile - 1];
+    ui->txtEntlassTagETLAnzeige->setText(D::DatumAnzeigeFormatieren(e.value(0), QStringLiteral("JJJJMMTT")));
+    ui->txtEntlassTagETL->setText(e.value(0));
+    ui->txtEntlassungsuhrzeitAnzeige->setText(D::DatumAnzeigeFormatieren(e.value(1), QStringLiteral("HHMM")));
+    ui->txtEntlassungsuhrzeit->setText(e.value(1));
+    ui->txtEntlassungsgrund->setText(e.value(2));
+    D::ComboSchlüsselAuswählen(ui->comEntlassgrund, e.value(2));
+    ui->txtFachabteilungETL->setText(e.value(3));
+    D::ComboSchlüsselAuswählen(ui->comFachabteilung, e.value(3));
+    for (int i = 0; i < 6; ++i)
+        steuer<TextBox>(QStringLiteral("txtDiagnoseEntlassungVerlegung"), i)->setText(e.value(4 + i));
+    ui->txtIKAufnehmendeInstitution->setText(e.value(10));
+    EntlassungÄnderungsIndex = zeile;
+    ui->cmdEntlassungV3Übernehmen->setCaption(QStringLiteral("Übernehmen in ETL Zeile ") + QString::number(zeile));
+}
+
+void frmDialog::cmdETLLöschenV3_Click()
+{
+    const int zeile = std::max(1, ui->grdETL->Row());
+    if (Entlassungen.size() > 1 && zeile <= Entlassungen.size()) {
+        Entlassungen.removeAt(zeile - 1);
+        if (zeile - 1 < Nebendiagnosen.size())
+            Nebendiagnosen.removeAt(zeile - 1);
+        EntlassungsGridFüllen(std::max(1, zeile - 1));
+    } else {
+        Entlassungen.clear();
+        Nebendiagnosen.clear();
+        NebendiagnoseGridInitialisieren();
+        EntlassungsGridFüllen();
+    }
+}
+
+void frmDialog::cmdETLVerschieben_Click(int index)
+{
+    const int zeile = ui->txtETLVerschieben->Text().trimmed().toInt();
+    if (zeile < 1 || zeile > Entlassungen.size())
+        return;
+    const int ziel = index == 1 ? zeile + 1 : zeile - 1;
+    if (ziel < 1 || ziel > Entlassungen.size())
+        return;
+    while (Nebendiagnosen.size() < Entlassungen.size())
+        Nebendiagnosen << QList<QStringList> {};
+    Entlassungen.swapItemsAt(zeile - 1, ziel - 1);
+    Nebendiagnosen.swapItemsAt(zeile - 1, ziel - 1);
+    EntlassungsGridFüllen(ziel);
+}
+
+void frmDialog::NebendiagnoseGridInitialisieren()
+{
+    Grid* g = ui->grdNebendiagnose;
+    const QStringList titel {QStringLiteral("Nebendiagnose"),
+        QStringLiteral("Lok."),
+        QStringLiteral("Qual."),
+        QStringLiteral("Sek. Diagnose"),
+        QStringLiteral("Lok."),
+        QStringLiteral("Qual.")};
+    g->setFixedCols(0);
+    g->setRows(2);
+    g->setCols(6);
+    for (int c = 0; c < 6; ++c) {
+        g->setTextMatrix(0, c, titel[c]);
+        g->setColWidth(c, g->TextWidth(titel[c]) + 25);
+        g->setTextMatrix(1, c, QString());
+    }
+    g->setFixedRows(1);
+}
+
+void frmDialog::NebendiagnosenSpeichern(int eintrag)
+{
+    if (eintrag < 1)
+        return;
+    while (Nebendiagnosen.size() < eintrag)
+        Nebendiagnosen << QList<QStringList> {};
+    QList<QStringList> zeilen;
+    const Grid* g = ui->grdNebendiagnose;
+    for (int r = 1; r < g->Rows(); ++r) {
+        QStringList z;
+        for (int c = 0; c < 6; ++c)
+            z << g->TextMatrix(r, c);
+        zeilen << z;
+    }
+    Nebendiagnosen[eintrag - 1] = zeilen;
+}
+
+void frmDialog::NebendiagnosenAnzeigen(int eintrag)
+{
+    NebendiagnoseGridInitialisieren();
+    if (eintrag < 1 || eintrag > Nebendiagnosen.size())
+        return;
+    Grid* g = ui->grdNebendiagnose;
+    int zeile = 0;
+    for (const QStringList& z : Nebendiagnosen[eintrag - 1]) {
+        if (++zeile >= g->Rows())
+            g->setRows(zeile + 1);
+        for (int c = 0; c < 6; ++c)
+            D::GridZelleSetzen(g, c, zeile, z.value(c));
+    }
+}
+
+void frmDialog::cmdNebendiagnoseÄndern_Click()
+{
+    const int zeile = std::max(1, ui->grdNebendiagnose->Row());
+    optDiagnoseTyp_Click(1);
+    for (int c = 0; c < 6; ++c)
+        steuer<TextBox>(QStringLiteral("txtDiagnoseEntlassungVerlegung"), c)
+            ->setText(ui->grdNebendiagnose->TextMatrix(zeile, c));
+    m_nebendiagnoseZeile = zeile;
+    ui->cmdEntlassungV3Übernehmen->setCaption(QStringLiteral("Übernehmen in NDG Zeile ") + QString::number(zeile));
+}
+
+void frmDialog::cmdNebendiagnoseLöschen_Click()
+{
+    Grid* g = ui->grdNebendiagnose;
+    if (g->Rows() <= 2)
+        NebendiagnoseGridInitialisieren();
+    else
+        g->RemoveItem(std::max(1, g->Row()));
+    NebendiagnosenSpeichern(GewählterEintrag());
+}
+
+void frmDialog::AusstehendeEingabenÜbernehmen()
+{
+    if (ui->cmdSTA_2->isEnabled() && !steuer<TextBox>(QStringLiteral("txtSTA"), 0)->Text().isEmpty())
+        ui->cmdSTA_2->click();
+    if (ui->cmdFehlerÜbernehmen->isEnabled())
+        ui->cmdFehlerÜbernehmen->click();
+    // A discharge entry left in the edit area would be lost on saving: taken over on request.
+    if (!Einzelfelder() && !nebendiagnoseGewählt() && ui->comFachabteilung->currentIndex() > 0
+        && !ui->txtDiagnoseEntlassungVerlegung_0->Text().isEmpty()
+        && framework::dialog::Meldung(QStringLiteral("Der Entlassungseintrag in den Eingabefeldern ist noch nicht "
+                                                     "übernommen. Soll er übernommen werden?"),
+               K::JaNein | K::Frage)
+            == framework::dialog::Antwort::Ja)
+        cmdEntlassungV3Übernehmen_Click();
+}
+
+} // namespace entlassung

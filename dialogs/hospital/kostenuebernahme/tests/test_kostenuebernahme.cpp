@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Kostenuebernahme" headless against the server stand-in in this process, with the demo
+// installation's cost coverages and every message box answered by the test.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/anzeige301/betrag_301.h"
+#include "dialogs/hospital/anzeige301/tests/anzeige_fixture.h"
+#include "dialogs/hospital/kostenuebernahme/frm_dialog.h"
+
+#include <QApplication>
+
+namespace
+{
+
+using namespace anzeigetest;
+
+class Kosten : public AnzeigeTest<kostenuebernahme::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_F(Kosten, DemoNachrichtenBleibenBeimSpeichernGleich)
+{
+    for (const char* kennung : {"KOUB16", "PKOS12"}) {
+        const QList<qint32> nummern = demoNachrichten(kennung);
+        ASSERT_FALSE(nummern.isEmpty()) << kennung;
+        öffnen(nummern.last());
+        const Variant vorher = gelesen(nummern.last(), "Segmente");
+        ändernUndSpeichern();
+        EXPECT_EQ(alleSegmente(gelesen(nummern.last(), "Segmente")), alleSegmente(vorher))
+            << kennung << " " << meldungen.join('|').toStdString();
+        platform::ui::Unload(form);
+        meldungen.clear();
+    }
+}
+
+TEST_F(Kosten, DemoKostenübernahmeZeigtIhreFelder)
+{
+    öffnen(demoNachrichten("KOUB16").last());
+    EXPECT_EQ(ui->txtTextzeile_1->Text(), QStringLiteral("Verlängerung bitte rechtzeitig anzeigen."));
+    EXPECT_EQ(ui->txtMerkmalKostenübernahme->Text(), QStringLiteral("01"));
+    EXPECT_EQ(ui->cmbMerkmal12->currentText().left(4), QStringLiteral("01; "));
+    EXPECT_EQ(ui->comWährung->currentText().left(5), QStringLiteral("EUR; "));
+    EXPECT_TRUE(ui->fraStopper->isHidden()) << "statutory";
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Kostenübernahmesatz - Fall: ")));
+}
+
+TEST_F(Kosten, ProzentUndBetragDeutsch)
+{
+    struct Fall
+    {
+        const char* ein;
+        const char* prozent;
+        const char* betrag;
+    };
+    for (const Fall& f : {Fall {"5", "005", "5,00"},
+             Fall {"50", "050", "50,00"},
+             Fall {"100", "100", "100,00"},
+             Fall {"12,5", "12,5", "12,50"},
+             Fall {"12.50", "12.50", "12.50"},
+             Fall {"abc", "abc", "abc"},
+             Fall {"", "", ""}}) {
+        EXPECT_EQ(anzeige301::ProzentAufbereiten(QString::fromUtf8(f.ein)), QString::fromUtf8(f.prozent)) << f.ein;
+        EXPECT_EQ(anzeige301::BetragAufbereiten(QString::fromUtf8(f.ein)), QString::fromUtf8(f.betrag)) << f.ein;
+    }
+}
+
+TEST_F(Kosten, MerkmalUndCombos)
+{
+    öffnen(0);
+    ui->txtMerkmalKostenübernahme->setText(QStringLiteral("0102"));
+    EXPECT_EQ(ui->cmbMerkmal12->currentText().left(4), QStringLiteral("01; "));
+    EXPECT_EQ(ui->cmbMerkmal34->currentText().left(4), QStringLiteral("02; "));
+    EXPECT_EQ(ui->lblMerkmal34->Caption(), ui->cmbMerkmal34->currentText());
+    // The user's choice in the first combo: the mark loses its second half.
+    ui->sstBenutzer->setTab(2);
+    ui->cmbMerkmal12->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), ui->cmbMerkmal12);
+    {
+        ui->cmbMerkmal12->setCurrentIndex(3);
+        Q_EMIT ui->cmbMerkmal12->Click();
+        EXPECT_EQ(ui->txtMerkmalKostenübernahme->Text(), QStringLiteral("03"));
+        EXPECT_EQ(ui->cmbMerkmal34->currentIndex(), 0);
+    }
+}
+
+TEST_F(Kosten, MehrAlsZehnTextzeilenWerdenVorDemSpeichernGenannt)
+{
+    öffnen(0);
+    N::Kopf.NachrichtenKennung = QStringLiteral("KOUB16");
+    std::vector<Variant> s {Variant::null()};
+    for (int i = 0; i < 12; ++i) {
+        SafeArray txt(0, 2);
+        txt(0) = Variant(QStringLiteral("TXT"));
+        txt(1) = Variant(QStringLiteral("TXT"));
+        txt(2) = Variant(QStringLiteral("Zeile %1").arg(i + 1));
+        s.push_back(Variant(txt));
+    }
+    form->FormfelderFüllen(Variant(SafeArray::of(std::move(s))));
+    EXPECT_EQ(ui->txtTextzeile_9->Text(), QStringLiteral("Zeile 10"));
+    ui->txtAbsenderIK->setText(QStringLiteral("101000015"));
+    ui->txtEmpfängerIK->setText(QStringLiteral("260100013"));
+    meldungen.clear();
+    antworten = {A::Nein};
+    EXPECT_FALSE(form->ObjektPrüfen());
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("mehr als zehn Textzeilen")));
+}
+
+TEST_F(Kosten, VariantenDerVersionen)
+{
+    öffnen(0);
+    ui->scrVersion->setValue(2);
+    EXPECT_TRUE(ui->frmWährung->isHidden());
+    EXPECT_EQ(ui->txtPostleitzahl->MaxLength(), 5);
+    ui->comWährung->setCurrentIndex(1);
+    std::vector<std::string> z = alleSegmente(form->FormfelderAuslesen());
+    EXPECT_EQ(std::count_if(z.begin(), z.end(), [](const std::string& t) { return t.rfind("CUX|", 0) == 0; }), 0);
+    ui->scrVersion->setValue(3);
+    EXPECT_FALSE(ui->frmWährung->isHidden());
+    EXPECT_EQ(ui->txtPostleitzahl->MaxLength(), 7);
+    z = alleSegmente(form->FormfelderAuslesen());
+    EXPECT_EQ(std::count_if(z.begin(), z.end(), [](const std::string& t) { return t.rfind("CUX|", 0) == 0; }), 1);
+    ui->scrVersion->setValue(12);
+    EXPECT_EQ(ui->txtNameVersicherter->MaxLength(), 45);
+    const Variant m = form->SteuerElementeSegment(QStringLiteral("KOS"));
+    EXPECT_EQ(platform::automation::toLong(m.asArray().at(0).asArray().at(1)), 2);
+    EXPECT_EQ(framework::message::SteuerelementAus(m.asArray().at(2)), ui->txtMerkmalKostenübernahme);
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Verlängerungsanzeige" headless against the server stand-in in this process, with the demo
+// installation's extension notices and every message box answered by the test.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/anzeige301/tests/anzeige_fixture.h"
+#include "dialogs/hospital/verlaengerungsanzeige/frm_dialog.h"
+
+namespace
+{
+
+using namespace anzeigetest;
+
+class Verlaengerung : public AnzeigeTest<verlaengerung::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_F(Verlaengerung, DemoNachrichtBleibtBeimSpeichernGleich)
+{
+    const qint32 nr = demoNachrichten("VERL16").value(0);
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    EXPECT_EQ(form->Version(), 16);
+    ASSERT_EQ(ui->grdFachabteilung->Rows(), 3);
+    EXPECT_EQ(ui->grdFachabteilung->TextMatrix(2, 0), QStringLiteral("0300"));
+    EXPECT_EQ(ui->grdFachabteilung->TextMatrix(2, 1), QStringLiteral("I50.1"));
+    EXPECT_EQ(ui->txtNachfolgediagnose_0->Text(), QStringLiteral("I21.0"));
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Verlängerungsanzeige - Fall: ")));
+    const Variant vorher = gelesen(nr, "Segmente");
+    ändernUndSpeichern();
+    EXPECT_EQ(alleSegmente(gelesen(nr, "Segmente")), alleSegmente(vorher)) << meldungen.join('|').toStdString();
+}
+
+TEST_F(Verlaengerung, VariantenDerVersionen)
+{
+    öffnen(0);
+    struct Fall
+    {
+        int version;
+        const char* kennung;
+        int spalten;
+        bool dpv;
+        bool qualifizierung;
+        int plz;
+    };
+    for (const Fall& f : {Fall {1, "VERL", 2, false, false, 5},
+             Fall {2, "VERL02", 7, false, true, 5},
+             Fall {5, "VERL05", 7, true, false, 7},
+             Fall {11, "VERL11", 7, true, false, 7},
+             Fall {12, "VERL12", 7, true, false, 10}}) {
+        ui->scrVersion->setValue(f.version);
+        EXPECT_EQ(N::EigeneNachrichtenKennung, QString::fromUtf8(f.kennung));
+        EXPECT_EQ(ui->grdFachabteilung->Cols(), f.spalten) << f.kennung;
+        EXPECT_EQ(!ui->fraDPV->isHidden(), f.dpv) << f.kennung;
+        EXPECT_EQ(!ui->txtDiagnose_2->isHidden(), f.qualifizierung) << f.kennung;
+        EXPECT_EQ(ui->txtPostleitzahl->MaxLength(), f.plz) << f.kennung;
+    }
+    EXPECT_EQ(anzeige301::Anzeigeform::VariantenKennung(QStringLiteral("VERL"), QStringLiteral("PVER"), 4, true),
+        QStringLiteral("PVER05"));
+    // From version 12 on a version change keeps the rows.
+    ui->grdFachabteilung->setTextMatrix(1, 0, QStringLiteral("0100"));
+    ui->scrVersion->setValue(15);
+    EXPECT_EQ(ui->grdFachabteilung->TextMatrix(1, 0), QStringLiteral("0100"));
+    ui->scrVersion->setValue(11);
+    EXPECT_TRUE(ui->grdFachabteilung->TextMatrix(1, 0).isEmpty());
+}
+
+TEST_F(Verlaengerung, DauerUndAbteilungenAlsSegmente)
+{
+    öffnen(0);
+    ui->scrVersion->setValue(1);
+    ui->txtNachfolgediagnose_0->setText(QStringLiteral("I21"));
+    ui->grdFachabteilung->setTextMatrix(1, 0, QStringLiteral("0100"));
+    ui->grdFachabteilung->setTextMatrix(1, 1, QStringLiteral("I21"));
+    std::vector<std::string> s = alleSegmente(form->FormfelderAuslesen());
+    EXPECT_NE(std::find(s.begin(), s.end(), "DAU|DAU||||I21|||||||"), s.end()) << "version 1: element 5";
+    EXPECT_NE(std::find(s.begin(), s.end(), "FAB|FAB|0100|I21" + std::string(40, '|')), s.end());
+    ui->scrVersion->setValue(16);
+    for (int zeile : {1, 2}) {
+        ui->grdFachabteilung->setRows(3);
+        ui->grdFachabteilung->setTextMatrix(zeile, 0, QStringLiteral("0100"));
+        ui->grdFachabteilung->setTextMatrix(zeile, 1, QStringLiteral("I21.0"));
+    }
+    s = alleSegmente(form->FormfelderAuslesen());
+    EXPECT_EQ(std::count_if(s.begin(), s.end(), [](const std::string& z) { return z.rfind("FAB02|", 0) == 0; }), 1)
+        << "identical rows go once";
+}
+
+TEST_F(Verlaengerung, AbteilungsEditor)
+{
+    öffnen(0);
+    ui->scrVersion->setValue(16);
+    ASSERT_GT(ui->comFachabteilung->count(), 1);
+    auto eintragen = [this](int eintrag, const char* diagnose) {
+        ui->comFachabteilung->setCurrentIndex(eintrag);
+        ui->txtDiagnose_0->setText(QString::fromUtf8(diagnose));
+        EXPECT_TRUE(ui->cmdFachabteilungÜbernehmen->isEnabled());
+        ui->cmdFachabteilungÜbernehmen->click();
+    };
+    eintragen(1, "I21.0");
+    EXPECT_EQ(ui->grdFachabteilung->Rows(), 2) << "the first entry fills row 1";
+    eintragen(2, "J18.9");
+    EXPECT_EQ(ui->grdFachabteilung->Rows(), 3);
+    ui->grdFachabteilung->setRow(2);
+    ui->cmdFachabteilungÄndern->click();
+    EXPECT_EQ(ui->txtDiagnose_0->Text(), QStringLiteral("J18.9"));
+    ui->cmdFachabteilungLöschen->click();
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"));
+    ui->txtDiagnose_0->setText(QStringLiteral("J18.0"));
+    ui->cmdFachabteilungÜbernehmen->click();
+    EXPECT_EQ(ui->grdFachabteilung->Rows(), 3) << "the changed row is overwritten";
+    EXPECT_EQ(ui->grdFachabteilung->TextMatrix(2, 1), QStringLiteral("J18.0"));
+    ui->comFachabteilung->setCurrentIndex(0);
+    ui->grdFachabteilung->setSelStartRow(2);
+    ui->cmdFachabteilungLöschen->click();
+    EXPECT_EQ(ui->grdFachabteilung->Rows(), 2);
+    ui->cmdFachabteilungLöschen->click();
+    EXPECT_EQ(ui->grdFachabteilung->Rows(), 2) << "the only row is emptied";
+    EXPECT_TRUE(ui->grdFachabteilung->TextMatrix(1, 0).isEmpty());
+}
+
+TEST_F(Verlaengerung, SegmenteFührenZuReiterUndFeld)
+{
+    öffnen(0);
+    auto name = [](const Variant& v) {
+        QWidget* w = framework::message::SteuerelementAus(v);
+        return w ? w->objectName() : QString();
+    };
+    struct Fall
+    {
+        const char* tag;
+        int seite;
+        const char* erstes;
+    };
+    for (const Fall& f : {Fall {"FKT", 4, "txtVerarbeitungsKennzeichen"},
+             Fall {"NAD", 0, "txtNameVersicherter"},
+             Fall {"DPV", 0, "txtVersionICD"},
+             Fall {"DAU", 2, "txtAufnahmeTagAnzeige"},
+             Fall {"FAB", 3, "grdFachabteilung"},
+             Fall {"FHL", 5, "grdFehlerKK"}}) {
+        const Variant m = form->SteuerElementeSegment(QString::fromUtf8(f.tag));
+        ASSERT_GE(m.asArray().upperBound(), 1) << f.tag;
+        EXPECT_EQ(platform::automation::toLong(m.asArray().at(0).asArray().at(1)), f.seite) << f.tag;
+        EXPECT_EQ(name(m.asArray().at(1)), QString::fromUtf8(f.erstes)) << f.tag;
+    }
+    EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("AUF")).asArray().upperBound(), 0);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The entry aids: the access-day check, date pickers, processing mark and authorisation,
+// the pages that follow the focus.
+#include "ambo_fixture.h"
+#include "framework/dialog/listen.h"
+
+#include <QTest>
+
+namespace ambotest
+{
+
+class AmboEingaben : public Ambo
+{
+protected:
+    /// The fee list with one row per treatment day.
+    void behandlungstage(const QStringList& tage)
+    {
+        ui->grdEntgelt->setRows(int(tage.size()) + 1);
+        for (int i = 0; i < tage.size(); ++i) {
+            ui->grdEntgelt->setTextMatrix(i + 1, 1, QStringLiteral("00031103"));
+            ui->grdEntgelt->setTextMatrix(i + 1, 2, tage[i]);
+        }
+    }
+    static constexpr const char* kNachBehandlung
+        = "Zugangstag nach Tag der Behandlung\r\nZugangstag wird zurück gesetzt werden";
+};
+
+TEST_F(AmboEingaben, ZugangstagNachDemBehandlungstagWirdGemeldet)
+{
+    öffnen(anlegen(16));
+    V::ModusÄndernSetzen();
+    behandlungstage({QStringLiteral("20260105"), QStringLiteral("20260112")});
+    struct Fall
+    {
+        QDate zugang;
+        bool danach;
+    };
+    for (const Fall& f : {Fall {{2026, 1, 5}, false}, Fall {{2026, 1, 6}, true}, Fall {{2025, 12, 1}, false}})
+        EXPECT_EQ(form->ZugangstagPrüfen(f.zugang), f.danach) << f.zugang.toString().toStdString();
+
+    // Typed: stored as typed, reported once, the day kept.
+    meldungen.clear();
+    ui->txtZugangsTagAnzeige->setText(QStringLiteral("07.01.2026"));
+    EXPECT_EQ(ui->txtZugangsTag->Text(), QStringLiteral("20260107"));
+    EXPECT_EQ(meldungen, QStringList {QString::fromUtf8(kNachBehandlung)});
+    // Picked: the same check, once.
+    meldungen.clear();
+    ui->dtpDatumsBox_2->setDate(QDate(2026, 1, 9));
+    EXPECT_EQ(ui->txtZugangsTagAnzeige->Text(), QStringLiteral("09.01.2026"));
+    EXPECT_EQ(ui->txtZugangsTag->Text(), QStringLiteral("20260109"));
+    EXPECT_EQ(meldungen, QStringList {QString::fromUtf8(kNachBehandlung)});
+    // A day before every treatment: nothing to report; a text that is no date: no check.
+    meldungen.clear();
+    ui->txtZugangsTagAnzeige->setText(QStringLiteral("02.01.2026"));
+    ui->txtZugangsTagAnzeige->setText(QStringLiteral("morgen früh"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+TEST_F(AmboEingaben, UnlesbarerBehandlungstagNenntSeineZeile)
+{
+    öffnen(anlegen(16));
+    behandlungstage({QStringLiteral("20260105"), QStringLiteral("2026013x")});
+    meldungen.clear();
+    EXPECT_FALSE(form->ZugangstagPrüfen(QDate(2026, 1, 2)));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Tag der Behandlung unzulässig gefüllt \r\nZeile 2")});
+    // The single empty entry row has no day to compare.
+    behandlungstage({QString()});
+    meldungen.clear();
+    EXPECT_FALSE(form->ZugangstagPrüfen(QDate(2026, 1, 2)));
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(AmboEingaben, ErmächtigungNachDemVerarbeitungskennzeichen)
+{
+    struct Fall
+    {
+        int version;
+        const char* kennzeichen;
+        bool sichtbar;
+    };
+    öffnen(anlegen(16));
+    V::ModusÄndernSetzen();
+    ui->cmbVKZ->AddItem(QStringLiteral("08; Testmarke"));
+    ui->cmbVKZ->AddItem(QStringLiteral("37; Testmarke"));
+    for (const Fall& f : {Fall {14, "37", true},
+             Fall {16, "08", true},
+             Fall {13, "37", false},
+             Fall {16, "10", false},
+             Fall {16, "", false}}) {
+        ui->scrVersion->setValue(f.version);
+        ui->cmbErmaechtigung->setVisible(false);
+        ui->txtVertragskennzeichen->setText(QStringLiteral("2"));
+        if (*f.kennzeichen)
+            D::ComboSchlüsselAuswählen(ui->cmbVKZ, QString::fromUtf8(f.kennzeichen));
+        else
+            ui->cmbVKZ->setListIndex(0);
+        Q_EMIT ui->cmbVKZ->LostFocus();
+        EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QString::fromUtf8(f.kennzeichen)) << f.version;
+        EXPECT_EQ(!ui->cmbErmaechtigung->isHidden(), f.sichtbar) << f.version << " " << f.kennzeichen;
+        if (f.sichtbar) {
+            EXPECT_TRUE(ui->cmbErmaechtigung->Text().startsWith(QStringLiteral("2; ")))
+                << ui->cmbErmaechtigung->Text().toStdString();
+        }
+    }
+    // The chosen authorisation gives the contract mark: the text before its ";".
+    ui->cmbErmaechtigung->setListIndex(1);
+    const QString eintrag = ui->cmbErmaechtigung->List(1);
+    Q_EMIT ui->cmbErmaechtigung->LostFocus();
+    EXPECT_EQ(ui->txtVertragskennzeichen->Text(), eintrag.left(eintrag.indexOf(QLatin1Char(';'))));
+}
+
+TEST_F(AmboEingaben, FokusHoltDieSeiteNachVorn)
+{
+    öffnen(anlegen(16));
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    const std::pair<QWidget*, int> fälle[] = {{ui->txtKKFallNr, 1},
+        {ui->txtBeginnVersicherungsschutzAnzeige, 1},
+        {ui->comFachabteilung, 3},
+        {ui->txtRechnungszusatz_19, 3},
+        {ui->txtEinzelvergütungTexterläuterung, 5}};
+    for (const auto& [w, seite] : fälle) {
+        ui->sstBenutzer->setTab(seite == 1 ? 0 : 1);
+        w->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ui->sstBenutzer->Tab(), seite) << w->objectName().toStdString();
+    }
+}
+
+} // namespace ambotest
