@@ -26,6 +26,7 @@
 #include "platform/server/tabellen_pflege.h"
 #include "platform/server/termin_klassen.h"
 #include "platform/server/verkehr_klassen.h"
+#include "platform/server/zertifikat_klassen.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -521,6 +522,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         }
         kanalDemoAnlegen(db);
         kassenfallDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        zertifikatDemoFüllen(db, zeile);
 
         // Program files the clients fetch.
         modul(db,

@@ -186,6 +186,7 @@ const struct Dialogprogramm
     {20, "object_export"},
     {21, "Objekte Importieren"},
     {25, "Benutzer"},
+    {30, "Trust Center"},
     {37, "Konfiguration"},
     {38, "Daueraufträge"},
     {39, "Service"},
