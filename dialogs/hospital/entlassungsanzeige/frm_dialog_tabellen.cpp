@@ -69,7 +69,7 @@ int nummerZeileÜbernehmen(Grid* g, const QList<TextBox*>& felder, CommandButton
     if (felder.value(0)->Text().isEmpty())
         return 0;
     int zeile = 0;
-    if (knopf->Caption() != QLatin1String("Übernehmen"))
+    if (knopf->Caption() != QStringLiteral("Übernehmen"))
         zeile = std::max(1, g->Row());
     else if (platzhalter(g, 1))
         zeile = 1;
@@ -429,7 +429,7 @@ void frmDialog::IBEÜbernehmen()
     if (ui->txtIBE_0->isEnabled())
         ui->txtIBE_0->setFocus();
     Grid* g = ui->grdIBE;
-    const bool neu = ui->cmdIBE_2->Caption() == QLatin1String("Übernehmen");
+    const bool neu = ui->cmdIBE_2->Caption() == QStringLiteral("Übernehmen");
     const bool ersteZeile = neu && platzhalter(g, 1);
     const QString hash = ui->txtIBE_1->Text();
     QList<TextBox*> felder;
