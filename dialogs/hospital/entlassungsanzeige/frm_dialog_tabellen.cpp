@@ -140,15 +140,16 @@ constexpr Feld FABFelder[20] = {{"txtFachabteilung", -1},
 
 void frmDialog::tabellenVerbinden()
 {
-    connect(ui->cmdFachabteilungÜbernehmen, &CommandButton::Click, this, [this] { cmdFachabteilungÜbernehmen_Click(); });
+    connect(
+        ui->cmdFachabteilungÜbernehmen, &CommandButton::Click, this, [this] { cmdFachabteilungÜbernehmen_Click(); });
     connect(ui->cmdFachabteilungÄndern, &CommandButton::Click, this, [this] { cmdFachabteilungÄndern_Click(); });
     connect(ui->cmdFachabteilungLöschen, &CommandButton::Click, this, [this] { cmdFachabteilungLöschen_Click(); });
     connect(ui->grdFachabteilung, &Grid::DblClick, this, [this] { cmdFachabteilungÄndern_Click(); });
     connect(ui->cmdKopie_0, &CommandButton::Click, this, [this] { cmdKopie_Click(0); });
     connect(ui->cmdKopie_1, &CommandButton::Click, this, [this] { cmdKopie_Click(1); });
     connect(ui->comFachabteilungETL, &platform::ui::ComboBox::Click, this, [this] {
-        ui->cmdFachabteilungÜbernehmen->setEnabled(ui->comFachabteilungETL->currentIndex() > 0
-            && (V::Bearbeitungsmodus == 2 || V::Bearbeitungsmodus == 3));
+        ui->cmdFachabteilungÜbernehmen->setEnabled(
+            ui->comFachabteilungETL->currentIndex() > 0 && (V::Bearbeitungsmodus == 2 || V::Bearbeitungsmodus == 3));
     });
     connect(ui->txtFachabteilung, &TextBox::Change, this, [this] {
         D::ComboSchlüsselAuswählen(ui->comFachabteilungETL, ui->txtFachabteilung->Text());
@@ -162,7 +163,8 @@ void frmDialog::tabellenVerbinden()
     connect(ui->cmdOKN_1, &CommandButton::Click, this, [this] { OKNLöschen(); });
     connect(ui->cmdOKN_2, &CommandButton::Click, this, [this] { OKNÜbernehmen(); });
     connect(ui->grdOKN, &Grid::DblClick, this, [this] { OKNÄndern(); });
-    connect(ui->txtOKN_0, &TextBox::Change, this, [this] { ui->cmdOKN_2->setEnabled(!ui->txtOKN_0->Text().isEmpty()); });
+    connect(
+        ui->txtOKN_0, &TextBox::Change, this, [this] { ui->cmdOKN_2->setEnabled(!ui->txtOKN_0->Text().isEmpty()); });
 
     connect(ui->cmdIBE_0, &CommandButton::Click, this, [this] { IBEÄndern(); });
     connect(ui->cmdIBE_1, &CommandButton::Click, this, [this] { IBELöschen(); });
@@ -181,8 +183,10 @@ void frmDialog::tabellenVerbinden()
     connect(ui->cmdDurchgeführteRehaÜbernehmen, &CommandButton::Click, this, [this] {
         cmdDurchgeführteRehaÜbernehmen_Click();
     });
-    connect(ui->cmdDurchgeführteRehaÄndern, &CommandButton::Click, this, [this] { cmdDurchgeführteRehaÄndern_Click(); });
-    connect(ui->cmdDurchgeführteRehaLöschen, &CommandButton::Click, this, [this] { cmdDurchgeführteRehaLöschen_Click(); });
+    connect(
+        ui->cmdDurchgeführteRehaÄndern, &CommandButton::Click, this, [this] { cmdDurchgeführteRehaÄndern_Click(); });
+    connect(
+        ui->cmdDurchgeführteRehaLöschen, &CommandButton::Click, this, [this] { cmdDurchgeführteRehaLöschen_Click(); });
     connect(ui->grdDurchgeführteReha, &Grid::DblClick, this, [this] { cmdDurchgeführteRehaÄndern_Click(); });
     for (TextBox* t : {ui->txtDurchgeführteReha, ui->txtVorschlagBehandlung, ui->txtVorschlagEinrichtung})
         connect(t, &TextBox::Change, this, [this] { RehaÜbernehmenFreigeben(); });
@@ -242,7 +246,8 @@ void frmDialog::cmdFachabteilungÜbernehmen_Click()
         || !ui->txtZusatzschlüssel2OP->Text().trimmed().isEmpty();
     const QDate aufnahme = QDate::fromString(ui->txtAufnahmeTag->Text(), QStringLiteral("yyyyMMdd"));
     if (operation && ui->txtVersionOPS->Text().isEmpty() && aufnahme.isValid())
-        ui->txtVersionOPS->setText(aufnahme < QDate(2004, 1, 1) ? QStringLiteral("2.0") : QString::number(aufnahme.year()));
+        ui->txtVersionOPS->setText(
+            aufnahme < QDate(2004, 1, 1) ? QStringLiteral("2.0") : QString::number(aufnahme.year()));
     Grid* g = ui->grdFachabteilung;
     int zeile = FachabteilungÄnderungsZeile;
     if (zeile < 1 || zeile >= g->Rows()) {
@@ -255,7 +260,8 @@ void frmDialog::cmdFachabteilungÜbernehmen_Click()
         g->setTextMatrix(zeile, 0, QString::number(zeile));
     }
     for (int c = 0; c < 20; ++c)
-        D::GridZelleSetzen(g, c + 1, zeile, steuer<TextBox>(QString::fromUtf8(FABFelder[c].name), FABFelder[c].index)->Text());
+        D::GridZelleSetzen(
+            g, c + 1, zeile, steuer<TextBox>(QString::fromUtf8(FABFelder[c].name), FABFelder[c].index)->Text());
     FachabteilungÄnderungsZeile = 0;
     FachabteilungFelderLeeren();
 }
@@ -270,7 +276,8 @@ void frmDialog::cmdFachabteilungÄndern_Click()
     for (int c = 0; c < 20; ++c)
         steuer<TextBox>(QString::fromUtf8(FABFelder[c].name), FABFelder[c].index)->setText(g->TextMatrix(zeile, c + 1));
     D::ComboSchlüsselAuswählen(ui->comFachabteilungETL, g->TextMatrix(zeile, 1));
-    ui->txtOperationstagAnzeige->setText(D::DatumAnzeigeFormatieren(g->TextMatrix(zeile, 14), QStringLiteral("JJJJMMTT")));
+    ui->txtOperationstagAnzeige->setText(
+        D::DatumAnzeigeFormatieren(g->TextMatrix(zeile, 14), QStringLiteral("JJJJMMTT")));
     if (ui->txtDiagnose_0->isEnabled())
         ui->txtDiagnose_0->setFocus();
 }
@@ -466,7 +473,8 @@ void frmDialog::RehaGridInitialisieren()
     for (int c = 0; c < 3; ++c) {
         g->setTextMatrix(0, c, titel[c]);
         g->setTextMatrix(1, c, QString());
-        g->setColWidth(c, 1000);
+        // The column keeps its width of 1000 twips unless its heading needs more.
+        g->setColWidth(c, std::max(1000, g->TextWidth(titel[c]) + 100));
     }
     g->setFixedRows(1);
     g->setEnabled(true);
@@ -475,7 +483,8 @@ void frmDialog::RehaGridInitialisieren()
 
 void frmDialog::RehaÜbernehmenFreigeben()
 {
-    const bool gefüllt = einerGefüllt({ui->txtDurchgeführteReha, ui->txtVorschlagBehandlung, ui->txtVorschlagEinrichtung});
+    const bool gefüllt
+        = einerGefüllt({ui->txtDurchgeführteReha, ui->txtVorschlagBehandlung, ui->txtVorschlagEinrichtung});
     ui->cmdDurchgeführteRehaÜbernehmen->setEnabled(gefüllt && V::Bearbeitungsmodus == 3);
     if (!gefüllt) {
         RehaÄnderungsZeile = 0;
@@ -527,8 +536,9 @@ void frmDialog::cmdDurchgeführteRehaÄndern_Click()
 void frmDialog::cmdDurchgeführteRehaLöschen_Click()
 {
     if (einerGefüllt({ui->txtDurchgeführteReha, ui->txtVorschlagBehandlung, ui->txtVorschlagEinrichtung})) {
-        framework::dialog::Meldung(
-            QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"), K::Kritisch, QStringLiteral("Reha löschen"));
+        framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),
+            K::Kritisch,
+            QStringLiteral("Reha löschen"));
         return;
     }
     Grid* g = ui->grdDurchgeführteReha;

@@ -273,7 +273,8 @@ TEST_F(Entlassung, FachabteilungenAlsGelesen)
     g->setTextMatrix(1, 1, QStringLiteral("9999"));
     g->setRow(1);
     ui->cmdFachabteilungÄndern->click();
-    EXPECT_EQ(ui->comFachabteilungETL->currentText(), QStringLiteral("9999; <nicht im Schlüsselverzeichnis enthalten>"));
+    EXPECT_EQ(
+        ui->comFachabteilungETL->currentText(), QStringLiteral("9999; <nicht im Schlüsselverzeichnis enthalten>"));
     // A row holding a diagnosis without department is kept, not taken for the empty row.
     form->FachabteilungGridInitialisieren();
     g->setTextMatrix(1, 2, QStringLiteral("I10.0"));
@@ -315,8 +316,8 @@ TEST_F(Entlassung, NummerierteTabellen)
             [this] { return ui->grdIBE; },
             [this](const QString& t) {
                 ui->txtIBE_0->setText(t);
-                ui->txtIBE_1->setText(t + QString(520, QLatin1Char('h')).left(500));
-                ui->txtIBE_3->setText(QStringLiteral("ab"));
+                ui->txtIBE_1->setText(t.isEmpty() ? t : t + QString(500, QLatin1Char('h')));
+                ui->txtIBE_3->setText(t.isEmpty() ? t : QStringLiteral("ab"));
             },
             [this] { ui->cmdIBE_2->click(); },
             [this] { ui->cmdIBE_0->click(); },
@@ -442,7 +443,8 @@ TEST_F(Entlassung, SegmenteNachVersion)
         bool privat;
         size_t okn, ebg, ibe, rbg;
     };
-    const Fall fälle[] = {{16, false, 1, 2, 1, 0}, {15, false, 0, 2, 0, 0}, {14, false, 0, 2, 0, 1}, {11, true, 0, 2, 0, 0}};
+    const Fall fälle[]
+        = {{16, false, 1, 2, 1, 0}, {15, false, 0, 2, 0, 0}, {14, false, 0, 2, 0, 1}, {11, true, 0, 2, 0, 0}};
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.version);
         öffnen(0);
@@ -485,7 +487,8 @@ TEST_F(Entlassung, DritterEntbindungstagWirdGenannt)
     meldungen.clear();
     antworten = {A::Nein};
     EXPECT_FALSE(form->ObjektPrüfen());
-    EXPECT_TRUE(meldungen.value(0).contains(QStringLiteral("dritter Entbindungstag (EBG)"))) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen.value(0).contains(QStringLiteral("dritter Entbindungstag (EBG)")))
+        << meldungen.join('|').toStdString();
 }
 
 TEST_F(Entlassung, VariantenAnzeige)
@@ -574,7 +577,8 @@ TEST_F(Entlassung, SteuerelementeNachSegment)
         EXPECT_EQ(name(m.asArray().at(1)), QString::fromUtf8(f.erstes));
     }
     ui->scrVersion->setValue(5);
-    EXPECT_EQ(name(form->SteuerElementeSegment(QStringLiteral("FAB")).asArray().at(2)), QStringLiteral("comFachabteilungETL"));
+    EXPECT_EQ(name(form->SteuerElementeSegment(QStringLiteral("FAB")).asArray().at(2)),
+        QStringLiteral("comFachabteilungETL"));
     ui->scrVersion->setValue(1);
     EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("NDG")).asArray().upperBound(), 0);
 }
