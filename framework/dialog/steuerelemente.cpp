@@ -6,11 +6,14 @@
 #include "framework/dialog/werte.h"
 #include "platform/automation/variant.h"
 #include "platform/ui/colors.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/text_box.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -51,8 +54,11 @@ void TextFeld::setText(const QString& text)
         l->setText(text);
     else if (auto* p = qobject_cast<QPlainTextEdit*>(m_w))
         p->setPlainText(text);
-    else if (auto* c = qobject_cast<QComboBox*>(m_w); c && c->isEditable())
-        c->setEditText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(m_w)) {
+        platform::ui::ComboBox::stileAnwenden(c);
+        if (c->isEditable())
+            c->setEditText(text);
+    }
 }
 
 void TextFeld::selectAll()
@@ -252,25 +258,57 @@ void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStr
 {
     if (!grid)
         return;
+    // The texts as one block, each column as wide as its widest text: a text is measured once,
+    // and not at all when even its widest possible glyphs fit the column already.
     QHash<QString, int> breiten;
+    // A quick estimate from the widths of the single characters (a few pixels kept for
+    // kerning) decides whether a text might widen its column.
+    const QFontMetrics maß = grid->fontMetrics();
+    QHash<char16_t, int> zeichen;
+    const auto geschätzt = [&](const QString& text) {
+        int px = 4;
+        for (const QChar c : text) {
+            auto z = zeichen.constFind(c.unicode());
+            if (z == zeichen.constEnd())
+                z = zeichen.insert(c.unicode(), maß.horizontalAdvance(c));
+            px += *z;
+        }
+        return platform::ui::pixelsToTwipsX(px) + 90;
+    };
+    std::vector<int> spaltenBreite(size_t(std::max(grid->Cols(), 0)), -1);
+    QList<QStringList> block;
+    int oben = -1;
     int letzteZeile = -1;
     int letzteSpalte = -1;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const int zeile = ersteZeile + int(i);
         if (zeile < 0 || zeile >= grid->Rows())
             continue;
+        if (oben < 0)
+            oben = zeile;
+        QStringList texte;
         for (int spalte = 0; spalte < zeilen[i].size() && spalte < grid->Cols(); ++spalte) {
             const QString kurz = zeilen[i][spalte].left(1500);
-            auto breite = breiten.constFind(kurz);
-            if (breite == breiten.constEnd())
-                breite = breiten.insert(kurz, grid->TextWidth(kurz) + 90);
-            if (*breite > grid->ColWidth(spalte))
-                grid->setColWidth(spalte, *breite);
-            grid->setTextMatrix(zeile, spalte, kurz);
+            int& breite = spaltenBreite[size_t(spalte)];
+            if (breite < 0)
+                breite = grid->ColWidth(spalte);
+            if (geschätzt(kurz) > breite) {
+                auto b = breiten.constFind(kurz);
+                if (b == breiten.constEnd())
+                    b = breiten.insert(kurz, grid->TextWidth(kurz) + 90);
+                if (*b > breite) {
+                    grid->setColWidth(spalte, *b);
+                    breite = grid->ColWidth(spalte);
+                }
+            }
+            texte << kurz;
             letzteZeile = zeile;
             letzteSpalte = spalte;
         }
+        block << texte;
     }
+    if (oben >= 0)
+        grid->setTextBlock(oben, 0, block);
     if (letzteZeile >= 0) {
         grid->setRow(letzteZeile);
         grid->setCol(letzteSpalte);

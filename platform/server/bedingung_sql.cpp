@@ -539,6 +539,14 @@ QString SqlBauer::knoten(const Knoten& k, std::vector<Bereich>& bereiche, QVaria
                     QStringLiteral("Die Liste nach IN") + stelle(k) + QStringLiteral(" darf nur Werte enthalten."));
             if (w.art == Knoten::Art::Null)
                 continue; // "IN (NULL)" is the clients' empty list
+            if (l.typ == Spaltentyp::Long || l.typ == Spaltentyp::Integer || l.typ == Spaltentyp::Byte) {
+                // Whole numbers go into the statement as checked digits: the SQLite driver looks a
+                // bound value's name up in a list, which makes long number lists quadratic.
+                QVariantList zahl;
+                wert(w, l.typ, l.feld, zahl);
+                liste << QString::number(zahl.front().toLongLong());
+                continue;
+            }
             liste << wert(w, l.typ, l.feld, werte);
         }
         if (liste.isEmpty())

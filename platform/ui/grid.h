@@ -122,6 +122,10 @@ public:
     qint32 RowData(int row) const;
     void setRowData(int row, qint32 value);
 
+    /// Writes the texts of several rows from cell (row, col) on, cut at the grid's edge, and
+    /// tells the view once (grid_block.cpp).
+    void setTextBlock(int row, int col, const QList<QStringList>& rows);
+
     /// Raises a double click at a point of the grid in pixels (as a window message would).
     void DoubleClickAt(int x, int y);
 

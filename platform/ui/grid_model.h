@@ -47,6 +47,8 @@ public:
     const Cell& cell(int row, int col) const;
     Cell& cellForWrite(int row, int col);
     void cellChanged(int row, int col);
+    /// Tells the view that the cells from (top, left) to (bottom, right) changed.
+    void cellsChanged(int top, int left, int bottom, int right);
 
     int colAlignment(int col) const;
     void setColAlignment(int col, int alignment);

@@ -78,6 +78,9 @@ frmDialog::frmDialog(QWidget* parent)
     ui->StatusBar->setPanels({QStringLiteral("|10500|0|0|0")});
     menüsBauen();
     verbinden();
+    zeilenmenüBauen();
+    ausgabeBauen();
+    löschenBauen();
     for (qint32 g : {100, 500, 1000})
         ui->cmbNachrichtengrenze->AddItem(QString::number(g));
     ui->cmbNachrichtengrenze->setListIndex(0);
@@ -533,6 +536,13 @@ void frmDialog::ObjektInitialisieren()
     for (QAction* a : m_menü)
         a->setChecked(false);
     mandantenFüllen();
+    // The message types of every procedure in one read, by procedure in the order of their key.
+    QHash<qint32, QList<QStringList>> typenJeVerfahren;
+    for (const Variant& t : datensätze(QStringLiteral("NachrichtenTyp"),
+             feldliste({"Kennung", "Bezeichnung", "Nummer", "Gesetzesvorlage"}),
+             QStringLiteral("WHERE Gesetzesvorlage > 0 ORDER BY Gesetzesvorlage, Kennung")))
+        typenJeVerfahren[zahlVon(element(t, 4))]
+            << QStringList {text(element(t, 1)), text(element(t, 2)), text(element(t, 3))};
     bool gewählt = false;
     for (const Verfahren& v : Verfahrensliste()) {
         // The accident-insurance procedure shares the messages and types of §301 Abs 1.
@@ -554,12 +564,7 @@ void frmDialog::ObjektInitialisieren()
         m_position.insert(v.Name, int(m_verfahrenNummern.size()));
         ui->lstGV->AddItem(v.Name);
         ui->lstGV->setItemData(ui->lstGV->NewIndex(), nummer);
-        QList<QStringList> typen;
-        for (const Variant& t : datensätze(QStringLiteral("NachrichtenTyp"),
-                 feldliste({"Kennung", "Bezeichnung", "Nummer"}),
-                 QStringLiteral("WHERE Gesetzesvorlage = ") + D::SQLZahl(nummer) + QStringLiteral(" ORDER BY Kennung")))
-            typen << QStringList {text(element(t, 1)), text(element(t, 2)), text(element(t, 3))};
-        m_typen << typen;
+        m_typen << typenJeVerfahren.value(nummer);
         if (!gewählt || (nummer == m_standardVerfahren && v.Name == strukturName)) {
             VerfahrenWählen(v.Name);
             gewählt = true;

@@ -20,6 +20,12 @@
 class QAction;
 class QMenu;
 
+namespace platform::ui
+{
+class Frame;
+class Label;
+} // namespace platform::ui
+
 namespace Ui
 {
 class frmDialog;
@@ -98,6 +104,50 @@ public:
     /// The CSV text of the last fill in CSV mode.
     const QString& CsvText() const { return m_csv; }
 
+    // Row menu (frm_dialog_zeilenmenue.cpp).
+    /// Shows the row menu over the message grid.
+    void ZeilenmenüZeigen();
+    /// The label of the array lblAuswahl with this index; nullptr for none.
+    platform::ui::Label* lblAuswahl(int index) const { return m_lblAuswahl.value(index); }
+    /// The action of the label with this index on the grid's current row.
+    void lblAuswahl_Click(int index);
+    platform::ui::Frame* frmAuswahl = nullptr;
+    platform::ui::Frame* frmAuswahl2 = nullptr;
+
+    // Result filter (frm_dialog_filter.cpp).
+    /// Narrows the shown rows to those whose cell of the grid column contains the text
+    /// ("enthält") or does not ("enthält nicht"; an empty text keeps the empty cells), or, with
+    /// an entry of `AbgrenzStatusLaden`, those in that cut-off state. A refinement filters the
+    /// rows shown; `neu` the rows as they were before the first filter.
+    void FilterAnwenden(int spalte,
+        const QString& operation,
+        const QString& text,
+        const QString& abgrenzEintrag = {},
+        bool neu = false);
+    /// Ends the filter: the rows, result and range as they were.
+    void FilterBeenden();
+    bool FilterAktiv() const { return m_filter.aktiv; }
+    /// "Filter: n von m" and the filter's second line.
+    const QString& FilterAnzahlText() const { return m_filter.anzahlText; }
+    /// "<keine Auswahl>" and per cut-off state of the shown rows: state + "  /  " + count.
+    QStringList AbgrenzStatusLaden();
+
+    /// "Anhalten" (status "G" for messages in "C", "E", "M", "R"; the processing status too
+    /// when the user says so) or "Bearbeitet" (processing status 2) for the messages, by default
+    /// those of the shown rows; the count box; answers the number changed.
+    qint32 SammelStatusSetzen(bool anhalten, QList<qint32> nummern = {});
+
+    /// Deletes the messages, by default those of the shown rows after the question: "L" ones
+    /// physically when the user confirms once per run, those sent to an insurer ("S" to "KK" or
+    /// "BS") not at all, the others logically ("L"). Answers the result box's text.
+    QString NachrichtenLöschen(QList<qint32> nummern = {});
+
+    // Outputs (frm_dialog_ausgabe.cpp).
+    /// The shown page as a CSV file (stem of the settings + ".csv") in the folder, by default the
+    /// working folder, after the question; the file's path, or "" when none was written.
+    QString AngezeigteNachrichtenExportieren(const QString& ordner = {});
+    QAction* mnuExportCSV = nullptr;
+
     // Menus.
     QAction* mnuSenden = nullptr;
     QAction* mnuEmpfangen = nullptr;
@@ -156,6 +206,23 @@ private:
     void zeileDetails(int zeile);
     void vorzeichenAnwenden();
     void zeilenMarkieren();
+    void zeilenmenüBauen();
+    QString abgrenzStatusVon(qint32 nummer, const platform::automation::Variant& zeile);
+    void zeilenZeigen(const QList<QStringList>& zeilen,
+        const QList<platform::automation::Variant>& werte,
+        const QStringList& notizen);
+    void ausgabeBauen();
+    void löschenBauen();
+    void zeilenmenüSchließen();
+    bool nachrichtÄndernErlaubt(const QString& was);
+    void nachrichtAnhalten(qint32 nummer);
+    void nachrichtBearbeitet(qint32 nummer);
+    void nachrichtKopieren(qint32 nummer, const platform::automation::Variant& zeile);
+    void fallKHÖffnen(qint32 nummer, const platform::automation::Variant& zeile);
+    void fallKKÖffnen(qint32 nummer);
+    void dateienÖffnen(bool kk);
+    void zeileWechseln(int schritt);
+    void nachrichtenExportieren();
 
     bool EreignisseAktiv = true;
     bool GridBereit = false;
@@ -190,6 +257,21 @@ private:
     listenvorlage::IKAnzeige m_ikAnzeige;
     listenvorlage::RechteTaste m_rechteTaste;
     platform::automation::ObjectRef m_nachricht;
+    QHash<int, platform::ui::Label*> m_lblAuswahl;
+    bool m_löschHinweisGezeigt = false; ///< the notice on sent messages shows once
+    QHash<qint32, QString> m_abgrenzStatus; ///< message number → its cut-off state
+    struct Filter
+    {
+        bool aktiv = false;
+        QList<QStringList> zeilen; ///< the unfiltered grid rows
+        QList<platform::automation::Variant> werte;
+        QStringList notizen;
+        QList<qint32> treffer;
+        QList<qint32> seite;
+        qint32 von = 0, bis = 0;
+        QString beschreibung; ///< caption + "##" + text of the last filter
+        QString anzahlText;
+    } m_filter;
 };
 
 } // namespace versand

@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace versand
@@ -55,9 +56,23 @@ QString zellText(const Variant& v)
     if (v.isArray())
         return listenText(v, false);
     if (v.isDate()) {
-        const QDateTime d = platform::automation::fromOADate(v.asDate());
-        return d.time() == QTime(0, 0) ? d.date().toString(QStringLiteral("dd.MM.yyyy"))
-                                       : d.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+        // Day and time straight from the stored value: a local date-time per cell would ask
+        // the time-zone rules each time.
+        const double d = v.asDate();
+        if (!std::isfinite(d))
+            return {};
+        const double ganz = std::trunc(d);
+        qint64 ms = std::llround(std::fabs(d - ganz) * 86400000.0);
+        qint64 tage = qint64(ganz);
+        if (ms >= 86400000) {
+            ms -= 86400000;
+            tage += 1;
+        }
+        const QDate tag = QDate(1899, 12, 30).addDays(tage);
+        const QTime zeit = QTime::fromMSecsSinceStartOfDay(int(ms));
+        return zeit == QTime(0, 0)
+            ? tag.toString(QStringLiteral("dd.MM.yyyy"))
+            : tag.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') + zeit.toString(QStringLiteral("hh:mm:ss"));
     }
     QString t = text(v);
     t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -300,7 +315,11 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
                 QStringLiteral("Maximal darstellbare Datenmenge von 16.000 Nachrichten erreicht!"), Knöpfe::Kritisch);
             break;
         }
-        gridZeilen << (QStringList {QString::number(i)} + zellen);
+        // The number column carries the direction arrow and the note mark beside the position.
+        gridZeilen << (QStringList {(vonText == QLatin1String("KH") ? QStringLiteral("→ ") : QStringLiteral("← "))
+                           + QString::number(i)
+                           + (m_notizen.constLast().toInt() > 0 ? QStringLiteral(" ✎") : QString())}
+            + zellen);
         if (j > 0 && j % 100 == 0)
             ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen ") + QString::number(j)
                 + QStringLiteral(" von ") + QString::number(bis - von + 1) + QStringLiteral(" -- Dauer: ") + dauer());

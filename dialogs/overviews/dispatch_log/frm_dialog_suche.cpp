@@ -193,6 +193,9 @@ void frmDialog::NachrichtenErmitteln(const std::optional<QString>& suchtext)
         return;
     m_zeilenwerte.clear();
     m_suchergebnis.clear();
+    // A new search ends a filter and forgets the cut-off states read.
+    m_filter = {};
+    m_abgrenzStatus.clear();
     Suchauswahl a = SuchauswahlAusForm();
     QString angezeigt;
     const framework::dialog::kalVORITesDialog::Beschäftigt busy;

@@ -223,4 +223,24 @@ QString SelectText(const std::vector<Spalte>& spalten)
     return t;
 }
 
+const std::vector<Menülabel>& Zeilenmenü()
+{
+    static const std::vector<Menülabel> menü = [] {
+        std::vector<Menülabel> l;
+        for (const auto& z : zeilen("zeilenmenue.tsv")) {
+            Menülabel m;
+            const QString index = z[QStringLiteral("Index")];
+            m.Index = index == QLatin1String("-") ? -1 : index.toInt();
+            m.Rahmen = z[QStringLiteral("Rahmen")];
+            m.Zeile = z[QStringLiteral("Zeile")].toInt();
+            m.Spalte = z[QStringLiteral("Spalte")].toInt();
+            m.Farbe = z[QStringLiteral("Farbe")] == QLatin1String("-") ? QString() : z[QStringLiteral("Farbe")];
+            m.Text = z[QStringLiteral("Text")];
+            l.push_back(std::move(m));
+        }
+        return l;
+    }();
+    return menü;
+}
+
 } // namespace versand

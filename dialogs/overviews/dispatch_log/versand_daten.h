@@ -68,6 +68,18 @@ struct Verfahren
     bool AnfangsSichtbar = false;
 };
 
+/// A label of the row menu (the label array lblAuswahl) or a group caption.
+struct Menülabel
+{
+    int Index = -1; ///< -1 for a group caption
+    QString Rahmen; ///< frmAuswahl or frmAuswahl2
+    int Zeile = 0, Spalte = 0;
+    QString Farbe; ///< grau, gelb or "" (caption)
+    QString Text;
+};
+/// The labels of the row menu in the order of the table.
+const std::vector<Menülabel>& Zeilenmenü();
+
 /// The 21 procedures in the order of the procedure list.
 const std::vector<Verfahren>& Verfahrensliste();
 /// The procedure with this key; nullptr for none.

@@ -202,7 +202,8 @@ void KonfigurationsFeldUeberSocket(benchmark::State& state)
     Aufbau& a = aufbau();
     Args args {Variant("Konfiguration"), Variant(false), Variant(false)};
     args.markByRef(2);
-    const ObjectRef konfiguration = objectOf(invoke(a.session, QStringLiteral("CreateObject"), InvokeKind::Method, args));
+    const ObjectRef konfiguration
+        = objectOf(invoke(a.session, QStringLiteral("CreateObject"), InvokeKind::Method, args));
     for (auto _ : state)
         benchmark::DoNotOptimize(getProperty(konfiguration, QStringLiteral("IsKartenleser")));
 }

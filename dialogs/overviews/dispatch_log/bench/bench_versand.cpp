@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The dispatch log against the stand-in in this process, offscreen:
-// - the search and fill of 1000 §301 messages (43 columns) beside the stand-in's overview list
-//   of the same numbers and columns alone;
-// - the start of the form up to its window shown with the default procedure switched, beside a
-//   plain Qt program showing one window.
+// The dispatch log against the stand-in in this process, offscreen: the search and fill of 1000
+// §301 messages (43 columns) beside the stand-in's overview list of the same numbers and columns
+// alone. The start is timed as a program by bench_versand_start.
 #include "ui_frm_dialog.h"
 
 #include "bench/median_reporter.h"
@@ -145,40 +143,6 @@ void UebersichtsListe(benchmark::State& state)
 }
 BENCHMARK(UebersichtsListe)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
-/// The start: the form loaded and shown with the default procedure switched.
-void Start(benchmark::State& state)
-{
-    aufbau();
-    for (auto _ : state) {
-        D::EinzelInstanzFreigeben();
-        versand::frmDialog* f = Aufbau::laden();
-        if (!f->AktuellesVerfahren()) {
-            state.SkipWithError("Kein Verfahren gewählt.");
-            break;
-        }
-        state.PauseTiming();
-        platform::ui::Unload(f);
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(Start)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-
-/// The reference: a plain Qt window shown.
-void QtFenster(benchmark::State& state)
-{
-    for (auto _ : state) {
-        auto* w = new QWidget();
-        w->resize(792, 655);
-        w->show();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        delete w;
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(QtFenster)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -196,6 +160,5 @@ int main(int argc, char** argv)
         "UebersichtsListe",
         "dispatch log search and fill of 1000 messages / ÜbersichtsListe alone",
         2);
-    reporter.verhältnis("Start", "QtFenster", "dispatch log start / plain Qt window", 3);
     return 0;
 }

@@ -4,13 +4,23 @@
 
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
+#include "framework/base/csv_text.h"
+#include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/tests/local_session.h"
+#include "platform/automation/automation_error.h"
+#include "platform/server/datenbank.h"
 #include "platform/server/schema.h"
+#include "platform/server/server.h"
 #include "platform/server/struktur_katalog.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/label.h"
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -339,11 +349,296 @@ TEST_F(Versandprotokoll, DoppelklickOeffnetDieNachrichtInIhremDialog)
     EXPECT_EQ(gestartet[0].second, QStringLiteral("-P:-N") + zelle(zeile, ui->grdNachrichten->Cols() - 1));
 }
 
+/// The first grid row whose message has one of the status letters; 0 for none.
+int zeileMitStatus(platform::ui::Grid* g, const QString& buchstaben)
+{
+    for (int r = 1; r < g->Rows(); ++r) {
+        const QString n = g->TextMatrix(r, g->Cols() - 1);
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + n);
+        if (q.next() && buchstaben.contains(q.value(0).toString()) && !q.value(0).toString().isEmpty())
+            return r;
+    }
+    return 0;
+}
+
+TEST_F(Versandprotokoll, ZeilenmenueRechtsklickUndLeeresRaster)
+{
+    öffnen();
+    ASSERT_TRUE(form->lblAuswahl(27));
+    EXPECT_EQ(form->lblAuswahl(27)->Caption(), "Nachricht anhalten");
+    EXPECT_EQ(form->lblAuswahl(33)->Caption(), "X");
+    EXPECT_EQ(form->lblAuswahl(14)->parentWidget(), form->frmAuswahl2);
+    // Without rows a click closes the menu and does nothing else.
+    form->ZeilenmenüZeigen();
+    EXPECT_TRUE(form->frmAuswahl->isVisible());
+    Q_EMIT form->lblAuswahl(28)->Click();
+    EXPECT_FALSE(form->frmAuswahl->isVisible());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    // A click after a right press does nothing.
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 2);
+    form->ZeilenmenüZeigen();
+    QMouseEvent rechts(
+        QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->lblAuswahl(6), &rechts);
+    Q_EMIT form->lblAuswahl(6)->Click();
+    EXPECT_TRUE(form->frmAuswahl->isVisible());
+    Q_EMIT form->lblAuswahl(6)->Click();
+    EXPECT_FALSE(form->frmAuswahl->isVisible());
+}
+
+TEST_F(Versandprotokoll, ZeilenmenuePfeileAnhaltenUndBearbeitet)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 2);
+    const int letzte = g->Rows() - 1;
+    g->setRow(1);
+    Q_EMIT form->lblAuswahl(4)->Click();
+    EXPECT_EQ(g->Row(), letzte);
+    Q_EMIT form->lblAuswahl(5)->Click();
+    EXPECT_EQ(g->Row(), 1);
+
+    // A sent message is not held.
+    const int gesendet = zeileMitStatus(g, QStringLiteral("S"));
+    ASSERT_GT(gesendet, 0);
+    const QString sNummer = g->TextMatrix(gesendet, g->Cols() - 1);
+    g->setRow(gesendet);
+    Q_EMIT form->lblAuswahl(27)->Click();
+    EXPECT_EQ(meldungen.value(0), "Nachricht bereits versendet, Anhalten daher nicht möglich.");
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + sNummer), "S");
+
+    // A checked or faulty one is held; the processing question is answered No.
+    const int offen = zeileMitStatus(g, QStringLiteral("CEMR"));
+    ASSERT_GT(offen, 0);
+    const QString nummer = g->TextMatrix(offen, g->Cols() - 1);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 0 WHERE \"Nummer\" = ") + nummer);
+    g->setRow(offen);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Nein};
+    Q_EMIT form->lblAuswahl(27)->Click();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Nachricht wurde angehalten.")));
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummer), "G");
+    EXPECT_FALSE(form->frmAuswahl->isVisible());
+
+    // Held again: refused. Processed: asked, set, then refused as already processed.
+    int zeile = 1;
+    while (zeile < g->Rows() && g->TextMatrix(zeile, g->Cols() - 1) != nummer)
+        ++zeile;
+    ASSERT_LT(zeile, g->Rows());
+    g->setRow(zeile);
+    meldungen.clear();
+    Q_EMIT form->lblAuswahl(27)->Click();
+    EXPECT_EQ(meldungen.value(0), "Nachricht bereits angehalten, Anhalten daher nicht möglich.");
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja};
+    Q_EMIT form->lblAuswahl(28)->Click();
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT \"BearbeitungsStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummer), "2");
+    g->setRow(zeile);
+    meldungen.clear();
+    Q_EMIT form->lblAuswahl(28)->Click();
+    EXPECT_EQ(meldungen.value(0), "Nachricht bereits im Bearbeitungsstatus 'bearbeitet'.");
+}
+
+TEST_F(Versandprotokoll, ZeilenmenueOhneAenderungsrechtUndOhneFallKK)
+{
+    öffnen(QStringLiteral("SACHBEARBEITER"));
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    const int offen = zeileMitStatus(g, QStringLiteral("CEMR"));
+    ASSERT_GT(offen, 0);
+    const QString nummer = g->TextMatrix(offen, g->Cols() - 1);
+    const QString vorher
+        = wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummer);
+    g->setRow(offen);
+    meldungen.clear();
+    Q_EMIT form->lblAuswahl(27)->Click();
+    EXPECT_EQ(meldungen.value(0), "Sie haben keine Berechtigung, Nachrichten zu ändern!");
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummer), vorher);
+    // The stand-in refuses the write too.
+    EXPECT_THROW(framework::dialog::kalVORITesDialog::NachrichtStatusSetzen(nummer.toInt(), QStringLiteral("G")),
+        platform::automation::AutomationError);
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummer), vorher);
+    // "Fall KK" of a message without an insurer case starts nothing.
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"FallNrKK\" = 0 WHERE \"Nummer\" = ") + nummer);
+    meldungen.clear();
+    Q_EMIT form->lblAuswahl(21)->Click();
+    EXPECT_TRUE(dialogtest::LocalSession::zuletzt->gestartet.empty());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+TEST_F(Versandprotokoll, CsvDateiDerAngezeigtenSeite)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 2);
+    // A hostile cell: separator, quotes, a formula trigger and a line break.
+    const QString feindlich = QStringLiteral("=HYPERLINK(\"x\";\"y\")\r\nzweite");
+    g->setTextMatrix(1, 8, feindlich);
+    QTemporaryDir ordner;
+    antworten = {framework::dialog::Antwort::Ja};
+    const QString pfad = form->AngezeigteNachrichtenExportieren(ordner.path());
+    ASSERT_FALSE(pfad.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen.value(1), "Export abgeschlossen");
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray roh = datei.readAll();
+    EXPECT_TRUE(roh.startsWith("\xEF\xBB\xBF")); // spreadsheets read the umlauts as UTF-8
+    const QString inhalt = QString::fromUtf8(roh.mid(3));
+    const QStringList zeilen = inhalt.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(zeilen.value(0), framework::base::CsvText::Zeile([&] {
+        QStringList kopf;
+        for (int c = 0; c < g->Cols(); ++c)
+            kopf << g->TextMatrix(0, c);
+        return kopf;
+    }()));
+    // The cell comes back whole inside quotes, neutralised; the rows are those of the page.
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\r\nzweite\"")))
+        << inhalt.left(600).toStdString();
+    EXPECT_TRUE(zeilen.value(1).startsWith(QStringLiteral("1;")));
+    // An existing file is overwritten only after the question.
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Nein};
+    EXPECT_TRUE(form->AngezeigteNachrichtenExportieren(ordner.path()).isEmpty());
+    EXPECT_TRUE(meldungen.value(1).contains(QStringLiteral("überschrieben"))) << meldungen.join('|').toStdString();
+}
+
+TEST_F(Versandprotokoll, ErgebnisfilterVerfeinernNeuUndAbbrechen)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    const int zeilen = g->Rows() - 1;
+    ASSERT_GT(zeilen, 5);
+    const QList<qint32> vorher = form->Suchergebnis();
+    // The message column by text, refined by "enthält nicht".
+    form->FilterAnwenden(1, QStringLiteral("enthält"), QStringLiteral("aufn"));
+    ASSERT_TRUE(form->FilterAktiv());
+    const int aufnahmen = g->Rows() - 1;
+    ASSERT_GT(aufnahmen, 0);
+    for (int r = 1; r < g->Rows(); ++r)
+        EXPECT_TRUE(g->TextMatrix(r, 1).startsWith(QStringLiteral("AUFN"))) << g->TextMatrix(r, 1).toStdString();
+    EXPECT_EQ(form->Suchergebnis().size(), aufnahmen);
+    EXPECT_TRUE(form->FilterAnzahlText().startsWith(
+        QStringLiteral("Filter: ") + QString::number(aufnahmen) + QStringLiteral(" von ") + QString::number(zeilen)));
+    EXPECT_TRUE(ui->frmVerarbeitung->Caption().endsWith(QStringLiteral(" # Filter")));
+    form->FilterAnwenden(1, QStringLiteral("enthält nicht"), QStringLiteral("AUFN"));
+    EXPECT_EQ(g->Rows(), 2); // no row left: one empty grid row
+    EXPECT_TRUE(form->Suchergebnis().isEmpty());
+    // "Neu" filters the rows of the search again; the status column by its stored letter.
+    form->FilterAnwenden(
+        form->AktuellesVerfahren()->StatusSpalte, QStringLiteral("enthält"), QStringLiteral("S"), {}, true);
+    for (int r = 1; r < g->Rows(); ++r)
+        EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ")
+                      + g->TextMatrix(r, g->Cols() - 1)),
+            "S");
+    // Every row has a cut-off state; the entries count the shown rows.
+    const QStringList stati = form->AbgrenzStatusLaden();
+    ASSERT_GE(stati.size(), 2);
+    EXPECT_EQ(stati[0], "<keine Auswahl>");
+    int summe = 0;
+    for (qsizetype i = 1; i < stati.size(); ++i)
+        summe += stati[i].section(QStringLiteral("  /  "), 1).toInt();
+    EXPECT_EQ(summe, g->Rows() - 1);
+    form->FilterBeenden();
+    EXPECT_FALSE(form->FilterAktiv());
+    EXPECT_EQ(g->Rows() - 1, zeilen);
+    EXPECT_EQ(form->Suchergebnis(), vorher);
+    EXPECT_FALSE(ui->frmVerarbeitung->Caption().contains(QStringLiteral(" # Filter")));
+}
+
+TEST_F(Versandprotokoll, SammelAnhaltenZaehltNurHaltbare)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    const int gesendet = zeileMitStatus(g, QStringLiteral("S"));
+    const int offen = zeileMitStatus(g, QStringLiteral("CEMR"));
+    ASSERT_GT(gesendet, 0);
+    ASSERT_GT(offen, 0);
+    int zweite = offen + 1;
+    while (zweite < g->Rows()
+        && !QStringLiteral("CEMR").contains(
+            wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ")
+                + g->TextMatrix(zweite, g->Cols() - 1))))
+        ++zweite;
+    ASSERT_LT(zweite, g->Rows());
+    const QList<qint32> nummern {g->TextMatrix(gesendet, g->Cols() - 1).toInt(),
+        g->TextMatrix(offen, g->Cols() - 1).toInt(),
+        g->TextMatrix(zweite, g->Cols() - 1).toInt()};
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Nein};
+    EXPECT_EQ(form->SammelStatusSetzen(true, nummern), 2);
+    EXPECT_EQ(meldungen.value(1), "Nachrichten angehalten Anzahl: 2 von 3") << meldungen.join('|').toStdString();
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ")
+                  + QString::number(nummern[0])),
+        "S");
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtStatus\" = 'G' AND \"Nummer\" IN (")
+            + QString::number(nummern[1]) + QLatin1Char(',') + QString::number(nummern[2]) + QLatin1Char(')')),
+        "2");
+    // "Bearbeitet" counts only the messages not processed yet.
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 2 WHERE \"Nummer\" = ")
+        + QString::number(nummern[0]));
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 0 WHERE \"Nummer\" IN (")
+        + QString::number(nummern[1]) + QLatin1Char(',') + QString::number(nummern[2]) + QLatin1Char(')'));
+    meldungen.clear();
+    EXPECT_EQ(form->SammelStatusSetzen(false, nummern), 2);
+    EXPECT_EQ(meldungen.value(0), "Nachrichten auf bearbeitet gesetzt Anzahl: 2 von 3");
+}
+
+TEST_F(Versandprotokoll, LoeschenPhysischLogischUndGesendetBleibt)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 4);
+    const qint32 l = g->TextMatrix(1, g->Cols() - 1).toInt();
+    const qint32 s = g->TextMatrix(2, g->Cols() - 1).toInt();
+    const qint32 c = g->TextMatrix(3, g->Cols() - 1).toInt();
+    const auto setzen = [](qint32 n, const char* status, const char* empfänger) {
+        abfrage(
+            QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = ?, \"Empfänger\" = ? WHERE \"Nummer\" = ?"),
+            {QString::fromUtf8(status), QString::fromUtf8(empfänger), qlonglong(n)});
+    };
+    setzen(l, "L", "KK");
+    setzen(s, "S", "KK");
+    setzen(c, "C", "KK");
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja};
+    const QString ergebnis = form->NachrichtenLöschen({l, s, c});
+    EXPECT_EQ(ergebnis, "Gelöschte Nachrichten Anzahl: 2 //  nicht gelöschte Meldungen (da bereits versendet): 1");
+    ASSERT_EQ(meldungen.size(), 3) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Sollen Nachrichten im Status 'gelöscht'")));
+    EXPECT_EQ(meldungen[1], "Bereits an den Kostenträger gesendete Nachrichten dürfen nicht gelöscht werden!");
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(l)), "0");
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(s)),
+        "S");
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(c)),
+        "L");
+    EXPECT_FALSE(form->Suchergebnis().contains(l));
+    // The notice on sent messages shows once per run of the program.
+    meldungen.clear();
+    form->NachrichtenLöschen({s});
+    EXPECT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+}
+
 TEST_F(Versandprotokoll, Bildschirmfoto)
 {
     öffnen();
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
     bild(QStringLiteral("dispatch_log"));
+    form->ZeilenmenüZeigen();
+    bild(QStringLiteral("dispatch_log_zeilenmenue"));
 }
 
 } // namespace

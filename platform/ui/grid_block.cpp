@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Grid rows written as one block: a list of thousands of rows otherwise tells the view of every
+// cell on its own.
+#include "platform/ui/grid.h"
+#include "platform/ui/grid_model.h"
+
+#include <QHeaderView>
+
+namespace platform::ui
+{
+
+void GridModel::cellsChanged(int top, int left, int bottom, int right)
+{
+    if (top > bottom || left > right)
+        return;
+    if (top < m_fixedRows && right >= m_fixedCols)
+        Q_EMIT headerDataChanged(Qt::Horizontal, std::max(left, m_fixedCols) - m_fixedCols, right - m_fixedCols);
+    if (left < m_fixedCols && bottom >= m_fixedRows)
+        Q_EMIT headerDataChanged(Qt::Vertical, std::max(top, m_fixedRows) - m_fixedRows, bottom - m_fixedRows);
+    const int oben = std::max(top, m_fixedRows), links = std::max(left, m_fixedCols);
+    if (oben <= bottom && links <= right)
+        Q_EMIT dataChanged(
+            index(oben - m_fixedRows, links - m_fixedCols), index(bottom - m_fixedRows, right - m_fixedCols));
+}
+
+void Grid::setTextBlock(int row, int col, const QList<QStringList>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    checkRow(row);
+    checkCol(col);
+    int letzteZeile = -1, letzteSpalte = -1;
+    for (qsizetype i = 0; i < rows.size() && row + int(i) < Rows(); ++i)
+        for (qsizetype j = 0; j < rows[i].size() && col + int(j) < Cols(); ++j) {
+            m_model->cellForWrite(row + int(i), col + int(j)).text = rows[i][j];
+            letzteZeile = row + int(i);
+            letzteSpalte = std::max(letzteSpalte, col + int(j));
+        }
+    if (letzteZeile < 0)
+        return;
+    m_model->cellsChanged(row, col, letzteZeile, letzteSpalte);
+    if (row < FixedRows() && col < FixedCols())
+        viewport()->parentWidget()->update();
+}
+
+} // namespace platform::ui
