@@ -15,7 +15,6 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
-#include "platform/ui/date_picker.h"
 
 #include <QDateTime>
 
@@ -106,16 +105,7 @@ void frmDialog::verbinden()
             platform::ui::arrayElementName(QStringLiteral("txtEntbindungstag"), i),
             QStringLiteral("dd.mm.yyyy"),
             QStringLiteral("yyyymmdd"));
-        auto* picker = steuer<platform::ui::DatePicker>(QStringLiteral("dtpDatumsBox"), 5 + i);
-        auto* feld = steuer<TextBox>(anzeige);
-        connect(picker, &platform::ui::DatePicker::Change, this, [this, picker, feld] {
-            const Variant wert = picker->Value();
-            if (!EreignisseAktiv || !wert.isDate())
-                return;
-            feld->setText(
-                platform::automation::fromOADate(wert.asDate()).date().toString(QStringLiteral("dd.MM.yyyy")));
-            feld->setFocus();
-        });
+        datumsPickerVerbinden(5 + i, steuer<TextBox>(anzeige));
     }
 }
 
