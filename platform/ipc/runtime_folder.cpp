@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -31,6 +32,12 @@ bool ensurePrivateFolder(const QString& path, QString* error)
     }
     if (info.st_uid != ::getuid()) {
         *error = QStringLiteral("Der Ordner %1 gehört einem anderen Benutzer.").arg(path);
+        return false;
+    }
+    // The root folder is never taken as a private folder: tightening it would lock out every
+    // other user of the machine.
+    if (QFileInfo(path).canonicalFilePath() == QLatin1String("/")) {
+        *error = QStringLiteral("Der Ordner %1 kann kein privater Ordner sein.").arg(path);
         return false;
     }
     if ((info.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0) {

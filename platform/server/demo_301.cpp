@@ -116,9 +116,6 @@ const std::vector<Tabelle>& tabellen()
         {"3014_BEGLEITPERS_AUFENTHALT",
             "Begleitperson Aufenthalt",
             {{"0", "keine Begleitperson"}, {"1", "eine Begleitperson"}, {"2", "zwei Begleitpersonen"}}},
-        {"3011_INFORMATIONPRÜFVV",
-            "Information PrüfvV",
-            {{"01", "Falldialog eröffnet"}, {"02", "Falldialog abgeschlossen"}, {"03", "Prüfung eingeleitet"}}},
     };
     return t;
 }

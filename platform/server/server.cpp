@@ -7,6 +7,8 @@
 #include "platform/server/struktur_katalog.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHostInfo>
 #include <QStandardPaths>
 
@@ -113,8 +115,11 @@ Server::Server(const ServerOptionen& optionen)
             QStringLiteral("Der Datenordner ") + m_optionen.datenOrdner
                 + QStringLiteral(" kann nicht angelegt werden."),
             QStringLiteral("kalVORITesServer"));
-    QFile::setPermissions(
-        m_optionen.datenOrdner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The data folder is made private; never the file system's root, which a data folder
+    // given as "/" (or a path resolving to it) would lock for every other user.
+    if (QFileInfo(m_optionen.datenOrdner).canonicalFilePath() != QLatin1String("/"))
+        QFile::setPermissions(
+            m_optionen.datenOrdner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (m_optionen.verbindung.treiber == QLatin1String("QSQLITE") && m_optionen.verbindung.datei.isEmpty())
         m_optionen.verbindung.datei = m_optionen.datenOrdner + QStringLiteral("/tessaro.sqlite");
     m_optionen.verbindung.anweisungsFristMs = m_optionen.anfrageFristMs;

@@ -308,6 +308,26 @@ TEST(ParseServerName, ReadsHostAndPort)
         EXPECT_FALSE(parseServerName(QString::fromUtf8(bad))) << bad;
 }
 
+TEST(RuntimeFolder, TheRootFolderIsNeverTightened)
+{
+    // Run as root the owner check passes for "/": the folder must still be refused, or every
+    // other user of the machine would be locked out.
+    struct stat vorher
+    {
+    };
+    ASSERT_EQ(::stat("/", &vorher), 0);
+    for (const char* pfad : {"/", "//", "/tmp/.."}) {
+        QString fehler;
+        EXPECT_FALSE(ensurePrivateFolder(QString::fromLatin1(pfad), &fehler)) << pfad;
+        EXPECT_FALSE(fehler.isEmpty());
+    }
+    struct stat nachher
+    {
+    };
+    ASSERT_EQ(::stat("/", &nachher), 0);
+    EXPECT_EQ(nachher.st_mode, vorher.st_mode);
+}
+
 TEST(RuntimeFolder, IsCreatedPrivateAndClosedAgain)
 {
     QTemporaryDir base;

@@ -120,16 +120,17 @@ TEST(ProtokollTagesprotokoll, FüllbreiteFolgtDenMeldungen)
 
 TEST_F(Protokoll, LadenSuchenNachladenUndZurückInsVolleProtokoll)
 {
-    eintrag(9001, "08:00:00", "ND", 8, 12, "Datei xABCyDEFz eingelesen");
-    eintrag(9002, "09:00:00", "PP", 0, 0, "Warnung: Prozess xDEFyABCz langsam");
-    eintrag(9003, "10:00:00", "BP", 3, 2, "Benutzer geändert", "WARTUNG");
+    // Just after midnight, so that no entry the server wrote today comes before them.
+    eintrag(9001, "00:00:01", "ND", 8, 12, "Datei xABCyDEFz eingelesen");
+    eintrag(9002, "00:00:02", "PP", 0, 0, "Warnung: Prozess xDEFyABCz langsam");
+    eintrag(9003, "00:00:03", "BP", 3, 2, "Benutzer geändert", "WARTUNG");
     ladenLassen();
     EXPECT_TRUE(meldungen.first().startsWith(QStringLiteral("Suchabfrage auf Einträge nach ")))
         << meldungen.join('\n').toStdString();
     const int alle = datenzeilen();
     ASSERT_GE(alle, 3);
     EXPECT_TRUE(ui->StatusBar->Panels(1)->Text().startsWith(QStringLiteral("Protokoll über alle Protokolltypen für ")));
-    EXPECT_EQ(ui->txtZeitTop_0->Text(), QStringLiteral("08:00:00"));
+    EXPECT_EQ(ui->txtZeitTop_0->Text(), QStringLiteral("00:00:01"));
 
     // The search over the loaded entries: pieces in order.
     ui->txtEnthaltenerText->setText(QStringLiteral("abc%def"));
