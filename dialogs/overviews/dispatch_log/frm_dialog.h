@@ -22,8 +22,10 @@ class QMenu;
 
 namespace platform::ui
 {
+class CommandButton;
 class Frame;
 class Label;
+class RichTextBox;
 } // namespace platform::ui
 
 namespace Ui
@@ -148,6 +150,24 @@ public:
     QString AngezeigteNachrichtenExportieren(const QString& ordner = {});
     QAction* mnuExportCSV = nullptr;
 
+    // Interface texts (frm_dialog_texte.cpp).
+    /// "Schnittstellenformate gegnüberstellen": the units of both sides of the shown messages
+    /// (and of the condensed messages bound to them); false when none has text lines.
+    bool SchnittstellenformateGegenüberstellen();
+    /// "Gebundene Texte anzeigen": the texts bound to the shown messages; false for none.
+    bool GebundeneTexteAnzeigen();
+    /// "&einlesen": reads the bound texts in again as new files; the number read in.
+    qint32 GebundeneTexteEinlesen();
+    /// "(" + the items from element 1, joined by ", ", + ")"; an array item gives its element 1.
+    static QString KlammerListe(const platform::automation::Variant& liste, bool inHochkomma = false);
+    QAction* mnuTexteAusgeben = nullptr;
+    QAction* mnuGebundene = nullptr;
+    QAction* mnuTrennzeichen = nullptr;
+    platform::ui::Frame* frmNachrichtenTexte = nullptr;
+    platform::ui::RichTextBox* txtDateiInhauspartner = nullptr;
+    platform::ui::RichTextBox* txtDateiKommunikationsPartner = nullptr;
+    platform::ui::CommandButton* cmdGebundeneTexteEinlesen = nullptr;
+
     // Menus.
     QAction* mnuSenden = nullptr;
     QAction* mnuEmpfangen = nullptr;
@@ -212,6 +232,8 @@ private:
         const QList<platform::automation::Variant>& werte,
         const QStringList& notizen);
     void ausgabeBauen();
+    void texteBauen();
+    void texteZeigen();
     void löschenBauen();
     void zeilenmenüSchließen();
     bool nachrichtÄndernErlaubt(const QString& was);
@@ -272,6 +294,11 @@ private:
         QString beschreibung; ///< caption + "##" + text of the last filter
         QString anzahlText;
     } m_filter;
+    struct GebundenerText
+    {
+        QString text, herkunft, empfänger;
+    };
+    QList<GebundenerText> m_gebundeneTexte;
 };
 
 } // namespace versand
