@@ -101,6 +101,7 @@ void frmDialog::texteBauen()
     frmNachrichtenTexte = new platform::ui::Frame(ui->centralwidget);
     frmNachrichtenTexte->setObjectName(QStringLiteral("frmNachrichtenTexte"));
     frmNachrichtenTexte->setCaption(QStringLiteral("Schnittstellenformate"));
+    frmNachrichtenTexte->setAutoFillBackground(true); // it lies over the result frame
     auto* spalten = new QHBoxLayout;
     const auto seite = [&](const QString& titel, const char* name) {
         auto* box = new QVBoxLayout;

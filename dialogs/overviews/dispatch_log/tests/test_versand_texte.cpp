@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dispatch log's interface-text views headless against the stand-in and its demo.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/overviews/dispatch_log/frm_dialog.h"
+#include "platform/server/server.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/uebersetzung.h"
+
+#include <QAction>
+
+namespace
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+class Schnittstellentexte : public administration::test::DialogTest<versand::frmDialog, Ui::frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+    }
+    void suchen(const QString& verfahren)
+    {
+        platform::ui::deutscheOberflaecheLaden();
+        starten();
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(form->VerfahrenWählen(verfahren));
+        ui->txtTag_0->setText(QStringLiteral("01.01.2000 00:00"));
+        ui->txtTag_1->setText(QStringLiteral("31.12.2099 23:59"));
+        ui->chkBearbeiteteNachrichten_2->setValue(1);
+        form->NachrichtengrenzeSetzen(1000);
+        ui->cmdSuchen->click();
+        if (!ui->frmTreffer->isHidden())
+            ui->cmdTreffer_0->click();
+    }
+};
+
+TEST(VersandKlammerListe, ItemsAndRows)
+{
+    using versand::frmDialog;
+    const Variant zahlen(SafeArray::of({Variant(), Variant(4), Variant(7)}));
+    EXPECT_EQ(frmDialog::KlammerListe(zahlen), QStringLiteral("(4, 7)"));
+    const Variant zeilen(SafeArray::of({Variant(),
+        Variant(SafeArray::of({Variant(), Variant("x")})),
+        Variant(SafeArray::of({Variant(), Variant("y")}))}));
+    EXPECT_EQ(frmDialog::KlammerListe(zeilen, true), QStringLiteral("('x', 'y')"));
+    EXPECT_EQ(frmDialog::KlammerListe(zeilen), QStringLiteral("(x, y)"));
+    EXPECT_EQ(frmDialog::KlammerListe(Variant(SafeArray::of({Variant()}))), QString());
+    EXPECT_EQ(frmDialog::KlammerListe(Variant()), QString());
+}
+
+TEST_F(Schnittstellentexte, BeideSeitenNebeneinanderMitUndOhneTrennzeile)
+{
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 1);
+    ASSERT_TRUE(form->mnuTrennzeichen->isChecked());
+    form->mnuTexteAusgeben->trigger();
+    ASSERT_FALSE(form->frmNachrichtenTexte->isHidden()) << meldungen.join('|').toStdString();
+    const QString beide = form->txtDateiInhauspartner->Text() + form->txtDateiKommunikationsPartner->Text();
+    EXPECT_TRUE(beide.contains(QStringLiteral("----- NachrichtNr:"))) << beide.left(400).toStdString();
+    EXPECT_FALSE(form->txtDateiKommunikationsPartner->Text().isEmpty());
+    bild(QStringLiteral("dispatch_log_texte"));
+
+    form->mnuTrennzeichen->trigger();
+    EXPECT_FALSE(form->mnuTrennzeichen->isChecked());
+    form->frmNachrichtenTexte->setVisible(false);
+    ASSERT_TRUE(form->SchnittstellenformateGegenüberstellen());
+    const QString ohne = form->txtDateiInhauspartner->Text() + form->txtDateiKommunikationsPartner->Text();
+    EXPECT_FALSE(ohne.contains(QStringLiteral("----- NachrichtNr:")));
+    EXPECT_FALSE(ohne.isEmpty());
+}
+
+TEST_F(Schnittstellentexte, OhneGebundeneTexteEineMeldungUndNichtsEinzulesen)
+{
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    meldungen.clear();
+    EXPECT_FALSE(form->GebundeneTexteAnzeigen());
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Keine gebundenen Texte gefunden"));
+    EXPECT_TRUE(form->cmdGebundeneTexteEinlesen->isVisibleTo(form->frmNachrichtenTexte));
+    EXPECT_EQ(form->GebundeneTexteEinlesen(), 0);
+}
+
+} // namespace
