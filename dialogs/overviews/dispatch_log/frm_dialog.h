@@ -158,8 +158,10 @@ public:
     bool GebundeneTexteAnzeigen();
     /// "&einlesen": reads the bound texts in again as new files; the number read in.
     qint32 GebundeneTexteEinlesen();
-    /// "(" + the items from element 1, joined by ", ", + ")"; an array item gives its element 1.
-    static QString KlammerListe(const platform::automation::Variant& liste, bool inHochkomma = false);
+    /// "Versendezeitpunkt eintragen": the columns "Datei KH" and "Datei KK" (once per grid
+    /// layout, the number stays last) with the latest time of the row's files of each side.
+    bool VersendezeitpunktEintragen();
+    QAction* mnuVersand = nullptr;
     QAction* mnuTexteAusgeben = nullptr;
     QAction* mnuGebundene = nullptr;
     QAction* mnuTrennzeichen = nullptr;
@@ -299,6 +301,7 @@ private:
         QString text, herkunft, empfänger;
     };
     QList<GebundenerText> m_gebundeneTexte;
+    bool m_versandSpaltenAngezeigt = false; ///< the dispatch-time columns are in the grid
 };
 
 } // namespace versand

@@ -8,6 +8,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/steuerelemente.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
@@ -67,22 +68,6 @@ QList<Variant> einträge(const Variant& liste)
 
 } // namespace
 
-QString frmDialog::KlammerListe(const Variant& liste, bool inHochkomma)
-{
-    if (!liste.isArray() || liste.asArray().dimensions() != 1 || liste.asArray().upperBound() <= 0)
-        return {};
-    QStringList teile;
-    for (const Variant& e : einträge(liste)) {
-        if (!e.isArray()) {
-            teile << text(e);
-            continue;
-        }
-        const QString wert = text(element(e, 1));
-        teile << (inHochkomma ? QLatin1Char('\'') + wert + QLatin1Char('\'') : wert);
-    }
-    return QLatin1Char('(') + teile.join(QStringLiteral(", ")) + QLatin1Char(')');
-}
-
 void frmDialog::texteBauen()
 {
     QMenu* optionen = new QMenu(QStringLiteral("&Optionen"), this);
@@ -97,6 +82,10 @@ void frmDialog::texteBauen()
     mnuTrennzeichen->setObjectName(QStringLiteral("mnuTrennzeichen_0"));
     mnuTrennzeichen->setCheckable(true);
     mnuTrennzeichen->setChecked(true);
+    optionen->addSeparator();
+    mnuVersand = optionen->addAction(QStringLiteral("Versendezeitpunkt eintragen"));
+    mnuVersand->setObjectName(QStringLiteral("mnuVersand"));
+    connect(mnuVersand, &QAction::triggered, this, [this] { VersendezeitpunktEintragen(); });
 
     frmNachrichtenTexte = new platform::ui::Frame(ui->centralwidget);
     frmNachrichtenTexte->setObjectName(QStringLiteral("frmNachrichtenTexte"));
@@ -313,6 +302,73 @@ qint32 frmDialog::GebundeneTexteEinlesen()
         }
     }
     return gelesen;
+}
+
+bool frmDialog::VersendezeitpunktEintragen()
+{
+    platform::ui::Grid* g = ui->grdNachrichten;
+    if (!m_verfahren || g->Rows() < 2 || m_suchergebnis.isEmpty())
+        return false;
+    const bool vorher = EreignisseAktiv;
+    EreignisseAktiv = false;
+    const int spalte = g->Col(), zeile = g->Row();
+    if (!m_versandSpaltenAngezeigt) {
+        g->setCols(g->Cols() + 2);
+        const int n = g->Cols();
+        framework::dialog::kalVORITesDialog::GridZelleSetzen(g, n - 3, 0, QStringLiteral("Datei KH"));
+        framework::dialog::kalVORITesDialog::GridZelleSetzen(g, n - 2, 0, QStringLiteral("Datei KK"));
+        framework::dialog::kalVORITesDialog::GridZelleSetzen(g, n - 1, 0, QStringLiteral("Nummer TS"));
+        // The message number stays in the last column.
+        for (int r = 1; r < g->Rows(); ++r) {
+            g->setTextMatrix(r, n - 1, g->TextMatrix(r, n - 3));
+            g->setTextMatrix(r, n - 3, QString());
+        }
+        m_versandSpaltenAngezeigt = true;
+    }
+    const int n = g->Cols();
+    const qint32 verfahren = m_verfahrenNummern.value(m_position.value(m_verfahren->Name) - 1);
+    const framework::dialog::kalVORITesDialog::Beschäftigt busy;
+    for (const bool kk : {false, true}) {
+        const QString seite = kk ? QStringLiteral("KK") : QStringLiteral("KH");
+        std::vector<Variant> typen;
+        for (const Variant& t : datensätze(QStringLiteral("VersandEinheitsTyp"),
+                 feldliste({"Nummer"}),
+                 QStringLiteral("WHERE Gesetzesvorlage = ") + D::SQLZahl(verfahren) + QStringLiteral(" AND ART = ")
+                     + D::SQLText(seite)))
+            typen.push_back(t);
+        if (typen.empty())
+            continue;
+        const QString typListe = listenvorlage::KlammerListe(Variant(SafeArray::of(std::move(typen), 1)));
+        const QString klasse = kk ? QStringLiteral("DateiKomPartner") : QStringLiteral("DateiInhausPartner");
+        const QString tabelle = kk ? QStringLiteral("DateiKommunikationsPartner") : QStringLiteral("DateiInhauspartner");
+        const int ziel = kk ? n - 2 : n - 3;
+        for (int r = 1; r < g->Rows(); ++r) {
+            const qint32 nummer
+                = zahlVon(framework::base::kalVORITesKonvertierung::ZahlAusText(g->TextMatrix(r, n - 1)));
+            if (nummer <= 0)
+                continue;
+            QDateTime spätester = QDateTime::fromString(g->TextMatrix(r, ziel), QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+            for (const Variant& d : datensätze(klasse,
+                     feldliste({"Nummer", "Bereitstellung"}),
+                     QStringLiteral("WHERE EXISTS (SELECT * From NachrichtenZuordnung NZ WHERE NZ.Nachricht = ")
+                         + D::SQLZahl(nummer) + QStringLiteral(" AND NZ.VersandeinheitsTyp IN ") + typListe
+                         + QStringLiteral(" AND NZ.DateiNr = ") + tabelle + QStringLiteral(".Nummer)"))) {
+                const Variant zeit = element(d, 2);
+                if (!zeit.isDate())
+                    continue;
+                // A further file of the same side: the later time, to the second, stays.
+                const QDateTime t = platform::automation::fromOADate(platform::automation::toDouble(zeit));
+                if (spätester.isValid() && t.toSecsSinceEpoch() <= spätester.toSecsSinceEpoch())
+                    continue;
+                spätester = t;
+                g->setTextMatrix(r, ziel, t.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+            }
+        }
+    }
+    g->setCol(std::min(spalte, n - 1));
+    g->setRow(zeile);
+    EreignisseAktiv = vorher;
+    return true;
 }
 
 } // namespace versand

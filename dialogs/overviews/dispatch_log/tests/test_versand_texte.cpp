@@ -10,6 +10,7 @@
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
+#include <QDateTime>
 
 namespace
 {
@@ -40,20 +41,6 @@ protected:
     }
 };
 
-TEST(VersandKlammerListe, ItemsAndRows)
-{
-    using versand::frmDialog;
-    const Variant zahlen(SafeArray::of({Variant(), Variant(4), Variant(7)}));
-    EXPECT_EQ(frmDialog::KlammerListe(zahlen), QStringLiteral("(4, 7)"));
-    const Variant zeilen(SafeArray::of({Variant(),
-        Variant(SafeArray::of({Variant(), Variant("x")})),
-        Variant(SafeArray::of({Variant(), Variant("y")}))}));
-    EXPECT_EQ(frmDialog::KlammerListe(zeilen, true), QStringLiteral("('x', 'y')"));
-    EXPECT_EQ(frmDialog::KlammerListe(zeilen), QStringLiteral("(x, y)"));
-    EXPECT_EQ(frmDialog::KlammerListe(Variant(SafeArray::of({Variant()}))), QString());
-    EXPECT_EQ(frmDialog::KlammerListe(Variant()), QString());
-}
-
 TEST_F(Schnittstellentexte, BeideSeitenNebeneinanderMitUndOhneTrennzeile)
 {
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
@@ -83,6 +70,36 @@ TEST_F(Schnittstellentexte, OhneGebundeneTexteEineMeldungUndNichtsEinzulesen)
     EXPECT_EQ(meldungen.value(0), QStringLiteral("Keine gebundenen Texte gefunden"));
     EXPECT_TRUE(form->cmdGebundeneTexteEinlesen->isVisibleTo(form->frmNachrichtenTexte));
     EXPECT_EQ(form->GebundeneTexteEinlesen(), 0);
+}
+
+TEST_F(Schnittstellentexte, VersendezeitpunkteEinmalEingetragenNummerBleibtLetzte)
+{
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    const int spalten = g->Cols();
+    ASSERT_GT(g->Rows(), 1);
+    ASSERT_TRUE(form->VersendezeitpunktEintragen());
+    ASSERT_TRUE(form->VersendezeitpunktEintragen());
+    ASSERT_EQ(g->Cols(), spalten + 2);
+    const int n = g->Cols();
+    EXPECT_EQ(g->TextMatrix(0, n - 3), QStringLiteral("Datei KH"));
+    EXPECT_EQ(g->TextMatrix(0, n - 2), QStringLiteral("Datei KK"));
+    EXPECT_EQ(g->TextMatrix(0, n - 1), QStringLiteral("Nummer TS"));
+    int mitZeit = 0;
+    for (int r = 1; r < g->Rows(); ++r) {
+        EXPECT_EQ(g->TextMatrix(r, n - 1), QString::number(form->Suchergebnis().value(r - 1)));
+        for (int c : {n - 3, n - 2}) {
+            const QString zeit = g->TextMatrix(r, c);
+            if (zeit.isEmpty())
+                continue;
+            ++mitZeit;
+            EXPECT_TRUE(QDateTime::fromString(zeit, QStringLiteral("dd.MM.yyyy hh:mm:ss")).isValid()) << zeit.toStdString();
+        }
+    }
+    EXPECT_GT(mitZeit, 0);
+    // A new layout of the grid drops the columns.
+    form->NachrichtenEintragen();
+    EXPECT_EQ(g->Cols(), spalten);
 }
 
 } // namespace
