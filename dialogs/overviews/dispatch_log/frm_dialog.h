@@ -236,6 +236,8 @@ private:
     void ausgabeBauen();
     void texteBauen();
     void texteZeigen();
+    /// The dispatch-unit types of the current procedure on one side as "(n, …)"; "" for none.
+    QString einheitsTypListe(bool kk) const;
     void löschenBauen();
     void zeilenmenüSchließen();
     bool nachrichtÄndernErlaubt(const QString& was);

@@ -304,6 +304,20 @@ qint32 frmDialog::GebundeneTexteEinlesen()
     return gelesen;
 }
 
+QString frmDialog::einheitsTypListe(bool kk) const
+{
+    if (!m_verfahren)
+        return {};
+    const qint32 verfahren = m_verfahrenNummern.value(m_position.value(m_verfahren->Name) - 1);
+    std::vector<Variant> typen;
+    for (const Variant& t : datensätze(QStringLiteral("VersandEinheitsTyp"),
+             feldliste({"Nummer"}),
+             QStringLiteral("WHERE Gesetzesvorlage = ") + D::SQLZahl(verfahren) + QStringLiteral(" AND ART = ")
+                 + D::SQLText(kk ? QStringLiteral("KK") : QStringLiteral("KH"))))
+        typen.push_back(t);
+    return typen.empty() ? QString() : listenvorlage::KlammerListe(Variant(SafeArray::of(std::move(typen), 1)));
+}
+
 bool frmDialog::VersendezeitpunktEintragen()
 {
     platform::ui::Grid* g = ui->grdNachrichten;
@@ -326,19 +340,11 @@ bool frmDialog::VersendezeitpunktEintragen()
         m_versandSpaltenAngezeigt = true;
     }
     const int n = g->Cols();
-    const qint32 verfahren = m_verfahrenNummern.value(m_position.value(m_verfahren->Name) - 1);
     const framework::dialog::kalVORITesDialog::Beschäftigt busy;
     for (const bool kk : {false, true}) {
-        const QString seite = kk ? QStringLiteral("KK") : QStringLiteral("KH");
-        std::vector<Variant> typen;
-        for (const Variant& t : datensätze(QStringLiteral("VersandEinheitsTyp"),
-                 feldliste({"Nummer"}),
-                 QStringLiteral("WHERE Gesetzesvorlage = ") + D::SQLZahl(verfahren) + QStringLiteral(" AND ART = ")
-                     + D::SQLText(seite)))
-            typen.push_back(t);
-        if (typen.empty())
+        const QString typListe = einheitsTypListe(kk);
+        if (typListe.isEmpty())
             continue;
-        const QString typListe = listenvorlage::KlammerListe(Variant(SafeArray::of(std::move(typen), 1)));
         const QString klasse = kk ? QStringLiteral("DateiKomPartner") : QStringLiteral("DateiInhausPartner");
         const QString tabelle = kk ? QStringLiteral("DateiKommunikationsPartner") : QStringLiteral("DateiInhauspartner");
         const int ziel = kk ? n - 2 : n - 3;

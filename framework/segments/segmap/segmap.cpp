@@ -333,6 +333,14 @@ void SegMap::setFeld(const QString& key, qint32 feldNr, const QString& inhalt)
         throw AutomationError(SegMapFehler, QStringLiteral("SegMap.Feld: kein Segment unter \"%1\"").arg(key));
     if (feldNr < 0)
         return;
+    if (feldNr > 0) {
+        // Element 0 is the only one the variant index follows; the others change in place.
+        auto& gespeichert = std::get<SafeArray>(m_schlüssel.find(key)->second);
+        if (gespeichert.upperBound() < feldNr)
+            gespeichert.redimPreserve(feldNr);
+        gespeichert.set(feldNr, Variant(inhalt));
+        return;
+    }
     SafeArray neu = *segment;
     if (neu.upperBound() < feldNr)
         neu.redimPreserve(feldNr);
