@@ -2,8 +2,8 @@
 // The dispatch log's interface-text views headless against the stand-in and its demo.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
+#include "dialogs/overviews/dispatch_log/tests/versand_fixture.h"
 #include "platform/server/server.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/rich_text_box.h"
@@ -16,28 +16,17 @@ namespace
 {
 
 using platform::automation::SafeArray;
+using versand::test::Versandprotokoll;
 using platform::automation::Variant;
 
-class Schnittstellentexte : public administration::test::DialogTest<versand::frmDialog, Ui::frmDialog>
+class Schnittstellentexte : public Versandprotokoll
 {
 protected:
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-    }
     void suchen(const QString& verfahren)
     {
-        platform::ui::deutscheOberflaecheLaden();
-        starten();
+        öffnen();
         ASSERT_TRUE(form);
-        ASSERT_TRUE(form->VerfahrenWählen(verfahren));
-        ui->txtTag_0->setText(QStringLiteral("01.01.2000 00:00"));
-        ui->txtTag_1->setText(QStringLiteral("31.12.2099 23:59"));
-        ui->chkBearbeiteteNachrichten_2->setValue(1);
-        form->NachrichtengrenzeSetzen(1000);
-        ui->cmdSuchen->click();
-        if (!ui->frmTreffer->isHidden())
-            ui->cmdTreffer_0->click();
+        Versandprotokoll::suchen(verfahren);
     }
 };
 
