@@ -9,11 +9,11 @@
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/steuerelemente.h"
+#include "platform/automation/oa_date.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rich_text_box.h"
-#include "platform/automation/oa_date.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -147,8 +147,8 @@ bool frmDialog::SchnittstellenformateGegenüberstellen()
         for (const Variant& e : einträge(einheiten)) {
             const QString art = einheitsArt(e);
             QStringList* ziel = art.startsWith(QLatin1String("DateiKH"), Qt::CaseInsensitive) ? &intern
-                : art.startsWith(QLatin1String("DateiKK"), Qt::CaseInsensitive)                 ? &extern_
-                                                                                               : nullptr;
+                : art.startsWith(QLatin1String("DateiKK"), Qt::CaseInsensitive)               ? &extern_
+                                                                                              : nullptr;
             const QList<Variant> zeilen = einträge(element(e, 7));
             if (!ziel || zeilen.isEmpty())
                 continue;
@@ -162,7 +162,8 @@ bool frmDialog::SchnittstellenformateGegenüberstellen()
     };
     const int letzteSpalte = g->Cols() - 1;
     for (int r = 1; r < g->Rows(); ++r) {
-        const qint32 nummer = zahlVon(framework::base::kalVORITesKonvertierung::ZahlAusText(g->TextMatrix(r, letzteSpalte)));
+        const qint32 nummer
+            = zahlVon(framework::base::kalVORITesKonvertierung::ZahlAusText(g->TextMatrix(r, letzteSpalte)));
         if (nummer <= 0)
             continue;
         const QList<Variant> kopf
@@ -204,7 +205,8 @@ bool frmDialog::GebundeneTexteAnzeigen()
         return false;
     const framework::dialog::kalVORITesDialog::Beschäftigt busy;
     m_gebundeneTexte.clear();
-    for (qint32 p = std::max(1, m_anzeigeVon); p <= std::min<qint32>(m_anzeigeBis, qint32(m_suchergebnis.size())); ++p) {
+    for (qint32 p = std::max(1, m_anzeigeVon); p <= std::min<qint32>(m_anzeigeBis, qint32(m_suchergebnis.size()));
+         ++p) {
         const qint32 nummer = m_suchergebnis[p - 1];
         for (const Variant& b : einträge(nachrichtLesen(nummer, {QStringLiteral("GebundenAn")}).value(0))) {
             if (zahlVon(element(b, 1)) != 85)
@@ -251,9 +253,15 @@ qint32 frmDialog::GebundeneTexteEinlesen()
     const qint32 verfahren = m_verfahren ? m_verfahrenNummern.value(m_position.value(m_verfahren->Name) - 1) : 0;
     QString format;
     switch (verfahren) {
-    case 3: format = QStringLiteral("EDI301"); break;
-    case 4: format = QStringLiteral("EDIREHA"); break;
-    case 9: format = QStringLiteral("EDIPKV"); break;
+    case 3:
+        format = QStringLiteral("EDI301");
+        break;
+    case 4:
+        format = QStringLiteral("EDIREHA");
+        break;
+    case 9:
+        format = QStringLiteral("EDIPKV");
+        break;
     default:
         Meldung(QStringLiteral("Einlesen für die Gesetzesvorlage ") + QString::number(verfahren)
                 + QStringLiteral(" ist nicht definiert ! "),
@@ -289,7 +297,9 @@ qint32 frmDialog::GebundeneTexteEinlesen()
             s.name(QStringLiteral("Herkunft"), Variant(t.empfänger), false);
             s.name(QStringLiteral("Empfänger"), Variant(t.herkunft), false);
             s.name(QStringLiteral("NachrichtStatus"), Variant(QStringLiteral("M")), false);
-            s.name(QStringLiteral("Manipuliert"), Variant::date(platform::automation::toOADate(QDateTime::currentDateTime())), false);
+            s.name(QStringLiteral("Manipuliert"),
+                Variant::date(platform::automation::toOADate(QDateTime::currentDateTime())),
+                false);
             platform::automation::invoke(
                 nachricht, QStringLiteral("NachrichtSchreiben"), platform::automation::InvokeKind::Method, s);
         }
@@ -346,7 +356,8 @@ bool frmDialog::VersendezeitpunktEintragen()
         if (typListe.isEmpty())
             continue;
         const QString klasse = kk ? QStringLiteral("DateiKomPartner") : QStringLiteral("DateiInhausPartner");
-        const QString tabelle = kk ? QStringLiteral("DateiKommunikationsPartner") : QStringLiteral("DateiInhauspartner");
+        const QString tabelle
+            = kk ? QStringLiteral("DateiKommunikationsPartner") : QStringLiteral("DateiInhauspartner");
         const int ziel = kk ? n - 2 : n - 3;
         for (int r = 1; r < g->Rows(); ++r) {
             const qint32 nummer

@@ -28,8 +28,8 @@ namespace
 
 namespace D = framework::dialog::kalVORITesDialog;
 using platform::automation::SafeArray;
-using versand::test::Versandprotokoll;
 using platform::automation::Variant;
+using versand::test::Versandprotokoll;
 
 // Every table and field a column set or a special search field reads is one the stand-in
 // keeps, or one its catalogue lists as not kept yet (its cells stay empty).

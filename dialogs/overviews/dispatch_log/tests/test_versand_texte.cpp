@@ -16,8 +16,8 @@ namespace
 {
 
 using platform::automation::SafeArray;
-using versand::test::Versandprotokoll;
 using platform::automation::Variant;
+using versand::test::Versandprotokoll;
 
 class Schnittstellentexte : public Versandprotokoll
 {
@@ -82,7 +82,8 @@ TEST_F(Schnittstellentexte, VersendezeitpunkteEinmalEingetragenNummerBleibtLetzt
             if (zeit.isEmpty())
                 continue;
             ++mitZeit;
-            EXPECT_TRUE(QDateTime::fromString(zeit, QStringLiteral("dd.MM.yyyy hh:mm:ss")).isValid()) << zeit.toStdString();
+            EXPECT_TRUE(QDateTime::fromString(zeit, QStringLiteral("dd.MM.yyyy hh:mm:ss")).isValid())
+                << zeit.toStdString();
         }
     }
     EXPECT_GT(mitZeit, 0);
