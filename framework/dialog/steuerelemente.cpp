@@ -6,6 +6,7 @@
 #include "framework/dialog/werte.h"
 #include "platform/automation/variant.h"
 #include "platform/ui/colors.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/text_box.h"
@@ -53,8 +54,11 @@ void TextFeld::setText(const QString& text)
         l->setText(text);
     else if (auto* p = qobject_cast<QPlainTextEdit*>(m_w))
         p->setPlainText(text);
-    else if (auto* c = qobject_cast<QComboBox*>(m_w); c && c->isEditable())
-        c->setEditText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(m_w)) {
+        platform::ui::ComboBox::stileAnwenden(c);
+        if (c->isEditable())
+            c->setEditText(text);
+    }
 }
 
 void TextFeld::selectAll()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drag modes of controls: a locked combo box in the automatic mode cannot be opened.
 #include "framework/dialog/steuerelemente.h"
+#include "platform/ui/combo_box.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -78,6 +79,7 @@ Ziehen* ziehenFür(QWidget* steuerelement)
     z->beobachten(steuerelement);
     if (auto* fläche = qobject_cast<QAbstractScrollArea*>(steuerelement))
         z->beobachten(fläche->viewport());
+    platform::ui::ComboBox::stileAnwenden(steuerelement);
     if (auto* combo = qobject_cast<QComboBox*>(steuerelement); combo && combo->lineEdit())
         z->beobachten(combo->lineEdit());
     return z;

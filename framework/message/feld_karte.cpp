@@ -232,6 +232,7 @@ void Feldkarte::setzen(const FeldEintrag& e, QWidget* w, const QString& wert) co
                 return;
             }
         }
+        platform::ui::ComboBox::stileAnwenden(c);
         if (c->isEditable())
             c->setText(wert);
         else

@@ -116,6 +116,14 @@ public:
                     Param::opt("ProzeßId")});
     }
 
+    /// Whether the service of the number cuts off messages (its key names "NACHRICHTEN_ABGRENZEN").
+    bool abgrenzDienst(qint32 dienst)
+    {
+        QSqlQuery q = db().ausführen(
+            QStringLiteral("SELECT \"Kennung\" FROM \"Service\" WHERE \"Nummer\" = ?"), {qlonglong(dienst)});
+        return q.next() && q.value(0).toString().toUpper().contains(QLatin1String("NACHRICHTEN_ABGRENZEN"));
+    }
+
     /// Number 0 writes a new order and hands its number back; another number changes that order.
     /// Without a number, the record opened with `OpenRecordSet` is changed and the caller's
     /// `Update` stores it; without a number or an open record, a new order is written.
@@ -135,6 +143,10 @@ public:
         Variant& prozessId)
     {
         ändernPrüfen();
+        // An order to cut off messages changes them: it needs the right to change messages too.
+        if (!fehlt(service) && abgrenzDienst(toLong(service))
+            && !sitzung().hatRecht(QStringLiteral("BerechtigungNachrichtÄndern")))
+            serverFehler(QStringLiteral("Keine Berechtigung, Nachrichten abzugrenzen (BerechtigungNachrichtÄndern)."));
         // The condition texts travel stored, unchanged; they are parsed here so that a text
         // outside the condition language is refused before any service could meet it.
         if (!parameter.isMissing())

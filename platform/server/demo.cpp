@@ -8,10 +8,12 @@
 #include "platform/server/demo_295.h"
 #include "platform/server/demo_301.h"
 #include "platform/server/demo_3014xml.h"
+#include "platform/server/demo_3014xml_dialoge.h"
 #include "platform/server/demo_302.h"
 #include "platform/server/demo_ambo.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
+#include "platform/server/demo_fallkk.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/demo_versand.h"
 #include "platform/server/kanal_klassen.h"
@@ -510,10 +512,13 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 && optionen.demoArt == ServerOptionen::DemoArt::Rehaklinik);
         if (rehaklinik) {
             rehaXmlSchlüsselFüllen(db, zeile);
-            if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
+            if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle) {
                 rehaXmlDemoFüllen(db, zeile);
+                rehaXmlDialogDemoFüllen(db, zeile);
+            }
         }
         kanalDemoAnlegen(db);
+        kassenfallDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
 
         // Program files the clients fetch.
         modul(db,

@@ -5,6 +5,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_301_fehler.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/nachricht.h"
 
@@ -97,6 +98,10 @@ const std::vector<Tabelle>& tabellen()
                 {"2", "Brustkrebs"},
                 {"3", "KHK"},
                 {"9", "mehrere DMP"}}},
+        {"3011_INFORMATIONPRÜFVV",
+            "Information Prüfverfahrensvereinbarung",
+            {{"01", "Einleitung Prüfverfahren"}, {"02", "Vorverfahren"}, {"03", "Ergebnis der Prüfung"}}},
+        {"3011_DIAGNOSELOKALISATION", "Diagnoselokalisation", {{"R", "rechts"}, {"L", "links"}, {"B", "beidseitig"}}},
         {"3011_DMP_TEILNAHMEV2",
             "DMP-Teilnahme",
             {{"00", "keine DMP-Teilnahme"},
@@ -107,6 +112,13 @@ const std::vector<Tabelle>& tabellen()
         {"ALLE_Länderkennzeichen",
             "Länderkennzeichen",
             {{"D", "Deutschland"}, {"A", "Österreich"}, {"CH", "Schweiz"}, {"NL", "Niederlande"}, {"PL", "Polen"}}},
+        // The insurer case dialog's accompanying persons and states of the case dialog.
+        {"3014_BEGLEITPERS_AUFENTHALT",
+            "Begleitperson Aufenthalt",
+            {{"0", "keine Begleitperson"}, {"1", "eine Begleitperson"}, {"2", "zwei Begleitpersonen"}}},
+        {"3011_INFORMATIONPRÜFVV",
+            "Information PrüfvV",
+            {{"01", "Falldialog eröffnet"}, {"02", "Falldialog abgeschlossen"}, {"03", "Prüfung eingeleitet"}}},
     };
     return t;
 }
@@ -398,10 +410,101 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                     {4, QStringLiteral("6")},
                     {5, QStringLiteral("Rechnungsbetrag weicht ab")},
                     {6, QStringLiteral("12350")}}),
-            segmentAn("DOK", {{2, QStringLiteral("DOK-301-0001")}, {3, f.fallNrKH}})},
+            segmentAn("DOK", {{2, QStringLiteral("DOK-301-0001")}})},
         1);
     n.binden(fehler, rechnung);
     n.dateiZuordnen(fehler);
+    fehlersatzBindungenSetzen(db, einfügen, fehler, rechnung, f.ikKH, f.ikKK);
+    // Insurer information with two review-procedure entries (two texts and none), and one of a
+    // private insurer in the private layout.
+    auto gruppe = [](std::vector<Variant> segmente) {
+        std::vector<Variant> g {Variant::null()};
+        g.insert(g.end(), segmente.begin(), segmente.end());
+        return Variant(SafeArray::of(std::move(g)));
+    };
+    n.nachricht(QStringLiteral("KAIN16"),
+        f,
+        false,
+        {fkt(f, false, f.ikKK),
+            inv12(f),
+            segmentAn("NAD12", {{2, f.name}, {3, f.vorname}, {4, QStringLiteral("w")}, {10, QStringLiteral("D")}}),
+            gruppe({segmentAn("PVV13", {{2, QStringLiteral("01")}, {3, QStringLiteral("R301-0001")}, {4, heute(6)}}),
+                segmentAn("PVT13",
+                    {{2, QStringLiteral("Bitte Unterlagen zur Beatmung übersenden.")},
+                        {3, QStringLiteral("J96.0")},
+                        {4, QStringLiteral("R")}}),
+                segmentAn("PVT13", {{2, QStringLiteral("Verweildauer wird geprüft.")}})}),
+            gruppe({segmentAn("PVV13", {{2, QStringLiteral("02")}})})},
+        3);
+    if (const QString privat = n.privateKasse(); !privat.isEmpty() && fälle.size() > 2) {
+        const Fall& p = fälle[2];
+        n.nachricht(QStringLiteral("KAIN16"),
+            p,
+            false,
+            {segmentAn("9FKT", {{2, QStringLiteral("75")}, {3, QStringLiteral("01")}, {4, privat}, {5, p.ikKH}}),
+                segmentAn("9PNV12", {{2, p.kvNr}, {5, QStringLiteral("P0001")}}),
+                segmentAn("9NAD12", {{2, p.name}, {3, p.vorname}}),
+                gruppe({segmentAn("PVV13", {{2, QStringLiteral("03")}, {3, QStringLiteral("P301-0001")}})})},
+            3);
+    }
+    // The hospital's review-procedure information: version 16 with a text of 600 characters (three
+    // lines of at most 256), and version 13.
+    const QString langerText = QStringLiteral("Stellungnahme zur Prüfung: ").leftJustified(600, QLatin1Char('x'));
+    std::vector<Variant> textZeilen {
+        segmentAn("PVV13", {{2, QStringLiteral("02")}, {3, QStringLiteral("R301-0001")}, {4, heute(6)}})};
+    for (qsizetype i = 0; i < langerText.size(); i += 256)
+        textZeilen.push_back(segmentAn("PVT13", {{2, langerText.mid(i, 256)}}));
+    n.nachricht(QStringLiteral("INKA16"),
+        f,
+        true,
+        {fkt(f, true, f.ikKK),
+            inv12(f),
+            segmentAn("NAD12", {{2, f.name}, {3, f.vorname}, {4, QStringLiteral("w")}, {10, QStringLiteral("D")}}),
+            gruppe(textZeilen)},
+        2);
+    n.nachricht(QStringLiteral("INKA13"),
+        f,
+        true,
+        {fkt(f, true, f.ikKK),
+            inv12(f),
+            segmentAn("NAD12", {{2, f.name}, {3, f.vorname}}),
+            gruppe({segmentAn("PVV13", {{2, QStringLiteral("01")}}),
+                segmentAn("PVT13", {{2, QStringLiteral("Unterlagen folgen.")}})})},
+        4);
+    // Payment credits of the hospital: version 16 and version 6 (the old invoice-data layout).
+    n.nachricht(QStringLiteral("ZGUT16"),
+        f,
+        true,
+        {fkt(f, true, f.ikKK),
+            inv12(f),
+            segmentAn("NAD12",
+                {{2, f.name},
+                    {3, f.vorname},
+                    {4, QStringLiteral("w")},
+                    {5, QStringLiteral("19700201")},
+                    {6, QStringLiteral("Hauptstraße 1")},
+                    {7, QStringLiteral("12345")},
+                    {8, QStringLiteral("Berlin")},
+                    {10, QStringLiteral("D")}}),
+            segmentAn("CUX", {{2, QStringLiteral("EUR")}}),
+            segmentAn("RED07",
+                {{2, QStringLiteral("G301-0001")},
+                    {3, heute(3)},
+                    {4, QStringLiteral("120,00")},
+                    {6, QStringLiteral("01")},
+                    {7, QStringLiteral("KH-INTERN-7")},
+                    {8, QStringLiteral("120,00")},
+                    {9, f.ikKH}})},
+        2);
+    n.nachricht(QStringLiteral("ZGUT06"),
+        f,
+        true,
+        {fkt(f, true, f.ikKK),
+            segmentAn("INV", {{2, f.kvNr}, {3, QStringLiteral("10001")}, {8, f.fallNrKH}}),
+            segmentAn("NAD", {{2, f.name}, {3, f.vorname}}),
+            segmentAn("CUX", {{2, QStringLiteral("EUR")}}),
+            segmentAn("RED04", {{2, QStringLiteral("G301-0002")}, {3, heute(5)}, {4, QStringLiteral("80,00")}})},
+        5);
 }
 
 } // namespace

@@ -60,26 +60,6 @@ qint32 varianteNummer(const QString& name)
     return 0;
 }
 
-Variant segment(const char* schlüssel, std::initializer_list<std::pair<qint32, QString>> werte)
-{
-    const KatalogSegmentVariante* v = StrukturKatalog::instanz().variante(QString::fromUtf8(schlüssel));
-    Q_ASSERT(v);
-    SafeArray s(0, v->elemente - 1);
-    s(0) = Variant(v->schlüssel);
-    s(1) = Variant(v->tag);
-    for (qint32 i = 2; i < v->elemente; ++i)
-        s(i) = Variant(QString());
-    for (const auto& [i, w] : werte)
-        if (i >= 2 && i < v->elemente)
-            s(i) = Variant(w);
-    return Variant(std::move(s));
-}
-
-Variant heute(int tage)
-{
-    return Variant::date(platform::automation::toOADate(QDateTime(QDate::currentDate().addDays(tage), QTime(10, 15))));
-}
-
 QString tag(int tage)
 {
     return QDate::currentDate().addDays(tage).toString(QStringLiteral("yyyyMMdd"));
@@ -96,6 +76,56 @@ struct Familie
 };
 
 } // namespace
+
+Variant rehaXmlSegment(const char* schlüssel, std::initializer_list<std::pair<qint32, QString>> werte)
+{
+    const KatalogSegmentVariante* v = StrukturKatalog::instanz().variante(QString::fromUtf8(schlüssel));
+    Q_ASSERT(v);
+    SafeArray s(0, v->elemente - 1);
+    s(0) = Variant(v->schlüssel);
+    s(1) = Variant(v->tag);
+    for (qint32 i = 2; i < v->elemente; ++i)
+        s(i) = Variant(QString());
+    for (const auto& [i, w] : werte)
+        if (i >= 2 && i < v->elemente)
+            s(i) = Variant(w);
+    return Variant(std::move(s));
+}
+
+Variant rehaXmlDemoDatum(int tage)
+{
+    return Variant::date(platform::automation::toOADate(QDateTime(QDate::currentDate().addDays(tage), QTime(10, 15))));
+}
+
+qint32 rehaXmlNachrichtAnlegen(Datenbank& db,
+    const DemoZeileEinfügen& einfügen,
+    const QString& kennung,
+    const std::vector<Variant>& segmente,
+    const RehaXmlNachrichtKopf& kopf)
+{
+    const qint32 nr = einfügen("Nachricht",
+        {{"NachrichtenKennung", kennung},
+            {"NachrichtenTypVariante", int(varianteNummer(kennung))},
+            {"NachrichtStatus", kopf.status},
+            {"NachrichtDatum", rehaXmlDemoDatum(-10)},
+            {"Eingelesen", rehaXmlDemoDatum(-10)},
+            {"Herkunft", QString::fromLatin1(kopf.von)},
+            {"Empfänger", QString::fromLatin1(kopf.an)},
+            {"TestNachricht", false},
+            {"Vorsystem", 1},
+            {"FallNr", int(kopf.fallKH)},
+            {"FallNrKK", QString::number(kopf.fallKK)},
+            {"Benutzer", QStringLiteral("ADMIN")},
+            {"Mandant", 1},
+            {"Gelöscht", false},
+            {"Bindungen", Variant(SafeArray::of({Variant::null()}))},
+            {"GebundenAn", Variant(SafeArray::of({Variant::null()}))}});
+    const QStringList tabellen = segmente::schreiben(db, nr, SafeArray::of(std::vector<Variant>(segmente)));
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 "
+                                "WHERE \"Nummer\" = ?"),
+        {tabellen.join(QLatin1Char(';')), qlonglong(nr)});
+    return nr;
+}
 
 void rehaXmlSchlüsselFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
 {
@@ -165,7 +195,7 @@ void rehaXmlDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                 {"Fachabteilung", QStringLiteral("2300")},
                 {"IKKK", kk},
                 {"Vorsystem", 1},
-                {"Aufnahmedatum", heute(-3)}});
+                {"Aufnahmedatum", rehaXmlDemoDatum(-3)}});
         const qint32 fallKK = einfügen("FallKK",
             {{"IKKH", klinik},
                 {"FallNrKH", fallNr},
@@ -190,12 +220,12 @@ void rehaXmlDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                 {"CIFallnummer", rv ? QString() : QStringLiteral("CI-") + QString::number(n)},
                 {"PseudoKVNummer", rv ? QString() : QStringLiteral("PS-") + QString::number(n)},
                 {"IKMitteilungsempfänger", QString::fromUtf8(f.mitteilungsempfänger)},
-                {"AufnahmeDatum", heute(-3)}});
+                {"AufnahmeDatum", rehaXmlDemoDatum(-3)}});
 
         const QString variante = QStringLiteral("BEW_") + (rv ? QStringLiteral("RV11") : QStringLiteral("KV11"));
         std::vector<Variant> segmente {Variant::null()};
         if (rv)
-            segmente.push_back(segment("rxKOP_RV",
+            segmente.push_back(rehaXmlSegment("rxKOP_RV",
                 {{2, tag(-10) + QStringLiteral("101500")},
                     {3, kk},
                     {4, klinik},
@@ -208,7 +238,7 @@ void rehaXmlDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                     {17, fallNr},
                     {25, QString::fromUtf8(f.mitteilungsempfänger)}}));
         else
-            segmente.push_back(segment("rxKOP_KV",
+            segmente.push_back(rehaXmlSegment("rxKOP_KV",
                 {{2, tag(-10) + QStringLiteral("101500")},
                     {3, kk},
                     {4, klinik},
@@ -217,33 +247,33 @@ void rehaXmlDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                     {8, QStringLiteral("2300")},
                     {12, QStringLiteral("R123456789")},
                     {17, fallNr}}));
-        segmente.push_back(segment("rxVRS_ALL",
+        segmente.push_back(rehaXmlSegment("rxVRS_ALL",
             {{5, QString::fromUtf8(f.name)}, {8, QString::fromUtf8(f.vorname)}, {10, QStringLiteral("19620315")}}));
-        segmente.push_back(
-            segment("rxDIA", {{2, QStringLiteral("M54.5")}, {3, QStringLiteral("B")}, {4, QStringLiteral("G")}}));
-        segmente.push_back(
-            segment("rxDIA", {{2, QStringLiteral("M17.1")}, {3, QStringLiteral("L")}, {4, QStringLiteral("G")}}));
+        segmente.push_back(rehaXmlSegment(
+            "rxDIA", {{2, QStringLiteral("M54.5")}, {3, QStringLiteral("B")}, {4, QStringLiteral("G")}}));
+        segmente.push_back(rehaXmlSegment(
+            "rxDIA", {{2, QStringLiteral("M17.1")}, {3, QStringLiteral("L")}, {4, QStringLiteral("G")}}));
         if (!rv)
-            segmente.push_back(segment("rxLBS", {{2, QStringLiteral("N")}}));
-        segmente.push_back(segment("rxBPS", {{5, QStringLiteral("Begleiter")}, {8, QStringLiteral("Bernd")}}));
+            segmente.push_back(rehaXmlSegment("rxLBS", {{2, QStringLiteral("N")}}));
+        segmente.push_back(rehaXmlSegment("rxBPS", {{5, QStringLiteral("Begleiter")}, {8, QStringLiteral("Bernd")}}));
         if (!rv)
             segmente.push_back(Variant(SafeArray::of({Variant::null(),
-                segment("rxKND", {{2, QStringLiteral("Kind")}, {3, QStringLiteral("Klara")}, {7, tag(-3000)}}),
-                segment(
+                rehaXmlSegment("rxKND", {{2, QStringLiteral("Kind")}, {3, QStringLiteral("Klara")}, {7, tag(-3000)}}),
+                rehaXmlSegment(
                     "rxDIA", {{2, QStringLiteral("J45.0")}, {3, QStringLiteral("B")}, {4, QStringLiteral("G")}})})));
-        segmente.push_back(segment("rxDOK",
+        segmente.push_back(rehaXmlSegment("rxDOK",
             {{2, QStringLiteral("pdf")},
                 {3, QStringLiteral("28")},
                 {4, QStringLiteral("J")},
                 {5, QStringLiteral("%PDF-1.4\n%demo\n%%EOF\n")},
                 {6, QStringLiteral("Befund.pdf")}}));
-        segmente.push_back(segment("rxDOK",
+        segmente.push_back(rehaXmlSegment("rxDOK",
             {{2, QStringLiteral("pdf")},
                 {3, QStringLiteral("20")},
                 {4, QStringLiteral("N")},
                 {5, QStringLiteral("Kein PDF, nur Text.\n")},
                 {6, QStringLiteral("Hinweis.pdf")}}));
-        segmente.push_back(segment("rxDOKID", {{2, QStringLiteral("DOK-") + QString::number(n)}}));
+        segmente.push_back(rehaXmlSegment("rxDOKID", {{2, QStringLiteral("DOK-") + QString::number(n)}}));
 
         const Variant fehler(SafeArray::of({Variant::null(),
             SafeArray::of({Variant(QStringLiteral("FHL")),
@@ -261,28 +291,7 @@ void rehaXmlDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                 Variant(QStringLiteral("Schema")),
                 Variant(QString())})}));
         auto nachricht = [&](const QString& kennung, const std::vector<Variant>& s, const char* von, const char* an) {
-            const qint32 nr = einfügen("Nachricht",
-                {{"NachrichtenKennung", kennung},
-                    {"NachrichtenTypVariante", int(varianteNummer(kennung))},
-                    {"NachrichtStatus", QStringLiteral("S")},
-                    {"NachrichtDatum", heute(-10)},
-                    {"Eingelesen", heute(-10)},
-                    {"Herkunft", QString::fromLatin1(von)},
-                    {"Empfänger", QString::fromLatin1(an)},
-                    {"TestNachricht", false},
-                    {"Vorsystem", 1},
-                    {"FallNr", int(fallKH)},
-                    {"FallNrKK", QString::number(fallKK)},
-                    {"Benutzer", QStringLiteral("ADMIN")},
-                    {"Mandant", 1},
-                    {"Gelöscht", false},
-                    {"Bindungen", Variant(SafeArray::of({Variant::null()}))},
-                    {"GebundenAn", Variant(SafeArray::of({Variant::null()}))}});
-            const QStringList tabellen = segmente::schreiben(db, nr, SafeArray::of(std::vector<Variant>(s)));
-            db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 "
-                                        "WHERE \"Nummer\" = ?"),
-                {tabellen.join(QLatin1Char(';')), qlonglong(nr)});
-            return nr;
+            return rehaXmlNachrichtAnlegen(db, einfügen, kennung, s, {von, an, fallKH, fallKK, QStringLiteral("S")});
         };
         const qint32 bewilligung = nachricht(variante, segmente, "KK", "KH");
         db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Fehler\" = ? WHERE \"Nummer\" = ?"),

@@ -9,6 +9,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_302_weitere.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema_spalten.h"
 
@@ -43,7 +44,8 @@ Variant segment(const char* schlüssel, int anzahl, std::initializer_list<std::p
     const QString s = QString::fromUtf8(schlüssel);
     std::vector<Variant> e(size_t(anzahl), Variant(QString {}));
     e[0] = Variant(s);
-    e[1] = Variant(s.mid(1, 3));
+    // The tag follows the procedure's digit; a key without it ("HEB07") begins with its tag.
+    e[1] = Variant(s.front().isDigit() ? s.mid(1, 3) : s.left(3));
     for (const auto& [pos, wert] : werte)
         e[size_t(pos)] = Variant(wert);
     return Variant(SafeArray::of(std::move(e)));
@@ -112,6 +114,27 @@ constexpr Anbieter anbieter[] = {{"330100012", "Sanitätshaus Nordlicht", "15", 
 QString tag(int tageZurück)
 {
     return QDate::currentDate().addDays(-tageZurück).toString(QStringLiteral("yyyyMMdd"));
+}
+
+/// The assignments of a large message for the benchmarks: one group of `anzahl` assignments of
+/// one position each, at their own start times (an empty group for none).
+Variant weitereEinsätze(const QString& datum, int anzahl, const Variant& position)
+{
+    std::vector<Variant> e;
+    for (int i = 0; i < anzahl; ++i) {
+        const QString beginn
+            = QStringLiteral("%1%2").arg(i / 60, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0'));
+        e.push_back(segment("6ESK06", 6, {{2, datum}, {3, beginn}, {4, beginn}, {5, QStringLiteral("1")}}));
+        e.push_back(liste({position}));
+    }
+    return liste(std::move(e));
+}
+
+/// The items without the empty groups.
+std::vector<Variant> ohneLeere(std::vector<Variant> elemente)
+{
+    std::erase_if(elemente, [](const Variant& e) { return e.isArray() && e.asArray().upperBound() < 1; });
+    return elemente;
 }
 
 /// The segments of the services part of a message of the group and version.
@@ -201,22 +224,26 @@ std::vector<Variant> leistungen(QChar gruppe, int version)
                     {5, QStringLiteral("1,00")},
                     {6, QString::fromUtf8(betrag)}});
         };
-        return {
-            liste({segment("6ESK06",
-                       6,
-                       {{2, d1}, {3, QStringLiteral("0800")}, {4, QStringLiteral("0830")}, {5, QStringLiteral("30")}}),
-                liste({ehk("3100000001", "14,20"),
-                    segment("6TXT", 3, {{2, QStringLiteral("Medikamentengabe")}}),
-                    segment("6ELP06", 4, {{2, QStringLiteral("3100000011")}, {3, QStringLiteral("1,00")}})}),
-                liste({ehk("3100000002", "9,80")})}),
+        return ohneLeere({liste({segment("6ESK06",
+                                     6,
+                                     {{2, d1},
+                                         {3, QStringLiteral("0800")},
+                                         {4, QStringLiteral("0830")},
+                                         {5, QStringLiteral("30")}}),
+                              liste({ehk("3100000001", "14,20"),
+                                  segment("6TXT", 3, {{2, QStringLiteral("Medikamentengabe")}}),
+                                  segment(
+                                      "6ELP06", 4, {{2, QStringLiteral("3100000011")}, {3, QStringLiteral("1,00")}})}),
+                              liste({ehk("3100000002", "9,80")})}),
             liste({segment("6ESK06",
                        6,
                        {{2, d2}, {3, QStringLiteral("1800")}, {4, QStringLiteral("1815")}, {5, QStringLiteral("15")}}),
                 liste({ehk("3100000001", "14,20")})}),
+            weitereEinsätze(d2, demo302Positionen() - 3, ehk("3100000001", "14,20")),
             liste({segment("6ZHK06", 8, {{2, QStringLiteral("999999999")}, {3, QStringLiteral("123456789")}, {4, d1}}),
                 segment("6DIA06", 4, {{2, QStringLiteral("I50.1")}, {3, QStringLiteral("Herzinsuffizienz")}}),
                 segment("6SKZ", 5, {{2, QStringLiteral("HKP-4711")}, {3, d2}, {4, QStringLiteral("C1")}})}),
-            segment("6BES5", 8, {{2, QStringLiteral("38,20")}})};
+            segment("6BES5", 8, {{2, QStringLiteral("38,20")}})});
     }
     default: {
         auto ehh = [&](const char* anzahl) {
@@ -246,6 +273,21 @@ std::vector<Variant> leistungen(QChar gruppe, int version)
     }
     }
 }
+
+} // namespace
+
+Variant demo302Liste(std::vector<Variant> elemente)
+{
+    return liste(std::move(elemente));
+}
+
+Variant demo302Segment(const char* schlüssel, int anzahl, std::initializer_list<std::pair<int, QString>> werte)
+{
+    return segment(schlüssel, anzahl, werte);
+}
+
+namespace
+{
 
 qint32 zahl(Datenbank& db, const QString& sql, const QVariantList& werte)
 {
@@ -281,14 +323,17 @@ void demo302Füllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nac
                 {"Tarifkennzeichen", QString::fromUtf8(a.tarif)},
                 {"RechnungsArt", QString::fromUtf8(a.rechnungsArt)},
                 {"Aktiv", true}});
-    if (!nachrichten)
+    if (!nachrichten) {
+        demo302WeitereGruppenFüllen(db, einfügen, nachrichten);
         return;
+    }
     const char gruppen[] = {'A', 'B', 'C', 'D'};
     for (int g = 0; g < 4; ++g)
         for (int version : {6, 13, 14, 16, 19, 20})
             demo302NachrichtAnlegen(db,
                 QStringLiteral("SLLA%1%2").arg(version, 2, 10, QLatin1Char('0')).arg(QLatin1Char(gruppen[g])),
                 QString::fromUtf8(anbieter[g].ik));
+    demo302WeitereGruppenFüllen(db, einfügen, nachrichten);
 }
 
 qint32 demo302NachrichtAnlegen(Datenbank& db, const QString& variante, const QString& leIK, const QString& kkIK)
@@ -327,7 +372,10 @@ qint32 demo302NachrichtAnlegen(Datenbank& db, const QString& variante, const QSt
                                                     {8, QStringLiteral("D")}}),
              segment("6IMG", 5, {{2, tag(20).left(4)}, {3, tag(20).mid(4, 2)}})})
         versicherter.push_back(std::move(s));
-    for (Variant& s : leistungen(gruppe, version))
+    const QString sart = variante.mid(6);
+    for (Variant& s : sart.size() == 1 && sart[0] >= QLatin1Char('A') && sart[0] <= QLatin1Char('D')
+            ? leistungen(gruppe, version)
+            : demo302WeitereLeistungen(sart, version))
         versicherter.push_back(std::move(s));
 
     const Variant segmente

@@ -218,7 +218,7 @@ void fallKlassenErgänzen(std::vector<Klasse>& klassen)
         kk.kriterien = {K("FallNrKK", "String", "FallnummerKK"),
             K("IKKK", "String", "IKKrankenkasse"),
             K("NameVersicherter", "String", "Name")};
-        kk.eintrag = QStringLiteral("{IKKK}; {FallNrKH}; {NameVersicherter}");
+        kk.eintrag = QStringLiteral("{FallNrKH}; {NameVersicherter}, {VornameVersicherter}");
         kk.sortierFeld = QStringLiteral("Nummer");
         kk.rechtLesen = R("NachrichtAnzeigen");
         kk.rechtÄndern = R("NachrichtÄndern");

@@ -19,6 +19,20 @@ using intern::text;
 namespace
 {
 
+/// The key tables in which the billing dialogs learn the positions of their provider groups.
+bool lernTabelle(const QString& kennung)
+{
+    static const QStringList tabellen {QStringLiteral("HILFSMITTEL"),
+        QStringLiteral("HEILMITTEL"),
+        QStringLiteral("HAUSHALTSHILFE"),
+        QStringLiteral("KRANKENTRANSPORT"),
+        QStringLiteral("HEBAMMEN"),
+        QStringLiteral("DIALYSELEISTUNGEN"),
+        QStringLiteral("BETRIEBSHILFE"),
+        QStringLiteral("SONSTIGE")};
+    return tabellen.contains(kennung.trimmed(), Qt::CaseInsensitive);
+}
+
 class SchluesselVerzeichnis final : public KlassenObjekt<SchluesselVerzeichnis>
 {
 public:
@@ -51,13 +65,21 @@ public:
                     Param::opt("vBezeichnung")});
     }
     /// One key's fields, with the right to change key tables (the whole table is not written).
+    /// The price and text of a position learnt in a table of learned positions need only the
+    /// right to change messages, as the billing dialogs learn them while a message is entered.
     void EintragSchreiben(const Variant& kennung,
         const Variant& schlüssel,
         const Variant& daten2,
         const Variant& daten3,
         const Variant& bezeichnung)
     {
-        ändernPrüfen();
+        if (lernTabelle(text(kennung)) && daten3.isMissing()) {
+            lesenPrüfen();
+            if (!sitzung().hatRecht(QStringLiteral("BerechtigungNachrichtÄndern")))
+                ändernPrüfen();
+        } else {
+            ändernPrüfen();
+        }
         schlüsselEintragSchreiben(db(), text(kennung), text(schlüssel), daten2, daten3, bezeichnung);
     }
     void Lesen(Variant& nummer,

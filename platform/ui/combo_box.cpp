@@ -5,6 +5,7 @@
 #include "platform/ui/events.h"
 #include "platform/ui/list_model.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
 
@@ -17,7 +18,10 @@ ComboBox::ComboBox(QWidget* parent)
 {
     setModel(m_model);
     setInsertPolicy(QComboBox::NoInsert);
-    setStyle(0);
+    // The default style (an editable box) is set up on first use: forms set most combos to a
+    // drop-down list right after creating them, and the edit line with its completer that
+    // the default builds cost a large form a quarter of its set-up.
+    m_stilOffen = true;
     connect(this, &QComboBox::currentIndexChanged, this, &ComboBox::onIndexChanged);
     installKeyBridge(this, this, this);
 }
@@ -47,15 +51,48 @@ void ComboBox::onTextEdited()
 
 void ComboBox::setStyle(int style)
 {
+    m_stilOffen = false;
     m_style = style;
-    const QString text = isEditable() ? lineEdit()->text() : QString();
-    quietly([&] { setEditable(style != 2); });
+    stilEinrichten(isEditable() ? lineEdit()->text() : QString());
+}
+
+void ComboBox::stilEinrichten(const QString& text)
+{
+    quietly([&] { setEditable(m_style != 2); });
     if (lineEdit()) {
         lineEdit()->setText(text);
         // A unique connection needs a member function: Qt refuses one to a lambda outright.
         connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::onTextEdited, Qt::UniqueConnection);
         installKeyBridge(lineEdit(), this, this);
     }
+}
+
+void ComboBox::stilAnwenden() const
+{
+    if (!m_stilOffen)
+        return;
+    auto* self = const_cast<ComboBox*>(this);
+    self->m_stilOffen = false;
+    // Until now the box showed its entry as a list does; as an edit line it shows the same.
+    if (m_style != 2)
+        self->stilEinrichten(currentIndex() >= 0 ? m_model->text(currentIndex()) : QString());
+}
+
+void ComboBox::stileAnwenden(const QObject* wurzel)
+{
+    if (!wurzel)
+        return;
+    if (const auto* selbst = qobject_cast<const ComboBox*>(wurzel))
+        selbst->stilAnwenden();
+    for (ComboBox* c : wurzel->findChildren<ComboBox*>())
+        c->stilAnwenden();
+}
+
+bool ComboBox::event(QEvent* e)
+{
+    if (m_stilOffen && (e->type() == QEvent::Polish || e->type() == QEvent::Show))
+        stilAnwenden();
+    return ControlBase<QComboBox>::event(e);
 }
 
 bool ComboBox::Sorted() const
@@ -73,6 +110,7 @@ void ComboBox::setSorted(bool on)
 // that filling a long list stays cheap.
 void ComboBox::keepSelection(int keep, const QString& edited)
 {
+    stilAnwenden();
     if (keep >= 0 || currentIndex() != -1)
         setCurrentIndex(keep);
     if (isEditable() && keep < 0 && lineEdit()->text() != edited)
@@ -81,6 +119,7 @@ void ComboBox::keepSelection(int keep, const QString& edited)
 
 void ComboBox::AddItem(const QString& text, int index)
 {
+    stilAnwenden();
     const int before = currentIndex();
     const QString edited = isEditable() ? lineEdit()->text() : QString();
     quietly([&] {
@@ -92,6 +131,7 @@ void ComboBox::AddItem(const QString& text, int index)
 
 void ComboBox::AddItems(const QStringList& texts, const QList<qint32>& itemData)
 {
+    stilAnwenden();
     if (m_model->sorted()) {
         for (qsizetype i = 0; i < texts.size(); ++i) {
             AddItem(texts.at(i));
@@ -116,6 +156,7 @@ void ComboBox::RemoveItem(int index)
 
 void ComboBox::Clear()
 {
+    stilAnwenden();
     quietly([&] {
         m_model->clear();
         setCurrentIndex(-1);
@@ -152,6 +193,7 @@ void ComboBox::setItemData(int index, qint32 value)
 
 void ComboBox::setListIndex(int index)
 {
+    stilAnwenden();
     if (index < -1 || index >= ListCount())
         throw controlError(InvalidPropertyValue);
     if (index == currentIndex())
@@ -161,6 +203,7 @@ void ComboBox::setListIndex(int index)
 
 QString ComboBox::Text() const
 {
+    stilAnwenden();
     if (isEditable())
         return lineEdit()->text();
     return currentIndex() >= 0 ? m_model->text(currentIndex()) : QString();
@@ -168,6 +211,7 @@ QString ComboBox::Text() const
 
 void ComboBox::setText(const QString& text)
 {
+    stilAnwenden();
     if (isEditable()) {
         const int found = m_model->find(text);
         if (found >= 0 && m_model->text(found) == text)
@@ -184,28 +228,33 @@ void ComboBox::setText(const QString& text)
 
 int ComboBox::SelStart() const
 {
+    stilAnwenden();
     return lineEdit() ? lineEdit()->cursorPosition() : 0;
 }
 
 void ComboBox::setSelStart(int start)
 {
+    stilAnwenden();
     if (lineEdit())
         lineEdit()->setCursorPosition(start);
 }
 
 int ComboBox::SelLength() const
 {
+    stilAnwenden();
     return lineEdit() ? int(lineEdit()->selectedText().size()) : 0;
 }
 
 void ComboBox::setSelLength(int length)
 {
+    stilAnwenden();
     if (lineEdit())
         lineEdit()->setSelection(lineEdit()->cursorPosition(), length);
 }
 
 void ComboBox::showPopup()
 {
+    stilAnwenden();
     if (m_locked)
         return;
     runEvent([this] { Q_EMIT DropDown(); });
@@ -214,6 +263,7 @@ void ComboBox::showPopup()
 
 void ComboBox::focusInEvent(QFocusEvent* event)
 {
+    stilAnwenden();
     QComboBox::focusInEvent(event);
     runEvent([this] { Q_EMIT GotFocus(); });
 }

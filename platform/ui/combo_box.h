@@ -76,8 +76,12 @@ public:
     void raiseKeyPress(int& keyAscii) override { Q_EMIT KeyPress(keyAscii); }
     void raiseKeyUp(int& keyCode, int shift) override { Q_EMIT KeyUp(keyCode, shift); }
     void showPopup() override;
+    /// Sets up the pending default style of `wurzel` if it is a combo and of every combo under
+    /// it (a form being loaded), so that code asking a combo for its edit line finds it.
+    static void stileAnwenden(const QObject* wurzel);
 
 protected:
+    bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -87,6 +91,8 @@ private:
     void onTextEdited();
     template <class F> void quietly(F&& change);
     void keepSelection(int keep, const QString& edited);
+    void stilEinrichten(const QString& text);
+    void stilAnwenden() const;
 
     ListItemModel* m_model;
     int m_style = 0;
@@ -94,6 +100,7 @@ private:
     int m_lastIndex = -1;
     bool m_quiet = false;
     bool m_locked = false;
+    bool m_stilOffen = false; ///< the style is set up on first use
     QMetaObject::Connection m_editConnection;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/ui/form.h"
 
 #include "platform/ui/bildschirmfoto.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/events.h"
 #include "platform/ui/form_registry.h"
@@ -77,6 +78,7 @@ void Form::runLoad()
         return;
     m_loaded = true;
     detail::registerForm(this);
+    ComboBox::stileAnwenden(this);
     runEvent([this] { Form_Load(); });
     BildschirmfotoVormerken(this);
 }

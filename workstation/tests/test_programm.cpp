@@ -178,6 +178,7 @@ const struct Dialogprogramm
     int nummer;
     const char* programm;
 } kDialogprogramme[] = {{1, "Fall Krankenhaus"},
+    {2, "Fall Krankenkasse"},
     {15, "Termine"},
     {16, "Protokoll"},
     {17, "Serverstatus"},
@@ -196,6 +197,10 @@ const struct Dialogprogramm
     {130, "dispatch_log"},
     {73, "ambulante Operation"},
     {78, "Zahlungssatz"},
+    {80, "Fehlersatz"},
+    {149, "Zahlungsgutschrift"},
+    {266, "Krankenkasseninformation"},
+    {267, "Information Krankenhaus"},
     {70, "Aufnahmesatz"},
     {71, "Verlängerungsanzeige"},
     {76, "Kostenuebernahme"},
@@ -214,7 +219,10 @@ const struct Dialogprogramm
     {230, "single_case_bill_295"},
     {231, "collective_invoice_295"},
     {232, "error_record_295"},
-    {95, "Quarzel01"}};
+    {95, "Quarzel01"},
+    {254, "BEW_KV1"},
+    {257, "ENT_KV1"},
+    {251, "AUF_KV1"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {

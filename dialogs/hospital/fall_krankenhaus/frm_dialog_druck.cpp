@@ -3,6 +3,7 @@
 // status, info text, bound transfer files and errors, line by line through the form printer.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/fall_krankenhaus/druck_tabelle.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -20,22 +21,6 @@ namespace fallkh
 
 namespace
 {
-
-/// One cell of a print line: the text between `links` and `rechts` percent of the page width.
-Variant zelle(const QString& text, double links, double rechts, double größe = 8, bool fett = false)
-{
-    return druckZelle(text, fett, größe, links, rechts - links);
-}
-
-/// A column of a printed table: its heading, its bounds in percent of the page width and
-/// whether its values are bold.
-struct Spalte
-{
-    const char* titel;
-    double links;
-    double rechts;
-    bool fett;
-};
 
 const Spalte kNachrichtSpalten[] = {{"Nr", 5, 7, false},
     {"IK Kostenträger", 8, 17, true},
@@ -56,24 +41,6 @@ const Spalte kDateiSpalten[] = {{"Nr", 5, 9, false},
     {"ReferenzNr", 58, 66, false},
     {"Absender", 67, 79, false},
     {"Empfänger", 80, 95, true}};
-
-/// The headings of a table's columns in one print line.
-template <size_t n> void kopfzeile(const Spalte (&spalten)[n])
-{
-    std::vector<Variant> zellen;
-    for (const Spalte& s : spalten)
-        zellen.push_back(zelle(QString::fromUtf8(s.titel), s.links, s.rechts));
-    druckZeile(zellen);
-}
-
-/// One row of a table in one print line, a value per column.
-template <size_t n> void tabellenzeile(const Spalte (&spalten)[n], const std::array<QString, n>& werte)
-{
-    std::vector<Variant> zellen;
-    for (size_t i = 0; i < n; ++i)
-        zellen.push_back(zelle(werte[i], spalten[i].links, spalten[i].rechts, 8, spalten[i].fett));
-    druckZeile(zellen);
-}
 
 /// The print text of a file's status letter.
 QString dateiStatusText(const QString& status)

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/programm/sitzung.h"
+#include "dialogs/hospital/fall_krankenhaus/fall_datum.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
@@ -86,34 +87,6 @@ constexpr Position kGelesen[] = {PNummer,
 QString text(const Variant& v)
 {
     return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
-
-/// A stored date as "yyyymmdd"; empty for the empty date.
-QString datumAlsText(const Variant& v)
-{
-    if (!v.isDate() || v.asDate() == 0)
-        return {};
-    return platform::automation::fromOADate(v.asDate()).date().toString(QStringLiteral("yyyyMMdd"));
-}
-
-/// "yyyymmdd" as a date value; the empty date for an empty or invalid text.
-Variant datumAusText(const QString& t)
-{
-    const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("yyyyMMdd"));
-    return Variant::date(d.isValid() ? platform::automation::toOADate(d) : 0.0);
-}
-
-/// Whether "yyyymmdd" is a date; with `nurJahr` month and day may be "0000".
-bool datumGültig(const QString& t, bool nurJahr)
-{
-    if (t.size() != 8)
-        return false;
-    for (QChar c : t)
-        if (!c.isDigit())
-            return false;
-    if (nurJahr && t.mid(4) == QLatin1String("0000"))
-        return true;
-    return QDate::fromString(t, QStringLiteral("yyyyMMdd")).isValid();
 }
 
 /// Numbers and states of the messages of a case.
@@ -343,8 +316,8 @@ void frmDialog::ObjektLesen()
         + name + QStringLiteral(", ") + vorname + QStringLiteral(" - im Tessaro Server"));
     gFallKH_IKKH = text(w(PIKKH));
     gFallKH_FallNrKH = QString::number(gFallKH_Nummer);
-    ui->txtAufnahmeDatum->setText(datumAlsText(w(PAufnahmedatum)));
-    ui->txtEntlaßDatum->setText(datumAlsText(w(PEntlaßDatum)));
+    ui->txtAufnahmeDatum->setText(DatumAlsText(w(PAufnahmedatum)));
+    ui->txtEntlaßDatum->setText(DatumAlsText(w(PEntlaßDatum)));
 
     // The first insurer case fills what the hospital case leaves empty.
     const Variant kk = platform::automation::callMethod(oFallKK,
@@ -380,15 +353,15 @@ void frmDialog::ObjektLesen()
         füllen(ui->txtPostleitzahl, k.at(4));
         füllen(ui->txtWohnort, k.at(5));
         if (ui->txtAufnahmeDatum->Text().isEmpty())
-            ui->txtAufnahmeDatum->setText(datumAlsText(k.at(6)));
+            ui->txtAufnahmeDatum->setText(DatumAlsText(k.at(6)));
         if (ui->txtEntlaßDatum->Text().isEmpty())
-            ui->txtEntlaßDatum->setText(datumAlsText(k.at(7)));
+            ui->txtEntlaßDatum->setText(DatumAlsText(k.at(7)));
         datumAnzeigen(ui->txtAufnahmeDatum->Text(), ui->txtAufnahmeDatumAnzeige);
         datumAnzeigen(ui->txtEntlaßDatum->Text(), ui->txtEntlaßDatumAnzeige);
         ui->txtKHVersichertenKennz->setText(kennz);
         füllen(ui->txtGeburtsdatum, k.at(8));
         füllen(ui->txtLänderkennzeichen, k.at(9));
-        vorraus = datumAlsText(k.at(10));
+        vorraus = DatumAlsText(k.at(10));
         if (bKassenSicht)
             setWindowTitle(QStringLiteral("Fall Krankenhaus - VNr: ") + text(k.at(11)) + QStringLiteral(" PNr: ")
                 + text(k.at(12)) + QStringLiteral(" - ") + ui->txtName->Text() + QStringLiteral(", ")
@@ -463,11 +436,11 @@ bool frmDialog::ObjektPrüfen()
         return fehler(QStringLiteral("Bitte geben Sie den Namen ein!"));
     if (ui->txtVorname->Text().isEmpty())
         return fehler(QStringLiteral("Bitte geben Sie den Vornamen ein!"));
-    if (!ui->txtGeburtsdatum->Text().isEmpty() && !datumGültig(ui->txtGeburtsdatum->Text(), true))
+    if (!ui->txtGeburtsdatum->Text().isEmpty() && !DatumGültig(ui->txtGeburtsdatum->Text(), true))
         return fehler(QStringLiteral("Geburtstag ist kein gültiges Datum im Format JJJJMMTT!"));
-    if (!ui->txtAufnahmeDatum->Text().isEmpty() && !datumGültig(ui->txtAufnahmeDatum->Text(), false))
+    if (!ui->txtAufnahmeDatum->Text().isEmpty() && !DatumGültig(ui->txtAufnahmeDatum->Text(), false))
         return fehler(QStringLiteral("Aufnahmetag ist kein gültiges Datum im Format JJJJMMTT!"));
-    if (!ui->txtEntlaßDatum->Text().isEmpty() && !datumGültig(ui->txtEntlaßDatum->Text(), false))
+    if (!ui->txtEntlaßDatum->Text().isEmpty() && !DatumGültig(ui->txtEntlaßDatum->Text(), false))
         return fehler(QStringLiteral("Entlasstag ist kein gültiges Datum im Format JJJJMMTT!"));
     const QString neu = kennung.trimmed().toUpper();
     const int k = ui->comKennung->ListIndex();
@@ -538,8 +511,8 @@ void frmDialog::ObjektSchreiben(bool)
         .name(QStringLiteral("Länderkennzeichen"),
             Variant(land > 0 ? ui->cmbLänderkennzeichen->List(land).section(QStringLiteral("; "), 0, 0)
                              : ui->txtLänderkennzeichen->Text().trimmed()))
-        .name(QStringLiteral("Aufnahmedatum"), datumAusText(ui->txtAufnahmeDatum->Text()))
-        .name(QStringLiteral("EntlaßDatum"), datumAusText(ui->txtEntlaßDatum->Text()))
+        .name(QStringLiteral("Aufnahmedatum"), DatumAusText(ui->txtAufnahmeDatum->Text()))
+        .name(QStringLiteral("EntlaßDatum"), DatumAusText(ui->txtEntlaßDatum->Text()))
         .name(QStringLiteral("VorläufugeID"), Variant(ui->chkVorläufigerFall->Value() == 1))
         .name(QStringLiteral("Geschlecht"), Variant(ui->txtGeschlecht->Text().toUpper()))
         .name(QStringLiteral("Fachabteilung"), Variant(ui->txtFachabteilung->Text().trimmed()))

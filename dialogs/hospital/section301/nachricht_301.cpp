@@ -238,7 +238,11 @@ const QStringList& FehlerFeldNamen()
 
 void FehlerÄndern()
 {
-    auto* grid = steuer<Grid>(QStringLiteral("grdFehler"));
+    FehlerÄndern(steuer<Grid>(QStringLiteral("grdFehler")));
+}
+
+void FehlerÄndern(Grid* grid)
+{
     const auto felder = fehlerFelder();
     if (!grid || grid->Rows() < 2)
         return;
@@ -252,7 +256,11 @@ void FehlerÄndern()
 
 void FehlerÜbernehmen()
 {
-    auto* grid = steuer<Grid>(QStringLiteral("grdFehler"));
+    FehlerÜbernehmen(steuer<Grid>(QStringLiteral("grdFehler")));
+}
+
+void FehlerÜbernehmen(Grid* grid)
+{
     const auto felder = fehlerFelder();
     if (!grid)
         return;
@@ -288,7 +296,11 @@ void FehlerÜbernehmen()
 
 void FehlerLöschen()
 {
-    auto* grid = steuer<Grid>(QStringLiteral("grdFehler"));
+    FehlerLöschen(steuer<Grid>(QStringLiteral("grdFehler")));
+}
+
+void FehlerLöschen(Grid* grid)
+{
     if (!grid)
         return;
     if (!alleLeer(fehlerFelder())) {

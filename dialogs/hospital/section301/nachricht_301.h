@@ -74,6 +74,11 @@ TESSARO_SECTION301_EXPORT const QStringList& FehlerFeldNamen();
 TESSARO_SECTION301_EXPORT void FehlerÄndern();
 TESSARO_SECTION301_EXPORT void FehlerÜbernehmen();
 TESSARO_SECTION301_EXPORT void FehlerLöschen();
+/// The same on another error grid of the form (the error record edits its own records so);
+/// deleting its only row lays that grid out again.
+TESSARO_SECTION301_EXPORT void FehlerÄndern(platform::ui::Grid* grid);
+TESSARO_SECTION301_EXPORT void FehlerÜbernehmen(platform::ui::Grid* grid);
+TESSARO_SECTION301_EXPORT void FehlerLöschen(platform::ui::Grid* grid);
 /// "&Übernehmen" enabled with a segment type and a code or text; no row under edit once all
 /// ten fields are empty.
 TESSARO_SECTION301_EXPORT void FehlerEingabeAuswerten();

@@ -83,9 +83,19 @@ SatzFormular::SatzFormular(const QString& buchstabe, const QString& beschriftung
         kopfRaster->addWidget(t, 1, i);
     }
     auto* basis = new CommandButton(kopf);
-    basis->setObjectName(QStringLiteral("cmdForm1") + buchstabe);
+    // The forms O to S share the button name of form D.
+    const bool wieD = buchstabe.size() == 1 && buchstabe >= QLatin1String("O");
+    basis->setObjectName(QStringLiteral("cmdForm1") + (wieD ? QStringLiteral("D") : buchstabe));
     basis->setCaption(QStringLiteral("-> Basisdaten"));
     kopfRaster->addWidget(basis, 1, int(info.size()));
+    // "ausblenden" hides the form; its entries stay for the next showing.
+    auto* ausblenden = new CommandButton(kopf);
+    ausblenden->setObjectName(QStringLiteral("cmdSchließen"));
+    ausblenden->setCaption(buchstabe == QLatin1String("E") ? QStringLiteral("&ausblenden")
+            : buchstabe == QLatin1String("F")              ? QStringLiteral("&Schließen")
+                                                           : QStringLiteral("&Ausblenden"));
+    kopfRaster->addWidget(ausblenden, 0, int(info.size()));
+    connect(ausblenden, &CommandButton::Click, this, [this] { hide(); });
     connect(basis, &CommandButton::Click, this, [] {
         if (auto* h = V::Hauptform(); h && h->fenster())
             D::FensterNachVorne(h->fenster());
@@ -370,6 +380,34 @@ void SatzFormular::listeNachführen(
     listen[zeile - 1] = neu;
 }
 
+void SatzFormular::listeNachführen(
+    QList<QList<Variant>>& listen, int eltern, Eingabegitter& kind, const QString& tag, const QString& schlüssel)
+{
+    namespace S = section302::Segmente;
+    if (eltern < 1)
+        return;
+    listenVerlängern(listen, eltern);
+    QList<Variant> neu;
+    const int spalten = kind.grid->Cols() - 1;
+    for (int r = 1; r < kind.grid->Rows(); ++r) {
+        QList<std::pair<int, QString>> w;
+        bool gefüllt = false;
+        for (int c = 1; c <= spalten; ++c) {
+            w.append({c + 1, zelle(kind.grid, r, c)});
+            gefüllt = gefüllt || !zelle(kind.grid, r, c).isEmpty();
+        }
+        if (gefüllt)
+            neu << S::Segment(tag, schlüssel, spalten + 1, w);
+    }
+    listen[eltern - 1] = neu;
+}
+
+void SatzFormular::listenVerlängern(QList<QList<Variant>>& listen, int anzahl)
+{
+    while (listen.size() < anzahl)
+        listen.append(QList<Variant> {});
+}
+
 void SatzFormular::positionenEinrichten(Frame* r, int zeile, int spalte)
 {
     m_positionen = gitter(r, QStringLiteral("grdPositionsnummern"), zeile, spalte, 6);
@@ -411,6 +449,7 @@ void SatzFormular::positionenEinrichten(Frame* r, int zeile, int spalte)
                     LeistungenAufsplitten();
                 else
                     PositionLöschen();
+                NachAuswahlmenü();
             }
             m_auswahl->setVisible(false);
         });
@@ -496,7 +535,7 @@ void SatzFormular::Initialisieren(QString& cNachrichtenKennung)
         if (ComboBox* c = liste(combo))
             listen.append({tabelle, {c}});
     D::SchlüsselListenFüllen(listen);
-    Modul::AuswahlEinschränken(m_buchstabe, liste(QStringLiteral("cmbArtGenehmigung")));
+    Modul::AuswahlEinschränken(Genehmigungsarten(), liste(QStringLiteral("cmbArtGenehmigung")));
     m_belegt.clear();
     m_füllZeile.clear();
     GitterEinrichten();
@@ -599,9 +638,14 @@ void SatzFormular::zelle(Grid* grid, int zeile, int spalte, const QString& text)
     if (!grid || spalte >= grid->Cols() || zeile >= grid->Rows())
         return;
     grid->setTextMatrix(zeile, spalte, text);
-    // The column is widened to the text, the current cell stays where it is.
-    if (const int breite = grid->TextWidth(text) + 100; breite > grid->ColWidth(spalte))
-        grid->setColWidth(spalte, breite);
+    // The column is widened to the text, the current cell stays where it is; each distinct
+    // text is measured once per grid (a message repeats its codes and dates in every row).
+    QHash<QString, int>& breiten = m_textBreiten[grid];
+    auto it = breiten.find(text);
+    if (it == breiten.end())
+        it = breiten.insert(text, grid->TextWidth(text) + 100);
+    if (*it > grid->ColWidth(spalte))
+        grid->setColWidth(spalte, *it);
 }
 
 QString SatzFormular::zelle(Grid* grid, int zeile, int spalte) const
@@ -629,8 +673,10 @@ void SatzFormular::zeileEntfernen(Grid* grid, int zeile)
 
 void SatzFormular::PositionLöschen()
 {
-    zeileEntfernen(m_positionen, m_positionen->Row());
+    const int zeile = m_positionen->Row() >= 1 ? m_positionen->Row() : 1;
+    zeileEntfernen(m_positionen, zeile);
     PositionZeile = 0;
+    NachPositionLöschen(zeile);
 }
 
 void SatzFormular::untergitterÜbernehmen(Eingabegitter& g)

@@ -176,6 +176,12 @@ protected:
         Eingabegitter& kind,
         const QString& tag,
         const QString& schlüssel);
+    /// The child list of the parent row `eltern` (none for 0) rebuilt from every row of the
+    /// child grid with any cell filled.
+    void listeNachführen(
+        QList<QList<Variant>>& listen, int eltern, Eingabegitter& kind, const QString& tag, const QString& schlüssel);
+    /// The lists extended with empty ones to `anzahl` entries.
+    static void listenVerlängern(QList<QList<Variant>>& listen, int anzahl);
     /// The position grid, its buttons, the info line and the context menu.
     void positionenEinrichten(platform::ui::Frame* r, int zeile, int spalte);
 
@@ -193,6 +199,12 @@ protected:
     virtual bool VorUntergitter(Eingabegitter&) { return true; }
     virtual void NachUntergitter(Eingabegitter&) { }
     virtual void NachUntergitterLöschen(Eingabegitter&, int) { }
+    /// The first characters of the kinds of approval the form offers.
+    virtual QString Genehmigungsarten() const { return m_buchstabe; }
+    /// After an operation of the context menu changed the position grid.
+    virtual void NachAuswahlmenü() { }
+    /// After a position row was deleted: the totals.
+    virtual void NachPositionLöschen(int) { GesamtsummeBerechnen(); }
 
     // Entry mechanics.
     /// The row the next take-over writes: the row under edit, row 1 while nothing was taken
@@ -249,6 +261,7 @@ protected:
     platform::ui::Frame* m_auswahl = nullptr;
     QHash<platform::ui::Grid*, bool> m_belegt;
     QHash<platform::ui::Grid*, int> m_füllZeile;
+    QHash<platform::ui::Grid*, QHash<QString, int>> m_textBreiten;
     bool m_rechteTaste = false;
 };
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/providers/otherprov_billing_v6/satz_formular.h"
+#include "dialogs/providers/otherprov_billing_v6/zeilen_formular.h"
 
 namespace otherprov
 {
 
 void SatzformulareRegistrieren()
 {
-    // The forms of the record types E to S are registered by the programs built with them.
     section302::DatenformularRegistrieren(
         QStringLiteral("A"), [] { return static_cast<section302::Datenformular302*>(FormularA()); });
     section302::DatenformularRegistrieren(
@@ -15,6 +14,22 @@ void SatzformulareRegistrieren()
         QStringLiteral("C"), [] { return static_cast<section302::Datenformular302*>(FormularC()); });
     section302::DatenformularRegistrieren(
         QStringLiteral("D"), [] { return static_cast<section302::Datenformular302*>(FormularD()); });
+    section302::DatenformularRegistrieren(
+        QStringLiteral("E"), [] { return static_cast<section302::Datenformular302*>(FormularE()); });
+    section302::DatenformularRegistrieren(
+        QStringLiteral("F"), [] { return static_cast<section302::Datenformular302*>(FormularF()); });
+    section302::DatenformularRegistrieren(
+        QStringLiteral("GN"), [] { return static_cast<section302::Datenformular302*>(FormularGN()); });
+    section302::DatenformularRegistrieren(
+        QStringLiteral("O"), [] { return static_cast<section302::Datenformular302*>(FormularO()); });
+    section302::DatenformularRegistrieren(
+        QStringLiteral("P"), [] { return static_cast<section302::Datenformular302*>(FormularP()); });
+    section302::DatenformularRegistrieren(
+        QStringLiteral("Q"), [] { return static_cast<section302::Datenformular302*>(FormularQ()); });
+    section302::DatenformularRegistrieren(
+        QStringLiteral("R"), [] { return static_cast<section302::Datenformular302*>(FormularR()); });
+    section302::DatenformularRegistrieren(
+        QStringLiteral("S"), [] { return static_cast<section302::Datenformular302*>(FormularS()); });
 }
 
 } // namespace otherprov

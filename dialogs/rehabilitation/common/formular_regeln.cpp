@@ -4,6 +4,7 @@
 #include "dialogs/rehabilitation/common/formular_regeln.h"
 
 #include "dialogs/rehabilitation/common/rehax_intern.h"
+#include "dialogs/rehabilitation/common/segment_zeilen.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/coerce.h"
@@ -32,6 +33,12 @@ QList<SichtRegel> LBSRegel()
 
 FormularRegeln FormularRegelnVon(const QString& dialog)
 {
+    if (dialog == QLatin1String("BEW_KV1"))
+        return BEWFormularRegeln();
+    if (dialog == QLatin1String("ENT_KV1"))
+        return ENTFormularRegeln();
+    if (dialog == QLatin1String("AUF_KV1"))
+        return AUFFormularRegeln();
     FormularRegeln r;
     r.dialog = dialog;
     const QStringList kopf {QStringLiteral("txtKOP"), QStringLiteral("txtADM"), QStringLiteral("txtVRS")};
@@ -95,11 +102,7 @@ void FormularMechanik::FormularSperren(bool gesperrt)
 {
     m_modul.SteuerelementeSperren(gesperrt);
     for (const QString& feld : m_regeln.textFelder) {
-        QList<QWidget*> elemente;
-        for (int i = 0; i < 64; ++i)
-            if (QWidget* w = steuerelement(m_form, feld, i))
-                elemente << w;
-        D::SteuerelementeSperren(elemente, gesperrt);
+        D::SteuerelementeSperren(steuerelementFeld(m_form, feld), gesperrt);
     }
     for (const QString& tag : m_regeln.gruppenKnöpfe)
         for (const char* knopf : {"Übernehmen", "Ändern", "Löschen"})

@@ -13,6 +13,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace rehax::intern
 {
 
@@ -24,6 +26,28 @@ QWidget* steuerelement(const QWidget* form, const QString& name, int index)
         return nullptr;
     return qobject_cast<QWidget*>(
         platform::ui::findControl(form, index < 0 ? name : platform::ui::arrayElementName(name, index)));
+}
+
+QList<QWidget*> steuerelementFeld(const QWidget* form, const QString& name)
+{
+    QList<std::pair<int, QWidget*>> gefunden;
+    if (!form)
+        return {};
+    const QString präfix = name + QLatin1Char('_');
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        const QString n = w->objectName();
+        if (!n.startsWith(präfix))
+            continue;
+        bool zahl = false;
+        const int i = QStringView(n).mid(präfix.size()).toInt(&zahl);
+        if (zahl)
+            gefunden.push_back({i, w});
+    }
+    std::sort(gefunden.begin(), gefunden.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<QWidget*> l;
+    for (const auto& [i, w] : gefunden)
+        l << w;
+    return l;
 }
 
 QString textVon(const QWidget* w)

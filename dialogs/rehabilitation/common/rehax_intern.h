@@ -6,6 +6,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/automation/variant.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,9 @@ using platform::automation::Variant;
 
 /// The control `name` (with `index` the element of a control array); nullptr when the form has none.
 QWidget* steuerelement(const QWidget* form, const QString& name, int index = -1);
+/// Every element of the control array `name` on the form, in index order (one pass over the
+/// form's controls, not one search per index).
+QList<QWidget*> steuerelementFeld(const QWidget* form, const QString& name);
 /// The text of a text box, label, rich-text box or combo; "" for none.
 QString textVon(const QWidget* w);
 /// Sets the text of a text box, caption of a label, frame or button, text of a rich-text box.

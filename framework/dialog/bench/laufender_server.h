@@ -20,14 +20,15 @@ namespace dialogbench
 
 /// The tessaro-server program on a demo installation, running before the first program starts
 /// and through all its starts. `vorbereiten` adds to the demo database before the program
-/// serves it (a message to show, say).
+/// serves it (a message to show, say); `umfang` the demo's extent.
 struct LaufenderServer
 {
     QTemporaryDir ordner;
     QProcess prozess;
     QString kennwort;
 
-    explicit LaufenderServer(const std::function<void(platform::server::Datenbank&)>& vorbereiten = {})
+    explicit LaufenderServer(const std::function<void(platform::server::Datenbank&)>& vorbereiten = {},
+        platform::server::ServerOptionen::DemoUmfang umfang = platform::server::ServerOptionen::DemoUmfang::OhneFälle)
     {
         QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QString daten = ordner.filePath(QStringLiteral("daten"));
@@ -36,6 +37,7 @@ struct LaufenderServer
             platform::server::ServerOptionen o;
             o.datenOrdner = daten;
             o.kennwortRunden = 1000;
+            o.demoUmfang = umfang;
             for (const auto& k : platform::server::Server::starten(o).demoKennwörter())
                 if (k.benutzer == QLatin1String("ADMIN"))
                     kennwort = k.kennwort;

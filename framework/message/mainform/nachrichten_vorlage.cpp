@@ -50,6 +50,8 @@
 #include <QMenu>
 #include <QRegularExpression>
 
+#include <map>
+
 namespace framework::message::hauptform
 {
 
@@ -357,16 +359,27 @@ void NachrichtenVorlage::fokusSeitenVerbinden()
         seiten.prepend({QStringLiteral("txtTabStopper") + QString::number(i), i});
     // One pass over the form's controls: most names of the table are absent from a given dialog,
     // and looking each up on its own searched the whole form again and again.
+    // The elements of each control array ("txtFeld_3") are gathered in the same pass, by index.
     QHash<QString, QWidget*> nachName;
-    for (QWidget* w : findChildren<QWidget*>())
-        if (!w->objectName().isEmpty() && !nachName.contains(w->objectName()))
-            nachName.insert(w->objectName(), w);
+    QHash<QString, std::map<int, QWidget*>> felder;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || nachName.contains(name))
+            continue;
+        nachName.insert(name, w);
+        const qsizetype strich = name.lastIndexOf(QLatin1Char('_'));
+        bool zahl = false;
+        const int index = strich > 0 ? QStringView(name).mid(strich + 1).toInt(&zahl) : -1;
+        if (zahl && index >= 0 && index < 50 && platform::ui::arrayElementName(name.left(strich), index) == name)
+            felder[name.left(strich)].emplace(index, w);
+    }
     for (const auto& [name, seite] : std::as_const(seiten)) {
         // A name without index stands for the whole control array.
         if (QWidget* w = nachName.value(name))
             m_fokusSeiten << std::pair {w, seite};
-        for (int i = 0; i < 50; ++i)
-            if (QWidget* w = nachName.value(platform::ui::arrayElementName(name, i)))
+        const auto feld = felder.constFind(name);
+        if (feld != felder.cend())
+            for (const auto& [index, w] : *feld)
                 m_fokusSeiten << std::pair {w, seite};
     }
     if (m_fokusSeiten.isEmpty())

@@ -86,6 +86,33 @@ TEST_P(Schluessel302, OhneRechtWirdNichtsGeschrieben)
         AutomationError);
 }
 
+TEST_P(Schluessel302, LernenMitDemRechtNachrichtenZuÄndern)
+{
+    // The file-transfer clerk may change messages but not key tables: it learns a position, yet
+    // writes neither another field of it nor a key of another table.
+    const ObjectRef clerk = anmelden(QStringLiteral("DATEITRANSFER"));
+    lernen(clerk, "1599000066", "3,00", "Stütze");
+    EXPECT_TRUE(schlüssel().contains(QStringLiteral("1599000066=3,00/Stütze")));
+    Args daten3;
+    daten3.name(QStringLiteral("sKennung"), Variant(QStringLiteral("HILFSMITTEL")))
+        .name(QStringLiteral("sSchlüssel"), Variant(QStringLiteral("1599000066")))
+        .name(QStringLiteral("vDaten3"), Variant(QStringLiteral("x")));
+    EXPECT_THROW(invoke(objekt(clerk, QStringLiteral("SchluesselVerzeichnis")),
+                     QStringLiteral("SchlüsselEintragSchreiben"),
+                     InvokeKind::Method,
+                     daten3),
+        AutomationError);
+    Args andere;
+    andere.name(QStringLiteral("sKennung"), Variant(QStringLiteral("302_MWS")))
+        .name(QStringLiteral("sSchlüssel"), Variant(QStringLiteral("9")))
+        .name(QStringLiteral("vBezeichnung"), Variant(QStringLiteral("x")));
+    EXPECT_THROW(invoke(objekt(clerk, QStringLiteral("SchluesselVerzeichnis")),
+                     QStringLiteral("SchlüsselEintragSchreiben"),
+                     InvokeKind::Method,
+                     andere),
+        AutomationError);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends,
     Schluessel302,
     ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),

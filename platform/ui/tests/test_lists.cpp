@@ -191,6 +191,36 @@ TEST(ComboBox, SendKeysOeffnetDieListe)
     combo->hidePopup();
 }
 
+TEST(ComboBox, VorgabeStilBeimErstenGebrauchEingerichtet)
+{
+    // A combo of the default style gets its edit line when first used, shown or its form
+    // loaded; one set to a drop-down list right away never builds one.
+    platform::ui::ComboBox liste;
+    liste.setStyle(2);
+    EXPECT_EQ(liste.lineEdit(), nullptr);
+    liste.show();
+    EXPECT_EQ(liste.lineEdit(), nullptr);
+
+    platform::ui::ComboBox gewählt;
+    gewählt.AddItem(QStringLiteral("01; eins"));
+    gewählt.setListIndex(0);
+    ASSERT_NE(gewählt.lineEdit(), nullptr);
+    EXPECT_EQ(gewählt.Text(), QStringLiteral("01; eins"));
+    EXPECT_TRUE(gewählt.isEditable());
+
+    platform::ui::ComboBox gezeigt;
+    gezeigt.show();
+    EXPECT_NE(gezeigt.lineEdit(), nullptr);
+
+    QWidget form;
+    auto* innen = new platform::ui::ComboBox(new QWidget(&form));
+    EXPECT_EQ(innen->lineEdit(), nullptr);
+    platform::ui::ComboBox::stileAnwenden(&form);
+    ASSERT_NE(innen->lineEdit(), nullptr);
+    innen->lineEdit()->setText(QStringLiteral("frei"));
+    EXPECT_EQ(innen->Text(), QStringLiteral("frei"));
+}
+
 TEST(ListBox, MehrfachauswahlUndItemData)
 {
     ListBox list;

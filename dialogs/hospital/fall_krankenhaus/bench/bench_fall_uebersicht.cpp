@@ -6,6 +6,7 @@
 // opened the case and replayed on the same server objects in the same run, offscreen.
 #include "ui_frm_dialog.h"
 
+#include "bench/aufruf_aufzeichner.h"
 #include "bench/median_reporter.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "framework/dialog/dialog_start.h"
@@ -42,48 +43,8 @@ namespace
 constexpr int Nachrichten = 200;
 const QString Fall = QStringLiteral("A2029990");
 
-/// One call of the form on an object of the stand-in or the local session.
-struct Aufruf
-{
-    ObjectRef ziel;
-    QString member;
-    InvokeKind art;
-    Args argumente;
-};
-
-/// Passes every call on to its object and records it; objects handed back are recorded too.
-class Aufzeichner final : public Object
-{
-public:
-    Aufzeichner(ObjectRef ziel, std::vector<Aufruf>* protokoll)
-        : m_ziel(std::move(ziel))
-        , m_protokoll(protokoll)
-    { }
-    QString typeName() const override { return m_ziel->typeName(); }
-    void invoke(const QString& member, InvokeKind art, Args& args) override
-    {
-        Aufruf a {m_ziel, member, art, args};
-        m_ziel->invoke(member, art, args);
-        if (aufzeichnen)
-            m_protokoll->push_back(std::move(a));
-        umhüllen(args.result);
-        for (Variant& v : args.positional)
-            umhüllen(v);
-        for (NamedArgument& n : args.named)
-            umhüllen(n.value);
-    }
-    static bool aufzeichnen;
-
-private:
-    void umhüllen(Variant& v)
-    {
-        if (v.isObject() && !v.isNothing() && !dynamic_cast<Aufzeichner*>(v.asObject().get()))
-            v = Variant(ObjectRef(std::make_shared<Aufzeichner>(v.asObject(), m_protokoll)));
-    }
-    ObjectRef m_ziel;
-    std::vector<Aufruf>* m_protokoll;
-};
-bool Aufzeichner::aufzeichnen = false;
+using tessaro::bench::Aufruf;
+using tessaro::bench::Aufzeichner;
 
 Variant seg(std::initializer_list<QString> werte)
 {
@@ -227,16 +188,8 @@ void StandInAufrufe(benchmark::State& state)
         Aufzeichner::aufzeichnen = false;
     }
     const std::vector<Aufruf> aufrufe = a.protokoll;
-    for (auto _ : state) {
-        for (const Aufruf& r : aufrufe) {
-            Args args = r.argumente;
-            try {
-                r.ziel->invoke(r.member, r.art, args);
-            } catch (const std::exception&) {
-                // A call that failed for the form fails here as well.
-            }
-        }
-    }
+    for (auto _ : state)
+        Aufzeichner::abspielen(aufrufe);
     state.counters["Aufrufe"] = double(aufrufe.size());
 }
 BENCHMARK(StandInAufrufe)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);

@@ -215,6 +215,23 @@ TEST_F(Aktionen, DieZahlungDesFallsOeffnetSichImZahlungssatz)
     EXPECT_EQ(gestartet[0].second, QStringLiteral("-P:-N") + QString::number(nr));
 }
 
+TEST_F(Aktionen, DerFehlersatzDesFallsOeffnetSichImFehlersatz)
+{
+    // The section-301 error records of the case open in "Fehlersatz".
+    const qint32 nr
+        = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'FEHL16'"))
+              .toInt();
+    ASSERT_GT(nr, 0);
+    const int zeile = fallMitNachricht(nr);
+    ASSERT_GT(zeile, 0);
+    ui->grdNachrichten->setRow(zeile);
+    Q_EMIT ui->grdNachrichten->DblClick();
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet[0].first, 80); // Fehlersatz
+    EXPECT_EQ(gestartet[0].second, QStringLiteral("-P:-N") + QString::number(nr));
+}
+
 TEST_F(Aktionen, VerdichtungOeffnetDieVerdichtendeNachricht)
 {
     const qint32 nr = nachricht("C");

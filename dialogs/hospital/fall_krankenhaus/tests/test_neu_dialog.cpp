@@ -87,25 +87,26 @@ TEST_F(NeueNachricht, TyplisteUndStartMitEinemKassenfall)
     ASSERT_EQ(gestartet().size(), 2u);
     EXPECT_EQ(gestartet()[1].first, 234);
 
-    // A MEDR variant names its sub-type; the key is the variant.
+    // A MEDR variant names its sub-type; the key is the variant, whose program is its group's.
     meldungen.clear();
     typWählen(QStringLiteral("MEDR02-14; Interne Verlegung"));
     ui->cmdNachrichtNeu->click();
-    EXPECT_TRUE(meldungen.join('|').contains(QStringLiteral(">MEDR02-14<"))) << meldungen.join('|').toStdString();
+    ASSERT_EQ(gestartet().size(), 3u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet()[2].first, 96);
 
     // An XML type for a case of another procedure: Yes takes the MEDR group, without " -A:".
     antworten = {A::Ja};
     typWählen(QStringLiteral("AUF; Aufnahmesatz -- XML -- KV/RV/MV"));
     ui->cmdNachrichtNeu->click();
-    ASSERT_EQ(gestartet().size(), 3u) << meldungen.join('|').toStdString();
-    EXPECT_EQ(gestartet()[2].first, 96);
-    EXPECT_FALSE(gestartet()[2].second.contains(QStringLiteral(" -A:")));
+    ASSERT_EQ(gestartet().size(), 4u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet()[3].first, 96);
+    EXPECT_FALSE(gestartet()[3].second.contains(QStringLiteral(" -A:")));
     EXPECT_TRUE(meldungen.last().endsWith(QStringLiteral("Soll deshalb eine 'MEDR02-01; Aufnahme nach Bewilligung' "
                                                          "angelegt werden?")));
     // No, then No again: nothing starts.
     antworten = {A::Nein, A::Nein};
     ui->cmdNachrichtNeu->click();
-    EXPECT_EQ(gestartet().size(), 3u);
+    EXPECT_EQ(gestartet().size(), 4u);
 
     // For a rehabilitation XML case MEDR is refused and XML asks nothing.
     abfrage(QStringLiteral("UPDATE \"FallKK\" SET \"FunktionKostenträger\" = 'RV' WHERE \"Nummer\" = ") + kassenfall());
@@ -113,13 +114,13 @@ TEST_F(NeueNachricht, TyplisteUndStartMitEinemKassenfall)
     typWählen(QStringLiteral("MEDR02-14; Interne Verlegung"));
     ui->cmdNachrichtNeu->click();
     EXPECT_TRUE(meldungen.value(0).startsWith(QStringLiteral("'MEDR'-Nachrichten sind unzulässig für diesen Fall!")));
-    EXPECT_EQ(gestartet().size(), 3u);
+    EXPECT_EQ(gestartet().size(), 4u);
     meldungen.clear();
     typWählen(QStringLiteral("AUF; Aufnahmesatz -- XML -- KV/RV/MV"));
     ui->cmdNachrichtNeu->click();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
-    ASSERT_EQ(gestartet().size(), 4u);
-    EXPECT_EQ(gestartet()[3].first, 240 + 11);
+    ASSERT_EQ(gestartet().size(), 5u);
+    EXPECT_EQ(gestartet()[4].first, 240 + 11);
 }
 
 TEST_F(NeueNachricht, KassenauswahlBeiMehrerenKassenfaellen)
@@ -235,8 +236,10 @@ TEST_F(NeueNachricht, NeuerFallStartetDieErsteNachricht)
         if (ui->lstNachrichtenTypen->List(i).startsWith(QStringLiteral("MEDR02-03")))
             ui->lstNachrichtenTypen->setListIndex(i);
     meldungen.clear();
+    const size_t vorher = gestartet().size();
     ui->cmdFallAnlegen->click();
-    EXPECT_TRUE(meldungen.join('|').contains(QStringLiteral(">MEDR02-03<"))) << meldungen.join('|').toStdString();
+    ASSERT_EQ(gestartet().size(), vorher + 1) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet().back().first, 96);
     knopf(QStringLiteral("Anlegen"));
     ui->cmdFallVerwerfen->click();
     EXPECT_FALSE(ui->frmNeuerFall->isVisibleTo(form));

@@ -291,6 +291,47 @@ TEST_F(Rechnung, EntgeltLernenSpeichertGanzeCent)
     EXPECT_EQ(ui->grdEntgelt->TextMatrix(ui->grdEntgelt->Rows() - 1, 1), QStringLiteral("(+)12,5"));
 }
 
+TEST_F(Rechnung, SpezialerfassungNachDemKatalog)
+{
+    // Off by the demo's setting: no button, no co-payment default.
+    öffnen(0);
+    EXPECT_TRUE(ui->cmdSpezialerfassung->isHidden());
+    platform::ui::Unload(form);
+    // Switched on: the button fills one fee line per entry of the special-entry catalogue, each
+    // with the period of the first line and the count 1.
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Einstellung\" SET \"Wert\" = 'True' WHERE \"Kennung\" = 'SPEZIAL_ERFASSUNG'"));
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"KatalogEintrag\" SET \"Umschlüssel\" = '12,50' WHERE \"Schlüssel\" = '76M20001'"));
+    öffnen(0);
+    ASSERT_FALSE(ui->cmdSpezialerfassung->isHidden());
+    EXPECT_EQ(form->SpezialerfassungEinträge.size(), 2);
+    EXPECT_EQ(ui->txtZuzahlungsBetrag->Text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(ui->comZuzahlungsKennzeichen->currentText().startsWith(QStringLiteral("1; ")));
+    ui->grdEntgelt->setTextMatrix(1, 2, QStringLiteral("20240101"));
+    ui->grdEntgelt->setTextMatrix(1, 3, QStringLiteral("20240105"));
+    const int zeilen = ui->grdEntgelt->Rows();
+    ui->cmdSpezialerfassung->click();
+    ASSERT_EQ(ui->grdEntgelt->Rows(), zeilen + 2) << meldungen.join(u'|').toStdString();
+    bool gefunden = false;
+    for (int r = 1; r < ui->grdEntgelt->Rows(); ++r)
+        if (ui->grdEntgelt->TextMatrix(r, 0) == QLatin1String("76M20001")) {
+            gefunden = true;
+            EXPECT_EQ(ui->grdEntgelt->TextMatrix(r, 1), QStringLiteral("(+)12,50"));
+            EXPECT_EQ(ui->grdEntgelt->TextMatrix(r, 2), QStringLiteral("20240101"));
+            EXPECT_EQ(ui->grdEntgelt->TextMatrix(r, 3), QStringLiteral("20240105"));
+            EXPECT_EQ(ui->grdEntgelt->TextMatrix(r, 4), QStringLiteral("1"));
+        }
+    EXPECT_TRUE(gefunden);
+    // The diagnosis codes of the case get their marks under the setting.
+    platform::ui::TextBox primär, sekundär;
+    primär.setText(QStringLiteral("I21.0"));
+    sekundär.setText(QStringLiteral("E11.9"));
+    section301::KALVORITesDialogNachricht301::DiagnoseKennzeichenErgänzen(&primär, &sekundär);
+    EXPECT_EQ(primär.Text(), QStringLiteral("I21.0#"));
+    EXPECT_EQ(sekundär.Text(), QStringLiteral("E11.9*"));
+}
+
 TEST_F(Rechnung, Bildschirmfotos)
 {
     öffnen(demoNachricht("RECH16"));

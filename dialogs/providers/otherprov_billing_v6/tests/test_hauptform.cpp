@@ -183,20 +183,29 @@ TEST_F(Abrechnung, UnbekannterNachrichtentypBeendetDenStart)
 
 TEST_F(Abrechnung, NachrichtOhneDatenformularWirdNurAngezeigt)
 {
-    const qint32 nr = nachricht(QStringLiteral("SLLA20E"));
+    const qint32 nr = nachricht(QStringLiteral("SLLA16"));
     const QStringList vorher = alsText(segmente(nr));
-    öffnen(nr);
+    // A program built without the record form of the group: every group has one here, so the
+    // test takes it away after the main form registered the forms.
+    framework::dialog::kalVORITesDialog::Befehlszeile
+        = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N") + QString::number(nr);
+    messagetest::NachrichtenSitzung::registrieren(QStringLiteral("ADMIN"));
+    form = new otherprov::frmDialog();
+    section302::DatenformularRegistrieren(QStringLiteral("GN"), {});
+    platform::ui::Load(form);
+    ui = form->ui.get();
     EXPECT_TRUE(form->NurAnzeigen);
     EXPECT_EQ(ui->txtNAD_0->Text(), QStringLiteral("Mustermann"));
     V::ModusÄndernSetzen();
     QApplication::processEvents();
     ASSERT_FALSE(meldungen.isEmpty());
-    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Für den Satztyp E ist kein Datenformular vorhanden.")))
+    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Für den Satztyp GN ist kein Datenformular vorhanden.")))
         << meldungen.join('|').toStdString();
     EXPECT_NE(V::Bearbeitungsmodus, V::Ändern);
     // Even a save forced past the mode does not write the message without its services.
     EXPECT_ANY_THROW(form->ObjektSchreiben(false));
     EXPECT_EQ(alsText(segmente(nr)), vorher);
+    otherprov::SatzformulareRegistrieren();
 }
 
 TEST_F(Abrechnung, BindungenNurFürEineGeänderteIK)

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/hospital/fall_krankenhaus/fall_datum.h"
+
+#include "platform/automation/oa_date.h"
+
+#include <QDate>
+
+namespace fallkh
+{
+
+using platform::automation::Variant;
+
+QString DatumAlsText(const Variant& v)
+{
+    if (!v.isDate() || v.asDate() == 0)
+        return {};
+    return platform::automation::fromOADate(v.asDate()).date().toString(QStringLiteral("yyyyMMdd"));
+}
+
+Variant DatumAusText(const QString& t)
+{
+    const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("yyyyMMdd"));
+    return Variant::date(d.isValid() ? platform::automation::toOADate(d) : 0.0);
+}
+
+bool DatumGültig(const QString& t, bool nurJahr)
+{
+    if (t.size() != 8)
+        return false;
+    for (QChar c : t)
+        if (!c.isDigit())
+            return false;
+    if (nurJahr && t.mid(4) == QLatin1String("0000"))
+        return true;
+    return QDate::fromString(t, QStringLiteral("yyyyMMdd")).isValid();
+}
+
+} // namespace fallkh

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The case search of "Fall Krankenkasse" over the benchmark data set of the insurer installation
+// (a surname search with its hospital-side alternative, then the rebuilt selection list), beside
+// the stand-in's query of the same condition alone, in one run, offscreen.
+#include "ui_frm_dialog.h"
+
+#include "bench/median_reporter.h"
+#include "dialogs/hospital/fall_krankenkasse/frm_dialog.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fenster.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/tests/local_session.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
+#include "platform/server/server.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/text_viewer.h"
+#include "platform/ui/uebersetzung.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+using namespace platform::automation;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+
+namespace
+{
+
+struct Aufbau
+{
+    QTemporaryDir ordner;
+    fallkk::frmDialog* form = nullptr;
+
+    Aufbau()
+    {
+        platform::ui::setTextHandler([](const QString&, const QString&) {});
+        platform::server::ServerOptionen o;
+        o.datenOrdner = ordner.filePath(QStringLiteral("server"));
+        o.kennwortRunden = 1000;
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Benchmark;
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+        platform::server::Server::starten(o);
+        D::ZustandZurücksetzen();
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen([] { return false; });
+        D::ProgrammName = QStringLiteral("Bench-") + QString::number(QCoreApplication::applicationPid());
+        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+        framework::dialog::MeldungsFunktionSetzen(
+            [](const QString&, qint32, const QString&) { return framework::dialog::Antwort::OK; });
+        dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+        platform::ui::deutscheOberflaecheLaden();
+        form = new fallkk::frmDialog();
+        platform::ui::Load(form);
+        form->ui->cmbMandanten->setListIndex(0);
+        form->ui->txtVorgabeName->setText(QStringLiteral("mann"));
+    }
+    ~Aufbau()
+    {
+        platform::ui::Unload(form);
+        framework::dialog::MeldungsFunktionSetzen({});
+        dialogtest::LocalSession::abmelden();
+        V::SteuerungZurücksetzen();
+        D::EinzelInstanzFreigeben();
+        D::ZustandZurücksetzen();
+        platform::server::Server::beenden();
+    }
+};
+
+std::unique_ptr<Aufbau> laufend;
+
+Aufbau& aufbau()
+{
+    if (!laufend)
+        laufend = std::make_unique<Aufbau>();
+    return *laufend;
+}
+
+/// The form's search: the condition, the framework's selection list and its rebuild.
+void Suche(benchmark::State& state)
+{
+    Aufbau& a = aufbau();
+    for (auto _ : state)
+        a.form->cmdSuchen_Click();
+    state.counters["Treffer"] = double(a.form->ui->comKennung->ListCount());
+    if (a.form->ui->comKennung->ListCount() == 0)
+        state.SkipWithError("Die Suche findet keinen Fall.");
+}
+BENCHMARK(Suche)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+/// The reference: the stand-in's selection list of the same condition alone.
+void StandInAbfrage(benchmark::State& state)
+{
+    Aufbau& a = aufbau();
+    a.form->cmdSuchen_Click();
+    const QString bedingung = a.form->ui->txtVorgabe->Text().toUpper();
+    const ObjectRef fälle = D::ServerObjektErzeugen(QStringLiteral("FallKK"));
+    for (auto _ : state) {
+        callMethod(fälle,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(bedingung), Variant(QStringLiteral("FallNrKH DESC")), Variant(true)});
+        benchmark::DoNotOptimize(callMethod(fälle, QStringLiteral("Liste")));
+    }
+}
+BENCHMARK(StandInAbfrage)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+using Verhältnis = tessaro::bench::MedianReporter;
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Verhältnis reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    laufend.reset();
+    benchmark::Shutdown();
+    const double suche = reporter.medians["Suche"];
+    const double abfrage = reporter.medians["StandInAbfrage"];
+    if (abfrage > 0)
+        std::printf("insurer case search / the stand-in's query alone: %.2f (%.4g ms vs %.4g ms; target: at most 2)\n",
+            suche / abfrage,
+            suche,
+            abfrage);
+    return 0;
+}

@@ -1,0 +1,351 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Fehlersatz" started headless against the server stand-in in this process, with the demo
+// installation's section-301 messages and every message box answered by the test.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/fehlersatz/frm_dialog.h"
+#include "dialogs/hospital/section301/nachricht_301.h"
+#include "framework/base/debug.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/os/text_viewer.h"
+#include "platform/server/server.h"
+#include "platform/server/tests/server_fixture.h"
+#include "platform/ui/key_codes.h"
+#include "platform/ui/text_viewer.h"
+
+#include <QDir>
+#include <QSqlQuery>
+
+namespace fehlertest
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace A = framework::dialog::Antwort;
+namespace S301 = section301::KALVORITesDialogNachricht301;
+using messagetest::alleSegmente;
+
+class Fehler : public messagetest::NachrichtenDialogTest<fehlersatz::frmDialog, Ui::frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
+            m_postgres = servertest::postgresTestDatenbank();
+            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
+        }
+    }
+    void SetUp() override
+    {
+        NachrichtenDialogTest::SetUp();
+        S301::ZustandZurücksetzen();
+    }
+    void TearDown() override
+    {
+        NachrichtenDialogTest::TearDown();
+        if (!m_postgres.isEmpty())
+            servertest::postgresTestDatenbankEntfernen(m_postgres);
+    }
+    QString m_postgres;
+    QVariant wert(const QString& sql, const QVariantList& werte = {})
+    {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(sql, werte);
+        return q.next() ? q.value(0) : QVariant();
+    }
+    qint32 demoFehlersatz()
+    {
+        return wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'FEHL16'"))
+            .toInt();
+    }
+    void ändernUndSpeichern()
+    {
+        V::ModusÄndernSetzen();
+        antworten = {A::Nein, A::Ja};
+        ui->cmdNeu->click();
+    }
+    void fehlerZeile(const QString& typ, const QString& text, const QString& datei = {})
+    {
+        ui->txtSegmentName->setText(typ);
+        ui->txtFehlertext->setText(text);
+        ui->txtDateiname->setText(datei);
+        ui->cmdFehlerÜbernehmen->click();
+    }
+    /// The bound text of the open record replaced by `text` (as the import reads it).
+    void gebundenerText(const QString& text) { ui->txtTexte->setText(text); }
+};
+
+TEST_F(Fehler, DemoFehlersatzBleibtBeimSpeichernGleich)
+{
+    const qint32 nr = demoFehlersatz();
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    const Variant vorher = gelesen(nr, "Segmente");
+    const Variant gedruckt = gelesen(nr, "Gedruckt");
+    const Variant gebunden = gelesen(nr, "GebundenAn");
+    EXPECT_EQ(form->Version(), 16);
+    EXPECT_EQ(ui->grdFehlerKK->Rows(), 3);
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 0), QStringLiteral("ENT"));
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(2, 3), QStringLiteral("Rechnungsbetrag weicht ab"));
+    EXPECT_EQ(ui->txtDokID->Text(), QStringLiteral("DOK-301-0001"));
+    // The bound text, the insurer binding and the bound file.
+    EXPECT_TRUE(ui->txtTexte->Text().startsWith(QStringLiteral("UNB+"))) << ui->txtTexte->Text().toStdString();
+    EXPECT_EQ(ui->lblObjektTyp_0->Caption(), QStringLiteral("Krankenkasse"));
+    EXPECT_TRUE(ui->lblObjektName_0->Caption().startsWith(QStringLiteral("--  ")));
+    EXPECT_EQ(ui->txtObjektIK_0->Text().size(), 9);
+    ASSERT_TRUE(N::VersandEinheitenKopie.isArray());
+    EXPECT_EQ(platform::automation::toLong(N::VersandEinheitenKopie.asArray().at(1).asArray().at(2)), 1)
+        << "the bound file is listed after the message's own files";
+    ändernUndSpeichern();
+    EXPECT_EQ(alleSegmente(gelesen(nr, "Segmente")), alleSegmente(vorher)) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gelesen(nr, "Gedruckt").asDate(), gedruckt.asDate()) << "the print stamp stays";
+    EXPECT_EQ(framework::base::kalVORITesDebug::WertAlsDebugText(gelesen(nr, "GebundenAn")),
+        framework::base::kalVORITesDebug::WertAlsDebugText(gebunden));
+    EXPECT_EQ(gelesen(nr, "NachrichtenKennung"), Variant(QStringLiteral("FEHL16")));
+}
+
+TEST_F(Fehler, VersionenUndKennungen)
+{
+    struct Fall
+    {
+        int version;
+        bool privat;
+        const char* kennung;
+    };
+    for (const Fall& f : {Fall {1, false, "FEHL"},
+             Fall {3, false, "FEHL03"},
+             Fall {16, false, "FEHL16"},
+             Fall {1, true, "PFEH"},
+             Fall {3, true, "PFEH05"},
+             Fall {6, true, "PFEH06"},
+             Fall {16, true, "PFEH16"}})
+        EXPECT_EQ(fehlersatz::frmDialog::VariantenKennung(f.version, f.privat), QString::fromUtf8(f.kennung))
+            << f.version << f.privat;
+}
+
+TEST_F(Fehler, StandardversionNachStichtag)
+{
+    fehlersatz::frmDialog::Heute = [] { return QDate(2023, 3, 31); };
+    öffnen(0);
+    EXPECT_EQ(form->Version(), 15);
+    EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("FEHL15"));
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KH"));
+    EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KK"));
+    EXPECT_EQ(N::Kopf.NachrichtStatus, QStringLiteral("M"));
+    platform::ui::Unload(form);
+    fehlersatz::frmDialog::Heute = [] { return QDate(2023, 4, 1); };
+    öffnen(0);
+    EXPECT_EQ(form->Version(), 16);
+    fehlersatz::frmDialog::Heute = [] { return QDate::currentDate(); };
+}
+
+TEST_F(Fehler, SegmenteInDerReihenfolgeDesSatzes)
+{
+    öffnen(0);
+    ui->txtAbsenderIK->setText(QStringLiteral("260100013"));
+    ui->txtEmpfängerIK->setText(QStringLiteral("101000015"));
+    fehlerZeile(QStringLiteral("ENT"), QStringLiteral("Betrag"), QStringLiteral("KH0001.EDI"));
+    fehlerZeile(QStringLiteral("REC"), QStringLiteral("Datum"));
+    ui->txtSegmentName->setText(QStringLiteral("NAD"));
+    ui->txtFeldposition->setText(QStringLiteral("0"));
+    ui->txtFehlertext->setText(QStringLiteral("Name"));
+    ui->cmdFehlerÜbernehmen->click();
+    ui->txtDokID->setText(QStringLiteral("D1"));
+    std::vector<std::string> s = alleSegmente(form->FormfelderAuslesen());
+    ASSERT_EQ(s.size(), 5u);
+    EXPECT_EQ(s[0].substr(0, 4), "FKT|");
+    EXPECT_EQ(s[1], "FHL|FHL|ENT|||Betrag||KH0001.EDI||||||");
+    // No value of the row before is carried over; a field position "0" is written empty.
+    EXPECT_EQ(s[2], "FHL|FHL|REC|||Datum||||||||");
+    EXPECT_EQ(s[3], "FHL|FHL|NAD|||Name||||||||");
+    EXPECT_EQ(s[4], "DOK|DOK|D1||");
+    // A private record: the keys with "9", the tags unchanged.
+    S301::PKVNachricht = true;
+    s = alleSegmente(form->FormfelderAuslesen());
+    EXPECT_EQ(s[1].substr(0, 9), "9FHL|FHL|");
+    EXPECT_EQ(s[4], "9DOK|DOK|D1||");
+}
+
+TEST_F(Fehler, FehlerzeilenBearbeiten)
+{
+    öffnen(0);
+    // Only the error text enables the take-over.
+    ui->txtSegmentName->setText(QStringLiteral("ENT"));
+    EXPECT_FALSE(ui->cmdFehlerÜbernehmen->isEnabled());
+    ui->txtSegmentName->setText(QString());
+    // A first record without a type stays when the second one is added.
+    fehlerZeile(QString(), QStringLiteral("ohne Typ"));
+    fehlerZeile(QStringLiteral("REC"), QStringLiteral("zweiter"));
+    ASSERT_EQ(ui->grdFehlerKK->Rows(), 3);
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 3), QStringLiteral("ohne Typ"));
+    // Changing row 2 overwrites it.
+    ui->grdFehlerKK->setSelStartRow(2);
+    ui->cmdFehlerÄndern->click();
+    EXPECT_EQ(ui->txtFehlertext->Text(), QStringLiteral("zweiter"));
+    ui->cmdFehlerLöschen->click();
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben noch eine Nachricht im Änderungszugriff!"));
+    ui->txtFehlertext->setText(QStringLiteral("geändert"));
+    ui->cmdFehlerÜbernehmen->click();
+    EXPECT_EQ(ui->grdFehlerKK->Rows(), 3);
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(2, 3), QStringLiteral("geändert"));
+    ui->grdFehlerKK->setSelStartRow(1);
+    ui->cmdFehlerLöschen->click();
+    ASSERT_EQ(ui->grdFehlerKK->Rows(), 2);
+    // Deleting the only record lays out this grid again, not the server's errors.
+    ui->grdFehler->setTextMatrix(1, 3, QStringLiteral("Serverfehler"));
+    ui->cmdFehlerLöschen->click();
+    EXPECT_TRUE(ui->grdFehlerKK->TextMatrix(1, 3).isEmpty());
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(0, 0), QStringLiteral("Typ"));
+    EXPECT_EQ(ui->grdFehler->TextMatrix(1, 3), QStringLiteral("Serverfehler"));
+}
+
+TEST_F(Fehler, F4SchrittDurchDieServerfehler)
+{
+    öffnen(0);
+    ui->grdFehler->setRows(3);
+    ui->grdFehler->setTextMatrix(1, 3, QStringLiteral("eins"));
+    ui->grdFehler->setTextMatrix(2, 3, QStringLiteral("zwei"));
+    ui->txtSegmentName->setText(QStringLiteral("ENT"));
+    ui->txtFehlertext->setText(QStringLiteral("offen"));
+    ui->sstBenutzer->setTab(0);
+    ui->grdFehler->setRow(1);
+    form->F4Drücken();
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 3), QStringLiteral("offen")) << "the record under edit is taken over";
+    EXPECT_EQ(ui->grdFehler->Row(), 2);
+    form->F4Drücken();
+    EXPECT_EQ(ui->grdFehler->Row(), 1) << "after the last error row 1 again";
+    EXPECT_EQ(ui->grdFehler->ColSel(), ui->grdFehler->Cols() - 1) << "the whole row is selected";
+}
+
+TEST_F(Fehler, BindungEintippen)
+{
+    öffnen(demoFehlersatz());
+    V::ModusÄndernSetzen();
+    form->ObjektÖffnen();
+    form->mnuNachrichtenbindung_Click();
+    ASSERT_FALSE(ui->fraNachrichtenbindung->isHidden());
+    const QString ikKH = wert(QStringLiteral("SELECT MIN(\"IK\") FROM \"Krankenhaus\"")).toString();
+    ASSERT_EQ(ikKH.size(), 9);
+    // Eight digits, or nine characters with a letter: the row is cleared without a search.
+    ui->txtObjektIK_1->setText(ikKH.left(8));
+    EXPECT_EQ(ui->lblObjektNr_1->Caption(), QStringLiteral("0"));
+    ui->txtObjektIK_1->setText(ikKH.left(8) + QLatin1Char('X'));
+    EXPECT_EQ(ui->lblObjektNr_1->Caption(), QStringLiteral("0"));
+    ui->txtObjektIK_1->setText(ikKH);
+    EXPECT_EQ(ui->lblObjektTyp_1->Caption(), QStringLiteral("Krankenhaus"));
+    EXPECT_NE(ui->lblObjektNr_1->Caption(), QStringLiteral("0"));
+    const int vorher = N::Kopf.GebundenAn.asArray().upperBound();
+    ui->cmdNachrichtenbindungSpeichern->click();
+    EXPECT_EQ(N::Kopf.GebundenAn.asArray().upperBound(), vorher + 1) << "a new entry for the new row";
+    EXPECT_EQ(ui->lblBindungsIndex_1->Caption(), QString::number(vorher + 1));
+    ui->cmbNachrichtenbindungSchliessen->click();
+    EXPECT_TRUE(ui->fraNachrichtenbindung->isHidden());
+}
+
+TEST_F(Fehler, AmpelDerBindungsdatei)
+{
+    struct Fall
+    {
+        const char* status;
+        const char* richtung;
+        std::array<qint32, 4> farben;
+    };
+    constexpr qint32 G = 65280, Y = 65535, R = 255, X = qint32(0x8000000F);
+    for (const Fall& f : {Fall {"P", "", {G, G, Y, R}},
+             Fall {"G", "", {G, G, G, G}},
+             Fall {"W", "", {G, R, R, R}},
+             Fall {"H", "", {Y, R, R, R}},
+             Fall {"X", "S", {G, G, Y, R}},
+             Fall {"X", "E", {Y, R, R, R}},
+             Fall {"L", "", {X, X, X, X}},
+             Fall {"?", "", {R, R, R, R}}})
+        EXPECT_EQ(fehlersatz::frmDialog::BindungsdateiAmpel(QString::fromUtf8(f.status), QString::fromUtf8(f.richtung)),
+            f.farben)
+            << f.status;
+}
+
+TEST_F(Fehler, GebundenerTextImProgrammEigenenFenster)
+{
+    öffnen(demoFehlersatz());
+    QStringList titel;
+    const auto alt = platform::ui::setTextHandler([&titel](const QString& t, const QString&) { titel << t; });
+    platform::ui::installTextViewer();
+    const QString datei = platform::os::lastTextViewerFile();
+    Q_EMIT ui->txtTexte->DblClick();
+    platform::ui::setTextHandler(alt);
+    ASSERT_EQ(titel.size(), 1);
+    EXPECT_TRUE(titel[0].startsWith(QStringLiteral("Gebundenertext")));
+    EXPECT_EQ(platform::os::lastTextViewerFile(), datei) << "no file was written";
+}
+
+TEST_F(Fehler, EinlesenEinerGutenDatei)
+{
+    öffnen(demoFehlersatz());
+    const qint64 dateien = wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\"")).toLongLong();
+    antworten = {A::Nein};
+    ui->cmdFehlerEinlesen->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Einlesen war erfolgreich!"))) << meldungen[0].toStdString();
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\"")).toLongLong(), dateien + 1);
+    const qint32 neu = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\"")).toInt();
+    EXPECT_EQ(gelesen(neu, "Herkunft"), Variant(QStringLiteral("KK")));
+}
+
+TEST_F(Fehler, EinlesenNenntDieUrsacheUndSpeichertNichts)
+{
+    struct Fall
+    {
+        const char* benutzer;
+        const char* text;
+        const char* ursache;
+    };
+    for (const Fall& f : {Fall {"ADMIN", "kein EDIFACT", "Fehlermeldung: "},
+             Fall {"SACHBEARBEITER", nullptr, "Keine Berechtigung zum Einlesen dieser Datei."}}) {
+        SCOPED_TRACE(f.benutzer);
+        öffnen(demoFehlersatz(), QString::fromUtf8(f.benutzer));
+        if (f.text)
+            gebundenerText(QString::fromUtf8(f.text));
+        const qint64 dateien = wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\"")).toLongLong();
+        const qint64 nachrichten = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toLongLong();
+        meldungen.clear();
+        ui->cmdFehlerEinlesen->click();
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Einlesen war nicht möglich!")))
+            << meldungen[0].toStdString();
+        EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8(f.ursache))) << meldungen[0].toStdString();
+        EXPECT_GT(meldungen[0].size(), QStringLiteral("Einlesen war nicht möglich!\r\n\r\nFehlermeldung: ").size() + 5);
+        EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\"")).toLongLong(), dateien);
+        EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toLongLong(), nachrichten);
+        platform::ui::Unload(form);
+    }
+}
+
+} // namespace fehlertest
+
+namespace fehlertest
+{
+
+TEST_F(Fehler, Bildschirmfotos)
+{
+    öffnen(demoFehlersatz());
+    form->show();
+    const QString ordner = QDir::temp().filePath(QStringLiteral("fehlersatz_bilder"));
+    QDir().mkpath(ordner);
+    for (int tab = 0; tab < ui->sstBenutzer->Tabs(); ++tab) {
+        ui->sstBenutzer->setTab(tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/tab%1.png").arg(tab)));
+    }
+    form->mnuNachrichtenbindung_Click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/bindung.png")));
+}
+
+} // namespace fehlertest

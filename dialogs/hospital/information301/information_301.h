@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/hospital/information301/information301_export.h"
+#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "platform/automation/variant.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace information301
+{
+
+/// The mandatory fields of the information dialogs and the payment credit, in the order their
+/// messages come.
+TESSARO_INFORMATION301_EXPORT QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder();
+
+/// Clicks the take-over button of the server-error edit area when it is enabled: a pending
+/// error edit is kept before the mandatory check.
+TESSARO_INFORMATION301_EXPORT void AusstehendenFehlerÜbernehmen(QWidget* form);
+
+/// The type name of a format version: the type word + "13" for the versions 12 and 13, else the
+/// type word + the version in two digits ("KAIN16", "INKA11").
+TESSARO_INFORMATION301_EXPORT QString Typname(const QString& typwort, int version);
+
+struct FalldatenOptionen
+{
+    /// The format version shown.
+    int version = 16;
+    /// The recipient's insurer decides the private flag and the display (information dialogs).
+    bool privatErkennen = true;
+    /// Runs the dialog's version handler after the private flag is known.
+    std::function<void()> versionAnwenden;
+};
+
+/// The case record (53 values) into the insured-person fields of the form: the sender and
+/// recipient IK only where empty, by the header's direction; the insured status by the version
+/// (typed in steps below 12, the three combos from 12 on); name, address, gender and birth date.
+TESSARO_INFORMATION301_EXPORT void FalldatenEintragen(
+    QWidget* form, const platform::automation::Variant& fall, const FalldatenOptionen& optionen);
+
+/// An INV (or PNV) segment into the insured-person boxes and combos of the form; a stored status
+/// that the status combos would rewrite is shown unchanged.
+TESSARO_INFORMATION301_EXPORT void VersichertenFüllen(
+    framework::message::hauptform::NachrichtenVorlage* form, const platform::automation::Variant& segment);
+/// A NAD segment into the name and address boxes; the gender key selects its combo in lower case
+/// when `geschlechtKlein` is set.
+TESSARO_INFORMATION301_EXPORT void NameAdresseFüllen(
+    QWidget* form, const platform::automation::Variant& segment, bool geschlechtKlein);
+/// The INV segment of the information dialogs (PNV with the private keys when `privat`), or Empty
+/// when none of its fields is filled; the person number is written back formatted and, in the
+/// versions 12 to 15, the contract number emptied.
+TESSARO_INFORMATION301_EXPORT platform::automation::Variant VersichertenSegment(
+    QWidget* form, int version, bool privat);
+/// The NAD segment of the information dialogs, or Empty when name and address are empty; a
+/// gender key other than M, W, X or D is dropped and a German postcode padded to five digits,
+/// both written back into the form.
+TESSARO_INFORMATION301_EXPORT platform::automation::Variant NameAdresseSegment(QWidget* form, int version, bool privat);
+
+/// The controls that show INV for error marking, by the format version.
+TESSARO_INFORMATION301_EXPORT QStringList VersichertenSteuerelemente(int version);
+/// The controls that show NAD, by the version of the type code; `geschlecht` names the gender
+/// control of versions 7 and above.
+TESSARO_INFORMATION301_EXPORT QStringList NameAdresseSteuerelemente(int version, const QString& geschlecht);
+
+/// The entry handlers the information dialogs share: the processing-code chooser `cmbVKZ` shown
+/// when `txtVerarbeitungsKennzeichen` gets the focus; the date pairs of the birth date, the card
+/// validity, the start of cover and the invoice date (stored in `rechnungsdatum`); date picker 0
+/// into the start of cover, picker 1 into the invoice date.
+TESSARO_INFORMATION301_EXPORT void EingabenVerbinden(
+    framework::message::hauptform::NachrichtenVorlage* form, const QString& rechnungsdatum);
+
+/// A postcode of the country "D" padded with leading zeros to five characters; others unchanged.
+TESSARO_INFORMATION301_EXPORT QString Postleitzahl(const QString& plz, const QString& land);
+
+} // namespace information301

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Information Krankenhaus" started headless against the server stand-in in this process, with
+// the demo installation's section-301 messages and every message box answered by the test.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/information_krankenhaus/frm_dialog.h"
+#include "dialogs/hospital/section301/nachricht_301.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/server/server.h"
+#include "platform/server/tests/server_fixture.h"
+
+#include <QDir>
+#include <QSqlQuery>
+
+namespace infokhtest
+{
+
+using platform::automation::Variant;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace A = framework::dialog::Antwort;
+using messagetest::alleSegmente;
+
+std::vector<std::string> mitGruppen(const Variant& segmente)
+{
+    std::vector<std::string> l;
+    if (!segmente.isArray())
+        return l;
+    for (qint32 i = 1; i <= segmente.asArray().upperBound(); ++i) {
+        const Variant& e = segmente.asArray().at(i);
+        if (e.isArray() && e.asArray().upperBound() >= 0 && e.asArray().at(0).isNull()) {
+            l.push_back("[");
+            for (const std::string& s : alleSegmente(e))
+                l.push_back(s);
+            l.push_back("]");
+        } else {
+            l.push_back(messagetest::segmentTexte(e).join(QLatin1Char('|')).toStdString());
+        }
+    }
+    return l;
+}
+
+class InfoKH : public messagetest::NachrichtenDialogTest<infokh::frmDialog, Ui::frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
+            m_postgres = servertest::postgresTestDatenbank();
+            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
+        }
+    }
+    void SetUp() override
+    {
+        NachrichtenDialogTest::SetUp();
+        section301::KALVORITesDialogNachricht301::ZustandZurücksetzen();
+    }
+    void TearDown() override
+    {
+        NachrichtenDialogTest::TearDown();
+        if (!m_postgres.isEmpty())
+            servertest::postgresTestDatenbankEntfernen(m_postgres);
+    }
+    QString m_postgres;
+    static qint32 demoNachricht(const char* kennung)
+    {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = ?"),
+            {QString::fromUtf8(kennung)});
+        return q.next() ? q.value(0).toInt() : 0;
+    }
+    void ändernUndSpeichern()
+    {
+        V::ModusÄndernSetzen();
+        antworten = {A::Nein, A::Ja};
+        ui->cmdNeu->click();
+    }
+};
+
+TEST_F(InfoKH, DemoInformationenBleibenBeimSpeichernGleich)
+{
+    for (const char* kennung : {"INKA16", "INKA13"}) {
+        SCOPED_TRACE(kennung);
+        const qint32 nr = demoNachricht(kennung);
+        ASSERT_GT(nr, 0);
+        meldungen.clear();
+        öffnen(nr);
+        ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        EXPECT_FALSE(ui->grdPVV->TextMatrix(1, 1).isEmpty());
+        const Variant vorher = gelesen(nr, "Segmente");
+        const Variant gedruckt = gelesen(nr, "Gedruckt");
+        ändernUndSpeichern();
+        EXPECT_EQ(mitGruppen(gelesen(nr, "Segmente")), mitGruppen(vorher)) << meldungen.join('|').toStdString();
+        EXPECT_EQ(gelesen(nr, "Gedruckt").asDate(), gedruckt.asDate()) << "the print stamp stays";
+        EXPECT_EQ(gelesen(nr, "NachrichtenKennung"), Variant(QString::fromUtf8(kennung)));
+        platform::ui::Unload(form);
+    }
+}
+
+TEST_F(InfoKH, TextzeilenVon256Zeichen)
+{
+    const QStringList z = infokh::frmDialog::TextZeilen(QString(600, QLatin1Char('a')));
+    ASSERT_EQ(z.size(), 3);
+    EXPECT_EQ(z[0].size(), 256);
+    EXPECT_EQ(z[1].size(), 256);
+    EXPECT_EQ(z[2].size(), 88);
+    EXPECT_EQ(infokh::frmDialog::TextZeilen(QStringLiteral("a\r\nb")), QStringList({"a", "b"}));
+    // Through the form: a new entry of 300 characters writes 256 + 44.
+    öffnen(0);
+    ui->cmbPrüfung->setCurrentIndex(
+        framework::message::hauptform::NachrichtenVorlage::SchlüsselEintrag(ui->cmbPrüfung, QStringLiteral("01")));
+    ui->rtfPVT->setText(QString(300, QLatin1Char('b')));
+    ui->cmdPVVübernehmen->click();
+    ASSERT_EQ(ui->grdPVV->Rows(), 2);
+    EXPECT_EQ(ui->grdPVV->TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(ui->grdPVV->TextMatrix(1, 4).size(), 256);
+    const std::vector<std::string> s = mitGruppen(form->FormfelderAuslesen());
+    const auto anfang = std::find(s.begin(), s.end(), "[");
+    ASSERT_NE(anfang, s.end());
+    ASSERT_GE(s.end() - anfang, 4);
+    EXPECT_EQ(anfang[2].size(), std::string("PVT13|PVT|").size() + 256 + 10);
+    EXPECT_EQ(anfang[3].size(), std::string("PVT13|PVT|").size() + 44 + 10);
+}
+
+TEST_F(InfoKH, VersionUndTypname)
+{
+    öffnen(0);
+    ui->scrVersion->setValue(12);
+    EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("INKA13"));
+    ui->scrVersion->setValue(16);
+    EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("INKA16"));
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KH"));
+    EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KK"));
+}
+
+TEST_F(InfoKH, UnfallversichererLeertDieAuswahlen)
+{
+    öffnen(0);
+    ASSERT_GT(ui->cmbVersichertenArt->count(), 1);
+    // A hostile recipient IK reaches no query and leaves the choosers as they are.
+    meldungen.clear();
+    form->DGUVAbrechnung(QStringLiteral("1' OR '1'='1"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_GT(ui->cmbVersichertenArt->count(), 1);
+    // The demo's accident insurer empties them; a statutory insurer fills them again.
+    form->DGUVAbrechnung(QStringLiteral("120391239"));
+    EXPECT_EQ(ui->cmbVersichertenArt->count(), 1);
+    EXPECT_EQ(ui->cmbDMPTeilnahme->count(), 1);
+    form->DGUVAbrechnung(QStringLiteral("101000015"));
+    EXPECT_GT(ui->cmbVersichertenArt->count(), 1);
+    EXPECT_GT(ui->cmbBesondererPersonenkreis->count(), 1);
+}
+
+TEST_F(InfoKH, Bildschirmfotos)
+{
+    öffnen(demoNachricht("INKA16"));
+    form->show();
+    const QString ordner = QDir::temp().filePath(QStringLiteral("information_krankenhaus_bilder"));
+    QDir().mkpath(ordner);
+    for (int tab = 0; tab < ui->sstBenutzer->Tabs(); ++tab) {
+        ui->sstBenutzer->setTab(tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/tab%1.png").arg(tab)));
+    }
+}
+
+} // namespace infokhtest

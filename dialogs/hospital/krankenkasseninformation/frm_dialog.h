@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/hospital/section301/nachricht_301.h"
+#include "framework/message/mainform/nachrichten_vorlage.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <memory>
+
+class QComboBox;
+
+namespace Ui
+{
+class frmDialog;
+}
+
+namespace kasseninfo
+{
+
+/// The insurer information of section 301 (message type "KAIN", format versions 1 to 16): the
+/// insured person and, per information of the review-procedure agreement, a PVV segment with
+/// its PVT texts, written as one segment group per row of `grdPVV`.
+class frmDialog final : public framework::message::hauptform::NachrichtenVorlage, public section301::Formular301
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    void ObjektInitialisieren() override;
+    void ObjektLesen() override;
+    platform::automation::Variant SteuerElementeSegment(const QString& sSegm) override;
+    void FormfelderFüllen(const platform::automation::Variant& mvSegmente) override;
+    platform::automation::Variant FormfelderAuslesen() override;
+    void VarianteAnzeigen() override;
+    void FalldatenEintragen(const platform::automation::Variant& vFallKKDaten) override;
+    QList<std::pair<QString, QList<QComboBox*>>> mvKataloge() const override;
+
+    int Version() const;
+    /// "KAIN" for version 1, "KAIN13" for 12 and 13, else "KAIN" + two digits.
+    static QString VariantenKennung(int version);
+    static QDate (*Heute)();
+
+    // The review-procedure grids.
+    void PVVGridInitialisieren();
+    void PVTGridInitialisieren(int zeilen = 1);
+    void PVTFelderLeeren();
+    void PVTAnzeigen(int zeile);
+    void cmdPVVÜbernehmen_Click();
+    void cmdPVVÄndern_Click();
+    void cmdPVVLöschen_Click();
+    void cmdPVTÜbernehmen_Click();
+    void cmdPVTÄndern_Click();
+    void cmdPVTLöschen_Click();
+
+    /// Per `grdPVV` row (index 0 unused) its PVT entries, each the text and the ten values.
+    QList<QList<QStringList>> mvPVTListen;
+    int mnPVVZeile = 0;
+    int mnPVTZeile = 0;
+
+    std::unique_ptr<Ui::frmDialog> ui;
+
+protected:
+    void FormularSperren(bool gesperrt) override;
+    void FalldatenEinfügen() override;
+    QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;
+    void AusstehendeEingabenÜbernehmen() override;
+    QList<std::pair<QString, int>> FokusSeiten() const override;
+    QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
+
+private:
+    void verbinden();
+    void versionSetzen(int version);
+    void nachrichtKopfVorbelegen();
+    void fensterTitelSetzen();
+    bool m_schlüsselGefüllt = false;
+    bool m_versionVorbelegt = false;
+    bool m_lesen = false;
+};
+
+} // namespace kasseninfo

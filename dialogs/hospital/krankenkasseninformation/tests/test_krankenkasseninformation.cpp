@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Krankenkasseninformation" started headless against the server stand-in in this process, with
+// the demo installation's section-301 messages and every message box answered by the test.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/krankenkasseninformation/frm_dialog.h"
+#include "dialogs/hospital/section301/nachricht_301.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/server/server.h"
+#include "platform/server/tests/server_fixture.h"
+
+#include <QDir>
+#include <QSqlQuery>
+
+namespace kasseninfotest
+{
+
+using platform::automation::Variant;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace A = framework::dialog::Antwort;
+using messagetest::alleSegmente;
+
+/// The segment texts of a group as one line per segment, "[" … "]" around the group.
+std::vector<std::string> mitGruppen(const Variant& segmente)
+{
+    std::vector<std::string> l;
+    if (!segmente.isArray())
+        return l;
+    for (qint32 i = 1; i <= segmente.asArray().upperBound(); ++i) {
+        const Variant& e = segmente.asArray().at(i);
+        if (e.isArray() && e.asArray().upperBound() >= 0 && e.asArray().at(0).isNull()) {
+            l.push_back("[");
+            for (const std::string& s : alleSegmente(e))
+                l.push_back(s);
+            l.push_back("]");
+        } else {
+            l.push_back(messagetest::segmentTexte(e).join(QLatin1Char('|')).toStdString());
+        }
+    }
+    return l;
+}
+
+class Kasseninfo : public messagetest::NachrichtenDialogTest<kasseninfo::frmDialog, Ui::frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
+            m_postgres = servertest::postgresTestDatenbank();
+            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
+        }
+    }
+    void SetUp() override
+    {
+        NachrichtenDialogTest::SetUp();
+        section301::KALVORITesDialogNachricht301::ZustandZurücksetzen();
+    }
+    void TearDown() override
+    {
+        NachrichtenDialogTest::TearDown();
+        if (!m_postgres.isEmpty())
+            servertest::postgresTestDatenbankEntfernen(m_postgres);
+    }
+    QString m_postgres;
+    static QList<qint32> demoNachrichten()
+    {
+        QList<qint32> l;
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(QStringLiteral(
+            "SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'KAIN16' ORDER BY \"Nummer\""));
+        while (q.next())
+            l << q.value(0).toInt();
+        return l;
+    }
+    void ändernUndSpeichern()
+    {
+        V::ModusÄndernSetzen();
+        antworten = {A::Nein, A::Ja};
+        ui->cmdNeu->click();
+    }
+    void pvv(const char* code, const char* rechnung = "")
+    {
+        ui->cmbPrüfung->setCurrentIndex(framework::message::hauptform::NachrichtenVorlage::SchlüsselEintrag(
+            ui->cmbPrüfung, QString::fromUtf8(code)));
+        ui->txtPVV_1->setText(QString::fromUtf8(rechnung));
+        ui->cmdPVVübernehmen->click();
+    }
+};
+
+TEST_F(Kasseninfo, DemoInformationenBleibenBeimSpeichernGleich)
+{
+    const QList<qint32> nummern = demoNachrichten();
+    ASSERT_GE(nummern.size(), 1);
+    for (qint32 nr : nummern) {
+        SCOPED_TRACE(nr);
+        meldungen.clear();
+        öffnen(nr);
+        ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        EXPECT_GT(ui->grdPVV->TextMatrix(1, 1).size(), 0) << "the review-procedure entries are shown";
+        const Variant vorher = gelesen(nr, "Segmente");
+        const Variant gedruckt = gelesen(nr, "Gedruckt");
+        ändernUndSpeichern();
+        EXPECT_EQ(mitGruppen(gelesen(nr, "Segmente")), mitGruppen(vorher)) << meldungen.join('|').toStdString();
+        EXPECT_EQ(gelesen(nr, "Gedruckt").asDate(), gedruckt.asDate()) << "the print stamp stays";
+        platform::ui::Unload(form);
+    }
+    // The demo information with two entries, with two texts and none.
+    bool gefunden = false;
+    for (qint32 nr : nummern) {
+        öffnen(nr);
+        if (ui->grdPVV->Rows() == 3) {
+            gefunden = true;
+            break;
+        }
+        platform::ui::Unload(form);
+    }
+    ASSERT_TRUE(gefunden);
+    EXPECT_EQ(ui->grdPVV->TextMatrix(2, 0), QStringLiteral("2"));
+    ASSERT_EQ(form->mvPVTListen.size(), 3);
+    EXPECT_EQ(form->mvPVTListen[1].size(), 2);
+    EXPECT_EQ(form->mvPVTListen[2].size(), 0);
+    EXPECT_EQ(ui->grdPVV->TextMatrix(1, 4), QStringLiteral("Bitte Unterlagen zur Beatmung übersenden."));
+}
+
+TEST_F(Kasseninfo, VersionUndTypname)
+{
+    struct Fall
+    {
+        int version;
+        const char* kennung;
+    };
+    for (const Fall& f :
+        {Fall {1, "KAIN"}, Fall {11, "KAIN11"}, Fall {12, "KAIN13"}, Fall {13, "KAIN13"}, Fall {16, "KAIN16"}})
+        EXPECT_EQ(kasseninfo::frmDialog::VariantenKennung(f.version), QString::fromUtf8(f.kennung)) << f.version;
+    öffnen(0);
+    ui->scrVersion->setValue(12);
+    EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("KAIN13"));
+    EXPECT_EQ(ui->txtNachrichtenVersion->Text(), QStringLiteral("12"));
+}
+
+TEST_F(Kasseninfo, PruefverfahrenslistenBearbeiten)
+{
+    öffnen(0);
+    // The first row replaces the placeholder.
+    pvv("01", "R1");
+    ASSERT_EQ(ui->grdPVV->Rows(), 2);
+    EXPECT_EQ(ui->grdPVV->TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(form->mvPVTListen.size(), 2);
+    pvv("02", "R2");
+    pvv("03", "R3");
+    // Texts for row 2 and row 3.
+    for (int zeile : {2, 3}) {
+        ui->grdPVV->setSelStartRow(zeile);
+        ui->cmdPVVÄndern->click();
+        ui->rtfPVT->setText(QStringLiteral("Text %1").arg(zeile));
+        ui->cmdPVTübernehmen->click();
+        ui->cmdPVVübernehmen->click();
+    }
+    EXPECT_EQ(ui->grdPVV->TextMatrix(3, 4), QStringLiteral("Text 3"));
+    // Deleting the middle row removes its texts, not those of the row after it.
+    ui->grdPVV->setSelStartRow(2);
+    ui->grdPVV->setRow(3);
+    ui->cmdPVVLöschen->click();
+    ASSERT_EQ(ui->grdPVV->Rows(), 3);
+    EXPECT_EQ(ui->grdPVV->TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(ui->grdPVV->TextMatrix(2, 0), QStringLiteral("3"));
+    ASSERT_EQ(form->mvPVTListen.size(), 3);
+    EXPECT_EQ(form->mvPVTListen[2].value(0).value(0), QStringLiteral("Text 3"));
+    // A row added next is numbered by the lists' last index again.
+    pvv("01", "R4");
+    EXPECT_EQ(ui->grdPVV->TextMatrix(3, 0), QStringLiteral("3"));
+    const std::vector<std::string> s = mitGruppen(form->FormfelderAuslesen());
+    const std::vector<std::string> gruppen(std::find(s.begin(), s.end(), "["), s.end());
+    EXPECT_EQ(gruppen,
+        (std::vector<std::string> {"[",
+            "PVV13|PVV|01|R1|",
+            "]",
+            "[",
+            "PVV13|PVV|03|R3|",
+            "PVT13|PVT|Text 3||||||||||",
+            "]",
+            "[",
+            "PVV13|PVV|01|R4|",
+            "]"}));
+}
+
+TEST_F(Kasseninfo, TextOhnePvvZeileUndLeereZeile)
+{
+    öffnen(0);
+    ui->rtfPVT->setText(QStringLiteral("ohne Zeile"));
+    ui->cmdPVTübernehmen->click();
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Segment PVV ist nicht ausgewählt!"));
+    EXPECT_EQ(form->mvPVTListen.size(), 1);
+    // Ändern on the empty row of a fresh grid, then Übernehmen: no list beyond the end.
+    meldungen.clear();
+    ui->cmdPVVÄndern->click();
+    ui->cmdPVTübernehmen->click();
+    EXPECT_EQ(form->mvPVTListen.size(), 1);
+    // The first entry of the chooser takes nothing over.
+    ui->txtPVV_1->setText(QStringLiteral("R9"));
+    ui->cmdPVVübernehmen->click();
+    EXPECT_TRUE(ui->grdPVV->TextMatrix(1, 2).isEmpty());
+}
+
+TEST_F(Kasseninfo, Bildschirmfotos)
+{
+    öffnen(demoNachrichten().value(0));
+    form->show();
+    const QString ordner = QDir::temp().filePath(QStringLiteral("kasseninformation_bilder"));
+    QDir().mkpath(ordner);
+    for (int tab = 0; tab < ui->sstBenutzer->Tabs(); ++tab) {
+        ui->sstBenutzer->setTab(tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/tab%1.png").arg(tab)));
+    }
+}
+
+} // namespace kasseninfotest

@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The payment credit on the message main-form template: set-up, key lists, start parameters,
+// format versions 4 to 16, form lock, case data and the date and code entry of its own boxes.
+#include "dialogs/hospital/zahlungsgutschrift/frm_dialog.h"
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/information301/information_301.h"
+#include "dialogs/hospital/section301/handler_301.h"
+#include "dialogs/hospital/section301/schluessel_listen_301.h"
+#include "dialogs/hospital/section301/segment_301.h"
+#include "dialogs/hospital/section301/start_parameter_301.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/werte.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/nachricht_allg.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
+
+namespace gutschrift
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+using platform::ui::TextBox;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace S301 = section301::KALVORITesDialogNachricht301;
+
+namespace
+{
+
+/// The key tables of the combos, in the order they are registered.
+const std::pair<const char*, const char*> katalogTabelle[] = {{"ALLE_Länderkennzeichen", "comLänderkennzeichen"},
+    {"3011_VersichertenStatus12", "cmbVersichertenStatus12"},
+    {"3011_VersichertenStatus34", "cmbVersichertenStatus34"},
+    {"3011_VersichertenStatus5", "cmbVersichertenStatus5"},
+    {"3011_VKZ", "cmbVKZ"},
+    {"3011_Währungskennzeichen", "comWährung"},
+    {"3011_GESCHLECHT", "cmbGeschlecht3011"},
+    {"3011_RECHNUNGSART", "cmbRechnungsart"},
+    {"3011_VERSICHERTENART", "cmbVersichertenArt"},
+    {"3011_BESONDERERPERSONENKREISV2", "cmbBesondererPersonenkreis"},
+    {"3011_DMP_TEILNAHMEV2", "cmbDMPTeilnahme"}};
+
+/// The stored date boxes with their display boxes and the stored format.
+const std::pair<const char*, const char*> datumsfelder[] = {{"txtGeburtsdatumVersicherter", "yyyymmdd"},
+    {"txtVersichertenkarteGültigBis", "yymm"},
+    {"txtBeginnVersicherungsschutz", "yyyymmdd"}};
+
+} // namespace
+
+QDate (*frmDialog::Heute)() = [] { return QDate::currentDate(); };
+
+frmDialog::frmDialog(QWidget* parent)
+    : NachrichtenVorlage(QStringLiteral("Zahlungsgutschrift"), parent)
+    , ui(std::make_unique<Ui::frmDialog>())
+{
+    ui->setupUi(this);
+    section301::ModulInstallieren();
+    N::EigeneNachrichtenKennung = QStringLiteral("ZGUT16");
+    vorlageEinrichten();
+    S301::FehlerBereichVerbinden(this);
+    section301::Handler301::Verbinden(
+        this, {QStringLiteral("ZGUT"), [](qint16 version) { return VariantenKennung(version); }});
+    verbinden();
+}
+
+frmDialog::~frmDialog()
+{
+    framework::message::NachrichtenModulSetzen(nullptr);
+}
+
+void frmDialog::verbinden()
+{
+    // While a message is read its own type stands in the header.
+    connect(ui->scrVersion, &platform::ui::ScrollBar::Change, this, [this] {
+        if (m_lesen)
+            return;
+        N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
+        N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
+    });
+    information301::EingabenVerbinden(this, platform::ui::arrayElementName(QStringLiteral("txtRechnungsdaten"), 1));
+}
+
+// --- Key lists and versions --------------------------------------------------------------
+
+QList<std::pair<QString, QList<QComboBox*>>> frmDialog::mvKataloge() const
+{
+    QList<std::pair<QString, QList<QComboBox*>>> r;
+    for (const auto& [tabelle, combo] : katalogTabelle)
+        if (auto* c = steuer<platform::ui::ComboBox>(QString::fromUtf8(combo)))
+            r.append({QString::fromUtf8(tabelle), {c}});
+    return r;
+}
+
+int frmDialog::Version() const
+{
+    return std::clamp(ui->scrVersion->Value(), 4, 16);
+}
+
+QString frmDialog::VariantenKennung(int version)
+{
+    return QStringLiteral("ZGUT%1").arg(std::clamp(version, 4, 16), 2, 10, QLatin1Char('0'));
+}
+
+void frmDialog::versionSetzen(int version)
+{
+    ui->scrVersion->setValue(std::clamp(version, 4, 16));
+    section301::Handler301::scrVersion_Change();
+    N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
+    N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
+}
+
+void frmDialog::VarianteAnzeigen()
+{
+    const int v = Version();
+    const bool alt = v <= 6;
+    if (alt)
+        ui->txtNachrichtenVersion->setText(QStringLiteral("0") + QString::number(v));
+    ui->txtKKFallNr->setMaxLength(alt ? 12 : 17);
+    for (QWidget* w : {static_cast<QWidget*>(ui->txtVertragskennzeichen),
+             static_cast<QWidget*>(ui->lblText_16),
+             static_cast<QWidget*>(ui->txtRechnungsdaten_4),
+             static_cast<QWidget*>(ui->lblRED_4),
+             static_cast<QWidget*>(ui->cmbRechnungsart),
+             static_cast<QWidget*>(ui->lblRED_3)})
+        w->setVisible(!alt);
+    ui->txtNameVersicherter->setMaxLength(v >= 12 ? 45 : 47);
+    ui->txtRechnungsdaten_3->setVisible(false);
+    S301::VersichertenFelderNachVersion(qint16(v));
+}
+
+// --- Set-up ----------------------------------------------------------------------------------
+
+void frmDialog::ObjektInitialisieren()
+{
+    EreignisseAktiv = false;
+    MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
+    N::GebundeneNachrichten = Variant(SafeArray::of({Variant()}));
+    N::Dateiliste = Variant(SafeArray::of({Variant()}));
+    section301::Handler301::FehlerKKZeile = 0;
+    ui->cmdKartenLeser->setVisible(N::IstKartenleser);
+    for (const auto& [gespeichert, format] : datumsfelder)
+        if (auto* t = steuer<TextBox>(QString::fromUtf8(gespeichert) + QStringLiteral("Anzeige")))
+            t->setVisible(N::IstKomforterfassung);
+    section301::SchlüsselListenEinrichten(mvKataloge(), m_schlüsselGefüllt);
+    const bool anlegen = D::StartModus == 2;
+    if (anlegen)
+        D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, QStringLiteral("D"));
+    D::ComboSchlüsselAuswählen(ui->comWährung, QStringLiteral("EUR"));
+    namespace A = framework::message::KALVORITesNachrichtAllg;
+    ui->txtHerkunft->setText(A::PartnerArtText(N::Kopf.Herkunft, false));
+    ui->txtEmpfänger->setText(A::PartnerArtText(N::Kopf.Empfänger, false));
+    ui->txtStatus->setText(D::NachrichtStatusText(N::Kopf.NachrichtStatus));
+    ui->txtBearbeitungsStatus->setText(QString());
+    ui->txtVerarbeitungsKennzeichen->setText(anlegen ? QStringLiteral("10") : QString());
+    ui->txtLaufendeNummer->setText(anlegen ? QStringLiteral("01") : QString());
+    const QString p = D::StartParameter;
+    ui->txtAbsenderIK->setText(section301::StartIK(p, QStringLiteral("IKKH")));
+    ui->txtEmpfängerIK->setText(section301::StartIK(p, QStringLiteral("IKKK")));
+    const int fallVersion = section301::StartFallÜbernehmen(p);
+    if (!m_versionVorbelegt)
+        versionSetzen(fallVersion >= 4 ? fallVersion : (Heute() < QDate(2023, 4, 1) ? 15 : 16));
+    else
+        versionSetzen(Version());
+    m_versionVorbelegt = true;
+    for (TextBox* t : findChildren<TextBox*>()) {
+        const bool reiter = ui->tabVersicherter->isAncestorOf(t) || ui->tabKrankenkasse->isAncestorOf(t)
+            || ui->tabRechnungsdaten->isAncestorOf(t);
+        if (reiter && !t->objectName().startsWith(QLatin1String("txtTabStopper")))
+            t->setText(QString());
+    }
+    ui->txtDokID_0->setText(QString());
+    ui->txtDokID_1->setText(QString());
+    S301::FehlerGridInitialisieren(ui->grdFehlerKK);
+    S301::FehlerGridInitialisieren(ui->grdFehler);
+    N::ZusatzinformationenGeladen = false;
+    NachrichtenDialogInitialisieren();
+    N::DateienGridInitialisieren(ui->grdDateien);
+    ui->txtNameBenutzer->setText(anlegen ? section301::Benutzerkennung() : QString());
+    EreignisseAktiv = true;
+    if (anlegen) {
+        NachrichtKopfVorbelegen();
+        FalldatenEinfügen();
+    }
+}
+
+void frmDialog::ObjektLesen()
+{
+    // The template puts version 1 on the bar for a code without a version: the bar takes it
+    // while the message is read, and the form lays itself out in 4 to 16 (a bare "ZGUT" raised
+    // an invalid property value and the message did not open).
+    m_lesen = true;
+    ui->scrVersion->setMax(1);
+    try {
+        NachrichtenVorlage::ObjektLesen();
+    } catch (...) {
+        m_lesen = false;
+        ui->scrVersion->setMax(4);
+        throw;
+    }
+    ui->scrVersion->setMax(4);
+    m_lesen = false;
+}
+
+void frmDialog::FalldatenEinfügen()
+{
+    S301::FalldatenEinfügen();
+}
+
+void frmDialog::FalldatenEintragen(const Variant& vFallKKDaten)
+{
+    information301::FalldatenOptionen o;
+    o.version = Version();
+    o.privatErkennen = false;
+    information301::FalldatenEintragen(this, vFallKKDaten, o);
+}
+
+QList<framework::message::hauptform::Pflichtfeld> frmDialog::Pflichtfelder() const
+{
+    return information301::Pflichtfelder();
+}
+
+void frmDialog::AusstehendeEingabenÜbernehmen()
+{
+    information301::AusstehendenFehlerÜbernehmen(this);
+}
+
+// --- Lock ------------------------------------------------------------------------------------
+
+void frmDialog::FormularSperren(bool gesperrt)
+{
+    S301::SteuerelementeSperren(gesperrt);
+    if (gesperrt)
+        S301::ObjektSchließenErgänzen();
+    else
+        S301::ObjektÖffnenErgänzen();
+    for (TextBox* t : {ui->txtNameVersicherter,
+             ui->txtVornameVersicherter,
+             ui->txtGeburtsdatumVersicherter,
+             ui->txtGeburtsdatumVersicherterAnzeige,
+             ui->txtStrasse,
+             ui->txtPostleitzahl,
+             ui->txtWohnort,
+             ui->txtTitelVersicherter,
+             ui->txtLänderkennzeichen,
+             ui->txtGeschlecht,
+             ui->txtNamenszusatz,
+             ui->txtVorsatzwort,
+             ui->txtAnschriftenZusatz,
+             ui->txtWährung,
+             ui->txtRechnungsdatumAnzeige})
+        t->setLocked(gesperrt);
+    for (int i = 0; i < 7; ++i)
+        steuer<TextBox>(QStringLiteral("txtRechnungsdaten"), i)->setLocked(gesperrt);
+    ui->cmdFehlerKKÄndern->setEnabled(!gesperrt);
+    ui->cmdFehlerKKLöschen->setEnabled(!gesperrt);
+    ui->cmdFehlerKKÜbernehmen->setEnabled(false);
+    ui->frmFehlerKKAnzeige->setEnabled(!gesperrt);
+    ui->cmbVorsystem->setVisible(!gesperrt && ui->cmbVorsystem->count() > 0);
+}
+
+// --- Focus pages and edit areas --------------------------------------------------------------
+
+QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
+{
+    QList<std::pair<QString, int>> r {{QStringLiteral("txtTabStopper0"), 0},
+        {QStringLiteral("txtTabStopper1"), 1},
+        {QStringLiteral("txtRechnungsdatumAnzeige"), 2},
+        {QStringLiteral("cmbRechnungsart"), 2},
+        {QStringLiteral("comWährung"), 2},
+        {QStringLiteral("grdFehler"), 3},
+        {QStringLiteral("grdFehlerKK"), 4},
+        {QStringLiteral("grdNachrichten"), 5},
+        {QStringLiteral("grdDateien"), 5}};
+    for (int i = 0; i < 7; ++i)
+        r.append({platform::ui::arrayElementName(QStringLiteral("txtRechnungsdaten"), i), 2});
+    return r;
+}
+
+QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const
+{
+    return {{3,
+                QStringLiteral("cmdFehlerÄndern"),
+                QStringLiteral("cmdFehlerÜbernehmen"),
+                QStringLiteral("cmdFehlerLöschen")},
+        {4,
+            QStringLiteral("cmdFehlerKKÄndern"),
+            QStringLiteral("cmdFehlerKKÜbernehmen"),
+            QStringLiteral("cmdFehlerKKLöschen")}};
+}
+
+} // namespace gutschrift

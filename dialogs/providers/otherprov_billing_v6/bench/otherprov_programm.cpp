@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// otherprov_billing_v6's main form on a running server stand-in, whose socket lies in
+// $TESSARO_RUNTIME_DIR, opened for the message whose number $TESSARO_BENCH_NACHRICHT names;
+// the local session logs ADMIN on there with the password from the environment. Ends as soon
+// as both the main form and the record form of the message have been painted: 0 when they
+// show the message without any message box, else 1.
+#include "dialogs/providers/otherprov_billing_v6/frm_dialog.h"
+#include "framework/dialog/bench/programm_start.h"
+#include "framework/message/dialog_nachricht.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    dialogbench::ProgrammStarten(QStringLiteral("otherprov_billing_v6"),
+        QStringLiteral("otherprov_billing_v6-Messung"),
+        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+            + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+    auto* form = new otherprov::frmDialog();
+    dialogbench::Gemalt satzGemalt;
+    dialogbench::LadenBisGemalt(form);
+    QWidget* satz = form->Satzformular() ? form->Satzformular()->fenster() : nullptr;
+    if (satz && satz->isVisible()) {
+        satz->installEventFilter(&satzGemalt);
+        satz->update();
+        dialogbench::bisGemalt(satzGemalt);
+    }
+    const bool geladen = satz && satz->isVisible() && !form->NurAnzeigen;
+    if (!geladen)
+        std::fprintf(stderr,
+            "Die Nachricht %d wurde nicht mit ihrem Datenformular gezeigt.\n",
+            framework::message::KALVORITesDialogNachricht::Kopf.Nummer);
+    std::fflush(nullptr);
+    std::_Exit(form->isVisible() && geladen && !dialogbench::Gemeldet ? 0 : 1);
+}

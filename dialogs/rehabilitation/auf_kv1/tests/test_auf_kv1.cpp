@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// AUF_KV1 started headless against the stand-in's rehabilitation clinic demo: the demo's
+// admissions of every family opened and read back unchanged, the children with their
+// diagnoses, the layout by family and version and the provisional case-number rule.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/auf_kv1/frm_dialog.h"
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "framework/message/steuerelement_verweis.h"
+
+namespace
+{
+
+using platform::automation::Variant;
+using rehatest::segment;
+using rehatest::tags;
+
+class AUFKV1 : public rehatest::RehaDialogTest<auf::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_F(AUFKV1, UnverändertGespeichertGibtDieSegmenteZurück)
+{
+    unverändertGespeichert({"AUF_KV11", "AUF_RV7", "AUF_MV11", "AUF_KV5"});
+}
+
+TEST_F(AUFKV1, KinderMitIhrenDiagnosen)
+{
+    öffnen(nachricht("AUF_KV11"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->grdKND->TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(ui->grdKND->TextMatrix(2, 0), QStringLiteral("2"));
+    EXPECT_EQ(ui->grdKNDDIA->TextMatrix(1, 1), QStringLiteral("J45.0"));
+    EXPECT_EQ(ui->grdKNDDIA->TextMatrix(2, 1), QStringLiteral("L20.9"));
+    // The second child shows its own diagnosis; a new child starts without any.
+    form->kinder->grdKND_Click(2);
+    EXPECT_EQ(ui->grdKNDDIA->TextMatrix(1, 1), QStringLiteral("J30.1"));
+    EXPECT_EQ(ui->grdKNDDIA->Rows(), 2);
+    EXPECT_EQ(ui->txtSAC_0->Text(), QStringLiteral("Frau Aufnahme"));
+    EXPECT_EQ(ui->txtADM_2->Text(), QStringLiteral("2026"));
+    EXPECT_TRUE(ui->sstBenutzer->isTabVisible(2));
+    reiterBilder(QStringLiteral("auf_kv1"));
+}
+
+TEST_F(AUFKV1, RVVerbirgtDieKVFelder)
+{
+    öffnen(nachricht("AUF_RV7"));
+    EXPECT_TRUE(ui->optNachrichtArt_1->Value());
+    EXPECT_FALSE(ui->sstBenutzer->isTabVisible(2));
+    EXPECT_TRUE(ui->frmLBS->isHidden());
+    EXPECT_TRUE(ui->frmDIA->isHidden());
+    EXPECT_TRUE(ui->txtAUF_0->isHidden());
+    const Variant s = form->FormfelderAuslesen();
+    EXPECT_EQ(tags(s), QStringList({"KOP", "ADM", "VRS", "AUF"}));
+    EXPECT_EQ(segment(s, QStringLiteral("AUF")).value(0), QStringLiteral("rxAUF_RV"));
+}
+
+TEST_F(AUFKV1, LaufendeNummerZweistelligUndErsteDiagnoseImmer)
+{
+    öffnen(nachricht("AUF_KV11"));
+    ui->txtADM_1->setText(QStringLiteral("7"));
+    ui->grdDIA->setTextMatrix(1, 1, QString());
+    ui->grdDIA->setTextMatrix(1, 2, QString());
+    ui->grdDIA->setTextMatrix(1, 3, QString());
+    ui->grdDIA->setTextMatrix(1, 4, QString());
+    ui->grdDIA->setTextMatrix(1, 5, QString());
+    ui->grdDIA->setTextMatrix(1, 6, QString());
+    const Variant s = form->FormfelderAuslesen();
+    EXPECT_EQ(segment(s, QStringLiteral("ADM")).value(3), QStringLiteral("07"));
+    EXPECT_EQ(ui->txtADM_1->Text(), QStringLiteral("07"));
+    // After the three diagnoses of the children, the empty first row of the insured person.
+    EXPECT_EQ(segment(s, QStringLiteral("DIA"), 3).value(2), QString());
+    // Version 4 carries no contact person.
+    form->modul.Version = 4;
+    EXPECT_FALSE(tags(form->FormfelderAuslesen()).contains(QStringLiteral("SAC")));
+}
+
+TEST_F(AUFKV1, VorläufigeFallnummerWirdAbgewiesen)
+{
+    struct Fall
+    {
+        const char* variante;
+        QString fallNummer;
+        bool zulässig;
+    } const fälle[] {{"AUF_KV10", "Fall-RX-4711", false},
+        {"AUF_KV10", "fall12", false},
+        {"AUF_KV10", "XFALL12", true},
+        {"AUF_KV11", "Fall-RX-4711", true}};
+    for (const Fall& f : fälle) {
+        öffnen(nachricht(f.variante));
+        ui->txtKOP_5->setText(f.fallNummer);
+        meldungen.clear();
+        EXPECT_EQ(form->RehaPflichtfelderPrüfen(), f.zulässig) << f.fallNummer.toStdString() << " " << f.variante;
+        if (!f.zulässig) {
+            ASSERT_EQ(meldungen.size(), 1);
+            EXPECT_TRUE(meldungen[0].endsWith(
+                QStringLiteral("Fallnummer der Klinik '") + f.fallNummer + QStringLiteral("' ist unzulässig!")));
+            EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral(
+                "Die Verwendung einer vorläufingen Fallnummer aus dem KTS ist nicht zulässig!\r\n\r\n")));
+        }
+        platform::ui::Unload(form);
+    }
+    // An empty case number gives the mandatory-field box only.
+    öffnen(nachricht("AUF_KV10"));
+    ui->txtKOP_5->setText(QString());
+    meldungen.clear();
+    EXPECT_FALSE(form->RehaPflichtfelderPrüfen());
+    EXPECT_EQ(meldungen,
+        QStringList({"Das Feld 'Fallnummer der Klinik' muss gefüllt sein, damit die Nachricht angelegt werden kann!"}));
+}
+
+TEST_F(AUFKV1, FehlerAufBPSElement3MarkiertDenHinweis)
+{
+    öffnen(nachricht("AUF_KV11"));
+    const Variant liste = form->SteuerElementeSegment(QStringLiteral("BPS"));
+    EXPECT_EQ(framework::message::SteuerelementAus(liste.asArray().at(3)), ui->cmbAuswahl_14);
+    EXPECT_EQ(
+        framework::message::SteuerelementAus(form->SteuerElementeSegment(QStringLiteral("KND/DIA")).asArray().at(8)),
+        ui->cmbAuswahl_12);
+}
+
+} // namespace

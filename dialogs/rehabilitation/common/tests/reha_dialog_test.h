@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A rehabilitation XML dialog started headless against the stand-in with the rehabilitation
+// clinic's demo, every box answered (No to a question, OK to a notice), and the segment arrays
+// as lists of texts.
+
+#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "platform/server/demo_3014xml_dialoge.h"
+#include "platform/ui/msg_box.h"
+
+namespace rehatest
+{
+
+using platform::automation::Variant;
+
+/// The segments in order, groups opened as "[" … "]", each segment as its texts joined by "|".
+inline QStringList flach(const Variant& segmente)
+{
+    QStringList l;
+    for (qint32 i = 1; segmente.isArray() && i <= segmente.asArray().upperBound(); ++i) {
+        const Variant& s = segmente.asArray().at(i);
+        if (!s.isArray())
+            continue;
+        if (s.asArray().at(0).isNull() || s.asArray().at(0).isEmpty()) {
+            l << QStringLiteral("[") << flach(s) << QStringLiteral("]");
+            continue;
+        }
+        l << messagetest::segmentTexte(s).join(QLatin1Char('|'));
+    }
+    return l;
+}
+
+/// The tags in order, a group's bounds as "[" and "]".
+inline QStringList tags(const Variant& segmente)
+{
+    QStringList l;
+    for (const QString& s : flach(segmente))
+        l << (s.size() == 1 ? s : s.section(QLatin1Char('|'), 1, 1));
+    return l;
+}
+
+/// The `n`-th segment of a tag, as its texts.
+inline QStringList segment(const Variant& segmente, const QString& tag, int n = 0)
+{
+    for (const QString& s : flach(segmente))
+        if (s.section(QLatin1Char('|'), 1, 1) == tag && n-- == 0)
+            return s.split(QLatin1Char('|'));
+    return {};
+}
+
+template <class Form, class U> class RehaDialogTest : public messagetest::NachrichtenDialogTest<Form, U>
+{
+protected:
+    using Basis = messagetest::NachrichtenDialogTest<Form, U>;
+
+    void SetUp() override
+    {
+        Basis::SetUp();
+        m_boxen = platform::ui::setBoxHandler([this](const platform::ui::BoxRequest& b) {
+            boxen << b.prompt;
+            const int knöpfe = b.buttons & 7;
+            const bool frage
+                = knöpfe == platform::ui::MsgBoxStyle::YesNo || knöpfe == platform::ui::MsgBoxStyle::YesNoCancel;
+            return platform::ui::BoxAnswer {
+                frage ? platform::ui::MsgBoxResult::No : platform::ui::MsgBoxResult::OK, {}};
+        });
+    }
+    void TearDown() override
+    {
+        platform::ui::setBoxHandler(m_boxen);
+        Basis::TearDown();
+    }
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
+    }
+    /// The demo message of the variant.
+    qint32 nachricht(const char* variante) const
+    {
+        return platform::server::rehaXmlDialogDemoNachricht(
+            platform::server::Server::instanz().db(), QString::fromUtf8(variante));
+    }
+    /// Opens each variant and compares the form's read-out with the stored segments, exactly.
+    void unverändertGespeichert(std::initializer_list<const char*> varianten)
+    {
+        for (const char* variante : varianten) {
+            this->öffnen(nachricht(variante));
+            ASSERT_TRUE(this->form) << variante;
+            EXPECT_EQ(flach(this->form->FormfelderAuslesen()),
+                flach(framework::message::KALVORITesDialogNachricht::Kopf.Segmente))
+                << variante;
+            platform::ui::Unload(this->form);
+        }
+    }
+    /// Every tab shown once as a picture "/tmp/<präfix>_<n>.png".
+    void reiterBilder(const QString& präfix)
+    {
+        for (int i = 0; i < this->ui->sstBenutzer->count(); ++i) {
+            this->ui->sstBenutzer->setTab(i);
+            this->bild(präfix + QLatin1Char('_') + QString::number(i));
+        }
+    }
+
+    QStringList boxen;
+    platform::ui::BoxHandler m_boxen;
+};
+
+} // namespace rehatest

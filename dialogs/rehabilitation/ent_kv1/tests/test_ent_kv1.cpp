@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// ENT_KV1 started headless against the stand-in's rehabilitation clinic demo: the demo's
+// discharges of every family opened and read back unchanged, the layout by family and version,
+// the times, the case data and the mandatory fields.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "dialogs/rehabilitation/ent_kv1/frm_dialog.h"
+#include "platform/automation/oa_date.h"
+
+#include <QDate>
+
+namespace
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+using rehatest::flach;
+using rehatest::segment;
+using rehatest::tags;
+
+class ENTKV1 : public rehatest::RehaDialogTest<ent::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_F(ENTKV1, UnverändertGespeichertGibtDieSegmenteZurück)
+{
+    unverändertGespeichert({"ENT_KV11", "ENT_RV7", "ENT_MV11", "ENT_KV5"});
+}
+
+TEST_F(ENTKV1, ÖffnetDieEntlassungDerKrankenkasse)
+{
+    öffnen(nachricht("ENT_KV11"));
+    EXPECT_EQ(ui->txtETL_7->Text(), QStringLiteral("10:30"));
+    EXPECT_EQ(ui->grdMAS->TextMatrix(2, 1), QStringLiteral("Ergo"));
+    EXPECT_EQ(ui->grdDIA->TextMatrix(1, 7), QStringLiteral("1"));
+    EXPECT_EQ(ui->grdKND->TextMatrix(1, 2), QStringLiteral("Klara"));
+    EXPECT_TRUE(form->DiagnoseGelesen);
+    EXPECT_FALSE(ui->frmMAS->isHidden());
+    EXPECT_EQ(ui->lblADM_2->Caption(), QStringLiteral("Version ICD"));
+    const char* namen[] {"admin", "entlassung", "begleitung", "fehler", "nachrichten"};
+    for (int i = 0; i < 5; ++i) {
+        ui->sstBenutzer->setTab(i);
+        bild(QStringLiteral("ent_kv1_") + QString::fromLatin1(namen[i]));
+    }
+}
+
+TEST_F(ENTKV1, RVVersion7VerbirgtBegleitungUndMaßnahmen)
+{
+    öffnen(nachricht("ENT_RV7"));
+    EXPECT_TRUE(ui->optNachrichtArt_1->Value());
+    EXPECT_FALSE(ui->sstBenutzer->isTabVisible(2));
+    EXPECT_TRUE(ui->frmLBS->isHidden());
+    EXPECT_TRUE(ui->frmMAS->isHidden());
+    EXPECT_TRUE(ui->frmEMP->isHidden());
+    EXPECT_EQ(ui->frmANW->x(), ui->frmMAS->x());
+    EXPECT_TRUE(ui->txtDIA_3->isHidden());
+    EXPECT_EQ(ui->lblADM_2->Caption(), QStringLiteral("Version ICD (MV)"));
+    EXPECT_EQ(ui->grdDIA->ColWidth(5), 10);
+    // Rows of the KV-only grids and a DIA row with only a secondary diagnosis are not written.
+    ui->grdMAS->setTextMatrix(1, 1, QStringLiteral("KG"));
+    ui->grdDIA->setRows(3);
+    ui->grdDIA->setTextMatrix(2, 4, QStringLiteral("M51.2"));
+    const Variant s = form->FormfelderAuslesen();
+    EXPECT_EQ(tags(s), QStringList({"KOP", "ADM", "VRS", "ETL", "DIA", "ANW", "ANW"}));
+    EXPECT_EQ(segment(s, QStringLiteral("ETL")).value(0), QStringLiteral("rxETL_RV"));
+    bild(QStringLiteral("ent_kv1_rv7"));
+}
+
+TEST_F(ENTKV1, UhrzeitenNachVersion)
+{
+    struct Fall
+    {
+        int version;
+        QString aufnahme, entlassung;
+    } const fälle[] {{5, "0930", "1200"}, {6, "", ""}, {7, "", "1200"}};
+    for (const Fall& f : fälle) {
+        öffnen(nachricht("ENT_KV5"));
+        EXPECT_EQ(ui->txtETL_5->Text(), QStringLiteral("09:30"));
+        form->modul.Version = qint16(f.version);
+        const QStringList etl = segment(form->FormfelderAuslesen(), QStringLiteral("ETL"));
+        EXPECT_EQ(etl.value(7), f.aufnahme) << f.version;
+        EXPECT_EQ(etl.value(9), f.entlassung) << f.version;
+        platform::ui::Unload(form);
+    }
+    const std::pair<QString, QString> zeiten[] {
+        {"1230", "12:30"}, {"12:30", "12:30"}, {"123", "123"}, {"12.3", "12.3"}, {"ab12", "ab12"}};
+    for (const auto& [ein, aus] : zeiten)
+        EXPECT_EQ(ent::frmDialog::UhrzeitFormatieren(ein), aus) << ein.toStdString();
+}
+
+TEST_F(ENTKV1, FalldatenSetzenAufnahmeUndHeuteAlsEntlassung)
+{
+    öffnen(nachricht("ENT_KV11"));
+    form->ObjektInitialisieren();
+    SafeArray werte(0, 35);
+    werte.set(21, Variant::date(platform::automation::toOADate(QDateTime(QDate(2024, 3, 5), QTime()))));
+    werte.set(24, Variant::date(0));
+    werte.set(22, Variant(QStringLiteral("2")));
+    werte.set(27, Variant(QStringLiteral("M54.5")));
+    werte.set(18, Variant(QStringLiteral("KV")));
+    form->FalldatenEintragen(Variant(werte));
+    EXPECT_EQ(ui->txtADM_2->Text(), QStringLiteral("2024"));
+    EXPECT_EQ(ui->txtETL_4->Text(), QStringLiteral("20240305"));
+    EXPECT_EQ(ui->txtETL_6->Text(), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    EXPECT_TRUE(ui->cmbAuswahl_11->Text().startsWith(QStringLiteral("2; ")));
+    EXPECT_EQ(ui->grdDIA->TextMatrix(1, 1), QStringLiteral("M54.5"));
+}
+
+TEST_F(ENTKV1, VierPflichtfelder)
+{
+    öffnen(nachricht("ENT_KV11"));
+    form->ObjektInitialisieren();
+    meldungen.clear();
+    EXPECT_FALSE(form->PflichtfelderPrüfen());
+    ASSERT_EQ(meldungen.size(), 4);
+    EXPECT_EQ(meldungen[3],
+        QStringLiteral(
+            "Das Feld 'Fallnummer der Klinik' muss gefüllt sein, damit die Nachricht angelegt werden kann!"));
+}
+
+TEST_F(ENTKV1, ÄndernImStatusSÄndertNichts)
+{
+    öffnen(nachricht("ENT_KV5"));
+    meldungen.clear();
+    form->mitglieder->ToolObjekt_ButtonClick(QStringLiteral("Ändern"));
+    EXPECT_EQ(framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus, framework::dialog::kalVORITesVorgabe::Anzeigen);
+    EXPECT_FALSE(meldungen.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,449 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Messages of the rehabilitation clinic's demo in the layouts of the approval, discharge,
+// admission and discharge-report dialogs: each family the type allows, several format
+// versions, one read-only message per type, children with their diagnoses.
+#include "platform/server/demo_3014xml_dialoge.h"
+
+#include "platform/automation/safe_array.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/demo_3014xml.h"
+#include "platform/server/schema.h"
+
+#include <QDate>
+#include <QSqlQuery>
+
+namespace platform::server
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+namespace
+{
+
+const char* const Klinik = "260100013";
+const char* const Kasse = "101000015";
+const char* const Rentenversicherung = "109900019";
+
+QString tag(int tage)
+{
+    return QDate::currentDate().addDays(tage).toString(QStringLiteral("yyyyMMdd"));
+}
+
+QString s(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+struct Fall
+{
+    qint32 kh = 0;
+    qint32 kk = 0;
+};
+
+Fall fall(Datenbank& db, const char* fallNr)
+{
+    Fall f;
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" WHERE \"FallNrKH\" = ?"), {s(fallNr)});
+    if (q.next())
+        f.kh = q.value(0).toInt();
+    QSqlQuery k = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"FallKK\" WHERE \"FallNr\" = ?"), {f.kh});
+    if (k.next())
+        f.kk = k.value(0).toInt();
+    return f;
+}
+
+Variant kind(std::initializer_list<std::pair<qint32, QString>> knd, std::vector<Variant> diagnosen)
+{
+    SafeArray g = SafeArray::of({Variant::null(), rehaXmlSegment("rxKND", knd)});
+    for (Variant& d : diagnosen)
+        g.append(std::move(d));
+    return Variant(std::move(g));
+}
+
+Variant pdf(const char* name)
+{
+    return rehaXmlSegment(
+        "rxDOK", {{2, s("pdf")}, {3, s("28")}, {4, s("J")}, {5, s("%PDF-1.4\n%demo\n%%EOF\n")}, {6, s(name)}});
+}
+
+/// The approval of a health insurer in version 11: companion, two children (the first with two
+/// diagnoses), secondary diagnoses, an ambulant period and an attachment.
+std::vector<Variant> bewilligungKV11()
+{
+    return {Variant::null(),
+        rehaXmlSegment("rxKOP_KV",
+            {{2, tag(-5) + s("093000")},
+                {3, s(Kasse)},
+                {4, s(Klinik)},
+                {5, s(Kasse)},
+                {7, s(Klinik)},
+                {8, s("2300")},
+                {12, s("R123456789")},
+                {17, s("RX-KV-1")},
+                {21, s("N")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2026")}}),
+        rehaXmlSegment("rxVRS_BEW",
+            {{5, s("Reha")},
+                {8, s("Karla")},
+                {9, s("Kurweg")},
+                {10, s("19620315")},
+                {12, s("3")},
+                {13, s("Bad Demo")},
+                {15, s("97688")},
+                {16, s("w")},
+                {17, s("D")}}),
+        rehaXmlSegment("rxKOS", {{2, s("1")}, {3, s("14")}, {4, s("10.00")}, {6, s("2")}}),
+        rehaXmlSegment("rxBPS",
+            {{3, s("1")}, {5, s("Begleiter")}, {8, s("Bernd")}, {10, s("19600101")}, {26, s("1")}, {27, s("2")}}),
+        kind({{2, s("Kind")}, {3, s("Klara")}, {6, s("20150301")}, {7, s("J")}, {8, s("2026")}},
+            {rehaXmlSegment("rxDIA", {{2, s("J45.0")}, {3, s("B")}, {4, s("G")}}),
+                rehaXmlSegment("rxDIA", {{2, s("L20.9")}, {3, s("")}, {4, s("V")}})}),
+        kind({{2, s("Kind")}, {3, s("Konrad")}, {6, s("20170505")}, {7, s("N")}}, {}),
+        rehaXmlSegment("rxIAU_KV",
+            {{3, s("260100099")},
+                {4, s("123456789")},
+                {6, s("1")},
+                {8, s("2")},
+                {9, tag(7)},
+                {10, tag(3)},
+                {13, tag(-5)},
+                {14, s("1")},
+                {16, tag(-7)},
+                {17, s("21")},
+                {18, tag(40)},
+                {21, s("1")},
+                {22, s("2")},
+                {24, s("1")},
+                {26, tag(28)}}),
+        rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}, {7, s("M51.2")}, {8, s("L")}, {9, s("V")}}),
+        rehaXmlSegment("rxDIA", {{2, s("M17.1")}, {3, s("L")}, {4, s("G")}}),
+        rehaXmlSegment("rxBZE_BEW", {{7, s("20")}, {8, s("3")}, {10, s("21")}}),
+        pdf("Bewilligungsbescheid.pdf"),
+        rehaXmlSegment("rxDOKID", {{2, s("DOK-BEW-KV")}})};
+}
+
+/// The approval of a pension insurer in version 6: insurer with its clerk, troop doctor, partner,
+/// addiction periods and two therapies.
+std::vector<Variant> bewilligungRV6()
+{
+    return {Variant::null(),
+        rehaXmlSegment("rxKOP_RV",
+            {{2, tag(-4) + s("101500")},
+                {3, s(Rentenversicherung)},
+                {4, s(Klinik)},
+                {5, s(Rentenversicherung)},
+                {7, s(Klinik)},
+                {8, s("2300")},
+                {10, s("15150362R012")},
+                {11, s("1")},
+                {14, s("0")},
+                {17, s("RX-RV-1")},
+                {21, s("N")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2026")}}),
+        rehaXmlSegment("rxVRS_BEW", {{5, s("Rente")}, {8, s("Rudolf")}, {10, s("19620315")}, {19, s("DEU")}}),
+        rehaXmlSegment("rxKRK",
+            {{2, s("AOK Demo")},
+                {7, s(Kasse)},
+                {9, s("Kassenweg")},
+                {12, s("1")},
+                {13, s("Demostadt")},
+                {15, s("10115")},
+                {17, s("D")},
+                {23, s("Frau Sachbearbeiterin")},
+                {18, s("030 1234")},
+                {21, s("sb@kasse.example")}}),
+        rehaXmlSegment("rxTRP", {{5, s("Arzt")}, {8, s("Anton")}, {13, s("Kaserne Nord")}}),
+        rehaXmlSegment("rxKOS",
+            {{2, s("2")},
+                {3, s("14")},
+                {4, s("10.00")},
+                {5, s("1")},
+                {6, s("1")},
+                {7, s("2")},
+                {8, s("1")},
+                {9, s("Anreise mit der Bahn.")}}),
+        rehaXmlSegment("rxPAR", {{5, s("Partner")}, {6, s("15150362R013")}, {8, s("Paula")}}),
+        rehaXmlSegment("rxIAU_RV",
+            {{2, s("1")},
+                {5, s("Schlosser")},
+                {6, s("3")},
+                {8, s("2")},
+                {9, tag(7)},
+                {10, tag(3)},
+                {11, tag(14)},
+                {12, tag(7)},
+                {13, tag(-4)},
+                {15, s("2")},
+                {17, s("84")},
+                {18, tag(100)},
+                {20, s("84")}}),
+        rehaXmlSegment("rxDIA", {{2, s("F10.2")}, {3, s("")}, {4, s("G")}}),
+        rehaXmlSegment("rxBZE_BEW", {{5, s("1")}, {10, s("84")}}),
+        rehaXmlSegment("rxLZE", {{2, tag(7)}, {3, tag(90)}}),
+        rehaXmlSegment("rxLZE", {{3, tag(120)}}),
+        rehaXmlSegment("rxTHE", {{2, s("1")}, {3, s("10")}}),
+        rehaXmlSegment("rxTHE", {{2, s("2")}, {3, s("5")}})};
+}
+
+/// An approval of version 4, already sent: the layout of the old versions.
+std::vector<Variant> bewilligungKV4()
+{
+    return {Variant::null(),
+        rehaXmlSegment("rxKOP_KV",
+            {{2, tag(-30) + s("080000")},
+                {3, s(Kasse)},
+                {4, s(Klinik)},
+                {5, s(Kasse)},
+                {7, s(Klinik)},
+                {8, s("2300")},
+                {12, s("R123456789")},
+                {17, s("RX-KV-1")},
+                {21, s("N")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2025")}}),
+        rehaXmlSegment("rxVRS_BEW", {{4, s("2")}, {5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
+        rehaXmlSegment("rxKOS", {{2, s("1")}, {3, s("14")}, {4, s("10.00")}, {6, s("1")}}),
+        rehaXmlSegment("rxIAU_KV",
+            {{3, s("260100099")},
+                {6, s("1")},
+                {8, s("2")},
+                {9, tag(-20)},
+                {10, tag(-25)},
+                {11, tag(-15)},
+                {13, tag(-30)},
+                {15, s("2")},
+                {17, s("21")},
+                {18, tag(10)}}),
+        rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}}),
+        rehaXmlSegment("rxBZE_BEW", {{2, s("3")}, {7, s("15")}, {8, s("2")}})};
+}
+
+QList<std::pair<qint32, QString>> kopKV(const char* fallNr, int tage)
+{
+    return {{2, tag(tage) + s("093000")},
+        {3, s(Klinik)},
+        {4, s(Kasse)},
+        {5, s(Kasse)},
+        {7, s(Klinik)},
+        {8, s("2300")},
+        {12, s("R123456789")},
+        {17, s(fallNr)},
+        {21, s("N")}};
+}
+
+Variant segmentAus(const char* schlüssel, const QList<std::pair<qint32, QString>>& werte)
+{
+    Variant seg = rehaXmlSegment(schlüssel, {});
+    for (const auto& [i, w] : werte)
+        seg.array().set(i, Variant(w));
+    return seg;
+}
+
+/// The discharge to a health insurer in version 11: living donor, companion, child, measures,
+/// recommendations, attendance and an attachment.
+std::vector<Variant> entlassungKV11()
+{
+    return {Variant::null(),
+        segmentAus("rxKOP_KV", kopKV("RX-KV-1", -1)),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("02")}, {4, s("2026")}}),
+        rehaXmlSegment("rxVRS_ALL", {{5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
+        rehaXmlSegment("rxLBS", {{5, s("Spender")}, {8, s("Sven")}, {10, s("19700101")}}),
+        rehaXmlSegment(
+            "rxBPS", {{5, s("Begleiter")}, {8, s("Bernd")}, {10, s("19600101")}, {28, tag(-21)}, {29, tag(-1)}}),
+        rehaXmlSegment(
+            "rxKND", {{2, s("Kind")}, {3, s("Klara")}, {6, s("20150301")}, {7, s("J")}, {10, tag(-21)}, {11, tag(-1)}}),
+        rehaXmlSegment("rxETL_KV",
+            {{2, s("0")},
+                {3, s("1")},
+                {4, s("1")},
+                {6, tag(-21)},
+                {8, tag(-1)},
+                {9, s("1030")},
+                {11, s("1")},
+                {12, tag(-2)}}),
+        rehaXmlSegment("rxDIA",
+            {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}, {5, s("1")}, {7, s("M51.2")}, {8, s("L")}, {9, s("V")}}),
+        rehaXmlSegment("rxDIA", {{2, s("M17.1")}, {3, s("L")}, {4, s("G")}, {5, s("2")}}),
+        rehaXmlSegment("rxMAS_ETL", {{2, s("KG")}, {5, s("12")}}),
+        rehaXmlSegment("rxMAS_ETL", {{2, s("Ergo")}, {5, s("8")}}),
+        rehaXmlSegment("rxEMP", {{2, s("1")}}),
+        rehaXmlSegment("rxANW", {{2, tag(-21)}, {3, tag(-1)}}),
+        pdf("Entlassungsbericht.pdf"),
+        rehaXmlSegment("rxDOKID", {{2, s("DOK-ENT-KV")}})};
+}
+
+/// A discharge of the pension insurance (RV 7) or of the notification procedure (MV 11).
+std::vector<Variant> entlassungRV(bool mv)
+{
+    QList<std::pair<qint32, QString>> kop {{2, tag(-1) + s("101500")},
+        {3, s(Klinik)},
+        {4, s(Rentenversicherung)},
+        {5, s(Rentenversicherung)},
+        {7, s(Klinik)},
+        {8, s("2300")},
+        {10, s("15150362R012")},
+        {11, s("1")},
+        {14, s("0")},
+        {17, s(mv ? "RX-MV-1" : "RX-RV-1")},
+        {21, s("N")}};
+    if (mv)
+        kop.append({25, s(Kasse)});
+    return {Variant::null(),
+        segmentAus("rxKOP_RV", kop),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("02")}, {4, s("2026")}}),
+        rehaXmlSegment(
+            "rxVRS_ALL", {{5, s(mv ? "Meldung" : "Rente")}, {8, s(mv ? "Mia" : "Rudolf")}, {10, s("19620315")}}),
+        rehaXmlSegment("rxETL_RV",
+            {{2, s("1")}, {3, s("2")}, {4, s("1")}, {6, tag(-21)}, {8, tag(-1)}, {9, s("1100")}, {11, s("2")}}),
+        rehaXmlSegment("rxDIA", {{2, s("F10.2")}, {3, s("")}, {4, s("G")}}),
+        rehaXmlSegment("rxANW", {{2, tag(-21)}, {3, tag(-10)}}),
+        rehaXmlSegment("rxANW", {{2, tag(-8)}, {3, tag(-1)}})};
+}
+
+/// A discharge of version 5, already sent: with its admission and discharge times.
+std::vector<Variant> entlassungKV5()
+{
+    return {Variant::null(),
+        segmentAus("rxKOP_KV", kopKV("RX-KV-1", -60)),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2025")}}),
+        rehaXmlSegment("rxVRS_ALL", {{5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
+        rehaXmlSegment("rxETL_KV",
+            {{2, s("0")}, {3, s("1")}, {4, s("1")}, {6, tag(-80)}, {7, s("0930")}, {8, tag(-60)}, {9, s("1200")}}),
+        rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}, {5, s("1")}})};
+}
+
+/// The admission to a health insurer in version 11: contact person, living donor, companion,
+/// two children (the first with two diagnoses, the second with one) and an attachment.
+std::vector<Variant> aufnahmeKV11(const char* fallNr)
+{
+    return {Variant::null(),
+        segmentAus("rxKOP_KV", kopKV(fallNr, -20)),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2026")}}),
+        rehaXmlSegment("rxSAC", {{2, s("Frau Aufnahme")}, {18, s("0971 123")}, {21, s("aufnahme@klinik.example")}}),
+        rehaXmlSegment("rxVRS_ALL", {{5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
+        rehaXmlSegment("rxLBS", {{5, s("Spender")}, {8, s("Sven")}, {10, s("19700101")}}),
+        rehaXmlSegment("rxBPS", {{5, s("Begleiter")}, {8, s("Bernd")}, {10, s("19600101")}}),
+        kind({{2, s("Kind")}, {3, s("Klara")}, {6, s("20150301")}, {7, s("J")}, {8, s("2026")}},
+            {rehaXmlSegment("rxDIA", {{2, s("J45.0")}, {3, s("B")}, {4, s("G")}}),
+                rehaXmlSegment("rxDIA", {{2, s("L20.9")}, {4, s("V")}})}),
+        kind({{2, s("Kind")}, {3, s("Konrad")}, {6, s("20170505")}, {7, s("N")}},
+            {rehaXmlSegment("rxDIA", {{2, s("J30.1")}, {4, s("G")}})}),
+        rehaXmlSegment("rxAUF_KV",
+            {{2, s("260100099")},
+                {3, s("1")},
+                {4, tag(-21)},
+                {5, s("123456789")},
+                {7, s("260100088")},
+                {8, s("1")},
+                {9, s("2")}}),
+        rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}, {7, s("M51.2")}, {8, s("L")}, {9, s("V")}}),
+        pdf("Aufnahmebefund.pdf")};
+}
+
+/// An admission of the pension insurance (RV 7) or the notification procedure (MV 11).
+std::vector<Variant> aufnahmeRV(bool mv)
+{
+    std::vector<Variant> e = entlassungRV(mv);
+    return {Variant::null(),
+        e[1],
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        e[3],
+        rehaXmlSegment("rxAUF_RV", {{3, s("2")}, {4, tag(-21)}})};
+}
+
+/// An admission of version 5, already sent.
+std::vector<Variant> aufnahmeKV5()
+{
+    return {Variant::null(),
+        segmentAus("rxKOP_KV", kopKV("RX-KV-1", -80)),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2025")}}),
+        rehaXmlSegment("rxVRS_ALL", {{5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
+        rehaXmlSegment("rxBPS", {{3, s("1")}, {5, s("Begleiter")}, {8, s("Bernd")}}),
+        rehaXmlSegment("rxAUF_KV", {{3, s("1")}, {4, tag(-80)}, {8, s("1")}}),
+        rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}})};
+}
+
+} // namespace
+
+void rehaXmlDialogDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
+{
+    const Fall kv = fall(db, "RX-KV-1");
+    const Fall rv = fall(db, "RX-RV-1");
+    if (kv.kh <= 0 || rv.kh <= 0)
+        return;
+    const QString m = QStringLiteral("M");
+    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("BEW_KV11"), bewilligungKV11(), {"KK", "KH", kv.kh, kv.kk, m});
+    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("BEW_RV6"), bewilligungRV6(), {"KK", "KH", rv.kh, rv.kk, m});
+    // The old approval, already sent, belongs to an earlier case of the same patient: the approval
+    // the clinic takes over into its messages of the current case stays the current one.
+    const qint32 frühereKH = einfügen("FallKH",
+        {{"IKKH", s(Klinik)},
+            {"FallNrKH", s("RX-KV-0")},
+            {"Name", s("Reha")},
+            {"Vorname", s("Karla")},
+            {"Geburtsdatum", s("19620315")},
+            {"IKKK", s(Kasse)},
+            {"Aufnahmedatum", rehaXmlDemoDatum(-400)}});
+    const qint32 frühereKK = einfügen("FallKK",
+        {{"IKKH", s(Klinik)},
+            {"FallNrKH", s("RX-KV-0")},
+            {"FallNr", int(frühereKH)},
+            {"IKKK", s(Kasse)},
+            {"FallNrKK", s("KK-RX-0")},
+            {"NameVersicherter", s("Reha")},
+            {"VornameVersicherter", s("Karla")},
+            {"Funktion", s("KV")},
+            {"FunktionKostenträger", s("KV")}});
+    rehaXmlNachrichtAnlegen(db,
+        einfügen,
+        QStringLiteral("BEW_KV4"),
+        bewilligungKV4(),
+        {"KK", "KH", frühereKH, frühereKK, QStringLiteral("S")});
+    const Fall mv = fall(db, "RX-MV-1");
+    const qint32 ent = rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("ENT_KV11"), entlassungKV11(), {"KH", "KK", kv.kh, kv.kk, m});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("ENT_RV7"), entlassungRV(false), {"KH", "KK", rv.kh, rv.kk, m});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("ENT_MV11"), entlassungRV(true), {"KH", "KK", mv.kh, mv.kk, m});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("ENT_KV5"), entlassungKV5(), {"KH", "KK", kv.kh, kv.kk, QStringLiteral("S")});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("AUF_KV11"), aufnahmeKV11("RX-KV-1"), {"KH", "KK", kv.kh, kv.kk, m});
+    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("AUF_RV7"), aufnahmeRV(false), {"KH", "KK", rv.kh, rv.kk, m});
+    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("AUF_MV11"), aufnahmeRV(true), {"KH", "KK", mv.kh, mv.kk, m});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("AUF_KV5"), aufnahmeKV5(), {"KH", "KK", kv.kh, kv.kk, QStringLiteral("S")});
+    // A case of the hospital system that still carries its provisional number, with an admission
+    // that names that number ("AUF_KV10").
+    const qint32 vorläufig = einfügen("FallKH",
+        {{"IKKH", s(Klinik)},
+            {"FallNrKH", s("Fall-RX-4711")},
+            {"Name", s("Vorlauf")},
+            {"Vorname", s("Vera")},
+            {"Geburtsdatum", s("19700707")},
+            {"IKKK", s(Kasse)},
+            {"VorläufugeID", true},
+            {"Aufnahmedatum", rehaXmlDemoDatum(-2)}});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("AUF_KV10"), aufnahmeKV11("Fall-RX-4711"), {"KH", "KK", vorläufig, 0, m});
+    // The insurer's error message on the discharge, bound to it.
+    const qint32 feh = rehaXmlNachrichtAnlegen(db,
+        einfügen,
+        QStringLiteral("FEH_KV11"),
+        {Variant::null(), segmentAus("rxKOP_KV", kopKV("RX-KV-1", 0))},
+        {"KK", "KH", kv.kh, kv.kk, QStringLiteral("S")});
+    einfügen("NachrichtenBindung",
+        {{"Nachricht", int(feh)}, {"GebundenAn", int(ent)}, {"ObjektTyp", 27}, {"Art", QStringLiteral("F")}});
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),
+        {db.schreiben(SafeArray::of({Variant::null(), Variant(int(feh))}), Spaltentyp::Array), qlonglong(ent)});
+}
+
+qint32 rehaXmlDialogDemoNachricht(Datenbank& db, const QString& variante)
+{
+    QSqlQuery q = db.ausführen(
+        QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = ?"), {variante});
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+} // namespace platform::server

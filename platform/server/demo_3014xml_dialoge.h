@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/server/server_export.h"
+#include "platform/server/termin_klassen.h"
+
+#include <QString>
+
+namespace platform::server
+{
+
+class Datenbank;
+
+/// Messages of the rehabilitation clinic's demo cases in the layouts of the approval,
+/// discharge, admission and discharge-report dialogs (after `rehaXmlDemoFüllen`).
+void rehaXmlDialogDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
+/// The newest demo message of the variant ("BEW_RV6"); 0 when there is none.
+TESSARO_SERVER_EXPORT qint32 rehaXmlDialogDemoNachricht(Datenbank& db, const QString& variante);
+
+} // namespace platform::server
