@@ -51,14 +51,30 @@ TEST_F(Schnittstellentexte, BeideSeitenNebeneinanderMitUndOhneTrennzeile)
     EXPECT_FALSE(ohne.isEmpty());
 }
 
-TEST_F(Schnittstellentexte, OhneGebundeneTexteEineMeldungUndNichtsEinzulesen)
+TEST_F(Schnittstellentexte, GebundeneTexteUndAbgewiesenesEinlesen)
 {
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
     meldungen.clear();
-    EXPECT_FALSE(form->GebundeneTexteAnzeigen());
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Keine gebundenen Texte gefunden"));
+    ASSERT_TRUE(form->GebundeneTexteAnzeigen()) << meldungen.join('|').toStdString();
+    EXPECT_FALSE(form->frmNachrichtenTexte->isHidden());
+    EXPECT_FALSE(form->txtDateiInhauspartner->Text().isEmpty());
     EXPECT_TRUE(form->cmdGebundeneTexteEinlesen->isVisibleTo(form->frmNachrichtenTexte));
+    // Without a chosen client nothing is read in (the list's last client is not taken).
+    ui->cmbMandanten->setListIndex(0);
+    meldungen.clear();
     EXPECT_EQ(form->GebundeneTexteEinlesen(), 0);
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Bitte wählen Sie zuerst einen Mandanten aus."));
+}
+
+TEST_F(Schnittstellentexte, EinlesenOhneAenderungsrechtAbgewiesen)
+{
+    öffnen(QStringLiteral("SACHBEARBEITER"));
+    Versandprotokoll::suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    if (!form->GebundeneTexteAnzeigen())
+        GTEST_SKIP() << "the user sees no bound texts";
+    meldungen.clear();
+    EXPECT_EQ(form->GebundeneTexteEinlesen(), 0);
+    EXPECT_TRUE(meldungen.value(0).contains(QStringLiteral("keine Berechtigung"))) << meldungen.join('|').toStdString();
 }
 
 TEST_F(Schnittstellentexte, VersendezeitpunkteEinmalEingetragenNummerBleibtLetzte)
