@@ -4,6 +4,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/server/auftrag_bedingung.h"
 #include "platform/server/bedingung_sql.h"
+#include "platform/server/datei_satz.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
@@ -147,6 +148,7 @@ public:
         if (!fehlt(service) && abgrenzDienst(toLong(service))
             && !sitzung().hatRecht(QStringLiteral("BerechtigungNachrichtÄndern")))
             serverFehler(QStringLiteral("Keine Berechtigung, Nachrichten abzugrenzen (BerechtigungNachrichtÄndern)."));
+        dateiAuftragPrüfen(db(), sitzung(), service);
         // The condition texts travel stored, unchanged; they are parsed here so that a text
         // outside the condition language is refused before any service could meet it.
         if (!parameter.isMissing())

@@ -7,6 +7,7 @@
 
 #include "platform/automation/coerce.h"
 #include "platform/server/bedingung_sql.h"
+#include "platform/server/datei_satz.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
@@ -71,6 +72,7 @@ Variant benannt(const Args& args, const char* name)
 
 void dateiKlassenErgänzen(std::vector<Klasse>& klassen)
 {
+    dateiSatzKlassenErgänzen(klassen);
     for (const char* name : {"DateiKomPartner", "DateiInhausPartner"})
         if (Klasse* k = finden(klassen, name))
             ergänzen(*k,
@@ -171,6 +173,8 @@ bool DateiTabelle::eigenerAufruf(const QString& member, InvokeKind kind, Args& a
 {
     if (kind != InvokeKind::Method && kind != InvokeKind::PropertyGet)
         return false;
+    if (satzAufruf(member, kind, args))
+        return true;
     const QString key = memberKey(member);
     if (key == memberKey(m_lesen)) {
         lesen(args);
@@ -212,7 +216,9 @@ void DateiTabelle::lesen(Args& args)
     for (size_t i = 0; i < bindungen.size(); ++i)
         b(qint32(i + 1)) = Variant(int(bindungen[i]));
     for (NamedArgument& a : args.named) {
-        if (memberKey(a.name) == memberKey(QStringLiteral("Bindungen"))) {
+        if (satzFeldLesen(a, nummer)) {
+            continue;
+        } else if (memberKey(a.name) == memberKey(QStringLiteral("Bindungen"))) {
             a.value = b;
         } else if (memberKey(a.name) == memberKey(QStringLiteral("StatusVerarbeitung"))) {
             a.value = Variant(intern::text(zeile[0][0]));

@@ -47,6 +47,11 @@ private:
     void schreiben(platform::automation::Args& args);
     /// The file's messages in file order.
     std::vector<qint32> nachrichten(qint32 datei);
+    /// The record's own members (re-runs, renumbering, backups, positional writers) and the
+    /// writers' fields that are not stored as they are passed; datei_satz.cpp.
+    bool satzAufruf(const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args);
+    /// A field `…Lesen` answers other than from its column; datei_satz.cpp.
+    bool satzFeldLesen(platform::automation::NamedArgument& feld, qint32 nummer);
     QString m_lesen;
     QString m_schreiben;
 };

@@ -4,6 +4,7 @@
 // file only the server's user can read, and handed to the caller to show once.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
+#include "platform/server/datei_satz.h"
 #include "platform/server/demo_105.h"
 #include "platform/server/demo_295.h"
 #include "platform/server/demo_301.h"
@@ -25,6 +26,7 @@
 #include "platform/server/tabellen_pflege.h"
 #include "platform/server/termin_klassen.h"
 #include "platform/server/verkehr_klassen.h"
+#include "platform/server/zertifikat_klassen.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -495,6 +497,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         terminDemoFüllen(zeile);
         demoFälleFüllen(db, zeile, optionen.demoUmfang, optionen.demoArt);
         dateiDemoFüllen(db, zeile);
+        dateiSatzDemoFüllen(db, zeile, optionen.datenOrdner);
         pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         abrechnung295DemoFüllen(zeile);
         abrechnung301DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
@@ -519,6 +522,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         }
         kanalDemoAnlegen(db);
         kassenfallDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        zertifikatDemoFüllen(db, zeile);
 
         // Program files the clients fetch.
         modul(db,

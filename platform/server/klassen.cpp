@@ -27,6 +27,7 @@
 #include "platform/server/tabellen_pflege.h"
 #include "platform/server/termin_klassen.h"
 #include "platform/server/verkehr_klassen.h"
+#include "platform/server/zertifikat_klassen.h"
 
 namespace platform::server
 {
@@ -169,6 +170,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return verkehr;
     if (ObjectRef kanal = kanalObjektErzeugen(*k))
         return kanal;
+    if (ObjectRef zertifikat = zertifikatObjektErzeugen(*k))
+        return zertifikat;
     if (ObjectRef protokoll = importProtokollObjektErzeugen(*k))
         return protokoll;
     if (ObjectRef fall = fallObjektErzeugen(*k))

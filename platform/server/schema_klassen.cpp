@@ -16,6 +16,7 @@
 #include "platform/server/struktur_katalog.h"
 #include "platform/server/termin_klassen.h"
 #include "platform/server/verkehr_klassen.h"
+#include "platform/server/zertifikat_klassen.h"
 
 namespace platform::server
 {
@@ -530,6 +531,7 @@ std::vector<Klasse> deklarierteKlassen()
     klassen302Ergänzen(k);
     importProtokollKlasseErgänzen(k);
     kanalKlassenErgänzen(k);
+    zertifikatKlassenErgänzen(k);
     return k;
 }
 

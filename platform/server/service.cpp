@@ -84,6 +84,20 @@ protected:
             args.positional[0] = wert(QStringLiteral("Nummer"));
             for (size_t i = 0; i < std::size(kFelder); ++i)
                 args.positional[i + 1] = lesen(kFelder[i]);
+            // Named callers (the order scheduling asks for nNummer, nTimeout …) get the fields of
+            // those names too; without this their order stored no service.
+            for (NamedArgument& n : args.named) {
+                QString name = n.name;
+                if (name.size() > 1 && name[0].isLower() && name[1].isUpper())
+                    name = name.mid(1);
+                if (memberKey(name) == memberKey(QStringLiteral("Nummer"))) {
+                    n.value = wert(QStringLiteral("Nummer"));
+                    continue;
+                }
+                for (const char* f : kFelder)
+                    if (memberKey(name) == memberKey(QString::fromUtf8(f)))
+                        n.value = lesen(f);
+            }
             args.result = Variant();
             return true;
         }

@@ -186,6 +186,7 @@ const struct Dialogprogramm
     {20, "object_export"},
     {21, "Objekte Importieren"},
     {25, "Benutzer"},
+    {30, "Trust Center"},
     {37, "Konfiguration"},
     {38, "Daueraufträge"},
     {39, "Service"},
@@ -195,6 +196,8 @@ const struct Dialogprogramm
     {43, "Zeichencode"},
     {45, "Nummernkreis"},
     {130, "dispatch_log"},
+    {11, "DateienKrankenkasse"},
+    {9, "DateienKrankenhaus"},
     {73, "ambulante Operation"},
     {78, "Zahlungssatz"},
     {80, "Fehlersatz"},
@@ -318,6 +321,7 @@ const char* const kAndereProgramme[] = {
     "kalVORI Tessaro Client Update", // ends after its update run
     "kalVORI Tessaro Client Helper",
     "StationSetup", // its only window: Qt ends the program with it
+    "DateienRehaklinik", // number 9 of the rehabilitation installations; the same form as DateienKrankenhaus
 };
 
 QStringList alleProgramme()

@@ -118,21 +118,23 @@ void Anzeigeform::datumsfelderVerbinden(std::initializer_list<Datumsfeld> felder
             gespeichert,
             format == QLatin1String("hhmm") ? QStringLiteral("hh:mm") : QStringLiteral("dd.mm.yyyy"),
             format);
-        if (d.picker < 0)
-            continue;
-        auto* picker = steuer<platform::ui::DatePicker>(QStringLiteral("dtpDatumsBox"), d.picker);
-        auto* anzeige = steuer<TextBox>(gespeichert + QStringLiteral("Anzeige"));
-        if (!picker || !anzeige)
-            continue;
-        connect(picker, &platform::ui::DatePicker::Change, this, [this, picker, anzeige] {
-            const Variant wert = picker->Value();
-            if (!EreignisseAktiv || !wert.isDate())
-                return;
-            anzeige->setText(
-                platform::automation::fromOADate(wert.asDate()).date().toString(QStringLiteral("dd.MM.yyyy")));
-            anzeige->setFocus();
-        });
+        if (d.picker >= 0)
+            datumsPickerVerbinden(d.picker, steuer<TextBox>(gespeichert + QStringLiteral("Anzeige")));
     }
+}
+
+void Anzeigeform::datumsPickerVerbinden(int index, TextBox* anzeige)
+{
+    auto* picker = steuer<platform::ui::DatePicker>(QStringLiteral("dtpDatumsBox"), index);
+    if (!picker || !anzeige)
+        return;
+    connect(picker, &platform::ui::DatePicker::Change, this, [this, picker, anzeige] {
+        const Variant wert = picker->Value();
+        if (!EreignisseAktiv || !wert.isDate())
+            return;
+        anzeige->setText(platform::automation::fromOADate(wert.asDate()).date().toString(QStringLiteral("dd.MM.yyyy")));
+        anzeige->setFocus();
+    });
 }
 
 void Anzeigeform::schlüsselSprungVerbinden(const QString& name, int länge)

@@ -117,6 +117,8 @@ protected:
         int picker;
     };
     void datumsfelderVerbinden(std::initializer_list<Datumsfeld> felder);
+    /// The date picker `dtpDatumsBox`(index) writes the day it is set to into the display box.
+    void datumsPickerVerbinden(int index, platform::ui::TextBox* anzeige);
 
     /// A key typed into the combo whose length the key has (digits only) steps on to the first
     /// entry it begins ("{DOWN}"), while input tracking is on.

@@ -41,11 +41,16 @@ frmDialog::frmDialog(QWidget* parent)
     ui->setupUi(this);
     rahmenVerbinden();
     verbinden();
+    tabellenVerbinden();
     setWindowTitle(QStringLiteral("Entlassungsanzeige im Tessaro Server"));
     D::GridInitialisieren(
         ui->grdSTA, {QString(), QStringLiteral("Standortnr."), QStringLiteral("Ende"), QStringLiteral("Uhrzeit")});
     EntlassungsGridFüllen();
     NebendiagnoseGridInitialisieren();
+    FachabteilungGridInitialisieren();
+    OKNGridInitialisieren();
+    IBEGridInitialisieren();
+    RehaGridInitialisieren();
 }
 
 frmDialog::~frmDialog() = default;
@@ -91,7 +96,17 @@ void frmDialog::verbinden()
         {"txtEntlassungsuhrzeit", "hhmm", -1},
         {"txtAufnahmeTag", "yyyymmdd", 2},
         {"txtEntlassungsTag", "yyyymmdd", 3},
-        {"txtDatumArbeitsunfähigkeit", "yyyymmdd", 4}});
+        {"txtDatumArbeitsunfähigkeit", "yyyymmdd", 4},
+        {"txtOperationstag", "yyyymmdd", -1}});
+    // The two delivery days keep their stored fields in an array.
+    for (int i = 1; i <= 2; ++i) {
+        const QString anzeige = QStringLiteral("txtEntbindungstag%1Anzeige").arg(i);
+        DatumPaarVerbinden(anzeige,
+            platform::ui::arrayElementName(QStringLiteral("txtEntbindungstag"), i),
+            QStringLiteral("dd.mm.yyyy"),
+            QStringLiteral("yyyymmdd"));
+        datumsPickerVerbinden(5 + i, steuer<TextBox>(anzeige));
+    }
 }
 
 QList<std::pair<QString, QStringList>> frmDialog::Schlüsseltabellen() const
@@ -120,7 +135,6 @@ void frmDialog::ObjektInitialisieren()
     Nebendiagnosen.clear();
     EntlassungÄnderungsIndex = 0;
     m_nebendiagnoseZeile = 0;
-    m_unverändert.clear();
     ui->optDiagnoseTyp_0->setValue(true);
     D::GridInitialisieren(
         ui->grdSTA, {QString(), QStringLiteral("Standortnr."), QStringLiteral("Ende"), QStringLiteral("Uhrzeit")});
@@ -129,8 +143,16 @@ void frmDialog::ObjektInitialisieren()
     EntlassungsGridFüllen();
     NebendiagnoseGridInitialisieren();
     ui->cmdEntlassungV3Übernehmen->setCaption(QStringLiteral("&Übernehmen"));
-    ui->grdFachabteilung->setRows(1);
-    ui->grdDurchgeführteReha->setRows(1);
+    FachabteilungGridInitialisieren();
+    FachabteilungÄnderungsZeile = 0;
+    KopierZeile.clear();
+    OKNGridInitialisieren();
+    IBEGridInitialisieren();
+    RehaGridInitialisieren();
+    for (int i = 1; i <= 2; ++i) {
+        steuer<TextBox>(QStringLiteral("txtEntbindungstag"), i)->setText(QString());
+        steuer<TextBox>(QStringLiteral("txtEntbindungstag%1Anzeige").arg(i))->setText(QString());
+    }
     VarianteAnzeigen();
     const Variant spezial = framework::dialog::kalVORITesDialog::EinstellungHolen(
         QStringLiteral("Spezial_Erfassung"), Variant(QStringLiteral("§301 Abs 1 SGB V")));
@@ -161,10 +183,60 @@ void frmDialog::VarianteAnzeigen()
 {
     const QString typ = Typ();
     const bool privat = typ.startsWith(QLatin1String("PENT"));
+    ui->frmIBE->setVisible(false);
+    // The layout groups: A "ENTL", B "ENTL02", C "ENTL03", D "ENTL04" and "PENT", E versions 5
+    // and 6, F 7 to 11, G 12 to 16 (both kinds of insurer).
+    const int n = VariantenNummer();
+    char gruppe = 0;
     if (privat || typ.startsWith(QLatin1String("ENTL"))) {
-        const int v = VariantenNummer() == 0 ? 1 : VariantenNummer();
-        const bool einzeln = Einzelfelder();
-        for (QWidget* w : {static_cast<QWidget*>(ui->frmEntlassungV3),
+        if (n == 0)
+            gruppe = privat ? 'D' : 'A';
+        else if (n <= 4 && !privat)
+            gruppe = char('A' + n - 1);
+        else if (n == 5 || n == 6)
+            gruppe = 'E';
+        else if (n >= 7 && n <= 11)
+            gruppe = 'F';
+        else if (n >= 12 && n <= 16)
+            gruppe = 'G';
+    }
+    if (gruppe != 0) {
+        const bool a = gruppe == 'A';
+        ui->lblVertragskennzeichen->setVisible(gruppe >= 'F');
+        ui->txtVertragskennzeichen->setVisible(gruppe >= 'F');
+        ui->txtKKFallNr->setMaxLength(gruppe >= 'F' ? 17 : 12);
+        for (int i = 0; i < 3; ++i)
+            steuer<QWidget>(QStringLiteral("txtOperationLokalisation"), i)->setVisible(gruppe >= 'E');
+        for (const char* feld :
+            {"txtDiagnose", "txtZusatzschlüsselDiagnose", "txtDiagnoseEntlassungVerlegung", "txtNachfolgediagnose"})
+            for (int i = 1; i < 6; ++i) {
+                const bool qualifikation = i == 2 || i == 5;
+                const bool sichtbar = !a && (!qualifikation || gruppe <= 'C');
+                const QString name = QString::fromUtf8(feld);
+                steuer<QWidget>(name, i)->setVisible(sichtbar);
+                steuer<QWidget>(QStringLiteral("lbl") + name.mid(3), i)->setVisible(sichtbar);
+            }
+        ui->fraDPV->setVisible(gruppe >= 'D');
+        ui->lblBeatmungsstunden->setVisible(gruppe >= 'D');
+        ui->txtBeatmungsstunden->setVisible(gruppe >= 'D');
+        // The single discharge (A, B) travels its day in DAU.
+        ui->lblEntlassTagETL->setVisible(gruppe >= 'C');
+        ui->txtEntlassTagETL->setVisible(gruppe >= 'C');
+        if (a || N::IstKomforterfassung) {
+            ui->txtEntlassTagETLAnzeige->setVisible(gruppe >= 'C');
+            ui->dtpDatumsBox_1->setVisible(gruppe >= 'C');
+        }
+        ui->lblFachabteilungETL->setVisible(gruppe >= 'C');
+        ui->txtPostleitzahl->setMaxLength(gruppe <= 'B' ? 5 : gruppe == 'G' ? 10 : 7);
+        ui->txtNachfolgediagnose_0->setMaxLength(a ? 4 : 9);
+        if (gruppe <= 'C')
+            ui->lblNachfolgediagnose_0->setCaption(
+                a ? QStringLiteral("Nachfolgediagnose") : QStringLiteral("Diagnose"));
+        ui->frmEntlassungV3->setVisible(gruppe >= 'C');
+        // The entry controls: the buttons beside the grid and the edit-state controls.
+        for (QWidget* w : {static_cast<QWidget*>(ui->cmdEntlassungV3Übernehmen),
+                 static_cast<QWidget*>(ui->optDiagnoseTyp_0),
+                 static_cast<QWidget*>(ui->optDiagnoseTyp_1),
                  static_cast<QWidget*>(ui->frmNebendiagnose),
                  static_cast<QWidget*>(ui->cmdENTÄndernV3),
                  static_cast<QWidget*>(ui->cmdETLLöschenV3),
@@ -172,38 +244,23 @@ void frmDialog::VarianteAnzeigen()
                  static_cast<QWidget*>(ui->cmdETLVerschieben_0),
                  static_cast<QWidget*>(ui->txtETLVerschieben),
                  static_cast<QWidget*>(ui->cmdETLVerschieben_1),
-                 static_cast<QWidget*>(ui->optDiagnoseTyp_0),
-                 static_cast<QWidget*>(ui->optDiagnoseTyp_1),
-                 static_cast<QWidget*>(ui->cmdEntlassungV3Übernehmen),
                  static_cast<QWidget*>(ui->cmdEntlassungV3ÜbernehmenX)})
-            w->setVisible(!einzeln);
-        // The single discharge travels its day in DAU.
-        for (QWidget* w : {static_cast<QWidget*>(ui->lblEntlassTagETL),
-                 static_cast<QWidget*>(ui->txtEntlassTagETL),
-                 static_cast<QWidget*>(ui->dtpDatumsBox_1)})
-            w->setVisible(!einzeln);
-        ui->txtEntlassTagETLAnzeige->setVisible(!einzeln && N::IstKomforterfassung);
-        ui->lblFachabteilungETL->setVisible(!einzeln);
-        ui->comFachabteilung->setVisible(!einzeln);
-        ui->txtDiagnoseEntlassungVerlegung_0->setMaxLength(typ == QLatin1String("ENTL") ? 4 : 9);
-        for (int i = 1; i < 6; ++i) {
-            steuer<QWidget>(QStringLiteral("txtDiagnoseEntlassungVerlegung"), i)
-                ->setVisible(typ != QLatin1String("ENTL"));
-            steuer<QWidget>(QStringLiteral("lblDiagnoseEntlassungVerlegung"), i)
-                ->setVisible(typ != QLatin1String("ENTL"));
-        }
-        ui->fraDPV->setVisible(privat || v > 3);
-        ui->lblDPV_0->setVisible(v >= 16);
-        ui->txtDPV_0->setVisible(v >= 16);
-        ui->lblBeatmungsstunden->setVisible(privat || v > 3);
-        ui->txtBeatmungsstunden->setVisible(privat || v > 3);
-        ui->fraSTA->setVisible(v >= 15);
-        ui->lblVertragskennzeichen->setVisible(v >= 7);
-        ui->txtVertragskennzeichen->setVisible(v >= 7);
-        ui->txtKKFallNr->setMaxLength(v >= 7 ? 17 : 12);
-        ui->txtPostleitzahl->setMaxLength(v <= 2 ? 5 : v >= 12 ? 10 : 7);
-        ui->txtNAD_0->setMaxLength(v >= 12 ? 45 : 47);
+            w->setVisible(gruppe >= 'C');
+        ui->txtDiagnoseEntlassungVerlegung_0->setMaxLength(a ? 4 : 9);
+        ui->txtDiagnose_0->setMaxLength(a ? 4 : 9);
+        ui->comFachabteilung->setVisible(gruppe >= 'C');
+        ui->txtNAD_0->setMaxLength(gruppe == 'G' ? 45 : 47);
     }
+    const int v = Version();
+    ui->fraSTA->setVisible(v > 14);
+    ui->lblDPV_0->setVisible(v > 15);
+    ui->txtDPV_0->setVisible(v > 15);
+    ui->frmIBE->setVisible(v > 15);
+    ui->frmOKN->setVisible(v > 15);
+    ui->sstBenutzer->setTabVisible(5, v != 15);
+    ui->sstBenutzer->setTabCaption(5, v > 15 ? QStringLiteral("Orpha") : QStringLiteral("Reha"));
+    ui->fraReha->setVisible(v < 16);
+    ui->fraRBG->setVisible(v < 16);
     S301::VersichertenFelderNachVersion(qint16(Version()));
     section301::KALVORITesDialogNachrichtPKV::PKVFelderAnzeigen(qint16(Version()));
 }
@@ -212,6 +269,8 @@ void frmDialog::VarianteAnzeigen()
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 {
+    const QString typ = Typ();
+    const bool entl = typ == QLatin1String("ENTL");
     if (sSegm == QLatin1String("FKT"))
         return Steuerelementliste(6, KopfSteuerelemente(sSegm));
     if (sSegm == QLatin1String("INV") || sSegm == QLatin1String("PNV"))
@@ -222,27 +281,62 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
         return Steuerelementliste(1, Namen({"grdSTA", "txtSTA_0", "txtSTA_1", "txtSTA_2"}));
     if (sSegm == QLatin1String("DPV"))
         return Steuerelementliste(3, Namen({"txtVersionICD", "txtVersionOPS", "txtDPV_0"}));
-    if (sSegm == QLatin1String("DAU"))
-        return Steuerelementliste(3,
-            Namen({"txtAufnahmeTagAnzeige",
-                "txtEntlassungsTagAnzeige",
-                "txtNachfolgediagnose_0",
-                "txtNachfolgediagnose_3",
-                "txtDatumArbeitsunfähigkeitAnzeige"}));
-    if (sSegm == QLatin1String("ETL"))
+    if (sSegm == QLatin1String("DAU")) {
+        QStringList n = Namen({"txtAufnahmeTagAnzeige", "txtEntlassungsTagAnzeige", "txtNachfolgediagnose_0"});
+        if (!entl)
+            n << QStringLiteral("txtNachfolgediagnose_3");
+        n << QStringLiteral("txtDatumArbeitsunfähigkeitAnzeige");
+        if (!entl && typ != QLatin1String("ENTL02") && typ != QLatin1String("ENTL03"))
+            n << QStringLiteral("txtBeatmungsstunden");
+        return Steuerelementliste(3, n);
+    }
+    if (sSegm == QLatin1String("ETL")) {
+        if (Einzelfelder()) {
+            QStringList n = Namen({"txtEntlassungsuhrzeitAnzeige",
+                "comEntlassgrund",
+                "txtDiagnoseEntlassungVerlegung_0",
+                "txtIKAufnehmendeInstitution"});
+            if (!entl)
+                for (int i = 1; i < 6; ++i)
+                    n << platform::ui::arrayElementName(QStringLiteral("txtDiagnoseEntlassungVerlegung"), i);
+            return Steuerelementliste(2, n);
+        }
         return Steuerelementliste(2,
-            Einzelfelder()
-                ? Namen({"txtEntlassungsuhrzeitAnzeige",
-                    "comEntlassgrund",
-                    "txtDiagnoseEntlassungVerlegung_0",
-                    "txtIKAufnehmendeInstitution"})
-                : Namen({"grdETL", "txtEntlassTagETLAnzeige", "comEntlassgrund", "txtDiagnoseEntlassungVerlegung_0"}));
-    if (sSegm == QLatin1String("NDG"))
-        return Steuerelementliste(2, Namen({"grdNebendiagnose", "txtDiagnoseEntlassungVerlegung_0"}));
+            Namen({"grdETL",
+                "txtEntlassTagETLAnzeige",
+                "txtEntlassungsuhrzeitAnzeige",
+                "comEntlassgrund",
+                "comFachabteilung",
+                "txtDiagnoseEntlassungVerlegung_0",
+                "txtDiagnoseEntlassungVerlegung_3",
+                "txtIKAufnehmendeInstitution"}));
+    }
+    if (sSegm == QLatin1String("NDG") && !entl)
+        return Steuerelementliste(
+            2, Namen({"grdNebendiagnose", "txtDiagnoseEntlassungVerlegung_0", "txtDiagnoseEntlassungVerlegung_3"}));
     if (sSegm == QLatin1String("FAB"))
-        return Steuerelementliste(4, Namen({"grdFachabteilung"}));
+        return Steuerelementliste(4,
+            Namen({"grdFachabteilung",
+                "comFachabteilungETL",
+                "txtDiagnose_0",
+                "txtDiagnose_3",
+                "txtZusatzschlüsselDiagnose_0",
+                "txtZusatzschlüsselDiagnose_3",
+                "txtOperationstagAnzeige",
+                "txtOperation",
+                "txtZusatzschlüssel1OP",
+                "txtZusatzschlüssel2OP"}));
+    if (sSegm == QLatin1String("EBG"))
+        return Steuerelementliste(3, Namen({"txtEntbindungstag1Anzeige", "txtEntbindungstag2Anzeige"}));
     if (sSegm == QLatin1String("RBG"))
-        return Steuerelementliste(5, Namen({"grdDurchgeführteReha"}));
+        return Steuerelementliste(5,
+            Namen(
+                {"grdDurchgeführteReha", "txtDurchgeführteReha", "txtVorschlagBehandlung", "txtVorschlagEinrichtung"}));
+    // The Orpha codes share the tab of the rehabilitation proposal.
+    if (sSegm == QLatin1String("OKN"))
+        return Steuerelementliste(5, Namen({"grdOKN", "txtOKN_0"}));
+    if (sSegm == QLatin1String("IBE"))
+        return Steuerelementliste(3, Namen({"grdIBE", "txtIBE_0", "txtIBE_1", "cmbProduktzuordnung", "txtIBE_3"}));
     if (sSegm == QLatin1String("FHL"))
         return Steuerelementliste(7, Namen({"grdFehlerKK"}));
     return Variant(SafeArray::of({Variant::null()}));
@@ -271,7 +365,24 @@ QStringList frmDialog::GesperrteFelder() const
         "txtEntlassTagETLAnzeige",
         "txtSTA",
         "txtNachfolgediagnose",
-        "txtDiagnoseEntlassungVerlegung"});
+        "txtDiagnoseEntlassungVerlegung",
+        "txtFachabteilung",
+        "txtDiagnose",
+        "txtZusatzschlüsselDiagnose",
+        "txtOperationstag",
+        "txtOperationstagAnzeige",
+        "txtOperation",
+        "txtOperationLokalisation",
+        "txtZusatzschlüssel1OP",
+        "txtZusatzschlüssel2OP",
+        "txtEntbindungstag",
+        "txtEntbindungstag1Anzeige",
+        "txtEntbindungstag2Anzeige",
+        "txtOKN",
+        "txtIBE",
+        "txtDurchgeführteReha",
+        "txtVorschlagBehandlung",
+        "txtVorschlagEinrichtung"});
 }
 
 QStringList frmDialog::OffeneKnöpfe() const
@@ -288,7 +399,27 @@ QStringList frmDialog::OffeneKnöpfe() const
         "lblETLVerschieben",
         "txtETLVerschieben",
         "cmdETLVerschieben_0",
-        "cmdETLVerschieben_1"});
+        "cmdETLVerschieben_1",
+        "cmdFachabteilungÜbernehmen",
+        "cmdFachabteilungÄndern",
+        "cmdFachabteilungLöschen",
+        "cmdKopie_0",
+        "cmdOKN_0",
+        "cmdOKN_1",
+        "cmdOKN_2",
+        "cmdIBE_0",
+        "cmdIBE_1",
+        "cmdIBE_2",
+        "cmdDurchgeführteRehaÜbernehmen",
+        "cmdDurchgeführteRehaÄndern",
+        "cmdDurchgeführteRehaLöschen"});
+}
+
+void frmDialog::FormularSperren(bool gesperrt)
+{
+    Anzeigeform::FormularSperren(gesperrt);
+    // "&Einfügen" shows only once a row was copied.
+    ui->cmdKopie_1->setVisible(false);
 }
 
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
@@ -307,8 +438,14 @@ QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
         {"txtAufnahmeTagAnzeige", 3},
         {"txtVersionICD", 3},
         {"txtTabStopper3", 3},
+        {"txtEntbindungstag1Anzeige", 3},
+        {"grdIBE", 3},
+        {"txtIBE_0", 3},
         {"grdFachabteilung", 4},
+        {"comFachabteilungETL", 4},
         {"grdDurchgeführteReha", 5},
+        {"txtVorschlagEinrichtung", 5},
+        {"grdOKN", 5},
         {"grdFehler", 6},
         {"txtErstellungsuhrzeit", 6},
         {"grdFehlerKK", 7},
@@ -329,6 +466,14 @@ QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsberei
             QStringLiteral("cmdENTÄndernV3"),
             QStringLiteral("cmdEntlassungV3Übernehmen"),
             QStringLiteral("cmdETLLöschenV3")},
+        {4,
+            QStringLiteral("cmdFachabteilungÄndern"),
+            QStringLiteral("cmdFachabteilungÜbernehmen"),
+            QStringLiteral("cmdFachabteilungLöschen")},
+        {5,
+            QStringLiteral("cmdDurchgeführteRehaÄndern"),
+            QStringLiteral("cmdDurchgeführteRehaÜbernehmen"),
+            QStringLiteral("cmdDurchgeführteRehaLöschen")},
         {6,
             QStringLiteral("cmdFehlerÄndern"),
             QStringLiteral("cmdFehlerÜbernehmen"),

@@ -21,9 +21,9 @@ using platform::automation::Variant;
 /// The discharge notice of section 301 (message type "ENTL", private "PENT", format versions 1
 /// to 16): insured person, sites (STA), diagnosis version (DPV), duration (DAU), the discharge
 /// entries with their secondary diagnoses (ETL with NDG, from version 3 in the grids
-/// `grdETL` and `grdNebendiagnose`), and the insurer's errors. Orpha codes, delivery days,
-/// departments, implant reports and the rehabilitation proposal of a read message are shown
-/// and written back as they came.
+/// `grdETL` and `grdNebendiagnose`), Orpha codes (OKN), delivery days (EBG), the departments
+/// (FAB, `grdFachabteilung`), implant reports (IBE), the rehabilitation proposal (RBG) and the
+/// insurer's errors.
 class frmDialog final : public anzeige301::Anzeigeform
 {
     Q_OBJECT
@@ -67,6 +67,42 @@ public:
     /// The selected discharge entry (1 …); 0 for none.
     int GewählterEintrag() const;
 
+    // Departments: 20 columns after the number, edited in the fields of `fraFAB`.
+    void FachabteilungGridInitialisieren();
+    void FachabteilungFelderLeeren();
+    void cmdFachabteilungÜbernehmen_Click();
+    void cmdFachabteilungÄndern_Click();
+    void cmdFachabteilungLöschen_Click();
+    /// 0 "&Kopieren" the selected row, 1 "&Einfügen" the copy after it.
+    void cmdKopie_Click(int index);
+    /// The grid row "&Ändern" took into the edit fields; 0: the next take-over places a row.
+    int FachabteilungÄnderungsZeile = 0;
+    /// The trimmed cells of the row last copied, column 0 included; empty: nothing copied.
+    QStringList KopierZeile;
+
+    // Orpha codes and implant reports: numbered grids with a limit question.
+    void OKNGridInitialisieren();
+    void OKNÄndern();
+    void OKNLöschen();
+    void OKNÜbernehmen();
+    void IBEGridInitialisieren();
+    void IBEÄndern();
+    void IBELöschen();
+    void IBEÜbernehmen();
+    /// The full hash string of each row of `grdIBE` (index 0 for row 1): the segment carries
+    /// it, not the grid cell.
+    QStringList IBEHashStrings;
+
+    // Rehabilitation proposal.
+    void RehaGridInitialisieren();
+    void RehaFelderLeeren();
+    void RehaÜbernehmenFreigeben();
+    void cmdDurchgeführteRehaÜbernehmen_Click();
+    void cmdDurchgeführteRehaÄndern_Click();
+    void cmdDurchgeführteRehaLöschen_Click();
+    /// The row "&Ändern" took into the rehabilitation fields; 0 for none.
+    int RehaÄnderungsZeile = 0;
+
     std::unique_ptr<Ui::frmDialog> ui;
 
 protected:
@@ -75,15 +111,15 @@ protected:
     QStringList OffeneKnöpfe() const override;
     QList<int> Tabstopper() const override { return {0, 1, 3}; }
     void AusstehendeEingabenÜbernehmen() override;
+    void FormularSperren(bool gesperrt) override;
     QList<std::pair<QString, int>> FokusSeiten() const override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
 
 private:
     void verbinden();
+    void tabellenVerbinden();
     bool nebendiagnoseGewählt() const;
     void knopfSetzen();
-    /// Segments of a read message the form shows but does not edit, by tag, in their order.
-    QList<Variant> m_unverändert;
     int m_nebendiagnoseZeile = 0;
 };
 

@@ -373,6 +373,8 @@ void frmDialog::AusstehendeEingabenÜbernehmen()
         ui->cmdSTA_2->click();
     if (ui->cmdFehlerÜbernehmen->isEnabled())
         ui->cmdFehlerÜbernehmen->click();
+    // A rehabilitation entry left in its fields becomes a row, also while its button is off.
+    cmdDurchgeführteRehaÜbernehmen_Click();
     // A discharge entry left in the edit area would be lost on saving: taken over on request.
     if (!Einzelfelder() && !nebendiagnoseGewählt() && ui->comFachabteilung->currentIndex() > 0
         && !ui->txtDiagnoseEntlassungVerlegung_0->Text().isEmpty()

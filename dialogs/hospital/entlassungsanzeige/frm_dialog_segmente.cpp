@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The discharge notice's segments: STA, DPV, DAU, the discharge entries as ETL groups with
-// their NDG, and the segments the form keeps as read (OKN, EBG, FAB, IBE, RBG).
+// their NDG, Orpha codes (OKN), delivery days (EBG), departments (FAB), implant reports (IBE)
+// and the rehabilitation proposal (RBG).
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/entlassungsanzeige/frm_dialog.h"
@@ -31,8 +32,6 @@ constexpr int ETLElement[11] = {2, 3, 4, 9, 5, 8, 10, 11, 12, 13, 7};
 constexpr int NDGElement[6] = {2, 3, 5, 4, 6, 7};
 /// The FAB element of the grid columns 1 … 20.
 constexpr int FABElement[20] = {2, 4, 6, 8, 9, 10, 17, 14, 15, 21, 19, 20, 25, 7, 11, 13, 12, 18, 16, 22};
-/// The segments the form shows and writes back unchanged, in the order they are written.
-const char* const Unverändert[] = {"OKN", "EBG", "FAB", "IBE", "RBG"};
 
 bool gruppe(const Variant& v)
 {
@@ -49,6 +48,9 @@ Variant frmDialog::FormfelderAuslesen()
     const QString typ = Typ();
     const int v = Version();
     const bool privat = S301::PKVNachricht;
+    // A department still chosen in the edit area is part of the message.
+    if (ui->comFachabteilungETL->currentIndex() > 0)
+        cmdFachabteilungÜbernehmen_Click();
     Segmentliste segmente = neueSegmente();
     kopfSegmenteAuslesen(segmente);
     auto feld
@@ -141,11 +143,57 @@ Variant frmDialog::FormfelderAuslesen()
             anhängen(segmente, Variant(SafeArray::of(std::move(g))));
         }
     }
-    for (const char* tag : Unverändert)
-        for (const Variant& s : m_unverändert)
-            if (section301::SegmentElement(s, 1) == QLatin1String(tag))
-                anhängen(segmente, s);
-    Q_UNUSED(privat);
+    if (v == 16) {
+        const Grid* g = ui->grdOKN;
+        for (int r = 1; r < g->Rows(); ++r)
+            if (!g->TextMatrix(r, 1).isEmpty())
+                anhängen(segmente,
+                    section301::SegmentAusWerten(schlüssel(QStringLiteral("OKN16"), QStringLiteral("9OKN16")),
+                        QStringLiteral("OKN"),
+                        2,
+                        {{2, g->TextMatrix(r, 1)}}));
+    }
+    for (int i = 1; i <= 2; ++i) {
+        const QString tag = feld("txtEntbindungstag", i);
+        if (!tag.isEmpty())
+            anhängen(segmente,
+                section301::SegmentAusWerten(
+                    schlüssel(QStringLiteral("EBG"), QStringLiteral("9EBG")), QStringLiteral("EBG"), 2, {{2, tag}}));
+    }
+    {
+        const Grid* g = ui->grdFachabteilung;
+        for (int r = 1; r < g->Rows(); ++r) {
+            Werte w;
+            bool gefüllt = false;
+            for (int c = 0; c < 20; ++c) {
+                w[FABElement[c]] = g->TextMatrix(r, c + 1);
+                gefüllt = gefüllt || !g->TextMatrix(r, c + 1).trimmed().isEmpty();
+            }
+            if (gefüllt)
+                anhängen(segmente,
+                    section301::SegmentAusWerten(
+                        schlüssel(QStringLiteral("FAB02"), QStringLiteral("9FAB")), QStringLiteral("FAB"), 43, w));
+        }
+    }
+    if (v == 16) {
+        const Grid* g = ui->grdIBE;
+        for (int r = 1; r < g->Rows(); ++r) {
+            const QString hash = g->TextMatrix(r, 2).isEmpty() ? QString() : IBEHashStrings.value(r - 1);
+            const Werte w {{2, g->TextMatrix(r, 1)}, {3, hash}, {4, g->TextMatrix(r, 3)}, {5, g->TextMatrix(r, 4)}};
+            if (section301::WerteGefüllt(w))
+                anhängen(segmente,
+                    section301::SegmentAusWerten(
+                        schlüssel(QStringLiteral("IBE16"), QStringLiteral("9IBE16")), QStringLiteral("IBE"), 5, w));
+        }
+    }
+    if (!privat && v < 15) {
+        const Grid* g = ui->grdDurchgeführteReha;
+        for (int r = 1; r < g->Rows(); ++r) {
+            const Werte w {{2, g->TextMatrix(r, 0)}, {3, g->TextMatrix(r, 1)}, {4, g->TextMatrix(r, 2)}};
+            if (section301::WerteGefüllt(w))
+                anhängen(segmente, section301::SegmentAusWerten(QStringLiteral("RBG"), QStringLiteral("RBG"), 4, w));
+        }
+    }
     schlussSegmenteAuslesen(segmente);
     return segmente;
 }
@@ -157,13 +205,40 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     füllenBeginnen();
     Entlassungen.clear();
     Nebendiagnosen.clear();
-    m_unverändert.clear();
+    FachabteilungGridInitialisieren();
+    OKNGridInitialisieren();
+    IBEGridInitialisieren();
+    IBEHashStrings.clear();
+    RehaGridInitialisieren();
+    for (int i = 1; i <= 2; ++i) {
+        steuer<TextBox>(QStringLiteral("txtEntbindungstag"), i)->setText(QString());
+        steuer<TextBox>(QStringLiteral("txtEntbindungstag%1Anzeige").arg(i))->setText(QString());
+    }
     auto datum = [](TextBox* gespeichert, TextBox* anzeige, const QString& wert, const char* format = "JJJJMMTT") {
         anzeige->setText(D::DatumAnzeigeFormatieren(wert, QString::fromUtf8(format)));
         gespeichert->setText(wert);
     };
     const bool einfach = Typ() == QLatin1String("ENTL");
     int sta = 0;
+    int okn = 0;
+    int ebg = 0;
+    int fab = 0;
+    int ibe = 0;
+    int reha = 0;
+    // Segments the form shows but does not write in the version of the message are named
+    // before saving.
+    auto überzählig = [this](const QString& text) {
+        if (!m_überzählig.contains(text))
+            m_überzählig << text;
+    };
+    const int version = VariantenNummer();
+    const bool privat = Typ().startsWith(QLatin1String("PENT"));
+    // The next row of a grid: row 1 for the first segment, a new last row for every further.
+    auto zeile = [](Grid* g, int& zähler) {
+        if (++zähler >= g->Rows())
+            g->setRows(zähler + 1);
+        return zähler;
+    };
     auto segmentLesen = [&](const Variant& seg) {
         if (kopfSegmentFüllen(seg))
             return;
@@ -205,10 +280,41 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             const int elemente[5] = {8, 10, 11, 12, 13};
             for (int k = 0; k < 5; ++k)
                 feld("txtDiagnoseEntlassungVerlegung", k + 1)->setText(e(elemente[k]));
-        } else {
-            for (const char* t : Unverändert)
-                if (tag == QLatin1String(t))
-                    m_unverändert << seg;
+        } else if (tag == QLatin1String("OKN")) {
+            if (version != 16)
+                überzählig(QStringLiteral("Orpha-Kennnummer (OKN)"));
+            const int r = zeile(ui->grdOKN, okn);
+            ui->grdOKN->setTextMatrix(r, 0, QString::number(r));
+            zelleSetzen(ui->grdOKN, 1, r, e(2));
+        } else if (tag == QLatin1String("EBG")) {
+            if (++ebg > 2) {
+                überzählig(QStringLiteral("dritter Entbindungstag (EBG)"));
+                return;
+            }
+            datum(feld("txtEntbindungstag", ebg),
+                steuer<TextBox>(QStringLiteral("txtEntbindungstag%1Anzeige").arg(ebg)),
+                e(2));
+        } else if (tag == QLatin1String("FAB")) {
+            const int r = zeile(ui->grdFachabteilung, fab);
+            ui->grdFachabteilung->setTextMatrix(r, 0, QString::number(r));
+            for (int c = 0; c < 20; ++c)
+                zelleSetzen(ui->grdFachabteilung, c + 1, r, e(FABElement[c]));
+        } else if (tag == QLatin1String("IBE")) {
+            if (version != 16)
+                überzählig(QStringLiteral("Implantatbezogene Eingriffe (IBE)"));
+            const int r = zeile(ui->grdIBE, ibe);
+            ui->grdIBE->setTextMatrix(r, 0, QString::number(r));
+            for (int c = 0; c < 4; ++c)
+                zelleSetzen(ui->grdIBE, c + 1, r, e(c + 2));
+            while (IBEHashStrings.size() < r)
+                IBEHashStrings << QString();
+            IBEHashStrings[r - 1] = e(3);
+        } else if (tag == QLatin1String("RBG")) {
+            if (privat || (version >= 15 && version <= 16))
+                überzählig(QStringLiteral("Reha / Behandlung (RBG)"));
+            const int r = zeile(ui->grdDurchgeführteReha, reha);
+            for (int c = 0; c < 3; ++c)
+                zelleSetzen(ui->grdDurchgeführteReha, c, r, e(c + 2));
         }
     };
     if (mvSegmente.isArray()) {
@@ -246,28 +352,6 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     füllenAbschließen();
     EntlassungsGridFüllen();
     NebendiagnosenAnzeigen(1);
-    // The departments and the rehabilitation proposal as received.
-    Grid* fab = ui->grdFachabteilung;
-    Grid* reha = ui->grdDurchgeführteReha;
-    fab->setCols(21);
-    reha->setCols(3);
-    fab->setRows(1);
-    reha->setRows(1);
-    for (const Variant& seg : m_unverändert) {
-        const QString tag = section301::SegmentElement(seg, 1);
-        if (tag == QLatin1String("FAB")) {
-            const int r = fab->Rows();
-            fab->setRows(r + 1);
-            fab->setTextMatrix(r, 0, QString::number(r));
-            for (int c = 0; c < 20; ++c)
-                zelleSetzen(fab, c + 1, r, section301::SegmentElement(seg, FABElement[c]));
-        } else if (tag == QLatin1String("RBG")) {
-            const int r = reha->Rows();
-            reha->setRows(r + 1);
-            for (int c = 0; c < 3; ++c)
-                zelleSetzen(reha, c, r, section301::SegmentElement(seg, c + 2));
-        }
-    }
     fensterTitelSetzen();
     EreignisseAktiv = aktiv;
 }

@@ -2,6 +2,7 @@
 // Shared by the source files of the dispatch log's main form.
 #pragma once
 
+#include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -26,40 +27,10 @@ using platform::automation::Variant;
 
 inline const QString CRLF = QStringLiteral("\r\n");
 
-/// A value as text; Null, Empty and Missing as "".
-inline QString text(const Variant& v)
-{
-    if (v.isNull() || v.isEmpty() || v.isMissing() || v.isArray())
-        return {};
-    return platform::automation::toText(v);
-}
-
-/// A session or record value as a number or truth value; 0 or false for what is neither.
-inline qint32 zahlVon(const Variant& v)
-{
-    try {
-        return v.isNull() || v.isEmpty() || v.isMissing() ? 0 : platform::automation::toLong(v);
-    } catch (const platform::automation::AutomationError&) {
-        return 0;
-    }
-}
-inline bool wahrVon(const Variant& v)
-{
-    try {
-        return !v.isNull() && !v.isEmpty() && !v.isMissing() && platform::automation::toBoolean(v);
-    } catch (const platform::automation::AutomationError&) {
-        return false;
-    }
-}
-
-/// Element i of a list value; Empty outside it.
-inline Variant element(const Variant& liste, qint32 i)
-{
-    if (!liste.isArray())
-        return {};
-    const SafeArray& a = liste.asArray();
-    return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : Variant();
-}
+using listenvorlage::element;
+using listenvorlage::text;
+using listenvorlage::wahrVon;
+using listenvorlage::zahlVon;
 
 /// The rows 1 … n of a RecordSetLesen answer.
 inline QList<Variant> zeilenVon(const Variant& antwort)

@@ -6,7 +6,10 @@
 #include "platform/automation/automation_error.h"
 #include "platform/os/paths.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/msg_box.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QSignalBlocker>
 
 namespace kommunikation
@@ -67,6 +70,8 @@ void frmDateiSuchen::verbinden()
     // Buttons ("&Hilfe" has no action)
     connect(ui->cmdDir, &platform::ui::CommandButton::Click, this, [this] { cmdDir_Click(); });
     connect(ui->cmdExit, &platform::ui::CommandButton::Click, this, [this] { cmdExit_Click(); });
+    connect(ui->cmdSearch, &platform::ui::CommandButton::Click, this, [this] { cmdSearch_Click(); });
+    connect(ui->lstFoundFiles, &platform::ui::ListBox::Click, this, [this] { lstFoundFiles_Click(); });
 }
 
 void frmDateiSuchen::Form_Load()
@@ -192,6 +197,105 @@ void frmDateiSuchen::cmdDir_Click()
 
 void frmDateiSuchen::cmdExit_Click()
 {
+    // While a search runs the button stops it; the entries found so far stay listed.
+    if (ui->cmdExit->Caption() != QStringLiteral("&Beenden") && m_sucheLäuft) {
+        m_sucheLäuft = false;
+        return;
+    }
+    Schließen();
+}
+
+void frmDateiSuchen::SucheZurücksetzen()
+{
+    ui->lstFoundFiles->Clear();
+    ui->lblCount->setCaption(QStringLiteral("0"));
+    m_sucheLäuft = false;
+    ui->Picture2->setVisible(false);
+    ui->cmdSearch->setCaption(QStringLiteral("&Suchen"));
+    ui->cmdExit->setCaption(QStringLiteral("&Beenden"));
+    ui->Picture1->setVisible(true);
+    try {
+        ui->dirList->setPath(QDir::currentPath());
+        const QSignalBlocker still(ui->drvList);
+        ui->drvList->setDrive(ui->dirList->Path());
+    } catch (const platform::automation::AutomationError&) {
+        // The process's folder cannot be shown: the lists stay where they are.
+    }
+}
+
+void frmDateiSuchen::cmdSearch_Click()
+{
+    if (ui->cmdSearch->Caption() == QStringLiteral("&neue Suche")) {
+        SucheZurücksetzen();
+        ui->txtSearchSpec->setFocus();
+        return;
+    }
+    // A folder only highlighted is opened first; the next click searches there.
+    const int markiert = ui->dirList->ListIndex();
+    if (markiert >= 0 && !ui->dirList->List(markiert).isEmpty() && ui->dirList->List(markiert) != ui->dirList->Path()) {
+        try {
+            ui->dirList->setPath(ui->dirList->List(markiert));
+        } catch (const platform::automation::AutomationError&) { }
+        return;
+    }
+    ui->cmdSearch->setEnabled(false);
+    ui->Picture2->setVisible(true);
+    ui->Picture2->raise();
+    ui->Picture1->setVisible(false);
+    ui->cmdExit->setCaption(QStringLiteral("&Abbrechen"));
+    m_sucheLäuft = true;
+    try {
+        VerzeichnisDurchsuchen(ui->dirList->Path());
+    } catch (const platform::automation::AutomationError& fehler) {
+        // A failing search is reported; what was found stays listed and the program goes on.
+        platform::ui::MsgBox(fehler.description(), platform::ui::MsgBoxStyle::Critical);
+    } catch (const std::exception& fehler) {
+        platform::ui::MsgBox(QString::fromLocal8Bit(fehler.what()), platform::ui::MsgBoxStyle::Critical);
+    }
+    m_sucheLäuft = false;
+    DateienAnzeigen(ui->dirList->Path());
+    ui->cmdSearch->setCaption(QStringLiteral("&neue Suche"));
+    ui->cmdExit->setCaption(QStringLiteral("&Beenden"));
+    ui->cmdSearch->setEnabled(true);
+    ui->cmdSearch->setFocus();
+}
+
+bool frmDateiSuchen::VerzeichnisDurchsuchen(const QString& ordner)
+{
+    QCoreApplication::processEvents();
+    if (!m_sucheLäuft)
+        return true;
+    const QDir dir(ordner);
+    QStringList unter = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (qsizetype k = unter.size(); k > 0 && m_sucheLäuft; --k)
+        if (VerzeichnisDurchsuchen(dir.filePath(unter[k - 1])))
+            return true;
+    if (!m_sucheLäuft)
+        return true;
+    const QString muster = ui->txtSearchSpec->Text().trimmed();
+    const QStringList dateien
+        = dir.entryList({muster == QLatin1String("*.*") || muster.isEmpty() ? QStringLiteral("*") : muster},
+            QDir::Files,
+            QDir::Name | QDir::IgnoreCase);
+    const QString windows = platform::os::toWindowsPath(ordner);
+    const QString präfix = windows.size() > 3 ? mitStrich(windows) : windows;
+    for (const QString& d : dateien) {
+        if (ui->lstFoundFiles->ListCount() >= HöchstensGefunden) {
+            platform::ui::MsgBox(QStringLiteral("Das Listenfeld ist voll. Die Suche wird abgebrochen..."));
+            return true;
+        }
+        ui->lstFoundFiles->AddItem(präfix + d);
+        ui->lblCount->setCaption(QString::number(ui->lblCount->Caption().toInt() + 1));
+    }
+    return false;
+}
+
+void frmDateiSuchen::lstFoundFiles_Click()
+{
+    const int i = ui->lstFoundFiles->ListIndex();
+    if (i < 0)
+        return;
+    ui->txtSuchergebnis->setText(ui->lstFoundFiles->List(i));
     Schließen();
 }
 

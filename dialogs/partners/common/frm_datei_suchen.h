@@ -49,6 +49,15 @@ public:
     void lstFile_DblClick();
     void cmdDir_Click();
     void cmdExit_Click();
+    /// "&Suchen": searches the open folder's tree for the pattern ("&Abbrechen" stops it);
+    /// "&neue Suche" returns to browsing.
+    void cmdSearch_Click();
+    void lstFoundFiles_Click();
+    void SucheZurücksetzen();
+    /// True while a tree search runs.
+    bool SucheLäuft() const { return m_sucheLäuft; }
+    /// Most entries the found list takes.
+    static constexpr int HöchstensGefunden = 32767;
     /// Closing by the buttons: "frmDialog" enabled again, the chooser hidden but still loaded.
     void Schließen();
 
@@ -66,7 +75,12 @@ private:
     /// The folder list's selected entry (the open folder when none is), with "\" at its end.
     QString gewählterOrdner() const;
 
+    /// Searches one folder (Linux path) depth first, its subfolders from the last to the first,
+    /// its files after theirs; true when the search is to stop.
+    bool VerzeichnisDurchsuchen(const QString& ordner);
+
     QString m_laufwerk;
+    bool m_sucheLäuft = false;
     QString m_ordner;
 };
 

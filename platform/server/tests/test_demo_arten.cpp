@@ -160,7 +160,8 @@ TEST_P(DemoArten, DerLangeFallHatSeineAmbulantenAbrechnungen)
 TEST_P(DemoArten, DauerauftraegeModuleUndStatusschluessel)
 {
     // Every standing order is one of the kind the standing-order dialog lists.
-    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\"")), 8);
+    // Besides them, the key-fetch order of a trust centre, which belongs to its record.
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\"")), 9);
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE \"Typ\" = 'DA'")), 8);
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Modul\" WHERE \"ProgrammName\" = 'DateiTransfer.exe'")), 1);
     // The file-status letters the system status shows, "H" among them.

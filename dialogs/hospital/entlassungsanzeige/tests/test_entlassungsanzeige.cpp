@@ -5,6 +5,11 @@
 
 #include "dialogs/hospital/anzeige301/tests/anzeige_fixture.h"
 #include "dialogs/hospital/entlassungsanzeige/frm_dialog.h"
+#include "framework/message/steuerelement_verweis.h"
+
+#include <QDir>
+
+#include <functional>
 
 namespace
 {
@@ -13,6 +18,22 @@ using namespace anzeigetest;
 
 class Entlassung : public AnzeigeTest<entlassung::frmDialog, Ui::frmDialog>
 {
+protected:
+    void SetUp() override
+    {
+        AnzeigeTest::SetUp();
+        // As the fixture answers, with the titles kept as well.
+        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString& titel) {
+            meldungen << text;
+            titelListe << titel;
+            if (antworten.empty())
+                return framework::dialog::Antwort::OK;
+            const qint32 a = antworten.front();
+            antworten.pop_front();
+            return a;
+        });
+    }
+    QStringList titelListe;
 };
 
 /// The texts of segments and segment groups (a group's members joined by " / ").
@@ -135,6 +156,448 @@ TEST_F(Entlassung, EinzelfelderDerAltenVersionen)
     EXPECT_EQ(ui->txtDiagnoseEntlassungVerlegung_0->Text(), QStringLiteral("S72.0"));
     EXPECT_EQ(ui->txtDiagnoseEntlassungVerlegung_1->Text(), QStringLiteral("R"));
     EXPECT_EQ(ui->txtEntlassungsgrund->Text(), QStringLiteral("011"));
+}
+
+/// The segments of one tag, as texts.
+std::vector<std::string> mitTag(const Variant& segmente, const char* tag)
+{
+    std::vector<std::string> l;
+    const std::string kennung = std::string("|") + tag + "|";
+    for (const std::string& z : mitGruppen(segmente))
+        if (z.find(kennung) != std::string::npos && z.find(kennung) == z.find('|'))
+            l.push_back(z);
+    return l;
+}
+
+QStringList zeile(const platform::ui::Grid* g, int r)
+{
+    QStringList z;
+    for (int c = 0; c < g->Cols(); ++c)
+        z << g->TextMatrix(r, c);
+    return z;
+}
+
+TEST_F(Entlassung, FachabteilungsEditor)
+{
+    öffnen(0);
+    V::Bearbeitungsmodus = 3;
+    ui->scrVersion->setValue(16);
+    platform::ui::Grid* g = ui->grdFachabteilung;
+    ASSERT_EQ(g->Cols(), 21);
+    ASSERT_GT(ui->comFachabteilungETL->count(), 2);
+    auto abteilung = [this](int eintrag, const char* diagnose, const char* operation, const char* aufnahme) {
+        ui->txtVersionOPS->setText(QString());
+        ui->txtAufnahmeTag->setText(QString::fromUtf8(aufnahme));
+        ui->comFachabteilungETL->setCurrentIndex(eintrag);
+        ui->txtDiagnose_0->setText(QString::fromUtf8(diagnose));
+        ui->txtOperation->setText(QString::fromUtf8(operation));
+        ui->cmdFachabteilungÜbernehmen->click();
+    };
+    // The placeholder row is filled first; the OPS version follows the admission day.
+    abteilung(1, "I21.0", "5-123", "20031231");
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("I21.0"));
+    EXPECT_EQ(g->TextMatrix(1, 15), QStringLiteral("5-123"));
+    EXPECT_EQ(ui->txtVersionOPS->Text(), QStringLiteral("2.0"));
+    EXPECT_TRUE(ui->txtDiagnose_0->Text().isEmpty());
+    EXPECT_EQ(ui->comFachabteilungETL->currentIndex(), 0);
+    abteilung(2, "J18.9", "5-456", "20120102");
+    EXPECT_EQ(ui->txtVersionOPS->Text(), QStringLiteral("2012"));
+    abteilung(1, "K35.8", "", "kein Datum");
+    EXPECT_TRUE(ui->txtVersionOPS->Text().isEmpty()) << "no operation, no date: no version";
+    ASSERT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(3, 0), QStringLiteral("3"));
+    // No department chosen: nothing is taken over.
+    ui->txtDiagnose_0->setText(QStringLiteral("X"));
+    ui->cmdFachabteilungÜbernehmen->click();
+    EXPECT_EQ(g->Rows(), 4);
+    ui->txtDiagnose_0->setText(QString());
+    // "&Ändern" on row 3, another row clicked, "&Übernehmen": row 3 is overwritten.
+    g->setRow(3);
+    ui->cmdFachabteilungÄndern->click();
+    EXPECT_EQ(ui->txtDiagnose_0->Text(), QStringLiteral("K35.8"));
+    EXPECT_GT(ui->comFachabteilungETL->currentIndex(), 0);
+    g->setRow(1);
+    ui->txtDiagnose_0->setText(QStringLiteral("K35.9"));
+    ui->cmdFachabteilungÜbernehmen->click();
+    EXPECT_EQ(g->TextMatrix(3, 2), QStringLiteral("K35.9"));
+    EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("I21.0"));
+    // Copy row 1 and insert it after row 1.
+    ui->cmdKopie_1->click();
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Keine Zeile zum Kopieren ausgewählt!"));
+    g->setRow(1);
+    ui->cmdKopie_0->click();
+    EXPECT_FALSE(ui->cmdKopie_1->isHidden());
+    ui->cmdKopie_1->click();
+    ASSERT_EQ(g->Rows(), 5);
+    EXPECT_EQ(zeile(g, 2).mid(1), zeile(g, 1).mid(1));
+    EXPECT_EQ(g->TextMatrix(3, 2), QStringLiteral("J18.9"));
+    EXPECT_EQ(g->TextMatrix(4, 0), QStringLiteral("4"));
+    EXPECT_EQ(g->Row(), 1);
+    // Deleting: refused while a field holds text; asked otherwise; numbers are kept.
+    meldungen.clear();
+    titelListe.clear();
+    ui->txtOperation->setText(QStringLiteral("5-1"));
+    ui->cmdFachabteilungLöschen->click();
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"));
+    EXPECT_EQ(titelListe.value(0), QStringLiteral("Fachabteilung löschen"));
+    ui->txtOperation->setText(QString());
+    g->setRow(2);
+    antworten = {A::Nein};
+    ui->cmdFachabteilungLöschen->click();
+    EXPECT_EQ(g->Rows(), 5);
+    EXPECT_EQ(meldungen.last(), QStringLiteral("Soll der Eintrag Nr 2 gelöscht werden?"));
+    antworten = {A::Ja};
+    ui->cmdFachabteilungLöschen->click();
+    ASSERT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("3"));
+    // A department still chosen in the edit area is written with the grid's rows.
+    ui->comFachabteilungETL->setCurrentIndex(3);
+    ui->txtDiagnose_0->setText(QStringLiteral("N39.0"));
+    const std::vector<std::string> fab = mitTag(form->FormfelderAuslesen(), "FAB");
+    ASSERT_EQ(fab.size(), 4u);
+    EXPECT_EQ(fab[3].rfind("FAB02|FAB|", 0), 0u);
+    EXPECT_NE(fab[3].find("|N39.0|"), std::string::npos);
+    V::Bearbeitungsmodus = 0;
+}
+
+TEST_F(Entlassung, FachabteilungenAlsGelesen)
+{
+    öffnen(demoNachrichten("ENTL16").last());
+    platform::ui::Grid* g = ui->grdFachabteilung;
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("2"));
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("0100"));
+    // A key the table lacks comes back into the combo marked.
+    g->setTextMatrix(1, 1, QStringLiteral("9999"));
+    g->setRow(1);
+    ui->cmdFachabteilungÄndern->click();
+    EXPECT_EQ(
+        ui->comFachabteilungETL->currentText(), QStringLiteral("9999; <nicht im Schlüsselverzeichnis enthalten>"));
+    // A row holding a diagnosis without department is kept, not taken for the empty row.
+    form->FachabteilungGridInitialisieren();
+    g->setTextMatrix(1, 2, QStringLiteral("I10.0"));
+    ui->comFachabteilungETL->setCurrentIndex(1);
+    ui->txtDiagnose_0->setText(QStringLiteral("I21.0"));
+    form->FachabteilungÄnderungsZeile = 0;
+    form->cmdFachabteilungÜbernehmen_Click();
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("I10.0"));
+    EXPECT_EQ(g->TextMatrix(2, 2), QStringLiteral("I21.0"));
+}
+
+TEST_F(Entlassung, NummerierteTabellen)
+{
+    // Orpha codes (limit 49) and implant reports (limit 10) follow one pattern.
+    struct Fall
+    {
+        const char* name;
+        int grenze;
+        std::function<platform::ui::Grid*()> grid;
+        std::function<void(const QString&)> eingeben;
+        std::function<void()> übernehmen, ändern, löschen;
+        QString löschTitel;
+    };
+    öffnen(0);
+    V::Bearbeitungsmodus = 3;
+    ui->scrVersion->setValue(16);
+    const std::vector<Fall> fälle {
+        {"OKN",
+            49,
+            [this] { return ui->grdOKN; },
+            [this](const QString& t) { ui->txtOKN_0->setText(t); },
+            [this] { ui->cmdOKN_2->click(); },
+            [this] { ui->cmdOKN_0->click(); },
+            [this] { ui->cmdOKN_1->click(); },
+            QString()},
+        {"IBE",
+            10,
+            [this] { return ui->grdIBE; },
+            [this](const QString& t) {
+                ui->txtIBE_0->setText(t);
+                ui->txtIBE_1->setText(t.isEmpty() ? t : t + QString(500, QLatin1Char('h')));
+                ui->txtIBE_3->setText(t.isEmpty() ? t : QStringLiteral("ab"));
+            },
+            [this] { ui->cmdIBE_2->click(); },
+            [this] { ui->cmdIBE_0->click(); },
+            [this] { ui->cmdIBE_1->click(); },
+            QStringLiteral("implantatbezogene Eingriffe löschen")},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        platform::ui::Grid* g = f.grid();
+        ASSERT_EQ(g->Rows(), 2);
+        for (int i = 1; i <= f.grenze; ++i) {
+            f.eingeben(QString::number(100000 + i));
+            f.übernehmen();
+        }
+        ASSERT_EQ(g->Rows(), f.grenze + 1) << "the first entry filled the empty row";
+        EXPECT_EQ(g->TextMatrix(f.grenze, 0), QString::number(f.grenze));
+        // One more: asked, No keeps the rows and empties the field.
+        meldungen.clear();
+        titelListe.clear();
+        f.eingeben(QStringLiteral("999999"));
+        antworten = {A::Nein};
+        f.übernehmen();
+        EXPECT_EQ(g->Rows(), f.grenze + 1);
+        EXPECT_EQ(meldungen.value(0),
+            QStringLiteral("Möchten Sie tatsächlich mehr als die erlaubten %1 Wiederholungen anlegen").arg(f.grenze));
+        EXPECT_EQ(titelListe.value(0), QStringLiteral("Mehr als %1 Wiederholungen").arg(f.grenze));
+        // Changing row 2.
+        g->setRow(2);
+        f.ändern();
+        f.eingeben(QStringLiteral("222222"));
+        f.übernehmen();
+        EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("222222"));
+        EXPECT_EQ(g->Rows(), f.grenze + 1);
+        // Deleting: refused while a field holds text, then row 2 of many renumbers.
+        meldungen.clear();
+        titelListe.clear();
+        f.eingeben(QStringLiteral("1"));
+        f.löschen();
+        EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"));
+        EXPECT_EQ(titelListe.value(0), f.löschTitel);
+        f.eingeben(QString());
+        if (std::string(f.name) == "IBE")
+            ui->txtIBE_2->setText(QString());
+        g->setSelStartRow(2);
+        f.löschen();
+        EXPECT_EQ(g->Rows(), f.grenze);
+        EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("2"));
+        EXPECT_EQ(g->TextMatrix(2, 1), QString::number(100003));
+        while (g->Rows() > 2) {
+            g->setSelStartRow(1);
+            f.löschen();
+        }
+        f.löschen();
+        EXPECT_EQ(g->Rows(), 2);
+        EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("1")) << "the only row is emptied, its number stays";
+        EXPECT_TRUE(g->TextMatrix(1, 1).isEmpty());
+    }
+    // The full hash string travels in the segment and comes back through "Ändern".
+    const QString hash = QString(512, QLatin1Char('x'));
+    ui->txtIBE_0->setText(QStringLiteral("ID1"));
+    ui->txtIBE_1->setText(hash);
+    ui->cmdIBE_2->click();
+    EXPECT_EQ(form->IBEHashStrings.value(0), hash);
+    const std::vector<std::string> ibe = mitTag(form->FormfelderAuslesen(), "IBE");
+    ASSERT_EQ(ibe.size(), 1u);
+    EXPECT_NE(ibe[0].find(hash.toStdString()), std::string::npos);
+    ui->grdIBE->setRow(1);
+    ui->cmdIBE_0->click();
+    EXPECT_EQ(ui->txtIBE_1->Text(), hash);
+    V::Bearbeitungsmodus = 0;
+}
+
+TEST_F(Entlassung, RehaEditor)
+{
+    öffnen(0);
+    V::Bearbeitungsmodus = 2;
+    ui->scrVersion->setValue(11);
+    platform::ui::Grid* g = ui->grdDurchgeführteReha;
+    // Mode Anlegen: the button stays off, the creation check takes the entry over.
+    ui->txtDurchgeführteReha->setText(QStringLiteral("1"));
+    EXPECT_FALSE(ui->cmdDurchgeführteRehaÜbernehmen->isEnabled());
+    form->PflichtfelderPrüfen();
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_TRUE(ui->txtDurchgeführteReha->Text().isEmpty());
+    V::Bearbeitungsmodus = 3;
+    ui->txtVorschlagEinrichtung->setText(QStringLiteral("510000000"));
+    EXPECT_TRUE(ui->cmdDurchgeführteRehaÜbernehmen->isEnabled());
+    ui->cmdDurchgeführteRehaÜbernehmen->click();
+    ASSERT_EQ(g->Rows(), 3);
+    // Changing row 1: the grid is locked meanwhile.
+    g->setRow(1);
+    ui->cmdDurchgeführteRehaÄndern->click();
+    EXPECT_FALSE(g->isEnabled());
+    EXPECT_EQ(form->RehaÄnderungsZeile, 1);
+    ui->txtVorschlagBehandlung->setText(QStringLiteral("02"));
+    ui->cmdDurchgeführteRehaÜbernehmen->click();
+    EXPECT_TRUE(g->isEnabled());
+    EXPECT_EQ(zeile(g, 1), (QStringList {QStringLiteral("1"), QStringLiteral("02"), QString()}));
+    ui->txtDurchgeführteReha->setText(QStringLiteral("9"));
+    meldungen.clear();
+    titelListe.clear();
+    ui->cmdDurchgeführteRehaLöschen->click();
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"));
+    EXPECT_EQ(titelListe.value(0), QStringLiteral("Reha löschen"));
+    ui->txtDurchgeführteReha->setText(QString());
+    const std::vector<std::string> rbg = mitTag(form->FormfelderAuslesen(), "RBG");
+    ASSERT_EQ(rbg.size(), 2u);
+    EXPECT_EQ(rbg[0], "RBG|RBG|1|02|");
+    g->setSelStartRow(1);
+    ui->cmdDurchgeführteRehaLöschen->click();
+    ui->cmdDurchgeführteRehaLöschen->click();
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_TRUE(mitTag(form->FormfelderAuslesen(), "RBG").empty());
+    V::Bearbeitungsmodus = 0;
+}
+
+TEST_F(Entlassung, SegmenteNachVersion)
+{
+    // Which of OKN, EBG, IBE and RBG a version writes, all grids holding a row.
+    struct Fall
+    {
+        int version;
+        bool privat;
+        size_t okn, ebg, ibe, rbg;
+    };
+    const Fall fälle[]
+        = {{16, false, 1, 2, 1, 0}, {15, false, 0, 2, 0, 0}, {14, false, 0, 2, 0, 1}, {11, true, 0, 2, 0, 0}};
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.version);
+        öffnen(0);
+        S301::PKVNachricht = f.privat;
+        ui->scrVersion->setValue(f.version);
+        ui->grdOKN->setTextMatrix(1, 1, QStringLiteral("123456"));
+        ui->grdIBE->setTextMatrix(1, 1, QStringLiteral("ID"));
+        ui->grdDurchgeführteReha->setTextMatrix(1, 0, QStringLiteral("1"));
+        ui->txtEntbindungstag_1->setText(QStringLiteral("20260101"));
+        ui->txtEntbindungstag_2->setText(QStringLiteral("20260102"));
+        const Variant s = form->FormfelderAuslesen();
+        EXPECT_EQ(mitTag(s, "OKN").size(), f.okn);
+        EXPECT_EQ(mitTag(s, "EBG").size(), f.ebg);
+        EXPECT_EQ(mitTag(s, "IBE").size(), f.ibe);
+        EXPECT_EQ(mitTag(s, "RBG").size(), f.rbg);
+        if (f.ebg) {
+            EXPECT_EQ(mitTag(s, "EBG")[0], f.privat ? "9EBG|EBG|20260101" : "EBG|EBG|20260101");
+        }
+        S301::PKVNachricht = false;
+        platform::ui::Unload(form);
+    }
+}
+
+TEST_F(Entlassung, DritterEntbindungstagWirdGenannt)
+{
+    const qint32 nummer = demoNachrichten("ENTL16").last();
+    öffnen(nummer);
+    const SafeArray a = gelesen(nummer, "Segmente").asArray();
+    std::vector<Variant> l;
+    for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i)
+        l.push_back(a.at(i));
+    for (const char* tag : {"20260101", "20260102", "20260103"})
+        l.push_back(Variant(SafeArray::of(
+            {Variant(QStringLiteral("EBG")), Variant(QStringLiteral("EBG")), Variant(QString::fromUtf8(tag))})));
+    form->FormfelderFüllen(Variant(SafeArray::of(std::move(l))));
+    EXPECT_EQ(ui->txtEntbindungstag_1->Text(), QStringLiteral("20260101"));
+    EXPECT_EQ(ui->txtEntbindungstag_2->Text(), QStringLiteral("20260102"));
+    EXPECT_FALSE(ui->txtEntbindungstag2Anzeige->Text().isEmpty());
+    EXPECT_EQ(mitTag(form->FormfelderAuslesen(), "EBG").size(), 2u);
+    meldungen.clear();
+    antworten = {A::Nein};
+    EXPECT_FALSE(form->ObjektPrüfen());
+    EXPECT_TRUE(meldungen.value(0).contains(QStringLiteral("dritter Entbindungstag (EBG)")))
+        << meldungen.join('|').toStdString();
+}
+
+TEST_F(Entlassung, VariantenAnzeige)
+{
+    struct Fall
+    {
+        int version;
+        bool privat;
+        const char* kennung;
+        int plz, name, diagnose;
+        bool qualifikation, nebenfelder, grid, ibe, sta, reiter5;
+        const char* reiterText;
+    };
+    const Fall fälle[] = {
+        {1, false, "ENTL", 5, 47, 4, false, false, false, false, false, true, "Reha"},
+        {2, false, "ENTL02", 5, 47, 9, true, true, false, false, false, true, "Reha"},
+        {3, false, "ENTL03", 7, 47, 9, true, true, true, false, false, true, "Reha"},
+        {1, true, "PENT", 7, 47, 9, false, true, true, false, false, true, "Reha"},
+        {11, false, "ENTL11", 7, 47, 9, false, true, true, false, false, true, "Reha"},
+        {15, false, "ENTL15", 10, 45, 9, false, true, true, false, true, false, "Reha"},
+        {16, true, "PENT16", 10, 45, 9, false, true, true, true, true, true, "Orpha"},
+    };
+    öffnen(0);
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.kennung);
+        S301::PKVNachricht = f.privat;
+        ui->scrVersion->setValue(f.version == 1 ? 2 : 1);
+        ui->scrVersion->setValue(f.version);
+        ASSERT_EQ(form->Typ(), QString::fromUtf8(f.kennung));
+        EXPECT_EQ(ui->txtPostleitzahl->MaxLength(), f.plz);
+        EXPECT_EQ(ui->txtNAD_0->MaxLength(), f.name);
+        EXPECT_EQ(ui->txtDiagnoseEntlassungVerlegung_0->MaxLength(), f.diagnose);
+        EXPECT_EQ(ui->txtDiagnose_0->MaxLength(), f.diagnose);
+        EXPECT_EQ(!ui->txtNachfolgediagnose_2->isHidden(), f.qualifikation);
+        EXPECT_EQ(!ui->lblDiagnose_5->isHidden(), f.qualifikation);
+        EXPECT_EQ(!ui->txtZusatzschlüsselDiagnose_3->isHidden(), f.nebenfelder);
+        EXPECT_EQ(!ui->frmEntlassungV3->isHidden(), f.grid);
+        EXPECT_EQ(!ui->frmNebendiagnose->isHidden(), f.grid);
+        EXPECT_EQ(!ui->frmIBE->isHidden(), f.ibe);
+        EXPECT_EQ(!ui->frmOKN->isHidden(), f.ibe);
+        EXPECT_EQ(!ui->fraRBG->isHidden(), !f.ibe);
+        EXPECT_EQ(!ui->fraSTA->isHidden(), f.sta);
+        EXPECT_EQ(ui->sstBenutzer->TabVisible(5), f.reiter5);
+        EXPECT_EQ(ui->sstBenutzer->TabCaption(5), QString::fromUtf8(f.reiterText));
+    }
+    S301::PKVNachricht = false;
+    ui->scrVersion->setValue(1);
+    EXPECT_EQ(ui->lblNachfolgediagnose_0->Caption(), QStringLiteral("Nachfolgediagnose"));
+    ui->scrVersion->setValue(2);
+    EXPECT_EQ(ui->lblNachfolgediagnose_0->Caption(), QStringLiteral("Diagnose"));
+}
+
+TEST_F(Entlassung, SteuerelementeNachSegment)
+{
+    auto name = [](const Variant& v) {
+        QWidget* w = framework::message::SteuerelementAus(v);
+        return w ? w->objectName() : QString();
+    };
+    struct Fall
+    {
+        int version;
+        const char* tag;
+        int seite;
+        const char* erstes;
+        int anzahl;
+    };
+    öffnen(0);
+    for (const Fall& f : {Fall {1, "ETL", 2, "txtEntlassungsuhrzeitAnzeige", 4},
+             Fall {2, "ETL", 2, "txtEntlassungsuhrzeitAnzeige", 9},
+             Fall {5, "ETL", 2, "grdETL", 8},
+             Fall {1, "DAU", 3, "txtAufnahmeTagAnzeige", 4},
+             Fall {3, "DAU", 3, "txtAufnahmeTagAnzeige", 5},
+             Fall {5, "DAU", 3, "txtAufnahmeTagAnzeige", 6},
+             Fall {5, "NDG", 2, "grdNebendiagnose", 3},
+             Fall {5, "FAB", 4, "grdFachabteilung", 10},
+             Fall {5, "EBG", 3, "txtEntbindungstag1Anzeige", 2},
+             Fall {5, "RBG", 5, "grdDurchgeführteReha", 4},
+             Fall {16, "IBE", 3, "grdIBE", 5},
+             Fall {16, "OKN", 5, "grdOKN", 2},
+             Fall {16, "FHL", 7, "grdFehlerKK", 1}}) {
+        SCOPED_TRACE(std::string(f.tag) + " " + std::to_string(f.version));
+        ui->scrVersion->setValue(f.version);
+        const Variant m = form->SteuerElementeSegment(QString::fromUtf8(f.tag));
+        ASSERT_EQ(m.asArray().upperBound(), f.anzahl);
+        EXPECT_EQ(platform::automation::toLong(m.asArray().at(0).asArray().at(1)), f.seite);
+        EXPECT_EQ(name(m.asArray().at(1)), QString::fromUtf8(f.erstes));
+    }
+    ui->scrVersion->setValue(5);
+    EXPECT_EQ(name(form->SteuerElementeSegment(QStringLiteral("FAB")).asArray().at(2)),
+        QStringLiteral("comFachabteilungETL"));
+    ui->scrVersion->setValue(1);
+    EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("NDG")).asArray().upperBound(), 0);
+}
+
+TEST_F(Entlassung, Bildschirmfotos)
+{
+    öffnen(demoNachrichten("ENTL16").last());
+    form->resize(1000, 720);
+    form->show();
+    const QString ordner = QDir::temp().filePath(QStringLiteral("entlassungsanzeige_bilder"));
+    QDir().mkpath(ordner);
+    for (int version : {16, 11}) {
+        ui->scrVersion->setValue(version);
+        for (int tab : {2, 3, 4, 5}) {
+            ui->sstBenutzer->setTab(tab);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/v%1_tab%2.png").arg(version).arg(tab)));
+        }
+    }
 }
 
 } // namespace

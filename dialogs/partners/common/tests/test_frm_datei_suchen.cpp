@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -141,4 +142,38 @@ TEST_F(DateiSuchen, OrdnerListeFuehrtAuchZumUebergeordnetenOrdner)
     EXPECT_EQ(ui->dirList->Path(), QDir(m_ordner.path()).absolutePath());
     EXPECT_EQ(suche->Verzeichnis(), QStringLiteral("T:\\"));
     EXPECT_EQ(dateien(), QStringList {QStringLiteral("plattform.ini")});
+}
+
+TEST_F(DateiSuchen, SucheDurchsuchtDenBaumUndAbbrechenBehaeltDieTreffer)
+{
+    QFile c(m_ordner.filePath(QStringLiteral("Import/Daten/c.kon")));
+    ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+    c.close();
+    suche->Show();
+    ui->txtSearchSpec->setText(QStringLiteral("*.kon"));
+    ui->cmdSearch->click();
+    // Subfolders first, a folder's files after theirs; the result panel replaces the browser.
+    ASSERT_EQ(ui->lstFoundFiles->ListCount(), 3);
+    EXPECT_EQ(ui->lstFoundFiles->List(0), QStringLiteral("T:\\Import\\Daten\\c.kon"));
+    EXPECT_EQ(ui->lstFoundFiles->List(1), QStringLiteral("T:\\Import\\a.kon"));
+    EXPECT_EQ(ui->lblCount->Caption(), QStringLiteral("3"));
+    EXPECT_EQ(ui->cmdSearch->Caption(), QStringLiteral("&neue Suche"));
+    EXPECT_EQ(ui->cmdExit->Caption(), QStringLiteral("&Beenden"));
+    EXPECT_TRUE(ui->Picture2->isVisibleTo(suche));
+    EXPECT_FALSE(ui->Picture1->isVisibleTo(suche));
+    ui->lstFoundFiles->setListIndex(0);
+    ui->lstFoundFiles->Click();
+    EXPECT_EQ(suche->Suchergebnis(), QStringLiteral("T:\\Import\\Daten\\c.kon"));
+    EXPECT_FALSE(suche->isVisible());
+
+    // "&Abbrechen" during a search stops it at its next look at the window.
+    suche->Show();
+    ui->cmdSearch->click(); // "&neue Suche": back to browsing
+    EXPECT_TRUE(ui->Picture1->isVisibleTo(suche));
+    suche->VerzeichnisSetzen(QStringLiteral("T:\\Import"));
+    QTimer::singleShot(0, suche, [this] { ui->cmdExit->click(); });
+    ui->cmdSearch->click();
+    EXPECT_FALSE(suche->SucheLäuft());
+    EXPECT_LT(ui->lstFoundFiles->ListCount(), 3);
+    EXPECT_TRUE(suche->isVisible()); // stopping the search does not close the chooser
 }

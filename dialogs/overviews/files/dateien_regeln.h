@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/automation/variant.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+/// The rules of the file maintenance dialog that do not need its form: the working mode, the
+/// search condition, the status and protocol texts and which single-file actions a file offers.
+namespace dateien
+{
+
+using platform::automation::Variant;
+
+/// In-house mode: the installation's user area is the build's ("KK" for the insurer build,
+/// "KH" for the clinic and hospital builds) and the usage kind is not "T".
+bool InhausModusErmitteln(const QString& bauwort, const QString& nutzerBereich, const QString& nutzArt);
+/// The name under which the user settings are kept.
+QString EinstellungsName(bool inhaus, const QString& nutzerBereich);
+/// The message limit of a stored settings value: 0 or less, and exactly 15, become 100.
+qint32 NachrichtengrenzeAusEinstellung(const Variant& wert);
+
+/// What the client combo shows.
+enum class MandantAuswahl { AlleDesBenutzers, KeineAuswahl, Gruppe, Leer };
+
+/// The state of the search fields, as the condition builder reads them.
+struct Suchfelder
+{
+    bool inhaus = false;
+    QString nutzerBereich = QStringLiteral("KH");
+    QString name, referenz, transfer;
+    QString von, bis; ///< the period boxes
+    bool abgrenzung = false; ///< the period label shows "Abgrenzung von/bis"
+    bool senden = true, empfangen = true;
+    bool nichtVersendet = false, fehlerhaft = false, bearbeitet = false, leer = false;
+    bool erweitert = false; ///< the extra search options are open
+    QList<qint32> typen; ///< dispatch-unit types of the procedure (or of all offered)
+    QString verfahren; ///< the procedure box's text
+    QString verfahrenDerAuswahl; ///< the procedure of the selection's dispatch-unit type, when known
+    MandantAuswahl mandant = MandantAuswahl::KeineAuswahl;
+    QString mandantEintrag; ///< the combo text of a group
+    QString mandantenINListe; ///< the IN-list of the user's client IKs ("IN ('…', '…')")
+    QString krankenhausEintrag, leistungserbringerEintrag; ///< "IK; Name" or a first entry
+    bool formGeladen = true;
+    bool alleMandanten = true; ///< the user may see every client
+    QString hausINListe; ///< the hospital IKs of the user's clients ("IN ('…')"), when restricted
+    QString eigentümer, empfänger; ///< the owner and receiver IK boxes
+    bool gelöschte = false, nichtGelöschte = false, dateiZusatz = false;
+    bool vorsystemSichtbar = false;
+    int vorsystemIndex = 0;
+    qint32 standardVorsystem = 0;
+    QString vorsystemEintrag;
+    bool alleVorsysteme = true;
+    QList<qint32> vorsysteme;
+    QString mandantenIKListe; ///< the list of the client rights ("('…', '…')"), empty when unrestricted
+    QDateTime jetzt = QDateTime::currentDateTime();
+};
+
+/// The search condition of the fields (the file table's field names, literals quoted).
+QString SuchbedingungBilden(const Suchfelder& f);
+/// The period part of a condition ("" when the from box holds no date); `ohne` names a field
+/// whose presence in the condition leaves the processing period out ("" for none).
+QString Zeitraum(const Suchfelder& f, const QString& bedingung = {});
+/// The condition of the search for unfinished files; `zuviele` is set when the condition holds
+/// more closing than opening brackets.
+QString UnfertigeDateienBedingung(QString bedingung, const Suchfelder& f, bool& zuviele);
+/// The condition of the version search: files holding messages of the version.
+QString VersionsBedingung(const QString& version);
+/// The condition of the "50" search: the builder's condition, the files numbered after the
+/// counter less 50, the client and direction.
+QString LetzteDateienBedingung(const QString& bedingung, qint32 zähler, const Suchfelder& f);
+
+/// The status box: letter, " :  " and the key table's text; a running step (lower-case letter
+/// with a time limit) gets " - wird ausgeführt" or " - nicht beendet".
+QString StatusText(const QString& buchstabe,
+    const QString& schlüsselText,
+    const QDateTime& timeOut,
+    const QDateTime& jetzt = QDateTime::currentDateTime());
+/// The lines of the protocol list from the rows of a file's `Protokoll`.
+QStringList ProtokollZeilen(const Variant& protokoll);
+/// The text of a certificate's security type.
+QString SecurityTypText(const QString& typ);
+/// An empty date is "<unbekannt>", any other its date-and-time text.
+QString DatumText(const Variant& datum);
+
+/// Which buttons of the single-file actions a file offers.
+struct Freigaben
+{
+    bool einlesen = false, vorprüfung = false, fachverfahren = false, versenden = false;
+    bool verschlüsseln = false, fehlnachrichtenEinlesen = false, lücken = false;
+    bool fachverfahrenUnverändert = false; ///< partner files leave the button as it is
+};
+Freigaben FreigabenErmitteln(
+    bool inhaus, const QString& richtung, bool einspielungEndeUnbekannt, const QString& status);
+
+} // namespace dateien

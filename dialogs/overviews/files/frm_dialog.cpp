@@ -1,0 +1,811 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file maintenance dialog's main form: the build word and working mode, the start, the
+// rights, the user settings, the selection boxes and the search fields.
+#include "dialogs/overviews/files/frm_dialog.h"
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/overviews/files/frm_dialog_p.h"
+#include "dialogs/shared/list_template/listen_vorlage.h"
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/werte.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
+#include "framework/messagelist/nachrichten_partner.h"
+#include "framework/messagelist/nachrichten_zustand.h"
+#include "platform/ui/hilfe.h"
+
+#include <QAction>
+#include <QDate>
+#include <QMenu>
+
+namespace dateien
+{
+
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::messagelist::kalVORITesDialogNachrichten;
+
+namespace
+{
+
+const QString AlleVerfahren = QStringLiteral("<alle Gesetzesbereiche>");
+const QString AlleMandantenDesBenutzers = QStringLiteral("<alle Mandanten des Benutzers>");
+
+QString datumsText(const QDate& tag, bool ende)
+{
+    return tag.toString(QStringLiteral("dd.MM. yyyy")) + (ende ? QStringLiteral(" 23:59") : QStringLiteral(" 00:00"));
+}
+
+} // namespace
+
+frmDialog::frmDialog(const QString& bauwort, QWidget* parent)
+    : Form(parent)
+    , ui(std::make_unique<Ui::frmDialog>())
+    , m_bauwort(bauwort)
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    ui->chkVorgabeSenden->setValue(1);
+    ui->chkVorgabeEmpfangen->setValue(1);
+    verbinden();
+}
+
+frmDialog::~frmDialog() = default;
+
+void frmDialog::verbinden()
+{
+    using platform::ui::CheckBox;
+    using platform::ui::CommandButton;
+    using platform::ui::TextBox;
+    connect(ui->cmdSuchen, &CommandButton::Click, this, [this] { cmdSuchen_Click(); });
+    connect(ui->cmdSelektieren, &CommandButton::Click, this, [] { V::VorgabeBearbeiten(); });
+    connect(ui->cmdNeu, &CommandButton::Click, this, [] { V::AktionAusführen(); });
+    connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
+    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
+    connect(ui->cmdHilfe, &CommandButton::Click, this, [] { V::DialogHilfe(); });
+    connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [this] {
+        D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, msObjekt());
+    });
+    connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
+        V::AktionNachSchlüssel(knopf->Key());
+    });
+    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
+    connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
+    connect(ui->mnuObjektÄndern, &QAction::triggered, this, [] { V::ModusÄndernSetzen(); });
+    connect(ui->mnuObjektLöschen, &QAction::triggered, this, [] { V::ModusLöschenSetzen(); });
+    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [] { V::ObjektDrucken(); });
+    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
+    connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
+    connect(ui->mnuXMLValidierung, &QAction::triggered, this, [this] { mnuXMLValidierung_Click(); });
+    connect(ui->comKennung, &platform::ui::ComboBox::Click, this, [this] { comKennung_Click(); });
+    connect(ui->sstObjekt, &platform::ui::TabControl::Click, this, [this](int vorher) { sstObjekt_Click(vorher); });
+    connect(ui->txtVorgabe, &TextBox::KeyPress, this, [](int& taste) {
+        qint16 code = qint16(taste);
+        V::SchnellsucheAusführen(code,
+            Variant(SafeArray::of(
+                {Variant(QStringLiteral("N")), Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("Name"))})));
+        taste = code;
+    });
+    // Enter in a search box builds the condition and searches.
+    for (TextBox* box : {ui->txtVorgabeName,
+             ui->txtVorgabeTransfernummer,
+             ui->txtVorgabeAbsender,
+             ui->txtVorgabeEmpfänger,
+             ui->txtVorgabeBereitstellung_0,
+             ui->txtVorgabeBereitstellung_1})
+        connect(box, &TextBox::KeyPress, this, [this, box](int& taste) {
+            if (taste != 13)
+                return;
+            taste = 0;
+            if (box == ui->txtVorgabeBereitstellung_0 || box == ui->txtVorgabeBereitstellung_1) {
+                const QString t = box->Text().trimmed();
+                if (!t.isEmpty() && !framework::base::kalVORITesKonvertierung::IstDatum(Variant(t)))
+                    box->setText(D::DatumKurzeingabe(QStringLiteral("dd. mm. yyyy"), t));
+            }
+            cmdSuchen_Click();
+        });
+    connect(ui->txtVorgabeReferenznummer, &TextBox::KeyPress, this, [this](int& taste) {
+        if (taste != 13)
+            return;
+        taste = 0;
+        if (ui->txtVorgabeReferenznummer->Text().startsWith(QLatin1Char('V')))
+            VersionSuchen();
+        else
+            cmdSuchen_Click();
+    });
+    connect(
+        ui->txtVorgabeAbsender, &TextBox::Change, this, [this] { partnerName(ui->txtVorgabeAbsender->Text(), true); });
+    connect(ui->txtVorgabeEmpfänger, &TextBox::Change, this, [this] {
+        partnerName(ui->txtVorgabeEmpfänger->Text(), false);
+    });
+
+    // At least one direction stays checked.
+    for (auto [a, b] : {std::pair {ui->chkVorgabeSenden, ui->chkVorgabeEmpfangen},
+             std::pair {ui->chkVorgabeEmpfangen, ui->chkVorgabeSenden}})
+        connect(a, &CheckBox::Click, this, [a, b] {
+            if (a->Value() == 0 && b->Value() == 0)
+                b->setValue(1);
+        });
+    connect(ui->chkBearbeiteteDateien, &CheckBox::Click, this, [this] {
+        const bool an = ui->chkBearbeiteteDateien->Value() == 1;
+        for (CheckBox* c : {ui->chkNichtVersendet, ui->chkFehlerhaft}) {
+            if (an)
+                c->setValue(0);
+            c->setEnabled(!an);
+        }
+    });
+    connect(ui->chkNichtVersendet, &CheckBox::Click, this, [this] {
+        const bool an = ui->chkNichtVersendet->Value() == 1;
+        ui->chkVorgabeSenden->setEnabled(!an);
+        ui->chkVorgabeEmpfangen->setEnabled(!an);
+        for (CheckBox* c : {ui->chkFehlerhaft, ui->chkBearbeiteteDateien}) {
+            c->setValue(0);
+            c->setEnabled(!an);
+        }
+    });
+    connect(ui->cmdVorgabe, &CommandButton::Click, this, [this] {
+        const QString a = ui->txtVorgabeAbsender->Text();
+        ui->txtVorgabeAbsender->setText(ui->txtVorgabeEmpfänger->Text());
+        ui->txtVorgabeEmpfänger->setText(a);
+        ui->cmdSuchen->setFocus();
+    });
+    connect(ui->lblVorgabeBereitstellung, &platform::ui::Label::Click, this, [this] {
+        ui->lblVorgabeBereitstellung->setCaption(
+            ui->lblVorgabeBereitstellung->Caption() == QLatin1String("Verarbeitung von/bis")
+                ? QStringLiteral("Abgrenzung von/bis")
+                : QStringLiteral("Verarbeitung von/bis"));
+    });
+    const auto heute = [this] {
+        const QDate tag = QDate::currentDate();
+        const bool nurHeute = ui->txtVorgabeBereitstellung_0->Text() == datumsText(tag, false)
+            && ui->txtVorgabeBereitstellung_1->Text() == datumsText(tag, true);
+        ui->txtVorgabeBereitstellung_0->setText(datumsText(nurHeute ? tag.addDays(-6) : tag, false));
+        ui->txtVorgabeBereitstellung_1->setText(datumsText(tag, true));
+    };
+    connect(ui->cmdHeute, &CommandButton::Click, this, heute);
+    connect(ui->mnuHeute, &QAction::triggered, this, heute);
+    connect(ui->cmdSelektionLöschen_0, &CommandButton::Click, this, [this] { selektionLöschen(false); });
+    connect(ui->cmdSelektionLöschen_1, &CommandButton::Click, this, [this] { selektionLöschen(true); });
+    connect(ui->cmdZusätzlicheSuchobtionen, &CommandButton::Click, this, [this] { erweitertSetzen(!m_erweitert); });
+    connect(ui->cmdLetzteDateien, &CommandButton::Click, this, [this] { cmdLetzteDateien_Click(); });
+    connect(ui->cmbGesetzenbereich, &platform::ui::ComboBox::Click, this, [this] {
+        if (bFormLoad)
+            verfahrenGewählt();
+    });
+    connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
+        ui->frmHistorie->setVisible(!ui->frmHistorie->isVisible());
+        ui->frmHistorie->raise();
+    });
+    connect(ui->cmdHistorieSchließen, &CommandButton::Click, this, [this] { ui->frmHistorie->setVisible(false); });
+    connect(ui->lstDateiHistorie, &platform::ui::ListBox::Click, this, [this] {
+        const int i = ui->lstDateiHistorie->ListIndex();
+        ui->frmHistorie->setVisible(false);
+        if (i < 0)
+            return;
+        ui->txtVorgabeName->setText(ui->lstDateiHistorie->List(i).section(QStringLiteral("; "), 0, 0));
+        cmdSuchen_Click();
+    });
+
+    // Single-file actions.
+    connect(ui->cmdEinlesen, &CommandButton::Click, this, [this] { cmdEinlesen_Click(); });
+    connect(ui->cmdVorprüfung, &CommandButton::Click, this, [this] { cmdVorprüfung_Click(); });
+    connect(ui->cmdFachverfahren, &CommandButton::Click, this, [this] { cmdFachverfahren_Click(); });
+    connect(ui->cmdVersenden, &CommandButton::Click, this, [this] { cmdVersenden_Click(); });
+    connect(ui->cmdStatusOK, &CommandButton::Click, this, [this] { cmdStatusOK_Click(); });
+    connect(ui->cmdWiederherstellen, &CommandButton::Click, this, [this] { cmdWiederherstellen_Click(); });
+    connect(ui->cmdDRneuErmitteln, &CommandButton::Click, this, [this] { cmdDRneuErmitteln_Click(); });
+    connect(ui->cmdTransfernummerNeuErmitteln, &CommandButton::Click, this, [this] {
+        cmdTransfernummerNeuErmitteln_Click();
+    });
+    // A double click opens the row's message in its dialog.
+    connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] {
+        N::AusgewählteNachrichtÖffnen(ui->grdNachrichten, 1, m_nachrichtenZeilen);
+    });
+    connect(ui->grdFehler, &platform::ui::Grid::DblClick, this, [this] {
+        N::AusgewählteNachrichtÖffnen(ui->grdFehler, 2, m_fehlerZeilen);
+    });
+    connect(ui->cmdSendeAuftragAktualisieren, &CommandButton::Click, this, [this] { SendeAufträgeAnzeigen(); });
+    connect(ui->cmdSendeAuftragLöschen, &CommandButton::Click, this, [this] { cmdSendeAuftragLöschen_Click(); });
+    connect(ui->cmdHinweisSpeichern, &CommandButton::Click, this, [this] { cmdHinweisSpeichern_Click(); });
+    connect(ui->cmdExportStarten, &CommandButton::Click, this, [this] { cmdExportStarten_Click(); });
+    connect(ui->cmdBegleitDokumente, &CommandButton::Click, this, [this] { cmdBegleitDokumente_Click(); });
+    connect(ui->mnuBegleitDokumente, &QAction::triggered, this, [this] { cmdBegleitDokumente_Click(); });
+    connect(ui->mnuNachrichtenFormulare, &QAction::triggered, this, [this] { mnuNachrichtenFormulare_Click(); });
+    connect(ui->mnuSendeprotokoll, &QAction::triggered, this, [this] { mnuSendeprotokoll_Click(); });
+    connect(ui->cmdQuittieren, &CommandButton::Click, this, [this] { cmdQuittieren_Click(); });
+    connect(ui->cmdDateinummernAnzeigen, &CommandButton::Click, this, [this] { cmdDateinummernAnzeigen_Click(); });
+    for (CommandButton* b : ui->sstObjekt->findChildren<CommandButton*>()) {
+        if (!b->objectName().startsWith(QLatin1String("cmdMultiFunktionen_")))
+            continue;
+        const int index = b->objectName().mid(19).toInt();
+        connect(b, &CommandButton::Click, this, [this, index] { cmdMultiFunktionen_Click(index); });
+    }
+    for (auto [i, knopf] : {std::pair {0, ui->cmdSicherung_0}, std::pair {1, ui->cmdSicherung_1}})
+        connect(knopf, &CommandButton::Click, this, [this, i] { cmdSicherung_Click(i); });
+}
+
+void frmDialog::Form_Load()
+{
+    ui->txtVerwaltung_5->setVisible(true);
+    ui->cmdTreffer_3->setCaption(QStringLiteral("Nachrichtengrenze (50)"));
+    ui->mnuTrefferGrenze->setText(QStringLiteral("Nachrichtengrenze (50)"));
+    ui->sstObjekt->setTab(0);
+    ui->mnuWartung->menuAction()->setVisible(false);
+    ui->mnuXMLValidierung->setEnabled(false);
+    if (!V::DialogLaden(*this))
+        return;
+    rechteAnwenden(true);
+    if (m_bereich == QLatin1String("KK")) {
+        // The row menu's cut-off entry names the hospitals on an insurer installation.
+    }
+    if (!m_inhaus) {
+        // The acknowledge buttons name the program that acknowledges.
+        QString programm;
+        try {
+            programm = text(feldLesen(QStringLiteral("Service"),
+                QStringLiteral("Programm"),
+                QStringLiteral("WHERE Kennung = 'KP_NACHRICHTEN_QUITTIEREN'")));
+        } catch (const platform::automation::AutomationError&) { }
+        for (const char* weg : {".exe", "Quittieren", "quittieren"})
+            programm.remove(QString::fromUtf8(weg));
+        if (!programm.trimmed().isEmpty()) {
+            const QString titel = QStringLiteral("&Quittieren   (") + programm.trimmed() + QLatin1Char(')');
+            ui->cmdQuittieren->setCaption(titel);
+            ui->cmdMultiFunktionen_5->setCaption(titel);
+        }
+    }
+    try {
+        setAppIni(platform::automation::getProperty(
+            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(EinstellungsName(m_inhaus, m_bereich))}));
+    } catch (const platform::automation::AutomationError&) {
+        ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
+    }
+    if (benutzer().toUpper() == QLatin1String("WARTUNG")) {
+        ui->mnuWartung->menuAction()->setVisible(true);
+        ui->mnuDruckstatusSpeichern->setChecked(false);
+        m_wartung = true;
+    }
+}
+
+void frmDialog::Form_QueryUnload(int& cancel, int)
+{
+    qint16 abbrechen = 0;
+    V::DialogEntladen(abbrechen);
+    cancel = abbrechen;
+}
+
+QString frmDialog::benutzer() const
+{
+    try {
+        return text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
+    } catch (const platform::automation::AutomationError&) {
+        return {};
+    }
+}
+
+void frmDialog::einrichten()
+{
+    // The build routine: captions from the build word, the working mode from the installation.
+    const QString wort = m_bauwort;
+    const auto ersetzen = [&wort](QString t) { return t.replace(QStringLiteral("$1$"), wort); };
+    ui->mnuObjekt->setTitle(QStringLiteral("Datei &") + wort);
+    for (QAction* a : {ui->mnuObjektAnlegen,
+             ui->mnuObjektÄndern,
+             ui->mnuObjektAnzeigen,
+             ui->mnuObjektLöschen,
+             ui->mnuObjektDrucken,
+             ui->mnuObjektExportieren})
+        a->setText(ersetzen(a->text()));
+    setWindowTitle(ersetzen(windowTitle()));
+    ui->lblAnzeige_90->setCaption(QStringLiteral("Datei ") + wort);
+    m_bereich = D::KonfigWert(QStringLiteral("NutzerBereich"));
+    m_inhaus = InhausModusErmitteln(wort, m_bereich, D::KonfigWert(QStringLiteral("NutzArt")));
+}
+
+void frmDialog::inhausLayout()
+{
+    const bool i = m_inhaus;
+    ui->sstObjekt->setTabVisible(3, !i);
+    ui->cmdVerfahren->setVisible(i);
+    ui->frmAufbereitung->setVisible(!i);
+    if (i) {
+        ui->frmErneutAusführen->move(ui->frmAufbereitung->pos());
+        ui->frmSicherung->move(
+            ui->frmSicherung->x(), ui->frmErneutAusführen->y() + ui->frmErneutAusführen->height() + 4);
+    } else {
+        ui->lblDateiArt->setCaption(QStringLiteral("ResponseID"));
+        ui->cmdFachverfahren->setVisible(false);
+        ui->cmdSicherung_3->setCaption(QStringLiteral("Entschlüsseln"));
+    }
+    ui->chbMitTechnischerVorprüfung_0->setVisible(!i);
+    ui->mnuZertifikat->setVisible(!i);
+    ui->mnuDruckstatus->setVisible(!i);
+    ui->mnuBegleitDokumente->setVisible(!i);
+    ui->lblPapier->setVisible(!i);
+    ui->txtPapierAnnahmestelle->setVisible(!i);
+    ui->lblAnzeige_59->setVisible(!i);
+    ui->cmdMultiFunktionen_1->setVisible(i);
+    ui->cmdMultiFunktionen_9->setVisible(i);
+    ui->cmbSucheVorsystem->setVisible(i);
+    ui->cmdMultiFunktionen_13->setEnabled(!i);
+    ui->chbMitTechnischerVorprüfung_1->setVisible(!i);
+}
+
+void frmDialog::rechteAnwenden(bool mitDritterRegel)
+{
+    const auto recht = [](const char* name) { return wahrVon(D::SitzungsEigenschaft(QString::fromUtf8(name))); };
+    if (!recht("BerechtigungNachrichtÄndern")) {
+        for (QAction* a : {ui->mnuObjektAnlegen, ui->mnuObjektÄndern, ui->mnuObjektLöschen})
+            a->setVisible(false);
+        for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdVerschlüsseln,
+                 ui->cmdQuittieren,
+                 ui->cmdMultiFunktionen_0,
+                 ui->cmdMultiFunktionen_1,
+                 ui->cmdMultiFunktionen_4,
+                 ui->cmdMultiFunktionen_5,
+                 ui->cmdMultiFunktionen_8,
+                 ui->cmdMultiFunktionen_9,
+                 ui->cmdMultiFunktionen_10,
+                 ui->cmdKopieren,
+                 ui->frmSicherung})
+            w->setVisible(false);
+        for (const char* knopf : {"Anlegen", "Ändern", "Löschen", "Drucken", "Export", "Rückgängig", "Prüfen"})
+            if (auto* b = ui->ToolObjekt->Buttons(QString::fromUtf8(knopf)))
+                b->setVisible(false);
+    }
+    if (!recht("BerechtigungTerminÄndern")) {
+        for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdQuittieren,
+                 ui->cmdVersenden,
+                 ui->cmdVorprüfung,
+                 ui->cmdFachverfahren,
+                 ui->cmdEinlesen,
+                 ui->chbMitTechnischerVorprüfung_0,
+                 ui->chbMitTechnischerVorprüfung_1,
+                 ui->cmdMultiFunktionen_2,
+                 ui->cmdMultiFunktionen_3})
+            w->setVisible(false);
+    }
+    if (mitDritterRegel && (!recht("BerechtigungKrankenkasseÄndern") || !recht("BerechtigungprotokollÄndern"))) {
+        ui->cmdDRneuErmitteln->setVisible(false);
+        ui->cmdStatusOK->setVisible(false);
+        ui->cmdMultiFunktionen_5->setVisible(false);
+    }
+}
+
+void frmDialog::mandantenFüllen()
+{
+    // The clients the user may see; a restricted user gets the entry for all his clients.
+    const QString recht = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
+    m_alleMandanten = recht.trimmed().isEmpty() || recht.trimmed() == QLatin1String("*");
+    ui->cmbKrankenhausGruppe->Clear();
+    ui->cmbKrankenhausGruppe->AddItem(m_bereich == QLatin1String("KK") ? QStringLiteral("<keine Auswahl>")
+            : m_alleMandanten                                          ? QStringLiteral("<alle Mandanten>")
+                                                                       : AlleMandantenDesBenutzers);
+    QStringList iks;
+    try {
+        for (const Variant& z :
+            datensätze(QStringLiteral("Krankenhaus"), {"IK", "Name"}, QStringLiteral("WHERE Nummer > 0"))) {
+            ui->cmbKrankenhausGruppe->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
+            iks << D::SQLText(text(element(z, 1)));
+        }
+    } catch (const platform::automation::AutomationError&) { }
+    m_mandantenINListe
+        = iks.isEmpty() ? QString() : QStringLiteral("IN (") + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    m_hausINListe = m_alleMandanten ? QString() : m_mandantenINListe;
+    ui->cmbKrankenhausGruppe->setListIndex(0);
+    ui->cmbKrankenhaus->Clear();
+    ui->cmbKrankenhaus->AddItem(QStringLiteral("<Alle Krankenhäuser>"));
+    ui->cmbLeistungserbringer->Clear();
+    ui->cmbLeistungserbringer->AddItem(QStringLiteral("<Alle Leistungserbringer>"));
+    for (int i = 1; i < ui->cmbKrankenhausGruppe->ListCount(); ++i)
+        ui->cmbKrankenhaus->AddItem(ui->cmbKrankenhausGruppe->List(i));
+    try {
+        for (const Variant& z :
+            datensätze(QStringLiteral("Leistungserbringer"), {"IK", "Name"}, QStringLiteral("WHERE Nummer > 0")))
+            ui->cmbLeistungserbringer->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
+    } catch (const platform::automation::AutomationError&) { }
+    ui->cmbKrankenhaus->setListIndex(0);
+    ui->cmbLeistungserbringer->setListIndex(0);
+    try {
+        N::MandantenBerechtigungLaden();
+    } catch (const platform::automation::AutomationError&) { }
+}
+
+void frmDialog::verfahrenFüllen()
+{
+    // The procedures with files of this side, and their dispatch-unit types.
+    const QString seite = m_inhaus ? QStringLiteral("DATEIKH") : QStringLiteral("DATEIKK");
+    QHash<qint32, QList<qint32>> typen;
+    try {
+        for (const Variant& z : datensätze(QStringLiteral("VersandEinheitsTyp"),
+                 {"Nummer", "Name", "GesetzesVorlage"},
+                 QStringLiteral("WHERE Nummer > 0")))
+            if (text(element(z, 2)).left(7).toUpper() == seite)
+                typen[zahlVon(element(z, 3))] << zahlVon(element(z, 1));
+    } catch (const platform::automation::AutomationError&) { }
+    ui->cmbGesetzenbereich->Clear();
+    ui->cmbGesetzenbereich->AddItem(AlleVerfahren);
+    m_alleTypen.clear();
+    m_typenJeVerfahren.clear();
+    try {
+        for (const Variant& z :
+            datensätze(QStringLiteral("GesetzesVorlage"), {"Nummer", "Name"}, QStringLiteral("WHERE Nummer > 0"))) {
+            const QList<qint32> t = typen.value(zahlVon(element(z, 1)));
+            if (t.isEmpty())
+                continue;
+            ui->cmbGesetzenbereich->AddItem(text(element(z, 2)));
+            m_typenJeVerfahren.insert(text(element(z, 2)), t);
+            m_alleTypen << t;
+        }
+    } catch (const platform::automation::AutomationError&) { }
+    ui->cmbGesetzenbereich->setListIndex(0);
+}
+
+void frmDialog::vorsystemeFüllen()
+{
+    // The source systems the user may search: all, or the permitted ones.
+    if (ui->cmbSucheVorsystem->ListCount() > 0)
+        return;
+    m_alleVorsysteme = wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungAlleVorsysteme")));
+    QString bedingung = QStringLiteral("WHERE Nummer > 0");
+    if (!m_alleVorsysteme) {
+        QString liste;
+        try {
+            liste = listenvorlage::KlammerListe(D::SitzungsEigenschaft(QStringLiteral("BerechtigteVorsysteme")), true);
+        } catch (const platform::automation::AutomationError&) { }
+        if (!liste.isEmpty())
+            bedingung = QStringLiteral("WHERE Nummer IN ") + liste;
+    }
+    ui->cmbSucheVorsystem->AddItem(QStringLiteral("<keine Vorsystem>"));
+    ui->cmbSucheVorsystem->AddItem(QStringLiteral("<Default System>"));
+    m_vorsysteme.clear();
+    try {
+        for (const Variant& z : datensätze(QStringLiteral("Vorsystem"), {"Nummer", "Beschreibung"}, bedingung)) {
+            const qint32 n = zahlVon(element(z, 1));
+            m_vorsysteme << n;
+            ui->cmbSucheVorsystem->AddItem(QString::number(n) + QStringLiteral("; ") + text(element(z, 2)));
+        }
+    } catch (const platform::automation::AutomationError&) { }
+    ui->cmbSucheVorsystem->setListIndex(0);
+}
+
+void frmDialog::verfahrenGewählt()
+{
+    const QString p = ui->cmbGesetzenbereich->Text();
+    const bool abrechnung = p == QStringLiteral("§302 SGB V") || p == QStringLiteral("§105 SGB XI")
+        || p == QStringLiteral("§295 SGB V") || p == QStringLiteral("§300 SGB V");
+    ui->cmbLeistungserbringer->setVisible(abrechnung);
+    ui->cmbKrankenhaus->setVisible(!abrechnung);
+    ui->cmbKrankenhaus->setEnabled(ui->cmbGesetzenbereich->ListIndex() >= 1);
+}
+
+void frmDialog::ObjektDialogStarten()
+{
+    mandantenFüllen();
+    for (platform::ui::TextBox* t :
+        {ui->txtVorgabeReferenznummer, ui->txtVorgabeTransfernummer, ui->txtVorgabeAbsender, ui->txtVorgabeEmpfänger})
+        t->setText(QString());
+    const QString parameter = D::StartParameter.trimmed();
+    if (!parameter.isEmpty()) {
+        if (parameter.startsWith(QLatin1Char('('))) {
+            ui->txtVorgabeName->setText(parameter);
+            m_mitListe = true;
+        } else if (parameter.startsWith(QLatin1Char('-'))) {
+            ui->txtVorgabeName->setText(parameter.mid(3));
+        } else {
+            ui->txtVorgabeName->setText(parameter);
+        }
+        ui->txtVorgabeBereitstellung_0->setText(QString());
+        ui->txtVorgabeBereitstellung_1->setText(QString());
+    } else {
+        ui->txtVorgabeName->setText(QString());
+        zeitraumStandard();
+    }
+    einrichten();
+    inhausLayout();
+    D::VerweiseLesen = false;
+    D::DialogObjekt
+        = D::ServerObjektErzeugen(m_inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"));
+    platform::ui::Hilfe::setHilfeSeiteDialog(m_inhaus ? QStringLiteral("Dialoge\\Datei Krankenhaus.htm")
+                                                      : QStringLiteral("Dialoge\\Datei Krankenkasse Verwalten.htm"));
+    verfahrenFüllen();
+    vorsystemeFüllen();
+    bFormLoad = true;
+    verfahrenGewählt();
+    SuchbedingungBilden();
+}
+
+void frmDialog::zeitraumStandard()
+{
+    const QDate tag = QDate::currentDate();
+    ui->txtVorgabeBereitstellung_0->setText(datumsText(tag.addDays(-6), false));
+    ui->txtVorgabeBereitstellung_1->setText(datumsText(tag, true));
+}
+
+void frmDialog::selektionLöschen(bool standard)
+{
+    for (platform::ui::TextBox* t : {ui->txtVorgabeBereitstellung_0,
+             ui->txtVorgabeBereitstellung_1,
+             ui->txtVorgabeReferenznummer,
+             ui->txtVorgabeTransfernummer,
+             ui->txtVorgabeName,
+             ui->txtVorgabeAbsender,
+             ui->txtVorgabeEmpfänger})
+        t->setText(QString());
+    for (platform::ui::CheckBox* c :
+        {ui->chkFehlerhaft, ui->chkBearbeiteteDateien, ui->chkLeereDateien, ui->chkNichtVersendet})
+        c->setValue(0);
+    if (!standard)
+        return;
+    for (platform::ui::CheckBox* c : {ui->chkVorgabeSenden, ui->chkVorgabeEmpfangen}) {
+        c->setValue(1);
+        c->setEnabled(true);
+    }
+    for (platform::ui::CheckBox* c : {ui->chkNichtVersendet, ui->chkFehlerhaft, ui->chkBearbeiteteDateien})
+        c->setEnabled(true);
+    ui->cmbKrankenhausGruppe->setListIndex(0);
+    ui->cmbGesetzenbereich->setListIndex(0);
+    ui->lblVorgabeBereitstellung->setCaption(QStringLiteral("Verarbeitung von/bis"));
+    zeitraumStandard();
+    ui->cmbKrankenhaus->setListIndex(0);
+    if (ui->cmbSucheVorsystem->ListCount() > 0)
+        ui->cmbSucheVorsystem->setListIndex(0);
+    SuchbedingungBilden();
+}
+
+void frmDialog::erweitertSetzen(bool offen)
+{
+    m_erweitert = offen;
+    ui->cmdZusätzlicheSuchobtionen->setCaption(offen ? QStringLiteral("-") : QStringLiteral("+"));
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->lblVorgabeTransfernummer,
+             ui->txtVorgabeTransfernummer,
+             ui->txtVorgabeAbsender,
+             ui->lblAbsenderName,
+             ui->txtVorgabeEmpfänger,
+             ui->lblEmpfängerName,
+             ui->chkBearbeiteteDateien,
+             ui->cmdVorgabe})
+        w->setVisible(offen);
+    ui->lblAbsenderEmpfänger->setVisible(offen && m_bereich != QLatin1String("KK"));
+}
+
+void frmDialog::partnerName(const QString& ik, bool absender)
+{
+    if (!bFormLoad)
+        return;
+    platform::ui::Label* label = absender ? ui->lblAbsenderName : ui->lblEmpfängerName;
+    const QString t = ik.trimmed();
+    bool zahl9 = false;
+    t.toLongLong(&zahl9);
+    if (ik.size() != 9 || !zahl9) {
+        label->setCaption(QString());
+        return;
+    }
+    QString name;
+    const std::pair<const char*, const char*> quellen[] = {
+        {"KrankenhausGruppe", "IK"}, {"KrankenkassenGruppe", "IK"}, {"DAV", "Kennung"}, {"KrankenhausKontakt", "IK"}};
+    for (const auto& [klasse, feld] : quellen) {
+        try {
+            name = text(feldLesen(QString::fromUtf8(klasse),
+                QStringLiteral("Name"),
+                QStringLiteral("WHERE ") + QString::fromUtf8(feld) + QStringLiteral(" = ") + D::SQLText(ik)));
+        } catch (const platform::automation::AutomationError&) { }
+        if (!name.isEmpty())
+            break;
+    }
+    label->setCaption(!name.isEmpty() ? name
+            : absender                ? QStringLiteral("Nicht ermittelbar")
+                                      : QStringLiteral("nicht ermittelbar"));
+}
+
+Suchfelder frmDialog::SuchfelderAusForm() const
+{
+    Suchfelder f;
+    f.inhaus = m_inhaus;
+    f.nutzerBereich = m_bereich;
+    f.name = ui->txtVorgabeName->Text();
+    f.referenz = ui->txtVorgabeReferenznummer->Text();
+    f.transfer = m_erweitert ? ui->txtVorgabeTransfernummer->Text() : QString();
+    f.von = ui->txtVorgabeBereitstellung_0->Text();
+    f.bis = ui->txtVorgabeBereitstellung_1->Text();
+    f.abgrenzung = ui->lblVorgabeBereitstellung->Caption() == QLatin1String("Abgrenzung von/bis");
+    f.senden = ui->chkVorgabeSenden->Value() == 1;
+    f.empfangen = ui->chkVorgabeEmpfangen->Value() == 1;
+    f.nichtVersendet = ui->chkNichtVersendet->Value() == 1;
+    f.fehlerhaft = ui->chkFehlerhaft->Value() == 1;
+    f.bearbeitet = ui->chkBearbeiteteDateien->Value() == 1;
+    f.leer = ui->chkLeereDateien->Value() == 1;
+    f.erweitert = m_erweitert;
+    f.verfahren = ui->cmbGesetzenbereich->Text();
+    f.typen
+        = f.verfahren.isEmpty() || f.verfahren == AlleVerfahren ? m_alleTypen : m_typenJeVerfahren.value(f.verfahren);
+    const QString m = ui->cmbKrankenhausGruppe->Text();
+    f.mandantEintrag = m;
+    f.mandant = ui->cmbKrankenhausGruppe->ListCount() == 0 ? MandantAuswahl::Leer
+        : m == AlleMandantenDesBenutzers                   ? MandantAuswahl::AlleDesBenutzers
+        : ui->cmbKrankenhausGruppe->ListIndex() <= 0       ? MandantAuswahl::KeineAuswahl
+                                                           : MandantAuswahl::Gruppe;
+    f.mandantenINListe = m_mandantenINListe;
+    f.krankenhausEintrag = ui->cmbKrankenhaus->isHidden() ? QString() : ui->cmbKrankenhaus->Text();
+    f.leistungserbringerEintrag = ui->cmbLeistungserbringer->isHidden() ? QString() : ui->cmbLeistungserbringer->Text();
+    f.formGeladen = bFormLoad;
+    f.alleMandanten = m_alleMandanten;
+    f.hausINListe = m_hausINListe;
+    f.eigentümer = ui->txtVorgabeAbsender->Text();
+    f.empfänger = ui->txtVorgabeEmpfänger->Text();
+    f.gelöschte = ui->mnuGelöschte->isChecked();
+    f.nichtGelöschte = ui->mnuNichtGelöschteDateien->isChecked();
+    f.dateiZusatz = ui->mnuDateiZusatz->isChecked();
+    f.vorsystemSichtbar = !ui->cmbSucheVorsystem->isHidden() && ui->cmbSucheVorsystem->ListCount() > 0;
+    f.vorsystemIndex = ui->cmbSucheVorsystem->ListIndex();
+    f.vorsystemEintrag = ui->cmbSucheVorsystem->Text();
+    f.alleVorsysteme = m_alleVorsysteme;
+    f.vorsysteme = m_vorsysteme;
+    f.mandantenIKListe = N::MandantenIKListe.size() > 2 && !m_alleMandanten ? N::MandantenIKListe : QString();
+    return f;
+}
+
+void frmDialog::SuchbedingungBilden()
+{
+    ui->txtVorgabe->setText(dateien::SuchbedingungBilden(SuchfelderAusForm()));
+}
+
+void frmDialog::cmdSuchen_Click()
+{
+    verfahrenGewählt();
+    SuchbedingungBilden();
+    V::SucheAusführen();
+    mehrfachListenFüllen();
+}
+
+void frmDialog::cmdLetzteDateien_Click()
+{
+    SuchbedingungBilden();
+    const qint32 zähler = zahlVon(feldLesen(QStringLiteral("NummernkreisTyp"),
+        QStringLiteral("Zähler"),
+        m_inhaus ? QStringLiteral("WHERE Kennung = 'DIP'") : QStringLiteral("WHERE Kennung = 'DKP'")));
+    ui->txtVorgabe->setText(LetzteDateienBedingung(ui->txtVorgabe->Text(), zähler, SuchfelderAusForm()));
+    V::SucheAusführen();
+    mehrfachListenFüllen();
+}
+
+void frmDialog::VersionSuchen()
+{
+    ui->txtVorgabe->setText(VersionsBedingung(ui->txtVorgabeReferenznummer->Text().mid(1)));
+    V::SucheAusführen();
+    mehrfachListenFüllen();
+}
+
+void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
+{
+    const Variant ordnung(QStringLiteral("Nummer DESC"));
+    if (sVorgabe.trimmed().isEmpty()) {
+        platform::automation::callMethod(
+            D::DialogObjekt, QStringLiteral("OpenRecordSet"), {Variant::missing(), ordnung, Variant(true)});
+        return;
+    }
+    QString c = sVorgabe;
+    if (ui->chkFehlerhaft->Value() == 1) {
+        bool zuviele = false;
+        c = UnfertigeDateienBedingung(c, SuchfelderAusForm(), zuviele);
+        if (zuviele)
+            Meldung(QStringLiteral("Zuviele geschlossene Klammern!"));
+    }
+    platform::automation::callMethod(
+        D::DialogObjekt, QStringLiteral("OpenRecordSet"), {Variant(c), ordnung, Variant(true)});
+}
+
+bool frmDialog::ObjektNichtSpeichernMeldung()
+{
+    return Meldung(QStringLiteral("Die Datei ") + m_bauwort + QLatin1Char(' ') + ui->txtVerwaltung_1->Text().trimmed()
+                   + CRLF + QStringLiteral("wurde nicht gespeichert.") + CRLF + QStringLiteral("\n")
+                   + QStringLiteral("Soll die Änderungen für die Datei verworfen werden?"),
+               Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard,
+               QStringLiteral("TS Datei ") + m_bauwort + QStringLiteral(" pflegen"))
+        == Antwort::Ja;
+}
+
+void frmDialog::KeinObjektMeldung()
+{
+    Meldung(QStringLiteral("Sie haben keine Datei ") + m_bauwort + QStringLiteral(" ausgewählt!"));
+}
+
+void frmDialog::ObjektÖffnen()
+{
+    ui->lstProtokoll->setEnabled(true);
+    ui->cmdQuittieren->setEnabled(false);
+    ui->grdNachrichten->setEnabled(false);
+    ui->grdFehler->setEnabled(false);
+    ui->cmbSucheVorsystem->setEnabled(false);
+    ui->cmbVorsystem->setEnabled(false);
+}
+
+void frmDialog::ObjektSchließen()
+{
+    ui->cmbAuswahlNachrichtenTypen->setEnabled(true);
+    ui->lstProtokoll->setEnabled(true);
+    ui->cmdQuittieren->setEnabled(true);
+    ui->grdNachrichten->setEnabled(true);
+    ui->grdFehler->setEnabled(true);
+}
+
+Variant frmDialog::AppIni() const
+{
+    std::vector<Variant> werte {Variant(EinstellungsName(m_inhaus, m_bereich)),
+        Variant(int(m_grenze)),
+        Variant(ui->mnuEinstellungSpeichern->isChecked())};
+    for (const QString& h : m_historie)
+        if (!h.trimmed().isEmpty())
+            werte.emplace_back(h);
+    return Variant(SafeArray::of(std::move(werte)));
+}
+
+void frmDialog::setAppIni(const Variant& wert)
+{
+    if (!wert.isArray())
+        return;
+    const SafeArray& a = wert.asArray();
+    if (a.upperBound() <= 0) {
+        ui->shpHistory->setFillColor(Grau);
+        return;
+    }
+    if (a.upperBound() >= 1) {
+        m_grenze = NachrichtengrenzeAusEinstellung(a.at(1));
+        ui->mnuTrefferGrenze->setText(
+            QStringLiteral("Nachrichtengrenze (") + QString::number(m_grenze) + QLatin1Char(')'));
+        ui->cmdTreffer_3->setCaption(ui->mnuTrefferGrenze->text());
+    }
+    if (a.upperBound() >= 2 && a.at(2).isNumeric())
+        ui->mnuEinstellungSpeichern->setChecked(wahrVon(a.at(2)));
+    m_historie.clear();
+    ui->lstDateiHistorie->Clear();
+    for (qint32 i = 3; i <= a.upperBound(); ++i)
+        if (const QString t = text(a.at(i)); !t.isEmpty()) {
+            m_historie << t;
+            ui->lstDateiHistorie->AddItem(t);
+        }
+    historieAnzeigen();
+}
+
+void frmDialog::historieAnzeigen()
+{
+    ui->shpHistory->setFillColor(m_historie.isEmpty() ? Grau : Blau);
+}
+
+void frmDialog::historieFortschreiben(const QString& eintrag)
+{
+    if (eintrag.trimmed().isEmpty())
+        return;
+    m_historie.removeAll(eintrag);
+    m_historie.prepend(eintrag);
+    while (m_historie.size() > 20)
+        m_historie.removeLast();
+    ui->lstDateiHistorie->Clear();
+    for (const QString& h : m_historie)
+        ui->lstDateiHistorie->AddItem(h);
+    historieAnzeigen();
+}
+
+void frmDialog::mehrfachListenFüllen()
+{
+    const int tab = ui->sstObjekt->Tab();
+    if (tab != 7 && tab != 8)
+        return;
+    const bool geladen = bFormLoad;
+    bFormLoad = false;
+    ui->lstMultiselektion_0->Clear();
+    ui->lstDruck->Clear();
+    for (int i = 0; i < ui->comKennung->ListCount(); ++i) {
+        const QString t = ui->comKennung->List(i).trimmed();
+        ui->lstMultiselektion_0->AddItem(t);
+        if (!m_inhaus) {
+            ui->lstDruck->AddItem(t);
+            ui->lstDruck->setSelected(ui->lstDruck->NewIndex(), true);
+        }
+    }
+    bFormLoad = geladen;
+}
+
+} // namespace dateien

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/overviews/files/dateien_regeln.h"
+#include "framework/dialog/haupt_form.h"
+#include "platform/automation/object.h"
+#include "platform/automation/variant.h"
+#include "platform/ui/form.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+namespace platform::os
+{
+class XmlSchemaSammlung;
+}
+
+namespace Ui
+{
+class frmDialog;
+}
+
+namespace dateien
+{
+
+/// The file maintenance dialog "Datei <build word> im Tessaro Server": finds transfer files,
+/// shows one on its tab pages and runs the processing steps on it. The build word
+/// ("Krankenkasse", "Rehaklinik" or "Krankenhaus") is fixed by the program that shows the form.
+class frmDialog : public platform::ui::Form, public framework::dialog::HauptForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(const QString& bauwort, QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    QWidget* fenster() override { return this; }
+    QString msObjekt() const override { return QStringLiteral("Datei") + m_bauwort; }
+    QString msDialogName() const override { return QStringLiteral("Datei ") + m_bauwort + QStringLiteral(" pflegen"); }
+    void ObjektDialogStarten() override;
+    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
+    bool ObjektLöschenMeldung() override;
+    bool ObjektNichtSpeichernMeldung() override;
+    void KeinObjektMeldung() override;
+    void ObjektInitialisieren() override;
+    void ObjektÖffnen() override;
+    void ObjektSchließen() override;
+    bool ObjektLöschen() override;
+    void ObjektLesen() override;
+    void ObjektSchreiben(bool) override { }
+    bool ObjektPrüfen() override { return true; }
+    void comKennung_Click() override;
+    platform::automation::Variant AppIni() const override;
+    void setAppIni(const platform::automation::Variant& wert) override;
+
+    std::unique_ptr<Ui::frmDialog> ui;
+
+    const QString& Bauwort() const { return m_bauwort; }
+    bool InhausModus() const { return m_inhaus; }
+    qint32 Nachrichtengrenze() const { return m_grenze; }
+    void NachrichtengrenzeSetzen(qint32 grenze) { m_grenze = grenze; }
+    /// The search fields as the condition builder reads them.
+    Suchfelder SuchfelderAusForm() const;
+    /// Builds the condition from the fields into `txtVorgabe`.
+    void SuchbedingungBilden();
+    void cmdSuchen_Click();
+    void cmdLetzteDateien_Click();
+    /// The version search of the reference-number box ("V" + version).
+    void VersionSuchen();
+    void sstObjekt_Click(int vorher);
+
+    // The state ObjektLesen leaves for the actions.
+    QString Status() const { return m_status; }
+    qint32 DateiNummer() const { return m_datei; }
+    const QList<qint32>& Bindungen() const { return m_bindungen; }
+    const QList<qint32>& FehlerNachrichten() const { return m_fehler; }
+
+    // Single-file actions; each logs its change under the kind "ND".
+    void cmdEinlesen_Click();
+    void cmdVorprüfung_Click();
+    void cmdFachverfahren_Click();
+    void cmdVersenden_Click();
+    void cmdStatusOK_Click();
+    void cmdWiederherstellen_Click();
+    void cmdDRneuErmitteln_Click();
+    void cmdTransfernummerNeuErmitteln_Click();
+    void cmdSicherung_Click(int index);
+    /// The send jobs waiting for the file's physical receiver.
+    void SendeAufträgeAnzeigen();
+    void cmdSendeAuftragLöschen_Click();
+    /// Stores the notes box as the file's lines of notes.
+    void cmdHinweisSpeichern_Click();
+
+    // Actions on many marked files.
+    /// The numbers of the marked entries of the bulk list, from the last entry to the first.
+    QList<qint32> MarkierteDateien() const;
+    void cmdMultiFunktionen_Click(int index);
+    void cmdDateinummernAnzeigen_Click();
+    /// One acknowledgement order for the files; none for an empty list. True when written.
+    bool QuittierenEinplanen(const QList<qint32>& dateien);
+    void cmdQuittieren_Click() { QuittierenEinplanen({m_datei}); }
+    /// The release login of the re-run members: the user's for the states that need one.
+    QString freigabeBenutzer(const QString& status) const;
+
+    // Outputs.
+    QString DokumentTitel() const;
+    /// The lines of the CSV export of the message overview.
+    QStringList CsvZeilen() const;
+    void cmdExportStarten_Click();
+    void mnuNachrichtenFormulare_Click();
+    void mnuSendeprotokoll_Click();
+    void cmdBegleitDokumente_Click();
+
+    /// The schema folder of the XML validation in the installation folder.
+    QString SchemaOrdner() const;
+    /// Validates one XML file against the schemas of the folder and shows the result.
+    void XMLValidierung(const QString& datei, const QString& ordner);
+    void mnuXMLValidierung_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+private:
+    void verbinden();
+    void einrichten();
+    void inhausLayout();
+    void rechteAnwenden(bool mitDritterRegel);
+    void mandantenFüllen();
+    void verfahrenFüllen();
+    void verfahrenGewählt();
+    void vorsystemeFüllen();
+    void erweitertSetzen(bool offen);
+    void zeitraumStandard();
+    void selektionLöschen(bool standard);
+    void partnerName(const QString& ik, bool absender);
+    void partnerNamenAnzeigen(const QString& eigentümer,
+        const QString& absender,
+        const QString& empfänger,
+        const QString& physEmpfänger,
+        const QString& papier);
+    void sendeauftragLicht(const QString& richtung);
+    void nachrichtenLaden();
+    void fehlerSeiteFüllen();
+    void mehrfachListenFüllen();
+    void historieFortschreiben(const QString& text);
+    void historieAnzeigen();
+    /// Logs a change of the current file: the text, then the user's login.
+    void protokollieren(const QString& text);
+    /// Runs a member of the current file on a record opened for it; false after an error box.
+    bool aufDatei(const QString& member,
+        const std::vector<platform::automation::Variant>& argumente,
+        platform::automation::Variant* ergebnis = nullptr);
+    platform::automation::ObjectRef tabellenObjekt() const;
+    /// Sets the opened record's status to 'bearbeitet' ("B") and stores it.
+    void bearbeitetSchreiben(const platform::automation::ObjectRef& objekt) const;
+    QString tabelle() const
+    {
+        return m_inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner");
+    }
+    QString benutzer() const;
+    QString schlüsselText(const QString& buchstabe);
+    /// A new file reference number (`referenz`) or transfer number for the shown file.
+    void nummerNeuErmitteln(bool referenz);
+    void berichten(const QString& erledigt,
+        const QString& abgelehnt,
+        const QString& grund,
+        const QList<qint32>& ja,
+        const QList<qint32>& nein);
+
+    QString m_bauwort;
+    bool m_inhaus = false;
+    bool bFormLoad = false;
+    bool m_erweitert = false;
+    bool m_mitListe = false;
+    bool m_wartung = false;
+    bool m_nachrichtenGeladen = false;
+    bool m_fehlerGeladen = false;
+    bool m_physisch = false; ///< the confirmed deletion is physical
+    bool m_fehlerLöschen = false; ///< the bound error messages go with the file
+    qint32 m_grenze = 50;
+    QString m_bereich;
+    QString m_status;
+    QString m_richtung;
+    qint32 m_datei = 0;
+    qint32 m_unterschreiber = 0;
+    qint32 m_verschlüssler = 0;
+    qint32 m_typ = 0;
+    QList<qint32> m_bindungen;
+    QList<qint32> m_fehler;
+    QStringList m_historie;
+    QString m_mandantenINListe;
+    QString m_hausINListe;
+    bool m_alleMandanten = true;
+    QHash<QString, QString> m_statusTexte;
+    bool m_statusTexteGeladen = false;
+    QList<qint32> m_alleTypen;
+    bool m_alleVorsysteme = true;
+    QList<qint32> m_vorsysteme;
+    QHash<QString, QList<qint32>> m_typenJeVerfahren;
+    Variant m_nachrichtenZeilen; ///< the row records of the message overview
+    Variant m_fehlerZeilen; ///< the row records of the error-message list
+    /// The schemas of the XML validation, loaded on the first validation of the run.
+    std::shared_ptr<platform::os::XmlSchemaSammlung> m_schemas;
+};
+
+} // namespace dateien

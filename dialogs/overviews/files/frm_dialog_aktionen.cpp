@@ -1,0 +1,656 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The actions on the shown file: the processing steps run again, 'bearbeitet', the new file
+// reference and transfer numbers, the backup copy, deleting and restoring; the tab changes with
+// the message and error lists; the names and lights of the record page.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/overviews/files/frm_dialog.h"
+#include "dialogs/overviews/files/frm_dialog_p.h"
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/struktur_tabellen.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
+#include "framework/messagelist/nachrichten_liste.h"
+#include "framework/messagelist/nachrichten_partner.h"
+#include "platform/automation/oa_date.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+namespace dateien
+{
+
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::messagelist::kalVORITesDialogNachrichten;
+using platform::automation::callMethod;
+using platform::automation::getProperty;
+
+void frmDialog::protokollieren(const QString& t)
+{
+    const QString login = benutzer();
+    callMethod(D::Sitzung,
+        QStringLiteral("ProtokollSchreiben"),
+        {Variant(QStringLiteral("ND")),
+            Variant(0),
+            Variant(m_inhaus ? 7 : 8),
+            Variant(int(m_datei)),
+            Variant(login),
+            Variant(t + login),
+            Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()))});
+}
+
+void frmDialog::bearbeitetSchreiben(const platform::automation::ObjectRef& objekt) const
+{
+    // The status goes by position, 6 in the in-house writer and 9 in the partner writer.
+    callMethod(objekt, QStringLiteral("Edit"));
+    std::vector<Variant> p(m_inhaus ? 6 : 9, Variant::missing());
+    p.back() = Variant(QStringLiteral("B"));
+    callMethod(objekt,
+        m_inhaus ? QStringLiteral("DateiInhausPartnerSchreiben")
+                 : QStringLiteral("DateiKommunikationsPartnerSchreiben"),
+        p);
+    callMethod(objekt, QStringLiteral("Update"));
+}
+
+bool frmDialog::aufDatei(const QString& member, const std::vector<Variant>& argumente, Variant* ergebnis)
+{
+    if (m_datei <= 0) {
+        KeinObjektMeldung();
+        return false;
+    }
+    const auto objekt = D::ServerObjektErzeugen(tabelle());
+    try {
+        callMethod(
+            objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
+        const Variant e = callMethod(objekt, member, argumente);
+        if (ergebnis)
+            *ergebnis = e;
+        callMethod(objekt, QStringLiteral("CloseRecordSet"));
+    } catch (const platform::automation::AutomationError& e) {
+        Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
+        return false;
+    }
+    return true;
+}
+
+QString frmDialog::freigabeBenutzer(const QString& status) const
+{
+    if (status == QLatin1String("I") || status == QLatin1String("Q") || status == QLatin1String("k")
+        || (m_inhaus && status == QLatin1String("P")) || (!m_inhaus && status == QLatin1String("G")))
+        return benutzer();
+    return {};
+}
+
+void frmDialog::cmdEinlesen_Click()
+{
+    if (m_datei <= 0)
+        return KeinObjektMeldung();
+    const auto objekt = D::ServerObjektErzeugen(tabelle());
+    try {
+        callMethod(
+            objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
+        const QString status
+            = text(getProperty(objekt, QStringLiteral("Feld"), {Variant(QStringLiteral("StatusVerarbeitung"))}));
+        if (status == QLatin1String("X")) {
+            callMethod(objekt, QStringLiteral("ErneutesEntschlüsseln"));
+        } else {
+            QString neu = status;
+            if (ui->chbMitTechnischerVorprüfung_0->Value() == 0) {
+                bearbeitetSchreiben(objekt);
+                neu = QStringLiteral("B");
+            }
+            callMethod(
+                objekt, QStringLiteral("ErneutesEinlesen"), {Variant(benutzer()), Variant(freigabeBenutzer(neu))});
+        }
+        callMethod(objekt, QStringLiteral("CloseRecordSet"));
+    } catch (const platform::automation::AutomationError& e) {
+        Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
+        return;
+    }
+    Meldung(QStringLiteral("Die Datei wurde erneut für das Einlesen eingeplant"));
+}
+
+void frmDialog::cmdFachverfahren_Click()
+{
+    if (aufDatei(QStringLiteral("ErneutesFachverfahren"), {Variant(0), Variant(freigabeBenutzer(m_status))}))
+        Meldung(QStringLiteral("Die Datei wurde erneut für das Fachverfahren eingeplant"));
+}
+
+void frmDialog::cmdVorprüfung_Click()
+{
+    if (aufDatei(QStringLiteral("ErneutesVorprüfen"), {Variant(false), Variant(freigabeBenutzer(m_status))}))
+        Meldung(QStringLiteral("Die Datei wurde erneut für die Vorprüfung eingeplant"));
+}
+
+void frmDialog::cmdVersenden_Click()
+{
+    if (aufDatei(QStringLiteral("ErneutesVersenden"), {Variant(benutzer())}))
+        Meldung(QStringLiteral("Die Datei wurde erneut für das Versenden eingeplant!"));
+}
+
+void frmDialog::cmdStatusOK_Click()
+{
+    if (m_datei <= 0)
+        return KeinObjektMeldung();
+    if (Meldung(QStringLiteral("Soll der Status bei der Datei auf 'bearbeitet' gesetzt werden?"), Knöpfe::JaNein)
+        != Antwort::Ja)
+        return;
+    const QString vorher = ui->txtStatusVerarbeitung->Text();
+    const auto objekt = D::ServerObjektErzeugen(tabelle());
+    try {
+        callMethod(
+            objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
+        bearbeitetSchreiben(objekt);
+        callMethod(objekt, QStringLiteral("CloseRecordSet"));
+        protokollieren(QStringLiteral("Status '") + vorher + QStringLiteral("' auf bearbeitet geändert von Benutzer:"));
+    } catch (const platform::automation::AutomationError& e) {
+        Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
+        return;
+    }
+    ui->txtStatusVerarbeitung->setText(QStringLiteral("B: bearbeitet"));
+    m_status = QStringLiteral("B");
+}
+
+void frmDialog::cmdWiederherstellen_Click()
+{
+    if (m_datei <= 0)
+        return KeinObjektMeldung();
+    if (Meldung(QStringLiteral("Möchten Sie die Datei ") + ui->comKennung->Text() + QStringLiteral(" wiederherstellen"),
+            Knöpfe::JaNein)
+        != Antwort::Ja)
+        return;
+    const auto objekt = D::ServerObjektErzeugen(tabelle());
+    try {
+        callMethod(
+            objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
+        callMethod(objekt, QStringLiteral("Edit"));
+        platform::automation::Args a;
+        a.name(QStringLiteral("StatusVerarbeitung"), Variant(QStringLiteral("B")));
+        platform::automation::invoke(objekt,
+            m_inhaus ? QStringLiteral("DateiInhausPartnerSchreiben")
+                     : QStringLiteral("DateiKommunikationsPartnerSchreiben"),
+            platform::automation::InvokeKind::Method,
+            a);
+        callMethod(objekt, QStringLiteral("Update"));
+        callMethod(objekt, QStringLiteral("CloseRecordSet"));
+        for (qint32 n : m_bindungen)
+            D::NachrichtStatusSetzen(n, QStringLiteral("S"));
+        protokollieren(QStringLiteral("Datei wiederhergestellt von Benutzer:"));
+    } catch (const platform::automation::AutomationError& e) {
+        Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
+        return;
+    }
+    V::ObjektLaden();
+}
+
+void frmDialog::cmdDRneuErmitteln_Click()
+{
+    nummerNeuErmitteln(true);
+}
+
+void frmDialog::cmdTransfernummerNeuErmitteln_Click()
+{
+    nummerNeuErmitteln(false);
+}
+
+void frmDialog::nummerNeuErmitteln(bool referenz)
+{
+    const QString titel = QStringLiteral("TS Datei ") + m_bauwort + QStringLiteral(" pflegen");
+    const QString was = referenz ? QStringLiteral("Dateireferenznummer") : QStringLiteral("Transfernummer");
+    const auto fehler = [&titel](const QString& t) { Meldung(t, Knöpfe::OKAbbrechen | Knöpfe::Kritisch, titel); };
+    if (m_datei <= 0)
+        return fehler(QStringLiteral("Sie müssen zuerst eine Datei ausgewählen, für die Sie die ") + was
+            + QStringLiteral(" neu ermitteln wollen!"));
+    if (ui->txtEigentümerIK->Text().isEmpty() || ui->txtEmpfängerIK->Text().isEmpty())
+        return fehler(QStringLiteral("Eine neue ") + was + QStringLiteral(" kann nicht ermitteln werden!") + CRLF + CRLF
+            + (referenz ? QStringLiteral("'logischer Absender IK' und 'logischer Empfänger IK' müssen gefüllt sein!")
+                        : QStringLiteral("'logischer Empfänger IK' muss gefüllt sein!")));
+    const QString r = ui->txtVerwaltung_0->Text().trimmed().toUpper().left(1);
+    if ((m_inhaus && r == QLatin1String("S")) || (!m_inhaus && r == QLatin1String("E")))
+        return fehler(referenz
+                ? QStringLiteral("Sie können die Dateireferenznummer nur für zu sendende Dateien neu ermitteln!")
+                : QStringLiteral("Sie können die Transfernummer nur für empfangene Dateien neu ermitteln!"));
+    const QString frage = referenz
+        ? QStringLiteral("Soll die Dateireferenznummer für die zu sendende Datei neu ermitteln?") + CRLF + CRLF
+            + QStringLiteral("Die eingetragene Referenznummer wird dabei überschrieben!")
+        : QStringLiteral("Soll die Transfernummer für die empfangene Datei neu ermittelt werden?") + CRLF + CRLF
+            + QStringLiteral("Die eingetragene Transfernummer wird dabei überschrieben!");
+    if (Meldung(frage, Knöpfe::JaNein | Knöpfe::Frage | Knöpfe::ZweiterStandard, titel) != Antwort::Ja)
+        return;
+    const auto objekt = D::ServerObjektErzeugen(tabelle());
+    try {
+        callMethod(
+            objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
+        if (!wahrVon(getProperty(objekt, QStringLiteral("EOF")))) {
+            const QString neu = text(callMethod(objekt,
+                referenz ? QStringLiteral("DateiReferenznummerNeuErmitteln")
+                         : QStringLiteral("DateiTransfernummerNeuErmitteln")));
+            (referenz ? ui->txtDateiReferenzNr : ui->txtÜbertragung_5)->setText(neu);
+            // APOKO files count their name's sixth character with the reference number.
+            const QString name = text(getProperty(objekt, QStringLiteral("Feld"), {Variant(QStringLiteral("NAME"))}));
+            if (referenz && !m_inhaus && name.startsWith(QLatin1String("APOKO")) && name.size() >= 6
+                && name.at(5).isDigit() && name.at(5) != QLatin1Char('9')) {
+                const QString umbenannt = name.left(5) + QString::number(name.at(5).digitValue() + 1) + name.mid(6);
+                callMethod(objekt, QStringLiteral("Edit"));
+                platform::automation::letProperty(
+                    objekt, QStringLiteral("Feld"), Variant(umbenannt), {Variant(QStringLiteral("NAME"))});
+                callMethod(objekt, QStringLiteral("Update"));
+                ui->txtVerwaltung_1->setText(umbenannt);
+            }
+        }
+        callMethod(objekt, QStringLiteral("CloseRecordSet"));
+    } catch (const platform::automation::AutomationError& e) {
+        Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
+        return;
+    }
+    Meldung(QStringLiteral("Die ") + was + QStringLiteral(" wurde neu ermittelt!"), Knöpfe::Information, titel);
+}
+
+void frmDialog::cmdHinweisSpeichern_Click()
+{
+    if (m_datei <= 0 || ui->comKennung->ListIndex() < 0)
+        return;
+    QStringList zeilen;
+    const QString t = ui->txtHinweisText->Text();
+    if (!t.trimmed().isEmpty()) {
+        zeilen = t.split(CRLF);
+        if (zeilen.last().isEmpty())
+            zeilen.removeLast();
+    }
+    SafeArray liste(1, qint32(zeilen.size()));
+    for (qsizetype i = 0; i < zeilen.size(); ++i)
+        liste(qint32(i + 1)) = Variant(zeilen[i]);
+    const auto objekt = D::ServerObjektErzeugen(tabelle());
+    try {
+        callMethod(
+            objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
+        callMethod(objekt, QStringLiteral("Edit"));
+        std::vector<Variant> p(m_inhaus ? 27 : 46, Variant::missing());
+        p.back() = Variant(liste);
+        callMethod(objekt,
+            m_inhaus ? QStringLiteral("DateiInhausPartnerSchreiben")
+                     : QStringLiteral("DateiKommunikationsPartnerSchreiben"),
+            p);
+        callMethod(objekt, QStringLiteral("Update"));
+        callMethod(objekt, QStringLiteral("CloseRecordSet"));
+    } catch (const platform::automation::AutomationError& e) {
+        Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
+        return;
+    }
+    ui->imgNotizVorhanden->setVisible(!zeilen.isEmpty());
+    ui->imgKeineNotiz->setVisible(zeilen.isEmpty());
+}
+
+void frmDialog::SendeAufträgeAnzeigen()
+{
+    const QString ik = ui->txtPhysikalischerEmpfängerIK->Text().trimmed();
+    if (ik.isEmpty())
+        return;
+    static const QStringList titel {QStringLiteral("Nummer"),
+        QStringLiteral("IKDAV"),
+        QStringLiteral("Name Datei"),
+        QStringLiteral("StatusVerarbeitung"),
+        QStringLiteral("Bereitstellung"),
+        QStringLiteral("EigentümerIK"),
+        QStringLiteral("AbsenderIK"),
+        QStringLiteral("EmpfängerIK"),
+        QStringLiteral("PhysikalischerEmpfängerIK"),
+        QStringLiteral("Transfernummer")};
+    platform::ui::Grid* g = ui->grdSendeAufträge;
+    D::GridInitialisieren(g, titel, 1);
+    QList<Variant> zeilen;
+    try {
+        zeilen = datensätze(QStringLiteral("DateiAnKP"),
+            {"Nummer",
+                "IKDAV",
+                "NameDV",
+                "StatusVerarbeitung",
+                "Bereitstellung",
+                "EigentümerIK",
+                "AbsenderIK",
+                "EmpfängerIK",
+                "PhysikalischerEmpfängerIK",
+                "Transfernummer"},
+            QStringLiteral("WHERE PhysikalischerEmpfängerIK = ") + D::SQLText(ik));
+    } catch (const platform::automation::AutomationError& e) {
+        Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
+        return;
+    }
+    if (zeilen.isEmpty())
+        return;
+    g->setRows(int(zeilen.size()) + 1);
+    for (qsizetype r = 0; r < zeilen.size(); ++r) {
+        g->setTextMatrix(int(r + 1), 0, QString::number(r + 1));
+        for (int c = 1; c <= 10; ++c) {
+            const Variant w = element(zeilen[r], c);
+            g->setTextMatrix(int(r + 1), c, c == 5 && w.isDate() ? DatumText(w) : text(w));
+        }
+    }
+}
+
+void frmDialog::cmdSendeAuftragLöschen_Click()
+{
+    if (m_datei <= 0)
+        return;
+    platform::ui::Grid* g = ui->grdSendeAufträge;
+    const int zeile = g->Row();
+    const qint32 auftrag = zeile >= 1 && zeile < g->Rows() ? g->TextMatrix(zeile, 1).toInt() : 0;
+    if (auftrag <= 0
+        || Meldung(QStringLiteral("Sollen der Sendeauftrag gelöscht werden?"),
+               Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Ausrufezeichen)
+            != Antwort::Ja)
+        return;
+    try {
+        platform::automation::Args a;
+        a.name(QStringLiteral("Nummer"), Variant(int(auftrag)));
+        platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("DateiAnKP")),
+            QStringLiteral("Delete"),
+            platform::automation::InvokeKind::Method,
+            a);
+    } catch (const platform::automation::AutomationError& e) {
+        Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
+    }
+    SendeAufträgeAnzeigen();
+}
+
+void frmDialog::cmdSicherung_Click(int index)
+{
+    if (m_datei <= 0)
+        return KeinObjektMeldung();
+    try {
+        const Variant t = callMethod(tabellenObjekt(),
+            QStringLiteral("DateiErneutEinspielen"),
+            index == 1 ? std::vector<Variant> {Variant(int(m_datei)), Variant(true)}
+                       : std::vector<Variant> {Variant(int(m_datei))});
+        Meldung(text(t));
+    } catch (const platform::automation::AutomationError& e) {
+        Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
+    }
+}
+
+bool frmDialog::ObjektLöschenMeldung()
+{
+    const QString titel = QStringLiteral("TS Datei ") + m_bauwort + QStringLiteral(" löschen");
+    const QString name = ui->txtVerwaltung_1->Text().trimmed();
+    if (Meldung(QStringLiteral("Die Datei ") + name + QStringLiteral(" wurde") + CRLF
+                + QStringLiteral("zum Löschen ausgewählt.") + CRLF + QStringLiteral("\n")
+                + QStringLiteral("Soll die Datei gelöscht werden?"),
+            Knöpfe::JaNein | Knöpfe::Ausrufezeichen | Knöpfe::ZweiterStandard,
+            titel)
+        != Antwort::Ja)
+        return false;
+    m_physisch = m_status == QLatin1String("L")
+        && Meldung(QStringLiteral("Soll die Datei ") + name + CRLF + QStringLiteral("physikalisch gelöscht werden?"),
+               Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard,
+               titel)
+            == Antwort::Ja;
+    m_fehlerLöschen = !m_fehler.isEmpty()
+        && Meldung(QStringLiteral("Sollen an die Datei gebundene Fehl-Nachrichten(Anzahl ")
+                   + QString::number(m_fehler.size()) + QLatin1Char(')')
+                   + (m_physisch ? QStringLiteral(" physikalisch") : QString()) + QStringLiteral(" geloscht werden?"),
+               Knöpfe::JaNein | Knöpfe::Ausrufezeichen | Knöpfe::ZweiterStandard,
+               titel)
+            == Antwort::Ja;
+    return true;
+}
+
+bool frmDialog::ObjektLöschen()
+{
+    const auto nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    if (m_physisch) {
+        // The file, its messages and their supplements go together or not at all.
+        callMethod(D::Sitzung, QStringLiteral("BeginTrans"));
+        try {
+            const bool rezept
+                = text(element(
+                      framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(element(
+                          framework::dialog::DialogStrukturTabellen::VersandEinheitsTypHolen(Variant(int(m_typ))), 5)),
+                      1))
+                == QStringLiteral("§300 SGB V");
+            for (qint32 n : m_bindungen) {
+                if (zahlVon(feldLesen(QStringLiteral("Nachricht"),
+                        QStringLiteral("Nummer"),
+                        QStringLiteral("WHERE Nummer = ") + QString::number(n)))
+                    <= 0)
+                    continue;
+                if (rezept) {
+                    const auto zusatz = D::ServerObjektErzeugen(QStringLiteral("NachrichtenZusatz300"));
+                    callMethod(zusatz,
+                        QStringLiteral("OpenRecordSet"),
+                        {Variant(QStringLiteral("NachrichtNr = ") + QString::number(n))});
+                    if (!wahrVon(getProperty(zusatz, QStringLiteral("EOF"))))
+                        callMethod(zusatz, QStringLiteral("Delete"));
+                    callMethod(zusatz, QStringLiteral("CloseRecordSet"));
+                }
+                platform::automation::Args a;
+                a.name(QStringLiteral("Nummer"), Variant(int(n)));
+                platform::automation::invoke(
+                    nachricht, QStringLiteral("Delete"), platform::automation::InvokeKind::Method, a);
+            }
+            if (m_fehlerLöschen)
+                for (qint32 n : m_fehler) {
+                    platform::automation::Args a;
+                    a.name(QStringLiteral("Nummer"), Variant(int(n)));
+                    platform::automation::invoke(
+                        nachricht, QStringLiteral("Delete"), platform::automation::InvokeKind::Method, a);
+                }
+            platform::automation::Args a;
+            a.name(QStringLiteral("Nummer"), Variant(int(m_datei)));
+            platform::automation::invoke(D::ServerObjektErzeugen(tabelle()),
+                QStringLiteral("Delete"),
+                platform::automation::InvokeKind::Method,
+                a);
+            callMethod(D::Sitzung, QStringLiteral("CommitTrans"));
+        } catch (...) {
+            callMethod(D::Sitzung, QStringLiteral("RollbackTrans"));
+            throw;
+        }
+        protokollieren(QStringLiteral("Datei physikalisch gelöscht von Benutzer:"));
+        if (const int i = ui->comKennung->ListIndex(); i >= 0)
+            ui->comKennung->RemoveItem(i);
+        callMethod(tabellenObjekt(),
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
+        m_datei = 0;
+        return false;
+    }
+    // Logical: the send jobs go, file and messages get the status "L".
+    const auto aufträge = D::ServerObjektErzeugen(m_inhaus ? QStringLiteral("DateiAnIP") : QStringLiteral("DateiAnKP"));
+    callMethod(
+        aufträge, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Objekt = ") + QString::number(m_datei))});
+    while (!wahrVon(getProperty(aufträge, QStringLiteral("EOF"))))
+        callMethod(aufträge, QStringLiteral("Delete"));
+    callMethod(aufträge, QStringLiteral("CloseRecordSet"));
+    for (qint32 n : m_bindungen)
+        if (zahlVon(feldLesen(QStringLiteral("Nachricht"),
+                QStringLiteral("Nummer"),
+                QStringLiteral("WHERE Nummer = ") + QString::number(n)))
+            > 0)
+            D::NachrichtStatusSetzen(n, QStringLiteral("L"));
+    if (m_fehlerLöschen)
+        for (qint32 n : m_fehler)
+            D::NachrichtStatusSetzen(n, QStringLiteral("L"));
+    const QString vorher = ui->txtStatusVerarbeitung->Text();
+    const auto objekt = tabellenObjekt();
+    callMethod(
+        objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
+    callMethod(objekt, QStringLiteral("Edit"));
+    platform::automation::letProperty(
+        objekt, QStringLiteral("Feld"), Variant(QStringLiteral("L")), {Variant(QStringLiteral("StatusVerarbeitung"))});
+    callMethod(objekt, QStringLiteral("Update"));
+    protokollieren(QStringLiteral("Status '") + vorher + QStringLiteral("' auf gelöscht geändert von Benutzer:"));
+    return false;
+}
+
+void frmDialog::sendeauftragLicht(const QString& richtung)
+{
+    const auto zeigen = [this](const QString& t, qint32 farbe) {
+        ui->lblAnzeige_49->setCaption(t);
+        ui->lblAnzeige_49->setVisible(true);
+        ui->shpOffenerSendeAuftrag->setFillColor(platform::ui::OleColor(farbe));
+        ui->shpOffenerSendeAuftrag->setVisible(true);
+    };
+    const QDateTime grenze = QDateTime::currentDateTime().addDays(-1);
+    const QString bedingung = QStringLiteral("WHERE Objekt = ") + QString::number(m_datei);
+    try {
+        if (m_inhaus && richtung == QLatin1String("E")) {
+            const QString s
+                = text(feldLesen(QStringLiteral("DateiAnIP"), QStringLiteral("StatusVerarbeitung"), bedingung));
+            if (s != QLatin1String("P")) {
+                zeigen(QStringLiteral("Kein offener Sendeauftrag"),
+                    m_status == QLatin1String("U") || m_status == QLatin1String("S") ? Rot : Grün);
+            } else {
+                const Variant b = feldLesen(QStringLiteral("DateiAnIP"), QStringLiteral("Bereitstellung"), bedingung);
+                zeigen(QStringLiteral("Offener Sendeauftrag"),
+                    b.isDate() && platform::automation::fromOADate(b.asDate()) > grenze ? Gelb : Rot);
+            }
+        } else if (!m_inhaus && richtung == QLatin1String("S")) {
+            const QString s
+                = text(feldLesen(QStringLiteral("DateiAnKP"), QStringLiteral("StatusVerarbeitung"), bedingung));
+            if (!s.isEmpty()) {
+                const Variant b = feldLesen(QStringLiteral("DateiAnKP"), QStringLiteral("Bereitstellung"), bedingung);
+                zeigen(QStringLiteral("Offener Sendeauftrag"),
+                    b.isDate() && platform::automation::fromOADate(b.asDate()) > grenze ? Gelb : Rot);
+            } else {
+                zeigen(QStringLiteral("Kein offener Sendeauftrag"),
+                    m_status == QLatin1String("U") || m_status == QLatin1String("E") ? Rot : Grün);
+            }
+        }
+    } catch (const platform::automation::AutomationError&) { }
+}
+
+void frmDialog::partnerNamenAnzeigen(const QString& eigentümer,
+    const QString& absender,
+    const QString& empfänger,
+    const QString& physEmpfänger,
+    const QString& papier)
+{
+    const auto name = [](const QString& ik) -> QString {
+        if (ik.isEmpty())
+            return {};
+        QString n;
+        try {
+            n = N::IKName(ik);
+        } catch (const platform::automation::AutomationError&) { }
+        if (n.isEmpty())
+            try {
+                n = text(feldLesen(QStringLiteral("KrankenhausKontakt"),
+                    QStringLiteral("Name"),
+                    QStringLiteral("WHERE IK = ") + D::SQLText(ik)));
+            } catch (const platform::automation::AutomationError&) { }
+        return n;
+    };
+    ui->lblAnzeige_50->setCaption(name(eigentümer));
+    ui->lblAnzeige_51->setCaption(name(absender));
+    const auto ikName = [](const QString& ik) {
+        try {
+            return ik.isEmpty() ? QString() : N::IKName(ik);
+        } catch (const platform::automation::AutomationError&) {
+            return QString();
+        }
+    };
+    ui->lblAnzeige_57->setCaption(ikName(empfänger));
+    ui->lblAnzeige_58->setCaption(ikName(physEmpfänger));
+    QString stelle;
+    try {
+        if (!papier.isEmpty() && papier.size() < 9) {
+            const Variant z = callMethod(D::ServerObjektErzeugen(QStringLiteral("AdressenPapier"), Variant(true)),
+                QStringLiteral("FelderLesen"),
+                {Variant(SafeArray::of({Variant(QStringLiteral("Name")),
+                                           Variant(QStringLiteral("Strasse")),
+                                           Variant(QStringLiteral("PLZ")),
+                                           Variant(QStringLiteral("Ort")),
+                                           Variant(QStringLiteral("Kennung"))},
+                     1)),
+                    Variant(QStringLiteral("WHERE Nummer = ") + D::SQLText(papier))});
+            stelle = text(element(z, 1)) + CRLF + text(element(z, 2)) + CRLF + text(element(z, 3)) + QLatin1Char(' ')
+                + text(element(z, 4));
+        } else if (papier.size() == 9) {
+            stelle = text(feldLesen(QStringLiteral("Krankenkasse"),
+                QStringLiteral("Name"),
+                QStringLiteral("WHERE IK = ") + D::SQLText(papier)));
+            if (stelle.isEmpty())
+                stelle = text(feldLesen(QStringLiteral("DAV"),
+                    QStringLiteral("Name"),
+                    QStringLiteral("WHERE Kennung = ") + D::SQLText(papier)));
+        }
+    } catch (const platform::automation::AutomationError&) { }
+    ui->lblAnzeige_59->setCaption(stelle);
+}
+
+void frmDialog::sstObjekt_Click(int vorher)
+{
+    const int tab = ui->sstObjekt->Tab();
+    if (tab == 1 && m_datei > 0) {
+        ui->cmdSicherung_1->setVisible(m_inhaus);
+        QString pfad;
+        try {
+            pfad = text(callMethod(
+                tabellenObjekt(), QStringLiteral("DateiImSicherungsVerzeichnisVorhanden"), {Variant(int(m_datei))}));
+        } catch (const platform::automation::AutomationError&) {
+            ui->frmSicherung->setVisible(false);
+            return;
+        }
+        ui->txtSicherungsPfad->setText(pfad);
+        for (platform::ui::CommandButton* b :
+            {ui->cmdSicherung_0, ui->cmdSicherung_1, ui->cmdSicherung_2, ui->cmdSicherung_3, ui->cmdSicherung_4})
+            b->setEnabled(!pfad.isEmpty());
+    }
+    if (tab == 1 && m_datei > 0 && !m_inhaus)
+        SendeAufträgeAnzeigen();
+    if (tab == 6 && vorher != 5) {
+        ui->sstObjekt->setTab(5);
+        ui->sstObjekt->setTab(6);
+        return;
+    }
+    if ((tab == 5 || tab == 6 || tab == 7) && ui->comKennung->ListCount() > 0 && !m_nachrichtenGeladen)
+        nachrichtenLaden();
+    if ((tab == 8 || tab == 7) && vorher != tab)
+        mehrfachListenFüllen();
+    fehlerSeiteFüllen();
+}
+
+void frmDialog::nachrichtenLaden()
+{
+    m_nachrichtenGeladen = true;
+    ui->lblTreffer->setCaption(QString::number(m_bindungen.size()) + QStringLiteral(" Nachrichten"));
+    if (m_bindungen.size() > m_grenze) {
+        ui->lblTrefferText->setCaption(QStringLiteral("Die Datei enthält ") + QString::number(m_bindungen.size())
+            + QStringLiteral(" Nachrichten."));
+        ui->frmTreffer->setVisible(true);
+        ui->frmTreffer->raise();
+        return;
+    }
+    ui->frmTreffer->setVisible(false);
+    SafeArray liste(0, qint32(m_bindungen.size()));
+    for (qsizetype i = 0; i < m_bindungen.size(); ++i)
+        liste(qint32(i + 1)) = Variant(int(m_bindungen[i]));
+    try {
+        m_nachrichtenZeilen = N::NachrichtenListeFüllen(ui->grdNachrichten, Variant(liste), false, 1);
+    } catch (const platform::automation::AutomationError& e) {
+        Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
+    }
+}
+
+void frmDialog::fehlerSeiteFüllen()
+{
+    if (ui->sstObjekt->Tab() != 6 || m_fehlerGeladen)
+        return;
+    m_fehlerGeladen = true;
+    SafeArray liste(0, qint32(m_fehler.size()));
+    for (qsizetype i = 0; i < m_fehler.size(); ++i)
+        liste(qint32(i + 1)) = Variant(int(m_fehler[i]));
+    try {
+        N::NachrichtenListeEinrichten(ui->grdFehler, 2);
+        m_fehlerZeilen
+            = N::NachrichtenListeFüllen(ui->grdFehler, Variant(liste), m_status == QLatin1String("O") && !m_inhaus, 2);
+    } catch (const platform::automation::AutomationError& e) {
+        Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
+    }
+}
+
+} // namespace dateien

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The outputs of a file's message overview: the CSV export of the grid, the message forms, the
+// send protocol and the accompanying documents through the workstation's document output.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/overviews/files/frm_dialog.h"
+#include "dialogs/overviews/files/frm_dialog_p.h"
+#include "framework/base/csv_text.h"
+#include "platform/os/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace dateien
+{
+
+using platform::automation::callMethod;
+
+QString frmDialog::DokumentTitel() const
+{
+    return windowTitle();
+}
+
+QStringList frmDialog::CsvZeilen() const
+{
+    // Every cell through the CSV rules: a separator or quote inside a cell stays in it, and a
+    // cell that a spreadsheet would take for a formula stays text.
+    QStringList zeilen;
+    platform::ui::Grid* g = ui->grdNachrichten;
+    for (int r = 0; r < g->Rows(); ++r) {
+        QString zeile;
+        for (int c = 0; c < g->Cols(); ++c)
+            zeile += framework::base::CsvText::Zelle(g->TextMatrix(r, c)) + QStringLiteral("; ");
+        zeile.chop(1);
+        zeilen << zeile;
+    }
+    return zeilen;
+}
+
+void frmDialog::cmdExportStarten_Click()
+{
+    if (ui->grdNachrichten->Rows() < 2 || ui->grdNachrichten->TextMatrix(1, 0).isEmpty())
+        return;
+    if (Meldung(QStringLiteral("Möchten Sie die angezeigten Nachrichten in eine EXCEL-Tabelle exportieren?"),
+            Knöpfe::JaNein)
+        != Antwort::Ja)
+        return;
+    QString ordner = platform::os::nativePath(ui->lblPfad->Caption().trimmed());
+    if (ordner.isEmpty())
+        ordner = QCoreApplication::applicationDirPath();
+    const QString name = framework::base::CsvText::Dateiname(ui->txtExportCSV->Text());
+    if (name.isEmpty()) {
+        Meldung(QStringLiteral("Bitte geben Sie einen Dateinamen an."), Knöpfe::Ausrufezeichen);
+        return;
+    }
+    QDir().mkdir(ordner);
+    QFile f(QDir(ordner).filePath(name + QStringLiteral(".csv")));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        Meldung(QStringLiteral("Die Datei ") + f.fileName() + QStringLiteral(" kann nicht geschrieben werden."),
+            Knöpfe::Kritisch);
+        return;
+    }
+    const bool geladen = bFormLoad;
+    bFormLoad = false;
+    for (const QString& z : CsvZeilen())
+        f.write((z + QStringLiteral("\r\n")).toLatin1());
+    f.close();
+    bFormLoad = geladen;
+    Meldung(QStringLiteral("Export abgeschlossen"));
+}
+
+void frmDialog::mnuNachrichtenFormulare_Click()
+{
+    if (m_bindungen.isEmpty()) {
+        Meldung(QStringLiteral("Es sind keine Nachrichten in der Nachrichtenübersicht eingetragen!"));
+        return;
+    }
+    SafeArray liste(0, qint32(m_bindungen.size()));
+    liste(0) = Variant(SafeArray::of({Variant(DokumentTitel())}));
+    for (qsizetype i = 0; i < m_bindungen.size(); ++i)
+        liste(qint32(i + 1)) = Variant(int(m_bindungen[i]));
+    callMethod(D::Sitzung,
+        QStringLiteral("DokumentAusgabe"),
+        {Variant(QStringLiteral("Nachrichtenformulare")), Variant(liste)});
+}
+
+void frmDialog::mnuSendeprotokoll_Click()
+{
+    if (m_datei <= 0) {
+        Meldung(QStringLiteral("Es wurde keine Datei ausgewählt!"));
+        return;
+    }
+    callMethod(D::Sitzung,
+        QStringLiteral("DokumentAusgabe"),
+        {Variant(QStringLiteral("Sendeprotokoll")),
+            Variant(SafeArray::of({Variant(SafeArray::of({Variant(DokumentTitel())})),
+                Variant((m_inhaus ? QStringLiteral("DIP") : QStringLiteral("DKP")) + QString::number(m_datei)),
+                Variant(QString()),
+                Variant(QString())}))});
+}
+
+void frmDialog::cmdBegleitDokumente_Click()
+{
+    if (m_datei <= 0)
+        return KeinObjektMeldung();
+    callMethod(D::Sitzung,
+        QStringLiteral("DokumentAusgabe"),
+        {Variant(QStringLiteral("Begleitdokumente")),
+            Variant(SafeArray::of({Variant(SafeArray::of({Variant(DokumentTitel())})), Variant(int(m_datei))}))});
+}
+
+} // namespace dateien

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Shared by the source files of the file maintenance dialog's main form.
+#pragma once
+
+#include "dialogs/shared/list_template/listen_werte.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sitzungs_werte.h"
+#include "framework/dialog/sql_literale.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+
+namespace dateien
+{
+
+namespace D = framework::dialog::kalVORITesDialog;
+namespace Knöpfe = framework::dialog::Knöpfe;
+namespace Antwort = framework::dialog::Antwort;
+using framework::dialog::Meldung;
+using platform::automation::SafeArray;
+
+inline const QString CRLF = QStringLiteral("\r\n");
+
+/// Colours of the lights and boxes.
+enum Farbe : qint32 {
+    Grau = 14737632,
+    Blau = 16711680,
+    Grün = 65280,
+    Gelb = 65535,
+    Rot = 255,
+    Hellrot = 12632319,
+    Hellgelb = 12648447,
+};
+
+using listenvorlage::element;
+using listenvorlage::text;
+using listenvorlage::wahrVon;
+using listenvorlage::zahlVon;
+
+/// The numbers of a 1-based list of numbers.
+inline QList<qint32> zahlen(const Variant& liste)
+{
+    QList<qint32> l;
+    if (!liste.isArray())
+        return l;
+    const SafeArray& a = liste.asArray();
+    for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i)
+        if (const qint32 n = zahlVon(a.at(i)); n > 0)
+            l << n;
+    return l;
+}
+
+/// The rows of `RecordSetLesen` on a shared server object.
+inline QList<Variant> datensätze(
+    const QString& klasse, std::initializer_list<const char*> felder, const QString& bedingung)
+{
+    std::vector<Variant> f;
+    for (const char* n : felder)
+        f.emplace_back(QString::fromUtf8(n));
+    const auto objekt = D::ServerObjektErzeugen(klasse, Variant(true));
+    const Variant antwort = platform::automation::callMethod(
+        objekt, QStringLiteral("RecordSetLesen"), {Variant(SafeArray::of(std::move(f), 1)), Variant(bedingung)});
+    QList<Variant> zeilen;
+    if (antwort.isArray())
+        for (qint32 i = std::max(1, antwort.asArray().lowerBound()); i <= antwort.asArray().upperBound(); ++i)
+            zeilen << antwort.asArray().at(i);
+    return zeilen;
+}
+
+/// One field of the first record of a condition ("WHERE …"); Empty when there is none.
+inline Variant feldLesen(const QString& klasse, const QString& feld, const QString& bedingung)
+{
+    const auto objekt = D::ServerObjektErzeugen(klasse);
+    const Variant w
+        = platform::automation::callMethod(objekt, QStringLiteral("FeldLesen"), {Variant(feld), Variant(bedingung)});
+    platform::automation::callMethod(objekt, QStringLiteral("CloseObject"));
+    return w;
+}
+
+} // namespace dateien

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The XML validation of a file's external interface texts against the schema folder of the
+// installation: each text goes through a work file in the user's own data folder.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/overviews/files/frm_dialog.h"
+#include "dialogs/overviews/files/frm_dialog_p.h"
+#include "framework/dialog/struktur_tabellen.h"
+#include "platform/os/paths.h"
+#include "platform/os/xml/xml_pruefung.h"
+#include "platform/ui/text_viewer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace dateien
+{
+
+namespace T = framework::dialog::DialogStrukturTabellen;
+
+QString frmDialog::SchemaOrdner() const
+{
+    QString basis = platform::os::nativePath(D::KonfigWert(QStringLiteral("InstallationsVerzeichnis")));
+    if (!basis.endsWith(QLatin1Char('/')))
+        basis += QLatin1Char('/');
+    return basis + QStringLiteral("Server/XSD/§301 Abs 4 SGB V XML/");
+}
+
+void frmDialog::XMLValidierung(const QString& datei, const QString& ordner)
+{
+    try {
+        QFile f(datei);
+        if (!f.exists())
+            throw platform::automation::AutomationError(-90000, QStringLiteral("XMLDatei nicht vorhanden: ") + datei);
+        if (!f.open(QIODevice::ReadOnly))
+            throw platform::automation::AutomationError(-90000, QStringLiteral("XMLDatei nicht lesbar: ") + datei);
+        const QByteArray inhalt = f.readAll();
+        if (!m_schemas) {
+            auto s = std::make_shared<platform::os::XmlSchemaSammlung>();
+            QString fehler;
+            if (!s->laden(ordner, fehler))
+                throw platform::automation::AutomationError(-90000, fehler);
+            m_schemas = s;
+        }
+        const auto befunde = m_schemas->prüfen(inhalt);
+        if (befunde.empty()) {
+            Meldung(QStringLiteral("XMLValidierung ohne Fehler."));
+            return;
+        }
+        QString bericht = QStringLiteral("Anzahl Fehler: ") + QString::number(befunde.size()) + CRLF + CRLF;
+        for (size_t i = 0; i < befunde.size(); ++i) {
+            const QString n = QString::number(i + 1);
+            bericht += QLatin1Char('[') + n + QStringLiteral("] Reason") + CRLF + befunde[i].grund + CRLF
+                + QLatin1Char('[') + n + QStringLiteral("] XPath") + CRLF + befunde[i].xpath + CRLF + CRLF + CRLF;
+        }
+        bericht += CRLF + CRLF + QString::fromUtf8(inhalt);
+        platform::ui::showText(QStringLiteral("XMLValidierung"), bericht);
+    } catch (const platform::automation::AutomationError& e) {
+        Meldung(QStringLiteral("XMLValidierung Fehler:") + CRLF + e.description());
+    }
+}
+
+void frmDialog::mnuXMLValidierung_Click()
+{
+    const QString ordner = SchemaOrdner();
+    if (!QFileInfo(ordner).isDir()) {
+        Meldung(QStringLiteral("XMLValidierung nur auf den Server möglich!") + CRLF + CRLF
+            + QStringLiteral("Verzeichnis nicht vorhanden: ") + ordner);
+        return;
+    }
+    // The work file lives in the user's own data folder, never in a shared temporary one.
+    const QString eigen = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(eigen);
+    QTemporaryDir arbeit(eigen + QStringLiteral("/XMLValidierung-XXXXXX"));
+    if (!arbeit.isValid()) {
+        Meldung(QStringLiteral("XMLValidierung Fehler:") + CRLF + QStringLiteral("Arbeitsverzeichnis nicht anlegbar: ")
+            + eigen);
+        return;
+    }
+    bool gefunden = false;
+    for (qint32 nummer : m_bindungen) {
+        Variant einheiten;
+        try {
+            einheiten = feldLesen(QStringLiteral("Nachricht"),
+                QStringLiteral("VersandEinheiten"),
+                QStringLiteral("WHERE Nummer = ") + QString::number(nummer));
+        } catch (const platform::automation::AutomationError&) {
+            continue;
+        }
+        if (!einheiten.isArray())
+            continue;
+        for (qint32 i = std::max(1, einheiten.asArray().lowerBound()); i <= einheiten.asArray().upperBound(); ++i) {
+            const Variant& e = einheiten.asArray().at(i);
+            const QString typ = text(element(T::VersandEinheitsTypHolen(element(e, 1)), 1));
+            const Variant zeilen = element(e, 7);
+            if (!typ.startsWith(QLatin1String("DateiKK"), Qt::CaseInsensitive) || !zeilen.isArray()
+                || zeilen.asArray().upperBound() < 1)
+                continue;
+            QString t;
+            for (qint32 z = 1; z <= zeilen.asArray().upperBound(); ++z)
+                t += text(zeilen.asArray().at(z)) + CRLF;
+            gefunden = true;
+            const QString pfad = arbeit.filePath(QStringLiteral("XMLValidierung.xml"));
+            QFile f(pfad);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(t.toUtf8());
+            f.close();
+            XMLValidierung(pfad, ordner);
+            QFile::remove(pfad);
+        }
+    }
+    if (!gefunden)
+        Meldung(QStringLiteral("XMLValidierung nicht möglich!") + CRLF + CRLF
+            + QStringLiteral("Keinen externen Schnittstellentext gefunden!"));
+}
+
+} // namespace dateien

@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file maintenance dialog headless through its form against the stand-in and its demo:
+// each build, the search, the record page of the demo's states and the single-file actions.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/overviews/files/frm_dialog.h"
+#include "framework/dialog/client_konfig_quelle.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
+#include "platform/automation/coerce.h"
+#include "platform/ui/text_viewer.h"
+#include "platform/ui/uebersetzung.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+
+namespace
+{
+
+namespace Antwort = framework::dialog::Antwort;
+
+template <const char* Wort> class Bau : public dateien::frmDialog
+{
+public:
+    Bau()
+        : frmDialog(QString::fromUtf8(Wort))
+    { }
+};
+constexpr char Krankenkasse[] = "Krankenkasse";
+constexpr char Krankenhaus[] = "Krankenhaus";
+constexpr char Rehaklinik[] = "Rehaklinik";
+
+template <class F> class DateienTest : public administration::test::DialogTest<F, Ui::frmDialog>
+{
+protected:
+    using Basis = administration::test::DialogTest<F, Ui::frmDialog>;
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+    }
+    void öffnen(const QString& parameter = {}, const QString& benutzer = QStringLiteral("ADMIN"))
+    {
+        platform::ui::deutscheOberflaecheLaden();
+        this->starten(benutzer, parameter);
+    }
+    static QString wert(const QString& sql, const QVariantList& werte = {})
+    {
+        return Basis::abfrage(sql, werte).value(0).toString();
+    }
+    static QString datei(const char* name)
+    {
+        return wert(QStringLiteral("SELECT \"Nummer\" FROM \"DateiKommunikationsPartner\" WHERE \"Name\" = ?"),
+            {QString::fromUtf8(name)});
+    }
+    static QString status(const QString& nr)
+    {
+        return wert(
+            QStringLiteral("SELECT \"StatusVerarbeitung\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
+            {nr.toLongLong()});
+    }
+    /// The entries of the selection list.
+    QStringList treffer() const
+    {
+        QStringList l;
+        for (int i = 0; i < this->ui->comKennung->ListCount(); ++i)
+            l << this->ui->comKennung->List(i);
+        return l;
+    }
+    void wählen(int i)
+    {
+        this->ui->comKennung->setListIndex(i);
+        this->form->comKennung_Click();
+    }
+};
+
+using Kasse = DateienTest<Bau<Krankenkasse>>;
+using Haus = DateienTest<Bau<Krankenhaus>>;
+using Reha = DateienTest<Bau<Rehaklinik>>;
+
+TEST_F(Kasse, StartetMitDenPartnerdateienUndSuchtNachNummer)
+{
+    const QString x = datei("EAUF0008");
+    ASSERT_FALSE(x.isEmpty());
+    öffnen(x);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), "Datei Krankenkasse im Tessaro Server");
+    EXPECT_EQ(ui->lblAnzeige_90->Caption(), "Datei Krankenkasse");
+    EXPECT_EQ(ui->mnuObjektAnlegen->text(), "Datei Krankenkasse &anlegen");
+    EXPECT_FALSE(form->InhausModus());
+    EXPECT_EQ(ui->txtVorgabeName->Text(), x);
+    EXPECT_TRUE(ui->txtVorgabeBereitstellung_0->Text().isEmpty());
+    ASSERT_EQ(treffer().size(), 1) << ui->txtVorgabe->Text().toStdString()
+                                   << meldungen.join(QLatin1Char('\n')).toStdString();
+    wählen(0);
+    EXPECT_EQ(ui->txtNummer->Text(), x);
+    EXPECT_EQ(ui->txtVerwaltung_0->Text(), "Empfangen");
+    EXPECT_EQ(ui->txtStatusVerarbeitung->Text(), "X");
+    EXPECT_EQ(ui->txtVerfahrenskennung->Text(), "EAUF0");
+    EXPECT_EQ(ui->optVerschlüsselung->Value(), 1);
+    EXPECT_TRUE(ui->cmdEinlesen->isEnabled());
+    EXPECT_TRUE(ui->cmdVorprüfung->isEnabled());
+    EXPECT_FALSE(ui->cmdVersenden->isEnabled());
+    EXPECT_EQ(ui->lstProtokoll->ListCount(), 1);
+    EXPECT_TRUE(
+        ui->lstProtokoll->List(0).endsWith(QStringLiteral("  Einlesen - Datei konnte nicht entschlüsselt werden")))
+        << ui->lstProtokoll->List(0).toStdString();
+
+    // Einlesen of a file that could not be decrypted plans the decryption only.
+    meldungen.clear();
+    ui->cmdEinlesen->click();
+    EXPECT_EQ(meldungen, QStringList {"Die Datei wurde erneut für das Einlesen eingeplant"});
+    EXPECT_EQ(status(x), "x");
+}
+
+TEST_F(Kasse, SeiteJeStatusUndFreigaben)
+{
+    öffnen(QStringLiteral("(") + datei("TKH00101") + QStringLiteral(", ") + datei("EAUF0007") + QStringLiteral(", ")
+        + datei("EAUF0009") + QLatin1Char(')'));
+    ASSERT_TRUE(form);
+    ASSERT_EQ(treffer().size(), 3) << ui->txtVorgabe->Text().toStdString();
+    // Newest first: the deleted, the waiting, the sent file.
+    wählen(0);
+    EXPECT_TRUE(ui->cmdWiederherstellen->isVisibleTo(form));
+    EXPECT_TRUE(ui->lblStatus->isVisibleTo(form));
+    wählen(1);
+    EXPECT_EQ(ui->txtStatusVerarbeitung->Text(), "W :  wartet auf Versand");
+    EXPECT_FALSE(ui->cmdDateiLückenBearbeiten->isHidden());
+    EXPECT_FALSE(ui->cmdWiederherstellen->isVisibleTo(form));
+    wählen(2);
+    EXPECT_EQ(ui->txtVerwaltung_0->Text(), "Senden");
+    EXPECT_TRUE(ui->cmdVersenden->isEnabled());
+    EXPECT_TRUE(ui->cmdVerschlüsseln->isEnabled());
+    EXPECT_FALSE(ui->cmdEinlesen->isEnabled());
+    EXPECT_EQ(ui->sstObjekt->TabCaption(6), "&Fehler (2)");
+    EXPECT_EQ(ui->lstProtokoll->List(ui->lstProtokoll->ListCount() - 1), QString(62, QLatin1Char('=')));
+    EXPECT_EQ(ui->txtVerschlüsselungsart->Text(), "keine Zertifikate zugewiesen");
+    EXPECT_EQ(ui->lblAnzeige_49->Caption(), "Kein offener Sendeauftrag");
+    EXPECT_GT(form->Bindungen().size(), 0);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    // The message tab shows the file's messages.
+    ui->sstObjekt->setTab(5);
+    EXPECT_EQ(ui->grdNachrichten->Rows() - 1, form->Bindungen().size());
+    bild(QStringLiteral("dateien_kasse_nachrichten"));
+    // A double click opens the message in the dialog of its type.
+    ui->grdNachrichten->setRow(1);
+    Q_EMIT ui->grdNachrichten->DblClick();
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(gestartet[0].first, 70); // the admission dialog
+
+    // The CSV export keeps a formula as text and a separator inside its cell.
+    EXPECT_EQ(ui->txtExportCSV->Text(), QStringLiteral("Datei Krankenkasse Nr") + ui->txtNummer->Text());
+    ui->grdNachrichten->setTextMatrix(1, 2, QStringLiteral("=HYPERLINK(\"x\")"));
+    ui->grdNachrichten->setTextMatrix(1, 3, QStringLiteral("a; b"));
+    const QStringList csv = form->CsvZeilen();
+    ASSERT_EQ(csv.size(), ui->grdNachrichten->Rows());
+    EXPECT_TRUE(csv[1].contains(QStringLiteral("; \"'=HYPERLINK(\"\"x\"\")\"; \"a; b\"; "))) << csv[1].toStdString();
+    EXPECT_TRUE(csv[1].endsWith(QLatin1Char(';')));
+    form->mnuSendeprotokoll_Click();
+    const auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
+    ASSERT_EQ(ausgaben.size(), 1u);
+    EXPECT_EQ(ausgaben[0].first, "Sendeprotokoll");
+    ui->sstObjekt->setTab(0);
+    bild(QStringLiteral("dateien_kasse"));
+}
+
+TEST_F(Kasse, BearbeitetLoeschenWiederherstellenPhysisch)
+{
+    const QString e = datei("EAUF0010");
+    öffnen(e);
+    ASSERT_TRUE(form);
+    wählen(0);
+    antworten = {Antwort::Ja};
+    ui->cmdStatusOK->click();
+    EXPECT_EQ(status(e), "B");
+    EXPECT_EQ(ui->txtStatusVerarbeitung->Text(), "B: bearbeitet");
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"Meldung\" FROM \"Protokoll\" WHERE \"Typ\" = 'ND' AND \"ObjektNr\" = ? "
+                                  "ORDER BY \"Nummer\" DESC"),
+                  {e.toLongLong()}),
+        "Status 'E :  fehlerhaft' auf bearbeitet geändert von Benutzer:ADMIN");
+
+    // Logical deletion, restore, then the physical one.
+    antworten = {Antwort::Ja};
+    ui->ToolObjekt->Buttons(QStringLiteral("Löschen"))->action()->trigger();
+    ui->cmdNeu->click();
+    EXPECT_EQ(status(e), "L") << meldungen.join(QLatin1Char('\n')).toStdString();
+    wählen(0);
+    antworten = {Antwort::Ja};
+    ui->cmdWiederherstellen->click();
+    EXPECT_EQ(status(e), "B");
+    // A deleted file is offered the physical deletion: then its record is gone.
+    antworten = {Antwort::Ja};
+    ui->ToolObjekt->Buttons(QStringLiteral("Löschen"))->action()->trigger();
+    ui->cmdNeu->click();
+    ASSERT_EQ(status(e), "L");
+    wählen(0);
+    meldungen.clear();
+    antworten = {Antwort::Ja, Antwort::Ja};
+    ui->ToolObjekt->Buttons(QStringLiteral("Löschen"))->action()->trigger();
+    ui->cmdNeu->click();
+    EXPECT_EQ(meldungen.size(), 2) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
+                  {e.toLongLong()}),
+        "0");
+}
+
+TEST_F(Kasse, SendeauftraegeZumEmpfaengerAnzeigenUndLoeschen)
+{
+    const QString w = datei("EAUF0007");
+    abfrage(QStringLiteral(
+                "INSERT INTO \"DateiAnKommunikationsPartner\" (\"Nummer\", \"Objekt\", \"IKDAV\", \"NameDV\", "
+                "\"StatusVerarbeitung\", \"PhysikalischerEmpfängerIK\") VALUES (9001, ?, '109900019', 'TKH09001', "
+                "'W', '260100013')"),
+        {w.toLongLong()});
+    öffnen(w);
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(1);
+    ASSERT_EQ(ui->grdSendeAufträge->Rows(), 2);
+    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(1, 1), "9001");
+    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(1, 3), "TKH09001");
+    ui->grdSendeAufträge->setRow(1);
+    antworten = {Antwort::Ja};
+    ui->cmdSendeAuftragLöschen->click();
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\" WHERE \"Nummer\" = 9001")), "0");
+    bild(QStringLiteral("dateien_verarbeitung"));
+}
+
+TEST_F(Kasse, NotizenAlsZeilen)
+{
+    const QString e = datei("EAUF0010");
+    öffnen(e);
+    ASSERT_TRUE(form);
+    wählen(0);
+    EXPECT_TRUE(ui->imgKeineNotiz->isVisibleTo(form));
+    ui->txtHinweisText->setText(QStringLiteral("Rückfrage beim DAV\r\n\r\nzweite Zeile\r\n"));
+    ui->cmdHinweisSpeichern->click();
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"HinweisZeilen\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
+                  {e.toLongLong()}),
+        "Rückfrage beim DAV\n\nzweite Zeile");
+    EXPECT_TRUE(ui->imgNotizVorhanden->isVisibleTo(form));
+    wählen(0);
+    EXPECT_EQ(ui->txtHinweisText->Text(), "Rückfrage beim DAV\r\n\r\nzweite Zeile");
+    ui->txtHinweisText->setText(QStringLiteral("   "));
+    ui->cmdHinweisSpeichern->click();
+    EXPECT_TRUE(
+        wert(QStringLiteral("SELECT \"HinweisZeilen\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
+            {e.toLongLong()})
+            .isEmpty());
+    EXPECT_TRUE(ui->imgKeineNotiz->isVisibleTo(form));
+}
+
+TEST_F(Kasse, FremderMandantBleibtVerborgenUndUnveraendert)
+{
+    // The received file belongs to a client the clerk does not serve.
+    const QString e = datei("EAUF0010");
+    abfrage(
+        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"EigentümerIK\" = '999999999' WHERE \"Nummer\" = ?"),
+        {e.toLongLong()});
+    abfrage(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern;KrankenhausAnzeigen' "
+                       "WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    öffnen(e, QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(treffer().isEmpty()) << treffer().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(status(e), "E");
+}
+
+TEST_F(Kasse, XmlValidierungGutUndFehlerhaft)
+{
+    öffnen(datei("TKH00101"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    QString bericht;
+    platform::ui::setTextHandler([&bericht](const QString&, const QString& t) { bericht = t; });
+    // Without the schema folder the validation is refused.
+    framework::dialog::kalVORITesDialog::ClntKonfig->setzen(
+        QStringLiteral("InstallationsVerzeichnis"), platform::automation::Variant(m_ordner.path()));
+    form->mnuXMLValidierung_Click();
+    EXPECT_EQ(meldungen.value(0),
+        QStringLiteral("XMLValidierung nur auf den Server möglich!\r\n\r\nVerzeichnis nicht vorhanden: ")
+            + form->SchemaOrdner());
+    ASSERT_TRUE(QDir().mkpath(form->SchemaOrdner()));
+    const auto schreiben = [](const QString& pfad, const QByteArray& inhalt) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    };
+    schreiben(form->SchemaOrdner() + QStringLiteral("ereh.xsd"),
+        R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:ereh" elementFormDefault="qualified">
+             <xs:element name="Satz"><xs:complexType><xs:sequence><xs:element name="IK" type="xs:int"/></xs:sequence></xs:complexType></xs:element>
+           </xs:schema>)");
+    schreiben(m_ordner.filePath(QStringLiteral("gut.xml")), R"(<Satz xmlns="urn:ereh"><IK>260100013</IK></Satz>)");
+    schreiben(m_ordner.filePath(QStringLiteral("falsch.xml")), R"(<Satz xmlns="urn:ereh"><IK>AB</IK></Satz>)");
+    meldungen.clear();
+    form->XMLValidierung(m_ordner.filePath(QStringLiteral("gut.xml")), form->SchemaOrdner());
+    EXPECT_EQ(meldungen, QStringList {"XMLValidierung ohne Fehler."});
+    form->XMLValidierung(m_ordner.filePath(QStringLiteral("falsch.xml")), form->SchemaOrdner());
+    EXPECT_TRUE(bericht.startsWith(QLatin1String("Anzahl Fehler: 1\r\n\r\n[1] Reason\r\n"))) << bericht.toStdString();
+    EXPECT_TRUE(bericht.contains(QLatin1String("[1] XPath\r\n/*/*\r\n"))) << bericht.toStdString();
+    // The file's own texts are EDIFACT: each is reported, none is lost.
+    bericht.clear();
+    form->mnuXMLValidierung_Click();
+    EXPECT_TRUE(bericht.startsWith(QLatin1String("Anzahl Fehler: "))) << bericht.toStdString();
+}
+
+TEST_F(Kasse, MehrfachVorpruefungUndQuittierenOhneAuswahl)
+{
+    const QString s = datei("TKH00101"), w = datei("EAUF0007"), e = datei("EAUF0010");
+    öffnen(QStringLiteral("(") + s + QStringLiteral(", ") + w + QStringLiteral(", ") + e + QLatin1Char(')'));
+    ASSERT_TRUE(form);
+    ui->sstObjekt->setTab(8);
+    ASSERT_EQ(ui->lstMultiselektion_0->ListCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        ui->lstMultiselektion_0->setSelected(i, true);
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    ui->cmdMultiFunktionen_0->click();
+    // Walked from the last entry (the oldest file) to the first.
+    ASSERT_EQ(meldungen.size(), 3) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(meldungen[1],
+        QStringLiteral("Vorprüfung wurde eingeplant für\r\nAnzahl: 2\r\n") + w + QStringLiteral(", ") + e);
+    EXPECT_EQ(meldungen[2],
+        QStringLiteral("Vorprüfung wurde NICHT eingeplant für\r\nAnzahl: 1\r\n") + s
+            + QStringLiteral("\r\n\r\nVorprüfung ist bei Sendedateien nicht möglich!"));
+    EXPECT_EQ(status(w), "v");
+    EXPECT_EQ(status(s), "O");
+
+    // Acknowledging with nothing marked writes no order.
+    const QString vorher = wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\""));
+    for (int i = 0; i < 3; ++i)
+        ui->lstMultiselektion_0->setSelected(i, false);
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    ui->cmdMultiFunktionen_5->click();
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), vorher);
+    ui->lstMultiselektion_0->setSelected(2, true);
+    antworten = {Antwort::Ja};
+    ui->cmdMultiFunktionen_5->click();
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")).toInt(), vorher.toInt() + 1)
+        << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(meldungen.last(), "Der Auftrag zum Erzeugen von Quittierungsnachrichten wird eingeplant!");
+    bild(QStringLiteral("dateien_mehrfach"));
+}
+
+TEST_F(Haus, ZeigtDieInhausDateien)
+{
+    // In productive use the hospital build maintains the in-house files.
+    abfrage(QStringLiteral("UPDATE \"Einstellung\" SET \"Wert\" = 'P' WHERE \"Kennung\" = 'INSTALLATION_NUTZART'"));
+    öffnen();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), "Datei Krankenhaus im Tessaro Server");
+    EXPECT_TRUE(form->InhausModus());
+    EXPECT_FALSE(ui->sstObjekt->TabVisible(3));
+    EXPECT_FALSE(ui->frmAufbereitung->isVisibleTo(form));
+    ui->txtVorgabeBereitstellung_0->setText(QStringLiteral("01.01. 2000 00:00"));
+    ui->cmdSuchen->click();
+    ASSERT_GE(treffer().size(), 3) << ui->txtVorgabe->Text().toStdString()
+                                   << meldungen.join(QLatin1Char('\n')).toStdString();
+    wählen(int(treffer().size()) - 1);
+    EXPECT_FALSE(ui->txtNummer->Text().isEmpty());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    bild(QStringLiteral("dateien_haus"));
+}
+
+TEST_F(Reha, BauwortUndEinstellungsname)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    // In trial use every build maintains the partner files.
+    EXPECT_FALSE(form->InhausModus());
+    EXPECT_EQ(form->windowTitle(), "Datei Rehaklinik im Tessaro Server");
+    EXPECT_EQ(form->msDialogName(), "Datei Rehaklinik pflegen");
+    EXPECT_EQ(platform::automation::toText(form->AppIni().asArray().at(0)),
+        form->InhausModus() ? "DateienKrankenhaus" : "DateienKrankenkasse");
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "framework/dialog/haupt_form.h"
+#include "platform/ui/form.h"
+
+#include <memory>
+
+namespace Ui
+{
+class frmDialog;
+}
+namespace partnerform
+{
+class Historie;
+}
+class frmKommunikation;
+
+/// "Trustcenter-Pflege": the trust centres from which the server fetches the global key file,
+/// the partners' certificates and single certificates, with their address, retry rules, files'
+/// character code and record end, channels (the docked channel editor), responder logins, the
+/// certificate tab (display only), notes and the key-fetch standing order "TC.SCHLUESSEL.HOLEN".
+class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    QWidget* fenster() override { return this; }
+    QString msObjekt() const override { return QStringLiteral("TrustCenter"); }
+    QString msDialogName() const override { return QStringLiteral("Trustcenter-Pflege"); }
+    void ObjektDialogStarten() override;
+    void ObjektReloadReferenzen() override;
+    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
+    bool ObjektLöschenMeldung() override;
+    bool ObjektNichtSpeichernMeldung() override;
+    void KeinObjektMeldung() override;
+    void ObjektInitialisieren() override;
+    void ObjektÖffnen() override;
+    void ObjektSchließen() override;
+    bool ObjektLöschen() override { return true; }
+    void ObjektLesen() override;
+    void ObjektSchreiben(bool anlegen) override;
+    bool ObjektPrüfen() override;
+    platform::automation::Variant AppIni() const override;
+    void setAppIni(const platform::automation::Variant& wert) override;
+
+    void cmdSofortAbholen_Click();
+    void cmdPartnerAbholen_Click();
+    void cmdZertifikatAbholen_Click();
+    void sstBenutzer_Click();
+    /// Called by the certificate tab: shows the file chooser for a key file.
+    void cmdSchlüsselDateiBestimmen();
+    /// Takes the file chosen there into the certificate tab.
+    void cmdSchlüsselDateiBenutzen();
+    void HistorieErgänzen(const QString& eintrag);
+
+    /// The notes text as the record's lines (from 1): empty lines kept, no empty last line.
+    static platform::automation::Variant NotizZeilen(const QString& text);
+    /// The entry of `comSecurityTyp` for a stored security type, and back.
+    static int SecurityTypIndex(const QString& gespeichert);
+    static QString SecurityTypWert(int index);
+
+    /// The standing-order list of the record shown.
+    platform::automation::Variant Daueraufträge;
+    bool bFormLoad = true;
+
+    std::unique_ptr<Ui::frmDialog> ui;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+private:
+    void verbinden();
+    void sperren(bool gesperrt);
+    void notizenZeigen(bool vorhanden);
+    QString meldungsKopf() const;
+    std::unique_ptr<partnerform::Historie> m_historie;
+    frmKommunikation* m_kanäle = nullptr;
+    bool m_einstellungGeladen = false;
+    QString m_suchText;
+    /// The form's event switch: list steps made by the program load nothing.
+    bool m_ereignisseAktiv = true;
+};

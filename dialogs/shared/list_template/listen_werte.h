@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/automation/variant.h"
+
+#include <QString>
+
+/// How the list dialogs read the values of server answers: a value as text, number or truth
+/// value, and an element of a list, each with a plain answer for what is not there.
+namespace listenvorlage
+{
+
+/// A value as text; Null, Empty, Missing and arrays as "".
+inline QString text(const platform::automation::Variant& v)
+{
+    if (v.isNull() || v.isEmpty() || v.isMissing() || v.isArray())
+        return {};
+    return platform::automation::toText(v);
+}
+
+/// A session or record value as a number; 0 for what is none.
+inline qint32 zahlVon(const platform::automation::Variant& v)
+{
+    try {
+        return v.isNull() || v.isEmpty() || v.isMissing() ? 0 : platform::automation::toLong(v);
+    } catch (const platform::automation::AutomationError&) {
+        return 0;
+    }
+}
+
+/// A session or record value as a truth value; false for what is none.
+inline bool wahrVon(const platform::automation::Variant& v)
+{
+    try {
+        return !v.isNull() && !v.isEmpty() && !v.isMissing() && platform::automation::toBoolean(v);
+    } catch (const platform::automation::AutomationError&) {
+        return false;
+    }
+}
+
+/// Element i of a list value; Empty outside it.
+inline platform::automation::Variant element(const platform::automation::Variant& liste, qint32 i)
+{
+    if (!liste.isArray())
+        return {};
+    const platform::automation::SafeArray& a = liste.asArray();
+    return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : platform::automation::Variant();
+}
+
+} // namespace listenvorlage

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Schema validation: the schemas of a folder, a valid document, a document with several faults
+// (each with its reason and XPath), an unreadable document and an unreadable schema.
+#include "platform/os/xml/xml_pruefung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using platform::os::XmlSchemaSammlung;
+
+const char* const Schema = R"(<?xml version="1.0" encoding="UTF-8"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:reha:entlassung"
+           xmlns="urn:reha:entlassung" elementFormDefault="qualified">
+  <xs:element name="Bericht">
+    <xs:complexType>
+      <xs:sequence>
+        <xs:element name="IK" type="IKTyp"/>
+        <xs:element name="Tage" type="xs:nonNegativeInteger" maxOccurs="unbounded"/>
+      </xs:sequence>
+    </xs:complexType>
+  </xs:element>
+  <xs:simpleType name="IKTyp"><xs:restriction base="xs:string"><xs:pattern value="[0-9]{9}"/></xs:restriction></xs:simpleType>
+</xs:schema>
+)";
+
+void schreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+TEST(XmlPruefung, GutesUndFehlerhaftesDokument)
+{
+    QTemporaryDir ordner;
+    schreiben(ordner.filePath(QStringLiteral("entlassung.xsd")), Schema);
+    schreiben(ordner.filePath(QStringLiteral("liesmich.txt")), "kein Schema");
+    XmlSchemaSammlung s;
+    QString fehler;
+    ASSERT_TRUE(s.laden(ordner.path(), fehler)) << fehler.toStdString();
+    EXPECT_EQ(s.namensräume(), QStringList {"urn:reha:entlassung"});
+
+    EXPECT_TRUE(s.prüfen(R"(<Bericht xmlns="urn:reha:entlassung"><IK>260100013</IK><Tage>3</Tage></Bericht>)").empty());
+
+    const auto befunde
+        = s.prüfen(R"(<Bericht xmlns="urn:reha:entlassung"><IK>26010</IK><Tage>3</Tage><Tage>-1</Tage></Bericht>)");
+    ASSERT_EQ(befunde.size(), 2u);
+    EXPECT_TRUE(befunde[0].grund.contains(QLatin1String("26010"))) << befunde[0].grund.toStdString();
+    EXPECT_EQ(befunde[0].xpath, "/*/*[1]");
+    EXPECT_TRUE(befunde[1].grund.contains(QLatin1String("-1"))) << befunde[1].grund.toStdString();
+    EXPECT_EQ(befunde[1].xpath, "/*/*[3]");
+
+    const auto kaputt = s.prüfen("<Bericht><IK>");
+    ASSERT_FALSE(kaputt.empty());
+    EXPECT_TRUE(kaputt[0].xpath.isEmpty());
+}
+
+TEST(XmlPruefung, OrdnerMitLeerzeichenUndSonderzeichen)
+{
+    QTemporaryDir basis;
+    const QString ordner = basis.filePath(QStringLiteral("XSD/§301 Abs 4 SGB V XML"));
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    schreiben(ordner + QStringLiteral("/entlassung.xsd"), Schema);
+    schreiben(
+        ordner + QStringLiteral("/zweites.xsd"), QByteArray(Schema).replace("urn:reha:entlassung", "urn:reha:zwei"));
+    XmlSchemaSammlung s;
+    QString fehler;
+    ASSERT_TRUE(s.laden(ordner, fehler)) << fehler.toStdString();
+    EXPECT_EQ(s.namensräume().size(), 2);
+    EXPECT_TRUE(s.prüfen(R"(<Bericht xmlns="urn:reha:zwei"><IK>260100013</IK><Tage>3</Tage></Bericht>)").empty());
+    EXPECT_TRUE(s.prüfen(R"(<Bericht xmlns="urn:reha:entlassung"><IK>260100013</IK><Tage>3</Tage></Bericht>)").empty());
+}
+
+TEST(XmlPruefung, KeineExternenEntitaeten)
+{
+    QTemporaryDir ordner;
+    schreiben(ordner.filePath(QStringLiteral("entlassung.xsd")), Schema);
+    schreiben(ordner.filePath(QStringLiteral("geheim.txt")), "260100013");
+    XmlSchemaSammlung s;
+    QString fehler;
+    ASSERT_TRUE(s.laden(ordner.path(), fehler));
+    // An entity that names a local file is not read into the document.
+    const QByteArray dok = "<!DOCTYPE Bericht [<!ENTITY g SYSTEM \"file://"
+        + ordner.filePath(QStringLiteral("geheim.txt")).toUtf8()
+        + "\">]><Bericht xmlns=\"urn:reha:entlassung\"><IK>&g;</IK><Tage>1</Tage></Bericht>";
+    EXPECT_FALSE(s.prüfen(dok).empty());
+}
+
+TEST(XmlPruefung, UnlesbaresSchema)
+{
+    QTemporaryDir ordner;
+    schreiben(ordner.filePath(QStringLiteral("kaputt.xsd")), "<xs:schema");
+    XmlSchemaSammlung s;
+    QString fehler;
+    EXPECT_FALSE(s.laden(ordner.path(), fehler));
+    EXPECT_EQ(fehler, "XMLSchema konnte nicht geladen werden: kaputt.xsd");
+    EXPECT_FALSE(s.geladen());
+}
+
+} // namespace

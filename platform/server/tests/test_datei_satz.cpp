@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The transfer-file record: positional and named writers, notes as lines, protocol rows and
+// error messages, the planned re-runs checked against status and rights, renumbering and the
+// backup copy.
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/tests/server_fixture.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+namespace
+{
+
+using namespace platform::automation;
+using namespace platform::server;
+class DateiSatz : public servertest::ServerTest
+{
+protected:
+    void optionenAnpassen(ServerOptionen& o) override { o.demoUmfang = ServerOptionen::DemoUmfang::Installation; }
+};
+
+Datenbank& db()
+{
+    return Server::instanz().db();
+}
+
+QString einWert(const QString& sql, const QVariantList& werte = {})
+{
+    QSqlQuery q = Server::instanz().db().ausführen(sql, werte);
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+/// A demo partner file by its status: a sent one ("O") or one of the received ones.
+qint32 datei(const char* status)
+{
+    static const QHash<QString, QString> namen {
+        {"O", "TKH00101"}, {"W", "EAUF0007"}, {"X", "EAUF0008"}, {"L", "EAUF0009"}, {"E", "EAUF0010"}};
+    return einWert(QStringLiteral("SELECT \"Nummer\" FROM \"DateiKommunikationsPartner\" WHERE \"Name\" = ?"),
+        {namen.value(QString::fromUtf8(status))})
+        .toInt();
+}
+
+void öffnen(const ObjectRef& o, qint32 nr)
+{
+    callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(nr))});
+}
+
+Args lesen(const ObjectRef& o, std::initializer_list<const char*> felder)
+{
+    Args a;
+    for (const char* f : felder)
+        a.name(QString::fromUtf8(f), Variant(), true);
+    invoke(o, QStringLiteral("DateiKommunikationsPartnerLesen"), InvokeKind::Method, a);
+    return a;
+}
+
+QString fehlerText(const std::function<void()>& aufruf)
+{
+    try {
+        aufruf();
+    } catch (const AutomationError& e) {
+        return e.description();
+    }
+    return {};
+}
+
+TEST_P(DateiSatz, PositionenUndNotizzeilenKommenSoZurueck)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef d = objekt(admin, QStringLiteral("DateiKomPartner"));
+    const qint32 nr = datei("O");
+    ASSERT_GT(nr, 0);
+    öffnen(d, nr);
+    callMethod(d, QStringLiteral("Edit"));
+    std::vector<Variant> p(46, Variant::missing());
+    p[26] = p[27] = Variant(false);
+    p[42] = Variant(0);
+    p[43] = p[44] = Variant(-1);
+    p[45] = Variant(SafeArray::of({Variant(QStringLiteral("erste Zeile")), Variant(QStringLiteral("zweite"))}));
+    callMethod(d, QStringLiteral("DateiKommunikationsPartnerSchreiben"), p);
+    callMethod(d, QStringLiteral("Update"));
+    öffnen(d, nr);
+    const Args a = lesen(d,
+        {"Verschlüsselung",
+            "ElektronischeUnterschrift",
+            "Unterschreiber",
+            "Verschlüssler",
+            "HinweisText",
+            "StatusVerarbeitung",
+            "AnzahlVersuche"});
+    EXPECT_FALSE(toBoolean(a.named[0].value));
+    EXPECT_FALSE(toBoolean(a.named[1].value));
+    EXPECT_EQ(toLong(a.named[2].value), -1);
+    EXPECT_EQ(toLong(a.named[3].value), -1);
+    ASSERT_TRUE(a.named[4].value.isArray());
+    const SafeArray& zeilen = a.named[4].value.asArray();
+    ASSERT_EQ(zeilen.upperBound(), 2);
+    EXPECT_EQ(toText(zeilen.at(1)), "erste Zeile");
+    EXPECT_EQ(toText(zeilen.at(2)), "zweite");
+    EXPECT_EQ(toText(a.named[5].value), "O");
+    EXPECT_EQ(toLong(a.named[6].value), 0);
+
+    // An empty array removes every note.
+    Args leer;
+    leer.name(QStringLiteral("Nummer"), Variant(nr)).name(QStringLiteral("HinweisText"), Variant(SafeArray(1, 0)));
+    invoke(d, QStringLiteral("DateiKommunikationsPartnerSchreiben"), InvokeKind::Method, leer);
+    öffnen(d, nr);
+    EXPECT_EQ(lesen(d, {"HinweisText"}).named[0].value.asArray().upperBound(), 0);
+}
+
+TEST_P(DateiSatz, ProtokollUndFehlernachrichtenDerDatei)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef d = objekt(admin, QStringLiteral("DateiKomPartner"));
+    const qint32 nr = datei("O");
+    öffnen(d, nr);
+    const Args a = lesen(d, {"Protokoll", "FehlerNachrichten"});
+    const SafeArray& protokoll = a.named[0].value.asArray();
+    ASSERT_EQ(protokoll.upperBound(), 3);
+    const SafeArray& letzte = protokoll.at(3).asArray();
+    EXPECT_EQ(toText(letzte.at(3)), "Datei wurde ohne Fehler verschickt");
+    EXPECT_TRUE(toText(letzte.at(6)).startsWith(QLatin1String("Service: ")));
+    EXPECT_EQ(a.named[1].value.asArray().upperBound(), 2);
+}
+
+TEST_P(DateiSatz, ErneutAusfuehrenNachStatusUndRecht)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef d = objekt(admin, QStringLiteral("DateiKomPartner"));
+    struct Fall
+    {
+        const char* status;
+        const char* member;
+        std::vector<Variant> argumente;
+        const char* geplant; ///< the status afterwards; nullptr: refused
+    };
+    const Fall fälle[] = {{"X", "ErneutesEntschlüsseln", {}, "x"},
+        {"O", "ErneutesEntschlüsseln", {}, nullptr},
+        {"W", "ErneutesEinlesen", {Variant(QStringLiteral("ADMIN")), Variant(QString())}, "e"},
+        {"E", "ErneutesVorprüfen", {Variant(false), Variant(QString())}, "v"},
+        {"L", "ErneutesEinlesen", {Variant(QStringLiteral("ADMIN")), Variant(QString())}, nullptr}};
+    for (const Fall& f : fälle) {
+        const qint32 nr = datei(f.status);
+        ASSERT_GT(nr, 0) << f.status;
+        öffnen(d, nr);
+        const QString fehler = fehlerText([&] { callMethod(d, QString::fromUtf8(f.member), f.argumente); });
+        const QString danach = einWert(
+            QStringLiteral("SELECT \"StatusVerarbeitung\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
+            {qlonglong(nr)});
+        if (f.geplant) {
+            EXPECT_TRUE(fehler.isEmpty()) << f.member << ": " << fehler.toStdString();
+            EXPECT_EQ(danach, QString::fromUtf8(f.geplant)) << f.member;
+        } else {
+            EXPECT_FALSE(fehler.isEmpty()) << f.member << " " << f.status;
+            EXPECT_EQ(danach, QString::fromUtf8(f.status)) << f.member;
+        }
+    }
+    // A planned step runs: the file takes no other one until its time limit.
+    const qint32 läuft = einWert(QStringLiteral("SELECT \"Nummer\" FROM \"DateiKommunikationsPartner\" WHERE "
+                                                "\"StatusVerarbeitung\" = 'x'"))
+                             .toInt();
+    öffnen(d, läuft);
+    EXPECT_EQ(fehlerText([&] {
+        callMethod(d, QStringLiteral("ErneutesVorprüfen"), {Variant(false), Variant()});
+    }),
+        QStringLiteral("Für die Datei ") + QString::number(läuft)
+            + QStringLiteral(" läuft bereits ein Verarbeitungsschritt."));
+
+    // Without the right to change messages nothing is planned and nothing renumbered.
+    const ObjectRef sitzung = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const ObjectRef klerk = objekt(sitzung, QStringLiteral("DateiKomPartner"));
+    const qint32 e = datei("E");
+    db().ausführen(
+        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"StatusVerarbeitung\" = 'E', \"TimeOut\" = NULL "
+                       "WHERE \"Nummer\" = ?"),
+        {qlonglong(e)});
+    öffnen(klerk, e);
+    for (const char* member :
+        {"ErneutesEinlesen", "DateiReferenznummerNeuErmitteln", "DateiTransfernummerNeuErmitteln"})
+        EXPECT_FALSE(fehlerText([&] { callMethod(klerk, QString::fromUtf8(member)); }).isEmpty()) << member;
+    EXPECT_EQ(einWert(QStringLiteral("SELECT \"StatusVerarbeitung\" FROM \"DateiKommunikationsPartner\" WHERE "
+                                     "\"Nummer\" = ?"),
+                  {qlonglong(e)}),
+        "E");
+}
+
+TEST_P(DateiSatz, NeueNummernUndSicherung)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef d = objekt(admin, QStringLiteral("DateiKomPartner"));
+    const qint32 nr = datei("W");
+    öffnen(d, nr);
+    // Of the received files of the same partners and kind, numbers 7 to 10 are taken.
+    EXPECT_EQ(toLong(callMethod(d, QStringLiteral("DateiReferenznummerNeuErmitteln"))), 11);
+    EXPECT_EQ(einWert(QStringLiteral("SELECT \"DateiReferenzNr\" FROM \"DateiKommunikationsPartner\" WHERE "
+                                     "\"Nummer\" = ?"),
+                  {qlonglong(nr)}),
+        "11");
+
+    const qint32 gesendet = datei("O");
+    const QString pfad
+        = toText(callMethod(d, QStringLiteral("DateiImSicherungsVerzeichnisVorhanden"), {Variant(gesendet)}));
+    EXPECT_FALSE(pfad.isEmpty());
+    EXPECT_TRUE(
+        toText(callMethod(d, QStringLiteral("DateiImSicherungsVerzeichnisVorhanden"), {Variant(nr)})).isEmpty());
+    EXPECT_TRUE(toText(callMethod(d, QStringLiteral("DateiErneutEinspielen"), {Variant(gesendet), Variant(true)}))
+                    .endsWith(QLatin1String("Nachrichten, keine Fehler.")));
+    EXPECT_TRUE(toText(callMethod(d, QStringLiteral("DateiErneutEinspielen"), {Variant(gesendet)}))
+                    .contains(QLatin1String(" wurde bereitgestellt in: ")));
+    öffnen(d, gesendet);
+    EXPECT_TRUE(toText(callMethod(d, QStringLiteral("DateiKopf"))).startsWith(QLatin1String("UN")));
+    EXPECT_TRUE(toText(callMethod(d, QStringLiteral("DateiEnde"))).startsWith(QLatin1String("UNZ+")));
+}
+
+TEST_P(DateiSatz, QuittierenNurMitDemRechtNachrichtenZuAendern)
+{
+    const QString service
+        = einWert(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'KP_NACHRICHTEN_QUITTIEREN'"));
+    ASSERT_FALSE(service.isEmpty());
+    db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;TerminÄndern' WHERE \"Kennung\" = "
+                       "'SACHBEARBEITER'"));
+    const ObjectRef sitzung = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const ObjectRef auftrag = objekt(sitzung, QStringLiteral("Auftrag"));
+    const QString vorher = einWert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\""));
+    const auto schreiben = [&](const QString& s) {
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(0), true).name(QStringLiteral("Service"), Variant(s.toInt()));
+        return fehlerText([&] { invoke(auftrag, QStringLiteral("AuftragSchreiben"), InvokeKind::Method, a); });
+    };
+    EXPECT_EQ(schreiben(service), "Keine Berechtigung, Nachrichten zu quittieren (BerechtigungNachrichtÄndern).");
+    EXPECT_EQ(einWert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), vorher);
+    // Other services stay open to the right of the orders.
+    const QString anderer = einWert(
+        QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Service\" WHERE \"Kennung\" <> 'KP_NACHRICHTEN_QUITTIEREN'"));
+    EXPECT_TRUE(schreiben(anderer).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken,
+    DateiSatz,
+    ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
+    servertest::backendName);
+
+} // namespace

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Certificates and trust centres: the certificate table with its requests, the responder logins
+// of the trust centres, the trust-centre record as the trust-centre dialog reads and writes it,
+// and the key actions of the partner classes that hold certificates.
+#pragma once
+
+#include "platform/automation/object.h"
+#include "platform/server/schema.h"
+#include "platform/server/termin_klassen.h"
+
+#include <vector>
+
+namespace platform::server
+{
+
+class Datenbank;
+
+void zertifikatKlassenErgänzen(std::vector<Klasse>& klassen);
+/// The objects of "Zertifikat", "ZertifikatRequest", "TrustCenter" and the partner classes with
+/// certificates ("Rechenzentrum", "InhausPartner", "KommunikationsPartner"); null for others.
+platform::automation::ObjectRef zertifikatObjektErzeugen(const Klasse& k);
+/// The demo's trust centres, their logins and key-fetch orders, the certificates of the trust
+/// centres and partners and the services the key actions schedule (demo_zertifikate.cpp).
+void zertifikatDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
+
+/// The text handed out for a stored responder password; written back, it keeps the stored one.
+inline constexpr char16_t ResponderPasswortGespeichert[] = u"********";
+
+} // namespace platform::server
