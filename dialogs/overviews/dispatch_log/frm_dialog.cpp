@@ -80,6 +80,7 @@ frmDialog::frmDialog(QWidget* parent)
     verbinden();
     zeilenmenüBauen();
     ausgabeBauen();
+    texteBauen();
     löschenBauen();
     for (qint32 g : {100, 500, 1000})
         ui->cmbNachrichtengrenze->AddItem(QString::number(g));

@@ -22,8 +22,10 @@ class QMenu;
 
 namespace platform::ui
 {
+class CommandButton;
 class Frame;
 class Label;
+class RichTextBox;
 } // namespace platform::ui
 
 namespace Ui
@@ -148,6 +150,26 @@ public:
     QString AngezeigteNachrichtenExportieren(const QString& ordner = {});
     QAction* mnuExportCSV = nullptr;
 
+    // Interface texts (frm_dialog_texte.cpp).
+    /// "Schnittstellenformate gegnüberstellen": the units of both sides of the shown messages
+    /// (and of the condensed messages bound to them); false when none has text lines.
+    bool SchnittstellenformateGegenüberstellen();
+    /// "Gebundene Texte anzeigen": the texts bound to the shown messages; false for none.
+    bool GebundeneTexteAnzeigen();
+    /// "&einlesen": reads the bound texts in again as new files; the number read in.
+    qint32 GebundeneTexteEinlesen();
+    /// "Versendezeitpunkt eintragen": the columns "Datei KH" and "Datei KK" (once per grid
+    /// layout, the number stays last) with the latest time of the row's files of each side.
+    bool VersendezeitpunktEintragen();
+    QAction* mnuVersand = nullptr;
+    QAction* mnuTexteAusgeben = nullptr;
+    QAction* mnuGebundene = nullptr;
+    QAction* mnuTrennzeichen = nullptr;
+    platform::ui::Frame* frmNachrichtenTexte = nullptr;
+    platform::ui::RichTextBox* txtDateiInhauspartner = nullptr;
+    platform::ui::RichTextBox* txtDateiKommunikationsPartner = nullptr;
+    platform::ui::CommandButton* cmdGebundeneTexteEinlesen = nullptr;
+
     // Menus.
     QAction* mnuSenden = nullptr;
     QAction* mnuEmpfangen = nullptr;
@@ -212,6 +234,10 @@ private:
         const QList<platform::automation::Variant>& werte,
         const QStringList& notizen);
     void ausgabeBauen();
+    void texteBauen();
+    void texteZeigen();
+    /// The dispatch-unit types of the current procedure on one side as "(n, …)"; "" for none.
+    QString einheitsTypListe(bool kk) const;
     void löschenBauen();
     void zeilenmenüSchließen();
     bool nachrichtÄndernErlaubt(const QString& was);
@@ -272,6 +298,12 @@ private:
         QString beschreibung; ///< caption + "##" + text of the last filter
         QString anzahlText;
     } m_filter;
+    struct GebundenerText
+    {
+        QString text, herkunft, empfänger;
+    };
+    QList<GebundenerText> m_gebundeneTexte;
+    bool m_versandSpaltenAngezeigt = false; ///< the dispatch-time columns are in the grid
 };
 
 } // namespace versand

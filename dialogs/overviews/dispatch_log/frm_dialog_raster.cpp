@@ -94,6 +94,7 @@ double zahl(const QString& t)
 void frmDialog::spaltenAufbauen()
 {
     GridBereit = false;
+    m_versandSpaltenAngezeigt = false;
     const bool vorher = EreignisseAktiv;
     EreignisseAktiv = false;
     Nachschlagen n;

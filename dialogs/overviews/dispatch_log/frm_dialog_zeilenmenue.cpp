@@ -375,16 +375,9 @@ void frmDialog::dateienÖffnen(bool kk)
     }
     if (nummern.empty())
         return;
-    const qint32 verfahren = m_verfahrenNummern.value(m_position.value(m_verfahren->Name) - 1);
-    std::vector<Variant> typen;
-    for (const Variant& t : datensätze(QStringLiteral("VersandEinheitsTyp"),
-             feldliste({"Nummer"}),
-             QStringLiteral("WHERE Gesetzesvorlage = ") + D::SQLZahl(verfahren) + QStringLiteral(" AND ART = ")
-                 + D::SQLText(seite)))
-        typen.push_back(t);
-    if (typen.empty())
+    const QString typListe = einheitsTypListe(kk);
+    if (typListe.isEmpty())
         return;
-    const QString typListe = listenvorlage::KlammerListe(Variant(SafeArray::of(std::move(typen), 1)));
     const QString nummernListe = listenvorlage::KlammerListe(Variant(SafeArray::of(std::move(nummern), 1)), true);
     const QString klasse = kk ? QStringLiteral("DateiKomPartner") : QStringLiteral("DateiInhausPartner");
     const QString tabelle = kk ? QStringLiteral("DateiKommunikationsPartner") : QStringLiteral("DateiInhauspartner");

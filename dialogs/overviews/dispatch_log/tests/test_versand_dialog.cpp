@@ -4,6 +4,7 @@
 
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
+#include "dialogs/overviews/dispatch_log/tests/versand_fixture.h"
 #include "framework/base/csv_text.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/tests/local_session.h"
@@ -28,34 +29,7 @@ namespace
 namespace D = framework::dialog::kalVORITesDialog;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
-
-class Versandprotokoll : public administration::test::DialogTest<versand::frmDialog, Ui::frmDialog>
-{
-protected:
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-    }
-    void öffnen(const QString& benutzer = QStringLiteral("ADMIN"), const QString& parameter = {})
-    {
-        platform::ui::deutscheOberflaecheLaden();
-        starten(benutzer, parameter);
-    }
-    /// Searches the procedure over a wide period with every state.
-    void suchen(const QString& verfahren)
-    {
-        ASSERT_TRUE(form->VerfahrenWählen(verfahren)) << verfahren.toStdString();
-        ui->txtTag_0->setText(QStringLiteral("01.01.2000 00:00"));
-        ui->txtTag_1->setText(QStringLiteral("31.12.2099 23:59"));
-        ui->chkBearbeiteteNachrichten_2->setValue(1);
-        form->NachrichtengrenzeSetzen(1000);
-        ui->cmdSuchen->click();
-        if (!ui->frmTreffer->isHidden())
-            ui->cmdTreffer_0->click();
-    }
-    QString zelle(int zeile, int spalte) const { return ui->grdNachrichten->TextMatrix(zeile, spalte); }
-    static QString wert(const QString& sql) { return abfrage(sql).value(0).toString(); }
-};
+using versand::test::Versandprotokoll;
 
 // Every table and field a column set or a special search field reads is one the stand-in
 // keeps, or one its catalogue lists as not kept yet (its cells stay empty).
