@@ -90,7 +90,9 @@ void ComboBox::stileAnwenden(const QObject* wurzel)
 
 bool ComboBox::event(QEvent* e)
 {
-    if (m_stilOffen && (e->type() == QEvent::Polish || e->type() == QEvent::Show))
+    // The type first: events arrive while the members are still being constructed (the model
+    // added as a child), before the flag is set.
+    if ((e->type() == QEvent::Polish || e->type() == QEvent::Show) && m_stilOffen)
         stilAnwenden();
     return ControlBase<QComboBox>::event(e);
 }
