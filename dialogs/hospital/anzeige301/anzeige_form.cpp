@@ -3,6 +3,7 @@
 // mandatory fields, caption, lock and the card reader.
 #include "dialogs/hospital/anzeige301/anzeige_form.h"
 
+#include "dialogs/hospital/section301/fenster_titel_301.h"
 #include "dialogs/hospital/section301/handler_301.h"
 #include "dialogs/hospital/section301/schluessel_listen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
@@ -988,10 +989,6 @@ void Anzeigeform::füllenAbschließen()
 
 void Anzeigeform::fensterTitelSetzen()
 {
-    auto text = [this](const char* name, int index = -1) {
-        auto* t = steuer<TextBox>(QString::fromUtf8(name), index);
-        return t ? t->Text() : QString();
-    };
     if (auto* grid = steuer<Grid>(QStringLiteral("grdFehler")); grid && N::Kopf.Fehler.isArray()) {
         const SafeArray& f = N::Kopf.Fehler.asArray();
         int zeile = 0;
@@ -1004,13 +1001,7 @@ void Anzeigeform::fensterTitelSetzen()
                 D::GridZelleSetzen(grid, c, zeile, section301::SegmentElement(f.at(i), FehlerElement[c]));
         }
     }
-    QString titel = (S301::PKVNachricht ? QStringLiteral("PKV ") : QString()) + m_kennwerte.titelName;
-    if (nutzerKK())
-        titel += QStringLiteral(" - VNr: ") + text("txtKrankenversichertennr") + QStringLiteral(" PNr: ")
-            + text("txtPNV", 0);
-    else
-        titel += QStringLiteral(" - Fall: ") + text("txtKHVersichertenKennzeichen");
-    setWindowTitle(titel + QStringLiteral(" - im Tessaro Server"));
+    setWindowTitle(section301::FensterTitel(this, m_kennwerte.titelName));
 }
 
 // --- Card reader -----------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "dialogs/hospital/information301/information_301.h"
 #include "dialogs/hospital/information_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/section301/fehler_segmente_301.h"
+#include "dialogs/hospital/section301/fenster_titel_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
@@ -181,13 +182,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 
 void frmDialog::fensterTitelSetzen()
 {
-    const bool kasse = D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK");
-    setWindowTitle((S301::PKVNachricht ? QStringLiteral("PKV ") : QString())
-        + QStringLiteral("Krankenkasseninformation")
-        + (kasse ? QStringLiteral(" - VNr: ") + ui->txtKrankenversichertennr->Text() + QStringLiteral(" PNr: ")
-                    + ui->txtPNV_0->Text()
-                 : QStringLiteral(" - Fall: ") + ui->txtKHVersichertenKennzeichen->Text())
-        + QStringLiteral(" - im Tessaro Server"));
+    // Mended: the caption named the insurer's information dialog.
+    setWindowTitle(section301::FensterTitel(this, QStringLiteral("Information Krankenhaus")));
 }
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)

@@ -6,6 +6,7 @@
 #include "dialogs/hospital/information301/information_301.h"
 #include "dialogs/hospital/krankenkasseninformation/frm_dialog.h"
 #include "dialogs/hospital/section301/fehler_segmente_301.h"
+#include "dialogs/hospital/section301/fenster_titel_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
@@ -191,13 +192,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 
 void frmDialog::fensterTitelSetzen()
 {
-    const bool kasse = D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK");
-    setWindowTitle((S301::PKVNachricht ? QStringLiteral("PKV ") : QString())
-        + QStringLiteral("Krankenkasseninformation")
-        + (kasse ? QStringLiteral(" - VNr: ") + ui->txtKrankenversichertennr->Text() + QStringLiteral(" PNr: ")
-                    + ui->txtPNV_0->Text()
-                 : QStringLiteral(" - Fall: ") + ui->txtKHVersichertenKennzeichen->Text())
-        + QStringLiteral(" - im Tessaro Server"));
+    setWindowTitle(section301::FensterTitel(this, QStringLiteral("Krankenkasseninformation")));
 }
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)

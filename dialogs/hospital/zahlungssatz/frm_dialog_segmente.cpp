@@ -3,6 +3,7 @@
 // grids, and the controls and grids from a message's segments.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/section301/fenster_titel_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/zahlungssatz/frm_dialog.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -322,13 +323,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 
 void frmDialog::fensterTitelSetzen()
 {
-    QString titel = S301::PKVNachricht ? QStringLiteral("PKV Zahlungssatz") : QStringLiteral("Zahlungssatz");
-    if (D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK"))
-        titel += QStringLiteral(" - VNr: ") + ui->txtKrankenversichertennr->Text() + QStringLiteral(" PNr: ")
-            + ui->txtPNV_0->Text();
-    else
-        titel += QStringLiteral(" - Fall: ") + ui->txtKHVersichertenKennzeichen->Text();
-    setWindowTitle(titel + QStringLiteral(" - im Tessaro Server"));
+    setWindowTitle(section301::FensterTitel(this, QStringLiteral("Zahlungssatz")));
 }
 
 } // namespace zahlung

@@ -91,6 +91,8 @@ TEST_F(InfoKH, DemoInformationenBleibenBeimSpeichernGleich)
         meldungen.clear();
         öffnen(nr);
         ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Information Krankenhaus - Fall: ")))
+            << form->windowTitle().toStdString();
         EXPECT_FALSE(ui->grdPVV->TextMatrix(1, 1).isEmpty());
         const Variant vorher = gelesen(nr, "Segmente");
         const Variant gedruckt = gelesen(nr, "Gedruckt");
