@@ -5,6 +5,7 @@
 
 #include "dialogs/rehabilitation/common/rehax_intern.h"
 #include "dialogs/rehabilitation/common/segment_zeilen.h"
+#include "dialogs/rehabilitation/common/zeilen_verlaengerung.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/coerce.h"
@@ -39,6 +40,10 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
         return ENTFormularRegeln();
     if (dialog == QLatin1String("AUF_KV1"))
         return AUFFormularRegeln();
+    if (dialog == QLatin1String("ATV_KV1"))
+        return ATVFormularRegeln();
+    if (dialog == QLatin1String("AAV_KV1"))
+        return AAVFormularRegeln();
     FormularRegeln r;
     r.dialog = dialog;
     const QStringList kopf {QStringLiteral("txtKOP"), QStringLiteral("txtADM"), QStringLiteral("txtVRS")};
@@ -81,13 +86,6 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
         r.textFelder = felder({"txtREC", "txtLBS"});
         r.sicht = LBSRegel() << SichtRegel {
                       {{QStringLiteral("lblZUZ"), 0}, {QStringLiteral("txtREC"), 5}}, -1, 5, NurFamilie::Alle};
-    } else if (dialog == QLatin1String("ATV_KV1")) {
-        r.textFelder = felder({"txtLBS", "txtVER", "txtDIA", "txtTHE", "txtBPS", "txtKND"});
-        r.gruppenKnöpfe = {QStringLiteral("DIA"), QStringLiteral("BPS"), QStringLiteral("KND")};
-        r.sicht = LBSRegel() << lbsNurKV << SichtRegel {{{QStringLiteral("frmTHE"), -1}}, -1, -1, NurFamilie::RV};
-        r.falldaten = {{FalldatenRegel::Art::Jahr, {QStringLiteral("txtADM"), 2}, 21},
-            {FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 5}, 22},
-            {FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 4}, 23}};
     }
     return r;
 }
