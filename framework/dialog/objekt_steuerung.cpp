@@ -552,7 +552,8 @@ void SchnellsucheAusführen(qint16& tastenCode, const Variant& spalten)
     if (vorgabe && spalten.isArray() && spalten.asArray().dimensions() == 1 && !vorgabe->text().isEmpty()) {
         const SafeArray& s = spalten.asArray();
         const qint32 anzahl = s.upperBound() - s.lowerBound() + 1;
-        const QString roh = vorgabe->text();
+        // A quote typed into the quick search is searched for, not taken as the end of the value.
+        const QString roh = QString(vorgabe->text()).replace(QStringLiteral("\""), QStringLiteral("\"\""));
         const QString t = roh.trimmed();
         const Variant flagWert = s.at(s.lowerBound());
         const bool flagFehlt = flagWert.isMissing() || flagWert.isEmpty();
