@@ -136,6 +136,16 @@ void sichtbar(const char* name, bool an)
         w->setVisible(an);
 }
 
+/// Shows the key box in place of the selection combo. Message forms, whose key the server gives,
+/// keep the box as a placeholder of a few pixels in the frame's corner: it stays hidden there
+/// instead of covering the frame's caption.
+void kennungsFeldZeigen()
+{
+    auto* w = element<QWidget>(QStringLiteral("txtKennung"));
+    if (w && (w->width() > 10 || w->height() > 10))
+        w->setVisible(true);
+}
+
 /// The toolbar's buttons by position 1 … n (placeholders count).
 QAction* knopf(int position)
 {
@@ -688,7 +698,7 @@ void ModusAnlegenSetzen()
     aktionsKnopf(true, true, QStringLiteral("&Anlegen"));
     if (auto kennung = TextFeld(element<QWidget>(QStringLiteral("txtKennung"))))
         kennung->clear();
-    sichtbar("txtKennung", true);
+    kennungsFeldZeigen();
     sichtbar("comKennung", false);
     sucheFreigeben(false);
     form->ObjektÖffnen();
@@ -713,7 +723,7 @@ void ModusÄndernSetzen()
     aktionsKnopf(true, true, QStringLiteral("&Speichern"));
     if (auto kennung = TextFeld(element<QWidget>(QStringLiteral("txtKennung"))))
         kennung->setText(ComboKennungLesen(comKennung()));
-    sichtbar("txtKennung", true);
+    kennungsFeldZeigen();
     sichtbar("comKennung", false);
     sucheFreigeben(false);
     form->ObjektÖffnen();
