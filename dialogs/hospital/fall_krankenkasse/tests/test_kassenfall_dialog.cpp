@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/fall_krankenkasse/tests/kassenfall_fixture.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
 #include "framework/messagelist/nachrichten_auftraege.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -524,6 +525,38 @@ TEST_F(Kontextrahmen, AbgrenzenPlantDenAuftragNurMitRecht)
                      QStringLiteral("109000093"), false, QStringLiteral("KP_NACHRICHTEN_ABGRENZEN")),
         platform::automation::AutomationError);
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), vorher);
+}
+
+// "Kasse abgrenzen" restricts the order to the group that sends for the chosen client; when no
+// group sends for it, the order names the user.
+TEST_F(Kontextrahmen, KasseAbgrenzenNenntDieSendendeGruppeDesMandanten)
+{
+    abfrage(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = (SELECT MIN(\"Nummer\") FROM "
+                           "\"KrankenhausGruppe\" WHERE \"IK\" = '260199999')"));
+    aufNachrichten();
+    const auto letzteBedingung = [this] {
+        const qint32 nummer = zahl(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Auftrag\""));
+        const auto o = framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Auftrag"));
+        const platform::automation::Variant p = platform::automation::callMethod(o,
+            QStringLiteral("FeldLesen"),
+            {platform::automation::Variant(QStringLiteral("Parameter")),
+                platform::automation::Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummer))});
+        return p.asArray().at(1).asArray().at(4).asString();
+    };
+    int mandant = -1;
+    for (int i = 0; i < ui->cmbMandanten->ListCount(); ++i)
+        if (ui->cmbMandanten->List(i).left(9).toLongLong() > 0)
+            mandant = i;
+    ASSERT_GE(mandant, 0);
+    ui->cmbMandanten->setListIndex(mandant);
+    ui->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(3);
+    EXPECT_EQ(letzteBedingung(), QStringLiteral("260199999")) << meldungen.join('|').toStdString();
+
+    abfrage(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = NULL"));
+    ui->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(3);
+    EXPECT_EQ(letzteBedingung(), QStringLiteral("BEN:ADMIN"));
 }
 
 TEST_F(Kassenfall, DateienDerNachrichtUndIhrDialog)
