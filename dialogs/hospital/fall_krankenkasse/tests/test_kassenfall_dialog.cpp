@@ -195,6 +195,33 @@ TEST_F(Kassenfall, NeueNachrichtStartetMitFallUndVariante)
     EXPECT_EQ(sitzung().gestartet[1].second, basis + QStringLiteral(" -A:16"));
 }
 
+// The rehabilitation types offered follow the kind of the case's insurer: a statutory insurer
+// approves, a pension insurer ("BS") approves with an AL mark, any other kind is offered both.
+TEST_F(Kassenfall, NeueRehaNachrichtenNachKassenart)
+{
+    const qint32 nr = fallMitNachrichten(2);
+    const QString ikkk = wert(QStringLiteral("SELECT \"IKKK\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), {nr});
+    const auto angeboten = [this](const char* text) {
+        for (int i = 0; i < ui->comNachrichtTyp->ListCount(); ++i)
+            if (ui->comNachrichtTyp->List(i) == QString::fromUtf8(text))
+                return true;
+        return false;
+    };
+    for (const auto& [typ, bewilligung, bewilligungAL] :
+        {std::tuple {"KK", true, false}, std::tuple {"BS", false, true}, std::tuple {"BG", true, true}}) {
+        abfrage(
+            QStringLiteral("UPDATE \"Krankenkasse\" SET \"Typ\" = ? WHERE \"IK\" = ?"), {QString::fromUtf8(typ), ikkk});
+        // Opened on the case, as a message or the assignment dialog opens it.
+        öffnen(QStringLiteral("-I") + ikkk + QStringLiteral(" -N") + QString::number(nr));
+        ASSERT_EQ(form->gFallKK_Nummer, nr);
+        EXPECT_EQ(angeboten("MEDR01-11; Bewilligung"), bewilligung) << typ;
+        EXPECT_EQ(angeboten("MEDR01-50; Bewilligung AL"), bewilligungAL) << typ;
+        EXPECT_TRUE(angeboten("RECH; Rechnung -- 301.1")) << typ;
+        platform::ui::Unload(form);
+        dialogtest::LocalSession::abmelden();
+    }
+}
+
 TEST_F(Kassenfall, SpeichernSchreibtDieFelderUndLaesstDenRestStehen)
 {
     // The case with the five-character status; its hospital-internal mark is emptied, its unused
