@@ -102,7 +102,8 @@ std::vector<Variant> antragKV11()
         versicherte(false),
         rehaXmlSegment("rxLBS", {{5, s("Spender")}, {8, s("Sven")}, {10, s("19700101")}}),
         rehaXmlSegment("rxVER_ATV", {{9, s("2")}, {13, s("14")}, {14, tag(11)}, {15, s("20")}, {17, tag(11)}}),
-        rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}, {5, s("1")}, {7, s("M51.2")}, {8, s("L")}, {9, s("V")}}),
+        rehaXmlSegment("rxDIA",
+            {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}, {5, s("1")}, {7, s("M51.2")}, {8, s("L")}, {9, s("V")}}),
         rehaXmlSegment("rxDIA", {{2, s("M17.1")}, {3, s("L")}, {4, s("G")}}),
         rehaXmlSegment("rxBPS", {{5, s("Begleiter")}, {8, s("Bernd")}, {10, s("19600101")}, {26, s("1")}}),
         rehaXmlSegment("rxKND", {{2, s("Kind")}, {3, s("Klara")}, {6, s("20150301")}, {7, s("J")}}),
@@ -145,7 +146,8 @@ std::vector<Variant> antragKV4()
         kopf(true, false, -40, "RX-KV-1"),
         rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2025")}}),
         versicherte(false),
-        rehaXmlSegment("rxVER_ATV", {{3, s("14")}, {4, tag(-20)}, {6, s("1")}, {9, s("2")}, {11, s("1")}, {12, tag(-41)}}),
+        rehaXmlSegment(
+            "rxVER_ATV", {{3, s("14")}, {4, tag(-20)}, {6, s("1")}, {9, s("2")}, {11, s("1")}, {12, tag(-41)}}),
         rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}}),
         rehaXmlSegment("rxKND", {{2, s("Kind")}, {3, s("Klara")}, {6, s("20150301")}, {7, s("J")}})};
 }
@@ -231,7 +233,8 @@ void rehaXmlAntragDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
     const QString gesendet = QStringLiteral("S");
     rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("ATV_KV3"), antragKV3(), {"KH", "KK", kv.kh, kv.kk, gesendet});
     rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("ATV_KV4"), antragKV4(), {"KH", "KK", kv.kh, kv.kk, gesendet});
-    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("AAV_KV4"), antwortKV4(), {"KK", "KH", kv.kh, kv.kk, gesendet});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("AAV_KV4"), antwortKV4(), {"KK", "KH", kv.kh, kv.kk, gesendet});
     rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("ATV_KV11"), antragKV11(), {"KH", "KK", kv.kh, kv.kk, m});
     rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("AAV_KV11"), antwortKV11(), {"KK", "KH", kv.kh, kv.kk, m});
     rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("ATV_RV7"), antragRV7(), {"KH", "KK", rv.kh, rv.kk, m});

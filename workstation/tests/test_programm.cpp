@@ -225,7 +225,9 @@ const struct Dialogprogramm
     {95, "Quarzel01"},
     {254, "BEW_KV1"},
     {257, "ENT_KV1"},
-    {251, "AUF_KV1"}};
+    {251, "AUF_KV1"},
+    {250, "ATV_KV1"},
+    {243, "AAV_KV1"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {

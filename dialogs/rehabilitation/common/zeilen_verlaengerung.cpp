@@ -209,7 +209,13 @@ QList<GruppenSpalten> VerlängerungGruppen(const QString& dialog)
             false,
             {45, 45, 20, 20, 20, 8, 1}};
         GruppenSpalten dia {QStringLiteral("DIA"),
-            titel({"Diagnose", "Lok.", "Sicherheit", "Sek. Diagnose", "Sek. Lok.", "Sek. Sicherheit", "Behandlungsergebnis"}),
+            titel({"Diagnose",
+                "Lok.",
+                "Sicherheit",
+                "Sek. Diagnose",
+                "Sek. Lok.",
+                "Sek. Sicherheit",
+                "Behandlungsergebnis"}),
             {{1, 7, QStringLiteral("3014_XML_54_LOKALISATION")},
                 {2, 8, QStringLiteral("3014_XML_55_SICHERHEIT")},
                 {4, 9, QStringLiteral("3014_XML_54_LOKALISATION")},
@@ -283,7 +289,10 @@ FormularRegeln ATVFormularRegeln()
     r.sicht << SichtRegel {s({{"frmReha", 0}, {"frmReha", 1}}), 4, -1, alle}
             << SichtRegel {s({{"frmReha", 2}}), -1, 4, NurFamilie::KV}
             << SichtRegel {s({{"frmReha", 3}}), 4, 5, NurFamilie::KV}
-            << SichtRegel {s({{"frmReha", 4}, {"frmTHE", -1}, {"lblVER", 13}, {"cmbAuswahl", 15}}), -1, -1, NurFamilie::RV}
+            << SichtRegel {s({{"frmReha", 4}, {"frmTHE", -1}, {"lblVER", 13}, {"cmbAuswahl", 15}}),
+                   -1,
+                   -1,
+                   NurFamilie::RV}
             << SichtRegel {s({{"frmLBS", -1},
                                {"lblDIA", 13},
                                {"txtDIA", 3},
@@ -316,11 +325,18 @@ FormularRegeln AAVFormularRegeln()
             << SichtRegel {s({{"frmReha", 2}}), -1, 5, NurFamilie::KV}
             << SichtRegel {s({{"lblVER", 5}, {"txtVER", 3}, {"frmLBS", -1}}), -1, -1, NurFamilie::KV}
             << SichtRegel {s({{"lblVER", 4}, {"cmbAuswahl", 5}}), -1, 6, NurFamilie::KV}
-            << SichtRegel {s({{"lblVER", 8}, {"cmbAuswahl", 7}, {"lblVER", 9}, {"txtAnzeigeDatum", 6}, {"dtpDatumsBox", 6}}),
+            << SichtRegel {s({{"lblVER", 8},
+                               {"cmbAuswahl", 7},
+                               {"lblVER", 9},
+                               {"txtAnzeigeDatum", 6},
+                               {"dtpDatumsBox", 6}}),
                    4,
                    5,
                    alle}
-            << SichtRegel {s({{"frmReha", 4}, {"frmTHE", -1}, {"lblVER", 17}, {"cmbAuswahl", 11}}), -1, -1, NurFamilie::RV}
+            << SichtRegel {s({{"frmReha", 4}, {"frmTHE", -1}, {"lblVER", 17}, {"cmbAuswahl", 11}}),
+                   -1,
+                   -1,
+                   NurFamilie::RV}
             << SichtRegel {s({{"lblBPS", 2}, {"txtBPS", 2}, {"lblKND", 2}, {"txtKND", 2}}), 7, -1, alle}
             << SichtRegel {s({{"lblBPS", 7}, {"cmbAuswahl", 13}}), 7, -1, NurFamilie::KV};
     r.falldaten = {{FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 12}, 22}};

@@ -88,14 +88,23 @@ TEST_F(ATVKV1, SegmenteNachFamilieVersionUndFeldern)
     } const fälle[] {
         {false, 11, {}, {"KOP", "ADM", "VRS", "VER", "DIA"}},
         {true, 11, {}, {"KOP", "ADM", "VRS", "VER", "DIA"}},
-        {true, 7, [](Ui::frmDialog* u) { schlüssel(u->cmbAuswahl_5, "3"); }, {"KOP", "ADM", "VRS", "VER", "DIA", "THE"}},
+        {true,
+            7,
+            [](Ui::frmDialog* u) { schlüssel(u->cmbAuswahl_5, "3"); },
+            {"KOP", "ADM", "VRS", "VER", "DIA", "THE"}},
         {true,
             7,
             [](Ui::frmDialog* u) { u->txtTHE_3->setText(QStringLiteral("4")); },
             {"KOP", "ADM", "VRS", "VER", "DIA", "THE", "THE"}},
         {false, 11, [](Ui::frmDialog* u) { schlüssel(u->cmbAuswahl_13, "1"); }, {"KOP", "ADM", "VRS", "VER", "DIA"}},
-        {false, 11, [](Ui::frmDialog* u) { u->txtLBS_1->setText(QStringLiteral("Lea")); }, {"KOP", "ADM", "VRS", "LBS", "VER", "DIA"}},
-        {true, 11, [](Ui::frmDialog* u) { u->txtLBS_1->setText(QStringLiteral("Lea")); }, {"KOP", "ADM", "VRS", "VER", "DIA"}},
+        {false,
+            11,
+            [](Ui::frmDialog* u) { u->txtLBS_1->setText(QStringLiteral("Lea")); },
+            {"KOP", "ADM", "VRS", "LBS", "VER", "DIA"}},
+        {true,
+            11,
+            [](Ui::frmDialog* u) { u->txtLBS_1->setText(QStringLiteral("Lea")); },
+            {"KOP", "ADM", "VRS", "VER", "DIA"}},
     };
     for (const Fall& f : fälle) {
         leer(f.rv, f.version);
@@ -114,7 +123,8 @@ TEST_F(ATVKV1, SegmenteNachFamilieVersionUndFeldern)
         bool rv;
         int version;
         bool geschrieben;
-    } const kinder[] {{false, 3, false}, {true, 4, true}, {true, 5, true}, {true, 6, false}, {false, 6, true}, {false, 11, true}};
+    } const kinder[] {
+        {false, 3, false}, {true, 4, true}, {true, 5, true}, {true, 6, false}, {false, 6, true}, {false, 11, true}};
     for (const Kinder& k : kinder) {
         leer(k.rv, k.version);
         ui->grdKND->setTextMatrix(1, 1, QStringLiteral("Kind"));
@@ -145,7 +155,8 @@ TEST_F(ATVKV1, AlteZeitraumFelderWandernInDieBehandlungsart)
 {
     öffnen(nachricht("ATV_KV4"));
     // The stored request of version 4 still holds the old fields; its treatment kind is "2".
-    const QString ende = segment(framework::message::KALVORITesDialogNachricht::Kopf.Segmente, QStringLiteral("VER")).value(4);
+    const QString ende
+        = segment(framework::message::KALVORITesDialogNachricht::Kopf.Segmente, QStringLiteral("VER")).value(4);
     ASSERT_EQ(ende.size(), 8);
     QStringList ver = segment(form->FormfelderAuslesen(), QStringLiteral("VER"));
     EXPECT_EQ(ver[13], QStringLiteral("14"));
@@ -172,7 +183,8 @@ TEST_F(ATVKV1, AlteZeitraumFelderWandernInDieBehandlungsart)
         ui->txtVER_4->setText(f.neuTage);
         (f.art == QLatin1String("1") ? ui->txtVER_7 : ui->txtVER_5)->setText(f.neuDatum);
         ver = segment(form->FormfelderAuslesen(), QStringLiteral("VER"));
-        EXPECT_EQ(ver[f.datumElement], f.neuDatum.isEmpty() ? QStringLiteral("20260301") : f.neuDatum) << f.art.toStdString();
+        EXPECT_EQ(ver[f.datumElement], f.neuDatum.isEmpty() ? QStringLiteral("20260301") : f.neuDatum)
+            << f.art.toStdString();
         if (f.tageElement > 0) {
             EXPECT_EQ(ver[f.tageElement], f.neuTage.isEmpty() ? QStringLiteral("14") : f.neuTage);
         }
