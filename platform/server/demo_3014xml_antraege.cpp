@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The extension requests ATV and their answers AAV of the rehabilitation clinic's demo: the
-// request of each family with diagnoses, companion and children, an old request with the period
-// fields of the versions up to 4, and the answers bound to their requests by the document ids.
+// The extension requests ATV and the phase-change requests APW with their answers AAV and AAP
+// of the rehabilitation clinic's demo: the request of each family with diagnoses, companion and
+// children, an old request with the period fields of the versions up to 4, and the answers bound
+// to their requests by the document ids.
 #include "platform/server/demo_3014xml_antraege.h"
 
 #include "platform/server/datenbank.h"
@@ -221,6 +222,41 @@ std::vector<Variant> antwortKV4()
         rehaXmlSegment("rxKND", {{2, s("Kind")}, {3, s("Klara")}, {6, s("20150301")}, {7, s("J")}})};
 }
 
+/// The phase-change request of version 11 with the living donor, and an old one of version 5.
+std::vector<Variant> phasenwechsel(int version)
+{
+    std::vector<Variant> e {Variant::null(),
+        kopf(true, false, version == 11 ? -2 : -70, "RX-KV-1"),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        versicherte(false),
+        rehaXmlSegment("rxVER_APW", {{6, s("1")}, {12, tag(version == 11 ? 5 : -60)}})};
+    if (version == 11) {
+        e.push_back(rehaXmlSegment("rxLBS", {{5, s("Spender")}, {8, s("Sven")}, {10, s("19700101")}, {14, s("Dr.")}}));
+        e.push_back(dokumente("DOK-APW-KV", ""));
+    }
+    return e;
+}
+
+/// The answer to the phase change, with a reason of two lines, or without a reason.
+std::vector<Variant> phasenwechselAntwort(int version)
+{
+    std::vector<Variant> e {Variant::null(),
+        kopf(false, false, version == 11 ? -1 : -65, "RX-KV-1"),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        versicherte(false),
+        rehaXmlSegment("rxVER_AAP",
+            {{2, s("1")},
+                {5,
+                    version == 11
+                        ? s("Dem Phasenwechsel wird zugestimmt.\r\nDie Kostenzusage gilt ab dem Änderungsdatum.")
+                        : QString()},
+                {7, tag(version == 11 ? -1 : -65)},
+                {12, tag(version == 11 ? 5 : -60)}})};
+    if (version == 11)
+        e.push_back(dokumente("DOK-AAP-KV", "DOK-APW-KV"));
+    return e;
+}
+
 } // namespace
 
 void rehaXmlAntragDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
@@ -239,6 +275,13 @@ void rehaXmlAntragDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
     rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("AAV_KV11"), antwortKV11(), {"KK", "KH", kv.kh, kv.kk, m});
     rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("ATV_RV7"), antragRV7(), {"KH", "KK", rv.kh, rv.kk, m});
     rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("AAV_RV7"), antwortRV7(), {"KK", "KH", rv.kh, rv.kk, m});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("APW_KV5"), phasenwechsel(5), {"KH", "KK", kv.kh, kv.kk, gesendet});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("AAP_KV5"), phasenwechselAntwort(5), {"KK", "KH", kv.kh, kv.kk, gesendet});
+    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("APW_KV11"), phasenwechsel(11), {"KH", "KK", kv.kh, kv.kk, m});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("AAP_KV11"), phasenwechselAntwort(11), {"KK", "KH", kv.kh, kv.kk, m});
 }
 
 } // namespace platform::server

@@ -57,6 +57,7 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
     if (dialog == QLatin1String("APW_KV1")) {
         r.textFelder = felder({"txtLBS", "txtVER"});
         r.sicht = LBSRegel();
+        r.falldaten = {{FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 4}, 23}};
     } else if (dialog == QLatin1String("AAP_KV1")) {
         r.textFelder = felder({"txtVER", "txtLBS"});
         r.sicht = LBSRegel();

@@ -87,6 +87,7 @@ TEST_F(AAVKV1, DreiVERLayouts)
         for (int i : {1, 2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14, 15, 16})
             rehax::intern::textSetzen(
                 rehax::intern::steuerelement(form, QStringLiteral("txtVER"), i), QStringLiteral("7"));
+        ui->rtbText_1->setText(QStringLiteral("7"));
         for (auto* c : {ui->cmbAuswahl_6, ui->cmbAuswahl_5, ui->cmbAuswahl_7, ui->cmbAuswahl_11, ui->cmbAuswahl_12})
             schlüssel(c, "1");
         const QStringList ver = segment(form->FormfelderAuslesen(), QStringLiteral("VER"));
