@@ -257,6 +257,29 @@ std::vector<Variant> phasenwechselAntwort(int version)
     return e;
 }
 
+/// A cancellation: by the facility (ABE) with its reason and, for KV from version 9, an
+/// explanation of two lines, or by the payer (ABK) with the reason (KV) or treatment kind (RV).
+std::vector<Variant> absage(bool einrichtung, bool rv, int version, const char* fallNr)
+{
+    QList<std::pair<qint32, QString>> abs {{2, tag(-1)}};
+    if (einrichtung) {
+        abs.append({3, s("1")});
+        if (rv && version >= 8)
+            abs.append({4, s("2")});
+        if (!rv && version >= 9)
+            abs.append({5, s("Der Versicherte hat die Maßnahme abgesagt.\r\nEin neuer Termin folgt.")});
+    } else if (!rv) {
+        abs.append({3, s("2")});
+    } else if (version >= 8) {
+        abs.append({4, s("1")});
+    }
+    Variant a = rehaXmlSegment("rxABS", {});
+    for (const auto& [i, w] : abs)
+        a.array().set(i, Variant(w));
+    Variant k = kopf(einrichtung, rv, -1, fallNr);
+    return {Variant::null(), k, rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}), versicherte(rv), a};
+}
+
 } // namespace
 
 void rehaXmlAntragDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
@@ -282,6 +305,21 @@ void rehaXmlAntragDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
     rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("APW_KV11"), phasenwechsel(11), {"KH", "KK", kv.kh, kv.kk, m});
     rehaXmlNachrichtAnlegen(
         db, einfügen, QStringLiteral("AAP_KV11"), phasenwechselAntwort(11), {"KK", "KH", kv.kh, kv.kk, m});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("ABE_KV11"), absage(true, false, 11, "RX-KV-1"), {"KH", "KK", kv.kh, kv.kk, m});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("ABE_RV8"), absage(true, true, 8, "RX-RV-1"), {"KH", "KK", rv.kh, rv.kk, m});
+    rehaXmlNachrichtAnlegen(db,
+        einfügen,
+        QStringLiteral("ABE_KV8"),
+        absage(true, false, 8, "RX-KV-1"),
+        {"KH", "KK", kv.kh, kv.kk, gesendet});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("ABK_KV8"), absage(false, false, 8, "RX-KV-1"), {"KK", "KH", kv.kh, kv.kk, m});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("ABK_RV8"), absage(false, true, 8, "RX-RV-1"), {"KK", "KH", rv.kh, rv.kk, m});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("ABK_KV7"), absage(false, false, 7, "RX-KV-1"), {"KK", "KH", kv.kh, kv.kk, m});
 }
 
 } // namespace platform::server

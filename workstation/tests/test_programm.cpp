@@ -227,7 +227,11 @@ const struct Dialogprogramm
     {257, "ENT_KV1"},
     {251, "AUF_KV1"},
     {250, "ATV_KV1"},
-    {243, "AAV_KV1"}};
+    {243, "AAV_KV1"},
+    {249, "APW_KV1"},
+    {242, "AAP_KV1"},
+    {244, "ABE_KV1"},
+    {245, "ABK_RV1"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {

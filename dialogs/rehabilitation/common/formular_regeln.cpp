@@ -5,6 +5,7 @@
 
 #include "dialogs/rehabilitation/common/rehax_intern.h"
 #include "dialogs/rehabilitation/common/segment_zeilen.h"
+#include "dialogs/rehabilitation/common/zeilen_absage.h"
 #include "dialogs/rehabilitation/common/zeilen_verlaengerung.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
@@ -44,6 +45,10 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
         return ATVFormularRegeln();
     if (dialog == QLatin1String("AAV_KV1"))
         return AAVFormularRegeln();
+    if (dialog == QLatin1String("ABE_KV1"))
+        return ABEFormularRegeln();
+    if (dialog == QLatin1String("ABK_RV1"))
+        return ABKFormularRegeln();
     FormularRegeln r;
     r.dialog = dialog;
     const QStringList kopf {QStringLiteral("txtKOP"), QStringLiteral("txtADM"), QStringLiteral("txtVRS")};

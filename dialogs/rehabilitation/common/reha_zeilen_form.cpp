@@ -124,8 +124,8 @@ void RehaZeilenForm::FormfelderFüllen(const Variant& mvSegmente)
             felder.füllen(*z, e);
             for (const auto& [box, rtTag, rtElement] : daten.richTexte)
                 if (rtTag == tag)
-                    if (auto* r = qobject_cast<platform::ui::RichTextBox*>(
-                            steuerelement(this, QStringLiteral("rtbText"), box)))
+                    if (auto* r
+                        = qobject_cast<platform::ui::RichTextBox*>(steuerelement(this, QStringLiteral("rtbText"), box)))
                         r->setText(element(e, rtElement));
         }
     }

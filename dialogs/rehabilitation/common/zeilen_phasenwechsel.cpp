@@ -81,10 +81,8 @@ ZeilenFormDaten APWFormDaten()
     d.präfix = QStringLiteral("APW_KV");
     d.klinikSendet = true;
     // The living donor is written whatever the family once one of its fields is filled.
-    d.reihenfolge = {{QStringLiteral("ADM")},
-        {QStringLiteral("VRS")},
-        {QStringLiteral("VER")},
-        {QStringLiteral("LBS"), true}};
+    d.reihenfolge
+        = {{QStringLiteral("ADM")}, {QStringLiteral("VRS")}, {QStringLiteral("VER")}, {QStringLiteral("LBS"), true}};
     d.heute = 3;
     d.felderLeeren = leeren();
     return d;
@@ -96,10 +94,8 @@ ZeilenFormDaten AAPFormDaten()
     d.dialog = QStringLiteral("AAP_KV1");
     d.präfix = QStringLiteral("AAP_KV");
     d.klinikSendet = false;
-    d.reihenfolge = {{QStringLiteral("ADM")},
-        {QStringLiteral("VRS")},
-        {QStringLiteral("VER")},
-        {QStringLiteral("LBS"), true}};
+    d.reihenfolge
+        = {{QStringLiteral("ADM")}, {QStringLiteral("VRS")}, {QStringLiteral("VER")}, {QStringLiteral("LBS"), true}};
     d.richTexte = {{1, QStringLiteral("VER"), 5}};
     d.heute = 4;
     d.felderLeeren = leeren();
