@@ -280,6 +280,34 @@ std::vector<Variant> absage(bool einrichtung, bool rv, int version, const char* 
     return {Variant::null(), k, rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}), versicherte(rv), a};
 }
 
+/// The pension insurer's extension of its cost commitment: the request (AVK) or notice (ANV) of
+/// versions 7 and 8 with the layout "rxVER_ANV", and the answer (AAK) with a reason of two lines.
+std::vector<Variant> kostenzusage(const char* art, int version)
+{
+    const bool antwort = QByteArray(art) == "AAK";
+    QList<std::pair<qint32, QString>> ver;
+    if (antwort)
+        ver = {{2, s("1")},
+            {3, s("14")},
+            {4, tag(20)},
+            {5, s("Der Verlängerung wird zugestimmt.\r\nBitte Abschlussbericht senden.")}};
+    else
+        ver = {{3, s("14")}, {4, tag(20)}};
+    if (version >= 8)
+        ver.append({9, s("2")});
+    Variant v = rehaXmlSegment(antwort ? "rxVER_AAK" : "rxVER_ANV", {});
+    for (const auto& [i, w] : ver)
+        v.array().set(i, Variant(w));
+    std::vector<Variant> e {Variant::null(),
+        kopf(!antwort, true, antwort ? -1 : -3, "RX-RV-1"),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("02")}}),
+        versicherte(true),
+        v};
+    if (version >= 8)
+        e.push_back(antwort ? dokumente("DOK-AAK-RV", "DOK-AVK-RV") : dokumente("DOK-AVK-RV", ""));
+    return e;
+}
+
 } // namespace
 
 void rehaXmlAntragDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
@@ -320,6 +348,20 @@ void rehaXmlAntragDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
         db, einfügen, QStringLiteral("ABK_RV8"), absage(false, true, 8, "RX-RV-1"), {"KK", "KH", rv.kh, rv.kk, m});
     rehaXmlNachrichtAnlegen(
         db, einfügen, QStringLiteral("ABK_KV7"), absage(false, false, 7, "RX-KV-1"), {"KK", "KH", kv.kh, kv.kk, m});
+    for (const char* art : {"AVK", "ANV"}) {
+        rehaXmlNachrichtAnlegen(db,
+            einfügen,
+            QString::fromLatin1(art) + QStringLiteral("_RV7"),
+            kostenzusage(art, 7),
+            {"KH", "KK", rv.kh, rv.kk, gesendet});
+        rehaXmlNachrichtAnlegen(db,
+            einfügen,
+            QString::fromLatin1(art) + QStringLiteral("_RV8"),
+            kostenzusage(art, 8),
+            {"KH", "KK", rv.kh, rv.kk, m});
+    }
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("AAK_RV8"), kostenzusage("AAK", 8), {"KK", "KH", rv.kh, rv.kk, m});
 }
 
 } // namespace platform::server

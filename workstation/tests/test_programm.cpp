@@ -231,7 +231,10 @@ const struct Dialogprogramm
     {249, "APW_KV1"},
     {242, "AAP_KV1"},
     {244, "ABE_KV1"},
-    {245, "ABK_RV1"}};
+    {245, "ABK_RV1"},
+    {252, "AVK_RV1"},
+    {248, "ANV_RV1"},
+    {241, "AAK_RV1"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {

@@ -32,8 +32,9 @@ bool frmDialog::RehaPflichtfelderPrüfen()
 {
     // The raise is shown before the message is checked or saved, not done unseen.
     if (!modul.ArtRV && modul.Version < 8) {
-        platform::ui::MsgBox(QStringLiteral("Die Absage eines Kostenträgers der Krankenversicherung gibt es erst ab der "
-                                            "Formatversion 8.\r\nDie Nachricht wird in der Formatversion 8 gespeichert."),
+        platform::ui::MsgBox(
+            QStringLiteral("Die Absage eines Kostenträgers der Krankenversicherung gibt es erst ab der "
+                           "Formatversion 8.\r\nDie Nachricht wird in der Formatversion 8 gespeichert."),
             platform::ui::MsgBoxStyle::Information,
             QStringLiteral("Formatversion"));
         VersionAnheben();

@@ -72,9 +72,11 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
     } else if (dialog == QLatin1String("AAK_RV1")) {
         r.textFelder = felder({"txtVER"});
         r.sicht = {{{{QStringLiteral("lblVER"), 4}, {QStringLiteral("cmbAuswahl"), 5}}, 8, -1, NurFamilie::RV}};
+        r.falldaten = {{FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 5}, 22}};
     } else if (dialog == QLatin1String("ANV_RV1") || dialog == QLatin1String("AVK_RV1")) {
         r.textFelder = felder({"txtVER"});
         r.sicht = {{{{QStringLiteral("lblVER"), 2}, {QStringLiteral("cmbAuswahl"), 4}}, 8, -1, NurFamilie::RV}};
+        r.falldaten = {{FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 4}, 22}};
     } else if (dialog == QLatin1String("MWE_RV1")) {
         r.textFelder = felder({"txtMWE", "txtDIA"});
         r.falldaten = {{FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 4}, 22}};

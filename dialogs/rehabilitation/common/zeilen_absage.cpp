@@ -56,7 +56,8 @@ DialogZeilen abk()
     DialogZeilen z;
     // The reason is the health insurer's field, the treatment kind the pension insurer's.
     SegmentZeilen abs {QStringLiteral("ABS"), QStringLiteral("rxABS"), 5, 0, 4, {}, {}};
-    abs.felder = {d(2, "txtABS", 0, 2, 1), k(3, "txtABS", 2, 5, -1, KV), k(4, "txtABS", 1, 4, 3, {{8, -1, NurFamilie::RV}})};
+    abs.felder
+        = {d(2, "txtABS", 0, 2, 1), k(3, "txtABS", 2, 5, -1, KV), k(4, "txtABS", 1, 4, 3, {{8, -1, NurFamilie::RV}})};
     z.segmente = {admOhneICD(), lbsZeilen(3), abs};
     z.schlüssel = kopfTabellen();
     z.schlüssel << tabelle("3014_XML_20_ART_VERSORGUNG", {4}) << tabelle("3014_XML_ABSAGEGRUENDE_KTR", {5});

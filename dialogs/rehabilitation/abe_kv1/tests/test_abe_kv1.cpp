@@ -28,7 +28,8 @@ TEST_F(ABEKV1, AbsageNachFamilieUndVersion)
 {
     öffnen(nachricht("ABE_KV11"));
     ASSERT_TRUE(form);
-    EXPECT_EQ(ui->txtABS_3->Text(), QStringLiteral("Der Versicherte hat die Maßnahme abgesagt.\r\nEin neuer Termin folgt."));
+    EXPECT_EQ(
+        ui->txtABS_3->Text(), QStringLiteral("Der Versicherte hat die Maßnahme abgesagt.\r\nEin neuer Termin folgt."));
     EXPECT_FALSE(ui->rtbText_1->isHidden());
     EXPECT_TRUE(ui->cmbAuswahl_5->isHidden());
     EXPECT_EQ(ui->cmbAuswahl_5->pos(), ui->rtbText_1->pos()) << "the two share one place";
