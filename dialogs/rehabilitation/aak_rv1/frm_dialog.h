@@ -13,8 +13,8 @@ class frmDialog;
 namespace aak
 {
 
-/// The form of AAK_RV1, the payer's answer to a request to extend the cost commitment, on the shared main form of the single-field dialogs; its
-/// segments are the rows of `rehax::AAKZeilen`.
+/// The form of AAK_RV1, the payer's answer to a request to extend the cost commitment, on the shared main form of the
+/// single-field dialogs; its segments are the rows of `rehax::AAKZeilen`.
 class frmDialog final : public rehax::RehaZeilenForm
 {
     Q_OBJECT

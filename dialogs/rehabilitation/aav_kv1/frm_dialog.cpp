@@ -136,11 +136,7 @@ Variant frmDialog::FormfelderAuslesen()
     if (v > 3 && (!rv || v < 6))
         for (const Variant& seg : felder.auslesen(*zeilen.grid(QStringLiteral("KND")), v, rv))
             s.append(seg);
-    for (const Variant& dok : rehax::RehaFormularMitglieder::AnhangSegmente(m_anhänge))
-        s.append(dok);
-    if (!ui->txtDokID_0->Text().isEmpty() || !ui->txtDokID_1->Text().isEmpty() || !ui->txtDokID_2->Text().isEmpty())
-        s.append(modul.DIDSegmentAuslesen());
-    N::Kopf.Fehler = modul.FHLSegmenteAuslesen();
+    schlussSegmenteAnhängen(s);
     return Variant(std::move(s));
 }
 
@@ -161,12 +157,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         const Variant kopf = e.asArray().at(0);
         if (kopf.isNull() || kopf.isEmpty()) {
             // Of a segment group only its children are read.
-            for (qint32 j = 1; j <= e.asArray().upperBound(); ++j) {
-                const Variant& m = e.asArray().at(j);
-                if (m.isArray() && !m.asArray().at(0).isNull() && !m.asArray().at(0).isEmpty()
-                    && I::element(m, 1) == QLatin1String("KND"))
-                    kind(m);
-            }
+            kinderAusGruppe(e, kind);
             continue;
         }
         const QString tag = I::element(e, 1);
@@ -191,12 +182,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             felder.füllen(*zeilen.segment(tag), e);
         }
     }
-    modul.PrüfFehlerÜbernehmen(N::Kopf.Fehler);
-    const int v = modul.NachrichtenVersionErmitteln(N::Kopf.NachrichtenKennung);
-    if (v < 0)
-        return;
-    ui->scrVersion->setValue(v);
-    scrVersion_Change();
+    füllenAbschließen();
 }
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)

@@ -13,8 +13,8 @@ class frmDialog;
 namespace anv
 {
 
-/// The form of ANV_RV1, the notice of an extended rehabilitation, on the shared main form of the single-field dialogs; its
-/// segments are the rows of `rehax::ANVZeilen`.
+/// The form of ANV_RV1, the notice of an extended rehabilitation, on the shared main form of the single-field dialogs;
+/// its segments are the rows of `rehax::ANVZeilen`.
 class frmDialog final : public rehax::RehaZeilenForm
 {
     Q_OBJECT

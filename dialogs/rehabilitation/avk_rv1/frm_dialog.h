@@ -13,8 +13,8 @@ class frmDialog;
 namespace avk
 {
 
-/// The form of AVK_RV1, the request to extend the cost commitment of a rehabilitation, on the shared main form of the single-field dialogs; its
-/// segments are the rows of `rehax::AVKZeilen`.
+/// The form of AVK_RV1, the request to extend the cost commitment of a rehabilitation, on the shared main form of the
+/// single-field dialogs; its segments are the rows of `rehax::AVKZeilen`.
 class frmDialog final : public rehax::RehaZeilenForm
 {
     Q_OBJECT

@@ -89,14 +89,7 @@ Variant RehaZeilenForm::FormfelderAuslesen()
         if (segment.isArray())
             s.append(segment);
     }
-    for (const Variant& dok : RehaFormularMitglieder::AnhangSegmente(m_anhänge))
-        s.append(dok);
-    bool dokId = false;
-    for (int i = 0; i < 3; ++i)
-        dokId = dokId || !textVon(steuerelement(this, QStringLiteral("txtDokID"), i)).isEmpty();
-    if (dokId)
-        s.append(modul.DIDSegmentAuslesen());
-    N::Kopf.Fehler = modul.FHLSegmenteAuslesen();
+    schlussSegmenteAnhängen(s);
     return Variant(std::move(s));
 }
 
@@ -129,13 +122,7 @@ void RehaZeilenForm::FormfelderFüllen(const Variant& mvSegmente)
                         r->setText(element(e, rtElement));
         }
     }
-    modul.PrüfFehlerÜbernehmen(N::Kopf.Fehler);
-    const int v = modul.NachrichtenVersionErmitteln(N::Kopf.NachrichtenKennung);
-    if (v < 0)
-        return;
-    if (auto* scr = steuer<platform::ui::ScrollBar>(QStringLiteral("scrVersion")))
-        scr->setValue(v);
-    scrVersion_Change();
+    füllenAbschließen();
 }
 
 Variant RehaZeilenForm::SteuerElementeSegment(const QString& sSegm)

@@ -7,6 +7,7 @@
 #include "dialogs/rehabilitation/atv_kv1/frm_dialog.h"
 #include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/safe_array.h"
@@ -309,6 +310,26 @@ TEST_F(ATVKV1, PflichtfelderUndFehlerMarken)
     EXPECT_EQ(SteuerelementAus(form->SteuerElementeSegment(QStringLiteral("THE")).asArray().at(2)), ui->txtTHE_3);
     form->modul.FehlerPosition = 1;
     EXPECT_EQ(SteuerelementAus(form->SteuerElementeSegment(QStringLiteral("THE")).asArray().at(1)), ui->cmbAuswahl_13);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ATVKV1, OhneÄnderungsrechtWirdNichtsGespeichert)
+{
+    const qint32 nr = nachricht("ATV_KV11");
+    öffnen(nr, QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    const QStringList vorher = rehatest::flach(gelesen(nr, "Segmente"));
+    ui->txtVER_4->setText(QStringLiteral("99"));
+    framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+    meldungen.clear();
+    boxen.clear();
+    ui->cmdNeu->click();
+    EXPECT_EQ(rehatest::flach(gelesen(nr, "Segmente")), vorher);
+    EXPECT_FALSE(meldungen.isEmpty() && boxen.isEmpty());
 }
 
 } // namespace
