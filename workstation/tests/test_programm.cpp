@@ -226,6 +226,7 @@ const struct Dialogprogramm
     {254, "BEW_KV1"},
     {257, "ENT_KV1"},
     {251, "AUF_KV1"},
+    {256, "EBE_RV1"},
     {250, "ATV_KV1"},
     {243, "AAV_KV1"},
     {249, "APW_KV1"},

@@ -136,7 +136,8 @@ Variant frmDialog::FormfelderAuslesen()
     if (v > 3 && (!rv || v < 6))
         for (const Variant& seg : felder.auslesen(*zeilen.grid(QStringLiteral("KND")), v, rv))
             s.append(seg);
-    schlussSegmenteAnhängen(s);
+    for (const Variant& seg : schlussSegmente())
+        s.append(seg);
     return Variant(std::move(s));
 }
 
@@ -182,7 +183,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             felder.füllen(*zeilen.segment(tag), e);
         }
     }
-    füllenAbschließen();
+    modul.PrüfFehlerÜbernehmen(N::Kopf.Fehler);
+    versionAusNachricht();
 }
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)

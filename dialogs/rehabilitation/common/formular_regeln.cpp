@@ -41,6 +41,8 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
         return ENTFormularRegeln();
     if (dialog == QLatin1String("AUF_KV1"))
         return AUFFormularRegeln();
+    if (dialog == QLatin1String("EBE_RV1"))
+        return EBEFormularRegeln();
     if (dialog == QLatin1String("ATV_KV1"))
         return ATVFormularRegeln();
     if (dialog == QLatin1String("AAV_KV1"))

@@ -95,11 +95,12 @@ protected:
     void kinderAnhängen(platform::automation::SafeArray& segmente, int version, bool artRV) const;
     /// A child's group read into the next KND row and the store; false when it holds no child.
     bool kindGruppeFüllen(const Variant& gruppe, int zeile);
-    /// The end of a read-out: one DOK per attachment, DID when a document id is set, then the
-    /// error segments kept as the message's `Fehler`.
-    void schlussSegmenteAnhängen(platform::automation::SafeArray& segmente);
-    /// The end of a fill: the message's errors shown, its format version set and applied.
-    void füllenAbschließen();
+    /// The segments every message ends with: its attachments, the document ids when one is
+    /// filled. The error segments of the error grid are kept apart for the writing.
+    QList<Variant> schlussSegmente();
+    /// After filling: the version bar set from the message's variant and its layout applied;
+    /// nothing for a variant without a version.
+    void versionAusNachricht();
     /// The KND segments of a segment group, each handed to `kind`; the group's other segments
     /// are passed over.
     static void kinderAusGruppe(const Variant& gruppe, const std::function<void(const Variant&)>& kind);

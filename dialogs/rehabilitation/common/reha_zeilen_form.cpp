@@ -89,7 +89,8 @@ Variant RehaZeilenForm::FormfelderAuslesen()
         if (segment.isArray())
             s.append(segment);
     }
-    schlussSegmenteAnhängen(s);
+    for (const Variant& seg : schlussSegmente())
+        s.append(seg);
     return Variant(std::move(s));
 }
 
@@ -122,7 +123,8 @@ void RehaZeilenForm::FormfelderFüllen(const Variant& mvSegmente)
                         r->setText(element(e, rtElement));
         }
     }
-    füllenAbschließen();
+    modul.PrüfFehlerÜbernehmen(N::Kopf.Fehler);
+    versionAusNachricht();
 }
 
 Variant RehaZeilenForm::SteuerElementeSegment(const QString& sSegm)

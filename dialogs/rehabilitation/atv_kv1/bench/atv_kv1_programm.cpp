@@ -24,8 +24,7 @@ int main(int argc, char** argv)
     dialogbench::LadenBisGemalt(form);
     const int segmente = N::Kopf.Segmente.isArray() ? N::Kopf.Segmente.asArray().upperBound() : -1;
     if (segmente != 40)
-        std::fprintf(
-            stderr, "Der Antrag %d wurde nicht mit 40 Segmenten geladen (%d).\n", N::Kopf.Nummer, segmente);
+        std::fprintf(stderr, "Der Antrag %d wurde nicht mit 40 Segmenten geladen (%d).\n", N::Kopf.Nummer, segmente);
     std::fflush(nullptr);
     std::_Exit(form->isVisible() && segmente == 40 ? 0 : 1);
 }
