@@ -123,8 +123,8 @@ std::vector<Variant> antragRV7()
         rehaXmlSegment("rxVER_ATV",
             {{6, s("2")}, {9, s("3")}, {16, s("21")}, {17, tag(20)}, {18, s("1")}, {19, s("10")}, {20, tag(30)}}),
         rehaXmlSegment("rxDIA", {{2, s("F10.2")}, {3, s("")}, {4, s("G")}}),
-        rehaXmlSegment("rxTHE", {{2, s("1")}, {3, s("10")}}),
-        rehaXmlSegment("rxTHE", {{2, s("2")}, {3, s("5")}}),
+        rehaXmlSegment("rxTHE", {{2, s("01")}, {3, s("10")}}),
+        rehaXmlSegment("rxTHE", {{2, s("02")}, {3, s("5")}}),
         dokumente("DOK-ATV-RV", "")};
 }
 
@@ -196,7 +196,7 @@ std::vector<Variant> antwortRV7()
                 {18, s("1")},
                 {19, s("10")},
                 {20, tag(30)}}),
-        rehaXmlSegment("rxTHE", {{2, s("1")}, {3, s("8")}}),
+        rehaXmlSegment("rxTHE", {{2, s("03")}, {3, s("8")}}),
         dokumente("DOK-AAV-RV", "DOK-ATV-RV")};
 }
 
