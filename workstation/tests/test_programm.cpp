@@ -204,6 +204,8 @@ const struct Dialogprogramm
     {149, "Zahlungsgutschrift"},
     {266, "Krankenkasseninformation"},
     {267, "Information Krankenhaus"},
+    {277, "Krankenhausinformation"},
+    {278, "Krankenkassenantwort"},
     {70, "Aufnahmesatz"},
     {71, "Verlängerungsanzeige"},
     {76, "Kostenuebernahme"},
