@@ -206,6 +206,8 @@ const struct Dialogprogramm
     {267, "Information Krankenhaus"},
     {277, "Krankenhausinformation"},
     {278, "Krankenkassenantwort"},
+    {74, "medizinische Begründung"},
+    {77, "medical_reason_request"},
     {70, "Aufnahmesatz"},
     {71, "Verlängerungsanzeige"},
     {76, "Kostenuebernahme"},
