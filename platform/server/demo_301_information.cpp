@@ -66,8 +66,7 @@ const std::vector<Textbaustein>& textbausteine()
 
 std::vector<Variant> kopf(const Fall& f, bool vonKH, const QString& kasse, const char* fkt)
 {
-    return {segmentAn(fkt,
-                {{2, t("10")}, {3, t("01")}, {4, vonKH ? f.ikKH : kasse}, {5, vonKH ? kasse : f.ikKH}}),
+    return {segmentAn(fkt, {{2, t("10")}, {3, t("01")}, {4, vonKH ? f.ikKH : kasse}, {5, vonKH ? kasse : f.ikKH}}),
         segmentAn("INV12", {{2, f.kvNr}, {3, t("10000")}, {8, f.fallNrKH}}),
         segmentAn("NAD12", {{2, f.name}, {3, f.vorname}, {4, t("w")}, {10, t("D")}})};
 }
@@ -93,8 +92,8 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& e)
         q.value(4).toString(),
         q.value(5).toString(),
         q.value(6).toString()};
-    QSqlQuery p
-        = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"KostenträgerArt\" = 'PK' ORDER BY \"IK\""));
+    QSqlQuery p = db.ausführen(
+        QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"KostenträgerArt\" = 'PK' ORDER BY \"IK\""));
     const QString privat = p.next() ? p.value(0).toString() : f.ikKK;
     auto anlegen = [&](const char* kennung, bool vonKH, std::vector<Variant> s, int tage) {
         demoNachricht301Anlegen(db, e, t(kennung), f.nummer, vonKH, std::move(s), tage);
@@ -106,7 +105,10 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& e)
     khin.push_back(segmentAn("STA15", {{2, t("771234000")}, {3, tag(2)}, {4, t("1030")}}));
     khin.push_back(segmentAn("STA15", {{2, t("771234001")}}));
     khin.push_back(gruppe({segmentAn("IFA15", {{2, tag(12)}, {3, t("10001")}, {4, tag(10)}}),
-        segmentAn("IFT15", {{2, t("Der Patient hat das Krankenhaus gegen ärztlichen Rat verlassen. ").leftJustified(300, QLatin1Char('.'))}}),
+        segmentAn("IFT15",
+            {{2,
+                t("Der Patient hat das Krankenhaus gegen ärztlichen Rat verlassen. ")
+                    .leftJustified(300, QLatin1Char('.'))}}),
         segmentAn("IFT15", {{2, t("Die Aufklärung ist dokumentiert.")}})}));
     khin.push_back(gruppe({segmentAn("IFA15", {{2, tag(12)}, {3, t("10002")}}),
         segmentAn("IFT15", {{2, t("Verlegung in die Rehabilitationsklinik geplant.")}})}));

@@ -16,6 +16,8 @@
 #include "platform/ui/date_picker.h"
 #include "platform/ui/text_box.h"
 
+#include <QRegularExpression>
+
 namespace information301
 {
 
@@ -431,6 +433,62 @@ QStringList NameAdresseSteuerelemente(int version, const QString& geschlecht)
         "txtTitelVersicherter",
         "comLänderkennzeichen"});
     return r;
+}
+
+void StatusEingabeVerbinden(framework::message::hauptform::NachrichtenVorlage* form)
+{
+    TextBox* feld = textFeld(form, QStringLiteral("txtVersichertenstatus"));
+    ComboBox* c12 = comboFeld(form, QStringLiteral("cmbVersichertenStatus12"));
+    ComboBox* c34 = comboFeld(form, QStringLiteral("cmbVersichertenStatus34"));
+    ComboBox* c5 = comboFeld(form, QStringLiteral("cmbVersichertenStatus5"));
+    if (!feld || !c12 || !c34 || !c5)
+        return;
+    // These rules replace the general status handler of the section-301 forms.
+    QObject::disconnect(feld, &TextBox::Change, form, nullptr);
+    QObject::connect(feld, &TextBox::Change, form, [form, feld, c12, c34, c5] {
+        static const QRegularExpression ziffern(QStringLiteral("^[0-9]+$"));
+        const QString status = feld->Text();
+        if (!form->EreignisseAktiv || status.isEmpty() || !ziffern.match(status.left(4)).hasMatch())
+            return;
+        auto wählen = [](ComboBox* c, const QString& schlüssel) {
+            D::ComboSchlüsselAuswählen(c, schlüssel);
+            c->setVisible(!S301::PKVNachricht);
+        };
+        auto erster = [](ComboBox* c) { c->setListIndex(c->ListCount() > 0 ? 0 : -1); };
+        switch (status.size()) {
+        case 2:
+            wählen(c12, status);
+            if (status[1] == QLatin1Char('0')) {
+                form->EreignisseAktiv = false;
+                erster(c34);
+                feld->setText(c12->ListIndex() > 0 ? c12->List(c12->ListIndex()).left(2) : status);
+                form->EreignisseAktiv = true;
+            } else if (status == QLatin1String("99")) {
+                form->EreignisseAktiv = false;
+                feld->setText(QStringLiteral("99999"));
+                erster(c5);
+                form->EreignisseAktiv = true;
+            }
+            break;
+        case 4:
+            if (status[1] == QLatin1Char('0'))
+                erster(c34);
+            else
+                wählen(c34, status.mid(2, 2));
+            break;
+        case 5: {
+            wählen(c12, status.left(2));
+            wählen(c34, status.mid(2, 2));
+            wählen(c5, status.mid(4, 1).toUpper());
+            bool ereignisse = form->EreignisseAktiv;
+            S301::VersichertenstatusZusammensetzen(ereignisse);
+            form->EreignisseAktiv = ereignisse;
+            break;
+        }
+        default:
+            break;
+        }
+    });
 }
 
 } // namespace information301

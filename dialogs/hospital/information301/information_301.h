@@ -73,6 +73,11 @@ TESSARO_INFORMATION301_EXPORT QStringList NameAdresseSteuerelemente(int version,
 TESSARO_INFORMATION301_EXPORT void EingabenVerbinden(
     framework::message::hauptform::NachrichtenVorlage* form, const QString& rechnungsdatum);
 
+/// The insured status typed in steps (the information dialogs): two characters select the first
+/// status combo ("x0" resets the second and keeps the first's key, "99" becomes "99999"), four the
+/// second, five all three and the box is composed again from them.
+TESSARO_INFORMATION301_EXPORT void StatusEingabeVerbinden(framework::message::hauptform::NachrichtenVorlage* form);
+
 /// A postcode of the country "D" padded with leading zeros to five characters; others unchanged.
 TESSARO_INFORMATION301_EXPORT QString Postleitzahl(const QString& plz, const QString& land);
 

@@ -51,8 +51,8 @@ const std::pair<const char*, const char*> katalogTabelle[] = {{"ALLE_Länderkenn
     {"3011_DMP_TEILNAHMEV2", "cmbDMPTeilnahme"}};
 
 /// The stored date boxes with their display boxes.
-const char* const datumsfelder[] = {
-    "txtGeburtsdatumVersicherter", "txtVersichertenkarteGültigBis", "txtBeginnVersicherungsschutz"};
+const char* const datumsfelder[]
+    = {"txtGeburtsdatumVersicherter", "txtVersichertenkarteGültigBis", "txtBeginnVersicherungsschutz"};
 
 } // namespace
 
@@ -84,7 +84,10 @@ frmDialog::frmDialog(Art art, QWidget* parent)
     ui->setupUi(this);
     setWindowTitle(m_art.name + QStringLiteral(" im Tessaro Server"));
     ui->mnuObjekt->setTitle(m_art.name);
-    for (QAction* a : {ui->mnuObjektAnlegen, ui->mnuObjektAnzeigen, ui->mnuObjektÄndern, ui->mnuObjektLöschen,
+    for (QAction* a : {ui->mnuObjektAnlegen,
+             ui->mnuObjektAnzeigen,
+             ui->mnuObjektÄndern,
+             ui->mnuObjektLöschen,
              ui->mnuObjektExportieren})
         a->setText(a->text().replace(QLatin1String("KHIN"), m_art.typwort));
     ui->frmSTA->setVisible(m_art.standorte);
@@ -92,7 +95,9 @@ frmDialog::frmDialog(Art art, QWidget* parent)
     N::EigeneNachrichtenKennung = m_art.typwort + QStringLiteral("16");
     vorlageEinrichten();
     S301::FehlerBereichVerbinden(this);
-    section301::Handler301::Verbinden(this, {m_art.typwort, [this](qint16 version) { return VariantenKennung(version); }});
+    section301::Handler301::Verbinden(
+        this, {m_art.typwort, [this](qint16 version) { return VariantenKennung(version); }});
+    information301::StatusEingabeVerbinden(this);
     verbinden();
 }
 
@@ -123,11 +128,17 @@ void frmDialog::verbinden()
     }
     connect(ui->grdIFA, &platform::ui::Grid::DblClick, this, [this] { cmdIFA_Click(0); });
     connect(ui->grdSTA, &platform::ui::Grid::DblClick, this, [this] { cmdSTA_Click(0); });
-    DatumPaarVerbinden(QStringLiteral("txtIFA_3"), QStringLiteral("txtIFA_0"), QStringLiteral("dd.mm.yyyy"),
+    DatumPaarVerbinden(QStringLiteral("txtIFA_3"),
+        QStringLiteral("txtIFA_0"),
+        QStringLiteral("dd.mm.yyyy"),
         QStringLiteral("yyyymmdd"));
-    DatumPaarVerbinden(QStringLiteral("txtIFA_4"), QStringLiteral("txtIFA_2"), QStringLiteral("dd.mm.yyyy"),
+    DatumPaarVerbinden(QStringLiteral("txtIFA_4"),
+        QStringLiteral("txtIFA_2"),
+        QStringLiteral("dd.mm.yyyy"),
         QStringLiteral("yyyymmdd"));
-    DatumPaarVerbinden(QStringLiteral("txtSTA_3"), QStringLiteral("txtSTA_1"), QStringLiteral("dd.mm.yyyy"),
+    DatumPaarVerbinden(QStringLiteral("txtSTA_3"),
+        QStringLiteral("txtSTA_1"),
+        QStringLiteral("dd.mm.yyyy"),
         QStringLiteral("yyyymmdd"));
     DatumPaarVerbinden(
         QStringLiteral("txtSTA_4"), QStringLiteral("txtSTA_2"), QStringLiteral("hh:mm"), QStringLiteral("hhmm"));
@@ -155,7 +166,8 @@ void frmDialog::verbinden()
         disconnect(ui->txtEmpfängerIK, &TextBox::KeyPress, this, nullptr);
         disconnect(ui->txtNameKostenträger, &TextBox::KeyPress, this, nullptr);
         auto suchen = [this] {
-            D::KrankenkasseNachschlagen(ui->txtNameKostenträger, ui->txtAbsenderIK, QStringLiteral("Krankenkassengruppe"));
+            D::KrankenkasseNachschlagen(
+                ui->txtNameKostenträger, ui->txtAbsenderIK, QStringLiteral("Krankenkassengruppe"));
         };
         connect(ui->txtNameKostenträger, &TextBox::KeyPress, this, [suchen](int& taste) {
             if (taste == platform::ui::KeyCode::Return)

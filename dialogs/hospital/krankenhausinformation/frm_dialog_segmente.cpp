@@ -84,7 +84,9 @@ Variant frmDialog::FormfelderAuslesen()
             anhängen(section301::SegmentAusWerten(QStringLiteral("STA15"),
                 QStringLiteral("STA"),
                 4,
-                {{2, ui->grdSTA->TextMatrix(r, 1)}, {3, ui->grdSTA->TextMatrix(r, 2)}, {4, ui->grdSTA->TextMatrix(r, 3)}}));
+                {{2, ui->grdSTA->TextMatrix(r, 1)},
+                    {3, ui->grdSTA->TextMatrix(r, 2)},
+                    {4, ui->grdSTA->TextMatrix(r, 3)}}));
 
     // One group per information row, the untouched first row too.
     msErsterAufnahmetag.clear();

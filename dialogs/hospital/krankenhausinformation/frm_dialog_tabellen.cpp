@@ -89,8 +89,8 @@ void frmDialog::IFAGridInitialisieren()
 
 void frmDialog::STAGridInitialisieren()
 {
-    D::GridInitialisieren(ui->grdSTA,
-        {QString(), QStringLiteral("Standortnr."), QStringLiteral("Ende"), QStringLiteral("Uhrzeit")});
+    D::GridInitialisieren(
+        ui->grdSTA, {QString(), QStringLiteral("Standortnr."), QStringLiteral("Ende"), QStringLiteral("Uhrzeit")});
     for (int i = 0; i < 5; ++i)
         steuer<TextBox>(QStringLiteral("txtSTA"), i)->setText(QString());
     mnSTAZeile = 0;

@@ -67,6 +67,7 @@ frmDialog::frmDialog(QWidget* parent)
     S301::FehlerBereichVerbinden(this);
     section301::Handler301::Verbinden(
         this, {QStringLiteral("KAIN"), [](qint16 version) { return VariantenKennung(version); }});
+    information301::StatusEingabeVerbinden(this);
     verbinden();
 }
 
@@ -118,7 +119,8 @@ int frmDialog::Version() const
 
 QString frmDialog::VariantenKennung(int version)
 {
-    return version <= 1 ? QStringLiteral("KAIN") : information301::Typname(QStringLiteral("KAIN"), version);
+    // Version 1 has its two digits as well ("KAIN01"); a stored bare "KAIN" still reads as 1.
+    return information301::Typname(QStringLiteral("KAIN"), std::clamp(version, 1, 16));
 }
 
 void frmDialog::versionSetzen(int version)

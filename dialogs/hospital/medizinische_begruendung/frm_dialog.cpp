@@ -24,8 +24,8 @@
 #include "framework/message/nachricht_allg.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
-#include "platform/automation/object.h"
 #include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 
 #include <QDateTime>
@@ -82,8 +82,8 @@ private:
     std::function<void()> m_raus;
 };
 
-const char* const datumsfelder[] = {
-    "txtGeburtsdatumVersicherter", "txtVersichertenkarteGültigBis", "txtBeginnVersicherungsschutz"};
+const char* const datumsfelder[]
+    = {"txtGeburtsdatumVersicherter", "txtVersichertenkarteGültigBis", "txtBeginnVersicherungsschutz"};
 
 } // namespace
 
@@ -114,7 +114,10 @@ frmDialog::frmDialog(Art art, QWidget* parent)
     setWindowTitle(m_art.titel + QStringLiteral(" im Tessaro Server"));
     if (!m_art.freitext) {
         ui->mnuObjekt->setTitle(QStringLiteral("An&forderung med. Begründung"));
-        for (QAction* a : {ui->mnuObjektAnlegen, ui->mnuObjektAnzeigen, ui->mnuObjektÄndern, ui->mnuObjektLöschen,
+        for (QAction* a : {ui->mnuObjektAnlegen,
+                 ui->mnuObjektAnzeigen,
+                 ui->mnuObjektÄndern,
+                 ui->mnuObjektLöschen,
                  ui->mnuObjektExportieren})
             a->setText(a->text().replace(QLatin1String("med. Begründung"), QLatin1String("Anforderung")));
         ui->sstBenutzer->setTabText(1, QStringLiteral("K&rankenkasse"));
@@ -137,7 +140,8 @@ frmDialog::frmDialog(Art art, QWidget* parent)
     N::EigeneNachrichtenKennung = m_art.typwort + QStringLiteral("16");
     vorlageEinrichten();
     S301::FehlerBereichVerbinden(this);
-    section301::Handler301::Verbinden(this, {m_art.typwort, [this](qint16 version) { return VariantenKennung(version); }});
+    section301::Handler301::Verbinden(
+        this, {m_art.typwort, [this](qint16 version) { return VariantenKennung(version); }});
     verbinden();
 }
 
@@ -210,8 +214,8 @@ void frmDialog::textBausteineLaden()
         if (!a.at(i).isArray())
             continue;
         const SafeArray& z = a.at(i).asArray();
-        const QString eintrag = platform::automation::toText(z.at(1)) + QStringLiteral("; ")
-            + platform::automation::toText(z.at(2));
+        const QString eintrag
+            = platform::automation::toText(z.at(1)) + QStringLiteral("; ") + platform::automation::toText(z.at(2));
         ui->lstTextBausteine->AddItem(eintrag);
         QStringList text;
         try {
@@ -371,9 +375,11 @@ void frmDialog::FalldatenEintragen(const Variant& vFallKKDaten)
     o.privatErkennen = true;
     o.versionAnwenden = [this] { versionSetzen(Version()); };
     information301::FalldatenEintragen(this, vFallKKDaten, o);
-    if (ui->comLänderkennzeichen->ListIndex() > 0 && D::ComboSchlüsselLesen(ui->comLänderkennzeichen) == QLatin1String("D")
+    if (ui->comLänderkennzeichen->ListIndex() > 0
+        && D::ComboSchlüsselLesen(ui->comLänderkennzeichen) == QLatin1String("D")
         && !ui->txtPostleitzahl->Text().trimmed().isEmpty())
-        ui->txtPostleitzahl->setText(information301::Postleitzahl(ui->txtPostleitzahl->Text().trimmed(), QStringLiteral("D")));
+        ui->txtPostleitzahl->setText(
+            information301::Postleitzahl(ui->txtPostleitzahl->Text().trimmed(), QStringLiteral("D")));
 }
 
 QList<framework::message::hauptform::Pflichtfeld> frmDialog::Pflichtfelder() const

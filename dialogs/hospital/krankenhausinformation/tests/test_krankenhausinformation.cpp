@@ -287,6 +287,36 @@ TEST_F(Kant, RichtungUndVersion)
     EXPECT_TRUE(ui->cmbArtDerInformation->List(1).startsWith(QStringLiteral("20001; ")));
 }
 
+TEST_F(Kant, AbsenderIKSuchtDieKasse)
+{
+    öffnen(0);
+    // Enter in an empty sender box does nothing.
+    ui->txtAbsenderIK->setText(QString());
+    ui->txtNameKostenträger->setText(QStringLiteral("unverändert"));
+    int enter = platform::ui::KeyCode::Return;
+    Q_EMIT ui->txtAbsenderIK->KeyPress(enter);
+    EXPECT_EQ(ui->txtNameKostenträger->Text(), QStringLiteral("unverändert"));
+    // An IK typed: the search by that IK fills the sender IK, not the recipient's.
+    ui->txtEmpfängerIK->setText(QStringLiteral("260100013"));
+    ui->txtAbsenderIK->setText(QStringLiteral("105000059"));
+    Q_EMIT ui->txtAbsenderIK->KeyPress(enter);
+    EXPECT_EQ(ui->txtAbsenderIK->Text(), QStringLiteral("105000059"));
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("260100013"));
+}
+
+TEST_F(Info, FünfstelligerSchlüsselÖffnetDieListe)
+{
+    öffnen(0);
+    ui->cmbArtDerInformation->setCurrentIndex(-1);
+    meldungen.clear();
+    ui->cmbArtDerInformation->setEditText(QStringLiteral("10001"));
+    Q_EMIT ui->cmbArtDerInformation->Change();
+    // The key sent reaches the focused list; nothing fails without one.
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    form->EreignisseAktiv = false;
+    Q_EMIT ui->cmbArtDerInformation->Change();
+}
+
 TEST_F(Kant, PflichtfelderDerReiheNach)
 {
     öffnen(0);

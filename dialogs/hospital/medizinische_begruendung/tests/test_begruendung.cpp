@@ -158,10 +158,16 @@ TEST_F(Mbeg, ZeilenSchnitt)
         QString text;
         QStringList zeilen;
     } fälle[] = {
-        {"150 Zeichen", QString(150, QLatin1Char('a')), {QString(70, QLatin1Char('a')), QString(70, QLatin1Char('a')), QString(10, QLatin1Char('a'))}},
+        {"150 Zeichen",
+            QString(150, QLatin1Char('a')),
+            {QString(70, QLatin1Char('a')), QString(70, QLatin1Char('a')), QString(10, QLatin1Char('a'))}},
         {"leerer Absatz dazwischen", QStringLiteral("eins\r\n\r\nzwei"), {"eins", ".", "zwei"}},
-        {"75 mit fünf Leerzeichen", QString(70, QLatin1Char('b')) + QStringLiteral("     "), {QString(70, QLatin1Char('b'))}},
-        {"141 Zeichen", QString(141, QLatin1Char('c')), {QString(70, QLatin1Char('c')), QString(70, QLatin1Char('c')), QStringLiteral("c")}},
+        {"75 mit fünf Leerzeichen",
+            QString(70, QLatin1Char('b')) + QStringLiteral("     "),
+            {QString(70, QLatin1Char('b'))}},
+        {"141 Zeichen",
+            QString(141, QLatin1Char('c')),
+            {QString(70, QLatin1Char('c')), QString(70, QLatin1Char('c')), QStringLiteral("c")}},
         {"nur Leerzeichen", QStringLiteral("   \r\n  \r\n"), {}},
         {"Leerzeilen am Ende", QStringLiteral("Ende\r\n\r\n\r\n"), {"Ende"}},
     };
