@@ -54,8 +54,12 @@ Variant frmDialog::FormfelderAuslesen()
             a(16) = Variant(QString());
         anhängen(inv);
     }
-    if (Variant nad = information301::NameAdresseSegment(this, v, false); nad.isArray())
+    if (Variant nad = information301::NameAdresseSegment(this, v, false); nad.isArray()) {
+        // The layouts of the versions 7 to 11 carry the gender key in lower case.
+        if (v >= 7 && v <= 11 && nad.asArray().upperBound() >= 4)
+            nad.array()(4) = Variant(platform::automation::toText(nad.asArray().at(4)).toLower());
         anhängen(nad);
+    }
 
     if (m_art.freitext) {
         if (!ui->rtfText->Text().trimmed().isEmpty())
@@ -157,7 +161,7 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
     int seite = -1;
     QStringList namen;
     if (sSegm == QLatin1String("FKT")) {
-        seite = 5;
+        seite = 3;
         namen = {QStringLiteral("txtVerarbeitungsKennzeichen"),
             QStringLiteral("txtLaufendeNummer"),
             QStringLiteral("txtAbsenderIK"),
@@ -178,6 +182,10 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
     } else if (sSegm == QLatin1String("FHL")) {
         seite = 4;
         namen = {QStringLiteral("grdFehlerKK")};
+        // The request edits its insurer errors: their fields follow the grid.
+        if (!m_art.freitext)
+            for (int i = 0; i < 10; ++i)
+                namen << QStringLiteral("txtFehlerKK_%1").arg(i);
     }
     if (seite < 0)
         return Variant(SafeArray::of({Variant::null()}));

@@ -299,6 +299,30 @@ TEST_F(Anfm, MehrAlsZehnZeilenWarntVorDemSpeichern)
     EXPECT_EQ(textZeilen(gelesen(nr, "Segmente")).size(), 12) << "nothing saved";
 }
 
+TEST_F(Anfm, TextzeilenUndGeschlechtNachVersion)
+{
+    öffnen(0);
+    // Lines 3 and 7 only: two TXT segments, shown again in lines 1 and 2.
+    ui->txtTextzeile_3->setText(QStringLiteral("drei"));
+    ui->txtTextzeile_7->setText(QStringLiteral("sieben"));
+    const Variant s = form->FormfelderAuslesen();
+    EXPECT_EQ(textZeilen(s), QStringList({"drei", "sieben"}));
+    D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, QStringLiteral("M"));
+    ui->txtNameVersicherter->setText(QStringLiteral("Muster"));
+    for (const auto& [version, geschlecht] : {std::pair {9, "m"}, std::pair {14, "M"}}) {
+        ui->scrVersion->setValue(version);
+        std::string nad;
+        for (const std::string& z : mitGruppen(form->FormfelderAuslesen()))
+            if (z.find("|NAD|") != std::string::npos)
+                nad = z;
+        EXPECT_EQ(QString::fromStdString(nad).section(QLatin1Char('|'), 4, 4), QString::fromUtf8(geschlecht)) << nad;
+    }
+    form->ObjektInitialisieren();
+    form->FormfelderFüllen(s);
+    EXPECT_EQ(ui->txtTextzeile_1->Text(), QStringLiteral("drei"));
+    EXPECT_EQ(ui->txtTextzeile_2->Text(), QStringLiteral("sieben"));
+}
+
 TEST_F(Anfm, NeueAnforderungRichtungUndStartIK)
 {
     öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" IKKH260100013 IKKK105000059"));
