@@ -163,6 +163,10 @@ void information301DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
         "3011_KANT_ART_INFORMATION",
         "Art der Antwort Krankenkasse",
         {{"20001", "Kostenübernahme bestätigt"}, {"20002", "Unterlagen angefordert"}, {"20003", "Ablehnung"}});
+    if (!nachrichten)
+        return;
+    // The text modules come with the messages: their long texts have line breaks, which the
+    // object export of a bare installation does not carry.
     for (const Textbaustein& b : textbausteine()) {
         const qint32 text = einfügen("Texte", {{"Text", Variant(b.zeilen.join(QStringLiteral("\r\n")))}});
         einfügen("Wartungseintrag",
@@ -171,8 +175,7 @@ void information301DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
                 {"Typ", Variant(t("T"))},
                 {"Hinweis", Variant(text)}});
     }
-    if (nachrichten)
-        nachrichtenAnlegen(db, einfügen);
+    nachrichtenAnlegen(db, einfügen);
 }
 
 } // namespace platform::server

@@ -7,6 +7,7 @@
 #include "framework/dialog/listen.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
@@ -489,6 +490,53 @@ void StatusEingabeVerbinden(framework::message::hauptform::NachrichtenVorlage* f
             break;
         }
     });
+}
+
+QList<std::pair<QString, QList<QComboBox*>>> GemeinsameKataloge(const QWidget* form)
+{
+    static const std::pair<const char*, const char*> tabellen[] = {{"ALLE_Länderkennzeichen", "comLänderkennzeichen"},
+        {"3011_VersichertenStatus12", "cmbVersichertenStatus12"},
+        {"3011_VersichertenStatus34", "cmbVersichertenStatus34"},
+        {"3011_VersichertenStatus5", "cmbVersichertenStatus5"},
+        {"3011_VKZ", "cmbVKZ"},
+        {"3011_GESCHLECHT", "cmbGeschlecht3011"},
+        {"3011_VERSICHERTENART", "cmbVersichertenArt"},
+        {"3011_BESONDERERPERSONENKREISV2", "cmbBesondererPersonenkreis"},
+        {"3011_DMP_TEILNAHMEV2", "cmbDMPTeilnahme"}};
+    QList<std::pair<QString, QList<QComboBox*>>> r;
+    for (const auto& [tabelle, combo] : tabellen)
+        if (auto* c = qobject_cast<ComboBox*>(platform::ui::findControl(form, QString::fromUtf8(combo))))
+            r.append({QString::fromUtf8(tabelle), {c}});
+    return r;
+}
+
+void NameAdresseSperren(QWidget* form, bool gesperrt)
+{
+    for (const char* name : {"txtNameVersicherter",
+             "txtVornameVersicherter",
+             "txtGeburtsdatumVersicherter",
+             "txtGeburtsdatumVersicherterAnzeige",
+             "txtStrasse",
+             "txtPostleitzahl",
+             "txtWohnort",
+             "txtTitelVersicherter",
+             "txtLänderkennzeichen",
+             "txtGeschlecht",
+             "txtNamenszusatz",
+             "txtVorsatzwort",
+             "txtAnschriftenZusatz"})
+        if (TextBox* t = textFeld(form, QString::fromUtf8(name)))
+            t->setLocked(gesperrt);
+}
+
+Variant SteuerelementListe(const QWidget* form, int seite, const QStringList& namen)
+{
+    if (seite < 0)
+        return Variant(SafeArray::of({Variant::null()}));
+    std::vector<Variant> e {Variant(SafeArray::of({Variant::null(), Variant(seite)}))};
+    for (const QString& n : namen)
+        e.push_back(framework::message::Steuerelement(qobject_cast<QWidget*>(platform::ui::findControl(form, n))));
+    return Variant(SafeArray::of(std::move(e)));
 }
 
 } // namespace information301

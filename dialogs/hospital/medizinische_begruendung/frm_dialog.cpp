@@ -47,16 +47,6 @@ namespace S301 = section301::KALVORITesDialogNachricht301;
 namespace
 {
 
-const std::pair<const char*, const char*> katalogTabelle[] = {{"ALLE_Länderkennzeichen", "comLänderkennzeichen"},
-    {"3011_VersichertenStatus12", "cmbVersichertenStatus12"},
-    {"3011_VersichertenStatus34", "cmbVersichertenStatus34"},
-    {"3011_VersichertenStatus5", "cmbVersichertenStatus5"},
-    {"3011_VKZ", "cmbVKZ"},
-    {"3011_GESCHLECHT", "cmbGeschlecht3011"},
-    {"3011_VERSICHERTENART", "cmbVersichertenArt"},
-    {"3011_BESONDERERPERSONENKREISV2", "cmbBesondererPersonenkreis"},
-    {"3011_DMP_TEILNAHMEV2", "cmbDMPTeilnahme"}};
-
 /// Reports the focus of a control that has no focus events of its own.
 class FokusFilter final : public QObject
 {
@@ -180,10 +170,7 @@ void frmDialog::verbinden()
 
 QList<std::pair<QString, QList<QComboBox*>>> frmDialog::mvKataloge() const
 {
-    QList<std::pair<QString, QList<QComboBox*>>> r;
-    for (const auto& [tabelle, combo] : katalogTabelle)
-        if (auto* c = steuer<platform::ui::ComboBox>(QString::fromUtf8(combo)))
-            r.append({QString::fromUtf8(tabelle), {c}});
+    auto r = information301::GemeinsameKataloge(this);
     return r;
 }
 
@@ -449,20 +436,7 @@ void frmDialog::FormularSperren(bool gesperrt)
         S301::ObjektSchließenErgänzen();
     else if (m_art.freitext)
         S301::ObjektÖffnenErgänzen();
-    for (TextBox* t : {ui->txtNameVersicherter,
-             ui->txtVornameVersicherter,
-             ui->txtGeburtsdatumVersicherter,
-             ui->txtGeburtsdatumVersicherterAnzeige,
-             ui->txtStrasse,
-             ui->txtPostleitzahl,
-             ui->txtWohnort,
-             ui->txtTitelVersicherter,
-             ui->txtLänderkennzeichen,
-             ui->txtGeschlecht,
-             ui->txtNamenszusatz,
-             ui->txtVorsatzwort,
-             ui->txtAnschriftenZusatz})
-        t->setLocked(gesperrt);
+    information301::NameAdresseSperren(this, gesperrt);
     for (int i = 0; i <= 10; ++i)
         steuer<TextBox>(QStringLiteral("txtTextzeile"), i)->setLocked(gesperrt);
     ui->rtfText->setLocked(gesperrt);

@@ -187,12 +187,7 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
             for (int i = 0; i < 10; ++i)
                 namen << QStringLiteral("txtFehlerKK_%1").arg(i);
     }
-    if (seite < 0)
-        return Variant(SafeArray::of({Variant::null()}));
-    std::vector<Variant> e {Variant(SafeArray::of({Variant::null(), Variant(seite)}))};
-    for (const QString& n : namen)
-        e.push_back(framework::message::Steuerelement(steuer<QWidget>(n)));
-    return Variant(SafeArray::of(std::move(e)));
+    return information301::SteuerelementListe(this, seite, namen);
 }
 
 } // namespace begruendung

@@ -4,6 +4,7 @@
 // answered by the test.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/information301/tests/informations_test.h"
 #include "dialogs/hospital/krankenhausinformation/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
 #include "framework/dialog/server_objekt.h"
@@ -22,30 +23,11 @@
 namespace khintest
 {
 
+using informationstest::mitGruppen;
 using platform::automation::Variant;
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace A = framework::dialog::Antwort;
-using messagetest::alleSegmente;
-
-std::vector<std::string> mitGruppen(const Variant& segmente)
-{
-    std::vector<std::string> l;
-    if (!segmente.isArray())
-        return l;
-    for (qint32 i = 1; i <= segmente.asArray().upperBound(); ++i) {
-        const Variant& e = segmente.asArray().at(i);
-        if (e.isArray() && e.asArray().upperBound() >= 0 && e.asArray().at(0).isNull()) {
-            l.push_back("[");
-            for (const std::string& s : alleSegmente(e))
-                l.push_back(s);
-            l.push_back("]");
-        } else {
-            l.push_back(messagetest::segmentTexte(e).join(QLatin1Char('|')).toStdString());
-        }
-    }
-    return l;
-}
 
 class Antwort : public khin::frmDialog
 {
@@ -55,69 +37,7 @@ public:
     { }
 };
 
-template <class Form> class Fixture : public messagetest::NachrichtenDialogTest<Form, Ui::frmDialog>
-{
-protected:
-    using Basis = messagetest::NachrichtenDialogTest<Form, Ui::frmDialog>;
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
-            m_postgres = servertest::postgresTestDatenbank();
-            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
-        }
-    }
-    void SetUp() override
-    {
-        Basis::SetUp();
-        section301::KALVORITesDialogNachricht301::ZustandZurücksetzen();
-    }
-    void TearDown() override
-    {
-        Basis::TearDown();
-        if (!m_postgres.isEmpty())
-            servertest::postgresTestDatenbankEntfernen(m_postgres);
-    }
-    QString m_postgres;
-    static qint32 demoNachricht(const char* kennung)
-    {
-        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
-            QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = ?"),
-            {QString::fromUtf8(kennung)});
-        return q.next() ? q.value(0).toInt() : 0;
-    }
-    void ändernUndSpeichern()
-    {
-        V::ModusÄndernSetzen();
-        this->antworten = {A::Nein, A::Ja};
-        this->ui->cmdNeu->click();
-    }
-    void rundreise(const char* kennung)
-    {
-        const qint32 nr = demoNachricht(kennung);
-        ASSERT_GT(nr, 0);
-        this->meldungen.clear();
-        this->öffnen(nr);
-        ASSERT_TRUE(this->meldungen.isEmpty()) << this->meldungen.join('|').toStdString();
-        const Variant vorher = this->gelesen(nr, "Segmente");
-        ändernUndSpeichern();
-        EXPECT_EQ(mitGruppen(this->gelesen(nr, "Segmente")), mitGruppen(vorher))
-            << this->meldungen.join('|').toStdString();
-        EXPECT_EQ(this->gelesen(nr, "NachrichtenKennung"), Variant(QString::fromUtf8(kennung)));
-    }
-    void bildschirmfotos(const char* kennung, const QString& ordnerName)
-    {
-        this->öffnen(demoNachricht(kennung));
-        this->form->show();
-        const QString ordner = QDir::temp().filePath(ordnerName);
-        QDir().mkpath(ordner);
-        for (int tab = 0; tab < this->ui->sstBenutzer->Tabs(); ++tab) {
-            this->ui->sstBenutzer->setTab(tab);
-            QCoreApplication::processEvents();
-            EXPECT_TRUE(this->form->grab().save(ordner + QStringLiteral("/tab%1.png").arg(tab)));
-        }
-    }
-};
+template <class Form> using Fixture = informationstest::Fixture<Form, Ui::frmDialog>;
 
 using Info = Fixture<khin::frmDialog>;
 using Kant = Fixture<Antwort>;

@@ -69,7 +69,8 @@ qint32 begründungAnlegen(platform::server::Datenbank& db)
         if (alt.at(i).isArray() && toText(alt.at(i).asArray().at(1)) != QLatin1String("TXT"))
             segmente.append(alt.at(i));
     for (int z = 1; z <= 60; ++z)
-        segmente.append(segment({QStringLiteral("TXT"), QStringLiteral("TXT"), QStringLiteral("Zeile %1 der Begründung").arg(z)}, 3));
+        segmente.append(segment(
+            {QStringLiteral("TXT"), QStringLiteral("TXT"), QStringLiteral("Zeile %1 der Begründung").arg(z)}, 3));
     Args schreiben;
     schreiben.name(QStringLiteral("Nummer"), Variant(0), true);
     for (size_t i = 1; i < lesen.named.size(); ++i)
