@@ -99,6 +99,13 @@ protected:
             QCoreApplication::processEvents();
             EXPECT_TRUE(this->form->grab().save(ordner + QStringLiteral("/tab%1.png").arg(tab)));
         }
+        // The edit buttons show in change mode.
+        framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+        for (int tab = 1; tab <= 2; ++tab) {
+            this->ui->sstBenutzer->setTab(tab);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(this->form->grab().save(ordner + QStringLiteral("/ändern%1.png").arg(tab)));
+        }
     }
 };
 
