@@ -96,15 +96,10 @@ Variant frmDialog::fehlerListeAuslesen() const
     Variant liste(SafeArray::of({Variant::null()}));
     for (int zeile = 1; zeile < ui->grdFehler->Rows(); ++zeile) {
         QStringList texte;
-        bool gefüllt = false;
-        for (int spalte = 1; spalte <= FehlerSpalten; ++spalte) {
-            const QString text = spalte < ui->grdFehler->Cols()
-                ? N::GridWertBereinigen(ui->grdFehler->TextMatrix(zeile, spalte))
-                : QString();
-            texte << text;
-            gefüllt = gefüllt || (spalte <= 5 && !text.isEmpty());
-        }
-        if (gefüllt)
+        for (int spalte = 1; spalte <= FehlerSpalten; ++spalte)
+            texte << (spalte < ui->grdFehler->Cols() ? ui->grdFehler->TextMatrix(zeile, spalte) : QString());
+        // The cells are kept as they stand: blanking "1" lost every error at segment position 1.
+        if (KALVORITesDialogNachricht105::FehlerZeileGefüllt(texte))
             liste.array().append(Variant(DBFunctions::SegmentBauen(QStringLiteral("elnFHL"), texte)));
     }
     return liste;
