@@ -824,10 +824,8 @@ void frmAbrechnungsfälle::cmdVPÜbernehmen_Click()
         D::GridZelleSetzen(g, s, zeile, t->Text());
         t->setText(QString());
     }
-    if (ui->cmbMWST->currentIndex() > 0)
-        ui->txtHIL_0->setText(comboSchlüssel(ui->cmbMWST));
-    if (ui->cmbPflegeHilfs->currentIndex() > 0)
-        ui->txtHIL_5->setText(comboSchlüssel(ui->cmbPflegeHilfs));
+    ui->txtHIL_0->setText(comboSchlüssel(ui->cmbMWST));
+    ui->txtHIL_5->setText(comboSchlüssel(ui->cmbPflegeHilfs));
     ui->cmbMWST->setCurrentIndex(0);
     ui->cmbPflegeHilfs->setCurrentIndex(0);
     QStringList hil;

@@ -23,6 +23,31 @@ namespace V = framework::dialog::kalVORITesVorgabe;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace A = framework::dialog::Antwort;
 
+/// A segment array with its groups, flattened to one text per segment; a group opens with "(" and
+/// closes with ")".
+inline std::vector<std::string> flach(const Variant& segmente)
+{
+    std::vector<std::string> l;
+    if (!segmente.isArray())
+        return l;
+    const SafeArray& a = segmente.asArray();
+    for (qint32 i = a.lowerBound() + 1; i <= a.upperBound(); ++i) {
+        const Variant& e = a.at(i);
+        if (!e.isArray())
+            continue;
+        const Variant& erstes = e.asArray().at(e.asArray().lowerBound());
+        if (erstes.isNull() || erstes.isEmpty()) {
+            l.push_back("(");
+            for (std::string& t : flach(e))
+                l.push_back(std::move(t));
+            l.push_back(")");
+        } else {
+            l.push_back(messagetest::segmentTexte(e).join(QLatin1Char('|')).toStdString());
+        }
+    }
+    return l;
+}
+
 class Pflege : public messagetest::NachrichtenDialogTest<pflege::frmDialog, Ui::frmDialog>
 {
 protected:

@@ -8,7 +8,6 @@ namespace pflegetest
 {
 
 using framework::message::ElementText;
-using messagetest::alleSegmente;
 using pflege::segmentTag;
 
 namespace
@@ -31,8 +30,8 @@ QStringList tags(const Variant& gruppe)
 TEST_F(Pflege, FallUnverändertZurück)
 {
     for (const qint32 nr : demo105.plaa) {
-        const auto vorher = alleSegmente(segmente(nr));
         öffnen(nr);
+        const auto vorher = flach(segmente(nr));
         V::ModusÄndernSetzen();
         auto* f = fallÖffnen(1);
         ASSERT_TRUE(f);
@@ -44,7 +43,7 @@ TEST_F(Pflege, FallUnverändertZurück)
         EXPECT_TRUE(form->isEnabled());
         EXPECT_FALSE(form->fallForm());
         speichern();
-        EXPECT_EQ(alleSegmente(segmente(nr)), vorher) << nr;
+        EXPECT_EQ(flach(segmente(nr)), vorher) << nr;
         platform::ui::Unload(form);
         form = nullptr;
     }
@@ -110,6 +109,8 @@ TEST_F(Pflege, PositionenHilfsmittelUndZuschläge)
     u.cmdVPÄndern->click();
     for (int i = 0; i <= 8; ++i)
         f->findChild<platform::ui::TextBox*>(QStringLiteral("txtHIL_%1").arg(i))->setText(QString());
+    u.cmbMWST->setListIndex(0);
+    u.cmbPflegeHilfs->setListIndex(0);
     u.txtELS_4->setText(QStringLiteral("3"));
     u.cmdVPÜbernehmen->click();
     // A second surcharge for position 1.

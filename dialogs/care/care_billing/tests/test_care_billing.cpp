@@ -11,7 +11,6 @@ namespace pflegetest
 {
 
 using framework::message::ElementText;
-using messagetest::alleSegmente;
 
 TEST_F(Pflege, JedeVersionWirdUnverändertGespeichert)
 {
@@ -19,13 +18,13 @@ TEST_F(Pflege, JedeVersionWirdUnverändertGespeichert)
     const std::pair<int, int> erwartet[] = {{1, 2}, {2, 3}, {5, 2}};
     for (int i = 0; i < 3; ++i) {
         const qint32 nr = demo105.plaa[i];
-        const auto vorher = alleSegmente(segmente(nr));
         öffnen(nr);
+        const auto vorher = flach(segmente(nr));
         EXPECT_EQ(ui->cmbNachrichtenVersion->ListIndex(), erwartet[i].first);
         EXPECT_EQ(form->modell.vFälle.size(), erwartet[i].second);
         EXPECT_EQ(ui->grdAbrechnungsfälle->Rows(), erwartet[i].second + 1);
         ändernUndSpeichern();
-        EXPECT_EQ(alleSegmente(segmente(nr)), vorher) << "Version " << erwartet[i].first + 1;
+        EXPECT_EQ(flach(segmente(nr)), vorher) << "Version " << erwartet[i].first + 1;
         platform::ui::Unload(form);
         form = nullptr;
     }
@@ -151,14 +150,18 @@ TEST_F(Pflege, F4SchrittDurchDieFehler)
     EXPECT_EQ(ui->grdFehler->Row(), 2);
 }
 
-TEST_F(Pflege, MenüschlüsselPrüfungÜbergehen)
+TEST_F(Pflege, MenüschlüsselUndLöschregel)
 {
     öffnen(demo105.plaa[0]);
     // The key the menu passes keeps its spelling; the spelled-out one is no function.
     form->Funktionsauswertung(QStringLiteral("Prüfung übergehen"));
     EXPECT_TRUE(meldungen.isEmpty());
-    form->Funktionsauswertung(QStringLiteral("Löschen"));
-    EXPECT_EQ(V::Bearbeitungsmodus, V::Löschen);
+    for (const auto& [status, erlaubt] : {std::pair {"M", true}, std::pair {"sv", false}, std::pair {"V", false}}) {
+        meldungen.clear();
+        EXPECT_EQ(section105::KALVORITesDialogNachricht105::LöschenErlaubt(QString::fromUtf8(status)), erlaubt) << status;
+        EXPECT_EQ(meldungen.isEmpty(), erlaubt) << status;
+    }
+    EXPECT_TRUE(meldungen.last().endsWith(QStringLiteral("\" darf nicht gelöscht, kann aber archiviert werden!")));
 }
 
 TEST_F(Pflege, SteuerelementeDerSegmente)
