@@ -381,6 +381,65 @@ bool KALVORITesDialogNachricht105::FehlerZeileGefüllt(const QStringList& zellen
     return false;
 }
 
+namespace
+{
+/// The grid columns of an error row in the order the builder "elnFHL" takes its twelve texts,
+/// and the element each column is stored in.
+constexpr int ElnFehlerSpalten = 12;
+constexpr int ElnFehlerElement[ElnFehlerSpalten + 1] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 10};
+} // namespace
+
+void KALVORITesDialogNachricht105::ElnFehlerGridInitialisieren(platform::ui::Grid* grid)
+{
+    D::GridInitialisieren(grid,
+        {QString(),
+            QStringLiteral("Typ"),
+            QStringLiteral("Pos."),
+            QStringLiteral("Feld"),
+            QStringLiteral("Text"),
+            QStringLiteral("Code"),
+            QStringLiteral("Datei"),
+            QStringLiteral("Datum"),
+            QStringLiteral("Zeit"),
+            QStringLiteral("Datei-Absender"),
+            QStringLiteral("Datei-Nummer"),
+            QStringLiteral("Nachricht-Gruppe-Nummer"),
+            QStringLiteral("Nachricht"),
+            QStringLiteral("DateiNr.")},
+        1);
+}
+
+void KALVORITesDialogNachricht105::ElnFehlerGridFüllen(platform::ui::Grid* grid, const Variant& fehler)
+{
+    ElnFehlerGridInitialisieren(grid);
+    const qint32 anzahl = framework::message::PrüfFehlerAnzahl(fehler);
+    if (anzahl == 0)
+        return;
+    grid->setRows(anzahl + 1);
+    for (qint32 zeile = 1; zeile <= anzahl; ++zeile) {
+        const Variant& segment = fehler.asArray().at(zeile);
+        grid->setTextMatrix(zeile, 0, QString::number(zeile));
+        // Each column from the element the builder stores it in (the grid once showed elements
+        // 2 to 11 in columns 1 to 10 and moved elements 10 and 11 on every save).
+        for (int spalte = 1; spalte <= ElnFehlerSpalten && spalte < grid->Cols(); ++spalte)
+            grid->setTextMatrix(zeile, spalte, framework::message::ElementText(segment, ElnFehlerElement[spalte]));
+    }
+}
+
+Variant KALVORITesDialogNachricht105::ElnFehlerListe(const platform::ui::Grid* grid)
+{
+    Variant liste(SafeArray::of({Variant::null()}));
+    for (int zeile = 1; zeile < grid->Rows(); ++zeile) {
+        QStringList texte;
+        for (int spalte = 1; spalte <= ElnFehlerSpalten; ++spalte)
+            texte << (spalte < grid->Cols() ? grid->TextMatrix(zeile, spalte) : QString());
+        // The cells are kept as they stand: blanking "1" lost every error at segment position 1.
+        if (FehlerZeileGefüllt(texte))
+            liste.array().append(Variant(DBFunctions::SegmentBauen(QStringLiteral("elnFHL"), texte)));
+    }
+    return liste;
+}
+
 void KALVORITesDialogNachricht105::DokumentIDFüllen(const Variant& segment, const QList<platform::ui::TextBox*>& felder)
 {
     for (int i = 0; i < felder.size(); ++i)

@@ -78,6 +78,16 @@ public:
     /// cells holds more than a placeholder ("", "0", "1" or "'").
     static bool FehlerZeileGefüllt(const QStringList& zellen);
 
+    // The server errors of the XML messages ("elnFHL" segments) in `grdFehler`.
+    /// The 13 titles after the number column, one data row.
+    static void ElnFehlerGridInitialisieren(platform::ui::Grid* grid);
+    /// One row per error of the list (element 0 a placeholder): each column from the element
+    /// the "elnFHL" builder stores it in, so that a saved row is shown again unchanged.
+    static void ElnFehlerGridFüllen(platform::ui::Grid* grid, const Variant& fehler);
+    /// The error list of the grid: [Empty] and one "elnFHL" segment per row that holds more
+    /// than placeholders.
+    static Variant ElnFehlerListe(const platform::ui::Grid* grid);
+
     /// Elements 2 to 4 of the "DOK" segment into the three fields.
     static void DokumentIDFüllen(const Variant& segment, const QList<platform::ui::TextBox*>& felder);
     /// The "elnDOK" segment of the three fields.
