@@ -11,7 +11,6 @@
 #include <QDateTime>
 
 #include <cstring>
-
 #include <utility>
 #include <vector>
 
@@ -85,7 +84,11 @@ const std::vector<Schlüsseltabelle>& schlüsseltabellen()
         {"105_ZU_ABSCHLAG", "Zu-/Abschlag", {{"1", "Wegepauschale"}, {"2", "Investitionskosten"}}},
         {"105_PFLEGEGRAD",
             "Pflegegrad",
-            {{"1", "Pflegegrad 1"}, {"2", "Pflegegrad 2"}, {"3", "Pflegegrad 3"}, {"4", "Pflegegrad 4"}, {"5", "Pflegegrad 5"}}}};
+            {{"1", "Pflegegrad 1"},
+                {"2", "Pflegegrad 2"},
+                {"3", "Pflegegrad 3"},
+                {"4", "Pflegegrad 4"},
+                {"5", "Pflegegrad 5"}}}};
     return tabellen;
 }
 
@@ -133,8 +136,10 @@ Variant fall(int version, int nummer, const QDate& monat)
 {
     static const char* namen[][2] = {{"Kowalski", "Hedwig"}, {"Brandt", "Otto"}, {"Yilmaz", "Ayse"}};
     const QString jjjjmm = monat.toString(QStringLiteral("yyyyMM"));
-    std::vector<Variant> teile {
-        segment("7INV2", "INV", 7, {{2, QStringLiteral("P%1").arg(410000000 + nummer)}, {4, QStringLiteral("B%1").arg(7000 + nummer)}})};
+    std::vector<Variant> teile {segment("7INV2",
+        "INV",
+        7,
+        {{2, QStringLiteral("P%1").arg(410000000 + nummer)}, {4, QStringLiteral("B%1").arg(7000 + nummer)}})};
     const Werte nad {{2, s(namen[nummer % 3][0])},
         {3, s(namen[nummer % 3][1])},
         {4, QStringLiteral("19%1").arg(30 + nummer % 20) + QStringLiteral("0415")},
@@ -152,7 +157,8 @@ Variant fall(int version, int nummer, const QDate& monat)
         teile.push_back(segment("7IMG6", "IMG", 5, {{5, QStringLiteral("LN-%1-0001").arg(jjjjmm)}}));
         teile.push_back(segment("7IMG6", "IMG", 5, {{5, QStringLiteral("LN-%1-0002").arg(jjjjmm)}}));
     } else {
-        teile.push_back(segment("7IMG2", "IMG", 5, {{2, jjjjmm.left(4)}, {3, jjjjmm.mid(4)}, {4, QStringLiteral("460100017")}}));
+        teile.push_back(
+            segment("7IMG2", "IMG", 5, {{2, jjjjmm.left(4)}, {3, jjjjmm.mid(4)}, {4, QStringLiteral("460100017")}}));
     }
     Werte man {{2, jjjjmm}, {3, QStringLiteral("2")}, {4, QStringLiteral("1")}};
     if (version >= 3)
@@ -185,20 +191,21 @@ Variant fall(int version, int nummer, const QDate& monat)
     const Variant monatsGruppe = gruppe({segment(version >= 3 ? "7MAN2" : "7MAN", "MAN", 5, man),
         einsatz(QStringLiteral("03"),
             QStringLiteral("0730"),
-            {gruppe({leistung(QStringLiteral("0101A"), QStringLiteral("12,80"), QStringLiteral("1"), version), zuschlag}),
-                gruppe({leistung(QStringLiteral("0203"), QStringLiteral("6,40"), QStringLiteral("2"), version), hilfsmittel})}),
+            {gruppe(
+                 {leistung(QStringLiteral("0101A"), QStringLiteral("12,80"), QStringLiteral("1"), version), zuschlag}),
+                gruppe({leistung(QStringLiteral("0203"), QStringLiteral("6,40"), QStringLiteral("2"), version),
+                    hilfsmittel})}),
         einsatz(QStringLiteral("03"),
             QStringLiteral("1815"),
             {gruppe({leistung(QStringLiteral("0101A"), QStringLiteral("12,80"), QStringLiteral("1"), version)})}),
         einsatz(QStringLiteral("17"),
             QStringLiteral("0800"),
-            {gruppe({leistung(QStringLiteral("0405BC"), QStringLiteral("25,60"), QStringLiteral("1"), version), hilfsmittel})})});
+            {gruppe({leistung(QStringLiteral("0405BC"), QStringLiteral("25,60"), QStringLiteral("1"), version),
+                hilfsmittel})})});
     teile.push_back(monatsGruppe);
     const QString betrag = QStringLiteral("%1,60").arg(150 + 10 * nummer);
-    teile.push_back(segment("7IAF2",
-        "IAF",
-        6,
-        {{2, betrag}, {4, QStringLiteral("0,00")}, {5, QStringLiteral("0,00")}, {6, betrag}}));
+    teile.push_back(segment(
+        "7IAF2", "IAF", 6, {{2, betrag}, {4, QStringLiteral("0,00")}, {5, QStringLiteral("0,00")}, {6, betrag}}));
     return gruppe(std::move(teile));
 }
 
@@ -254,10 +261,11 @@ qint32 einfügenNachricht(Datenbank& db,
 
 Variant partnerBindungen(Datenbank& db)
 {
-    const qint32 kk
-        = zahl(db, QStringLiteral("SELECT \"Nummer\" FROM \"Krankenkasse\" WHERE \"IK\" = ?"), {QStringLiteral("101000015")});
-    const qint32 le = zahl(
-        db, QStringLiteral("SELECT \"Nummer\" FROM \"Leistungserbringer\" WHERE \"IK\" = ?"), {Pflege105LeistungserbringerIK});
+    const qint32 kk = zahl(
+        db, QStringLiteral("SELECT \"Nummer\" FROM \"Krankenkasse\" WHERE \"IK\" = ?"), {QStringLiteral("101000015")});
+    const qint32 le = zahl(db,
+        QStringLiteral("SELECT \"Nummer\" FROM \"Leistungserbringer\" WHERE \"IK\" = ?"),
+        {Pflege105LeistungserbringerIK});
     return Variant(SafeArray::of({Variant(SafeArray::of({Variant::null()})),
         Variant(SafeArray::of({Variant::null(), Variant(128), Variant(QString::number(kk))})),
         Variant(SafeArray::of({Variant::null(), Variant(127), Variant(QString::number(le))}))}));
@@ -327,7 +335,8 @@ qint32 pflege105NachrichtAnlegen(Datenbank& db, const QString& variante, int fä
                     {5, QStringLiteral("Leistungsschlüssel nicht vereinbart")},
                     {6, QStringLiteral("F0102")}}});
     }
-    return einfügenNachricht(db, QStringLiteral("PLAA"), variante, gruppe(std::move(teile)), partnerBindungen(db), prüfFehler);
+    return einfügenNachricht(
+        db, QStringLiteral("PLAA"), variante, gruppe(std::move(teile)), partnerBindungen(db), prüfFehler);
 }
 
 void pflege105DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten)
@@ -386,7 +395,8 @@ Pflege105Demo pflege105DemoNachrichten(Datenbank& db)
                 {5, QStringLiteral("000002")},
                 {6, QStringLiteral("1")},
                 {7, QStringLiteral("EUR")}}),
-        segment("7SRD2", "SRD", 4, {{2, QStringLiteral("35")}, {3, QStringLiteral("00001")}, {4, QStringLiteral("01")}}),
+        segment(
+            "7SRD2", "SRD", 4, {{2, QStringLiteral("35")}, {3, QStringLiteral("00001")}, {4, QStringLiteral("01")}}),
         segment("7GES2",
             "GES",
             9,
@@ -406,7 +416,10 @@ Pflege105Demo pflege105DemoNachrichten(Datenbank& db)
         segment("7NAM",
             "NAM",
             5,
-            {{2, QStringLiteral("Ambulanter Pflegedienst")}, {3, QStringLiteral("Frau Lind")}, {4, QStringLiteral("Sonnenschein")}, {5, QStringLiteral("040 123456")}}),
+            {{2, QStringLiteral("Ambulanter Pflegedienst")},
+                {3, QStringLiteral("Frau Lind")},
+                {4, QStringLiteral("Sonnenschein")},
+                {5, QStringLiteral("040 123456")}}),
         segment("7FHL",
             "FHL",
             13,
@@ -415,8 +428,12 @@ Pflege105Demo pflege105DemoNachrichten(Datenbank& db)
                 {4, QStringLiteral("2")},
                 {5, QStringLiteral("Summe weicht von den Einzelrechnungen ab")},
                 {6, QStringLiteral("G0001")}})});
-    const qint32 summe = demo.summe
-        = einfügenNachricht(db, QStringLiteral("PLGA"), QStringLiteral("PLGA-L02"), gesamt, partnerBindungen(db), Variant(SafeArray::of({Variant()})));
+    const qint32 summe = demo.summe = einfügenNachricht(db,
+        QStringLiteral("PLGA"),
+        QStringLiteral("PLGA-L02"),
+        gesamt,
+        partnerBindungen(db),
+        Variant(SafeArray::of({Variant()})));
     binden(db, summe, {v2, v3});
 
     // The error message of the procedure, from the insurer.
@@ -451,20 +468,30 @@ Pflege105Demo pflege105DemoNachrichten(Datenbank& db)
         segment("elnFEH",
             "FEH",
             3,
-            {{2, QStringLiteral("6f1c2b9e-5d43-4a8e-9b7a-1d2e3f4a5b6c")}, {3, QStringLiteral("<msg-4711@kim.telematik>")}}),
+            {{2, QStringLiteral("6f1c2b9e-5d43-4a8e-9b7a-1d2e3f4a5b6c")},
+                {3, QStringLiteral("<msg-4711@kim.telematik>")}}),
         segment("elnFHI",
             "FHI",
             4,
-            {{2, QStringLiteral("E100")}, {3, QStringLiteral("Pflichtelement fehlt")}, {4, QStringLiteral("/Abrechnung/Zeitraum")}}),
+            {{2, QStringLiteral("E100")},
+                {3, QStringLiteral("Pflichtelement fehlt")},
+                {4, QStringLiteral("/Abrechnung/Zeitraum")}}),
         segment("elnFHI",
             "FHI",
             4,
-            {{2, QStringLiteral("E210")}, {3, QStringLiteral("Betrag negativ")}, {4, QStringLiteral("/Abrechnung/Betrag")}}),
+            {{2, QStringLiteral("E210")},
+                {3, QStringLiteral("Betrag negativ")},
+                {4, QStringLiteral("/Abrechnung/Betrag")}}),
         segment("elnFHI",
             "FHI",
             4,
-            {{2, QStringLiteral("E305")}, {3, QStringLiteral("Unbekannter Inhaltstyp")}, {4, QStringLiteral("/Anhang[2]/Typ")}}),
-        segment("elnDOK", "DOK", 4, {{2, QStringLiteral("DOK-4712")}, {3, QStringLiteral("PAT-0815")}, {4, QStringLiteral("REF-2026-03")}})});
+            {{2, QStringLiteral("E305")},
+                {3, QStringLiteral("Unbekannter Inhaltstyp")},
+                {4, QStringLiteral("/Anhang[2]/Typ")}}),
+        segment("elnDOK",
+            "DOK",
+            4,
+            {{2, QStringLiteral("DOK-4712")}, {3, QStringLiteral("PAT-0815")}, {4, QStringLiteral("REF-2026-03")}})});
     demo.elnFehler = einfügenNachricht(db,
         QStringLiteral("ELNFEH"),
         QStringLiteral("ELNFEH"),
@@ -483,7 +510,11 @@ Pflege105Demo pflege105DemoNachrichten(Datenbank& db)
                  {12, QStringLiteral("00001")},
                  {13, QStringLiteral("00002")},
                  {10, QStringLiteral("101000015")}},
-                {{2, QStringLiteral("FEH")}, {3, QStringLiteral("2")}, {4, QStringLiteral("2")}, {5, QStringLiteral("Nachrichten-ID unbekannt")}, {6, QStringLiteral("X014")}}}),
+                {{2, QStringLiteral("FEH")},
+                    {3, QStringLiteral("2")},
+                    {4, QStringLiteral("2")},
+                    {5, QStringLiteral("Nachrichten-ID unbekannt")},
+                    {6, QStringLiteral("X014")}}}),
         QStringLiteral("KK"),
         QStringLiteral("KH"));
     return demo;

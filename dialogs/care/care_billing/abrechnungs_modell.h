@@ -6,8 +6,8 @@
 #include <QDate>
 #include <QList>
 #include <QMap>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 

@@ -150,7 +150,8 @@ void frmAbrechnungsfälle::verbinden()
     connect(ui->cmdIMG_1, &CommandButton::Click, this, [this] { cmdIMG_Click(1); });
 
     // Amount boxes: a decimal comma, two decimals on leaving.
-    for (TextBox* t : {ui->txtIAF_0, ui->txtIAF_1, ui->txtIAF_2, ui->txtIAF_3, ui->txtELS_1, ui->txtHIL_1, ui->txtHIL_2}) {
+    for (TextBox* t :
+        {ui->txtIAF_0, ui->txtIAF_1, ui->txtIAF_2, ui->txtIAF_3, ui->txtELS_1, ui->txtHIL_1, ui->txtHIL_2}) {
         connect(t, &TextBox::KeyPress, this, [t](int& taste) {
             if (taste != '.' && taste != ',')
                 return;
@@ -165,8 +166,8 @@ void frmAbrechnungsfälle::verbinden()
         });
     }
     // Date fields: the display box is typed, the stored box keeps JJJJMMTT.
-    for (const auto& [anzeige, gespeichert] :
-        {std::pair {ui->txtGeburtsdatumAnzeige, ui->txtNAD_2}, std::pair {ui->txtGenehmigungsdatumAnzeige, ui->txtHIL_4}}) {
+    for (const auto& [anzeige, gespeichert] : {std::pair {ui->txtGeburtsdatumAnzeige, ui->txtNAD_2},
+             std::pair {ui->txtGenehmigungsdatumAnzeige, ui->txtHIL_4}}) {
         connect(anzeige, &TextBox::Change, this, [anzeige, gespeichert] {
             D::DatumEingabeÜbernehmen(gespeichert, anzeige, QStringLiteral("yyyymmdd"));
         });
@@ -190,8 +191,16 @@ void frmAbrechnungsfälle::verbinden()
                 ui->sstAbrechnungsfall->setTab(tab);
         });
     };
-    for (TextBox* t : {ui->txtNAD_0, ui->txtNAD_1, ui->txtNAD_2, ui->txtNAD_3, ui->txtNAD_4, ui->txtNAD_5, ui->txtNAD_6,
-             ui->txtVersicherungsnummer, ui->txtIAF_3, ui->txtTabStopper0})
+    for (TextBox* t : {ui->txtNAD_0,
+             ui->txtNAD_1,
+             ui->txtNAD_2,
+             ui->txtNAD_3,
+             ui->txtNAD_4,
+             ui->txtNAD_5,
+             ui->txtNAD_6,
+             ui->txtVersicherungsnummer,
+             ui->txtIAF_3,
+             ui->txtTabStopper0})
         seite(t, 0, false);
     for (TextBox* t : {ui->txtIAF_0, ui->txtIAF_1, ui->txtIAF_2})
         seite(t, 0, true);
@@ -257,7 +266,8 @@ void frmAbrechnungsfälle::monateFüllen()
 {
     ui->cmbVerordnungspositionJahr->Clear();
     for (int i = 0; i < 12; ++i)
-        ui->cmbVerordnungspositionJahr->AddItem(QStringLiteral("%1; %2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(Monate[i]));
+        ui->cmbVerordnungspositionJahr->AddItem(
+            QStringLiteral("%1; %2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(Monate[i]));
 }
 
 void frmAbrechnungsfälle::positionsGridLeeren()
@@ -385,7 +395,8 @@ void frmAbrechnungsfälle::AbrechnungsfallLaden(int fall)
     const Variant daten = fall >= 1 && fall <= m.vFälle.size() ? m.vFälle[fall - 1] : leereGruppe();
     monateFüllen();
     const bool zwei = version() >= 3;
-    MonatsGruppe = gruppe({segment(zwei ? QStringLiteral("7MAN2") : QStringLiteral("7MAN"), QStringLiteral("MAN"), 5, {})});
+    MonatsGruppe
+        = gruppe({segment(zwei ? QStringLiteral("7MAN2") : QStringLiteral("7MAN"), QStringLiteral("MAN"), 5, {})});
     m_imgSegmente.clear();
     const SafeArray& f = daten.asArray();
     for (qint32 i = f.lowerBound() + 1; i <= f.upperBound(); ++i) {
@@ -405,7 +416,8 @@ void frmAbrechnungsfälle::AbrechnungsfallLaden(int fall)
             for (int k = 0; k <= 5; ++k)
                 findChild<TextBox*>(QStringLiteral("txtNAD_%1").arg(k))->setText(ElementText(e, k + 2));
             ui->txtNAD_6->setText(ElementText(e, 8));
-            ui->txtGeburtsdatumAnzeige->setText(D::DatumAnzeigeFormatieren(ElementText(e, 4), QStringLiteral("JJJJMMTT")));
+            ui->txtGeburtsdatumAnzeige->setText(
+                D::DatumAnzeigeFormatieren(ElementText(e, 4), QStringLiteral("JJJJMMTT")));
             ui->txtNAD_2->setText(ElementText(e, 4));
         } else if (tag == QLatin1String("IMG")) {
             m_imgSegmente.append(e);
@@ -459,8 +471,7 @@ void frmAbrechnungsfälle::VersionsfelderEinstellen()
     for (QWidget* w : QList<QWidget*> {ui->txtELS_6, ui->txtELS_7})
         if (v <= 3)
             w->setVisible(false);
-    for (QWidget* w :
-        QList<QWidget*> {ui->lbIMG_0, ui->lbIMG_1, ui->lbIMG_2, ui->txtIMG_0, ui->txtIMG_1, ui->txtIMG_2})
+    for (QWidget* w : QList<QWidget*> {ui->lbIMG_0, ui->lbIMG_1, ui->lbIMG_2, ui->txtIMG_0, ui->txtIMG_1, ui->txtIMG_2})
         w->setVisible(v <= 5);
     for (QWidget* w : QList<QWidget*> {ui->lbIMG_3, ui->txtIMG_3, ui->grdIMG, ui->cmdIMG_0, ui->cmdIMG_1})
         w->setVisible(v == 6);
@@ -684,7 +695,8 @@ void frmAbrechnungsfälle::cmdESKHinzufügen_Click()
     const QString tag = ui->txtDatumESK->Text();
     const QString zeit = ui->txtUhrzeitESK->Text();
     if (ui->txtJahr->Text().size() < 4 || ui->cmbVerordnungspositionJahr->ListIndex() < 0) {
-        warnen({ui->txtJahr, ui->cmbVerordnungspositionJahr}, QStringLiteral("Sie haben noch keinen gültigen Monatskopf"));
+        warnen(
+            {ui->txtJahr, ui->cmbVerordnungspositionJahr}, QStringLiteral("Sie haben noch keinen gültigen Monatskopf"));
         FormularBereit = true;
         return;
     }

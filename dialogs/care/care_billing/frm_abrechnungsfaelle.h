@@ -4,8 +4,8 @@
 #include "platform/automation/variant.h"
 #include "platform/ui/form.h"
 
-#include <QList>
 #include <QComboBox>
+#include <QList>
 #include <QMap>
 
 #include <memory>

@@ -19,8 +19,8 @@
 #include "framework/messagelist/nachrichten_partner.h"
 #include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/automation/coerce.h"
-#include "platform/automation/object.h"
 #include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/key_codes.h"
 
@@ -99,7 +99,9 @@ void frmDialog::verbinden()
     for (auto* k : {ui->cmdAbsenderAnzeigen, ui->cmdEmpfängerAnzeigen})
         disconnect(k, nullptr, this, nullptr);
     const auto partner = [this](CommandButton* knopf, const char* art, TextBox* ik) {
-        connect(knopf, &CommandButton::Click, this, [art, ik] { L::ReferenzDialogÖffnen(QString::fromUtf8(art), ik->Text()); });
+        connect(knopf, &CommandButton::Click, this, [art, ik] {
+            L::ReferenzDialogÖffnen(QString::fromUtf8(art), ik->Text());
+        });
     };
     partner(ui->cmdAbsenderAnzeigen, "Leistungserbringer", ui->txtLeistungserbringerIK);
     partner(ui->cmdRechnungsstellerAnzeigen, "Leistungserbringer", ui->txtRechnungsstellerIK);
@@ -188,8 +190,8 @@ void frmDialog::ObjektInitialisieren()
         ui->txtNameRechnungsSteller,
         ui->txtBearbeitungsStatus});
     if (D::StartModus == V::Anlegen) {
-        ui->txtNameBenutzer->setText(
-            platform::automation::toText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung"))));
+        ui->txtNameBenutzer->setText(platform::automation::toText(
+            platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung"))));
         const QString start = D::StartParameter;
         if (const qsizetype l = start.indexOf(QLatin1String("-L:")); l >= 0) {
             ui->txtLeistungserbringerIK->setText(start.mid(l + 3, 9).trimmed());
@@ -344,8 +346,9 @@ void frmDialog::Funktionsauswertung(const QString& sP_Funktion)
 {
     const QString& f = sP_Funktion;
     if (f == QLatin1String("Anlegen")) {
-        framework::dialog::Meldung(QStringLiteral("Neue Nachrichten können nur über\r\n'Krankenhausgruppe für §105' oder "
-                                                  "'Leistungserbringer für §105'\r\nangelegt werden!"),
+        framework::dialog::Meldung(
+            QStringLiteral("Neue Nachrichten können nur über\r\n'Krankenhausgruppe für §105' oder "
+                           "'Leistungserbringer für §105'\r\nangelegt werden!"),
             K::Ausrufezeichen,
             QStringLiteral("Nachricht ändern"));
     } else if (f == QLatin1String("Anzeigen")) {
@@ -410,7 +413,8 @@ void frmDialog::FallFormÖffnen()
     if (m_fallForm)
         return;
     modell.fallZeile = std::max(1, ui->grdAbrechnungsfälle->Row());
-    modell.version = ui->cmbNachrichtenVersion->ListIndex() >= 0 ? ui->cmbNachrichtenVersion->ListIndex() : modell.version;
+    modell.version
+        = ui->cmbNachrichtenVersion->ListIndex() >= 0 ? ui->cmbNachrichtenVersion->ListIndex() : modell.version;
     setEnabled(false);
     m_fallForm = new frmAbrechnungsfälle(this);
     m_fallForm->Show();

@@ -5,7 +5,6 @@
 #include "dialogs/care/section105/nachricht_105.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
 
-
 #include <memory>
 
 namespace Ui

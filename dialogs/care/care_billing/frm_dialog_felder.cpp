@@ -153,9 +153,14 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
     };
     if (sSegm == QLatin1String("FKT"))
         return ergebnis(0,
-            {ui->cmbVKZ, ui->txtLeistungserbringerIK, ui->txtKostenträgerIK, ui->txtIKPflegeKasse, ui->txtRechnungsstellerIK});
+            {ui->cmbVKZ,
+                ui->txtLeistungserbringerIK,
+                ui->txtKostenträgerIK,
+                ui->txtIKPflegeKasse,
+                ui->txtRechnungsstellerIK});
     if (sSegm == QLatin1String("REC"))
-        return ergebnis(0, {ui->txtREC_0, ui->txtREC_1, ui->txtRechnungsDatumAnzeige, ui->cmbRechnungsart, ui->cmbWährung});
+        return ergebnis(
+            0, {ui->txtREC_0, ui->txtREC_1, ui->txtRechnungsDatumAnzeige, ui->cmbRechnungsart, ui->cmbWährung});
     if (frmAbrechnungsfälle* f = fallForm()) {
         const auto [seite, elemente] = f->SteuerElemente(sSegm);
         if (seite >= 0)

@@ -22,8 +22,8 @@
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
-#include "platform/automation/object.h"
 #include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 
 #include <QAction>
@@ -197,11 +197,13 @@ void frmDialog::verbinden()
     for (auto* k : {ui->cmdAbsenderAnzeigen, ui->cmdEmpfängerAnzeigen})
         disconnect(k, nullptr, this, nullptr);
     connect(ui->cmdRechnungsstellerAnzeigen, &CommandButton::Click, this, [this] {
-        L::ReferenzDialogÖffnen(N::Kopf.Herkunft == QLatin1String("KH") ? QStringLiteral("Krankenhaus") : QStringLiteral("Krankenkasse"),
+        L::ReferenzDialogÖffnen(
+            N::Kopf.Herkunft == QLatin1String("KH") ? QStringLiteral("Krankenhaus") : QStringLiteral("Krankenkasse"),
             ui->txtRechnungsstellerIK->Text());
     });
     connect(ui->cmdEmpfängerAnzeigen, &CommandButton::Click, this, [this] {
-        L::ReferenzDialogÖffnen(N::Kopf.Empfänger == QLatin1String("KH") ? QStringLiteral("Krankenhaus") : QStringLiteral("Krankenkasse"),
+        L::ReferenzDialogÖffnen(
+            N::Kopf.Empfänger == QLatin1String("KH") ? QStringLiteral("Krankenhaus") : QStringLiteral("Krankenkasse"),
             ui->txtKostenträgerIK->Text());
     });
     connect(ui->cmdAbsenderAnzeigen, &CommandButton::Click, this, [this] {
@@ -211,16 +213,19 @@ void frmDialog::verbinden()
     connect(ui->txtRechnungsDatum, &TextBox::Change, this, [this] { RechnungsDatumAnzeigen(); });
     connect(ui->txtRechnungsDatum, &TextBox::KeyPress, this, [this](int& taste) {
         if (taste == 13)
-            ui->txtRechnungsDatum->setText(D::DatumKurzeingabe(QStringLiteral("dd. mm. yyyy"), ui->txtRechnungsDatum->Text()));
+            ui->txtRechnungsDatum->setText(
+                D::DatumKurzeingabe(QStringLiteral("dd. mm. yyyy"), ui->txtRechnungsDatum->Text()));
     });
     connect(ui->dtpRechnungsDatum, &platform::ui::DatePicker::Change, this, [this] {
         if (!Initialisiert || !ui->dtpRechnungsDatum->Value().isDate())
             return;
-        ui->txtRechnungsDatum->setText(
-            platform::automation::fromOADate(ui->dtpRechnungsDatum->Value().asDate()).date().toString(QStringLiteral("yyyyMMdd")));
+        ui->txtRechnungsDatum->setText(platform::automation::fromOADate(ui->dtpRechnungsDatum->Value().asDate())
+                                           .date()
+                                           .toString(QStringLiteral("yyyyMMdd")));
     });
     connect(ui->txtSummenStatus, &TextBox::Change, this, [this] {
-        ui->txtSummenStatusKlartext->setText(section105::KALVORITesDialogNachricht105::SummenStatusText(ui->txtSummenStatus->Text()));
+        ui->txtSummenStatusKlartext->setText(
+            section105::KALVORITesDialogNachricht105::SummenStatusText(ui->txtSummenStatus->Text()));
     });
 }
 
@@ -230,8 +235,8 @@ void frmDialog::RechnungsDatumAnzeigen()
     if (DatumJJJJMMTTGültig(text)) {
         const QSignalBlocker still(ui->dtpRechnungsDatum);
         try {
-            ui->dtpRechnungsDatum->setValue(Variant::date(
-                platform::automation::toOADate(QDateTime(QDate::fromString(text, QStringLiteral("yyyyMMdd")), QTime()))));
+            ui->dtpRechnungsDatum->setValue(Variant::date(platform::automation::toOADate(
+                QDateTime(QDate::fromString(text, QStringLiteral("yyyyMMdd")), QTime()))));
         } catch (const platform::automation::AutomationError&) {
             return;
         }
@@ -418,9 +423,8 @@ void frmDialog::grdAbrechnungsfälle_DblClick()
     if (zeile < 1 || zeile > abrechnungsZeilen.size() || ui->grdAbrechnungsfälle->TextMatrix(zeile, 0).isEmpty())
         return;
     const AbrechnungsZeile& z = abrechnungsZeilen[zeile - 1];
-    D::DialogAufrufen(z.typ,
-        z.nummer,
-        QStringLiteral(" -P:-N") + QString::number(z.nummer) + QStringLiteral("-NT:") + z.typ);
+    D::DialogAufrufen(
+        z.typ, z.nummer, QStringLiteral(" -P:-N") + QString::number(z.nummer) + QStringLiteral("-NT:") + z.typ);
 }
 
 bool frmDialog::FKT6Variante(qint32 nachrichtenTypVariante)
@@ -495,7 +499,7 @@ Variant frmDialog::FormfelderAuslesen()
     const auto t = [](TextBox* b) { return b->Text(); };
     if (!(t(ui->txtVerarbeitungsKennzeichen) + t(ui->txtRechnungsstellerIK) + t(ui->txtKostenträgerIK)
             + t(ui->txtLeistungserbringerIK))
-            .isEmpty()) {
+             .isEmpty()) {
         if (FKT6Variante(N::Kopf.NachrichtenTypVariante))
             ergebnis.append(segment(QStringLiteral("7FKT6"),
                 QStringLiteral("FKT"),
@@ -518,7 +522,7 @@ Variant frmDialog::FormfelderAuslesen()
     }
     if (!(t(ui->txtRechnungsNr) + t(ui->txtRechnungsDatum) + t(ui->txtEinzelrechnungsnummer) + t(ui->txtRechnungsArt)
             + t(ui->txtWährung))
-            .isEmpty())
+             .isEmpty())
         ergebnis.append(segment(QStringLiteral("7REC2"),
             QStringLiteral("REC"),
             7,
@@ -611,8 +615,9 @@ QStringList frmDialog::FehlerFelder() const
 void frmDialog::Funktionsauswertung(const QString& f)
 {
     if (f == QLatin1String("Anlegen"))
-        framework::dialog::Meldung(QStringLiteral("Neue Nachrichten können nur über\r\n'Krankenhausgruppe für §105' oder "
-                                                  "'Leistungserbringer für §105'\r\nangelegt werden!"),
+        framework::dialog::Meldung(
+            QStringLiteral("Neue Nachrichten können nur über\r\n'Krankenhausgruppe für §105' oder "
+                           "'Leistungserbringer für §105'\r\nangelegt werden!"),
             K::Ausrufezeichen,
             QStringLiteral("Nachricht ändern"));
     else if (f == QLatin1String("Anzeigen"))
@@ -669,7 +674,12 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
                 ui->txtAbsenderDatei});
     if (sSegm == QLatin1String("REC"))
         return ergebnis(0,
-            {ui->txtRechnungsNr, nullptr, ui->txtRechnungsDatum, ui->txtEinzelrechnungsnummer, ui->txtRechnungsArt, ui->txtWährung});
+            {ui->txtRechnungsNr,
+                nullptr,
+                ui->txtRechnungsDatum,
+                ui->txtEinzelrechnungsnummer,
+                ui->txtRechnungsArt,
+                ui->txtWährung});
     if (sSegm == QLatin1String("SRD"))
         return ergebnis(0, {ui->txtAbrechnungscode, ui->txtTarifkennzeichen, ui->txtLeistungsart});
     if (sSegm == QLatin1String("NAM"))

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pflege_fixture.h"
-
 #include "dialogs/care/care_billing/abrechnungs_modell.h"
 #include "framework/message/pruef_fehler.h"
+#include "pflege_fixture.h"
 
 namespace pflegetest
 {
@@ -60,7 +59,8 @@ TEST_F(Pflege, EinsätzeNachSchlüsselGeordnet)
     f->ui->txtUhrzeitESK->setText(QStringLiteral("930"));
     f->ui->cmdESKHinzufügen->click();
     EXPECT_EQ(meldungen.last(),
-        QStringLiteral("Zum hinzufügen eine Einsatz muss der Tag zweistellig und die Uhrzeit 4-stellig angegeben werden"));
+        QStringLiteral(
+            "Zum hinzufügen eine Einsatz muss der Tag zweistellig und die Uhrzeit 4-stellig angegeben werden"));
     f->ui->txtUhrzeitESK->setText(QStringLiteral("0930"));
     f->ui->cmdESKHinzufügen->click();
     f->ui->cmdESKHinzufügen->click();

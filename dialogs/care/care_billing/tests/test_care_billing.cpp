@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pflege_fixture.h"
-
 #include "dialogs/care/care_billing/abrechnungs_modell.h"
 #include "framework/message/pruef_fehler.h"
+#include "pflege_fixture.h"
 #include "platform/ui/key_codes.h"
 
 #include <QDate>
@@ -108,7 +107,8 @@ TEST_F(Pflege, VersionBestimmtDieVarianteBeimSpeichern)
     ui->cmbNachrichtenVersion->setListIndex(1);
     form->cmbNachrichtenVersion_Click();
     speichern();
-    EXPECT_EQ(platform::automation::toLong(gelesen(nr, "NachrichtenTypVariante")), N::NachrichtenTypVarianteNummer(QStringLiteral("PLAA02")));
+    EXPECT_EQ(platform::automation::toLong(gelesen(nr, "NachrichtenTypVariante")),
+        N::NachrichtenTypVarianteNummer(QStringLiteral("PLAA02")));
 }
 
 TEST_F(Pflege, FallLöschenNurImModusÄndern)
@@ -158,7 +158,8 @@ TEST_F(Pflege, MenüschlüsselUndLöschregel)
     EXPECT_TRUE(meldungen.isEmpty());
     for (const auto& [status, erlaubt] : {std::pair {"M", true}, std::pair {"sv", false}, std::pair {"V", false}}) {
         meldungen.clear();
-        EXPECT_EQ(section105::KALVORITesDialogNachricht105::LöschenErlaubt(QString::fromUtf8(status)), erlaubt) << status;
+        EXPECT_EQ(section105::KALVORITesDialogNachricht105::LöschenErlaubt(QString::fromUtf8(status)), erlaubt)
+            << status;
         EXPECT_EQ(meldungen.isEmpty(), erlaubt) << status;
     }
     EXPECT_TRUE(meldungen.last().endsWith(QStringLiteral("\" darf nicht gelöscht, kann aber archiviert werden!")));

@@ -89,7 +89,8 @@ TEST_F(Summe, FktNachVariante)
 
 TEST_F(Summe, SummenStatusUndRechnungsdatum)
 {
-    EXPECT_EQ(section105::KALVORITesDialogNachricht105::SummenStatusText(QStringLiteral("59")), QStringLiteral("Rentner Ost"));
+    EXPECT_EQ(section105::KALVORITesDialogNachricht105::SummenStatusText(QStringLiteral("59")),
+        QStringLiteral("Rentner Ost"));
     EXPECT_EQ(section105::KALVORITesDialogNachricht105::SummenStatusText(QStringLiteral("98")), QString());
     öffnen(demo105.summe);
     ui->txtRechnungsDatum->setText(QStringLiteral("20230230"));
