@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/care/care_billing/abrechnungs_modell.h"
 #include "framework/message/pruef_fehler.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include "pflege_fixture.h"
 
 namespace pflegetest
@@ -179,6 +182,33 @@ TEST_F(Pflege, NurAnzeigenOhneSpeichern)
     EXPECT_FALSE(f->ui->txtELS_6->isVisibleTo(f));
     f->cmdBeenden_Click();
     EXPECT_TRUE(form->isEnabled());
+}
+
+} // namespace pflegetest
+
+namespace pflegetest
+{
+
+TEST_F(Pflege, Bildschirmfotos)
+{
+    öffnen(demo105.plaa[2]);
+    const QString ordner = QDir::tempPath() + QStringLiteral("/care_billing");
+    QDir().mkpath(ordner);
+    form->show();
+    for (int t = 0; t < ui->sstBenutzer->Tabs(); ++t) {
+        ui->sstBenutzer->setTab(t);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/register_%1.png").arg(t)));
+    }
+    V::ModusÄndernSetzen();
+    auto* f = fallÖffnen(1);
+    ASSERT_TRUE(f);
+    for (int t = 0; t < 2; ++t) {
+        f->ui->sstAbrechnungsfall->setTab(t);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(ordner + QStringLiteral("/fall_%1.png").arg(t)));
+    }
+    f->cmdBeenden_Click();
 }
 
 } // namespace pflegetest

@@ -8,6 +8,9 @@
 #include "platform/server/demo_105_pflege.h"
 #include "platform/server/server.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 namespace pflegesummetest
 {
 
@@ -110,6 +113,21 @@ TEST_F(Summe, FehlerMarkierungNachElementen)
     ASSERT_EQ(fkt.asArray().upperBound(), 8);
     EXPECT_TRUE(fkt.asArray().at(2).isMissing());
     EXPECT_FALSE(fkt.asArray().at(5).isMissing());
+}
+
+
+
+TEST_F(Summe, Bildschirmfotos)
+{
+    öffnen(demo105.summe);
+    const QString ordner = QDir::tempPath() + QStringLiteral("/care_summary");
+    QDir().mkpath(ordner);
+    form->show();
+    for (int t = 0; t < ui->sstBenutzer->Tabs(); ++t) {
+        ui->sstBenutzer->setTab(t);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/register_%1.png").arg(t)));
+    }
 }
 
 } // namespace pflegesummetest

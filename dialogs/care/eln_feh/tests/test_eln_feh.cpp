@@ -8,6 +8,9 @@
 #include "platform/server/demo_105_pflege.h"
 #include "platform/server/server.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 namespace elnfehtest
 {
 
@@ -81,6 +84,21 @@ TEST_F(ElnFeh, LeereZeilenEntfallenTestnachrichtTPFL0)
     const Variant fehler = gelesen(nummer, "Fehler");
     ASSERT_EQ(fehler.asArray().upperBound(), 1);
     EXPECT_EQ(ElementText(fehler.asArray().at(1), 3), QStringLiteral("1"));
+}
+
+
+
+TEST_F(ElnFeh, Bildschirmfotos)
+{
+    öffnen(nummer);
+    const QString ordner = QDir::tempPath() + QStringLiteral("/eln_feh");
+    QDir().mkpath(ordner);
+    form->show();
+    for (int t = 0; t < ui->sstBenutzer->Tabs(); ++t) {
+        ui->sstBenutzer->setTab(t);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/register_%1.png").arg(t)));
+    }
 }
 
 } // namespace elnfehtest
