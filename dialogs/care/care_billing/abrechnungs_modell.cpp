@@ -53,6 +53,12 @@ int StandardVersionsIndex(const QDate& heute)
     return heute >= QDate(2024, 9, 1) ? 5 : 4;
 }
 
+QString AnzeigeDatum(const QString& jjjjmmtt)
+{
+    const QDate tag = QDate::fromString(jjjjmmtt, QStringLiteral("yyyyMMdd"));
+    return tag.isValid() ? tag.toString(QStringLiteral("dd.MM.yyyy")) : jjjjmmtt;
+}
+
 bool istGruppe(const Variant& eintrag)
 {
     if (!eintrag.isArray() || eintrag.asArray().size() == 0)

@@ -64,7 +64,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 }
                 ui->txtREC_2->setText(ElementText(e, 4));
                 ui->txtRechnungsDatumAnzeige->setText(
-                    D::DatumAnzeigeFormatieren(ElementText(e, 4), QStringLiteral("JJJJMMTT")));
+                    AnzeigeDatum(ElementText(e, 4)));
                 ui->txtREC_2->setText(ElementText(e, 4));
                 ui->txtREC_3->setText(ElementText(e, 6));
                 D::ComboSchlüsselAuswählen(ui->cmbRechnungsart, ElementText(e, 6));
