@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/care/care_billing/abrechnungs_modell.h"
 
+#include "dialogs/care/section105/nachricht_105.h"
 #include "framework/message/pruef_fehler.h"
 #include "platform/automation/safe_array.h"
 
@@ -61,10 +62,7 @@ QString AnzeigeDatum(const QString& jjjjmmtt)
 
 bool istGruppe(const Variant& eintrag)
 {
-    if (!eintrag.isArray() || eintrag.asArray().size() == 0)
-        return false;
-    const Variant& erstes = eintrag.asArray().at(eintrag.asArray().lowerBound());
-    return erstes.isNull() || erstes.isEmpty();
+    return section105::KALVORITesDialogNachricht105::IstGruppe(eintrag);
 }
 
 QString segmentTag(const Variant& eintrag)
@@ -76,13 +74,7 @@ QString segmentTag(const Variant& eintrag)
 
 Variant segment(const QString& schlüssel, const QString& tag, int letztes, const QList<std::pair<int, QString>>& werte)
 {
-    std::vector<Variant> elemente(static_cast<size_t>(letztes + 1), Variant(QString()));
-    elemente[0] = Variant(schlüssel);
-    elemente[1] = Variant(tag);
-    for (const auto& [position, text] : werte)
-        if (position >= 2 && position <= letztes)
-            elemente[static_cast<size_t>(position)] = Variant(text);
-    return Variant(SafeArray::of(std::move(elemente)));
+    return section105::KALVORITesDialogNachricht105::Segment(schlüssel, tag, letztes, werte);
 }
 
 QString EinsatzSchlüssel(const Variant& esk)

@@ -416,8 +416,7 @@ void frmAbrechnungsfälle::AbrechnungsfallLaden(int fall)
             for (int k = 0; k <= 5; ++k)
                 findChild<TextBox*>(QStringLiteral("txtNAD_%1").arg(k))->setText(ElementText(e, k + 2));
             ui->txtNAD_6->setText(ElementText(e, 8));
-            ui->txtGeburtsdatumAnzeige->setText(
-                AnzeigeDatum(ElementText(e, 4)));
+            ui->txtGeburtsdatumAnzeige->setText(AnzeigeDatum(ElementText(e, 4)));
             ui->txtNAD_2->setText(ElementText(e, 4));
         } else if (tag == QLatin1String("IMG")) {
             m_imgSegmente.append(e);
@@ -772,8 +771,7 @@ void frmAbrechnungsfälle::PositionÄndern()
         findChild<TextBox*>(QStringLiteral("txtELS_%1").arg(s - 1))->setText(g->TextMatrix(r, s));
     for (int s = 9; s <= 17; ++s)
         findChild<TextBox*>(QStringLiteral("txtHIL_%1").arg(s - 9))->setText(g->TextMatrix(r, s));
-    ui->txtGenehmigungsdatumAnzeige->setText(
-        AnzeigeDatum(ui->txtHIL_4->Text()));
+    ui->txtGenehmigungsdatumAnzeige->setText(AnzeigeDatum(ui->txtHIL_4->Text()));
     D::ComboSchlüsselAuswählen(ui->cmbMWST, ui->txtHIL_0->Text());
     D::ComboSchlüsselAuswählen(ui->cmbPflegeHilfs, ui->txtHIL_5->Text());
     ui->cmdVPÜbernehmen->setEnabled(true);

@@ -346,11 +346,7 @@ void frmDialog::Funktionsauswertung(const QString& sP_Funktion)
 {
     const QString& f = sP_Funktion;
     if (f == QLatin1String("Anlegen")) {
-        framework::dialog::Meldung(
-            QStringLiteral("Neue Nachrichten können nur über\r\n'Krankenhausgruppe für §105' oder "
-                           "'Leistungserbringer für §105'\r\nangelegt werden!"),
-            K::Ausrufezeichen,
-            QStringLiteral("Nachricht ändern"));
+        modul.AnlegenAbweisen();
     } else if (f == QLatin1String("Anzeigen")) {
         V::ModusAnzeigenSetzen();
     } else if (f == QLatin1String("Ändern")) {

@@ -63,8 +63,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                     ui->txtREC_1->setText(ElementText(e, 5));
                 }
                 ui->txtREC_2->setText(ElementText(e, 4));
-                ui->txtRechnungsDatumAnzeige->setText(
-                    AnzeigeDatum(ElementText(e, 4)));
+                ui->txtRechnungsDatumAnzeige->setText(AnzeigeDatum(ElementText(e, 4)));
                 ui->txtREC_2->setText(ElementText(e, 4));
                 ui->txtREC_3->setText(ElementText(e, 6));
                 D::ComboSchlüsselAuswählen(ui->cmbRechnungsart, ElementText(e, 6));
@@ -145,12 +144,7 @@ Variant frmDialog::FormfelderAuslesen()
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 {
-    auto ergebnis = [](int seite, const QList<QWidget*>& elemente) {
-        std::vector<Variant> a {Variant(SafeArray::of({Variant::null(), Variant(seite)}))};
-        for (QWidget* w : elemente)
-            a.emplace_back(w ? framework::message::Steuerelement(w) : Variant::missing());
-        return Variant(SafeArray::of(std::move(a)));
-    };
+    const auto ergebnis = &section105::KALVORITesDialogNachricht105::SteuerelementListe;
     if (sSegm == QLatin1String("FKT"))
         return ergebnis(0,
             {ui->cmbVKZ,

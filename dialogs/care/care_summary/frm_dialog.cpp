@@ -49,21 +49,12 @@ namespace
 
 Variant segment(const QString& schlüssel, const QString& tag, int letztes, const QList<std::pair<int, QString>>& werte)
 {
-    std::vector<Variant> e(static_cast<size_t>(letztes + 1), Variant(QString()));
-    e[0] = Variant(schlüssel);
-    e[1] = Variant(tag);
-    for (const auto& [position, text] : werte)
-        if (position >= 2 && position <= letztes)
-            e[static_cast<size_t>(position)] = Variant(text);
-    return Variant(SafeArray::of(std::move(e)));
+    return section105::KALVORITesDialogNachricht105::Segment(schlüssel, tag, letztes, werte);
 }
 
 bool istGruppe(const Variant& e)
 {
-    if (!e.isArray() || e.asArray().size() == 0)
-        return false;
-    const Variant& erstes = e.asArray().at(e.asArray().lowerBound());
-    return erstes.isNull() || erstes.isEmpty();
+    return section105::KALVORITesDialogNachricht105::IstGruppe(e);
 }
 
 /// The kinds of billing message a statement totals: those of the section-302 summaries and
@@ -615,11 +606,7 @@ QStringList frmDialog::FehlerFelder() const
 void frmDialog::Funktionsauswertung(const QString& f)
 {
     if (f == QLatin1String("Anlegen"))
-        framework::dialog::Meldung(
-            QStringLiteral("Neue Nachrichten können nur über\r\n'Krankenhausgruppe für §105' oder "
-                           "'Leistungserbringer für §105'\r\nangelegt werden!"),
-            K::Ausrufezeichen,
-            QStringLiteral("Nachricht ändern"));
+        modul.AnlegenAbweisen();
     else if (f == QLatin1String("Anzeigen"))
         V::ModusAnzeigenSetzen();
     else if (f == QLatin1String("Drucken"))
@@ -654,12 +641,7 @@ void frmDialog::cmdRouting_Click(int index)
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 {
-    auto ergebnis = [](int seite, const QList<QWidget*>& elemente) {
-        std::vector<Variant> a {Variant(SafeArray::of({Variant::null(), Variant(seite)}))};
-        for (QWidget* w : elemente)
-            a.emplace_back(w ? framework::message::Steuerelement(w) : Variant::missing());
-        return Variant(SafeArray::of(std::move(a)));
-    };
+    const auto ergebnis = &section105::KALVORITesDialogNachricht105::SteuerelementListe;
     // Field k of a segment is its element k + 1: the biller and the payer of FKT are its
     // elements 6 and 7 (the marking once followed the order of the fields instead).
     if (sSegm == QLatin1String("FKT"))

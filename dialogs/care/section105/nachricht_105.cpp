@@ -10,6 +10,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/pruef_fehler.h"
+#include "framework/message/steuerelement_verweis.h"
 #include "framework/segments/segment_layout.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -438,6 +439,42 @@ Variant KALVORITesDialogNachricht105::ElnFehlerListe(const platform::ui::Grid* g
             liste.array().append(Variant(DBFunctions::SegmentBauen(QStringLiteral("elnFHL"), texte)));
     }
     return liste;
+}
+
+void KALVORITesDialogNachricht105::AnlegenAbweisen()
+{
+    framework::dialog::Meldung(QStringLiteral("Neue Nachrichten können nur über\r\n'Krankenhausgruppe für §105' oder "
+                                              "'Leistungserbringer für §105'\r\nangelegt werden!"),
+        K::Ausrufezeichen,
+        QStringLiteral("Nachricht ändern"));
+}
+
+Variant KALVORITesDialogNachricht105::SteuerelementListe(int seite, const QList<QWidget*>& steuerelemente)
+{
+    std::vector<Variant> a {Variant(SafeArray::of({Variant::null(), Variant(seite)}))};
+    for (QWidget* w : steuerelemente)
+        a.emplace_back(w ? framework::message::Steuerelement(w) : Variant::missing());
+    return Variant(SafeArray::of(std::move(a)));
+}
+
+Variant KALVORITesDialogNachricht105::Segment(
+    const QString& schlüssel, const QString& tag, int letztes, const QList<std::pair<int, QString>>& werte)
+{
+    std::vector<Variant> elemente(static_cast<size_t>(std::max(letztes, 1) + 1), Variant(QString()));
+    elemente[0] = Variant(schlüssel);
+    elemente[1] = Variant(tag);
+    for (const auto& [position, text] : werte)
+        if (position >= 2 && position <= letztes)
+            elemente[static_cast<size_t>(position)] = Variant(text);
+    return Variant(SafeArray::of(std::move(elemente)));
+}
+
+bool KALVORITesDialogNachricht105::IstGruppe(const Variant& eintrag)
+{
+    if (!eintrag.isArray() || eintrag.asArray().size() == 0)
+        return false;
+    const Variant& erstes = eintrag.asArray().at(eintrag.asArray().lowerBound());
+    return erstes.isNull() || erstes.isEmpty();
 }
 
 void KALVORITesDialogNachricht105::DokumentIDFüllen(const Variant& segment, const QList<platform::ui::TextBox*>& felder)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class QWidget;
 
 namespace platform::ui
@@ -87,6 +89,17 @@ public:
     /// The error list of the grid: [Empty] and one "elnFHL" segment per row that holds more
     /// than placeholders.
     static Variant ElnFehlerListe(const platform::ui::Grid* grid);
+
+    /// The refusal of "Anlegen": new messages come from the provider dialogs only.
+    static void AnlegenAbweisen();
+    /// The controls of a segment's fields for the error marking: the head [Null, tab], then one
+    /// entry per field (Missing where no control shows it).
+    static Variant SteuerelementListe(int seite, const QList<QWidget*>& steuerelemente);
+    /// A segment of elements 0 … `letztes`: key, tag, then empty texts but at the given positions.
+    static Variant Segment(
+        const QString& schlüssel, const QString& tag, int letztes, const QList<std::pair<int, QString>>& werte);
+    /// An element of a segment array that is a group: its element 0 is Null or Empty.
+    static bool IstGruppe(const Variant& eintrag);
 
     /// Elements 2 to 4 of the "DOK" segment into the three fields.
     static void DokumentIDFüllen(const Variant& segment, const QList<platform::ui::TextBox*>& felder);

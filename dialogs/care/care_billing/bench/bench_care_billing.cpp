@@ -32,8 +32,9 @@ qint32 nachricht = 0; ///< the message the program shows, added to the demo befo
 LaufenderServer& laufenderServer()
 {
     if (!laufend)
-        laufend = std::make_unique<LaufenderServer>(
-            [](platform::server::Datenbank& db) { nachricht = platform::server::pflege105NachrichtAnlegen(db, QStringLiteral("PLAA06"), 500); });
+        laufend = std::make_unique<LaufenderServer>([](platform::server::Datenbank& db) {
+            nachricht = platform::server::pflege105NachrichtAnlegen(db, QStringLiteral("PLAA06"), 500);
+        });
     return *laufend;
 }
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/care/care_billing/abrechnungs_modell.h"
 #include "framework/message/pruef_fehler.h"
+#include "pflege_fixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include "pflege_fixture.h"
 
 namespace pflegetest
 {

@@ -115,8 +115,6 @@ TEST_F(Summe, FehlerMarkierungNachElementen)
     EXPECT_FALSE(fkt.asArray().at(5).isMissing());
 }
 
-
-
 TEST_F(Summe, Bildschirmfotos)
 {
     öffnen(demo105.summe);

@@ -86,8 +86,6 @@ TEST_F(ElnFeh, LeereZeilenEntfallenTestnachrichtTPFL0)
     EXPECT_EQ(ElementText(fehler.asArray().at(1), 3), QStringLiteral("1"));
 }
 
-
-
 TEST_F(ElnFeh, Bildschirmfotos)
 {
     öffnen(nummer);
