@@ -394,14 +394,13 @@ void frmDialog::AbrechnungsFälleGridFüllen()
 {
     FallgridInitialisieren();
     platform::ui::Grid* g = ui->grdAbrechnungsfälle;
-    for (int i = 1; i <= modell.vFälle.size(); ++i) {
-        if (i > 1)
-            g->setRows(g->Rows() + 1);
-        D::GridZelleSetzen(g, 0, i, QString::number(i));
-        const QStringList werte = Abrechnungsmodell::FallZeile(modell.vFälle[i - 1]);
-        for (int s = 0; s < werte.size(); ++s)
-            D::GridZelleSetzen(g, s + 1, i, werte[s]);
-    }
+    QList<QStringList> zeilen;
+    for (int i = 1; i <= modell.vFälle.size(); ++i)
+        zeilen << (QStringList {QString::number(i)} + Abrechnungsmodell::FallZeile(modell.vFälle[i - 1]));
+    if (zeilen.size() > 1)
+        g->setRows(static_cast<int>(zeilen.size()) + 1);
+    // All rows at once: each distinct text is measured once for the column widths.
+    D::GridZeilenSetzen(g, 1, zeilen);
 }
 
 void frmDialog::FallFormÖffnen()
