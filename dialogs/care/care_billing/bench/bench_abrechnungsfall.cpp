@@ -77,7 +77,9 @@ Variant fall()
                 segment(QStringLiteral("7HIL2"),
                     QStringLiteral("HIL"),
                     13,
-                    {{2, QStringLiteral("2")}, {3, QStringLiteral("1,12")}, {9, QStringLiteral("Einmalhandschuhe")}})}));
+                    {{2, QStringLiteral("2")},
+                        {3, QStringLiteral("1,12")},
+                        {9, QStringLiteral("Einmalhandschuhe")}})}));
         monat.push_back(gruppe(std::move(einsatz)));
     }
     return gruppe({segment(QStringLiteral("7INV2"), QStringLiteral("INV"), 7, {{2, QStringLiteral("P1")}}),
@@ -142,7 +144,8 @@ void FallÖffnen(benchmark::State& state)
     FormImProzess& f = formImProzess();
     for (auto _ : state) {
         f.fall->AbrechnungsfallLaden(1);
-        if (f.fall->ui->cmbEinsatz->ListCount() != Einsätze || f.fall->ui->grdVerordnungsPositionen->Rows() != Positionen + 1) {
+        if (f.fall->ui->cmbEinsatz->ListCount() != Einsätze
+            || f.fall->ui->grdVerordnungsPositionen->Rows() != Positionen + 1) {
             state.SkipWithError("Der Fall ist nicht vollständig gezeigt.");
             break;
         }

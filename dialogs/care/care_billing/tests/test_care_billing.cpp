@@ -180,3 +180,55 @@ TEST_F(Pflege, SteuerelementeDerSegmente)
 }
 
 } // namespace pflegetest
+
+namespace pflegetest
+{
+
+TEST_F(Pflege, BindungenAnKasseUndLeistungserbringer)
+{
+    const qint32 nr = demo105.plaa[0];
+    öffnen(nr);
+    const auto einträge = [](const Variant& liste, qint32 typ) {
+        QStringList n;
+        for (qint32 i = 1; i <= liste.asArray().upperBound(); ++i)
+            if (platform::automation::toLong(liste.asArray().at(i).asArray().at(1)) == typ)
+                n << platform::automation::toText(liste.asArray().at(i).asArray().at(2));
+        return n;
+    };
+    const QStringList kasse = einträge(gelesen(nr, "GebundenAn"), 128);
+    ASSERT_EQ(kasse.size(), 1);
+    // An insurer the table does not know: its binding goes, the provider's stays.
+    V::ModusÄndernSetzen();
+    ui->txtKostenträgerIK->setText(QStringLiteral("99'9999999"));
+    speichern();
+    EXPECT_TRUE(einträge(gelesen(nr, "GebundenAn"), 128).isEmpty());
+    EXPECT_EQ(einträge(gelesen(nr, "GebundenAn"), 127).size(), 1);
+    V::ModusÄndernSetzen();
+    ui->txtKostenträgerIK->setText(QStringLiteral("101000015"));
+    speichern();
+    EXPECT_EQ(einträge(gelesen(nr, "GebundenAn"), 128), kasse);
+    // Two entries of one key give way to one new entry at the end.
+    Variant liste(SafeArray::of({Variant(SafeArray::of({Variant::null()})),
+        Variant(SafeArray::of({Variant::null(), Variant(127), Variant(QStringLiteral("1"))})),
+        Variant(SafeArray::of({Variant::null(), Variant(128), Variant(QStringLiteral("2"))})),
+        Variant(SafeArray::of({Variant::null(), Variant(QStringLiteral("127")), Variant(QStringLiteral("3"))}))}));
+    section105::KALVORITesDialogNachricht105::EintragSetzen(127, QStringLiteral("9"), liste);
+    ASSERT_EQ(liste.asArray().upperBound(), 2);
+    EXPECT_EQ(einträge(liste, 127), QStringList {QStringLiteral("9")});
+    EXPECT_EQ(platform::automation::toLong(liste.asArray().at(1).asArray().at(1)), 128);
+}
+
+TEST_F(Pflege, SeiteDerNachrichtentypen)
+{
+    section105::KALVORITesDialogNachricht105 modul;
+    for (const auto& [kennung, seite] : {std::pair {"SLGA", "KH"},
+             std::pair {"SLGA-L", "KH"},
+             std::pair {"SLLA", "KH"},
+             std::pair {"SLZA", "KK"},
+             std::pair {"FEHL105", "FEHL"},
+             std::pair {"PLAA", ""},
+             std::pair {"slga", ""}})
+        EXPECT_EQ(modul.NachrichtenTypSeite(QString::fromUtf8(kennung)), QString::fromUtf8(seite)) << kennung;
+}
+
+} // namespace pflegetest
