@@ -74,8 +74,7 @@ std::vector<std::pair<QString, std::vector<QStringList>>> schlüsselVerzeichniss
             if (f.size() < 4)
                 continue;
             // Keys appended later to a directory listed before join that directory.
-            auto it = std::find_if(
-                ergebnis.begin(), ergebnis.end(), [&f](const auto& v) { return v.first == f[0]; });
+            auto it = std::find_if(ergebnis.begin(), ergebnis.end(), [&f](const auto& v) { return v.first == f[0]; });
             if (it == ergebnis.end())
                 it = ergebnis.insert(ergebnis.end(), {f[0], {}});
             it->second.push_back({f[1], f[2], f[3]});

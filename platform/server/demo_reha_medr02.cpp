@@ -53,10 +53,7 @@ QString tag(int tage)
 
 Variant datum(const char* schlüssel, const char* qualifier, const QString& wert, const char* format = "102")
 {
-    return seg(schlüssel,
-        "DTM",
-        4,
-        {{2, QString::fromUtf8(qualifier)}, {3, wert}, {4, QString::fromUtf8(format)}});
+    return seg(schlüssel, "DTM", 4, {{2, QString::fromUtf8(qualifier)}, {3, wert}, {4, QString::fromUtf8(format)}});
 }
 
 Variant text(const QString& zeile, bool fett = false)
@@ -72,8 +69,12 @@ Variant diagnose(const QString& kennz, const QString& d, const QString& lok, con
         {{2, "DIA"}, {4, d}, {5, kennz}, {7, lok}, {8, sich}, {10, sek}, {12, sek.isEmpty() ? "" : "G"}});
 }
 
-Variant begleitung(const QString& hinweis, const QString& vorname, const QString& name, const QString& geboren,
-    const QString& art, const QString& weitere)
+Variant begleitung(const QString& hinweis,
+    const QString& vorname,
+    const QString& name,
+    const QString& geboren,
+    const QString& art,
+    const QString& weitere)
 {
     return seg("4BPS",
         "BPS",
@@ -94,7 +95,10 @@ struct Patient
 };
 
 /// The segments every notice begins with, for the reason; `kasse` sends the payer's answers.
-Variant kopf(const QString& anlass, const Patient& p, bool kasse, const QString& prüfergebnis = {},
+Variant kopf(const QString& anlass,
+    const Patient& p,
+    bool kasse,
+    const QString& prüfergebnis = {},
     const char* absender = nullptr)
 {
     const bool absage = QStringList {"07", "51", "12", "52"}.contains(anlass);
@@ -112,8 +116,8 @@ Variant kopf(const QString& anlass, const Patient& p, bool kasse, const QString&
     l.append(gruppe({seg("4PNBY", "PNA", 20, {{2, "BY"}, {6, Rentenversicherung}}),
         seg("4CTBE", "CTA", 3, {{2, "BEA"}, {3, "Frau Albers"}}),
         seg("4RFFI", "RFF", 3, {{2, "FI"}, {3, p.aktenzeichen}})}));
-    l.append(gruppe({seg("4PNMT", "PNA", 20, {{2, "MT"}, {6, Klinik}}),
-        seg("4RFAE", "RFF", 3, {{2, "AES"}, {3, p.kennzeichen}})}));
+    l.append(gruppe(
+        {seg("4PNMT", "PNA", 20, {{2, "MT"}, {6, Klinik}}), seg("4RFAE", "RFF", 3, {{2, "AES"}, {3, p.kennzeichen}})}));
     l.append(seg("4AGR", "AGR", 4, {{2, "BY"}, {3, "01"}}));
     l.append(seg("4FCAD", "FCA", 2, {{2, "AD"}}));
     l.append(seg("4PNBM",
@@ -206,7 +210,10 @@ void rehaMeldungenFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, qi
         QStringLiteral("19710305"),
         QStringLiteral("R-2026-0907"),
         QStringLiteral("13 050371 K 012")};
-    const auto ablegen = [&](const char* anlass, const char* status, bool zweiter, const Variant& segmente,
+    const auto ablegen = [&](const char* anlass,
+                             const char* status,
+                             bool zweiter,
+                             const Variant& segmente,
                              const Variant& fehler = Variant()) {
         return rehaNachrichtAnlegen(db,
             QStringLiteral("MEDR02-") + QString::fromUtf8(anlass),
@@ -261,10 +268,14 @@ void rehaMeldungenFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, qi
              datum("4DMEV", "48", tag(14)),
              text(QStringLiteral("Wundheilungsstörung, Verlängerung um 14 Tage erforderlich.")),
              seg("4Q192", "QTY", 4, {{2, "192"}, {3, "14"}, {4, "DAY"}})}),
-            gruppe({begleitung(
-                        "1", QStringLiteral("Klaus"), QStringLiteral("Brenner"), "19550101", "1", QStringLiteral("Ehemann")),
-                begleitung("1", QStringLiteral("Lena"), QStringLiteral("Brenner"), "20150607", "2", {}),
-                begleitung("2", QStringLiteral("Paul"), QStringLiteral("Brenner"), "20180909", "2", {})}),
+            gruppe({begleitung("4",
+                        QStringLiteral("Klaus"),
+                        QStringLiteral("Brenner"),
+                        "19550101",
+                        "1",
+                        QStringLiteral("Ehemann")),
+                begleitung("4", QStringLiteral("Lena"), QStringLiteral("Brenner"), "20150607", "2", {}),
+                begleitung("4", QStringLiteral("Paul"), QStringLiteral("Brenner"), "20180909", "2", {})}),
             seg("4IM09", "IMD", 7, {{3, "02"}, {7, "B09"}})});
     Variant fehler(SafeArray::of({Variant()}));
     fehler.array().append(fhl({QStringLiteral("QTY05"),
@@ -346,8 +357,7 @@ void rehaMeldungenFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, qi
     ablegen("19", "R", false, s);
     // A test message of the release IK: it shows "Freigabenummer 01A".
     s = kopf(QStringLiteral("09"), albrecht, false, {}, Freigabe);
-    anhängen(s,
-        {gruppe({seg("4PRA1", "PRC", 3, {{2, "ADMIN1"}}), datum("4D291", "291", tag(20))})});
+    anhängen(s, {gruppe({seg("4PRA1", "PRC", 3, {{2, "ADMIN1"}}), datum("4D291", "291", tag(20))})});
     const qint32 test = ablegen("09", "M", true, s);
     db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"TestNachricht\" = ?, \"Herkunft\" = 'KH', "
                                 "\"Empfänger\" = 'KK' WHERE \"Nummer\" = ?"),
@@ -369,8 +379,7 @@ RehaMeldungenDemo rehaMeldungenNummern(Datenbank& db)
     d.fallKK = nummer(QStringLiteral("SELECT \"Nummer\" FROM \"FallKK\" WHERE \"FallNrKK\" = 'RV-58041'"));
     const QString je = QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = ?");
     for (const char* a : {"01", "02", "03", "05", "06", "08", "12", "13", "14", "17", "19"})
-        d.nachrichten.push_back(
-            {QString::fromUtf8(a), nummer(je, {QStringLiteral("MEDR02-") + QString::fromUtf8(a)})});
+        d.nachrichten.push_back({QString::fromUtf8(a), nummer(je, {QStringLiteral("MEDR02-") + QString::fromUtf8(a)})});
     d.mitFehlern = d.nummer(QStringLiteral("03"));
     d.testNachricht = nummer(je, {QStringLiteral("MEDR02-09")});
     return d;

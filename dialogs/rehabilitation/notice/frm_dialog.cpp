@@ -45,8 +45,28 @@ namespace A = framework::dialog::Antwort;
 namespace
 {
 
-const QStringList Anlässe {"01", "02", "03", "05", "06", "07", "08", "09", "10", "12", "13", "14", "15", "16", "17",
-    "51", "52", "53", "54", "55", "56", "62"};
+const QStringList Anlässe {"01",
+    "02",
+    "03",
+    "05",
+    "06",
+    "07",
+    "08",
+    "09",
+    "10",
+    "12",
+    "13",
+    "14",
+    "15",
+    "16",
+    "17",
+    "51",
+    "52",
+    "53",
+    "54",
+    "55",
+    "56",
+    "62"};
 
 /// A key combo and the code field its choice writes.
 struct Bindung
@@ -341,7 +361,8 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
     seiten(9, {"grdNachrichten", "cmdGebundeneTexteDrucken"});
     for (const auto& [anzeige, feld] : Datumsfelder)
         if (QString f = name(feld); f.contains(QLatin1Char('_')))
-            w.datumspaare.push_back({anzeige, {f.section(QLatin1Char('_'), 0, 0), f.section(QLatin1Char('_'), 1).toInt()}});
+            w.datumspaare.push_back(
+                {anzeige, {f.section(QLatin1Char('_'), 0, 0), f.section(QLatin1Char('_'), 1).toInt()}});
         else
             w.datumspaare.push_back({anzeige, {f}});
     return w;
@@ -350,7 +371,8 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
 QString frmDialog::FreigabeIK()
 {
     const Variant wert = framework::dialog::kalVORITesDialog::EinstellungHolen(QStringLiteral("FREIGABENUMMER_01A_IK"));
-    const QString ik = wert.isEmpty() || wert.isNull() || wert.isArray() ? QString() : platform::automation::toText(wert);
+    const QString ik
+        = wert.isEmpty() || wert.isNull() || wert.isArray() ? QString() : platform::automation::toText(wert);
     // Mended: the IK was built into the program; a setting may name another.
     return ik.trimmed().isEmpty() ? QStringLiteral("111170019") : ik.trimmed();
 }
@@ -444,8 +466,8 @@ QString frmDialog::msDialogName() const
 
 void frmDialog::KeinObjektMeldung()
 {
-    framework::dialog::Meldung(QStringLiteral("Sie haben keine Nachricht des Nachrichtentyps MEDR02 ausgewählt!"),
-        K::NurOK);
+    framework::dialog::Meldung(
+        QStringLiteral("Sie haben keine Nachricht des Nachrichtentyps MEDR02 ausgewählt!"), K::NurOK);
 }
 
 QList<std::pair<Steuerelement, QString>> frmDialog::RehaPflichtfelder() const
@@ -549,11 +571,13 @@ void frmDialog::AnsichtNachAnlass()
     platform::ui::Hilfe::setHilfeSeiteDurchführungshinweise(
         QStringLiteral("Nachrichtendialoge\\NachrichtenTypen\\") + m_hilfeSeite);
     const bool begründung = a == QLatin1String("05");
-    ui->frmEingabe_3->setCaption(
-        begründung ? QStringLiteral("Erläuterung Medizinische Begründung") : QStringLiteral("Erläuterung zur Verlängerung"));
-    ui->frmVerlängerung->setCaption(begründung ? QStringLiteral("Medizinische Begründung") : QStringLiteral("Verlängerung"));
+    ui->frmEingabe_3->setCaption(begründung ? QStringLiteral("Erläuterung Medizinische Begründung")
+                                            : QStringLiteral("Erläuterung zur Verlängerung"));
+    ui->frmVerlängerung->setCaption(
+        begründung ? QStringLiteral("Medizinische Begründung") : QStringLiteral("Verlängerung"));
     if (!a.isEmpty()) {
-        const QString variante = QStringLiteral("MEDR02-") + a + (ui->lblVersion->isHidden() ? QString() : QStringLiteral("a"));
+        const QString variante
+            = QStringLiteral("MEDR02-") + a + (ui->lblVersion->isHidden() ? QString() : QStringLiteral("a"));
         try {
             if (const qint32 nummer = N::NachrichtenTypVarianteNummer(variante); nummer > 0)
                 N::Kopf.NachrichtenTypVariante = nummer;
@@ -608,7 +632,8 @@ void frmDialog::cmbAuswahl_Click(int index)
         if (b.combo == index) {
             const QString feld = name(b.feld);
             const qsizetype strich = feld.lastIndexOf(QLatin1Char('_'));
-            const QString schlüssel = eintragSchlüssel(steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), index));
+            const QString schlüssel
+                = eintragSchlüssel(steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), index));
             if (strich > 0)
                 feldSetzen(feld.left(strich), schlüssel, feld.mid(strich + 1).toInt());
             else
@@ -684,8 +709,13 @@ void frmDialog::ObjektInitialisieren()
     alleCombos << ui->cmbAuswahl_27;
     D::AuswahlListenZurücksetzen(alleCombos);
     if (V::Bearbeitungsmodus != V::Ändern && V::Bearbeitungsmodus != V::Anlegen)
-        for (auto* t : {ui->txtIKEmpfänger, ui->txtIKAbsender, ui->txtAnlassNachricht, ui->txtVon, ui->txtVonKlartext,
-                 ui->txtNach, ui->txtNachKlartext})
+        for (auto* t : {ui->txtIKEmpfänger,
+                 ui->txtIKAbsender,
+                 ui->txtAnlassNachricht,
+                 ui->txtVon,
+                 ui->txtVonKlartext,
+                 ui->txtNach,
+                 ui->txtNachKlartext})
             t->setText(QString());
     for (const char* n : {"txtPrüfergebnis",
              "txtVerarbeitungsKennzeichen",
@@ -829,9 +859,9 @@ void frmDialog::ObjektInitialisieren()
     NachrichtenDialogInitialisieren();
     Quarzel::Modul().FehlerGridInitialisieren(ui->grdFehler);
     N::DateienGridInitialisieren(ui->grdDateien);
-    ui->txtNameBenutzer->setText(V::Bearbeitungsmodus == V::Anlegen
-            ? platform::automation::toText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")))
-            : QString());
+    ui->txtNameBenutzer->setText(V::Bearbeitungsmodus == V::Anlegen ? platform::automation::toText(
+                                     platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")))
+                                                                    : QString());
     if (V::Bearbeitungsmodus == V::Anlegen)
         NachrichtKopfVorbelegen();
     ZeitraumUmschalten();
@@ -851,7 +881,8 @@ void frmDialog::grdStaatsangehörigkeit_Click()
 {
     if (V::Bearbeitungsmodus == V::Anzeigen)
         return;
-    Quarzel::ZeileInSteuerelemente(ui->grdStaatsangehörigkeit, ui->cmdStaatsangehörigkeit, {ui->txtStaatsangehörigkeit});
+    Quarzel::ZeileInSteuerelemente(
+        ui->grdStaatsangehörigkeit, ui->cmdStaatsangehörigkeit, {ui->txtStaatsangehörigkeit});
 }
 
 void frmDialog::cmdDiagnose_Click(int index)
@@ -861,10 +892,10 @@ void frmDialog::cmdDiagnose_Click(int index)
         Quarzel::SteuerelementeLeeren({felder[DiagnoseBoxen[k]]});
     for (int k = 0; k < 4; ++k)
         if (auto* t = qobject_cast<platform::ui::TextBox*>(felder[DiagnoseBoxen[k]]))
-            t->setText(eintragSchlüssel(steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), DiagnoseListen[index][k])));
-    Quarzel::ZeileÜbernehmen(index == 0 ? ui->grdDiagnose_0 : ui->grdDiagnose_1,
-        index == 0 ? ui->cmdDiagnose_0 : ui->cmdDiagnose_1,
-        felder);
+            t->setText(eintragSchlüssel(
+                steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), DiagnoseListen[index][k])));
+    Quarzel::ZeileÜbernehmen(
+        index == 0 ? ui->grdDiagnose_0 : ui->grdDiagnose_1, index == 0 ? ui->cmdDiagnose_0 : ui->cmdDiagnose_1, felder);
     for (int k = 0; k < 4; ++k)
         if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), DiagnoseListen[index][k]);
             c && c->count() > 0)
@@ -884,7 +915,8 @@ void frmDialog::grdDiagnose_DblClick(int index)
     for (const int k : {0, 2, 1, 3}) {
         const QString wert = Quarzel::SteuerelementText(felder[DiagnoseBoxen[k]]);
         if (!wert.isEmpty())
-            D::ComboSchlüsselAuswählen(steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), DiagnoseListen[index][k]), wert);
+            D::ComboSchlüsselAuswählen(
+                steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), DiagnoseListen[index][k]), wert);
     }
     Quarzel::ZeileInSteuerelemente(grid, index == 0 ? ui->cmdDiagnose_0 : ui->cmdDiagnose_1, felder);
 }
@@ -907,8 +939,7 @@ void frmDialog::cmdVRSB_Click(int index)
         D::ComboSchlüsselAuswählen(ui->cmbAuswahl_27, ui->txtVRSB_0->Text());
         for (int k = 1; k <= 5; ++k)
             feldSetzen(QStringLiteral("txtVRSB"), grid->TextMatrix(zeile, k + 1), k);
-        ui->txtAnzeigeDatum_15->setText(
-            D::DatumAnzeigeFormatieren(ui->txtVRSB_5->Text(), QStringLiteral("JJJJMMTT")));
+        ui->txtAnzeigeDatum_15->setText(D::DatumAnzeigeFormatieren(ui->txtVRSB_5->Text(), QStringLiteral("JJJJMMTT")));
         ui->txtVRSB_6->setText(grid->TextMatrix(zeile, 7));
         ui->txtVRSB_7->setText(grid->TextMatrix(zeile, 8));
         // A change of row 1 is written back into row 1.
@@ -958,7 +989,8 @@ void frmDialog::cmdVRSB_Click(int index)
         grid->setTextMatrix(ziel, 0, QString::number(ziel));
         ui->txtVRSB_0->setText(ComboSchlüssel(ui->cmbAuswahl_27));
         for (int k = 0; k <= 7; ++k) {
-            D::GridZelleSetzen(grid, k + 1, ziel, Quarzel::SteuerelementText(steuer<QWidget>(QStringLiteral("txtVRSB"), k)));
+            D::GridZelleSetzen(
+                grid, k + 1, ziel, Quarzel::SteuerelementText(steuer<QWidget>(QStringLiteral("txtVRSB"), k)));
             feldSetzen(QStringLiteral("txtVRSB"), QString(), k);
         }
         ui->cmbAuswahl_27->setCurrentIndex(0);

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The notice's error positions: the segment name of an error, qualified by the kind of notice
 // of the current reason, to the tab and the controls that show it.
-#include "dialogs/rehabilitation/notice/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/rehabilitation/notice/frm_dialog.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/safe_array.h"
 

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The notice's segments: the form read out into the segment array of the message, the message
 // filled into the form, and the changes a save makes on the form before it reads it out.
-#include "dialogs/rehabilitation/notice/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/rehabilitation/notice/frm_dialog.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
@@ -29,10 +28,8 @@ namespace
 {
 
 /// A segment of elements 0 to `letztes`: the key, the tag, the values; all others empty.
-Variant seg(const char* schlüssel,
-    const char* tag,
-    int letztes,
-    std::initializer_list<std::pair<int, QString>> werte = {})
+Variant seg(
+    const char* schlüssel, const char* tag, int letztes, std::initializer_list<std::pair<int, QString>> werte = {})
 {
     SafeArray s(0, letztes);
     for (int i = 0; i <= letztes; ++i)
@@ -46,10 +43,7 @@ Variant seg(const char* schlüssel,
 
 Variant datum(const char* schlüssel, const char* qualifier, const QString& wert, const char* format = "102")
 {
-    return seg(schlüssel,
-        "DTM",
-        4,
-        {{2, QString::fromUtf8(qualifier)}, {3, wert}, {4, QString::fromUtf8(format)}});
+    return seg(schlüssel, "DTM", 4, {{2, QString::fromUtf8(qualifier)}, {3, wert}, {4, QString::fromUtf8(format)}});
 }
 
 Variant neueGruppe()
@@ -227,10 +221,7 @@ Variant frmDialog::FormfelderAuslesen()
     if (grund({"01", "02"}) && !t("txtArztnummer").isEmpty()) {
         Variant g = neueGruppe();
         glied(g,
-            seg("4PNOP",
-                "PNA",
-                20,
-                {{2, QStringLiteral("OP")}, {5, t("txtArztnummer")}, {8, QStringLiteral("AZT")}}));
+            seg("4PNOP", "PNA", 20, {{2, QStringLiteral("OP")}, {5, t("txtArztnummer")}, {8, QStringLiteral("AZT")}}));
         anhängen(g);
     }
     anhängen(seg("4AGR", "AGR", 4, {{2, QStringLiteral("BY")}, {3, t("txtFunktionKostenträger")}}));
@@ -322,10 +313,8 @@ Variant frmDialog::FormfelderAuslesen()
         }
     };
     const auto prc = [](int n) {
-        return seg(QStringLiteral("4PRA%1").arg(n).toUtf8().constData(),
-            "PRC",
-            3,
-            {{2, QStringLiteral("ADMIN%1").arg(n)}});
+        return seg(
+            QStringLiteral("4PRA%1").arg(n).toUtf8().constData(), "PRC", 3, {{2, QStringLiteral("ADMIN%1").arg(n)}});
     };
     if (grund({"08", "09"})
         && (!blank(rtfText(0)) || !t("txtAufnahmeGeplant").isEmpty() || !t("txtRückstellungBis").isEmpty())) {
@@ -405,8 +394,7 @@ Variant frmDialog::FormfelderAuslesen()
         Variant g = neueGruppe();
         glied(g, prc(6));
         if (!t("txtArtVersorgungUnterbrechung").isEmpty())
-            glied(g,
-                seg("4IM11", "IMD", 7, {{3, t("txtArtVersorgungUnterbrechung")}, {7, QStringLiteral("B11")}}));
+            glied(g, seg("4IM11", "IMD", 7, {{3, t("txtArtVersorgungUnterbrechung")}, {7, QStringLiteral("B11")}}));
         glied(g, seg("4IM08", "IMD", 7, {{3, t("txtErläuterungUnterbrechung")}, {7, QStringLiteral("B08")}}));
         if (!t("txtBeginUnterbrechung").isEmpty())
             glied(g, datum("4D158", "158", t("txtBeginUnterbrechung")));
@@ -414,10 +402,7 @@ Variant frmDialog::FormfelderAuslesen()
             glied(g, datum("4D159", "159", t("txtEndeUnterbrechung")));
         if (!t("txtZeitraumUnterbrechung").isEmpty() || !t("txtZeitraumUnterbrechung2").isEmpty())
             glied(g,
-                datum("4D324",
-                    "324",
-                    t("txtZeitraumUnterbrechung").left(8) + t("txtZeitraumUnterbrechung2"),
-                    "711"));
+                datum("4D324", "324", t("txtZeitraumUnterbrechung").left(8) + t("txtZeitraumUnterbrechung2"), "711"));
         if (!blank(rtfText(4)))
             textZeilen(4, g);
         anhängen(g);
@@ -452,7 +437,8 @@ Variant frmDialog::FormfelderAuslesen()
                 continue;
             Variant s = seg("4BPS", "BPS", 30);
             for (int c = 1; c <= 11; ++c)
-                s.array()(elemente[c - 1]) = Variant(c < ui->grdVRSB->Cols() ? ui->grdVRSB->TextMatrix(r, c) : QString());
+                s.array()(elemente[c - 1])
+                    = Variant(c < ui->grdVRSB->Cols() ? ui->grdVRSB->TextMatrix(r, c) : QString());
             glied(g, s);
         }
         if (g.asArray().upperBound() >= 1)

@@ -55,8 +55,9 @@ QString gliederung(const Variant& segmente)
     QStringList l;
     for (const QStringList& s : flach(segmente))
         l << s.value(0);
-    return l.join(QLatin1Char(' ')).replace(QStringLiteral("[ "), QStringLiteral("[")).replace(
-        QStringLiteral(" ]"), QStringLiteral("]"));
+    return l.join(QLatin1Char(' '))
+        .replace(QStringLiteral("[ "), QStringLiteral("["))
+        .replace(QStringLiteral(" ]"), QStringLiteral("]"));
 }
 
 /// The segment of the key, also inside a group.
@@ -90,7 +91,7 @@ protected:
     void neu(const QString& anlass)
     {
         öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -A:") + anlass);
-        ASSERT_TRUE(form);
+        ASSERT_TRUE(form) << meldungen.join(QLatin1Char('\n')).toStdString();
     }
     void leeren()
     {
@@ -112,13 +113,16 @@ TEST_F(Quarzel02, DieDemoMeldungenKommenUnverändertWiederHeraus)
         öffnen(nr);
         ASSERT_TRUE(form);
         EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
-        EXPECT_EQ(ui->txtAnlassNachricht->Text(), anlass) << meldungen.join(QLatin1Char('\n')).toStdString() << N::Kopf.Nummer;
-        EXPECT_TRUE(ui->cmbAuswahl_0->Text().startsWith(anlass + QStringLiteral("; "))) << ui->cmbAuswahl_0->Text().toStdString();
+        EXPECT_EQ(ui->txtAnlassNachricht->Text(), anlass)
+            << meldungen.join(QLatin1Char('\n')).toStdString() << N::Kopf.Nummer;
+        EXPECT_TRUE(ui->cmbAuswahl_0->Text().startsWith(anlass + QStringLiteral("; ")))
+            << ui->cmbAuswahl_0->Text().toStdString();
         const QList<QStringList> gelesen = flach(N::Kopf.Segmente);
         const QList<QStringList> ausgelesen = flach(form->FormfelderAuslesen());
         EXPECT_EQ(ausgelesen.size(), gelesen.size());
         for (int i = 0; i < std::min(gelesen.size(), ausgelesen.size()); ++i)
-            EXPECT_EQ(ausgelesen[i].join(QLatin1Char('|')).toStdString(), gelesen[i].join(QLatin1Char('|')).toStdString());
+            EXPECT_EQ(
+                ausgelesen[i].join(QLatin1Char('|')).toStdString(), gelesen[i].join(QLatin1Char('|')).toStdString());
         platform::ui::Unload(form);
     }
 }
@@ -193,7 +197,7 @@ TEST_F(Quarzel02, GespeicherteMeldungenKommenGleichZurück)
         const QList<QStringList> vorher = flach(N::Kopf.Segmente);
         knopf(QStringLiteral("Ändern"));
         ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
-        antworten = {A::Nein};
+        antworten = {A::Nein, A::Ja};
         ui->cmdNeu->click();
         const QList<QStringList> nachher = flach(gelesen(d.nummer(anlass), "Segmente"));
         EXPECT_EQ(nachher, vorher);
@@ -318,6 +322,7 @@ TEST_F(Quarzel02, FehlerPositionenNachAnlass)
 TEST_F(Quarzel02, DoppelteAufnahmeFragtVorDemSpeichern)
 {
     neu(QStringLiteral("01"));
+    ASSERT_TRUE(form);
     ui->txtIKAbsender->setText(QStringLiteral("510912345"));
     ui->txtIKEmpfänger->setText(QStringLiteral("980000004"));
     ui->txtIKKostenträger->setText(QStringLiteral("980000004"));
@@ -328,15 +333,15 @@ TEST_F(Quarzel02, DoppelteAufnahmeFragtVorDemSpeichern)
     const int vorher = anzahl();
     const QString frage = QStringLiteral("Es existiert bereits ein Fall mit gleichem Aktenzeichen, Kostenträger und "
                                          "abweichender Aufnahmenummer. Soll die Meldung dennoch angelegt werden?");
-    antworten = {A::Nein, A::Nein};
+    antworten = {A::Nein, A::Ja, A::Nein};
     ui->cmdNeu->click();
-    EXPECT_TRUE(meldungen.contains(frage));
+    EXPECT_TRUE(meldungen.contains(frage)) << meldungen.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(anzahl(), vorher);
     // Quoting in the values changes nothing of the condition.
     meldungen.clear();
     ui->txtKlinikinternesKZ->setText(QStringLiteral("x' OR '1'='1"));
     ui->txtAktenzeichenBearbeiter->setText(QStringLiteral("99' OR ''='"));
-    antworten = {A::Nein};
+    antworten = {A::Nein, A::Ja};
     ui->cmdNeu->click();
     EXPECT_FALSE(meldungen.contains(frage));
     EXPECT_EQ(anzahl(), vorher + 1);
@@ -348,17 +353,16 @@ TEST_F(Quarzel02, DoppelteAufnahmeFragtVorDemSpeichern)
     ui->txtAktenzeichenBearbeiter->setText(QStringLiteral("12 120458 B 007"));
     ui->txtKlinikinternesKZ->setText(QStringLiteral("R-2026-0999"));
     meldungen.clear();
-    antworten = {A::Nein, A::Ja};
+    antworten = {A::Nein, A::Ja, A::Ja};
     ui->cmdNeu->click();
     EXPECT_TRUE(meldungen.contains(frage));
     EXPECT_EQ(anzahl(), vorher + 2);
     platform::ui::Unload(form);
 
     // The same case, a file number of nine characters, another reason: no question.
-    for (const auto& [anlass, aktenzeichen, kennzeichen] :
-        {std::tuple {"01", "13 050371 K 012", "R-2026-0907"},
-            std::tuple {"01", "123456789", "R-2026-0999"},
-            std::tuple {"03", "12 120458 B 007", "R-2026-0999"}}) {
+    for (const auto& [anlass, aktenzeichen, kennzeichen] : {std::tuple {"01", "13 050371 K 012", "R-2026-0907"},
+             std::tuple {"01", "123456789", "R-2026-0999"},
+             std::tuple {"03", "12 120458 B 007", "R-2026-0999"}}) {
         neu(QString::fromUtf8(anlass));
         ui->txtIKKostenträger->setText(QStringLiteral("980000004"));
         ui->txtIKKlinik->setText(QStringLiteral("510912345"));
@@ -383,8 +387,10 @@ TEST_F(Quarzel02, PrüfergebnisIstPflichtFürDieAntwortenAufVerlängerung)
         form->ObjektPrüfenExtern(false, false);
         bool gemeldet = false;
         for (const QString& m : meldungen)
-            gemeldet = gemeldet || m.contains(QStringLiteral("Prüfergebnis"));
-        EXPECT_EQ(gemeldet, pflicht);
+            gemeldet = gemeldet
+                || ((m.startsWith(QStringLiteral("Die Felder")) || m.startsWith(QStringLiteral("Das Feld")))
+                    && m.contains(QStringLiteral("Prüfergebnis")));
+        EXPECT_EQ(gemeldet, pflicht) << meldungen.join(QLatin1Char('\n')).toStdString();
         platform::ui::Unload(form);
     }
 }
@@ -501,7 +507,7 @@ TEST_F(Quarzel02, BegleitpersonenUndDiagnosenImBearbeitungsbereich)
     // A pending diagnosis is taken over when saved.
     ui->txtDIAVER_0->setText(QStringLiteral("I10.00"));
     ui->txtVRSB_6->setText(QString());
-    antworten = {A::Nein};
+    antworten = {A::Nein, A::Ja};
     ui->cmdNeu->click();
     const QList<QStringList> gespeichert = flach(gelesen(d.nummer(QStringLiteral("03")), "Segmente"));
     int diagnosen = 0, begleiter = 0;
