@@ -370,6 +370,13 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
 
 QString frmDialog::FreigabeIK()
 {
+    // Read once per run: the setting is looked up at every test flag and every message read.
+    static const QString ik = FreigabeIKLesen();
+    return ik;
+}
+
+QString frmDialog::FreigabeIKLesen()
+{
     const Variant wert = framework::dialog::kalVORITesDialog::EinstellungHolen(QStringLiteral("FREIGABENUMMER_01A_IK"));
     const QString ik
         = wert.isEmpty() || wert.isNull() || wert.isArray() ? QString() : platform::automation::toText(wert);
@@ -390,6 +397,49 @@ frmDialog::frmDialog(QWidget* parent)
 
 frmDialog::~frmDialog() = default;
 
+qint32 frmDialog::VarianteNummer(const QString& variante)
+{
+    // The structure tables stay as they are while the program runs.
+    static QHash<QString, qint32> nummern;
+    if (const auto it = nummern.constFind(variante); it != nummern.constEnd())
+        return *it;
+    qint32 nummer = 0;
+    try {
+        nummer = N::NachrichtenTypVarianteNummer(variante);
+    } catch (const platform::automation::AutomationError&) {
+        return 0; // without the structure tables the header keeps its variant
+    }
+    if (nummer > 0)
+        nummern.insert(variante, nummer);
+    return nummer;
+}
+
+QWidget* frmDialog::fd(const QString& name, int index) const
+{
+    if (m_steuerelemente.isEmpty())
+        for (QWidget* w : findChildren<QWidget*>())
+            if (!w->objectName().isEmpty())
+                m_steuerelemente.insert(w->objectName(), w);
+    const QString schlüssel = index < 0 ? name : platform::ui::arrayElementName(name, index);
+    if (QWidget* w = m_steuerelemente.value(schlüssel))
+        return w;
+    QWidget* w = qobject_cast<QWidget*>(platform::ui::findControl(this, schlüssel));
+    if (w)
+        m_steuerelemente.insert(schlüssel, w);
+    return w;
+}
+
+QString frmDialog::fdText(const QString& name, int index) const
+{
+    return Quarzel::SteuerelementText(fd(name, index));
+}
+
+void frmDialog::fdSetzen(const QString& name, const QString& text, int index)
+{
+    if (auto* t = qobject_cast<platform::ui::TextBox*>(fd(name, index)))
+        t->setText(text);
+}
+
 QString frmDialog::anlass() const
 {
     return ui->txtAnlassNachricht->Text();
@@ -398,7 +448,7 @@ QString frmDialog::anlass() const
 void frmDialog::verbinden()
 {
     for (const Bindung& b : Bindungen)
-        if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), b.combo))
+        if (auto* c = st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), b.combo))
             connect(c, &platform::ui::ComboBox::Click, this, [this, i = b.combo] { cmbAuswahl_Click(i); });
     connect(ui->txtAnlassNachricht, &platform::ui::TextBox::Change, this, [this] { txtAnlassNachricht_Change(); });
     connect(ui->cmdStaatsangehörigkeit, &platform::ui::CommandButton::Click, this, [this] {
@@ -421,7 +471,7 @@ void frmDialog::verbinden()
     });
     connect(ui->chkTestNachricht, &platform::ui::CheckBox::Click, this, [this] { chkTestNachricht_Click(); });
     for (int i = 0; i <= 5; ++i)
-        if (auto* r = steuer<platform::ui::RichTextBox>(QStringLiteral("rtfEingabe"), i))
+        if (auto* r = st<platform::ui::RichTextBox>(QStringLiteral("rtfEingabe"), i))
             connect(r, &platform::ui::RichTextBox::KeyPress, this, [this, i](int& k) { rtfEingabe_KeyPress(i, k); });
     for (auto* t : {ui->txtZeitraumUnterbrechung, ui->txtBeginUnterbrechung, ui->txtEndeUnterbrechung})
         connect(t, &platform::ui::TextBox::Change, this, [this] { ZeitraumUmschalten(); });
@@ -441,7 +491,7 @@ QList<QWidget*> frmDialog::fehlerFelder() const
 {
     QList<QWidget*> felder;
     for (int i = 0; i <= 9; ++i)
-        felder << steuer<QWidget>(QStringLiteral("txtFehler"), i);
+        felder << st<QWidget>(QStringLiteral("txtFehler"), i);
     return felder;
 }
 
@@ -450,7 +500,7 @@ QList<QWidget*> frmDialog::diagnoseFelder(int index) const
     QList<QWidget*> felder;
     const QString n = index == 0 ? QStringLiteral("txtDIA") : QStringLiteral("txtDIAVER");
     for (int i = 0; i <= 5; ++i)
-        felder << steuer<QWidget>(n, i);
+        felder << st<QWidget>(n, i);
     return felder;
 }
 
@@ -500,7 +550,7 @@ void frmDialog::FormularSperren(bool gesperrt)
     for (auto* w : std::initializer_list<QWidget*> {ui->cmdVRSB_0, ui->cmdVRSB_1, ui->cmdVRSB_2, ui->cmbAuswahl_27})
         w->setEnabled(frei);
     for (int i = 0; i <= 7; ++i)
-        if (auto* t = steuer<QWidget>(QStringLiteral("txtVRSB"), i))
+        if (auto* t = st<QWidget>(QStringLiteral("txtVRSB"), i))
             t->setEnabled(frei);
     ui->txtAnzeigeDatum_15->setEnabled(frei);
 }
@@ -538,16 +588,15 @@ void frmDialog::txtAnlassNachricht_Change()
 {
     AnsichtNachAnlass();
     const QString a = anlass();
-    if (Quarzel::VarianteAusAnlass(a) && a != QLatin1String("18"))
+    // While a message is filled, its reading sets the caption afterwards.
+    if (mbFormularBereit && Quarzel::VarianteAusAnlass(a) && a != QLatin1String("18"))
         BeschriftungSetzen(QStringLiteral("MEDR02-") + a);
 }
 
 void frmDialog::AnsichtNachAnlass()
 {
-    Feldgruppen alle {};
-    for (int k = 1; k <= 14; ++k)
-        alle[size_t(k)] = true;
-    FelderUndRegisterkartenZeigen(alle, {});
+    // The view of the reason's row, or groups 1 to 14 and every tab for any other reason; applied
+    // once, as the default view followed by the row's would leave it.
     const QString a = anlass();
     const Ansicht* zeile = nullptr;
     for (const Ansicht& z : Ansichten)
@@ -566,6 +615,10 @@ void frmDialog::AnsichtNachAnlass()
         FelderUndRegisterkartenZeigen(g, ausblenden);
         m_hilfeSeite = name(zeile->hilfe);
     } else {
+        Feldgruppen alle {};
+        for (int k = 1; k <= 14; ++k)
+            alle[size_t(k)] = true;
+        FelderUndRegisterkartenZeigen(alle, {});
         m_hilfeSeite = QStringLiteral("Quarzel02-01(53).htm");
     }
     platform::ui::Hilfe::setHilfeSeiteDurchführungshinweise(
@@ -578,12 +631,8 @@ void frmDialog::AnsichtNachAnlass()
     if (!a.isEmpty()) {
         const QString variante
             = QStringLiteral("MEDR02-") + a + (ui->lblVersion->isHidden() ? QString() : QStringLiteral("a"));
-        try {
-            if (const qint32 nummer = N::NachrichtenTypVarianteNummer(variante); nummer > 0)
-                N::Kopf.NachrichtenTypVariante = nummer;
-        } catch (const platform::automation::AutomationError&) {
-            // Without the structure tables the header keeps its variant.
-        }
+        if (const qint32 nummer = VarianteNummer(variante); nummer > 0)
+            N::Kopf.NachrichtenTypVariante = nummer;
     }
     if (auto* r = register_())
         r->setTab(0);
@@ -593,7 +642,7 @@ void frmDialog::FelderUndRegisterkartenZeigen(const Feldgruppen& gruppen, const 
 {
     for (int k = 1; k <= 17; ++k)
         for (const QString& n : GruppenSteuerelemente[k])
-            if (auto* w = steuer<QWidget>(n))
+            if (auto* w = st<QWidget>(n))
                 w->setVisible(gruppen[size_t(k)]);
     const QString a = anlass();
     const bool phase = a == QLatin1String("18") || a == QLatin1String("19");
@@ -601,13 +650,16 @@ void frmDialog::FelderUndRegisterkartenZeigen(const Feldgruppen& gruppen, const 
         ui->frmVerlängerungsZeiten->setVisible(false);
     ui->frmPhasenwechsel_0->setVisible(phase);
     ui->frmPhasenwechsel_1->setVisible(a == QLatin1String("19"));
-    ui->sstBenutzer->setVisible(false);
+    bool geändert = false;
     for (int t = 0; t <= 7; ++t)
-        ui->sstBenutzer->setTabVisible(t, true);
-    for (const int t : ausblenden)
-        ui->sstBenutzer->setTabVisible(t, false);
+        geändert = geändert || ui->sstBenutzer->TabVisible(t) == ausblenden.contains(t);
+    if (geändert) {
+        ui->sstBenutzer->setVisible(false);
+        for (int t = 0; t <= 7; ++t)
+            ui->sstBenutzer->setTabVisible(t, !ausblenden.contains(t));
+        ui->sstBenutzer->setVisible(true);
+    }
     RahmenNachRegisterkarten();
-    ui->sstBenutzer->setVisible(true);
 }
 
 void frmDialog::RahmenNachRegisterkarten()
@@ -632,12 +684,11 @@ void frmDialog::cmbAuswahl_Click(int index)
         if (b.combo == index) {
             const QString feld = name(b.feld);
             const qsizetype strich = feld.lastIndexOf(QLatin1Char('_'));
-            const QString schlüssel
-                = eintragSchlüssel(steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), index));
+            const QString schlüssel = eintragSchlüssel(st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), index));
             if (strich > 0)
-                feldSetzen(feld.left(strich), schlüssel, feld.mid(strich + 1).toInt());
+                fdSetzen(feld.left(strich), schlüssel, feld.mid(strich + 1).toInt());
             else
-                feldSetzen(feld, schlüssel);
+                fdSetzen(feld, schlüssel);
         }
 }
 
@@ -659,10 +710,10 @@ void frmDialog::ObjektInitialisieren()
     if (auto* k = ui->cmdKartenLeser)
         k->setVisible(N::Kartenleser);
     for (int i = 0; i <= 18; ++i)
-        if (auto* t = steuer<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), i))
+        if (auto* t = st<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), i))
             t->setText(QString());
     for (int i = 0; i <= 5; ++i)
-        if (auto* r = steuer<platform::ui::RichTextBox>(QStringLiteral("rtfEingabe"), i))
+        if (auto* r = st<platform::ui::RichTextBox>(QStringLiteral("rtfEingabe"), i))
             r->setText(QString());
     mbFormularBereit = false;
     EreignisseAktiv = false;
@@ -682,14 +733,14 @@ void frmDialog::ObjektInitialisieren()
     QList<QComboBox*> alleCombos;
     for (const auto& [tabelle, combos] : Schlüsseltabellen)
         for (const int i : combos)
-            if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), i))
+            if (auto* c = st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), i))
                 alleCombos << c;
     if (!m_schlüsselGefüllt) {
         QList<std::pair<QString, QList<QComboBox*>>> listen;
         for (const auto& [tabelle, combos] : Schlüsseltabellen) {
             QList<QComboBox*> l;
             for (const int i : combos)
-                if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), i))
+                if (auto* c = st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), i))
                     l << c;
             listen.push_back({name(tabelle), l});
         }
@@ -788,16 +839,16 @@ void frmDialog::ObjektInitialisieren()
              "txtTelefonBehandlungsstätte",
              "txtPLZBehandlungsstätte",
              "txtFeld_10"})
-        if (auto* t = steuer<platform::ui::TextBox>(name(n)))
+        if (auto* t = st<platform::ui::TextBox>(name(n)))
             t->setText(QString());
     for (int i = 0; i <= 16; ++i)
-        feldSetzen(QStringLiteral("txtLBS"), QString(), i);
+        fdSetzen(QStringLiteral("txtLBS"), QString(), i);
     for (int i = 0; i <= 5; ++i) {
-        feldSetzen(QStringLiteral("txtDIA"), QString(), i);
-        feldSetzen(QStringLiteral("txtDIAVER"), QString(), i);
+        fdSetzen(QStringLiteral("txtDIA"), QString(), i);
+        fdSetzen(QStringLiteral("txtDIAVER"), QString(), i);
     }
     for (int i = 0; i <= 7; ++i)
-        feldSetzen(QStringLiteral("txtVRSB"), QString(), i);
+        fdSetzen(QStringLiteral("txtVRSB"), QString(), i);
     ui->chkTestNachricht->setValue(0);
     ui->chkFreigabeNummer->setVisible(false);
     D::GridInitialisieren(ui->grdStaatsangehörigkeit, {QString(), QStringLiteral("Staatsangehörigkeit")}, 9);
@@ -892,12 +943,12 @@ void frmDialog::cmdDiagnose_Click(int index)
         Quarzel::SteuerelementeLeeren({felder[DiagnoseBoxen[k]]});
     for (int k = 0; k < 4; ++k)
         if (auto* t = qobject_cast<platform::ui::TextBox*>(felder[DiagnoseBoxen[k]]))
-            t->setText(eintragSchlüssel(
-                steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), DiagnoseListen[index][k])));
+            t->setText(
+                eintragSchlüssel(st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), DiagnoseListen[index][k])));
     Quarzel::ZeileÜbernehmen(
         index == 0 ? ui->grdDiagnose_0 : ui->grdDiagnose_1, index == 0 ? ui->cmdDiagnose_0 : ui->cmdDiagnose_1, felder);
     for (int k = 0; k < 4; ++k)
-        if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), DiagnoseListen[index][k]);
+        if (auto* c = st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), DiagnoseListen[index][k]);
             c && c->count() > 0)
             c->setCurrentIndex(0);
 }
@@ -916,7 +967,7 @@ void frmDialog::grdDiagnose_DblClick(int index)
         const QString wert = Quarzel::SteuerelementText(felder[DiagnoseBoxen[k]]);
         if (!wert.isEmpty())
             D::ComboSchlüsselAuswählen(
-                steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), DiagnoseListen[index][k]), wert);
+                st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), DiagnoseListen[index][k]), wert);
     }
     Quarzel::ZeileInSteuerelemente(grid, index == 0 ? ui->cmdDiagnose_0 : ui->cmdDiagnose_1, felder);
 }
@@ -938,7 +989,7 @@ void frmDialog::cmdVRSB_Click(int index)
         ui->txtVRSB_0->setText(grid->TextMatrix(zeile, 1));
         D::ComboSchlüsselAuswählen(ui->cmbAuswahl_27, ui->txtVRSB_0->Text());
         for (int k = 1; k <= 5; ++k)
-            feldSetzen(QStringLiteral("txtVRSB"), grid->TextMatrix(zeile, k + 1), k);
+            fdSetzen(QStringLiteral("txtVRSB"), grid->TextMatrix(zeile, k + 1), k);
         ui->txtAnzeigeDatum_15->setText(D::DatumAnzeigeFormatieren(ui->txtVRSB_5->Text(), QStringLiteral("JJJJMMTT")));
         ui->txtVRSB_6->setText(grid->TextMatrix(zeile, 7));
         ui->txtVRSB_7->setText(grid->TextMatrix(zeile, 8));
@@ -949,7 +1000,7 @@ void frmDialog::cmdVRSB_Click(int index)
     }
     case 1: {
         for (int k = 0; k <= 6; ++k)
-            if (!Quarzel::SteuerelementText(steuer<QWidget>(QStringLiteral("txtVRSB"), k)).isEmpty()) {
+            if (!Quarzel::SteuerelementText(st<QWidget>(QStringLiteral("txtVRSB"), k)).isEmpty()) {
                 platform::ui::MsgBox(QStringLiteral("Sie haben noch eine Begleitperson im Änderungszugriff!"),
                     platform::ui::MsgBoxStyle::Critical | platform::ui::MsgBoxStyle::OKOnly,
                     QStringLiteral("löschen"));
@@ -990,8 +1041,8 @@ void frmDialog::cmdVRSB_Click(int index)
         ui->txtVRSB_0->setText(ComboSchlüssel(ui->cmbAuswahl_27));
         for (int k = 0; k <= 7; ++k) {
             D::GridZelleSetzen(
-                grid, k + 1, ziel, Quarzel::SteuerelementText(steuer<QWidget>(QStringLiteral("txtVRSB"), k)));
-            feldSetzen(QStringLiteral("txtVRSB"), QString(), k);
+                grid, k + 1, ziel, Quarzel::SteuerelementText(st<QWidget>(QStringLiteral("txtVRSB"), k)));
+            fdSetzen(QStringLiteral("txtVRSB"), QString(), k);
         }
         ui->cmbAuswahl_27->setCurrentIndex(0);
         ui->txtAnzeigeDatum_15->setText(QString());
@@ -1042,7 +1093,7 @@ void frmDialog::rtfEingabe_KeyPress(int index, int& keyAscii)
 {
     if (keyAscii != 2 || index == 1 || !mbFormularBereit)
         return;
-    if (auto* r = steuer<platform::ui::RichTextBox>(QStringLiteral("rtfEingabe"), index)) {
+    if (auto* r = st<platform::ui::RichTextBox>(QStringLiteral("rtfEingabe"), index)) {
         r->setSelBold(!r->SelBold());
         keyAscii = 0;
     }

@@ -192,7 +192,7 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
         return Variant(SafeArray::of({Variant::null()}));
     std::vector<Variant> ergebnis {Variant(SafeArray::of({Variant::null(), Variant(position->first)}))};
     for (const QString& n : position->second)
-        ergebnis.push_back(framework::message::Steuerelement(steuer<QWidget>(n)));
+        ergebnis.push_back(framework::message::Steuerelement(st<QWidget>(n)));
     return Variant(SafeArray::of(std::move(ergebnis)));
 }
 

@@ -102,7 +102,7 @@ int freieZeile(platform::ui::Grid* grid)
 
 void frmDialog::datumZeigen(int anzeige, const QString& wert, const QString& format)
 {
-    auto* t = steuer<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), anzeige);
+    auto* t = st<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), anzeige);
     if (!t)
         return;
     if (format == QLatin1String("HHMM")) {
@@ -130,7 +130,7 @@ Variant frmDialog::FormfelderAuslesen()
         return false;
     };
     const bool absage = grund({"07", "51", "12", "52"});
-    const auto t = [this](const char* n, int index = -1) { return feldText(QString::fromUtf8(n), index); };
+    const auto t = [this](const char* n, int index = -1) { return fdText(QString::fromUtf8(n), index); };
 
     QString prüfergebnis = ui->txtPrüfergebnis->Text();
     if (const auto k = gewählterSchlüssel(ui->cmbAuswahl_13))
@@ -146,7 +146,7 @@ Variant frmDialog::FormfelderAuslesen()
     const auto anhängen = [&l](const Variant& v) { l.append(v); };
     const auto glied = [](Variant& g, const Variant& s) { g.array().append(s); };
     const auto textZeilen = [this](int box, Variant& ziel) {
-        auto* r = steuer<platform::ui::RichTextBox>(QStringLiteral("rtfEingabe"), box);
+        auto* r = st<platform::ui::RichTextBox>(QStringLiteral("rtfEingabe"), box);
         if (!r)
             return;
         const Variant zeilen = Quarzel::RtfTextZerlegen(r, {70});
@@ -163,7 +163,7 @@ Variant frmDialog::FormfelderAuslesen()
         }
     };
     const auto rtfText = [this](int box) {
-        auto* r = steuer<platform::ui::RichTextBox>(QStringLiteral("rtfEingabe"), box);
+        auto* r = st<platform::ui::RichTextBox>(QStringLiteral("rtfEingabe"), box);
         return r ? r->Text() : QString();
     };
 
@@ -514,7 +514,7 @@ void frmDialog::FormularZumSpeichern()
     for (int i = 0; i <= 1; ++i)
         Quarzel::SteuerelementeLeeren(diagnoseFelder(i));
     for (int i = 0; i <= 5; ++i)
-        feldSetzen(QStringLiteral("txtFehler"), QString(), i);
+        fdSetzen(QStringLiteral("txtFehler"), QString(), i);
     if (const auto k = gewählterSchlüssel(ui->cmbAuswahl_13))
         ui->txtPrüfergebnis->setText(*k);
     if (ui->cmbAuswahl_13->isHidden())
@@ -554,9 +554,9 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     EreignisseAktiv = false;
     QString marker;
     const auto setzen = [this](const char* n, const Variant& s, int element, int index = -1) {
-        feldSetzen(QString::fromUtf8(n), ElementText(s, element), index);
+        fdSetzen(QString::fromUtf8(n), ElementText(s, element), index);
     };
-    const auto box = [this](int i) { return steuer<platform::ui::RichTextBox>(QStringLiteral("rtfEingabe"), i); };
+    const auto box = [this](int i) { return st<platform::ui::RichTextBox>(QStringLiteral("rtfEingabe"), i); };
     const auto patient = [&, this](const Variant& s) {
         setzen("txtKrankenversichertennummerPatient", s, 4);
         setzen("txtIKKrankenversichertennummerPatient", s, 7);
@@ -602,19 +602,15 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         if (wert.size() >= 8)
             datumZeigen(11, wert.left(8));
     };
-    const auto begleitung = [this](const Variant& s) {
+    // The companions are written at the end in one pass, each distinct text measured once.
+    QList<QStringList> begleiter;
+    const auto begleitung = [this, &begleiter](const Variant& s) {
         ++mnBegleitpersonZeile;
-        auto* grid = ui->grdVRSB;
-        // Mended: companions beyond the grid's rows went into the title row; the grid grows.
-        if (mnBegleitpersonZeile >= grid->Rows())
-            grid->setRows(mnBegleitpersonZeile + 1);
-        grid->setRow(mnBegleitpersonZeile);
-        grid->setTextMatrix(mnBegleitpersonZeile, 0, QString::number(mnBegleitpersonZeile));
+        QStringList zeile {QString::number(mnBegleitpersonZeile)};
         const int elemente[] = {3, 5, 8, 11, 14, 10, 25, 26, 27, 28, 29};
-        for (int c = 1; c <= 11; ++c)
-            D::GridZelleSetzen(grid, c, mnBegleitpersonZeile, ElementText(s, elemente[c - 1]));
-        for (int c = 9; c <= 11; ++c)
-            grid->setColWidth(c, 0);
+        for (const int e : elemente)
+            zeile << ElementText(s, e);
+        begleiter << zeile;
     };
 
     const auto oben = [&](const Variant& s) {
@@ -624,12 +620,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             setzen("txtVerarbeitungsKennzeichen", s, 4);
             setzen("txtPrüfergebnis", s, 5);
             const QString a = ElementText(s, 2);
-            try {
-                N::TypKennung = QStringLiteral("MEDR02-") + a;
-                N::TypNummer = N::NachrichtenTypVarianteNummer(N::TypKennung);
-            } catch (const platform::automation::AutomationError&) {
-                N::TypNummer = 0;
-            }
+            N::TypKennung = QStringLiteral("MEDR02-") + a;
+            N::TypNummer = VarianteNummer(N::TypKennung);
         } else if (k == QLatin1String("4D137")) {
             setzen("txtErstelldatumFachverfahren", s, 3);
             datumZeigen(14, ElementText(s, 3));
@@ -829,6 +821,17 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             oben(s);
         }
     }
+    if (!begleiter.isEmpty()) {
+        auto* grid = ui->grdVRSB;
+        const int erste = mnBegleitpersonZeile - int(begleiter.size()) + 1;
+        // Mended: companions beyond the grid's rows went into the title row; the grid grows.
+        if (mnBegleitpersonZeile >= grid->Rows())
+            grid->setRows(mnBegleitpersonZeile + 1);
+        D::GridZeilenSetzen(grid, erste, begleiter);
+        for (int c = 9; c <= 11; ++c)
+            grid->setColWidth(c, 0);
+        grid->setRow(mnBegleitpersonZeile);
+    }
     // Every code field shows its key in its combo; a key the list lacks is added to it.
     static const std::pair<int, const char*> gebunden[] = {{0, "txtAnlassNachricht"},
         {1, "txtAnredePatient"},
@@ -852,10 +855,10 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     for (const auto& [combo, feld] : gebunden) {
         const QString f = QString::fromUtf8(feld);
         const QString wert = f.contains(QLatin1Char('_'))
-            ? feldText(f.section(QLatin1Char('_'), 0, 0), f.section(QLatin1Char('_'), 1).toInt())
-            : feldText(f);
+            ? fdText(f.section(QLatin1Char('_'), 0, 0), f.section(QLatin1Char('_'), 1).toInt())
+            : fdText(f);
         if (!wert.isEmpty())
-            D::ComboSchlüsselAuswählen(steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), combo), wert);
+            D::ComboSchlüsselAuswählen(st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), combo), wert);
     }
     Quarzel::FehlerSegmenteInsGrid(ui->grdFehler, N::Kopf.Fehler);
     ui->chkTestNachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);

@@ -53,7 +53,8 @@ Variant meldung()
     for (const char* prc : {"4PRA3", "4PRA4"}) {
         SafeArray g = SafeArray::of({Variant::null(), seg(prc, "PRC", 3, {{2, "ADMIN"}})});
         for (int i = 0; i < 10; ++i)
-            g.append(seg("4CIDI", "CIN", 12, {{2, "DIA"}, {4, QStringLiteral("M%1.1").arg(10 + i)}, {5, "I10"}, {8, "G"}}));
+            g.append(
+                seg("4CIDI", "CIN", 12, {{2, "DIA"}, {4, QStringLiteral("M%1.1").arg(10 + i)}, {5, "I10"}, {8, "G"}}));
         l.append(Variant(g));
     }
     SafeArray b = SafeArray::of({Variant::null()});
@@ -69,6 +70,7 @@ Variant meldung()
 struct Umgebung
 {
     QTemporaryDir ordner;
+    ObjectRef sitzung;
     ObjectRef nachricht;
     qint32 nummer = 0;
     std::unique_ptr<quarzel02::frmDialog> form;
@@ -89,7 +91,8 @@ struct Umgebung
         for (const auto& k : platform::server::Server::instanz().demoKennwörter())
             if (k.benutzer == QLatin1String("ADMIN"))
                 kennwort = k.kennwort;
-        const ObjectRef s = ClassRegistry::instance().createObject(QStringLiteral("kalVORITesServer.Session"));
+        sitzung = ClassRegistry::instance().createObject(QStringLiteral("kalVORITesServer.Session"));
+        const ObjectRef& s = sitzung;
         callMethod(s, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(kennwort), Variant("Benchmark")});
         Args neu {Variant("Nachricht"), Variant(false), Variant(false)};
         neu.markByRef(2);
@@ -102,11 +105,15 @@ struct Umgebung
         invoke(nachricht, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, schreiben);
         nummer = toLong(schreiben.named[0].value);
         form = std::make_unique<quarzel02::frmDialog>();
+        framework::dialog::kalVORITesVorgabe::HauptFormSetzen(form.get());
         form->ObjektInitialisieren();
     }
     ~Umgebung()
     {
+        framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
         form.reset();
+        nachricht.reset();
+        sitzung.reset();
         framework::dialog::kalVORITesDialog::ZustandZurücksetzen();
         platform::server::Server::beenden();
     }
@@ -140,6 +147,14 @@ void FormularFüllen(benchmark::State& state)
         state.SkipWithError("companions not filled");
 }
 BENCHMARK(FormularFüllen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+/// The share of the emptying alone.
+void FormularLeeren(benchmark::State& state)
+{
+    for (auto _ : state)
+        umgebung->form->ObjektInitialisieren();
+}
+BENCHMARK(FormularLeeren)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
