@@ -42,8 +42,8 @@ TEST_P(RehaMeldungen, DieDemoHaeltMeldungenVielerAnlaesse)
     EXPECT_GT(d.testNachricht, 0);
     EXPECT_GT(d.fallKH, 0);
     // Every reason has its variant with and without the version mark.
-    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenTypVariante\" WHERE \"Name\" LIKE 'MEDR02-%a'")),
-        24);
+    EXPECT_EQ(
+        zahl(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenTypVariante\" WHERE \"Name\" LIKE 'MEDR02-%a'")), 24);
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"SchluesselVerzeichnis\" WHERE \"Kennung\" = '3011_VKZ'")), 1);
     // The clinic's notices go to the payer, its answers come from it; every notice is on a case.
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'MEDR02-03' "
@@ -67,8 +67,8 @@ TEST_P(RehaMeldungen, OhneRechtNachrichtenZuAendernWirdKeineMeldungGeschrieben)
     a.name(QStringLiteral("NachrichtenKennung"), Variant(QStringLiteral("MEDR02-01")));
     a.name(QStringLiteral("Segmente"),
         Variant(SafeArray::of({Variant::null(),
-            Variant(SafeArray::of({Variant("4BGM"), Variant("BGM"), Variant("01"), Variant(""), Variant("10"),
-                Variant("")}))})));
+            Variant(SafeArray::of(
+                {Variant("4BGM"), Variant("BGM"), Variant("01"), Variant(""), Variant("10"), Variant("")}))})));
     QString fehler;
     try {
         invoke(nachricht, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
