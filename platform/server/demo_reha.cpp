@@ -227,6 +227,11 @@ Variant fhl(const QStringList& spalten)
 
 } // namespace
 
+Variant rehaFehlerSegment(const QStringList& spalten)
+{
+    return fhl(spalten);
+}
+
 qint32 rehaNachrichtAnlegen(Datenbank& db,
     const QString& variante,
     const QString& status,

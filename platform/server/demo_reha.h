@@ -7,6 +7,7 @@
 #include "platform/server/termin_klassen.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -33,6 +34,8 @@ qint32 rehaNachrichtAnlegen(Datenbank& db,
     qint32 fallKK,
     const platform::automation::Variant& segmente,
     const platform::automation::Variant& fehler = platform::automation::Variant());
+/// An error record of the pre-check ("FHL", 14 elements): columns 1 to 10 in elements 2 to 11.
+platform::automation::Variant rehaFehlerSegment(const QStringList& spalten);
 /// The demo's notices of the clinic and answers of the payer (MEDR02) on the cases given, and a
 /// second case of the clinic.
 void rehaMeldungenFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, qint32 fallKH, qint32 fallKK);

@@ -154,18 +154,6 @@ void anhängen(Variant& segmente, std::initializer_list<Variant> weitere)
         segmente.array().append(s);
 }
 
-Variant fhl(const QStringList& spalten)
-{
-    SafeArray s(0, 13);
-    s(0) = Variant("FHL");
-    s(1) = Variant("FHL");
-    for (int c = 1; c <= 10; ++c)
-        s(c + 1) = Variant(c <= spalten.size() ? spalten[c - 1] : QString());
-    s(12) = Variant(QString());
-    s(13) = Variant(QString());
-    return Variant(s);
-}
-
 } // namespace
 
 void rehaMeldungenFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, qint32 fallKH, qint32 fallKK)
@@ -278,7 +266,7 @@ void rehaMeldungenFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, qi
                 begleitung("4", QStringLiteral("Paul"), QStringLiteral("Brenner"), "20180909", "2", {})}),
             seg("4IM09", "IMD", 7, {{3, "02"}, {7, "B09"}})});
     Variant fehler(SafeArray::of({Variant()}));
-    fehler.array().append(fhl({QStringLiteral("QTY05"),
+    fehler.array().append(rehaFehlerSegment({QStringLiteral("QTY05"),
         QStringLiteral("1"),
         QStringLiteral("3"),
         QStringLiteral("Verlängerungstage unplausibel"),
@@ -288,7 +276,7 @@ void rehaMeldungenFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, qi
         QStringLiteral("0815"),
         QStringLiteral("21"),
         QStringLiteral("4")}));
-    fehler.array().append(fhl({QStringLiteral("DTM11"),
+    fehler.array().append(rehaFehlerSegment({QStringLiteral("DTM11"),
         QStringLiteral("1"),
         QStringLiteral("2"),
         QStringLiteral("Ende der Verlängerung fehlt"),

@@ -45,55 +45,17 @@ namespace A = framework::dialog::Antwort;
 namespace
 {
 
-const QStringList Anlässe {"01",
-    "02",
-    "03",
-    "05",
-    "06",
-    "07",
-    "08",
-    "09",
-    "10",
-    "12",
-    "13",
-    "14",
-    "15",
-    "16",
-    "17",
-    "51",
-    "52",
-    "53",
-    "54",
-    "55",
-    "56",
-    "62"};
-
-/// A key combo and the code field its choice writes.
-struct Bindung
+/// The reasons of the notice, from the module's reason table.
+const QStringList& Anlässe()
 {
-    int combo;
-    const char* feld;
-};
-constexpr Bindung Bindungen[] = {{0, "txtAnlassNachricht"},
-    {1, "txtAnredePatient"},
-    {2, "txtVerarbeitungsKennzeichen"},
-    {3, "txtGrundGeschäftsvorfall"},
-    {4, "txtLKZPatient"},
-    {5, "txtFunktionKostenträger"},
-    {7, "txtGeschlecht"},
-    {8, "txtArtVersorgung"},
-    {9, "txtArtVersorgungUnterbrechung"},
-    {10, "txtErläuterungUnterbrechung"},
-    {11, "txtArtVersorgungWechsel"},
-    {12, "txtOstWest"},
-    {13, "txtPrüfergebnis"},
-    {14, "txtFamilienstand"},
-    {15, "txtFunktionBeauftragteStelle"},
-    {19, "txtLBS_11"},
-    {20, "txtLBS_5"},
-    {21, "txtLBS_0"},
-    {22, "txtFeld_6"},
-    {27, "txtVRSB_0"}};
+    static const QStringList anlässe = [] {
+        for (const Quarzel::AnlassTyp& z : Quarzel::AnlassTabelle())
+            if (z.typ == QLatin1String("MEDR02"))
+                return z.anlässe;
+        return QStringList();
+    }();
+    return anlässe;
+}
 
 /// The key tables of the combos, in the order they are read.
 const QList<std::pair<const char*, QList<int>>> Schlüsseltabellen {{"3011_VKZ", {2}},
@@ -231,13 +193,38 @@ QString name(const char* n)
 
 } // namespace
 
+const QList<Bindung>& Bindungen()
+{
+    static const QList<Bindung> tabelle {{0, "txtAnlassNachricht"},
+        {1, "txtAnredePatient"},
+        {2, "txtVerarbeitungsKennzeichen"},
+        {3, "txtGrundGeschäftsvorfall"},
+        {4, "txtLKZPatient"},
+        {5, "txtFunktionKostenträger"},
+        {7, "txtGeschlecht"},
+        {8, "txtArtVersorgung"},
+        {9, "txtArtVersorgungUnterbrechung"},
+        {10, "txtErläuterungUnterbrechung"},
+        {11, "txtArtVersorgungWechsel"},
+        {12, "txtOstWest"},
+        {13, "txtPrüfergebnis"},
+        {14, "txtFamilienstand"},
+        {15, "txtFunktionBeauftragteStelle"},
+        {19, "txtLBS_11"},
+        {20, "txtLBS_5"},
+        {21, "txtLBS_0"},
+        {22, "txtFeld_6"},
+        {27, "txtVRSB_0"}};
+    return tabelle;
+}
+
 Quarzel::RehaDialogWerte frmDialog::Werte()
 {
     using Quarzel::Sperrzeile;
     Quarzel::RehaDialogWerte w;
     w.programm = QStringLiteral("Quarzel02");
     w.präfix = QStringLiteral("MEDR02-");
-    w.anlässe = Anlässe;
+    w.anlässe = Anlässe();
     w.anlassPrüfen = false;
     w.endungA = true;
     w.startVariante = QStringLiteral("MEDR02-01");
@@ -447,7 +434,7 @@ QString frmDialog::anlass() const
 
 void frmDialog::verbinden()
 {
-    for (const Bindung& b : Bindungen)
+    for (const Bindung& b : Bindungen())
         if (auto* c = st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), b.combo))
             connect(c, &platform::ui::ComboBox::Click, this, [this, i = b.combo] { cmbAuswahl_Click(i); });
     connect(ui->txtAnlassNachricht, &platform::ui::TextBox::Change, this, [this] { txtAnlassNachricht_Change(); });
@@ -680,7 +667,7 @@ void frmDialog::cmbAuswahl_Click(int index)
 {
     if (!mbFormularBereit)
         return;
-    for (const Bindung& b : Bindungen)
+    for (const Bindung& b : Bindungen())
         if (b.combo == index) {
             const QString feld = name(b.feld);
             const qsizetype strich = feld.lastIndexOf(QLatin1Char('_'));
@@ -751,7 +738,7 @@ void frmDialog::ObjektInitialisieren()
             // Without the key directory the combos offer nothing; the fields take keys as typed.
         }
         for (int i = ui->cmbAuswahl_0->count() - 1; i >= 1; --i)
-            if (!Anlässe.contains(ui->cmbAuswahl_0->itemText(i).left(2)))
+            if (!Anlässe().contains(ui->cmbAuswahl_0->itemText(i).left(2)))
                 ui->cmbAuswahl_0->removeItem(i);
         ui->cmbAuswahl_27->clear();
         ui->cmbAuswahl_27->addItems(Kostenübernahme);

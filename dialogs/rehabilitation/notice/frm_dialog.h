@@ -21,6 +21,14 @@ namespace quarzel02
 /// name the notice does not show.
 std::optional<std::pair<int, QStringList>> FehlerPosition(const QString& sSegm, const QString& anlass);
 
+/// A key combo of `cmbAuswahl` and the code field its choice writes ("name_index" for an array).
+struct Bindung
+{
+    int combo;
+    const char* feld;
+};
+const QList<Bindung>& Bindungen();
+
 /// The field groups the reason shows or hides (positions 1 to 17; 0 is not read).
 using Feldgruppen = std::array<bool, 18>;
 

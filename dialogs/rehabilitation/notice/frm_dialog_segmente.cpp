@@ -833,26 +833,10 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         grid->setRow(mnBegleitpersonZeile);
     }
     // Every code field shows its key in its combo; a key the list lacks is added to it.
-    static const std::pair<int, const char*> gebunden[] = {{0, "txtAnlassNachricht"},
-        {1, "txtAnredePatient"},
-        {2, "txtVerarbeitungsKennzeichen"},
-        {3, "txtGrundGeschäftsvorfall"},
-        {4, "txtLKZPatient"},
-        {5, "txtFunktionKostenträger"},
-        {7, "txtGeschlecht"},
-        {8, "txtArtVersorgung"},
-        {9, "txtArtVersorgungUnterbrechung"},
-        {10, "txtErläuterungUnterbrechung"},
-        {11, "txtArtVersorgungWechsel"},
-        {12, "txtOstWest"},
-        {13, "txtPrüfergebnis"},
-        {14, "txtFamilienstand"},
-        {15, "txtFunktionBeauftragteStelle"},
-        {19, "txtLBS_11"},
-        {20, "txtLBS_5"},
-        {21, "txtLBS_0"},
-        {22, "txtFeld_6"}};
-    for (const auto& [combo, feld] : gebunden) {
+    for (const auto& [combo, feld] : Bindungen()) {
+        // The companion's note belongs to its editor, not to the message.
+        if (combo == 27)
+            continue;
         const QString f = QString::fromUtf8(feld);
         const QString wert = f.contains(QLatin1Char('_'))
             ? fdText(f.section(QLatin1Char('_'), 0, 0), f.section(QLatin1Char('_'), 1).toInt())
