@@ -423,7 +423,8 @@ QString frmDialog::fdText(const QString& name, int index) const
 
 void frmDialog::fdSetzen(const QString& name, const QString& text, int index)
 {
-    if (auto* t = qobject_cast<platform::ui::TextBox*>(fd(name, index)))
+    // The same text again changes nothing; its change handlers are not run for it.
+    if (auto* t = qobject_cast<platform::ui::TextBox*>(fd(name, index)); t && t->Text() != text)
         t->setText(text);
 }
 
@@ -697,8 +698,7 @@ void frmDialog::ObjektInitialisieren()
     if (auto* k = ui->cmdKartenLeser)
         k->setVisible(N::Kartenleser);
     for (int i = 0; i <= 18; ++i)
-        if (auto* t = st<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), i))
-            t->setText(QString());
+        fdSetzen(QStringLiteral("txtAnzeigeDatum"), QString(), i);
     for (int i = 0; i <= 5; ++i)
         if (auto* r = st<platform::ui::RichTextBox>(QStringLiteral("rtfEingabe"), i))
             r->setText(QString());
@@ -826,8 +826,7 @@ void frmDialog::ObjektInitialisieren()
              "txtTelefonBehandlungsstätte",
              "txtPLZBehandlungsstätte",
              "txtFeld_10"})
-        if (auto* t = st<platform::ui::TextBox>(name(n)))
-            t->setText(QString());
+        fdSetzen(name(n), QString());
     for (int i = 0; i <= 16; ++i)
         fdSetzen(QStringLiteral("txtLBS"), QString(), i);
     for (int i = 0; i <= 5; ++i) {
