@@ -230,6 +230,7 @@ const struct Dialogprogramm
     {231, "collective_invoice_295"},
     {232, "error_record_295"},
     {95, "Quarzel01"},
+    {96, "Quarzel02"},
     {254, "BEW_KV1"},
     {257, "ENT_KV1"},
     {251, "AUF_KV1"},
