@@ -113,6 +113,82 @@ TEST_P(SchreibenNebeneinander, SchreiberWartenHinterEinerLangenTransaktion)
     }
 }
 
+/// Many writers at once, outside any transaction, while a reader reads on: every write is
+/// acknowledged without an error and stored once (the writers take turns and share the syncs of
+/// their commits).
+TEST_P(SchreibenNebeneinander, ZweiunddreißigSchreiberNebenEinemLeser)
+{
+    constexpr int schreiber = 32;
+    constexpr int jeSchreiber = 15;
+    std::vector<ObjectRef> sitzungen, texte;
+    for (int i = 0; i <= schreiber; ++i) {
+        sitzungen.push_back(anmelden(QStringLiteral("ADMIN")));
+        texte.push_back(objekt(sitzungen.back(), QStringLiteral("Texte")));
+    }
+    const ObjectRef leser = texte.back();
+    Args neu {Variant(0), Variant("gelesen")};
+    neu.markByRef(0);
+    invoke(leser, QStringLiteral("TextSchreiben"), InvokeKind::Method, neu);
+    const Variant gelesen = neu.positional[0];
+
+    std::atomic<bool> fertig {false};
+    std::atomic<int> lesungen {0};
+    std::mutex fehlerSperre;
+    std::vector<std::string> fehler;
+    auto merken = [&](const std::string& wer, const std::string& was) {
+        const std::lock_guard l(fehlerSperre);
+        fehler.push_back(wer + ": " + was);
+    };
+    std::thread lesen([&] {
+        while (!fertig) {
+            try {
+                if (callMethod(leser, QStringLiteral("TextLesen"), {gelesen}) == Variant(QStringLiteral("gelesen")))
+                    ++lesungen;
+                else
+                    merken("Leser", "falscher Text");
+            } catch (const AutomationError& e) {
+                merken("Leser", e.description().toStdString());
+            }
+        }
+    });
+    std::vector<std::thread> schreibende;
+    std::vector<std::vector<qint32>> nummern(schreiber);
+    for (int i = 0; i < schreiber; ++i)
+        schreibende.emplace_back([&, i] {
+            for (int j = 0; j < jeSchreiber; ++j) {
+                try {
+                    Args a {Variant(0), Variant(QStringLiteral("Schreiber %1.%2").arg(i).arg(j))};
+                    a.markByRef(0);
+                    invoke(texte[size_t(i)], QStringLiteral("TextSchreiben"), InvokeKind::Method, a);
+                    nummern[size_t(i)].push_back(toLong(a.positional[0]));
+                } catch (const AutomationError& e) {
+                    merken("Schreiber " + std::to_string(i), e.description().toStdString());
+                }
+            }
+        });
+    for (std::thread& t : schreibende)
+        t.join();
+    fertig = true;
+    lesen.join();
+
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " Fehler, zuerst " << fehler.front();
+    EXPECT_GT(lesungen.load(), 0);
+    QSqlQuery alle = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT \"Text\") FROM \"Texte\" WHERE \"Text\" LIKE 'Schreiber %'"));
+    ASSERT_TRUE(alle.next());
+    EXPECT_EQ(alle.value(0).toInt(), schreiber * jeSchreiber);
+    EXPECT_EQ(alle.value(1).toInt(), schreiber * jeSchreiber);
+    for (int i = 0; i < schreiber; ++i) {
+        ASSERT_EQ(nummern[size_t(i)].size(), size_t(jeSchreiber)) << i;
+        for (int j = 0; j < jeSchreiber; ++j) {
+            QSqlQuery q = Server::instanz().db().ausführen(
+                QStringLiteral("SELECT \"Text\" FROM \"Texte\" WHERE \"Nummer\" = ?"), {qlonglong(nummern[size_t(i)][size_t(j)])});
+            ASSERT_TRUE(q.next()) << i << "." << j;
+            EXPECT_EQ(q.value(0).toString(), QStringLiteral("Schreiber %1.%2").arg(i).arg(j));
+        }
+    }
+}
+
 /// A write that waits in vain for the write lock names the real cause: another session's
 /// transaction only when one is open, else the other writes it waited behind.
 TEST(SchreibsperreBelegt, MeldungNenntDenWirklichenGrund)
