@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -25,6 +26,7 @@
 #include <memory>
 #include <mutex>
 #include <sqlite3.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -42,6 +44,7 @@ using platform::automation::Variant;
 /// frames are in the file once the commit returns.
 struct SqliteDatei
 {
+    QByteArray name; ///< the database file's name
     QByteArray wal; ///< the log file's name
     /// The writers of this process outside a session's transaction take turns here, in order,
     /// instead of polling SQLite's lock (a poll slept up to 20 ms while the lock was free again
@@ -93,6 +96,64 @@ int sqliteBesetzt(void*, int versuche)
     return 1;
 }
 
+/// Checkpoints (the log copied back into the database file) run on a thread of their own,
+/// asked for by the commit that grew the log past 1,000 pages; SQLite ran them in that commit,
+/// which then waited for the copy of the whole log (a seventh of storing a large file).
+class Sicherungspunkte
+{
+public:
+    static Sicherungspunkte& instanz()
+    {
+        // Never freed: the thread lives as long as the process.
+        static auto* s = new Sicherungspunkte;
+        return *s;
+    }
+    void anstoßen(const QByteArray& datei)
+    {
+        {
+            const std::lock_guard lock(m_sperre);
+            if (std::find(m_dateien.begin(), m_dateien.end(), datei) != m_dateien.end())
+                return;
+            m_dateien.push_back(datei);
+            if (!m_läuft) {
+                m_läuft = true;
+                std::thread([this] { schleife(); }).detach();
+            }
+        }
+        m_signal.notify_one();
+    }
+
+private:
+    void schleife()
+    {
+        for (;;) {
+            QByteArray datei;
+            {
+                std::unique_lock lock(m_sperre);
+                m_signal.wait(lock, [this] { return !m_dateien.empty(); });
+                datei = m_dateien.front();
+                m_dateien.erase(m_dateien.begin());
+            }
+            // A connection of its own for the moment of the copy; a file gone meanwhile is left.
+            sqlite3* db = nullptr;
+            if (sqlite3_open_v2(datei.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            sqlite3_close(db);
+        }
+    }
+    std::mutex m_sperre;
+    std::condition_variable m_signal;
+    std::vector<QByteArray> m_dateien;
+    bool m_läuft = false;
+};
+
+int walGewachsen(void* datei, sqlite3*, const char*, int seiten)
+{
+    if (seiten >= 1000)
+        Sicherungspunkte::instanz().anstoßen(static_cast<SqliteDatei*>(datei)->name);
+    return SQLITE_OK;
+}
+
 SqliteDatei* sqliteDatei(const QString& datei)
 {
     if (datei.isEmpty() || datei.startsWith(QLatin1Char(':')) || datei.startsWith(QLatin1String("file:")))
@@ -103,7 +164,8 @@ SqliteDatei* sqliteDatei(const QString& datei)
     std::unique_ptr<SqliteDatei>& d = dateien[QFileInfo(datei).absoluteFilePath()];
     if (!d) {
         d = std::make_unique<SqliteDatei>();
-        d->wal = QFile::encodeName(datei) + "-wal";
+        d->name = QFile::encodeName(datei);
+        d->wal = d->name + "-wal";
     }
     return d.get();
 }
@@ -318,8 +380,10 @@ Datenbank::Datenbank(const Verbindung& verbindung)
             m_sqlite = sqlite;
             // The commit no longer syncs the log itself: gesichert() does, for many commits at once.
             m_datei = sqliteDatei(verbindung.datei);
-            if (m_datei)
+            if (m_datei) {
                 ausführen(QStringLiteral("PRAGMA synchronous = NORMAL"));
+                sqlite3_wal_hook(sqlite, &walGewachsen, m_datei);
+            }
             sqlite3_progress_handler(sqlite, 1000, &sqliteFortschritt, nullptr);
             // Mended: writers gave up after 5 s behind another session's long transaction
             // ("… durch die Transaktion einer anderen Sitzung belegt") instead of waiting their turn.
@@ -584,11 +648,10 @@ void Datenbank::ausführenViele(const QString& sql, const QVariantList& werte)
             break;
         }
         case QMetaType::QString: {
-            // A null text is the empty text here, as in ausführen().
-            static const char16_t leer[] = u"";
-            const QString& t = *static_cast<const QString*>(w.constData());
-            const void* zeichen = t.isNull() ? static_cast<const void*>(leer) : static_cast<const void*>(t.utf16());
-            rc = sqlite3_bind_text16(anweisung, i + 1, zeichen, int(t.size() * 2), SQLITE_TRANSIENT);
+            // A null text is the empty text here, as in ausführen(). The database holds UTF-8:
+            // Qt's encoder is several times faster than SQLite's translation of UTF-16.
+            const QByteArray utf8 = static_cast<const QString*>(w.constData())->toUtf8();
+            rc = sqlite3_bind_text(anweisung, i + 1, utf8.isNull() ? "" : utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
             break;
         }
         default: {
