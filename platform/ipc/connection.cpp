@@ -90,7 +90,8 @@ AutomationError replyTooLarge(qsizetype bytes)
 
 /// An answer that holds an object: it is encoded on the GUI thread, where the export table is.
 struct ObjectInReply
-{ };
+{
+};
 
 /// The codec of an answer written on a worker thread: it takes no objects.
 class PlainCodec final : public automation::HandleCodec
@@ -796,8 +797,8 @@ bool ConnectionPrivate::answerDirectly(std::shared_ptr<AsyncCall>& call, const s
         qsizetype sent = 0;
         if (!direct->queued && direct->rest.isEmpty()) {
             while (sent < frame.size()) {
-                const ssize_t n
-                    = ::send(direct->fd, frame.constData() + sent, size_t(frame.size() - sent), MSG_DONTWAIT | MSG_NOSIGNAL);
+                const ssize_t n = ::send(
+                    direct->fd, frame.constData() + sent, size_t(frame.size() - sent), MSG_DONTWAIT | MSG_NOSIGNAL);
                 if (n > 0)
                     sent += n;
                 else if (n < 0 && errno == EINTR)

@@ -11,9 +11,9 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QScopeGuard>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -651,7 +651,8 @@ void Datenbank::ausführenViele(const QString& sql, const QVariantList& werte)
             // A null text is the empty text here, as in ausführen(). The database holds UTF-8:
             // Qt's encoder is several times faster than SQLite's translation of UTF-16.
             const QByteArray utf8 = static_cast<const QString*>(w.constData())->toUtf8();
-            rc = sqlite3_bind_text(anweisung, i + 1, utf8.isNull() ? "" : utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(
+                anweisung, i + 1, utf8.isNull() ? "" : utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
             break;
         }
         default: {
@@ -767,8 +768,7 @@ void Datenbank::commitTrans()
     if (--m_tiefe > 0)
         return;
     sitzungsTransaktionEnde();
-    const bool geändert
-        = m_sqlite && sqlite3_total_changes64(static_cast<sqlite3*>(m_sqlite)) != m_änderungenBeiBeginn;
+    const bool geändert = m_sqlite && sqlite3_total_changes64(static_cast<sqlite3*>(m_sqlite)) != m_änderungenBeiBeginn;
     const bool ok = m_db.commit();
     if (m_schreibSperre > 0)
         schreibSperreFreigeben();

@@ -182,7 +182,8 @@ TEST_P(SchreibenNebeneinander, ZweiunddreißigSchreiberNebenEinemLeser)
         ASSERT_EQ(nummern[size_t(i)].size(), size_t(jeSchreiber)) << i;
         for (int j = 0; j < jeSchreiber; ++j) {
             QSqlQuery q = Server::instanz().db().ausführen(
-                QStringLiteral("SELECT \"Text\" FROM \"Texte\" WHERE \"Nummer\" = ?"), {qlonglong(nummern[size_t(i)][size_t(j)])});
+                QStringLiteral("SELECT \"Text\" FROM \"Texte\" WHERE \"Nummer\" = ?"),
+                {qlonglong(nummern[size_t(i)][size_t(j)])});
             ASSERT_TRUE(q.next()) << i << "." << j;
             EXPECT_EQ(q.value(0).toString(), QStringLiteral("Schreiber %1.%2").arg(i).arg(j));
         }
