@@ -24,21 +24,30 @@ namespace
 using namespace platform::automation;
 using namespace platform::server;
 
-using SchreibenNebeneinander = servertest::ServerTest;
+class SchreibenNebeneinander : public servertest::ServerTest
+{
+protected:
+    /// A session with a text object for each writer and one more for the reader; answers the
+    /// number of the text "gelesen" that the reader reads.
+    Variant sitzungenAnlegen(int schreiber)
+    {
+        for (int i = 0; i <= schreiber; ++i) {
+            sitzungen.push_back(anmelden(QStringLiteral("ADMIN")));
+            texte.push_back(objekt(sitzungen.back(), QStringLiteral("Texte")));
+        }
+        Args neu {Variant(0), Variant("gelesen")};
+        neu.markByRef(0);
+        invoke(texte.back(), QStringLiteral("TextSchreiben"), InvokeKind::Method, neu);
+        return neu.positional[0];
+    }
+    std::vector<ObjectRef> sitzungen, texte;
+};
 
 TEST_P(SchreibenNebeneinander, SchreiberWartenHinterEinerLangenTransaktion)
 {
     constexpr int schreiber = 32;
-    std::vector<ObjectRef> sitzungen, texte;
-    for (int i = 0; i <= schreiber; ++i) {
-        sitzungen.push_back(anmelden(QStringLiteral("ADMIN")));
-        texte.push_back(objekt(sitzungen.back(), QStringLiteral("Texte")));
-    }
+    const Variant gelesen = sitzungenAnlegen(schreiber);
     const ObjectRef leser = texte.back();
-    Args neu {Variant(0), Variant("gelesen")};
-    neu.markByRef(0);
-    invoke(leser, QStringLiteral("TextSchreiben"), InvokeKind::Method, neu);
-    const Variant gelesen = neu.positional[0];
 
     // The long transaction: longer than writers used to wait before they gave up.
     std::mutex m;
@@ -120,16 +129,8 @@ TEST_P(SchreibenNebeneinander, ZweiunddreißigSchreiberNebenEinemLeser)
 {
     constexpr int schreiber = 32;
     constexpr int jeSchreiber = 15;
-    std::vector<ObjectRef> sitzungen, texte;
-    for (int i = 0; i <= schreiber; ++i) {
-        sitzungen.push_back(anmelden(QStringLiteral("ADMIN")));
-        texte.push_back(objekt(sitzungen.back(), QStringLiteral("Texte")));
-    }
+    const Variant gelesen = sitzungenAnlegen(schreiber);
     const ObjectRef leser = texte.back();
-    Args neu {Variant(0), Variant("gelesen")};
-    neu.markByRef(0);
-    invoke(leser, QStringLiteral("TextSchreiben"), InvokeKind::Method, neu);
-    const Variant gelesen = neu.positional[0];
 
     std::atomic<bool> fertig {false};
     std::atomic<int> lesungen {0};
