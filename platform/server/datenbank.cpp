@@ -752,8 +752,6 @@ void Datenbank::beginTrans(Sperre sperre)
     } else if (!m_db.transaction()) {
         dbFehler(m_db.lastError());
     }
-    if (m_sqlite)
-        m_änderungenBeiBeginn = sqlite3_total_changes64(static_cast<sqlite3*>(m_sqlite));
     m_tiefe = 1;
     m_sitzungsTransaktion = sperre == Sperre::BeimSchreiben;
     if (m_sitzungsTransaktion)
@@ -768,7 +766,8 @@ void Datenbank::commitTrans()
     if (--m_tiefe > 0)
         return;
     sitzungsTransaktionEnde();
-    const bool geändert = m_sqlite && sqlite3_total_changes64(static_cast<sqlite3*>(m_sqlite)) != m_änderungenBeiBeginn;
+    // Any write counts, also a change of the schema (which changes no rows).
+    const bool geändert = m_sqlite && sqlite3_txn_state(static_cast<sqlite3*>(m_sqlite), nullptr) == SQLITE_TXN_WRITE;
     const bool ok = m_db.commit();
     if (m_schreibSperre > 0)
         schreibSperreFreigeben();

@@ -119,7 +119,6 @@ private:
     SqliteDatei* m_datei = nullptr; ///< SQLite on a file: what its connections share
     void* m_sqlite = nullptr; ///< SQLite: the library's connection
     int m_schreibSperre = 0; ///< turns of the file's writers this connection holds
-    qint64 m_änderungenBeiBeginn = 0; ///< SQLite: changes counted when the transaction began
 };
 
 /// The comparison key of texts on both backends: upper case, ß as SS.
