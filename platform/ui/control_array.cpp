@@ -105,11 +105,34 @@ bool liegtIn(const QObject* form, const QObject* objekt)
     return false;
 }
 
+/// Walks the tree below `eltern` in the order of QObject::findChild (all children of an object,
+/// then each child's tree in turn) for the first widget and the first action named `name`.
+void durchsuchen(const QObject* eltern, const QString& name, QObject*& widget, QObject*& aktion)
+{
+    const QObjectList& kinder = eltern->children();
+    for (QObject* o : kinder)
+        if (o->objectName() == name) {
+            if (o->isWidgetType()) {
+                widget = o;
+                return;
+            }
+            if (!aktion && qobject_cast<QAction*>(o))
+                aktion = o;
+        }
+    for (QObject* o : kinder) {
+        durchsuchen(o, name, widget, aktion);
+        if (widget)
+            return;
+    }
+}
+
+/// The widget of that name, else the action: one walk, where a name the form lacks cost two.
 QObject* suchen(const QObject* form, const QString& name)
 {
-    if (auto* w = form->findChild<QWidget*>(name))
-        return w;
-    return form->findChild<QAction*>(name);
+    QObject* widget = nullptr;
+    QObject* aktion = nullptr;
+    durchsuchen(form, name, widget, aktion);
+    return widget ? widget : aktion;
 }
 
 } // namespace

@@ -113,6 +113,16 @@ TEST(SteuerelementSuche, VergeblicheSucheGiltBisZurNächstenÄnderung)
     QCoreApplication::processEvents();
     EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("txtUmbenannt")), rahmen);
 
+    // A widget of the name comes before an action of it, wherever each lies on the form.
+    auto* aktion = new QAction(&form);
+    aktion->setObjectName(QStringLiteral("cmdDoppelt"));
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("cmdDoppelt")), aktion);
+    auto* tief = new QWidget(innen);
+    tief->setObjectName(QStringLiteral("cmdDoppelt2"));
+    auto* zweitesMal = new QAction(rahmen);
+    zweitesMal->setObjectName(QStringLiteral("cmdDoppelt2"));
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("cmdDoppelt2")), tief);
+
     // A miss on one form leaves another form's controls alone.
     QWidget zweite;
     auto* dort = new QWidget(&zweite);
