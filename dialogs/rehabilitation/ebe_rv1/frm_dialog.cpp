@@ -122,7 +122,8 @@ void frmDialog::FormularSperren(bool gesperrt)
     // A locked form's fixed choices cannot be opened.
     ui->cmbAuswahl_33->setEnabled(!gesperrt);
     ui->cmbAuswahl_34->setEnabled(!gesperrt);
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdBericht_0, ui->cmdBericht_1, ui->rtbBericht, ui->txtBericht})
+    for (QWidget* w :
+        std::initializer_list<QWidget*> {ui->cmdBericht_0, ui->cmdBericht_1, ui->rtbBericht, ui->txtBericht})
         w->setVisible(!gesperrt);
     ui->frmEBE->resize(gesperrt ? BerichtGesperrt : BerichtOffen, ui->frmEBE->height());
     const int links = ui->frmEBE->x() + ui->frmEBE->width() + Abstand;
@@ -172,7 +173,8 @@ void frmDialog::RehaAbteilungVorschlagen()
     const QString ik = ui->txtKOP_3->Text();
     if (ik != m_abteilungIK) {
         m_abteilungIK = ik;
-        m_abteilung = I::alsText(D::EinstellungHolen(QStringLiteral("3014XML_REHA_ABTEILUNG"), Variant(ik), Variant(0)));
+        m_abteilung
+            = I::alsText(D::EinstellungHolen(QStringLiteral("3014XML_REHA_ABTEILUNG"), Variant(ik), Variant(0)));
     }
     ui->txtBericht->setText(m_abteilung.isEmpty() ? D::ComboSchlüsselLesen(ui->cmbAuswahl_0) : m_abteilung);
 }
@@ -253,11 +255,8 @@ Variant frmDialog::FormfelderAuslesen()
         && edk->TextMatrix(1, 2).isEmpty() && edk->TextMatrix(1, 3).isEmpty();
     if (!ohneZeilen)
         grid("EDK");
-    for (const Variant& dok : rehax::RehaFormularMitglieder::AnhangSegmente(m_anhänge))
-        s.append(dok);
-    if (!ui->txtDokID_0->Text().isEmpty() || !ui->txtDokID_1->Text().isEmpty() || !ui->txtDokID_2->Text().isEmpty())
-        s.append(modul.DIDSegmentAuslesen());
-    N::Kopf.Fehler = modul.FHLSegmenteAuslesen();
+    for (const Variant& seg : schlussSegmente())
+        s.append(seg);
     return Variant(std::move(s));
 }
 
@@ -304,11 +303,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     I::textSetzen(ui->rtbText_4, ui->txtLEI_1->Text());
     EntlassdokumentBeschriften(mitZeilen, mitBericht);
     modul.PrüfFehlerÜbernehmen(N::Kopf.Fehler);
-    const int v = modul.NachrichtenVersionErmitteln(N::Kopf.NachrichtenKennung);
-    if (v < 0)
-        return;
-    ui->scrVersion->setValue(v);
-    scrVersion_Change();
+    versionAusNachricht();
 }
 
 void frmDialog::EntlassdokumentBeschriften(bool mitZeilen, bool mitBericht)
