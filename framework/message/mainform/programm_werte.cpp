@@ -184,6 +184,12 @@ QList<ProgrammWerte> aufbauen()
     for (ProgrammWerte& w : tabelle) {
         if (w.programm == QLatin1String("ambulante Operation"))
             w.wartungKürzel = QStringLiteral("Ambulante Operation §301.1");
+        if (w.programm == QLatin1String("Zahlung ambulante Operation")) {
+            w.fenstertitel = QStringLiteral("Zahlung ambulante Operation im Tessaro Server");
+            w.wartungKürzel = QStringLiteral("Zahlung ambulante Operation §301.1");
+            w.herkunft = QStringLiteral("KK");
+            w.empfänger = QStringLiteral("KH");
+        }
         if (w.programm == QLatin1String("Zahlungssatz")) {
             w.wartungKürzel = QStringLiteral("Zahlungssatz §301.1");
             w.herkunft = QStringLiteral("KK");
