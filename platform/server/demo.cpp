@@ -17,6 +17,7 @@
 #include "platform/server/demo_fallkk.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/demo_versand.h"
+#include "platform/server/demo_zaao.h"
 #include "platform/server/kanal_klassen.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
@@ -505,6 +506,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
             versandDemoFüllen(db);
         ambulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        zahlungAmbulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         demo302Füllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);

@@ -12,6 +12,7 @@
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
@@ -28,6 +29,7 @@ namespace zaao
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace S301 = section301::KALVORITesDialogNachricht301;
 using platform::ui::ComboBox;
@@ -238,13 +240,13 @@ void frmDialog::verbinden()
             if (EreignisseAktiv)
                 box->setText(picker->date().toString(QStringLiteral("dd.MM.yyyy")));
         });
-    const std::pair<const char*, const char*> tage[] = {
-        {"txtGeburtsdatumVersicherterAnzeige", "txtGeburtsdatumVersicherter"},
-        {"txtBeginnVersicherungsschutzAnzeige", "txtBeginnVersicherungsschutz"},
-        {"txtRechnungsDatumAnzeige", "txtRechnungsDatum"},
-        {"txtZugangsTagAnzeige", "txtZugangsTag"},
-        {"txtBehandlungstagAnzeige", "txtENA_1"},
-        {"txtEZV_DatumAnzeige", "txtEZV_5"}};
+    const std::pair<const char*, const char*> tage[]
+        = {{"txtGeburtsdatumVersicherterAnzeige", "txtGeburtsdatumVersicherter"},
+            {"txtBeginnVersicherungsschutzAnzeige", "txtBeginnVersicherungsschutz"},
+            {"txtRechnungsDatumAnzeige", "txtRechnungsDatum"},
+            {"txtZugangsTagAnzeige", "txtZugangsTag"},
+            {"txtBehandlungstagAnzeige", "txtENA_1"},
+            {"txtEZV_DatumAnzeige", "txtEZV_5"}};
     for (const auto& [anzeige, gespeichert] : tage)
         DatumPaarVerbinden(QString::fromUtf8(anzeige),
             QString::fromUtf8(gespeichert),
@@ -261,9 +263,8 @@ void frmDialog::verbinden()
         QStringLiteral("cmbVersichertenStatus5"));
     // The insurer sends the payment: its name follows the sender IK. The recipient's handler of
     // the template runs first and is overruled here.
-    auto kassenName = [this] {
-        ui->txtNameKostenträger->setText(S301::KrankenkassenNameLesen(ui->txtAbsenderIK->Text()));
-    };
+    auto kassenName
+        = [this] { ui->txtNameKostenträger->setText(S301::KrankenkassenNameLesen(ui->txtAbsenderIK->Text())); };
     connect(ui->txtAbsenderIK, &TextBox::Change, this, kassenName);
     connect(ui->txtEmpfängerIK, &TextBox::Change, this, kassenName);
 }
@@ -379,8 +380,7 @@ void frmDialog::VarianteAnzeigen()
             ui->txtENA_0->setMaxLength(8);
         }
         if (v > 10) {
-            for (QWidget* w :
-                std::initializer_list<QWidget*> {ui->txtENA_7, ui->txtENA_8, ui->lblENA_7, ui->lblENA_8})
+            for (QWidget* w : std::initializer_list<QWidget*> {ui->txtENA_7, ui->txtENA_8, ui->lblENA_7, ui->lblENA_8})
                 w->setVisible(true);
             ListenEinrichten();
         }
@@ -417,9 +417,9 @@ void frmDialog::ListenEinrichten()
     D::GridInitialisieren(ui->grdEinzelvergütung,
         v >= 12 ? titel({"Einzelvergütung", "Erläuterung", "Text", "Anzahl", "Tag Behandlung", "Anteil Honorarsumme"})
                 : titel({"Einzelvergütung",
-                      "Einzelvergütung, Erläuterung",
-                      "Einzelvergütung, TextErläuterung",
-                      "Anteil Honorarsumme"}),
+                    "Einzelvergütung, Erläuterung",
+                    "Einzelvergütung, TextErläuterung",
+                    "Anteil Honorarsumme"}),
         2);
 }
 
@@ -472,6 +472,9 @@ void frmDialog::ObjektInitialisieren()
     ui->txtAbsenderIK->setText(QString());
     ui->txtEmpfängerIK->setText(QString());
     ui->txtNameKostenträger->setText(QString());
+    // The private structure follows the insurer of the start or the payment read, never the
+    // payment shown before.
+    S301::PrivatNachricht = false;
     startParameterAuswerten();
 
     for (const char* name : LeereFelder)
@@ -492,7 +495,7 @@ void frmDialog::ObjektInitialisieren()
     EreignisseAktiv = true;
     // Only a new payment gets the header of a new message: undo and "Felder löschen" on a stored
     // one keep its case numbers, read stamp and sides.
-    if (anlegen && N::Kopf.Nummer <= 0) {
+    if (anlegen && (V::Bearbeitungsmodus == V::Anlegen || N::Kopf.Nummer <= 0)) {
         NachrichtKopfVorbelegen();
         FalldatenEinfügen();
     }
@@ -578,7 +581,7 @@ namespace
 /// The row a take-over writes: the row edited, else row 1 while it is empty, else a new row.
 int zielZeile(Grid* g, CommandButton* knopf)
 {
-    if (knopf->Caption() == QLatin1String("&Ändern")) {
+    if (knopf->Caption() == QStringLiteral("&Ändern")) {
         knopf->setCaption(QStringLiteral("&Übernehmen"));
         return std::max(1, g->Row());
     }
@@ -635,7 +638,8 @@ void frmDialog::cmdEntgeltÄndern_Click()
     const int letzte = Version() >= 11 && g->Cols() > 9 ? 9 : 7;
     for (int c = 1; c <= letzte && c <= felder.size(); ++c)
         felder[c - 1]->setText(g->TextMatrix(zeile, c));
-    ui->txtBehandlungstagAnzeige->setText(D::DatumAnzeigeFormatieren(g->TextMatrix(zeile, 2), QStringLiteral("JJJJMMTT")));
+    ui->txtBehandlungstagAnzeige->setText(
+        D::DatumAnzeigeFormatieren(g->TextMatrix(zeile, 2), QStringLiteral("JJJJMMTT")));
     ui->cmdEntgeltÜbernehmen->setCaption(QStringLiteral("&Ändern"));
     ui->txtENA_0->setFocus();
 }
@@ -651,8 +655,7 @@ void frmDialog::cmdEinzelvergütungÜbernehmen_Click()
         return;
     ui->txtEZV_0->setFocus();
     if (ui->comEinzelvergütungErläuterung->ListIndex() > 0)
-        ui->txtEZV_3->setText(
-            section301::ComboSchlüsselVor(ui->comEinzelvergütungErläuterung, QStringLiteral("; ")));
+        ui->txtEZV_3->setText(section301::ComboSchlüsselVor(ui->comEinzelvergütungErläuterung, QStringLiteral("; ")));
     Grid* g = ui->grdEinzelvergütung;
     const int zeile = zielZeile(g, ui->cmdEinzelvergütungÜbernehmen);
     D::GridZelleSetzen(g, 0, zeile, QString::number(zeile));
@@ -752,7 +755,10 @@ QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsberei
             QStringLiteral("cmdEinzelvergütungÄndern"),
             QStringLiteral("cmdEinzelvergütungÜbernehmen"),
             QStringLiteral("cmdEinzelvergütungLöschen")},
-        {5, QStringLiteral("cmdFehlerÄndern"), QStringLiteral("cmdFehlerÜbernehmen"), QStringLiteral("cmdFehlerLöschen")}};
+        {5,
+            QStringLiteral("cmdFehlerÄndern"),
+            QStringLiteral("cmdFehlerÜbernehmen"),
+            QStringLiteral("cmdFehlerLöschen")}};
 }
 
 } // namespace zaao

@@ -273,6 +273,9 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 continue;
             const SafeArray& s = sv.asArray();
             const QString tag = el(s, 1);
+            // A payment stored in the private insurers' structure is written back in it.
+            if (el(s, 0).startsWith(QLatin1Char('9')))
+                S301::PrivatNachricht = true;
             if (tag == QLatin1String("FKT")) {
                 ui->txtVerarbeitungsKennzeichen->setText(el(s, 2));
                 ui->txtLaufendeNummer->setText(el(s, 3));
@@ -450,14 +453,15 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
         namen << QStringList {"txtBehandlungstagAnzeige", "txtENA_2", "txtENA_3", "txtENA_4", "txtENA_5", "txtENA_6"};
     } else if (sSegm == QLatin1String("EZV")) {
         seite = 4;
-        namen = v >= 12 ? QStringList {"grdEinzelvergütung",
-                              "txtEZV_0",
-                              "comEinzelvergütungErläuterung",
-                              "txtEZV_2",
-                              "txtEZV_4",
-                              "txtEZV_DatumAnzeige",
-                              "txtEZV_1"}
-                        : QStringList {"grdEinzelvergütung", "txtEZV_0", "comEinzelvergütungErläuterung", "txtEZV_2", "txtEZV_1"};
+        namen = v >= 12
+            ? QStringList {"grdEinzelvergütung",
+                "txtEZV_0",
+                "comEinzelvergütungErläuterung",
+                "txtEZV_2",
+                "txtEZV_4",
+                "txtEZV_DatumAnzeige",
+                "txtEZV_1"}
+            : QStringList {"grdEinzelvergütung", "txtEZV_0", "comEinzelvergütungErläuterung", "txtEZV_2", "txtEZV_1"};
     } else if (sSegm == QLatin1String("FHL")) {
         seite = 6;
         namen = {"grdFehlerKK"};
