@@ -253,6 +253,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     auto datum = [](TextBox* anzeige, TextBox* gespeichert, const QString& wert, const QString& format) {
         anzeige->setText(D::DatumAnzeigeFormatieren(wert, format));
         gespeichert->setText(wert);
+        D::FeldKorrektMarkieren(anzeige);
     };
     auto neueZeile = [](Grid* g, int& n) {
         ++n;

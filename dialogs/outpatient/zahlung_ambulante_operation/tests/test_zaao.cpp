@@ -277,3 +277,19 @@ TEST_F(Zahlung, SteuerElementeSegment)
 }
 
 } // namespace zaaotest
+
+namespace zaaotest
+{
+
+TEST_F(Zahlung, BildJeSeite)
+{
+    öffnen(anlegen(16));
+    for (int seite = 0; seite < ui->sstBenutzer->count(); ++seite) {
+        ui->sstBenutzer->setTab(seite);
+        bild(QStringLiteral("zahlung_ambulante_operation_%1").arg(seite));
+    }
+    EXPECT_EQ(ui->sstBenutzer->count(), 8);
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KK"));
+}
+
+} // namespace zaaotest
