@@ -86,8 +86,13 @@ qint32 zahlungAmbulanteOperationDemoNachrichtAnlegen(Datenbank& db,
     const QString rechnungsTag = heute.addDays(-10).toString(QStringLiteral("yyyyMMdd"));
     std::vector<Variant> s {Variant::null()};
     s.push_back(segment(QStringLiteral("FKT"), "FKT", 5, {{2, "10"}, {3, "01"}, {4, kkIK}, {5, khIK}}));
-    std::map<int, QString> inv {{2, "A777000111"}, {3, "10000"}, {6, "2812"}, {8, "A2029990"}, {10, "KK799999"},
-        {11, "AZ-17"}, {12, "20250101"}};
+    std::map<int, QString> inv {{2, "A777000111"},
+        {3, "10000"},
+        {6, "2812"},
+        {8, "A2029990"},
+        {10, "KK799999"},
+        {11, "AZ-17"},
+        {12, "20250101"}};
     if (v >= 7)
         inv.insert({13, "VK-01"});
     if (v >= 12)
@@ -135,10 +140,8 @@ qint32 zahlungAmbulanteOperationDemoNachrichtAnlegen(Datenbank& db,
     if (v >= 12)
         ezv.insert({{6, "1"}, {7, tag}});
     s.push_back(segment(v <= 11 ? QStringLiteral("EZV03") : QStringLiteral("EZV12"), "EZV", 7, ezv));
-    s.push_back(segment(privat ? QStringLiteral("9DOK") : QStringLiteral("DOK"),
-        "DOK",
-        4,
-        {{2, "DOK-ZA-1"}, {3, "PAT-0815"}}));
+    s.push_back(
+        segment(privat ? QStringLiteral("9DOK") : QStringLiteral("DOK"), "DOK", 4, {{2, "DOK-ZA-1"}, {3, "PAT-0815"}}));
 
     const QString kennung = QStringLiteral("ZAAO%1").arg(v, 2, 10, QLatin1Char('0'));
     qint32 variante = 12;
@@ -149,11 +152,10 @@ qint32 zahlungAmbulanteOperationDemoNachrichtAnlegen(Datenbank& db,
     const QDateTime jetzt = QDateTime::currentDateTime();
     const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
     db.ausführen(
-        QStringLiteral(
-            "INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", \"NachrichtenTypVariante\", "
-            "\"NachrichtStatus\", \"Herkunft\", \"Empfänger\", \"TestNachricht\", \"Mandant\", "
-            "\"NachrichtDatum\", \"Eingelesen\", \"Benutzer\", \"FallNr\", \"FallNrKK\") VALUES (?, "
-            "?, ?, ?, 'KK', 'KH', ?, 1, ?, ?, 'ADMIN', ?, ?)"),
+        QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", \"NachrichtenTypVariante\", "
+                       "\"NachrichtStatus\", \"Herkunft\", \"Empfänger\", \"TestNachricht\", \"Mandant\", "
+                       "\"NachrichtDatum\", \"Eingelesen\", \"Benutzer\", \"FallNr\", \"FallNrKK\") VALUES (?, "
+                       "?, ?, ?, 'KK', 'KH', ?, 1, ?, ?, 'ADMIN', ?, ?)"),
         {qlonglong(nummer),
             kennung,
             qlonglong(variante),
