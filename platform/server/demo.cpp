@@ -12,6 +12,7 @@
 #include "platform/server/demo_3014xml_dialoge.h"
 #include "platform/server/demo_302.h"
 #include "platform/server/demo_ambo.h"
+#include "platform/server/demo_asv.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/demo_fallkk.h"
@@ -507,6 +508,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             versandDemoFüllen(db);
         ambulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         zahlungAmbulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        ambulanteVersorgungDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         demo302Füllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
