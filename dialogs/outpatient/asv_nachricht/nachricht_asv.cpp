@@ -161,7 +161,8 @@ Variant FehlerPositionKKLesen()
 {
     auto* grid = steuer<Grid>(QStringLiteral("grdFehlerKK"));
     if (!grid || grid->Rows() < 2 || grid->Cols() < 3)
-        return Variant(SafeArray::of({Variant::null(), Variant(QString()), Variant(QString()), Variant(0), Variant(0)}));
+        return Variant(
+            SafeArray::of({Variant::null(), Variant(QString()), Variant(QString()), Variant(0), Variant(0)}));
     const int zeile = std::max(1, grid->Row());
     const QString tag = grid->TextMatrix(zeile, 0).toUpper();
     return Variant(SafeArray::of({Variant::null(),
@@ -237,8 +238,8 @@ void FehlerKnöpfeSetzen()
         return t ? t->Text() : QString();
     };
     if (knopf)
-        knopf->setEnabled(
-            !text("txtSegmentName").isEmpty() && (!text("txtFehlercode").isEmpty() || !text("txtFehlertext").isEmpty()));
+        knopf->setEnabled(!text("txtSegmentName").isEmpty()
+            && (!text("txtFehlercode").isEmpty() || !text("txtFehlertext").isEmpty()));
 }
 
 namespace

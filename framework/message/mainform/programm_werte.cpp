@@ -190,6 +190,10 @@ QList<ProgrammWerte> aufbauen()
             w.herkunft = QStringLiteral("KK");
             w.empfänger = QStringLiteral("KH");
         }
+        if (w.programm == QLatin1String("ambulante Versorgung")) {
+            w.fenstertitel = QStringLiteral("ambulante spezialfachärztliche Versorgung im Tessaro Server");
+            w.wartungKürzel = QStringLiteral("Ambulante Versorgung §116.b neu TA2a");
+        }
         if (w.programm == QLatin1String("Zahlungssatz")) {
             w.wartungKürzel = QStringLiteral("Zahlungssatz §301.1");
             w.herkunft = QStringLiteral("KK");

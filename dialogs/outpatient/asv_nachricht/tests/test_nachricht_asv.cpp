@@ -77,7 +77,8 @@ TEST_F(ModulASV, FehlergridUndPrüffehler)
             Variant(QStringLiteral("C1")),
             Variant(QStringLiteral("zu viel"))}));
     };
-    M::PrüfFehlerÜbernehmen(Variant(SafeArray::of({Variant(), fehler("REA", "a"), fehler("IVA", "b"), fehler("LEA", "c")})));
+    M::PrüfFehlerÜbernehmen(
+        Variant(SafeArray::of({Variant(), fehler("REA", "a"), fehler("IVA", "b"), fehler("LEA", "c")})));
     ASSERT_EQ(g->Rows(), 4);
     EXPECT_EQ(g->TextMatrix(3, 0), QStringLiteral("LEA"));
     EXPECT_EQ(g->TextMatrix(3, 4), QStringLiteral("C1"));
