@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/outpatient/asv_nachricht/nachricht_asv.h"
+#include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/control_array.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -162,7 +164,8 @@ void frmDialog::verbinden()
             ui->cmdSachkostenÜbernehmen->setEnabled(alleGefüllt(reihe("txtSAC"), 2));
         });
     for (TextBox* t : reihe("txtDGN"))
-        connect(t, &TextBox::Change, this, [this] { ui->comDGNÜbernehmen->setEnabled(!ui->txtDGN_0->Text().isEmpty()); });
+        connect(
+            t, &TextBox::Change, this, [this] { ui->comDGNÜbernehmen->setEnabled(!ui->txtDGN_0->Text().isEmpty()); });
     for (TextBox* t : reihe("txtOPA"))
         connect(t, &TextBox::Change, this, [this] { ui->cmdOPA_2->setEnabled(!ui->txtOPA_0->Text().isEmpty()); });
 
@@ -331,10 +334,9 @@ void frmDialog::ObjektInitialisieren()
         ui->txtREA_6->setText(ik);
     }
     m_schlüsselGefüllt = true;
-    ui->txtNameBenutzer->setText(
-        D::StartModus == V::Anlegen
-            ? platform::automation::toText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")))
-            : QString());
+    ui->txtNameBenutzer->setText(D::StartModus == V::Anlegen ? platform::automation::toText(
+                                     platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")))
+                                                             : QString());
     for (TextBox* t : reihe("txtREA"))
         t->setEnabled(false);
     ui->cmbREA_0->setEnabled(false);
@@ -360,14 +362,61 @@ void frmDialog::ObjektLesen()
 void frmDialog::ObjektSchreiben(bool anlegen)
 {
     if (anlegen) {
-        N::Kopf.NachrichtDatum
-            = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
+        N::Kopf.NachrichtDatum = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
         N::Kopf.Bindungen = Variant(SafeArray::of({Variant::null()}));
         N::Kopf.GebundenAn = Variant(SafeArray::of({Variant::null()}));
     }
     if (N::Kopf.VersandEinheiten.isNull() || N::Kopf.VersandEinheiten.isEmpty())
         N::Kopf.VersandEinheiten = Variant(SafeArray::of({Variant::null()}));
     NachrichtenVorlage::ObjektSchreiben(anlegen);
+}
+
+QString frmDialog::WerkbankParameter(const QString& ik, const QString& rechnungsNr, const QString& suffix)
+{
+    // The supplement's values go into another program's command line: only a nine-digit IK and
+    // an invoice number that cannot add a switch of its own.
+    static const QRegularExpression neunZiffern(QStringLiteral("^\\d{9}$"));
+    if (!neunZiffern.match(ik).hasMatch() || rechnungsNr.contains(QStringLiteral(" -"))
+        || rechnungsNr.contains(QLatin1Char('"')))
+        return {};
+    return QStringLiteral("-P:-N") + ik + QStringLiteral("-R") + rechnungsNr + suffix;
+}
+
+void frmDialog::ToolObjekt_ButtonClick(const QString& schlüssel)
+{
+    if (schlüssel != QLatin1String("FallKHAnzeigen")) {
+        NachrichtenVorlage::ToolObjekt_ButtonClick(schlüssel);
+        return;
+    }
+    if (N::Kopf.Nummer <= 0) {
+        framework::dialog::Meldung(QStringLiteral("Keine Abrechnung ermittelbar!"), K::NurOK);
+        return;
+    }
+    try {
+        const auto zusatz = D::ServerObjektErzeugen(QStringLiteral("NachrichtenZusatzASV"), Variant(true));
+        auto feld = [&zusatz](const char* name) {
+            const Variant w = platform::automation::callMethod(zusatz,
+                QStringLiteral("FeldLesen"),
+                {Variant(QString::fromUtf8(name)),
+                    Variant(QStringLiteral("WHERE NachrichtNr = ") + D::SQLZahl(N::Kopf.Nummer))});
+            const Variant e = w.isArray() && w.asArray().upperBound() >= w.asArray().lowerBound()
+                ? w.asArray().at(w.asArray().lowerBound())
+                : w;
+            return e.isNull() || e.isEmpty() || e.isArray() ? QString() : platform::automation::toText(e);
+        };
+        const QString parameter
+            = WerkbankParameter(feld("LeistungsErbringerIK"), feld("RechnungsNR"), QStringLiteral(" -T:ASV"));
+        if (parameter.isEmpty()) {
+            framework::dialog::Meldung(
+                QStringLiteral("Die Abrechnung kann nicht angezeigt werden: Leistungserbringer-IK "
+                               "oder Rechnungsnummer der Nachricht sind ungültig!"),
+                K::Ausrufezeichen);
+            return;
+        }
+        D::DialogAufrufen(QStringLiteral("otherprov_302"), 0, parameter);
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::Meldung(fehler.description(), K::Kritisch);
+    }
 }
 
 bool frmDialog::ObjektPrüfen()
@@ -630,7 +679,7 @@ void frmDialog::cmdEntgeltÜbernehmen_Click()
         for (int c = 1; c <= 5; ++c)
             D::GridZelleSetzen(g, c, z, werte.value(c - 1));
         SafeArray gruppe = mLEA.contains(QString::number(z)) ? mLEA.value(QString::number(z)).asArray()
-                                                               : SafeArray::of({Variant::null(), lea});
+                                                             : SafeArray::of({Variant::null(), lea});
         gruppe(1) = lea;
         mLEA.insert(QString::number(z), Variant(gruppe));
         ErmittelterRechnungsbetrag
@@ -661,8 +710,9 @@ void frmDialog::cmdEntgeltLöschen_Click()
         return;
     for (TextBox* t : reihe("txtLEA"))
         if (!t->Text().isEmpty()) {
-            framework::dialog::Meldung(
-                QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"), K::Kritisch, QStringLiteral("Entgelt löschen"));
+            framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),
+                K::Kritisch,
+                QStringLiteral("Entgelt löschen"));
             return;
         }
     Grid* g = ui->grdLEA;
@@ -671,8 +721,10 @@ void frmDialog::cmdEntgeltLöschen_Click()
     double abzug = Produkt(g->TextMatrix(z, 3), g->TextMatrix(z, 4));
     if (const Variant gruppe = mLEA.value(QString::number(z)); gruppe.isArray())
         for (qint32 i = 2; i <= gruppe.asArray().upperBound(); ++i)
-            if (gruppe.asArray().at(i).isArray() && element(gruppe.asArray().at(i).asArray(), 1) == QLatin1String("SAC"))
-                abzug += Produkt(element(gruppe.asArray().at(i).asArray(), 2), element(gruppe.asArray().at(i).asArray(), 4));
+            if (gruppe.asArray().at(i).isArray()
+                && element(gruppe.asArray().at(i).asArray(), 1) == QLatin1String("SAC"))
+                abzug += Produkt(
+                    element(gruppe.asArray().at(i).asArray(), 2), element(gruppe.asArray().at(i).asArray(), 4));
     ErmittelterRechnungsbetrag = währung(ErmittelterRechnungsbetrag - abzug);
     if (g->Rows() <= 2) {
         zeileLöschen(g, 1, false);
@@ -707,11 +759,11 @@ void frmDialog::cmdGütung_Click()
         for (int r = 1; r < s->Rows(); ++r)
             gruppe.push_back(kurz ? segment("asvSAC", {s->TextMatrix(r, 1), s->TextMatrix(r, 2), s->TextMatrix(r, 3)})
                                   : segment("asvSAC02",
-                                        {s->TextMatrix(r, 1),
-                                            s->TextMatrix(r, 2),
-                                            s->TextMatrix(r, 3),
-                                            s->Cols() > 4 ? s->TextMatrix(r, 4) : QString(),
-                                            s->Cols() > 5 ? s->TextMatrix(r, 5) : QString()}));
+                                      {s->TextMatrix(r, 1),
+                                          s->TextMatrix(r, 2),
+                                          s->TextMatrix(r, 3),
+                                          s->Cols() > 4 ? s->TextMatrix(r, 4) : QString(),
+                                          s->Cols() > 5 ? s->TextMatrix(r, 5) : QString()}));
     if (!ui->grdGEN->TextMatrix(1, 1).isEmpty())
         for (int r = 1; r < ui->grdGEN->Rows(); ++r)
             gruppe.push_back(segment("asvGEN", {ui->grdGEN->TextMatrix(r, 1)}));
@@ -868,8 +920,9 @@ void frmDialog::cmdOPALöschen_Click()
     if (!EreignisseAktiv)
         return;
     if (!ui->txtOPA_0->Text().isEmpty() || !ui->txtOPA_2->Text().isEmpty() || ui->cmbOPA->ListIndex() > 0) {
-        framework::dialog::Meldung(
-            QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"), K::Kritisch, QStringLiteral("Prozedur löschen"));
+        framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),
+            K::Kritisch,
+            QStringLiteral("Prozedur löschen"));
         return;
     }
     zeileLöschen(ui->grdOPA, auswahlZeile(ui->grdOPA), false);
@@ -920,8 +973,9 @@ void frmDialog::comDGNLöschen_Click()
     if (!EreignisseAktiv)
         return;
     if (!ui->txtDGN_0->Text().isEmpty() || !ui->txtDGN_3->Text().isEmpty()) {
-        framework::dialog::Meldung(
-            QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"), K::Kritisch, QStringLiteral("Diagnose löschen"));
+        framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),
+            K::Kritisch,
+            QStringLiteral("Diagnose löschen"));
         return;
     }
     zeileLöschen(ui->grdDGN, auswahlZeile(ui->grdDGN), false);

@@ -47,6 +47,12 @@ public:
     void ObjektSchließen() override;
     bool ObjektLöschen() override;
 
+    /// "FallKHAnzeigen" opens the billing workbench on the invoice; every other key as the template.
+    void ToolObjekt_ButtonClick(const QString& schlüssel) override;
+    /// The workbench's parameter text for the provider IK and invoice number of the message
+    /// supplement; "" unless the IK has nine digits and the number carries no " -" switch.
+    static QString WerkbankParameter(const QString& ik, const QString& rechnungsNr, const QString& suffix);
+
     // Versions.
     int Version() const;
     /// The variant code of a version for the invoice or the error message.

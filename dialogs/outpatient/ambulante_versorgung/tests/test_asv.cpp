@@ -214,6 +214,16 @@ TEST_F(Versorgung, NeueRechnungVersionDrei)
     EXPECT_EQ(N::Kopf.NachrichtStatus, QStringLiteral("M"));
 }
 
+TEST(VersorgungRegeln, WerkbankParameterNurSicher)
+{
+    const QString t = QStringLiteral(" -T:ASV");
+    EXPECT_EQ(asv::frmDialog::WerkbankParameter(QStringLiteral("260100013"), QStringLiteral("ASV-3-M"), t),
+        QStringLiteral("-P:-N260100013-RASV-3-M -T:ASV"));
+    EXPECT_TRUE(asv::frmDialog::WerkbankParameter(QStringLiteral("26010001A"), QStringLiteral("1"), t).isEmpty());
+    EXPECT_TRUE(asv::frmDialog::WerkbankParameter(QStringLiteral("2601000134"), QStringLiteral("1"), t).isEmpty());
+    EXPECT_TRUE(asv::frmDialog::WerkbankParameter(QStringLiteral("260100013"), QStringLiteral("1 -N999"), t).isEmpty());
+}
+
 TEST_F(Versorgung, BildJeSeite)
 {
     öffnen(anlegen(2));
