@@ -225,7 +225,8 @@ const struct Dialogprogramm
     {95, "Quarzel01"},
     {254, "BEW_KV1"},
     {257, "ENT_KV1"},
-    {251, "AUF_KV1"}};
+    {251, "AUF_KV1"},
+    {256, "EBE_RV1"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {
