@@ -65,8 +65,9 @@ void ambulanteVersorgungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ein
                 {"Bezeichnung", Variant(QString::fromUtf8(name))}});
     if (!nachrichten)
         return;
-    QSqlQuery q = db.ausführen(QStringLiteral("SELECT k.\"Nummer\", kk.\"IKKH\" FROM \"FallKH\" k JOIN \"FallKK\" kk ON "
-                                              "kk.\"FallNr\" = k.\"Nummer\" WHERE k.\"FallNrKH\" = 'A2029990'"));
+    QSqlQuery q
+        = db.ausführen(QStringLiteral("SELECT k.\"Nummer\", kk.\"IKKH\" FROM \"FallKH\" k JOIN \"FallKK\" kk ON "
+                                      "kk.\"FallNr\" = k.\"Nummer\" WHERE k.\"FallNrKH\" = 'A2029990'"));
     const qint32 fallKH = q.next() ? q.value(0).toInt() : 0;
     const QString khIK = fallKH > 0 ? q.value(1).toString() : QStringLiteral("260100013");
     const QString kkIK = QStringLiteral("101000015");
