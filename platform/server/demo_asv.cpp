@@ -36,6 +36,17 @@ Variant segment(const char* schlüssel, const char* tag, int elemente, const std
     return Variant(s);
 }
 
+qint32 nachrichtSpeichern(Datenbank& db,
+    const QString& kennung,
+    const QString& status,
+    bool vonKasse,
+    qint32 fallKH,
+    std::vector<Variant> segmente,
+    const char* zusatz,
+    const QString& khIK,
+    const QString& kkIK,
+    const QString& rechnungsNr);
+
 Variant gruppe(std::vector<Variant> glieder)
 {
     glieder.insert(glieder.begin(), Variant::null());
@@ -74,6 +85,9 @@ void ambulanteVersorgungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ein
     for (const auto& [version, status] : {std::pair {1, "M"}, std::pair {2, "E"}, std::pair {3, "M"}})
         ambulanteVersorgungDemoNachrichtAnlegen(db, version, QString::fromUtf8(status), fallKH, khIK, kkIK);
     ambulanteVersorgungDemoNachrichtAnlegen(db, 3, QStringLiteral("E"), fallKH, khIK, kkIK, true);
+    hybridDemoNachrichtAnlegen(db, QStringLiteral("M"), fallKH, khIK, kkIK);
+    hybridDemoNachrichtAnlegen(db, QStringLiteral("E"), fallKH, khIK, kkIK);
+    hybridDemoNachrichtAnlegen(db, QStringLiteral("E"), fallKH, khIK, kkIK, true);
 }
 
 qint32 ambulanteVersorgungDemoNachrichtAnlegen(Datenbank& db,
@@ -149,6 +163,25 @@ qint32 ambulanteVersorgungDemoNachrichtAnlegen(Datenbank& db,
 
     const QString typ = fehler ? QStringLiteral("ASVFEH") : QStringLiteral("ASVREC");
     const QString kennung = v <= 1 ? typ : typ + QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+    return nachrichtSpeichern(
+        db, kennung, status, fehler, fallKH, std::move(s), "NachrichtenZusatzASV", khIK, kkIK, rechnungsNr);
+}
+
+namespace
+{
+
+/// A message row of the demo with its segments and its supplement row; its number.
+qint32 nachrichtSpeichern(Datenbank& db,
+    const QString& kennung,
+    const QString& status,
+    bool vonKasse,
+    qint32 fallKH,
+    std::vector<Variant> segmente,
+    const char* zusatz,
+    const QString& khIK,
+    const QString& kkIK,
+    const QString& rechnungsNr)
+{
     qint32 variante = 0;
     QSqlQuery zeile = db.ausführen(
         QStringLiteral("SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" = ?"), {kennung});
@@ -166,27 +199,65 @@ qint32 ambulanteVersorgungDemoNachrichtAnlegen(Datenbank& db,
             kennung,
             qlonglong(variante),
             status,
-            fehler ? QStringLiteral("KK") : QStringLiteral("KH"),
-            fehler ? QStringLiteral("KH") : QStringLiteral("KK"),
+            vonKasse ? QStringLiteral("KK") : QStringLiteral("KH"),
+            vonKasse ? QStringLiteral("KH") : QStringLiteral("KK"),
             db.schreiben(Variant(false), Spaltentyp::Boolean),
             db.schreiben(Variant::date(platform::automation::toOADate(jetzt.addDays(-2))), Spaltentyp::Date),
             db.schreiben(Variant::date(platform::automation::toOADate(jetzt.addDays(-2))), Spaltentyp::Date),
             fallKH > 0 ? QVariant(qlonglong(fallKH)) : QVariant()});
-    const QStringList tabellen = segmente::schreiben(db, nummer, Variant(SafeArray::of(std::move(s))));
+    const QStringList tabellen = segmente::schreiben(db, nummer, Variant(SafeArray::of(std::move(segmente))));
     db.ausführen(
         QStringLiteral(
             "UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 WHERE \"Nummer\" = ?"),
         {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
-    db.ausführen(QStringLiteral("INSERT INTO \"NachrichtenZusatzASV\" (\"Nummer\", \"NachrichtNr\", "
-                                "\"LeistungsErbringerIK\", \"KrankenkassenIK\", \"KKGIK\", \"RechnungsNr\") VALUES "
-                                "(?, ?, ?, ?, ?, ?)"),
-        {qlonglong(db.neueNummer(QStringLiteral("NachrichtenZusatzASV"))),
-            qlonglong(nummer),
-            khIK,
-            kkIK,
-            QStringLiteral("109000093"),
-            rechnungsNr});
+    const QString tabelle = QString::fromUtf8(zusatz);
+    db.ausführen(QStringLiteral("INSERT INTO \"") + tabelle
+            + QStringLiteral("\" (\"Nummer\", \"NachrichtNr\", \"LeistungsErbringerIK\", \"KrankenkassenIK\", "
+                             "\"KKGIK\", \"RechnungsNr\") VALUES (?, ?, ?, ?, ?, ?)"),
+        {qlonglong(db.neueNummer(tabelle)), qlonglong(nummer), khIK, kkIK, QStringLiteral("109000093"), rechnungsNr});
     return nummer;
+}
+
+} // namespace
+
+qint32 hybridDemoNachrichtAnlegen(
+    Datenbank& db, const QString& status, qint32 fallKH, const QString& khIK, const QString& kkIK, bool fehler)
+{
+    const QDate heute = QDate::currentDate();
+    const QString beginn = heute.addDays(-12).toString(QStringLiteral("yyyyMMdd"));
+    const QString ende = heute.addDays(-11).toString(QStringLiteral("yyyyMMdd"));
+    const QString rechnungsNr = QStringLiteral("HY-") + status;
+    std::vector<Variant> s {Variant::null()};
+    s.push_back(segment("115IFA", "IFA", 10, {{2, "771234500"}, {3, "123456601"}, {6, "13"}, {7, "E"}, {9, "019"}}));
+    s.push_back(segment("115DGH", "DGH", 4, {{2, "K40.9"}, {3, "R"}}));
+    s.push_back(segment("115DGN", "DGN", 4, {{2, "I10.00"}, {3, ""}}));
+    s.push_back(segment("115LEA", "LEA", 8, {{2, "G24A"}, {3, beginn}, {4, ende}, {5, "1"}, {6, "0"}}));
+    s.push_back(segment("115OPA", "OPA", 5, {{2, "5-530.31"}, {3, "R"}, {4, beginn}}));
+    s.push_back(segment("115REA",
+        "REA",
+        10,
+        {{2, "2841,50"}, {3, rechnungsNr}, {4, "1"}, {5, heute.addDays(-3).toString(QStringLiteral("yyyyMMdd"))},
+            {6, khIK}, {7, khIK}, {8, kkIK}, {9, khIK}}));
+    s.push_back(segment("115IVA",
+        "IVA",
+        9,
+        {{2, "1"}, {3, "00"}, {4, "A777000111"}, {5, "Langzeit"}, {6, "Käthe"}, {7, "19400315"}, {8, "w"}}));
+    s.push_back(segment("115DOK", "DOK", 5, {{2, "DOK-HY-1"}, {3, "38825"}}));
+    if (fehler)
+        s.push_back(segment("115FHL",
+            "FHL",
+            16,
+            {{2, "REA"}, {3, "1"}, {4, "2"}, {5, "Rechnungsbetrag stimmt nicht"}, {6, "5001"}, {15, rechnungsNr}}));
+    return nachrichtSpeichern(db,
+        fehler ? QStringLiteral("115FEH") : QStringLiteral("115FRE"),
+        status,
+        fehler,
+        fallKH,
+        std::move(s),
+        "NachrichtenZusatz115f",
+        khIK,
+        kkIK,
+        rechnungsNr);
 }
 
 } // namespace platform::server

@@ -194,6 +194,9 @@ QList<ProgrammWerte> aufbauen()
             w.fenstertitel = QStringLiteral("ambulante spezialfachärztliche Versorgung im Tessaro Server");
             w.wartungKürzel = QStringLiteral("Ambulante Versorgung §116.b neu TA2a");
         }
+        // The caption follows the message shown (invoice or error message).
+        if (w.programm == QLatin1String("hybrid_invoice_115f"))
+            w.wartungKürzel = QStringLiteral("Hybrid Versorgung §115f");
         if (w.programm == QLatin1String("Zahlungssatz")) {
             w.wartungKürzel = QStringLiteral("Zahlungssatz §301.1");
             w.herkunft = QStringLiteral("KK");
