@@ -236,8 +236,14 @@ qint32 hybridDemoNachrichtAnlegen(
     s.push_back(segment("115REA",
         "REA",
         10,
-        {{2, "2841,50"}, {3, rechnungsNr}, {4, "1"}, {5, heute.addDays(-3).toString(QStringLiteral("yyyyMMdd"))},
-            {6, khIK}, {7, khIK}, {8, kkIK}, {9, khIK}}));
+        {{2, "2841,50"},
+            {3, rechnungsNr},
+            {4, "1"},
+            {5, heute.addDays(-3).toString(QStringLiteral("yyyyMMdd"))},
+            {6, khIK},
+            {7, khIK},
+            {8, kkIK},
+            {9, khIK}}));
     s.push_back(segment("115IVA",
         "IVA",
         9,

@@ -31,11 +31,7 @@ TESSARO_SERVER_EXPORT qint32 ambulanteVersorgungDemoNachrichtAnlegen(Datenbank& 
 
 /// One hybrid-care invoice ("115FRE") or, with `fehler`, the insurer's error message for it
 /// ("115FEH"), with its supplement row; its number.
-TESSARO_SERVER_EXPORT qint32 hybridDemoNachrichtAnlegen(Datenbank& db,
-    const QString& status,
-    qint32 fallKH,
-    const QString& khIK,
-    const QString& kkIK,
-    bool fehler = false);
+TESSARO_SERVER_EXPORT qint32 hybridDemoNachrichtAnlegen(
+    Datenbank& db, const QString& status, qint32 fallKH, const QString& khIK, const QString& kkIK, bool fehler = false);
 
 } // namespace platform::server

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/outpatient/ambulante_versorgung/frm_dialog.h"
+#include "dialogs/outpatient/asv_nachricht/nachricht_asv.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
@@ -44,34 +45,6 @@ bool istGruppe(const Variant& v)
         return false;
     const SafeArray& a = v.asArray();
     return a.upperBound() >= a.lowerBound() && (a.at(a.lowerBound()).isNull() || a.at(a.lowerBound()).isEmpty());
-}
-
-/// The fourteen cells of an error row, "0" as empty; nothing when no cell holds a value.
-std::optional<QStringList> fehlerZeile(const Grid* g, int r)
-{
-    QStringList werte;
-    bool gefüllt = false;
-    for (int c = 0; c < 14; ++c) {
-        QString t = c < g->Cols() ? g->TextMatrix(r, c) : QString();
-        if (t == QLatin1String("0"))
-            t.clear();
-        gefüllt = gefüllt || !t.isEmpty();
-        werte << t;
-    }
-    return gefüllt ? std::optional<QStringList>(werte) : std::nullopt;
-}
-
-void fehlerEintragen(Grid* g, bool& erste, const SafeArray& s)
-{
-    if (erste) {
-        g->setRows(2);
-        erste = false;
-    } else {
-        g->setRows(g->Rows() + 1);
-    }
-    const int z = g->Rows() - 1;
-    for (int c = 0; c < 14; ++c)
-        D::GridZelleSetzen(g, c, z, el(s, c + 2));
 }
 
 } // namespace
@@ -129,12 +102,9 @@ Variant frmDialog::FormfelderAuslesen()
         liste.push_back(dle);
     const bool kasse = Fehlernachricht() && N::Kopf.Herkunft == QLatin1String("KK");
     std::vector<Variant> fehler {Variant()};
-    const Grid* g = kasse ? ui->grdFehlerKK : ui->grdFehler;
-    for (int r = 1; r < g->Rows(); ++r)
-        if (const auto werte = fehlerZeile(g, r)) {
-            Variant s(DBFunctions::SegmentBauen(QStringLiteral("asvFHL"), *werte));
-            (kasse ? liste : fehler).push_back(std::move(s));
-        }
+    for (const Variant& s : KALVORITesDialogNachrichtASV::FehlerSegmenteAusGrid(
+             kasse ? ui->grdFehlerKK : ui->grdFehler, QStringLiteral("asvFHL")))
+        (kasse ? liste : fehler).push_back(s);
     N::Kopf.Fehler = Variant(SafeArray::of(std::move(fehler)));
     return Variant(SafeArray::of(std::move(liste)));
 }
@@ -261,7 +231,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         } else if (tag == QLatin1String("DLE")) {
             DLESegmente.append(sv);
         } else if (tag == QLatin1String("FHL")) {
-            fehlerEintragen(kasse ? ui->grdFehlerKK : ui->grdFehler, ersterFehler, s);
+            KALVORITesDialogNachrichtASV::FehlerZeileEintragen(
+                kasse ? ui->grdFehlerKK : ui->grdFehler, ersterFehler, sv);
         }
     }
     ErmittelterRechnungsbetrag = std::round(ErmittelterRechnungsbetrag * 10000.0) / 10000.0;
@@ -272,7 +243,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         const SafeArray& f = N::Kopf.Fehler.asArray();
         for (qint32 i = 1; i <= f.upperBound(); ++i)
             if (f.at(i).isArray())
-                fehlerEintragen(ui->grdFehler, erste, f.at(i).asArray());
+                KALVORITesDialogNachrichtASV::FehlerZeileEintragen(ui->grdFehler, erste, f.at(i));
     }
 }
 

@@ -8,7 +8,9 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
+#include "framework/dialog/steuerelemente.h"
 #include "framework/messagelist/nachrichten_partner.h"
+#include "framework/segments/segment_layout.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -271,6 +273,43 @@ void ObjektÖffnenErgänzen()
 void ObjektSchließenErgänzen()
 {
     bereichSetzen(false);
+}
+
+QList<Variant> FehlerSegmenteAusGrid(const Grid* g, const QString& schlüssel)
+{
+    QList<Variant> segmente;
+    if (!g)
+        return segmente;
+    for (int r = 1; r < g->Rows(); ++r) {
+        QStringList werte;
+        bool gefüllt = false;
+        for (int c = 0; c < 14; ++c) {
+            QString t = c < g->Cols() ? g->TextMatrix(r, c) : QString();
+            if (t == QLatin1String("0"))
+                t.clear();
+            gefüllt = gefüllt || !t.isEmpty();
+            werte << t;
+        }
+        if (gefüllt)
+            segmente << Variant(DBFunctions::SegmentBauen(schlüssel, werte));
+    }
+    return segmente;
+}
+
+void FehlerZeileEintragen(Grid* g, bool& erste, const Variant& segment)
+{
+    if (!g || !segment.isArray())
+        return;
+    const SafeArray& s = segment.asArray();
+    if (erste) {
+        g->setRows(2);
+        erste = false;
+    } else {
+        g->setRows(g->Rows() + 1);
+    }
+    const int z = g->Rows() - 1;
+    for (int c = 0; c < 14; ++c)
+        D::GridZelleSetzen(g, c, z, c + 2 <= s.upperBound() ? platform::automation::toText(s.at(c + 2)) : QString());
 }
 
 void FehlerBereichVerbinden(QWidget* f)

@@ -55,6 +55,13 @@ TESSARO_ASV_NACHRICHT_EXPORT void FehlerÜbernehmen();
 TESSARO_ASV_NACHRICHT_EXPORT void FehlerKnöpfeSetzen();
 TESSARO_ASV_NACHRICHT_EXPORT void ObjektÖffnenErgänzen();
 TESSARO_ASV_NACHRICHT_EXPORT void ObjektSchließenErgänzen();
+/// The error segments (structure key `schlüssel`, fourteen values) of the rows of an error
+/// grid; a cell "0" counts as empty, a row without a value gives none.
+TESSARO_ASV_NACHRICHT_EXPORT QList<Variant> FehlerSegmenteAusGrid(
+    const platform::ui::Grid* grid, const QString& schlüssel);
+/// An error segment's elements 2 to 15 into the next row of the grid: the first (`erste` set)
+/// into row 1 with the grid cut to one data row, every further one into a new last row.
+TESSARO_ASV_NACHRICHT_EXPORT void FehlerZeileEintragen(platform::ui::Grid* grid, bool& erste, const Variant& segment);
 /// Connects the change events of the entry boxes of the form to `FehlerKnöpfeSetzen`.
 TESSARO_ASV_NACHRICHT_EXPORT void FehlerBereichVerbinden(QWidget* form);
 

@@ -150,7 +150,9 @@ void frmDialog::verbinden()
     klick(ui->cmdOPA_0, &frmDialog::cmdOPAÄndern_Click);
     klick(ui->cmdOPA_1, &frmDialog::cmdOPALöschen_Click);
     klick(ui->cmdOPA_2, &frmDialog::cmdOPAÜbernehmen_Click);
-    connect(ui->txtDGN_0, &TextBox::Change, this, [this] { ui->cmdDGNÜbernehmen->setEnabled(!ui->txtDGN_0->Text().isEmpty()); });
+    connect(ui->txtDGN_0, &TextBox::Change, this, [this] {
+        ui->cmdDGNÜbernehmen->setEnabled(!ui->txtDGN_0->Text().isEmpty());
+    });
     for (TextBox* t : reihe("txtOPA"))
         connect(t, &TextBox::Change, this, [this] { ui->cmdOPA_2->setEnabled(!ui->txtOPA_0->Text().isEmpty()); });
     const std::pair<const char*, const char*> tage[] = {{"txtLEAAnzeige_0", "txtLEA_1"},
@@ -183,7 +185,8 @@ void frmDialog::verbinden()
     });
     // The cost bearer of nine characters becomes the recipient.
     connect(ui->txtREA_5, &TextBox::Change, this, [this] {
-        if ((V::Bearbeitungsmodus == V::Anlegen || V::Bearbeitungsmodus == V::Ändern) && ui->txtREA_5->Text().size() == 9)
+        if ((V::Bearbeitungsmodus == V::Anlegen || V::Bearbeitungsmodus == V::Ändern)
+            && ui->txtREA_5->Text().size() == 9)
             ui->txtEmpfängerIK->setText(ui->txtREA_5->Text());
     });
     connect(ui->txtEmpfängerIK, &TextBox::Change, this, [this] {
@@ -212,11 +215,12 @@ void frmDialog::ObjektInitialisieren()
     ui->cmdKartenLeser->setVisible(N::IstKartenleser);
     if (!m_schlüsselGefüllt) {
         try {
-            D::SchlüsselListenFüllen({{QStringLiteral("ASV_DIAGNOSELOKALISATION"), {ui->cmbDGH_0, ui->cmbDGN_0, ui->cmbOPA}},
-                {QStringLiteral("115F_RECHNUNGSART"), {ui->cmbREA_0}},
-                {QStringLiteral("115F_VERSICHERTENART"), {ui->cmbVersichertenArt}},
-                {QStringLiteral("ASV_BESONDERERPERSONENKREISV2"), {ui->cmbBesondererPersonenkreis}},
-                {QStringLiteral("115F_GESCHLECHT"), {ui->cmbIVA_0}}});
+            D::SchlüsselListenFüllen(
+                {{QStringLiteral("ASV_DIAGNOSELOKALISATION"), {ui->cmbDGH_0, ui->cmbDGN_0, ui->cmbOPA}},
+                    {QStringLiteral("115F_RECHNUNGSART"), {ui->cmbREA_0}},
+                    {QStringLiteral("115F_VERSICHERTENART"), {ui->cmbVersichertenArt}},
+                    {QStringLiteral("ASV_BESONDERERPERSONENKREISV2"), {ui->cmbBesondererPersonenkreis}},
+                    {QStringLiteral("115F_GESCHLECHT"), {ui->cmbIVA_0}}});
         } catch (const platform::automation::AutomationError& fehler) {
             framework::dialog::Meldung(fehler.description(), K::Kritisch);
         }
@@ -239,8 +243,8 @@ void frmDialog::ObjektInitialisieren()
     if (const qsizetype nt = p.indexOf(QStringLiteral("-NT:")); nt >= 0)
         N::DialogNachrichtenTyp = p.mid(nt + 4).trimmed();
     m_schlüsselGefüllt = true;
-    ui->txtNameBenutzer->setText(D::StartModus == V::Anlegen ? platform::automation::toText(platform::automation::getProperty(
-                                                                   D::Sitzung, QStringLiteral("BenutzerKennung")))
+    ui->txtNameBenutzer->setText(D::StartModus == V::Anlegen ? platform::automation::toText(
+                                     platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")))
                                                              : QString());
     for (TextBox* t : reihe("txtREA"))
         t->setEnabled(false);
@@ -317,7 +321,8 @@ void frmDialog::ObjektÖffnen()
 {
     N::StatusVerändertSetzen();
     EingabenFreigeben(true);
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->chkTestnachricht, ui->txtAbsenderIK, ui->txtNameKostenträger, ui->txtDokID})
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->chkTestnachricht, ui->txtAbsenderIK, ui->txtNameKostenträger, ui->txtDokID})
         w->setEnabled(true);
     ui->txtEmpfängerIK->setEnabled(false);
     M::ObjektÖffnenErgänzen();
@@ -392,8 +397,9 @@ void frmDialog::comDGNLöschen_Click()
     if (!EreignisseAktiv)
         return;
     if (!ui->txtDGN_0->Text().isEmpty() || ui->cmbDGN_0->ListIndex() > 0) {
-        framework::dialog::Meldung(
-            QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"), K::Kritisch, QStringLiteral("Diagnose löschen"));
+        framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),
+            K::Kritisch,
+            QStringLiteral("Diagnose löschen"));
         return;
     }
     zeileLöschen(ui->grdDGN, auswahl(ui->grdDGN));
@@ -434,8 +440,9 @@ void frmDialog::cmdOPALöschen_Click()
     if (!EreignisseAktiv)
         return;
     if (!ui->txtOPA_0->Text().isEmpty() || !ui->txtOPA_2->Text().isEmpty() || ui->cmbOPA->ListIndex() > 0) {
-        framework::dialog::Meldung(
-            QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"), K::Kritisch, QStringLiteral("Prozedur löschen"));
+        framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),
+            K::Kritisch,
+            QStringLiteral("Prozedur löschen"));
         return;
     }
     zeileLöschen(ui->grdOPA, auswahl(ui->grdOPA));
@@ -487,20 +494,8 @@ Variant frmDialog::FormfelderAuslesen()
         liste.push_back(DOKSegment);
     const bool kasse = Fehlernachricht() && N::Kopf.Herkunft == QLatin1String("KK");
     std::vector<Variant> fehler {Variant()};
-    const Grid* g = kasse ? ui->grdFehlerKK : ui->grdFehler;
-    for (int r = 1; r < g->Rows(); ++r) {
-        QStringList w;
-        bool gefüllt = false;
-        for (int c = 0; c < 14; ++c) {
-            QString t = c < g->Cols() ? g->TextMatrix(r, c) : QString();
-            if (t == QLatin1String("0"))
-                t.clear();
-            gefüllt = gefüllt || !t.isEmpty();
-            w << t;
-        }
-        if (gefüllt)
-            (kasse ? liste : fehler).push_back(segment("115FHL", w));
-    }
+    for (const Variant& f : M::FehlerSegmenteAusGrid(kasse ? ui->grdFehlerKK : ui->grdFehler, QStringLiteral("115FHL")))
+        (kasse ? liste : fehler).push_back(f);
     N::Kopf.Fehler = Variant(SafeArray::of(std::move(fehler)));
     return Variant(SafeArray::of(std::move(liste)));
 }
@@ -523,16 +518,6 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         const int z = g->Rows() - 1;
         D::GridZelleSetzen(g, 0, z, QString::number(n));
         return z;
-    };
-    auto fehlerZeile = [](Grid* g, bool& erste, const SafeArray& s) {
-        if (erste) {
-            g->setRows(2);
-            erste = false;
-        } else {
-            g->setRows(g->Rows() + 1);
-        }
-        for (int c = 0; c < 14; ++c)
-            D::GridZelleSetzen(g, c, g->Rows() - 1, el(s, c + 2));
     };
     auto datum = [](TextBox* anzeige, TextBox* gespeichert, const QString& wert) {
         anzeige->setText(D::DatumAnzeigeFormatieren(wert, QStringLiteral("JJJJMMTT")));
@@ -594,7 +579,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 DOKSegment = sv;
                 ui->txtDokID->setText(el(s, 2));
             } else if (tag == QLatin1String("FHL")) {
-                fehlerZeile(kasse ? ui->grdFehlerKK : ui->grdFehler, ersterFehler, s);
+                M::FehlerZeileEintragen(kasse ? ui->grdFehlerKK : ui->grdFehler, ersterFehler, sv);
             }
         }
     }
@@ -603,16 +588,14 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         const SafeArray& f = N::Kopf.Fehler.asArray();
         for (qint32 i = 1; i <= f.upperBound(); ++i)
             if (f.at(i).isArray())
-                fehlerZeile(ui->grdFehler, erste, f.at(i).asArray());
+                M::FehlerZeileEintragen(ui->grdFehler, erste, f.at(i));
     }
 }
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 {
     static const QList<std::tuple<const char*, int, QStringList>> tabelle {
-        {"IFA",
-            2,
-            {"txtIFA_0", "txtIFA_1", "txtIFA_2", "txtIFA_3", "txtIFA_4", "txtIFA_5", "txtIFA_6", "txtIFA_7"}},
+        {"IFA", 2, {"txtIFA_0", "txtIFA_1", "txtIFA_2", "txtIFA_3", "txtIFA_4", "txtIFA_5", "txtIFA_6", "txtIFA_7"}},
         {"DGH", 5, {"txtDGH_0", "cmbDGH_0"}},
         {"DGN", 5, {"grdDGN", "txtDGN_0", "cmbDGN_0"}},
         {"LEA", 3, {"txtLEA_0", "txtLEAAnzeige_0", "txtLEAAnzeige_1", "txtLEA_3", "txtLEA_4", "txtLEA_5"}},

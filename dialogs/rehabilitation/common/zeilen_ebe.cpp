@@ -65,10 +65,8 @@ DialogZeilen ebe()
     GridZeilen emp {QStringLiteral("EMP"), QStringLiteral("rxEMP"), 2, 1, 2, {}, {}, 1, true};
     emp.spalten = {sp(2, 1, st("cmbAuswahl", 12))};
     GridZeilen mas {QStringLiteral("MAS"), QStringLiteral("rxMAS_EBE"), 6, 3, 6, {}, {}, 4, false};
-    mas.spalten = {sp(3, 1, st("txtMAS", 0)),
-        sp(4, 2, st("txtMAS", 1)),
-        sp(5, 3, st("txtMAS", 2)),
-        sp(6, 4, st("txtMAS", 3))};
+    mas.spalten
+        = {sp(3, 1, st("txtMAS", 0)), sp(4, 2, st("txtMAS", 1)), sp(5, 3, st("txtMAS", 2)), sp(6, 4, st("txtMAS", 3))};
     GridZeilen edk {QStringLiteral("EDK"), QStringLiteral("rxEDK"), 4, 4, 4, {}, {}, 0, false};
     edk.spalten = {sp(2, 1, st("cmbAuswahl", 33)), sp(3, 2, st("cmbAuswahl", 34)), sp(4, 3, st("txtEDK", 2))};
     z.grids = {dia, emp, mas, edk};

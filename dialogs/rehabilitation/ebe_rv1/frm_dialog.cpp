@@ -122,7 +122,8 @@ void frmDialog::FormularSperren(bool gesperrt)
     // A locked form's fixed choices cannot be opened.
     ui->cmbAuswahl_33->setEnabled(!gesperrt);
     ui->cmbAuswahl_34->setEnabled(!gesperrt);
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdBericht_0, ui->cmdBericht_1, ui->rtbBericht, ui->txtBericht})
+    for (QWidget* w :
+        std::initializer_list<QWidget*> {ui->cmdBericht_0, ui->cmdBericht_1, ui->rtbBericht, ui->txtBericht})
         w->setVisible(!gesperrt);
     ui->frmEBE->resize(gesperrt ? BerichtGesperrt : BerichtOffen, ui->frmEBE->height());
     const int links = ui->frmEBE->x() + ui->frmEBE->width() + Abstand;
@@ -172,7 +173,8 @@ void frmDialog::RehaAbteilungVorschlagen()
     const QString ik = ui->txtKOP_3->Text();
     if (ik != m_abteilungIK) {
         m_abteilungIK = ik;
-        m_abteilung = I::alsText(D::EinstellungHolen(QStringLiteral("3014XML_REHA_ABTEILUNG"), Variant(ik), Variant(0)));
+        m_abteilung
+            = I::alsText(D::EinstellungHolen(QStringLiteral("3014XML_REHA_ABTEILUNG"), Variant(ik), Variant(0)));
     }
     ui->txtBericht->setText(m_abteilung.isEmpty() ? D::ComboSchlüsselLesen(ui->cmbAuswahl_0) : m_abteilung);
 }

@@ -38,7 +38,7 @@ protected:
                                "\"Typ\") VALUES (?, '260100013', ?, ?, 11)"),
                 {QString::fromUtf8(kennung),
                     QString::fromUtf8(kennung) == QLatin1String("3014XML_KEIN_EBERICHT_PDF") ? QString()
-                                                                                              : QStringLiteral("1"),
+                                                                                             : QStringLiteral("1"),
                     wert});
     }
 };
@@ -62,8 +62,22 @@ TEST_F(EBERV1, ÖffnetDenBerichtMitEpikriseInZweiTeilen)
     EXPECT_FALSE(ui->lblSML_20->isHidden()) << "the continuation note of a long epicrisis";
     const Variant s = form->FormfelderAuslesen();
     EXPECT_EQ(tags(s),
-        QStringList({"KOP", "ADM", "EBE", "VRS", "BZE", "DIA", "DIA", "EMP", "UNS", "SML", "LEI", "MAS", "MAS", "EDK",
-            "EDK", "DOK"}));
+        QStringList({"KOP",
+            "ADM",
+            "EBE",
+            "VRS",
+            "BZE",
+            "DIA",
+            "DIA",
+            "EMP",
+            "UNS",
+            "SML",
+            "LEI",
+            "MAS",
+            "MAS",
+            "EDK",
+            "EDK",
+            "DOK"}));
     const QStringList sml = segment(s, QStringLiteral("SML"));
     EXPECT_EQ(sml.value(16).size(), 1050);
     EXPECT_EQ(sml.value(16) + sml.value(23), epikrise);
@@ -170,7 +184,8 @@ TEST_F(EBERV1, FalldatenEinesNeuenBerichts)
     EXPECT_EQ(ui->grdDIA->TextMatrix(1, 1), QStringLiteral("M54.5"));
     EXPECT_EQ(ui->grdDIA->Rows(), 2) << "the approved diagnosis is the only row";
     EXPECT_EQ(ui->txtUNS_5->Text(), QStringLiteral("04"));
-    EXPECT_TRUE(ui->rtbText_1->Text().startsWith(QStringLiteral("Rehaklinik Musterstadt"))) << ui->rtbText_1->Text().toStdString();
+    EXPECT_TRUE(ui->rtbText_1->Text().startsWith(QStringLiteral("Rehaklinik Musterstadt")))
+        << ui->rtbText_1->Text().toStdString();
     EXPECT_EQ(ui->txtEBE_1->Text(), QStringLiteral("Orthopädie"));
 }
 
