@@ -203,6 +203,23 @@ TEST_F(Versorgung, RechnungsbetragVorzeichenUndCent)
     EXPECT_TRUE(meldungen.isEmpty());
 }
 
+TEST_F(Versorgung, KostenträgerUndQuartalFührenDasDokument)
+{
+    öffnen(anlegen(3));
+    V::ModusÄndernSetzen();
+    ui->txtREA_7->setText(QStringLiteral("107299005"));
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("107299005"));
+    ASSERT_TRUE(form->DOKSegment.isArray());
+    EXPECT_EQ(form->DOKSegment.asArray().at(3).asString(), QStringLiteral("38801"));
+    // Eight characters leave everything as it is; an IK with a quote finds nothing.
+    ui->txtREA_7->setText(QStringLiteral("10729900"));
+    ui->txtREA_7->setText(QStringLiteral("1' OR '1'"));
+    EXPECT_EQ(form->DOKSegment.asArray().at(3).asString(), QStringLiteral("38801"));
+    ui->txtREA_1->setText(QStringLiteral("20263"));
+    EXPECT_EQ(ui->txtDokID->Text(), QStringLiteral("32026"));
+    EXPECT_EQ(form->DOKSegment.asArray().at(2).asString(), QStringLiteral("32026"));
+}
+
 TEST_F(Versorgung, NeueRechnungVersionDrei)
 {
     öffnen(0);
