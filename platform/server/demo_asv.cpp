@@ -76,11 +76,9 @@ void ambulanteVersorgungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ein
                 {"Bezeichnung", Variant(QString::fromUtf8(name))}});
     if (!nachrichten)
         return;
-    QSqlQuery q
-        = db.ausführen(QStringLiteral("SELECT k.\"Nummer\", kk.\"IKKH\" FROM \"FallKH\" k JOIN \"FallKK\" kk ON "
-                                      "kk.\"FallNr\" = k.\"Nummer\" WHERE k.\"FallNrKH\" = 'A2029990'"));
-    const qint32 fallKH = q.next() ? q.value(0).toInt() : 0;
-    const QString khIK = fallKH > 0 ? q.value(1).toString() : QStringLiteral("260100013");
+    // The invoices belong to no hospital case: the list of messages shows them.
+    const qint32 fallKH = 0;
+    const QString khIK = QStringLiteral("260100013");
     const QString kkIK = QStringLiteral("101000015");
     for (const auto& [version, status] : {std::pair {1, "M"}, std::pair {2, "E"}, std::pair {3, "M"}})
         ambulanteVersorgungDemoNachrichtAnlegen(db, version, QString::fromUtf8(status), fallKH, khIK, kkIK);
