@@ -255,11 +255,8 @@ Variant frmDialog::FormfelderAuslesen()
         && edk->TextMatrix(1, 2).isEmpty() && edk->TextMatrix(1, 3).isEmpty();
     if (!ohneZeilen)
         grid("EDK");
-    for (const Variant& dok : rehax::RehaFormularMitglieder::AnhangSegmente(m_anhänge))
-        s.append(dok);
-    if (!ui->txtDokID_0->Text().isEmpty() || !ui->txtDokID_1->Text().isEmpty() || !ui->txtDokID_2->Text().isEmpty())
-        s.append(modul.DIDSegmentAuslesen());
-    N::Kopf.Fehler = modul.FHLSegmenteAuslesen();
+    for (const Variant& seg : schlussSegmente())
+        s.append(seg);
     return Variant(std::move(s));
 }
 
@@ -306,11 +303,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     I::textSetzen(ui->rtbText_4, ui->txtLEI_1->Text());
     EntlassdokumentBeschriften(mitZeilen, mitBericht);
     modul.PrüfFehlerÜbernehmen(N::Kopf.Fehler);
-    const int v = modul.NachrichtenVersionErmitteln(N::Kopf.NachrichtenKennung);
-    if (v < 0)
-        return;
-    ui->scrVersion->setValue(v);
-    scrVersion_Change();
+    versionAusNachricht();
 }
 
 void frmDialog::EntlassdokumentBeschriften(bool mitZeilen, bool mitBericht)
