@@ -57,9 +57,10 @@ void zahlungAmbulanteOperationDemoFüllen(Datenbank& db, const DemoZeileEinfüge
     }
     if (!nachrichten)
         return;
-    QSqlQuery q = db.ausführen(QStringLiteral("SELECT k.\"Nummer\", kk.\"Nummer\", kk.\"IKKH\", kk.\"IKKK\" FROM "
-                                              "\"FallKH\" k JOIN \"FallKK\" kk ON kk.\"FallNr\" = k.\"Nummer\" "
-                                              "WHERE k.\"FallNrKH\" = 'A2029990'"));
+    // The case of the first insurer case, which holds an outpatient-surgery invoice too (the long
+    // case "A2029990" is full enough).
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT kk.\"FallNr\", kk.\"Nummer\", kk.\"IKKH\", kk.\"IKKK\" FROM "
+                                              "\"FallKK\" kk ORDER BY kk.\"Nummer\""));
     if (!q.next())
         return;
     const qint32 fallKH = q.value(0).toInt(), fallKK = q.value(1).toInt();
@@ -68,8 +69,10 @@ void zahlungAmbulanteOperationDemoFüllen(Datenbank& db, const DemoZeileEinfüge
     zahlungAmbulanteOperationDemoNachrichtAnlegen(db, 16, QStringLiteral("E"), fallKH, fallKK, khIK, kkIK);
     QSqlQuery p = db.ausführen(
         QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"KostenträgerArt\" = 'PK' ORDER BY \"IK\""));
+    // The private insurer's payment belongs to none of the statutory insurer's cases: the message
+    // list shows it.
     zahlungAmbulanteOperationDemoNachrichtAnlegen(
-        db, 10, QStringLiteral("M"), fallKH, fallKK, khIK, p.next() ? p.value(0).toString() : kkIK, true);
+        db, 10, QStringLiteral("M"), 0, 0, khIK, p.next() ? p.value(0).toString() : kkIK, true);
 }
 
 qint32 zahlungAmbulanteOperationDemoNachrichtAnlegen(Datenbank& db,

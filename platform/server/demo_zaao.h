@@ -12,8 +12,8 @@ namespace platform::server
 class Datenbank;
 
 /// The routing services of the private insurers; with `nachrichten` the demo's payments of
-/// outpatient-surgery invoices (versions 10, 12 and 16, one of a private insurer) for the demo
-/// case "A2029990".
+/// outpatient-surgery invoices (versions 10, 12 and 16, one of a private insurer) for the case of
+/// the first insurer case, which holds an outpatient-surgery invoice of version 11.
 void zahlungAmbulanteOperationDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten);
 
 /// One payment of an outpatient-surgery invoice of the format version (3 to 16) from the insurer
