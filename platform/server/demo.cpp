@@ -14,11 +14,13 @@
 #include "platform/server/demo_3014xml_dialoge.h"
 #include "platform/server/demo_302.h"
 #include "platform/server/demo_ambo.h"
+#include "platform/server/demo_asv.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/demo_fallkk.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/demo_versand.h"
+#include "platform/server/demo_zaao.h"
 #include "platform/server/kanal_klassen.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
@@ -509,6 +511,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
             versandDemoFüllen(db);
         ambulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        zahlungAmbulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        ambulanteVersorgungDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         demo302Füllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);

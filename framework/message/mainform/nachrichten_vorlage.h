@@ -145,7 +145,7 @@ public:
     static void WerkzeugleisteAufbauen(platform::ui::Toolbar* leiste);
 
     // The toolbar, the action button and the shared handlers, public for the menus and tests.
-    void ToolObjekt_ButtonClick(const QString& schlüssel);
+    virtual void ToolObjekt_ButtonClick(const QString& schlüssel);
     void cmdNeu_Click();
     void BearbeitungsStatusZeigen();
     void cmdBearbeitungsStatus_Click(int index);

@@ -190,6 +190,19 @@ QList<ProgrammWerte> aufbauen()
     for (ProgrammWerte& w : tabelle) {
         if (w.programm == QLatin1String("ambulante Operation"))
             w.wartungKürzel = QStringLiteral("Ambulante Operation §301.1");
+        if (w.programm == QLatin1String("Zahlung ambulante Operation")) {
+            w.fenstertitel = QStringLiteral("Zahlung ambulante Operation im Tessaro Server");
+            w.wartungKürzel = QStringLiteral("Zahlung ambulante Operation §301.1");
+            w.herkunft = QStringLiteral("KK");
+            w.empfänger = QStringLiteral("KH");
+        }
+        if (w.programm == QLatin1String("ambulante Versorgung")) {
+            w.fenstertitel = QStringLiteral("ambulante spezialfachärztliche Versorgung im Tessaro Server");
+            w.wartungKürzel = QStringLiteral("Ambulante Versorgung §116.b neu TA2a");
+        }
+        // The caption follows the message shown (invoice or error message).
+        if (w.programm == QLatin1String("hybrid_invoice_115f"))
+            w.wartungKürzel = QStringLiteral("Hybrid Versorgung §115f");
         if (w.programm == QLatin1String("Zahlungssatz")) {
             w.wartungKürzel = QStringLiteral("Zahlungssatz §301.1");
             w.herkunft = QStringLiteral("KK");

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "ambulante Versorgung" started headless against the server stand-in in this process, with
+// every message box answered by the test.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/outpatient/ambulante_versorgung/frm_dialog.h"
+#include "framework/dialog/listen.h"
+#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "platform/server/demo_asv.h"
+#include "platform/server/server.h"
+
+namespace asvformtest
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace A = framework::dialog::Antwort;
+
+/// Every segment of a segment array with its groups, depth first, as its texts joined by "|".
+void flach(const Variant& v, std::vector<std::string>& aus)
+{
+    if (!v.isArray())
+        return;
+    const SafeArray& a = v.asArray();
+    if (a.upperBound() < a.lowerBound())
+        return;
+    if (a.at(a.lowerBound()).isNull() || a.at(a.lowerBound()).isEmpty()) {
+        for (qint32 i = a.lowerBound() + 1; i <= a.upperBound(); ++i)
+            flach(a.at(i), aus);
+        return;
+    }
+    QStringList t;
+    for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i)
+        t << (a.at(i).isNull() ? QString() : platform::automation::toText(a.at(i)));
+    aus.push_back(t.join(QLatin1Char('|')).toStdString());
+}
+
+std::vector<std::string> alle(const Variant& segmente)
+{
+    std::vector<std::string> aus;
+    flach(segmente, aus);
+    return aus;
+}
+
+class Versorgung : public messagetest::NachrichtenDialogTest<asv::frmDialog, Ui::frmDialog>
+{
+protected:
+    static qint32 anlegen(int version, bool fehler = false)
+    {
+        return platform::server::ambulanteVersorgungDemoNachrichtAnlegen(platform::server::Server::instanz().db(),
+            version,
+            fehler ? QStringLiteral("E") : QStringLiteral("M"),
+            0,
+            QStringLiteral("260100013"),
+            QStringLiteral("101000015"),
+            fehler);
+    }
+    /// Mode Ändern, a new surname, then the save button: no check before saving, saved.
+    void ändernUndSpeichern()
+    {
+        V::ModusÄndernSetzen();
+        ui->txtIVA_1->setText(QStringLiteral("Neumann"));
+        antworten = {A::Nein, A::Ja};
+        ui->cmdNeu->click();
+    }
+};
+
+class VersorgungVersion : public Versorgung, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(VersorgungVersion, GelesenGeschriebenUndWiederGelesen)
+{
+    const int v = GetParam();
+    const qint32 nr = anlegen(v);
+    öffnen(nr);
+    ASSERT_EQ(form->Version(), v) << meldungen.join('|').toStdString();
+    EXPECT_EQ(N::Kopf.NachrichtenKennung, asv::frmDialog::VariantenKennung(v, false));
+    const auto vorher = alle(N::Kopf.Segmente);
+    const Variant geschrieben = form->FormfelderAuslesen();
+    EXPECT_EQ(alle(geschrieben), vorher);
+    // The case group and the segments outside it, DOK and DLE kept.
+    ASSERT_EQ(geschrieben.asArray().upperBound(), 5);
+    const SafeArray fall = geschrieben.asArray().at(1).asArray();
+    ASSERT_EQ(fall.upperBound(), 4) << "IFA, one diagnosis, two services";
+    const SafeArray sac = fall.at(3).asArray().at(2).asArray();
+    EXPECT_EQ(sac.at(0).asString(), v == 1 ? QStringLiteral("asvSAC") : QStringLiteral("asvSAC02"));
+    EXPECT_EQ(geschrieben.asArray().at(4).asArray().at(0).asString(), QStringLiteral("asvDOK"));
+    EXPECT_EQ(geschrieben.asArray().at(5).asArray().at(0).asString(), QStringLiteral("asvDLE"));
+    EXPECT_EQ(ui->grdLEA->Rows(), 3);
+    EXPECT_EQ(ui->grdSAC->Cols(), v == 1 ? 4 : 6);
+    // 24,50 + 112,30 + four material costs of 2 × 12,50.
+    EXPECT_DOUBLE_EQ(form->ErmittelterRechnungsbetrag, 236.8);
+    EXPECT_EQ(ui->txtAbsenderIK->Text(), QStringLiteral("260100013"));
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("101000015"));
+
+    ändernUndSpeichern();
+    öffnen(nr);
+    EXPECT_EQ(ui->txtIVA_1->Text(), QStringLiteral("Neumann")) << meldungen.join('|').toStdString();
+    auto nachher = alle(N::Kopf.Segmente);
+    ASSERT_EQ(nachher.size(), vorher.size());
+    for (size_t i = 0; i < vorher.size(); ++i)
+        if (QString::fromStdString(vorher[i]).startsWith(QStringLiteral("asvIVA")))
+            nachher[i] = vorher[i];
+    EXPECT_EQ(nachher, vorher);
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KH"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versionen, VersorgungVersion, ::testing::Values(1, 2, 3));
+
+TEST_F(Versorgung, RechnungsartEinsOhneDiagnosen)
+{
+    öffnen(anlegen(3));
+    framework::dialog::kalVORITesDialog::ComboSchlüsselAuswählen(ui->cmbREA_0, QStringLiteral("1"));
+    const SafeArray fall = form->FormfelderAuslesen().asArray().at(1).asArray();
+    EXPECT_EQ(fall.upperBound(), 3) << "IFA and the two services only";
+}
+
+TEST_F(Versorgung, FehlernachrichtWederÄnderbarNochLöschbar)
+{
+    öffnen(anlegen(3, true));
+    EXPECT_TRUE(form->Fehlernachricht());
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 0), QStringLiteral("REA"));
+    meldungen.clear();
+    form->ObjektÖffnen();
+    EXPECT_TRUE(meldungen.join('|').contains(QStringLiteral("NachrichtenTyp ASVFEH nicht veränderbar")));
+    EXPECT_FALSE(form->ObjektLöschen());
+    EXPECT_TRUE(meldungen.join('|').contains(QStringLiteral("NachrichtenTyp ASVFEH nicht löschbar")));
+    // The insurer's errors are written back as segments of the message.
+    const SafeArray s = form->FormfelderAuslesen().asArray();
+    EXPECT_EQ(s.at(s.upperBound()).asArray().at(0).asString(), QStringLiteral("asvFHL"));
+}
+
+TEST_F(Versorgung, FelderLöschenBehältDenKopf)
+{
+    const qint32 nr = anlegen(2);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    const QString herkunft = N::Kopf.Herkunft;
+    const Variant eingelesen = N::Kopf.Eingelesen;
+    N::Kopf.FallNrKK = 4711;
+    form->findChild<QAction*>(QStringLiteral("mnuFelderLöschen"))->trigger();
+    EXPECT_EQ(N::Kopf.FallNrKK, 4711);
+    EXPECT_EQ(N::Kopf.Herkunft, herkunft);
+    EXPECT_EQ(N::Kopf.Eingelesen, eingelesen);
+}
+
+TEST_F(Versorgung, PositionslistenGehenBeimWechselNichtVerloren)
+{
+    öffnen(anlegen(2));
+    V::ModusÄndernSetzen();
+    ASSERT_EQ(ui->grdSAC->Rows(), 3);
+    ui->txtSAC_0->setText(QStringLiteral("1,50"));
+    ui->txtSAC_1->setText(QStringLiteral("Tupfer"));
+    ui->txtSAC_2->setText(QStringLiteral("4"));
+    ui->cmdSachkostenÜbernehmen->click();
+    ASSERT_EQ(ui->grdSAC->Rows(), 4);
+    const double vorher = form->ErmittelterRechnungsbetrag;
+    // Another service row: the typed material cost is taken over first.
+    ui->grdLEA->setRow(2);
+    form->grdLEA_Click();
+    EXPECT_EQ(ui->lblFeld_1->Caption(), QStringLiteral("Leistungsposition: 2"));
+    EXPECT_DOUBLE_EQ(form->ErmittelterRechnungsbetrag, vorher + 6.0);
+    ui->grdLEA->setRow(1);
+    form->grdLEA_Click();
+    EXPECT_EQ(ui->grdSAC->Rows(), 4);
+    EXPECT_EQ(ui->grdSAC->TextMatrix(3, 2), QStringLiteral("Tupfer"));
+}
+
+TEST_F(Versorgung, RechnungsbetragVorzeichenUndCent)
+{
+    öffnen(anlegen(2));
+    struct Fall
+    {
+        double summe;
+        const char* eingetragen;
+        bool frage;
+    };
+    const Fall fälle[] = {{123.45, "123,45", false},
+        {123.45, "123.45", false},
+        {123.45, "-123,45", true},
+        {0.495, "0,50", false},
+        {0.0, "10,00", true},
+        {0.0, "", false},
+        {12.0, "abc", false}};
+    for (const Fall& f : fälle) {
+        form->ErmittelterRechnungsbetrag = f.summe;
+        ui->txtREA_0->setText(QString::fromUtf8(f.eingetragen));
+        meldungen.clear();
+        antworten = {A::Nein};
+        form->RechnungsbetragAbgleichen();
+        EXPECT_EQ(!meldungen.isEmpty(), f.frage) << f.summe << " " << f.eingetragen;
+    }
+    // Yes takes the total, and the next comparison no longer asks.
+    form->ErmittelterRechnungsbetrag = 0.495;
+    ui->txtREA_0->setText(QStringLiteral("1,00"));
+    antworten = {A::Ja};
+    form->RechnungsbetragAbgleichen();
+    meldungen.clear();
+    form->RechnungsbetragAbgleichen();
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(Versorgung, KostenträgerUndQuartalFührenDasDokument)
+{
+    öffnen(anlegen(3));
+    V::ModusÄndernSetzen();
+    ui->txtREA_7->setText(QStringLiteral("107299005"));
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("107299005"));
+    ASSERT_TRUE(form->DOKSegment.isArray());
+    EXPECT_EQ(form->DOKSegment.asArray().at(3).asString(), QStringLiteral("38801"));
+    // Eight characters leave everything as it is; an IK with a quote finds nothing.
+    ui->txtREA_7->setText(QStringLiteral("10729900"));
+    ui->txtREA_7->setText(QStringLiteral("1' OR '1'"));
+    EXPECT_EQ(form->DOKSegment.asArray().at(3).asString(), QStringLiteral("38801"));
+    ui->txtREA_1->setText(QStringLiteral("20263"));
+    EXPECT_EQ(ui->txtDokID->Text(), QStringLiteral("32026"));
+    EXPECT_EQ(form->DOKSegment.asArray().at(2).asString(), QStringLiteral("32026"));
+}
+
+TEST_F(Versorgung, NeueRechnungVersionDrei)
+{
+    öffnen(0);
+    EXPECT_EQ(form->Version(), 3);
+    EXPECT_EQ(ui->txtNachrichtenVersion->Text(), QStringLiteral("03"));
+    EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("ASVREC03"));
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KH"));
+    EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KK"));
+    EXPECT_EQ(N::Kopf.NachrichtStatus, QStringLiteral("M"));
+}
+
+TEST(VersorgungRegeln, WerkbankParameterNurSicher)
+{
+    const QString t = QStringLiteral(" -T:ASV");
+    EXPECT_EQ(asv::frmDialog::WerkbankParameter(QStringLiteral("260100013"), QStringLiteral("ASV-3-M"), t),
+        QStringLiteral("-P:-N260100013-RASV-3-M -T:ASV"));
+    EXPECT_TRUE(asv::frmDialog::WerkbankParameter(QStringLiteral("26010001A"), QStringLiteral("1"), t).isEmpty());
+    EXPECT_TRUE(asv::frmDialog::WerkbankParameter(QStringLiteral("2601000134"), QStringLiteral("1"), t).isEmpty());
+    EXPECT_TRUE(asv::frmDialog::WerkbankParameter(QStringLiteral("260100013"), QStringLiteral("1 -N999"), t).isEmpty());
+}
+
+TEST_F(Versorgung, BildJeSeite)
+{
+    öffnen(anlegen(2));
+    for (int seite = 0; seite < ui->sstBenutzer->count(); ++seite) {
+        ui->sstBenutzer->setTab(seite);
+        bild(QStringLiteral("ambulante_versorgung_%1").arg(seite));
+    }
+    EXPECT_EQ(ui->sstBenutzer->count(), 9);
+}
+
+} // namespace asvformtest

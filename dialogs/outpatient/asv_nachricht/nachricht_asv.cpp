@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The message module of the specialist-outpatient and hybrid-care invoices.
+#include "dialogs/outpatient/asv_nachricht/nachricht_asv.h"
+
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/haupt_form.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/messagelist/nachrichten_partner.h"
+#include "framework/segments/segment_layout.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/text_box.h"
+
+namespace asv
+{
+
+using platform::automation::SafeArray;
+using platform::ui::Grid;
+using platform::ui::TextBox;
+namespace D = framework::dialog::kalVORITesDialog;
+
+namespace
+{
+
+QWidget* form()
+{
+    framework::dialog::HauptForm* h = framework::dialog::kalVORITesVorgabe::Hauptform();
+    return h ? h->fenster() : nullptr;
+}
+
+template <class T> T* steuer(const QString& name)
+{
+    QWidget* f = form();
+    return f ? qobject_cast<T*>(platform::ui::findControl(f, name)) : nullptr;
+}
+
+qint32 zahlOderNull(const QString& text)
+{
+    bool ok = false;
+    const qint32 z = text.trimmed().toInt(&ok);
+    return ok ? z : 0;
+}
+
+/// The column widths in twips.
+constexpr int Breiten[] = {375, 350, 350, 5650, 550, 1800, 650, 650, 650, 450, 1350, 1350, 450, 1350};
+
+} // namespace
+
+namespace KALVORITesDialogNachrichtASV
+{
+
+const QStringList& FehlerSpalten()
+{
+    static const QStringList titel {QStringLiteral("Typ"),
+        QStringLiteral("Pos."),
+        QStringLiteral("Feld"),
+        QStringLiteral("Text"),
+        QStringLiteral("Code"),
+        QStringLiteral("Datei"),
+        QStringLiteral("IKOrginal"),
+        QStringLiteral("IKFehler"),
+        QStringLiteral("Datum"),
+        QStringLiteral("Zeit"),
+        QStringLiteral("Nachricht"),
+        QStringLiteral("DateiNr."),
+        QStringLiteral("Kennz."),
+        QStringLiteral("RechNr.")};
+    return titel;
+}
+
+const QStringList& FehlerFeldNamen()
+{
+    static const QStringList namen {QStringLiteral("txtSegmentName"),
+        QStringLiteral("txtSegmentposition"),
+        QStringLiteral("txtFeldposition"),
+        QStringLiteral("txtFehlertext"),
+        QStringLiteral("txtFehlercode"),
+        QStringLiteral("txtDateiname"),
+        QStringLiteral("txtErstellungsdatum"),
+        QStringLiteral("txtErstellungsuhrzeit"),
+        QStringLiteral("txtNachrichtenReferenzNr"),
+        QStringLiteral("txtDateinr")};
+    return namen;
+}
+
+const QList<int>& FehlerFeldSpalten()
+{
+    static const QList<int> spalten {0, 1, 2, 3, 4, 5, 8, 9, 10, 11};
+    return spalten;
+}
+
+void FehlerFelderLeeren()
+{
+    for (const QString& name : FehlerFeldNamen())
+        if (auto* t = steuer<TextBox>(name))
+            t->setText(QString());
+}
+
+void FehlerGridInitialisieren(Grid* grid)
+{
+    FehlerFelderLeeren();
+    if (!grid)
+        return;
+    grid->setRows(2);
+    grid->setCols(14);
+    grid->setFixedRows(1);
+    grid->setFixedCols(0);
+    for (int c = 0; c < 14; ++c) {
+        grid->setColWidth(c, Breiten[c]);
+        grid->setTextMatrix(0, c, FehlerSpalten().at(c));
+        grid->setTextMatrix(1, c, QString());
+    }
+}
+
+QString NachrichtenTypSeite(const QString& kennung)
+{
+    const QString bereich = D::KonfigWert(QStringLiteral("NutzerBereich"));
+    const QString typ = kennung.left(6);
+    // The hybrid-care invoice and its error message follow the rule of the specialist-outpatient
+    // pair: with no side the common module applied no direction rule to them.
+    const bool rechnung = typ == QLatin1String("ASVREC") || typ == QLatin1String("115FRE");
+    const bool fehler = typ == QLatin1String("ASVFEH") || typ == QLatin1String("115FEH");
+    if (!rechnung && !fehler)
+        return {};
+    if (bereich == QLatin1String("KH"))
+        return rechnung ? QStringLiteral("KH") : QStringLiteral("KK");
+    if (bereich == QLatin1String("KK"))
+        return rechnung ? QStringLiteral("KK") : QStringLiteral("KH");
+    return {};
+}
+
+void PrüfFehlerÜbernehmen(const Variant& fehlerListe)
+{
+    auto* grid = steuer<Grid>(QStringLiteral("grdFehler"));
+    FehlerGridInitialisieren(grid);
+    if (!grid || !fehlerListe.isArray())
+        return;
+    const SafeArray& liste = fehlerListe.asArray();
+    bool erste = true;
+    for (qint32 i = std::max(1, liste.lowerBound()); i <= liste.upperBound(); ++i) {
+        if (!liste.at(i).isArray())
+            continue;
+        const SafeArray& f = liste.at(i).asArray();
+        if (!erste)
+            grid->setRows(grid->Rows() + 1);
+        erste = false;
+        const int zeile = grid->Rows() - 1;
+        for (int c = 0; c <= 4; ++c)
+            grid->setTextMatrix(
+                zeile, c, c + 2 <= f.upperBound() ? platform::automation::toText(f.at(c + 2)) : QString());
+    }
+}
+
+Variant FehlerPositionKKLesen()
+{
+    auto* grid = steuer<Grid>(QStringLiteral("grdFehlerKK"));
+    if (!grid || grid->Rows() < 2 || grid->Cols() < 3)
+        return Variant(
+            SafeArray::of({Variant::null(), Variant(QString()), Variant(QString()), Variant(0), Variant(0)}));
+    const int zeile = std::max(1, grid->Row());
+    const QString tag = grid->TextMatrix(zeile, 0).toUpper();
+    return Variant(SafeArray::of({Variant::null(),
+        Variant(QString()),
+        Variant(tag),
+        Variant(zahlOderNull(grid->TextMatrix(zeile, 1))),
+        Variant(zahlOderNull(grid->TextMatrix(zeile, 2)))}));
+}
+
+bool IKPrüfen()
+{
+    const QString titel = QStringLiteral("Verordnungsdaten/Rechnungsdaten prüfen");
+    auto* absender = steuer<TextBox>(QStringLiteral("txtAbsenderIK"));
+    auto* empfänger = steuer<TextBox>(QStringLiteral("txtEmpfängerIK"));
+    if (!absender || absender->Text().trimmed().isEmpty()) {
+        framework::dialog::Meldung(
+            QStringLiteral("Die Absender-IK muß gefüllt sein!"), framework::dialog::Knöpfe::Kritisch, titel);
+        return false;
+    }
+    if (!empfänger || empfänger->Text().trimmed().isEmpty()) {
+        framework::dialog::Meldung(
+            QStringLiteral("Die Empfänger-IK muß gefüllt sein!"), framework::dialog::Knöpfe::Kritisch, titel);
+        return false;
+    }
+    return true;
+}
+
+QString KrankenkassenNameLesen(const QString& ik)
+{
+    if (ik.size() != 9)
+        return {};
+    QString kasse = framework::messagelist::kalVORITesDialogNachrichten::KassenIKZuKartenIK(ik);
+    if (kasse.isEmpty())
+        kasse = ik;
+    try {
+        const auto objekt = D::ServerObjektErzeugen(QStringLiteral("Krankenkasse"), Variant(true));
+        const Variant name = platform::automation::callMethod(objekt,
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("Name")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(kasse))});
+        if (name.isArray()) {
+            const SafeArray& a = name.asArray();
+            return a.upperBound() >= a.lowerBound() ? platform::automation::toText(a.at(a.lowerBound())) : QString();
+        }
+        return name.isNull() || name.isEmpty() ? QString() : platform::automation::toText(name);
+    } catch (const platform::automation::AutomationError&) {
+        // A server that cannot answer leaves the name empty; the IK stays as typed.
+        return {};
+    }
+}
+
+void FehlerÜbernehmen()
+{
+    auto* grid = steuer<Grid>(QStringLiteral("grdFehler"));
+    if (!grid)
+        return;
+    if (grid->Rows() < 2)
+        FehlerGridInitialisieren(grid);
+    grid->setRows(grid->Rows() + 1);
+    const int zeile = grid->Rows() - 1;
+    for (qsizetype i = 0; i < FehlerFeldNamen().size(); ++i)
+        if (auto* t = steuer<TextBox>(FehlerFeldNamen().at(i)))
+            grid->setTextMatrix(zeile, FehlerFeldSpalten().at(i), t->Text());
+    if (grid->Rows() > 2 && grid->TextMatrix(1, 0).isEmpty())
+        grid->RemoveItem(1);
+    FehlerFelderLeeren();
+}
+
+void FehlerKnöpfeSetzen()
+{
+    auto* knopf = steuer<platform::ui::CommandButton>(QStringLiteral("cmdFehlerÜbernehmen"));
+    auto text = [](const char* name) {
+        auto* t = steuer<TextBox>(QString::fromUtf8(name));
+        return t ? t->Text() : QString();
+    };
+    if (knopf)
+        knopf->setEnabled(!text("txtSegmentName").isEmpty()
+            && (!text("txtFehlercode").isEmpty() || !text("txtFehlertext").isEmpty()));
+}
+
+namespace
+{
+
+void bereichSetzen(bool offen)
+{
+    FehlerFelderLeeren();
+    if (auto* g = steuer<Grid>(QStringLiteral("grdFehler")))
+        g->setEnabled(true);
+    if (auto* k = steuer<QWidget>(QStringLiteral("cmdFehlerÜbernehmen")))
+        k->setEnabled(false);
+    if (auto* k = steuer<QWidget>(QStringLiteral("cmdFehlerLöschen")))
+        k->setEnabled(offen);
+    if (auto* k = steuer<QWidget>(QStringLiteral("cmdFehlerÄndern")); k && offen)
+        k->setEnabled(true);
+    for (const QString& name : FehlerFeldNamen())
+        if (auto* t = steuer<QWidget>(name))
+            t->setEnabled(offen);
+}
+
+} // namespace
+
+void ObjektÖffnenErgänzen()
+{
+    bereichSetzen(true);
+}
+
+void ObjektSchließenErgänzen()
+{
+    bereichSetzen(false);
+}
+
+QList<Variant> FehlerSegmenteAusGrid(const Grid* g, const QString& schlüssel)
+{
+    QList<Variant> segmente;
+    if (!g)
+        return segmente;
+    for (int r = 1; r < g->Rows(); ++r) {
+        QStringList werte;
+        bool gefüllt = false;
+        for (int c = 0; c < 14; ++c) {
+            QString t = c < g->Cols() ? g->TextMatrix(r, c) : QString();
+            if (t == QLatin1String("0"))
+                t.clear();
+            gefüllt = gefüllt || !t.isEmpty();
+            werte << t;
+        }
+        if (gefüllt)
+            segmente << Variant(DBFunctions::SegmentBauen(schlüssel, werte));
+    }
+    return segmente;
+}
+
+void FehlerZeileEintragen(Grid* g, bool& erste, const Variant& segment)
+{
+    if (!g || !segment.isArray())
+        return;
+    const SafeArray& s = segment.asArray();
+    if (erste) {
+        g->setRows(2);
+        erste = false;
+    } else {
+        g->setRows(g->Rows() + 1);
+    }
+    const int z = g->Rows() - 1;
+    for (int c = 0; c < 14; ++c)
+        D::GridZelleSetzen(g, c, z, c + 2 <= s.upperBound() ? platform::automation::toText(s.at(c + 2)) : QString());
+}
+
+void FehlerBereichVerbinden(QWidget* f)
+{
+    for (const char* name : {"txtFehlercode", "txtFehlertext", "txtSegmentName"})
+        if (auto* t = qobject_cast<TextBox*>(platform::ui::findControl(f, QString::fromUtf8(name))))
+            QObject::connect(t, &TextBox::Change, t, [] { FehlerKnöpfeSetzen(); });
+}
+
+} // namespace KALVORITesDialogNachrichtASV
+
+void NachrichtASVModul::FehlerGridInitialisieren(Grid* grid)
+{
+    KALVORITesDialogNachrichtASV::FehlerGridInitialisieren(grid);
+}
+
+QString NachrichtASVModul::NachrichtenTypSeite(const QString& kennung)
+{
+    return KALVORITesDialogNachrichtASV::NachrichtenTypSeite(kennung);
+}
+
+void NachrichtASVModul::PrüfFehlerÜbernehmen(const Variant& fehlerListe)
+{
+    KALVORITesDialogNachrichtASV::PrüfFehlerÜbernehmen(fehlerListe);
+}
+
+Variant NachrichtASVModul::FehlerPositionKKLesen()
+{
+    return KALVORITesDialogNachrichtASV::FehlerPositionKKLesen();
+}
+
+void ModulInstallieren()
+{
+    static NachrichtASVModul modul;
+    framework::message::NachrichtenModulSetzen(&modul);
+}
+
+} // namespace asv

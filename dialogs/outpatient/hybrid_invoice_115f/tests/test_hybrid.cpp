@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "hybrid_invoice_115f" started headless against the server stand-in in this process, with
+// every message box answered by the test.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/outpatient/hybrid_invoice_115f/frm_dialog.h"
+#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "platform/server/demo_asv.h"
+#include "platform/server/server.h"
+
+namespace hybridtest
+{
+
+using messagetest::alleSegmente;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace A = framework::dialog::Antwort;
+
+class Hybrid : public messagetest::NachrichtenDialogTest<hybrid::frmDialog, Ui::frmDialog>
+{
+protected:
+    static qint32 anlegen(bool fehler = false)
+    {
+        return platform::server::hybridDemoNachrichtAnlegen(platform::server::Server::instanz().db(),
+            fehler ? QStringLiteral("E") : QStringLiteral("M"),
+            0,
+            QStringLiteral("260100013"),
+            QStringLiteral("101000015"),
+            fehler);
+    }
+    std::vector<std::string> schlüssel(const Variant& segmente) const
+    {
+        std::vector<std::string> k;
+        for (const std::string& s : alleSegmente(segmente))
+            k.push_back(QString::fromStdString(s).section(QLatin1Char('|'), 0, 0).toStdString());
+        return k;
+    }
+};
+
+TEST_F(Hybrid, LeeresFormularMitVorgaben)
+{
+    öffnen(0);
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KH"));
+    const Variant s = form->FormfelderAuslesen();
+    EXPECT_EQ(schlüssel(s), (std::vector<std::string> {"115IFA", "115DGH", "115LEA", "115REA", "115IVA"}));
+    const QStringList ifa = messagetest::segmentTexte(s.asArray().at(1));
+    EXPECT_EQ(ifa.value(6), QStringLiteral("13"));
+    EXPECT_EQ(ifa.value(7), QStringLiteral("E"));
+    EXPECT_EQ(ifa.value(9), QStringLiteral("019"));
+}
+
+TEST_F(Hybrid, GelesenGeschriebenUndWiederGelesen)
+{
+    const qint32 nr = anlegen();
+    öffnen(nr);
+    const auto vorher = alleSegmente(N::Kopf.Segmente);
+    EXPECT_EQ(alleSegmente(form->FormfelderAuslesen()), vorher) << meldungen.join('|').toStdString();
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(ui->grdOPA->TextMatrix(1, 1), QStringLiteral("5-530.31"));
+    V::ModusÄndernSetzen();
+    ui->txtLEA_5->setText(QStringLiteral("geprüft"));
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    öffnen(nr);
+    EXPECT_EQ(ui->txtLEA_5->Text(), QStringLiteral("geprüft")) << meldungen.join('|').toStdString();
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KH"));
+}
+
+TEST_F(Hybrid, FehlernachrichtDerKasse)
+{
+    öffnen(anlegen(true));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ambulante Hybrid Fehlermeldung 115F im Tessaro Server"));
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 3), QStringLiteral("Rechnungsbetrag stimmt nicht"));
+    const auto k = schlüssel(form->FormfelderAuslesen());
+    EXPECT_EQ(k.back(), "115FHL");
+}
+
+TEST_F(Hybrid, BildJeSeite)
+{
+    öffnen(anlegen());
+    for (int seite = 0; seite < ui->sstBenutzer->count(); ++seite) {
+        ui->sstBenutzer->setTab(seite);
+        bild(QStringLiteral("hybrid_invoice_115f_%1").arg(seite));
+    }
+    EXPECT_EQ(ui->sstBenutzer->count(), 9);
+}
+
+} // namespace hybridtest

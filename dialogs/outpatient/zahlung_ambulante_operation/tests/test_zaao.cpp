@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Zahlung ambulante Operation" started headless against the server stand-in in this process,
+// with every message box answered by the test.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/outpatient/zahlung_ambulante_operation/frm_dialog.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
+#include "platform/server/demo_zaao.h"
+#include "platform/server/server.h"
+
+namespace zaaotest
+{
+
+using messagetest::alleSegmente;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace S301 = section301::KALVORITesDialogNachricht301;
+namespace A = framework::dialog::Antwort;
+
+const char* const Haus = "260100013";
+const char* const Kasse = "101000015";
+const char* const Privat = "168141347";
+
+class Zahlung : public messagetest::NachrichtenDialogTest<zaao::frmDialog, Ui::frmDialog>
+{
+protected:
+    void SetUp() override
+    {
+        NachrichtenDialogTest::SetUp();
+        S301::ZustandZurücksetzen();
+        abfrage(QStringLiteral("INSERT INTO \"Krankenkasse\" (\"IK\", \"Name\", \"KostenträgerArt\") VALUES (?, ?, ?)"),
+            {QString::fromUtf8(Privat), QStringLiteral("Private Muster"), QStringLiteral("PK")});
+    }
+    void TearDown() override
+    {
+        zaao::frmDialog::Heute = [] { return QDate::currentDate(); };
+        NachrichtenDialogTest::TearDown();
+        S301::ZustandZurücksetzen();
+    }
+    static qint32 anlegen(int version, bool privat = false, qint32 fallKK = 0)
+    {
+        return platform::server::zahlungAmbulanteOperationDemoNachrichtAnlegen(platform::server::Server::instanz().db(),
+            version,
+            QStringLiteral("M"),
+            0,
+            fallKK,
+            QString::fromUtf8(Haus),
+            QString::fromUtf8(privat ? Privat : Kasse),
+            privat);
+    }
+    /// Mode Ändern, then the save button: no check before saving, the save confirmed.
+    void ändernUndSpeichern()
+    {
+        V::ModusÄndernSetzen();
+        antworten = {A::Nein, A::Ja};
+        ui->cmdNeu->click();
+    }
+    /// The structure key and tag of each written segment ("INV07/INV").
+    std::vector<std::string> schlüssel(const Variant& segmente) const
+    {
+        std::vector<std::string> k;
+        for (const std::string& s : alleSegmente(segmente)) {
+            const QStringList t = QString::fromStdString(s).split(QLatin1Char('|'));
+            k.push_back((t.value(0) + u'/' + t.value(1)).toStdString());
+        }
+        return k;
+    }
+};
+
+class ZahlungVersion : public Zahlung, public ::testing::WithParamInterface<std::pair<int, bool>>
+{
+};
+
+/// The structure keys of a payment as the message format lays them down per version.
+std::vector<std::string> erwarteteSchlüssel(int v, bool privat)
+{
+    const bool pnv = privat && v >= 7 && v <= 10;
+    std::vector<std::string> k {"FKT/FKT"};
+    k.push_back(v <= 6 ? "INV/INV"
+            : v <= 10  ? (pnv ? "9PNV07/PNV" : "INV07/INV")
+            : v == 11  ? "INV11/INV"
+                       : "INV12/INV");
+    k.push_back(v <= 6 ? "NAD/NAD" : "NAD07/NAD");
+    for (const char* s : {"CUX/CUX", "REC/REC", "ZPR/ZPR", "ZLG/ZLG"})
+        k.push_back(s);
+    const char* ena = v <= 4 ? nullptr
+        : v == 5             ? "ENA05/ENA"
+        : v <= 9             ? "ENA06/ENA"
+        : v == 10            ? "ENA10/ENA"
+                             : "ENA11/ENA";
+    if (ena) {
+        k.push_back(ena);
+        k.push_back(ena);
+    }
+    k.push_back(v <= 11 ? "EZV03/EZV" : "EZV12/EZV");
+    k.push_back(privat ? "9DOK/DOK" : "DOK/DOK");
+    return k;
+}
+
+TEST_P(ZahlungVersion, GelesenGeschriebenUndWiederGelesen)
+{
+    const auto [v, privat] = GetParam();
+    const qint32 nr = anlegen(v, privat);
+    öffnen(nr);
+    ASSERT_EQ(form->Version(), v) << meldungen.join('|').toStdString();
+    EXPECT_EQ(ui->txtNachrichtenVersion->Text(), QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(N::Kopf.NachrichtenKennung, zaao::frmDialog::VariantenKennung(v));
+    const auto vorher = alleSegmente(N::Kopf.Segmente);
+    const auto geschrieben = form->FormfelderAuslesen();
+    EXPECT_EQ(alleSegmente(geschrieben), vorher);
+    EXPECT_EQ(schlüssel(geschrieben), erwarteteSchlüssel(v, privat));
+    EXPECT_EQ(ui->txtAbsenderIK->Text(), QString::fromUtf8(privat ? Privat : Kasse));
+    EXPECT_FALSE(ui->txtNameKostenträger->Text().isEmpty()) << "the sender's name";
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Zahlung ambulante Operation - Fall: A2029990 - im Tessaro Server"));
+    EXPECT_EQ(ui->txtZahlungsbetrag->Text(), QStringLiteral("275,21"));
+
+    ändernUndSpeichern();
+    EXPECT_EQ(gelesen(nr, "Herkunft").asString(), QStringLiteral("KK")) << meldungen.join('|').toStdString();
+    öffnen(nr);
+    EXPECT_EQ(alleSegmente(N::Kopf.Segmente), vorher) << meldungen.join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Versionen,
+    ZahlungVersion,
+    ::testing::Values(std::pair {3, false},
+        std::pair {5, false},
+        std::pair {10, false},
+        std::pair {11, false},
+        std::pair {12, false},
+        std::pair {16, false},
+        std::pair {7, true},
+        std::pair {10, true},
+        std::pair {12, true}));
+
+TEST_F(Zahlung, NeueZahlungMitStandardversionUndFalldaten)
+{
+    zaao::frmDialog::Heute = [] { return QDate(2023, 3, 31); };
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" IKKH260100013 IKKK101000015"));
+    EXPECT_EQ(form->Version(), 15) << meldungen.join('|').toStdString();
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KK"));
+    EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KH"));
+    // The insurer sends, the hospital receives.
+    EXPECT_EQ(ui->txtAbsenderIK->Text(), QString::fromUtf8(Kasse));
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QString::fromUtf8(Haus));
+    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QStringLiteral("10"));
+    // Only the preset currency is written for an empty form.
+    EXPECT_EQ(schlüssel(form->FormfelderAuslesen()), (std::vector<std::string> {"FKT/FKT", "CUX/CUX"}));
+    platform::ui::Unload(form);
+    zaao::frmDialog::Heute = [] { return QDate(2023, 4, 1); };
+    öffnen(0);
+    EXPECT_EQ(form->Version(), 16);
+}
+
+TEST_F(Zahlung, FalldatenFüllenNurLeereIKs)
+{
+    öffnen(0);
+    ui->txtEmpfängerIK->setText(QStringLiteral("999999999"));
+    platform::automation::SafeArray f(0, 52);
+    auto setz = [&f](int i, const char* w) { f(i) = Variant(QString::fromUtf8(w)); };
+    setz(1, Haus);
+    setz(6, Kasse);
+    setz(4, "Langzeit");
+    setz(5, "Käthe");
+    setz(24, "A777000111");
+    setz(27, "A2029990");
+    setz(43, "W");
+    form->FalldatenEintragen(Variant(f));
+    EXPECT_EQ(ui->txtAbsenderIK->Text(), QString::fromUtf8(Kasse));
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("999999999"));
+    EXPECT_EQ(ui->txtNameVersicherter->Text(), QStringLiteral("Langzeit"));
+    EXPECT_EQ(ui->txtKHVersichertenKennzeichen->Text(), QStringLiteral("A2029990"));
+}
+
+TEST_F(Zahlung, VersionDerKassenfallnachricht)
+{
+    anlegen(12, false, 4711);
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -FKK4711 "));
+    EXPECT_EQ(form->Version(), 12) << meldungen.join('|').toStdString();
+    EXPECT_EQ(N::Kopf.FallNrKK, 4711);
+}
+
+TEST_F(Zahlung, PrivaterKostenträgerFürKassenbenutzer)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" IKKK168141347"));
+    EXPECT_FALSE(S301::PrivatNachricht) << "a hospital user keeps the statutory structure";
+    D::ClntKonfig->setzen(QStringLiteral("NutzerBereich"), Variant(QStringLiteral("KK")));
+    ui->scrVersion->setValue(10);
+    form->ObjektInitialisieren();
+    EXPECT_TRUE(S301::PrivatNachricht);
+    ui->txtKrankenversichertennr->setText(QStringLiteral("P1"));
+    ui->txtDokID_0->setText(QStringLiteral("D1"));
+    EXPECT_EQ(schlüssel(form->FormfelderAuslesen()),
+        (std::vector<std::string> {"FKT/FKT", "9PNV07/PNV", "CUX/CUX", "9DOK/DOK"}));
+}
+
+TEST_F(Zahlung, EntgeltlisteÜbernehmenÄndernLöschen)
+{
+    öffnen(anlegen(16));
+    V::ModusÄndernSetzen();
+    ASSERT_EQ(ui->grdEntgelt->Rows(), 3);
+    ASSERT_EQ(ui->grdEntgelt->Cols(), 10);
+    ui->grdEntgelt->setRow(1);
+    ui->cmdEntgeltÄndern->click();
+    EXPECT_EQ(ui->txtENA_0->Text(), QStringLiteral("00031102"));
+    EXPECT_EQ(ui->cmdEntgeltÜbernehmen->Caption(), QStringLiteral("&Ändern"));
+    ui->txtENA_4->setText(QStringLiteral("150,00"));
+    ui->cmdEntgeltÜbernehmen->click();
+    EXPECT_EQ(ui->grdEntgelt->Rows(), 3) << "the edited row is overwritten";
+    EXPECT_EQ(ui->grdEntgelt->TextMatrix(1, 5), QStringLiteral("150,00"));
+    EXPECT_TRUE(ui->txtENA_0->Text().isEmpty());
+    ui->txtENA_0->setText(QStringLiteral("00031103"));
+    ui->cmdEntgeltÜbernehmen->click();
+    EXPECT_EQ(ui->grdEntgelt->Rows(), 4);
+    // Deleting down to the last row empties its cells: no fee segment is written for it.
+    for (int i = 0; i < 3; ++i) {
+        ui->grdEntgelt->setRow(1);
+        ui->cmdEntgeltLöschen->click();
+    }
+    EXPECT_EQ(ui->grdEntgelt->Rows(), 2);
+    for (const std::string& k : schlüssel(form->FormfelderAuslesen()))
+        EXPECT_NE(k, "ENA11/ENA");
+    // Down to version 10 the nine-column list stays, its last columns are no longer read.
+    ui->scrVersion->setValue(10);
+    EXPECT_EQ(ui->grdEntgelt->Cols(), 10);
+}
+
+TEST_F(Zahlung, ZuzahlungErhältNachkommastellen)
+{
+    öffnen(0);
+    const std::pair<const char*, const char*> fälle[]
+        = {{"", ",00"}, {"12", "12,00"}, {"12,5", "12,5"}, {"12345", "12345"}};
+    for (const auto& [ein, aus] : fälle) {
+        ui->txtZLG_0->setText(QString::fromUtf8(ein));
+        form->txtZLG_LostFocus();
+        EXPECT_EQ(ui->txtZLG_0->Text(), QString::fromUtf8(aus)) << ein;
+    }
+}
+
+TEST_F(Zahlung, NachrichtDatumIstDasRechnungsdatumUndFelderLöschenBehältDenKopf)
+{
+    const qint32 nr = anlegen(16);
+    öffnen(nr);
+    const qint32 fallKK = N::Kopf.FallNrKK;
+    const QString herkunft = N::Kopf.Herkunft;
+    V::ModusÄndernSetzen();
+    form->findChild<QAction*>(QStringLiteral("mnuFelderLöschen"))->trigger();
+    EXPECT_EQ(N::Kopf.FallNrKK, fallKK);
+    EXPECT_EQ(N::Kopf.Herkunft, herkunft);
+    EXPECT_EQ(N::Kopf.Nummer, nr);
+    ui->txtRechnungsDatumAnzeige->setText(QStringLiteral("05.01.2026"));
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    const Variant datum = gelesen(nr, "NachrichtDatum");
+    ASSERT_TRUE(datum.isDate()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(platform::automation::fromOADate(datum.asDate()).date(), QDate(2026, 1, 5));
+    EXPECT_EQ(gelesen(nr, "Herkunft").asString(), QStringLiteral("KK"));
+}
+
+TEST_F(Zahlung, SteuerElementeSegment)
+{
+    öffnen(anlegen(12));
+    auto ergebnis = [this](const char* tag) { return form->SteuerElementeSegment(QString::fromUtf8(tag)).asArray(); };
+    EXPECT_EQ(ergebnis("RZA").upperBound(), 0);
+    EXPECT_EQ(platform::automation::toLong(ergebnis("FKT").at(0).asArray().at(1)), 5);
+    EXPECT_EQ(ergebnis("INV").upperBound(), 11);
+    EXPECT_EQ(ergebnis("EZV").upperBound(), 7);
+    EXPECT_EQ(platform::automation::toLong(ergebnis("FHL").at(0).asArray().at(1)), 6);
+    ui->scrVersion->setValue(6);
+    EXPECT_EQ(ergebnis("INV").upperBound(), 7);
+    EXPECT_EQ(ergebnis("NAD").upperBound(), 8);
+}
+
+} // namespace zaaotest
+
+namespace zaaotest
+{
+
+TEST_F(Zahlung, BildJeSeite)
+{
+    öffnen(anlegen(16));
+    for (int seite = 0; seite < ui->sstBenutzer->count(); ++seite) {
+        ui->sstBenutzer->setTab(seite);
+        bild(QStringLiteral("zahlung_ambulante_operation_%1").arg(seite));
+    }
+    EXPECT_EQ(ui->sstBenutzer->count(), 8);
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KK"));
+}
+
+} // namespace zaaotest
