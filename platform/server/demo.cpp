@@ -19,6 +19,7 @@
 #include "platform/server/demo_versand.h"
 #include "platform/server/kanal_klassen.h"
 #include "platform/server/kennwort.h"
+#include "platform/server/partner_satz.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
 #include "platform/server/session.h"
@@ -523,6 +524,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         kanalDemoAnlegen(db);
         kassenfallDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         zertifikatDemoFüllen(db, zeile);
+        if (rehaklinik)
+            partnerGruppenDemoFüllen(db, zeile);
 
         // Program files the clients fetch.
         modul(db,
