@@ -177,6 +177,37 @@ const char* const GruppenSpalten[] = {"Nummer",
     "AnsprechpartnerVertreter",
     "KostenträgerRückmeldung"};
 
+/// The group programs name the external-partner flag "Ist.Externer.Partner" in their hidden
+/// condition: outside quoted texts it becomes the column's name.
+QString externerPartnerAbbilden(const QString& bedingung)
+{
+    static const QString name = QStringLiteral("Ist.Externer.Partner");
+    QString aus;
+    QChar quote;
+    for (qsizetype i = 0; i < bedingung.size(); ++i) {
+        const QChar c = bedingung.at(i);
+        if (!quote.isNull()) {
+            aus += c;
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            aus += c;
+            continue;
+        }
+        if (bedingung.mid(i, name.size()).compare(name, Qt::CaseInsensitive) == 0
+            && (i == 0 || !bedingung.at(i - 1).isLetterOrNumber())) {
+            aus += QStringLiteral("IstExternerPartner");
+            i += name.size() - 1;
+            continue;
+        }
+        aus += c;
+    }
+    return aus;
+}
+
 } // namespace
 
 void partnerSatzKlassenErgänzen(std::vector<Klasse>& klassen)
@@ -190,7 +221,8 @@ void partnerSatzKlassenErgänzen(std::vector<Klasse>& klassen)
             }
         for (const char* a : {"DateiReferenzNummer", "NachrichtenFilter", "Abgrenzung"})
             neu.push_back(A(a));
-        for (const char* b : {"IsICD10", "IsAOK", "IsQuittung", "MitZeilenendeZeichen", "DiagnoseUC", "AlleDateienSenden"})
+        for (const char* b :
+            {"IsICD10", "IsAOK", "IsQuittung", "MitZeilenendeZeichen", "DiagnoseUC", "AlleDateienSenden"})
             neu.push_back(B(b));
         neu.push_back(S("EmailAdresse"));
         spaltenErgänzen(*k, std::move(neu));
@@ -224,7 +256,7 @@ void partnerSatzKlassenErgänzen(std::vector<Klasse>& klassen)
                 S("AnsprechpartnerFax"),
                 S("AnsprechpartnerVertreter"),
                 L("KostenträgerRückmeldung"),
-                mitAliasen(B("IstExternerPartner"), {"Ist.Externer.Partner"}),
+                B("IstExternerPartner"),
                 A("HinweisText")});
     }
     if (Klasse* k = klasseFinden(klassen, "KrankenkassenGruppe"))
@@ -272,6 +304,8 @@ bool PartnerSatzBasis::eigenerAufruf(const QString& member, InvokeKind kind, Arg
                 m_pin.reset();
         }
         if (ist(klasse, "KrankenhausGruppe")) {
+            if (ist_("OpenRecordSet") && !args.positional.empty() && args.positional[0].isString())
+                args.positional[0] = Variant(externerPartnerAbbilden(args.positional[0].asString()));
             if (ist_("KrankenhausGruppeLesen")) {
                 gruppeLesen(args);
                 return true;
@@ -291,7 +325,8 @@ bool PartnerSatzBasis::eigenerAufruf(const QString& member, InvokeKind kind, Arg
             args.result = Variant();
             return true;
         }
-        if ((ist(klasse, "KommunikationsPartner") || ist(klasse, "InhausPartner")) && ist_("DauerauftragSofortStarten")) {
+        if ((ist(klasse, "KommunikationsPartner") || ist(klasse, "InhausPartner"))
+            && ist_("DauerauftragSofortStarten")) {
             sofortStarten(args.positional.empty() ? Variant() : args.positional[0]);
             args.result = Variant();
             return true;
@@ -321,9 +356,12 @@ bool PartnerSatzBasis::satzWählen(Args& args, const QStringList& felder)
             return false;
         öffnen(QStringLiteral("\"Nummer\" = ") + QString::number(n), QString(), false);
     }
+    // A record just started with AddNew reads as the defaults.
+    if (!hatAktuellenDatensatz() && bearbeitet())
+        return false;
     if (!hatAktuellenDatensatz())
         serverFehler(QStringLiteral("Es ist kein aktueller Datensatz vorhanden."));
-    return true;
+    return aktuelleNummer() != 0 || !bearbeitet();
 }
 
 void PartnerSatzBasis::partnerLesen(Args& args)
@@ -357,8 +395,9 @@ void PartnerSatzBasis::partnerLesen(Args& args)
                          : Variant();
             continue;
         }
-        const auto v = std::find_if(
-            verfahren().begin(), verfahren().end(), [&](const Verfahren& p) { return name == QString::fromUtf8(p.feld); });
+        const auto v = std::find_if(verfahren().begin(), verfahren().end(), [&](const Verfahren& p) {
+            return name == QString::fromUtf8(p.feld);
+        });
         if (v == verfahren().end()) {
             *ziel = lies(name);
             continue;
@@ -383,8 +422,9 @@ void PartnerSatzBasis::partnerSchreiben(Args& args)
         const Variant* quelle = intern::argumentSlot(args, reihenfolge, name);
         if (!quelle || quelle->isMissing() || name == QLatin1String("Zertifikat"))
             continue;
-        const auto v = std::find_if(
-            verfahren().begin(), verfahren().end(), [&](const Verfahren& p) { return name == QString::fromUtf8(p.feld); });
+        const auto v = std::find_if(verfahren().begin(), verfahren().end(), [&](const Verfahren& p) {
+            return name == QString::fromUtf8(p.feld);
+        });
         if (v != verfahren().end()) {
             if (!quelle->isArray())
                 continue;
@@ -436,9 +476,9 @@ void PartnerSatzBasis::inhausLesen(Args& args)
             // The PIN never leaves the server: a stored one comes as the marker.
             QString pin;
             if (satz) {
-                QSqlQuery q = db().ausführen(
-                    QStringLiteral("SELECT \"UserPIN\" FROM \"InhausPartner\" WHERE \"Nummer\" = ?"),
-                    {qlonglong(aktuelleNummer())});
+                QSqlQuery q
+                    = db().ausführen(QStringLiteral("SELECT \"UserPIN\" FROM \"InhausPartner\" WHERE \"Nummer\" = ?"),
+                        {qlonglong(aktuelleNummer())});
                 if (q.next() && !q.value(0).toString().isEmpty())
                     pin = PinGespeichert;
             }
@@ -513,8 +553,7 @@ void PartnerSatzBasis::gruppeLesen(Args& args)
     for (int i = 0; i < 14; ++i) {
         const QString n = QString::fromUtf8(GruppenSpalten[i]);
         const Variant v = wert(n);
-        args.positional[size_t(i)]
-            = i == 0 || i == 13 ? Variant(ganz(v)) : Variant(text(v));
+        args.positional[size_t(i)] = i == 0 || i == 13 ? Variant(ganz(v)) : Variant(text(v));
     }
     SafeArray nachrichten(0, 0);
     args.positional[14] = Variant(nachrichten);
@@ -582,7 +621,8 @@ void PartnerSatzBasis::sofortStarten(const Variant& kennung)
             return;
         }
     }
-    serverFehler(QStringLiteral("Der Dauerauftrag '") + k + QStringLiteral("' ist für diesen Partner nicht eingerichtet."));
+    serverFehler(
+        QStringLiteral("Der Dauerauftrag '") + k + QStringLiteral("' ist für diesen Partner nicht eingerichtet."));
 }
 
 ObjectRef gruppenObjektErzeugen(const Klasse& k)

@@ -265,7 +265,8 @@ void frmGruppe::verbinden()
     using platform::ui::CommandButton;
     const auto schnellsuche = [](qint16 taste) {
         V::SchnellsucheAusführen(taste,
-            Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("Ik")), Variant(QStringLiteral("Name"))})));
+            Variant(
+                SafeArray::of({Variant::missing(), Variant(QStringLiteral("Ik")), Variant(QStringLiteral("Name"))})));
         return taste;
     };
     connect(ui->cmdSuchen, &CommandButton::Click, this, [schnellsuche] { schnellsuche(13); });
@@ -343,7 +344,9 @@ void frmGruppe::verbinden()
     connect(ui->cmdObjektAnzeigen_1, &CommandButton::Click, this, [this] {
         const QString t = ui->comRechenzentrum->Text();
         if (gewählteNummer(ui->comRechenzentrum) > 0)
-            D::DialogAufrufen(QStringLiteral("Rechenzentrum"), 0, QStringLiteral("-P:-N") + t.section(QLatin1Char(';'), 0, 0).trimmed());
+            D::DialogAufrufen(QStringLiteral("Rechenzentrum"),
+                0,
+                QStringLiteral("-P:-N") + t.section(QLatin1Char(';'), 0, 0).trimmed());
     });
     connect(ui->cmdKonfigurationJetztAusführen, &CommandButton::Click, this, [this] {
         JetztAusführen(QStringLiteral("IP.ABGRENZEN.KONF"));
@@ -367,10 +370,9 @@ void frmGruppe::verbinden()
 
 void frmGruppe::Form_Load()
 {
-    const QString parameter = D::StartParameter;
-    const QString bedingung = G::StartBedingung(parameter);
     if (!V::DialogLaden(*this))
         return;
+    const QString bedingung = G::StartBedingung(D::StartParameter);
     if (!bedingung.isEmpty()) {
         ui->txtVorgabe->setText(bedingung);
         V::SucheAusführen();
@@ -554,7 +556,9 @@ void frmGruppe::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
 {
     platform::automation::callMethod(D::DialogObjekt,
         QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe), Variant(QStringLiteral("IK")), Variant(true)});
+        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
+            Variant(QStringLiteral("IK")),
+            Variant(true)});
 }
 
 QString frmGruppe::meldungsKopf() const
@@ -615,9 +619,11 @@ void frmGruppe::ObjektInitialisieren()
         ui->cmbGesetzenbereich->setItemData(0, 0);
         std::map<QString, qint32> nummern;
         try {
-            const Variant zeilen = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Verfahren"), true),
+            const Variant zeilen = platform::automation::callMethod(
+                D::ServerObjektErzeugen(QStringLiteral("Verfahren"), true),
                 QStringLiteral("RecordSetLesen"),
-                {Variant(SafeArray::of({Variant(), Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("Name"))})),
+                {Variant(
+                     SafeArray::of({Variant(), Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("Name"))})),
                     Variant(QString())});
             if (zeilen.isArray())
                 for (qint32 r = 1; r <= zeilen.asArray().upperBound(); ++r) {
@@ -629,7 +635,8 @@ void frmGruppe::ObjektInitialisieren()
         for (const G::VerfahrenSpalte& v : G::DAVSpalten()) {
             ui->cmbGesetzenbereich->AddItem(QString::fromUtf8(v.name));
             const auto it = nummern.find(QString::fromUtf8(v.name));
-            ui->cmbGesetzenbereich->setItemData(ui->cmbGesetzenbereich->NewIndex(), it == nummern.end() ? -1 : it->second);
+            ui->cmbGesetzenbereich->setItemData(
+                ui->cmbGesetzenbereich->NewIndex(), it == nummern.end() ? -1 : it->second);
         }
         for (int i = 0; i < ui->cmbGesetzenbereich->ListCount(); ++i)
             if (ui->cmbGesetzenbereich->ItemData(i) == vorgabe) {
@@ -692,7 +699,8 @@ void frmGruppe::gruppeLesen()
         }
     }
     if (ui->sstObjekt->currentWidget() == ui->tabNachrichten && p[14].isArray())
-        framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeFüllen(ui->grdNachrichten, p[14], false, 0);
+        framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeFüllen(
+            ui->grdNachrichten, p[14], false, 0);
     // The notes.
     QStringList zeilen;
     const Variant hinweis = platform::automation::getProperty(D::DialogObjekt, QStringLiteral("HinweisText"));
@@ -786,7 +794,8 @@ bool frmGruppe::gruppePrüfen()
             != ik;
     if (suchen) {
         const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("KrankenhausGruppe"));
-        platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
+        platform::automation::callMethod(
+            o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
         const bool vorhanden = !wahr(platform::automation::getProperty(o, QStringLiteral("EOF")));
         platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
         if (vorhanden)
@@ -822,7 +831,8 @@ bool frmGruppe::ObjektLöschen()
 void frmGruppe::partnerLöschen(const QString& klasse, const QString& ik)
 {
     const ObjectRef o = D::ServerObjektErzeugen(klasse);
-    platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
     if (!wahr(platform::automation::getProperty(o, QStringLiteral("EOF"))))
         platform::automation::callMethod(o, QStringLiteral("Delete"));
     platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
@@ -858,7 +868,8 @@ void frmGruppe::inhausLesen(const QString& ik)
     if (!flags.inhaus)
         return;
     const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("InhausPartner"));
-    platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
     const bool leer = wahr(platform::automation::getProperty(o, QStringLiteral("EOF")));
     inhausFüllen(lesen(leer ? D::ServerObjektErzeugen(QStringLiteral("InhausPartner")) : o,
         QStringLiteral("InhausPartnerLesen"),
@@ -873,7 +884,8 @@ void frmGruppe::inhausSchreiben(const QString& ik)
     if (!flags.inhaus)
         return;
     const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("InhausPartner"));
-    platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
     const bool neu = wahr(platform::automation::getProperty(o, QStringLiteral("EOF")));
     platform::automation::callMethod(o, neu ? QStringLiteral("AddNew") : QStringLiteral("Edit"));
     // Only what this form shows is written: the lists it does not edit and the request part keep
@@ -893,7 +905,8 @@ void frmGruppe::inhausSchreiben(const QString& ik)
     a.name(QStringLiteral("D2DUserID"), Variant(ui->txtD2D_1->Text().trimmed()));
     a.name(QStringLiteral("UserPIN"), Variant(ui->txtD2D_0->Text()));
     a.name(QStringLiteral("D2DÜbergabeVerzeichnis"), Variant(ui->txtD2D_2->Text().trimmed()));
-    platform::automation::invoke(o, QStringLiteral("InhausPartnerSchreiben"), platform::automation::InvokeKind::Method, a);
+    platform::automation::invoke(
+        o, QStringLiteral("InhausPartnerSchreiben"), platform::automation::InvokeKind::Method, a);
     platform::automation::callMethod(o, QStringLiteral("Update"));
     platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
 }
@@ -939,7 +952,8 @@ void frmGruppe::partnerLesen(const QString& ik)
     if (!flags.kommunikation)
         return;
     const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("KommunikationsPartner"));
-    platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
     const bool leer = wahr(platform::automation::getProperty(o, QStringLiteral("EOF")));
     partnerFüllen(lesen(leer ? D::ServerObjektErzeugen(QStringLiteral("KommunikationsPartner")) : o,
         QStringLiteral("KommunikationsPartnerLesen"),
@@ -952,7 +966,8 @@ void frmGruppe::partnerSchreiben(const QString& ik)
     if (!flags.kommunikation)
         return;
     const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("KommunikationsPartner"));
-    platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
     const bool neu = wahr(platform::automation::getProperty(o, QStringLiteral("EOF")));
     platform::automation::callMethod(o, neu ? QStringLiteral("AddNew") : QStringLiteral("Edit"));
     auto satz = lesen(o, QStringLiteral("KommunikationsPartnerLesen"), partnerFelder(), false);
@@ -999,7 +1014,8 @@ void frmGruppe::davGridFüllen()
     g->setCols(5);
     g->setFixedRows(1);
     g->setFixedCols(1);
-    const char* köpfe[] = {"Bereich", "Datenannahme- und -verteilstelle", "verschlüsseln", "unterschreiben", "komprimieren"};
+    const char* köpfe[]
+        = {"Bereich", "Datenannahme- und -verteilstelle", "verschlüsseln", "unterschreiben", "komprimieren"};
     const int breiten[] = {4100, 4300, 1100, 1100, 1100};
     for (int c = 0; c < 5; ++c) {
         g->setTextMatrix(0, c, QString::fromUtf8(köpfe[c]));
@@ -1203,12 +1219,20 @@ void frmGruppe::cmdHinweisSpeichern_Click()
     if (!ui->txtHinweisText->Text().trimmed().isEmpty())
         for (const QString& z : teile)
             zeilen.emplace_back(z);
-    platform::automation::callMethod(D::DialogObjekt, QStringLiteral("Edit"));
+    // The shown group's record by its number: the list's record set is closed after reading.
+    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("KrankenhausGruppe"));
+    platform::automation::callMethod(o,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(feldZahl(ui->txtNummer->Text())))});
+    if (wahr(platform::automation::getProperty(o, QStringLiteral("EOF"))))
+        return;
+    platform::automation::callMethod(o, QStringLiteral("Edit"));
     platform::automation::Args a;
     a.name(QStringLiteral("HinweisText"), Variant(SafeArray::of(zeilen)));
     platform::automation::invoke(
-        D::DialogObjekt, QStringLiteral("KrankenhausGruppeSchreiben"), platform::automation::InvokeKind::Method, a);
-    platform::automation::callMethod(D::DialogObjekt, QStringLiteral("Update"));
+        o, QStringLiteral("KrankenhausGruppeSchreiben"), platform::automation::InvokeKind::Method, a);
+    platform::automation::callMethod(o, QStringLiteral("Update"));
+    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
     notizenZeigen(zeilen.size() > 1);
     ui->frmHinweistext->setVisible(false);
 }
@@ -1231,9 +1255,11 @@ void frmGruppe::JetztAusführen(const QString& kennung)
 {
     if (!flags.inhaus || V::Bearbeitungsmodus != V::Anzeigen || ui->comKennung->ListIndex() < 0)
         return;
-    const QString ik = ui->comKennung->List(ui->comKennung->ListIndex()).section(QLatin1Char(';'), 0, 0).trimmed().toUpper();
+    const QString ik
+        = ui->comKennung->List(ui->comKennung->ListIndex()).section(QLatin1Char(';'), 0, 0).trimmed().toUpper();
     const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("InhausPartner"));
-    platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
     platform::automation::callMethod(o, QStringLiteral("DauerauftragSofortStarten"), {Variant(kennung)});
     platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
 }

@@ -38,11 +38,13 @@ QString PlatzhalterErsetzen(const QString& text, const QString& art, const QStri
         const char* w3;
         const char* w6;
     };
-    static const Wörter tabelle[] = {
-        {"KHG", "Krankenhausgruppe", "Krankenhausgruppen", "Krankenhaus", "Krankenkassen"},
+    static const Wörter tabelle[] = {{"KHG", "Krankenhausgruppe", "Krankenhausgruppen", "Krankenhaus", "Krankenkassen"},
         {"KLG", "Rehaklinikgruppe", "Rehaklinikgruppen", "Rehaklinik", "Krankenkassen"},
         {"KKG", "Krankenkassengruppe", "Krankenkassengruppen", "Krankenkassen", "Krankenhäuser"},
-        {"KG", "Krankenhausgesellschaft", "Krankenhausgesellschafts", "Krankenhausgesellschafts",
+        {"KG",
+            "Krankenhausgesellschaft",
+            "Krankenhausgesellschafts",
+            "Krankenhausgesellschafts",
             "Krankenhausgesellschaften"}};
     QString t = text;
     for (const Wörter& w : tabelle)
@@ -53,8 +55,9 @@ QString PlatzhalterErsetzen(const QString& text, const QString& art, const QStri
             t.replace(QStringLiteral("$6$"), QString::fromUtf8(w.w6));
         }
     t.replace(QStringLiteral("$8$"),
-        art == QLatin1String("KG") && nutzerBereich == QLatin1String("KK") ? QStringLiteral("Verbandsorganisation")
-                                                                          : QStringLiteral("der Krankenhausgesellschaft"));
+        art == QLatin1String("KG") && nutzerBereich == QLatin1String("KK")
+            ? QStringLiteral("Verbandsorganisation")
+            : QStringLiteral("der Krankenhausgesellschaft"));
     return t;
 }
 

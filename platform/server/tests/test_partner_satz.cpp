@@ -33,7 +33,9 @@ protected:
         return o;
     }
     /// Reads the named fields; answers them by name.
-    static std::map<QString, Variant> lesen(const ObjectRef& o, const QString& member, const QStringList& felder,
+    static std::map<QString, Variant> lesen(const ObjectRef& o,
+        const QString& member,
+        const QStringList& felder,
         std::optional<qint32> nummer = std::nullopt)
     {
         Args a;
@@ -68,7 +70,10 @@ TEST_P(PartnerSatz, TransferPartnerArraysUeberDenSpaltenUndUngenannteFelderBleib
     ASSERT_FALSE(toBoolean(getProperty(o, QStringLiteral("EOF"))));
     auto satz = lesen(o,
         QStringLiteral("KommunikationsPartnerLesen"),
-        {QStringLiteral("Typ"), QStringLiteral("Param301"), QStringLiteral("Param302"), QStringLiteral("EmailAdresse")});
+        {QStringLiteral("Typ"),
+            QStringLiteral("Param301"),
+            QStringLiteral("Param302"),
+            QStringLiteral("EmailAdresse")});
     EXPECT_EQ(toText(satz[QStringLiteral("Typ")]), QStringLiteral("KKG"));
     const qint32 dav = toLong(satz[QStringLiteral("Param301")].asArray().at(1));
     EXPECT_GT(dav, 0);
@@ -177,6 +182,16 @@ TEST_P(PartnerSatz, GruppeNachPositionUndHinweisAllein)
     const Variant hinweis = getProperty(o, QStringLiteral("HinweisText"));
     ASSERT_TRUE(hinweis.isArray());
     EXPECT_EQ(toText(hinweis.asArray().at(1)), QStringLiteral("Neu"));
+
+    // The hidden condition of the group programs names the external-partner flag its own way.
+    o = objekt(admin, QStringLiteral("KrankenhausGruppe"));
+    callMethod(o,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(QStringLiteral("Ist.Externer.Partner = FALSE AND Name <> 'Ist.Externer.Partner'")),
+            Variant(QStringLiteral("IK")),
+            Variant(true)});
+    EXPECT_GE(toLong(callMethod(o, QStringLiteral("RowCount"))), 3);
+    o = öffnen(admin, QStringLiteral("KrankenhausGruppe"), ik);
 
     // The write by position: 15 slots, the first missing; an IK too long is refused.
     callMethod(o, QStringLiteral("Edit"));
