@@ -1016,7 +1016,8 @@ void frmGruppe::davGridFüllen()
     g->setFixedCols(1);
     const char* köpfe[]
         = {"Bereich", "Datenannahme- und -verteilstelle", "verschlüsseln", "unterschreiben", "komprimieren"};
-    const int breiten[] = {4100, 4300, 1100, 1100, 1100};
+    // Wide enough for the longest caption and "nicht aktiviert".
+    const int breiten[] = {5000, 4400, 1450, 1450, 1450};
     for (int c = 0; c < 5; ++c) {
         g->setTextMatrix(0, c, QString::fromUtf8(köpfe[c]));
         g->setColWidth(c, breiten[c]);
