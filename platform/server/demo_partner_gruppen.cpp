@@ -23,18 +23,23 @@ qint32 ersteNummer(Datenbank& db, const QString& sql)
     return q.next() ? q.value(0).toInt() : 0;
 }
 
-/// A file-reference row: type, reference number, procedure, test flag, sender, receiver, key.
-Variant referenzZeilen(const QString& ik)
+/// One file-reference row of the in-house record: sending test files to a partner under a
+/// dispatch-unit type, counter 17.
+Variant referenzZeilen(const QString& partnerIK, qint32 typ)
 {
     return SafeArray::of({Variant(),
-        Variant(SafeArray::of({Variant(),
-            Variant(QStringLiteral("KHG")),
-            Variant(QStringLiteral("1")),
-            Variant(QStringLiteral("§301 Abs 1 SGB V")),
+        Variant(SafeArray::of({Variant::null(),
+            Variant(0),
+            Variant(QStringLiteral("S")),
+            Variant(partnerIK),
+            Variant(typ),
+            Variant(true),
+            Variant(17),
             Variant(false),
-            Variant(ik),
-            Variant(QStringLiteral("109900019")),
-            Variant(QStringLiteral("0"))}))});
+            Variant(0),
+            Variant(0),
+            Variant::date(0.0),
+            Variant(QStringLiteral("KHG"))}))});
 }
 
 } // namespace
@@ -43,6 +48,7 @@ void partnerGruppenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
 {
     const qint32 dav = ersteNummer(db, QStringLiteral("SELECT MIN(\"Nummer\") FROM \"DAV\""));
     const qint32 rz = ersteNummer(db, QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Rechenzentrum\""));
+    const qint32 typ = ersteNummer(db, QStringLiteral("SELECT MIN(\"Nummer\") FROM \"VersandEinheitsTyp\""));
     const qint32 kg = einfügen("KrankenhausGesellschaft",
         W {{"IK", QStringLiteral("260500005")}, {"Name", QStringLiteral("Krankenhausgesellschaft Musterland")}});
     struct Gruppe
@@ -81,7 +87,7 @@ void partnerGruppenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
                     {"ViaRZverschlüsseln", true},
                     {"D2DUserID", QStringLiteral("reha01")},
                     {"D2DÜbergabeVerzeichnis", QStringLiteral("D:\\D2D\\Eingang\\")},
-                    {"DateiReferenzNummer", referenzZeilen(ik)}});
+                    {"DateiReferenzNummer", referenzZeilen(QStringLiteral("510299992"), typ)}});
         if (g.partner)
             einfügen("KommunikationsPartner",
                 W {{"IK", ik},

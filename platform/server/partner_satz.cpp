@@ -161,6 +161,28 @@ bool ist(const QString& klasse, const char* name)
     return Schema::schlüssel(klasse) == Schema::schlüssel(QString::fromUtf8(name));
 }
 
+/// The file-reference rows as stored: rows marked "D" are dropped, the others lose their mark
+/// ("X" added or changed, Null unchanged). A value that is no list stores nothing.
+Variant referenzZeilenSpeichern(const Variant& liste)
+{
+    if (!liste.isArray())
+        return Variant::null();
+    const SafeArray& a = liste.asArray();
+    std::vector<Variant> zeilen {Variant()};
+    for (qint32 i = a.lowerBound() + 1; i <= a.upperBound(); ++i) {
+        if (!a.at(i).isArray())
+            continue;
+        SafeArray z = a.at(i).asArray();
+        if (z.upperBound() - z.lowerBound() < 11)
+            continue;
+        if (text(z.at(z.lowerBound())).trimmed().toUpper() == QLatin1String("D"))
+            continue;
+        z(z.lowerBound()) = Variant::null();
+        zeilen.emplace_back(z);
+    }
+    return SafeArray::of(zeilen);
+}
+
 /// The group record's fields by position (1 to 18 of the read; 1 to 15 of the write).
 const char* const GruppenSpalten[] = {"Nummer",
     "IK",
@@ -443,6 +465,8 @@ void PartnerSatzBasis::partnerSchreiben(Args& args)
             continue;
         if (name == QLatin1String("IK"))
             setzen(name, Variant(text(*quelle).trimmed().toUpper()));
+        else if (name == QLatin1String("DateiReferenzNummer"))
+            setzen(name, referenzZeilenSpeichern(*quelle));
         else if (s->typ == Spaltentyp::Boolean)
             setzen(name, Variant(wahr(*quelle)));
         else if (s->typ == Spaltentyp::Long)
@@ -530,6 +554,8 @@ void PartnerSatzBasis::inhausSchreiben(Args& args)
             continue;
         if (name == QLatin1String("IK"))
             setzen(name, Variant(text(*quelle).trimmed().toUpper()));
+        else if (name == QLatin1String("DateiReferenzNummer"))
+            setzen(name, referenzZeilenSpeichern(*quelle));
         else if (s->typ == Spaltentyp::Boolean)
             setzen(spalteName, Variant(wahr(*quelle)));
         else if (s->typ == Spaltentyp::Long)

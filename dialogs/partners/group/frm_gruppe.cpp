@@ -6,6 +6,7 @@
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/common/frm_datei_suchen.h"
 #include "dialogs/partners/common/partner_hauptform.h"
+#include "dialogs/partners/group/dateireferenz_tab.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -249,6 +250,7 @@ frmGruppe::frmGruppe(QWidget* parent)
     ui->timTab->setEnabled(false);
     ui->lblHistory->raise();
     m_historie = std::make_unique<partnerform::Historie>(ui->lstHistorie, ui->shpHistory);
+    m_referenzen = std::make_unique<DateiReferenzTab>(ui.get(), G::Rehaklinikgruppe().name);
     auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
     rahmen->move(0, 0);
     m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
@@ -354,6 +356,17 @@ void frmGruppe::verbinden()
     connect(ui->cmdProtokollJetztAusführen, &CommandButton::Click, this, [this] {
         JetztAusführen(QStringLiteral("IP.ABGRENZEN.PROT"));
     });
+    // File reference numbers.
+    connect(ui->btnEintragÄndern, &CommandButton::Click, this, [this] {
+        m_referenzen->EintragBearbeiten(ui->txtKennung->Text().trimmed().toUpper());
+    });
+    connect(ui->grdDateiReferenzNr, &platform::ui::Grid::DblClick, this, [this] {
+        if (ui->btnEintragÄndern->isEnabled())
+            m_referenzen->EintragBearbeiten(ui->txtKennung->Text().trimmed().toUpper());
+    });
+    connect(ui->btnEintragLöschen, &CommandButton::Click, this, [this] { m_referenzen->EintragLöschen(); });
+    connect(ui->btnEintragÜbernehmen, &CommandButton::Click, this, [this] { m_referenzen->EintragPrüfen(); });
+    connect(ui->btnEintragÜberlauf, &CommandButton::Click, this, [this] { m_referenzen->ÜberlaufÜbernehmen(); });
     // Office tab.
     connect(ui->cmdDAVÄndern, &CommandButton::Click, this, [this] { DAVEintragBearbeiten(); });
     connect(ui->cmdDAVÜbernehmen, &CommandButton::Click, this, [this] { DAVEintragÜbernehmen(); });
@@ -531,6 +544,7 @@ void frmGruppe::ObjektDialogStarten()
     } else {
         TabAusblenden(10);
     }
+    m_referenzen->DialogStarten(flags.inhaus, flags.kommunikation);
     // Transfer partner: the office list and its tabs.
     listeFüllen(ui->comDAV,
         QStringLiteral("DAV"),
@@ -848,7 +862,7 @@ void frmGruppe::inhausFüllen(const std::map<QString, Variant>& w)
     m_filter->FilterFüllen(f("NachrichtenFilter"));
     m_inhausDaueraufträge = f("Daueraufträge");
     m_dateiGruppen = f("DateiGruppen");
-    m_inhausReferenzen = f("DateiReferenzNummer");
+    m_referenzen->Füllen(f("DateiReferenzNummer"), DateiReferenzTab::Inhaus, true);
     kalVORITesZertifikat::ZertifikatFüllen(f("Zertifikat"));
     ui->txtRechnungsNr302->setText(QString::number(zahl(f("RechnungsNr302"))));
     ui->txtRechnungsNr105->setText(QString::number(zahl(f("RechnungsNr105"))));
@@ -905,6 +919,7 @@ void frmGruppe::inhausSchreiben(const QString& ik)
     a.name(QStringLiteral("D2DUserID"), Variant(ui->txtD2D_1->Text().trimmed()));
     a.name(QStringLiteral("UserPIN"), Variant(ui->txtD2D_0->Text()));
     a.name(QStringLiteral("D2DÜbergabeVerzeichnis"), Variant(ui->txtD2D_2->Text().trimmed()));
+    a.name(QStringLiteral("DateiReferenzNummer"), m_referenzen->Auslesen(DateiReferenzTab::Inhaus));
     platform::automation::invoke(
         o, QStringLiteral("InhausPartnerSchreiben"), platform::automation::InvokeKind::Method, a);
     platform::automation::callMethod(o, QStringLiteral("Update"));
@@ -922,7 +937,7 @@ void frmGruppe::partnerFüllen(const std::map<QString, Variant>& w)
         if (!p.isEmpty())
             m_param[p] = f(p);
     m_partnerAbgrenzung = f(QStringLiteral("Abgrenzung"));
-    m_partnerReferenzen = f(QStringLiteral("DateiReferenzNummer"));
+    m_referenzen->Füllen(f(QStringLiteral("DateiReferenzNummer")), DateiReferenzTab::Partner, !flags.inhaus);
     if (!flags.inhaus) {
         m_filter->FilterFüllen(f(QStringLiteral("NachrichtenFilter")));
         kalVORITesZertifikat::ZertifikatFüllen(f(QStringLiteral("Zertifikat")));
@@ -995,6 +1010,7 @@ void frmGruppe::partnerSchreiben(const QString& ik)
     }
     if (!flags.inhaus)
         a.name(QStringLiteral("NachrichtenFilter"), m_filter->FilterAuslesen(false));
+    a.name(QStringLiteral("DateiReferenzNummer"), m_referenzen->Auslesen(DateiReferenzTab::Partner));
     a.name(QStringLiteral("IsICD10"), Variant(ui->chkIsICD10->Value() == 1));
     a.name(QStringLiteral("IsQuittung"), Variant(ui->chkIsQuittung->Value() == 1));
     a.name(QStringLiteral("MitZeilenendeZeichen"), Variant(ui->chkMitZeilenendeZeichen->Value() == 1));
@@ -1135,6 +1151,9 @@ void frmGruppe::ObjektÖffnen()
     m_filter->FilterÖffnen();
     ui->grdNachrichten->setEnabled(false);
     kalVORITesZertifikat::Öffnen();
+    m_referenzen->Öffnen();
+    if (V::Bearbeitungsmodus == V::Anlegen)
+        m_referenzen->GridInitialisieren();
     ui->cmdKonfigurationJetztAusführen->setEnabled(false);
     ui->cmdProtokollJetztAusführen->setEnabled(false);
 }
@@ -1146,6 +1165,7 @@ void frmGruppe::ObjektSchließen()
     m_filter->FilterSchließen();
     ui->grdNachrichten->setEnabled(true);
     kalVORITesZertifikat::Schließen(Variant(true));
+    m_referenzen->Schließen(ui->comKennung->ListIndex() >= 0);
     const bool gewählt = ui->comKennung->ListIndex() >= 0 && V::Bearbeitungsmodus == V::Anzeigen;
     ui->cmdKonfigurationJetztAusführen->setEnabled(flags.inhaus && gewählt);
     ui->cmdProtokollJetztAusführen->setEnabled(flags.inhaus && gewählt);

@@ -23,6 +23,7 @@ namespace partnerform
 class Historie;
 }
 class QTabWidget;
+class DateiReferenzTab;
 
 /// The partner group main form: a group record of the server class "KrankenhausGruppe" with its
 /// in-house partner record and its transfer-partner record. The group hooks run the group
@@ -83,6 +84,7 @@ public:
     void cmdSchlüsselDateiBenutzen();
 
     kalVORITesGruppe::PartnerFlags flags;
+    DateiReferenzTab& referenzen() { return *m_referenzen; }
     std::unique_ptr<Ui::frmGruppe> ui;
 
 protected:
@@ -109,6 +111,7 @@ private:
     QString meldungsKopf() const;
 
     std::unique_ptr<partnerform::Historie> m_historie;
+    std::unique_ptr<DateiReferenzTab> m_referenzen;
     std::unique_ptr<dialogs::partners::kalVORINachrichtenFilterDialog> m_filter;
     qint32 m_filterNummer = 0;
     /// The tab strip as recorded at start: per fixed number its page and caption.
@@ -117,10 +120,8 @@ private:
     /// The in-house record's lists kept as read and written back unchanged by this form.
     Variant m_inhausDaueraufträge;
     Variant m_dateiGruppen;
-    Variant m_inhausReferenzen;
     /// The transfer partner's lists kept as read.
     Variant m_partnerAbgrenzung;
-    Variant m_partnerReferenzen;
     /// The procedure arrays of the transfer partner as read (name → array).
     std::map<QString, Variant> m_param;
     /// The office rows: entries 1 … 34 (odd test, even production) of office and three flags.

@@ -17,6 +17,7 @@
 namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace G = kalVORITesGruppe;
+using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
 namespace
@@ -316,6 +317,105 @@ TEST_P(Gruppe, StartParameterUndNotizenAllein)
     ASSERT_TRUE(hinweis.isArray());
     EXPECT_EQ(hinweis.asArray().upperBound(), 2);
     EXPECT_TRUE(ui->imgNotizVorhanden->isVisibleTo(form));
+}
+
+TEST_P(Gruppe, DateireferenzenPruefenAendernUndJeSatzSpeichern)
+{
+    const Einstellung& e = GetParam();
+    starten();
+    ASSERT_TRUE(form);
+    wählen(Beide);
+    platform::ui::Grid* g = ui->grdDateiReferenzNr;
+    if (e.inhaus) {
+        EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("510299992"));
+        EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("Senden"));
+        EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("Testdaten"));
+        EXPECT_EQ(g->TextMatrix(1, 5), QStringLiteral("17"));
+    } else {
+        EXPECT_EQ(g->TextMatrix(1, 0), QString()); // a record without rows: one empty row
+    }
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_GT(ui->comIKAbsender->ListCount(), 1);
+    ASSERT_GT(ui->comVersandEinheitsTyp->ListCount(), 1);
+    struct Fall
+    {
+        int partner, richtung, verfahren, test;
+        const char* nummer;
+        const char* überlauf;
+        const char* datum;
+        const char* meldung;
+    };
+    const Fall fälle[] = {{0, 1, 1, 1, "1", "0", "", "Die Kommunikationspartner-IK muß im angegeben werden!"},
+        {1, 0, 1, 1, "1", "0", "", "Die Kommunikationsrichtung muß im angegeben werden!"},
+        {1, 1, 0, 1, "1", "0", "", "Das Kommunikationsverfahren muß im angegeben werden!"},
+        {1, 1, 1, 0, "1", "0", "", "Für das Kommunikationsverfahren muß Testdaten/Produktiondaten bestimmt werden!"},
+        {1, 1, 1, 1, "100000", "0", "", "Die Dateireferenznummer muß im Bereich von 0 bis 99999 sein!"},
+        {1, 1, 1, 1, "-1", "0", "", "Die Dateireferenznummer muß im Bereich von 0 bis 99999 sein!"},
+        {1, 1, 1, 1, "99999", "100000", "", "Die Überlaufreferenznummer muß im Bereich von 0 bis 99999 sein!"},
+        {1, 1, 1, 1, "0", "5", "kein Datum", "Das Überlaufdatum ist nicht korrekt gefüllt!"}};
+    const auto eintragen = [&](const Fall& f) {
+        ui->comIKAbsender->setListIndex(f.partner);
+        ui->comRichtung->setListIndex(f.richtung);
+        ui->comVersandEinheitsTyp->setListIndex(f.verfahren);
+        ui->comTestdatei->setListIndex(f.test);
+        ui->txtDateiReferenzNr->setText(QString::fromUtf8(f.nummer));
+        ui->txtÜberlaufReferenzNr->setText(QString::fromUtf8(f.überlauf));
+        ui->txtÜberlaufDatum->setText(QString::fromUtf8(f.datum));
+    };
+    for (const Fall& f : fälle) {
+        eintragen(f);
+        meldungen.clear();
+        ui->btnEintragÜbernehmen->click();
+        ASSERT_EQ(meldungen.size(), 1) << f.meldung;
+        EXPECT_EQ(meldungen.first(), QString::fromUtf8(f.meldung));
+    }
+    // A valid row: added at the end with its mark; a second one like it is refused.
+    const Fall gut {1, 2, 1, 2, "99999", "0", "", ""};
+    eintragen(gut);
+    ui->txtDateiArt->setText(QStringLiteral("KKG"));
+    meldungen.clear();
+    ui->btnEintragÜbernehmen->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    const int neu = e.inhaus ? 2 : 1;
+    EXPECT_EQ(g->TextMatrix(neu, 1), QStringLiteral("Empfangen"));
+    EXPECT_EQ(g->TextMatrix(neu, 4), QStringLiteral("KKG"));
+    EXPECT_EQ(g->TextMatrix(neu, 9), QStringLiteral("hinzugefügt"));
+    eintragen(gut);
+    ui->btnEintragÜbernehmen->click();
+    EXPECT_EQ(meldungen.last(), QStringLiteral("Der Kommunikationspartner ist schon zugeordnet!"));
+    if (e.inhaus) {
+        // "-->" moves the counter into the overflow fields; the stored row is then deleted.
+        g->setRow(1);
+        ui->btnEintragÄndern->click();
+        ui->btnEintragÜberlauf->click();
+        EXPECT_EQ(ui->txtÜberlaufReferenzNr->Text(), QStringLiteral("17"));
+        EXPECT_EQ(ui->txtDateiReferenzNr->Text(), QStringLiteral("0"));
+        g->setRow(1);
+        ui->btnEintragLöschen->click();
+        EXPECT_EQ(g->TextMatrix(1, 9), QStringLiteral("gelöscht"));
+    }
+    meldungen.clear();
+    speichern();
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("prüfen")).isEmpty()) << meldungen.join('\n').toStdString();
+    // Each record gets back its own rows: the added one belongs to the transfer partner when it
+    // is in use; the deleted one is gone from the in-house record.
+    const auto zeilen = [&](const char* tabelle) {
+        const ObjectRef o = D::ServerObjektErzeugen(QString::fromUtf8(tabelle));
+        const Variant v = platform::automation::callMethod(o,
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("DateiReferenzNummer")), Variant(QStringLiteral("WHERE IK = '510399991'"))});
+        return v.isArray() ? v.asArray().upperBound() : -1;
+    };
+    if (e.inhaus) {
+        EXPECT_EQ(zeilen("InhausPartner"), e.partner ? 0 : 1);
+    }
+    if (e.partner) {
+        EXPECT_EQ(zeilen("KommunikationsPartner"), 1);
+    }
+    wählen(QStringLiteral("510199993"));
+    wählen(Beide);
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("Empfangen"));
+    EXPECT_EQ(g->TextMatrix(1, 9), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Einstellungen,
