@@ -136,6 +136,16 @@ void sichtbar(const char* name, bool an)
         w->setVisible(an);
 }
 
+/// Shows the key box in place of the selection combo. Message forms, whose key the server gives,
+/// keep the box as a placeholder of a few pixels in the frame's corner: it stays hidden there
+/// instead of covering the frame's caption.
+void kennungsFeldZeigen()
+{
+    auto* w = element<QWidget>(QStringLiteral("txtKennung"));
+    if (w && (w->width() > 10 || w->height() > 10))
+        w->setVisible(true);
+}
+
 /// The toolbar's buttons by position 1 … n (placeholders count).
 QAction* knopf(int position)
 {
@@ -552,7 +562,8 @@ void SchnellsucheAusführen(qint16& tastenCode, const Variant& spalten)
     if (vorgabe && spalten.isArray() && spalten.asArray().dimensions() == 1 && !vorgabe->text().isEmpty()) {
         const SafeArray& s = spalten.asArray();
         const qint32 anzahl = s.upperBound() - s.lowerBound() + 1;
-        const QString roh = vorgabe->text();
+        // A quote typed into the quick search is searched for, not taken as the end of the value.
+        const QString roh = QString(vorgabe->text()).replace(QStringLiteral("\""), QStringLiteral("\"\""));
         const QString t = roh.trimmed();
         const Variant flagWert = s.at(s.lowerBound());
         const bool flagFehlt = flagWert.isMissing() || flagWert.isEmpty();
@@ -687,7 +698,7 @@ void ModusAnlegenSetzen()
     aktionsKnopf(true, true, QStringLiteral("&Anlegen"));
     if (auto kennung = TextFeld(element<QWidget>(QStringLiteral("txtKennung"))))
         kennung->clear();
-    sichtbar("txtKennung", true);
+    kennungsFeldZeigen();
     sichtbar("comKennung", false);
     sucheFreigeben(false);
     form->ObjektÖffnen();
@@ -712,7 +723,7 @@ void ModusÄndernSetzen()
     aktionsKnopf(true, true, QStringLiteral("&Speichern"));
     if (auto kennung = TextFeld(element<QWidget>(QStringLiteral("txtKennung"))))
         kennung->setText(ComboKennungLesen(comKennung()));
-    sichtbar("txtKennung", true);
+    kennungsFeldZeigen();
     sichtbar("comKennung", false);
     sucheFreigeben(false);
     form->ObjektÖffnen();

@@ -309,7 +309,10 @@ QString VorgabeÜbersetzen(const Variant& eingabe, const KriterienListe& kriteri
         QString zeichen;
         const QChar erstes = rest.at(0);
         if (erstes == QLatin1Char('"') || erstes == QLatin1Char('\'')) {
-            const qsizetype ende = rest.indexOf(erstes, 1);
+            // A doubled quote inside a quoted value is the quote itself ("O""Brien").
+            qsizetype ende = rest.indexOf(erstes, 1);
+            while (ende > 0 && ende + 1 < rest.size() && rest.at(ende + 1) == erstes)
+                ende = rest.indexOf(erstes, ende + 2);
             if (ende > 0) {
                 zeichen = rest.left(ende + 1);
                 rest = rest.mid(ende + 1);
@@ -340,7 +343,10 @@ QString VorgabeÜbersetzen(const Variant& eingabe, const KriterienListe& kriteri
             if (zeichen.size() == 1)
                 anhängen(zeichen);
             else
-                anhängen(wertÜbersetzen(zeichen.mid(1, zeichen.size() - 2), kriterien, zustand));
+                anhängen(wertÜbersetzen(
+                    zeichen.mid(1, zeichen.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\"")),
+                    kriterien,
+                    zustand));
             break;
         case '\'':
             anhängen(zeichen);

@@ -8,6 +8,7 @@
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenkasse/kassenfall_regeln.h"
+#include "dialogs/shared/list_template/listen_vorlage.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
@@ -116,7 +117,15 @@ void frmDialog::lblAuswahl_Click(int e)
             N::AbgrenzAuftragSchreiben(
                 gruppe, test, dienst, Variant(SafeArray::of(std::vector<Variant> {Variant(nummer)}, 1)));
         } else {
-            N::AbgrenzAuftragSchreiben(gruppe, test, dienst);
+            // The order names the group that sends for the chosen client; without one the
+            // order module names the user.
+            N::AbgrenzAuftragSchreiben(gruppe,
+                test,
+                dienst,
+                Variant::missing(),
+                Variant::missing(),
+                QString(),
+                listenvorlage::MandantGruppeIK(ui->cmbMandanten->Text()));
         }
         platform::automation::callMethod(o, QStringLiteral("CloseObject"));
     };

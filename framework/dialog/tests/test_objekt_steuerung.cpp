@@ -507,7 +507,8 @@ INSTANTIATE_TEST_SUITE_P(Tabelle,
         Schnell {"123456789", {nullptr, "Nummer", "Name"}, "Nummer = \"123456789\""},
         Schnell {"12", {nullptr, "Nummer", "Name"}, "Nummer LIKE \"%12%\""},
         Schnell {"Mei", {nullptr, "Nummer", "Name"}, "Name LIKE \"%Mei%\""},
-        Schnell {"Name = \"x\"", {"N", "Name"}, "Name = \"x\""}));
+        Schnell {"Name = \"x\"", {"N", "Name"}, "Name = \"x\""},
+        Schnell {"O\"Brien", {"N", "Name"}, "Name LIKE \"%O\"\"Brien%\""}));
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/fall_krankenkasse/tests/kassenfall_fixture.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
 #include "framework/messagelist/nachrichten_auftraege.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -192,6 +193,33 @@ TEST_F(Kassenfall, NeueNachrichtStartetMitFallUndVariante)
     ASSERT_EQ(sitzung().gestartet.size(), 2u) << meldungen.join('|').toStdString();
     EXPECT_EQ(sitzung().gestartet[0].second, basis);
     EXPECT_EQ(sitzung().gestartet[1].second, basis + QStringLiteral(" -A:16"));
+}
+
+// The rehabilitation types offered follow the kind of the case's insurer: a statutory insurer
+// approves, a pension insurer ("BS") approves with an AL mark, any other kind is offered both.
+TEST_F(Kassenfall, NeueRehaNachrichtenNachKassenart)
+{
+    const qint32 nr = fallMitNachrichten(2);
+    const QString ikkk = wert(QStringLiteral("SELECT \"IKKK\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), {nr});
+    const auto angeboten = [this](const char* text) {
+        for (int i = 0; i < ui->comNachrichtTyp->ListCount(); ++i)
+            if (ui->comNachrichtTyp->List(i) == QString::fromUtf8(text))
+                return true;
+        return false;
+    };
+    for (const auto& [typ, bewilligung, bewilligungAL] :
+        {std::tuple {"KK", true, false}, std::tuple {"BS", false, true}, std::tuple {"BG", true, true}}) {
+        abfrage(
+            QStringLiteral("UPDATE \"Krankenkasse\" SET \"Typ\" = ? WHERE \"IK\" = ?"), {QString::fromUtf8(typ), ikkk});
+        // Opened on the case, as a message or the assignment dialog opens it.
+        öffnen(QStringLiteral("-I") + ikkk + QStringLiteral(" -N") + QString::number(nr));
+        ASSERT_EQ(form->gFallKK_Nummer, nr);
+        EXPECT_EQ(angeboten("MEDR01-11; Bewilligung"), bewilligung) << typ;
+        EXPECT_EQ(angeboten("MEDR01-50; Bewilligung AL"), bewilligungAL) << typ;
+        EXPECT_TRUE(angeboten("RECH; Rechnung -- 301.1")) << typ;
+        platform::ui::Unload(form);
+        dialogtest::LocalSession::abmelden();
+    }
 }
 
 TEST_F(Kassenfall, SpeichernSchreibtDieFelderUndLaesstDenRestStehen)
@@ -524,6 +552,38 @@ TEST_F(Kontextrahmen, AbgrenzenPlantDenAuftragNurMitRecht)
                      QStringLiteral("109000093"), false, QStringLiteral("KP_NACHRICHTEN_ABGRENZEN")),
         platform::automation::AutomationError);
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), vorher);
+}
+
+// "Kasse abgrenzen" restricts the order to the group that sends for the chosen client; when no
+// group sends for it, the order names the user.
+TEST_F(Kontextrahmen, KasseAbgrenzenNenntDieSendendeGruppeDesMandanten)
+{
+    abfrage(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = (SELECT MIN(\"Nummer\") FROM "
+                           "\"KrankenhausGruppe\" WHERE \"IK\" = '260199999')"));
+    aufNachrichten();
+    const auto letzteBedingung = [this] {
+        const qint32 nummer = zahl(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Auftrag\""));
+        const auto o = framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Auftrag"));
+        const platform::automation::Variant p = platform::automation::callMethod(o,
+            QStringLiteral("FeldLesen"),
+            {platform::automation::Variant(QStringLiteral("Parameter")),
+                platform::automation::Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummer))});
+        return p.asArray().at(1).asArray().at(4).asString();
+    };
+    int mandant = -1;
+    for (int i = 0; i < ui->cmbMandanten->ListCount(); ++i)
+        if (ui->cmbMandanten->List(i).left(9).toLongLong() > 0)
+            mandant = i;
+    ASSERT_GE(mandant, 0);
+    ui->cmbMandanten->setListIndex(mandant);
+    ui->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(3);
+    EXPECT_EQ(letzteBedingung(), QStringLiteral("260199999")) << meldungen.join('|').toStdString();
+
+    abfrage(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = NULL"));
+    ui->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(3);
+    EXPECT_EQ(letzteBedingung(), QStringLiteral("BEN:ADMIN"));
 }
 
 TEST_F(Kassenfall, DateienDerNachrichtUndIhrDialog)

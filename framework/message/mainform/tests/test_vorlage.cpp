@@ -26,6 +26,7 @@ TEST_F(Vorlage, OhneNummerAnlegenMitNummerAnzeigen)
     EXPECT_EQ(N::Kopf.NachrichtStatus, QStringLiteral("M"));
     EXPECT_EQ(form->fallEinfügungen, 1) << "the case data of a new message";
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Abrechnungsnachricht105(ABR)"));
+    EXPECT_TRUE(ui->txtKennung->isHidden()) << "the key placeholder stays off the selection frame's caption";
     platform::ui::Unload(form);
 
     öffnen(demo());
