@@ -386,24 +386,46 @@ bool PartnerSatzBasis::satzWählen(Args& args, const QStringList& felder)
     return aktuelleNummer() != 0 || !bearbeitet();
 }
 
+Variant PartnerSatzBasis::feldLesen(const QString& feld, const QString& spalte, bool satz)
+{
+    const Spalte* s = klasse().spalte(spalte);
+    const Spaltentyp typ = s ? s->typ : Spaltentyp::String;
+    if (!satz)
+        return vorgabe(feld, typ);
+    const Variant v = wert(spalte);
+    if (typ == Spaltentyp::Long)
+        return Variant(ganz(v));
+    if (typ == Spaltentyp::Boolean)
+        return Variant(wahr(v));
+    if (typ == Spaltentyp::Array)
+        return v.isArray() ? v : Variant();
+    return Variant(text(v));
+}
+
+void PartnerSatzBasis::feldSetzen(const QString& feld, const QString& spalte, const Variant& quelle)
+{
+    const Spalte* s = klasse().spalte(spalte);
+    if (!s)
+        return;
+    if (feld == QLatin1String("IK"))
+        setzen(spalte, Variant(text(quelle).trimmed().toUpper()));
+    else if (feld == QLatin1String("DateiReferenzNummer"))
+        setzen(spalte, referenzZeilenSpeichern(quelle));
+    else if (s->typ == Spaltentyp::Boolean)
+        setzen(spalte, Variant(wahr(quelle)));
+    else if (s->typ == Spaltentyp::Long)
+        setzen(spalte, Variant(ganz(quelle)));
+    else if (s->typ == Spaltentyp::Array)
+        setzen(spalte, quelle.isArray() ? quelle : Variant::null());
+    else
+        setzen(spalte, Variant(text(quelle)));
+}
+
 void PartnerSatzBasis::partnerLesen(Args& args)
 {
     const QStringList& felder = partnerFelder();
     const bool satz = satzWählen(args, felder);
-    const auto lies = [&](const QString& feld) -> Variant {
-        const Spalte* s = klasse().spalte(feld);
-        const Spaltentyp typ = s ? s->typ : Spaltentyp::String;
-        if (!satz)
-            return vorgabe(feld, typ);
-        const Variant v = wert(feld);
-        if (typ == Spaltentyp::Long)
-            return Variant(ganz(v));
-        if (typ == Spaltentyp::Boolean)
-            return Variant(wahr(v));
-        if (typ == Spaltentyp::Array)
-            return v.isArray() ? v : Variant();
-        return Variant(text(v));
-    };
+    const auto lies = [&](const QString& feld) { return feldLesen(feld, feld, satz); };
     for (const QString& name : felder) {
         Variant* ziel = intern::argumentSlot(args, felder, name);
         if (!ziel || name == QLatin1String("IK"))
@@ -460,21 +482,7 @@ void PartnerSatzBasis::partnerSchreiben(Args& args)
             }
             continue;
         }
-        const Spalte* s = klasse().spalte(name);
-        if (!s)
-            continue;
-        if (name == QLatin1String("IK"))
-            setzen(name, Variant(text(*quelle).trimmed().toUpper()));
-        else if (name == QLatin1String("DateiReferenzNummer"))
-            setzen(name, referenzZeilenSpeichern(*quelle));
-        else if (s->typ == Spaltentyp::Boolean)
-            setzen(name, Variant(wahr(*quelle)));
-        else if (s->typ == Spaltentyp::Long)
-            setzen(name, Variant(ganz(*quelle)));
-        else if (s->typ == Spaltentyp::Array)
-            setzen(name, quelle->isArray() ? *quelle : Variant::null());
-        else
-            setzen(name, Variant(text(*quelle)));
+        feldSetzen(name, name, *quelle);
     }
     args.result = Variant();
 }
@@ -509,22 +517,8 @@ void PartnerSatzBasis::inhausLesen(Args& args)
             *ziel = Variant(pin);
             continue;
         }
-        const QString spalteName = name == QLatin1String("RechenZentrum") ? QStringLiteral("RechenZentrumNr") : name;
-        const Spalte* s = klasse().spalte(spalteName);
-        const Spaltentyp typ = s ? s->typ : Spaltentyp::String;
-        if (!satz) {
-            *ziel = vorgabe(name, typ);
-            continue;
-        }
-        const Variant v = wert(spalteName);
-        if (typ == Spaltentyp::Long)
-            *ziel = Variant(ganz(v));
-        else if (typ == Spaltentyp::Boolean)
-            *ziel = Variant(wahr(v));
-        else if (typ == Spaltentyp::Array)
-            *ziel = v.isArray() ? v : Variant();
-        else
-            *ziel = Variant(text(v));
+        *ziel
+            = feldLesen(name, name == QLatin1String("RechenZentrum") ? QStringLiteral("RechenZentrumNr") : name, satz);
     }
     args.result = Variant();
 }
@@ -549,21 +543,7 @@ void PartnerSatzBasis::inhausSchreiben(Args& args)
             continue;
         }
         const QString spalteName = name == QLatin1String("RechenZentrum") ? QStringLiteral("RechenZentrumNr") : name;
-        const Spalte* s = klasse().spalte(spalteName);
-        if (!s)
-            continue;
-        if (name == QLatin1String("IK"))
-            setzen(name, Variant(text(*quelle).trimmed().toUpper()));
-        else if (name == QLatin1String("DateiReferenzNummer"))
-            setzen(name, referenzZeilenSpeichern(*quelle));
-        else if (s->typ == Spaltentyp::Boolean)
-            setzen(spalteName, Variant(wahr(*quelle)));
-        else if (s->typ == Spaltentyp::Long)
-            setzen(spalteName, Variant(ganz(*quelle)));
-        else if (s->typ == Spaltentyp::Array)
-            setzen(spalteName, quelle->isArray() ? *quelle : Variant::null());
-        else
-            setzen(spalteName, Variant(text(*quelle)));
+        feldSetzen(name, spalteName, *quelle);
     }
     args.result = Variant();
 }

@@ -7,6 +7,7 @@
 #include "platform/server/tabellen_objekt.h"
 #include "platform/server/termin_klassen.h"
 
+#include <optional>
 #include <vector>
 
 namespace platform::server
@@ -39,6 +40,10 @@ private:
     void gruppeLesen(platform::automation::Args& args);
     void gruppeSchreiben(platform::automation::Args& args);
     void sofortStarten(const platform::automation::Variant& kennung);
+    /// A field of the current record by its column's type, or its default for record 0.
+    platform::automation::Variant feldLesen(const QString& feld, const QString& spalte, bool satz);
+    /// Sets a column of the record being written from a field's value, by the column's type.
+    void feldSetzen(const QString& feld, const QString& spalte, const platform::automation::Variant& quelle);
     /// Positions on the record a read names by `Nummer`; false for number 0 (the defaults).
     bool satzWählen(platform::automation::Args& args, const QStringList& felder);
     /// The D2D PIN of the record being written, stored by Update.

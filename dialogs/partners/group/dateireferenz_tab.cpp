@@ -3,6 +3,7 @@
 
 #include "ui_frm_gruppe.h"
 
+#include "dialogs/partners/group/gruppe_werte.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -24,34 +25,15 @@ using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace K = framework::base::kalVORITesKonvertierung;
 
+using gruppenwerte::text;
+using gruppenwerte::wahr;
+using gruppenwerte::zahl;
+
 namespace
 {
 
 /// The hidden column that tells which record a row belongs to.
 constexpr int SatzSpalte = 10;
-
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? QString() : platform::automation::toText(v);
-}
-
-qint32 zahl(const Variant& v)
-{
-    try {
-        return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? 0 : platform::automation::toLong(v);
-    } catch (const AutomationError&) {
-        return 0;
-    }
-}
-
-bool wahr(const Variant& v)
-{
-    try {
-        return !(v.isNull() || v.isEmpty() || v.isMissing() || v.isArray()) && platform::automation::toBoolean(v);
-    } catch (const AutomationError&) {
-        return false;
-    }
-}
 
 /// A number typed into a field, read as the conversion reads it.
 qint64 feldZahl(const QString& t)
@@ -114,8 +96,8 @@ void DateiReferenzTab::DialogStarten(bool inhausAktiv, bool partnerAktiv)
         return;
     // The partners of the other side.
     QStringList partner;
-    const ObjectRef o
-        = D::ServerObjektErzeugen(m_partner ? QStringLiteral("InhausPartner") : QStringLiteral("KommunikationsPartner"));
+    const ObjectRef o = D::ServerObjektErzeugen(
+        m_partner ? QStringLiteral("InhausPartner") : QStringLiteral("KommunikationsPartner"));
     platform::automation::callMethod(
         o, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(QStringLiteral("IK")), Variant(true)});
     const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
@@ -229,13 +211,16 @@ void DateiReferenzTab::Füllen(const Variant& zeilen, Satz satz, bool neu)
         if (!a.at(i).isArray())
             continue;
         const SafeArray& z = a.at(i).asArray();
-        const auto p = [&z](int j) { return z.lowerBound() + j <= z.upperBound() ? z.at(z.lowerBound() + j) : Variant(); };
+        const auto p
+            = [&z](int j) { return z.lowerBound() + j <= z.upperBound() ? z.at(z.lowerBound() + j) : Variant(); };
         int r = datenZeilen() + 1;
         if (r > 1)
             g->setRows(r + 1);
         g->setTextMatrix(r, 0, text(p(3)));
-        g->setTextMatrix(
-            r, 1, text(p(2)).left(1).toUpper() == QLatin1String("S") ? QStringLiteral("Senden") : QStringLiteral("Empfangen"));
+        g->setTextMatrix(r,
+            1,
+            text(p(2)).left(1).toUpper() == QLatin1String("S") ? QStringLiteral("Senden")
+                                                               : QStringLiteral("Empfangen"));
         g->setTextMatrix(r, 2, verfahrenText(zahl(p(4)), zahl(p(8))));
         g->setTextMatrix(r, 3, wahr(p(5)) ? QStringLiteral("Testdaten") : QStringLiteral("Produktionsdaten"));
         g->setTextMatrix(r, 4, text(p(11)));
@@ -257,8 +242,9 @@ Variant DateiReferenzTab::Auslesen(Satz satz) const
             continue;
         const QString modus = g->TextMatrix(r, 9).trimmed();
         SafeArray z(0, 11);
-        z(0) = modus.isEmpty() ? Variant::null()
-                               : Variant(modus == QStringLiteral("gelöscht") ? QStringLiteral("D") : QStringLiteral("X"));
+        z(0) = modus.isEmpty()
+            ? Variant::null()
+            : Variant(modus == QStringLiteral("gelöscht") ? QStringLiteral("D") : QStringLiteral("X"));
         z(1) = Variant(0);
         z(2) = Variant(g->TextMatrix(r, 1) == QLatin1String("Senden") ? QStringLiteral("S") : QStringLiteral("E"));
         z(3) = Variant(g->TextMatrix(r, 0));
@@ -294,8 +280,7 @@ void DateiReferenzTab::eintragLeeren()
              ui->txtÜberlaufDatum})
         t->setText(QString());
     ui->chkDateiReferenzNummerSperrKennzeichen->setValue(0);
-    for (platform::ui::ComboBox* c :
-        {ui->comIKAbsender, ui->comRichtung, ui->comVersandEinheitsTyp, ui->comTestdatei})
+    for (platform::ui::ComboBox* c : {ui->comIKAbsender, ui->comRichtung, ui->comVersandEinheitsTyp, ui->comTestdatei})
         if (c->ListCount() > 0)
             c->setListIndex(0);
     if (ui->btnEintragLöschen->isEnabled())
@@ -390,9 +375,10 @@ void DateiReferenzTab::EintragBearbeiten(const QString& gruppenIK)
                     Variant(QStringLiteral("WHERE EigentümerIK = ") + D::SQLText(eigentümer)
                         + QStringLiteral(" AND EmpfängerIK = ") + D::SQLText(empfänger)
                         + QStringLiteral(" AND VersandEinheitsTyp = ") + D::SQLZahl(typ)
-                        + QStringLiteral(" AND TestDaten = ") + (test ? QStringLiteral("TRUE") : QStringLiteral("FALSE"))
-                        + QStringLiteral(" AND DateiReferenzNr = ")
-                        + D::SQLZahl(qint32(feldZahl(g->TextMatrix(r, 5)))) + QStringLiteral(" ORDER BY Nummer DESC"))});
+                        + QStringLiteral(" AND TestDaten = ")
+                        + (test ? QStringLiteral("TRUE") : QStringLiteral("FALSE"))
+                        + QStringLiteral(" AND DateiReferenzNr = ") + D::SQLZahl(qint32(feldZahl(g->TextMatrix(r, 5))))
+                        + QStringLiteral(" ORDER BY Nummer DESC"))});
             ui->txtDateiReferenzNrDatum->setText(datumText(d));
         } catch (const AutomationError&) { }
     }

@@ -7,6 +7,7 @@
 #include "dialogs/partners/common/frm_datei_suchen.h"
 #include "dialogs/partners/common/partner_hauptform.h"
 #include "dialogs/partners/group/dateireferenz_tab.h"
+#include "dialogs/partners/group/gruppe_werte.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -36,34 +37,15 @@ namespace Knöpfe = framework::dialog::Knöpfe;
 namespace G = kalVORITesGruppe;
 using framework::dialog::Meldung;
 
+using gruppenwerte::text;
+using gruppenwerte::wahr;
+using gruppenwerte::zahl;
+
 namespace
 {
 
 const QString CRLF = QStringLiteral("\r\n");
 const QString Programm = QStringLiteral("RehaklinikGruppe");
-
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? QString() : platform::automation::toText(v);
-}
-
-qint32 zahl(const Variant& v)
-{
-    try {
-        return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? 0 : platform::automation::toLong(v);
-    } catch (const AutomationError&) {
-        return 0;
-    }
-}
-
-bool wahr(const Variant& v)
-{
-    try {
-        return !(v.isNull() || v.isEmpty() || v.isMissing() || v.isArray()) && platform::automation::toBoolean(v);
-    } catch (const AutomationError&) {
-        return false;
-    }
-}
 
 /// A whole number typed into a field; 0 for an empty or unreadable text.
 qint32 feldZahl(const QString& t)
@@ -674,17 +656,9 @@ void frmGruppe::ObjektInitialisieren()
             true));
 }
 
-void frmGruppe::gruppeLesen()
+std::array<platform::ui::TextBox*, 12> frmGruppe::gruppenFelder() const
 {
-    platform::automation::Args a;
-    a.positional.assign(18, Variant());
-    for (size_t i = 0; i < 18; ++i)
-        a.markByRef(i);
-    platform::automation::invoke(
-        D::DialogObjekt, QStringLiteral("KrankenhausGruppeLesen"), platform::automation::InvokeKind::Method, a);
-    const auto& p = a.positional;
-    ui->comExtern->setListIndex(wahr(p[17]) ? 1 : 0);
-    platform::ui::TextBox* felder[] = {ui->txtKennung,
+    return {ui->txtKennung,
         ui->txtName,
         ui->txtStraße,
         ui->txtPLZ,
@@ -696,7 +670,20 @@ void frmGruppe::gruppeLesen()
         ui->txtAnsprechpartnerTelefon,
         ui->txtAnsprechpartnerFax,
         ui->txtAnsprechpartnerVertreter};
-    for (size_t i = 0; i < 12; ++i)
+}
+
+void frmGruppe::gruppeLesen()
+{
+    platform::automation::Args a;
+    a.positional.assign(18, Variant());
+    for (size_t i = 0; i < 18; ++i)
+        a.markByRef(i);
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("KrankenhausGruppeLesen"), platform::automation::InvokeKind::Method, a);
+    const auto& p = a.positional;
+    ui->comExtern->setListIndex(wahr(p[17]) ? 1 : 0);
+    const auto felder = gruppenFelder();
+    for (size_t i = 0; i < felder.size(); ++i)
         felder[i]->setText(text(p[i + 1]));
     if (flags.inhaus) {
         const qint32 wert = zahl(p[13]);
@@ -748,19 +735,8 @@ void frmGruppe::gruppeSchreiben()
     platform::automation::Args a;
     a.positional.assign(15, Variant());
     a.positional[0] = Variant::missing();
-    platform::ui::TextBox* felder[] = {ui->txtKennung,
-        ui->txtName,
-        ui->txtStraße,
-        ui->txtPLZ,
-        ui->txtOrt,
-        ui->txtTelefon,
-        ui->txtHinweis,
-        ui->txtAnsprechpartnerName,
-        ui->txtAnsprechpartnerRuf,
-        ui->txtAnsprechpartnerTelefon,
-        ui->txtAnsprechpartnerFax,
-        ui->txtAnsprechpartnerVertreter};
-    for (size_t i = 0; i < 12; ++i)
+    const auto felder = gruppenFelder();
+    for (size_t i = 0; i < felder.size(); ++i)
         a.positional[i + 1] = Variant(felder[i]->Text());
     qint32 rückmeldung = 0;
     if (flags.inhaus) {

@@ -23,6 +23,10 @@ namespace partnerform
 class Historie;
 }
 class QTabWidget;
+namespace platform::ui
+{
+class TextBox;
+}
 class DateiReferenzTab;
 
 /// The partner group main form: a group record of the server class "KrankenhausGruppe" with its
@@ -94,6 +98,8 @@ protected:
 
 private:
     void verbinden();
+    /// The group record's text fields at positions 2 to 13 of its read and write.
+    std::array<platform::ui::TextBox*, 12> gruppenFelder() const;
     void gruppeLesen();
     void gruppeSchreiben();
     bool gruppePrüfen();
