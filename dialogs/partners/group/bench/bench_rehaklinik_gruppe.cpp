@@ -27,15 +27,18 @@ LaufenderServer& laufenderServer()
 {
     if (!laufend)
         laufend = std::make_unique<LaufenderServer>([](platform::server::Datenbank& db) {
-            const auto nummer = [&db](const char* tabelle) { return qlonglong(db.neueNummer(QString::fromUtf8(tabelle))); };
+            const auto nummer
+                = [&db](const char* tabelle) { return qlonglong(db.neueNummer(QString::fromUtf8(tabelle))); };
             db.ausführen(QStringLiteral("INSERT INTO \"KrankenhausGruppe\" (\"Nummer\", \"IK\", \"Name\", \"Ort\") "
                                         "VALUES (?, '510399991', 'Reha-Verbund Mitte', 'Kassel')"),
                 {nummer("KrankenhausGruppe")});
-            db.ausführen(QStringLiteral("INSERT INTO \"InhausPartner\" (\"Nummer\", \"IK\", \"Name\", \"RechnungsNr302\") "
-                                        "VALUES (?, '510399991', 'Reha-Verbund Mitte', 1200)"),
+            db.ausführen(
+                QStringLiteral("INSERT INTO \"InhausPartner\" (\"Nummer\", \"IK\", \"Name\", \"RechnungsNr302\") "
+                               "VALUES (?, '510399991', 'Reha-Verbund Mitte', 1200)"),
                 {nummer("InhausPartner")});
-            db.ausführen(QStringLiteral("INSERT INTO \"KommunikationsPartner\" (\"Nummer\", \"IK\", \"Typ\", \"IsICD10\") "
-                                        "VALUES (?, '510399991', 'KKG', ?)"),
+            db.ausführen(
+                QStringLiteral("INSERT INTO \"KommunikationsPartner\" (\"Nummer\", \"IK\", \"Typ\", \"IsICD10\") "
+                               "VALUES (?, '510399991', 'KKG', ?)"),
                 {nummer("KommunikationsPartner"), true});
         });
     return *laufend;
@@ -71,7 +74,8 @@ int main(int argc, char** argv)
     const auto x = reporter.medians.find("GruppeStarten");
     const auto y = reporter.medians.find("FensterZeigen");
     if (x != reporter.medians.end() && y != reporter.medians.end() && y->second > 0)
-        std::printf("RehaklinikGruppe start with a group / plain window: %.2f (%.3g ms vs %.3g ms; target: at most 3)\n",
+        std::printf(
+            "RehaklinikGruppe start with a group / plain window: %.2f (%.3g ms vs %.3g ms; target: at most 3)\n",
             x->second / y->second,
             x->second,
             y->second);
