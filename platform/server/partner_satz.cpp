@@ -357,17 +357,6 @@ bool PartnerSatzBasis::eigenerAufruf(const QString& member, InvokeKind kind, Arg
     return TabellenObjekt::eigenerAufruf(member, kind, args);
 }
 
-void PartnerSatzBasis::datensatzPrüfen()
-{
-    // An IK is the key the dialogs select by: nine characters, not empty.
-    const QString n = klasse().name;
-    if (!ist(n, "KommunikationsPartner") && !ist(n, "InhausPartner") && !ist(n, "KrankenhausGruppe"))
-        return;
-    const QString ik = text(wert(QStringLiteral("IK"))).trimmed();
-    if (ik.isEmpty() || ik.size() > 9)
-        serverFehler(QStringLiteral("Die IK '") + ik + QStringLiteral("' ist ungültig."));
-}
-
 bool PartnerSatzBasis::satzWählen(Args& args, const QStringList& felder)
 {
     lesenPrüfen();

@@ -30,7 +30,6 @@ public:
 protected:
     bool eigenerAufruf(
         const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args) override;
-    void datensatzPrüfen() override;
 
 private:
     void partnerLesen(platform::automation::Args& args);

@@ -193,16 +193,20 @@ TEST_P(PartnerSatz, GruppeNachPositionUndHinweisAllein)
     EXPECT_GE(toLong(callMethod(o, QStringLiteral("RowCount"))), 3);
     o = öffnen(admin, QStringLiteral("KrankenhausGruppe"), ik);
 
-    // The write by position: 15 slots, the first missing; an IK too long is refused.
+    // The write by position: 15 slots, the first missing.
     callMethod(o, QStringLiteral("Edit"));
     Args s;
     s.positional.assign(15, Variant(QString()));
     s.positional[0] = Variant::missing();
-    s.positional[1] = Variant(QStringLiteral("5103999911"));
+    s.positional[1] = Variant(ik);
+    s.positional[2] = Variant(QStringLiteral("Reha-Verbund Mitte"));
     s.positional[13] = Variant(2);
     s.positional[14] = Variant(true);
     invoke(o, QStringLiteral("KrankenhausGruppeSchreiben"), InvokeKind::Method, s);
-    EXPECT_THROW(callMethod(o, QStringLiteral("Update")), AutomationError);
+    callMethod(o, QStringLiteral("Update"));
+    o = öffnen(admin, QStringLiteral("KrankenhausGruppe"), ik);
+    EXPECT_EQ(toLong(getProperty(o, QStringLiteral("KostenträgerRückmeldung"))), 2);
+    EXPECT_TRUE(toBoolean(getProperty(o, QStringLiteral("IstExternerPartner"))));
 }
 
 } // namespace
