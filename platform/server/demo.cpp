@@ -6,6 +6,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/server/datei_satz.h"
 #include "platform/server/demo_105.h"
+#include "platform/server/demo_105_pflege.h"
 #include "platform/server/demo_295.h"
 #include "platform/server/demo_301.h"
 #include "platform/server/demo_3014xml.h"
@@ -500,9 +501,11 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         dateiDemoFüllen(db, zeile);
         dateiSatzDemoFüllen(db, zeile, optionen.datenOrdner);
         pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        pflege105DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         abrechnung295DemoFüllen(zeile);
         abrechnung301DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         anzeigen301DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        information301DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
             versandDemoFüllen(db);
         ambulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);

@@ -40,4 +40,8 @@ void demoSchlüssel301Anlegen(const DemoZeileEinfügen& einfügen,
 /// `nachrichten`, admission, discharge, extension and cost-coverage messages of the first cases.
 void anzeigen301DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten);
 
+/// The demo of the information and justification dialogs (demo_301_information.cpp): their key
+/// tables and text modules and, with `nachrichten`, their messages of the first case.
+void information301DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten);
+
 } // namespace platform::server

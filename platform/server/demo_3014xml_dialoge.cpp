@@ -363,6 +363,78 @@ std::vector<Variant> aufnahmeKV5()
         rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}})};
 }
 
+/// The header of a discharge report to the pension insurer.
+QList<std::pair<qint32, QString>> kopRV(int tage)
+{
+    return {{2, tag(tage) + s("101500")},
+        {3, s(Klinik)},
+        {4, s(Rentenversicherung)},
+        {5, s(Rentenversicherung)},
+        {7, s(Klinik)},
+        {8, s("2300")},
+        {10, s("15150362R012")},
+        {11, s("1")},
+        {14, s("0")},
+        {17, s("RX-RV-1")},
+        {21, s("N")}};
+}
+
+/// A discharge report to the pension insurer: in version 11 with the assessment, an epicrisis
+/// longer than its first element, measures, document lines and the report attachment; in
+/// version 7, already sent, with document lines but without the attachment.
+std::vector<Variant> entlassungsbericht(bool version11)
+{
+    std::vector<Variant> seg {Variant::null(),
+        segmentAus("rxKOP_RV", kopRV(version11 ? 0 : -30)),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("03")}, {4, s("2026")}}),
+        rehaXmlSegment("rxEBE",
+            {{2, s("Rehaklinik Musterstadt\r\nAm Kurpark 1\r\n12345 Musterstadt")},
+                {3, s("Orthopädie")},
+                {4, s("1")},
+                {5, s("1")},
+                {9, s("1")},
+                {10, s("2")},
+                {12, s("Nachsorge am Wohnort")},
+                {13, s("M51.2 Bandscheibenschaden")},
+                {14, s("1")}}),
+        rehaXmlSegment("rxVRS_ALL", {{5, s("Rente")}, {8, s("Rudolf")}, {10, s("19620315")}}),
+        rehaXmlSegment("rxBZE_EBE", {{3, tag(-22)}, {4, tag(-1)}, {6, s("1")}, {9, s("1")}}),
+        rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}, {5, s("1")}, {6, s("Kreuzschmerz")}})};
+    if (version11) {
+        seg.push_back(
+            rehaXmlSegment("rxDIA", {{2, s("M17.1")}, {3, s("L")}, {4, s("G")}, {5, s("2")}, {6, s("Gonarthrose")}}));
+        seg.push_back(rehaXmlSegment("rxEMP", {{2, s("1")}}));
+    }
+    seg.push_back(rehaXmlSegment("rxUNS",
+        {{2, tag(-1)},
+            {3, s("Musterstadt")},
+            {4, s("Dr. Lehmann")},
+            {7, s("04")},
+            {8, s("Dr. Bauer")},
+            {9, s("Dr. Bauer")}}));
+    if (version11) {
+        const QString epikrise = QString(s("Der Rehabilitand wurde mit Rückenschmerzen aufgenommen. ")).repeated(20);
+        seg.push_back(rehaXmlSegment("rxSML",
+            {{2, s("Lagerist")},
+                {3, s("1")},
+                {4, s("2")},
+                {16, epikrise.left(1050)},
+                {23, epikrise.mid(1050)},
+                {18, s("04")},
+                {22, s("1")}}));
+        seg.push_back(
+            rehaXmlSegment("rxLEI", {{2, s("2015")}, {3, s("Bewegungstherapie und Schulung")}, {4, s("04")}}));
+        seg.push_back(
+            rehaXmlSegment("rxMAS_EBE", {{3, s("A011")}, {4, s("1")}, {5, s("12")}, {6, s("Krankengymnastik")}}));
+        seg.push_back(rehaXmlSegment("rxMAS_EBE", {{3, s("B022")}, {4, s("2")}, {5, s("6")}, {6, s("Rückenschule")}}));
+    }
+    seg.push_back(rehaXmlSegment("rxEDK", {{2, s("J")}, {3, s("F")}, {4, s("Ärztlicher Entlassungsbericht")}}));
+    seg.push_back(rehaXmlSegment("rxEDK", {{4, s("Aufnahme wegen chronischer Rückenschmerzen.")}}));
+    if (version11)
+        seg.push_back(pdf("EBericht G0810 (KTS)"));
+    return seg;
+}
+
 } // namespace
 
 void rehaXmlDialogDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
@@ -427,6 +499,22 @@ void rehaXmlDialogDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
             {"Aufnahmedatum", rehaXmlDemoDatum(-2)}});
     rehaXmlNachrichtAnlegen(
         db, einfügen, QStringLiteral("AUF_KV10"), aufnahmeKV11("Fall-RX-4711"), {"KH", "KK", vorläufig, 0, m});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("EBE_RV11"), entlassungsbericht(true), {"KH", "KK", rv.kh, rv.kk, m});
+    rehaXmlNachrichtAnlegen(db,
+        einfügen,
+        QStringLiteral("EBE_RV7"),
+        entlassungsbericht(false),
+        {"KH", "KK", rv.kh, rv.kk, QStringLiteral("S")});
+    // The clinic's address and department, which the discharge report proposes.
+    db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"Straße\" = ?, \"PLZ\" = ? WHERE \"IK\" = ?"),
+        {s("Am Kurpark 1"), s("12345"), s(Klinik)});
+    einfügen("Einstellung",
+        {{"Kennung", s("3014XML_REHA_ABTEILUNG")},
+            {"Referenz1", s(Klinik)},
+            {"Referenz2", QString()},
+            {"Wert", s("Orthopädie")},
+            {"Typ", 8}});
     // The insurer's error message on the discharge, bound to it.
     const qint32 feh = rehaXmlNachrichtAnlegen(db,
         einfügen,

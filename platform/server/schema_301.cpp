@@ -46,6 +46,16 @@ void klassen301Ergänzen(std::vector<Klasse>& klassen)
     e.rechtLesen = R("NachrichtAnzeigen");
     e.rechtÄndern = R("NachrichtÄndern");
     klassen.push_back(e);
+    // The maintenance entries; those of type "T" are the text modules of the justification
+    // dialog, whose text is the long text numbered `Hinweis`.
+    Klasse w {QStringLiteral("Wartungseintrag"),
+        QStringLiteral("Wartungseintrag"),
+        {S("Kennung"), S("Bezeichnung"), S("Typ"), L("Hinweis")}};
+    w.eintrag = QStringLiteral("{Kennung}; {Bezeichnung}");
+    w.sortierFeld = QStringLiteral("Kennung");
+    w.rechtLesen = R("NachrichtAnzeigen");
+    w.rechtÄndern = R("NachrichtÄndern");
+    klassen.push_back(w);
 }
 
 namespace

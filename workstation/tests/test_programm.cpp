@@ -204,6 +204,10 @@ const struct Dialogprogramm
     {149, "Zahlungsgutschrift"},
     {266, "Krankenkasseninformation"},
     {267, "Information Krankenhaus"},
+    {277, "Krankenhausinformation"},
+    {278, "Krankenkassenantwort"},
+    {74, "medizinische Begründung"},
+    {77, "medical_reason_request"},
     {70, "Aufnahmesatz"},
     {71, "Verlängerungsanzeige"},
     {76, "Kostenuebernahme"},
@@ -219,13 +223,17 @@ const struct Dialogprogramm
     {273, "DokumentAusgabe"},
     {72, "Rechnungssatz"},
     {280, "ELN_ABR"},
+    {281, "ELN_FEH"},
+    {108, "care_billing"},
+    {109, "care_summary"},
     {230, "single_case_bill_295"},
     {231, "collective_invoice_295"},
     {232, "error_record_295"},
     {95, "Quarzel01"},
     {254, "BEW_KV1"},
     {257, "ENT_KV1"},
-    {251, "AUF_KV1"}};
+    {251, "AUF_KV1"},
+    {256, "EBE_RV1"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {

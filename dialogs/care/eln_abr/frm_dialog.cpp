@@ -202,22 +202,7 @@ void frmDialog::ObjektInitialisieren()
 
 void frmDialog::FHLInitialisieren(platform::ui::Grid* grid)
 {
-    D::GridInitialisieren(grid,
-        {QString(),
-            QStringLiteral("Typ"),
-            QStringLiteral("Pos."),
-            QStringLiteral("Feld"),
-            QStringLiteral("Text"),
-            QStringLiteral("Code"),
-            QStringLiteral("Datei"),
-            QStringLiteral("Datum"),
-            QStringLiteral("Zeit"),
-            QStringLiteral("Datei-Absender"),
-            QStringLiteral("Datei-Nummer"),
-            QStringLiteral("Nachricht-Gruppe-Nummer"),
-            QStringLiteral("Nachricht"),
-            QStringLiteral("DateiNr.")},
-        1);
+    KALVORITesDialogNachricht105::ElnFehlerGridInitialisieren(grid);
 }
 
 Variant frmDialog::SteuerElementeSegment(const QString&)

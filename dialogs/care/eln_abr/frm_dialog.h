@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/care/eln_abr/nachricht_105.h"
+#include "dialogs/care/section105/nachricht_105.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/message/feld_karte.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
@@ -15,6 +15,8 @@ class frmDialog;
 
 namespace eln
 {
+
+using section105::KALVORITesDialogNachricht105;
 
 /// The nursing-care billing message "Abrechnungsnachricht105(ABR)" of the procedure "§105 SGB
 /// XI XML": the header (HDR), the billing data (ABR), the proofs of service as attached files

@@ -27,11 +27,6 @@ namespace N = framework::message::KALVORITesDialogNachricht;
 
 namespace
 {
-/// The grid columns of an error row in the order the builder "elnFHL" takes its twelve texts,
-/// and the element each column is stored in.
-constexpr int FehlerSpalten = 12;
-constexpr int FehlerElement[FehlerSpalten + 1] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 10};
-
 bool istSegmentgruppe(const Variant& eintrag)
 {
     if (!eintrag.isArray() || eintrag.asArray().size() == 0)
@@ -75,39 +70,12 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 
 void frmDialog::fehlerGridFüllen(const Variant& fehler)
 {
-    FHLInitialisieren(ui->grdFehler);
-    const qint32 anzahl = framework::message::PrüfFehlerAnzahl(fehler);
-    if (anzahl == 0)
-        return;
-    ui->grdFehler->setRows(anzahl + 1);
-    for (qint32 zeile = 1; zeile <= anzahl; ++zeile) {
-        const Variant& segment = fehler.asArray().at(zeile);
-        ui->grdFehler->setTextMatrix(zeile, 0, QString::number(zeile));
-        // Each column from the element the builder stores it in, so that a row keeps its
-        // elements through the form (the grid once showed elements 2 to 11 in columns 1 to 10
-        // and moved elements 10 and 11 on every save).
-        for (int spalte = 1; spalte <= FehlerSpalten && spalte < ui->grdFehler->Cols(); ++spalte)
-            ui->grdFehler->setTextMatrix(zeile, spalte, ElementText(segment, FehlerElement[spalte]));
-    }
+    KALVORITesDialogNachricht105::ElnFehlerGridFüllen(ui->grdFehler, fehler);
 }
 
 Variant frmDialog::fehlerListeAuslesen() const
 {
-    Variant liste(SafeArray::of({Variant::null()}));
-    for (int zeile = 1; zeile < ui->grdFehler->Rows(); ++zeile) {
-        QStringList texte;
-        bool gefüllt = false;
-        for (int spalte = 1; spalte <= FehlerSpalten; ++spalte) {
-            const QString text = spalte < ui->grdFehler->Cols()
-                ? N::GridWertBereinigen(ui->grdFehler->TextMatrix(zeile, spalte))
-                : QString();
-            texte << text;
-            gefüllt = gefüllt || (spalte <= 5 && !text.isEmpty());
-        }
-        if (gefüllt)
-            liste.array().append(Variant(DBFunctions::SegmentBauen(QStringLiteral("elnFHL"), texte)));
-    }
-    return liste;
+    return KALVORITesDialogNachricht105::ElnFehlerListe(ui->grdFehler);
 }
 
 Variant frmDialog::FormfelderAuslesen()

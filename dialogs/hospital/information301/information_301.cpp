@@ -7,6 +7,7 @@
 #include "framework/dialog/listen.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/text_box.h"
+
+#include <QRegularExpression>
 
 namespace information301
 {
@@ -431,6 +434,109 @@ QStringList NameAdresseSteuerelemente(int version, const QString& geschlecht)
         "txtTitelVersicherter",
         "comLänderkennzeichen"});
     return r;
+}
+
+void StatusEingabeVerbinden(framework::message::hauptform::NachrichtenVorlage* form)
+{
+    TextBox* feld = textFeld(form, QStringLiteral("txtVersichertenstatus"));
+    ComboBox* c12 = comboFeld(form, QStringLiteral("cmbVersichertenStatus12"));
+    ComboBox* c34 = comboFeld(form, QStringLiteral("cmbVersichertenStatus34"));
+    ComboBox* c5 = comboFeld(form, QStringLiteral("cmbVersichertenStatus5"));
+    if (!feld || !c12 || !c34 || !c5)
+        return;
+    // These rules replace the general status handler of the section-301 forms.
+    QObject::disconnect(feld, &TextBox::Change, form, nullptr);
+    QObject::connect(feld, &TextBox::Change, form, [form, feld, c12, c34, c5] {
+        static const QRegularExpression ziffern(QStringLiteral("^[0-9]+$"));
+        const QString status = feld->Text();
+        if (!form->EreignisseAktiv || status.isEmpty() || !ziffern.match(status.left(4)).hasMatch())
+            return;
+        auto wählen = [](ComboBox* c, const QString& schlüssel) {
+            D::ComboSchlüsselAuswählen(c, schlüssel);
+            c->setVisible(!S301::PKVNachricht);
+        };
+        auto erster = [](ComboBox* c) { c->setListIndex(c->ListCount() > 0 ? 0 : -1); };
+        switch (status.size()) {
+        case 2:
+            wählen(c12, status);
+            if (status[1] == QLatin1Char('0')) {
+                form->EreignisseAktiv = false;
+                erster(c34);
+                feld->setText(c12->ListIndex() > 0 ? c12->List(c12->ListIndex()).left(2) : status);
+                form->EreignisseAktiv = true;
+            } else if (status == QLatin1String("99")) {
+                form->EreignisseAktiv = false;
+                feld->setText(QStringLiteral("99999"));
+                erster(c5);
+                form->EreignisseAktiv = true;
+            }
+            break;
+        case 4:
+            if (status[1] == QLatin1Char('0'))
+                erster(c34);
+            else
+                wählen(c34, status.mid(2, 2));
+            break;
+        case 5: {
+            wählen(c12, status.left(2));
+            wählen(c34, status.mid(2, 2));
+            wählen(c5, status.mid(4, 1).toUpper());
+            bool ereignisse = form->EreignisseAktiv;
+            S301::VersichertenstatusZusammensetzen(ereignisse);
+            form->EreignisseAktiv = ereignisse;
+            break;
+        }
+        default:
+            break;
+        }
+    });
+}
+
+QList<std::pair<QString, QList<QComboBox*>>> GemeinsameKataloge(const QWidget* form)
+{
+    static const std::pair<const char*, const char*> tabellen[] = {{"ALLE_Länderkennzeichen", "comLänderkennzeichen"},
+        {"3011_VersichertenStatus12", "cmbVersichertenStatus12"},
+        {"3011_VersichertenStatus34", "cmbVersichertenStatus34"},
+        {"3011_VersichertenStatus5", "cmbVersichertenStatus5"},
+        {"3011_VKZ", "cmbVKZ"},
+        {"3011_GESCHLECHT", "cmbGeschlecht3011"},
+        {"3011_VERSICHERTENART", "cmbVersichertenArt"},
+        {"3011_BESONDERERPERSONENKREISV2", "cmbBesondererPersonenkreis"},
+        {"3011_DMP_TEILNAHMEV2", "cmbDMPTeilnahme"}};
+    QList<std::pair<QString, QList<QComboBox*>>> r;
+    for (const auto& [tabelle, combo] : tabellen)
+        if (auto* c = qobject_cast<ComboBox*>(platform::ui::findControl(form, QString::fromUtf8(combo))))
+            r.append({QString::fromUtf8(tabelle), {c}});
+    return r;
+}
+
+void NameAdresseSperren(QWidget* form, bool gesperrt)
+{
+    for (const char* name : {"txtNameVersicherter",
+             "txtVornameVersicherter",
+             "txtGeburtsdatumVersicherter",
+             "txtGeburtsdatumVersicherterAnzeige",
+             "txtStrasse",
+             "txtPostleitzahl",
+             "txtWohnort",
+             "txtTitelVersicherter",
+             "txtLänderkennzeichen",
+             "txtGeschlecht",
+             "txtNamenszusatz",
+             "txtVorsatzwort",
+             "txtAnschriftenZusatz"})
+        if (TextBox* t = textFeld(form, QString::fromUtf8(name)))
+            t->setLocked(gesperrt);
+}
+
+Variant SteuerelementListe(const QWidget* form, int seite, const QStringList& namen)
+{
+    if (seite < 0)
+        return Variant(SafeArray::of({Variant::null()}));
+    std::vector<Variant> e {Variant(SafeArray::of({Variant::null(), Variant(seite)}))};
+    for (const QString& n : namen)
+        e.push_back(framework::message::Steuerelement(qobject_cast<QWidget*>(platform::ui::findControl(form, n))));
+    return Variant(SafeArray::of(std::move(e)));
 }
 
 } // namespace information301

@@ -5,6 +5,7 @@
 #include "framework/message/mainform/nachrichten_vorlage.h"
 #include "platform/automation/variant.h"
 
+#include <QComboBox>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -72,6 +73,20 @@ TESSARO_INFORMATION301_EXPORT QStringList NameAdresseSteuerelemente(int version,
 /// into the start of cover, picker 1 into the invoice date.
 TESSARO_INFORMATION301_EXPORT void EingabenVerbinden(
     framework::message::hauptform::NachrichtenVorlage* form, const QString& rechnungsdatum);
+
+/// The insured status typed in steps (the information dialogs): two characters select the first
+/// status combo ("x0" resets the second and keeps the first's key, "99" becomes "99999"), four the
+/// second, five all three and the box is composed again from them.
+TESSARO_INFORMATION301_EXPORT void StatusEingabeVerbinden(framework::message::hauptform::NachrichtenVorlage* form);
+
+/// The nine key tables every information dialog registers, with their combos, in order.
+TESSARO_INFORMATION301_EXPORT QList<std::pair<QString, QList<QComboBox*>>> GemeinsameKataloge(const QWidget* form);
+/// Locks or unlocks the thirteen name-and-address boxes of the insured person.
+TESSARO_INFORMATION301_EXPORT void NameAdresseSperren(QWidget* form, bool gesperrt);
+/// The controls of a segment for the error marking: element 0 the pair (Null, tab), then the
+/// named controls; element 0 (Null) alone for a tab below 0.
+TESSARO_INFORMATION301_EXPORT platform::automation::Variant SteuerelementListe(
+    const QWidget* form, int seite, const QStringList& namen);
 
 /// A postcode of the country "D" padded with leading zeros to five characters; others unchanged.
 TESSARO_INFORMATION301_EXPORT QString Postleitzahl(const QString& plz, const QString& land);

@@ -36,18 +36,6 @@ namespace S301 = section301::KALVORITesDialogNachricht301;
 namespace
 {
 
-/// The key tables of the combos, in the order they are registered.
-const std::pair<const char*, const char*> katalogTabelle[] = {{"ALLE_Länderkennzeichen", "comLänderkennzeichen"},
-    {"3011_VersichertenStatus12", "cmbVersichertenStatus12"},
-    {"3011_VersichertenStatus34", "cmbVersichertenStatus34"},
-    {"3011_VersichertenStatus5", "cmbVersichertenStatus5"},
-    {"3011_VKZ", "cmbVKZ"},
-    {"3011_GESCHLECHT", "cmbGeschlecht3011"},
-    {"3011_VERSICHERTENART", "cmbVersichertenArt"},
-    {"3011_BESONDERERPERSONENKREISV2", "cmbBesondererPersonenkreis"},
-    {"3011_DMP_TEILNAHMEV2", "cmbDMPTeilnahme"},
-    {"3011_INFORMATIONPRÜFVV", "cmbPrüfung"}};
-
 /// The stored date boxes with their display boxes and the stored format.
 const std::pair<const char*, const char*> datumsfelder[] = {{"txtGeburtsdatumVersicherter", "yyyymmdd"},
     {"txtVersichertenkarteGültigBis", "yymm"},
@@ -103,10 +91,8 @@ void frmDialog::verbinden()
 
 QList<std::pair<QString, QList<QComboBox*>>> frmDialog::mvKataloge() const
 {
-    QList<std::pair<QString, QList<QComboBox*>>> r;
-    for (const auto& [tabelle, combo] : katalogTabelle)
-        if (auto* c = steuer<platform::ui::ComboBox>(QString::fromUtf8(combo)))
-            r.append({QString::fromUtf8(tabelle), {c}});
+    auto r = information301::GemeinsameKataloge(this);
+    r.append({QStringLiteral("3011_INFORMATIONPRÜFVV"), {ui->cmbPrüfung}});
     return r;
 }
 
@@ -252,21 +238,8 @@ void frmDialog::FormularSperren(bool gesperrt)
         S301::ObjektSchließenErgänzen();
     else
         S301::ObjektÖffnenErgänzen();
-    for (TextBox* t : {ui->txtNameVersicherter,
-             ui->txtVornameVersicherter,
-             ui->txtGeburtsdatumVersicherter,
-             ui->txtGeburtsdatumVersicherterAnzeige,
-             ui->txtStrasse,
-             ui->txtPostleitzahl,
-             ui->txtWohnort,
-             ui->txtTitelVersicherter,
-             ui->txtLänderkennzeichen,
-             ui->txtGeschlecht,
-             ui->txtNamenszusatz,
-             ui->txtVorsatzwort,
-             ui->txtAnschriftenZusatz,
-             ui->txtRechnungsdatumAnzeige})
-        t->setLocked(gesperrt);
+    information301::NameAdresseSperren(this, gesperrt);
+    ui->txtRechnungsdatumAnzeige->setLocked(gesperrt);
     for (int i = 0; i < 3; ++i)
         steuer<TextBox>(QStringLiteral("txtPVV"), i)->setLocked(gesperrt);
     ui->rtfPVT->setLocked(gesperrt);

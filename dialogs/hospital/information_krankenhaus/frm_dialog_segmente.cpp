@@ -217,12 +217,7 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
         seite = 4;
         namen = s({"grdFehlerKK"});
     }
-    if (seite < 0)
-        return Variant(SafeArray::of({Variant::null()}));
-    std::vector<Variant> e {Variant(SafeArray::of({Variant::null(), Variant(seite)}))};
-    for (const QString& n : namen)
-        e.push_back(framework::message::Steuerelement(steuer<QWidget>(n)));
-    return Variant(SafeArray::of(std::move(e)));
+    return information301::SteuerelementListe(this, seite, namen);
 }
 
 } // namespace infokh

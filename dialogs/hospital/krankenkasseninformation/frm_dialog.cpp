@@ -35,18 +35,6 @@ namespace S301 = section301::KALVORITesDialogNachricht301;
 namespace
 {
 
-/// The key tables of the combos, in the order they are registered.
-const std::pair<const char*, const char*> katalogTabelle[] = {{"ALLE_Länderkennzeichen", "comLänderkennzeichen"},
-    {"3011_VersichertenStatus12", "cmbVersichertenStatus12"},
-    {"3011_VersichertenStatus34", "cmbVersichertenStatus34"},
-    {"3011_VersichertenStatus5", "cmbVersichertenStatus5"},
-    {"3011_VKZ", "cmbVKZ"},
-    {"3011_GESCHLECHT", "cmbGeschlecht3011"},
-    {"3011_VERSICHERTENART", "cmbVersichertenArt"},
-    {"3011_BESONDERERPERSONENKREISV2", "cmbBesondererPersonenkreis"},
-    {"3011_DMP_TEILNAHMEV2", "cmbDMPTeilnahme"},
-    {"3011_INFORMATIONPRÜFVV", "cmbPrüfung"}};
-
 /// The stored date boxes with their display boxes and the stored format.
 const std::pair<const char*, const char*> datumsfelder[] = {{"txtGeburtsdatumVersicherter", "yyyymmdd"},
     {"txtVersichertenkarteGültigBis", "yymm"},
@@ -67,6 +55,7 @@ frmDialog::frmDialog(QWidget* parent)
     S301::FehlerBereichVerbinden(this);
     section301::Handler301::Verbinden(
         this, {QStringLiteral("KAIN"), [](qint16 version) { return VariantenKennung(version); }});
+    information301::StatusEingabeVerbinden(this);
     verbinden();
 }
 
@@ -100,10 +89,8 @@ void frmDialog::verbinden()
 
 QList<std::pair<QString, QList<QComboBox*>>> frmDialog::mvKataloge() const
 {
-    QList<std::pair<QString, QList<QComboBox*>>> r;
-    for (const auto& [tabelle, combo] : katalogTabelle)
-        if (auto* c = steuer<platform::ui::ComboBox>(QString::fromUtf8(combo)))
-            r.append({QString::fromUtf8(tabelle), {c}});
+    auto r = information301::GemeinsameKataloge(this);
+    r.append({QStringLiteral("3011_INFORMATIONPRÜFVV"), {ui->cmbPrüfung}});
     QList<QComboBox*> lokalisation;
     for (int i = 0; i < 5; ++i)
         lokalisation << steuer<platform::ui::ComboBox>(QStringLiteral("cmbLokalisation"), i);
@@ -118,7 +105,8 @@ int frmDialog::Version() const
 
 QString frmDialog::VariantenKennung(int version)
 {
-    return version <= 1 ? QStringLiteral("KAIN") : information301::Typname(QStringLiteral("KAIN"), version);
+    // Version 1 has its two digits as well ("KAIN01"); a stored bare "KAIN" still reads as 1.
+    return information301::Typname(QStringLiteral("KAIN"), std::clamp(version, 1, 16));
 }
 
 void frmDialog::versionSetzen(int version)
@@ -251,21 +239,8 @@ void frmDialog::FormularSperren(bool gesperrt)
         S301::ObjektSchließenErgänzen();
     else
         S301::ObjektÖffnenErgänzen();
-    for (TextBox* t : {ui->txtNameVersicherter,
-             ui->txtVornameVersicherter,
-             ui->txtGeburtsdatumVersicherter,
-             ui->txtGeburtsdatumVersicherterAnzeige,
-             ui->txtStrasse,
-             ui->txtPostleitzahl,
-             ui->txtWohnort,
-             ui->txtTitelVersicherter,
-             ui->txtLänderkennzeichen,
-             ui->txtGeschlecht,
-             ui->txtNamenszusatz,
-             ui->txtVorsatzwort,
-             ui->txtAnschriftenZusatz,
-             ui->txtRechnungsdatumAnzeige})
-        t->setLocked(gesperrt);
+    information301::NameAdresseSperren(this, gesperrt);
+    ui->txtRechnungsdatumAnzeige->setLocked(gesperrt);
     for (int i = 0; i < 3; ++i)
         steuer<TextBox>(QStringLiteral("txtPVV"), i)->setLocked(gesperrt);
     for (int i = 0; i < 10; ++i)

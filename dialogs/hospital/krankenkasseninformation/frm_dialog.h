@@ -40,7 +40,7 @@ public:
     QList<std::pair<QString, QList<QComboBox*>>> mvKataloge() const override;
 
     int Version() const;
-    /// "KAIN" for version 1, "KAIN13" for 12 and 13, else "KAIN" + two digits.
+    /// "KAIN13" for 12 and 13, else "KAIN" + two digits, version 1 too ("KAIN01").
     static QString VariantenKennung(int version);
     static QDate (*Heute)();
 

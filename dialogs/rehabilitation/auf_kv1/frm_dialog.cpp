@@ -152,11 +152,8 @@ Variant frmDialog::FormfelderAuslesen()
     if (!rv)
         for (const Variant& seg : felder.auslesen(*zeilen.grid(QStringLiteral("DIA")), v, rv))
             s.append(seg);
-    for (const Variant& dok : rehax::RehaFormularMitglieder::AnhangSegmente(m_anhänge))
-        s.append(dok);
-    if (!ui->txtDokID_0->Text().isEmpty() || !ui->txtDokID_1->Text().isEmpty() || !ui->txtDokID_2->Text().isEmpty())
-        s.append(modul.DIDSegmentAuslesen());
-    N::Kopf.Fehler = modul.FHLSegmenteAuslesen();
+    for (const Variant& seg : schlussSegmente())
+        s.append(seg);
     return Variant(std::move(s));
 }
 
@@ -217,11 +214,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     modul.PrüfFehlerÜbernehmen(N::Kopf.Fehler);
     if (mitKind)
         kinder->FüllenAbschließen();
-    const int v = modul.NachrichtenVersionErmitteln(N::Kopf.NachrichtenKennung);
-    if (v < 0)
-        return;
-    ui->scrVersion->setValue(v);
-    scrVersion_Change();
+    versionAusNachricht();
 }
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)

@@ -184,11 +184,8 @@ Variant frmDialog::FormfelderAuslesen()
                 anhängen(segment(QStringLiteral("THE"), 1));
         }
     }
-    for (const Variant& dok : rehax::RehaFormularMitglieder::AnhangSegmente(m_anhänge))
-        anhängen(dok);
-    if (!ui->txtDokID_0->Text().isEmpty() || !ui->txtDokID_1->Text().isEmpty() || !ui->txtDokID_2->Text().isEmpty())
-        anhängen(modul.DIDSegmentAuslesen());
-    N::Kopf.Fehler = modul.FHLSegmenteAuslesen();
+    for (const Variant& seg : schlussSegmente())
+        anhängen(seg);
     return Variant(std::move(s));
 }
 
@@ -244,11 +241,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     modul.PrüfFehlerÜbernehmen(N::Kopf.Fehler);
     if (mitKind)
         kinder->FüllenAbschließen();
-    const int v = modul.NachrichtenVersionErmitteln(N::Kopf.NachrichtenKennung);
-    if (v < 0)
-        return;
-    ui->scrVersion->setValue(v);
-    scrVersion_Change();
+    versionAusNachricht();
 }
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)

@@ -39,6 +39,8 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
         return ENTFormularRegeln();
     if (dialog == QLatin1String("AUF_KV1"))
         return AUFFormularRegeln();
+    if (dialog == QLatin1String("EBE_RV1"))
+        return EBEFormularRegeln();
     FormularRegeln r;
     r.dialog = dialog;
     const QStringList kopf {QStringLiteral("txtKOP"), QStringLiteral("txtADM"), QStringLiteral("txtVRS")};

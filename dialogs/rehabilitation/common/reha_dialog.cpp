@@ -18,6 +18,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/rich_text_box.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/toolbar.h"
 
 #include <QAction>
@@ -337,6 +338,25 @@ void RehaDialogForm::neueNachrichtVorbelegen()
         return;
     NachrichtKopfVorbelegen();
     modul.FalldatenEinfügen();
+}
+
+QList<Variant> RehaDialogForm::schlussSegmente()
+{
+    QList<Variant> l = RehaFormularMitglieder::AnhangSegmente(m_anhänge);
+    if (!D::SteuerelementeLeer(steuerelementFeld(this, QStringLiteral("txtDokID"))))
+        l << modul.DIDSegmentAuslesen();
+    N::Kopf.Fehler = modul.FHLSegmenteAuslesen();
+    return l;
+}
+
+void RehaDialogForm::versionAusNachricht()
+{
+    const int v = modul.NachrichtenVersionErmitteln(N::Kopf.NachrichtenKennung);
+    if (v < 0)
+        return;
+    if (auto* scr = qobject_cast<platform::ui::ScrollBar*>(steuerelement(this, QStringLiteral("scrVersion"))))
+        scr->setValue(v);
+    scrVersion_Change();
 }
 
 } // namespace rehax

@@ -94,6 +94,12 @@ protected:
     void kinderAnhängen(platform::automation::SafeArray& segmente, int version, bool artRV) const;
     /// A child's group read into the next KND row and the store; false when it holds no child.
     bool kindGruppeFüllen(const Variant& gruppe, int zeile);
+    /// The segments every message ends with: its attachments, the document ids when one is
+    /// filled. The error segments of the error grid are kept apart for the writing.
+    QList<Variant> schlussSegmente();
+    /// After filling: the version bar set from the message's variant and its layout applied;
+    /// nothing for a variant without a version.
+    void versionAusNachricht();
 
 private:
     QString m_dialog;

@@ -149,5 +149,8 @@ FormularRegeln ENTFormularRegeln();
 /// AUF_KV1.
 const DialogZeilen& AUFZeilen();
 FormularRegeln AUFFormularRegeln();
+/// EBE_RV1.
+const DialogZeilen& EBEZeilen();
+FormularRegeln EBEFormularRegeln();
 
 } // namespace rehax

@@ -49,7 +49,8 @@ QList<ProgrammWerte> aufbauen()
             "AUFN",
             keinen(QStringLiteral("Sammelrechnung §295"))},
         {"care_billing", "Abrechnungsdaten", "PLAA", "AUFN", keinen(QStringLiteral("Abrechnungsdaten"))},
-        {"care_summary", "Gesamtaufstellung", "SLGA", "AUFN", keinen(QStringLiteral("Gesamtaufstellung"))},
+        // The summary of the nursing-care billing is kind "PLGA": "SLGA" names the section-302 one.
+        {"care_summary", "Gesamtaufstellung", "PLGA", "AUFN", keinen(QStringLiteral("Gesamtaufstellung"))},
         {"otherprov_summary_v3", "Gesamtaufstellung", "SLGA", "", keinen(QStringLiteral("Gesamtaufstellung"))},
         {"otherprov_summary", "Gesamtaufstellung", "SLGA", "", keinen(QStringLiteral("Gesamtaufstellung"))},
         {"otherprov_billing", "Abrechnungsdaten", "SLLA", "", keinen(QStringLiteral("Abrechnungsdaten"))},
@@ -57,7 +58,7 @@ QList<ProgrammWerte> aufbauen()
         {"otherprov_payment", "Zahlungssatz", "SLZA", "", keinen(QStringLiteral("Zahlungssatz"))},
         {"otherprov_error", "Fehlernachricht", "FEHL302", "", keinen(QStringLiteral("Fehlernachricht"))},
         {"ELN_ABR", "ABR", "ELNABR", "AUFN", keinen(QStringLiteral("ABR"))},
-        {"ELN_FEH", "FEH", "", "AUFN", keinen(QStringLiteral("FEH"))},
+        {"ELN_FEH", "FEH", "ELNFEH", "AUFN", keinen(QStringLiteral("FEH"))},
         {"prescription_300", "Rezeptdaten 300", "", "", keinen(QStringLiteral("Rezeptdaten 300"))},
         {"Entlassungsanzeige", "Entlassung", "ENTL", "ENTL", keinen(QStringLiteral("Entlassung"))},
         {"Rechnungssatz", "Rechnung", "RECH", "RECH", keinen(QStringLiteral("Rechnung"))},
@@ -209,6 +210,17 @@ QList<ProgrammWerte> aufbauen()
             w.fenstertitel = QStringLiteral("Abrechnungsnachricht105(ABR)");
             w.wartungKürzel = QStringLiteral("ABR");
         }
+        if (w.programm == QLatin1String("ELN_FEH")) {
+            w.dialogName = QStringLiteral("Abrechnung (ABR)");
+            w.fenstertitel = QStringLiteral("Fehlernachricht105(FEH)");
+            w.wartungKürzel = QStringLiteral("FEH");
+            w.herkunft = QStringLiteral("KK");
+            w.empfänger = QStringLiteral("KH");
+        }
+        if (w.programm == QLatin1String("care_billing"))
+            w.wartungKürzel = QStringLiteral("Abrechnnugsdaten § 105");
+        if (w.programm == QLatin1String("care_summary"))
+            w.wartungKürzel = QStringLiteral("Gesamtaufstellung § 105");
         if (w.programm == QLatin1String("single_case_bill_295"))
             w.fenstertitel = QStringLiteral("Einzelfallrechnung §295 im Tessaro Server");
     }

@@ -127,6 +127,18 @@ TEST_F(Kasseninfo, DemoInformationenBleibenBeimSpeichernGleich)
     EXPECT_EQ(ui->grdPVV->TextMatrix(1, 4), QStringLiteral("Bitte Unterlagen zur Beatmung übersenden."));
 }
 
+TEST_F(Kasseninfo, PruefverfahrenInSeinerTabelle)
+{
+    // The review-procedure entries are stored in their own table, which the case search and the
+    // message list read by their field names.
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Informationstext\", \"Rechnungsnummer\" FROM \"SegmentPruefvV\" ORDER BY \"Nummer\""));
+    QStringList zeilen;
+    while (q.next())
+        zeilen << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString();
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("01/R301-0001"))) << zeilen.join(' ').toStdString();
+}
+
 TEST_F(Kasseninfo, VersionUndTypname)
 {
     struct Fall
@@ -135,12 +147,40 @@ TEST_F(Kasseninfo, VersionUndTypname)
         const char* kennung;
     };
     for (const Fall& f :
-        {Fall {1, "KAIN"}, Fall {11, "KAIN11"}, Fall {12, "KAIN13"}, Fall {13, "KAIN13"}, Fall {16, "KAIN16"}})
+        {Fall {1, "KAIN01"}, Fall {11, "KAIN11"}, Fall {12, "KAIN13"}, Fall {13, "KAIN13"}, Fall {16, "KAIN16"}})
         EXPECT_EQ(kasseninfo::frmDialog::VariantenKennung(f.version), QString::fromUtf8(f.kennung)) << f.version;
     öffnen(0);
     ui->scrVersion->setValue(12);
     EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("KAIN13"));
     EXPECT_EQ(ui->txtNachrichtenVersion->Text(), QStringLiteral("12"));
+    ui->scrVersion->setValue(1);
+    EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("KAIN01"));
+    EXPECT_GT(N::Kopf.NachrichtenTypVariante, 0) << "KAIN01 is a variant of the catalogue";
+}
+
+TEST_F(Kasseninfo, StatusInSchritten)
+{
+    öffnen(0);
+    V::ModusÄndernSetzen();
+    const struct
+    {
+        const char* getippt;
+        const char* text;
+    } fälle[] = {{"99", "99999"}, {"10", "10"}, {"1000", "1000"}, {"10000", "10000"}};
+    for (const auto& f : fälle) {
+        ui->txtVersichertenstatus->setText(QString());
+        ui->txtVersichertenstatus->setText(QString::fromUtf8(f.getippt));
+        EXPECT_EQ(ui->txtVersichertenstatus->Text(), QString::fromUtf8(f.text)) << f.getippt;
+    }
+    // Typed "10": the first combo selects it and the second goes back to its first entry.
+    ui->txtVersichertenstatus->setText(QStringLiteral("10"));
+    EXPECT_TRUE(ui->cmbVersichertenStatus12->Text().startsWith(QStringLiteral("10; ")));
+    EXPECT_EQ(ui->cmbVersichertenStatus34->ListIndex(), 0);
+    // Five characters select all three combos.
+    ui->txtVersichertenstatus->setText(QStringLiteral("10001"));
+    EXPECT_TRUE(ui->cmbVersichertenStatus12->Text().startsWith(QStringLiteral("10; ")));
+    EXPECT_TRUE(ui->cmbVersichertenStatus5->Text().startsWith(QStringLiteral("1; ")))
+        << ui->cmbVersichertenStatus5->Text().toStdString();
 }
 
 TEST_F(Kasseninfo, PruefverfahrenslistenBearbeiten)

@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/care/care_billing/abrechnungs_modell.h"
+
+#include "dialogs/care/section105/nachricht_105.h"
+#include "framework/message/pruef_fehler.h"
+#include "platform/automation/safe_array.h"
+
+#include <QDate>
+
+namespace pflege
+{
+
+using framework::message::ElementText;
+using platform::automation::SafeArray;
+
+namespace
+{
+struct Version
+{
+    const char* text;
+    const char* variante;
+};
+constexpr Version Versionen[] = {{"1; (ab 1.1. 1997)", "PLAA"},
+    {"2; (ab 1.1. 2000)", "PLAA02"},
+    {"3; (ab 1.1. 2017)", "PLAA03"},
+    {"4; (ab 1.1. 2023)", "PLAA04"},
+    {"5; (ab 1.7. 2023)", "PLAA05"},
+    {"6; (ab 1.9. 2024)", "PLAA06"}};
+} // namespace
+
+QStringList VersionsTexte()
+{
+    QStringList texte;
+    for (const Version& v : Versionen)
+        texte << QString::fromUtf8(v.text);
+    return texte;
+}
+
+QString VersionsVariante(int index)
+{
+    return index >= 0 && index < 6 ? QString::fromUtf8(Versionen[index].variante) : QString();
+}
+
+int VersionsIndex(const QString& variante)
+{
+    for (int i = 0; i < 6; ++i)
+        if (variante == QLatin1String(Versionen[i].variante))
+            return i;
+    return -1;
+}
+
+int StandardVersionsIndex(const QDate& heute)
+{
+    return heute >= QDate(2024, 9, 1) ? 5 : 4;
+}
+
+QString AnzeigeDatum(const QString& jjjjmmtt)
+{
+    const QDate tag = QDate::fromString(jjjjmmtt, QStringLiteral("yyyyMMdd"));
+    return tag.isValid() ? tag.toString(QStringLiteral("dd.MM.yyyy")) : jjjjmmtt;
+}
+
+bool istGruppe(const Variant& eintrag)
+{
+    return section105::KALVORITesDialogNachricht105::IstGruppe(eintrag);
+}
+
+QString segmentTag(const Variant& eintrag)
+{
+    if (!eintrag.isArray() || istGruppe(eintrag))
+        return {};
+    return ElementText(eintrag, 1);
+}
+
+Variant segment(const QString& schlüssel, const QString& tag, int letztes, const QList<std::pair<int, QString>>& werte)
+{
+    return section105::KALVORITesDialogNachricht105::Segment(schlüssel, tag, letztes, werte);
+}
+
+QString EinsatzSchlüssel(const Variant& esk)
+{
+    return ElementText(esk, 2) + QStringLiteral(" - ") + ElementText(esk, 3);
+}
+
+void Abrechnungsmodell::leeren()
+{
+    vFälle.clear();
+}
+
+void Abrechnungsmodell::routingSuchen(const Variant& gruppe)
+{
+    if (routingCode != QLatin1String("00"))
+        return;
+    const SafeArray& a = gruppe.asArray();
+    for (qint32 i = a.lowerBound() + 1; i <= a.upperBound(); ++i)
+        if (segmentTag(a.at(i)) == QLatin1String("ELS")) {
+            routingCode = ElementText(a.at(i), 2);
+            return;
+        }
+}
+
+void Abrechnungsmodell::FallGruppeLesen(const Variant& gruppe)
+{
+    Variant monat;
+    Variant iaf;
+    qsizetype aktuell = -1;
+    auto abschließen = [&] {
+        if (aktuell < 0)
+            return;
+        if (!monat.isEmpty())
+            vFälle[aktuell].array().append(monat);
+        if (!iaf.isEmpty())
+            vFälle[aktuell].array().append(iaf);
+        monat = Variant();
+        iaf = Variant();
+    };
+    const SafeArray& g = gruppe.asArray();
+    for (qint32 i = g.lowerBound() + 1; i <= g.upperBound(); ++i) {
+        const Variant& e = g.at(i);
+        if (istGruppe(e)) {
+            const SafeArray& m = e.asArray();
+            for (qint32 k = m.lowerBound() + 1; k <= m.upperBound(); ++k) {
+                const Variant& teil = m.at(k);
+                if (segmentTag(teil) == QLatin1String("MAN")) {
+                    monat = e;
+                } else if (istGruppe(teil)) {
+                    const SafeArray& einsatz = teil.asArray();
+                    for (qint32 j = einsatz.lowerBound() + 1; j <= einsatz.upperBound(); ++j) {
+                        const Variant& x = einsatz.at(j);
+                        if (segmentTag(x) == QLatin1String("ESK"))
+                            mESK.insert(EinsatzSchlüssel(x), teil);
+                        else if (istGruppe(x))
+                            routingSuchen(x);
+                    }
+                }
+            }
+            continue;
+        }
+        const QString tag = segmentTag(e);
+        if (tag == QLatin1String("INV")) {
+            abschließen();
+            vFälle.append(Variant(SafeArray::of({Variant::null(), e})));
+            aktuell = vFälle.size() - 1;
+        } else if ((tag == QLatin1String("NAD") || tag == QLatin1String("IMG")) && aktuell >= 0) {
+            vFälle[aktuell].array().append(e);
+        } else if (tag == QLatin1String("IAF")) {
+            iaf = e;
+        }
+    }
+    abschließen();
+}
+
+Variant Abrechnungsmodell::FallGruppe(const Variant& fall)
+{
+    SafeArray gruppe = SafeArray::of({Variant::null()});
+    if (!fall.isArray())
+        return Variant(gruppe);
+    const SafeArray& f = fall.asArray();
+    for (qint32 i = f.lowerBound() + 1; i <= f.upperBound(); ++i) {
+        const Variant& e = f.at(i);
+        const QString tag = segmentTag(e);
+        if (istGruppe(e) || tag == QLatin1String("INV") || tag == QLatin1String("NAD") || tag == QLatin1String("IMG")
+            || tag == QLatin1String("IAF"))
+            gruppe.append(e);
+    }
+    return Variant(gruppe);
+}
+
+QStringList Abrechnungsmodell::FallZeile(const Variant& fall)
+{
+    Variant inv;
+    Variant nad;
+    Variant letztes;
+    if (fall.isArray()) {
+        const SafeArray& f = fall.asArray();
+        for (qint32 i = f.lowerBound() + 1; i <= f.upperBound(); ++i) {
+            const QString tag = segmentTag(f.at(i));
+            if (tag == QLatin1String("INV") && inv.isEmpty())
+                inv = f.at(i);
+            else if (tag == QLatin1String("NAD") && nad.isEmpty())
+                nad = f.at(i);
+        }
+        if (f.upperBound() >= 1)
+            letztes = f.at(f.upperBound());
+    }
+    const bool mitBetrag = segmentTag(letztes) == QLatin1String("IAF") && letztes.asArray().upperBound() > 5;
+    // The voucher number is the one the case form keeps (INV element 4); element 5 is always empty.
+    return {ElementText(nad, 2),
+        ElementText(nad, 3),
+        ElementText(inv, 2),
+        ElementText(nad, 4),
+        ElementText(inv, 4),
+        mitBetrag ? ElementText(letztes, 6) : QString()};
+}
+
+} // namespace pflege

@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/care/care_billing/abrechnungs_modell.h"
+#include "framework/message/pruef_fehler.h"
+#include "pflege_fixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace pflegetest
+{
+
+using framework::message::ElementText;
+using pflege::segmentTag;
+
+namespace
+{
+/// The segments of a group, recursively, as tags ("ESK", "ELS" …) in their order.
+QStringList tags(const Variant& gruppe)
+{
+    QStringList t;
+    for (qint32 i = 1; i <= gruppe.asArray().upperBound(); ++i) {
+        const Variant& e = gruppe.asArray().at(i);
+        if (pflege::istGruppe(e))
+            t << QStringLiteral("(") + tags(e).join(QLatin1Char(' ')) + QStringLiteral(")");
+        else
+            t << segmentTag(e);
+    }
+    return t;
+}
+} // namespace
+
+TEST_F(Pflege, FallUnverändertZurück)
+{
+    for (const qint32 nr : demo105.plaa) {
+        öffnen(nr);
+        const auto vorher = flach(segmente(nr));
+        V::ModusÄndernSetzen();
+        auto* f = fallÖffnen(1);
+        ASSERT_TRUE(f);
+        EXPECT_FALSE(form->isEnabled());
+        EXPECT_EQ(f->ui->cmbVerordnungspositionJahr->ListCount(), 12);
+        EXPECT_EQ(f->ui->cmbEinsatz->ListCount(), 3);
+        EXPECT_EQ(f->ui->cmbEinsatz->List(0), QStringLiteral("03; 0730"));
+        f->cmdSpeichern_Click();
+        EXPECT_TRUE(form->isEnabled());
+        EXPECT_FALSE(form->fallForm());
+        speichern();
+        EXPECT_EQ(flach(segmente(nr)), vorher) << nr;
+        platform::ui::Unload(form);
+        form = nullptr;
+    }
+}
+
+TEST_F(Pflege, EinsätzeNachSchlüsselGeordnet)
+{
+    öffnen(demo105.plaa[0]);
+    V::ModusÄndernSetzen();
+    auto* f = fallÖffnen(2);
+    ASSERT_TRUE(f);
+    // Refused: a time of three digits, then the same key twice.
+    f->ui->txtDatumESK->setText(QStringLiteral("05"));
+    f->ui->txtUhrzeitESK->setText(QStringLiteral("930"));
+    f->ui->cmdESKHinzufügen->click();
+    EXPECT_EQ(meldungen.last(),
+        QStringLiteral(
+            "Zum hinzufügen eine Einsatz muss der Tag zweistellig und die Uhrzeit 4-stellig angegeben werden"));
+    f->ui->txtUhrzeitESK->setText(QStringLiteral("0930"));
+    f->ui->cmdESKHinzufügen->click();
+    f->ui->cmdESKHinzufügen->click();
+    EXPECT_EQ(meldungen.last(), QStringLiteral("Schlüssel bereits vorhanden!"));
+    f->ui->txtDatumESK->setText(QStringLiteral("01"));
+    f->ui->txtUhrzeitESK->setText(QStringLiteral("0800"));
+    f->ui->cmdESKHinzufügen->click();
+    // A position for the new Einsatz; its service code is split over four elements.
+    f->ui->txtELS_0->setText(QStringLiteral("ABCDEFG"));
+    f->ui->txtELS_1->setText(QStringLiteral("3,20"));
+    f->ui->cmdVPÜbernehmen->click();
+    EXPECT_EQ(f->ui->grdVerordnungsPositionen->TextMatrix(1, 1), QStringLiteral("ABCDEFG"));
+    f->cmdSpeichern_Click();
+    const Variant fall = form->modell.vFälle[1];
+    const Variant monat = fall.asArray().at(fall.asArray().upperBound() - 1);
+    QStringList schlüssel;
+    for (qint32 i = 2; i <= monat.asArray().upperBound(); ++i)
+        schlüssel << pflege::EinsatzSchlüssel(monat.asArray().at(i).asArray().at(1));
+    EXPECT_EQ(schlüssel,
+        (QStringList {QStringLiteral("01 - 0800"),
+            QStringLiteral("03 - 0730"),
+            QStringLiteral("03 - 1815"),
+            QStringLiteral("05 - 0930"),
+            QStringLiteral("17 - 0800")}));
+    const Variant els = monat.asArray().at(2).asArray().at(2).asArray().at(1);
+    EXPECT_EQ(ElementText(els, 2), QStringLiteral("AB"));
+    EXPECT_EQ(ElementText(els, 8), QStringLiteral("CD"));
+    EXPECT_EQ(ElementText(els, 9), QStringLiteral("E"));
+    EXPECT_EQ(ElementText(els, 10), QStringLiteral("FG"));
+    EXPECT_EQ(ElementText(els, 3), QStringLiteral("3,20"));
+}
+
+TEST_F(Pflege, PositionenHilfsmittelUndZuschläge)
+{
+    öffnen(demo105.plaa[1]);
+    V::ModusÄndernSetzen();
+    auto* f = fallÖffnen(1);
+    ASSERT_TRUE(f);
+    auto& u = *f->ui;
+    // Einsatz 03 - 0730: position 1 with a surcharge, position 2 with a nursing aid.
+    EXPECT_EQ(u.grdVerordnungsPositionen->Rows(), 3);
+    EXPECT_EQ(u.grdZuAbschlag->TextMatrix(1, 4), QStringLiteral("Nachtzuschlag"));
+    EXPECT_EQ(u.grdVerordnungsPositionen->TextMatrix(2, 15), QStringLiteral("Einmalhandschuhe"));
+    // Position 2 changed with its HIL fields emptied: the nursing aid goes.
+    u.grdVerordnungsPositionen->setRow(2);
+    u.cmdVPÄndern->click();
+    for (int i = 0; i <= 8; ++i)
+        f->findChild<platform::ui::TextBox*>(QStringLiteral("txtHIL_%1").arg(i))->setText(QString());
+    u.cmbMWST->setListIndex(0);
+    u.cmbPflegeHilfs->setListIndex(0);
+    u.txtELS_4->setText(QStringLiteral("3"));
+    u.cmdVPÜbernehmen->click();
+    // A second surcharge for position 1.
+    u.grdVerordnungsPositionen->setRow(1);
+    u.txtZUS_0->setText(QStringLiteral("02"));
+    u.txtZUS_3->setText(QStringLiteral("Feiertag"));
+    u.cmdZuAbschlagÜbernehmen->click();
+    EXPECT_EQ(u.grdZuAbschlag->Rows(), 3);
+    // A position for a day and time without an Einsatz is refused.
+    u.txtDatumESK->setText(QStringLiteral("29"));
+    u.txtELS_0->setText(QStringLiteral("0101A"));
+    u.cmdVPÜbernehmen->click();
+    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Zu Tag und Uhrzeit ist kein Einsatz vorhanden")));
+    u.txtELS_0->setText(QString());
+    u.txtDatumESK->setText(QStringLiteral("03"));
+    f->cmdSpeichern_Click();
+    const Variant fall = form->modell.vFälle[0];
+    const Variant monat = fall.asArray().at(fall.asArray().upperBound() - 1);
+    EXPECT_EQ(tags(monat.asArray().at(2)).join(QLatin1Char(' ')), QStringLiteral("ESK (ELS ZUS ZUS) (ELS)"));
+    const Variant pos2els = monat.asArray().at(2).asArray().at(3).asArray().at(1);
+    EXPECT_EQ(ElementText(pos2els, 7), QStringLiteral("3"));
+}
+
+TEST_F(Pflege, PositionLöschenUndImgDerVersion6)
+{
+    öffnen(demo105.plaa[2]);
+    V::ModusÄndernSetzen();
+    auto* f = fallÖffnen(1);
+    ASSERT_TRUE(f);
+    auto& u = *f->ui;
+    EXPECT_TRUE(u.grdIMG->isVisibleTo(f));
+    EXPECT_FALSE(u.txtIMG_0->isVisibleTo(f));
+    EXPECT_EQ(u.grdIMG->TextMatrix(2, 1).left(3), QStringLiteral("LN-"));
+    // The first identifier goes; the rest is numbered anew.
+    u.grdIMG->setRow(1);
+    u.cmdIMG_0->click();
+    EXPECT_EQ(u.grdIMG->Rows(), 2);
+    EXPECT_EQ(u.grdIMG->TextMatrix(1, 0), QStringLiteral("1"));
+    // Deleting is refused while a field holds text; position 1 goes then.
+    u.txtELS_0->setText(QStringLiteral("x"));
+    u.cmdVPLöschen->click();
+    EXPECT_EQ(meldungen.last(), QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"));
+    u.txtELS_0->setText(QString());
+    u.grdVerordnungsPositionen->setRow(1);
+    u.cmdVPLöschen->click();
+    EXPECT_EQ(u.grdVerordnungsPositionen->Rows(), 2);
+    f->cmdSpeichern_Click();
+    const Variant fall = form->modell.vFälle[0];
+    int img = 0;
+    for (qint32 i = 1; i <= fall.asArray().upperBound(); ++i)
+        img += segmentTag(fall.asArray().at(i)) == QLatin1String("IMG") ? 1 : 0;
+    EXPECT_EQ(img, 1);
+    const Variant monat = fall.asArray().at(fall.asArray().upperBound() - 1);
+    EXPECT_EQ(tags(monat.asArray().at(2)).join(QLatin1Char(' ')), QStringLiteral("ESK (ELS HIL)"));
+}
+
+TEST_F(Pflege, NurAnzeigenOhneSpeichern)
+{
+    öffnen(demo105.plaa[0]);
+    auto* f = fallÖffnen(1);
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->ui->cmdSpeichern->isVisibleTo(f));
+    EXPECT_FALSE(f->ui->txtNAD_0->isEnabled());
+    // Version 2 hides the care grade and the employee numbers.
+    EXPECT_FALSE(f->ui->cmbPflegegrad->isVisibleTo(f));
+    EXPECT_FALSE(f->ui->txtELS_6->isVisibleTo(f));
+    f->cmdBeenden_Click();
+    EXPECT_TRUE(form->isEnabled());
+}
+
+} // namespace pflegetest
+
+namespace pflegetest
+{
+
+TEST_F(Pflege, Bildschirmfotos)
+{
+    öffnen(demo105.plaa[2]);
+    const QString ordner = QDir::tempPath() + QStringLiteral("/care_billing");
+    QDir().mkpath(ordner);
+    form->show();
+    for (int t = 0; t < ui->sstBenutzer->Tabs(); ++t) {
+        ui->sstBenutzer->setTab(t);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/register_%1.png").arg(t)));
+    }
+    V::ModusÄndernSetzen();
+    auto* f = fallÖffnen(1);
+    ASSERT_TRUE(f);
+    for (int t = 0; t < 2; ++t) {
+        f->ui->sstAbrechnungsfall->setTab(t);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(ordner + QStringLiteral("/fall_%1.png").arg(t)));
+    }
+    f->cmdBeenden_Click();
+}
+
+} // namespace pflegetest

@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/care/care_billing/abrechnungs_modell.h"
+#include "framework/message/pruef_fehler.h"
+#include "pflege_fixture.h"
+#include "platform/ui/key_codes.h"
+
+#include <QDate>
+
+namespace pflegetest
+{
+
+using framework::message::ElementText;
+
+TEST_F(Pflege, JedeVersionWirdUnverändertGespeichert)
+{
+    // Version index, cases of the demo message.
+    const std::pair<int, int> erwartet[] = {{1, 2}, {2, 3}, {5, 2}};
+    for (int i = 0; i < 3; ++i) {
+        const qint32 nr = demo105.plaa[i];
+        öffnen(nr);
+        const auto vorher = flach(segmente(nr));
+        EXPECT_EQ(ui->cmbNachrichtenVersion->ListIndex(), erwartet[i].first);
+        EXPECT_EQ(form->modell.vFälle.size(), erwartet[i].second);
+        EXPECT_EQ(ui->grdAbrechnungsfälle->Rows(), erwartet[i].second + 1);
+        ändernUndSpeichern();
+        EXPECT_EQ(flach(segmente(nr)), vorher) << "Version " << erwartet[i].first + 1;
+        platform::ui::Unload(form);
+        form = nullptr;
+    }
+}
+
+TEST_F(Pflege, KopfUndFallgrid)
+{
+    öffnen(demo105.plaa[1]);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Abrechnungsdaten im Tessaro Server"));
+    EXPECT_EQ(ui->txtLeistungserbringerIK->Text(), QStringLiteral("460100017"));
+    EXPECT_EQ(ui->txtNameLeistungserbringer->Text(), QStringLiteral("Ambulanter Pflegedienst Sonnenschein"));
+    EXPECT_EQ(ui->txtKostenträgerIK->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QStringLiteral("01"));
+    EXPECT_EQ(ui->cmbWährung->Text(), QStringLiteral("EUR; Euro"));
+    EXPECT_EQ(ui->cmbNachrichtenVersion->Text(), QStringLiteral("3; (ab 1.1. 2017)"));
+    // The voucher number is the one the case form edits (INV element 4).
+    EXPECT_EQ(ui->grdAbrechnungsfälle->TextMatrix(1, 1), QStringLiteral("Kowalski"));
+    EXPECT_EQ(ui->grdAbrechnungsfälle->TextMatrix(1, 5), QStringLiteral("B7030"));
+    EXPECT_EQ(ui->grdAbrechnungsfälle->TextMatrix(2, 6), QStringLiteral("460,60"));
+    // The insurer's error and the two check errors.
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 1), QStringLiteral("INV"));
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 12), QStringLiteral("00003"));
+    EXPECT_EQ(ui->grdFehler->Rows(), 3);
+    EXPECT_EQ(ui->grdFehler->TextMatrix(1, 2), QStringLiteral("1"));
+    EXPECT_EQ(form->modell.routingCode, QStringLiteral("01"));
+}
+
+TEST_F(Pflege, FehlerAnPosition1BleibtErhalten)
+{
+    const qint32 nr = demo105.plaa[1];
+    öffnen(nr);
+    ändernUndSpeichern();
+    const Variant fehler = gelesen(nr, "Fehler");
+    ASSERT_EQ(fehler.asArray().upperBound(), 2);
+    EXPECT_EQ(ElementText(fehler.asArray().at(1), 2), QStringLiteral("FKT"));
+    EXPECT_EQ(ElementText(fehler.asArray().at(1), 3), QStringLiteral("1"));
+}
+
+TEST_F(Pflege, SammelrechnungsnummerAusElementDrei)
+{
+    öffnen(demo105.plaa[0]);
+    const auto rec = [](const QString& kombiniert) {
+        return Variant(SafeArray::of({Variant::null(),
+            pflege::segment(QStringLiteral("7REC2"),
+                QStringLiteral("REC"),
+                7,
+                {{2, QStringLiteral("A")}, {3, kombiniert}, {5, QStringLiteral("B")}})}));
+    };
+    form->FormfelderFüllen(rec(QStringLiteral("12345678901234567890")));
+    EXPECT_EQ(ui->txtREC_0->Text(), QStringLiteral("12345678901234"));
+    EXPECT_EQ(ui->txtREC_1->Text(), QStringLiteral("567890"));
+    const Variant neu = form->FormfelderAuslesen();
+    EXPECT_EQ(ElementText(neu.asArray().at(2), 3), QString());
+    EXPECT_EQ(ElementText(neu.asArray().at(2), 2), QStringLiteral("12345678901234"));
+    EXPECT_EQ(ElementText(neu.asArray().at(2), 5), QStringLiteral("567890"));
+    form->FormfelderFüllen(rec(QStringLiteral("12345678901234")));
+    EXPECT_EQ(ui->txtREC_0->Text(), QStringLiteral("A"));
+    EXPECT_EQ(ui->txtREC_1->Text(), QStringLiteral("B"));
+}
+
+TEST_F(Pflege, NeueNachrichtMitLeistungserbringer)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral("-L:123456789"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    EXPECT_EQ(ui->txtLeistungserbringerIK->Text(), QStringLiteral("123456789"));
+    EXPECT_EQ(ui->txtRechnungsstellerIK->Text(), QStringLiteral("123456789"));
+    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QStringLiteral("01"));
+    EXPECT_EQ(ui->cmbNachrichtenVersion->ListIndex(), pflege::StandardVersionsIndex(QDate::currentDate()));
+    EXPECT_EQ(pflege::StandardVersionsIndex(QDate(2024, 9, 1)), 5);
+    EXPECT_EQ(pflege::StandardVersionsIndex(QDate(2024, 8, 31)), 4);
+    // New messages are made by the provider dialogs only.
+    form->Funktionsauswertung(QStringLiteral("Anlegen"));
+    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Neue Nachrichten können nur über\r\n")));
+}
+
+TEST_F(Pflege, VersionBestimmtDieVarianteBeimSpeichern)
+{
+    const qint32 nr = demo105.plaa[1];
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    ui->cmbNachrichtenVersion->setListIndex(1);
+    form->cmbNachrichtenVersion_Click();
+    speichern();
+    EXPECT_EQ(platform::automation::toLong(gelesen(nr, "NachrichtenTypVariante")),
+        N::NachrichtenTypVarianteNummer(QStringLiteral("PLAA02")));
+}
+
+TEST_F(Pflege, FallLöschenNurImModusÄndern)
+{
+    const qint32 nr = demo105.plaa[1];
+    öffnen(nr);
+    ui->grdAbrechnungsfälle->setRow(2);
+    ui->cmdFallLöschen->click();
+    EXPECT_EQ(form->modell.vFälle.size(), 3);
+    V::ModusÄndernSetzen();
+    const QString dritter = ui->grdAbrechnungsfälle->TextMatrix(3, 3);
+    ui->grdAbrechnungsfälle->setRow(2);
+    ui->cmdFallLöschen->click();
+    ASSERT_EQ(form->modell.vFälle.size(), 2);
+    EXPECT_EQ(ui->grdAbrechnungsfälle->TextMatrix(2, 0), QStringLiteral("2"));
+    EXPECT_EQ(ui->grdAbrechnungsfälle->TextMatrix(2, 3), dritter);
+    speichern();
+    int gruppen = 0;
+    const Variant s = segmente(nr);
+    for (qint32 i = 1; i <= s.asArray().upperBound(); ++i)
+        gruppen += pflege::istGruppe(s.asArray().at(i)) ? 1 : 0;
+    EXPECT_EQ(gruppen, 2);
+}
+
+TEST_F(Pflege, F4SchrittDurchDieFehler)
+{
+    öffnen(demo105.plaa[1]);
+    ui->sstBenutzer->setTab(2);
+    ui->grdFehler->setRow(2);
+    int f4 = platform::ui::KeyCode::F4;
+    form->previewKeyDown(f4, 0);
+    // Held down: the second key-down does not advance.
+    form->previewKeyDown(f4, 0);
+    EXPECT_EQ(ui->grdFehler->Row(), 1);
+    form->previewKeyUp(f4, 0);
+    EXPECT_FALSE(form->F4Gedrückt);
+    form->previewKeyDown(f4, 0);
+    form->previewKeyUp(f4, 0);
+    EXPECT_EQ(ui->grdFehler->Row(), 2);
+}
+
+TEST_F(Pflege, MenüschlüsselUndLöschregel)
+{
+    öffnen(demo105.plaa[0]);
+    // The key the menu passes keeps its spelling; the spelled-out one is no function.
+    form->Funktionsauswertung(QStringLiteral("Prüfung übergehen"));
+    EXPECT_TRUE(meldungen.isEmpty());
+    for (const auto& [status, erlaubt] : {std::pair {"M", true}, std::pair {"sv", false}, std::pair {"V", false}}) {
+        meldungen.clear();
+        EXPECT_EQ(section105::KALVORITesDialogNachricht105::LöschenErlaubt(QString::fromUtf8(status)), erlaubt)
+            << status;
+        EXPECT_EQ(meldungen.isEmpty(), erlaubt) << status;
+    }
+    EXPECT_TRUE(meldungen.last().endsWith(QStringLiteral("\" darf nicht gelöscht, kann aber archiviert werden!")));
+}
+
+TEST_F(Pflege, SteuerelementeDerSegmente)
+{
+    öffnen(demo105.plaa[0]);
+    EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("FKT")).asArray().upperBound(), 5);
+    for (const char* tag : {"HIL", "ZUS", "IMG", "fkt"})
+        EXPECT_EQ(form->SteuerElementeSegment(QString::fromUtf8(tag)).asArray().upperBound(), 0) << tag;
+    auto* f = fallÖffnen(1);
+    ASSERT_TRUE(f);
+    const Variant esk = form->SteuerElementeSegment(QStringLiteral("ESK"));
+    EXPECT_EQ(esk.asArray().upperBound(), 5);
+    EXPECT_TRUE(esk.asArray().at(2).isMissing());
+    f->cmdBeenden_Click();
+}
+
+} // namespace pflegetest
+
+namespace pflegetest
+{
+
+TEST_F(Pflege, BindungenAnKasseUndLeistungserbringer)
+{
+    const qint32 nr = demo105.plaa[0];
+    öffnen(nr);
+    const auto einträge = [](const Variant& liste, qint32 typ) {
+        QStringList n;
+        for (qint32 i = 1; i <= liste.asArray().upperBound(); ++i)
+            if (platform::automation::toLong(liste.asArray().at(i).asArray().at(1)) == typ)
+                n << platform::automation::toText(liste.asArray().at(i).asArray().at(2));
+        return n;
+    };
+    const QStringList kasse = einträge(gelesen(nr, "GebundenAn"), 128);
+    ASSERT_EQ(kasse.size(), 1);
+    // An insurer the table does not know: its binding goes, the provider's stays.
+    V::ModusÄndernSetzen();
+    ui->txtKostenträgerIK->setText(QStringLiteral("99'9999999"));
+    speichern();
+    EXPECT_TRUE(einträge(gelesen(nr, "GebundenAn"), 128).isEmpty());
+    EXPECT_EQ(einträge(gelesen(nr, "GebundenAn"), 127).size(), 1);
+    V::ModusÄndernSetzen();
+    ui->txtKostenträgerIK->setText(QStringLiteral("101000015"));
+    speichern();
+    EXPECT_EQ(einträge(gelesen(nr, "GebundenAn"), 128), kasse);
+    // Two entries of one key give way to one new entry at the end.
+    Variant liste(SafeArray::of({Variant(SafeArray::of({Variant::null()})),
+        Variant(SafeArray::of({Variant::null(), Variant(127), Variant(QStringLiteral("1"))})),
+        Variant(SafeArray::of({Variant::null(), Variant(128), Variant(QStringLiteral("2"))})),
+        Variant(SafeArray::of({Variant::null(), Variant(QStringLiteral("127")), Variant(QStringLiteral("3"))}))}));
+    section105::KALVORITesDialogNachricht105::EintragSetzen(127, QStringLiteral("9"), liste);
+    ASSERT_EQ(liste.asArray().upperBound(), 2);
+    EXPECT_EQ(einträge(liste, 127), QStringList {QStringLiteral("9")});
+    EXPECT_EQ(platform::automation::toLong(liste.asArray().at(1).asArray().at(1)), 128);
+}
+
+TEST_F(Pflege, SeiteDerNachrichtentypen)
+{
+    section105::KALVORITesDialogNachricht105 modul;
+    for (const auto& [kennung, seite] : {std::pair {"SLGA", "KH"},
+             std::pair {"SLGA-L", "KH"},
+             std::pair {"SLLA", "KH"},
+             std::pair {"SLZA", "KK"},
+             std::pair {"FEHL105", "FEHL"},
+             std::pair {"PLAA", ""},
+             std::pair {"slga", ""}})
+        EXPECT_EQ(modul.NachrichtenTypSeite(QString::fromUtf8(kennung)), QString::fromUtf8(seite)) << kennung;
+}
+
+} // namespace pflegetest

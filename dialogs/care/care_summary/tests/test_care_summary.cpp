@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui_frm_dialog.h"
+
+#include "dialogs/care/care_summary/frm_dialog.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/message/pruef_fehler.h"
+#include "platform/server/demo_105_pflege.h"
+#include "platform/server/server.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace pflegesummetest
+{
+
+using framework::message::ElementText;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace A = framework::dialog::Antwort;
+
+class Summe : public messagetest::NachrichtenDialogTest<pflegesumme::frmDialog, Ui::frmDialog>
+{
+protected:
+    void SetUp() override
+    {
+        NachrichtenDialogTest::SetUp();
+        demo105 = platform::server::pflege105DemoNachrichten(platform::server::Server::instanz().db());
+    }
+    void ändernUndSpeichern()
+    {
+        V::ModusÄndernSetzen();
+        antworten = {A::Nein, A::Ja};
+        ui->cmdNeu->click();
+    }
+    QStringList tags(const Variant& s) const
+    {
+        QStringList t;
+        for (qint32 i = 1; i <= s.asArray().upperBound(); ++i)
+            t << ElementText(s.asArray().at(i), 0);
+        return t;
+    }
+    platform::server::Pflege105Demo demo105;
+};
+
+TEST_F(Summe, ZeigtSummenFehlerUndGebundeneAbrechnungen)
+{
+    öffnen(demo105.summe);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Gesamtaufstellung im Tessaro Server"));
+    EXPECT_EQ(ui->txtLeistungserbringerIK->Text(), QStringLiteral("460100017"));
+    EXPECT_EQ(ui->txtKostenträgerIK->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(ui->txtName2->Text(), QStringLiteral("Frau Lind"));
+    ASSERT_EQ(ui->grdRechnungsSummen->Rows(), 3);
+    EXPECT_EQ(ui->grdRechnungsSummen->TextMatrix(2, 3), QStringLiteral("15,00"));
+    EXPECT_EQ(ui->grdFehler->TextMatrix(1, 1), QStringLiteral("GES"));
+    // Two billing messages bound directly, the third through the second.
+    ASSERT_EQ(ui->grdAbrechnungsfälle->Rows(), 4);
+    EXPECT_EQ(ui->grdAbrechnungsfälle->TextMatrix(3, 0), QStringLiteral("3"));
+    EXPECT_EQ(ui->grdAbrechnungsfälle->TextMatrix(1, 1), QStringLiteral("PLAA"));
+    EXPECT_EQ(form->abrechnungsZeilen[2].nummer, demo105.plaa[2]);
+}
+
+TEST_F(Summe, SpeichernSchreibtAlleSummenUndFehler)
+{
+    const qint32 nr = demo105.summe;
+    öffnen(nr);
+    const auto vorher = messagetest::alleSegmente(gelesen(nr, "Segmente"));
+    ändernUndSpeichern();
+    const Variant s = gelesen(nr, "Segmente");
+    EXPECT_EQ(tags(s).join(QLatin1Char(' ')), QStringLiteral("7FKT6 7REC2 7SRD2 7GES2 7GES2 7NAM 7FHL"));
+    EXPECT_EQ(messagetest::alleSegmente(s), vorher);
+}
+
+TEST_F(Summe, FktNachVariante)
+{
+    öffnen(demo105.summe);
+    // "PLGA-L02" writes the provider at element 4; any other variant "J" and the biller.
+    ui->txtRechnungsstellerIK->setText(QStringLiteral("999999999"));
+    const Variant l02 = form->FormfelderAuslesen();
+    EXPECT_EQ(ElementText(l02.asArray().at(1), 0), QStringLiteral("7FKT6"));
+    EXPECT_EQ(ElementText(l02.asArray().at(1), 4), QStringLiteral("460100017"));
+    EXPECT_EQ(ElementText(l02.asArray().at(1), 6), QString());
+    N::Kopf.NachrichtenTypVariante = N::NachrichtenTypVarianteNummer(QStringLiteral("PLGA"));
+    const Variant plga = form->FormfelderAuslesen();
+    EXPECT_EQ(ElementText(plga.asArray().at(1), 0), QStringLiteral("7FKT4"));
+    EXPECT_EQ(ElementText(plga.asArray().at(1), 3), QStringLiteral("J"));
+    EXPECT_EQ(ElementText(plga.asArray().at(1), 6), QStringLiteral("999999999"));
+    EXPECT_EQ(N::NachrichtenTypVarianteNummer(QStringLiteral("PLGA-L03")) > 0, true);
+}
+
+TEST_F(Summe, SummenStatusUndRechnungsdatum)
+{
+    EXPECT_EQ(section105::KALVORITesDialogNachricht105::SummenStatusText(QStringLiteral("59")),
+        QStringLiteral("Rentner Ost"));
+    EXPECT_EQ(section105::KALVORITesDialogNachricht105::SummenStatusText(QStringLiteral("98")), QString());
+    öffnen(demo105.summe);
+    ui->txtRechnungsDatum->setText(QStringLiteral("20230230"));
+    EXPECT_TRUE(ui->txtRechnungsDatum->isVisibleTo(form));
+    ui->txtRechnungsDatum->setText(QStringLiteral("20240229"));
+    EXPECT_FALSE(ui->txtRechnungsDatum->isVisibleTo(form));
+    // The menu function "Ändern" does nothing here.
+    form->Funktionsauswertung(QStringLiteral("Ändern"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+}
+
+TEST_F(Summe, FehlerMarkierungNachElementen)
+{
+    öffnen(demo105.summe);
+    const Variant fkt = form->SteuerElementeSegment(QStringLiteral("FKT"));
+    // Field 5 is element 6, the biller; field 6 element 7, the payer.
+    ASSERT_EQ(fkt.asArray().upperBound(), 8);
+    EXPECT_TRUE(fkt.asArray().at(2).isMissing());
+    EXPECT_FALSE(fkt.asArray().at(5).isMissing());
+}
+
+TEST_F(Summe, Bildschirmfotos)
+{
+    öffnen(demo105.summe);
+    const QString ordner = QDir::tempPath() + QStringLiteral("/care_summary");
+    QDir().mkpath(ordner);
+    form->show();
+    for (int t = 0; t < ui->sstBenutzer->Tabs(); ++t) {
+        ui->sstBenutzer->setTab(t);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/register_%1.png").arg(t)));
+    }
+}
+
+} // namespace pflegesummetest

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui_frm_dialog.h"
+
+#include "dialogs/care/eln_feh/frm_dialog.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/message/pruef_fehler.h"
+#include "platform/server/demo_105_pflege.h"
+#include "platform/server/server.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace elnfehtest
+{
+
+using framework::message::ElementText;
+using messagetest::alleSegmente;
+using platform::automation::Variant;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace A = framework::dialog::Antwort;
+
+class ElnFeh : public messagetest::NachrichtenDialogTest<elnfeh::frmDialog, Ui::frmDialog>
+{
+protected:
+    void SetUp() override
+    {
+        NachrichtenDialogTest::SetUp();
+        nummer = platform::server::pflege105DemoNachrichten(platform::server::Server::instanz().db()).elnFehler;
+    }
+    void ändernUndSpeichern()
+    {
+        V::ModusÄndernSetzen();
+        antworten = {A::Nein, A::Ja};
+        ui->cmdNeu->click();
+    }
+    qint32 nummer = 0;
+};
+
+TEST_F(ElnFeh, ZeigtKopfFehlerUndServerfehler)
+{
+    öffnen(nummer);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Fehlernachricht105(FEH)"));
+    EXPECT_EQ(ui->txtHDR_1->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(ui->txtFEH_1->Text(), QStringLiteral("<msg-4711@kim.telematik>"));
+    ASSERT_EQ(ui->grdFEH->Rows(), 4);
+    EXPECT_EQ(ui->grdFEH->TextMatrix(2, 2), QStringLiteral("Betrag negativ"));
+    EXPECT_EQ(ui->grdFEH->TextMatrix(3, 3), QStringLiteral("/Anhang[2]/Typ"));
+    ASSERT_EQ(ui->grdFehler->Rows(), 3);
+    EXPECT_EQ(ui->grdFehler->TextMatrix(1, 9), QStringLiteral("00012"));
+    EXPECT_EQ(ui->grdFehler->TextMatrix(1, 12), QStringLiteral("101000015"));
+    // A name without a number shows the first version.
+    EXPECT_EQ(ui->txtVersion->Text(), QStringLiteral("01"));
+}
+
+TEST_F(ElnFeh, RundreiseUnverändert)
+{
+    öffnen(nummer);
+    const auto segmente = alleSegmente(gelesen(nummer, "Segmente"));
+    const auto fehler = alleSegmente(gelesen(nummer, "Fehler"));
+    ändernUndSpeichern();
+    EXPECT_EQ(alleSegmente(gelesen(nummer, "Segmente")), segmente);
+    EXPECT_EQ(alleSegmente(gelesen(nummer, "Fehler")), fehler);
+}
+
+TEST_F(ElnFeh, LeereZeilenEntfallenTestnachrichtTPFL0)
+{
+    öffnen(nummer);
+    V::ModusÄndernSetzen();
+    for (int s = 1; s <= 3; ++s)
+        ui->grdFEH->setTextMatrix(2, s, QString());
+    // A server error holding only placeholders is dropped; one at position 1 stays.
+    for (int s = 1; s <= 12; ++s)
+        ui->grdFehler->setTextMatrix(2, s, s == 2 ? QStringLiteral("1") : QString());
+    ui->chkTestnachricht->setValue(1);
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    const Variant s = gelesen(nummer, "Segmente");
+    QStringList tags;
+    for (qint32 i = 1; i <= s.asArray().upperBound(); ++i)
+        tags << ElementText(s.asArray().at(i), 1);
+    EXPECT_EQ(tags.join(QLatin1Char(' ')), QStringLiteral("HDR FEH FHI FHI DOK"));
+    EXPECT_EQ(ElementText(s.asArray().at(1), 8), QStringLiteral("TPFL0"));
+    const Variant fehler = gelesen(nummer, "Fehler");
+    ASSERT_EQ(fehler.asArray().upperBound(), 1);
+    EXPECT_EQ(ElementText(fehler.asArray().at(1), 3), QStringLiteral("1"));
+}
+
+TEST_F(ElnFeh, Bildschirmfotos)
+{
+    öffnen(nummer);
+    const QString ordner = QDir::tempPath() + QStringLiteral("/eln_feh");
+    QDir().mkpath(ordner);
+    form->show();
+    for (int t = 0; t < ui->sstBenutzer->Tabs(); ++t) {
+        ui->sstBenutzer->setTab(t);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/register_%1.png").arg(t)));
+    }
+}
+
+} // namespace elnfehtest

@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The hospital information and the insurer's answer on the message main-form template: set-up,
+// key lists, start parameters, format versions, header of a new message, form lock and case data.
+#include "dialogs/hospital/krankenhausinformation/frm_dialog.h"
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/information301/information_301.h"
+#include "dialogs/hospital/section301/handler_301.h"
+#include "dialogs/hospital/section301/schluessel_listen_301.h"
+#include "dialogs/hospital/section301/segment_301.h"
+#include "dialogs/hospital/section301/start_parameter_301.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/werte.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/nachricht_allg.h"
+#include "framework/messagelist/nachrichten_zellen.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/key_codes.h"
+
+#include <QDateTime>
+
+namespace khin
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+using platform::ui::TextBox;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace S301 = section301::KALVORITesDialogNachricht301;
+
+namespace
+{
+
+/// The stored date boxes with their display boxes.
+const char* const datumsfelder[]
+    = {"txtGeburtsdatumVersicherter", "txtVersichertenkarteGültigBis", "txtBeginnVersicherungsschutz"};
+
+} // namespace
+
+Art Art::Krankenhausinformation()
+{
+    return {QStringLiteral("KHIN"),
+        QStringLiteral("Krankenhausinformation"),
+        QStringLiteral("3011_KHIN_ART_INFORMATION"),
+        true,
+        true};
+}
+
+Art Art::Krankenkassenantwort()
+{
+    return {QStringLiteral("KANT"),
+        QStringLiteral("Krankenkassenantwort"),
+        QStringLiteral("3011_KANT_ART_INFORMATION"),
+        false,
+        false};
+}
+
+QDate (*frmDialog::Heute)() = [] { return QDate::currentDate(); };
+
+frmDialog::frmDialog(Art art, QWidget* parent)
+    : NachrichtenVorlage(art.name, parent)
+    , ui(std::make_unique<Ui::frmDialog>())
+    , m_art(std::move(art))
+{
+    ui->setupUi(this);
+    setWindowTitle(m_art.name + QStringLiteral(" im Tessaro Server"));
+    ui->mnuObjekt->setTitle(m_art.name);
+    for (QAction* a : {ui->mnuObjektAnlegen,
+             ui->mnuObjektAnzeigen,
+             ui->mnuObjektÄndern,
+             ui->mnuObjektLöschen,
+             ui->mnuObjektExportieren})
+        a->setText(a->text().replace(QLatin1String("KHIN"), m_art.typwort));
+    ui->frmSTA->setVisible(m_art.standorte);
+    section301::ModulInstallieren();
+    N::EigeneNachrichtenKennung = m_art.typwort + QStringLiteral("16");
+    vorlageEinrichten();
+    S301::FehlerBereichVerbinden(this);
+    section301::Handler301::Verbinden(
+        this, {m_art.typwort, [this](qint16 version) { return VariantenKennung(version); }});
+    information301::StatusEingabeVerbinden(this);
+    verbinden();
+}
+
+frmDialog::~frmDialog()
+{
+    framework::message::NachrichtenModulSetzen(nullptr);
+}
+
+void frmDialog::verbinden()
+{
+    // While a message is read its own type stands in the header.
+    connect(ui->scrVersion, &platform::ui::ScrollBar::Change, this, [this] {
+        if (m_lesen)
+            return;
+        N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
+        N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
+    });
+    information301::EingabenVerbinden(this, QString());
+    using platform::ui::CommandButton;
+    // The grids have their own take-over rules: the shared site handler is replaced.
+    for (int i = 0; i < 3; ++i) {
+        auto* sta = steuer<CommandButton>(QStringLiteral("cmdSTA"), i);
+        disconnect(sta, &CommandButton::Click, this, nullptr);
+        connect(sta, &CommandButton::Click, this, [this, i] { cmdSTA_Click(i); });
+        connect(steuer<CommandButton>(QStringLiteral("cmdIFA"), i), &CommandButton::Click, this, [this, i] {
+            cmdIFA_Click(i);
+        });
+    }
+    connect(ui->grdIFA, &platform::ui::Grid::DblClick, this, [this] { cmdIFA_Click(0); });
+    connect(ui->grdSTA, &platform::ui::Grid::DblClick, this, [this] { cmdSTA_Click(0); });
+    DatumPaarVerbinden(QStringLiteral("txtIFA_3"),
+        QStringLiteral("txtIFA_0"),
+        QStringLiteral("dd.mm.yyyy"),
+        QStringLiteral("yyyymmdd"));
+    DatumPaarVerbinden(QStringLiteral("txtIFA_4"),
+        QStringLiteral("txtIFA_2"),
+        QStringLiteral("dd.mm.yyyy"),
+        QStringLiteral("yyyymmdd"));
+    DatumPaarVerbinden(QStringLiteral("txtSTA_3"),
+        QStringLiteral("txtSTA_1"),
+        QStringLiteral("dd.mm.yyyy"),
+        QStringLiteral("yyyymmdd"));
+    DatumPaarVerbinden(
+        QStringLiteral("txtSTA_4"), QStringLiteral("txtSTA_2"), QStringLiteral("hh:mm"), QStringLiteral("hhmm"));
+    const std::pair<int, TextBox*> picker[] = {{1, ui->txtSTA_3}, {2, ui->txtIFA_3}, {3, ui->txtIFA_4}};
+    for (const auto& [index, anzeige] : picker) {
+        auto* p = steuer<platform::ui::DatePicker>(QStringLiteral("dtpDatumsBox"), index);
+        connect(p, &platform::ui::DatePicker::Change, this, [this, p, anzeige] {
+            const Variant wert = p->Value();
+            if (!EreignisseAktiv || !wert.isDate())
+                return;
+            anzeige->setText(
+                platform::automation::fromOADate(wert.asDate()).date().toString(QStringLiteral("dd.MM.yyyy")));
+            anzeige->setFocus();
+        });
+    }
+    // A five-digit key typed into the kinds of information opens the list at it.
+    connect(ui->cmbArtDerInformation, &platform::ui::ComboBox::Change, this, [this] {
+        static const QRegularExpression fünfZiffern(QStringLiteral("^[0-9]{5}$"));
+        if (EreignisseAktiv && fünfZiffern.match(ui->cmbArtDerInformation->Text()).hasMatch())
+            D::TastenSenden(QStringLiteral("{DOWN}"));
+    });
+    if (!m_art.vomKrankenhaus) {
+        // The insurer sends the answer: the insurer search by name or by IK fills the sender IK,
+        // and the recipient IK has no key handler.
+        disconnect(ui->txtEmpfängerIK, &TextBox::KeyPress, this, nullptr);
+        disconnect(ui->txtNameKostenträger, &TextBox::KeyPress, this, nullptr);
+        auto suchen = [this] {
+            D::KrankenkasseNachschlagen(
+                ui->txtNameKostenträger, ui->txtAbsenderIK, QStringLiteral("Krankenkassengruppe"));
+        };
+        connect(ui->txtNameKostenträger, &TextBox::KeyPress, this, [suchen](int& taste) {
+            if (taste == platform::ui::KeyCode::Return)
+                suchen();
+        });
+        connect(ui->txtAbsenderIK, &TextBox::KeyPress, this, [this, suchen](int& taste) {
+            if (taste != platform::ui::KeyCode::Return || ui->txtAbsenderIK->Text().trimmed().isEmpty())
+                return;
+            ui->txtNameKostenträger->setText(ui->txtAbsenderIK->Text().trimmed());
+            suchen();
+        });
+    }
+}
+
+// --- Key lists and versions --------------------------------------------------------------
+
+QList<std::pair<QString, QList<QComboBox*>>> frmDialog::mvKataloge() const
+{
+    auto r = information301::GemeinsameKataloge(this);
+    r.append({m_art.schlüsseltabelle, {ui->cmbArtDerInformation}});
+    return r;
+}
+
+int frmDialog::Version() const
+{
+    return std::clamp(ui->scrVersion->Value(), 1, 16);
+}
+
+QString frmDialog::VariantenKennung(int version) const
+{
+    return version <= 1 ? m_art.typwort : m_art.typwort + QStringLiteral("%1").arg(version, 2, 10, QLatin1Char('0'));
+}
+
+void frmDialog::versionSetzen(int version)
+{
+    ui->scrVersion->setValue(std::clamp(version, 1, 16));
+    section301::Handler301::scrVersion_Change();
+    N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
+    N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
+}
+
+void frmDialog::VarianteAnzeigen()
+{
+    S301::VersichertenFelderNachVersion(qint16(Version()));
+}
+
+// --- Set-up ----------------------------------------------------------------------------------
+
+void frmDialog::ObjektInitialisieren()
+{
+    EreignisseAktiv = false;
+    MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
+    N::GebundeneNachrichten = Variant(SafeArray::of({Variant()}));
+    N::Dateiliste = Variant(SafeArray::of({Variant()}));
+    section301::Handler301::FehlerKKZeile = 0;
+    ui->cmdKartenLeser->setVisible(N::IstKartenleser);
+    for (const char* gespeichert : datumsfelder)
+        if (auto* t = steuer<TextBox>(QString::fromUtf8(gespeichert) + QStringLiteral("Anzeige")))
+            t->setVisible(N::IstKomforterfassung);
+    section301::SchlüsselListenEinrichten(mvKataloge(), m_schlüsselGefüllt);
+    const bool anlegen = D::StartModus == 2;
+    if (anlegen)
+        D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, QStringLiteral("D"));
+    namespace A = framework::message::KALVORITesNachrichtAllg;
+    ui->txtHerkunft->setText(A::PartnerArtText(N::Kopf.Herkunft, false));
+    ui->txtEmpfänger->setText(A::PartnerArtText(N::Kopf.Empfänger, false));
+    ui->txtStatus->setText(D::NachrichtStatusText(N::Kopf.NachrichtStatus));
+    ui->txtBearbeitungsStatus->setText(QString());
+    ui->txtNameKostenträger->setText(QString());
+    ui->txtVerarbeitungsKennzeichen->setText(anlegen ? QStringLiteral("10") : QString());
+    ui->txtLaufendeNummer->setText(anlegen ? QStringLiteral("01") : QString());
+    const QString p = D::StartParameter;
+    ui->txtAbsenderIK->setText(section301::StartIK(p, QStringLiteral("IKKH")));
+    ui->txtEmpfängerIK->setText(section301::StartIK(p, QStringLiteral("IKKK")));
+    const int fallVersion = section301::StartFallÜbernehmen(p);
+    if (fallVersion >= 1)
+        versionSetzen(fallVersion);
+    else if (!m_versionVorbelegt)
+        versionSetzen(Heute() < QDate(2023, 4, 1) ? 15 : 16);
+    else
+        versionSetzen(Version());
+    m_versionVorbelegt = true;
+    for (TextBox* t : findChildren<TextBox*>()) {
+        const bool reiter = ui->tabVersicherter->isAncestorOf(t) || ui->tabKrankenkasse->isAncestorOf(t)
+            || ui->tabInformation->isAncestorOf(t);
+        if (reiter && !t->objectName().startsWith(QLatin1String("txtTabStopper")))
+            t->setText(QString());
+    }
+    ui->txtDokID_0->setText(QString());
+    ui->txtDokID_1->setText(QString());
+    STAGridInitialisieren();
+    IFAGridInitialisieren();
+    S301::FehlerGridInitialisieren(ui->grdFehlerKK);
+    S301::FehlerGridInitialisieren(ui->grdFehler);
+    N::ZusatzinformationenGeladen = false;
+    NachrichtenDialogInitialisieren();
+    N::DateienGridInitialisieren(ui->grdDateien);
+    ui->txtNameBenutzer->setText(anlegen ? section301::Benutzerkennung() : QString());
+    EreignisseAktiv = true;
+    if (anlegen) {
+        nachrichtKopfVorbelegen();
+        FalldatenEinfügen();
+    }
+}
+
+void frmDialog::nachrichtKopfVorbelegen()
+{
+    N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
+    N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
+    N::Kopf.FallNr = N::StartFallNr;
+    N::Kopf.FallNrKK = N::StartFallNrKK;
+    N::Kopf.Eingelesen = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
+    N::Kopf.NachrichtStatus = QStringLiteral("M");
+    // Errors of the partner's check turn the message back to the sender of the checked one.
+    const bool zurück = framework::messagelist::kalVORITesDialogNachrichten::GridHatEintrag(ui->grdFehler);
+    const bool vomKrankenhaus = m_art.vomKrankenhaus != zurück;
+    N::Kopf.Herkunft = vomKrankenhaus ? QStringLiteral("KH") : QStringLiteral("KK");
+    N::Kopf.Empfänger = vomKrankenhaus ? QStringLiteral("KK") : QStringLiteral("KH");
+}
+
+void frmDialog::ObjektLesen()
+{
+    m_lesen = true;
+    try {
+        NachrichtenVorlage::ObjektLesen();
+    } catch (...) {
+        m_lesen = false;
+        throw;
+    }
+    m_lesen = false;
+}
+
+void frmDialog::FalldatenEinfügen()
+{
+    S301::FalldatenEinfügen();
+}
+
+void frmDialog::FalldatenEintragen(const Variant& vFallKKDaten)
+{
+    information301::FalldatenOptionen o;
+    o.version = Version();
+    o.versionAnwenden = [this] { versionSetzen(Version()); };
+    information301::FalldatenEintragen(this, vFallKKDaten, o);
+}
+
+QList<framework::message::hauptform::Pflichtfeld> frmDialog::Pflichtfelder() const
+{
+    return information301::Pflichtfelder();
+}
+
+void frmDialog::AusstehendeEingabenÜbernehmen()
+{
+    if (m_art.standorte && ui->cmdSTA_2->isEnabled())
+        cmdSTA_Click(2);
+    if (ui->cmdIFA_2->isEnabled())
+        cmdIFA_Click(2);
+    information301::AusstehendenFehlerÜbernehmen(this);
+}
+
+// --- Lock ------------------------------------------------------------------------------------
+
+void frmDialog::FormularSperren(bool gesperrt)
+{
+    S301::SteuerelementeSperren(gesperrt);
+    if (gesperrt)
+        S301::ObjektSchließenErgänzen();
+    else
+        S301::ObjektÖffnenErgänzen();
+    information301::NameAdresseSperren(this, gesperrt);
+    for (int i = 0; i < 5; ++i) {
+        steuer<TextBox>(QStringLiteral("txtIFA"), i)->setLocked(gesperrt);
+        steuer<TextBox>(QStringLiteral("txtSTA"), i)->setLocked(gesperrt);
+    }
+    ui->rtfIFT->setLocked(gesperrt);
+    for (int i = 0; i < 3; ++i) {
+        steuer<QWidget>(QStringLiteral("cmdIFA"), i)->setVisible(!gesperrt);
+        steuer<QWidget>(QStringLiteral("cmdSTA"), i)->setVisible(!gesperrt);
+    }
+    ui->cmdFehlerKKÄndern->setEnabled(!gesperrt);
+    ui->cmdFehlerKKLöschen->setEnabled(!gesperrt);
+    ui->cmdFehlerKKÜbernehmen->setEnabled(false);
+    ui->frmFehlerKKAnzeige->setEnabled(!gesperrt);
+    ui->cmbVorsystem->setVisible(!gesperrt && ui->cmbVorsystem->count() > 0);
+}
+
+// --- Focus pages and edit areas --------------------------------------------------------------
+
+QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
+{
+    return {{QStringLiteral("txtTabStopper0"), 0},
+        {QStringLiteral("txtTabStopper1"), 1},
+        {QStringLiteral("grdSTA"), 1},
+        {QStringLiteral("grdIFA"), 2},
+        {QStringLiteral("rtfIFT"), 2},
+        {QStringLiteral("grdFehler"), 3},
+        {QStringLiteral("grdFehlerKK"), 4},
+        {QStringLiteral("grdNachrichten"), 5},
+        {QStringLiteral("grdDateien"), 5}};
+}
+
+QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const
+{
+    QList<framework::message::hauptform::SeitenKnöpfe> r;
+    if (m_art.standorte)
+        r.append({1, QStringLiteral("cmdSTA_0"), QStringLiteral("cmdSTA_2"), QStringLiteral("cmdSTA_1")});
+    r.append({2, QStringLiteral("cmdIFA_0"), QStringLiteral("cmdIFA_2"), QStringLiteral("cmdIFA_1")});
+    r.append({3,
+        QStringLiteral("cmdFehlerÄndern"),
+        QStringLiteral("cmdFehlerÜbernehmen"),
+        QStringLiteral("cmdFehlerLöschen")});
+    return r;
+}
+
+} // namespace khin

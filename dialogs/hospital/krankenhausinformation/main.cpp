@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Krankenhausinformation: the hospital's information to the insurer of section 301.
+#include "dialogs/hospital/krankenhausinformation/frm_dialog.h"
+#include "dialogs/shared/programm_start/programm_start.h"
+
+int main(int argc, char** argv)
+{
+    return programmstart::DialogProgrammAusführen(
+        argc, argv, [] { return new khin::frmDialog(khin::Art::Krankenhausinformation()); });
+}

@@ -1,0 +1,477 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The request for a medical justification and the justification on the message main-form
+// template: set-up, key lists, text modules, start parameters, format versions, header of a new
+// message, form lock and case data.
+#include "dialogs/hospital/medizinische_begruendung/frm_dialog.h"
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/information301/information_301.h"
+#include "dialogs/hospital/section301/handler_301.h"
+#include "dialogs/hospital/section301/schluessel_listen_301.h"
+#include "dialogs/hospital/section301/segment_301.h"
+#include "dialogs/hospital/section301/start_parameter_301.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/rtf_zeilen.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/werte.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/nachricht_allg.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace begruendung
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+using platform::ui::TextBox;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace S301 = section301::KALVORITesDialogNachricht301;
+
+namespace
+{
+
+/// Reports the focus of a control that has no focus events of its own.
+class FokusFilter final : public QObject
+{
+public:
+    FokusFilter(QObject* eltern, std::function<void()> rein, std::function<void()> raus)
+        : QObject(eltern)
+        , m_rein(std::move(rein))
+        , m_raus(std::move(raus))
+    { }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            m_rein();
+        else if (e->type() == QEvent::FocusOut)
+            m_raus();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_rein;
+    std::function<void()> m_raus;
+};
+
+const char* const datumsfelder[]
+    = {"txtGeburtsdatumVersicherter", "txtVersichertenkarteGültigBis", "txtBeginnVersicherungsschutz"};
+
+} // namespace
+
+Art Art::MedizinischeBegründung()
+{
+    return {QStringLiteral("MBEG"),
+        QStringLiteral("medizinische Begründung"),
+        QStringLiteral("Medizinische Begründung"),
+        true};
+}
+
+Art Art::Anforderung()
+{
+    return {QStringLiteral("ANFM"),
+        QStringLiteral("medical_reason_request"),
+        QStringLiteral("Anforderung med. Begründung"),
+        false};
+}
+
+QDate (*frmDialog::Heute)() = [] { return QDate::currentDate(); };
+
+frmDialog::frmDialog(Art art, QWidget* parent)
+    : NachrichtenVorlage(art.programm, parent)
+    , ui(std::make_unique<Ui::frmDialog>())
+    , m_art(std::move(art))
+{
+    ui->setupUi(this);
+    setWindowTitle(m_art.titel + QStringLiteral(" im Tessaro Server"));
+    if (!m_art.freitext) {
+        ui->mnuObjekt->setTitle(QStringLiteral("An&forderung med. Begründung"));
+        for (QAction* a : {ui->mnuObjektAnlegen,
+                 ui->mnuObjektAnzeigen,
+                 ui->mnuObjektÄndern,
+                 ui->mnuObjektLöschen,
+                 ui->mnuObjektExportieren})
+            a->setText(a->text().replace(QLatin1String("med. Begründung"), QLatin1String("Anforderung")));
+        ui->sstBenutzer->setTabText(1, QStringLiteral("K&rankenkasse"));
+        ui->sstBenutzer->setTabText(4, QStringLiteral("Fehler &KK"));
+        ui->mnuTextbausteine->setVisible(false);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(ui->rtfText),
+             static_cast<QWidget*>(ui->lblTextBausteine),
+             static_cast<QWidget*>(ui->lstTextBausteine),
+             static_cast<QWidget*>(ui->cmdWartungseintragAufrufen),
+             static_cast<QWidget*>(ui->cmdTextBausteineUmsetzen)})
+        w->setVisible(m_art.freitext);
+    for (int i = 1; i <= 10; ++i)
+        steuer<QWidget>(QStringLiteral("txtTextzeile"), i)->setVisible(!m_art.freitext);
+    // The justification's insurer errors are shown only; the request's are edited.
+    ui->frmFehlerKKAnzeige->setVisible(!m_art.freitext);
+    ui->cmdFehlerKKÄndern->setVisible(!m_art.freitext);
+    ui->cmdFehlerKKLöschen->setVisible(!m_art.freitext);
+    section301::ModulInstallieren();
+    N::EigeneNachrichtenKennung = m_art.typwort + QStringLiteral("16");
+    vorlageEinrichten();
+    S301::FehlerBereichVerbinden(this);
+    section301::Handler301::Verbinden(
+        this, {m_art.typwort, [this](qint16 version) { return VariantenKennung(version); }});
+    verbinden();
+}
+
+frmDialog::~frmDialog()
+{
+    framework::message::NachrichtenModulSetzen(nullptr);
+}
+
+void frmDialog::verbinden()
+{
+    connect(ui->scrVersion, &platform::ui::ScrollBar::Change, this, [this] {
+        if (m_lesen)
+            return;
+        N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
+        N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
+    });
+    information301::EingabenVerbinden(this, QString());
+    ui->rtfText->installEventFilter(new FokusFilter(
+        ui->rtfText, [this] { ui->sstBenutzer->setTab(2); }, [this] { rtfText_LostFocus(); }));
+    connect(ui->cmdTextBausteineUmsetzen, &platform::ui::CommandButton::Click, this, [this] {
+        cmdTextBausteineUmsetzen_Click();
+    });
+    connect(ui->lstTextBausteine, &platform::ui::ListBox::DblClick, this, [this] {
+        if (!EreignisseAktiv || ui->rtfText->Locked())
+            return;
+        cmdTextBausteineUmsetzen_Click();
+        if (ui->rtfText->isEnabled())
+            ui->rtfText->setFocus();
+    });
+    auto wartung = [] { D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QString()); };
+    connect(ui->cmdWartungseintragAufrufen, &platform::ui::CommandButton::Click, this, wartung);
+    connect(ui->mnuTextbausteine, &QAction::triggered, this, wartung);
+}
+
+// --- Key lists, text modules and versions ----------------------------------------------------
+
+QList<std::pair<QString, QList<QComboBox*>>> frmDialog::mvKataloge() const
+{
+    auto r = information301::GemeinsameKataloge(this);
+    return r;
+}
+
+void frmDialog::textBausteineLaden()
+{
+    // The modules stay in the program: nothing goes to a file on the way.
+    mvTextBausteine.clear();
+    ui->lstTextBausteine->Clear();
+    Variant zeilen;
+    try {
+        const platform::automation::ObjectRef w = D::ServerObjektErzeugen(QStringLiteral("Wartungseintrag"));
+        zeilen = platform::automation::callMethod(w,
+            QStringLiteral("RecordSetLesen"),
+            {Variant(SafeArray::of({Variant::null(),
+                 Variant(QStringLiteral("Kennung")),
+                 Variant(QStringLiteral("Bezeichnung")),
+                 Variant(QStringLiteral("Hinweis"))})),
+                Variant(QStringLiteral("WHERE Typ = 'T'"))});
+        platform::automation::callMethod(w, QStringLiteral("CloseObject"), {});
+    } catch (const platform::automation::AutomationError&) {
+        // Without modules the box is written by hand.
+        return;
+    }
+    if (!zeilen.isArray())
+        return;
+    const SafeArray& a = zeilen.asArray();
+    for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i) {
+        if (!a.at(i).isArray())
+            continue;
+        const SafeArray& z = a.at(i).asArray();
+        const QString eintrag
+            = platform::automation::toText(z.at(1)) + QStringLiteral("; ") + platform::automation::toText(z.at(2));
+        ui->lstTextBausteine->AddItem(eintrag);
+        QStringList text;
+        try {
+            const Variant lang = D::LangtextLesen(z.at(3));
+            text = platform::automation::toText(lang).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+        } catch (const platform::automation::AutomationError&) {
+            text.clear();
+        }
+        mvTextBausteine.insert(eintrag, text);
+    }
+}
+
+int frmDialog::Version() const
+{
+    return std::clamp(ui->scrVersion->Value(), 1, 16);
+}
+
+QString frmDialog::VariantenKennung(int version) const
+{
+    return version <= 1 ? m_art.typwort : m_art.typwort + QStringLiteral("%1").arg(version, 2, 10, QLatin1Char('0'));
+}
+
+int frmDialog::VersionAusKennung(const QString& kennung) const
+{
+    if (kennung == m_art.typwort)
+        return 1;
+    bool ok = false;
+    const int v = kennung.right(2).toInt(&ok);
+    if (ok && v >= 1 && v <= 16)
+        return v;
+    // A name without a version of its own: the layout of its time.
+    return Heute() < QDate(2015, 1, 1) ? 11 : 12;
+}
+
+void frmDialog::versionSetzen(int version)
+{
+    ui->scrVersion->setValue(std::clamp(version, 1, 16));
+    section301::Handler301::scrVersion_Change();
+    N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
+    N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
+}
+
+void frmDialog::VarianteAnzeigen()
+{
+    const int v = Version();
+    ui->txtPostleitzahl->setMaxLength(v <= 2 ? 5 : v <= 11 ? 7 : 10);
+    ui->txtVertragskennzeichen->setVisible(v >= 7);
+    ui->txtKKFallNr->setMaxLength(v <= 6 ? 12 : 17);
+    ui->txtNameVersicherter->setMaxLength(v <= 11 ? 47 : 45);
+    if (v >= 12 && v <= 15)
+        ui->txtINV_0->setVisible(false);
+    S301::VersichertenFelderNachVersion(qint16(v));
+}
+
+// --- Set-up ----------------------------------------------------------------------------------
+
+void frmDialog::ObjektInitialisieren()
+{
+    EreignisseAktiv = false;
+    MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
+    N::GebundeneNachrichten = Variant(SafeArray::of({Variant()}));
+    N::Dateiliste = Variant(SafeArray::of({Variant()}));
+    section301::Handler301::FehlerKKZeile = 0;
+    ui->cmdKartenLeser->setVisible(N::IstKartenleser);
+    if (m_art.freitext && !m_bausteineGeladen) {
+        textBausteineLaden();
+        m_bausteineGeladen = true;
+    }
+    for (const char* gespeichert : datumsfelder)
+        if (auto* t = steuer<TextBox>(QString::fromUtf8(gespeichert) + QStringLiteral("Anzeige")))
+            t->setVisible(N::IstKomforterfassung);
+    section301::SchlüsselListenEinrichten(mvKataloge(), m_schlüsselGefüllt);
+    const bool anlegen = D::StartModus == 2;
+    if (anlegen)
+        D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, QStringLiteral("D"));
+    if (N::Kopf.Herkunft.isEmpty())
+        N::Kopf.Herkunft = QStringLiteral("KK");
+    namespace A = framework::message::KALVORITesNachrichtAllg;
+    ui->txtHerkunft->setText(A::PartnerArtText(N::Kopf.Herkunft, false));
+    ui->txtEmpfänger->setText(A::PartnerArtText(N::Kopf.Empfänger, false));
+    ui->txtStatus->setText(D::NachrichtStatusText(N::Kopf.NachrichtStatus));
+    ui->txtBearbeitungsStatus->setText(QString());
+    ui->txtNameKostenträger->setText(QString());
+    ui->txtVerarbeitungsKennzeichen->setText(anlegen ? QStringLiteral("10") : QString());
+    ui->txtLaufendeNummer->setText(anlegen ? QStringLiteral("01") : QString());
+    // The justification goes from the hospital, the request from the insurer.
+    const QString p = D::StartParameter;
+    const QString kh = section301::StartIK(p, QStringLiteral("IKKH"));
+    const QString kk = section301::StartIK(p, QStringLiteral("IKKK"));
+    ui->txtAbsenderIK->setText(m_art.freitext ? kh : kk);
+    ui->txtEmpfängerIK->setText(m_art.freitext ? kk : kh);
+    // A case version outside 1 to 16 is not taken.
+    const int fallVersion = section301::StartFallÜbernehmen(p);
+    if (fallVersion >= 1)
+        versionSetzen(fallVersion);
+    else if (!m_versionVorbelegt || anlegen)
+        versionSetzen(Heute() < QDate(2023, 4, 1) ? 15 : 16);
+    else
+        versionSetzen(Version());
+    m_versionVorbelegt = true;
+    ui->txtNameBenutzer->setText(anlegen ? section301::Benutzerkennung() : QString());
+    for (TextBox* t : findChildren<TextBox*>()) {
+        const bool reiter = ui->tabVersicherter->isAncestorOf(t) || ui->tabKrankenkasse->isAncestorOf(t)
+            || ui->tabText->isAncestorOf(t) || ui->tabFehlerKK->isAncestorOf(t);
+        if (reiter && !t->objectName().startsWith(QLatin1String("txtTabStopper")))
+            t->setText(QString());
+    }
+    ui->rtfText->setText(QString());
+    msWeitereZeilen.clear();
+    ui->txtDokID_0->setText(QString());
+    ui->txtDokID_1->setText(QString());
+    S301::FehlerGridInitialisieren(ui->grdFehlerKK);
+    S301::FehlerGridInitialisieren(ui->grdFehler);
+    N::ZusatzinformationenGeladen = false;
+    NachrichtenDialogInitialisieren();
+    N::DateienGridInitialisieren(ui->grdDateien);
+    EreignisseAktiv = true;
+    if (anlegen) {
+        nachrichtKopfVorbelegen();
+        FalldatenEinfügen();
+    }
+}
+
+void frmDialog::nachrichtKopfVorbelegen()
+{
+    N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
+    N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
+    N::Kopf.FallNr = N::StartFallNr;
+    N::Kopf.FallNrKK = N::StartFallNrKK;
+    N::Kopf.Eingelesen = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
+    N::Kopf.NachrichtStatus = QStringLiteral("M");
+    N::Kopf.Herkunft = m_art.freitext ? QStringLiteral("KH") : QStringLiteral("KK");
+    N::Kopf.Empfänger = m_art.freitext ? QStringLiteral("KK") : QStringLiteral("KH");
+}
+
+void frmDialog::ObjektLesen()
+{
+    m_lesen = true;
+    try {
+        NachrichtenVorlage::ObjektLesen();
+    } catch (...) {
+        m_lesen = false;
+        throw;
+    }
+    m_lesen = false;
+}
+
+void frmDialog::FalldatenEinfügen()
+{
+    S301::FalldatenEinfügen();
+}
+
+void frmDialog::FalldatenEintragen(const Variant& vFallKKDaten)
+{
+    information301::FalldatenOptionen o;
+    o.version = Version();
+    o.privatErkennen = true;
+    o.versionAnwenden = [this] { versionSetzen(Version()); };
+    information301::FalldatenEintragen(this, vFallKKDaten, o);
+    if (ui->comLänderkennzeichen->ListIndex() > 0
+        && D::ComboSchlüsselLesen(ui->comLänderkennzeichen) == QLatin1String("D")
+        && !ui->txtPostleitzahl->Text().trimmed().isEmpty())
+        ui->txtPostleitzahl->setText(
+            information301::Postleitzahl(ui->txtPostleitzahl->Text().trimmed(), QStringLiteral("D")));
+}
+
+QList<framework::message::hauptform::Pflichtfeld> frmDialog::Pflichtfelder() const
+{
+    return information301::Pflichtfelder();
+}
+
+void frmDialog::AusstehendeEingabenÜbernehmen()
+{
+    information301::AusstehendenFehlerÜbernehmen(this);
+}
+
+bool frmDialog::RechnungsbetragPrüfen()
+{
+    // Mended: the request holds ten text lines by its format; one read with more says so before
+    // the lines beyond the tenth are dropped.
+    if (m_art.freitext || msWeitereZeilen.isEmpty())
+        return true;
+    return framework::dialog::Meldung(QStringLiteral("Die Nachricht enthält %1 Textzeilen, die Anforderung kann nur "
+                                                     "10 Textzeilen aufnehmen. Die Zeilen ab der 11. gehen beim "
+                                                     "Speichern verloren. Trotzdem speichern?")
+                                          .arg(10 + msWeitereZeilen.size()),
+               framework::dialog::Knöpfe::JaNein | framework::dialog::Knöpfe::Ausrufezeichen,
+               QStringLiteral("Textzeilen"))
+        == framework::dialog::Antwort::Ja;
+}
+
+// --- Free text -------------------------------------------------------------------------------
+
+QStringList frmDialog::FreitextZeilen() const
+{
+    QStringList r;
+    for (const auto& z : D::RTFInZeilen(ui->rtfText->document(), {70}))
+        r << z.spalten.value(0);
+    return r;
+}
+
+void frmDialog::rtfText_LostFocus()
+{
+    if (ui->rtfText->Locked())
+        return;
+    const QStringList zeilen = FreitextZeilen();
+    QString text;
+    for (const QString& z : zeilen)
+        text += z + QStringLiteral("\r\n");
+    ui->rtfText->setText(text);
+}
+
+void frmDialog::cmdTextBausteineUmsetzen_Click()
+{
+    const QString eintrag = ui->lstTextBausteine->Text();
+    if (eintrag.isEmpty())
+        return;
+    const QStringList zeilen = mvTextBausteine.value(eintrag, QStringList {QString()});
+    QString text;
+    for (const QString& z : zeilen)
+        text += z + QStringLiteral("\r\n");
+    ui->rtfText->setText(text);
+}
+
+// --- Lock ------------------------------------------------------------------------------------
+
+void frmDialog::FormularSperren(bool gesperrt)
+{
+    S301::SteuerelementeSperren(gesperrt);
+    if (gesperrt)
+        S301::ObjektSchließenErgänzen();
+    else if (m_art.freitext)
+        S301::ObjektÖffnenErgänzen();
+    information301::NameAdresseSperren(this, gesperrt);
+    for (int i = 0; i <= 10; ++i)
+        steuer<TextBox>(QStringLiteral("txtTextzeile"), i)->setLocked(gesperrt);
+    ui->rtfText->setLocked(gesperrt);
+    D::SteuerelementeZiehenErlauben(QList<QList<QWidget*>> {{ui->lstTextBausteine}}, gesperrt);
+    ui->cmdWartungseintragAufrufen->setVisible(m_art.freitext && !gesperrt);
+    ui->cmdTextBausteineUmsetzen->setVisible(m_art.freitext && !gesperrt);
+    if (!m_art.freitext) {
+        ui->cmdFehlerKKÄndern->setVisible(!gesperrt);
+        ui->cmdFehlerKKLöschen->setVisible(!gesperrt);
+        ui->cmdFehlerKKÜbernehmen->setVisible(!gesperrt);
+        ui->cmdFehlerKKÜbernehmen->setEnabled(false);
+    }
+    ui->cmbVorsystem->setVisible(!gesperrt && ui->cmbVorsystem->count() > 0);
+}
+
+// --- Focus pages and edit areas --------------------------------------------------------------
+
+QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
+{
+    return {{QStringLiteral("txtTabStopper0"), 0},
+        {QStringLiteral("txtTabStopper1"), 1},
+        {QStringLiteral("txtTabStopper2"), 2},
+        {QStringLiteral("rtfText"), 2},
+        {QStringLiteral("grdFehler"), 3},
+        {QStringLiteral("grdFehlerKK"), 4},
+        {QStringLiteral("grdNachrichten"), 5},
+        {QStringLiteral("grdDateien"), 5}};
+}
+
+QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const
+{
+    return {{3,
+        QStringLiteral("cmdFehlerÄndern"),
+        QStringLiteral("cmdFehlerÜbernehmen"),
+        QStringLiteral("cmdFehlerLöschen")}};
+}
+
+} // namespace begruendung

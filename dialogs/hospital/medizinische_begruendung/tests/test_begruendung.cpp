@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "medizinische Begründung" and "medical_reason_request" started headless against the server
+// stand-in in this process, with the demo installation's messages and every message box
+// answered by the test.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/information301/tests/informations_test.h"
+#include "dialogs/hospital/medizinische_begruendung/frm_dialog.h"
+#include "dialogs/hospital/section301/nachricht_301.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/rtf_zeilen.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/server/server.h"
+#include "platform/server/tests/server_fixture.h"
+#include "platform/ui/key_codes.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QSqlQuery>
+
+namespace begruendungtest
+{
+
+using informationstest::mitGruppen;
+using platform::automation::Variant;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace A = framework::dialog::Antwort;
+namespace D = framework::dialog::kalVORITesDialog;
+
+class Anforderung : public begruendung::frmDialog
+{
+public:
+    Anforderung()
+        : frmDialog(begruendung::Art::Anforderung())
+    { }
+};
+
+/// The TXT lines of a segment array.
+QStringList textZeilen(const Variant& segmente)
+{
+    QStringList r;
+    for (const std::string& s : mitGruppen(segmente)) {
+        const QString z = QString::fromStdString(s);
+        if (z.contains(QLatin1String("|TXT|")))
+            r << z.section(QLatin1Char('|'), 2);
+    }
+    return r;
+}
+
+template <class Form> using Fixture = informationstest::Fixture<Form, Ui::frmDialog>;
+
+using Mbeg = Fixture<begruendung::frmDialog>;
+using Anfm = Fixture<Anforderung>;
+
+/// The n-th demo message of the type, by number.
+qint32 demoNr(const char* kennung, int n)
+{
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = ? ORDER BY \"Nummer\""),
+        {QString::fromUtf8(kennung)});
+    for (int i = 0; q.next(); ++i)
+        if (i == n)
+            return q.value(0).toInt();
+    return 0;
+}
+
+TEST_F(Mbeg, ZeilenSchnitt)
+{
+    öffnen(0);
+    const struct
+    {
+        const char* name;
+        QString text;
+        QStringList zeilen;
+    } fälle[] = {
+        {"150 Zeichen",
+            QString(150, QLatin1Char('a')),
+            {QString(70, QLatin1Char('a')), QString(70, QLatin1Char('a')), QString(10, QLatin1Char('a'))}},
+        {"leerer Absatz dazwischen", QStringLiteral("eins\r\n\r\nzwei"), {"eins", ".", "zwei"}},
+        {"75 mit fünf Leerzeichen",
+            QString(70, QLatin1Char('b')) + QStringLiteral("     "),
+            {QString(70, QLatin1Char('b'))}},
+        {"141 Zeichen",
+            QString(141, QLatin1Char('c')),
+            {QString(70, QLatin1Char('c')), QString(70, QLatin1Char('c')), QStringLiteral("c")}},
+        {"nur Leerzeichen", QStringLiteral("   \r\n  \r\n"), {}},
+        {"Leerzeilen am Ende", QStringLiteral("Ende\r\n\r\n\r\n"), {"Ende"}},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        ui->rtfText->setText(f.text);
+        EXPECT_EQ(textZeilen(form->FormfelderAuslesen()), f.zeilen);
+    }
+    // Bold comes back plain when the box is left.
+    ui->rtfText->setHtml(QStringLiteral("<p><b>fett</b> und normal</p>"));
+    form->rtfText_LostFocus();
+    EXPECT_EQ(ui->rtfText->Text(), QStringLiteral("fett und normal\r\n"));
+    EXPECT_FALSE(ui->rtfText->toHtml().contains(QLatin1String("font-weight:700")));
+    EXPECT_TRUE(D::RTFInZeilen(nullptr, {70}).isEmpty());
+}
+
+TEST_F(Mbeg, ZwölfZeilenBleibenBeimSpeichern)
+{
+    rundreise("MBEG16");
+    EXPECT_EQ(textZeilen(gelesen(demoNr("MBEG16", 0), "Segmente")).size(), 12);
+    EXPECT_EQ(ui->rtfText->Text().count(QStringLiteral("\r\n")), 12);
+    EXPECT_EQ(form->windowTitle().count(QStringLiteral("im Tessaro Server")), 1) << form->windowTitle().toStdString();
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Medizinische Begründung - Fall: ")));
+}
+
+TEST_F(Mbeg, PrivateBegründungBehältIhreSchlüssel)
+{
+    const qint32 nr = demoNr("MBEG16", 2);
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    const std::vector<std::string> s = mitGruppen(form->FormfelderAuslesen());
+    ASSERT_GE(s.size(), 5u);
+    EXPECT_EQ(s[0].rfind("9FKT|FKT|", 0), 0u) << s[0];
+    EXPECT_EQ(s[1].rfind("INV12|INV|", 0), 0u) << s[1];
+    EXPECT_EQ(s[2].rfind("NAD12|NAD|", 0), 0u) << s[2];
+    EXPECT_EQ(s[3], "9TXT|TXT|Die Behandlung war medizinisch notwendig.");
+    EXPECT_EQ(s[4].rfind("9DOK|DOK|", 0), 0u) << s[4];
+}
+
+TEST_F(Mbeg, TextbausteinErsetztDenText)
+{
+    öffnen(0);
+    ASSERT_EQ(ui->lstTextBausteine->ListCount(), 3);
+    EXPECT_EQ(ui->lstTextBausteine->List(0), QStringLiteral("MB01; Verlängerung der Verweildauer"));
+    ui->rtfText->setText(QStringLiteral("alt"));
+    ui->lstTextBausteine->setListIndex(0);
+    ui->cmdTextBausteineUmsetzen->click();
+    EXPECT_EQ(ui->rtfText->Text().count(QStringLiteral("\r\n")), 3);
+    EXPECT_FALSE(ui->rtfText->Text().contains(QLatin1String("alt")));
+    // While the form fills itself a double click does nothing.
+    ui->rtfText->setText(QString());
+    form->EreignisseAktiv = false;
+    Q_EMIT ui->lstTextBausteine->DblClick();
+    EXPECT_TRUE(ui->rtfText->Text().isEmpty());
+}
+
+TEST_F(Mbeg, NeueBegründungRichtungUndStartIK)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" IKKH260100013 IKKK105000059"));
+    EXPECT_EQ(ui->txtAbsenderIK->Text(), QStringLiteral("260100013"));
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("105000059"));
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KH"));
+    EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KK"));
+    ui->scrVersion->setValue(9);
+    EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("MBEG09"));
+    EXPECT_EQ(form->VersionAusKennung(QStringLiteral("MBEG")), 1);
+    EXPECT_EQ(form->VersionAusKennung(QStringLiteral("MBEGAB")), 12);
+    // Name and first name empty: two boxes, in that order, and no save.
+    ui->txtNameVersicherter->setText(QString());
+    ui->txtVornameVersicherter->setText(QString());
+    ui->txtKHVersichertenKennzeichen->setText(QStringLiteral("A1"));
+    meldungen.clear();
+    ui->cmdNeu->click();
+    EXPECT_EQ(meldungen,
+        QStringList({"Das Feld 'Name' muss gefüllt sein, damit die Nachricht angelegt werden kann!",
+            "Das Feld 'Vorname' muss gefüllt sein, damit die Nachricht angelegt werden kann!"}));
+}
+
+TEST_F(Mbeg, PostleitzahlNachLand)
+{
+    öffnen(0);
+    const struct
+    {
+        const char* plz;
+        const char* land;
+        const char* erwartet;
+    } fälle[] = {{"1234", "D", "01234"}, {"1234", "A", "1234"}, {"123456", "D", "23456"}};
+    for (const auto& f : fälle) {
+        ui->txtNameVersicherter->setText(QStringLiteral("Muster"));
+        ui->txtPostleitzahl->setText(QString::fromUtf8(f.plz));
+        D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, QString::fromUtf8(f.land));
+        form->FormfelderAuslesen();
+        EXPECT_EQ(ui->txtPostleitzahl->Text(), QString::fromUtf8(f.erwartet)) << f.plz << " " << f.land;
+    }
+}
+
+TEST_F(Anfm, DemoAnforderungBleibtBeimSpeichernGleich)
+{
+    rundreise("ANFM16");
+    EXPECT_EQ(ui->txtTextzeile_10->Text(), QStringLiteral("Bitte begründen Sie die Verweildauer, Punkt 10."));
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Anforderung med. Begründung - Fall: ")));
+    // The private request keeps INV and TXT, and writes 9DOK.
+    const qint32 p = demoNr("ANFM16", 1);
+    ASSERT_GT(p, 0);
+    platform::ui::Unload(form);
+    öffnen(p);
+    const std::vector<std::string> s = mitGruppen(form->FormfelderAuslesen());
+    ASSERT_GE(s.size(), 5u);
+    EXPECT_EQ(s[0].rfind("FKT|FKT|", 0), 0u) << s[0];
+    EXPECT_EQ(s[3], "TXT|TXT|Bitte begründen Sie die Behandlung.");
+    EXPECT_EQ(s[4].rfind("9DOK|DOK|", 0), 0u) << s[4];
+}
+
+TEST_F(Anfm, MehrAlsZehnZeilenWarntVorDemSpeichern)
+{
+    const qint32 nr = demoNr("MBEG16", 0);
+    // A request holding the justification's twelve lines.
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtenKennung\" = 'ANFM16' WHERE \"Nummer\" = ?"),
+        {qlonglong(nr)});
+    öffnen(nr);
+    ASSERT_EQ(form->msWeitereZeilen.size(), 2);
+    V::ModusÄndernSetzen();
+    meldungen.clear();
+    antworten = {A::Nein};
+    ui->cmdNeu->click();
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen[0].contains(QLatin1String("12 Textzeilen"))) << meldungen[0].toStdString();
+    EXPECT_EQ(textZeilen(gelesen(nr, "Segmente")).size(), 12) << "nothing saved";
+}
+
+TEST_F(Anfm, TextzeilenUndGeschlechtNachVersion)
+{
+    öffnen(0);
+    // Lines 3 and 7 only: two TXT segments, shown again in lines 1 and 2.
+    ui->txtTextzeile_3->setText(QStringLiteral("drei"));
+    ui->txtTextzeile_7->setText(QStringLiteral("sieben"));
+    const Variant s = form->FormfelderAuslesen();
+    EXPECT_EQ(textZeilen(s), QStringList({"drei", "sieben"}));
+    D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, QStringLiteral("M"));
+    ui->txtNameVersicherter->setText(QStringLiteral("Muster"));
+    for (const auto& [version, geschlecht] : {std::pair {9, "m"}, std::pair {14, "M"}}) {
+        ui->scrVersion->setValue(version);
+        std::string nad;
+        for (const std::string& z : mitGruppen(form->FormfelderAuslesen()))
+            if (z.find("|NAD|") != std::string::npos)
+                nad = z;
+        EXPECT_EQ(QString::fromStdString(nad).section(QLatin1Char('|'), 4, 4), QString::fromUtf8(geschlecht)) << nad;
+    }
+    form->ObjektInitialisieren();
+    form->FormfelderFüllen(s);
+    EXPECT_EQ(ui->txtTextzeile_1->Text(), QStringLiteral("drei"));
+    EXPECT_EQ(ui->txtTextzeile_2->Text(), QStringLiteral("sieben"));
+}
+
+TEST_F(Anfm, NeueAnforderungRichtungUndStartIK)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" IKKH260100013 IKKK105000059"));
+    EXPECT_EQ(ui->txtAbsenderIK->Text(), QStringLiteral("105000059"));
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("260100013"));
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KK"));
+    EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KH"));
+    ui->scrVersion->setValue(12);
+    EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("ANFM12"));
+}
+
+TEST_F(Anfm, FehlerübernahmeInDieBearbeiteteZeile)
+{
+    öffnen(demoNr("ANFM16", 0));
+    V::ModusÄndernSetzen();
+    ui->sstBenutzer->setTab(4);
+    for (const char* text : {"eins", "zwei"}) {
+        ui->txtFehlerKK_0->setText(QStringLiteral("TXT"));
+        ui->txtFehlerKK_3->setText(QString::fromUtf8(text));
+        ui->cmdFehlerKKÜbernehmen->click();
+    }
+    ASSERT_EQ(ui->grdFehlerKK->Rows(), 3);
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KH"));
+    ui->grdFehlerKK->setRow(1);
+    ui->cmdFehlerKKÄndern->click();
+    // The user selects another row before taking the edit over.
+    ui->grdFehlerKK->setRow(2);
+    ui->txtFehlerKK_3->setText(QStringLiteral("geändert"));
+    ui->cmdFehlerKKÜbernehmen->click();
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 3), QStringLiteral("geändert"));
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(2, 3), QStringLiteral("zwei"));
+}
+
+TEST_F(Mbeg, Bildschirmfotos)
+{
+    bildschirmfotos("MBEG16", QStringLiteral("medizinische_begruendung_bilder"));
+}
+
+TEST_F(Anfm, Bildschirmfotos)
+{
+    bildschirmfotos("ANFM16", QStringLiteral("medical_reason_request_bilder"));
+}
+
+} // namespace begruendungtest

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// EBE_RV1 started headless against the stand-in's rehabilitation clinic demo: the demo's
+// discharge reports opened and read back unchanged, the epicrisis in two elements, the note on
+// the discharge document, the proposals, the treatment forms by version and the case data.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "dialogs/rehabilitation/ebe_rv1/frm_dialog.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/oa_date.h"
+#include "platform/server/server.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+using rehatest::segment;
+using rehatest::tags;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace D = framework::dialog::kalVORITesDialog;
+
+class EBERV1 : public rehatest::RehaDialogTest<ebe::frmDialog, Ui::frmDialog>
+{
+protected:
+    static void einstellung(const char* kennung, const QString& wert)
+    {
+        platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("DELETE FROM \"Einstellung\" WHERE \"Kennung\" = ?"), {QString::fromUtf8(kennung)});
+        if (!wert.isEmpty())
+            platform::server::Server::instanz().db().ausführen(
+                QStringLiteral("INSERT INTO \"Einstellung\" (\"Kennung\", \"Referenz1\", \"Referenz2\", \"Wert\", "
+                               "\"Typ\") VALUES (?, '260100013', ?, ?, 11)"),
+                {QString::fromUtf8(kennung),
+                    QString::fromUtf8(kennung) == QLatin1String("3014XML_KEIN_EBERICHT_PDF") ? QString()
+                                                                                             : QStringLiteral("1"),
+                    wert});
+    }
+};
+
+TEST_F(EBERV1, UnverändertGespeichertGibtDieSegmenteZurück)
+{
+    unverändertGespeichert({"EBE_RV11", "EBE_RV7"});
+}
+
+TEST_F(EBERV1, ÖffnetDenBerichtMitEpikriseInZweiTeilen)
+{
+    öffnen(nachricht("EBE_RV11"));
+    EXPECT_EQ(form->windowTitle().left(18), QStringLiteral("Entlassungsbericht"));
+    EXPECT_EQ(ui->txtEBE_1->Text(), QStringLiteral("Orthopädie"));
+    EXPECT_EQ(ui->grdDIA->TextMatrix(2, 5), QStringLiteral("Gonarthrose"));
+    EXPECT_EQ(ui->grdMAS->TextMatrix(2, 4), QStringLiteral("Rückenschule"));
+    EXPECT_EQ(ui->grdEDK->TextMatrix(1, 3), QStringLiteral("Ärztlicher Entlassungsbericht"));
+    EXPECT_TRUE(form->DiagnoseGelesen);
+    const QString epikrise = ui->txtSML_14->Text();
+    ASSERT_GT(epikrise.size(), 1050);
+    EXPECT_FALSE(ui->lblSML_20->isHidden()) << "the continuation note of a long epicrisis";
+    const Variant s = form->FormfelderAuslesen();
+    EXPECT_EQ(tags(s),
+        QStringList({"KOP",
+            "ADM",
+            "EBE",
+            "VRS",
+            "BZE",
+            "DIA",
+            "DIA",
+            "EMP",
+            "UNS",
+            "SML",
+            "LEI",
+            "MAS",
+            "MAS",
+            "EDK",
+            "EDK",
+            "DOK"}));
+    const QStringList sml = segment(s, QStringLiteral("SML"));
+    EXPECT_EQ(sml.value(16).size(), 1050);
+    EXPECT_EQ(sml.value(16) + sml.value(23), epikrise);
+    const char* namen[] {"admin", "bericht", "diagnosen", "beurteilung", "dokument"};
+    for (int i = 0; i < 5; ++i) {
+        ui->sstBenutzer->setTab(i);
+        bild(QStringLiteral("ebe_rv1_") + QString::fromLatin1(namen[i]));
+    }
+}
+
+// Without an assessment, performance data or document lines the segments are left out; an
+// empty diagnosis grid still gives one DIA segment.
+TEST_F(EBERV1, BedingteSegmente)
+{
+    öffnen(nachricht("EBE_RV7"));
+    form->ObjektInitialisieren();
+    const Variant s = form->FormfelderAuslesen();
+    EXPECT_EQ(tags(s), QStringList({"KOP", "ADM", "EBE", "VRS", "BZE", "DIA", "UNS"}));
+}
+
+// The page of the discharge document names the report attachment, or the setting that makes it
+// unnecessary, or its absence in light yellow.
+TEST_F(EBERV1, EntlassdokumentNachAnhangUndEinstellung)
+{
+    öffnen(nachricht("EBE_RV11"));
+    EXPECT_EQ(ui->sstBenutzer->TabCaption(4), QStringLiteral("Entlassdokument*"));
+    EXPECT_EQ(ui->lblEDKInfo->Caption(), QStringLiteral("*) Anhang 'EBericht G0810 (KTS)' vorhanden  "));
+    platform::ui::Unload(form);
+
+    einstellung("3014XML_KEIN_EBERICHT_PDF", QStringLiteral("True"));
+    öffnen(nachricht("EBE_RV7"));
+    EXPECT_EQ(ui->sstBenutzer->TabCaption(4), QStringLiteral("Entlassdokument"));
+    EXPECT_EQ(ui->lblEDKInfo->Caption(), QStringLiteral("Einstellung '3014XML_KEIN_EBERICHT_PDF' aktiv  "));
+    platform::ui::Unload(form);
+
+    einstellung("3014XML_KEIN_EBERICHT_PDF", {});
+    öffnen(nachricht("EBE_RV7"));
+    EXPECT_EQ(ui->sstBenutzer->TabCaption(4), QStringLiteral("Entlassdokument**"));
+    EXPECT_TRUE(ui->lblEDKInfo->Caption().endsWith(QStringLiteral("MIT_MEHREREN_DOKUMENTEN' inaktiv  ")));
+    EXPECT_EQ(ui->lblEDKInfo->BackColor(), 0x00C0FFFF);
+    bild(QStringLiteral("ebe_rv1_ohne_anhang"));
+}
+
+// Opening for editing widens the report frame for the proposals; the address is read once per
+// clinic and "<-" takes the proposals over.
+TEST_F(EBERV1, VorschlägeBeimÄndern)
+{
+    öffnen(nachricht("EBE_RV11"));
+    EXPECT_TRUE(ui->cmdBericht_0->isHidden());
+    const int gesperrt = ui->frmEBE->width();
+    V::ModusÄndernSetzen();
+    EXPECT_FALSE(ui->cmdBericht_0->isHidden());
+    EXPECT_GT(ui->frmEBE->width(), gesperrt);
+    EXPECT_EQ(ui->frmBZE->x(), ui->frmEBE->x() + ui->frmEBE->width() + 7);
+    EXPECT_EQ(ui->frmUNS->x(), ui->frmBZE->x());
+    EXPECT_EQ(ui->frmEMP->width(), ui->frmBZE->width());
+    const int vorher = form->AnschriftGelesen;
+    ui->sstBenutzer->setTab(1);
+    Q_EMIT ui->sstBenutzer->Click(0);
+    ui->sstBenutzer->setTab(0);
+    ui->sstBenutzer->setTab(1);
+    Q_EMIT ui->sstBenutzer->Click(0);
+    EXPECT_LE(form->AnschriftGelesen, vorher + 1) << "one read per clinic IK";
+    EXPECT_EQ(ui->rtbBericht->Text().split(QRegularExpression(QStringLiteral("\r?\n"))),
+        QStringList({"Rehaklinik Musterstadt", "Am Kurpark 1", "12345 Musterstadt"}));
+    EXPECT_EQ(ui->txtBericht->Text(), QStringLiteral("Orthopädie"));
+    ui->txtEBE_1->setText(QString());
+    ui->cmdBericht_1->click();
+    EXPECT_EQ(ui->txtEBE_1->Text(), QStringLiteral("Orthopädie"));
+    bild(QStringLiteral("ebe_rv1_aendern"));
+}
+
+TEST_F(EBERV1, BehandlungsformBleibtBeimVersionswechsel)
+{
+    öffnen(nachricht("EBE_RV7"));
+    D::ComboSchlüsselAuswählen(ui->cmbAuswahl_8, QStringLiteral("2"));
+    form->modul.Version = 8;
+    form->FelderNachVersion();
+    EXPECT_TRUE(ui->cmbAuswahl_8->Text().startsWith(QStringLiteral("2; "))) << ui->cmbAuswahl_8->Text().toStdString();
+    D::ComboSchlüsselAuswählen(ui->cmbAuswahl_8, QStringLiteral("X9"));
+    form->modul.Version = 7;
+    form->FelderNachVersion();
+    EXPECT_EQ(ui->cmbAuswahl_8->Text(), QStringLiteral("X9; <nicht im Schlüsselverzeichnis enthalten>"));
+}
+
+// A new report from a case: the approved diagnosis is the only row, also after a report with
+// diagnoses was shown; the signature version and the clinic's proposals are filled in.
+TEST_F(EBERV1, FalldatenEinesNeuenBerichts)
+{
+    öffnen(nachricht("EBE_RV11"));
+    form->ObjektInitialisieren();
+    SafeArray werte(0, 35);
+    werte.set(21, Variant::date(platform::automation::toOADate(QDateTime(QDate(2024, 3, 5), QTime()))));
+    werte.set(24, Variant::date(0));
+    werte.set(22, Variant(QStringLiteral("1")));
+    werte.set(27, Variant(QStringLiteral("M54.5")));
+    werte.set(18, Variant(QStringLiteral("RV")));
+    // The header of a new message names the clinic before the case data come in.
+    ui->txtKOP_3->setText(QStringLiteral("260100013"));
+    form->FalldatenEintragen(Variant(werte));
+    EXPECT_EQ(ui->txtADM_2->Text(), QStringLiteral("2024"));
+    EXPECT_EQ(ui->txtBZE_0->Text(), QStringLiteral("20240305"));
+    EXPECT_TRUE(ui->txtAnzeigeDatum_3->Text().isEmpty());
+    EXPECT_EQ(ui->grdDIA->TextMatrix(1, 1), QStringLiteral("M54.5"));
+    EXPECT_EQ(ui->grdDIA->Rows(), 2) << "the approved diagnosis is the only row";
+    EXPECT_EQ(ui->txtUNS_5->Text(), QStringLiteral("04"));
+    EXPECT_TRUE(ui->rtbText_1->Text().startsWith(QStringLiteral("Rehaklinik Musterstadt")))
+        << ui->rtbText_1->Text().toStdString();
+    EXPECT_EQ(ui->txtEBE_1->Text(), QStringLiteral("Orthopädie"));
+}
+
+// A clerk without the right to change messages changes nothing, whatever the form offers.
+TEST_F(EBERV1, SpeichernOhneRechtÄndertNichts)
+{
+    const qint32 nr = nachricht("EBE_RV11");
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;KatalogAnzeigen', "
+                       "\"BerechtigungMandant\" = '>ALL' WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    öffnen(nr, QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    const QStringList vorher = rehatest::flach(gelesen(nr, "Segmente"));
+    ASSERT_FALSE(vorher.isEmpty());
+    V::ModusÄndernSetzen();
+    ui->txtUNS_1->setText(QStringLiteral("Anderswo"));
+    // The stand-in refuses the write itself.
+    EXPECT_THROW(form->ObjektSchreiben(false), platform::automation::AutomationError);
+    EXPECT_EQ(rehatest::flach(gelesen(nr, "Segmente")), vorher);
+}
+
+} // namespace
