@@ -523,6 +523,8 @@ void frmGruppe::ObjektDialogStarten()
             TabAusblenden(t);
         for (QWidget* w : std::initializer_list<QWidget*> {ui->AnzeigeFrame_1, ui->AnzeigeFrame_2, ui->AnzeigeFrame_25})
             w->setVisible(false);
+        // The partner's settings move up into the room of the hidden frames.
+        ui->AnzeigeFrame_26->move(ui->AnzeigeFrame_26->x(), ui->AnzeigeFrame_1->y());
     } else {
         TabAusblenden(10);
     }
