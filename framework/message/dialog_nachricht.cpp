@@ -414,13 +414,43 @@ void KopfSchreiben(const ObjectRef& nachricht)
             Kopf.Nummer = ZahlOderNull(n.value);
 }
 
-void DialogEinrichten()
+namespace
 {
-    const ObjectRef konfiguration = D::ServerObjektErzeugen(QStringLiteral("Konfiguration"), Variant(true));
+
+/// The card-reader and comfort-entry switches of the configuration in one read; a server
+/// object that cannot read several fields at once is asked for each.
+void KonfigurationsSchalterLesen(const ObjectRef& konfiguration)
+{
+    try {
+        const Variant werte = platform::automation::callMethod(konfiguration,
+            QStringLiteral("FelderLesen"),
+            {Variant(SafeArray::of({Variant::missing(),
+                 Variant(QStringLiteral("IsKartenleser")),
+                 Variant(QStringLiteral("IsKomforterfassung"))})),
+                Variant(QString())});
+        // The values stand from element 1, in the order of the names.
+        if (werte.isArray() && werte.asArray().dimensions() == 1 && werte.asArray().lowerBound() <= 1
+            && werte.asArray().upperBound() == 2) {
+            const SafeArray& a = werte.asArray();
+            Kartenleser = platform::automation::toBoolean(a.at(1));
+            Komforterfassung = platform::automation::toBoolean(a.at(2));
+            return;
+        }
+    } catch (const AutomationError&) {
+        // read one by one below
+    }
     Kartenleser = platform::automation::toBoolean(
         platform::automation::getProperty(konfiguration, QStringLiteral("IsKartenleser")));
     Komforterfassung = platform::automation::toBoolean(
         platform::automation::getProperty(konfiguration, QStringLiteral("IsKomforterfassung")));
+}
+
+} // namespace
+
+void DialogEinrichten()
+{
+    const ObjectRef konfiguration = D::ServerObjektErzeugen(QStringLiteral("Konfiguration"), Variant(true));
+    KonfigurationsSchalterLesen(konfiguration);
     StartParameterAuswerten();
     D::VerweiseLesen = false;
     Hauptform().ObjektReloadReferenzen();

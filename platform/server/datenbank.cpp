@@ -10,14 +10,23 @@
 #include <QAtomicInt>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <fcntl.h>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <sqlite3.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -26,6 +35,27 @@ namespace platform::server
 
 using platform::automation::AutomationError;
 using platform::automation::Variant;
+
+/// What the connections of one SQLite file share: the turn of its writers, and the sync of its
+/// write-ahead log. Commits write their log frames without a sync of their own (synchronous =
+/// NORMAL) and are answered once a sync of the log begun after them is done; one sync serves
+/// every commit made before it began, so writers no longer hold the write lock across the disk's
+/// flush nor wait for one flush each (group commit). A process kill loses nothing either way: the
+/// frames are in the file once the commit returns.
+struct SqliteDatei
+{
+    QByteArray name; ///< the database file's name
+    QByteArray wal; ///< the log file's name
+    /// The writers of this process outside a session's transaction take turns here, in order,
+    /// instead of polling SQLite's lock (a poll slept up to 20 ms while the lock was free again
+    /// after a fraction of a millisecond).
+    std::recursive_timed_mutex schreiber;
+    std::mutex sperre;
+    std::condition_variable gesichertSignal;
+    quint64 geschrieben = 0; ///< commits made
+    quint64 gesichert = 0; ///< commits made before the last finished sync began
+    bool sichert = false; ///< a sync runs now
+};
 
 namespace
 {
@@ -64,6 +94,118 @@ int sqliteBesetzt(void*, int versuche)
         return 0;
     sqlite3_sleep(std::min(1 + versuche, 20));
     return 1;
+}
+
+/// Checkpoints (the log copied back into the database file) run on a thread of their own,
+/// asked for by the commit that grew the log past 1,000 pages; SQLite ran them in that commit,
+/// which then waited for the copy of the whole log (a seventh of storing a large file).
+class Sicherungspunkte
+{
+public:
+    static Sicherungspunkte& instanz()
+    {
+        // Never freed: the thread lives as long as the process.
+        static auto* s = new Sicherungspunkte;
+        return *s;
+    }
+    void anstoßen(const QByteArray& datei)
+    {
+        {
+            const std::lock_guard lock(m_sperre);
+            if (std::find(m_dateien.begin(), m_dateien.end(), datei) != m_dateien.end())
+                return;
+            m_dateien.push_back(datei);
+            if (!m_läuft) {
+                m_läuft = true;
+                std::thread([this] { schleife(); }).detach();
+            }
+        }
+        m_signal.notify_one();
+    }
+
+private:
+    void schleife()
+    {
+        for (;;) {
+            QByteArray datei;
+            {
+                std::unique_lock lock(m_sperre);
+                m_signal.wait(lock, [this] { return !m_dateien.empty(); });
+                datei = m_dateien.front();
+                m_dateien.erase(m_dateien.begin());
+            }
+            // A connection of its own for the moment of the copy; a file gone meanwhile is left.
+            sqlite3* db = nullptr;
+            if (sqlite3_open_v2(datei.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            sqlite3_close(db);
+        }
+    }
+    std::mutex m_sperre;
+    std::condition_variable m_signal;
+    std::vector<QByteArray> m_dateien;
+    bool m_läuft = false;
+};
+
+int walGewachsen(void* datei, sqlite3*, const char*, int seiten)
+{
+    if (seiten >= 1000)
+        Sicherungspunkte::instanz().anstoßen(static_cast<SqliteDatei*>(datei)->name);
+    return SQLITE_OK;
+}
+
+SqliteDatei* sqliteDatei(const QString& datei)
+{
+    if (datei.isEmpty() || datei.startsWith(QLatin1Char(':')) || datei.startsWith(QLatin1String("file:")))
+        return nullptr;
+    static std::mutex sperre;
+    static std::map<QString, std::unique_ptr<SqliteDatei>> dateien;
+    const std::lock_guard lock(sperre);
+    std::unique_ptr<SqliteDatei>& d = dateien[QFileInfo(datei).absoluteFilePath()];
+    if (!d) {
+        d = std::make_unique<SqliteDatei>();
+        d->name = QFile::encodeName(datei);
+        d->wal = d->name + "-wal";
+    }
+    return d.get();
+}
+
+/// Waits until the log holds every commit made so far on disk; the first waiter syncs for all.
+void walSichern(SqliteDatei& d)
+{
+    std::unique_lock lock(d.sperre);
+    const quint64 meiner = ++d.geschrieben;
+    while (d.gesichert < meiner) {
+        if (d.sichert) {
+            d.gesichertSignal.wait(lock);
+            continue;
+        }
+        d.sichert = true;
+        const quint64 bis = d.geschrieben;
+        lock.unlock();
+        bool ok = true;
+        // A missing log was checkpointed into the database file and removed, which syncs it.
+        if (const int fd = ::open(d.wal.constData(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+            ok = ::fdatasync(fd) == 0;
+            ::close(fd);
+        }
+        lock.lock();
+        d.sichert = false;
+        if (ok)
+            d.gesichert = std::max(d.gesichert, bis);
+        d.gesichertSignal.notify_all();
+        if (!ok)
+            throw AutomationError(-90000,
+                QStringLiteral("Datenbankfehler: Die Änderung konnte nicht auf den Datenträger geschrieben werden."),
+                QStringLiteral("kalVORITesServer"));
+    }
+}
+
+/// A statement that changes rows (the writes the server runs outside a transaction).
+bool schreibend(const QString& sql)
+{
+    return sql.startsWith(QLatin1String("INSERT ")) || sql.startsWith(QLatin1String("UPDATE "))
+        || sql.startsWith(QLatin1String("DELETE ")) || sql.startsWith(QLatin1String("REPLACE "));
 }
 
 /// Interrupts an SQLite statement of a request whose time is up.
@@ -235,6 +377,13 @@ Datenbank::Datenbank(const Verbindung& verbindung)
         ausführen(QStringLiteral("PRAGMA foreign_keys = ON"));
         const QVariant handle = m_db.driver()->handle();
         if (auto* sqlite = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr) {
+            m_sqlite = sqlite;
+            // The commit no longer syncs the log itself: gesichert() does, for many commits at once.
+            m_datei = sqliteDatei(verbindung.datei);
+            if (m_datei) {
+                ausführen(QStringLiteral("PRAGMA synchronous = NORMAL"));
+                sqlite3_wal_hook(sqlite, &walGewachsen, m_datei);
+            }
             sqlite3_progress_handler(sqlite, 1000, &sqliteFortschritt, nullptr);
             // Mended: writers gave up after 5 s behind another session's long transaction
             // ("… durch die Transaktion einer anderen Sitzung belegt") instead of waiting their turn.
@@ -252,6 +401,8 @@ Datenbank::Datenbank(const Verbindung& verbindung)
 Datenbank::~Datenbank()
 {
     sitzungsTransaktionEnde();
+    while (m_schreibSperre > 0)
+        schreibSperreFreigeben();
     for (void* a : std::as_const(m_sqliteVorbereitet))
         sqlite3_finalize(static_cast<sqlite3_stmt*>(a));
     m_sqliteVorbereitet.clear();
@@ -365,8 +516,16 @@ QSqlQuery Datenbank::ausführen(const QString& sql, const QVariantList& werte)
     if (werte.isEmpty()) {
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
-        if (!q.exec(sql))
+        const bool alleine = m_datei && m_tiefe == 0 && schreibend(sql);
+        if (alleine)
+            schreibSperreNehmen();
+        const bool ok = q.exec(sql);
+        if (alleine)
+            schreibSperreFreigeben();
+        if (!ok)
             dbFehler(q.lastError());
+        if (alleine && q.numRowsAffected() != 0)
+            gesichert();
         return q;
     }
     // Writes that give no rows are prepared once per connection and run again with new values:
@@ -421,8 +580,18 @@ void Datenbank::ausführen(QSqlQuery& vorbereitet, const QVariantList& werte)
         else
             vorbereitet.bindValue(int(i), w);
     }
-    if (!vorbereitet.exec())
+    // A write outside a transaction is a transaction of its own: it waits its turn, and is
+    // answered once it is on disk.
+    const bool alleine = m_datei && m_tiefe == 0 && schreibend(vorbereitet.lastQuery());
+    if (alleine)
+        schreibSperreNehmen();
+    const bool ok = vorbereitet.exec();
+    if (alleine)
+        schreibSperreFreigeben();
+    if (!ok)
         dbFehler(vorbereitet.lastError());
+    if (alleine && vorbereitet.numRowsAffected() != 0)
+        gesichert();
 }
 
 void Datenbank::ausführenViele(const QString& sql, const QVariantList& werte)
@@ -450,6 +619,13 @@ void Datenbank::ausführenViele(const QString& sql, const QVariantList& werte)
             fehler(rc);
         m_sqliteVorbereitet.insert(sql, anweisung);
     }
+    const bool alleine = m_datei && m_tiefe == 0;
+    if (alleine)
+        schreibSperreNehmen();
+    const auto freigeben = qScopeGuard([&] {
+        if (alleine)
+            schreibSperreFreigeben();
+    });
     for (int i = 0; i < int(werte.size()); ++i) {
         const QVariant& w = werte[i];
         int rc = SQLITE_OK;
@@ -472,11 +648,11 @@ void Datenbank::ausführenViele(const QString& sql, const QVariantList& werte)
             break;
         }
         case QMetaType::QString: {
-            // A null text is the empty text here, as in ausführen().
-            static const char16_t leer[] = u"";
-            const QString& t = *static_cast<const QString*>(w.constData());
-            const void* zeichen = t.isNull() ? static_cast<const void*>(leer) : static_cast<const void*>(t.utf16());
-            rc = sqlite3_bind_text16(anweisung, i + 1, zeichen, int(t.size() * 2), SQLITE_TRANSIENT);
+            // A null text is the empty text here, as in ausführen(). The database holds UTF-8:
+            // Qt's encoder is several times faster than SQLite's translation of UTF-16.
+            const QByteArray utf8 = static_cast<const QString*>(w.constData())->toUtf8();
+            rc = sqlite3_bind_text(
+                anweisung, i + 1, utf8.isNull() ? "" : utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
             break;
         }
         default: {
@@ -496,6 +672,8 @@ void Datenbank::ausführenViele(const QString& sql, const QVariantList& werte)
     }
     sqlite3_reset(anweisung);
     sqlite3_clear_bindings(anweisung);
+    if (alleine && sqlite3_changes(sqlite) != 0)
+        gesichert();
 }
 
 void Datenbank::pgFristAnpassen()
@@ -561,10 +739,19 @@ void Datenbank::beginTrans(Sperre sperre)
         ++m_tiefe;
         return;
     }
-    if (m_dialekt == Dialekt::SQLite && sperre == Sperre::Sofort)
-        ausführen(QStringLiteral("BEGIN IMMEDIATE"));
-    else if (!m_db.transaction())
+    if (m_dialekt == Dialekt::SQLite && sperre == Sperre::Sofort) {
+        if (m_datei)
+            schreibSperreNehmen();
+        try {
+            ausführen(QStringLiteral("BEGIN IMMEDIATE"));
+        } catch (...) {
+            if (m_datei)
+                schreibSperreFreigeben();
+            throw;
+        }
+    } else if (!m_db.transaction()) {
         dbFehler(m_db.lastError());
+    }
     m_tiefe = 1;
     m_sitzungsTransaktion = sperre == Sperre::BeimSchreiben;
     if (m_sitzungsTransaktion)
@@ -579,8 +766,38 @@ void Datenbank::commitTrans()
     if (--m_tiefe > 0)
         return;
     sitzungsTransaktionEnde();
-    if (!m_db.commit())
+    // Any write counts, also a change of the schema (which changes no rows).
+    const bool geändert = m_sqlite && sqlite3_txn_state(static_cast<sqlite3*>(m_sqlite), nullptr) == SQLITE_TXN_WRITE;
+    const bool ok = m_db.commit();
+    if (m_schreibSperre > 0)
+        schreibSperreFreigeben();
+    if (!ok)
         dbFehler(m_db.lastError());
+    if (geändert)
+        gesichert();
+}
+
+void Datenbank::schreibSperreNehmen()
+{
+    const qint64 ms = t_hatFrist ? std::max<qint64>(0, t_frist.remainingTime()) : SperreWartenOhneFristMs;
+    if (!m_datei->schreiber.try_lock_for(std::chrono::milliseconds(ms))) {
+        if (t_hatFrist && t_frist.hasExpired())
+            fristFehler();
+        dbFehler(QSqlError(QString(), QString(), QSqlError::StatementError, QStringLiteral("5")));
+    }
+    ++m_schreibSperre;
+}
+
+void Datenbank::schreibSperreFreigeben()
+{
+    --m_schreibSperre;
+    m_datei->schreiber.unlock();
+}
+
+void Datenbank::gesichert()
+{
+    if (m_datei)
+        walSichern(*m_datei);
 }
 
 void Datenbank::sitzungsTransaktionEnde()
@@ -598,7 +815,10 @@ void Datenbank::rollbackTrans()
     sitzungsTransaktionEnde();
     if (m_dialekt == Dialekt::PostgreSQL)
         m_gesetzteFrist = -1;
-    if (!m_db.rollback())
+    const bool ok = m_db.rollback();
+    if (m_schreibSperre > 0)
+        schreibSperreFreigeben();
+    if (!ok)
         dbFehler(m_db.lastError());
 }
 

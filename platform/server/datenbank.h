@@ -14,6 +14,8 @@
 namespace platform::server
 {
 
+struct SqliteDatei;
+
 /// Where the server keeps its data: an SQLite file, or a PostgreSQL database.
 struct TESSARO_SERVER_EXPORT Verbindung
 {
@@ -99,6 +101,12 @@ private:
     void faltungEinrichten();
     void sitzungsTransaktionEnde();
     void pgFristAnpassen();
+    /// SQLite: takes this process's turn of the file's writers (see SqliteDatei), or raises
+    /// -90000 when the request's time (or 30 s) runs out before it comes.
+    void schreibSperreNehmen();
+    void schreibSperreFreigeben();
+    /// SQLite: answers once what was committed is on disk.
+    void gesichert();
     QString m_name;
     QSqlDatabase m_db;
     QHash<QString, QSqlQuery> m_vorbereitet; ///< prepared writes by their text
@@ -108,6 +116,9 @@ private:
     bool m_sitzungsTransaktion = false; ///< the open transaction is a session's own
     int m_grundFrist = 0; ///< PostgreSQL: the connection's statement_timeout in ms (0: none)
     int m_gesetzteFrist = 0; ///< the one set now
+    SqliteDatei* m_datei = nullptr; ///< SQLite on a file: what its connections share
+    void* m_sqlite = nullptr; ///< SQLite: the library's connection
+    int m_schreibSperre = 0; ///< turns of the file's writers this connection holds
 };
 
 /// The comparison key of texts on both backends: upper case, ß as SS.

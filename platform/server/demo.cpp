@@ -10,6 +10,7 @@
 #include "platform/server/demo_295.h"
 #include "platform/server/demo_301.h"
 #include "platform/server/demo_3014xml.h"
+#include "platform/server/demo_3014xml_antraege.h"
 #include "platform/server/demo_3014xml_dialoge.h"
 #include "platform/server/demo_302.h"
 #include "platform/server/demo_ambo.h"
@@ -522,6 +523,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle) {
                 rehaXmlDemoFüllen(db, zeile);
                 rehaXmlDialogDemoFüllen(db, zeile);
+                rehaXmlAntragDemoFüllen(db, zeile);
             }
         }
         kanalDemoAnlegen(db);

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <map>
 
 namespace platform::server
@@ -72,9 +73,11 @@ std::vector<std::pair<QString, std::vector<QStringList>>> schl체sselVerzeichniss
             const QStringList f = zeile.split(QLatin1Char('\t'));
             if (f.size() < 4)
                 continue;
-            if (ergebnis.empty() || ergebnis.back().first != f[0])
-                ergebnis.push_back({f[0], {}});
-            ergebnis.back().second.push_back({f[1], f[2], f[3]});
+            // Keys appended later to a directory listed before join that directory.
+            auto it = std::find_if(ergebnis.begin(), ergebnis.end(), [&f](const auto& v) { return v.first == f[0]; });
+            if (it == ergebnis.end())
+                it = ergebnis.insert(ergebnis.end(), {f[0], {}});
+            it->second.push_back({f[1], f[2], f[3]});
         }
     }
     return ergebnis;
@@ -223,6 +226,22 @@ Variant fhl(const QStringList& spalten)
 }
 
 } // namespace
+
+Variant rehaFehlerSegment(const QStringList& spalten)
+{
+    return fhl(spalten);
+}
+
+qint32 rehaNachrichtAnlegen(Datenbank& db,
+    const QString& variante,
+    const QString& status,
+    qint32 fallKH,
+    qint32 fallKK,
+    const Variant& segmente,
+    const Variant& fehler)
+{
+    return nachricht(db, variante, status, fallKH, fallKK, segmente, fehler);
+}
 
 void rehaKlassenErg채nzen(std::vector<Klasse>& klassen)
 {
@@ -414,6 +433,7 @@ void rehaDemoF체llen(Datenbank& db, const DemoZeileEinf체gen& einf체gen, bool f�
     // An approval already sent.
     nachricht(
         db, QStringLiteral("MEDR01-11"), QStringLiteral("S"), fallKH, fallKK, bewilligung(QStringLiteral("11"), {}));
+    rehaMeldungenF체llen(db, einf체gen, fallKH, fallKK);
 }
 
 RehaDemo rehaDemoNummern(Datenbank& db)

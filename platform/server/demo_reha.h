@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/automation/variant.h"
 #include "platform/server/schema.h"
 #include "platform/server/server_export.h"
 #include "platform/server/termin_klassen.h"
 
+#include <QString>
+#include <QStringList>
+
+#include <utility>
 #include <vector>
 
 namespace platform::server
@@ -20,6 +25,41 @@ void rehaKlassenErgänzen(std::vector<Klasse>& klassen);
 /// directories of the MEDR dialogs, and with `fälle` a rehabilitation clinic, a pension payer,
 /// their cases and cost approvals (MEDR01) of the three reasons in several statuses.
 void rehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool fälle);
+
+/// Stores a demo message of the variant with its segments and error records.
+qint32 rehaNachrichtAnlegen(Datenbank& db,
+    const QString& variante,
+    const QString& status,
+    qint32 fallKH,
+    qint32 fallKK,
+    const platform::automation::Variant& segmente,
+    const platform::automation::Variant& fehler = platform::automation::Variant());
+/// An error record of the pre-check ("FHL", 14 elements): columns 1 to 10 in elements 2 to 11.
+platform::automation::Variant rehaFehlerSegment(const QStringList& spalten);
+/// The demo's notices of the clinic and answers of the payer (MEDR02) on the cases given, and a
+/// second case of the clinic.
+void rehaMeldungenFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, qint32 fallKH, qint32 fallKK);
+
+/// The numbers of the demo's notices by reason (0 when the demo has none).
+struct RehaMeldungenDemo
+{
+    qint32 fallKH = 0;
+    qint32 fallKK = 0;
+    /// The reasons in the demo and their messages' numbers.
+    std::vector<std::pair<QString, qint32>> nachrichten;
+    /// The reason-03 notice in status "F" with error rows.
+    qint32 mitFehlern = 0;
+    /// The test message sent by "111170019".
+    qint32 testNachricht = 0;
+    qint32 nummer(const QString& anlass) const
+    {
+        for (const auto& [a, n] : nachrichten)
+            if (a == anlass)
+                return n;
+        return 0;
+    }
+};
+TESSARO_SERVER_EXPORT RehaMeldungenDemo rehaMeldungenNummern(Datenbank& db);
 
 /// The numbers of the demo's cost approvals (0 when the demo has none).
 struct RehaDemo

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <malloc.h>
 
 using namespace platform::server;
 
@@ -49,6 +50,11 @@ QString rechnerAusAdresse(const QString& adresse)
 
 int main(int argc, char** argv)
 {
+    // The main thread reads and writes every client's frames: giving the top of its heap back to
+    // the system after each burst (the default trim threshold) cost a TLB flush on every core the
+    // worker threads ran on, a quarter of the main thread's time under 32 clients.
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TOP_PAD, 4 * 1024 * 1024);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessaro-server"));
 

@@ -3,10 +3,12 @@
 
 #include "platform/ui/control_error.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QThread>
 #include <QWidget>
 
@@ -22,12 +24,77 @@ namespace
 {
 
 /// The controls found so far, per form: a large form's handlers ask for the same controls by
-/// name again and again, and each search walked the form's whole widget tree.
+/// name again and again, and each search walked the form's whole widget tree. The names a
+/// search missed are remembered too (templates probe for controls a form may lack), until a
+/// control is added anywhere on the form or the event loop runs again.
 using Fundstellen = QHash<QString, QPointer<QObject>>;
-QHash<const QObject*, Fundstellen>& fundstellen()
+struct Formsuche
 {
-    static QHash<const QObject*, Fundstellen> f;
+    Fundstellen gefunden;
+    QSet<QString> fehlt;
+};
+QHash<const QObject*, Formsuche>& formen()
+{
+    static QHash<const QObject*, Formsuche> f;
     return f;
+}
+/// How many forms remember missed names: while none do, added controls cost nothing.
+int& formenMitLücken()
+{
+    static int n = 0;
+    return n;
+}
+
+void lückenVergessen(Formsuche& suche)
+{
+    if (suche.fehlt.isEmpty())
+        return;
+    suche.fehlt.clear();
+    --formenMitLücken();
+}
+
+void alleLückenVergessen()
+{
+    if (formenMitLücken() == 0)
+        return;
+    for (Formsuche& suche : formen())
+        lückenVergessen(suche);
+}
+
+/// Watches the application's events: a control added to a form (or to anything on it) makes the
+/// form's missed names count as unknown again.
+class Wächter : public QObject
+{
+public:
+    bool eventFilter(QObject* objekt, QEvent* e) override
+    {
+        if (e->type() == QEvent::ChildAdded && formenMitLücken() > 0) {
+            auto& alle = formen();
+            for (const QObject* p = objekt; p; p = p->parent()) {
+                const auto it = alle.find(p);
+                if (it != alle.end())
+                    lückenVergessen(*it);
+            }
+        }
+        return false;
+    }
+};
+
+/// Installs the watcher once per application object; false when there is none to watch with.
+bool wächterBereit(QCoreApplication* app)
+{
+    static QPointer<QCoreApplication> bewacht;
+    if (bewacht == app)
+        return true;
+    auto* dispatcher = QAbstractEventDispatcher::instance(app->thread());
+    if (!dispatcher)
+        return false;
+    auto* wächter = new Wächter;
+    wächter->setParent(app);
+    app->installEventFilter(wächter);
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, wächter, [] { alleLückenVergessen(); });
+    bewacht = app;
+    return true;
 }
 
 bool liegtIn(const QObject* form, const QObject* objekt)
@@ -38,11 +105,34 @@ bool liegtIn(const QObject* form, const QObject* objekt)
     return false;
 }
 
+/// Walks the tree below `eltern` in the order of QObject::findChild (all children of an object,
+/// then each child's tree in turn) for the first widget and the first action named `name`.
+void durchsuchen(const QObject* eltern, const QString& name, QObject*& widget, QObject*& aktion)
+{
+    const QObjectList& kinder = eltern->children();
+    for (QObject* o : kinder)
+        if (o->objectName() == name) {
+            if (o->isWidgetType()) {
+                widget = o;
+                return;
+            }
+            if (!aktion && qobject_cast<QAction*>(o))
+                aktion = o;
+        }
+    for (QObject* o : kinder) {
+        durchsuchen(o, name, widget, aktion);
+        if (widget)
+            return;
+    }
+}
+
+/// The widget of that name, else the action: one walk, where a name the form lacks cost two.
 QObject* suchen(const QObject* form, const QString& name)
 {
-    if (auto* w = form->findChild<QWidget*>(name))
-        return w;
-    return form->findChild<QAction*>(name);
+    QObject* widget = nullptr;
+    QObject* aktion = nullptr;
+    durchsuchen(form, name, widget, aktion);
+    return widget ? widget : aktion;
 }
 
 } // namespace
@@ -50,26 +140,40 @@ QObject* suchen(const QObject* form, const QString& name)
 QObject* findControl(const QObject* form, const QString& name)
 {
     // Only the GUI thread's forms are remembered; a form of another thread is searched.
-    const QCoreApplication* app = QCoreApplication::instance();
+    QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread() || form->thread() != app->thread())
         return suchen(form, name);
-    auto& alle = fundstellen();
+    auto& alle = formen();
     auto eintrag = alle.find(form);
     if (eintrag != alle.end()) {
-        const auto gefunden = eintrag->constFind(name);
+        const auto gefunden = eintrag->gefunden.constFind(name);
         // A remembered control counts while it lives, keeps its name and stays on the form.
-        if (gefunden != eintrag->cend() && *gefunden && (*gefunden)->objectName() == name
+        if (gefunden != eintrag->gefunden.cend() && *gefunden && (*gefunden)->objectName() == name
             && liegtIn(form, gefunden->data()))
             return gefunden->data();
+        if (eintrag->fehlt.contains(name))
+            return nullptr;
     }
     QObject* objekt = suchen(form, name);
-    if (!objekt)
-        return nullptr;
     if (eintrag == alle.end()) {
         eintrag = alle.insert(form, {});
-        QObject::connect(const_cast<QObject*>(form), &QObject::destroyed, [form] { fundstellen().remove(form); });
+        QObject::connect(const_cast<QObject*>(form), &QObject::destroyed, [form] {
+            auto& f = formen();
+            if (const auto it = f.find(form); it != f.end()) {
+                lückenVergessen(*it);
+                f.erase(it);
+            }
+        });
     }
-    eintrag->insert(name, objekt);
+    if (!objekt) {
+        if (wächterBereit(app)) {
+            if (eintrag->fehlt.isEmpty())
+                ++formenMitLücken();
+            eintrag->fehlt.insert(name);
+        }
+        return nullptr;
+    }
+    eintrag->gefunden.insert(name, objekt);
     return objekt;
 }
 

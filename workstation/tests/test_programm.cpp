@@ -230,10 +230,20 @@ const struct Dialogprogramm
     {231, "collective_invoice_295"},
     {232, "error_record_295"},
     {95, "Quarzel01"},
+    {96, "Quarzel02"},
     {254, "BEW_KV1"},
     {257, "ENT_KV1"},
     {251, "AUF_KV1"},
-    {256, "EBE_RV1"}};
+    {256, "EBE_RV1"},
+    {250, "ATV_KV1"},
+    {243, "AAV_KV1"},
+    {249, "APW_KV1"},
+    {242, "AAP_KV1"},
+    {244, "ABE_KV1"},
+    {245, "ABK_RV1"},
+    {252, "AVK_RV1"},
+    {248, "ANV_RV1"},
+    {241, "AAK_RV1"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {

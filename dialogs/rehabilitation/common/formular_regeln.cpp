@@ -5,6 +5,8 @@
 
 #include "dialogs/rehabilitation/common/rehax_intern.h"
 #include "dialogs/rehabilitation/common/segment_zeilen.h"
+#include "dialogs/rehabilitation/common/zeilen_absage.h"
+#include "dialogs/rehabilitation/common/zeilen_verlaengerung.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/coerce.h"
@@ -41,6 +43,14 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
         return AUFFormularRegeln();
     if (dialog == QLatin1String("EBE_RV1"))
         return EBEFormularRegeln();
+    if (dialog == QLatin1String("ATV_KV1"))
+        return ATVFormularRegeln();
+    if (dialog == QLatin1String("AAV_KV1"))
+        return AAVFormularRegeln();
+    if (dialog == QLatin1String("ABE_KV1"))
+        return ABEFormularRegeln();
+    if (dialog == QLatin1String("ABK_RV1"))
+        return ABKFormularRegeln();
     FormularRegeln r;
     r.dialog = dialog;
     const QStringList kopf {QStringLiteral("txtKOP"), QStringLiteral("txtADM"), QStringLiteral("txtVRS")};
@@ -54,6 +64,7 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
     if (dialog == QLatin1String("APW_KV1")) {
         r.textFelder = felder({"txtLBS", "txtVER"});
         r.sicht = LBSRegel();
+        r.falldaten = {{FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 4}, 23}};
     } else if (dialog == QLatin1String("AAP_KV1")) {
         r.textFelder = felder({"txtVER", "txtLBS"});
         r.sicht = LBSRegel();
@@ -63,9 +74,11 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
     } else if (dialog == QLatin1String("AAK_RV1")) {
         r.textFelder = felder({"txtVER"});
         r.sicht = {{{{QStringLiteral("lblVER"), 4}, {QStringLiteral("cmbAuswahl"), 5}}, 8, -1, NurFamilie::RV}};
+        r.falldaten = {{FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 5}, 22}};
     } else if (dialog == QLatin1String("ANV_RV1") || dialog == QLatin1String("AVK_RV1")) {
         r.textFelder = felder({"txtVER"});
         r.sicht = {{{{QStringLiteral("lblVER"), 2}, {QStringLiteral("cmbAuswahl"), 4}}, 8, -1, NurFamilie::RV}};
+        r.falldaten = {{FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 4}, 22}};
     } else if (dialog == QLatin1String("MWE_RV1")) {
         r.textFelder = felder({"txtMWE", "txtDIA"});
         r.falldaten = {{FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 4}, 22}};
@@ -83,13 +96,6 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
         r.textFelder = felder({"txtREC", "txtLBS"});
         r.sicht = LBSRegel() << SichtRegel {
                       {{QStringLiteral("lblZUZ"), 0}, {QStringLiteral("txtREC"), 5}}, -1, 5, NurFamilie::Alle};
-    } else if (dialog == QLatin1String("ATV_KV1")) {
-        r.textFelder = felder({"txtLBS", "txtVER", "txtDIA", "txtTHE", "txtBPS", "txtKND"});
-        r.gruppenKnöpfe = {QStringLiteral("DIA"), QStringLiteral("BPS"), QStringLiteral("KND")};
-        r.sicht = LBSRegel() << lbsNurKV << SichtRegel {{{QStringLiteral("frmTHE"), -1}}, -1, -1, NurFamilie::RV};
-        r.falldaten = {{FalldatenRegel::Art::Jahr, {QStringLiteral("txtADM"), 2}, 21},
-            {FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 5}, 22},
-            {FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 4}, 23}};
     }
     return r;
 }

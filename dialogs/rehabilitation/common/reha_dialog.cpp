@@ -249,6 +249,10 @@ void RehaDialogForm::formularLeeren(const QStringList& felderLeeren, bool klinik
     for (const QString& name : felderLeeren)
         leeren << steuerelementFeld(this, name);
     D::SteuerelementeLeeren(leeren);
+    // The rich-text boxes are emptied too: a reason left in one went into the next message.
+    for (QWidget* w : leeren)
+        if (auto* r = qobject_cast<platform::ui::RichTextBox*>(w))
+            r->setText(QString());
     modul.FehlerGridInitialisieren(steuer<platform::ui::Grid>(QStringLiteral("grdFehler")));
     D::SteuerelementeLeeren({steuerelement(this, QStringLiteral("txtDokID"), 0),
         steuerelement(this, QStringLiteral("txtDokID"), 1),

@@ -9,6 +9,7 @@
 #include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -100,6 +101,9 @@ protected:
     /// After filling: the version bar set from the message's variant and its layout applied;
     /// nothing for a variant without a version.
     void versionAusNachricht();
+    /// The KND segments of a segment group, each handed to `kind`; the group's other segments
+    /// are passed over.
+    static void kinderAusGruppe(const Variant& gruppe, const std::function<void(const Variant&)>& kind);
 
 private:
     QString m_dialog;

@@ -164,8 +164,14 @@ QList<Variant> SegmentFelder::auslesen(const GridZeilen& z, int version, bool ar
     };
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         if (z.prüfSpalten > 0 && !(z.ersteZeileImmer && r == g->FixedRows())) {
+            QList<int> spalten = z.prüfListe;
+            if (spalten.isEmpty())
+                for (int c = 1; c <= z.prüfSpalten; ++c)
+                    spalten << c;
             bool gefüllt = false;
-            for (int c = 1; c <= z.prüfSpalten && !gefüllt; ++c) {
+            for (int c : spalten) {
+                if (gefüllt)
+                    break;
                 bool zählt = true;
                 if (z.bedingteSpaltenLeer)
                     for (const SpaltenZeile& sp : z.spalten)

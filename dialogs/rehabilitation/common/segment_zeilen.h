@@ -94,6 +94,8 @@ struct GridZeilen
     bool bedingteSpaltenLeer = false;
     /// Data row 1 is written also when it is empty.
     bool ersteZeileImmer = false;
+    /// The columns whose text makes a row written, in place of 1 … `prüfSpalten`.
+    QList<int> prüfListe {};
 };
 
 /// Reads, writes and lists segments by their rows on a form.

@@ -455,12 +455,12 @@ void RehaHauptform::ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverf
         if (feldText(QStringLiteral("txtErstelldatumFachverfahren")).isEmpty())
             feldSetzen(QStringLiteral("txtErstelldatumFachverfahren"),
                 QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
-        if (!m_reha.anlässe.contains(feldText(QStringLiteral("txtAnlassNachricht")))) {
+        if (m_reha.anlassPrüfen && !m_reha.anlässe.contains(feldText(QStringLiteral("txtAnlassNachricht")))) {
             framework::dialog::Meldung(QStringLiteral("Das Feld 'Anlaß' ist nicht korrekt gefüllt!"), K::NurOK);
             return;
         }
         QList<Pflichtfeld> paare;
-        for (const auto& [s, bezeichnung] : m_reha.pflichtfelder)
+        for (const auto& [s, bezeichnung] : RehaPflichtfelder())
             if (QWidget* w = element(s))
                 paare.push_back({w, bezeichnung});
         if (!LeerePflichtfelderMelden(paare))

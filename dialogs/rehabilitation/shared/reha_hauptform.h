@@ -55,6 +55,8 @@ struct RehaDialogWerte
     QString hilfeSeite;
     /// The mandatory fields of the check before saving, in the order of their message.
     QList<std::pair<Steuerelement, QString>> pflichtfelder;
+    /// Whether the check before saving refuses a reason outside `anlässe`.
+    bool anlassPrüfen = true;
     /// The locking of the input controls.
     QList<Sperrzeile> sperren;
     /// The page each control brings to the front when it gets the focus.
@@ -123,6 +125,8 @@ protected:
     bool AnhangLöschenErlaubt() const override;
     /// The dialog's reaction to a new reason (its views and variant).
     virtual void AnlassGeändert() { }
+    /// The mandatory fields of the check before saving; a dialog may choose them by reason.
+    virtual QList<std::pair<Steuerelement, QString>> RehaPflichtfelder() const { return m_reha.pflichtfelder; }
 
     QWidget* element(const Steuerelement& s) const;
     QString feldText(const QString& name, int index = -1) const;

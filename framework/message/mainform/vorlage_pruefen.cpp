@@ -157,11 +157,14 @@ QStringList NachrichtenVorlage::FehlerFelder() const
 
 QList<platform::ui::TextBox*> NachrichtenVorlage::fehlerFelder() const
 {
+    // An area without all ten fields is not the shared one: the first missing field ends the search.
     QList<platform::ui::TextBox*> felder;
-    for (const QString& name : FehlerFelder())
-        if (auto* t = steuer<platform::ui::TextBox>(name))
-            felder << t;
-    // An area without all ten fields is not the shared one.
+    for (const QString& name : FehlerFelder()) {
+        auto* t = steuer<platform::ui::TextBox>(name);
+        if (!t)
+            return {};
+        felder << t;
+    }
     return felder.size() == 10 ? felder : QList<platform::ui::TextBox*> {};
 }
 

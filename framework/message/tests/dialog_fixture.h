@@ -108,6 +108,9 @@ protected:
         TexteAttrappe::texte().clear();
         TexteAttrappe::teile().clear();
         KonfigurationAttrappe::komforterfassung = true;
+        KonfigurationAttrappe::kartenleser = false;
+        KonfigurationAttrappe::mehrereFelder = false;
+        KonfigurationAttrappe::einzelnGelesen = 0;
         D::ProgrammName = QStringLiteral("Nachrichtendialog-") + QString::number(QCoreApplication::applicationPid());
         framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32 knöpfe, const QString& titel) {
             meldungen << text;

@@ -345,12 +345,40 @@ public:
     static void declareMembers(platform::automation::Members<KonfigurationAttrappe>& m)
     {
         m.get("IsKartenleser", &KonfigurationAttrappe::IsKartenleser)
-            .get("IsKomforterfassung", &KonfigurationAttrappe::IsKomforterfassung);
+            .get("IsKomforterfassung", &KonfigurationAttrappe::IsKomforterfassung)
+            .method("FelderLesen",
+                &KonfigurationAttrappe::FelderLesen,
+                {platform::automation::Param("Felder"), platform::automation::Param::opt("Bedingung")});
     }
-    Variant IsKartenleser() { return Variant(kartenleser); }
-    Variant IsKomforterfassung() { return Variant(komforterfassung); }
+    Variant IsKartenleser()
+    {
+        ++einzelnGelesen;
+        return Variant(kartenleser);
+    }
+    Variant IsKomforterfassung()
+    {
+        ++einzelnGelesen;
+        return Variant(komforterfassung);
+    }
+    /// Answers the switches' fields together when `mehrereFelder` is set, else as an object of
+    /// an older kind would: with an error.
+    Variant FelderLesen(const Variant& felder, const Variant&)
+    {
+        if (!mehrereFelder)
+            throw platform::automation::AutomationError::runtime(438);
+        // Like the stand-in: the names and the values from element 1, element 0 a placeholder.
+        const platform::automation::SafeArray& namen = felder.asArray();
+        platform::automation::SafeArray a(0, namen.upperBound() - namen.lowerBound());
+        for (qint32 i = namen.lowerBound() + 1; i <= namen.upperBound(); ++i)
+            a(i - namen.lowerBound()) = namen.at(i).asString() == QLatin1String("IsKartenleser")
+                ? Variant(kartenleser)
+                : Variant(komforterfassung);
+        return Variant(a);
+    }
     static inline bool kartenleser = false;
     static inline bool komforterfassung = true;
+    static inline bool mehrereFelder = false;
+    static inline int einzelnGelesen = 0;
 };
 
 } // namespace messagetest

@@ -108,6 +108,29 @@ TEST_F(Markieren, OhneKomforterfassungNurDasAufheben)
     EXPECT_NE(ui->txtFKT_1->BackColor(), D::FarbeFehlerhaft);
 }
 
+// A configuration object that reads several fields at once answers both switches in one call;
+// one of an older kind is asked for each.
+TEST_F(Markieren, SchalterDerKonfigurationInEinemAufruf)
+{
+    KonfigurationAttrappe::mehrereFelder = true;
+    KonfigurationAttrappe::kartenleser = true;
+    KonfigurationAttrappe::komforterfassung = false;
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    EXPECT_TRUE(N::IsKartenleser);
+    EXPECT_FALSE(N::IsKomforterfassung);
+    EXPECT_EQ(KonfigurationAttrappe::einzelnGelesen, 0);
+}
+
+TEST_F(Markieren, SchalterDerKonfigurationEinzeln)
+{
+    KonfigurationAttrappe::kartenleser = true;
+    KonfigurationAttrappe::komforterfassung = false;
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    EXPECT_TRUE(N::IsKartenleser);
+    EXPECT_FALSE(N::IsKomforterfassung);
+    EXPECT_EQ(KonfigurationAttrappe::einzelnGelesen, 2);
+}
+
 TEST_F(Markieren, UnbekanntesSegmentMarkiertNichtsUndWechseltKeineSeite)
 {
     starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));

@@ -24,21 +24,30 @@ namespace
 using namespace platform::automation;
 using namespace platform::server;
 
-using SchreibenNebeneinander = servertest::ServerTest;
+class SchreibenNebeneinander : public servertest::ServerTest
+{
+protected:
+    /// A session with a text object for each writer and one more for the reader; answers the
+    /// number of the text "gelesen" that the reader reads.
+    Variant sitzungenAnlegen(int schreiber)
+    {
+        for (int i = 0; i <= schreiber; ++i) {
+            sitzungen.push_back(anmelden(QStringLiteral("ADMIN")));
+            texte.push_back(objekt(sitzungen.back(), QStringLiteral("Texte")));
+        }
+        Args neu {Variant(0), Variant("gelesen")};
+        neu.markByRef(0);
+        invoke(texte.back(), QStringLiteral("TextSchreiben"), InvokeKind::Method, neu);
+        return neu.positional[0];
+    }
+    std::vector<ObjectRef> sitzungen, texte;
+};
 
 TEST_P(SchreibenNebeneinander, SchreiberWartenHinterEinerLangenTransaktion)
 {
     constexpr int schreiber = 32;
-    std::vector<ObjectRef> sitzungen, texte;
-    for (int i = 0; i <= schreiber; ++i) {
-        sitzungen.push_back(anmelden(QStringLiteral("ADMIN")));
-        texte.push_back(objekt(sitzungen.back(), QStringLiteral("Texte")));
-    }
+    const Variant gelesen = sitzungenAnlegen(schreiber);
     const ObjectRef leser = texte.back();
-    Args neu {Variant(0), Variant("gelesen")};
-    neu.markByRef(0);
-    invoke(leser, QStringLiteral("TextSchreiben"), InvokeKind::Method, neu);
-    const Variant gelesen = neu.positional[0];
 
     // The long transaction: longer than writers used to wait before they gave up.
     std::mutex m;
@@ -110,6 +119,75 @@ TEST_P(SchreibenNebeneinander, SchreiberWartenHinterEinerLangenTransaktion)
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toInt(), 1) << i;
         EXPECT_EQ(q.value(1).toInt(), nummern[size_t(i)]) << i;
+    }
+}
+
+/// Many writers at once, outside any transaction, while a reader reads on: every write is
+/// acknowledged without an error and stored once (the writers take turns and share the syncs of
+/// their commits).
+TEST_P(SchreibenNebeneinander, ZweiunddreißigSchreiberNebenEinemLeser)
+{
+    constexpr int schreiber = 32;
+    constexpr int jeSchreiber = 15;
+    const Variant gelesen = sitzungenAnlegen(schreiber);
+    const ObjectRef leser = texte.back();
+
+    std::atomic<bool> fertig {false};
+    std::atomic<int> lesungen {0};
+    std::mutex fehlerSperre;
+    std::vector<std::string> fehler;
+    auto merken = [&](const std::string& wer, const std::string& was) {
+        const std::lock_guard l(fehlerSperre);
+        fehler.push_back(wer + ": " + was);
+    };
+    std::thread lesen([&] {
+        while (!fertig) {
+            try {
+                if (callMethod(leser, QStringLiteral("TextLesen"), {gelesen}) == Variant(QStringLiteral("gelesen")))
+                    ++lesungen;
+                else
+                    merken("Leser", "falscher Text");
+            } catch (const AutomationError& e) {
+                merken("Leser", e.description().toStdString());
+            }
+        }
+    });
+    std::vector<std::thread> schreibende;
+    std::vector<std::vector<qint32>> nummern(schreiber);
+    for (int i = 0; i < schreiber; ++i)
+        schreibende.emplace_back([&, i] {
+            for (int j = 0; j < jeSchreiber; ++j) {
+                try {
+                    Args a {Variant(0), Variant(QStringLiteral("Schreiber %1.%2").arg(i).arg(j))};
+                    a.markByRef(0);
+                    invoke(texte[size_t(i)], QStringLiteral("TextSchreiben"), InvokeKind::Method, a);
+                    nummern[size_t(i)].push_back(toLong(a.positional[0]));
+                } catch (const AutomationError& e) {
+                    merken("Schreiber " + std::to_string(i), e.description().toStdString());
+                }
+            }
+        });
+    for (std::thread& t : schreibende)
+        t.join();
+    fertig = true;
+    lesen.join();
+
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " Fehler, zuerst " << fehler.front();
+    EXPECT_GT(lesungen.load(), 0);
+    QSqlQuery alle = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT \"Text\") FROM \"Texte\" WHERE \"Text\" LIKE 'Schreiber %'"));
+    ASSERT_TRUE(alle.next());
+    EXPECT_EQ(alle.value(0).toInt(), schreiber * jeSchreiber);
+    EXPECT_EQ(alle.value(1).toInt(), schreiber * jeSchreiber);
+    for (int i = 0; i < schreiber; ++i) {
+        ASSERT_EQ(nummern[size_t(i)].size(), size_t(jeSchreiber)) << i;
+        for (int j = 0; j < jeSchreiber; ++j) {
+            QSqlQuery q = Server::instanz().db().ausführen(
+                QStringLiteral("SELECT \"Text\" FROM \"Texte\" WHERE \"Nummer\" = ?"),
+                {qlonglong(nummern[size_t(i)][size_t(j)])});
+            ASSERT_TRUE(q.next()) << i << "." << j;
+            EXPECT_EQ(q.value(0).toString(), QStringLiteral("Schreiber %1.%2").arg(i).arg(j));
+        }
     }
 }
 

@@ -25,6 +25,7 @@
 #include "testsupport/wait_until.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,6 +85,50 @@ TEST(SteuerelementSuche, GemerktesGiltNurSolangeEsPasst)
     auto* später = new QWidget(&form);
     später->setObjectName(QStringLiteral("gibtEsNicht"));
     EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("gibtEsNicht")), später);
+}
+
+TEST(SteuerelementSuche, VergeblicheSucheGiltBisZurNächstenÄnderung)
+{
+    // A name searched in vain is answered from memory until a control is added anywhere on the
+    // form, a subtree is moved onto it, or the event loop runs again.
+    QWidget form;
+    auto* rahmen = new QWidget(&form);
+    auto* innen = new QWidget(rahmen);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("txtNeu")), nullptr);
+    auto* neu = new QWidget(innen);
+    neu->setObjectName(QStringLiteral("txtNeu"));
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("txtNeu")), neu);
+
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("txtDraussen")), nullptr);
+    QWidget draussen;
+    auto* gebaut = new QWidget(&draussen);
+    gebaut->setObjectName(QStringLiteral("txtDraussen"));
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("txtDraussen")), nullptr);
+    gebaut->setParent(innen);
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("txtDraussen")), gebaut);
+
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("txtUmbenannt")), nullptr);
+    rahmen->setObjectName(QStringLiteral("txtUmbenannt"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("txtUmbenannt")), rahmen);
+
+    // A widget of the name comes before an action of it, wherever each lies on the form.
+    auto* aktion = new QAction(&form);
+    aktion->setObjectName(QStringLiteral("cmdDoppelt"));
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("cmdDoppelt")), aktion);
+    auto* tief = new QWidget(innen);
+    tief->setObjectName(QStringLiteral("cmdDoppelt2"));
+    auto* zweitesMal = new QAction(rahmen);
+    zweitesMal->setObjectName(QStringLiteral("cmdDoppelt2"));
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("cmdDoppelt2")), tief);
+
+    // A miss on one form leaves another form's controls alone.
+    QWidget zweite;
+    auto* dort = new QWidget(&zweite);
+    dort->setObjectName(QStringLiteral("txtDort"));
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("txtDort")), nullptr);
+    EXPECT_EQ(platform::ui::findControl(&zweite, QStringLiteral("txtDort")), dort);
 }
 
 TEST(Farben, LongWerteInBlauGruenRot)

@@ -96,13 +96,13 @@ void ElnAbrStarten(benchmark::State& state)
     umgebung.insert(QStringLiteral("TESSARO_BENCH_NACHRICHT"), QString::number(nachricht));
     programmStarten(state, QStringLiteral("bench_eln_abr_programm"), umgebung);
 }
-BENCHMARK(ElnAbrStarten)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ElnAbrStarten)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 void FensterZeigen(benchmark::State& state)
 {
     programmStarten(state, QStringLiteral("bench_dialog_fenster"), laufenderServer().umgebung());
 }
-BENCHMARK(FensterZeigen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(FensterZeigen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 using RatioReporter = tessaro::bench::MedianReporter;
 

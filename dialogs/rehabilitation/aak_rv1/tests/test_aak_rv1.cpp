@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// AAK_RV1 started headless against the stand-in's rehabilitation clinic demo: the answer read
+// back unchanged with its reason of several lines, tied to its request by the document ids.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/aak_rv1/frm_dialog.h"
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "framework/message/steuerelement_verweis.h"
+
+namespace
+{
+
+using platform::automation::Variant;
+using rehatest::segment;
+
+class AAKRV1 : public rehatest::RehaDialogTest<aak::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_F(AAKRV1, UnverändertGespeichertGibtDieSegmenteZurück)
+{
+    unverändertGespeichert({"AAK_RV8"});
+}
+
+TEST_F(AAKRV1, BegründungMitZeilenumbrüchen)
+{
+    öffnen(nachricht("AAK_RV8"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(ui->rtbText_1->Text().contains(QStringLiteral("zugestimmt.")));
+    EXPECT_EQ(ui->txtDokID_2->Text(), QStringLiteral("DOK-AVK-RV"));
+    reiterBilder(QStringLiteral("aak_rv1"));
+    ui->rtbText_1->setText(QStringLiteral("Erste Zeile\nZweite Zeile"));
+    EXPECT_EQ(segment(form->FormfelderAuslesen(), QStringLiteral("VER")).value(5),
+        QStringLiteral("Erste Zeile\r\nZweite Zeile"));
+    EXPECT_EQ(framework::message::SteuerelementAus(form->SteuerElementeSegment(QStringLiteral("VER")).asArray().at(4)),
+        ui->rtbText_1);
+}
+
+} // namespace

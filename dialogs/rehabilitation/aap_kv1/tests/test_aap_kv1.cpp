@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// AAP_KV1 started headless against the stand-in's rehabilitation clinic demo: the answers to the
+// phase change opened and read back unchanged, the reason written also when empty, the living
+// donor by version and the mandatory fields.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/aap_kv1/frm_dialog.h"
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "framework/message/steuerelement_verweis.h"
+
+namespace
+{
+
+using platform::automation::Variant;
+using rehatest::segment;
+using rehatest::tags;
+
+class AAPKV1 : public rehatest::RehaDialogTest<aap::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_F(AAPKV1, UnverändertGespeichertGibtDieSegmenteZurück)
+{
+    unverändertGespeichert({"AAP_KV11", "AAP_KV5"});
+}
+
+TEST_F(AAPKV1, BegründungUndLebendspender)
+{
+    öffnen(nachricht("AAP_KV11"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->txtVER_3->Text(),
+        QStringLiteral("Dem Phasenwechsel wird zugestimmt.\r\nDie Kostenzusage gilt ab dem Änderungsdatum."));
+    EXPECT_EQ(ui->txtDokID_2->Text(), QStringLiteral("DOK-APW-KV"));
+    reiterBilder(QStringLiteral("aap_kv1"));
+    form->ObjektInitialisieren();
+    form->modul.Version = 5;
+    ui->txtLBS_3->setText(QStringLiteral("von"));
+    ui->txtLBS_5->setText(QStringLiteral("van"));
+    const Variant s = form->FormfelderAuslesen();
+    EXPECT_EQ(tags(s), QStringList({"KOP", "ADM", "VRS", "VER", "LBS"}));
+    EXPECT_EQ(segment(s, QStringLiteral("VER")).size(), 21);
+    EXPECT_EQ(segment(s, QStringLiteral("VER")).value(5), QString());
+    EXPECT_EQ(segment(s, QStringLiteral("LBS")).value(11), QString());
+    EXPECT_EQ(segment(s, QStringLiteral("LBS")).value(25), QString());
+    form->modul.Version = 7;
+    EXPECT_EQ(segment(form->FormfelderAuslesen(), QStringLiteral("LBS")).value(25), QStringLiteral("van"));
+
+    meldungen.clear();
+    EXPECT_FALSE(form->RehaPflichtfelderPrüfen());
+    EXPECT_EQ(meldungen.size(), 3);
+    EXPECT_EQ(framework::message::SteuerelementAus(form->SteuerElementeSegment(QStringLiteral("VER")).asArray().at(4)),
+        ui->rtbText_1);
+}
+
+} // namespace

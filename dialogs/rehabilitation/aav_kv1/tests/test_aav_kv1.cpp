@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// AAV_KV1 started headless against the stand-in's rehabilitation clinic demo: the answers of
+// both families opened and read back unchanged, tied to their requests by the document ids, the
+// three layouts of VER, the therapies, the row editors and the mandatory fields.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/aav_kv1/frm_dialog.h"
+#include "dialogs/rehabilitation/common/rehax_intern.h"
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "framework/dialog/listen.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/steuerelement_verweis.h"
+
+namespace
+{
+
+using platform::automation::Variant;
+using rehatest::segment;
+using rehatest::tags;
+namespace N = framework::message::KALVORITesDialogNachricht;
+
+class AAVKV1 : public rehatest::RehaDialogTest<aav::frmDialog, Ui::frmDialog>
+{
+protected:
+    void leer(bool rv, int version)
+    {
+        form->ObjektInitialisieren();
+        form->modul.ArtRV = rv;
+        form->modul.Version = version;
+    }
+    static void schlüssel(platform::ui::ComboBox* c, const char* wert)
+    {
+        framework::dialog::kalVORITesDialog::ComboSchlüsselAuswählen(c, QString::fromUtf8(wert));
+    }
+};
+
+TEST_F(AAVKV1, UnverändertGespeichertGibtDieSegmenteZurück)
+{
+    unverändertGespeichert({"AAV_KV11", "AAV_RV7", "AAV_KV4"});
+}
+
+TEST_F(AAVKV1, AntwortZeigtIhreFelderUndNenntDenAntrag)
+{
+    öffnen(nachricht("ATV_KV11"));
+    const QString antrag = segment(N::Kopf.Segmente, QStringLiteral("DID")).value(2);
+    const qint32 fall = N::Kopf.FallNr;
+    platform::ui::Unload(form);
+    öffnen(nachricht("AAV_KV11"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(N::Kopf.FallNr, fall) << "the answer lies on the case of its request";
+    EXPECT_EQ(ui->txtDokID_2->Text(), antrag);
+    EXPECT_EQ(ui->txtVER_1->Text(), QStringLiteral("Verlängerung bewilligt.\r\nBitte Entlassungsbericht nachreichen."));
+    EXPECT_EQ(ui->txtVER_3->Text(), QStringLiteral("5"));
+    EXPECT_EQ(ui->txtVER_14->Text(), QStringLiteral("10"));
+    EXPECT_EQ(ui->grdBPS->TextMatrix(1, 7), QStringLiteral("1"));
+    EXPECT_EQ(ui->grdKND->Rows(), 3);
+    EXPECT_TRUE(ui->frmTHE->isHidden());
+    EXPECT_TRUE(ui->frmReha_2->isHidden());
+    EXPECT_TRUE(ui->cmbAuswahl_5->isHidden());
+    EXPECT_TRUE(ui->cmbAuswahl_7->isHidden());
+    reiterBilder(QStringLiteral("aav_kv1"));
+    platform::ui::Unload(form);
+    öffnen(nachricht("AAV_KV4"));
+    EXPECT_FALSE(ui->frmReha_2->isHidden());
+    EXPECT_FALSE(ui->cmbAuswahl_7->isHidden());
+    EXPECT_FALSE(ui->cmbAuswahl_5->isHidden());
+    reiterBilder(QStringLiteral("aav_kv4"));
+}
+
+TEST_F(AAVKV1, DreiVERLayouts)
+{
+    öffnen(nachricht("AAV_KV11"));
+    struct Fall
+    {
+        bool rv;
+        int version;
+        QList<int> gefüllt;
+    } const fälle[] {{false, 4, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {false, 5, {2, 5, 6, 7, 8, 9, 13, 14, 15, 17}},
+        {false, 6, {2, 5, 7, 8, 9, 13, 14, 15, 17}},
+        {false, 9, {2, 5, 7, 8, 9, 13, 14, 15, 16, 17}},
+        {true, 5, {2, 5, 7, 9, 13, 14, 15, 16, 17, 18, 19, 20}},
+        {false, 3, {2, 3, 4, 5, 6, 7, 8, 9, 10}}};
+    for (const Fall& f : fälle) {
+        leer(f.rv, f.version);
+        // Every field of the frame filled: its key fields through their combos.
+        for (int i : {1, 2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14, 15, 16})
+            rehax::intern::textSetzen(
+                rehax::intern::steuerelement(form, QStringLiteral("txtVER"), i), QStringLiteral("7"));
+        ui->rtbText_1->setText(QStringLiteral("7"));
+        for (auto* c : {ui->cmbAuswahl_6, ui->cmbAuswahl_5, ui->cmbAuswahl_7, ui->cmbAuswahl_11, ui->cmbAuswahl_12})
+            schlüssel(c, "1");
+        const QStringList ver = segment(form->FormfelderAuslesen(), QStringLiteral("VER"));
+        ASSERT_EQ(ver.size(), 21);
+        QList<int> belegt;
+        for (int e = 2; e <= 20; ++e)
+            if (!ver[e].isEmpty())
+                belegt << e;
+        EXPECT_EQ(belegt, f.gefüllt) << f.rv << " " << f.version;
+    }
+}
+
+TEST_F(AAVKV1, TherapienLebendspenderUndKinder)
+{
+    öffnen(nachricht("AAV_KV11"));
+    struct Fall
+    {
+        bool rv;
+        int version;
+        std::function<void(Ui::frmDialog*)> füllen;
+        QStringList erwartet;
+    } const fälle[] {
+        {true, 7, [](Ui::frmDialog* u) { schlüssel(u->cmbAuswahl_12, "3"); }, {"KOP", "ADM", "VRS", "VER", "THE"}},
+        {false, 7, [](Ui::frmDialog* u) { schlüssel(u->cmbAuswahl_12, "3"); }, {"KOP", "ADM", "VRS", "VER"}},
+        {true,
+            7,
+            [](Ui::frmDialog* u) {
+                u->txtLBS_0->setText(QStringLiteral("Spender"));
+                u->grdKND->setTextMatrix(1, 1, QStringLiteral("Kind"));
+            },
+            {"KOP", "ADM", "VRS", "VER"}},
+        {false,
+            7,
+            [](Ui::frmDialog* u) {
+                u->txtLBS_0->setText(QStringLiteral("Spender"));
+                u->grdKND->setTextMatrix(1, 1, QStringLiteral("Kind"));
+                u->grdBPS->setTextMatrix(1, 8, QStringLiteral("1"));
+            },
+            {"KOP", "ADM", "VRS", "LBS", "VER", "KND"}},
+    };
+    for (const Fall& f : fälle) {
+        leer(f.rv, f.version);
+        f.füllen(ui);
+        const Variant s = form->FormfelderAuslesen();
+        EXPECT_EQ(tags(s), f.erwartet) << f.rv;
+        if (tags(s).contains(QStringLiteral("THE"))) {
+            EXPECT_EQ(segment(s, QStringLiteral("THE")), QStringList({"rxTHE", "THE", "", ""}));
+        }
+    }
+}
+
+TEST_F(AAVKV1, BegleitpersonNurMitVorname)
+{
+    öffnen(nachricht("AAV_KV11"));
+    form->ObjektInitialisieren();
+    ui->txtBPS_0->setText(QStringLiteral("Ohne"));
+    ui->cmdBPSÜbernehmen->click();
+    EXPECT_TRUE(ui->grdBPS->TextMatrix(1, 1).isEmpty());
+    ui->txtBPS_1->setText(QStringLiteral("Vorname"));
+    schlüssel(ui->cmbAuswahl_4, "2");
+    ui->cmdBPSÜbernehmen->click();
+    EXPECT_EQ(ui->grdBPS->TextMatrix(1, 1), QStringLiteral("Ohne"));
+    EXPECT_EQ(ui->grdBPS->TextMatrix(1, 7), QStringLiteral("2"));
+    ui->grdBPS->setRow(1);
+    ui->cmdBPSÄndern->click();
+    boxen.clear();
+    ui->cmdBPSLöschen->click();
+    EXPECT_EQ(boxen, QStringList({"Sie haben noch eine Tabellenzeile im Änderungszugriff!"}));
+    ui->cmdBPSÜbernehmen->click();
+    ui->cmdBPSLöschen->click();
+    EXPECT_EQ(ui->grdBPS->Rows(), 2);
+    EXPECT_TRUE(ui->grdBPS->TextMatrix(1, 1).isEmpty());
+
+    // A companion left in the editor without a first name stops the check with a notice.
+    ui->txtBPS_0->setText(QStringLiteral("Offen"));
+    boxen.clear();
+    EXPECT_FALSE(form->RehaPflichtfelderPrüfen());
+    EXPECT_EQ(boxen, QStringList({"Sie haben noch eine Tabellenzeile im Änderungszugriff!"}));
+}
+
+TEST_F(AAVKV1, PflichtfelderUndFehlerMarken)
+{
+    öffnen(nachricht("AAV_KV11"));
+    ui->txtKOP_0->setText(QString());
+    ui->txtKOP_3->setText(QString());
+    meldungen.clear();
+    EXPECT_FALSE(form->RehaPflichtfelderPrüfen());
+    EXPECT_EQ(meldungen,
+        QStringList({"Das Feld 'Erstellungsdatum' muss gefüllt sein, damit die Nachricht angelegt werden kann!",
+            "Das Feld 'IK Klinik' muss gefüllt sein, damit die Nachricht angelegt werden kann!"}));
+    using framework::message::SteuerelementAus;
+    const Variant ver = form->SteuerElementeSegment(QStringLiteral("VER"));
+    EXPECT_EQ(SteuerelementAus(ver.asArray().at(4)), ui->rtbText_1);
+    EXPECT_EQ(SteuerelementAus(ver.asArray().at(16)), ui->txtAnzeigeDatum_8);
+    EXPECT_EQ(ver.asArray().at(8), Variant(qint32(9)));
+    const Variant bps = form->SteuerElementeSegment(QStringLiteral("BPS"));
+    EXPECT_EQ(SteuerelementAus(bps.asArray().at(3)), ui->cmbAuswahl_4);
+    EXPECT_EQ(SteuerelementAus(bps.asArray().at(26)), ui->cmbAuswahl_13);
+    EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("ADM")).asArray().upperBound(), 2);
+}
+
+} // namespace

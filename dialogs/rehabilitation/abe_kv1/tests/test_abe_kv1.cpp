@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// ABE_KV1 started headless against the stand-in's rehabilitation clinic demo: the facility's
+// cancellations opened and read back unchanged and the ABS segment by family and version.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/abe_kv1/frm_dialog.h"
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "framework/dialog/listen.h"
+#include "framework/message/steuerelement_verweis.h"
+
+namespace
+{
+
+using platform::automation::Variant;
+using rehatest::segment;
+using rehatest::tags;
+
+class ABEKV1 : public rehatest::RehaDialogTest<abe::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_F(ABEKV1, UnverändertGespeichertGibtDieSegmenteZurück)
+{
+    unverändertGespeichert({"ABE_KV11", "ABE_RV8", "ABE_KV8"});
+}
+
+TEST_F(ABEKV1, AbsageNachFamilieUndVersion)
+{
+    öffnen(nachricht("ABE_KV11"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(
+        ui->txtABS_3->Text(), QStringLiteral("Der Versicherte hat die Maßnahme abgesagt.\r\nEin neuer Termin folgt."));
+    EXPECT_FALSE(ui->rtbText_1->isHidden());
+    EXPECT_TRUE(ui->cmbAuswahl_5->isHidden());
+    EXPECT_EQ(ui->cmbAuswahl_5->pos(), ui->rtbText_1->pos()) << "the two share one place";
+    reiterBilder(QStringLiteral("abe_kv1"));
+    struct Fall
+    {
+        bool rv;
+        int version;
+        QString element4, element5;
+    } const fälle[] {{false, 8, "", ""}, {false, 9, "", "Text"}, {true, 8, "1", ""}, {true, 7, "", ""}};
+    for (const Fall& f : fälle) {
+        form->ObjektInitialisieren();
+        form->modul.ArtRV = f.rv;
+        form->modul.Version = f.version;
+        framework::dialog::kalVORITesDialog::ComboSchlüsselAuswählen(ui->cmbAuswahl_5, QStringLiteral("1"));
+        ui->rtbText_1->setText(QStringLiteral("Text"));
+        ui->txtLBS_0->setText(QStringLiteral("Spender"));
+        const Variant s = form->FormfelderAuslesen();
+        const QStringList abs = segment(s, QStringLiteral("ABS"));
+        ASSERT_EQ(abs.size(), 6);
+        EXPECT_EQ(abs[4], f.element4) << f.rv << " " << f.version;
+        EXPECT_EQ(abs[5], f.element5) << f.rv << " " << f.version;
+        EXPECT_EQ(tags(s).contains(QStringLiteral("LBS")), !f.rv);
+    }
+    using framework::message::SteuerelementAus;
+    const Variant liste = form->SteuerElementeSegment(QStringLiteral("ABS"));
+    EXPECT_EQ(SteuerelementAus(liste.asArray().at(1)), ui->txtAnzeigeDatum_2);
+    EXPECT_EQ(SteuerelementAus(liste.asArray().at(3)), ui->cmbAuswahl_5);
+    EXPECT_EQ(liste.asArray().at(4), Variant(qint32(5)));
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// ANV_RV1 started headless against the stand-in's rehabilitation clinic demo: the notices read
+// back unchanged, the same segments as a request AVK_RV1 from the same fields, and its error
+// list without the days at the first entry.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/anv_rv1/frm_dialog.h"
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/steuerelement_verweis.h"
+
+namespace
+{
+
+using platform::automation::Variant;
+using rehatest::flach;
+using rehatest::segment;
+
+class ANVRV1 : public rehatest::RehaDialogTest<anv::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_F(ANVRV1, UnverändertGespeichertGibtDieSegmenteZurück)
+{
+    unverändertGespeichert({"ANV_RV7", "ANV_RV8"});
+}
+
+TEST_F(ANVRV1, GleicheSegmenteWieDerAntrag)
+{
+    // The demo's notice and request of version 8 hold the same fields: the notice's form gives
+    // the request's stored segments but for the header's own stamps.
+    öffnen(nachricht("AVK_RV8"));
+    const QStringList antrag = flach(framework::message::KALVORITesDialogNachricht::Kopf.Segmente);
+    platform::ui::Unload(form);
+    öffnen(nachricht("ANV_RV8"));
+    ASSERT_TRUE(form);
+    const QStringList anzeige = flach(form->FormfelderAuslesen());
+    ASSERT_EQ(anzeige.size(), antrag.size());
+    for (int i = 1; i < anzeige.size(); ++i)
+        EXPECT_EQ(anzeige[i], antrag[i]) << i;
+    reiterBilder(QStringLiteral("anv_rv1"));
+    const Variant liste = form->SteuerElementeSegment(QStringLiteral("VER"));
+    EXPECT_EQ(liste.asArray().at(1), Variant(qint32(2)));
+    EXPECT_EQ(framework::message::SteuerelementAus(liste.asArray().at(2)), ui->txtVER_0);
+    EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("THE")).asArray().upperBound(), 0);
+}
+
+} // namespace

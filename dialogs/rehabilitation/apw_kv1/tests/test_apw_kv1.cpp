@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// APW_KV1 started headless against the stand-in's rehabilitation clinic demo: the phase-change
+// requests opened and read back unchanged, the living donor by version, the error lists.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/apw_kv1/frm_dialog.h"
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "framework/message/steuerelement_verweis.h"
+#include "platform/automation/safe_array.h"
+
+namespace
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+using rehatest::segment;
+using rehatest::tags;
+
+class APWKV1 : public rehatest::RehaDialogTest<apw::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_F(APWKV1, UnverändertGespeichertGibtDieSegmenteZurück)
+{
+    unverändertGespeichert({"APW_KV11", "APW_KV5"});
+}
+
+TEST_F(APWKV1, PhasenwechselUndLebendspender)
+{
+    öffnen(nachricht("APW_KV11"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(ui->cmbAuswahl_4->Text().startsWith(QStringLiteral("1; ")));
+    EXPECT_FALSE(ui->txtAnzeigeDatum_3->Text().isEmpty());
+    EXPECT_FALSE(ui->optNachrichtArt_1->isEnabled());
+    reiterBilder(QStringLiteral("apw_kv1"));
+    // The change date at 12, the indication group at 6, nothing else.
+    const QStringList ver = segment(form->FormfelderAuslesen(), QStringLiteral("VER"));
+    for (int e = 2; e <= 20; ++e)
+        EXPECT_EQ(ver[e].isEmpty(), e != 6 && e != 12) << e;
+    struct Fall
+    {
+        int version;
+        bool nurTitel;
+        QStringList erwartet;
+        QString titel;
+    } const fälle[] {{11, true, {"KOP", "ADM", "VRS", "VER", "LBS"}, "Dr."},
+        {5, true, {"KOP", "ADM", "VRS", "VER", "LBS"}, ""},
+        {11, false, {"KOP", "ADM", "VRS", "VER"}, ""}};
+    for (const Fall& f : fälle) {
+        form->ObjektInitialisieren();
+        form->modul.Version = f.version;
+        if (f.nurTitel)
+            ui->txtLBS_4->setText(QStringLiteral("Dr."));
+        const Variant s = form->FormfelderAuslesen();
+        EXPECT_EQ(tags(s), f.erwartet) << f.version;
+        if (f.nurTitel) {
+            EXPECT_EQ(segment(s, QStringLiteral("LBS")).value(14), f.titel) << f.version;
+        }
+    }
+    // A segment group in the array is passed over.
+    form->ObjektInitialisieren();
+    form->FormfelderFüllen(Variant(SafeArray::of({Variant::null(), Variant(SafeArray::of({Variant::null()}))})));
+    EXPECT_TRUE(ui->txtVER_0->Text().isEmpty());
+    using framework::message::SteuerelementAus;
+    const Variant liste = form->SteuerElementeSegment(QStringLiteral("VER"));
+    EXPECT_EQ(SteuerelementAus(liste.asArray().at(1)), ui->txtAnzeigeDatum_3);
+    EXPECT_EQ(SteuerelementAus(liste.asArray().at(5)), ui->cmbAuswahl_4);
+    EXPECT_EQ(SteuerelementAus(liste.asArray().at(11)), ui->txtAnzeigeDatum_3);
+    EXPECT_EQ(liste.asArray().at(2), Variant(qint32(3)));
+}
+
+} // namespace

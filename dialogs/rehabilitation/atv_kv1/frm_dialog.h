@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/rehabilitation/common/reha_dialog.h"
+
+#include <memory>
+
+namespace Ui
+{
+class frmDialog;
+}
+
+namespace atv
+{
+
+using platform::automation::Variant;
+
+/// The request to extend a rehabilitation stay "Antrag Verlängerung Aufenthalt" of the
+/// procedure "§301 Abs 4 SGB V XML": the clinic asks the payer (family KV or RV) for more days.
+/// Its segments are the rows of `rehax::ATVZeilen`; the move of the old period fields into the
+/// fields of the treatment kind, the addiction therapy and the layout by version are code here.
+class frmDialog final : public rehax::RehaDialogForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    void ObjektInitialisieren() override;
+    void FelderNachVersion() override;
+    void FalldatenEintragen(const Variant& werte) override;
+    /// The rows still in an editor taken over, then the mandatory header fields.
+    bool RehaPflichtfelderPrüfen() override;
+
+    Variant SteuerElementeSegment(const QString& sSegm) override;
+    void FormfelderFüllen(const Variant& mvSegmente) override;
+    Variant FormfelderAuslesen() override;
+
+    /// From version 4 the days and end date of the old fields go into the fields of the chosen
+    /// treatment kind ("1" stationary, else all-day ambulant).
+    void AlteZeitraumFelderÜbernehmen();
+
+    std::unique_ptr<Ui::frmDialog> ui;
+    /// A diagnosis was read from the message (the case data then add none).
+    bool DiagnoseGelesen = false;
+};
+
+} // namespace atv

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// AVK_RV1 started headless against the stand-in's rehabilitation clinic demo: the requests to
+// extend the cost commitment read back unchanged, the treatment kind from version 8, and the
+// same segments as the notice ANV_RV1 from the same form.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/avk_rv1/frm_dialog.h"
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "framework/dialog/listen.h"
+#include "framework/message/steuerelement_verweis.h"
+#include "platform/automation/safe_array.h"
+
+namespace
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+using rehatest::segment;
+using rehatest::tags;
+
+class AVKRV1 : public rehatest::RehaDialogTest<avk::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_F(AVKRV1, UnverändertGespeichertGibtDieSegmenteZurück)
+{
+    unverändertGespeichert({"AVK_RV7", "AVK_RV8"});
+}
+
+TEST_F(AVKRV1, BehandlungsartAbVersion8UndGruppenÜbergangen)
+{
+    öffnen(nachricht("AVK_RV8"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->txtVER_0->Text(), QStringLiteral("14"));
+    EXPECT_FALSE(ui->cmbAuswahl_4->isHidden());
+    EXPECT_FALSE(ui->optNachrichtArt_0->isEnabled());
+    reiterBilder(QStringLiteral("avk_rv1"));
+    for (int v : {7, 8}) {
+        form->modul.Version = v;
+        framework::dialog::kalVORITesDialog::ComboSchlüsselAuswählen(ui->cmbAuswahl_4, QStringLiteral("1"));
+        const Variant s = form->FormfelderAuslesen();
+        EXPECT_EQ(tags(s), QStringList({"KOP", "ADM", "VRS", "VER", "DID"}));
+        EXPECT_EQ(segment(s, QStringLiteral("VER")).value(0), QStringLiteral("rxVER_ANV"));
+        EXPECT_EQ(segment(s, QStringLiteral("VER")).value(9), v == 8 ? QStringLiteral("1") : QString()) << v;
+    }
+    form->ObjektInitialisieren();
+    form->FormfelderFüllen(Variant(SafeArray::of({Variant::null(), Variant(SafeArray::of({Variant::null()}))})));
+    EXPECT_TRUE(ui->txtVER_0->Text().isEmpty());
+    using framework::message::SteuerelementAus;
+    const Variant liste = form->SteuerElementeSegment(QStringLiteral("VER"));
+    EXPECT_EQ(SteuerelementAus(liste.asArray().at(1)), ui->txtVER_0);
+    EXPECT_EQ(SteuerelementAus(liste.asArray().at(3)), ui->txtAnzeigeDatum_2);
+    EXPECT_EQ(SteuerelementAus(liste.asArray().at(8)), ui->cmbAuswahl_4);
+}
+
+} // namespace

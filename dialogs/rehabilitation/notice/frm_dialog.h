@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/rehabilitation/shared/reha_hauptform.h"
+
+#include <QHash>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace Ui
+{
+class frmDialog;
+}
+
+namespace quarzel02
+{
+
+/// The tab and the controls (by name) of an error position under the reason; nothing for a
+/// name the notice does not show.
+std::optional<std::pair<int, QStringList>> FehlerPosition(const QString& sSegm, const QString& anlass);
+
+/// A key combo of `cmbAuswahl` and the code field its choice writes ("name_index" for an array).
+struct Bindung
+{
+    int combo;
+    const char* feld;
+};
+const QList<Bindung>& Bindungen();
+
+/// The field groups the reason shows or hides (positions 1 to 17; 0 is not read).
+using Feldgruppen = std::array<bool, 18>;
+
+/// The rehabilitation clinic's notices to the payer and the payer's answers (MEDR02): one form
+/// for every reason; the reason code decides the tabs, fields and segments. Everything the
+/// family shares comes from the rehabilitation main form.
+class frmDialog final : public Quarzel::RehaHauptform
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    /// The values of the notice dialog for the shared main form.
+    static Quarzel::RehaDialogWerte Werte();
+    /// The IK whose test messages show "Freigabenummer 01A" (setting, default "111170019").
+    static QString FreigabeIK();
+    /// The number of a variant of the structure tables; 0 for an unknown one.
+    static qint32 VarianteNummer(const QString& variante);
+
+    QString msObjekt() const override;
+    QString msDialogName() const override;
+    void KeinObjektMeldung() override;
+    bool ObjektPrüfen() override;
+    void ObjektLesen() override;
+
+    void ObjektInitialisieren() override;
+    platform::automation::Variant SteuerElementeSegment(const QString& sSegm) override;
+    void FormfelderFüllen(const platform::automation::Variant& mvSegmente) override;
+    platform::automation::Variant FormfelderAuslesen() override;
+
+    // The view of the reason.
+    void AnsichtNachAnlass();
+    void FelderUndRegisterkartenZeigen(const Feldgruppen& gruppen, const QList<int>& ausblenden);
+    void RahmenNachRegisterkarten();
+    void cmbAuswahl_Click(int index);
+    void txtAnlassNachricht_Change();
+    /// The help page the reason chose (under "Nachrichtendialoge\NachrichtenTypen\").
+    QString AnlassHilfeSeite() const { return m_hilfeSeite; }
+
+    // The grids.
+    void cmdStaatsangehörigkeit_Click();
+    void grdStaatsangehörigkeit_Click();
+    void cmdDiagnose_Click(int index);
+    void grdDiagnose_DblClick(int index);
+    /// 0 change, 1 delete, 2 take over a companion.
+    void cmdVRSB_Click(int index);
+    void cmdFehler_Click();
+    /// The companion grid laid out anew: eight titles, 15 rows, three hidden further columns.
+    void BegleitpersonenGridAufbauen();
+
+    // Handlers of the form.
+    void chkTestNachricht_Click();
+    /// Ctrl+B toggles bold on the selection (not in the explanation of a cancellation).
+    void rtfEingabe_KeyPress(int index, int& keyAscii);
+    void ZeitraumUmschalten();
+
+    /// The clinic IK the message carries: the field, else the default of the user area.
+    QString KlinikIK() const;
+    /// The changes a save makes on the form before it is read out: pending editor rows taken
+    /// over, the editors emptied, the combos' keys in their fields, the clinic default, the
+    /// reason's emptied patient fields and the cut interruption period.
+    void FormularZumSpeichern();
+    void ObjektSchreiben(bool anlegen) override;
+
+    /// The duplicate question of a new admission; false when the user declines.
+    bool DoppelteAufnahmePrüfen();
+
+    /// The document reference of the message read ("4DOK"), written back unchanged.
+    QString msDokText;
+    /// The row before the next companion's target row; 0: a free row.
+    int mnBegleitpersonZeile = 0;
+    /// False while the form is initialised or filled.
+    bool mbFormularBereit = false;
+
+    std::unique_ptr<Ui::frmDialog> ui;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void AnlassGeändert() override { txtAnlassNachricht_Change(); }
+    void AusstehendeEingabenÜbernehmen() override;
+    QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
+    void FormularSperren(bool gesperrt) override;
+    QList<std::pair<Quarzel::Steuerelement, QString>> RehaPflichtfelder() const override;
+
+private:
+    static QString FreigabeIKLesen();
+    /// A control of the form by name (and index), from a table built once: the read and the
+    /// fill touch a few hundred controls each time.
+    QWidget* fd(const QString& name, int index = -1) const;
+    template <class T> T* st(const QString& name, int index = -1) const { return qobject_cast<T*>(fd(name, index)); }
+    QString fdText(const QString& name, int index = -1) const;
+    void fdSetzen(const QString& name, const QString& text, int index = -1);
+
+    void verbinden();
+    QList<QWidget*> diagnoseFelder(int index) const;
+    QList<QWidget*> fehlerFelder() const;
+    QString anlass() const;
+    void datumZeigen(int anzeige, const QString& wert, const QString& format = QStringLiteral("JJJJMMTT"));
+
+    mutable QHash<QString, QWidget*> m_steuerelemente;
+    bool m_schlüsselGefüllt = false;
+    /// The change of companion row 1 is written back into row 1.
+    bool m_begleitpersonErste = false;
+    QString m_hilfeSeite;
+};
+
+} // namespace quarzel02

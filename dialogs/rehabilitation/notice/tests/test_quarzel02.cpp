@@ -1,0 +1,522 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Quarzel02 started headless against the stand-in's rehabilitation clinic demo: the demo's
+// notices of every reason read and read out again, saved and read back, the segments an empty
+// and a filled form give per reason, the error positions, the duplicate question of a new
+// admission, the mandatory check result, the snapshots and the companions.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/notice/frm_dialog.h"
+#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/message/pruef_fehler.h"
+#include "framework/message/steuerelement_verweis.h"
+#include "platform/server/demo_reha.h"
+#include "platform/ui/msg_box.h"
+
+namespace
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace A = framework::dialog::Antwort;
+
+QStringList texte(const Variant& segment)
+{
+    QStringList t;
+    for (qint32 i = 0; segment.isArray() && i <= segment.asArray().upperBound(); ++i)
+        t << framework::message::ElementText(segment, i);
+    return t;
+}
+
+bool istGruppe(const Variant& s)
+{
+    return s.isArray() && s.asArray().size() > 0 && (s.asArray().at(0).isNull() || s.asArray().at(0).isEmpty());
+}
+
+/// The segments of an array, groups flattened and marked by "[" and "]", in their order.
+QList<QStringList> flach(const Variant& segmente)
+{
+    QList<QStringList> l;
+    for (qint32 i = 1; segmente.isArray() && i <= segmente.asArray().upperBound(); ++i) {
+        const Variant& s = segmente.asArray().at(i);
+        if (istGruppe(s)) {
+            l << QStringList {QStringLiteral("[")} << flach(s) << QStringList {QStringLiteral("]")};
+        } else {
+            l << texte(s);
+        }
+    }
+    return l;
+}
+
+/// The items of a segment array: keys, groups in brackets ("4BGM [4PNMT 4RFAE] …").
+QString gliederung(const Variant& segmente)
+{
+    QStringList l;
+    for (const QStringList& s : flach(segmente))
+        l << s.value(0);
+    return l.join(QLatin1Char(' '))
+        .replace(QStringLiteral("[ "), QStringLiteral("["))
+        .replace(QStringLiteral(" ]"), QStringLiteral("]"));
+}
+
+/// The segment of the key, also inside a group.
+QStringList segment(const Variant& segmente, const QString& schlüssel)
+{
+    for (const QStringList& s : flach(segmente))
+        if (s.value(0) == schlüssel)
+            return s;
+    return {};
+}
+
+class Quarzel02 : public messagetest::NachrichtenDialogTest<quarzel02::frmDialog, Ui::frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
+    }
+    platform::server::RehaMeldungenDemo demo() const
+    {
+        return platform::server::rehaMeldungenNummern(platform::server::Server::instanz().db());
+    }
+    int anzahl() const
+    {
+        return abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE 'MEDR02%'"))
+            .value(0)
+            .toInt();
+    }
+    /// A new notice of the reason with its parties; the form emptied first.
+    void neu(const QString& anlass)
+    {
+        öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -A:") + anlass);
+        ASSERT_TRUE(form) << meldungen.join(QLatin1Char('\n')).toStdString();
+    }
+    void leeren()
+    {
+        form->ObjektInitialisieren();
+        ui->txtIKAbsender->setText(QString());
+        ui->txtIKEmpfänger->setText(QString());
+        ui->txtIKKlinik->setText(QString());
+        ui->txtVerarbeitungsKennzeichen->setText(QString());
+    }
+};
+
+TEST_F(Quarzel02, DieDemoMeldungenKommenUnverändertWiederHeraus)
+{
+    const auto d = demo();
+    ASSERT_EQ(d.nachrichten.size(), 11u);
+    for (const auto& [anlass, nr] : d.nachrichten) {
+        SCOPED_TRACE(anlass.toStdString());
+        ASSERT_GT(nr, 0);
+        öffnen(nr);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+        EXPECT_EQ(ui->txtAnlassNachricht->Text(), anlass)
+            << meldungen.join(QLatin1Char('\n')).toStdString() << N::Kopf.Nummer;
+        EXPECT_TRUE(ui->cmbAuswahl_0->Text().startsWith(anlass + QStringLiteral("; ")))
+            << ui->cmbAuswahl_0->Text().toStdString();
+        const QList<QStringList> gelesen = flach(N::Kopf.Segmente);
+        const QList<QStringList> ausgelesen = flach(form->FormfelderAuslesen());
+        EXPECT_EQ(ausgelesen.size(), gelesen.size());
+        for (int i = 0; i < std::min(gelesen.size(), ausgelesen.size()); ++i)
+            EXPECT_EQ(
+                ausgelesen[i].join(QLatin1Char('|')).toStdString(), gelesen[i].join(QLatin1Char('|')).toStdString());
+        platform::ui::Unload(form);
+    }
+}
+
+TEST_F(Quarzel02, DieMeldungenZeigenIhreFelderUndRegisterkarten)
+{
+    const auto d = demo();
+    öffnen(d.nummer(QStringLiteral("06")));
+    // The period of two dates: both dates, the begin and end fields locked.
+    EXPECT_EQ(ui->txtZeitraumUnterbrechung->Text().size(), 8);
+    EXPECT_EQ(ui->txtZeitraumUnterbrechung2->Text().size(), 8);
+    EXPECT_FALSE(ui->txtAnzeigeDatum_12->Text().isEmpty());
+    EXPECT_FALSE(ui->txtBeginUnterbrechung->isEnabled());
+    EXPECT_TRUE(ui->sstBenutzer->TabVisible(6));
+    EXPECT_FALSE(ui->sstBenutzer->TabVisible(5));
+    EXPECT_EQ(form->AnlassHilfeSeite(), QStringLiteral("Quarzel02-06(56).htm"));
+    ui->sstBenutzer->setTab(6);
+    bild(QStringLiteral("quarzel02_unterbrechung"));
+    platform::ui::Unload(form);
+
+    öffnen(d.nummer(QStringLiteral("03")));
+    EXPECT_EQ(ui->grdVRSB->TextMatrix(3, 2), QStringLiteral("Paul"));
+    EXPECT_EQ(ui->grdVRSB->TextMatrix(1, 9), QStringLiteral("Ehemann"));
+    EXPECT_EQ(form->mnBegleitpersonZeile, 3);
+    EXPECT_EQ(ui->grdDiagnose_1->TextMatrix(1, 1), QStringLiteral("M17.1"));
+    EXPECT_EQ(ui->cmbDiagnoseKZVerlängerung->currentText(), QStringLiteral("I10"));
+    EXPECT_EQ(ui->txtAnzahlVerl->Text(), QStringLiteral("14"));
+    EXPECT_EQ(ui->grdFehler->TextMatrix(1, 4), QStringLiteral("Verlängerungstage unplausibel"));
+    EXPECT_FALSE(ui->cmdVRSB_2->isEnabled());
+    EXPECT_FALSE(ui->cmbAuswahl_0->isEnabled());
+    ui->sstBenutzer->setTab(5);
+    bild(QStringLiteral("quarzel02_verlaengerung"));
+    platform::ui::Unload(form);
+
+    öffnen(d.nummer(QStringLiteral("01")));
+    EXPECT_TRUE(ui->txtAnredePatient->isHidden());
+    EXPECT_EQ(ui->grdDiagnose_0->TextMatrix(2, 1), QStringLiteral("E11.9"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_7->Text(), QStringLiteral("09:30"));
+    EXPECT_EQ(ui->txtLBS_2->Text(), QStringLiteral("Klaus"));
+    EXPECT_TRUE(ui->rtfEingabe_2->Text().contains(QStringLiteral("Aufnahme planmäßig erfolgt.")));
+    ui->sstBenutzer->setTab(4);
+    bild(QStringLiteral("quarzel02_aufnahme"));
+    ui->sstBenutzer->setTab(0);
+    bild(QStringLiteral("quarzel02_patient"));
+    platform::ui::Unload(form);
+
+    öffnen(d.nummer(QStringLiteral("02")));
+    EXPECT_FALSE(ui->txtAnredePatient->isHidden());
+    EXPECT_EQ(ui->txtAnredePatient->Text(), QStringLiteral("2"));
+    EXPECT_EQ(ui->grdStaatsangehörigkeit->TextMatrix(2, 1), QStringLiteral("129"));
+    platform::ui::Unload(form);
+
+    öffnen(d.nummer(QStringLiteral("19")));
+    EXPECT_FALSE(ui->frmPhasenwechsel_1->isHidden());
+    EXPECT_TRUE(ui->frmVerlängerungsZeiten->isHidden());
+    EXPECT_EQ(ui->txtIAU_4->Text(), QStringLiteral("V-2026-17"));
+    platform::ui::Unload(form);
+
+    öffnen(d.testNachricht);
+    EXPECT_EQ(ui->chkTestNachricht->Value(), 1);
+    EXPECT_FALSE(ui->chkFreigabeNummer->isHidden());
+    platform::ui::Unload(form);
+}
+
+TEST_F(Quarzel02, GespeicherteMeldungenKommenGleichZurück)
+{
+    const auto d = demo();
+    for (const QString& anlass : {QStringLiteral("03"), QStringLiteral("06"), QStringLiteral("13")}) {
+        SCOPED_TRACE(anlass.toStdString());
+        öffnen(d.nummer(anlass));
+        ASSERT_TRUE(form);
+        const QList<QStringList> vorher = flach(N::Kopf.Segmente);
+        knopf(QStringLiteral("Ändern"));
+        ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+        antworten = {A::Nein, A::Ja};
+        ui->cmdNeu->click();
+        const QList<QStringList> nachher = flach(gelesen(d.nummer(anlass), "Segmente"));
+        EXPECT_EQ(nachher, vorher);
+        platform::ui::Unload(form);
+    }
+}
+
+struct Fall
+{
+    const char* anlass;
+    std::function<void(Ui::frmDialog*)> füllen;
+    const char* gliederung;
+};
+
+TEST_F(Quarzel02, LeereUndGefüllteFormulareGebenDieSegmenteIhresAnlasses)
+{
+    const QString kopf = QStringLiteral("4BGM 4D137 4RFNG [4PNMT] 4AGR 4FCAD 4RFBN 4RFMN 4D329 4PDI");
+    const auto nichts = [](Ui::frmDialog*) {};
+    const std::vector<Fall> fälle {
+        {"", nichts, ""},
+        {"01", nichts, " [4PRA3 4IM11]"},
+        {"03", nichts, " [4PRA4]"},
+        {"13", nichts, " [4PRA7 4DMWV]"},
+        {"07", nichts, ""},
+        {"15", nichts, ""},
+        {"19", nichts, " 4XML"},
+        {"18", nichts, ""},
+        {"08", [](Ui::frmDialog* u) { u->txtRückstellungBis->setText(QStringLiteral("20260401")); }, " [4PRA1 4D341]"},
+        {"09", [](Ui::frmDialog* u) { u->txtRückstellungBis->setText(QStringLiteral("20260401")); }, " [4PRA1]"},
+        {"14",
+            [](Ui::frmDialog* u) {
+                u->txtAufnahmedatum->setText(QStringLiteral("20260301"));
+                u->txtAufnahmeUhrzeit->setText(QStringLiteral("1000"));
+                u->txtVerlegungsdatum->setText(QStringLiteral("20260305"));
+            },
+            " [4PRA3 4IM11 4DMEV]"},
+        {"05",
+            [](Ui::frmDialog* u) {
+                u->txtAnzahlVerl->setText(QStringLiteral("7"));
+                u->txtEndeVerlängerung->setText(QStringLiteral("20260320"));
+                u->grdDiagnose_1->setTextMatrix(1, 1, QStringLiteral("M54.5"));
+            },
+            " [4PRA4 4CIDI]"},
+        {"06",
+            [](Ui::frmDialog* u) { u->txtZeitraumUnterbrechung->setText(QStringLiteral("2026030120260305")); },
+            " [4PRA6 4IM08 4D324]"},
+        {"12",
+            [](Ui::frmDialog* u) {
+                u->txtKrankenversichertennummerPatient->setText(QStringLiteral("A1"));
+                u->txtVersichertenstatusKVKarte->setText(QStringLiteral("10000"));
+                u->txtAbsagedatum->setText(QStringLiteral("20260301"));
+            },
+            " [4PRA2 4D046]"},
+    };
+    neu(QStringLiteral("01"));
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.anlass);
+        leeren();
+        ui->txtAnlassNachricht->setText(QString::fromUtf8(f.anlass));
+        f.füllen(ui);
+        const Variant segmente = form->FormfelderAuslesen();
+        QString erwartet = kopf + QString::fromUtf8(f.gliederung);
+        if (QString::fromUtf8(f.anlass) == QLatin1String("19"))
+            erwartet = kopf + QStringLiteral(" 4XML");
+        EXPECT_EQ(gliederung(segmente).toStdString(), erwartet.toStdString());
+        if (QString::fromUtf8(f.anlass) == QLatin1String("14")) {
+            EXPECT_EQ(segment(segmente, QStringLiteral("4DMEV")).value(2), QStringLiteral("334"));
+        }
+        if (QString::fromUtf8(f.anlass) == QLatin1String("06")) {
+            EXPECT_EQ(segment(segmente, QStringLiteral("4D324")).value(3), QStringLiteral("20260301"));
+        }
+        if (QString::fromUtf8(f.anlass) == QLatin1String("19")) {
+            EXPECT_EQ(segment(segmente, QStringLiteral("4XML")).size(), 43);
+        }
+    }
+}
+
+TEST_F(Quarzel02, FehlerPositionenNachAnlass)
+{
+    struct Zeile
+    {
+        const char* name;
+        const char* anlass;
+        int seite;
+        QStringList steuerelemente;
+    };
+    const std::vector<Zeile> zeilen {
+        {"DTM11", "10", 5, {"txtAnzeigeDatum_8"}},
+        {"DTM11", "06", -1, {}},
+        {"PNA04", "01", 8, {"txtIKEmpfänger"}},
+        {"PNA04(EMPFÄNGER)", "01", 8, {"txtIKEmpfänger"}},
+        {"pna17", "07", 0, {"txtNamePatient"}},
+        {"dtm06", "07", -1, {}},
+        {"DTM06", "07", 3, {"txtAnzeigeDatum_3"}},
+        {"FTX03", "14", 4, {"rtfEingabe_2"}},
+        {"CIN02", "02", 4, {"grdDiagnose_0", "txtDIA_0"}},
+        {"CIN02", "03", 5, {"grdDiagnose_1"}},
+        {"BGM01", "19", 8, {"cmbAuswahl_0"}},
+        {"DTM11", "", -1, {}},
+        {"PNA17", "", 0, {"txtNamePatient"}},
+        {"IMD04", "06", -1, {}},
+        {"", "01", -1, {}},
+    };
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(std::string(z.name) + " " + z.anlass);
+        const auto p = quarzel02::FehlerPosition(QString::fromUtf8(z.name), QString::fromUtf8(z.anlass));
+        if (z.seite < 0) {
+            EXPECT_FALSE(p.has_value());
+            continue;
+        }
+        ASSERT_TRUE(p.has_value());
+        EXPECT_EQ(p->first, z.seite);
+        EXPECT_EQ(p->second, z.steuerelemente);
+    }
+    neu(QStringLiteral("03"));
+    const Variant ergebnis = form->SteuerElementeSegment(QStringLiteral("QTY05"));
+    ASSERT_EQ(ergebnis.asArray().upperBound(), 1);
+    EXPECT_EQ(framework::message::SteuerelementAus(ergebnis.asArray().at(1)), ui->txtAnzahlVerl);
+    EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("XYZ01")).asArray().upperBound(), 0);
+}
+
+TEST_F(Quarzel02, DoppelteAufnahmeFragtVorDemSpeichern)
+{
+    neu(QStringLiteral("01"));
+    ASSERT_TRUE(form);
+    ui->txtIKAbsender->setText(QStringLiteral("510912345"));
+    ui->txtIKEmpfänger->setText(QStringLiteral("980000004"));
+    ui->txtIKKostenträger->setText(QStringLiteral("980000004"));
+    ui->txtIKKlinik->setText(QStringLiteral("510912345"));
+    ui->txtAktenzeichenBearbeiter->setText(QStringLiteral("12 120458 B 007"));
+    ui->txtKlinikinternesKZ->setText(QStringLiteral("R-2026-0999"));
+    ui->txtNamePatient->setText(QStringLiteral("Brenner"));
+    const int vorher = anzahl();
+    const QString frage = QStringLiteral("Es existiert bereits ein Fall mit gleichem Aktenzeichen, Kostenträger und "
+                                         "abweichender Aufnahmenummer. Soll die Meldung dennoch angelegt werden?");
+    antworten = {A::Nein, A::Ja, A::Nein};
+    ui->cmdNeu->click();
+    EXPECT_TRUE(meldungen.contains(frage)) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(anzahl(), vorher);
+    // Quoting in the values changes nothing of the condition.
+    meldungen.clear();
+    ui->txtKlinikinternesKZ->setText(QStringLiteral("x' OR '1'='1"));
+    ui->txtAktenzeichenBearbeiter->setText(QStringLiteral("99' OR ''='"));
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_FALSE(meldungen.contains(frage));
+    EXPECT_EQ(anzahl(), vorher + 1);
+    platform::ui::Unload(form);
+
+    neu(QStringLiteral("01"));
+    ui->txtIKKostenträger->setText(QStringLiteral("980000004"));
+    ui->txtIKKlinik->setText(QStringLiteral("510912345"));
+    ui->txtAktenzeichenBearbeiter->setText(QStringLiteral("12 120458 B 007"));
+    ui->txtKlinikinternesKZ->setText(QStringLiteral("R-2026-0999"));
+    meldungen.clear();
+    antworten = {A::Nein, A::Ja, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_TRUE(meldungen.contains(frage));
+    EXPECT_EQ(anzahl(), vorher + 2);
+    platform::ui::Unload(form);
+
+    // The same case, a file number of nine characters, another reason: no question.
+    for (const auto& [anlass, aktenzeichen, kennzeichen] : {std::tuple {"01", "13 050371 K 012", "R-2026-0907"},
+             std::tuple {"01", "123456789", "R-2026-0999"},
+             std::tuple {"03", "12 120458 B 007", "R-2026-0999"}}) {
+        neu(QString::fromUtf8(anlass));
+        ui->txtIKKostenträger->setText(QStringLiteral("980000004"));
+        ui->txtIKKlinik->setText(QStringLiteral("510912345"));
+        ui->txtAktenzeichenBearbeiter->setText(QString::fromUtf8(aktenzeichen));
+        ui->txtKlinikinternesKZ->setText(QString::fromUtf8(kennzeichen));
+        EXPECT_TRUE(form->DoppelteAufnahmePrüfen()) << aktenzeichen;
+        platform::ui::Unload(form);
+    }
+}
+
+TEST_F(Quarzel02, PrüfergebnisIstPflichtFürDieAntwortenAufVerlängerung)
+{
+    for (const auto& [anlass, pflicht] : {std::pair {"17", true}, std::pair {"62", true}, std::pair {"01", false}}) {
+        SCOPED_TRACE(anlass);
+        neu(QString::fromUtf8(anlass));
+        ui->txtIKAbsender->setText(QStringLiteral("980000004"));
+        ui->txtIKEmpfänger->setText(QStringLiteral("510912345"));
+        ui->txtIKKostenträger->setText(QStringLiteral("980000004"));
+        ui->txtPrüfergebnis->setText(QString());
+        meldungen.clear();
+        antworten = {A::Nein};
+        form->ObjektPrüfenExtern(false, false);
+        bool gemeldet = false;
+        for (const QString& m : meldungen)
+            gemeldet = gemeldet
+                || ((m.startsWith(QStringLiteral("Die Felder")) || m.startsWith(QStringLiteral("Das Feld")))
+                    && m.contains(QStringLiteral("Prüfergebnis")));
+        EXPECT_EQ(gemeldet, pflicht) << meldungen.join(QLatin1Char('\n')).toStdString();
+        platform::ui::Unload(form);
+    }
+}
+
+TEST_F(Quarzel02, SchnappschussLässtDasFormularWieEsIst)
+{
+    neu(QStringLiteral("12"));
+    ui->txtKrankenversichertennummerPatient->setText(QStringLiteral("A123456789"));
+    ui->txtAnredePatient->setText(QStringLiteral("2"));
+    ui->txtStaatsangehörigkeit->setText(QStringLiteral("000"));
+    ui->txtDIA_0->setText(QStringLiteral("M17.1"));
+    ui->txtFehler_3->setText(QStringLiteral("offen"));
+    ui->txtZeitraumUnterbrechung->setText(QStringLiteral("2026030120260305"));
+    const Variant erster = form->FormfelderAuslesen();
+    EXPECT_EQ(ui->txtKrankenversichertennummerPatient->Text(), QStringLiteral("A123456789"));
+    EXPECT_EQ(ui->txtAnredePatient->Text(), QStringLiteral("2"));
+    EXPECT_EQ(ui->txtStaatsangehörigkeit->Text(), QStringLiteral("000"));
+    EXPECT_EQ(ui->txtDIA_0->Text(), QStringLiteral("M17.1"));
+    EXPECT_EQ(ui->txtFehler_3->Text(), QStringLiteral("offen"));
+    EXPECT_EQ(ui->txtZeitraumUnterbrechung->Text().size(), 16);
+    EXPECT_EQ(flach(form->FormfelderAuslesen()), flach(erster));
+    // The reason empties the insured person's number in the message, not on the form.
+    EXPECT_TRUE(segment(erster, QStringLiteral("4PNBM")).isEmpty());
+}
+
+TEST_F(Quarzel02, AnsichtNachAnlassUndStartparameter)
+{
+    neu(QStringLiteral("02"));
+    EXPECT_EQ(ui->txtAnlassNachricht->Text(), QStringLiteral("02"));
+    EXPECT_TRUE(ui->cmbAuswahl_0->Text().startsWith(QStringLiteral("02; ")));
+    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QStringLiteral("10"));
+    EXPECT_EQ(ui->cmbAuswahl_2->currentIndex(), 1);
+    EXPECT_FALSE(ui->frmStaatsanfehörigkeit->isHidden());
+    EXPECT_FALSE(ui->frmAdresse->isHidden());
+    EXPECT_EQ(ui->cmbDiagnoseKZLeistung->currentText(), QStringLiteral("10K"));
+    EXPECT_EQ(ui->cmbDiagnoseKZVerlängerung->currentText(), QStringLiteral("I10"));
+    for (int i = 1; i < ui->cmbAuswahl_0->count(); ++i)
+        EXPECT_FALSE(ui->cmbAuswahl_0->itemText(i).startsWith(QStringLiteral("11;"))) << i;
+    EXPECT_EQ(ui->cmbAuswahl_27->count(), 3);
+    ui->txtAnlassNachricht->setText(QStringLiteral("05"));
+    EXPECT_EQ(ui->frmVerlängerung->Caption(), QStringLiteral("Medizinische Begründung"));
+    EXPECT_TRUE(ui->frmStaatsanfehörigkeit->isHidden());
+    ui->txtAnlassNachricht->setText(QStringLiteral("03"));
+    EXPECT_EQ(ui->frmVerlängerung->Caption(), QStringLiteral("Verlängerung"));
+    EXPECT_EQ(ui->frmEingabe_3->Caption(), QStringLiteral("Erläuterung zur Verlängerung"));
+    ui->txtAnlassNachricht->setText(QStringLiteral("18"));
+    EXPECT_FALSE(ui->frmPhasenwechsel_0->isHidden());
+    EXPECT_TRUE(ui->frmPhasenwechsel_1->isHidden());
+    ui->txtAnlassNachricht->setText(QString());
+    for (int t = 0; t <= 9; ++t)
+        EXPECT_TRUE(ui->sstBenutzer->TabVisible(t)) << t;
+    // A choice writes its key, entry 0 empties the field.
+    ui->cmbAuswahl_9->setCurrentIndex(1);
+    form->cmbAuswahl_Click(9);
+    EXPECT_FALSE(ui->txtArtVersorgungUnterbrechung->Text().isEmpty());
+    ui->cmbAuswahl_9->setCurrentIndex(0);
+    form->cmbAuswahl_Click(9);
+    EXPECT_TRUE(ui->txtArtVersorgungUnterbrechung->Text().isEmpty());
+    // The period locks begin and end, and the other way round.
+    ui->txtZeitraumUnterbrechung->setText(QStringLiteral("20260301"));
+    EXPECT_FALSE(ui->txtBeginUnterbrechung->isEnabled());
+    ui->txtZeitraumUnterbrechung->setText(QString());
+    ui->txtBeginUnterbrechung->setText(QStringLiteral("20260301"));
+    EXPECT_FALSE(ui->txtZeitraumUnterbrechung->isEnabled());
+    // The release IK shows its check box with the test flag.
+    ui->txtIKAbsender->setText(QStringLiteral("111170019"));
+    ui->chkTestNachricht->setValue(1);
+    EXPECT_FALSE(ui->chkFreigabeNummer->isHidden());
+    ui->chkTestNachricht->setValue(0);
+    EXPECT_TRUE(ui->chkFreigabeNummer->isHidden());
+}
+
+TEST_F(Quarzel02, BegleitpersonenUndDiagnosenImBearbeitungsbereich)
+{
+    const auto d = demo();
+    öffnen(d.nummer(QStringLiteral("03")));
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    // After three companions read, a new one goes into row 4.
+    ui->cmbAuswahl_27->setCurrentIndex(2);
+    ui->txtVRSB_1->setText(QStringLiteral("Anna"));
+    ui->txtVRSB_2->setText(QStringLiteral("Brenner"));
+    ui->cmdVRSB_2->click();
+    EXPECT_EQ(ui->grdVRSB->TextMatrix(4, 1), QStringLiteral("4"));
+    EXPECT_EQ(ui->grdVRSB->TextMatrix(4, 2), QStringLiteral("Anna"));
+    EXPECT_EQ(form->mnBegleitpersonZeile, 0);
+    // Change of row 3 writes back into row 3.
+    ui->grdVRSB->setRow(3);
+    ui->cmdVRSB_0->click();
+    EXPECT_EQ(ui->txtVRSB_1->Text(), QStringLiteral("Paul"));
+    ui->txtVRSB_1->setText(QStringLiteral("Peter"));
+    ui->cmdVRSB_2->click();
+    EXPECT_EQ(ui->grdVRSB->TextMatrix(3, 2), QStringLiteral("Peter"));
+    EXPECT_TRUE(ui->txtVRSB_1->Text().isEmpty());
+    // Delete with a field in change is refused.
+    ui->txtVRSB_6->setText(QStringLiteral("von"));
+    platform::ui::BoxRequest frage;
+    const auto vorher = platform::ui::setBoxHandler([&frage](const platform::ui::BoxRequest& b) {
+        frage = b;
+        return platform::ui::BoxAnswer {platform::ui::MsgBoxResult::OK, {}};
+    });
+    ui->cmdVRSB_1->click();
+    platform::ui::setBoxHandler(vorher);
+    EXPECT_EQ(frage.prompt, QStringLiteral("Sie haben noch eine Begleitperson im Änderungszugriff!"));
+    EXPECT_EQ(ui->grdVRSB->TextMatrix(3, 2), QStringLiteral("Peter"));
+    // A diagnosis takes the keys of its lists.
+    ui->txtDIAVER_0->setText(QStringLiteral("T84.5"));
+    ui->cmbAuswahl_6->setCurrentIndex(2);
+    ui->cmdDiagnose_1->click();
+    EXPECT_EQ(ui->grdDiagnose_1->TextMatrix(2, 1), QStringLiteral("T84.5"));
+    EXPECT_EQ(ui->grdDiagnose_1->TextMatrix(2, 2), QString());
+    EXPECT_EQ(ui->grdDiagnose_1->TextMatrix(2, 3).size(), 1);
+    EXPECT_EQ(ui->cmbAuswahl_6->currentIndex(), 0);
+    // A pending diagnosis is taken over when saved.
+    ui->txtDIAVER_0->setText(QStringLiteral("I10.00"));
+    ui->txtVRSB_6->setText(QString());
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    const QList<QStringList> gespeichert = flach(gelesen(d.nummer(QStringLiteral("03")), "Segmente"));
+    int diagnosen = 0, begleiter = 0;
+    for (const QStringList& s : gespeichert) {
+        diagnosen += s.value(0) == QLatin1String("4CIDI");
+        begleiter += s.value(0) == QLatin1String("4BPS");
+    }
+    EXPECT_EQ(diagnosen, 3);
+    EXPECT_EQ(begleiter, 4);
+}
+
+} // namespace
