@@ -23,6 +23,7 @@
 #include "platform/server/demo_zaao.h"
 #include "platform/server/kanal_klassen.h"
 #include "platform/server/kennwort.h"
+#include "platform/server/partner_satz.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
 #include "platform/server/session.h"
@@ -532,6 +533,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         kanalDemoAnlegen(db);
         kassenfallDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         zertifikatDemoFüllen(db, zeile);
+        if (rehaklinik)
+            partnerGruppenDemoFüllen(db, zeile);
 
         // Program files the clients fetch.
         modul(db,

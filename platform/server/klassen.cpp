@@ -18,6 +18,7 @@
 #include "platform/server/konflikt_nummernkreis.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/objekt_typ.h"
+#include "platform/server/partner_satz.h"
 #include "platform/server/produktionsaufnahme.h"
 #include "platform/server/schema.h"
 #include "platform/server/session.h"
@@ -170,6 +171,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return verkehr;
     if (ObjectRef kanal = kanalObjektErzeugen(*k))
         return kanal;
+    if (ObjectRef gruppe = gruppenObjektErzeugen(*k))
+        return gruppe;
     if (ObjectRef zertifikat = zertifikatObjektErzeugen(*k))
         return zertifikat;
     if (ObjectRef protokoll = importProtokollObjektErzeugen(*k))

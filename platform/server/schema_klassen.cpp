@@ -10,6 +10,7 @@
 #include "platform/server/kanal_klassen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/objekt_typ.h"
+#include "platform/server/partner_satz.h"
 #include "platform/server/schema.h"
 #include "platform/server/schema_spalten.h"
 #include "platform/server/status_klassen.h"
@@ -532,6 +533,7 @@ std::vector<Klasse> deklarierteKlassen()
     importProtokollKlasseErgänzen(k);
     kanalKlassenErgänzen(k);
     zertifikatKlassenErgänzen(k);
+    partnerSatzKlassenErgänzen(k);
     return k;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/server/benannte_argumente.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/partner_satz.h"
 #include "platform/server/schema_spalten.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
@@ -484,7 +485,7 @@ protected:
     QString m_schlüssel;
 };
 
-class Partner : public SchlüsselPartner<Partner>
+class Partner : public SchlüsselPartner<Partner, PartnerSatzBasis>
 {
 public:
     using SchlüsselPartner::SchlüsselPartner;
@@ -914,40 +915,7 @@ private:
         }
     }
 
-    /// The certificates of an identification, the one valid longest first (rows 1 to n,
-    /// elements 1 to 21).
-    Variant zertifikateLesen(const QString& kennung)
-    {
-        auto objekt = std::make_shared<Zertifikat>(*Schema::instance().klasse(QStringLiteral("Zertifikat")));
-        objekt->binden(gebundeneSitzung());
-        QSqlQuery q = db().ausführen(
-            QStringLiteral("SELECT \"Nummer\" FROM \"Zertifikat\" WHERE \"Kennung\" = ? ORDER BY \"GültigBis\" DESC"),
-            {kennung});
-        std::vector<qint32> nummern;
-        while (q.next())
-            nummern.push_back(q.value(0).toInt());
-        if (nummern.empty())
-            return Variant();
-        SafeArray liste(0, qint32(nummern.size()), 0, 21);
-        for (size_t r = 0; r < nummern.size(); ++r) {
-            callMethod(objekt,
-                QStringLiteral("OpenRecordSet"),
-                {Variant(QStringLiteral("Nummer = ") + QString::number(nummern[r]))});
-            Args a;
-            a.positional.assign(19, Variant());
-            objekt->invoke(QStringLiteral("ZertifikatLesen"), InvokeKind::Method, a);
-            for (int e = 0; e < 19; ++e)
-                liste(qint32(r + 1), e + 1) = a.positional[size_t(e)];
-            liste(qint32(r + 1), 21) = callMethod(objekt,
-                QStringLiteral("FeldLesen"),
-                {Variant(QStringLiteral("Format")),
-                    Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummern[r]))});
-            if (!liste(qint32(r + 1), 21).isString())
-                liste(qint32(r + 1), 21) = Variant(QString());
-            callMethod(objekt, QStringLiteral("CloseRecordSet"));
-        }
-        return liste;
-    }
+    Variant zertifikateLesen(const QString& kennung) { return zertifikatListeLesen(gebundeneSitzung(), db(), kennung); }
 
     std::optional<Variant> m_daueraufträge;
     std::optional<Variant> m_logins;
@@ -973,6 +941,39 @@ public:
 };
 
 } // namespace
+
+Variant zertifikatListeLesen(const std::shared_ptr<SitzungsDaten>& sitzung, Datenbank& db, const QString& kennung)
+{
+    auto objekt = std::make_shared<Zertifikat>(*Schema::instance().klasse(QStringLiteral("Zertifikat")));
+    objekt->binden(sitzung);
+    QSqlQuery q = db.ausführen(
+        QStringLiteral("SELECT \"Nummer\" FROM \"Zertifikat\" WHERE \"Kennung\" = ? ORDER BY \"GültigBis\" DESC"),
+        {kennung});
+    std::vector<qint32> nummern;
+    while (q.next())
+        nummern.push_back(q.value(0).toInt());
+    if (nummern.empty())
+        return Variant();
+    SafeArray liste(0, qint32(nummern.size()), 0, 21);
+    for (size_t r = 0; r < nummern.size(); ++r) {
+        callMethod(objekt,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Nummer = ") + QString::number(nummern[r]))});
+        Args a;
+        a.positional.assign(19, Variant());
+        objekt->invoke(QStringLiteral("ZertifikatLesen"), InvokeKind::Method, a);
+        for (int e = 0; e < 19; ++e)
+            liste(qint32(r + 1), e + 1) = a.positional[size_t(e)];
+        liste(qint32(r + 1), 21) = callMethod(objekt,
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("Format")),
+                Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummern[r]))});
+        if (!liste(qint32(r + 1), 21).isString())
+            liste(qint32(r + 1), 21) = Variant(QString());
+        callMethod(objekt, QStringLiteral("CloseRecordSet"));
+    }
+    return liste;
+}
 
 ObjectRef zertifikatObjektErzeugen(const Klasse& k)
 {

@@ -14,6 +14,7 @@ namespace platform::server
 {
 
 class Datenbank;
+struct SitzungsDaten;
 
 void zertifikatKlassenErgänzen(std::vector<Klasse>& klassen);
 /// The objects of "Zertifikat", "ZertifikatRequest", "TrustCenter" and the partner classes with
@@ -23,6 +24,10 @@ platform::automation::ObjectRef zertifikatObjektErzeugen(const Klasse& k);
 /// centres and partners and the services the key actions schedule (demo_zertifikate.cpp).
 void zertifikatDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
 
+/// The certificates of an identification, the one valid longest first (rows 1 to n, elements
+/// 1 to 21); Empty when there is none.
+platform::automation::Variant zertifikatListeLesen(
+    const std::shared_ptr<SitzungsDaten>& sitzung, Datenbank& db, const QString& kennung);
 /// The text handed out for a stored responder password; written back, it keeps the stored one.
 inline constexpr char16_t ResponderPasswortGespeichert[] = u"********";
 

@@ -343,6 +343,7 @@ const char* const kAndereProgramme[] = {
     "kalVORI Tessaro Client Helper",
     "StationSetup", // its only window: Qt ends the program with it
     "DateienRehaklinik", // number 9 of the rehabilitation installations; the same form as DateienKrankenhaus
+    "RehaklinikGruppe", // number 27 of the rehabilitation installations; its tests start it on their demo
 };
 
 QStringList alleProgramme()

@@ -1,0 +1,1288 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/partners/group/frm_gruppe.h"
+
+#include "ui_frm_gruppe.h"
+
+#include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/common/frm_datei_suchen.h"
+#include "dialogs/partners/common/partner_hauptform.h"
+#include "dialogs/partners/group/dateireferenz_tab.h"
+#include "dialogs/partners/group/gruppe_werte.h"
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/frm_info.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
+#include "framework/messagelist/nachrichten_liste.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/hilfe.h"
+
+#include <QApplication>
+
+using platform::automation::AutomationError;
+using platform::automation::ObjectRef;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace Knöpfe = framework::dialog::Knöpfe;
+namespace G = kalVORITesGruppe;
+using framework::dialog::Meldung;
+
+using gruppenwerte::text;
+using gruppenwerte::wahr;
+using gruppenwerte::zahl;
+
+namespace
+{
+
+const QString CRLF = QStringLiteral("\r\n");
+const QString Programm = QStringLiteral("RehaklinikGruppe");
+
+/// A whole number typed into a field; 0 for an empty or unreadable text.
+qint32 feldZahl(const QString& t)
+{
+    bool ok = false;
+    const qint32 n = t.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+/// The entries of a selection list as a combo's items, after a first entry with item data 0.
+void listeFüllen(platform::ui::ComboBox* box,
+    const QString& klasse,
+    const Variant& bedingung,
+    const QString& ordnung,
+    const QString& erster)
+{
+    box->Clear();
+    box->AddItem(erster);
+    box->setItemData(0, 0);
+    const ObjectRef o = D::ServerObjektErzeugen(klasse);
+    platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {bedingung, Variant(ordnung), Variant(true)});
+    const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
+    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+    for (const auto& [nummer, eintrag] : partnerform::ListenZeilen(liste)) {
+        box->AddItem(eintrag);
+        box->setItemData(box->NewIndex(), nummer);
+    }
+}
+
+void eintragWählen(platform::ui::ComboBox* box, qint32 nummer)
+{
+    for (int i = 0; i < box->ListCount(); ++i)
+        if (box->ItemData(i) == nummer) {
+            box->setListIndex(i);
+            return;
+        }
+    box->setListIndex(box->ListCount() > 0 ? 0 : -1);
+}
+
+qint32 gewählteNummer(const platform::ui::ComboBox* box)
+{
+    const int i = box->ListIndex();
+    return i >= 0 ? box->ItemData(i) : 0;
+}
+
+/// Named fields read from a record member into a map by name.
+std::map<QString, Variant> lesen(const ObjectRef& o, const QString& member, const QStringList& felder, bool vorgabe)
+{
+    platform::automation::Args a;
+    if (vorgabe)
+        a.name(QStringLiteral("Nummer"), Variant(0), true);
+    for (const QString& f : felder)
+        a.name(f, Variant(), true);
+    platform::automation::invoke(o, member, platform::automation::InvokeKind::Method, a);
+    std::map<QString, Variant> w;
+    for (const auto& n : a.named)
+        w[n.name] = n.value;
+    return w;
+}
+
+const QStringList& inhausFelder()
+{
+    static const QStringList f {QStringLiteral("RechenZentrum"),
+        QStringLiteral("NachrichtenFilter"),
+        QStringLiteral("Daueraufträge"),
+        QStringLiteral("DateiGruppen"),
+        QStringLiteral("Zertifikat"),
+        QStringLiteral("KrankenhausGesellschaft3011"),
+        QStringLiteral("KrankenhausGesellschaftL4L5"),
+        QStringLiteral("KrankenhausGesellschaft302"),
+        QStringLiteral("KrankenhausGesellschaftPKV"),
+        QStringLiteral("KrankenhausGesellschaft3014"),
+        QStringLiteral("KrankenhausGesellschaft105"),
+        QStringLiteral("KrankenhausGesellschaft300"),
+        QStringLiteral("KrankenhausGesellschaft21"),
+        QStringLiteral("RechnungsNr302"),
+        QStringLiteral("RechnungsNr105"),
+        QStringLiteral("RechnungsNr300"),
+        QStringLiteral("RechnungsNr295"),
+        QStringLiteral("IsQuittung"),
+        QStringLiteral("Fortschreibung3011"),
+        QStringLiteral("ViaRZverschlüsseln"),
+        QStringLiteral("DateiReferenzNummer"),
+        QStringLiteral("PrüfungMitKVDatenWiederholen"),
+        QStringLiteral("IsPositivQuittung"),
+        QStringLiteral("D2DUserID"),
+        QStringLiteral("UserPIN"),
+        QStringLiteral("D2DÜbergabeVerzeichnis")};
+    return f;
+}
+
+/// The sixteen procedure arrays of the tabs, in the order of the office rows' entries (entry
+/// 2k + 1 and 2k + 2 for array k; the pair 21/22 is not used).
+const QStringList& paramFelder()
+{
+    static const QStringList f {QStringLiteral("Param301"),
+        QStringLiteral("ParamL4L5"),
+        QStringLiteral("Param302"),
+        QStringLiteral("ParamPKV"),
+        QStringLiteral("Param3014"),
+        QStringLiteral("Param105"),
+        QStringLiteral("Param300"),
+        QStringLiteral("Param21"),
+        QStringLiteral("ParamDALE"),
+        QStringLiteral("ParamQS"),
+        QString(),
+        QStringLiteral("ParamLDT"),
+        QStringLiteral("Param295"),
+        QStringLiteral("ParamEDIKUR"),
+        QStringLiteral("Param3014XML"),
+        QStringLiteral("ParamASV"),
+        QStringLiteral("ParamDICM")};
+    return f;
+}
+
+const QStringList& partnerFelder()
+{
+    static const QStringList f = [] {
+        QStringList l;
+        for (const QString& p : paramFelder())
+            if (!p.isEmpty())
+                l << p;
+        l << QStringLiteral("DateiReferenzNummer") << QStringLiteral("NachrichtenFilter")
+          << QStringLiteral("Abgrenzung") << QStringLiteral("Zertifikat") << QStringLiteral("IsICD10")
+          << QStringLiteral("IsAOK") << QStringLiteral("IsQuittung") << QStringLiteral("MitZeilenendeZeichen")
+          << QStringLiteral("DiagnoseUC") << QStringLiteral("AlleDateienSenden") << QStringLiteral("EmailAdresse");
+        return l;
+    }();
+    return f;
+}
+
+/// The grid rows of the office tab: caption and entry.
+struct DAVZeile
+{
+    const char* titel;
+    int eintrag;
+};
+const std::vector<DAVZeile>& davZeilen()
+{
+    static const std::vector<DAVZeile> z = [] {
+        const std::pair<const char*, int> verfahren[] = {{"§301 Absatz 1 SGB V", 1},
+            {"§302 SGB V", 5},
+            {"Statistiken nach BPflV", 3},
+            {"PKV nach §301 Absatz 1 SGB V", 7},
+            {"§301 Absatz 4 SGB V", 9},
+            {"§105 Absatz 2 SGB XI", 11},
+            {"§300 SGB V", 13},
+            {"§21 SGB V", 15},
+            {"DALE", 17},
+            {"§137 QS", 19},
+            {"LDT", 23},
+            {"295", 25},
+            {"EDIKUR", 27},
+            {"3014XML", 29},
+            {"ASV", 31},
+            {"DICM", 33}};
+        static std::vector<QByteArray> titel;
+        std::vector<DAVZeile> r;
+        for (const auto& [name, e] : verfahren) {
+            titel.push_back(QByteArray(name) + " Testnachrichten");
+            titel.push_back(QByteArray(name) + " Produktionsnachrichten");
+        }
+        int i = 0;
+        for (const auto& [name, e] : verfahren) {
+            r.push_back({titel[size_t(i++)].constData(), e});
+            r.push_back({titel[size_t(i++)].constData(), e + 1});
+        }
+        return r;
+    }();
+    return z;
+}
+
+const char* const KeineDAV = "<keine Datenannahme- und -verteilstelle>";
+
+} // namespace
+
+frmGruppe::frmGruppe(QWidget* parent)
+    : Form(parent)
+    , ui(std::make_unique<Ui::frmGruppe>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmDialog"));
+    setFixedSize(size());
+    ui->timTab->setEnabled(false);
+    ui->lblHistory->raise();
+    m_historie = std::make_unique<partnerform::Historie>(ui->lstHistorie, ui->shpHistory);
+    m_referenzen = std::make_unique<DateiReferenzTab>(ui.get(), G::Rehaklinikgruppe().name);
+    auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
+    rahmen->move(0, 0);
+    m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
+    for (int i = 0; i < ui->sstObjekt->count(); ++i)
+        m_tabs.emplace_back(ui->sstObjekt->widget(i), ui->sstObjekt->tabText(i));
+    m_tabAusgeblendet.assign(m_tabs.size(), false);
+    verbinden();
+}
+
+frmGruppe::~frmGruppe() = default;
+
+void frmGruppe::verbinden()
+{
+    using platform::ui::CommandButton;
+    const auto schnellsuche = [](qint16 taste) {
+        V::SchnellsucheAusführen(taste,
+            Variant(
+                SafeArray::of({Variant::missing(), Variant(QStringLiteral("Ik")), Variant(QStringLiteral("Name"))})));
+        return taste;
+    };
+    connect(ui->cmdSuchen, &CommandButton::Click, this, [schnellsuche] { schnellsuche(13); });
+    connect(ui->txtVorgabe, &platform::ui::TextBox::KeyPress, this, [schnellsuche](int& taste) {
+        taste = schnellsuche(qint16(taste));
+    });
+    connect(ui->txtVorgabe, &platform::ui::TextBox::GotFocus, this, [] { V::VorgabeMarkieren(); });
+    connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [] { V::SucheZurücksetzen(); });
+    connect(ui->cmdSelektieren, &CommandButton::Click, this, [] { V::VorgabeBearbeiten(); });
+    connect(ui->comKennung, &platform::ui::ComboBox::Click, this, [this] {
+        if (m_ereignisseAktiv)
+            comKennung_Click();
+    });
+    // Search-next in the list; a typed nine-character IK selects its entry.
+    connect(ui->comKennung, &platform::ui::ComboBox::KeyPress, this, [this](int& taste) {
+        const auto was = partnerform::TasteAuswerten(taste, ui->comKennung->Text(), m_suchText, true);
+        if (was == partnerform::Weitersuche::Runter) {
+            if (partnerform::IKEintragWählen(ui->comKennung, ui->comKennung->Text().trimmed()))
+                comKennung_Click();
+            return;
+        }
+        if (was != partnerform::Weitersuche::Suchen)
+            return;
+        taste = 0;
+        if (partnerform::AuswahlWeitersuchen(ui->comKennung, m_suchText, m_ereignisseAktiv))
+            comKennung_Click();
+    });
+    connect(ui->cmdNeu, &CommandButton::Click, this, [] { V::AktionAusführen(); });
+    connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
+    connect(ui->cmdHilfe, &CommandButton::Click, this, [] { V::DialogHilfe(); });
+    connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [this] {
+        D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, msObjekt());
+    });
+    connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
+        V::AktionNachSchlüssel(knopf->Key());
+        if (V::Bearbeitungsmodus == V::Anzeigen)
+            kalVORITesZertifikat::Schließen();
+    });
+    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
+    connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
+    connect(ui->mnuObjektÄndern, &QAction::triggered, this, [] { V::ModusÄndernSetzen(); });
+    connect(ui->mnuObjektLöschen, &QAction::triggered, this, [] { V::ModusLöschenSetzen(); });
+    connect(ui->mnuObjektDruckerEinrichten, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
+    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [] { V::ObjektDrucken(); });
+    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
+    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
+    connect(ui->mnuFelderLöschen, &QAction::triggered, this, [] { V::FelderLeeren(); });
+    connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
+    connect(ui->mnuPrüfen, &QAction::triggered, this, [] { V::PrüfungAusführen(); });
+    connect(ui->mnuHilfeAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
+    connect(ui->mnuHilfeInfo, &QAction::triggered, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
+    connect(ui->timTab, &platform::ui::Timer::Tick, this, [this] { timTab_Timer(); });
+    // History.
+    connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
+        ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
+        ui->fraHistorie->raise();
+    });
+    connect(ui->cmdHistorieSchließen, &CommandButton::Click, this, [this] { ui->fraHistorie->setVisible(false); });
+    connect(ui->lstHistorie, &platform::ui::ListBox::Click, this, [this, schnellsuche] {
+        const int i = ui->lstHistorie->ListIndex();
+        ui->fraHistorie->setVisible(false);
+        if (i < 0)
+            return;
+        ui->txtVorgabe->setText(ui->lstHistorie->List(i).section(QStringLiteral("; "), 0, 0));
+        schnellsuche(13);
+    });
+    // Notes: saved alone, with nothing else of the group.
+    connect(ui->cmdNotizen, &CommandButton::Click, this, [this] {
+        ui->frmHinweistext->setVisible(!ui->frmHinweistext->isVisible());
+        ui->frmHinweistext->raise();
+    });
+    connect(ui->cmdNotizenVerwerfen, &CommandButton::Click, this, [this] { ui->frmHinweistext->setVisible(false); });
+    connect(ui->cmdHinweisSpeichern, &CommandButton::Click, this, [this] { cmdHinweisSpeichern_Click(); });
+    connect(ui->cmdRZÜbernehmen, &CommandButton::Click, this, [this] { cmdRZÜbernehmen_Click(); });
+    connect(ui->cmdObjektAnzeigen_1, &CommandButton::Click, this, [this] {
+        const QString t = ui->comRechenzentrum->Text();
+        if (gewählteNummer(ui->comRechenzentrum) > 0)
+            D::DialogAufrufen(QStringLiteral("Rechenzentrum"),
+                0,
+                QStringLiteral("-P:-N") + t.section(QLatin1Char(';'), 0, 0).trimmed());
+    });
+    connect(ui->cmdKonfigurationJetztAusführen, &CommandButton::Click, this, [this] {
+        JetztAusführen(QStringLiteral("IP.ABGRENZEN.KONF"));
+    });
+    connect(ui->cmdProtokollJetztAusführen, &CommandButton::Click, this, [this] {
+        JetztAusführen(QStringLiteral("IP.ABGRENZEN.PROT"));
+    });
+    // File reference numbers.
+    connect(ui->btnEintragÄndern, &CommandButton::Click, this, [this] {
+        m_referenzen->EintragBearbeiten(ui->txtKennung->Text().trimmed().toUpper());
+    });
+    connect(ui->grdDateiReferenzNr, &platform::ui::Grid::DblClick, this, [this] {
+        if (ui->btnEintragÄndern->isEnabled())
+            m_referenzen->EintragBearbeiten(ui->txtKennung->Text().trimmed().toUpper());
+    });
+    connect(ui->btnEintragLöschen, &CommandButton::Click, this, [this] { m_referenzen->EintragLöschen(); });
+    connect(ui->btnEintragÜbernehmen, &CommandButton::Click, this, [this] { m_referenzen->EintragPrüfen(); });
+    connect(ui->btnEintragÜberlauf, &CommandButton::Click, this, [this] { m_referenzen->ÜberlaufÜbernehmen(); });
+    // Office tab.
+    connect(ui->cmdDAVÄndern, &CommandButton::Click, this, [this] { DAVEintragBearbeiten(); });
+    connect(ui->cmdDAVÜbernehmen, &CommandButton::Click, this, [this] { DAVEintragÜbernehmen(); });
+    connect(ui->grdDAV, &platform::ui::Grid::DblClick, this, [this] {
+        if (ui->cmdDAVÄndern->isEnabled())
+            DAVEintragBearbeiten();
+    });
+    // Certificate tab.
+    connect(ui->cmdZertifikat, &CommandButton::Click, this, [] { kalVORITesZertifikat::ZertifikatAnzeigen(); });
+    connect(ui->cmdSchlüsselAusDateiEinlesen, &CommandButton::Click, this, [] {
+        kalVORITesZertifikat::SchlüsselDateiWählen();
+    });
+}
+
+void frmGruppe::Form_Load()
+{
+    if (!V::DialogLaden(*this))
+        return;
+    const QString bedingung = G::StartBedingung(D::StartParameter);
+    if (!bedingung.isEmpty()) {
+        ui->txtVorgabe->setText(bedingung);
+        V::SucheAusführen();
+        if (ui->comKennung->ListCount() > 0) {
+            ui->comKennung->setListIndex(0);
+            comKennung_Click();
+        }
+    }
+    ui->timTab->setEnabled(true);
+}
+
+void frmGruppe::Form_Activate()
+{
+    if (kommunikation::frmDateiSuchen::geladen())
+        cmdSchlüsselDateiBenutzen();
+}
+
+void frmGruppe::Form_QueryUnload(int& cancel, int)
+{
+    qint16 abbrechen = 0;
+    V::DialogEntladen(abbrechen);
+    cancel = abbrechen;
+}
+
+void frmGruppe::timTab_Timer()
+{
+    // Once: the arrangement of the tabs, then the user's settings.
+    ui->timTab->setEnabled(false);
+    TabsAnordnen();
+    if (m_einstellungGeladen)
+        return;
+    m_einstellungGeladen = true;
+    try {
+        setAppIni(
+            platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(Programm)}));
+    } catch (const AutomationError&) {
+        ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
+    }
+}
+
+void frmGruppe::TabAusblenden(int tab)
+{
+    if (tab >= 0 && size_t(tab) < m_tabAusgeblendet.size())
+        m_tabAusgeblendet[size_t(tab)] = true;
+}
+
+void frmGruppe::TabsZurücksetzen()
+{
+    std::fill(m_tabAusgeblendet.begin(), m_tabAusgeblendet.end(), false);
+}
+
+std::vector<int> frmGruppe::TabFolge() const
+{
+    std::vector<int> folge;
+    for (int i = 0; i < ui->sstObjekt->count(); ++i) {
+        if (!ui->sstObjekt->isTabVisible(i))
+            continue;
+        for (size_t t = 0; t < m_tabs.size(); ++t)
+            if (m_tabs[t].first == ui->sstObjekt->widget(i))
+                folge.push_back(int(t));
+    }
+    return folge;
+}
+
+void frmGruppe::TabsAnordnen()
+{
+    // The used tabs stand at the front in their designed order, each with its caption and
+    // frames; the others follow, switched off. The strip has one row, so no row is removed.
+    QTabWidget* s = ui->sstObjekt;
+    std::vector<int> aktuell;
+    for (int i = 0; i < s->count(); ++i)
+        for (size_t t = 0; t < m_tabs.size(); ++t)
+            if (m_tabs[t].first == s->widget(i))
+                aktuell.push_back(int(t));
+    QWidget* gewählt = s->currentWidget();
+    const std::vector<int> folge = G::TabReihenfolge(aktuell, m_tabAusgeblendet);
+    s->setUpdatesEnabled(false);
+    while (s->count() > 0)
+        s->removeTab(0);
+    int erster = -1;
+    for (size_t i = 0; i < folge.size(); ++i) {
+        const auto& [seite, titel] = m_tabs[size_t(folge[i])];
+        s->addTab(seite, titel);
+        const bool sichtbar = !m_tabAusgeblendet[size_t(folge[i])];
+        s->setTabVisible(int(i), sichtbar);
+        if (sichtbar && seite == gewählt)
+            erster = int(i);
+    }
+    s->setCurrentIndex(erster >= 0 ? erster : 0);
+    s->setUpdatesEnabled(true);
+}
+
+void frmGruppe::ObjektDialogStarten()
+{
+    const QString nb = D::KonfigWert(QStringLiteral("NutzerBereich"));
+    const QString na = D::KonfigWert(QStringLiteral("NutzArt"));
+    const QString art = G::Rehaklinikgruppe().art;
+    // The group kind's words in every caption.
+    const auto ersetzen = [&](const QString& t) { return G::PlatzhalterErsetzen(t, art, nb); };
+    for (platform::ui::Frame* f : findChildren<platform::ui::Frame*>())
+        f->setCaption(ersetzen(f->Caption()));
+    for (platform::ui::Label* l : findChildren<platform::ui::Label*>())
+        l->setCaption(ersetzen(l->Caption()));
+    for (QAction* a : findChildren<QAction*>())
+        a->setText(ersetzen(a->text()));
+    ui->mnuObjekt->setTitle(ersetzen(ui->mnuObjekt->title()));
+    for (int i = 1; i <= ui->ToolObjekt->ButtonCount(); ++i)
+        if (auto* b = ui->ToolObjekt->Buttons(i))
+            b->setToolTipText(ersetzen(b->ToolTipText()));
+    // The group-kind part: flags, help page, dialog object, captions.
+    flags = G::FlagsBestimmen(nb, na);
+    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Krankenhausgruppe.htm"));
+    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("KrankenhausGruppe"));
+    setCaption(QStringLiteral("Rehaklinikgruppen im Tessaro Server"));
+    ui->lblAnzeige_12->setCaption(QStringLiteral("IK Rehaklinikgruppe"));
+    ui->AnzeigeFrame_2->setCaption(QStringLiteral("Rückmeldung an Rehaklinik"));
+    ui->comExtern->Clear();
+    ui->comExtern->AddItem(QStringLiteral("interner Partner"));
+    ui->comExtern->AddItem(QStringLiteral("externer Partner"));
+    ui->comExtern->setListIndex(0);
+    ui->comExtern->setEnabled(false);
+    ui->comExtern->setVisible(G::ExternSichtbar(nb, na));
+    ui->lblAOKVerknüpfen->setVisible(false);
+    ui->cmbAOKVerknüpfen->setVisible(false);
+    // Certificate tab: the in-house record's request part is kept as stored.
+    kalVORITesZertifikat::DialogStarten(this, true);
+    kalVORITesZertifikat::SchlüsselDateiBestimmenSetzen([this] { cmdSchlüsselDateiBestimmen(); });
+    // In-house partner: lists and tabs.
+    ui->comKostenträgerRückmeldung->Clear();
+    for (const char* t : {"Reihenfolge: 1. Karten-IK; 2. Kostenträgernummer; 3. Zentral-IK",
+             "Reihenfolge: 1. Karten-IK; 2. Zentral-IK",
+             "immer Zentral-IK",
+             "Reihenfolge: 1. Kostenträgernummer; 2. Zentral-IK",
+             "immer Gruppen-IK",
+             "immer die vom KH gelieferte IK"})
+        ui->comKostenträgerRückmeldung->AddItem(QString::fromUtf8(t));
+    ui->comKostenträgerRückmeldung->setListIndex(5);
+    ui->comFortschreibung->Clear();
+    ui->comFortschreibung->AddItem(QStringLiteral("<keine Festlegung>"));
+    ui->comFortschreibung->setItemData(0, 0);
+    for (int n = 2; n <= 11; ++n) {
+        ui->comFortschreibung->AddItem(QStringLiteral("nur %1. Fortschreibung").arg(n));
+        ui->comFortschreibung->setItemData(ui->comFortschreibung->NewIndex(), n);
+    }
+    ui->comFortschreibung->setListIndex(0);
+    listeFüllen(ui->comRechenzentrum,
+        QStringLiteral("Rechenzentrum"),
+        Variant::missing(),
+        QStringLiteral("IK"),
+        QStringLiteral("<kein Rechenzentrum>"));
+    if (!flags.inhaus) {
+        for (int t = 6; t <= 11; ++t)
+            TabAusblenden(t);
+        for (QWidget* w : std::initializer_list<QWidget*> {ui->AnzeigeFrame_1, ui->AnzeigeFrame_2, ui->AnzeigeFrame_25})
+            w->setVisible(false);
+        // The partner's settings move up into the room of the hidden frames.
+        ui->AnzeigeFrame_26->move(ui->AnzeigeFrame_26->x(), ui->AnzeigeFrame_1->y());
+    } else {
+        TabAusblenden(10);
+    }
+    m_referenzen->DialogStarten(flags.inhaus, flags.kommunikation);
+    // Transfer partner: the office list and its tabs.
+    listeFüllen(ui->comDAV,
+        QStringLiteral("DAV"),
+        Variant(QStringLiteral("IsAnzeige")),
+        QStringLiteral("Kennung"),
+        QString::fromUtf8(KeineDAV));
+    if (!flags.kommunikation) {
+        TabAusblenden(12);
+        TabAusblenden(13);
+        ui->AnzeigeFrame_26->setVisible(false);
+        ui->chkAlleDateienNachsenden->setVisible(false);
+        ui->txtEMailAdresse->setVisible(false);
+        ui->lblEMailAdresse->setVisible(false);
+    }
+}
+
+QString frmGruppe::ObjektVorgabeUnsichtbar()
+{
+    return ui->comExtern->isVisibleTo(this) ? QStringLiteral("Ist.Externer.Partner = FALSE") : QString();
+}
+
+void frmGruppe::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
+{
+    platform::automation::callMethod(D::DialogObjekt,
+        QStringLiteral("OpenRecordSet"),
+        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
+            Variant(QStringLiteral("IK")),
+            Variant(true)});
+}
+
+QString frmGruppe::meldungsKopf() const
+{
+    return QStringLiteral("Sie haben die Rehaklinikgruppe ") + ui->txtName->Text().trimmed() + CRLF
+        + QStringLiteral("mit der Institutkennung ") + ui->txtKennung->Text().trimmed().toUpper();
+}
+
+bool frmGruppe::ObjektLöschenMeldung()
+{
+    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" zum Löschen ausgewählt.") + CRLF
+            + QStringLiteral("\nWollen Sie dieses Rehaklinikgruppe wirklich löschen?"),
+        QStringLiteral("Rehaklinikgruppe löschen"));
+}
+
+bool frmGruppe::ObjektNichtSpeichernMeldung()
+{
+    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" nicht gespeichert.") + CRLF
+            + QStringLiteral("\nWollen Sie die Änderungen für dieses Rehaklinikgruppe verwerfen?"),
+        QStringLiteral("Rehaklinikgruppe pflegen"));
+}
+
+void frmGruppe::KeinObjektMeldung()
+{
+    Meldung(QStringLiteral("Sie haben keine Rehaklinikgruppe ausgewählt!"));
+}
+
+void frmGruppe::ObjektInitialisieren()
+{
+    m_historie->ListeLeeren();
+    ui->fraHistorie->setVisible(false);
+    for (platform::ui::TextBox* t : std::initializer_list<platform::ui::TextBox*> {ui->txtKennung,
+             ui->txtNummer,
+             ui->txtName,
+             ui->txtStraße,
+             ui->txtPLZ,
+             ui->txtOrt,
+             ui->txtTelefon,
+             ui->txtHinweis,
+             ui->txtAnsprechpartnerName,
+             ui->txtAnsprechpartnerRuf,
+             ui->txtAnsprechpartnerTelefon,
+             ui->txtAnsprechpartnerFax,
+             ui->txtAnsprechpartnerVertreter,
+             ui->txtHinweisText})
+        t->setText(QString());
+    kalVORITesZertifikat::Initialisieren();
+    m_filter->FilterInitialisieren();
+    framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeEinrichten(ui->grdNachrichten, 2);
+    // The procedure link, built while it has no selection.
+    if (ui->cmbGesetzenbereich->ListIndex() < 0) {
+        qint32 vorgabe = 0;
+        try {
+            vorgabe = zahl(platform::automation::getProperty(D::Sitzung, QStringLiteral("DefaultGesetzesvorlage")));
+        } catch (const AutomationError&) { }
+        ui->cmbGesetzenbereich->Clear();
+        ui->cmbGesetzenbereich->AddItem(QStringLiteral("<keine Auswahl>"));
+        ui->cmbGesetzenbereich->setItemData(0, 0);
+        std::map<QString, qint32> nummern;
+        try {
+            const Variant zeilen = platform::automation::callMethod(
+                D::ServerObjektErzeugen(QStringLiteral("Verfahren"), true),
+                QStringLiteral("RecordSetLesen"),
+                {Variant(
+                     SafeArray::of({Variant(), Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("Name"))})),
+                    Variant(QString())});
+            if (zeilen.isArray())
+                for (qint32 r = 1; r <= zeilen.asArray().upperBound(); ++r) {
+                    const Variant z = zeilen.asArray().at(r);
+                    if (z.isArray() && z.asArray().upperBound() >= 2)
+                        nummern[text(z.asArray().at(2))] = zahl(z.asArray().at(1));
+                }
+        } catch (const AutomationError&) { }
+        for (const G::VerfahrenSpalte& v : G::DAVSpalten()) {
+            ui->cmbGesetzenbereich->AddItem(QString::fromUtf8(v.name));
+            const auto it = nummern.find(QString::fromUtf8(v.name));
+            ui->cmbGesetzenbereich->setItemData(
+                ui->cmbGesetzenbereich->NewIndex(), it == nummern.end() ? -1 : it->second);
+        }
+        for (int i = 0; i < ui->cmbGesetzenbereich->ListCount(); ++i)
+            if (ui->cmbGesetzenbereich->ItemData(i) == vorgabe) {
+                ui->cmbGesetzenbereich->setListIndex(i);
+                break;
+            }
+    }
+    ui->lblAnzeige_89->setVisible(!flags.inhaus);
+    ui->cmbGesetzenbereich->setVisible(!flags.inhaus);
+    notizenZeigen(false);
+    const ObjectRef inhaus = D::ServerObjektErzeugen(QStringLiteral("InhausPartner"));
+    if (flags.inhaus) {
+        inhausFüllen(lesen(inhaus, QStringLiteral("InhausPartnerLesen"), inhausFelder(), true));
+        ui->cmdKonfigurationJetztAusführen->setEnabled(false);
+        ui->cmdProtokollJetztAusführen->setEnabled(false);
+    }
+    if (flags.kommunikation)
+        partnerFüllen(lesen(D::ServerObjektErzeugen(QStringLiteral("KommunikationsPartner")),
+            QStringLiteral("KommunikationsPartnerLesen"),
+            partnerFelder(),
+            true));
+}
+
+std::array<platform::ui::TextBox*, 12> frmGruppe::gruppenFelder() const
+{
+    return {ui->txtKennung,
+        ui->txtName,
+        ui->txtStraße,
+        ui->txtPLZ,
+        ui->txtOrt,
+        ui->txtTelefon,
+        ui->txtHinweis,
+        ui->txtAnsprechpartnerName,
+        ui->txtAnsprechpartnerRuf,
+        ui->txtAnsprechpartnerTelefon,
+        ui->txtAnsprechpartnerFax,
+        ui->txtAnsprechpartnerVertreter};
+}
+
+void frmGruppe::gruppeLesen()
+{
+    platform::automation::Args a;
+    a.positional.assign(18, Variant());
+    for (size_t i = 0; i < 18; ++i)
+        a.markByRef(i);
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("KrankenhausGruppeLesen"), platform::automation::InvokeKind::Method, a);
+    const auto& p = a.positional;
+    ui->comExtern->setListIndex(wahr(p[17]) ? 1 : 0);
+    const auto felder = gruppenFelder();
+    for (size_t i = 0; i < felder.size(); ++i)
+        felder[i]->setText(text(p[i + 1]));
+    if (flags.inhaus) {
+        const qint32 wert = zahl(p[13]);
+        // A stored value beyond the list is shown and kept: nothing is selected and the value
+        // goes back as it was stored.
+        if (wert < 0 || wert >= ui->comKostenträgerRückmeldung->ListCount()) {
+            Meldung(QStringLiteral("Falscher Wert für KostenträgerRückmeldung (") + QString::number(wert)
+                + QStringLiteral(") in Tabelle Rehaklinikgruppe!"));
+            ui->comKostenträgerRückmeldung->setListIndex(-1);
+            ui->comKostenträgerRückmeldung->setProperty("gespeichert", wert);
+        } else {
+            ui->comKostenträgerRückmeldung->setListIndex(wert);
+            ui->comKostenträgerRückmeldung->setProperty("gespeichert", QVariant());
+        }
+    }
+    if (ui->sstObjekt->currentWidget() == ui->tabNachrichten && p[14].isArray())
+        framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeFüllen(
+            ui->grdNachrichten, p[14], false, 0);
+    // The notes.
+    QStringList zeilen;
+    const Variant hinweis = platform::automation::getProperty(D::DialogObjekt, QStringLiteral("HinweisText"));
+    if (hinweis.isArray())
+        for (qint32 i = 1; i <= hinweis.asArray().upperBound(); ++i)
+            zeilen << text(hinweis.asArray().at(i));
+    ui->txtHinweisText->setText(zeilen.join(CRLF));
+    notizenZeigen(!zeilen.isEmpty());
+}
+
+void frmGruppe::ObjektLesen()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        gruppeLesen();
+        const QString ik = ui->txtKennung->Text().trimmed().toUpper();
+        ui->txtNummer->setText(text(platform::automation::callMethod(D::DialogObjekt, QStringLiteral("Nummer"))));
+        inhausLesen(ik);
+        partnerLesen(ik);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    const int i = ui->comKennung->ListIndex();
+    HistorieErgänzen(i >= 0 ? ui->comKennung->List(i) : QString());
+}
+
+void frmGruppe::gruppeSchreiben()
+{
+    platform::automation::Args a;
+    a.positional.assign(15, Variant());
+    a.positional[0] = Variant::missing();
+    const auto felder = gruppenFelder();
+    for (size_t i = 0; i < felder.size(); ++i)
+        a.positional[i + 1] = Variant(felder[i]->Text());
+    qint32 rückmeldung = 0;
+    if (flags.inhaus) {
+        const QVariant gespeichert = ui->comKostenträgerRückmeldung->property("gespeichert");
+        rückmeldung = ui->comKostenträgerRückmeldung->ListIndex() < 0 && gespeichert.isValid()
+            ? gespeichert.toInt()
+            : std::max(0, ui->comKostenträgerRückmeldung->ListIndex());
+    }
+    a.positional[13] = Variant(rückmeldung);
+    a.positional[14] = Variant(ui->comExtern->ListIndex() == 1);
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("KrankenhausGruppeSchreiben"), platform::automation::InvokeKind::Method, a);
+}
+
+void frmGruppe::ObjektSchreiben(bool)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        gruppeSchreiben();
+        const QString ik = ui->txtKennung->Text().trimmed().toUpper();
+        inhausSchreiben(ik);
+        partnerSchreiben(ik);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+bool frmGruppe::gruppePrüfen()
+{
+    const QString titel = QStringLiteral("Rehaklinikgruppe prüfen");
+    const auto fehler = [&](const QString& t) {
+        Meldung(t, Knöpfe::Kritisch, titel);
+        return false;
+    };
+    const QString ik = ui->txtKennung->Text().trimmed().toUpper();
+    if (ik.isEmpty())
+        return fehler(QStringLiteral("Die Institutkennung muß gefüllt sein!"));
+    if (ui->txtName->Text().trimmed().isEmpty())
+        return fehler(QStringLiteral("Der Rehaklinikgruppenname muß gefüllt sein!"));
+    bool suchen = V::Bearbeitungsmodus == V::Anlegen;
+    if (V::Bearbeitungsmodus == V::Ändern && ui->comKennung->ListIndex() > 0)
+        suchen = ui->comKennung->List(ui->comKennung->ListIndex()).section(QLatin1Char(';'), 0, 0).trimmed().toUpper()
+            != ik;
+    if (suchen) {
+        const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("KrankenhausGruppe"));
+        platform::automation::callMethod(
+            o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
+        const bool vorhanden = !wahr(platform::automation::getProperty(o, QStringLiteral("EOF")));
+        platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+        if (vorhanden)
+            return fehler(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. ") + CRLF
+                + QStringLiteral("Bitte wählen Sie eine andere Kennung."));
+    }
+    return true;
+}
+
+bool frmGruppe::ObjektPrüfen()
+{
+    if (!gruppePrüfen())
+        return false;
+    if (flags.inhaus) {
+        // The D2D hand-over folder ends with one "\".
+        const QString d = ui->txtD2D_2->Text().trimmed();
+        if (!d.isEmpty() && !d.endsWith(QLatin1Char('\\')))
+            ui->txtD2D_2->setText(d + QLatin1Char('\\'));
+    }
+    return true;
+}
+
+bool frmGruppe::ObjektLöschen()
+{
+    const QString ik = ui->txtKennung->Text().trimmed().toUpper();
+    if (flags.inhaus)
+        partnerLöschen(QStringLiteral("InhausPartner"), ik);
+    if (flags.kommunikation)
+        partnerLöschen(QStringLiteral("KommunikationsPartner"), ik);
+    return true;
+}
+
+void frmGruppe::partnerLöschen(const QString& klasse, const QString& ik)
+{
+    const ObjectRef o = D::ServerObjektErzeugen(klasse);
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
+    if (!wahr(platform::automation::getProperty(o, QStringLiteral("EOF"))))
+        platform::automation::callMethod(o, QStringLiteral("Delete"));
+    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+}
+
+void frmGruppe::inhausFüllen(const std::map<QString, Variant>& w)
+{
+    const auto f = [&w](const char* n) {
+        const auto it = w.find(QString::fromUtf8(n));
+        return it == w.end() ? Variant() : it->second;
+    };
+    eintragWählen(ui->comRechenzentrum, zahl(f("RechenZentrum")));
+    m_filter->FilterFüllen(f("NachrichtenFilter"));
+    m_inhausDaueraufträge = f("Daueraufträge");
+    m_dateiGruppen = f("DateiGruppen");
+    m_referenzen->Füllen(f("DateiReferenzNummer"), DateiReferenzTab::Inhaus, true);
+    kalVORITesZertifikat::ZertifikatFüllen(f("Zertifikat"));
+    ui->txtRechnungsNr302->setText(QString::number(zahl(f("RechnungsNr302"))));
+    ui->txtRechnungsNr105->setText(QString::number(zahl(f("RechnungsNr105"))));
+    ui->txtRechnungsNr300->setText(QString::number(zahl(f("RechnungsNr300"))));
+    ui->txtRechnungsNr295->setText(QString::number(zahl(f("RechnungsNr295"))));
+    ui->chkIsQuittungIP->setValue(wahr(f("IsQuittung")) ? 1 : 0);
+    eintragWählen(ui->comFortschreibung, zahl(f("Fortschreibung3011")));
+    ui->chkPrüfungMitKVDatenWiederholen->setValue(wahr(f("PrüfungMitKVDatenWiederholen")) ? 1 : 0);
+    ui->chkIsPositivQuittungIP->setValue(wahr(f("IsPositivQuittung")) ? 1 : 0);
+    ui->txtD2D_1->setText(text(f("D2DUserID")));
+    ui->txtD2D_0->setText(text(f("UserPIN")));
+    ui->txtD2D_2->setText(text(f("D2DÜbergabeVerzeichnis")));
+}
+
+void frmGruppe::inhausLesen(const QString& ik)
+{
+    if (!flags.inhaus)
+        return;
+    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("InhausPartner"));
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
+    const bool leer = wahr(platform::automation::getProperty(o, QStringLiteral("EOF")));
+    inhausFüllen(lesen(leer ? D::ServerObjektErzeugen(QStringLiteral("InhausPartner")) : o,
+        QStringLiteral("InhausPartnerLesen"),
+        inhausFelder(),
+        leer));
+    ui->cmdKonfigurationJetztAusführen->setEnabled(!leer && V::Bearbeitungsmodus == V::Anzeigen);
+    ui->cmdProtokollJetztAusführen->setEnabled(!leer && V::Bearbeitungsmodus == V::Anzeigen);
+}
+
+void frmGruppe::inhausSchreiben(const QString& ik)
+{
+    if (!flags.inhaus)
+        return;
+    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("InhausPartner"));
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
+    const bool neu = wahr(platform::automation::getProperty(o, QStringLiteral("EOF")));
+    platform::automation::callMethod(o, neu ? QStringLiteral("AddNew") : QStringLiteral("Edit"));
+    // Only what this form shows is written: the lists it does not edit and the request part keep
+    // their stored values.
+    platform::automation::Args a;
+    a.name(QStringLiteral("IK"), Variant(ik));
+    a.name(QStringLiteral("RechenZentrum"), Variant(gewählteNummer(ui->comRechenzentrum)));
+    a.name(QStringLiteral("NachrichtenFilter"), m_filter->FilterAuslesen(false));
+    a.name(QStringLiteral("RechnungsNr302"), Variant(feldZahl(ui->txtRechnungsNr302->Text())));
+    a.name(QStringLiteral("RechnungsNr105"), Variant(feldZahl(ui->txtRechnungsNr105->Text())));
+    a.name(QStringLiteral("RechnungsNr300"), Variant(feldZahl(ui->txtRechnungsNr300->Text())));
+    a.name(QStringLiteral("RechnungsNr295"), Variant(feldZahl(ui->txtRechnungsNr295->Text())));
+    a.name(QStringLiteral("IsQuittung"), Variant(ui->chkIsQuittungIP->Value() == 1));
+    a.name(QStringLiteral("Fortschreibung3011"), Variant(gewählteNummer(ui->comFortschreibung)));
+    a.name(QStringLiteral("PrüfungMitKVDatenWiederholen"), Variant(ui->chkPrüfungMitKVDatenWiederholen->Value() == 1));
+    a.name(QStringLiteral("IsPositivQuittung"), Variant(ui->chkIsPositivQuittungIP->Value() == 1));
+    a.name(QStringLiteral("D2DUserID"), Variant(ui->txtD2D_1->Text().trimmed()));
+    a.name(QStringLiteral("UserPIN"), Variant(ui->txtD2D_0->Text()));
+    a.name(QStringLiteral("D2DÜbergabeVerzeichnis"), Variant(ui->txtD2D_2->Text().trimmed()));
+    a.name(QStringLiteral("DateiReferenzNummer"), m_referenzen->Auslesen(DateiReferenzTab::Inhaus));
+    platform::automation::invoke(
+        o, QStringLiteral("InhausPartnerSchreiben"), platform::automation::InvokeKind::Method, a);
+    platform::automation::callMethod(o, QStringLiteral("Update"));
+    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+}
+
+void frmGruppe::partnerFüllen(const std::map<QString, Variant>& w)
+{
+    const auto f = [&w](const QString& n) {
+        const auto it = w.find(n);
+        return it == w.end() ? Variant() : it->second;
+    };
+    m_param.clear();
+    for (const QString& p : paramFelder())
+        if (!p.isEmpty())
+            m_param[p] = f(p);
+    m_partnerAbgrenzung = f(QStringLiteral("Abgrenzung"));
+    m_referenzen->Füllen(f(QStringLiteral("DateiReferenzNummer")), DateiReferenzTab::Partner, !flags.inhaus);
+    if (!flags.inhaus) {
+        m_filter->FilterFüllen(f(QStringLiteral("NachrichtenFilter")));
+        kalVORITesZertifikat::ZertifikatFüllen(f(QStringLiteral("Zertifikat")));
+    }
+    ui->chkIsICD10->setValue(wahr(f(QStringLiteral("IsICD10"))) ? 1 : 0);
+    ui->chkIsQuittung->setValue(wahr(f(QStringLiteral("IsQuittung"))) ? 1 : 0);
+    ui->chkMitZeilenendeZeichen->setValue(wahr(f(QStringLiteral("MitZeilenendeZeichen"))) ? 1 : 0);
+    ui->chkDiagnoseUC->setValue(wahr(f(QStringLiteral("DiagnoseUC"))) ? 1 : 0);
+    ui->chkAlleDateienNachsenden->setValue(wahr(f(QStringLiteral("AlleDateienSenden"))) ? 1 : 0);
+    ui->txtEMailAdresse->setText(text(f(QStringLiteral("EmailAdresse"))));
+    // The office rows from elements 1 to 7 of each array: one office for test and production.
+    m_dav.fill({});
+    for (int k = 0; k < paramFelder().size(); ++k) {
+        const Variant p = m_param[paramFelder()[k]];
+        if (paramFelder()[k].isEmpty() || !p.isArray())
+            continue;
+        const SafeArray& a = p.asArray();
+        const auto e = [&a](int i) { return i <= a.upperBound() ? a.at(i) : Variant(); };
+        m_dav[size_t(2 * k + 1)] = {zahl(e(1)), wahr(e(2)), wahr(e(3)), wahr(e(4))};
+        m_dav[size_t(2 * k + 2)] = {zahl(e(1)), wahr(e(5)), wahr(e(6)), wahr(e(7))};
+    }
+    davGridFüllen();
+}
+
+void frmGruppe::partnerLesen(const QString& ik)
+{
+    if (!flags.kommunikation)
+        return;
+    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("KommunikationsPartner"));
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
+    const bool leer = wahr(platform::automation::getProperty(o, QStringLiteral("EOF")));
+    partnerFüllen(lesen(leer ? D::ServerObjektErzeugen(QStringLiteral("KommunikationsPartner")) : o,
+        QStringLiteral("KommunikationsPartnerLesen"),
+        partnerFelder(),
+        leer));
+}
+
+void frmGruppe::partnerSchreiben(const QString& ik)
+{
+    if (!flags.kommunikation)
+        return;
+    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("KommunikationsPartner"));
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
+    const bool neu = wahr(platform::automation::getProperty(o, QStringLiteral("EOF")));
+    platform::automation::callMethod(o, neu ? QStringLiteral("AddNew") : QStringLiteral("Edit"));
+    auto satz = lesen(o, QStringLiteral("KommunikationsPartnerLesen"), partnerFelder(), false);
+    platform::automation::Args a;
+    // The type stays as given by the group kind's build (the insurer-group value); readers of
+    // the type have not been checked for another one.
+    a.name(QStringLiteral("Typ"), Variant(QStringLiteral("KKG")));
+    a.name(QStringLiteral("IK"), Variant(ik));
+    for (int k = 0; k < paramFelder().size(); ++k) {
+        const QString name = paramFelder()[k];
+        if (name.isEmpty())
+            continue;
+        SafeArray p = satz[name].isArray() ? satz[name].asArray() : SafeArray(0, 7);
+        const DAVEintrag& t = m_dav[size_t(2 * k + 1)];
+        const DAVEintrag& e = m_dav[size_t(2 * k + 2)];
+        p(0) = Variant::missing();
+        p(1) = Variant(t.dav);
+        p(2) = Variant(t.komprimieren);
+        p(3) = Variant(t.verschlüsseln);
+        p(4) = Variant(t.unterschreiben);
+        p(5) = Variant(e.komprimieren);
+        p(6) = Variant(e.verschlüsseln);
+        p(7) = Variant(e.unterschreiben);
+        a.name(name, Variant(p));
+    }
+    if (!flags.inhaus)
+        a.name(QStringLiteral("NachrichtenFilter"), m_filter->FilterAuslesen(false));
+    a.name(QStringLiteral("DateiReferenzNummer"), m_referenzen->Auslesen(DateiReferenzTab::Partner));
+    a.name(QStringLiteral("IsICD10"), Variant(ui->chkIsICD10->Value() == 1));
+    a.name(QStringLiteral("IsQuittung"), Variant(ui->chkIsQuittung->Value() == 1));
+    a.name(QStringLiteral("MitZeilenendeZeichen"), Variant(ui->chkMitZeilenendeZeichen->Value() == 1));
+    a.name(QStringLiteral("DiagnoseUC"), Variant(ui->chkDiagnoseUC->Value() == 1));
+    a.name(QStringLiteral("AlleDateienSenden"), Variant(ui->chkAlleDateienNachsenden->Value() == 1));
+    a.name(QStringLiteral("EmailAdresse"), Variant(ui->txtEMailAdresse->Text().trimmed()));
+    platform::automation::invoke(
+        o, QStringLiteral("KommunikationsPartnerSchreiben"), platform::automation::InvokeKind::Method, a);
+    platform::automation::callMethod(o, QStringLiteral("Update"));
+    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+}
+
+void frmGruppe::davGridFüllen()
+{
+    platform::ui::Grid* g = ui->grdDAV;
+    g->setRows(int(davZeilen().size()) + 1);
+    g->setCols(5);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    const char* köpfe[]
+        = {"Bereich", "Datenannahme- und -verteilstelle", "verschlüsseln", "unterschreiben", "komprimieren"};
+    // Wide enough for the longest caption and "nicht aktiviert".
+    const int breiten[] = {5000, 4400, 1450, 1450, 1450};
+    for (int c = 0; c < 5; ++c) {
+        g->setTextMatrix(0, c, QString::fromUtf8(köpfe[c]));
+        g->setColWidth(c, breiten[c]);
+    }
+    for (int r = 1; r <= int(davZeilen().size()); ++r) {
+        g->setTextMatrix(r, 0, QString::fromUtf8(davZeilen()[size_t(r - 1)].titel));
+        davZeileAnzeigen(r);
+    }
+    m_davZeile = 0;
+    ui->txtDAV->setText(QString());
+}
+
+void frmGruppe::davZeileAnzeigen(int zeile)
+{
+    const DAVEintrag& e = m_dav[size_t(davZeilen()[size_t(zeile - 1)].eintrag)];
+    QString dav = QString::fromUtf8(KeineDAV);
+    if (e.dav != 0) {
+        dav = QStringLiteral("<Zuweisung zur DAV nicht möglich>");
+        for (int i = 1; i < ui->comDAV->ListCount(); ++i)
+            if (ui->comDAV->ItemData(i) == e.dav)
+                dav = ui->comDAV->List(i);
+    }
+    const auto an = [](bool b) { return b ? QStringLiteral("aktiviert") : QStringLiteral("nicht aktiviert"); };
+    ui->grdDAV->setTextMatrix(zeile, 1, dav);
+    ui->grdDAV->setTextMatrix(zeile, 2, an(e.verschlüsseln));
+    ui->grdDAV->setTextMatrix(zeile, 3, an(e.unterschreiben));
+    ui->grdDAV->setTextMatrix(zeile, 4, an(e.komprimieren));
+}
+
+void frmGruppe::DAVEintragBearbeiten()
+{
+    const int r = ui->grdDAV->Row();
+    if (r < 1 || r > int(davZeilen().size()))
+        return;
+    m_davZeile = r;
+    const DAVEintrag& e = m_dav[size_t(davZeilen()[size_t(r - 1)].eintrag)];
+    ui->txtDAV->setText(QString::fromUtf8(davZeilen()[size_t(r - 1)].titel));
+    eintragWählen(ui->comDAV, e.dav);
+    ui->chkDatenVerschlüsseln->setValue(e.verschlüsseln ? 1 : 0);
+    ui->chkDatenElektronischUnterschreiben->setValue(e.unterschreiben ? 1 : 0);
+    ui->chkDatenKomprimieren->setValue(e.komprimieren ? 1 : 0);
+}
+
+void frmGruppe::DAVEintragÜbernehmen()
+{
+    // In display mode the button discards: nothing is taken over.
+    if (m_davZeile < 1 || V::Bearbeitungsmodus == V::Anzeigen) {
+        m_davZeile = 0;
+        ui->txtDAV->setText(QString());
+        return;
+    }
+    const int eintrag = davZeilen()[size_t(m_davZeile - 1)].eintrag;
+    DAVEintrag& e = m_dav[size_t(eintrag)];
+    e.dav = gewählteNummer(ui->comDAV);
+    e.verschlüsseln = ui->chkDatenVerschlüsseln->Value() == 1;
+    e.unterschreiben = ui->chkDatenElektronischUnterschreiben->Value() == 1;
+    e.komprimieren = ui->chkDatenKomprimieren->Value() == 1;
+    // One office per procedure, for test and production alike.
+    const int geschwister = eintrag % 2 ? eintrag + 1 : eintrag - 1;
+    m_dav[size_t(geschwister)].dav = e.dav;
+    for (int r = 1; r <= int(davZeilen().size()); ++r)
+        if (davZeilen()[size_t(r - 1)].eintrag == eintrag || davZeilen()[size_t(r - 1)].eintrag == geschwister)
+            davZeileAnzeigen(r);
+    m_davZeile = 0;
+    ui->txtDAV->setText(QString());
+}
+
+void frmGruppe::sperren(bool gesperrt)
+{
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->txtKennung,
+             ui->txtName,
+             ui->txtStraße,
+             ui->txtPLZ,
+             ui->txtOrt,
+             ui->txtTelefon,
+             ui->txtHinweis,
+             ui->txtAnsprechpartnerName,
+             ui->txtAnsprechpartnerRuf,
+             ui->txtAnsprechpartnerTelefon,
+             ui->txtAnsprechpartnerFax,
+             ui->txtAnsprechpartnerVertreter,
+             ui->comRechenzentrum,
+             ui->cmdRZÜbernehmen,
+             ui->comKostenträgerRückmeldung,
+             ui->chkIsQuittungIP,
+             ui->chkIsPositivQuittungIP,
+             ui->chkPrüfungMitKVDatenWiederholen,
+             ui->comFortschreibung,
+             ui->txtD2D_0,
+             ui->txtD2D_1,
+             ui->txtD2D_2,
+             ui->txtRechnungsNr302,
+             ui->txtRechnungsNr105,
+             ui->txtRechnungsNr300,
+             ui->txtRechnungsNr295,
+             ui->chkIsICD10,
+             ui->chkIsQuittung,
+             ui->chkMitZeilenendeZeichen,
+             ui->chkDiagnoseUC,
+             ui->chkAlleDateienNachsenden,
+             ui->txtEMailAdresse,
+             ui->comDAV,
+             ui->chkDatenVerschlüsseln,
+             ui->chkDatenElektronischUnterschreiben,
+             ui->chkDatenKomprimieren})
+        w->setEnabled(!gesperrt);
+    ui->cmdDAVÜbernehmen->setCaption(gesperrt ? QStringLiteral("&Verwerfen") : QStringLiteral("&Übernehmen"));
+    ui->cmdDAVÄndern->setCaption(gesperrt ? QStringLiteral("&Anzeigen") : QStringLiteral("&Ändern"));
+}
+
+void frmGruppe::ObjektÖffnen()
+{
+    sperren(false);
+    ui->txtHinweisText->setEnabled(true);
+    m_filter->FilterÖffnen();
+    ui->grdNachrichten->setEnabled(false);
+    kalVORITesZertifikat::Öffnen();
+    m_referenzen->Öffnen();
+    if (V::Bearbeitungsmodus == V::Anlegen)
+        m_referenzen->GridInitialisieren();
+    ui->cmdKonfigurationJetztAusführen->setEnabled(false);
+    ui->cmdProtokollJetztAusführen->setEnabled(false);
+}
+
+void frmGruppe::ObjektSchließen()
+{
+    sperren(true);
+    ui->txtHinweisText->setEnabled(true);
+    m_filter->FilterSchließen();
+    ui->grdNachrichten->setEnabled(true);
+    kalVORITesZertifikat::Schließen(Variant(true));
+    m_referenzen->Schließen(ui->comKennung->ListIndex() >= 0);
+    const bool gewählt = ui->comKennung->ListIndex() >= 0 && V::Bearbeitungsmodus == V::Anzeigen;
+    ui->cmdKonfigurationJetztAusführen->setEnabled(flags.inhaus && gewählt);
+    ui->cmdProtokollJetztAusführen->setEnabled(flags.inhaus && gewählt);
+}
+
+Variant frmGruppe::AppIni() const
+{
+    SafeArray a(0, 11);
+    a(0) = Variant::missing();
+    a(1) = Variant(ui->mnuEinstellungSpeichern->isChecked());
+    a(2) = Variant::integer(qint16(ui->sstObjekt->currentIndex()));
+    a(3) = Variant::integer(qint16(ui->comKennung->ListIndex()));
+    const QStringList teile = G::VorgabeTeilen(ui->txtVorgabe->Text());
+    a(4) = Variant(teile[0]);
+    a(5) = Variant::integer(qint16(ui->chkIsInaktive->Value()));
+    a(6) = Variant::integer(qint16(ui->cmbGesetzenbereich->ListIndex()));
+    for (int i = 1; i < 6; ++i)
+        a(6 + i) = Variant(teile[i]);
+    return Variant(a);
+}
+
+void frmGruppe::setAppIni(const Variant& wert)
+{
+    // A setting of another shape (an older history list, a broken value) is left alone.
+    if (!wert.isArray() || wert.asArray().upperBound() < 11 || wert.asArray().lowerBound() != 0)
+        return;
+    const SafeArray& a = wert.asArray();
+    if (!wahr(a.at(1)))
+        return;
+    ui->mnuEinstellungSpeichern->setChecked(true);
+    ui->chkIsInaktive->setValue(zahl(a.at(5)) == 1 ? 1 : 0);
+    const int gv = zahl(a.at(6));
+    if (gv >= 0 && gv < ui->cmbGesetzenbereich->ListCount())
+        ui->cmbGesetzenbereich->setListIndex(gv);
+    QStringList teile {text(a.at(4))};
+    for (int i = 7; i <= 11; ++i)
+        teile << text(a.at(i));
+    const QString vorgabe = G::VorgabeZusammensetzen(teile);
+    if (!vorgabe.isEmpty()) {
+        ui->txtVorgabe->setText(vorgabe);
+        try {
+            V::SucheAusführen();
+        } catch (const AutomationError&) {
+            ui->StatusBar->Panels(1)->setText(QStringLiteral("Die gespeicherte Vorgabe ist ungültig."));
+            return;
+        }
+        const int k = zahl(a.at(3));
+        if (k >= 0 && k < ui->comKennung->ListCount()) {
+            ui->comKennung->setListIndex(k);
+            comKennung_Click();
+        }
+    }
+    const int tab = zahl(a.at(2));
+    if (tab >= 0 && tab < ui->sstObjekt->count() && ui->sstObjekt->isTabVisible(tab))
+        ui->sstObjekt->setCurrentIndex(tab);
+}
+
+void frmGruppe::notizenZeigen(bool vorhanden)
+{
+    ui->imgKeineNotiz->setVisible(!vorhanden);
+    ui->imgNotizVorhanden->setVisible(vorhanden);
+}
+
+void frmGruppe::cmdHinweisSpeichern_Click()
+{
+    if (!D::DialogObjekt || ui->txtNummer->Text().isEmpty())
+        return;
+    std::vector<Variant> zeilen {Variant()};
+    QStringList teile = ui->txtHinweisText->Text().split(CRLF);
+    if (!teile.isEmpty() && teile.last().isEmpty())
+        teile.removeLast();
+    if (!ui->txtHinweisText->Text().trimmed().isEmpty())
+        for (const QString& z : teile)
+            zeilen.emplace_back(z);
+    // The shown group's record by its number: the list's record set is closed after reading.
+    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("KrankenhausGruppe"));
+    platform::automation::callMethod(o,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(feldZahl(ui->txtNummer->Text())))});
+    if (wahr(platform::automation::getProperty(o, QStringLiteral("EOF"))))
+        return;
+    platform::automation::callMethod(o, QStringLiteral("Edit"));
+    platform::automation::Args a;
+    a.name(QStringLiteral("HinweisText"), Variant(SafeArray::of(zeilen)));
+    platform::automation::invoke(
+        o, QStringLiteral("KrankenhausGruppeSchreiben"), platform::automation::InvokeKind::Method, a);
+    platform::automation::callMethod(o, QStringLiteral("Update"));
+    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+    notizenZeigen(zeilen.size() > 1);
+    ui->frmHinweistext->setVisible(false);
+}
+
+void frmGruppe::cmdRZÜbernehmen_Click()
+{
+    // "<-": the data centre of the group's houses, when they agree on one.
+    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("InhausPartner"));
+    const QString ik = ui->txtKennung->Text().trimmed().toUpper();
+    if (ik.isEmpty())
+        return;
+    const Variant nr = platform::automation::callMethod(o,
+        QStringLiteral("FeldLesen"),
+        {Variant(QStringLiteral("RechenZentrumNr")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
+    if (zahl(nr) > 0)
+        eintragWählen(ui->comRechenzentrum, zahl(nr));
+}
+
+void frmGruppe::JetztAusführen(const QString& kennung)
+{
+    if (!flags.inhaus || V::Bearbeitungsmodus != V::Anzeigen || ui->comKennung->ListIndex() < 0)
+        return;
+    const QString ik
+        = ui->comKennung->List(ui->comKennung->ListIndex()).section(QLatin1Char(';'), 0, 0).trimmed().toUpper();
+    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("InhausPartner"));
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
+    platform::automation::callMethod(o, QStringLiteral("DauerauftragSofortStarten"), {Variant(kennung)});
+    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+}
+
+void frmGruppe::HistorieErgänzen(const QString& eintrag)
+{
+    m_historie->HistorieErgänzen(eintrag, ui->comKennung->ListIndex() >= 0);
+}
+
+void frmGruppe::cmdSchlüsselDateiBestimmen()
+{
+    auto* wahl = kommunikation::frmDateiSuchen::geladen();
+    if (!wahl) {
+        wahl = new kommunikation::frmDateiSuchen();
+        platform::ui::Load(wahl);
+    }
+    wahl->Show();
+}
+
+void frmGruppe::cmdSchlüsselDateiBenutzen()
+{
+    auto* wahl = kommunikation::frmDateiSuchen::geladen();
+    if (!wahl || wahl->isVisible())
+        return;
+    ui->txtZertifikatSchlüsselAusDateiEinlesen->setText(wahl->Suchergebnis());
+    kalVORITesZertifikat::SchlüsselAusDateiEinlesen();
+}

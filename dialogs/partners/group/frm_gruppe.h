@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/partners/group/gruppe_regeln.h"
+#include "dialogs/partners/nachrichtenfilter/nachrichtenfilter_dialog.h"
+#include "framework/dialog/haupt_form.h"
+#include "platform/automation/variant.h"
+#include "platform/ui/form.h"
+
+#include <QStringList>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Ui
+{
+class frmGruppe;
+}
+namespace partnerform
+{
+class Historie;
+}
+class QTabWidget;
+namespace platform::ui
+{
+class TextBox;
+}
+class DateiReferenzTab;
+
+/// The partner group main form: a group record of the server class "KrankenhausGruppe" with its
+/// in-house partner record and its transfer-partner record. The group hooks run the group
+/// record first, then the in-house partner, then the transfer partner; which partner records an
+/// installation keeps is decided once at start (`flags`).
+class frmGruppe final : public platform::ui::Form,
+                        public framework::dialog::HauptForm,
+                        public dialogs::partners::NachrichtenFilterHost
+{
+    Q_OBJECT
+
+public:
+    using Variant = platform::automation::Variant;
+
+    explicit frmGruppe(QWidget* parent = nullptr);
+    ~frmGruppe() override;
+
+    QWidget* fenster() override { return this; }
+    QString msObjekt() const override { return kalVORITesGruppe::Rehaklinikgruppe().name; }
+    QString msDialogName() const override { return QStringLiteral("Rehaklinikgruppenpflege"); }
+    void ObjektDialogStarten() override;
+    QString ObjektVorgabeUnsichtbar() override;
+    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
+    bool ObjektLöschenMeldung() override;
+    bool ObjektNichtSpeichernMeldung() override;
+    void KeinObjektMeldung() override;
+    void ObjektInitialisieren() override;
+    void ObjektÖffnen() override;
+    void ObjektSchließen() override;
+    bool ObjektLöschen() override;
+    void ObjektLesen() override;
+    void ObjektSchreiben(bool anlegen) override;
+    bool ObjektPrüfen() override;
+    Variant AppIni() const override;
+    void setAppIni(const Variant& wert) override;
+
+    qint32 mnNachrichtenFilter() const override { return m_filterNummer; }
+    void setMnNachrichtenFilter(qint32 nummer) override { m_filterNummer = nummer; }
+
+    /// The one-shot arrangement after the start: tabs, then the user's settings.
+    void timTab_Timer();
+    /// Marks and arrangement of the tab strip by fixed tab numbers 0 to 13.
+    void TabAusblenden(int tab);
+    void TabsZurücksetzen();
+    void TabsAnordnen();
+    /// The fixed numbers of the tabs as the strip shows them now.
+    std::vector<int> TabFolge() const;
+
+    /// The DAV tab: the office rows of the shown procedure arrays.
+    void DAVEintragBearbeiten();
+    void DAVEintragÜbernehmen();
+
+    void cmdHinweisSpeichern_Click();
+    void cmdRZÜbernehmen_Click();
+    void JetztAusführen(const QString& kennung);
+    void HistorieErgänzen(const QString& eintrag);
+    void cmdSchlüsselDateiBestimmen();
+    void cmdSchlüsselDateiBenutzen();
+
+    kalVORITesGruppe::PartnerFlags flags;
+    DateiReferenzTab& referenzen() { return *m_referenzen; }
+    std::unique_ptr<Ui::frmGruppe> ui;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+private:
+    void verbinden();
+    /// The group record's text fields at positions 2 to 13 of its read and write.
+    std::array<platform::ui::TextBox*, 12> gruppenFelder() const;
+    void gruppeLesen();
+    void gruppeSchreiben();
+    bool gruppePrüfen();
+    void inhausFüllen(const std::map<QString, Variant>& w);
+    void inhausLesen(const QString& ik);
+    void inhausSchreiben(const QString& ik);
+    void partnerFüllen(const std::map<QString, Variant>& w);
+    void partnerLesen(const QString& ik);
+    void partnerSchreiben(const QString& ik);
+    void partnerLöschen(const QString& klasse, const QString& ik);
+    void sperren(bool gesperrt);
+    void notizenZeigen(bool vorhanden);
+    void davGridFüllen();
+    void davZeileAnzeigen(int zeile);
+    QString meldungsKopf() const;
+
+    std::unique_ptr<partnerform::Historie> m_historie;
+    std::unique_ptr<DateiReferenzTab> m_referenzen;
+    std::unique_ptr<dialogs::partners::kalVORINachrichtenFilterDialog> m_filter;
+    qint32 m_filterNummer = 0;
+    /// The tab strip as recorded at start: per fixed number its page and caption.
+    std::vector<std::pair<QWidget*, QString>> m_tabs;
+    std::vector<bool> m_tabAusgeblendet;
+    /// The in-house record's lists kept as read and written back unchanged by this form.
+    Variant m_inhausDaueraufträge;
+    Variant m_dateiGruppen;
+    /// The transfer partner's lists kept as read.
+    Variant m_partnerAbgrenzung;
+    /// The procedure arrays of the transfer partner as read (name → array).
+    std::map<QString, Variant> m_param;
+    /// The office rows: entries 1 … 34 (odd test, even production) of office and three flags.
+    struct DAVEintrag
+    {
+        qint32 dav = 0;
+        bool komprimieren = false;
+        bool verschlüsseln = false;
+        bool unterschreiben = false;
+    };
+    std::array<DAVEintrag, 35> m_dav {};
+    int m_davZeile = 0;
+    bool m_einstellungGeladen = false;
+    bool m_ereignisseAktiv = true;
+    QString m_suchText;
+    QStringList m_startVorgabe;
+};

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/partners/group/gruppe_regeln.h"
+
+#include "framework/dialog/sql_literale.h"
+
+namespace kalVORITesGruppe
+{
+
+const GruppenArt& Rehaklinikgruppe()
+{
+    static const GruppenArt g {QStringLiteral("KLG"), QStringLiteral("Rehaklinikgruppe")};
+    return g;
+}
+
+PartnerFlags FlagsBestimmen(const QString& nb, const QString& na)
+{
+    const bool test = na == QLatin1String("T");
+    if (nb == QLatin1String("KG") || (nb == QLatin1String("KK") && !test) || (nb == QLatin1String("KH") && test))
+        return {false, true};
+    if ((nb == QLatin1String("KK") && test) || (nb == QLatin1String("KH") && !test))
+        return {true, false};
+    return {true, true};
+}
+
+bool ExternSichtbar(const QString& nb, const QString& na)
+{
+    const bool test = na == QLatin1String("T");
+    return (test && nb == QLatin1String("KK")) || (!test && nb == QLatin1String("KH"));
+}
+
+QString PlatzhalterErsetzen(const QString& text, const QString& art, const QString& nutzerBereich)
+{
+    struct Wörter
+    {
+        const char* art;
+        const char* w0;
+        const char* w1;
+        const char* w3;
+        const char* w6;
+    };
+    static const Wörter tabelle[] = {{"KHG", "Krankenhausgruppe", "Krankenhausgruppen", "Krankenhaus", "Krankenkassen"},
+        {"KLG", "Rehaklinikgruppe", "Rehaklinikgruppen", "Rehaklinik", "Krankenkassen"},
+        {"KKG", "Krankenkassengruppe", "Krankenkassengruppen", "Krankenkassen", "Krankenhäuser"},
+        {"KG",
+            "Krankenhausgesellschaft",
+            "Krankenhausgesellschafts",
+            "Krankenhausgesellschafts",
+            "Krankenhausgesellschaften"}};
+    QString t = text;
+    for (const Wörter& w : tabelle)
+        if (art == QLatin1String(w.art)) {
+            t.replace(QStringLiteral("$0$"), QString::fromUtf8(w.w0));
+            t.replace(QStringLiteral("$1$"), QString::fromUtf8(w.w1));
+            t.replace(QStringLiteral("$3$"), QString::fromUtf8(w.w3));
+            t.replace(QStringLiteral("$6$"), QString::fromUtf8(w.w6));
+        }
+    t.replace(QStringLiteral("$8$"),
+        art == QLatin1String("KG") && nutzerBereich == QLatin1String("KK")
+            ? QStringLiteral("Verbandsorganisation")
+            : QStringLiteral("der Krankenhausgesellschaft"));
+    return t;
+}
+
+QString StartBedingung(const QString& parameter)
+{
+    if (parameter.size() <= 3)
+        return {};
+    const qsizetype n = parameter.indexOf(QLatin1Char('N'));
+    if (n < 0)
+        return {};
+    // Only the digits of the IK reach the condition, as a quoted literal: the parameter comes
+    // from outside and must not change what the condition does.
+    QString ik;
+    for (QChar c : parameter.mid(n + 1).trimmed()) {
+        if (!c.isDigit())
+            break;
+        ik += c;
+    }
+    if (ik.isEmpty())
+        return {};
+    ik = ik.left(9);
+    namespace D = framework::dialog::kalVORITesDialog;
+    return ik.size() == 9 ? QStringLiteral("IK = ") + D::SQLText(ik)
+                          : QStringLiteral("IK LIKE ") + D::SQLText(QLatin1Char('%') + ik + QLatin1Char('%'));
+}
+
+QStringList VorgabeTeilen(const QString& vorgabe)
+{
+    QStringList teile;
+    for (int i = 0; i < 5; ++i)
+        teile << vorgabe.mid(i * 250, 250);
+    teile << vorgabe.mid(1250);
+    return teile;
+}
+
+QString VorgabeZusammensetzen(const QStringList& teile)
+{
+    return teile.join(QString());
+}
+
+const std::vector<VerfahrenSpalte>& DAVSpalten()
+{
+    static const std::vector<VerfahrenSpalte> v {{"§301 Abs 1 SGB V", "DAV"},
+        {"§301 Abs 4 SGB V", "DAV3014"},
+        {"§302 SGB V", "DAV302"},
+        {"PKV 301", "DAVPKV"},
+        {"§105 SGB XI", "DAV105"},
+        {"Statistik BPflV", "DAVL4L5"},
+        {"§295 SGB V", "DAV295"},
+        {"§300 SGB V", "DAV300"},
+        {"§21 KHEntgG", "DAV21"},
+        {"DALE-UV", "DAVDALE"},
+        {"§137 SGB V", "DAVQS"},
+        {"LDT", "DAVLDT"},
+        {"§301 Abs 4 SGB V XML", "DAV3014XML"},
+        {"ASV_TA2a", "DAVASV"},
+        {"DICM", "DAVDICM"},
+        {"kalVORI", "DAV"},
+        {"§105 SGB XI XML", "DAV105"},
+        {"§115f SGB V", "DAVASV"}};
+    return v;
+}
+
+std::vector<int> TabReihenfolge(const std::vector<int>& aktuell, const std::vector<bool>& marken)
+{
+    std::vector<int> vorn;
+    std::vector<int> hinten;
+    for (int t : aktuell) {
+        const bool markiert = t >= 0 && size_t(t) < marken.size() && marken[size_t(t)];
+        (markiert ? hinten : vorn).push_back(t);
+    }
+    vorn.insert(vorn.end(), hinten.rbegin(), hinten.rend());
+    return vorn;
+}
+
+namespace
+{
+const char* const Aufbereitung[]
+    = {"Eine Datei pro Übertragung", "Eine Datei pro Nachricht", "Eine Datei für alle Übertragungen"};
+}
+
+QString DateiaufbereitungText(int code)
+{
+    return code >= 0 && code < 3 ? QString::fromUtf8(Aufbereitung[code]) : QStringLiteral("<unbekannt>");
+}
+
+int DateiaufbereitungCode(const QString& text)
+{
+    for (int i = 0; i < 3; ++i)
+        if (text == QString::fromUtf8(Aufbereitung[i]))
+            return i;
+    return -1;
+}
+
+} // namespace kalVORITesGruppe

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+/// The rules of the partner group programs that need no form: the group kind's words, which
+/// partner record an installation keeps, the start parameter, the settings' search default and
+/// the order of the tabs.
+namespace kalVORITesGruppe
+{
+
+/// The group kind a build maintains: "KLG" rehabilitation-clinic groups, "KHG" hospital groups,
+/// "KKG" insurer groups.
+struct GruppenArt
+{
+    QString art;
+    QString name; ///< "Rehaklinikgruppe"
+};
+/// This program's kind.
+const GruppenArt& Rehaklinikgruppe();
+
+/// Which partner record the installation keeps for a group, from its user area and usage kind.
+struct PartnerFlags
+{
+    bool inhaus = true;
+    bool kommunikation = true;
+};
+PartnerFlags FlagsBestimmen(const QString& nutzerBereich, const QString& nutzArt);
+/// Whether the partner-kind combo is shown: an insurer installation in test or a hospital
+/// installation in production.
+bool ExternSichtbar(const QString& nutzerBereich, const QString& nutzArt);
+
+/// The group kind's words for "$0$", "$1$", "$3$", "$6$" and "$8$".
+QString PlatzhalterErsetzen(const QString& text, const QString& gruppenArt, const QString& nutzerBereich);
+
+/// The search condition of a start parameter ("-P:…N" + IK): the digits after the first "N",
+/// equality for nine, a contains search for fewer; empty when the parameter carries none.
+QString StartBedingung(const QString& parameter);
+
+/// The search default cut into the pieces of the settings (250 characters each, the last one
+/// holding the rest), and put together again.
+QStringList VorgabeTeilen(const QString& vorgabe);
+QString VorgabeZusammensetzen(const QStringList& teile);
+
+/// The procedures of the procedure link with the partner column that holds their office.
+struct VerfahrenSpalte
+{
+    const char* name;
+    const char* davSpalte;
+};
+const std::vector<VerfahrenSpalte>& DAVSpalten();
+
+/// The order of the tabs after an arrangement: the current order's unmarked tabs in their order,
+/// then the marked ones in reverse. `marken` is indexed by the fixed tab number.
+std::vector<int> TabReihenfolge(const std::vector<int>& aktuell, const std::vector<bool>& marken);
+
+/// The file-preparation words of the send and receive tabs.
+QString DateiaufbereitungText(int code);
+int DateiaufbereitungCode(const QString& text);
+
+} // namespace kalVORITesGruppe

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/variant.h"
+
+#include <QString>
+
+/// The values of the server's records as the group form shows them: no value (Empty, Null, a
+/// left-out argument) and values that do not convert read as "", 0 or false.
+namespace gruppenwerte
+{
+
+inline bool leer(const platform::automation::Variant& v)
+{
+    return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray();
+}
+
+inline QString text(const platform::automation::Variant& v)
+{
+    return leer(v) ? QString() : platform::automation::toText(v);
+}
+
+inline qint32 zahl(const platform::automation::Variant& v)
+{
+    try {
+        return leer(v) ? 0 : platform::automation::toLong(v);
+    } catch (const platform::automation::AutomationError&) {
+        return 0;
+    }
+}
+
+inline bool wahr(const platform::automation::Variant& v)
+{
+    try {
+        return !leer(v) && platform::automation::toBoolean(v);
+    } catch (const platform::automation::AutomationError&) {
+        return false;
+    }
+}
+
+} // namespace gruppenwerte

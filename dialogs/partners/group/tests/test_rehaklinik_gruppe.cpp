@@ -1,0 +1,502 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "RehaklinikGruppe" tried through its own controls against the stand-in in this process, with
+// the clinic groups of the rehabilitation demo, once per partner setting (in-house only,
+// transfer partner only, both): open a group, change it, save, read it again; the checks; the
+// tab arrangement; discarding in display mode; the rules without a form.
+#include "ui_frm_gruppe.h"
+
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/group/frm_gruppe.h"
+#include "dialogs/partners/group/gruppe_regeln.h"
+#include "framework/dialog/server_objekt.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/toolbar.h"
+
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace G = kalVORITesGruppe;
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
+
+namespace
+{
+
+/// The installation's area and usage kind, kept whatever the start reads from the session.
+class FesteKonfig final : public framework::dialog::KonfigQuelle
+{
+public:
+    FesteKonfig(QString nb, QString na)
+        : m_nb(std::move(nb))
+        , m_na(std::move(na))
+    { }
+    QString wert(const QString& name) const override
+    {
+        if (name == QLatin1String("NutzerBereich"))
+            return m_nb;
+        if (name == QLatin1String("NutzArt"))
+            return m_na;
+        return m_werte.value(name);
+    }
+    void setzen(const QString& name, const Variant& wert) override
+    {
+        m_werte.insert(name, wert.isString() ? wert.asString() : QString());
+    }
+
+private:
+    QString m_nb, m_na;
+    QHash<QString, QString> m_werte;
+};
+
+struct Einstellung
+{
+    const char* name;
+    const char* nb;
+    const char* na;
+    bool inhaus;
+    bool partner;
+};
+
+class Gruppe : public administration::test::DialogTest<frmGruppe, Ui::frmGruppe>,
+               public ::testing::WithParamInterface<Einstellung>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
+    }
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        D::ClntKonfig
+            = std::make_shared<FesteKonfig>(QString::fromUtf8(GetParam().nb), QString::fromUtf8(GetParam().na));
+    }
+    void TearDown() override
+    {
+        DialogTest::TearDown();
+        kalVORITesZertifikat::Zurücksetzen();
+    }
+    void wählen(const QString& ik)
+    {
+        for (int i = 0; i < ui->comKennung->ListCount(); ++i)
+            if (ui->comKennung->List(i).startsWith(ik)) {
+                ui->comKennung->setListIndex(i);
+                return;
+            }
+        FAIL() << ik.toStdString();
+    }
+    std::vector<int> folge() const { return form->TabFolge(); }
+};
+
+const QString Beide = QStringLiteral("510399991");
+
+} // namespace
+
+TEST_P(Gruppe, OeffnenAendernSpeichernWiederLesen)
+{
+    const Einstellung& e = GetParam();
+    starten();
+    ASSERT_TRUE(form);
+    form->timTab_Timer();
+    EXPECT_EQ(form->flags.inhaus, e.inhaus);
+    EXPECT_EQ(form->flags.kommunikation, e.partner);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Rehaklinikgruppen im Tessaro Server"));
+    EXPECT_EQ(ui->lblAnzeige_12->Caption(), QStringLiteral("IK Rehaklinikgruppe"));
+    EXPECT_EQ(ui->mnuObjektAnlegen->text(), QStringLiteral("Rehaklinikgruppe anlegen"));
+    // The tabs of the setting, without gaps.
+    std::vector<int> erwartet {0, 1, 2, 3, 4, 5};
+    if (e.inhaus)
+        erwartet.insert(erwartet.end(), {6, 7, 8, 9, 11});
+    if (e.partner)
+        erwartet.insert(erwartet.end(), {12, 13});
+    EXPECT_EQ(folge(), erwartet);
+
+    wählen(Beide);
+    EXPECT_EQ(ui->txtName->Text(), QStringLiteral("Reha-Verbund Mitte"));
+    EXPECT_EQ(ui->txtOrt->Text(), QStringLiteral("Kassel"));
+    EXPECT_EQ(ui->txtAnsprechpartnerName->Text(), QStringLiteral("Frau Berger"));
+    if (e.inhaus) {
+        EXPECT_EQ(ui->txtRechnungsNr302->Text(), QStringLiteral("1200"));
+        EXPECT_EQ(ui->comKostenträgerRückmeldung->ListIndex(), 5);
+        EXPECT_EQ(ui->chkIsQuittungIP->Value(), 1);
+        EXPECT_EQ(ui->txtD2D_1->Text(), QStringLiteral("reha01"));
+        EXPECT_GT(ui->comRechenzentrum->ListIndex(), 0);
+    }
+    if (e.partner) {
+        EXPECT_NE(ui->grdDAV->TextMatrix(1, 1), QStringLiteral("<keine Datenannahme- und -verteilstelle>"));
+        EXPECT_EQ(ui->grdDAV->TextMatrix(2, 2), QStringLiteral("aktiviert")); // production encrypted
+        EXPECT_EQ(ui->grdDAV->TextMatrix(3, 4), QStringLiteral("aktiviert")); // §302 test compressed
+        EXPECT_TRUE(ui->txtEMailAdresse->Text().startsWith(QStringLiteral("edi@")));
+    }
+
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    ui->txtOrt->setText(QStringLiteral("Bad Hersfeld"));
+    ui->txtAnsprechpartnerFax->setText(QStringLiteral("0561 99"));
+    ui->txtRechnungsNr105->setText(QStringLiteral("314"));
+    ui->txtD2D_1->setText(QStringLiteral("reha77"));
+    ui->txtD2D_0->setText(QStringLiteral("4711"));
+    ui->txtD2D_2->setText(QStringLiteral("E:\\D2D"));
+    ui->comFortschreibung->setListIndex(3);
+    ui->txtEMailAdresse->setText(QStringLiteral("neu@reha.example"));
+    ui->chkDiagnoseUC->setValue(1);
+    if (e.partner) {
+        // §302 production row: no office, signed.
+        ui->grdDAV->setRow(4);
+        ui->cmdDAVÄndern->click();
+        EXPECT_EQ(ui->txtDAV->Text(), QStringLiteral("§302 SGB V Produktionsnachrichten"));
+        ui->comDAV->setListIndex(0);
+        ui->chkDatenElektronischUnterschreiben->setValue(1);
+        ui->cmdDAVÜbernehmen->click();
+        EXPECT_EQ(ui->grdDAV->TextMatrix(3, 1), QStringLiteral("<keine Datenannahme- und -verteilstelle>"));
+    }
+    meldungen.clear();
+    speichern();
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("prüfen")).isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+
+    // Stored: the group, the in-house record with its PIN and unnamed lists, the partner's columns.
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT \"Ort\" FROM \"KrankenhausGruppe\" WHERE \"IK\" = ?"), {Beide})
+                  .value(0)
+                  .toString(),
+        QStringLiteral("Bad Hersfeld"));
+    if (e.inhaus) {
+        QSqlQuery ip = abfrage(QStringLiteral("SELECT \"UserPIN\", \"DateiReferenzNummer\", \"Fortschreibung3011\" "
+                                              "FROM \"InhausPartner\" WHERE \"IK\" = ?"),
+            {Beide});
+        EXPECT_EQ(ip.value(0).toString(), QStringLiteral("4711"));
+        EXPECT_FALSE(ip.value(1).isNull()); // not on this form: kept
+        EXPECT_EQ(ip.value(2).toInt(), 4); // "nur 4. Fortschreibung"
+    }
+    if (e.partner) {
+        QSqlQuery kp = abfrage(QStringLiteral("SELECT \"DAV302\", \"DatenElektronischUnterschreibenEcht302\", "
+                                              "\"DatenKomprimierenTest302\", \"Typ\" FROM \"KommunikationsPartner\" "
+                                              "WHERE \"IK\" = ?"),
+            {Beide});
+        EXPECT_EQ(kp.value(0).toInt(), 0);
+        EXPECT_TRUE(kp.value(1).toBool());
+        EXPECT_TRUE(kp.value(2).toBool());
+        EXPECT_EQ(kp.value(3).toString(), QStringLiteral("KKG"));
+    }
+
+    // Read again: what was saved comes back; the PIN only as the marker.
+    wählen(QStringLiteral("510199993"));
+    wählen(Beide);
+    EXPECT_EQ(ui->txtOrt->Text(), QStringLiteral("Bad Hersfeld"));
+    EXPECT_EQ(ui->txtAnsprechpartnerFax->Text(), QStringLiteral("0561 99"));
+    if (e.inhaus) {
+        EXPECT_EQ(ui->txtRechnungsNr105->Text(), QStringLiteral("314"));
+        EXPECT_EQ(ui->txtD2D_1->Text(), QStringLiteral("reha77"));
+        EXPECT_EQ(ui->txtD2D_0->Text(), QStringLiteral("********"));
+        EXPECT_EQ(ui->txtD2D_2->Text(), QStringLiteral("E:\\D2D\\"));
+        EXPECT_EQ(ui->comFortschreibung->ListIndex(), 3);
+    }
+    if (e.partner) {
+        EXPECT_EQ(ui->txtEMailAdresse->Text(), QStringLiteral("neu@reha.example"));
+        EXPECT_EQ(ui->chkDiagnoseUC->Value(), 1);
+        EXPECT_EQ(ui->grdDAV->TextMatrix(4, 3), QStringLiteral("aktiviert"));
+    }
+    // Saving again with the marker keeps the PIN.
+    knopf(QStringLiteral("Ändern"));
+    speichern();
+    if (e.inhaus) {
+        EXPECT_EQ(abfrage(QStringLiteral("SELECT \"UserPIN\" FROM \"InhausPartner\" WHERE \"IK\" = ?"), {Beide})
+                      .value(0)
+                      .toString(),
+            QStringLiteral("4711"));
+    }
+
+    // A group without records of its own opens with the defaults and gets them on saving.
+    wählen(e.inhaus ? QStringLiteral("510299992") : QStringLiteral("510199993"));
+    knopf(QStringLiteral("Ändern"));
+    meldungen.clear();
+    speichern();
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("prüfen")).isEmpty()) << meldungen.join('\n').toStdString();
+    const char* tabelle = e.inhaus ? "InhausPartner" : "KommunikationsPartner";
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"") + QString::fromUtf8(tabelle)
+                  + QStringLiteral("\" WHERE \"IK\" LIKE '510%'"))
+                  .value(0)
+                  .toInt(),
+        3);
+
+    // One picture per tab.
+    for (int i = 0; i < ui->sstObjekt->count(); ++i)
+        if (ui->sstObjekt->isTabVisible(i)) {
+            ui->sstObjekt->setCurrentIndex(i);
+            bild(QStringLiteral("rehaklinikgruppe_") + QString::fromUtf8(e.name) + QLatin1Char('_')
+                + QString::number(i));
+        }
+}
+
+TEST_P(Gruppe, PruefungenUndVerwerfenImAnzeigemodus)
+{
+    starten();
+    ASSERT_TRUE(form);
+    form->timTab_Timer();
+    wählen(Beide);
+    // Discard in display mode: the entry frame is emptied, nothing is written.
+    if (GetParam().partner) {
+        const QString vorher = ui->grdDAV->TextMatrix(1, 1);
+        ui->grdDAV->setRow(1);
+        ui->cmdDAVÄndern->click();
+        EXPECT_EQ(ui->cmdDAVÜbernehmen->Caption(), QStringLiteral("&Verwerfen"));
+        ui->comDAV->setListIndex(0);
+        ui->cmdDAVÜbernehmen->click();
+        EXPECT_EQ(ui->grdDAV->TextMatrix(1, 1), vorher);
+        EXPECT_EQ(ui->txtDAV->Text(), QString());
+    }
+
+    struct Fall
+    {
+        const char* ik;
+        const char* name;
+        const char* meldung;
+    };
+    const Fall fälle[] = {{"", "Neue Gruppe", "Die Institutkennung muß gefüllt sein!"},
+        {"519999999", " ", "Der Rehaklinikgruppenname muß gefüllt sein!"},
+        {"510299992", "Doppelt", "Die neu gewählte Kennung ist schon vergeben. "}};
+    for (const Fall& f : fälle) {
+        knopf(QStringLiteral("Anlegen"));
+        ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+        ui->txtKennung->setText(QString::fromUtf8(f.ik));
+        ui->txtName->setText(QString::fromUtf8(f.name));
+        meldungen.clear();
+        EXPECT_FALSE(form->ObjektPrüfen()) << f.meldung;
+        ASSERT_FALSE(meldungen.isEmpty());
+        EXPECT_TRUE(meldungen.first().startsWith(QString::fromUtf8(f.meldung))) << meldungen.first().toStdString();
+        antworten = {framework::dialog::Antwort::Ja};
+        V::ModusAnzeigenSetzen(Variant(true));
+    }
+}
+
+TEST_P(Gruppe, FalscheKostentraegerRueckmeldungBleibtGespeichert)
+{
+    if (!GetParam().inhaus)
+        GTEST_SKIP() << "only with the in-house record";
+    abfrage(
+        QStringLiteral("UPDATE \"KrankenhausGruppe\" SET \"KostenträgerRückmeldung\" = 9 WHERE \"IK\" = ?"), {Beide});
+    starten();
+    ASSERT_TRUE(form);
+    meldungen.clear();
+    wählen(Beide);
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(
+        meldungen.last(), QStringLiteral("Falscher Wert für KostenträgerRückmeldung (9) in Tabelle Rehaklinikgruppe!"));
+    EXPECT_EQ(ui->comKostenträgerRückmeldung->ListIndex(), -1);
+    knopf(QStringLiteral("Ändern"));
+    speichern();
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT \"KostenträgerRückmeldung\" FROM \"KrankenhausGruppe\" WHERE \"IK\" = ?"),
+                  {Beide})
+                  .value(0)
+                  .toInt(),
+        9);
+}
+
+TEST_P(Gruppe, StartParameterUndNotizenAllein)
+{
+    // An IK with a quote and SQL behind it: only the digits reach the search.
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N510399991' OR '1'='1"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->txtVorgabe->Text(), QStringLiteral("IK = '510399991'"));
+    EXPECT_EQ(ui->comKennung->ListCount(), 1);
+    EXPECT_EQ(ui->txtName->Text(), QStringLiteral("Reha-Verbund Mitte"));
+    // The notes are saved alone: a changed name on screen stays unsaved.
+    ui->txtName->setText(QStringLiteral("Nicht gespeichert"));
+    ui->txtHinweisText->setText(QStringLiteral("Zeile 1\r\nZeile 2"));
+    ui->cmdHinweisSpeichern->click();
+    EXPECT_FALSE(ui->txtNummer->Text().isEmpty());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT \"Name\" FROM \"KrankenhausGruppe\" WHERE \"IK\" = ?"), {Beide})
+                  .value(0)
+                  .toString(),
+        QStringLiteral("Reha-Verbund Mitte"));
+    const Variant hinweis = platform::automation::callMethod(D::DialogObjekt,
+        QStringLiteral("FeldLesen"),
+        {Variant(QStringLiteral("HinweisText")), Variant(QStringLiteral("WHERE IK = '510399991'"))});
+    ASSERT_TRUE(hinweis.isArray());
+    EXPECT_EQ(hinweis.asArray().upperBound(), 2);
+    EXPECT_TRUE(ui->imgNotizVorhanden->isVisibleTo(form));
+}
+
+TEST_P(Gruppe, DateireferenzenPruefenAendernUndJeSatzSpeichern)
+{
+    const Einstellung& e = GetParam();
+    starten();
+    ASSERT_TRUE(form);
+    wählen(Beide);
+    platform::ui::Grid* g = ui->grdDateiReferenzNr;
+    if (e.inhaus) {
+        EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("510299992"));
+        EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("Senden"));
+        EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("Testdaten"));
+        EXPECT_EQ(g->TextMatrix(1, 5), QStringLiteral("17"));
+    } else {
+        EXPECT_EQ(g->TextMatrix(1, 0), QString()); // a record without rows: one empty row
+    }
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_GT(ui->comIKAbsender->ListCount(), 1);
+    ASSERT_GT(ui->comVersandEinheitsTyp->ListCount(), 1);
+    struct Fall
+    {
+        int partner, richtung, verfahren, test;
+        const char* nummer;
+        const char* überlauf;
+        const char* datum;
+        const char* meldung;
+    };
+    const Fall fälle[] = {{0, 1, 1, 1, "1", "0", "", "Die Kommunikationspartner-IK muß im angegeben werden!"},
+        {1, 0, 1, 1, "1", "0", "", "Die Kommunikationsrichtung muß im angegeben werden!"},
+        {1, 1, 0, 1, "1", "0", "", "Das Kommunikationsverfahren muß im angegeben werden!"},
+        {1, 1, 1, 0, "1", "0", "", "Für das Kommunikationsverfahren muß Testdaten/Produktiondaten bestimmt werden!"},
+        {1, 1, 1, 1, "100000", "0", "", "Die Dateireferenznummer muß im Bereich von 0 bis 99999 sein!"},
+        {1, 1, 1, 1, "-1", "0", "", "Die Dateireferenznummer muß im Bereich von 0 bis 99999 sein!"},
+        {1, 1, 1, 1, "99999", "100000", "", "Die Überlaufreferenznummer muß im Bereich von 0 bis 99999 sein!"},
+        {1, 1, 1, 1, "0", "5", "kein Datum", "Das Überlaufdatum ist nicht korrekt gefüllt!"}};
+    const auto eintragen = [&](const Fall& f) {
+        ui->comIKAbsender->setListIndex(f.partner);
+        ui->comRichtung->setListIndex(f.richtung);
+        ui->comVersandEinheitsTyp->setListIndex(f.verfahren);
+        ui->comTestdatei->setListIndex(f.test);
+        ui->txtDateiReferenzNr->setText(QString::fromUtf8(f.nummer));
+        ui->txtÜberlaufReferenzNr->setText(QString::fromUtf8(f.überlauf));
+        ui->txtÜberlaufDatum->setText(QString::fromUtf8(f.datum));
+    };
+    for (const Fall& f : fälle) {
+        eintragen(f);
+        meldungen.clear();
+        ui->btnEintragÜbernehmen->click();
+        ASSERT_EQ(meldungen.size(), 1) << f.meldung;
+        EXPECT_EQ(meldungen.first(), QString::fromUtf8(f.meldung));
+    }
+    // A valid row: added at the end with its mark; a second one like it is refused.
+    const Fall gut {1, 2, 1, 2, "99999", "0", "", ""};
+    eintragen(gut);
+    ui->txtDateiArt->setText(QStringLiteral("KKG"));
+    meldungen.clear();
+    ui->btnEintragÜbernehmen->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    const int neu = e.inhaus ? 2 : 1;
+    EXPECT_EQ(g->TextMatrix(neu, 1), QStringLiteral("Empfangen"));
+    EXPECT_EQ(g->TextMatrix(neu, 4), QStringLiteral("KKG"));
+    EXPECT_EQ(g->TextMatrix(neu, 9), QStringLiteral("hinzugefügt"));
+    eintragen(gut);
+    ui->btnEintragÜbernehmen->click();
+    EXPECT_EQ(meldungen.last(), QStringLiteral("Der Kommunikationspartner ist schon zugeordnet!"));
+    if (e.inhaus) {
+        // "-->" moves the counter into the overflow fields; the stored row is then deleted.
+        g->setRow(1);
+        ui->btnEintragÄndern->click();
+        ui->btnEintragÜberlauf->click();
+        EXPECT_EQ(ui->txtÜberlaufReferenzNr->Text(), QStringLiteral("17"));
+        EXPECT_EQ(ui->txtDateiReferenzNr->Text(), QStringLiteral("0"));
+        g->setRow(1);
+        ui->btnEintragLöschen->click();
+        EXPECT_EQ(g->TextMatrix(1, 9), QStringLiteral("gelöscht"));
+    }
+    meldungen.clear();
+    speichern();
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("prüfen")).isEmpty()) << meldungen.join('\n').toStdString();
+    // Each record gets back its own rows: the added one belongs to the transfer partner when it
+    // is in use; the deleted one is gone from the in-house record.
+    const auto zeilen = [&](const char* tabelle) {
+        const ObjectRef o = D::ServerObjektErzeugen(QString::fromUtf8(tabelle));
+        const Variant v = platform::automation::callMethod(o,
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("DateiReferenzNummer")), Variant(QStringLiteral("WHERE IK = '510399991'"))});
+        return v.isArray() ? v.asArray().upperBound() : -1;
+    };
+    if (e.inhaus) {
+        EXPECT_EQ(zeilen("InhausPartner"), e.partner ? 0 : 1);
+    }
+    if (e.partner) {
+        EXPECT_EQ(zeilen("KommunikationsPartner"), 1);
+    }
+    wählen(QStringLiteral("510199993"));
+    wählen(Beide);
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("Empfangen"));
+    EXPECT_EQ(g->TextMatrix(1, 9), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Einstellungen,
+    Gruppe,
+    ::testing::Values(Einstellung {"inhaus", "KH", "P", true, false},
+        Einstellung {"partner", "KH", "T", false, true},
+        Einstellung {"beide", "KL", "P", true, true}),
+    [](const ::testing::TestParamInfo<Einstellung>& i) { return std::string(i.param.name); });
+
+TEST(GruppenRegeln, FlagsPlatzhalterStartparameterVorgabe)
+{
+    struct F
+    {
+        const char* nb;
+        const char* na;
+        bool inhaus;
+        bool partner;
+    };
+    for (const F& f : {F {"KG", "P", false, true},
+             F {"KK", "P", false, true},
+             F {"KH", "T", false, true},
+             F {"KK", "T", true, false},
+             F {"KH", "P", true, false},
+             F {"KL", "T", true, true}}) {
+        const auto flags = G::FlagsBestimmen(QString::fromUtf8(f.nb), QString::fromUtf8(f.na));
+        EXPECT_EQ(flags.inhaus, f.inhaus) << f.nb << f.na;
+        EXPECT_EQ(flags.kommunikation, f.partner) << f.nb << f.na;
+    }
+    EXPECT_EQ(G::PlatzhalterErsetzen(QStringLiteral("IK $0$"), QStringLiteral("KLG"), QStringLiteral("KH")),
+        QStringLiteral("IK Rehaklinikgruppe"));
+    EXPECT_EQ(G::PlatzhalterErsetzen(QStringLiteral("$1$pflege für die $3$ und $6$"), QStringLiteral("KKG"), {}),
+        QStringLiteral("Krankenkassengruppenpflege für die Krankenkassen und Krankenhäuser"));
+    EXPECT_EQ(G::PlatzhalterErsetzen(QStringLiteral("Zertifikat $8$"), QStringLiteral("KG"), QStringLiteral("KK")),
+        QStringLiteral("Zertifikat Verbandsorganisation"));
+    EXPECT_EQ(G::PlatzhalterErsetzen(QStringLiteral("ohne"), QStringLiteral("XX"), {}), QStringLiteral("ohne"));
+    struct S
+    {
+        const char* parameter;
+        const char* bedingung;
+    };
+    for (const S& s : {S {"-N510399991 ", "IK = '510399991'"},
+             S {"-N5103 ", "IK LIKE '%5103%'"},
+             S {"-N51039999123", "IK = '510399991'"},
+             S {"-N ", ""},
+             S {"-N", ""},
+             S {"-X123456789", ""},
+             S {"-N51'; DROP", "IK LIKE '%51%'"}})
+        EXPECT_EQ(G::StartBedingung(QString::fromUtf8(s.parameter)), QString::fromUtf8(s.bedingung)) << s.parameter;
+    const QString lang = QString(1300, QLatin1Char('a')) + QStringLiteral("ende");
+    const QStringList teile = G::VorgabeTeilen(lang);
+    ASSERT_EQ(teile.size(), 6);
+    EXPECT_EQ(teile[0].size(), 250);
+    EXPECT_TRUE(teile[5].endsWith(QStringLiteral("ende")));
+    EXPECT_EQ(G::VorgabeZusammensetzen(teile), lang);
+    EXPECT_EQ(G::DAVSpalten().size(), 18u);
+    EXPECT_EQ(G::DateiaufbereitungText(1), QStringLiteral("Eine Datei pro Nachricht"));
+    EXPECT_EQ(G::DateiaufbereitungText(7), QStringLiteral("<unbekannt>"));
+    EXPECT_EQ(G::DateiaufbereitungCode(QStringLiteral("x")), -1);
+}
+
+TEST(GruppenRegeln, TabAnordnung)
+{
+    const std::vector<int> alle {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    const auto marken = [](std::initializer_list<int> tabs) {
+        std::vector<bool> m(14, false);
+        for (int t : tabs)
+            m[size_t(t)] = true;
+        return m;
+    };
+    EXPECT_EQ(G::TabReihenfolge(alle, marken({})), alle);
+    // Transfer partner only: DAV and its cut-off directly behind the certificate tab.
+    const auto partner = G::TabReihenfolge(alle, marken({6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(std::vector<int>(partner.begin(), partner.begin() + 8), (std::vector<int> {0, 1, 2, 3, 4, 5, 12, 13}));
+    EXPECT_EQ(std::vector<int>(partner.begin() + 8, partner.end()), (std::vector<int> {11, 10, 9, 8, 7, 6}));
+    // In-house only.
+    const auto inhaus = G::TabReihenfolge(alle, marken({10, 12, 13}));
+    EXPECT_EQ(
+        std::vector<int>(inhaus.begin(), inhaus.begin() + 11), (std::vector<int> {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11}));
+    // A second arrangement from the rebuilt order keeps the used tabs in their order.
+    const auto wieder = G::TabReihenfolge(partner, marken({6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(
+        std::vector<int>(wieder.begin(), wieder.begin() + 8), std::vector<int>(partner.begin(), partner.begin() + 8));
+    EXPECT_EQ(G::TabReihenfolge(partner, marken({})).size(), 14u);
+}
