@@ -23,6 +23,7 @@
 #include "platform/ipc/kts_proxy.h"
 #include "platform/ipc/transport.h"
 #include "platform/ui/events.h"
+#include "platform/ui/form.h"
 #include "platform/ui/label.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/text_viewer.h"
@@ -226,6 +227,10 @@ void FensterNachVorne(QWidget* fenster)
 {
     QWidget* ziel = fenster ? fenster : hauptFenster();
     if (!ziel)
+        return;
+    // A main form the user closed while it was starting stays closed: showing it again would load
+    // it a second time inside its own start.
+    if (auto* form = qobject_cast<platform::ui::Form*>(ziel); !fenster && form && !form->isLoaded())
         return;
     if (ziel->isMinimized())
         ziel->showNormal();
