@@ -344,7 +344,9 @@ void frmDialog::Wait(double sekunden)
     const qint64 ms = qint64(sekunden * Wartefaktor * 1000);
     QElapsedTimer uhr;
     uhr.start();
-    while (uhr.elapsed() < ms) {
+    // A form closed by its user during the wait ends the wait: the program ends at once.
+    const QPointer<frmDialog> selbst(this);
+    while (uhr.elapsed() < ms && selbst && selbst->isLoaded()) {
         QThread::msleep(std::min<qint64>(100, ms - uhr.elapsed() > 0 ? ms - uhr.elapsed() : 0));
         QCoreApplication::processEvents();
     }
