@@ -15,6 +15,7 @@
 #include "platform/ui/text_viewer.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -34,6 +35,8 @@ protected:
         namespace D = framework::dialog::kalVORITesDialog;
         namespace V = framework::dialog::kalVORITesVorgabe;
         ASSERT_TRUE(m_ordner.isValid());
+        // The programs run with German texts and dates whatever the system's language; so do their forms here.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         platform::ui::setTextHandler([](const QString&, const QString&) {});
         platform::server::ServerOptionen optionen;
         optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
