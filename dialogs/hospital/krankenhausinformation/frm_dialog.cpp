@@ -215,8 +215,7 @@ void frmDialog::VarianteAnzeigen()
 
 void frmDialog::ObjektInitialisieren()
 {
-    // The error grid is emptied below: whether it held errors is taken first, else the direction
-    // rule of a new message could never see any.
+    // Taken before the error grid is emptied below, so a new message's direction can follow it.
     const bool fehlerZurück = framework::messagelist::kalVORITesDialogNachrichten::GridHatEintrag(ui->grdFehler);
     EreignisseAktiv = false;
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
