@@ -142,6 +142,15 @@ void frmDialog::verbinden()
             anzeige->setFocus();
         });
     }
+    // The end time of the location is picked as a time of day.
+    auto* uhrzeit = steuer<platform::ui::TimePicker>(QStringLiteral("dtpDatumsBox"), 4);
+    connect(uhrzeit, &platform::ui::TimePicker::Change, this, [this, uhrzeit] {
+        if (!EreignisseAktiv)
+            return;
+        ui->txtSTA_4->setText(
+            platform::automation::fromOADate(uhrzeit->Value().asDate()).time().toString(QStringLiteral("hh:mm")));
+        ui->txtSTA_4->setFocus();
+    });
     // A five-digit key typed into the kinds of information opens the list at it.
     connect(ui->cmbArtDerInformation, &platform::ui::ComboBox::Change, this, [this] {
         static const QRegularExpression fünfZiffern(QStringLiteral("^[0-9]{5}$"));
@@ -206,6 +215,8 @@ void frmDialog::VarianteAnzeigen()
 
 void frmDialog::ObjektInitialisieren()
 {
+    // Taken before the error grid is emptied below, so a new message's direction can follow it.
+    const bool fehlerZurück = framework::messagelist::kalVORITesDialogNachrichten::GridHatEintrag(ui->grdFehler);
     EreignisseAktiv = false;
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
     N::GebundeneNachrichten = Variant(SafeArray::of({Variant()}));
@@ -256,12 +267,12 @@ void frmDialog::ObjektInitialisieren()
     ui->txtNameBenutzer->setText(anlegen ? section301::Benutzerkennung() : QString());
     EreignisseAktiv = true;
     if (anlegen) {
-        nachrichtKopfVorbelegen();
+        nachrichtKopfVorbelegen(fehlerZurück);
         FalldatenEinfügen();
     }
 }
 
-void frmDialog::nachrichtKopfVorbelegen()
+void frmDialog::nachrichtKopfVorbelegen(bool fehlerZurück)
 {
     N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
     N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
@@ -270,8 +281,7 @@ void frmDialog::nachrichtKopfVorbelegen()
     N::Kopf.Eingelesen = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
     N::Kopf.NachrichtStatus = QStringLiteral("M");
     // Errors of the partner's check turn the message back to the sender of the checked one.
-    const bool zurück = framework::messagelist::kalVORITesDialogNachrichten::GridHatEintrag(ui->grdFehler);
-    const bool vomKrankenhaus = m_art.vomKrankenhaus != zurück;
+    const bool vomKrankenhaus = m_art.vomKrankenhaus != fehlerZurück;
     N::Kopf.Herkunft = vomKrankenhaus ? QStringLiteral("KH") : QStringLiteral("KK");
     N::Kopf.Empfänger = vomKrankenhaus ? QStringLiteral("KK") : QStringLiteral("KH");
 }

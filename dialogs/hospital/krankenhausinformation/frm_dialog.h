@@ -96,7 +96,8 @@ protected:
 private:
     void verbinden();
     void versionSetzen(int version);
-    void nachrichtKopfVorbelegen();
+    /// The header of a new message; `fehlerZurück` when the error grid held errors.
+    void nachrichtKopfVorbelegen(bool fehlerZurück);
     void fensterTitelSetzen();
     Art m_art;
     bool m_schlüsselGefüllt = false;

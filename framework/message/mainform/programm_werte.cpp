@@ -217,6 +217,8 @@ QList<ProgrammWerte> aufbauen()
                 w.fenstertitel = QString::fromUtf8(titel) + QStringLiteral(" im Tessaro Server");
                 w.wartungKürzel = QString::fromUtf8(kürzel) + QStringLiteral(" §301.1");
             }
+        if (w.programm == QStringLiteral("medizinische Begründung"))
+            w.wartungKürzel = QStringLiteral("medizinische Begründung §301.1");
         if (w.programm == QLatin1String("otherprov_billing_v6")) {
             w.dialogName = QStringLiteral("Abrechnungsdaten §302 pflegen");
             // The title follows the message shown (its version, its invoice number).

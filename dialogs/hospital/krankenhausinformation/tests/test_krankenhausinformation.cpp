@@ -10,6 +10,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/server.h"
@@ -192,6 +193,32 @@ TEST_F(Info, RichtungUndVersion)
     EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("KHIN"));
     ui->scrVersion->setValue(7);
     EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("KHIN07"));
+}
+
+TEST_F(Info, NeueNachrichtNachFehlernGehtZurück)
+{
+    öffnen(0);
+    // A new message prepared after one that held errors of the partner's check goes back to it;
+    // without errors the next one goes out again.
+    ui->grdFehler->setTextMatrix(1, 3, QStringLiteral("Fehler"));
+    form->ObjektInitialisieren();
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KK"));
+    EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KH"));
+    EXPECT_FALSE(framework::messagelist::kalVORITesDialogNachrichten::GridHatEintrag(ui->grdFehler));
+    form->ObjektInitialisieren();
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KH"));
+    EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KK"));
+}
+
+TEST_F(Info, UhrzeitDesStandortsAusDerAuswahl)
+{
+    öffnen(0);
+    ui->dtpDatumsBox_4->setTime(QTime(14, 35));
+    EXPECT_EQ(ui->txtSTA_4->Text(), QStringLiteral("14:35"));
+    EXPECT_EQ(ui->txtSTA_2->Text(), QStringLiteral("1435"));
+    ui->txtSTA_0->setText(QStringLiteral("771234000"));
+    ui->cmdSTA_2->click();
+    EXPECT_EQ(ui->grdSTA->TextMatrix(1, 3), QStringLiteral("1435"));
 }
 
 TEST_F(Kant, RichtungUndVersion)

@@ -124,6 +124,8 @@ TEST(VorlageRegeln, WerteJeProgramm)
     EXPECT_EQ(ambo->dialogName, QStringLiteral("Ambulante Operation pflegen"));
     EXPECT_EQ(ambo->fenstertitel, QStringLiteral("Ambulante Operation im Tessaro Server"));
     EXPECT_EQ(ambo->wartungKürzel, QStringLiteral("Ambulante Operation §301.1"));
+    EXPECT_EQ(ProgrammWerteVon(QStringLiteral("medizinische Begründung"))->wartungKürzel,
+        QStringLiteral("medizinische Begründung §301.1"));
     EXPECT_EQ(ProgrammWerteVon(QStringLiteral("unbekannt")), nullptr);
 }
 
