@@ -20,15 +20,19 @@
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/nachricht_allg.h"
+#include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/date_picker.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/msg_box.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QTabBar>
 
 namespace quarzel02
 {
@@ -175,6 +179,18 @@ constexpr std::pair<int, const char*> Datumsfelder[] = {{0, "txtGeburtsdatumPati
     {17, "txtPhasenwechselÄnderung"},
     {18, "txtPhasenwechselAntwort"}};
 
+/// The first control of each tab in the tab order, which the tab strip leads into.
+const char* const ErsteSteuerelemente[] = {"txtVersicherungsnummer",
+    "txtTabStopper_0",
+    "txtTabStopper_1",
+    "txtTabStopper_2",
+    "cmbAuswahl_8",
+    "txtAnzahlVerl",
+    "txtTabStopper_3",
+    "txtTabStopper_4",
+    "grdFehler",
+    "grdNachrichten"};
+
 /// The key of a combo entry: the text before "; " (the first character without one); "" for
 /// entry 0.
 QString eintragSchlüssel(const QComboBox* c)
@@ -229,6 +245,7 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
     w.endungA = true;
     w.startVariante = QStringLiteral("MEDR02-01");
     w.hilfeSeite = QStringLiteral("Quarzel02-01(53).htm");
+    w.ortBehandlungsstätte = {QStringLiteral("txtOrtBehandlungsstätte")};
     const auto liste = [](std::initializer_list<const char*> namen) {
         QList<Steuerelement> l;
         for (const char* n : namen) {
@@ -463,6 +480,11 @@ void frmDialog::verbinden()
             connect(r, &platform::ui::RichTextBox::KeyPress, this, [this, i](int& k) { rtfEingabe_KeyPress(i, k); });
     for (auto* t : {ui->txtZeitraumUnterbrechung, ui->txtBeginUnterbrechung, ui->txtEndeUnterbrechung})
         connect(t, &platform::ui::TextBox::Change, this, [this] { ZeitraumUmschalten(); });
+    // A date picked shows in the display box of its index, which stores it in its field.
+    for (const auto& [anzeige, feld] : Datumsfelder)
+        if (auto* p = st<platform::ui::DatePicker>(QStringLiteral("dtpDatumsBox"), anzeige))
+            connect(p, &platform::ui::DatePicker::Change, this, [this, i = anzeige] { dtpDatumsBox_Change(i); });
+    connect(ui->sstBenutzer, &platform::ui::TabControl::Click, this, [this](int) { TabReihenfolgeSetzen(); });
     // The admission time: its own pair, stored as "hhmm".
     DatumPaarVerbinden(QStringLiteral("txtAnzeigeDatum_7"),
         QStringLiteral("txtAufnahmeUhrzeit"),
@@ -541,6 +563,10 @@ void frmDialog::FormularSperren(bool gesperrt)
         if (auto* t = st<QWidget>(QStringLiteral("txtVRSB"), i))
             t->setEnabled(frei);
     ui->txtAnzeigeDatum_15->setEnabled(frei);
+    // Nothing picked in display mode would be saved.
+    for (const auto& [anzeige, feld] : Datumsfelder)
+        if (auto* p = st<QWidget>(QStringLiteral("dtpDatumsBox"), anzeige))
+            p->setEnabled(frei);
 }
 
 // ---- start --------------------------------------------------------------------------------
@@ -559,8 +585,68 @@ void frmDialog::Form_Activate()
 {
     RehaHauptform::Form_Activate();
     AnsichtNachAnlass();
+    // No pending events are run here: the activation comes during the start, and a form closed
+    // in them would be touched after its end.
     if (auto* r = register_())
         r->setTab(0);
+    BenutzerEinstellungenLaden();
+}
+
+void frmDialog::BenutzerEinstellungenLaden()
+{
+    if (!D::Sitzung)
+        return;
+    try {
+        mvAppIni = platform::automation::getProperty(
+            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)});
+    } catch (const platform::automation::AutomationError&) {
+        // Without stored settings the dialog works with its defaults.
+        mvAppIni = Variant();
+    }
+}
+
+void frmDialog::dtpDatumsBox_Change(int index)
+{
+    if (!mbFormularBereit)
+        return;
+    auto* p = st<platform::ui::DatePicker>(QStringLiteral("dtpDatumsBox"), index);
+    auto* box = st<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), index);
+    if (!p || !box || p->isEmptyDate())
+        return;
+    const QDate tag = platform::automation::fromOADate(platform::automation::toDouble(p->Value())).date();
+    box->setText(tag.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+void frmDialog::TabReihenfolgeSetzen()
+{
+    const int tab = ui->sstBenutzer->Tab();
+    if (tab < 0 || tab >= int(std::size(ErsteSteuerelemente)))
+        return;
+    // The tab strip leads straight into the first control of the tab shown.
+    if (QWidget* erste = fd(name(ErsteSteuerelemente[tab])))
+        QWidget::setTabOrder(ui->sstBenutzer->tabBar(), erste);
+}
+
+void frmDialog::ToolObjekt_ButtonClick(const QString& schlüssel)
+{
+    // The case dialogs open with the case numbers read with the message, also without one.
+    if (schlüssel != QLatin1String("FallKHAnzeigen") && schlüssel != QLatin1String("FallKKAnzeigen")) {
+        RehaHauptform::ToolObjekt_ButtonClick(schlüssel);
+        return;
+    }
+    namespace L = framework::messagelist::kalVORITesDialogNachrichten;
+    const int seite = register_() ? register_()->Tab() : -1;
+    N::FehlerMarkierungAufheben(MarkierteFelder);
+    if (schlüssel == QLatin1String("FallKHAnzeigen"))
+        L::ReferenzDialogÖffnen(
+            QStringLiteral("fallkh"), L::FallIK(N::Kopf.FallNr, QStringLiteral("KH")), Variant(N::Kopf.FallNr));
+    else
+        L::ReferenzDialogÖffnen(QStringLiteral("fallkk"),
+            L::KassenIKZuKartenIK(L::FallIK(N::Kopf.FallNrKK, QStringLiteral("KK"))),
+            Variant(N::Kopf.FallNrKK));
+    if (V::Bearbeitungsmodus == V::Anlegen)
+        N::DatenNeueNachricht();
+    nachAktion(seite);
 }
 
 void frmDialog::ObjektLesen()
@@ -825,7 +911,7 @@ void frmDialog::ObjektInitialisieren()
              "txtStraßeBehandlungsstätte",
              "txtTelefonBehandlungsstätte",
              "txtPLZBehandlungsstätte",
-             "txtFeld_10"})
+             "txtOrtBehandlungsstätte"})
         fdSetzen(name(n), QString());
     for (int i = 0; i <= 16; ++i)
         fdSetzen(QStringLiteral("txtLBS"), QString(), i);

@@ -86,6 +86,14 @@ public:
     /// Ctrl+B toggles bold on the selection (not in the explanation of a cancellation).
     void rtfEingabe_KeyPress(int index, int& keyAscii);
     void ZeitraumUmschalten();
+    /// A date picked goes into the display box of the same index ("dd.mm.yyyy").
+    void dtpDatumsBox_Change(int index);
+    /// After a tab change the tab strip leads into the first control of the tab shown.
+    void TabReihenfolgeSetzen();
+    void ToolObjekt_ButtonClick(const QString& schlüssel) override;
+    /// The user settings of the program, loaded at every activation and stored at the end.
+    platform::automation::Variant AppIni() const override { return mvAppIni; }
+    void setAppIni(const platform::automation::Variant& wert) override { mvAppIni = wert; }
 
     /// The clinic IK the message carries: the field, else the default of the user area.
     QString KlinikIK() const;
@@ -110,6 +118,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void BenutzerEinstellungenLaden();
     void AnlassGeändert() override { txtAnlassNachricht_Change(); }
     void AusstehendeEingabenÜbernehmen() override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
@@ -136,6 +145,7 @@ private:
     /// The change of companion row 1 is written back into row 1.
     bool m_begleitpersonErste = false;
     QString m_hilfeSeite;
+    platform::automation::Variant mvAppIni;
 };
 
 } // namespace quarzel02

@@ -314,7 +314,7 @@ void RehaHauptform::txtIKKlinik_Change()
         {QStringLiteral("txtStraßeBehandlungsstätte"), -1},
         {QStringLiteral("txtTelefonBehandlungsstätte"), -1},
         {QStringLiteral("txtPLZBehandlungsstätte"), -1},
-        {QStringLiteral("txtFeld"), 10}};
+        {m_reha.ortBehandlungsstätte.name, m_reha.ortBehandlungsstätte.index}};
     if (ik.size() != 9) {
         for (const auto& [name, index] : ziele)
             feldSetzen(name, QString(), index);

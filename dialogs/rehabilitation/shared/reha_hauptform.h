@@ -65,6 +65,8 @@ struct RehaDialogWerte
     QList<std::pair<int, Steuerelement>> ersteSteuerelemente;
     /// The date boxes and their stored boxes.
     QList<Datumspaar> datumspaare;
+    /// The box showing the town of the clinic the IK names.
+    Steuerelement ortBehandlungsstätte {QStringLiteral("txtFeld"), 10};
 };
 
 /// The main form the rehabilitation message dialogs share: start, caption, reading and writing,

@@ -9,8 +9,15 @@
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
 #include "framework/message/steuerelement_verweis.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
 #include "platform/server/demo_reha.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/form.h"
 #include "platform/ui/msg_box.h"
+
+#include <QApplication>
+#include <QTabBar>
 
 namespace
 {
@@ -517,6 +524,86 @@ TEST_F(Quarzel02, BegleitpersonenUndDiagnosenImBearbeitungsbereich)
     }
     EXPECT_EQ(diagnosen, 3);
     EXPECT_EQ(begleiter, 4);
+}
+
+TEST_F(Quarzel02, EinGewähltesDatumStehtInAnzeigeUndFeld)
+{
+    neu(QStringLiteral("01"));
+    const Variant tag = Variant::date(platform::automation::toOADate(QDateTime(QDate(2026, 3, 14), QTime(0, 0))));
+    const QList<std::pair<int, QString>> fälle {{0, QStringLiteral("txtGeburtsdatumPatient")},
+        {9, QStringLiteral("txtBeginUnterbrechung")},
+        {15, QStringLiteral("txtVRSB_5")},
+        {18, QStringLiteral("txtPhasenwechselAntwort")}};
+    for (const auto& [index, feld] : fälle) {
+        SCOPED_TRACE(index);
+        auto* p = form->findChild<platform::ui::DatePicker*>(QStringLiteral("dtpDatumsBox_") + QString::number(index));
+        ASSERT_TRUE(p);
+        p->setValue(tag);
+        EXPECT_EQ(form->findChild<platform::ui::TextBox*>(QStringLiteral("txtAnzeigeDatum_") + QString::number(index))
+                      ->Text(),
+            QStringLiteral("14.03.2026"));
+        EXPECT_EQ(form->findChild<platform::ui::TextBox*>(feld)->Text(), QStringLiteral("20260314"));
+    }
+    // The admission time has no picker; in display mode the pickers are locked.
+    EXPECT_FALSE(form->findChild<QWidget*>(QStringLiteral("dtpDatumsBox_7")));
+    öffnen(demo().nummer(QStringLiteral("06")));
+    EXPECT_FALSE(ui->dtpDatumsBox_9->isEnabled());
+}
+
+TEST_F(Quarzel02, DerReiterFührtInSeinErstesSteuerelement)
+{
+    neu(QStringLiteral("01"));
+    form->show();
+    const QList<std::pair<int, QWidget*>> fälle {
+        {4, ui->cmbAuswahl_8}, {0, ui->txtVersicherungsnummer}, {8, ui->grdFehler}};
+    for (const auto& [tab, erste] : fälle) {
+        SCOPED_TRACE(tab);
+        ui->sstBenutzer->setTab(tab);
+        QWidget* nächstes = ui->sstBenutzer->tabBar()->nextInFocusChain();
+        while (
+            nächstes && !((nächstes->focusPolicy() & Qt::TabFocus) && nächstes->isVisible() && nächstes->isEnabled()))
+            nächstes = nächstes->nextInFocusChain();
+        EXPECT_EQ(nächstes, erste) << (nächstes ? nächstes->objectName().toStdString() : std::string());
+    }
+}
+
+TEST_F(Quarzel02, AktivierenLädtDieBenutzereinstellungen)
+{
+    neu(QStringLiteral("01"));
+    const Variant einstellung(SafeArray::of({Variant(QStringLiteral("Quarzel02")), Variant(QStringLiteral("1"))}));
+    platform::automation::letProperty(framework::dialog::kalVORITesDialog::Sitzung,
+        QStringLiteral("BenutzerEinstellung"),
+        einstellung,
+        {Variant(framework::dialog::kalVORITesDialog::ProgrammName)});
+    // Back from another window of the program, the form loads them again.
+    platform::ui::Form andere;
+    andere.show();
+    andere.activateWindow();
+    QApplication::processEvents();
+    form->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(texte(form->AppIni()), (QStringList {QStringLiteral("Quarzel02"), QStringLiteral("1")}));
+}
+
+TEST_F(Quarzel02, FallKnöpfeÖffnenOhneMeldung)
+{
+    öffnen(demo().nummer(QStringLiteral("05")));
+    N::Kopf.FallNr = 0;
+    N::Kopf.FallNrKK = 0;
+    meldungen.clear();
+    form->ToolObjekt_ButtonClick(QStringLiteral("FallKHAnzeigen"));
+    form->ToolObjekt_ButtonClick(QStringLiteral("FallKKAnzeigen"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Quarzel02, DieKlinikIKZeigtDenOrtDerBehandlungsstätte)
+{
+    neu(QStringLiteral("01"));
+    ui->txtIKKlinik->setText(QStringLiteral("510912345"));
+    EXPECT_EQ(ui->txtBehandlungsstätte->Text(), QStringLiteral("Rehaklinik Am Kurpark"));
+    EXPECT_EQ(ui->txtOrtBehandlungsstätte->Text(), QStringLiteral("Bad Kissingen"));
+    ui->txtIKKlinik->setText(QStringLiteral("5109"));
+    EXPECT_EQ(ui->txtOrtBehandlungsstätte->Text(), QString());
 }
 
 } // namespace
