@@ -51,14 +51,16 @@ Fall fall(Datenbank& db, const char* fallNr)
     return f;
 }
 
-/// The header of a message between the clinic and the payer of family KV or RV.
-Variant kopf(bool vonKlinik, bool rv, int tage, const char* fallNr)
+/// The header of a message between the clinic and the payer of family KV or RV; a header of the
+/// notification procedure (MV) is the pension insurer's with the health insurer at element 25.
+Variant kopf(bool vonKlinik, bool rv, int tage, const char* fallNr, bool mv = false)
 {
+    rv = rv || mv;
     const char* kasse = rv ? Rentenversicherung : Kasse;
     const char* von = vonKlinik ? Klinik : kasse;
     const char* an = vonKlinik ? kasse : Klinik;
-    if (rv)
-        return rehaXmlSegment("rxKOP_RV",
+    if (rv) {
+        Variant k = rehaXmlSegment("rxKOP_RV",
             {{2, tag(tage) + s("101500")},
                 {3, s(von)},
                 {4, s(an)},
@@ -70,6 +72,10 @@ Variant kopf(bool vonKlinik, bool rv, int tage, const char* fallNr)
                 {14, s("0")},
                 {17, s(fallNr)},
                 {21, s("N")}});
+        if (mv)
+            k.array().set(25, Variant(s(Kasse)));
+        return k;
+    }
     return rehaXmlSegment("rxKOP_KV",
         {{2, tag(tage) + s("093000")},
             {3, s(von)},
@@ -259,8 +265,9 @@ std::vector<Variant> phasenwechselAntwort(int version)
 
 /// A cancellation: by the facility (ABE) with its reason and, for KV from version 9, an
 /// explanation of two lines, or by the payer (ABK) with the reason (KV) or treatment kind (RV).
-std::vector<Variant> absage(bool einrichtung, bool rv, int version, const char* fallNr)
+std::vector<Variant> absage(bool einrichtung, bool rv, int version, const char* fallNr, bool mv = false)
 {
+    rv = rv || mv;
     QList<std::pair<qint32, QString>> abs {{2, tag(-1)}};
     if (einrichtung) {
         abs.append({3, s("1")});
@@ -276,13 +283,13 @@ std::vector<Variant> absage(bool einrichtung, bool rv, int version, const char* 
     Variant a = rehaXmlSegment("rxABS", {});
     for (const auto& [i, w] : abs)
         a.array().set(i, Variant(w));
-    Variant k = kopf(einrichtung, rv, -1, fallNr);
+    Variant k = kopf(einrichtung, rv, -1, fallNr, mv);
     return {Variant::null(), k, rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}), versicherte(rv), a};
 }
 
 /// The pension insurer's extension of its cost commitment: the request (AVK) or notice (ANV) of
 /// versions 7 and 8 with the layout "rxVER_ANV", and the answer (AAK) with a reason of two lines.
-std::vector<Variant> kostenzusage(const char* art, int version)
+std::vector<Variant> kostenzusage(const char* art, int version, bool mv = false)
 {
     const bool antwort = QByteArray(art) == "AAK";
     QList<std::pair<qint32, QString>> ver;
@@ -299,12 +306,12 @@ std::vector<Variant> kostenzusage(const char* art, int version)
     for (const auto& [i, w] : ver)
         v.array().set(i, Variant(w));
     std::vector<Variant> e {Variant::null(),
-        kopf(!antwort, true, antwort ? -1 : -3, "RX-RV-1"),
+        kopf(!antwort, true, antwort ? -1 : -3, mv ? "RX-MV-1" : "RX-RV-1", mv),
         rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("02")}}),
         versicherte(true),
         v};
     if (version >= 8)
-        e.push_back(antwort ? dokumente("DOK-AAK-RV", "DOK-AVK-RV") : dokumente("DOK-AVK-RV", ""));
+        e.push_back(antwort ? dokumente("DOK-AAK-RV", "DOK-AVK-RV") : dokumente(mv ? "DOK-ANV-MV" : "DOK-AVK-RV", ""));
     return e;
 }
 
@@ -362,6 +369,17 @@ void rehaXmlAntragDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
     }
     rehaXmlNachrichtAnlegen(
         db, einfügen, QStringLiteral("AAK_RV8"), kostenzusage("AAK", 8), {"KK", "KH", rv.kh, rv.kk, m});
+    // The notification procedure (MV) on its own case: a cancellation and an extension notice.
+    const Fall mv = fall(db, "RX-MV-1");
+    if (mv.kh > 0) {
+        rehaXmlNachrichtAnlegen(db,
+            einfügen,
+            QStringLiteral("ABE_MV11"),
+            absage(true, false, 11, "RX-MV-1", true),
+            {"KH", "KK", mv.kh, mv.kk, m});
+        rehaXmlNachrichtAnlegen(
+            db, einfügen, QStringLiteral("ANV_MV11"), kostenzusage("ANV", 11, true), {"KH", "KK", mv.kh, mv.kk, m});
+    }
 }
 
 } // namespace platform::server

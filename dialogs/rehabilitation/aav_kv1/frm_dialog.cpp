@@ -35,6 +35,7 @@ frmDialog::frmDialog(QWidget* parent)
 {
     ui->setupUi(this);
     rehaEinrichten();
+    mitglieder->FallTastenAlsAktion = true;
 }
 
 frmDialog::~frmDialog() = default;

@@ -474,6 +474,10 @@ void RehaFormularMitglieder::ToolObjekt_ButtonClick(const QString& schlüssel)
                 QStringLiteral("fallkh"), L::FallIK(N::Kopf.FallNr, QStringLiteral("KH")), Variant(N::Kopf.FallNr));
     } else if (schlüssel == QLatin1String("FallKKAnzeigen")) {
         m_modul.FallKKÖffnen();
+    }
+    const bool fallTaste = schlüssel == QLatin1String("FallKHAnzeigen") || schlüssel == QLatin1String("FallKKAnzeigen");
+    if (fallTaste && !FallTastenAlsAktion) {
+        // The case dialog is open; no further action for the key.
     } else if (schlüssel == QLatin1String("NachrichtKopie")) {
         L::NachrichtenKopieren(Variant(platform::automation::SafeArray::of({Variant(), Variant(N::Kopf.Nummer)})));
     } else if (schlüssel == QLatin1String("Drucken")) {

@@ -77,6 +77,9 @@ public:
     /// and keeps the page; in create mode the new message's stamps are set again; "Radieren"
     /// enters the case data afresh; the page is selected again at the end.
     void ToolObjekt_ButtonClick(const QString& schlüssel);
+    /// Set by the answer to an extension request: the two case keys, after opening their case,
+    /// also go through the framework's key action (which only repaints the form for them).
+    bool FallTastenAlsAktion = false;
     /// "Prüfen": the mandatory fields, then the check without skipping it.
     void mnuPrüfen_Click();
     void ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahren = false);

@@ -67,6 +67,57 @@ TEST_F(AAVKV1, AntwortZeigtIhreFelderUndNenntDenAntrag)
     reiterBilder(QStringLiteral("aav_kv4"));
 }
 
+/// Counts the paint events a widget receives.
+class Malzähler : public QObject
+{
+public:
+    int anzahl = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++anzahl;
+        return false;
+    }
+};
+
+TEST_F(AAVKV1, FallTastenLaufenAuchDurchDieAktion)
+{
+    // The case keys show their box when there is no case, also reach the framework's key action
+    // (which repaints the form before the page is selected again) and keep the page.
+    öffnen(nachricht("AAV_KV11"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->mitglieder->FallTastenAlsAktion);
+    N::Kopf.FallNr = 0;
+    N::Kopf.FallNrKK = 0;
+    N::Kopf.FallNrBST = 0;
+    ui->sstBenutzer->setTab(2);
+    struct Fall
+    {
+        const char* taste;
+        const char* meldung;
+    } const fälle[] {{"FallKHAnzeigen", "Kein Fall Krankenhaus ermittelbar!"},
+        {"FallKKAnzeigen", "Kein Fall Krankenkasse ermittelbar!"}};
+    for (const Fall& f : fälle) {
+        boxen.clear();
+        QCoreApplication::processEvents();
+        Malzähler zähler;
+        form->installEventFilter(&zähler);
+        form->mitglieder->ToolObjekt_ButtonClick(QString::fromUtf8(f.taste));
+        form->removeEventFilter(&zähler);
+        EXPECT_EQ(boxen, QStringList {QString::fromUtf8(f.meldung)}) << f.taste;
+        EXPECT_GT(zähler.anzahl, 0) << f.taste;
+        EXPECT_EQ(ui->sstBenutzer->Tab(), 2) << f.taste;
+    }
+    // Without the switch (every other dialog) the key ends after the box.
+    form->mitglieder->FallTastenAlsAktion = false;
+    QCoreApplication::processEvents();
+    Malzähler zähler;
+    form->installEventFilter(&zähler);
+    form->mitglieder->ToolObjekt_ButtonClick(QStringLiteral("FallKHAnzeigen"));
+    form->removeEventFilter(&zähler);
+    EXPECT_EQ(zähler.anzahl, 0);
+}
+
 TEST_F(AAVKV1, DreiVERLayouts)
 {
     öffnen(nachricht("AAV_KV11"));

@@ -21,7 +21,7 @@ class ABEKV1 : public rehatest::RehaDialogTest<abe::frmDialog, Ui::frmDialog>
 
 TEST_F(ABEKV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
-    unverändertGespeichert({"ABE_KV11", "ABE_RV8", "ABE_KV8"});
+    unverändertGespeichert({"ABE_KV11", "ABE_RV8", "ABE_KV8", "ABE_MV11"});
 }
 
 TEST_F(ABEKV1, AbsageNachFamilieUndVersion)

@@ -22,7 +22,7 @@ class ANVRV1 : public rehatest::RehaDialogTest<anv::frmDialog, Ui::frmDialog>
 
 TEST_F(ANVRV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
-    unverändertGespeichert({"ANV_RV7", "ANV_RV8"});
+    unverändertGespeichert({"ANV_RV7", "ANV_RV8", "ANV_MV11"});
 }
 
 TEST_F(ANVRV1, GleicheSegmenteWieDerAntrag)
