@@ -403,9 +403,14 @@ void frmAbrechnungsfälle::AbrechnungsfallLaden(int fall)
         const Variant& e = f.at(i);
         if (istGruppe(e)) {
             const SafeArray& g = e.asArray();
+            bool direkt = false;
             for (qint32 k = g.lowerBound() + 1; k <= g.upperBound(); ++k)
-                if (segmentTag(g.at(k)) == QLatin1String("MAN"))
+                if (segmentTag(g.at(k)) == QLatin1String("MAN")) {
                     MonatsGruppe = e;
+                    direkt = true;
+                }
+            if (!direkt)
+                verschachtelteMonatsGruppe(e);
             continue;
         }
         const QString tag = segmentTag(e);
@@ -459,6 +464,29 @@ void frmAbrechnungsfälle::AbrechnungsfallLaden(int fall)
         }
     }
     EinsatzAnzeigen(1);
+}
+
+void frmAbrechnungsfälle::verschachtelteMonatsGruppe(const Variant& gruppe_)
+{
+    // A MAN one level deeper, inside a group of the month group: the month is read from it and
+    // the case is written back in the regular layout, keeping the group's Einsätze.
+    const SafeArray& g = gruppe_.asArray();
+    for (qint32 k = g.lowerBound() + 1; k <= g.upperBound(); ++k) {
+        const Variant& innen = g.at(k);
+        if (!istGruppe(innen))
+            continue;
+        const SafeArray& h = innen.asArray();
+        for (qint32 j = h.lowerBound() + 1; j <= h.upperBound(); ++j) {
+            if (segmentTag(h.at(j)) != QLatin1String("MAN"))
+                continue;
+            SafeArray neu = SafeArray::of({Variant::null(), h.at(j)});
+            for (qint32 i = g.lowerBound() + 1; i <= g.upperBound(); ++i)
+                if (i != k)
+                    neu.append(g.at(i));
+            MonatsGruppe = Variant(neu);
+            return;
+        }
+    }
 }
 
 void frmAbrechnungsfälle::VersionsfelderEinstellen()

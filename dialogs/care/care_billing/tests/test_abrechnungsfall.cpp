@@ -211,4 +211,32 @@ TEST_F(Pflege, Bildschirmfotos)
     f->cmdBeenden_Click();
 }
 
+TEST_F(Pflege, MonatEineEbeneTieferGelesen)
+{
+    const qint32 nr = demo105.plaa[1];
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    // Case 1 with its MAN inside a group of the month group.
+    SafeArray fall = form->modell.vFälle[0].asArray();
+    QString jahrMonat;
+    for (qint32 i = 1; i <= fall.upperBound(); ++i) {
+        Variant e = fall.at(i);
+        if (!pflege::istGruppe(e) || segmentTag(e.asArray().at(1)) != QLatin1String("MAN"))
+            continue;
+        jahrMonat = ElementText(e.asArray().at(1), 2);
+        e.array().set(1, Variant(SafeArray::of({Variant::null(), e.asArray().at(1)})));
+        fall.set(i, e);
+    }
+    ASSERT_EQ(jahrMonat.size(), 6);
+    form->modell.vFälle[0] = Variant(fall);
+    auto* f = fallÖffnen(1);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->ui->txtJahr->Text(), jahrMonat.left(4));
+    EXPECT_TRUE(f->ui->cmbVerordnungspositionJahr->Text().startsWith(jahrMonat.right(2)));
+    EXPECT_EQ(f->ui->cmbEinsatz->ListCount(), 3);
+    f->cmdSpeichern_Click();
+    // Written back in the regular layout, the Einsätze kept.
+    EXPECT_TRUE(tags(form->modell.vFälle[0]).join(QLatin1Char(' ')).contains(QStringLiteral("(MAN (ESK")));
+}
+
 } // namespace pflegetest
