@@ -378,6 +378,18 @@ void frmDialog::cmdRechnungsSummenÜbernehmen_Click()
     ui->cmdRechnungsSummenÜbernehmen->setEnabled(false);
 }
 
+QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const
+{
+    return {{1,
+                QStringLiteral("cmdRechnungsSummenÄndern"),
+                QStringLiteral("cmdRechnungsSummenÜbernehmen"),
+                QStringLiteral("cmdRechnungsSummenLöschen")},
+        {3,
+            QStringLiteral("cmdFehlerÄndern"),
+            QStringLiteral("cmdFehlerÜbernehmen"),
+            QStringLiteral("cmdFehlerLöschen")}};
+}
+
 void frmDialog::NachrichtVorbelegen()
 {
     NachrichtKopfVorbelegen();

@@ -84,6 +84,7 @@ public:
 protected:
     void RoutingErmitteln() override;
     QStringList FehlerFelder() const override;
+    QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
     void FormularSperren(bool gesperrt) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "framework/message/pruef_fehler.h"
 #include "platform/server/demo_105_pflege.h"
 #include "platform/server/server.h"
+#include "platform/ui/key_codes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -126,7 +127,10 @@ TEST_F(Summe, SummenÄndernLöschenÜbernehmen)
     const QString beihilfe = g->TextMatrix(2, 3);
     const QString mwst = g->TextMatrix(2, 5);
     g->setRow(2);
-    ui->cmdRechnungsSummenÄndern->click();
+    // Alt+Ä on the totals page presses their "ändern".
+    ui->sstBenutzer->setTab(1);
+    int ä = platform::ui::KeyCode::AUmlaut;
+    form->previewKeyUp(ä, platform::ui::ShiftMask::Alt);
     // Each field from the column it edits.
     EXPECT_EQ(ui->txtGesamtBrutto->Text(), g->TextMatrix(2, 1));
     EXPECT_EQ(ui->txtGesamtZuzahlung->Text(), g->TextMatrix(2, 2));
