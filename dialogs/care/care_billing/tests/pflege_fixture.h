@@ -13,6 +13,7 @@
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/server/demo_105_pflege.h"
 #include "platform/server/server.h"
+#include "platform/server/tests/server_fixture.h"
 
 namespace pflegetest
 {
@@ -51,6 +52,21 @@ inline std::vector<std::string> flach(const Variant& segmente)
 class Pflege : public messagetest::NachrichtenDialogTest<pflege::frmDialog, Ui::frmDialog>
 {
 protected:
+    /// On PostgreSQL when TESSARO_TEST_PG names a server.
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
+            m_postgres = servertest::postgresTestDatenbank();
+            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
+        }
+    }
+    void TearDown() override
+    {
+        NachrichtenDialogTest::TearDown();
+        if (!m_postgres.isEmpty())
+            servertest::postgresTestDatenbankEntfernen(m_postgres);
+    }
+    QString m_postgres;
     void SetUp() override
     {
         NachrichtenDialogTest::SetUp();

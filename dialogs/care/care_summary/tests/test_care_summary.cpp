@@ -7,6 +7,7 @@
 #include "framework/message/pruef_fehler.h"
 #include "platform/server/demo_105_pflege.h"
 #include "platform/server/server.h"
+#include "platform/server/tests/server_fixture.h"
 #include "platform/ui/key_codes.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,21 @@ namespace A = framework::dialog::Antwort;
 class Summe : public messagetest::NachrichtenDialogTest<pflegesumme::frmDialog, Ui::frmDialog>
 {
 protected:
+    /// On PostgreSQL when TESSARO_TEST_PG names a server.
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
+            m_postgres = servertest::postgresTestDatenbank();
+            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
+        }
+    }
+    void TearDown() override
+    {
+        NachrichtenDialogTest::TearDown();
+        if (!m_postgres.isEmpty())
+            servertest::postgresTestDatenbankEntfernen(m_postgres);
+    }
+    QString m_postgres;
     void SetUp() override
     {
         NachrichtenDialogTest::SetUp();
