@@ -9,11 +9,11 @@
 
 #include "dialogs/care/care_billing/frm_abrechnungsfaelle.h"
 #include "dialogs/care/care_billing/frm_dialog.h"
+#include "dialogs/care/section105/tests/auf_postgres.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/server/demo_105_pflege.h"
 #include "platform/server/server.h"
-#include "platform/server/tests/server_fixture.h"
 
 namespace pflegetest
 {
@@ -49,27 +49,12 @@ inline std::vector<std::string> flach(const Variant& segmente)
     return l;
 }
 
-class Pflege : public messagetest::NachrichtenDialogTest<pflege::frmDialog, Ui::frmDialog>
+class Pflege : public AufPostgres<messagetest::NachrichtenDialogTest<pflege::frmDialog, Ui::frmDialog>>
 {
 protected:
-    /// On PostgreSQL when TESSARO_TEST_PG names a server.
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
-            m_postgres = servertest::postgresTestDatenbank();
-            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
-        }
-    }
-    void TearDown() override
-    {
-        NachrichtenDialogTest::TearDown();
-        if (!m_postgres.isEmpty())
-            servertest::postgresTestDatenbankEntfernen(m_postgres);
-    }
-    QString m_postgres;
     void SetUp() override
     {
-        NachrichtenDialogTest::SetUp();
+        AufPostgres::SetUp();
         demo105 = platform::server::pflege105DemoNachrichten(platform::server::Server::instanz().db());
     }
     /// Mode Ändern, then the save button: no check before saving, the save confirmed.

@@ -2,12 +2,12 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/care/care_summary/frm_dialog.h"
+#include "dialogs/care/section105/tests/auf_postgres.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
 #include "platform/server/demo_105_pflege.h"
 #include "platform/server/server.h"
-#include "platform/server/tests/server_fixture.h"
 #include "platform/ui/key_codes.h"
 
 #include <QCoreApplication>
@@ -23,27 +23,12 @@ namespace V = framework::dialog::kalVORITesVorgabe;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace A = framework::dialog::Antwort;
 
-class Summe : public messagetest::NachrichtenDialogTest<pflegesumme::frmDialog, Ui::frmDialog>
+class Summe : public pflegetest::AufPostgres<messagetest::NachrichtenDialogTest<pflegesumme::frmDialog, Ui::frmDialog>>
 {
 protected:
-    /// On PostgreSQL when TESSARO_TEST_PG names a server.
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
-            m_postgres = servertest::postgresTestDatenbank();
-            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
-        }
-    }
-    void TearDown() override
-    {
-        NachrichtenDialogTest::TearDown();
-        if (!m_postgres.isEmpty())
-            servertest::postgresTestDatenbankEntfernen(m_postgres);
-    }
-    QString m_postgres;
     void SetUp() override
     {
-        NachrichtenDialogTest::SetUp();
+        AufPostgres::SetUp();
         demo105 = platform::server::pflege105DemoNachrichten(platform::server::Server::instanz().db());
     }
     void ändernUndSpeichern()
