@@ -19,6 +19,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/key_codes.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QGuiApplication>
 #include <QScreen>
@@ -183,6 +184,14 @@ void frmAbrechnungsfälle::verbinden()
                                                 .date()
                                                 .toString(QStringLiteral("dd.MM.yyyy")));
         ui->txtGeburtsdatumAnzeige->setFocus();
+    });
+    // A chosen tab takes the focus, so that the next Tab key enters its page: the tab control
+    // stands before its pages in the tab order and the hidden pages are passed over.
+    // A control of the page that brought its tab to the front keeps the focus.
+    connect(ui->sstAbrechnungsfall, &platform::ui::TabControl::Click, this, [this](int) {
+        QWidget* seite = ui->sstAbrechnungsfall->currentWidget();
+        if (!seite || !seite->isAncestorOf(QApplication::focusWidget()))
+            ui->sstAbrechnungsfall->setFocus();
     });
     // The tab follows the focus in the editing modes.
     const auto seite = [this](TextBox* t, int tab, bool nurÄndern) {

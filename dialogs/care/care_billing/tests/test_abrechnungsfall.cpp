@@ -3,8 +3,10 @@
 #include "framework/message/pruef_fehler.h"
 #include "pflege_fixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 
 namespace pflegetest
 {
@@ -237,6 +239,27 @@ TEST_F(Pflege, MonatEineEbeneTieferGelesen)
     f->cmdSpeichern_Click();
     // Written back in the regular layout, the Einsätze kept.
     EXPECT_TRUE(tags(form->modell.vFälle[0]).join(QLatin1Char(' ')).contains(QStringLiteral("(MAN (ESK")));
+}
+
+TEST_F(Pflege, TabNachDerWahlEinesRegistersInDessenSeite)
+{
+    öffnen(demo105.plaa[1]);
+    V::ModusÄndernSetzen();
+    auto* f = fallÖffnen(1);
+    ASSERT_TRUE(f);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    for (int seite : {1, 0}) {
+        f->ui->sstAbrechnungsfall->setTab(seite);
+        ASSERT_TRUE(f->ui->sstAbrechnungsfall->hasFocus()
+            || f->ui->sstAbrechnungsfall->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* neu = QApplication::focusWidget();
+        ASSERT_TRUE(neu);
+        EXPECT_TRUE(f->ui->sstAbrechnungsfall->widget(seite)->isAncestorOf(neu))
+            << seite << " " << neu->objectName().toStdString();
+    }
+    f->cmdSpeichern_Click();
 }
 
 } // namespace pflegetest
