@@ -19,6 +19,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/key_codes.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QGuiApplication>
 #include <QScreen>
@@ -183,6 +184,14 @@ void frmAbrechnungsfälle::verbinden()
                                                 .date()
                                                 .toString(QStringLiteral("dd.MM.yyyy")));
         ui->txtGeburtsdatumAnzeige->setFocus();
+    });
+    // A chosen tab takes the focus, so that the next Tab key enters its page: the tab control
+    // stands before its pages in the tab order and the hidden pages are passed over.
+    // A control of the page that brought its tab to the front keeps the focus.
+    connect(ui->sstAbrechnungsfall, &platform::ui::TabControl::Click, this, [this](int) {
+        QWidget* seite = ui->sstAbrechnungsfall->currentWidget();
+        if (!seite || !seite->isAncestorOf(QApplication::focusWidget()))
+            ui->sstAbrechnungsfall->setFocus();
     });
     // The tab follows the focus in the editing modes.
     const auto seite = [this](TextBox* t, int tab, bool nurÄndern) {
@@ -403,9 +412,14 @@ void frmAbrechnungsfälle::AbrechnungsfallLaden(int fall)
         const Variant& e = f.at(i);
         if (istGruppe(e)) {
             const SafeArray& g = e.asArray();
+            bool direkt = false;
             for (qint32 k = g.lowerBound() + 1; k <= g.upperBound(); ++k)
-                if (segmentTag(g.at(k)) == QLatin1String("MAN"))
+                if (segmentTag(g.at(k)) == QLatin1String("MAN")) {
                     MonatsGruppe = e;
+                    direkt = true;
+                }
+            if (!direkt)
+                verschachtelteMonatsGruppe(e);
             continue;
         }
         const QString tag = segmentTag(e);
@@ -459,6 +473,29 @@ void frmAbrechnungsfälle::AbrechnungsfallLaden(int fall)
         }
     }
     EinsatzAnzeigen(1);
+}
+
+void frmAbrechnungsfälle::verschachtelteMonatsGruppe(const Variant& gruppe_)
+{
+    // A MAN one level deeper, inside a group of the month group: the month is read from it and
+    // the case is written back in the regular layout, keeping the group's Einsätze.
+    const SafeArray& g = gruppe_.asArray();
+    for (qint32 k = g.lowerBound() + 1; k <= g.upperBound(); ++k) {
+        const Variant& innen = g.at(k);
+        if (!istGruppe(innen))
+            continue;
+        const SafeArray& h = innen.asArray();
+        for (qint32 j = h.lowerBound() + 1; j <= h.upperBound(); ++j) {
+            if (segmentTag(h.at(j)) != QLatin1String("MAN"))
+                continue;
+            SafeArray neu = SafeArray::of({Variant::null(), h.at(j)});
+            for (qint32 i = g.lowerBound() + 1; i <= g.upperBound(); ++i)
+                if (i != k)
+                    neu.append(g.at(i));
+            MonatsGruppe = Variant(neu);
+            return;
+        }
+    }
 }
 
 void frmAbrechnungsfälle::VersionsfelderEinstellen()

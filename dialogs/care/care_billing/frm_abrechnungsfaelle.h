@@ -78,6 +78,7 @@ protected:
     void Form_Unload(int& cancel) override;
 
 private:
+    void verschachtelteMonatsGruppe(const Variant& gruppe_);
     void verbinden();
     int version() const;
     QString einsatzSchlüssel() const;

@@ -72,6 +72,9 @@ void frmDialog::verbinden()
         connect(t, &TextBox::Change, this, [this] { modul.FehlerEingabeLeer(); });
     connect(ui->grdFehler, &platform::ui::Grid::DblClick, this, [this] { FehlerDoppelklick(); });
 
+    disconnect(ui->cmdNeu, nullptr, this, nullptr);
+    connect(ui->cmdNeu, &CommandButton::Click, this, [this] { cmdNeu_Click(); });
+
     // The menus go through one dispatch.
     for (const auto& [name, schlüssel] : {std::pair {"mnuAbrechnungAnlegen", "Anlegen"},
              std::pair {"mnuAbrechnungAnzeigen", "Anzeigen"},
@@ -401,6 +404,70 @@ void frmDialog::AbrechnungsFälleGridFüllen()
         g->setRows(static_cast<int>(zeilen.size()) + 1);
     // All rows at once: each distinct text is measured once for the column widths.
     D::GridZeilenSetzen(g, 1, zeilen);
+}
+
+void frmDialog::cmdNeu_Click()
+{
+    N::FehlerMarkierungAufheben(MarkierteFelder);
+    if (V::Bearbeitungsmodus == V::Löschen) {
+        V::AktionAusführen(Variant(false), Variant(false));
+    } else {
+        const qint32 antwort
+            = framework::dialog::Meldung(QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?"),
+                K::JaNeinAbbrechen | K::Frage);
+        if (antwort == framework::dialog::Antwort::Ja)
+            Funktionsauswertung(QStringLiteral("Prüfen"));
+        else if (antwort == framework::dialog::Antwort::Nein)
+            V::AktionAusführen(Variant(false), Variant(false));
+        N::ZusatzinformationenGeladen = false;
+        N::ZusatzinformationenLaden(N::GebundeneNachrichten);
+    }
+    QCoreApplication::processEvents();
+    ui->sstBenutzer->setTab(1);
+}
+
+void frmDialog::ToolObjekt_ButtonClick(const QString& schlüssel)
+{
+    const int seite = ui->sstBenutzer->Tab();
+    N::FehlerMarkierungAufheben(MarkierteFelder);
+    if ((schlüssel == QStringLiteral("Ändern") || schlüssel == QStringLiteral("Prüfen")
+            || schlüssel == QStringLiteral("FachPrüfen"))
+        && !N::NachrichtÄnderbar(N::Kopf.NachrichtStatus))
+        return;
+    if (schlüssel == QLatin1String("aktualisieren")) {
+        KopfAktualisieren();
+        N::StatusAnzeigeFüllen(ui->grdFehlerKK);
+    } else if (schlüssel == QStringLiteral("Prüfen")) {
+        if (!PflichtfelderPrüfen())
+            return;
+        V::AktionNachSchlüssel(schlüssel);
+    } else if (schlüssel == QLatin1String("BearbeitungsStatus")) {
+        BearbeitungsStatusZeigen();
+    } else if (schlüssel == QLatin1String("NachrichtKopie")) {
+        NachrichtKopieren();
+    } else if (schlüssel == QLatin1String("Drucken")) {
+        N::NachrichtenformulareDrucken();
+        return;
+    } else {
+        V::AktionNachSchlüssel(schlüssel);
+    }
+    if (V::Bearbeitungsmodus == V::Anlegen)
+        N::DatenNeueNachricht();
+    QCoreApplication::processEvents();
+    ui->sstBenutzer->setTab(seite);
+    hide();
+    show();
+}
+
+QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
+{
+    return {{QStringLiteral("grdAbrechnungsfälle"), 1},
+        {QStringLiteral("cmdFallAnzeigen"), 1},
+        {QStringLiteral("cmdFallLöschen"), 1},
+        {QStringLiteral("cmdFallNeu"), 1},
+        {QStringLiteral("grdFehler"), 2},
+        {QStringLiteral("txtAbsender"), 2},
+        {QStringLiteral("grdFehlerKK"), 3}};
 }
 
 void frmDialog::FallFormÖffnen()

@@ -38,6 +38,9 @@ public:
     void FormfelderFüllen(const Variant& mvSegmente) override;
     Variant FormfelderAuslesen() override;
 
+    /// The action button: no mandatory check before the question; the case list is shown after.
+    void cmdNeu_Click();
+    void ToolObjekt_ButtonClick(const QString& schlüssel) override;
     /// The menu dispatch by key.
     void Funktionsauswertung(const QString& sP_Funktion);
     void FallgridInitialisieren();
@@ -68,6 +71,7 @@ protected:
     void RoutingErmitteln() override;
     QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;
     QStringList FehlerFelder() const override;
+    QList<std::pair<QString, int>> FokusSeiten() const override;
     void FormularSperren(bool gesperrt) override;
 
 private:

@@ -217,6 +217,18 @@ void frmDialog::verbinden()
     connect(ui->txtSummenStatus, &TextBox::Change, this, [this] {
         ui->txtSummenStatusKlartext->setText(
             section105::KALVORITesDialogNachricht105::SummenStatusText(ui->txtSummenStatus->Text()));
+        RechnungsSummenEingabeGeändert();
+    });
+    for (TextBox* t : {ui->txtGesamtBetrag, ui->txtGesamtBrutto, ui->txtGesamtZuzahlung})
+        connect(t, &TextBox::Change, this, [this] { RechnungsSummenEingabeGeändert(); });
+    connect(ui->cmdRechnungsSummenÄndern, &CommandButton::Click, this, [this] { cmdRechnungsSummenÄndern_Click(); });
+    connect(ui->cmdRechnungsSummenLöschen, &CommandButton::Click, this, [this] { cmdRechnungsSummenLöschen_Click(); });
+    connect(ui->cmdRechnungsSummenÜbernehmen, &CommandButton::Click, this, [this] {
+        cmdRechnungsSummenÜbernehmen_Click();
+    });
+    connect(ui->grdRechnungsSummen, &platform::ui::Grid::DblClick, this, [this] {
+        if (ui->cmdRechnungsSummenÄndern->isEnabled())
+            cmdRechnungsSummenÄndern_Click();
     });
 }
 
@@ -251,6 +263,142 @@ void frmDialog::RechnungsSummenGridInitialisieren()
             QStringLiteral("Mehrwertsteuer")});
 }
 
+namespace
+{
+// Grid columns of the three entry fields.
+constexpr int SpalteBrutto = 1;
+constexpr int SpalteZuzahlung = 2;
+constexpr int SpalteGesamt = 4;
+} // namespace
+
+void frmDialog::RechnungsSummenLeeren()
+{
+    for (TextBox* t : {ui->txtSummenStatus,
+             ui->txtSummenStatusKlartext,
+             ui->txtGesamtBetrag,
+             ui->txtGesamtBrutto,
+             ui->txtGesamtZuzahlung})
+        t->setText(QString());
+    SummenZeile = 0;
+}
+
+void frmDialog::RechnungsSummen_Öffnen()
+{
+    RechnungsSummenLeeren();
+    ui->grdRechnungsSummen->setEnabled(true);
+    ui->cmdRechnungsSummenÜbernehmen->setEnabled(false);
+    ui->cmdRechnungsSummenÄndern->setEnabled(true);
+    ui->cmdRechnungsSummenLöschen->setEnabled(true);
+    for (TextBox* t : {ui->txtSummenStatus, ui->txtGesamtBetrag, ui->txtGesamtBrutto, ui->txtGesamtZuzahlung})
+        t->setEnabled(true);
+    ui->txtSummenStatusKlartext->setEnabled(false);
+}
+
+void frmDialog::RechnungsSummen_Schliessen()
+{
+    RechnungsSummenLeeren();
+    ui->grdRechnungsSummen->setEnabled(true);
+    ui->cmdRechnungsSummenÜbernehmen->setEnabled(false);
+    ui->cmdRechnungsSummenLöschen->setEnabled(false);
+    ui->cmdRechnungsSummenÄndern->setEnabled(true);
+    for (TextBox* t : {ui->txtSummenStatus,
+             ui->txtSummenStatusKlartext,
+             ui->txtGesamtBetrag,
+             ui->txtGesamtBrutto,
+             ui->txtGesamtZuzahlung})
+        t->setEnabled(false);
+}
+
+void frmDialog::RechnungsSummenEingabeGeändert()
+{
+    // The status has no column in the row, so only total and gross are required.
+    const bool offen = ui->txtGesamtBetrag->isEnabled();
+    ui->cmdRechnungsSummenÜbernehmen->setEnabled(
+        offen && !ui->txtGesamtBetrag->Text().isEmpty() && !ui->txtGesamtBrutto->Text().isEmpty());
+    if ((ui->txtSummenStatus->Text() + ui->txtGesamtBetrag->Text() + ui->txtGesamtBrutto->Text()
+            + ui->txtGesamtZuzahlung->Text())
+            .isEmpty())
+        SummenZeile = 0;
+}
+
+void frmDialog::cmdRechnungsSummenÄndern_Click()
+{
+    platform::ui::Grid* g = ui->grdRechnungsSummen;
+    const int zeile = g->Row() >= 1 ? g->Row() : 1;
+    if (zeile >= g->Rows())
+        return;
+    // Each field from the column it edits: the fields used to be filled from the number and
+    // the neighbouring columns, so a taken-over row shifted its amounts.
+    ui->txtGesamtBrutto->setText(g->TextMatrix(zeile, SpalteBrutto));
+    ui->txtGesamtZuzahlung->setText(g->TextMatrix(zeile, SpalteZuzahlung));
+    ui->txtGesamtBetrag->setText(g->TextMatrix(zeile, SpalteGesamt));
+    SummenZeile = zeile;
+    RechnungsSummenEingabeGeändert();
+}
+
+void frmDialog::cmdRechnungsSummenLöschen_Click()
+{
+    if (!(ui->txtSummenStatus->Text() + ui->txtGesamtBetrag->Text() + ui->txtGesamtBrutto->Text()
+            + ui->txtGesamtZuzahlung->Text())
+             .isEmpty()) {
+        framework::dialog::Meldung(
+            QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"), K::NurOK | K::Ausrufezeichen);
+        return;
+    }
+    platform::ui::Grid* g = ui->grdRechnungsSummen;
+    if (g->Rows() <= 2) {
+        RechnungsSummenGridInitialisieren();
+        return;
+    }
+    const int zeile = g->Row() >= 1 ? g->Row() : 1;
+    g->RemoveItem(zeile);
+    for (int z = 1; z < g->Rows(); ++z)
+        g->setTextMatrix(z, 0, QString::number(z));
+    g->setRow(std::min(zeile, g->Rows() - 1));
+}
+
+void frmDialog::cmdRechnungsSummenÜbernehmen_Click()
+{
+    platform::ui::Grid* g = ui->grdRechnungsSummen;
+    int zeile = SummenZeile;
+    if (zeile < 1 || zeile >= g->Rows()) {
+        // A new row; the empty data row of a fresh grid takes the first one.
+        if (N::GridHatEintrag(g)) {
+            g->setRows(g->Rows() + 1);
+            zeile = g->Rows() - 1;
+        } else {
+            zeile = 1;
+        }
+        g->setTextMatrix(zeile, 0, QString::number(zeile));
+    }
+    g->setTextMatrix(zeile, SpalteBrutto, ui->txtGesamtBrutto->Text());
+    g->setTextMatrix(zeile, SpalteZuzahlung, ui->txtGesamtZuzahlung->Text());
+    g->setTextMatrix(zeile, SpalteGesamt, ui->txtGesamtBetrag->Text());
+    RechnungsSummenLeeren();
+    ui->cmdRechnungsSummenÜbernehmen->setEnabled(false);
+}
+
+QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const
+{
+    return {{1,
+                QStringLiteral("cmdRechnungsSummenÄndern"),
+                QStringLiteral("cmdRechnungsSummenÜbernehmen"),
+                QStringLiteral("cmdRechnungsSummenLöschen")},
+        {3,
+            QStringLiteral("cmdFehlerÄndern"),
+            QStringLiteral("cmdFehlerÜbernehmen"),
+            QStringLiteral("cmdFehlerLöschen")}};
+}
+
+void frmDialog::NachrichtVorbelegen()
+{
+    NachrichtKopfVorbelegen();
+    N::Kopf.Empfänger = QStringLiteral("KK");
+    N::Kopf.Herkunft = QStringLiteral("KH");
+    N::Kopf.FallNr = 0;
+    N::Kopf.FallNrKK = 0;
+}
+
 void frmDialog::AbrechnungsfälleGridInitialisieren()
 {
     D::GridInitialisieren(ui->grdAbrechnungsfälle,
@@ -272,10 +420,7 @@ void frmDialog::ObjektInitialisieren()
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
     N::GebundeneNachrichten = Variant();
     N::VersandEinheitenKopie = Variant();
-    NachrichtKopfVorbelegen();
-    N::Kopf.FallNr = 0;
-    N::Kopf.FallNrKK = 0;
-    N::Kopf.NachrichtStatus = QStringLiteral("M");
+    NachrichtVorbelegen();
     ui->txtHerkunft->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Herkunft, false));
     ui->txtEmpfänger->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Empfänger, false));
     ui->txtStatus->setText(D::NachrichtStatusText(N::Kopf.NachrichtStatus));
@@ -573,12 +718,14 @@ void frmDialog::ObjektSchreiben(bool anlegen)
 void frmDialog::ObjektÖffnen()
 {
     NachrichtenVorlage::ObjektÖffnen();
+    RechnungsSummen_Öffnen();
     modul.FehlerEingabeFreigeben();
 }
 
 void frmDialog::ObjektSchließen()
 {
     NachrichtenVorlage::ObjektSchließen();
+    RechnungsSummen_Schliessen();
     modul.FehlerEingabeSperren();
 }
 

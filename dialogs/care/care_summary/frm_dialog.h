@@ -48,6 +48,20 @@ public:
 
     void Funktionsauswertung(const QString& sP_Funktion);
     void RechnungsSummenGridInitialisieren();
+    /// The totals entry: gross, co-payment and total edit the grid's columns 1, 2 and 4; the
+    /// allowance and the value-added tax have no entry field and keep their cells.
+    void RechnungsSummenLeeren();
+    void RechnungsSummen_Öffnen();
+    void RechnungsSummen_Schliessen();
+    void RechnungsSummenEingabeGeändert();
+    /// The selected row (row 1 when none) into the entry fields, as the row under edit.
+    void cmdRechnungsSummenÄndern_Click();
+    void cmdRechnungsSummenLöschen_Click();
+    void cmdRechnungsSummenÜbernehmen_Click();
+    /// The header defaults of a new statement.
+    void NachrichtVorbelegen();
+    /// The totals row under edit; 0: "übernehmen" appends a row.
+    int SummenZeile = 0;
     void AbrechnungsfälleGridInitialisieren();
     /// Splits the bound message numbers into the billing messages (with the billing messages
     /// bound to them) and all others.
@@ -70,6 +84,7 @@ public:
 protected:
     void RoutingErmitteln() override;
     QStringList FehlerFelder() const override;
+    QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
     void FormularSperren(bool gesperrt) override;
 
 private:

@@ -9,6 +9,7 @@
 
 #include "dialogs/care/care_billing/frm_abrechnungsfaelle.h"
 #include "dialogs/care/care_billing/frm_dialog.h"
+#include "dialogs/care/section105/tests/auf_postgres.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/server/demo_105_pflege.h"
@@ -48,12 +49,12 @@ inline std::vector<std::string> flach(const Variant& segmente)
     return l;
 }
 
-class Pflege : public messagetest::NachrichtenDialogTest<pflege::frmDialog, Ui::frmDialog>
+class Pflege : public AufPostgres<messagetest::NachrichtenDialogTest<pflege::frmDialog, Ui::frmDialog>>
 {
 protected:
     void SetUp() override
     {
-        NachrichtenDialogTest::SetUp();
+        AufPostgres::SetUp();
         demo105 = platform::server::pflege105DemoNachrichten(platform::server::Server::instanz().db());
     }
     /// Mode Ändern, then the save button: no check before saving, the save confirmed.

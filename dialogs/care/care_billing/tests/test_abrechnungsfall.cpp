@@ -3,8 +3,10 @@
 #include "framework/message/pruef_fehler.h"
 #include "pflege_fixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 
 namespace pflegetest
 {
@@ -209,6 +211,55 @@ TEST_F(Pflege, Bildschirmfotos)
         EXPECT_TRUE(f->grab().save(ordner + QStringLiteral("/fall_%1.png").arg(t)));
     }
     f->cmdBeenden_Click();
+}
+
+TEST_F(Pflege, MonatEineEbeneTieferGelesen)
+{
+    const qint32 nr = demo105.plaa[1];
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    // Case 1 with its MAN inside a group of the month group.
+    SafeArray fall = form->modell.vFälle[0].asArray();
+    QString jahrMonat;
+    for (qint32 i = 1; i <= fall.upperBound(); ++i) {
+        Variant e = fall.at(i);
+        if (!pflege::istGruppe(e) || segmentTag(e.asArray().at(1)) != QLatin1String("MAN"))
+            continue;
+        jahrMonat = ElementText(e.asArray().at(1), 2);
+        e.array().set(1, Variant(SafeArray::of({Variant::null(), e.asArray().at(1)})));
+        fall.set(i, e);
+    }
+    ASSERT_EQ(jahrMonat.size(), 6);
+    form->modell.vFälle[0] = Variant(fall);
+    auto* f = fallÖffnen(1);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->ui->txtJahr->Text(), jahrMonat.left(4));
+    EXPECT_TRUE(f->ui->cmbVerordnungspositionJahr->Text().startsWith(jahrMonat.right(2)));
+    EXPECT_EQ(f->ui->cmbEinsatz->ListCount(), 3);
+    f->cmdSpeichern_Click();
+    // Written back in the regular layout, the Einsätze kept.
+    EXPECT_TRUE(tags(form->modell.vFälle[0]).join(QLatin1Char(' ')).contains(QStringLiteral("(MAN (ESK")));
+}
+
+TEST_F(Pflege, TabNachDerWahlEinesRegistersInDessenSeite)
+{
+    öffnen(demo105.plaa[1]);
+    V::ModusÄndernSetzen();
+    auto* f = fallÖffnen(1);
+    ASSERT_TRUE(f);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    for (int seite : {1, 0}) {
+        f->ui->sstAbrechnungsfall->setTab(seite);
+        ASSERT_TRUE(f->ui->sstAbrechnungsfall->hasFocus()
+            || f->ui->sstAbrechnungsfall->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* neu = QApplication::focusWidget();
+        ASSERT_TRUE(neu);
+        EXPECT_TRUE(f->ui->sstAbrechnungsfall->widget(seite)->isAncestorOf(neu))
+            << seite << " " << neu->objectName().toStdString();
+    }
+    f->cmdSpeichern_Click();
 }
 
 } // namespace pflegetest

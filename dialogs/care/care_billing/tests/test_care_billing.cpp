@@ -5,6 +5,7 @@
 #include "platform/ui/key_codes.h"
 
 #include <QDate>
+#include <QTest>
 
 namespace pflegetest
 {
@@ -229,6 +230,31 @@ TEST_F(Pflege, SeiteDerNachrichtentypen)
              std::pair {"PLAA", ""},
              std::pair {"slga", ""}})
         EXPECT_EQ(modul.NachrichtenTypSeite(QString::fromUtf8(kennung)), QString::fromUtf8(seite)) << kennung;
+}
+
+TEST_F(Pflege, NachDemSpeichernDieFälleUndFokusHoltSeite)
+{
+    öffnen(demo105.plaa[1]);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ui->sstBenutzer->setTab(0);
+    ui->grdFehlerKK->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui->sstBenutzer->Tab(), 3);
+    ui->cmdFallAnzeigen->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui->sstBenutzer->Tab(), 1);
+    ui->sstBenutzer->setTab(3);
+    // Cancel saves nothing, but the case list comes to the front.
+    V::ModusÄndernSetzen();
+    antworten = {A::Abbrechen};
+    ui->cmdNeu->click();
+    EXPECT_TRUE(antworten.empty());
+    EXPECT_EQ(ui->sstBenutzer->Tab(), 1);
+    ui->sstBenutzer->setTab(2);
+    form->ToolObjekt_ButtonClick(QStringLiteral("aktualisieren"));
+    EXPECT_EQ(ui->sstBenutzer->Tab(), 2);
 }
 
 } // namespace pflegetest

@@ -2,11 +2,13 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/care/care_summary/frm_dialog.h"
+#include "dialogs/care/section105/tests/auf_postgres.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
 #include "platform/server/demo_105_pflege.h"
 #include "platform/server/server.h"
+#include "platform/ui/key_codes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,12 +23,12 @@ namespace V = framework::dialog::kalVORITesVorgabe;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace A = framework::dialog::Antwort;
 
-class Summe : public messagetest::NachrichtenDialogTest<pflegesumme::frmDialog, Ui::frmDialog>
+class Summe : public pflegetest::AufPostgres<messagetest::NachrichtenDialogTest<pflegesumme::frmDialog, Ui::frmDialog>>
 {
 protected:
     void SetUp() override
     {
-        NachrichtenDialogTest::SetUp();
+        AufPostgres::SetUp();
         demo105 = platform::server::pflege105DemoNachrichten(platform::server::Server::instanz().db());
     }
     void ändernUndSpeichern()
@@ -113,6 +115,62 @@ TEST_F(Summe, FehlerMarkierungNachElementen)
     ASSERT_EQ(fkt.asArray().upperBound(), 8);
     EXPECT_TRUE(fkt.asArray().at(2).isMissing());
     EXPECT_FALSE(fkt.asArray().at(5).isMissing());
+}
+
+TEST_F(Summe, SummenÄndernLöschenÜbernehmen)
+{
+    const qint32 nr = demo105.summe;
+    öffnen(nr);
+    platform::ui::Grid* g = ui->grdRechnungsSummen;
+    EXPECT_TRUE(ui->cmdRechnungsSummenÄndern->isEnabled());
+    EXPECT_FALSE(ui->cmdRechnungsSummenLöschen->isEnabled());
+    V::ModusÄndernSetzen();
+    const QString beihilfe = g->TextMatrix(2, 3);
+    const QString mwst = g->TextMatrix(2, 5);
+    g->setRow(2);
+    // Alt+Ä on the totals page presses their "ändern".
+    ui->sstBenutzer->setTab(1);
+    int ä = platform::ui::KeyCode::AUmlaut;
+    form->previewKeyUp(ä, platform::ui::ShiftMask::Alt);
+    // Each field from the column it edits.
+    EXPECT_EQ(ui->txtGesamtBrutto->Text(), g->TextMatrix(2, 1));
+    EXPECT_EQ(ui->txtGesamtZuzahlung->Text(), g->TextMatrix(2, 2));
+    EXPECT_EQ(ui->txtGesamtBetrag->Text(), g->TextMatrix(2, 4));
+    // Deleting is refused while a field is filled.
+    antworten = {A::OK};
+    ui->cmdRechnungsSummenLöschen->click();
+    EXPECT_TRUE(antworten.empty());
+    EXPECT_EQ(g->Rows(), 3);
+    ui->txtGesamtBrutto->setText(QStringLiteral("999,00"));
+    ASSERT_TRUE(ui->cmdRechnungsSummenÜbernehmen->isEnabled());
+    ui->cmdRechnungsSummenÜbernehmen->click();
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("999,00"));
+    EXPECT_EQ(g->TextMatrix(2, 3), beihilfe);
+    EXPECT_EQ(ui->txtGesamtBrutto->Text(), QString());
+    g->setRow(1);
+    ui->cmdRechnungsSummenLöschen->click();
+    ASSERT_EQ(g->Rows(), 2);
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("1"));
+    // A new row from the fields.
+    ui->txtGesamtBetrag->setText(QStringLiteral("10,00"));
+    ui->txtGesamtBrutto->setText(QStringLiteral("12,00"));
+    ui->cmdRechnungsSummenÜbernehmen->click();
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("2"));
+    EXPECT_EQ(g->TextMatrix(2, 4), QStringLiteral("10,00"));
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    QStringList ges;
+    const Variant seg = gelesen(nr, "Segmente");
+    for (qint32 i = 1; i <= seg.asArray().upperBound(); ++i)
+        if (ElementText(seg.asArray().at(i), 1) == QLatin1String("GES"))
+            ges << ElementText(seg.asArray().at(i), 2) + QLatin1Char('/') + ElementText(seg.asArray().at(i), 7)
+                    + QLatin1Char('/') + ElementText(seg.asArray().at(i), 8) + QLatin1Char('/')
+                    + ElementText(seg.asArray().at(i), 9);
+    EXPECT_EQ(ges,
+        QStringList(
+            {QStringLiteral("999,00/") + beihilfe + QLatin1Char('/') + g->TextMatrix(1, 4) + QLatin1Char('/') + mwst,
+                QStringLiteral("12,00//10,00/")}));
 }
 
 TEST_F(Summe, Bildschirmfotos)
