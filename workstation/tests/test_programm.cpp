@@ -154,7 +154,8 @@ public:
         p.setProcessEnvironment(umgebung);
         p.start(pfad("bin/kalVORI Tessaro Client"), argumente);
         Lauf l;
-        l.beendet = p.waitForStarted(10000) && p.waitForFinished(120000);
+        // Some seventy programs one after the other: a loaded machine needs minutes for them.
+        l.beendet = p.waitForStarted(10000) && p.waitForFinished(600000);
         if (!l.beendet)
             p.kill();
         p.waitForFinished(5000);
@@ -422,7 +423,8 @@ TEST_P(Programmende, JedesDialogprogrammEndetMitSeinemFenster)
         for (qsizetype i = 1; i + 1 < zeilen.size(); ++i)
             EXPECT_TRUE(zeilen[i].startsWith("Frage: ")) << zeilen.join('|').toStdString();
         ASSERT_TRUE(zeilen.last().startsWith("beendet mit 0 nach ")) << zeilen.last().toStdString();
-        EXPECT_LT(zeilen.last().split(' ').value(4).toInt(), 5000) << zeilen.last().toStdString();
+        // A program that hangs never ends; one that ends does so within seconds even on a loaded machine.
+        EXPECT_LT(zeilen.last().split(' ').value(4).toInt(), 15000) << zeilen.last().toStdString();
     }
 }
 

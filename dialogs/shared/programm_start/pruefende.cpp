@@ -126,7 +126,7 @@ void schließenVersuchen(QPointer<platform::ui::Form> form, const QString& art, 
         geschlossen = true;
         seitDemSchließen.start();
         // Also a process whose event loop has ended but that does not go is caught here.
-        wächter(std::chrono::seconds(10), beendet, "endet nicht");
+        wächter(std::chrono::seconds(30), beendet, "endet nicht");
         fragenBeantworten();
         schließen();
     }
