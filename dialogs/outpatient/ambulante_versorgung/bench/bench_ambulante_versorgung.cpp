@@ -180,21 +180,6 @@ void ListenFüllen(benchmark::State& state)
 }
 BENCHMARK(ListenFüllen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-using RatioReporter = tessaro::bench::MedianReporter;
-
-void verhältnis(const RatioReporter& r, const char* a, const char* b, const char* text, double ziel)
-{
-    const auto x = r.medians.find(a);
-    const auto y = r.medians.find(b);
-    if (x != r.medians.end() && y != r.medians.end() && y->second > 0)
-        std::printf("%s: %.2f (%.3g ms vs %.3g ms; target: at most %g)\n",
-            text,
-            x->second / y->second,
-            x->second,
-            y->second,
-            ziel);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -204,20 +189,16 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    tessaro::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     imProzess.reset();
     laufend.reset();
     benchmark::Shutdown();
-    verhältnis(reporter,
-        "AsvStarten",
+    reporter.verhältnis("AsvStarten",
         "FensterZeigen",
         "ambulante Versorgung start with 50 services x 5 material costs / plain window",
         3);
-    verhältnis(reporter,
-        "LeistungenDurchklicken",
-        "ListenFüllen",
-        "clicking through 50 services / filling the three lists directly",
-        2);
+    reporter.verhältnis(
+        "LeistungenDurchklicken", "ListenFüllen", "clicking through 50 services / filling the three lists directly", 2);
     return 0;
 }
