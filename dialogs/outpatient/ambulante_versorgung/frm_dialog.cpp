@@ -373,50 +373,15 @@ void frmDialog::ObjektSchreiben(bool anlegen)
 
 QString frmDialog::WerkbankParameter(const QString& ik, const QString& rechnungsNr, const QString& suffix)
 {
-    // The supplement's values go into another program's command line: only a nine-digit IK and
-    // an invoice number that cannot add a switch of its own.
-    static const QRegularExpression neunZiffern(QStringLiteral("^\\d{9}$"));
-    if (!neunZiffern.match(ik).hasMatch() || rechnungsNr.contains(QStringLiteral(" -"))
-        || rechnungsNr.contains(QLatin1Char('"')))
-        return {};
-    return QStringLiteral("-P:-N") + ik + QStringLiteral("-R") + rechnungsNr + suffix;
+    return M::WerkbankParameter(ik, rechnungsNr, suffix);
 }
 
 void frmDialog::ToolObjekt_ButtonClick(const QString& schlüssel)
 {
-    if (schlüssel != QLatin1String("FallKHAnzeigen")) {
+    if (schlüssel == QLatin1String("FallKHAnzeigen"))
+        M::AbrechnungAnzeigen(QStringLiteral("NachrichtenZusatzASV"), QStringLiteral(" -T:ASV"));
+    else
         NachrichtenVorlage::ToolObjekt_ButtonClick(schlüssel);
-        return;
-    }
-    if (N::Kopf.Nummer <= 0) {
-        framework::dialog::Meldung(QStringLiteral("Keine Abrechnung ermittelbar!"), K::NurOK);
-        return;
-    }
-    try {
-        const auto zusatz = D::ServerObjektErzeugen(QStringLiteral("NachrichtenZusatzASV"), Variant(true));
-        auto feld = [&zusatz](const char* name) {
-            const Variant w = platform::automation::callMethod(zusatz,
-                QStringLiteral("FeldLesen"),
-                {Variant(QString::fromUtf8(name)),
-                    Variant(QStringLiteral("WHERE NachrichtNr = ") + D::SQLZahl(N::Kopf.Nummer))});
-            const Variant e = w.isArray() && w.asArray().upperBound() >= w.asArray().lowerBound()
-                ? w.asArray().at(w.asArray().lowerBound())
-                : w;
-            return e.isNull() || e.isEmpty() || e.isArray() ? QString() : platform::automation::toText(e);
-        };
-        const QString parameter
-            = WerkbankParameter(feld("LeistungsErbringerIK"), feld("RechnungsNR"), QStringLiteral(" -T:ASV"));
-        if (parameter.isEmpty()) {
-            framework::dialog::Meldung(
-                QStringLiteral("Die Abrechnung kann nicht angezeigt werden: Leistungserbringer-IK "
-                               "oder Rechnungsnummer der Nachricht sind ungültig!"),
-                K::Ausrufezeichen);
-            return;
-        }
-        D::DialogAufrufen(QStringLiteral("otherprov_302"), 0, parameter);
-    } catch (const platform::automation::AutomationError& fehler) {
-        framework::dialog::Meldung(fehler.description(), K::Kritisch);
-    }
 }
 
 bool frmDialog::ObjektPrüfen()
@@ -537,7 +502,8 @@ bool frmDialog::RechnungsbetragPrüfen()
 
 void frmDialog::RoutingErmitteln()
 {
-    NachrichtenVorlage::RoutingErmitteln();
+    M::RoutingErmitteln(
+        RoutingGesetz(), QStringLiteral("NachrichtenZusatzASV"), ui->txtAbsenderIK->Text(), ui->txtEmpfängerIK->Text());
 }
 
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const

@@ -2,6 +2,7 @@
 // The message module of the specialist-outpatient and hybrid-care invoices.
 #include "dialogs/outpatient/asv_nachricht/nachricht_asv.h"
 
+#include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/meldung.h"
@@ -9,6 +10,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
+#include "framework/message/dialog_nachricht.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "framework/segments/segment_layout.h"
 #include "platform/automation/automation_error.h"
@@ -18,6 +20,8 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/text_box.h"
+
+#include <QRegularExpression>
 
 namespace asv
 {
@@ -317,6 +321,76 @@ void FehlerBereichVerbinden(QWidget* f)
     for (const char* name : {"txtFehlercode", "txtFehlertext", "txtSegmentName"})
         if (auto* t = qobject_cast<TextBox*>(platform::ui::findControl(f, QString::fromUtf8(name))))
             QObject::connect(t, &TextBox::Change, t, [] { FehlerKnöpfeSetzen(); });
+}
+
+QString ZusatzFeldLesen(const QString& klasse, const QString& feld, qint32 nachricht)
+{
+    if (nachricht <= 0)
+        return {};
+    try {
+        const auto zusatz = D::ServerObjektErzeugen(klasse, Variant(true));
+        const Variant w = platform::automation::callMethod(zusatz,
+            QStringLiteral("FeldLesen"),
+            {Variant(feld), Variant(QStringLiteral("WHERE NachrichtNr = ") + D::SQLZahl(nachricht))});
+        const Variant e = w.isArray() && w.asArray().upperBound() >= w.asArray().lowerBound()
+            ? w.asArray().at(w.asArray().lowerBound())
+            : w;
+        return e.isNull() || e.isEmpty() || e.isArray() ? QString() : platform::automation::toText(e);
+    } catch (const platform::automation::AutomationError&) {
+        return {};
+    }
+}
+
+QString WerkbankParameter(const QString& ik, const QString& rechnungsNr, const QString& suffix)
+{
+    // The supplement's values go into another program's command line: only a nine-digit IK and
+    // an invoice number that cannot add a switch of its own.
+    static const QRegularExpression neunZiffern(QStringLiteral("^\\d{9}$"));
+    if (!neunZiffern.match(ik).hasMatch() || rechnungsNr.contains(QStringLiteral(" -"))
+        || rechnungsNr.contains(QLatin1Char('"')))
+        return {};
+    return QStringLiteral("-P:-N") + ik + QStringLiteral("-R") + rechnungsNr + suffix;
+}
+
+void AbrechnungAnzeigen(const QString& klasse, const QString& suffix)
+{
+    namespace K = framework::dialog::Knöpfe;
+    const qint32 nummer = framework::message::KALVORITesDialogNachricht::Kopf.Nummer;
+    if (nummer <= 0) {
+        framework::dialog::Meldung(QStringLiteral("Keine Abrechnung ermittelbar!"), K::NurOK);
+        return;
+    }
+    const QString parameter = WerkbankParameter(ZusatzFeldLesen(klasse, QStringLiteral("LeistungsErbringerIK"), nummer),
+        ZusatzFeldLesen(klasse, QStringLiteral("RechnungsNR"), nummer),
+        suffix);
+    if (parameter.isEmpty()) {
+        framework::dialog::Meldung(QStringLiteral("Die Abrechnung kann nicht angezeigt werden: Leistungserbringer-IK "
+                                                  "oder Rechnungsnummer der Nachricht sind ungültig!"),
+            K::Ausrufezeichen);
+        return;
+    }
+    try {
+        D::DialogAufrufen(QStringLiteral("otherprov_302"), 0, parameter);
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::Meldung(fehler.description(), K::Kritisch);
+    }
+}
+
+void RoutingErmitteln(
+    const QString& gesetz, const QString& klasse, const QString& absenderIK, const QString& empfängerIK)
+{
+    namespace N = framework::message::KALVORITesDialogNachricht;
+    // The server reads the reference by the record's number: that of the supplement row.
+    const QString zusatz = ZusatzFeldLesen(klasse, QStringLiteral("Nummer"), N::Kopf.Nummer);
+    const Variant bezug = zusatz.isEmpty()
+        ? Variant::missing()
+        : Variant(SafeArray::of({Variant(klasse), Variant(QStringLiteral("KKGIK")), Variant(zusatz.toInt())}));
+    Variant text(QStringLiteral("00"));
+    try {
+        N::RoutingErmitteln(N::GesetzesVorlageNummer(gesetz), text, absenderIK, empfängerIK, Variant::missing(), bezug);
+    } catch (const platform::automation::AutomationError&) {
+        // The labels keep what they showed.
+    }
 }
 
 } // namespace KALVORITesDialogNachrichtASV

@@ -65,6 +65,21 @@ TESSARO_ASV_NACHRICHT_EXPORT void FehlerZeileEintragen(platform::ui::Grid* grid,
 /// Connects the change events of the entry boxes of the form to `FehlerKnöpfeSetzen`.
 TESSARO_ASV_NACHRICHT_EXPORT void FehlerBereichVerbinden(QWidget* form);
 
+/// A column of the message supplement row (server class `klasse`, keyed by `NachrichtNr`) of
+/// the message; "" when there is none or the server refuses.
+TESSARO_ASV_NACHRICHT_EXPORT QString ZusatzFeldLesen(const QString& klasse, const QString& feld, qint32 nachricht);
+/// The workbench's start parameters "-P:-N" + IK + "-R" + invoice number + suffix; "" unless the
+/// IK has nine digits and the invoice number can add no switch of its own.
+TESSARO_ASV_NACHRICHT_EXPORT QString WerkbankParameter(
+    const QString& ik, const QString& rechnungsNr, const QString& suffix);
+/// Opens the billing workbench on the provider IK and invoice number of the supplement of the
+/// message shown; refused with a message for a message not saved or with unusable values.
+TESSARO_ASV_NACHRICHT_EXPORT void AbrechnungAnzeigen(const QString& klasse, const QString& suffix);
+/// The routing of the message: the insurer group comes from the message supplement's
+/// "KKGIK", not from the insurer case.
+TESSARO_ASV_NACHRICHT_EXPORT void RoutingErmitteln(
+    const QString& gesetz, const QString& klasse, const QString& absenderIK, const QString& empfängerIK);
+
 } // namespace KALVORITesDialogNachrichtASV
 
 /// The module installed as the programs' `NachrichtenModul`.

@@ -344,12 +344,18 @@ void frmDialog::ObjektSchließen()
 
 void frmDialog::ToolObjekt_ButtonClick(const QString& schlüssel)
 {
-    if (schlüssel != QLatin1String("FallKHAnzeigen")) {
+    if (schlüssel == QLatin1String("FallKHAnzeigen"))
+        M::AbrechnungAnzeigen(QStringLiteral("NachrichtenZusatz115f"), QStringLiteral(" -T:115"));
+    else
         NachrichtenVorlage::ToolObjekt_ButtonClick(schlüssel);
-        return;
-    }
-    if (N::Kopf.Nummer <= 0)
-        framework::dialog::Meldung(QStringLiteral("Keine Abrechnung ermittelbar!"), K::NurOK);
+}
+
+void frmDialog::RoutingErmitteln()
+{
+    M::RoutingErmitteln(RoutingGesetz(),
+        QStringLiteral("NachrichtenZusatz115f"),
+        ui->txtAbsenderIK->Text(),
+        ui->txtEmpfängerIK->Text());
 }
 
 QList<framework::message::hauptform::Pflichtfeld> frmDialog::Pflichtfelder() const

@@ -61,6 +61,7 @@ protected:
     QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;
     void AusstehendeEingabenÜbernehmen() override;
     QString RoutingGesetz() const override { return QStringLiteral("§115f SGB V"); }
+    void RoutingErmitteln() override;
 
 private:
     void verbinden();

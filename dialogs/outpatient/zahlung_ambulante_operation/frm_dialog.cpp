@@ -184,7 +184,15 @@ void frmDialog::verbinden()
         connect(k, &CommandButton::Click, this, [this, f] { (this->*f)(); });
     };
     connect(ui->scrVersion, &platform::ui::ScrollBar::Change, this, [this] {
-        if (!m_versionIntern)
+        if (m_versionIntern)
+            return;
+        // Reading puts the stored version on the scroll bar, which clamps 1 and versions above
+        // 16: such a payment keeps its variant and gets its own display.
+        const int gelesen = VariantenVersion(N::Kopf.NachrichtenKennung);
+        if (N::DialogNachrichtenTyp == N::Kopf.NachrichtenKennung && N::Kopf.Nummer > 0
+            && (gelesen < 3 || gelesen > 16))
+            fremdeVersionAnzeigen(gelesen);
+        else
             scrVersion_Change();
     });
 
@@ -361,6 +369,38 @@ void frmDialog::scrVersion_Change()
     VarianteAnzeigen();
 }
 
+void frmDialog::fremdeVersionAnzeigen(int version)
+{
+    // The header keeps the stored variant; the fields take the layout of the nearest version.
+    m_fremdeVersion = version;
+    m_versionIntern = true;
+    ui->scrVersion->setValue(version < 3 ? 3 : 16);
+    m_versionIntern = false;
+    ui->scrVersion->setVisible(false);
+    ui->txtNachrichtenVersion->setText(QStringLiteral("%1").arg(version, 2, 10, QLatin1Char('0')));
+    ListenEinrichten();
+    VarianteAnzeigen();
+}
+
+bool frmDialog::versionSchreibbar() const
+{
+    if (m_fremdeVersion == 0)
+        return true;
+    framework::dialog::Meldung(QStringLiteral("Die Zahlung der Nachrichtenversion ") + ui->txtNachrichtenVersion->Text()
+            + QStringLiteral(" kann in diesem Dialog nur angezeigt werden!"),
+        framework::dialog::Knöpfe::Ausrufezeichen);
+    return false;
+}
+
+void frmDialog::ToolObjekt_ButtonClick(const QString& schlüssel)
+{
+    if ((schlüssel == QStringLiteral("Ändern") || schlüssel == QStringLiteral("Prüfen")
+            || schlüssel == QStringLiteral("FachPrüfen"))
+        && !versionSchreibbar())
+        return;
+    NachrichtenVorlage::ToolObjekt_ButtonClick(schlüssel);
+}
+
 void frmDialog::VarianteAnzeigen()
 {
     const int v = Version();
@@ -475,6 +515,9 @@ void frmDialog::ObjektInitialisieren()
     // The private structure follows the insurer of the start or the payment read, never the
     // payment shown before.
     S301::PrivatNachricht = false;
+    // A payment of a version the scroll bar cannot show gives its display up with the form.
+    m_fremdeVersion = 0;
+    ui->scrVersion->setVisible(true);
     startParameterAuswerten();
 
     for (const char* name : LeereFelder)

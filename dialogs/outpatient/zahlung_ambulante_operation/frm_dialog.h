@@ -72,6 +72,12 @@ public:
     /// Leaving a co-payment box: an amount without "," and shorter than five characters gets ",00".
     void txtZLG_LostFocus();
 
+    /// The version of a stored payment the scroll bar cannot show (1, 2 or above 16), laid out
+    /// as the nearest version the form knows and shown only; 0 for every other payment.
+    int FremdeVersion() const { return m_fremdeVersion; }
+    /// The toolbar: a payment of a version the form only shows is neither changed nor checked.
+    void ToolObjekt_ButtonClick(const QString& schlüssel) override;
+
     std::unique_ptr<Ui::frmDialog> ui;
 
 protected:
@@ -79,6 +85,10 @@ protected:
     void FalldatenEinfügen() override;
     QString NachrichtDatumFeld() const override;
     bool PrivatNachricht() const override;
+    /// The payment opens its cases and checks without the invoice dialogs' extra refusals.
+    bool WerkzeugRückfragen() const override { return false; }
+    /// Saving and checking are refused for a payment of a version the form only shows.
+    bool RechnungsbetragPrüfen() override { return versionSchreibbar(); }
     QList<std::pair<QString, int>> FokusSeiten() const override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
 
@@ -86,6 +96,10 @@ private:
     void verbinden();
     void versionSetzen(int version);
     void startParameterAuswerten();
+    /// Shows a stored payment whose version the scroll bar cannot show (see `FremdeVersion`).
+    void fremdeVersionAnzeigen(int version);
+    /// False, with a message, while a payment of a version the form only shows is open.
+    bool versionSchreibbar() const;
     static void zeileEntfernen(platform::ui::Grid* grid);
     /// The text boxes of a control array ("txtENA" → txtENA_0 …) by index.
     QList<platform::ui::TextBox*> reihe(const char* name) const;
@@ -95,6 +109,7 @@ private:
     bool m_versionIntern = false;
     /// The list layout last applied: 0 none, 10 (seven fee columns), 11, 12.
     int m_listenStand = 0;
+    int m_fremdeVersion = 0;
 };
 
 } // namespace zaao

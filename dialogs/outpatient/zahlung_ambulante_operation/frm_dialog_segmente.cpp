@@ -245,8 +245,15 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     // The message's version first, so that the lists are laid out before they are filled.
     N::DialogNachrichtenTyp = N::Kopf.NachrichtenKennung;
     N::DialogTypVariante = N::Kopf.NachrichtenTypVariante;
-    if (const int v = VariantenVersion(N::Kopf.NachrichtenKennung); v != ui->scrVersion->Value() && v >= 3 && v <= 16)
-        versionSetzen(v);
+    // A version outside the scroll bar's range is shown as it is stored, not clamped to 3 or 16.
+    if (const int v = VariantenVersion(N::Kopf.NachrichtenKennung); v < 3 || v > 16)
+        fremdeVersionAnzeigen(v);
+    else {
+        m_fremdeVersion = 0;
+        ui->scrVersion->setVisible(true);
+        if (v != ui->scrVersion->Value())
+            versionSetzen(v);
+    }
     const int v = Version();
     int zählerENA = 0, zählerEZV = 0;
     bool ersterFehlerKK = true;

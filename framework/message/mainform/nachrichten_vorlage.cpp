@@ -626,13 +626,13 @@ void NachrichtenVorlage::ToolObjekt_ButtonClick(const QString& schlüssel)
         && !N::NachrichtÄnderbar(N::Kopf.NachrichtStatus))
         return;
     if (schlüssel == QLatin1String("FallKHAnzeigen")) {
-        if (N::Kopf.FallNr <= 0)
+        if (N::Kopf.FallNr <= 0 && WerkzeugRückfragen())
             framework::dialog::Meldung(QStringLiteral("Kein Fall Krankenhaus ermittelbar!"), K::NurOK);
         else
             L::ReferenzDialogÖffnen(
                 QStringLiteral("fallkh"), L::FallIK(N::Kopf.FallNr, QStringLiteral("KH")), Variant(N::Kopf.FallNr));
     } else if (schlüssel == QLatin1String("FallKKAnzeigen")) {
-        if (N::Kopf.FallNrKK <= 0)
+        if (N::Kopf.FallNrKK <= 0 && WerkzeugRückfragen())
             framework::dialog::Meldung(QStringLiteral("Kein Fall Krankenkasse ermittelbar!"), K::NurOK);
         else
             L::ReferenzDialogÖffnen(QStringLiteral("fallkk"),
@@ -642,7 +642,7 @@ void NachrichtenVorlage::ToolObjekt_ButtonClick(const QString& schlüssel)
         if (!PflichtfelderPrüfen())
             return;
         auto* empfänger = steuer<platform::ui::TextBox>(QStringLiteral("txtEmpfängerIK"));
-        if (empfänger && empfänger->Text() == QLatin1String("000000000")) {
+        if (WerkzeugRückfragen() && empfänger && empfänger->Text() == QLatin1String("000000000")) {
             const qint32 a = framework::dialog::Meldung(
                 QStringLiteral("Soll die Vorprüfung übergangen werden (da Empfänger IK = '000000000')?"),
                 K::JaNein | K::Frage);

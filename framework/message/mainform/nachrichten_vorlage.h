@@ -198,6 +198,10 @@ protected:
     virtual void AusstehendeEingabenÜbernehmen() { }
     /// The invoice-total check of dialogs with an invoice amount; false stops the action.
     virtual bool RechnungsbetragPrüfen() { return true; }
+    /// The toolbar's refusals of the invoice dialogs: no case opened for a case number of 0 or
+    /// less, and a question before the pre-check is skipped for the recipient IK "000000000".
+    /// Without them the case key goes to the case as it stands and "Prüfen" checks at once.
+    virtual bool WerkzeugRückfragen() const { return true; }
     /// The display box of the date the message takes as its date when saved (the time of
     /// saving when it holds no date); empty: the message keeps the date it has.
     virtual QString NachrichtDatumFeld() const { return {}; }

@@ -3,6 +3,7 @@
 // every message box answered by the test.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/outpatient/asv_nachricht/nachricht_asv.h"
 #include "dialogs/outpatient/hybrid_invoice_115f/frm_dialog.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/server/demo_asv.h"
@@ -75,6 +76,33 @@ TEST_F(Hybrid, FehlernachrichtDerKasse)
     EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 3), QStringLiteral("Rechnungsbetrag stimmt nicht"));
     const auto k = schlüssel(form->FormfelderAuslesen());
     EXPECT_EQ(k.back(), "115FHL");
+}
+
+TEST_F(Hybrid, AbrechnungUndRoutingAusDemNachrichtenzusatz)
+{
+    namespace M = asv::KALVORITesDialogNachrichtASV;
+    öffnen(0);
+    meldungen.clear();
+    form->ToolObjekt_ButtonClick(QStringLiteral("FallKHAnzeigen"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Keine Abrechnung ermittelbar!")});
+    platform::ui::Unload(form);
+
+    const qint32 nr = anlegen();
+    öffnen(nr);
+    const QString ik
+        = M::ZusatzFeldLesen(QStringLiteral("NachrichtenZusatz115f"), QStringLiteral("LeistungsErbringerIK"), nr);
+    const QString rechnung
+        = M::ZusatzFeldLesen(QStringLiteral("NachrichtenZusatz115f"), QStringLiteral("RechnungsNR"), nr);
+    EXPECT_EQ(ik, QStringLiteral("260100013"));
+    EXPECT_FALSE(rechnung.isEmpty());
+    EXPECT_EQ(M::WerkbankParameter(ik, rechnung, QStringLiteral(" -T:115")),
+        QStringLiteral("-P:-N260100013-R") + rechnung + QStringLiteral(" -T:115"));
+    // The insurer group of the routing is the supplement's, not the insurer's own group.
+    QStringList routing;
+    for (auto* l : form->findChildren<platform::ui::Label*>())
+        if (l->objectName().startsWith(QStringLiteral("lblRoutingAnzeige")))
+            routing << l->Caption();
+    EXPECT_TRUE(routing.join(u'|').contains(QStringLiteral("109000093"))) << routing.join(u'|').toStdString();
 }
 
 TEST_F(Hybrid, BildJeSeite)

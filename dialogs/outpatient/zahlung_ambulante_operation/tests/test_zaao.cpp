@@ -281,6 +281,54 @@ TEST_F(Zahlung, SteuerElementeSegment)
 namespace zaaotest
 {
 
+TEST_F(Zahlung, WerkzeugleisteOhneFallUndEmpfängerRückfragen)
+{
+    öffnen(0);
+    ASSERT_EQ(N::Kopf.FallNr, 0);
+    ASSERT_EQ(N::Kopf.FallNrKK, 0);
+    meldungen.clear();
+    form->ToolObjekt_ButtonClick(QStringLiteral("FallKHAnzeigen"));
+    form->ToolObjekt_ButtonClick(QStringLiteral("FallKKAnzeigen"));
+    ui->txtEmpfängerIK->setText(QStringLiteral("000000000"));
+    form->ToolObjekt_ButtonClick(QStringLiteral("Prüfen"));
+    for (const QString& m : meldungen) {
+        EXPECT_FALSE(m.contains(QStringLiteral("ermittelbar"))) << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("übergangen"))) << m.toStdString();
+    }
+}
+
+/// A stored payment of the bare type code "ZAAO" (version 1), which the scroll bar cannot show.
+TEST_F(Zahlung, VersionEinsWirdMitEigenerVersionNurAngezeigt)
+{
+    const char* const kennung = "ZAAO";
+    const int layout = 3;
+    const qint32 nr = anlegen(layout);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtenKennung\" = ?, \"NachrichtenTypVariante\" = (SELECT "
+                           "\"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" = ?) WHERE \"Nummer\" = ?"),
+        {QString::fromUtf8(kennung), QString::fromUtf8(kennung), qlonglong(nr)});
+    öffnen(nr);
+    const int v = zaao::frmDialog::VariantenVersion(QString::fromUtf8(kennung));
+    EXPECT_EQ(form->FremdeVersion(), v) << meldungen.join('|').toStdString();
+    EXPECT_EQ(ui->txtNachrichtenVersion->Text(), QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')));
+    EXPECT_TRUE(ui->scrVersion->isHidden());
+    EXPECT_EQ(form->Version(), layout);
+    EXPECT_EQ(N::Kopf.NachrichtenKennung, QString::fromUtf8(kennung));
+    EXPECT_EQ(ui->txtZahlungsbetrag->Text(), QStringLiteral("275,21"));
+    meldungen.clear();
+    form->ToolObjekt_ButtonClick(QStringLiteral("Ändern"));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.front().contains(QStringLiteral("kann in diesem Dialog nur angezeigt werden")))
+        << meldungen.front().toStdString();
+    EXPECT_NE(V::Bearbeitungsmodus, V::Ändern);
+    bild(QStringLiteral("zahlung_ambulante_operation_version_%1").arg(v));
+
+    platform::ui::Unload(form);
+    öffnen(anlegen(12));
+    EXPECT_EQ(form->FremdeVersion(), 0);
+    EXPECT_FALSE(ui->scrVersion->isHidden());
+    EXPECT_EQ(form->Version(), 12);
+}
+
 TEST_F(Zahlung, BildJeSeite)
 {
     öffnen(anlegen(16));
