@@ -18,10 +18,7 @@
 #include <QtEndian>
 
 #include <atomic>
-#include <cerrno>
 #include <csignal>
-#include <fcntl.h>
-#include <mutex>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -86,46 +83,6 @@ AutomationError replyTooLarge(qsizetype bytes)
         QStringLiteral("Die Antwort ist zu groß für die Übertragung (%1 MiB, höchstens %2 MiB).")
             .arg(mebibytes(bytes), mebibytes(wire::kMaxFrameSize)),
         kSource);
-}
-
-/// An answer that holds an object: it is encoded on the GUI thread, where the export table is.
-struct ObjectInReply
-{
-};
-
-/// The codec of an answer written on a worker thread: it takes no objects.
-class PlainCodec final : public automation::HandleCodec
-{
-public:
-    quint64 encodeObject(const ObjectRef&) override { throw ObjectInReply {}; }
-    ObjectRef decodeObject(quint64) override { throw ObjectInReply {}; }
-};
-
-/// The calls answered by a worker itself, with their objects and arguments: they end on the GUI
-/// thread (the export table and the peers' proxies live there), before the next frame is read,
-/// so that an object a peer releases after the answer ends when it did before. Never freed
-/// itself, so that nothing of it ends after the program's last event.
-struct Graves
-{
-    std::mutex lock;
-    std::vector<std::shared_ptr<ConnectionPrivate::AsyncCall>> calls;
-};
-
-Graves& graves()
-{
-    static auto* g = new Graves;
-    return *g;
-}
-
-void buryCalls()
-{
-    std::vector<std::shared_ptr<ConnectionPrivate::AsyncCall>> calls;
-    {
-        const std::lock_guard lock(graves().lock);
-        if (graves().calls.empty())
-            return;
-        calls.swap(graves().calls);
-    }
 }
 
 /// The reader of a reply body; the header was taken off already.
@@ -289,22 +246,8 @@ ConnectionPrivate::ConnectionPrivate(QIODevice* socket, PeerInfo peerInfo, std::
     Q_UNUSED(sigpipeIgnored);
 }
 
-DirectReply::~DirectReply()
-{
-    close();
-}
-
-void DirectReply::close()
-{
-    const std::lock_guard guard(lock);
-    if (fd >= 0)
-        ::close(fd);
-    fd = -1;
-}
-
 ConnectionPrivate::~ConnectionPrivate()
 {
-    m_direct->close();
     if (connected) {
         connected = false;
         m_socket->disconnect(this);
@@ -339,15 +282,6 @@ void ConnectionPrivate::start()
         });
     }
     connect(m_socket, &QIODevice::readyRead, this, &ConnectionPrivate::onReadyRead);
-    // A served local connection lets the workers write their answers themselves, on a
-    // descriptor of its own, so that its number cannot go to another connection while one writes.
-    if (auto* local = qobject_cast<QLocalSocket*>(m_socket); local && executor && local->socketDescriptor() >= 0) {
-        m_direct->fd = ::fcntl(int(local->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
-        connect(m_socket, &QIODevice::bytesWritten, this, [this] {
-            const std::lock_guard guard(m_direct->lock);
-            m_direct->queued = m_socket->bytesToWrite() > 0;
-        });
-    }
     ValueWriter hello;
     wire::writeHeader(hello, MessageType::Hello, 0);
     hello.writeU32(wire::kMagic);
@@ -367,16 +301,11 @@ void ConnectionPrivate::sendPayload(const QByteArray& payload)
     frame.reserve(4 + payload.size());
     frame.append(reinterpret_cast<const char*>(&le), 4);
     frame.append(payload);
-    const std::lock_guard guard(m_direct->lock);
-    // What a worker could not write of its answer goes first.
-    if (!m_direct->rest.isEmpty())
-        m_socket->write(std::exchange(m_direct->rest, QByteArray()));
     m_socket->write(frame);
     if (auto* local = qobject_cast<QLocalSocket*>(m_socket))
         local->flush();
     else if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket))
         tcp->flush();
-    m_direct->queued = m_socket->bytesToWrite() > 0;
 }
 
 QByteArray ConnectionPrivate::call(
@@ -476,7 +405,6 @@ void ConnectionPrivate::onReadyRead()
         return;
     m_reading = true;
     const KeepAlive self(q.lock());
-    buryCalls();
     QByteArray payload;
     QString error;
     try {
@@ -543,15 +471,8 @@ void ConnectionPrivate::onReadyRead()
 
 void ConnectionPrivate::processOne()
 {
-    if (m_incoming.isEmpty() || !connected)
+    if (m_incoming.isEmpty() || !connected || m_busy)
         return;
-    {
-        const std::lock_guard guard(m_direct->lock);
-        if (m_direct->busy) {
-            m_direct->wakeAfter = true;
-            return;
-        }
-    }
     const std::shared_ptr<Connection> connection = q.lock();
     if (!connection)
         return;
@@ -578,13 +499,7 @@ void ConnectionPrivate::processOne()
         } catch (const std::bad_alloc&) {
             answerOutOfMemory(kopf);
         }
-    } while (executor && connected && !busy() && !m_incoming.isEmpty());
-}
-
-bool ConnectionPrivate::busy() const
-{
-    const std::lock_guard guard(m_direct->lock);
-    return m_direct->busy;
+    } while (executor && connected && !m_busy && !m_incoming.isEmpty());
 }
 
 void ConnectionPrivate::dispatch(const wire::Request& request)
@@ -713,18 +628,11 @@ void ConnectionPrivate::sendFailure(quint32 callId, const AutomationError& error
 
 void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef target)
 {
-    {
-        const std::lock_guard guard(m_direct->lock);
-        m_direct->busy = true;
-        m_direct->wakeAfter = false;
-    }
+    m_busy = true;
     auto call = std::make_shared<AsyncCall>();
     call->target = std::move(target);
     call->request = request;
     call->peer = peer;
-    // Nothing is left for the GUI thread to check after the call (see noteLogin).
-    if (m_direct->fd >= 0 && loggedIn && !frameLimited)
-        call->direct = m_direct;
     std::weak_ptr<Connection> weak = q;
     executor([call, weak]() mutable {
         {
@@ -744,8 +652,6 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
             }
             t_replyDelay = nullptr;
         }
-        if (call->direct && call->delayMs == 0 && answerDirectly(call, weak))
-            return;
         // The call's objects and arguments go back to the GUI thread, which encodes the answer
         // and is where they end (the export table lives there).
         QMetaObject::invokeMethod(
@@ -756,94 +662,6 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
             },
             Qt::QueuedConnection);
     });
-}
-
-bool ConnectionPrivate::answerDirectly(std::shared_ptr<AsyncCall>& call, const std::weak_ptr<Connection>& weak)
-{
-    QByteArray frame;
-    try {
-        PlainCodec codec;
-        ValueWriter writer(&codec);
-        writer.writeU32(0); // the length, set below
-        if (call->error) {
-            wire::writeHeader(writer, MessageType::Failure, call->request.callId);
-            writer.writeError(*call->error);
-        } else {
-            wire::writeHeader(writer, MessageType::Reply, call->request.callId);
-            writeInvokeReply(writer, call->request.args);
-        }
-        frame = writer.take();
-    } catch (const ObjectInReply&) {
-        return false;
-    } catch (const AutomationError&) {
-        return false;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    if (frame.size() - 4 > qsizetype(wire::kMaxFrameSize))
-        return false;
-    qToLittleEndian(quint32(frame.size() - 4), frame.data());
-    const std::shared_ptr<DirectReply> direct = call->direct;
-    {
-        const std::lock_guard lock(graves().lock);
-        graves().calls.push_back(std::move(call));
-    }
-    bool rest = false;
-    bool wake = false;
-    {
-        const std::lock_guard guard(direct->lock);
-        if (direct->fd < 0)
-            return true; // the connection has ended
-        qsizetype sent = 0;
-        if (!direct->queued && direct->rest.isEmpty()) {
-            while (sent < frame.size()) {
-                const ssize_t n = ::send(
-                    direct->fd, frame.constData() + sent, size_t(frame.size() - sent), MSG_DONTWAIT | MSG_NOSIGNAL);
-                if (n > 0)
-                    sent += n;
-                else if (n < 0 && errno == EINTR)
-                    continue;
-                else
-                    break;
-            }
-        }
-        if (sent < frame.size()) {
-            // The socket is full (or broken): the GUI thread sends the rest through Qt's buffer.
-            direct->rest = sent > 0 ? frame.mid(sent) : frame;
-            rest = true;
-        } else {
-            direct->busy = false;
-            wake = std::exchange(direct->wakeAfter, false);
-        }
-    }
-    if (rest || wake)
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [weak] {
-                if (const std::shared_ptr<Connection> connection = weak.lock())
-                    connection->d_func()->finishDirect();
-            },
-            Qt::QueuedConnection);
-    return true;
-}
-
-void ConnectionPrivate::finishDirect()
-{
-    const KeepAlive self(q.lock());
-    buryCalls();
-    {
-        const std::lock_guard guard(m_direct->lock);
-        if (!m_direct->rest.isEmpty() && connected) {
-            m_socket->write(std::exchange(m_direct->rest, QByteArray()));
-            if (auto* local = qobject_cast<QLocalSocket*>(m_socket))
-                local->flush();
-            m_direct->queued = m_socket->bytesToWrite() > 0;
-        }
-        m_direct->busy = false;
-        m_direct->wakeAfter = false;
-    }
-    if (!m_incoming.isEmpty())
-        QMetaObject::invokeMethod(this, &ConnectionPrivate::processOne, Qt::QueuedConnection);
 }
 
 void ConnectionPrivate::finishAsync(AsyncCall& call)
@@ -872,11 +690,7 @@ void ConnectionPrivate::finishAsync(AsyncCall& call)
     }
     auto send = [this, payload] {
         sendPayload(payload);
-        {
-            const std::lock_guard guard(m_direct->lock);
-            m_direct->busy = false;
-            m_direct->wakeAfter = false;
-        }
+        m_busy = false;
         if (!m_incoming.isEmpty())
             QMetaObject::invokeMethod(this, &ConnectionPrivate::processOne, Qt::QueuedConnection);
     };
@@ -898,7 +712,6 @@ void ConnectionPrivate::close(const QString& reason)
         return;
     if (m_lostReason.isEmpty())
         m_lostReason = reason;
-    m_direct->close();
     if (auto* local = qobject_cast<QLocalSocket*>(m_socket))
         local->abort();
     else if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket))
@@ -917,8 +730,6 @@ void ConnectionPrivate::onDisconnected()
     if (!connected)
         return;
     connected = false;
-    m_direct->close();
-    buryCalls();
     if (m_lostReason.isEmpty())
         m_lostReason = QStringLiteral("Gegenseite beendet");
     m_incoming.clear();

@@ -15,7 +15,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -48,23 +47,6 @@ struct ServerContext
 };
 
 class RemoteObject;
-
-/// The way a worker thread answers a served call of a local connection itself, without the
-/// round through the GUI thread: a descriptor of the socket of its own, written under the lock
-/// only while nothing else waits to be sent; and whether a call of the connection runs.
-struct DirectReply
-{
-    ~DirectReply();
-    /// Closes the descriptor; a worker writes nothing more.
-    void close();
-
-    std::recursive_mutex lock; ///< Qt may signal written bytes from within a write under it
-    int fd = -1; ///< a duplicate of the local socket's descriptor, -1 once closed
-    bool queued = false; ///< Qt's buffer holds bytes still to go: writers go through it
-    QByteArray rest; ///< what a worker could not write at once, to go out first
-    bool busy = false; ///< a call of this connection runs on the executor
-    bool wakeAfter = false; ///< requests came in while it ran: serve them when it is done
-};
 
 class ConnectionPrivate : public QObject
 {
@@ -111,8 +93,6 @@ public:
         PeerInfo peer;
         std::optional<automation::AutomationError> error;
         int delayMs = 0;
-        /// The answer may go out from the worker (a local peer that needs no more login checks).
-        std::shared_ptr<DirectReply> direct;
     };
 
 private:
@@ -133,13 +113,7 @@ private:
     /// Hands a method call to the executor; the answer is sent by finishAsync.
     void dispatchAsync(const wire::Request& request, automation::ObjectRef target);
     void finishAsync(AsyncCall& call);
-    /// On the worker, after the call: encodes and sends its answer when it holds no object;
-    /// false to leave it to the GUI thread (finishAsync).
-    static bool answerDirectly(std::shared_ptr<AsyncCall>& call, const std::weak_ptr<Connection>& weak);
-    /// After a worker answered a call itself: sends what it left and serves what came meanwhile.
-    void finishDirect();
-    bool busy() const;
-    static void writeInvokeReply(automation::ValueWriter& writer, automation::Args& args);
+    void writeInvokeReply(automation::ValueWriter& writer, automation::Args& args);
     static QByteArray failurePayload(quint32 callId, const automation::AutomationError& error);
     void sendPayload(const QByteArray& payload);
     void sendFailure(quint32 callId, const automation::AutomationError& error);
@@ -164,7 +138,7 @@ private:
     wire::FrameDecoder m_decoder;
     bool m_helloSeen = false;
     bool m_reading = false;
-    std::shared_ptr<DirectReply> m_direct = std::make_shared<DirectReply>();
+    bool m_busy = false; ///< a call of this connection runs on the executor
     quint32 m_nextCallId = 1;
     QHash<quint32, Pending*> m_pending;
     QQueue<QByteArray> m_incoming;
