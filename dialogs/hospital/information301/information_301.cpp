@@ -17,6 +17,7 @@
 #include "platform/ui/date_picker.h"
 #include "platform/ui/text_box.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 
 namespace information301
@@ -537,6 +538,20 @@ Variant SteuerelementListe(const QWidget* form, int seite, const QStringList& na
     for (const QString& n : namen)
         e.push_back(framework::message::Steuerelement(qobject_cast<QWidget*>(platform::ui::findControl(form, n))));
     return Variant(SafeArray::of(std::move(e)));
+}
+
+void NeuenKopfVorbelegen(bool vomKrankenhaus)
+{
+    namespace N = framework::message::KALVORITesDialogNachricht;
+    N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
+    N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
+    N::Kopf.FallNr = N::StartFallNr;
+    N::Kopf.FallNrKK = N::StartFallNrKK;
+    N::Kopf.Eingelesen
+        = platform::automation::Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
+    N::Kopf.NachrichtStatus = QStringLiteral("M");
+    N::Kopf.Herkunft = vomKrankenhaus ? QStringLiteral("KH") : QStringLiteral("KK");
+    N::Kopf.Empfänger = vomKrankenhaus ? QStringLiteral("KK") : QStringLiteral("KH");
 }
 
 } // namespace information301

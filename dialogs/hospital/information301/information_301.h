@@ -88,6 +88,10 @@ TESSARO_INFORMATION301_EXPORT void NameAdresseSperren(QWidget* form, bool gesper
 TESSARO_INFORMATION301_EXPORT platform::automation::Variant SteuerelementListe(
     const QWidget* form, int seite, const QStringList& namen);
 
+/// The header of a new message: its own variant and type word, the start's case numbers, read in
+/// now, status "M", and the direction (from the hospital to the insurer, or back).
+TESSARO_INFORMATION301_EXPORT void NeuenKopfVorbelegen(bool vomKrankenhaus);
+
 /// A postcode of the country "D" padded with leading zeros to five characters; others unchanged.
 TESSARO_INFORMATION301_EXPORT QString Postleitzahl(const QString& plz, const QString& land);
 

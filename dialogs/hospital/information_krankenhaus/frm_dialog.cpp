@@ -180,15 +180,7 @@ void frmDialog::ObjektInitialisieren()
 
 void frmDialog::nachrichtKopfVorbelegen()
 {
-    N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
-    N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
-    N::Kopf.FallNr = N::StartFallNr;
-    N::Kopf.FallNrKK = N::StartFallNrKK;
-    N::Kopf.Eingelesen = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
-    N::Kopf.NachrichtStatus = QStringLiteral("M");
-    const bool kasse = D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK");
-    N::Kopf.Empfänger = kasse ? QStringLiteral("KH") : QStringLiteral("KK");
-    N::Kopf.Herkunft = kasse ? QStringLiteral("KK") : QStringLiteral("KH");
+    information301::NeuenKopfVorbelegen(D::KonfigWert(QStringLiteral("NutzerBereich")) != QLatin1String("KK"));
 }
 
 void frmDialog::ObjektLesen()

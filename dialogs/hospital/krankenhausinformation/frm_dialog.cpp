@@ -274,16 +274,8 @@ void frmDialog::ObjektInitialisieren()
 
 void frmDialog::nachrichtKopfVorbelegen(bool fehlerZurück)
 {
-    N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
-    N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
-    N::Kopf.FallNr = N::StartFallNr;
-    N::Kopf.FallNrKK = N::StartFallNrKK;
-    N::Kopf.Eingelesen = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
-    N::Kopf.NachrichtStatus = QStringLiteral("M");
     // Errors of the partner's check turn the message back to the sender of the checked one.
-    const bool vomKrankenhaus = m_art.vomKrankenhaus != fehlerZurück;
-    N::Kopf.Herkunft = vomKrankenhaus ? QStringLiteral("KH") : QStringLiteral("KK");
-    N::Kopf.Empfänger = vomKrankenhaus ? QStringLiteral("KK") : QStringLiteral("KH");
+    information301::NeuenKopfVorbelegen(m_art.vomKrankenhaus != fehlerZurück);
 }
 
 void frmDialog::ObjektLesen()

@@ -184,15 +184,7 @@ void frmDialog::ObjektInitialisieren()
 
 void frmDialog::nachrichtKopfVorbelegen()
 {
-    N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
-    N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
-    N::Kopf.FallNr = N::StartFallNr;
-    N::Kopf.FallNrKK = N::StartFallNrKK;
-    N::Kopf.Eingelesen = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
-    N::Kopf.NachrichtStatus = QStringLiteral("M");
-    const bool kasse = D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK");
-    N::Kopf.Empfänger = kasse ? QStringLiteral("KK") : QStringLiteral("KH");
-    N::Kopf.Herkunft = kasse ? QStringLiteral("KH") : QStringLiteral("KK");
+    information301::NeuenKopfVorbelegen(D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK"));
 }
 
 void frmDialog::ObjektLesen()
