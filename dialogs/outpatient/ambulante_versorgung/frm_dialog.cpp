@@ -506,6 +506,11 @@ void frmDialog::RoutingErmitteln()
         RoutingGesetz(), QStringLiteral("NachrichtenZusatzASV"), ui->txtAbsenderIK->Text(), ui->txtEmpfängerIK->Text());
 }
 
+QStringList frmDialog::ReiterEinstiege() const
+{
+    return M::ReiterEinstiege();
+}
+
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
 {
     return {{QStringLiteral("txtREA"), 0},

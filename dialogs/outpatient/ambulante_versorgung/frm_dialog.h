@@ -113,6 +113,7 @@ protected:
     void RoutingErmitteln() override;
     QString RoutingGesetz() const override { return QStringLiteral("ASV_TA2a"); }
     QList<std::pair<QString, int>> FokusSeiten() const override;
+    QStringList ReiterEinstiege() const override;
 
 private:
     void verbinden();

@@ -108,6 +108,15 @@ void FehlerFelderLeeren()
             t->setText(QString());
 }
 
+const QStringList& ReiterEinstiege()
+{
+    static const QStringList einstiege {QStringLiteral("txtTabStopper0"),
+        QStringLiteral("txtTabStopper1"),
+        QStringLiteral("txtTabStopper2"),
+        QStringLiteral("txtTabStopper3")};
+    return einstiege;
+}
+
 void FehlerGridInitialisieren(Grid* grid)
 {
     FehlerFelderLeeren();

@@ -35,6 +35,9 @@ TESSARO_ASV_NACHRICHT_EXPORT const QList<int>& FehlerFeldSpalten();
 
 /// Empties the entry boxes; then one header row, one empty data row and the fourteen columns.
 TESSARO_ASV_NACHRICHT_EXPORT void FehlerGridInitialisieren(platform::ui::Grid* grid);
+/// The controls the Tab key leads into from the tab strip on the first four pages of both
+/// invoice forms (the others put the strip last).
+TESSARO_ASV_NACHRICHT_EXPORT const QStringList& ReiterEinstiege();
 /// "KH" or "KK" by the user area: an invoice is the side of the user's own area, an error
 /// message the other side; "" for other codes or areas.
 TESSARO_ASV_NACHRICHT_EXPORT QString NachrichtenTypSeite(const QString& kennung);

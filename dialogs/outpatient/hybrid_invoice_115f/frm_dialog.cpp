@@ -350,6 +350,11 @@ void frmDialog::ToolObjekt_ButtonClick(const QString& schlüssel)
         NachrichtenVorlage::ToolObjekt_ButtonClick(schlüssel);
 }
 
+QStringList frmDialog::ReiterEinstiege() const
+{
+    return M::ReiterEinstiege();
+}
+
 void frmDialog::RoutingErmitteln()
 {
     M::RoutingErmitteln(RoutingGesetz(),

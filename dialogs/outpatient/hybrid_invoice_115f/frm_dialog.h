@@ -62,6 +62,7 @@ protected:
     void AusstehendeEingabenÜbernehmen() override;
     QString RoutingGesetz() const override { return QStringLiteral("§115f SGB V"); }
     void RoutingErmitteln() override;
+    QStringList ReiterEinstiege() const override;
 
 private:
     void verbinden();

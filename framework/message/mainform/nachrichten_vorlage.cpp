@@ -288,8 +288,9 @@ void NachrichtenVorlage::vorlageEinrichten()
     if (auto* g = fehlerGridKK())
         connect(g, &Grid::DblClick, this, [this] { grdFehlerKK_DblClick(); });
     if (auto* r = register_())
-        connect(r, &platform::ui::TabControl::Click, this, [](int) {
+        connect(r, &platform::ui::TabControl::Click, this, [this](int) {
             N::ZusatzinformationenLaden(N::GebundeneNachrichten);
+            ReiterEinstiegSetzen();
         });
     if (auto* g = steuer<Grid>(QStringLiteral("grdDateien"))) {
         connect(g, &Grid::Click, this, [this, g] {
@@ -348,6 +349,45 @@ void NachrichtenVorlage::vorlageEinrichten()
     if (auto* absender = steuer<platform::ui::TextBox>(QStringLiteral("txtAbsenderIK")))
         knopf(QStringLiteral("cmdAbsenderAnzeigen"), [absender] { PartnerAnzeigen(absender->Text()); });
     fokusSeitenVerbinden();
+}
+
+void NachrichtenVorlage::ReiterEinstiegSetzen()
+{
+    const QStringList einstiege = ReiterEinstiege();
+    auto* r = register_();
+    if (einstiege.isEmpty() || !r)
+        return;
+    QWidget* leiste = r->tabBar();
+    QWidget* fenster = window();
+    // Only controls that take the focus by Tab themselves (not through a proxy, as the tab
+    // control does through its strip) can be placed against in the tab order.
+    const auto tabFähig = [leiste](const QWidget* w) {
+        return w != leiste && !leiste->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+    };
+    const int seite = r->Tab();
+    QWidget* ziel = seite >= 0 && seite < einstiege.size() && !einstiege.at(seite).isEmpty()
+        ? steuer<QWidget>(einstiege.at(seite))
+        : nullptr;
+    if (ziel) {
+        // The strip takes the place just before the page's first control.
+        QWidget* davor = ziel->previousInFocusChain();
+        while (davor && davor != fenster && davor != leiste && !tabFähig(davor))
+            davor = davor->previousInFocusChain();
+        if (davor == leiste)
+            return;
+        if (davor && davor != fenster)
+            QWidget::setTabOrder(davor, leiste);
+        else
+            QWidget::setTabOrder(leiste, ziel);
+        return;
+    }
+    // Last in the form's tab order.
+    QWidget* letztes = nullptr;
+    for (QWidget* w = fenster->nextInFocusChain(); w && w != fenster; w = w->nextInFocusChain())
+        if (tabFähig(w))
+            letztes = w;
+    if (letztes)
+        QWidget::setTabOrder(letztes, leiste);
 }
 
 void NachrichtenVorlage::fokusSeitenVerbinden()

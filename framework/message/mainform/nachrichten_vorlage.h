@@ -220,6 +220,10 @@ protected:
     virtual bool PrivatNachricht() const { return false; }
     /// The page each control brings to the front when it gets the focus.
     virtual QList<std::pair<QString, int>> FokusSeiten() const { return {}; }
+    /// Per page, the control that the Tab key leads into from the tab strip once the page is
+    /// chosen; a page without one (or past the list) puts the strip last in the tab order, so
+    /// that Tab goes on to the form's first control. An empty list leaves the order alone.
+    virtual QStringList ReiterEinstiege() const { return {}; }
     /// The edit areas F3 and Alt+Ä/Ü/Ö commit on.
     virtual QList<SeitenKnöpfe> Bearbeitungsbereiche() const { return {}; }
     /// The ten fields of the error edit area in grid-column order (columns 1 … 10).
@@ -253,6 +257,7 @@ private:
     void notizZustandSetzen();
     void notizZustandÜbernehmen();
     void fokusSeitenVerbinden();
+    void ReiterEinstiegSetzen();
 
     ProgrammWerte m_werte;
     QList<std::pair<QWidget*, int>> m_fokusSeiten;

@@ -241,6 +241,37 @@ TEST(VersorgungRegeln, WerkbankParameterNurSicher)
     EXPECT_TRUE(asv::frmDialog::WerkbankParameter(QStringLiteral("260100013"), QStringLiteral("1 -N999"), t).isEmpty());
 }
 
+TEST_F(Versorgung, TabAusDerReiterleisteFührtInDieSeite)
+{
+    öffnen(0);
+    QWidget* leiste = ui->sstBenutzer->tabBar();
+    // The control the Tab key goes to from the strip (its own scroll buttons, the frames and
+    // the tab control, which hands the focus to the strip, take none); the window when the
+    // chain wraps.
+    const auto danach = [this, leiste] {
+        QWidget* w = leiste->nextInFocusChain();
+        while (w && w != form->window()
+            && (leiste->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()))
+            w = w->nextInFocusChain();
+        return w;
+    };
+    // A text box takes the focus in its edit line.
+    const auto inStopper
+        = [](const QWidget* w, const QWidget* stopper) { return w && (w == stopper || stopper->isAncestorOf(w)); };
+    const QWidget* stopper[] = {ui->txtTabStopper0, ui->txtTabStopper1, ui->txtTabStopper2, ui->txtTabStopper3};
+    for (int seite : {1, 3, 0, 2}) {
+        ui->sstBenutzer->setTab(seite);
+        EXPECT_TRUE(inStopper(danach(), stopper[seite])) << seite;
+    }
+    // Past the fourth page the strip is last, so Tab goes on to the form's first control.
+    for (int seite : {5, 8}) {
+        ui->sstBenutzer->setTab(seite);
+        EXPECT_EQ(danach(), form->window()) << seite;
+    }
+    ui->sstBenutzer->setTab(1);
+    EXPECT_TRUE(inStopper(danach(), ui->txtTabStopper1));
+}
+
 TEST_F(Versorgung, BildJeSeite)
 {
     öffnen(anlegen(2));
