@@ -35,9 +35,8 @@ QAction* Menü::eintrag(qint32 i)
 {
     if (!m_menü)
         return nullptr;
-    if (!m_einträge)
-        m_einträge.emplace(m_fenster, QStringLiteral("mnuAnhang"));
-    return m_einträge->contains(i) ? (*m_einträge)(i) : nullptr;
+    return qobject_cast<QAction*>(
+        platform::ui::findControl(m_fenster, platform::ui::arrayElementName(QStringLiteral("mnuAnhang"), i)));
 }
 
 void Menü::sichtbar(bool ja)
@@ -51,7 +50,6 @@ void Menü::eintragLaden(qint32 i)
     if (!m_menü || eintrag(i))
         return;
     platform::ui::MenuArray::of(m_fenster, QStringLiteral("mnuAnhang"))->Load(i);
-    m_einträge.reset();
 }
 
 void Menü::einträgeLaden(qint32 von, qint32 bis)
@@ -59,17 +57,13 @@ void Menü::einträgeLaden(qint32 von, qint32 bis)
     if (!m_menü || von > bis)
         return;
     platform::ui::MenuArray* array = nullptr;
-    bool geladen = false;
     for (qint32 i = von; i <= bis; ++i) {
         if (eintrag(i))
             continue;
         if (!array)
             array = platform::ui::MenuArray::of(m_fenster, QStringLiteral("mnuAnhang"));
         array->Load(i);
-        geladen = true;
     }
-    if (geladen)
-        m_einträge.reset();
 }
 
 void Menü::eintragFreigeben(qint32 i, bool ja)

@@ -39,14 +39,12 @@ public:
     void kopfBeschriften(const QString& anhänge, const QString& ausgabe);
 
 private:
+    /// Entry i by name through the form's control index (an array walk over the whole form
+    /// per use made loading a message quadratic in walks).
     QAction* eintrag(qint32 i);
 
     QWidget* m_fenster;
     QMenu* m_menü = nullptr;
-    /// The entries of the array, looked up once per use of the menu: a lookup walks the
-    /// whole form, and captioning every entry after each added attachment made loading a
-    /// message quadratic in walks.
-    std::optional<platform::ui::ControlArray<QAction>> m_einträge;
 };
 
 /// True for a content beginning with "%PDF" in any case.

@@ -224,12 +224,14 @@ void GridInitialisieren(platform::ui::Grid* grid, const QStringList& titel, int 
         grid->setTextMatrix(0, c, QString());
     grid->setRows(zeilen >= 0 ? zeilen + 1 : 2);
     grid->setCols(int(titel.size()));
+    // Titles first, then widths: a title changed between two widths would lay the header out
+    // again for each column.
     grid->setTextMatrix(0, 0, QStringLiteral("Nr"));
-    grid->setColWidth(0, grid->TextWidth(QStringLiteral("Nr")) + 100);
-    for (int i = 1; i < titel.size(); ++i) {
+    for (int i = 1; i < titel.size(); ++i)
         grid->setTextMatrix(0, i, titel[i]);
+    grid->setColWidth(0, grid->TextWidth(QStringLiteral("Nr")) + 100);
+    for (int i = 1; i < titel.size(); ++i)
         grid->setColWidth(i, grid->TextWidth(titel[i]) + 100);
-    }
     for (int r = 1; r < grid->Rows(); ++r)
         grid->setTextMatrix(r, 0, QString::number(r));
     if (grid->Rows() < 2)

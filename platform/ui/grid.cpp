@@ -6,6 +6,7 @@
 #include "platform/ui/grid_model.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -344,6 +345,10 @@ void Grid::setColWidth(int col, int twips)
     checkCol(col);
     if (twips < -1)
         throw controlError(InvalidPropertyValue);
+    // The stored widths are what the headers show (every change of the grid's shape applies
+    // them again, a user's drag is stored), so an unchanged width needs no header layout.
+    if (m_colWidth[size_t(col)] == twips)
+        return;
     m_colWidth[size_t(col)] = twips;
     const QScopedValueRollback applying(m_applying, true);
     if (col >= FixedCols())
@@ -507,7 +512,18 @@ int Grid::RowPos(int row) const
 
 int Grid::TextWidth(const QString& text) const
 {
-    return pixelsToTwipsX(fontMetrics().horizontalAdvance(text));
+    // Forms measure the same titles and keys each time they are emptied; shaping a text is the
+    // dear part, so the widths are kept per font (on the GUI thread only, bounded).
+    static QFont schrift;
+    static QHash<QString, int> breiten;
+    if (font() != schrift || breiten.size() > 4096) {
+        schrift = font();
+        breiten.clear();
+    }
+    auto it = breiten.constFind(text);
+    if (it == breiten.constEnd())
+        it = breiten.insert(text, fontMetrics().horizontalAdvance(text));
+    return pixelsToTwipsX(*it);
 }
 
 QString Grid::Clip() const

@@ -64,15 +64,23 @@ void GridModel::setCols(int cols)
 
 void GridModel::setFixedRows(int rows)
 {
+    // Forms set the fixed rows and columns each time they set a grid up; an unchanged count
+    // keeps the model (a reset lays the whole view out again).
+    rows = std::clamp(rows, 0, m_rows);
+    if (rows == m_fixedRows)
+        return;
     beginResetModel();
-    m_fixedRows = std::clamp(rows, 0, m_rows);
+    m_fixedRows = rows;
     endResetModel();
 }
 
 void GridModel::setFixedCols(int cols)
 {
+    cols = std::clamp(cols, 0, m_cols);
+    if (cols == m_fixedCols)
+        return;
     beginResetModel();
-    m_fixedCols = std::clamp(cols, 0, m_cols);
+    m_fixedCols = cols;
     endResetModel();
 }
 

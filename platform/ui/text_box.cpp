@@ -119,6 +119,10 @@ QString TextBox::Text() const
 void TextBox::setText(const QString& text)
 {
     if (m_line) {
+        // Forms empty every box when they are set up; an empty box stays as it is (no Change
+        // either way), which spares the line edit its relayout.
+        if (text.isEmpty() && m_line->text().isEmpty())
+            return;
         m_line->setText(text);
     } else {
         QString value = fromCrLf(text);

@@ -233,11 +233,12 @@ void Modul::FehlerGridInitialisieren(platform::ui::Grid* grid)
         return;
     D::GridInitialisieren(grid, QStringList {QString()} + FehlerGridTitel(), 1);
     if (QWidget* fenster = hauptFenster()) {
-        const platform::ui::ControlArray<QWidget> felder(fenster, QStringLiteral("txtFehler"));
+        // By name through the form's control index, not a walk over every child.
         QList<QWidget*> liste;
         for (int i = 0; i <= 9; ++i)
-            if (felder.contains(i))
-                liste << felder(i);
+            if (auto* feld = qobject_cast<QWidget*>(
+                    platform::ui::findControl(fenster, platform::ui::arrayElementName(QStringLiteral("txtFehler"), i))))
+                liste << feld;
         SteuerelementeLeeren(liste);
     }
 }
