@@ -137,16 +137,14 @@ Variant blatt1(bool layout2015, const QString& version, bool berufsgruppe = true
     if (layout2015)
         l << seg("4IM14", "IMD", 7, {{5, "1"}, {7, "B14"}}) << seg("4IM15", "IMD", 7, {{6, "1"}, {7, "B15"}});
     l << seg("4CIDI", "CIN", 12, {{2, "DIA"}, {4, "M17.1"}, {5, "10K"}, {7, "1"}, {8, "G"}, {9, "1"}})
-      << seg("4CIDI", "CIN", 12, {{2, "DIA"}, {4, "I10.00"}, {5, "10K"}, {7, "3"}, {8, "G"}, {9, "2"}})
-      ;
+      << seg("4CIDI", "CIN", 12, {{2, "DIA"}, {4, "I10.00"}, {5, "10K"}, {7, "3"}, {8, "G"}, {9, "2"}});
     if (berufsgruppe)
         l << seg("4RFBG", "RFF", 3, {{2, "AEA"}, {3, "7211"}}) << text("BRF", QStringLiteral("Bürokauffrau"), false);
     if (!layout2015)
         l << seg("4QAGW", "QTY", 4, {{2, "AGW"}, {3, "82"}, {4, "KG"}})
           << seg("4QEGW", "QTY", 4, {{2, "EGW"}, {3, "80"}, {4, "KG"}})
           << seg("4QGRO", "QTY", 4, {{2, "GRO"}, {3, "168"}, {4, "CM"}});
-    l << gruppe({seg("4PAS", "PAS", 2, {{2, "1"}}),
-        datum("4D322", "322", QStringLiteral("2026021920260312"), "711")})
+    l << gruppe({seg("4PAS", "PAS", 2, {{2, "1"}}), datum("4D322", "322", QStringLiteral("2026021920260312"), "711")})
       << seg("4CVMS", "CLI", 6, {{2, "VMS"}, {3, "01"}, {6, "MSN"}});
     return gruppe(l);
 }
@@ -158,7 +156,10 @@ Variant blatt1Texte(const QString& version)
             seg("4FTXT",
                 "FTX",
                 13,
-                {{2, "TXT"}, {5, "B"}, {7, QStringLiteral("Gonarthrose rechts")}, {8, QStringLiteral("Z. n. Knie-TEP")}})}),
+                {{2, "TXT"},
+                    {5, "B"},
+                    {7, QStringLiteral("Gonarthrose rechts")},
+                    {8, QStringLiteral("Z. n. Knie-TEP")}})}),
         gruppe({seg("4CMAS", "CLI", 6, {{2, "MAS"}}),
             text("TXT", QStringLiteral("Fortführung der Physiotherapie am Wohnort."), true),
             text("TXT", QStringLiteral("Rehabilitationssport für sechs Monate."))}),
@@ -306,12 +307,15 @@ void rehaEntlassberichteFüllen(Datenbank& db, const DemoZeileEinfügen& einfüg
             {"Name", QStringLiteral("Brenner")},
             {"Vorname", QStringLiteral("Hildegard")},
             {"Geburtsdatum", QStringLiteral("19580412")},
-            {"AufnahmeDatum", Variant::date(platform::automation::toOADate(QDateTime(QDate(2015, 11, 2), QTime(8, 0))))},
+            {"AufnahmeDatum",
+                Variant::date(platform::automation::toOADate(QDateTime(QDate(2015, 11, 2), QTime(8, 0))))},
             {"Anrede", QStringLiteral("2")},
             {"Geschlecht", QStringLiteral("W")}});
     const auto ablegen = [&](const char* variante, const char* status, qint32 fall, const Variant& segmente) {
-        const qint32 n = rehaNachrichtAnlegen(db, QString::fromUtf8(variante), QString::fromUtf8(status), fall, fallKK, segmente);
-        db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Herkunft\" = 'KH', \"Empfänger\" = 'KK' WHERE \"Nummer\" = ?"),
+        const qint32 n
+            = rehaNachrichtAnlegen(db, QString::fromUtf8(variante), QString::fromUtf8(status), fall, fallKK, segmente);
+        db.ausführen(
+            QStringLiteral("UPDATE \"Nachricht\" SET \"Herkunft\" = 'KH', \"Empfänger\" = 'KK' WHERE \"Nummer\" = ?"),
             {qlonglong(n)});
         return n;
     };
@@ -332,7 +336,8 @@ void rehaEntlassberichteFüllen(Datenbank& db, const DemoZeileEinfügen& einfüg
     ablegen("MEDR03-57a", "S", fallKH, s);
     // 58: discharge statistics AL, the notice block and sheet 1.
     s = kopf(QStringLiteral("58"), QStringLiteral("R-2026-0815"), false);
-    anhängen(s, {meldung(QStringLiteral("20260219"), QStringLiteral("20260312")), blatt1(false, QStringLiteral("03"), false)});
+    anhängen(s,
+        {meldung(QStringLiteral("20260219"), QStringLiteral("20260312")), blatt1(false, QStringLiteral("03"), false)});
     ablegen("MEDR03-58a", "M", fallKH, s);
     // 59: discharge report AL with a short report.
     s = kopf(QStringLiteral("59"), QStringLiteral("R-2026-0815"), true);

@@ -18,8 +18,8 @@
 #include "framework/message/pruef_fehler.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
-#include "platform/automation/object.h"
 #include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/date_picker.h"
@@ -157,7 +157,9 @@ const QList<Zeilengrid> Zeilengrids {{"cmdEntlassDiagnose", "grdEntlassDiagnose"
     {"cmdDurchgeführteMaßnahme", "grdDurchgeführteMaßnahme", {"txtDurchgeführteMaßnahme"}},
     {"cmdVorschlag", "grdVorschlag", {"cmbAuswahl_21"}},
     {"cmdIKVorgeschlagene", "grdIKVorgeschlagene", {"txtIKVorgeschlagene"}},
-    {"cmdArtBehandlung", "grdArtBehandlung", {"cmbAuswahl_3", "txtBehandlungszeitraumBL1_0", "txtBehandlungszeitraumBL1_1"}},
+    {"cmdArtBehandlung",
+        "grdArtBehandlung",
+        {"cmbAuswahl_3", "txtBehandlungszeitraumBL1_0", "txtBehandlungszeitraumBL1_1"}},
     {"cdmDiagnoseBL1", "grdDiagnoseBL1", {"txtFeld_3", "cmbAuswahl_6", "cmbAuswahl_35", "cmbAuswahl_8"}},
     {"cmdDiagnoseTextB1X",
         "grdDiagnoseTexteB1X",
@@ -242,7 +244,6 @@ const char* const ErsteSteuerelemente[] = {"txtVersicherungsnummer",
     nullptr,
     "grdFehler",
     "grdNachrichten"};
-
 
 } // namespace
 
@@ -592,7 +593,8 @@ void frmDialog::ObjektInitialisieren()
         if (auto* t = qobject_cast<platform::ui::TextBox*>(w)) {
             const QString n = t->objectName();
             // The header and the partner display keep what the dialog start set.
-            if (n == QLatin1String("txtVorgabe") || n == QLatin1String("txtKennung") || n.startsWith(QLatin1String("txtTabStopper")))
+            if (n == QLatin1String("txtVorgabe") || n == QLatin1String("txtKennung")
+                || n.startsWith(QLatin1String("txtTabStopper")))
                 continue;
             if (n == QLatin1String("txtAnlassNachricht") && V::Bearbeitungsmodus == V::Anlegen)
                 continue;
@@ -727,7 +729,8 @@ void frmDialog::txtAnlassNachricht_Change()
     ui->sstBenutzer->setVisible(false);
     // Every routine starts from all sheet tabs and every frame shown.
     registerZeigen({2, 3, 4, 5, 6, 7, 8}, {});
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->frmLeistungsbild, ui->frmANW, ui->frmLBS, ui->frmZusatzfelderXML_6})
+    for (QWidget* w :
+        std::initializer_list<QWidget*> {ui->frmLeistungsbild, ui->frmANW, ui->frmLBS, ui->frmZusatzfelderXML_6})
         w->setVisible(true);
     ui->frmAnzeige_12->setVisible(false);
     QString hilfe;
@@ -1164,8 +1167,8 @@ bool frmDialog::ObjektPrüfen()
     // Refused before anything is written: a message never goes out cut.
     const QStringList zuViel = GrenzenPrüfen();
     if (!zuViel.isEmpty()) {
-        framework::dialog::Meldung(QStringLiteral("Die Nachricht kann nicht gespeichert werden:\n")
-                + zuViel.join(QLatin1Char('\n')),
+        framework::dialog::Meldung(
+            QStringLiteral("Die Nachricht kann nicht gespeichert werden:\n") + zuViel.join(QLatin1Char('\n')),
             K::NurOK | K::Kritisch);
         return false;
     }

@@ -106,18 +106,26 @@ const QList<Zeile>& Tabelle()
             const QString erl = QStringLiteral("(ERLÄUTERUNGENZUBLATTB") + n + QLatin1Char(')');
             const QString name = QStringLiteral("(NAMEKTLBLATTB") + n + QLatin1Char(')');
             l.push_back({{QStringLiteral("PRC02") + bb}, 6, {"txtVersionsNummer"}, p});
+            l.push_back({{QStringLiteral("FTX01") + erl, QStringLiteral("FTX03") + erl, QStringLiteral("FTX04") + erl},
+                6,
+                {"rtfEingabe_4"},
+                p});
             l.push_back(
-                {{QStringLiteral("FTX01") + erl, QStringLiteral("FTX03") + erl, QStringLiteral("FTX04") + erl}, 6, {"rtfEingabe_4"}, p});
-            l.push_back({{QStringLiteral("CLI02") + bb}, 6, {"grdLeistungsdatenBb_0", "txtDurchgeführteMaßnahmeBb_0"}, p});
+                {{QStringLiteral("CLI02") + bb}, 6, {"grdLeistungsdatenBb_0", "txtDurchgeführteMaßnahmeBb_0"}, p});
             l.push_back({{QStringLiteral("CLI04") + bb}, 6, {"grdLeistungsdatenBb_0"}, p});
             l.push_back({{QStringLiteral("IMD02") + bb}, 6, {"grdLeistungsdatenBb_0", "txtLfndNummerLeistungBb_0"}, p});
             l.push_back(
-                {{QStringLiteral("FTX01") + name, QStringLiteral("FTX03") + name, QStringLiteral("FTX04") + name}, 6, {"rtfEingabe_3"}, p});
+                {{QStringLiteral("FTX01") + name, QStringLiteral("FTX03") + name, QStringLiteral("FTX04") + name},
+                    6,
+                    {"rtfEingabe_3"},
+                    p});
             if (p == 2)
                 l.push_back({{QStringLiteral("QTY02") + bb}, 6, {"grdLeistungsdatenBb_0"}, p});
             else
-                l.push_back(
-                    {{QStringLiteral("QTY02") + bb}, 6, {"grdLeistungsdatenBb_0", "txtAnzahlDurchgeführteLeistungenBb_0"}, p});
+                l.push_back({{QStringLiteral("QTY02") + bb},
+                    6,
+                    {"grdLeistungsdatenBb_0", "txtAnzahlDurchgeführteLeistungenBb_0"},
+                    p});
         }
         l.append({{{"IMD16"}, 7, {"cmbAuswahl_14"}},
             {{"FTX01(ENTLASSBERICHT)", "FTX03(ENTLASSBERICHT)", "FTX04(ENTLASSBERICHT)", "FTX05(ENTLASSBERICHT)"},

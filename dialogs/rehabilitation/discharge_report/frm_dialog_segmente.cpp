@@ -7,19 +7,24 @@
 #include "dialogs/rehabilitation/discharge_report/frm_dialog.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
-#include "framework/dialog/sql_literale.h"
-#include "framework/dialog/werte.h"
+#include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
-#include "framework/dialog/frm_pdf_viewer_reha.h"
+#include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/pruef_fehler.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+
+#include <QFont>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace quarzel03
 {
@@ -35,7 +40,8 @@ namespace
 {
 
 /// A segment of elements 0 to `letztes`: the key, the tag, the values; all others empty.
-Variant seg(const char* schlüssel, const char* tag, int letztes, std::initializer_list<std::pair<int, QString>> werte = {})
+Variant seg(
+    const char* schlüssel, const char* tag, int letztes, std::initializer_list<std::pair<int, QString>> werte = {})
 {
     SafeArray s(0, letztes);
     for (int i = 0; i <= letztes; ++i)
@@ -104,9 +110,22 @@ QList<Zeile> zeilen(const platform::ui::RichTextBox* box, bool fortsetzung = fal
 /// The box's text as lines of the given markers, written in one go.
 void zeilenSetzen(platform::ui::RichTextBox* box, const QStringList& texte, const QStringList& formate)
 {
+    // One paragraph per line, bold for the marker "F", as the line-by-line append gives them,
+    // but in one edit of the document: a report of a few hundred lines is filled at once.
     box->setText(QString());
-    for (qsizetype i = 0; i < texte.size(); ++i)
-        Quarzel::ProtokollZeileAnhängen(box, texte[i], formate.value(i));
+    if (texte.isEmpty())
+        return;
+    QTextCursor c(box->document());
+    c.beginEditBlock();
+    QTextCharFormat fett;
+    fett.setFontWeight(QFont::Bold);
+    QTextCharFormat normal;
+    normal.setFontWeight(QFont::Normal);
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        c.insertText(texte[i], formate.value(i).toUpper() == QLatin1String("F") ? fett : normal);
+        c.insertBlock(QTextBlockFormat(), normal);
+    }
+    c.endEditBlock();
 }
 
 /// The target row of a grid for one more segment: the first empty row; a full grid gains a row,
@@ -142,8 +161,11 @@ void frmDialog::LeistungsdatenTeilAnzeigen(int teil)
     const bool bereit = mbFormularBereit;
     mbFormularBereit = false;
     auto* grid = ui->grdLeistungsdatenBb_0;
-    D::GridInitialisieren(grid, {QString(), QStringLiteral("Durchgeführte Maßnahme"), QStringLiteral("lfnd. Nummer"),
-                                    QStringLiteral("Anzahl durchgeführte Leistungen")},
+    D::GridInitialisieren(grid,
+        {QString(),
+            QStringLiteral("Durchgeführte Maßnahme"),
+            QStringLiteral("lfnd. Nummer"),
+            QStringLiteral("Anzahl durchgeführte Leistungen")},
         KTLZeilenHöchstens);
     ui->txtDurchgeführteMaßnahmeBb_0->setText(QString());
     ui->txtLfndNummerLeistungBb_0->setText(QString());
@@ -212,7 +234,9 @@ void frmDialog::ZeilentextSichern(int teil, int zeile)
     z.texte = QStringList(ZeilentextHöchstens);
     z.formate = QStringList(ZeilentextHöchstens);
     const QList<Zeile> l = zeilen(ui->rtfEingabe_3);
-    m_zuVieleZeilentexte = l.size() > ZeilentextHöchstens ? zeile : m_zuVieleZeilentexte == zeile ? 0 : m_zuVieleZeilentexte;
+    m_zuVieleZeilentexte = l.size() > ZeilentextHöchstens ? zeile
+        : m_zuVieleZeilentexte == zeile                   ? 0
+                                                          : m_zuVieleZeilentexte;
     for (qsizetype i = 0; i < l.size() && i < ZeilentextHöchstens; ++i) {
         z.texte[i] = l[i].text;
         z.formate[i] = l[i].format;
@@ -347,8 +371,8 @@ std::optional<QString> frmDialog::KatalogGenau(const QString& katalog, const QSt
         const Variant b = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("KatalogEintrag")),
             QStringLiteral("FeldLesen"),
             {Variant(QStringLiteral("Bezeichnung")),
-                Variant(QStringLiteral("KatalogNummer = ") + QString::number(*nummer) + QStringLiteral(" AND Schlüssel = ")
-                    + D::SQLText(schlüssel))});
+                Variant(QStringLiteral("KatalogNummer = ") + QString::number(*nummer)
+                    + QStringLiteral(" AND Schlüssel = ") + D::SQLText(schlüssel))});
         if (b.isEmpty() || b.isNull() || b.isArray())
             return std::nullopt;
         return platform::automation::toText(b);
@@ -364,14 +388,14 @@ QStringList frmDialog::KatalogSuchen(const QString& getippt, const QString& kata
         const auto nummer = katalogNummer(katalog);
         if (nummer) {
             // The typed text is searched for literally: "%", "_" and quotes stand for themselves.
-            const Variant zeilen = platform::automation::callMethod(
-                D::ServerObjektErzeugen(QStringLiteral("KatalogEintrag")),
-                QStringLiteral("RecordSetLesen"),
-                {Variant(QStringLiteral("Schlüssel, Bezeichnung")),
-                    Variant(QStringLiteral("KatalogNummer = ") + QString::number(*nummer)
-                        + QStringLiteral(" AND Schlüssel LIKE ")
-                        + D::SQLLikeMuster(getippt.trimmed(), QStringLiteral("%"), QStringLiteral("%"))
-                        + QStringLiteral(" ORDER BY Schlüssel"))});
+            const Variant zeilen
+                = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("KatalogEintrag")),
+                    QStringLiteral("RecordSetLesen"),
+                    {Variant(QStringLiteral("Schlüssel, Bezeichnung")),
+                        Variant(QStringLiteral("KatalogNummer = ") + QString::number(*nummer)
+                            + QStringLiteral(" AND Schlüssel LIKE ")
+                            + D::SQLLikeMuster(getippt.trimmed(), QStringLiteral("%"), QStringLiteral("%"))
+                            + QStringLiteral(" ORDER BY Schlüssel"))});
             if (zeilen.isArray())
                 for (qint32 i = 1; i <= zeilen.asArray().upperBound(); ++i)
                     Suchergebnis << ElementText(zeilen.asArray().at(i), 1) + QStringLiteral("; ")
@@ -444,7 +468,8 @@ QStringList frmDialog::GrenzenPrüfen()
         l << QStringLiteral("Der Text der Leistung in Zeile ") + QString::number(m_zuVieleZeilentexte)
                 + QStringLiteral(" hat mehr als ") + QString::number(ZeilentextHöchstens) + QStringLiteral(" Zeilen.");
     if (ui->sstBenutzer->TabVisible(9) && zeilen(ui->rtfEingabe_6).size() > EpikriseHöchstens)
-        l << QStringLiteral("Die Epikrise hat mehr als ") + QString::number(EpikriseHöchstens) + QStringLiteral(" Zeilen.");
+        l << QStringLiteral("Die Epikrise hat mehr als ") + QString::number(EpikriseHöchstens)
+                + QStringLiteral(" Zeilen.");
     return l;
 }
 
@@ -504,8 +529,8 @@ Variant frmDialog::FormfelderAuslesen()
     const bool bericht = ist({"20", "21", "59"});
     if (!klinik.isEmpty() || gefüllt("txtRehaAbteilung") || gefüllt("txtKlinikinternesKZ")
         || (bericht
-            && (gefüllt("txtFeld", 4) || gefüllt("txtFeld", 6) || gefüllt("txtOberarzt") || gefüllt("txtOrtUnterschrift")
-                || gefüllt("txtUnterschriftsdatum")))) {
+            && (gefüllt("txtFeld", 4) || gefüllt("txtFeld", 6) || gefüllt("txtOberarzt")
+                || gefüllt("txtOrtUnterschrift") || gefüllt("txtUnterschriftsdatum")))) {
         Variant g = gruppe();
         dazu(g, seg("4PNMT", "PNA", 20, {{2, "MT"}, {6, klinik}}));
         if (gefüllt("txtOrtUnterschrift"))
@@ -595,7 +620,8 @@ Variant frmDialog::FormfelderAuslesen()
         if (gefüllt("txtEntlassungsuhrzeit"))
             dazu(g, seg("4D096", "DTM", 4, {{2, "96"}, {3, t("txtEntlassungsuhrzeit")}, {4, "401"}}));
         if (gefüllt("txtAUZeitraum", 0) || gefüllt("txtAUZeitraum", 1))
-            dazu(g, seg("4DMAU", "DTM", 4, {{2, "48"}, {3, t("txtAUZeitraum", 0) + t("txtAUZeitraum", 1)}, {4, "711"}}));
+            dazu(
+                g, seg("4DMAU", "DTM", 4, {{2, "48"}, {3, t("txtAUZeitraum", 0) + t("txtAUZeitraum", 1)}, {4, "711"}}));
         for (int r = 1; r < ui->grdIKVorgeschlagene->Rows(); ++r) {
             const QString ik = ui->grdIKVorgeschlagene->TextMatrix(r, 1);
             if (ik.isEmpty())
@@ -639,7 +665,8 @@ Variant frmDialog::FormfelderAuslesen()
     if (ist({"04", "57"}))
         for (int r = 1; r < ui->grdANW->Rows(); ++r)
             if (!ui->grdANW->TextMatrix(r, 1).isEmpty())
-                anhängen(seg("rxANW", "ANW", 3, {{2, ui->grdANW->TextMatrix(r, 1)}, {3, ui->grdANW->TextMatrix(r, 2)}}));
+                anhängen(
+                    seg("rxANW", "ANW", 3, {{2, ui->grdANW->TextMatrix(r, 1)}, {3, ui->grdANW->TextMatrix(r, 2)}}));
     for (int r = 1; r < ui->grdKND->Rows(); ++r)
         if (r < KNDSegmente.size() && KNDSegmente[r].isArray() && KNDSegmente[r].asArray().size() > 1)
             anhängen(KNDSegmente[r]);
@@ -705,7 +732,8 @@ Variant frmDialog::Blatt1SegmenteAuslesen()
             const QString text = ui->grdBreufsgruppeTextBl1->TextMatrix(r, 1);
             if (text.isEmpty())
                 break;
-            dazu(g, seg("4FTXT", "FTX", 13, {{2, "BRF"}, {5, ui->grdBreufsgruppeTextBl1->TextMatrix(r, 2)}, {7, text}}));
+            dazu(
+                g, seg("4FTXT", "FTX", 13, {{2, "BRF"}, {5, ui->grdBreufsgruppeTextBl1->TextMatrix(r, 2)}, {7, text}}));
         }
     }
     if (!ui->txtAufnahmegewichtBL1->isHidden()) {
@@ -764,8 +792,8 @@ Variant frmDialog::Blatt1TexteAuslesen()
         }
         dazu(g, u);
     }
-    const std::tuple<platform::ui::RichTextBox*, const char*, const char*> boxen[] = {
-        {ui->rtfEingabe_7, "4CWTX", "WTX"}, {ui->rtfEingabe_0, "4CMAS", "MAS"}, {ui->rtfEingabe_1, "4CMED", "MED"}};
+    const std::tuple<platform::ui::RichTextBox*, const char*, const char*> boxen[]
+        = {{ui->rtfEingabe_7, "4CWTX", "WTX"}, {ui->rtfEingabe_0, "4CMAS", "MAS"}, {ui->rtfEingabe_1, "4CMED", "MED"}};
     for (const auto& [box, schlüssel, art] : boxen) {
         if (box->Text().trimmed().isEmpty())
             continue;
@@ -789,7 +817,9 @@ Variant frmDialog::Blatt1aSegmenteAuslesen()
                 seg("4CIML",
                     "CIN",
                     12,
-                    {{2, "SML"}, {3, zellSchlüssel(grid->TextMatrix(r, 1))}, {5, zellSchlüssel(grid->TextMatrix(r, 2))}}));
+                    {{2, "SML"},
+                        {3, zellSchlüssel(grid->TextMatrix(r, 1))},
+                        {5, zellSchlüssel(grid->TextMatrix(r, 2))}}));
     for (const Zeile& z : zeilen(ui->rtfEingabe_2))
         dazu(g, seg("4FTXT", "FTX", 13, {{2, "SMX"}, {5, z.format}, {7, z.text}}));
     return g;
@@ -816,9 +846,17 @@ Variant frmDialog::KTLBlockAuslesen(int teil) const
     static const char* const schlüssel[] = {"", "4PRB1", "4PRB2", "4PRB3"};
     static const char* const art[] = {"", "Bb1", "Bb2", "Bb3"};
     Variant g = gruppe();
-    dazu(g, seg(schlüssel[teil], "PRC", 3, {{2, QString::fromUtf8(art[teil])}, {3, LeistungsdatenVersionen[size_t(teil)]}}));
+    dazu(g,
+        seg(schlüssel[teil],
+            "PRC",
+            3,
+            {{2, QString::fromUtf8(art[teil])}, {3, LeistungsdatenVersionen[size_t(teil)]}}));
     for (int i = 0; i < ErläuterungHöchstens && !t.texte[i].isEmpty(); ++i)
-        dazu(g, seg("4FTXT", "FTX", 13, {{2, "TXT"}, {5, t.formate[i] == QLatin1String("F") ? "F" : "B"}, {7, t.texte[i]}}));
+        dazu(g,
+            seg("4FTXT",
+                "FTX",
+                13,
+                {{2, "TXT"}, {5, t.formate[i] == QLatin1String("F") ? "F" : "B"}, {7, t.texte[i]}}));
     if (zeilenDa)
         for (int r = 1; r <= KTLZeilenHöchstens; ++r) {
             const KTLZeile& z = t.zeilen[r];
@@ -857,7 +895,9 @@ void frmDialog::BerichtSegmenteAnhängen(Variant& segmente)
         Variant u = gruppe();
         dazu(u, seg("4CLDT", "CLI", 6, {{2, "LDT"}}));
         dazu(u, seg("4IM05", "IMD", 7, {{3, ui->txtFunktionErläuterungstext->Text()}, {7, "B05"}}));
-        for (qsizetype i = qsizetype(s) * BerichtSeitenZeilen; i < l.size() && i < qsizetype(s + 1) * BerichtSeitenZeilen; ++i)
+        for (qsizetype i = qsizetype(s) * BerichtSeitenZeilen;
+             i < l.size() && i < qsizetype(s + 1) * BerichtSeitenZeilen;
+             ++i)
             dazu(u, seg("4FTXT", "FTX", 13, {{2, "LTX"}, {5, l[i].format}, {7, l[i].text}, {8, l[i].weiter}}));
         dazu(g, u);
     }
@@ -947,7 +987,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             if (!frei) {
                 NichtÜbernommen << (p == 4 ? QStringLiteral("Epikrise: Zeilen nach der ")
                                            : QStringLiteral("Blatt 1b, ") + QString::number(p)
-                                                 + QStringLiteral(". Teil, Erläuterungen: Zeilen nach der "))
+                                               + QStringLiteral(". Teil, Erläuterungen: Zeilen nach der "))
                         + QString::number(ErläuterungHöchstens) + QStringLiteral(". Zeile");
                 return;
             }
@@ -1205,7 +1245,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             freieZeile(g);
             const QString kz = ElementText(s, 5);
             const QString wert = ElementText(s, 3);
-            Quarzel::ZelleSetzen(g, 2, kz + QStringLiteral("; ") + D::SchlüsselTextLesen(QStringLiteral("3014_KENNZEICHNER"), kz));
+            Quarzel::ZelleSetzen(
+                g, 2, kz + QStringLiteral("; ") + D::SchlüsselTextLesen(QStringLiteral("3014_KENNZEICHNER"), kz));
             QString text;
             if (!wert.isEmpty())
                 if (const char* tabelle = KennzeichnerTabelle(kz))

@@ -196,7 +196,8 @@ TEST_F(Quarzel03, DieBerichteZeigenIhreBlätterUndRegisterkarten)
 TEST_F(Quarzel03, GespeicherteBerichteKommenGleichZurück)
 {
     const auto d = demo();
-    for (const QString& v : {QStringLiteral("MEDR03-2115A"), QStringLiteral("MEDR03-04a"), QStringLiteral("MEDR03-58a")}) {
+    for (const QString& v :
+        {QStringLiteral("MEDR03-2115A"), QStringLiteral("MEDR03-04a"), QStringLiteral("MEDR03-58a")}) {
         SCOPED_TRACE(v.toStdString());
         const qint32 nr = d.nummer(v);
         öffnen(nr);
@@ -232,7 +233,8 @@ TEST_F(Quarzel03, LeereFormulareGebenDieSegmenteIhresAnlasses)
         neu(QString::fromUtf8(f.anlass));
         leeren();
         ui->txtAnlassNachricht->setText(QString::fromUtf8(f.anlass));
-        EXPECT_EQ(gliederung(form->FormfelderAuslesen()).toStdString(), (kopf + QString::fromUtf8(f.gliederung)).toStdString());
+        EXPECT_EQ(gliederung(form->FormfelderAuslesen()).toStdString(),
+            (kopf + QString::fromUtf8(f.gliederung)).toStdString());
         EXPECT_EQ(form->VarianteErmitteln(), QString::fromUtf8(f.variante));
         platform::ui::Unload(form);
     }
@@ -461,7 +463,8 @@ TEST_F(Quarzel03, DieVersionenDerBlätterWerdenEinmalAngepasst)
     öffnen(d.nummer(QStringLiteral("MEDR03-2115A")));
     ASSERT_TRUE(form);
     knopf(QStringLiteral("Ändern"));
-    const QString frage = QStringLiteral("Sollen die Versionen der Blätter auf den Entlassbericht 2015 angepasst werden?");
+    const QString frage
+        = QStringLiteral("Sollen die Versionen der Blätter auf den Entlassbericht 2015 angepasst werden?");
     meldungen.clear();
     antworten = {A::Ja};
     ui->txtVersionsNummerB2A->setText(QStringLiteral("02"));
