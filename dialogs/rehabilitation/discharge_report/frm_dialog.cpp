@@ -24,6 +24,7 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/hilfe.h"
+#include "platform/ui/list_box.h"
 
 #include <QMenu>
 #include <QTabBar>
@@ -342,7 +343,9 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
              "frmGrid_17",
              "frmLeistungsdatenBb_0",
              "frmMedBericht",
-             "cmdANW",
+             "cmdANWÜbernehmen",
+             "cmdANWÄndern",
+             "cmdANWLöschen",
              "cmdKNDÜbernehmen",
              "cmdKNDÄndern",
              "cmdKNDLöschen",
@@ -491,7 +494,14 @@ void frmDialog::verbinden()
     connect(ui->cmdKNDÄndern, &platform::ui::CommandButton::Click, this, [this] { cmdKNDÄndern_Click(); });
     connect(ui->cmdKNDLöschen, &platform::ui::CommandButton::Click, this, [this] { cmdKNDLöschen_Click(); });
     connect(ui->grdKND, &platform::ui::Grid::DblClick, this, [this] { cmdKNDÄndern_Click(); });
-    connect(ui->cmdANW, &platform::ui::CommandButton::Click, this, [this] { cmdANW_Click(); });
+    connect(ui->cmdANWÜbernehmen, &platform::ui::CommandButton::Click, this, [this] { cmdANWÜbernehmen_Click(); });
+    connect(ui->cmdANWÄndern, &platform::ui::CommandButton::Click, this, [this] { cmdANWÄndern_Click(); });
+    connect(ui->cmdANWLöschen, &platform::ui::CommandButton::Click, this, [this] { cmdANWLöschen_Click(); });
+    connect(
+        ui->lstSchlüsselverzeichnis, &platform::ui::ListBox::Click, this, [this] { lstSchlüsselverzeichnis_Click(); });
+    for (int i = 0; i <= 1; ++i)
+        if (auto* t = st<platform::ui::TextBox>(QStringLiteral("txtDiagnoseTextB1X"), i))
+            connect(t, &platform::ui::TextBox::Change, this, [this, i] { txtDiagnoseTextB1X_Change(i); });
     for (int i = 0; i <= 7; ++i)
         if (auto* r = st<platform::ui::RichTextBox>(QStringLiteral("rtfEingabe"), i))
             connect(r, &platform::ui::RichTextBox::KeyPress, this, [this, i](int& k) { rtfEingabe_KeyPress(i, k); });
@@ -1058,7 +1068,68 @@ void frmDialog::cmdKNDLöschen_Click()
     mnKindZeile = 0;
 }
 
-void frmDialog::cmdANW_Click()
+void frmDialog::cmdANWÄndern_Click()
+{
+    auto* grid = ui->grdANW;
+    int zeile = grid->Row();
+    if (zeile <= 0) {
+        zeile = 1;
+        grid->setRow(1);
+    }
+    mnAnwesenheitZeile = zeile;
+    ui->txtANW_0->setText(grid->TextMatrix(zeile, 1));
+    ui->txtANW_1->setText(grid->TextMatrix(zeile, 2));
+    datumZeigen(11, ui->txtANW_0->Text());
+    datumZeigen(10, ui->txtANW_1->Text());
+}
+
+void frmDialog::cmdANWLöschen_Click()
+{
+    auto* grid = ui->grdANW;
+    if (grid->Rows() <= 2) {
+        D::GridInitialisieren(grid, Gridaufbauten()[0].titel, 1);
+    } else {
+        grid->RemoveItem(std::max(1, grid->SelStartRow()));
+        for (int r = 1; r < grid->Rows(); ++r)
+            grid->setTextMatrix(r, 0, QString::number(r));
+    }
+    mnAnwesenheitZeile = 0;
+}
+
+void frmDialog::SchlüsselListeZeigen(const QStringList& einträge)
+{
+    ui->lstSchlüsselverzeichnis->Clear();
+    ui->lstSchlüsselverzeichnis->AddItem(QStringLiteral("<keine Auswahl>"));
+    for (const QString& e : einträge)
+        ui->lstSchlüsselverzeichnis->AddItem(e);
+    ui->frmSchlüssel->setVisible(!einträge.isEmpty());
+    if (!einträge.isEmpty())
+        ui->frmSchlüssel->raise();
+}
+
+void frmDialog::lstSchlüsselverzeichnis_Click()
+{
+    const int i = ui->lstSchlüsselverzeichnis->ListIndex();
+    if (i < 0)
+        return;
+    const QString eintrag = ui->lstSchlüsselverzeichnis->List(i);
+    const qsizetype p = eintrag.indexOf(QStringLiteral("; "));
+    if (auto* t = qobject_cast<platform::ui::TextBox*>(moSchlüsselZiel); t && i > 0 && p > 0)
+        t->setText(eintrag.left(p));
+    ui->frmSchlüssel->setVisible(false);
+}
+
+void frmDialog::txtDiagnoseTextB1X_Change(int index)
+{
+    if (!mbFormularBereit)
+        return;
+    auto* t = st<platform::ui::TextBox>(QStringLiteral("txtDiagnoseTextB1X"), index);
+    if (t && t->Text().size() >= 40)
+        if (auto* weiter = st<QWidget>(QStringLiteral("txtDiagnoseTextB1X"), index + 1))
+            weiter->setFocus();
+}
+
+void frmDialog::cmdANWÜbernehmen_Click()
 {
     if (!mbFormularBereit || ui->txtANW_0->Text().isEmpty())
         return;
@@ -1102,7 +1173,7 @@ void frmDialog::AusstehendeEingabenÜbernehmen()
     if (!ui->txtKND_0->Text().isEmpty())
         cmdKNDÜbernehmen_Click();
     if (!ui->txtANW_0->Text().isEmpty())
-        cmdANW_Click();
+        cmdANWÜbernehmen_Click();
     const QString code = ui->txtDurchgeführteMaßnahmeBb_0->Text().trimmed();
     if (!code.isEmpty() || !ui->txtLfndNummerLeistungBb_0->Text().trimmed().isEmpty()
         || !ui->txtAnzahlDurchgeführteLeistungenBb_0->Text().trimmed().isEmpty())

@@ -160,7 +160,15 @@ public:
     void cmdKNDÜbernehmen_Click();
     void cmdKNDÄndern_Click();
     void cmdKNDLöschen_Click();
-    void cmdANW_Click();
+    void cmdANWÜbernehmen_Click();
+    void cmdANWÄndern_Click();
+    void cmdANWLöschen_Click();
+    /// The result of a catalogue search into the key list, shown when it found something.
+    void SchlüsselListeZeigen(const QStringList& einträge);
+    /// The key of the entry picked goes into the box that started the search.
+    void lstSchlüsselverzeichnis_Click();
+    /// Line 1 and 2 of the diagnosis texts move on at 40 characters.
+    void txtDiagnoseTextB1X_Change(int index);
     void cmdFehler_Click();
 
     void rtfEingabe_KeyPress(int index, int& keyAscii);

@@ -430,7 +430,7 @@ void frmDialog::txtDurchgeführteMaßnahmeBb_KeyPress(int& keyAscii)
         ui->rtfEingabe_3->setText(*text);
         return;
     }
-    KatalogSuchen(code, QStringLiteral("KTS_3014_KTL_Codes"));
+    SchlüsselListeZeigen(KatalogSuchen(code, QStringLiteral("KTS_3014_KTL_Codes")));
     moSchlüsselZiel = feld;
 }
 
@@ -444,7 +444,7 @@ void frmDialog::txtBerufsgruppeBL1_KeyPress(int& keyAscii)
             ui->txtBerufsgruppeTextBL1->setText(*text);
         return;
     }
-    KatalogSuchen(code, QStringLiteral("KTS_3014_Berufsgruppen"));
+    SchlüsselListeZeigen(KatalogSuchen(code, QStringLiteral("KTS_3014_Berufsgruppen")));
     moSchlüsselZiel = ui->txtBerufsgruppeBL1_0;
 }
 

@@ -555,3 +555,55 @@ TEST_F(Quarzel03, NichtÜbernommeneZeilenGehenBeimSpeichernNichtVerloren)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Quarzel03, AnwesenheitenWerdenGeändertUndGelöscht)
+{
+    const auto d = demo();
+    öffnen(d.nummer(QStringLiteral("MEDR03-04a")));
+    ASSERT_TRUE(form);
+    knopf(QStringLiteral("Ändern"));
+    auto* grid = ui->grdANW;
+    grid->setRow(2);
+    ui->cmdANWÄndern->click();
+    EXPECT_EQ(ui->txtANW_0->Text(), QStringLiteral("20260301"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_11->Text(), QStringLiteral("01.03.2026"));
+    ui->txtANW_1->setText(QStringLiteral("20260310"));
+    ui->cmdANWÜbernehmen->click();
+    EXPECT_EQ(grid->TextMatrix(2, 2), QStringLiteral("20260310"));
+    EXPECT_EQ(grid->Rows(), 3);
+    grid->setRow(1);
+    grid->setSelStartRow(1);
+    ui->cmdANWLöschen->click();
+    EXPECT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("20260301"));
+    ui->cmdANWLöschen->click();
+    EXPECT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, 1), QString());
+    EXPECT_EQ(grid->TextMatrix(0, 1), QStringLiteral("Von-Datum"));
+    platform::ui::Unload(form);
+}
+
+TEST_F(Quarzel03, EineSucheZeigtDasSchlüsselverzeichnisUndÜbernimmtDenSchlüssel)
+{
+    neu(QStringLiteral("21"));
+    ASSERT_TRUE(form);
+    ui->txtDurchgeführteMaßnahmeBb_0->setText(QStringLiteral("B0"));
+    int enter = 13;
+    form->txtDurchgeführteMaßnahmeBb_KeyPress(enter);
+    ASSERT_FALSE(ui->frmSchlüssel->isHidden());
+    ASSERT_EQ(ui->lstSchlüsselverzeichnis->ListCount(), 2);
+    ui->lstSchlüsselverzeichnis->setListIndex(1);
+    form->lstSchlüsselverzeichnis_Click();
+    EXPECT_EQ(ui->txtDurchgeführteMaßnahmeBb_0->Text(), QStringLiteral("B023"));
+    EXPECT_TRUE(ui->frmSchlüssel->isHidden());
+    // A search without result keeps the frame hidden.
+    ui->txtBerufsgruppeBL1_0->setText(QStringLiteral("99"));
+    form->txtBerufsgruppeBL1_KeyPress(enter);
+    EXPECT_TRUE(ui->frmSchlüssel->isHidden());
+    platform::ui::Unload(form);
+}
+
+} // namespace
