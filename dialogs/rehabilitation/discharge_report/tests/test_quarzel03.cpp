@@ -607,3 +607,24 @@ TEST_F(Quarzel03, EineSucheZeigtDasSchlüsselverzeichnisUndÜbernimmtDenSchlüss
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Quarzel03, DasKlinikinterneKennzeichenIstPflicht)
+{
+    neu(QStringLiteral("04"));
+    ASSERT_TRUE(form);
+    ui->txtIKAbsender->setText(QStringLiteral("510912345"));
+    ui->txtIKEmpfänger->setText(QStringLiteral("980000004"));
+    ui->txtIKKostenträger->setText(QStringLiteral("980000004"));
+    ui->txtVerarbeitungsKennzeichen->setText(QStringLiteral("10"));
+    ui->txtKlinikinternesKZ->setText(QString());
+    meldungen.clear();
+    form->ObjektPrüfenExtern(false, false);
+    EXPECT_TRUE(meldungen.join(QLatin1Char('\n')).contains(QStringLiteral("klinikinternes KZ")))
+        << meldungen.join(QLatin1Char('\n')).toStdString();
+    platform::ui::Unload(form);
+}
+
+} // namespace
