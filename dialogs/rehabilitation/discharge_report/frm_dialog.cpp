@@ -526,6 +526,11 @@ void frmDialog::verbinden()
                     = platform::automation::fromOADate(platform::automation::toDouble(picker->Value())).date();
                 box->setText(tag.toString(QStringLiteral("dd.MM.yyyy")));
             });
+    connect(ui->mnuObjektDruckerEinrichten, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
+    connect(ui->grdLeistungsdatenBb_0, &platform::ui::Grid::KeyUp, this, [this](int&, int) {
+        if (mbFormularBereit)
+            grdLeistungsdatenBb_Click();
+    });
     connect(ui->mnuAnhänge, &QMenu::triggered, this, [this](QAction* a) {
         const QString präfix = QStringLiteral("mnuAnhang_");
         if (a->objectName().startsWith(präfix))
