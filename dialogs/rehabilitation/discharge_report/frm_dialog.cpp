@@ -1237,6 +1237,14 @@ void frmDialog::ObjektSchreiben(bool anlegen)
     RehaHauptform::ObjektSchreiben(anlegen);
 }
 
+bool frmDialog::DoppelterFallPrüfen()
+{
+    if (ui->txtAktenzeichenBearbeiter->Text().trimmed().size() <= 9
+        || ui->txtKlinikinternesKZ->Text().trimmed().isEmpty())
+        return true;
+    return RehaHauptform::DoppelterFallPrüfen();
+}
+
 bool frmDialog::ObjektPrüfen()
 {
     AusstehendeEingabenÜbernehmen();

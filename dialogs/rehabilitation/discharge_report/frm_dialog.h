@@ -92,6 +92,8 @@ public:
     QString msDialogName() const override;
     void KeinObjektMeldung() override;
     bool ObjektPrüfen() override;
+    /// The duplicate-case question only for a payer file number of more than nine characters.
+    bool DoppelterFallPrüfen() override;
     void ObjektLesen() override;
     void ObjektSchreiben(bool anlegen) override;
 

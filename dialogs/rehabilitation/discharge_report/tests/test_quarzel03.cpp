@@ -628,3 +628,22 @@ TEST_F(Quarzel03, DasKlinikinterneKennzeichenIstPflicht)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Quarzel03, DieStartparameterGebenFälleUndAnlass)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -FKH1234 -FKK77 -A 20"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(N::Kopf.FallNr, 1234);
+    EXPECT_EQ(N::Kopf.FallNrKK, 77);
+    EXPECT_EQ(ui->txtAnlassNachricht->Text(), QStringLiteral("20"));
+    EXPECT_FALSE(ui->sstBenutzer->TabVisible(7));
+    EXPECT_FALSE(ui->sstBenutzer->TabVisible(8));
+    EXPECT_TRUE(ui->sstBenutzer->TabVisible(2));
+    EXPECT_EQ(form->AnlassHilfeSeite(), QStringLiteral("Quarzel03-20.htm"));
+    platform::ui::Unload(form);
+}
+
+} // namespace
