@@ -647,3 +647,61 @@ TEST_F(Quarzel03, DieStartparameterGebenFälleUndAnlass)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Quarzel03, NurTeileMitInhaltGebenEinenKTLBlock)
+{
+    neu(QStringLiteral("21"));
+    ASSERT_TRUE(form);
+    ui->optBb_1->click();
+    ui->rtfEingabe_4->setText(QString(150, QLatin1Char('x')));
+    ui->optBb_0->click();
+    const Variant s = form->FormfelderAuslesen();
+    const QString g = gliederung(s);
+    EXPECT_FALSE(g.contains(QStringLiteral("4PRB1")));
+    EXPECT_FALSE(g.contains(QStringLiteral("4PRB3")));
+    EXPECT_TRUE(g.contains(QStringLiteral("[4PRB2 4FTXT 4FTXT 4FTXT]"))) << g.toStdString();
+    QList<int> längen;
+    bool imTeil = false;
+    for (const QStringList& z : flach(s)) {
+        if (z.value(0) == QLatin1String("4PRB2"))
+            imTeil = true;
+        else if (imTeil && z.value(0) == QLatin1String("4FTXT"))
+            längen << int(z.value(7).size());
+        else if (imTeil)
+            break;
+    }
+    EXPECT_EQ(längen, (QList<int> {70, 70, 10}));
+    // A part whose only content is a row with a KTL code.
+    form->LeistungsdatenTexte[3].zeilen[1].code = QStringLiteral("K010");
+    EXPECT_TRUE(gliederung(form->FormfelderAuslesen()).contains(QStringLiteral("[4PRB3 [4CKTL]]")));
+    platform::ui::Unload(form);
+}
+
+TEST_F(Quarzel03, EinKennzeichnerLädtSeineLeistungsbeurteilungen)
+{
+    neu(QStringLiteral("21"));
+    ASSERT_TRUE(form);
+    int c05 = -1;
+    for (int i = 0; i < ui->cmbAuswahl_13->count(); ++i)
+        if (ui->cmbAuswahl_13->itemText(i).startsWith(QStringLiteral("C05; ")))
+            c05 = i;
+    ASSERT_GT(c05, 0);
+    // Only the Kennzeichner of "C" stand in the list.
+    for (int i = 1; i < ui->cmbAuswahl_13->count(); ++i)
+        EXPECT_TRUE(ui->cmbAuswahl_13->itemText(i).startsWith(QLatin1Char('C')));
+    ui->cmbAuswahl_13->setCurrentIndex(c05);
+    form->cmbAuswahl_Click(13);
+    EXPECT_EQ(ui->txtKennzeichnerB1a->Text(), QStringLiteral("C05"));
+    EXPECT_EQ(ui->cmbAuswahl_12->count(), 4);
+    EXPECT_EQ(ui->cmbAuswahl_12->itemText(3), QStringLiteral("3; unter 3 Stunden"));
+    ui->cmbAuswahl_13->setCurrentIndex(0);
+    form->cmbAuswahl_Click(13);
+    EXPECT_TRUE(ui->txtKennzeichnerB1a->Text().isEmpty());
+    EXPECT_EQ(ui->cmbAuswahl_12->count(), 4);
+    platform::ui::Unload(form);
+}
+
+} // namespace
