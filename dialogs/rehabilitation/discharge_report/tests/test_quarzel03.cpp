@@ -196,8 +196,12 @@ TEST_F(Quarzel03, DieBerichteZeigenIhreBlätterUndRegisterkarten)
 TEST_F(Quarzel03, GespeicherteBerichteKommenGleichZurück)
 {
     const auto d = demo();
-    for (const QString& v :
-        {QStringLiteral("MEDR03-2115A"), QStringLiteral("MEDR03-04a"), QStringLiteral("MEDR03-58a")}) {
+    // The reports in status "M" of every reason the demo holds unsent.
+    for (const QString& v : {QStringLiteral("MEDR03-2115A"),
+             QStringLiteral("MEDR03-2015A"),
+             QStringLiteral("MEDR03-04a"),
+             QStringLiteral("MEDR03-58a"),
+             QStringLiteral("MEDR03-59a")}) {
         SCOPED_TRACE(v.toStdString());
         const qint32 nr = d.nummer(v);
         öffnen(nr);
@@ -702,6 +706,45 @@ TEST_F(Quarzel03, EinKennzeichnerLädtSeineLeistungsbeurteilungen)
     EXPECT_TRUE(ui->txtKennzeichnerB1a->Text().isEmpty());
     EXPECT_EQ(ui->cmbAuswahl_12->count(), 4);
     platform::ui::Unload(form);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Quarzel03, AnwesenheitUndLebendspenderKommenUnterBeidenNamenAn)
+{
+    const auto seg = [](const char* k, const char* t, int n, std::initializer_list<std::pair<int, QString>> w) {
+        SafeArray a(0, n);
+        for (int i = 0; i <= n; ++i)
+            a(i) = Variant(QString());
+        a(0) = Variant(QString::fromUtf8(k));
+        a(1) = Variant(QString::fromUtf8(t));
+        for (const auto& [i, v] : w)
+            a(i) = Variant(v);
+        return Variant(a);
+    };
+    for (const auto& [anw, lbs] : {std::pair {"ANW", "4LBS"}, std::pair {"rxANW", "rxLBS"}}) {
+        SCOPED_TRACE(anw);
+        neu(QStringLiteral("04"));
+        ASSERT_TRUE(form);
+        Variant s(SafeArray::of({Variant::null(),
+            seg("4BGM", "BGM", 5, {{2, "04"}}),
+            seg(anw, "ANW", 3, {{2, "20260101"}, {3, "20260105"}}),
+            seg(anw, "ANW", 3, {{2, "20260110"}}),
+            seg(lbs, "LBS", 30, {{5, QStringLiteral("Brenner")}, {8, QStringLiteral("Klaus")}, {10, "19550101"}})}));
+        form->ObjektInitialisieren();
+        form->FormfelderFüllen(s);
+        EXPECT_EQ(ui->grdANW->TextMatrix(2, 0), QStringLiteral("2"));
+        EXPECT_EQ(ui->grdANW->TextMatrix(2, 1), QStringLiteral("20260110"));
+        EXPECT_EQ(ui->txtLBS_1->Text(), QStringLiteral("Brenner"));
+        EXPECT_EQ(ui->txtAnzeigeDatum_16->Text(), QStringLiteral("01.01.1955"));
+        // Written back under the keys of the XML procedure.
+        const QString g = gliederung(form->FormfelderAuslesen());
+        EXPECT_TRUE(g.endsWith(QStringLiteral("rxLBS rxANW rxANW"))) << g.toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 } // namespace
