@@ -1385,6 +1385,12 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                     + QStringLiteral(" Zeilen, die Nachricht trägt höchstens ") + QString::number(EpikriseHöchstens);
         zeilenSetzen(ui->rtfEingabe_6, epikrise, epikriseFormate);
     }
+    // The texts show from their first line.
+    for (int i = 0; i <= 7; ++i)
+        if (auto* r = st<platform::ui::RichTextBox>(QStringLiteral("rtfEingabe"), i)) {
+            r->setSelStart(0);
+            r->ensureCursorVisible();
+        }
     LeistungsdatenTeilAnzeigen(1);
     ui->grdLeistungsdatenBb_0->setRow(1);
     LeistungsZeile = 1;
