@@ -748,3 +748,26 @@ TEST_F(Quarzel03, AnwesenheitUndLebendspenderKommenUnterBeidenNamenAn)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Quarzel03, ÖffnenUndSperrenSchaltenAlleEingabenBeiderRichtungen)
+{
+    const auto d = demo();
+    öffnen(d.nummer(QStringLiteral("MEDR03-2115A")));
+    ASSERT_TRUE(form);
+    // Locked in display mode: also the KTL version frame, further diagnoses and the XML text.
+    EXPECT_FALSE(ui->frmAnzeige_1->isEnabled());
+    EXPECT_TRUE(ui->rtfEingabe_7->Locked());
+    EXPECT_TRUE(ui->txtXMLLangtext->Locked());
+    EXPECT_FALSE(ui->txtAnzeigeDatum_11->isEnabled());
+    knopf(QStringLiteral("Ändern"));
+    EXPECT_TRUE(ui->frmAnzeige_1->isEnabled());
+    EXPECT_FALSE(ui->rtfEingabe_7->Locked());
+    EXPECT_TRUE(ui->txtAnzeigeDatum_11->isEnabled());
+    EXPECT_TRUE(ui->cmdLeiustungsdatenBb_0->isEnabled());
+    platform::ui::Unload(form);
+}
+
+} // namespace
