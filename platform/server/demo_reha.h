@@ -27,7 +27,7 @@ void rehaKlassenErgänzen(std::vector<Klasse>& klassen);
 void rehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool fälle);
 
 /// Stores a demo message of the variant with its segments and error records.
-qint32 rehaNachrichtAnlegen(Datenbank& db,
+TESSARO_SERVER_EXPORT qint32 rehaNachrichtAnlegen(Datenbank& db,
     const QString& variante,
     const QString& status,
     qint32 fallKH,
@@ -60,6 +60,28 @@ struct RehaMeldungenDemo
     }
 };
 TESSARO_SERVER_EXPORT RehaMeldungenDemo rehaMeldungenNummern(Datenbank& db);
+
+/// The demo's discharge reports (MEDR03) on the cases given, their catalogues and a case of the
+/// clinic admitted in 2015.
+void rehaEntlassberichteFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, qint32 fallKH, qint32 fallKK);
+/// A discharge report of reason 21 filled to every limit (three parts of 25 rows of 11 lines,
+/// 99 Epikrise lines, a report of two pages), for the benchmark.
+TESSARO_SERVER_EXPORT platform::automation::Variant rehaEntlassberichtVoll(const QString& kennzeichen);
+
+/// The numbers of the demo's discharge reports by variant name (0 when the demo has none).
+struct RehaEntlassberichteDemo
+{
+    std::vector<std::pair<QString, qint32>> nachrichten;
+    qint32 fallKH2015 = 0;
+    qint32 nummer(const QString& variante) const
+    {
+        for (const auto& [v, n] : nachrichten)
+            if (v == variante)
+                return n;
+        return 0;
+    }
+};
+TESSARO_SERVER_EXPORT RehaEntlassberichteDemo rehaEntlassberichteNummern(Datenbank& db);
 
 /// The numbers of the demo's cost approvals (0 when the demo has none).
 struct RehaDemo

@@ -235,6 +235,7 @@ const struct Dialogprogramm
     {232, "error_record_295"},
     {95, "Quarzel01"},
     {96, "Quarzel02"},
+    {97, "Quarzel03"},
     {254, "BEW_KV1"},
     {257, "ENT_KV1"},
     {251, "AUF_KV1"},

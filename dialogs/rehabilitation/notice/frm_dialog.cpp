@@ -374,18 +374,7 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
 
 QString frmDialog::FreigabeIK()
 {
-    // Read once per run: the setting is looked up at every test flag and every message read.
-    static const QString ik = FreigabeIKLesen();
-    return ik;
-}
-
-QString frmDialog::FreigabeIKLesen()
-{
-    const Variant wert = framework::dialog::kalVORITesDialog::EinstellungHolen(QStringLiteral("FREIGABENUMMER_01A_IK"));
-    const QString ik
-        = wert.isEmpty() || wert.isNull() || wert.isArray() ? QString() : platform::automation::toText(wert);
-    // Mended: the IK was built into the program; a setting may name another.
-    return ik.trimmed().isEmpty() ? QStringLiteral("111170019") : ik.trimmed();
+    return Quarzel::FreigabeIK();
 }
 
 frmDialog::frmDialog(QWidget* parent)

@@ -126,7 +126,6 @@ protected:
     QList<std::pair<Quarzel::Steuerelement, QString>> RehaPflichtfelder() const override;
 
 private:
-    static QString FreigabeIKLesen();
     /// A control of the form by name (and index), from a table built once: the read and the
     /// fill touch a few hundred controls each time.
     QWidget* fd(const QString& name, int index = -1) const;

@@ -5,6 +5,7 @@
 
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/einstellungen.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -349,6 +350,19 @@ bool OriginalNachrichtAnzeigen()
         return true;
     }
     return false;
+}
+
+QString FreigabeIK()
+{
+    static const QString ik = [] {
+        const Variant wert
+            = framework::dialog::kalVORITesDialog::EinstellungHolen(QStringLiteral("FREIGABENUMMER_01A_IK"));
+        const QString t
+            = wert.isEmpty() || wert.isNull() || wert.isArray() ? QString() : platform::automation::toText(wert);
+        // The release IK was built into the programs; a setting may name another.
+        return t.trimmed().isEmpty() ? QStringLiteral("111170019") : t.trimmed();
+    }();
+    return ik;
 }
 
 } // namespace Quarzel

@@ -138,6 +138,10 @@ extern int GeschlechtIndex;
 /// The admission date of the hospital case; 0 for numbers not greater than 0.
 Variant AufnahmeDatumLesen(qint32 fallNr);
 
+/// The IK whose messages are release tests (setting "FREIGABENUMMER_01A_IK", default "111170019"),
+/// read once per run.
+QString FreigabeIK();
+
 /// A checked IK: nine digits, else nothing.
 std::optional<QString> GeprüfteIK(const QString& ik);
 

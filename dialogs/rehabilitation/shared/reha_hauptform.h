@@ -103,7 +103,7 @@ public:
     /// "Felder löschen": the form emptied, the side display refreshed.
     void mnuFelderLöschen_Click();
     /// The duplicate check of the check before saving; false when the user stops.
-    bool DoppelterFallPrüfen();
+    virtual bool DoppelterFallPrüfen();
     /// "&Karte lesen": the insurance card into the patient fields; a failed read leaves them as
     /// they were and the button enabled again.
     void cmdKartenLeser_Click();

@@ -1,0 +1,773 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Quarzel03 started headless against the stand-in's rehabilitation clinic demo: the demo's
+// discharge reports of every reason and layout read and read out again, saved and read back, the
+// segments an empty form gives per reason, the variant rule, the layouts under the clock, the
+// sheet-1b store and its parts, the catalogue look-ups, the limits and the error positions.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/discharge_report/frm_dialog.h"
+#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/message/pruef_fehler.h"
+#include "platform/server/demo_reha.h"
+#include "platform/ui/form.h"
+
+namespace
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace A = framework::dialog::Antwort;
+
+QStringList texte(const Variant& segment)
+{
+    QStringList t;
+    for (qint32 i = 0; segment.isArray() && i <= segment.asArray().upperBound(); ++i)
+        t << framework::message::ElementText(segment, i);
+    return t;
+}
+
+bool istGruppe(const Variant& s)
+{
+    return s.isArray() && s.asArray().size() > 0 && (s.asArray().at(0).isNull() || s.asArray().at(0).isEmpty());
+}
+
+QList<QStringList> flach(const Variant& segmente)
+{
+    QList<QStringList> l;
+    for (qint32 i = 1; segmente.isArray() && i <= segmente.asArray().upperBound(); ++i) {
+        const Variant& s = segmente.asArray().at(i);
+        if (istGruppe(s))
+            l << QStringList {QStringLiteral("[")} << flach(s) << QStringList {QStringLiteral("]")};
+        else
+            l << texte(s);
+    }
+    return l;
+}
+
+QString gliederung(const Variant& segmente)
+{
+    QStringList l;
+    for (const QStringList& s : flach(segmente))
+        l << s.value(0);
+    return l.join(QLatin1Char(' '))
+        .replace(QStringLiteral("[ "), QStringLiteral("["))
+        .replace(QStringLiteral(" ]"), QStringLiteral("]"));
+}
+
+QList<QStringList> alle(const Variant& segmente, const QString& schlüssel)
+{
+    QList<QStringList> l;
+    for (const QStringList& s : flach(segmente))
+        if (s.value(0) == schlüssel)
+            l << s;
+    return l;
+}
+
+class Quarzel03 : public messagetest::NachrichtenDialogTest<quarzel03::frmDialog, Ui::frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
+    }
+    void TearDown() override
+    {
+        quarzel03::frmDialog::Uhr = [] { return QDateTime::currentDateTime(); };
+        NachrichtenDialogTest::TearDown();
+    }
+    platform::server::RehaEntlassberichteDemo demo() const
+    {
+        return platform::server::rehaEntlassberichteNummern(platform::server::Server::instanz().db());
+    }
+    void neu(const QString& anlass)
+    {
+        öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -A:") + anlass);
+        ASSERT_TRUE(form) << meldungen.join(QLatin1Char('\n')).toStdString();
+    }
+    void leeren()
+    {
+        form->ObjektInitialisieren();
+        for (auto* t : {ui->txtIKAbsender, ui->txtIKEmpfänger, ui->txtIKKlinik, ui->txtIKKostenträger})
+            t->setText(QString());
+    }
+    void vergleichen(const Variant& erwartet, const Variant& ist)
+    {
+        const QList<QStringList> a = flach(erwartet);
+        const QList<QStringList> b = flach(ist);
+        EXPECT_EQ(b.size(), a.size()) << gliederung(ist).toStdString() << "\n" << gliederung(erwartet).toStdString();
+        for (int i = 0; i < std::min(a.size(), b.size()); ++i)
+            EXPECT_EQ(b[i].join(QLatin1Char('|')).toStdString(), a[i].join(QLatin1Char('|')).toStdString());
+    }
+};
+
+TEST_F(Quarzel03, DieDemoBerichteKommenUnverändertWiederHeraus)
+{
+    const auto d = demo();
+    ASSERT_EQ(d.nachrichten.size(), 8u);
+    for (const auto& [variante, nr] : d.nachrichten) {
+        SCOPED_TRACE(variante.toStdString());
+        ASSERT_GT(nr, 0);
+        öffnen(nr);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+        const QString anlass = variante.mid(7, 2);
+        EXPECT_EQ(ui->txtAnlassNachricht->Text(), anlass) << meldungen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(ui->cmbAuswahl_0->Text().startsWith(anlass + QStringLiteral("; ")));
+        vergleichen(N::Kopf.Segmente, form->FormfelderAuslesen());
+        // Reading out changes nothing: a second time gives the same.
+        vergleichen(N::Kopf.Segmente, form->FormfelderAuslesen());
+        EXPECT_EQ(form->VarianteErmitteln(), variante);
+        platform::ui::Unload(form);
+    }
+}
+
+TEST_F(Quarzel03, DieBerichteZeigenIhreBlätterUndRegisterkarten)
+{
+    const auto d = demo();
+    öffnen(d.nummer(QStringLiteral("MEDR03-2115A")));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->lblVersion->Caption(), QStringLiteral("V15A"));
+    EXPECT_TRUE(ui->sstBenutzer->TabVisible(9));
+    EXPECT_TRUE(ui->sstBenutzer->TabVisible(7));
+    EXPECT_FALSE(ui->sstBenutzer->TabVisible(8));
+    EXPECT_TRUE(ui->txtAufnahmegewichtBL1->isHidden());
+    EXPECT_EQ(ui->lblFeld_54->Caption(), QStringLiteral("weiterer Beteiligter"));
+    EXPECT_FALSE(ui->cmbAuswahl_20->isHidden()); // the DMP choice of the variant
+    EXPECT_TRUE(ui->cmbAuswahl_17->isHidden());
+    EXPECT_EQ(ui->txtGeburtsnamePatient->Text(), QStringLiteral("Vogt"));
+    EXPECT_EQ(ui->grdKND->TextMatrix(2, 2), QStringLiteral("Paul"));
+    EXPECT_EQ(ui->grdDiagnoseBL1->TextMatrix(1, 3), QStringLiteral("G; gesicherte Diagnose"));
+    EXPECT_EQ(ui->grdDiagnoseB1a->TextMatrix(1, 1), QStringLiteral("1; 6 Stunden und mehr"));
+    EXPECT_TRUE(ui->grdDiagnoseB1a->TextMatrix(1, 2).startsWith(QStringLiteral("C05; ")));
+    EXPECT_EQ(ui->txtFeld_1->Text(), QStringLiteral("01")); // one digit padded
+    EXPECT_EQ(ui->txtFunktionErläuterungstext->Text(), QStringLiteral("1"));
+    EXPECT_EQ(ui->rtfEingabe_5->Text().count(QStringLiteral("Bericht Zeile")), 54);
+    EXPECT_EQ(ui->rtfEingabe_6->Text().count(QStringLiteral("Epikrise Zeile")), 12);
+    EXPECT_EQ(form->LeistungsdatenTexte[2].zeilen[3].code, QStringLiteral("C05-"));
+    EXPECT_EQ(form->LeistungsdatenTexte[1].formate[0], QStringLiteral("F"));
+    EXPECT_EQ(form->LeistungsdatenVersionen[3], QStringLiteral("01"));
+    EXPECT_EQ(ui->grdLeistungsdatenBb_0->TextMatrix(4, 1), QStringLiteral("E110"));
+    const Variant anhänge = form->Anhänge();
+    ASSERT_TRUE(anhänge.isArray());
+    EXPECT_EQ(anhänge.asArray().upperBound(), 2);
+    for (int t : {0, 2, 5, 6, 7, 9}) {
+        ui->sstBenutzer->setTab(t);
+        bild(QStringLiteral("quarzel03_2115A_%1").arg(t));
+    }
+    platform::ui::Unload(form);
+
+    öffnen(d.nummer(QStringLiteral("MEDR03-218A")));
+    EXPECT_EQ(ui->lblVersion->Caption(), QStringLiteral("V8A"));
+    EXPECT_FALSE(ui->sstBenutzer->TabVisible(9));
+    EXPECT_FALSE(ui->txtAufnahmegewichtBL1->isHidden());
+    EXPECT_EQ(ui->txtKörpergrößeBL1->Text(), QStringLiteral("168"));
+    EXPECT_EQ(ui->lblFeld_33->Caption(), QStringLiteral("Oberarzt"));
+    EXPECT_FALSE(ui->cmbAuswahl_20->isHidden());
+    platform::ui::Unload(form);
+
+    öffnen(d.nummer(QStringLiteral("MEDR03-04a")));
+    EXPECT_TRUE(ui->sstBenutzer->TabVisible(8));
+    for (int t : {2, 3, 4, 5, 6, 7, 9})
+        EXPECT_FALSE(ui->sstBenutzer->TabVisible(t)) << t;
+    EXPECT_EQ(form->AnlassHilfeSeite(), QStringLiteral("Quarzel03-04.htm"));
+    EXPECT_EQ(ui->grdANW->TextMatrix(2, 1), QStringLiteral("20260301"));
+    EXPECT_EQ(ui->txtLBS_2->Text(), QStringLiteral("Klaus"));
+    EXPECT_EQ(ui->txtAUZeitraum_1->Text(), QStringLiteral("20260312"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_9->Text(), QStringLiteral("12.03.2026"));
+    EXPECT_EQ(ui->grdEntlassDiagnose->TextMatrix(2, 1), QStringLiteral("E11.9"));
+    EXPECT_EQ(ui->grdVorschlag->TextMatrix(1, 1), QStringLiteral("03; Rehabilitationssport"));
+    EXPECT_FALSE(ui->cmdEntlassDiagnose->isEnabled());
+    ui->sstBenutzer->setTab(8);
+    bild(QStringLiteral("quarzel03_04a_meldung"));
+    ui->sstBenutzer->setTab(1);
+    bild(QStringLiteral("quarzel03_04a_verwaltung"));
+    platform::ui::Unload(form);
+
+    öffnen(d.nummer(QStringLiteral("MEDR03-2015A")));
+    EXPECT_FALSE(ui->sstBenutzer->TabVisible(7));
+    EXPECT_FALSE(ui->sstBenutzer->TabVisible(8));
+    EXPECT_TRUE(ui->frmANW->isHidden());
+    platform::ui::Unload(form);
+}
+
+TEST_F(Quarzel03, GespeicherteBerichteKommenGleichZurück)
+{
+    const auto d = demo();
+    // The reports in status "M" of every reason the demo holds unsent.
+    for (const QString& v : {QStringLiteral("MEDR03-2115A"),
+             QStringLiteral("MEDR03-2015A"),
+             QStringLiteral("MEDR03-04a"),
+             QStringLiteral("MEDR03-58a"),
+             QStringLiteral("MEDR03-59a")}) {
+        SCOPED_TRACE(v.toStdString());
+        const qint32 nr = d.nummer(v);
+        öffnen(nr);
+        ASSERT_TRUE(form);
+        const QList<QStringList> vorher = flach(N::Kopf.Segmente);
+        knopf(QStringLiteral("Ändern"));
+        ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+        antworten = {A::Nein, A::Ja};
+        ui->cmdNeu->click();
+        EXPECT_EQ(flach(gelesen(nr, "Segmente")), vorher) << meldungen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(platform::automation::toText(gelesen(nr, "NachrichtenKennung")), v);
+        platform::ui::Unload(form);
+    }
+}
+
+struct Leer
+{
+    const char* anlass;
+    const char* gliederung;
+    const char* variante;
+};
+
+TEST_F(Quarzel03, LeereFormulareGebenDieSegmenteIhresAnlasses)
+{
+    const QString kopf = QStringLiteral("4BGM 4D137 4RFNG 4AGR 4FCMD 4PNBM 4RFBN 4RFMN");
+    const std::vector<Leer> fälle {{"04", " [4PRET 4IM02]", "MEDR03-04a"},
+        {"57", " [4PRET 4IM02]", "MEDR03-57a"},
+        {"58", " [4PRET 4IM02] [4PRBL 4IM06 4IM01]", "MEDR03-58a"},
+        {"20", " [4PRBL 4IM06 4IM01] [4PR1X] [4PR1A]", "MEDR03-2015A"},
+        {"59", " [4PRBL 4IM06 4IM01] [4PR1X] [4PR1A] [4PBA2]", "MEDR03-59a"}};
+    for (const Leer& f : fälle) {
+        SCOPED_TRACE(f.anlass);
+        neu(QString::fromUtf8(f.anlass));
+        leeren();
+        ui->txtAnlassNachricht->setText(QString::fromUtf8(f.anlass));
+        EXPECT_EQ(gliederung(form->FormfelderAuslesen()).toStdString(),
+            (kopf + QString::fromUtf8(f.gliederung)).toStdString());
+        EXPECT_EQ(form->VarianteErmitteln(), QString::fromUtf8(f.variante));
+        platform::ui::Unload(form);
+    }
+}
+
+struct Variantenfall
+{
+    const char* anlass;
+    QDate aufnahme;
+    const char* version;
+    const char* variante;
+};
+
+TEST(Quarzel03Regeln, DieVarianteFolgtAnlassAufnahmeUndVersion)
+{
+    const std::vector<Variantenfall> fälle {{"04", QDate(2015, 3, 1), "V8A", "MEDR03-04a"},
+        {"59", QDate(2026, 3, 1), "V15A", "MEDR03-59a"},
+        {"20", QDate(2016, 3, 15), "V8A", "MEDR03-2015A"},
+        {"20", QDate(2015, 12, 10), "V8A", "MEDR03-208A"},
+        {"20", QDate(2015, 12, 10), "V15A", "MEDR03-2015A"},
+        {"21", QDate(2016, 1, 1), "V8A", "MEDR03-218A"},
+        {"21", QDate(2016, 1, 2), "V8A", "MEDR03-2115A"},
+        {"21", QDate(), "V8A", "MEDR03-218A"},
+        {"21", QDate(), "V1A", "MEDR03-2115A"}};
+    for (const auto& f : fälle)
+        EXPECT_EQ(quarzel03::VarianteFürAnlass(QString::fromUtf8(f.anlass), f.aufnahme, QString::fromUtf8(f.version)),
+            QString::fromUtf8(f.variante))
+            << f.anlass << " " << f.aufnahme.toString().toStdString() << " " << f.version;
+}
+
+TEST(Quarzel03Regeln, EineVolleListeÜberschreibtIhreErsteZeileNicht)
+{
+    EXPECT_EQ(quarzel03::ErsteFreieStelle(QStringList {QStringLiteral("a"), QString(), QStringLiteral("c")}), 1);
+    EXPECT_EQ(quarzel03::ErsteFreieStelle(QStringList {QString(), QStringLiteral("b")}), 0);
+    EXPECT_FALSE(quarzel03::ErsteFreieStelle(QStringList {QStringLiteral("a"), QStringLiteral("b")}).has_value());
+}
+
+struct Positionsfall
+{
+    const char* tag;
+    int seite;
+    QStringList steuerelemente;
+    int teil;
+};
+
+TEST(Quarzel03Regeln, FehlerpositionenFindenSeiteUndSteuerelemente)
+{
+    const std::vector<Positionsfall> fälle {{"pna03(absender)", 0, {"txtIKAbsender"}, 0},
+        {"CLI05", 3, {"grdWeitereBehandlung", "cmbAuswahl_11"}, 0},
+        {"PRC02", 4, {"txtVersionsnummerBL1"}, 0},
+        {"QTY02(BB2)", 6, {"grdLeistungsdatenBb_0"}, 2},
+        {"QTY02(BB1)", 6, {"grdLeistungsdatenBb_0", "txtAnzahlDurchgeführteLeistungenBb_0"}, 1},
+        {"QTY02(BB3)", 6, {"grdLeistungsdatenBb_0", "txtAnzahlDurchgeführteLeistungenBb_0"}, 3},
+        {"PRC02(Bb3)", 6, {"txtVersionsNummer"}, 3},
+        {"FTX04(NameKTLBlattB3)", 6, {"rtfEingabe_3"}, 3},
+        {"FTX04(NAMEKTLBLATTB3)", 6, {"rtfEingabe_3"}, 3},
+        {"CIN09(ETL)", 8, {"txtIKVerlegung"}, 0},
+        {"PNA27", 8, {"txtIKVerlegung"}, 0},
+        {"", 8, {}, 0},
+        {"XYZ99", 8, {}, 0}};
+    for (const auto& f : fälle) {
+        const quarzel03::Fehlerposition p = quarzel03::FehlerpositionSuchen(QString::fromUtf8(f.tag));
+        EXPECT_EQ(p.seite, f.seite) << f.tag;
+        EXPECT_EQ(p.steuerelemente, f.steuerelemente) << f.tag;
+        EXPECT_EQ(p.teil, f.teil) << f.tag;
+    }
+}
+
+TEST_F(Quarzel03, EinFehlerImTeilZweiZeigtTeilZweiUndBehältTeilEins)
+{
+    const auto d = demo();
+    öffnen(d.nummer(QStringLiteral("MEDR03-2115A")));
+    ASSERT_TRUE(form);
+    knopf(QStringLiteral("Ändern"));
+    ui->txtVersionsNummer->setText(QStringLiteral("09"));
+    const Variant r = form->SteuerElementeSegment(QStringLiteral("CLI02(BB2)"));
+    EXPECT_EQ(r.asArray().upperBound(), 2);
+    EXPECT_TRUE(ui->optBb_1->Value());
+    EXPECT_EQ(form->LeistungsdatenTeil, 2);
+    EXPECT_EQ(form->LeistungsdatenVersionen[1], QStringLiteral("09"));
+    EXPECT_EQ(ui->grdLeistungsdatenBb_0->TextMatrix(3, 1), QStringLiteral("C05-"));
+    platform::ui::Unload(form);
+}
+
+TEST_F(Quarzel03, TeilwechselBehaltenÄnderungenUndFettschrift)
+{
+    neu(QStringLiteral("21"));
+    ASSERT_TRUE(form);
+    auto* grid = ui->grdLeistungsdatenBb_0;
+    // A row with a text of a bold and a plain line.
+    ui->txtDurchgeführteMaßnahmeBb_0->setText(QStringLiteral("B023"));
+    ui->txtLfndNummerLeistungBb_0->setText(QStringLiteral("1"));
+    ui->txtAnzahlDurchgeführteLeistungenBb_0->setText(QStringLiteral("12"));
+    Quarzel::ProtokollZeileAnhängen(ui->rtfEingabe_3, QStringLiteral("fette Zeile"), QStringLiteral("F"));
+    Quarzel::ProtokollZeileAnhängen(ui->rtfEingabe_3, QStringLiteral("normale Zeile"), QStringLiteral("B"));
+    ui->cmdLeiustungsdatenBb_0->click();
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("B023"));
+    EXPECT_EQ(form->LeistungsdatenTexte[1].zeilen[1].formate.mid(0, 2), (QStringList {"F", "B"}));
+    // Part 2 and back: the row, its text and its bold line are kept.
+    ui->optBb_1->click();
+    EXPECT_EQ(grid->TextMatrix(1, 1), QString());
+    ui->optBb_0->click();
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("B023"));
+    grid->setRow(1);
+    form->grdLeistungsdatenBb_Click();
+    EXPECT_TRUE(ui->rtfEingabe_3->Text().contains(QStringLiteral("fette Zeile")));
+    form->ZeilentextSichern(1, 1);
+    EXPECT_EQ(form->LeistungsdatenTexte[1].zeilen[1].formate.mid(0, 2), (QStringList {"F", "B"}));
+    const Variant s = form->FormfelderAuslesen();
+    const QList<QStringList> ftx = alle(s, QStringLiteral("4FTXT"));
+    bool fett = false;
+    for (const QStringList& z : ftx)
+        fett = fett || (z.value(7) == QLatin1String("fette Zeile") && z.value(5) == QLatin1String("F"));
+    EXPECT_TRUE(fett) << gliederung(s).toStdString();
+    platform::ui::Unload(form);
+}
+
+TEST_F(Quarzel03, EinVollesGitterNimmtKeineZeileUndKeinenText)
+{
+    neu(QStringLiteral("21"));
+    ASSERT_TRUE(form);
+    auto* grid = ui->grdLeistungsdatenBb_0;
+    for (int r = 1; r < grid->Rows(); ++r)
+        grid->setTextMatrix(r, 1, QStringLiteral("K010"));
+    form->LeistungsdatenTeilSichern(1);
+    ui->txtDurchgeführteMaßnahmeBb_0->setText(QStringLiteral("L051"));
+    ui->rtfEingabe_3->setText(QStringLiteral("darf nirgends landen"));
+    ui->cmdLeiustungsdatenBb_0->click();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("die maximale Zeilenzahl wurde erreicht.")));
+    EXPECT_EQ(grid->TextMatrix(0, 1), QStringLiteral("Durchgeführte Maßnahme"));
+    for (int r = 1; r <= quarzel03::KTLZeilenHöchstens; ++r)
+        EXPECT_FALSE(form->LeistungsdatenTexte[1].zeilen[r].texte.join(QString()).contains(QStringLiteral("nirgends")));
+    platform::ui::Unload(form);
+}
+
+TEST_F(Quarzel03, DieGrenzenDerBlätterWerdenBeimSpeichernGemeldet)
+{
+    neu(QStringLiteral("21"));
+    ASSERT_TRUE(form);
+    ui->lblVersion->setCaption(QStringLiteral("V15A"));
+    form->LayoutAnwenden(true);
+    for (int i = 0; i < 100; ++i)
+        Quarzel::ProtokollZeileAnhängen(ui->rtfEingabe_6, QStringLiteral("Zeile %1").arg(i + 1), QStringLiteral("B"));
+    for (int i = 0; i < 12; ++i)
+        Quarzel::ProtokollZeileAnhängen(ui->rtfEingabe_3, QStringLiteral("Text %1").arg(i + 1), QStringLiteral("B"));
+    EXPECT_FALSE(form->ObjektPrüfen());
+    ASSERT_FALSE(meldungen.isEmpty());
+    const QString m = meldungen.join(QLatin1Char('\n'));
+    EXPECT_TRUE(m.contains(QStringLiteral("Die Epikrise hat mehr als 99 Zeilen."))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("mehr als 11 Zeilen"))) << m.toStdString();
+    platform::ui::Unload(form);
+}
+
+TEST_F(Quarzel03, ZuLangeTeileWerdenBeimLesenGemeldet)
+{
+    // A received report beyond the limits: 26 rows in part 1, 12 lines in a row, 101
+    // explanation lines in part 2.
+    Variant s(SafeArray::of({Variant::null()}));
+    const auto seg = [](const char* k, const char* t, int n, std::initializer_list<std::pair<int, QString>> w) {
+        SafeArray a(0, n);
+        for (int i = 0; i <= n; ++i)
+            a(i) = Variant(QString());
+        a(0) = Variant(QString::fromUtf8(k));
+        a(1) = Variant(QString::fromUtf8(t));
+        for (const auto& [i, v] : w)
+            a(i) = Variant(v);
+        return Variant(a);
+    };
+    s.array().append(seg("4BGM", "BGM", 5, {{2, "21"}}));
+    Variant teil1(SafeArray::of({Variant::null(), seg("4PRB1", "PRC", 3, {{2, "Bb1"}, {3, "01"}})}));
+    for (int r = 0; r < 26; ++r) {
+        Variant u(SafeArray::of({Variant::null(), seg("4CKTL", "CLI", 6, {{5, QStringLiteral("A%1").arg(r)}})}));
+        for (int t = 0; t < (r == 0 ? 12 : 1); ++t)
+            u.array().append(seg("4FTXT", "FTX", 13, {{5, "B"}, {7, QStringLiteral("T%1").arg(t)}}));
+        teil1.array().append(u);
+    }
+    s.array().append(teil1);
+    Variant teil2(SafeArray::of({Variant::null(), seg("4PRB2", "PRC", 3, {{2, "Bb2"}, {3, "01"}})}));
+    for (int i = 0; i < 101; ++i)
+        teil2.array().append(seg("4FTXT", "FTX", 13, {{5, "B"}, {7, QStringLiteral("E%1").arg(i)}}));
+    s.array().append(teil2);
+    neu(QStringLiteral("21"));
+    ASSERT_TRUE(form);
+    form->ObjektInitialisieren();
+    form->FormfelderFüllen(s);
+    EXPECT_EQ(form->LeistungsdatenTexte[1].zeilen[25].code, QStringLiteral("A24"));
+    EXPECT_EQ(form->LeistungsdatenTexte[1].zeilen[1].texte[0], QStringLiteral("T0"));
+    EXPECT_EQ(form->LeistungsdatenTexte[2].texte[0], QStringLiteral("E0"));
+    EXPECT_EQ(form->NichtÜbernommen.size(), 3) << form->NichtÜbernommen.join(QLatin1Char('\n')).toStdString();
+    platform::ui::Unload(form);
+}
+
+TEST_F(Quarzel03, DieEbeneDerVersionFolgtDerUhr)
+{
+    quarzel03::frmDialog::Uhr = [] { return QDateTime(QDate(2026, 3, 1), QTime(9, 0)); };
+    neu(QStringLiteral("21"));
+    ASSERT_TRUE(form);
+    ui->txtVersionsnummerBL1->setText(QStringLiteral("03"));
+    EXPECT_EQ(ui->lblVersion->Caption(), QStringLiteral("V8A"));
+    EXPECT_FALSE(ui->sstBenutzer->TabVisible(9));
+    EXPECT_FALSE(ui->txtAufnahmegewichtBL1->isHidden());
+    EXPECT_FALSE(ui->cmbAuswahl_20->isHidden()); // "03" shows DMP
+    EXPECT_TRUE(ui->cmbAuswahl_17->isHidden());
+    ui->txtVersionsnummerBL1->setText(QStringLiteral("02"));
+    EXPECT_TRUE(ui->cmbAuswahl_20->isHidden());
+    EXPECT_FALSE(ui->cmbAuswahl_17->isHidden());
+    platform::ui::Unload(form);
+
+    quarzel03::frmDialog::Uhr = [] { return QDateTime(QDate(2014, 6, 1), QTime(9, 0)); };
+    neu(QStringLiteral("21"));
+    ASSERT_TRUE(form);
+    ui->txtVersionsnummerBL1->setText(QStringLiteral("03"));
+    // Before 2015 only "04" switches; then the 2015 layout.
+    EXPECT_TRUE(ui->lblVersion->isHidden());
+    ui->txtVersionsnummerBL1->setText(QStringLiteral("04"));
+    EXPECT_EQ(ui->lblVersion->Caption(), QStringLiteral("V15A"));
+    EXPECT_TRUE(ui->sstBenutzer->TabVisible(9));
+    EXPECT_TRUE(ui->txtAufnahmegewichtBL1->isHidden());
+    EXPECT_FALSE(ui->cmbAuswahl_23->isHidden());
+    platform::ui::Unload(form);
+}
+
+TEST_F(Quarzel03, DieVersionenDerBlätterWerdenEinmalAngepasst)
+{
+    const auto d = demo();
+    öffnen(d.nummer(QStringLiteral("MEDR03-2115A")));
+    ASSERT_TRUE(form);
+    knopf(QStringLiteral("Ändern"));
+    const QString frage
+        = QStringLiteral("Sollen die Versionen der Blätter auf den Entlassbericht 2015 angepasst werden?");
+    meldungen.clear();
+    antworten = {A::Ja};
+    ui->txtVersionsNummerB2A->setText(QStringLiteral("02"));
+    ui->txtVersionsnummerBL1->setText(QStringLiteral("03"));
+    EXPECT_EQ(meldungen.count(frage), 1);
+    EXPECT_EQ(ui->txtVersionsnummerBL1->Text(), QStringLiteral("04"));
+    EXPECT_EQ(ui->txtVersionsnummerB1a->Text(), QStringLiteral("04"));
+    EXPECT_EQ(ui->txtVersionsNummerB2A->Text(), QStringLiteral("01"));
+    platform::ui::Unload(form);
+}
+
+TEST_F(Quarzel03, KatalogsuchenNehmenDenGetipptenTextWörtlich)
+{
+    neu(QStringLiteral("21"));
+    ASSERT_TRUE(form);
+    const QString ktl = QStringLiteral("KTS_3014_KTL_Codes");
+    EXPECT_EQ(form->KatalogSuchen(QStringLiteral("%"), ktl), (QStringList {"P10%; Prozent-Schlüssel der Prüfung"}));
+    EXPECT_EQ(form->KatalogSuchen(QStringLiteral("_"), ktl), (QStringList {"P1_0; Unterstrich-Schlüssel der Prüfung"}));
+    EXPECT_EQ(form->KatalogSuchen(QStringLiteral("'"), ktl), (QStringList {"P'10; Hochkomma-Schlüssel der Prüfung"}));
+    EXPECT_EQ(form->KatalogSuchen(QStringLiteral("A01"), ktl).size(), 2);
+    EXPECT_GE(form->KatalogSuchen(QString(), ktl).size(), 12);
+    EXPECT_TRUE(form->KatalogSuchen(QStringLiteral("A01"), QStringLiteral("GIBT' ES NICHT")).isEmpty());
+    // Enter on three characters appends "-" and takes the text into the empty box.
+    ui->txtDurchgeführteMaßnahmeBb_0->setText(QStringLiteral("A01"));
+    int enter = 13;
+    form->txtDurchgeführteMaßnahmeBb_KeyPress(enter);
+    EXPECT_EQ(ui->txtDurchgeführteMaßnahmeBb_0->Text(), QStringLiteral("A01-"));
+    EXPECT_EQ(ui->rtfEingabe_3->Text().trimmed(), QStringLiteral("Ärztliche Beratung"));
+    // A box with text is replaced only after Yes.
+    ui->rtfEingabe_3->setText(QStringLiteral("eigener Text"));
+    ui->txtDurchgeführteMaßnahmeBb_0->setText(QStringLiteral("B023"));
+    antworten = {A::Nein};
+    form->txtDurchgeführteMaßnahmeBb_KeyPress(enter);
+    EXPECT_EQ(ui->rtfEingabe_3->Text().trimmed(), QStringLiteral("eigener Text"));
+    antworten = {A::Ja};
+    form->txtDurchgeführteMaßnahmeBb_KeyPress(enter);
+    EXPECT_EQ(ui->rtfEingabe_3->Text().trimmed(), QStringLiteral("Physiotherapie einzeln"));
+    // Four characters of an occupational group are looked up exactly.
+    ui->txtBerufsgruppeBL1_0->setText(QStringLiteral("7211"));
+    form->txtBerufsgruppeBL1_KeyPress(enter);
+    EXPECT_EQ(ui->txtBerufsgruppeTextBL1->Text(), QStringLiteral("Bürokaufleute"));
+    platform::ui::Unload(form);
+}
+
+TEST_F(Quarzel03, EineKlinikIKMitHochkommaFindetNichtsUndStörtNichts)
+{
+    neu(QStringLiteral("04"));
+    ASSERT_TRUE(form);
+    ui->txtIKKlinik->setText(QStringLiteral("51091'345"));
+    form->BehandlungsstätteAnzeigen();
+    EXPECT_TRUE(ui->txtBehandlungsstätte->Text().isEmpty());
+    ui->txtIKKlinik->setText(QStringLiteral("510912345"));
+    form->BehandlungsstätteAnzeigen();
+    EXPECT_EQ(ui->txtBehandlungsstätte->Text(), QStringLiteral("Rehaklinik Am Kurpark"));
+    platform::ui::Unload(form);
+}
+
+TEST_F(Quarzel03, EinKindNachDemLesenBekommtEineNeueZeile)
+{
+    const auto d = demo();
+    öffnen(d.nummer(QStringLiteral("MEDR03-2115A")));
+    ASSERT_TRUE(form);
+    knopf(QStringLiteral("Ändern"));
+    ui->txtKND_0->setText(QStringLiteral("Brenner"));
+    ui->txtKND_1->setText(QStringLiteral("Mia"));
+    ui->cmdKNDÜbernehmen->click();
+    EXPECT_EQ(ui->grdKND->TextMatrix(2, 2), QStringLiteral("Paul"));
+    EXPECT_EQ(ui->grdKND->TextMatrix(3, 2), QStringLiteral("Mia"));
+    EXPECT_EQ(alle(form->FormfelderAuslesen(), QStringLiteral("4KND")).size(), 3);
+    platform::ui::Unload(form);
+}
+
+TEST_F(Quarzel03, NichtÜbernommeneZeilenGehenBeimSpeichernNichtVerloren)
+{
+    const auto d = demo();
+    const qint32 nr = d.nummer(QStringLiteral("MEDR03-04a"));
+    öffnen(nr);
+    ASSERT_TRUE(form);
+    knopf(QStringLiteral("Ändern"));
+    ui->txtEntlassdiagnose->setText(QStringLiteral("I10.0"));
+    // A snapshot changes nothing.
+    EXPECT_EQ(alle(form->FormfelderAuslesen(), QStringLiteral("4CIDI")).size(), 2);
+    EXPECT_EQ(ui->txtEntlassdiagnose->Text(), QStringLiteral("I10.0"));
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(alle(gelesen(nr, "Segmente"), QStringLiteral("4CIDI")).size(), 3);
+    platform::ui::Unload(form);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Quarzel03, AnwesenheitenWerdenGeändertUndGelöscht)
+{
+    const auto d = demo();
+    öffnen(d.nummer(QStringLiteral("MEDR03-04a")));
+    ASSERT_TRUE(form);
+    knopf(QStringLiteral("Ändern"));
+    auto* grid = ui->grdANW;
+    grid->setRow(2);
+    ui->cmdANWÄndern->click();
+    EXPECT_EQ(ui->txtANW_0->Text(), QStringLiteral("20260301"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_11->Text(), QStringLiteral("01.03.2026"));
+    ui->txtANW_1->setText(QStringLiteral("20260310"));
+    ui->cmdANWÜbernehmen->click();
+    EXPECT_EQ(grid->TextMatrix(2, 2), QStringLiteral("20260310"));
+    EXPECT_EQ(grid->Rows(), 3);
+    grid->setRow(1);
+    grid->setSelStartRow(1);
+    ui->cmdANWLöschen->click();
+    EXPECT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("20260301"));
+    ui->cmdANWLöschen->click();
+    EXPECT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, 1), QString());
+    EXPECT_EQ(grid->TextMatrix(0, 1), QStringLiteral("Von-Datum"));
+    platform::ui::Unload(form);
+}
+
+TEST_F(Quarzel03, EineSucheZeigtDasSchlüsselverzeichnisUndÜbernimmtDenSchlüssel)
+{
+    neu(QStringLiteral("21"));
+    ASSERT_TRUE(form);
+    ui->txtDurchgeführteMaßnahmeBb_0->setText(QStringLiteral("B0"));
+    int enter = 13;
+    form->txtDurchgeführteMaßnahmeBb_KeyPress(enter);
+    ASSERT_FALSE(ui->frmSchlüssel->isHidden());
+    ASSERT_EQ(ui->lstSchlüsselverzeichnis->ListCount(), 2);
+    ui->lstSchlüsselverzeichnis->setListIndex(1);
+    form->lstSchlüsselverzeichnis_Click();
+    EXPECT_EQ(ui->txtDurchgeführteMaßnahmeBb_0->Text(), QStringLiteral("B023"));
+    EXPECT_TRUE(ui->frmSchlüssel->isHidden());
+    // A search without result keeps the frame hidden.
+    ui->txtBerufsgruppeBL1_0->setText(QStringLiteral("99"));
+    form->txtBerufsgruppeBL1_KeyPress(enter);
+    EXPECT_TRUE(ui->frmSchlüssel->isHidden());
+    platform::ui::Unload(form);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Quarzel03, DasKlinikinterneKennzeichenIstPflicht)
+{
+    neu(QStringLiteral("04"));
+    ASSERT_TRUE(form);
+    ui->txtIKAbsender->setText(QStringLiteral("510912345"));
+    ui->txtIKEmpfänger->setText(QStringLiteral("980000004"));
+    ui->txtIKKostenträger->setText(QStringLiteral("980000004"));
+    ui->txtVerarbeitungsKennzeichen->setText(QStringLiteral("10"));
+    ui->txtKlinikinternesKZ->setText(QString());
+    meldungen.clear();
+    form->ObjektPrüfenExtern(false, false);
+    EXPECT_TRUE(meldungen.join(QLatin1Char('\n')).contains(QStringLiteral("klinikinternes KZ")))
+        << meldungen.join(QLatin1Char('\n')).toStdString();
+    platform::ui::Unload(form);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Quarzel03, DieStartparameterGebenFälleUndAnlass)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -FKH1234 -FKK77 -A 20"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(N::Kopf.FallNr, 1234);
+    EXPECT_EQ(N::Kopf.FallNrKK, 77);
+    EXPECT_EQ(ui->txtAnlassNachricht->Text(), QStringLiteral("20"));
+    EXPECT_FALSE(ui->sstBenutzer->TabVisible(7));
+    EXPECT_FALSE(ui->sstBenutzer->TabVisible(8));
+    EXPECT_TRUE(ui->sstBenutzer->TabVisible(2));
+    EXPECT_EQ(form->AnlassHilfeSeite(), QStringLiteral("Quarzel03-20.htm"));
+    platform::ui::Unload(form);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Quarzel03, NurTeileMitInhaltGebenEinenKTLBlock)
+{
+    neu(QStringLiteral("21"));
+    ASSERT_TRUE(form);
+    ui->optBb_1->click();
+    ui->rtfEingabe_4->setText(QString(150, QLatin1Char('x')));
+    ui->optBb_0->click();
+    const Variant s = form->FormfelderAuslesen();
+    const QString g = gliederung(s);
+    EXPECT_FALSE(g.contains(QStringLiteral("4PRB1")));
+    EXPECT_FALSE(g.contains(QStringLiteral("4PRB3")));
+    EXPECT_TRUE(g.contains(QStringLiteral("[4PRB2 4FTXT 4FTXT 4FTXT]"))) << g.toStdString();
+    QList<int> längen;
+    bool imTeil = false;
+    for (const QStringList& z : flach(s)) {
+        if (z.value(0) == QLatin1String("4PRB2"))
+            imTeil = true;
+        else if (imTeil && z.value(0) == QLatin1String("4FTXT"))
+            längen << int(z.value(7).size());
+        else if (imTeil)
+            break;
+    }
+    EXPECT_EQ(längen, (QList<int> {70, 70, 10}));
+    // A part whose only content is a row with a KTL code.
+    form->LeistungsdatenTexte[3].zeilen[1].code = QStringLiteral("K010");
+    EXPECT_TRUE(gliederung(form->FormfelderAuslesen()).contains(QStringLiteral("[4PRB3 [4CKTL]]")));
+    platform::ui::Unload(form);
+}
+
+TEST_F(Quarzel03, EinKennzeichnerLädtSeineLeistungsbeurteilungen)
+{
+    neu(QStringLiteral("21"));
+    ASSERT_TRUE(form);
+    int c05 = -1;
+    for (int i = 0; i < ui->cmbAuswahl_13->count(); ++i)
+        if (ui->cmbAuswahl_13->itemText(i).startsWith(QStringLiteral("C05; ")))
+            c05 = i;
+    ASSERT_GT(c05, 0);
+    // Only the Kennzeichner of "C" stand in the list.
+    for (int i = 1; i < ui->cmbAuswahl_13->count(); ++i)
+        EXPECT_TRUE(ui->cmbAuswahl_13->itemText(i).startsWith(QLatin1Char('C')));
+    ui->cmbAuswahl_13->setCurrentIndex(c05);
+    form->cmbAuswahl_Click(13);
+    EXPECT_EQ(ui->txtKennzeichnerB1a->Text(), QStringLiteral("C05"));
+    EXPECT_EQ(ui->cmbAuswahl_12->count(), 4);
+    EXPECT_EQ(ui->cmbAuswahl_12->itemText(3), QStringLiteral("3; unter 3 Stunden"));
+    ui->cmbAuswahl_13->setCurrentIndex(0);
+    form->cmbAuswahl_Click(13);
+    EXPECT_TRUE(ui->txtKennzeichnerB1a->Text().isEmpty());
+    EXPECT_EQ(ui->cmbAuswahl_12->count(), 4);
+    platform::ui::Unload(form);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Quarzel03, AnwesenheitUndLebendspenderKommenUnterBeidenNamenAn)
+{
+    const auto seg = [](const char* k, const char* t, int n, std::initializer_list<std::pair<int, QString>> w) {
+        SafeArray a(0, n);
+        for (int i = 0; i <= n; ++i)
+            a(i) = Variant(QString());
+        a(0) = Variant(QString::fromUtf8(k));
+        a(1) = Variant(QString::fromUtf8(t));
+        for (const auto& [i, v] : w)
+            a(i) = Variant(v);
+        return Variant(a);
+    };
+    for (const auto& [anw, lbs] : {std::pair {"ANW", "4LBS"}, std::pair {"rxANW", "rxLBS"}}) {
+        SCOPED_TRACE(anw);
+        neu(QStringLiteral("04"));
+        ASSERT_TRUE(form);
+        Variant s(SafeArray::of({Variant::null(),
+            seg("4BGM", "BGM", 5, {{2, "04"}}),
+            seg(anw, "ANW", 3, {{2, "20260101"}, {3, "20260105"}}),
+            seg(anw, "ANW", 3, {{2, "20260110"}}),
+            seg(lbs, "LBS", 30, {{5, QStringLiteral("Brenner")}, {8, QStringLiteral("Klaus")}, {10, "19550101"}})}));
+        form->ObjektInitialisieren();
+        form->FormfelderFüllen(s);
+        EXPECT_EQ(ui->grdANW->TextMatrix(2, 0), QStringLiteral("2"));
+        EXPECT_EQ(ui->grdANW->TextMatrix(2, 1), QStringLiteral("20260110"));
+        EXPECT_EQ(ui->txtLBS_1->Text(), QStringLiteral("Brenner"));
+        EXPECT_EQ(ui->txtAnzeigeDatum_16->Text(), QStringLiteral("01.01.1955"));
+        // Written back under the keys of the XML procedure.
+        const QString g = gliederung(form->FormfelderAuslesen());
+        EXPECT_TRUE(g.endsWith(QStringLiteral("rxLBS rxANW rxANW"))) << g.toStdString();
+        platform::ui::Unload(form);
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Quarzel03, ÖffnenUndSperrenSchaltenAlleEingabenBeiderRichtungen)
+{
+    const auto d = demo();
+    öffnen(d.nummer(QStringLiteral("MEDR03-2115A")));
+    ASSERT_TRUE(form);
+    // Locked in display mode: also the KTL version frame, further diagnoses and the XML text.
+    EXPECT_FALSE(ui->frmAnzeige_1->isEnabled());
+    EXPECT_TRUE(ui->rtfEingabe_7->Locked());
+    EXPECT_TRUE(ui->txtXMLLangtext->Locked());
+    EXPECT_FALSE(ui->txtAnzeigeDatum_11->isEnabled());
+    knopf(QStringLiteral("Ändern"));
+    EXPECT_TRUE(ui->frmAnzeige_1->isEnabled());
+    EXPECT_FALSE(ui->rtfEingabe_7->Locked());
+    EXPECT_TRUE(ui->txtAnzeigeDatum_11->isEnabled());
+    EXPECT_TRUE(ui->cmdLeiustungsdatenBb_0->isEnabled());
+    platform::ui::Unload(form);
+}
+
+} // namespace
