@@ -12,6 +12,7 @@
 #include "platform/server/demo_3014xml.h"
 #include "platform/server/demo_3014xml_antraege.h"
 #include "platform/server/demo_3014xml_dialoge.h"
+#include "platform/server/demo_300.h"
 #include "platform/server/demo_302.h"
 #include "platform/server/demo_ambo.h"
 #include "platform/server/demo_asv.h"
@@ -515,6 +516,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         zahlungAmbulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         ambulanteVersorgungDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         demo302Füllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        rezept300DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
         // The rehabilitation cost approvals arrive at a rehabilitation clinic's installation.
