@@ -142,14 +142,14 @@ void rezept300DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
                 {"Werte", schlüsselWerte(t.werte)}});
     }
     // The conversion of the version for the data centre, and everywhere else; the direct
-    // cut-off after saving. All off, as in most installations.
+    // cut-off after saving. All off, as in most installations. A reference 0 is read as none.
     for (const auto& [kennung, referenz1] : {std::pair {"300VersionWandeln", Rezept300AbsenderIK},
-             std::pair {"300VersionWandeln", "0"},
-             std::pair {"300_direktAbgrenzen", "0"}})
+             std::pair {"300VersionWandeln", ""},
+             std::pair {"300_direktAbgrenzen", ""}})
         einfügen("Einstellung",
             {{"Kennung", s(kennung)},
                 {"Referenz1", s(referenz1)},
-                {"Referenz2", QStringLiteral("0")},
+                {"Referenz2", QString()},
                 {"Wert", QStringLiteral("False")},
                 {"Typ", 11}});
     for (const auto& [kennung, bezeichnung] :

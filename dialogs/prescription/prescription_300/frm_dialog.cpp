@@ -730,7 +730,7 @@ void frmDialog::ToolObjekt_ButtonClick(const QString& schlüssel)
 {
     m_gespeichert = false;
     NachrichtenVorlage::ToolObjekt_ButtonClick(schlüssel);
-    if (schlüssel == QLatin1String("Prüfen") && m_gespeichert) {
+    if (schlüssel == QStringLiteral("Prüfen") && m_gespeichert) {
         m_gespeichert = false;
         if (N::Kopf.Nummer > 0 && direktAbgrenzen() && !N::GridHatEintrag(ui->grdFehler))
             cmdRouting_Click(1);

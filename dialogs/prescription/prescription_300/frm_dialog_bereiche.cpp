@@ -432,7 +432,7 @@ void frmDialog::cmdNPR_Click(int index)
         if (AbschlagNegativ(codeFeld->Text()) && !betrag.startsWith(QLatin1Char('-')))
             betrag.prepend(QLatin1Char('-'));
         const int zeile = gewählteZeile(npr);
-        if (übernehmen->Caption() == QLatin1String("ändern") && zeile <= abschläge.size()) {
+        if (übernehmen->Caption() == QStringLiteral("ändern") && zeile <= abschläge.size()) {
             Variant s = u.asArray().at(abschläge[zeile - 1]);
             G::setzen(s, 2, codeFeld->Text());
             G::setzen(s, 3, betrag);

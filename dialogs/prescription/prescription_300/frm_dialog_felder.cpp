@@ -14,6 +14,8 @@
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/safe_array.h"
 
+#include <QDate>
+
 namespace rezept300
 {
 
@@ -62,6 +64,13 @@ QStringList positionen(const Variant& segment, int von, int bis)
     return t;
 }
 
+/// A stored date for its display box, in the form the box reads back; other texts unchanged.
+QString anzeigeDatum(const QString& gespeichert)
+{
+    const QDate d = QDate::fromString(gespeichert, QStringLiteral("yyyyMMdd"));
+    return gespeichert.size() == 8 && d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : gespeichert;
+}
+
 QString zelle(const Grid* grid, int zeile, int spalte)
 {
     const QString t = spalte < grid->Cols() ? grid->TextMatrix(zeile, spalte) : QString();
@@ -108,13 +117,15 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         }
         if (tag == QLatin1String("REC")) {
             ui->txtREC_0->setText(G::text(eintrag, 2));
+            // The display box first: its change writes the stored box, which then takes the
+            // stored text as it is.
+            ui->txtREC_Anzeige_1->setText(anzeigeDatum(G::text(eintrag, 3)));
             ui->txtREC_1->setText(G::text(eintrag, 3));
-            ui->txtREC_Anzeige_1->setText(D::DatumAnzeigeFormatieren(G::text(eintrag, 3), QStringLiteral("JJJJMMTT")));
             ui->txtREC_2->setMaxLength(ui->txtREC_2->MaxLength() + 2);
             ui->txtREC_2->setText(G::text(eintrag, 4));
             ui->txtREC_2->setMaxLength(ui->txtREC_2->MaxLength() - 2);
+            ui->txtREC_Anzeige_3->setText(anzeigeDatum(G::text(eintrag, 5)));
             ui->txtREC_3->setText(G::text(eintrag, 5));
-            ui->txtREC_Anzeige_3->setText(D::DatumAnzeigeFormatieren(G::text(eintrag, 5), QStringLiteral("JJJJMMTT")));
             ui->txtREC_4->setText(G::text(eintrag, 6));
             ui->txtREC_5->setText(G::text(eintrag, 7));
             // The lists follow their code boxes also while the box holds the same code.

@@ -303,7 +303,7 @@ void Steuersummen::übernehmen(int r)
     }
     Grid* g = raster(r);
     int zeile;
-    if (knopf->Caption() == QLatin1String("ändern") && g->Row() >= 1) {
+    if (knopf->Caption() == QStringLiteral("ändern") && g->Row() >= 1) {
         zeile = g->Row();
     } else if (g->Rows() == 2 && g->TextMatrix(1, rezept300::raster(r).prüfSpalte).isEmpty()) {
         zeile = 1;

@@ -772,8 +772,8 @@ void NachrichtenVorlage::cmdRouting_Click(int index)
         L::AbgrenzAuftragSchreiben(anzeige(0), testDaten, kp, Variant::missing(), Variant::missing(), {}, {});
         break;
     case 1:
-        L::AbgrenzAuftragSchreiben(
-            anzeige(0), testDaten, kp, Variant(SafeArray::of({Variant::null(), Variant(N::Kopf.Nummer)})));
+        // The list of messages runs from 1: a Null in element 0 stopped the order with an error.
+        L::AbgrenzAuftragSchreiben(anzeige(0), testDaten, kp, Variant(SafeArray::of({Variant(N::Kopf.Nummer)}, 1)));
         break;
     case 2:
         L::SendeAuftragSchreiben(anzeige(2));

@@ -60,6 +60,12 @@ inline QStringList alsText(const Variant& v)
     return z;
 }
 
+/// The lines as one text, for readable comparisons.
+inline std::string zeilen(const QStringList& z)
+{
+    return z.join(QLatin1Char('\n')).toStdString();
+}
+
 class Rezept : public messagetest::NachrichtenDialogTest<rezept300::frmDialog, Ui::frmDialog>
 {
 protected:

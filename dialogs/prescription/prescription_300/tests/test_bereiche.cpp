@@ -64,7 +64,7 @@ TEST_F(Rezept, SummenUndAbschlägeBeiderSeitenErreichenDieNachricht)
     ui->grdGEP_0->setRow(1);
     ui->cmdGEPlöschen_0->click();
     EXPECT_EQ(ui->grdGEP_0->Rows(), 2);
-    EXPECT_EQ(ui->grdGEP_0->TextMatrix(1, 2), QStringLiteral("20"));
+    EXPECT_EQ(ui->grdGEP_0->TextMatrix(1, 2), QStringLiteral("10"));
 
     antworten = {A::Nein, A::Ja};
     ui->cmdNeu->click();

@@ -4,6 +4,7 @@
 #include "dialogs/prescription/prescription_300/nachricht_300.h"
 #include "platform/ui/label.h"
 
+
 namespace rezepttest
 {
 
@@ -56,15 +57,17 @@ TEST_F(Rezept, LesenUndSpeichernLassenJedeDemonachrichtUnverändert)
         const qint32 nr = demoNachricht(QString::fromUtf8(status));
         ASSERT_GT(nr, 0);
         const QStringList vorher = alsText(segmente(nr));
-        const Variant gedruckt = gelesen(nr, "Gedruckt");
+        const QString stempel = QStringLiteral("SELECT \"Gedruckt\" FROM \"Nachricht\" WHERE \"Nummer\" = ?");
+        const QString gedruckt = abfrage(stempel, {nr}).value(0).toString();
+        ASSERT_FALSE(gedruckt.isEmpty());
         öffnen(nr);
         // What the form reads out is what it was given, groups and tax groups in order.
-        EXPECT_EQ(alsText(form->FormfelderAuslesen()), vorher);
+        EXPECT_EQ(zeilen(alsText(form->FormfelderAuslesen())), zeilen(vorher));
         if (QByteArray(status) != "S") {
             ändernUndSpeichern();
-            EXPECT_EQ(alsText(segmente(nr)), vorher);
+            EXPECT_EQ(zeilen(alsText(segmente(nr))), zeilen(vorher));
             // Mended: the printed stamp was lost on save.
-            EXPECT_EQ(platform::automation::toText(gelesen(nr, "Gedruckt")), platform::automation::toText(gedruckt));
+            EXPECT_EQ(abfrage(stempel, {nr}).value(0).toString(), gedruckt);
         }
         platform::ui::Unload(form);
     }
@@ -164,6 +167,7 @@ TEST_F(Rezept, LöschenInZweiSchrittenMitAllenZusatzzeilen)
     ui->cmdNeu->click();
     EXPECT_TRUE(meldungen.contains(QStringLiteral("Wollen Sie diese Nachricht wirklich physikalisch löschen?")));
     EXPECT_EQ(zählen(zusätze, {nr}), 2);
+    V::ModusLöschenSetzen();
     antworten = {A::Ja, A::Ja};
     ui->cmdNeu->click();
     // Mended: only the first supplement row went with the message.
@@ -173,7 +177,7 @@ TEST_F(Rezept, LöschenInZweiSchrittenMitAllenZusatzzeilen)
 
 TEST_F(Rezept, AbbrechenUndNeinSpeichernNichtsUndGrenzenNichtAb)
 {
-    einstellen("300_direktAbgrenzen", QStringLiteral("0"), true);
+    einstellen("300_direktAbgrenzen", QString(), true);
     const qint32 nr = demoNachricht(QStringLiteral("M"));
     const QString manipuliert
         = QStringLiteral("SELECT \"Manipuliert\" FROM \"Nachricht\" WHERE \"Nummer\" = ?");
@@ -195,7 +199,19 @@ TEST_F(Rezept, AbbrechenUndNeinSpeichernNichtsUndGrenzenNichtAb)
 
 TEST_F(Rezept, DirektAbgrenzenNurNachSauberemSpeichern)
 {
-    einstellen("300_direktAbgrenzen", QStringLiteral("0"), true);
+    einstellen("300_direktAbgrenzen", QString(), true);
+    // The insurer's group is the partner the cut-off goes to.
+    platform::server::Datenbank& db = platform::server::Server::instanz().db();
+    if (zählen(QStringLiteral("SELECT COUNT(*) FROM \"Krankenkasse\" WHERE \"IK\" = '101000015' AND "
+                              "\"KrankenkassenGruppe\" > 0"))
+        == 0) {
+        const qint32 gruppe = db.neueNummer(QStringLiteral("KrankenkassenGruppe"));
+        db.ausführen(QStringLiteral("INSERT INTO \"KrankenkassenGruppe\" (\"Nummer\", \"IK\", \"Name\") VALUES (?, "
+                                    "'109000093', 'AOK-Verbund Demo')"),
+            {qlonglong(gruppe)});
+        db.ausführen(QStringLiteral("UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe\" = ? WHERE \"IK\" = '101000015'"),
+            {qlonglong(gruppe)});
+    }
     öffnen(demoNachricht(QStringLiteral("M")));
     ASSERT_FALSE(ui->lblRoutingAnzeige_0->Caption().isEmpty());
     const int vorher = abgrenzAufträge();
@@ -210,7 +226,7 @@ TEST_F(Rezept, DirektAbgrenzenNurNachSauberemSpeichern)
     EXPECT_EQ(abgrenzAufträge(), vorher + 1);
     platform::ui::Unload(form);
 
-    einstellen("300_direktAbgrenzen", QStringLiteral("0"), false);
+    einstellen("300_direktAbgrenzen", QString(), false);
     öffnen(demoNachricht(QStringLiteral("C")));
     ändernUndSpeichern();
     EXPECT_EQ(abgrenzAufträge(), vorher + 1);

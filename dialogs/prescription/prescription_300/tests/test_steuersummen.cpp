@@ -40,7 +40,7 @@ TEST_F(Rezept, SteuersummenZeigenÄndernUndSpeichern)
     // Storing unchanged gives back the same segments in the same order.
     const QStringList vorher = alsText(form->mSteuersummen().Item(QStringLiteral("SER002")));
     ASSERT_TRUE(s->SteuersummenÜbernehmen());
-    EXPECT_EQ(alsText(form->mSteuersummen().Item(QStringLiteral("SER002"))), vorher);
+    EXPECT_EQ(zeilen(alsText(form->mSteuersummen().Item(QStringLiteral("SER002")))), zeilen(vorher));
 
     // A new SGA row, a changed SEU row, a deleted SGB row.
     st()->cmbSGA_0->setListIndex(2);
@@ -124,8 +124,8 @@ TEST_F(Rezept, SteuersummenOhnePflichtangabeBleibenOffen)
     EXPECT_TRUE(meldungen.contains(QStringLiteral("Eine Pflichkomponente ist im SEU nicht gefüllt")));
     EXPECT_TRUE(s->isVisible());
     EXPECT_EQ(st()->grdSEU_0->TextMatrix(1, 2), QStringLiteral("78,16"));
-    EXPECT_EQ(alsText(form->mSteuersummen().Item(QStringLiteral("SSA001"))), gruppe);
-    EXPECT_EQ(alsText(segmente(nr)), vorher);
+    EXPECT_EQ(zeilen(alsText(form->mSteuersummen().Item(QStringLiteral("SSA001")))), zeilen(gruppe));
+    EXPECT_EQ(zeilen(alsText(segmente(nr))), zeilen(vorher));
 
     // Deleting the only SGA row leaves the SGA grid without a complete row: the store is
     // refused and the rows are shown again from the kept group.
