@@ -51,6 +51,15 @@ using platform::ui::TextBox;
 namespace
 {
 
+/// A fixed list: its entries, entry 0 selected.
+void fest(ComboBox* c, const QStringList& einträge)
+{
+    c->Clear();
+    for (const QString& e : einträge)
+        c->AddItem(e);
+    c->setListIndex(0);
+}
+
 Variant jetzt()
 {
     return Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
@@ -75,7 +84,6 @@ frmDialog::frmDialog(QWidget* parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    m_steuersummenForm = new Steuersummen(this);
     Modul300().setForm(this);
     framework::message::NachrichtenModulSetzen(&Modul300());
     vorlageEinrichten();
@@ -382,29 +390,33 @@ void frmDialog::NachrichtenVerionErmitteln()
 
 void frmDialog::listenEinrichten()
 {
-    auto* st = m_steuersummenForm;
     D::SchlüsselListenFüllen({{QStringLiteral("300_STATUS"), {ui->cmbGEP_Status_0, ui->cmbGEP_Status_1}},
         {QStringLiteral("300_RECHNUNGSART"), {ui->cmbREC_Rechnungsart}},
         {QStringLiteral("300_TYPNUMMER"), {ui->cmbRFP_TypNummer}},
         {QStringLiteral("3011_Währungskennzeichen"), {ui->cmbREC_Währungskennz}},
         {QStringLiteral("300_FUNKTION"), {ui->cmbVKZ}},
         {QStringLiteral("300_LEISTUNGSERBRINGERTYP"), {ui->cmbREC_Leistungserbringertyp_0}},
-        {QStringLiteral("300_Laendercode"), {ui->cmbSER_0, ui->cmbSRR}},
-        {QStringLiteral("300_Produktart"), {st->combo(QStringLiteral("cmbSGA_0"))}},
-        {QStringLiteral("300_ZuAbschlag_dritte_Seite"), {st->combo(QStringLiteral("cmbSGB_0"))}}});
-    auto fest = [](ComboBox* c, const QStringList& einträge) {
-        c->Clear();
-        for (const QString& e : einträge)
-            c->AddItem(e);
-        c->setListIndex(0);
-    };
+        {QStringLiteral("300_Laendercode"), {ui->cmbSER_0, ui->cmbSRR}}});
     fest(ui->cmbREC_Leistungserbringertyp_1,
         {QStringLiteral("1; LE mit Sitz im Inland"), QStringLiteral("2; LE mit Sitz im Ausland")});
     fest(ui->cmbSER_1, {QStringLiteral("0; kein Irrläufer"), QStringLiteral("1; Irrläufer")});
-    fest(st->combo(QStringLiteral("cmbSEU_0")),
-        {QStringLiteral("0; bei Steuersatz 0%"),
-            QStringLiteral("1; ja Umsatzsteuer abgeführt"),
-            QStringLiteral("2; nein Umsatzsteuer abgeführt")});
+}
+
+Steuersummen* frmDialog::steuersummenForm()
+{
+    // The tax sums form is made when it is first needed: most messages are read and saved
+    // without it, and the start of the dialog stays short.
+    if (!m_steuersummenForm) {
+        m_steuersummenForm = new Steuersummen(this);
+        auto* st = m_steuersummenForm;
+        D::SchlüsselListenFüllen({{QStringLiteral("300_Produktart"), {st->combo(QStringLiteral("cmbSGA_0"))}},
+            {QStringLiteral("300_ZuAbschlag_dritte_Seite"), {st->combo(QStringLiteral("cmbSGB_0"))}}});
+        fest(st->combo(QStringLiteral("cmbSEU_0")),
+            {QStringLiteral("0; bei Steuersatz 0%"),
+                QStringLiteral("1; ja Umsatzsteuer abgeführt"),
+                QStringLiteral("2; nein Umsatzsteuer abgeführt")});
+    }
+    return m_steuersummenForm;
 }
 
 void frmDialog::gridsEinrichten()

@@ -79,7 +79,8 @@ public:
     /// Saves the message as the save button does (the tax sums form's "übernehmen").
     void SteuersummenSpeichern();
     framework::base::Mapping& mSteuersummen() const { return *m_steuersummen; }
-    Steuersummen* steuersummenForm() const { return m_steuersummenForm; }
+    /// The tax sums form, made on first use.
+    Steuersummen* steuersummenForm();
 
     // The entry areas.
     void cmdRFPändern_Click();

@@ -587,9 +587,10 @@ void frmDialog::cmbSteuersummen_Click(int index)
             QStringLiteral("Steuersummen bearbeiten"));
         return;
     }
-    m_steuersummenForm->show();
-    m_steuersummenForm->raise();
-    m_steuersummenForm->FormfelderFüllen(key);
+    Steuersummen* form = steuersummenForm();
+    form->show();
+    form->raise();
+    form->FormfelderFüllen(key);
 }
 
 } // namespace rezept300

@@ -43,18 +43,38 @@ QString schlüssel(const char* präfix, int zeile)
     return QString::fromUtf8(präfix) + QStringLiteral("%1").arg(zeile, 3, 10, QLatin1Char('0'));
 }
 
-/// A grid row from the texts: row 1 for the first, else a new last row.
-int zeileAnhängen(Grid* grid, int& anzahl, const QStringList& zellen)
+/// The rows of a grid, gathered while the message is walked and written in one go: row 1 for
+/// the first, then new rows; column 0 numbers them.
+struct Zeilen
 {
-    ++anzahl;
-    if (anzahl > 1)
-        grid->setRows(grid->Rows() + 1);
-    const int zeile = grid->Rows() - 1;
-    D::GridZelleSetzen(grid, 0, zeile, QString::number(anzahl));
-    for (int c = 0; c < zellen.size(); ++c)
-        D::GridZelleSetzen(grid, c + 1, zeile, zellen[c]);
-    return zeile;
-}
+    Grid* grid;
+    QList<QStringList> zeilen;
+    int anhängen(const QStringList& zellen)
+    {
+        zeilen << (QStringList {QString::number(zeilen.size() + 1)} + zellen);
+        return int(zeilen.size());
+    }
+    void schreiben()
+    {
+        if (zeilen.isEmpty())
+            return;
+        grid->setRows(int(zeilen.size()) + 1);
+        grid->setTextBlock(1, 0, zeilen);
+        // Each column as wide as its longest text, measured once per column: measuring every
+        // cell took most of the time of a message with hundreds of single invoices.
+        for (int c = 0; c < grid->Cols(); ++c) {
+            const QString* längster = nullptr;
+            for (const QStringList& z : std::as_const(zeilen))
+                if (c < z.size() && (!längster || z[c].size() > längster->size()))
+                    längster = &z[c];
+            if (!längster || längster->isEmpty())
+                continue;
+            const int breite = grid->TextWidth(längster->left(1500)) + 90;
+            if (grid->ColWidth(c) < breite)
+                grid->setColWidth(c, breite);
+        }
+    }
+};
 
 QStringList positionen(const Variant& segment, int von, int bis)
 {
@@ -85,7 +105,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     const bool bereit = mbEingabeBereit;
     mbEingabeBereit = false;
     ui->chkTestnachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
-    int referenzen = 0, importe = 0, einzel = 0, kkFehler = 0;
+    Zeilen referenzen {ui->grdRFP, {}}, importe {ui->grdIMP, {}}, einzel {ui->grdSER, {}},
+        kkFehler {ui->grdFehlerKK, {}}, fehler {ui->grdFehler, {}};
     for (const Variant& eintrag : G::elemente(mvSegmente)) {
         const QString tag = G::tag(eintrag);
         if (G::istGruppe(eintrag)) {
@@ -95,11 +116,9 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                     steuer<TextBox>(QStringLiteral("txtRES"), i)->setText(G::text(kopf, i + 2));
                 m_resGruppe->setItem(QStringLiteral("RES001"), eintrag);
             } else if (tag == QLatin1String("RFP")) {
-                zeileAnhängen(ui->grdRFP, referenzen, positionen(kopf, 2, 4));
-                m_rfpGruppen->setItem(schlüssel("RFP", referenzen), eintrag);
+                m_rfpGruppen->setItem(schlüssel("RFP", referenzen.anhängen(positionen(kopf, 2, 4))), eintrag);
             } else if (tag == QLatin1String("SER")) {
-                zeileAnhängen(ui->grdSER, einzel, positionen(kopf, 2, 16));
-                m_steuersummen->setItem(schlüssel("SER", einzel), eintrag);
+                m_steuersummen->setItem(schlüssel("SER", einzel.anhängen(positionen(kopf, 2, 16))), eintrag);
             } else if (tag == QLatin1String("SRR")) {
                 for (int i = 0; i <= 9; ++i)
                     steuer<TextBox>(QStringLiteral("txtSRR"), i)->setText(G::text(kopf, i < 2 ? i + 2 : i + 3));
@@ -137,7 +156,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             ComboBoxPos(ui->cmbREC_Leistungserbringertyp_0, ui->txtREC_5->Text());
             D::ComboSchlüsselAuswählen(ui->cmbREC_Leistungserbringertyp_1, G::text(eintrag, 8));
         } else if (tag == QLatin1String("IMP")) {
-            zeileAnhängen(ui->grdIMP, importe, positionen(eintrag, 2, 11));
+            importe.anhängen(positionen(eintrag, 2, 11));
         } else if (tag == QLatin1String("FKT")) {
             ui->txtAbsenderIK->setText(G::text(eintrag, 4));
             ui->txtEmpfängerIK->setText(G::text(eintrag, 5));
@@ -149,15 +168,16 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         } else if (tag == QLatin1String("FHL")) {
             // Mended: the captions stood one column off the values and the tenth value was
             // dropped; columns 1 … 10 are positions 2 … 11.
-            zeileAnhängen(ui->grdFehlerKK, kkFehler, positionen(eintrag, 2, 11));
+            kkFehler.anhängen(positionen(eintrag, 2, 11));
         } else {
             m_übrige.push_back(eintrag);
         }
     }
-    int fehler = 0;
     for (const Variant& f : G::elemente(N::Kopf.Fehler))
         if (f.isArray())
-            zeileAnhängen(ui->grdFehler, fehler, positionen(f, 2, 11));
+            fehler.anhängen(positionen(f, 2, 11));
+    for (Zeilen* z : {&referenzen, &importe, &einzel, &kkFehler, &fehler})
+        z->schreiben();
     mbEingabeBereit = bereit;
     miReferenzGEP = 1;
     for (int satz : {0, 1}) {
