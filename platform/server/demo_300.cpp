@@ -116,7 +116,10 @@ std::vector<Variant> steuern(int zeilen, bool mitSGB)
         e.push_back(seg("2SGB", 4, {{2, QStringLiteral("R004")}, {3, QStringLiteral("-1,77")}}));
     e.push_back(seg("2SEU",
         6,
-        {{2, QStringLiteral("19,00")}, {3, QStringLiteral("78,16")}, {4, QStringLiteral("14,85")}, {5, QStringLiteral("1")}}));
+        {{2, QStringLiteral("19,00")},
+            {3, QStringLiteral("78,16")},
+            {4, QStringLiteral("14,85")},
+            {5, QStringLiteral("1")}}));
     return e;
 }
 
@@ -184,7 +187,8 @@ void rezept300DemoNachrichten(Datenbank& db)
 qint32 rezept300NachrichtAnlegen(
     Datenbank& db, const QString& status, int einzelrechnungen, int steuerzeilen, int zusätze, bool fehler)
 {
-    const qint32 typ = zahl(db, QStringLiteral("SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" = ?"),
+    const qint32 typ = zahl(db,
+        QStringLiteral("SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" = ?"),
         {QStringLiteral("RECP08")});
     if (typ == 0)
         throw platform::automation::AutomationError(-90000, QStringLiteral("Die Variante RECP08 fehlt im Katalog."));

@@ -187,8 +187,7 @@ void frmDialog::verbinden()
     });
     auto rfpKnopf = [this] {
         if (mbEingabeBereit)
-            ui->cmdRFPübernehmen->setEnabled(
-                ui->cmbRFP_TypNummer->ListIndex() > 0 && !ui->txtRFP_1->Text().isEmpty());
+            ui->cmdRFPübernehmen->setEnabled(ui->cmbRFP_TypNummer->ListIndex() > 0 && !ui->txtRFP_1->Text().isEmpty());
     };
     connect(ui->txtRFP_0, &TextBox::Change, this, [this] {
         D::ComboSchlüsselAuswählen(ui->cmbRFP_TypNummer, ui->txtRFP_0->Text());
@@ -199,18 +198,17 @@ void frmDialog::verbinden()
 
     // Totals and reductions of both sets.
     for (int satz : {0, 1}) {
-        connect(steuer<CommandButton>(QStringLiteral("cmdGEPändern"), satz),
-            &CommandButton::Click,
-            this,
-            [this, satz] { cmdGEPändern_Click(satz); });
-        connect(steuer<CommandButton>(QStringLiteral("cmdGEPübernehmen"), satz),
-            &CommandButton::Click,
-            this,
-            [this, satz] { cmdGEPübernehmen_Click(satz); });
-        connect(steuer<CommandButton>(QStringLiteral("cmdGEPlöschen"), satz),
-            &CommandButton::Click,
-            this,
-            [this, satz] { cmdGEPlöschen_Click(satz); });
+        connect(steuer<CommandButton>(QStringLiteral("cmdGEPändern"), satz), &CommandButton::Click, this, [this, satz] {
+            cmdGEPändern_Click(satz);
+        });
+        connect(
+            steuer<CommandButton>(QStringLiteral("cmdGEPübernehmen"), satz), &CommandButton::Click, this, [this, satz] {
+                cmdGEPübernehmen_Click(satz);
+            });
+        connect(
+            steuer<CommandButton>(QStringLiteral("cmdGEPlöschen"), satz), &CommandButton::Click, this, [this, satz] {
+                cmdGEPlöschen_Click(satz);
+            });
         connect(gepGrid(satz), &Grid::DblClick, this, [this, satz] {
             if (steuer<CommandButton>(QStringLiteral("cmdGEPändern"), satz)->isEnabled())
                 cmdGEPändern_Click(satz);
@@ -282,10 +280,9 @@ void frmDialog::verbinden()
         connect(steuer<CommandButton>(QStringLiteral("cmdSER"), i), &CommandButton::Click, this, [this, i] {
             cmdSER_Click(i);
         });
-        connect(steuer<CommandButton>(QStringLiteral("cmbSteuersummen"), i),
-            &CommandButton::Click,
-            this,
-            [this, i] { cmbSteuersummen_Click(i); });
+        connect(steuer<CommandButton>(QStringLiteral("cmbSteuersummen"), i), &CommandButton::Click, this, [this, i] {
+            cmbSteuersummen_Click(i);
+        });
     }
 }
 
@@ -298,10 +295,10 @@ void frmDialog::NachrichtenTypVorgeben()
     if (N::EigeneNachrichtenTypVariante == 0 && msNachrichtenTyp.toUpper() == QLatin1String("RECP")) {
         // The procedure's kind has variants only: the format-8 one is the dialog's.
         try {
-            const Variant nummer = platform::automation::callMethod(
-                D::ServerObjektErzeugen(QStringLiteral("NachrichtenTypVariante")),
-                QStringLiteral("FeldLesen"),
-                {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Name = 'RECP08'"))});
+            const Variant nummer
+                = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("NachrichtenTypVariante")),
+                    QStringLiteral("FeldLesen"),
+                    {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Name = 'RECP08'"))});
             if (!nummer.isEmpty() && !nummer.isNull())
                 N::EigeneNachrichtenTypVariante = platform::automation::toLong(nummer);
         } catch (const platform::automation::AutomationError&) {
@@ -364,8 +361,7 @@ void frmDialog::VarianteAnzeigen()
 
 void frmDialog::scrVersion_Change()
 {
-    ui->txtNachrichtenVersion->setText(
-        (QStringLiteral("00") + QString::number(ui->scrVersion->Value())).right(2));
+    ui->txtNachrichtenVersion->setText((QStringLiteral("00") + QString::number(ui->scrVersion->Value())).right(2));
     N::Kopf.NachrichtenKennung = QStringLiteral("RECP08");
     const Variant zeile
         = framework::dialog::DialogStrukturTabellen::NachrichtenTypVarianteHolen(Variant(QStringLiteral("RECP08")));
@@ -535,8 +531,8 @@ void frmDialog::ObjektInitialisieren()
     N::ZusatzinformationenGeladen = false;
     NachrichtenDialogInitialisieren();
     N::DateienGridInitialisieren(ui->grdDateien);
-    ui->txtNameBenutzer->setText(neu ? platform::automation::toText(platform::automation::getProperty(
-                                           D::Sitzung, QStringLiteral("BenutzerKennung")))
+    ui->txtNameBenutzer->setText(neu ? platform::automation::toText(
+                                     platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")))
                                      : QString());
     NachrichtKopfVorbelegen();
     mbEingabeBereit = true;
@@ -572,7 +568,8 @@ void frmDialog::RoutingErmitteln()
 
 QString frmDialog::AbgrenzDienst(bool inhauspartner) const
 {
-    return inhauspartner ? QStringLiteral("IP_NACHRICHTEN_ABGRENZEN_300") : QStringLiteral("KP_NACHRICHTEN_ABGRENZEN_300");
+    return inhauspartner ? QStringLiteral("IP_NACHRICHTEN_ABGRENZEN_300")
+                         : QStringLiteral("KP_NACHRICHTEN_ABGRENZEN_300");
 }
 
 void frmDialog::ObjektSchreiben(bool anlegen)

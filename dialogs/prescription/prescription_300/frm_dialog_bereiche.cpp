@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The entry areas of the prescription billing form: references, totals and their reductions,
 // import drugs, single pharmacy invoices and the buttons of the tax sums.
-#include "dialogs/prescription/prescription_300/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/prescription/prescription_300/frm_dialog.h"
 #include "dialogs/prescription/prescription_300/gruppen_300.h"
 #include "dialogs/prescription/prescription_300/steuersummen.h"
 #include "framework/dialog/listen.h"

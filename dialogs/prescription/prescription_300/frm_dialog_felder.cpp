@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The format-8 segments of the prescription billing message and the form: reading the form
 // into the segment array, filling the form from it, the controls of each segment.
-#include "dialogs/prescription/prescription_300/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/prescription/prescription_300/frm_dialog.h"
 #include "dialogs/prescription/prescription_300/gruppen_300.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/listen.h"

@@ -166,8 +166,9 @@ bool Steuersummen::SteuersummenÜbernehmen()
     const Variant alt = ablage.Item(msKennzeichen);
     if (G::obergrenze(alt) < 1) {
         // Mended: without the invoice's group the sums were stored with no head segment.
-        framework::dialog::Meldung(
-            QStringLiteral("Zu dieser Rechnung sind keine Steuersummen vorhanden."), K::NurOK, QStringLiteral("Steuersummen"));
+        framework::dialog::Meldung(QStringLiteral("Zu dieser Rechnung sind keine Steuersummen vorhanden."),
+            K::NurOK,
+            QStringLiteral("Steuersummen"));
         return false;
     }
     std::vector<Variant> neu {alt.asArray().at(alt.asArray().lowerBound()), alt.asArray().at(1)};

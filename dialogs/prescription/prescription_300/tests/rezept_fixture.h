@@ -96,7 +96,10 @@ protected:
             q.value(0).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts),
             q.value(1).toInt());
     }
-    static int zählen(const QString& sql, const QVariantList& werte = {}) { return abfrage(sql, werte).value(0).toInt(); }
+    static int zählen(const QString& sql, const QVariantList& werte = {})
+    {
+        return abfrage(sql, werte).value(0).toInt();
+    }
     static int abgrenzAufträge()
     {
         return zählen(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\" a JOIN \"Service\" s ON s.\"Nummer\" = "

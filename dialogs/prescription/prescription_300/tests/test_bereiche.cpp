@@ -22,8 +22,8 @@ QStringList mit(const QStringList& zeilen, const QString& präfix)
 TEST_F(Rezept, VorzeichenDerAbschläge)
 {
     // Mended: an empty code and a part of a code ("R00") negated too.
-    const std::pair<const char*, bool> codes[]
-        = {{"R004", true}, {"EBK", true}, {"r001", true}, {"-3,00", false}, {"XYZ", false}, {"", false}, {"R00", false}};
+    const std::pair<const char*, bool> codes[] = {
+        {"R004", true}, {"EBK", true}, {"r001", true}, {"-3,00", false}, {"XYZ", false}, {"", false}, {"R00", false}};
     for (const auto& [code, negativ] : codes)
         EXPECT_EQ(frmDialog::AbschlagNegativ(QString::fromUtf8(code)), negativ) << code;
 }

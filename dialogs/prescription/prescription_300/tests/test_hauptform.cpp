@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rezept_fixture.h"
-
 #include "dialogs/prescription/prescription_300/nachricht_300.h"
 #include "platform/ui/label.h"
-
+#include "rezept_fixture.h"
 
 namespace rezepttest
 {
@@ -75,8 +73,8 @@ TEST_F(Rezept, LesenUndSpeichernLassenJedeDemonachrichtUnverändert)
 
 TEST_F(Rezept, BetragErgänzenUndComboBoxPos)
 {
-    const std::pair<const char*, const char*> beträge[] = {
-        {"12", "12,00"}, {"12,", "12,00"}, {"12,5", "12,50"}, {"1.234", "1.234,00"}, {"12,345", "12,345"}, {"", ""}};
+    const std::pair<const char*, const char*> beträge[]
+        = {{"12", "12,00"}, {"12,", "12,00"}, {"12,5", "12,50"}, {"1.234", "1.234,00"}, {"12,345", "12,345"}, {"", ""}};
     for (const auto& [ein, aus] : beträge)
         EXPECT_EQ(frmDialog::BetragErgänzen(QString::fromUtf8(ein)), QString::fromUtf8(aus)) << ein;
 
@@ -179,8 +177,7 @@ TEST_F(Rezept, AbbrechenUndNeinSpeichernNichtsUndGrenzenNichtAb)
 {
     einstellen("300_direktAbgrenzen", QString(), true);
     const qint32 nr = demoNachricht(QStringLiteral("M"));
-    const QString manipuliert
-        = QStringLiteral("SELECT \"Manipuliert\" FROM \"Nachricht\" WHERE \"Nummer\" = ?");
+    const QString manipuliert = QStringLiteral("SELECT \"Manipuliert\" FROM \"Nachricht\" WHERE \"Nummer\" = ?");
     const QString vorher = abfrage(manipuliert, {nr}).value(0).toString();
     öffnen(nr);
     V::ModusÄndernSetzen();
@@ -209,7 +206,8 @@ TEST_F(Rezept, DirektAbgrenzenNurNachSauberemSpeichern)
         db.ausführen(QStringLiteral("INSERT INTO \"KrankenkassenGruppe\" (\"Nummer\", \"IK\", \"Name\") VALUES (?, "
                                     "'109000093', 'AOK-Verbund Demo')"),
             {qlonglong(gruppe)});
-        db.ausführen(QStringLiteral("UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe\" = ? WHERE \"IK\" = '101000015'"),
+        db.ausführen(
+            QStringLiteral("UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe\" = ? WHERE \"IK\" = '101000015'"),
             {qlonglong(gruppe)});
     }
     öffnen(demoNachricht(QStringLiteral("M")));
