@@ -152,3 +152,34 @@ TEST_F(Rezept, ImportarzneimittelUndEinzelrechnungen)
 }
 
 } // namespace rezepttest
+
+namespace rezepttest
+{
+
+TEST_F(Rezept, FehlendeGruppenWerdenAbgewiesen)
+{
+    // A new message has no invoice sums, single invoices or tax sums to change.
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral("-L:308800017"));
+    ui->cmbGEP_Status_1->setListIndex(1);
+    for (int i = 7; i <= 12; ++i)
+        gep(i)->setText(QStringLiteral("1,00"));
+    ui->cmdGEPübernehmen_1->click();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Nachricht enthält keine Betragsummen (RES).")));
+    EXPECT_TRUE(ui->grdGEP_1->TextMatrix(1, 1).isEmpty());
+    ui->txtSER_0->setText(QStringLiteral("308810001"));
+    ui->cmdSER_2->click();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Zu dieser Zeile gibt es keine Einzelrechnung (SER).")));
+    for (int i = 0; i <= 2; ++i) {
+        meldungen.clear();
+        form->cmbSteuersummen_Click(i);
+        EXPECT_TRUE(meldungen.contains(QStringLiteral("Zu dieser Rechnung sind keine Steuersummen vorhanden."))) << i;
+    }
+    // The form is not made for a refusal.
+    const QStringList segmente = alsText(form->FormfelderAuslesen());
+    EXPECT_TRUE(segmente.filter(QStringLiteral("2RES|")).isEmpty());
+    EXPECT_TRUE(segmente.filter(QStringLiteral("2SER|")).isEmpty());
+    // A new message writes the one blank import-drug row of its grid.
+    EXPECT_EQ(segmente.filter(QStringLiteral("2IMP|")).size(), 1);
+}
+
+} // namespace rezepttest
