@@ -325,8 +325,9 @@ qint32 rezept300NachrichtAnlegen(
     db.ausführen(QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", "
                                 "\"NachrichtenTypVariante\", \"NachrichtStatus\", \"Herkunft\", \"Empfänger\", "
                                 "\"TestNachricht\", \"Mandant\", \"NachrichtDatum\", \"Eingelesen\", \"Gedruckt\", "
-                                "\"Benutzer\", \"Gelöscht\", \"GebundenAn\", \"Bindungen\", \"Fehler\") VALUES (?, "
-                                "'RECP08', ?, ?, 'KH', 'KK', ?, 1, ?, ?, ?, 'ADMIN', ?, ?, ?, ?)"),
+                                "\"Benutzer\", \"BearbeitungsStatus\", \"Gelöscht\", \"GebundenAn\", "
+                                "\"Bindungen\", \"Fehler\") VALUES (?, 'RECP08', ?, ?, 'KH', 'KK', ?, 1, ?, ?, ?, "
+                                "'ADMIN', 0, ?, ?, ?, ?)"),
         {qlonglong(nummer),
             qlonglong(typ),
             status,
