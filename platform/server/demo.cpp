@@ -8,6 +8,7 @@
 #include "platform/server/demo_105.h"
 #include "platform/server/demo_105_pflege.h"
 #include "platform/server/demo_295.h"
+#include "platform/server/demo_300.h"
 #include "platform/server/demo_301.h"
 #include "platform/server/demo_3014xml.h"
 #include "platform/server/demo_3014xml_antraege.h"
@@ -515,6 +516,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         zahlungAmbulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         ambulanteVersorgungDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         demo302Füllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        rezept300DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
         // The rehabilitation cost approvals arrive at a rehabilitation clinic's installation.

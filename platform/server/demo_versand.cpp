@@ -53,7 +53,10 @@ void versandDemoFüllen(Datenbank& db)
         std::vector<std::pair<qint32, QString>> varianten;
         while (v.next())
             varianten.emplace_back(qint32(v.value(0).toLongLong()), v.value(1).toString());
-        for (const auto& [variante, kennung] : varianten)
+        for (const auto& [variante, kennung] : varianten) {
+            // The prescription billing messages come whole from their own demo.
+            if (kennung.startsWith(QLatin1String("RECP")))
+                continue;
             for (const char* status : stati) {
                 ++z;
                 const bool vonKH = z % 3 != 0;
@@ -88,6 +91,7 @@ void versandDemoFüllen(Datenbank& db)
                                    "WHERE \"Nummer\" = ?"),
                     {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
             }
+        }
     }
     // The nursing-care messages in XML carry their supplement too.
     QSqlQuery xml = db.ausführen(

@@ -248,7 +248,9 @@ const struct Dialogprogramm
     {245, "ABK_RV1"},
     {252, "AVK_RV1"},
     {248, "ANV_RV1"},
-    {241, "AAK_RV1"}};
+    {241, "AAK_RV1"},
+    // The prescription billing.
+    {272, "prescription_300"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {

@@ -647,10 +647,14 @@ void NachrichtenVorlage::cmdNeu_Click()
         const qint32 antwort
             = framework::dialog::Meldung(QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?"),
                 K::JaNeinAbbrechen | K::Frage);
+        if (antwort == A::Ja || antwort == A::Nein)
+            VorSpeichernAusführen();
         if (antwort == A::Ja)
             ObjektPrüfenExtern(false, false);
         else if (antwort == A::Nein)
             V::AktionAusführen();
+        if (antwort == A::Ja || antwort == A::Nein)
+            NachSpeichernAusgeführt();
         N::ZusatzinformationenGeladen = false;
         N::ZusatzinformationenLaden(N::GebundeneNachrichten);
     }
@@ -802,34 +806,31 @@ void NachrichtenVorlage::cmdRouting_Click(int index)
     };
     auto* test = steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht"));
     const bool testDaten = test && test->Value() == 1;
-    const QString pkv = PrivatNachricht() ? QStringLiteral("_PKV") : QString();
-    const QString kp = QStringLiteral("KP_NACHRICHTEN_ABGRENZEN") + pkv;
-    const QString ip = QStringLiteral("IP_NACHRICHTEN_ABGRENZEN") + pkv;
+    const QString kp = AbgrenzDienst(false);
     switch (index) {
     case 0:
-        L::AbgrenzAuftragSchreiben(anzeige(0),
-            testDaten,
-            QStringLiteral("KP_NACHRICHTEN_ABGRENZEN"),
-            Variant::missing(),
-            Variant::missing(),
-            {},
-            {});
+        L::AbgrenzAuftragSchreiben(anzeige(0), testDaten, kp, Variant::missing(), Variant::missing(), {}, {});
         break;
     case 1:
-        L::AbgrenzAuftragSchreiben(anzeige(0),
-            testDaten,
-            QStringLiteral("KP_NACHRICHTEN_ABGRENZEN"),
-            Variant(SafeArray::of({Variant::null(), Variant(N::Kopf.Nummer)})));
+        // The list of messages runs from 1: a Null in element 0 stopped the order with an error.
+        L::AbgrenzAuftragSchreiben(anzeige(0), testDaten, kp, Variant(SafeArray::of({Variant(N::Kopf.Nummer)}, 1)));
         break;
     case 2:
         L::SendeAuftragSchreiben(anzeige(2));
         break;
     case 3:
-        L::GruppenAbgrenzAuftragSchreiben(anzeige(7), testDaten, ip);
+        L::GruppenAbgrenzAuftragSchreiben(anzeige(7), testDaten, AbgrenzDienst(true));
         break;
     default:
         break;
     }
+}
+
+QString NachrichtenVorlage::AbgrenzDienst(bool inhauspartner) const
+{
+    if (inhauspartner)
+        return QStringLiteral("IP_NACHRICHTEN_ABGRENZEN") + (PrivatNachricht() ? QStringLiteral("_PKV") : QString());
+    return QStringLiteral("KP_NACHRICHTEN_ABGRENZEN");
 }
 
 namespace

@@ -156,6 +156,9 @@ public:
     void grdFehlerKK_DblClick();
     /// The page's "->" cut-off and send orders of the routing frame.
     virtual void cmdRouting_Click(int index);
+    /// The service of the cut-off orders of the routing frame: for the partner (buttons 0 and
+    /// 1) or for the in-house partner (button 3).
+    virtual QString AbgrenzDienst(bool inhauspartner) const;
     /// Enter in the insurer name: the insurer looked up by IK or name.
     void txtNameKostenträger_Enter();
     /// The name of the insurer of a nine-digit IK (the insurer of a card IK); "" otherwise.
@@ -209,6 +212,9 @@ protected:
     virtual void FormularSperren(bool gesperrt) { }
     /// Inserts the case data of the start case.
     virtual void FalldatenEinfügen() { }
+    /// Before and after the save button's check or save (not after Cancel).
+    virtual void VorSpeichernAusführen() { }
+    virtual void NachSpeichernAusgeführt() { }
     /// The routing of the message after every read: from `txtAbsenderIK` and `txtEmpfängerIK`
     /// under the law `RoutingGesetz` when the form has both; query errors leave the labels.
     virtual void RoutingErmitteln();

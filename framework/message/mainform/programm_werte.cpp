@@ -241,6 +241,10 @@ QList<ProgrammWerte> aufbauen()
             w.wartungKürzel = QStringLiteral("Abrechnnugsdaten § 105");
         if (w.programm == QLatin1String("care_summary"))
             w.wartungKürzel = QStringLiteral("Gesamtaufstellung § 105");
+        if (w.programm == QLatin1String("prescription_300")) {
+            w.fenstertitel = QStringLiteral("Rechnungsdaten 300");
+            w.wartungKürzel = QStringLiteral("Rezeptdaten §300");
+        }
         if (w.programm == QLatin1String("single_case_bill_295"))
             w.fenstertitel = QStringLiteral("Einzelfallrechnung §295 im Tessaro Server");
     }
