@@ -103,6 +103,8 @@ QList<Einzelsegment> segmente()
         t(10, "Datei-ID"),
         t(11, "Verfahrenskennung"),
         t(12, "Unterverfahren")};
+    // Narrow captions leave room for the partner names beside the IKs.
+    hdr.beschriftung = 130;
     l << hdr;
     Einzelsegment sto {QStringLiteral("STO"),
         QStringLiteral("txtSTO"),
@@ -264,8 +266,13 @@ QList<Einzelsegment> segmente()
         k(10, "Rehabilitationsart", 39),
         k(11, "Abweichender Rehaschwerpunkt", 40),
         {7, u("Erläuterung"), FeldArt::Mehrzeilig}};
-    info(ara, 398);
-    info(person("ABW", "txtABW", 2, "Abweichende Einrichtung  ABW", {2, 5, 6, 7, 10, 13, 15, 9, 11}), 553);
+    // Answer and deviating facility stand alone on the answer's page: three fields a row.
+    ara.y = 398;
+    ara.spalten = 3;
+    l << ara;
+    Einzelsegment abw = person("ABW", "txtABW", 2, "Abweichende Einrichtung  ABW", {2, 5, 6, 7, 10, 13, 15, 9, 11});
+    abw.y = 553;
+    l << abw;
 
     Einzelsegment arz = person("ARZ", "txtARZ", 3, "Arzt  ARZ", {5, 6, 8, 9, 14}, {{14, d(14, "Datum", 7)}});
     arz.x = 386;
@@ -426,7 +433,8 @@ void einzelsegment(QWidget* seite, const Einzelsegment& s)
     constexpr int zeile = 25;
     const int zellen = s.breite - 16;
     const int zelle = zellen / s.spalten;
-    const int beschriftungsBreite = s.spalten == 4 ? 118 : (s.spalten == 2 ? 170 : 190);
+    const int beschriftungsBreite
+        = s.beschriftung > 0 ? s.beschriftung : (s.spalten == 4 ? 150 : (s.spalten == 2 ? 170 : 210));
     int zeilen = 0;
     int spalte = 0;
     int mehrzeilig = 0;
@@ -513,8 +521,16 @@ void gridSegment(QWidget* seite, const GridSegment& g)
 {
     auto* rahmen = neu<platform::ui::Frame>(seite, QStringLiteral("frm") + g.tag, g.x, g.y, g.breite, g.höhe);
     const bool schmal = g.tag == QLatin1String("OPC");
-    rahmen->setCaption(
-        g.tag == QLatin1String("OPC") ? QStringLiteral("OPS-Codes  OPC") : g.tag + QStringLiteral("  ") + g.tag);
+    static const std::map<QString, QString> titel {{QStringLiteral("DIA"), QStringLiteral("Diagnosen  DIA")},
+        {QStringLiteral("OPS"), QStringLiteral("Operationen  OPS")},
+        {QStringLiteral("OPC"), QStringLiteral("OPS-Codes  OPC")},
+        {QStringLiteral("BEI"), QStringLiteral("Beeinträchtigungen  BEI")},
+        {QStringLiteral("KRI"), QStringLiteral("Frühreha-Kriterien  KRI")},
+        {QStringLiteral("BEG"), QStringLiteral("Begründungen  BEG")},
+        {QStringLiteral("ANF"), QStringLiteral("Besondere Anforderungen  ANF")},
+        {QStringLiteral("FHI"), QStringLiteral("Fehlereinträge  FHI")}};
+    const auto t = titel.find(g.tag);
+    rahmen->setCaption(t != titel.end() ? t->second : g.tag);
     const int knopfBreite = schmal ? 60 : 96;
     const int gridBreite = g.breite - knopfBreite - 22;
     const bool mehrzeilig = g.tag == QLatin1String("FHI");

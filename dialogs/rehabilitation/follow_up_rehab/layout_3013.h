@@ -53,6 +53,8 @@ struct Einzelsegment
     QList<Feld> felder;
     /// The frame's place on its page and its columns of fields.
     int x = 4, y = 4, breite = 1148, spalten = 3;
+    /// The width of the field captions (0: by the columns).
+    int beschriftung = 0;
 };
 
 /// The single segments in the order the builder lays them out (the second representative is

@@ -132,6 +132,8 @@ TEST_F(FollowUpRehab, LayoutFolgtJederArt)
     EXPECT_FALSE(reiter->TabVisible(3));
     EXPECT_FALSE(reiter->TabVisible(4));
     EXPECT_EQ(reiter->TabCaption(2), QStringLiteral("Antwort"));
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KK"));
+    EXPECT_EQ(platform::automation::toText(gelesen(nachricht("ARA"), "Herkunft")), QStringLiteral("KK"));
     EXPECT_TRUE(rehax::intern::steuerelement(form, QStringLiteral("frmHAR"))->isHidden());
     EXPECT_FALSE(rehax::intern::steuerelement(form, QStringLiteral("frmARA"))->isHidden());
     EXPECT_EQ(form->modul.NachrichtenTypSeite(QString()), QStringLiteral("KK")) << "only an answer is the insurer's";
