@@ -186,6 +186,8 @@ frmDialog::frmDialog(QWidget* parent)
     framework::message::NachrichtenModulSetzen(&modul);
     vorlageEinrichten();
     verbinden();
+    // The frames and tabs no kind shows until a message is read or created.
+    NachrichtenTypAnzeige();
 }
 
 frmDialog::~frmDialog()
@@ -399,6 +401,17 @@ void frmDialog::ObjektInitialisieren()
         NachrichtKopfVorbelegen();
         modul.FalldatenEinfügen();
     }
+}
+
+void frmDialog::ObjektÖffnen()
+{
+    // A new message is one of the program's type, the application: its kind and layout.
+    if (V::Bearbeitungsmodus == V::Anlegen && N::Kopf.Nummer <= 0) {
+        Art = werte().nachrichtenTyp;
+        modul.KlinikSendet = Art != QLatin1String("ARA");
+        NachrichtenTypAnzeige();
+    }
+    NachrichtenVorlage::ObjektÖffnen();
 }
 
 void frmDialog::ObjektLesen()

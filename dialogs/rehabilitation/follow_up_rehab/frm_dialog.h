@@ -46,6 +46,7 @@ public:
     // The main-form contract.
     void ObjektInitialisieren() override;
     void ObjektLesen() override;
+    void ObjektÖffnen() override;
     Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const Variant& mvSegmente) override;
     Variant FormfelderAuslesen() override;

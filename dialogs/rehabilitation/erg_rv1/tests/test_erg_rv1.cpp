@@ -75,3 +75,17 @@ TEST_F(ERGRV1, BegleitpersonNurMitVorname)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(ERGRV1, NeueNachrichtIstDieDesRentenversicherers)
+{
+    öffnen(0);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->modul.ArtRV);
+    EXPECT_EQ(segment(form->FormfelderAuslesen(), QStringLiteral("KOP")).value(0), QStringLiteral("rxKOP_RV"));
+    EXPECT_EQ(form->msObjekt(), QStringLiteral("ERG_RV"));
+}
+
+} // namespace

@@ -406,3 +406,19 @@ TEST_F(FollowUpRehab, AnhängeDoppeltGelöschtUndAusgegeben)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(FollowUpRehab, NeueNachrichtIstEinAntrag)
+{
+    öffnen(0);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->Art, QStringLiteral("ARH"));
+    EXPECT_FALSE(ui->sstBenutzer->TabVisible(4));
+    EXPECT_TRUE(ui->sstBenutzer->TabVisible(1));
+    EXPECT_TRUE(rehax::intern::steuerelement(form, QStringLiteral("frmSTO"))->isHidden());
+    EXPECT_EQ(form->modul.NachrichtenTypSeite(QString()), QStringLiteral("KH"));
+}
+
+} // namespace
