@@ -171,6 +171,17 @@ frmDialog::frmDialog(QWidget* parent)
     ui->scrVersion->setMin(0);
     ui->scrVersion->setMax(99);
     SteuerelementeAufbauen({ui->tabHeader, ui->tabAntrag, ui->tabInfo, ui->tabDiagnose, ui->tabFehlermeldung});
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty())
+            continue;
+        m_steuer.insert(name, w);
+        const qsizetype strich = name.lastIndexOf(QLatin1Char('_'));
+        bool zahl = false;
+        const int index = strich > 0 ? QStringView(name).mid(strich + 1).toInt(&zahl) : 0;
+        if (zahl)
+            m_felder[name.left(strich)].insert(index, w);
+    }
     for (const auto& [verzeichnis, nummern] : SchlüsselTabellen()) {
         QList<QComboBox*> combos;
         for (int n : nummern)
@@ -181,7 +192,7 @@ frmDialog::frmDialog(QWidget* parent)
         m_registrierungen.push_back({verzeichnis, combos});
     }
     for (const char* rahmen : {"frmHAR", "frmVTR", "frmVTR2", "frmASP", "frmREH", "frmARA", "frmABW"})
-        if (QWidget* w = steuerelement(this, QString::fromUtf8(rahmen)))
+        if (QWidget* w = box(QString::fromUtf8(rahmen), -1))
             m_grundPositionen << w->pos();
     framework::message::NachrichtenModulSetzen(&modul);
     vorlageEinrichten();
@@ -197,22 +208,24 @@ frmDialog::~frmDialog()
 
 QList<QWidget*> frmDialog::boxen(const QString& feld) const
 {
-    return steuerelementFeld(this, feld);
+    return m_felder.value(feld).values();
 }
 
 QWidget* frmDialog::box(const QString& feld, int index) const
 {
-    return steuerelement(this, feld, index);
+    if (index < 0)
+        return m_steuer.value(feld);
+    return m_felder.value(feld).value(index);
 }
 
 platform::ui::ComboBox* frmDialog::combo(int index) const
 {
-    return qobject_cast<platform::ui::ComboBox*>(steuerelement(this, QStringLiteral("cmbAuswahl"), index));
+    return qobject_cast<platform::ui::ComboBox*>(box(QStringLiteral("cmbAuswahl"), index));
 }
 
 Grid* frmDialog::grid(const QString& tag) const
 {
-    return qobject_cast<Grid*>(steuerelement(this, QStringLiteral("grd") + tag));
+    return qobject_cast<Grid*>(box(QStringLiteral("grd") + tag, -1));
 }
 
 void frmDialog::verbinden()
@@ -272,7 +285,7 @@ void frmDialog::verbinden()
                 mnuAnhangAusgabe_Click();
         });
     // A file dropped onto the document list becomes an attachment.
-    if (QWidget* liste = steuerelement(this, QStringLiteral("docDBList"))) {
+    if (QWidget* liste = box(QStringLiteral("docDBList"))) {
         liste->setAcceptDrops(true);
         liste->installEventFilter(this);
     }
@@ -310,27 +323,27 @@ void frmDialog::NachrichtenTypAnzeige()
     reiter->setTabCaption(2, QStringLiteral("Info"));
     const char* rahmen[] {"frmHAR", "frmVTR", "frmVTR2", "frmASP", "frmREH", "frmARA", "frmABW"};
     for (int i = 0; i < 7 && i < m_grundPositionen.size(); ++i)
-        if (QWidget* w = steuerelement(this, QString::fromUtf8(rahmen[i]))) {
+        if (QWidget* w = box(QString::fromUtf8(rahmen[i]), -1)) {
             w->move(m_grundPositionen[i]);
             w->setVisible(i < 5);
         }
     for (const char* r : {"frmVRS", "frmSTO"})
-        sichtbarSetzen(steuerelement(this, QString::fromUtf8(r)), false);
+        sichtbarSetzen(box(QString::fromUtf8(r), -1), false);
     for (const NachrichtenArt& a : NachrichtenArten())
         if (a.art == Art)
             Titel = a.titel;
     if (Art == QLatin1String("ARH")) {
-        sichtbarSetzen(steuerelement(this, QStringLiteral("frmVRS")), true);
+        sichtbarSetzen(box(QStringLiteral("frmVRS")), true);
     } else if (Art == QLatin1String("ARA")) {
         for (int i : {1, 3, 4})
             reiter->setTabVisible(i, false);
         reiter->setTabCaption(2, QStringLiteral("Antwort"));
         for (const char* r : {"frmHAR", "frmVTR", "frmVTR2", "frmREH"})
-            sichtbarSetzen(steuerelement(this, QString::fromUtf8(r)), false);
-        QWidget* har = steuerelement(this, QStringLiteral("frmHAR"));
-        QWidget* ara = steuerelement(this, QStringLiteral("frmARA"));
-        QWidget* abw = steuerelement(this, QStringLiteral("frmABW"));
-        QWidget* asp = steuerelement(this, QStringLiteral("frmASP"));
+            sichtbarSetzen(box(QString::fromUtf8(r), -1), false);
+        QWidget* har = box(QStringLiteral("frmHAR"));
+        QWidget* ara = box(QStringLiteral("frmARA"));
+        QWidget* abw = box(QStringLiteral("frmABW"));
+        QWidget* asp = box(QStringLiteral("frmASP"));
         if (har && ara && abw && asp) {
             ara->move(har->pos());
             abw->move(har->x(), ara->y() + ara->height() + 4);
@@ -339,7 +352,7 @@ void frmDialog::NachrichtenTypAnzeige()
             abw->setVisible(true);
         }
     } else if (Art == QLatin1String("STO")) {
-        sichtbarSetzen(steuerelement(this, QStringLiteral("frmSTO")), true);
+        sichtbarSetzen(box(QStringLiteral("frmSTO")), true);
         for (int i = 1; i <= 4; ++i)
             reiter->setTabVisible(i, false);
     } else if (Art == QLatin1String("FEH")) {
@@ -422,8 +435,8 @@ void frmDialog::ObjektLesen()
         modul.FallNrKK() = N::Kopf.FallNrKK;
     }
     modul.FallNrKKAnzeigen();
-    sichtbarSetzen(steuerelement(this, QStringLiteral("cmdAbsenderAnzeigen")), false);
-    sichtbarSetzen(steuerelement(this, QStringLiteral("cmdEmpfängerAnzeigen")), false);
+    sichtbarSetzen(box(QStringLiteral("cmdAbsenderAnzeigen")), false);
+    sichtbarSetzen(box(QStringLiteral("cmdEmpfängerAnzeigen")), false);
 }
 
 void frmDialog::cmdRoutingÖffnen_Click()
@@ -667,7 +680,7 @@ void frmDialog::FormularSperren(bool gesperrt)
     for (const auto& [tag, e] : editoren())
         for (const char* knopf : {"Übernehmen", "Ändern", "Löschen"})
             sichtbarSetzen(box(QStringLiteral("cmd") + tag + QString::fromUtf8(knopf), -1), !gesperrt);
-    if (QWidget* ablage = steuerelement(this, QStringLiteral("docFrame")))
+    if (QWidget* ablage = box(QStringLiteral("docFrame")))
         ablage->setEnabled(!gesperrt);
 }
 

@@ -6,7 +6,9 @@
 #include "dialogs/rehabilitation/follow_up_rehab/nachricht_3013.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
 
+#include <QHash>
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QStringList>
 
@@ -121,7 +123,7 @@ protected:
 
 private:
     QList<QWidget*> boxen(const QString& feld) const;
-    QWidget* box(const QString& feld, int index) const;
+    QWidget* box(const QString& feld, int index = -1) const;
     platform::ui::ComboBox* combo(int index) const;
     platform::ui::Grid* grid(const QString& tag) const;
     void schlüsselÜbertragen(const QString& feld);
@@ -132,6 +134,10 @@ private:
     void vorschauZeigen(int element);
     void verbinden();
 
+    /// The form's named controls and control arrays, taken once after the form was built: the
+    /// handlers ask for them by name, and a search over the whole form per call made the start slow.
+    QHash<QString, QWidget*> m_steuer;
+    QHash<QString, QMap<int, QWidget*>> m_felder;
     QList<QWidget*> m_kataloge;
     QList<std::pair<QString, QList<QComboBox*>>> m_registrierungen;
     bool m_kataloggefüllt = false;
