@@ -373,6 +373,9 @@ void frmDialog::ObjektInitialisieren()
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
     m_anhänge = Variant(SafeArray::of({Variant(0)}));
     m_anhang = 0;
+    // Mended: the prefix of output names was kept from the first message of the run; every
+    // message takes its own.
+    modul.AnhangNamensPräfixVergessen();
     anhang::MenüBeschriften(m_anhänge, this);
     N::GebundeneNachrichten = Variant();
     N::VersandEinheitenKopie = Variant();

@@ -62,8 +62,10 @@ public:
     /// insurer group and its acceptance office; only while the frame is visible.
     void RoutingAnzeigen();
     QString KrankenkassenGruppeErmitteln() const;
-    /// The main window's caption at the first call.
+    /// The main window's caption at the first call for the message shown.
     QString AnhangNamensPräfixBilden();
+    /// The next message takes its own prefix.
+    void AnhangNamensPräfixVergessen() { m_präfixGemerkt = false; }
 
     /// Every element of the segment into the box of the same index (boxes beyond the segment
     /// are emptied).

@@ -387,6 +387,19 @@ TEST_F(FollowUpRehab, AnhängeDoppeltGelöschtUndAusgegeben)
     EXPECT_EQ(anschlussreha::anhang::AnhangName(2, form->Anhänge()), QStringLiteral("Anhang (02-02).txt"));
     EXPECT_TRUE(anschlussreha::anhang::AusgabeName(QStringLiteral("Antrag"), 1, form->Anhänge())
                     .endsWith(QStringLiteral(".NoPDF.txt")));
+    // The viewer of attachment 1: its title, type and size; "Löschen" asks first (No keeps it).
+    form->mnuAnhang_Click(0);
+    auto* anzeige = form->findChild<anschlussreha::anhang::frmAnhangAnzeige*>();
+    ASSERT_TRUE(anzeige);
+    EXPECT_EQ(anzeige->Caption(), QStringLiteral("Anhang (01-02).txt"));
+    EXPECT_EQ(anzeige->txtDateiArt->Text(), QStringLiteral(".TXT"));
+    EXPECT_EQ(anzeige->txtDateiGröße->Text(), QStringLiteral("14"));
+    EXPECT_TRUE(anzeige->cmdAnhangLöschen->isEnabled());
+    boxen.clear();
+    anzeige->cmdAnhangLöschen->click();
+    ASSERT_EQ(boxen.size(), 1);
+    EXPECT_EQ(boxen[0], QStringLiteral("Sind Sie sicher, dass der Anhang (01-02).txt gelöscht werden soll?"));
+    EXPECT_EQ(anschlussreha::anhang::Anzahl(form->Anhänge()), 2);
     form->AnhangLöschen(1);
     EXPECT_EQ(anschlussreha::anhang::Anzahl(form->Anhänge()), 1);
     EXPECT_EQ(anschlussreha::anhang::AnhangName(1, form->Anhänge()), QStringLiteral("Anhang (01-01).txt"));
