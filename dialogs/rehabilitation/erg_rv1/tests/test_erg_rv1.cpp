@@ -86,6 +86,9 @@ TEST_F(ERGRV1, NeueNachrichtIstDieDesRentenversicherers)
     EXPECT_TRUE(form->modul.ArtRV);
     EXPECT_EQ(segment(form->FormfelderAuslesen(), QStringLiteral("KOP")).value(0), QStringLiteral("rxKOP_RV"));
     EXPECT_EQ(form->msObjekt(), QStringLiteral("ERG_RV"));
+    // A stored variant below version 5 is read as 5.
+    EXPECT_EQ(form->modul.NachrichtenVersionErmitteln(QStringLiteral("ERG_RV4")), 5);
+    EXPECT_EQ(form->modul.NachrichtenVersionErmitteln(QStringLiteral("ERG_RV9")), 9);
 }
 
 } // namespace
