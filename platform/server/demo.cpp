@@ -10,6 +10,7 @@
 #include "platform/server/demo_295.h"
 #include "platform/server/demo_300.h"
 #include "platform/server/demo_301.h"
+#include "platform/server/demo_3013.h"
 #include "platform/server/demo_3014xml.h"
 #include "platform/server/demo_3014xml_antraege.h"
 #include "platform/server/demo_3014xml_dialoge.h"
@@ -531,7 +532,12 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 rehaXmlDialogDemoFüllen(db, zeile);
                 rehaXmlAntragDemoFüllen(db, zeile);
             }
+            // The follow-up rehabilitation and the supplement, checklist and assessment messages.
+            if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
+                anschlussRehaDemoFüllen(db, zeile);
         }
+        // Every installation keeps the key directories of the follow-up rehabilitation.
+        anschlussRehaSchlüsselFüllen(db, zeile);
         kanalDemoAnlegen(db);
         kassenfallDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         zertifikatDemoFüllen(db, zeile);

@@ -6,6 +6,7 @@
 #include "dialogs/rehabilitation/common/rehax_intern.h"
 #include "dialogs/rehabilitation/common/segment_zeilen.h"
 #include "dialogs/rehabilitation/common/zeilen_absage.h"
+#include "dialogs/rehabilitation/common/zeilen_nachreha.h"
 #include "dialogs/rehabilitation/common/zeilen_verlaengerung.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
@@ -51,6 +52,12 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
         return ABEFormularRegeln();
     if (dialog == QLatin1String("ABK_RV1"))
         return ABKFormularRegeln();
+    if (dialog == QLatin1String("ERG_RV1"))
+        return ERGFormularRegeln();
+    if (dialog == QLatin1String("CSW_RV1"))
+        return CSWFormularRegeln();
+    if (dialog == QLatin1String("NRA_KV1"))
+        return NRAFormularRegeln();
     FormularRegeln r;
     r.dialog = dialog;
     const QStringList kopf {QStringLiteral("txtKOP"), QStringLiteral("txtADM"), QStringLiteral("txtVRS")};

@@ -5,6 +5,7 @@
 
 #include "dialogs/rehabilitation/common/nachricht_rehax.h"
 #include "dialogs/rehabilitation/common/rehax_intern.h"
+#include "dialogs/rehabilitation/common/zeilen_nachreha.h"
 #include "dialogs/rehabilitation/common/zeilen_verlaengerung.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
@@ -249,6 +250,8 @@ QList<GruppenSpalten> GruppenTabelle(const QString& dialog)
             {6, 1, 1, 6, 1, 1}};
         return {bps, knd, kinderDiagnosen(8, 9, 12, 13), dia};
     }
+    if (QList<GruppenSpalten> g = ErgänzungGruppen(dialog); !g.isEmpty())
+        return g;
     return VerlängerungGruppen(dialog);
 }
 

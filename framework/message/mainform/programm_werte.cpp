@@ -98,6 +98,12 @@ QList<ProgrammWerte> aufbauen()
             "MBEG",
             keinen(QStringLiteral("Medizinische Begründung"))},
         {"Zahlungsgutschrift", "Zahlungsgutschrift", "ZGUT", "ZGUT", keinen(QStringLiteral("Zahlungsgutschrift"))},
+        // The follow-up rehabilitation of "§301 Abs 3 SGB V": a new message is an application.
+        {"follow_up_rehab",
+            "Anschlussrehabilitation",
+            "ARH",
+            "AUFN",
+            keinen(QStringLiteral("Anschlussrehabilitation"))},
         {"DIV_ADA", "MMR_FFX", "", "", keinen(QStringLiteral("MMR_FFX"))},
         {"Fehlersatz",
             "Fehlernachricht",

@@ -28,6 +28,7 @@ FILES = [
     "ausstehend.tsv",
     "schluessel_3014xml.tsv",
     "schluessel_3014.tsv",
+    "schluessel_3013.tsv",
 ]
 RICHTUNGEN = {"KHKK", "KKKH", "KHKKKH", "KHKH"}
 # Columns every segment table has besides its fields.
@@ -155,6 +156,14 @@ def prüfen(ordner, layouts_pfad):
             sv.fehler(nummer, f"Kennung {kennung!r} does not begin with 3014_XML_")
         einzigartig(sv, nummer, schlüssel, kennung + "\t" + sv.text(nummer, z, "Schluessel"), "key")
         sv.text(nummer, z, "Text")
+    s3 = d["schluessel_3013.tsv"]
+    schlüssel = set()
+    for nummer, z in s3.zeilen:
+        kennung = s3.text(nummer, z, "Kennung")
+        if not kennung.startswith("3013_"):
+            s3.fehler(nummer, f"Kennung {kennung!r} does not begin with 3013_")
+        einzigartig(s3, nummer, schlüssel, kennung + "\t" + s3.text(nummer, z, "Schluessel"), "key")
+        s3.text(nummer, z, "Text")
     vv = d["nachrichtentypvarianten_versionen.tsv"]
     versionen = set()
     for nummer, z in vv.zeilen:

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// ERG_RV1 started headless against the stand-in's rehabilitation clinic demo: the supplements of
+// two versions read back unchanged, the ERG segment by version and the companion editor.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "dialogs/rehabilitation/erg_rv1/frm_dialog.h"
+#include "framework/dialog/listen.h"
+#include "platform/ui/grid.h"
+
+namespace
+{
+
+using platform::automation::Variant;
+using rehatest::segment;
+using rehatest::tags;
+
+class ERGRV1 : public rehatest::RehaDialogTest<erg::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_F(ERGRV1, UnverändertGespeichertGibtDieSegmenteZurück)
+{
+    unverändertGespeichert({"ERG_RV11", "ERG_RV7"});
+}
+
+TEST_F(ERGRV1, ErgänzungNachVersion)
+{
+    öffnen(nachricht("ERG_RV11"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->grdBPS->TextMatrix(1, 2), QStringLiteral("Bernd"));
+    reiterBilder(QStringLiteral("erg_rv1"));
+    struct Fall
+    {
+        int version;
+        QStringList erwartet; // empty: no ERG segment
+    } const fälle[] {
+        {5, {}},
+        {7, {}},
+        {8, {"rxERG", "ERG", "1", "Text", "20260301", ""}},
+        {9, {"rxERG", "ERG", "1", "Text", "20260301", ""}},
+        {10, {"rxERG", "ERG", "1", "Text", "20260301", "2"}},
+        {11, {"rxERG", "ERG", "1", "Text", "20260301", "2"}},
+    };
+    form->ObjektÖffnen();
+    for (const Fall& f : fälle) {
+        form->ObjektInitialisieren();
+        form->modul.Version = qint16(f.version);
+        framework::dialog::kalVORITesDialog::ComboSchlüsselAuswählen(ui->cmbAuswahl_5, QStringLiteral("1"));
+        framework::dialog::kalVORITesDialog::ComboSchlüsselAuswählen(ui->cmbAuswahl_6, QStringLiteral("2"));
+        ui->rtbText_1->setText(QStringLiteral("Text"));
+        ui->txtAnzeigeDatum_3->setText(QStringLiteral("01.03.2026"));
+        const Variant s = form->FormfelderAuslesen();
+        EXPECT_EQ(segment(s, QStringLiteral("ERG")), f.erwartet) << f.version;
+        EXPECT_FALSE(tags(s).contains(QStringLiteral("BPS"))) << "an empty companion row is not written";
+    }
+}
+
+TEST_F(ERGRV1, BegleitpersonNurMitVorname)
+{
+    öffnen(nachricht("ERG_RV11"));
+    ASSERT_TRUE(form);
+    form->ObjektÖffnen();
+    ui->txtBPS_0->setText(QStringLiteral("Ohne"));
+    ui->cmdBPSÜbernehmen->click();
+    EXPECT_EQ(ui->grdBPS->Rows(), 2);
+    EXPECT_EQ(ui->grdBPS->TextMatrix(1, 1), QStringLiteral("Begleiter")) << "nothing taken over";
+    ui->txtBPS_1->setText(QStringLiteral("Vorname"));
+    ui->cmdBPSÜbernehmen->click();
+    EXPECT_EQ(ui->grdBPS->Rows(), 3);
+    EXPECT_EQ(ui->grdBPS->TextMatrix(2, 1), QStringLiteral("Ohne"));
+    EXPECT_EQ(ui->grdBPS->TextMatrix(2, 2), QStringLiteral("Vorname"));
+    const Variant s = form->FormfelderAuslesen();
+    EXPECT_EQ(segment(s, QStringLiteral("BPS"), 1).value(8), QStringLiteral("Vorname"));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ERGRV1, NeueNachrichtIstDieDesRentenversicherers)
+{
+    öffnen(0);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->modul.ArtRV);
+    EXPECT_EQ(segment(form->FormfelderAuslesen(), QStringLiteral("KOP")).value(0), QStringLiteral("rxKOP_RV"));
+    EXPECT_EQ(form->msObjekt(), QStringLiteral("ERG_RV"));
+    // A stored variant below version 5 is read as 5.
+    EXPECT_EQ(form->modul.NachrichtenVersionErmitteln(QStringLiteral("ERG_RV4")), 5);
+    EXPECT_EQ(form->modul.NachrichtenVersionErmitteln(QStringLiteral("ERG_RV9")), 9);
+}
+
+} // namespace

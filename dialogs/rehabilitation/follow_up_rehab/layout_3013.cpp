@@ -1,0 +1,600 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The follow-up rehabilitation messages as tables, and the controls built from them.
+#include "dialogs/rehabilitation/follow_up_rehab/layout_3013.h"
+
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/label.h"
+#include "platform/ui/text_box.h"
+
+#include <QWidget>
+
+#include <map>
+
+namespace anschlussreha
+{
+
+namespace
+{
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+Feld t(int element, const char* titel)
+{
+    return {element, u(titel)};
+}
+
+Feld k(int element, const char* titel, int box)
+{
+    return {element, u(titel), FeldArt::Schlüssel, box};
+}
+
+Feld d(int element, const char* titel, int box)
+{
+    return {element, u(titel), FeldArt::Datum, box};
+}
+
+/// The captions every person and institution segment shares.
+const std::map<int, const char*>& personTitel()
+{
+    static const std::map<int, const char*> m {{2, "Name"},
+        {3, "Institutionskennzeichen"},
+        {4, "Kennzeichen Vertretung"},
+        {5, "Nachname"},
+        {6, "Vorname"},
+        {7, "Strasse / Hausnummer"},
+        {8, "Titel"},
+        {9, "Telefon"},
+        {10, "Hausnummer"},
+        {11, "Fax"},
+        {12, "Namenszusatz"},
+        {13, "PLZ / Ort"},
+        {14, "Datum"},
+        {15, "Ort"},
+        {16, "Vorsatzwort"},
+        {17, "Anschriftenzusatz"},
+        {18, "LKZ"},
+        {19, "KV-Nummer"},
+        {20, "Geburtsdatum"},
+        {21, "Geschlecht"},
+        {22, "Fallnummer der Klinik"}};
+    return m;
+}
+
+Einzelsegment person(const char* tag,
+    const char* feld,
+    int seite,
+    const char* titel,
+    std::initializer_list<int> elemente,
+    std::map<int, Feld> besondere = {})
+{
+    Einzelsegment s {u(tag), u(feld), 23, seite, QStringLiteral("frm") + u(feld).mid(3), u(titel), {}};
+    for (int e : elemente) {
+        const auto b = besondere.find(e);
+        s.felder << (b != besondere.end() ? b->second : t(e, personTitel().at(e)));
+    }
+    return s;
+}
+
+QList<Einzelsegment> segmente()
+{
+    QList<Einzelsegment> l;
+    Einzelsegment hdr {QStringLiteral("HDR"),
+        QStringLiteral("txtHDR"),
+        13,
+        0,
+        QStringLiteral("frmHDR"),
+        QStringLiteral("Header  HDR"),
+        {}};
+    hdr.felder = {{2, u("KH Absender IK"), FeldArt::IK},
+        t(3, "KH Absender KIS"),
+        {4, u("KK Absender IK"), FeldArt::IK},
+        {5, u("KH Empfänger IK"), FeldArt::IK},
+        t(6, "KH Empfänger KIS"),
+        {7, u("KK Empfänger IK"), FeldArt::IK},
+        d(8, "Erstellungsdatum", 0),
+        {9, u("Erstellungszeit"), FeldArt::Zeit, 10},
+        t(10, "Datei-ID"),
+        t(11, "Verfahrenskennung"),
+        t(12, "Unterverfahren")};
+    // Narrow captions leave room for the partner names beside the IKs.
+    hdr.beschriftung = 130;
+    l << hdr;
+    Einzelsegment sto {QStringLiteral("STO"),
+        QStringLiteral("txtSTO"),
+        5,
+        0,
+        QStringLiteral("frmSTO"),
+        QStringLiteral("Stornierung  STO"),
+        {}};
+    sto.felder = {t(2, "Datei-ID"), k(3, "Grund", 2), {4, u("Erläuterung"), FeldArt::Mehrzeilig}};
+    sto.y = 140;
+    l << sto;
+    Einzelsegment vrs = person("VRS",
+        "txtVRS",
+        0,
+        "Versicherter  VRS",
+        {22, 19, 5, 6, 16, 12, 8, 20, 21, 9, 7, 10, 17, 13, 15, 18},
+        {{20, d(20, "Geburtsdatum", 1)}, {21, k(21, "Geschlecht", 0)}, {18, k(18, "LKZ", 1)}});
+    vrs.y = 248;
+    l << vrs;
+
+    Einzelsegment arh {QStringLiteral("ARH"),
+        QStringLiteral("txtARH"),
+        59,
+        1,
+        QStringLiteral("frmARH"),
+        QStringLiteral("Antrag Anschlussrehabilitation  ARH"),
+        {}};
+    const std::pair<int, const char*> texte[] {{2, "Verarbeitungskennzeichen"},
+        {3, "Ursprüngliche Datei-ID"},
+        {4, "Antrag Pflegebedürftigkeit"},
+        {5, "Altersrente"},
+        {6, "Träger Altersrente"},
+        {7, "Erwerbsminderungsrente"},
+        {8, "Träger Erwerbsminderungsrente"},
+        {9, "Stockwerk"},
+        {10, "Aufzug"},
+        {11, "Besonderh. häusliche Situation"},
+        {12, "Wohnsituation"},
+        {13, "Versorgung Sichergestellt"},
+        {14, "Anforderungen Wünsche"},
+        {15, "Willenserklaerung Unterschrift"},
+        {16, "Entbindung Schweigepflicht"},
+        {17, "Einwilligung Übermittlung"},
+        {18, "Standortnummer"},
+        {19, "Deutsche Sprache"},
+        {20, "Sprache"},
+        {21, "Rehaeinrichtung nicht angefragt"},
+        {22, "Frühestmögl. Aufnah."},
+        {23, "Behandlung Beginn"},
+        {24, "Behandlung Ende"},
+        {25, "Version ICD"},
+        {26, "Frührehabilitation"},
+        {27, "Kennzeichen Verlegung"},
+        {28, "Datum Verlegung"},
+        {29, "Begründung Verlegung"},
+        {30, "Operation Durchgeführt"},
+        {31, "Andere Behandlung"},
+        {32, "Komplikationen Aufgetreten"},
+        {33, "Komplikation mit ARDiagnose"},
+        {34, "Kardiovaskuläre Komplikation"},
+        {35, "Sonstige Komplikation"},
+        {36, "Keimbesiedelung"},
+        {37, "Art Keime"},
+        {38, "Gesamtpunkte"},
+        {39, "Ausreichende Therapiebelastbarkeit"},
+        {40, "Belastbarkeit nach OP"},
+        {41, "Teilbelastbar mit"},
+        {42, "Anpassung Interimsprothese erfolgt"},
+        {43, "Besonderheiten Rehafähigkeit"},
+        {44, "Rehabilitationsziel"},
+        {45, "Rehaschwerpunkt"},
+        {46, "Erläuterung Rehaschwerpunkt"},
+        {47, "Empfohlene Rehabilitationsart"},
+        {48, "Begründung Rehabilitationsart"},
+        {49, "Fall §16"},
+        {50, "Keine besonderen Anforderungen"},
+        {51, "Dialyseverfahren"},
+        {52, "Erläuterung Anforderungen"},
+        {53, "Pflegegrad Angehoeriger"},
+        {54, "Grad Dekubitus"},
+        {55, "Last bis"},
+        {56, "Verkehrsmittel"},
+        {57, "Begründung KTW"},
+        {58, "Begleitperson"}};
+    const std::map<int, int> schlüssel {{2, 3},
+        {4, 4},
+        {5, 5},
+        {7, 6},
+        {10, 7},
+        {12, 8},
+        {13, 9},
+        {15, 10},
+        {16, 11},
+        {17, 12},
+        {19, 13},
+        {21, 14},
+        {26, 15},
+        {27, 16},
+        {30, 17},
+        {32, 18},
+        {36, 19},
+        {39, 20},
+        {40, 21},
+        {42, 22},
+        {45, 23},
+        {47, 24},
+        {49, 25},
+        {50, 26},
+        {56, 27},
+        {58, 28}};
+    const std::map<int, int> daten {{22, 2}, {23, 3}, {24, 4}, {28, 5}};
+    for (const auto& [e, titel] : texte) {
+        if (const auto s = schlüssel.find(e); s != schlüssel.end())
+            arh.felder << k(e, titel, s->second);
+        else if (const auto dd = daten.find(e); dd != daten.end())
+            arh.felder << d(e, titel, dd->second);
+        else
+            arh.felder << t(e, titel);
+    }
+    l << arh;
+
+    // The information page: four fields a row.
+    auto info = [&l](Einzelsegment s, int y) {
+        s.y = y;
+        s.spalten = 4;
+        l << s;
+    };
+    info(person("HAR", "txtHAR", 2, "Hausarzt  HAR", {5, 6, 7, 10, 13, 15, 9}), 4);
+    info(person("VTR",
+             "txtVTR",
+             2,
+             "Vertreter  VTR",
+             {4, 5, 6, 7, 10, 13, 15, 9},
+             {{4, k(4, "Kennzeichen Vertretung", 38)}}),
+        88);
+    info(person("VTR",
+             "txtVTR2",
+             2,
+             "Vertreter  VTR (2)",
+             {4, 5, 6, 7, 10, 13, 15, 9},
+             {{4, k(4, "Kennzeichen Vertretung", 29)}}),
+        172);
+    info(person("ASP", "txtASP", 2, "Ansprechpartner  ASP", {5, 6, 9}), 256);
+    info(person("REH", "txtREH", 2, "Rehaeinrichtung  REH", {3, 2, 7, 10, 13, 15, 9}), 314);
+    Einzelsegment ara {QStringLiteral("ARA"),
+        QStringLiteral("txtARA"),
+        12,
+        2,
+        QStringLiteral("frmARA"),
+        QStringLiteral("Antwort  ARA"),
+        {}};
+    ara.felder = {k(2, "Verarbeitungskennzeichen", 30),
+        t(3, "Ursprüngliche Datei-ID"),
+        t(4, "Datei-ID Antrag"),
+        k(5, "Antwortkennzeichen", 31),
+        t(6, "Name Kostenträger"),
+        d(8, "Aufnahme Reha geplant", 8),
+        d(9, "Aufnehme Reha frühestens", 9),
+        k(10, "Rehabilitationsart", 39),
+        k(11, "Abweichender Rehaschwerpunkt", 40),
+        {7, u("Erläuterung"), FeldArt::Mehrzeilig}};
+    // Answer and deviating facility stand alone on the answer's page: three fields a row.
+    ara.y = 398;
+    ara.spalten = 3;
+    l << ara;
+    Einzelsegment abw = person("ABW", "txtABW", 2, "Abweichende Einrichtung  ABW", {2, 5, 6, 7, 10, 13, 15, 9, 11});
+    abw.y = 553;
+    l << abw;
+
+    Einzelsegment arz = person("ARZ", "txtARZ", 3, "Arzt  ARZ", {5, 6, 8, 9, 14}, {{14, d(14, "Datum", 7)}});
+    arz.x = 386;
+    arz.y = 342;
+    arz.breite = 762;
+    arz.spalten = 2;
+    l << arz;
+    Einzelsegment feh {QStringLiteral("FEH"),
+        QStringLiteral("txtFEH"),
+        4,
+        4,
+        QStringLiteral("frmFEH"),
+        QStringLiteral("Fehlermeldung  FEH"),
+        {t(2, "Datei-ID"), t(3, "Message-ID")}};
+    l << feh;
+    return l;
+}
+
+} // namespace
+
+const QList<Einzelsegment>& Einzelsegmente()
+{
+    static const QList<Einzelsegment> l = segmente();
+    return l;
+}
+
+const Einzelsegment* SegmentVon(const QString& feld)
+{
+    for (const Einzelsegment& s : Einzelsegmente())
+        if (s.feld == feld)
+            return &s;
+    return nullptr;
+}
+
+const QList<NachrichtenArt>& NachrichtenArten()
+{
+    static const QList<NachrichtenArt> l {{QStringLiteral("ARH"), QStringLiteral("Antrag Anschlussrehabilitation")},
+        {QStringLiteral("ARA"), QStringLiteral("Antwort Antrag Anschlussrehabilitation")},
+        {QStringLiteral("STO"), QStringLiteral("Stornonachricht")},
+        {QStringLiteral("FEH"), QStringLiteral("Fehlernachricht")}};
+    return l;
+}
+
+const QList<std::pair<QString, QList<int>>>& SchlüsselTabellen()
+{
+    static const QList<std::pair<QString, QList<int>>> l {{QStringLiteral("3013_GESCHLECHT"), {0}},
+        {QStringLiteral("3013_STORNOGRUND"), {2}},
+        {QStringLiteral("3013_VERARBEITUNGSKENNZEICHEN"), {3, 30}},
+        {QStringLiteral("3013_NEIN_JA"), {4, 7, 9, 11, 13, 15, 17, 18, 20, 22, 28, 37}},
+        {QStringLiteral("3013_BEANTRAGT"), {5, 6}},
+        {QStringLiteral("3013_WOHNSITUATION"), {8}},
+        {QStringLiteral("3013_JA"), {10, 12, 14, 25, 26}},
+        {QStringLiteral("3013_ART_VERLEGUNG"), {16}},
+        {QStringLiteral("3013_NEIN_JA_UNBEKANNT"), {19}},
+        {QStringLiteral("3013_BELASTBARKEIT_NACH_OP"), {21}},
+        {QStringLiteral("3013_REHASCHWERPUNKT"), {23, 40}},
+        {QStringLiteral("3013_REHABILITAIONSART"), {24, 39}},
+        {QStringLiteral("3013_VERKEHRSMITTEL"), {27}},
+        {QStringLiteral("3013_ART_VERTRETTUNG"), {38, 29}},
+        {QStringLiteral("3013_ANTWORTKENNZEICHEN"), {31}},
+        {QStringLiteral("3013_URSACHE_DIAGNOSE"), {32}},
+        {QStringLiteral("3013_ICF_ITEM"), {33}},
+        {QStringLiteral("3013_FRUEHREHA_INDEX"), {34}},
+        {QStringLiteral("3013_BEGRUENDUNG_§16"), {35}},
+        {QStringLiteral("3013_BESONDERE_ANFORDERUNG"), {36}},
+        {QStringLiteral("ALLE_LÄNDERKENNZEICHEN"), {1}}};
+    return l;
+}
+
+const QList<GridSegment>& GridSegmente()
+{
+    static const QList<GridSegment> l {
+        {QStringLiteral("DIA"),
+            {u("Lfd."), u("Diagnose"), u("ICD"), u("Urs.")},
+            {u("Lfd. Nr."), u("Diagnose"), u("ICD-10-GM"), u("Ursache")},
+            32,
+            3,
+            -1,
+            3,
+            4,
+            4,
+            570,
+            180},
+        {QStringLiteral("OPS"),
+            {u("Wundh."), u("Datum")},
+            {u("Wundheilung"), u("OP-Datum")},
+            37,
+            0,
+            6,
+            3,
+            578,
+            4,
+            330,
+            180},
+        {QStringLiteral("OPC"), {u("OPS-Code")}, {u("OPS-Code")}, -1, 0, -1, 3, 912, 4, 236, 180},
+        {QStringLiteral("BEI"),
+            {u("Item"), u("Punkte")},
+            {u("Item"), u("Punkte")},
+            33,
+            0,
+            -1,
+            3,
+            4,
+            188,
+            378,
+            150,
+            {0, 2}},
+        {QStringLiteral("KRI"), {u("FR-Index")}, {u("FR-Index")}, 34, 0, -1, 3, 386, 188, 378, 150},
+        {QStringLiteral("BEG"), {u("Begründung")}, {u("Begründung")}, 35, 0, -1, 3, 768, 188, 380, 150},
+        {QStringLiteral("ANF"), {u("Anforderung")}, {u("Anforderung")}, 36, 0, -1, 3, 4, 342, 378, 150},
+        {QStringLiteral("FHI"),
+            {u("Code"), u("Fehlertext"), u("XPath")},
+            {u("Fehlercode"), u("Fehlertext"), u("Fehler XPath")},
+            -1,
+            0,
+            -1,
+            4,
+            4,
+            62,
+            1148,
+            300},
+    };
+    return l;
+}
+
+QStringList SeitenTitel()
+{
+    return {QStringLiteral("Header"),
+        QStringLiteral("Antrag"),
+        QStringLiteral("Info"),
+        QStringLiteral("Diagnose"),
+        QStringLiteral("Fehlermeldung")};
+}
+
+namespace
+{
+
+template <class T> T* neu(QWidget* eltern, const QString& name, int x, int y, int w, int h)
+{
+    auto* c = new T(eltern);
+    c->setObjectName(name);
+    c->setGeometry(x, y, w, h);
+    return c;
+}
+
+QString n(const QString& basis, int index)
+{
+    return basis + QLatin1Char('_') + QString::number(index);
+}
+
+void beschriftung(QWidget* eltern, const QString& name, int x, int y, int w, const QString& text)
+{
+    neu<platform::ui::Label>(eltern, name, x, y + 2, w, 20)->setCaption(text);
+}
+
+void einzelsegment(QWidget* seite, const Einzelsegment& s)
+{
+    constexpr int zeile = 25;
+    const int zellen = s.breite - 16;
+    const int zelle = zellen / s.spalten;
+    const int beschriftungsBreite
+        = s.beschriftung > 0 ? s.beschriftung : (s.spalten == 4 ? 150 : (s.spalten == 2 ? 170 : 210));
+    int zeilen = 0;
+    int spalte = 0;
+    int mehrzeilig = 0;
+    for (const Feld& f : s.felder) {
+        if (f.art == FeldArt::Mehrzeilig)
+            ++mehrzeilig;
+        else if (++spalte == s.spalten) {
+            spalte = 0;
+            ++zeilen;
+        }
+    }
+    if (spalte > 0)
+        ++zeilen;
+    const int höhe = 22 + zeilen * zeile + mehrzeilig * 48 + 6;
+    auto* rahmen = neu<platform::ui::Frame>(seite, s.rahmen, s.x, s.y, s.breite, höhe);
+    rahmen->setCaption(s.titel);
+    // Every box of the array; the ones no field shows stay hidden and carry their value.
+    QList<platform::ui::TextBox*> boxen;
+    for (int i = 0; i < s.boxen; ++i) {
+        auto* b = neu<platform::ui::TextBox>(rahmen, n(s.feld, i), 0, 0, 10, 10);
+        b->setVisible(false);
+        boxen << b;
+    }
+    const QString lbl = QStringLiteral("lbl") + s.feld.mid(3);
+    int i = 0;
+    int y = 20;
+    for (const Feld& f : s.felder) {
+        if (f.art == FeldArt::Mehrzeilig)
+            continue;
+        const int x = 8 + (i % s.spalten) * zelle;
+        y = 20 + (i / s.spalten) * zeile;
+        ++i;
+        beschriftung(rahmen, n(lbl, f.element), x, y, beschriftungsBreite, f.titel);
+        const int fx = x + beschriftungsBreite + 2;
+        const int fw = zelle - beschriftungsBreite - 8;
+        platform::ui::TextBox* box = boxen.value(f.element);
+        if (!box)
+            continue;
+        switch (f.art) {
+        case FeldArt::Text:
+            box->setGeometry(fx, y, fw, 22);
+            box->setVisible(true);
+            if (f.länge > 0)
+                box->setMaxLength(f.länge);
+            break;
+        case FeldArt::Schlüssel:
+            neu<platform::ui::ComboBox>(rahmen, n(QStringLiteral("cmbAuswahl"), f.box), fx, y, fw, 22)->setStyle(2);
+            break;
+        case FeldArt::Datum:
+        case FeldArt::Zeit: {
+            const int dw = std::min(fw - 22, 150);
+            neu<platform::ui::TextBox>(rahmen, n(QStringLiteral("txtAnzeigeDatum"), f.box), fx, y, dw, 22);
+            if (f.art == FeldArt::Datum)
+                neu<platform::ui::DatePicker>(rahmen, n(QStringLiteral("dtpDatumsBox"), f.box), fx + dw + 2, y, 20, 22);
+            break;
+        }
+        case FeldArt::IK: {
+            box->setGeometry(fx, y, 90, 22);
+            box->setVisible(true);
+            neu<platform::ui::CommandButton>(rahmen, n(QStringLiteral("cmdIKAnzeigen"), f.element), fx + 92, y, 24, 22)
+                ->setCaption(QStringLiteral("->"));
+            neu<platform::ui::Label>(rahmen, n(QStringLiteral("lblIKName"), f.element), fx + 118, y + 2, fw - 118, 20);
+            break;
+        }
+        case FeldArt::Mehrzeilig:
+            break;
+        }
+    }
+    y = 20 + zeilen * zeile;
+    for (const Feld& f : s.felder) {
+        if (f.art != FeldArt::Mehrzeilig)
+            continue;
+        beschriftung(rahmen, n(lbl, f.element), 8, y, beschriftungsBreite, f.titel);
+        if (platform::ui::TextBox* box = boxen.value(f.element)) {
+            box->setMultiLine(true);
+            box->setGeometry(8 + beschriftungsBreite + 2, y, s.breite - beschriftungsBreite - 26, 44);
+            box->setVisible(true);
+        }
+        y += 48;
+    }
+}
+
+void gridSegment(QWidget* seite, const GridSegment& g)
+{
+    auto* rahmen = neu<platform::ui::Frame>(seite, QStringLiteral("frm") + g.tag, g.x, g.y, g.breite, g.höhe);
+    const bool schmal = g.tag == QLatin1String("OPC");
+    static const std::map<QString, QString> titel {{QStringLiteral("DIA"), QStringLiteral("Diagnosen  DIA")},
+        {QStringLiteral("OPS"), QStringLiteral("Operationen  OPS")},
+        {QStringLiteral("OPC"), QStringLiteral("OPS-Codes  OPC")},
+        {QStringLiteral("BEI"), QStringLiteral("Beeinträchtigungen  BEI")},
+        {QStringLiteral("KRI"), QStringLiteral("Frühreha-Kriterien  KRI")},
+        {QStringLiteral("BEG"), QStringLiteral("Begründungen  BEG")},
+        {QStringLiteral("ANF"), QStringLiteral("Besondere Anforderungen  ANF")},
+        {QStringLiteral("FHI"), QStringLiteral("Fehlereinträge  FHI")}};
+    const auto t = titel.find(g.tag);
+    rahmen->setCaption(t != titel.end() ? t->second : g.tag);
+    const int knopfBreite = schmal ? 60 : 96;
+    const int gridBreite = g.breite - knopfBreite - 22;
+    const bool mehrzeilig = g.tag == QLatin1String("FHI");
+    const int eingabeHöhe = mehrzeilig ? 60 : 22;
+    const int gridHöhe = g.höhe - 20 - 22 - eingabeHöhe - 8;
+    neu<platform::ui::Grid>(rahmen, QStringLiteral("grd") + g.tag, 8, 20, gridBreite, gridHöhe);
+    const QStringList knöpfe = schmal
+        ? QStringList {QStringLiteral("&Über."), QStringLiteral("&Änd."), QStringLiteral("L&ösch.")}
+        : QStringList {QStringLiteral("&Übernehmen"), QStringLiteral("&Ändern"), QStringLiteral("L&öschen")};
+    const char* namen[] {"Übernehmen", "Ändern", "Löschen"};
+    for (int i = 0; i < 3; ++i)
+        neu<platform::ui::CommandButton>(rahmen,
+            QStringLiteral("cmd") + g.tag + QString::fromUtf8(namen[i]),
+            g.breite - knopfBreite - 8,
+            20 + i * 28,
+            knopfBreite,
+            24)
+            ->setCaption(knöpfe[i]);
+    const int anzahl = int(g.eingaben.size());
+    const int y = 20 + gridHöhe + 4;
+    const int breite = (gridBreite - (anzahl - 1) * 4) / anzahl;
+    for (int i = 0; i < anzahl; ++i) {
+        const int x = 8 + i * (breite + 4);
+        // FHI: the XPath gets the rest of the row, the code a third.
+        beschriftung(rahmen, n(QStringLiteral("lbl") + g.tag, i), x, y - 2, breite, g.eingaben[i]);
+        auto* box
+            = neu<platform::ui::TextBox>(rahmen, n(QStringLiteral("txt") + g.tag, i), x, y + 18, breite, eingabeHöhe);
+        if (mehrzeilig && i == 2)
+            box->setMultiLine(true);
+        if (i < g.längen.size() && g.längen[i] > 0)
+            box->setMaxLength(g.längen[i]);
+        if (g.combo >= 0 && i == g.comboEingabe) {
+            box->setGeometry(0, 0, 10, 10);
+            box->setVisible(false);
+            neu<platform::ui::ComboBox>(rahmen, n(QStringLiteral("cmbAuswahl"), g.combo), x, y + 18, breite, 22)
+                ->setStyle(2);
+        }
+        if (g.datum >= 0 && i == 1) {
+            box->setGeometry(0, 0, 10, 10);
+            box->setVisible(false);
+            neu<platform::ui::TextBox>(
+                rahmen, n(QStringLiteral("txtAnzeigeDatum"), g.datum), x, y + 18, breite - 22, 22);
+            neu<platform::ui::DatePicker>(
+                rahmen, n(QStringLiteral("dtpDatumsBox"), g.datum), x + breite - 20, y + 18, 20, 22);
+        }
+    }
+}
+
+} // namespace
+
+void SteuerelementeAufbauen(const QList<QWidget*>& seiten)
+{
+    for (const Einzelsegment& s : Einzelsegmente())
+        if (s.seite < seiten.size())
+            einzelsegment(seiten[s.seite], s);
+    for (const GridSegment& g : GridSegmente())
+        if (g.seite < seiten.size())
+            gridSegment(seiten[g.seite], g);
+    // The preview of long application texts under the application.
+    if (seiten.size() > 1) {
+        beschriftung(seiten[1], QStringLiteral("lblARHVorschau"), 8, 528, 1140, QString());
+        auto* vorschau = neu<platform::ui::TextBox>(seiten[1], QStringLiteral("txtARHVorschau"), 4, 548, 1148, 52);
+        vorschau->setMultiLine(true);
+    }
+}
+
+} // namespace anschlussreha

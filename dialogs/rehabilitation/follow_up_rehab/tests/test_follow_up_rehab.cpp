@@ -1,0 +1,437 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// follow_up_rehab started headless against the stand-in's rehabilitation clinic demo: each
+// message kind read and written back, the layout per kind, the mandatory header fields, the
+// grid editors with the operations and their OPS codes, dates, the preview and the attachments.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/common/rehax_intern.h"
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "dialogs/rehabilitation/follow_up_rehab/frm_dialog.h"
+#include "framework/dialog/listen.h"
+#include "framework/message/dialog_nachricht.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/tab_control.h"
+#include "platform/ui/text_box.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+using rehatest::flach;
+using rehatest::segment;
+using rehatest::tags;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace D = framework::dialog::kalVORITesDialog;
+
+class FollowUpRehab : public rehatest::RehaDialogTest<anschlussreha::frmDialog, Ui::frmDialog>
+{
+protected:
+    platform::ui::TextBox* text(const char* feld, int index) const
+    {
+        return qobject_cast<platform::ui::TextBox*>(rehax::intern::steuerelement(form, QString::fromUtf8(feld), index));
+    }
+    platform::ui::ComboBox* combo(int index) const
+    {
+        return qobject_cast<platform::ui::ComboBox*>(
+            rehax::intern::steuerelement(form, QStringLiteral("cmbAuswahl"), index));
+    }
+    platform::ui::Grid* grid(const char* tag) const
+    {
+        return qobject_cast<platform::ui::Grid*>(
+            rehax::intern::steuerelement(form, QStringLiteral("grd") + QString::fromUtf8(tag)));
+    }
+    void drücken(const char* name)
+    {
+        auto* k
+            = qobject_cast<platform::ui::CommandButton*>(rehax::intern::steuerelement(form, QString::fromUtf8(name)));
+        ASSERT_TRUE(k) << name;
+        k->click();
+    }
+    void zeileWählen(const char* tag, int zeile)
+    {
+        grid(tag)->setRow(zeile);
+        grid(tag)->setRowSel(zeile);
+    }
+    /// An opened application, unlocked for editing.
+    void antragBearbeiten()
+    {
+        öffnen(nachricht("ARH"));
+        ASSERT_TRUE(form);
+        form->ObjektÖffnen();
+    }
+};
+
+TEST_F(FollowUpRehab, JedeArtUnverändertGespeichert)
+{
+    for (const char* art : {"ARH", "ARA", "STO", "FEH"}) {
+        öffnen(nachricht(art));
+        ASSERT_TRUE(form) << art;
+        EXPECT_EQ(form->Art, QString::fromLatin1(art));
+        QStringList erwartet = flach(N::Kopf.Segmente);
+        if (QByteArray(art) == "ARH") {
+            // Three representatives: the form keeps the first and the last.
+            const QStringList vertreter = erwartet.filter(QStringLiteral("|VTR|"));
+            ASSERT_EQ(vertreter.size(), 3);
+            erwartet.removeOne(vertreter[1]);
+        }
+        EXPECT_EQ(flach(form->FormfelderAuslesen()), erwartet) << art;
+        platform::ui::Unload(form);
+    }
+}
+
+TEST_F(FollowUpRehab, AntragMitOperationenVertreternUndAnhängen)
+{
+    öffnen(nachricht("ARH"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Antrag Anschlussrehabilitation"));
+    EXPECT_EQ(grid("OPS")->Rows(), 3);
+    EXPECT_EQ(grid("OPC")->TextMatrix(1, 1), QStringLiteral("5-820.00")) << "operation 1 is shown";
+    EXPECT_EQ(grid("OPC")->TextMatrix(2, 1), QStringLiteral("5-820.41"));
+    EXPECT_EQ(text("txtVTR", 5)->Text(), QStringLiteral("Vertreter"));
+    EXPECT_EQ(text("txtVTR2", 5)->Text(), QStringLiteral("Dritter"));
+    EXPECT_EQ(combo(38)->Text().left(3), QStringLiteral("1; "));
+    EXPECT_EQ(text("txtAnzeigeDatum", 10)->Text().size(), 8) << "the creation time as hh:mm:ss";
+    // The first application text longer than 40 characters is previewed.
+    EXPECT_EQ(form->HervorgehobenesElement, 11);
+    EXPECT_EQ(text("txtARHVorschau", -1)->Text(), text("txtARH", 11)->Text());
+    auto* anhänge = form->findChild<QMenu*>(QStringLiteral("mnuAnhänge"));
+    ASSERT_TRUE(anhänge);
+    EXPECT_TRUE(anhänge->menuAction()->isVisible());
+    EXPECT_TRUE(anhänge->title().startsWith(QStringLiteral("Anhänge/2/")));
+    EXPECT_EQ(anschlussreha::anhang::AnhangName(1, form->Anhänge()), QStringLiteral("Anhang (01-02).pdf"));
+    EXPECT_TRUE(anschlussreha::anhang::AusgabeName(QStringLiteral("Antrag"), 2, form->Anhänge())
+                    .endsWith(QStringLiteral(".NoPDF.txt")));
+    EXPECT_TRUE(anschlussreha::anhang::AusgabeName(QStringLiteral("Antrag"), 1, form->Anhänge())
+                    .endsWith(QStringLiteral(".pdf")));
+    EXPECT_EQ(form->modul.NachrichtenTypSeite(QStringLiteral("ARA")), QStringLiteral("KH"));
+    reiterBilder(QStringLiteral("follow_up_rehab_arh"));
+
+    // A segment of an unknown tag is not read and so not written again.
+    SafeArray s = N::Kopf.Segmente.asArray();
+    s.append(rehax::intern::SegmentForm(QStringLiteral("XYZ"), QStringLiteral("arXYZ"), 4).segment());
+    form->ObjektInitialisieren();
+    form->FormfelderFüllen(Variant(s));
+    EXPECT_FALSE(tags(form->FormfelderAuslesen()).contains(QStringLiteral("XYZ")));
+}
+
+TEST_F(FollowUpRehab, LayoutFolgtJederArt)
+{
+    öffnen(nachricht("ARA"));
+    ASSERT_TRUE(form);
+    auto* reiter = ui->sstBenutzer;
+    EXPECT_FALSE(reiter->TabVisible(1));
+    EXPECT_FALSE(reiter->TabVisible(3));
+    EXPECT_FALSE(reiter->TabVisible(4));
+    EXPECT_EQ(reiter->TabCaption(2), QStringLiteral("Antwort"));
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KK"));
+    EXPECT_EQ(platform::automation::toText(gelesen(nachricht("ARA"), "Herkunft")), QStringLiteral("KK"));
+    EXPECT_TRUE(rehax::intern::steuerelement(form, QStringLiteral("frmHAR"))->isHidden());
+    EXPECT_FALSE(rehax::intern::steuerelement(form, QStringLiteral("frmARA"))->isHidden());
+    EXPECT_EQ(form->modul.NachrichtenTypSeite(QString()), QStringLiteral("KK")) << "only an answer is the insurer's";
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Antwort Antrag Anschlussrehabilitation"));
+    reiterBilder(QStringLiteral("follow_up_rehab_ara"));
+    // Another application read in the same process gets its tabs back.
+    form->ObjektInitialisieren();
+    N::Kopf.NachrichtenTypVariante = platform::automation::toLong(gelesen(nachricht("ARH"), "NachrichtenTypVariante"));
+    form->FormfelderFüllen(gelesen(nachricht("ARH"), "Segmente"));
+    EXPECT_TRUE(reiter->TabVisible(1));
+    EXPECT_TRUE(reiter->TabVisible(3));
+    EXPECT_EQ(reiter->TabCaption(2), QStringLiteral("Info"));
+    EXPECT_EQ(form->modul.NachrichtenTypSeite(QString()), QStringLiteral("KH"));
+    platform::ui::Unload(form);
+
+    struct Fall
+    {
+        const char* art;
+        QList<int> sichtbar;
+    } const fälle[] {{"STO", {0, 5, 6}}, {"FEH", {0, 4, 5, 6}}};
+    for (const Fall& f : fälle) {
+        öffnen(nachricht(f.art));
+        ASSERT_TRUE(form);
+        for (int i = 0; i <= 6; ++i)
+            EXPECT_EQ(ui->sstBenutzer->TabVisible(i), f.sichtbar.contains(i)) << f.art << " " << i;
+        reiterBilder(QStringLiteral("follow_up_rehab_") + QString::fromLatin1(f.art).toLower());
+        platform::ui::Unload(form);
+    }
+}
+
+TEST_F(FollowUpRehab, PflichtfelderDesKopfes)
+{
+    öffnen(nachricht("ARH"));
+    ASSERT_TRUE(form);
+    meldungen.clear();
+    EXPECT_TRUE(form->PflichtfelderPrüfen());
+    EXPECT_TRUE(meldungen.isEmpty());
+    form->ObjektInitialisieren();
+    meldungen.clear();
+    EXPECT_FALSE(form->PflichtfelderPrüfen());
+    ASSERT_EQ(meldungen.size(), 3);
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("'Erstellungsdatum'")));
+    EXPECT_TRUE(meldungen[1].contains(QStringLiteral("'IK Kostenträger'")));
+    EXPECT_TRUE(meldungen[2].contains(QStringLiteral("'IK Klinik'")));
+    struct Fall
+    {
+        int kasse, klinik;
+    } const fälle[] {{4, 2}, {7, 5}, {4, 5}, {7, 2}};
+    for (const Fall& f : fälle) {
+        form->ObjektInitialisieren();
+        text("txtHDR", 8)->setText(QStringLiteral("20260301"));
+        text("txtHDR", f.kasse)->setText(QStringLiteral("101000015"));
+        text("txtHDR", f.klinik)->setText(QStringLiteral("260100013"));
+        meldungen.clear();
+        EXPECT_TRUE(form->PflichtfelderPrüfen()) << f.kasse << " " << f.klinik;
+    }
+    // The hidden boxes of structure key and tag do not count.
+    form->ObjektInitialisieren();
+    text("txtHDR", 0)->setText(QStringLiteral("arHDR"));
+    text("txtHDR", 1)->setText(QStringLiteral("HDR"));
+    text("txtHDR", 3)->setText(QStringLiteral("KIS"));
+    EXPECT_FALSE(form->PflichtfelderPrüfen());
+}
+
+TEST_F(FollowUpRehab, LeererNeuerAntragUndFehlernachricht)
+{
+    öffnen(nachricht("ARH"));
+    ASSERT_TRUE(form);
+    form->ObjektInitialisieren();
+    // The diagnosis grid's one empty row is written; nothing else but the header.
+    EXPECT_EQ(tags(form->FormfelderAuslesen()), (QStringList {"HDR", "DIA"}));
+    EXPECT_EQ(
+        segment(form->FormfelderAuslesen(), QStringLiteral("DIA")), (QStringList {"arDIA", "DIA", "", "", "", ""}));
+    // A segment read and emptied in every visible field is still written.
+    öffnen(nachricht("ARH"));
+    form->ObjektÖffnen();
+    for (int i = 2; i < 23; ++i)
+        text("txtHAR", i)->setText(QString());
+    EXPECT_EQ(segment(form->FormfelderAuslesen(), QStringLiteral("HAR")).mid(0, 3), (QStringList {"arHAR", "HAR", ""}));
+    platform::ui::Unload(form);
+    öffnen(nachricht("FEH"));
+    form->ObjektÖffnen();
+    ASSERT_EQ(grid("FHI")->Rows(), 3);
+    zeileWählen("FHI", 1);
+    drücken("cmdFHILöschen");
+    zeileWählen("FHI", 1);
+    drücken("cmdFHILöschen");
+    EXPECT_EQ(grid("FHI")->Rows(), 2);
+    EXPECT_EQ(grid("FHI")->TextMatrix(0, 1), QStringLiteral("Code"));
+    EXPECT_EQ(grid("FHI")->TextMatrix(0, 3), QStringLiteral("XPath"));
+    EXPECT_EQ(segment(form->FormfelderAuslesen(), QStringLiteral("FHI")), (QStringList {"arFHI", "FHI", "", "", ""}))
+        << "an error message carries one empty entry";
+}
+
+TEST_F(FollowUpRehab, DiagnosenUndEinzelwertTabellen)
+{
+    antragBearbeiten();
+    auto* dia = grid("DIA");
+    ASSERT_EQ(dia->Rows(), 3);
+    // Without "Lfd. Nr." nothing is taken over.
+    text("txtDIA", 1)->setText(QStringLiteral("Ohne Nummer"));
+    drücken("cmdDIAÜbernehmen");
+    EXPECT_EQ(dia->Rows(), 3);
+    text("txtDIA", 0)->setText(QStringLiteral("3"));
+    D::ComboSchlüsselAuswählen(combo(32), QStringLiteral("1"));
+    drücken("cmdDIAÜbernehmen");
+    ASSERT_EQ(dia->Rows(), 4);
+    EXPECT_EQ(dia->TextMatrix(3, 0), QStringLiteral("3"));
+    EXPECT_EQ(dia->TextMatrix(3, 4), QStringLiteral("1"));
+    EXPECT_TRUE(text("txtDIA", 1)->Text().isEmpty());
+    // "Ändern" then "Übernehmen" replaces the row in place.
+    zeileWählen("DIA", 2);
+    drücken("cmdDIAÄndern");
+    EXPECT_EQ(text("txtDIA", 2)->Text(), QStringLiteral("I10.00"));
+    // Deleting is refused while a row is in the entry boxes.
+    drücken("cmdDIALöschen");
+    EXPECT_TRUE(boxen.last().contains(QStringLiteral("Änderungszugriff")));
+    text("txtDIA", 2)->setText(QStringLiteral("I11.9"));
+    drücken("cmdDIAÜbernehmen");
+    EXPECT_EQ(dia->Rows(), 4);
+    EXPECT_EQ(dia->TextMatrix(2, 3), QStringLiteral("I11.9"));
+    zeileWählen("DIA", 1);
+    drücken("cmdDIALöschen");
+    EXPECT_EQ(dia->Rows(), 3);
+    EXPECT_EQ(dia->TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(dia->TextMatrix(1, 3), QStringLiteral("I11.9"));
+
+    // The single-value grids: the only row deleted leaves the headers and one empty row.
+    for (const char* tag : {"KRI", "BEG", "ANF"}) {
+        zeileWählen(tag, 1);
+        drücken((QByteArray("cmd") + tag + "Löschen").constData());
+        EXPECT_EQ(grid(tag)->Rows(), 2) << tag;
+        EXPECT_TRUE(grid(tag)->TextMatrix(1, 1).isEmpty()) << tag;
+    }
+    const QStringList t = tags(form->FormfelderAuslesen());
+    EXPECT_FALSE(t.contains(QStringLiteral("KRI")));
+    EXPECT_EQ(t.count(QStringLiteral("BEI")), 2);
+    EXPECT_EQ(t.count(QStringLiteral("DIA")), 2);
+}
+
+TEST_F(FollowUpRehab, OperationenUndIhreCodes)
+{
+    antragBearbeiten();
+    auto* ops = grid("OPS");
+    // A third operation: with "Wundheilung" and no date it is taken over; a date alone is not.
+    form->AktuelleOperation = 0;
+    text("txtAnzeigeDatum", 6)->setText(QStringLiteral("01.03.2026"));
+    drücken("cmdOPSÜbernehmen");
+    EXPECT_EQ(ops->Rows(), 3);
+    text("txtAnzeigeDatum", 6)->setText(QString());
+    D::ComboSchlüsselAuswählen(combo(37), QStringLiteral("1"));
+    drücken("cmdOPSÜbernehmen");
+    ASSERT_EQ(ops->Rows(), 4);
+    EXPECT_EQ(ops->TextMatrix(3, 1), QStringLiteral("1"));
+    // Deleting a code while no operation is current deletes nothing.
+    ASSERT_EQ(form->AktuelleOperation, 0);
+    const int codes = grid("OPC")->Rows();
+    drücken("cmdOPCLöschen");
+    EXPECT_EQ(grid("OPC")->Rows(), codes);
+    // The third operation gets a code.
+    zeileWählen("OPS", 3);
+    form->grdOPS_Click();
+    text("txtOPC", 0)->setText(QStringLiteral("5-900.0"));
+    drücken("cmdOPCÜbernehmen");
+    EXPECT_EQ(grid("OPC")->TextMatrix(1, 1), QStringLiteral("5-900.0"));
+    // Deleting the second of three operations keeps the third's codes with it, now row 2.
+    zeileWählen("OPS", 2);
+    drücken("cmdOPSLöschen");
+    ASSERT_EQ(ops->Rows(), 3);
+    zeileWählen("OPS", 2);
+    form->grdOPS_Click();
+    EXPECT_EQ(grid("OPC")->TextMatrix(1, 1), QStringLiteral("5-900.0"));
+    // Deleting the first of the two codes of operation 1 keeps the second in the message.
+    zeileWählen("OPS", 1);
+    form->grdOPS_Click();
+    zeileWählen("OPC", 1);
+    drücken("cmdOPCLöschen");
+    const Variant s = form->FormfelderAuslesen();
+    const QStringList f = flach(s);
+    const int erste = f.indexOf(QStringLiteral("["));
+    ASSERT_GE(erste, 0);
+    EXPECT_EQ(f.mid(erste, 4),
+        (QStringList {"[",
+            QStringLiteral("arOPS|OPS|1|") + QDate::currentDate().addDays(-12).toString("yyyyMMdd"),
+            "arOPC|OPC|5-820.41",
+            "]"}));
+    EXPECT_EQ(f.count(QStringLiteral("[")), 2);
+    EXPECT_TRUE(f.contains(QStringLiteral("arOPC|OPC|5-900.0")));
+}
+
+TEST_F(FollowUpRehab, DatumUndZeitEingabe)
+{
+    antragBearbeiten();
+    const QString ara8 = text("txtARA", 8)->Text();
+    text("txtAnzeigeDatum", 10)->setText(QStringLiteral("09:45:30"));
+    EXPECT_EQ(text("txtHDR", 9)->Text(), QStringLiteral("094530"));
+    EXPECT_EQ(text("txtARA", 8)->Text(), ara8);
+    text("txtAnzeigeDatum", 0)->setText(QStringLiteral("02.03.2026"));
+    EXPECT_EQ(text("txtHDR", 8)->Text(), QStringLiteral("20260302"));
+    text("txtAnzeigeDatum", 7)->setText(QStringLiteral("kein Datum"));
+    EXPECT_EQ(text("txtARZ", 14)->Text(), QStringLiteral("kein Datum")) << "kept as typed, marked";
+
+    // The preview: 40 characters are not previewed, 41 are.
+    const QString vierzig(40, QLatin1Char('x'));
+    text("txtARH", 14)->setText(vierzig);
+    form->txtARH_GotFocus(14);
+    EXPECT_NE(form->HervorgehobenesElement, 14);
+    text("txtARH", 14)->setText(vierzig + QLatin1Char('y'));
+    form->txtARH_GotFocus(14);
+    EXPECT_EQ(form->HervorgehobenesElement, 14);
+    text("txtARHVorschau", -1)->setText(QStringLiteral("geändert in der Vorschau"));
+    EXPECT_EQ(text("txtARH", 14)->Text(), QStringLiteral("geändert in der Vorschau"));
+    // Locked after closing, editable while open.
+    EXPECT_FALSE(text("txtVTR", 5)->Locked());
+    form->ObjektSchließen();
+    EXPECT_TRUE(text("txtVTR", 5)->Locked());
+    EXPECT_TRUE(rehax::intern::steuerelement(form, QStringLiteral("cmdOPSÜbernehmen"))->isHidden());
+}
+
+TEST_F(FollowUpRehab, AnhängeDoppeltGelöschtUndAusgegeben)
+{
+    antragBearbeiten();
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Bericht.TXT"));
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Pflegebericht\n");
+    }
+    form->ObjektInitialisieren();
+    form->ObjektÖffnen();
+    auto* anhänge = form->findChild<QMenu*>(QStringLiteral("mnuAnhänge"));
+    EXPECT_FALSE(anhänge->menuAction()->isVisible());
+    boxen.clear();
+    form->AnhangAnhängenAufrufen(pfad);
+    // The same file again: No to the question adds it once more.
+    form->AnhangAnhängenAufrufen(pfad);
+    EXPECT_EQ(anschlussreha::anhang::Anzahl(form->Anhänge()), 2);
+    EXPECT_TRUE(boxen.contains(QStringLiteral("Datei \"Bericht.TXT\" als Anhang übernommen!")));
+    EXPECT_TRUE(boxen.filter(QStringLiteral("bereits als Anhang vorhanden")).size() == 1);
+    // Yes stops the third.
+    auto vorher = platform::ui::setBoxHandler([](const platform::ui::BoxRequest&) {
+        return platform::ui::BoxAnswer {platform::ui::MsgBoxResult::Yes, {}};
+    });
+    form->AnhangAnhängenAufrufen(pfad);
+    platform::ui::setBoxHandler(vorher);
+    EXPECT_EQ(anschlussreha::anhang::Anzahl(form->Anhänge()), 2);
+    EXPECT_EQ(segment(form->FormfelderAuslesen(), QStringLiteral("DOK")),
+        (QStringList {"arDOK", "DOK", ".TXT", "Pflegebericht\n"}));
+    EXPECT_TRUE(anhänge->title().startsWith(QStringLiteral("Anhänge/2/")));
+    EXPECT_EQ(anschlussreha::anhang::AnhangName(2, form->Anhänge()), QStringLiteral("Anhang (02-02).txt"));
+    EXPECT_TRUE(anschlussreha::anhang::AusgabeName(QStringLiteral("Antrag"), 1, form->Anhänge())
+                    .endsWith(QStringLiteral(".NoPDF.txt")));
+    // The viewer of attachment 1: its title, type and size; "Löschen" asks first (No keeps it).
+    form->mnuAnhang_Click(0);
+    auto* anzeige = form->findChild<anschlussreha::anhang::frmAnhangAnzeige*>();
+    ASSERT_TRUE(anzeige);
+    EXPECT_EQ(anzeige->Caption(), QStringLiteral("Anhang (01-02).txt"));
+    EXPECT_EQ(anzeige->txtDateiArt->Text(), QStringLiteral(".TXT"));
+    EXPECT_EQ(anzeige->txtDateiGröße->Text(), QStringLiteral("14"));
+    EXPECT_TRUE(anzeige->cmdAnhangLöschen->isEnabled());
+    boxen.clear();
+    anzeige->cmdAnhangLöschen->click();
+    ASSERT_EQ(boxen.size(), 1);
+    EXPECT_EQ(boxen[0], QStringLiteral("Sind Sie sicher, dass der Anhang (01-02).txt gelöscht werden soll?"));
+    EXPECT_EQ(anschlussreha::anhang::Anzahl(form->Anhänge()), 2);
+    form->AnhangLöschen(1);
+    EXPECT_EQ(anschlussreha::anhang::Anzahl(form->Anhänge()), 1);
+    EXPECT_EQ(anschlussreha::anhang::AnhangName(1, form->Anhänge()), QStringLiteral("Anhang (01-01).txt"));
+    EXPECT_TRUE(anhänge->title().startsWith(QStringLiteral("Anhänge/1/"))) << "the count after a deletion";
+    auto* zweiter = form->findChild<QAction*>(QStringLiteral("mnuAnhang_1"));
+    ASSERT_TRUE(zweiter);
+    EXPECT_FALSE(zweiter->isEnabled());
+    // A missing file adds nothing and says nothing.
+    boxen.clear();
+    form->AnhangAnhängenAufrufen(ordner.filePath(QStringLiteral("fehlt.pdf")));
+    EXPECT_TRUE(boxen.isEmpty());
+    EXPECT_EQ(anschlussreha::anhang::Anzahl(form->Anhänge()), 1);
+    form->ObjektInitialisieren();
+    boxen.clear();
+    form->mnuAnhangAusgabe_Click();
+    EXPECT_EQ(boxen, QStringList {QStringLiteral("Kein Anhang vorhanden")});
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(FollowUpRehab, NeueNachrichtIstEinAntrag)
+{
+    öffnen(0);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->Art, QStringLiteral("ARH"));
+    EXPECT_FALSE(ui->sstBenutzer->TabVisible(4));
+    EXPECT_TRUE(ui->sstBenutzer->TabVisible(1));
+    EXPECT_TRUE(rehax::intern::steuerelement(form, QStringLiteral("frmSTO"))->isHidden());
+    EXPECT_EQ(form->modul.NachrichtenTypSeite(QString()), QStringLiteral("KH"));
+}
+
+} // namespace

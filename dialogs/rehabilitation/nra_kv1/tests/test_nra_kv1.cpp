@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// NRA_KV1 started headless against the stand-in's rehabilitation clinic demo: the assessments of
+// two versions read back unchanged, the NRA segment by filled fields and its error marking.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "dialogs/rehabilitation/nra_kv1/frm_dialog.h"
+#include "framework/dialog/listen.h"
+#include "framework/message/steuerelement_verweis.h"
+
+namespace
+{
+
+using platform::automation::Variant;
+using rehatest::segment;
+using rehatest::tags;
+
+class NRAKV1 : public rehatest::RehaDialogTest<nra::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_F(NRAKV1, UnverändertGespeichertGibtDieSegmenteZurück)
+{
+    unverändertGespeichert({"NRA_KV11", "NRA_KV7"});
+}
+
+TEST_F(NRAKV1, AssessmentImmerGeschriebenMitSchlüsselUndDatum)
+{
+    öffnen(nachricht("NRA_KV11"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->modul.Version, 11);
+    EXPECT_FALSE(ui->cmbAuswahl_4->Text().isEmpty());
+    reiterBilder(QStringLiteral("nra_kv1"));
+    struct Fall
+    {
+        QString prognose, datum;
+        QStringList erwartet;
+    } const fälle[] {
+        {{}, {}, {"rxNRA", "NRA", "", ""}},
+        {"2", {}, {"rxNRA", "NRA", "2", ""}},
+        {{}, "03.02.2026", {"rxNRA", "NRA", "", "20260203"}},
+        {"1", "1.3.2026", {"rxNRA", "NRA", "1", "20260301"}},
+    };
+    form->ObjektÖffnen();
+    for (const Fall& f : fälle) {
+        form->ObjektInitialisieren();
+        framework::dialog::kalVORITesDialog::ComboSchlüsselAuswählen(ui->cmbAuswahl_4, f.prognose);
+        ui->txtAnzeigeDatum_2->setText(f.datum);
+        const Variant s = form->FormfelderAuslesen();
+        EXPECT_EQ(segment(s, QStringLiteral("NRA")), f.erwartet) << f.prognose.toStdString() << f.datum.toStdString();
+        EXPECT_EQ(tags(s).mid(0, 4), (QStringList {"KOP", "ADM", "VRS", "NRA"}));
+    }
+}
+
+TEST_F(NRAKV1, FehlerImDatumMarkiertDieDatumsanzeige)
+{
+    öffnen(nachricht("NRA_KV7"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->modul.Version, 7);
+    using framework::message::SteuerelementAus;
+    const Variant liste = form->SteuerElementeSegment(QStringLiteral("NRA"));
+    ASSERT_EQ(liste.asArray().upperBound(), 2);
+    EXPECT_EQ(SteuerelementAus(liste.asArray().at(1)), ui->cmbAuswahl_4);
+    EXPECT_EQ(SteuerelementAus(liste.asArray().at(2)), ui->txtAnzeigeDatum_2);
+    EXPECT_EQ(form->modul.NachrichtenVersionErmitteln(QStringLiteral("NRA_KV5")), 7)
+        << "a stored lower version is shown as 7";
+}
+
+} // namespace

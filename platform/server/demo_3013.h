@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/server/termin_klassen.h"
+
+namespace platform::server
+{
+
+class Datenbank;
+
+/// The key directories "3013_*" of the follow-up rehabilitation dialog (schluessel_3013.tsv) that
+/// the database does not hold yet.
+void anschlussRehaSchlüsselFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
+/// The rehabilitation clinic's follow-up rehabilitation messages (application with operations,
+/// representatives and attachments, the insurer's answer, a cancellation, an error message) and
+/// the supplements, reintegration checklists and assessments of the XML procedure with the
+/// occupancy enquiries the checklist reads (after `rehaXmlDemoFüllen`).
+void anschlussRehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
+
+} // namespace platform::server
