@@ -247,7 +247,11 @@ const struct Dialogprogramm
     {245, "ABK_RV1"},
     {252, "AVK_RV1"},
     {248, "ANV_RV1"},
-    {241, "AAK_RV1"}};
+    {241, "AAK_RV1"},
+    // The rehabilitation invoices, payments and error messages.
+    {262, "REC_KV1"},
+    {265, "ZSZ_KV1"},
+    {259, "rehab_msg_feh"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {

@@ -6,6 +6,8 @@
 #include "dialogs/rehabilitation/common/rehax_intern.h"
 #include "dialogs/rehabilitation/common/segment_zeilen.h"
 #include "dialogs/rehabilitation/common/zeilen_absage.h"
+#include "dialogs/rehabilitation/common/zeilen_fehlernachricht.h"
+#include "dialogs/rehabilitation/common/zeilen_rechnung.h"
 #include "dialogs/rehabilitation/common/zeilen_verlaengerung.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
@@ -51,6 +53,13 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
         return ABEFormularRegeln();
     if (dialog == QLatin1String("ABK_RV1"))
         return ABKFormularRegeln();
+    // The invoice and the payment record.
+    if (dialog == QLatin1String("REC_KV1"))
+        return RECFormularRegeln();
+    if (dialog == QLatin1String("ZSZ_KV1"))
+        return ZSZFormularRegeln();
+    if (dialog == QLatin1String("FEH_KV1"))
+        return FEHFormularRegeln();
     FormularRegeln r;
     r.dialog = dialog;
     const QStringList kopf {QStringLiteral("txtKOP"), QStringLiteral("txtADM"), QStringLiteral("txtVRS")};

@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The invoices REC and payment records ZSZ of the rehabilitation clinic's demo: an invoice of
+// each family with its fee lines (one of them a deduction), co-payment and payee, an old
+// invoice of version 4, a credit, and the payer's records with their checked and paid lines.
+#include "platform/server/demo_3014xml_rechnung.h"
+
+#include "platform/automation/safe_array.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/demo_3014xml.h"
+#include "platform/server/schema.h"
+
+#include <QDate>
+#include <QSqlQuery>
+
+namespace platform::server
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+namespace
+{
+
+const char* const Klinik = "260100013";
+const char* const Kasse = "101000015";
+const char* const Rentenversicherung = "109900019";
+
+QString tag(int tage)
+{
+    return QDate::currentDate().addDays(tage).toString(QStringLiteral("yyyyMMdd"));
+}
+
+QString s(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+struct Fall
+{
+    qint32 kh = 0;
+    qint32 kk = 0;
+};
+
+Fall fall(Datenbank& db, const char* fallNr)
+{
+    Fall f;
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" WHERE \"FallNrKH\" = ?"), {s(fallNr)});
+    if (q.next())
+        f.kh = q.value(0).toInt();
+    QSqlQuery k = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"FallKK\" WHERE \"FallNr\" = ?"), {f.kh});
+    if (k.next())
+        f.kk = k.value(0).toInt();
+    return f;
+}
+
+Variant kopf(bool vonKlinik, bool rv, const char* fallNr)
+{
+    const char* kasse = rv ? Rentenversicherung : Kasse;
+    const char* von = vonKlinik ? Klinik : kasse;
+    const char* an = vonKlinik ? kasse : Klinik;
+    if (rv)
+        return rehaXmlSegment("rxKOP_RV",
+            {{2, tag(-1) + s("111500")},
+                {3, s(von)},
+                {4, s(an)},
+                {5, s(kasse)},
+                {7, s(Klinik)},
+                {8, s("2300")},
+                {10, s("15150362R012")},
+                {11, s("1")},
+                {14, s("0")},
+                {17, s(fallNr)},
+                {21, s("N")}});
+    return rehaXmlSegment("rxKOP_KV",
+        {{2, tag(-1) + s("111500")},
+            {3, s(von)},
+            {4, s(an)},
+            {5, s(kasse)},
+            {7, s(Klinik)},
+            {8, s("2300")},
+            {12, s("R123456789")},
+            {17, s(fallNr)},
+            {21, s("N")}});
+}
+
+Variant versicherte(bool rv)
+{
+    return rv ? rehaXmlSegment("rxVRS_ALL", {{5, s("Rente")}, {8, s("Rudolf")}, {10, s("19620315")}})
+              : rehaXmlSegment("rxVRS_ALL", {{5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}});
+}
+
+Variant entgelt(const char* schlüssel, const char* betrag, int von, int bis, const char* anzahl, const char* ohne)
+{
+    return rehaXmlSegment(
+        "rxENT", {{2, s(schlüssel)}, {3, s(betrag)}, {4, tag(von)}, {5, tag(bis)}, {6, s(anzahl)}, {7, s(ohne)}});
+}
+
+Variant kontakt()
+{
+    return rehaXmlSegment("rxSAC",
+        {{2, s("Frau Abrechnung")}, {18, s("0971 4711")}, {20, s("0971 4712")}, {21, s("abrechnung@reha.example")}});
+}
+
+/// The invoice of a health insurer in version 11: 21 days of stay, a deduction line (key with
+/// "52" at characters 4 and 5), 14 days of co-payment, a contact, a living donor and the payee.
+std::vector<Variant> rechnungKV11()
+{
+    return {Variant::null(),
+        kopf(true, false, "RX-KV-1"),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        kontakt(),
+        versicherte(false),
+        rehaXmlSegment("rxLBS", {{5, s("Spender")}, {8, s("Sven")}, {10, s("19700101")}}),
+        rehaXmlSegment("rxREC",
+            {{2, s("R-2026-0001")},
+                {3, tag(-1)},
+                {4, s("1")},
+                {5, s("2")},
+                {6, s("14")},
+                {7, s("10,00")},
+                {8, s("140,00")},
+                {9, s("2860,00")},
+                {10, s("EUR")},
+                {11, s(Klinik)}}),
+        entgelt("K1234567", "150,00", -24, -4, "21", "0"),
+        entgelt("K1252001", "25,00", -24, -4, "2", "0"),
+        rehaXmlSegment("rxDOKID", {{2, s("DOK-REC-KV")}})};
+}
+
+/// The invoice of a pension insurer in version 8 with the treatment kind, no living donor.
+std::vector<Variant> rechnungRV8()
+{
+    return {Variant::null(),
+        kopf(true, true, "RX-RV-1"),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        versicherte(true),
+        rehaXmlSegment("rxREC",
+            {{2, s("R-2026-0002")},
+                {3, tag(-2)},
+                {4, s("1")},
+                {5, s("1")},
+                {6, s("0")},
+                {7, s("0,00")},
+                {9, s("3150,00")},
+                {10, s("EUR")},
+                {11, s(Klinik)},
+                {13, s("1")}}),
+        entgelt("R1234567", "150,00", -25, -5, "21", "0")};
+}
+
+/// An old invoice of version 4 (already sent) and a credit of version 10.
+std::vector<Variant> rechnungKV(int version, bool gutschrift)
+{
+    return {Variant::null(),
+        kopf(true, false, "RX-KV-1"),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s(gutschrift ? "02" : "01")}}),
+        versicherte(false),
+        rehaXmlSegment("rxREC",
+            {{2, s(gutschrift ? "G-2026-0001" : "R-2025-0099")},
+                {3, tag(gutschrift ? -1 : -60)},
+                {4, s(gutschrift ? "2" : "1")},
+                {5, s("1")},
+                {9, s(gutschrift ? "150,00" : "1500,00")},
+                {10, s("EUR")},
+                {11, s(version >= 4 ? Klinik : "")}}),
+        entgelt("K1234567", "150,00", gutschrift ? -4 : -70, gutschrift ? -4 : -61, gutschrift ? "1" : "10", "0")};
+}
+
+/// The payer's payment record in version 11: the invoice with its two lines and the group of
+/// the check with three lines as paid.
+std::vector<Variant> zahlsatzKV11()
+{
+    return {Variant::null(),
+        kopf(false, false, "RX-KV-1"),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        kontakt(),
+        versicherte(false),
+        rehaXmlSegment("rxREC",
+            {{2, s("R-2026-0001")},
+                {3, tag(-1)},
+                {4, s("1")},
+                {5, s("2")},
+                {6, s("14")},
+                {7, s("10,00")},
+                {8, s("140,00")},
+                {9, s("2860,00")},
+                {10, s("EUR")},
+                {11, s(Klinik)}}),
+        entgelt("K1234567", "150,00", -24, -4, "21", "0"),
+        entgelt("K1252001", "25,00", -24, -4, "2", "0"),
+        Variant(SafeArray::of({Variant::null(),
+            rehaXmlSegment("rxZPR", {{2, s("2710,00")}, {3, s("1")}}),
+            entgelt("K1234567", "150,00", -24, -11, "14", "0"),
+            entgelt("K1234567", "140,00", -10, -4, "7", "0"),
+            entgelt("K1252001", "25,00", -24, -4, "2", "0")})),
+        rehaXmlSegment("rxDOKID", {{2, s("DOK-ZSZ-KV")}, {4, s("DOK-REC-KV")}})};
+}
+
+/// An old payment record of version 6 (already received): the contact of the family KV and a
+/// check without paid lines.
+std::vector<Variant> zahlsatzKV6()
+{
+    return {Variant::null(),
+        kopf(false, false, "RX-KV-1"),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        kontakt(),
+        versicherte(false),
+        rehaXmlSegment("rxREC",
+            {{2, s("R-2025-0099")}, {3, tag(-60)}, {4, s("1")}, {9, s("1500,00")}, {10, s("EUR")}, {11, s(Klinik)}}),
+        entgelt("K1234567", "150,00", -70, -61, "10", "0"),
+        Variant(SafeArray::of({Variant::null(),
+            rehaXmlSegment("rxZPR", {{2, s("1500,00")}, {3, s("2")}}),
+            rehaXmlSegment("rxENT", {})}))};
+}
+
+/// An error message: the business case of the faulty message, its error entries and, with a
+/// document, the faulty XML with its creation date and the treatment kind.
+std::vector<Variant> fehlernachricht(bool vonKlinik, bool rv, bool dokument)
+{
+    std::vector<Variant> e {Variant::null(),
+        kopf(vonKlinik, rv, rv ? "RX-RV-1" : "RX-KV-1"),
+        rehaXmlSegment("rxADM_FHL", {{2, s("1")}, {3, s("01")}, {5, s("1")}, {6, s("11")}}),
+        rehaXmlSegment("rxFHL",
+            {{2, s("1")},
+                {3, s("Das Pflichtfeld Rechnungsnummer fehlt.\r\nBitte ergänzen.")},
+                {4, s("/REC/Rechnungsnummer")},
+                {5, s("cvc-complex-type.2.4.b")},
+                {6, s("REC")},
+                {7, s("1")},
+                {8, s("2")}}),
+        rehaXmlSegment("rxFHL", {{2, s("2")}, {3, s("Der Entgeltbetrag ist ungültig.")}, {6, s("ENT")}, {7, s("2")}})};
+    if (dokument)
+        e.push_back(rehaXmlSegment("rxFDK",
+            {{2,
+                 s("<?xml version=\"1.0\"?>\r\n<kod:Kopfdaten><kod:Erstellungsdatum_Uhrzeit>2024-05-03T10:11:12"
+                   "</kod:Erstellungsdatum_Uhrzeit></kod:Kopfdaten>")},
+                {3, s(rv ? "1" : "")}}));
+    e.push_back(rehaXmlSegment("rxDOKID", {{2, s(vonKlinik ? "DOK-FEH-KH" : "DOK-FEH-KK")}}));
+    return e;
+}
+
+void binden(Datenbank& db, qint32 nachricht, const QList<std::pair<int, qint32>>& an)
+{
+    SafeArray gebunden = SafeArray::of({Variant::null()});
+    for (const auto& [typ, nummer] : an)
+        gebunden.append(Variant(SafeArray::of({Variant::null(), Variant(typ), Variant(int(nummer))})));
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"GebundenAn\" = ? WHERE \"Nummer\" = ?"),
+        {db.schreiben(Variant(std::move(gebunden)), Spaltentyp::Array), qlonglong(nachricht)});
+}
+
+} // namespace
+
+void rehaXmlRechnungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
+{
+    const Fall kv = fall(db, "RX-KV-1");
+    const Fall rv = fall(db, "RX-RV-1");
+    if (kv.kh <= 0 || rv.kh <= 0)
+        return;
+    const QString m = QStringLiteral("M");
+    const QString gesendet = QStringLiteral("S");
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("REC_KV4"), rechnungKV(4, false), {"KH", "KK", kv.kh, kv.kk, gesendet});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("REC_KV10"), rechnungKV(10, true), {"KH", "KK", kv.kh, kv.kk, m});
+    const qint32 rechnung = rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("REC_KV11"), rechnungKV11(), {"KH", "KK", kv.kh, kv.kk, m});
+    const qint32 rechnungRV = rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("REC_RV8"), rechnungRV8(), {"KH", "KK", rv.kh, rv.kk, m});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("ZSZ_KV6"), zahlsatzKV6(), {"KK", "KH", kv.kh, kv.kk, gesendet});
+    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("ZSZ_KV11"), zahlsatzKV11(), {"KK", "KH", kv.kh, kv.kk, m});
+    // The error messages: the clinic's on an invoice, with the faulty document; the payer's on
+    // the pension insurer's invoice, bound to it and to the clinic's error message.
+    const qint32 fehlerKlinik = rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("FEH_KV10"), fehlernachricht(true, false, true), {"KH", "KK", kv.kh, kv.kk, m});
+    binden(db, fehlerKlinik, {{27, rechnung}});
+    const qint32 fehlerKasse = rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("FEH_RV8"), fehlernachricht(false, true, true), {"KK", "KH", rv.kh, rv.kk, m});
+    binden(db, fehlerKasse, {{27, rechnungRV}, {27, fehlerKlinik}});
+    rehaXmlNachrichtAnlegen(db,
+        einfügen,
+        QStringLiteral("FEH_KV9"),
+        fehlernachricht(false, false, false),
+        {"KK", "KH", kv.kh, kv.kk, gesendet});
+}
+
+} // namespace platform::server
