@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The invoices REC and payment records ZSZ of the rehabilitation clinic's demo: an invoice of
 // each family with its fee lines (one of them a deduction), co-payment and payee, an old
-// invoice of version 4, a credit, and the payer's records with their checked and paid lines.
+// invoice of version 4, a credit, and the payer's records with their checked and paid lines;
+// the error messages of both directions and the pseudonymised occupancy messages.
 #include "platform/server/demo_3014xml_rechnung.h"
 
 #include "platform/automation/safe_array.h"
@@ -11,6 +12,8 @@
 
 #include <QDate>
 #include <QSqlQuery>
+
+#include <tuple>
 
 namespace platform::server
 {
@@ -239,6 +242,44 @@ std::vector<Variant> fehlernachricht(bool vonKlinik, bool rv, bool dokument)
     return e;
 }
 
+/// The pseudonymised person of the occupancy messages.
+Variant pseudoVersicherte(const char* geburtsjahr)
+{
+    return rehaXmlSegment(
+        "rxVRS_BEW", {{13, s("Bad Demo")}, {15, s("97688")}, {16, s("w")}, {17, s("D")}, {30, s(geburtsjahr)}});
+}
+
+/// The header of an occupancy message: no health insurance number.
+Variant belegungsKopf(bool vonKlinik)
+{
+    Variant k = kopf(vonKlinik, false, "RX-KV-1");
+    k.array().set(12, Variant(QString()));
+    return k;
+}
+
+/// The payer's occupancy enquiry (ANB), the clinic's answer (AAB) or the payer's cancellation.
+std::vector<Variant> belegung(const char* art, const char* geburtsjahr, int version)
+{
+    const QByteArray a(art);
+    std::vector<Variant> e {Variant::null(),
+        belegungsKopf(a == "AAB"),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s(a == "ANB" && version > 9 ? "2026" : "")}})};
+    if (a == "AAB")
+        e.push_back(kontakt());
+    e.push_back(pseudoVersicherte(geburtsjahr));
+    if (a == "ANB")
+        e.push_back(rehaXmlSegment(
+            "rxANB", {{2, s("1")}, {3, s("1")}, {4, s("1")}, {5, tag(10)}, {6, tag(20)}, {7, s("21")}, {8, s("1")}}));
+    if (a == "AAB") {
+        e.push_back(rehaXmlSegment("rxAAB",
+            {{2, s("1")},
+                {3, s("Nur Einzelzimmer.\r\nBegleitperson möglich.")},
+                {4, version >= 10 ? tag(12) : QString()}}));
+        e.push_back(rehaXmlSegment("rxDOKID", {{2, s("DOK-AAB-KV")}}));
+    }
+    return e;
+}
+
 void binden(Datenbank& db, qint32 nachricht, const QList<std::pair<int, qint32>>& an)
 {
     SafeArray gebunden = SafeArray::of({Variant::null()});
@@ -282,6 +323,23 @@ void rehaXmlRechnungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüg
         QStringLiteral("FEH_KV9"),
         fehlernachricht(false, false, false),
         {"KK", "KH", kv.kh, kv.kk, gesendet});
+    // The occupancy messages: two enquiries sent by the payer (the newer names the birth year an
+    // answer takes), the clinic's answers and the payer's cancellations.
+    const std::tuple<const char*, const char*, const char*, int, bool> belegungen[] {
+        {"ANB_KV10", "ANB", "1961", 10, true},
+        {"ANB_KV11", "ANB", "1962", 11, true},
+        {"AAB_KV11", "AAB", "1962", 11, false},
+        {"AAB_KV9", "AAB", "1962", 9, true},
+        {"AZB_KV11", "AZB", "1962", 11, false},
+        {"AZB_KV10", "AZB", "1962", 10, true}};
+    for (const auto& [kennung, art, jahr, version, fertig] : belegungen) {
+        const bool klinik = QByteArray(art) == "AAB";
+        rehaXmlNachrichtAnlegen(db,
+            einfügen,
+            QString::fromLatin1(kennung),
+            belegung(art, jahr, version),
+            {klinik ? "KH" : "KK", klinik ? "KK" : "KH", kv.kh, kv.kk, fertig ? gesendet : m});
+    }
 }
 
 } // namespace platform::server

@@ -251,7 +251,9 @@ const struct Dialogprogramm
     // The rehabilitation invoices, payments and error messages.
     {262, "REC_KV1"},
     {265, "ZSZ_KV1"},
-    {259, "rehab_msg_feh"}};
+    {259, "rehab_msg_feh"},
+    {240, "AAB_KV1"},
+    {253, "AZB_KV1"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {

@@ -6,6 +6,7 @@
 #include "dialogs/rehabilitation/common/rehax_intern.h"
 #include "dialogs/rehabilitation/common/segment_zeilen.h"
 #include "dialogs/rehabilitation/common/zeilen_absage.h"
+#include "dialogs/rehabilitation/common/zeilen_belegung.h"
 #include "dialogs/rehabilitation/common/zeilen_fehlernachricht.h"
 #include "dialogs/rehabilitation/common/zeilen_rechnung.h"
 #include "dialogs/rehabilitation/common/zeilen_verlaengerung.h"
@@ -60,6 +61,8 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
         return ZSZFormularRegeln();
     if (dialog == QLatin1String("FEH_KV1"))
         return FEHFormularRegeln();
+    if (dialog == QLatin1String("AAB_KV1"))
+        return AABFormularRegeln();
     FormularRegeln r;
     r.dialog = dialog;
     const QStringList kopf {QStringLiteral("txtKOP"), QStringLiteral("txtADM"), QStringLiteral("txtVRS")};

@@ -354,7 +354,8 @@ QString kalVORITesDialogNachrichtRehaX::AnhangNamensPräfixBilden()
     QString patient;
     const Variant verfahren
         = Variant(element(S::GesetzesVorlageHolen(Variant(QStringLiteral("§301 Abs 4 SGB V XML"))), 0).toInt());
-    if (einstellungWahr(QStringLiteral("FORMULARE_MIT_PATIENTENNAMEN"), Variant(text("txtKOP", 3)), verfahren))
+    if (!Pseudonymisiert
+        && einstellungWahr(QStringLiteral("FORMULARE_MIT_PATIENTENNAMEN"), Variant(text("txtKOP", 3)), verfahren))
         patient = QStringLiteral(" - ") + text("txtVRS", 0) + QStringLiteral(", ") + text("txtVRS", 1);
     QString fall = text("txtKOP", 5);
     if (fall.isEmpty()) {

@@ -30,7 +30,9 @@ using framework::dialog::rehabilitation::frmPDFViewer;
 RehaZeilenForm::RehaZeilenForm(ZeilenFormDaten d, const DialogZeilen& z, QWidget* parent)
     : RehaDialogForm(d.dialog, d.präfix, z, parent)
     , daten(std::move(d))
-{ }
+{
+    modul.Pseudonymisiert = daten.pseudonymisiert;
+}
 
 void RehaZeilenForm::ObjektInitialisieren()
 {
@@ -78,7 +80,7 @@ Variant RehaZeilenForm::FormfelderAuslesen()
     for (const ZeilenSegment& seg : daten.reihenfolge) {
         if ((seg.familie == NurFamilie::KV && rv) || (seg.familie == NurFamilie::RV && !rv))
             continue;
-        if (seg.tag == QLatin1String("VRS")) {
+        if (seg.tag == QLatin1String("VRS") && !modul.Pseudonymisiert) {
             s.append(modul.VRSSegmentAuslesen());
             continue;
         }
@@ -108,7 +110,7 @@ void RehaZeilenForm::FormfelderFüllen(const Variant& mvSegmente)
         const QString tag = element(e, 1);
         if (tag == QLatin1String("KOP")) {
             modul.KOPSegmentFüllen(e);
-        } else if (tag == QLatin1String("VRS")) {
+        } else if (tag == QLatin1String("VRS") && !modul.Pseudonymisiert) {
             modul.VRSSegmentFüllen(e);
         } else if (tag == QLatin1String("DID")) {
             modul.DIDSegmentFüllen(e);
@@ -129,7 +131,7 @@ void RehaZeilenForm::FormfelderFüllen(const Variant& mvSegmente)
 
 Variant RehaZeilenForm::SteuerElementeSegment(const QString& sSegm)
 {
-    return steuerListeNachZeilen(sSegm, true);
+    return steuerListeNachZeilen(sSegm, !modul.Pseudonymisiert);
 }
 
 } // namespace rehax

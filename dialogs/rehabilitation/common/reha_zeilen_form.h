@@ -30,6 +30,8 @@ struct ZeilenFormDaten
     int heute = -1;
     /// The text-box arrays emptied with the form.
     QStringList felderLeeren;
+    /// The pseudonymised build of the module: the insured person is a row of the dialog.
+    bool pseudonymisiert = false;
 };
 
 /// The main form of the rehabilitation dialogs whose segments are single fields only (the
