@@ -280,6 +280,66 @@ std::vector<Variant> belegung(const char* art, const char* geburtsjahr, int vers
     return e;
 }
 
+/// The co-payment credit (version 11) or refund claim (version 4, with the internal identifier).
+std::vector<Variant> zuzahlung(int version)
+{
+    std::vector<Variant> e {Variant::null(),
+        kopf(true, false, "RX-KV-1"),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        versicherte(false)};
+    if (version >= 11)
+        e.push_back(rehaXmlSegment("rxLBS", {{5, s("Spender")}, {8, s("Sven")}, {10, s("19700101")}}));
+    e.push_back(rehaXmlSegment("rxREC",
+        {{2, s("R-2026-0001")},
+            {3, tag(-1)},
+            {4, s(version >= 11 ? "1" : "2")},
+            {9, s(version >= 11 ? "140,00" : "-20,00")},
+            {10, s("EUR")},
+            {11, s(Klinik)},
+            {12, s(version < 5 ? "INT-4711" : "")}}));
+    return e;
+}
+
+/// A change of the pension insurer's case: with a new diagnosis from version 9.
+std::vector<Variant> wechsel(int version)
+{
+    std::vector<Variant> e {Variant::null(),
+        kopf(true, true, "RX-RV-1"),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2026")}}),
+        versicherte(true),
+        rehaXmlSegment("rxMWE", {{2, s("1")}, {3, s("1")}, {4, s("2300")}, {5, s("2")}, {6, tag(-2)}})};
+    if (version >= 9)
+        e.push_back(rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}}));
+    return e;
+}
+
+/// An interruption: of the health insurer's case with its living donor, of the pension
+/// insurer's without.
+std::vector<Variant> unterbrechung(bool rv)
+{
+    std::vector<Variant> e {Variant::null(),
+        kopf(true, rv, rv ? "RX-RV-1" : "RX-KV-1"),
+        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        versicherte(rv)};
+    if (!rv)
+        e.push_back(rehaXmlSegment("rxLBS", {{5, s("Spender")}, {8, s("Sven")}, {10, s("19700101")}}));
+    e.push_back(rehaXmlSegment("rxUBR", {{2, s("1")}, {3, s("1")}, {4, tag(-6)}, {5, tag(-4)}}));
+    return e;
+}
+
+/// The payer's request for the notification procedure, with its clerk in version 11.
+std::vector<Variant> mitteilung(int version)
+{
+    Variant k = kopf(false, true, "RX-MV-1");
+    k.array().set(25, Variant(s(Kasse)));
+    std::vector<Variant> e {Variant::null(), k, rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}})};
+    if (version >= 11)
+        e.push_back(kontakt());
+    e.push_back(rehaXmlSegment("rxVRS_ALL", {{5, s("Meldung")}, {8, s("Mia")}, {10, s("19620315")}}));
+    e.push_back(rehaXmlSegment("rxAMV", {{2, s("1")}, {3, s("1")}}));
+    return e;
+}
+
 void binden(Datenbank& db, qint32 nachricht, const QList<std::pair<int, qint32>>& an)
 {
     SafeArray gebunden = SafeArray::of({Variant::null()});
@@ -339,6 +399,23 @@ void rehaXmlRechnungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüg
             QString::fromLatin1(kennung),
             belegung(art, jahr, version),
             {klinik ? "KH" : "KK", klinik ? "KK" : "KH", kv.kh, kv.kk, fertig ? gesendet : m});
+    }
+    // The co-payment credits, the changes, the interruptions and the notification requests.
+    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("ZGR_KV11"), zuzahlung(11), {"KH", "KK", kv.kh, kv.kk, m});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("ZGR_KV4"), zuzahlung(4), {"KH", "KK", kv.kh, kv.kk, gesendet});
+    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("MWE_RV11"), wechsel(11), {"KH", "KK", rv.kh, rv.kk, m});
+    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("MWE_RV8"), wechsel(8), {"KH", "KK", rv.kh, rv.kk, gesendet});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("UNT_KV11"), unterbrechung(false), {"KH", "KK", kv.kh, kv.kk, m});
+    rehaXmlNachrichtAnlegen(
+        db, einfügen, QStringLiteral("UNT_RV7"), unterbrechung(true), {"KH", "KK", rv.kh, rv.kk, gesendet});
+    const Fall mv = fall(db, "RX-MV-1");
+    if (mv.kh > 0) {
+        rehaXmlNachrichtAnlegen(
+            db, einfügen, QStringLiteral("AMV_MV11"), mitteilung(11), {"KK", "KH", mv.kh, mv.kk, m});
+        rehaXmlNachrichtAnlegen(
+            db, einfügen, QStringLiteral("AMV_MV10"), mitteilung(10), {"KK", "KH", mv.kh, mv.kk, gesendet});
     }
 }
 

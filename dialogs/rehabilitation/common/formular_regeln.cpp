@@ -8,6 +8,7 @@
 #include "dialogs/rehabilitation/common/zeilen_absage.h"
 #include "dialogs/rehabilitation/common/zeilen_belegung.h"
 #include "dialogs/rehabilitation/common/zeilen_fehlernachricht.h"
+#include "dialogs/rehabilitation/common/zeilen_meldungen.h"
 #include "dialogs/rehabilitation/common/zeilen_rechnung.h"
 #include "dialogs/rehabilitation/common/zeilen_verlaengerung.h"
 #include "framework/dialog/listen.h"
@@ -63,6 +64,8 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
         return FEHFormularRegeln();
     if (dialog == QLatin1String("AAB_KV1"))
         return AABFormularRegeln();
+    if (dialog == QLatin1String("AMV_MV1"))
+        return AMVFormularRegeln();
     FormularRegeln r;
     r.dialog = dialog;
     const QStringList kopf {QStringLiteral("txtKOP"), QStringLiteral("txtADM"), QStringLiteral("txtVRS")};
@@ -83,6 +86,7 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
     } else if (dialog == QLatin1String("UNT_KV1")) {
         r.textFelder = felder({"txtUBR", "txtLBS"});
         r.sicht = LBSRegel() << lbsNurKV;
+        r.falldaten = {{FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 5}, 22}};
     } else if (dialog == QLatin1String("AAK_RV1")) {
         r.textFelder = felder({"txtVER"});
         r.sicht = {{{{QStringLiteral("lblVER"), 4}, {QStringLiteral("cmbAuswahl"), 5}}, 8, -1, NurFamilie::RV}};

@@ -39,6 +39,9 @@ void RehaZeilenForm::ObjektInitialisieren()
     formularLeeren(daten.felderLeeren, daten.klinikSendet);
     if (auto* papier = qobject_cast<platform::ui::ComboBox*>(steuerelement(this, QStringLiteral("cmbAuswahl"), 1)))
         D::ComboSchlüsselAuswählen(papier, QStringLiteral("N"));
+    for (const auto& [index, schlüssel] : daten.comboVorgaben)
+        if (auto* c = qobject_cast<platform::ui::ComboBox*>(steuerelement(this, QStringLiteral("cmbAuswahl"), index)))
+            D::ComboSchlüsselAuswählen(c, schlüssel);
     mitglieder->mbInitialisiert = true;
     EreignisseAktiv = true;
     if (Startmodus() != V::Anlegen)
@@ -85,7 +88,11 @@ Variant RehaZeilenForm::FormfelderAuslesen()
             continue;
         }
         const SegmentZeilen* z = zeilen.segment(seg.tag);
-        if (!z || (seg.nurGefüllt && felder.feldLeer(QStringLiteral("txt") + seg.tag)))
+        if (!z)
+            continue;
+        // A key chosen in a combo counts as a value of an optional segment.
+        felder.schlüsselÜbertragen(*z);
+        if (seg.nurGefüllt && felder.feldLeer(QStringLiteral("txt") + seg.tag))
             continue;
         const Variant segment = segmentAuslesen(*z, v, rv);
         if (segment.isArray())
