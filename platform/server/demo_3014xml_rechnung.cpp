@@ -267,9 +267,21 @@ std::vector<Variant> belegung(const char* art, const char* geburtsjahr, int vers
     if (a == "AAB")
         e.push_back(kontakt());
     e.push_back(pseudoVersicherte(geburtsjahr));
-    if (a == "ANB")
+    if (a == "ANB") {
         e.push_back(rehaXmlSegment(
             "rxANB", {{2, s("1")}, {3, s("1")}, {4, s("1")}, {5, tag(10)}, {6, tag(20)}, {7, s("21")}, {8, s("1")}}));
+        if (version > 9) {
+            e.push_back(rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {7, s("M51.2")}}));
+            e.push_back(rehaXmlSegment("rxDIA", {{2, s("M17.1")}}));
+        }
+        e.push_back(rehaXmlSegment("rxBPS", {{26, s("1")}, {30, s("1960")}, {27, s("2")}}));
+        // Two children, the first with two diagnoses.
+        e.push_back(Variant(SafeArray::of({Variant::null(),
+            rehaXmlSegment("rxKND", {{12, s("2015")}, {7, s("J")}, {8, s("2026")}}),
+            rehaXmlSegment("rxDIA", {{2, s("J45.0")}}),
+            rehaXmlSegment("rxDIA", {{2, s("L20.9")}, {7, s("L20.8")}})})));
+        e.push_back(Variant(SafeArray::of({Variant::null(), rehaXmlSegment("rxKND", {{12, s("2017")}, {7, s("N")}})})));
+    }
     if (a == "AAB") {
         e.push_back(rehaXmlSegment("rxAAB",
             {{2, s("1")},

@@ -255,6 +255,7 @@ const struct Dialogprogramm
     {259, "rehab_msg_feh"},
     {240, "AAB_KV1"},
     {253, "AZB_KV1"},
+    {247, "ANB_KV1"},
     {264, "ZGR_KV1"},
     {260, "MWE_RV1"},
     {263, "UNT_KV1"},

@@ -72,7 +72,49 @@ DialogZeilen azb()
     return z;
 }
 
+DialogZeilen anb()
+{
+    DialogZeilen z;
+    SegmentZeilen adm {QStringLiteral("ADM"), QStringLiteral("rxADM_ALL"), 6, 0, 3, {}, {}};
+    adm.felder = {k(2, "txtADM", 0, 2, 1), f(3, "txtADM", 1, 2), f(4, "txtADM", 2, 3, {{10, -1}})};
+    SegmentZeilen sac {QStringLiteral("SAC"), QStringLiteral("rxSAC"), 30, 0, 23, {}, {}};
+    sac.felder = {f(2, "txtSAC", 0, 1), f(18, "txtSAC", 1, 17), f(20, "txtSAC", 2, 19), f(21, "txtSAC", 3, 20)};
+    SegmentZeilen anfrage {QStringLiteral("ANB"), QStringLiteral("rxANB"), 8, 1, 7, {}, {}};
+    anfrage.felder = {k(2, "txtANB", 0, 6, 1),
+        k(3, "txtANB", 1, 7, 2),
+        k(4, "txtANB", 2, 8, 3),
+        d(5, "txtANB", 3, 1, 4),
+        d(6, "txtANB", 4, 2, 5),
+        f(7, "txtANB", 5, 6),
+        f(8, "txtANB", 6, 7)};
+    z.segmente = {adm, sac, PseudoVRSZeilen(), anfrage};
+    // The first diagnosis row is always written; the companions and children when a cell of
+    // theirs holds more than blanks.
+    GridZeilen dia {QStringLiteral("DIA"), QStringLiteral("rxDIA"), 9, 1, 9, {}, {}, 2, false, false, true};
+    dia.spalten = {sp(2, 1, st("txtDIA", 0)), sp(7, 2, st("txtDIA", 1))};
+    GridZeilen bps {QStringLiteral("BPS"), QStringLiteral("rxBPS"), 30, 1, 0, {}, {}, 3, true};
+    bps.spalten = {sp(26, 1, st("cmbAuswahl", 9)), sp(30, 2, st("txtBPS", 1)), sp(27, 3, st("cmbAuswahl", 10))};
+    GridZeilen knd {QStringLiteral("KND"), QStringLiteral("rxKND"), 12, 1, 0, {}, {}, 3, true};
+    knd.spalten = {sp(12, 1, st("txtKND", 0)), sp(7, 2, st("cmbAuswahl", 11)), sp(8, 3, st("txtKND", 2))};
+    GridZeilen knddia {
+        QStringLiteral("KNDDIA"), QStringLiteral("rxDIA"), 9, 1, 9, QStringLiteral("grdKNDDIA"), {}, 2, false};
+    knddia.spalten = {sp(2, 1, st("txtKNDDIA", 0)), sp(7, 2, st("txtKNDDIA", 1))};
+    z.grids = {dia, bps, knd, knddia};
+    z.schlüssel = tabellen();
+    z.schlüssel << tabelle("3014_XML_175_VERFAHRENSART", {6}) << tabelle("3014_XML_20_ART_VERSORGUNG", {7})
+                << tabelle("3014_XML_INDIKATIONSGZ", {8}) << tabelle("3014_XML_ART_BEGLEITPERSON", {9})
+                << tabelle("3014_XML_PFLEGEGRAD", {10}) << tabelle("3014_XML_33_KIND", {11});
+    z.pflicht = kopfPflicht(false);
+    return z;
+}
+
 } // namespace
+
+const DialogZeilen& ANBZeilen()
+{
+    static const DialogZeilen z = anb();
+    return z;
+}
 
 SegmentZeilen PseudoVRSZeilen()
 {

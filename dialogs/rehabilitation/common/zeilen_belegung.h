@@ -13,6 +13,9 @@ const DialogZeilen& AABZeilen();
 ZeilenFormDaten AABFormDaten();
 FormularRegeln AABFormularRegeln();
 const DialogZeilen& AZBZeilen();
+/// The occupancy enquiry ANB_KV1: header, admin data, the payer's clerk, the pseudonymised
+/// person, the enquiry, and the grids of diagnoses (from version 10), companions and children.
+const DialogZeilen& ANBZeilen();
 ZeilenFormDaten AZBFormDaten();
 
 /// The pseudonymised insured person of the occupancy messages ("rxVRS_BEW"): birth year, sex,
