@@ -389,7 +389,12 @@ void rehaXmlRechnungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüg
     binden(db, fehlerKlinik, {{27, rechnung}});
     const qint32 fehlerKasse = rehaXmlNachrichtAnlegen(
         db, einfügen, QStringLiteral("FEH_RV8"), fehlernachricht(false, true, true), {"KK", "KH", rv.kh, rv.kk, m});
-    binden(db, fehlerKasse, {{27, rechnungRV}, {27, fehlerKlinik}});
+    // The payer's error message is bound to a file of the clinic's transfer as well.
+    QSqlQuery datei = db.ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"DateiInhausPartner\""));
+    QList<std::pair<int, qint32>> bindungen {{27, rechnungRV}, {27, fehlerKlinik}};
+    if (datei.next() && datei.value(0).toInt() > 0)
+        bindungen.append({7, datei.value(0).toInt()});
+    binden(db, fehlerKasse, bindungen);
     rehaXmlNachrichtAnlegen(db,
         einfügen,
         QStringLiteral("FEH_KV9"),

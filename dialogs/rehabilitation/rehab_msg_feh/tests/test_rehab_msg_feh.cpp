@@ -12,6 +12,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/steuerelement_verweis.h"
+#include "platform/automation/coerce.h"
 #include "platform/ui/text_viewer.h"
 
 namespace
@@ -65,6 +66,13 @@ TEST_F(FEH, UrsprungsnachrichtNurDerKostenträgerNachricht)
         QStringList({"Fehlermeldung hat eine Bindung zur Ursprungsnachricht.\r\n\r\nUrsprungsnachricht REC_RV8 "
                      "anzeigen?"}))
         << "the bound error message is no source";
+    // The file the message is bound to stands in the files list with its unit type.
+    const Variant dateien = N::VersandEinheitenKopie;
+    ASSERT_TRUE(dateien.isArray());
+    const Variant letzte = dateien.asArray().at(dateien.asArray().upperBound());
+    ASSERT_TRUE(letzte.isArray());
+    EXPECT_GT(platform::automation::toLong(letzte.asArray().at(2)), 0);
+    EXPECT_FALSE(letzte.asArray().at(1).isEmpty());
 }
 
 TEST_F(FEH, SegmenteNachVersionFamilieUndEinträgen)
