@@ -12,8 +12,10 @@
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/steuerelement_verweis.h"
+#include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 
+#include <QDate>
 #include <QLocale>
 
 namespace
@@ -285,6 +287,30 @@ TEST_F(RECKV1, GesperrtVerschwindenDieEntgeltHilfen)
     EXPECT_EQ(SteuerelementAus(ent.asArray().at(1)), ui->grdENT);
     EXPECT_EQ(SteuerelementAus(ent.asArray().at(5)), ui->txtAnzeigeDatum_4);
     EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("XYZ")).asArray().upperBound(), 0);
+}
+
+TEST_F(RECKV1, FalldatenSetzenAbrechnungszeitraumUndRechnungsdatum)
+{
+    öffnen(nachricht("REC_KV11"));
+    ASSERT_TRUE(form);
+    form->ObjektInitialisieren();
+    SafeArray werte(0, 35);
+    for (int i = 1; i <= 35; ++i)
+        werte.set(i, Variant(QString()));
+    werte.set(21, Variant::date(platform::automation::toOADate(QDateTime(QDate(2024, 4, 1), QTime(0, 0)))));
+    werte.set(22, Variant(QStringLiteral("1")));
+    form->FalldatenEintragen(Variant(std::move(werte)));
+    EXPECT_EQ(ui->txtENT_2->Text(), QStringLiteral("20240401"));
+    EXPECT_EQ(ui->txtENT_3->Text(), QStringLiteral("20240401"));
+    EXPECT_EQ(ui->txtREC_2->Text(), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    EXPECT_TRUE(ui->cmbAuswahl_7->currentText().startsWith(QStringLiteral("1; ")));
+    // An empty admission date leaves the billing dates alone.
+    SafeArray ohne(0, 35);
+    for (int i = 1; i <= 35; ++i)
+        ohne.set(i, Variant(QString()));
+    ui->txtAnzeigeDatum_3->setText(QString());
+    form->FalldatenEintragen(Variant(std::move(ohne)));
+    EXPECT_EQ(ui->txtAnzeigeDatum_3->Text(), QString());
 }
 
 TEST_F(RECKV1, OhneÄnderungsrechtWirdNichtsGespeichert)
