@@ -14,6 +14,7 @@
 #include "platform/server/demo_3014xml.h"
 #include "platform/server/demo_3014xml_antraege.h"
 #include "platform/server/demo_3014xml_dialoge.h"
+#include "platform/server/demo_3014xml_rechnung.h"
 #include "platform/server/demo_302.h"
 #include "platform/server/demo_ambo.h"
 #include "platform/server/demo_asv.h"
@@ -531,6 +532,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 rehaXmlDemoFüllen(db, zeile);
                 rehaXmlDialogDemoFüllen(db, zeile);
                 rehaXmlAntragDemoFüllen(db, zeile);
+                rehaXmlRechnungDemoFüllen(db, zeile);
             }
             // The follow-up rehabilitation and the supplement, checklist and assessment messages.
             if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)

@@ -250,7 +250,19 @@ const struct Dialogprogramm
     {248, "ANV_RV1"},
     {241, "AAK_RV1"},
     // The prescription billing.
-    {272, "prescription_300"}};
+    {272, "prescription_300"},
+    // The rehabilitation invoices, payments, error messages, occupancy answers and cancellations,
+    // co-payment credits, changes, interruptions and notification requests.
+    {262, "REC_KV1"},
+    {265, "ZSZ_KV1"},
+    {259, "rehab_msg_feh"},
+    {240, "AAB_KV1"},
+    {253, "AZB_KV1"},
+    {247, "ANB_KV1"},
+    {264, "ZGR_KV1"},
+    {260, "MWE_RV1"},
+    {263, "UNT_KV1"},
+    {246, "AMV_MV1"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {

@@ -7,6 +7,10 @@
 #include "dialogs/rehabilitation/common/segment_zeilen.h"
 #include "dialogs/rehabilitation/common/zeilen_absage.h"
 #include "dialogs/rehabilitation/common/zeilen_nachreha.h"
+#include "dialogs/rehabilitation/common/zeilen_belegung.h"
+#include "dialogs/rehabilitation/common/zeilen_fehlernachricht.h"
+#include "dialogs/rehabilitation/common/zeilen_meldungen.h"
+#include "dialogs/rehabilitation/common/zeilen_rechnung.h"
 #include "dialogs/rehabilitation/common/zeilen_verlaengerung.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
@@ -58,6 +62,17 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
         return CSWFormularRegeln();
     if (dialog == QLatin1String("NRA_KV1"))
         return NRAFormularRegeln();
+    // The invoice and the payment record.
+    if (dialog == QLatin1String("REC_KV1"))
+        return RECFormularRegeln();
+    if (dialog == QLatin1String("ZSZ_KV1"))
+        return ZSZFormularRegeln();
+    if (dialog == QLatin1String("FEH_KV1"))
+        return FEHFormularRegeln();
+    if (dialog == QLatin1String("AAB_KV1"))
+        return AABFormularRegeln();
+    if (dialog == QLatin1String("AMV_MV1"))
+        return AMVFormularRegeln();
     FormularRegeln r;
     r.dialog = dialog;
     const QStringList kopf {QStringLiteral("txtKOP"), QStringLiteral("txtADM"), QStringLiteral("txtVRS")};
@@ -78,6 +93,7 @@ FormularRegeln FormularRegelnVon(const QString& dialog)
     } else if (dialog == QLatin1String("UNT_KV1")) {
         r.textFelder = felder({"txtUBR", "txtLBS"});
         r.sicht = LBSRegel() << lbsNurKV;
+        r.falldaten = {{FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 5}, 22}};
     } else if (dialog == QLatin1String("AAK_RV1")) {
         r.textFelder = felder({"txtVER"});
         r.sicht = {{{{QStringLiteral("lblVER"), 4}, {QStringLiteral("cmbAuswahl"), 5}}, 8, -1, NurFamilie::RV}};

@@ -252,6 +252,36 @@ QList<GruppenSpalten> GruppenTabelle(const QString& dialog)
     }
     if (QList<GruppenSpalten> g = ErgänzungGruppen(dialog); !g.isEmpty())
         return g;
+    if (dialog == QLatin1String("ANB_KV1")) {
+        // The pseudonymised enquiry: its diagnoses, companions and children by year of birth.
+        const QStringList diagnose = titel({"Diagnose", "Sek. Diagnose"});
+        GruppenSpalten dia {QStringLiteral("DIA"), diagnose, {}, {}, 0, {0, 1}, {}, 0, false, false, {6, 6}};
+        GruppenSpalten bps {QStringLiteral("BPS"),
+            titel({"Art", "Geburtsjahr", "Pflege"}),
+            {{0, 9, QStringLiteral("3014_XML_ART_BEGLEITPERSON")}, {2, 10, QStringLiteral("3014_XML_PFLEGEGRAD")}},
+            {},
+            1,
+            {},
+            {},
+            1,
+            false,
+            false,
+            {0, 4, 0}};
+        GruppenSpalten knd {QStringLiteral("KND"),
+            titel({"Geburtsjahr", "Behandlung", "Version ICD"}),
+            {{1, 11, Kind}},
+            {},
+            0,
+            {},
+            {},
+            2,
+            true,
+            false,
+            {4, 0, 6}};
+        GruppenSpalten knddia {QStringLiteral("KNDDIA"), diagnose, {}, {}, 0, {0, 1}, {}, 0, false, false, {6, 6}};
+        knddia.elemente = {2, 7};
+        return {dia, bps, knd, knddia};
+    }
     return VerlängerungGruppen(dialog);
 }
 
@@ -486,15 +516,15 @@ void KinderEditor::KinderDiagnosenFüllen(int kind)
     if (!g)
         return;
     g->setRows(2);
-    for (int k = 1; k <= 6; ++k)
+    const QList<int> elemente = diagnoseElemente();
+    for (int k = 1; k <= elemente.size(); ++k)
         g->setTextMatrix(1, k, QString());
     const QList<Variant> diagnosen = Diagnosen(kind);
     for (int s = 1; s <= diagnosen.size(); ++s) {
         if (s > 1)
             g->setRows(g->Rows() + 1);
         D::GridZelleSetzen(g, 0, s, QString::number(s));
-        const int elemente[] {2, 3, 4, 7, 8, 9};
-        for (int k = 0; k < 6; ++k)
+        for (int k = 0; k < elemente.size(); ++k)
             D::GridZelleSetzen(g, k + 1, s, element(diagnosen[s - 1], elemente[k]));
     }
 }
@@ -537,11 +567,19 @@ void KinderEditor::KindLöschen()
     KinderDiagnosenFüllen(mnKindZeile);
 }
 
+QList<int> KinderEditor::diagnoseElemente() const
+{
+    const QList<int>& e = m_diagnosen.spalten().elemente;
+    return e.isEmpty() ? QList<int> {2, 3, 4, 7, 8, 9} : e;
+}
+
 int KinderEditor::aktuellesKind()
 {
+    // Without a current child the diagnoses belong to the first row, so that diagnoses entered
+    // before the first child was taken over stay with that child.
     if (mnKindZeile == 0)
         if (platform::ui::Grid* g = m_kinder.grid())
-            mnKindZeile = g->Row();
+            mnKindZeile = std::max(g->Row(), 1);
     return mnKindZeile;
 }
 
@@ -560,16 +598,16 @@ void KinderEditor::DiagnoseÜbernehmen()
     const Variant platzhalter = s.at(kind).asArray().at(1);
     QList<Variant> diagnosen;
     platform::ui::Grid* g = m_diagnosen.grid();
+    const QList<int> elemente = diagnoseElemente();
     for (int r = 1; g && r < g->Rows(); ++r) {
         bool gefüllt = false;
-        for (int k = 1; k <= 6; ++k)
+        for (int k = 1; k <= elemente.size(); ++k)
             gefüllt = gefüllt || !g->TextMatrix(r, k).isEmpty();
         if (!gefüllt)
             continue;
         SegmentForm dia(QStringLiteral("DIA"), QStringLiteral("rxDIA"), 9);
-        const std::pair<int, int> paare[] {{1, 2}, {2, 3}, {4, 7}, {5, 8}, {6, 9}, {3, 4}};
-        for (auto [spalte, position] : paare)
-            dia.setze(position, g->TextMatrix(r, spalte));
+        for (int k = 1; k <= elemente.size(); ++k)
+            dia.setze(elemente[k - 1], g->TextMatrix(r, k));
         diagnosen << dia.segment();
     }
     s.set(kind, eintrag(platzhalter, diagnosen));

@@ -55,6 +55,9 @@ struct GruppenSpalten
     bool auchBeimInitialisieren = false;
     /// Field lengths by field index (0: no limit).
     QList<int> längen;
+    /// The children's diagnoses: the DIA element of each column 1 … n; empty: the six columns of
+    /// diagnosis, side and certainty and their secondary ones (2, 3, 4, 7, 8, 9).
+    QList<int> elemente {};
 };
 
 /// The groups of a dialog: "BEW_KV1", "ENT_KV1", "EBE_RV1", "AUF_KV1"; empty for others.
@@ -123,6 +126,7 @@ public:
 
 private:
     int aktuellesKind();
+    QList<int> diagnoseElemente() const;
     GruppenEditor& m_kinder;
     GruppenEditor& m_diagnosen;
 };

@@ -449,7 +449,8 @@ void kalVORITesDialogNachrichtRehaX::VersionAnzeigen(const QString& titel)
     ModulVariante = name;
     ModulVariantenNummer = N::Kopf.NachrichtenTypVariante;
     setzen("txtNachrichtenVersion", QStringLiteral("%1").arg(Version, 2, 10, QLatin1Char('0')));
-    const QString namensTeil = text("txtVRS", 0).isEmpty()
+    // The pseudonymised occupancy messages never name the insured person in the caption.
+    const QString namensTeil = Pseudonymisiert || text("txtVRS", 0).isEmpty()
         ? QString()
         : QStringLiteral(" - ") + text("txtVRS", 0) + QStringLiteral(", ") + text("txtVRS", 1);
     if (QWidget* w = f())
@@ -637,6 +638,9 @@ Variant kalVORITesDialogNachrichtRehaX::KOPSegmentAuslesen()
 
 void kalVORITesDialogNachrichtRehaX::VRSSegmentFüllen(const Variant& s)
 {
+    // The pseudonymised insured person is the dialog's own segment.
+    if (Pseudonymisiert)
+        return;
     setzen("txtVRS", 0, element(s, 5));
     setzen("txtVRS", 1, element(s, 8));
     setzen("txtAnzeigeDatum", 1, D::DatumAnzeigeFormatieren(element(s, 10), QStringLiteral("JJJJMMTT")));
@@ -648,6 +652,8 @@ void kalVORITesDialogNachrichtRehaX::VRSSegmentFüllen(const Variant& s)
 
 Variant kalVORITesDialogNachrichtRehaX::VRSSegmentAuslesen()
 {
+    if (Pseudonymisiert)
+        return {};
     SegmentForm s(QStringLiteral("VRS"), QStringLiteral("rxVRS_ALL"), 30);
     s.setze(5, text("txtVRS", 0));
     s.setze(8, text("txtVRS", 1));
@@ -725,6 +731,8 @@ Variant kalVORITesDialogNachrichtRehaX::KOPSteuerelemente()
 
 Variant kalVORITesDialogNachrichtRehaX::VRSSteuerelemente()
 {
+    if (Pseudonymisiert)
+        return {};
     QList<std::pair<const char*, int>> e {{"txtVRS", 0},
         {nullptr, 3},
         {nullptr, 4},
@@ -746,6 +754,8 @@ Variant kalVORITesDialogNachrichtRehaX::VRSSteuerelemente()
 
 void kalVORITesDialogNachrichtRehaX::VRSFelderNachVersion()
 {
+    if (Pseudonymisiert)
+        return;
     for (const char* n : {"lblVRS", "txtVRS"}) {
         sichtbarSetzen(st(QString::fromUtf8(n), 3), Version > 5);
         sichtbarSetzen(st(QString::fromUtf8(n), 4), Version > 5);
@@ -854,9 +864,11 @@ void kalVORITesDialogNachrichtRehaX::FalldatenKOPEintragen(const Variant& werte)
             : platform::automation::toText(framework::base::kalVORITesKonvertierung::ZahlAusText(berechtigt)));
     for (auto [box, i] : {std::pair {18, 8}, {7, 9}, {8, 10}, {10, 11}, {9, 12}, {20, 29}, {19, 30}, {21, 35}})
         setzen("txtKOP", box, wert(i));
-    for (auto [box, i] : {std::pair {0, 13}, {1, 14}, {3, 15}, {4, 16}, {5, 28}})
-        setzen("txtVRS", box, wert(i));
-    setzen("txtAnzeigeDatum", 1, D::DatumAnzeigeFormatieren(wert(17), QStringLiteral("JJJJMMTT")));
+    if (!Pseudonymisiert) {
+        for (auto [box, i] : {std::pair {0, 13}, {1, 14}, {3, 15}, {4, 16}, {5, 28}})
+            setzen("txtVRS", box, wert(i));
+        setzen("txtAnzeigeDatum", 1, D::DatumAnzeigeFormatieren(wert(17), QStringLiteral("JJJJMMTT")));
+    }
     const QString jetzt = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
     setzen("txtAnzeigeDatum", 0, D::DatumAnzeigeFormatieren(jetzt, QStringLiteral("JJJJMMTTHHMMSS")));
     setzen("txtKOP", 0, jetzt);

@@ -129,6 +129,10 @@ public:
     bool MitteilungsempfängerVorhanden = false;
     bool MitteilungDurchServer = false;
     bool PseudonymErlaubt = false;
+    /// The pseudonymised build of the occupancy dialogs (ANB, AAB, AZB): no named insured person
+    /// (its segment, controls and version fields are the dialog's own), no name in the caption,
+    /// the case data and the attachment prefix.
+    bool Pseudonymisiert = false;
     qint16 Version = 0;
     QString ModulVariante;
     qint32 ModulVariantenNummer = 0;

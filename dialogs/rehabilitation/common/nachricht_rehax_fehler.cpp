@@ -354,7 +354,8 @@ QString kalVORITesDialogNachrichtRehaX::AnhangNamensPräfixBilden()
     QString patient;
     const Variant verfahren
         = Variant(element(S::GesetzesVorlageHolen(Variant(QStringLiteral("§301 Abs 4 SGB V XML"))), 0).toInt());
-    if (einstellungWahr(QStringLiteral("FORMULARE_MIT_PATIENTENNAMEN"), Variant(text("txtKOP", 3)), verfahren))
+    if (!Pseudonymisiert
+        && einstellungWahr(QStringLiteral("FORMULARE_MIT_PATIENTENNAMEN"), Variant(text("txtKOP", 3)), verfahren))
         patient = QStringLiteral(" - ") + text("txtVRS", 0) + QStringLiteral(", ") + text("txtVRS", 1);
     QString fall = text("txtKOP", 5);
     if (fall.isEmpty()) {
@@ -444,12 +445,15 @@ QString kalVORITesDialogNachrichtRehaX::InListe(const Variant& werte)
 
 QString kalVORITesDialogNachrichtRehaX::BetragFormatieren(const QString& text)
 {
+    // The amounts are German ("1500" → "1500,00"), whatever the machine's locale says.
+    QLocale deutsch(QLocale::German, QLocale::Germany);
+    deutsch.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     const QString t = text.trimmed();
     bool zahl = false;
-    const double wert = QLocale().toDouble(t, &zahl);
+    const double wert = deutsch.toDouble(t, &zahl);
     if (!zahl || t.contains(QLatin1Char('.')))
         return text;
-    return QLocale().toString(wert, 'f', 2);
+    return deutsch.toString(wert, 'f', 2);
 }
 
 void kalVORITesDialogNachrichtRehaX::ZeilenNeuNummerieren(platform::ui::Grid* grid)

@@ -30,13 +30,18 @@ using framework::dialog::rehabilitation::frmPDFViewer;
 RehaZeilenForm::RehaZeilenForm(ZeilenFormDaten d, const DialogZeilen& z, QWidget* parent)
     : RehaDialogForm(d.dialog, d.präfix, z, parent)
     , daten(std::move(d))
-{ }
+{
+    modul.Pseudonymisiert = daten.pseudonymisiert;
+}
 
 void RehaZeilenForm::ObjektInitialisieren()
 {
     formularLeeren(daten.felderLeeren, daten.klinikSendet);
     if (auto* papier = qobject_cast<platform::ui::ComboBox*>(steuerelement(this, QStringLiteral("cmbAuswahl"), 1)))
         D::ComboSchlüsselAuswählen(papier, QStringLiteral("N"));
+    for (const auto& [index, schlüssel] : daten.comboVorgaben)
+        if (auto* c = qobject_cast<platform::ui::ComboBox*>(steuerelement(this, QStringLiteral("cmbAuswahl"), index)))
+            D::ComboSchlüsselAuswählen(c, schlüssel);
     mitglieder->mbInitialisiert = true;
     EreignisseAktiv = true;
     if (Startmodus() != V::Anlegen)
@@ -78,12 +83,16 @@ Variant RehaZeilenForm::FormfelderAuslesen()
     for (const ZeilenSegment& seg : daten.reihenfolge) {
         if ((seg.familie == NurFamilie::KV && rv) || (seg.familie == NurFamilie::RV && !rv))
             continue;
-        if (seg.tag == QLatin1String("VRS")) {
+        if (seg.tag == QLatin1String("VRS") && !modul.Pseudonymisiert) {
             s.append(modul.VRSSegmentAuslesen());
             continue;
         }
         const SegmentZeilen* z = zeilen.segment(seg.tag);
-        if (!z || (seg.nurGefüllt && felder.feldLeer(QStringLiteral("txt") + seg.tag)))
+        if (!z)
+            continue;
+        // A key chosen in a combo counts as a value of an optional segment.
+        felder.schlüsselÜbertragen(*z);
+        if (seg.nurGefüllt && felder.feldLeer(QStringLiteral("txt") + seg.tag))
             continue;
         const Variant segment = segmentAuslesen(*z, v, rv);
         if (segment.isArray())
@@ -108,7 +117,7 @@ void RehaZeilenForm::FormfelderFüllen(const Variant& mvSegmente)
         const QString tag = element(e, 1);
         if (tag == QLatin1String("KOP")) {
             modul.KOPSegmentFüllen(e);
-        } else if (tag == QLatin1String("VRS")) {
+        } else if (tag == QLatin1String("VRS") && !modul.Pseudonymisiert) {
             modul.VRSSegmentFüllen(e);
         } else if (tag == QLatin1String("DID")) {
             modul.DIDSegmentFüllen(e);
@@ -129,7 +138,7 @@ void RehaZeilenForm::FormfelderFüllen(const Variant& mvSegmente)
 
 Variant RehaZeilenForm::SteuerElementeSegment(const QString& sSegm)
 {
-    return steuerListeNachZeilen(sSegm, true);
+    return steuerListeNachZeilen(sSegm, !modul.Pseudonymisiert);
 }
 
 } // namespace rehax

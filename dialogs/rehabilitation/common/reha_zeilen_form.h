@@ -30,6 +30,10 @@ struct ZeilenFormDaten
     int heute = -1;
     /// The text-box arrays emptied with the form.
     QStringList felderLeeren;
+    /// The pseudonymised build of the module: the insured person is a row of the dialog.
+    bool pseudonymisiert = false;
+    /// (combo, key) selected every time the form is emptied.
+    QList<std::pair<int, QString>> comboVorgaben;
 };
 
 /// The main form of the rehabilitation dialogs whose segments are single fields only (the

@@ -30,6 +30,7 @@
 #include "platform/ui/text_box.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -121,9 +122,20 @@ TEST(RehaTexte, ZeilenumbrücheListenBeträge)
     EXPECT_EQ(kalVORITesDialogNachrichtRehaX::InListe(
                   Variant(SafeArray::of({Variant(), Variant(SafeArray::of({Variant(), Variant(7)}))}))),
         QStringLiteral("IN (7)"));
-    EXPECT_EQ(kalVORITesDialogNachrichtRehaX::BetragFormatieren(QStringLiteral(" 12 ")), QStringLiteral("12.00"));
-    EXPECT_EQ(kalVORITesDialogNachrichtRehaX::BetragFormatieren(QStringLiteral("12.5")), QStringLiteral("12.5"));
-    EXPECT_EQ(kalVORITesDialogNachrichtRehaX::BetragFormatieren(QStringLiteral("abc")), QStringLiteral("abc"));
+    // German amounts whatever the machine's locale.
+    for (const char* locale : {"de_DE", "en_US", "C"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        const std::pair<const char*, const char*> fälle[] {{" 12 ", "12,00"},
+            {"12,5", "12,50"},
+            {"1500", "1500,00"},
+            {"1.500,00", "1.500,00"},
+            {"12.5", "12.5"},
+            {"abc", "abc"}};
+        for (const auto& [ein, aus] : fälle)
+            EXPECT_EQ(kalVORITesDialogNachrichtRehaX::BetragFormatieren(QString::fromUtf8(ein)), QString::fromUtf8(aus))
+                << locale << " " << ein;
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 // --- The test form against the stand-in ------------------------------------------------------

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/rehabilitation/common/zeilen_belegung.h"
+
+#include <memory>
+
+namespace Ui
+{
+class frmDialog;
+}
+
+namespace aab
+{
+
+/// The clinic's answer to an occupancy enquiry "Antwort Anfrage Belegung" on the shared main form of the single-field
+/// dialogs, built with the pseudonymised module; its segments are the rows of `rehax::AABZeilen`.
+class frmDialog final : public rehax::RehaZeilenForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    /// The header without the insured person's name, then the pseudonymised person: the birth
+    /// year of the newest enquiry of the case, sex, postcode, place and country from the case; the
+    /// pension and health insurance numbers stay empty.
+    void FalldatenEintragen(const platform::automation::Variant& werte) override;
+
+    std::unique_ptr<Ui::frmDialog> ui;
+};
+
+} // namespace aab

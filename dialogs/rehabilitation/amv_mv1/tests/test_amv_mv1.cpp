@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// AMV_MV1 headless against the stand-in's rehabilitation clinic demo: the requests read back
+// unchanged and the clerk's segment only when one of its fields is filled.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/amv_mv1/frm_dialog.h"
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "framework/message/steuerelement_verweis.h"
+
+namespace
+{
+
+using platform::automation::Variant;
+using rehatest::segment;
+using rehatest::tags;
+
+class AMVMV1 : public rehatest::RehaDialogTest<amv::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_F(AMVMV1, UnverändertGespeichertGibtDieSegmenteZurück)
+{
+    unverändertGespeichert({"AMV_MV11", "AMV_MV10"});
+}
+
+TEST_F(AMVMV1, SachbearbeiterNurMitEinemFeld)
+{
+    öffnen(nachricht("AMV_MV11"));
+    ASSERT_TRUE(form);
+    reiterBilder(QStringLiteral("amv_mv1"));
+    form->ObjektInitialisieren();
+    EXPECT_FALSE(tags(form->FormfelderAuslesen()).contains(QStringLiteral("SAC")));
+    ui->txtSAC_1->setText(QStringLiteral("0971 1"));
+    const QStringList sac = segment(form->FormfelderAuslesen(), QStringLiteral("SAC"));
+    ASSERT_FALSE(sac.isEmpty());
+    EXPECT_EQ(sac[18], QStringLiteral("0971 1"));
+    EXPECT_EQ(sac[2], QString());
+    using framework::message::SteuerelementAus;
+    const Variant amv = form->SteuerElementeSegment(QStringLiteral("AMV"));
+    EXPECT_EQ(amv.asArray().at(0).asArray().at(1), Variant(0));
+    EXPECT_EQ(SteuerelementAus(amv.asArray().at(2)), ui->cmbAuswahl_5);
+    EXPECT_EQ(SteuerelementAus(form->SteuerElementeSegment(QStringLiteral("SAC")).asArray().at(17)), ui->txtSAC_1);
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/rehabilitation/common/zeilen_belegung.h"
+
+#include <memory>
+
+namespace Ui
+{
+class frmDialog;
+}
+
+namespace azb
+{
+
+/// The payer's cancellation of an occupancy enquiry "Absage Belegungsanfrage" on the shared main form of the
+/// single-field dialogs, built with the pseudonymised module; its segments are the rows of `rehax::AZBZeilen`.
+class frmDialog final : public rehax::RehaZeilenForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    /// The header without the insured person's name, then the pseudonymised person: the birth
+    /// year of the case's birth date, sex, postcode, place and country from the case..
+    void FalldatenEintragen(const platform::automation::Variant& werte) override;
+
+    std::unique_ptr<Ui::frmDialog> ui;
+};
+
+} // namespace azb

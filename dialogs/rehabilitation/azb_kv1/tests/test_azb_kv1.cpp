@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// AZB_KV1 headless against the stand-in's rehabilitation clinic demo: the cancellations read
+// back unchanged, no segment of its own, and the birth year from the case.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/azb_kv1/frm_dialog.h"
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "platform/automation/safe_array.h"
+
+namespace
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+using rehatest::flach;
+using rehatest::tags;
+
+class AZBKV1 : public rehatest::RehaDialogTest<azb::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_F(AZBKV1, UnverändertGespeichertGibtDieSegmenteZurück)
+{
+    unverändertGespeichert({"AZB_KV11", "AZB_KV10"});
+}
+
+TEST_F(AZBKV1, AbsageOhneEigenesSegment)
+{
+    öffnen(nachricht("AZB_KV11"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(tags(form->FormfelderAuslesen()), QStringList({"KOP", "ADM", "VRS"}));
+    EXPECT_EQ(ui->sstBenutzer->count(), 3);
+    SafeArray werte(0, 35);
+    for (int i = 1; i <= 35; ++i)
+        werte.set(i, Variant(QString()));
+    werte.set(13, Variant(QStringLiteral("Reha")));
+    werte.set(17, Variant(QStringLiteral("19700101")));
+    form->FalldatenEintragen(Variant(std::move(werte)));
+    EXPECT_EQ(ui->txtVRS_0->Text(), QStringLiteral("1970"));
+    for (const QString& s : flach(form->FormfelderAuslesen()))
+        EXPECT_FALSE(s.contains(QStringLiteral("Reha|"))) << "no name in a pseudonymised message";
+    reiterBilder(QStringLiteral("azb_kv1"));
+}
+
+} // namespace

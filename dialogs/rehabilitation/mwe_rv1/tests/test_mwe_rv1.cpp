@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// MWE_RV1 headless against the stand-in's rehabilitation clinic demo: the changes read back
+// unchanged, the DIA segment by its fields and the ICD version that follows the diagnosis.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "dialogs/rehabilitation/mwe_rv1/frm_dialog.h"
+#include "framework/dialog/listen.h"
+#include "framework/message/steuerelement_verweis.h"
+
+namespace
+{
+
+using platform::automation::Variant;
+using rehatest::segment;
+using rehatest::tags;
+namespace D = framework::dialog::kalVORITesDialog;
+
+class MWERV1 : public rehatest::RehaDialogTest<mwe::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_F(MWERV1, UnverändertGespeichertGibtDieSegmenteZurück)
+{
+    unverändertGespeichert({"MWE_RV11", "MWE_RV8"});
+}
+
+TEST_F(MWERV1, DiagnoseUndICDVersion)
+{
+    öffnen(nachricht("MWE_RV11"));
+    ASSERT_TRUE(form);
+    reiterBilder(QStringLiteral("mwe_rv1"));
+    form->ObjektInitialisieren();
+    EXPECT_FALSE(tags(form->FormfelderAuslesen()).contains(QStringLiteral("DIA")));
+    D::ComboSchlüsselAuswählen(ui->cmbAuswahl_8, QStringLiteral("B"));
+    const QStringList dia = segment(form->FormfelderAuslesen(), QStringLiteral("DIA"));
+    ASSERT_FALSE(dia.isEmpty()) << "a side chosen is a value";
+    EXPECT_EQ(dia.mid(2, 3), QStringList({"", "B", ""}));
+    ui->txtADM_2->setText(QStringLiteral("10"));
+    ui->txtDIA_0->setText(QStringLiteral("M54.5"));
+    ui->txtDIA_0->setText(QString());
+    EXPECT_EQ(ui->txtADM_2->Text(), QString());
+    ui->txtDIA_0->setText(QStringLiteral("M"));
+    EXPECT_EQ(ui->txtADM_2->Text(), QStringLiteral("10"));
+    using framework::message::SteuerelementAus;
+    const Variant mwe = form->SteuerElementeSegment(QStringLiteral("MWE"));
+    EXPECT_EQ(SteuerelementAus(mwe.asArray().at(1)), ui->cmbAuswahl_5);
+    EXPECT_EQ(SteuerelementAus(mwe.asArray().at(5)), ui->txtAnzeigeDatum_2);
+}
+
+} // namespace

@@ -1,0 +1,369 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// REC_KV1 started headless against the stand-in's rehabilitation clinic demo: the invoices
+// opened and read back unchanged, the segments by family, version and fields, the fee editor
+// with its day counter, history, multiple copy and amount suggestions under German and English
+// locales, and a save refused without the right to change messages.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/common/rehax_intern.h"
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "dialogs/rehabilitation/common/zeilen_rechnung.h"
+#include "dialogs/rehabilitation/rec_kv1/frm_dialog.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/message/steuerelement_verweis.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+using rehatest::segment;
+using rehatest::tags;
+namespace D = framework::dialog::kalVORITesDialog;
+
+class RECKV1 : public rehatest::RehaDialogTest<rec::frmDialog, Ui::frmDialog>
+{
+protected:
+    /// A fee line through the editor: key, amount, period and count.
+    void zeile(const char* schlüssel, const char* betrag, const char* von, const char* bis, const char* anzahl)
+    {
+        ui->txtENT_0->setText(QString::fromUtf8(schlüssel));
+        ui->txtENT_1->setText(QString::fromUtf8(betrag));
+        ui->txtAnzeigeDatum_3->setText(QString::fromUtf8(von));
+        ui->txtAnzeigeDatum_4->setText(QString::fromUtf8(bis));
+        ui->txtENT_4->setText(QString::fromUtf8(anzahl));
+        ui->cmdENTÜbernehmen->click();
+    }
+    QStringList spalte(int c) const
+    {
+        QStringList l;
+        for (int r = 1; r < ui->grdENT->Rows(); ++r)
+            l << ui->grdENT->TextMatrix(r, c);
+        return l;
+    }
+};
+
+TEST_F(RECKV1, UnverändertGespeichertGibtDieSegmenteZurück)
+{
+    unverändertGespeichert({"REC_KV11", "REC_KV10", "REC_KV4", "REC_RV8"});
+}
+
+TEST_F(RECKV1, DemoRechnungZeigtIhreFelder)
+{
+    öffnen(nachricht("REC_KV11"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->txtREC_0->Text(), QStringLiteral("R-2026-0001"));
+    EXPECT_EQ(spalte(1), QStringList({"K1234567", "K1252001"}));
+    EXPECT_EQ(ui->txtSAC_0->Text(), QStringLiteral("Frau Abrechnung"));
+    EXPECT_EQ(ui->cmbAuswahl_4->currentText().left(3), QStringLiteral("EUR"));
+    // 21 x 150,00 - 2 x 25,00 - 140,00 co-payment.
+    EXPECT_EQ(ui->txtRechnung_2->Text(), QStringLiteral("2960,00"));
+    EXPECT_EQ(ui->txtRechnung_1->Text(), QStringLiteral("140,00"));
+    EXPECT_TRUE(ui->frmLBS->isVisibleTo(form));
+    reiterBilder(QStringLiteral("rec_kv1"));
+}
+
+TEST_F(RECKV1, SegmenteNachFamilieVersionUndFeldern)
+{
+    öffnen(nachricht("REC_KV11"));
+    ASSERT_TRUE(form);
+    struct Fall
+    {
+        bool rv;
+        int version;
+        const char* betrag;
+        bool kontakt;
+        QString element9, element11, element13;
+        bool sac, lbs;
+    } const fälle[] {
+        {false, 4, "1500", true, "1500,00", "999999999", "", false, true},
+        {false, 3, "1.500,00", true, "1.500,00", "", "", false, true},
+        {true, 8, "12,5", true, "12,50", "999999999", "1", true, false},
+        {false, 8, "12", false, "12,00", "999999999", "", false, true},
+        {false, 5, "", true, "", "999999999", "", true, true},
+    };
+    for (const Fall& f : fälle) {
+        form->ObjektInitialisieren();
+        form->modul.ArtRV = f.rv;
+        form->modul.Version = qint16(f.version);
+        ui->txtREC_7->setText(QString::fromUtf8(f.betrag));
+        ui->txtREC_9->setText(QStringLiteral("999999999"));
+        D::ComboSchlüsselAuswählen(ui->cmbAuswahl_7, QStringLiteral("1"));
+        ui->txtSAC_1->setText(f.kontakt ? QStringLiteral("0971 1") : QString());
+        ui->txtLBS_0->setText(QStringLiteral("Spender"));
+        const Variant s = form->FormfelderAuslesen();
+        const QStringList rec = segment(s, QStringLiteral("REC"));
+        ASSERT_EQ(rec.size(), 14) << f.version;
+        EXPECT_EQ(rec[9], f.element9) << f.version;
+        EXPECT_EQ(rec[11], f.element11) << f.version;
+        EXPECT_EQ(rec[12], QString()) << f.version;
+        EXPECT_EQ(rec[13], f.element13) << f.version;
+        EXPECT_EQ(rec[10], QStringLiteral("EUR")) << "every new message starts with the euro";
+        EXPECT_EQ(tags(s).contains(QStringLiteral("SAC")), f.sac) << f.rv << f.version;
+        EXPECT_EQ(tags(s).contains(QStringLiteral("LBS")), f.lbs) << f.rv << f.version;
+        // An empty fee grid still gives one ENT segment.
+        EXPECT_EQ(tags(s).count(QStringLiteral("ENT")), 1);
+        EXPECT_EQ(segment(s, QStringLiteral("ENT")).mid(2), QStringList(6, QString()));
+        EXPECT_FALSE(tags(s).contains(QStringLiteral("VRS")) && segment(s, QStringLiteral("VRS")).isEmpty());
+    }
+}
+
+TEST_F(RECKV1, NullZähltAlsLeerNurNichtBeiDenTagenOhneBerechnung)
+{
+    öffnen(nachricht("REC_KV11"));
+    ASSERT_TRUE(form);
+    form->ObjektInitialisieren();
+    ui->grdENT->setRows(4);
+    for (int c = 1; c <= 6; ++c)
+        ui->grdENT->setTextMatrix(2, c, QStringLiteral("0"));
+    const Variant s = form->FormfelderAuslesen();
+    ASSERT_EQ(tags(s).count(QStringLiteral("ENT")), 2) << "row 1 always, row 2 for its 0, row 3 empty not";
+    EXPECT_EQ(segment(s, QStringLiteral("ENT"), 1).mid(2),
+        QStringList({QString(), QString(), QString(), QString(), QString(), QStringLiteral("0")}));
+}
+
+TEST_F(RECKV1, EntgeltEditorUndTageszähler)
+{
+    for (const char* locale : {"de_DE", "en_US"}) {
+        SCOPED_TRACE(locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        öffnen(nachricht("REC_KV11"));
+        ASSERT_TRUE(form);
+        framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+        form->ObjektInitialisieren();
+        form->FormularSperren(false);
+        // The day counter: 01.04.2024 to 21.04.2024.
+        ui->txtAnzeigeDatum_3->setText(QStringLiteral("01.04.2024"));
+        ui->txtAnzeigeDatum_4->setText(QStringLiteral("21.04.2024"));
+        EXPECT_EQ(ui->txtENT_2->Text(), QStringLiteral("20240401"));
+        EXPECT_EQ(ui->txtEntgeltanzahl_0->Text(), QStringLiteral("21"));
+        EXPECT_EQ(ui->txtEntgeltanzahl_2->Text(), QStringLiteral("15"));
+        EXPECT_EQ(ui->txtEntgeltanzahl_3->Text(), QStringLiteral("6"));
+        ui->cmdEntgeltanzahl_2->click();
+        EXPECT_EQ(ui->txtENT_4->Text(), QStringLiteral("15"));
+        EXPECT_EQ(ui->txtENT_5->Text(), QStringLiteral("6"));
+        ui->txtENT_4->setText(QStringLiteral("18"));
+        EXPECT_EQ(ui->txtEntgeltanzahl_1->Text(), QStringLiteral("3"));
+
+        // Take-over: row 1, then a new row with key and amount kept.
+        boxen.clear();
+        ui->txtENT_0->setText(QStringLiteral("K1234567"));
+        ui->txtENT_1->setText(QStringLiteral("100"));
+        ui->txtENT_4->setText(QString());
+        ui->cmdENTÜbernehmen->click();
+        EXPECT_EQ(boxen, QStringList({"Feld unzulässig leer!"}));
+        ui->txtENT_4->setText(QStringLiteral("21"));
+        ui->cmdENTÜbernehmen->click();
+        EXPECT_EQ(spalte(2), QStringList({"100,00"}));
+        EXPECT_EQ(spalte(6), QStringList({"6"}));
+        EXPECT_EQ(ui->txtENT_0->Text(), QStringLiteral("K1234567"));
+        EXPECT_EQ(ui->txtENT_4->Text(), QString());
+        zeile("K1252001", "50,00", "01.04.2024", "02.04.2024", "2");
+        EXPECT_EQ(spalte(1), QStringList({"K1234567", "K1252001"}));
+        EXPECT_EQ(spalte(6), QStringList({"6", "0"}));
+        // 2100 - 100 - 200.
+        ui->txtREC_6->setText(QStringLiteral("200,00"));
+        EXPECT_EQ(ui->txtRechnung_2->Text(), QStringLiteral("1800,00"));
+        EXPECT_EQ(ui->txtREC_7->Text(), QStringLiteral("1800,00"));
+        // One rule for the amounts: "1.500,00" is 1500,00.
+        ui->txtREC_6->setText(QStringLiteral("1.500,00"));
+        EXPECT_EQ(ui->txtRechnung_2->Text(), QStringLiteral("500,00"));
+        ui->txtREC_4->setText(QStringLiteral("14"));
+        ui->txtREC_5->setText(QStringLiteral("10,00"));
+        EXPECT_EQ(ui->txtRechnung_1->Text(), QStringLiteral("140,00"));
+        D::ComboSchlüsselAuswählen(ui->cmbAuswahl_6, QStringLiteral("1"));
+        form->cmbAuswahl_Click(6);
+        EXPECT_EQ(ui->txtREC_4->Text(), QStringLiteral("0"));
+        EXPECT_EQ(ui->txtREC_5->Text(), QStringLiteral("0,00"));
+        EXPECT_EQ(ui->txtREC_6->Text(), QString());
+        EXPECT_EQ(ui->txtRechnung_1->Text(), QString());
+
+        // Change loads a row; deleting with text in the editor is refused.
+        ui->grdENT->setRow(1);
+        ui->cmdENTÄndern->click();
+        EXPECT_EQ(ui->txtENT_1->Text(), QStringLiteral("100,00"));
+        boxen.clear();
+        ui->cmdENTLöschen->click();
+        EXPECT_EQ(boxen, QStringList({"Sie haben noch eine Tabellenzeile im Änderungszugriff!"}));
+        ui->txtENT_1->setText(QStringLiteral("110"));
+        ui->cmdENTÜbernehmen->click();
+        EXPECT_EQ(spalte(2), QStringList({"110,00", "50,00"}));
+        EXPECT_EQ(ui->txtENT_0->Text(), QString()) << "a changed row empties the editor";
+        ui->grdENT->setRow(2);
+        ui->grdENT->setSelStartRow(2);
+        ui->cmdENTLöschen->click();
+        EXPECT_EQ(spalte(1), QStringList({"K1234567"}));
+        platform::ui::Unload(form);
+    }
+    QLocale::setDefault(QLocale::system());
+}
+
+TEST_F(RECKV1, HistorieUndMehrfachKopie)
+{
+    öffnen(nachricht("REC_KV11"));
+    ASSERT_TRUE(form);
+    framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+    form->ObjektInitialisieren();
+    form->setAppIni(Variant(
+        SafeArray::of({Variant::null(), Variant(QStringLiteral("X1234567 -- 110,00")), Variant(QStringLiteral(" "))})));
+    EXPECT_EQ(ui->lstENTHistorie->ListCount(), 1);
+    for (int i = 0; i < 3; ++i)
+        zeile("A", "10,00", "01.04.2024", "07.04.2024", "7");
+    zeile("X1234567", "120,00", "01.04.2024", "07.04.2024", "7");
+    // The same key with another amount replaced, the same pair once.
+    QStringList liste;
+    for (int i = 0; i < ui->lstENTHistorie->ListCount(); ++i)
+        liste << ui->lstENTHistorie->List(i);
+    EXPECT_EQ(liste, QStringList({"A -- 10,00", "X1234567 -- 120,00"}));
+    const Variant ini = form->AppIni();
+    EXPECT_EQ(rehax::intern::element(ini, 2), QStringLiteral("X1234567 -- 120,00"));
+    // The history is kept per user and read on the next start.
+    const Variant gespeichert = platform::automation::getProperty(framework::dialog::kalVORITesDialog::Sitzung,
+        QStringLiteral("BenutzerEinstellung"),
+        {Variant(framework::dialog::kalVORITesDialog::ProgrammName)});
+    EXPECT_EQ(rehax::intern::element(gespeichert, 1), QStringLiteral("A -- 10,00"));
+
+    // A click in "Übernehmen" fills the editor and the copy's new key and amount.
+    ui->txtENT_0->setText(QString());
+    ui->txtENT_1->setText(QString());
+    ui->lstENTHistorie->setListIndex(1);
+    form->lstENTHistorie_Click();
+    EXPECT_EQ(ui->txtENT_0->Text(), QStringLiteral("X1234567"));
+    EXPECT_EQ(ui->txtENTKopie_3->Text(), QStringLiteral("120,00"));
+    ui->txtENT_0->setText(QString());
+    ui->txtENT_1->setText(QString());
+
+    // The copy: its checks, then three rows A / 10,00 copied to B / 12,00.
+    boxen.clear();
+    ui->txtENTKopie_0->setText(QString());
+    ui->cmdENTKopie->click();
+    EXPECT_EQ(boxen, QStringList({"Auswahl Entgeltschlüssel unzulässig leer!"}));
+    ui->grdENT->setRow(1);
+    form->grdENT_Click();
+    EXPECT_EQ(ui->txtENTKopie_0->Text(), QStringLiteral("A"));
+    ui->txtENTKopie_2->setText(QStringLiteral("B"));
+    ui->txtENTKopie_3->setText(QStringLiteral("12,00"));
+    boxen.clear();
+    ui->cmdENTKopie->click();
+    EXPECT_EQ(boxen, QStringList({"Anzahl kopierter Einträge: 3"}));
+    EXPECT_EQ(spalte(1), QStringList({"A", "A", "A", "X1234567", "B", "B", "B"}));
+    EXPECT_EQ(spalte(5).mid(4), QStringList({"7", "7", "7"}));
+    boxen.clear();
+    ui->cmdENTKopie->click();
+    EXPECT_EQ(boxen,
+        QStringList({"Vorgaben für das neue Entgelt bereits vorhanden in Zeile 5!\r\n\r\nMehrfach kopieren wird "
+                     "abgebrochen!"}));
+}
+
+TEST_F(RECKV1, GesperrtVerschwindenDieEntgeltHilfen)
+{
+    öffnen(nachricht("REC_KV11"));
+    ASSERT_TRUE(form);
+    form->FormularSperren(false);
+    const QPoint offen = ui->grdENT->pos();
+    form->FormularSperren(true);
+    const QPoint zu = ui->grdENT->pos();
+    EXPECT_LT(zu.x(), offen.x());
+    EXPECT_TRUE(ui->frmENTHistorie->isHidden());
+    EXPECT_TRUE(ui->cmdENTÜbernehmen->isHidden());
+    form->FormularSperren(true);
+    EXPECT_EQ(ui->grdENT->pos(), zu);
+    form->FormularSperren(false);
+    form->FormularSperren(false);
+    EXPECT_EQ(ui->grdENT->pos(), offen);
+    EXPECT_FALSE(ui->frmENTHistorie->isHidden());
+    using framework::message::SteuerelementAus;
+    const Variant rec = form->SteuerElementeSegment(QStringLiteral("REC"));
+    EXPECT_EQ(SteuerelementAus(rec.asArray().at(2)), ui->txtAnzeigeDatum_2);
+    EXPECT_EQ(SteuerelementAus(rec.asArray().at(11)), ui->txtREC_10);
+    EXPECT_EQ(SteuerelementAus(rec.asArray().at(12)), ui->cmbAuswahl_7);
+    const Variant ent = form->SteuerElementeSegment(QStringLiteral("ENT"));
+    EXPECT_EQ(SteuerelementAus(ent.asArray().at(1)), ui->grdENT);
+    EXPECT_EQ(SteuerelementAus(ent.asArray().at(5)), ui->txtAnzeigeDatum_4);
+    EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("XYZ")).asArray().upperBound(), 0);
+}
+
+TEST_F(RECKV1, FalldatenSetzenAbrechnungszeitraumUndRechnungsdatum)
+{
+    öffnen(nachricht("REC_KV11"));
+    ASSERT_TRUE(form);
+    form->ObjektInitialisieren();
+    SafeArray werte(0, 35);
+    for (int i = 1; i <= 35; ++i)
+        werte.set(i, Variant(QString()));
+    werte.set(21, Variant::date(platform::automation::toOADate(QDateTime(QDate(2024, 4, 1), QTime(0, 0)))));
+    werte.set(22, Variant(QStringLiteral("1")));
+    form->FalldatenEintragen(Variant(std::move(werte)));
+    EXPECT_EQ(ui->txtENT_2->Text(), QStringLiteral("20240401"));
+    EXPECT_EQ(ui->txtENT_3->Text(), QStringLiteral("20240401"));
+    EXPECT_EQ(ui->txtREC_2->Text(), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    EXPECT_TRUE(ui->cmbAuswahl_7->currentText().startsWith(QStringLiteral("1; ")));
+    // An empty admission date leaves the billing dates alone.
+    SafeArray ohne(0, 35);
+    for (int i = 1; i <= 35; ++i)
+        ohne.set(i, Variant(QString()));
+    ui->txtAnzeigeDatum_3->setText(QString());
+    form->FalldatenEintragen(Variant(std::move(ohne)));
+    EXPECT_EQ(ui->txtAnzeigeDatum_3->Text(), QString());
+}
+
+TEST_F(RECKV1, OhneÄnderungsrechtWirdNichtsGespeichert)
+{
+    const qint32 nr = nachricht("REC_KV11");
+    öffnen(nr, QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    const QStringList vorher = rehatest::flach(gelesen(nr, "Segmente"));
+    ui->txtREC_0->setText(QStringLiteral("R-9999"));
+    framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+    meldungen.clear();
+    boxen.clear();
+    ui->cmdNeu->click();
+    EXPECT_EQ(rehatest::flach(gelesen(nr, "Segmente")), vorher);
+    EXPECT_FALSE(meldungen.isEmpty() && boxen.isEmpty());
+}
+
+TEST(Rechnungsrechnung, BeträgeTageUndSummen)
+{
+    const std::pair<const char*, std::optional<qint64>> beträge[] {{"1500", 15000000},
+        {"1.500,00", 15000000},
+        {"1.500", 15000000},
+        {"10.00", 100000},
+        {"12,5", 125000},
+        {"-3,25", -32500},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"1,2,3", std::nullopt}};
+    for (const auto& [text, wert] : beträge)
+        EXPECT_EQ(rehax::BetragLesen(QString::fromUtf8(text)), wert) << text;
+    EXPECT_EQ(rehax::BetragText(18000000), QStringLiteral("1800,00"));
+    EXPECT_EQ(rehax::BetragText(-125), QStringLiteral("-0,01"));
+    struct Tage
+    {
+        const char *von, *bis;
+        qint64 tage, ohne, wochenende;
+    } const tage[] {
+        {"20240401", "20240421", 21, 15, 6}, {"20240421", "20240401", -19, -19, 0}, {"20240406", "20240407", 2, 0, 2}};
+    for (const Tage& t : tage) {
+        const auto z = rehax::TageZählen(QString::fromLatin1(t.von), QString::fromLatin1(t.bis));
+        ASSERT_TRUE(z) << t.von;
+        EXPECT_EQ(z->tage, t.tage) << t.von;
+        EXPECT_EQ(z->ohneWochenende, t.ohne) << t.von;
+        EXPECT_EQ(z->wochenende, t.wochenende) << t.von;
+    }
+    EXPECT_FALSE(rehax::TageZählen(QStringLiteral("20240231"), QStringLiteral("20240301")));
+    EXPECT_FALSE(rehax::TageZählen(QStringLiteral("2024041"), QStringLiteral("20240421")));
+    EXPECT_EQ(rehax::Rechnungssumme({{"K1234567", "100,00", "21"}, {"K1252001", "50,00", "2"}}, "200,00"),
+        std::optional<qint64>(18000000));
+    EXPECT_EQ(rehax::Rechnungssumme({{"K1234567", "100,00", ""}}, "200,00"), std::nullopt);
+    EXPECT_EQ(rehax::HistorieErgänzen({"K -- 110,00"}, "K", "120,00"), QStringList({"K -- 120,00"}));
+    EXPECT_EQ(rehax::HistorieErgänzen({"K -- 120,00"}, "K", "120,00"), QStringList({"K -- 120,00"}));
+    EXPECT_EQ(rehax::HistorieErgänzen({"K -- 120,00"}, "", "120,00"), QStringList({"K -- 120,00"}));
+}
+
+} // namespace

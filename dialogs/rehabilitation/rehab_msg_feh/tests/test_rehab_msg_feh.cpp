@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// rehab_msg_feh started headless against the stand-in's rehabilitation clinic demo: the error
+// messages of both directions opened and read back unchanged, the segments by version, family
+// and entries, the entry editor and its refusal, the creation date of the XML document, the
+// direction of every new message and the offer of the source messages.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "dialogs/rehabilitation/common/zeilen_fehlernachricht.h"
+#include "dialogs/rehabilitation/rehab_msg_feh/frm_dialog.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/steuerelement_verweis.h"
+#include "platform/automation/coerce.h"
+#include "platform/ui/text_viewer.h"
+
+namespace
+{
+
+using platform::automation::Variant;
+using rehatest::segment;
+using rehatest::tags;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace V = framework::dialog::kalVORITesVorgabe;
+
+class FEH : public rehatest::RehaDialogTest<feh::frmDialog, Ui::frmDialog>
+{
+protected:
+    void eintrag(const char* code, const char* text)
+    {
+        D::ComboSchlüsselAuswählen(ui->cmbAuswahl_5, QString::fromUtf8(code));
+        ui->rtbText_1->setText(QString::fromUtf8(text));
+        ui->cmdFHLÜbernehmen->click();
+    }
+};
+
+TEST_F(FEH, UnverändertGespeichertGibtDieSegmenteZurück)
+{
+    unverändertGespeichert({"FEH_KV10", "FEH_RV8", "FEH_KV9"});
+}
+
+TEST_F(FEH, DemoFehlernachrichtZeigtIhreFelder)
+{
+    boxen.clear();
+    öffnen(nachricht("FEH_KV10"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->Einträge.size(), 2);
+    EXPECT_EQ(ui->grdFHL->TextMatrix(2, 5), QStringLiteral("ENT"));
+    EXPECT_EQ(
+        ui->lblErstelldatumFDK->Caption(), QStringLiteral("03.05.2024 10:11:12\nErstellungsdatum aus XML-Dokument"));
+    EXPECT_TRUE(ui->lblInfoFEH->Caption().startsWith(QStringLiteral("Fehler: ")));
+    EXPECT_EQ(ui->txtVRS_0->Text(), QStringLiteral("Reha")) << "the insured person of the hospital case";
+    EXPECT_TRUE(boxen.isEmpty()) << "the clinic's error message offers no source message";
+    reiterBilder(QStringLiteral("rehab_msg_feh"));
+}
+
+TEST_F(FEH, UrsprungsnachrichtNurDerKostenträgerNachricht)
+{
+    öffnen(nachricht("FEH_RV8"));
+    ASSERT_TRUE(form);
+    boxen.clear();
+    form->UrsprungsnachrichtenAnzeigen();
+    EXPECT_EQ(boxen,
+        QStringList({"Fehlermeldung hat eine Bindung zur Ursprungsnachricht.\r\n\r\nUrsprungsnachricht REC_RV8 "
+                     "anzeigen?"}))
+        << "the bound error message is no source";
+    // The file the message is bound to stands in the files list with its unit type.
+    const Variant dateien = N::VersandEinheitenKopie;
+    ASSERT_TRUE(dateien.isArray());
+    const Variant letzte = dateien.asArray().at(dateien.asArray().upperBound());
+    ASSERT_TRUE(letzte.isArray());
+    EXPECT_GT(platform::automation::toLong(letzte.asArray().at(2)), 0);
+    EXPECT_FALSE(letzte.asArray().at(1).isEmpty());
+}
+
+TEST_F(FEH, SegmenteNachVersionFamilieUndEinträgen)
+{
+    öffnen(nachricht("FEH_KV10"));
+    ASSERT_TRUE(form);
+    V::Bearbeitungsmodus = V::Ändern;
+    struct Fall
+    {
+        bool rv;
+        int version;
+        const char* dokument;
+        bool fdk;
+        QString element3;
+    } const fälle[] {{true, 7, "", false, ""}, {true, 8, "", true, "1"}, {false, 8, "<a/>", true, ""}};
+    for (const Fall& f : fälle) {
+        form->ObjektInitialisieren();
+        form->modul.ArtRV = f.rv;
+        form->modul.Version = qint16(f.version);
+        D::ComboSchlüsselAuswählen(ui->cmbAuswahl_6, QStringLiteral("1"));
+        ui->rtfFDK->setText(QString::fromUtf8(f.dokument));
+        const Variant s = form->FormfelderAuslesen();
+        EXPECT_EQ(tags(s).contains(QStringLiteral("FDK")), f.fdk) << f.rv << f.version;
+        if (f.fdk) {
+            EXPECT_EQ(segment(s, QStringLiteral("FDK"))[3], f.element3) << f.rv << f.version;
+        }
+        // No entry: one empty error segment; no ADM field: no ADM.
+        EXPECT_EQ(tags(s).count(QStringLiteral("FHL")), 1);
+        EXPECT_EQ(segment(s, QStringLiteral("FHL")).mid(2), QStringList(12, QString()));
+        EXPECT_FALSE(tags(s).contains(QStringLiteral("ADM")));
+    }
+    form->ObjektInitialisieren();
+    ui->txtADM_1->setText(QStringLiteral("01"));
+    form->Einträge = {QStringList(7, QString()), {"1", "Zeile 1\nZeile 2", "", "", "", "", ""}};
+    const Variant s = form->FormfelderAuslesen();
+    ASSERT_EQ(tags(s).count(QStringLiteral("FHL")), 1);
+    EXPECT_EQ(segment(s, QStringLiteral("FHL"))[3], QStringLiteral("Zeile 1\r\nZeile 2"));
+    EXPECT_EQ(segment(s, QStringLiteral("ADM")).mid(2, 5),
+        QStringList({QString(), QStringLiteral("01"), QString(), QString(), QString()}));
+}
+
+TEST_F(FEH, EintragsEditor)
+{
+    öffnen(nachricht("FEH_KV10"));
+    ASSERT_TRUE(form);
+    V::Bearbeitungsmodus = V::Ändern;
+    form->ObjektInitialisieren();
+    eintrag("1", "Erster Fehler");
+    eintrag("2", "Zweiter Fehler");
+    ASSERT_EQ(form->Einträge.size(), 2);
+    EXPECT_EQ(ui->grdFHL->Rows(), 3);
+    ui->grdFHL->setRow(2);
+    ui->cmdFHLÄndern->click();
+    EXPECT_EQ(ui->rtbText_1->toPlainText(), QStringLiteral("Zweiter Fehler"));
+    boxen.clear();
+    ui->cmdFHLLöschen->click();
+    EXPECT_EQ(boxen, QStringList({"Sie haben noch eine Fehlermeldung im Änderungszugriff!"}));
+    ui->rtbText_1->setText(QStringLiteral("Zweiter, geändert"));
+    ui->cmdFHLÜbernehmen->click();
+    EXPECT_EQ(ui->grdFHL->Rows(), 3);
+    EXPECT_EQ(form->Einträge[1][1], QStringLiteral("Zweiter, geändert"));
+    ui->grdFHL->setRow(1);
+    ui->grdFHL->setSelStartRow(1);
+    ui->cmdFHLLöschen->click();
+    ASSERT_EQ(form->Einträge.size(), 1);
+    EXPECT_EQ(form->Einträge[0][0], QStringLiteral("2"));
+    EXPECT_EQ(ui->grdFHL->TextMatrix(1, 0), QStringLiteral("1"));
+    ui->cmdFHLLöschen->click();
+    EXPECT_TRUE(form->Einträge.isEmpty());
+    EXPECT_EQ(ui->grdFHL->Rows(), 2);
+    // Storing without a code does nothing.
+    ui->rtbText_1->setText(QStringLiteral("ohne Code"));
+    ui->cmdFHLÜbernehmen->click();
+    EXPECT_TRUE(form->Einträge.isEmpty());
+    using framework::message::SteuerelementAus;
+    const Variant fhl = form->SteuerElementeSegment(QStringLiteral("FHL"));
+    EXPECT_EQ(fhl.asArray().at(0).asArray().at(1), Variant(1));
+    EXPECT_EQ(SteuerelementAus(fhl.asArray().at(1)), ui->grdFHL);
+    EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("VRS")).asArray().upperBound(), 0);
+}
+
+TEST_F(FEH, JedeNeueNachrichtFragtNachDerRichtung)
+{
+    öffnen(nachricht("FEH_KV10"));
+    ASSERT_TRUE(form);
+    V::Bearbeitungsmodus = V::Anlegen;
+    for (int i = 0; i < 2; ++i) {
+        boxen.clear();
+        form->ObjektInitialisieren();
+        EXPECT_TRUE(
+            boxen.contains(QStringLiteral("Soll eine Fehlernachricht an den Kostenträger angelegt werden?\r\n\r\n"
+                                          "Bei 'Nein' wird eine Fehlernachricht vom Kostenträger erzeugt!")))
+            << i;
+        // The test answers No: the payer's message.
+        EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KK"));
+        EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KH"));
+        EXPECT_EQ(ui->txtADM_1->Text(), QStringLiteral("01"));
+    }
+    V::Bearbeitungsmodus = V::Anzeigen;
+}
+
+TEST_F(FEH, TexteImEigenenFenster)
+{
+    öffnen(nachricht("FEH_KV10"));
+    ASSERT_TRUE(form);
+    QStringList titel;
+    const auto alt = platform::ui::setTextHandler([&](const QString& t, const QString&) { titel << t; });
+    ui->txtFHL_2->setText(QStringLiteral("/REC"));
+    Q_EMIT ui->txtFHL_2->DblClick();
+    platform::ui::setTextHandler(alt);
+    EXPECT_EQ(titel, QStringList({"Fehler XPath"}));
+}
+
+TEST(Fehlernachricht, ErstellungsdatumUndInfo)
+{
+    const std::pair<const char*, const char*> fälle[] {{"", "<leer>"},
+        {"<x/>", "<unbekannt>"},
+        {"<kod:Erstellungsdatum_Uhrzeit>2024-05-03T10:11:12</kod:Erstellungsdatum_Uhrzeit>", "03.05.2024 10:11:12"},
+        {"<kod:Erstellungsdatum_Uhrzeit>kein Datum</kod:Erstellungsdatum_Uhrzeit>", "<unbekannt>"},
+        {"<kod:Erstellungsdatum_Uhrzeit>2024-05-03T10:11:12", "<unbekannt>"}};
+    for (const auto& [dokument, text] : fälle)
+        EXPECT_EQ(rehax::FDKErstellungsdatum(QString::fromUtf8(dokument)), QString::fromUtf8(text)) << dokument;
+    EXPECT_EQ(rehax::FEHInfoText(QStringLiteral("P"), QStringLiteral("Rechnung")),
+        QStringLiteral("Quittung (KTS): Rechnung"));
+    EXPECT_EQ(
+        rehax::FEHInfoText(QStringLiteral("X"), QStringLiteral("Rechnung")), QStringLiteral("Quittung: Rechnung"));
+    EXPECT_EQ(rehax::FEHInfoText(QString(), QString()), QStringLiteral("Fehler: "));
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/rehabilitation/common/zeilen_meldungen.h"
+
+#include <memory>
+
+namespace Ui
+{
+class frmDialog;
+}
+
+namespace unt
+{
+
+/// The clinic's notice of an interruption "Unterbrechung" on the shared main form of the
+/// single-field dialogs; its segments are the rows of `rehax::UNTZeilen`.
+class frmDialog final : public rehax::RehaZeilenForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    std::unique_ptr<Ui::frmDialog> ui;
+};
+
+} // namespace unt

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// UNT_KV1 headless against the stand-in's rehabilitation clinic demo: the interruptions read
+// back unchanged and the living donor by family and version.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "dialogs/rehabilitation/unt_kv1/frm_dialog.h"
+#include "framework/message/steuerelement_verweis.h"
+
+namespace
+{
+
+using platform::automation::Variant;
+using rehatest::segment;
+using rehatest::tags;
+
+class UNTKV1 : public rehatest::RehaDialogTest<unt::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_F(UNTKV1, UnverändertGespeichertGibtDieSegmenteZurück)
+{
+    unverändertGespeichert({"UNT_KV11", "UNT_RV7"});
+}
+
+TEST_F(UNTKV1, LebendspenderNachFamilieUndVersion)
+{
+    öffnen(nachricht("UNT_KV11"));
+    ASSERT_TRUE(form);
+    reiterBilder(QStringLiteral("unt_kv1"));
+    for (const bool rv : {true, false}) {
+        form->ObjektInitialisieren();
+        form->modul.ArtRV = rv;
+        form->modul.Version = 5;
+        for (platform::ui::TextBox* t :
+            {ui->txtLBS_0, ui->txtLBS_1, ui->txtLBS_2, ui->txtLBS_3, ui->txtLBS_4, ui->txtLBS_5})
+            t->setText(QStringLiteral("X"));
+        const Variant s = form->FormfelderAuslesen();
+        EXPECT_EQ(
+            tags(s), (rv ? QStringList {"KOP", "ADM", "VRS", "UBR"} : QStringList {"KOP", "ADM", "VRS", "LBS", "UBR"}));
+        if (!rv) {
+            const QStringList lbs = segment(s, QStringLiteral("LBS"));
+            EXPECT_EQ(lbs[5], QStringLiteral("X"));
+            EXPECT_EQ(lbs[10], QStringLiteral("X"));
+            EXPECT_EQ(lbs[11] + lbs[14] + lbs[25], QString());
+        }
+    }
+    using framework::message::SteuerelementAus;
+    const Variant ubr = form->SteuerElementeSegment(QStringLiteral("UBR"));
+    EXPECT_EQ(SteuerelementAus(ubr.asArray().at(3)), ui->txtAnzeigeDatum_3);
+    EXPECT_EQ(
+        SteuerelementAus(form->SteuerElementeSegment(QStringLiteral("LBS")).asArray().at(9)), ui->txtAnzeigeDatum_2);
+}
+
+} // namespace

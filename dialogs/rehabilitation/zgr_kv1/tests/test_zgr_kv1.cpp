@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// ZGR_KV1 headless against the stand-in's rehabilitation clinic demo: the credits and refunds
+// read back unchanged, the REC and LBS segments by version and fields, the euro of every new
+// message and the error-marking lists.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "dialogs/rehabilitation/zgr_kv1/frm_dialog.h"
+#include "framework/message/steuerelement_verweis.h"
+
+namespace
+{
+
+using platform::automation::Variant;
+using rehatest::segment;
+using rehatest::tags;
+
+class ZGRKV1 : public rehatest::RehaDialogTest<zgr::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_F(ZGRKV1, UnverändertGespeichertGibtDieSegmenteZurück)
+{
+    unverändertGespeichert({"ZGR_KV11", "ZGR_KV4"});
+}
+
+TEST_F(ZGRKV1, SegmenteNachVersionUndFeldern)
+{
+    öffnen(nachricht("ZGR_KV11"));
+    ASSERT_TRUE(form);
+    reiterBilder(QStringLiteral("zgr_kv1"));
+    struct Fall
+    {
+        int version;
+        const char* nachname;
+        QString element12, element11LBS, element25LBS;
+        bool lbs;
+    } const fälle[] {{4, "", "INT", "", "", true},
+        {5, "Spender", "", "", "", true},
+        {6, "Spender", "", "Jr.", "", true},
+        {7, "", "", "Jr.", "von", true}};
+    for (const Fall& f : fälle) {
+        form->ObjektInitialisieren();
+        EXPECT_TRUE(ui->cmbAuswahl_4->currentText().startsWith(QStringLiteral("EUR"))) << "every new message";
+        form->modul.Version = qint16(f.version);
+        ui->txtREC_5->setText(QStringLiteral("INT"));
+        ui->txtLBS_0->setText(QString::fromUtf8(f.nachname));
+        ui->txtLBS_1->setText(QStringLiteral("Sven"));
+        ui->txtLBS_3->setText(QStringLiteral("Jr."));
+        ui->txtLBS_5->setText(QStringLiteral("von"));
+        const Variant s = form->FormfelderAuslesen();
+        const QStringList rec = segment(s, QStringLiteral("REC"));
+        ASSERT_EQ(rec.size(), 14);
+        EXPECT_EQ(rec[12], f.element12) << f.version;
+        EXPECT_EQ(rec[10], QStringLiteral("EUR"));
+        const QStringList lbs = segment(s, QStringLiteral("LBS"));
+        ASSERT_EQ(lbs.isEmpty(), !f.lbs);
+        EXPECT_EQ(lbs[8], QStringLiteral("Sven"));
+        EXPECT_EQ(lbs[11], f.element11LBS) << f.version;
+        EXPECT_EQ(lbs[25], f.element25LBS) << f.version;
+    }
+    form->ObjektInitialisieren();
+    EXPECT_FALSE(tags(form->FormfelderAuslesen()).contains(QStringLiteral("LBS")));
+    using framework::message::SteuerelementAus;
+    const Variant rec = form->SteuerElementeSegment(QStringLiteral("REC"));
+    EXPECT_EQ(rec.asArray().at(0).asArray().at(1), Variant(1));
+    EXPECT_EQ(SteuerelementAus(rec.asArray().at(2)), ui->txtAnzeigeDatum_2);
+    EXPECT_EQ(SteuerelementAus(rec.asArray().at(10)), ui->txtREC_0);
+    const Variant lbs = form->SteuerElementeSegment(QStringLiteral("LBS"));
+    EXPECT_EQ(SteuerelementAus(lbs.asArray().at(1)), ui->txtLBS_0);
+    EXPECT_EQ(SteuerelementAus(lbs.asArray().at(4)), ui->txtLBS_0);
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The payment record's own members: its form set-up, the fields by version and family and the
+// segment layout with the group of the payer's check.
+#include "dialogs/rehabilitation/zsz_kv1/frm_dialog.h"
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/common/rehax_intern.h"
+#include "dialogs/rehabilitation/common/zeilen_rechnung.h"
+#include "framework/dialog/frm_pdf_viewer_reha.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/message/dialog_nachricht.h"
+#include "platform/automation/safe_array.h"
+
+namespace zsz
+{
+
+using platform::automation::SafeArray;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace I = rehax::intern;
+using framework::dialog::rehabilitation::frmPDFViewer;
+
+namespace
+{
+
+bool leer(const Variant& e)
+{
+    return !e.isArray() || e.asArray().upperBound() < 1 || e.asArray().at(0).isNull() || e.asArray().at(0).isEmpty();
+}
+
+} // namespace
+
+frmDialog::frmDialog(QWidget* parent)
+    : RehaDialogForm(QStringLiteral("ZSZ_KV1"), QStringLiteral("ZSZ_KV"), rehax::ZSZZeilen(), parent)
+    , ui(std::make_unique<Ui::frmDialog>())
+    , ent(this,
+          {QStringLiteral("grdENT"), QStringLiteral("txtENT"), 3, 4, QStringLiteral("ENT"), true},
+          [this] { return mitglieder && mitglieder->mbInitialisiert; })
+    , zprEnt(this,
+          {QStringLiteral("grdZPRENT"), QStringLiteral("txtZPRENT"), 6, 7, QStringLiteral("ZPRENT"), true},
+          [this] { return mitglieder && mitglieder->mbInitialisiert; })
+{
+    ui->setupUi(this);
+    rehaEinrichten();
+    ent.verbinden();
+    zprEnt.verbinden();
+}
+
+frmDialog::~frmDialog() = default;
+
+void frmDialog::ObjektInitialisieren()
+{
+    formularLeeren({QStringLiteral("txtKOP"),
+                       QStringLiteral("txtADM"),
+                       QStringLiteral("txtSAC"),
+                       QStringLiteral("txtVRS"),
+                       QStringLiteral("txtLBS"),
+                       QStringLiteral("txtREC"),
+                       QStringLiteral("txtENT"),
+                       QStringLiteral("txtZPR"),
+                       QStringLiteral("txtZPRENT"),
+                       QStringLiteral("txtAnzeigeDatum"),
+                       QStringLiteral("rtbText")},
+        false);
+    D::ComboSchlüsselAuswählen(ui->cmbAuswahl_1, QStringLiteral("N"));
+    // Every record starts with the euro, not only the first of a run.
+    D::ComboSchlüsselAuswählen(ui->cmbAuswahl_4, QStringLiteral("EUR"));
+    ent.Initialisieren();
+    zprEnt.Initialisieren();
+    mitglieder->mbInitialisiert = true;
+    EreignisseAktiv = true;
+    if (Startmodus() == framework::dialog::kalVORITesVorgabe::Anlegen) {
+        NachrichtKopfVorbelegen();
+        // The payer writes to the clinic.
+        N::Kopf.Empfänger = QStringLiteral("KH");
+        N::Kopf.Herkunft = QStringLiteral("KK");
+        modul.FalldatenEinfügen();
+    }
+}
+
+void frmDialog::FelderNachVersion()
+{
+    RehaDialogForm::FelderNachVersion();
+    // The contact: from version 7 always, below it for the family KV only.
+    ui->frmSAC->setVisible(modul.Version >= 7 || !modul.ArtRV);
+}
+
+Variant frmDialog::FormfelderAuslesen()
+{
+    mitglieder->RichTexteSpiegeln();
+    N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
+    N::Kopf.Fehler = Variant();
+    const int v = modul.Version;
+    const bool rv = modul.ArtRV;
+    SafeArray s(0, 0);
+    s.set(0, Variant::null());
+    s.append(modul.KOPSegmentAuslesen());
+    s.append(felder.auslesen(*zeilen.segment(QStringLiteral("ADM")), v, rv));
+    if (!felder.feldLeer(QStringLiteral("txtSAC")) && (v >= 7 || (v >= 5 && !rv)))
+        s.append(felder.auslesen(*zeilen.segment(QStringLiteral("SAC")), v, rv));
+    s.append(modul.VRSSegmentAuslesen());
+    if (!rv && !felder.feldLeer(QStringLiteral("txtLBS")))
+        s.append(felder.auslesen(*zeilen.segment(QStringLiteral("LBS")), v, rv));
+    s.append(felder.auslesen(*zeilen.segment(QStringLiteral("REC")), v, rv));
+    for (const Variant& e : rehax::EntgeltSegmente(ui->grdENT, true))
+        s.append(e);
+    const Variant zpr = felder.auslesen(*zeilen.segment(QStringLiteral("ZPR")), v, rv);
+    const bool geprüft = !ui->txtZPR_0->Text().isEmpty() || !ui->txtZPR_1->Text().isEmpty();
+    const QList<Variant> bezahlt = rehax::EntgeltSegmente(ui->grdZPRENT, geprüft);
+    if (geprüft || !bezahlt.isEmpty()) {
+        SafeArray gruppe = SafeArray::of({Variant::null(), zpr});
+        for (const Variant& e : bezahlt)
+            gruppe.append(e);
+        s.append(Variant(std::move(gruppe)));
+    }
+    for (const Variant& seg : schlussSegmente())
+        s.append(seg);
+    return Variant(std::move(s));
+}
+
+void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
+{
+    ui->chkTestnachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
+    const SafeArray leerFeld(0, 0);
+    const SafeArray& a = mvSegmente.isArray() ? mvSegmente.asArray() : leerFeld;
+    int entgelte = 0;
+    int bezahlt = 0;
+    auto zeileFüllen = [](platform::ui::Grid* g, const Variant& e, int& zähler) {
+        ++zähler;
+        int ziel = 1;
+        if (zähler > 1) {
+            g->setRows(g->Rows() + 1);
+            ziel = g->Rows() - 1;
+        }
+        rehax::EntgeltZeileFüllen(g, e, ziel, zähler);
+    };
+    for (qint32 i = 1; i <= a.upperBound(); ++i) {
+        const Variant& e = a.at(i);
+        if (!e.isArray() || e.asArray().upperBound() < 1)
+            continue;
+        if (leer(e)) {
+            // The group of the payer's check: its ZPR segment and the fee lines as paid.
+            const SafeArray& g = e.asArray();
+            for (qint32 j = 1; j <= g.upperBound(); ++j) {
+                const Variant& m = g.at(j);
+                if (leer(m))
+                    continue;
+                const QString tag = I::element(m, 1);
+                if (tag == QLatin1String("ZPR"))
+                    felder.füllen(*zeilen.segment(tag), m);
+                else if (tag == QLatin1String("ENT"))
+                    zeileFüllen(ui->grdZPRENT, m, bezahlt);
+            }
+            continue;
+        }
+        const QString tag = I::element(e, 1);
+        if (tag == QLatin1String("KOP")) {
+            modul.KOPSegmentFüllen(e);
+        } else if (tag == QLatin1String("VRS")) {
+            modul.VRSSegmentFüllen(e);
+        } else if (tag == QLatin1String("DID")) {
+            modul.DIDSegmentFüllen(e);
+        } else if (tag == QLatin1String("DOK")) {
+            frmPDFViewer::AnhängeFüllen(AnhängeFeld(), e);
+        } else if (tag == QLatin1String("ENT")) {
+            zeileFüllen(ui->grdENT, e, entgelte);
+        } else if (tag == QLatin1String("SAC")) {
+            if (!modul.BewilligungLädt)
+                felder.füllen(*zeilen.segment(tag), e);
+        } else if (const rehax::SegmentZeilen* z = zeilen.segment(tag)) {
+            felder.füllen(*z, e);
+        }
+    }
+    modul.PrüfFehlerÜbernehmen(N::Kopf.Fehler);
+    N::ZusatzinformationenGeladen = false;
+    versionAusNachricht();
+}
+
+Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
+{
+    if (sSegm == QLatin1String("ZPR/ENT"))
+        return felder.steuerListe(rehax::ZPRENTZeilen());
+    return steuerListeNachZeilen(sSegm, true);
+}
+
+} // namespace zsz

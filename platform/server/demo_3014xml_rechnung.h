@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/server/termin_klassen.h"
+
+namespace platform::server
+{
+
+class Datenbank;
+
+/// The invoices and payment records of the rehabilitation clinic's demo cases (after
+/// `rehaXmlDialogDemoFüllen`): invoices of both families with fee lines, co-payment and a credit,
+/// payment records with the group of the payer's check.
+void rehaXmlRechnungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
+
+} // namespace platform::server
