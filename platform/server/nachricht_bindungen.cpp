@@ -303,6 +303,12 @@ Variant bindungsMember(Datenbank& db,
         return bindungsZeilen(db, filter, slot(args, 1), true);
     if (key == memberKey(QStringLiteral("NachrichtenGebundenAnAnzeigen")))
         return bindungsZeilen(db, filter, slot(args, 1), false);
+    // Two routings share the name: the insurer dialog's with five arguments, the messages' with seven.
+    if (args.positional.size() == 5) {
+        if (const Klasse* kk = Schema::instance().klasse(QStringLiteral("Krankenkasse")))
+            lesenPrüfen(*kk);
+        return kostenträgerRouting(db, args);
+    }
     return routing(db, objekt, args, lesenPrüfen);
 }
 

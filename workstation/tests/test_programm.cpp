@@ -247,7 +247,9 @@ const struct Dialogprogramm
     {245, "ABK_RV1"},
     {252, "AVK_RV1"},
     {248, "ANV_RV1"},
-    {241, "AAK_RV1"}};
+    {241, "AAK_RV1"},
+    // The payer-side partner dialogs.
+    {34, "Krankenkasse"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {
